@@ -1,0 +1,14 @@
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QuovaraCAD"));
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QMainWindow finestra;
+    finestra.setWindowTitle(QStringLiteral("QuovaraCAD"));
+    finestra.resize(1024, 720);
+    finestra.show();
+    return app.exec();
+}
