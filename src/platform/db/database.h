@@ -1,0 +1,120 @@
+#pragma once
+// A database: a folder holding TABELLE.DB, or the process-wide in-memory database "MEMORY".
+
+#include "platform/db/types.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+
+namespace db {
+
+class Statement;
+
+class Database : public std::enable_shared_from_this<Database> {
+public:
+    enum class Mode { Existing, Create };
+    static constexpr int kFormatVersion = 1;   // storage format written by this program
+    static inline const QString kFileName = QStringLiteral("TABELLE.DB");
+    static inline const QString kMemoryName = QStringLiteral("MEMORY");
+
+    // The same folder gives the same object while anyone holds it, so that every cursor
+    // of a folder shares one connection and sees the others' changes.
+    static std::shared_ptr<Database> openFolder(const QString &folder, Mode mode = Mode::Existing);
+    static std::shared_ptr<Database> memory();
+    // "MEMORY" or "\MEMORY" gives the in-memory database, anything else a folder.
+    static std::shared_ptr<Database> open(const QString &nameOrFolder, Mode mode = Mode::Existing);
+    // True when the folder holds a database file with the table (no database is opened).
+    static bool folderHasTable(const QString &folder, const QString &table);
+
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    bool isMemory() const { return memory_; }
+    QString folder() const { return folder_; }  // empty for MEMORY
+    QString filePath() const;                   // empty for MEMORY
+    QString displayName() const;
+
+    // Tables
+    bool tableExists(const QString &table) const;
+    QStringList tables() const;  // in creation order
+    void createTable(const QString &table, const std::vector<FieldDef> &fields,
+                     const std::vector<IndexDef> &indexes = {});
+    void dropTable(const QString &table);           // error when missing
+    bool dropTableIfExists(const QString &table);
+    void renameTable(const QString &from, const QString &to);
+    void emptyTable(const QString &table);
+    std::vector<FieldDef> fieldDefs(const QString &table) const;
+    std::vector<IndexDef> indexDefs(const QString &table) const;
+    // Gives the table exactly these fields (in this order) and, when given, these indexes,
+    // keeping its rows: values follow FieldDef::origin or the field of the same name.
+    void restructure(const QString &table, const std::vector<FieldDef> &fields,
+                     const std::optional<std::vector<IndexDef>> &indexes = std::nullopt);
+    // Copies definition, indexes and rows; an existing target is replaced only when asked.
+    static void copyTable(Database &source, const QString &table, Database &target,
+                          const QString &targetName = {}, bool replace = false);
+    qint64 rowCount(const QString &table) const;
+
+    // Storage format (PRAGMA user_version)
+    int formatVersion() const;
+    void setFormatVersion(int version);
+
+    // Writes the write-ahead log into the database file, so the file alone is complete.
+    void checkpoint();
+
+    // Another folder database reachable from this one's SQL under an alias.
+    void attach(const Database &other, const QString &alias);
+    void detach(const QString &alias);
+
+    // A transaction around bulk work; nested uses join the outer one.
+    class Transaction {
+    public:
+        explicit Transaction(Database &db);
+        ~Transaction();  // rolls back unless committed
+        void commit();
+    private:
+        Database &db_;
+        bool owner_ = false;
+        bool done_ = false;
+    };
+
+    // --- for the cursors and queries of this layer ---
+    sqlite3 *handle() const { return db_; }
+    Statement &cached(const QString &sql);  // prepared once, reset after each use
+    void exec(const QString &sql);
+    quint64 tableGeneration(const QString &table) const;
+    void touchTable(const QString &table);   // a row of the table changed
+    static quint64 bulkGeneration();         // bumped by SQL statements and structure changes
+    static void touchAll();
+    QString sqlName(const QString &table) const; // quoted, with the schema prefix
+
+private:
+    Database(const QString &folder, bool memory);
+    void openConnection(Mode mode);
+    void registerFunctions();
+    void checkReadable();
+    QString realTableName(const QString &table) const;  // as stored, or empty
+    void createIndexes(const QString &table, const std::vector<IndexDef> &indexes);
+    void dropIndexes(const QString &table);
+
+    QString folder_;
+    bool memory_ = false;
+    sqlite3 *db_ = nullptr;
+    std::unordered_map<QString, std::unique_ptr<Statement>> statements_;
+    mutable std::unordered_map<QString, quint64> generations_;
+    int transactionDepth_ = 0;
+};
+
+using DatabasePtr = std::shared_ptr<Database>;
+
+// Quotes an identifier for SQL: "NAME" with inner quotes doubled.
+QString quoteName(const QString &name);
+
+} // namespace db

@@ -1,0 +1,248 @@
+#pragma once
+// A table cursor: the rows of one table in the order of its active index, narrowed by a
+// range, a filter and a master link, with a record buffer for edits and inserts.
+
+#include "platform/db/database.h"
+#include "platform/db/field.h"
+#include "platform/db/types.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace db {
+
+class TableOwner;
+class Table;
+
+enum class State { Inactive, Browse, Edit, Insert };
+
+struct Bookmark {
+    qint64 rowid = 0;
+    bool valid = false;
+    explicit operator bool() const { return valid; }
+};
+
+// Data-aware controls listen to a cursor through this; nothing is sent while the
+// cursor's controls are disabled, and one dataChanged() follows the last enable.
+class TableObserver {
+public:
+    virtual ~TableObserver() = default;
+    virtual void dataChanged(Table &) {}             // rows or order changed: reread all
+    virtual void recordChanged(Table &) {}           // the current row moved or was reread
+    virtual void fieldChanged(Table &, int /*field*/) {} // a value of the record buffer changed
+    virtual void stateChanged(Table &) {}            // open, close, edit, insert, post, cancel
+};
+
+struct LocateOptions {
+    bool caseInsensitive = false;
+    bool partialKey = false;  // texts match when the field starts with the value
+};
+
+class Table {
+public:
+    using Event = std::function<void(Table &)>;
+    using FieldEvent = std::function<void(Field)>;
+    // displayText true for the text shown, false for the text being edited
+    using TextEvent = std::function<QString(Field, bool displayText)>;
+
+    explicit Table(TableOwner *owner = nullptr);
+    Table(DatabasePtr database, const QString &tableName, TableOwner *owner = nullptr);
+    ~Table();
+    Table(const Table &) = delete;
+    Table &operator=(const Table &) = delete;
+
+    // --- set-up (before or after open) ---
+    void setDatabase(DatabasePtr database);
+    void setDatabaseName(const QString &nameOrFolder); // "MEMORY" or a folder
+    const DatabasePtr &database() const { return db_; }
+    void setTableName(const QString &name);
+    const QString &tableName() const { return name_; }
+    void setObjectName(const QString &name) { objectName_ = name; }
+    const QString &objectName() const { return objectName_; }
+    TableOwner *owner() const { return owner_; }
+
+    void setIndexName(const QString &indexName);   // "" = primary index (or row order)
+    const QString &indexName() const { return indexName_; }
+    void setIndexFieldNames(const QString &fields); // order by these fields, no named index
+    QStringList indexFields() const;               // fields of the active order
+
+    void setFilter(const QString &filter);          // parsed at once: a bad text throws
+    const QString &filter() const { return filterText_; }
+    void setFiltered(bool on);
+    bool filtered() const { return filtered_; }
+
+    // Range on the leading fields of the active index, both ends included.
+    void setRange(const QVariantList &start, const QVariantList &end);
+    void cancelRange();
+    bool hasRange() const { return range_.has_value(); }
+
+    // Detail of a master cursor: shows the rows whose detail fields equal the master's
+    // fields (";"-separated lists, in pairs; detail fields default to the leading fields
+    // of the active index), follows the master's moves, and a new row takes the master's key.
+    void setMaster(Table *master, const QString &masterFields, const QString &detailFields = {});
+    void clearMaster();
+    Table *master() const { return master_; }
+
+    void setCopyOnAppend(bool on) { copyOnAppend_ = on; }
+    bool copyOnAppend() const { return copyOnAppend_; }
+
+    // --- open and close ---
+    void open();
+    void close();
+    bool active() const { return state_ != State::Inactive; }
+    State state() const { return state_; }
+    bool editing() const { return state_ == State::Edit || state_ == State::Insert; }
+    void refresh();   // rereads rows and the current record
+
+    // --- fields ---
+    int fieldCount() const { return int(fields_.size()); }
+    const std::vector<FieldDef> &fieldDefs() const { return fields_; }
+    Field field(const QString &name);         // throws when the table has no such field
+    Field field(int index);
+    std::optional<Field> findField(const QString &name);
+    int fieldIndex(const QString &name) const; // -1 when missing
+    Field operator[](const QString &name) { return field(name); }
+
+    // --- navigation ---
+    void first();
+    void last();
+    bool next();        // false (and eof) when already on the last row
+    bool prior();       // false (and bof) when already on the first row
+    int moveBy(int n);  // rows actually moved
+    bool eof() const;
+    bool bof() const;
+    bool isEmpty();
+    int recordCount();
+    int recNo();                 // 1-based position in the current rows; 0 when none
+    bool setRecNo(int recNo);
+
+    Bookmark bookmark() const;
+    bool gotoBookmark(const Bookmark &bm);  // false when the row no longer shows
+    bool bookmarkValid(const Bookmark &bm);
+
+    bool locate(const QString &fields, const QVariantList &values, LocateOptions options = {});
+    bool locate(const QString &field, const QVariant &value, LocateOptions options = {})
+    {
+        return locate(field, QVariantList{value}, options);
+    }
+    // Exact match / first row not below, on the leading fields of the active index.
+    bool findKey(const QVariantList &values);
+    void findNearest(const QVariantList &values);
+
+    // --- editing ---
+    void edit();
+    void append();
+    void insert();
+    void post();
+    void cancel();
+    void remove();                        // deletes the current row
+    void appendRecord(const QVariantList &values);  // values in field order, post at once
+
+    // --- controls ---
+    void disableControls() { ++disabled_; }
+    void enableControls();
+    bool controlsDisabled() const { return disabled_ > 0; }
+    void addObserver(TableObserver *o);
+    void removeObserver(TableObserver *o);
+
+    // --- events (one handler each; setting again replaces, an empty function detaches) ---
+    Event beforePost, afterPost, beforeDelete, afterDelete, afterScroll, afterOpen,
+          beforeClose, onNewRecord;
+    void setOnChange(const QString &field, FieldEvent handler);
+    void clearOnChange(const QString &field) { setOnChange(field, {}); }
+    bool hasOnChange(const QString &field) const;
+    void setOnGetText(const QString &field, TextEvent handler);
+    void clearOnGetText(const QString &field) { setOnGetText(field, {}); }
+
+    // --- direct reads for grids: row i (0-based) of the current rows, without moving ---
+    QVariant valueAt(int row, int field);
+    qint64 currentRowid() const { return rowid_; }
+
+private:
+    friend class Field;
+    friend class TableOwner;
+    struct Range { QVariantList start, end; };
+    struct Compiled;
+
+    void requireActive(const char *what) const;
+    void requireEditing(const Field &f) const;
+    void loadDefinitions();
+    void ensureRows();          // the row list matches the table
+    void rebuildRows();
+    QString viewWhere(QVariantList &params) const;
+    QString orderBy() const;
+    void ensureRecord() const;  // the record buffer holds the current row
+    void loadRecord(qint64 rowid) const;
+    void moveToIndex(int index, bool scroll = true);
+    void resolvePosition();
+    void afterMove();
+    void notifyData();
+    void notifyRecord();
+    void notifyState();
+    void notifyField(int index);
+    void masterMoved();
+    QVariantList masterValues() const;
+    void startNewRecord();
+    qint64 seek(const QString &extraWhere, const QVariantList &extraParams);
+    void positionOn(qint64 rowid);
+    void invalidateStatements();
+
+    // value access for Field
+    const QVariant &value(int index) const;
+    void setValue(int index, const QVariant &v);
+    QVariant coerce(int index, const QVariant &v) const;
+    QString displayText(int index, bool display);
+
+    TableOwner *owner_ = nullptr;
+    DatabasePtr db_;
+    QString name_, objectName_;
+    QString indexName_;
+    QString indexFieldNames_;
+    QStringList orderFields_;
+    bool orderDescending_ = false;
+    QString filterText_;
+    std::shared_ptr<Compiled> filter_;
+    bool filtered_ = false;
+    std::optional<Range> range_;
+    Table *master_ = nullptr;
+    QStringList masterFields_, detailFields_;
+    std::vector<Table *> details_;
+    bool copyOnAppend_ = false;
+
+    State state_ = State::Inactive;
+    std::vector<FieldDef> fields_;
+    QHash<QString, int> fieldIndex_;   // upper-case name -> index
+    int autoIncField_ = -1;
+    QString selectRowSql_;
+
+    std::vector<qint64> rows_;
+    bool rowsValid_ = false;
+    quint64 rowsGen_ = 0, rowsBulk_ = 0;
+    int pos_ = -1;          // index in rows_, -1 when unknown or none
+    qint64 rowid_ = 0;      // current row, 0 when none
+    bool bof_ = true, eof_ = true;
+
+    mutable std::vector<QVariant> record_;
+    mutable bool recordLoaded_ = false;
+    mutable quint64 recordGen_ = 0, recordBulk_ = 0;
+    std::vector<bool> modified_;
+    std::vector<QVariant> saved_;   // the row before the edit, for cancel
+
+    int disabled_ = 0;
+    bool pendingData_ = false;
+    std::vector<TableObserver *> observers_;
+    std::vector<FieldEvent> onChange_;
+    std::vector<TextEvent> onGetText_;
+    QHash<QString, FieldEvent> pendingOnChange_;  // set before open
+    QHash<QString, TextEvent> pendingOnGetText_;
+    bool inChange_ = false;
+};
+
+} // namespace db
