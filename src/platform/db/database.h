@@ -89,8 +89,9 @@ public:
     sqlite3 *handle() const { return db_; }
     Statement &cached(const QString &sql);  // prepared once, reset after each use
     void exec(const QString &sql);
-    quint64 tableGeneration(const QString &table) const;
-    void touchTable(const QString &table);   // a row of the table changed
+    // Change counters by table, keyed by the upper-case table name.
+    quint64 tableGeneration(const QString &tableKey) const;
+    void touchTable(const QString &tableKey);   // a row of the table changed
     static quint64 bulkGeneration();         // bumped by SQL statements and structure changes
     static void touchAll();
     QString sqlName(const QString &table) const; // quoted, with the schema prefix
@@ -101,6 +102,10 @@ private:
     void registerFunctions();
     void checkReadable();
     QString realTableName(const QString &table) const;  // as stored, or empty
+    qint64 autoIncSequence(const QString &table);
+    void setAutoIncSequence(const QString &table, qint64 seq);
+    static void copyRowsBetween(Database &source, const QString &from, const std::vector<FieldDef> &fields,
+                                Database &target, const QString &to);
     void createIndexes(const QString &table, const std::vector<IndexDef> &indexes);
     void dropIndexes(const QString &table);
 
@@ -108,7 +113,7 @@ private:
     bool memory_ = false;
     sqlite3 *db_ = nullptr;
     std::unordered_map<QString, std::unique_ptr<Statement>> statements_;
-    mutable std::unordered_map<QString, quint64> generations_;
+    std::unordered_map<QString, quint64> generations_;
     int transactionDepth_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -20,6 +21,7 @@ namespace db {
 
 class TableOwner;
 class Table;
+class Statement;
 
 enum class State { Inactive, Browse, Edit, Insert };
 
@@ -172,37 +174,43 @@ private:
     struct Compiled;
 
     void requireActive(const char *what) const;
-    void requireEditing(const Field &f) const;
+    void checkBrowseMode();     // posts a pending edit before a move
     void loadDefinitions();
-    void ensureRows();          // the row list matches the table
+    void resolveOrder();
+    void invalidateRows();
+    void viewChanged();         // filter, range or link changed: back to the first row
+    bool rowsCurrent() const;
+    void ensureRows();
     void rebuildRows();
     QString viewWhere(QVariantList &params) const;
     QString orderBy() const;
-    void ensureRecord() const;  // the record buffer holds the current row
-    void loadRecord(qint64 rowid) const;
-    void moveToIndex(int index, bool scroll = true);
     void resolvePosition();
+    void moveToIndex(int index, bool scroll = true);
     void afterMove();
+    void positionOn(qint64 rowid);
+    qint64 seek(const QString &extraWhere, const QVariantList &extraParams);
+    QStringList linkFields() const;
+    QVariantList masterValues() const;
+    void masterMoved();
+    void startNewRecord();
+    void runWrite(const QString &sql, const std::vector<QVariant> &values, qint64 rowid);
+    bool fieldShapesView(const QString &name) const;
+    void ensureRecord() const;
+    void loadRecord(qint64 rowid) const;
     void notifyData();
     void notifyRecord();
     void notifyState();
     void notifyField(int index);
-    void masterMoved();
-    QVariantList masterValues() const;
-    void startNewRecord();
-    qint64 seek(const QString &extraWhere, const QVariantList &extraParams);
-    void positionOn(qint64 rowid);
-    void invalidateStatements();
 
     // value access for Field
     const QVariant &value(int index) const;
     void setValue(int index, const QVariant &v);
-    QVariant coerce(int index, const QVariant &v) const;
+    QVariant storageFor(size_t index, const QVariant &v) const;
     QString displayText(int index, bool display);
 
     TableOwner *owner_ = nullptr;
     DatabasePtr db_;
-    QString name_, objectName_;
+    QString name_, nameKey_, objectName_;
     QString indexName_;
     QString indexFieldNames_;
     QStringList orderFields_;
@@ -213,6 +221,7 @@ private:
     std::optional<Range> range_;
     Table *master_ = nullptr;
     QStringList masterFields_, detailFields_;
+    std::optional<QVariantList> lastMaster_;
     std::vector<Table *> details_;
     bool copyOnAppend_ = false;
 
@@ -221,28 +230,34 @@ private:
     QHash<QString, int> fieldIndex_;   // upper-case name -> index
     int autoIncField_ = -1;
     QString selectRowSql_;
+    mutable Statement *rowStmt_ = nullptr;
 
-    std::vector<qint64> rows_;
+    std::vector<qint64> rows_;         // rowids of the view, in index order
     bool rowsValid_ = false;
     quint64 rowsGen_ = 0, rowsBulk_ = 0;
-    int pos_ = -1;          // index in rows_, -1 when unknown or none
-    qint64 rowid_ = 0;      // current row, 0 when none
+    int pos_ = -1;                     // index in rows_ (last known)
+    qint64 rowid_ = 0;                 // current row, 0 when none
     bool bof_ = true, eof_ = true;
 
-    mutable std::vector<QVariant> record_;
+    mutable std::vector<QVariant> record_;  // stored form of the current row or edit buffer
     mutable bool recordLoaded_ = false;
     mutable quint64 recordGen_ = 0, recordBulk_ = 0;
     std::vector<bool> modified_;
-    std::vector<QVariant> saved_;   // the row before the edit, for cancel
+    std::vector<QVariant> saved_;      // the buffer before edit/insert, for cancel
+    qint64 savedRowid_ = 0;
+
+    std::vector<QVariant> cache_;      // one row read by valueAt()
+    qint64 cacheRowid_ = 0;
+    quint64 cacheGen_ = 0, cacheBulk_ = 0;
 
     int disabled_ = 0;
     bool pendingData_ = false;
     std::vector<TableObserver *> observers_;
     std::vector<FieldEvent> onChange_;
     std::vector<TextEvent> onGetText_;
-    QHash<QString, FieldEvent> pendingOnChange_;  // set before open
+    QHash<QString, FieldEvent> pendingOnChange_;  // by upper-case name, kept while closed
     QHash<QString, TextEvent> pendingOnGetText_;
-    bool inChange_ = false;
+    QSet<int> inChange_;
 };
 
 } // namespace db

@@ -1,0 +1,553 @@
+#include "platform/db/database.h"
+
+#include "platform/db/error.h"
+#include "platform/db/schema_sql.h"
+#include "platform/db/statement.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <map>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+const char *kMemoryUri = "file:/quovara-memory?vfs=memdb";
+quint64 gBulkGeneration = 1;
+
+std::map<QString, std::weak_ptr<Database>> &registry()
+{
+    static std::map<QString, std::weak_ptr<Database>> r;
+    return r;
+}
+
+// UPPER and LOWER with the whole of Unicode (accented Italian letters included).
+void caseFunction(sqlite3_context *ctx, int, sqlite3_value **argv, bool upper)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const QString s = QString::fromUtf8(p, sqlite3_value_bytes(argv[0]));
+    const QByteArray out = (upper ? s.toUpper() : s.toLower()).toUtf8();
+    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
+void upperFunction(sqlite3_context *c, int n, sqlite3_value **v) { caseFunction(c, n, v, true); }
+void lowerFunction(sqlite3_context *c, int n, sqlite3_value **v) { caseFunction(c, n, v, false); }
+
+// qv_round(x, decimals): the rounding of BCD fields, for restructures done in SQL.
+void roundFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_double(ctx, roundHalfAway(sqlite3_value_double(argv[0]), sqlite3_value_int(argv[1])));
+}
+
+} // namespace
+
+QString quoteName(const QString &name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+Database::Database(const QString &folder, bool memory) : folder_(folder), memory_(memory) {}
+
+Database::~Database()
+{
+    statements_.clear();
+    if (db_)
+        sqlite3_close_v2(db_);
+    if (!memory_)
+        registry().erase(folder_);
+}
+
+DatabasePtr Database::memory()
+{
+    // Lives as long as the program, so MEMORY's tables do too.
+    static DatabasePtr mem = [] {
+        DatabasePtr d(new Database(QString(), true));
+        d->openConnection(Mode::Create);
+        return d;
+    }();
+    return mem;
+}
+
+DatabasePtr Database::open(const QString &nameOrFolder, Mode mode)
+{
+    QString n = nameOrFolder.trimmed();
+    while (n.startsWith(QLatin1Char('\\')) || n.startsWith(QLatin1Char('/')))
+        n.remove(0, 1);
+    if (n.compare(kMemoryName, Qt::CaseInsensitive) == 0)
+        return memory();
+    return openFolder(nameOrFolder, mode);
+}
+
+DatabasePtr Database::openFolder(const QString &folder, Mode mode)
+{
+    if (folder.trimmed().isEmpty())
+        throw Error(QStringLiteral("Nessuna cartella indicata per il database"), Error::Kind::Open);
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    auto &reg = registry();
+    if (auto it = reg.find(path); it != reg.end())
+        if (auto existing = it->second.lock())
+            return existing;
+    DatabasePtr d(new Database(path, false));
+    d->openConnection(mode);
+    reg[path] = d;
+    return d;
+}
+
+bool Database::folderHasTable(const QString &folder, const QString &table)
+{
+    const QString path = QDir(folder).filePath(kFileName);
+    if (!QFileInfo::exists(path))
+        return false;
+    try {
+        return openFolder(folder)->tableExists(table);
+    } catch (const Error &) {
+        return false;
+    }
+}
+
+QString Database::filePath() const { return memory_ ? QString() : QDir(folder_).filePath(kFileName); }
+QString Database::displayName() const { return memory_ ? kMemoryName : folder_; }
+
+void Database::openConnection(Mode mode)
+{
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    QByteArray target;
+    bool created = false;
+    if (memory_) {
+        target = ":memory:";
+    } else {
+        const QString file = filePath();
+        if (!QFileInfo::exists(file)) {
+            if (mode != Mode::Create)
+                throw Error(QStringLiteral("Il database della cartella \"%1\" non esiste").arg(folder_), Error::Kind::Open);
+            if (!QDir().mkpath(folder_))
+                throw Error(QStringLiteral("Impossibile creare la cartella \"%1\"").arg(folder_), Error::Kind::Open);
+            flags |= SQLITE_OPEN_CREATE;
+            created = true;
+        }
+        target = file.toUtf8();
+    }
+    const int rc = sqlite3_open_v2(target.constData(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString detail = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw Error(QStringLiteral("Impossibile aprire il database \"%1\" (%2)").arg(displayName(), detail), Error::Kind::Open);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 5000);
+    try {
+        checkReadable();
+        exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+        if (!memory_) {
+            exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+            exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+            if (created)
+                setFormatVersion(kFormatVersion);
+        }
+        exec(QStringLiteral("ATTACH DATABASE '%1' AS %2").arg(QString::fromLatin1(kMemoryUri), quoteName(kMemoryName)));
+    } catch (...) {
+        statements_.clear();
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw;
+    }
+    registerFunctions();
+}
+
+void Database::checkReadable()
+{
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW)
+        throw Error(QStringLiteral("Il file \"%1\" non è un database valido o è danneggiato (%2)")
+                        .arg(filePath(), QString::fromUtf8(sqlite3_errmsg(db_))), Error::Kind::Open);
+}
+
+void Database::registerFunctions()
+{
+    const int f = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    sqlite3_create_function(db_, "upper", 1, f, nullptr, upperFunction, nullptr, nullptr);
+    sqlite3_create_function(db_, "lower", 1, f, nullptr, lowerFunction, nullptr, nullptr);
+    sqlite3_create_function(db_, "qv_round", 2, f, nullptr, roundFunction, nullptr, nullptr);
+}
+
+void Database::exec(const QString &sql)
+{
+    char *err = nullptr;
+    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        sqlite3_free(err);
+        throwSqlite(db_, sqlite3_extended_errcode(db_), sql);
+    }
+}
+
+Statement &Database::cached(const QString &sql)
+{
+    auto it = statements_.find(sql);
+    if (it == statements_.end())
+        it = statements_.emplace(sql, std::make_unique<Statement>(db_, sql)).first;
+    return *it->second;
+}
+
+QString Database::sqlName(const QString &table) const
+{
+    return (memory_ ? quoteName(kMemoryName) : QStringLiteral("main")) + QLatin1Char('.') + quoteName(table);
+}
+
+static QString schemaOf(const Database &d) { return d.isMemory() ? quoteName(Database::kMemoryName) : QStringLiteral("main"); }
+
+QString Database::realTableName(const QString &table) const
+{
+    Statement &s = const_cast<Database *>(this)->cached(
+        QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE").arg(schemaOf(*this)));
+    StatementUse use(s);
+    s.bind(1, table);
+    return s.step() ? s.column(0).toString() : QString();
+}
+
+bool Database::tableExists(const QString &table) const { return !realTableName(table).isEmpty(); }
+
+QStringList Database::tables() const
+{
+    Statement &s = const_cast<Database *>(this)->cached(
+        QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                       "AND name NOT LIKE '%$new' ORDER BY rowid").arg(schemaOf(*this)));
+    StatementUse use(s);
+    QStringList out;
+    while (s.step())
+        out << s.column(0).toString();
+    return out;
+}
+
+qint64 Database::rowCount(const QString &table) const
+{
+    if (!tableExists(table))
+        throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, displayName()), Error::Kind::NotFound);
+    Statement s(db_, QStringLiteral("SELECT count(*) FROM %1").arg(sqlName(table)));
+    StatementUse use(s);
+    s.step();
+    return s.columnInt(0);
+}
+
+void Database::createTable(const QString &table, const std::vector<FieldDef> &fields, const std::vector<IndexDef> &indexes)
+{
+    if (tableExists(table))
+        throw Error(QStringLiteral("La tabella \"%1\" esiste già nel database \"%2\"").arg(table, displayName()), Error::Kind::Exists);
+    Transaction t(*this);
+    exec(createTableSql(sqlName(table), table, fields));
+    createIndexes(table, indexes);
+    t.commit();
+    touchAll();
+}
+
+void Database::createIndexes(const QString &table, const std::vector<IndexDef> &indexes)
+{
+    const auto fields = fieldDefs(table);
+    for (const IndexDef &ix : indexes)
+        exec(createIndexSql(schemaOf(*this), table, ix, fields));
+}
+
+std::vector<FieldDef> Database::fieldDefs(const QString &table) const
+{
+    const QString real = realTableName(table);
+    if (real.isEmpty())
+        throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, displayName()), Error::Kind::NotFound);
+    Statement s(db_, QStringLiteral("PRAGMA %1.table_info(%2)").arg(schemaOf(*this), quoteName(real)));
+    StatementUse use(s);
+    std::vector<FieldDef> out;
+    while (s.step())
+        out.push_back(fieldFromDeclared(s.column(1).toString(), s.column(2).toString(), s.columnInt(5) > 0));
+    return out;
+}
+
+std::vector<IndexDef> Database::indexDefs(const QString &table) const
+{
+    const QString real = realTableName(table);
+    if (real.isEmpty())
+        throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, displayName()), Error::Kind::NotFound);
+    QStringList names;
+    {
+        Statement s(db_, QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'index' AND tbl_name = ?1 "
+                                        "AND sql IS NOT NULL ORDER BY rowid").arg(schemaOf(*this)));
+        StatementUse use(s);
+        s.bind(1, real);
+        while (s.step())
+            names << s.column(0).toString();
+    }
+    std::vector<IndexDef> out;
+    for (const QString &n : names) {
+        IndexDef ix;
+        if (!parseIndexName(n, ix))
+            continue;
+        Statement s(db_, QStringLiteral("PRAGMA %1.index_xinfo(%2)").arg(schemaOf(*this), quoteName(n)));
+        StatementUse use(s);
+        QStringList cols;
+        while (s.step()) {
+            if (s.columnInt(5) == 0)  // not a key column
+                continue;
+            if (cols.isEmpty())
+                ix.descending = s.columnInt(3) != 0;
+            cols << s.column(2).toString();
+        }
+        ix.fields = cols.join(QLatin1Char(';'));
+        Statement u(db_, QStringLiteral("SELECT \"unique\" FROM pragma_index_list(?1, ?2) WHERE name = ?3"));
+        StatementUse use2(u);
+        u.bind(1, real);
+        u.bind(2, memory_ ? kMemoryName : QStringLiteral("main"));
+        u.bind(3, n);
+        ix.unique = u.step() && u.columnInt(0) != 0;
+        out.push_back(ix);
+    }
+    return out;
+}
+
+void Database::dropIndexes(const QString &table)
+{
+    for (const IndexDef &ix : indexDefs(table))
+        exec(QStringLiteral("DROP INDEX IF EXISTS %1.%2").arg(schemaOf(*this), quoteName(indexSqlName(table, ix))));
+}
+
+void Database::dropTable(const QString &table)
+{
+    if (!dropTableIfExists(table))
+        throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, displayName()), Error::Kind::NotFound);
+}
+
+bool Database::dropTableIfExists(const QString &table)
+{
+    const QString real = realTableName(table);
+    if (real.isEmpty())
+        return false;
+    statements_.clear();  // no cached statement may keep the table in use
+    exec(QStringLiteral("DROP TABLE %1").arg(sqlName(real)));
+    touchAll();
+    return true;
+}
+
+void Database::renameTable(const QString &from, const QString &to)
+{
+    const QString real = realTableName(from);
+    if (real.isEmpty())
+        throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(from, displayName()), Error::Kind::NotFound);
+    if (real.compare(to, Qt::CaseInsensitive) != 0 && tableExists(to))
+        throw Error(QStringLiteral("La tabella \"%1\" esiste già nel database \"%2\"").arg(to, displayName()), Error::Kind::Exists);
+    const auto indexes = indexDefs(real);
+    Transaction t(*this);
+    statements_.clear();
+    dropIndexes(real);
+    exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(sqlName(real), quoteName(to)));
+    createIndexes(to, indexes);
+    t.commit();
+    touchAll();
+}
+
+void Database::emptyTable(const QString &table)
+{
+    const QString real = realTableName(table);
+    if (real.isEmpty())
+        throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, displayName()), Error::Kind::NotFound);
+    exec(QStringLiteral("DELETE FROM %1").arg(sqlName(real)));
+    touchAll();
+}
+
+void Database::restructure(const QString &table, const std::vector<FieldDef> &fields,
+                           const std::optional<std::vector<IndexDef>> &indexes)
+{
+    const QString real = realTableName(table);
+    if (real.isEmpty())
+        throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, displayName()), Error::Kind::NotFound);
+    const auto oldFields = fieldDefs(real);
+    const auto oldIndexes = indexDefs(real);
+    const QString temp = real + QStringLiteral("$new");
+    Transaction t(*this);
+    statements_.clear();
+    dropTableIfExists(temp);
+    exec(createTableSql(sqlName(temp), temp, fields));
+    exec(copyRowsSql(sqlName(real), oldFields, sqlName(temp), fields));
+    const qint64 seq = autoIncSequence(real);
+    dropIndexes(real);
+    exec(QStringLiteral("DROP TABLE %1").arg(sqlName(real)));
+    exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(sqlName(temp), quoteName(real)));
+    setAutoIncSequence(real, seq);
+    createIndexes(real, indexes ? *indexes : indexesAfterRestructure(oldIndexes, oldFields, fields));
+    t.commit();
+    touchAll();
+}
+
+qint64 Database::autoIncSequence(const QString &table)
+{
+    Statement s(db_, QStringLiteral("SELECT name FROM %1.sqlite_master WHERE name = 'sqlite_sequence'").arg(schemaOf(*this)));
+    StatementUse use(s);
+    if (!s.step())
+        return 0;
+    Statement q(db_, QStringLiteral("SELECT seq FROM %1.sqlite_sequence WHERE name = ?1").arg(schemaOf(*this)));
+    StatementUse use2(q);
+    q.bind(1, table);
+    return q.step() ? q.columnInt(0) : 0;
+}
+
+void Database::setAutoIncSequence(const QString &table, qint64 seq)
+{
+    if (seq <= 0)
+        return;
+    bool hasAutoInc = false;
+    for (const auto &f : fieldDefs(table))
+        hasAutoInc |= f.type == FieldType::AutoInc;
+    if (!hasAutoInc)
+        return;
+    const QString s = schemaOf(*this);
+    Statement u(db_, QStringLiteral("UPDATE %1.sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1").arg(s));
+    {
+        StatementUse use(u);
+        u.bind(1, table);
+        u.bind(2, seq);
+        u.step();
+    }
+    if (sqlite3_changes(db_) == 0) {
+        Statement i(db_, QStringLiteral("INSERT INTO %1.sqlite_sequence (name, seq) VALUES (?1, ?2)").arg(s));
+        StatementUse use(i);
+        i.bind(1, table);
+        i.bind(2, seq);
+        i.step();
+    }
+}
+
+void Database::copyTable(Database &source, const QString &table, Database &target, const QString &targetName, bool replace)
+{
+    const QString real = source.realTableName(table);
+    if (real.isEmpty())
+        throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, source.displayName()), Error::Kind::NotFound);
+    const QString name = targetName.isEmpty() ? real : targetName;
+    if (&source == &target && name.compare(real, Qt::CaseInsensitive) == 0)
+        return;
+    const auto fields = source.fieldDefs(real);
+    const auto indexes = source.indexDefs(real);
+    if (target.tableExists(name)) {
+        if (!replace)
+            throw Error(QStringLiteral("La tabella \"%1\" esiste già nel database \"%2\"").arg(name, target.displayName()), Error::Kind::Exists);
+        target.dropTable(name);
+    }
+    Transaction t(target);
+    target.exec(createTableSql(target.sqlName(name), name, fields));
+    copyRowsBetween(source, real, fields, target, name);
+    target.setAutoIncSequence(name, source.autoIncSequence(real));
+    target.createIndexes(name, indexes);
+    t.commit();
+    touchAll();
+}
+
+void Database::copyRowsBetween(Database &source, const QString &from, const std::vector<FieldDef> &fields,
+                               Database &target, const QString &to)
+{
+    const bool keepRowid = std::none_of(fields.begin(), fields.end(), [](const FieldDef &f) { return f.type == FieldType::AutoInc; });
+    QStringList cols, marks;
+    if (keepRowid) {
+        cols << QStringLiteral("rowid");
+        marks << QStringLiteral("?");
+    }
+    for (const auto &f : fields) {
+        cols << quoteName(f.name);
+        marks << QStringLiteral("?");
+    }
+    Statement read(source.db_, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(cols.join(','), source.sqlName(from)));
+    Statement write(target.db_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(target.sqlName(to), cols.join(','), marks.join(',')));
+    StatementUse useRead(read);
+    while (read.step()) {
+        StatementUse useWrite(write);
+        for (int i = 0; i < cols.size(); ++i)
+            write.bind(i + 1, read.column(i));
+        write.step();
+    }
+}
+
+int Database::formatVersion() const
+{
+    Statement s(db_, QStringLiteral("PRAGMA main.user_version"));
+    StatementUse use(s);
+    return s.step() ? int(s.columnInt(0)) : 0;
+}
+
+void Database::setFormatVersion(int version)
+{
+    if (memory_)
+        return;
+    exec(QStringLiteral("PRAGMA main.user_version = %1").arg(version));
+}
+
+void Database::checkpoint()
+{
+    if (memory_)
+        return;
+    statements_.clear();
+    exec(QStringLiteral("PRAGMA main.wal_checkpoint(TRUNCATE)"));
+}
+
+void Database::attach(const Database &other, const QString &alias)
+{
+    if (other.memory_)
+        return;  // MEMORY is attached to every database already
+    Statement s(db_, QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(quoteName(alias)));
+    StatementUse use(s);
+    s.bind(1, other.filePath());
+    s.step();
+}
+
+void Database::detach(const QString &alias)
+{
+    statements_.clear();
+    exec(QStringLiteral("DETACH DATABASE %1").arg(quoteName(alias)));
+}
+
+quint64 Database::tableGeneration(const QString &tableKey) const
+{
+    auto it = generations_.find(tableKey);
+    return it == generations_.end() ? 0 : it->second;
+}
+
+void Database::touchTable(const QString &tableKey) { ++generations_[tableKey]; }
+quint64 Database::bulkGeneration() { return gBulkGeneration; }
+void Database::touchAll() { ++gBulkGeneration; }
+
+Database::Transaction::Transaction(Database &db) : db_(db)
+{
+    if (db_.transactionDepth_++ == 0) {
+        db_.exec(QStringLiteral("BEGIN"));
+        owner_ = true;
+    }
+}
+
+Database::Transaction::~Transaction()
+{
+    if (!done_ && owner_) {
+        sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        Database::touchAll();
+    }
+    --db_.transactionDepth_;
+}
+
+void Database::Transaction::commit()
+{
+    if (done_)
+        return;
+    done_ = true;
+    if (owner_)
+        db_.exec(QStringLiteral("COMMIT"));
+}
+
+} // namespace db

@@ -1,0 +1,136 @@
+#include "platform/db/statement.h"
+
+#include "platform/db/error.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <sqlite3.h>
+
+namespace db {
+
+void throwSqlite(sqlite3 *db, int rc, const QString &context)
+{
+    const QString detail = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_CONSTRAINT)
+        throw Error(QStringLiteral("Violazione di chiave: %1 (%2)").arg(context, detail), Error::Kind::KeyViolation);
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+        throw Error(QStringLiteral("Database danneggiato o non valido: %1 (%2)").arg(context, detail), Error::Kind::Open);
+    throw Error(QStringLiteral("Errore del database: %1 (%2)").arg(context, detail), Error::Kind::Sql);
+}
+
+Statement::Statement(sqlite3 *db, const QString &sql) : db_(db), sql_(sql)
+{
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, nullptr);
+    if (rc != SQLITE_OK)
+        throwSqlite(db, rc, sql);
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+QVariant toStorage(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Bool: return qlonglong(v.toBool() ? 1 : 0);
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+        return qlonglong(v.toLongLong());
+    case QMetaType::Double: case QMetaType::Float: return v.toDouble();
+    case QMetaType::QDate: return v.toDate().toString(Qt::ISODate);
+    case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss.zzz"));
+    case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    case QMetaType::QByteArray: return v.toByteArray();
+    default: return v.toString();
+    }
+}
+
+void Statement::bind(int position, const QVariant &value)
+{
+    const QVariant v = toStorage(value);
+    int rc;
+    if (!v.isValid()) {
+        rc = sqlite3_bind_null(stmt_, position);
+    } else if (v.typeId() == QMetaType::LongLong) {
+        rc = sqlite3_bind_int64(stmt_, position, v.toLongLong());
+    } else if (v.typeId() == QMetaType::Double) {
+        rc = sqlite3_bind_double(stmt_, position, v.toDouble());
+    } else if (v.typeId() == QMetaType::QByteArray) {
+        const QByteArray b = v.toByteArray();
+        rc = sqlite3_bind_blob64(stmt_, position, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+    } else {
+        const QByteArray t = v.toString().toUtf8();
+        rc = sqlite3_bind_text64(stmt_, position, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    if (rc != SQLITE_OK)
+        throwSqlite(db_, rc, sql_);
+}
+
+bool Statement::bind(const QString &name, const QVariant &value)
+{
+    for (const char *prefix : {":", "@", "$"}) {
+        const QByteArray key = QByteArray(prefix) + name.toUtf8();
+        const int idx = sqlite3_bind_parameter_index(stmt_, key.constData());
+        if (idx > 0) {
+            bind(idx, value);
+            return true;
+        }
+    }
+    return false;
+}
+
+int Statement::parameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    // The error code of the connection is the precise one (e.g. SQLITE_CONSTRAINT_UNIQUE).
+    const int ext = sqlite3_extended_errcode(db_);
+    sqlite3_reset(stmt_);
+    throwSqlite(db_, ext ? ext : rc, sql_);
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+
+QVariant Statement::column(int i) const
+{
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(stmt_, i));
+    case SQLITE_FLOAT: return sqlite3_column_double(stmt_, i);
+    case SQLITE_TEXT: {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, i));
+        return QString::fromUtf8(p, sqlite3_column_bytes(stmt_, i));
+    }
+    case SQLITE_BLOB: {
+        const auto *p = static_cast<const char *>(sqlite3_column_blob(stmt_, i));
+        return QByteArray(p, sqlite3_column_bytes(stmt_, i));
+    }
+    default: return {};
+    }
+}
+
+qint64 Statement::columnInt(int i) const { return sqlite3_column_int64(stmt_, i); }
+bool Statement::columnIsNull(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
+QString Statement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(stmt_, i)); }
+
+QString Statement::columnDeclType(int i) const
+{
+    const char *t = sqlite3_column_decltype(stmt_, i);
+    return t ? QString::fromUtf8(t) : QString();
+}
+
+} // namespace db

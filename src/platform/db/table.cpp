@@ -1,0 +1,1103 @@
+#include "platform/db/table.h"
+
+#include "platform/db/error.h"
+#include "platform/db/filter.h"
+#include "platform/db/owner.h"
+#include "platform/db/schema_sql.h"
+#include "platform/db/statement.h"
+#include "platform/db/values.h"
+
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace db {
+
+struct Table::Compiled {
+    FilterExpression expression;
+};
+
+Table::Table(TableOwner *owner) : owner_(owner)
+{
+    if (owner_)
+        owner_->add(this);
+}
+
+Table::Table(DatabasePtr database, const QString &tableName, TableOwner *owner) : Table(owner)
+{
+    db_ = std::move(database);
+    name_ = tableName;
+    nameKey_ = name_.toUpper();
+}
+
+Table::~Table()
+{
+    for (Table *d : details_)
+        d->master_ = nullptr;
+    if (master_)
+        clearMaster();
+    if (owner_)
+        owner_->remove(this);
+}
+
+// ---------------------------------------------------------------- set-up
+
+void Table::setDatabase(DatabasePtr database)
+{
+    if (active())
+        throw Error(QStringLiteral("Impossibile cambiare il database della tabella aperta \"%1\"").arg(name_), Error::Kind::State);
+    db_ = std::move(database);
+}
+
+void Table::setDatabaseName(const QString &nameOrFolder) { setDatabase(Database::open(nameOrFolder)); }
+
+void Table::setTableName(const QString &name)
+{
+    if (active())
+        throw Error(QStringLiteral("Impossibile cambiare il nome della tabella aperta \"%1\"").arg(name_), Error::Kind::State);
+    name_ = name;
+    nameKey_ = name_.toUpper();
+}
+
+void Table::setIndexName(const QString &indexName)
+{
+    indexName_ = indexName;
+    indexFieldNames_.clear();
+    if (active()) {
+        checkBrowseMode();
+        resolveOrder();
+        invalidateRows();
+        notifyData();
+    }
+}
+
+void Table::setIndexFieldNames(const QString &fields)
+{
+    indexFieldNames_ = fields;
+    indexName_.clear();
+    if (active()) {
+        checkBrowseMode();
+        resolveOrder();
+        invalidateRows();
+        notifyData();
+    }
+}
+
+QStringList Table::indexFields() const { return orderFields_; }
+
+void Table::setFilter(const QString &filter)
+{
+    auto compiled = std::make_shared<Compiled>();
+    compiled->expression = FilterExpression::parse(filter);
+    if (active() && !compiled->expression.empty()) {
+        QVariantList probe;
+        compiled->expression.toSql(fields_, name_, probe);  // unknown fields fail here, not later
+    }
+    filterText_ = filter;
+    filter_ = compiled->expression.empty() ? nullptr : compiled;
+    if (active() && filtered_)
+        viewChanged();
+}
+
+void Table::setFiltered(bool on)
+{
+    if (filtered_ == on)
+        return;
+    filtered_ = on;
+    if (active())
+        viewChanged();
+}
+
+void Table::setRange(const QVariantList &start, const QVariantList &end)
+{
+    requireActive("setRange");
+    if (start.size() > orderFields_.size() || end.size() > orderFields_.size())
+        throw Error(QStringLiteral("Intervallo con più valori dei campi dell'indice della tabella \"%1\"").arg(name_), Error::Kind::State);
+    range_ = Range{start, end};
+    viewChanged();
+}
+
+void Table::cancelRange()
+{
+    if (!range_)
+        return;
+    range_.reset();
+    if (active())
+        viewChanged();
+}
+
+void Table::setMaster(Table *master, const QString &masterFields, const QString &detailFields)
+{
+    clearMaster();
+    if (!master)
+        return;
+    for (const Table *m = master; m; m = m->master_)
+        if (m == this)
+            throw Error(QStringLiteral("Collegamento circolare fra le tabelle \"%1\" e \"%2\"").arg(name_, master->name_), Error::Kind::State);
+    master_ = master;
+    masterFields_ = masterFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    detailFields_ = detailFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString &f : masterFields_) f = f.trimmed();
+    for (QString &f : detailFields_) f = f.trimmed();
+    master_->details_.push_back(this);
+    lastMaster_.reset();
+    if (active())
+        masterMoved();
+}
+
+void Table::clearMaster()
+{
+    if (!master_)
+        return;
+    auto &d = master_->details_;
+    d.erase(std::remove(d.begin(), d.end(), this), d.end());
+    master_ = nullptr;
+    masterFields_.clear();
+    detailFields_.clear();
+    lastMaster_.reset();
+    if (active())
+        viewChanged();
+}
+
+// ---------------------------------------------------------------- open / close
+
+void Table::open()
+{
+    if (active())
+        return;
+    if (!db_)
+        throw Error(QStringLiteral("Nessun database indicato per la tabella \"%1\"").arg(name_), Error::Kind::State);
+    if (!db_->tableExists(name_))
+        throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(name_, db_->displayName()), Error::Kind::NotFound);
+    loadDefinitions();
+    resolveOrder();
+    if (filter_) {
+        QVariantList probe;
+        filter_->expression.toSql(fields_, name_, probe);
+    }
+    state_ = State::Browse;
+    invalidateRows();
+    pos_ = -1;
+    rowid_ = 0;
+    moveToIndex(0, false);
+    bof_ = true;
+    notifyState();
+    notifyData();
+    if (afterOpen)
+        afterOpen(*this);
+    afterMove();
+}
+
+void Table::close()
+{
+    if (!active())
+        return;
+    if (beforeClose)
+        beforeClose(*this);
+    if (editing())
+        cancel();
+    // Handlers are kept by name, so that they survive a reopen.
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const QString key = fields_[i].name.toUpper();
+        if (onChange_[i]) pendingOnChange_[key] = onChange_[i]; else pendingOnChange_.remove(key);
+        if (onGetText_[i]) pendingOnGetText_[key] = onGetText_[i]; else pendingOnGetText_.remove(key);
+    }
+    state_ = State::Inactive;
+    rows_.clear();
+    rowsValid_ = false;
+    rowid_ = 0;
+    pos_ = -1;
+    bof_ = eof_ = true;
+    record_.clear();
+    recordLoaded_ = false;
+    rowStmt_ = nullptr;
+    notifyState();
+    for (Table *d : details_)
+        if (d->active())
+            d->masterMoved();
+}
+
+void Table::refresh()
+{
+    requireActive("refresh");
+    checkBrowseMode();
+    invalidateRows();
+    recordLoaded_ = false;
+    ensureRows();
+    resolvePosition();
+    notifyData();
+}
+
+void Table::loadDefinitions()
+{
+    fields_ = db_->fieldDefs(name_);
+    fieldIndex_.clear();
+    autoIncField_ = -1;
+    QStringList cols;
+    for (int i = 0; i < int(fields_.size()); ++i) {
+        fieldIndex_.insert(fields_[size_t(i)].name.toUpper(), i);
+        if (fields_[size_t(i)].type == FieldType::AutoInc)
+            autoIncField_ = i;
+        cols << quoteName(fields_[size_t(i)].name);
+    }
+    selectRowSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(cols.join(','), db_->sqlName(name_));
+    rowStmt_ = nullptr;
+    onChange_.assign(fields_.size(), {});
+    onGetText_.assign(fields_.size(), {});
+    for (auto it = pendingOnChange_.begin(); it != pendingOnChange_.end(); ++it)
+        if (auto f = fieldIndex_.find(it.key()); f != fieldIndex_.end())
+            onChange_[size_t(*f)] = it.value();
+    for (auto it = pendingOnGetText_.begin(); it != pendingOnGetText_.end(); ++it)
+        if (auto f = fieldIndex_.find(it.key()); f != fieldIndex_.end())
+            onGetText_[size_t(*f)] = it.value();
+    record_.assign(fields_.size(), QVariant());
+    modified_.assign(fields_.size(), false);
+    recordLoaded_ = false;
+}
+
+void Table::resolveOrder()
+{
+    orderFields_.clear();
+    orderDescending_ = false;
+    QStringList names;
+    if (!indexFieldNames_.isEmpty()) {
+        names = indexFieldNames_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    } else {
+        bool found = false;
+        for (const IndexDef &ix : db_->indexDefs(name_)) {
+            const bool match = indexName_.isEmpty() ? ix.primary : ix.name.compare(indexName_, Qt::CaseInsensitive) == 0;
+            if (match) {
+                names = ix.fieldList();
+                orderDescending_ = ix.descending;
+                found = true;
+                break;
+            }
+        }
+        if (!found && !indexName_.isEmpty())
+            throw Error(QStringLiteral("L'indice \"%1\" non esiste nella tabella \"%2\"").arg(indexName_, name_), Error::Kind::NotFound);
+    }
+    for (const QString &n : names) {
+        const int i = fieldIndex(n.trimmed());
+        if (i < 0)
+            throw Error(QStringLiteral("Il campo \"%1\" non esiste nella tabella \"%2\"").arg(n.trimmed(), name_), Error::Kind::Field);
+        orderFields_ << fields_[size_t(i)].name;
+    }
+}
+
+// ---------------------------------------------------------------- rows of the view
+
+void Table::invalidateRows() { rowsValid_ = false; }
+
+void Table::viewChanged()
+{
+    checkBrowseMode();
+    invalidateRows();
+    ensureRows();
+    moveToIndex(0, false);
+    bof_ = true;
+    notifyData();
+    afterMove();
+}
+
+QString Table::viewWhere(QVariantList &params) const
+{
+    QStringList conds;
+    if (range_) {
+        const auto bound = [&](const QVariantList &values, bool lower) {
+            if (values.isEmpty())
+                return;
+            QStringList cols, marks;
+            for (int i = 0; i < values.size(); ++i) {
+                cols << quoteName(orderFields_[i]);
+                marks << QStringLiteral("?");
+                params << storageFor(size_t(fieldIndex(orderFields_[i])), values[i]);
+            }
+            QString op = lower ? QStringLiteral(">=") : QStringLiteral("<=");
+            if (orderDescending_ && values.size() == 1)
+                op = lower ? QStringLiteral("<=") : QStringLiteral(">=");
+            conds << QStringLiteral("(%1) %2 (%3)").arg(cols.join(','), op, marks.join(','));
+        };
+        if (range_->start == range_->end) {
+            for (int i = 0; i < range_->start.size(); ++i) {
+                conds << QStringLiteral("%1 IS ?").arg(quoteName(orderFields_[i]));
+                params << storageFor(size_t(fieldIndex(orderFields_[i])), range_->start[i]);
+            }
+        } else {
+            bound(range_->start, true);
+            bound(range_->end, false);
+        }
+    }
+    if (filtered_ && filter_)
+        conds << filter_->expression.toSql(fields_, name_, params);
+    if (master_) {
+        const QVariantList values = masterValues();
+        if (values.isEmpty()) {
+            conds << QStringLiteral("0");
+        } else {
+            const QStringList detail = linkFields();
+            for (int i = 0; i < detail.size(); ++i) {
+                conds << QStringLiteral("%1 IS ?").arg(quoteName(detail[i]));
+                params << storageFor(size_t(fieldIndex(detail[i])), values[i]);
+            }
+        }
+    }
+    return conds.isEmpty() ? QStringLiteral("1") : conds.join(QStringLiteral(" AND "));
+}
+
+QString Table::orderBy() const
+{
+    QStringList cols;
+    for (int i = 0; i < orderFields_.size(); ++i)
+        cols << quoteName(orderFields_[i]) + (i == 0 && orderDescending_ ? QStringLiteral(" DESC") : QString());
+    cols << QStringLiteral("rowid");
+    return cols.join(',');
+}
+
+bool Table::rowsCurrent() const
+{
+    return rowsValid_ && rowsGen_ == db_->tableGeneration(nameKey_) && rowsBulk_ == Database::bulkGeneration();
+}
+
+void Table::ensureRows()
+{
+    if (!rowsCurrent())
+        rebuildRows();
+}
+
+void Table::rebuildRows()
+{
+    QVariantList params;
+    const QString where = viewWhere(params);
+    Statement &s = db_->cached(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3").arg(db_->sqlName(name_), where, orderBy()));
+    StatementUse use(s);
+    for (int i = 0; i < params.size(); ++i)
+        s.bind(i + 1, params[i]);
+    rows_.clear();
+    while (s.step())
+        rows_.push_back(s.columnInt(0));
+    rowsValid_ = true;
+    rowsGen_ = db_->tableGeneration(nameKey_);
+    rowsBulk_ = Database::bulkGeneration();
+}
+
+void Table::resolvePosition()
+{
+    if (rows_.empty()) {
+        pos_ = -1;
+        if (rowid_ != 0) {
+            rowid_ = 0;
+            recordLoaded_ = false;
+        }
+        bof_ = eof_ = true;
+        return;
+    }
+    if (pos_ >= 0 && pos_ < int(rows_.size()) && rows_[size_t(pos_)] == rowid_)
+        return;
+    if (rowid_ != 0) {
+        const auto it = std::find(rows_.begin(), rows_.end(), rowid_);
+        if (it != rows_.end()) {
+            pos_ = int(it - rows_.begin());
+            return;
+        }
+    }
+    // The current row left the view: the row now at its place becomes current.
+    pos_ = std::clamp(pos_, 0, int(rows_.size()) - 1);
+    rowid_ = rows_[size_t(pos_)];
+    recordLoaded_ = false;
+}
+
+void Table::moveToIndex(int index, bool scroll)
+{
+    ensureRows();
+    if (rows_.empty()) {
+        pos_ = -1;
+        rowid_ = 0;
+        bof_ = eof_ = true;
+    } else {
+        pos_ = std::clamp(index, 0, int(rows_.size()) - 1);
+        rowid_ = rows_[size_t(pos_)];
+        bof_ = eof_ = false;
+    }
+    recordLoaded_ = false;
+    if (scroll)
+        afterMove();
+}
+
+void Table::afterMove()
+{
+    recordLoaded_ = false;
+    notifyRecord();
+    if (afterScroll)
+        afterScroll(*this);
+    for (Table *d : details_)
+        d->masterMoved();
+}
+
+// ---------------------------------------------------------------- master link
+
+QStringList Table::linkFields() const
+{
+    if (!detailFields_.isEmpty())
+        return detailFields_;
+    return orderFields_.mid(0, masterFields_.size());
+}
+
+QVariantList Table::masterValues() const
+{
+    if (!master_ || !master_->active() || (master_->rowid_ == 0 && master_->state_ != State::Insert))
+        return {};
+    QVariantList out;
+    for (const QString &f : masterFields_)
+        out << master_->field(f).value();
+    return out;
+}
+
+void Table::masterMoved()
+{
+    if (!active())
+        return;
+    const QVariantList values = masterValues();
+    if (lastMaster_ && *lastMaster_ == values && rowsCurrent())
+        return;
+    if (linkFields().size() != masterFields_.size())
+        throw Error(QStringLiteral("Il collegamento della tabella \"%1\" alla tabella \"%2\" non ha campi corrispondenti")
+                        .arg(name_, master_ ? master_->name_ : QString()), Error::Kind::State);
+    lastMaster_ = values;
+    if (editing())
+        cancel();
+    invalidateRows();
+    moveToIndex(0, false);
+    bof_ = true;
+    notifyData();
+    afterMove();
+}
+
+// ---------------------------------------------------------------- navigation
+
+void Table::requireActive(const char *what) const
+{
+    if (!active())
+        throw Error(QStringLiteral("La tabella \"%1\" non è aperta (%2)").arg(name_, QLatin1String(what)), Error::Kind::State);
+}
+
+void Table::checkBrowseMode()
+{
+    if (editing())
+        post();
+}
+
+void Table::first()
+{
+    requireActive("first");
+    checkBrowseMode();
+    moveToIndex(0, false);
+    bof_ = true;
+    afterMove();
+}
+
+void Table::last()
+{
+    requireActive("last");
+    checkBrowseMode();
+    ensureRows();
+    moveToIndex(int(rows_.size()) - 1, false);
+    eof_ = true;
+    afterMove();
+}
+
+bool Table::next()
+{
+    requireActive("next");
+    checkBrowseMode();
+    ensureRows();
+    resolvePosition();
+    if (rows_.empty() || pos_ >= int(rows_.size()) - 1) {
+        eof_ = true;
+        return false;
+    }
+    moveToIndex(pos_ + 1);
+    return true;
+}
+
+bool Table::prior()
+{
+    requireActive("prior");
+    checkBrowseMode();
+    ensureRows();
+    resolvePosition();
+    if (rows_.empty() || pos_ <= 0) {
+        bof_ = true;
+        return false;
+    }
+    moveToIndex(pos_ - 1);
+    return true;
+}
+
+int Table::moveBy(int n)
+{
+    requireActive("moveBy");
+    checkBrowseMode();
+    ensureRows();
+    resolvePosition();
+    if (rows_.empty()) {
+        bof_ = eof_ = true;
+        return 0;
+    }
+    const int target = std::clamp(pos_ + n, 0, int(rows_.size()) - 1);
+    const int moved = target - pos_;
+    if (moved != 0)
+        moveToIndex(target);
+    if (pos_ + n > target) eof_ = true;
+    if (pos_ + n < target) bof_ = true;
+    return moved;
+}
+
+bool Table::eof() const { return !active() || eof_; }
+bool Table::bof() const { return !active() || bof_; }
+
+bool Table::isEmpty() { return recordCount() == 0; }
+
+int Table::recordCount()
+{
+    if (!active())
+        return 0;
+    ensureRows();
+    return int(rows_.size());
+}
+
+int Table::recNo()
+{
+    if (!active())
+        return 0;
+    if (state_ == State::Insert)
+        return 0;
+    ensureRows();
+    resolvePosition();
+    return pos_ + 1;
+}
+
+bool Table::setRecNo(int recNo)
+{
+    requireActive("recNo");
+    checkBrowseMode();
+    ensureRows();
+    if (recNo < 1 || recNo > int(rows_.size()))
+        return false;
+    moveToIndex(recNo - 1);
+    return true;
+}
+
+Bookmark Table::bookmark() const
+{
+    if (!active() || rowid_ == 0)
+        return {};
+    return {rowid_, true};
+}
+
+bool Table::bookmarkValid(const Bookmark &bm)
+{
+    if (!bm.valid || !active())
+        return false;
+    ensureRows();
+    return std::find(rows_.begin(), rows_.end(), bm.rowid) != rows_.end();
+}
+
+bool Table::gotoBookmark(const Bookmark &bm)
+{
+    requireActive("gotoBookmark");
+    checkBrowseMode();
+    if (!bookmarkValid(bm))
+        return false;
+    positionOn(bm.rowid);
+    return true;
+}
+
+void Table::positionOn(qint64 rowid)
+{
+    ensureRows();
+    rowid_ = rowid;
+    pos_ = -1;
+    resolvePosition();
+    bof_ = eof_ = false;
+    afterMove();
+}
+
+qint64 Table::seek(const QString &extraWhere, const QVariantList &extraParams)
+{
+    QVariantList params;
+    const QString where = viewWhere(params);
+    params += extraParams;
+    Statement &s = db_->cached(QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND (%3) ORDER BY %4 LIMIT 1")
+                                   .arg(db_->sqlName(name_), where, extraWhere, orderBy()));
+    StatementUse use(s);
+    for (int i = 0; i < params.size(); ++i)
+        s.bind(i + 1, params[i]);
+    return s.step() ? s.columnInt(0) : 0;
+}
+
+bool Table::locate(const QString &fields, const QVariantList &values, LocateOptions options)
+{
+    requireActive("locate");
+    checkBrowseMode();
+    const QStringList names = fields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (names.size() != values.size())
+        throw Error(QStringLiteral("Ricerca nella tabella \"%1\": %2 campi e %3 valori").arg(name_).arg(names.size()).arg(values.size()),
+                    Error::Kind::State);
+    QStringList conds;
+    QVariantList params;
+    for (int i = 0; i < names.size(); ++i) {
+        const Field f = field(names[i].trimmed());
+        const QString col = quoteName(f.name());
+        const QVariant v = values[i].isNull() ? QVariant() : storageFor(size_t(f.index()), values[i]);
+        const bool text = isTextType(f.type());
+        if (!v.isValid()) {
+            conds << col + QStringLiteral(" IS NULL");
+        } else if (text && (options.caseInsensitive || options.partialKey)) {
+            const QString lhs = options.partialKey ? QStringLiteral("substr(%1, 1, length(?))").arg(col) : col;
+            if (options.partialKey)
+                params << v;
+            conds << (options.caseInsensitive ? QStringLiteral("upper(%1) = upper(?)").arg(lhs) : lhs + QStringLiteral(" = ?"));
+            params << v;
+        } else {
+            conds << col + QStringLiteral(" = ?");
+            params << v;
+        }
+    }
+    const qint64 hit = seek(conds.join(QStringLiteral(" AND ")), params);
+    if (!hit)
+        return false;
+    positionOn(hit);
+    return true;
+}
+
+bool Table::findKey(const QVariantList &values)
+{
+    requireActive("findKey");
+    if (values.isEmpty() || values.size() > orderFields_.size())
+        throw Error(QStringLiteral("Ricerca per chiave nella tabella \"%1\" con %2 valori").arg(name_).arg(values.size()), Error::Kind::State);
+    return locate(orderFields_.mid(0, int(values.size())).join(';'), values);
+}
+
+void Table::findNearest(const QVariantList &values)
+{
+    requireActive("findNearest");
+    checkBrowseMode();
+    if (values.isEmpty() || values.size() > orderFields_.size())
+        throw Error(QStringLiteral("Ricerca per chiave nella tabella \"%1\" con %2 valori").arg(name_).arg(values.size()), Error::Kind::State);
+    QStringList cols, marks;
+    QVariantList params;
+    for (int i = 0; i < values.size(); ++i) {
+        cols << quoteName(orderFields_[i]);
+        marks << QStringLiteral("?");
+        params << storageFor(size_t(fieldIndex(orderFields_[i])), values[i]);
+    }
+    const QString op = orderDescending_ && values.size() == 1 ? QStringLiteral("<=") : QStringLiteral(">=");
+    const qint64 hit = seek(QStringLiteral("(%1) %2 (%3)").arg(cols.join(','), op, marks.join(',')), params);
+    if (hit)
+        positionOn(hit);
+    else
+        last();
+}
+
+// ---------------------------------------------------------------- editing
+
+void Table::edit()
+{
+    requireActive("edit");
+    if (editing())
+        return;
+    ensureRows();
+    resolvePosition();
+    if (rowid_ == 0) {  // nothing to edit: a new row, as the original engine does
+        append();
+        return;
+    }
+    ensureRecord();
+    saved_ = record_;
+    std::fill(modified_.begin(), modified_.end(), false);
+    state_ = State::Edit;
+    notifyState();
+}
+
+void Table::append() { startNewRecord(); }
+void Table::insert() { startNewRecord(); }
+
+void Table::startNewRecord()
+{
+    requireActive("append");
+    checkBrowseMode();
+    ensureRecord();
+    std::vector<QVariant> values(fields_.size());
+    if (copyOnAppend_ && rowid_ != 0)
+        for (size_t i = 0; i < fields_.size(); ++i)
+            if (int(i) != autoIncField_)
+                values[i] = record_[i];
+    saved_ = record_;
+    savedRowid_ = rowid_;
+    record_ = std::move(values);
+    std::fill(modified_.begin(), modified_.end(), false);
+    if (copyOnAppend_ && rowid_ != 0)
+        for (size_t i = 0; i < fields_.size(); ++i)
+            modified_[i] = record_[i].isValid();
+    state_ = State::Insert;
+    recordLoaded_ = true;
+    const QVariantList link = masterValues();
+    if (master_ && !link.isEmpty()) {
+        const QStringList detail = linkFields();
+        for (int i = 0; i < detail.size(); ++i) {
+            const int f = fieldIndex(detail[i]);
+            record_[size_t(f)] = storageFor(size_t(f), link[i]);
+            modified_[size_t(f)] = true;
+        }
+    }
+    notifyState();
+    if (onNewRecord)
+        onNewRecord(*this);
+}
+
+void Table::post()
+{
+    requireActive("post");
+    if (!editing())
+        return;
+    if (beforePost)
+        beforePost(*this);
+    const bool inserting = state_ == State::Insert;
+    const bool hadRows = rowsCurrent();
+    bool viewTouched = inserting;
+    QStringList cols;
+    std::vector<QVariant> values;
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        if (!modified_[i])
+            continue;
+        cols << quoteName(fields_[i].name);
+        values.push_back(record_[i]);
+        viewTouched = viewTouched || fieldShapesView(fields_[i].name);
+    }
+    if (inserting) {
+        const QString sql = cols.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db_->sqlName(name_))
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(db_->sqlName(name_), cols.join(','),
+                                                                  QStringList(cols.size(), QStringLiteral("?")).join(','));
+        runWrite(sql, values, 0);
+        rowid_ = sqlite3_last_insert_rowid(db_->handle());
+        if (autoIncField_ >= 0)
+            record_[size_t(autoIncField_)] = qlonglong(rowid_);
+    } else if (!cols.isEmpty()) {
+        QStringList sets;
+        for (const QString &c : cols)
+            sets << c + QStringLiteral(" = ?");
+        runWrite(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(db_->sqlName(name_), sets.join(',')), values, rowid_);
+        if (autoIncField_ >= 0 && modified_[size_t(autoIncField_)] && record_[size_t(autoIncField_)].isValid())
+            rowid_ = record_[size_t(autoIncField_)].toLongLong();
+    }
+    const bool changed = inserting || !cols.isEmpty();
+    if (changed) {
+        db_->touchTable(nameKey_);
+        if (hadRows && !viewTouched)
+            rowsGen_ = db_->tableGeneration(nameKey_);  // our own change left the view as it was
+    }
+    state_ = State::Browse;
+    recordLoaded_ = false;
+    bof_ = eof_ = false;
+    notifyState();
+    if (changed)
+        notifyData();
+    if (afterPost)
+        afterPost(*this);
+    for (Table *d : details_)
+        d->masterMoved();
+}
+
+void Table::runWrite(const QString &sql, const std::vector<QVariant> &values, qint64 rowid)
+{
+    Statement &s = db_->cached(sql);
+    StatementUse use(s);
+    int n = 0;
+    for (const QVariant &v : values)
+        s.bind(++n, v);
+    if (rowid)
+        s.bind(++n, qlonglong(rowid));
+    try {
+        s.step();
+    } catch (const Error &e) {
+        if (e.kind() == Error::Kind::KeyViolation)
+            throw Error(QStringLiteral("Violazione di chiave nella tabella \"%1\": esiste già una riga con gli stessi valori dell'indice univoco")
+                            .arg(name_), Error::Kind::KeyViolation);
+        throw;
+    }
+}
+
+bool Table::fieldShapesView(const QString &name) const
+{
+    if (orderFields_.contains(name, Qt::CaseInsensitive))
+        return true;
+    if (master_ && linkFields().contains(name, Qt::CaseInsensitive))
+        return true;
+    // A filter or a range may read any field: only the order and link fields are known exactly.
+    if ((filtered_ && filter_) || range_)
+        return true;
+    return false;
+}
+
+void Table::cancel()
+{
+    if (!editing())
+        return;
+    if (state_ == State::Insert)
+        rowid_ = savedRowid_;
+    record_ = saved_;
+    std::fill(modified_.begin(), modified_.end(), false);
+    state_ = State::Browse;
+    recordLoaded_ = false;
+    notifyState();
+    notifyRecord();
+}
+
+void Table::remove()
+{
+    requireActive("delete");
+    if (state_ == State::Insert) {
+        cancel();
+        return;
+    }
+    if (state_ == State::Edit)
+        cancel();
+    ensureRows();
+    resolvePosition();
+    if (rowid_ == 0)
+        throw Error(QStringLiteral("Nessuna riga da eliminare nella tabella \"%1\"").arg(name_), Error::Kind::State);
+    if (beforeDelete)
+        beforeDelete(*this);
+    const bool hadRows = rowsCurrent();
+    runWrite(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db_->sqlName(name_)), {}, rowid_);
+    db_->touchTable(nameKey_);
+    if (hadRows) {
+        rows_.erase(rows_.begin() + pos_);
+        rowsGen_ = db_->tableGeneration(nameKey_);
+    } else {
+        ensureRows();
+    }
+    const bool wasLast = pos_ >= int(rows_.size());
+    moveToIndex(pos_, false);
+    if (wasLast && !rows_.empty())
+        eof_ = true;
+    notifyData();
+    if (afterDelete)
+        afterDelete(*this);
+    afterMove();
+}
+
+void Table::appendRecord(const QVariantList &values)
+{
+    append();
+    try {
+        for (int i = 0; i < values.size() && i < fieldCount(); ++i)
+            if (i != autoIncField_ || values[i].isValid())
+                field(i).setValue(values[i]);
+        post();
+    } catch (...) {
+        cancel();
+        throw;
+    }
+}
+
+// ---------------------------------------------------------------- fields
+
+int Table::fieldIndex(const QString &name) const
+{
+    auto it = fieldIndex_.find(name.toUpper());
+    return it == fieldIndex_.end() ? -1 : *it;
+}
+
+Field Table::field(const QString &name)
+{
+    requireActive("field");
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw Error(QStringLiteral("Il campo \"%1\" non esiste nella tabella \"%2\"").arg(name, name_), Error::Kind::Field);
+    return Field(this, i);
+}
+
+Field Table::field(int index)
+{
+    requireActive("field");
+    if (index < 0 || index >= fieldCount())
+        throw Error(QStringLiteral("La tabella \"%1\" non ha il campo numero %2").arg(name_).arg(index + 1), Error::Kind::Field);
+    return Field(this, index);
+}
+
+std::optional<Field> Table::findField(const QString &name)
+{
+    const int i = fieldIndex(name);
+    if (!active() || i < 0)
+        return std::nullopt;
+    return Field(this, i);
+}
+
+void Table::ensureRecord() const
+{
+    if (editing())
+        return;
+    if (recordLoaded_ && recordGen_ == db_->tableGeneration(nameKey_) && recordBulk_ == Database::bulkGeneration())
+        return;
+    loadRecord(rowid_);
+}
+
+void Table::loadRecord(qint64 rowid) const
+{
+    std::fill(record_.begin(), record_.end(), QVariant());
+    if (rowid != 0) {
+        if (!rowStmt_)
+            rowStmt_ = &db_->cached(selectRowSql_);
+        StatementUse use(*rowStmt_);
+        rowStmt_->bind(1, qlonglong(rowid));
+        if (rowStmt_->step())
+            for (int i = 0; i < int(record_.size()); ++i)
+                record_[size_t(i)] = rowStmt_->column(i);
+    }
+    recordLoaded_ = true;
+    recordGen_ = db_->tableGeneration(nameKey_);
+    recordBulk_ = Database::bulkGeneration();
+}
+
+const QVariant &Table::value(int index) const
+{
+    ensureRecord();
+    return record_[size_t(index)];
+}
+
+QVariant Table::storageFor(size_t index, const QVariant &v) const
+{
+    return toFieldStorage(fields_[index], name_, v);
+}
+
+void Table::setValue(int index, const QVariant &v)
+{
+    if (!editing())
+        throw Error(QStringLiteral("La tabella \"%1\" non è in modifica: impossibile assegnare il campo \"%2\"")
+                        .arg(name_, fields_[size_t(index)].name), Error::Kind::State);
+    record_[size_t(index)] = storageFor(size_t(index), v);
+    modified_[size_t(index)] = true;
+    notifyField(index);
+    if (onChange_[size_t(index)] && !inChange_.contains(index)) {
+        inChange_.insert(index);
+        try {
+            onChange_[size_t(index)](Field(this, index));
+        } catch (...) {
+            inChange_.remove(index);
+            throw;
+        }
+        inChange_.remove(index);
+    }
+}
+
+void Table::setOnChange(const QString &field, FieldEvent handler)
+{
+    const int i = fieldIndex(field);
+    if (active() && i < 0)
+        throw Error(QStringLiteral("Il campo \"%1\" non esiste nella tabella \"%2\"").arg(field, name_), Error::Kind::Field);
+    if (active())
+        onChange_[size_t(i)] = std::move(handler);
+    else if (handler)
+        pendingOnChange_[field.toUpper()] = std::move(handler);
+    else
+        pendingOnChange_.remove(field.toUpper());
+}
+
+bool Table::hasOnChange(const QString &field) const
+{
+    const int i = fieldIndex(field);
+    if (active())
+        return i >= 0 && bool(onChange_[size_t(i)]);
+    return pendingOnChange_.contains(field.toUpper());
+}
+
+void Table::setOnGetText(const QString &field, TextEvent handler)
+{
+    const int i = fieldIndex(field);
+    if (active() && i < 0)
+        throw Error(QStringLiteral("Il campo \"%1\" non esiste nella tabella \"%2\"").arg(field, name_), Error::Kind::Field);
+    if (active())
+        onGetText_[size_t(i)] = std::move(handler);
+    else if (handler)
+        pendingOnGetText_[field.toUpper()] = std::move(handler);
+    else
+        pendingOnGetText_.remove(field.toUpper());
+}
+
+QString Table::displayText(int index, bool display)
+{
+    if (onGetText_[size_t(index)])
+        return onGetText_[size_t(index)](Field(this, index), display);
+    return defaultText(fields_[size_t(index)], value(index), display);
+}
+
+QVariant Table::valueAt(int row, int field)
+{
+    requireActive("valueAt");
+    ensureRows();
+    if (row < 0 || row >= int(rows_.size()) || field < 0 || field >= fieldCount())
+        return {};
+    const qint64 id = rows_[size_t(row)];
+    if (id == rowid_)
+        return value(field);
+    if (cacheRowid_ != id || cacheGen_ != db_->tableGeneration(nameKey_) || cacheBulk_ != Database::bulkGeneration()) {
+        Statement &s = db_->cached(selectRowSql_);
+        StatementUse use(s);
+        s.bind(1, qlonglong(id));
+        cache_.assign(fields_.size(), QVariant());
+        if (s.step())
+            for (int i = 0; i < fieldCount(); ++i)
+                cache_[size_t(i)] = s.column(i);
+        cacheRowid_ = id;
+        cacheGen_ = db_->tableGeneration(nameKey_);
+        cacheBulk_ = Database::bulkGeneration();
+    }
+    return cache_[size_t(field)];
+}
+
+// ---------------------------------------------------------------- controls and observers
+
+void Table::enableControls()
+{
+    if (disabled_ == 0)
+        return;
+    if (--disabled_ == 0 && pendingData_) {
+        pendingData_ = false;
+        notifyData();
+    }
+}
+
+void Table::addObserver(TableObserver *o)
+{
+    if (std::find(observers_.begin(), observers_.end(), o) == observers_.end())
+        observers_.push_back(o);
+}
+
+void Table::removeObserver(TableObserver *o) { observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end()); }
+
+void Table::notifyData()
+{
+    if (disabled_) { pendingData_ = true; return; }
+    for (auto *o : std::vector<TableObserver *>(observers_)) o->dataChanged(*this);
+}
+
+void Table::notifyRecord()
+{
+    if (disabled_) { pendingData_ = true; return; }
+    for (auto *o : std::vector<TableObserver *>(observers_)) o->recordChanged(*this);
+}
+
+void Table::notifyState()
+{
+    if (disabled_) { pendingData_ = true; return; }
+    for (auto *o : std::vector<TableObserver *>(observers_)) o->stateChanged(*this);
+}
+
+void Table::notifyField(int index)
+{
+    if (disabled_) { pendingData_ = true; return; }
+    for (auto *o : std::vector<TableObserver *>(observers_)) o->fieldChanged(*this, index);
+}
+
+} // namespace db

@@ -1,0 +1,114 @@
+#include "platform/db/types.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace db {
+
+QStringList IndexDef::fieldList() const
+{
+    QStringList out;
+    for (const QString &f : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        out << f.trimmed();
+    return out;
+}
+
+bool IndexDef::operator==(const IndexDef &o) const
+{
+    return name.compare(o.name, Qt::CaseInsensitive) == 0
+        && fieldList().join(';').compare(o.fieldList().join(';'), Qt::CaseInsensitive) == 0
+        && primary == o.primary && (unique || primary) == (o.unique || o.primary) && descending == o.descending;
+}
+
+namespace {
+struct TypeName { FieldType type; const char *name; };
+constexpr TypeName kTypeNames[] = {
+    {FieldType::String, "String"},   {FieldType::SmallInt, "SmallInt"}, {FieldType::Integer, "Integer"},
+    {FieldType::Boolean, "Boolean"}, {FieldType::Float, "Float"},       {FieldType::BCD, "BCD"},
+    {FieldType::Date, "Date"},       {FieldType::Time, "Time"},         {FieldType::DateTime, "DateTime"},
+    {FieldType::AutoInc, "AutoInc"}, {FieldType::Blob, "Blob"},         {FieldType::Memo, "Memo"},
+    {FieldType::Graphic, "Graphic"}, {FieldType::FmtMemo, "FmtMemo"},
+};
+} // namespace
+
+QString fieldTypeName(FieldType t)
+{
+    for (const auto &n : kTypeNames)
+        if (n.type == t)
+            return QString::fromLatin1(n.name);
+    return QStringLiteral("Unknown");
+}
+
+FieldType fieldTypeFromName(const QString &name)
+{
+    for (const auto &n : kTypeNames)
+        if (name.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0)
+            return n.type;
+    return FieldType::Unknown;
+}
+
+bool isNumericType(FieldType t)
+{
+    switch (t) {
+    case FieldType::SmallInt: case FieldType::Integer: case FieldType::AutoInc:
+    case FieldType::Float: case FieldType::BCD:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isTextType(FieldType t) { return t == FieldType::String || t == FieldType::Memo || t == FieldType::FmtMemo; }
+bool isBlobType(FieldType t) { return t == FieldType::Blob || t == FieldType::Graphic; }
+
+double roundHalfAway(double value, int decimals)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return value;
+    // The shortest decimal form that reads back as the value: 2.675 is "2.675" here,
+    // so its half is seen although the binary value lies just below it.
+    char buf[64];
+    int prec = 15;
+    for (; prec < 17; ++prec) {
+        std::snprintf(buf, sizeof buf, "%.*e", prec - 1, value);
+        if (std::strtod(buf, nullptr) == value)
+            break;
+    }
+    std::snprintf(buf, sizeof buf, "%.*e", prec - 1, std::fabs(value));
+    // buf is "d.ddddde[+-]xx": digits and exponent of the decimal form.
+    std::string digits;
+    const char *p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits.push_back(*p);
+    const int exponent = std::atoi(p + 1);
+    const int keep = exponent + 1 + decimals;  // digits before the cut
+    if (keep >= int(digits.size()))
+        return value;
+    std::string kept;
+    if (keep < 0) {
+        return value < 0 ? -0.0 : 0.0;
+    } else {
+        kept = digits.substr(0, size_t(keep));
+        if (digits[size_t(keep)] >= '5') {
+            int i = int(kept.size()) - 1;
+            for (; i >= 0 && kept[size_t(i)] == '9'; --i)
+                kept[size_t(i)] = '0';
+            if (i >= 0)
+                ++kept[size_t(i)];
+            else
+                kept.insert(kept.begin(), '1');
+        }
+        if (kept.empty())
+            return value < 0 ? -0.0 : 0.0;
+    }
+    const std::string text = kept + "e" + std::to_string(-decimals);
+    const double r = std::strtod(text.c_str(), nullptr);
+    return value < 0 ? -r : r;
+}
+
+} // namespace db

@@ -1,0 +1,259 @@
+#include "platform/db/values.h"
+
+#include "platform/db/error.h"
+
+#include <cmath>
+#include <limits>
+
+namespace db {
+
+namespace {
+
+[[noreturn]] void bad(const FieldDef &f, const QString &table, const QVariant &v)
+{
+    throw Error(QStringLiteral("Valore \"%1\" non valido per il campo \"%2\" (%3) della tabella \"%4\"")
+                    .arg(v.toString(), f.name, fieldTypeName(f.type), table), Error::Kind::Value);
+}
+
+bool isIntegral(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isFloating(const QVariant &v) { return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float; }
+
+// A number typed as text: "," or "." as the decimal separator, no grouping.
+bool parseNumber(const QString &text, double &out)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    out = t.toDouble(&ok);
+    return ok && std::isfinite(out);
+}
+
+double toNumber(const FieldDef &f, const QString &table, const QVariant &v)
+{
+    if (v.typeId() == QMetaType::Bool) return v.toBool() ? 1 : 0;
+    if (isIntegral(v)) return double(v.toLongLong());
+    if (isFloating(v)) {
+        const double d = v.toDouble();
+        if (!std::isfinite(d)) bad(f, table, v);
+        return d;
+    }
+    if (v.typeId() == QMetaType::QString) {
+        double d;
+        if (parseNumber(v.toString(), d)) return d;
+    }
+    bad(f, table, v);
+}
+
+qint64 roundToInteger(double d) { return qint64(d < 0 ? -std::floor(-d + 0.5) : std::floor(d + 0.5)); }
+
+QDate parseDate(const QString &s)
+{
+    const QString t = s.trimmed();
+    for (const char *fmt : {"yyyy-MM-dd", "dd/MM/yyyy", "d/M/yyyy", "dd-MM-yyyy", "dd.MM.yyyy"}) {
+        const QDate d = QDate::fromString(t.left(int(qstrlen(fmt)) + 2).trimmed(), QLatin1String(fmt));
+        if (d.isValid()) return d;
+        const QDate e = QDate::fromString(t.section(QLatin1Char(' '), 0, 0), QLatin1String(fmt));
+        if (e.isValid()) return e;
+    }
+    return {};
+}
+
+QDateTime parseDateTime(const QString &s)
+{
+    const QString t = s.trimmed();
+    for (const char *fmt : {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss",
+                            "yyyy-MM-dd HH:mm", "dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy"}) {
+        const QDateTime d = QDateTime::fromString(t, QLatin1String(fmt));
+        if (d.isValid()) return d;
+    }
+    const QDate d = parseDate(t);
+    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+}
+
+QTime parseTime(const QString &s)
+{
+    for (const char *fmt : {"HH:mm:ss.zzz", "HH:mm:ss", "HH:mm", "H:mm"}) {
+        const QTime t = QTime::fromString(s.trimmed(), QLatin1String(fmt));
+        if (t.isValid()) return t;
+    }
+    return {};
+}
+
+QString italianNumber(double d, int decimals)
+{
+    QString s = decimals >= 0 ? QString::number(d, 'f', decimals) : QString::number(d, 'g', 15);
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    return s;
+}
+
+} // namespace
+
+QVariant toFieldStorage(const FieldDef &f, const QString &table, const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    const bool isText = v.typeId() == QMetaType::QString;
+    if (isText && v.toString().isEmpty() && !isTextType(f.type))
+        return {};
+    switch (f.type) {
+    case FieldType::String: case FieldType::Memo: case FieldType::FmtMemo: {
+        QString s;
+        if (isText) s = v.toString();
+        else if (v.typeId() == QMetaType::Bool) s = v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        else if (isFloating(v)) s = QString::number(v.toDouble(), 'g', 15);
+        else if (v.typeId() == QMetaType::QByteArray) bad(f, table, QStringLiteral("<dati binari>"));
+        else s = v.toString();
+        if (f.type == FieldType::String && s.size() > f.size)
+            s.truncate(f.size);
+        return s;
+    }
+    case FieldType::SmallInt: case FieldType::Integer: case FieldType::AutoInc: {
+        qint64 n;
+        if (isIntegral(v)) n = v.toLongLong();
+        else if (v.typeId() == QMetaType::Bool) n = v.toBool() ? 1 : 0;
+        else if (isFloating(v)) n = roundToInteger(toNumber(f, table, v));
+        else if (isText) {
+            bool ok = false;
+            n = v.toString().trimmed().toLongLong(&ok);
+            if (!ok) bad(f, table, v);
+        } else bad(f, table, v);
+        const qint64 lo = f.type == FieldType::SmallInt ? -32768 : std::numeric_limits<qint32>::min();
+        const qint64 hi = f.type == FieldType::SmallInt ? 32767 : std::numeric_limits<qint32>::max();
+        if (n < lo || n > hi) bad(f, table, v);
+        return qlonglong(n);
+    }
+    case FieldType::Float:
+        return toNumber(f, table, v);
+    case FieldType::BCD:
+        return roundHalfAway(toNumber(f, table, v), f.size);
+    case FieldType::Boolean: {
+        if (v.typeId() == QMetaType::Bool) return qlonglong(v.toBool() ? 1 : 0);
+        if (isIntegral(v) || isFloating(v)) return qlonglong(v.toDouble() != 0 ? 1 : 0);
+        if (isText) {
+            const QString t = v.toString().trimmed().toUpper();
+            if (t == QLatin1String("TRUE") || t == QLatin1String("T") || t == QLatin1String("1") || t == QLatin1String("SI")
+                || t == QLatin1String("S") || t == QLatin1String("VERO"))
+                return qlonglong(1);
+            if (t == QLatin1String("FALSE") || t == QLatin1String("F") || t == QLatin1String("0") || t == QLatin1String("NO")
+                || t == QLatin1String("N") || t == QLatin1String("FALSO"))
+                return qlonglong(0);
+        }
+        bad(f, table, v);
+    }
+    case FieldType::Date: {
+        QDate d;
+        if (v.typeId() == QMetaType::QDate) d = v.toDate();
+        else if (v.typeId() == QMetaType::QDateTime) d = v.toDateTime().date();
+        else if (isText) d = parseDate(v.toString());
+        if (!d.isValid()) bad(f, table, v);
+        return d.toString(Qt::ISODate);
+    }
+    case FieldType::DateTime: {
+        QDateTime d;
+        if (v.typeId() == QMetaType::QDateTime) d = v.toDateTime();
+        else if (v.typeId() == QMetaType::QDate) d = QDateTime(v.toDate(), QTime(0, 0));
+        else if (isText) d = parseDateTime(v.toString());
+        if (!d.isValid()) bad(f, table, v);
+        return d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    }
+    case FieldType::Time: {
+        QTime t;
+        if (v.typeId() == QMetaType::QTime) t = v.toTime();
+        else if (v.typeId() == QMetaType::QDateTime) t = v.toDateTime().time();
+        else if (isText) t = parseTime(v.toString());
+        if (!t.isValid()) bad(f, table, v);
+        return t.toString(QStringLiteral("HH:mm:ss.zzz"));
+    }
+    case FieldType::Blob: case FieldType::Graphic:
+        if (v.typeId() == QMetaType::QByteArray) return v.toByteArray();
+        if (isText) return v.toString().toUtf8();
+        bad(f, table, v);
+    case FieldType::Unknown:
+        break;
+    }
+    bad(f, table, v);
+}
+
+qint64 storedToInteger(const FieldDef &f, const QVariant &v)
+{
+    if (!v.isValid()) return 0;
+    if (v.typeId() == QMetaType::LongLong) return v.toLongLong();
+    if (v.typeId() == QMetaType::Double) return roundToInteger(storedToDouble(f, v));
+    double d;
+    return parseNumber(v.toString(), d) ? roundToInteger(d) : 0;
+}
+
+double storedToDouble(const FieldDef &f, const QVariant &v)
+{
+    if (!v.isValid()) return 0;
+    double d;
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double) d = v.toDouble();
+    else if (!parseNumber(v.toString(), d)) return 0;
+    return f.type == FieldType::BCD ? roundHalfAway(d, f.size) : d;
+}
+
+bool storedToBool(const QVariant &v)
+{
+    if (!v.isValid()) return false;
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double) return v.toDouble() != 0;
+    const QString t = v.toString().trimmed().toUpper();
+    return t == QLatin1String("1") || t == QLatin1String("TRUE") || t == QLatin1String("T");
+}
+
+QDate storedToDate(const QVariant &v) { return v.isValid() ? parseDate(v.toString()) : QDate(); }
+QDateTime storedToDateTime(const QVariant &v) { return v.isValid() ? parseDateTime(v.toString()) : QDateTime(); }
+QTime storedToTime(const QVariant &v) { return v.isValid() ? parseTime(v.toString()) : QTime(); }
+
+QString storedToString(const FieldDef &f, const QVariant &v)
+{
+    if (!v.isValid()) return {};
+    switch (f.type) {
+    case FieldType::Boolean: return storedToBool(v) ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldType::SmallInt: case FieldType::Integer: case FieldType::AutoInc: return QString::number(storedToInteger(f, v));
+    case FieldType::Float: case FieldType::BCD: return QString::number(storedToDouble(f, v), 'g', 15);
+    case FieldType::Date: return storedToDate(v).toString(QStringLiteral("dd/MM/yyyy"));
+    case FieldType::DateTime: return storedToDateTime(v).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    case FieldType::Time: return storedToTime(v).toString(QStringLiteral("HH:mm:ss"));
+    case FieldType::Blob: case FieldType::Graphic: return QString::fromUtf8(v.toByteArray());
+    default: return v.toString();
+    }
+}
+
+QVariant storedToValue(const FieldDef &f, const QVariant &v)
+{
+    if (!v.isValid()) return {};
+    switch (f.type) {
+    case FieldType::Boolean: return storedToBool(v);
+    case FieldType::SmallInt: case FieldType::Integer: case FieldType::AutoInc: return qlonglong(storedToInteger(f, v));
+    case FieldType::Float: case FieldType::BCD: return storedToDouble(f, v);
+    case FieldType::Date: return storedToDate(v);
+    case FieldType::DateTime: return storedToDateTime(v);
+    case FieldType::Time: return storedToTime(v);
+    case FieldType::Blob: case FieldType::Graphic: return v.toByteArray();
+    default: return v.toString();
+    }
+}
+
+QString defaultText(const FieldDef &f, const QVariant &stored, bool display)
+{
+    (void)display;
+    if (!stored.isValid()) return {};
+    switch (f.type) {
+    case FieldType::Float: return italianNumber(storedToDouble(f, stored), -1);
+    case FieldType::BCD: return italianNumber(storedToDouble(f, stored), -1);
+    default: return storedToString(f, stored);
+    }
+}
+
+} // namespace db

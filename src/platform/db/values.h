@@ -1,0 +1,31 @@
+#pragma once
+// Conversions between the values callers assign or read and the stored form of a field.
+
+#include "platform/db/types.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+
+namespace db {
+
+// The stored form of a value assigned to the field (texts cut to the size, BCD rounded,
+// dates as ISO text, Booleans as 0/1, "" as null for non-text fields); throws db::Error
+// naming the table and field when the value does not fit the type.
+QVariant toFieldStorage(const FieldDef &f, const QString &table, const QVariant &v);
+
+qint64 storedToInteger(const FieldDef &f, const QVariant &v);
+double storedToDouble(const FieldDef &f, const QVariant &v);
+bool storedToBool(const QVariant &v);
+QString storedToString(const FieldDef &f, const QVariant &v);
+QDate storedToDate(const QVariant &v);
+QDateTime storedToDateTime(const QVariant &v);
+QTime storedToTime(const QVariant &v);
+QVariant storedToValue(const FieldDef &f, const QVariant &v);  // typed QVariant (qint64, double, bool, QString, QDate ...)
+
+// Default texts of a field without a text handler: Italian numbers and dates for display.
+QString defaultText(const FieldDef &f, const QVariant &stored, bool display);
+
+} // namespace db
