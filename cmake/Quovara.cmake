@@ -23,8 +23,12 @@ endfunction()
 
 # Adds every listed sub-folder that has a CMakeLists.txt, in the order given
 # (the layer order: a folder uses only the folders listed before it).
+# -DQV_FOLDERS="platform/db;common" limits a build to some folders (work in progress elsewhere).
 function(qv_add_folders)
   foreach(dir ${ARGN})
+    if(QV_FOLDERS AND NOT dir IN_LIST QV_FOLDERS)
+      continue()
+    endif()
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
       add_subdirectory(${dir})
     endif()

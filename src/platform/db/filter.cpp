@@ -308,26 +308,34 @@ struct Compiler {
                             .arg(text, name, table), Error::Kind::Filter);
         return *f;
     }
-    bool isBoolField(const FilterNode &n) const
-    {
-        return n.kind == FilterNode::Field && field(n.name).type == FieldType::Boolean;
-    }
     QString param(const QVariant &v)
     {
         params << v;
         return QStringLiteral("?");
     }
+    // Parameters are appended in text order, so every part is compiled before the next.
+    QString join(const char *pattern, const FilterNode &n, bool asCondition, size_t from = 0)
+    {
+        QStringList parts;
+        for (size_t i = from; i < n.args.size(); ++i)
+            parts << (asCondition ? condition(*n.args[i]) : value(*n.args[i]));
+        QString out = QLatin1String(pattern);
+        for (const QString &p : parts)
+            out = out.arg(p);
+        return out;
+    }
+    QString neg(const FilterNode &n) const { return n.negated ? QStringLiteral("NOT ") : QString(); }
+
     // An expression used as a condition: a bare Boolean field means "is true".
     QString condition(const FilterNode &n)
     {
         switch (n.kind) {
-        case FilterNode::Or: return QStringLiteral("(%1 OR %2)").arg(condition(*n.args[0]), condition(*n.args[1]));
-        case FilterNode::And: return QStringLiteral("(%1 AND %2)").arg(condition(*n.args[0]), condition(*n.args[1]));
-        case FilterNode::Not: return QStringLiteral("(NOT %1)").arg(condition(*n.args[0]));
+        case FilterNode::Or: return join("(%1 OR %2)", n, true);
+        case FilterNode::And: return join("(%1 AND %2)", n, true);
+        case FilterNode::Not: return join("(NOT %1)", n, true);
         case FilterNode::Compare: case FilterNode::Like: case FilterNode::In: case FilterNode::IsNull: case FilterNode::Between:
             return predicate(n);
         case FilterNode::Field:
-            field(n.name);
             return QStringLiteral("(%1 <> 0)").arg(quoteName(field(n.name).name));
         case FilterNode::Literal:
             return n.value.isNull() ? QStringLiteral("NULL") : QStringLiteral("(%1 <> 0)").arg(param(n.value));
@@ -344,20 +352,26 @@ struct Compiler {
             const bool rNull = r.kind == FilterNode::Literal && r.value.isNull();
             if ((lNull || rNull) && (n.op == QLatin1String("=") || n.op == QLatin1String("<>")))
                 return QStringLiteral("(%1 IS %2NULL)").arg(value(lNull ? r : l), n.op == QLatin1String("<>") ? QStringLiteral("NOT ") : QString());
-            return QStringLiteral("(%1 %2 %3)").arg(value(l), n.op, value(r));
+            const QString left = value(l);
+            return QStringLiteral("(%1 %2 %3)").arg(left, n.op, value(r));
         }
-        case FilterNode::Like:
-            return QStringLiteral("(%1 %2LIKE %3)").arg(value(*n.args[0]), n.negated ? QStringLiteral("NOT ") : QString(), value(*n.args[1]));
+        case FilterNode::Like: {
+            const QString left = value(*n.args[0]);
+            return QStringLiteral("(%1 %2LIKE %3)").arg(left, neg(n), value(*n.args[1]));
+        }
         case FilterNode::In: {
+            const QString left = value(*n.args[0]);
             QStringList items;
             for (size_t i = 1; i < n.args.size(); ++i) items << value(*n.args[i]);
-            return QStringLiteral("(%1 %2IN (%3))").arg(value(*n.args[0]), n.negated ? QStringLiteral("NOT ") : QString(), items.join(','));
+            return QStringLiteral("(%1 %2IN (%3))").arg(left, neg(n), items.join(','));
         }
         case FilterNode::IsNull:
-            return QStringLiteral("(%1 IS %2NULL)").arg(value(*n.args[0]), n.negated ? QStringLiteral("NOT ") : QString());
-        case FilterNode::Between:
-            return QStringLiteral("(%1 %2BETWEEN %3 AND %4)").arg(value(*n.args[0]), n.negated ? QStringLiteral("NOT ") : QString(),
-                                                                  value(*n.args[1]), value(*n.args[2]));
+            return QStringLiteral("(%1 IS %2NULL)").arg(value(*n.args[0]), neg(n));
+        case FilterNode::Between: {
+            const QString v = value(*n.args[0]);
+            const QString lo = value(*n.args[1]);
+            return QStringLiteral("(%1 %2BETWEEN %3 AND %4)").arg(v, neg(n), lo, value(*n.args[2]));
+        }
         default:
             return condition(n);
         }
@@ -368,10 +382,13 @@ struct Compiler {
         switch (n.kind) {
         case FilterNode::Field: return quoteName(field(n.name).name);
         case FilterNode::Literal: return n.value.isNull() ? QStringLiteral("NULL") : param(n.value);
-        case FilterNode::Upper: return QStringLiteral("upper(%1)").arg(value(*n.args[0]));
-        case FilterNode::Lower: return QStringLiteral("lower(%1)").arg(value(*n.args[0]));
-        case FilterNode::Arith: return QStringLiteral("(%1 %2 %3)").arg(value(*n.args[0]), n.op, value(*n.args[1]));
-        case FilterNode::Negate: return QStringLiteral("(-%1)").arg(value(*n.args[0]));
+        case FilterNode::Upper: return join("upper(%1)", n, false);
+        case FilterNode::Lower: return join("lower(%1)", n, false);
+        case FilterNode::Arith: {
+            const QString left = value(*n.args[0]);
+            return QStringLiteral("(%1 %2 %3)").arg(left, n.op, value(*n.args[1]));
+        }
+        case FilterNode::Negate: return join("(-%1)", n, false);
         default: return QStringLiteral("(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(condition(n));
         }
     }

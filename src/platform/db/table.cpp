@@ -797,7 +797,10 @@ void Table::post()
             rowsGen_ = db_->tableGeneration(nameKey_);  // our own change left the view as it was
     }
     state_ = State::Browse;
-    recordLoaded_ = false;
+    // The buffer holds what was stored (values are converted when assigned).
+    recordLoaded_ = true;
+    recordGen_ = db_->tableGeneration(nameKey_);
+    recordBulk_ = Database::bulkGeneration();
     bof_ = eof_ = false;
     notifyState();
     if (changed)
@@ -876,6 +879,7 @@ void Table::remove()
         rowsGen_ = db_->tableGeneration(nameKey_);
     } else {
         ensureRows();
+        resolvePosition();
     }
     const bool wasLast = pos_ >= int(rows_.size());
     moveToIndex(pos_, false);
@@ -940,6 +944,12 @@ void Table::ensureRecord() const
         return;
     if (recordLoaded_ && recordGen_ == db_->tableGeneration(nameKey_) && recordBulk_ == Database::bulkGeneration())
         return;
+    // Someone changed the table: the current row may have gone, then its neighbour is current.
+    auto *self = const_cast<Table *>(this);
+    if (rowsValid_) {
+        self->ensureRows();
+        self->resolvePosition();
+    }
     loadRecord(rowid_);
 }
 

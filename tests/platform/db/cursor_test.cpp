@@ -1,0 +1,393 @@
+#include "fixture.h"
+
+#include "platform/db/owner.h"
+
+using db::FieldType;
+using V = std::vector<qint64>;
+
+TEST_F(DbTest, PrimaryIndexOrdersByParentThenPositionAndNamedIndexesByTheirFields)
+{
+    makeTree();
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    t.open();
+    EXPECT_EQ(ids(t), (V{1, 3, 2, 6, 5, 4}));
+    t.setIndexName(QStringLiteral("CodIndex"));
+    EXPECT_EQ(ids(t), (V{1, 2, 3, 4, 5, 6}));
+    t.setIndexFieldNames(QStringLiteral("TIPO"));  // equal keys keep insertion order
+    EXPECT_EQ(ids(t), (V{1, 2, 3, 4, 5, 6}));
+    EXPECT_THROW(t.setIndexName(QStringLiteral("Manca")), db::Error);
+}
+
+TEST_F(DbTest, NavigationFlagsRecordNumbersAndBookmarks)
+{
+    makeTree();
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    t.setIndexName(QStringLiteral("CodIndex"));
+    t.open();
+    EXPECT_TRUE(t.bof());
+    EXPECT_FALSE(t.eof());
+    EXPECT_EQ(t.recNo(), 1);
+    EXPECT_FALSE(t.prior());
+    EXPECT_TRUE(t.bof());
+    t.last();
+    EXPECT_TRUE(t.eof());
+    EXPECT_EQ(t.recNo(), 6);
+    EXPECT_FALSE(t.next());
+    EXPECT_EQ(t.moveBy(-2), -2);
+    EXPECT_EQ(t.field(QStringLiteral("IDUNICO")).asInteger(), 4);
+    const db::Bookmark bm = t.bookmark();
+    t.first();
+    EXPECT_TRUE(t.gotoBookmark(bm));
+    EXPECT_EQ(t.recNo(), 4);
+    EXPECT_TRUE(t.setRecNo(2));
+    EXPECT_EQ(t.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Zona B"));
+    EXPECT_EQ(t.recordCount(), 6);
+    std::vector<qint64> back;
+    for (t.last(); !t.bof(); t.prior())
+        back.push_back(t.field(QStringLiteral("IDUNICO")).asInteger());
+    EXPECT_EQ(back, (V{6, 5, 4, 3, 2, 1}));
+    // a deleted row's bookmark is no longer valid
+    t.gotoBookmark(bm);
+    t.remove();
+    EXPECT_FALSE(t.gotoBookmark(bm));
+}
+
+TEST_F(DbTest, LocateFindKeyAndFindNearest)
+{
+    makeTree();
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    t.open();
+    EXPECT_TRUE(t.locate(QStringLiteral("PADRE;TIPO"), {3, 2}));
+    EXPECT_EQ(t.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Bagno"));  // first in index order
+    EXPECT_FALSE(t.locate(QStringLiteral("DESCRIZIONE"), QStringLiteral("zona a")));
+    EXPECT_EQ(t.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Bagno"));   // a miss does not move
+    EXPECT_TRUE(t.locate(QStringLiteral("DESCRIZIONE"), QStringLiteral("zona a"), {true, false}));
+    EXPECT_EQ(t.field(QStringLiteral("IDUNICO")).asInteger(), 3);
+    EXPECT_TRUE(t.locate(QStringLiteral("DESCRIZIONE"), QStringLiteral("gar"), {true, true}));
+    EXPECT_EQ(t.field(QStringLiteral("IDUNICO")).asInteger(), 6);
+    EXPECT_TRUE(t.locate(QStringLiteral("RISCALDATA"), QVariant()));  // null matches null only
+    EXPECT_EQ(t.field(QStringLiteral("IDUNICO")).asInteger(), 1);
+    EXPECT_TRUE(t.locate(QStringLiteral("IDUNICO"), QStringLiteral("4")));  // text compared as a number
+    EXPECT_THROW(t.locate(QStringLiteral("NONCE"), 1), db::Error);
+
+    EXPECT_TRUE(t.findKey({1, 2}));
+    EXPECT_EQ(t.field(QStringLiteral("IDUNICO")).asInteger(), 2);
+    EXPECT_FALSE(t.findKey({1, 7}));
+    t.findNearest({1, 2, 3});   // the first key not below (1,2,3) is (1,3,6)
+    EXPECT_EQ(t.field(QStringLiteral("IDUNICO")).asInteger(), 6);
+    t.findNearest({9});
+    EXPECT_TRUE(t.eof());
+    EXPECT_EQ(t.field(QStringLiteral("IDUNICO")).asInteger(), 4);  // past the end: the last row
+}
+
+TEST_F(DbTest, RangesOnLeadingIndexFields)
+{
+    makeTree();
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    t.open();
+    t.setRange({1}, {1});
+    EXPECT_EQ(ids(t), (V{3, 2, 6}));
+    t.setRange({1, 2}, {3, 0});
+    EXPECT_EQ(ids(t), (V{2, 6, 5}));
+    // deleting every row of a range, the common idiom
+    t.setRange({3}, {3});
+    t.first();
+    while (!t.eof())
+        t.remove();
+    EXPECT_EQ(t.recordCount(), 0);
+    t.cancelRange();
+    EXPECT_EQ(ids(t), (V{1, 3, 2, 6}));
+}
+
+TEST_F(DbTest, FilterSwitchAndAPostedRowLeavingTheFilter)
+{
+    makeTree();
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    t.open();
+    t.setFilter(QStringLiteral("TIPO = 1 OR TIPO = 9"));
+    EXPECT_EQ(t.recordCount(), 6);  // not switched on yet
+    t.setFiltered(true);
+    EXPECT_EQ(ids(t), (V{3, 2, 6}));
+    t.first();
+    t.edit();
+    t.field(QStringLiteral("TIPO")).setInteger(2);
+    t.post();
+    EXPECT_EQ(ids(t), (V{2, 6}));
+    // filter text and switch are restored by callers
+    const QString saved = t.filter();
+    t.setFilter(QStringLiteral("TIPO = 2"));
+    EXPECT_EQ(ids(t), (V{3, 5, 4}));
+    t.setFilter(saved);
+    t.setFiltered(false);
+    EXPECT_EQ(t.recordCount(), 6);
+    EXPECT_THROW(t.setFilter(QStringLiteral("TIPO = ")), db::Error);
+    EXPECT_EQ(t.filter(), saved);  // a bad text leaves the old filter in place
+}
+
+TEST_F(DbTest, MasterDetailFollowsTheMasterAndNewRowsTakeItsKey)
+{
+    makeTree();
+    db::Table zones(db, QStringLiteral("EDIFICIO"));
+    zones.setFilter(QStringLiteral("TIPO = 1"));
+    zones.setFiltered(true);
+    zones.open();
+    db::Table rooms(db, QStringLiteral("EDIFICIO"));
+    rooms.setMaster(&zones, QStringLiteral("IDUNICO"), QStringLiteral("PADRE"));
+    rooms.open();
+    int scrolls = 0;
+    rooms.afterScroll = [&](db::Table &) { ++scrolls; };
+    EXPECT_EQ(zones.field(QStringLiteral("IDUNICO")).asInteger(), 3);
+    EXPECT_EQ(ids(rooms), (V{5, 4}));
+    scrolls = 0;
+    zones.next();
+    EXPECT_GT(scrolls, 0);
+    EXPECT_EQ(rooms.recordCount(), 0);
+    rooms.append();
+    EXPECT_EQ(rooms.field(QStringLiteral("PADRE")).asInteger(), 2);
+    rooms.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Camera"));
+    rooms.post();
+    EXPECT_EQ(rooms.recordCount(), 1);
+    zones.prior();
+    EXPECT_EQ(rooms.recordCount(), 2);
+}
+
+TEST_F(DbTest, CopyOnAppendCopiesEverythingButTheKey)
+{
+    makeTree();
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    t.setIndexName(QStringLiteral("CodIndex"));
+    t.open();
+    t.locate(QStringLiteral("IDUNICO"), 4);
+    t.setCopyOnAppend(true);
+    t.append();
+    EXPECT_TRUE(t.field(QStringLiteral("IDUNICO")).isNull());
+    EXPECT_EQ(t.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Cucina"));
+    t.post();
+    t.setCopyOnAppend(false);
+    EXPECT_EQ(t.field(QStringLiteral("IDUNICO")).asInteger(), 7);  // readable right after the post
+    EXPECT_EQ(t.field(QStringLiteral("PADRE")).asInteger(), 3);
+    EXPECT_DOUBLE_EQ(t.field(QStringLiteral("VOLUME")).asDouble(), 40.0);
+    t.append();
+    EXPECT_TRUE(t.field(QStringLiteral("DESCRIZIONE")).isNull());
+    t.cancel();
+    EXPECT_EQ(t.field(QStringLiteral("IDUNICO")).asInteger(), 7);  // cancel returns to the row
+}
+
+TEST_F(DbTest, StatesEditCancelAndErrors)
+{
+    makeTree();
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    EXPECT_THROW(t.first(), db::Error);
+    t.open();
+    EXPECT_EQ(t.state(), db::State::Browse);
+    EXPECT_THROW(t.field(QStringLiteral("TIPO")).setInteger(1), db::Error);  // not in edit
+    try {
+        t.field(QStringLiteral("NONESISTE"));
+        FAIL();
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("NONESISTE")));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("EDIFICIO")));
+    }
+    t.edit();
+    EXPECT_EQ(t.state(), db::State::Edit);
+    t.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Altro"));
+    EXPECT_THROW(t.field(QStringLiteral("PADRE")).setString(QStringLiteral("abc")), db::Error);
+    EXPECT_THROW(t.field(QStringLiteral("RISCALDATA")).setString(QStringLiteral("forse")), db::Error);
+    EXPECT_THROW(t.field(QStringLiteral("VOLUME")).setBytes(QByteArray("x")), db::Error);
+    t.cancel();
+    EXPECT_EQ(t.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Edificio"));
+    // a move posts a pending edit, as the original engine does
+    t.edit();
+    t.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Condominio"));
+    t.next();
+    t.first();
+    EXPECT_EQ(t.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Condominio"));
+}
+
+TEST_F(DbTest, UniqueIndexViolationIsReportedAndTheRowKept)
+{
+    db->createTable(QStringLiteral("R"), {{QStringLiteral("IDUNICO"), FieldType::AutoInc, 0, {}}, db::fString(QStringLiteral("CODICE"), 8)},
+                    {{QStringLiteral("CodiceIndex"), QStringLiteral("CODICE"), false, true, false}});
+    db::Table t(db, QStringLiteral("R"));
+    t.open();
+    t.appendRecord({QVariant(), QStringLiteral("STR.001")});
+    t.append();
+    t.field(QStringLiteral("CODICE")).setString(QStringLiteral("STR.001"));
+    try {
+        t.post();
+        FAIL();
+    } catch (const db::Error &e) {
+        EXPECT_EQ(e.kind(), db::Error::Kind::KeyViolation);
+    }
+    EXPECT_EQ(t.state(), db::State::Insert);  // the user can correct and post again
+    t.field(QStringLiteral("CODICE")).setString(QStringLiteral("STR.002"));
+    t.post();
+    EXPECT_EQ(t.recordCount(), 2);
+}
+
+TEST_F(DbTest, ValuesNullZeroEmptyBcdAndDates)
+{
+    db->createTable(QStringLiteral("V"), {db::fString(QStringLiteral("S"), 5), {QStringLiteral("I"), FieldType::Integer, 0, {}},
+                                          {QStringLiteral("N"), FieldType::SmallInt, 0, {}}, {QStringLiteral("D"), FieldType::BCD, 2, {}},
+                                          {QStringLiteral("D4"), FieldType::BCD, 4, {}}, {QStringLiteral("B"), FieldType::Boolean, 0, {}},
+                                          {QStringLiteral("G"), FieldType::Date, 0, {}}, {QStringLiteral("M"), FieldType::Memo, 0, {}}});
+    db::Table t(db, QStringLiteral("V"));
+    t.open();
+    t.append();
+    t.post();
+    for (const char *f : {"S", "I", "D", "B", "G", "M"})
+        EXPECT_TRUE(t.field(QLatin1String(f)).isNull()) << f;
+    t.edit();
+    t.field(QStringLiteral("S")).setString(QString(""));
+    t.field(QStringLiteral("I")).setInteger(0);
+    t.field(QStringLiteral("B")).setBool(false);
+    t.post();
+    EXPECT_FALSE(t.field(QStringLiteral("S")).isNull());
+    EXPECT_FALSE(t.field(QStringLiteral("I")).isNull());
+    EXPECT_FALSE(t.field(QStringLiteral("B")).isNull());
+
+    struct Case { double in; int decimals; double out; };
+    const Case cases[] = {{2.675, 2, 2.68}, {-2.675, 2, -2.68}, {1.005, 2, 1.01}, {0.125, 2, 0.13},
+                          {1.23455, 4, 1.2346}, {-0.00005, 4, -0.0001}, {12.344999, 2, 12.34}, {999.995, 2, 1000.0}};
+    for (const auto &c : cases) {
+        t.edit();
+        t.field(c.decimals == 2 ? QStringLiteral("D") : QStringLiteral("D4")).setDouble(c.in);
+        t.post();
+        EXPECT_DOUBLE_EQ(t.field(c.decimals == 2 ? QStringLiteral("D") : QStringLiteral("D4")).asDouble(), c.out) << c.in;
+    }
+    t.edit();
+    t.field(QStringLiteral("S")).setString(QStringLiteral("abcdefgh"));    // cut to the size
+    t.field(QStringLiteral("D")).setString(QStringLiteral("1234,567"));   // Italian decimal comma
+    t.field(QStringLiteral("G")).setString(QStringLiteral("05/03/2015"));
+    t.field(QStringLiteral("I")).setString(QString(""));                  // "" clears a number
+    EXPECT_THROW(t.field(QStringLiteral("N")).setInteger(40000), db::Error);
+    t.post();
+    EXPECT_EQ(t.field(QStringLiteral("S")).asString(), QStringLiteral("abcde"));
+    EXPECT_DOUBLE_EQ(t.field(QStringLiteral("D")).asDouble(), 1234.57);
+    EXPECT_EQ(t.field(QStringLiteral("G")).asDate(), QDate(2015, 3, 5));
+    EXPECT_TRUE(t.field(QStringLiteral("I")).isNull());
+    EXPECT_EQ(t.field(QStringLiteral("D")).displayText(), QStringLiteral("1234,57"));
+}
+
+TEST_F(DbTest, EventsAndFieldHandlers)
+{
+    makeTree();
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    QStringList log;
+    const auto handler = [&](db::Field f) {
+        log << QStringLiteral("change %1 %2").arg(f.asInteger()).arg(int(f.table().state()));
+        f.table().field(QStringLiteral("ORDINE")).setInteger(f.asInteger() * 10);  // handlers may write other fields
+    };
+    t.setOnChange(QStringLiteral("TIPO"), handler);
+    t.setOnChange(QStringLiteral("TIPO"), handler);  // attaching again replaces, never doubles
+    t.beforePost = [&](db::Table &) { log << QStringLiteral("before"); };
+    t.afterPost = [&](db::Table &) { log << QStringLiteral("after"); };
+    t.onNewRecord = [&](db::Table &x) { log << QStringLiteral("new"); x.field(QStringLiteral("PADRE")).setInteger(1); };
+    t.afterDelete = [&](db::Table &) { log << QStringLiteral("deleted"); };
+    t.afterOpen = [&](db::Table &) { log << QStringLiteral("open"); };
+    t.open();
+    t.append();
+    t.field(QStringLiteral("TIPO")).setInteger(3);
+    t.post();
+    EXPECT_EQ(log, (QStringList{QStringLiteral("open"), QStringLiteral("new"), QStringLiteral("change 3 3"),
+                                QStringLiteral("before"), QStringLiteral("after")}));
+    EXPECT_EQ(t.field(QStringLiteral("ORDINE")).asInteger(), 30);
+    log.clear();
+    t.clearOnChange(QStringLiteral("TIPO"));
+    t.edit();
+    t.field(QStringLiteral("TIPO")).setInteger(4);
+    t.post();
+    t.remove();
+    EXPECT_EQ(log, (QStringList{QStringLiteral("before"), QStringLiteral("after"), QStringLiteral("deleted")}));
+
+    t.setOnGetText(QStringLiteral("VOLUME"), [](db::Field f, bool display) {
+        return display ? QStringLiteral("%1 m³").arg(f.asDouble()) : QString::number(f.asDouble());
+    });
+    t.locate(QStringLiteral("IDUNICO"), 2);
+    EXPECT_EQ(t.field(QStringLiteral("VOLUME")).displayText(), QStringLiteral("300 m³"));
+    EXPECT_EQ(t.field(QStringLiteral("VOLUME")).editText(), QStringLiteral("300"));
+    // handlers survive a close and reopen
+    t.close();
+    t.open();
+    t.locate(QStringLiteral("IDUNICO"), 2);
+    EXPECT_EQ(t.field(QStringLiteral("VOLUME")).displayText(), QStringLiteral("300 m³"));
+}
+
+TEST_F(DbTest, CursorsOverOneTableSeeEachOthersPosts)
+{
+    makeTree();
+    db::Table a(db, QStringLiteral("EDIFICIO"));
+    db::Table b(db::Database::openFolder(dir.path()), QStringLiteral("EDIFICIO"));
+    a.setIndexName(QStringLiteral("CodIndex"));
+    b.setIndexName(QStringLiteral("CodIndex"));
+    a.open();
+    b.open();
+    EXPECT_EQ(b.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Edificio"));
+    a.edit();
+    a.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Villa"));
+    a.post();
+    EXPECT_EQ(b.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Villa"));
+    a.appendRecord({QVariant(), 2, 1, 2, QStringLiteral("Studio")});
+    EXPECT_EQ(b.recordCount(), 7);
+    b.last();
+    EXPECT_EQ(b.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Studio"));
+    EXPECT_EQ(a.recNo(), 7);
+    b.remove();
+    EXPECT_EQ(a.recordCount(), 6);
+    EXPECT_EQ(a.field(QStringLiteral("IDUNICO")).asInteger(), 6);  // a's row was the deleted one: it moves on
+}
+
+TEST_F(DbTest, DisabledControlsHoldNotificationsUntilTheLastEnable)
+{
+    struct Counter : db::TableObserver {
+        int data = 0, records = 0;
+        void dataChanged(db::Table &) override { ++data; }
+        void recordChanged(db::Table &) override { ++records; }
+    } counter;
+    makeTree();
+    db::TableOwner owner;
+    db::Table t(db, QStringLiteral("EDIFICIO"), &owner);
+    t.open();
+    t.addObserver(&counter);
+    owner.disableAll();
+    t.disableControls();
+    EXPECT_TRUE(t.controlsDisabled());
+    t.next();
+    t.edit();
+    t.field(QStringLiteral("TIPO")).setInteger(5);
+    t.post();
+    t.enableControls();
+    EXPECT_TRUE(t.controlsDisabled());
+    EXPECT_EQ(counter.data + counter.records, 0);
+    owner.enableAll();
+    EXPECT_FALSE(t.controlsDisabled());
+    EXPECT_EQ(counter.data, 1);
+    t.next();
+    EXPECT_EQ(counter.records, 1);
+    t.removeObserver(&counter);
+}
+
+TEST_F(DbTest, OwnerPostsEveryTableAndDropsItsMemoryTables)
+{
+    makeTree();
+    auto mem = db::Database::memory();
+    {
+        db::TableOwner owner;
+        db::Table t(db, QStringLiteral("EDIFICIO"), &owner);
+        t.open();
+        t.edit();
+        t.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Posta"));
+        mem->dropTableIfExists(QStringLiteral("ERRORI_Pratica1"));
+        mem->createTable(QStringLiteral("ERRORI_Pratica1"), {db::fString(QStringLiteral("T"), 10)});
+        owner.ownMemoryTable(QStringLiteral("ERRORI_Pratica1"));
+        db::Table m(mem, QStringLiteral("ERRORI_Pratica1"), &owner);
+        m.open();
+        owner.postAll(true);
+        EXPECT_EQ(t.state(), db::State::Browse);
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("TABELLE.DB-wal"))) && QFileInfo(dir.filePath(QStringLiteral("TABELLE.DB-wal"))).size() > 0);
+    }
+    EXPECT_FALSE(mem->tableExists(QStringLiteral("ERRORI_Pratica1")));
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    t.open();
+    EXPECT_EQ(t.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Posta"));
+}

@@ -1,0 +1,168 @@
+#include "fixture.h"
+
+#include <QFile>
+
+using db::FieldType;
+using V = std::vector<qint64>;
+
+TEST(DatabaseOpen, MissingFolderOrFileIsAClearError)
+{
+    QTemporaryDir dir;
+    try {
+        db::Database::openFolder(dir.filePath(QStringLiteral("manca")));
+        FAIL() << "opened a missing database";
+    } catch (const db::Error &e) {
+        EXPECT_EQ(e.kind(), db::Error::Kind::Open);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("non esiste")));
+    }
+}
+
+TEST(DatabaseOpen, CorruptFileIsRefused)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("TABELLE.DB")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    try {
+        db::Database::openFolder(dir.path());
+        FAIL() << "opened a corrupt database";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("non è un database valido"))) << e.message().toStdString();
+    }
+}
+
+TEST_F(DbTest, SameFolderSharesOneDatabaseAndNewFilesCarryTheFormatVersion)
+{
+    EXPECT_EQ(db::Database::openFolder(dir.path() + QStringLiteral("/")).get(), db.get());
+    EXPECT_EQ(db->formatVersion(), db::Database::kFormatVersion);
+    EXPECT_EQ(db::Database::open(QStringLiteral("\\MEMORY")).get(), db::Database::memory().get());
+}
+
+TEST_F(DbTest, FieldAndIndexDefinitionsReadBackAsCreated)
+{
+    const std::vector<db::FieldDef> fields = {
+        {QStringLiteral("IDUNICO"), FieldType::AutoInc, 0, {}},   {QStringLiteral("CODICE"), FieldType::String, 10, {}},
+        {QStringLiteral("N"), FieldType::SmallInt, 0, {}},        {QStringLiteral("I"), FieldType::Integer, 0, {}},
+        {QStringLiteral("B"), FieldType::Boolean, 0, {}},         {QStringLiteral("F"), FieldType::Float, 0, {}},
+        {QStringLiteral("D2"), FieldType::BCD, 2, {}},            {QStringLiteral("D4"), FieldType::BCD, 4, {}},
+        {QStringLiteral("GIORNO"), FieldType::Date, 0, {}},       {QStringLiteral("ORA"), FieldType::Time, 0, {}},
+        {QStringLiteral("QUANDO"), FieldType::DateTime, 0, {}},   {QStringLiteral("NOTE"), FieldType::Memo, 0, {}},
+        {QStringLiteral("RTF"), FieldType::FmtMemo, 0, {}},       {QStringLiteral("FOTO"), FieldType::Graphic, 0, {}},
+        {QStringLiteral("DATI"), FieldType::Blob, 0, {}},         {QStringLiteral("EPI-LIM"), FieldType::Float, 0, {}},
+    };
+    const std::vector<db::IndexDef> indexes = {
+        {QString(), QStringLiteral("CODICE;IDUNICO"), true, true, false},
+        {QStringLiteral("CodiceIndex"), QStringLiteral("CODICE"), false, false, false},
+        {QStringLiteral("IndiceIndex"), QStringLiteral("I;N;IDUNICO"), false, true, false},
+        {QStringLiteral("DiscIndex"), QStringLiteral("F;I"), false, false, true},
+    };
+    db->createTable(QStringLiteral("11300-1-2013-Prospetto20"), fields, indexes);
+    EXPECT_TRUE(db->tableExists(QStringLiteral("11300-1-2013-PROSPETTO20")));
+    EXPECT_EQ(db->fieldDefs(QStringLiteral("11300-1-2013-prospetto20")), fields);
+    EXPECT_EQ(db->indexDefs(QStringLiteral("11300-1-2013-Prospetto20")), indexes);
+    EXPECT_EQ(db->tables(), QStringList{QStringLiteral("11300-1-2013-Prospetto20")});
+}
+
+TEST_F(DbTest, CreatingAnExistingTableOrABadDefinitionFails)
+{
+    makeTree();
+    EXPECT_THROW(db->createTable(QStringLiteral("edificio"), {db::fString(QStringLiteral("A"), 2)}), db::Error);
+    EXPECT_THROW(db->createTable(QStringLiteral("X"), {}), db::Error);
+    EXPECT_THROW(db->createTable(QStringLiteral("X"), {db::fString(QStringLiteral("A"), 2), db::fString(QStringLiteral("a"), 3)}), db::Error);
+    EXPECT_THROW(db->createTable(QStringLiteral("X"), {db::fString(QStringLiteral("A"), 2)},
+                                 {{QString(), QStringLiteral("B"), true, true, false}}), db::Error);
+    EXPECT_FALSE(db->tableExists(QStringLiteral("X")));  // a failed creation leaves nothing behind
+}
+
+TEST_F(DbTest, DropRenameEmptyAndCopy)
+{
+    makeTree();
+    db->renameTable(QStringLiteral("EDIFICIO"), QStringLiteral("EDIFICIO2"));
+    EXPECT_FALSE(db->tableExists(QStringLiteral("EDIFICIO")));
+    EXPECT_EQ(db->indexDefs(QStringLiteral("EDIFICIO2")).size(), 2u);
+    EXPECT_EQ(db->rowCount(QStringLiteral("EDIFICIO2")), 6);
+
+    QTemporaryDir other;
+    auto target = db::Database::openFolder(other.path(), db::Database::Mode::Create);
+    db::Database::copyTable(*db, QStringLiteral("EDIFICIO2"), *target, QStringLiteral("EDIFICIO"));
+    EXPECT_EQ(target->fieldDefs(QStringLiteral("EDIFICIO")), db->fieldDefs(QStringLiteral("EDIFICIO2")));
+    EXPECT_EQ(target->indexDefs(QStringLiteral("EDIFICIO")), db->indexDefs(QStringLiteral("EDIFICIO2")));
+    EXPECT_EQ(target->rowCount(QStringLiteral("EDIFICIO")), 6);
+    EXPECT_THROW(db::Database::copyTable(*db, QStringLiteral("EDIFICIO2"), *target, QStringLiteral("EDIFICIO")), db::Error);
+
+    // the copy keeps numbering after the source's last key
+    db::Table t(target, QStringLiteral("EDIFICIO"));
+    t.open();
+    t.append();
+    t.post();
+    EXPECT_EQ(t.field(QStringLiteral("IDUNICO")).asInteger(), 7);
+
+    db->emptyTable(QStringLiteral("EDIFICIO2"));
+    EXPECT_EQ(db->rowCount(QStringLiteral("EDIFICIO2")), 0);
+    db->dropTable(QStringLiteral("edificio2"));
+    EXPECT_FALSE(db->tableExists(QStringLiteral("EDIFICIO2")));
+    EXPECT_THROW(db->dropTable(QStringLiteral("EDIFICIO2")), db::Error);
+    EXPECT_FALSE(db->dropTableIfExists(QStringLiteral("EDIFICIO2")));
+}
+
+TEST_F(DbTest, RestructureKeepsRowsAndNumbering)
+{
+    makeTree();
+    {
+        db::Table t(db, QStringLiteral("EDIFICIO"));
+        t.setIndexName(QStringLiteral("CodIndex"));
+        t.open();
+        t.last();
+        t.remove();  // key 6 is gone and must not come back
+    }
+    auto fields = db->fieldDefs(QStringLiteral("EDIFICIO"));
+    fields[4].size = 5;                                       // DESCRIZIONE shrinks
+    fields[5].size = 0;                                       // VOLUME to no decimals
+    fields[3] = {QStringLiteral("TIPOELEMENTO"), FieldType::String, 4, QStringLiteral("TIPO")}; // renamed and retyped
+    fields.erase(fields.begin() + 6);                         // RISCALDATA removed
+    fields.push_back({QStringLiteral("NUOVO"), FieldType::Float, 0, {}});
+    db->restructure(QStringLiteral("EDIFICIO"), fields);
+
+    EXPECT_EQ(db->fieldDefs(QStringLiteral("EDIFICIO")), fields);
+    EXPECT_EQ(db->indexDefs(QStringLiteral("EDIFICIO")).size(), 2u);
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    t.setIndexName(QStringLiteral("CodIndex"));
+    t.open();
+    EXPECT_EQ(t.recordCount(), 5);
+    ASSERT_TRUE(t.locate(QStringLiteral("IDUNICO"), 5));
+    EXPECT_EQ(t.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Bagno"));
+    EXPECT_EQ(t.field(QStringLiteral("TIPOELEMENTO")).asString(), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(t.field(QStringLiteral("VOLUME")).asDouble(), 13.0);  // 12.5 rounds away from zero
+    EXPECT_TRUE(t.field(QStringLiteral("NUOVO")).isNull());
+    ASSERT_TRUE(t.locate(QStringLiteral("IDUNICO"), 4));
+    EXPECT_EQ(t.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Cucin"));
+    t.append();
+    t.post();
+    EXPECT_EQ(t.field(QStringLiteral("IDUNICO")).asInteger(), 7);
+}
+
+TEST_F(DbTest, RestructureCanReplaceIndexes)
+{
+    makeTree();
+    db->restructure(QStringLiteral("EDIFICIO"), db->fieldDefs(QStringLiteral("EDIFICIO")),
+                    std::vector<db::IndexDef>{{QStringLiteral("DescrizioneIndex"), QStringLiteral("DESCRIZIONE"), false, false, false}});
+    const auto ix = db->indexDefs(QStringLiteral("EDIFICIO"));
+    ASSERT_EQ(ix.size(), 1u);
+    EXPECT_EQ(ix[0].name, QStringLiteral("DescrizioneIndex"));
+    EXPECT_EQ(db->rowCount(QStringLiteral("EDIFICIO")), 6);
+}
+
+TEST(MemoryDatabase, IsSharedByEveryUserAndVisibleToFolderSql)
+{
+    auto mem = db::Database::memory();
+    mem->dropTableIfExists(QStringLiteral("PROVA_MEM"));
+    mem->createTable(QStringLiteral("PROVA_MEM"), {{QStringLiteral("IDUNICO"), FieldType::AutoInc, 0, {}}, db::fString(QStringLiteral("T"), 5)});
+    db::Table a(db::Database::open(QStringLiteral("MEMORY")), QStringLiteral("PROVA_MEM"));
+    a.open();
+    a.appendRecord({QVariant(), QStringLiteral("uno")});
+    EXPECT_EQ(mem->rowCount(QStringLiteral("prova_mem")), 1);
+    EXPECT_TRUE(mem->tables().contains(QStringLiteral("PROVA_MEM")));
+    a.close();
+    mem->dropTable(QStringLiteral("PROVA_MEM"));
+}
