@@ -1,0 +1,80 @@
+#pragma once
+// Declarative table layouts: the field rows and index rows of one table, and the one
+// routine that turns them into a table of a database.
+
+#include "platform/db/database.h"
+#include "platform/db/types.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+namespace schema {
+
+// Suffixes of the monthly field series, in calendar order.
+inline constexpr std::array<const char *, 12> kCodiciMese = {
+    "GEN", "FEB", "MAR", "APR", "MAG", "GIU", "LUG", "AGO", "SET", "OTT", "NOV", "DIC"};
+
+// One row of a field list. A name may stand for a series:
+//   "NAME_<mese>" -> NAME_GEN .. NAME_DIC (twelve fields, calendar order)
+//   "NAME<1..12>" -> NAME1 .. NAME12 (the range is inclusive)
+struct FieldRow {
+    const char *name = nullptr;
+    db::FieldType type = db::FieldType::Unknown;
+    int size = 0;  // length of a String, decimals of a BCD; 0 for the other types
+};
+
+enum class IndexKind { Plain, Primary, Unique };
+
+struct IndexRow {
+    const char *name;    // empty for the primary index
+    const char *fields;  // "A;B;C"
+    IndexKind kind = IndexKind::Plain;
+};
+
+struct TableLayout {
+    std::span<const FieldRow> fields;
+    std::span<const IndexRow> indexes;  // empty: the table has no index at all
+};
+
+// The rows of a table followed by those of its twin, for a twin's own layout.
+template <std::size_t A, std::size_t B>
+constexpr std::array<FieldRow, A + B> joinRows(const FieldRow (&first)[A], const FieldRow (&then)[B])
+{
+    std::array<FieldRow, A + B> rows{};
+    for (std::size_t i = 0; i < A; ++i)
+        rows[i] = first[i];
+    for (std::size_t i = 0; i < B; ++i)
+        rows[A + i] = then[i];
+    return rows;
+}
+
+// The names a row's name stands for, in order (one name when it is no series).
+QStringList expandName(const QString &pattern);
+
+std::vector<db::FieldDef> expandFields(std::span<const FieldRow> rows);
+std::vector<db::IndexDef> indexDefs(std::span<const IndexRow> rows);
+
+// Creates the table with the layout's fields and indexes. A table of that name that
+// already exists is left as it is and the creation refused (db::Error, Kind::Exists).
+void createTable(db::Database &database, const QString &table, const TableLayout &layout);
+// The same in the database of a creator's `directory` (a folder or "MEMORY"), returned.
+db::DatabasePtr createTable(const QString &directory, const QString &table, const TableLayout &layout);
+
+// One value of an initial record; a series name gives the value to every field of the series.
+struct InitialValue {
+    const char *field;
+    QVariant value;
+};
+using InitialRecord = std::initializer_list<InitialValue>;
+
+// Appends and posts the records in order; the fields a record does not name stay null.
+void appendRecords(const db::DatabasePtr &database, const QString &table,
+                   std::initializer_list<InitialRecord> records);
+
+} // namespace schema
