@@ -1,5 +1,6 @@
 #include "project/schema/table_layout.h"
 
+#include "common/months.h"
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 
@@ -25,7 +26,7 @@ QStringList expandName(const QString &pattern)
 {
     QStringList names;
     if (pattern.contains(kMese)) {
-        for (const char *mese : kCodiciMese)
+        for (const char *mese : MesiAbbreviati)
             names << QString(pattern).replace(kMese, QLatin1String(mese));
         return names;
     }

@@ -16,12 +16,8 @@
 
 namespace schema {
 
-// Suffixes of the monthly field series, in calendar order.
-inline constexpr std::array<const char *, 12> kCodiciMese = {
-    "GEN", "FEB", "MAR", "APR", "MAG", "GIU", "LUG", "AGO", "SET", "OTT", "NOV", "DIC"};
-
 // One row of a field list. A name may stand for a series:
-//   "NAME_<mese>" -> NAME_GEN .. NAME_DIC (twelve fields, calendar order)
+//   "NAME_<mese>" -> NAME_GEN .. NAME_DIC (the twelve MesiAbbreviati, calendar order)
 //   "NAME<1..12>" -> NAME1 .. NAME12 (the range is inclusive)
 struct FieldRow {
     const char *name = nullptr;

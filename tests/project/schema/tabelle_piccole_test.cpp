@@ -2,7 +2,7 @@
 
 #include "platform/db/table.h"
 #include "project/schema/tabelle_piccole.h"
-#include "project/schema/table_layout.h"
+#include "common/months.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ TEST_F(TabellePiccoleTest, ExcludedDaysHoldOneRowPerServiceWithNoDays)
     t.first();
     for (const char *servizio : {"RSC", "RFC", "ACS"}) {
         EXPECT_EQ(t.field("SERVIZIO").asString(), QLatin1String(servizio));
-        for (const char *mese : schema::kCodiciMese) {
+        for (const char *mese : MesiAbbreviati) {
             EXPECT_FALSE(t.field(mese).isNull()) << servizio << " " << mese;
             EXPECT_EQ(t.field(mese).asInteger(), 0) << servizio << " " << mese;
         }
