@@ -521,6 +521,7 @@ quint64 Database::tableGeneration(const QString &tableKey) const
 }
 
 void Database::touchTable(const QString &tableKey) { ++generations_[tableKey]; }
+const quint64 *Database::generationSlot(const QString &tableKey) { return &generations_[tableKey]; }
 quint64 Database::bulkGeneration() { return gBulkGeneration; }
 void Database::touchAll() { ++gBulkGeneration; }
 

@@ -91,6 +91,7 @@ public:
     void exec(const QString &sql);
     // Change counters by table, keyed by the upper-case table name.
     quint64 tableGeneration(const QString &tableKey) const;
+    const quint64 *generationSlot(const QString &tableKey);  // stable while the database lives
     void touchTable(const QString &tableKey);   // a row of the table changed
     static quint64 bulkGeneration();         // bumped by SQL statements and structure changes
     static void touchAll();

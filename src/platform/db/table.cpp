@@ -230,6 +230,7 @@ void Table::refresh()
 void Table::loadDefinitions()
 {
     fields_ = db_->fieldDefs(name_);
+    gen_ = db_->generationSlot(nameKey_);
     fieldIndex_.clear();
     autoIncField_ = -1;
     QStringList cols;
@@ -354,7 +355,7 @@ QString Table::orderBy() const
 
 bool Table::rowsCurrent() const
 {
-    return rowsValid_ && rowsGen_ == db_->tableGeneration(nameKey_) && rowsBulk_ == Database::bulkGeneration();
+    return rowsValid_ && rowsGen_ == *gen_ && rowsBulk_ == Database::bulkGeneration();
 }
 
 void Table::ensureRows()
@@ -372,10 +373,11 @@ void Table::rebuildRows()
     for (int i = 0; i < params.size(); ++i)
         s.bind(i + 1, params[i]);
     rows_.clear();
+    rowIndexValid_ = false;
     while (s.step())
         rows_.push_back(s.columnInt(0));
     rowsValid_ = true;
-    rowsGen_ = db_->tableGeneration(nameKey_);
+    rowsGen_ = *gen_;
     rowsBulk_ = Database::bulkGeneration();
 }
 
@@ -393,9 +395,9 @@ void Table::resolvePosition()
     if (pos_ >= 0 && pos_ < int(rows_.size()) && rows_[size_t(pos_)] == rowid_)
         return;
     if (rowid_ != 0) {
-        const auto it = std::find(rows_.begin(), rows_.end(), rowid_);
-        if (it != rows_.end()) {
-            pos_ = int(it - rows_.begin());
+        const int at = indexOfRow(rowid_);
+        if (at >= 0) {
+            pos_ = at;
             return;
         }
     }
@@ -403,6 +405,23 @@ void Table::resolvePosition()
     pos_ = std::clamp(pos_, 0, int(rows_.size()) - 1);
     rowid_ = rows_[size_t(pos_)];
     recordLoaded_ = false;
+}
+
+int Table::indexOfRow(qint64 rowid) const
+{
+    if (rows_.size() < 256) {
+        const auto it = std::find(rows_.begin(), rows_.end(), rowid);
+        return it == rows_.end() ? -1 : int(it - rows_.begin());
+    }
+    if (!rowIndexValid_) {
+        rowIndex_.clear();
+        rowIndex_.reserve(rows_.size());
+        for (size_t i = 0; i < rows_.size(); ++i)
+            rowIndex_.emplace(rows_[i], int(i));
+        rowIndexValid_ = true;
+    }
+    const auto it = rowIndex_.find(rowid);
+    return it == rowIndex_.end() ? -1 : it->second;
 }
 
 void Table::moveToIndex(int index, bool scroll)
@@ -598,7 +617,7 @@ bool Table::bookmarkValid(const Bookmark &bm)
     if (!bm.valid || !active())
         return false;
     ensureRows();
-    return std::find(rows_.begin(), rows_.end(), bm.rowid) != rows_.end();
+    return indexOfRow(bm.rowid) >= 0;
 }
 
 bool Table::gotoBookmark(const Bookmark &bm)
@@ -613,10 +632,8 @@ bool Table::gotoBookmark(const Bookmark &bm)
 
 void Table::positionOn(qint64 rowid)
 {
-    ensureRows();
     rowid_ = rowid;
-    pos_ = -1;
-    resolvePosition();
+    pos_ = -1;  // found when a move needs it
     bof_ = eof_ = false;
     afterMove();
 }
@@ -705,8 +722,10 @@ void Table::edit()
     requireActive("edit");
     if (editing())
         return;
-    ensureRows();
-    resolvePosition();
+    if (rowid_ == 0) {
+        ensureRows();
+        resolvePosition();
+    }
     if (rowid_ == 0) {  // nothing to edit: a new row, as the original engine does
         append();
         return;
@@ -794,12 +813,12 @@ void Table::post()
     if (changed) {
         db_->touchTable(nameKey_);
         if (hadRows && !viewTouched)
-            rowsGen_ = db_->tableGeneration(nameKey_);  // our own change left the view as it was
+            rowsGen_ = *gen_;  // our own change left the view as it was
     }
     state_ = State::Browse;
     // The buffer holds what was stored (values are converted when assigned).
     recordLoaded_ = true;
-    recordGen_ = db_->tableGeneration(nameKey_);
+    recordGen_ = *gen_;
     recordBulk_ = Database::bulkGeneration();
     bof_ = eof_ = false;
     notifyState();
@@ -876,7 +895,8 @@ void Table::remove()
     db_->touchTable(nameKey_);
     if (hadRows) {
         rows_.erase(rows_.begin() + pos_);
-        rowsGen_ = db_->tableGeneration(nameKey_);
+        rowIndexValid_ = false;
+        rowsGen_ = *gen_;
     } else {
         ensureRows();
         resolvePosition();
@@ -942,32 +962,38 @@ void Table::ensureRecord() const
 {
     if (editing())
         return;
-    if (recordLoaded_ && recordGen_ == db_->tableGeneration(nameKey_) && recordBulk_ == Database::bulkGeneration())
+    if (recordLoaded_ && recordGen_ == *gen_ && recordBulk_ == Database::bulkGeneration())
         return;
     // Someone changed the table: the current row may have gone, then its neighbour is current.
     auto *self = const_cast<Table *>(this);
-    if (rowsValid_) {
+    if (rowsValid_ && !rowsCurrent()) {
         self->ensureRows();
         self->resolvePosition();
     }
-    loadRecord(rowid_);
+    if (!loadRecord(rowid_) && rowsValid_) {
+        self->resolvePosition();
+        loadRecord(rowid_);
+    }
 }
 
-void Table::loadRecord(qint64 rowid) const
+bool Table::loadRecord(qint64 rowid) const
 {
     std::fill(record_.begin(), record_.end(), QVariant());
+    bool found = false;
     if (rowid != 0) {
         if (!rowStmt_)
             rowStmt_ = &db_->cached(selectRowSql_);
         StatementUse use(*rowStmt_);
         rowStmt_->bind(1, qlonglong(rowid));
-        if (rowStmt_->step())
+        found = rowStmt_->step();
+        if (found)
             for (int i = 0; i < int(record_.size()); ++i)
                 record_[size_t(i)] = rowStmt_->column(i);
     }
     recordLoaded_ = true;
-    recordGen_ = db_->tableGeneration(nameKey_);
+    recordGen_ = *gen_;
     recordBulk_ = Database::bulkGeneration();
+    return found || rowid == 0;
 }
 
 const QVariant &Table::value(int index) const
@@ -1051,7 +1077,7 @@ QVariant Table::valueAt(int row, int field)
     const qint64 id = rows_[size_t(row)];
     if (id == rowid_)
         return value(field);
-    if (cacheRowid_ != id || cacheGen_ != db_->tableGeneration(nameKey_) || cacheBulk_ != Database::bulkGeneration()) {
+    if (cacheRowid_ != id || cacheGen_ != *gen_ || cacheBulk_ != Database::bulkGeneration()) {
         Statement &s = db_->cached(selectRowSql_);
         StatementUse use(s);
         s.bind(1, qlonglong(id));
@@ -1060,7 +1086,7 @@ QVariant Table::valueAt(int row, int field)
             for (int i = 0; i < fieldCount(); ++i)
                 cache_[size_t(i)] = s.column(i);
         cacheRowid_ = id;
-        cacheGen_ = db_->tableGeneration(nameKey_);
+        cacheGen_ = *gen_;
         cacheBulk_ = Database::bulkGeneration();
     }
     return cache_[size_t(field)];

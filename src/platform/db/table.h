@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace db {
@@ -196,7 +197,8 @@ private:
     void runWrite(const QString &sql, const std::vector<QVariant> &values, qint64 rowid);
     bool fieldShapesView(const QString &name) const;
     void ensureRecord() const;
-    void loadRecord(qint64 rowid) const;
+    bool loadRecord(qint64 rowid) const;  // false when the row is gone
+    int indexOfRow(qint64 rowid) const;
     void notifyData();
     void notifyRecord();
     void notifyState();
@@ -231,8 +233,11 @@ private:
     int autoIncField_ = -1;
     QString selectRowSql_;
     mutable Statement *rowStmt_ = nullptr;
+    const quint64 *gen_ = nullptr;     // the table's change counter in its database
 
     std::vector<qint64> rows_;         // rowids of the view, in index order
+    mutable std::unordered_map<qint64, int> rowIndex_;  // rowid -> index, built when a search needs it
+    mutable bool rowIndexValid_ = false;
     bool rowsValid_ = false;
     quint64 rowsGen_ = 0, rowsBulk_ = 0;
     int pos_ = -1;                     // index in rows_ (last known)

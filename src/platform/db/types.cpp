@@ -69,6 +69,21 @@ double roundHalfAway(double value, int decimals)
 {
     if (!std::isfinite(value) || value == 0.0)
         return value;
+    // Far from a half, the nearest multiple is plain: n / 10^d is then exactly what the
+    // decimal text of the result reads as (a division of two exact numbers rounds once).
+    if (decimals >= 0 && decimals <= 15) {
+        static const double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double scale = kPow10[decimals];
+        const double scaled = std::fabs(value) * scale;
+        if (scaled < 1e11) {
+            const double whole = std::floor(scaled);
+            const double frac = scaled - whole;
+            if (std::fabs(frac - 0.5) > 1e-4) {
+                const double r = (frac > 0.5 ? whole + 1 : whole) / scale;
+                return value < 0 ? -r : r;
+            }
+        }
+    }
     // The shortest decimal form that reads back as the value: 2.675 is "2.675" here,
     // so its half is seen although the binary value lies just below it.
     char buf[64];
