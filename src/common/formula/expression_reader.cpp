@@ -1,0 +1,216 @@
+#include "common/formula/expression_reader.h"
+
+#include "common/formula/functions.h"
+#include "common/formula/operators.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool Cifra(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool CarattereNome(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'&';
+}
+
+} // namespace
+
+void LettoreEspressione::saltaSpazi()
+{
+    while (!allaFine() && corrente() == u' ')
+        ++i_;
+}
+
+double LettoreEspressione::leggiTutto()
+{
+    const double valore = espressione();
+    if (!stato_.fallito) {
+        saltaSpazi();
+        if (!allaFine())
+            stato_.fallito = true;
+    }
+    return valore;
+}
+
+double LettoreEspressione::espressione()
+{
+    saltaSpazi();
+    if (allaFine()) {
+        stato_.fallisci(QStringLiteral("Non è presente nessuna espressione"));
+        return 0;
+    }
+    bool negativo = false;
+    if (corrente() == u'+' || corrente() == u'-') {
+        negativo = corrente() == u'-';
+        ++i_;
+        saltaSpazi();
+        if (allaFine()) {
+            stato_.fallisci(QStringLiteral("Manca un termine nell'espressione"));
+            return 0;
+        }
+    }
+    double valore = termine();
+    if (stato_.fallito)
+        return valore;
+    if (negativo)
+        valore = -valore;
+    for (;;) {
+        saltaSpazi();
+        if (allaFine() || (corrente() != u'+' && corrente() != u'-'))
+            return valore;
+        const QChar operatore = corrente();
+        ++i_;
+        saltaSpazi();
+        if (allaFine()) {
+            stato_.fallisci(QStringLiteral("Manca un termine nell'espressione"));
+            return valore;
+        }
+        const double t = termine();
+        if (stato_.fallito)
+            return valore;
+        const double risultato = ApplicaOperatore(operatore, valore, t, stato_);
+        if (stato_.fallito)
+            return valore;
+        valore = risultato;
+    }
+}
+
+double LettoreEspressione::termine()
+{
+    double valore = fattore();
+    if (stato_.fallito)
+        return valore;
+    for (;;) {
+        saltaSpazi();
+        if (allaFine() || (corrente() != u'*' && corrente() != u'/' && corrente() != u'^'))
+            return valore;
+        const QChar operatore = corrente();
+        ++i_;
+        saltaSpazi();
+        if (allaFine()) {
+            stato_.fallisci(QStringLiteral("Fattore mancante nell'espressione"));
+            return valore;
+        }
+        const double f = fattore();
+        if (stato_.fallito)
+            return valore;
+        const double risultato = ApplicaOperatore(operatore, valore, f, stato_);
+        if (stato_.fallito)
+            return valore;
+        valore = risultato;
+    }
+}
+
+double LettoreEspressione::fattore()
+{
+    saltaSpazi();
+    if (allaFine()) {
+        stato_.fallisci(QStringLiteral("Fattore mancante nell'espressione"));
+        return 0;
+    }
+    const QChar c = corrente();
+    if (Cifra(c))
+        return numero();
+    if (CarattereNome(c))
+        return funzione();
+    if (c == u'(')
+        return parentesi();
+    stato_.fallisci(QStringLiteral("Funzione, numero, o \"(\" mancante"));
+    return 0;
+}
+
+double LettoreEspressione::numero()
+{
+    // The integer part is guarded as it grows; the value itself is read from the digits
+    // at the end, so that "0,3" is the double nearest to 0.3.
+    std::string testo;
+    double intera = 0;
+    while (!allaFine() && Cifra(corrente())) {
+        if (!testo.empty() && intera > 1e36) {
+            stato_.fallisci(QStringLiteral("Overflow"));
+            return intera;
+        }
+        const int cifra = corrente().unicode() - u'0';
+        intera = intera * 10 + cifra;
+        testo += char('0' + cifra);
+        ++i_;
+    }
+    if (!allaFine() && corrente() == u',') {
+        ++i_;
+        if (allaFine()) {
+            stato_.fallisci(QStringLiteral("Raggiunta la fine dell'espressione dove dovevano esserci i decimali"));
+            return intera;
+        }
+        if (!Cifra(corrente())) {
+            stato_.fallisci(QStringLiteral("Decimali mancanti nell'espressione"));
+            return intera;
+        }
+        testo += '.';
+        while (!allaFine() && Cifra(corrente()))
+            testo += char(t_[i_++].unicode());
+    }
+    double valore = 0;
+    std::from_chars(testo.data(), testo.data() + testo.size(), valore);
+    return valore;
+}
+
+double LettoreEspressione::parentesi()
+{
+    ++i_;  // "("
+    const double valore = espressione();
+    if (stato_.fallito)
+        return valore;
+    saltaSpazi();
+    if (allaFine()) {
+        stato_.fallisci(QStringLiteral("\")\" mancante nell'espressione"));
+        return valore;
+    }
+    if (corrente() != u')') {
+        stato_.fallisci(QStringLiteral("Espressione non seguita da \")\""));
+        return valore;
+    }
+    ++i_;
+    return valore;
+}
+
+double LettoreEspressione::funzione()
+{
+    const qsizetype inizio = i_;
+    while (!allaFine() && CarattereNome(corrente()))
+        ++i_;
+    const QString nome = t_.mid(inizio, i_ - inizio).toUpper();
+    saltaSpazi();
+
+    std::vector<double> argomenti;
+    if (!allaFine() && corrente() == u'(') {
+        ++i_;
+        for (;;) {
+            const double a = espressione();
+            if (stato_.fallito)
+                return 0;
+            argomenti.push_back(a);
+            saltaSpazi();
+            if (allaFine()) {
+                stato_.fallisci(QStringLiteral("Manca la \")\" per terminare la funzione"));
+                return 0;
+            }
+            if (corrente() == u';') {
+                ++i_;
+                continue;
+            }
+            if (corrente() == u')') {
+                ++i_;
+                break;
+            }
+            stato_.fallisci(QStringLiteral("Manca il punto e virgola tra i parametri"));
+            return 0;
+        }
+    }
+    return CalcolaFunzione(nome, argomenti, stato_);
+}
