@@ -334,7 +334,6 @@ bool Database::dropTableIfExists(const QString &table)
     const QString real = realTableName(table);
     if (real.isEmpty())
         return false;
-    statements_.clear();  // no cached statement may keep the table in use
     exec(QStringLiteral("DROP TABLE %1").arg(sqlName(real)));
     touchAll();
     return true;
@@ -349,7 +348,6 @@ void Database::renameTable(const QString &from, const QString &to)
         throw Error(QStringLiteral("La tabella \"%1\" esiste già nel database \"%2\"").arg(to, displayName()), Error::Kind::Exists);
     const auto indexes = indexDefs(real);
     Transaction t(*this);
-    statements_.clear();
     dropIndexes(real);
     exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(sqlName(real), quoteName(to)));
     createIndexes(to, indexes);
@@ -376,7 +374,6 @@ void Database::restructure(const QString &table, const std::vector<FieldDef> &fi
     const auto oldIndexes = indexDefs(real);
     const QString temp = real + QStringLiteral("$new");
     Transaction t(*this);
-    statements_.clear();
     dropTableIfExists(temp);
     exec(createTableSql(sqlName(temp), temp, fields));
     exec(copyRowsSql(sqlName(real), oldFields, sqlName(temp), fields));
@@ -494,7 +491,6 @@ void Database::checkpoint()
 {
     if (memory_)
         return;
-    statements_.clear();
     exec(QStringLiteral("PRAGMA main.wal_checkpoint(TRUNCATE)"));
 }
 
@@ -510,7 +506,6 @@ void Database::attach(const Database &other, const QString &alias)
 
 void Database::detach(const QString &alias)
 {
-    statements_.clear();
     exec(QStringLiteral("DETACH DATABASE %1").arg(quoteName(alias)));
 }
 

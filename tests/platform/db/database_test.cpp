@@ -163,6 +163,21 @@ TEST(MemoryDatabase, IsSharedByEveryUserAndVisibleToFolderSql)
     a.appendRecord({QVariant(), QStringLiteral("uno")});
     EXPECT_EQ(mem->rowCount(QStringLiteral("prova_mem")), 1);
     EXPECT_TRUE(mem->tables().contains(QStringLiteral("PROVA_MEM")));
+    // a cursor stays usable while other tables are made, changed and dropped
+    mem->createTable(QStringLiteral("PROVA_ALTRA"), {db::fString(QStringLiteral("X"), 3)});
+    mem->dropTable(QStringLiteral("PROVA_ALTRA"));
+    a.first();
+    EXPECT_EQ(a.field(QStringLiteral("T")).asString(), QStringLiteral("uno"));
+    a.close();
+    auto fields = mem->fieldDefs(QStringLiteral("PROVA_MEM"));
+    fields.push_back({QStringLiteral("AGGIUNTO"), FieldType::BCD, 2, {}});
+    mem->restructure(QStringLiteral("PROVA_MEM"), fields);
+    a.open();
+    EXPECT_EQ(a.field(QStringLiteral("T")).asString(), QStringLiteral("uno"));
+    EXPECT_TRUE(a.field(QStringLiteral("AGGIUNTO")).isNull());
+    a.appendRecord({QVariant(), QStringLiteral("due"), 1.005});
+    EXPECT_EQ(a.field(QStringLiteral("IDUNICO")).asInteger(), 2);
+    EXPECT_DOUBLE_EQ(a.field(QStringLiteral("AGGIUNTO")).asDouble(), 1.01);
     a.close();
     mem->dropTable(QStringLiteral("PROVA_MEM"));
 }
