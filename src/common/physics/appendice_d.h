@@ -1,0 +1,38 @@
+#pragma once
+// Shading reduction factors of the appendix D tables: D.1 external obstructions,
+// D.2 horizontal overhangs, D.3 vertical fins. A table has the fields MESE, ANGOLO,
+// one column per orientation group and latitude ("S36" .. "N46") and DIFFUSA.
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+// Column group of an (upper-case) orientation: "N", "EO", "SEO", "NEO", "DIFFUSA" or "S".
+QString GruppoColonneAppendiceD(const QString &orientamento);
+
+// The latitude used and the even-degree columns around it (equal when it is one of them).
+struct ColonneLatitudine {
+    double latitudine = 36.0;
+    int inferiore = 36;
+    int superiore = 36;
+};
+ColonneLatitudine ColonneLatitudineAppendiceD(int gradi, int primi);
+
+// The angle used and the table rows around it (equal when it has its own row):
+// obstructions 0..40 by tens, overhangs and fins 0..60 at 0, 30, 45, 60.
+struct RigheAngolo {
+    double angolo = 0.0;
+    int inferiore = 0;
+    int superiore = 0;
+};
+RigheAngolo RigheAngoloAppendiceD(double angolo, bool ostruzione);
+
+// Reads the value of a column on the row of one angle (of the month being read);
+// nothing when the row is missing.
+using LettoreAppendiceD = std::function<std::optional<double>(int angolo, const QString &colonna)>;
+
+// The factor from the rows the reader gives: interpolated over the latitude between its
+// columns and over the angle between its rows. An angle of exactly 0 gives 1 without
+// reading; so does a missing row (no data, no reduction).
+double FattoreOmbreAppendiceD(const LettoreAppendiceD &lettore, const QString &orientamento,
+                              int latitudineGradi, int latitudinePrimi, double angolo, bool ostruzione);

@@ -1,0 +1,36 @@
+#pragma once
+// Monthly mean daily solar irradiation of a municipality on one orientation, from the
+// fields "IRRADIAMENTO" + orientation + month of its two reference provinces.
+
+#include <QString>
+#include <array>
+#include <functional>
+
+// One of twelve positions starting with the first month of the heating season.
+struct MeseStagione {
+    QString codice;            // "GEN".."DIC"
+    int giorni = 0;            // days of the month
+    int giorniRiscaldati = 0;  // heated days of the month in the season
+};
+using MesiStagioneIrradiazione = std::array<MeseStagione, 12>;
+
+struct IrradiazioneStagione {
+    std::array<double, 12> mensile{};   // in the positions of the season months
+    double orizzontalePrimo = 0.0;      // horizontal, first month of the season
+    double orizzontaleUltimo = 0.0;     // horizontal, last month of the season
+};
+
+// "N", "NE", "E", "SE", "S", "SW", "W", "NW", "ORIZ".
+bool OrientamentoIrradiazioneValido(const QString &orientamento);
+
+// The values of one province, read through `campo` (a field name gives its value). A
+// month only partly heated is weighted towards its neighbouring season month by the
+// climate zone; a result that is not positive gives 0.
+IrradiazioneStagione IrradiazioneProvincia(const std::function<double(const QString &)> &campo,
+                                           const MesiStagioneIrradiazione &mesi, int numeroMesi,
+                                           const QString &orientamento, const QString &zonaClimatica);
+
+// The municipality's values at latitude L from the two provinces' (at L1 and L2):
+// interpolated between them, and the nearer province's beyond either.
+IrradiazioneStagione InterpolaIrradiazioneLatitudine(double L, double L1, const IrradiazioneStagione &p1,
+                                                     double L2, const IrradiazioneStagione &p2);
