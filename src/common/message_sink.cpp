@@ -57,34 +57,23 @@ Button escapeButtonOf(ConfirmKind kind)
     return kind == ConfirmKind::YesNo ? Button::No : Button::Cancel;
 }
 
+namespace {
+struct NomiPulsante {
+    const char *caption;
+    const char *internal;
+};
+// in the order of Button
+constexpr NomiPulsante kNomi[] = {{"OK", "OK"}, {"Annulla", "Cancel"}, {"&Si", "Yes"}, {"&No", "No"}};
+} // namespace
+
 QString captionOf(Button button)
 {
-    switch (button) {
-    case Button::Ok:
-        return QStringLiteral("OK");
-    case Button::Cancel:
-        return QStringLiteral("Annulla");
-    case Button::Yes:
-        return QStringLiteral("&Si");
-    case Button::No:
-        break;
-    }
-    return QStringLiteral("&No");
+    return QString::fromLatin1(kNomi[int(button)].caption);
 }
 
 QString internalNameOf(Button button)
 {
-    switch (button) {
-    case Button::Ok:
-        return QStringLiteral("OK");
-    case Button::Cancel:
-        return QStringLiteral("Cancel");
-    case Button::Yes:
-        return QStringLiteral("Yes");
-    case Button::No:
-        break;
-    }
-    return QStringLiteral("No");
+    return QString::fromLatin1(kNomi[int(button)].internal);
 }
 
 Button focusedButton(ConfirmKind kind, const QString &name)

@@ -60,47 +60,35 @@ double LettoreEspressione::espressione()
         return valore;
     if (negativo)
         valore = -valore;
-    for (;;) {
-        saltaSpazi();
-        if (allaFine() || (corrente() != u'+' && corrente() != u'-'))
-            return valore;
-        const QChar operatore = corrente();
-        ++i_;
-        saltaSpazi();
-        if (allaFine()) {
-            stato_.fallisci(QStringLiteral("Manca un termine nell'espressione"));
-            return valore;
-        }
-        const double t = termine();
-        if (stato_.fallito)
-            return valore;
-        const double risultato = ApplicaOperatore(operatore, valore, t, stato_);
-        if (stato_.fallito)
-            return valore;
-        valore = risultato;
-    }
+    return catena(valore, u"+-", &LettoreEspressione::termine, QStringLiteral("Manca un termine nell'espressione"));
 }
 
 double LettoreEspressione::termine()
 {
-    double valore = fattore();
+    const double valore = fattore();
     if (stato_.fallito)
         return valore;
+    return catena(valore, u"*/^", &LettoreEspressione::fattore, QStringLiteral("Fattore mancante nell'espressione"));
+}
+
+double LettoreEspressione::catena(double valore, QStringView operatori, double (LettoreEspressione::*operando)(),
+                                  const QString &mancante)
+{
     for (;;) {
         saltaSpazi();
-        if (allaFine() || (corrente() != u'*' && corrente() != u'/' && corrente() != u'^'))
+        if (allaFine() || !operatori.contains(corrente()))
             return valore;
         const QChar operatore = corrente();
         ++i_;
         saltaSpazi();
         if (allaFine()) {
-            stato_.fallisci(QStringLiteral("Fattore mancante nell'espressione"));
+            stato_.fallisci(mancante);
             return valore;
         }
-        const double f = fattore();
+        const double b = (this->*operando)();
         if (stato_.fallito)
             return valore;
-        const double risultato = ApplicaOperatore(operatore, valore, f, stato_);
+        const double risultato = ApplicaOperatore(operatore, valore, b, stato_);
         if (stato_.fallito)
             return valore;
         valore = risultato;

@@ -22,6 +22,10 @@ public:
 private:
     double espressione();
     double termine();
+    // Applies left to right the operators of `operatori` that follow, each to the operand
+    // read next; `mancante` is the failure when the text ends after an operator.
+    double catena(double valore, QStringView operatori, double (LettoreEspressione::*operando)(),
+                  const QString &mancante);
     double fattore();
     double numero();
     double funzione();
