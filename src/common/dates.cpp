@@ -13,10 +13,3 @@ QString FormattaDataEstesaOVuota(const QDate &data)
 {
     return data.isValid() ? FormattaDataEstesa(data) : QString();
 }
-
-int ContaMesiTraDate(const QDate &inizio, const QDate &fine)
-{
-    if (!inizio.isValid() || !fine.isValid())
-        return 0;
-    return (fine.month() - inizio.month() + 12) % 12 + 1;
-}
