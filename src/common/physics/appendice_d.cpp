@@ -1,9 +1,11 @@
 #include "common/physics/appendice_d.h"
 
 #include "common/numbers.h"
+#include "common/physics/cursori.h"
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 QString GruppoColonneAppendiceD(const QString &orientamento)
 {
@@ -79,4 +81,23 @@ double FattoreOmbreAppendiceD(const LettoreAppendiceD &lettore, const QString &o
     if (!v1 || !v2)
         return 1.0;
     return InterpolaLineare(righe.angolo, righe.inferiore, righe.superiore, *v1, *v2);
+}
+
+double LeggiFattoreOmbreAppendiceD(TabelleAppendiceD &tabelle, const QString &tabella, const QString &orientamento,
+                                   int latitudineGradi, int latitudinePrimi, int mese, double angolo, bool ostruzione)
+{
+    if (angolo == 0.0)
+        return 1.0;
+    db::Table *t = tabella == QLatin1String("APPENDICED1")   ? tabelle.d1
+                   : tabella == QLatin1String("APPENDICED2") ? tabelle.d2
+                                                             : tabelle.d3;
+    if (!t)
+        throw std::invalid_argument("tabella dell'appendice D non impostata");
+    ApriSeChiusa(*t, QStringLiteral("MeseAngoloIndex"));
+    const LettoreAppendiceD lettore = [&](int riga, const QString &colonna) -> std::optional<double> {
+        if (!t->locate(QStringLiteral("MESE;ANGOLO"), {mese, riga}))
+            return std::nullopt;
+        return t->field(colonna).asDouble();
+    };
+    return FattoreOmbreAppendiceD(lettore, orientamento, latitudineGradi, latitudinePrimi, angolo, ostruzione);
 }

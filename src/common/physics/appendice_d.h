@@ -36,3 +36,21 @@ using LettoreAppendiceD = std::function<std::optional<double>(int angolo, const 
 // reading; so does a missing row (no data, no reduction).
 double FattoreOmbreAppendiceD(const LettoreAppendiceD &lettore, const QString &orientamento,
                               int latitudineGradi, int latitudinePrimi, double angolo, bool ostruzione);
+
+namespace db {
+class Table;
+}
+
+// The main window's table objects of APPENDICED1, APPENDICED2 and APPENDICED3, set on the
+// archive database; each is opened on first use with MeseAngoloIndex and left open.
+struct TabelleAppendiceD {
+    db::Table *d1 = nullptr;
+    db::Table *d2 = nullptr;
+    db::Table *d3 = nullptr;
+};
+
+// The factor of the month from "APPENDICED1", "APPENDICED2" or (any other name)
+// "APPENDICED3", for the upper-case orientation, the latitude and the angle in degrees; the
+// obstruction flag selects the angle rows of D.1.
+double LeggiFattoreOmbreAppendiceD(TabelleAppendiceD &tabelle, const QString &tabella, const QString &orientamento,
+                                   int latitudineGradi, int latitudinePrimi, int mese, double angolo, bool ostruzione);

@@ -1,6 +1,7 @@
 #include "common/physics/canali.h"
 
 #include "common/numbers.h"
+#include "platform/db/table.h"
 
 #include <algorithm>
 #include <utility>
@@ -63,4 +64,23 @@ double InterpolaProspettoA10A13(int prospetto, const std::vector<RigaProspettoA1
     const double v = InterpolaLineare(diametro, righe[r1].diametro, righe[r2].diametro,
                                               valoreRiga(righe[r1]), valoreRiga(righe[r2]));
     return std::max(v, 0.0);
+}
+
+double LeggiProspettoA10A13(const db::DatabasePtr &archivi, double altezzaLocale, bool espostoSole, bool interno,
+                            double diametro, double temperatura)
+{
+    const int prospetto = NumeroProspettoA10A13(altezzaLocale, espostoSole, interno);
+    db::Table tabella(archivi, QStringLiteral("PROSPETTIA10A13"));
+    tabella.open();
+    tabella.setRange({prospetto}, {prospetto});
+    const int colonne = int(TemperatureColonneProspetto(prospetto).size());
+    std::vector<RigaProspettoA10A13> righe;
+    for (tabella.first(); !tabella.eof(); tabella.next()) {
+        RigaProspettoA10A13 r;
+        r.diametro = tabella.field(QStringLiteral("DIAMETRO")).asDouble();
+        for (int j = 0; j < colonne; ++j)
+            r.colonne[j] = tabella.field(QStringLiteral("COLONNA%1").arg(j + 1)).asDouble();
+        righe.push_back(r);
+    }
+    return InterpolaProspettoA10A13(prospetto, righe, diametro, temperatura);
 }

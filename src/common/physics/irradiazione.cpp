@@ -1,6 +1,7 @@
 #include "common/physics/irradiazione.h"
 
 #include "common/numbers.h"
+#include "platform/db/table.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -84,4 +85,46 @@ IrradiazioneStagione InterpolaIrradiazioneLatitudine(double L, double L1, const 
     r.orizzontalePrimo = valore(p1.orizzontalePrimo, p2.orizzontalePrimo);
     r.orizzontaleUltimo = valore(p1.orizzontaleUltimo, p2.orizzontaleUltimo);
     return r;
+}
+
+namespace {
+
+double Latitudine(db::Table &t)
+{
+    return t.field(QStringLiteral("LATITUDINEGRADI")).asDouble() + t.field(QStringLiteral("LATITUDINEPRIMI")).asDouble() / 60.0;
+}
+
+} // namespace
+
+bool CalcolaIrradiazioneStagione(const MesiStagioneIrradiazione &mesi, int numeroMesi, const QString &orientamento,
+                                 db::Table &province, db::Table &comune, IrradiazioneStagione &risultato)
+{
+    const QString sigla1 = comune.field(QStringLiteral("PROVINCIARIF1")).asString();
+    const QString sigla2 = comune.field(QStringLiteral("PROVINCIARIF2")).asString();
+    if (sigla1.isEmpty() || !OrientamentoIrradiazioneValido(orientamento))
+        return false;
+    const QString zona = comune.field(QStringLiteral("ZONACLIMA")).asString();
+    const auto campo = [&](const QString &nome) { return province.field(nome).asDouble(); };
+
+    struct Provincia {
+        bool trovata = false;
+        double latitudine = 0.0;
+        IrradiazioneStagione valori;
+    };
+    const auto leggi = [&](const QString &sigla) {
+        Provincia p;
+        if (sigla.isEmpty() || !province.findKey({sigla}))
+            return p;
+        p.trovata = true;
+        p.latitudine = Latitudine(province);
+        p.valori = IrradiazioneProvincia(campo, mesi, numeroMesi, orientamento, zona);
+        return p;
+    };
+    const Provincia p1 = leggi(sigla1);
+    const Provincia p2 = leggi(sigla2);
+    if (p1.trovata && p2.trovata)
+        risultato = InterpolaIrradiazioneLatitudine(Latitudine(comune), p1.latitudine, p1.valori, p2.latitudine, p2.valori);
+    else if (p1.trovata)
+        risultato = p1.valori;
+    return p1.trovata;
 }

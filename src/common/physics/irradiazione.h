@@ -34,3 +34,16 @@ IrradiazioneStagione IrradiazioneProvincia(const std::function<double(const QStr
 // interpolated between them, and the nearer province's beyond either.
 IrradiazioneStagione InterpolaIrradiazioneLatitudine(double L, double L1, const IrradiazioneStagione &p1,
                                                      double L2, const IrradiazioneStagione &p2);
+
+namespace db {
+class Table;
+}
+
+// The municipality's irradiation on the orientation from its reference provinces
+// PROVINCIARIF1 and PROVINCIARIF2 (sought on the province table's active index, SiglaIndex)
+// and its LATITUDINEGRADI, LATITUDINEPRIMI and ZONACLIMA. With both provinces found the
+// values are interpolated by latitude; with only the first, they are its own. False, and
+// the result left as it was, when nothing could be computed (no first province, an
+// orientation that is not one of the nine).
+bool CalcolaIrradiazioneStagione(const MesiStagioneIrradiazione &mesi, int numeroMesi, const QString &orientamento,
+                                 db::Table &province, db::Table &comune, IrradiazioneStagione &risultato);
