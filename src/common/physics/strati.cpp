@@ -85,7 +85,7 @@ double CalcolaCondensaAmmissibile(db::Table &strato, db::Table &materiali, const
                 e = materiali.field(QStringLiteral("SPESSORE")).asDouble() / 1000.0 / r;
         }
         const double den = 1.0 - 1.7 * e;
-        // e = 1/1.7 leaves a rounding residue, not a real denominator
+        // an e meant as 1/1.7 may leave a rounding residue, not a real denominator
         if (std::abs(den) < 1e-12)
             return 0.0;
         return e * (rho * G * d) / den;
