@@ -35,4 +35,46 @@ extern const TableLayout TORARIE_DGN;
 extern const TableLayout GGESCLUSIONEIMPIANTI_DGN;
 extern const TableLayout ENEA;
 
+// Element, subject and structure tables; windows, thermal bridges, ground
+extern const TableLayout ELEMENTI;
+extern const TableLayout SOGGETTI;
+extern const TableLayout STRUTTURE;        // STRUTTUREV and STRUTTUREH
+extern const TableLayout STRATISTRUTTURE;  // STRATISTRUTTUREV and STRATISTRUTTUREH
+extern const TableLayout INFISSI;
+extern const TableLayout PONTITERMICI;
+extern const TableLayout TERRENO;
+
+extern const TableLayout GENERATORE;
+
+// Certificate, regional and scoring tables
+extern const TableLayout QUALIFICAZIONE;
+extern const TableLayout LIGURIA;
+extern const TableLayout AUTODICHIARAZIONEG;
+extern const TableLayout QUADROSICEE;
+extern const TableLayout QUADROSACE;
+extern const TableLayout ITACA;
+extern const TableLayout VEAITACA;
+
+// Plant tables
+extern const TableLayout TUBAZIONI;
+extern const TableLayout GENERATORIPERZONA;
+extern const TableLayout SOLAREMETODOA;
+extern const TableLayout ILLUMINAZIONE;
+extern const TableLayout TEMPERATURERETE;
+extern const TableLayout CONDOTTEARIA;
+extern const TableLayout IMPIANTIPERZONA;
+extern const TableLayout TRASPORTO;
+
+// Improvement measures and floor plans
+extern const TableLayout RACCOMANDAZIONI;  // and its diagnosis twin
+extern const TableLayout PLANIMETRIE;
+extern const TableLayout TAVOLE;
+
+// Tables of the shared archives that a new project copies
+extern const TableLayout MATERIALI;
+extern const TableLayout SOLAI;
+extern const TableLayout MURATURE;
+extern const TableLayout ORIENTAMENTO;
+extern const TableLayout PDCPROSPETTO2728;  // and its base version
+
 } // namespace schema::layouts

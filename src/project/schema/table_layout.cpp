@@ -70,24 +70,65 @@ std::vector<db::IndexDef> indexDefs(std::span<const IndexRow> rows)
     return defs;
 }
 
-void createTable(db::Database &database, const QString &table, const TableLayout &layout)
+namespace {
+
+void create(db::Database &database, const QString &table, const std::vector<db::FieldDef> &fields,
+            std::span<const IndexRow> indexes)
 {
     if (database.tableExists(table))
         throw db::Error(QStringLiteral("Impossibile creare la tabella %1: esiste già in %2")
                             .arg(table, database.displayName()),
                         db::Error::Kind::Exists);
-    database.createTable(table, expandFields(layout.fields), indexDefs(layout.indexes));
+    database.createTable(table, fields, indexDefs(indexes));
 }
 
-db::DatabasePtr createTable(const QString &directory, const QString &table, const TableLayout &layout)
+db::DatabasePtr databaseOf(const QString &directory)
 {
     // A new work folder has no database file yet, but the folder itself must be there:
     // a missing one is a wrong path, refused by the database (MEMORY is no folder).
     const auto mode = QFileInfo(directory).isDir() ? db::Database::Mode::Create
                                                    : db::Database::Mode::Existing;
-    auto database = db::Database::open(directory, mode);
+    return db::Database::open(directory, mode);
+}
+
+} // namespace
+
+void createTable(db::Database &database, const QString &table, const TableLayout &layout)
+{
+    create(database, table, expandFields(layout.fields), layout.indexes);
+}
+
+db::DatabasePtr createTable(const QString &directory, const QString &table, const TableLayout &layout)
+{
+    auto database = databaseOf(directory);
     createTable(*database, table, layout);
     return database;
+}
+
+db::DatabasePtr recreateTable(const QString &directory, const QString &table, const TableLayout &layout)
+{
+    auto database = databaseOf(directory);
+    database->dropTableIfExists(table);
+    createTable(*database, table, layout);
+    return database;
+}
+
+db::DatabasePtr createElementTable(const QString &directory, const QString &table,
+                                   const TableLayout &layout)
+{
+    auto fields = expandFields(layout.fields);
+    if (directory == db::Database::kMemoryName)
+        for (db::FieldDef &f : fields)
+            if (f.name == QLatin1String("IDUNICO"))
+                f.type = db::FieldType::Integer;
+    auto database = databaseOf(directory);
+    create(*database, table, fields, layout.indexes);
+    return database;
+}
+
+QString elementTableName(const char *table, bool riscaldato)
+{
+    return QLatin1String(table) + (riscaldato ? QString() : QStringLiteral("NON_RISC"));
 }
 
 void appendRecords(const db::DatabasePtr &database, const QString &table,

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -38,15 +39,14 @@ struct TableLayout {
     std::span<const IndexRow> indexes;  // empty: the table has no index at all
 };
 
-// The rows of a table followed by those of its twin, for a twin's own layout.
-template <std::size_t A, std::size_t B>
-constexpr std::array<FieldRow, A + B> joinRows(const FieldRow (&first)[A], const FieldRow (&then)[B])
+// Lists of rows one after the other: a twin's own fields after those of its table, or the
+// parts that several layouts share.
+template <std::size_t... N>
+constexpr std::array<FieldRow, (N + ...)> joinRows(const FieldRow (&...parts)[N])
 {
-    std::array<FieldRow, A + B> rows{};
-    for (std::size_t i = 0; i < A; ++i)
-        rows[i] = first[i];
-    for (std::size_t i = 0; i < B; ++i)
-        rows[A + i] = then[i];
+    std::array<FieldRow, (N + ...)> rows{};
+    std::size_t at = 0;
+    ((std::copy(parts, parts + N, rows.begin() + at), at += N), ...);
     return rows;
 }
 
@@ -61,6 +61,17 @@ std::vector<db::IndexDef> indexDefs(std::span<const IndexRow> rows);
 void createTable(db::Database &database, const QString &table, const TableLayout &layout);
 // The same in the database of a creator's `directory` (a folder or "MEMORY"), returned.
 db::DatabasePtr createTable(const QString &directory, const QString &table, const TableLayout &layout);
+// The same, but a table of that name is dropped first, rows and all.
+db::DatabasePtr recreateTable(const QString &directory, const QString &table, const TableLayout &layout);
+
+// The element set keeps its keys when copied to the clipboard: made in the database named
+// exactly "MEMORY" (letter case counts; "memory" or a leading backslash do not), IDUNICO is a
+// plain Integer.
+db::DatabasePtr createElementTable(const QString &directory, const QString &table,
+                                   const TableLayout &layout);
+
+// The table of the element set for heated zones, or its twin for unheated ones ("NON_RISC").
+QString elementTableName(const char *table, bool riscaldato);
 
 // One value of an initial record; a series name gives the value to every field of the series.
 struct InitialValue {

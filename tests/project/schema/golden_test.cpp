@@ -3,9 +3,15 @@
 #include "golden.h"
 #include "schema_fixture.h"
 
+#include "project/schema/archivi.h"
+#include "project/schema/certificati.h"
 #include "project/schema/dati.h"
 #include "project/schema/edificio.h"
+#include "project/schema/elementi.h"
+#include "project/schema/generatore.h"
+#include "project/schema/impianti.h"
 #include "project/schema/memoria.h"
+#include "project/schema/raccomandazioni.h"
 #include "project/schema/tabelle_piccole.h"
 
 #include <functional>
@@ -37,6 +43,45 @@ const FolderCase kFolderCases[] = {
     {"TORARIE_DGN", "TORARIE_DGN", schema::CreaTabellaTORARIE_DGN},
     {"GGESCLUSIONEIMPIANTI_DGN", "GGESCLUSIONEIMPIANTI_DGN", schema::CreaTabellaGGESCLUSIONEIMPIANTI_DGN},
     {"ENEA", "ENEA", schema::CreaTabellaENEA},
+    {"ELEMENTI", "ELEMENTI", [](const QString &d) { schema::CreaTabellaELEMENTI(d, true); }},
+    {"ELEMENTINON_RISC", "ELEMENTI", [](const QString &d) { schema::CreaTabellaELEMENTI(d, false); }},
+    {"SOGGETTI", "SOGGETTI", schema::CreaTabellaSOGGETTI},
+    {"STRUTTUREV", "STRUTTURE", [](const QString &d) { schema::CreaTabellaSTRUTTURE(d, true, true); }},
+    {"STRUTTUREHNON_RISC", "STRUTTURE", [](const QString &d) { schema::CreaTabellaSTRUTTURE(d, false, false); }},
+    {"STRATISTRUTTUREH", "STRATISTRUTTURE",
+     [](const QString &d) { schema::CreaTabellaSTRATISTRUTTURE(d, false, true); }},
+    {"STRATISTRUTTUREVNON_RISC", "STRATISTRUTTURE",
+     [](const QString &d) { schema::CreaTabellaSTRATISTRUTTURE(d, true, false); }},
+    {"INFISSI", "INFISSI", [](const QString &d) { schema::CreaTabellaINFISSI(d, true); }},
+    {"PONTITERMICINON_RISC", "PONTITERMICI", [](const QString &d) { schema::CreaTabellaPONTITERMICI(d, false); }},
+    {"TERRENO", "TERRENO", schema::CreaTabellaTERRENO},
+    {"GENERATORE", "GENERATORE", schema::CreaTabellaGENERATORE},
+    {"QUALIFICAZIONE", "QUALIFICAZIONE", schema::CreaTabellaQUALIFICAZIONE},
+    {"LIGURIA", "LIGURIA", schema::CreaTabellaLIGURIA},
+    {"AUTODICHIARAZIONEG", "AUTODICHIARAZIONEG", schema::CreaTabellaAUTODICHIARAZIONEG},
+    {"QUADROSICEE", "QUADROSICEE", schema::CreaTabellaQUADROSICEE},
+    {"QUADROSACE", "QUADROSACE", schema::CreaTabellaQUADROSACE},
+    {"ITACA", "ITACA", schema::CreaTabellaITACA},
+    {"VEAITACA", "VEAITACA", schema::CreaTabellaVEAITACA},
+    {"TUBAZIONI", "TUBAZIONI", schema::CreaTabellaTUBAZIONI},
+    {"GENERATORIPERZONA", "GENERATORIPERZONA", schema::CreaTabellaGENERATORIPERZONA},
+    {"SOLAREMETODOA", "SOLAREMETODOA", schema::CreaTabellaSOLAREMETODOA},
+    {"ILLUMINAZIONE", "ILLUMINAZIONE", schema::CreaTabellaILLUMINAZIONE},
+    {"TEMPERATURERETE", "TEMPERATURERETE", schema::CreaTabellaTEMPERATURERETE},
+    {"CONDOTTEARIA", "CONDOTTEARIA", schema::CreaTabellaCONDOTTEARIA},
+    {"IMPIANTIPERZONA", "IMPIANTIPERZONA", schema::CreaTabellaIMPIANTIPERZONA},
+    {"TRASPORTO", "TRASPORTO", schema::CreaTabellaTRASPORTO},
+    {"RACCOMANDAZIONI", "RACCOMANDAZIONI", [](const QString &d) { schema::CreaTabellaRACCOMANDAZIONI(d, false); }},
+    {"RACCOMANDAZIONI_DGN", "RACCOMANDAZIONI", [](const QString &d) { schema::CreaTabellaRACCOMANDAZIONI(d, true); }},
+    {"PLANIMETRIE", "PLANIMETRIE", schema::CreaTabellaPLANIMETRIE},
+    {"TAVOLE", "TAVOLE", schema::CreaTabellaTAVOLE},
+    {"MATERIALI", "MATERIALI", schema::CreaTabellaMATERIALI},
+    {"SOLAI", "SOLAI", schema::CreaTabellaSOLAI},
+    {"MURATURE", "MURATURE", schema::CreaTabellaMURATURE},
+    {"ORIENTAMENTO", "ORIENTAMENTO", schema::CreaTabellaORIENTAMENTO},
+    {"PDCPROSPETTO2728", "PDCPROSPETTO2728", [](const QString &d) { schema::CreaTabellaPDCPROSPETTO2728(d, false); }},
+    {"PDCPROSPETTO2728_BASE", "PDCPROSPETTO2728",
+     [](const QString &d) { schema::CreaTabellaPDCPROSPETTO2728(d, true); }},
 };
 
 class FolderTableGolden : public SchemaTest, public testing::WithParamInterface<FolderCase> {};
@@ -95,5 +140,46 @@ INSTANTIATE_TEST_SUITE_P(Schema, ResultTableGolden, testing::ValuesIn(kMemoryCas
                              n.pop_back();  // gtest names take no "_" at the end
                              return n;
                          });
+
+// The element set in "MEMORY", as the clipboard makes it: the golden layout with a plain
+// Integer key, so that copied rows keep their keys.
+struct ClipboardCase {
+    const char *table;
+    const char *golden;
+    void (*create)(const QString &);
+};
+
+void PrintTo(const ClipboardCase &c, std::ostream *os) { *os << c.table; }
+
+const ClipboardCase kClipboardCases[] = {
+    {"ELEMENTI", "ELEMENTI", [](const QString &d) { schema::CreaTabellaELEMENTI(d, true); }},
+    {"STRUTTUREV", "STRUTTURE", [](const QString &d) { schema::CreaTabellaSTRUTTURE(d, true, true); }},
+    {"STRUTTUREH", "STRUTTURE", [](const QString &d) { schema::CreaTabellaSTRUTTURE(d, false, true); }},
+    {"STRATISTRUTTUREV", "STRATISTRUTTURE", [](const QString &d) { schema::CreaTabellaSTRATISTRUTTURE(d, true, true); }},
+    {"STRATISTRUTTUREH", "STRATISTRUTTURE", [](const QString &d) { schema::CreaTabellaSTRATISTRUTTURE(d, false, true); }},
+    {"INFISSI", "INFISSI", [](const QString &d) { schema::CreaTabellaINFISSI(d, true); }},
+    {"PONTITERMICI", "PONTITERMICI", [](const QString &d) { schema::CreaTabellaPONTITERMICI(d, true); }},
+};
+
+class ClipboardTableGolden : public SchemaTest, public testing::WithParamInterface<ClipboardCase> {};
+
+TEST_P(ClipboardTableGolden, KeepsTheGoldenLayoutWithAnIntegerKey)
+{
+    const ClipboardCase &c = GetParam();
+    c.create(QStringLiteral("MEMORY"));
+    GoldenLayout golden = readGolden(QLatin1String(c.golden));
+    int keys = 0;
+    for (db::FieldDef &f : golden.fields)
+        if (f.name == QLatin1String("IDUNICO")) {
+            ASSERT_EQ(f.type, db::FieldType::AutoInc);
+            f.type = db::FieldType::Integer;
+            ++keys;
+        }
+    ASSERT_EQ(keys, 1);
+    EXPECT_TRUE(matchesGolden(*db::Database::memory(), QLatin1String(c.table), golden));
+}
+
+INSTANTIATE_TEST_SUITE_P(Schema, ClipboardTableGolden, testing::ValuesIn(kClipboardCases),
+                         [](const auto &info) { return std::string(info.param.table); });
 
 } // namespace
