@@ -1,0 +1,73 @@
+#include "cad/base/file_supporto.h"
+
+#include "cad/base/messaggi.h"
+#include "cad/base/numeri.h"
+#include "cad/base/testi.h"
+#include "cad/base/windows1252.h"
+
+#include <QFile>
+
+namespace cad {
+
+LettoreRighe::LettoreRighe(const QString &percorso)
+{
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ErroreFileSupporto(AssegnaTesto(QStringLiteral("impossibile leggere il file %1")).arg(percorso));
+    const QByteArray dati = file.readAll();
+    dimensione_ = dati.size();
+    QString testo = daWindows1252(dati);
+    testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    righe_ = testo.split(QLatin1Char('\n'));
+    if (!righe_.isEmpty() && righe_.back().isEmpty())
+        righe_.removeLast();
+}
+
+QString LettoreRighe::leggi()
+{
+    if (fine())
+        return {};
+    const QString riga = righe_[prossima_++];
+    posizione_ += riga.size() + 1;
+    return riga;
+}
+
+bool LettoreRighe::leggiNonCommento(QString &riga)
+{
+    while (!fine()) {
+        riga = TogliSpazi(leggi());
+        if (!RigaCommento(riga))
+            return true;
+    }
+    riga.clear();
+    return false;
+}
+
+bool RigaCommento(const QString &riga)
+{
+    const QString pulita = TogliSpazi(riga);
+    return pulita.isEmpty() || pulita.startsWith(QLatin1Char(';'));
+}
+
+QString Campo(const QString &riga, int n) { return EstraiCampoDelimitato(riga, QStringLiteral(","), n); }
+
+double NumeroCampo(const QString &campo)
+{
+    const auto valore = ConvertiReale(campo);
+    if (!valore)
+        throw ErroreFileSupporto(AssegnaTesto(QStringLiteral("'%1' non è un numero valido")).arg(TogliSpazi(campo)));
+    return *valore;
+}
+
+void MessaggioFileNonTrovato(RigaMessaggi &messaggi, const QString &percorso)
+{
+    messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("File non trovato: ")) + QLatin1Char('"') + percorso
+                             + QLatin1Char('"'));
+}
+
+void MessaggioErroreLettura(RigaMessaggi &messaggi, const QString &testo)
+{
+    messaggi.AccodaMessaggio(AssegnaTesto(QStringLiteral("Errore")) + QStringLiteral(" (") + testo + QLatin1Char(')'));
+}
+
+}  // namespace cad

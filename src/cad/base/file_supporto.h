@@ -1,0 +1,50 @@
+#pragma once
+// Reading of the support files (line types, hatch patterns, stroke fonts): Windows-1252 text
+// read line by line, comments, comma fields, numbers with "." and the loading messages.
+
+#include "cad/base/riga_messaggi.h"
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace cad {
+
+// A read or conversion error of a support file; its text goes on the message line.
+class ErroreFileSupporto : public std::runtime_error {
+public:
+    explicit ErroreFileSupporto(const QString &testo) : std::runtime_error(testo.toStdString()), testo_(testo) {}
+    const QString &testo() const { return testo_; }
+
+private:
+    QString testo_;
+};
+
+class LettoreRighe {
+public:
+    explicit LettoreRighe(const QString &percorso);  // ErroreFileSupporto when unreadable
+    bool fine() const { return prossima_ >= righe_.size(); }
+    QString leggi();  // the next line as read (empty at the end)
+    // The next line that is neither empty nor a comment (";"), trimmed; false at the end.
+    bool leggiNonCommento(QString &riga);
+    qint64 posizione() const { return posizione_; }
+    qint64 dimensione() const { return dimensione_; }
+
+private:
+    QStringList righe_;
+    qsizetype prossima_ = 0;
+    qint64 posizione_ = 0;
+    qint64 dimensione_ = 0;
+};
+
+bool RigaCommento(const QString &riga);
+// Field n (1-based) of a comma-separated line.
+QString Campo(const QString &riga, int n);
+// The field as a number with "." as decimal point; ErroreFileSupporto otherwise.
+double NumeroCampo(const QString &campo);
+
+// The loading messages shared by the readers.
+void MessaggioFileNonTrovato(RigaMessaggi &messaggi, const QString &percorso);
+void MessaggioErroreLettura(RigaMessaggi &messaggi, const QString &testo);
+
+}  // namespace cad

@@ -1,0 +1,95 @@
+#include "cad/base/tratteggi.h"
+
+#include "cad/base/file_supporto.h"
+#include "cad/base/liste_disegno.h"
+#include "cad/base/messaggi.h"
+#include "cad/base/testi.h"
+
+#include <QFile>
+#include <cmath>
+#include <numbers>
+
+namespace cad {
+
+namespace {
+
+FamigliaTratteggio famigliaDaRiga(const QString &riga)
+{
+    FamigliaTratteggio f;
+    f.Angolo = AngoloFamiglia(NumeroCampo(Campo(riga, 1)));
+    f.OrigineX = NumeroCampo(Campo(riga, 2));
+    f.OrigineY = NumeroCampo(Campo(riga, 3));
+    f.DeltaX = NumeroCampo(Campo(riga, 4));
+    f.DeltaY = NumeroCampo(Campo(riga, 5));
+    for (int n = 6;; ++n) {
+        const QString campo = TogliSpazi(Campo(riga, n));
+        if (campo.isEmpty())
+            break;
+        const double v = NumeroCampo(campo);
+        f.LunghezzaTotale += std::fabs(v);
+        if (f.NumTratti() >= kMassimoElementi)
+            continue;
+        if (v == 0)
+            f.Tratti.push_back({ElementoPunto, 0});
+        else
+            f.Tratti.push_back({v > 0 ? ElementoTratto : ElementoSpazio, std::fabs(v)});
+    }
+    return f;
+}
+
+bool intestazione(const QString &riga) { return TogliSpazi(riga).startsWith(QLatin1Char('*')); }
+
+}  // namespace
+
+double AngoloFamiglia(double gradi)
+{
+    constexpr double giro = 2 * std::numbers::pi;
+    double a = gradi * std::numbers::pi / 180.0;
+    if (std::fabs(a - giro) < 1e-7)
+        a = 0;
+    if (a > giro)
+        a -= giro;
+    else if (a < 0)
+        a += giro;
+    return a;
+}
+
+void CaricaFileTratteggi(const QString &file, std::vector<DefinizioneTratteggio> &lista, RigaMessaggi &messaggi)
+{
+    if (!QFile::exists(file)) {
+        MessaggioFileNonTrovato(messaggi, file);
+        return;
+    }
+    messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Caricamento file tratteggio: %1 ...")).arg(file));
+    try {
+        LettoreRighe lettore(file);
+        QString riga;
+        bool ancora = lettore.leggiNonCommento(riga);
+        while (ancora) {
+            DefinizioneTratteggio d;
+            d.Nome = Maiuscolo(Campo(riga, 1).mid(1)).left(kLunghezzaNomeTratteggio);
+            // The line right after the header is a family line as it stands: an empty one is
+            // an error like any incomplete family.
+            ancora = !lettore.fine();
+            if (ancora)
+                riga = lettore.leggi();
+            while (ancora && !intestazione(riga)) {
+                FamigliaTratteggio f = famigliaDaRiga(riga);
+                if (d.NumFamiglie() < kMassimoFamiglie)
+                    d.Famiglie.push_back(std::move(f));
+                ancora = lettore.leggiNonCommento(riga);
+            }
+            lista.push_back(std::move(d));
+        }
+        messaggi.AccodaMessaggio(AssegnaTesto(QStringLiteral("Ok")));
+    } catch (const ErroreFileSupporto &errore) {
+        MessaggioErroreLettura(messaggi, errore.testo());
+    }
+}
+
+int CercaTratteggioCaricato(const QString &nome, const std::vector<DefinizioneTratteggio> &lista)
+{
+    return CercaNomeInLista(nome, lista);
+}
+
+}  // namespace cad

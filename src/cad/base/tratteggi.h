@@ -1,0 +1,41 @@
+#pragma once
+// Hatch patterns: the definitions of a hatch-pattern file (default "TRATTI.PAT" in the types
+// folder). A pattern is a header line "*NAME,description" and one line per family of parallel
+// lines: angle (degrees), origin x, origin y, delta x, delta y, then the dash lengths
+// (positive dash, negative gap, 0 dot).
+
+#include "cad/base/riga_messaggi.h"
+#include "cad/base/tipi_linea.h"
+
+#include <QString>
+#include <vector>
+
+namespace cad {
+
+inline constexpr int kMassimoFamiglie = 150;
+inline constexpr int kLunghezzaNomeTratteggio = 60;
+
+struct FamigliaTratteggio {
+    double OrigineX = 0, OrigineY = 0;
+    double DeltaX = 0, DeltaY = 0;   // from one line of the family to the next
+    double Angolo = 0;               // radians, 0 to 2π
+    std::vector<ElementoTipoLinea> Tratti;  // none: continuous lines
+    double LunghezzaTotale = 0;     // sum of the absolute dash lengths
+    int NumTratti() const { return int(Tratti.size()); }
+};
+
+struct DefinizioneTratteggio {
+    QString Nome;  // upper case, at most 60 characters
+    std::vector<FamigliaTratteggio> Famiglie;
+    int NumFamiglie() const { return int(Famiglie.size()); }
+};
+
+// Appends the patterns of the file (a name already listed is appended again). A missing file
+// adds nothing; on a read error the pattern being read is dropped and those before it stay.
+void CaricaFileTratteggi(const QString &file, std::vector<DefinizioneTratteggio> &lista, RigaMessaggi &messaggi);
+int CercaTratteggioCaricato(const QString &nome, const std::vector<DefinizioneTratteggio> &lista);
+
+// A family angle in degrees as radians in 0 to 2π (360 gives 0, -90 gives 3π/2).
+double AngoloFamiglia(double gradi);
+
+}  // namespace cad
