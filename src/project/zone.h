@@ -1,0 +1,17 @@
+#pragma once
+// Readers of zone data in EDIFICIO of a project work folder.
+
+#include <QString>
+
+// CATEGORIAZONA of the zone (a TIPO 1 row); with a key below 2 that of the first zone by
+// ORDINE. Empty when there is no such zone (a room's key, for instance).
+QString LeggiCategoriaZona(const QString &cartellaLavoro, qint64 zona);
+
+// SUPERFICIENETTA of the EDIFICIO row of that key; the building's (the first row by key)
+// for a negative key or one that is not found.
+double LeggiSuperficieNetta(const QString &cartellaLavoro, qint64 chiave);
+
+// Net floor area served by the zone's hot-water plant: the zone's own when the plant makes
+// hot water locally in each zone (ACS_LOCALEPERZONA), else the sum over every zone the plant
+// serves with hot water; 0 when no plant gives the zone hot water.
+double SuperficieServitaACS(const QString &cartellaLavoro, qint64 zona);
