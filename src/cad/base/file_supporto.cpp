@@ -59,10 +59,15 @@ double NumeroCampo(const QString &campo)
     return *valore;
 }
 
-void MessaggioFileNonTrovato(RigaMessaggi &messaggi, const QString &percorso)
+bool IniziaCaricamento(RigaMessaggi &messaggi, const QString &file, const char *formato)
 {
-    messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("File non trovato: ")) + QLatin1Char('"') + percorso
-                             + QLatin1Char('"'));
+    if (!QFile::exists(file)) {
+        messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("File non trovato: ")) + QLatin1Char('"') + file
+                                 + QLatin1Char('"'));
+        return false;
+    }
+    messaggi.ScriviMessaggio(AssegnaTesto(QString::fromUtf8(formato)).arg(file));
+    return true;
 }
 
 void MessaggioErroreLettura(RigaMessaggi &messaggi, const QString &testo)

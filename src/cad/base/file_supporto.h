@@ -43,8 +43,10 @@ QString Campo(const QString &riga, int n);
 // The field as a number with "." as decimal point; ErroreFileSupporto otherwise.
 double NumeroCampo(const QString &campo);
 
-// The loading messages shared by the readers.
-void MessaggioFileNonTrovato(RigaMessaggi &messaggi, const QString &percorso);
+// The loading line of a reader (`formato` holds %1 for the path) when the file exists; else
+// "File non trovato: " and the quoted path, and false.
+bool IniziaCaricamento(RigaMessaggi &messaggi, const QString &file, const char *formato);
+// Appends "Errore (<text>)" to the loading line.
 void MessaggioErroreLettura(RigaMessaggi &messaggi, const QString &testo);
 
 }  // namespace cad

@@ -145,19 +145,14 @@ private:
         case 6: return;
         case 7: argomento(); return;
         case 8: {
-            const int dx = decimale(argomento());
-            const int dy = decimale(argomento());
+            const auto [dx, dy] = spostamento();
             tratto(dx, dy);
             return;
         }
         case 9:
-            for (;;) {
-                const int dx = decimale(argomento());
-                const int dy = decimale(argomento());
-                if (dx == 0 && dy == 0)
-                    return;
-                tratto(dx, dy);
-            }
+            for (auto d = spostamento(); d != std::pair{0, 0}; d = spostamento())
+                tratto(d.first, d.second);
+            return;
         case 14: saltaComando(); return;
         default: break;
         }
@@ -182,16 +177,20 @@ private:
         case 12: argomenti = 3; break;
         case 11: argomenti = 5; break;
         case 9:
-            for (;;) {
-                const int dx = decimale(argomento());
-                const int dy = decimale(argomento());
-                if (dx == 0 && dy == 0)
-                    return;
+            while (spostamento() != std::pair{0, 0}) {
             }
+            return;
         default: break;
         }
         for (int i = 0; i < argomenti; ++i)
             argomento();
+    }
+
+    // A displacement "(dx,dy)" of commands 8 and 9, decimal.
+    std::pair<int, int> spostamento()
+    {
+        const int dx = decimale(argomento());
+        return {dx, decimale(argomento())};
     }
 
     void tratto(double dx, double dy)
@@ -253,11 +252,8 @@ private:
 void CaricaFileFonte(const QString &file, std::vector<InfoFonte> &lista, RigaMessaggi &messaggi,
                      const AvanzamentoLettura &avanzamento)
 {
-    if (!QFile::exists(file)) {
-        MessaggioFileNonTrovato(messaggi, file);
+    if (!IniziaCaricamento(messaggi, file, "Caricamento fonte: %1 ..."))
         return;
-    }
-    messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Caricamento fonte: %1 ...")).arg(file));
     try {
         LettoreRighe righe(file);
         InfoFonte fonte;

@@ -5,7 +5,6 @@
 #include "cad/base/messaggi.h"
 #include "cad/base/testi.h"
 
-#include <QFile>
 #include <cmath>
 #include <limits>
 
@@ -52,12 +51,10 @@ DefinizioneTipoLinea TipoLineaContinua()
 
 void CaricaFileTipiLinea(const QString &file, std::vector<DefinizioneTipoLinea> &lista, RigaMessaggi &messaggi)
 {
-    if (!QFile::exists(file)) {
-        MessaggioFileNonTrovato(messaggi, file);
+    if (!IniziaCaricamento(messaggi, file, "Caricamento file tipolinea: %1 ...")) {
         lista.push_back(TipoLineaContinua());
         return;
     }
-    messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Caricamento file tipolinea: %1 ...")).arg(file));
     try {
         LettoreRighe lettore(file);
         QString intestazione;

@@ -5,7 +5,6 @@
 #include "cad/base/messaggi.h"
 #include "cad/base/testi.h"
 
-#include <QFile>
 #include <cmath>
 #include <numbers>
 
@@ -56,11 +55,8 @@ double AngoloFamiglia(double gradi)
 
 void CaricaFileTratteggi(const QString &file, std::vector<DefinizioneTratteggio> &lista, RigaMessaggi &messaggi)
 {
-    if (!QFile::exists(file)) {
-        MessaggioFileNonTrovato(messaggi, file);
+    if (!IniziaCaricamento(messaggi, file, "Caricamento file tratteggio: %1 ..."))
         return;
-    }
-    messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Caricamento file tratteggio: %1 ...")).arg(file));
     try {
         LettoreRighe lettore(file);
         QString riga;

@@ -1,0 +1,109 @@
+#pragma once
+// The drawing context: everything the CAD program keeps for the drawing being edited (the
+// entity list and the handle counter, the view, the tolerance, the settings, the current layer
+// and styles, the loaded support lists, the message line). Several can live side by side.
+
+#include "cad/base/fonti.h"
+#include "cad/base/impostazioni_cad.h"
+#include "cad/base/liste_disegno.h"
+#include "cad/base/registro_cad.h"
+#include "cad/base/riga_messaggi.h"
+#include "cad/base/tipi_linea.h"
+#include "cad/base/tratteggi.h"
+#include "cad/geometry/info_entita.h"
+#include "cad/geometry/vista.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace cad {
+
+class IniFile;
+
+struct Punto3D {
+    double Est = 0, Nord = 0, Quota = 0;
+};
+
+// Object-snap settings: the mode bits of cad::osnap, the aperture 0 to 2 (4, 6 or 11 pixels),
+// the real-height switch and the live marker.
+struct ModiOsnap {
+    std::uint16_t Modi = 0;
+    int DimensioneRicerca = 1;
+    bool QuotaReale = true;
+    bool ConPointer = true;
+    int ColorPointer = 65280;
+    int DimPointer = 23;
+    bool CoordPointer = true;
+    bool DescrPointer = false;
+};
+
+// The running command: its code (0 none), point counter, rubber-band flag and stored points.
+struct DatiComando {
+    int Codice = 0;
+    int Passo = 0;
+    bool Elastico = false;
+    Punto3D UltimoPunto, PrimoPunto, PuntoCursore;
+    std::array<Punto3D, 3> PuntiExtra{};
+};
+
+struct StatoComando : DatiComando {
+    std::optional<DatiComando> ComandoSospeso;  // parked by a transparent view command
+};
+
+class ContestoDisegno {
+public:
+    ContestoDisegno();
+
+    // The next entity handle. While a drawing is opened with its own handles (GestoriDaFile) a
+    // positive handle asked for is given and the counter moves above it.
+    std::int64_t NuovoGestore(std::int32_t richiesto = 0);
+
+    // Reads CAD.INI of the program folder and starts an empty drawing: settings, view, lists,
+    // counters, layer "0", the support files named in the settings, the style "STANDARD".
+    void CaricaImpostazioniCAD();
+    void CaricaImpostazioniCAD(const IniFile &ini);
+
+    // The lines of the window's line-type box ("Da Layer" first) and layer box ("+ " or "- ").
+    QStringList VociElencoTipiLinea() const;
+    QStringList VociElencoLayer() const;
+
+    ListaRecord ListaEntita;
+    ListaRecord ListaBlocchi;
+    std::int32_t ContatoreGestori = 1;
+    bool GestoriDaFile = false;      // owned by the drawing-file reader
+    int IndiceUltimaTestata = -1;
+    int ContatoreEntita = 0;         // "Ogg."
+    int ContatoreSelezione = 0;      // "Sel."
+    int ContatoreUndo = 0;
+    double TolleranzaGeometrica = kTolleranzaGeometrica;
+
+    CartelleCAD Cartelle;
+    ImpostazioniCAD Impostazioni;
+    StatoVista Vista;
+    ModiOsnap Osnap;
+    StatoComando Comando;
+
+    std::vector<DatiLayer> ListaLayer;
+    int LayerCorrente = 0;
+    int ColoreCorrente = -1;
+    int TipoLineaCorrente = -1;
+    int TratteggioCorrente = -1;
+    int StileTestoCorrente = 0;
+    std::vector<DefinizioneTipoLinea> ListaTipiLinea;
+    std::vector<DefinizioneTratteggio> ListaTratteggi;
+    std::vector<InfoFonte> ListaFonti;
+    ElencoFontiWindows FontiWindows;  // built once at start by the program
+    std::vector<InfoStile> ListaStiliTesto;
+
+    RigaMessaggi Messaggi;
+
+    // Registration points for the higher layers: the undo steps (group, command code), the
+    // emptying of the undo lists at a reset, the progress of a font being read.
+    std::function<void(int gruppo, int codice)> IniziaPassoUndo;
+    std::function<void()> SvuotaUndo;
+    AvanzamentoLettura AvanzamentoFonte;
+};
+
+}  // namespace cad

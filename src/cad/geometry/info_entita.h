@@ -1,0 +1,59 @@
+#pragma once
+// The entity record: one record type for every drawing entity. An entity is a head record
+// ("E") followed, for the kinds with more than two points, by continuation records ("C") of the
+// same kind letter. The drawing is one ordered list of such records.
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace cad {
+
+inline constexpr double kTolleranzaGeometrica = 1e-7;
+
+namespace entita {
+inline constexpr char16_t Testata = u'E', Continuazione = u'C';
+inline constexpr char16_t Arco = u'A', Cerchio = u'C', Porta = u'D', Ellisse = u'E', Faccia3D = u'F',
+                          Tratteggio = u'H', Pilastro = u'I', Blocco = u'K', Linea = u'L', Muro = u'M',
+                          Polilinea = u'O', Punto = u'P', Area = u'R', Testo = u'T', MuroFittizio = u'U',
+                          Finestra = u'W';
+}  // namespace entita
+
+// Fields in the order of the drawing files' records. Layer, TipoLinea, Colore and Gestore are
+// 64-bit and every value in use fits in 32 bits (-1 stays -1).
+struct InfoEntita {
+    QChar Tipo = QChar(entita::Testata);
+    QChar Entita;
+    std::int16_t Congelato = 0;    // non-zero: frozen (not drawn, not in the visible extents)
+    std::int16_t Selezionato = 0;  // 1 or more selected; negative at creation: not counted
+    std::int64_t Layer = 0;
+    std::int64_t TipoLinea = -1;   // -1 by layer; texts: style; hatches, areas, faces: pattern
+    std::int64_t Colore = -1;      // -1 by layer, -2 by block
+    std::int64_t Gestore = 0;
+    double Est1 = 0, Nord1 = 0, Quota1 = 0;
+    double Est2 = 0, Nord2 = 0, Quota2 = 0;
+    double Ang1 = 0, Ang2 = 0;
+    QString Testo, Info, Descrizione;
+    double Val1 = 0, Val2 = 0;
+    QChar Top = QLatin1Char(' ');
+    std::int32_t Ordine = 0;
+    std::int32_t Undo = 0;
+    std::int32_t Gruppo = 0;
+    std::optional<QStringList> Attributi;  // attribute lines, made on demand
+
+    bool testata() const { return Tipo == QChar(entita::Testata); }
+    bool continuazione() const { return Tipo == QChar(entita::Continuazione); }
+};
+
+// Records are allocated one by one and reached by index.
+using ListaRecord = std::vector<std::unique_ptr<InfoEntita>>;
+
+// The index of the last record of the entity whose head is at `testa`: the continuation records
+// that follow it with the same kind letter. A walk goes on after it.
+int UltimoRecordEntita(const ListaRecord &lista, int testa);
+
+}  // namespace cad
