@@ -1,0 +1,27 @@
+#pragma once
+// A check box bound to a field: Boolean by default, or any two values (setValues).
+// A click is written (and posted) at once.
+
+#include "platform/ui/field_link.h"
+
+#include <QCheckBox>
+
+namespace ui {
+
+class DbCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit DbCheckBox(QWidget *parent = nullptr);
+    explicit DbCheckBox(const QString &text, QWidget *parent = nullptr);
+
+    FieldLink &link() { return *link_; }
+    void bind(DataSource *source, const QString &field) { link_->bind(source, field); }
+    void setValues(const QVariant &checked, const QVariant &unchecked);
+
+private:
+    void showField();
+    FieldLink *link_;
+    QVariant checked_ = true, unchecked_ = false;
+};
+
+} // namespace ui

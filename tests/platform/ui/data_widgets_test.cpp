@@ -1,0 +1,302 @@
+#include "kit_fixture.h"
+
+#include "platform/ui/db_check_box.h"
+#include "platform/ui/db_combo_box.h"
+#include "platform/ui/db_date_edit.h"
+#include "platform/ui/db_image.h"
+#include "platform/ui/db_line_edit.h"
+#include "platform/ui/db_memo.h"
+#include "platform/ui/db_spin_edit.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace {
+
+// A shown, active window holding the controls, so that focus moves as for the user.
+class Finestra : public QWidget {
+public:
+    Finestra() : layout_(new QVBoxLayout(this)), altro(new QLineEdit(this)) { layout_->addWidget(altro); }
+    template <class W> W *aggiungi(W *w)
+    {
+        layout_->insertWidget(0, w);
+        return w;
+    }
+    void mostra()
+    {
+        show();
+        QApplication::setActiveWindow(this);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(this));
+    }
+    QVBoxLayout *layout_;
+    QLineEdit *altro;  // takes the focus away from the control under test
+};
+
+using DataWidgetsTest = KitTest;
+
+TEST_F(DataWidgetsTest, EditPostsItsFieldWhenTheFocusLeaves)
+{
+    Finestra f;
+    auto *edit = f.aggiungi(new ui::DbLineEdit);
+    edit->bind(sorgente.get(), QStringLiteral("DESCRIZIONE"));
+    f.mostra();
+    EXPECT_EQ(edit->text(), QStringLiteral("Edificio"));
+
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Palazzina"));
+    EXPECT_EQ(tabella->state(), db::State::Browse) << "nothing is written while typing";
+    f.altro->setFocus();
+
+    EXPECT_EQ(tabella->state(), db::State::Browse);
+    EXPECT_EQ(Registrato(1, "DESCRIZIONE").toString(), QStringLiteral("Palazzina"));
+    EXPECT_TRUE(errori.isEmpty());
+}
+
+TEST_F(DataWidgetsTest, EnterWritesTheEdit)
+{
+    Finestra f;
+    auto *edit = f.aggiungi(new ui::DbLineEdit);
+    edit->bind(sorgente.get(), QStringLiteral("VOLUME"));
+    f.mostra();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("1234,567"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(Registrato(1, "VOLUME").toDouble(), 1234.57);  // BCD of 2 decimals
+}
+
+TEST_F(DataWidgetsTest, RefusedValueIsReportedAndKeptInTheControl)
+{
+    Finestra f;
+    auto *edit = f.aggiungi(new ui::DbLineEdit);
+    edit->bind(sorgente.get(), QStringLiteral("TEMPERATURA"));
+    f.mostra();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("venti"));
+    f.altro->setFocus();
+
+    ASSERT_EQ(errori.size(), 1);
+    EXPECT_TRUE(errori[0].contains(QStringLiteral("TEMPERATURA"))) << errori[0].toStdString();
+    EXPECT_EQ(edit->text(), QStringLiteral("venti")) << "what was typed is not lost";
+    EXPECT_EQ(tabella->state(), db::State::Browse) << "the edit begun for the write is cancelled";
+    EXPECT_DOUBLE_EQ(Registrato(1, "TEMPERATURA").toDouble(), 20.0);
+}
+
+TEST_F(DataWidgetsTest, DisplayTextOutsideEditTextInside)
+{
+    tabella->setOnGetText(QStringLiteral("VOLUME"), [](db::Field f, bool display) {
+        return display ? QStringLiteral("[%1]").arg(f.asDouble()) : QString::number(f.asDouble());
+    });
+    Finestra f;
+    auto *edit = f.aggiungi(new ui::DbLineEdit);
+    edit->bind(sorgente.get(), QStringLiteral("VOLUME"));
+    f.mostra();
+    EXPECT_EQ(edit->text(), QStringLiteral("[1000]"));
+    edit->setFocus();
+    EXPECT_EQ(edit->text(), QStringLiteral("1000"));
+    f.altro->setFocus();
+    EXPECT_EQ(edit->text(), QStringLiteral("[1000]"));
+    EXPECT_EQ(tabella->state(), db::State::Browse) << "focus alone writes nothing";
+}
+
+// Every kind of control shows a value assigned by code and the row the cursor moves to.
+struct Controllo {
+    const char *nome;
+    const char *campo;
+    QVariant valore;  // assigned by code
+    std::function<QWidget *(ui::DataSource *, const char *)> crea;
+    std::function<QString(QWidget *)> mostrato;
+    QString atteso;   // shown for `valore`
+    QString riga4;    // shown on row 4 (Cucina)
+};
+
+std::vector<Controllo> Controlli()
+{
+    return {
+        {"text edit", "DESCRIZIONE", QStringLiteral("Nuova zona"),
+         [](ui::DataSource *s, const char *c) { auto *w = new ui::DbLineEdit; w->bind(s, QLatin1String(c)); return w; },
+         [](QWidget *w) { return static_cast<ui::DbLineEdit *>(w)->text(); }, QStringLiteral("Nuova zona"),
+         QStringLiteral("Cucina")},
+        {"memo", "NOTE", QStringLiteral("riga"),
+         [](ui::DataSource *s, const char *c) { auto *w = new ui::DbMemo; w->bind(s, QLatin1String(c)); return w; },
+         [](QWidget *w) { return static_cast<ui::DbMemo *>(w)->toPlainText(); }, QStringLiteral("riga"), QString()},
+        {"combo storing text", "DESCRIZIONE", QStringLiteral("Zona B"),
+         [](ui::DataSource *s, const char *c) {
+             auto *w = new ui::DbComboBox;
+             w->setTextItems({QStringLiteral("Zona A"), QStringLiteral("Zona B"), QStringLiteral("Cucina")});
+             w->bind(s, QLatin1String(c));
+             return w;
+         },
+         [](QWidget *w) { return static_cast<ui::DbComboBox *>(w)->currentText(); }, QStringLiteral("Zona B"),
+         QStringLiteral("Cucina")},
+        {"image combo", "TIPO", 9,
+         [](ui::DataSource *s, const char *c) {
+             auto *w = new ui::DbComboBox;
+             w->addItem(0, QStringLiteral("Edificio"));
+             w->addItem(1, QStringLiteral("Zona termica"));
+             w->addItem(2, QStringLiteral("Vano"));
+             w->addItem(9, QStringLiteral("Zona non servita"));
+             w->bind(s, QLatin1String(c));
+             return w;
+         },
+         [](QWidget *w) { return static_cast<ui::DbComboBox *>(w)->currentText(); }, QStringLiteral("Zona non servita"),
+         QStringLiteral("Vano")},
+        {"check box", "RISCALDATA", false,
+         [](ui::DataSource *s, const char *c) { auto *w = new ui::DbCheckBox; w->bind(s, QLatin1String(c)); return w; },
+         [](QWidget *w) { return QString::number(static_cast<ui::DbCheckBox *>(w)->isChecked()); }, QStringLiteral("0"),
+         QStringLiteral("0")},
+        {"spin edit", "ORDINE", 7,
+         [](ui::DataSource *s, const char *c) { auto *w = new ui::DbSpinEdit; w->bind(s, QLatin1String(c)); return w; },
+         [](QWidget *w) { return QString::number(static_cast<ui::DbSpinEdit *>(w)->value()); }, QStringLiteral("7"),
+         QStringLiteral("1")},
+        {"date edit", "DATA", QDate(2015, 10, 1),
+         [](ui::DataSource *s, const char *c) { auto *w = new ui::DbDateEdit; w->bind(s, QLatin1String(c)); return w; },
+         [](QWidget *w) { return static_cast<ui::DbDateEdit *>(w)->text(); }, QStringLiteral("01/10/2015"),
+         QStringLiteral(" ")},
+    };
+}
+
+TEST_F(DataWidgetsTest, ChangeFromCodeShowsInEveryControl)
+{
+    for (const Controllo &c : Controlli()) {
+        SCOPED_TRACE(c.nome);
+        VaiA(1);
+        std::unique_ptr<QWidget> w(c.crea(sorgente.get(), c.campo));
+        tabella->edit();
+        tabella->field(QLatin1String(c.campo)).setValue(c.valore);
+        EXPECT_EQ(c.mostrato(w.get()), c.atteso);
+        tabella->cancel();
+        VaiA(4);
+        EXPECT_EQ(c.mostrato(w.get()), c.riga4);
+    }
+    EXPECT_TRUE(errori.isEmpty());
+}
+
+TEST_F(DataWidgetsTest, ChoicesAreWrittenAndPostedAtOnce)
+{
+    Finestra f;
+    auto *tipo = f.aggiungi(new ui::DbComboBox);
+    tipo->addItem(1, QStringLiteral("Zona termica"));
+    tipo->addItem(9, QStringLiteral("Zona non servita"));
+    tipo->bind(sorgente.get(), QStringLiteral("TIPO"));
+    auto *riscaldata = f.aggiungi(new ui::DbCheckBox(QStringLiteral("Riscaldata")));
+    riscaldata->bind(sorgente.get(), QStringLiteral("RISCALDATA"));
+    f.mostra();
+    VaiA(2);
+    EXPECT_EQ(tipo->currentText(), QStringLiteral("Zona termica"));
+    EXPECT_TRUE(riscaldata->isChecked());
+
+    tipo->setFocus();
+    QTest::keyClick(tipo, Qt::Key_Down);  // the user picks the next line
+    EXPECT_EQ(Registrato(2, "TIPO").toInt(), 9);
+    QTest::mouseClick(riscaldata, Qt::LeftButton, {}, QPoint(6, riscaldata->height() / 2));
+    EXPECT_FALSE(Registrato(2, "RISCALDATA").toBool());
+    EXPECT_EQ(tabella->state(), db::State::Browse);
+}
+
+TEST_F(DataWidgetsTest, LookupComboListsTheRowsOfItsTableAndStoresTheKey)
+{
+    db->createTable(QStringLiteral("ZONE"), {{QStringLiteral("IDUNICO"), db::FieldType::AutoInc, 0, {}},
+                                              {QStringLiteral("NOME"), db::FieldType::String, 20, {}}});
+    db::Table zone(db, QStringLiteral("ZONE"));
+    zone.open();
+    zone.appendRecord({QVariant(), QStringLiteral("Nord")});
+    zone.appendRecord({QVariant(), QStringLiteral("Sud")});
+    ui::DataSource elenco(&zone);
+
+    Finestra f;
+    auto *combo = f.aggiungi(new ui::DbComboBox);
+    combo->setLookup(&elenco, QStringLiteral("IDUNICO"), QStringLiteral("NOME"));
+    combo->bind(sorgente.get(), QStringLiteral("ORDINE"));  // row 1 has ORDINE 1: "Nord"
+    f.mostra();
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Nord"));
+
+    zone.appendRecord({QVariant(), QStringLiteral("Est")});
+    EXPECT_EQ(combo->count(), 3) << "the list follows its table";
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_End);
+    EXPECT_EQ(Registrato(1, "ORDINE").toInt(), 3);
+    combo->setCurrentIndex(-1);
+}
+
+TEST_F(DataWidgetsTest, ReadOnlyLinkRefusesWrites)
+{
+    ui::DbLineEdit edit;
+    edit.bind(sorgente.get(), QStringLiteral("DESCRIZIONE"));
+    edit.link().setReadOnly(true);
+    EXPECT_TRUE(edit.isReadOnly());
+    EXPECT_FALSE(edit.link().write(QStringLiteral("X")));
+    EXPECT_EQ(tabella->state(), db::State::Browse);
+
+    tabella->close();
+    EXPECT_TRUE(edit.text().isEmpty()) << "a closed table shows nothing";
+    tabella->open();
+    edit.link().setReadOnly(false);
+    EXPECT_FALSE(edit.isReadOnly());
+    EXPECT_EQ(edit.text(), QStringLiteral("Edificio"));
+}
+
+TEST_F(DataWidgetsTest, WithoutAutoPostTheEditWaitsAndCancelGivesTheValueBack)
+{
+    ui::DbMemo memo;
+    memo.bind(sorgente.get(), QStringLiteral("NOTE"));
+    memo.link().setAutoPost(false);
+    memo.setPlainText(QStringLiteral("2*3"));
+    memo.document()->setModified(true);
+    ASSERT_TRUE(memo.commit());
+    EXPECT_EQ(tabella->state(), db::State::Edit);
+    EXPECT_TRUE(Registrato(1, "NOTE").isNull());
+    tabella->cancel();
+    EXPECT_TRUE(memo.toPlainText().isEmpty());
+}
+
+TEST_F(DataWidgetsTest, MemoWithoutLineBreaksTakesPastedLinesAsOne)
+{
+    ui::DbMemo memo;
+    memo.setAcceptLineBreaks(false);
+    QApplication::clipboard()->setText(QStringLiteral("1+\n2"));
+    memo.paste();
+    QTest::keyClick(&memo, Qt::Key_Return);
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("1+ 2"));
+}
+
+TEST_F(DataWidgetsTest, ControlsOutliveTheirDataSource)
+{
+    ui::DbLineEdit edit;
+    {
+        ui::DataSource breve(tabella.get());
+        edit.bind(&breve, QStringLiteral("DESCRIZIONE"));
+        EXPECT_EQ(edit.text(), QStringLiteral("Edificio"));
+    }
+    QCoreApplication::processEvents();
+    tabella->next();  // no observer left behind
+    EXPECT_FALSE(edit.link().canModify());
+    EXPECT_FALSE(edit.link().write(QStringLiteral("X")));
+}
+
+TEST_F(DataWidgetsTest, ImageStoresAndShowsAPicture)
+{
+    db->createTable(QStringLiteral("FOTO"), {{QStringLiteral("IDUNICO"), db::FieldType::AutoInc, 0, {}},
+                                              {QStringLiteral("DISEGNO"), db::FieldType::Graphic, 0, {}}});
+    db::Table foto(db, QStringLiteral("FOTO"));
+    foto.open();
+    foto.appendRecord({QVariant(), QVariant()});
+    ui::DataSource s(&foto);
+    ui::DbImage immagine;
+    immagine.bind(&s, QStringLiteral("DISEGNO"));
+    EXPECT_TRUE(immagine.image().isNull());
+    QImage rossa(20, 10, QImage::Format_RGB32);
+    rossa.fill(Qt::red);
+    ASSERT_TRUE(immagine.setImage(rossa, "PNG"));
+    EXPECT_EQ(foto.state(), db::State::Browse);
+    EXPECT_EQ(immagine.image().size(), QSize(20, 10));
+    EXPECT_EQ(QImage::fromData(foto.field(QStringLiteral("DISEGNO")).asBytes()).pixelColor(5, 5), QColor(Qt::red));
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+#include "kit_fixture.h"
+
+#include "platform/ui/db_grid.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+namespace {
+
+class GrigliaTest : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        griglia = std::make_unique<ui::DbGrid>();
+        griglia->addColumn({QStringLiteral("DESCRIZIONE"), QStringLiteral("Descrizione"), 120});
+        griglia->addColumn({QStringLiteral("VOLUME"), QStringLiteral("Volume"), 60});
+        ui::Column riscaldata{QStringLiteral("RISCALDATA"), QStringLiteral("Riscaldata"), 40};
+        riscaldata.checkBox = true;
+        griglia->addColumn(riscaldata);
+        griglia->setSource(sorgente.get());
+        griglia->resize(400, 300);
+        griglia->show();
+    }
+    void TearDown() override
+    {
+        griglia.reset();
+        KitTest::TearDown();
+    }
+    ui::GridModel &modello() { return *griglia->gridModel(); }
+    QString Cella(int riga, int colonna) { return modello().index(riga, colonna).data().toString(); }
+
+    std::unique_ptr<ui::DbGrid> griglia;
+};
+
+// Rows in the order of the primary index PADRE;ORDINE;IDUNICO: Edificio, Zona A, Zona B,
+// Garage, Bagno, Cucina.
+TEST_F(GrigliaTest, ShowsTheRowsInTheCursorsOrder)
+{
+    ASSERT_EQ(modello().rowCount(), 6);
+    QStringList nomi;
+    for (int r = 0; r < 6; ++r)
+        nomi << Cella(r, 0);
+    EXPECT_EQ(nomi, (QStringList{"Edificio", "Zona A", "Zona B", "Garage", "Bagno", "Cucina"}));
+    EXPECT_EQ(Cella(4, 1), QStringLiteral("12,5"));
+    EXPECT_EQ(modello().index(0, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(modello().index(4, 2).data(Qt::CheckStateRole).toInt(), Qt::Unchecked) << "null reads as unchecked";
+}
+
+TEST_F(GrigliaTest, GridAndCursorStayOnTheSameRowBothWays)
+{
+    EXPECT_EQ(griglia->focusedRow(), 0);
+    VaiA(6);  // Garage, row 3
+    EXPECT_EQ(griglia->focusedRow(), 3);
+    EXPECT_EQ(griglia->selectedRows(), QList<int>{3});
+    tabella->next();
+    EXPECT_EQ(griglia->focusedRow(), 4);
+
+    // The user clicks a row: the cursor follows.
+    const QRect r = griglia->visualRect(modello().index(1, 0));
+    QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(tabella->recNo(), 2);
+    EXPECT_EQ(tabella->field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Zona A"));
+    QTest::keyClick(griglia.get(), Qt::Key_Down);
+    EXPECT_EQ(tabella->field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Zona B"));
+}
+
+TEST_F(GrigliaTest, ChangesMadeElsewhereShowAtOnce)
+{
+    VaiA(2);
+    tabella->edit();
+    tabella->field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Zona Due"));
+    EXPECT_EQ(Cella(2, 0), QStringLiteral("Zona Due")) << "the record buffer shows before the post";
+    tabella->post();
+    tabella->appendRecord({QVariant(), 1, 4, 1, QStringLiteral("Zona C")});
+    EXPECT_EQ(modello().rowCount(), 7);
+    EXPECT_EQ(Cella(4, 0), QStringLiteral("Zona C"));
+    EXPECT_EQ(griglia->focusedRow(), 4) << "the appended row is current";
+}
+
+TEST_F(GrigliaTest, NoRefreshWhileControlsAreDisabledOneAfterwards)
+{
+    tabella->disableControls();
+    tabella->appendRecord({QVariant(), 1, 4, 1, QStringLiteral("Zona C")});
+    tabella->appendRecord({QVariant(), 1, 5, 1, QStringLiteral("Zona D")});
+    EXPECT_EQ(modello().rowCount(), 6);
+    tabella->enableControls();
+    EXPECT_EQ(modello().rowCount(), 8);
+}
+
+TEST_F(GrigliaTest, CheckBoxColumnPostsAtOnceOtherCellsOnLeavingTheRow)
+{
+    ASSERT_TRUE(modello().setData(modello().index(3, 2), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(tabella->state(), db::State::Browse);
+    EXPECT_TRUE(Registrato(6, "RISCALDATA").toBool());
+
+    ASSERT_TRUE(modello().setData(modello().index(1, 1), QStringLiteral("1.234,5").remove('.'), Qt::EditRole));
+    EXPECT_EQ(tabella->state(), db::State::Edit) << "a typed cell waits for the row to be left";
+    EXPECT_DOUBLE_EQ(Registrato(3, "VOLUME").toDouble(), 500.0);
+    griglia->setFocusedRow(2);
+    EXPECT_EQ(tabella->state(), db::State::Browse);
+    EXPECT_DOUBLE_EQ(Registrato(3, "VOLUME").toDouble(), 1234.5);
+    EXPECT_TRUE(errori.isEmpty());
+}
+
+TEST_F(GrigliaTest, BadCellValueIsReportedAndChangesNothing)
+{
+    EXPECT_FALSE(modello().setData(modello().index(1, 1), QStringLiteral("molto"), Qt::EditRole));
+    EXPECT_EQ(errori.size(), 1);
+    EXPECT_EQ(tabella->state(), db::State::Browse);
+    EXPECT_EQ(Cella(1, 1), QStringLiteral("500"));
+}
+
+TEST_F(GrigliaTest, EditabilityByColumnAndByRow)
+{
+    modello().setCellEditable([](int riga, int) { return riga != 0; });  // the building row is read only
+    EXPECT_FALSE(modello().flags(modello().index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(modello().flags(modello().index(1, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(modello().flags(modello().index(0, 2)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(modello().setData(modello().index(0, 0), QStringLiteral("X"), Qt::EditRole));
+
+    ui::Column fissa{QStringLiteral("TIPO"), QStringLiteral("Tipo")};
+    fissa.editable = false;
+    const int c = griglia->addColumn(fissa);
+    EXPECT_FALSE(modello().flags(modello().index(1, c)) & Qt::ItemIsEditable);
+}
+
+TEST_F(GrigliaTest, RuntimeAndHiddenColumns)
+{
+    ui::Column doppio;
+    doppio.caption = QStringLiteral("Doppio");
+    doppio.value = [this](int riga) {
+        return modello().storedValue(riga, 1).toDouble() * 2;
+    };
+    const int c = griglia->addColumn(doppio);
+    EXPECT_EQ(Cella(4, c), QStringLiteral("25"));
+    EXPECT_FALSE(modello().flags(modello().index(4, c)) & Qt::ItemIsEditable);
+
+    ui::Column nascosta{QStringLiteral("IDUNICO"), QStringLiteral("Id")};
+    nascosta.visible = false;
+    const int h = griglia->addColumn(nascosta);
+    EXPECT_TRUE(griglia->isColumnHidden(h));
+    modello().setColumnVisible(h, true);
+    EXPECT_FALSE(griglia->isColumnHidden(h));
+}
+
+TEST_F(GrigliaTest, CellStylesAndPainter)
+{
+    modello().setCellStyle([](int riga, int colonna, ui::CellStyle &s) {
+        if (riga == 1 && colonna == 0) {
+            s.background = QColor(240, 202, 166);
+            s.bold = true;
+            s.text = QStringLiteral("(calcolato)");
+        }
+    });
+    EXPECT_EQ(modello().index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(240, 202, 166));
+    EXPECT_TRUE(modello().index(1, 0).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(Cella(1, 0), QStringLiteral("(calcolato)"));
+    EXPECT_FALSE(modello().index(2, 0).data(Qt::BackgroundRole).isValid());
+
+    int dipinte = 0;
+    griglia->setCellPainter([&](QPainter *, const QStyleOptionViewItem &, int, int colonna) {
+        ++dipinte;
+        return colonna == 0;
+    });
+    griglia->grab();
+    EXPECT_GT(dipinte, 0);
+}
+
+TEST_F(GrigliaTest, MultiRowSelection)
+{
+    griglia->setMultiSelect(true);
+    griglia->selectRow(1, false);
+    griglia->selectRow(4, true);
+    griglia->selectRow(2, true);
+    EXPECT_EQ(griglia->selectedRows(), (QList<int>{1, 2, 4}));
+    tabella->edit();
+    tabella->field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("X"));
+    tabella->post();
+    EXPECT_EQ(griglia->selectedRows(), (QList<int>{1, 2, 4})) << "a post keeps the selection";
+}
+
+TEST_F(GrigliaTest, EmptyGridShowsItsText)
+{
+    tabella->setFilter(QStringLiteral("TIPO = 99"));
+    tabella->setFiltered(true);
+    ASSERT_EQ(modello().rowCount(), 0);
+    const QImage vuota = griglia->grab().toImage();
+    griglia->setEmptyText(QStringLiteral("Nessun record inserito. Premere il pulsante Appendi [+]."));
+    EXPECT_NE(griglia->grab().toImage(), vuota);
+    tabella->setFiltered(false);
+    EXPECT_EQ(modello().rowCount(), 6);
+}
+
+TEST_F(GrigliaTest, BandsDoubleTheHeader)
+{
+    const int alta = griglia->horizontalHeader()->sizeHint().height();
+    griglia->addBand(QString());
+    const int mesi = griglia->addBand(QStringLiteral("Mesi"));
+    ui::Column gen{QStringLiteral("VOLUME"), QStringLiteral("GEN")};
+    gen.band = mesi;
+    griglia->addColumn(gen);
+    EXPECT_GT(griglia->horizontalHeader()->sizeHint().height(), alta);
+    EXPECT_EQ(modello().bandCaption(mesi), QStringLiteral("Mesi"));
+    griglia->grab();  // paints the banded header
+}
+
+TEST_F(GrigliaTest, ClosingTheTableEmptiesTheGrid)
+{
+    tabella->close();
+    EXPECT_EQ(modello().rowCount(), 0);
+    tabella->open();
+    EXPECT_EQ(modello().rowCount(), 6);
+    EXPECT_EQ(griglia->focusedRow(), 0);
+}
+
+} // namespace

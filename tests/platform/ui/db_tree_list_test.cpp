@@ -1,0 +1,121 @@
+#include "kit_fixture.h"
+
+#include "platform/ui/db_tree_list.h"
+
+#include <QMimeData>
+#include <QPainter>
+
+namespace {
+
+class AlberoTest : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        albero = std::make_unique<ui::DbTreeList>();
+        albero->addColumn({QStringLiteral("DESCRIZIONE")});
+        albero->setSource(sorgente.get());
+    }
+    void TearDown() override
+    {
+        albero.reset();
+        KitTest::TearDown();
+    }
+    ui::TreeModel &modello() { return *albero->treeModel(); }
+
+    // The tree as text: "name(children...)", siblings separated by blanks.
+    QString Forma(const QModelIndex &padre = {})
+    {
+        QStringList parti;
+        for (int r = 0; r < modello().rowCount(padre); ++r) {
+            const QModelIndex i = modello().index(r, 0, padre);
+            QString s = i.data().toString();
+            if (modello().rowCount(i) > 0)
+                s += QLatin1Char('(') + Forma(i) + QLatin1Char(')');
+            parti << s;
+        }
+        return parti.join(QLatin1Char(' '));
+    }
+
+    std::unique_ptr<ui::DbTreeList> albero;
+};
+
+TEST_F(AlberoTest, TreeBuiltFromParentAndKeyRows)
+{
+    EXPECT_EQ(Forma(), QStringLiteral("Edificio(Zona A(Bagno Cucina) Zona B Garage)"));
+    EXPECT_EQ(modello().keyOf(modello().indexOfKey(4)), 4);
+    EXPECT_EQ(modello().indexOfKey(4).parent(), modello().indexOfKey(3));
+}
+
+TEST_F(AlberoTest, OrphansAndCyclesBecomeTopNodes)
+{
+    tabella->appendRecord({QVariant(), 77, 1, 2, QStringLiteral("Orfano")});      // 7: parent missing
+    tabella->appendRecord({QVariant(), 9, 1, 2, QStringLiteral("Anello 8")});     // 8 -> 9
+    tabella->appendRecord({QVariant(), 8, 1, 2, QStringLiteral("Anello 9")});     // 9 -> 8
+    EXPECT_EQ(Forma(), QStringLiteral("Edificio(Zona A(Bagno Cucina) Zona B Garage) Anello 9(Anello 8) Orfano"));
+}
+
+TEST_F(AlberoTest, FocusedNodeAndCursorFollowEachOther)
+{
+    VaiA(4);
+    EXPECT_EQ(albero->focusedKey(), 4);
+    EXPECT_TRUE(albero->isExpanded(modello().indexOfKey(3))) << "its parents open";
+
+    albero->setCurrentIndex(modello().indexOfKey(6));
+    EXPECT_EQ(tabella->field(QStringLiteral("IDUNICO")).asInteger(), 6);
+
+    // A renamed node keeps the tree open as it was.
+    albero->expand(modello().indexOfKey(1));
+    VaiA(2);
+    tabella->edit();
+    tabella->field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Zona Due"));
+    tabella->post();
+    EXPECT_EQ(modello().indexOfKey(2).data().toString(), QStringLiteral("Zona Due"));
+    EXPECT_TRUE(albero->isExpanded(modello().indexOfKey(3)));
+    EXPECT_EQ(albero->focusedKey(), 2);
+}
+
+TEST_F(AlberoTest, DropOnANodeGivesItAsParentWhenAllowed)
+{
+    // Rooms may go under zones only.
+    albero->setDropToNode([this](qint64, qint64 destinazione) {
+        return Registrato(destinazione, "TIPO").toInt() == 1;
+    });
+    auto trascina = [this](qint64 chiave) {
+        return std::unique_ptr<QMimeData>(modello().mimeData({modello().indexOfKey(chiave)}));
+    };
+    const auto bagno = trascina(5);
+    EXPECT_FALSE(modello().canDropMimeData(bagno.get(), Qt::MoveAction, -1, -1, modello().indexOfKey(6)));
+    EXPECT_FALSE(modello().canDropMimeData(bagno.get(), Qt::MoveAction, 0, 0, modello().indexOfKey(2)))
+        << "between nodes is refused";
+    ASSERT_TRUE(modello().dropMimeData(bagno.get(), Qt::MoveAction, -1, -1, modello().indexOfKey(2)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Registrato(5, "PADRE").toInt(), 2);
+    EXPECT_EQ(Registrato(5, "ORDINE").toInt(), 0) << "the position among siblings is kept";
+    EXPECT_EQ(Forma(), QStringLiteral("Edificio(Zona A(Cucina) Zona B(Bagno) Garage)"));
+
+    albero->setDropToNode([](qint64, qint64) { return true; });
+    const auto zona = trascina(3);
+    EXPECT_FALSE(modello().canDropMimeData(zona.get(), Qt::MoveAction, -1, -1, modello().indexOfKey(4)))
+        << "never under its own child";
+}
+
+TEST_F(AlberoTest, NodeAndStateImagesFromFields)
+{
+    auto icona = [](QColor c) {
+        QPixmap p(16, 16);
+        p.fill(c);
+        return QIcon(p);
+    };
+    albero->setImageField(QStringLiteral("TIPO"), [=](const QVariant &v) { return v.toInt() == 2 ? icona(Qt::blue) : QIcon(); });
+    EXPECT_TRUE(modello().indexOfKey(4).data(Qt::DecorationRole).isValid());
+    EXPECT_FALSE(modello().indexOfKey(3).data(Qt::DecorationRole).isValid());
+    albero->setStateField(QStringLiteral("RISCALDATA"),
+                          [=](const QVariant &v) { return v.isNull() ? QIcon() : icona(v.toBool() ? Qt::green : Qt::red); });
+    const QPixmap doppia = modello().indexOfKey(4).data(Qt::DecorationRole).value<QIcon>().pixmap(34, 16);
+    EXPECT_EQ(doppia.width(), 34) << "state image before the node image";
+    EXPECT_EQ(doppia.toImage().pixelColor(2, 8), QColor(Qt::red));
+    EXPECT_EQ(doppia.toImage().pixelColor(30, 8), QColor(Qt::blue));
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#pragma once
+// A QApplication on the offscreen platform, a folder database with a small project tree in
+// the layout of EDIFICIO, and a recorder of the errors that the controls report.
+//   1 Edificio          (PADRE 0, ORDINE 1, TIPO 0)
+//   ├─ 3 Zona A         (ORDINE 1)   ├─ 5 Bagno (ORDINE 0)   └─ 4 Cucina (ORDINE 1)
+//   ├─ 2 Zona B         (ORDINE 2)
+//   └─ 6 Garage         (ORDINE 3, TIPO 9)
+
+#include "platform/db/database.h"
+#include "platform/db/table.h"
+#include "platform/ui/data_source.h"
+#include "platform/ui/field_write.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+inline void AvviaApplicazione()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char nome[] = "platform_ui_tests";
+    static char *argv[] = {nome, nullptr};
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+}
+
+class KitTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { AvviaApplicazione(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(cartella.isValid());
+        db = db::Database::openFolder(cartella.path(), db::Database::Mode::Create);
+        using db::FieldType;
+        db->createTable(QStringLiteral("EDIFICIO"),
+                        {{QStringLiteral("IDUNICO"), FieldType::AutoInc, 0, {}},
+                         {QStringLiteral("PADRE"), FieldType::Integer, 0, {}},
+                         {QStringLiteral("ORDINE"), FieldType::Integer, 0, {}},
+                         {QStringLiteral("TIPO"), FieldType::Integer, 0, {}},
+                         {QStringLiteral("DESCRIZIONE"), FieldType::String, 40, {}},
+                         {QStringLiteral("VOLUME"), FieldType::BCD, 2, {}},
+                         {QStringLiteral("TEMPERATURA"), FieldType::Float, 0, {}},
+                         {QStringLiteral("RISCALDATA"), FieldType::Boolean, 0, {}},
+                         {QStringLiteral("NOTE"), FieldType::Memo, 0, {}},
+                         {QStringLiteral("DATA"), FieldType::Date, 0, {}}},
+                        {{QString(), QStringLiteral("PADRE;ORDINE;IDUNICO"), true, true, false}});
+        tabella = std::make_unique<db::Table>(db, QStringLiteral("EDIFICIO"));
+        tabella->open();
+        const QVariantList righe[] = {
+            {QVariant(), 0, 1, 0, QStringLiteral("Edificio"), 1000.0, 20.0, true},
+            {QVariant(), 1, 2, 1, QStringLiteral("Zona B"), 300.0, 20.0, true},
+            {QVariant(), 1, 1, 1, QStringLiteral("Zona A"), 500.0, 18.0, true},
+            {QVariant(), 3, 1, 2, QStringLiteral("Cucina"), 40.0, 20.0, false},
+            {QVariant(), 3, 0, 2, QStringLiteral("Bagno"), 12.5, 22.0, QVariant()},
+            {QVariant(), 1, 3, 9, QStringLiteral("Garage"), 80.0, 15.0, false},
+        };
+        for (const auto &r : righe)
+            tabella->appendRecord(r);
+        tabella->first();
+        sorgente = std::make_unique<ui::DataSource>(tabella.get());
+        precedente = ui::setErrorReporter([this](const QString &t) { errori << t; });
+    }
+
+    void TearDown() override
+    {
+        ui::setErrorReporter(precedente);
+        sorgente.reset();
+    }
+
+    void VaiA(qint64 id) { ASSERT_TRUE(tabella->locate(QStringLiteral("IDUNICO"), id)); }
+
+    // The value as another cursor reads it from the database: what was posted.
+    QVariant Registrato(qint64 id, const char *campo)
+    {
+        db::Table altra(db, QStringLiteral("EDIFICIO"));
+        altra.open();
+        if (!altra.locate(QStringLiteral("IDUNICO"), id))
+            return {};
+        return altra.field(QLatin1String(campo)).value();
+    }
+
+    QTemporaryDir cartella;
+    db::DatabasePtr db;
+    std::unique_ptr<db::Table> tabella;
+    std::unique_ptr<ui::DataSource> sorgente;  // after the table: destroyed first
+    QStringList errori;
+    ui::ErrorReporter precedente;
+};
