@@ -1,0 +1,199 @@
+#include "project/documento.h"
+
+#include "project/avanzamento.h"
+#include "project/copie_sicurezza.h"
+#include "project/formato_tabelle.h"
+
+#include "platform/db/database.h"
+#include "platform/db/error.h"
+#include "platform/os/file_tree.h"
+#include "platform/os/program_settings.h"
+#include "platform/os/work_folders.h"
+#include "platform/zip/folder_zip.h"
+#include "platform/zip/zip_error.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <atomic>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kACapo = QStringLiteral("\r\n");
+const QString kTabellaPratica = QStringLiteral("DATI");
+
+QString nativo(const QString &path) { return QDir::toNativeSeparators(path); }
+
+// The status-bar bar around an unpacking: shown when asked, hidden in every case.
+class BarraStato {
+public:
+    explicit BarraStato(bool mostra) : mostra_(mostra)
+    {
+        if (mostra_)
+            statusProgressBar().showBar();
+    }
+    ~BarraStato() { statusProgressBar().hideBar(); }
+    void posizione(int percento)
+    {
+        if (mostra_)
+            statusProgressBar().setPosition(percento);
+    }
+
+private:
+    bool mostra_;
+};
+
+// Why the folder holds no usable project database; empty when it does.
+QString motivoDatabase(const QString &cartella, const QString &senzaDatabase)
+{
+    if (!QFileInfo::exists(QDir(cartella).filePath(db::Database::kFileName)))
+        return senzaDatabase;
+    try {
+        if (!db::Database::openFolder(cartella)->tableExists(kTabellaPratica))
+            return QStringLiteral("Il database del progetto non contiene la tabella %1").arg(kTabellaPratica);
+    } catch (const db::Error &e) {
+        return e.message();
+    }
+    return {};
+}
+
+QString scompatta(const QString &documentPath, const QString &cartella, bool lProgressBar)
+{
+    try {
+        BarraStato barra(lProgressBar);
+        zipfile::extractAll(documentPath, cartella, [&barra](int percento) { barra.posizione(percento); });
+    } catch (const zipfile::Error &e) {
+        return e.message();
+    }
+    const QString motivo = motivoDatabase(cartella, QStringLiteral("Il documento non contiene il database del progetto"));
+    if (!motivo.isEmpty())
+        return motivo;
+    const EsitoPratica formato = AggiornaFormatoTabelle(cartella, documentPath);
+    return formato ? QString() : formato.messaggio;
+}
+
+// Writes the logs of the folder's databases into their files, so that each file alone is
+// complete: the project database always, those of sub-folders when their log holds data.
+void completaDatabase(const QString &workFolder)
+{
+    db::Database::openFolder(workFolder)->checkpoint();
+    QDirIterator it(workFolder, {db::Database::kFileName + QStringLiteral("-wal")},
+                    QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    const QString radice = QFileInfo(workFolder).absoluteFilePath();
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileInfo().size() > 0 && it.fileInfo().absolutePath() != radice)
+            db::Database::openFolder(it.fileInfo().absolutePath())->checkpoint();
+    }
+}
+
+// A name beside the document that no other save uses, of this or of another process.
+QString nomeProvvisorio(const QString &documentPath)
+{
+    static std::atomic<int> contatore{0};
+    return documentPath + QStringLiteral(".%1-%2.tmp").arg(getpid()).arg(++contatore);
+}
+
+bool sincronizza(const QString &path)
+{
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = fsync(fd) == 0;
+    close(fd);
+    return ok;
+}
+
+// Writes the new archive beside the document and checks it; the reason of a failure, after
+// which nothing is left behind.
+QString scriviArchivio(const QString &workFolder, const QString &archivio, const std::function<bool(int)> &avanzamento)
+{
+    try {
+        const auto scritte = zipfile::zipFolder(workFolder, archivio, {zipfile::workFolderLeftovers(workFolder), avanzamento});
+        if (zipfile::verifyArchive(archivio) != scritte)
+            throw zipfile::Error(QStringLiteral("L'archivio scritto non corrisponde alla cartella di lavoro"));
+        if (!sincronizza(archivio))
+            throw zipfile::Error(QStringLiteral("Impossibile scrivere il file \"%1\"").arg(nativo(archivio)));
+        return {};
+    } catch (const zipfile::Error &e) {
+        QFile::remove(archivio);
+        return e.message();
+    }
+}
+
+} // namespace
+
+bool ContienePratica(const QString &workFolder) { return db::Database::folderHasTable(workFolder, kTabellaPratica); }
+
+EsitoPratica ApriPratica(const QString &documentPath, bool lProgressBar, QString &workFolder)
+{
+    workFolder.clear();
+    const auto rifiuta = [&documentPath](const QString &motivo) {
+        return EsitoPratica::errore(QStringLiteral("Impossibile aprire il documento ") + nativo(documentPath) + kACapo + motivo);
+    };
+    const QString radice = os::programSettings().TempPath;
+    if (radice.trimmed().isEmpty())
+        return rifiuta(QStringLiteral("La cartella dei file temporanei non è impostata"));
+    const QString cartella = os::createNumberedFolder(radice);
+    if (cartella.isEmpty())
+        return rifiuta(QStringLiteral("Impossibile creare una cartella di lavoro in \"%1\"").arg(nativo(radice)));
+    if (QFileInfo::exists(documentPath)) {
+        const QString motivo = scompatta(documentPath, cartella, lProgressBar);
+        if (!motivo.isEmpty()) {
+            os::removeTree(cartella, radice);
+            return rifiuta(motivo);
+        }
+    }
+    workFolder = cartella;
+    return {};
+}
+
+EsitoPratica SalvaPratica(const QString &workFolder, const QString &documentPath, const std::function<bool(int)> &avanzamento)
+{
+    const bool esisteva = QFileInfo::exists(documentPath);
+    const auto rifiuta = [&](const QString &motivo) {
+        return EsitoPratica::errore(
+            QStringLiteral("Impossibile salvare il documento ") + nativo(documentPath) + kACapo + motivo + kACapo
+            + (esisteva ? QStringLiteral("Il documento precedente e le sue copie di sicurezza sono rimasti invariati")
+                        : QStringLiteral("Il documento non è stato scritto")));
+    };
+    if (esisteva && !QFileInfo(documentPath).isFile())
+        return rifiuta(QStringLiteral("Il percorso indicato non è un file"));
+    QString motivo = motivoDatabase(workFolder, QStringLiteral("La cartella di lavoro \"%1\" non contiene il database del progetto")
+                                                    .arg(nativo(workFolder)));
+    if (!motivo.isEmpty())
+        return rifiuta(motivo);
+    try {
+        completaDatabase(workFolder);
+    } catch (const db::Error &e) {
+        return rifiuta(e.message());
+    }
+
+    const QString nuovo = nomeProvvisorio(documentPath);
+    motivo = scriviArchivio(workFolder, nuovo, avanzamento);
+    if (!motivo.isEmpty())
+        return rifiuta(motivo);
+    if (esisteva) {
+        QFile::setPermissions(nuovo, QFile::permissions(documentPath));
+        if (!ConservaDocumentoPrecedente(documentPath)) {
+            QFile::remove(nuovo);
+            return rifiuta(QStringLiteral("Impossibile conservare il documento precedente come copia di sicurezza"));
+        }
+    }
+    // The one step that changes the document: the old one or the new one stands, never neither.
+    if (rename(QFile::encodeName(nuovo).constData(), QFile::encodeName(documentPath).constData()) != 0) {
+        QFile::remove(nuovo);
+        if (esisteva)
+            QFile::remove(NomeCopiaSicurezza(documentPath, 0));
+        return rifiuta(QStringLiteral("Impossibile sostituire il documento con quello nuovo"));
+    }
+    sincronizza(QFileInfo(documentPath).absolutePath());
+    if (esisteva)
+        RuotaCopieSicurezza(documentPath);
+    return {};
+}
