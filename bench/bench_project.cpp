@@ -6,7 +6,6 @@
 #include "platform/os/program_settings.h"
 #include "project/archivi_condivisi.h"
 #include "project/documento.h"
-#include "project/schema/pratica.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,8 +28,7 @@ struct Progetto {
         os::setProgramSettings(s);
         const QString archivi = dir.path() + QStringLiteral("/archivi");
         CreaArchiviCondivisi(archivi);
-        ApriPratica(documento, false, cartella);
-        schema::CreaTabellePratica(cartella, archivi);
+        NuovaPratica(cartella, archivi);
         const auto d = db::Database::openFolder(cartella);
         db::Database::Transaction t(*d);
         db::Table elementi(d, QStringLiteral("ELEMENTI"));

@@ -11,6 +11,7 @@
 #include "platform/os/work_folders.h"
 #include "platform/zip/folder_zip.h"
 #include "platform/zip/zip_error.h"
+#include "project/schema/pratica.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -126,6 +127,18 @@ QString scriviArchivio(const QString &workFolder, const QString &archivio, const
     }
 }
 
+// Claims the first free numbered folder below TempPath; the reason when there is none.
+QString claimFolder(QString &cartella)
+{
+    const QString radice = os::programSettings().TempPath;
+    if (radice.trimmed().isEmpty())
+        return QStringLiteral("La cartella dei file temporanei non è impostata");
+    cartella = os::createNumberedFolder(radice);
+    if (cartella.isEmpty())
+        return QStringLiteral("Impossibile creare una cartella di lavoro in \"%1\"").arg(nativo(radice));
+    return {};
+}
+
 } // namespace
 
 bool ContienePratica(const QString &workFolder) { return db::Database::folderHasTable(workFolder, kTabellaPratica); }
@@ -136,19 +149,35 @@ EsitoPratica ApriPratica(const QString &documentPath, bool lProgressBar, QString
     const auto rifiuta = [&documentPath](const QString &motivo) {
         return EsitoPratica::errore(QStringLiteral("Impossibile aprire il documento ") + nativo(documentPath) + kACapo + motivo);
     };
-    const QString radice = os::programSettings().TempPath;
-    if (radice.trimmed().isEmpty())
-        return rifiuta(QStringLiteral("La cartella dei file temporanei non è impostata"));
-    const QString cartella = os::createNumberedFolder(radice);
-    if (cartella.isEmpty())
-        return rifiuta(QStringLiteral("Impossibile creare una cartella di lavoro in \"%1\"").arg(nativo(radice)));
-    if (QFileInfo::exists(documentPath)) {
-        const QString motivo = scompatta(documentPath, cartella, lProgressBar);
-        if (!motivo.isEmpty()) {
-            os::removeTree(cartella, radice);
-            return rifiuta(motivo);
+    QString cartella;
+    QString motivo = claimFolder(cartella);
+    if (motivo.isEmpty() && QFileInfo::exists(documentPath)) {
+        motivo = scompatta(documentPath, cartella, lProgressBar);
+        if (!motivo.isEmpty())
+            os::removeTree(cartella, os::programSettings().TempPath);
+    }
+    if (!motivo.isEmpty())
+        return rifiuta(motivo);
+    workFolder = cartella;
+    return {};
+}
+
+EsitoPratica NuovaPratica(QString &workFolder, const QString &radiceArchivi)
+{
+    workFolder.clear();
+    QString cartella;
+    QString motivo = claimFolder(cartella);
+    if (motivo.isEmpty()) {
+        try {
+            // Archive tables that are missing are reported by the copy itself; the document stands.
+            schema::CreaTabellePratica(cartella, radiceArchivi.isEmpty() ? os::programSettings().SystemPath2015 : radiceArchivi);
+        } catch (const db::Error &e) {
+            motivo = e.message();
+            os::removeTree(cartella, os::programSettings().TempPath);
         }
     }
+    if (!motivo.isEmpty())
+        return EsitoPratica::errore(QStringLiteral("Impossibile creare il nuovo documento") + kACapo + motivo);
     workFolder = cartella;
     return {};
 }

@@ -22,6 +22,12 @@ bool ContienePratica(const QString &workFolder);
 // status-bar progress bar shows the unpacking, and is hidden again in every case.
 EsitoPratica ApriPratica(const QString &documentPath, bool lProgressBar, QString &workFolder);
 
+// A new document: the first free numbered folder below TempPath with every project table
+// (CreaTabellePratica, the archive tables copied from below `radiceArchivi`, by default the
+// SystemPath2015 setting). The document file is written by the first save. On failure the
+// folder is deleted again and the message begins "Impossibile creare il nuovo documento".
+EsitoPratica NuovaPratica(QString &workFolder, const QString &radiceArchivi = {});
+
 // Writes the work folder (its tables closed by the caller) into the document. Its databases
 // are checkpointed first, and their log files left out. The new archive is written beside the
 // document, read back whole and compared with the folder, and only then put in the document's

@@ -7,7 +7,6 @@
 #include "platform/os/program_settings.h"
 #include "project/archivi_condivisi.h"
 #include "project/documento.h"
-#include "project/schema/pratica.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -27,6 +26,7 @@ protected:
         os::ProgramSettings s;
         s.TempPath = temp();
         s.BinPath = path(QStringLiteral("bin"));
+        s.SystemPath2015 = archivi();
         os::setProgramSettings(s);
     }
     void TearDown() override { os::setProgramSettings({}); }
@@ -36,13 +36,12 @@ protected:
     QString archivi() const { return path(QStringLiteral("archivi")); }
     QString documento(const QString &name = QStringLiteral("Casa.QVN")) const { return path(QStringLiteral("doc/") + name); }
 
-    // A new document's work folder with every table.
-    QString nuovaPratica(const QString &documentPath)
+    // A new document's work folder with every table, the archive tables from SystemPath2015.
+    QString nuovaPratica()
     {
         QString folder;
-        const EsitoPratica esito = ApriPratica(documentPath, false, folder);
+        const EsitoPratica esito = NuovaPratica(folder);
         EXPECT_TRUE(esito) << esito.messaggio.toStdString();
-        EXPECT_TRUE(schema::CreaTabellePratica(folder, archivi()));
         return folder;
     }
 

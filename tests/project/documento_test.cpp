@@ -26,8 +26,13 @@ QStringList nomiVoci(const QString &zip)
 TEST_F(DocumentoTest, NewDocumentFilledSavedAndReopenedInANewFolderHasEveryTableAndRow)
 {
     const QString doc = documento();
-    const QString folder = nuovaPratica(doc);
-    EXPECT_EQ(folder, temp() + QStringLiteral("/1"));
+    QString vuota;  // a document not written yet opens as an empty folder
+    ASSERT_TRUE(ApriPratica(doc, false, vuota));
+    EXPECT_EQ(vuota, temp() + QStringLiteral("/1"));
+    EXPECT_TRUE(albero(vuota).isEmpty());
+
+    const QString folder = nuovaPratica();
+    EXPECT_EQ(folder, temp() + QStringLiteral("/2"));
     EXPECT_FALSE(QFileInfo::exists(doc));  // written by the first save only
     riempi(folder);
     const auto prima = istantanea(folder);
@@ -43,7 +48,7 @@ TEST_F(DocumentoTest, NewDocumentFilledSavedAndReopenedInANewFolderHasEveryTable
     QString riaperta;
     const EsitoPratica aperto = ApriPratica(doc, true, riaperta);
     ASSERT_TRUE(aperto) << aperto.messaggio.toStdString();
-    EXPECT_EQ(riaperta, temp() + QStringLiteral("/2"));
+    EXPECT_EQ(riaperta, temp() + QStringLiteral("/3"));
     EXPECT_TRUE(ContienePratica(riaperta));
     EXPECT_EQ(istantanea(riaperta), prima);
     EXPECT_EQ(contenuto(riaperta + QStringLiteral("/CAD/PIANTA PIANO TERRA.DXF")),
@@ -59,7 +64,7 @@ TEST_F(DocumentoTest, NewDocumentFilledSavedAndReopenedInANewFolderHasEveryTable
 TEST_F(DocumentoTest, TwelveSavesLeaveTheNineNewestBackups)
 {
     const QString doc = documento();
-    const QString folder = nuovaPratica(doc);
+    const QString folder = nuovaPratica();
     QFile orfana(NomeCopiaSicurezza(doc, 0));  // Casa.~QV, deleted at every save
     ASSERT_TRUE(orfana.open(QIODevice::WriteOnly));
     orfana.close();
@@ -109,7 +114,7 @@ TEST(CopieSicurezza, NamesCutThreeCharactersOfTheFileName)
 TEST_F(DocumentoTest, DamagedForeignAndHostileDocumentsAreRefused)
 {
     const QString buona = documento(QStringLiteral("Buona.QVN"));
-    const QString cartellaBuona = nuovaPratica(buona);
+    const QString cartellaBuona = nuovaPratica();
     ASSERT_TRUE(SalvaPratica(cartellaBuona, buona));
     const QByteArray byteBuoni = contenuto(buona);
     const QString database = cartellaBuona + QStringLiteral("/TABELLE.DB");
@@ -201,17 +206,21 @@ TEST_F(DocumentoTest, DamagedForeignAndHostileDocumentsAreRefused)
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("assoluto.txt"))));
 }
 
-TEST_F(DocumentoTest, OpeningNeedsAWorkRoot)
+TEST_F(DocumentoTest, OpeningAndCreatingNeedAWorkRoot)
 {
     os::ProgramSettings s = os::programSettings();
     s.TempPath.clear();
     os::setProgramSettings(s);
-    QString folder;
-    const EsitoPratica esito = ApriPratica(documento(), false, folder);
-    EXPECT_FALSE(esito);
+    QString folder = QStringLiteral("da svuotare");
+    const EsitoPratica aperto = ApriPratica(documento(), false, folder);
+    EXPECT_FALSE(aperto);
     EXPECT_TRUE(folder.isEmpty());
-    EXPECT_EQ(esito.messaggio, QStringLiteral("Impossibile aprire il documento ") + documento()
-                                   + QStringLiteral("\r\nLa cartella dei file temporanei non è impostata"));
+    EXPECT_EQ(aperto.messaggio, QStringLiteral("Impossibile aprire il documento ") + documento()
+                                    + QStringLiteral("\r\nLa cartella dei file temporanei non è impostata"));
+    const EsitoPratica nuovo = NuovaPratica(folder);
+    EXPECT_FALSE(nuovo);
+    EXPECT_EQ(nuovo.messaggio, QStringLiteral("Impossibile creare il nuovo documento\r\nLa cartella dei file temporanei "
+                                              "non è impostata"));
 }
 
 // A document saved twice: the document and its newest backup, with what each holds.
@@ -221,7 +230,7 @@ protected:
     {
         DocumentoTest::SetUp();
         doc_ = documento();
-        folder_ = nuovaPratica(doc_);
+        folder_ = nuovaPratica();
         riempi(folder_, 2000);
         QFile grande(folder_ + QStringLiteral("/CAD/SFONDO.JPG"));
         ASSERT_TRUE(grande.open(QIODevice::WriteOnly));
