@@ -79,18 +79,30 @@ QString scompatta(const QString &documentPath, const QString &cartella, bool lPr
 }
 
 // Writes the logs of the folder's databases into their files, so that each file alone is
-// complete: the project database always, those of sub-folders when their log holds data.
-void completaDatabase(const QString &workFolder)
+// complete: the project database always, those of sub-folders when their log holds data. A
+// log that stays (another program reading the database holds the checkpoint back) would be
+// left out of the archive with its rows: the reason then.
+QString completaDatabase(const QString &workFolder)
 {
-    db::Database::openFolder(workFolder)->checkpoint();
-    QDirIterator it(workFolder, {db::Database::kFileName + QStringLiteral("-wal")},
-                    QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    const QString radice = QFileInfo(workFolder).absoluteFilePath();
+    const QString log = db::Database::kFileName + QStringLiteral("-wal");
+    QStringList cartelle{QFileInfo(workFolder).absoluteFilePath()};
+    QDirIterator it(workFolder, {log}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
-        if (it.fileInfo().size() > 0 && it.fileInfo().absolutePath() != radice)
-            db::Database::openFolder(it.fileInfo().absolutePath())->checkpoint();
+        if (it.fileInfo().size() > 0 && !cartelle.contains(it.fileInfo().absolutePath()))
+            cartelle << it.fileInfo().absolutePath();
     }
+    for (const QString &cartella : cartelle) {
+        try {
+            db::Database::openFolder(cartella)->checkpoint();
+        } catch (const db::Error &e) {
+            return e.message();
+        }
+        if (QFileInfo(QDir(cartella).filePath(log)).size() > 0)
+            return QStringLiteral("Il database della cartella \"%1\" è in uso da un altro programma: chiuderlo e salvare di nuovo")
+                .arg(nativo(cartella));
+    }
+    return {};
 }
 
 // A name beside the document that no other save uses, of this or of another process.
@@ -197,11 +209,9 @@ EsitoPratica SalvaPratica(const QString &workFolder, const QString &documentPath
                                                     .arg(nativo(workFolder)));
     if (!motivo.isEmpty())
         return rifiuta(motivo);
-    try {
-        completaDatabase(workFolder);
-    } catch (const db::Error &e) {
-        return rifiuta(e.message());
-    }
+    motivo = completaDatabase(workFolder);
+    if (!motivo.isEmpty())
+        return rifiuta(motivo);
 
     const QString nuovo = nomeProvvisorio(documentPath);
     motivo = scriviArchivio(workFolder, nuovo, avanzamento);

@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 #include <csignal>
+#include <sqlite3.h>
 
 namespace {
 
@@ -297,6 +298,28 @@ TEST_F(SalvataggioFallitoTest, ProgramKilledHalfWayThroughTheArchiveLeavesThePre
     const EsitoPratica esito = SalvaPratica(folder_, doc_);
     ASSERT_TRUE(esito) << esito.messaggio.toStdString();
     EXPECT_EQ(contenuto(NomeCopiaSicurezza(doc_, 1)), documentoPrima_);
+}
+
+TEST_F(SalvataggioFallitoTest, DatabaseThatAnotherProgramHoldsOpenIsNotSavedWithoutItsLatestRows)
+{
+    sqlite3 *altro = nullptr;  // another program reading the work folder, as the CAD program may
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(folder_ + QStringLiteral("/TABELLE.DB")).constData(), &altro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(altro, "BEGIN; SELECT count(*) FROM ELEMENTI;", nullptr, nullptr, nullptr), SQLITE_OK);
+    db::Database::openFolder(folder_)->emptyTable(QStringLiteral("SOGGETTI"));
+
+    const EsitoPratica esito = SalvaPratica(folder_, doc_);
+    EXPECT_FALSE(esito);
+    EXPECT_NE(esito.messaggio.indexOf(QStringLiteral("è in uso da un altro programma")), -1) << esito.messaggio.toStdString();
+    EXPECT_EQ(albero(path(QStringLiteral("doc"))), cartellaPrima_);
+    documentoIntatto();
+
+    sqlite3_exec(altro, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(altro);
+    ASSERT_TRUE(SalvaPratica(folder_, doc_));
+    QString riaperta;
+    ASSERT_TRUE(ApriPratica(doc_, false, riaperta));
+    EXPECT_EQ(db::Database::openFolder(riaperta)->rowCount(QStringLiteral("SOGGETTI")), 0);
+    EXPECT_EQ(db::Database::openFolder(riaperta)->rowCount(QStringLiteral("ELEMENTI")), 0);
 }
 
 TEST_F(SalvataggioFallitoTest, FolderWithoutProjectIsNotSavedOverTheDocument)
