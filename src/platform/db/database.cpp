@@ -491,7 +491,12 @@ void Database::checkpoint()
 {
     if (memory_)
         return;
-    exec(QStringLiteral("PRAGMA main.wal_checkpoint(TRUNCATE)"));
+    Statement s(db_, QStringLiteral("PRAGMA main.wal_checkpoint(TRUNCATE)"));
+    StatementUse use(s);
+    // A reader that holds the log back leaves rows outside the file: say so, never pass silently.
+    if (s.step() && s.columnInt(0) != 0)
+        throw Error(QStringLiteral("Il database \"%1\" è in uso da un altro programma: le ultime modifiche non sono ancora nel suo file")
+                        .arg(displayName()), Error::Kind::Generic);
 }
 
 void Database::attach(const Database &other, const QString &alias)

@@ -66,7 +66,8 @@ public:
     int formatVersion() const;
     void setFormatVersion(int version);
 
-    // Writes the write-ahead log into the database file, so the file alone is complete.
+    // Writes the write-ahead log into the database file, so the file alone is complete;
+    // throws when another reader keeps part of the log from being written.
     void checkpoint();
 
     // Another folder database reachable from this one's SQL under an alias.
