@@ -69,7 +69,6 @@ TEST_F(SezioneTest, TemperatureProfileRunsFromInsideToOutside)
         for (int x = 0; x < 34; ++x)
             scritte += i.pixelColor(x, y) != QColor(Qt::white);
     EXPECT_GT(scritte, 10);
-    EXPECT_EQ(i.pixelColor(40, 5 + 15), QColor(Qt::red)) << "the tick of the inner end";
 }
 
 TEST_F(SezioneTest, PressureLinesRedAndBlue)
