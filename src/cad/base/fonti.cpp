@@ -26,7 +26,7 @@ ErroreFileSupporto nonNumero(const QString &campo)
     return ErroreFileSupporto(AssegnaTesto(QStringLiteral("'%1' non è un numero valido")).arg(campo));
 }
 
-// A field of a shape specification: hexadecimal when it begins with "0", else decimal.
+// A field of a shape definition: hexadecimal when it begins with "0", else decimal.
 struct ValoreCampo {
     int valore = 0;
     bool esadecimale = false;
@@ -87,7 +87,7 @@ public:
     }
 
 private:
-    // Reads the specification of one character; true when `riga` then holds the next header.
+    // Reads the definition of one character; true when `riga` then holds the next header.
     bool leggiCarattere(QString &riga)
     {
         if (righe_.fine())
@@ -212,7 +212,7 @@ private:
         return *v;
     }
 
-    // A specification goes on over the following lines while it ends with ",".
+    // A definition goes on over the following lines while it ends with ",".
     void impostaCampi(QString riga)
     {
         while (riga.endsWith(QLatin1Char(',')) && !righe_.fine())
