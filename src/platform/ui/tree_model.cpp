@@ -122,10 +122,17 @@ void TreeModel::rebuild()
                            && std::equal(fresh.begin(), fresh.end(), nodes_.begin(), [](const Node &a, const Node &b) {
                                   return a.key == b.key && a.up == b.up;
                               });
-    if (sameShape) {
+    if (sameShape) {  // only texts and images may differ: every group of siblings repaints
         nodes_ = std::move(fresh);
-        if (!nodes_.empty())
-            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        auto repaint = [this](const std::vector<int> &siblings, int up) {
+            if (siblings.empty())
+                return;
+            const QModelIndex parent = up < 0 ? QModelIndex() : createIndex(positionOf(up), 0, quintptr(up));
+            emit dataChanged(index(0, 0, parent), index(int(siblings.size()) - 1, columnCount() - 1, parent));
+        };
+        repaint(tops_, -1);
+        for (const Node &n : nodes_)
+            repaint(n.children, n.row);
         emit rebuilt();
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <QMimeData>
 #include <QPainter>
+#include <QSignalSpy>
 
 namespace {
 
@@ -73,6 +74,24 @@ TEST_F(AlberoTest, FocusedNodeAndCursorFollowEachOther)
     EXPECT_EQ(modello().indexOfKey(2).data().toString(), QStringLiteral("Zona Due"));
     EXPECT_TRUE(albero->isExpanded(modello().indexOfKey(3)));
     EXPECT_EQ(albero->focusedKey(), 2);
+}
+
+TEST_F(AlberoTest, RenamedChildIsRepaintedWithoutAReset)
+{
+    QSignalSpy azzerato(&modello(), &QAbstractItemModel::modelReset), cambiati(&modello(), &QAbstractItemModel::dataChanged);
+    VaiA(4);
+    tabella->edit();
+    tabella->field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Cucina abitabile"));
+    tabella->post();
+    EXPECT_EQ(azzerato.count(), 0);
+    const QModelIndex cucina = modello().indexOfKey(4);
+    bool coperta = false;
+    for (const QList<QVariant> &s : cambiati) {
+        const auto da = s[0].value<QModelIndex>(), a = s[1].value<QModelIndex>();
+        coperta = coperta || (da.parent() == cucina.parent() && da.row() <= cucina.row() && a.row() >= cucina.row());
+    }
+    EXPECT_TRUE(coperta) << "the views are told about the node below its parent";
+    EXPECT_EQ(cucina.data().toString(), QStringLiteral("Cucina abitabile"));
 }
 
 TEST_F(AlberoTest, DropOnANodeGivesItAsParentWhenAllowed)
