@@ -31,6 +31,8 @@ Table::Table(DatabasePtr database, const QString &tableName, TableOwner *owner) 
 
 Table::~Table()
 {
+    for (auto *o : std::vector<TableObserver *>(observers_))
+        o->tableDestroyed(*this);
     for (Table *d : details_)
         d->master_ = nullptr;
     if (master_)
@@ -778,6 +780,8 @@ void Table::post()
     requireActive("post");
     if (!editing())
         return;
+    for (auto *o : std::vector<TableObserver *>(observers_))
+        o->updateRecord(*this);
     if (beforePost)
         beforePost(*this);
     const bool inserting = state_ == State::Insert;
@@ -1090,6 +1094,33 @@ QVariant Table::valueAt(int row, int field)
         cacheBulk_ = Database::bulkGeneration();
     }
     return cache_[size_t(field)];
+}
+
+QString Table::displayTextAt(int row, int field)
+{
+    requireActive("displayTextAt");
+    ensureRows();
+    if (row < 0 || row >= int(rows_.size()) || field < 0 || field >= fieldCount())
+        return {};
+    if (rows_[size_t(row)] == rowid_ && !editing())
+        return displayText(field, true);
+    if (!onGetText_[size_t(field)]) {
+        valueAt(row, field);  // fills the one-row cache
+        return defaultText(fields_[size_t(field)], cache_[size_t(field)], true);
+    }
+    // The handler reads the record buffer: lend it the row, then give the buffer back.
+    ensureRecord();
+    std::vector<QVariant> own = record_;
+    const State ownState = state_;
+    const bool ownLoaded = recordLoaded_;
+    valueAt(row, field);
+    record_ = cache_;
+    state_ = State::Edit;  // keeps the buffer from being reloaded meanwhile
+    struct Restore {
+        Table &t; std::vector<QVariant> &own; State s; bool loaded;
+        ~Restore() { t.record_ = std::move(own); t.state_ = s; t.recordLoaded_ = loaded; }
+    } restore{*this, own, ownState, ownLoaded};
+    return onGetText_[size_t(field)](Field(this, field), true);
 }
 
 // ---------------------------------------------------------------- controls and observers

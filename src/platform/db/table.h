@@ -41,6 +41,9 @@ public:
     virtual void recordChanged(Table &) {}           // the current row moved or was reread
     virtual void fieldChanged(Table &, int /*field*/) {} // a value of the record buffer changed
     virtual void stateChanged(Table &) {}            // open, close, edit, insert, post, cancel
+    // Sent even while controls are disabled:
+    virtual void updateRecord(Table &) {}            // a post begins: write pending typed text now
+    virtual void tableDestroyed(Table &) {}          // the cursor is going away: forget it
 };
 
 struct LocateOptions {
@@ -166,6 +169,9 @@ public:
 
     // --- direct reads for grids: row i (0-based) of the current rows, without moving ---
     QVariant valueAt(int row, int field);
+    // The display text of a field of row i, through its display handler like displayText()
+    // (the handler sees that row as the current record; the cursor does not move).
+    QString displayTextAt(int row, int field);
     qint64 currentRowid() const { return rowid_; }
 
 private:

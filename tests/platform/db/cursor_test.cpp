@@ -391,3 +391,33 @@ TEST_F(DbTest, OwnerPostsEveryTableAndDropsItsMemoryTables)
     t.open();
     EXPECT_EQ(t.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Posta"));
 }
+
+TEST_F(DbTest, DisplayTextOfAnotherRowAndObserverHooks)
+{
+    struct Hooks : db::TableObserver {
+        int updates = 0, destroyed = 0;
+        void updateRecord(db::Table &) override { ++updates; }
+        void tableDestroyed(db::Table &) override { ++destroyed; }
+    } hooks;
+    makeTree();
+    {
+        db::Table t(db, QStringLiteral("EDIFICIO"));
+        t.setIndexName(QStringLiteral("CodIndex"));
+        t.open();
+        t.addObserver(&hooks);
+        t.setOnGetText(QStringLiteral("VOLUME"), [](db::Field f, bool) {
+            return f.table().field(QStringLiteral("DESCRIZIONE")).asString() + QStringLiteral(": ") + f.asString();
+        });
+        EXPECT_EQ(t.displayTextAt(2, t.fieldIndex(QStringLiteral("VOLUME"))), QStringLiteral("Zona A: 500"));
+        EXPECT_EQ(t.displayTextAt(0, t.fieldIndex(QStringLiteral("VOLUME"))), QStringLiteral("Edificio: 1000"));
+        EXPECT_EQ(t.recNo(), 1);  // the cursor did not move
+        t.edit();
+        t.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("In modifica"));
+        EXPECT_EQ(t.displayTextAt(1, t.fieldIndex(QStringLiteral("VOLUME"))), QStringLiteral("Zona B: 300"));
+        EXPECT_EQ(t.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("In modifica"));  // the edit buffer is back
+        EXPECT_EQ(t.state(), db::State::Edit);
+        t.post();
+        EXPECT_EQ(hooks.updates, 1);
+    }
+    EXPECT_EQ(hooks.destroyed, 1);
+}
