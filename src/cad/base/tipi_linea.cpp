@@ -18,12 +18,24 @@ ElementoTipoLinea tratto(double lunghezza) { return {ElementoTratto, lunghezza};
 // trimmed, so that a blank after a comma never turns a gap into a dash.
 std::vector<ElementoTipoLinea> elementiDaRiga(const QString &riga)
 {
-    std::vector<ElementoTipoLinea> elementi;
-    double somma = 0;
+    QStringList campi;
     for (int n = 2;; ++n) {
         const QString campo = TogliSpazi(Campo(riga, n));
         if (campo.isEmpty())
             break;
+        campi << campo;
+    }
+    return ElementiTipoLineaDaTesti(campi);
+}
+
+}  // namespace
+
+std::vector<ElementoTipoLinea> ElementiTipoLineaDaTesti(const QStringList &campi)
+{
+    std::vector<ElementoTipoLinea> elementi;
+    double somma = 0;
+    for (const QString &testo : campi) {
+        const QString campo = TogliSpazi(testo);
         ElementoTipoLinea e;
         if (campo.startsWith(QLatin1Char('-'))) {
             e = {ElementoSpazio, std::fabs(NumeroCampo(campo))};
@@ -41,8 +53,6 @@ std::vector<ElementoTipoLinea> elementiDaRiga(const QString &riga)
         return {tratto(std::numeric_limits<double>::max())};
     return elementi;
 }
-
-}  // namespace
 
 DefinizioneTipoLinea TipoLineaContinua()
 {

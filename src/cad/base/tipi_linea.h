@@ -6,6 +6,7 @@
 #include "cad/base/riga_messaggi.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct DefinizioneTipoLinea {
     std::vector<ElementoTipoLinea> Elementi;  // used in order, repeating; 1 to 150
     int NumElementi() const { return int(Elementi.size()); }
 };
+
+// The elements of a pattern, each text "-n" a gap, "xn" a long dash, n a dash (a dot below
+// 1e-7), at most 150 kept; none, or lengths adding up to 0, give one endless dash. A text that is
+// not a number raises ErroreFileSupporto.
+std::vector<ElementoTipoLinea> ElementiTipoLineaDaTesti(const QStringList &campi);
 
 // "CONTINUA": one dash of the largest finite length, an unbroken line.
 DefinizioneTipoLinea TipoLineaContinua();

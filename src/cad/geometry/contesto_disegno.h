@@ -77,11 +77,13 @@ public:
     int ContatoreEntita = 0;         // "Ogg."
     int ContatoreSelezione = 0;      // "Sel."
     int ContatoreUndo = 0;
+    bool DisegnoModificato = false;  // changes not yet saved
     double TolleranzaGeometrica = kTolleranzaGeometrica;
 
     CartelleCAD Cartelle;
     ImpostazioniCAD Impostazioni;
     StatoVista Vista;
+    int AltezzaSchermo = 1080;       // pixels of the screen, set by the program at start
     ModiOsnap Osnap;
     StatoComando Comando;
 

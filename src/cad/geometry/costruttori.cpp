@@ -151,9 +151,9 @@ void EstendiEstensione(Estensione &e, int conteggio, double est, double nord, do
     e.MaxQuota = std::max(e.MaxQuota, quota);
 }
 
-void AggiornaEstensioneLinea(ContestoDisegno &ctx, int indice, int conteggio)
+void AggiornaEstensioneLinea(ContestoDisegno &ctx, int indice, int conteggio, const ListaRecord &lista)
 {
-    const InfoEntita &r = *ctx.ListaEntita[indice];
+    const InfoEntita &r = *lista[indice];
     EstendiEstensione(ctx.Vista.EstensioneDisegno, conteggio, r.Est1, r.Nord1, r.Quota1);
     EstendiEstensione(ctx.Vista.EstensioneDisegno, 2, r.Est2, r.Nord2, r.Quota2);
 }

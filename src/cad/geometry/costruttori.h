@@ -35,8 +35,13 @@ int CreaVerticePolilinea(ContestoDisegno &ctx, std::int64_t Layer, std::int64_t 
 void ImpostaChiusuraPolilinea(ContestoDisegno &ctx, int indice, double Est1, double Nord1, double Quota1, double Est2,
                               double Nord2, double Quota2);
 
-// Sets (count 1) or widens the drawing extents with the two points of the record at the index.
-void AggiornaEstensioneLinea(ContestoDisegno &ctx, int indice, int conteggio);
+// Sets (count 1) or widens the drawing extents with the two points of the record at the index
+// of the list (the drawing's list, a block's or a background's).
+void AggiornaEstensioneLinea(ContestoDisegno &ctx, int indice, int conteggio, const ListaRecord &lista);
+inline void AggiornaEstensioneLinea(ContestoDisegno &ctx, int indice, int conteggio)
+{
+    AggiornaEstensioneLinea(ctx, indice, conteggio, ctx.ListaEntita);
+}
 // Sets (count 1) or widens the drawing extents with one point.
 void EstendiEstensione(Estensione &estensione, int conteggio, double est, double nord, double quota);
 

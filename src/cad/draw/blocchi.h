@@ -1,0 +1,40 @@
+#pragma once
+// Blocks: the definitions of ListaBlocchi (a block head record 'K' followed by the records of
+// the block's entities up to the next head) and the references of the drawing that place them.
+
+#include "cad/geometry/contesto_disegno.h"
+
+namespace cad {
+
+// The index of the definition whose name equals the name, both trimmed and in upper case; -1.
+int CercaDefinizioneBlocco(const ListaRecord &blocchi, const QString &nome);
+// Appends a definition head with the name (trimmed, in upper case) and base point, unless one of
+// that name exists: then "Il blocco %s non è stato caricato perchè già presente!" goes on the
+// message line and the answer is true.
+bool CreaDefinizioneBlocco(ContestoDisegno &ctx, const QString &nome, const QString &descrizione, std::int64_t layer,
+                           double est, double nord, double quota, std::int64_t colore);
+// Appends a reference to the list; the handle comes from NuovoGestore(file handle). An undo
+// number other than 0 opens its undo step. Answers the new record's index.
+int CreaEntitaBlocco(ContestoDisegno &ctx, ListaRecord &lista, const QString &nome, const QString &info, double est,
+                     double nord, double quota, double scalaX, double scalaY, double scalaZ, double rotazione,
+                     std::int64_t layer, std::int64_t colore, std::int32_t gestoreFile, std::int16_t congelato,
+                     std::int16_t selezionato, QChar top, int gruppo, int codiceComando, int gruppoUndo);
+// A point of a definition placed by a reference: scaled, turned about the block origin, moved to
+// the insertion point (the base point plays no part).
+void TrasformaPuntoBlocco(double &est, double &nord, double &quota, double insEst, double insNord, double insQuota,
+                          double scalaX, double scalaY, double scalaZ, double rotazione);
+
+// Sets (mode 0 or 1) or widens the drawing extents with the reference at the index of the
+// reference list, measured on its definition; a reference without definition changes nothing.
+void EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const ListaRecord &definizioni,
+                                 int indice, int modo);
+inline void AggiornaEstensioneBlocco(ContestoDisegno &ctx, int indice, int modo)
+{
+    EstensioneRiferimentoBlocco(ctx, ctx.ListaEntita, ctx.ListaBlocchi, indice, modo);
+}
+
+bool BloccoUsatoNelDisegno(const ContestoDisegno &ctx, const QString &nome);
+// Removes the definition of that name with its entities.
+void EliminaDefinizioneBlocco(ContestoDisegno &ctx, const QString &nome);
+
+}  // namespace cad

@@ -1,0 +1,233 @@
+#include "cad/draw/estensioni.h"
+
+#include "cad/draw/arco.h"
+#include "cad/draw/blocchi.h"
+#include "cad/geometry/costruttori.h"
+#include "cad/geometry/geometria_piana.h"
+
+#include <cmath>
+
+namespace cad {
+
+namespace {
+
+// Widens with a point; the first point of an entity in mode 1 starts the extents.
+class Misura {
+public:
+    Misura(ContestoDisegno &ctx, int modo) : e_(ctx.Vista.EstensioneDisegno), primo_(modo == 1) {}
+    void punto(double est, double nord, double quota)
+    {
+        EstendiEstensione(e_, primo_ ? 1 : 2, est, nord, quota);
+        primo_ = false;
+    }
+    // Only east and north: the height range stays.
+    void puntoPiano(double est, double nord)
+    {
+        if (primo_)
+            return punto(est, nord, 0);
+        e_.MinEst = std::min(e_.MinEst, est);
+        e_.MaxEst = std::max(e_.MaxEst, est);
+        e_.MinNord = std::min(e_.MinNord, nord);
+        e_.MaxNord = std::max(e_.MaxNord, nord);
+    }
+
+private:
+    Estensione &e_;
+    bool primo_;
+};
+
+const InfoEntita &record(const ListaRecord &lista, int indice) { return *lista[indice]; }
+
+// Pen positions of a text in a stroke font, the line feed bringing the pen back to the start of
+// the line before its own glyph moves it.
+void misuraTestoVettoriale(Misura &m, const InfoEntita &t, const QString &testo, const InfoFonte &fonte, double lTesto)
+{
+    const double k = fonte.HCar > 0 ? t.Val1 / fonte.HCar : 0;
+    const double lungo = k * lTesto * t.Val2;
+    const double c = std::cos(t.Ang1), s = std::sin(t.Ang1);
+    double x = 0, y = 0;  // in the frame of the text
+    double inizioX = 0, inizioY = 0;
+    m.punto(t.Est1, t.Nord1, t.Quota1);
+    for (const QChar ch : testo) {
+        const int codice = ch.unicode() & 0xFF;
+        if (codice == 10) {
+            x = inizioX;
+            y = inizioY;
+        }
+        for (const TrattoFonte &tratto : fonte.Caratteri[codice]) {
+            x += tratto.Lunghezza * lungo * std::cos(tratto.Angolo);
+            y += tratto.Lunghezza * k * std::sin(tratto.Angolo);
+            m.punto(t.Est1 + x * c - y * s, t.Nord1 + x * s + y * c, t.Quota1);
+        }
+        if (codice == 10) {
+            inizioX = x;
+            inizioY = y;
+        }
+    }
+}
+
+void misuraTestoWindows(Misura &m, const InfoEntita &t, const QString &testo, double lTesto)
+{
+    const double c = std::cos(t.Ang1), s = std::sin(t.Ang1);
+    const double h = t.Val1;
+    double riga = 0;  // across the text, downwards line by line
+    for (const QString &linea : testo.split(QLatin1Char('\n'))) {
+        const double w = linea.size() * h / 2 * lTesto * t.Val2;
+        for (const auto &[lungo, traverso] : {std::pair{0.0, riga}, {0.0, riga + h}, {w, riga}, {w, riga + h}})
+            m.punto(t.Est1 + lungo * c - traverso * s, t.Nord1 + lungo * s + traverso * c, t.Quota1);
+        riga -= h;
+    }
+}
+
+}  // namespace
+
+void AggiornaEstensionePunto(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista)
+{
+    const InfoEntita &p = record(lista, indice);
+    const double dimensione = ctx.Impostazioni.ScalaPunto;
+    const double d = dimensione > 0 ? dimensione * ctx.Vista.ScalaVista : -dimensione;
+    Misura m(ctx, modo);
+    const int stile = ctx.Impostazioni.TipoPunto;
+    if (stile == 0 || stile == 1) {
+        m.punto(p.Est1, p.Nord1, p.Quota1);
+    } else if (stile == 4) {
+        m.punto(p.Est1, p.Nord1, p.Quota1);
+        m.punto(p.Est1, p.Nord1 + d, p.Quota1);
+    } else {
+        m.punto(p.Est1 - d, p.Nord1 - d, p.Quota1 - d);
+        m.punto(p.Est1 + d, p.Nord1 + d, p.Quota1 + d);
+    }
+}
+
+void AggiornaEstensioneArco(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista)
+{
+    const InfoEntita &a = record(lista, indice);
+    const double medio = (a.Ang1 + a.Ang2) / 2;
+    Misura m(ctx, modo);
+    for (const double angolo : {a.Ang1, a.Ang2, medio, (a.Ang1 + medio) / 2, (a.Ang2 + medio) / 2})
+        m.punto(a.Est1 + a.Val1 * std::cos(angolo), a.Nord1 + a.Val1 * std::sin(angolo), a.Quota1);
+}
+
+void AggiornaEstensioneCerchio(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista)
+{
+    const InfoEntita &c = record(lista, indice);
+    Misura m(ctx, modo);
+    m.punto(c.Est1 - c.Val1, c.Nord1 - c.Val1, c.Quota1);
+    m.punto(c.Est1 + c.Val1, c.Nord1 + c.Val1, c.Quota1);
+}
+
+void AggiornaEstensioneEllisse(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista)
+{
+    const InfoEntita &e = record(lista, indice);
+    const double a = std::hypot(e.Est2, e.Nord2);
+    const double b = a * e.Val1;
+    const double theta = AngoloDirezione(0, 0, e.Est2, e.Nord2, ctx.TolleranzaGeometrica);
+    const double ampiezza = NormalizzaAngolo(e.Ang2 - e.Ang1);
+    Misura m(ctx, modo);
+    for (int k = 0; k <= 16; ++k) {
+        const double t = e.Ang1 + k * ampiezza / 16;
+        const double x = a * std::cos(t), y = b * std::sin(t);
+        m.punto(e.Est1 + x * std::cos(theta) - y * std::sin(theta), e.Nord1 + x * std::sin(theta) + y * std::cos(theta),
+                e.Quota1);
+    }
+}
+
+void AggiornaEstensioneTratteggio(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista)
+{
+    Misura m(ctx, modo);
+    for (int i = indice + 1; i <= UltimoRecordEntita(lista, indice); ++i) {
+        const InfoEntita &lato = *lista[i];
+        m.punto(lato.Est1, lato.Nord1, lato.Quota1);
+        m.punto(lato.Est2, lato.Nord2, lato.Quota2);
+    }
+}
+
+void AggiornaEstensioneTesto(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista)
+{
+    const InfoEntita &t = record(lista, indice);
+    QString testo = t.Testo;
+    testo.replace(QStringLiteral("\\P"), QStringLiteral("|"));
+    const bool stileValido = t.TipoLinea >= 0 && t.TipoLinea < std::int64_t(ctx.ListaStiliTesto.size());
+    const InfoStile stile = stileValido ? ctx.ListaStiliTesto[t.TipoLinea] : InfoStile{};
+    Misura m(ctx, modo);
+    if (stile.Fonte >= 1 && stile.Fonte <= int(ctx.ListaFonti.size()))
+        misuraTestoVettoriale(m, t, testo, ctx.ListaFonti[stile.Fonte - 1], stile.LTesto);
+    else
+        misuraTestoWindows(m, t, testo, stile.LTesto);
+}
+
+int AggiornaEstensionePolilinea(ContestoDisegno &ctx, int indice, int modo, QChar lettera, const ListaRecord &lista)
+{
+    if (indice < 0 || indice >= int(lista.size()))
+        return indice;
+    Misura m(ctx, modo);
+    int i = indice + 1;
+    for (; i < int(lista.size()) && lista[i]->continuazione() && lista[i]->Entita == lettera; ++i) {
+        const InfoEntita &v = *lista[i];
+        m.punto(v.Est1, v.Nord1, v.Quota1);
+        if (i == indice + 1)
+            continue;
+        const InfoEntita &prima = *lista[i - 1];
+        if (std::fabs(prima.Val1) <= 1e-7)
+            continue;
+        const ArcoDaBulge arco = CalcolaArcoDaBulge(prima.Est1, prima.Nord1, v.Est1, v.Nord1, prima.Val1,
+                                                    ctx.Impostazioni.DivisionBy0, ctx.TolleranzaGeometrica);
+        // Counter-clockwise from start to end: a half circle may end below its start.
+        const double fine = arco.Fine > arco.Inizio ? arco.Fine : arco.Fine + kDuePi;
+        for (int k = 0; k <= 16; ++k) {
+            const double angolo = arco.Inizio + k * (fine - arco.Inizio) / 16;
+            m.puntoPiano(arco.CentroEst + arco.Raggio * std::cos(angolo), arco.CentroNord + arco.Raggio * std::sin(angolo));
+        }
+    }
+    return i - 1;
+}
+
+int AggiornaEstensioneEntita(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista, bool blocchi)
+{
+    const InfoEntita &r = *lista[indice];
+    switch (r.Entita.unicode()) {
+    case entita::Arco: AggiornaEstensioneArco(ctx, indice, modo, lista); break;
+    case entita::Cerchio: AggiornaEstensioneCerchio(ctx, indice, modo, lista); break;
+    case entita::Ellisse: AggiornaEstensioneEllisse(ctx, indice, modo, lista); break;
+    case entita::Tratteggio: AggiornaEstensioneTratteggio(ctx, indice, modo, lista); break;
+    case entita::Linea: AggiornaEstensioneLinea(ctx, indice, modo, lista); break;
+    case entita::Polilinea:
+    case entita::Area:
+    case entita::Faccia3D: return AggiornaEstensionePolilinea(ctx, indice, modo, r.Entita, lista);
+    case entita::Punto: AggiornaEstensionePunto(ctx, indice, modo, lista); break;
+    case entita::Testo: AggiornaEstensioneTesto(ctx, indice, modo, lista); break;
+    case entita::Blocco:
+        if (blocchi)
+            EstensioneRiferimentoBlocco(ctx, lista, ctx.ListaBlocchi, indice, modo);
+        break;
+    default: break;
+    }
+    return UltimoRecordEntita(lista, indice);
+}
+
+bool HaEstensione(const InfoEntita &r, bool blocchi)
+{
+    switch (r.Entita.unicode()) {
+    case entita::Porta:
+    case entita::Pilastro:
+    case entita::Muro:
+    case entita::MuroFittizio:
+    case entita::Finestra: return false;
+    case entita::Blocco: return blocchi;
+    default: return true;
+    }
+}
+
+void CalcolaEstensioneDisegno(ContestoDisegno &ctx, bool tutte)
+{
+    int ordinale = 0;
+    const ListaRecord &lista = ctx.ListaEntita;
+    for (int i = 0; i < int(lista.size()); ++i) {
+        const InfoEntita &r = *lista[i];
+        if (!r.testata() || (!tutte && r.Congelato != 0) || !HaEstensione(r, true))
+            continue;
+        i = AggiornaEstensioneEntita(ctx, i, ++ordinale, lista, true);
+    }
+}
+
+}  // namespace cad

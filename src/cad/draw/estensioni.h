@@ -1,0 +1,42 @@
+#pragma once
+// Extents of the entities: each routine sets (mode 1, the first entity of a pass) or widens
+// (any other mode) the drawing extents of the view with the entity whose head record is at the
+// index of the list (the drawing's list, a block definition's, a background's). They read the
+// entity and change nothing but the extents.
+
+#include "cad/geometry/contesto_disegno.h"
+
+namespace cad {
+
+// Styles 0 and 1 the point alone, style 4 a mark above it, the others a square of the point size.
+void AggiornaEstensionePunto(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista);
+// Five points of the arc: its ends, its middle and the two quarter points.
+void AggiornaEstensioneArco(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista);
+void AggiornaEstensioneCerchio(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista);
+// Seventeen points of the curve at equal parameter steps.
+void AggiornaEstensioneEllisse(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista);
+// The boundary sides that follow the head.
+void AggiornaEstensioneTratteggio(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista);
+// Stroke fonts by the pen positions of their glyphs; platform fonts by a box of half the height
+// per character (their metrics belong to the window).
+void AggiornaEstensioneTesto(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista);
+// Polylines ('O'), areas ('R') and 3D faces ('F'): the vertices of the continuation records of
+// that letter, with 17 samples of every bulged side in east and north. Answers the index of the
+// last vertex walked (the head when there is none).
+int AggiornaEstensionePolilinea(ContestoDisegno &ctx, int indice, int modo, QChar lettera, const ListaRecord &lista);
+
+// Whether the entity's kind has extents: walls, windows, doors and pillars have none, block
+// references only with `blocchi`.
+bool HaEstensione(const InfoEntita &r, bool blocchi);
+// The extents routine of the entity's kind. With `blocchi` block references count (against
+// ctx.ListaBlocchi); walls, windows, doors and pillars never do. Answers the index of the
+// entity's last record.
+int AggiornaEstensioneEntita(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista, bool blocchi);
+
+// Recomputes the drawing extents from every entity (tutte) or from those not frozen; an empty
+// drawing keeps them.
+void CalcolaEstensioneDisegno(ContestoDisegno &ctx, bool tutte);
+inline void CalcolaEstensioneVisibili(ContestoDisegno &ctx) { CalcolaEstensioneDisegno(ctx, false); }
+inline void CalcolaEstensioneTutte(ContestoDisegno &ctx) { CalcolaEstensioneDisegno(ctx, true); }
+
+}  // namespace cad
