@@ -7,6 +7,7 @@ PACKAGES=(
   libsqlite3-dev libzip-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
+  python3-ezdxf
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

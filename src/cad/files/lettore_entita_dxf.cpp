@@ -1,0 +1,671 @@
+#include "cad/files/lettore_dxf_interno.h"
+
+#include "cad/base/liste_disegno.h"
+#include "cad/base/numeri.h"
+#include "cad/base/testi.h"
+#include "cad/draw/blocchi.h"
+#include "cad/draw/estensioni.h"
+#include "cad/files/colori_dxf.h"
+#include "cad/geometry/costruttori.h"
+#include "cad/geometry/geometria_piana.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace cad {
+
+namespace {
+
+constexpr double kGradi = std::numbers::pi / 180;
+
+struct Lettura {
+    const char *parola;
+    char16_t lettera;
+    LettoreDXF::LettoreEntita lettore;
+    bool inBlocco;  // read inside the BLOCKS section too
+};
+
+const Lettura kLetture[] = {
+    {"POINT", entita::Punto, &LettoreDXF::LeggiPuntoDXF, true},
+    {"LINE", entita::Linea, &LettoreDXF::LeggiLineaDXF, true},
+    {"ARC", entita::Arco, &LettoreDXF::LeggiArcoDXF, true},
+    {"CIRCLE", entita::Cerchio, &LettoreDXF::LeggiCerchioDXF, true},
+    {"TEXT", entita::Testo, &LettoreDXF::LeggiTestoDXF, true},
+    {"MTEXT", entita::Testo, &LettoreDXF::LeggiMTestoDXF, false},
+    {"POLYLINE", entita::Polilinea, &LettoreDXF::LeggiPolilineaDXF, true},
+    {"LWPOLYLINE", entita::Polilinea, &LettoreDXF::LeggiPolilineaLeggeraDXF, true},
+    {"TRATTEGGIO", entita::Tratteggio, &LettoreDXF::LeggiTratteggioDXF, true},
+    {"AREA", entita::Area, &LettoreDXF::LeggiAreaDXF, true},
+    {"3DFACE", entita::Faccia3D, &LettoreDXF::LeggiFaccia3DDXF, true},
+    {"ELLIPSE", entita::Ellisse, &LettoreDXF::LeggiEllisseDXF, true},
+    {"INSERT", entita::Blocco, &LettoreDXF::LeggiInserimentoDXF, false},
+    // The building elements stand inside block definitions as the writer puts them there.
+    {"MURO", entita::Muro, &LettoreDXF::LeggiMuroDXF, true},
+    {"MUROFITTIZIO", entita::MuroFittizio, &LettoreDXF::LeggiMuroFittizioDXF, true},
+    {"FINESTRA", entita::Finestra, &LettoreDXF::LeggiFinestraDXF, true},
+    {"PORTA", entita::Porta, &LettoreDXF::LeggiPortaDXF, true},
+    {"PILASTRO", entita::Pilastro, &LettoreDXF::LeggiPilastroDXF, true},
+};
+
+}  // namespace
+
+QStringList ParoleEntitaDXF(bool inBlocco)
+{
+    QStringList parole;
+    for (const Lettura &l : kLetture)
+        if (!inBlocco || l.inBlocco)
+            parole << QLatin1String(l.parola);
+    return parole;
+}
+
+LettoreDXF::LettoreEntita LettoreDXF::lettorePer(const QString &parola, bool inBlocco) const
+{
+    for (const Lettura &l : kLetture) {
+        if (parola != QLatin1String(l.parola))
+            continue;
+        if ((inBlocco && !l.inBlocco) || (filtro_ != QLatin1String("*") && !filtro_.contains(QChar(l.lettera))))
+            return nullptr;
+        return l.lettore;
+    }
+    return nullptr;
+}
+
+LettoreDXF::Record LettoreDXF::nuovo(QChar entita, QChar tipo) const
+{
+    auto r = std::make_unique<InfoEntita>();
+    r->Tipo = tipo;
+    r->Entita = entita;
+    r->Undo = gruppoUndo_;
+    r->Quota1 = r->Quota2 = ctx_.Impostazioni.QuotaDefault;
+    return r;
+}
+
+void LettoreDXF::leggiCoppie(const Applica &applica)
+{
+    int codice = CodiceDXF(righe_.leggi());
+    while (codice != 0 && !righe_.fine()) {
+        applica(codice, righe_.leggi());
+        codice = CodiceDXF(righe_.leggi());
+    }
+}
+
+void LettoreDXF::leggiCoppie(InfoEntita &r, bool tipoLinea, const Applica &applica)
+{
+    raccolta_ = false;
+    leggiCoppie([&](int codice, QStringView valore) {
+        return applica(codice, valore) || codiceComune(r, tipoLinea, codice, valore);
+    });
+}
+
+bool LettoreDXF::codiceComune(InfoEntita &r, bool tipoLinea, int codice, QStringView valore)
+{
+    switch (codice) {
+    case 8: layer(r, valore); return true;
+    case 62: r.Colore = colore(valore); return true;
+    case 5:
+        if (ctx_.GestoriDaFile)
+            r.Gestore = ConvertiGestoreDXF(valore);
+        return true;
+    case 6:
+        if (!tipoLinea)
+            return false;
+        r.TipoLinea = this->tipoLinea(valore);
+        return true;
+    case 1001:
+    case 1000:
+        if (nelDisegno()) {
+            if (!r.Attributi)
+                r.Attributi.emplace();
+            attributo(codice, valore, *r.Attributi);
+            if (r.Attributi->isEmpty())
+                r.Attributi.reset();
+        }
+        return true;
+    default: return false;
+    }
+}
+
+void LettoreDXF::attributo(int codice, QStringView valore, QStringList &righe)
+{
+    // Only the lines of the application "ACAD" are the record's attributes.
+    if (codice == 1001)
+        raccolta_ = Chiave(valore) == QLatin1String("ACAD");
+    else if (raccolta_)
+        righe << valore.toString();
+}
+
+void LettoreDXF::layer(InfoEntita &r, QStringView valore)
+{
+    const QString nome = Taglia(valore).toString();
+    const int indice = CercaNomeLayer(nome, ctx_.ListaLayer);
+    if (indice >= 0) {
+        r.Layer = indice;
+        r.Congelato = std::int16_t(ctx_.ListaLayer[indice].Congelato);
+    } else {
+        r.Layer = AggiungiLayer(Maiuscolo(nome), kColoreBianco, 0, ctx_.ListaLayer, 0);
+        r.Congelato = 0;
+    }
+}
+
+std::int64_t LettoreDXF::colore(QStringView valore) const
+{
+    return ColoreDaDXF(std::abs(std::int64_t(InteroDXF(valore))), coloriSoloACI_);
+}
+
+std::int64_t LettoreDXF::tipoLinea(QStringView valore) const
+{
+    return CercaTipoLineaCaricato(Taglia(valore).toString(), ctx_.ListaTipiLinea);
+}
+
+std::int64_t LettoreDXF::tratteggio(QStringView valore) const
+{
+    const QString nome = Taglia(valore).toString();
+    // "-2" is a solid fill; "-1", no fill, is what the writer gives a face without one.
+    if (nome == QLatin1String("-2") || nome == QLatin1String("-1"))
+        return nome.toInt();
+    const int indice = CercaTratteggioCaricato(nome, ctx_.ListaTratteggi);
+    if (indice >= 0)
+        return indice;
+    return ctx_.ListaTratteggi.empty() ? -1 : 0;
+}
+
+int LettoreDXF::accodaTestata(Record r)
+{
+    r->Gestore = ctx_.NuovoGestore(std::int32_t(r->Gestore));
+    ListaRecord &l = lista();
+    l.push_back(std::move(r));
+    if (nelDisegno())
+        ++ctx_.ContatoreEntita;
+    return int(l.size()) - 1;
+}
+
+void LettoreDXF::accodaContinuazione(Record r)
+{
+    r->Gestore = ctx_.NuovoGestore(std::int32_t(r->Gestore));
+    lista().push_back(std::move(r));
+}
+
+void LettoreDXF::misura(int testa)
+{
+    if (!nelDisegno())
+        return;
+    const InfoEntita &r = *ctx_.ListaEntita[testa];
+    switch (r.Entita.unicode()) {
+    case entita::Muro:
+    case entita::MuroFittizio:
+    case entita::Finestra:
+    case entita::Porta:
+    case entita::Pilastro: AggiornaEstensioneLinea(ctx_, testa, ctx_.ContatoreEntita); break;
+    case entita::Blocco: AggiornaEstensioneBlocco(ctx_, testa, int(ctx_.ListaEntita.size())); break;
+    default: AggiornaEstensioneEntita(ctx_, testa, ctx_.ContatoreEntita, ctx_.ListaEntita, false);
+    }
+}
+
+// Two points: lines, walls, fictitious walls, windows, doors and pillars; `valore2` reads the
+// height of an opening.
+void LettoreDXF::leggiLineare(QChar entita, bool valore2)
+{
+    Record r = nuovo(entita);
+    const bool elemento = entita != QChar(entita::Linea);
+    leggiCoppie(*r, true, [&](int c, QStringView v) {
+        switch (c) {
+        case 10: r->Est1 = RealeDXF(v); return true;
+        case 20: r->Nord1 = RealeDXF(v); return true;
+        case 30: r->Quota1 = RealeDXF(v); return true;
+        case 11: r->Est2 = RealeDXF(v); return true;
+        case 21: r->Nord2 = RealeDXF(v); return true;
+        case 31: r->Quota2 = RealeDXF(v); return true;
+        case 40:
+            if (!elemento)
+                return false;
+            r->Val1 = RealeDXF(v);
+            return true;
+        case 41:
+            if (!valore2)
+                return false;
+            r->Val2 = RealeDXF(v);
+            return true;
+        default: return false;
+        }
+    });
+    misura(accodaTestata(std::move(r)));
+}
+
+void LettoreDXF::LeggiLineaDXF() { leggiLineare(QChar(entita::Linea), false); }
+void LettoreDXF::LeggiMuroDXF() { leggiLineare(QChar(entita::Muro), false); }
+void LettoreDXF::LeggiMuroFittizioDXF() { leggiLineare(QChar(entita::MuroFittizio), false); }
+void LettoreDXF::LeggiFinestraDXF() { leggiLineare(QChar(entita::Finestra), true); }
+void LettoreDXF::LeggiPortaDXF() { leggiLineare(QChar(entita::Porta), true); }
+void LettoreDXF::LeggiPilastroDXF() { leggiLineare(QChar(entita::Pilastro), false); }
+
+void LettoreDXF::LeggiPuntoDXF()
+{
+    Record r = nuovo(QChar(entita::Punto));
+    leggiCoppie(*r, false, [&](int c, QStringView v) {
+        switch (c) {
+        case 10: r->Est1 = RealeDXF(v); return true;
+        case 20: r->Nord1 = RealeDXF(v); return true;
+        case 30: r->Quota1 = RealeDXF(v); return true;
+        default: return false;
+        }
+    });
+    misura(accodaTestata(std::move(r)));
+}
+
+void LettoreDXF::LeggiArcoDXF()
+{
+    Record r = nuovo(QChar(entita::Arco));
+    leggiCoppie(*r, true, [&](int c, QStringView v) {
+        switch (c) {
+        case 10: r->Est1 = RealeDXF(v); return true;
+        case 20: r->Nord1 = RealeDXF(v); return true;
+        case 30: r->Quota1 = RealeDXF(v); return true;
+        case 40: r->Val1 = RealeDXF(v); return true;
+        case 50: r->Ang1 = RealeDXF(v) * kGradi; return true;
+        case 51: r->Ang2 = RealeDXF(v) * kGradi; return true;
+        default: return false;
+        }
+    });
+    // The end lies beyond the start: equal angles are a whole turn.
+    if (r->Ang2 <= r->Ang1)
+        r->Ang2 += kDuePi;
+    misura(accodaTestata(std::move(r)));
+}
+
+void LettoreDXF::LeggiCerchioDXF()
+{
+    Record r = nuovo(QChar(entita::Cerchio));
+    leggiCoppie(*r, true, [&](int c, QStringView v) {
+        switch (c) {
+        case 10: r->Est1 = RealeDXF(v); return true;
+        case 20: r->Nord1 = r->Nord2 = RealeDXF(v); return true;
+        case 30: r->Quota1 = r->Quota2 = RealeDXF(v); return true;
+        case 40: r->Val1 = RealeDXF(v); return true;
+        default: return false;
+        }
+    });
+    r->Est2 = r->Est1 + r->Val1;  // the point of the circle due east of the centre
+    misura(accodaTestata(std::move(r)));
+}
+
+void LettoreDXF::LeggiEllisseDXF()
+{
+    Record r = nuovo(QChar(entita::Ellisse));
+    leggiCoppie(*r, true, [&](int c, QStringView v) {
+        switch (c) {
+        case 10: r->Est1 = RealeDXF(v); return true;
+        case 20: r->Nord1 = RealeDXF(v); return true;
+        case 30: r->Quota1 = RealeDXF(v); return true;
+        case 11: r->Est2 = RealeDXF(v); return true;
+        case 21: r->Nord2 = RealeDXF(v); return true;
+        case 31: r->Quota2 = RealeDXF(v); return true;
+        case 40: r->Val1 = RealeDXF(v); return true;
+        case 41: r->Ang1 = RealeDXF(v); return true;
+        case 42: r->Ang2 = RealeDXF(v); return true;
+        default: return false;
+        }
+    });
+    r->Ang1 = NormalizzaAngolo(r->Ang1);
+    r->Ang2 = NormalizzaAngolo(r->Ang2);
+    if (r->Ang1 < kTolleranzaGeometrica && r->Ang2 < kTolleranzaGeometrica) {
+        r->Ang1 = 0;
+        r->Ang2 = kDuePi;
+    }
+    misura(accodaTestata(std::move(r)));
+}
+
+void LettoreDXF::LeggiTestoDXF() { leggiTesto(false); }
+void LettoreDXF::LeggiMTestoDXF() { leggiTesto(true); }
+
+void LettoreDXF::leggiTesto(bool mtesto)
+{
+    Record r = nuovo(QChar(entita::Testo));
+    r->Val1 = 1.0;
+    r->Val2 = 1.0;
+    r->TipoLinea = -1;
+    QString testo;
+    leggiCoppie(*r, false, [&](int c, QStringView v) {
+        switch (c) {
+        case 10: r->Est1 = r->Est2 = RealeDXF(v); return true;
+        case 20: r->Nord1 = RealeDXF(v); return true;
+        case 30: r->Quota1 = r->Quota2 = RealeDXF(v); return true;
+        case 40: r->Val1 = RealeDXF(v); return true;
+        case 41:
+            if (mtesto)
+                return false;
+            r->Val2 = RealeDXF(v);
+            return true;
+        case 50: r->Ang1 = RealeDXF(v) * kGradi; return true;
+        case 7: r->TipoLinea = CercaNomeInLista(Taglia(v).toString(), ctx_.ListaStiliTesto); return true;
+        case 3: testo += v; return true;
+        case 1:
+            testo += v;
+            // A formatted MTEXT "{\f...;plain}" keeps its plain part.
+            if (mtesto && testo.startsWith(QLatin1Char('{')) && testo.indexOf(QLatin1Char('}')) == testo.size() - 1
+                && testo.contains(QLatin1Char('\\')))
+                testo = testo.section(QLatin1Char(';'), 1, 1).section(QLatin1Char('}'), 0, 0);
+            return true;
+        default: return false;
+        }
+    });
+    if (r->TipoLinea < 0)
+        r->TipoLinea = std::max(CercaNomeInLista(QStringLiteral("STANDARD"), ctx_.ListaStiliTesto), 0);
+    r->Nord2 = r->Nord1 + r->Val1;
+    r->Testo = testo;
+    misura(accodaTestata(std::move(r)));
+}
+
+void LettoreDXF::LeggiPolilineaDXF()
+{
+    Record testa = nuovo(QChar(entita::Polilinea));
+    bool chiusa = false, poliFaccia = false;
+    leggiCoppie(*testa, true, [&](int c, QStringView v) {
+        if (c != 70)
+            return false;
+        const int flag = InteroDXF(v);
+        chiusa = chiusa || flag % 2 != 0;
+        poliFaccia = flag % 128 > 63;
+        if (chiusa || poliFaccia)
+            testa->Val1 = 1.0;
+        if (flag % 8 > 3)
+            testa->Val2 = 1.0;  // spline or curve fit: the program draws its own curve
+        return true;
+    });
+    // The vertices take the head's layer, frozen flag, line type and colour.
+    const InfoEntita modello = *testa;
+    const int indice = accodaTestata(std::move(testa));
+    ListaRecord &l = lista();
+
+    bool primo = true;
+    double primoEst = 0, primoNord = 0, primaQuota = 0;
+    int vertici = 0;
+    for (QString riga = Chiave(righe_.leggi()); riga != QLatin1String("SEQEND") && !righe_.fine();
+         riga = Chiave(righe_.leggi())) {
+        if (riga != QLatin1String("VERTEX")) {
+            righe_.leggi();
+            continue;
+        }
+        Record v = nuovo(QChar(entita::Polilinea), QChar(entita::Continuazione));
+        v->Layer = modello.Layer;
+        v->Congelato = modello.Congelato;
+        v->TipoLinea = modello.TipoLinea;
+        v->Colore = modello.Colore;
+        bool scartato = false;
+        leggiCoppie(*v, true, [&](int c, QStringView val) {
+            switch (c) {
+            case 10: v->Est1 = RealeDXF(val); return true;
+            case 20: v->Nord1 = RealeDXF(val); return true;
+            case 30: v->Quota1 = RealeDXF(val); return true;
+            case 42: v->Val1 = RealeDXF(val); return true;
+            case 70: scartato = StringaAIntero(val.toString()) % 16 > 7; return true;  // spline-fit vertex
+            default: return false;
+            }
+        });
+        if (scartato)
+            continue;
+        if (primo) {
+            primoEst = v->Est1, primoNord = v->Nord1, primaQuota = v->Quota1;
+            primo = false;
+        }
+        ++vertici;
+        accodaContinuazione(std::move(v));
+    }
+    if (poliFaccia && vertici > 0) {
+        l.pop_back();
+        --vertici;
+    }
+    if ((chiusa || poliFaccia) && !primo) {
+        Record v = nuovo(QChar(entita::Polilinea), QChar(entita::Continuazione));
+        v->Layer = modello.Layer;
+        v->Congelato = modello.Congelato;
+        v->TipoLinea = modello.TipoLinea;
+        v->Colore = modello.Colore;
+        v->Est1 = primoEst, v->Nord1 = primoNord, v->Quota1 = primaQuota;
+        accodaContinuazione(std::move(v));
+    }
+    misura(indice);
+}
+
+void LettoreDXF::LeggiPolilineaLeggeraDXF()
+{
+    Record testa = nuovo(QChar(entita::Polilinea));
+    double elevazione = 0;
+    bool chiusa = false;
+    raccolta_ = false;
+    int codice = CodiceDXF(righe_.leggi());
+    while (codice != 0 && codice != 10 && !righe_.fine()) {
+        const QStringView v = righe_.leggi();
+        if (codice == 70 && InteroDXF(v) % 2 != 0) {
+            chiusa = true;
+            testa->Val1 = 1.0;
+        } else if (codice == 38) {
+            elevazione = StringaAReale(v.toString());
+        } else if (codice != 1001 && codice != 1000) {
+            codiceComune(*testa, true, codice, v);
+        }
+        codice = CodiceDXF(righe_.leggi());
+    }
+    const InfoEntita modello = *testa;
+    const int indice = accodaTestata(std::move(testa));
+
+    bool primo = true;
+    double primoEst = 0, primoNord = 0;
+    ListaRecord &l = lista();
+    const auto vertice = [&](double est, double nord, double bulge) {
+        Record v = nuovo(QChar(entita::Polilinea), QChar(entita::Continuazione));
+        v->Layer = modello.Layer;
+        v->Congelato = modello.Congelato;
+        v->TipoLinea = modello.TipoLinea;
+        v->Colore = modello.Colore;
+        v->Est1 = est, v->Nord1 = nord, v->Quota1 = elevazione;
+        v->Val1 = bulge;
+        accodaContinuazione(std::move(v));
+    };
+    while (codice != 0 && !righe_.fine()) {
+        const QStringView valore = righe_.leggi();
+        if (codice == 42 && !primo) {
+            // A bulge after the widths 40 and 41 of its vertex.
+            l.back()->Val1 = RealeDXF(valore);
+            codice = CodiceDXF(righe_.leggi());
+            continue;
+        }
+        if (codice != 10) {
+            codice = CodiceDXF(righe_.leggi());
+            continue;
+        }
+        // East, then the next pair's value as north.
+        const double est = RealeDXF(valore);
+        righe_.leggi();
+        if (righe_.fine())
+            break;
+        const double nord = RealeDXF(righe_.leggi());
+        if (primo) {
+            primoEst = est, primoNord = nord;
+            primo = false;
+        }
+        vertice(est, nord, 0);
+        codice = CodiceDXF(righe_.leggi());
+    }
+    if (chiusa && !primo)
+        vertice(primoEst, primoNord, 0);
+    misura(indice);
+}
+
+void LettoreDXF::leggiBordi(const InfoEntita &testa, bool coloreRiempimento)
+{
+    for (QString riga = Chiave(righe_.leggi()); riga != QLatin1String("SEQEND") && !righe_.fine();
+         riga = Chiave(righe_.leggi())) {
+        if (riga != QLatin1String("BORDO")) {
+            righe_.leggi();
+            continue;
+        }
+        Record lato = nuovo(testa.Entita, QChar(entita::Continuazione));
+        lato->Layer = testa.Layer;
+        lato->Congelato = testa.Congelato;
+        lato->Colore = testa.Colore;
+        lato->Quota1 = lato->Quota2 = 0;
+        if (coloreRiempimento)
+            lato->Ang2 = testa.Ang2;
+        raccolta_ = false;
+        leggiCoppie([&](int c, QStringView v) {
+            switch (c) {
+            case 10: lato->Est1 = RealeDXF(v); return true;
+            case 20: lato->Nord1 = RealeDXF(v); return true;
+            case 30: lato->Quota1 = RealeDXF(v); return true;
+            case 11: lato->Est2 = RealeDXF(v); return true;
+            case 21: lato->Nord2 = RealeDXF(v); return true;
+            case 31: lato->Quota2 = RealeDXF(v); return true;
+            case 5:
+            case 1001:
+            case 1000: return codiceComune(*lato, false, c, v);
+            default: return false;
+            }
+        });
+        accodaContinuazione(std::move(lato));
+    }
+}
+
+void LettoreDXF::LeggiTratteggioDXF()
+{
+    Record r = nuovo(QChar(entita::Tratteggio));
+    r->Val1 = 1.0;
+    leggiCoppie(*r, false, [&](int c, QStringView v) {
+        switch (c) {
+        case 6: r->TipoLinea = tratteggio(v); return true;
+        case 40: r->Val1 = RealeDXF(v); return true;
+        case 50: r->Ang1 = RealeDXF(v); return true;
+        case 41: r->Est1 = RealeDXF(v); return true;
+        case 42: r->Nord1 = RealeDXF(v); return true;
+        default: return false;
+        }
+    });
+    const InfoEntita modello = *r;
+    const int indice = accodaTestata(std::move(r));
+    leggiBordi(modello, false);
+    misura(indice);
+}
+
+// The fill codes that areas and 3D faces share.
+bool LettoreDXF::codiceRiempimento(InfoEntita &r, int c, QStringView v)
+{
+    switch (c) {
+    case 6: r.Val2 = double(tipoLinea(v)); return true;
+    case 7: r.TipoLinea = tratteggio(v); return true;
+    case 63: r.Ang2 = double(colore(v)); return true;
+    case 40: r.Val1 = RealeDXF(v); return true;
+    case 50: r.Ang1 = RealeDXF(v); return true;
+    case 41: r.Est1 = RealeDXF(v); return true;
+    case 42: r.Nord1 = RealeDXF(v); return true;
+    default: return false;
+    }
+}
+
+void LettoreDXF::LeggiAreaDXF()
+{
+    Record r = nuovo(QChar(entita::Area));
+    r->Val1 = 1.0;
+    r->Val2 = -1.0;
+    r->Ang2 = -1.0;
+    leggiCoppie(*r, false, [&](int c, QStringView v) { return codiceRiempimento(*r, c, v); });
+    const InfoEntita modello = *r;
+    const int indice = accodaTestata(std::move(r));
+    leggiBordi(modello, true);
+    misura(indice);
+}
+
+void LettoreDXF::LeggiFaccia3DDXF()
+{
+    Record r = nuovo(QChar(entita::Faccia3D));
+    r->Val1 = 1.0;
+    r->Val2 = -1.0;
+    r->Ang2 = -1.0;
+    r->TipoLinea = -2;
+    const ParametriUcs &ucs = ctx_.Impostazioni.Ucs;
+    const double quota = ctx_.Impostazioni.QuotaDefault + (ucs.Attivo ? ucs.zOrigine : 0);
+    struct Angolo {
+        double e = 0, n = 0, q = 0;
+    };
+    Angolo angoli[4];
+    for (Angolo &a : angoli)
+        a.q = quota;
+    int numero = 0;
+    bool quarto = false;
+    leggiCoppie(*r, false, [&](int c, QStringView v) {
+        if (c >= 10 && c <= 33 && c % 10 <= 3) {
+            Angolo &a = angoli[c % 10];
+            const double valore = RealeDXF(v);
+            if (c < 20) {
+                a.e = valore;
+                ++numero;
+                quarto = quarto || c == 13;
+            } else if (c < 30) {
+                a.n = valore;
+            } else {
+                a.q = valore;
+            }
+            return true;
+        }
+        return codiceRiempimento(*r, c, v);
+    });
+    if (numero < 3)
+        return;
+    const InfoEntita modello = *r;
+    const int indice = accodaTestata(std::move(r));
+    const auto lato = [&](const Angolo &da, const Angolo &a) {
+        Record s = nuovo(QChar(entita::Faccia3D), QChar(entita::Continuazione));
+        s->Layer = modello.Layer;
+        s->Congelato = modello.Congelato;
+        s->Colore = modello.Colore;
+        s->TipoLinea = -2;
+        s->Ang2 = modello.Ang2;
+        s->Est1 = da.e, s->Nord1 = da.n, s->Quota1 = da.q;
+        s->Est2 = a.e, s->Nord2 = a.n, s->Quota2 = a.q;
+        accodaContinuazione(std::move(s));
+    };
+    lato(angoli[0], angoli[1]);
+    lato(angoli[1], angoli[2]);
+    const Angolo &terzo = angoli[2], &ultimo = angoli[3];
+    if (quarto && (ultimo.e != terzo.e || ultimo.n != terzo.n || ultimo.q != terzo.q)) {
+        lato(terzo, ultimo);
+        lato(ultimo, angoli[0]);
+    } else {
+        lato(terzo, angoli[0]);
+    }
+    misura(indice);
+}
+
+void LettoreDXF::LeggiInserimentoDXF()
+{
+    InfoEntita r;
+    r.Layer = ctx_.LayerCorrente;
+    r.Colore = ctx_.ColoreCorrente;
+    r.Congelato = 0;
+    r.Est2 = r.Nord2 = r.Quota2 = 1.0;
+    QString nome;
+    leggiCoppie(r, false, [&](int c, QStringView v) {
+        switch (c) {
+        // A reference's colour 0 is "by block": each entity keeps its own colour.
+        case 62: r.Colore = std::abs(InteroDXF(v)) == 0 ? -2 : colore(v); return true;
+        case 10: r.Est1 = RealeDXF(v); return true;
+        case 20: r.Nord1 = RealeDXF(v); return true;
+        case 30: r.Quota1 = RealeDXF(v); return true;
+        case 41: r.Est2 = RealeDXF(v); return true;
+        case 42: r.Nord2 = RealeDXF(v); return true;
+        case 43: r.Quota2 = RealeDXF(v); return true;
+        case 50: r.Ang1 = RealeDXF(v) * kGradi; return true;
+        case 2: nome = v.toString(); return true;
+        default: return false;
+        }
+    });
+    ListaRecord &l = lista();
+    const int indice = CreaEntitaBlocco(ctx_, l, nome, QString(), r.Est1, r.Nord1, r.Quota1, r.Est2, r.Nord2, r.Quota2,
+                                        r.Ang1, r.Layer, r.Colore, std::int32_t(r.Gestore), r.Congelato, 0,
+                                        QLatin1Char(' '), 0, codiceComando_, gruppoUndo_);
+    l[indice]->Attributi = r.Attributi;
+    if (nelDisegno()) {
+        ++ctx_.ContatoreEntita;
+        misura(indice);
+    }
+}
+
+}  // namespace cad

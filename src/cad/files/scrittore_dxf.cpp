@@ -1,0 +1,311 @@
+#include "cad/files/scrittore_dxf_interno.h"
+
+#include "cad/base/file_supporto.h"
+#include "cad/base/messaggi.h"
+#include "cad/base/numeri.h"
+#include "cad/base/testi.h"
+#include "cad/files/colori_dxf.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace cad {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+const char *kVersioni[] = {"AC1006", "AC1009", "AC1012", "AC1014", "AC1015"};
+
+void variabile(UscitaDXF &u, const char *nome) { u.coppia(9, nome); }
+
+}  // namespace
+
+ScrittoreDXF::ScrittoreDXF(const ContestoDisegno &ctx, const FormatoDXF &formato, int decimali, UscitaDXF &uscita)
+    : ctx_(ctx), formato_(formato), decimali_(decimali), u_(uscita), contatore_(ctx.ContatoreGestori)
+{
+}
+
+void ScrittoreDXF::ScriviSezioneHeaderDXF()
+{
+    const ImpostazioniCAD &imp = ctx_.Impostazioni;
+    u_.coppia(0, "SECTION");
+    u_.coppia(2, "HEADER");
+    if (formato_.AcadVer >= 1 && formato_.AcadVer <= 5) {
+        variabile(u_, "$ACADVER");
+        u_.coppia(1, kVersioni[formato_.AcadVer - 1]);
+    }
+    variabile(u_, "$ANGBASE");
+    const char *basi[] = {"0", "90", "180", "270"};
+    const int zero = imp.Angoli.DirezioneZero;
+    u_.coppia(50, basi[zero >= 0 && zero <= 3 ? zero : 0]);
+    variabile(u_, "$ANGDIR");
+    u_.intero(70, imp.Angoli.Senso);
+    variabile(u_, "$AUNITS");
+    const double unita = ArrotondaVariante(imp.Angoli.Fattore, 7);
+    u_.coppia(70, unita == ArrotondaVariante(kPi / 200, 7) ? "2" : unita == ArrotondaVariante(kPi / 180, 7) ? "0" : "3");
+    variabile(u_, "$AUPREC");
+    u_.intero(70, imp.DecimaliAngoli);
+    const Estensione &e = ctx_.Vista.EstensioneDisegno;
+    variabile(u_, "$EXTMAX");
+    punto(10, e.MaxEst, e.MaxNord, e.MaxQuota);
+    variabile(u_, "$EXTMIN");
+    punto(10, e.MinEst, e.MinNord, e.MinQuota);
+    variabile(u_, "$LTSCALE");
+    u_.reale(40, imp.ScalaTipoLinea, decimali_);
+    variabile(u_, "$PDMODE");
+    u_.intero(70, imp.TipoPunto);
+    variabile(u_, "$PDSIZE");
+    // An absolute size is held negative; a size in pixels goes as a share of the screen height.
+    const double p = imp.ScalaPunto;
+    u_.reale(40, p < 0 ? -p : -DividiSicuro(p * 100, ctx_.AltezzaSchermo * 1.86, 0), decimali_);
+    variabile(u_, "$THICKNESS");
+    u_.reale(40, imp.QuotaDefault, decimali_);
+    if (formato_.Gestori != 0) {
+        variabile(u_, "$HANDSEED");
+        u_.coppia(5, "");
+        posizioneSeme_ = u_.dimensione() - 2;
+    }
+    u_.coppia(0, "ENDSEC");
+}
+
+void ScrittoreDXF::ScriviTabelleDXF()
+{
+    u_.coppia(0, "SECTION");
+    u_.coppia(2, "TABLES");
+    // The application table. Handles and subclass markers belong to the versions from R13 on: a
+    // file of the older form with them does not load in other readers.
+    if (formato_.AcadVer >= 3 && formato_.AcadVer <= 5) {
+        for (const char *riga : {"0", "TABLE", "2", "APPID", "5", "9", "100", "AcDbSymbolTable", "70", "1", "0", "APPID",
+                                 "5", "11", "100", "AcDbSymbolTableRecord", "100", "AcDbRegAppTableRecord", "2", "ACAD",
+                                 "70", "0", "0", "ENDTAB"})
+            u_.riga(riga);
+    } else {
+        for (const char *riga : {"0", "TABLE", "2", "APPID", "70", "1", "0", "APPID", "2", "ACAD", "70", "0", "0", "ENDTAB"})
+            u_.riga(riga);
+    }
+
+    if (conTipiLinea()) {
+        u_.coppia(0, "TABLE");
+        u_.coppia(2, "LTYPE");
+        u_.intero(70, std::int64_t(ctx_.ListaTipiLinea.size()));
+        for (const DefinizioneTipoLinea &t : ctx_.ListaTipiLinea) {
+            u_.coppia(0, "LTYPE");
+            u_.testo(2, t.Nome);
+            u_.coppia(70, "0");
+            u_.testo(3, t.Descrizione);
+            u_.coppia(72, "65");
+            u_.intero(73, t.NumElementi());
+            double somma = 0;
+            for (const ElementoTipoLinea &el : t.Elementi)
+                somma += el.Lunghezza;
+            u_.reale(40, std::isfinite(somma) ? somma : std::numeric_limits<double>::max(), decimali_);
+            for (const ElementoTipoLinea &el : t.Elementi) {
+                const QByteArray lunghezza = TestoReale(el.Lunghezza, decimali_);
+                switch (el.Tipo) {
+                case ElementoPunto: u_.coppia(49, "0"); break;
+                case ElementoSpazio: u_.coppia(49, ("-" + lunghezza).constData()); break;
+                case ElementoTrattoLungo:
+                    u_.coppia(49, (formato_.Tipolinea == 0 ? "x" + lunghezza : lunghezza).constData());
+                    break;
+                default: u_.coppia(49, lunghezza.constData()); break;
+                }
+            }
+        }
+        u_.coppia(0, "ENDTAB");
+    }
+
+    u_.coppia(0, "TABLE");
+    u_.coppia(2, "LAYER");
+    u_.intero(70, std::int64_t(ctx_.ListaLayer.size()));
+    for (int i = 0; i < int(ctx_.ListaLayer.size()); ++i) {
+        const DatiLayer &l = ctx_.ListaLayer[i];
+        u_.coppia(0, "LAYER");
+        layer(2, i);
+        const std::int64_t numero = ColorePerDXF(l.Colore, formato_.Colori);
+        if (numero != kNessunColoreDXF)
+            u_.intero(62, numero);
+        if (conTipiLinea())
+            u_.testo(6, nomeTipoLinea(l.TipoLinea));
+        u_.intero(70, l.Congelato);
+    }
+    u_.coppia(0, "ENDTAB");
+
+    if (formato_.Fonti == 1) {
+        u_.coppia(0, "TABLE");
+        u_.coppia(2, "STYLE");
+        u_.intero(70, std::int64_t(ctx_.ListaStiliTesto.size()));
+        for (const InfoStile &s : ctx_.ListaStiliTesto) {
+            u_.coppia(0, "STYLE");
+            u_.testo(2, s.Nome);
+            u_.coppia(70, "0");
+            u_.reale(40, s.HTesto, decimali_);
+            u_.reale(41, s.LTesto, decimali_);
+            u_.coppia(50, "0");
+            u_.coppia(71, "0");
+            u_.coppia(42, "0");
+            // A font that is not loaded has no name to give.
+            QString fonte;
+            if (s.Fonte >= 1 && s.Fonte <= int(ctx_.ListaFonti.size()))
+                fonte = QFileInfo(ctx_.ListaFonti[s.Fonte - 1].Nome).completeBaseName() + QStringLiteral(".SHX");
+            else if (s.Fonte < 1 && -s.Fonte - 1 < ctx_.FontiWindows.FontiWindows.size())
+                fonte = ctx_.FontiWindows.FontiWindows[-s.Fonte - 1];
+            u_.testo(3, fonte);
+        }
+        u_.coppia(0, "ENDTAB");
+    }
+    u_.coppia(0, "ENDSEC");
+}
+
+void ScrittoreDXF::ScriviEntitaDXF(const ListaRecord &lista, bool passaggioBlocchi, int sceltaEntita)
+{
+    if (!passaggioBlocchi) {
+        u_.coppia(0, "SECTION");
+        u_.coppia(2, "ENTITIES");
+    }
+    const InfoEntita *definizione = nullptr;  // the block definition being written
+    for (int i = 0; i < int(lista.size()); ++i) {
+        const InfoEntita &r = *lista[i];
+        if (!r.testata())
+            continue;
+        const int ultimo = UltimoRecordEntita(lista, i);
+        // The entity choice picks the drawing's entities; block definitions are written whole.
+        const bool lasciata = !passaggioBlocchi && ((sceltaEntita == EntitaScongelate && r.Congelato != 0)
+                                                    || (sceltaEntita == EntitaSelezionate && r.Selezionato < 1));
+        if (!lasciata) {
+            if (passaggioBlocchi && r.Entita == QChar(entita::Blocco)) {
+                if (definizione) {
+                    u_.coppia(0, "ENDBLK");
+                    layer(8, definizione->Layer);
+                }
+                ScriviBloccoDXF(r);
+                definizione = &r;
+            } else {
+                scriviRecord(lista, i, passaggioBlocchi);
+            }
+        }
+        i = ultimo;
+    }
+    if (passaggioBlocchi && definizione) {
+        u_.coppia(0, "ENDBLK");
+        layer(8, definizione->Layer);
+    }
+    if (!passaggioBlocchi)
+        u_.coppia(0, "ENDSEC");
+}
+
+void ScrittoreDXF::scriviRecord(const ListaRecord &lista, int i, bool passaggioBlocchi)
+{
+    const InfoEntita &r = *lista[i];
+    const FormatoDXF &f = formato_;
+    switch (r.Entita.unicode()) {
+    case entita::Linea:
+        ScriviLineaDXF(r.Layer, r.Colore, gestore(r), r.TipoLinea, r.Est1, r.Nord1, r.Quota1, r.Est2, r.Nord2, r.Quota2);
+        break;
+    case entita::Arco: ScriviArcoDXF(r, gestore(r)); break;
+    case entita::Cerchio: ScriviCerchioDXF(r, gestore(r)); break;
+    case entita::Ellisse: ScriviEllisseDXF(r, gestore(r)); break;
+    case entita::Punto:
+        if (f.Punti == 0)
+            ScriviPuntoDXF(r, gestore(r));
+        else if (f.Punti == 1 || f.Punti == 2)
+            scriviCroce(r);
+        break;
+    case entita::Testo: ScriviTestoDXF(r, gestore(r)); break;
+    case entita::Muro: ScriviLineareDXF("MURO", r, gestore(r), 1); break;
+    case entita::MuroFittizio: ScriviLineareDXF("MUROFITTIZIO", r, gestore(r), 1); break;
+    case entita::Finestra: ScriviLineareDXF("FINESTRA", r, gestore(r), 2); break;
+    case entita::Porta: ScriviLineareDXF("PORTA", r, gestore(r), 2); break;
+    case entita::Pilastro: ScriviLineareDXF("PILASTRO", r, gestore(r), 1); break;
+    case entita::Polilinea:
+        if (f.PolilineaTipo <= 2)
+            ScriviPolilineaDXF(lista, i);
+        else
+            scriviPolilineaComeLinee(lista, i);
+        break;
+    // Pattern lines (Tratteggi 2) come from the hatch engine; without it a hatch so chosen
+    // writes nothing, and areas written as polylines or lines get no pattern lines.
+    case entita::Tratteggio:
+        if (f.Tratteggi == 0)
+            ScriviTratteggioDXF(lista, i);
+        break;
+    case entita::Area:
+        if (f.Area == 0)
+            ScriviAreaDXF(lista, i);
+        else if (f.Area == 2)
+            ScriviPolilineaDXF(lista, i);
+        else if (f.Area == 3)
+            scriviLatiComeLinee(lista, i);
+        break;
+    case entita::Faccia3D:
+        if (f.Faccia3D <= 1)
+            ScriviFaccia3DDXF(lista, i, gestore(r));
+        else if (f.Faccia3D == 2)
+            ScriviPolilineaDXF(lista, i);
+        else
+            scriviLatiComeLinee(lista, i);
+        break;
+    case entita::Blocco:
+        if (f.Blocchi == 1 && !passaggioBlocchi)
+            ScriviInserimentoDXF(r, gestore(r));
+        break;
+    default: break;
+    }
+}
+
+QByteArray TestoFileDXF(const ContestoDisegno &ctx, int sceltaEntita, int decimali, bool soloEntita,
+                        const FormatoDXF &formato)
+{
+    UscitaDXF u;
+    u.dati().reserve(qsizetype(ctx.ListaEntita.size()) * 120 + 4096);
+    ScrittoreDXF s(ctx, formato, decimali, u);
+    if (!soloEntita) {
+        s.ScriviSezioneHeaderDXF();
+        s.ScriviTabelleDXF();
+    }
+    // Handles made up in the blocks and in the entities run on from one counter.
+    if (formato.Blocchi == 1) {
+        u.coppia(0, "SECTION");
+        u.coppia(2, "BLOCKS");
+        s.ScriviEntitaDXF(ctx.ListaBlocchi, true, sceltaEntita);
+        u.coppia(0, "ENDSEC");
+    }
+    s.ScriviEntitaDXF(ctx.ListaEntita, false, sceltaEntita);
+    u.coppia(0, "EOF");
+    if (s.posizioneSeme_ >= 0)
+        u.dati().insert(s.posizioneSeme_, QByteArray::number(qulonglong(s.contatore()), 16).toUpper());
+    return std::move(u.dati());
+}
+
+bool ScriviFileDXF(const ContestoDisegno &ctx, const QString &file, int sceltaEntita, int decimali, bool soloEntita,
+                   const FormatoDXF &formato, QString &errore)
+{
+    errore.clear();
+    QByteArray testo;
+    try {
+        testo = TestoFileDXF(ctx, sceltaEntita, decimali, soloEntita, formato);
+    } catch (const ErroreFileSupporto &e) {
+        errore = e.testo();
+        return false;
+    } catch (const std::bad_alloc &) {
+        errore = AssegnaTesto(QStringLiteral("Memoria insufficiente per scrivere il file \"%1\"")).arg(file);
+        return false;
+    }
+    // The old file gives way only to a complete new one.
+    QSaveFile uscita(file);
+    if (!uscita.open(QIODevice::WriteOnly)) {
+        errore = AssegnaTesto(QStringLiteral("Impossibile creare il file \"%1\"")).arg(file);
+        return false;
+    }
+    if (uscita.write(testo) != testo.size() || !uscita.commit()) {
+        uscita.cancelWriting();
+        errore = AssegnaTesto(QStringLiteral("Impossibile scrivere il file \"%1\"")).arg(file);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace cad

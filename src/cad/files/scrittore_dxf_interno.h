@@ -1,0 +1,67 @@
+#pragma once
+// The writer's state while one file is written; shared by the writer's source files.
+
+#include "cad/files/scrittore_dxf.h"
+#include "cad/files/uscita_dxf.h"
+
+namespace cad {
+
+class ScrittoreDXF {
+public:
+    ScrittoreDXF(const ContestoDisegno &ctx, const FormatoDXF &formato, int decimali, UscitaDXF &uscita);
+
+    void ScriviSezioneHeaderDXF();
+    void ScriviTabelleDXF();
+    // One pass over a list: the block definitions of ListaBlocchi or the entities of ListaEntita.
+    void ScriviEntitaDXF(const ListaRecord &lista, bool passaggioBlocchi, int sceltaEntita);
+    // The handle the next made-up record takes.
+    std::int64_t contatore() const { return contatore_; }
+
+    // Per-kind writers; the handle is -1 or 0 when none is written.
+    void ScriviLineaDXF(std::int64_t layer, std::int64_t colore, std::int64_t gestore, std::int64_t tipoLinea,
+                        double e1, double n1, double q1, double e2, double n2, double q2);
+    void ScriviLineareDXF(const char *parola, const InfoEntita &r, std::int64_t gestore, int valori);
+    void ScriviPuntoDXF(const InfoEntita &r, std::int64_t gestore);
+    void ScriviCerchioDXF(const InfoEntita &r, std::int64_t gestore);
+    void ScriviArcoDXF(const InfoEntita &r, std::int64_t gestore);
+    void ScriviEllisseDXF(const InfoEntita &r, std::int64_t gestore);
+    void ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore);
+    void ScriviInserimentoDXF(const InfoEntita &r, std::int64_t gestore);
+    void ScriviBloccoDXF(const InfoEntita &r);
+    void ScriviPolilineaDXF(const ListaRecord &lista, int testa);
+    void ScriviTratteggioDXF(const ListaRecord &lista, int testa);
+    void ScriviAreaDXF(const ListaRecord &lista, int testa);
+    void ScriviFaccia3DDXF(const ListaRecord &lista, int testa, std::int64_t gestore);
+    void ScriviAttributiDXF(const InfoEntita &r);
+
+private:
+    // The derived forms of the pass: point crosses, polylines, areas and faces as lines.
+    void scriviCroce(const InfoEntita &r);
+    void scriviPolilineaComeLinee(const ListaRecord &lista, int testa);
+    void scriviLatiComeLinee(const ListaRecord &lista, int testa);
+    void scriviRecord(const ListaRecord &lista, int indice, bool passaggioBlocchi);
+
+    // "0", the keyword, the handle, the layer, the line type (when one is given) and the colour.
+    void apertura(const char *parola, std::int64_t gestore, std::int64_t layer, std::int64_t tipoLinea,
+                  std::int64_t colore);
+    void layer(int codice, std::int64_t indice);
+    void colore(int codice, std::int64_t colore);
+    void punto(int codice, double e, double n, double q);
+    QString nomeTipoLinea(std::int64_t indice) const;
+    QString nomeTratteggio(std::int64_t indice) const;
+    const InfoStile &stile(std::int64_t indice) const;
+    std::int64_t gestore(const InfoEntita &r) const { return formato_.Gestori == 1 ? r.Gestore : -1; }
+    std::int64_t nuovoGestore() { return formato_.Gestori == 1 ? contatore_++ : -1; }
+    bool conTipiLinea() const { return formato_.Tipolinea == 0 || formato_.Tipolinea == 1; }
+    double gradi(double radianti) const;
+
+    const ContestoDisegno &ctx_;
+    const FormatoDXF &formato_;
+    int decimali_;
+    UscitaDXF &u_;
+    std::int64_t contatore_;
+    qsizetype posizioneSeme_ = -1;  // where the $HANDSEED value line starts
+    friend QByteArray TestoFileDXF(const ContestoDisegno &, int, int, bool, const FormatoDXF &);
+};
+
+}  // namespace cad

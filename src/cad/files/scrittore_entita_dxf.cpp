@@ -1,0 +1,463 @@
+#include "cad/files/scrittore_dxf_interno.h"
+
+#include "cad/base/file_supporto.h"
+#include "cad/base/messaggi.h"
+#include "cad/base/testi.h"
+#include "cad/draw/curva_polilinea.h"
+#include "cad/files/colori_dxf.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace cad {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+ErroreFileSupporto mancante(const char *formato, std::int64_t indice)
+{
+    return ErroreFileSupporto(AssegnaTesto(QString::fromUtf8(formato)).arg(indice));
+}
+
+// The continuation records that follow the head with its letter.
+int primoVertice(int testa) { return testa + 1; }
+
+}  // namespace
+
+double ScrittoreDXF::gradi(double radianti) const { return radianti * 180 / kPi; }
+
+void ScrittoreDXF::layer(int codice, std::int64_t indice)
+{
+    if (indice < 0 || indice >= std::int64_t(ctx_.ListaLayer.size()))
+        throw mancante("Il layer n. %1 non esiste", indice);
+    const QString &nome = ctx_.ListaLayer[indice].Nome;
+    if (formato_.Layer == 1)
+        u_.intero(codice, indice);
+    else
+        u_.testo(codice, formato_.Layer == 2 ? NormalizzaNome(nome) : nome);
+}
+
+void ScrittoreDXF::colore(int codice, std::int64_t valore)
+{
+    if (valore < 0)
+        return;
+    const std::int64_t numero = ColorePerDXF(valore, formato_.Colori);
+    if (numero != kNessunColoreDXF)
+        u_.intero(codice, numero);
+}
+
+void ScrittoreDXF::punto(int codice, double e, double n, double q)
+{
+    u_.reale(codice, e, decimali_);
+    u_.reale(codice + 10, n, decimali_);
+    u_.reale(codice + 20, q, decimali_);
+}
+
+QString ScrittoreDXF::nomeTipoLinea(std::int64_t indice) const
+{
+    if (indice < 0 || indice >= std::int64_t(ctx_.ListaTipiLinea.size()))
+        throw mancante("Il tipo di linea n. %1 non esiste", indice);
+    return ctx_.ListaTipiLinea[indice].Nome;
+}
+
+QString ScrittoreDXF::nomeTratteggio(std::int64_t indice) const
+{
+    if (indice < 0 || indice >= std::int64_t(ctx_.ListaTratteggi.size()))
+        throw mancante("Il tratteggio n. %1 non esiste", indice);
+    return ctx_.ListaTratteggi[indice].Nome;
+}
+
+const InfoStile &ScrittoreDXF::stile(std::int64_t indice) const
+{
+    if (indice < 0 || indice >= std::int64_t(ctx_.ListaStiliTesto.size()))
+        throw mancante("Lo stile di testo n. %1 non esiste", indice);
+    return ctx_.ListaStiliTesto[indice];
+}
+
+void ScrittoreDXF::apertura(const char *parola, std::int64_t gestore, std::int64_t indiceLayer, std::int64_t tipoLinea,
+                            std::int64_t valoreColore)
+{
+    u_.coppia(0, parola);
+    if (gestore > 0)
+        u_.esadecimale(5, gestore);
+    layer(8, indiceLayer);
+    if (conTipiLinea() && tipoLinea >= 0)
+        u_.testo(6, nomeTipoLinea(tipoLinea));
+    colore(62, valoreColore);
+}
+
+void ScrittoreDXF::ScriviAttributiDXF(const InfoEntita &r)
+{
+    if (!r.Attributi || r.Attributi->isEmpty())
+        return;
+    u_.coppia(1001, "ACAD");
+    for (const QString &riga : *r.Attributi)
+        u_.testo(1000, riga);
+}
+
+void ScrittoreDXF::ScriviLineaDXF(std::int64_t indiceLayer, std::int64_t valoreColore, std::int64_t gestore,
+                                  std::int64_t tipoLinea, double e1, double n1, double q1, double e2, double n2, double q2)
+{
+    apertura("LINE", gestore, indiceLayer, tipoLinea, valoreColore);
+    punto(10, e1, n1, q1);
+    punto(11, e2, n2, q2);
+}
+
+void ScrittoreDXF::ScriviLineareDXF(const char *parola, const InfoEntita &r, std::int64_t gestore, int valori)
+{
+    apertura(parola, gestore, r.Layer, r.TipoLinea, r.Colore);
+    punto(10, r.Est1, r.Nord1, r.Quota1);
+    punto(11, r.Est2, r.Nord2, r.Quota2);
+    u_.reale(40, r.Val1, decimali_);
+    if (valori > 1)
+        u_.reale(41, r.Val2, decimali_);
+    ScriviAttributiDXF(r);
+}
+
+void ScrittoreDXF::ScriviPuntoDXF(const InfoEntita &r, std::int64_t gestore)
+{
+    apertura("POINT", gestore, r.Layer, -1, r.Colore);
+    punto(10, r.Est1, r.Nord1, r.Quota1);
+    ScriviAttributiDXF(r);
+}
+
+void ScrittoreDXF::ScriviCerchioDXF(const InfoEntita &r, std::int64_t gestore)
+{
+    apertura("CIRCLE", gestore, r.Layer, r.TipoLinea, r.Colore);
+    punto(10, r.Est1, r.Nord1, r.Quota1);
+    u_.reale(40, r.Val1, decimali_);
+    ScriviAttributiDXF(r);
+}
+
+void ScrittoreDXF::ScriviArcoDXF(const InfoEntita &r, std::int64_t gestore)
+{
+    apertura("ARC", gestore, r.Layer, r.TipoLinea, r.Colore);
+    punto(10, r.Est1, r.Nord1, r.Quota1);
+    u_.reale(40, r.Val1, decimali_);
+    u_.reale(50, gradi(r.Ang1), decimali_);
+    u_.reale(51, gradi(r.Ang2), decimali_);
+    ScriviAttributiDXF(r);
+}
+
+void ScrittoreDXF::ScriviEllisseDXF(const InfoEntita &r, std::int64_t gestore)
+{
+    apertura("ELLIPSE", gestore, r.Layer, r.TipoLinea, r.Colore);
+    punto(10, r.Est1, r.Nord1, r.Quota1);
+    punto(11, r.Est2, r.Nord2, r.Quota2);
+    // The ratio and the parameters keep ten more decimals: the curve depends on them closely.
+    u_.reale(40, r.Val1, decimali_ + 10);
+    u_.reale(41, r.Ang1, decimali_ + 10);
+    u_.reale(42, r.Ang2, decimali_ + 10);
+    ScriviAttributiDXF(r);
+}
+
+void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
+{
+    const QStringList righe = r.Testo.split(QLatin1Char('\n'));
+    const bool piuRighe = righe.size() > 1;
+    const InfoStile *s = formato_.Fonti == 1 || piuRighe ? &stile(r.TipoLinea) : nullptr;
+    const bool vettoriale = s && s->Fonte >= 1 && s->Fonte <= int(ctx_.ListaFonti.size());
+    const double h = r.Val1, a = r.Ang1;
+    double est = r.Est1, nord = r.Nord1;
+    bool prima = true;
+    for (const QString &riga : righe) {
+        // An empty line writes nothing and keeps its row.
+        if (!riga.isEmpty()) {
+            u_.coppia(0, "TEXT");
+            if (gestore > 0)
+                u_.esadecimale(5, prima ? gestore : contatore_++);
+            layer(8, r.Layer);
+            colore(62, r.Colore);
+            punto(10, est, nord, r.Quota1);
+            u_.reale(40, h, decimali_);
+            if (formato_.Fonti == 1)
+                u_.testo(7, s->Nome);
+            u_.reale(50, gradi(a), decimali_);
+            u_.reale(41, r.Val2, decimali_);
+            u_.testo(1, riga);
+            if (prima)
+                ScriviAttributiDXF(r);
+            prima = false;
+        }
+        if (!piuRighe)
+            break;
+        if (vettoriale) {
+            // The pen movement of the font's line feed, turned by the text angle.
+            const InfoFonte &fonte = ctx_.ListaFonti[s->Fonte - 1];
+            const double k = fonte.HCar > 0 ? h / fonte.HCar : 0;
+            const double w = s->LTesto * r.Val2;
+            for (const TrattoFonte &t : fonte.Caratteri[10]) {
+                const double dx = t.Lunghezza * k * w * std::cos(t.Angolo), dy = t.Lunghezza * k * std::sin(t.Angolo);
+                est += dx * std::cos(a) - dy * std::sin(a);
+                nord += dx * std::sin(a) + dy * std::cos(a);
+            }
+        } else {
+            est += h * std::sin(a);
+            nord -= h * std::cos(a);
+        }
+    }
+}
+
+void ScrittoreDXF::ScriviInserimentoDXF(const InfoEntita &r, std::int64_t gestore)
+{
+    u_.coppia(0, "INSERT");
+    if (gestore > 0)
+        u_.esadecimale(5, gestore);
+    layer(8, r.Layer);
+    // By layer and by block are written too: a reference without colour takes the current one.
+    if (formato_.Colori != 3) {
+        if (r.Colore == -1)
+            u_.coppia(62, "256");
+        else if (r.Colore == -2)
+            u_.coppia(62, "0");
+        else
+            colore(62, r.Colore);
+    }
+    u_.testo(2, r.Testo);
+    punto(10, r.Est1, r.Nord1, r.Quota1);
+    u_.reale(41, r.Est2, decimali_);
+    u_.reale(42, r.Nord2, decimali_);
+    u_.reale(43, r.Quota2, decimali_);
+    u_.reale(50, gradi(r.Ang1), decimali_);
+    ScriviAttributiDXF(r);
+}
+
+void ScrittoreDXF::ScriviBloccoDXF(const InfoEntita &r)
+{
+    u_.coppia(0, "BLOCK");
+    layer(8, r.Layer);
+    u_.testo(2, r.Testo);
+    u_.coppia(70, "0");
+    punto(10, r.Est1, r.Nord1, r.Quota1);
+    u_.testo(3, r.Testo);
+    u_.coppia(1, "");
+    u_.testo(999, r.Descrizione);
+}
+
+void ScrittoreDXF::ScriviPolilineaDXF(const ListaRecord &lista, int testa)
+{
+    const InfoEntita &h = *lista[testa];
+    const bool poligonale = h.Entita == QChar(entita::Polilinea);  // else an area's or a face's outline
+    const int ultimo = UltimoRecordEntita(lista, testa);
+    const int primo = primoVertice(testa);
+    const bool conVertici = ultimo >= primo;
+    const InfoEntita *f = conVertici ? lista[primo].get() : nullptr;
+    const InfoEntita *x = conVertici ? lista[ultimo].get() : nullptr;
+    const std::int64_t tipo = poligonale ? h.TipoLinea : std::int64_t(std::llround(h.Val2));
+    const bool conGestori = formato_.Gestori == 1;
+
+    u_.coppia(0, "POLYLINE");
+    if (conGestori)
+        u_.esadecimale(5, h.Gestore);
+    layer(8, h.Layer);
+    if (conTipiLinea() && tipo >= 0)
+        u_.testo(6, nomeTipoLinea(tipo));
+    colore(62, h.Colore);
+    u_.coppia(66, "1");
+
+    bool quoteDiverse = false;
+    for (int i = primo + 1; i <= ultimo; ++i)
+        quoteDiverse = quoteDiverse || std::fabs(lista[i]->Quota1 - f->Quota1) > kTolleranzaGeometrica;
+    const bool tre = formato_.PolilineaTipo == 0 || (formato_.PolilineaTipo != 1 && quoteDiverse);
+    bool chiusa = false;
+    if (!poligonale)
+        chiusa = formato_.PolilineaChiusa != 0;
+    else if (formato_.PolilineaChiusa == 1)
+        chiusa = std::llround(h.Val1) == 1;
+    else if (formato_.PolilineaChiusa == 2 && conVertici)
+        chiusa = std::fabs(f->Est1 - x->Est1) < kTolleranzaGeometrica && std::fabs(f->Nord1 - x->Nord1) < kTolleranzaGeometrica
+              && std::fabs(f->Quota1 - x->Quota1) < kTolleranzaGeometrica;
+    const bool curva = poligonale && std::llround(h.Val2) == 1;
+
+    u_.coppia(10, "0");
+    u_.coppia(20, "0");
+    if (tre || !f)
+        u_.coppia(30, "0");
+    else
+        u_.reale(30, f->Quota1, decimali_);
+    u_.intero(70, (chiusa ? 1 : 0) + (curva ? 4 : 0) + (tre ? 8 : 0));
+    u_.coppia(75, curva ? "5" : "0");
+    ScriviAttributiDXF(h);
+
+    const auto vertice = [&](std::int64_t gestore, std::int64_t indiceLayer, std::int64_t tipoVertice,
+                             std::int64_t valoreColore, const char *flag, double e, double n, double q) {
+        u_.coppia(0, "VERTEX");
+        if (conGestori)
+            u_.esadecimale(5, gestore);
+        layer(8, indiceLayer);
+        if (conTipiLinea() && tipoVertice >= 0)
+            u_.testo(6, nomeTipoLinea(tipoVertice));
+        colore(62, valoreColore);
+        u_.coppia(70, flag);
+        punto(10, e, n, q);
+    };
+    if (curva) {
+        const auto punti = CalcolaPuntiCurvaPolilinea(lista, testa, ctx_.Impostazioni.PolyArrotond, ctx_.Impostazioni.PolyPrecis);
+        for (const PuntoCurva &p : punti)
+            vertice(nuovoGestore(), h.Layer, tipo, h.Colore, tre ? "40" : "8", p.Est, p.Nord, p.Quota);
+    }
+    const char *flagVertice = curva ? (tre ? "48" : "16") : (tre ? "32" : "0");
+    for (int i = primo; i < ultimo; ++i) {
+        const InfoEntita &v = *lista[i];
+        if (poligonale)
+            vertice(v.Gestore, v.Layer, v.TipoLinea, v.Colore, flagVertice, v.Est1, v.Nord1, v.Quota1);
+        else
+            vertice(v.Gestore, h.Layer, tipo, h.Colore, flagVertice, v.Est1, v.Nord1, v.Quota1);
+        if (v.Val1 != 0 && poligonale)
+            u_.reale(42, v.Val1, 10);
+        ScriviAttributiDXF(v);
+    }
+    if (x && poligonale && !chiusa) {
+        vertice(x->Gestore, x->Layer, x->TipoLinea, x->Colore, tre ? "32" : "0", x->Est1, x->Nord1, x->Quota1);
+        ScriviAttributiDXF(*x);
+    } else if (x && !poligonale) {
+        // The last side's ends: its start, and its end unless the flag closes the outline.
+        vertice(nuovoGestore(), h.Layer, tipo, h.Colore, tre ? "32" : "0", x->Est1, x->Nord1, x->Quota1);
+        if (!chiusa)
+            vertice(nuovoGestore(), h.Layer, tipo, h.Colore, tre ? "32" : "0", x->Est2, x->Nord2, x->Quota2);
+    }
+    u_.coppia(0, "SEQEND");
+    if (conGestori)
+        u_.esadecimale(5, nuovoGestore());
+}
+
+void ScrittoreDXF::ScriviTratteggioDXF(const ListaRecord &lista, int testa)
+{
+    const InfoEntita &h = *lista[testa];
+    const bool conGestori = formato_.Gestori == 1;
+    u_.coppia(0, "TRATTEGGIO");
+    if (conGestori)
+        u_.esadecimale(5, h.Gestore);
+    layer(8, h.Layer);
+    // No pattern (-1) is what a hatch without code 6 reads back as.
+    if (h.TipoLinea >= 0)
+        u_.testo(6, nomeTratteggio(h.TipoLinea));
+    else if (h.TipoLinea < -1)
+        u_.coppia(6, "-2");
+    colore(62, h.Colore);
+    u_.reale(40, h.Val1, decimali_);
+    u_.reale(50, h.Ang1, decimali_);
+    u_.reale(41, h.Est1, decimali_);
+    u_.reale(42, h.Nord1, decimali_);
+    ScriviAttributiDXF(h);
+    for (int i = primoVertice(testa); i <= UltimoRecordEntita(lista, testa); ++i) {
+        const InfoEntita &lato = *lista[i];
+        u_.coppia(0, "BORDO");
+        if (conGestori)
+            u_.esadecimale(5, lato.Gestore);
+        punto(10, lato.Est1, lato.Nord1, lato.Quota1);
+        punto(11, lato.Est2, lato.Nord2, lato.Quota2);
+        ScriviAttributiDXF(lato);
+    }
+    u_.coppia(0, "SEQEND");
+}
+
+void ScrittoreDXF::ScriviAreaDXF(const ListaRecord &lista, int testa)
+{
+    const InfoEntita &h = *lista[testa];
+    const bool conGestori = formato_.Gestori == 1;
+    u_.coppia(0, "AREA");
+    if (conGestori)
+        u_.esadecimale(5, h.Gestore);
+    layer(8, h.Layer);
+    const std::int64_t contorno = std::llround(h.Val2);
+    if (conTipiLinea() && contorno >= 0)
+        u_.testo(6, nomeTipoLinea(contorno));
+    if (h.TipoLinea >= 0)
+        u_.testo(7, nomeTratteggio(h.TipoLinea));
+    else if (h.TipoLinea == -2)
+        u_.coppia(7, "-2");
+    colore(62, h.Colore);
+    colore(63, std::int64_t(std::trunc(h.Ang2)));
+    u_.reale(40, h.Val1, decimali_);
+    u_.reale(50, h.Ang1, decimali_);
+    u_.reale(41, h.Est1, decimali_);
+    u_.reale(42, h.Nord1, decimali_);
+    ScriviAttributiDXF(h);
+    for (int i = primoVertice(testa); i <= UltimoRecordEntita(lista, testa); ++i) {
+        const InfoEntita &lato = *lista[i];
+        u_.coppia(0, "BORDO");
+        if (conGestori)
+            u_.esadecimale(5, lato.Gestore);
+        punto(10, lato.Est1, lato.Nord1, lato.Quota1);
+        punto(11, lato.Est2, lato.Nord2, lato.Quota2);
+        ScriviAttributiDXF(lato);
+    }
+    u_.coppia(0, "SEQEND");
+}
+
+void ScrittoreDXF::ScriviFaccia3DDXF(const ListaRecord &lista, int testa, std::int64_t gestore)
+{
+    const InfoEntita &h = *lista[testa];
+    const int primo = primoVertice(testa);
+    const int lati = UltimoRecordEntita(lista, testa) - testa;
+    if (lati < 1)
+        return;
+    const std::int64_t contorno = std::llround(h.Val2);
+    apertura("3DFACE", gestore, h.Layer, contorno, h.Colore);
+    // The corners are the starts of the edges; a triangle repeats its third corner.
+    for (int k = 0; k < 4; ++k) {
+        const InfoEntita &lato = *lista[primo + std::min(k, std::min(lati, 4) - 1)];
+        punto(10 + k, lato.Est1, lato.Nord1, lato.Quota1);
+    }
+    if (formato_.Faccia3D == 0) {
+        if (h.TipoLinea >= 0)
+            u_.testo(7, nomeTratteggio(h.TipoLinea));
+        else
+            u_.intero(7, h.TipoLinea < -1 ? -2 : -1);
+        colore(63, std::int64_t(std::trunc(h.Ang2)));
+        u_.reale(40, h.Val1, decimali_);
+        u_.reale(50, h.Ang1, decimali_);
+        u_.reale(41, h.Est1, decimali_);
+        u_.reale(42, h.Nord1, decimali_);
+    }
+    ScriviAttributiDXF(h);
+}
+
+void ScrittoreDXF::scriviCroce(const InfoEntita &r)
+{
+    const double p = ctx_.Impostazioni.ScalaPunto;
+    const double s = p > 0 ? p / 10 : std::fabs(p);
+    if (formato_.Punti == 1) {
+        ScriviLineaDXF(r.Layer, r.Colore, nuovoGestore(), -1, r.Est1, r.Nord1 - s, r.Quota1, r.Est1, r.Nord1 + s, r.Quota1);
+        ScriviLineaDXF(r.Layer, r.Colore, nuovoGestore(), -1, r.Est1 - s, r.Nord1, r.Quota1, r.Est1 + s, r.Nord1, r.Quota1);
+    } else {
+        const double d = s * std::cos(kPi / 4);
+        ScriviLineaDXF(r.Layer, r.Colore, nuovoGestore(), -1, r.Est1 - d, r.Nord1 - d, r.Quota1, r.Est1 + d, r.Nord1 + d,
+                       r.Quota1);
+        ScriviLineaDXF(r.Layer, r.Colore, nuovoGestore(), -1, r.Est1 - d, r.Nord1 + d, r.Quota1, r.Est1 + d, r.Nord1 - d,
+                       r.Quota1);
+    }
+}
+
+void ScrittoreDXF::scriviPolilineaComeLinee(const ListaRecord &lista, int testa)
+{
+    const InfoEntita &h = *lista[testa];
+    const int ultimo = UltimoRecordEntita(lista, testa);
+    if (std::llround(h.Val2) != 0) {
+        const auto punti = CalcolaPuntiCurvaPolilinea(lista, testa, ctx_.Impostazioni.PolyArrotond, ctx_.Impostazioni.PolyPrecis);
+        for (std::size_t i = 1; i < punti.size(); ++i)
+            ScriviLineaDXF(h.Layer, h.Colore, nuovoGestore(), h.TipoLinea, punti[i - 1].Est, punti[i - 1].Nord,
+                           punti[i - 1].Quota, punti[i].Est, punti[i].Nord, punti[i].Quota);
+        return;
+    }
+    // Each side straight, from one vertex to the next, with the first one's values.
+    for (int i = primoVertice(testa); i < ultimo; ++i) {
+        const InfoEntita &a = *lista[i], &b = *lista[i + 1];
+        ScriviLineaDXF(a.Layer, a.Colore, nuovoGestore(), a.TipoLinea, a.Est1, a.Nord1, a.Quota1, b.Est1, b.Nord1, b.Quota1);
+    }
+}
+
+void ScrittoreDXF::scriviLatiComeLinee(const ListaRecord &lista, int testa)
+{
+    const InfoEntita &h = *lista[testa];
+    const std::int64_t tipo = std::llround(h.Val2);
+    for (int i = primoVertice(testa); i <= UltimoRecordEntita(lista, testa); ++i) {
+        const InfoEntita &lato = *lista[i];
+        ScriviLineaDXF(h.Layer, h.Colore, gestore(lato), tipo, lato.Est1, lato.Nord1, lato.Quota1, lato.Est2, lato.Nord2,
+                       lato.Quota2);
+    }
+}
+
+}  // namespace cad

@@ -1,0 +1,81 @@
+#include "cad/files/uscita_dxf.h"
+
+#include "cad/base/windows1252.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace cad {
+
+QByteArray TestoReale(double valore, int decimali)
+{
+    decimali = std::clamp(decimali, 0, 20);
+    if (!std::isfinite(valore))
+        valore = 0;
+    char buffer[400];
+    const auto [fine, errore] = std::to_chars(buffer, buffer + sizeof buffer, valore, std::chars_format::fixed, decimali);
+    QByteArray testo(buffer, errore == std::errc() ? int(fine - buffer) : 0);
+    if (testo.startsWith('-') && std::all_of(testo.begin() + 1, testo.end(), [](char c) { return c == '0' || c == '.'; }))
+        testo.remove(0, 1);
+    return testo;
+}
+
+void UscitaDXF::riga(const QByteArray &testo)
+{
+    dati_ += testo;
+    dati_ += "\r\n";
+}
+
+void UscitaDXF::codice(int c)
+{
+    char buffer[16];
+    const auto [fine, errore] = std::to_chars(buffer, buffer + sizeof buffer, c);
+    dati_.append(buffer, int(fine - buffer));
+    dati_ += "\r\n";
+}
+
+void UscitaDXF::coppia(int c, const char *valore)
+{
+    codice(c);
+    dati_ += valore;
+    dati_ += "\r\n";
+}
+
+void UscitaDXF::testo(int c, const QString &valore)
+{
+    codice(c);
+    if (valore.contains(QLatin1Char('\n')) || valore.contains(QLatin1Char('\r'))) {
+        QString riga = valore;
+        riga.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        dati_ += aWindows1252(riga);
+    } else {
+        dati_ += aWindows1252(valore);
+    }
+    dati_ += "\r\n";
+}
+
+void UscitaDXF::reale(int c, double valore, int decimali)
+{
+    codice(c);
+    dati_ += TestoReale(valore, decimali);
+    dati_ += "\r\n";
+}
+
+void UscitaDXF::intero(int c, std::int64_t valore)
+{
+    codice(c);
+    char buffer[24];
+    const auto [fine, errore] = std::to_chars(buffer, buffer + sizeof buffer, valore);
+    dati_.append(buffer, int(fine - buffer));
+    dati_ += "\r\n";
+}
+
+void UscitaDXF::esadecimale(int c, std::int64_t valore)
+{
+    codice(c);
+    dati_ += QByteArray::number(qulonglong(valore), 16).toUpper();
+    dati_ += "\r\n";
+}
+
+}  // namespace cad

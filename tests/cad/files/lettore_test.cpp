@@ -1,0 +1,456 @@
+#include "prova_dxf.h"
+
+#include "cad/base/liste_disegno.h"
+#include "cad/draw/blocchi.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kGradi = kPi / 180;
+
+using prova::dati;
+
+std::vector<const cad::InfoEntita *> records(const cad::ListaRecord &lista, int da, int a)
+{
+    std::vector<const cad::InfoEntita *> r;
+    for (int i = da; i <= a; ++i)
+        r.push_back(lista[i].get());
+    return r;
+}
+
+// The head records of the drawing and, after each, its continuation records.
+struct Entita {
+    const cad::InfoEntita *testa;
+    std::vector<const cad::InfoEntita *> seguito;
+};
+std::vector<Entita> entita(const cad::ListaRecord &lista)
+{
+    std::vector<Entita> r;
+    for (int i = 0; i < int(lista.size()); ++i) {
+        const int ultimo = cad::UltimoRecordEntita(lista, i);
+        r.push_back({lista[i].get(), records(lista, i + 1, ultimo)});
+        i = ultimo;
+    }
+    return r;
+}
+
+QString nomeLayer(const prova::Disegno &d, std::int64_t layer) { return d.ctx.ListaLayer[layer].Nome; }
+
+TEST(LetturaEntita, StandardKindsAndTheirEdgeCases)
+{
+    prova::Disegno d;
+    d.leggi(dati(QStringLiteral("entita.dxf")));
+    const auto e = entita(d.ctx.ListaEntita);
+    ASSERT_EQ(e.size(), 16u);
+    EXPECT_EQ(d.ctx.ContatoreEntita, 16);
+
+    // ARC: degrees to radians, the end raised past the start.
+    const cad::InfoEntita &arco = *e[0].testa;
+    EXPECT_EQ(arco.Entita, QChar(cad::entita::Arco));
+    EXPECT_EQ(nomeLayer(d, arco.Layer), QStringLiteral("MURI"));
+    EXPECT_NEAR(arco.Ang1, 350 * kGradi, 1e-12);
+    EXPECT_NEAR(arco.Ang2, 370 * kGradi, 1e-12);
+    EXPECT_DOUBLE_EQ(arco.Val1, 3);
+    EXPECT_DOUBLE_EQ(arco.Quota1, 0.5);
+    EXPECT_NEAR(e[1].testa->Ang2 - e[1].testa->Ang1, 2 * kPi, 1e-12);  // equal angles: a whole turn
+
+    // CIRCLE: the second point due east of the centre.
+    const cad::InfoEntita &cerchio = *e[2].testa;
+    EXPECT_DOUBLE_EQ(cerchio.Est2, 8);
+    EXPECT_DOUBLE_EQ(cerchio.Nord2, 7);
+    EXPECT_DOUBLE_EQ(cerchio.Quota2, 2);
+
+    // ELLIPSE: parameters wrapped, 0/0 and 0/2π whole.
+    for (int i : {3, 4}) {
+        EXPECT_DOUBLE_EQ(e[i].testa->Ang1, 0);
+        EXPECT_DOUBLE_EQ(e[i].testa->Ang2, 2 * kPi);
+    }
+    EXPECT_NEAR(e[5].testa->Ang1, 3 * kPi / 2, 1e-12);
+    EXPECT_NEAR(e[5].testa->Ang2, kPi / 2, 1e-12);
+    EXPECT_DOUBLE_EQ(e[5].testa->Est2, 4);
+    EXPECT_DOUBLE_EQ(e[5].testa->Val1, 0.5);
+
+    // TEXT reading LINE: a value, not an entity; the defaults of height and style.
+    const cad::InfoEntita &testo = *e[6].testa;
+    EXPECT_EQ(testo.Testo, QStringLiteral("LINE"));
+    EXPECT_DOUBLE_EQ(testo.Val1, 1);
+    EXPECT_DOUBLE_EQ(testo.Nord2, 3);
+    EXPECT_EQ(testo.TipoLinea, 0);  // STANDARD
+    // MTEXT: group 3 chunks and the last group 1 in order; its 41 is not a width factor.
+    EXPECT_EQ(e[7].testa->Testo, QStringLiteral("Primo pezzo, secondo pezzo, ultimo pezzo"));
+    EXPECT_DOUBLE_EQ(e[7].testa->Val2, 1);
+    EXPECT_DOUBLE_EQ(e[7].testa->Nord2, 2.5);
+    EXPECT_EQ(e[8].testa->Testo, QStringLiteral("Stanza 1"));
+
+    // Closed POLYLINE: the spline-fit vertex dropped, the frame vertex kept, the first repeated.
+    const Entita &poli = e[9];
+    EXPECT_EQ(nomeLayer(d, poli.testa->Layer), QStringLiteral("PIANO TERRA"));
+    EXPECT_DOUBLE_EQ(poli.testa->Val1, 1);
+    ASSERT_EQ(poli.seguito.size(), 5u);
+    const double attesi[][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(poli.seguito[i]->Est1, attesi[i][0]) << i;
+        EXPECT_DOUBLE_EQ(poli.seguito[i]->Nord1, attesi[i][1]) << i;
+        EXPECT_EQ(poli.seguito[i]->Layer, poli.testa->Layer);
+    }
+    EXPECT_DOUBLE_EQ(poli.seguito[1]->Val1, 0.5);
+
+    // Closed LWPOLYLINE: elevation on every vertex, a code 40 of "10" or "0" inside a vertex,
+    // the bulge after the width.
+    const Entita &leggera = e[10];
+    EXPECT_EQ(leggera.testa->Colore, 0x00FF00);
+    ASSERT_EQ(leggera.seguito.size(), 4u);
+    EXPECT_DOUBLE_EQ(leggera.seguito[0]->Val1, 1);
+    EXPECT_DOUBLE_EQ(leggera.seguito[2]->Est1, 4);
+    EXPECT_DOUBLE_EQ(leggera.seguito[2]->Nord1, 4);
+    EXPECT_DOUBLE_EQ(leggera.seguito[3]->Est1, 0);
+    for (const cad::InfoEntita *v : leggera.seguito) {
+        EXPECT_DOUBLE_EQ(v->Quota1, 1.5);
+        EXPECT_EQ(v->Colore, 0x00FF00);
+    }
+    // An LWPOLYLINE without vertices ends at its code 0; a keyword in lower case follows.
+    EXPECT_TRUE(e[11].seguito.empty());
+    EXPECT_EQ(e[12].testa->Entita, QChar(cad::entita::Linea));
+    EXPECT_DOUBLE_EQ(e[12].testa->Est2, -2);
+
+    // 3DFACE: a fourth corner equal to the third gives three edges, four corners four; the
+    // face with two corners is dropped.
+    ASSERT_EQ(e[13].seguito.size(), 3u);
+    EXPECT_DOUBLE_EQ(e[13].seguito[2]->Est2, 0);  // third back to first
+    ASSERT_EQ(e[14].seguito.size(), 4u);
+    EXPECT_DOUBLE_EQ(e[14].seguito[3]->Est1, 0);
+    EXPECT_DOUBLE_EQ(e[14].seguito[3]->Nord1, 2);
+    EXPECT_EQ(e[14].testa->TipoLinea, -2);  // solid fill when no code 7
+    EXPECT_EQ(e[14].seguito[0]->TipoLinea, -2);
+
+    // DIMENSION and HATCH are passed over: the last entity is the line after them.
+    EXPECT_DOUBLE_EQ(e[15].testa->Est2, 200);
+
+    const cad::Estensione &x = d.ctx.Vista.EstensioneDisegno;
+    EXPECT_DOUBLE_EQ(x.MaxEst, 200);
+    EXPECT_DOUBLE_EQ(x.MinEst, -4);      // the ellipse's far end
+    EXPECT_DOUBLE_EQ(x.MinNord, -2);
+}
+
+TEST(LetturaEntita, AKindFilterReadsOnlyItsLetters)
+{
+    prova::Disegno d;
+    QString errore;
+    cad::LeggiFileDXF(d.ctx, cad::LetturaApri, dati(QStringLiteral("entita.dxf")), d.ctx.ListaEntita, QStringLiteral("l"),
+                      errore, 0, 0);
+    ASSERT_EQ(d.testate().size(), 2u);
+    for (const auto *t : d.testate())
+        EXPECT_EQ(t->Entita, QChar(cad::entita::Linea));
+}
+
+TEST(LetturaEntita, OwnKindsAndTheirExtendedData)
+{
+    prova::Disegno d;
+    d.leggi(dati(QStringLiteral("proprie.dxf")));
+    const auto e = entita(d.ctx.ListaEntita);
+    ASSERT_EQ(e.size(), 8u);
+
+    const cad::InfoEntita &muro = *e[0].testa;
+    EXPECT_EQ(muro.Entita, QChar(cad::entita::Muro));
+    EXPECT_EQ(muro.Gestore, 0x1A);  // an opened drawing keeps the file's handles
+    EXPECT_EQ(muro.Colore, 255);    // a colour value, not an index
+    EXPECT_DOUBLE_EQ(muro.Val1, 0.3);
+    EXPECT_DOUBLE_EQ(muro.Est2, 5);
+    EXPECT_EQ(e[1].testa->Entita, QChar(cad::entita::MuroFittizio));
+    const cad::InfoEntita &finestra = *e[2].testa;
+    EXPECT_EQ(finestra.Entita, QChar(cad::entita::Finestra));
+    EXPECT_DOUBLE_EQ(finestra.Val2, 1.4);
+    ASSERT_TRUE(finestra.Attributi);
+    EXPECT_EQ(*finestra.Attributi, (QStringList{QStringLiteral("TIPO=FINESTRA"), QStringLiteral("ID=7")}));
+    EXPECT_DOUBLE_EQ(e[3].testa->Val2, 2.1);
+
+    // Attribute lines of "ACAD" only, on the head and on each vertex.
+    const Entita &poli = e[4];
+    ASSERT_TRUE(poli.testa->Attributi);
+    EXPECT_EQ(*poli.testa->Attributi, (QStringList{QStringLiteral("TIPO=MURO"), QStringLiteral("ALTEZZA=2.700")}));
+    ASSERT_EQ(poli.seguito.size(), 4u);
+    ASSERT_TRUE(poli.seguito[0]->Attributi);
+    EXPECT_EQ(*poli.seguito[0]->Attributi, QStringList{QStringLiteral("CODSTR1=M01")});
+    EXPECT_FALSE(poli.seguito[1]->Attributi);
+
+    // A hatch whose pattern is unknown while no pattern is loaded has none.
+    const Entita &tratteggio = e[5];
+    EXPECT_EQ(tratteggio.testa->TipoLinea, -1);
+    EXPECT_EQ(tratteggio.testa->Colore, 0x00FF00);
+    EXPECT_DOUBLE_EQ(tratteggio.testa->Val1, 2);
+    EXPECT_DOUBLE_EQ(tratteggio.testa->Ang1, 0.5);
+    EXPECT_DOUBLE_EQ(tratteggio.testa->Nord1, 2);
+    ASSERT_EQ(tratteggio.seguito.size(), 2u);
+    EXPECT_EQ(tratteggio.seguito[0]->Gestore, 0x2B);
+    EXPECT_EQ(tratteggio.seguito[0]->Colore, 0x00FF00);
+    EXPECT_EQ(tratteggio.seguito[1]->TipoLinea, -1);
+
+    const Entita &area = e[6];
+    EXPECT_EQ(area.testa->TipoLinea, -2);
+    EXPECT_DOUBLE_EQ(area.testa->Val2, 0);           // CONTINUA
+    EXPECT_DOUBLE_EQ(area.testa->Ang2, 0xFFFF00);    // ACI 4
+    ASSERT_EQ(area.seguito.size(), 2u);
+    EXPECT_DOUBLE_EQ(area.seguito[0]->Ang2, 0xFFFF00);
+    EXPECT_DOUBLE_EQ(area.seguito[0]->Quota2, 1);
+    EXPECT_DOUBLE_EQ(area.seguito[1]->Quota1, 0);
+
+    // The next handle lies above the highest one read.
+    EXPECT_GT(d.ctx.ContatoreGestori, 0x2B);
+}
+
+TEST(LetturaEntita, AKnownPatternAndAnUnknownOneWithPatternsLoaded)
+{
+    prova::Disegno d(true);
+    d.leggi(dati(QStringLiteral("proprie.dxf")));
+    const auto e = entita(d.ctx.ListaEntita);
+    EXPECT_EQ(e[5].testa->TipoLinea, 0);  // unknown: the first pattern
+}
+
+TEST(LetturaModi, ImportGivesNewHandlesTheUndoGroupAndKeepsTheDrawing)
+{
+    prova::Disegno d;
+    d.leggi(dati(QStringLiteral("entita.dxf")));
+    const std::size_t prima = d.ctx.ListaEntita.size();
+    std::vector<std::pair<int, int>> passi;
+    d.ctx.IniziaPassoUndo = [&](int gruppo, int codice) { passi.emplace_back(gruppo, codice); };
+    d.leggi(dati(QStringLiteral("proprie.dxf")), cad::LetturaImporta, nullptr, 7);
+    d.leggi(dati(QStringLiteral("blocchi.dxf")), cad::LetturaImporta, nullptr, 7);
+    ASSERT_GT(d.ctx.ListaEntita.size(), prima);
+    EXPECT_EQ(d.ctx.ContatoreEntita, 16 + 8 + 2);
+    const cad::InfoEntita &muro = *d.ctx.ListaEntita[prima];
+    EXPECT_NE(muro.Gestore, 0x1A);
+    EXPECT_EQ(muro.Undo, 7);
+    EXPECT_TRUE(d.ctx.ListaEntita[prima + 2]->Attributi);  // the window's lines come in too
+    EXPECT_EQ(passi, (std::vector<std::pair<int, int>>{{7, 1}, {7, 1}}));  // one per block reference
+}
+
+TEST(LetturaModi, BlockFileAndBackgroundLeaveTheDrawingAlone)
+{
+    prova::Disegno d;
+    d.ctx.Vista.EstensioneDisegno = {1, 2, 3, 4, 5, 6};
+    // A block file: its references go to the block list, its BLOCKS section is not read.
+    d.leggi(dati(QStringLiteral("blocchi.dxf")), cad::LetturaBlocco, nullptr, 0, &d.ctx.ListaBlocchi);
+    ASSERT_EQ(d.ctx.ListaBlocchi.size(), 2u);
+    EXPECT_EQ(d.ctx.ListaBlocchi[0]->Entita, QChar(cad::entita::Blocco));
+    EXPECT_EQ(d.ctx.ContatoreEntita, 0);
+    EXPECT_TRUE(d.ctx.ListaEntita.empty());
+
+    // A background: a preview list; its layers join the drawing, attributes stay out.
+    cad::ListaRecord anteprima;
+    d.leggi(dati(QStringLiteral("proprie.dxf")), cad::LetturaSfondo, nullptr, 0, &anteprima);
+    EXPECT_EQ(entita(anteprima).size(), 8u);
+    EXPECT_FALSE(anteprima[2]->Attributi);
+    EXPECT_GE(cad::CercaNomeLayer(QStringLiteral("MURI"), d.ctx.ListaLayer), 0);
+    EXPECT_TRUE(d.ctx.ListaEntita.empty());
+    EXPECT_EQ(d.ctx.ContatoreEntita, 0);
+    EXPECT_DOUBLE_EQ(d.ctx.Vista.EstensioneDisegno.MaxQuota, 6);
+}
+
+TEST(LetturaErrori, ACommaDecimalStopsTheReadAndLeavesTheDrawingAsItWas)
+{
+    prova::Disegno d;
+    d.leggi(dati(QStringLiteral("entita.dxf")));
+    d.ctx.DisegnoModificato = true;
+    QString errore;
+    EXPECT_FALSE(d.leggi(dati(QStringLiteral("virgola.dxf")), cad::LetturaApri, &errore));
+    EXPECT_EQ(errore, QStringLiteral("'1,5' non è un numero valido"));
+    // The drawing that was open is still there, with its unsaved changes.
+    EXPECT_EQ(d.testate().size(), 16u);
+    EXPECT_EQ(d.ctx.ContatoreEntita, 16);
+    EXPECT_TRUE(d.ctx.DisegnoModificato);
+    EXPECT_LT(cad::CercaNomeLayer(QStringLiteral("PRIMO"), d.ctx.ListaLayer), 0);
+
+    // An import that fails takes back what it had added.
+    EXPECT_FALSE(d.leggi(dati(QStringLiteral("virgola.dxf")), cad::LetturaImporta, &errore));
+    EXPECT_EQ(d.testate().size(), 16u);
+    EXPECT_LT(cad::CercaNomeLayer(QStringLiteral("PRIMO"), d.ctx.ListaLayer), 0);
+    EXPECT_DOUBLE_EQ(d.ctx.Vista.EstensioneDisegno.MaxEst, 200);
+}
+
+TEST(LetturaErrori, MissingEmptyAndTruncatedFiles)
+{
+    prova::Disegno d;
+    d.leggi(dati(QStringLiteral("entita.dxf")));
+    QString errore;
+    const QString mancante = d.percorso(QStringLiteral("mancante.dxf"));
+    EXPECT_FALSE(d.leggi(mancante, cad::LetturaApri, &errore));
+    EXPECT_EQ(errore, QStringLiteral("Il file \"%1\" non esiste").arg(mancante));
+    EXPECT_EQ(d.testate().size(), 16u);
+
+    d.ctx.DisegnoModificato = true;
+    d.leggi(prova::file(d.percorso(QStringLiteral("vuoto.dxf")), {}));
+    EXPECT_TRUE(d.ctx.ListaEntita.empty());
+    EXPECT_FALSE(d.ctx.DisegnoModificato);
+
+    // The end of the file inside an entity ends it as its closing keyword would.
+    d.leggi(prova::file(d.percorso(QStringLiteral("tronco.dxf")),
+                        {QStringLiteral("0"), QStringLiteral("SECTION"), QStringLiteral("2"), QStringLiteral("ENTITIES"),
+                         QStringLiteral("0"), QStringLiteral("LINE"), QStringLiteral("10"), QStringLiteral("4"),
+                         QStringLiteral("0"), QStringLiteral("LWPOLYLINE"), QStringLiteral("10"), QStringLiteral("1")}));
+    ASSERT_EQ(d.testate().size(), 2u);
+    EXPECT_DOUBLE_EQ(d.testate()[0]->Est1, 4);
+}
+
+TEST(LetturaIntestazione, SettingsFromTheHeaderWhenOpening)
+{
+    prova::Disegno d;
+    d.leggi(dati(QStringLiteral("intestazione.dxf")));
+    const cad::ImpostazioniCAD &imp = d.ctx.Impostazioni;
+    EXPECT_EQ(imp.Angoli.DirezioneZero, 1);
+    EXPECT_EQ(imp.Angoli.Senso, 1);
+    EXPECT_EQ(imp.FormatoAngoli, 0);
+    EXPECT_DOUBLE_EQ(imp.Angoli.Fattore, kPi / 200);
+    EXPECT_EQ(imp.DecimaliAngoli, 5);
+    EXPECT_DOUBLE_EQ(imp.ScalaTipoLinea, 1);  // 0 is not a scale
+    EXPECT_EQ(imp.TipoPunto, 0);              // 37: low bits 5
+    EXPECT_DOUBLE_EQ(imp.ScalaPunto, -2.5);   // an absolute size
+    EXPECT_DOUBLE_EQ(imp.QuotaDefault, 3);
+
+    // $ACADVER "AC...": every colour number is an index; 256 by layer.
+    const auto e = entita(d.ctx.ListaEntita);
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(e[0].testa->Colore, 0xFFFFFF);
+    EXPECT_EQ(e[1].testa->Colore, -1);
+    EXPECT_EQ(e[2].testa->Colore, 0x00FF00);
+    // $THICKNESS is the height of what gives none, but not of LWPOLYLINE vertices nor sides.
+    EXPECT_DOUBLE_EQ(e[0].testa->Quota1, 3);
+    EXPECT_DOUBLE_EQ(e[1].testa->Quota2, 3);
+    EXPECT_DOUBLE_EQ(e[2].seguito[0]->Quota1, 0);
+    EXPECT_DOUBLE_EQ(e[3].seguito[0]->Quota1, 0);
+    EXPECT_EQ(e[3].testa->TipoLinea, -2);
+
+    // An import keeps the drawing's settings.
+    prova::Disegno altro;
+    altro.leggi(dati(QStringLiteral("intestazione.dxf")), cad::LetturaImporta);
+    EXPECT_DOUBLE_EQ(altro.ctx.Impostazioni.QuotaDefault, 0);
+    EXPECT_EQ(altro.ctx.Impostazioni.TipoPunto, 1);
+}
+
+TEST(LetturaIntestazione, ExtentsPointSizeAndColoursWithoutVersion)
+{
+    prova::Disegno d;
+    d.leggi(prova::file(d.percorso(QStringLiteral("estensione.dxf")),
+                        {QStringLiteral("0"),       QStringLiteral("SECTION"), QStringLiteral("2"),   QStringLiteral("HEADER"),
+                         QStringLiteral("9"),       QStringLiteral("$EXTMIN"), QStringLiteral("10"),  QStringLiteral("-2e10"),
+                         QStringLiteral("20"),      QStringLiteral("-5"),      QStringLiteral("9"),   QStringLiteral("$EXTMAX"),
+                         QStringLiteral("10"),      QStringLiteral("1e11"),    QStringLiteral("20"),  QStringLiteral("7"),
+                         QStringLiteral("30"),      QStringLiteral("1e12"),    QStringLiteral("9"),   QStringLiteral("$PDSIZE"),
+                         QStringLiteral("40"),      QStringLiteral("0"),       QStringLiteral("0"),   QStringLiteral("ENDSEC"),
+                         QStringLiteral("0"),       QStringLiteral("EOF")}));
+    const cad::Estensione &x = d.ctx.Vista.EstensioneDisegno;
+    EXPECT_DOUBLE_EQ(x.MinEst, 0);
+    EXPECT_DOUBLE_EQ(x.MinNord, -5);
+    EXPECT_DOUBLE_EQ(x.MaxEst, 1000);
+    EXPECT_DOUBLE_EQ(x.MaxNord, 7);
+    EXPECT_DOUBLE_EQ(x.MaxQuota, 0);
+    EXPECT_DOUBLE_EQ(d.ctx.Impostazioni.ScalaPunto, 10);  // 0: ten pixels
+
+    struct Caso {
+        const char *numero;
+        std::int64_t colore;
+    };
+    for (const Caso &c : {Caso{"3", 0x00FF00}, Caso{"65280", 65280}, Caso{"0", 0xFFFFFF}, Caso{"256", -1}, Caso{"-5", 0xFF0000}}) {
+        d.leggi(prova::file(d.percorso(QStringLiteral("colore.dxf")),
+                            {QStringLiteral("0"), QStringLiteral("SECTION"), QStringLiteral("2"), QStringLiteral("ENTITIES"),
+                             QStringLiteral("0"), QStringLiteral("POINT"), QStringLiteral("62"), QLatin1String(c.numero),
+                             QStringLiteral("0"), QStringLiteral("ENDSEC")}));
+        ASSERT_EQ(d.testate().size(), 1u);
+        EXPECT_EQ(d.testate()[0]->Colore, c.colore) << c.numero;
+    }
+}
+
+TEST(LetturaTabelle, LineTypesLayersAndStyles)
+{
+    prova::Disegno d(true);
+    d.ctx.FontiWindows.FontiWindows = {QStringLiteral("Arial")};
+    d.ctx.FontiWindows.FileFontiWindows = {QStringLiteral("/FONTS/ARIAL.TTF")};
+    const int tipiPrima = int(d.ctx.ListaTipiLinea.size());
+    d.ctx.Messaggi.svuota();
+    d.leggi(dati(QStringLiteral("tabelle.dxf")));
+
+    // CONTINUOUS is CONTINUA, already there; BYLAYER is never a line type.
+    ASSERT_EQ(int(d.ctx.ListaTipiLinea.size()), tipiPrima + 2);
+    const cad::DefinizioneTipoLinea &tratti = d.ctx.ListaTipiLinea[tipiPrima];
+    EXPECT_EQ(tratti.Nome, QStringLiteral("TRATTI"));
+    EXPECT_EQ(tratti.Descrizione, QStringLiteral("TRATTO E SPAZIO"));
+    ASSERT_EQ(tratti.NumElementi(), 3);
+    EXPECT_EQ(tratti.Elementi[1].Tipo, cad::ElementoSpazio);
+    EXPECT_EQ(tratti.Elementi[2].Tipo, cad::ElementoTrattoLungo);
+    EXPECT_DOUBLE_EQ(tratti.Elementi[2].Lunghezza, 0.25);
+    const cad::DefinizioneTipoLinea &nulla = d.ctx.ListaTipiLinea[tipiPrima + 1];
+    ASSERT_EQ(nulla.NumElementi(), 1);  // lengths adding up to 0: continuous
+    EXPECT_EQ(nulla.Elementi[0].Lunghezza, std::numeric_limits<double>::max());
+
+    // Layer "0" keeps its colour; a name trimmed and upper-cased; a switched-off layer's colour.
+    ASSERT_EQ(d.ctx.ListaLayer.size(), 3u);
+    EXPECT_EQ(d.ctx.ListaLayer[0].Colore, 0xFFFFFF);
+    const cad::DatiLayer &pareti = d.ctx.ListaLayer[1];
+    EXPECT_EQ(pareti.Nome, QStringLiteral("PARETI"));
+    EXPECT_EQ(pareti.Colore, 0xFF0000);
+    EXPECT_EQ(pareti.TipoLinea, tipiPrima);
+    EXPECT_EQ(pareti.Congelato, 1);
+    EXPECT_EQ(d.ctx.ListaLayer[2].TipoLinea, 0);
+    EXPECT_EQ(d.ctx.ListaLayer[2].Colore, 0);
+
+    // STANDARD replaced on opening, its font substituted; a shape file's style left out.
+    ASSERT_EQ(d.ctx.ListaStiliTesto.size(), 2u);
+    const cad::InfoStile &standard = d.ctx.ListaStiliTesto[0];
+    EXPECT_DOUBLE_EQ(standard.LTesto, 0.8);
+    EXPECT_DOUBLE_EQ(standard.HTesto, 0);
+    EXPECT_EQ(standard.Fonte, cad::CercaFonte(d.ctx.Cartelle.TipiPath + QStringLiteral("TXT.FNT"), d.ctx.ListaFonti) + 1);
+    EXPECT_TRUE(d.ctx.Messaggi.righe().contains(QStringLiteral("Fonte vettoriale SIMPLEX.SHX non trovata in stile STANDARD!")));
+    EXPECT_TRUE(d.ctx.Messaggi.righe().contains(QStringLiteral("- sostituita con fonte vettoriale TXT.FNT")));
+    EXPECT_EQ(d.ctx.ListaStiliTesto[1].Nome, QStringLiteral("TITOLI"));
+    EXPECT_EQ(d.ctx.ListaStiliTesto[1].Fonte, -1);
+    EXPECT_DOUBLE_EQ(d.ctx.ListaStiliTesto[1].HTesto, 2.5);
+
+    // An import does not replace a style of the same name.
+    prova::Disegno altro(true);
+    altro.leggi(dati(QStringLiteral("tabelle.dxf")), cad::LetturaImporta);
+    EXPECT_DOUBLE_EQ(altro.ctx.ListaStiliTesto[0].LTesto, 1);
+}
+
+TEST(LetturaBlocchi, DefinitionsDuplicatesAndReferences)
+{
+    prova::Disegno d;
+    d.leggi(dati(QStringLiteral("blocchi.dxf")));
+    const cad::ListaRecord &b = d.ctx.ListaBlocchi;
+    const int porta = cad::CercaDefinizioneBlocco(b, QStringLiteral("PORTA"));
+    const int finestra = cad::CercaDefinizioneBlocco(b, QStringLiteral("FINESTRA"));
+    ASSERT_EQ(porta, 0);  // named by its code 3, which comes first
+    ASSERT_GT(finestra, 0);
+    EXPECT_EQ(b[porta]->Descrizione, QStringLiteral("Porta a un battente"));
+    EXPECT_DOUBLE_EQ(b[porta]->Nord1, 2);
+    EXPECT_EQ(nomeLayer(d, b[porta]->Layer), QStringLiteral("SIMBOLI"));
+    EXPECT_EQ(d.ctx.ListaLayer[b[porta]->Layer].Colore, 0xFFFFFF);
+
+    // Line, polyline, hatch and arc; the reference, the keyword in lower case and the ATTDEF
+    // are passed over; the next BLOCK ends the definition.
+    std::vector<QChar> teste;
+    for (int i = porta + 1; i < finestra; ++i)
+        if (b[i]->testata())
+            teste.push_back(b[i]->Entita);
+    EXPECT_EQ(teste, (std::vector<QChar>{QChar(cad::entita::Linea), QChar(cad::entita::Polilinea),
+                                         QChar(cad::entita::Tratteggio), QChar(cad::entita::Arco)}));
+    EXPECT_EQ(finestra - porta - 1, 4 + 2 + 1);  // with two vertices and a side
+    ASSERT_EQ(int(b.size()), finestra + 2);      // the circle; the second PORTA is not loaded
+    EXPECT_EQ(b[finestra + 1]->Entita, QChar(cad::entita::Cerchio));
+    EXPECT_TRUE(d.ctx.Messaggi.righe().contains(QStringLiteral("Il blocco PORTA non è stato caricato perchè già presente!")));
+
+    const auto e = d.testate();
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0]->Testo, QStringLiteral("Porta"));  // the name as it stands
+    EXPECT_EQ(nomeLayer(d, e[0]->Layer), QStringLiteral("SIMBOLI"));
+    EXPECT_DOUBLE_EQ(e[0]->Est2, 2);
+    EXPECT_DOUBLE_EQ(e[0]->Nord2, 1);
+    EXPECT_DOUBLE_EQ(e[0]->Quota2, 1);
+    EXPECT_NEAR(e[0]->Ang1, kPi / 2, 1e-12);
+    EXPECT_EQ(e[0]->Colore, -1);  // the current colour
+    EXPECT_EQ(e[1]->Colore, -2);  // colour 0 of a reference: by block
+    EXPECT_EQ(e[1]->Layer, 0);
+}
+
+}  // namespace

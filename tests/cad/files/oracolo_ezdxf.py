@@ -1,0 +1,81 @@
+#!/usr/bin/python3
+"""Reads a drawing file with ezdxf, an independent reader, and prints what it found as JSON:
+the layers, the blocks with their entity types, and every entity of the model space with its
+type, layer and points. Exit code 3 when ezdxf is missing, 2 when the file does not load."""
+
+import json
+import sys
+
+try:
+    import ezdxf
+except ImportError:
+    print("Il modulo ezdxf non è installato per /usr/bin/python3 (pacchetto Debian python3-ezdxf)", file=sys.stderr)
+    sys.exit(3)
+
+
+def punto(v):
+    return [float(v[0]), float(v[1]), float(v[2]) if len(v) > 2 else 0.0]
+
+
+def etichette(e):
+    """The group codes of an entity ezdxf does not know (the program's own kinds)."""
+    return [(t.code, t.value) for t in e.xtags.noclass] if hasattr(e, "xtags") else []
+
+
+def entita(e):
+    tipo = e.dxftype()
+    d = {"tipo": tipo}
+    if e.dxf.is_supported("layer"):
+        d["layer"] = e.dxf.get("layer", "0")
+    else:
+        d["layer"] = next((v for c, v in etichette(e) if c == 8), "0")
+        d["punti"] = [punto(v) for c, v in etichette(e) if c in (10, 11)]
+    if tipo == "LINE":
+        d["punti"] = [punto(e.dxf.start), punto(e.dxf.end)]
+    elif tipo == "POINT":
+        d["punti"] = [punto(e.dxf.location)]
+    elif tipo in ("CIRCLE", "ARC"):
+        d["punti"] = [punto(e.dxf.center)]
+        d["raggio"] = e.dxf.radius
+        if tipo == "ARC":
+            d["angoli"] = [e.dxf.start_angle, e.dxf.end_angle]
+    elif tipo == "ELLIPSE":
+        d["punti"] = [punto(e.dxf.center), punto(e.dxf.major_axis)]
+        d["rapporto"] = e.dxf.ratio
+    elif tipo == "TEXT":
+        d["punti"] = [punto(e.dxf.insert)]
+        d["testo"] = e.dxf.text
+        d["altezza"] = e.dxf.height
+    elif tipo == "POLYLINE":
+        d["punti"] = [punto(v.dxf.location) for v in e.vertices]
+        d["chiusa"] = bool(e.is_closed)
+    elif tipo == "3DFACE":
+        d["punti"] = [punto(e.dxf.get(n)) for n in ("vtx0", "vtx1", "vtx2", "vtx3")]
+    elif tipo == "INSERT":
+        d["punti"] = [punto(e.dxf.insert)]
+        d["blocco"] = e.dxf.name
+        d["scale"] = [e.dxf.xscale, e.dxf.yscale, e.dxf.zscale]
+        d["rotazione"] = e.dxf.rotation
+    return d
+
+
+def main():
+    try:
+        doc = ezdxf.readfile(sys.argv[1])
+    except Exception as errore:  # any failure to load is the answer
+        print("ezdxf non legge il file: %s" % errore, file=sys.stderr)
+        sys.exit(2)
+    risultato = {
+        "versione": doc.dxfversion,
+        "layer": sorted(layer.dxf.name for layer in doc.layers),
+        "blocchi": {
+            b.name: [e.dxftype() for e in b]
+            for b in doc.blocks
+            if not b.name.startswith("*")
+        },
+        "entita": [entita(e) for e in doc.modelspace()],
+    }
+    json.dump(risultato, sys.stdout)
+
+
+main()
