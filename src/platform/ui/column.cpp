@@ -1,31 +1,28 @@
 #include "platform/ui/column.h"
 
-#include "platform/db/values.h"
-
 namespace ui {
 
-namespace {
-
-CellTextFormatter &formatterSlot()
+int columnField(const Column &column, const DataSource *source)
 {
-    static CellTextFormatter formatter;
-    return formatter;
+    if (column.value || column.field.isEmpty() || !source || !source->active())
+        return -1;
+    return source->table()->fieldIndex(column.field);
 }
 
-} // namespace
-
-CellTextFormatter setCellTextFormatter(CellTextFormatter formatter)
+QVariant cellValue(const Column &column, DataSource *source, int row)
 {
-    CellTextFormatter previous = std::move(formatterSlot());
-    formatterSlot() = std::move(formatter);
-    return previous;
+    if (column.value)
+        return column.value(row);
+    const int f = columnField(column, source);
+    return f < 0 ? QVariant() : source->table()->valueAt(row, f);
 }
 
-QString cellText(const db::FieldDef &field, const QVariant &stored)
+QString cellText(const Column &column, DataSource *source, int row)
 {
-    if (formatterSlot())
-        return formatterSlot()(field, stored);
-    return db::defaultText(field, stored, true);
+    if (column.text)
+        return column.text(cellValue(column, source, row), row);
+    const int f = columnField(column, source);
+    return f < 0 ? cellValue(column, source, row).toString() : source->displayTextAt(row, f);
 }
 
 } // namespace ui

@@ -1,7 +1,7 @@
 #pragma once
-// A column of a grid or of a tree list, and the text that a cell shows.
+// A column of a grid or of a tree list, and the value and text that its cells show.
 
-#include "platform/db/types.h"
+#include "platform/ui/data_source.h"
 
 #include <QString>
 #include <QVariant>
@@ -18,15 +18,17 @@ struct Column {
     bool checkBox = false;   // a Boolean shown as a check box, posted at once when clicked
     int band = -1;           // band of a banded grid (see GridModel::addBand)
     Qt::Alignment alignment = {};  // none: numbers to the right, the rest to the left
-    std::function<QVariant(int row)> value;                       // runtime columns
-    std::function<QString(const QVariant &value, int row)> text;  // the shown text, when not the default
+    std::function<QVariant(int row)> value;                       // runtime columns (no field then)
+    std::function<QString(const QVariant &value, int row)> text;  // the shown text, when not the field's
 };
 
-// The text of a stored value in a cell that has no text of its own. The programs set it
-// once (numbers with their declared decimals, Italian dates); without it the database
-// layer's default text is used.
-using CellTextFormatter = std::function<QString(const db::FieldDef &field, const QVariant &stored)>;
-CellTextFormatter setCellTextFormatter(CellTextFormatter formatter);  // returns the previous one
-QString cellText(const db::FieldDef &field, const QVariant &stored);
+// The field of a column in the source's open table; -1 for a runtime column or none.
+int columnField(const Column &column, const DataSource *source);
+
+// The stored value and the shown text of a column's cell in row `row` (0-based) of the
+// source's cursor, read without moving it. A field shows its display text, through the
+// field's display handler (Table::setOnGetText) like the bound controls.
+QVariant cellValue(const Column &column, DataSource *source, int row);
+QString cellText(const Column &column, DataSource *source, int row);
 
 } // namespace ui

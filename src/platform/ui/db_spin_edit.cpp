@@ -7,18 +7,23 @@ DbSpinEdit::DbSpinEdit(QWidget *parent)
 {
     setRange(-1000000000, 1000000000);
     connect(this, &QSpinBox::editingFinished, this, [this] { commit(); });
+    connect(this, &QSpinBox::valueChanged, this, [this] { edited_ = edited_ || !showing_; });
     showField();
 }
 
+// Only a value the user changed is written: a null field shows 0, and every post asks the
+// controls to commit, so comparing with the field would write 0 into it.
 bool DbSpinEdit::commit()
 {
-    if (showing_ || !link_->canModify())
+    if (showing_ || !edited_ || !link_->canModify())
         return true;
     const QVariant stored = link_->value();
-    if (!stored.isNull() && stored.toLongLong() == value())
+    if (!stored.isNull() && stored.toLongLong() == value()) {
+        edited_ = false;
         return true;
+    }
     if (link_->write(value()))
-        return true;
+        return true;  // the link rereads the control
     showField();
     return false;
 }
@@ -36,6 +41,7 @@ void DbSpinEdit::showField()
     showing_ = true;
     setReadOnly(!link_->canModify());
     setValue(int(link_->value().toLongLong()));
+    edited_ = false;
     showing_ = false;
 }
 

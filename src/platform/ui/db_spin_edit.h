@@ -22,6 +22,7 @@ private:
     void showField();
     FieldLink *link_;
     bool showing_ = false;
+    bool edited_ = false;  // the user changed the value since it was shown
 };
 
 } // namespace ui

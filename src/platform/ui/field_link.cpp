@@ -3,6 +3,8 @@
 #include "platform/db/values.h"
 #include "platform/ui/field_write.h"
 
+#include <QScopedValueRollback>
+
 namespace ui {
 
 namespace {
@@ -70,6 +72,12 @@ void FieldLink::connectSource()
         if (commit_)
             commit_();
     });
+    connect(source_, &DataSource::updateRequested, this, [this] {
+        if (!commit_)
+            return;
+        const QScopedValueRollback<bool> posting(inPost_, true);
+        commit_();
+    });
     connect(source_, &QObject::destroyed, this, &FieldLink::reread, Qt::QueuedConnection);
 }
 
@@ -122,11 +130,25 @@ bool FieldLink::write(const QVariant &value)
     if (writing_ || !canModify())
         return false;
     writing_ = true;
-    const bool ok = writeField(*table(), fieldIndex(), value, autoPost_);
+    const bool ok = inPost_ ? storeInPost(value) : writeField(*table(), fieldIndex(), value, autoPost_);
     writing_ = false;
     if (ok)  // a refused value stays in the control, so that nothing typed is lost
         reread();
     return ok;
+}
+
+// The post has begun, so the table is editing: no edit to begin, no post to make.
+bool FieldLink::storeInPost(const QVariant &value)
+{
+    try {
+        table()->field(fieldIndex()).setValue(value);
+        return true;
+    } catch (const db::Error &e) {
+        source_->refuseUpdate(e);
+    } catch (const std::exception &e) {
+        source_->refuseUpdate(db::Error(QString::fromUtf8(e.what()), db::Error::Kind::Value));
+    }
+    return false;
 }
 
 void FieldLink::reread()

@@ -1,7 +1,8 @@
 #pragma once
 // One field of a data source as a control sees it. Every data-aware control owns one: the
 // link rereads the control when the record, the field or the table's state changes, and
-// writes the control's value back into the field (writeField).
+// writes the control's value back into the field (writeField). When a post begins, the
+// control's pending edit goes into the record first (DataSource::updateRequested).
 
 #include "platform/db/field.h"
 #include "platform/ui/data_source.h"
@@ -19,7 +20,7 @@ class FieldLink : public QObject {
     Q_OBJECT
 public:
     // `reread` shows the field's value in the control; `commit` writes a pending edit of
-    // the control (when the data source asks for it).
+    // the control through write() (when the data source asks for it).
     FieldLink(QObject *control, std::function<void()> reread, std::function<void()> commit = {});
 
     void bind(DataSource *source, const QString &field);
@@ -45,7 +46,9 @@ public:
     void setAutoPost(bool on) { autoPost_ = on; }
     bool autoPost() const { return autoPost_; }
 
-    bool write(const QVariant &value);  // see writeField; false when not modifiable
+    // See writeField; false when not modifiable. Within a post the value only goes into the
+    // record, and a refused value stops the post (the poster reports it).
+    bool write(const QVariant &value);
     bool writing() const { return writing_; }
     void reread();
 
@@ -54,6 +57,7 @@ signals:
 
 private:
     void connectSource();
+    bool storeInPost(const QVariant &value);
 
     std::function<void()> reread_, commit_;
     QPointer<DataSource> source_;
@@ -61,6 +65,7 @@ private:
     bool readOnly_ = false;
     bool autoPost_ = true;
     bool writing_ = false;
+    bool inPost_ = false;    // committing for a post that has begun
     bool lastModifiable_ = false;
 };
 

@@ -109,37 +109,19 @@ void GridModel::setCellStyle(CellStyler styler)
 
 int GridModel::fieldOf(int column) const
 {
-    const db::Table *t = table();
-    if (!t || !t->active() || column < 0 || column >= int(columns_.size()) || columns_[size_t(column)].field.isEmpty())
+    if (column < 0 || column >= int(columns_.size()))
         return -1;
-    return t->fieldIndex(columns_[size_t(column)].field);
+    return columnField(columns_[size_t(column)], source_);
 }
 
-QVariant GridModel::storedValue(int row, int column) const
-{
-    const Column &c = columns_[size_t(column)];
-    if (c.value)
-        return c.value(row);
-    const int f = fieldOf(column);
-    return f < 0 ? QVariant() : table()->valueAt(row, f);
-}
+QVariant GridModel::storedValue(int row, int column) const { return cellValue(columns_[size_t(column)], source_, row); }
 
-QString GridModel::text(int row, int column) const
-{
-    const Column &c = columns_[size_t(column)];
-    const QVariant stored = storedValue(row, column);
-    if (c.text)
-        return c.text(stored, row);
-    const int f = fieldOf(column);
-    if (f < 0)
-        return stored.toString();
-    return cellText(table()->fieldDefs()[size_t(f)], stored);
-}
+QString GridModel::text(int row, int column) const { return cellText(columns_[size_t(column)], source_, row); }
 
 bool GridModel::isEditable(int row, int column) const
 {
     const Column &c = columns_[size_t(column)];
-    if (!c.editable || c.value || fieldOf(column) < 0)
+    if (!c.editable || fieldOf(column) < 0)
         return false;
     return !cellEditable_ || cellEditable_(row, column);
 }

@@ -217,13 +217,8 @@ QVariant TreeModel::data(const QModelIndex &index, int role) const
         return {};
     const Node &n = nodes_[size_t(index.internalId())];
     const Column &c = columns_[size_t(index.column())];
-    if (role == Qt::DisplayRole) {
-        const int f = fieldIndex(c.field);
-        const QVariant stored = c.value ? c.value(n.row) : f >= 0 ? table()->valueAt(n.row, f) : QVariant();
-        if (c.text)
-            return c.text(stored, n.row);
-        return f >= 0 ? cellText(table()->fieldDefs()[size_t(f)], stored) : stored.toString();
-    }
+    if (role == Qt::DisplayRole)
+        return cellText(c, source_, n.row);
     if (role == Qt::DecorationRole && index.column() == 0) {
         const QIcon icon = decoration(n);
         return icon.isNull() ? QVariant() : QVariant(icon);

@@ -1,6 +1,7 @@
 #include "common/ui/form_handlers.h"
 #include "widget_fixture.h"
 
+#include "common/field_display.h"
 #include "common/number_format.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
@@ -109,6 +110,21 @@ TEST_F(GestoriTest, PointInAGridCellOfANumberField)
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("12.75"));
     EXPECT_EQ(editor->text(), QStringLiteral("12,75"));
+}
+
+TEST_F(GestoriTest, NumberDisplayShowsInEveryGridRow)
+{
+    ImpostaTestoNumeroCampi(*tabella);
+    ui::DbGrid griglia;
+    griglia.addColumn({QStringLiteral("SUPERFICIENETTA"), QStringLiteral("Superficie")});
+    griglia.setSource(sorgente.get());
+    tabella->edit();
+    tabella->field(QStringLiteral("SUPERFICIENETTA")).setDouble(1234.5);
+    QStringList celle;
+    for (int r = 0; r < griglia.gridModel()->rowCount(); ++r)
+        celle << griglia.gridModel()->index(r, 0).data().toString();
+    EXPECT_EQ(celle, (QStringList{"1.234,50", "20,00", "30,00", "40,00", "50,00"}));
+    tabella->cancel();
 }
 
 TEST_F(GestoriTest, WheelMovesTheGridRowAndKeepsItSelected)

@@ -3,6 +3,7 @@
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_date_edit.h"
+#include "platform/ui/db_grid.h"
 #include "platform/ui/db_image.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_memo.h"
@@ -278,6 +279,117 @@ TEST_F(DataWidgetsTest, ControlsOutliveTheirDataSource)
     tabella->next();  // no observer left behind
     EXPECT_FALSE(edit.link().canModify());
     EXPECT_FALSE(edit.link().write(QStringLiteral("X")));
+}
+
+TEST_F(DataWidgetsTest, TableDestroyedBeforeItsDataSourceIsForgotten)
+{
+    auto breve = std::make_unique<db::Table>(db, QStringLiteral("EDIFICIO"));
+    breve->open();
+    ui::DataSource s(breve.get());
+    ui::DbLineEdit edit;
+    edit.bind(&s, QStringLiteral("DESCRIZIONE"));
+    ui::DbGrid griglia;
+    griglia.addColumn({QStringLiteral("DESCRIZIONE")});
+    griglia.setSource(&s);
+    ASSERT_EQ(edit.text(), QStringLiteral("Edificio"));
+    ASSERT_EQ(griglia.gridModel()->rowCount(), 6);
+
+    breve.reset();
+    EXPECT_EQ(s.table(), nullptr);
+    EXPECT_TRUE(edit.text().isEmpty()) << "the controls show nothing";
+    EXPECT_EQ(griglia.gridModel()->rowCount(), 0);
+    edit.setText(QStringLiteral("X"));
+    edit.setModified(true);
+    s.commitControls();
+    EXPECT_FALSE(edit.link().write(QStringLiteral("X"))) << "and write nothing";
+    EXPECT_TRUE(errori.isEmpty());
+}
+
+// Code that posts, for instance from a toolbar button that takes no focus, first gets what
+// was typed into a control and not yet written.
+TEST_F(DataWidgetsTest, PostFromCodeWritesThePendingTypedText)
+{
+    struct Caso {
+        const char *nome;
+        bool editing;  // the table is in edit already (code or another control began it)
+        std::function<void(db::Table &, ui::DataSource &)> posta;
+    };
+    const Caso casi[] = {
+        {"post", true, [](db::Table &t, ui::DataSource &) { t.post(); }},
+        {"move to the next row", true, [](db::Table &t, ui::DataSource &) { t.next(); }},
+        {"post, controls disabled", true,
+         [](db::Table &t, ui::DataSource &) {
+             t.disableControls();
+             t.post();
+             t.enableControls();
+         }},
+        {"commit while browsing", false, [](db::Table &, ui::DataSource &s) { s.commitControls(); }},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        VaiA(1);
+        Finestra f;
+        auto *edit = f.aggiungi(new ui::DbLineEdit);
+        edit->bind(sorgente.get(), QStringLiteral("DESCRIZIONE"));
+        f.mostra();
+        if (c.editing)
+            tabella->edit();
+        edit->setFocus();
+        edit->selectAll();
+        const QString scritto = QStringLiteral("Palazzina ") + QLatin1String(c.nome);
+        QTest::keyClicks(edit, scritto);
+        c.posta(*tabella, *sorgente);
+        EXPECT_EQ(Registrato(1, "DESCRIZIONE").toString(), scritto);
+        EXPECT_FALSE(edit->isModified());
+        EXPECT_EQ(tabella->state(), db::State::Browse);
+    }
+    EXPECT_TRUE(errori.isEmpty());
+}
+
+TEST_F(DataWidgetsTest, RefusedPendingTextStopsThePostAndStaysInTheControl)
+{
+    Finestra f;
+    auto *edit = f.aggiungi(new ui::DbLineEdit);
+    edit->bind(sorgente.get(), QStringLiteral("TEMPERATURA"));
+    auto *riscaldata = f.aggiungi(new ui::DbCheckBox(QStringLiteral("Riscaldata")));
+    riscaldata->bind(sorgente.get(), QStringLiteral("RISCALDATA"));
+    riscaldata->setFocusPolicy(Qt::NoFocus);  // like a toolbar button: the edit keeps the focus
+    f.mostra();
+    tabella->edit();
+    tabella->field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Palazzina"));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("venti"));
+
+    EXPECT_THROW(tabella->post(), db::Error);
+    EXPECT_TRUE(errori.isEmpty()) << "the poster reports it, not the control";
+    EXPECT_EQ(tabella->state(), db::State::Edit);
+    EXPECT_EQ(edit->text(), QStringLiteral("venti"));
+
+    // A control that posts reports the refusal once and keeps the edit.
+    QTest::mouseClick(riscaldata, Qt::LeftButton, {}, QPoint(6, riscaldata->height() / 2));
+    EXPECT_EQ(errori.size(), 1);
+    EXPECT_EQ(tabella->state(), db::State::Edit);
+    EXPECT_EQ(Registrato(1, "DESCRIZIONE").toString(), QStringLiteral("Edificio"));
+    EXPECT_EQ(edit->text(), QStringLiteral("venti"));
+}
+
+TEST_F(DataWidgetsTest, PostLeavesAnUntouchedSpinEditOut)
+{
+    tabella->appendRecord({QVariant(), 1, QVariant(), 1, QStringLiteral("Zona C")});  // 7, no ORDINE
+    ui::DbSpinEdit ordine;
+    ordine.bind(sorgente.get(), QStringLiteral("ORDINE"));
+    EXPECT_EQ(ordine.value(), 0);
+    tabella->edit();
+    tabella->field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Zona Tre"));
+    tabella->post();
+    EXPECT_EQ(Registrato(7, "DESCRIZIONE").toString(), QStringLiteral("Zona Tre"));
+    EXPECT_TRUE(Registrato(7, "ORDINE").isNull()) << "the 0 shown for a null is not written";
+
+    tabella->edit();
+    ordine.setValue(4);  // as typed, before the focus leaves
+    tabella->post();
+    EXPECT_EQ(Registrato(7, "ORDINE").toInt(), 4);
 }
 
 TEST_F(DataWidgetsTest, ImageStoresAndShowsAPicture)

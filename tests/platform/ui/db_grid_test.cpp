@@ -78,6 +78,40 @@ TEST_F(GrigliaTest, ChangesMadeElsewhereShowAtOnce)
     EXPECT_EQ(griglia->focusedRow(), 4) << "the appended row is current";
 }
 
+// A display handler that reads another field of its row: every row shows its own text.
+TEST_F(GrigliaTest, FieldDisplayHandlerShowsInEveryRow)
+{
+    tabella->setOnGetText(QStringLiteral("VOLUME"), [](db::Field f, bool) {
+        return f.table().field(QStringLiteral("DESCRIZIONE")).asString() + QStringLiteral(": ") + QString::number(f.asDouble());
+    });
+    auto colonna = [this] {
+        QStringList testi;
+        for (int r = 0; r < modello().rowCount(); ++r)
+            testi << Cella(r, 1);
+        return testi;
+    };
+    EXPECT_EQ(colonna(), (QStringList{"Edificio: 1000", "Zona A: 500", "Zona B: 300", "Garage: 80", "Bagno: 12.5",
+                                      "Cucina: 40"}));
+    EXPECT_EQ(tabella->recNo(), 1) << "cells are read without moving the cursor";
+
+    VaiA(2);
+    tabella->edit();
+    tabella->field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Zona Due"));
+    EXPECT_EQ(colonna(), (QStringList{"Edificio: 1000", "Zona A: 500", "Zona Due: 300", "Garage: 80", "Bagno: 12.5",
+                                      "Cucina: 40"}))
+        << "the edited row shows its record buffer";
+    tabella->cancel();
+
+    tabella->append();
+    tabella->field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Nuova"));
+    EXPECT_EQ(colonna(), (QStringList{"Edificio: 1000", "Zona A: 500", "Nuova: 0", "Garage: 80", "Bagno: 12.5",
+                                      "Cucina: 40"}))
+        << "the new record stands where the cursor was, as its other cells show";
+    EXPECT_EQ(Cella(2, 0), QStringLiteral("Nuova"));
+    tabella->cancel();
+    EXPECT_EQ(Cella(2, 1), QStringLiteral("Zona B: 300"));
+}
+
 TEST_F(GrigliaTest, NoRefreshWhileControlsAreDisabledOneAfterwards)
 {
     tabella->disableControls();

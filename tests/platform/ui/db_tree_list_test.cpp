@@ -94,6 +94,20 @@ TEST_F(AlberoTest, RenamedChildIsRepaintedWithoutAReset)
     EXPECT_EQ(cucina.data().toString(), QStringLiteral("Cucina abitabile"));
 }
 
+TEST_F(AlberoTest, NodesShowTheFieldsDisplayHandler)
+{
+    tabella->setOnGetText(QStringLiteral("DESCRIZIONE"), [](db::Field f, bool display) {
+        return display ? f.asString().toUpper() : f.asString();
+    });
+    albero->treeModel()->rebuild();
+    EXPECT_EQ(Forma(), QStringLiteral("EDIFICIO(ZONA A(BAGNO CUCINA) ZONA B GARAGE)"));
+    VaiA(4);
+    tabella->edit();
+    tabella->field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Cucina abitabile"));
+    EXPECT_EQ(Forma(), QStringLiteral("EDIFICIO(ZONA A(BAGNO CUCINA ABITABILE) ZONA B GARAGE)"))
+        << "the edited node shows its record buffer";
+}
+
 TEST_F(AlberoTest, DropOnANodeGivesItAsParentWhenAllowed)
 {
     // Rooms may go under zones only.

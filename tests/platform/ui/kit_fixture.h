@@ -90,7 +90,7 @@ protected:
     QTemporaryDir cartella;
     db::DatabasePtr db;
     std::unique_ptr<db::Table> tabella;
-    std::unique_ptr<ui::DataSource> sorgente;  // after the table: destroyed first
+    std::unique_ptr<ui::DataSource> sorgente;
     QStringList errori;
     ui::ErrorReporter precedente;
 };
