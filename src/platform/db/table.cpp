@@ -1079,7 +1079,7 @@ QVariant Table::valueAt(int row, int field)
     if (row < 0 || row >= int(rows_.size()) || field < 0 || field >= fieldCount())
         return {};
     const qint64 id = rows_[size_t(row)];
-    if (id == rowid_)
+    if (id == rowid_ && state_ != State::Insert)  // the record buffer holds this row (edited or not)
         return value(field);
     if (cacheRowid_ != id || cacheGen_ != *gen_ || cacheBulk_ != Database::bulkGeneration()) {
         Statement &s = db_->cached(selectRowSql_);
@@ -1102,7 +1102,7 @@ QString Table::displayTextAt(int row, int field)
     ensureRows();
     if (row < 0 || row >= int(rows_.size()) || field < 0 || field >= fieldCount())
         return {};
-    if (rows_[size_t(row)] == rowid_ && !editing())
+    if (rows_[size_t(row)] == rowid_ && state_ != State::Insert)
         return displayText(field, true);
     if (!onGetText_[size_t(field)]) {
         valueAt(row, field);  // fills the one-row cache

@@ -416,8 +416,13 @@ TEST_F(DbTest, DisplayTextOfAnotherRowAndObserverHooks)
         EXPECT_EQ(t.displayTextAt(1, t.fieldIndex(QStringLiteral("VOLUME"))), QStringLiteral("Zona B: 300"));
         EXPECT_EQ(t.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("In modifica"));  // the edit buffer is back
         EXPECT_EQ(t.state(), db::State::Edit);
+        EXPECT_EQ(t.displayTextAt(0, t.fieldIndex(QStringLiteral("VOLUME"))), QStringLiteral("In modifica: 1000"));
         t.post();
         EXPECT_EQ(hooks.updates, 1);
+        t.append();  // a new row is not among the rows: every row shows as stored
+        EXPECT_EQ(t.displayTextAt(0, t.fieldIndex(QStringLiteral("VOLUME"))), QStringLiteral("In modifica: 1000"));
+        EXPECT_EQ(t.valueAt(0, t.fieldIndex(QStringLiteral("DESCRIZIONE"))).toString(), QStringLiteral("In modifica"));
+        t.cancel();
     }
     EXPECT_EQ(hooks.destroyed, 1);
 }
