@@ -7,6 +7,7 @@
 #include "cad/files/colori_dxf.h"
 
 #include <QFileInfo>
+#include <unordered_set>
 #include <cmath>
 #include <numbers>
 
@@ -131,6 +132,23 @@ void vaiAlPrimoRecord(RigheDXF &righe, const QString &nome)
     }
 }
 
+// After an opened drawing: the records without a handle of the file, and a second record with
+// a handle already given, take new ones above every handle read.
+void AssegnaGestoriMancanti(ContestoDisegno &ctx)
+{
+    std::unordered_set<std::int64_t> dati;
+    dati.reserve(ctx.ListaEntita.size() + ctx.ListaBlocchi.size());
+    for (ListaRecord *lista : {&ctx.ListaEntita, &ctx.ListaBlocchi})
+        for (const auto &r : *lista) {
+            if (lista == &ctx.ListaBlocchi && r->testata() && r->Entita == QChar(entita::Blocco))
+                continue;  // a definition's head has no handle
+            if (r->Gestore <= 0 || !dati.insert(r->Gestore).second) {
+                r->Gestore = ctx.NuovoGestore(0);
+                dati.insert(r->Gestore);
+            }
+        }
+}
+
 }  // namespace
 
 LettoreDXF::LettoreDXF(ContestoDisegno &ctx, int modo, RigheDXF &righe, ListaRecord &destinazione,
@@ -155,6 +173,9 @@ void LettoreDXF::leggi()
         } else if (riga == QLatin1String("STYLE")) {
             LeggiTabellaStiliDXF(modo_ == LetturaApri);
         } else if (riga == QLatin1String("BLOCKS")) {
+            // An opened drawing keeps the handles of its blocks as well, so that they stay apart
+            // from those of its entities.
+            ctx_.GestoriDaFile = modo_ == LetturaApri;
             if (modo_ != LetturaBlocco)
                 LeggiSezioneBlocchiDXF();
         } else if (riga == QLatin1String("ENTITIES")) {
@@ -216,95 +237,91 @@ void LettoreDXF::LeggiSezioneHeaderDXF()
     }
 }
 
-void LettoreDXF::LeggiTabellaTipiLineaDXF()
+void LettoreDXF::leggiTabella(const QString &nome, const std::function<void(QStringView)> &record)
 {
-    vaiAlPrimoRecord(righe_, QStringLiteral("LTYPE"));
+    // Codes before a record's name (handles, subclass markers) are passed over; the code line "0"
+    // after ENDTAB ends the table.
+    vaiAlPrimoRecord(righe_, nome);
     int codice = CodiceDXF(righe_.leggi());
     while (codice != 0 && !righe_.fine()) {
         const QStringView valore = righe_.leggi();
         if (codice == 2) {
-            DefinizioneTipoLinea d;
-            d.Nome = Chiave(valore);
-            if (d.Nome == QLatin1String("CONTINUOUS"))
-                d.Nome = QStringLiteral("CONTINUA");
-            d.Nome = d.Nome.left(kLunghezzaNomeTipoLinea);
-            QStringList elementi;
-            leggiCoppie([&](int c, QStringView v) {
-                if (c == 3)
-                    d.Descrizione = Chiave(v).left(kLunghezzaDescrizioneTipoLinea);
-                else if (c == 49)
-                    elementi << Taglia(v).toString();
-                return true;
-            });
-            d.Elementi = ElementiTipoLineaDaTesti(elementi);
-            const bool daAggiungere = d.Nome != QLatin1String("BYLAYER") && d.Nome != QLatin1String("BYBLOCK")
-                                   && CercaTipoLineaCaricato(d.Nome, ctx_.ListaTipiLinea) < 0;
-            if (daAggiungere)
-                ctx_.ListaTipiLinea.push_back(std::move(d));
+            record(valore);
             righe_.leggi();  // the keyword of the next record
         }
         codice = CodiceDXF(righe_.leggi());
     }
 }
 
+void LettoreDXF::LeggiTabellaTipiLineaDXF()
+{
+    leggiTabella(QStringLiteral("LTYPE"), [this](QStringView valore) {
+        DefinizioneTipoLinea d;
+        d.Nome = Chiave(valore);
+        if (d.Nome == QLatin1String("CONTINUOUS"))
+            d.Nome = QStringLiteral("CONTINUA");
+        d.Nome = d.Nome.left(kLunghezzaNomeTipoLinea);
+        QStringList elementi;
+        leggiCoppie([&](int c, QStringView v) {
+            if (c == 3)
+                d.Descrizione = Chiave(v).left(kLunghezzaDescrizioneTipoLinea);
+            else if (c == 49)
+                elementi << Taglia(v).toString();
+            return true;
+        });
+        d.Elementi = ElementiTipoLineaDaTesti(elementi);
+        const bool daAggiungere = d.Nome != QLatin1String("BYLAYER") && d.Nome != QLatin1String("BYBLOCK")
+                               && CercaTipoLineaCaricato(d.Nome, ctx_.ListaTipiLinea) < 0;
+        if (daAggiungere)
+            ctx_.ListaTipiLinea.push_back(std::move(d));
+    });
+}
+
 void LettoreDXF::LeggiTabellaLayerDXF()
 {
-    vaiAlPrimoRecord(righe_, QStringLiteral("LAYER"));
-    int codice = CodiceDXF(righe_.leggi());
-    while (codice != 0 && !righe_.fine()) {
-        const QStringView valore = righe_.leggi();
-        if (codice == 2) {
-            const QString nome = Chiave(valore);
-            std::int64_t colore = 0;
-            int tipo = 0, congelato = 0;
-            leggiCoppie([&](int c, QStringView v) {
-                if (c == 62)
-                    colore = this->colore(v);
-                else if (c == 6)
-                    tipo = std::max(CercaTipoLineaCaricato(Taglia(v).toString(), ctx_.ListaTipiLinea), 0);
-                else if (c == 70)
-                    congelato = InteroDXF(v) % 2 != 0 ? 1 : 0;
-                return true;
-            });
-            if (CercaNomeLayer(nome, ctx_.ListaLayer) < 0)
-                AggiungiLayer(nome, int(colore), tipo, ctx_.ListaLayer, congelato);
-            righe_.leggi();
-        }
-        codice = CodiceDXF(righe_.leggi());
-    }
+    leggiTabella(QStringLiteral("LAYER"), [this](QStringView valore) {
+        const QString nome = Chiave(valore);
+        std::int64_t colore = 0;
+        int tipo = 0, congelato = 0;
+        leggiCoppie([&](int c, QStringView v) {
+            if (c == 62)
+                colore = this->colore(v);
+            else if (c == 6)
+                tipo = std::max(CercaTipoLineaCaricato(Taglia(v).toString(), ctx_.ListaTipiLinea), 0);
+            else if (c == 70)
+                congelato = InteroDXF(v) % 2 != 0 ? 1 : 0;
+            return true;
+        });
+        // A layer the drawing has keeps its own colour, line type and state.
+        if (CercaNomeLayer(nome, ctx_.ListaLayer) < 0)
+            AggiungiLayer(nome, int(colore), tipo, ctx_.ListaLayer, congelato);
+    });
 }
 
 void LettoreDXF::LeggiTabellaStiliDXF(bool sostituisci)
 {
-    vaiAlPrimoRecord(righe_, QStringLiteral("STYLE"));
-    int codice = CodiceDXF(righe_.leggi());
-    while (codice != 0 && !righe_.fine()) {
-        const QStringView valore = righe_.leggi();
-        if (codice == 2) {
-            InfoStile stile{Chiave(valore), -1, 10.0, 1.0};
-            bool daAggiungere = true;
-            leggiCoppie([&](int c, QStringView v) {
-                if (c == 40)
-                    stile.HTesto = RealeDXF(v);
-                else if (c == 41)
-                    stile.LTesto = RealeDXF(v);
-                else if (c == 70)
-                    daAggiungere = InteroDXF(v) % 2 == 0;
-                else if (c == 3)
-                    stile.Fonte = fonteStile(Chiave(v), stile.Nome);
-                return true;
-            });
-            if (daAggiungere) {
-                const int esistente = CercaNomeInLista(stile.Nome, ctx_.ListaStiliTesto);
-                if (esistente < 0)
-                    ctx_.ListaStiliTesto.push_back(stile);
-                else if (sostituisci)
-                    ctx_.ListaStiliTesto[esistente] = stile;
-            }
-            righe_.leggi();
-        }
-        codice = CodiceDXF(righe_.leggi());
-    }
+    leggiTabella(QStringLiteral("STYLE"), [this, sostituisci](QStringView valore) {
+        InfoStile stile{Chiave(valore), -1, 10.0, 1.0};
+        bool daAggiungere = true;
+        leggiCoppie([&](int c, QStringView v) {
+            if (c == 40)
+                stile.HTesto = RealeDXF(v);
+            else if (c == 41)
+                stile.LTesto = RealeDXF(v);
+            else if (c == 70)
+                daAggiungere = InteroDXF(v) % 2 == 0;  // odd: a shape file
+            else if (c == 3)
+                stile.Fonte = fonteStile(Chiave(v), stile.Nome);
+            return true;
+        });
+        if (!daAggiungere)
+            return;
+        const int esistente = CercaNomeInLista(stile.Nome, ctx_.ListaStiliTesto);
+        if (esistente < 0)
+            ctx_.ListaStiliTesto.push_back(stile);
+        else if (sostituisci)
+            ctx_.ListaStiliTesto[esistente] = stile;
+    });
 }
 
 int LettoreDXF::fonteStile(const QString &file, const QString &stile)
@@ -397,6 +414,7 @@ bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaReco
         }
         LettoreDXF(ctx, modo, righe, destinazione, filtro, codiceComando, gruppoUndo).leggi();
         if (modo == LetturaApri) {
+            AssegnaGestoriMancanti(ctx);
             ctx.DisegnoModificato = false;
             if (ctx.SvuotaUndo)
                 ctx.SvuotaUndo();

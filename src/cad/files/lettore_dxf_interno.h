@@ -24,6 +24,8 @@ public:
     void LeggiTabellaStiliDXF(bool sostituisci);
     void LeggiSezioneBlocchiDXF();
     void LeggiSezioneEntitaDXF();
+    // The records of a table, each handed with its name after the first record's keyword.
+    void leggiTabella(const QString &nome, const std::function<void(QStringView)> &record);
     // The font of a style from its font file name (trimmed, upper case), with a substitute and
     // its messages when it is missing.
     int fonteStile(const QString &file, const QString &stile);
@@ -60,6 +62,8 @@ private:
     using Applica = std::function<bool(int codice, QStringView valore)>;
 
     Record nuovo(QChar entita, QChar tipo = QChar(u'E')) const;
+    // A continuation record with the head's layer, frozen flag, colour and, when asked, line type.
+    Record continuazione(const InfoEntita &testa, bool tipoLinea) const;
     // The pairs of an entity up to the code line "0": the shared codes first (layer, colour,
     // handle, extended data, and the line type when `tipoLinea`), then the entity's own.
     void leggiCoppie(InfoEntita &r, bool tipoLinea, const Applica &applica);
@@ -71,6 +75,7 @@ private:
     std::int64_t tratteggio(QStringView valore) const;
     void attributo(int codice, QStringView valore, QStringList &righe);
 
+    std::int64_t gestore(std::int64_t letto);
     bool nelDisegno() const { return modo_ == LetturaApri || modo_ == LetturaImporta; }
     // Appends the head (counted and measured in modes 0 and 1 after its continuation records).
     int accodaTestata(Record r);
@@ -81,6 +86,8 @@ private:
     void leggiLineare(QChar entita, bool valore2);
     void leggiTesto(bool mtesto);
     bool codiceRiempimento(InfoEntita &r, int codice, QStringView valore);
+    // The records of that keyword up to the line SEQEND, each read by `leggiRecord`.
+    void perOgniSottoRecord(const QString &parola, const std::function<void()> &leggiRecord);
     // The "BORDO" side records of a hatch or an area up to SEQEND.
     void leggiBordi(const InfoEntita &testa, bool coloreRiempimento);
 

@@ -47,6 +47,25 @@ const Lettura kLetture[] = {
     {"PILASTRO", entita::Pilastro, &LettoreDXF::LeggiPilastroDXF, true},
 };
 
+// Codes 10, 20, 30 into the first point and, with `secondo`, 11, 21, 31 into the second.
+bool codicePunto(InfoEntita &r, int c, QStringView v, bool secondo = true)
+{
+    switch (c) {
+    case 10: r.Est1 = RealeDXF(v); return true;
+    case 20: r.Nord1 = RealeDXF(v); return true;
+    case 30: r.Quota1 = RealeDXF(v); return true;
+    default: break;
+    }
+    if (!secondo)
+        return false;
+    switch (c) {
+    case 11: r.Est2 = RealeDXF(v); return true;
+    case 21: r.Nord2 = RealeDXF(v); return true;
+    case 31: r.Quota2 = RealeDXF(v); return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 QStringList ParoleEntitaDXF(bool inBlocco)
@@ -169,9 +188,29 @@ std::int64_t LettoreDXF::tratteggio(QStringView valore) const
     return ctx_.ListaTratteggi.empty() ? -1 : 0;
 }
 
+LettoreDXF::Record LettoreDXF::continuazione(const InfoEntita &testa, bool tipoLinea) const
+{
+    Record r = nuovo(testa.Entita, QChar(entita::Continuazione));
+    r->Layer = testa.Layer;
+    r->Congelato = testa.Congelato;
+    r->Colore = testa.Colore;
+    if (tipoLinea)
+        r->TipoLinea = testa.TipoLinea;
+    return r;
+}
+
+std::int64_t LettoreDXF::gestore(std::int64_t letto)
+{
+    // While a drawing is opened a record without a handle of its own waits for the end of the
+    // read, when the highest handle of the file is known.
+    if (ctx_.GestoriDaFile && letto <= 0)
+        return 0;
+    return ctx_.NuovoGestore(std::int32_t(letto));
+}
+
 int LettoreDXF::accodaTestata(Record r)
 {
-    r->Gestore = ctx_.NuovoGestore(std::int32_t(r->Gestore));
+    r->Gestore = gestore(r->Gestore);
     ListaRecord &l = lista();
     l.push_back(std::move(r));
     if (nelDisegno())
@@ -181,7 +220,7 @@ int LettoreDXF::accodaTestata(Record r)
 
 void LettoreDXF::accodaContinuazione(Record r)
 {
-    r->Gestore = ctx_.NuovoGestore(std::int32_t(r->Gestore));
+    r->Gestore = gestore(r->Gestore);
     lista().push_back(std::move(r));
 }
 
@@ -208,13 +247,9 @@ void LettoreDXF::leggiLineare(QChar entita, bool valore2)
     Record r = nuovo(entita);
     const bool elemento = entita != QChar(entita::Linea);
     leggiCoppie(*r, true, [&](int c, QStringView v) {
+        if (codicePunto(*r, c, v))
+            return true;
         switch (c) {
-        case 10: r->Est1 = RealeDXF(v); return true;
-        case 20: r->Nord1 = RealeDXF(v); return true;
-        case 30: r->Quota1 = RealeDXF(v); return true;
-        case 11: r->Est2 = RealeDXF(v); return true;
-        case 21: r->Nord2 = RealeDXF(v); return true;
-        case 31: r->Quota2 = RealeDXF(v); return true;
         case 40:
             if (!elemento)
                 return false;
@@ -241,14 +276,7 @@ void LettoreDXF::LeggiPilastroDXF() { leggiLineare(QChar(entita::Pilastro), fals
 void LettoreDXF::LeggiPuntoDXF()
 {
     Record r = nuovo(QChar(entita::Punto));
-    leggiCoppie(*r, false, [&](int c, QStringView v) {
-        switch (c) {
-        case 10: r->Est1 = RealeDXF(v); return true;
-        case 20: r->Nord1 = RealeDXF(v); return true;
-        case 30: r->Quota1 = RealeDXF(v); return true;
-        default: return false;
-        }
-    });
+    leggiCoppie(*r, false, [&](int c, QStringView v) { return codicePunto(*r, c, v, false); });
     misura(accodaTestata(std::move(r)));
 }
 
@@ -256,10 +284,9 @@ void LettoreDXF::LeggiArcoDXF()
 {
     Record r = nuovo(QChar(entita::Arco));
     leggiCoppie(*r, true, [&](int c, QStringView v) {
+        if (codicePunto(*r, c, v, false))
+            return true;
         switch (c) {
-        case 10: r->Est1 = RealeDXF(v); return true;
-        case 20: r->Nord1 = RealeDXF(v); return true;
-        case 30: r->Quota1 = RealeDXF(v); return true;
         case 40: r->Val1 = RealeDXF(v); return true;
         case 50: r->Ang1 = RealeDXF(v) * kGradi; return true;
         case 51: r->Ang2 = RealeDXF(v) * kGradi; return true;
@@ -276,15 +303,14 @@ void LettoreDXF::LeggiCerchioDXF()
 {
     Record r = nuovo(QChar(entita::Cerchio));
     leggiCoppie(*r, true, [&](int c, QStringView v) {
-        switch (c) {
-        case 10: r->Est1 = RealeDXF(v); return true;
-        case 20: r->Nord1 = r->Nord2 = RealeDXF(v); return true;
-        case 30: r->Quota1 = r->Quota2 = RealeDXF(v); return true;
-        case 40: r->Val1 = RealeDXF(v); return true;
-        default: return false;
-        }
+        if (c == 40)
+            r->Val1 = RealeDXF(v);
+        return c == 40 || codicePunto(*r, c, v, false);
     });
-    r->Est2 = r->Est1 + r->Val1;  // the point of the circle due east of the centre
+    // The point of the circle due east of the centre.
+    r->Est2 = r->Est1 + r->Val1;
+    r->Nord2 = r->Nord1;
+    r->Quota2 = r->Quota1;
     misura(accodaTestata(std::move(r)));
 }
 
@@ -292,13 +318,9 @@ void LettoreDXF::LeggiEllisseDXF()
 {
     Record r = nuovo(QChar(entita::Ellisse));
     leggiCoppie(*r, true, [&](int c, QStringView v) {
+        if (codicePunto(*r, c, v))
+            return true;
         switch (c) {
-        case 10: r->Est1 = RealeDXF(v); return true;
-        case 20: r->Nord1 = RealeDXF(v); return true;
-        case 30: r->Quota1 = RealeDXF(v); return true;
-        case 11: r->Est2 = RealeDXF(v); return true;
-        case 21: r->Nord2 = RealeDXF(v); return true;
-        case 31: r->Quota2 = RealeDXF(v); return true;
         case 40: r->Val1 = RealeDXF(v); return true;
         case 41: r->Ang1 = RealeDXF(v); return true;
         case 42: r->Ang2 = RealeDXF(v); return true;
@@ -379,47 +401,33 @@ void LettoreDXF::LeggiPolilineaDXF()
     bool primo = true;
     double primoEst = 0, primoNord = 0, primaQuota = 0;
     int vertici = 0;
-    for (QString riga = Chiave(righe_.leggi()); riga != QLatin1String("SEQEND") && !righe_.fine();
-         riga = Chiave(righe_.leggi())) {
-        if (riga != QLatin1String("VERTEX")) {
-            righe_.leggi();
-            continue;
-        }
-        Record v = nuovo(QChar(entita::Polilinea), QChar(entita::Continuazione));
-        v->Layer = modello.Layer;
-        v->Congelato = modello.Congelato;
-        v->TipoLinea = modello.TipoLinea;
-        v->Colore = modello.Colore;
+    perOgniSottoRecord(QStringLiteral("VERTEX"), [&] {
+        Record v = continuazione(modello, true);
         bool scartato = false;
         leggiCoppie(*v, true, [&](int c, QStringView val) {
+            if (codicePunto(*v, c, val, false))
+                return true;
             switch (c) {
-            case 10: v->Est1 = RealeDXF(val); return true;
-            case 20: v->Nord1 = RealeDXF(val); return true;
-            case 30: v->Quota1 = RealeDXF(val); return true;
             case 42: v->Val1 = RealeDXF(val); return true;
             case 70: scartato = StringaAIntero(val.toString()) % 16 > 7; return true;  // spline-fit vertex
             default: return false;
             }
         });
         if (scartato)
-            continue;
+            return;
         if (primo) {
             primoEst = v->Est1, primoNord = v->Nord1, primaQuota = v->Quota1;
             primo = false;
         }
         ++vertici;
         accodaContinuazione(std::move(v));
-    }
+    });
     if (poliFaccia && vertici > 0) {
         l.pop_back();
         --vertici;
     }
     if ((chiusa || poliFaccia) && !primo) {
-        Record v = nuovo(QChar(entita::Polilinea), QChar(entita::Continuazione));
-        v->Layer = modello.Layer;
-        v->Congelato = modello.Congelato;
-        v->TipoLinea = modello.TipoLinea;
-        v->Colore = modello.Colore;
+        Record v = continuazione(modello, true);
         v->Est1 = primoEst, v->Nord1 = primoNord, v->Quota1 = primaQuota;
         accodaContinuazione(std::move(v));
     }
@@ -452,11 +460,7 @@ void LettoreDXF::LeggiPolilineaLeggeraDXF()
     double primoEst = 0, primoNord = 0;
     ListaRecord &l = lista();
     const auto vertice = [&](double est, double nord, double bulge) {
-        Record v = nuovo(QChar(entita::Polilinea), QChar(entita::Continuazione));
-        v->Layer = modello.Layer;
-        v->Congelato = modello.Congelato;
-        v->TipoLinea = modello.TipoLinea;
-        v->Colore = modello.Colore;
+        Record v = continuazione(modello, true);
         v->Est1 = est, v->Nord1 = nord, v->Quota1 = elevazione;
         v->Val1 = bulge;
         accodaContinuazione(std::move(v));
@@ -491,38 +495,31 @@ void LettoreDXF::LeggiPolilineaLeggeraDXF()
     misura(indice);
 }
 
-void LettoreDXF::leggiBordi(const InfoEntita &testa, bool coloreRiempimento)
+void LettoreDXF::perOgniSottoRecord(const QString &parola, const std::function<void()> &leggiRecord)
 {
+    // Any other line is passed over with the line after it.
     for (QString riga = Chiave(righe_.leggi()); riga != QLatin1String("SEQEND") && !righe_.fine();
          riga = Chiave(righe_.leggi())) {
-        if (riga != QLatin1String("BORDO")) {
+        if (riga == parola)
+            leggiRecord();
+        else
             righe_.leggi();
-            continue;
-        }
-        Record lato = nuovo(testa.Entita, QChar(entita::Continuazione));
-        lato->Layer = testa.Layer;
-        lato->Congelato = testa.Congelato;
-        lato->Colore = testa.Colore;
+    }
+}
+
+void LettoreDXF::leggiBordi(const InfoEntita &testa, bool coloreRiempimento)
+{
+    perOgniSottoRecord(QStringLiteral("BORDO"), [&] {
+        Record lato = continuazione(testa, false);
         lato->Quota1 = lato->Quota2 = 0;
         if (coloreRiempimento)
             lato->Ang2 = testa.Ang2;
         raccolta_ = false;
         leggiCoppie([&](int c, QStringView v) {
-            switch (c) {
-            case 10: lato->Est1 = RealeDXF(v); return true;
-            case 20: lato->Nord1 = RealeDXF(v); return true;
-            case 30: lato->Quota1 = RealeDXF(v); return true;
-            case 11: lato->Est2 = RealeDXF(v); return true;
-            case 21: lato->Nord2 = RealeDXF(v); return true;
-            case 31: lato->Quota2 = RealeDXF(v); return true;
-            case 5:
-            case 1001:
-            case 1000: return codiceComune(*lato, false, c, v);
-            default: return false;
-            }
+            return codicePunto(*lato, c, v) || ((c == 5 || c == 1001 || c == 1000) && codiceComune(*lato, false, c, v));
         });
         accodaContinuazione(std::move(lato));
-    }
+    });
 }
 
 void LettoreDXF::LeggiTratteggioDXF()
@@ -612,10 +609,7 @@ void LettoreDXF::LeggiFaccia3DDXF()
     const InfoEntita modello = *r;
     const int indice = accodaTestata(std::move(r));
     const auto lato = [&](const Angolo &da, const Angolo &a) {
-        Record s = nuovo(QChar(entita::Faccia3D), QChar(entita::Continuazione));
-        s->Layer = modello.Layer;
-        s->Congelato = modello.Congelato;
-        s->Colore = modello.Colore;
+        Record s = continuazione(modello, false);
         s->TipoLinea = -2;
         s->Ang2 = modello.Ang2;
         s->Est1 = da.e, s->Nord1 = da.n, s->Quota1 = da.q;
@@ -643,12 +637,11 @@ void LettoreDXF::LeggiInserimentoDXF()
     r.Est2 = r.Nord2 = r.Quota2 = 1.0;
     QString nome;
     leggiCoppie(r, false, [&](int c, QStringView v) {
+        if (codicePunto(r, c, v, false))
+            return true;
         switch (c) {
         // A reference's colour 0 is "by block": each entity keeps its own colour.
         case 62: r.Colore = std::abs(InteroDXF(v)) == 0 ? -2 : colore(v); return true;
-        case 10: r.Est1 = RealeDXF(v); return true;
-        case 20: r.Nord1 = RealeDXF(v); return true;
-        case 30: r.Quota1 = RealeDXF(v); return true;
         case 41: r.Est2 = RealeDXF(v); return true;
         case 42: r.Nord2 = RealeDXF(v); return true;
         case 43: r.Quota2 = RealeDXF(v); return true;
@@ -662,6 +655,8 @@ void LettoreDXF::LeggiInserimentoDXF()
                                         r.Ang1, r.Layer, r.Colore, std::int32_t(r.Gestore), r.Congelato, 0,
                                         QLatin1Char(' '), 0, codiceComando_, gruppoUndo_);
     l[indice]->Attributi = r.Attributi;
+    if (ctx_.GestoriDaFile && r.Gestore <= 0)
+        l[indice]->Gestore = 0;  // given at the end of the read, as to the other records
     if (nelDisegno()) {
         ++ctx_.ContatoreEntita;
         misura(indice);

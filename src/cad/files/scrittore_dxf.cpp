@@ -72,6 +72,13 @@ void ScrittoreDXF::ScriviSezioneHeaderDXF()
     u_.coppia(0, "ENDSEC");
 }
 
+void ScrittoreDXF::inizioTabella(const char *nome, std::size_t voci)
+{
+    u_.coppia(0, "TABLE");
+    u_.coppia(2, nome);
+    u_.intero(70, std::int64_t(voci));
+}
+
 void ScrittoreDXF::ScriviTabelleDXF()
 {
     u_.coppia(0, "SECTION");
@@ -89,9 +96,7 @@ void ScrittoreDXF::ScriviTabelleDXF()
     }
 
     if (conTipiLinea()) {
-        u_.coppia(0, "TABLE");
-        u_.coppia(2, "LTYPE");
-        u_.intero(70, std::int64_t(ctx_.ListaTipiLinea.size()));
+        inizioTabella("LTYPE", ctx_.ListaTipiLinea.size());
         for (const DefinizioneTipoLinea &t : ctx_.ListaTipiLinea) {
             u_.coppia(0, "LTYPE");
             u_.testo(2, t.Nome);
@@ -118,9 +123,7 @@ void ScrittoreDXF::ScriviTabelleDXF()
         u_.coppia(0, "ENDTAB");
     }
 
-    u_.coppia(0, "TABLE");
-    u_.coppia(2, "LAYER");
-    u_.intero(70, std::int64_t(ctx_.ListaLayer.size()));
+    inizioTabella("LAYER", ctx_.ListaLayer.size());
     for (int i = 0; i < int(ctx_.ListaLayer.size()); ++i) {
         const DatiLayer &l = ctx_.ListaLayer[i];
         u_.coppia(0, "LAYER");
@@ -135,9 +138,7 @@ void ScrittoreDXF::ScriviTabelleDXF()
     u_.coppia(0, "ENDTAB");
 
     if (formato_.Fonti == 1) {
-        u_.coppia(0, "TABLE");
-        u_.coppia(2, "STYLE");
-        u_.intero(70, std::int64_t(ctx_.ListaStiliTesto.size()));
+        inizioTabella("STYLE", ctx_.ListaStiliTesto.size());
         for (const InfoStile &s : ctx_.ListaStiliTesto) {
             u_.coppia(0, "STYLE");
             u_.testo(2, s.Nome);

@@ -40,8 +40,13 @@ private:
     void scriviPolilineaComeLinee(const ListaRecord &lista, int testa);
     void scriviLatiComeLinee(const ListaRecord &lista, int testa);
     void scriviRecord(const ListaRecord &lista, int indice, bool passaggioBlocchi);
+    // The pattern's scale, angle and origin of hatches, areas and faces; the boundary sides.
+    void aperturaMotivo(const char *parola, const InfoEntita &testa);
+    void scriviMotivo(const InfoEntita &testa);
+    void scriviBordi(const ListaRecord &lista, int testa);
 
     // "0", the keyword, the handle, the layer, the line type (when one is given) and the colour.
+    void inizioTabella(const char *nome, std::size_t voci);
     void apertura(const char *parola, std::int64_t gestore, std::int64_t layer, std::int64_t tipoLinea,
                   std::int64_t colore);
     void layer(int codice, std::int64_t indice);

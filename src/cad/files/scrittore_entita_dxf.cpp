@@ -325,26 +325,40 @@ void ScrittoreDXF::ScriviPolilineaDXF(const ListaRecord &lista, int testa)
 void ScrittoreDXF::ScriviTratteggioDXF(const ListaRecord &lista, int testa)
 {
     const InfoEntita &h = *lista[testa];
-    const bool conGestori = formato_.Gestori == 1;
-    u_.coppia(0, "TRATTEGGIO");
-    if (conGestori)
-        u_.esadecimale(5, h.Gestore);
-    layer(8, h.Layer);
+    aperturaMotivo("TRATTEGGIO", h);
     // No pattern (-1) is what a hatch without code 6 reads back as.
     if (h.TipoLinea >= 0)
         u_.testo(6, nomeTratteggio(h.TipoLinea));
     else if (h.TipoLinea < -1)
         u_.coppia(6, "-2");
     colore(62, h.Colore);
+    scriviMotivo(h);
+    ScriviAttributiDXF(h);
+    scriviBordi(lista, testa);
+}
+
+void ScrittoreDXF::aperturaMotivo(const char *parola, const InfoEntita &h)
+{
+    u_.coppia(0, parola);
+    if (formato_.Gestori == 1)
+        u_.esadecimale(5, h.Gestore);
+    layer(8, h.Layer);
+}
+
+void ScrittoreDXF::scriviMotivo(const InfoEntita &h)
+{
     u_.reale(40, h.Val1, decimali_);
     u_.reale(50, h.Ang1, decimali_);
     u_.reale(41, h.Est1, decimali_);
     u_.reale(42, h.Nord1, decimali_);
-    ScriviAttributiDXF(h);
+}
+
+void ScrittoreDXF::scriviBordi(const ListaRecord &lista, int testa)
+{
     for (int i = primoVertice(testa); i <= UltimoRecordEntita(lista, testa); ++i) {
         const InfoEntita &lato = *lista[i];
         u_.coppia(0, "BORDO");
-        if (conGestori)
+        if (formato_.Gestori == 1)
             u_.esadecimale(5, lato.Gestore);
         punto(10, lato.Est1, lato.Nord1, lato.Quota1);
         punto(11, lato.Est2, lato.Nord2, lato.Quota2);
@@ -356,11 +370,7 @@ void ScrittoreDXF::ScriviTratteggioDXF(const ListaRecord &lista, int testa)
 void ScrittoreDXF::ScriviAreaDXF(const ListaRecord &lista, int testa)
 {
     const InfoEntita &h = *lista[testa];
-    const bool conGestori = formato_.Gestori == 1;
-    u_.coppia(0, "AREA");
-    if (conGestori)
-        u_.esadecimale(5, h.Gestore);
-    layer(8, h.Layer);
+    aperturaMotivo("AREA", h);
     const std::int64_t contorno = std::llround(h.Val2);
     if (conTipiLinea() && contorno >= 0)
         u_.testo(6, nomeTipoLinea(contorno));
@@ -370,21 +380,9 @@ void ScrittoreDXF::ScriviAreaDXF(const ListaRecord &lista, int testa)
         u_.coppia(7, "-2");
     colore(62, h.Colore);
     colore(63, std::int64_t(std::trunc(h.Ang2)));
-    u_.reale(40, h.Val1, decimali_);
-    u_.reale(50, h.Ang1, decimali_);
-    u_.reale(41, h.Est1, decimali_);
-    u_.reale(42, h.Nord1, decimali_);
+    scriviMotivo(h);
     ScriviAttributiDXF(h);
-    for (int i = primoVertice(testa); i <= UltimoRecordEntita(lista, testa); ++i) {
-        const InfoEntita &lato = *lista[i];
-        u_.coppia(0, "BORDO");
-        if (conGestori)
-            u_.esadecimale(5, lato.Gestore);
-        punto(10, lato.Est1, lato.Nord1, lato.Quota1);
-        punto(11, lato.Est2, lato.Nord2, lato.Quota2);
-        ScriviAttributiDXF(lato);
-    }
-    u_.coppia(0, "SEQEND");
+    scriviBordi(lista, testa);
 }
 
 void ScrittoreDXF::ScriviFaccia3DDXF(const ListaRecord &lista, int testa, std::int64_t gestore)
@@ -407,10 +405,7 @@ void ScrittoreDXF::ScriviFaccia3DDXF(const ListaRecord &lista, int testa, std::i
         else
             u_.intero(7, h.TipoLinea < -1 ? -2 : -1);
         colore(63, std::int64_t(std::trunc(h.Ang2)));
-        u_.reale(40, h.Val1, decimali_);
-        u_.reale(50, h.Ang1, decimali_);
-        u_.reale(41, h.Est1, decimali_);
-        u_.reale(42, h.Nord1, decimali_);
+        scriviMotivo(h);
     }
     ScriviAttributiDXF(h);
 }

@@ -3,11 +3,13 @@
 #include "cad/draw/blocchi.h"
 
 #include <QJsonArray>
+#include <QLocale>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -56,6 +58,13 @@ void confronta(const prova::Disegno &a, const prova::Disegno &b, const cad::List
 
 TEST(AndataRitorno, ReadWriteReadKeepsEveryRecord)
 {
+    // Numbers keep their "." whatever the locale.
+    const QLocale locale;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    struct Ripristino {
+        QLocale l;
+        ~Ripristino() { QLocale::setDefault(l); }
+    } ripristino{locale};
     prova::Disegno originale(true);
     riempi(originale);
     // Handles as an opened drawing holds them: the file's own.
@@ -68,8 +77,17 @@ TEST(AndataRitorno, ReadWriteReadKeepsEveryRecord)
     riletto.leggi(letto.scrivi(QStringLiteral("secondo.dxf")));
     confronta(letto, riletto, letto.ctx.ListaEntita, riletto.ctx.ListaEntita);
     confronta(letto, riletto, letto.ctx.ListaBlocchi, riletto.ctx.ListaBlocchi);
-    for (std::size_t i = 0; i < letto.ctx.ListaEntita.size(); ++i)
-        EXPECT_EQ(letto.ctx.ListaEntita[i]->Gestore, riletto.ctx.ListaEntita[i]->Gestore) << i;
+    // An opened drawing keeps the handles of its entities and blocks, all of them distinct.
+    std::set<std::int64_t> gestori;
+    for (const cad::ListaRecord *l : {&letto.ctx.ListaEntita, &letto.ctx.ListaBlocchi})
+        for (std::size_t i = 0; i < l->size(); ++i) {
+            const cad::ListaRecord &altra = l == &letto.ctx.ListaEntita ? riletto.ctx.ListaEntita : riletto.ctx.ListaBlocchi;
+            if ((*l)[i]->Entita != QChar(cad::entita::Blocco) || l == &letto.ctx.ListaEntita) {
+                EXPECT_EQ((*l)[i]->Gestore, altra[i]->Gestore) << i;
+                EXPECT_TRUE(gestori.insert((*l)[i]->Gestore).second) << (*l)[i]->Gestore;
+            }
+        }
+    EXPECT_GT(letto.ctx.ContatoreGestori, *gestori.rbegin());
 
     // The first write lost nothing of what was read either, handles apart.
     confronta(originale, letto, originale.ctx.ListaEntita, letto.ctx.ListaEntita);

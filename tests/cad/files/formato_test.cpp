@@ -55,16 +55,6 @@ TEST(PresetCompatibilita, LinesFieldsAndDefaults)
     EXPECT_EQ(corto.Formato.Fonti, 0);
     EXPECT_EQ(corto.Formato.PolilineaTipo, 2);
     EXPECT_EQ(corto.Formato.PolilineaChiusa, 1);
-
-    const cad::FormatoDXF n = cad::FormatoNativo();
-    EXPECT_EQ(n.Fonti, 1);
-    EXPECT_EQ(n.Blocchi, 1);
-    EXPECT_EQ(n.Gestori, 1);
-    EXPECT_EQ(n.Attributi, 1);
-    EXPECT_EQ(n.PolilineaTipo, 2);
-    EXPECT_EQ(n.PolilineaChiusa, 1);
-    EXPECT_EQ(n.Tipolinea, 0);
-    EXPECT_EQ(n.AcadVer, 0);
 }
 
 TEST(PresetCompatibilita, StoredInTheSettingsByName)

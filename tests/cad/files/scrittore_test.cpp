@@ -122,6 +122,28 @@ TEST(ScritturaFile, HeaderValuesAndOptionalParts)
     EXPECT_EQ(solo.mid(0, 4), L({"0", "SECTION", "2", "BLOCKS"}));
 }
 
+TEST(ScritturaFile, LineTypesInTheExtendedAndThePlainForm)
+{
+    cad::ContestoDisegno ctx;
+    ctx.CaricaImpostazioniCAD(cad::IniFile());
+    ctx.ListaTipiLinea = {{QStringLiteral("FANTASMA"), QStringLiteral("__ . __"),
+                           {{cad::ElementoTrattoLungo, 0.625}, {cad::ElementoSpazio, 0.25}, {cad::ElementoPunto, 0}}}};
+    const QStringList estesa = L({"0", "TABLE", "2", "LTYPE", "70", "1", "0", "LTYPE", "2", "FANTASMA", "70", "0", "3",
+                                  "__ . __", "72", "65", "73", "3", "40", "0.875", "49", "x0.625", "49", "-0.250", "49", "0",
+                                  "0", "ENDTAB"});
+    const auto tabella = [&](int tipolinea) {
+        cad::FormatoDXF f = cad::FormatoNativo();
+        f.Tipolinea = tipolinea;
+        const QStringList r = righe(cad::TestoFileDXF(ctx, cad::TutteLeEntita, 3, false, f));
+        const int inizio = r.indexOf(QStringLiteral("LTYPE")) - 3;
+        return r.mid(inizio, estesa.size());
+    };
+    EXPECT_EQ(tabella(0), estesa);
+    QStringList semplice = estesa;
+    semplice[21] = QStringLiteral("0.625");
+    EXPECT_EQ(tabella(1), semplice);
+}
+
 struct CasoEntita {
     const char *nome;
     std::function<void(cad::ContestoDisegno &)> prepara;
