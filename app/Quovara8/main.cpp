@@ -1,17 +1,29 @@
+#include "common/calculation_progress.h"
+#include "common/ui/kit_binding.h"
+#include "common/ui/progress_bar_form.h"
 #include "common/ui/qt_message_sink.h"
+#include "shell/impostazioni_avvio.h"
+#include "shell/main_form.h"
+#include "shell/progress_form.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quovara8"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quovara Certificazione Energetica"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     UsaMessaggiQt();
-    QMainWindow finestra;
-    finestra.setWindowTitle(QStringLiteral("Quovara8"));
-    finestra.resize(1024, 720);
+    UsaKitQt();
+    UsaProgressBarQt();
+    LeggiImpostazioniProgramma();
+    TMainForm finestra(QApplication::arguments().mid(1));
+    TProgressForm avanzamento(&finestra);
+    setProgressForm(&avanzamento);
+    CreaProgressBar();
     finestra.show();
-    return app.exec();
+    const int esito = app.exec();
+    setProgressForm(nullptr);
+    return esito;
 }

@@ -108,8 +108,9 @@ void elementi(Pratica &p, std::initializer_list<Elemento> lista)
         e.append();
         ImpostaValori(e, {{"IDVANO", vano}, {"TIPO", x.tipo}, {"CODICESTRUTTURA", QLatin1String(x.codice)},
                           {"DESCRIZIONE", QString::fromUtf8(x.descrizione)}, {"DIMENSIONE", x.dimensione},
-                          {"ALTEZZA", x.altezza}, {"TRASMITTANZAU1", x.trasmittanza}, {"PARETEINTERNA", false},
-                          {"IDPARETE", 0}});
+                          {"TRASMITTANZAU1", x.trasmittanza}, {"PARETEINTERNA", false}, {"IDPARETE", 0}});
+        if (x.altezza > 0)  // floors and roofs have a surface, no height
+            e.field(QStringLiteral("ALTEZZA")).setDouble(x.altezza);
         if (*x.orientamento) {
             e.field(QStringLiteral("ORIENTAMENTO")).setString(QLatin1String(x.orientamento));
             if (orientamenti.locate(QStringLiteral("ORIENTAMENTO"), QLatin1String(x.orientamento)))

@@ -1,0 +1,318 @@
+#include "shell/pratica_form.h"
+
+#include "common/calculation_progress.h"
+#include "common/messages.h"
+#include "common/table_routines.h"
+#include "platform/ui/db_tree_list.h"
+#include "platform/ui/hourglass.h"
+#include "platform/ui/nav_bar.h"
+#include "platform/ui/page_stack.h"
+#include "project/generatori_zone.h"
+#include "project/nuove_voci.h"
+#include "shell/azioni_pratica.h"
+#include "shell/main_form.h"
+#include "upgrades/aggiorna_pratica.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QSplitter>
+#include <QToolButton>
+
+namespace {
+
+const QString kNuovoDocumento = QStringLiteral("Nuovo documento");
+
+// The actions whose commands this program has: the others say they are not available yet.
+enum class Comando { NonDisponibile, Nessuno, EspandiTutto, ComprimiTutto, AssociaTutti };
+
+Comando ComandoDi(const QString &azione)
+{
+    if (azione == QLatin1String("ActionCollegamentoQCAD"))
+        return Comando::Nessuno;  // the action has no command of its own
+    if (azione == QLatin1String("ActionEspandiTuttoStruttura"))
+        return Comando::EspandiTutto;
+    if (azione == QLatin1String("ActionComprimiTuttoStruttura"))
+        return Comando::ComprimiTutto;
+    if (azione == QLatin1String("ActionAssociaTuttiGenATutteZone"))
+        return Comando::AssociaTutti;
+    return Comando::NonDisponibile;
+}
+
+} // namespace
+
+TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente, QWidget *parent)
+    : QWidget(parent), pratica(nomeComponente), principale_(principale)
+{
+    setObjectName(nomeComponente);
+    resize(620, 380);
+    CreaAzioni();
+    CreaPagine();
+    CreaNavigazione();
+    CreaAlbero();
+
+    auto *divisore = new QSplitter(Qt::Horizontal, this);
+    divisore->addWidget(dxNavBar1);
+    divisore->addWidget(PageControlDATI);
+    divisore->setStretchFactor(1, 1);
+    divisore->setSizes({290, 730});
+    divisore->setChildrenCollapsible(false);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(divisore);
+
+    pratica.DBISAMTableEDIFICIO.afterScroll = [this](db::Table &) { DBISAMTableEDIFICIOAfterScroll(); };
+    pratica.DBISAMTableELENCOZONE.afterScroll = [this](db::Table &) { DBISAMTableEDIFICIOAfterScroll(); };
+    pratica.DBISAMTableELEMENTI.afterScroll = [this](db::Table &) { DBISAMTableELEMENTIAfterScroll(); };
+
+    // What the first showing of the window does in the original lifecycle.
+    pratica.ApriTabelleArchivio();
+    lDeleteFullDirectory = true;
+    connect(PageControlDATI, &QTabWidget::currentChanged, this, [this] { emit statoCambiato(); });
+    if (principale_) {
+        connect(this, &TPraticaForm::statoCambiato, principale_, &TMainForm::UpdateItems);
+        ++principale_->nMdiChilds;
+    }
+}
+
+TPraticaForm::~TPraticaForm()
+{
+    try {
+        FormDestroy();
+    } catch (const std::exception &e) {
+        MostraMessaggioErrore(QString::fromUtf8(e.what()));
+    }
+}
+
+QString TPraticaForm::NomeDocumento() const
+{
+    const QString nome = QFileInfo(pratica.cNomeFileQuovara).fileName();
+    return nome.endsWith(QLatin1String(".QVN"), Qt::CaseInsensitive) ? nome.chopped(4) : nome;
+}
+
+// --- actions ---
+
+void TPraticaForm::CreaAzioni()
+{
+    for (const AzionePratica &a : AzioniPratica()) {
+        const QString nome = QLatin1String(a.nome);
+        auto *azione = new QAction(*a.testo ? QString::fromUtf8(a.testo) : nome, this);
+        azione->setObjectName(nome);
+        if (*a.scorciatoia) {
+            azione->setShortcut(QKeySequence(QLatin1String(a.scorciatoia)));
+            azione->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        }
+        if (*a.suggerimento)
+            azione->setToolTip(QString::fromUtf8(a.suggerimento));
+        addAction(azione);
+        azioni_ << azione;
+        switch (ComandoDi(nome)) {
+        case Comando::Nessuno: break;
+        case Comando::EspandiTutto:
+            connect(azione, &QAction::triggered, this, [this] { cxDBTreeListSTRUCT->expandAll(); });
+            break;
+        case Comando::ComprimiTutto:
+            connect(azione, &QAction::triggered, this, [this] { cxDBTreeListSTRUCT->collapseAll(); });
+            break;
+        case Comando::AssociaTutti:
+            connect(azione, &QAction::triggered, this, [this] {
+                PostaTabelleAperte(pratica.Proprietario, false);
+                AssociaGeneratoriZone(pratica, true);
+            });
+            break;
+        case Comando::NonDisponibile:
+            connect(azione, &QAction::triggered, this, [] {
+                MostraMessaggio(QStringLiteral("Funzione non ancora disponibile in questa versione del programma"));
+            });
+            break;
+        }
+    }
+}
+
+QAction *TPraticaForm::Azione(const QString &nome) const
+{
+    for (QAction *a : azioni_)
+        if (a->objectName() == nome)
+            return a;
+    return nullptr;
+}
+
+void TPraticaForm::Trafficator(int nAction)
+{
+    if (nAction < 1 || nAction > azioni_.size())
+        return;
+    QAction *azione = azioni_[nAction - 1];
+    if (azione->isEnabled())
+        azione->trigger();
+}
+
+// --- lifecycle ---
+
+void TPraticaForm::InizializzaDocumento()
+{
+    if (principale_)
+        principale_->RegistraFinestra(this);
+    AggiornaTutto();
+    ApriTutto();
+    db::Table &albero = pratica.DBISAMTableEDIFICIO;
+    if (albero.recordCount() == 2) {
+        // A new document: a first generator in its plant and a first zone.
+        albero.disableControls();
+        try {
+            const bool trovato = albero.locate(QStringLiteral("TIPO"), 10);
+            const qint64 impianto = trovato ? albero.field(QStringLiteral("IDUNICO")).asInteger() : 2;
+            AppendiNuovoGeneratore(pratica, QStringLiteral("Nuovo generatore"),
+                                   QStringLiteral("CALDAIA A COMBUSTIONE STANDARD"), true, false, false, impianto);
+            AppendiZonaProgetto(pratica, QStringLiteral("Nuova zona"), false);
+        } catch (...) {
+            albero.enableControls();
+            throw;
+        }
+        albero.enableControls();
+        cxDBTreeListSTRUCT->expandAll();
+    } else {
+        cxDBTreeListSTRUCT->collapseAll();
+    }
+    DBISAMTableEDIFICIOAfterScroll();
+    MostraPaginaNumero(0);
+    cxDBLookupComboBoxCOMUNEExit();
+}
+
+void TPraticaForm::AggiornaTutto()
+{
+    ui::Hourglass clessidra;
+    ::AggiornaTutto(pratica);
+}
+
+void TPraticaForm::ApriTutto()
+{
+    ui::Hourglass clessidra;
+    caricamento_ = true;
+    try {
+        pratica.ApriTutto();
+    } catch (...) {
+        caricamento_ = false;
+        throw;
+    }
+    caricamento_ = false;
+    cxDBTreeListSTRUCT->followCursor();
+    DBISAMTableEDIFICIOAfterScroll();
+}
+
+void TPraticaForm::ChiudiTutto() { pratica.ChiudiTutto(); }
+
+void TPraticaForm::closeEvent(QCloseEvent *event)
+{
+    PostaTabelleAperte(pratica.Proprietario, true);
+    if (pratica.lPraticaModificata) {
+        const int risposta = ChiediConfermaSiNoAnnulla(
+            QStringLiteral("Salvare le modifiche a ") + NomeDocumento() + QStringLiteral("?"), QStringLiteral("YES"));
+        // A save that did not happen (cancelled or failed) keeps the window and its changes.
+        if (risposta == RispostaAnnulla || (risposta == RispostaSi && !(principale_ && principale_->SalvaDocumento(this, false)))) {
+            event->ignore();
+            return;
+        }
+    }
+    pratica.lPraticaModificata = false;
+    if (principale_)
+        --principale_->nMdiChilds;
+    event->accept();
+}
+
+void TPraticaForm::FormDestroy()
+{
+    if (!lDeleteFullDirectory)
+        return;
+    if (pratica.lProgressBarVisibile) {
+        if (ProgressoCalcolo *finestra = ProgressBarCondivisa(); finestra && !finestra->lNeverCloseForm)
+            ChiudiProgressBar();
+        pratica.lProgressBarVisibile = false;
+    }
+    PostaTabelleAperte(pratica.Proprietario, true);
+    // Ended without being closed (the program is going away): the last chance to save. OK is
+    // the default, so that Enter does not throw the changes away.
+    if (pratica.lPraticaModificata && principale_
+        && ChiediConfermaOkAnnulla(QStringLiteral("Salvare le modifiche a ") + NomeDocumento() + QStringLiteral("?"),
+                                   QStringLiteral("OK")))
+        principale_->SalvaDocumento(this, pratica.cNomeFileQuovara.contains(kNuovoDocumento));
+    if (principale_)
+        principale_->RimuoviFinestra(this);
+    pratica.Rilascia();
+}
+
+// --- navigation ---
+
+void TPraticaForm::CreaNavigazione()
+{
+    dxNavBar1 = new ui::NavBar(this);
+    dxNavBar1->setGroupSpacing(4);
+    dxNavBar1->setMinimumWidth(250);
+    const struct {
+        const char *gruppo;
+        std::initializer_list<const char *> collegamenti;
+    } gruppi[] = {
+        {"Dati generali", {"Dati dell'opera", "Dati climatici", "Parametri e opzioni", "Parametri Regionali", "Soggetti"}},
+        {"Struttura dell'edificio", {}},
+        {"Calcoli e verifiche", {"Verifica trasmittanze limite", "Rendimenti, fabbisogni ed EP", "Bilancio energetico e consumi"}},
+        {"Detrazioni fiscali", {"Interventi e risparmio energetico"}},
+    };
+    for (const auto &g : gruppi) {
+        ui::NavGroup *gruppo = dxNavBar1->addGroup(QString::fromUtf8(g.gruppo));
+        for (const char *c : g.collegamenti)
+            collegamenti_ << gruppo->addLink(QString::fromUtf8(c));
+        if (g.collegamenti.size() == 0) {
+            cxDBTreeListSTRUCT = new ui::DbTreeList(gruppo);
+            gruppo->setControl(cxDBTreeListSTRUCT);
+            gruppo->setCollapsible(false);
+        }
+    }
+    dxNavBar1->groups().back()->setExpanded(false);
+    // "Parametri Regionali" waits for a region that has parameters of its own.
+    collegamenti_[3]->setVisible(false);
+    collegamenti_[3]->setEnabled(false);
+    connect(dxNavBar1, &ui::NavBar::linkClicked, this, [this](ui::NavGroup *, QToolButton *l) { dxNavBar1LinkClick(l); });
+}
+
+void TPraticaForm::dxNavBar1LinkClick(QToolButton *link)
+{
+    // The page of each link, in the order of the links.
+    const int pagine[] = {0, 1, 2, 12, 3, 9, 7, 10, 11};
+    const int i = int(collegamenti_.indexOf(link));
+    if (i < 0)
+        return;
+    MostraPaginaNumero(pagine[i]);
+    PageControlDATI->currentWidget()->setFocus();
+}
+
+QString TPraticaForm::PaginaAttiva() const
+{
+    return PageControlDATI->currentWidget() ? PageControlDATI->currentWidget()->objectName() : QString();
+}
+
+QString TPraticaForm::PaginaImpianto() const
+{
+    return PageControlIMPIANTO->currentWidget() ? PageControlIMPIANTO->currentWidget()->objectName() : QString();
+}
+
+void TPraticaForm::MostraPagina(QWidget *pagina)
+{
+    if (PageControlDATI->currentWidget() == TabSheetDIAGNOSI)
+        return;
+    PageControlDATI->setCurrentWidget(pagina);
+}
+
+void TPraticaForm::MostraPaginaNumero(int indice)
+{
+    PageControlDATI->setCurrentIndex(indice);
+}
+
+void TPraticaForm::cxDBLookupComboBoxCOMUNEExit()
+{
+    db::Table &dati = pratica.DBISAMTableDATI;
+    const bool pronta = dati.active() && !dati.isEmpty() && !dati.field(QStringLiteral("SIGLA")).asString().isEmpty()
+                        && dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate().isValid();
+    for (int i : {1, 2, 4, 5, 6, 7, 8})
+        collegamenti_[i]->setEnabled(pronta);
+    cxDBTreeListSTRUCT->setEnabled(pronta);
+}

@@ -1,0 +1,465 @@
+// The pages of the project window: the general data, the page of each kind of tree item and
+// the pages that later parts of the program fill.
+
+#include "shell/pratica_form.h"
+
+#include "common/messages.h"
+#include "common/ui/form_handlers.h"
+#include "common/ui/titolo_panel.h"
+#include "platform/ui/db_check_box.h"
+#include "platform/ui/db_combo_box.h"
+#include "platform/ui/db_date_edit.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/db_line_edit.h"
+#include "platform/ui/db_memo.h"
+#include "platform/ui/db_tree_list.h"
+#include "platform/ui/page_stack.h"
+#include "project/tipi_generatore.h"
+#include "shell/immagini_albero.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kVuota = QStringLiteral("Nessun record inserito. Premere il pulsante Appendi [+].");
+
+// A page: a title strip, then rows of caption and control (with its unit beside it), then
+// whatever follows.
+class Modulo {
+public:
+    Modulo(QWidget *pagina, const QString &titolo) : layout_(new QVBoxLayout(pagina))
+    {
+        layout_->setContentsMargins(0, 0, 0, 0);
+        layout_->setSpacing(6);
+        layout_->addWidget(new TTitoloPanelVel(titolo, pagina));
+    }
+
+    // A row; its caption and unit labels are returned through the pointers when asked. A
+    // control of width 0 takes the whole row.
+    template <class Controllo>
+    Controllo *riga(const QString &etichetta, Controllo *c, const QString &unita = {}, QLabel **didascalia = nullptr,
+                    QLabel **misura = nullptr, int larghezza = 140)
+    {
+        if (!griglia_) {
+            griglia_ = new QGridLayout;
+            griglia_->setContentsMargins(8, 4, 8, 4);
+            griglia_->setHorizontalSpacing(8);
+            griglia_->setColumnStretch(1, 1);
+            layout_->addLayout(griglia_);
+        }
+        const int r = griglia_->rowCount();
+        auto *l = new QLabel(etichetta);
+        griglia_->addWidget(l, r, 0);
+        auto *campo = new QHBoxLayout;
+        campo->setSpacing(6);
+        campo->addWidget(c, larghezza > 0 ? 0 : 1);
+        if (larghezza > 0)
+            c->setFixedWidth(larghezza);
+        auto *u = new QLabel(unita);
+        campo->addWidget(u);
+        u->setVisible(!unita.isEmpty() || misura);
+        if (larghezza > 0)
+            campo->addStretch(1);
+        griglia_->addLayout(campo, r, 1);
+        if (didascalia)
+            *didascalia = l;
+        if (misura)
+            *misura = u;
+        return c;
+    }
+    void sotto(QWidget *w, int stretch = 0) { layout_->addWidget(w, stretch); }
+    void titolo(const QString &testo, QWidget *pagina)
+    {
+        layout_->addWidget(new TTitoloPanelVel(testo, pagina));
+        griglia_ = nullptr;  // rows after it start a grid of their own
+    }
+    void fine() { layout_->addStretch(1); }
+
+private:
+    QVBoxLayout *layout_;
+    QGridLayout *griglia_ = nullptr;
+};
+
+ui::DbLineEdit *edit(ui::DataSource *ds, const char *campo)
+{
+    auto *e = new ui::DbLineEdit;
+    e->bind(ds, QLatin1String(campo));
+    return e;
+}
+
+ui::DbComboBox *combo(ui::DataSource *ds, const char *campo)
+{
+    auto *c = new ui::DbComboBox;
+    c->bind(ds, QLatin1String(campo));
+    return c;
+}
+
+ui::DbCheckBox *spunta(ui::DataSource *ds, const char *campo, const QString &testo)
+{
+    auto *c = new ui::DbCheckBox(testo);
+    c->bind(ds, QLatin1String(campo));
+    return c;
+}
+
+ui::DbGrid *griglia(ui::DataSource *ds, std::initializer_list<ui::Column> colonne)
+{
+    auto *g = new ui::DbGrid;
+    g->setSource(ds);
+    for (const ui::Column &c : colonne)
+        g->addColumn(c);
+    g->setEmptyText(kVuota);
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setStretchLastSection(true);
+    RotellaGrigliaDB(g);
+    return g;
+}
+
+ui::Column colonna(const char *campo, const char *titolo, int larghezza, bool spunta = false)
+{
+    ui::Column c;
+    c.field = QLatin1String(campo);
+    c.caption = QString::fromUtf8(titolo);
+    c.width = larghezza;
+    c.checkBox = spunta;
+    return c;
+}
+
+QWidget *pagina(const char *nome)
+{
+    auto *p = new QWidget;
+    p->setObjectName(QLatin1String(nome));
+    return p;
+}
+
+const QStringList kCategorie = {
+    QStringLiteral("E1 (1)"), QStringLiteral("E1 (2)"), QStringLiteral("E1 (3)"), QStringLiteral("E2"),
+    QStringLiteral("E3"),     QStringLiteral("E4 (1)"), QStringLiteral("E4 (2)"), QStringLiteral("E4 (3)"),
+    QStringLiteral("E5"),     QStringLiteral("E6 (1)"), QStringLiteral("E6 (2)"), QStringLiteral("E6 (3)"),
+    QStringLiteral("E7"),     QStringLiteral("E8"),
+};
+
+} // namespace
+
+void TPraticaForm::CreaPagine()
+{
+    PageControlDATI = new ui::PageStack(this);
+    PageControlDATI->setTabsHidden(true);
+    PageControlDATI->setObjectName(QStringLiteral("PageControlDATI"));
+    const auto nonDisponibile = [this](const char *nome, const char *titolo) {
+        return CreaPaginaNonDisponibile(QLatin1String(nome), QString::fromUtf8(titolo));
+    };
+    // The order is fixed: the navigation links and the item pages choose pages by number.
+    TabSheetDATIOPERA = CreaPaginaDatiOpera();
+    TabSheetDATICLIMATICI = nonDisponibile("TabSheetDATICLIMATICI", " Dati climatici");
+    TabSheetPARAMETRI = nonDisponibile("TabSheetPARAMETRI", " Parametri e opzioni");
+    TabSheetANAGRAFICA = nonDisponibile("TabSheetANAGRAFICA", " Soggetti");
+    TabSheetEDIFICIO = CreaPaginaEdificio();
+    TabSheetZONA = CreaPaginaZona();
+    TabSheetVANO = CreaPaginaVano();
+    TabSheetCALCOLI = nonDisponibile("TabSheetCALCOLI", " Rendimenti, fabbisogni ed EP");
+    TabSheetZONANONSERVITA = CreaPaginaZonaNonServita();
+    TabSheetTRASMITTANZE = nonDisponibile("TabSheetTRASMITTANZE", " Verifica trasmittanze limite");
+    TabSheetFABBISOGNICOMBUSTIBILE = nonDisponibile("TabSheetFABBISOGNICOMBUSTIBILE", " Bilancio energetico e consumi");
+    TabSheetINTERVENTI = nonDisponibile("TabSheetINTERVENTI", " Interventi e risparmio energetico");
+    TabSheetREGIONALI = nonDisponibile("TabSheetREGIONALI", " Parametri Regionali");
+    TabSheetIMPIANTO = CreaPaginaImpianto();
+    TabSheetGENERATORE = CreaPaginaGeneratore();
+    TabSheetDIAGNOSI = nonDisponibile("TabSheetDIAGNOSI", " Diagnosi energetica");
+    for (QWidget *p : {TabSheetDATIOPERA, TabSheetDATICLIMATICI, TabSheetPARAMETRI, TabSheetANAGRAFICA,
+                       TabSheetEDIFICIO, TabSheetZONA, TabSheetVANO, TabSheetCALCOLI, TabSheetZONANONSERVITA,
+                       TabSheetTRASMITTANZE, TabSheetFABBISOGNICOMBUSTIBILE, TabSheetINTERVENTI, TabSheetREGIONALI,
+                       TabSheetIMPIANTO, TabSheetGENERATORE, TabSheetDIAGNOSI})
+        PageControlDATI->addTab(p, p->objectName());
+    AttaccaGestoriEditor(PageControlDATI);
+}
+
+QWidget *TPraticaForm::CreaPaginaNonDisponibile(const QString &nome, const QString &titolo)
+{
+    auto *p = new QWidget;
+    p->setObjectName(nome);
+    Modulo m(p, titolo);
+    auto *avviso = new QLabel(QStringLiteral("Pagina non ancora disponibile in questa versione del programma."));
+    avviso->setContentsMargins(8, 8, 8, 8);
+    m.sotto(avviso);
+    m.fine();
+    return p;
+}
+
+QWidget *TPraticaForm::CreaPaginaDatiOpera()
+{
+    QWidget *p = pagina("TabSheetDATIOPERA");
+    Modulo m(p, QStringLiteral(" Dati dell'opera"));
+    // Province and date complete the general data: leaving them opens the rest of the project.
+    const auto allUscita = [this](QWidget *controllo) {
+        connect(qobject_cast<QLineEdit *>(controllo) ? qobject_cast<QLineEdit *>(controllo)
+                                                     : static_cast<QAbstractSpinBox *>(controllo)->findChild<QLineEdit *>(),
+                &QLineEdit::editingFinished, this, [this] { QTimer::singleShot(0, this, [this] { cxDBLookupComboBoxCOMUNEExit(); }); });
+    };
+    m.riga(QStringLiteral(" Comune:"), edit(&dsDATI, "COMUNE"), {}, nullptr, nullptr, 260);
+    allUscita(m.riga(QStringLiteral(" Provincia:"), edit(&dsDATI, "SIGLA"), {}, nullptr, nullptr, 50));
+    m.riga(QStringLiteral(" Regione:"), edit(&dsDATI, "REGIONE"), {}, nullptr, nullptr, 200);
+    auto *data = new ui::DbDateEdit;
+    data->bind(&dsDATI, QStringLiteral("DATAAPPLICAZIONE"));
+    allUscita(m.riga(QStringLiteral(" Data di applicazione:"), data, {}, nullptr, nullptr, 110));
+    auto *oggetto = new ui::DbMemo;
+    oggetto->bind(&dsDATI, QStringLiteral("OGGETTOOPERA"));
+    oggetto->setFixedHeight(70);
+    m.riga(QStringLiteral(" Oggetto dell'opera:"), oggetto, {}, nullptr, nullptr, 0);
+    auto *ubicazione = new ui::DbMemo;
+    ubicazione->bind(&dsDATI, QStringLiteral("UBICAZIONE"));
+    ubicazione->setFixedHeight(50);
+    m.riga(QStringLiteral(" Ubicazione:"), ubicazione, {}, nullptr, nullptr, 0);
+    m.fine();
+    return p;
+}
+
+QWidget *TPraticaForm::CreaPaginaEdificio()
+{
+    QWidget *p = pagina("TabSheetEDIFICIO");
+    Modulo m(p, QStringLiteral(" Dati dell'edificio"));
+    m.riga(QStringLiteral(" Descrizione:"), edit(&dsEDIFICIO, "DESCRIZIONEBREVE"), {}, nullptr, nullptr, 300);
+    m.riga(QStringLiteral(" Superficie utile netta:"), edit(&dsEDIFICIO, "SUPERFICIENETTA"), QStringLiteral("m²"));
+    m.riga(QStringLiteral(" Superficie lorda:"), edit(&dsEDIFICIO, "SUPERFICIELORDA"), QStringLiteral("m²"));
+    m.riga(QStringLiteral(" Volume netto:"), edit(&dsEDIFICIO, "VOLUMENETTO"), QStringLiteral("m³"));
+    m.titolo(QStringLiteral(" Zone dell'edificio"), p);
+    m.sotto(griglia(&dsELENCOZONE, {colonna("DESCRIZIONEBREVE", "Zona", 220), colonna("CATEGORIAZONA", "Categoria", 80),
+                                    colonna("SUPERFICIENETTA", "Superficie [m²]", 110),
+                                    colonna("VOLUMENETTO", "Volume [m³]", 110)}),
+            1);
+    return p;
+}
+
+QWidget *TPraticaForm::CreaPaginaZona()
+{
+    QWidget *p = pagina("TabSheetZONA");
+    Modulo m(p, QString());
+    TitoloZONA = p->findChild<TTitoloPanelVel *>();
+    m.riga(QStringLiteral(" Descrizione:"), edit(&dsEDIFICIO, "DESCRIZIONEBREVE"), {}, nullptr, nullptr, 300);
+    auto *categoria = m.riga(QStringLiteral(" Categoria (D.P.R. 412/93):"), combo(&dsEDIFICIO, "CATEGORIAZONA"));
+    categoria->setTextItems(kCategorie);
+    m.riga(QStringLiteral(" Temperatura interna:"), edit(&dsEDIFICIO, "TEMPERATURAINTERNA"), QStringLiteral("°C"));
+    m.riga(QStringLiteral(" Superficie utile netta:"), edit(&dsEDIFICIO, "SUPERFICIENETTA"), QStringLiteral("m²"));
+    m.riga(QStringLiteral(" Altezza media:"), edit(&dsEDIFICIO, "ALTEZZAMEDIA"), QStringLiteral("m"));
+    m.riga(QStringLiteral(" Volume netto:"), edit(&dsEDIFICIO, "VOLUMENETTO"), QStringLiteral("m³"));
+    m.titolo(QStringLiteral(" Impianti che servono la zona"), p);
+    m.sotto(griglia(&dsIMPIANTIPERZONA, {colonna("LOOKDESCRIZIONE", "Impianto", 220), colonna("RSC", "Riscaldamento", 95, true),
+                                         colonna("ACS", "A.C.S.", 60, true), colonna("RFC", "Raffrescamento", 100, true),
+                                         colonna("VEN", "Ventilazione", 90, true)}),
+            1);
+    return p;
+}
+
+QWidget *TPraticaForm::CreaPaginaZonaNonServita()
+{
+    QWidget *p = pagina("TabSheetZONANONSERVITA");
+    Modulo m(p, QStringLiteral(" Dati della zona non servita dall'impianto"));
+    m.riga(QStringLiteral(" Descrizione:"), edit(&dsEDIFICIO, "DESCRIZIONEBREVE"), {}, nullptr, nullptr, 300);
+    m.riga(QStringLiteral(" Categoria (D.P.R. 412/93):"), combo(&dsEDIFICIO, "CATEGORIAZONA"))->setTextItems(kCategorie);
+    m.riga(QStringLiteral(" Temperatura interna:"), edit(&dsEDIFICIO, "TEMPERATURAINTERNA"), QStringLiteral("°C"));
+    m.riga(QStringLiteral(" Superficie utile netta:"), edit(&dsEDIFICIO, "SUPERFICIENETTA"), QStringLiteral("m²"));
+    m.riga(QStringLiteral(" Volume netto:"), edit(&dsEDIFICIO, "VOLUMENETTO"), QStringLiteral("m³"));
+    m.fine();
+    return p;
+}
+
+QWidget *TPraticaForm::CreaPaginaVano()
+{
+    QWidget *p = pagina("TabSheetVANO");
+    Modulo m(p, QStringLiteral(" Dati del vano"));
+    m.riga(QStringLiteral(" Descrizione:"), edit(&dsEDIFICIO, "DESCRIZIONEBREVE"), {}, nullptr, nullptr, 300);
+    m.riga(QStringLiteral(" Superficie utile netta:"), edit(&dsEDIFICIO, "SUPERFICIENETTA"), QStringLiteral("m²"));
+    m.riga(QStringLiteral(" Altezza media:"), edit(&dsEDIFICIO, "ALTEZZAMEDIA"), QStringLiteral("m"));
+    m.riga(QStringLiteral(" Volume netto:"), edit(&dsEDIFICIO, "VOLUMENETTO"), QStringLiteral("m³"));
+    m.titolo(QStringLiteral(" Elementi disperdenti del vano"), p);
+    cxGridELEMENTI = griglia(&dsELEMENTI, {colonna("DESCRIZIONE", "Descrizione", 220), colonna("CODICESTRUTTURA", "Codice", 75),
+                                           colonna("ORIENTAMENTO", "Orientamento", 95), colonna("DIMENSIONE", "Dimensione [m]", 105),
+                                           colonna("ALTEZZA", "Altezza [m]", 85), colonna("TRASMITTANZAU1", "U [W/m²K]", 80),
+                                           colonna("DISPERSIONETOTALE", "Dispersione [W]", 105)});
+    cxGridELEMENTI->setObjectName(QStringLiteral("cxGridELEMENTI"));
+    TastoPremutoEditor(cxGridELEMENTI);
+    m.sotto(cxGridELEMENTI, 1);
+    m.sotto(CreaPaginaElementi());
+    return p;
+}
+
+QWidget *TPraticaForm::CreaPaginaElementi()
+{
+    PageControlELEMENTI = new QStackedWidget;
+    PageControlELEMENTI->setObjectName(QStringLiteral("PageControlELEMENTI"));
+    const auto cambiaConfine = [this](ui::DbCheckBox *c) {
+        connect(c, &QCheckBox::toggled, this, [this] { DBISAMTableELEMENTIAfterScroll(); });
+        return c;
+    };
+    const auto confine = [this] {
+        ui::DbComboBox *c = combo(&dsELEMENTI, "CONFINE");
+        c->setLookup(&dsELENCOZONE, QStringLiteral("IDUNICO"), QStringLiteral("DESCRIZIONEBREVE"));
+        return c;
+    };
+    const auto orientamento = [this] {
+        ui::DbComboBox *c = combo(&dsELEMENTI, "ORIENTAMENTO");
+        c->setLookup(&dsORIENTAMENTO, QStringLiteral("ORIENTAMENTO"), QStringLiteral("ORIENTAMENTO"));
+        return c;
+    };
+    PageControlELEMENTI->addWidget(new QWidget);  // nothing chosen
+
+    QWidget *parete = pagina("TabSheetPARETI");
+    Modulo mp(parete, QStringLiteral(" Parete"));
+    EditDimensioneParete = mp.riga(QStringLiteral(" Lunghezza:"), edit(&dsELEMENTI, "DIMENSIONE"), QStringLiteral("m"),
+                                   &LabelDimensioneParete, &LabelUnitaParete);
+    EditAltezzaParete = mp.riga(QStringLiteral(" Altezza:"), edit(&dsELEMENTI, "ALTEZZA"), QStringLiteral("m"),
+                                &LabelAltezzaParete, &LabelUnitaAltezzaParete);
+    ComboOrientamentoParete = mp.riga(QStringLiteral(" Orientamento:"), orientamento(), {}, &LabelOrientamentoParete);
+    mp.riga(QString(), cambiaConfine(spunta(&dsELEMENTI, "PARETEINTERNA", QStringLiteral("Struttura confinante con altra zona"))),
+            {}, nullptr, nullptr, 0);
+    ComboConfineParete = mp.riga(QStringLiteral(" Zona confinante:"), confine(), {}, &LabelConfineParete, nullptr, 220);
+    BtnComposta = mp.riga(QString(), new QPushButton(QStringLiteral("Modifica parete composta")));
+    connect(BtnComposta, &QPushButton::clicked, this, [this] { Trafficator(27); });
+    mp.fine();
+    PageControlELEMENTI->addWidget(parete);
+
+    QWidget *finestra = pagina("TabSheetFINESTRE");
+    Modulo mf(finestra, QStringLiteral(" Componente finestrato"));
+    EditLarghezzaFinestra = mf.riga(QStringLiteral(" Larghezza:"), edit(&dsELEMENTI, "DIMENSIONE"), QStringLiteral("m"));
+    EditAltezzaFinestra = mf.riga(QStringLiteral(" Altezza:"), edit(&dsELEMENTI, "ALTEZZA"), QStringLiteral("m"));
+    ComboOrientamentoFinestra = mf.riga(QStringLiteral(" Orientamento:"), orientamento());
+    EditTiltFinestra = mf.riga(QStringLiteral(" Inclinazione:"), edit(&dsELEMENTI, "TILT"), QStringLiteral("°"));
+    mf.riga(QString(), cambiaConfine(spunta(&dsELEMENTI, "PARETEINTERNA", QStringLiteral("Struttura confinante con altra zona"))),
+            {}, nullptr, nullptr, 0);
+    ComboConfineFinestra = mf.riga(QStringLiteral(" Zona confinante:"), confine(), {}, nullptr, nullptr, 220);
+    BtnCompostaFinestra = mf.riga(QString(), new QPushButton(QStringLiteral("Modifica parete composta")), {}, nullptr, nullptr, 180);
+    connect(BtnCompostaFinestra, &QPushButton::clicked, this, [this] {
+        Trafficator(BtnCompostaFinestra->text() == QLatin1String("Modifica solaio composto") ? 62 : 27);
+    });
+    mf.fine();
+    PageControlELEMENTI->addWidget(finestra);
+
+    QWidget *ponte = pagina("TabSheetPONTITERMICI");
+    Modulo mt(ponte, QStringLiteral(" Ponte termico"));
+    mt.riga(QStringLiteral(" Lunghezza:"), edit(&dsELEMENTI, "LUNGHEZZAPONTE"), QStringLiteral("m"));
+    mt.riga(QStringLiteral(" Trasmittanza lineica:"), edit(&dsELEMENTI, "TRASMITTANZALINEICA"), QStringLiteral("W/mK"));
+    mt.riga(QString(), cambiaConfine(spunta(&dsELEMENTI, "PARETEINTERNA", QStringLiteral("Ponte termico verso altra zona"))),
+            {}, nullptr, nullptr, 0);
+    ComboConfinePonte = mt.riga(QStringLiteral(" Zona confinante:"), confine(), {}, nullptr, nullptr, 220);
+    mt.fine();
+    PageControlELEMENTI->addWidget(ponte);
+
+    QWidget *solaio = pagina("TabSheetSOLAI");
+    Modulo ms(solaio, QStringLiteral(" Solaio"));
+    EditDimensioneSolaio = ms.riga(QStringLiteral(" Superficie:"), edit(&dsELEMENTI, "DIMENSIONE"), QStringLiteral("m²"));
+    ui::DbComboBox *tipo = ms.riga(QStringLiteral(" Tipo di solaio:"), combo(&dsELEMENTI, "TIPOSOLAIO"), {}, nullptr, nullptr, 220);
+    for (const auto &[valore, testo] : {std::pair{"1", "Solaio inferiore"}, std::pair{"2", "Solaio superiore"},
+                                        std::pair{"3", "Solaio esterno orizzontale"}, std::pair{"4", "Solaio esterno inclinato"},
+                                        std::pair{"5", "Solaio interno alla zona"}})
+        tipo->addItem(QLatin1String(valore), QLatin1String(testo));
+    connect(tipo, &QComboBox::currentIndexChanged, this, [this] { DBISAMTableELEMENTIAfterScroll(); });
+    EditTiltSolaio = ms.riga(QStringLiteral(" Inclinazione:"), edit(&dsELEMENTI, "TILT"), QStringLiteral("°"));
+    ms.riga(QString(), cambiaConfine(spunta(&dsELEMENTI, "PARETEINTERNA", QStringLiteral("Struttura confinante con altra zona"))),
+            {}, nullptr, nullptr, 0);
+    ComboConfineSolaio = ms.riga(QStringLiteral(" Zona confinante:"), confine(), {}, nullptr, nullptr, 220);
+    BtnCompostaSolaio = ms.riga(QString(), new QPushButton(QStringLiteral("Modifica solaio composto")), {}, nullptr, nullptr, 180);
+    connect(BtnCompostaSolaio, &QPushButton::clicked, this, [this] { Trafficator(62); });
+    ms.fine();
+    PageControlELEMENTI->addWidget(solaio);
+    PageControlELEMENTI->setFixedHeight(PageControlELEMENTI->sizeHint().height());
+    return PageControlELEMENTI;
+}
+
+QWidget *TPraticaForm::CreaPaginaImpianto()
+{
+    QWidget *p = pagina("TabSheetIMPIANTO");
+    auto *layout = new QVBoxLayout(p);
+    layout->setContentsMargins(0, 0, 0, 0);
+    TitoloIMPIANTO = new TTitoloPanelVel(QStringLiteral(" Dettaglio impianto"), p);
+    layout->addWidget(TitoloIMPIANTO);
+    PageControlIMPIANTO = new QTabWidget(p);
+    PageControlIMPIANTO->setObjectName(QStringLiteral("PageControlIMPIANTO"));
+    layout->addWidget(PageControlIMPIANTO, 1);
+
+    QWidget *dati = pagina("TabSheetDATIIMPIANTO");
+    Modulo m(dati, QStringLiteral(" Dati dell'impianto"));
+    m.riga(QStringLiteral(" Descrizione:"), edit(&dsEDIFICIO, "DESCRIZIONEBREVE"), {}, nullptr, nullptr, 300);
+    LabelDistribuzione = new QLabel;
+    m.riga(QStringLiteral(" Distribuzione:"), LabelDistribuzione, {}, nullptr, nullptr, 0);
+    BtnDistribuzione = m.riga(QString(), new QPushButton(QStringLiteral("Calcola rendimento di distribuzione")), {}, nullptr,
+                              nullptr, 260);
+    connect(BtnDistribuzione, &QPushButton::clicked, this, [] {
+        MostraMessaggio(QStringLiteral("Funzione non ancora disponibile in questa versione del programma"));
+    });
+    m.fine();
+    PageControlIMPIANTO->addTab(dati, QStringLiteral("Impianto"));
+
+    QWidget *elenco = pagina("TabSheetELENCO_GENERATORI");
+    Modulo e(elenco, QStringLiteral(" Generatori dell'impianto"));
+    e.sotto(griglia(&dsGENERATORE, {colonna("DESCRIZIONE", "Descrizione", 220), colonna("TIPOGENERATORE", "Tipologia", 230),
+                                    colonna("COMBUSTIBILE", "Combustibile", 100),
+                                    colonna("POTENZANOMINALE", "Potenza nominale [kW]", 140)}),
+            1);
+    PageControlIMPIANTO->addTab(elenco, QStringLiteral("Elenco generatori"));
+    connect(PageControlIMPIANTO, &QTabWidget::currentChanged, this, [this] { emit statoCambiato(); });
+    return p;
+}
+
+QWidget *TPraticaForm::CreaPaginaGeneratore()
+{
+    QWidget *p = pagina("TabSheetGENERATORE");
+    Modulo m(p, QStringLiteral(" Dati del generatore"));
+    LabelNormaGeneratore = new QLabel;
+    m.riga(QStringLiteral(" Norma di riferimento:"), LabelNormaGeneratore, {}, nullptr, nullptr, 0);
+    m.riga(QStringLiteral(" Descrizione generatore:"), edit(&dsGENERATORE, "DESCRIZIONE"), {}, nullptr, nullptr, 300);
+    ui::DbComboBox *tipo = m.riga(QStringLiteral(" Tipologia:"), combo(&dsGENERATORE, "TIPOGENERATORE"), {}, nullptr, nullptr, 300);
+    QStringList tipi;
+    for (const TipoGeneratore &t : TipiGeneratore())
+        tipi << QLatin1String(t.nome);
+    tipo->setTextItems(tipi);
+    m.riga(QStringLiteral(" Fluido termovettore:"), combo(&dsGENERATORE, "FLUIDOTERMOVETTORE"))
+        ->setTextItems({QStringLiteral("ARIA"), QStringLiteral("ACQUA")});
+    m.riga(QStringLiteral(" Combustibile:"), edit(&dsGENERATORE, "COMBUSTIBILE"), {}, nullptr, nullptr, 200);
+    m.riga(QStringLiteral(" Potenza nominale:"), edit(&dsGENERATORE, "POTENZANOMINALE"), QStringLiteral("kW"));
+    m.riga(QString(), spunta(&dsGENERATORE, "SERVIZIO_RSC", QStringLiteral("Servizio RISCALDAMENTO")), {}, nullptr, nullptr, 0);
+    m.riga(QString(), spunta(&dsGENERATORE, "SERVIZIO_ACS", QStringLiteral("Servizio A.C.S.")), {}, nullptr, nullptr, 0);
+    m.riga(QString(), spunta(&dsGENERATORE, "SERVIZIO_RFC", QStringLiteral("Servizio RAFFRESCAMENTO")), {}, nullptr, nullptr, 0);
+    for (const auto &[campo, testo] : {std::pair{"FC_EPNR", " Fattore di energia primaria non rinnovabile:"},
+                                       std::pair{"FC_EPR", " Fattore di energia primaria rinnovabile:"}}) {
+        ui::DbLineEdit *fattore = m.riga(QString::fromUtf8(testo), edit(&dsGENERATORE, campo));
+        ImpostaSolaLettura(fattore, true);
+    }
+    m.fine();
+    return p;
+}
+
+void TPraticaForm::CreaAlbero()
+{
+    cxDBTreeListSTRUCT->setSource(&dsEDIFICIO);
+    cxDBTreeListSTRUCT->setKeyFields(QStringLiteral("IDUNICO"), QStringLiteral("PADRE"), 0);
+    ui::Column descrizione;
+    descrizione.field = QStringLiteral("DESCRIZIONEBREVE");
+    descrizione.caption = QStringLiteral("Struttura dell'edificio");
+    descrizione.editable = false;
+    cxDBTreeListSTRUCT->addColumn(descrizione);
+    cxDBTreeListSTRUCT->setHeaderHidden(true);
+    cxDBTreeListSTRUCT->setImageField(QStringLiteral("ICONA"), [](const QVariant &v) { return ImmagineVoce(v.toInt()); });
+    RotellaAlbero(cxDBTreeListSTRUCT);
+    cxDBTreeListSTRUCT->installEventFilter(this);
+}
+
+bool TPraticaForm::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (oggetto == cxDBTreeListSTRUCT && evento->type() == QEvent::FocusIn)
+        cxDBTreeListSTRUCTEnter();
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+void TPraticaForm::cxDBTreeListSTRUCTEnter()
+{
+    for (ui::DbGrid *g : findChildren<ui::DbGrid *>())
+        g->setEmptyText(kVuota);
+    DBISAMTableEDIFICIOAfterScroll();
+}

@@ -1,0 +1,173 @@
+// The project window's 70 actions by number, the main window's items that reach them, and
+// the enabling of the items by the active window and its page.
+
+#include "shell_fixture.h"
+
+#include "platform/ui/db_tree_list.h"
+#include "platform/ui/page_stack.h"
+
+#include <QAction>
+#include <QDate>
+#include <QMenu>
+
+namespace {
+
+const QString kNonDisponibile = QStringLiteral("Funzione non ancora disponibile in questa versione del programma.");
+
+class ComandiTest : public EsempioApertoTest {
+protected:
+    void SetUp() override
+    {
+        EsempioApertoTest::SetUp();
+        const QList<QAction *> &azioni = finestra->ActionList1();
+        for (int i = 0; i < azioni.size(); ++i)
+            QObject::connect(azioni[i], &QAction::triggered, [this, i] { eseguite << i + 1; });
+    }
+    QList<int> eseguite;
+};
+
+TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
+{
+    ASSERT_EQ(finestra->ActionList1().size(), 70);
+    EXPECT_EQ(finestra->ActionList1()[0]->objectName(), QStringLiteral("ActionTaglia"));
+    EXPECT_EQ(finestra->ActionList1()[33]->objectName(), QStringLiteral("ActionStampaCertificazione"));
+    EXPECT_EQ(finestra->ActionList1()[69]->objectName(), QStringLiteral("ActionStampaRiepilopoENEA"));
+    for (int n = 1; n <= 70; ++n) {
+        messaggi.clear();
+        finestra->Trafficator(n);
+        ASSERT_EQ(eseguite.size(), n) << n;
+        EXPECT_EQ(eseguite.back(), n);
+        switch (n) {
+        case 10:  // no command of its own
+        case 40:  // the tree's expand and collapse
+        case 41: EXPECT_TRUE(messaggi.messages().empty()) << n; break;
+        case 47:  // every generator to every zone, after asking
+            ASSERT_EQ(messaggi.messages().size(), 1u);
+            EXPECT_EQ(messaggi.messages()[0].text,
+                      QStringLiteral("Associazione automatica di tutti i generatori a tutte le zone. Procedere?"));
+            break;
+        default: EXPECT_EQ(messaggi.texts(), QStringList{kNonDisponibile}) << n; break;
+        }
+    }
+    finestra->Trafficator(0);
+    finestra->Trafficator(71);
+    finestra->ActionList1()[39]->setEnabled(false);
+    finestra->Trafficator(40);  // a disabled action does not run
+    EXPECT_EQ(eseguite.size(), 70);
+}
+
+TEST_F(ComandiTest, ExpandAndCollapseActOnTheProjectTree)
+{
+    finestra->Trafficator(40);
+    const QModelIndex edificio = finestra->cxDBTreeListSTRUCT->model()->index(1, 0);
+    EXPECT_TRUE(finestra->cxDBTreeListSTRUCT->isExpanded(edificio));
+    finestra->Trafficator(41);
+    EXPECT_FALSE(finestra->cxDBTreeListSTRUCT->isExpanded(edificio));
+}
+
+TEST_F(ComandiTest, TheMainWindowsItemsRunTheirActions)
+{
+    const struct {
+        const char *voce;
+        int azione;
+    } casi[] = {
+        {"btnTaglia", 1},
+        {"btnSpostaGiu", 9},
+        {"btnStampaSchedaElemento", 11},
+        {"btnStampaCertificazione", 34},
+        {"btnStampaCertificatoLiguria", 34},  // the regional exports are the certificate's
+        {"btnQuadroSIPEE", 34},
+        {"btnStampaQuadroSACE", 38},
+        {"btnEsportaXLS", 54},
+        {"btnDiagnosi", 66},
+        {"btnTornaIndietro", 66},              // a click of "Diagnosi"
+        {"btnStampaDetrFiscaliENEA", 70},
+    };
+    for (const auto &c : casi) {
+        eseguite.clear();
+        QAction *voce = principale->Voce(QLatin1String(c.voce));
+        ASSERT_NE(voce, nullptr) << c.voce;
+        voce->setEnabled(true);  // the page rules are another test's
+        voce->trigger();
+        EXPECT_EQ(eseguite, QList<int>{c.azione}) << c.voce;
+    }
+}
+
+TEST_F(ComandiTest, WithoutAProjectWindowTheProjectItemsAreOffAndDoNothing)
+{
+    EXPECT_TRUE(principale->Voce(QStringLiteral("btnSalva"))->isEnabled());
+    EXPECT_FALSE(principale->Voce(QStringLiteral("btnEliminaTempDir"))->isEnabled());
+    EXPECT_TRUE(principale->Menu(QStringLiteral("Modifica"))->menuAction()->isEnabled());
+    Chiudi(finestra);
+    for (const char *voce : {"btnSalva", "btnSalvaConNome", "btnChiudi", "btnAppendi", "btnTaglia", "btnCopia",
+                             "btnStampaSchedaElemento", "btnEspandiTutto"})
+        EXPECT_FALSE(principale->Voce(QLatin1String(voce))->isEnabled()) << voce;
+    EXPECT_FALSE(principale->Menu(QStringLiteral("Modifica"))->menuAction()->isEnabled());
+    EXPECT_FALSE(principale->Menu(QStringLiteral("Stampe"))->menuAction()->isEnabled());
+    EXPECT_TRUE(principale->Voce(QStringLiteral("btnEliminaTempDir"))->isEnabled());
+    principale->btnCallTrafficatorClick(QStringLiteral("btnAppendi"));  // no window: nothing
+    EXPECT_TRUE(eseguite.isEmpty());
+    EXPECT_TRUE(messaggi.messages().empty());
+}
+
+TEST_F(ComandiTest, PrintComposeAndExportFollowThePage)
+{
+    const struct {
+        QWidget *TPraticaForm::*pagina;
+        bool stampa, componi, esporta;
+    } casi[] = {
+        {&TPraticaForm::TabSheetZONA, true, true, false},
+        {&TPraticaForm::TabSheetVANO, true, true, false},
+        {&TPraticaForm::TabSheetTRASMITTANZE, true, false, false},
+        {&TPraticaForm::TabSheetIMPIANTO, true, true, false},
+        {&TPraticaForm::TabSheetCALCOLI, false, false, true},
+        {&TPraticaForm::TabSheetFABBISOGNICOMBUSTIBILE, false, false, true},
+        {&TPraticaForm::TabSheetDATIOPERA, false, false, false},
+    };
+    for (const auto &c : casi) {
+        finestra->PageControlDATI->setCurrentWidget(finestra->*c.pagina);
+        principale->UpdateItems();
+        const QString pagina = finestra->PaginaAttiva();
+        EXPECT_EQ(principale->Voce(QStringLiteral("btnStampaSchedaElemento"))->isEnabled(), c.stampa) << pagina.toStdString();
+        EXPECT_EQ(principale->Voce(QStringLiteral("btnComponiSchedaElemento"))->isEnabled(), c.componi) << pagina.toStdString();
+        EXPECT_EQ(principale->Voce(QStringLiteral("btnEsportaXLS"))->isEnabled(), c.esporta) << pagina.toStdString();
+    }
+    EXPECT_FALSE(principale->Voce(QStringLiteral("btnAssociaGenAlleZone"))->isVisible());  // never shown
+}
+
+TEST_F(ComandiTest, TheDiagnosisPageTradesTheCertificateItemsForItsOwn)
+{
+    finestra->PageControlDATI->setCurrentWidget(finestra->TabSheetDIAGNOSI);
+    principale->UpdateItems();
+    EXPECT_TRUE(principale->Voce(QStringLiteral("btnDiagnosi"))->isChecked());
+    EXPECT_TRUE(principale->Voce(QStringLiteral("btnTornaIndietro"))->isVisible());
+    EXPECT_FALSE(principale->Voce(QStringLiteral("btnStampaCertificazione"))->isVisible());
+    EXPECT_FALSE(principale->Voce(QStringLiteral("btnQuadroSIPEE"))->isVisible());
+    EXPECT_TRUE(principale->Voce(QStringLiteral("btnComponiRelazioneDGN"))->isVisible());
+    EXPECT_TRUE(principale->Voce(QStringLiteral("btnStampaStrutture"))->isVisible());
+    EXPECT_FALSE(principale->Voce(QStringLiteral("btnDuplica"))->isEnabled());
+
+    finestra->PageControlDATI->setCurrentWidget(finestra->TabSheetDATIOPERA);
+    principale->UpdateItems();
+    EXPECT_FALSE(principale->Voce(QStringLiteral("btnDiagnosi"))->isChecked());
+    EXPECT_FALSE(principale->Voce(QStringLiteral("btnTornaIndietro"))->isVisible());
+    EXPECT_TRUE(principale->Voce(QStringLiteral("btnStampaCertificazione"))->isVisible());
+    EXPECT_FALSE(principale->Voce(QStringLiteral("btnComponiRelazioneDGN"))->isVisible());
+    EXPECT_FALSE(principale->Voce(QStringLiteral("btnDicSost1152008"))->isVisible());
+}
+
+TEST_F(ComandiTest, TheQualificationAndAnnouncementCompositionsNeedAProjectFromOctober2015)
+{
+    db::Table &dati = finestra->pratica.DBISAMTableDATI;
+    for (const auto &[data, mostrate] : {std::pair{QDate(2015, 9, 30), false}, std::pair{QDate(2015, 10, 1), true}}) {
+        dati.edit();
+        dati.field(QStringLiteral("DATAAPPLICAZIONE")).setDate(data);
+        dati.post();
+        principale->UpdateItems();
+        EXPECT_EQ(principale->Voce(QStringLiteral("btnComponiAQE"))->isVisible(), mostrate) << data.toString().toStdString();
+        EXPECT_EQ(principale->Voce(QStringLiteral("btnComponiANNUNCIO"))->isVisible(), mostrate);
+        EXPECT_TRUE(principale->Voce(QStringLiteral("btnAttestatoQualificazione"))->isVisible());
+    }
+}
+
+} // namespace

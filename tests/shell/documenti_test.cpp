@@ -1,0 +1,212 @@
+// The document commands of the main window: new, save under a name, close, reopen from the
+// recent list, and the questions before changes are lost.
+
+#include "shell_fixture.h"
+
+#include "project/documento_fixture.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace {
+
+// Every table of a work folder, its rows as texts.
+struct Tabelle : DocumentoTest {
+    using DocumentoTest::istantanea;
+};
+
+QAction *VoceRecente(TMainForm &w, const QString &percorso)
+{
+    for (QAction *a : w.Menu(QStringLiteral("File"))->actions())
+        if (a->objectName() == QLatin1String("btnMRUItem") && a->data().toString() == percorso)
+            return a;
+    return nullptr;
+}
+
+TEST_F(ShellTest, ANewDocumentSavedUnderANameReopensFromTheRecentListWithTheSameTables)
+{
+    TMainForm &w = Avvia();
+    w.btnNuovoClick();
+    TPraticaForm *f = w.FinestraAttiva();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Nuovo documento"));
+    EXPECT_EQ(f->pratica.cNomeFileQuovara, documento("Nuovo documento.QVN"));
+    EXPECT_TRUE(w.DocumentiRecenti().isEmpty());  // a new document is not listed
+    const QString cartella = f->pratica.cArchivioPath;
+
+    nomeSalvataggio = documento("Villetta");  // the extension comes by itself
+    w.btnSalvaClick(false);  // never saved: the plain save asks for a name
+    EXPECT_EQ(propostoAlSalvataggio, QString());
+    const QString salvato = documento("Villetta.QVN");
+    ASSERT_TRUE(QFileInfo::exists(salvato));
+    EXPECT_EQ(f->pratica.cNomeFileQuovara, salvato);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Villetta"));
+    EXPECT_EQ(w.btnWindows.front().first, QStringLiteral("Villetta"));
+    EXPECT_FALSE(f->pratica.lPraticaModificata);
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(w.DocumentiRecenti(), QStringList{salvato});
+    const auto prima = Tabelle::istantanea(cartella);
+    EXPECT_EQ(prima.size(), 57u);
+
+    Chiudi(f);  // nothing changed since the save: no question
+    EXPECT_TRUE(messaggi.messages().empty());
+    EXPECT_EQ(w.nMdiChilds, 0);
+    EXPECT_EQ(w.FinestraAttiva(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(cartella));  // the work folder went with its window
+    EXPECT_TRUE(w.btnWindows.empty());
+
+    QAction *recente = VoceRecente(w, salvato);
+    ASSERT_NE(recente, nullptr);
+    recente->trigger();
+    TPraticaForm *g = w.FinestraAttiva();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->windowTitle(), QStringLiteral("Villetta"));
+    EXPECT_EQ(Tabelle::istantanea(g->pratica.cArchivioPath), prima);
+    EXPECT_FALSE(g->pratica.lPraticaModificata);
+    EXPECT_TRUE(messaggi.messages().empty());
+}
+
+TEST_F(ShellTest, ANewDocumentStartsWithAGeneratorAndAZoneAndIsMarkedModified)
+{
+    TMainForm &w = Avvia();
+    w.btnNuovoClick();
+    Pratica &p = w.FinestraAttiva()->pratica;
+    EXPECT_EQ(p.DBISAMTableEDIFICIO.recordCount(), 4);
+    EXPECT_TRUE(p.DBISAMTableEDIFICIO.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Nuova zona")));
+    EXPECT_TRUE(p.DBISAMTableEDIFICIO.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Nuovo generatore")));
+    EXPECT_EQ(p.DBISAMTableEDIFICIO.field(QStringLiteral("TIPO")).asInteger(), 11);
+    EXPECT_TRUE(p.lPraticaModificata);
+}
+
+TEST_F(ShellTest, ClosingAModifiedDocumentAsksAndKeepsTheChangesUnlessToldOtherwise)
+{
+    const struct {
+        const char *caso;
+        Button risposta;
+        const char *nome;  // of the save dialog
+        bool resta, scritto;
+    } casi[] = {
+        {"Annulla", Button::Cancel, "", true, false},
+        {"No", Button::No, "", false, false},
+        {"Si e un nome", Button::Yes, "Casa.QVN", false, true},
+        {"Si, nome annullato", Button::Yes, "", true, false},  // nothing saved: nothing lost either
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        TMainForm &w = Avvia();
+        w.btnNuovoClick();
+        TPraticaForm *f = w.FinestraAttiva();
+        nomeSalvataggio = *c.nome ? documento(c.nome) : QString();
+        messaggi.clear();
+        messaggi.answer(c.risposta);
+        Chiudi(f);
+        ASSERT_EQ(messaggi.messages().size(), 1u);
+        EXPECT_EQ(messaggi.messages()[0].text, QStringLiteral("Salvare le modifiche a Nuovo documento?"));
+        EXPECT_EQ(messaggi.messages()[0].focus, Button::Yes);
+        EXPECT_EQ(w.FinestraAttiva() != nullptr, c.resta);
+        EXPECT_EQ(w.nMdiChilds, c.resta ? 1 : 0);
+        EXPECT_EQ(QFileInfo::exists(documento("Casa.QVN")), c.scritto);
+        if (c.resta)
+            EXPECT_TRUE(w.FinestraAttiva()->pratica.lPraticaModificata);
+        principale.reset();  // the program ends with the window still modified: one last question
+        QFile::remove(documento("Casa.QVN"));
+    }
+}
+
+TEST_F(ShellTest, AProjectWindowEndedWithUnsavedChangesOffersToSaveWithOkAsTheDefault)
+{
+    TMainForm &w = Avvia();
+    w.btnNuovoClick();
+    nomeSalvataggio = documento("Ultima.QVN");
+    principale.reset();  // the project window ends without being closed
+    ASSERT_EQ(messaggi.messages().size(), 1u);
+    EXPECT_EQ(messaggi.messages()[0].kind, RecordedMessage::Kind::OkCancel);
+    EXPECT_EQ(messaggi.messages()[0].focus, Button::Ok);
+    EXPECT_TRUE(QFileInfo::exists(documento("Ultima.QVN")));  // Enter saved it
+}
+
+TEST_F(ShellTest, NewDocumentsAreNumberedByTheOpenWindowsAndEsciClosesOnlyTheActiveOne)
+{
+    TMainForm &w = Avvia();
+    for (int i = 0; i < 3; ++i)
+        w.btnNuovoClick();
+    QStringList titoli;
+    for (TPraticaForm *f : w.FinestreAperte())
+        titoli << f->windowTitle();
+    EXPECT_EQ(titoli, (QStringList{QStringLiteral("Nuovo documento"), QStringLiteral("Nuovo documento (1)"),
+                                   QStringLiteral("Nuovo documento (2)")}));
+    QStringList componenti;
+    for (TPraticaForm *f : w.FinestreAperte())
+        componenti << f->pratica.NomeComponente();
+    componenti.removeDuplicates();
+    EXPECT_EQ(componenti.size(), 3);  // each its own result tables
+
+    messaggi.answer(Button::No);
+    w.btnEsciClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.FinestreAperte().size(), 2);
+    EXPECT_TRUE(w.isVisible());
+    for (int i = 0; i < 2; ++i)
+        messaggi.answer(Button::No);
+    w.close();  // the project windows last first, then the main window
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.FinestreAperte().isEmpty());
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(ShellTest, ClosingTheMainWindowStopsWhenAProjectWindowRefuses)
+{
+    TMainForm &w = Avvia();
+    w.btnNuovoClick();
+    messaggi.answer(Button::Cancel);
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.nMdiChilds, 1);
+}
+
+TEST_F(ShellTest, ARecentEntryWhoseFileIsGoneLeavesTheList)
+{
+    const QString esempio = Esempio();
+    TMainForm &w = Avvia();
+    nomeApertura = esempio;
+    w.btnApriClick(TMainForm::Origine::Dialogo);
+    ASSERT_NE(w.FinestraAttiva(), nullptr);
+    Chiudi(w.FinestraAttiva());
+    ASSERT_EQ(w.DocumentiRecenti(), QStringList{esempio});
+    QFile::remove(esempio);
+    messaggi.clear();
+    VoceRecente(w, esempio)->trigger();
+    EXPECT_EQ(w.FinestraAttiva(), nullptr);
+    EXPECT_TRUE(w.DocumentiRecenti().isEmpty());
+    EXPECT_EQ(VoceRecente(w, esempio), nullptr);
+    ASSERT_EQ(messaggi.texts().size(), 1);
+    EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Impossibile aprire il documento ")));
+}
+
+TEST_F(ShellTest, TheSameDocumentOpenedTwiceGetsTwoWorkFolders)
+{
+    const QString esempio = Esempio();
+    TMainForm &w = Avvia();
+    w.btnApriClick(TMainForm::Origine::Recenti, esempio);
+    w.btnApriClick(TMainForm::Origine::Recenti, esempio);
+    const QList<TPraticaForm *> finestre = w.FinestreAperte();
+    ASSERT_EQ(finestre.size(), 2);
+    EXPECT_NE(finestre[0]->pratica.cArchivioPath, finestre[1]->pratica.cArchivioPath);
+    EXPECT_EQ(w.btnWindows.size(), 2u);
+    EXPECT_EQ(w.DocumentiRecenti(), QStringList{esempio});
+}
+
+TEST_F(ShellTest, TheRecentListIsWrittenWhenTheProgramEnds)
+{
+    const QString esempio = Esempio();
+    {
+        TMainForm &w = Avvia();
+        w.btnApriClick(TMainForm::Origine::Recenti, esempio);
+        Chiudi(w.FinestraAttiva());
+        principale.reset();
+    }
+    EXPECT_EQ(os::readRecentDocuments(), QStringList{esempio});
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#pragma once
+// The main window on the offscreen platform over settings of its own below one temporary
+// folder (program, work, documents and print folders, the shared archives and the settings
+// files), with scripted message boxes and file dialogs.
+
+#include "common/recorded_messages.h"
+#include "platform/os/program_settings.h"
+#include "platform/os/settings.h"
+#include "project/archivi_condivisi.h"
+#include "shell/main_form.h"
+#include "shell/pratica_form.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+class ShellTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char nome[] = "shell_tests";
+        static char *argv[] = {nome, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        for (const char *c : {"bin", "temp", "doc", "stampe", "config"})
+            QDir(dir.path()).mkpath(QLatin1String(c));
+        os::Settings::setFolder(percorso("config"));
+        CreaArchiviCondivisi(percorso("archivi"));
+        os::ProgramSettings s;
+        s.BinPath = percorso("bin");
+        s.TempPath = percorso("temp");
+        s.DataPath = percorso("doc");
+        s.StampePath = percorso("stampe");
+        s.SystemPath2015 = percorso("archivi");
+        s.productKeyFound = true;
+        os::setProgramSettings(s);
+    }
+
+    void TearDown() override
+    {
+        principale.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        os::setProgramSettings({});
+    }
+
+    QString percorso(const char *relativo) const { return QDir(dir.path()).filePath(QLatin1String(relativo)); }
+    QString documento(const char *nome) const { return percorso("doc") + QLatin1Char('/') + QLatin1String(nome); }
+
+    // The main window, shown, with the file dialogs answering from `nomeSalvataggio`.
+    TMainForm &Avvia(const QStringList &argomenti = {})
+    {
+        principale = std::make_unique<TMainForm>(argomenti);
+        DialoghiDocumento d;
+        d.apri = [this](QWidget *, const QString &) { return nomeApertura; };
+        d.salva = [this](QWidget *, const QString &, const QString &proposto) {
+            propostoAlSalvataggio = proposto;
+            return nomeSalvataggio;
+        };
+        principale->ImpostaDialoghi(d);
+        principale->show();
+        return *principale;
+    }
+
+    // A project window closed from its frame: the frame goes at once.
+    void Chiudi(TPraticaForm *f)
+    {
+        f->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The sample house, copied where the test may change it.
+    QString Esempio()
+    {
+        const QString copia = documento("Esempio.QVN");
+        QFile::copy(qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN"), copia);
+        return copia;
+    }
+
+    QTemporaryDir dir;
+    RecordedMessages messaggi;
+    std::unique_ptr<TMainForm> principale;
+    QString nomeApertura, nomeSalvataggio, propostoAlSalvataggio;
+};
+
+// The sample house open in the main window.
+class EsempioApertoTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Avvia().btnApriClick(TMainForm::Origine::Recenti, Esempio());
+        finestra = principale->FinestraAttiva();
+        ASSERT_NE(finestra, nullptr);
+    }
+    TPraticaForm *finestra = nullptr;
+};
