@@ -179,10 +179,15 @@ bool Settings::machineWritable()
     const QFileInfo file(filePath(SettingsRoot::Machine));
     if (file.exists())
         return file.isWritable();
-    QDir dir = file.absoluteDir();
-    while (!dir.exists() && dir.cdUp()) {
+    // The nearest folder that exists decides: the missing ones below it would be made there.
+    QString folder = file.absolutePath();
+    while (!QFileInfo::exists(folder)) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+            break;
+        folder = parent;
     }
-    return QFileInfo(dir.absolutePath()).isWritable();
+    return QFileInfo(folder).isWritable();
 }
 
 }  // namespace os
