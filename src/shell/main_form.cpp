@@ -5,6 +5,7 @@
 #include "platform/os/program_settings.h"
 #include "platform/os/settings.h"
 #include "platform/ui/db_tree_list.h"
+#include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
 #include "project/appunti.h"
 #include "project/cartelle.h"
@@ -529,6 +530,7 @@ void TMainForm::btnSalvaClick(bool conNome)
 
 bool TMainForm::SalvaDocumento(TPraticaForm *f, bool conNome)
 {
+    ui::commitFocusedControl();  // the toolbar and the menus take no focus from the control typed in
     Pratica &p = f->pratica;
     if (p.cNomeFileQuovara.isEmpty())
         return false;

@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "platform/ui/db_tree_list.h"
+#include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/nav_bar.h"
 #include "platform/ui/page_stack.h"
@@ -140,6 +141,8 @@ QAction *TPraticaForm::Azione(const QString &nome) const
 
 void TPraticaForm::Trafficator(int nAction)
 {
+    // Run from a toolbar button or a menu, which take no focus: the text typed last goes in first.
+    ui::commitFocusedControl();
     if (nAction < 1 || nAction > azioni_.size())
         return;
     QAction *azione = azioni_[nAction - 1];
@@ -204,6 +207,7 @@ void TPraticaForm::ChiudiTutto() { pratica.ChiudiTutto(); }
 
 void TPraticaForm::closeEvent(QCloseEvent *event)
 {
+    ui::commitFocusedControl();  // before the question: the text typed last is a change too
     PostaTabelleAperte(pratica.Proprietario, true);
     if (pratica.lPraticaModificata) {
         const int risposta = ChiediConfermaSiNoAnnulla(

@@ -172,3 +172,58 @@ TEST_F(PagineTest, WithoutProvinceOrDateOnlyTheGeneralDataCanBeEdited)
 }
 
 } // namespace
+
+// The toolbar and the menus take no focus: the text still being typed in a page goes into the
+// document all the same, by the save or by the close question.
+TEST_F(PagineTest, TextTypedAndNotLeftIsInTheSavedDocument)
+{
+    const struct {
+        const char *caso;
+        bool chiudendo;  // closed with "Si" to the question, instead of saved from the toolbar
+    } casi[] = {{"Salva", false}, {"Chiudi", true}};
+    const QString percorso = finestra->pratica.cNomeFileQuovara;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principale.get()));
+        principale->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(principale.get()));
+        Scegli(QStringLiteral("Abitazione"));
+        ui::DbLineEdit *descrizione = nullptr;
+        for (ui::DbLineEdit *e : finestra->findChildren<ui::DbLineEdit *>())
+            if (e->isVisible() && e->link().fieldName() == QLatin1String("DESCRIZIONEBREVE"))
+                descrizione = e;
+        ASSERT_NE(descrizione, nullptr);
+        descrizione->setFocus();
+        ASSERT_TRUE(descrizione->hasFocus());
+        descrizione->selectAll();
+        const QString scritto = QStringLiteral("Zona ") + QLatin1String(c.caso);
+        QTest::keyClicks(descrizione, scritto);
+        ASSERT_EQ(Albero().state(), db::State::Browse);
+
+        messaggi.clear();
+        if (c.chiudendo) {
+            messaggi.answer(Button::Yes);
+            principale->Voce(QStringLiteral("btnChiudi"))->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(messaggi.messages().size(), 1u) << "the typed text is a change";
+        } else {
+            principale->Voce(QStringLiteral("btnSalva"))->trigger();
+            EXPECT_FALSE(finestra->pratica.lPraticaModificata);
+            Chiudi(finestra);
+            EXPECT_TRUE(messaggi.messages().empty());
+        }
+        ASSERT_EQ(principale->FinestraAttiva(), nullptr);
+
+        principale->btnApriClick(TMainForm::Origine::Recenti, percorso);
+        finestra = principale->FinestraAttiva();
+        ASSERT_NE(finestra, nullptr);
+        EXPECT_TRUE(Albero().locate(QStringLiteral("DESCRIZIONEBREVE"), scritto));
+        EXPECT_FALSE(Albero().locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Abitazione")));
+        // The next case types over the zone's new name.
+        ASSERT_TRUE(Albero().locate(QStringLiteral("DESCRIZIONEBREVE"), scritto));
+        Albero().edit();
+        Albero().field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Abitazione"));
+        Albero().post();
+        finestra->pratica.lPraticaModificata = false;
+    }
+}

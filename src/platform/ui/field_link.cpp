@@ -3,7 +3,9 @@
 #include "platform/db/values.h"
 #include "platform/ui/field_write.h"
 
+#include <QApplication>
 #include <QScopedValueRollback>
+#include <QWidget>
 
 namespace ui {
 
@@ -68,10 +70,7 @@ void FieldLink::connectSource()
         if (f == fieldIndex())
             reread();
     });
-    connect(source_, &DataSource::commitRequested, this, [this] {
-        if (commit_)
-            commit_();
-    });
+    connect(source_, &DataSource::commitRequested, this, &FieldLink::commitControl);
     connect(source_, &DataSource::updateRequested, this, [this] {
         if (!commit_)
             return;
@@ -149,6 +148,24 @@ bool FieldLink::storeInPost(const QVariant &value)
         source_->refuseUpdate(db::Error(QString::fromUtf8(e.what()), db::Error::Kind::Value));
     }
     return false;
+}
+
+void FieldLink::commitControl()
+{
+    if (commit_)
+        commit_();
+}
+
+void commitFocusedControl()
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (auto *link = w->findChild<FieldLink *>(QString(), Qt::FindDirectChildrenOnly)) {
+            link->commitControl();
+            return;
+        }
+        if (w->isWindow())
+            return;
+    }
 }
 
 void FieldLink::reread()

@@ -51,6 +51,8 @@ public:
     bool write(const QVariant &value);
     bool writing() const { return writing_; }
     void reread();
+    // Writes the control's pending edit as its focus-out would (nothing without one).
+    void commitControl();
 
 signals:
     void modifiableChanged(bool canModify);
@@ -72,5 +74,11 @@ private:
 // True when a field's value and an item's value are the same: numbers by value (1 and
 // "1,0" match), anything else as text.
 bool sameValue(const QVariant &a, const QVariant &b);
+
+// The bound control holding the keyboard focus (or the bound control around the focused
+// widget, as the edit of a combo) writes its pending typed text, as leaving it would.
+// Toolbar buttons and menus take no focus, so a command that reads or writes the data
+// calls this first: otherwise the text typed last is not in the tables yet.
+void commitFocusedControl();
 
 } // namespace ui

@@ -374,6 +374,82 @@ TEST_F(DataWidgetsTest, RefusedPendingTextStopsThePostAndStaysInTheControl)
     EXPECT_EQ(edit->text(), QStringLiteral("venti"));
 }
 
+// A toolbar command takes no focus: it asks the focused control for its typed text while
+// the table is still browsing.
+TEST_F(DataWidgetsTest, FocusedControlWritesItsPendingText)
+{
+    struct Caso {
+        const char *nome;
+        const char *campo;
+        const char *scritto;
+        bool combo;      // an editable combo: the focus is on its own edit
+        bool registrato; // the field takes the text
+    };
+    const Caso casi[] = {
+        {"edit", "DESCRIZIONE", "Palazzina", false, true},
+        {"editable combo", "DESCRIZIONE", "Villetta", true, true},
+        {"refused value", "TEMPERATURA", "venti", false, false},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        errori.clear();
+        VaiA(1);
+        const QVariant prima = Registrato(1, c.campo);
+        Finestra f;
+        QWidget *controllo = nullptr;
+        QLineEdit *testo = nullptr;
+        if (c.combo) {
+            auto *combo = f.aggiungi(new ui::DbComboBox);
+            combo->setEditable(true);
+            combo->bind(sorgente.get(), QLatin1String(c.campo));
+            controllo = combo;
+            testo = combo->lineEdit();
+        } else {
+            auto *edit = f.aggiungi(new ui::DbLineEdit);
+            edit->bind(sorgente.get(), QLatin1String(c.campo));
+            controllo = testo = edit;
+        }
+        f.mostra();
+        controllo->setFocus();
+        testo->selectAll();
+        QTest::keyClicks(testo, QLatin1String(c.scritto));
+
+        ui::commitFocusedControl();
+
+        EXPECT_TRUE(controllo->hasFocus());
+        EXPECT_EQ(tabella->state(), db::State::Browse);
+        EXPECT_EQ(testo->text(), QLatin1String(c.scritto)) << "shown, or kept when refused";
+        if (c.registrato) {
+            EXPECT_EQ(Registrato(1, c.campo).toString(), QLatin1String(c.scritto));
+            EXPECT_FALSE(testo->isModified());
+            EXPECT_TRUE(errori.isEmpty());
+        } else {
+            EXPECT_EQ(Registrato(1, c.campo), prima);
+            EXPECT_EQ(errori.size(), 1) << "reported as leaving the control would";
+            EXPECT_TRUE(testo->isModified());
+        }
+    }
+}
+
+TEST_F(DataWidgetsTest, FocusOnAnUnboundWidgetWritesNothing)
+{
+    Finestra f;
+    auto *edit = f.aggiungi(new ui::DbLineEdit);
+    edit->bind(sorgente.get(), QStringLiteral("DESCRIZIONE"));
+    f.mostra();
+    f.altro->setFocus();
+    edit->setText(QStringLiteral("Palazzina"));  // pending in a control without the focus
+    edit->setModified(true);
+    QTest::keyClicks(f.altro, QStringLiteral("altro testo"));
+
+    ui::commitFocusedControl();
+
+    EXPECT_EQ(Registrato(1, "DESCRIZIONE").toString(), QStringLiteral("Edificio"));
+    EXPECT_EQ(tabella->state(), db::State::Browse);
+    EXPECT_TRUE(edit->isModified());
+    EXPECT_TRUE(errori.isEmpty());
+}
+
 TEST_F(DataWidgetsTest, PostLeavesAnUntouchedSpinEditOut)
 {
     tabella->appendRecord({QVariant(), 1, QVariant(), 1, QStringLiteral("Zona C")});  // 7, no ORDINE
