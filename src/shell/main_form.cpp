@@ -95,8 +95,20 @@ DialoghiDocumento DialoghiDocumentoQt()
     return d;
 }
 
+namespace {
+// The start-up changes the current folder: a document named relative to the folder the
+// program was started from is resolved before that.
+QStringList argomentiAssoluti(const QStringList &argomenti)
+{
+    QStringList out;
+    for (const QString &a : argomenti)
+        out << (a.isEmpty() || a.startsWith(QLatin1Char('/')) ? a : QFileInfo(a).absoluteFilePath());
+    return out;
+}
+} // namespace
+
 TMainForm::TMainForm(const QStringList &argomenti, QWidget *parent)
-    : QMainWindow(parent), argomenti_(argomenti), dialoghi_(DialoghiDocumentoQt()), mdiArea_(new QMdiArea(this)),
+    : QMainWindow(parent), argomenti_(argomentiAssoluti(argomenti)), dialoghi_(DialoghiDocumentoQt()), mdiArea_(new QMdiArea(this)),
       timerOpen_(new QTimer(this)), ricevitore_(new RicevitoreMessaggioCAD(this))
 {
     setWindowTitle(QStringLiteral("Quovara Certificazione Energetica"));

@@ -8,6 +8,8 @@
 #include "shell/messaggio_cad.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
@@ -23,7 +25,7 @@ TEST_F(ShellTest, TheDocumentNamedOnTheCommandLineOpensAfterTheFirstShow)
     EXPECT_EQ(w.FinestraAttiva(), nullptr);  // not yet: the timer opens it
     EXPECT_TRUE(w.TimerOpen()->isActive());
     EXPECT_EQ(w.TimerOpen()->interval(), 100);
-    QTRY_VERIFY(w.FinestraAttiva() != nullptr);
+    QV_WAIT_TRUE(w.FinestraAttiva() != nullptr);
     TPraticaForm *f = w.FinestraAttiva();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Esempio"));
     EXPECT_EQ(f->pratica.cNomeFileQuovara, esempio);
@@ -32,11 +34,24 @@ TEST_F(ShellTest, TheDocumentNamedOnTheCommandLineOpensAfterTheFirstShow)
     EXPECT_TRUE(messaggi.messages().empty());
 }
 
+TEST_F(ShellTest, ARelativeCommandLineNameIsTheStartFoldersDocument)
+{
+    const QString esempio = Esempio();
+    const QString avvio = QDir::currentPath();
+    QDir::setCurrent(QFileInfo(esempio).absolutePath());
+    TMainForm &w = Avvia({QFileInfo(esempio).fileName()});
+    QDir::setCurrent(QDir::tempPath());  // the start moves to the program's folder before the timer
+    QV_WAIT_TRUE(w.FinestraAttiva() != nullptr);
+    EXPECT_EQ(w.FinestraAttiva()->pratica.cNomeFileQuovara, QFileInfo(esempio).absoluteFilePath());
+    EXPECT_TRUE(messaggi.messages().empty());
+    QDir::setCurrent(avvio);
+}
+
 TEST_F(ShellTest, AMissingCommandLineDocumentShowsParametroNonValido)
 {
     const QString manca = documento("Manca.QVN");
     TMainForm &w = Avvia({manca});
-    QTRY_COMPARE(int(messaggi.messages().size()), 1);
+    QV_WAIT_TRUE(messaggi.messages().size() == 1u);
     EXPECT_EQ(messaggi.messages()[0].kind, RecordedMessage::Kind::Information);
     EXPECT_EQ(messaggi.messages()[0].text, manca + QStringLiteral("\r\nParametro non valido."));
     EXPECT_EQ(w.FinestraAttiva(), nullptr);

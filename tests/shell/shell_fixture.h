@@ -11,6 +11,7 @@
 #include "shell/pratica_form.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
@@ -19,6 +20,16 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+
+// Waits (processing events) until the condition holds, then checks it through GoogleTest;
+// Qt's own QTRY_ macros report to QTest, which a GoogleTest body never hears.
+#define QV_WAIT_TRUE(expr)                                                  \
+    do {                                                                    \
+        QDeadlineTimer qv_deadline(5000);                                   \
+        while (!(expr) && !qv_deadline.hasExpired())                        \
+            QTest::qWait(20);                                               \
+        ASSERT_TRUE(expr) << #expr;                                         \
+    } while (false)
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
