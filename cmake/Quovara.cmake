@@ -1,4 +1,3 @@
-# Developers: the rules of the project are in DEVELOPERS.md at the root; read them first.
 # qv_library(<target> SOURCES ... [DEPS ...])
 # One library per source folder; DEPS are the folders above it (and Qt or system libraries).
 function(qv_library target)
