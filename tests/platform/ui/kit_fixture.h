@@ -10,6 +10,7 @@
 #include "platform/db/table.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/field_write.h"
+#include "support/tree_table.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -40,30 +41,17 @@ protected:
         ASSERT_TRUE(cartella.isValid());
         db = db::Database::openFolder(cartella.path(), db::Database::Mode::Create);
         using db::FieldType;
-        db->createTable(QStringLiteral("EDIFICIO"),
-                        {{QStringLiteral("IDUNICO"), FieldType::AutoInc, 0, {}},
-                         {QStringLiteral("PADRE"), FieldType::Integer, 0, {}},
-                         {QStringLiteral("ORDINE"), FieldType::Integer, 0, {}},
-                         {QStringLiteral("TIPO"), FieldType::Integer, 0, {}},
-                         {QStringLiteral("DESCRIZIONE"), FieldType::String, 40, {}},
-                         {QStringLiteral("VOLUME"), FieldType::BCD, 2, {}},
-                         {QStringLiteral("TEMPERATURA"), FieldType::Float, 0, {}},
-                         {QStringLiteral("RISCALDATA"), FieldType::Boolean, 0, {}},
-                         {QStringLiteral("NOTE"), FieldType::Memo, 0, {}},
-                         {QStringLiteral("DATA"), FieldType::Date, 0, {}}},
-                        {{QString(), QStringLiteral("PADRE;ORDINE;IDUNICO"), true, true, false}});
+        prova::CreaAlbero(*db,
+                          {{QStringLiteral("VOLUME"), FieldType::BCD, 2, {}},
+                           {QStringLiteral("TEMPERATURA"), FieldType::Float, 0, {}},
+                           {QStringLiteral("RISCALDATA"), FieldType::Boolean, 0, {}},
+                           {QStringLiteral("NOTE"), FieldType::Memo, 0, {}},
+                           {QStringLiteral("DATA"), FieldType::Date, 0, {}}},
+                          {{{1000.0, 20.0, true}, {300.0, 20.0, true}, {500.0, 18.0, true},
+                            {40.0, 20.0, false}, {12.5, 22.0, QVariant()}, {80.0, 15.0, false}}},
+                          false);
         tabella = std::make_unique<db::Table>(db, QStringLiteral("EDIFICIO"));
         tabella->open();
-        const QVariantList righe[] = {
-            {QVariant(), 0, 1, 0, QStringLiteral("Edificio"), 1000.0, 20.0, true},
-            {QVariant(), 1, 2, 1, QStringLiteral("Zona B"), 300.0, 20.0, true},
-            {QVariant(), 1, 1, 1, QStringLiteral("Zona A"), 500.0, 18.0, true},
-            {QVariant(), 3, 1, 2, QStringLiteral("Cucina"), 40.0, 20.0, false},
-            {QVariant(), 3, 0, 2, QStringLiteral("Bagno"), 12.5, 22.0, QVariant()},
-            {QVariant(), 1, 3, 9, QStringLiteral("Garage"), 80.0, 15.0, false},
-        };
-        for (const auto &r : righe)
-            tabella->appendRecord(r);
         tabella->first();
         sorgente = std::make_unique<ui::DataSource>(tabella.get());
         precedente = ui::setErrorReporter([this](const QString &t) { errori << t; });
