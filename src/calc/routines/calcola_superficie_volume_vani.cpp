@@ -1,0 +1,20 @@
+#include "calc/routines/calcola_superficie_volume_vani.h"
+
+#include "platform/db/database.h"
+#include "platform/db/table.h"
+
+double CalcolaSuperficieVolumeVani(qint64 chiaveZona, const QString &cartellaLavoro, double &superficie)
+{
+    db::Table vani(db::Database::openFolder(cartellaLavoro), QStringLiteral("EDIFICIO"));
+    vani.setFilter(QStringLiteral("TIPO = 2 AND PADRE = %1").arg(chiaveZona));
+    vani.setFiltered(true);
+    vani.open();
+    double volume = 0.0;
+    superficie = 0.0;
+    for (vani.first(); !vani.eof(); vani.next()) {
+        const double s = vani.field(QStringLiteral("SUPERFICIENETTA")).asDouble();
+        superficie += s;
+        volume += s * vani.field(QStringLiteral("ALTEZZAMEDIA")).asDouble();
+    }
+    return volume;
+}

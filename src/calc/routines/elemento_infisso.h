@@ -1,0 +1,27 @@
+#pragma once
+// A window or door of a room (ELEMENTI TIPO 5) computed on its row of INFISSI: transmittance,
+// design loss with shutters, heat-loss coefficient and monthly transmission terms, shading,
+// glazed fraction, effective solar area with curtains and the extra flow towards the sky.
+
+#include <QString>
+
+namespace db { class Table; }
+struct AgganciProgetto;
+struct ArchiviCalcolo;
+
+// What the calculation reads beyond the rows it is given.
+struct ContestoElementi {
+    const ArchiviCalcolo *archivi = nullptr;
+    db::Table *orientamento = nullptr;   // the project's ORIENTAMENTO
+    db::Table *errori = nullptr;         // the calculation error list
+    AgganciProgetto *progetto = nullptr; // the element handlers of the project window
+};
+
+// The window row receives the element's size, exposure and boundary and is posted; the
+// results go back to the element, which is left in edit state for the caller to post.
+// Without an element the window of the archive is recomputed (components, Uw, areas).
+// `suffisso` names the pass ("", "_2015", "_2021"); a reference pass takes the reference
+// building's Uw, divided by the btr divisor `b` when that is not 0.
+void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &edificio, double he,
+                            double temperaturaEsterna, int latitudineGradi, int latitudinePrimi, db::Table *dati,
+                            const ContestoElementi &contesto, const QString &suffisso, double b);

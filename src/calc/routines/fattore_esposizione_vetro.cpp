@@ -1,0 +1,39 @@
+#include "calc/routines/componenti_infisso.h"
+#include "common/physics/cursori.h"
+
+#include "platform/db/table.h"
+
+double LeggiFattoreEsposizioneVetro(int mese, const QString &tipoVetro, db::Table *esposizione, bool infissoDoppio,
+                                    const QString &orientamento)
+{
+    constexpr double kMancante = 0.9;
+    int tipo = 3;
+    if (!infissoDoppio) {
+        if (tipoVetro.contains(QLatin1String("Singolo")))
+            tipo = 1;
+        else if (tipoVetro.contains(QLatin1String("Doppio")))
+            tipo = 2;
+    }
+    // the columns that the orientation reads, averaged
+    QStringList colonne;
+    const QString o = orientamento.toUpper();
+    if (o == QLatin1String("NORD"))
+        colonne = {QStringLiteral("N")};
+    else if (o == QLatin1String("SUD"))
+        colonne = {QStringLiteral("S")};
+    else if (o == QLatin1String("EST") || o == QLatin1String("OVEST"))
+        colonne = {QStringLiteral("EO")};
+    else if (o == QLatin1String("NORD OVEST") || o == QLatin1String("NORD EST"))
+        colonne = {QStringLiteral("N"), QStringLiteral("EO")};
+    else if (o == QLatin1String("SUD OVEST") || o == QLatin1String("SUD EST"))
+        colonne = {QStringLiteral("S"), QStringLiteral("EO")};
+    if (colonne.isEmpty() || !esposizione)
+        return kMancante;
+    ApriSeChiusa(*esposizione);
+    if (!esposizione->locate(QStringLiteral("TIPOVETRO;MESE"), {tipo, mese}))
+        return kMancante;
+    double somma = 0.0;
+    for (const QString &c : colonne)
+        somma += esposizione->field(c).asDouble();
+    return somma / colonne.size();
+}
