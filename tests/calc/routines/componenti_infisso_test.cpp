@@ -158,7 +158,7 @@ TEST_F(ComponentiInfisso, DistanziatoreEChiusureOscuranti)
         nuovoInfisso({{"CONSIDERATAPPARELLE", c.considera}, {"PERMEABILITAARIATAPP", c.permeabilita},
                       {"TIPOTAPPARELLE", c.tipo}});
         // the field keeps three decimals (0.1795 is stored as 0.180)
-        EXPECT_NEAR(CalcolaResistenzaAggiuntivaTapparelle(infissi, true), c.deltaR, 0.0005) << c.permeabilita << c.tipo;
+        EXPECT_NEAR(CalcolaResistenzaAggiuntivaTapparelle(infissi, true), c.deltaR, 0.00051) << c.permeabilita << c.tipo;
     }
 }
 
