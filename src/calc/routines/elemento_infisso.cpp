@@ -158,7 +158,11 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
     if (elemento) {
         const auto e = [elemento](const char *nome) { return elemento->field(QLatin1String(nome)); };
         const double hiw = dati ? dati->field(QStringLiteral("ADDUTTANZAINTINFISSI")).asDouble() : kAdduttanzaInternaInfissi;
-        const int categoria = CategoriaElemento(*elemento, &edificio);
+        int categoria = 0;
+        {
+            PosizioneRipristinata posizione(edificio);
+            categoria = CategoriaElemento(*elemento, &edificio);
+        }
         versoEsterno = categoria == 21 && !e("PARETEINTERNA").asBool();
 
         const QString orientamento = e("ORIENTAMENTO").asString();
