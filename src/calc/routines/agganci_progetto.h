@@ -7,6 +7,26 @@
 
 class Pratica;
 
+// Detaches a group of handlers for its lifetime and attaches it again on every exit path.
+class GestoriStaccati {
+public:
+    explicit GestoriStaccati(const std::function<void(bool)> *aggancia) : aggancia_(aggancia && *aggancia ? aggancia : nullptr)
+    {
+        if (aggancia_)
+            (*aggancia_)(false);
+    }
+    ~GestoriStaccati()
+    {
+        if (aggancia_)
+            (*aggancia_)(true);
+    }
+    GestoriStaccati(const GestoriStaccati &) = delete;
+    GestoriStaccati &operator=(const GestoriStaccati &) = delete;
+
+private:
+    const std::function<void(bool)> *aggancia_;
+};
+
 struct AgganciProgetto {
     Pratica *pratica = nullptr;
     std::function<void(bool attacca)> agganciaEventiZona;

@@ -277,9 +277,7 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
 
     if (!elemento)
         return;
-    AgganciProgetto *progetto = contesto.progetto;
-    if (progetto && progetto->collegaGestoriElementi)
-        progetto->collegaGestoriElementi(false);
+    GestoriStaccati staccati(contesto.progetto ? &contesto.progetto->collegaGestoriElementi : nullptr);
     const auto e = [elemento](const char *nome) { return elemento->field(QLatin1String(nome)); };
     elemento->edit();
     for (const char *nome : {"COEFFICIENTEESPOSIZIONE", "FATTOREOMBREGGIATURA", "FOMBREGGIATURA_VCELESTE",
@@ -295,6 +293,4 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
     // the element keeps the area without the curtains
     if (!riferimento && tende > 0)
         e("AREAEFFETTIVASOLEGGIATA").setDouble(campo("AREAEFFETTIVASOLEGGIATA").asDouble() / tende);
-    if (progetto && progetto->collegaGestoriElementi)
-        progetto->collegaGestoriElementi(true);
 }

@@ -18,8 +18,7 @@ void ImpostaMinimoAriaVentilazione(const ApriTabellaVentilazioneMinimaFn &apriTa
     if (scelta.nQOP <= -1 || scelta.nNS <= -1)
         return;
 
-    if (progetto && progetto->agganciaEventiZona)
-        progetto->agganciaEventiZona(false);
+    GestoriStaccati staccati(progetto ? &progetto->agganciaEventiZona : nullptr);
     if (progetto && progetto->pratica)
         PostaSeInModifica(progetto->pratica->DBISAMTableEDIFICIO);
     edificio.edit();
@@ -30,12 +29,8 @@ void ImpostaMinimoAriaVentilazione(const ApriTabellaVentilazioneMinimaFn &apriTa
     edificio.field(QStringLiteral("VENTILAZIONEQOS") + suffisso).setDouble(scelta.nQOS);
     edificio.field(QStringLiteral("DESTINAZIONEUSOPRODVAPORE")).setString(scelta.cDestinazioneUsoVapore);
     edificio.post();
-    if (progetto) {
-        if (progetto->pratica && progetto->calcolaElementiDisperdenti
-            && progetto->pratica->DBISAMTableDATI.active()
-            && progetto->pratica->DBISAMTableDATI.field(QStringLiteral("CALCOLIREALTIME")).asBool())
-            progetto->calcolaElementiDisperdenti();
-        if (progetto->agganciaEventiZona)
-            progetto->agganciaEventiZona(true);
-    }
+    if (progetto && progetto->pratica && progetto->calcolaElementiDisperdenti
+        && progetto->pratica->DBISAMTableDATI.active()
+        && progetto->pratica->DBISAMTableDATI.field(QStringLiteral("CALCOLIREALTIME")).asBool())
+        progetto->calcolaElementiDisperdenti();
 }

@@ -86,15 +86,27 @@ std::optional<double> FattoreTemperatura(const DatiRecuperoVentilazione &r, cons
     return (thetaI - thetaS) / (thetaI - thetaE);
 }
 
+void SegnalaTemperatureUguali(db::Table *errori, const QString &zona, qint64 chiave)
+{
+    if (!errori)
+        return;
+    AggiungiErroreCalcolo(*errori,
+                          QStringLiteral("Temperatura interna della zona [%1] non superiore alla temperatura esterna: "
+                                         "impossibile calcolare il fattore di temperatura della ventilazione")
+                              .arg(zona),
+                          int(chiave), QLatin1String(kCodiceErroreVentilazione));
+}
+
 // The fans' part and the infiltration part of the running time. The extract fan stays in the
 // unbalance of kind "3" only when `estrazioneConSupply` (hybrid ventilation).
-double QuotaVentilatori(const DatiVentilazioneMeccanica &d, bool estrazioneConSupply)
+double QuotaVentilatori(const DatiVentilazioneMeccanica &d, bool estrazioneConSupply, db::Table *errori)
 {
     const double qm = std::max({d.qsup, d.qext, d.qnat});
-    // a set-point not above the outdoor temperature leaves no load for the pre-heated air
-    const double b = d.thetaI - d.thetaE > 0 || d.tipoFlusso == QLatin1String("1") || !d.recupero.preriscaldamento
-                         ? FattoreTemperatura(d.recupero, d.tipoFlusso, d.thetaI, d.thetaE).value()
-                         : 0.0;
+    double b = 0.0;
+    if (d.thetaI - d.thetaE > 0 || d.tipoFlusso == QLatin1String("1") || !d.recupero.preriscaldamento)
+        b = FattoreTemperatura(d.recupero, d.tipoFlusso, d.thetaI, d.thetaE).value();
+    else
+        SegnalaTemperatureUguali(errori, d.descrizioneZona, d.chiaveZona);
     double qs = d.qsup;
     double qx = d.qext;
     if (d.tipoFlusso == QLatin1String("1"))
@@ -107,19 +119,19 @@ double QuotaVentilatori(const DatiVentilazioneMeccanica &d, bool estrazioneConSu
 
 } // namespace
 
-double CalcolaPortataVentilazioneMeccanica(const DatiVentilazioneMeccanica &d)
+double CalcolaPortataVentilazioneMeccanica(const DatiVentilazioneMeccanica &d, db::Table *errori)
 {
     const double x0 = d.n * d.volume * d.e;
     const double beta = LeggiFrazioneTempoVentilazione(d.categoriaZona);
-    return (1.0 - beta) * x0 + beta * QuotaVentilatori(d, false);
+    return (1.0 - beta) * x0 + beta * QuotaVentilatori(d, false, errori);
 }
 
-double CalcolaPortataVentilazioneIbrida(const DatiVentilazioneMeccanica &d, double k)
+double CalcolaPortataVentilazioneIbrida(const DatiVentilazioneMeccanica &d, double k, db::Table *errori)
 {
     // outside the fans' running time the zone is ventilated naturally
     const double x0 = d.n * d.volume * d.e;
     const double beta = LeggiFrazioneTempoVentilazione(d.categoriaZona);
-    return (d.volume * k + x0) * (1.0 - beta) + beta * QuotaVentilatori(d, true);
+    return (d.volume * k + x0) * (1.0 - beta) + beta * QuotaVentilatori(d, true, errori);
 }
 
 double CalcolaPortataVentilazioneFreeCooling(db::Table &zona, db::Table &dati, double volume, double thetaI,
@@ -139,13 +151,9 @@ double CalcolaPortataVentilazioneFreeCooling(db::Table &zona, db::Table &dati, d
     double b = 0.0;
     if (const auto fattore = FattoreTemperatura(recupero, tipoFlusso, thetaI, thetaE))
         b = *fattore;
-    else if (errori)
-        AggiungiErroreCalcolo(*errori,
-                              QStringLiteral("Temperatura interna di raffrescamento uguale alla temperatura esterna "
-                                             "del mese: impossibile calcolare la ventilazione della zona [%1]")
-                                  .arg(zona.field(QStringLiteral("DESCRIZIONEBREVE")).asString()),
-                              int(zona.field(QStringLiteral("IDUNICO")).asInteger()),
-                              QLatin1String(kCodiceErroreVentilazione));
+    else
+        SegnalaTemperatureUguali(errori, zona.field(QStringLiteral("DESCRIZIONEBREVE")).asString(),
+                                 zona.field(QStringLiteral("IDUNICO")).asInteger());
     const double w = CalcolaPortataInfiltrazione(n, f, volume, e, qext, qsup);
     return 0.33 * (qfc * 1.5 * b + w) + 0.67 * (fcve * qm * b + qfc);
 }

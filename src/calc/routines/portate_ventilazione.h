@@ -35,6 +35,8 @@ struct DatiVentilazioneMeccanica {
     int f = 20;                 // exposed-faces coefficient
     QString categoriaZona;      // CATEGORIAZONA
     QString tipoFlusso;         // VENT_TIPOFLUSSO: "1" extract, "2" supply, "3" both
+    QString descrizioneZona;    // for the error list
+    qint64 chiaveZona = 0;
 };
 
 // Natural flow in m³/s: residential zones and zones with the bathrooms flag by their air
@@ -51,11 +53,13 @@ double CalcolaPortataInfiltrazione(int n, int f, double volume, double e, double
 double CalcolaTemperaturaImmissioneRecupero(const DatiRecuperoVentilazione &recupero, double thetaE,
                                             double thetaI);
 
-// Equivalent flow of mechanical ventilation.
-double CalcolaPortataVentilazioneMeccanica(const DatiVentilazioneMeccanica &dati);
+// Equivalent flow of mechanical ventilation. Pre-heated supply air needs a set-point above the
+// outdoor temperature; otherwise the fans carry no load and, when `errori` is given, the zone
+// is listed there.
+double CalcolaPortataVentilazioneMeccanica(const DatiVentilazioneMeccanica &dati, db::Table *errori = nullptr);
 
 // Equivalent flow of hybrid ventilation with the air changes k of its natural part.
-double CalcolaPortataVentilazioneIbrida(const DatiVentilazioneMeccanica &dati, double k);
+double CalcolaPortataVentilazioneIbrida(const DatiVentilazioneMeccanica &dati, double k, db::Table *errori = nullptr);
 
 // Flow of a cooling month with night free cooling. n, e and f come from the DATI row, the
 // recovery data, ESCURSIONE_FREECOOLING and VENTILAZIONE_FCVE from the zone row. A zone

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -116,8 +117,26 @@ TEST(PortataVentilazione, MeccanicaPesataSulTempoDiFunzionamento)
     d.recupero.preriscaldamento = true;
     d.recupero.thetaSup = 15;
     EXPECT_NEAR(CalcolaPortataVentilazioneMeccanica(d), 150 * 0.25 * 0.8 + Infiltrazione(4, 15, 300, 0.07, 100), 1e-9);
-    d.thetaE = 20;  // no difference: the fans carry no load
-    EXPECT_NEAR(CalcolaPortataVentilazioneMeccanica(d), Infiltrazione(4, 15, 300, 0.07, 100), 1e-9);
+}
+
+class VentilazioneMeccanica : public ProgettoProva {};
+
+TEST_F(VentilazioneMeccanica, TemperatureUgualiSonoUnErrore)
+{
+    DatiVentilazioneMeccanica d = Zona();
+    d.tipoFlusso = QStringLiteral("3");
+    d.recupero.preriscaldamento = true;
+    d.recupero.thetaSup = 15;
+    d.thetaE = 20;  // no difference: the fans carry no load, and the zone is listed
+    d.descrizioneZona = QStringLiteral("Zona 1");
+    EXPECT_NEAR(CalcolaPortataVentilazioneMeccanica(d, errori.get()), Infiltrazione(4, 15, 300, 0.07, 100), 1e-9);
+    ASSERT_EQ(descrizioniErrori().size(), 1);
+    EXPECT_TRUE(descrizioniErrori().first().contains(QLatin1String("[Zona 1]")));
+    EXPECT_TRUE(std::isfinite(CalcolaPortataVentilazioneIbrida(d, 0.5, errori.get())));
+    d.thetaE = 0;
+    d.descrizioneZona = QStringLiteral("Zona 2");
+    CalcolaPortataVentilazioneIbrida(d, 0.5, errori.get());
+    EXPECT_EQ(descrizioniErrori().size(), 1);
 }
 
 TEST(PortataVentilazione, IbridaConservaEntrambiIVentilatori)
