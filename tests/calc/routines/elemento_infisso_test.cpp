@@ -221,3 +221,22 @@ TEST_F(ElementoInfisso, FinestraDellArchivioSenzaElemento)
     EXPECT_DOUBLE_EQ(v(infissi, "SUPERFICIEINFISSO"), 1.68);
     EXPECT_TRUE(gestori.empty());
 }
+
+TEST_F(ElementoInfisso, InfissoDoppioCalcolatoDaiComponenti)
+{
+    // a single 6 mm pane in a metal frame without thermal break outside, 50 mm of air between
+    imposta(infissi, {{"INFISSODOPPIO", true}, {"NUMEROANTEEXT", 1}, {"DIMTELAIOSUPERIOREEXT", 80},
+                      {"DIMTELAIOINFERIOREEXT", 80}, {"DIMTELAIOLATERALEEXT", 80}, {"TIPOVETROEXT", "Singolo"},
+                      {"DIMVETROINTERNOEXT", 6}, {"MATERIALETELAIOEXT", 4}, {"SPESSOREINTERCAPEDINE", 50},
+                      {"EMISSIVITASUPERFICIE", 1}});
+    calcola();
+    EXPECT_TRUE(descrizioniErrori().isEmpty()) << descrizioniErrori().join('\n').toStdString();
+    const double ugEsterno = std::round(1 / (0.006 + 1 / 7.7 + 1 / kHe) * 1000) / 1000;
+    EXPECT_DOUBLE_EQ(v(infissi, "COEFTRASMITTANZAVETROEXT"), ugEsterno);
+    EXPECT_DOUBLE_EQ(v(infissi, "COEFTRASMITTANZATELAIOEXT"), 5.9);
+    EXPECT_EQ(v(infissi, "TRASMITTANZADISTANZIAVETROEXT"), 0.0);
+    const double ue = (1.290 * ugEsterno + 0.390 * 5.9) / 1.680;
+    EXPECT_NEAR(v(infissi, "TRASMITTANZATOTALEINFISSOEXT"), ue, 0.0005);
+    EXPECT_NEAR(v(infissi, "CONDUTTIVITATERMICA"), 1 / (1 / ue - 1 / 7.7 + 0.17 - 1 / kHe + 1 / kUw), 0.001);
+    EXPECT_NEAR(v(infissi, "TRASMITTANZATOTALEVETRI"), 1 / (1 / kHe + 0.014 + 0.173 + 0.17 + 1 / 7.7), 0.0005);
+}
