@@ -16,6 +16,7 @@ inline constexpr int kFinestraInterna = 1;
 inline constexpr int kFinestraEsterna = 2;
 
 // The field of that window: the name, with "EXT" for the external window.
+QString CampoFinestra(const QString &nome, int finestra);
 QString CampoFinestra(const char *nome, int finestra);
 
 // SUPERFICIEVETRO, SUPERFICIETELAIO, SUPERFICIEOPACO (m²), PERIMETROVETRO and PERIMETROOPACO (m)

@@ -41,14 +41,6 @@ GeometriaInfisso CalcolaGeometria(const DimensioniInfisso &d)
     return g;
 }
 
-QString CampoFinestra(const char *nome, int finestra)
-{
-    QString campo = QLatin1String(nome);
-    if (finestra == kFinestraEsterna)
-        campo += QLatin1String("EXT");
-    return campo;
-}
-
 void CalcolaGeometriaInfisso(int finestra, db::Table &infisso, bool posta)
 {
     const auto v = [&](const char *nome) { return infisso.field(CampoFinestra(nome, finestra)).asDouble(); };

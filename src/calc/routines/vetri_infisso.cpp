@@ -21,9 +21,7 @@ double CalcolaResistenzaIntercapedineVetro(int intercapedine, db::Table &infisso
 {
     const int finestra = intercapedine <= 2 ? kFinestraInterna : kFinestraEsterna;
     const QString n = QString::number(intercapedine % 2 == 1 ? 1 : 2);
-    const auto campo = [&](const char *nome) {
-        return infisso.field(CampoFinestra(qPrintable(QLatin1String(nome) + n), finestra));
-    };
+    const auto campo = [&](const char *nome) { return infisso.field(CampoFinestra(QLatin1String(nome) + n, finestra)); };
     const int gas = int(campo("TIPOGASINTERCAPVETRO").asInteger());
     const int spessore = int(campo("DIMINTERCAPVETRO").asInteger());
     const int emissivita = int(campo("EMISSIVITAINTERCAPVETRO").asInteger());
