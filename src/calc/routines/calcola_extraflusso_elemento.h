@@ -1,0 +1,6 @@
+#pragma once
+// Factor of the extra heat flow of an element towards the sky.
+
+// X = (1 + cos β)/2 · F · ε · A · U · Rse, β in degrees; never negative.
+double CalcolaExtraflussoElemento(double emissivita, double area, double trasmittanza, double resistenzaEsterna,
+                                  double inclinazione, double fattoreCielo);

@@ -1,0 +1,11 @@
+#include "calc/routines/contesto_calcolo.h"
+
+#include "project/errori_calcolo.h"
+
+#include <QString>
+
+void SegnalaErroreElemento(const ContestoCalcolo &contesto, const QString &descrizione, qint64 chiave)
+{
+    if (contesto.errori)
+        AggiungiErroreCalcolo(*contesto.errori, descrizione, int(chiave), QStringLiteral("05"));
+}
