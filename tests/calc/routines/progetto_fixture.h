@@ -39,7 +39,8 @@ inline qint64 Aggiungi(db::Table &t, Valori valori)
     for (const auto &[nome, valore] : valori)
         t.field(QLatin1String(nome)).setValue(valore);
     t.post();
-    return t.field(QStringLiteral("IDUNICO")).asInteger();
+    const auto chiave = t.findField(QStringLiteral("IDUNICO"));
+    return chiave ? chiave->asInteger() : 0;
 }
 
 inline double Valore(db::Table &t, const char *nome)
