@@ -18,11 +18,11 @@
 
 #include <QDate>
 #include <QTemporaryDir>
-#include <initializer_list>
+#include <vector>
 #include <memory>
 #include <utility>
 
-using Valori = std::initializer_list<std::pair<const char *, QVariant>>;
+using Valori = std::vector<std::pair<const char *, QVariant>>;
 
 inline void Imposta(db::Table &t, Valori valori)
 {
