@@ -18,7 +18,7 @@ double Psi(const ContestoCalcolo &contesto, db::Table &ponte, db::Table *element
                 LeggiCampo(ponte, QStringLiteral("MISURAINTERNA2")) * LeggiCampo(ponte, QStringLiteral("TRASMITTANZAU2")));
 
     const qint64 vano = elemento ? elemento->field(QStringLiteral("IDVANO")).asInteger() : 0;
-    const QString nome = ponte.field(QStringLiteral("FORMULAPTDESC")).asString();
+    const QString nome = ponte.field(QStringLiteral("CODICE")).asString();
     if (!ponte.field(QStringLiteral("PTVALIDO")).asBool()) {
         SegnalaErroreElemento(contesto,
                               QStringLiteral("Ponte termico [%1]: i valori delle variabili sono fuori dai limiti di "
