@@ -247,3 +247,59 @@ TEST_F(ElementoOpacoTest, ArchiveStructureWithoutElement)
 }
 
 } // namespace
+
+namespace {
+
+class OmbreggiaturaTest : public ElementoOpacoTest {
+protected:
+    // one January row per angle, columns of the north group at 44° and 46° and the sky vault
+    db::Table &Appendice(const char *nome, int angolo, double n44, double n46, double diffusa)
+    {
+        database->createTable(QLatin1String(nome),
+                              {db::fField(QStringLiteral("MESE"), db::FieldType::Integer),
+                               db::fField(QStringLiteral("ANGOLO"), db::FieldType::Integer),
+                               db::fField(QStringLiteral("N44"), db::FieldType::Float),
+                               db::fField(QStringLiteral("N46"), db::FieldType::Float),
+                               db::fField(QStringLiteral("DIFFUSA"), db::FieldType::Float)},
+                              {{QStringLiteral("MeseAngoloIndex"), QStringLiteral("MESE;ANGOLO"), false, false, false}});
+        auto &t = *tabelle.emplace_back(std::make_unique<db::Table>(database, QLatin1String(nome)));
+        t.open();
+        Aggiungi(t, {{"MESE", 1}, {"ANGOLO", angolo}, {"N44", n44}, {"N46", n46}, {"DIFFUSA", diffusa}});
+        return t;
+    }
+    std::vector<std::unique_ptr<db::Table>> tabelle;
+};
+
+TEST_F(OmbreggiaturaTest, ObstructionTimesTheSmallerOfOverhangAndFin)
+{
+    contesto.appendiceD.d1 = &Appendice("APPENDICED1", 30, 0.6, 0.8, 0.9);
+    contesto.appendiceD.d2 = &Appendice("APPENDICED2", 30, 0.9, 0.9, 0.95);
+    contesto.appendiceD.d3 = &Appendice("APPENDICED3", 45, 0.8, 0.8, 0.97);
+    Struttura(struttureV, "STR.020");
+    Elemento("STR.020", 3, {{"OSTRUZIONIESTERNE", 30.0}, {"AGGETTIORIZZONTALI", 30.0}, {"AGGETTIVERTICALI", 45.0}});
+    Calcola(struttureV);
+    // latitude 45°: halfway between the columns of 44° and 46°
+    EXPECT_NEAR(Valore(elementi, "FATTOREOMBREGGIATURA"), 0.7 * 0.8, 1e-4);
+    EXPECT_NEAR(Valore(elementi, "FOMBREGGIATURA_VCELESTE"), 0.9 * 0.95, 1e-4);
+    // the sky factor enters the extra flow towards the sky
+    const double u = U(7.7, 25.0);
+    EXPECT_NEAR(Valore(elementi, "DISPERSIONETOTINFRAROSSA"), 0.5 * 0.855 * 0.9 * 10 * u * 0.04 * kFlussoCielo, 0.006);
+    EXPECT_TRUE(Errori().isEmpty());
+}
+
+TEST_F(OmbreggiaturaTest, MissingTablesAreReportedAndInternalWallsAreNotShaded)
+{
+    Struttura(struttureV, "STR.021");
+    Elemento("STR.021", 3, {{"OSTRUZIONIESTERNE", 30.0}});
+    Calcola(struttureV);
+    EXPECT_DOUBLE_EQ(Valore(elementi, "FATTOREOMBREGGIATURA"), 1.0);
+    ASSERT_EQ(Errori().size(), 1);
+    EXPECT_TRUE(Errori()[0].contains(QLatin1String("ombreggiatura")));
+
+    Imposta(elementi, {{"PARETEINTERNA", true}, {"CONFINE", zonaVicina}});
+    Calcola(struttureV);
+    EXPECT_DOUBLE_EQ(Valore(elementi, "FATTOREOMBREGGIATURA"), 1.0);
+    EXPECT_EQ(Errori().size(), 1);
+}
+
+} // namespace
