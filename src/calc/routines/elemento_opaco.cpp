@@ -303,5 +303,5 @@ void CalcolaElementoOpaco(const ContestoCalcolo &contesto, db::Table &struttura,
     }
 
     if (!(calcolata && somme.senzaStrati))
-        CalcolaStrutturaDaStrati(struttura, elemento, &edificio, c.he, dati, strati, materiali);
+        CalcolaStrutturaDaStrati(struttura, elemento, &edificio, c.he, dati, strati, materiali, !elemento);
 }

@@ -19,8 +19,9 @@ struct DatiCalcoloOpaco {
     double btr = 1.0;           // divisor of the reference U towards an unheated zone
 };
 
-// Without an element it recomputes a structure of the archive: layer sums, resistance, U,
-// mass and periodic properties. Layer and materials tables are opened when not passed.
+// With an element DATI is required (conductances, monthly temperatures, application date).
+// Without an element it recomputes a structure of the archive with its own surface
+// conductances: layer sums, resistance, U, mass and periodic properties. Layer and materials tables are opened when not passed.
 // A surface conductance of 0 for the element's category is listed as an error of its room
 // and its loss is not computed.
 void CalcolaElementoOpaco(const ContestoCalcolo &contesto, db::Table &struttura, db::Table *elemento,

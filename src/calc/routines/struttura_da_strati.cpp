@@ -4,6 +4,7 @@
 #include "calc/routines/modello_periodico.h"
 #include "calc/routines/strati_struttura.h"
 #include "common/physics/elementi_progetto.h"
+#include "common/table_routines.h"
 #include "platform/db/table.h"
 
 #include <vector>
@@ -75,6 +76,10 @@ void CalcolaStrutturaDaStrati(db::Table &struttura, db::Table *elemento, db::Tab
         categoria = CategoriaElemento(*elemento, edificio);
         std::tie(p, q) = AdduttanzeLatiCategoria(categoria, LeggiAdduttanzeProgetto(dati, he));
     } else if (adduttanzeStruttura) {
+        // the archive editor may hold typed values not yet posted
+        PostaSeInModifica(struttura);
+        if (strati)
+            PostaSeInModifica(*strati);
         p = struttura.field(QStringLiteral("ADDUTTANZAINTERNA")).asDouble();
         q = struttura.field(QStringLiteral("ADDUTTANZAESTERNA")).asDouble();
     }

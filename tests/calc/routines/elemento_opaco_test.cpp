@@ -198,14 +198,7 @@ TEST_F(ElementoOpacoTest, VentilatedWallTakesTheFactorOfItsAirLayer)
 
 TEST_F(ElementoOpacoTest, ReferencePassUsesTheReferenceTransmittance)
 {
-    database->createTable(QStringLiteral("PARAMETRIEDIFICIORIF"),
-                          {db::fField(QStringLiteral("TABELLA"), db::FieldType::Integer), db::fString(QStringLiteral("ZONA"), 2),
-                           db::fField(QStringLiteral("U2015"), db::FieldType::Float),
-                           db::fField(QStringLiteral("U2021"), db::FieldType::Float)});
-    db::Table parametri(database, QStringLiteral("PARAMETRIEDIFICIORIF"));
-    parametri.open();
-    Aggiungi(parametri, {{"TABELLA", 1}, {"ZONA", "E"}, {"U2015", 0.3}, {"U2021", 0.28}});
-    contesto.parametriRiferimento = &parametri;
+    ParametriRiferimento({{"TABELLA", 1}, {"ZONA", "E"}, {"U2015", 0.3}, {"U2021", 0.28}});
     Struttura(struttureV, "STR.014");
     Elemento("STR.014", 3, {});
     Calcola(struttureV, QStringLiteral("_2015"), 0.5);

@@ -121,6 +121,20 @@ protected:
         db::Database::memory()->dropTableIfExists(QStringLiteral("ERRORI_PROVA"));
     }
 
+    // PARAMETRIEDIFICIORIF with one row, set as the context's reference table.
+    void ParametriRiferimento(Valori riga)
+    {
+        database->createTable(QStringLiteral("PARAMETRIEDIFICIORIF"),
+                              {db::fField(QStringLiteral("TABELLA"), db::FieldType::Integer), db::fString(QStringLiteral("ZONA"), 2),
+                               db::fField(QStringLiteral("U2015"), db::FieldType::Float),
+                               db::fField(QStringLiteral("U2021"), db::FieldType::Float)});
+        parametri.setDatabase(database);
+        parametri.setTableName(QStringLiteral("PARAMETRIEDIFICIORIF"));
+        parametri.open();
+        Aggiungi(parametri, riga);
+        contesto.parametriRiferimento = &parametri;
+    }
+
     QStringList Errori()
     {
         QStringList testi;
@@ -132,7 +146,7 @@ protected:
     QTemporaryDir dir_;
     db::DatabasePtr database;
     db::Table edificio, dati, elementi, struttureV, struttureH, stratiV, stratiH, ponti, terreno, materiali, orientamento,
-        errori;
+        errori, parametri;
     ContestoCalcolo contesto;
     qint64 zona = 0, vano = 0, zonaVicina = 0, nonRiscaldata = 0, nonServita = 0;
 };

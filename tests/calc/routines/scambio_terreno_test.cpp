@@ -125,14 +125,7 @@ TEST_F(ScambioTerrenoTest, HeatedBasement)
 
 TEST_F(ScambioTerrenoTest, ReferencePassTakesTheReferenceFloor)
 {
-    database->createTable(QStringLiteral("PARAMETRIEDIFICIORIF"),
-                          {db::fField(QStringLiteral("TABELLA"), db::FieldType::Integer), db::fString(QStringLiteral("ZONA"), 2),
-                           db::fField(QStringLiteral("U2015"), db::FieldType::Float),
-                           db::fField(QStringLiteral("U2021"), db::FieldType::Float)});
-    db::Table parametri(database, QStringLiteral("PARAMETRIEDIFICIORIF"));
-    parametri.open();
-    Aggiungi(parametri, {{"TABELLA", 3}, {"ZONA", "E"}, {"U2015", 0.3}, {"U2021", 0.29}});
-    contesto.parametriRiferimento = &parametri;
+    ParametriRiferimento({{"TABELLA", 3}, {"ZONA", "E"}, {"U2015", 0.3}, {"U2021", 0.29}});
     const qint64 id = Pavimento({{"TIPO", 1}, {"RESISTENZAVERSOTERRENO", 0.5}});
     const RisultatoScambioTerreno r = Calcola(id, QStringLiteral("_2021"));
     const double dt = std::round((0.3 + 2 * (1 / 5.9 + 1 / 0.29 + 0.04)) * 100) / 100;
