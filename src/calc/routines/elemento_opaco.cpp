@@ -119,7 +119,10 @@ void CalcolaElementoOpaco(const ContestoCalcolo &contesto, db::Table &struttura,
     };
 
     struttura.edit();
-    const QString campoU = QStringLiteral("TRASMITTANZA") + c.suffisso;
+    // only the reference passes have a transmittance field of their own
+    const QString campoU = struttura.findField(QStringLiteral("TRASMITTANZA") + c.suffisso)
+                               ? QStringLiteral("TRASMITTANZA") + c.suffisso
+                               : QStringLiteral("TRASMITTANZA");
     const QString anno = c.suffisso.mid(1, 4);
     if (!c.suffisso.isEmpty() && VerificaNumero(anno, false)) {
         const QString zona = dati ? dati->field(QStringLiteral("ZONACLIMA")).asString() : QString();

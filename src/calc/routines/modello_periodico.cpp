@@ -19,13 +19,14 @@ constexpr double kXiScalato = 20.0;
 
 MatriceScalata MatriceStrato(const StratoPeriodico &s)
 {
-    if (s.densita == 0.0 || s.calore == 0.0) {
+    // without capacity, or stored by its resistance only, a layer still resists
+    if (s.densita == 0.0 || s.calore == 0.0 || s.conduttivita == 0.0) {
         const double r = s.resistenza > 0.0 ? s.resistenza : (s.conduttivita > 0.0 ? s.spessore / s.conduttivita : 0.0);
         return {MatriceResistenzaStrato(r), 0.0};
     }
     const double delta = ProfonditaPenetrazione(s.calore, s.densita, s.conduttivita);
     const double xi = delta == 0.0 ? 0.0 : s.spessore / delta;
-    if (xi <= kXiScalato || s.conduttivita == 0.0)
+    if (xi <= kXiScalato)
         return {MatriceTrasferimentoStrato(s.spessore, s.calore, s.densita, s.conduttivita), 0.0};
     // cosh ξ and sinh ξ times 2e^-ξ
     const double e = std::exp(-2.0 * xi);

@@ -19,8 +19,8 @@ struct ProprietaPeriodiche {
 };
 
 // Layers listed from the inside surface (conductance p) to the outside one (q); a zero
-// conductance adds no surface resistance. A layer with density or specific heat 0 is a
-// pure resistance. A layer too thick for the hyperbolic functions of a double gives the
+// conductance adds no surface resistance. A layer with density, specific heat or
+// conductivity 0 is a pure resistance. A layer too thick for the hyperbolic functions of a double gives the
 // limit of a semi-infinite one (no periodic transmittance, finite capacity).
 ProprietaPeriodiche CalcolaProprietaPeriodiche(const std::vector<StratoPeriodico> &strati, double p, double q);
 

@@ -154,6 +154,10 @@ TEST(ModelloPeriodico, LayerWithoutCapacityKeepsItsResistance)
     EXPECT_NEAR(r.trasmittanza, std::abs(-1.0 / z.b), 1e-12);
     EXPECT_NEAR(r.sfasamento, 12.0 - std::abs(std::arg(z.b) < 0 ? std::arg(z.b) : std::arg(z.b) - 2 * pi) * 12.0 / pi,
                 1e-9);
+    // a layer stored by its resistance alone (no conductivity) counts the same
+    const ProprietaPeriodiche soloR =
+        CalcolaProprietaPeriodiche({Calcestruzzo(0.2), {0.05, 0.0, 500.0, 1000.0, 0.18}, Calcestruzzo(0.1)}, 7.7, 25.0);
+    EXPECT_NEAR(soloR.trasmittanza, r.trasmittanza, 1e-12);
     // an identity in its place would let more through
     EXPECT_LT(r.trasmittanza, CalcolaProprietaPeriodiche({Calcestruzzo(0.2), Calcestruzzo(0.1)}, 7.7, 25.0).trasmittanza);
 }
