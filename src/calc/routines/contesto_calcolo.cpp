@@ -1,8 +1,17 @@
 #include "calc/routines/contesto_calcolo.h"
 
 #include "project/errori_calcolo.h"
+#include "project/pratica.h"
 
 #include <QString>
+
+ContestoCalcolo ContestoDaPratica(Pratica &pratica)
+{
+    ContestoCalcolo c;
+    c.orientamento = &pratica.DBISAMTableORIENTAMENTO;
+    c.errori = &pratica.DBISAMTableERRORI;
+    return c;
+}
 
 void SegnalaErroreElemento(const ContestoCalcolo &contesto, const QString &descrizione, qint64 chiave)
 {

@@ -9,6 +9,7 @@
 namespace db {
 class Table;
 }
+class Pratica;
 
 struct ContestoCalcolo {
     db::Table *orientamento = nullptr;           // ORIENTAMENTO of the project
@@ -16,6 +17,10 @@ struct ContestoCalcolo {
     db::Table *parametriRiferimento = nullptr;   // PARAMETRIEDIFICIORIF
     TabelleAppendiceD appendiceD;
 };
+
+// The project's own tables of the context (orientation coefficients, error list); the
+// shared archive tables are the caller's to set.
+ContestoCalcolo ContestoDaPratica(Pratica &pratica);
 
 // Adds the error to the list of the context (code "05", the heat-loss elements), once per
 // description, with the key of the room it belongs to.
