@@ -10,7 +10,7 @@
 #include "calc/routines/leggi_fattore_btr.h"
 #include "calc/routines/leggi_parametro_edificio_riferimento.h"
 #include "calc/routines/leggi_valore_mensile_orientamento.h"
-#include "calc/routines/regime_legislativo.h"
+#include "calc/routines/determina_regime_legislativo.h"
 #include "calc/routines/tapparelle.h"
 #include "common/months.h"
 #include "common/physics/appendice_d.h"

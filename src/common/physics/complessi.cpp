@@ -40,8 +40,9 @@ double ModuloComplesso(NumeroComplesso a)
 double ArgomentoComplesso(NumeroComplesso a)
 {
     constexpr double pi = std::numbers::pi;
+    // a negative real lags by half a period: a pure resistance gives Z12 = -R
     if (a.im == 0.0)
-        return 0.0;
+        return a.re < 0.0 ? -pi : 0.0;
     if (std::isnan(a.re) || std::isnan(a.im))
         return std::numeric_limits<double>::quiet_NaN();
     if (a.im > 0.0) {

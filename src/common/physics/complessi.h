@@ -19,7 +19,7 @@ NumeroComplesso DividiComplessi(NumeroComplesso a, NumeroComplesso b);
 NumeroComplesso OppostoComplesso(NumeroComplesso a);
 double ModuloComplesso(NumeroComplesso a);
 // Phase in (-2π, 0]: the usual argument when it is negative, minus 2π when positive;
-// a real number (im = 0) has phase 0 whatever its sign.
+// a positive real number (and 0) has phase 0, a negative one -π.
 double ArgomentoComplesso(NumeroComplesso a);
 
 MatriceComplessa2x2 MoltiplicaMatriciComplesse(const MatriceComplessa2x2 &A, const MatriceComplessa2x2 &B);

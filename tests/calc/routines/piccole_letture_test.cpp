@@ -4,7 +4,7 @@
 #include "calc/routines/leggi_fattore_btr.h"
 #include "calc/routines/leggi_parametro_edificio_riferimento.h"
 #include "calc/routines/leggi_valore_mensile_orientamento.h"
-#include "calc/routines/regime_legislativo.h"
+#include "calc/routines/determina_regime_legislativo.h"
 #include "progetto_prova.h"
 
 #include <QDate>

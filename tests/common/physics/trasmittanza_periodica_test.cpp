@@ -69,7 +69,7 @@ TEST_P(ArgomentoComplessoTest, PhaseInMinusTwoPiToZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Quadranti, ArgomentoComplessoTest,
-                         testing::Values(CasoArgomento{-1, 0, 0}, CasoArgomento{5, 0, 0},
+                         testing::Values(CasoArgomento{-1, 0, -pi}, CasoArgomento{5, 0, 0},
                                          CasoArgomento{0, 0, 0}, CasoArgomento{0, -2, -pi / 2},
                                          CasoArgomento{0, 2, -4.71238898038469},
                                          CasoArgomento{1, 1, pi / 4 - 2 * pi},

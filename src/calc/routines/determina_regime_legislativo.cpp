@@ -1,12 +1,14 @@
-#include "calc/routines/regime_legislativo.h"
+#include "calc/routines/determina_regime_legislativo.h"
 
 #include "platform/db/table.h"
 
 int DeterminaRegimeLegislativo(db::Table &dati, QString &regione, const QDate &data)
 {
     regione.clear();
-    if (dati.field(QStringLiteral("LEGGIREGIONALI")).asBool()) {
-        const QString r = dati.field(QStringLiteral("REGIONE")).asString();
+    const auto leggiRegionali = dati.findField(QStringLiteral("LEGGIREGIONALI"));
+    const auto campoRegione = dati.findField(QStringLiteral("REGIONE"));
+    if (leggiRegionali && leggiRegionali->asBool() && campoRegione) {
+        const QString r = campoRegione->asString();
         if (r == QLatin1String("PIEMONTE"))
             regione = QStringLiteral("Piemonte");
         else if (r == QLatin1String("LOMO_BARDIA"))

@@ -1,0 +1,13 @@
+#include "calc/routines/calcola_valore_formula_ponte_termico.h"
+
+#include "calc/routines/formula_ponte_termico.h"
+#include "platform/db/table.h"
+
+double CalcolaValoreFormulaPonteTermico(db::Table &ponte)
+{
+    if (ponte.field(QStringLiteral("FORMULAPT")).asString().isEmpty())
+        return 0.0;
+    if (!ponte.field(QStringLiteral("PTVALIDO")).asBool())
+        return 0.0;
+    return ValutaFormulaPonte(ponte).valore;
+}

@@ -1,0 +1,62 @@
+#include "calc/routines/temperature_confine.h"
+
+#include "calc/routines/leggi_fattore_btr.h"
+#include "common/months.h"
+#include "common/physics/cursori.h"
+#include "platform/db/table.h"
+
+namespace {
+
+double Mensile(db::Table &t, const char *prefisso, size_t m)
+{
+    return t.field(QLatin1String(prefisso) + QLatin1String(MesiAbbreviati[m])).asDouble();
+}
+
+} // namespace
+
+std::optional<double> TemperaturaZonaDelVano(db::Table &edificio, qint64 idVano)
+{
+    PosizioneRipristinata posizione(edificio);
+    if (!edificio.locate(QStringLiteral("IDUNICO"), idVano))
+        return std::nullopt;
+    const qint64 zona = edificio.field(QStringLiteral("PADRE")).asInteger();
+    if (!edificio.locate(QStringLiteral("IDUNICO"), zona))
+        return std::nullopt;
+    return edificio.field(QStringLiteral("TEMPERATURAINTERNA")).asDouble();
+}
+
+TemperatureConfine TemperatureVersoEsterno(double ti, double thetaE, db::Table &dati)
+{
+    TemperatureConfine t;
+    t.esterna = thetaE;
+    for (size_t m = 0; m < 12; ++m)
+        t.differenze[m] = ti - Mensile(dati, "GLASER_TEMPEXT_", m);
+    return t;
+}
+
+TemperatureConfine TemperatureVersoConfine(double ti, double thetaE, qint64 confine, db::Table &edificio,
+                                           db::Table &dati)
+{
+    PosizioneRipristinata posizione(edificio);
+    if (!edificio.locate(QStringLiteral("IDUNICO"), confine))
+        return TemperatureVersoEsterno(ti, thetaE, dati);
+    const int tipo = int(edificio.field(QStringLiteral("TIPO")).asInteger());
+    TemperatureConfine t;
+    if (tipo == 1) {
+        t.esterna = edificio.field(QStringLiteral("TEMPERATURAINTERNA")).asDouble();
+        t.differenze.fill(ti - t.esterna);
+    } else if (tipo == 9 && edificio.field(QStringLiteral("ZONANONRISCALDATA")).asBool()) {
+        t.esterna = edificio.field(QStringLiteral("TEMPERATURAINTERNA")).asDouble();
+        const bool conBtr = edificio.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 2;
+        const double btr = LeggiFattoreBtr(edificio.field(QStringLiteral("FATTOREBTRX")).asString());
+        for (size_t m = 0; m < 12; ++m)
+            t.differenze[m] = conBtr ? (ti - Mensile(dati, "GLASER_TEMPEXT_", m)) * btr
+                                     : ti - Mensile(edificio, "GLASER_TEMP_", m);
+    } else if (tipo == 9) {
+        t.esterna = 20.0;
+        t.differenze.fill(ti - 20.0);
+    } else {
+        return TemperatureVersoEsterno(ti, thetaE, dati);
+    }
+    return t;
+}
