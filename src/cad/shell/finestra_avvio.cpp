@@ -52,7 +52,9 @@ void TFinPrincipale::FormShow()
     ElaboraParametriAvvio();
     const int salvato = ctx_.Cartelle.SavedOsnap;
     const int codice = salvato >= 0 && salvato <= 11 ? 451 + salvato : 451;
-    EseguiComando(codice);
+    // The snap preset of the last session is no change to the drawing: its procedure runs
+    // without the runner, which would mark the drawing modified.
+    tabella_[IndiceComando(tabella_, codice)].Proc();
     AggiornaOsnap(codice);
     CaricaMenuArchivi();
 }

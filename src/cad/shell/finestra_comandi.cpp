@@ -9,6 +9,7 @@
 #include "cad/files/scrittore_dxf.h"
 #include "cad/shell/alias_comandi.h"
 #include "cad/shell/finestra_principale.h"
+#include "cad/shell/parametri_avvio.h"
 #include "cad/shell/stato_comando.h"
 #include "cad/shell/vista_disegno.h"
 #include "cad/shell/zoom_estensione.h"
@@ -256,6 +257,10 @@ bool TFinPrincipale::ApriImportaDisegno(const QString &nome, bool apri)
     }
     if (QFileInfo(file).suffix().compare(QLatin1String("dwg"), Qt::CaseInsensitive) == 0) {
         ctx_.Messaggi.ScriviMessaggio(MessaggioNonDisponibile(AssegnaTesto(QStringLiteral("Conversione DWG"))));
+        return false;
+    }
+    if (FileRaster(file)) {
+        ctx_.Messaggi.ScriviMessaggio(MessaggioNonDisponibile(AssegnaTesto(QStringLiteral("Apri immagine"))));
         return false;
     }
     if (apri && ctx_.DisegnoModificato) {
