@@ -79,6 +79,7 @@ void TFinPrincipale::ImpostaFinestraDaIni()
     ctx_.Osnap.CoordPointer = ini.readBool(o, QStringLiteral("CoordPointer"), true);
     ctx_.Osnap.DescrPointer = ini.readBool(o, QStringLiteral("DescrPointer"), false);
     ctx_.DisegnoModificato = false;
+    CaricaCursori(ini.readBool(QStringLiteral("CURSOREACAD"), QStringLiteral("Attivare"), false));
     ImpostaCursore(kCursoreCroce);
 }
 

@@ -7,8 +7,10 @@
 #include "cad/shell/vista_disegno.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QComboBox>
 #include <QFrame>
+#include <QPixmap>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -423,10 +425,25 @@ void TFinPrincipale::AggiornaDisponibilita()
 
 void TFinPrincipale::MostraBarraMisurazioni() { Barre.at(QStringLiteral("Misurazioni"))->setVisible(true); }
 
+void TFinPrincipale::CaricaCursori(bool acad)
+{
+    static const char *const kNormali[] = {"CROCE.CUR", "CROCE1.CUR", "CROCE2.CUR", "LISTA.CUR"};
+    static const char *const kACad[] = {"CROCEA.CUR", "CROCE1A.CUR", "CROCE2A.CUR", "CROCEA.CUR"};
+    for (int i = 0; i < 4; ++i) {
+        const QPixmap figura(ctx_.Cartelle.SupportPath + QLatin1String(acad ? kACad[i] : kNormali[i]));
+        const bool selezione = i + 1 == kCursoreSelezione && !acad;
+        // Without its file a slot takes the system's cross, or its pointing hand for picking.
+        if (figura.isNull())
+            cursori_[i + 1] = QCursor(selezione ? Qt::PointingHandCursor : Qt::CrossCursor);
+        else
+            cursori_[i + 1] = selezione ? QCursor(figura, 0, 0) : QCursor(figura);
+    }
+}
+
 void TFinPrincipale::ImpostaCursore(int slot)
 {
     CursoreAttuale = slot;
-    Disegno->setCursor(slot == kCursoreSelezione ? Qt::PointingHandCursor : Qt::CrossCursor);
+    Disegno->setCursor(cursori_[std::clamp(slot, 1, 4)]);
 }
 
 void TFinPrincipale::RigeneraDisegno()

@@ -6,9 +6,11 @@
 #include "cad/geometry/contesto_disegno.h"
 #include "cad/shell/tabella_comandi.h"
 
+#include <QCursor>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <map>
 
@@ -129,6 +131,7 @@ private:
     void ChiudiSessioneDisegno();
     bool FormCloseQuery();
     void ImpostaCursore(int slot);
+    void CaricaCursori(bool acad);
     void ImpostaDidascalia();
     void AggiornaDisponibilita();
     void CommutaModalita(QToolButton *pulsante, QAction *voce, const QString &sezione, const QString &nome, bool nuovo);
@@ -139,6 +142,7 @@ private:
     QString cadIni() const;
 
     ContestoDisegno ctx_;
+    std::array<QCursor, 5> cursori_;  // slots 1 to 4 of the drawing
     TabellaComandi tabella_;
     QStringList parametri_;
     bool mostrata_ = false;

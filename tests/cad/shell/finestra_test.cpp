@@ -1,4 +1,6 @@
 #include "cad/base/ini_file.h"
+#include "platform/db/database.h"
+#include "platform/db/table.h"
 #include "cad/files/lettore_dxf.h"
 #include "cad/geometry/costruttori.h"
 #include "cad/shell/autosalvataggio.h"
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -240,6 +243,52 @@ TEST(Finestra, LayoutAndControlsAfterTheStart)
     EXPECT_EQ(cad::IniFile(f.bin() + QStringLiteral("CAD.INI")).readInteger(QStringLiteral("BOZZA"), QStringLiteral("Attivata"), -1), 0);
     EXPECT_EQ(f.messaggi().mid(f.messaggi().size() - 2),
               (QStringList{QStringLiteral("Modalità bozza attivata"), QStringLiteral("Modalità bozza disattivata")}));
+}
+
+TEST(Finestra, ArchiveMenusOfTheLegge10Bar)
+{
+    prova::Finestra f;
+    const QString radice = f.percorso(QStringLiteral("archivi"));
+    auto archivio = db::Database::openFolder(radice + QStringLiteral("/ARCHIVI2015"), db::Database::Mode::Create);
+    for (const char *nome : {"STRUTTUREV", "STRUTTUREH", "INFISSI"})
+        archivio->createTable(QLatin1String(nome), {db::fField(QStringLiteral("IDUNICO"), db::FieldType::Integer),
+                                                    db::fField(QStringLiteral("TIPO"), db::FieldType::Integer),
+                                                    db::fString(QStringLiteral("DESCRIZIONEBREVE"), 60)});
+    {
+        db::Table v(archivio, QStringLiteral("STRUTTUREV"));
+        v.open();
+        v.appendRecord({7, 1, QStringLiteral("Muro in laterizio 30 cm")});
+        v.appendRecord({8, 2, QStringLiteral("Non di tipo 1")});
+        v.appendRecord({9, 1, QStringLiteral("Parete in cartongesso")});
+    }
+    archivio.reset();
+    cad::CartelleCAD c;
+    c.BinPath = f.bin();
+    c.SystemPath2015 = radice;
+    cad::TFinPrincipale w(c);
+    w.show();
+    QToolBar *legge10 = w.Barre.at(QStringLiteral("Legge 10"));
+    const QList<QToolButton *> pulsanti = legge10->findChildren<QToolButton *>();
+    QToolButton *verticali = nullptr, *infissi = nullptr;
+    for (QToolButton *b : pulsanti) {
+        if (b->text() == QStringLiteral("Strutture Verticali"))
+            verticali = b;
+        if (b->text() == QStringLiteral("Componenti Finestrati"))
+            infissi = b;
+    }
+    ASSERT_TRUE(verticali && infissi);
+    ASSERT_NE(verticali->menu(), nullptr);
+    EXPECT_TRUE(verticali->isEnabled());
+    EXPECT_FALSE(infissi->isEnabled());  // a kind without rows gets no menu
+    const QList<QAction *> voci = verticali->menu()->actions();
+    ASSERT_EQ(voci.size(), 2);
+    EXPECT_EQ(voci[0]->text(), QStringLiteral("Muro in laterizio 30 cm"));
+    EXPECT_EQ(voci[1]->objectName(), QStringLiteral("btnProvaV1"));
+    EXPECT_EQ(voci[1]->data().toString(), QStringLiteral("9"));
+    voci[1]->setChecked(true);
+    EXPECT_EQ(verticali->toolTip(), QStringLiteral("Parete in cartongesso"));
+    voci[1]->setChecked(false);
+    EXPECT_EQ(verticali->toolTip(), QStringLiteral("Strutture Verticali"));
 }
 
 TEST(Finestra, UcsSwitchRebuildsTheCommandTable)
