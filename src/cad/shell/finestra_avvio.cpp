@@ -62,6 +62,7 @@ void TFinPrincipale::FormShow()
 void TFinPrincipale::CreaListeDisegno()
 {
     CostruisciTabella();
+    CreaComandiSelezioneMisura(tabella_, [this](int codice) { return procedura(codice); }, avvisoNonDisponibile());
     ctx_.FontiWindows = CaricaFontiWindows(ctx_.Messaggi);
     ctx_.ContatoreGestori = 1;
 }

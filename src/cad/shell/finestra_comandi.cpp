@@ -59,13 +59,17 @@ std::function<void()> TFinPrincipale::procedura(int codice)
     return {};
 }
 
+ComandoNonDisponibile TFinPrincipale::avvisoNonDisponibile()
+{
+    return [this](const InfoOper &voce) { ctx_.Messaggi.ScriviMessaggio(MessaggioNonDisponibile(voce.Descr)); };
+}
+
 void TFinPrincipale::CostruisciTabella()
 {
     tabella_.clear();
     CostruisciTabellaComandi(
         tabella_, IniFile(cadIni()), [this](int codice) { return procedura(codice); },
-        [] { interfacciaMessaggi().beep(); },
-        [this](const InfoOper &voce) { ctx_.Messaggi.ScriviMessaggio(MessaggioNonDisponibile(voce.Descr)); });
+        [] { interfacciaMessaggi().beep(); }, avvisoNonDisponibile());
     AggiornaDisponibilita();
 }
 

@@ -139,6 +139,7 @@ private:
     void CostruisciTabella();
     void ApplicaOsnapAvvio(bool fine);
     std::function<void()> procedura(int codice);
+    ComandoNonDisponibile avvisoNonDisponibile();
     QString cadIni() const;
 
     ContestoDisegno ctx_;

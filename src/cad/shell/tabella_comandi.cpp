@@ -106,6 +106,21 @@ constexpr Voce kVoci[] = {
 
 bool dipendeDaUcs(int codice) { return (codice >= 4 && codice <= 9) || codice == 30; }
 
+void accoda(TabellaComandi &tabella, const Voce &v, const ProcedureComandi &procedure,
+            const ComandoNonDisponibile &nonDisponibile)
+{
+    InfoOper voce{v.lista, v.icona, v.codice, AssegnaTesto(QString::fromUtf8(v.descrizione)), {}, true};
+    voce.Proc = procedure ? procedure(v.codice) : std::function<void()>();
+    if (!voce.Proc) {
+        voce.Disponibile = false;
+        voce.Proc = [nonDisponibile, voce] {
+            if (nonDisponibile)
+                nonDisponibile(voce);
+        };
+    }
+    tabella.push_back(std::move(voce));
+}
+
 }  // namespace
 
 void CostruisciTabellaComandi(TabellaComandi &tabella, const IniFile &cadIni, const ProcedureComandi &procedure,
@@ -116,17 +131,21 @@ void CostruisciTabellaComandi(TabellaComandi &tabella, const IniFile &cadIni, co
     for (const Voce &v : kVoci) {
         if (ucs && dipendeDaUcs(v.codice))
             continue;
-        InfoOper voce{v.lista, v.icona, v.codice, AssegnaTesto(QString::fromUtf8(v.descrizione)), {}, true};
-        voce.Proc = procedure ? procedure(v.codice) : std::function<void()>();
-        if (!voce.Proc) {
-            voce.Disponibile = false;
-            voce.Proc = [nonDisponibile, voce] {
-                if (nonDisponibile)
-                    nonDisponibile(voce);
-            };
-        }
-        tabella.push_back(std::move(voce));
+        accoda(tabella, v, procedure, nonDisponibile);
     }
+}
+
+void CreaComandiSelezioneMisura(TabellaComandi &tabella, const ProcedureComandi &procedure,
+                                const ComandoNonDisponibile &nonDisponibile)
+{
+    static constexpr Voce kSelezioni[] = {
+        {4440, 8, 0, "Selezione punto punto"},
+        {4441, 8, 1, "Selezione diagonale"},
+        {4442, 8, 2, "Selezione polilinee"},
+        {4443, 8, 3, "Selezione punto interno"},
+    };
+    for (const Voce &v : kSelezioni)
+        accoda(tabella, v, procedure, nonDisponibile);
 }
 
 int IndiceComando(const TabellaComandi &tabella, int codice)

@@ -33,6 +33,11 @@ using ComandoNonDisponibile = std::function<void(const InfoOper &voce)>;
 void CostruisciTabellaComandi(TabellaComandi &tabella, const IniFile &cadIni, const ProcedureComandi &procedure,
                               const std::function<void()> &beep, const ComandoNonDisponibile &nonDisponibile);
 
+// Appends the four room-selection modes of the measurements (codes 4440 to 4443, icon list 8);
+// a rebuild of the table leaves them out.
+void CreaComandiSelezioneMisura(TabellaComandi &tabella, const ProcedureComandi &procedure,
+                                const ComandoNonDisponibile &nonDisponibile);
+
 // The index of the code's entry; 0 (the no-command entry) when none has it.
 int IndiceComando(const TabellaComandi &tabella, int codice);
 

@@ -296,7 +296,10 @@ TEST(Finestra, UcsSwitchRebuildsTheCommandTable)
     prova::Finestra f;
     cad::TFinPrincipale &w = f.avvia();
     EXPECT_NE(cad::IndiceComando(w.Tabella(), 4), 0);
+    EXPECT_EQ(w.Tabella().back().Code, 4443);
+    EXPECT_EQ(w.Tabella()[cad::IndiceComando(w.Tabella(), 4441)].Descr, QStringLiteral("Selezione diagonale"));
     w.SpeedUcs->click();
+    EXPECT_EQ(cad::IndiceComando(w.Tabella(), 4440), 0);
     EXPECT_EQ(cad::IndiceComando(w.Tabella(), 4), 0);
     EXPECT_EQ(cad::IndiceComando(w.Tabella(), 30), 0);
     w.SpeedUcs->click();
