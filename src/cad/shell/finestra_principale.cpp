@@ -3,12 +3,14 @@
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
 #include "cad/shell/finestre_richiesta.h"
+#include "cad/shell/servizi_finestra.h"
 #include "cad/shell/stato_comando.h"
 #include "cad/shell/vista_disegno.h"
 
 #include <QAction>
 #include <algorithm>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QPixmap>
 #include <QGridLayout>
@@ -271,6 +273,28 @@ void TFinPrincipale::costruisciMenu()
     file->addSeparator();
     voce(file, 605, "S&tampa...", QKeySequence::Print);
     file->addSeparator();
+    const auto bitmap = [this](const QString &filtro) {
+        return ScegliFileSalva ? ScegliFileSalva(AssegnaTesto(QStringLiteral("Esporta")), filtro, QString()) : QString();
+    };
+    connect(file->addAction(AssegnaTesto(QStringLiteral("Esporta come Bitmap..."))), &QAction::triggered, this, [this, bitmap] {
+        QString nome = bitmap(QStringLiteral("Bitmap (*.bmp)"));
+        if (nome.isEmpty())
+            return;
+        if (QFileInfo(nome).suffix().isEmpty())
+            nome += QStringLiteral(".bmp");
+        Disegno->Immagine().save(nome, "BMP");
+    });
+    connect(file->addAction(AssegnaTesto(QStringLiteral("Esporta Selezione come Bitmap"))), &QAction::triggered, this,
+            [this, bitmap] {
+                QString nome = bitmap(QStringLiteral("Bitmap (*.bmp);;Tutti i files (*)"));
+                if (nome.isEmpty())
+                    return;
+                if (QFileInfo(nome).suffix().isEmpty())
+                    nome += QStringLiteral(".bmp");
+                if (EsportaBitmapDisegno(nome, false))
+                    MostraInformazione(AssegnaTesto(QStringLiteral("Il file %1 è stato salvato.")).arg(nome));
+            });
+    file->addSeparator();
     QAction *esci = file->addAction(AssegnaTesto(QStringLiteral("&Esci")));
     connect(esci, &QAction::triggered, this, &QWidget::close);
 
@@ -283,6 +307,9 @@ void TFinPrincipale::costruisciMenu()
     modifica->addSeparator();
     for (int c : {122, 121, 124, 201, 203, 205, 207, 209, 211, 213, 214, 215, 216, 219, 221, 223, 230, 296, 298, 299})
         voce(modifica, c, "")->setText(QString());
+    QAction *copia = modifica->addAction(AssegnaTesto(QStringLiteral("Copia Immagine")));
+    copia->setShortcut(QKeySequence::Copy);
+    connect(copia, &QAction::triggered, this, [this] { EsportaBitmapDisegno(QString(), true); });
     QMenu *sfondo = modifica->addMenu(AssegnaTesto(QStringLiteral("Sfondo")));
     for (const char *t : {"Sposta sfondo", "Seleziona sfondo", "Congela/Scongela sfondo", "Elimina sfondo",
                           "Calibrazione sfondo"}) {
@@ -342,6 +369,17 @@ void TFinPrincipale::costruisciMenu()
     QMenu *imposta = operazioni->addMenu(AssegnaTesto(QStringLiteral("I&mposta")));
     for (int c : {500, 501, 502, 503, 504, 505, 506, 508, 509, 510})
         voce(imposta, c, "");
+
+    QMenu *utility = operazioni->addMenu(AssegnaTesto(QStringLiteral("&Utility")));
+    connect(utility->addAction(AssegnaTesto(QStringLiteral("Edita &nuovo file..."))), &QAction::triggered, this,
+            [this] { ApriInBloccoNote(QString(), ctx_.Cartelle.OutTxtPath); });
+    connect(utility->addAction(AssegnaTesto(QStringLiteral("Edita File Esistente"))), &QAction::triggered, this, [this] {
+        const QString nome = ScegliFileApri ? ScegliFileApri(AssegnaTesto(QStringLiteral("EditaFile")),
+                                                             QStringLiteral("Tutti i files (*)"), ctx_.Cartelle.OutTxtPath)
+                                            : QString();
+        if (!nome.isEmpty())
+            ApriInBloccoNote(nome, ctx_.Cartelle.OutTxtPath);
+    });
 
     QMenu *aiuto = menuBar()->addMenu(AssegnaTesto(QStringLiteral("&?")));
     QAction *guida = aiuto->addAction(AssegnaTesto(QStringLiteral("&Guida...")));
