@@ -1,5 +1,6 @@
 #include "cad/files/lettore_dxf.h"
 #include "cad/shell/parametri_avvio.h"
+#include "platform/db/database.h"
 #include "platform/os/single_instance.h"
 #include "prova_finestra.h"
 
@@ -63,6 +64,23 @@ TEST(Avvio, DrawingOfTheCommandLineIsOpened)
     w.TimerZOOMTUTTOTimer();
     EXPECT_FALSE(w.TimerZOOMTUTTO->isActive());
     EXPECT_TRUE(f.messaggi().back().startsWith(QStringLiteral("Tabella TAVOLE non trovata")));
+}
+
+TEST(Avvio, PlanOfAProjectIsFittedWithEndPointSnap)
+{
+    prova::Finestra f;
+    const QString lavoro = f.percorso(QStringLiteral("lavoro"));
+    db::Database::openFolder(lavoro, db::Database::Mode::Create)
+        ->createTable(QStringLiteral("TAVOLE"), {db::fString(QStringLiteral("IDTAVOLA"), 40), db::fString(QStringLiteral("ESTENSIONE"), 4)});
+    const QString pianta = lavoro + QStringLiteral("/1.dxf");
+    ASSERT_TRUE(QFile::copy(prova::dati(QStringLiteral("pianta.dxf")), pianta));
+    cad::TFinPrincipale &w = f.avvia({pianta});
+    w.Contesto().Vista.ScalaVista = 5;  // moved away since the open
+    w.TimerZOOMTUTTOTimer();
+    EXPECT_EQ(f.messaggi().back(), QStringLiteral("Zoom estensione"));
+    EXPECT_LT(w.Contesto().Vista.ScalaVista, 1);
+    EXPECT_EQ(w.Contesto().Osnap.Modi & 0x82, 0x02);
+    EXPECT_TRUE(w.AzioniOsnap.at(453)->isChecked());
 }
 
 TEST(Avvio, MissingFileIsReportedAndTheScanGoesOn)

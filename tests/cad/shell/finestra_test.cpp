@@ -1,6 +1,7 @@
 #include "cad/base/ini_file.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
+#include "platform/os/shell_open.h"
 #include "cad/files/lettore_dxf.h"
 #include "cad/geometry/costruttori.h"
 #include "cad/shell/autosalvataggio.h"
@@ -420,4 +421,21 @@ TEST(ServiziFinestra, FormsMadeOnDemandAndReleased)
     EXPECT_TRUE(cad::LiberaForm(variabile));
     EXPECT_TRUE(variabile.isNull());
     EXPECT_FALSE(cad::EseguiProgramma(QStringLiteral("/programma/che/non/esiste"), QString(), QString()));
+}
+
+TEST(ServiziFinestra, ExistingTextFileOpensWithItsProgram)
+{
+    prova::Finestra f;
+    const QString testo = f.percorso(QStringLiteral("note.txt"));
+    prova::scriviFile(testo, "prova\r\n");
+    QList<QUrl> aperti;
+    const os::FileOpener precedente = os::setFileOpener([&aperti](const QUrl &u) {
+        aperti << u;
+        return true;
+    });
+    EXPECT_TRUE(cad::ApriInBloccoNote(testo, f.cartella.path()));
+    EXPECT_TRUE(cad::EseguiProgramma(testo, QString(), QString()));
+    os::setFileOpener(precedente);
+    ASSERT_EQ(aperti.size(), 2);
+    EXPECT_EQ(aperti[0].toLocalFile(), testo);
 }
