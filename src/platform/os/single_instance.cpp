@@ -25,7 +25,9 @@ SingleInstance::SingleInstance(const QString &folder, const QString &name, QObje
     lock_ = std::make_unique<QLockFile>(folder_ + QLatin1Char('/') + name_ + QStringLiteral(".lock"));
     // A lock left by a copy that crashed is taken over (QLockFile checks its process).
     lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0))
+    // Only a lock held by a running copy stops this one: a folder that cannot hold the lock
+    // must not keep the program from starting.
+    if (!lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError)
         return;
     primary_ = true;
     server_ = new QLocalServer(this);
