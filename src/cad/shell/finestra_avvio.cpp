@@ -1,0 +1,287 @@
+// The drawing window's first show, the command line of the start (and of a second start), the
+// archive menus, the automatic save and closing.
+
+#include "cad/base/ini_file.h"
+#include "cad/base/messaggi.h"
+#include "cad/base/modi_osnap.h"
+#include "cad/base/servizi.h"
+#include "cad/shell/autosalvataggio.h"
+#include "cad/shell/finestra_principale.h"
+#include "cad/shell/parametri_avvio.h"
+#include "cad/shell/servizi_finestra.h"
+#include "cad/shell/stato_comando.h"
+#include "cad/shell/vista_disegno.h"
+#include "cad/shell/zoom_estensione.h"
+#include "platform/db/database.h"
+#include "platform/db/table.h"
+#include "platform/ui/hourglass.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace cad {
+
+void TFinPrincipale::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    if (mostrata_)
+        return;
+    mostrata_ = true;
+    FormShow();
+}
+
+void TFinPrincipale::FormShow()
+{
+    ui::Hourglass attesa;
+    setWindowTitle(TitoloProgramma());
+    ctx_.Vista.AltezzaCanvas = Disegno->height();
+    ctx_.Vista.LarghezzaCanvas = Disegno->width();
+    CreaListeDisegno();
+    ImpostaFinestraDaIni();
+    NuovoDisegno(0);
+    Comando->setFocus();
+    ctx_.DisegnoModificato = false;
+    ElaboraParametriAvvio();
+    const int salvato = ctx_.Cartelle.SavedOsnap;
+    const int codice = salvato >= 0 && salvato <= 11 ? 451 + salvato : 451;
+    // The snap preset of the last session is no change to the drawing: its procedure runs
+    // without the runner, which would mark the drawing modified.
+    tabella_[IndiceComando(tabella_, codice)].Proc();
+    AggiornaOsnap(codice);
+    CaricaMenuArchivi();
+}
+
+void TFinPrincipale::CreaListeDisegno()
+{
+    CostruisciTabella();
+    CreaComandiSelezioneMisura(tabella_, [this](int codice) { return procedura(codice); }, avvisoNonDisponibile());
+    ctx_.FontiWindows = CaricaFontiWindows(ctx_.Messaggi);
+    ctx_.ContatoreGestori = 1;
+}
+
+void TFinPrincipale::ImpostaFinestraDaIni()
+{
+    const IniFile ini(cadIni());
+    const bool scroll = ini.readInteger(QStringLiteral("STRUMENTI"), QStringLiteral("Scroll"), 1) == 1;
+    ScrollBarOrizzontale->setVisible(scroll);
+    ScrollBarVerticale->setVisible(scroll);
+    const QString o = QStringLiteral("OSNAP");
+    ctx_.Osnap.ConPointer = ini.readBool(o, QStringLiteral("ConPointer"), true);
+    ctx_.Osnap.ColorPointer = ini.readInteger(o, QStringLiteral("ColorPointer"), 65280);
+    ctx_.Osnap.DimPointer = ini.readInteger(o, QStringLiteral("DimPointer"), 23);
+    ctx_.Osnap.CoordPointer = ini.readBool(o, QStringLiteral("CoordPointer"), true);
+    ctx_.Osnap.DescrPointer = ini.readBool(o, QStringLiteral("DescrPointer"), false);
+    ctx_.DisegnoModificato = false;
+    CaricaCursori(ini.readBool(QStringLiteral("CURSOREACAD"), QStringLiteral("Attivare"), false));
+    ImpostaCursore(kCursoreCroce);
+}
+
+void TFinPrincipale::ElaboraParametriAvvio()
+{
+    FlagSfondo = ParametroCreaSfondo(parametri_);
+    bool gestito = false;
+    for (const QString &p : parametri_) {
+        if (gestito)
+            break;
+        if (!FileAvvioAccettato(p))
+            continue;
+        if (!QFileInfo::exists(p)) {
+            MostraInformazione(p + QStringLiteral("\r\n") + AssegnaTesto(QStringLiteral("File non trovato - Parametro non valido")));
+            continue;
+        }
+        gestito = true;
+        if (!FlagSfondo) {
+            ApriImportaDisegno(p, true);
+            CartellaLavoro = QFileInfo(p).absolutePath();
+            continue;
+        }
+        for (const QString &pianta : PercorsiSalva(parametri_)) {
+            NomeDisegno = pianta;
+            CartellaLavoro = QFileInfo(pianta).absolutePath();
+            ComandoSalva();
+            ImpostaDidascalia();
+            if (FileRaster(p))
+                CopiaFileConConferma(p, CopiaRasterAccanto(pianta, p), false);
+        }
+    }
+    if (gestito)
+        TimerZOOMTUTTO->start();
+}
+
+void TFinPrincipale::ApplicaOsnapAvvio(bool fine)
+{
+    if (fine) {
+        ctx_.Osnap.Modi = (ctx_.Osnap.Modi | osnap::Fine) & ~osnap::Vicino;
+        AzioniOsnap.at(453)->setChecked(true);
+        AzioniOsnap.at(458)->setChecked(false);
+    } else {
+        ctx_.Osnap.Modi = (ctx_.Osnap.Modi | osnap::Vicino) & ~osnap::Fine;
+        AzioniOsnap.at(453)->setChecked(false);
+        AzioniOsnap.at(458)->setChecked(true);
+    }
+}
+
+void TFinPrincipale::TimerZOOMTUTTOTimer()
+{
+    TimerZOOMTUTTO->stop();
+    FlagSfondo = ParametroCreaSfondo(parametri_);
+    for (const QString &p : parametri_) {
+        if (!FileAvvioAccettato(p) || !QFileInfo::exists(p))
+            continue;
+        if (FlagSfondo) {
+            const bool dxf = FileDXF(p);
+            for (const char *voce : {"Sposta sfondo", "Seleziona sfondo", "Congela/Scongela sfondo", "Elimina sfondo"})
+                VociSfondo.at(QLatin1String(voce))->setEnabled(dxf);
+            VociSfondo.at(QStringLiteral("Calibrazione sfondo"))->setEnabled(!dxf);
+            // The background preview and the raster calibration come with their own windows.
+            ctx_.Messaggi.ScriviMessaggio(MessaggioNonDisponibile(
+                AssegnaTesto(dxf ? QStringLiteral("Anteprima sfondo") : QStringLiteral("Calibrazione raster"))));
+            ApplicaOsnapAvvio(dxf);
+            continue;
+        }
+        // A drawing opened outside a project has no plan table: the rest is skipped.
+        if (!db::Database::folderHasTable(CartellaLavoro, QStringLiteral("TAVOLE"))) {
+            ctx_.Messaggi.ScriviMessaggio(
+                AssegnaTesto(QStringLiteral("Tabella TAVOLE non trovata nella cartella %1")).arg(QDir::toNativeSeparators(CartellaLavoro)));
+            continue;
+        }
+        if (ZoomEstensioneTutto(ctx_, false))
+            RigeneraDisegno();
+        ApplicaOsnapAvvio(true);
+    }
+}
+
+void TFinPrincipale::RicevutiParametri(const QStringList &parametri)
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+    // A second start names the plan the main program wants edited: it replaces this drawing
+    // after the usual question when this one has unsaved changes.
+    const bool daAprire = std::any_of(parametri.begin(), parametri.end(), [](const QString &p) { return FileAvvioAccettato(p); });
+    if (!daAprire)
+        return;
+    if (ctx_.DisegnoModificato) {
+        const Risposta r = DomandaSiNoAnnulla(AssegnaTesto(QStringLiteral("Il Disegno è stato modificato.\r\nSalvare le modifiche?")));
+        if (r == Risposta::Annulla || (r == Risposta::Si && !ComandoSalva()))
+            return;
+        ctx_.DisegnoModificato = false;
+    }
+    parametri_ = parametri;
+    NuovoDisegno(0);
+    ElaboraParametriAvvio();
+}
+
+void TFinPrincipale::CaricaMenuArchivi()
+{
+    QToolBar *legge10 = Barre.at(QStringLiteral("Legge 10"));
+    struct Tipo {
+        const char *tabella, *pulsante, *menu, *nome;
+    };
+    static constexpr Tipo kTipi[] = {
+        {"STRUTTUREV", "Strutture Verticali", "dxBarPopupSTRUTTUREV", "btnProvaV"},
+        {"STRUTTUREH", "Strutture Orizzontali", "dxBarPopupSTRUTTUREH", "btnProvaH"},
+        {"INFISSI", "Componenti Finestrati", "dxBarPopupINFISSI", "btnProvaI"},
+    };
+    std::vector<QToolButton *> pulsanti;
+    for (const Tipo &t : kTipi) {
+        auto *b = new QToolButton(legge10);
+        b->setText(AssegnaTesto(QString::fromUtf8(t.pulsante)));
+        b->setToolTip(b->text());
+        b->setPopupMode(QToolButton::InstantPopup);
+        b->setEnabled(false);
+        legge10->addWidget(b);
+        pulsanti.push_back(b);
+    }
+    const QString radice = ctx_.Cartelle.SystemPath2015;
+    if (radice.isEmpty()) {
+        legge10->hide();
+        return;
+    }
+    const QString cartella = db::Database::folderHasTable(radice + QStringLiteral("/ARCHIVI2015"), QStringLiteral("STRUTTUREV"))
+                                 ? radice + QStringLiteral("/ARCHIVI2015")
+                                 : radice + QStringLiteral("/ARCHIVI");
+    try {
+        auto archivio = db::Database::openFolder(cartella);
+        for (int k = 0; k < 3; ++k) {
+            db::Table tabella(archivio, QLatin1String(kTipi[k].tabella));
+            tabella.open();
+            auto *menu = new QMenu(pulsanti[k]);
+            menu->setObjectName(QLatin1String(kTipi[k].menu));
+            int posizione = 0;
+            for (tabella.first(); !tabella.eof(); tabella.next()) {
+                if (tabella.field(QStringLiteral("TIPO")).asInteger() != 1)
+                    continue;
+                QAction *a = menu->addAction(tabella.field(QStringLiteral("DESCRIZIONEBREVE")).asString());
+                a->setObjectName(QLatin1String(kTipi[k].nome) + QString::number(posizione++));
+                a->setCheckable(true);
+                a->setData(tabella.field(QStringLiteral("IDUNICO")).asString());
+                QToolButton *pulsante = pulsanti[k];
+                const QString hint = pulsante->text();
+                connect(a, &QAction::toggled, this, [this, a, pulsante, hint](bool giu) {
+                    pulsante->setToolTip(giu ? a->text() : hint);
+                    if (giu)
+                        ctx_.Messaggi.ScriviMessaggio(MessaggioNonDisponibile(AssegnaTesto(QStringLiteral("Selezione %1")).arg(a->text())));
+                });
+            }
+            if (posizione > 0) {
+                pulsanti[k]->setMenu(menu);
+                pulsanti[k]->setEnabled(true);
+            }
+        }
+    } catch (const std::exception &e) {
+        MostraErrore(QString::fromUtf8(e.what()));
+    }
+}
+
+void TFinPrincipale::TimerTimer()
+{
+    ui::Hourglass attesa;
+    Autosalva(ctx_, TagAutosalvataggio);
+}
+
+bool TFinPrincipale::FormCloseQuery()
+{
+    if (!ctx_.DisegnoModificato)
+        return true;
+    const Risposta r = DomandaSiNoAnnulla(AssegnaTesto(QStringLiteral("Il Disegno è stato modificato.\r\nSalvare le modifiche?")));
+    if (r == Risposta::Annulla)
+        return false;
+    if (r == Risposta::No)
+        return true;
+    SalvatoDaChiusura = false;
+    ComandoSalva();
+    return SalvatoDaChiusura;
+}
+
+void TFinPrincipale::closeEvent(QCloseEvent *e)
+{
+    if (!FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    FlagChiusura = true;
+    ChiudiSessioneDisegno();
+    e->accept();
+}
+
+void TFinPrincipale::ChiudiSessioneDisegno()
+{
+    ui::Hourglass attesa;
+    Timer->stop();
+    ctx_.ListaEntita.clear();
+    ctx_.ListaBlocchi.clear();
+    tabella_.clear();
+    SalvaPreferenzeRegistro(ctx_.Cartelle, ctx_.Osnap.Modi);
+}
+
+}  // namespace cad

@@ -1,0 +1,75 @@
+#pragma once
+// A drawing window for the tests: program folder and settings in a temporary folder, boxes
+// answered from a queue, file dialogs answered by the test.
+
+#include "cad/base/messaggi.h"
+#include "cad/shell/finestra_principale.h"
+#include "platform/os/settings.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace prova {
+
+inline QString dati(const QString &nome) { return qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/cad/shell/data/") + nome; }
+
+inline void scriviFile(const QString &percorso, const QByteArray &testo)
+{
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testo);
+}
+
+struct Finestra {
+    QTemporaryDir cartella;
+    cad::RisposteRegistrate risposte;
+    std::unique_ptr<cad::UsaMessaggi> legame;
+    std::unique_ptr<cad::TFinPrincipale> finestra;
+    QString fileScelto;  // what the open and save dialogs answer (empty: cancelled)
+    QStringList titoliDialoghi;
+
+    Finestra() : legame(std::make_unique<cad::UsaMessaggi>(risposte))
+    {
+        os::Settings::setFolder(cartella.path() + QStringLiteral("/impostazioni"));
+        QDir().mkpath(bin());
+    }
+    ~Finestra()
+    {
+        if (finestra)
+            finestra->Contesto().DisegnoModificato = false;
+        finestra.reset();
+        os::Settings::setFolder(QString());
+    }
+
+    QString bin() const { return cartella.path() + QStringLiteral("/bin/"); }
+    QString percorso(const QString &nome) const { return cartella.path() + QLatin1Char('/') + nome; }
+    void ini(const QByteArray &testo) { scriviFile(bin() + QStringLiteral("CAD.INI"), testo); }
+
+    // Makes and shows the window with that command line (the show runs the start).
+    cad::TFinPrincipale &avvia(const QStringList &parametri = {})
+    {
+        cad::CartelleCAD c;
+        c.BinPath = bin();
+        finestra = std::make_unique<cad::TFinPrincipale>(c, parametri);
+        const auto scegli = [this](const QString &titolo, const QString &, const QString &) {
+            titoliDialoghi << titolo;
+            return fileScelto;
+        };
+        finestra->ScegliFileApri = scegli;
+        finestra->ScegliFileSalva = scegli;
+        finestra->resize(800, 600);
+        finestra->show();
+        return *finestra;
+    }
+
+    QStringList messaggi() const { return finestra->Contesto().Messaggi.righe(); }
+};
+
+}  // namespace prova
