@@ -68,6 +68,13 @@ TEST_F(PagineTest, EachKindOfItemShowsItsPage)
 
     Scegli(QStringLiteral("Impianto di riscaldamento e ACS"));
     EXPECT_EQ(finestra->TitoloIMPIANTO->text(), QStringLiteral(" Dettaglio impianto (priorità d'intervento: 1)"));
+    EXPECT_EQ(finestra->LabelDistribuzione->text(), QStringLiteral(" UNI/TS 11300-2 Prospetti 21 (asset)"));
+    EXPECT_EQ(finestra->BtnDistribuzione->text(), QStringLiteral("Calcola rendimento di distribuzione"));
+    Albero().edit();  // by design the losses come from the pipes
+    Albero().field(QStringLiteral("METODO_ETAD")).setInteger(1);
+    Albero().post();
+    Scegli(QStringLiteral("Abitazione"));
+    Scegli(QStringLiteral("Impianto di riscaldamento e ACS"));
     EXPECT_EQ(finestra->LabelDistribuzione->text(), QStringLiteral(" UNI/TS 11300-2 Appendice A (design)"));
     EXPECT_EQ(finestra->BtnDistribuzione->text(), QStringLiteral("Calcola perdite di distribuzione"));
 
@@ -92,7 +99,7 @@ TEST_F(PagineTest, EachKindOfElementShowsItsOwnFields)
     const struct {
         const char *elemento;
         int pagina;
-    } casi[] = {{"Parete esterna sud", 1}, {"Porta finestra sud", 2}, {"Pavimento su vespaio", 4}};
+    } casi[] = {{"Parete esterna sud", 1}, {"Porta finestra sud", 2}, {"Copertura piana", 4}};
     for (const auto &c : casi) {
         ScegliElemento(QString::fromUtf8(c.elemento));
         EXPECT_EQ(finestra->PageControlELEMENTI->currentIndex(), c.pagina) << c.elemento;
@@ -108,7 +115,7 @@ TEST_F(PagineTest, EachKindOfElementShowsItsOwnFields)
 
 TEST_F(PagineTest, AWallOfACompositeShowsItsSurfaceAndNoHeight)
 {
-    Scegli(QStringLiteral("Camera da letto"));
+    Scegli(QStringLiteral("Bagno"));
     ScegliElemento(QStringLiteral("Parete esterna nord"));
     db::Table &e = finestra->pratica.DBISAMTableELEMENTI;
     e.edit();
