@@ -13,13 +13,18 @@ constexpr double kGradi = std::numbers::pi / 180.0;
 double Radianti(double gradi) { return gradi * kGradi; }
 double Gradi(double radianti) { return radianti / kGradi; }
 
-// The two hour angles (degrees) at which A + B·cos w + C·sin w = 0, from the half-angle
-// tangent. When A equals B one root is midnight and the other solves the linear equation.
+// The two hour angles (degrees) at which A + B·cos w + C·sin w = 0: 2·arctan of the roots
+// (±√D − C)/(A − B) of the half-angle tangent. The root whose numerator would cancel is
+// taken in its equal form (A + B)/(∓√D − C) instead, so that neither A close to B nor A
+// equal to B loses it; the other one then goes to midnight (±180) as A − B goes to 0.
 std::pair<double, double> RadiciOrarie(double A, double B, double C, double D)
 {
-    if (A == B)
-        return {Gradi(2.0 * std::atan(-A / C)), 180.0};
-    return {Gradi(2.0 * std::atan((std::sqrt(D) - C) / (A - B))), Gradi(2.0 * std::atan((-std::sqrt(D) - C) / (A - B)))};
+    const double r = std::sqrt(D);
+    const auto angolo = [](double t) { return Gradi(2.0 * std::atan(t)); };
+    const auto lontana = [&](double numeratore) { return A == B ? 180.0 : angolo(numeratore / (A - B)); };
+    if (C >= 0)
+        return {angolo(-(A + B) / (r + C)), lontana(-r - C)};
+    return {lontana(r - C), angolo((A + B) / (r - C))};
 }
 
 } // namespace
