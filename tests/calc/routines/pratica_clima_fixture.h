@@ -1,14 +1,19 @@
 #pragma once
-// An open project whose shared archives hold small municipality, province and station
-// tables made here, so that the climate of a site can be derived and checked by hand.
-
-#include "project/pratica_fixture.h"
+// A project with its DATI row and shared archives holding small municipality, province and
+// station tables made here, so that the climate of a site can be derived and checked by hand.
 
 #include "platform/db/database.h"
+#include "platform/os/program_settings.h"
+#include "project/pratica.h"
 #include "project/schema/archivi.h"
+#include "project/schema/dati.h"
 #include "project/schema/memoria.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QVariantMap>
+#include <gtest/gtest.h>
+#include <memory>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -36,12 +41,24 @@ inline const StazioneProva kPalermo{"PALERMO", "PA", 3, 4.0, 0.005, 31, 38, 10, 
     {4.5, 6.1, 8.7, 11.6, 14.4, 16.3, 17.3, 15.0, 11.6, 8.2, 5.4, 4.1},
     {3.1, 3.9, 5.0, 6.1, 6.9, 7.0, 6.7, 6.1, 5.1, 4.0, 3.2, 2.8}};
 
-class PraticaClimaTest : public PraticaTest {
+class PraticaClimaTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        PraticaTest::SetUp();
-        archivio = db::Database::openFolder(schema::PercorsoArchivi(archivi()));
+        ASSERT_TRUE(dir.isValid());
+        const QString lavoro = dir.filePath(QStringLiteral("lavoro")), radice = dir.filePath(QStringLiteral("archivi"));
+        QDir(dir.path()).mkpath(QStringLiteral("lavoro"));
+        QDir(radice).mkpath(QLatin1String(schema::CartellaArchivi));
+        os::ProgramSettings s;
+        s.SystemPath2015 = radice;
+        os::setProgramSettings(s);
+        db::Database::openFolder(lavoro, db::Database::Mode::Create);
+        schema::CreaTabellaDATI(lavoro, false);
+        pratica = std::make_unique<Pratica>(QStringLiteral("PraticaClima%1").arg(++contatore));
+        pratica->cArchivioPath = lavoro;
+        Dati().setDatabase(db::Database::openFolder(lavoro));
+        Dati().open();
+        archivio = db::Database::openFolder(schema::PercorsoArchivi(radice), db::Database::Mode::Create);
         creaComuni();
         creaProvince();
         creaStazioni();
@@ -156,5 +173,14 @@ protected:
         return t >= 0 ? 610.5 * std::pow(10.0, 7.5 * t / (t + 237.3)) : 610.5 * std::pow(10.0, 9.5 * t / (t + 265.5));
     }
 
+    void TearDown() override
+    {
+        pratica.reset();
+        os::setProgramSettings({});
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Pratica> pratica;
     db::DatabasePtr archivio;
+    static inline int contatore = 0;
 };
