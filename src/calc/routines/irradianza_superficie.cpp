@@ -108,10 +108,13 @@ void InterpolaMesiParziali(Valori12 &valori, const Giorni12 &giorniMese, const G
     }
 }
 
-void CalcolaIrradianzaSuperficie(Valori12 &risultato, const Mesi12 &mesi, const Giorni12 &giorniMese,
+bool CalcolaIrradianzaSuperficie(Valori12 &risultato, const Mesi12 &mesi, const Giorni12 &giorniMese,
                                  const Giorni12 &giorniPeriodo, int primoMese, const Piano &piano, db::Table &sito,
                                  db::Table &stazione, bool inKWh, bool senzaMesiParziali)
 {
+    risultato.fill(0.0);
+    if (!stazione.active() || stazione.isEmpty())
+        return false;
     Valori12 diretta{}, diffusa{};
     for (size_t i = 0; i < 12; ++i) {
         diretta[i] = stazione.field(QStringLiteral("IRRADIAMENTOORIZDIR") + mesi[i]).asDouble();
@@ -122,4 +125,5 @@ void CalcolaIrradianzaSuperficie(Valori12 &risultato, const Mesi12 &mesi, const 
     risultato = IrradianzaPiano(diretta, diffusa, primoMese, latitudine, piano, inKWh);
     if (!senzaMesiParziali)
         InterpolaMesiParziali(risultato, giorniMese, giorniPeriodo);
+    return true;
 }

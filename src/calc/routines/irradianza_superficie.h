@@ -44,7 +44,8 @@ void InterpolaMesiParziali(Valori12 &valori, const Giorni12 &giorniMese, const G
 // The routine the climate, solar-thermal and photovoltaic calculations share: latitude from
 // the site row (LATITUDINEGRADI, LATITUDINEPRIMI), horizontal irradiation from the station
 // row (IRRADIAMENTOORIZDIR<m>, IRRADIAMENTOORIZDIF<m>, MJ/m²) for the month suffixes given,
-// then the partial-month step unless `senzaMesiParziali`.
-void CalcolaIrradianzaSuperficie(Valori12 &risultato, const Mesi12 &mesi, const Giorni12 &giorniMese,
+// then the partial-month step unless `senzaMesiParziali`. False, and twelve zeros, when the
+// station cursor stands on no row (an empty or closed station archive): the caller reports it.
+bool CalcolaIrradianzaSuperficie(Valori12 &risultato, const Mesi12 &mesi, const Giorni12 &giorniMese,
                                  const Giorni12 &giorniPeriodo, int primoMese, const Piano &piano, db::Table &sito,
                                  db::Table &stazione, bool inKWh, bool senzaMesiParziali);

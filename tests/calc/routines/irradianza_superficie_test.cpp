@@ -183,11 +183,17 @@ TEST_F(IrradianzaTabelle, ReadsLatitudeFromTheSiteAndHorizontalValuesFromTheStat
     Giorni12 giorni{};
     giorni.fill(30);
     Valori12 v{};
-    CalcolaIrradianzaSuperficie(v, mesi, giorni, giorni, 1, Piano{90, 0, 0, 1}, sito, stazione, true, true);
+    ASSERT_TRUE(CalcolaIrradianzaSuperficie(v, mesi, giorni, giorni, 1, Piano{90, 0, 0, 1}, sito, stazione, true, true));
     EXPECT_NEAR(v[0], 1.0 * RapportoRadiazioneDiretta(45.5, -20.9, 90, 0) + 0.5 / 2, 1e-12);
     EXPECT_NEAR(v[1], 2.0 * RapportoRadiazioneDiretta(45.5, -12.61, 90, 0) + 1.0 / 2, 1e-12);
     // the third entry is March by position, with January's data
     EXPECT_NEAR(v[2], 1.0 * RapportoRadiazioneDiretta(45.5, -2.04, 90, 0) + 0.5 / 2, 1e-12);
+
+    // no station row: said so, not a silent sun-less site
+    stazione.first();
+    stazione.remove();
+    EXPECT_FALSE(CalcolaIrradianzaSuperficie(v, mesi, giorni, giorni, 1, Piano{90, 0, 0, 1}, sito, stazione, true, true));
+    EXPECT_EQ(v, Valori12{});
 }
 
 TEST(ValoreMensileOrientamento, ShadingFractionsByOrientationAndMonth)
