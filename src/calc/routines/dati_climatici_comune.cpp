@@ -1,11 +1,11 @@
 #include "calc/routines/dati_climatici_comune.h"
 
+#include "calc/routines/mesi_stagione_riscaldamento.h"
 #include "common/months.h"
 #include "common/numbers.h"
 #include "common/physics/geografia.h"
 #include "common/physics/numero_mese.h"
 #include "common/physics/orientamento.h"
-#include "common/physics/stagione_riscaldamento.h"
 #include "common/physics/stagioni_progetto.h"
 #include "common/physics/vapore.h"
 #include "platform/db/table.h"
@@ -220,7 +220,9 @@ void ScriviTemperature(db::Table &dati, db::Table &stazioni, const Clima &c)
 void ScriviMezziMesi(db::Table &dati, EsitoDatiClimatici &esito)
 {
     const QString zona = dati.field(QStringLiteral("ZONACLIMA")).asString();
-    const StagioneRiscaldamentoLegale s = MesiStagioneRiscaldamentoLegale(zona);
+    Mesi12 nomi;
+    Giorni12 riscaldati{}, giorniMese{};
+    ImpostaMesiStagioneRiscaldamento(zona, nomi, riscaldati, giorniMese);
     esito.notaMezziMesi = zona != QLatin1String("B");
     struct Mezzi {
         const char *zona, *primo, *ultimo;
@@ -243,13 +245,10 @@ void ScriviMezziMesi(db::Table &dati, EsitoDatiClimatici &esito)
             esito.didascalieMezziMesi[size_t(*k - '0')] += QLatin1Char('*');
         n = m.mesi;
     }
-    Mesi12 nomi;
-    for (size_t k = 0; k < 12; ++k)
-        nomi[k] = s.mesi[k];
     for (int i = 1; i <= n; ++i) {
         const size_t k = size_t(i - 1);
-        const db::Field campo = dati.field(QStringLiteral("GLASER_TEMPEXT_") + s.mesi[k]);
-        const double t = CalcolaTemperaturaMezzoMese(s.giorniMese[k], s.giorniRiscaldati[k], campo.asDouble(), i, nomi, dati);
+        const db::Field campo = dati.field(QStringLiteral("GLASER_TEMPEXT_") + nomi[k]);
+        const double t = CalcolaTemperaturaMezzoMese(giorniMese[k], riscaldati[k], campo.asDouble(), i, nomi, dati);
         dati.edit();
         campo.setDouble(t);
         dati.post();
@@ -258,14 +257,11 @@ void ScriviMezziMesi(db::Table &dati, EsitoDatiClimatici &esito)
 
 void ScriviIrradiazione(db::Table &dati, db::Table &stazioni)
 {
-    const StagioneRiscaldamentoLegale s = MesiStagioneRiscaldamentoLegale(dati.field(QStringLiteral("ZONACLIMA")).asString());
-    const int primo = NumeroMeseAbbreviato(s.mesi[0]);
     Mesi12 mesi;
-    Giorni12 giorni{};
-    for (size_t k = 0; k < 12; ++k) {
-        mesi[k] = s.mesi[k];
-        giorni[k] = LunghezzeMesi[size_t(NumeroMeseAbbreviato(s.mesi[k]) - 1)];
-    }
+    Giorni12 riscaldati{}, giorniStagione{};
+    const int numeroMesi =
+        ImpostaMesiStagioneRiscaldamento(dati.field(QStringLiteral("ZONACLIMA")).asString(), mesi, riscaldati, giorniStagione);
+    const int primo = NumeroMeseAbbreviato(mesi[0]);
     Piano piano;
     piano.riflettanza = dati.field(QStringLiteral("RIFLETTANZACIRCOSTANTE")).asDouble();
     dati.edit();
@@ -275,13 +271,14 @@ void ScriviIrradiazione(db::Table &dati, db::Table &stazioni)
         piano.inclinazione = orizzontale ? 0.0 : 90.0;
         piano.azimut = AngoloOrientamento(orientamento);
         Valori12 valori{};
-        CalcolaIrradianzaSuperficie(valori, mesi, giorni, giorni, primo, piano, dati, stazioni, false, false);
+        // the same day table twice: the partial-month step leaves the values as they are
+        CalcolaIrradianzaSuperficie(valori, mesi, giorniStagione, giorniStagione, primo, piano, dati, stazioni, false, false);
         for (size_t k = 0; k < 12; ++k)
             dati.field(QStringLiteral("IRRADIAMENTO") + orientamento + mesi[k]).setDouble(valori[k]);
         if (orizzontale) {
             // the partial months of the season, which the heat-pump bins read in their place
             dati.field(QStringLiteral("IRRADIAMENTOORIZMM1")).setDouble(valori[0]);
-            dati.field(QStringLiteral("IRRADIAMENTOORIZMM2")).setDouble(valori[size_t(std::max(s.numeroMesi, 1) - 1)]);
+            dati.field(QStringLiteral("IRRADIAMENTOORIZMM2")).setDouble(valori[size_t(std::max(numeroMesi, 1) - 1)]);
         }
     }
     dati.post();

@@ -1,6 +1,7 @@
 #include "pratica_clima_fixture.h"
 
 #include "calc/routines/dati_climatici_comune.h"
+#include "calc/routines/mesi_stagione_riscaldamento.h"
 
 #include <numbers>
 
@@ -241,6 +242,23 @@ TEST_F(DatiClimaticiTest, FollowingHandlersWaitAndRunAfterTheSiteIsWritten)
     chiamate.clear();
     Scegli("ATLANTIDE", seguiti);
     EXPECT_EQ(chiamate, QStringList{"conversione METODOCONVERSIONEELETTRICA"});
+}
+
+TEST(MesiStagioneRiscaldamento, SeasonFromItsFirstMonthWithZerosAfterIt)
+{
+    Mesi12 mesi;
+    Giorni12 riscaldati{}, giorni{};
+    EXPECT_EQ(ImpostaMesiStagioneRiscaldamento(QStringLiteral("A"), mesi, riscaldati, giorni), 4);
+    EXPECT_EQ(mesi[0], QStringLiteral("DIC"));
+    EXPECT_EQ(mesi[1], QStringLiteral("GEN"));
+    EXPECT_EQ(mesi[11], QStringLiteral("NOV"));
+    EXPECT_EQ(riscaldati, (Giorni12{31, 31, 28, 15, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(giorni, (Giorni12{31, 31, 28, 31, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ImpostaMesiStagioneRiscaldamento(QStringLiteral("D"), mesi, riscaldati, giorni), 6);
+    EXPECT_EQ(giorni, (Giorni12{30, 31, 31, 28, 31, 30, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ImpostaMesiStagioneRiscaldamento(QStringLiteral("F"), mesi, riscaldati, giorni), 7);
+    EXPECT_EQ(mesi[0], QStringLiteral("OTT"));
+    EXPECT_EQ(riscaldati, (Giorni12{27, 30, 31, 31, 28, 31, 22, 0, 0, 0, 0, 0}));
 }
 
 TEST(TemperaturaMezzoMese, WholeMonthsAndNonPositiveResultsKeepTheValue)
