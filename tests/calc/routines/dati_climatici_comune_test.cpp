@@ -3,6 +3,8 @@
 #include "calc/routines/dati_climatici_comune.h"
 #include "calc/routines/mesi_stagione_riscaldamento.h"
 
+#include "common/physics/tabelle_prova.h"
+
 #include <numbers>
 
 namespace {
@@ -266,6 +268,43 @@ TEST(TemperaturaMezzoMese, WholeMonthsAndNonPositiveResultsKeepTheValue)
     // a month fully heated never reads DATI
     db::Table nessuna;
     EXPECT_DOUBLE_EQ(CalcolaTemperaturaMezzoMese(31, 31, 4.5, 2, {}, nessuna), 4.5);
+}
+
+class MezzoMeseTabella : public TabelleProva {};
+
+TEST_F(MezzoMeseTabella, InterpolationByClimateZone)
+{
+    crea(QStringLiteral("DATI"), {"ZONACLIMA:S:1", "GLASER_TEMPEXT_FEB", "GLASER_TEMPEXT_MAR", "GLASER_TEMPEXT_APR",
+                                  "GLASER_TEMPEXT_OTT", "GLASER_TEMPEXT_NOV", "GLASER_TEMPEXT_DIC"});
+    riga(QStringLiteral("DATI"), {{"GLASER_TEMPEXT_FEB", 6.0}, {"GLASER_TEMPEXT_MAR", 9.0}, {"GLASER_TEMPEXT_APR", 13.0},
+                                  {"GLASER_TEMPEXT_OTT", 14.0}, {"GLASER_TEMPEXT_NOV", 8.0}, {"GLASER_TEMPEXT_DIC", 4.0}});
+    db::Table dati(db, QStringLiteral("DATI"));
+    dati.open();
+    struct Caso {
+        const char *zona;
+        int giorni, riscaldati, indice;
+        double valore, atteso;
+    };
+    const Caso casi[] = {
+        {"A", 31, 15, 4, 9.0, 6.0 + 3.0 * 20 / 27},  {"C", 30, 16, 1, 8.0, 8.0 - 4.0 * 8 / 29},
+        {"D", 30, 15, 6, 13.0, 9.0 + 4.0 * 23 / 30}, {"E", 31, 17, 1, 14.0, 14.0 - 6.0 * 8 / 30},
+        {"E", 30, 15, 7, 13.0, 9.0 + 4.0 * 23 / 30}, {"F", 31, 27, 1, 14.0, 14.0 - 6.0 * 3 / 30},
+        {"F", 30, 22, 7, 13.0, 9.0 + 4.0 * 27 / 30}, {"B", 31, 15, 4, 9.5, 9.5}, {"G", 31, 15, 1, 7.5, 7.5},
+    };
+    for (const Caso &c : casi) {
+        dati.edit();
+        dati.field(QStringLiteral("ZONACLIMA")).setString(QLatin1String(c.zona));
+        dati.post();
+        EXPECT_NEAR(CalcolaTemperaturaMezzoMese(c.giorni, c.riscaldati, c.valore, c.indice, {}, dati), c.atteso, 1e-12)
+            << c.zona << c.indice;
+    }
+    // an interpolation that is not above 0 keeps the month's own value
+    dati.edit();
+    dati.field(QStringLiteral("ZONACLIMA")).setString(QStringLiteral("E"));
+    dati.field(QStringLiteral("GLASER_TEMPEXT_OTT")).setDouble(-2.0);
+    dati.field(QStringLiteral("GLASER_TEMPEXT_NOV")).setDouble(-5.0);
+    dati.post();
+    EXPECT_DOUBLE_EQ(CalcolaTemperaturaMezzoMese(31, 17, -2.0, 1, {}, dati), -2.0);
 }
 
 } // namespace
