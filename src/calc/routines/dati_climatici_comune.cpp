@@ -1,5 +1,6 @@
 #include "calc/routines/dati_climatici_comune.h"
 
+#include "calc/routines/codici_errore.h"
 #include "calc/routines/mesi_stagione_riscaldamento.h"
 #include "common/months.h"
 #include "common/numbers.h"
@@ -18,8 +19,6 @@
 namespace {
 
 const QString kComune = QStringLiteral("COMUNE");
-// Code of the climate errors in the calculation error list.
-const QString kCodiceErroreClima = QStringLiteral("11");
 
 // The fields whose handlers follow the site: detached while the routine writes DATI.
 constexpr const char *kCampiSeguiti[] = {
@@ -355,7 +354,7 @@ EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &c
                 seguiti.AggiornaNormativaApplicazione(QStringLiteral("DATAAPPLICAZIONE"));
         }
         for (const QString &e : esito.errori)
-            AggiungiErroreCalcolo(pratica.DBISAMTableERRORI, e, 0, kCodiceErroreClima);
+            AggiungiErroreCalcolo(pratica.DBISAMTableERRORI, e, 0, kCodiceErroreDatiMancanti);
     }
     if (seguiti.CambiaMetodoConversioneElettrica)
         seguiti.CambiaMetodoConversioneElettrica(QStringLiteral("METODOCONVERSIONEELETTRICA"));

@@ -1,5 +1,6 @@
 #include "calc/routines/risultati_mensili.h"
 
+#include "calc/routines/codici_errore.h"
 #include "common/months.h"
 #include "common/physics/cursori.h"
 #include "platform/db/table.h"
@@ -116,7 +117,7 @@ double CalcolaPerditeErogazioneACS(db::Table &risultati, db::Table &zone, bool o
                                       QStringLiteral("Non è stato indicato il rendimento di erogazione dell'acqua calda "
                                                      "sanitaria per la zona  [%1]")
                                           .arg(zone.field(QStringLiteral("DESCRIZIONEBREVE")).asString()),
-                                      int(id), QStringLiteral("02"));
+                                      int(id), kCodiceErroreDatiMancanti);
             return;
         }
         Valori12 fabbisogno;
