@@ -62,14 +62,32 @@ private:
 
 QString Mese(int m) { return QLatin1String(MesiAbbreviati[size_t(m)]); }
 
-// The fields that the routine reads from an archive table and the table lacks.
-QStringList CampiMancanti(db::Table &t, const QStringList &campi)
+// False, with the reason in `errori`, when the archive table lacks fields the routine reads.
+bool CampiPresenti(db::Table &t, const QStringList &campi, const char *archivio, QStringList &errori)
 {
     QStringList mancanti;
     for (const QString &c : campi)
         if (t.fieldIndex(c) < 0)
             mancanti << c;
-    return mancanti;
+    if (mancanti.isEmpty())
+        return true;
+    errori << QStringLiteral("Archivio %1 incompleto (mancano %2): dati climatici non calcolati")
+                  .arg(QLatin1String(archivio), mancanti.join(QStringLiteral(", ")));
+    return false;
+}
+
+QStringList CampiComune()
+{
+    return {QStringLiteral("COMUNE"), QStringLiteral("SIGLA"), QStringLiteral("ALTITUDINE"),
+            QStringLiteral("LATITUDINEGRADI"), QStringLiteral("LATITUDINEPRIMI"), QStringLiteral("LONGITUDINEGRADI"),
+            QStringLiteral("LONGITUDINEPRIMI"), QStringLiteral("ZONAVENTO"), QStringLiteral("ZONACLIMA"),
+            QStringLiteral("GRADIGIORNO")};
+}
+
+QStringList CampiProvincia()
+{
+    return {QStringLiteral("REGIONE"), QStringLiteral("ALTITUDINE"), QStringLiteral("TEMPERATURA"),
+            QStringLiteral("TEMPERATURAMAXESTIVA"), QStringLiteral("FASCIASOLARE"), QStringLiteral("UMIDITARELATIVA")};
 }
 
 QStringList CampiStazione()
@@ -116,37 +134,28 @@ std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringLis
     const QString comune = dati.field(kComune).asString();
     if (comune.isEmpty())
         return nullptr;  // no municipality chosen yet: nothing to derive, nothing to report
+    const QString nonCalcolati = QStringLiteral(": dati climatici non calcolati");
     if (!comuni.active()) {
-        errori << QStringLiteral("Archivio dei comuni non disponibile: dati climatici del comune \"%1\" non calcolati").arg(comune);
+        errori << QStringLiteral("Archivio dei comuni non disponibile") + nonCalcolati;
         return nullptr;
     }
-    const QStringList mancanti = CampiMancanti(comuni, {QStringLiteral("COMUNE"), QStringLiteral("SIGLA"),
-        QStringLiteral("ALTITUDINE"), QStringLiteral("LATITUDINEGRADI"), QStringLiteral("LATITUDINEPRIMI"),
-        QStringLiteral("LONGITUDINEGRADI"), QStringLiteral("LONGITUDINEPRIMI"), QStringLiteral("ZONAVENTO"),
-        QStringLiteral("ZONACLIMA"), QStringLiteral("GRADIGIORNO")});
-    if (!mancanti.isEmpty()) {
-        errori << QStringLiteral("Archivio dei comuni incompleto (mancano %1): dati climatici non calcolati").arg(mancanti.join(QStringLiteral(", ")));
+    if (!CampiPresenti(comuni, CampiComune(), "dei comuni", errori))
         return nullptr;
-    }
     if (!comuni.locate(kComune, comune)) {
-        errori << QStringLiteral("Il comune \"%1\" non è presente nell'archivio dei comuni: dati climatici non calcolati").arg(comune);
+        errori << QStringLiteral("Il comune \"%1\" non è presente nell'archivio dei comuni").arg(comune)
+                      + nonCalcolati;
         return nullptr;
     }
 
     auto c = std::make_unique<Clima>();
     c->sigla = comuni.field(QStringLiteral("SIGLA")).asString();
     if (!province.active() || !province.locate(QStringLiteral("SIGLA"), c->sigla)) {
-        errori << QStringLiteral("La provincia \"%1\" del comune \"%2\" non è presente nell'archivio delle province: "
-                                 "dati climatici non calcolati").arg(c->sigla, comune);
+        errori << QStringLiteral("La provincia \"%1\" del comune \"%2\" non è presente nell'archivio delle province")
+                      .arg(c->sigla, comune) + nonCalcolati;
         return nullptr;
     }
-    const QStringList mancantiProvincia = CampiMancanti(province, {QStringLiteral("REGIONE"), QStringLiteral("ALTITUDINE"),
-        QStringLiteral("TEMPERATURA"), QStringLiteral("TEMPERATURAMAXESTIVA"), QStringLiteral("FASCIASOLARE"),
-        QStringLiteral("UMIDITARELATIVA")});
-    if (!mancantiProvincia.isEmpty()) {
-        errori << QStringLiteral("Archivio delle province incompleto (mancano %1): dati climatici non calcolati").arg(mancantiProvincia.join(QStringLiteral(", ")));
+    if (!CampiPresenti(province, CampiProvincia(), "delle province", errori))
         return nullptr;
-    }
     c->regione = province.field(QStringLiteral("REGIONE")).asString();
     c->altitudineProvincia = int(province.field(QStringLiteral("ALTITUDINE")).asInteger());
     c->temperaturaProvincia = province.field(QStringLiteral("TEMPERATURA")).asDouble();
@@ -158,30 +167,28 @@ std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringLis
 
     const auto intero = [](db::Table &t, const char *f) { return int(t.field(QLatin1String(f)).asInteger()); };
     if (campo.compare(kComune, Qt::CaseInsensitive) == 0) {
-        c->sito = {intero(comuni, "ALTITUDINE"), intero(comuni, "LATITUDINEGRADI"), intero(comuni, "LATITUDINEPRIMI"), 0,
-                   int(qRound(comuni.field(QStringLiteral("LONGITUDINEGRADI")).asDouble())),
+        c->sito = {intero(comuni, "ALTITUDINE"), intero(comuni, "LATITUDINEGRADI"), intero(comuni, "LATITUDINEPRIMI"),
+                   0, int(qRound(comuni.field(QStringLiteral("LONGITUDINEGRADI")).asDouble())),
                    intero(comuni, "LONGITUDINEPRIMI"), 0};
     } else {
-        c->sito = {intero(dati, "ALTITUDINE"), intero(dati, "LATITUDINEGRADI"), intero(dati, "LATITUDINEPRIMI"),
-                   intero(dati, "LATITUDINESECONDI"), intero(dati, "LONGITUDINEGRADI"), intero(dati, "LONGITUDINEPRIMI"),
+        c->sito = {intero(dati, "ALTITUDINE"),        intero(dati, "LATITUDINEGRADI"),
+                   intero(dati, "LATITUDINEPRIMI"),   intero(dati, "LATITUDINESECONDI"),
+                   intero(dati, "LONGITUDINEGRADI"),  intero(dati, "LONGITUDINEPRIMI"),
                    intero(dati, "LONGITUDINESECONDI")};
     }
 
     if (!stazioni.active() || stazioni.isEmpty()) {
-        errori << QStringLiteral("L'archivio delle stazioni climatiche è vuoto o non disponibile: dati climatici del "
-                                 "comune \"%1\" non calcolati").arg(comune);
+        errori << QStringLiteral("L'archivio delle stazioni climatiche è vuoto o non disponibile per il comune \"%1\"")
+                      .arg(comune) + nonCalcolati;
         return nullptr;
     }
-    const QStringList mancantiStazioni = CampiMancanti(stazioni, CampiStazione());
-    if (!mancantiStazioni.isEmpty()) {
-        errori << QStringLiteral("Archivio delle stazioni climatiche incompleto (mancano %1): dati climatici non calcolati").arg(mancantiStazioni.join(QStringLiteral(", ")));
+    if (!CampiPresenti(stazioni, CampiStazione(), "delle stazioni climatiche", errori))
         return nullptr;
-    }
     const int zonaVento = intero(comuni, "ZONAVENTO");
     if (!CercaLocalitaPiuVicina(c->sito.latGradi, c->sito.latPrimi, 0, c->sito.lonGradi, c->sito.lonPrimi, 0, stazioni,
                                 true, zonaVento)) {
-        errori << QStringLiteral("Nessuna stazione climatica nella zona di vento %1 del comune \"%2\": dati climatici non "
-                                 "calcolati").arg(zonaVento).arg(comune);
+        errori << QStringLiteral("Nessuna stazione climatica nella zona di vento %1 del comune \"%2\"")
+                      .arg(zonaVento).arg(comune) + nonCalcolati;
         return nullptr;
     }
     c->velocitaVento = stazioni.field(QStringLiteral("VELOCITAVENTO")).asDouble()
@@ -237,8 +244,11 @@ void ScriviMezziMesi(db::Table &dati, EsitoDatiClimatici &esito)
         if (zona != QLatin1String(m.zona))
             continue;
         dati.edit();
-        dati.field(QStringLiteral("GLASER_TEMPEXT_MM1")).setDouble(dati.field(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(m.primo)).asDouble());
-        dati.field(QStringLiteral("GLASER_TEMPEXT_MM2")).setDouble(dati.field(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(m.ultimo)).asDouble());
+        const auto mese = [&dati](const char *m) {
+            return dati.field(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(m)).asDouble();
+        };
+        dati.field(QStringLiteral("GLASER_TEMPEXT_MM1")).setDouble(mese(m.primo));
+        dati.field(QStringLiteral("GLASER_TEMPEXT_MM2")).setDouble(mese(m.ultimo));
         dati.post();
         for (const char *k = m.stelle; *k; ++k)
             esito.didascalieMezziMesi[size_t(*k - '0')] += QLatin1Char('*');
@@ -258,8 +268,8 @@ void ScriviIrradiazione(db::Table &dati, db::Table &stazioni)
 {
     Mesi12 mesi;
     Giorni12 riscaldati{}, giorniStagione{};
-    const int numeroMesi =
-        ImpostaMesiStagioneRiscaldamento(dati.field(QStringLiteral("ZONACLIMA")).asString(), mesi, riscaldati, giorniStagione);
+    const QString zona = dati.field(QStringLiteral("ZONACLIMA")).asString();
+    const int numeroMesi = ImpostaMesiStagioneRiscaldamento(zona, mesi, riscaldati, giorniStagione);
     const int primo = NumeroMeseAbbreviato(mesi[0]);
     Piano piano;
     piano.riflettanza = dati.field(QStringLiteral("RIFLETTANZACIRCOSTANTE")).asDouble();
@@ -271,7 +281,8 @@ void ScriviIrradiazione(db::Table &dati, db::Table &stazioni)
         piano.azimut = AngoloOrientamento(orientamento);
         Valori12 valori{};
         // the same day table twice: the partial-month step leaves the values as they are
-        CalcolaIrradianzaSuperficie(valori, mesi, giorniStagione, giorniStagione, primo, piano, dati, stazioni, false, false);
+        CalcolaIrradianzaSuperficie(valori, mesi, giorniStagione, giorniStagione, primo, piano, dati, stazioni, false,
+                                    false);
         for (size_t k = 0; k < 12; ++k)
             dati.field(QStringLiteral("IRRADIAMENTO") + orientamento + mesi[k]).setDouble(valori[k]);
         if (orizzontale) {
@@ -291,7 +302,9 @@ double CalcolaTemperaturaMezzoMese(int giorniMese, int giorniRiscaldati, double 
     Q_UNUSED(mesiStagione);
     if (giorniRiscaldati >= giorniMese)
         return valore;
-    const auto t = [&dati](const char *m) { return dati.field(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(m)).asDouble(); };
+    const auto t = [&dati](const char *m) {
+        return dati.field(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(m)).asDouble();
+    };
     const QString zona = dati.field(QStringLiteral("ZONACLIMA")).asString();
     double calcolato = valore;
     if (zona == QLatin1String("A"))
@@ -301,13 +314,16 @@ double CalcolaTemperaturaMezzoMese(int giorniMese, int giorniRiscaldati, double 
     else if (zona == QLatin1String("D"))
         calcolato = InterpolaLineare(24, 1, 31, t("MAR"), t("APR"));
     else if (zona == QLatin1String("E"))
-        calcolato = indice == 1 ? InterpolaLineare(9, 1, 31, t("OTT"), t("NOV")) : InterpolaLineare(24, 1, 31, t("MAR"), t("APR"));
+        calcolato = indice == 1 ? InterpolaLineare(9, 1, 31, t("OTT"), t("NOV"))
+                                : InterpolaLineare(24, 1, 31, t("MAR"), t("APR"));
     else if (zona == QLatin1String("F"))
-        calcolato = indice == 1 ? InterpolaLineare(4, 1, 31, t("OTT"), t("NOV")) : InterpolaLineare(28, 1, 31, t("MAR"), t("APR"));
+        calcolato = indice == 1 ? InterpolaLineare(4, 1, 31, t("OTT"), t("NOV"))
+                                : InterpolaLineare(28, 1, 31, t("MAR"), t("APR"));
     return calcolato > 0.0 ? calcolato : valore;
 }
 
-EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &campo, const SeguitiDatiClimatici &seguiti)
+EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &campo,
+                                              const SeguitiDatiClimatici &seguiti)
 {
     EsitoDatiClimatici esito;
     db::Table &dati = pratica.DBISAMTableDATI;
@@ -364,8 +380,8 @@ EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &c
 void AgganciaDatiClimatici(Pratica &pratica, const SeguitiDatiClimatici &seguiti,
                            std::function<void(const EsitoDatiClimatici &)> esito)
 {
-    const auto stato = std::make_shared<std::pair<SeguitiDatiClimatici, std::function<void(const EsitoDatiClimatici &)>>>(
-        seguiti, std::move(esito));
+    using Ascolto = std::function<void(const EsitoDatiClimatici &)>;
+    const auto stato = std::make_shared<std::pair<SeguitiDatiClimatici, Ascolto>>(seguiti, std::move(esito));
     Pratica *p = &pratica;
     for (const char *c : kCampiSito)
         pratica.DBISAMTableDATI.setOnChange(QLatin1String(c), [p, stato](db::Field f) {
