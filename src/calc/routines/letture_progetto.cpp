@@ -6,17 +6,14 @@
 #include "platform/db/table.h"
 #include "project/pratica.h"
 
-
 double LeggiCapacitaTermicaZona(Pratica &pratica, qint64 idZona)
 {
     db::Table edificio(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("EDIFICIO"));
     edificio.setIndexFieldNames(QStringLiteral("IDUNICO"));
     edificio.open();
-    if (idZona == kRisultatoProgetto)
-        edificio.first();
-    else if (!edificio.locate(QStringLiteral("IDUNICO"), idZona))
+    if (idZona == kRisultatoProgetto ? edificio.isEmpty() : !edificio.locate(QStringLiteral("IDUNICO"), idZona))
         return 0.0;
-    return edificio.eof() && edificio.bof() ? 0.0 : edificio.field(QStringLiteral("CAPACITATERMICAZONA")).asDouble();
+    return edificio.field(QStringLiteral("CAPACITATERMICAZONA")).asDouble();
 }
 
 double LeggiPortataRicambioAria(Pratica &pratica, qint64 idZona)
