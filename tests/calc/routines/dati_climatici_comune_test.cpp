@@ -88,6 +88,15 @@ TEST_F(DatiClimaticiTest, ChoosingMilanoThenPalermoFillsTheSiteFromTheArchives)
     EXPECT_EQ(pratica->DBISAMTableDATISTAZIONI.field(QStringLiteral("STAZIONE")).asString(), QStringLiteral("PALERMO"));
 }
 
+TEST_F(DatiClimaticiTest, WindAndTemperaturesMayComeFromTwoStations)
+{
+    const EsitoDatiClimatici e = Scegli("CEFALU");
+    EXPECT_DOUBLE_EQ(D("VELOCITAVENTO"), kLinate.velocita);  // the nearest station of wind zone 1
+    VerificaMesi(kPalermo, 31);                            // the nearest station of all
+    EXPECT_EQ(e.titoloPannello, QStringLiteral(" Dati calcolati sulla base dalla stazione climatica di PALERMO (PA)"));
+    EXPECT_FALSE(pratica->DBISAMTableDATISTAZIONI.filtered());
+}
+
 TEST_F(DatiClimaticiTest, AltitudeAboveTheProvinceLowersTheDesignTemperatures)
 {
     Scegli("COLLINA");

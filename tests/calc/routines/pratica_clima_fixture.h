@@ -106,6 +106,8 @@ protected:
         comune("COLLINA", "MI", 422, 45, 27, 9, 11, 1, "E", 2700);
         comune("SENZAPROVINCIA", "XX", 100, 45, 0, 9, 0, 1, "E", 2500);
         comune("VENTOSO", "MI", 122, 45, 27, 9, 11, 2, "E", 2404);
+        // near Palermo, but in the wind zone of the northern station only
+        comune("CEFALU", "PA", 31, 38, 2, 14, 1, 1, "B", 700);
     }
     void provincia(const char *sigla, const char *regione, int altitudine, double t, double tMax, int fascia, double ur)
     {
