@@ -1,6 +1,7 @@
 #include "calc/routines/dati_climatici_comune.h"
 
 #include "calc/routines/codici_errore.h"
+#include "calc/routines/irradianza_superficie.h"
 #include "calc/routines/mesi_stagione_riscaldamento.h"
 #include "common/months.h"
 #include "common/numbers.h"

@@ -2,7 +2,7 @@
 // The climate of the site, derived from the municipality, its province and the nearest
 // climate stations of the shared archives and stored in the project's DATI row.
 
-#include "calc/routines/irradianza_superficie.h"
+#include "calc/routines/valori_mensili.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,16 +2,11 @@
 // Mean daily solar irradiation on a plane of any tilt and azimuth, month by month, from the
 // horizontal beam and diffuse irradiation of the site's climate station (isotropic sky).
 
-#include <QString>
-#include <array>
+#include "calc/routines/valori_mensili.h"
 
 namespace db {
 class Table;
 }
-
-using Mesi12 = std::array<QString, 12>;
-using Valori12 = std::array<double, 12>;
-using Giorni12 = std::array<int, 12>;
 
 // Solar declination of each calendar month, degrees, January first.
 inline constexpr std::array<double, 12> kDeclinazioneMese = {-20.9, -12.61, -2.04, 9.48, 18.67, 23.04,

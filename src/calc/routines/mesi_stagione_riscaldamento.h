@@ -1,7 +1,7 @@
 #pragma once
 // The legal heating season of a climate zone as twelve month entries from its first month.
 
-#include "calc/routines/irradianza_superficie.h"
+#include "calc/routines/valori_mensili.h"
 
 #include <QString>
 

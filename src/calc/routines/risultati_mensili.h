@@ -4,14 +4,11 @@
 // twelve monthly values in the engine's column order, their month names and the year total,
 // each value field also with the reference-building suffixes "_2015" and "_2021".
 
-#include <QString>
-#include <array>
+#include "calc/routines/valori_mensili.h"
 
 namespace db {
 class Table;
 }
-
-using Valori12 = std::array<double, 12>;
 
 // Item keys of the rows that are not a building or zone.
 inline constexpr int kRisultatoProgetto = -1;  // project-wide totals
