@@ -123,7 +123,7 @@ struct Clima {
     qint64 gradiGiorno = 0;
 };
 
-// Reads the municipality, its province and the wind station; on a missing piece the
+// Reads the municipality, its province and the wind station; when something is missing the
 // reason goes to `errori` and nothing is returned.
 std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringList &errori)
 {

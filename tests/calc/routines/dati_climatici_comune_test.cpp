@@ -194,7 +194,7 @@ TEST_F(DatiClimaticiTest, IrradiationOfASeasonFromOctoberLandsOnItsCalendarMonth
         EXPECT_GT(D(QStringLiteral("IRRADIAMENTO") + QLatin1String(o) + QStringLiteral("LUG")), 0.0) << o;
 }
 
-// Every missing piece of the archives: a clear error, DATI as it was, the stations unfiltered.
+// Whatever the archives lack: a clear error, DATI as it was, the stations unfiltered.
 TEST_F(DatiClimaticiTest, MissingArchiveDataIsReportedAndLeavesDatiAsItWas)
 {
     struct Caso {
