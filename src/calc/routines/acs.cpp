@@ -1,8 +1,10 @@
 #include "calc/routines/acs.h"
 
+#include "calc/routines/ambiente_ubicazione.h"
 #include "calc/routines/servizi_motore.h"
 #include "calc/routines/tubazioni.h"
 #include "common/numbers.h"
+#include "platform/db/database.h"
 #include "platform/db/table.h"
 
 #include <QDate>
@@ -34,8 +36,34 @@ double temperaturaErogazione(db::Table &nodo, const QString &suffissoDati)
     return campo(nodo, semplice ? campoBase : campoBase + suffissoDati);
 }
 
+// Where a tank stands: the temperature around it, the factor that reduces its loss and
+// whether the heating regains it.
+struct Ambiente {
+    double temperatura = 20, riduzione = 1;
+    bool recuperabile = false;
+};
+
+// The surroundings of the node's tank in a month, the zones looked up on a handle of its own
+// on the project tree (the node's own row when it is a tree row).
+Ambiente ambienteAccumulo(db::Table &nodo, db::Table &dati, const QString &mese, qint64 zona, int ubicazione,
+                          const QString &suffisso)
+{
+    Ambiente a;
+    if (nodo.tableName().toUpper() == QStringLiteral("EDIFICIO")) {
+        LeggiAmbienteUbicazione(a.temperatura, a.riduzione, a.recuperabile, nodo, dati, mese, zona, ubicazione, suffisso);
+        return a;
+    }
+    if (ubicazione == kUbicazioneAccumuloAcs && nodo.field(QStringLiteral("ACCUMULATOREACSINTERNO")).asBool())
+        return {nodo.field(QStringLiteral("TEMPERATURAINTERNA") + suffisso).asDouble(), 1, true};
+    db::Table albero(nodo.database(), QStringLiteral("EDIFICIO"));
+    albero.open();
+    LeggiAmbienteUbicazione(a.temperatura, a.riduzione, a.recuperabile, albero, dati, mese, zona,
+                            kUbicazioneAccumuloRiscaldamento, suffisso);
+    return a;
+}
+
 // Loss power (W) of a tank from its insulation or its given coefficient.
-double potenzaDispersa(db::Table &nodo, const QString &prefisso, double temperatura, const AmbienteUbicazione &a)
+double potenzaDispersa(db::Table &nodo, const QString &prefisso, double temperatura, const Ambiente &a)
 {
     const double dt = temperatura - a.temperatura;
     if (nodo.field(prefisso + QStringLiteral("CALCOLATO")).asBool()) {
@@ -137,11 +165,8 @@ void CalcolaPerditeDistribuzioneACS(Pratica &pratica, const Mensili &fabbisogno,
         }
         double accumulo = 0;
         if (conAccumulo) {
-            AmbienteUbicazione a;
-            if (vero(nodo, "ACCUMULATOREACSINTERNO"))
-                a = {campo(nodo, QStringLiteral("TEMPERATURAINTERNA")), 1, true};
-            else
-                a = ServiziMotoreRegistrati().LeggiAmbienteUbicazione(pratica, 1, zona, mesi[m], suffissoCalcolo);
+            const qint64 zonaAccumulo = zona >= 0 ? zona : nodo.field(QStringLiteral("ACCUMULO_ACS_ZONA")).asInteger();
+            const Ambiente a = ambienteAccumulo(nodo, dati, mesi[m], zonaAccumulo, kUbicazioneAccumuloAcs, suffissoCalcolo);
             const double p = potenzaDispersa(nodo, QStringLiteral("ACCUMULATOREACS"), thetaW, a);
             accumulo = giorniUtilizzo[m] * p * 60 * 60 * 24 / 1e6;
             if (a.recuperabile)
@@ -166,8 +191,8 @@ void CalcolaPerditeDistribuzioneACS(Pratica &pratica, const Mensili &fabbisogno,
     }
 }
 
-void CalcolaPerditeAccumuloACS(Pratica &pratica, double &perditaAnnua, double &recuperoAnnuo, Mensili &perdite,
-                               Mensili &recuperi, db::Table &nodo, db::Table & /*dati*/, const NomiMesi &mesi,
+void CalcolaPerditeAccumuloACS(Pratica & /*pratica*/, double &perditaAnnua, double &recuperoAnnuo, Mensili &perdite,
+                               Mensili &recuperi, db::Table &nodo, db::Table &dati, const NomiMesi &mesi,
                                const GiorniMensili &giorniUtilizzo, const GiorniMensili &giorniRiscaldamento,
                                bool accumuloRiscaldamento, bool giorniUtilizzoScelti, const QString &suffissoDati)
 {
@@ -181,7 +206,7 @@ void CalcolaPerditeAccumuloACS(Pratica &pratica, double &perditaAnnua, double &r
         const double temperatura = accumuloRiscaldamento ? campo(nodo, QStringLiteral("RSCTEMPERATURACALDA"))
                                                          : temperaturaErogazione(nodo, suffissoDati);
         for (int m = 0; m < 12; ++m) {
-            const AmbienteUbicazione a = ServiziMotoreRegistrati().LeggiAmbienteUbicazione(pratica, 10, zona, mesi[m], QString());
+            const Ambiente a = ambienteAccumulo(nodo, dati, mesi[m], zona, kUbicazioneAccumuloRiscaldamento, QString());
             const double p = potenzaDispersa(nodo, prefisso, temperatura, a);
             if (accumuloRiscaldamento) {
                 const int giorni = giorniUtilizzoScelti ? giorniUtilizzo[m] : giorniRiscaldamento[m];

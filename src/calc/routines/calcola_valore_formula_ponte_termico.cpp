@@ -9,5 +9,7 @@ double CalcolaValoreFormulaPonteTermico(db::Table &ponte)
         return 0.0;
     if (!ponte.field(QStringLiteral("PTVALIDO")).asBool())
         return 0.0;
-    return ValutaFormulaPonte(ponte).valore;
+    // A formula the evaluator cannot read whole has no value: never its partial result.
+    const ValoreFormulaPonte v = ValutaFormulaPonte(ponte);
+    return v.errore.isEmpty() ? v.valore : 0.0;
 }

@@ -7,15 +7,6 @@
 
 class Pratica;
 
-// Where a storage tank stands: the temperature around it, the factor that reduces its loss
-// (towards an unheated zone evaluated with a given factor) and whether the loss is regained by
-// the heating.
-struct AmbienteUbicazione {
-    double temperatura = 20;
-    double riduzione = 1;
-    bool recuperabile = false;
-};
-
 class ServiziMotore {
 public:
     virtual ~ServiziMotore() = default;
@@ -26,9 +17,6 @@ public:
                                                                double tMandata, double esponente, double energia) = 0;
     // Monthly temperature of a zone, in the order of the month names given.
     virtual Mensili LeggiTemperatureMensiliZona(Pratica &pratica, qint64 zona, const NomiMesi &mesi, bool raffrescamento) = 0;
-    // Surroundings of a tank of the given location kind in a zone, for one month.
-    virtual AmbienteUbicazione LeggiAmbienteUbicazione(Pratica &pratica, int tipoUbicazione, qint64 zona,
-                                                       const QString &mese, const QString &suffissoCalcolo) = 0;
     // Utilisation efficiency of the reference building for a service (1 heating, 2 cooling, 3 hot water).
     virtual double LeggiEfficienzaUtilizzazioneRiferimento(int servizio, Pratica &pratica) = 0;
 };

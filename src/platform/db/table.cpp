@@ -1052,6 +1052,14 @@ bool Table::hasOnChange(const QString &field) const
     return pendingOnChange_.contains(field.toUpper());
 }
 
+Table::FieldEvent Table::onChange(const QString &field) const
+{
+    const int i = fieldIndex(field);
+    if (active())
+        return i >= 0 ? onChange_[size_t(i)] : FieldEvent{};
+    return pendingOnChange_.value(field.toUpper());
+}
+
 void Table::setOnGetText(const QString &field, TextEvent handler)
 {
     const int i = fieldIndex(field);

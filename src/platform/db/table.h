@@ -164,6 +164,7 @@ public:
     void setOnChange(const QString &field, FieldEvent handler);
     void clearOnChange(const QString &field) { setOnChange(field, {}); }
     bool hasOnChange(const QString &field) const;
+    FieldEvent onChange(const QString &field) const;  // empty when none is attached
     void setOnGetText(const QString &field, TextEvent handler);
     void clearOnGetText(const QString &field) { setOnGetText(field, {}); }
 

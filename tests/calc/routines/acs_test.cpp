@@ -75,8 +75,8 @@ TEST_F(PerditeACS, TankOfALocalPlantAndTheReferenceBuilding)
 {
     imposta(edificio, {{"ACSCONRICIRCOLO", true}, {"METODO_ETADW", 3}, {"RENDIMENTODISTRIBW", 1.0},
                        {"ACCUMULATOREACS", true}, {"ACCUMULATOREACSCALCOLATO", true}, {"ACCUMULATOREACSSUPERFICIE", 2.0},
-                       {"ACCUMULATOREACSISOLANTE", 0.05}, {"ACCUMULATOREACSCONDUTTIVITA", 0.04}});
-    motore.ambiente = {15, 1, true};
+                       {"ACCUMULATOREACSISOLANTE", 0.05}, {"ACCUMULATOREACSCONDUTTIVITA", 0.04},
+                       {"ACCUMULATOREACSINTERNO", true}, {"TEMPERATURAINTERNA", 15.0}});  // in its own heated zone
     CalcolaPerditeDistribuzioneACS(pratica, qw, edificio, dati, tubazioni, MesiCalendario(), uso, totale, recuperate,
                                    perdite, riscaldamento, 7, false, 0, 0.9, -1, {}, false, {});
     const double accumulo = 30 * (2.0 / 0.05 * 0.04 * (50 - 15)) * 86400 / 1e6;
@@ -90,15 +90,21 @@ TEST_F(PerditeACS, TankOfALocalPlantAndTheReferenceBuilding)
 
 TEST_F(PerditeACS, StorageTanksOfThePlant)
 {
+    const qint64 centrale = edificio.field(QStringLiteral("IDUNICO")).asInteger();
+    edificio.append();  // the heated zone that houses the tanks
+    edificio.field(QStringLiteral("TIPO")).setInteger(1);
+    edificio.field(QStringLiteral("TEMPERATURAINTERNA")).setDouble(20);
+    edificio.post();
+    const qint64 zona = edificio.field(QStringLiteral("IDUNICO")).asInteger();
+    edificio.locate(QStringLiteral("IDUNICO"), centrale);
     imposta(edificio, {{"ACCUMULATORERSC", true}, {"ACCUMULATORERSCCALCOLATO", false}, {"ACCUMULATORERSCKBOLL", 2.0},
-                       {"RSCTEMPERATURACALDA", 60.0}, {"ACCUMULATOREACS", true}, {"ACCUMULATOREACSCALCOLATO", true},
-                       {"ACCUMULATOREACSISOLANTE", 0.0}});
-    motore.ambiente = {20, 0.5, true};
+                       {"RSCTEMPERATURACALDA", 60.0}, {"ACCUMULO_RSC_ZONA", zona}, {"ACCUMULATOREACS", true},
+                       {"ACCUMULATOREACSCALCOLATO", true}, {"ACCUMULATOREACSISOLANTE", 0.0}});
     double annua = 0, recupero = 0;
     Mensili perdita{}, recuperata{};
     CalcolaPerditeAccumuloACS(pratica, annua, recupero, perdita, recuperata, edificio, dati, MesiCalendario(), uso,
                               riscaldamento, true, false, {});
-    EXPECT_NEAR(perdita[0], 2.0 * 40 * 0.5 * 15 * 86400 / 1e6, 1e-9);  // over the heating days
+    EXPECT_NEAR(perdita[0], 2.0 * 40 * 15 * 86400 / 1e6, 1e-9);  // over the heating days
     EXPECT_EQ(recuperata[0], perdita[0]);                              // all of it in a heated zone
     EXPECT_NEAR(annua, 12 * perdita[0], 1e-9);
     CalcolaPerditeAccumuloACS(pratica, annua, recupero, perdita, recuperata, edificio, dati, MesiCalendario(), uso,

@@ -21,7 +21,6 @@ class MotoreDiProva : public ServiziMotore {
 public:
     double temperaturaAcqua = 45;
     Mensili temperaturaZona = [] { Mensili m; m.fill(20); return m; }();
-    AmbienteUbicazione ambiente;
     double efficienzaRiferimento = 0.7;
     int chiamateTemperaturaAcqua = 0;
 
@@ -32,7 +31,6 @@ public:
         return temperaturaAcqua;
     }
     Mensili LeggiTemperatureMensiliZona(Pratica &, qint64, const NomiMesi &, bool) override { return temperaturaZona; }
-    AmbienteUbicazione LeggiAmbienteUbicazione(Pratica &, int, qint64, const QString &, const QString &) override { return ambiente; }
     double LeggiEfficienzaUtilizzazioneRiferimento(int, Pratica &) override { return efficienzaRiferimento; }
 };
 

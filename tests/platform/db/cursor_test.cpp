@@ -293,7 +293,12 @@ TEST_F(DbTest, EventsAndFieldHandlers)
                                 QStringLiteral("before"), QStringLiteral("after")}));
     EXPECT_EQ(t.field(QStringLiteral("ORDINE")).asInteger(), 30);
     log.clear();
+    // read back, so that a routine can detach a handler and attach the same one again
+    const db::Table::FieldEvent letto = t.onChange(QStringLiteral("tipo"));
+    ASSERT_TRUE(bool(letto));
+    EXPECT_FALSE(bool(t.onChange(QStringLiteral("PADRE"))));
     t.clearOnChange(QStringLiteral("TIPO"));
+    EXPECT_FALSE(bool(t.onChange(QStringLiteral("TIPO"))));
     t.edit();
     t.field(QStringLiteral("TIPO")).setInteger(4);
     t.post();

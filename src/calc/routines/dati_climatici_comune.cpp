@@ -1,0 +1,395 @@
+#include "calc/routines/dati_climatici_comune.h"
+
+#include "calc/routines/codici_errore.h"
+#include "calc/routines/irradianza_superficie.h"
+#include "calc/routines/mesi_stagione_riscaldamento.h"
+#include "common/months.h"
+#include "common/numbers.h"
+#include "common/physics/geografia.h"
+#include "common/physics/numero_mese.h"
+#include "common/physics/orientamento.h"
+#include "common/physics/stagioni_progetto.h"
+#include "common/physics/vapore.h"
+#include "platform/db/table.h"
+#include "project/errori_calcolo.h"
+#include "project/pratica.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString kComune = QStringLiteral("COMUNE");
+
+// The fields whose handlers follow the site: detached while the routine writes DATI.
+constexpr const char *kCampiSeguiti[] = {
+    "COMUNE", "T_MEZZIMESI_CALCOLATE", "ADDUTTANZAEXTSTRUTTURE", "ADDUTTANZAEXTINFISSI", "TEMPERATURA",
+    "FASCIASOLARE", "LATITUDINEGRADI", "LATITUDINEPRIMI", "LONGITUDINEGRADI", "LONGITUDINEPRIMI", "ALTITUDINE",
+};
+// The fields whose change asks for the climate again.
+constexpr const char *kCampiSito[] = {
+    "COMUNE", "T_MEZZIMESI_CALCOLATE", "LATITUDINEGRADI", "LATITUDINEPRIMI", "LONGITUDINEGRADI",
+    "LONGITUDINEPRIMI", "ALTITUDINE",
+};
+constexpr const char *kOrientamenti[] = {"N", "NW", "W", "SW", "S", "SE", "E", "NE", "ORIZ"};
+
+// Detaches the handlers of the followed fields and attaches the same ones again on every
+// exit. The field whose change is running keeps its own: the table does not run it again
+// meanwhile, and replacing a handler while it runs would free it under its feet.
+class GestoriSospesi {
+public:
+    GestoriSospesi(db::Table &dati, const QString &inCorso) : dati_(dati)
+    {
+        for (const char *c : kCampiSeguiti) {
+            const QString campo = QLatin1String(c);
+            if (campo.compare(inCorso, Qt::CaseInsensitive) == 0 || (dati_.active() && dati_.fieldIndex(campo) < 0))
+                continue;
+            salvati_.emplace_back(campo, dati_.onChange(campo));
+            dati_.clearOnChange(campo);
+        }
+    }
+    ~GestoriSospesi()
+    {
+        for (auto &[campo, gestore] : salvati_)
+            dati_.setOnChange(campo, gestore);
+    }
+    GestoriSospesi(const GestoriSospesi &) = delete;
+    GestoriSospesi &operator=(const GestoriSospesi &) = delete;
+
+private:
+    db::Table &dati_;
+    std::vector<std::pair<QString, db::Table::FieldEvent>> salvati_;
+};
+
+QString Mese(int m) { return QLatin1String(MesiAbbreviati[size_t(m)]); }
+
+// False, with the reason in `errori`, when the archive table lacks fields the routine reads.
+bool CampiPresenti(db::Table &t, const QStringList &campi, const char *archivio, QStringList &errori)
+{
+    QStringList mancanti;
+    for (const QString &c : campi)
+        if (t.fieldIndex(c) < 0)
+            mancanti << c;
+    if (mancanti.isEmpty())
+        return true;
+    errori << QStringLiteral("Archivio %1 incompleto (mancano %2): dati climatici non calcolati")
+                  .arg(QLatin1String(archivio), mancanti.join(QStringLiteral(", ")));
+    return false;
+}
+
+QStringList CampiComune()
+{
+    return {QStringLiteral("COMUNE"), QStringLiteral("SIGLA"), QStringLiteral("ALTITUDINE"),
+            QStringLiteral("LATITUDINEGRADI"), QStringLiteral("LATITUDINEPRIMI"), QStringLiteral("LONGITUDINEGRADI"),
+            QStringLiteral("LONGITUDINEPRIMI"), QStringLiteral("ZONAVENTO"), QStringLiteral("ZONACLIMA"),
+            QStringLiteral("GRADIGIORNO")};
+}
+
+QStringList CampiProvincia()
+{
+    return {QStringLiteral("REGIONE"), QStringLiteral("ALTITUDINE"), QStringLiteral("TEMPERATURA"),
+            QStringLiteral("TEMPERATURAMAXESTIVA"), QStringLiteral("FASCIASOLARE"), QStringLiteral("UMIDITARELATIVA")};
+}
+
+QStringList CampiStazione()
+{
+    QStringList campi{QStringLiteral("STAZIONE"), QStringLiteral("SIGLA"), QStringLiteral("ZONAVENTO"),
+                      QStringLiteral("VELOCITAVENTO"), QStringLiteral("GRADIENTEVERTICALE"),
+                      QStringLiteral("ALTITUDINE")};
+    for (const char *p : {"LATITUDINE", "LONGITUDINE"})
+        for (const char *s : {"GRADI", "PRIMI", "SECONDI"})
+            campi << QLatin1String(p) + QLatin1String(s);
+    for (int m = 0; m < 12; ++m)
+        for (const char *p : {"TEMPERATURA", "PRESSIONE", "IRRADIAMENTOORIZDIR", "IRRADIAMENTOORIZDIF"})
+            campi << QLatin1String(p) + Mese(m);
+    return campi;
+}
+
+struct Sito {
+    int altitudine = 0;
+    int latGradi = 0, latPrimi = 0, latSecondi = 0;
+    int lonGradi = 0, lonPrimi = 0, lonSecondi = 0;
+};
+
+// Everything read from the archives before DATI is touched.
+struct Clima {
+    QString sigla, regione;
+    Sito sito;
+    double velocitaVento = 0;
+    double temperaturaProvincia = 0, temperaturaMaxProvincia = 0;
+    int altitudineProvincia = 0, fasciaSolare = 0;
+    double umiditaProvincia = 0;
+    QString zonaClima;
+    qint64 gradiGiorno = 0;
+};
+
+// Reads the municipality, its province and the wind station; when something is missing the
+// reason goes to `errori` and nothing is returned.
+std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringList &errori)
+{
+    db::Table &dati = p.DBISAMTableDATI;
+    db::Table &comuni = p.DBISAMTableDATICOMUNI;
+    db::Table &province = p.DBISAMTableDATIPROVINCE;
+    db::Table &stazioni = p.DBISAMTableDATISTAZIONI;
+
+    const QString comune = dati.field(kComune).asString();
+    if (comune.isEmpty())
+        return nullptr;  // no municipality chosen yet: nothing to derive, nothing to report
+    const QString nonCalcolati = QStringLiteral(": dati climatici non calcolati");
+    if (!comuni.active()) {
+        errori << QStringLiteral("Archivio dei comuni non disponibile") + nonCalcolati;
+        return nullptr;
+    }
+    if (!CampiPresenti(comuni, CampiComune(), "dei comuni", errori))
+        return nullptr;
+    if (!comuni.locate(kComune, comune)) {
+        errori << QStringLiteral("Il comune \"%1\" non è presente nell'archivio dei comuni").arg(comune)
+                      + nonCalcolati;
+        return nullptr;
+    }
+
+    auto c = std::make_unique<Clima>();
+    c->sigla = comuni.field(QStringLiteral("SIGLA")).asString();
+    if (!province.active() || !province.locate(QStringLiteral("SIGLA"), c->sigla)) {
+        errori << QStringLiteral("La provincia \"%1\" del comune \"%2\" non è presente nell'archivio delle province")
+                      .arg(c->sigla, comune) + nonCalcolati;
+        return nullptr;
+    }
+    if (!CampiPresenti(province, CampiProvincia(), "delle province", errori))
+        return nullptr;
+    c->regione = province.field(QStringLiteral("REGIONE")).asString();
+    c->altitudineProvincia = int(province.field(QStringLiteral("ALTITUDINE")).asInteger());
+    c->temperaturaProvincia = province.field(QStringLiteral("TEMPERATURA")).asDouble();
+    c->temperaturaMaxProvincia = province.field(QStringLiteral("TEMPERATURAMAXESTIVA")).asDouble();
+    c->fasciaSolare = int(province.field(QStringLiteral("FASCIASOLARE")).asInteger());
+    c->umiditaProvincia = province.field(QStringLiteral("UMIDITARELATIVA")).asDouble();
+    c->zonaClima = comuni.field(QStringLiteral("ZONACLIMA")).asString();
+    c->gradiGiorno = comuni.field(QStringLiteral("GRADIGIORNO")).asInteger();
+
+    const auto intero = [](db::Table &t, const char *f) { return int(t.field(QLatin1String(f)).asInteger()); };
+    if (campo.compare(kComune, Qt::CaseInsensitive) == 0) {
+        c->sito = {intero(comuni, "ALTITUDINE"), intero(comuni, "LATITUDINEGRADI"), intero(comuni, "LATITUDINEPRIMI"),
+                   0, int(qRound(comuni.field(QStringLiteral("LONGITUDINEGRADI")).asDouble())),
+                   intero(comuni, "LONGITUDINEPRIMI"), 0};
+    } else {
+        c->sito = {intero(dati, "ALTITUDINE"),        intero(dati, "LATITUDINEGRADI"),
+                   intero(dati, "LATITUDINEPRIMI"),   intero(dati, "LATITUDINESECONDI"),
+                   intero(dati, "LONGITUDINEGRADI"),  intero(dati, "LONGITUDINEPRIMI"),
+                   intero(dati, "LONGITUDINESECONDI")};
+    }
+
+    if (!stazioni.active() || stazioni.isEmpty()) {
+        errori << QStringLiteral("L'archivio delle stazioni climatiche è vuoto o non disponibile per il comune \"%1\"")
+                      .arg(comune) + nonCalcolati;
+        return nullptr;
+    }
+    if (!CampiPresenti(stazioni, CampiStazione(), "delle stazioni climatiche", errori))
+        return nullptr;
+    const int zonaVento = intero(comuni, "ZONAVENTO");
+    if (!CercaLocalitaPiuVicina(c->sito.latGradi, c->sito.latPrimi, 0, c->sito.lonGradi, c->sito.lonPrimi, 0, stazioni,
+                                true, zonaVento)) {
+        errori << QStringLiteral("Nessuna stazione climatica nella zona di vento %1 del comune \"%2\"")
+                      .arg(zonaVento).arg(comune) + nonCalcolati;
+        return nullptr;
+    }
+    c->velocitaVento = stazioni.field(QStringLiteral("VELOCITAVENTO")).asDouble()
+        * FattoreZonaVento(zonaVento, intero(stazioni, "ZONAVENTO"));
+    return c;
+}
+
+void ScriviTemperature(db::Table &dati, db::Table &stazioni, const Clima &c)
+{
+    const double g = stazioni.field(QStringLiteral("GRADIENTEVERTICALE")).asDouble();
+    const int dHp = c.sito.altitudine - c.altitudineProvincia;
+    double estiva = c.temperaturaMaxProvincia - dHp * g;
+    if (estiva < 0.0 || c.temperaturaMaxProvincia <= 0.0)
+        estiva = 0.0;
+    dati.field(QStringLiteral("TEMPERATURAMAXESTIVA")).setDouble(estiva);
+    dati.field(QStringLiteral("TEMPERATURA")).setDouble(c.temperaturaProvincia - dHp * g);
+
+    const bool pressioniImputate = dati.field(QStringLiteral("PRESSIONEIMPUTATA")).asBool();
+    const int dHs = c.sito.altitudine - int(stazioni.field(QStringLiteral("ALTITUDINE")).asInteger());
+    for (int m = 0; m < 12; ++m) {
+        const double tStazione = stazioni.field(QStringLiteral("TEMPERATURA") + Mese(m)).asDouble();
+        const double umidita = stazioni.field(QStringLiteral("PRESSIONE") + Mese(m)).asDouble()
+            / PressioneSaturazione(tStazione) * 100.0;
+        const double t = tStazione - dHs * g;
+        dati.field(QStringLiteral("GLASER_TEMPEXT_") + Mese(m)).setDouble(t);
+        dati.field(QStringLiteral("TEMPERATUREMESIINTERI_") + Mese(m)).setDouble(t);
+        dati.field(QStringLiteral("GLASER_UMIDITAEXT_") + Mese(m)).setDouble(umidita);
+        if (!pressioniImputate)
+            dati.field(QStringLiteral("PRESSIONE") + Mese(m))
+                .setDouble(std::trunc(ArrotondaDecimali(2, PressioneSaturazione(t) * umidita / 100.0)));
+    }
+}
+
+// Whole-month temperatures of the first and last season month, then the partial months.
+void ScriviMezziMesi(db::Table &dati, EsitoDatiClimatici &esito)
+{
+    const QString zona = dati.field(QStringLiteral("ZONACLIMA")).asString();
+    NomiMesi nomi;
+    GiorniMensili riscaldati{}, giorniMese{};
+    ImpostaMesiStagioneRiscaldamento(zona, nomi, riscaldati, giorniMese);
+    esito.notaMezziMesi = zona != QLatin1String("B");
+    struct Mezzi {
+        const char *zona, *primo, *ultimo;
+        int mesi;
+        const char *stelle;  // positions of the starred captions
+    };
+    static constexpr Mezzi kMezzi[] = {
+        {"A", "DIC", "MAR", 4, "0"}, {"B", "DIC", "MAR", 4, ""},   {"C", "NOV", "MAR", 5, "3"},
+        {"D", "NOV", "APR", 6, "1"}, {"E", "OTT", "APR", 7, "12"}, {"F", "OTT", "APR", 7, "12"},
+    };
+    int n = 0;
+    for (const Mezzi &m : kMezzi) {
+        if (zona != QLatin1String(m.zona))
+            continue;
+        dati.edit();
+        const auto mese = [&dati](const char *m) {
+            return dati.field(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(m)).asDouble();
+        };
+        dati.field(QStringLiteral("GLASER_TEMPEXT_MM1")).setDouble(mese(m.primo));
+        dati.field(QStringLiteral("GLASER_TEMPEXT_MM2")).setDouble(mese(m.ultimo));
+        dati.post();
+        for (const char *k = m.stelle; *k; ++k)
+            esito.didascalieMezziMesi[size_t(*k - '0')] += QLatin1Char('*');
+        n = m.mesi;
+    }
+    for (int i = 1; i <= n; ++i) {
+        const size_t k = size_t(i - 1);
+        const db::Field campo = dati.field(QStringLiteral("GLASER_TEMPEXT_") + nomi[k]);
+        const double t = CalcolaTemperaturaMezzoMese(giorniMese[k], riscaldati[k], campo.asDouble(), i, nomi, dati);
+        dati.edit();
+        campo.setDouble(t);
+        dati.post();
+    }
+}
+
+void ScriviIrradiazione(db::Table &dati, db::Table &stazioni)
+{
+    NomiMesi mesi;
+    GiorniMensili riscaldati{}, giorniStagione{};
+    const QString zona = dati.field(QStringLiteral("ZONACLIMA")).asString();
+    const int numeroMesi = ImpostaMesiStagioneRiscaldamento(zona, mesi, riscaldati, giorniStagione);
+    const int primo = NumeroMeseAbbreviato(mesi[0]);
+    Piano piano;
+    piano.riflettanza = dati.field(QStringLiteral("RIFLETTANZACIRCOSTANTE")).asDouble();
+    dati.edit();
+    for (const char *o : kOrientamenti) {
+        const QString orientamento = QLatin1String(o);
+        const bool orizzontale = orientamento == QLatin1String("ORIZ");
+        piano.inclinazione = orizzontale ? 0.0 : 90.0;
+        piano.azimut = AngoloOrientamento(orientamento);
+        Mensili valori{};
+        // the same day table twice: the partial-month step leaves the values as they are
+        CalcolaIrradianzaSuperficie(valori, mesi, giorniStagione, giorniStagione, primo, piano, dati, stazioni, false,
+                                    false);
+        for (size_t k = 0; k < 12; ++k)
+            dati.field(QStringLiteral("IRRADIAMENTO") + orientamento + mesi[k]).setDouble(valori[k]);
+        if (orizzontale) {
+            // the partial months of the season, which the heat-pump bins read in their place
+            dati.field(QStringLiteral("IRRADIAMENTOORIZMM1")).setDouble(valori[0]);
+            dati.field(QStringLiteral("IRRADIAMENTOORIZMM2")).setDouble(valori[size_t(std::max(numeroMesi, 1) - 1)]);
+        }
+    }
+    dati.post();
+}
+
+} // namespace
+
+double CalcolaTemperaturaMezzoMese(int giorniMese, int giorniRiscaldati, double valore, int indice,
+                                   const NomiMesi &mesiStagione, db::Table &dati)
+{
+    Q_UNUSED(mesiStagione);
+    if (giorniRiscaldati >= giorniMese)
+        return valore;
+    const auto t = [&dati](const char *m) {
+        return dati.field(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(m)).asDouble();
+    };
+    const QString zona = dati.field(QStringLiteral("ZONACLIMA")).asString();
+    double calcolato = valore;
+    if (zona == QLatin1String("A"))
+        calcolato = InterpolaLineare(21, 1, 28, t("FEB"), t("MAR"));
+    else if (zona == QLatin1String("C"))
+        calcolato = InterpolaLineare(9, 1, 30, t("NOV"), t("DIC"));
+    else if (zona == QLatin1String("D"))
+        calcolato = InterpolaLineare(24, 1, 31, t("MAR"), t("APR"));
+    else if (zona == QLatin1String("E"))
+        calcolato = indice == 1 ? InterpolaLineare(9, 1, 31, t("OTT"), t("NOV"))
+                                : InterpolaLineare(24, 1, 31, t("MAR"), t("APR"));
+    else if (zona == QLatin1String("F"))
+        calcolato = indice == 1 ? InterpolaLineare(4, 1, 31, t("OTT"), t("NOV"))
+                                : InterpolaLineare(28, 1, 31, t("MAR"), t("APR"));
+    return calcolato > 0.0 ? calcolato : valore;
+}
+
+EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &campo,
+                                              const SeguitiDatiClimatici &seguiti)
+{
+    EsitoDatiClimatici esito;
+    db::Table &dati = pratica.DBISAMTableDATI;
+    db::Table &stazioni = pratica.DBISAMTableDATISTAZIONI;
+    {
+        const GestoriSospesi sospesi(dati, campo);
+        const std::unique_ptr<Clima> c = LeggiArchivi(pratica, campo, esito.errori);
+        if (c) {
+            dati.edit();
+            dati.field(QStringLiteral("SIGLA")).setString(c->sigla);
+            dati.field(QStringLiteral("REGIONE")).setString(c->regione);
+            if (campo.compare(kComune, Qt::CaseInsensitive) == 0) {
+                dati.field(QStringLiteral("ALTITUDINE")).setInteger(c->sito.altitudine);
+                dati.field(QStringLiteral("LATITUDINEGRADI")).setInteger(c->sito.latGradi);
+                dati.field(QStringLiteral("LATITUDINEPRIMI")).setInteger(c->sito.latPrimi);
+                dati.field(QStringLiteral("LATITUDINESECONDI")).setInteger(0);
+                dati.field(QStringLiteral("LONGITUDINEGRADI")).setInteger(c->sito.lonGradi);
+                dati.field(QStringLiteral("LONGITUDINEPRIMI")).setInteger(c->sito.lonPrimi);
+                dati.field(QStringLiteral("LONGITUDINESECONDI")).setInteger(0);
+            }
+            dati.field(QStringLiteral("VELOCITAVENTO")).setDouble(c->velocitaVento);
+            // the station of the temperatures: the nearest one over the full coordinates;
+            // there is one, as the wind search found one in the same table
+            if (CercaLocalitaPiuVicina(c->sito.latGradi, c->sito.latPrimi, c->sito.latSecondi, c->sito.lonGradi,
+                                       c->sito.lonPrimi, c->sito.lonSecondi, stazioni, false, 0))
+                ScriviTemperature(dati, stazioni, *c);
+            dati.field(QStringLiteral("FASCIASOLARE")).setInteger(c->fasciaSolare);
+            dati.field(QStringLiteral("UMIDITARELATIVA")).setDouble(c->umiditaProvincia);
+            dati.field(QStringLiteral("ZONACLIMA")).setString(c->zonaClima);
+            dati.field(QStringLiteral("GRADIGIORNO")).setInteger(c->gradiGiorno);
+            dati.post();
+
+            esito.titoloPannello = QStringLiteral(" Dati calcolati sulla base dalla stazione climatica di ")
+                + stazioni.field(QStringLiteral("STAZIONE")).asString() + QStringLiteral(" (")
+                + stazioni.field(QStringLiteral("SIGLA")).asString() + QStringLiteral(")");
+            if (dati.field(QStringLiteral("T_MEZZIMESI_CALCOLATE")).asBool())
+                ScriviMezziMesi(dati, esito);
+            ScriviIrradiazione(dati, stazioni);
+            esito.aggiornati = true;
+
+            if (seguiti.AggiornaRisparmioSolareDetrazioni)
+                seguiti.AggiornaRisparmioSolareDetrazioni(campo);
+            if (seguiti.AggiornaNormativaApplicazione)
+                seguiti.AggiornaNormativaApplicazione(QStringLiteral("DATAAPPLICAZIONE"));
+        }
+        for (const QString &e : esito.errori)
+            AggiungiErroreCalcolo(pratica.DBISAMTableERRORI, e, 0, kCodiceErroreDatiMancanti);
+    }
+    if (seguiti.CambiaMetodoConversioneElettrica)
+        seguiti.CambiaMetodoConversioneElettrica(QStringLiteral("METODOCONVERSIONEELETTRICA"));
+    return esito;
+}
+
+void AgganciaDatiClimatici(Pratica &pratica, const SeguitiDatiClimatici &seguiti,
+                           std::function<void(const EsitoDatiClimatici &)> esito)
+{
+    using Ascolto = std::function<void(const EsitoDatiClimatici &)>;
+    const auto stato = std::make_shared<std::pair<SeguitiDatiClimatici, Ascolto>>(seguiti, std::move(esito));
+    Pratica *p = &pratica;
+    for (const char *c : kCampiSito)
+        pratica.DBISAMTableDATI.setOnChange(QLatin1String(c), [p, stato](db::Field f) {
+            // held here: the handler may be replaced while it runs
+            const auto s = stato;
+            const EsitoDatiClimatici e = CalcolaDatiClimaticiComune(*p, f.name(), s->first);
+            if (s->second)
+                s->second(e);
+        });
+}
