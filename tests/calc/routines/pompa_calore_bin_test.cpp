@@ -288,3 +288,28 @@ TEST_F(PompaCaloreAriaTest, BinDelMeseDaiDatiClimatici)
     CalcolaBinMese(bin, QStringLiteral("OTT"), 17, 5, 2, 3, -5, 6);
     EXPECT_DOUBLE_EQ(r.eInH[9], Mese(bin, 1800, 0).eInH);
 }
+
+TEST_F(PompaCaloreAriaTest, BinAlCutOffMassimoNonRiceveCarico)
+{
+    Generatore({{"SERVIZIO_ACS", false}, {"PDC_T_CALDA_OFF", 25}});
+    Punti(pratica->DBISAMTablePDCPOTENZETERMICHE, {{35, -20, 10}, {35, 40, 10}});
+    const EsitoMeseBin conBinCaldo = Mese({{0, 0, 0, 100.0}, {10, 0, 0, 100.0}, {25, 0, 0, 100.0}}, 1080, 0);
+    const EsitoMeseBin senza = Mese({{0, 0, 0, 100.0}, {10, 0, 0, 100.0}}, 1080, 0);
+    EXPECT_GT(senza.eInH, 0);
+    EXPECT_DOUBLE_EQ(conBinCaldo.eInH, senza.eInH);
+    EXPECT_DOUBLE_EQ(conBinCaldo.qIntH, senza.qIntH);
+    EXPECT_DOUBLE_EQ(conBinCaldo.eAuxH, senza.eAuxH);
+}
+
+// A bin where the map gives no power cannot serve its load: it goes to back-up rather than
+// vanishing from the month's balance.
+TEST_F(PompaCaloreAriaTest, BinSenzaPotenzaVaInIntegrazione)
+{
+    Generatore({{"SERVIZIO_ACS", false}});
+    // The map's columns are those of the efficiency map: -20 and 40 °C.
+    Punti(pratica->DBISAMTablePDCPOTENZETERMICHE, {{35, -20, 0}, {35, 40, 60}});
+    // Degree-hours 40·100 at -20 °C and 10·100 at 10 °C: 800 and 200 of the 1000 kWh.
+    const EsitoMeseBin e = Mese({{-20, 0, 0, 100.0}, {10, 0, 0, 100.0}}, 3600, 0);
+    EXPECT_GT(e.eInH, 0);
+    EXPECT_NEAR(e.qIntH, 3.6 * 800, 1e-9);
+}
