@@ -195,6 +195,108 @@ PompaCaloreBin::~PompaCaloreBin() = default;
 
 bool PompaCaloreBin::AriaEsterna() const { return d_->aria; }
 
+namespace {
+
+// Evaluates one bin of service s (1 hot water, 2 heating) with the service's interpolated maps.
+void ValutaBin(const PompaCaloreBin::Dati &d, RigaCarico &r, int s, double ore, double tCaldo,
+               const TabellaInterpolata &righeN, const TabellaInterpolata &righeP,
+               const TabellaInterpolata &righePres)
+{
+    const double t = r.gradi;
+    // A bin the machine cannot serve (outside its range, no power, no efficiency,
+    // no hours) hands its whole load to back-up.
+    const auto integrazione = [&r, s] {
+        if (s == 2)
+            r.qHInt = std::max(r.qH, 0.0);
+        else
+            r.qWInt = std::max(r.qW, 0.0);
+    };
+    if (t < d.tOffMin || t > d.tOffMax) {
+        integrazione();
+        return;
+    }
+    r.pMax = fp2(InterpolaMappaBin(t, righeP, d.tOffMin, d.tOffMax, s));
+    const double p = r.pMax;
+    if (d.tipo == TipoPompaCalore::Endotermica) {
+        r.copPrimo = fp2(InterpolaMappaDiretta(t, righeN));
+        r.presInterpolato = fp2(InterpolaMappaDiretta(t, righePres));
+    } else {
+        r.nII = PuntoFisso(InterpolaMappaBin(t, righeN, d.tOffMin, d.tOffMax, s), 3);
+        if (r.nII > 0) {
+            r.copId = fp2(CopIdeale(d.tipo, d.tBruciatore, tCaldo, t));
+            r.copPrimo = fp2(r.nII * r.copId);
+        }
+    }
+    if (p <= 0 || r.copPrimo <= 0 || ore <= 0) {
+        integrazione();
+        return;
+    }
+    if (s == 1) {
+        r.oreW = fp2(r.qW / p > r.frequenza * ore ? r.frequenza * ore : r.qW / p);
+        r.qWOut = fp2(p * r.oreW);
+        if (r.qWOut > 0) {
+            r.qWIn = fp2(r.qWOut / r.copPrimo);
+            double aux = r.oreW * d.pAux / 1000;
+            if (d.circuitoProprio && d.pompaACS)
+                aux += r.oreW * (d.pompaRiscaldamento ? d.potenzaPompa : d.potenzaPompaACS) / 1000;
+            r.qWAux = fp2(aux);
+            r.qWInt = r.qW >= r.qWOut ? fp2(r.qW - r.qWOut) : 0;
+        }
+    } else {
+        r.cr = fp2(std::min(r.pH / (p * ore), 1.0));
+        if (r.cr >= 1) {
+            r.fCrCop = 1;
+            r.fCorrPres = 1;
+        } else if (d.tipo == TipoPompaCalore::Elettrica) {
+            if (d.funzionamento == QLatin1String("1")
+                || (d.funzionamento == QLatin1String("2") && d.caricoMinimo >= r.cr)) {
+                if (d.fluido == QLatin1String("ARIA")) {
+                    r.fCrCop = fp2(1 - d.cd * (1 - r.cr));
+                } else {
+                    const double denominatore = d.cc * r.cr + 1 - d.cc;
+                    r.fCrCop = denominatore != 0 ? fp2(r.cr / denominatore) : 0;
+                }
+            } else {
+                r.fCrCop = 1;
+            }
+        } else if (d.tipo == TipoPompaCalore::Assorbimento) {
+            if (d.degrado.cr.empty())
+                throw ErroreCalcolo(QStringLiteral("Pompa di calore [%1]: mancano i fattori di "
+                                                   "degrado a carico parziale (prospetto %2)")
+                                        .arg(d.descrizione)
+                                        .arg(d.funzionamento == QLatin1String("1") ? 27 : 28));
+            r.fCrCop = fp2(FattoreProspetto(d.degrado, r.cr));
+        } else {
+            r.fCrCop = fp2(FattoreSegmenti(r.cr, d.caricoMinimo, d.cdMinimo, d.cd50, d.cd70));
+            r.fCorrPres = fp2(FattoreSegmenti(r.cr, d.caricoMinimo, d.cpMinimo, d.cp50, d.cp70));
+        }
+        r.cop = fp2(r.copPrimo * r.fCrCop);
+        if (r.cop <= 0) {
+            integrazione();
+            return;
+        }
+        r.pEl = fp2(p / r.cop);
+        r.qHOut = fp2(r.cr * p * r.frequenza * ore);
+        r.pres = fp2(r.cr * r.presInterpolato * r.fCorrPres * ore / 1000);
+        if (r.qHOut > 0) {
+            r.qHIn = fp2(r.qHOut / r.cop);
+            double aux = r.frequenza * d.pAux / 1000 * ore;
+            if (!d.ausiliariSempreAccesi && r.cr < 1)
+                aux *= r.cr;
+            if (d.circuitoProprio && d.pompaRiscaldamento) {
+                double pompa = r.frequenza * d.potenzaPompa / 1000 * ore;
+                if (d.velocitaPompa == 1 && r.cr < 1)
+                    pompa *= r.cr;
+                aux += pompa;
+            }
+            r.qHAux = fp2(aux);
+        }
+        r.qHInt = r.qH >= r.qHOut && r.qH - r.qHOut >= 1 ? fp2(r.qH - r.qHOut) : 0;
+    }
+}
+
+} // namespace
+
 EsitoMeseBin PompaCaloreBin::ValutaMese(const TabellaBin &bin, double tCaldo, double qNeedH, double qNeedW,
                                         int giorniRiscaldamento, int giorniACS) const
 {
@@ -259,103 +361,7 @@ EsitoMeseBin PompaCaloreBin::ValutaMese(const TabellaBin &bin, double tCaldo, do
         }
 
         for (RigaCarico &r : righe) {
-            const double t = r.gradi;
-            // A bin the machine cannot serve (outside its range, no power, no efficiency,
-            // no hours) hands its whole load to back-up.
-            const auto integrazione = [&r, s] {
-                if (s == 2)
-                    r.qHInt = std::max(r.qH, 0.0);
-                else
-                    r.qWInt = std::max(r.qW, 0.0);
-            };
-            if (t < d.tOffMin || t > d.tOffMax) {
-                integrazione();
-                somme.aggiungi(r);
-                carico.push_back(r);
-                continue;
-            }
-            r.pMax = fp2(InterpolaMappaBin(t, righeP, d.tOffMin, d.tOffMax, s));
-            const double p = r.pMax;
-            if (d.tipo == TipoPompaCalore::Endotermica) {
-                r.copPrimo = fp2(InterpolaMappaDiretta(t, righeN));
-                r.presInterpolato = fp2(InterpolaMappaDiretta(t, righePres));
-            } else {
-                r.nII = PuntoFisso(InterpolaMappaBin(t, righeN, d.tOffMin, d.tOffMax, s), 3);
-                if (r.nII > 0) {
-                    r.copId = fp2(CopIdeale(d.tipo, d.tBruciatore, tCaldo, t));
-                    r.copPrimo = fp2(r.nII * r.copId);
-                }
-            }
-            if (p <= 0 || r.copPrimo <= 0 || ore <= 0) {
-                integrazione();
-                somme.aggiungi(r);
-                carico.push_back(r);
-                continue;
-            }
-            if (s == 1) {
-                r.oreW = fp2(r.qW / p > r.frequenza * ore ? r.frequenza * ore : r.qW / p);
-                r.qWOut = fp2(p * r.oreW);
-                if (r.qWOut > 0) {
-                    r.qWIn = fp2(r.qWOut / r.copPrimo);
-                    double aux = r.oreW * d.pAux / 1000;
-                    if (d.circuitoProprio && d.pompaACS)
-                        aux += r.oreW * (d.pompaRiscaldamento ? d.potenzaPompa : d.potenzaPompaACS) / 1000;
-                    r.qWAux = fp2(aux);
-                    r.qWInt = r.qW >= r.qWOut ? fp2(r.qW - r.qWOut) : 0;
-                }
-            } else {
-                r.cr = fp2(std::min(r.pH / (p * ore), 1.0));
-                if (r.cr >= 1) {
-                    r.fCrCop = 1;
-                    r.fCorrPres = 1;
-                } else if (d.tipo == TipoPompaCalore::Elettrica) {
-                    if (d.funzionamento == QLatin1String("1")
-                        || (d.funzionamento == QLatin1String("2") && d.caricoMinimo >= r.cr)) {
-                        if (d.fluido == QLatin1String("ARIA")) {
-                            r.fCrCop = fp2(1 - d.cd * (1 - r.cr));
-                        } else {
-                            const double denominatore = d.cc * r.cr + 1 - d.cc;
-                            r.fCrCop = denominatore != 0 ? fp2(r.cr / denominatore) : 0;
-                        }
-                    } else {
-                        r.fCrCop = 1;
-                    }
-                } else if (d.tipo == TipoPompaCalore::Assorbimento) {
-                    if (d.degrado.cr.empty())
-                        throw ErroreCalcolo(QStringLiteral("Pompa di calore [%1]: mancano i fattori di "
-                                                           "degrado a carico parziale (prospetto %2)")
-                                                .arg(d.descrizione)
-                                                .arg(d.funzionamento == QLatin1String("1") ? 27 : 28));
-                    r.fCrCop = fp2(FattoreProspetto(d.degrado, r.cr));
-                } else {
-                    r.fCrCop = fp2(FattoreSegmenti(r.cr, d.caricoMinimo, d.cdMinimo, d.cd50, d.cd70));
-                    r.fCorrPres = fp2(FattoreSegmenti(r.cr, d.caricoMinimo, d.cpMinimo, d.cp50, d.cp70));
-                }
-                r.cop = fp2(r.copPrimo * r.fCrCop);
-                if (r.cop <= 0) {
-                    integrazione();
-                    somme.aggiungi(r);
-                    carico.push_back(r);
-                    continue;
-                }
-                r.pEl = fp2(p / r.cop);
-                r.qHOut = fp2(r.cr * p * r.frequenza * ore);
-                r.pres = fp2(r.cr * r.presInterpolato * r.fCorrPres * ore / 1000);
-                if (r.qHOut > 0) {
-                    r.qHIn = fp2(r.qHOut / r.cop);
-                    double aux = r.frequenza * d.pAux / 1000 * ore;
-                    if (!d.ausiliariSempreAccesi && r.cr < 1)
-                        aux *= r.cr;
-                    if (d.circuitoProprio && d.pompaRiscaldamento) {
-                        double pompa = r.frequenza * d.potenzaPompa / 1000 * ore;
-                        if (d.velocitaPompa == 1 && r.cr < 1)
-                            pompa *= r.cr;
-                        aux += pompa;
-                    }
-                    r.qHAux = fp2(aux);
-                }
-                r.qHInt = r.qH >= r.qHOut && r.qH - r.qHOut >= 1 ? fp2(r.qH - r.qHOut) : 0;
-            }
+            ValutaBin(d, r, s, ore, tCaldo, righeN, righeP, righePres);
             somme.aggiungi(r);
             carico.push_back(r);
         }
