@@ -128,6 +128,54 @@ TEST_F(PompaCaloreBinTest, FattoreDiCaricoParzialeDelleMacchineElettriche)
     }
 }
 
+TEST_F(PompaCaloreBinTest, AcquaCaldaEAusiliari)
+{
+    COP({{35, 0, 4}, {35, 10, 5}});
+    Generatore({{"SERVIZIO_RSC", false}, {"SERVIZIO_ACS", true}, {"ENERGIAPOMPE", 40}, {"ACSENERGIAPOMPE", 30}});
+    struct Caso {
+        bool circuito, pompaACS, pompaRiscaldamento;
+        double pompa;  // W of the circuit pump that runs with hot water
+    };
+    const Caso casi[] = {{false, true, true, 0}, {true, false, false, 0}, {true, true, false, 30}, {true, true, true, 40}};
+    for (const Caso &c : casi) {
+        Generatore({{"DISTRIB_INERZ", c.circuito}, {"SERVIZIO_ACS_POMPA", c.pompaACS},
+                    {"SERVIZIO_RSC_POMPA", c.pompaRiscaldamento}});
+        const Risultati r = Calcola(0, 720);
+        // 200 kWh at 10 kW: 20 h of the month's 744; COP at the bin 5.01 as for heating.
+        EXPECT_NEAR(r.eInW[0], 3.6 * F2(200 / 5.01), 1e-9);
+        EXPECT_NEAR(r.etaW[0], 200 / F2(200 / 5.01) * 100, 1e-9);
+        EXPECT_NEAR(r.eAuxW[0], 3.6 * F2(20 * (50 + c.pompa) / 1000), 1e-9) << c.pompa;
+        EXPECT_EQ(r.qIntW[0], 0);
+        EXPECT_EQ(r.eInH[0], 0);
+        EXPECT_EQ(r.qIntH[0], 0);
+    }
+    // More than the month can give: 744 h at 10 kW, the rest to back-up.
+    const Risultati r = Calcola(0, 3.6 * 8000);
+    EXPECT_NEAR(r.eInW[0], 3.6 * F2(7440 / 5.01), 1e-9);
+    EXPECT_NEAR(r.qIntW[0], 3.6 * 560, 1e-9);
+}
+
+TEST_F(PompaCaloreBinTest, AusiliariDelRiscaldamento)
+{
+    COP({{35, 0, 4}, {35, 10, 5}});
+    Generatore({{"ENERGIAPOMPE", 40}, {"SERVIZIO_RSC_POMPA", true}});
+    const double cr = 0.13, ore = 744;
+    struct Caso {
+        bool sempreAccesi, circuito;
+        double velocita, ausiliari;  // kWh
+    };
+    const Caso casi[] = {
+        {false, false, 1, ore * 0.05 * cr},                       // the machine's auxiliaries run CR of the time
+        {true, false, 1, ore * 0.05},                             // always on
+        {false, true, 1, ore * 0.05 * cr + ore * 0.04 * cr},      // constant-speed circuit pump follows CR
+        {false, true, 2, ore * 0.05 * cr + ore * 0.04},           // variable speed: the whole time
+    };
+    for (const Caso &c : casi) {
+        Generatore({{"AUXSEMPREACCESI", c.sempreAccesi}, {"DISTRIB_INERZ", c.circuito}, {"VELOCITAPOMPA", c.velocita}});
+        EXPECT_NEAR(Calcola().eAuxH[0], 3.6 * F2(c.ausiliari), 1e-9) << c.sempreAccesi << c.circuito << c.velocita;
+    }
+}
+
 TEST_F(PompaCaloreBinTest, TemperaturaMensileDelPozzoCaldoInterpolaLaMappa)
 {
     COP({{35, 10, 5}, {45, 10, 4}});
