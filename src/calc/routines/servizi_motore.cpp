@@ -3,7 +3,36 @@
 #include "calc/routines/errore_calcolo.h"
 
 namespace {
+
 ServiziMotore *registrati = nullptr;
+
+[[noreturn]] void nonDisponibile(const char *servizio)
+{
+    throw ErroreCalcolo(QStringLiteral("Il motore di calcolo non fornisce il servizio %1: impossibile completare il calcolo.")
+                            .arg(QLatin1String(servizio)));
+}
+
+} // namespace
+
+double ServiziMotore::CalcolaTemperaturaMediaAcquaCaricoParziale(Pratica &, int, int, bool, int, qint64, int, double,
+                                                                  double, double, double)
+{
+    nonDisponibile("CalcolaTemperaturaMediaAcquaCaricoParziale");
+}
+
+Mensili ServiziMotore::LeggiTemperatureMensiliZona(Pratica &, qint64, const NomiMesi &, bool)
+{
+    nonDisponibile("LeggiTemperatureMensiliZona");
+}
+
+double ServiziMotore::LeggiEfficienzaUtilizzazioneRiferimento(int, Pratica &)
+{
+    nonDisponibile("LeggiEfficienzaUtilizzazioneRiferimento");
+}
+
+int ServiziMotore::LeggiMezzoMeseStagione(db::Table &, const QString &)
+{
+    nonDisponibile("LeggiMezzoMeseStagione");
 }
 
 void RegistraServiziMotore(ServiziMotore *servizi) { registrati = servizi; }

@@ -1,11 +1,13 @@
 #pragma once
 // What the routines of this library ask of the energy calculation engine, which lies above
 // them: the engine registers its implementation when it starts, tests register their own.
-// Without one registered a routine that needs it stops with a calculation error.
+// Without one registered, or with a service the registered one does not give, a routine that
+// needs it stops with a calculation error.
 
 #include "calc/routines/mensili.h"
 
 class Pratica;
+namespace db { class Table; }
 
 class ServiziMotore {
 public:
@@ -14,11 +16,14 @@ public:
     // Mean water temperature of a plant's circuit in the month (mode 1; 0 otherwise).
     virtual double CalcolaTemperaturaMediaAcquaCaricoParziale(Pratica &pratica, int modo, int giorni, bool raffrescamento,
                                                                int zona, qint64 impianto, int tipo, double tRitorno,
-                                                               double tMandata, double esponente, double energia) = 0;
+                                                               double tMandata, double esponente, double energia);
     // Monthly temperature of a zone, in the order of the month names given.
-    virtual Mensili LeggiTemperatureMensiliZona(Pratica &pratica, qint64 zona, const NomiMesi &mesi, bool raffrescamento) = 0;
+    virtual Mensili LeggiTemperatureMensiliZona(Pratica &pratica, qint64 zona, const NomiMesi &mesi, bool raffrescamento);
     // Utilisation efficiency of the reference building for a service (1 heating, 2 cooling, 3 hot water).
-    virtual double LeggiEfficienzaUtilizzazioneRiferimento(int servizio, Pratica &pratica) = 0;
+    virtual double LeggiEfficienzaUtilizzazioneRiferimento(int servizio, Pratica &pratica);
+    // Half-month mark of a month of the heating season: 1 when the season starts in the
+    // middle of it, 2 when it ends there, 0 otherwise.
+    virtual int LeggiMezzoMeseStagione(db::Table &dati, const QString &mese);
 };
 
 void RegistraServiziMotore(ServiziMotore *servizi);  // nullptr removes the registration
