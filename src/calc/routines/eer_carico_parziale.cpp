@@ -1,6 +1,7 @@
 #include "calc/routines/eer_carico_parziale.h"
 
 #include "calc/routines/errore_calcolo.h"
+#include "calc/routines/segno_riga.h"
 #include "calc/routines/tabelle_archivio.h"
 #include "common/numbers.h"
 
@@ -135,7 +136,7 @@ double CalcolaEERCaricoParziale(db::Table &generatore, double, double temperatur
     double p = eta(2) * eta(3) * eta(4);
     if (tipo == 1 || tipo == 3)
         p *= eta(5);
-    else if (!generatore.field(QStringLiteral("RFC_VALVOLAPRESSOSTATICA")).asBool())
+    else if (!SegnoRiga(generatore, QStringLiteral("RFC_VALVOLAPRESSOSTATICA")))  // plant rows only
         p *= eta(5) * eta(6) * eta(7);
     return eer * c * (p > 0 ? p : 1);
 }

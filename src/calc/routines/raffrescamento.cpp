@@ -2,6 +2,7 @@
 
 #include "calc/routines/errore_calcolo.h"
 #include "calc/routines/fattore_btr.h"
+#include "calc/routines/segno_riga.h"
 #include "calc/routines/tabelle_archivio.h"
 #include "common/physics/canali.h"
 #include "project/pratica.h"
@@ -21,11 +22,11 @@ double CalcolaAusiliariRaffrescamento(db::Table &impianto, int giorni, const QSt
     const double ore = giorni * 24.0;
     double e = 0;
     if (impianto.field(QStringLiteral("TIPOQLDWRFC")).asInteger() >= 2 &&
-        !impianto.field(QStringLiteral("RFC_QLD_APPENDICEA")).asBool())
+        !SegnoRiga(impianto, QStringLiteral("RFC_QLD_APPENDICEA")))
         e += w("W_AUX_DISTR_PO_RFC") * impianto.field(QStringLiteral("VELOCITAPOMPA_RFC")).asDouble() * ore;
     e += w("W_AUX_DISTR_VN_RFC") * F * ore;
     e += w("W_AUX_GENERAZIONE_RFC") * F * ore;
-    if (!impianto.field(QStringLiteral("RFC_AUXEMISSIONE_113002")).asBool())
+    if (!SegnoRiga(impianto, QStringLiteral("RFC_AUXEMISSIONE_113002")))
         e += w("W_AUX_EMISSIONE_RFC") * ore;
     return e;
 }
