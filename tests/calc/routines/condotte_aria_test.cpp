@@ -4,6 +4,8 @@
 #include "calc/routines/unita_trattamento_aria.h"
 #include "routine_fixture.h"
 
+#include "common/months.h"
+
 #include <cmath>
 #include <numbers>
 

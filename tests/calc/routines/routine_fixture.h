@@ -50,8 +50,8 @@ protected:
 
         pratica = std::make_unique<Pratica>(QStringLiteral("RoutineForm1"));
         pratica->cArchivioPath = cartella;
-        riga(lavoro, "DATI", {{"ADDUTTANZAEXTSTRUTTURE", 25}});
-        apri(pratica->DBISAMTableDATI);
+        apri(pratica->DBISAMTableDATI);  // the row a new project's DATI starts with
+        scrivi(pratica->DBISAMTableDATI, {{"ADDUTTANZAEXTSTRUTTURE", 25}});
     }
     void TearDown() override
     {
