@@ -153,6 +153,22 @@ TEST_F(CondotteTest, LossesOfThePlantDucts)
     EXPECT_FALSE(condotte.filtered());
 }
 
+TEST_F(CondotteTest, SurroundingsOfTheCrossedZones)
+{
+    const qint64 riscaldata = riga(lavoro, "EDIFICIO", {{"TIPO", 1}, {"TEMPERATURAINTERNA", 20}});
+    const qint64 fredda = riga(lavoro, "EDIFICIO", {{"TIPO", 9}, {"ZONANONRISCALDATA", true}, {"GLASER_TEMP_GEN", 8},
+                                                    {"GLASER_TEMP_FEB", 9}});
+    const qint64 radice = condotta(0, "0");
+    const qint64 a = condotta(radice, "2", {{"UBICAZIONE", "2"}, {"ZONAUBICAZIONE", riscaldata}, {"PORTATAARIA", 100}});
+    const qint64 b = condotta(radice, "2", {{"UBICAZIONE", "3"}, {"ZONAUBICAZIONE", fredda}, {"PORTATAARIA", 100}});
+    const qint64 c = condotta(radice, "2", {{"UBICAZIONE", "3"}, {"ZONAUBICAZIONE", 999}, {"PORTATAARIA", 100}});
+    EXPECT_THROW(giro(true), ErroreCalcolo);  // a crossed zone that does not exist
+    EXPECT_EQ(campo(a, QStringLiteral("TEMPERATURA_FEB")), 20);
+    EXPECT_EQ(campo(b, QStringLiteral("TEMPERATURA_GEN")), 8);
+    EXPECT_EQ(campo(b, QStringLiteral("TEMPERATURA_FEB")), 9);
+    EXPECT_EQ(campo(c, QStringLiteral("GIACALCOLATA")), 0);
+}
+
 TEST_F(CondotteTest, FlowOfTheFirstTree)
 {
     EXPECT_EQ(SommaPortataCondotte(*pratica), 0);

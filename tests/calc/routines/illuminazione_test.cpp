@@ -60,6 +60,18 @@ TEST_F(IlluminazioneTest, OfficeRoomByTheMonth)
     EXPECT_EQ(vuota[0], 0);
 }
 
+TEST_F(IlluminazioneTest, UnheatedZoneIsItsOwnRoom)
+{
+    const qint64 locale = riga(lavoro, "EDIFICIO", {{"TIPO", 9}, {"PADRE", 1}, {"CATEGORIAZONA", "E2"}, {"SUPERFICIENETTA", 10}});
+    riga(lavoro, "ILLUMINAZIONE", {{"IDVANO", locale}, {"POTENZAAPPARECCHI", 100}, {"FATTOREMANUTENZIONE", 1},
+                                   {"ATTIVAMENTOCENTRALE", true}});
+    ASSERT_TRUE(zona.locate(QStringLiteral("IDUNICO"), locale));
+    Mensili energia{};
+    CalcolaEnergiaIlluminazioneZona(energia, giorni, *pratica, zona, vani, illuminazione, {});
+    EXPECT_NEAR(energia[0], (100 * 1.0 * 2500 / 1000 + 60) * 744 / 8760, 1e-9);
+    EXPECT_EQ(vani.indexName(), QString());  // the rooms cursor is back on its parent index
+}
+
 TEST_F(IlluminazioneTest, OccupancyFactor)
 {
     struct Caso {
