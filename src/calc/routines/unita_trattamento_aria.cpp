@@ -56,11 +56,15 @@ double SommaPortataCondotte(Pratica &pratica)
 
 double CalcolaDiametroEquivalente(double a, double b)
 {
-    const double d = std::pow(a + b, 0.25);
-    return d == 0 || std::isnan(d) ? 0 : 1.3 * std::pow(a * b, 0.625) / d;
+    // sides are lengths: none of them below zero
+    if (a < 0 || b < 0 || a + b == 0)
+        return 0;
+    return 1.3 * std::pow(a * b, 0.625) / std::pow(a + b, 0.25);
 }
 
 double CalcolaDiametroDaPortata(double velocita, double portata)
 {
-    return velocita == 0 ? 0 : std::sqrt(4 * portata / (velocita * 3600 * std::numbers::pi));
+    if (velocita <= 0 || portata < 0)
+        return 0;
+    return std::sqrt(4 * portata / (velocita * 3600 * std::numbers::pi));
 }

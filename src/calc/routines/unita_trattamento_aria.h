@@ -20,7 +20,9 @@ void CalcolaEnergiaVentilatoriUTA(db::Table &impianto, bool inMJ, bool predefini
 // flow when they carry no supply; 0 without a root.
 double SommaPortataCondotte(Pratica &pratica);
 
-// Equivalent diameter of a rectangular duct of sides a and b; 0 when a + b is 0.
+// Equivalent diameter of a rectangular duct of sides a and b; 0 when a + b is 0 or a side is
+// negative.
 double CalcolaDiametroEquivalente(double a, double b);
-// Diameter (m) carrying the flow (m3/h) at the speed (m/s); 0 without speed.
+// Diameter (m) carrying the flow (m3/h) at the speed (m/s); 0 without speed or with a
+// negative flow.
 double CalcolaDiametroDaPortata(double velocita, double portata);

@@ -210,8 +210,10 @@ TEST(Condotte, CoilAndDiameters)
     EXPECT_NEAR(CalcolaDiametroEquivalente(0.5, 0.3), 1.3 * std::pow(0.15, 0.625) / std::pow(0.8, 0.25), 1e-12);
     EXPECT_NEAR(CalcolaDiametroEquivalente(0.5, 0.3), 0.420, 0.0005);
     EXPECT_EQ(CalcolaDiametroEquivalente(0, 0), 0);
+    EXPECT_EQ(CalcolaDiametroEquivalente(-0.5, 0.3), 0);
     EXPECT_NEAR(CalcolaDiametroDaPortata(3, 300), 0.188, 0.0005);
     EXPECT_EQ(CalcolaDiametroDaPortata(0, 300), 0);
+    EXPECT_EQ(CalcolaDiametroDaPortata(-3, 300), 0);
 }
 
 } // namespace
