@@ -190,6 +190,18 @@ TEST_F(IlluminazioneTest, DetailedRooflight)
     EXPECT_EQ(LeggiFattoreLuceDiurnaLucernario(tabella, illuminazione, QStringLiteral("Nessuna"), QStringLiteral("S"), 42, 45), 0);
 }
 
+TEST_F(IlluminazioneTest, WellEfficiencyOfAConstructionOpening)
+{
+    // YW 50: "45"-"60"; YF 70: "60"-"90"; HG/HW 0.7: "05"-"1"
+    creaArchivio(QStringLiteral("15193-ProspettoC6"), {"K", "VAL_45_60_05", "VAL_60_90_1"}, {{{}, "K", true, true, false}});
+    riga(archivi, "15193-ProspettoC6", {{"K", 1}, {"VAL_45_60_05", 0.4}, {"VAL_60_90_1", 0.6}});
+    riga(archivi, "15193-ProspettoC6", {{"K", 3}, {"VAL_45_60_05", 0.8}, {"VAL_60_90_1", 0.8}});
+    db::Table c6(archivi, QStringLiteral("15193-ProspettoC6"));
+    EXPECT_NEAR(LeggiRendimentoPozzettoProspettoC6(c6, 0.7, 70, 50, 2), (0.6 + 0.7) / 2, 1e-12);
+    EXPECT_NEAR(LeggiRendimentoPozzettoProspettoC6(c6, 0.7, 70, 50, 0.5), (0.4 + 0.6) / 2, 1e-12);  // the first row
+    EXPECT_EQ(LeggiRendimentoPozzettoProspettoC6(c6, 0.7, 70, 50, 4), 0);  // beyond the table
+}
+
 TEST_F(IlluminazioneTest, ExteriorLighting)
 {
     scrivi(zona, {{"POTENZAAPPARECCHIEXT_ILL", 2}, {"RIDUZIONEFLUSSO_ILL", true}});
