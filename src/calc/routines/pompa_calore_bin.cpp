@@ -4,7 +4,7 @@
 #include "calc/routines/errore_calcolo.h"
 #include "calc/routines/mappe_pompa_calore.h"
 #include "calc/routines/punto_fisso.h"
-#include "calc/routines/servizi_motore.h"
+#include "calc/routines/mezzo_mese_stagione.h"
 #include "common/numbers.h"
 #include "project/pratica.h"
 
@@ -405,7 +405,7 @@ void CalcolaPompaCaloreMetodoBin(Mensili &etaH, Mensili &eAuxH, Mensili &etaW, M
                                            : numero(QStringLiteral("PDC_T_POZZOCALDO_H"));
         TabellaBin bin;
         if (pompa.AriaEsterna()) {
-            const int mezzo = ServiziMotoreRegistrati().LeggiMezzoMeseStagione(dati, mese);
+            const int mezzo = LeggiMezzoMeseStagione(dati, mese);
             const double hMese = mezzo >= 1 ? climatico(QStringLiteral("IRRADIAMENTOORIZMM%1").arg(mezzo))
                                             : climatico(QStringLiteral("IRRADIAMENTOORIZ") + mese);
             CalcolaBinMese(bin, mese, soloRiscaldamento ? giorniRiscaldamento[m] : giorniACS[m],

@@ -20,19 +20,9 @@ double ServiziMotore::CalcolaTemperaturaMediaAcquaCaricoParziale(Pratica &, int,
     nonDisponibile("CalcolaTemperaturaMediaAcquaCaricoParziale");
 }
 
-Mensili ServiziMotore::LeggiTemperatureMensiliZona(Pratica &, qint64, const NomiMesi &, bool)
-{
-    nonDisponibile("LeggiTemperatureMensiliZona");
-}
-
 double ServiziMotore::LeggiEfficienzaUtilizzazioneRiferimento(int, Pratica &)
 {
     nonDisponibile("LeggiEfficienzaUtilizzazioneRiferimento");
-}
-
-int ServiziMotore::LeggiMezzoMeseStagione(db::Table &, const QString &)
-{
-    nonDisponibile("LeggiMezzoMeseStagione");
 }
 
 void RegistraServiziMotore(ServiziMotore *servizi) { registrati = servizi; }

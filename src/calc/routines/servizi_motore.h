@@ -7,7 +7,6 @@
 #include "calc/routines/mensili.h"
 
 class Pratica;
-namespace db { class Table; }
 
 class ServiziMotore {
 public:
@@ -17,13 +16,8 @@ public:
     virtual double CalcolaTemperaturaMediaAcquaCaricoParziale(Pratica &pratica, int modo, int giorni, bool raffrescamento,
                                                                int zona, qint64 impianto, int tipo, double tRitorno,
                                                                double tMandata, double esponente, double energia);
-    // Monthly temperature of a zone, in the order of the month names given.
-    virtual Mensili LeggiTemperatureMensiliZona(Pratica &pratica, qint64 zona, const NomiMesi &mesi, bool raffrescamento);
     // Utilisation efficiency of the reference building for a service (1 heating, 2 cooling, 3 hot water).
     virtual double LeggiEfficienzaUtilizzazioneRiferimento(int servizio, Pratica &pratica);
-    // Half-month mark of a month of the heating season: 1 when the season starts in the
-    // middle of it, 2 when it ends there, 0 otherwise.
-    virtual int LeggiMezzoMeseStagione(db::Table &dati, const QString &mese);
 };
 
 void RegistraServiziMotore(ServiziMotore *servizi);  // nullptr removes the registration

@@ -1,6 +1,7 @@
 #include "calc/routines/tubazioni.h"
 
 #include "calc/routines/servizi_motore.h"
+#include "calc/routines/temperature_mensili_zona.h"
 #include "platform/db/table.h"
 
 #include <numbers>
@@ -89,9 +90,8 @@ void CalcolaPerditeTubazioni(Pratica &pratica, db::Table &tubazioni, db::Table &
             for (double &t : ambiente)
                 t += 5;
         else if (u.ambiente == A::ZonaStagione || u.ambiente == A::ZonaRiscaldamento)
-            ambiente = ServiziMotoreRegistrati().LeggiTemperatureMensiliZona(
-                pratica, tubazioni.field(QStringLiteral("ZONAUBICAZIONE")).asInteger(), mesi,
-                u.ambiente == A::ZonaStagione && raffrescamento);
+            LeggiTemperatureMensiliZona(pratica, tubazioni.field(QStringLiteral("ZONAUBICAZIONE")).asInteger(), mesi,
+                                        u.ambiente == A::ZonaStagione && raffrescamento, ambiente);
 
         const bool recuperabile = tubazioni.field(QStringLiteral("PERDITARECUPERABILE")).asBool();
         const double k = recuperabile && !raffrescamento

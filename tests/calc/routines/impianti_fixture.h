@@ -20,7 +20,6 @@
 class MotoreDiProva : public ServiziMotore {
 public:
     double temperaturaAcqua = 45;
-    Mensili temperaturaZona = [] { Mensili m; m.fill(20); return m; }();
     double efficienzaRiferimento = 0.7;
     int chiamateTemperaturaAcqua = 0;
 
@@ -30,7 +29,6 @@ public:
         ++chiamateTemperaturaAcqua;
         return temperaturaAcqua;
     }
-    Mensili LeggiTemperatureMensiliZona(Pratica &, qint64, const NomiMesi &, bool) override { return temperaturaZona; }
     double LeggiEfficienzaUtilizzazioneRiferimento(int, Pratica &) override { return efficienzaRiferimento; }
 };
 
@@ -66,6 +64,7 @@ protected:
         generatore.field(QStringLiteral("IDIMPIANTO")).setInteger(7);
         generatore.post();
         RegistraServiziMotore(&motore);
+        pratica.cArchivioPath = cartella_->path();
     }
     void TearDown() override { RegistraServiziMotore(nullptr); }
 

@@ -12,18 +12,6 @@ namespace {
 double F2(double v) { return db::roundHalfAway(v, 2); }
 double F3(double v) { return db::roundHalfAway(v, 3); }
 
-// Half-month marks of the heating season by climate zone.
-class ServiziProva : public ServiziMotore {
-public:
-    int LeggiMezzoMeseStagione(db::Table &dati, const QString &mese) override
-    {
-        const QString zona = dati.field(QStringLiteral("ZONACLIMA")).asString().left(1);
-        if (zona == QLatin1String("E") || zona == QLatin1String("F"))
-            return mese == QLatin1String("OTT") ? 1 : mese == QLatin1String("APR") ? 2 : 0;
-        return 0;
-    }
-};
-
 struct Risultati {
     Mensili etaH{}, eAuxH{}, etaW{}, eAuxW{}, qIntH{}, qIntW{}, eInH{}, eInW{}, qRes{};
 };
@@ -33,7 +21,6 @@ protected:
     void SetUp() override
     {
         GeneratoreTest::SetUp();
-        RegistraServiziMotore(&servizi_);
         // Electric water-to-water machine on a ground source at 10 °C, delivering at 35 °C.
         Generatore({{"PDC_TIPOLOGIAPOMPA", "1"}, {"COMBUSTIBILE", "Elettricità"},
                     {"PDC_FONTESORGFREDDA", "4"}, {"PDC_T_SORGFREDDA", 10}, {"PDC_T_POZZOCALDO_H", 35},
@@ -41,11 +28,6 @@ protected:
                     {"PDC_T_CALDA_OFF", 40}, {"PDC_TIPOFUNZIONAMENTO", "1"}, {"FLUIDOTERMOVETTORE", "Acqua"},
                     {"PDC_FATTORECC", 0.9}, {"PDC_FATTORECD", 0.25}, {"PDC_PN_AUX_ESTERNI", 50}});
         Punti(pratica->DBISAMTablePDCPOTENZETERMICHE, {{35, 0, 8}, {35, 10, 10}, {45, 0, 7}, {45, 10, 9}});
-    }
-    void TearDown() override
-    {
-        RegistraServiziMotore(nullptr);
-        GeneratoreTest::TearDown();
     }
     void COP(std::initializer_list<Punto> punti) { Punti(pratica->DBISAMTablePDCCOP, punti); }
 
@@ -69,8 +51,6 @@ protected:
                                     r.eInW, r.qRes, MesiCalendario(), dW, dH, generatore(), *pratica);
         return r;
     }
-
-    ServiziProva servizi_;
 };
 
 } // namespace

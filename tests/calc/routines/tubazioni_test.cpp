@@ -14,6 +14,8 @@ protected:
         esterna(5);
         edificio.append();
         edificio.field(QStringLiteral("TIPO")).setInteger(1);
+        edificio.field(QStringLiteral("TEMPERATURAINTERNA")).setDouble(20);
+        edificio.field(QStringLiteral("TEMPERATURAINTERNA_RFC")).setDouble(26);
         edificio.post();
         zona = edificio.field(QStringLiteral("IDUNICO")).asInteger();
         giorni.fill(0);
@@ -64,7 +66,7 @@ TEST_F(Tubazioni, PipeInTheBoilerRoomLosesAtFiveDegreesAboveOutside)
 TEST_F(Tubazioni, RecoverableShareByLocationAndRegulation)
 {
     imposta(edificio, {{"TIPOREGOLAZIONE_APPENDICEA", 2}});
-    const double intera = 20 * 0.3 * (70 - 20) * 31 * 0.0864;  // zone at 20 °C
+    const double intera = 20 * 0.3 * (70 - 26) * 31 * 0.0864;  // zone at 26 °C in cooling
     struct Caso { const char *ubicazione; double ui, ue, quota; };
     for (const Caso &c : {Caso{"2", 0, 0, 1 - 0.95}, Caso{"9", 0, 0, 1 - 0.95 * 0.95}, Caso{"3", 0, 0, 1},
                           Caso{"8", 0, 0, 1}, Caso{"12", 1.0, 3.0, 1 - 0.75 * 0.95}}) {
