@@ -1,6 +1,7 @@
 #include "project/archivi_condivisi.h"
 
 #include "platform/db/database.h"
+#include "project/comuni.h"
 #include "project/schema/archivi.h"
 #include "project/schema/table_layout.h"
 
@@ -102,22 +103,22 @@ void prospetto2728(const db::DatabasePtr &a)
 
 } // namespace
 
-QString CreaArchiviCondivisi(const QString &radiceArchivi)
+QString CreaArchiviCondivisi(const QString &radiceArchivi, const QString &cartellaSorgenti)
 {
     const QString cartella = schema::PercorsoArchivi(radiceArchivi);
     QDir().mkpath(cartella);
-    schema::CreaTabellaMATERIALI(cartella);
-    schema::CreaTabellaSOLAI(cartella);
-    schema::CreaTabellaMURATURE(cartella);
-    schema::CreaTabellaORIENTAMENTO(cartella);
-    schema::CreaTabellaPDCPROSPETTO2728(cartella, true);
-    schema::CreaTabellaPDCPROSPETTO2728(cartella, false);  // the archive generators' own rows
+    for (const schema::TabellaArchivio &t : schema::TabelleArchivi())
+        t.crea(cartella);
     const auto archivi = db::Database::openFolder(cartella);
-    db::Database::Transaction t(*archivi);
-    materiali(archivi);
-    blocchi(archivi);
-    orientamento(archivi);
-    prospetto2728(archivi);
-    t.commit();
+    {
+        db::Database::Transaction t(*archivi);
+        materiali(archivi);
+        blocchi(archivi);
+        orientamento(archivi);
+        prospetto2728(archivi);
+        t.commit();
+    }
+    if (!cartellaSorgenti.isEmpty())
+        CaricaComuniProvince(archivi, cartellaSorgenti);
     return cartella;
 }

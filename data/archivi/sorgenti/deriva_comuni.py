@@ -364,13 +364,17 @@ def main(argv):
                     note.append('altra riga dell\'atto per lo stesso comune')
                 if not c['righe']:
                     note = [c['nota_fuso']]
-                w.writerow([c['istat'], c['catasto'], c['nome'].upper(), c['sigla'], c['regione'], r['alt'],
+                # the Italian name of a bilingual municipality, as the project's DATI holds it
+                nome = c['nome'].split('/')[0].upper()
+                if nome != c['nome'].upper():
+                    note.append('nome ufficiale %s' % c['nome'].upper())
+                w.writerow([c['istat'], c['catasto'], nome, c['sigla'], c['regione'], r['alt'],
                             r['gg'], r['zona'], '%.5f' % c['lat'], '%.5f' % c['lon'],
                             0 if c['righe'] else 1, '; '.join(note)])
                 n += 1
     province = {}
     for c in comuni:
-        province[c['sigla']] = (c['cod_prov'], c['provincia'].upper(), c['regione'])
+        province[c['sigla']] = (c['cod_prov'], c['provincia'].split('/')[0].upper(), c['regione'])
     with open(os.path.join(uscita, 'province.csv'), 'w', encoding='utf-8', newline='') as f:
         w = csv.writer(f, lineterminator='\n')
         w.writerow(['SIGLA', 'PROVINCIA', 'REGIONE', 'CODICEISTAT'])

@@ -26,12 +26,14 @@ void ImpostaDateStagioniCalcolo(db::Table &record, int nR, int nF, const QString
 
 namespace {
 
+// A table without the seconds (the municipalities keep degrees and minutes) counts them as 0.
 double Radianti(db::Table &t, const char *prefisso)
 {
     const QString p = QLatin1String(prefisso);
-    const double gradi = ConvertiGradiDecimali(int(t.field(p + QStringLiteral("GRADI")).asInteger()),
+    const QString secondi = p + QStringLiteral("SECONDI");
+    const double gradi = ConvertiGradiDecimali(int(t.field(p + QStringLiteral("GRADI")).asDouble()),
                                                int(t.field(p + QStringLiteral("PRIMI")).asInteger()),
-                                               int(t.field(p + QStringLiteral("SECONDI")).asInteger()));
+                                               t.fieldIndex(secondi) >= 0 ? int(t.field(secondi).asInteger()) : 0);
     return gradi * std::numbers::pi / 180.0;
 }
 
