@@ -106,7 +106,7 @@ TEST_F(ArchivioCostruito, EveryMunicipalityHasAZoneAProvinceAndItsCodes)
         ASSERT_TRUE(zona.size() == 1 && zona >= QLatin1String("A") && zona <= QLatin1String("F")) << qPrintable(nome);
         ASSERT_TRUE(sigle.contains(comuni.field(QStringLiteral("SIGLA")).asString())) << qPrintable(nome);
         ASSERT_EQ(comuni.field(QStringLiteral("CODICECATASTALE")).asString().size(), 4) << qPrintable(nome);
-        ASSERT_GT(comuni.field(QStringLiteral("CODICEISTAT")).asInteger(), 1000) << qPrintable(nome);
+        ASSERT_EQ(comuni.field(QStringLiteral("CODICEISTAT")).asString().size(), 6) << qPrintable(nome);
         // inside Italy: 35 to 48 degrees north, 6 to 19 east
         const qint64 lat = comuni.field(QStringLiteral("LATITUDINEGRADI")).asInteger();
         const double lon = comuni.field(QStringLiteral("LONGITUDINEGRADI")).asDouble();
@@ -152,6 +152,57 @@ TEST_F(ArchivioCostruito, AnUnknownMunicipalityIsNamedInTheMessage)
     EXPECT_FALSE(CercaComune(comuni, QStringLiteral("Milano"), QStringLiteral("RM"), &errore));
     EXPECT_EQ(errore, QStringLiteral("Il comune \"Milano\" (RM) non è presente nell'archivio dei comuni."));
     EXPECT_FALSE(CercaComune(comuni, QString(), QString(), &errore));
+}
+
+TEST_F(ArchivioCostruito, ProvincesHaveTheirSolarBand)
+{
+    // the names of the table of bands that current provinces spell otherwise still match
+    const std::pair<const char *, int> casi[] = {{"MI", 1}, {"VB", 1}, {"AO", 1}, {"FC", 2}, {"PU", 2},
+                                                 {"RE", 2}, {"RM", 3}, {"RC", 4}, {"PA", 5}};
+    for (const auto &[sigla, fascia] : casi) {
+        ASSERT_TRUE(province.findKey({QLatin1String(sigla)})) << sigla;
+        EXPECT_EQ(province.field(QStringLiteral("FASCIASOLARE")).asInteger(), fascia) << sigla;
+    }
+    // provinces made after the table have no band
+    ASSERT_TRUE(province.findKey({QStringLiteral("MB")}));
+    EXPECT_TRUE(province.field(QStringLiteral("FASCIASOLARE")).isNull());
+}
+
+TEST_F(ArchivioCostruito, TheArchivesOwnUpdatesOverrideTheExtracts)
+{
+    ASSERT_TRUE(CercaComune(comuni, QStringLiteral("BORGOMEZZAVALLE"), QStringLiteral("VB")));
+    EXPECT_EQ(comuni.field(QStringLiteral("ZONACLIMA")).asString(), QStringLiteral("F"));
+    EXPECT_EQ(comuni.field(QStringLiteral("GRADIGIORNO")).asInteger(), 3061);
+    EXPECT_EQ(comuni.field(QStringLiteral("ALTITUDINE")).asInteger(), 582);
+    EXPECT_EQ(comuni.field(QStringLiteral("CODICECATASTALE")).asString(), QStringLiteral("M370"));
+    ASSERT_TRUE(CercaComune(comuni, QStringLiteral("GRAVELLONA TOCE"), QStringLiteral("VB")));
+    EXPECT_EQ(comuni.field(QStringLiteral("GRADIGIORNO")).asInteger(), 2579);
+}
+
+TEST(ArchiviCondivisi, FuelsCarryTheFactorsOfTheArchiveUpdates)
+{
+    QTemporaryDir radice;
+    db::Table c(db::Database::openFolder(CreaArchiviCondivisi(radice.path())), QStringLiteral("COMBUSTIBILI"));
+    c.open();
+    struct Caso {
+        const char *nome;
+        int stato;
+        double fpNren, fpRen, co2, pci;
+    };
+    const Caso casi[] = {{"Metano", 3, 1.05, 0, 0.21, 34.02}, {"Gasolio", 2, 1.07, 0, 0.28, 42.7},
+                         {"Pellets", 1, 0.2, 0.8, 0.05, 17.57}, {"Elettricità", 0, 1.95, 0.47, 0.46, 3.6}};
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.nome);
+        ASSERT_TRUE(c.locate(QStringLiteral("DESCRIZIONE"), QString::fromUtf8(k.nome), {.caseInsensitive = true}));
+        EXPECT_EQ(c.field(QStringLiteral("STATO")).asInteger(), k.stato);
+        EXPECT_DOUBLE_EQ(c.field(QStringLiteral("FP_NREN")).asDouble(), k.fpNren);
+        EXPECT_DOUBLE_EQ(c.field(QStringLiteral("FP_REN")).asDouble(), k.fpRen);
+        EXPECT_DOUBLE_EQ(c.field(QStringLiteral("FATTORECO2")).asDouble(), k.co2);
+        EXPECT_DOUBLE_EQ(c.field(QStringLiteral("PCI")).asDouble(), k.pci);
+    }
+    // no update gives the heating value of LPG: it stays empty, not 0
+    ASSERT_TRUE(c.locate(QStringLiteral("DESCRIZIONE"), QStringLiteral("G.P.L.")));
+    EXPECT_TRUE(c.field(QStringLiteral("PCI")).isNull());
 }
 
 TEST(ArchiviCondivisi, TheSmallArchiveOfTheTestsHasEveryTableToo)

@@ -23,7 +23,7 @@ constexpr FieldRow kComuni[] = {
     {"COMUNE", String, 35},  // as in DATI: the Italian name of a bilingual municipality
     {"IDUNICO", AutoInc},
     {"SIGLA", String, 2},
-    {"CODICEISTAT", Integer},
+    {"CODICEISTAT", String, 6},  // six digits, leading zeros kept
     {"CODICECATASTALE", String, 4},
     {"LATITUDINEGRADI", Integer},
     {"LATITUDINEPRIMI", Integer},
@@ -34,6 +34,7 @@ constexpr FieldRow kComuni[] = {
     {"UMIDITARELATIVA", BCD, 2},
     {"VELOCITAVENTO", BCD, 2},
     {"GRADIGIORNO", Integer},
+    {"GGRISCALDAMENTO", Integer},
     {"ZONACLIMA", String, 1},
     {"ZONAVENTO", Integer},
     {"PROVINCIARIF1", String, 2},
