@@ -15,7 +15,8 @@ namespace {
 
 using schema::appendRecords;
 
-// Categories first (keys 1 to 4), then the materials; an item's ORDINE is its own key.
+// Illustrative items, not values of the standards, that the sample project and the tests
+// use. Categories first (keys 1 to 4), then the materials; an item's ORDINE is its own key.
 // The first record in the archive's order carries the version of the whole archive.
 void materiali(const db::DatabasePtr &a)
 {

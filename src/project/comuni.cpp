@@ -241,3 +241,11 @@ bool CercaComune(db::Table &comuni, const QString &nome, const QString &sigla, Q
         *errore = TestoComuneNonTrovato(n, s);
     return trovato;
 }
+
+QString AttribuzioneConfiniComunali()
+{
+    return QStringLiteral("Confini comunali: \u00a9 ISTAT, elaborazione openpolis "
+                          "(https://github.com/openpolis/geojson-italy), licenza CC BY 4.0. "
+                          "Le coordinate dei comuni sono il baricentro del territorio comunale "
+                          "(centroide pesato sull'area del poligono), non la casa comunale.");
+}

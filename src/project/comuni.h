@@ -20,3 +20,7 @@ bool CercaComune(db::Table &comuni, const QString &nome, const QString &sigla, Q
 
 // "Il comune ... non è presente nell'archivio dei comuni."
 QString TestoComuneNonTrovato(const QString &nome, const QString &sigla);
+
+// The attribution of the municipal boundaries the coordinates come from (licence CC BY 4.0),
+// with what the coordinates are, for the about box and wherever coordinates are shown.
+QString AttribuzioneConfiniComunali();

@@ -18,6 +18,10 @@
 
 #include <functional>
 
+namespace schema {
+void PrintTo(const TabellaArchivio &t, std::ostream *os) { *os << t.nome; }
+} // namespace schema
+
 namespace {
 
 struct FolderCase {
