@@ -186,5 +186,16 @@ QString CreaArchiviCondivisi(const QString &radiceArchivi, const QString &cartel
     }
     if (!cartellaSorgenti.isEmpty())
         CaricaComuniProvince(archivi, cartellaSorgenti);
+
+    // The system tables in the root, one empty record each for the settings to edit.
+    schema::CreaTabellaCHIAVE(radiceArchivi);
+    schema::CreaTabellaAUTOUPDATE(radiceArchivi);
+    const auto radice = db::Database::openFolder(radiceArchivi);
+    for (const char *tabella : {"CHIAVE", "AUTOUPDATE"}) {
+        db::Table t(radice, QLatin1String(tabella));
+        t.open();
+        t.append();
+        t.post();
+    }
     return cartella;
 }

@@ -8,5 +8,6 @@
 
 // Creates the folder "ARCHIVI2015" below `radiceArchivi` (made when missing) with its tables
 // and rows; with `cartellaSorgenti` (data/archivi/sorgenti) also the municipalities and
-// provinces. Returns that folder. A table that is already there is refused (db::Error).
+// provinces; in `radiceArchivi` itself the system tables CHIAVE and AUTOUPDATE. Returns the
+// archive folder. A table that is already there is refused (db::Error).
 QString CreaArchiviCondivisi(const QString &radiceArchivi, const QString &cartellaSorgenti = QString());

@@ -214,6 +214,19 @@ TEST(ArchiviCondivisi, TheSmallArchiveOfTheTestsHasEveryTableToo)
         EXPECT_TRUE(archivi->tableExists(QLatin1String(t.nome))) << t.nome;
 }
 
+TEST(ArchiviCondivisi, TheSystemTablesLieInTheRootWithOneRecordEach)
+{
+    QTemporaryDir radice;
+    CreaArchiviCondivisi(radice.path());
+    const auto root = db::Database::openFolder(radice.path());
+    for (const char *nome : {"CHIAVE", "AUTOUPDATE"}) {
+        db::Table t(root, QLatin1String(nome));
+        t.open();
+        EXPECT_EQ(t.recordCount(), 1) << nome;
+    }
+    EXPECT_FALSE(db::Database::folderHasTable(schema::PercorsoArchivi(radice.path()), QStringLiteral("CHIAVE")));
+}
+
 TEST(ArchiviCondivisi, AMalformedExtractIsRefusedNamingTheLine)
 {
     QTemporaryDir radice, sorgenti;

@@ -59,6 +59,13 @@ void CreaTabellaGENERATORI(const QString &d)
     createTable(d, QStringLiteral("GENERATORI"), TableLayout{campi, indici});
 }
 
+void CreaTabellaCHIAVE(const QString &r) { createTable(r, QStringLiteral("CHIAVE"), layouts::CHIAVE); }
+
+void CreaTabellaAUTOUPDATE(const QString &r)
+{
+    createTable(r, QStringLiteral("AUTOUPDATE"), layouts::AUTOUPDATE);
+}
+
 namespace {
 
 // A table made from a layout of layouts.h under its own name.

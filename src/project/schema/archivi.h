@@ -27,6 +27,11 @@ void CreaTabellaCOMBUSTIBILI(const QString &directory);
 // The generator archive: a tree (PADRE) of records with the fields of the project's GENERATORE.
 void CreaTabellaGENERATORI(const QString &directory);
 
+// The system tables in the archive root itself (not in "ARCHIVI2015"): the firm and
+// technician record, and the schedule of the update check.
+void CreaTabellaCHIAVE(const QString &radiceArchivi);
+void CreaTabellaAUTOUPDATE(const QString &radiceArchivi);
+
 // One table of the shared archives, its creator, and the name of the layout it shares with
 // other tables (its own name when it has one of its own).
 struct TabellaArchivio {

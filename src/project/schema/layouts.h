@@ -109,4 +109,8 @@ extern const TableLayout VENTILAZIONEMINIMA;
 extern const TableLayout PATTERN;
 extern const TableLayout DESCRIZIONIIMPIANTI;
 
+// System tables in the archive root
+extern const TableLayout CHIAVE;
+extern const TableLayout AUTOUPDATE;
+
 } // namespace schema::layouts

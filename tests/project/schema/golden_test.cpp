@@ -88,6 +88,8 @@ const FolderCase kFolderCases[] = {
     {"PDCPROSPETTO2728", "PDCPROSPETTO2728", [](const QString &d) { schema::CreaTabellaPDCPROSPETTO2728(d, false); }},
     {"PDCPROSPETTO2728_BASE", "PDCPROSPETTO2728",
      [](const QString &d) { schema::CreaTabellaPDCPROSPETTO2728(d, true); }},
+    {"CHIAVE", "CHIAVE", schema::CreaTabellaCHIAVE},
+    {"AUTOUPDATE", "AUTOUPDATE", schema::CreaTabellaAUTOUPDATE},
 };
 
 class FolderTableGolden : public SchemaTest, public testing::WithParamInterface<FolderCase> {};
