@@ -108,6 +108,7 @@ extern const TableLayout PROSPETTOC8_15193;
 extern const TableLayout VENTILAZIONEMINIMA;
 extern const TableLayout PATTERN;
 extern const TableLayout DESCRIZIONIIMPIANTI;
+extern const TableLayout VALORI12464;
 
 // System tables in the archive root
 extern const TableLayout CHIAVE;

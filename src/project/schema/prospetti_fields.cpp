@@ -225,6 +225,15 @@ constexpr IndexRow kIndiciDescrizioni[] = {
     {"", "CAPITOLO;PARAGRAFO;IDUNICO", IndexKind::Primary},
 };
 
+// Maintained illuminance of the lighting standard: headings (TIPO "1") and values in lux.
+constexpr FieldRow kIlluminamento[] = {
+    {"IDUNICO", AutoInc},
+    {"TIPO", String, 1},
+    {"DESCRIZIONE", String, 150},
+    {"VALORE", Float},
+    {"RANGE", String, 30},
+};
+
 } // namespace
 
 constinit const TableLayout TRASMITTANZAINTERCAPEDINI{kIntercapedini, kIndiciIntercapedini};
@@ -245,5 +254,6 @@ constinit const TableLayout PROSPETTOC8_15193{kLuceC8, kSoloChiave};
 constinit const TableLayout VENTILAZIONEMINIMA{kVentilazione, kIndiciVentilazione};
 constinit const TableLayout PATTERN{kPattern, kIndiciPattern};
 constinit const TableLayout DESCRIZIONIIMPIANTI{kDescrizioni, kIndiciDescrizioni};
+constinit const TableLayout VALORI12464{kIlluminamento, kSoloChiave};
 
 } // namespace schema::layouts
