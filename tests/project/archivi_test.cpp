@@ -65,6 +65,9 @@ TEST_F(ArchivioCostruito, MunicipalitiesCarryTheValuesOfTheAct)
         {"MIAGLIANO", "BI", "PIEMONTE", "F", 3020, 541},
         {"IRSINA", "MT", "BASILICATA", "D", 1885, 548},
         {"SORRADILE", "OR", "SARDEGNA", "D", 1408, 337},
+        // the zone is the act's, also where it breaks the degree-day bands
+        {"CUNICO", "AT", "PIEMONTE", "F", 2698, 257},
+        {"MONGIANA", "VV", "CALABRIA", "E", 1779, 922},
         // zone amendments
         {"LIMONE SUL GARDA", "BS", "LOMBARDIA", "E", 2176, 66},
         {"BORGO A MOZZANO", "LU", "TOSCANA", "E", 2101, 96},

@@ -384,6 +384,14 @@ def main(argv):
     print('comuni istituiti dopo l\'atto, segnati come fusi: %d' % len(fusi))
     print('righe dell\'atto senza comune attuale (ex comuni): %d' % len(libere))
     print('province: %d' % len(province))
+    # the zone is the act's: these rows lie outside the degree-day band of their zone
+    fasce = [(600, 'A'), (900, 'B'), (1400, 'C'), (2100, 'D'), (3000, 'E')]
+    for c in comuni:
+        for r in c['righe']:
+            attesa = next((z for limite, z in fasce if r['gg'] <= limite), 'F')
+            if attesa != r['zona']:
+                print('zona dell\'atto fuori dalla fascia dei gradi giorno: %s (%s) %s %d'
+                      % (c['nome'].upper(), c['sigla'], r['zona'], r['gg']))
     return 0
 
 
