@@ -1,5 +1,5 @@
 // Saving and opening a project document: a new document with every table, 2,000 element
-// rows and a plan drawing.
+// rows and a plan drawing; making the shared archives with every municipality.
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/os/file_tree.h"
@@ -87,6 +87,18 @@ void BM_ApriPratica2000Elementi(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ApriPratica2000Elementi)->Unit(benchmark::kMillisecond);
+
+// The archive build: every table, then the municipalities and provinces from the extracts.
+void BM_CreaArchiviConComuni(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir radice;
+        state.ResumeTiming();
+        CreaArchiviCondivisi(radice.path(), QStringLiteral(QV_SORGENTI_ARCHIVI));
+    }
+}
+BENCHMARK(BM_CreaArchiviConComuni)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

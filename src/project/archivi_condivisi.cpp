@@ -1,16 +1,22 @@
 #include "project/archivi_condivisi.h"
 
 #include "platform/db/database.h"
+#include "project/comuni.h"
 #include "project/schema/archivi.h"
 #include "project/schema/table_layout.h"
 
+#include "platform/db/table.h"
+
 #include <QDir>
+
+#include <optional>
 
 namespace {
 
 using schema::appendRecords;
 
-// Categories first (keys 1 to 4), then the materials; an item's ORDINE is its own key.
+// Illustrative items, not values of the standards, that the sample project and the tests
+// use. Categories first (keys 1 to 4), then the materials; an item's ORDINE is its own key.
 // The first record in the archive's order carries the version of the whole archive.
 void materiali(const db::DatabasePtr &a)
 {
@@ -85,6 +91,8 @@ void orientamento(const db::DatabasePtr &a)
         {{"ORIENTAMENTO", "SUD OVEST"}, {"VALORE", 1.05}},
         {{"ORIENTAMENTO", "OVEST"}, {"VALORE", 1.1}},
         {{"ORIENTAMENTO", "NORD OVEST"}, {"VALORE", 1.15}},
+        // Floors and roofs look up "ORIZZONTALE": no correction for orientation.
+        {{"ORIENTAMENTO", "ORIZZONTALE"}, {"VALORE", 1.0}},
     });
 }
 
@@ -100,24 +108,96 @@ void prospetto2728(const db::DatabasePtr &a)
         }
 }
 
+// The energy carriers with the values the archive's updates give them: physical state,
+// primary-energy factors, CO2 factor and lower heating value (MJ per unit), cost per unit.
+// A value no update gives stays empty (the heating value of LPG and district heating).
+void combustibili(const db::DatabasePtr &a)
+{
+    struct Combustibile {
+        const char *descrizione, *unita;
+        int stato;
+        double fpNren, fpRen, co2;
+        std::optional<double> pci, costo;
+    };
+    const Combustibile righe[] = {
+        {"Metano", "m³", 3, 1.05, 0, 0.21, 34.02, 0.863},
+        {"G.P.L.", "kg", 2, 1.05, 0, 0.24, {}, 0.56},
+        {"Propano", "m³", 3, 1.05, 0, 0.21, 34.02, {}},
+        {"Butano", "m³", 3, 1.05, 0, 0.21, 34.02, {}},
+        {"Gasolio", "kg", 2, 1.07, 0, 0.28, 42.7, 1.81},
+        {"Kerosene", "kg", 0, 1.07, 0, 0.28, 42.7, {}},
+        {"Olio Combustibile", "kg", 2, 1.07, 0, 0.29, 41.29, 0.72},
+        {"Antracite", "kg", 1, 1.1, 0, 0.37, 28.51, {}},
+        {"Carbon coke", "kg", 1, 1.1, 0, 0.37, 28.51, {}},
+        {"Legname", "kg", 1, 0.2, 0.8, 0.05, 13.32, {}},
+        {"Pellets", "kg", 1, 0.2, 0.8, 0.05, 17.57, {}},
+        {"Elettricità", "kWh", 0, 1.95, 0.47, 0.46, 3.6, 0.2},
+        {"Teleriscaldamento", "kWh", 0, 1.5, 0, 0.3, {}, {}},
+        {"Rifiuti solidi urbani", "kg", 1, 0.2, 0.2, 0.18, 14.4, {}},
+        {"Biomasse liquide", "kg", 2, 0.4, 0.6, 0.11, 39.35, {}},
+        {"Biomasse gassose", "m³", 3, 0.4, 0.6, 0.11, 23.04, {}},
+    };
+    db::Table t(a, QStringLiteral("COMBUSTIBILI"));
+    t.open();
+    for (const Combustibile &c : righe) {
+        t.append();
+        t.field(QStringLiteral("DESCRIZIONE")).setString(QString::fromUtf8(c.descrizione));
+        t.field(QStringLiteral("UNITAMISURA")).setString(QString::fromUtf8(c.unita));
+        t.field(QStringLiteral("STATO")).setInteger(c.stato);
+        t.field(QStringLiteral("FP_NREN")).setDouble(c.fpNren);
+        t.field(QStringLiteral("FP_REN")).setDouble(c.fpRen);
+        t.field(QStringLiteral("FATTORECO2")).setDouble(c.co2);
+        t.field(QStringLiteral("PCS")).setDouble(0);
+        if (c.pci)
+            t.field(QStringLiteral("PCI")).setDouble(*c.pci);
+        if (c.costo)
+            t.field(QStringLiteral("COSTOUNITARIO")).setDouble(*c.costo);
+        t.post();
+    }
+}
+
+// The answers offered for paragraphs 9 and 11 of chapter "51A" of the plant descriptions.
+void descrizioniImpianti(const db::DatabasePtr &a)
+{
+    appendRecords(a, QStringLiteral("DESCRIZIONIIMPIANTI"), {
+        {{"CAPITOLO", "51A"}, {"PARAGRAFO", 9}, {"DESCRIZIONE", "Si"}},
+        {{"CAPITOLO", "51A"}, {"PARAGRAFO", 9}, {"DESCRIZIONE", "No"}},
+        {{"CAPITOLO", "51A"}, {"PARAGRAFO", 11}, {"DESCRIZIONE", "Si"}},
+        {{"CAPITOLO", "51A"}, {"PARAGRAFO", 11}, {"DESCRIZIONE", "No"}},
+    });
+}
+
 } // namespace
 
-QString CreaArchiviCondivisi(const QString &radiceArchivi)
+QString CreaArchiviCondivisi(const QString &radiceArchivi, const QString &cartellaSorgenti)
 {
     const QString cartella = schema::PercorsoArchivi(radiceArchivi);
     QDir().mkpath(cartella);
-    schema::CreaTabellaMATERIALI(cartella);
-    schema::CreaTabellaSOLAI(cartella);
-    schema::CreaTabellaMURATURE(cartella);
-    schema::CreaTabellaORIENTAMENTO(cartella);
-    schema::CreaTabellaPDCPROSPETTO2728(cartella, true);
-    schema::CreaTabellaPDCPROSPETTO2728(cartella, false);  // the archive generators' own rows
+    for (const schema::TabellaArchivio &t : schema::TabelleArchivi())
+        t.crea(cartella);
     const auto archivi = db::Database::openFolder(cartella);
-    db::Database::Transaction t(*archivi);
-    materiali(archivi);
-    blocchi(archivi);
-    orientamento(archivi);
-    prospetto2728(archivi);
-    t.commit();
+    {
+        db::Database::Transaction t(*archivi);
+        materiali(archivi);
+        blocchi(archivi);
+        orientamento(archivi);
+        prospetto2728(archivi);
+        combustibili(archivi);
+        descrizioniImpianti(archivi);
+        t.commit();
+    }
+    if (!cartellaSorgenti.isEmpty())
+        CaricaComuniProvince(archivi, cartellaSorgenti);
+
+    // The system tables in the root, one empty record each for the settings to edit.
+    schema::CreaTabellaCHIAVE(radiceArchivi);
+    schema::CreaTabellaAUTOUPDATE(radiceArchivi);
+    const auto radice = db::Database::openFolder(radiceArchivi);
+    for (const char *tabella : {"CHIAVE", "AUTOUPDATE"}) {
+        db::Table t(radice, QLatin1String(tabella));
+        t.open();
+        t.append();
+        t.post();
+    }
     return cartella;
 }

@@ -65,7 +65,7 @@ TEST_F(EsempioTest, IsAHouseWithOneZoneThreeRoomsAndABoiler)
     db::Table &generatore = pratica.DBISAMTableGENERATORE;
     generatore.first();
     EXPECT_EQ(generatore.field(QStringLiteral("TIPOGENERATORE")).asString(), QStringLiteral("CALDAIA A GAS A CONDENSAZIONE"));
-    EXPECT_EQ(pratica.DBISAMTableDATI.field(QStringLiteral("COMUNE")).asString(), QStringLiteral("Firenze"));
+    EXPECT_EQ(pratica.DBISAMTableDATI.field(QStringLiteral("COMUNE")).asString(), QStringLiteral("FIRENZE"));
     pratica.Rilascia();
 }
 

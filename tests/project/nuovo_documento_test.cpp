@@ -32,7 +32,7 @@ TEST_F(NuovoDocumentoTest, CarriesItsOwnCopyOfTheArchiveTables)
     const struct {
         const char *tabella;
         qint64 righe;
-    } cases[] = {{"MATERIALI", 9}, {"SOLAI", 2}, {"MURATURE", 2}, {"ORIENTAMENTO", 8}, {"PDCPROSPETTO2728", 20}};
+    } cases[] = {{"MATERIALI", 9}, {"SOLAI", 2}, {"MURATURE", 2}, {"ORIENTAMENTO", 9}, {"PDCPROSPETTO2728", 20}};
     for (const auto &c : cases)
         EXPECT_EQ(d->rowCount(QLatin1String(c.tabella)), c.righe) << c.tabella;
 

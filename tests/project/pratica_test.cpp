@@ -4,6 +4,7 @@
 #include "pratica_fixture.h"
 
 #include "project/nuove_voci.h"
+#include "project/schema/archivi.h"
 #include "project/schema/memoria.h"
 
 #include <QDir>
@@ -95,12 +96,18 @@ TEST_F(PraticaTest, ItsResultTablesAndItsFolderGoWithIt)
     EXPECT_FALSE(db::Database::folderHasTable(cartella, QStringLiteral("DATI")));
 }
 
-TEST_F(PraticaTest, ArchiveTablesThatTheArchivesLackStayClosed)
+TEST_F(PraticaTest, ArchiveTablesOpenOnTheSharedArchivesAndThoseTheyLackStayClosed)
 {
-    pratica->ApriTabelleArchivio();  // the archives that ship hold none of the six
-    for (db::Table *t : {&pratica->DBISAMTableDATICOMUNI, &pratica->DBISAMTableCOMBUSTIBILI,
-                         &pratica->DBISAMTablePROSPETTO20_11300_1})
-        EXPECT_FALSE(t->active());
+    pratica->ApriTabelleArchivio();
+    EXPECT_TRUE(pratica->DBISAMTableDATICOMUNI.active());
+    EXPECT_TRUE(pratica->DBISAMTableCOMBUSTIBILI.active());
+    // archives of an older installation, without one of the tables
+    pratica->DBISAMTablePROSPETTO20_11300_1.close();
+    db::Database::openFolder(schema::PercorsoArchivi(archivi()))->dropTable(QStringLiteral("11300-1-2013-Prospetto20"));
+    Pratica altra(QStringLiteral("PraticaForm2"));
+    altra.ApriTabelleArchivio();
+    EXPECT_FALSE(altra.DBISAMTablePROSPETTO20_11300_1.active());
+    EXPECT_TRUE(altra.DBISAMTableDATIPROVINCE.active());
 }
 
 } // namespace

@@ -26,14 +26,29 @@ void ImpostaDateStagioniCalcolo(db::Table &record, int nR, int nF, const QString
 
 namespace {
 
-double Radianti(db::Table &t, const char *prefisso)
-{
-    const QString p = QLatin1String(prefisso);
-    const double gradi = ConvertiGradiDecimali(int(t.field(p + QStringLiteral("GRADI")).asInteger()),
-                                               int(t.field(p + QStringLiteral("PRIMI")).asInteger()),
-                                               int(t.field(p + QStringLiteral("SECONDI")).asInteger()));
-    return gradi * std::numbers::pi / 180.0;
-}
+// The coordinates of a row, the fields found once for the walk; a table without the seconds
+// (the municipalities keep degrees and minutes) counts them as 0.
+class Coordinata {
+public:
+    Coordinata(db::Table &t, const char *prefisso)
+    {
+        const QString p = QLatin1String(prefisso);
+        gradi_ = t.fieldIndex(p + QStringLiteral("GRADI"));
+        primi_ = t.fieldIndex(p + QStringLiteral("PRIMI"));
+        secondi_ = t.fieldIndex(p + QStringLiteral("SECONDI"));
+        if (gradi_ < 0 || primi_ < 0)
+            t.field(gradi_ < 0 ? p + QStringLiteral("GRADI") : p + QStringLiteral("PRIMI"));  // throws, naming it
+    }
+    double radianti(db::Table &t) const
+    {
+        const double gradi = ConvertiGradiDecimali(int(t.field(gradi_).asDouble()), int(t.field(primi_).asInteger()),
+                                                   secondi_ >= 0 ? int(t.field(secondi_).asInteger()) : 0);
+        return gradi * std::numbers::pi / 180.0;
+    }
+
+private:
+    int gradi_ = -1, primi_ = -1, secondi_ = -1;
+};
 
 // Filters the stations on one wind zone (0: none) and, on every exit, removes the filter.
 class FiltroZona {
@@ -73,8 +88,9 @@ bool CercaLocalitaPiuVicina(int latitudineGradi, int latitudinePrimi, int latitu
     {
         const FiltroZona filtro(stazioni, filtra && zonaVento > 0 ? zonaVento : 0);
         double migliore = 999999.0;
+        const Coordinata latitudine(stazioni, "LATITUDINE"), longitudine(stazioni, "LONGITUDINE");
         for (stazioni.first(); !stazioni.eof(); stazioni.next()) {
-            const double d = DistanzaSferica(lat, lon, Radianti(stazioni, "LATITUDINE"), Radianti(stazioni, "LONGITUDINE"));
+            const double d = DistanzaSferica(lat, lon, latitudine.radianti(stazioni), longitudine.radianti(stazioni));
             if (d < migliore) {
                 migliore = d;
                 trovata = stazioni.bookmark();

@@ -77,4 +77,41 @@ extern const TableLayout MURATURE;
 extern const TableLayout ORIENTAMENTO;
 extern const TableLayout PDCPROSPETTO2728;  // and its base version
 
+// The other tables of the shared archives
+extern const TableLayout DATICOMUNI;
+extern const TableLayout DATIPROVINCE;
+extern const TableLayout DATISTAZIONI;
+extern const TableLayout COMBUSTIBILI;
+extern const TableLayout REQUISITI;
+extern const TableLayout REQUISITI2015;  // and PARAMETRIEDIFICIORIF
+extern const TableLayout REQUISITIREGIONALI;
+extern const TableLayout REQUISITIPERZONA;  // REQUISITIEPIINVOL and RequisitiEpe
+extern const TableLayout REQUISITIPDC;
+extern const TableLayout ETAGN_EDREF;
+extern const TableLayout COEFF_HT_LIMITE;
+extern const TableLayout ZONECLIMATICHE;  // and ZONECLIMATICHEFISCALE
+extern const TableLayout TRASMITTANZAINTERCAPEDINI;
+extern const TableLayout TRASMITTANZATELAI;
+extern const TableLayout APPENDICED;  // APPENDICED1 to APPENDICED3
+extern const TableLayout PROSPETTIA10A13;
+extern const TableLayout PROSPETTO20_11300_1;
+extern const TableLayout PROSPETTO24_11300_2;
+extern const TableLayout PROSPETTO16CM;
+extern const TableLayout PROSPETTOC2;
+extern const TableLayout PROSPETTOC1UG;
+extern const TableLayout PROSPETTOG5;
+extern const TableLayout PROSPETTOG5_11300_4;
+extern const TableLayout PROSPETTOL_11300_4;  // L1 to L3
+extern const TableLayout PROSPETTOC5_15193;
+extern const TableLayout PROSPETTOC6_15193;
+extern const TableLayout PROSPETTOC8_15193;
+extern const TableLayout VENTILAZIONEMINIMA;
+extern const TableLayout PATTERN;
+extern const TableLayout DESCRIZIONIIMPIANTI;
+extern const TableLayout VALORI12464;
+
+// System tables in the archive root
+extern const TableLayout CHIAVE;
+extern const TableLayout AUTOUPDATE;
+
 } // namespace schema::layouts

@@ -1,5 +1,6 @@
-// Writes the shared archives below the archive root given as the only argument, replacing
-// the archive database that is there.
+// Writes the shared archives below the archive root given as the first argument, replacing
+// the archive database and the system tables that are there; the second argument is the
+// folder of the extracts of municipalities and provinces.
 
 #include "platform/db/error.h"
 #include "project/archivi_condivisi.h"
@@ -12,16 +13,17 @@
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "uso: %s <cartella radice degli archivi>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "uso: %s <cartella radice degli archivi> <cartella degli estratti>\n", argv[0]);
         return 2;
     }
     const QString radice = QString::fromLocal8Bit(argv[1]);
     const QString cartella = schema::PercorsoArchivi(radice);
-    for (const char *file : {"TABELLE.DB", "TABELLE.DB-wal", "TABELLE.DB-shm"})
-        QFile::remove(QDir(cartella).filePath(QLatin1String(file)));
+    for (const QString &d : {cartella, radice})
+        for (const char *file : {"TABELLE.DB", "TABELLE.DB-wal", "TABELLE.DB-shm"})
+            QFile::remove(QDir(d).filePath(QLatin1String(file)));
     try {
-        CreaArchiviCondivisi(radice);
+        CreaArchiviCondivisi(radice, QString::fromLocal8Bit(argv[2]));
     } catch (const db::Error &e) {
         std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
         return 1;

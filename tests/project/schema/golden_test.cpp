@@ -3,6 +3,8 @@
 #include "golden.h"
 #include "schema_fixture.h"
 
+#include "platform/db/error.h"
+
 #include "project/schema/archivi.h"
 #include "project/schema/certificati.h"
 #include "project/schema/dati.h"
@@ -15,6 +17,10 @@
 #include "project/schema/tabelle_piccole.h"
 
 #include <functional>
+
+namespace schema {
+void PrintTo(const TabellaArchivio &t, std::ostream *os) { *os << t.nome; }
+} // namespace schema
 
 namespace {
 
@@ -82,6 +88,8 @@ const FolderCase kFolderCases[] = {
     {"PDCPROSPETTO2728", "PDCPROSPETTO2728", [](const QString &d) { schema::CreaTabellaPDCPROSPETTO2728(d, false); }},
     {"PDCPROSPETTO2728_BASE", "PDCPROSPETTO2728",
      [](const QString &d) { schema::CreaTabellaPDCPROSPETTO2728(d, true); }},
+    {"CHIAVE", "CHIAVE", schema::CreaTabellaCHIAVE},
+    {"AUTOUPDATE", "AUTOUPDATE", schema::CreaTabellaAUTOUPDATE},
 };
 
 class FolderTableGolden : public SchemaTest, public testing::WithParamInterface<FolderCase> {};
@@ -95,6 +103,33 @@ TEST_P(FolderTableGolden, HasTheGoldenFieldsAndIndexes)
 
 INSTANTIATE_TEST_SUITE_P(Schema, FolderTableGolden, testing::ValuesIn(kFolderCases),
                          [](const auto &info) { return std::string(info.param.table); });
+
+// Every table of the shared archives, each made alone by its creator, against the golden
+// layout it has or shares.
+class ArchiveTableGolden : public SchemaTest, public testing::WithParamInterface<schema::TabellaArchivio> {};
+
+TEST_P(ArchiveTableGolden, HasTheGoldenFieldsAndIndexes)
+{
+    const schema::TabellaArchivio &t = GetParam();
+    t.crea(folder());
+    EXPECT_TRUE(matchesGolden(*folderDb(), QLatin1String(t.nome), readGolden(QLatin1String(t.layout))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Schema, ArchiveTableGolden, testing::ValuesIn(schema::TabelleArchivi()),
+                         [](const auto &info) {
+                             std::string n = info.param.nome;
+                             for (char &c : n)
+                                 if (c == '-')
+                                     c = '_';
+                             return "T" + n;  // names may begin with a digit
+                         });
+
+TEST_F(SchemaTest, AnArchiveTableIsMadeByNameAndAnUnknownNameIsRefused)
+{
+    schema::CreaTabellaArchivio(folder(), QStringLiteral("daticomuni"));
+    EXPECT_TRUE(folderDb()->tableExists(QStringLiteral("DATICOMUNI")));
+    EXPECT_THROW(schema::CreaTabellaArchivio(folder(), QStringLiteral("NONESISTE")), db::Error);
+}
 
 // The layout each result prefix stands for.
 struct MemoryCase {

@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace esempio {
 
@@ -26,7 +27,7 @@ constexpr std::array<double, 12> kTemperatura{6.1, 7.7, 10.8, 13.9, 18.0, 22.0, 
 constexpr std::array<double, 12> kUmidita{77, 72, 68, 67, 66, 62, 58, 60, 66, 73, 78, 78};
 constexpr std::array<double, 12> kOrizzontale{6.1, 9.1, 13.2, 17.6, 21.8, 24.3, 25.4, 21.7, 16.3, 11.0, 6.6, 5.2};
 constexpr std::array<int, 12> kGiornoTipo{17, 47, 75, 105, 135, 162, 198, 228, 258, 288, 318, 344};
-constexpr double kLatitudine = 43.0 + 46.0 / 60.0;
+constexpr double kLatitudine = 43.0 + 47.0 / 60.0;  // of the municipality's centroid
 constexpr double kRiflettanza = 0.2;
 
 struct Orientamento {
@@ -71,20 +72,39 @@ double irradiazioneVerticale(int mese, double azimut)
     return (h - hd) * rb + hd / 2 + h * kRiflettanza / 2;
 }
 
+// The municipality's own data come from the shared archive, as choosing it in the project does.
+void comune(Pratica &p, const QString &nome)
+{
+    db::Table &comuni = p.DBISAMTableDATICOMUNI;
+    if (!comuni.active() || !comuni.locate(QStringLiteral("COMUNE"), nome))
+        throw std::runtime_error("il comune " + nome.toStdString() + " manca nell'archivio dei comuni");
+    db::Table &province = p.DBISAMTableDATIPROVINCE;
+    const QString sigla = comuni.field(QStringLiteral("SIGLA")).asString();
+    if (!province.active() || !province.locate(QStringLiteral("SIGLA"), sigla))
+        throw std::runtime_error("la provincia " + sigla.toStdString() + " manca nell'archivio delle province");
+    db::Table &dati = p.DBISAMTableDATI;
+    dati.edit();
+    dati.field(QStringLiteral("COMUNE")).setString(nome);
+    dati.field(QStringLiteral("REGIONE")).setValue(province.field(QStringLiteral("REGIONE")).value());
+    for (const char *campo : {"SIGLA", "ALTITUDINE", "LATITUDINEGRADI", "LATITUDINEPRIMI", "LONGITUDINEGRADI",
+                              "LONGITUDINEPRIMI", "GRADIGIORNO", "ZONACLIMA"})
+        dati.field(QLatin1String(campo)).setValue(comuni.field(QLatin1String(campo)).value());
+    dati.field(QStringLiteral("LATITUDINESECONDI")).setInteger(0);
+    dati.field(QStringLiteral("LONGITUDINESECONDI")).setInteger(0);
+    dati.post();
+}
+
 } // namespace
 
 void datiGenerali(Pratica &p)
 {
     db::Table &dati = p.DBISAMTableDATI;
     dati.first();
+    comune(p, QStringLiteral("FIRENZE"));
     modifica(dati, {
-        {"COMUNE", QStringLiteral("Firenze")}, {"SIGLA", QStringLiteral("FI")}, {"REGIONE", QStringLiteral("TOSCANA")},
         {"OGGETTOOPERA", QStringLiteral("Abitazione unifamiliare su un piano")},
         {"UBICAZIONE", QStringLiteral("Via dei Mille 12, Firenze")},
         {"DATAAPPLICAZIONE", QDate(2024, 3, 1)},
-        {"GRADIGIORNO", 1821}, {"ZONACLIMA", QStringLiteral("D")}, {"ALTITUDINE", 50},
-        {"LATITUDINEGRADI", 43}, {"LATITUDINEPRIMI", 46}, {"LATITUDINESECONDI", 0},
-        {"LONGITUDINEGRADI", 11}, {"LONGITUDINEPRIMI", 15}, {"LONGITUDINESECONDI", 0},
         {"TEMPERATURA", 0.0}, {"TEMPERATURAMAXESTIVA", 34.0}, {"VELOCITAVENTO", 1.5},
         {"UMIDITARELATIVA", 70.0}, {"RIFLETTANZACIRCOSTANTE", kRiflettanza},
         {"ADDUTTANZAINTSTRUTTURE", 7.7}, {"ADDUTTANZAEXTSTRUTTURE", 25.0},
