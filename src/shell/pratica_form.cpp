@@ -1,5 +1,7 @@
 #include "shell/pratica_form.h"
 
+#include "calc/routines/dati_climatici_comune.h"
+
 #include "common/calculation_progress.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
@@ -194,6 +196,10 @@ void TPraticaForm::ApriTutto()
     caricamento_ = true;
     try {
         pratica.ApriTutto();
+        // The site's climate follows the archives of this installation, and the fields that
+        // govern it derive it again when they change.
+        CalcolaDatiClimaticiComune(pratica, QStringLiteral("SIGLA"));
+        AgganciaDatiClimatici(pratica, {});
     } catch (...) {
         caricamento_ = false;
         throw;
