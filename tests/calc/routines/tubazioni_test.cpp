@@ -82,6 +82,21 @@ TEST_F(Tubazioni, RecoverableShareByLocationAndRegulation)
     }
 }
 
+TEST_F(Tubazioni, UnheatedSpaceByItsStandardFactorOrItsOwnTemperatures)
+{
+    edificio.append();
+    ImpostaCampi(edificio, {{"TIPO", 9}, {"ZONANONRISCALDATA", true}, {"TIPOVALUTAZIONE", 2}, {"FATTOREBTRX", "3"},
+                            {"GLASER_TEMP_GEN", 8.0}});
+    edificio.post();
+    const qint64 cantina = edificio.field(QStringLiteral("IDUNICO")).asInteger();
+    tubo({{"UBICAZIONE", "10"}, {"ZONAUBICAZIONE", cantina}});
+    // Standard evaluation: 20 °C less 0.6 of the difference to 5 °C outside, 11 °C.
+    EXPECT_NEAR(calcola()[0], 20 * 0.3 * (70 - 11) * 31 * 0.0864, 1e-9);
+    edificio.locate(QStringLiteral("IDUNICO"), cantina);
+    imposta(edificio, {{"TIPOVALUTAZIONE", 1}});
+    EXPECT_NEAR(calcola()[0], 20 * 0.3 * (70 - 8) * 31 * 0.0864, 1e-9);
+}
+
 TEST_F(Tubazioni, HotWaterFinalNetworkCoolsTheWaterItHolds)
 {
     giorni[0] = 30;
