@@ -285,13 +285,16 @@ TEST(LetturaErrori, MissingEmptyAndTruncatedFiles)
     EXPECT_TRUE(d.ctx.ListaEntita.empty());
     EXPECT_FALSE(d.ctx.DisegnoModificato);
 
-    // The end of the file inside an entity ends it as its closing keyword would.
-    d.leggi(prova::file(d.percorso(QStringLiteral("tronco.dxf")),
-                        {QStringLiteral("0"), QStringLiteral("SECTION"), QStringLiteral("2"), QStringLiteral("ENTITIES"),
-                         QStringLiteral("0"), QStringLiteral("LINE"), QStringLiteral("10"), QStringLiteral("4"),
-                         QStringLiteral("0"), QStringLiteral("LWPOLYLINE"), QStringLiteral("10"), QStringLiteral("1")}));
-    ASSERT_EQ(d.testate().size(), 2u);
-    EXPECT_DOUBLE_EQ(d.testate()[0]->Est1, 4);
+    // A file cut short inside an entity is refused as well: what it holds is not the drawing.
+    d.leggi(dati(QStringLiteral("entita.dxf")));
+    const QString tronco = prova::file(
+        d.percorso(QStringLiteral("tronco.dxf")),
+        {QStringLiteral("0"), QStringLiteral("SECTION"), QStringLiteral("2"), QStringLiteral("ENTITIES"), QStringLiteral("0"),
+         QStringLiteral("LINE"), QStringLiteral("10"), QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("LWPOLYLINE"),
+         QStringLiteral("10"), QStringLiteral("1")});
+    EXPECT_FALSE(d.leggi(tronco, cad::LetturaApri, &errore));
+    EXPECT_EQ(errore, QStringLiteral("Il file \"%1\" è incompleto: finisce prima della fine della sezione ENTITIES").arg(tronco));
+    EXPECT_EQ(d.testate().size(), 16u);
 }
 
 TEST(LetturaIntestazione, SettingsFromTheHeaderWhenOpening)

@@ -213,6 +213,7 @@ TEST(ScritturaEntita, EveryKindInItsOrder)
             "0.000", "40", "0.5000000000000", "41", "0.0000000000000", "42", "6.2831853071796"})},
         {"block reference by layer, by block, coloured",
          [](cad::ContestoDisegno &c) {
+             // The colour value 3, a near-black, goes with the bit that keeps it from reading as index 3.
              for (const std::int64_t colore : {-1, -2, 3}) {
                  InfoEntita &r = aggiungi(c, u'K');
                  r.Testo = QStringLiteral("PORTA");
@@ -222,7 +223,7 @@ TEST(ScritturaEntita, EveryKindInItsOrder)
          },
          [] {
              QStringList r;
-             for (const char *colore : {"256", "0", "3"})
+             for (const char *colore : {"256", "0", "16777219"})
                  r << L({"0", "INSERT", "8", "0", "62", colore, "2", "PORTA", "10", "0.000", "20", "0.000", "30", "0.000",
                          "41", "2.000", "42", "1.000", "43", "1.000", "50", "180.000"});
              return r;
@@ -245,7 +246,7 @@ TEST(ScritturaEntita, EveryKindInItsOrder)
              a.TipoLinea = -2, a.Val2 = 0, a.Ang2 = 0xFFFF00, a.Colore = 3, a.Val1 = 1;
              punti(aggiungi(c, u'R', 7, true), 0, 0, 0, 4, 0, 0);
          },
-         L({"0", "AREA", "5", "6", "8", "0", "6", "CONTINUA", "7", "-2", "62", "3", "63", "16776960", "40", "1.000", "50",
+         L({"0", "AREA", "5", "6", "8", "0", "6", "CONTINUA", "7", "-2", "62", "16777219", "63", "16776960", "40", "1.000", "50",
             "0.000", "41", "0.000", "42", "0.000", "0", "BORDO", "5", "7", "10", "0.000", "20", "0.000", "30", "0.000", "11",
             "4.000", "21", "0.000", "31", "0.000", "0", "SEQEND"})},
         {"3D face with its fill",
@@ -326,7 +327,8 @@ TEST(ScritturaPolilinee, ClosingHeightsBulgesAndAttributes)
            "ACAD", "1000", "TIPO=MURO", "0", "VERTEX", "5", "B", "8", "0", "70", "0", "10", "0.000", "20", "0.000", "30",
            "2.500", "42", "0.5000000000", "0", "VERTEX", "5", "C", "8", "0", "70", "0", "10", "4.000", "20", "0.000", "30",
            "2.500", "0", "VERTEX", "5", "D", "8", "0", "70", "0", "10", "4.000", "20", "4.000", "30", "2.500", "0", "VERTEX",
-           "5", "E", "8", "0", "70", "0", "10", "0.000", "20", "4.000", "30", "2.500", "0", "SEQEND", "5", "10"});
+           "5", "E", "8", "0", "70", "0", "10", "0.000", "20", "4.000", "30", "2.500", "0", "SEQEND", "5", "F"});
+    // The SEQEND carries the handle of the vertex that repeats the first one.
     EXPECT_EQ(sezioneEntita(ctx, cad::FormatoNativo()), attese);
 
     // Written open: all five vertices, flag 0.
