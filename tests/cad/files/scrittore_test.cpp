@@ -122,26 +122,52 @@ TEST(ScritturaFile, HeaderValuesAndOptionalParts)
     EXPECT_EQ(solo.mid(0, 4), L({"0", "SECTION", "2", "BLOCKS"}));
 }
 
-TEST(ScritturaFile, LineTypesInTheExtendedAndThePlainForm)
+TEST(ScritturaFile, LineTypesInTheStandardAndThePlainForm)
 {
     cad::ContestoDisegno ctx;
     ctx.CaricaImpostazioniCAD(cad::IniFile());
     ctx.ListaTipiLinea = {{QStringLiteral("FANTASMA"), QStringLiteral("__ . __"),
                            {{cad::ElementoTrattoLungo, 0.625}, {cad::ElementoSpazio, 0.25}, {cad::ElementoPunto, 0}}}};
-    const QStringList estesa = L({"0", "TABLE", "2", "LTYPE", "70", "1", "0", "LTYPE", "2", "FANTASMA", "70", "0", "3",
-                                  "__ . __", "72", "65", "73", "3", "40", "0.875", "49", "x0.625", "49", "-0.250", "49", "0",
+    // The native form gives every element as a number other readers take: a long dash as the
+    // dash it draws, of twice its length.
+    const QStringList nativa = L({"0", "TABLE", "2", "LTYPE", "70", "1", "0", "LTYPE", "2", "FANTASMA", "70", "0", "3",
+                                  "__ . __", "72", "65", "73", "3", "40", "1.500", "49", "1.250", "49", "-0.250", "49", "0",
                                   "0", "ENDTAB"});
     const auto tabella = [&](int tipolinea) {
         cad::FormatoDXF f = cad::FormatoNativo();
         f.Tipolinea = tipolinea;
         const QStringList r = righe(cad::TestoFileDXF(ctx, cad::TutteLeEntita, 3, false, f));
         const int inizio = r.indexOf(QStringLiteral("LTYPE")) - 3;
-        return r.mid(inizio, estesa.size());
+        return r.mid(inizio, nativa.size());
     };
-    EXPECT_EQ(tabella(0), estesa);
-    QStringList semplice = estesa;
+    EXPECT_EQ(tabella(0), nativa);
+    QStringList semplice = nativa;
+    semplice[19] = QStringLiteral("0.875");
     semplice[21] = QStringLiteral("0.625");
     EXPECT_EQ(tabella(1), semplice);
+
+    // Read back, the long dash is the dash of that length; the "x" form of older files still
+    // gives the long dash.
+    prova::Disegno d;
+    const QString file = d.percorso(QStringLiteral("tipi.dxf"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(cad::TestoFileDXF(ctx, cad::TutteLeEntita, 3, false, cad::FormatoNativo()));
+    }
+    d.leggi(file);
+    const int fantasma = cad::CercaTipoLineaCaricato(QStringLiteral("FANTASMA"), d.ctx.ListaTipiLinea);
+    ASSERT_GE(fantasma, 0);
+    EXPECT_EQ(d.ctx.ListaTipiLinea[fantasma].Elementi[0].Tipo, cad::ElementoTratto);
+    EXPECT_DOUBLE_EQ(d.ctx.ListaTipiLinea[fantasma].Elementi[0].Lunghezza, 1.25);
+    d.leggi(prova::file(d.percorso(QStringLiteral("vecchio.dxf")),
+                        L({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LTYPE", "70", "1", "0", "LTYPE", "2", "VECCHIA",
+                           "70", "0", "3", "__", "72", "65", "73", "2", "40", "0.875", "49", "x0.625", "49", "-0.250", "0",
+                           "ENDTAB", "0", "ENDSEC", "0", "EOF"})));
+    const int vecchia = cad::CercaTipoLineaCaricato(QStringLiteral("VECCHIA"), d.ctx.ListaTipiLinea);
+    ASSERT_GE(vecchia, 0);
+    EXPECT_EQ(d.ctx.ListaTipiLinea[vecchia].Elementi[0].Tipo, cad::ElementoTrattoLungo);
+    EXPECT_DOUBLE_EQ(d.ctx.ListaTipiLinea[vecchia].Elementi[0].Lunghezza, 0.625);
 }
 
 struct CasoEntita {
