@@ -52,6 +52,18 @@ TEST(Codifiche, TextsAndNamesReadAsWrittenInEveryEncoding)
     d.leggi(dati(QStringLiteral("r2000_ansi.dxf")));
     ASSERT_EQ(d.testate().size(), 2u);
     EXPECT_EQ(d.testate()[1]->Testo, QStringLiteral("Ω ≤ 3"));
+
+    // The native file, Windows-1252, keeps them too.
+    d.ctx.ListaLayer.push_back({QStringLiteral("STRATO_Ω"), 0xFF, 0, 0});
+    d.ctx.ListaEntita[1]->Layer = int(d.ctx.ListaLayer.size()) - 1;
+    const QString file = d.scrivi(QStringLiteral("nativo.dxf"));
+    EXPECT_TRUE(contenuto(file).contains("\\U+03A9 \\U+2264 3"));
+    prova::Disegno letto;
+    letto.leggi(file);
+    ASSERT_EQ(letto.testate().size(), 2u);
+    EXPECT_EQ(letto.testate()[0]->Testo, citta);
+    EXPECT_EQ(letto.testate()[1]->Testo, QStringLiteral("Ω ≤ 3"));
+    EXPECT_EQ(nomeLayer(letto, *letto.testate()[1]), QStringLiteral("STRATO_Ω"));
 }
 
 TEST(Estrusione, MirroredEntitiesLieWhereTheirPlaneSaysInPlan)
