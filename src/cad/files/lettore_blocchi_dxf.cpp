@@ -36,7 +36,7 @@ void LettoreDXF::LeggiSezioneBlocchiDXF()
         CercaCoppiaDXF(righe_, {8}, true, valore, codice, {});
         // A layer has a colour of its own: by layer, the current colour after a reset, is white.
         const int colore = ctx_.ColoreCorrente < 0 ? kColoreBianco : ctx_.ColoreCorrente;
-        const int layer = aggiungiLayer(nome(valore), colore, 0, 0);
+        const int layer = layerDaValore(valore, colore);
         CercaCoppiaDXF(righe_, {2, 3}, true, valore, codice, {});
         const QString nomeBlocco = nome(valore);
         double est = 0, nord = 0, quota = 0;

@@ -130,7 +130,14 @@ void vaiAlPrimoRecord(RigheDXF &righe, QByteArrayView nome)
     }
 }
 
-QString chiaveNome(const QString &nome) { return Maiuscolo(TogliSpazi(nome)); }
+// A name as lookups compare it: trimmed, in upper case; a name that is so already is shared.
+QString chiaveNome(const QString &nome)
+{
+    bool pronto = nome.isEmpty() || (nome.front().unicode() > 32 && nome.back().unicode() > 32);
+    for (qsizetype i = 0; pronto && i < nome.size(); ++i)
+        pronto = nome[i] < QLatin1Char('a') || nome[i] > QLatin1Char('z');
+    return pronto ? nome : Maiuscolo(TogliSpazi(nome));
+}
 
 // After an opened drawing: the records without a handle of the file, and a second record with
 // a handle already given, take new ones above every handle read. The records that a native file
@@ -143,8 +150,25 @@ void AssegnaGestoriMancanti(ContestoDisegno &ctx)
             return false;
         return lista != &ctx.ListaBlocchi || r.Entita != QChar(entita::Polilinea);
     };
-    std::unordered_set<std::int64_t> dati;
-    dati.reserve(ctx.ListaEntita.size() + ctx.ListaBlocchi.size());
+    // The handles given so far: a bit per handle up to the highest one of the file.
+    std::int64_t massimo = 0;
+    for (const ListaRecord *lista : {&ctx.ListaEntita, &ctx.ListaBlocchi})
+        for (const auto &r : *lista)
+            massimo = std::max(massimo, r->Gestore);
+    std::vector<bool> visti(std::size_t(std::min<std::int64_t>(massimo, INT32_MAX)) + 1);
+    struct {
+        std::vector<bool> &visti;
+        std::unordered_set<std::int64_t> oltre;  // a new handle may pass the highest read
+        bool insert(std::int64_t g)
+        {
+            if (g < std::int64_t(visti.size())) {
+                const bool nuovo = !visti[std::size_t(g)];
+                visti[std::size_t(g)] = true;
+                return nuovo;
+            }
+            return oltre.insert(g).second;
+        }
+    } dati{visti, {}};
     for (const bool scritti : {true, false})
         for (ListaRecord *lista : {&ctx.ListaEntita, &ctx.ListaBlocchi})
             for (const auto &r : *lista) {
@@ -152,7 +176,7 @@ void AssegnaGestoriMancanti(ContestoDisegno &ctx)
                     continue;  // a definition's head has no handle
                 if (scritto(lista, *r) != scritti)
                     continue;
-                if (r->Gestore <= 0 || !dati.insert(r->Gestore).second) {
+                if (r->Gestore <= 0 || !dati.insert(r->Gestore)) {
                     r->Gestore = ctx.NuovoGestore(0);
                     dati.insert(r->Gestore);
                 }
@@ -175,11 +199,6 @@ LettoreDXF::LettoreDXF(ContestoDisegno &ctx, int modo, RigheDXF &righe, ListaRec
     }
 }
 
-int LettoreDXF::cercaLayer(const QString &nome)
-{
-    return layerPerNome_.value(chiaveNome(nome.left(kLunghezzaNomeLayer)), -1);
-}
-
 int LettoreDXF::aggiungiLayer(const QString &nome, int colore, int tipoLinea, int congelato)
 {
     const QString taglio = nome.left(kLunghezzaNomeLayer);
@@ -189,6 +208,18 @@ int LettoreDXF::aggiungiLayer(const QString &nome, int colore, int tipoLinea, in
     ctx_.ListaLayer.push_back({taglio, colore, tipoLinea, congelato});
     const int indice = int(ctx_.ListaLayer.size()) - 1;
     layerPerNome_.insert(chiave, indice);
+    return indice;
+}
+
+int LettoreDXF::layerDaValore(QByteArrayView valore, int coloreNuovo)
+{
+    // Files name few layers many times: the value as it stands finds the layer again.
+    const QByteArrayView t = Taglia(valore);
+    int indice = layerPerValore_.value(QByteArray::fromRawData(t.data(), t.size()), -1);
+    if (indice < 0) {
+        indice = aggiungiLayer(Maiuscolo(testo(t)), coloreNuovo, 0, 0);
+        layerPerValore_.insert(t.toByteArray(), indice);
+    }
     return indice;
 }
 

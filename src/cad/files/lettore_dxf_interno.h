@@ -86,9 +86,10 @@ private:
     QString nome(QByteArrayView valore) const { return Maiuscolo(righe_.testo(Taglia(valore))); }
     QString testo(QByteArrayView valore) const { return righe_.testo(valore); }
 
-    // Layers and block definitions by name, through indexes kept for the whole read.
-    int cercaLayer(const QString &nome);
+    // Layers and block definitions by name, through indexes kept for the whole read. A layer
+    // named by a value not yet in the list is added with the colour given.
     int aggiungiLayer(const QString &nome, int colore, int tipoLinea, int congelato);
+    int layerDaValore(QByteArrayView valore, int coloreNuovo);
     int cercaBlocco(const QString &nome);
 
     std::int64_t gestore(std::int64_t letto);

@@ -150,16 +150,7 @@ void LettoreDXF::attributo(int codice, QByteArrayView valore, QStringList &righe
 
 void LettoreDXF::layer(InfoEntita &r, QByteArrayView valore)
 {
-    // Entities name few layers many times: the value as it stands finds the layer again.
-    const QByteArrayView t = Taglia(valore);
-    int indice = layerPerValore_.value(QByteArray::fromRawData(t.data(), t.size()), -1);
-    if (indice < 0) {
-        const QString nome = testo(t);
-        indice = cercaLayer(nome);
-        if (indice < 0)
-            indice = aggiungiLayer(Maiuscolo(nome), kColoreBianco, 0, 0);
-        layerPerValore_.insert(t.toByteArray(), indice);
-    }
+    const int indice = layerDaValore(valore, kColoreBianco);
     r.Layer = indice;
     r.Congelato = std::int16_t(ctx_.ListaLayer[indice].Congelato);
 }
