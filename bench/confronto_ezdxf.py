@@ -5,7 +5,8 @@ library (Debian package python3-ezdxf), on the same files, in one run:
     /usr/bin/python3 bench/confronto_ezdxf.py [build/bench/bench_cad_files]
 
 The benchmark program writes its files to a folder of this run (QV_BENCH_CARTELLA) and times
-our reader; then ezdxf reads each file, best of `--ripetizioni` runs."""
+our reader; then ezdxf reads each file, best of `--ripetizioni` runs. Our figure is the median of three repetitions.
+Other programs share the machine: compare the two columns of one run."""
 
 import argparse
 import json
@@ -33,9 +34,12 @@ def main():
     with tempfile.TemporaryDirectory() as cartella:
         ambiente = dict(os.environ, QV_BENCH_CARTELLA=cartella)
         uscita = subprocess.run(
-            [a.programma, "--benchmark_filter=Leggi", "--benchmark_format=json", "--benchmark_min_time=1"],
+            [a.programma, "--benchmark_filter=Leggi", "--benchmark_format=json", "--benchmark_min_time=1",
+             "--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true"],
             env=ambiente, check=True, capture_output=True, text=True).stdout
-        nostri = {b["name"]: b["real_time"] for b in json.loads(uscita)["benchmarks"]}
+        # The median of three repetitions, by the benchmark's plain name.
+        nostri = {b["run_name"].split("/")[0]: b["real_time"] for b in json.loads(uscita)["benchmarks"]
+                  if b.get("aggregate_name") == "median"}
         print("| benchmark | file | MB | QuovaraCAD | ezdxf | ezdxf / QuovaraCAD |")
         print("|---|---|---|---|---|---|")
         for nome, file in FILE.items():

@@ -227,6 +227,10 @@ int LettoreDXF::cercaBlocco(const QString &nome)
 {
     // The block list only grows during a read: the heads appended since the last look join.
     const ListaRecord &blocchi = ctx_.ListaBlocchi;
+    if (blocchiIndicizzati_ > blocchi.size()) {
+        blocchiPerNome_.clear();
+        blocchiIndicizzati_ = 0;
+    }
     for (; blocchiIndicizzati_ < blocchi.size(); ++blocchiIndicizzati_) {
         const InfoEntita &r = *blocchi[blocchiIndicizzati_];
         if (r.testata() && r.Entita == QChar(entita::Blocco)) {
@@ -460,7 +464,8 @@ int LettoreDXF::fonteStile(const QString &file, const QString &stile)
     }
 
     RigaMessaggi &m = ctx_.Messaggi;
-    m.ScriviMessaggio(AssegnaTesto(QStringLiteral("Fonte vettoriale %1 non trovata in stile %2!")).arg(file, stile));
+    m.ScriviMessaggio(AssegnaTesto(QStringLiteral("Fonte vettoriale %1 non trovata in stile %2!"))
+                          .arg(ValoreLeggibile(file), ValoreLeggibile(stile)));
     QString nome;
     int numero = 0;
     switch (ScegliFontePredefinita(primaVettoriali, nome, numero, tipi, ctx_.ListaFonti, windows, m)) {
@@ -472,7 +477,7 @@ int LettoreDXF::fonteStile(const QString &file, const QString &stile)
         return numero - 1;
     default:
         if (estensione == QLatin1String(".TTF")) {
-            m.ScriviMessaggio(AssegnaTesto(QStringLiteral("Fonte vettoriale %1 non trovata!")).arg(file));
+            m.ScriviMessaggio(AssegnaTesto(QStringLiteral("Fonte vettoriale %1 non trovata!")).arg(ValoreLeggibile(file)));
             m.AccodaMessaggio(AssegnaTesto(QStringLiteral("- Nessuna fonte alternativa trovata!")));
         } else {
             m.ScriviMessaggio(AssegnaTesto(QStringLiteral("- Nessuna fonte alternativa trovata!")));
