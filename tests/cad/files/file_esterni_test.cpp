@@ -6,6 +6,7 @@
 #include "cad/files/colori_dxf.h"
 
 #include <QFile>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -134,6 +135,45 @@ TEST(Estrusione, MirroredEntitiesLieWhereTheirPlaneSaysInPlan)
     EXPECT_NEAR(inclinato.Nord2, 0, 1e-9);
     EXPECT_NEAR(inclinato.Val1, std::sqrt(0.5), 1e-9);
     EXPECT_NEAR(inclinato.Ang2 - inclinato.Ang1, 2 * kPi, 1e-9);
+}
+
+TEST(Estrusione, ArcsInTiltedPlanesAreEllipticArcsThroughTheSamePoints)
+{
+    prova::Disegno d;
+    d.leggi(dati(QStringLiteral("inclinati.dxf")));
+    const auto t = d.testate();
+    ASSERT_EQ(t.size(), 2u);
+    const double normali[][3] = {{1, 2, 2}, {1, 2, -2}};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        // The plane's axes by the format's arbitrary axis rule (the normal is far from the height
+        // axis): x along height x normal, y along normal x x.
+        const double *n0 = normali[k];
+        const double l = std::sqrt(n0[0] * n0[0] + n0[1] * n0[1] + n0[2] * n0[2]);
+        const double n[3] = {n0[0] / l, n0[1] / l, n0[2] / l};
+        const double lx = std::hypot(n[0], n[1]);
+        const double ax[3] = {-n[1] / lx, n[0] / lx, 0};
+        const double ay[3] = {n[1] * ax[2] - n[2] * ax[1], n[2] * ax[0] - n[0] * ax[2], n[0] * ax[1] - n[1] * ax[0]};
+        // The point of the arc (centre (1, 2, 0.5), radius 1.5) at an angle, in plan.
+        const auto punto = [&](double gradi) {
+            const double x = 1 + 1.5 * std::cos(gradi * kGradi), y = 2 + 1.5 * std::sin(gradi * kGradi), z = 0.5;
+            return std::array<double, 2>{x * ax[0] + y * ay[0] + z * n[0], x * ax[1] + y * ay[1] + z * n[1]};
+        };
+        const InfoEntita &e = *t[k];
+        ASSERT_EQ(e.Entita, QChar(cad::entita::Ellisse));
+        const auto sullEllisse = [&](double p) {
+            return std::array<double, 2>{e.Est1 + e.Est2 * std::cos(p) - e.Val1 * e.Nord2 * std::sin(p),
+                                         e.Nord1 + e.Nord2 * std::cos(p) + e.Val1 * e.Est2 * std::sin(p)};
+        };
+        // Counter-clockwise in plan: from the start when the plane faces up, from the end when down.
+        const double arco = std::fmod(e.Ang2 - e.Ang1 + 4 * kPi, 2 * kPi);
+        const double primo = n[2] > 0 ? 20 : 200, ultimo = n[2] > 0 ? 200 : 20;
+        for (const auto &[gradi, parametro] : {std::pair{primo, e.Ang1}, {110.0, e.Ang1 + arco / 2}, {ultimo, e.Ang2}}) {
+            const auto atteso = punto(gradi), trovato = sullEllisse(parametro);
+            EXPECT_NEAR(trovato[0], atteso[0], 1e-9) << gradi;
+            EXPECT_NEAR(trovato[1], atteso[1], 1e-9) << gradi;
+        }
+    }
 }
 
 TEST(FileRifiutati, BinaryTruncatedAndForeignFilesLeaveTheDrawingAsItWas)

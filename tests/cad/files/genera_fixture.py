@@ -64,6 +64,13 @@ def estrusione():
     msp.add_circle((0, 0), 2, dxfattribs={"extrusion": (0, 1, 1)})
     doc.saveas(percorso("estrusione.dxf"))
 
+    # Arcs in tilted planes, facing up and facing down.
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    for normale in ((1, 2, 2), (1, 2, -2)):
+        msp.add_arc((1, 2, 0.5), 1.5, 20, 200, dxfattribs={"extrusion": normale})
+    doc.saveas(percorso("inclinati.dxf"))
+
 
 def binario():
     doc = ezdxf.new("R2000")
