@@ -134,7 +134,11 @@ bool LettoreDXF::codiceComune(InfoEntita &r, bool tipoLinea, int codice, QByteAr
         return true;
     case 210:
     case 220:
-    case 230: return estrusione_.codice(codice, RealeDXF(valore));
+    case 230:
+        // Not a number: the direction stays as it was, as the code would be passed over.
+        if (const auto v = ConvertiRealeDXF(valore))
+            estrusione_.codice(codice, *v);
+        return true;
     default: return false;
     }
 }
@@ -545,7 +549,7 @@ void LettoreDXF::LeggiPolilineaLeggeraDXF()
         if (codice != 10) {
             // The extrusion comes after the vertices.
             if (codice == 210 || codice == 220 || codice == 230)
-                estrusione_.codice(codice, RealeDXF(valore));
+                codiceComune(*l.back(), false, codice, valore);
             codice = CodiceDXF(righe_.leggi());
             continue;
         }
