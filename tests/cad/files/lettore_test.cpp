@@ -12,6 +12,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kGradi = kPi / 180;
 
 using prova::dati;
+using prova::L;
 
 std::vector<const cad::InfoEntita *> records(const cad::ListaRecord &lista, int da, int a)
 {
@@ -459,14 +460,6 @@ TEST(LetturaBlocchi, DefinitionsDuplicatesAndReferences)
 }  // namespace
 
 namespace {
-
-QStringList L(std::initializer_list<const char *> righe)
-{
-    QStringList r;
-    for (const char *riga : righe)
-        r << QString::fromUtf8(riga);
-    return r;
-}
 
 TEST(LetturaRicerche, LayersAndBlocksAreFoundByTheirFoldedNames)
 {

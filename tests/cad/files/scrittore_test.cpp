@@ -13,6 +13,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 using cad::InfoEntita;
+using prova::L;
 using prova::righe;
 
 // The largest double in fixed notation, the length of an unbroken line type.
@@ -57,14 +58,6 @@ cad::FormatoDXF senzaBlocchi()
     cad::FormatoDXF f = cad::FormatoNativo();
     f.Blocchi = 0;
     return f;
-}
-
-QStringList L(std::initializer_list<const char *> righe)
-{
-    QStringList r;
-    for (const char *riga : righe)
-        r << QString::fromUtf8(riga);
-    return r;
 }
 
 TEST(ScritturaFile, AnEmptyDrawingWithTheNativeSet)
