@@ -126,7 +126,9 @@ struct Cartella {
         const QString file = percorso + QLatin1Char('/') + QLatin1String(nome);
         QString errore;
         cad::ScriviFileDXF(ctx, file, cad::TutteLeEntita, 4, false, cad::FormatoNativo(), errore);
-        return {file, ctx.ContatoreEntita};
+        const int entita = ctx.ContatoreEntita;
+        ctx.CaricaImpostazioniCAD();  // the drawing goes: the reads start from a heap without it
+        return {file, entita};
     }
 };
 
@@ -157,28 +159,28 @@ void leggi(benchmark::State &state, const Disegno &d)
 }
 
 void BM_Leggi100kEntita(benchmark::State &state) { leggi(state, pianta()); }
-BENCHMARK(BM_Leggi100kEntita)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_Leggi100kEntita)->Unit(benchmark::kMillisecond)->MinWarmUpTime(5);
 
 void BM_Leggi100kLinee(benchmark::State &state)
 {
     static const Disegno d = cartella().scrivi("linee.dxf", [](cad::ContestoDisegno &c) { linee(c, kEntita, 1, 0); });
     leggi(state, d);
 }
-BENCHMARK(BM_Leggi100kLinee)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_Leggi100kLinee)->Unit(benchmark::kMillisecond)->MinWarmUpTime(5);
 
 void BM_Leggi100kLinee500Layer(benchmark::State &state)
 {
     static const Disegno d = cartella().scrivi("linee500.dxf", [](cad::ContestoDisegno &c) { linee(c, kEntita, 500, 0); });
     leggi(state, d);
 }
-BENCHMARK(BM_Leggi100kLinee500Layer)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_Leggi100kLinee500Layer)->Unit(benchmark::kMillisecond)->MinWarmUpTime(5);
 
 void BM_Leggi10000Blocchi(benchmark::State &state)
 {
     static const Disegno d = cartella().scrivi("blocchi.dxf", [](cad::ContestoDisegno &c) { linee(c, kEntita, 1, 10000); });
     leggi(state, d);
 }
-BENCHMARK(BM_Leggi10000Blocchi)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1);
+BENCHMARK(BM_Leggi10000Blocchi)->Unit(benchmark::kMillisecond)->MinWarmUpTime(5);
 
 void BM_Scrivi100kEntita(benchmark::State &state)
 {

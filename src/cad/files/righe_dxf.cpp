@@ -168,7 +168,7 @@ QString RigheDXF::testo(QByteArrayView valore) const
         default: s = daWindows1252(valore); break;
         }
     }
-    if (s.contains(QLatin1String("\\U+"), Qt::CaseInsensitive))
+    if (valore.contains('\\') && s.contains(QLatin1String("\\U+"), Qt::CaseInsensitive))
         s = conCaratteri(s);
     return s;
 }
