@@ -50,9 +50,13 @@ QString conCaratteri(const QString &testo)
     QString r;
     r.reserve(testo.size());
     for (qsizetype i = 0; i < testo.size(); ++i) {
-        if (testo[i] == QLatin1Char('\\') && i + 7 <= testo.size() && (testo[i + 1] == QLatin1Char('U') || testo[i + 1] == QLatin1Char('u')) && testo[i + 2] == QLatin1Char('+')) {
+        const bool escape = testo[i] == QLatin1Char('\\') && i + 7 <= testo.size()
+                         && (testo[i + 1] == QLatin1Char('U') || testo[i + 1] == QLatin1Char('u'))
+                         && testo[i + 2] == QLatin1Char('+');
+        if (escape) {
             const QStringView cifre = QStringView(testo).sliced(i + 3, 4);
-            bool ok = std::all_of(cifre.begin(), cifre.end(), [](QChar c) { return c.unicode() < 128 && std::isxdigit(c.unicode()); });
+            bool ok = std::all_of(cifre.begin(), cifre.end(),
+                                  [](QChar c) { return c.unicode() < 128 && std::isxdigit(c.unicode()); });
             const uint codice = ok ? cifre.toUInt(&ok, 16) : 0;
             if (ok) {
                 r += QChar(char16_t(codice));
@@ -67,7 +71,9 @@ QString conCaratteri(const QString &testo)
 
 [[noreturn]] void numeroNonValido(QByteArrayView testo, const char *formato)
 {
-    throw ErroreFileSupporto(AssegnaTesto(QString::fromUtf8(formato)).arg(ValoreLeggibile(daWindows1252(Taglia(testo)))));
+    const QByteArrayView t = Taglia(testo);
+    throw ErroreFileSupporto(
+        AssegnaTesto(QString::fromUtf8(formato)).arg(ValoreLeggibile(daWindows1252(t.first(std::min<qsizetype>(t.size(), 200))))));
 }
 
 }  // namespace
