@@ -170,14 +170,16 @@ BENCHMARK(BM_Leggi100kLinee)->Unit(benchmark::kMillisecond)->MinWarmUpTime(5);
 
 void BM_Leggi100kLinee500Layer(benchmark::State &state)
 {
-    static const Disegno d = cartella().scrivi("linee500.dxf", [](cad::ContestoDisegno &c) { linee(c, kEntita, 500, 0); });
+    static const Disegno d =
+        cartella().scrivi("linee500.dxf", [](cad::ContestoDisegno &c) { linee(c, kEntita, 500, 0); });
     leggi(state, d);
 }
 BENCHMARK(BM_Leggi100kLinee500Layer)->Unit(benchmark::kMillisecond)->MinWarmUpTime(5);
 
 void BM_Leggi10000Blocchi(benchmark::State &state)
 {
-    static const Disegno d = cartella().scrivi("blocchi.dxf", [](cad::ContestoDisegno &c) { linee(c, kEntita, 1, 10000); });
+    static const Disegno d =
+        cartella().scrivi("blocchi.dxf", [](cad::ContestoDisegno &c) { linee(c, kEntita, 1, 10000); });
     leggi(state, d);
 }
 BENCHMARK(BM_Leggi10000Blocchi)->Unit(benchmark::kMillisecond)->MinWarmUpTime(5);

@@ -35,14 +35,16 @@ int CercaDefinizioneBlocco(const ListaRecord &blocchi, const QString &nome)
             t.chop(1);
         return t;
     };
-    const auto maiuscola = [](QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? c.unicode() - 32 : c.unicode(); };
+    const auto maiuscola = [](QChar c) {
+        return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? c.unicode() - 32 : c.unicode();
+    };
+    const auto uguali = [&](QChar a, QChar b) { return maiuscola(a) == maiuscola(b); };
     const QStringView cercato = taglia(nome);
     for (int i = 0; i < int(blocchi.size()); ++i) {
         if (!testataBlocco(*blocchi[i]))
             continue;
         const QStringView t = taglia(blocchi[i]->Testo);
-        if (t.size() == cercato.size()
-            && std::equal(t.begin(), t.end(), cercato.begin(), [&](QChar a, QChar b) { return maiuscola(a) == maiuscola(b); }))
+        if (t.size() == cercato.size() && std::equal(t.begin(), t.end(), cercato.begin(), uguali))
             return i;
     }
     return -1;
@@ -51,8 +53,8 @@ int CercaDefinizioneBlocco(const ListaRecord &blocchi, const QString &nome)
 bool CreaDefinizioneBlocco(ContestoDisegno &ctx, const QString &nome, const QString &descrizione, std::int64_t layer,
                            double est, double nord, double quota, std::int64_t colore)
 {
-    return CreaDefinizioneBlocco(ctx, CercaDefinizioneBlocco(ctx.ListaBlocchi, nome), nome, descrizione, layer, est, nord,
-                                 quota, colore);
+    return CreaDefinizioneBlocco(ctx, CercaDefinizioneBlocco(ctx.ListaBlocchi, nome), nome, descrizione, layer, est,
+                                 nord, quota, colore);
 }
 
 bool CreaDefinizioneBlocco(ContestoDisegno &ctx, int esistente, const QString &nome, const QString &descrizione,

@@ -18,7 +18,10 @@ Vettore unitario(Vettore v)
     return l > 0 ? Vettore{v.x / l, v.y / l, v.z / l} : Vettore{0, 0, 1};
 }
 
-Vettore vettoriale(Vettore a, Vettore b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+Vettore vettoriale(Vettore a, Vettore b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 
 double scalare(Vettore a, Vettore b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 

@@ -477,7 +477,8 @@ int LettoreDXF::fonteStile(const QString &file, const QString &stile)
         return numero - 1;
     default:
         if (estensione == QLatin1String(".TTF")) {
-            m.ScriviMessaggio(AssegnaTesto(QStringLiteral("Fonte vettoriale %1 non trovata!")).arg(ValoreLeggibile(file)));
+            m.ScriviMessaggio(
+                AssegnaTesto(QStringLiteral("Fonte vettoriale %1 non trovata!")).arg(ValoreLeggibile(file)));
             m.AccodaMessaggio(AssegnaTesto(QStringLiteral("- Nessuna fonte alternativa trovata!")));
         } else {
             m.ScriviMessaggio(AssegnaTesto(QStringLiteral("- Nessuna fonte alternativa trovata!")));
@@ -521,7 +522,8 @@ bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaReco
         } else if (modo == LetturaImporta) {
             importazione.emplace(ctx);
         }
-        const LettoreDXF::Esito esito = LettoreDXF(ctx, modo, righe, destinazione, filtro, codiceComando, gruppoUndo).leggi();
+        const LettoreDXF::Esito esito =
+            LettoreDXF(ctx, modo, righe, destinazione, filtro, codiceComando, gruppoUndo).leggi();
         // A file cut short, or one that is no drawing, is refused: a part read is not the drawing.
         if (esito.sezioneAperta)
             throw ErroreFileSupporto(

@@ -72,8 +72,8 @@ QString conCaratteri(const QString &testo)
 [[noreturn]] void numeroNonValido(QByteArrayView testo, const char *formato)
 {
     const QByteArrayView t = Taglia(testo);
-    throw ErroreFileSupporto(
-        AssegnaTesto(QString::fromUtf8(formato)).arg(ValoreLeggibile(daWindows1252(t.first(std::min<qsizetype>(t.size(), 200))))));
+    const QString valore = daWindows1252(t.first(std::min<qsizetype>(t.size(), 200)));
+    throw ErroreFileSupporto(AssegnaTesto(QString::fromUtf8(formato)).arg(ValoreLeggibile(valore)));
 }
 
 }  // namespace
