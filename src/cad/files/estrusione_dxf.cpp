@@ -3,6 +3,7 @@
 #include "cad/geometry/geometria_piana.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace cad {
 
@@ -22,8 +23,6 @@ Vettore vettoriale(Vettore a, Vettore b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-
-double scalare(Vettore a, Vettore b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // The axes of the plane's own system by the arbitrary axis rule.
 void assi(Vettore n, Vettore &ax, Vettore &ay)
@@ -77,22 +76,53 @@ double EstrusioneDXF::angolo(double angolo) const
     return NormalizzaAngolo(std::atan2(c * ax.y + s * ay.y, c * ax.x + s * ay.x));
 }
 
-EstrusioneDXF::Ellisse EstrusioneDXF::ellisse(double raggio, double inizio, double fine) const
+namespace {
+
+// The curve centre + p cos t + q sin t in plan (p and q the plan parts of two conjugate
+// semi-diameters) as an ellipse of the drawing: major semi-axis, the minor one on its left, and
+// the parameter turned to run from that axis.
+EstrusioneDXF::Ellisse inPianta(double px, double py, double qx, double qy, double inizio, double fine)
 {
-    // The major axis is the plane's horizontal direction; the minor one, shortened by the tilt,
-    // runs on the left of it when the normal points up and on the right when it points down.
-    const Vettore n = unitario({x, y, z});
-    Vettore ax, ay;
-    assi(n, ax, ay);
-    const Vettore u = unitario({-n.y, n.x, 0});
-    const double fase = std::atan2(scalare(u, ay), scalare(u, ax));
+    // The principal axes lie at the parameter t0 where the two diameters turn orthogonal.
+    const double t0 = 0.5 * std::atan2(2 * (px * qx + py * qy), px * px + py * py - qx * qx - qy * qy);
+    const double c = std::cos(t0), s = std::sin(t0);
+    double ax = px * c + qx * s, ay = py * c + qy * s;    // at t0
+    double bx = -px * s + qx * c, by = -py * s + qy * c;  // a quarter turn on
+    double fase = t0;
+    if (std::hypot(bx, by) > std::hypot(ax, ay)) {
+        // The longer one is the major axis: a quarter turn on, the other one reversed.
+        const double x = ax, y = ay;
+        ax = bx, ay = by;
+        bx = -x, by = -y;
+        fase += std::numbers::pi / 2;
+    }
+    const double a = std::hypot(ax, ay), b = std::hypot(bx, by);
     double t1 = inizio - fase, t2 = fine - fase;
-    if (n.z < 0) {
+    if (ax * by - ay * bx < 0) {
+        // The minor axis on the right: the parameter runs the other way.
         const double t = t1;
         t1 = -t2;
         t2 = -t;
     }
-    return {raggio * u.x, raggio * u.y, std::fabs(n.z), NormalizzaAngolo(t1), NormalizzaAngolo(t2)};
+    return {ax, ay, a > 0 ? b / a : 0, NormalizzaAngolo(t1), NormalizzaAngolo(t2)};
+}
+
+}  // namespace
+
+EstrusioneDXF::Ellisse EstrusioneDXF::ellisse(double raggio, double inizio, double fine) const
+{
+    const Vettore n = unitario({x, y, z});
+    Vettore ax, ay;
+    assi(n, ax, ay);
+    return inPianta(raggio * ax.x, raggio * ax.y, raggio * ay.x, raggio * ay.y, inizio, fine);
+}
+
+EstrusioneDXF::Ellisse EstrusioneDXF::ellisseDaAsse(double est, double nord, double quota, double rapporto,
+                                                    double inizio, double fine) const
+{
+    const Vettore n = unitario({x, y, z});
+    const Vettore minore = vettoriale(n, {est, nord, quota});
+    return inPianta(est, nord, rapporto * minore.x, rapporto * minore.y, inizio, fine);
 }
 
 }  // namespace cad

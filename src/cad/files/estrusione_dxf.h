@@ -22,13 +22,16 @@ struct EstrusioneDXF {
     // A direction of the entity's own plane (radians) as a direction angle in plan, 0 .. 2π.
     double angolo(double angolo) const;
 
-    // A tilted circle in plan: an ellipse of axis `semiasse` (east and north, from the centre),
-    // ratio of the axes, and the parameter range of the arc from `inizio` to `fine` (radians,
-    // counter-clockwise about the normal), each turned into 0 .. 2π.
+    // A curve of a tilted plane in plan: an ellipse of semi-axis `asseEst`, `asseNord` (from
+    // the centre), ratio of the axes, and the parameter range of the arc, each turned into
+    // 0 .. 2π. `ellisse` takes an arc of that radius from `inizio` to `fine` (radians,
+    // counter-clockwise about the normal); `ellisseDaAsse` an ellipse of the format, its major
+    // axis given in the drawing's system, its minor axis that ratio of it, normal x major.
     struct Ellisse {
         double asseEst, asseNord, rapporto, inizio, fine;
     };
     Ellisse ellisse(double raggio, double inizio, double fine) const;
+    Ellisse ellisseDaAsse(double est, double nord, double quota, double rapporto, double inizio, double fine) const;
 };
 
 }  // namespace cad

@@ -357,8 +357,20 @@ void LettoreDXF::LeggiEllisseDXF()
         default: return false;
         }
     });
-    // The points are the drawing's already; seen from below the parameters run backwards.
-    if (estrusione_.verticale() && estrusione_.rovescia()) {
+    // The points are the drawing's already; seen from below the parameters run backwards. In a
+    // tilted plane the plan shows another ellipse.
+    if (!estrusione_.verticale()) {
+        const bool intero =
+            NormalizzaAngolo(r->Ang1) < kTolleranzaGeometrica && NormalizzaAngolo(r->Ang2) < kTolleranzaGeometrica;
+        const auto e = estrusione_.ellisseDaAsse(r->Est2, r->Nord2, r->Quota2, r->Val1, r->Ang1, r->Ang2);
+        r->Est2 = e.asseEst, r->Nord2 = e.asseNord, r->Quota2 = 0;
+        r->Val1 = e.rapporto;
+        r->Ang1 = intero ? 0 : e.inizio;
+        r->Ang2 = intero ? kDuePi : e.fine;
+        misura(accodaTestata(std::move(r)));
+        return;
+    }
+    if (estrusione_.rovescia()) {
         const double inizio = r->Ang1;
         r->Ang1 = -r->Ang2;
         r->Ang2 = -inizio;

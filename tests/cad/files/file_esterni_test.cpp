@@ -142,7 +142,7 @@ TEST(Estrusione, ArcsInTiltedPlanesAreEllipticArcsThroughTheSamePoints)
     prova::Disegno d;
     d.leggi(dati(QStringLiteral("inclinati.dxf")));
     const auto t = d.testate();
-    ASSERT_EQ(t.size(), 2u);
+    ASSERT_EQ(t.size(), 4u);
     const double normali[][3] = {{1, 2, 2}, {1, 2, -2}};
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
@@ -172,6 +172,48 @@ TEST(Estrusione, ArcsInTiltedPlanesAreEllipticArcsThroughTheSamePoints)
             const auto atteso = punto(gradi), trovato = sullEllisse(parametro);
             EXPECT_NEAR(trovato[0], atteso[0], 1e-9) << gradi;
             EXPECT_NEAR(trovato[1], atteso[1], 1e-9) << gradi;
+        }
+    }
+}
+
+TEST(Estrusione, EllipsesInTiltedPlanesShowTheirPlanOutline)
+{
+    prova::Disegno d;
+    d.leggi(dati(QStringLiteral("inclinati.dxf")));
+    const auto t = d.testate();
+    ASSERT_EQ(t.size(), 4u);
+    struct Caso {
+        double normale[3], asse[3];
+    } casi[] = {{{0, 1, 1}, {2, 0, 0}}, {{1, 2, -2}, {2, -1, 0}}};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const Caso &c = casi[k];
+        const double l = std::sqrt(c.normale[0] * c.normale[0] + c.normale[1] * c.normale[1] + c.normale[2] * c.normale[2]);
+        const double n[3] = {c.normale[0] / l, c.normale[1] / l, c.normale[2] / l};
+        const double *m = c.asse;
+        // The file's curve: centre + major cos t + 0.5 (normal x major) sin t, t from 0.3 to 2.5.
+        const double minore[3] = {0.5 * (n[1] * m[2] - n[2] * m[1]), 0.5 * (n[2] * m[0] - n[0] * m[2]),
+                                  0.5 * (n[0] * m[1] - n[1] * m[0])};
+        const auto punto = [&](double p) {
+            return std::array<double, 2>{1 + m[0] * std::cos(p) + minore[0] * std::sin(p),
+                                         1 + m[1] * std::cos(p) + minore[1] * std::sin(p)};
+        };
+        const InfoEntita &e = *t[2 + k];
+        ASSERT_EQ(e.Entita, QChar(cad::entita::Ellisse));
+        EXPECT_LE(e.Val1, 1.0);
+        const auto sullEllisse = [&](double p) {
+            return std::array<double, 2>{e.Est1 + e.Est2 * std::cos(p) - e.Val1 * e.Nord2 * std::sin(p),
+                                         e.Nord1 + e.Nord2 * std::cos(p) + e.Val1 * e.Est2 * std::sin(p)};
+        };
+        // The record's arc runs counter-clockwise in plan, the file's either way: the same points.
+        const double arco = std::fmod(e.Ang2 - e.Ang1 + 4 * kPi, 2 * kPi);
+        const auto inizio = sullEllisse(e.Ang1), atteso = punto(0.3);
+        const bool avanti = std::hypot(inizio[0] - atteso[0], inizio[1] - atteso[1]) < 1e-9;
+        for (const double f : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+            const auto trovato = sullEllisse(e.Ang1 + f * arco);
+            const auto voluto = punto(avanti ? 0.3 + f * 2.2 : 2.5 - f * 2.2);
+            EXPECT_NEAR(trovato[0], voluto[0], 1e-9) << f;
+            EXPECT_NEAR(trovato[1], voluto[1], 1e-9) << f;
         }
     }
 }

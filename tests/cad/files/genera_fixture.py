@@ -69,6 +69,10 @@ def estrusione():
     msp = doc.modelspace()
     for normale in ((1, 2, 2), (1, 2, -2)):
         msp.add_arc((1, 2, 0.5), 1.5, 20, 200, dxfattribs={"extrusion": normale})
+    # Ellipses in tilted planes: the major axis, in the drawing's system, lies in the plane.
+    for normale, asse in (((0, 1, 1), (2, 0, 0)), ((1, 2, -2), (2, -1, 0))):
+        msp.add_ellipse((1, 1, 0), major_axis=asse, ratio=0.5, start_param=0.3, end_param=2.5,
+                        dxfattribs={"extrusion": normale})
     doc.saveas(percorso("inclinati.dxf"))
 
 
