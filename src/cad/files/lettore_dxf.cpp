@@ -245,7 +245,7 @@ int LettoreDXF::cercaBlocco(const QString &nome)
 LettoreDXF::Esito LettoreDXF::leggi()
 {
     ctx_.GestoriDaFile = false;
-    Esito esito;
+    Esito &esito = esito_;
     // A section reader that ends on its ENDSEC line closes its section.
     const auto chiusa = [this] { return EParola(righe_.ultima(), "ENDSEC"); };
     QByteArrayView primaPrima, prima;
@@ -340,7 +340,7 @@ void LettoreDXF::LeggiSezioneHeaderDXF()
         } else if (EParola(riga, "$THICKNESS")) {
             imp.QuotaDefault = RealeDXF(valore());
         } else if (EParola(riga, "$HANDSEED")) {
-            valore();
+            esito_.seme = ConvertiGestoreDXF(valore());
         }
         riga = righe_.leggi();
     }
@@ -533,6 +533,12 @@ bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaReco
             throw ErroreFileSupporto(AssegnaTesto(QStringLiteral("Il file \"%1\" non è un file DXF")).arg(file));
         if (modo == LetturaApri) {
             AssegnaGestoriMancanti(ctx);
+            // The handles the file's writer made up (SEQEND records) were given out from the
+            // counter it had: the counter goes back there, so that a drawing read and written
+            // again gives the same file.
+            const std::int64_t contatore = std::min<std::int64_t>(esito.seme - esito.gestoriFatti, INT32_MAX);
+            if (esito.seme > 0 && contatore > ctx.ContatoreGestori)
+                ctx.ContatoreGestori = std::int32_t(contatore);
             ctx.DisegnoModificato = false;
             if (ctx.SvuotaUndo)
                 ctx.SvuotaUndo();

@@ -21,6 +21,8 @@ public:
         bool sezioneAperta = false;
         QString sezione;  // the name of the section left open
         bool sezioni = false;  // the file holds at least one section
+        std::int64_t seme = 0;         // $HANDSEED of an opened drawing
+        std::int64_t gestoriFatti = 0;  // handles of the file that no record took (SEQEND)
     };
     Esito leggi();
 
@@ -121,6 +123,7 @@ private:
     bool coloriSoloACI_ = false;
     bool raccolta_ = false;     // collecting extended data after "1001" "ACAD"
     EstrusioneDXF estrusione_;  // of the entity being read
+    Esito esito_;
 
     QHash<QString, int> layerPerNome_;        // folded name -> first layer of that name
     QHash<QByteArray, int> layerPerValore_;   // code 8 value as it stands -> layer

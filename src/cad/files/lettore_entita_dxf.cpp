@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace cad {
 
@@ -508,9 +509,11 @@ void LettoreDXF::LeggiPolilineaDXF()
     if ((chiusa || poliFaccia) && !primo) {
         Record v = continuazione(modello, true);
         v->Est1 = primoEst, v->Nord1 = primoNord, v->Quota1 = primaQuota;
-        v->Gestore = gestoreFine;
+        v->Gestore = std::exchange(gestoreFine, 0);
         accodaContinuazione(std::move(v));
     }
+    if (gestoreFine > 0)
+        ++esito_.gestoriFatti;
     if (piana) {
         estrusione_ = estrusione;
         verticiNelMondo(indice + 1);

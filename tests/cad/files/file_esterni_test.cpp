@@ -277,10 +277,15 @@ TEST(Colori, ABlackOfThePaletteStaysBlackThroughTheNativeFile)
 
 TEST(Gestori, WriteReadWriteGivesTheSameBytes)
 {
-    for (const char *nome : {"chiusa.dxf", "estrusione.dxf", "entita.dxf", "blocchi.dxf", "proprie.dxf"}) {
+    // Each file as read, and once more with a counter above its highest handle, as entities drawn
+    // and deleted again leave it.
+    const std::pair<const char *, int> casi[] = {{"chiusa.dxf", 0},  {"estrusione.dxf", 0}, {"entita.dxf", 0},
+                                                 {"blocchi.dxf", 0}, {"proprie.dxf", 0},    {"chiusa.dxf", 40}};
+    for (const auto &[nome, salto] : casi) {
         SCOPED_TRACE(nome);
         prova::Disegno d(true);
         d.leggi(dati(QString::fromLatin1(nome)));
+        d.ctx.ContatoreGestori += salto;
         const QString primo = d.scrivi(QStringLiteral("primo.dxf"));
         prova::Disegno letto(true);
         letto.leggi(primo);
