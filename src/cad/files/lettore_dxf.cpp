@@ -260,6 +260,7 @@ LettoreDXF::Esito LettoreDXF::leggi()
         if (EParola(riga, "ENDSEC")) {
             esito.sezioneAperta = false;
         } else if (EParola(riga, "EOF") && CodiceDXF(primaPrima) == 0 && !esito.sezioneAperta) {
+            esito.sezioni = true;  // "0" "EOF" alone is an empty drawing
             break;
         } else if (EParola(riga, "HEADER")) {
             if (modo_ == LetturaApri) {

@@ -20,7 +20,7 @@ public:
     struct Esito {
         bool sezioneAperta = false;
         QString sezione;  // the name of the section left open
-        bool sezioni = false;  // the file holds at least one section
+        bool sezioni = false;  // the file holds at least one section, or its end pair
         std::int64_t seme = 0;         // $HANDSEED of an opened drawing
         std::int64_t gestoriFatti = 0;  // handles of the file that no record took (SEQEND)
     };

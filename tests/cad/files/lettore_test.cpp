@@ -285,6 +285,9 @@ TEST(LetturaErrori, MissingEmptyAndTruncatedFiles)
     d.leggi(prova::file(d.percorso(QStringLiteral("vuoto.dxf")), {}));
     EXPECT_TRUE(d.ctx.ListaEntita.empty());
     EXPECT_FALSE(d.ctx.DisegnoModificato);
+    d.leggi(dati(QStringLiteral("entita.dxf")));
+    d.leggi(prova::file(d.percorso(QStringLiteral("solo_fine.dxf")), {QStringLiteral("0"), QStringLiteral("EOF")}));
+    EXPECT_TRUE(d.ctx.ListaEntita.empty());
 
     // A file cut short inside an entity is refused as well: what it holds is not the drawing.
     d.leggi(dati(QStringLiteral("entita.dxf")));
