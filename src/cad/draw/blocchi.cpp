@@ -5,6 +5,7 @@
 #include "cad/draw/estensioni.h"
 #include "cad/geometry/geometria_piana.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cad {
@@ -26,16 +27,40 @@ int fineDefinizione(const ListaRecord &blocchi, int testa)
 
 int CercaDefinizioneBlocco(const ListaRecord &blocchi, const QString &nome)
 {
-    for (int i = 0; i < int(blocchi.size()); ++i)
-        if (testataBlocco(*blocchi[i]) && StessoNome(blocchi[i]->Testo, nome))
+    // Compared in place, without copies: trimmed, letters in either case.
+    const auto taglia = [](QStringView t) {
+        while (!t.isEmpty() && t.front().unicode() <= 32)
+            t = t.sliced(1);
+        while (!t.isEmpty() && t.back().unicode() <= 32)
+            t.chop(1);
+        return t;
+    };
+    const auto maiuscola = [](QChar c) {
+        return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? c.unicode() - 32 : c.unicode();
+    };
+    const auto uguali = [&](QChar a, QChar b) { return maiuscola(a) == maiuscola(b); };
+    const QStringView cercato = taglia(nome);
+    for (int i = 0; i < int(blocchi.size()); ++i) {
+        if (!testataBlocco(*blocchi[i]))
+            continue;
+        const QStringView t = taglia(blocchi[i]->Testo);
+        if (t.size() == cercato.size() && std::equal(t.begin(), t.end(), cercato.begin(), uguali))
             return i;
+    }
     return -1;
 }
 
 bool CreaDefinizioneBlocco(ContestoDisegno &ctx, const QString &nome, const QString &descrizione, std::int64_t layer,
                            double est, double nord, double quota, std::int64_t colore)
 {
-    if (CercaDefinizioneBlocco(ctx.ListaBlocchi, nome) >= 0) {
+    return CreaDefinizioneBlocco(ctx, CercaDefinizioneBlocco(ctx.ListaBlocchi, nome), nome, descrizione, layer, est,
+                                 nord, quota, colore);
+}
+
+bool CreaDefinizioneBlocco(ContestoDisegno &ctx, int esistente, const QString &nome, const QString &descrizione,
+                           std::int64_t layer, double est, double nord, double quota, std::int64_t colore)
+{
+    if (esistente >= 0) {
         ctx.Messaggi.ScriviMessaggio(
             AssegnaTesto(QStringLiteral("Il blocco %1 non è stato caricato perchè già presente!")).arg(nome));
         return true;
@@ -95,8 +120,14 @@ void TrasformaPuntoBlocco(double &est, double &nord, double &quota, double insEs
 void EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const ListaRecord &definizioni,
                                  int indice, int modo)
 {
+    EstensioneRiferimentoBlocco(ctx, riferimenti, definizioni, indice, modo,
+                                CercaDefinizioneBlocco(definizioni, riferimenti[indice]->Testo));
+}
+
+void EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const ListaRecord &definizioni,
+                                 int indice, int modo, int testa)
+{
     const InfoEntita &rif = *riferimenti[indice];
-    const int testa = CercaDefinizioneBlocco(definizioni, rif.Testo);
     if (testa < 0)
         return;
     Estensione &e = ctx.Vista.EstensioneDisegno;

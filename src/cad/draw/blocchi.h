@@ -13,6 +13,9 @@ int CercaDefinizioneBlocco(const ListaRecord &blocchi, const QString &nome);
 // message line and the answer is true.
 bool CreaDefinizioneBlocco(ContestoDisegno &ctx, const QString &nome, const QString &descrizione, std::int64_t layer,
                            double est, double nord, double quota, std::int64_t colore);
+// The same with the index of the definition of that name already looked up (-1: none).
+bool CreaDefinizioneBlocco(ContestoDisegno &ctx, int esistente, const QString &nome, const QString &descrizione,
+                           std::int64_t layer, double est, double nord, double quota, std::int64_t colore);
 // Appends a reference to the list; the handle comes from NuovoGestore(file handle). An undo
 // number other than 0 opens its undo step. Answers the new record's index.
 int CreaEntitaBlocco(ContestoDisegno &ctx, ListaRecord &lista, const QString &nome, const QString &info, double est,
@@ -28,6 +31,9 @@ void TrasformaPuntoBlocco(double &est, double &nord, double &quota, double insEs
 // reference list, measured on its definition; a reference without definition changes nothing.
 void EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const ListaRecord &definizioni,
                                  int indice, int modo);
+// The same with the definition's head already found (-1: none).
+void EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const ListaRecord &definizioni,
+                                 int indice, int modo, int testa);
 inline void AggiornaEstensioneBlocco(ContestoDisegno &ctx, int indice, int modo)
 {
     EstensioneRiferimentoBlocco(ctx, ctx.ListaEntita, ctx.ListaBlocchi, indice, modo);

@@ -90,13 +90,16 @@ std::int64_t ColoreDaDXF(std::int64_t numero, bool soloACI)
         return -1;
     if (numero < 8 || soloACI)
         return ColoreDaIndiceDXF(numero > 256 ? 0 : int(numero));
-    return numero;
+    return numero & 0xFFFFFF;  // the bit above the colour marks a value that would read as an index
 }
 
 std::int64_t ColorePerDXF(std::int64_t colore, int modo)
 {
     switch (modo) {
-    case 0: return colore;
+    case 0:
+        // A value the reader would take for a palette index or for "by layer" goes with the bit
+        // above the colour set, which the reader drops: black stays black.
+        return colore >= 0 && (colore < 8 || colore == 256) ? colore | 0x1000000 : colore;
     case 1: return IndiceDXFDaColore(colore);
     case 2: return 0;
     case 4: return 16777215;

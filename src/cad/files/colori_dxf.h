@@ -12,9 +12,11 @@ inline constexpr int kNessunColoreDXF = -10;  // ColorePerDXF: write no colour c
 int IndiceDXFDaColore(std::int64_t colore);
 std::int64_t ColoreDaIndiceDXF(int indice);
 // A number read from a file (its absolute value): below 8, or every number when the file is
-// ACI only, through the palette; 256 by layer; any other number is the colour value itself.
+// ACI only, through the palette; 256 by layer; any other number is the colour value itself (its
+// low 24 bits).
 std::int64_t ColoreDaDXF(std::int64_t numero, bool soloACI);
-// The number to write for a colour by the save's colour mode: 0 the value, 1 the nearest index,
+// The number to write for a colour by the save's colour mode: 0 the value (the values below 8 and
+// 256 with the bit 24 set, so that they read back as values), 1 the nearest index,
 // 2 black 0, 4 white 16777215, 5 white 7, any other kNessunColoreDXF.
 std::int64_t ColorePerDXF(std::int64_t colore, int modo);
 

@@ -11,9 +11,6 @@ namespace cad {
 void LettoreDXF::LeggiSezioneBlocchiDXF()
 {
     ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Caricamento sezione blocchi ...")));
-    const QStringList inizio{QStringLiteral("BLOCK"), QStringLiteral("ENDSEC")};
-    QStringList parole = ParoleEntitaDXF(true);
-    parole << QStringLiteral("ENDBLK") << QStringLiteral("BLOCK") << QStringLiteral("ENDSEC") << QStringLiteral("ATTDEF");
 
     // The entities of a definition are read as those of a block file, into the block list.
     struct Blocco {
@@ -31,56 +28,57 @@ void LettoreDXF::LeggiSezioneBlocchiDXF()
         }
     } blocco{*this};
 
-    QString codice, valore;
+    QByteArrayView codice, valore;
     while (!righe_.fine()) {
-        CercaCoppiaDXF(righe_, {}, true, valore, codice, inizio);
-        if (Chiave(valore) != QLatin1String("BLOCK"))
+        CercaCoppiaDXF(righe_, {}, true, valore, codice, {"BLOCK", "ENDSEC"});
+        if (!EParola(valore, "BLOCK"))
             return;
-        CercaCoppiaDXF(righe_, {QStringLiteral("8")}, true, valore, codice, {});
+        CercaCoppiaDXF(righe_, {8}, true, valore, codice, {});
         // A layer has a colour of its own: by layer, the current colour after a reset, is white.
         const int colore = ctx_.ColoreCorrente < 0 ? kColoreBianco : ctx_.ColoreCorrente;
-        const int layer = AggiungiLayer(Chiave(valore), colore, 0, ctx_.ListaLayer, 0);
-        CercaCoppiaDXF(righe_, {QStringLiteral("2"), QStringLiteral("3")}, true, valore, codice, {});
-        const QString nome = Chiave(valore);
+        const int layer = layerDaValore(valore, colore);
+        CercaCoppiaDXF(righe_, {2, 3}, true, valore, codice, {});
+        const QString nomeBlocco = nome(valore);
         double est = 0, nord = 0, quota = 0;
         QString descrizione;
-        const QStringList intestazione{QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("20"),
-                                       QStringLiteral("30"), QStringLiteral("999")};
         do {
-            CercaCoppiaDXF(righe_, intestazione, false, valore, codice, {});
+            CercaCoppiaDXF(righe_, {0, 10, 20, 30, 999}, false, valore, codice, {});
             switch (CodiceDXF(codice)) {
             case 10: est = RealeDXF(valore); break;
             case 20: nord = RealeDXF(valore); break;
             case 30: quota = RealeDXF(valore); break;
-            case 999: descrizione = valore; break;
+            case 999: descrizione = testo(valore); break;
             default: break;
             }
         } while (CodiceDXF(codice) != 0 && !righe_.fine());
 
-        if (CreaDefinizioneBlocco(ctx_, nome, descrizione, layer, est, nord, quota, 0))
-            CercaCoppiaDXF(righe_, {}, true, valore, codice, {QStringLiteral("ENDBLK")});
+        if (CreaDefinizioneBlocco(ctx_, cercaBlocco(nomeBlocco), nomeBlocco, descrizione, layer, est, nord, quota, 0))
+            CercaCoppiaDXF(righe_, {}, true, valore, codice, {"ENDBLK"});
 
         // Keywords count as the writer writes them, in upper case; a BLOCK before ENDBLK starts
         // the next definition.
-        while (valore != QLatin1String("ENDSEC") && valore != QLatin1String("ENDBLK") && valore != QLatin1String("BLOCK")
-               && !righe_.fine()) {
-            if (const LettoreEntita lettore = lettorePer(valore, true)) {
+        const auto fineBlocco = [&] { return valore == "ENDSEC" || valore == "ENDBLK" || valore == "BLOCK"; };
+        while (!fineBlocco() && !righe_.fine()) {
+            if (const LettoreEntita lettore = lettorePer(valore, true, true)) {
                 (this->*lettore)();
-                if (valore == QLatin1String("POLYLINE") || valore == QLatin1String("TRATTEGGIO")
-                    || valore == QLatin1String("AREA")) {
+                if (valore == "TRATTEGGIO" || valore == "AREA") {
                     // These end on their SEQEND line: the pairs go on from there.
                     LeggiCoppiaDXF(righe_, codice, valore);
                 } else {
-                    codice = QStringLiteral("0");
-                    valore = righe_.leggi().toString();
+                    codice = "0";
+                    valore = righe_.leggi();
                 }
-            } else if (valore == QLatin1String("ATTDEF")) {
+            } else if (valore == "ATTDEF") {
                 SaltaEntitaDXF(righe_);
-                codice = QStringLiteral("0");
-                valore = righe_.leggi().toString();
+                codice = "0";
+                valore = righe_.leggi();
             } else {
-                // The current pair is not tested again, so a keyword in lower case is passed over.
-                CercaCoppiaDXF(righe_, {}, false, valore, codice, parole);
+                // On to the next keyword in any case, the current pair not tested again, so that
+                // a keyword in lower case is passed over.
+                do
+                    LeggiCoppiaDXF(righe_, codice, valore);
+                while (!righe_.fine() && !lettorePer(valore, true)
+                       && !EParola(valore, {"ENDBLK", "BLOCK", "ENDSEC", "ATTDEF"}));
             }
         }
     }

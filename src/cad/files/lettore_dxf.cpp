@@ -102,8 +102,6 @@ struct ImportazioneSalvata {
     std::int32_t contatoreGestori;
 };
 
-constexpr double kGradi = std::numbers::pi / 180;
-
 // The extents read from the header: a coordinate beyond 1e10 takes the replacement.
 void leggiEstensioneHeader(RigheDXF &righe, double &est, double &nord, double &quota, double sostitutoPiano)
 {
@@ -112,7 +110,7 @@ void leggiEstensioneHeader(RigheDXF &righe, double &est, double &nord, double &q
         const int codice = CodiceDXF(righe.leggi());
         if (codice == 9 || codice == 0)
             return;
-        const QStringView v = righe.leggi();
+        const QByteArrayView v = righe.leggi();
         if (codice == 10)
             est = valore(RealeDXF(v), sostitutoPiano);
         else if (codice == 20)
@@ -123,66 +121,177 @@ void leggiEstensioneHeader(RigheDXF &righe, double &est, double &nord, double &q
 }
 
 // Lines up to the first record of a table; an empty table ends at its ENDTAB.
-void vaiAlPrimoRecord(RigheDXF &righe, const QString &nome)
+void vaiAlPrimoRecord(RigheDXF &righe, QByteArrayView nome)
 {
     while (!righe.fine()) {
-        const QString riga = Chiave(righe.leggi());
-        if (riga == nome || riga == QLatin1String("ENDTAB"))
+        const QByteArrayView riga = righe.leggi();
+        if (EParola(riga, nome) || EParola(riga, "ENDTAB"))
             return;
     }
 }
 
+// A name as lookups compare it: trimmed, in upper case; a name that is so already is shared.
+QString chiaveNome(const QString &nome)
+{
+    bool pronto = nome.isEmpty() || (nome.front().unicode() > 32 && nome.back().unicode() > 32);
+    for (qsizetype i = 0; pronto && i < nome.size(); ++i)
+        pronto = nome[i] < QLatin1Char('a') || nome[i] > QLatin1Char('z');
+    return pronto ? nome : Maiuscolo(TogliSpazi(nome));
+}
+
 // After an opened drawing: the records without a handle of the file, and a second record with
-// a handle already given, take new ones above every handle read.
+// a handle already given, take new ones above every handle read. The records that a native file
+// carries no handle for (the edges of 3D faces, the polylines of blocks) come last, so that the
+// handles of a drawing read, written and read again come out the same.
 void AssegnaGestoriMancanti(ContestoDisegno &ctx)
 {
-    std::unordered_set<std::int64_t> dati;
-    dati.reserve(ctx.ListaEntita.size() + ctx.ListaBlocchi.size());
-    for (ListaRecord *lista : {&ctx.ListaEntita, &ctx.ListaBlocchi})
-        for (const auto &r : *lista) {
-            if (lista == &ctx.ListaBlocchi && r->testata() && r->Entita == QChar(entita::Blocco))
-                continue;  // a definition's head has no handle
-            if (r->Gestore <= 0 || !dati.insert(r->Gestore).second) {
-                r->Gestore = ctx.NuovoGestore(0);
-                dati.insert(r->Gestore);
+    const auto scritto = [&ctx](const ListaRecord *lista, const InfoEntita &r) {
+        if (r.continuazione() && r.Entita == QChar(entita::Faccia3D))
+            return false;
+        return lista != &ctx.ListaBlocchi || r.Entita != QChar(entita::Polilinea);
+    };
+    // The handles given so far: a bit per handle up to the highest one of the file.
+    std::int64_t massimo = 0;
+    for (const ListaRecord *lista : {&ctx.ListaEntita, &ctx.ListaBlocchi})
+        for (const auto &r : *lista)
+            massimo = std::max(massimo, r->Gestore);
+    std::vector<bool> visti(std::size_t(std::min<std::int64_t>(massimo, INT32_MAX)) + 1);
+    struct {
+        std::vector<bool> &visti;
+        std::unordered_set<std::int64_t> oltre;  // a new handle may pass the highest read
+        bool insert(std::int64_t g)
+        {
+            if (g < std::int64_t(visti.size())) {
+                const bool nuovo = !visti[std::size_t(g)];
+                visti[std::size_t(g)] = true;
+                return nuovo;
             }
+            return oltre.insert(g).second;
         }
+    } dati{visti, {}};
+    for (const bool scritti : {true, false})
+        for (ListaRecord *lista : {&ctx.ListaEntita, &ctx.ListaBlocchi})
+            for (const auto &r : *lista) {
+                if (lista == &ctx.ListaBlocchi && r->testata() && r->Entita == QChar(entita::Blocco))
+                    continue;  // a definition's head has no handle
+                if (scritto(lista, *r) != scritti)
+                    continue;
+                if (r->Gestore <= 0 || !dati.insert(r->Gestore)) {
+                    r->Gestore = ctx.NuovoGestore(0);
+                    dati.insert(r->Gestore);
+                }
+            }
 }
 
 }  // namespace
 
 LettoreDXF::LettoreDXF(ContestoDisegno &ctx, int modo, RigheDXF &righe, ListaRecord &destinazione,
                        const QString &filtro, int codiceComando, int gruppoUndo)
-    : ctx_(ctx), modo_(modo), righe_(righe), destinazione_(&destinazione), filtro_(Chiave(filtro)),
+    : ctx_(ctx), modo_(modo), righe_(righe), destinazione_(&destinazione), filtro_(Maiuscolo(TogliSpazi(filtro))),
       codiceComando_(codiceComando), gruppoUndo_(gruppoUndo)
 {
+    layerPerNome_.reserve(qsizetype(ctx_.ListaLayer.size()) + 64);
+    // The first layer of a name wins, as in a search of the list.
+    for (int i = 0; i < int(ctx_.ListaLayer.size()); ++i) {
+        const QString chiave = chiaveNome(ctx_.ListaLayer[i].Nome);
+        if (!layerPerNome_.contains(chiave))
+            layerPerNome_.insert(chiave, i);
+    }
 }
 
-void LettoreDXF::leggi()
+int LettoreDXF::aggiungiLayer(const QString &nome, int colore, int tipoLinea, int congelato)
+{
+    const QString taglio = nome.left(kLunghezzaNomeLayer);
+    const QString chiave = chiaveNome(taglio);
+    if (const auto i = layerPerNome_.constFind(chiave); i != layerPerNome_.constEnd())
+        return i.value();
+    ctx_.ListaLayer.push_back({taglio, colore, tipoLinea, congelato});
+    const int indice = int(ctx_.ListaLayer.size()) - 1;
+    layerPerNome_.insert(chiave, indice);
+    return indice;
+}
+
+int LettoreDXF::layerDaValore(QByteArrayView valore, int coloreNuovo)
+{
+    // Files name few layers many times: the value as it stands finds the layer again.
+    const QByteArrayView t = Taglia(valore);
+    int indice = layerPerValore_.value(QByteArray::fromRawData(t.data(), t.size()), -1);
+    if (indice < 0) {
+        indice = aggiungiLayer(Maiuscolo(testo(t)), coloreNuovo, 0, 0);
+        layerPerValore_.insert(t.toByteArray(), indice);
+    }
+    return indice;
+}
+
+int LettoreDXF::cercaBlocco(const QString &nome)
+{
+    // The block list only grows during a read: the heads appended since the last look join.
+    const ListaRecord &blocchi = ctx_.ListaBlocchi;
+    if (blocchiIndicizzati_ > blocchi.size()) {
+        blocchiPerNome_.clear();
+        blocchiIndicizzati_ = 0;
+    }
+    for (; blocchiIndicizzati_ < blocchi.size(); ++blocchiIndicizzati_) {
+        const InfoEntita &r = *blocchi[blocchiIndicizzati_];
+        if (r.testata() && r.Entita == QChar(entita::Blocco)) {
+            const QString chiave = chiaveNome(r.Testo);
+            if (!blocchiPerNome_.contains(chiave))
+                blocchiPerNome_.insert(chiave, int(blocchiIndicizzati_));
+        }
+    }
+    return blocchiPerNome_.value(chiaveNome(nome), -1);
+}
+
+LettoreDXF::Esito LettoreDXF::leggi()
 {
     ctx_.GestoriDaFile = false;
+    Esito &esito = esito_;
+    // A section reader that ends on its ENDSEC line closes its section.
+    const auto chiusa = [this] { return EParola(righe_.ultima(), "ENDSEC"); };
+    QByteArrayView primaPrima, prima;
     while (!righe_.fine()) {
-        const QString riga = Chiave(righe_.leggi());
-        if (riga == QLatin1String("HEADER")) {
-            if (modo_ == LetturaApri)
+        const QByteArrayView riga = righe_.leggi();
+        if (EParola(primaPrima, "SECTION") && CodiceDXF(prima) == 2) {
+            esito.sezione = testo(Taglia(riga));
+            esito.sezioneAperta = esito.sezioni = true;
+        }
+        primaPrima = prima;
+        prima = riga;
+        if (EParola(riga, "ENDSEC")) {
+            esito.sezioneAperta = false;
+        } else if (EParola(riga, "EOF") && CodiceDXF(primaPrima) == 0 && !esito.sezioneAperta) {
+            esito.sezioni = true;  // "0" "EOF" alone is an empty drawing
+            break;
+        } else if (EParola(riga, "HEADER")) {
+            if (modo_ == LetturaApri) {
                 LeggiSezioneHeaderDXF();
-        } else if (riga == QLatin1String("LTYPE")) {
+                esito.sezioneAperta = !chiusa();
+            }
+        } else if (EParola(riga, "LTYPE")) {
             LeggiTabellaTipiLineaDXF();
-        } else if (riga == QLatin1String("LAYER")) {
+        } else if (EParola(riga, "LAYER")) {
             LeggiTabellaLayerDXF();
-        } else if (riga == QLatin1String("STYLE")) {
+        } else if (EParola(riga, "STYLE")) {
             LeggiTabellaStiliDXF(modo_ == LetturaApri);
-        } else if (riga == QLatin1String("BLOCKS")) {
+        } else if (EParola(riga, "BLOCKS")) {
             // An opened drawing keeps the handles of its blocks as well, so that they stay apart
             // from those of its entities.
             ctx_.GestoriDaFile = modo_ == LetturaApri;
-            if (modo_ != LetturaBlocco)
+            if (modo_ != LetturaBlocco) {
                 LeggiSezioneBlocchiDXF();
-        } else if (riga == QLatin1String("ENTITIES")) {
+                esito.sezioneAperta = !chiusa();
+            }
+        } else if (EParola(riga, "ENTITIES")) {
             ctx_.GestoriDaFile = modo_ == LetturaApri;
             LeggiSezioneEntitaDXF();
+            esito.sezioneAperta = !chiusa();
+        } else {
+            continue;
         }
+        // A section reader leaves the file past its own lines.
+        primaPrima = prima = {};
     }
+    return esito;
 }
 
 void LettoreDXF::LeggiSezioneHeaderDXF()
@@ -192,34 +301,35 @@ void LettoreDXF::LeggiSezioneHeaderDXF()
         righe_.leggi();
         return righe_.leggi();
     };
-    QString riga = Chiave(righe_.leggi());
-    while (riga != QLatin1String("ENDSEC") && !righe_.fine()) {
-        if (riga == QLatin1String("$ACADVER")) {
-            coloriSoloACI_ = Chiave(valore()).left(2) == QLatin1String("AC");
-        } else if (riga == QLatin1String("$ANGBASE")) {
+    QByteArrayView riga = righe_.leggi();
+    while (!EParola(riga, "ENDSEC") && !righe_.fine()) {
+        if (EParola(riga, "$ACADVER")) {
+            const QByteArrayView v = Taglia(valore());
+            coloriSoloACI_ = v.size() >= 2 && EParola(v.first(2), "AC");
+        } else if (EParola(riga, "$ANGBASE")) {
             const double angolo = RealeDXF(valore());
             imp.Angoli.DirezioneZero = angolo == 90 ? 1 : angolo == 180 ? 2 : angolo == 270 ? 3 : 0;
-        } else if (riga == QLatin1String("$ANGDIR")) {
+        } else if (EParola(riga, "$ANGDIR")) {
             imp.Angoli.Senso = InteroDXF(valore());
-        } else if (riga == QLatin1String("$AUNITS")) {
+        } else if (EParola(riga, "$AUNITS")) {
             const int unita = InteroDXF(valore());
             imp.FormatoAngoli = unita == 0 ? 2 : unita == 2 ? 0 : 1;
             imp.Angoli.Fattore = FattoreAngoli(imp.FormatoAngoli);
-        } else if (riga == QLatin1String("$AUPREC")) {
+        } else if (EParola(riga, "$AUPREC")) {
             imp.DecimaliAngoli = InteroDXF(valore());
-        } else if (riga == QLatin1String("$EXTMIN")) {
+        } else if (EParola(riga, "$EXTMIN")) {
             Estensione &e = ctx_.Vista.EstensioneDisegno;
             leggiEstensioneHeader(righe_, e.MinEst, e.MinNord, e.MinQuota, 0);
-        } else if (riga == QLatin1String("$EXTMAX")) {
+        } else if (EParola(riga, "$EXTMAX")) {
             Estensione &e = ctx_.Vista.EstensioneDisegno;
             leggiEstensioneHeader(righe_, e.MaxEst, e.MaxNord, e.MaxQuota, 1000);
-        } else if (riga == QLatin1String("$LTSCALE")) {
+        } else if (EParola(riga, "$LTSCALE")) {
             const double scala = RealeDXF(valore());
             imp.ScalaTipoLinea = scala <= 0 ? 1.0 : scala;
-        } else if (riga == QLatin1String("$PDMODE")) {
+        } else if (EParola(riga, "$PDMODE")) {
             const int tipo = InteroDXF(valore());
             imp.TipoPunto = (tipo & 31) > 4 ? 0 : tipo;
-        } else if (riga == QLatin1String("$PDSIZE")) {
+        } else if (EParola(riga, "$PDSIZE")) {
             // Absolute sizes are held negative, sizes in pixels positive.
             const double v = RealeDXF(valore());
             if (v > 0) {
@@ -228,23 +338,23 @@ void LettoreDXF::LeggiSezioneHeaderDXF()
                 const double pixel = std::nearbyint(ctx_.AltezzaSchermo * 1.86 * -v / 100);
                 imp.ScalaPunto = pixel == 0 ? 10 : pixel;
             }
-        } else if (riga == QLatin1String("$THICKNESS")) {
+        } else if (EParola(riga, "$THICKNESS")) {
             imp.QuotaDefault = RealeDXF(valore());
-        } else if (riga == QLatin1String("$HANDSEED")) {
-            valore();
+        } else if (EParola(riga, "$HANDSEED")) {
+            esito_.seme = ConvertiGestoreDXF(valore());
         }
-        riga = Chiave(righe_.leggi());
+        riga = righe_.leggi();
     }
 }
 
-void LettoreDXF::leggiTabella(const QString &nome, const std::function<void(QStringView)> &record)
+void LettoreDXF::leggiTabella(QByteArrayView nome, const std::function<void(QByteArrayView)> &record)
 {
     // Codes before a record's name (handles, subclass markers) are passed over; the code line "0"
     // after ENDTAB ends the table.
     vaiAlPrimoRecord(righe_, nome);
     int codice = CodiceDXF(righe_.leggi());
     while (codice != 0 && !righe_.fine()) {
-        const QStringView valore = righe_.leggi();
+        const QByteArrayView valore = righe_.leggi();
         if (codice == 2) {
             record(valore);
             righe_.leggi();  // the keyword of the next record
@@ -255,18 +365,18 @@ void LettoreDXF::leggiTabella(const QString &nome, const std::function<void(QStr
 
 void LettoreDXF::LeggiTabellaTipiLineaDXF()
 {
-    leggiTabella(QStringLiteral("LTYPE"), [this](QStringView valore) {
+    leggiTabella("LTYPE", [this](QByteArrayView valore) {
         DefinizioneTipoLinea d;
-        d.Nome = Chiave(valore);
+        d.Nome = nome(valore);
         if (d.Nome == QLatin1String("CONTINUOUS"))
             d.Nome = QStringLiteral("CONTINUA");
         d.Nome = d.Nome.left(kLunghezzaNomeTipoLinea);
         QStringList elementi;
-        leggiCoppie([&](int c, QStringView v) {
+        leggiCoppie([&](int c, QByteArrayView v) {
             if (c == 3)
-                d.Descrizione = Chiave(v).left(kLunghezzaDescrizioneTipoLinea);
+                d.Descrizione = nome(v).left(kLunghezzaDescrizioneTipoLinea);
             else if (c == 49)
-                elementi << Taglia(v).toString();
+                elementi << QString::fromLatin1(Taglia(v));
             return true;
         });
         d.Elementi = ElementiTipoLineaDaTesti(elementi);
@@ -279,31 +389,30 @@ void LettoreDXF::LeggiTabellaTipiLineaDXF()
 
 void LettoreDXF::LeggiTabellaLayerDXF()
 {
-    leggiTabella(QStringLiteral("LAYER"), [this](QStringView valore) {
-        const QString nome = Chiave(valore);
+    leggiTabella("LAYER", [this](QByteArrayView valore) {
+        const QString nome = this->nome(valore);
         std::int64_t colore = 0;
         int tipo = 0, congelato = 0;
-        leggiCoppie([&](int c, QStringView v) {
+        leggiCoppie([&](int c, QByteArrayView v) {
             if (c == 62)
                 colore = this->colore(v);
             else if (c == 6)
-                tipo = std::max(CercaTipoLineaCaricato(Taglia(v).toString(), ctx_.ListaTipiLinea), 0);
+                tipo = std::max(CercaTipoLineaCaricato(testo(Taglia(v)), ctx_.ListaTipiLinea), 0);
             else if (c == 70)
                 congelato = InteroDXF(v) % 2 != 0 ? 1 : 0;
             return true;
         });
         // A layer the drawing has keeps its own colour, line type and state.
-        if (CercaNomeLayer(nome, ctx_.ListaLayer) < 0)
-            AggiungiLayer(nome, int(colore), tipo, ctx_.ListaLayer, congelato);
+        aggiungiLayer(nome, int(colore), tipo, congelato);
     });
 }
 
 void LettoreDXF::LeggiTabellaStiliDXF(bool sostituisci)
 {
-    leggiTabella(QStringLiteral("STYLE"), [this, sostituisci](QStringView valore) {
-        InfoStile stile{Chiave(valore), -1, 10.0, 1.0};
+    leggiTabella("STYLE", [this, sostituisci](QByteArrayView valore) {
+        InfoStile stile{nome(valore), -1, 10.0, 1.0};
         bool daAggiungere = true;
-        leggiCoppie([&](int c, QStringView v) {
+        leggiCoppie([&](int c, QByteArrayView v) {
             if (c == 40)
                 stile.HTesto = RealeDXF(v);
             else if (c == 41)
@@ -311,7 +420,7 @@ void LettoreDXF::LeggiTabellaStiliDXF(bool sostituisci)
             else if (c == 70)
                 daAggiungere = InteroDXF(v) % 2 == 0;  // odd: a shape file
             else if (c == 3)
-                stile.Fonte = fonteStile(Chiave(v), stile.Nome);
+                stile.Fonte = fonteStile(nome(v), stile.Nome);
             return true;
         });
         if (!daAggiungere)
@@ -356,7 +465,8 @@ int LettoreDXF::fonteStile(const QString &file, const QString &stile)
     }
 
     RigaMessaggi &m = ctx_.Messaggi;
-    m.ScriviMessaggio(AssegnaTesto(QStringLiteral("Fonte vettoriale %1 non trovata in stile %2!")).arg(file, stile));
+    m.ScriviMessaggio(AssegnaTesto(QStringLiteral("Fonte vettoriale %1 non trovata in stile %2!"))
+                          .arg(ValoreLeggibile(file), ValoreLeggibile(stile)));
     QString nome;
     int numero = 0;
     switch (ScegliFontePredefinita(primaVettoriali, nome, numero, tipi, ctx_.ListaFonti, windows, m)) {
@@ -368,7 +478,8 @@ int LettoreDXF::fonteStile(const QString &file, const QString &stile)
         return numero - 1;
     default:
         if (estensione == QLatin1String(".TTF")) {
-            m.ScriviMessaggio(AssegnaTesto(QStringLiteral("Fonte vettoriale %1 non trovata!")).arg(file));
+            m.ScriviMessaggio(
+                AssegnaTesto(QStringLiteral("Fonte vettoriale %1 non trovata!")).arg(ValoreLeggibile(file)));
             m.AccodaMessaggio(AssegnaTesto(QStringLiteral("- Nessuna fonte alternativa trovata!")));
         } else {
             m.ScriviMessaggio(AssegnaTesto(QStringLiteral("- Nessuna fonte alternativa trovata!")));
@@ -381,17 +492,17 @@ void LettoreDXF::LeggiSezioneEntitaDXF()
 {
     ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Caricamento sezione entità ...")));
     bool dopoZero = CodiceDXF(righe_.leggi()) == 0;
-    QString riga = Chiave(righe_.leggi());
-    while (riga != QLatin1String("ENDSEC") && !righe_.fine()) {
+    QByteArrayView riga = righe_.leggi();
+    while (!EParola(riga, "ENDSEC") && !righe_.fine()) {
         // A keyword counts only right after a code line "0": a text reading LINE is a value.
         if (const LettoreEntita lettore = lettorePer(riga, false)) {
             if (dopoZero)
                 (this->*lettore)();
             dopoZero = true;
         } else {
-            dopoZero = riga == QLatin1String("0");
+            dopoZero = CodiceDXF(riga) == 0;
         }
-        riga = Chiave(righe_.leggi());
+        riga = righe_.leggi();
     }
 }
 
@@ -412,9 +523,23 @@ bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaReco
         } else if (modo == LetturaImporta) {
             importazione.emplace(ctx);
         }
-        LettoreDXF(ctx, modo, righe, destinazione, filtro, codiceComando, gruppoUndo).leggi();
+        const LettoreDXF::Esito esito =
+            LettoreDXF(ctx, modo, righe, destinazione, filtro, codiceComando, gruppoUndo).leggi();
+        // A file cut short, or one that is no drawing, is refused: a part read is not the drawing.
+        if (esito.sezioneAperta)
+            throw ErroreFileSupporto(
+                AssegnaTesto(QStringLiteral("Il file \"%1\" è incompleto: finisce prima della fine della sezione %2"))
+                    .arg(file, ValoreLeggibile(esito.sezione)));
+        if (!esito.sezioni && !righe.vuoto())
+            throw ErroreFileSupporto(AssegnaTesto(QStringLiteral("Il file \"%1\" non è un file DXF")).arg(file));
         if (modo == LetturaApri) {
             AssegnaGestoriMancanti(ctx);
+            // The handles the file's writer made up (SEQEND records) were given out from the
+            // counter it had: the counter goes back there, so that a drawing read and written
+            // again gives the same file.
+            const std::int64_t contatore = std::min<std::int64_t>(esito.seme - esito.gestoriFatti, INT32_MAX);
+            if (esito.seme > 0 && contatore > ctx.ContatoreGestori)
+                ctx.ContatoreGestori = std::int32_t(contatore);
             ctx.DisegnoModificato = false;
             if (ctx.SvuotaUndo)
                 ctx.SvuotaUndo();

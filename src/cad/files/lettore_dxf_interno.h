@@ -1,21 +1,30 @@
 #pragma once
 // The reader's state while one file is read; shared by the reader's source files.
 
+#include "cad/files/estrusione_dxf.h"
 #include "cad/files/lettore_dxf.h"
 #include "cad/files/righe_dxf.h"
+#include "cad/base/testi.h"
 
+#include <QHash>
 #include <functional>
 
 namespace cad {
-
-// The entity keywords the reader knows; inBlocco: those read inside block definitions.
-QStringList ParoleEntitaDXF(bool inBlocco);
 
 class LettoreDXF {
 public:
     LettoreDXF(ContestoDisegno &ctx, int modo, RigheDXF &righe, ListaRecord &destinazione, const QString &filtro,
                int codiceComando, int gruppoUndo);
-    void leggi();
+
+    // How the file ended: inside a section (cut short), or without any section at all.
+    struct Esito {
+        bool sezioneAperta = false;
+        QString sezione;  // the name of the section left open
+        bool sezioni = false;  // the file holds at least one section, or its end pair
+        std::int64_t seme = 0;         // $HANDSEED of an opened drawing
+        std::int64_t gestoriFatti = 0;  // handles of the file that no record took (SEQEND)
+    };
+    Esito leggi();
 
     // Sections and tables, each given the file after its keyword line.
     void LeggiSezioneHeaderDXF();
@@ -25,18 +34,19 @@ public:
     void LeggiSezioneBlocchiDXF();
     void LeggiSezioneEntitaDXF();
     // The records of a table, each handed with its name after the first record's keyword.
-    void leggiTabella(const QString &nome, const std::function<void(QStringView)> &record);
+    void leggiTabella(QByteArrayView nome, const std::function<void(QByteArrayView)> &record);
     // The font of a style from its font file name (trimmed, upper case), with a substitute and
     // its messages when it is missing.
     int fonteStile(const QString &file, const QString &stile);
 
-    // The reader of the kind of a keyword (trimmed, upper case), or none. In the BLOCKS section
-    // block references are not read.
+    // The reader of the kind of a keyword line, or none. In the BLOCKS section block references
+    // are not read, and keywords count only as the writer writes them (`esatta`).
     using LettoreEntita = void (LettoreDXF::*)();
-    LettoreEntita lettorePer(const QString &parola, bool inBlocco) const;
+    LettoreEntita lettorePer(QByteArrayView riga, bool inBlocco, bool esatta = false) const;
 
     // Entity readers, each given the file after its keyword line; they read up to and including
-    // the code line "0" that ends the entity (POLYLINE, TRATTEGGIO and AREA up to the SEQEND line).
+    // the code line "0" that ends the entity (POLYLINE that of its SEQEND, TRATTEGGIO and AREA up
+    // to the SEQEND line).
     void LeggiPuntoDXF();
     void LeggiLineaDXF();
     void LeggiMuroDXF();
@@ -59,21 +69,30 @@ public:
 private:
     using Record = std::unique_ptr<InfoEntita>;
     // Applies one pair to a record: answers false when the code is not the entity's.
-    using Applica = std::function<bool(int codice, QStringView valore)>;
+    using Applica = std::function<bool(int codice, QByteArrayView valore)>;
 
     Record nuovo(QChar entita, QChar tipo = QChar(u'E')) const;
     // A continuation record with the head's layer, frozen flag, colour and, when asked, line type.
     Record continuazione(const InfoEntita &testa, bool tipoLinea) const;
     // The pairs of an entity up to the code line "0": the shared codes first (layer, colour,
-    // handle, extended data, and the line type when `tipoLinea`), then the entity's own.
+    // handle, extended data, extrusion, and the line type when `tipoLinea`), then the entity's own.
     void leggiCoppie(InfoEntita &r, bool tipoLinea, const Applica &applica);
     void leggiCoppie(const Applica &applica);  // without shared codes
-    bool codiceComune(InfoEntita &r, bool tipoLinea, int codice, QStringView valore);
-    void layer(InfoEntita &r, QStringView valore);
-    std::int64_t colore(QStringView valore) const;
-    std::int64_t tipoLinea(QStringView valore) const;
-    std::int64_t tratteggio(QStringView valore) const;
-    void attributo(int codice, QStringView valore, QStringList &righe);
+    bool codiceComune(InfoEntita &r, bool tipoLinea, int codice, QByteArrayView valore);
+    void layer(InfoEntita &r, QByteArrayView valore);
+    std::int64_t colore(QByteArrayView valore) const;
+    std::int64_t tipoLinea(QByteArrayView valore) const;
+    std::int64_t tratteggio(QByteArrayView valore) const;
+    void attributo(int codice, QByteArrayView valore, QStringList &righe);
+    // A name as the tables hold it: decoded, trimmed, in upper case.
+    QString nome(QByteArrayView valore) const { return Maiuscolo(righe_.testo(Taglia(valore))); }
+    QString testo(QByteArrayView valore) const { return righe_.testo(valore); }
+
+    // Layers and block definitions by name, through indexes kept for the whole read. A layer
+    // named by a value not yet in the list is added with the colour given.
+    int aggiungiLayer(const QString &nome, int colore, int tipoLinea, int congelato);
+    int layerDaValore(QByteArrayView valore, int coloreNuovo);
+    int cercaBlocco(const QString &nome);
 
     std::int64_t gestore(std::int64_t letto);
     bool nelDisegno() const { return modo_ == LetturaApri || modo_ == LetturaImporta; }
@@ -85,11 +104,14 @@ private:
 
     void leggiLineare(QChar entita, bool valore2);
     void leggiTesto(bool mtesto);
-    bool codiceRiempimento(InfoEntita &r, int codice, QStringView valore);
+    bool codiceRiempimento(InfoEntita &r, int codice, QByteArrayView valore);
     // The records of that keyword up to the line SEQEND, each read by `leggiRecord`.
-    void perOgniSottoRecord(const QString &parola, const std::function<void()> &leggiRecord);
+    void perOgniSottoRecord(QByteArrayView parola, const std::function<void()> &leggiRecord);
     // The "BORDO" side records of a hatch or an area up to SEQEND.
     void leggiBordi(const InfoEntita &testa, bool coloreRiempimento);
+    // The vertices from `primo` to the end of the list, from the object's own system into the
+    // drawing's.
+    void verticiNelMondo(int primo);
 
     ContestoDisegno &ctx_;
     int modo_;
@@ -99,7 +121,14 @@ private:
     int codiceComando_;
     int gruppoUndo_;
     bool coloriSoloACI_ = false;
-    bool raccolta_ = false;  // collecting extended data after "1001" "ACAD"
+    bool raccolta_ = false;     // collecting extended data after "1001" "ACAD"
+    EstrusioneDXF estrusione_;  // of the entity being read
+    Esito esito_;
+
+    QHash<QString, int> layerPerNome_;        // folded name -> first layer of that name
+    QHash<QByteArray, int> layerPerValore_;   // code 8 value as it stands -> layer
+    QHash<QString, int> blocchiPerNome_;      // folded name -> definition head in ListaBlocchi
+    std::size_t blocchiIndicizzati_ = 0;      // records of ListaBlocchi looked at for heads
 };
 
 }  // namespace cad

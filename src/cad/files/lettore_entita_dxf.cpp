@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace cad {
 
@@ -48,7 +49,7 @@ const Lettura kLetture[] = {
 };
 
 // Codes 10, 20, 30 into the first point and, with `secondo`, 11, 21, 31 into the second.
-bool codicePunto(InfoEntita &r, int c, QStringView v, bool secondo = true)
+bool codicePunto(InfoEntita &r, int c, QByteArrayView v, bool secondo = true)
 {
     switch (c) {
     case 10: r.Est1 = RealeDXF(v); return true;
@@ -68,19 +69,10 @@ bool codicePunto(InfoEntita &r, int c, QStringView v, bool secondo = true)
 
 }  // namespace
 
-QStringList ParoleEntitaDXF(bool inBlocco)
-{
-    QStringList parole;
-    for (const Lettura &l : kLetture)
-        if (!inBlocco || l.inBlocco)
-            parole << QLatin1String(l.parola);
-    return parole;
-}
-
-LettoreDXF::LettoreEntita LettoreDXF::lettorePer(const QString &parola, bool inBlocco) const
+LettoreDXF::LettoreEntita LettoreDXF::lettorePer(QByteArrayView riga, bool inBlocco, bool esatta) const
 {
     for (const Lettura &l : kLetture) {
-        if (parola != QLatin1String(l.parola))
+        if (esatta ? riga != QByteArrayView(l.parola) : !EParola(riga, l.parola))
             continue;
         if ((inBlocco && !l.inBlocco) || (filtro_ != QLatin1String("*") && !filtro_.contains(QChar(l.lettera))))
             return nullptr;
@@ -111,12 +103,13 @@ void LettoreDXF::leggiCoppie(const Applica &applica)
 void LettoreDXF::leggiCoppie(InfoEntita &r, bool tipoLinea, const Applica &applica)
 {
     raccolta_ = false;
-    leggiCoppie([&](int codice, QStringView valore) {
+    estrusione_ = {};
+    leggiCoppie([&](int codice, QByteArrayView valore) {
         return applica(codice, valore) || codiceComune(r, tipoLinea, codice, valore);
     });
 }
 
-bool LettoreDXF::codiceComune(InfoEntita &r, bool tipoLinea, int codice, QStringView valore)
+bool LettoreDXF::codiceComune(InfoEntita &r, bool tipoLinea, int codice, QByteArrayView valore)
 {
     switch (codice) {
     case 8: layer(r, valore); return true;
@@ -140,45 +133,46 @@ bool LettoreDXF::codiceComune(InfoEntita &r, bool tipoLinea, int codice, QString
                 r.Attributi.reset();
         }
         return true;
+    case 210:
+    case 220:
+    case 230:
+        // Not a number: the direction stays as it was, as the code would be passed over.
+        if (const auto v = ConvertiRealeDXF(valore))
+            estrusione_.codice(codice, *v);
+        return true;
     default: return false;
     }
 }
 
-void LettoreDXF::attributo(int codice, QStringView valore, QStringList &righe)
+void LettoreDXF::attributo(int codice, QByteArrayView valore, QStringList &righe)
 {
     // Only the lines of the application "ACAD" are the record's attributes.
     if (codice == 1001)
-        raccolta_ = Chiave(valore) == QLatin1String("ACAD");
+        raccolta_ = EParola(valore, "ACAD");
     else if (raccolta_)
-        righe << valore.toString();
+        righe << testo(valore);
 }
 
-void LettoreDXF::layer(InfoEntita &r, QStringView valore)
+void LettoreDXF::layer(InfoEntita &r, QByteArrayView valore)
 {
-    const QString nome = Taglia(valore).toString();
-    const int indice = CercaNomeLayer(nome, ctx_.ListaLayer);
-    if (indice >= 0) {
-        r.Layer = indice;
-        r.Congelato = std::int16_t(ctx_.ListaLayer[indice].Congelato);
-    } else {
-        r.Layer = AggiungiLayer(Maiuscolo(nome), kColoreBianco, 0, ctx_.ListaLayer, 0);
-        r.Congelato = 0;
-    }
+    const int indice = layerDaValore(valore, kColoreBianco);
+    r.Layer = indice;
+    r.Congelato = std::int16_t(ctx_.ListaLayer[indice].Congelato);
 }
 
-std::int64_t LettoreDXF::colore(QStringView valore) const
+std::int64_t LettoreDXF::colore(QByteArrayView valore) const
 {
     return ColoreDaDXF(std::abs(std::int64_t(InteroDXF(valore))), coloriSoloACI_);
 }
 
-std::int64_t LettoreDXF::tipoLinea(QStringView valore) const
+std::int64_t LettoreDXF::tipoLinea(QByteArrayView valore) const
 {
-    return CercaTipoLineaCaricato(Taglia(valore).toString(), ctx_.ListaTipiLinea);
+    return CercaTipoLineaCaricato(testo(Taglia(valore)), ctx_.ListaTipiLinea);
 }
 
-std::int64_t LettoreDXF::tratteggio(QStringView valore) const
+std::int64_t LettoreDXF::tratteggio(QByteArrayView valore) const
 {
-    const QString nome = Taglia(valore).toString();
+    const QString nome = testo(Taglia(valore));
     // "-2" is a solid fill; "-1", no fill, is what the writer gives a face without one.
     if (nome == QLatin1String("-2") || nome == QLatin1String("-1"))
         return nome.toInt();
@@ -235,7 +229,10 @@ void LettoreDXF::misura(int testa)
     case entita::Finestra:
     case entita::Porta:
     case entita::Pilastro: AggiornaEstensioneLinea(ctx_, testa, ctx_.ContatoreEntita); break;
-    case entita::Blocco: AggiornaEstensioneBlocco(ctx_, testa, int(ctx_.ListaEntita.size())); break;
+    case entita::Blocco:
+        EstensioneRiferimentoBlocco(ctx_, ctx_.ListaEntita, ctx_.ListaBlocchi, testa, int(ctx_.ListaEntita.size()),
+                                    cercaBlocco(r.Testo));
+        break;
     default: AggiornaEstensioneEntita(ctx_, testa, ctx_.ContatoreEntita, ctx_.ListaEntita, false);
     }
 }
@@ -246,7 +243,7 @@ void LettoreDXF::leggiLineare(QChar entita, bool valore2)
 {
     Record r = nuovo(entita);
     const bool elemento = entita != QChar(entita::Linea);
-    leggiCoppie(*r, true, [&](int c, QStringView v) {
+    leggiCoppie(*r, true, [&](int c, QByteArrayView v) {
         if (codicePunto(*r, c, v))
             return true;
         switch (c) {
@@ -276,14 +273,29 @@ void LettoreDXF::LeggiPilastroDXF() { leggiLineare(QChar(entita::Pilastro), fals
 void LettoreDXF::LeggiPuntoDXF()
 {
     Record r = nuovo(QChar(entita::Punto));
-    leggiCoppie(*r, false, [&](int c, QStringView v) { return codicePunto(*r, c, v, false); });
+    leggiCoppie(*r, false, [&](int c, QByteArrayView v) { return codicePunto(*r, c, v, false); });
     misura(accodaTestata(std::move(r)));
 }
+
+namespace {
+
+// An arc or a circle whose plane is tilted is an ellipse in plan.
+void inEllisse(InfoEntita &r, const EstrusioneDXF &estrusione, bool intero)
+{
+    const auto e = estrusione.ellisse(r.Val1, r.Ang1, r.Ang2);
+    r.Entita = QChar(entita::Ellisse);
+    r.Est2 = e.asseEst, r.Nord2 = e.asseNord, r.Quota2 = 0;
+    r.Val1 = e.rapporto;
+    r.Ang1 = intero ? 0 : e.inizio;
+    r.Ang2 = intero ? kDuePi : e.fine;
+}
+
+}  // namespace
 
 void LettoreDXF::LeggiArcoDXF()
 {
     Record r = nuovo(QChar(entita::Arco));
-    leggiCoppie(*r, true, [&](int c, QStringView v) {
+    leggiCoppie(*r, true, [&](int c, QByteArrayView v) {
         if (codicePunto(*r, c, v, false))
             return true;
         switch (c) {
@@ -296,28 +308,47 @@ void LettoreDXF::LeggiArcoDXF()
     // The end lies beyond the start: equal angles are a whole turn.
     if (r->Ang2 <= r->Ang1)
         r->Ang2 += kDuePi;
+    if (!estrusione_.standard()) {
+        estrusione_.nelMondo(r->Est1, r->Nord1, r->Quota1);
+        if (estrusione_.verticale()) {
+            // Seen from below the arc runs the other way round: its ends swap.
+            const bool intero = r->Ang2 - r->Ang1 >= kDuePi - kTolleranzaGeometrica;
+            const double inizio = estrusione_.angolo(r->Ang1), fine = estrusione_.angolo(r->Ang2);
+            r->Ang1 = estrusione_.rovescia() ? fine : inizio;
+            r->Ang2 = estrusione_.rovescia() ? inizio : fine;
+            if (r->Ang2 <= r->Ang1 || intero)
+                r->Ang2 += kDuePi;
+        } else {
+            inEllisse(*r, estrusione_, r->Ang2 - r->Ang1 >= kDuePi - kTolleranzaGeometrica);
+        }
+    }
     misura(accodaTestata(std::move(r)));
 }
 
 void LettoreDXF::LeggiCerchioDXF()
 {
     Record r = nuovo(QChar(entita::Cerchio));
-    leggiCoppie(*r, true, [&](int c, QStringView v) {
+    leggiCoppie(*r, true, [&](int c, QByteArrayView v) {
         if (c == 40)
             r->Val1 = RealeDXF(v);
         return c == 40 || codicePunto(*r, c, v, false);
     });
-    // The point of the circle due east of the centre.
-    r->Est2 = r->Est1 + r->Val1;
-    r->Nord2 = r->Nord1;
-    r->Quota2 = r->Quota1;
+    estrusione_.nelMondo(r->Est1, r->Nord1, r->Quota1);
+    if (!estrusione_.verticale()) {
+        inEllisse(*r, estrusione_, true);
+    } else {
+        // The point of the circle due east of the centre.
+        r->Est2 = r->Est1 + r->Val1;
+        r->Nord2 = r->Nord1;
+        r->Quota2 = r->Quota1;
+    }
     misura(accodaTestata(std::move(r)));
 }
 
 void LettoreDXF::LeggiEllisseDXF()
 {
     Record r = nuovo(QChar(entita::Ellisse));
-    leggiCoppie(*r, true, [&](int c, QStringView v) {
+    leggiCoppie(*r, true, [&](int c, QByteArrayView v) {
         if (codicePunto(*r, c, v))
             return true;
         switch (c) {
@@ -327,6 +358,24 @@ void LettoreDXF::LeggiEllisseDXF()
         default: return false;
         }
     });
+    // The points are the drawing's already; seen from below the parameters run backwards. In a
+    // tilted plane the plan shows another ellipse.
+    if (!estrusione_.verticale()) {
+        const bool intero =
+            NormalizzaAngolo(r->Ang1) < kTolleranzaGeometrica && NormalizzaAngolo(r->Ang2) < kTolleranzaGeometrica;
+        const auto e = estrusione_.ellisseDaAsse(r->Est2, r->Nord2, r->Quota2, r->Val1, r->Ang1, r->Ang2);
+        r->Est2 = e.asseEst, r->Nord2 = e.asseNord, r->Quota2 = 0;
+        r->Val1 = e.rapporto;
+        r->Ang1 = intero ? 0 : e.inizio;
+        r->Ang2 = intero ? kDuePi : e.fine;
+        misura(accodaTestata(std::move(r)));
+        return;
+    }
+    if (estrusione_.rovescia()) {
+        const double inizio = r->Ang1;
+        r->Ang1 = -r->Ang2;
+        r->Ang2 = -inizio;
+    }
     r->Ang1 = NormalizzaAngolo(r->Ang1);
     r->Ang2 = NormalizzaAngolo(r->Ang2);
     if (r->Ang1 < kTolleranzaGeometrica && r->Ang2 < kTolleranzaGeometrica) {
@@ -345,8 +394,8 @@ void LettoreDXF::leggiTesto(bool mtesto)
     r->Val1 = 1.0;
     r->Val2 = 1.0;
     r->TipoLinea = -1;
-    QString testo;
-    leggiCoppie(*r, false, [&](int c, QStringView v) {
+    QString contenuto;
+    leggiCoppie(*r, false, [&](int c, QByteArrayView v) {
         switch (c) {
         case 10: r->Est1 = r->Est2 = RealeDXF(v); return true;
         case 20: r->Nord1 = RealeDXF(v); return true;
@@ -358,41 +407,63 @@ void LettoreDXF::leggiTesto(bool mtesto)
             r->Val2 = RealeDXF(v);
             return true;
         case 50: r->Ang1 = RealeDXF(v) * kGradi; return true;
-        case 7: r->TipoLinea = CercaNomeInLista(Taglia(v).toString(), ctx_.ListaStiliTesto); return true;
-        case 3: testo += v; return true;
+        case 7: r->TipoLinea = CercaNomeInLista(testo(Taglia(v)), ctx_.ListaStiliTesto); return true;
+        case 3: contenuto += testo(v); return true;
         case 1:
-            testo += v;
+            contenuto += testo(v);
             // A formatted MTEXT "{\f...;plain}" keeps its plain part.
-            if (mtesto && testo.startsWith(QLatin1Char('{')) && testo.indexOf(QLatin1Char('}')) == testo.size() - 1
-                && testo.contains(QLatin1Char('\\')))
-                testo = testo.section(QLatin1Char(';'), 1, 1).section(QLatin1Char('}'), 0, 0);
+            if (mtesto && contenuto.startsWith(QLatin1Char('{'))
+                && contenuto.indexOf(QLatin1Char('}')) == contenuto.size() - 1 && contenuto.contains(QLatin1Char('\\')))
+                contenuto = contenuto.section(QLatin1Char(';'), 1, 1).section(QLatin1Char('}'), 0, 0);
             return true;
         default: return false;
         }
     });
+    // A TEXT stands in its own plane; an MTEXT's point is the drawing's already.
+    if (!mtesto && !estrusione_.standard()) {
+        estrusione_.nelMondo(r->Est1, r->Nord1, r->Quota1);
+        r->Ang1 = estrusione_.angolo(r->Ang1);
+        r->Est2 = r->Est1;
+        r->Quota2 = r->Quota1;
+    }
     if (r->TipoLinea < 0)
         r->TipoLinea = std::max(CercaNomeInLista(QStringLiteral("STANDARD"), ctx_.ListaStiliTesto), 0);
     r->Nord2 = r->Nord1 + r->Val1;
-    r->Testo = testo;
+    r->Testo = contenuto;
     misura(accodaTestata(std::move(r)));
+}
+
+void LettoreDXF::verticiNelMondo(int primo)
+{
+    if (estrusione_.standard())
+        return;
+    ListaRecord &l = lista();
+    for (std::size_t i = std::size_t(primo); i < l.size(); ++i) {
+        InfoEntita &v = *l[i];
+        estrusione_.nelMondo(v.Est1, v.Nord1, v.Quota1);
+        if (estrusione_.rovescia())
+            v.Val1 = -v.Val1;  // a bulge turns the other way seen from below
+    }
 }
 
 void LettoreDXF::LeggiPolilineaDXF()
 {
     Record testa = nuovo(QChar(entita::Polilinea));
-    bool chiusa = false, poliFaccia = false;
-    leggiCoppie(*testa, true, [&](int c, QStringView v) {
+    bool chiusa = false, poliFaccia = false, piana = true;
+    leggiCoppie(*testa, true, [&](int c, QByteArrayView v) {
         if (c != 70)
             return false;
         const int flag = InteroDXF(v);
         chiusa = chiusa || flag % 2 != 0;
         poliFaccia = flag % 128 > 63;
+        piana = (flag & (8 | 16 | 64)) == 0;  // 3D polylines and meshes give the drawing's points
         if (chiusa || poliFaccia)
             testa->Val1 = 1.0;
         if (flag % 8 > 3)
             testa->Val2 = 1.0;  // spline or curve fit: the program draws its own curve
         return true;
     });
+    const EstrusioneDXF estrusione = estrusione_;
     // The vertices take the head's layer, frozen flag, line type and colour.
     const InfoEntita modello = *testa;
     const int indice = accodaTestata(std::move(testa));
@@ -401,15 +472,15 @@ void LettoreDXF::LeggiPolilineaDXF()
     bool primo = true;
     double primoEst = 0, primoNord = 0, primaQuota = 0;
     int vertici = 0;
-    perOgniSottoRecord(QStringLiteral("VERTEX"), [&] {
+    perOgniSottoRecord("VERTEX", [&] {
         Record v = continuazione(modello, true);
         bool scartato = false;
-        leggiCoppie(*v, true, [&](int c, QStringView val) {
+        leggiCoppie(*v, true, [&](int c, QByteArrayView val) {
             if (codicePunto(*v, c, val, false))
                 return true;
             switch (c) {
             case 42: v->Val1 = RealeDXF(val); return true;
-            case 70: scartato = StringaAIntero(val.toString()) % 16 > 7; return true;  // spline-fit vertex
+            case 70: scartato = ConvertiInteroDXF(val).value_or(0) % 16 > 7; return true;  // spline-fit vertex
             default: return false;
             }
         });
@@ -422,6 +493,15 @@ void LettoreDXF::LeggiPolilineaDXF()
         ++vertici;
         accodaContinuazione(std::move(v));
     });
+    // The SEQEND's own pairs: its handle is the one of the closing vertex, which the file leaves
+    // out.
+    std::int64_t gestoreFine = 0;
+    if (EParola(righe_.ultima(), "SEQEND"))
+        leggiCoppie([&](int c, QByteArrayView v) {
+            if (c == 5 && ctx_.GestoriDaFile)
+                gestoreFine = ConvertiGestoreDXF(v);
+            return true;
+        });
     if (poliFaccia && vertici > 0) {
         l.pop_back();
         --vertici;
@@ -429,7 +509,14 @@ void LettoreDXF::LeggiPolilineaDXF()
     if ((chiusa || poliFaccia) && !primo) {
         Record v = continuazione(modello, true);
         v->Est1 = primoEst, v->Nord1 = primoNord, v->Quota1 = primaQuota;
+        v->Gestore = std::exchange(gestoreFine, 0);
         accodaContinuazione(std::move(v));
+    }
+    if (gestoreFine > 0)
+        ++esito_.gestoriFatti;
+    if (piana) {
+        estrusione_ = estrusione;
+        verticiNelMondo(indice + 1);
     }
     misura(indice);
 }
@@ -440,14 +527,15 @@ void LettoreDXF::LeggiPolilineaLeggeraDXF()
     double elevazione = 0;
     bool chiusa = false;
     raccolta_ = false;
+    estrusione_ = {};
     int codice = CodiceDXF(righe_.leggi());
     while (codice != 0 && codice != 10 && !righe_.fine()) {
-        const QStringView v = righe_.leggi();
+        const QByteArrayView v = righe_.leggi();
         if (codice == 70 && InteroDXF(v) % 2 != 0) {
             chiusa = true;
             testa->Val1 = 1.0;
         } else if (codice == 38) {
-            elevazione = StringaAReale(v.toString());
+            elevazione = ConvertiRealeDXF(v).value_or(0);
         } else if (codice != 1001 && codice != 1000) {
             codiceComune(*testa, true, codice, v);
         }
@@ -466,7 +554,7 @@ void LettoreDXF::LeggiPolilineaLeggeraDXF()
         accodaContinuazione(std::move(v));
     };
     while (codice != 0 && !righe_.fine()) {
-        const QStringView valore = righe_.leggi();
+        const QByteArrayView valore = righe_.leggi();
         if (codice == 42 && !primo) {
             // A bulge after the widths 40 and 41 of its vertex.
             l.back()->Val1 = RealeDXF(valore);
@@ -474,6 +562,9 @@ void LettoreDXF::LeggiPolilineaLeggeraDXF()
             continue;
         }
         if (codice != 10) {
+            // The extrusion comes after the vertices.
+            if (codice == 210 || codice == 220 || codice == 230)
+                codiceComune(*l.back(), false, codice, valore);
             codice = CodiceDXF(righe_.leggi());
             continue;
         }
@@ -492,15 +583,15 @@ void LettoreDXF::LeggiPolilineaLeggeraDXF()
     }
     if (chiusa && !primo)
         vertice(primoEst, primoNord, 0);
+    verticiNelMondo(indice + 1);
     misura(indice);
 }
 
-void LettoreDXF::perOgniSottoRecord(const QString &parola, const std::function<void()> &leggiRecord)
+void LettoreDXF::perOgniSottoRecord(QByteArrayView parola, const std::function<void()> &leggiRecord)
 {
     // Any other line is passed over with the line after it.
-    for (QString riga = Chiave(righe_.leggi()); riga != QLatin1String("SEQEND") && !righe_.fine();
-         riga = Chiave(righe_.leggi())) {
-        if (riga == parola)
+    for (QByteArrayView riga = righe_.leggi(); !EParola(riga, "SEQEND") && !righe_.fine(); riga = righe_.leggi()) {
+        if (EParola(riga, parola))
             leggiRecord();
         else
             righe_.leggi();
@@ -509,13 +600,13 @@ void LettoreDXF::perOgniSottoRecord(const QString &parola, const std::function<v
 
 void LettoreDXF::leggiBordi(const InfoEntita &testa, bool coloreRiempimento)
 {
-    perOgniSottoRecord(QStringLiteral("BORDO"), [&] {
+    perOgniSottoRecord("BORDO", [&] {
         Record lato = continuazione(testa, false);
         lato->Quota1 = lato->Quota2 = 0;
         if (coloreRiempimento)
             lato->Ang2 = testa.Ang2;
         raccolta_ = false;
-        leggiCoppie([&](int c, QStringView v) {
+        leggiCoppie([&](int c, QByteArrayView v) {
             return codicePunto(*lato, c, v) || ((c == 5 || c == 1001 || c == 1000) && codiceComune(*lato, false, c, v));
         });
         accodaContinuazione(std::move(lato));
@@ -526,7 +617,7 @@ void LettoreDXF::LeggiTratteggioDXF()
 {
     Record r = nuovo(QChar(entita::Tratteggio));
     r->Val1 = 1.0;
-    leggiCoppie(*r, false, [&](int c, QStringView v) {
+    leggiCoppie(*r, false, [&](int c, QByteArrayView v) {
         switch (c) {
         case 6: r->TipoLinea = tratteggio(v); return true;
         case 40: r->Val1 = RealeDXF(v); return true;
@@ -543,7 +634,7 @@ void LettoreDXF::LeggiTratteggioDXF()
 }
 
 // The fill codes that areas and 3D faces share.
-bool LettoreDXF::codiceRiempimento(InfoEntita &r, int c, QStringView v)
+bool LettoreDXF::codiceRiempimento(InfoEntita &r, int c, QByteArrayView v)
 {
     switch (c) {
     case 6: r.Val2 = double(tipoLinea(v)); return true;
@@ -563,7 +654,7 @@ void LettoreDXF::LeggiAreaDXF()
     r->Val1 = 1.0;
     r->Val2 = -1.0;
     r->Ang2 = -1.0;
-    leggiCoppie(*r, false, [&](int c, QStringView v) { return codiceRiempimento(*r, c, v); });
+    leggiCoppie(*r, false, [&](int c, QByteArrayView v) { return codiceRiempimento(*r, c, v); });
     const InfoEntita modello = *r;
     const int indice = accodaTestata(std::move(r));
     leggiBordi(modello, true);
@@ -587,7 +678,7 @@ void LettoreDXF::LeggiFaccia3DDXF()
         a.q = quota;
     int numero = 0;
     bool quarto = false;
-    leggiCoppie(*r, false, [&](int c, QStringView v) {
+    leggiCoppie(*r, false, [&](int c, QByteArrayView v) {
         if (c >= 10 && c <= 33 && c % 10 <= 3) {
             Angolo &a = angoli[c % 10];
             const double valore = RealeDXF(v);
@@ -636,7 +727,7 @@ void LettoreDXF::LeggiInserimentoDXF()
     r.Congelato = 0;
     r.Est2 = r.Nord2 = r.Quota2 = 1.0;
     QString nome;
-    leggiCoppie(r, false, [&](int c, QStringView v) {
+    leggiCoppie(r, false, [&](int c, QByteArrayView v) {
         if (codicePunto(r, c, v, false))
             return true;
         switch (c) {
@@ -646,10 +737,21 @@ void LettoreDXF::LeggiInserimentoDXF()
         case 42: r.Nord2 = RealeDXF(v); return true;
         case 43: r.Quota2 = RealeDXF(v); return true;
         case 50: r.Ang1 = RealeDXF(v) * kGradi; return true;
-        case 2: nome = v.toString(); return true;
+        case 2: nome = testo(v); return true;
         default: return false;
         }
     });
+    if (!estrusione_.standard()) {
+        estrusione_.nelMondo(r.Est1, r.Nord1, r.Quota1);
+        if (estrusione_.verticale()) {
+            // Seen from below: the block mirrored east-west and upside down, turned the other way.
+            r.Est2 = -r.Est2;
+            r.Quota2 = -r.Quota2;
+            r.Ang1 = NormalizzaAngolo(-r.Ang1);
+        } else {
+            r.Ang1 = estrusione_.angolo(r.Ang1);
+        }
+    }
     ListaRecord &l = lista();
     const int indice = CreaEntitaBlocco(ctx_, l, nome, QString(), r.Est1, r.Nord1, r.Quota1, r.Est2, r.Nord2, r.Quota2,
                                         r.Ang1, r.Layer, r.Colore, std::int32_t(r.Gestore), r.Congelato, 0,

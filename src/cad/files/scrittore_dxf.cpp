@@ -104,19 +104,21 @@ void ScrittoreDXF::ScriviTabelleDXF()
             u_.testo(3, t.Descrizione);
             u_.coppia(72, "65");
             u_.intero(73, t.NumElementi());
+            // Every element a number, as every reader takes it. In the native form a long dash goes
+            // as the dash it draws, twice its length; the plain form keeps its length.
+            const auto lunghezza = [this](const ElementoTipoLinea &el) {
+                return el.Tipo == ElementoTrattoLungo && formato_.Tipolinea == 0 ? 2 * el.Lunghezza : el.Lunghezza;
+            };
             double somma = 0;
             for (const ElementoTipoLinea &el : t.Elementi)
-                somma += el.Lunghezza;
+                somma += lunghezza(el);
             u_.reale(40, std::isfinite(somma) ? somma : std::numeric_limits<double>::max(), decimali_);
             for (const ElementoTipoLinea &el : t.Elementi) {
-                const QByteArray lunghezza = TestoReale(el.Lunghezza, decimali_);
+                const QByteArray testo = TestoReale(lunghezza(el), decimali_);
                 switch (el.Tipo) {
                 case ElementoPunto: u_.coppia(49, "0"); break;
-                case ElementoSpazio: u_.coppia(49, ("-" + lunghezza).constData()); break;
-                case ElementoTrattoLungo:
-                    u_.coppia(49, (formato_.Tipolinea == 0 ? "x" + lunghezza : lunghezza).constData());
-                    break;
-                default: u_.coppia(49, lunghezza.constData()); break;
+                case ElementoSpazio: u_.coppia(49, ("-" + testo).constData()); break;
+                default: u_.coppia(49, testo.constData()); break;
                 }
             }
         }

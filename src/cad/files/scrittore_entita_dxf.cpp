@@ -318,8 +318,11 @@ void ScrittoreDXF::ScriviPolilineaDXF(const ListaRecord &lista, int testa)
             vertice(nuovoGestore(), h.Layer, tipo, h.Colore, tre ? "32" : "0", x->Est2, x->Nord2, x->Quota2);
     }
     u_.coppia(0, "SEQEND");
+    // The vertex that repeats the first one of a closed polyline is not written: its handle goes
+    // on the SEQEND, where the reader finds it again, so that a file read and written back keeps
+    // its handles.
     if (conGestori)
-        u_.esadecimale(5, nuovoGestore());
+        u_.esadecimale(5, x && poligonale && chiusa && x->Gestore > 0 ? x->Gestore : nuovoGestore());
 }
 
 void ScrittoreDXF::ScriviTratteggioDXF(const ListaRecord &lista, int testa)

@@ -45,12 +45,19 @@ void UscitaDXF::coppia(int c, const char *valore)
 void UscitaDXF::testo(int c, const QString &valore)
 {
     codice(c);
-    if (valore.contains(QLatin1Char('\n')) || valore.contains(QLatin1Char('\r'))) {
-        QString riga = valore;
+    QString riga = valore;
+    if (riga.contains(QLatin1Char('\n')) || riga.contains(QLatin1Char('\r')))
         riga.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        dati_ += aWindows1252(riga);
+    bool completo = true;
+    const QByteArray testo = aWindows1252(riga, &completo);
+    if (completo) {
+        dati_ += testo;
     } else {
-        dati_ += aWindows1252(valore);
+        // A character outside the code page goes as "\U+XXXX", which readers turn back into it.
+        for (const QChar ch : riga) {
+            const QByteArray uno = aWindows1252(QStringView(&ch, 1), &completo);
+            dati_ += completo ? uno : QByteArray("\\U+") + QByteArray::number(ch.unicode(), 16).toUpper().rightJustified(4, '0');
+        }
     }
     dati_ += "\r\n";
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The text of a drawing file being written: group code lines and value lines, each ended by
-// CR LF, in Windows-1252, with real numbers in fixed notation and "." whatever the locale.
+// CR LF, in Windows-1252 (the characters outside it as "\U+XXXX"), with real numbers in fixed
+// notation and "." whatever the locale.
 
 #include <QByteArray>
 #include <QString>

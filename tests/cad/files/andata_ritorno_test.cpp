@@ -94,7 +94,8 @@ TEST(AndataRitorno, ReadWriteReadKeepsEveryRecord)
     confronta(originale, letto, originale.ctx.ListaBlocchi, letto.ctx.ListaBlocchi);
     EXPECT_EQ(letto.ctx.ContatoreEntita, originale.ctx.ContatoreEntita + 1);  // the pillar was not counted
 
-    // The tables too: line types with their "x" elements, layers, styles.
+    // The tables too: line types with their long dashes (their names are loaded before the
+    // file's), layers, styles.
     ASSERT_EQ(letto.ctx.ListaTipiLinea.size(), originale.ctx.ListaTipiLinea.size());
     for (std::size_t i = 0; i < letto.ctx.ListaTipiLinea.size(); ++i) {
         const auto &x = originale.ctx.ListaTipiLinea[i], &y = letto.ctx.ListaTipiLinea[i];
@@ -276,11 +277,11 @@ void confrontaConOracolo(const prova::Disegno &d, const QJsonObject &o)
 
 TEST(Oracolo, TheNativeFileOpensInAnIndependentReader)
 {
-    // Line types without "x" elements: the extended form of those is the program's own.
-    prova::Disegno d;
+    // With the shipped line types, long dashes among them.
+    prova::Disegno d(true);
     riempi(d);
     const QString file = d.scrivi(QStringLiteral("nativo.dxf"));
-    prova::Disegno letto;
+    prova::Disegno letto(true);
     letto.leggi(file);
     const QJsonObject o = oracolo(file);
     EXPECT_EQ(o[QStringLiteral("versione")].toString(), QStringLiteral("AC1009"));

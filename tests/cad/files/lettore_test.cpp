@@ -12,6 +12,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kGradi = kPi / 180;
 
 using prova::dati;
+using prova::L;
 
 std::vector<const cad::InfoEntita *> records(const cad::ListaRecord &lista, int da, int a)
 {
@@ -284,14 +285,20 @@ TEST(LetturaErrori, MissingEmptyAndTruncatedFiles)
     d.leggi(prova::file(d.percorso(QStringLiteral("vuoto.dxf")), {}));
     EXPECT_TRUE(d.ctx.ListaEntita.empty());
     EXPECT_FALSE(d.ctx.DisegnoModificato);
+    d.leggi(dati(QStringLiteral("entita.dxf")));
+    d.leggi(prova::file(d.percorso(QStringLiteral("solo_fine.dxf")), {QStringLiteral("0"), QStringLiteral("EOF")}));
+    EXPECT_TRUE(d.ctx.ListaEntita.empty());
 
-    // The end of the file inside an entity ends it as its closing keyword would.
-    d.leggi(prova::file(d.percorso(QStringLiteral("tronco.dxf")),
-                        {QStringLiteral("0"), QStringLiteral("SECTION"), QStringLiteral("2"), QStringLiteral("ENTITIES"),
-                         QStringLiteral("0"), QStringLiteral("LINE"), QStringLiteral("10"), QStringLiteral("4"),
-                         QStringLiteral("0"), QStringLiteral("LWPOLYLINE"), QStringLiteral("10"), QStringLiteral("1")}));
-    ASSERT_EQ(d.testate().size(), 2u);
-    EXPECT_DOUBLE_EQ(d.testate()[0]->Est1, 4);
+    // A file cut short inside an entity is refused as well: what it holds is not the drawing.
+    d.leggi(dati(QStringLiteral("entita.dxf")));
+    const QString tronco = prova::file(
+        d.percorso(QStringLiteral("tronco.dxf")),
+        {QStringLiteral("0"), QStringLiteral("SECTION"), QStringLiteral("2"), QStringLiteral("ENTITIES"), QStringLiteral("0"),
+         QStringLiteral("LINE"), QStringLiteral("10"), QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("LWPOLYLINE"),
+         QStringLiteral("10"), QStringLiteral("1")});
+    EXPECT_FALSE(d.leggi(tronco, cad::LetturaApri, &errore));
+    EXPECT_EQ(errore, QStringLiteral("Il file \"%1\" è incompleto: finisce prima della fine della sezione ENTITIES").arg(tronco));
+    EXPECT_EQ(d.testate().size(), 16u);
 }
 
 TEST(LetturaIntestazione, SettingsFromTheHeaderWhenOpening)
@@ -451,6 +458,48 @@ TEST(LetturaBlocchi, DefinitionsDuplicatesAndReferences)
     EXPECT_EQ(e[0]->Colore, -1);  // the current colour
     EXPECT_EQ(e[1]->Colore, -2);  // colour 0 of a reference: by block
     EXPECT_EQ(e[1]->Layer, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LetturaRicerche, LayersAndBlocksAreFoundByTheirFoldedNames)
+{
+    // Names that differ in blanks, letter case or beyond their 20th character are one name.
+    prova::Disegno d;
+    const QStringList righe = L({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "70", "2",
+                                 "0", "LAYER", "2", "Muri", "62", "3", "70", "0",
+                                 "0", "LAYER", "2", "STRATO_MOLTO_LUNGO_01", "62", "5", "70", "1",
+                                 "0", "ENDTAB", "0", "ENDSEC",
+                                 "0", "SECTION", "2", "BLOCKS",
+                                 "0", "BLOCK", "8", " muri ", "2", "porta", "70", "0", "10", "0", "20", "0", "30", "0",
+                                 "0", "LINE", "8", "MURI", "10", "0", "20", "0", "11", "2", "21", "1", "0", "ENDBLK",
+                                 "0", "BLOCK", "8", "0", "2", " PORTA", "70", "0", "10", "0", "20", "0", "30", "0",
+                                 "0", "LINE", "8", "0", "10", "0", "20", "0", "11", "9", "21", "9", "0", "ENDBLK",
+                                 "0", "ENDSEC",
+                                 "0", "SECTION", "2", "ENTITIES",
+                                 "0", "LINE", "8", "MURI ", "10", "0", "20", "0", "11", "1", "21", "1",
+                                 "0", "LINE", "8", "strato_molto_lungo_02", "10", "0", "20", "0", "11", "1", "21", "1",
+                                 "0", "INSERT", "8", "muri", "2", "Porta", "10", "10", "20", "10", "30", "0",
+                                 "0", "ENDSEC", "0", "EOF"});
+    d.leggi(prova::file(d.percorso(QStringLiteral("nomi.dxf")), righe));
+    ASSERT_EQ(d.ctx.ListaLayer.size(), 3u);
+    EXPECT_EQ(d.ctx.ListaLayer[1].Nome, QStringLiteral("MURI"));
+    EXPECT_EQ(d.ctx.ListaLayer[2].Nome, QStringLiteral("STRATO_MOLTO_LUNGO_0"));
+    const auto t = d.testate();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0]->Layer, 1);
+    EXPECT_EQ(t[1]->Layer, 2);
+    EXPECT_EQ(t[1]->Congelato, 1);  // the layer's frozen flag
+    EXPECT_EQ(t[2]->Layer, 1);
+    // The second definition is the first one's name: skipped, its line with it.
+    EXPECT_EQ(cad::CercaDefinizioneBlocco(d.ctx.ListaBlocchi, QStringLiteral(" porta ")), 0);
+    EXPECT_EQ(d.ctx.ListaBlocchi.size(), 2u);
+    EXPECT_TRUE(d.ctx.Messaggi.righe().contains(QStringLiteral("Il blocco PORTA non è stato caricato perchè già presente!")));
+    // The reference is measured on the first definition: the extents reach (12, 11).
+    EXPECT_DOUBLE_EQ(d.ctx.Vista.EstensioneDisegno.MaxEst, 12);
+    EXPECT_DOUBLE_EQ(d.ctx.Vista.EstensioneDisegno.MaxNord, 11);
 }
 
 }  // namespace

@@ -79,6 +79,15 @@ inline QString file(const QString &percorso, const QStringList &righe)
     return percorso;
 }
 
+// Lines given as C strings (UTF-8).
+inline QStringList L(std::initializer_list<const char *> righe)
+{
+    QStringList r;
+    for (const char *riga : righe)
+        r << QString::fromUtf8(riga);
+    return r;
+}
+
 // The lines of a text written by the writer (CR LF ended).
 inline QStringList righe(const QByteArray &testo)
 {

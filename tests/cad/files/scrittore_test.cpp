@@ -13,6 +13,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 using cad::InfoEntita;
+using prova::L;
 using prova::righe;
 
 // The largest double in fixed notation, the length of an unbroken line type.
@@ -57,14 +58,6 @@ cad::FormatoDXF senzaBlocchi()
     cad::FormatoDXF f = cad::FormatoNativo();
     f.Blocchi = 0;
     return f;
-}
-
-QStringList L(std::initializer_list<const char *> righe)
-{
-    QStringList r;
-    for (const char *riga : righe)
-        r << QString::fromUtf8(riga);
-    return r;
 }
 
 TEST(ScritturaFile, AnEmptyDrawingWithTheNativeSet)
@@ -122,26 +115,52 @@ TEST(ScritturaFile, HeaderValuesAndOptionalParts)
     EXPECT_EQ(solo.mid(0, 4), L({"0", "SECTION", "2", "BLOCKS"}));
 }
 
-TEST(ScritturaFile, LineTypesInTheExtendedAndThePlainForm)
+TEST(ScritturaFile, LineTypesInTheStandardAndThePlainForm)
 {
     cad::ContestoDisegno ctx;
     ctx.CaricaImpostazioniCAD(cad::IniFile());
     ctx.ListaTipiLinea = {{QStringLiteral("FANTASMA"), QStringLiteral("__ . __"),
                            {{cad::ElementoTrattoLungo, 0.625}, {cad::ElementoSpazio, 0.25}, {cad::ElementoPunto, 0}}}};
-    const QStringList estesa = L({"0", "TABLE", "2", "LTYPE", "70", "1", "0", "LTYPE", "2", "FANTASMA", "70", "0", "3",
-                                  "__ . __", "72", "65", "73", "3", "40", "0.875", "49", "x0.625", "49", "-0.250", "49", "0",
+    // The native form gives every element as a number other readers take: a long dash as the
+    // dash it draws, of twice its length.
+    const QStringList nativa = L({"0", "TABLE", "2", "LTYPE", "70", "1", "0", "LTYPE", "2", "FANTASMA", "70", "0", "3",
+                                  "__ . __", "72", "65", "73", "3", "40", "1.500", "49", "1.250", "49", "-0.250", "49", "0",
                                   "0", "ENDTAB"});
     const auto tabella = [&](int tipolinea) {
         cad::FormatoDXF f = cad::FormatoNativo();
         f.Tipolinea = tipolinea;
         const QStringList r = righe(cad::TestoFileDXF(ctx, cad::TutteLeEntita, 3, false, f));
         const int inizio = r.indexOf(QStringLiteral("LTYPE")) - 3;
-        return r.mid(inizio, estesa.size());
+        return r.mid(inizio, nativa.size());
     };
-    EXPECT_EQ(tabella(0), estesa);
-    QStringList semplice = estesa;
+    EXPECT_EQ(tabella(0), nativa);
+    QStringList semplice = nativa;
+    semplice[19] = QStringLiteral("0.875");
     semplice[21] = QStringLiteral("0.625");
     EXPECT_EQ(tabella(1), semplice);
+
+    // Read back, the long dash is the dash of that length; the "x" form of older files still
+    // gives the long dash.
+    prova::Disegno d;
+    const QString file = d.percorso(QStringLiteral("tipi.dxf"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(cad::TestoFileDXF(ctx, cad::TutteLeEntita, 3, false, cad::FormatoNativo()));
+    }
+    d.leggi(file);
+    const int fantasma = cad::CercaTipoLineaCaricato(QStringLiteral("FANTASMA"), d.ctx.ListaTipiLinea);
+    ASSERT_GE(fantasma, 0);
+    EXPECT_EQ(d.ctx.ListaTipiLinea[fantasma].Elementi[0].Tipo, cad::ElementoTratto);
+    EXPECT_DOUBLE_EQ(d.ctx.ListaTipiLinea[fantasma].Elementi[0].Lunghezza, 1.25);
+    d.leggi(prova::file(d.percorso(QStringLiteral("vecchio.dxf")),
+                        L({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LTYPE", "70", "1", "0", "LTYPE", "2", "VECCHIA",
+                           "70", "0", "3", "__", "72", "65", "73", "2", "40", "0.875", "49", "x0.625", "49", "-0.250", "0",
+                           "ENDTAB", "0", "ENDSEC", "0", "EOF"})));
+    const int vecchia = cad::CercaTipoLineaCaricato(QStringLiteral("VECCHIA"), d.ctx.ListaTipiLinea);
+    ASSERT_GE(vecchia, 0);
+    EXPECT_EQ(d.ctx.ListaTipiLinea[vecchia].Elementi[0].Tipo, cad::ElementoTrattoLungo);
+    EXPECT_DOUBLE_EQ(d.ctx.ListaTipiLinea[vecchia].Elementi[0].Lunghezza, 0.625);
 }
 
 struct CasoEntita {
@@ -213,6 +232,7 @@ TEST(ScritturaEntita, EveryKindInItsOrder)
             "0.000", "40", "0.5000000000000", "41", "0.0000000000000", "42", "6.2831853071796"})},
         {"block reference by layer, by block, coloured",
          [](cad::ContestoDisegno &c) {
+             // The colour value 3, a near-black, goes with the bit that keeps it from reading as index 3.
              for (const std::int64_t colore : {-1, -2, 3}) {
                  InfoEntita &r = aggiungi(c, u'K');
                  r.Testo = QStringLiteral("PORTA");
@@ -222,7 +242,7 @@ TEST(ScritturaEntita, EveryKindInItsOrder)
          },
          [] {
              QStringList r;
-             for (const char *colore : {"256", "0", "3"})
+             for (const char *colore : {"256", "0", "16777219"})
                  r << L({"0", "INSERT", "8", "0", "62", colore, "2", "PORTA", "10", "0.000", "20", "0.000", "30", "0.000",
                          "41", "2.000", "42", "1.000", "43", "1.000", "50", "180.000"});
              return r;
@@ -245,7 +265,7 @@ TEST(ScritturaEntita, EveryKindInItsOrder)
              a.TipoLinea = -2, a.Val2 = 0, a.Ang2 = 0xFFFF00, a.Colore = 3, a.Val1 = 1;
              punti(aggiungi(c, u'R', 7, true), 0, 0, 0, 4, 0, 0);
          },
-         L({"0", "AREA", "5", "6", "8", "0", "6", "CONTINUA", "7", "-2", "62", "3", "63", "16776960", "40", "1.000", "50",
+         L({"0", "AREA", "5", "6", "8", "0", "6", "CONTINUA", "7", "-2", "62", "16777219", "63", "16776960", "40", "1.000", "50",
             "0.000", "41", "0.000", "42", "0.000", "0", "BORDO", "5", "7", "10", "0.000", "20", "0.000", "30", "0.000", "11",
             "4.000", "21", "0.000", "31", "0.000", "0", "SEQEND"})},
         {"3D face with its fill",
@@ -326,7 +346,8 @@ TEST(ScritturaPolilinee, ClosingHeightsBulgesAndAttributes)
            "ACAD", "1000", "TIPO=MURO", "0", "VERTEX", "5", "B", "8", "0", "70", "0", "10", "0.000", "20", "0.000", "30",
            "2.500", "42", "0.5000000000", "0", "VERTEX", "5", "C", "8", "0", "70", "0", "10", "4.000", "20", "0.000", "30",
            "2.500", "0", "VERTEX", "5", "D", "8", "0", "70", "0", "10", "4.000", "20", "4.000", "30", "2.500", "0", "VERTEX",
-           "5", "E", "8", "0", "70", "0", "10", "0.000", "20", "4.000", "30", "2.500", "0", "SEQEND", "5", "10"});
+           "5", "E", "8", "0", "70", "0", "10", "0.000", "20", "4.000", "30", "2.500", "0", "SEQEND", "5", "F"});
+    // The SEQEND carries the handle of the vertex that repeats the first one.
     EXPECT_EQ(sezioneEntita(ctx, cad::FormatoNativo()), attese);
 
     // Written open: all five vertices, flag 0.

@@ -1,0 +1,155 @@
+#!/usr/bin/python3
+"""Writes the drawing files of the reader's tests with ezdxf, an independent DXF library, into
+data/ beside this script. Run by hand with /usr/bin/python3 (Debian package python3-ezdxf) when a
+fixture changes; the files it writes are kept in the repository."""
+
+import math
+import os
+import sys
+
+import ezdxf
+
+DATI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
+
+TESTO = "Città è a 20° — 5 €"
+LAYER = "CUCINA_è"
+
+
+def percorso(nome):
+    return os.path.join(DATI, nome)
+
+
+def testi(versione, nome):
+    """Accented texts and layer names; from R2007 on the file is UTF-8, before in ANSI_1252,
+    where the characters outside the code page go as \\U+XXXX."""
+    doc = ezdxf.new(versione)
+    doc.layers.add(LAYER, color=3)
+    msp = doc.modelspace()
+    msp.add_text(TESTO, dxfattribs={"insert": (1, 2), "layer": LAYER, "height": 0.5})
+    if versione != "R2007":
+        msp.add_text("Ω ≤ 3", dxfattribs={"insert": (1, 4), "height": 0.5})
+    doc.saveas(percorso(nome))
+
+
+def codepage_1250():
+    """An R2000 file of the Central European code page: ezdxf writes ANSI_1252 only, so the
+    header and the text are put in place afterwards."""
+    doc = ezdxf.new("R2000")
+    doc.modelspace().add_text("SEGNAPOSTO", dxfattribs={"insert": (0, 0)})
+    nome = percorso("r2000_cp1250.dxf")
+    doc.saveas(nome)
+    with open(nome, "rb") as f:
+        dati = f.read()
+    dati = dati.replace(b"ANSI_1252", b"ANSI_1250", 1)
+    dati = dati.replace(b"SEGNAPOSTO", "Łódź".encode("cp1250"), 1)
+    with open(nome, "wb") as f:
+        f.write(dati)
+
+
+def estrusione():
+    """Mirrored entities: extrusion (0, 0, -1), coordinates in the object's own system."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    giu = {"extrusion": (0, 0, -1)}
+    blocco = doc.blocks.new("FRECCIA")
+    blocco.add_line((0, 0), (1, 0))
+    msp.add_arc((5, 5), 2, 30, 120, dxfattribs=giu)
+    msp.add_circle((3, 4), 1, dxfattribs=giu)
+    msp.add_lwpolyline([(1, 1, 0, 0, 0.5), (2, 1), (2, 2)], format="xyseb", dxfattribs=dict(giu, elevation=0.25))
+    msp.add_text("N", dxfattribs=dict(giu, insert=(1, 2), rotation=30, height=0.5))
+    msp.add_blockref("FRECCIA", (4, 1), dxfattribs=dict(giu, rotation=10))
+    msp.add_ellipse((2, 3), major_axis=(2, 0), ratio=0.5, start_param=0, end_param=math.pi / 2, dxfattribs=giu)
+    msp.add_polyline2d([(1, 1), (3, 1), (3, 2)], dxfattribs=giu)
+    # A tilted circle: in plan an ellipse.
+    msp.add_circle((0, 0), 2, dxfattribs={"extrusion": (0, 1, 1)})
+    doc.saveas(percorso("estrusione.dxf"))
+
+    # Arcs in tilted planes, facing up and facing down.
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    for normale in ((1, 2, 2), (1, 2, -2)):
+        msp.add_arc((1, 2, 0.5), 1.5, 20, 200, dxfattribs={"extrusion": normale})
+    # Ellipses in tilted planes: the major axis, in the drawing's system, lies in the plane.
+    for normale, asse in (((0, 1, 1), (2, 0, 0)), ((1, 2, -2), (2, -1, 0))):
+        msp.add_ellipse((1, 1, 0), major_axis=asse, ratio=0.5, start_param=0.3, end_param=2.5,
+                        dxfattribs={"extrusion": normale})
+    doc.saveas(percorso("inclinati.dxf"))
+
+
+def binario():
+    doc = ezdxf.new("R2000")
+    doc.modelspace().add_line((0, 0), (1, 1))
+    doc.saveas(percorso("binario.dxf"), fmt="bin")
+
+
+def troncato():
+    """A file cut in the middle of its ENTITIES section."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    for i in range(50):
+        msp.add_line((i, 0), (i, 1))
+    nome = percorso("troncato.dxf")
+    doc.saveas(nome)
+    with open(nome, "rb") as f:
+        dati = f.read()
+    fine = dati.index(b"ENTITIES") + (len(dati) - dati.index(b"ENTITIES")) // 2
+    with open(nome, "wb") as f:
+        f.write(dati[:fine])
+
+
+def non_dxf():
+    with open(percorso("non_dxf.dxf"), "wb") as f:
+        f.write("Questo file non contiene un disegno.\r\nÈ una lettera.\r\n".encode("cp1252"))
+
+
+def colore250():
+    """Colour number 250, black in the palette, on a layer and on a line."""
+    doc = ezdxf.new("R2000")
+    doc.layers.add("NERO", color=250)
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (1, 0), dxfattribs={"layer": "NERO", "color": 250})
+    msp.add_line((0, 1), (1, 1), dxfattribs={"layer": "NERO"})
+    doc.saveas(percorso("colore250.dxf"))
+
+
+def chiusa():
+    """Closed light-weight and old-style polylines among other entities."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0), (4, 0), (4, 3), (0, 3)], close=True)
+    msp.add_line((0, 0), (4, 3))
+    msp.add_polyline2d([(5, 0), (6, 0), (6, 1)], close=True)
+    msp.add_lwpolyline([(7, 0), (8, 0), (8, 1)])
+    msp.add_circle((2, 2), 1)
+    doc.saveas(percorso("chiusa.dxf"))
+
+
+def valore_lungo():
+    """A coordinate that is not a number and runs on for thousands of characters."""
+    doc = ezdxf.new("R12")
+    doc.modelspace().add_line((12345.5, 0), (1, 1))
+    nome = percorso("valore_lungo.dxf")
+    doc.saveas(nome)
+    with open(nome, "rb") as f:
+        dati = f.read()
+    dati = dati.replace(b"12345.5", b"12345,5" + b"9" * 5000, 1)
+    with open(nome, "wb") as f:
+        f.write(dati)
+
+
+def main():
+    os.makedirs(DATI, exist_ok=True)
+    testi("R2007", "r2007_utf8.dxf")
+    testi("R2000", "r2000_ansi.dxf")
+    codepage_1250()
+    estrusione()
+    binario()
+    troncato()
+    non_dxf()
+    colore250()
+    chiusa()
+    valore_lungo()
+    print("fixture scritte in", DATI, file=sys.stderr)
+
+
+main()
