@@ -1,0 +1,12 @@
+#pragma once
+// A generator's calculation error in the project's error list.
+
+#include "platform/db/table.h"
+
+#include <QString>
+
+class Pratica;
+
+// Adds testo + " [" + DESCRIZIONE + "]" with the generator's key and the code of generation
+// errors ("03").
+void ErroreGeneratore(Pratica &pratica, db::Table &generatore, const QString &testo);
