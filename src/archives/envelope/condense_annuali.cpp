@@ -2,25 +2,38 @@
 
 #include "platform/db/database.h"
 
-void CreaTabellaCondenseAnnuali(db::Table &tabella)
+namespace {
+
+std::vector<db::FieldDef> CampiCondenseAnnuali()
 {
     using db::FieldType;
+    return {{QStringLiteral("ORDINE"), FieldType::Integer, 0, {}},
+            {QStringLiteral("TIPO"), FieldType::Integer, 0, {}},
+            {QStringLiteral("AUTOINC"), FieldType::AutoInc, 0, {}},
+            {QStringLiteral("MESE"), FieldType::Integer, 0, {}},
+            {QStringLiteral("DESCRIZIONE"), FieldType::String, 30, {}},
+            {QStringLiteral("CONDENSAMENSILE"), FieldType::Float, 0, {}},
+            {QStringLiteral("CONDENSACUMULATA"), FieldType::Float, 0, {}},
+            {QStringLiteral("CONDENSAMMISSIBILE"), FieldType::BCD, 3, {}},
+            {QStringLiteral("GLASER"), FieldType::Graphic, 0, {}}};
+}
+
+// Within a month the interface rows come first, the total row (9999) last.
+std::vector<db::IndexDef> IndiciCondenseAnnuali()
+{
+    return {{QString(), QStringLiteral("ORDINE;TIPO;AUTOINC"), true, true, false}};
+}
+
+} // namespace
+
+void CreaTabellaCondenseAnnuali(db::Table &tabella)
+{
     tabella.close();
     const db::DatabasePtr memoria = db::Database::memory();
     tabella.setDatabase(memoria);
     tabella.setTableName(QLatin1String(NomeTabellaCondenseAnnuali));
     memoria->dropTableIfExists(QLatin1String(NomeTabellaCondenseAnnuali));
-    memoria->createTable(QLatin1String(NomeTabellaCondenseAnnuali),
-                         {{QStringLiteral("ORDINE"), FieldType::Integer, 0, {}},
-                          {QStringLiteral("TIPO"), FieldType::Integer, 0, {}},
-                          {QStringLiteral("AUTOINC"), FieldType::AutoInc, 0, {}},
-                          {QStringLiteral("MESE"), FieldType::Integer, 0, {}},
-                          {QStringLiteral("DESCRIZIONE"), FieldType::String, 30, {}},
-                          {QStringLiteral("CONDENSAMENSILE"), FieldType::Float, 0, {}},
-                          {QStringLiteral("CONDENSACUMULATA"), FieldType::Float, 0, {}},
-                          {QStringLiteral("CONDENSAMMISSIBILE"), FieldType::BCD, 3, {}},
-                          {QStringLiteral("GLASER"), FieldType::Graphic, 0, {}}},
-                         {{QString(), QStringLiteral("ORDINE;TIPO;AUTOINC"), true, true, false}});
+    memoria->createTable(QLatin1String(NomeTabellaCondenseAnnuali), CampiCondenseAnnuali(), IndiciCondenseAnnuali());
     tabella.open();
 }
 
@@ -33,11 +46,7 @@ void EliminaTabellaSeEsiste(db::Table &tabella)
         database->dropTableIfExists(nome);
 }
 
-TabellaCondenseAnnuali::~TabellaCondenseAnnuali()
+TabellaCondenseAnnuali::TabellaCondenseAnnuali()
+    : TabellaLavoro(QLatin1String(NomeTabellaCondenseAnnuali), CampiCondenseAnnuali(), IndiciCondenseAnnuali())
 {
-    try {
-        EliminaTabellaSeEsiste(tabella_);
-    } catch (...) {
-        // an error already on its way out matters more than the work table
-    }
 }

@@ -3,6 +3,8 @@
 // cycle (ORDINE 1..12, 1 the start month) the rows of the interfaces (TIPO = interface
 // number) and one total row (TIPO 9999). One check at a time uses it (fixed name).
 
+#include "archives/envelope/tabella_lavoro.h"
+
 #include "platform/db/table.h"
 
 inline constexpr char NomeTabellaCondenseAnnuali[] = "CONDENSEANNUALI";
@@ -15,14 +17,7 @@ void CreaTabellaCondenseAnnuali(db::Table &tabella);
 void EliminaTabellaSeEsiste(db::Table &tabella);
 
 // A fresh CONDENSEANNUALI for one check, dropped on every way out.
-class TabellaCondenseAnnuali {
+class TabellaCondenseAnnuali : public TabellaLavoro {
 public:
-    TabellaCondenseAnnuali() { CreaTabellaCondenseAnnuali(tabella_); }
-    ~TabellaCondenseAnnuali();
-    TabellaCondenseAnnuali(const TabellaCondenseAnnuali &) = delete;
-    TabellaCondenseAnnuali &operator=(const TabellaCondenseAnnuali &) = delete;
-    db::Table &tabella() { return tabella_; }
-
-private:
-    db::Table tabella_;
+    TabellaCondenseAnnuali();
 };

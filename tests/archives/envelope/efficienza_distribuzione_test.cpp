@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/archivi_prova.h"
+
 namespace {
 
 using db::FieldType;
@@ -30,16 +32,11 @@ TEST(EfficienzaDistribuzione, Prospetti)
             << c.impianto << '/' << c.distribuzione << '/' << c.isolamento << '/' << c.piani;
 }
 
-class CorrezioneDeltaTTest : public ::testing::Test {
+class CorrezioneDeltaTTest : public ArchiviProva {
 protected:
     void SetUp() override
     {
-        precedenti = os::programSettings();
-        os::ProgramSettings s = precedenti;
-        s.SystemPath2015 = radice.path();
-        os::setProgramSettings(s);
-        QDir().mkpath(schema::PercorsoArchivi(radice.path()));
-        archivi = db::Database::openFolder(schema::PercorsoArchivi(radice.path()), db::Database::Mode::Create);
+        ArchiviProva::SetUp();
         archivi->createTable("11300-2-2013-Prospetto24", {{"DELTATEMPERATURE", FieldType::BCD, 2, {}},
                                                           {"FATTOREDICORREZIONE", FieldType::BCD, 3, {}}});
         db::Table p(archivi, "11300-2-2013-Prospetto24");
@@ -55,8 +52,6 @@ protected:
         impianto.setTableName("IMPIANTO");
         impianto.open();
     }
-    void TearDown() override { os::setProgramSettings(precedenti); }
-
     double eta(int tipo, double deltaT)
     {
         impianto.append();
@@ -68,9 +63,6 @@ protected:
         return CalcolaEtaDTabellata(impianto);
     }
 
-    QTemporaryDir radice;
-    db::DatabasePtr archivi;
-    os::ProgramSettings precedenti;
     db::Table impianto;
 };
 

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/archivi_prova.h"
+
 namespace {
 
 using db::FieldType;
@@ -22,24 +24,6 @@ struct Banda {
     double da02, a02, da09, a09;
 };
 
-// The archive folder below a temporary root, which the settings name.
-class ArchiviProva : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        precedenti = os::programSettings();
-        os::ProgramSettings s = precedenti;
-        s.SystemPath2015 = radice.path();
-        os::setProgramSettings(s);
-        QDir().mkpath(schema::PercorsoArchivi(radice.path()));
-        archivi = db::Database::openFolder(schema::PercorsoArchivi(radice.path()), db::Database::Mode::Create);
-    }
-    void TearDown() override { os::setProgramSettings(precedenti); }
-
-    QTemporaryDir radice;
-    db::DatabasePtr archivi;
-    os::ProgramSettings precedenti;
-};
 
 class LimiteEPTest : public ArchiviProva {
 protected:

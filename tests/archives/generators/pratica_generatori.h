@@ -2,6 +2,8 @@
 // A work folder with the generator tables of a project (their real layouts), the plant node
 // of the tree, an open error list, and shared archives below a temporary root.
 
+#include "support/archivi_prova.h"
+
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
@@ -17,17 +19,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-class PraticaGeneratori : public ::testing::Test {
+class PraticaGeneratori : public ArchiviProva {
 protected:
     void SetUp() override
     {
-        precedenti = os::programSettings();
-        os::ProgramSettings s = precedenti;
-        s.SystemPath2015 = radice.path();
-        os::setProgramSettings(s);
-        QDir().mkpath(schema::PercorsoArchivi(radice.path()));
-        archivi = db::Database::openFolder(schema::PercorsoArchivi(radice.path()), db::Database::Mode::Create);
-
+        ArchiviProva::SetUp();
         const QString d = dir.path();
         schema::CreaTabellaDATI(d, false);
         schema::CreaTabellaEDIFICIO(d);
@@ -53,7 +49,7 @@ protected:
     {
         errori().close();
         db::Database::memory()->dropTableIfExists(errori().tableName());
-        os::setProgramSettings(precedenti);
+        ArchiviProva::TearDown();
     }
 
     db::Table &errori() { return pratica.DBISAMTableERRORI; }
@@ -75,9 +71,8 @@ protected:
         return generatore.field("IDUNICO").asInteger();
     }
 
-    QTemporaryDir radice, dir;
-    db::DatabasePtr archivi, db;
-    os::ProgramSettings precedenti;
+    QTemporaryDir dir;
+    db::DatabasePtr db;
     Pratica pratica{QStringLiteral("PraticaGeneratori")};
     db::Table generatore, unita, curve, edificio, dati;
     qint64 impianto = 0;
