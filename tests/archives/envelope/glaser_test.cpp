@@ -177,6 +177,27 @@ TEST_F(GlaserTest, InterfacciaCheCondensaEAsciugaComeACalcoloAMano)
     EXPECT_GT(finestra.staccati, 12);
 }
 
+QByteArray DiagrammaProva(db::Table &struttura, db::Table &, const ArchiviStrati &, bool superiore)
+{
+    return QByteArray::number(struttura.field("GLASER_TE").asDouble()) + (superiore ? "S" : "P");
+}
+
+TEST_F(GlaserTest, DiagrammiDeiMesi)
+{
+    struttura(strutture, strati, "STR.001", {{"MAT.001", 100}, {"MAT.002", 20}}, 0.37);
+    elemento(3, "STR.001");
+    const DisegnatoreGlaser precedente = ImpostaDisegnatoreGlaser(&DiagrammaProva);
+    strati.setMaster(&strutture, "IDUNICO", "IDUNICOSTRUTTURA");
+    TVerificaCondensa r;
+    VerificaCondensaStruttura(condense.tabella(), strutture, strati, elementi, dati, archivi(), nullptr, r, true, false);
+    ImpostaDisegnatoreGlaser(precedente);
+    db::Table &c = condense.tabella();
+    ASSERT_TRUE(c.findKey({1, TipoTotaleMese}));
+    EXPECT_EQ(c.field("GLASER").asBytes(), QByteArray("6P"));  // November's outside temperature
+    ASSERT_TRUE(c.findKey({12, TipoTotaleMese}));
+    EXPECT_EQ(c.field("GLASER").asBytes(), QByteArray("12P"));  // October's
+}
+
 TEST_F(GlaserTest, PareteSenzaCondensaInNessunMese)
 {
     // the vapour-tight layer inside

@@ -88,6 +88,11 @@ TEST_F(VerificaStruttureTest, EsitoDelProgetto)
         {"usata da nessun elemento", [this] { parete("STR.002"); }, "VERIFICATA"},
         {"solaio inferiore", [this] { solaio("SOL.001"); elemento(4, "SOL.001", false, "1"); },
          "NON Verificata [SOL.001]"},
+        {"solaio sopra e sotto la zona: conta la seconda prova",
+         [this] { solaio("SOL.001"); elemento(4, "SOL.001", false, "1"); elemento(4, "SOL.001", false, "2"); },
+         "NON Verificata [SOL.001]"},
+        {"solaio solo sopra la zona: barriera dal lato caldo",
+         [this] { solaio("SOL.001"); elemento(4, "SOL.001", false, "2"); }, "VERIFICATA"},
         {"solaio non usato", [this] { solaio("SOL.001"); elemento(3, "STR.001"); }, "VERIFICATA"},
         {"solaio interno alla zona", [this] { solaio("SOL.001"); elemento(4, "SOL.001", false, "5"); },
          "VERIFICATA"},
@@ -119,6 +124,24 @@ TEST_F(VerificaStruttureTest, AvanzamentoPerStrutturaEFinestraChiusa)
     EXPECT_EQ(progresso.righe, (QStringList{"Struttura 1 di 2", "Struttura 2 di 2"}));
     EXPECT_EQ(ProgressBarCondivisa(), nullptr);
     EXPECT_FALSE(db::Database::memory()->tableExists("CONDENSEANNUALI"));
+}
+
+TEST_F(VerificaStruttureTest, FinestraTenutaApertaPerChiLaChiede)
+{
+    elemento(3, "STR.001");
+    Avanzamento progresso;
+    Pratica pratica(QStringLiteral("PraticaForm1"));
+    pratica.cArchivioPath = dir.path();
+    QString risultato;
+    VerificaCondensaStrutture(pratica, true, risultato);
+    EXPECT_EQ(risultato, "VERIFICATA");
+    ASSERT_NE(ProgressBarCondivisa(), nullptr);
+    EXPECT_TRUE(ProgressBarCondivisa()->lNeverCloseForm);
+    EXPECT_TRUE(pratica.lProgressBarVisibile);
+    // a second check inside the same operation uses that window
+    ProgressoCalcolo *aperta = ProgressBarCondivisa();
+    VerificaCondensaStrutture(pratica, true, risultato);
+    EXPECT_EQ(ProgressBarCondivisa(), aperta);
 }
 
 } // namespace
