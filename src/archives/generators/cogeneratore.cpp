@@ -15,8 +15,6 @@ namespace {
 constexpr double EtaElRiferimento = 0.413;
 constexpr double EtaThRiferimento = 0.9;
 
-const QString TestoRendimentoNullo = QStringLiteral("E' stato impostato a \"0\" il rendimento di generazione per il generatore");
-
 // The unit rows of the generator, active or all, in key order.
 template <typename F>
 void PerOgniUnita(db::Table &generatore, F &&azione)

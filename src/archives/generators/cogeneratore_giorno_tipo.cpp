@@ -84,6 +84,120 @@ struct CorrezioniStirling {
     }
 };
 
+// The climate of the project's typical days.
+struct ClimaGiornoTipo {
+    db::Table &dati;
+    db::Table &g5;
+    db::Table *province = nullptr;  // on the project's province, or none
+    bool colonnaSuccessiva = false; // PROSPETTOG5 "B": the shape of the following month
+    int mesiRiscaldamento = 7;
+};
+
+// The value of table G5 for the hour in the month's column (or the following month's).
+double LeggiProfiloOrarioG5(const ClimaGiornoTipo &clima, int ora, const QString &mese)
+{
+    QString colonna = mese;
+    if (clima.colonnaSuccessiva) {
+        int n = 0;
+        while (n < 12 && mese != QLatin1String(MesiAbbreviati[size_t(n)]))
+            ++n;
+        colonna = QLatin1String(MesiAbbreviati[size_t((n + 1) % 12)]);
+    }
+    return clima.g5.locate(QStringLiteral("ORA"), ora) ? clima.g5.field(colonna).asDouble() : 0.0;
+}
+
+// Appends the 24 hours of month m (index in the engine's order) with their loads; gives
+// their rows.
+std::vector<db::Bookmark> CalcolaProfiloGiornoTipo(db::Table &profilo, const ClimaGiornoTipo &clima, int m,
+                                                   const QString &mese, int giorni, double qH, double qW)
+{
+    double theta = 0;
+    if (m == 1)
+        theta = clima.dati.field(QStringLiteral("GLASER_TEMPEXT_MM1")).asDouble();
+    else if (m == clima.mesiRiscaldamento)
+        theta = clima.dati.field(QStringLiteral("GLASER_TEMPEXT_MM2")).asDouble();
+    else
+        theta = clima.dati.field(QStringLiteral("GLASER_TEMPEXT_") + mese).asDouble();
+    const double escursione = clima.province ? clima.province->field(QStringLiteral("ESCURSIONE") + mese).asDouble() : 0.0;
+
+    std::vector<db::Bookmark> ore;
+    double sommaGradi = 0;
+    for (int h = 1; h <= 24; ++h) {
+        profilo.append();
+        profilo.field(QStringLiteral("NMESERISC")).setInteger(m);
+        profilo.field(QStringLiteral("MESE")).setString(mese);
+        profilo.field(QStringLiteral("ORA")).setInteger(h);
+        const double p = Scrivi(profilo, QStringLiteral("P_ORA"), LeggiProfiloOrarioG5(clima, h, mese));
+        const double t = Scrivi(profilo, QStringLiteral("T_EXT_ORA"), p * escursione + theta);
+        sommaGradi += Scrivi(profilo, QStringLiteral("DELTA_T_ORA"), t <= 17 ? 17 - t : 0.0);
+        Scrivi(profilo, QStringLiteral("PESO_ORA_W"), PesoOrarioACS(h));
+        profilo.post();
+        ore.push_back(profilo.bookmark());
+    }
+    for (const db::Bookmark &b : ore) {
+        profilo.gotoBookmark(b);
+        profilo.edit();
+        const double gradi = profilo.field(QStringLiteral("DELTA_T_ORA")).asDouble();
+        const double pesoH = Scrivi(profilo, QStringLiteral("PESO_ORA_H"), sommaGradi > 0 ? gradi / sommaGradi * 100 : 0.0);
+        const double pesoW = profilo.field(QStringLiteral("PESO_ORA_W")).asDouble();
+        // a month without days has no typical day to load
+        const double caricoH = Scrivi(profilo, QStringLiteral("QH_ORA"), giorni > 0 ? qH * pesoH / 100 / giorni : 0.0);
+        const double caricoW = Scrivi(profilo, QStringLiteral("QW_ORA"), giorni > 0 ? qW * pesoW / 100 / giorni : 0.0);
+        Scrivi(profilo, QStringLiteral("QHW_ORA"), caricoH + caricoW);
+        profilo.post();
+    }
+    return ore;
+}
+
+// The units over the hours, each taking what the one before left.
+void CalcolaUnitaGiornoTipo(db::Table &profilo, const std::vector<db::Bookmark> &ore, const std::vector<Unita> &unita,
+                            CorrezioniStirling *correzioni)
+{
+    for (const db::Bookmark &b : ore) {
+        profilo.gotoBookmark(b);
+        profilo.edit();
+        for (size_t k = 0; k < unita.size() && k < 3; ++k) {
+            const int n = int(k) + 1;
+            const Unita &u = unita[k];
+            const double carico =
+                profilo.field(n == 1 ? QStringLiteral("QHW_ORA") : Campo("QHW_RESIDUO", n - 1)).asDouble();
+            // off while its lowest point gives more heat than the hour asks
+            const bool accesa = !u.curva.empty() && u.curva.front().pThOut <= carico && u.curva.back().pThOut > 0;
+            double fcTh = 0;
+            if (accesa)
+                fcTh = carico / u.curva.back().pThOut > 1 ? 1.0 : carico / u.curva.back().pThOut;
+            fcTh = Scrivi(profilo, Campo("FC_TH_ORA_UNITA", n), fcTh);
+            double k2 = 1, k3 = 1;
+            if (accesa && correzioni) {
+                const double k1 = correzioni->leggi(correzioni->l1, fcTh, 0);
+                k2 = correzioni->leggi(correzioni->l2, fcTh, 0);
+                k3 = correzioni->leggi(correzioni->l3, fcTh, 0);
+                fcTh = Scrivi(profilo, Campo("FC_TH_ORA_UNITA", n), fcTh * k1);
+            }
+            const double pTh = Scrivi(profilo, Campo("P_TH_OUT_ORA_UNITA", n), fcTh * u.dati.pTh);
+            const ValoriCurva v = InterpolaCurvaCogeneratore(u.curva, fcTh);
+            Scrivi(profilo, Campo("FC_EL_ORA_UNITA", n), v.fcEl * k2);
+            Scrivi(profilo, Campo("P_EL_OUT_ORA_UNITA", n), v.pElOut);
+            Scrivi(profilo, Campo("P_IN_ORA_UNITA", n), v.pIn * k3);
+            if (n < 3)
+                Scrivi(profilo, Campo("QHW_RESIDUO", n), fcTh >= 1 ? carico - pTh : 0.0);
+        }
+        profilo.post();
+    }
+}
+
+// Σ over the month's hours of the units' electric output, kW (one typical day).
+double SommaGiornoTipoMese(db::Table &profilo, const std::vector<db::Bookmark> &ore)
+{
+    double somma = 0;
+    for (const db::Bookmark &b : ore) {
+        profilo.gotoBookmark(b);
+        for (int n = 1; n <= 3; ++n)
+            somma += profilo.field(Campo("P_EL_OUT_ORA_UNITA", n)).asDouble();
+    }
+    return somma;
+}
+
 } // namespace
 
 double PesoOrarioACS(int ora)
@@ -119,12 +233,11 @@ void CalcolaCogeneratoreMetodoB(Mensili &etaGnH, Mensili &etaGnW, const NomiMesi
     etaGnW.fill(0);
     qelOut.fill(0);
 
-    // 1. tables, units and their curves
+    // the hourly shape, the Stirling corrections, the units and their curves
     db::Table g5;
     ApriTabellaArchivio(g5, QStringLiteral("11300-4-ProspettoG5"));
-    const bool stirling = generatore.field(QStringLiteral("CG_TIPOMOTORE")).asInteger() == 3;
     std::optional<CorrezioniStirling> correzioni;
-    if (stirling) {
+    if (generatore.field(QStringLiteral("CG_TIPOMOTORE")).asInteger() == 3) {
         correzioni.emplace();
         ApriTabellaArchivio(correzioni->l1, QStringLiteral("11300-4-ProspettoL1"));
         ApriTabellaArchivio(correzioni->l2, QStringLiteral("11300-4-ProspettoL2"));
@@ -133,8 +246,7 @@ void CalcolaCogeneratoreMetodoB(Mensili &etaGnH, Mensili &etaGnW, const NomiMesi
     const std::vector<UnitaCogenerazione> attive = UnitaAttiveCogeneratore(generatore);
     const AggregatiCogenerazione aggregati = AggregaUnitaCogenerazione(attive);
     if (aggregati.etaThMedio <= 0) {
-        ErroreGeneratore(pratica, generatore,
-                         QStringLiteral("E' stato impostato a \"0\" il rendimento di generazione per il generatore"));
+        ErroreGeneratore(pratica, generatore, TestoRendimentoNullo);
         return;
     }
     db::Table curve(generatore.database(), QStringLiteral("COGENCURVE"));
@@ -143,9 +255,8 @@ void CalcolaCogeneratoreMetodoB(Mensili &etaGnH, Mensili &etaGnW, const NomiMesi
     for (const UnitaCogenerazione &u : attive)
         unita.push_back({u, DerivaCurva(curve, u)});
 
-    // climate of the project: monthly mean and the province's daily excursion
-    const db::DatabasePtr cartella = db::Database::openFolder(pratica.cArchivioPath);
-    db::Table dati(cartella, QStringLiteral("DATI"));
+    // the climate: monthly means of the project, daily excursions of its province
+    db::Table dati(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("DATI"));
     dati.open();
     db::Table provinceArchivio;
     db::Table *province = &pratica.DBISAMTableDATIPROVINCE;
@@ -153,100 +264,25 @@ void CalcolaCogeneratoreMetodoB(Mensili &etaGnH, Mensili &etaGnW, const NomiMesi
         ApriTabellaArchivio(provinceArchivio, QStringLiteral("DATIPROVINCE"));
         province = &provinceArchivio;
     }
-    const bool provincia = province->locate(QStringLiteral("SIGLA"), dati.field(QStringLiteral("SIGLA")).asString());
-    if (!provincia)
+    ClimaGiornoTipo clima{dati, g5};
+    if (province->locate(QStringLiteral("SIGLA"), dati.field(QStringLiteral("SIGLA")).asString())) {
+        clima.province = province;
+        clima.colonnaSuccessiva = province->field(QStringLiteral("PROSPETTOG5")).asString() == QLatin1String("B");
+    } else {
         ErroreGeneratore(pratica, generatore,
                          QStringLiteral("Provincia del progetto non trovata nei dati climatici: escursione giornaliera "
                                         "nulla nel profilo del giorno tipo del cogeneratore"));
-    const bool colonnaSuccessiva = provincia && province->field(QStringLiteral("PROSPETTOG5")).asString() == QLatin1String("B");
-    const int mesiRiscaldamento = ContaMesiRiscaldamentoZonaClimatica(dati.field(QStringLiteral("ZONACLIMA")).asString());
+    }
+    clima.mesiRiscaldamento = ContaMesiRiscaldamentoZonaClimatica(dati.field(QStringLiteral("ZONACLIMA")).asString());
 
-    // 2. the typical days, dropped on every way out
+    // the typical days, dropped on every way out
     TabellaLavoro lavoro(NomeProfilo, CampiProfilo());
     db::Table &profilo = lavoro.tabella();
-
     for (size_t i = 0; i < 12; ++i) {
-        const int m = int(i) + 1;
-        const QString &mese = mesi[i];
-        const int d = giorni[i];
-        const double qH = fabbisognoH[i] / 3.6, qW = fabbisognoW[i] / 3.6;
-
-        // the hours of the month's typical day
-        double theta = 0;
-        if (m == 1)
-            theta = dati.field(QStringLiteral("GLASER_TEMPEXT_MM1")).asDouble();
-        else if (m == mesiRiscaldamento)
-            theta = dati.field(QStringLiteral("GLASER_TEMPEXT_MM2")).asDouble();
-        else
-            theta = dati.field(QStringLiteral("GLASER_TEMPEXT_") + mese).asDouble();
-        const double escursione = provincia ? province->field(QStringLiteral("ESCURSIONE") + mese).asDouble() : 0.0;
-        QString colonna = mese;
-        if (colonnaSuccessiva) {
-            int n = 0;
-            while (n < 12 && mese != QLatin1String(MesiAbbreviati[size_t(n)]))
-                ++n;
-            colonna = QLatin1String(MesiAbbreviati[size_t((n + 1) % 12)]);
-        }
-        std::vector<db::Bookmark> ore;
-        double sommaGradi = 0;
-        for (int h = 1; h <= 24; ++h) {
-            profilo.append();
-            profilo.field(QStringLiteral("NMESERISC")).setInteger(m);
-            profilo.field(QStringLiteral("MESE")).setString(mese);
-            profilo.field(QStringLiteral("ORA")).setInteger(h);
-            const double forma = g5.locate(QStringLiteral("ORA"), h) ? g5.field(colonna).asDouble() : 0.0;
-            const double p = Scrivi(profilo, QStringLiteral("P_ORA"), forma);
-            const double t = Scrivi(profilo, QStringLiteral("T_EXT_ORA"), p * escursione + theta);
-            sommaGradi += Scrivi(profilo, QStringLiteral("DELTA_T_ORA"), t <= 17 ? 17 - t : 0.0);
-            Scrivi(profilo, QStringLiteral("PESO_ORA_W"), PesoOrarioACS(h));
-            profilo.post();
-            ore.push_back(profilo.bookmark());
-        }
-        for (const db::Bookmark &b : ore) {
-            profilo.gotoBookmark(b);
-            profilo.edit();
-            const double pesoH = Scrivi(profilo, QStringLiteral("PESO_ORA_H"),
-                                        sommaGradi > 0 ? profilo.field(QStringLiteral("DELTA_T_ORA")).asDouble() / sommaGradi * 100 : 0.0);
-            const double pesoW = profilo.field(QStringLiteral("PESO_ORA_W")).asDouble();
-            // a month without days has no typical day to load
-            const double caricoH = Scrivi(profilo, QStringLiteral("QH_ORA"), d > 0 ? qH * pesoH / 100 / d : 0.0);
-            const double caricoW = Scrivi(profilo, QStringLiteral("QW_ORA"), d > 0 ? qW * pesoW / 100 / d : 0.0);
-            Scrivi(profilo, QStringLiteral("QHW_ORA"), caricoH + caricoW);
-            profilo.post();
-        }
-
-        // the units over the hours, each taking what the one before left
-        double sommaEl = 0;
-        for (const db::Bookmark &b : ore) {
-            profilo.gotoBookmark(b);
-            profilo.edit();
-            for (size_t k = 0; k < unita.size(); ++k) {
-                const int n = int(k) + 1;
-                const Unita &u = unita[k];
-                const double carico = profilo.field(n == 1 ? QStringLiteral("QHW_ORA") : Campo("QHW_RESIDUO", n - 1)).asDouble();
-                double fcTh = 0;
-                const bool accesa = !u.curva.empty() && u.curva.front().pThOut <= carico && u.curva.back().pThOut > 0;
-                if (accesa)
-                    fcTh = carico / u.curva.back().pThOut > 1 ? 1.0 : carico / u.curva.back().pThOut;
-                fcTh = Scrivi(profilo, Campo("FC_TH_ORA_UNITA", n), fcTh);
-                double k1 = 1, k2 = 1, k3 = 1;
-                if (accesa && correzioni) {
-                    k1 = correzioni->leggi(correzioni->l1, fcTh, 0);
-                    k2 = correzioni->leggi(correzioni->l2, fcTh, 0);
-                    k3 = correzioni->leggi(correzioni->l3, fcTh, 0);
-                    fcTh = Scrivi(profilo, Campo("FC_TH_ORA_UNITA", n), fcTh * k1);
-                }
-                const double pTh = Scrivi(profilo, Campo("P_TH_OUT_ORA_UNITA", n), fcTh * u.dati.pTh);
-                const ValoriCurva v = InterpolaCurvaCogeneratore(u.curva, fcTh);
-                Scrivi(profilo, Campo("FC_EL_ORA_UNITA", n), v.fcEl * k2);
-                sommaEl += Scrivi(profilo, Campo("P_EL_OUT_ORA_UNITA", n), v.pElOut);
-                Scrivi(profilo, Campo("P_IN_ORA_UNITA", n), v.pIn * k3);
-                if (n < 3)
-                    Scrivi(profilo, Campo("QHW_RESIDUO", n), fcTh >= 1 ? carico - pTh : 0.0);
-            }
-            profilo.post();
-        }
-        qelOut[i] = d * sommaEl * 3.6;
+        const auto ore = CalcolaProfiloGiornoTipo(profilo, clima, int(i) + 1, mesi[i], giorni[i], fabbisognoH[i] / 3.6,
+                                                  fabbisognoW[i] / 3.6);
+        CalcolaUnitaGiornoTipo(profilo, ore, unita, correzioni ? &*correzioni : nullptr);
+        qelOut[i] = giorni[i] * SommaGiornoTipoMese(profilo, ore) * 3.6;
         etaGnH[i] = etaGnW[i] = aggregati.etaThMedio * 100;
     }
 }
