@@ -102,6 +102,8 @@ void VerificaCondensaStruttura(db::Table &condense, db::Table &struttura, db::Ta
                                db::Table &dati, const ArchiviStrati &archivi, FinestraCondensa *finestra,
                                TVerificaCondensa &risultato, bool disegno, bool superiore)
 {
+    // the month rows of the structure and its layers are written some hundred times: one commit
+    db::Database::Transaction transazione(*strati.database());
     ControlliSospesi silenzio(condense);
     AllaFine chiusura([&] {
         condense.first();
@@ -248,6 +250,7 @@ void VerificaCondensaStruttura(db::Table &condense, db::Table &struttura, db::Ta
     const db::Field trasmittanza = struttura.field(QStringLiteral("TRASMITTANZA"));
     risultato.cVerificaSuperficialeFRsiMax =
         FormattaNumero(superficiale.nFRsiMax, trasmittanza.type() == db::FieldType::BCD ? trasmittanza.size() : 3);
+    transazione.commit();
 }
 
 namespace {
