@@ -135,7 +135,6 @@ TEST_F(GlaserTest, InterfacciaCheCondensaEAsciugaComeACalcoloAMano)
     const auto attesi = CicloAMano(Isolante, Barriera, 20, 50, TeClima, UeClima);
     ASSERT_EQ(attesi.size(), 12u);
     EXPECT_EQ(attesi[0].mese, 11);  // November is the first wet month after September
-    ASSERT_GT(attesi.back().cumulata, -1);
     EXPECT_EQ(attesi.back().cumulata, 0);  // dried out by the summer
     confronta(attesi);
 

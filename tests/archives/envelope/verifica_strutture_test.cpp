@@ -2,6 +2,7 @@
 #include "pratica_condensa.h"
 
 #include "common/calculation_progress.h"
+#include "platform/db/error.h"
 #include "project/pratica.h"
 
 #include <functional>
@@ -124,6 +125,24 @@ TEST_F(VerificaStruttureTest, AvanzamentoPerStrutturaEFinestraChiusa)
     EXPECT_EQ(progresso.righe, (QStringList{"Struttura 1 di 2", "Struttura 2 di 2"}));
     EXPECT_EQ(ProgressBarCondivisa(), nullptr);
     EXPECT_FALSE(db::Database::memory()->tableExists("CONDENSEANNUALI"));
+}
+
+TEST_F(VerificaStruttureTest, UnErroreLasciaPulito)
+{
+    elemento(3, "STR.001");
+    // a document of an older layout, without the outside humidity of January
+    std::vector<db::FieldDef> campi = db->fieldDefs("DATI");
+    std::erase_if(campi, [](const db::FieldDef &f) { return f.name == "GLASER_UMIDITAEXT_GEN"; });
+    dati.close();
+    db->restructure("DATI", campi);
+    Avanzamento progresso;
+    Pratica pratica(QStringLiteral("PraticaForm1"));
+    pratica.cArchivioPath = dir.path();
+    QString risultato;
+    EXPECT_THROW(VerificaCondensaStrutture(pratica, false, risultato), db::Error);
+    EXPECT_FALSE(db::Database::memory()->tableExists("CONDENSEANNUALI"));
+    EXPECT_EQ(ProgressBarCondivisa(), nullptr);
+    EXPECT_FALSE(pratica.lProgressBarVisibile);
 }
 
 TEST_F(VerificaStruttureTest, FinestraTenutaApertaPerChiLaChiede)

@@ -3,6 +3,7 @@
 #include "pratica_generatori.h"
 
 #include "common/months.h"
+#include "platform/db/error.h"
 
 #include <cmath>
 
@@ -330,6 +331,16 @@ TEST_F(GiornoTipoTest, OreSopra17GradiEProspettoB)
     fabbW[3] = fabbisogno(80, giorni[3]);
     calcola();
     EXPECT_GT(qel[3], 0);
+}
+
+TEST_F(GiornoTipoTest, IlProfiloSparisceAncheSuErrore)
+{
+    moduloStandard(1);
+    fabbH.fill(fabbisogno(80, 30));
+    mesi[5] = "XYZ";  // no such month column
+    ASSERT_TRUE(generatore.locate("IDUNICO", id));
+    EXPECT_THROW(CalcolaCogeneratoreMetodoB(etaH, etaW, mesi, giorni, fabbH, fabbW, qel, generatore, pratica), db::Error);
+    EXPECT_FALSE(db::Database::memory()->tableExists("CG_PROFILO_GG"));
 }
 
 TEST_F(GiornoTipoTest, CorrezioneStirling)
