@@ -79,6 +79,13 @@ TEST_F(VerificaStruttureTest, EsitoDelProgetto)
         {"parete che non asciuga",
          [this] { elemento(3, "STR.001"); parete("STR.002"); elemento(3, "STR.002"); },
          "NON Verificata [STR.002]"},
+        {"condensa superficiale",
+         [this] {
+             // the dry layout with a poor transmittance: fRsi 1 - 0.25 × 5 < 0
+             struttura(strutture, strati, "STR.002", {{"MAT.002", 20}, {"MAT.001", 100}}, 5);
+             elemento(3, "STR.002");
+         },
+         "NON Verificata [STR.002]"},
         {"solo la prima nominata",
          [this] { parete("STR.002"); parete("STR.003"); elemento(3, "STR.003"); elemento(3, "STR.002"); },
          "NON Verificata [STR.002]"},
