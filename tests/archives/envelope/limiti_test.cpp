@@ -44,6 +44,7 @@ protected:
             {1400, 2100, "E1", d2010, 21.3, 34, 68, 88},      {2100, 3000, "E1", d2010, 34, 46.8, 88, 116},
             {3000, 100000, "E1", d2010, 1, 1, 1, 1},          {2100, 3000, "E1", d2008, 40, 55, 90, 120},
             {2100, 3000, "E1", d2006, 50, 60, 95, 125},       {2100, 3000, "E2", d2010, 9, 12, 20, 30},
+            {500, 501, "E4", d2010, 7, 9, 20, 30},
         };
         db::Table t(archivi, "ZONECLIMATICHE");
         t.open();
@@ -96,6 +97,7 @@ TEST_F(LimiteEPTest, BandeDateRapportoDiFormaEGradiGiorno)
         {"volume nullo", 2100, "E1", 200, 0, d2010, false, -1},
         {"superficie nulla", 2100, "E1", 0, 1000, d2010, false, -1},
         {"nessuna banda", 2100, "E3", 200, 1000, d2010, false, -1},
+        {"banda di un solo grado-giorno: il valore d'inizio", 501, "E4", 200, 1000, d2010, false, 7},
     };
     db::Table zone(archivi, "ZONECLIMATICHE");
     zone.open();
