@@ -83,18 +83,23 @@ std::vector<StratoStruttura> StratiDallInterno(db::Table &strati, qint64 idStrut
 void ImpostaCondizioniGlaserMese(int mese, db::Table &struttura, db::Table &dati, db::Table &elemento,
                                  FinestraCondensa *finestra)
 {
+    db::Table edificio(elemento.database(), QStringLiteral("EDIFICIO"));
+    if (elemento.database())
+        edificio.open();
+    ImpostaCondizioniGlaserMese(mese, struttura, dati, elemento, edificio, finestra);
+}
+
+void ImpostaCondizioniGlaserMese(int mese, db::Table &struttura, db::Table &dati, db::Table &elemento,
+                                 db::Table &edificio, FinestraCondensa *finestra)
+{
     if (finestra)
         finestra->staccaGestoriCondizioni(struttura);
     struttura.edit();
-    db::Table edificio(elemento.database(), QStringLiteral("EDIFICIO"));
-    if (elemento.database()) {
-        edificio.open();
-        if (TrovaZonaElemento(elemento, edificio)) {
-            struttura.field(QStringLiteral("GLASER_TI"))
-                .setDouble(edificio.field(QStringLiteral("GLASER_TEMP_") + CodiceMese(mese)).asDouble());
-            struttura.field(QStringLiteral("UMIDITARELATIVAINT"))
-                .setDouble(edificio.field(QStringLiteral("GLASER_UMIDITA_") + CodiceMese(mese)).asDouble());
-        }
+    if (edificio.active() && TrovaZonaElemento(elemento, edificio)) {
+        struttura.field(QStringLiteral("GLASER_TI"))
+            .setDouble(edificio.field(QStringLiteral("GLASER_TEMP_") + CodiceMese(mese)).asDouble());
+        struttura.field(QStringLiteral("UMIDITARELATIVAINT"))
+            .setDouble(edificio.field(QStringLiteral("GLASER_UMIDITA_") + CodiceMese(mese)).asDouble());
     }
     const QString campoTe = CampoTemperaturaEsternaGlaser(mese, dati.field(QStringLiteral("ZONACLIMA")).asString(),
                                                           dati.field(QStringLiteral("T_MEZZIMESI_CALCOLATE")).asBool());

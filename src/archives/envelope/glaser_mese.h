@@ -37,6 +37,10 @@ std::vector<StratoStruttura> StratiDallInterno(db::Table &strati, qint64 idStrut
 // row and posts it.
 void ImpostaCondizioniGlaserMese(int mese, db::Table &struttura, db::Table &dati, db::Table &elemento,
                                  FinestraCondensa *finestra);
+// The same with EDIFICIO already open (the yearly check runs the month conditions some
+// thirty times).
+void ImpostaCondizioniGlaserMese(int mese, db::Table &struttura, db::Table &dati, db::Table &elemento,
+                                 db::Table &edificio, FinestraCondensa *finestra);
 
 // The month's profile on the structure row and its layers (the detail of `strati` on the
 // structure; interior side first, or last with `superiore` for a floor above the zone).

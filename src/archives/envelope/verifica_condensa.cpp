@@ -110,8 +110,11 @@ void VerificaCondensaStruttura(db::Table &condense, db::Table &struttura, db::Ta
         if (finestra)
             finestra->mostraRisultato(risultato);
     });
+    db::Table edificio(elemento.database(), QStringLiteral("EDIFICIO"));
+    if (elemento.database())
+        edificio.open();
     auto glaser = [&](int mese, db::Table *tabella, bool accumula) {
-        ImpostaCondizioniGlaserMese(mese, struttura, dati, elemento, finestra);
+        ImpostaCondizioniGlaserMese(mese, struttura, dati, elemento, edificio, finestra);
         return CalcolaGlaserMese(struttura, strati, tabella, archivi, accumula, superiore);
     };
     auto condensaStruttura = [&] { return struttura.field(QStringLiteral("CONDENSAMENSILE")).asDouble(); };
