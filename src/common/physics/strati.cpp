@@ -26,7 +26,9 @@ void AggiornaStratoDaMateriale(db::Table &strato, db::Table &materiali, const QS
     const double l = lambda ? lambda->asDouble() : 0.0;
     const double calore = materiali.field(QStringLiteral("CALORESPECIFICO")).asDouble();
     const double densita = materiali.field(QStringLiteral("MASSAVOLUMICA")).asDouble();
-    const double massaMateriale = materiali.field(QStringLiteral("MASSASUPERFICIALE")).asDouble();
+    // materials have no areal mass of their own (their table has no such field)
+    const bool materiale = codice.startsWith(QLatin1String("MAT."));
+    const double massaMateriale = materiale ? 0.0 : materiali.field(QStringLiteral("MASSASUPERFICIALE")).asDouble();
 
     strato.edit();
     const double spessore = strato.field(QStringLiteral("SPESSORE")).asDouble();
@@ -45,7 +47,7 @@ void AggiornaStratoDaMateriale(db::Table &strato, db::Table &materiali, const QS
     strato.field(QStringLiteral("MASSAVOLUMICA")).setDouble(densita);
     // blocks carry their own areal mass, joints included
     strato.field(QStringLiteral("MASSASUPERFICIALE"))
-        .setDouble(codice.startsWith(QLatin1String("MAT.")) ? spessore / 1000.0 * densita : massaMateriale);
+        .setDouble(materiale ? spessore / 1000.0 * densita : massaMateriale);
 }
 
 void AggiornaVaporeStrato(db::Table &strato, db::Table &materiali, const QString &codice)

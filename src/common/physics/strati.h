@@ -9,8 +9,8 @@
 
 // RESISTENZATERMICA, CONDUTTANZAUNITARIA, CALORESPECIFICO, MASSAVOLUMICA and
 // MASSASUPERFICIALE from the material; nothing when the code is not found. A materials
-// table without CALORESPECIFICO, MASSAVOLUMICA or MASSASUPERFICIALE throws db::Error
-// before the layer is touched; CONDUTTIVITAUTILE is optional (the layer then keeps its
+// table without CALORESPECIFICO or MASSAVOLUMICA (or, for a block, MASSASUPERFICIALE)
+// throws db::Error before the layer is touched; CONDUTTIVITAUTILE is optional (the layer then keeps its
 // resistance and takes its conductance from it).
 void AggiornaStratoDaMateriale(db::Table &strato, db::Table &materiali, const QString &codice);
 

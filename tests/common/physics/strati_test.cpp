@@ -51,6 +51,21 @@ TEST_F(StratiTest, LayerFromMaterial)
     EXPECT_NEAR(strato.field("MASSASUPERFICIALE").asDouble(), 540, 1e-9);  // from thickness, not the material's
 }
 
+TEST_F(StratiTest, MaterialsTableWithoutArealMass)
+{
+    // the materials archive has no areal mass of its own; blocks do
+    crea("SENZAMASSA", {"CODICE:S:15", "CONDUTTIVITAUTILE:F", "CALORESPECIFICO:F", "MASSAVOLUMICA:F"});
+    riga("SENZAMASSA", {{"CODICE", "MAT.001"}, {"CONDUTTIVITAUTILE", 0.5}, {"MASSAVOLUMICA", 1800}});
+    riga("SENZAMASSA", {{"CODICE", "MUR.001"}, {"CONDUTTIVITAUTILE", 0.5}, {"MASSAVOLUMICA", 1800}});
+    db::Table senza(db, "SENZAMASSA");
+    senza.open();
+    AggiornaStratoDaMateriale(strato, senza, "MAT.001");
+    EXPECT_NEAR(strato.field("MASSASUPERFICIALE").asDouble(), 540, 1e-9);
+    EXPECT_NEAR(strato.field("RESISTENZATERMICA").asDouble(), 0.6, 1e-12);
+    strato.cancel();
+    EXPECT_THROW(AggiornaStratoDaMateriale(strato, senza, "MUR.001"), db::Error);
+}
+
 TEST_F(StratiTest, BlockWithoutConductivityKeepsItsResistance)
 {
     AggiornaStratoDaMateriale(strato, murature, "MUR.001");

@@ -1,0 +1,11 @@
+#include "archives/generators/errore_generatore.h"
+
+#include "project/errori_calcolo.h"
+#include "project/pratica.h"
+
+void ErroreGeneratore(Pratica &pratica, db::Table &generatore, const QString &testo)
+{
+    AggiungiErroreCalcolo(pratica.DBISAMTableERRORI,
+                          testo + QStringLiteral(" [") + generatore.field(QStringLiteral("DESCRIZIONE")).asString() + u']',
+                          int(generatore.field(QStringLiteral("IDUNICO")).asInteger()), QStringLiteral("03"));
+}
