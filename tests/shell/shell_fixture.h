@@ -43,8 +43,19 @@ protected:
         static char nome[] = "shell_tests";
         static char *argv[] = {nome, nullptr};
         if (!QApplication::instance())
-            new QApplication(argc, argv);
+            testing::AddGlobalTestEnvironment(new Applicazione(argc, argv));
     }
+
+    // The application of the whole run, ended before the program, so that what Qt holds of the
+    // system libraries (fonts) is given back.
+    class Applicazione : public testing::Environment {
+    public:
+        Applicazione(int &argc, char **argv) : app_(std::make_unique<QApplication>(argc, argv)) {}
+        void TearDown() override { app_.reset(); }
+
+    private:
+        std::unique_ptr<QApplication> app_;
+    };
 
     void SetUp() override
     {
