@@ -8,8 +8,8 @@
 #include "project/recorded_progress.h"
 
 #include "platform/zip/zip_reader.h"
-#include "platform/zip/zip_crafted.h"
 #include "platform/zip/zip_writer.h"
+#include "support/zip_crafted.h"
 
 #include <QRegularExpression>
 #include <csignal>

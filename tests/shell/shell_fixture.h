@@ -3,6 +3,7 @@
 // folder (program, work, documents and print folders, the shared archives and the settings
 // files), with scripted message boxes and file dialogs.
 
+#include "support/qt_applicazione.h"
 #include "common/recorded_messages.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/settings.h"
@@ -37,25 +38,8 @@ class ShellTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nome[] = "shell_tests";
-        static char *argv[] = {nome, nullptr};
-        if (!QApplication::instance())
-            testing::AddGlobalTestEnvironment(new Applicazione(argc, argv));
+        AvviaApplicazioneDiTest<QApplication>("shell_tests");
     }
-
-    // The application of the whole run, ended before the program, so that what Qt holds of the
-    // system libraries (fonts) is given back.
-    class Applicazione : public testing::Environment {
-    public:
-        Applicazione(int &argc, char **argv) : app_(std::make_unique<QApplication>(argc, argv)) {}
-        void TearDown() override { app_.reset(); }
-
-    private:
-        std::unique_ptr<QApplication> app_;
-    };
 
     void SetUp() override
     {

@@ -5,7 +5,7 @@
 #include "platform/zip/zip_error.h"
 #include "platform/zip/zip_reader.h"
 #include "platform/zip/zip_writer.h"
-#include "platform/zip/zip_crafted.h"
+#include "support/zip_crafted.h"
 
 #include <QDir>
 #include <QDirIterator>
