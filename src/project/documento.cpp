@@ -3,6 +3,7 @@
 #include "project/avanzamento.h"
 #include "project/copie_sicurezza.h"
 #include "project/formato_tabelle.h"
+#include "project/provvisori.h"
 
 #include "platform/db/database.h"
 #include "platform/db/error.h"
@@ -17,7 +18,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <atomic>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -105,13 +105,6 @@ QString completaDatabase(const QString &workFolder)
     return {};
 }
 
-// A name beside the document that no other save uses, of this or of another process.
-QString nomeProvvisorio(const QString &documentPath)
-{
-    static std::atomic<int> contatore{0};
-    return documentPath + QStringLiteral(".%1-%2.tmp").arg(getpid()).arg(++contatore);
-}
-
 bool sincronizza(const QString &path)
 {
     const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -164,6 +157,7 @@ EsitoPratica ApriPratica(const QString &documentPath, bool lProgressBar, QString
     QString cartella;
     QString motivo = claimFolder(cartella);
     if (motivo.isEmpty() && QFileInfo::exists(documentPath)) {
+        CompletaCopieSicurezza(documentPath);  // a save that was killed
         motivo = scompatta(documentPath, cartella, lProgressBar);
         if (!motivo.isEmpty())
             os::removeTree(cartella, os::programSettings().TempPath);
@@ -213,26 +207,29 @@ EsitoPratica SalvaPratica(const QString &workFolder, const QString &documentPath
     if (!motivo.isEmpty())
         return rifiuta(motivo);
 
-    const QString nuovo = nomeProvvisorio(documentPath);
-    motivo = scriviArchivio(workFolder, nuovo, avanzamento);
+    // What a killed save left half done: its backups are moved on, its temporary files go.
+    CompletaCopieSicurezza(documentPath);
+    RimuoviProvvisoriAbbandonati(documentPath);
+
+    const FileProvvisorio nuovo(documentPath);
+    motivo = scriviArchivio(workFolder, nuovo.nome(), avanzamento);
     if (!motivo.isEmpty())
         return rifiuta(motivo);
+    PassoSalvataggio();
     if (esisteva) {
-        QFile::setPermissions(nuovo, QFile::permissions(documentPath));
-        if (!ConservaDocumentoPrecedente(documentPath)) {
-            QFile::remove(nuovo);
+        QFile::setPermissions(nuovo.nome(), QFile::permissions(documentPath));
+        if (!ConservaDocumentoPrecedente(documentPath))
             return rifiuta(QStringLiteral("Impossibile conservare il documento precedente come copia di sicurezza"));
-        }
+        PassoSalvataggio();
     }
     // The one step that changes the document: the old one or the new one stands, never neither.
-    if (rename(QFile::encodeName(nuovo).constData(), QFile::encodeName(documentPath).constData()) != 0) {
-        QFile::remove(nuovo);
+    if (rename(QFile::encodeName(nuovo.nome()).constData(), QFile::encodeName(documentPath).constData()) != 0) {
         if (esisteva)
             QFile::remove(NomeCopiaSicurezza(documentPath, 0));
         return rifiuta(QStringLiteral("Impossibile sostituire il documento con quello nuovo"));
     }
     sincronizza(QFileInfo(documentPath).absolutePath());
-    if (esisteva)
-        RuotaCopieSicurezza(documentPath);
+    PassoSalvataggio();
+    RuotaCopieSicurezza(documentPath);
     return {};
 }

@@ -105,6 +105,13 @@ QStringList argomentiAssoluti(const QStringList &argomenti)
         out << (a.isEmpty() || a.startsWith(QLatin1Char('/')) ? a : QFileInfo(a).absoluteFilePath());
     return out;
 }
+
+// The frame of a project window. The window goes before its frame: its end may still save
+// and update the menus, which ask the frame for its window, so the frame must still be one.
+class CorniceDocumento : public QMdiSubWindow {
+public:
+    ~CorniceDocumento() override { delete widget(); }
+};
 } // namespace
 
 TMainForm::TMainForm(const QStringList &argomenti, QWidget *parent)
@@ -500,7 +507,9 @@ void TMainForm::btnApriClick(Origine origine, const QString &percorsoRecente)
             finestra->pratica.cArchivioPath = cartella;
             finestra->pratica.cNomeFileQuovara = percorso;
             finestra->setWindowTitle(DidascaliaDocumento(percorso));
-            QMdiSubWindow *sub = mdiArea_->addSubWindow(finestra);
+            QMdiSubWindow *sub = new CorniceDocumento;
+            sub->setWidget(finestra);
+            mdiArea_->addSubWindow(sub);
             sub->setAttribute(Qt::WA_DeleteOnClose);
             try {
                 finestra->InizializzaDocumento();

@@ -4,14 +4,18 @@
 #include "documento_fixture.h"
 
 #include "project/copie_sicurezza.h"
+#include "project/provvisori.h"
 #include "project/recorded_progress.h"
 
 #include "platform/zip/zip_reader.h"
 #include "platform/zip/zip_writer.h"
+#include "support/zip_crafted.h"
 
 #include <QRegularExpression>
 #include <csignal>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,6 +95,98 @@ TEST_F(DocumentoTest, TwelveSavesLeaveTheNineNewestBackups)
     }
 }
 
+// A save stopped after each step that changes the files beside the document, as the program
+// killed there: whatever the point, the next open completes the rotation, and after the next
+// save the document and its nine backups are the ten newest versions, newest first.
+TEST_F(DocumentoTest, SaveKilledAtAnyStepLosesNoBackupAndKeepsTheirOrder)
+{
+    struct Interrotto {};
+    const QString doc = documento();
+    const QString cartellaDoc = path(QStringLiteral("doc"));
+    const QString folder = nuovaPratica();
+    std::map<QByteArray, int> versioni;  // content of each saved document, by its turn
+    auto salva = [&](int giro) {
+        QFile segno(folder + QStringLiteral("/giro.txt"));
+        EXPECT_TRUE(segno.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        segno.write(QByteArray::number(giro));
+        segno.close();
+        return SalvaPratica(folder, doc);
+    };
+    // The turns of the document and of ~QV1..~QV9, as far as they are there; 0 for one not
+    // saved by a whole save.
+    auto catena = [&] {
+        std::vector<int> out;
+        for (int k = 0; k <= NumeroCopieSicurezza; ++k) {
+            const QString f = k == 0 ? doc : NomeCopiaSicurezza(doc, k);
+            if (QFileInfo::exists(f))
+                out.push_back(versioni.count(contenuto(f)) ? versioni[contenuto(f)] : 0);
+        }
+        return out;
+    };
+    auto dal = [](int giro) {
+        std::vector<int> out;
+        for (int k = 0; k <= NumeroCopieSicurezza; ++k)
+            out.push_back(giro - k);
+        return out;
+    };
+    for (int giro = 1; giro <= 10; ++giro) {
+        ASSERT_TRUE(salva(giro));
+        versioni[contenuto(doc)] = giro;
+    }
+    ASSERT_EQ(catena(), dal(10));
+    std::map<QString, QByteArray> stato;
+    for (const QString &f : albero(cartellaDoc))
+        stato[f] = contenuto(cartellaDoc + u'/' + f);
+    QStringList nomi{QStringLiteral("Casa.QVN")};
+    for (int k = 1; k <= NumeroCopieSicurezza; ++k)
+        nomi << QStringLiteral("Casa.~QV%1").arg(k);
+
+    int punti = 0;
+    for (int fermata = 1;; ++fermata) {
+        SCOPED_TRACE(fermata);
+        QDir(cartellaDoc).removeRecursively();
+        QDir().mkpath(cartellaDoc);
+        for (const auto &[f, dati] : stato) {
+            QFile out(cartellaDoc + u'/' + f);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(dati);
+        }
+        int passi = 0;
+        ImpostaPassoSalvataggio([&] {
+            if (++passi == fermata)
+                throw Interrotto{};
+        });
+        bool fermato = false;
+        try {
+            salva(11);
+        } catch (const Interrotto &) {
+            fermato = true;
+        }
+        ImpostaPassoSalvataggio({});
+        if (!fermato)
+            break;
+        ++punti;
+        // the eleventh document, if it took the place, is the one version not known yet
+        if (!versioni.count(contenuto(doc)))
+            versioni[contenuto(doc)] = 11;
+
+        QString aperta;
+        ASSERT_TRUE(ApriPratica(doc, false, aperta));
+        const bool undicesima = versioni[contenuto(doc)] == 11;
+        EXPECT_EQ(catena(), dal(undicesima ? 11 : 10));
+        EXPECT_EQ(albero(cartellaDoc), nomi);
+
+        ASSERT_TRUE(salva(12));
+        versioni[contenuto(doc)] = 12;
+        EXPECT_EQ(catena(), (undicesima ? dal(12) : std::vector<int>{12, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
+        EXPECT_EQ(albero(cartellaDoc), nomi);
+        for (auto it = versioni.begin(); it != versioni.end();)
+            it = it->second == 11 || it->second == 12 ? versioni.erase(it) : std::next(it);
+    }
+    // the archive written, the document kept, put in its place, the oldest removed, eight moves, the newest
+    EXPECT_EQ(punti, 13);
+}
+
 TEST(CopieSicurezza, NamesCutThreeCharactersOfTheFileName)
 {
     const struct {
@@ -157,11 +253,31 @@ TEST_F(DocumentoTest, DamagedForeignAndHostileDocumentsAreRefused)
         return d + QStringLiteral("/TABELLE.DB");
     };
 
+    // the good database beside an entry made by a hostile program
+    auto ostile = [&](const QString &name, const crafted::Entry &entry) {
+        return scrivi(name, crafted::zip({{"TABELLE.DB", contenuto(database)}, entry}));
+    };
+    quint32 crcZeri = 0, crc3 = 0;
+    const QByteArray zeri = crafted::deflatedZeros(qint64(2) << 30, crcZeri);
+    const QByteArray zeri3 = crafted::deflatedZeros(3 << 20, crc3);
+
     const struct {
         const char *what;
         QString documento;
         const char *motivo;
     } cases[] = {
+        {"entry stored as a link",
+         ostile(QStringLiteral("Collegamento.QVN"), {"CAD/PIANTA.DXF", "/etc/passwd", {}, -1, 0, -1, S_IFLNK | 0777}),
+         "L'archivio contiene la voce \"CAD/PIANTA.DXF\" che è un collegamento: nessun file è stato estratto"},
+        {"entry inflating past its declared size",
+         ostile(QStringLiteral("Gonfia.QVN"), {"CAD/SFONDO.BMP", {}, zeri3, 3 << 20, crc3, 1024}),
+         "L'archivio \"%1\" è danneggiato o incompleto"},
+        {"zeros with their true size",
+         ostile(QStringLiteral("Bomba.QVN"), {"CAD/SFONDO.BMP", {}, zeri, qint64(2) << 30, crcZeri}),
+         "L'archivio contiene la voce \"CAD/SFONDO.BMP\" compressa in modo anomalo"},
+        {"zeros with a lying size",
+         ostile(QStringLiteral("Bugiarda.QVN"), {"CAD/SFONDO.BMP", {}, zeri, qint64(2) << 30, crcZeri, 1024}),
+         "L'archivio \"%1\" è danneggiato o incompleto"},
         {"truncated", scrivi(QStringLiteral("Tronca.QVN"), byteBuoni.left(byteBuoni.size() * 2 / 3)),
          "Il file \"%1\" non è un archivio ZIP valido o è incompleto"},
         {"not a zip", scrivi(QStringLiteral("Testo.QVN"), "Questo non è un documento"),
@@ -293,11 +409,34 @@ TEST_F(SalvataggioFallitoTest, ProgramKilledHalfWayThroughTheArchiveLeavesThePre
                     return true;
                 }),
                 testing::KilledBySignal(SIGKILL), "");
+    // and once more with the archive whole, before it takes the document's place
+    EXPECT_EXIT(
+        {
+            ImpostaPassoSalvataggio([] { raise(SIGKILL); });
+            SalvaPratica(folder_, doc_);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    ASSERT_GT(albero(path(QStringLiteral("doc"))).size(), cartellaPrima_.size());  // their temporary files
     documentoIntatto();
-    // the next save goes through, half-written leftovers of the killed one notwithstanding
+
+    // a file being written by this process, and one of a process that runs (init), stay
+    const FileProvvisorio inUso(doc_);
+    QString altroProcesso = inUso.nome();
+    altroProcesso.replace(QStringLiteral("-%1-").arg(getpid()), QStringLiteral("-1-"));
+    for (const QString &f : {inUso.nome(), altroProcesso}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    // the next save goes through, and removes the leftovers of the killed ones
     const EsitoPratica esito = SalvaPratica(folder_, doc_);
     ASSERT_TRUE(esito) << esito.messaggio.toStdString();
     EXPECT_EQ(contenuto(NomeCopiaSicurezza(doc_, 1)), documentoPrima_);
+    QStringList attesi = cartellaPrima_ + QStringList{QStringLiteral("Casa.~QV2"), QFileInfo(inUso.nome()).fileName(),
+                                                      QFileInfo(altroProcesso).fileName()};
+    attesi.sort();
+    EXPECT_EQ(albero(path(QStringLiteral("doc"))), attesi);
+    QFile::remove(altroProcesso);
 }
 
 TEST_F(SalvataggioFallitoTest, DatabaseThatAnotherProgramHoldsOpenIsNotSavedWithoutItsLatestRows)

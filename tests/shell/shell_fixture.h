@@ -3,6 +3,7 @@
 // folder (program, work, documents and print folders, the shared archives and the settings
 // files), with scripted message boxes and file dialogs.
 
+#include "support/qt_applicazione.h"
 #include "common/recorded_messages.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/settings.h"
@@ -37,13 +38,7 @@ class ShellTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nome[] = "shell_tests";
-        static char *argv[] = {nome, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
+        AvviaApplicazioneDiTest<QApplication>("shell_tests");
     }
 
     void SetUp() override

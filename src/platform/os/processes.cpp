@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <signal.h>
+
 namespace os {
 
 namespace {
@@ -51,6 +54,12 @@ int countRunningProcesses(const QString &name)
 int countRunningCopies()
 {
     return countRunningProcesses(QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName());
+}
+
+bool processRunning(qint64 pid)
+{
+    // EPERM: it runs, as another user.
+    return pid > 0 && (kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
 } // namespace os

@@ -11,4 +11,7 @@ int countRunningProcesses(const QString &executableName);
 // Running copies of this program, itself included.
 int countRunningCopies();
 
+// Whether a process of this number runs on this machine (also one of another user).
+bool processRunning(qint64 pid);
+
 } // namespace os

@@ -7,7 +7,7 @@ namespace zipfile {
 // Every failure of the ZIP layer: the message is the Italian text the user may see.
 class Error : public std::runtime_error {
 public:
-    enum class Kind { Generic, NotFound, NotZip, Damaged, BadEntry, Io, Cancelled };
+    enum class Kind { Generic, NotFound, NotZip, Damaged, BadEntry, TooLarge, NoSpace, Io, Cancelled };
     explicit Error(const QString &message, Kind kind = Kind::Generic)
         : std::runtime_error(message.toStdString()), message_(message), kind_(kind) {}
     const QString &message() const { return message_; }

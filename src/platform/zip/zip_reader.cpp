@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStorageInfo>
 #include <memory>
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace zipfile {
@@ -35,28 +37,55 @@ public:
     std::vector<EntryInfo> entries() const
     {
         std::vector<EntryInfo> out;
+        for (const Stored &e : stored())
+            out.push_back({e.name, e.size});
+        return out;
+    }
+
+    // Each entry as the directory records it, links marked.
+    struct Stored {
+        QString name;
+        qint64 size = 0;
+        qint64 compressed = 0;
+        bool link = false;
+    };
+    std::vector<Stored> stored() const
+    {
+        std::vector<Stored> out;
         const zip_int64_t count = zip_get_num_entries(archive_, 0);
         for (zip_int64_t i = 0; i < count; ++i) {
             zip_stat_t st;
             if (zip_stat_index(archive_, zip_uint64_t(i), 0, &st) != 0)
                 throw lastError();
-            out.push_back({QString::fromUtf8(st.name), (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0});
+            zip_uint8_t system = 0;
+            zip_uint32_t attributes = 0;
+            const bool link = zip_file_get_external_attributes(archive_, zip_uint64_t(i), 0, &system, &attributes) == 0
+                              && system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
+            out.push_back({QString::fromUtf8(st.name), (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0,
+                           (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : 0, link});
         }
         return out;
     }
 
-    // Reads entry `index` to its end, handing each piece to `sink` (which may be empty).
-    void read(zip_int64_t index, const std::function<void(const char *, qint64)> &sink) const
+    // Reads entry `index` to its end, handing each piece to `sink` (which may be empty); as
+    // soon as more than `allowed` bytes come, throws what `excess` gives, before handing them on.
+    void read(zip_int64_t index, qint64 allowed, const std::function<Error()> &excess,
+              const std::function<void(const char *, qint64)> &sink) const
     {
         const std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> file(
             zip_fopen_index(archive_, zip_uint64_t(index), 0), zip_fclose);
         if (!file)
             throw lastError();
         char buffer[64 * 1024];
+        qint64 total = 0;
         zip_int64_t n = 0;
-        while ((n = zip_fread(file.get(), buffer, sizeof buffer)) > 0)
+        while ((n = zip_fread(file.get(), buffer, sizeof buffer)) > 0) {
+            total += n;
+            if (total > allowed)
+                throw excess();
             if (sink)
                 sink(buffer, n);
+        }
         if (n < 0)
             throw libzipError(zip_error_code_zip(zip_file_get_error(file.get())), path_);
     }
@@ -123,24 +152,51 @@ struct Planned {
     qint64 size;
 };
 
-std::vector<Planned> plan(const std::vector<EntryInfo> &entries)
+QString megabytes(qint64 bytes) { return QString::number((bytes + (1 << 20) - 1) >> 20); }
+
+// The entries to extract, every one checked; throws for the first that refuses the archive.
+std::vector<Planned> plan(const std::vector<Archive::Stored> &entries, const ExtractLimits &limits)
 {
     std::vector<Planned> out;
     QSet<QString> files;
     for (size_t i = 0; i < entries.size(); ++i) {
-        const QString &name = entries[i].name;
-        const auto path = entryPath(name);
+        const Archive::Stored &e = entries[i];
+        const auto path = entryPath(e.name);
         if (!path)
-            throw badEntry(name, QStringLiteral("con un percorso assoluto o esterno alla cartella di destinazione"));
+            throw badEntry(e.name, QStringLiteral("con un percorso assoluto o esterno alla cartella di destinazione"));
+        if (e.link)
+            throw badEntry(e.name, QStringLiteral("che è un collegamento"));
         if (!path->folder && path->relative.isEmpty())
-            throw badEntry(name, QStringLiteral("senza nome"));
+            throw badEntry(e.name, QStringLiteral("senza nome"));
         if (!path->folder && files.contains(path->relative))
-            throw badEntry(name, QStringLiteral("ripetuta"));
+            throw badEntry(e.name, QStringLiteral("ripetuta"));
         if (!path->folder)
             files.insert(path->relative);
-        out.push_back({zip_int64_t(i), *path, name, entries[i].size});
+        // Beyond a plain size, an entry must not grow more than the ratio allows: a few MB of
+        // zeros can inflate to gigabytes. The extraction stops an entry at its declared size,
+        // so that what is checked here bounds what is written.
+        if (e.size > limits.ratioFrom && double(e.size) > double(limits.maxRatio) * double(e.compressed))
+            throw Error(QStringLiteral("L'archivio contiene la voce \"%1\" compressa in modo anomalo (più di %2 volte): "
+                                       "nessun file è stato estratto").arg(e.name).arg(limits.maxRatio),
+                        Error::Kind::TooLarge);
+        out.push_back({zip_int64_t(i), *path, e.name, e.size});
     }
     return out;
+}
+
+// The declared sizes together against the limit and the space free below `folder`.
+void checkSpace(const QString &zipPath, const QString &folder, qint64 needed, const ExtractLimits &limits)
+{
+    if (needed > limits.maxTotal)
+        throw Error(QStringLiteral("L'archivio \"%1\" si espande a %2 MB, oltre il limite di %3 MB: nessun file è stato estratto")
+                        .arg(QDir::toNativeSeparators(zipPath), megabytes(needed), megabytes(limits.maxTotal)),
+                    Error::Kind::TooLarge);
+    const qint64 free = limits.freeSpace ? limits.freeSpace(folder) : QStorageInfo(folder).bytesAvailable();
+    if (free >= 0 && needed > free)
+        throw Error(QStringLiteral("Spazio insufficiente su disco per estrarre l'archivio in \"%1\": servono %2 MB, "
+                                   "ne sono liberi %3 MB")
+                        .arg(QDir::toNativeSeparators(folder), megabytes(needed), megabytes(free)),
+                    Error::Kind::NoSpace);
 }
 
 class Progress {
@@ -176,19 +232,21 @@ std::vector<EntryInfo> verifyArchive(const QString &zipPath)
 {
     const Archive archive(zipPath, ZIP_CHECKCONS);
     const auto entries = archive.entries();
+    const auto damaged = [&zipPath] { return libzipError(ZIP_ER_INCONS, zipPath); };
     for (size_t i = 0; i < entries.size(); ++i) {
         qint64 read = 0;
-        archive.read(zip_int64_t(i), [&read](const char *, qint64 n) { read += n; });
+        archive.read(zip_int64_t(i), entries[i].size, damaged, [&read](const char *, qint64 n) { read += n; });
         if (read != entries[i].size)
-            throw libzipError(ZIP_ER_INCONS, zipPath);
+            throw damaged();
     }
     return entries;
 }
 
-void extractAll(const QString &zipPath, const QString &folder, const std::function<void(int)> &progress)
+void extractAll(const QString &zipPath, const QString &folder, const std::function<void(int)> &progress,
+                const ExtractLimits &limits)
 {
     const Archive archive(zipPath, ZIP_CHECKCONS);
-    const auto planned = plan(archive.entries());
+    const auto planned = plan(archive.stored(), limits);
     const QString root = QFileInfo(folder).absoluteFilePath();
     Made made;
     if (!QFileInfo(root).isDir()) {
@@ -201,7 +259,9 @@ void extractAll(const QString &zipPath, const QString &folder, const std::functi
     qint64 total = 0;
     for (const Planned &p : planned)
         total += p.path.folder ? 0 : p.size;
+    checkSpace(zipPath, root, total, limits);
 
+    const auto damaged = [&zipPath] { return libzipError(ZIP_ER_INCONS, zipPath); };
     Progress percent(progress, total);
     for (const Planned &p : planned) {
         if (p.path.folder) {
@@ -216,7 +276,7 @@ void extractAll(const QString &zipPath, const QString &folder, const std::functi
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             throw writeError(out.fileName());
         made.file(out.fileName());
-        archive.read(p.index, [&](const char *data, qint64 n) {
+        archive.read(p.index, p.size, damaged, [&](const char *data, qint64 n) {
             if (out.write(data, n) != n)
                 throw writeError(out.fileName());
             percent.add(n);

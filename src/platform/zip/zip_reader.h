@@ -22,12 +22,24 @@ std::vector<EntryInfo> listEntries(const QString &zipPath);
 // the entries in archive order.
 std::vector<EntryInfo> verifyArchive(const QString &zipPath);
 
+// What an extraction may write, so that an archive made to fill the disk is refused.
+struct ExtractLimits {
+    qint64 maxTotal = qint64(8) << 30;     // the declared sizes of all entries together
+    qint64 ratioFrom = qint64(256) << 20;  // an entry may inflate this much whatever its ratio,
+    qint64 maxRatio = 200;                 // and beyond that to this many times its compressed size
+    // Bytes free on the file system of the folder; empty: asked of the system.
+    std::function<qint64(const QString &folder)> freeSpace;
+};
+
 // Extracts every entry below `folder` (created when missing), restoring the stored paths.
-// All names are checked before anything is written: an absolute one, one with a ".." part,
-// one that is repeated or one that would pass through a link refuses the whole archive
-// (Error of kind BadEntry). Files already in the folder are never overwritten. `progress`
-// receives the percent of the data written, from 0 to 100, never
-// the same value twice.
-void extractAll(const QString &zipPath, const QString &folder, const std::function<void(int percent)> &progress = {});
+// All entries are checked before anything is written: an absolute name, one with a ".."
+// part, one that is repeated, one that would pass through a link or an entry stored as a
+// link refuses the whole archive (Error of kind BadEntry); declared sizes beyond the limits
+// (kind TooLarge) or beyond the free space (kind NoSpace) refuse it too. An entry that
+// inflates past its declared size is damaged (kind Damaged). Whatever the refusal, what was
+// written is removed again. Files already in the folder are never overwritten. `progress`
+// receives the percent of the data written, from 0 to 100, never the same value twice.
+void extractAll(const QString &zipPath, const QString &folder, const std::function<void(int percent)> &progress = {},
+                const ExtractLimits &limits = {});
 
 } // namespace zipfile

@@ -2,6 +2,7 @@
 // MEMORY tables in the layouts the pictures read: a wall and a floor with their layers,
 // materials with patterns, the pattern archive and a window.
 
+#include "support/qt_applicazione.h"
 #include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/db/table.h"
@@ -15,20 +16,8 @@
 #include <set>
 
 // Text needs a QGuiApplication: one on the offscreen platform for the whole program.
-class AmbienteGrafico : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nome[] = "common_drawing_tests";
-        static char *argv[] = {nome, nullptr};
-        if (!QCoreApplication::instance())
-            new QGuiApplication(argc, argv);
-    }
-};
-inline testing::Environment *const ambienteGrafico = testing::AddGlobalTestEnvironment(new AmbienteGrafico);
+inline testing::Environment *const ambienteGrafico =
+    testing::AddGlobalTestEnvironment(new ApplicazioneDiTest<QGuiApplication>("common_drawing_tests"));
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 

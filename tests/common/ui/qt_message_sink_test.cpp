@@ -1,3 +1,4 @@
+#include "support/qt_applicazione.h"
 #include "common/messages.h"
 #include "common/ui/qt_message_sink.h"
 
@@ -35,13 +36,7 @@ class QtMessaggiTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nome[] = "common_ui_tests";
-        static char *argv[] = {nome, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
+        AvviaApplicazioneDiTest<QApplication>("common_ui_tests");
         UsaMessaggiQt();
     }
     static void TearDownTestSuite() { setMessageSink(nullptr); }

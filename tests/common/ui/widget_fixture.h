@@ -2,6 +2,7 @@
 // A QApplication on the offscreen platform for the widget tests of this folder, and a small
 // EDIFICIO-like table in MEMORY.
 
+#include "support/qt_applicazione.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 
@@ -13,16 +14,7 @@
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
-inline void AvviaApplicazioneQt()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nome[] = "common_ui_tests";
-    static char *argv[] = {nome, nullptr};
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
+inline void AvviaApplicazioneQt() { AvviaApplicazioneDiTest<QApplication>("common_ui_tests"); }
 
 // Shows the window and makes it active, so that focus and keys behave as for the user.
 inline void Attiva(QWidget &w)

@@ -6,6 +6,7 @@
 //   ├─ 2 Zona B         (ORDINE 2)
 //   └─ 6 Garage         (ORDINE 3, TIPO 9)
 
+#include "support/qt_applicazione.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/ui/data_source.h"
@@ -21,16 +22,7 @@
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
-inline void AvviaApplicazione()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char nome[] = "platform_ui_tests";
-    static char *argv[] = {nome, nullptr};
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
+inline void AvviaApplicazione() { AvviaApplicazioneDiTest<QApplication>("platform_ui_tests"); }
 
 class KitTest : public testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "platform/zip/zip_error.h"
 #include "platform/zip/zip_reader.h"
 #include "platform/zip/zip_writer.h"
+#include "support/zip_crafted.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -167,6 +169,7 @@ TEST_F(ZipTest, HostileOrDamagedArchivesAreRefusedBeforeAnythingIsWritten)
         std::function<QString()> make;
         zipfile::Error::Kind kind;
         const char *message;
+        zipfile::ExtractLimits limits = {};
     };
     const QString good = archiveOf({{QStringLiteral("a.txt"), noise(50000)}, {QStringLiteral("b.txt"), noise(50000)}});
     const QByteArray goodBytes = readFile(good);
@@ -175,7 +178,44 @@ TEST_F(ZipTest, HostileOrDamagedArchivesAreRefusedBeforeAnythingIsWritten)
         writeFile(p, data);
         return p;
     };
+    auto crafted = [&](const char *name, const std::vector<crafted::Entry> &entries) {
+        return bytesFile(name, crafted::zip(entries));
+    };
+    quint32 crc3 = 0, crc2g = 0;
+    const QByteArray zeros3M = crafted::deflatedZeros(3 << 20, crc3);
+    const QByteArray zeros2G = crafted::deflatedZeros(qint64(2) << 30, crc2g);
+    const crafted::Entry plain{"a.txt", noise(5000)};
+    zipfile::ExtractLimits small;
+    small.maxTotal = 8000;
+    zipfile::ExtractLimits littleSpace;
+    littleSpace.freeSpace = [](const QString &) { return qint64(9000); };
+    zipfile::ExtractLimits lowRatio;
+    lowRatio.ratioFrom = 1 << 20;
     const Case cases[] = {
+        {"entry stored as a link", [&] {
+             return crafted("link.zip", {plain, {"collegamento", "/etc/passwd", {}, -1, 0, -1, S_IFLNK | 0777}});
+         },
+         zipfile::Error::Kind::BadEntry, "L'archivio contiene la voce \"collegamento\" che è un collegamento"},
+        {"inflating past its declared size", [&] {
+             return crafted("oltre.zip", {plain, {"b.bin", {}, zeros3M, 3 << 20, crc3, 1024}});
+         },
+         zipfile::Error::Kind::Damaged, "L'archivio \""},
+        {"bomb with its true size", [&] {
+             return crafted("bomba.zip", {plain, {"zeri.bin", {}, zeros2G, qint64(2) << 30, crc2g}});
+         },
+         zipfile::Error::Kind::TooLarge, "L'archivio contiene la voce \"zeri.bin\" compressa in modo anomalo"},
+        {"bomb with a lying size", [&] {
+             return crafted("bugiarda.zip", {plain, {"zeri.bin", {}, zeros2G, qint64(2) << 30, crc2g, 1 << 20}});
+         },
+         zipfile::Error::Kind::Damaged, "L'archivio \""},
+        {"small entry beyond the ratio", [&] {
+             return crafted("rapporto.zip", {{"b.bin", {}, zeros3M, 3 << 20, crc3}});
+         },
+         zipfile::Error::Kind::TooLarge, "L'archivio contiene la voce \"b.bin\" compressa in modo anomalo", lowRatio},
+        {"beyond the limit", [&] { return crafted("limite.zip", {plain, {"b.txt", noise(5000)}}); },
+         zipfile::Error::Kind::TooLarge, "L'archivio \"", small},
+        {"beyond the free space", [&] { return crafted("spazio.zip", {plain, {"b.txt", noise(5000)}}); },
+         zipfile::Error::Kind::NoSpace, "Spazio insufficiente su disco", littleSpace},
         {"climbing entry", [&] { return archiveOf({{QStringLiteral("ok.txt"), "1"}, {QStringLiteral("../x"), "2"}}); },
          zipfile::Error::Kind::BadEntry, "L'archivio contiene la voce \"../x\" con un percorso assoluto o esterno"},
         {"climbing with backslashes", [&] { return archiveOf({{QStringLiteral("sub\\..\\..\\x"), "2"}}); },
@@ -203,7 +243,7 @@ TEST_F(ZipTest, HostileOrDamagedArchivesAreRefusedBeforeAnythingIsWritten)
         const QStringList before = tree(path(QString()));
         const QString target = path(QStringLiteral("dest"));
         try {
-            zipfile::extractAll(zip, target);
+            zipfile::extractAll(zip, target, {}, c.limits);
             ADD_FAILURE() << "not refused";
         } catch (const zipfile::Error &e) {
             EXPECT_EQ(e.kind(), c.kind) << e.what();
@@ -213,6 +253,22 @@ TEST_F(ZipTest, HostileOrDamagedArchivesAreRefusedBeforeAnythingIsWritten)
         QDir(target).removeRecursively();
         QFile::remove(zip);
     }
+}
+
+// What the limits refuse only when they are narrowed: data that compresses well and sizes
+// within the space.
+TEST_F(ZipTest, CompressibleEntriesWithinTheLimitsExtract)
+{
+    quint32 crc = 0;
+    const QByteArray zeros = crafted::deflatedZeros(3 << 20, crc);
+    const QString zip = path(QStringLiteral("zeri.zip"));
+    writeFile(zip, crafted::zip({{"zeri.bin", {}, zeros, 3 << 20, crc}, {"a.txt", "abc"}}));
+    zipfile::ExtractLimits limits;
+    limits.freeSpace = [](const QString &) { return qint64(3 << 20) + 3; };
+    limits.maxTotal = (3 << 20) + 3;
+    zipfile::extractAll(zip, path(QStringLiteral("dest")), {}, limits);
+    EXPECT_EQ(readFile(path(QStringLiteral("dest/zeri.bin"))), QByteArray(3 << 20, '\0'));
+    EXPECT_EQ(readFile(path(QStringLiteral("dest/a.txt"))), QByteArray("abc"));
 }
 
 TEST_F(ZipTest, ExtractionNeverWritesThroughALinkNorOverAnExistingFile)
