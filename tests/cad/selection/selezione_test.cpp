@@ -1,6 +1,7 @@
 // The selection engine and the highlight of what it selects.
 #include "cad/selection/evidenzia.h"
 #include "cad/selection/indice_spaziale.h"
+#include "cad/selection/passo_selezione.h"
 #include "cad/selection/selezione.h"
 #include "disegno_prova.h"
 #include "tela_registrata.h"
@@ -202,6 +203,47 @@ TEST_F(Selezione, IndiceDaGliStessiRisultati)
     // A list changed behind its back is no longer served by the index.
     prova::linea(copia, 0, 0, 1, 1);
     EXPECT_FALSE(indice.Valido(copia.ListaEntita));
+}
+
+TEST_F(Selezione, PassoInterattivo)
+{
+    prova::linea(ctx, 0, 0, 10, 0);
+    prova::linea(ctx, 0, 5, 10, 5);
+    cad::PassoSelezione passo(ctx, {});
+    int rigenerazioni = 0, menu = 0;
+    passo.Rigenera = [&] { ++rigenerazioni; };
+    passo.MenuRapido = [&] { ++menu; };
+    passo.SelezioneConMouse(5, 0.01, 0);
+    EXPECT_EQ(ctx.Messaggi.ultima(), QStringLiteral("Trovato: 1"));
+    EXPECT_EQ(ctx.ContatoreSelezione, 1);
+    EXPECT_EQ(rigenerazioni, 1);
+    passo.SelezioneConMouse(5, 2, 0);  // nothing there: no window opens
+    EXPECT_FALSE(passo.FinestraAperta());
+    passo.SelezioneDaTastiera(13, QStringLiteral("x,y"));
+    EXPECT_EQ(ctx.Messaggi.ultima(), QStringLiteral("Punto non valido - Reinserirlo"));
+    passo.SelezioneDaTastiera(13, QStringLiteral(" 11,6 "));
+    EXPECT_TRUE(passo.FinestraAperta());
+    EXPECT_EQ(ctx.Messaggi.ultima(), QStringLiteral("Inserire il secondo punto"));
+    passo.TrascinaFinestraSelezione(3, 4);
+    EXPECT_EQ(passo.SecondoAngolo.Est, 3);
+    passo.SelezioneDaTastiera(13, QStringLiteral("5,4"));  // leftwards: crossing
+    EXPECT_EQ(ctx.Messaggi.ultima(), QStringLiteral("Trovati: 1"));
+    EXPECT_EQ(ctx.ContatoreSelezione, 2);
+    EXPECT_FALSE(passo.FinestraAperta());
+    passo.SelezioneConMouse(0, 0, 1);
+    EXPECT_EQ(menu, 1);
+    passo.SelezioneDaTastiera(27, QString());
+    EXPECT_EQ(ctx.ContatoreSelezione, 0);
+    EXPECT_EQ(ctx.ListaEntita[0]->Selezionato, 0);
+    // A command whose selection nobody takes ends cancelled.
+    ctx.Comando.Codice = 122;
+    passo.SelezioneDaTastiera(27, QString());
+    EXPECT_EQ(ctx.Messaggi.ultima(), QStringLiteral("- Annullato -"));
+    EXPECT_EQ(ctx.Comando.Codice, 0);
+    ctx.Comando.Codice = 202;
+    passo.ChiudiSelezione = [&](int codice, int) { return codice == 202; };
+    passo.SelezioneConMouse(0, 0, 1);
+    EXPECT_EQ(ctx.Comando.Codice, 202);
 }
 
 class Evidenziazione : public ::testing::Test {
