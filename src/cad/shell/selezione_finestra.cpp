@@ -98,6 +98,20 @@ SelezioneFinestra::SelezioneFinestra(TFinPrincipale &finestra) : QObject(&finest
             QObject::connect(finestra_.MenuRapido, &QMenu::aboutToHide, proprieta,
                              [proprieta, prima] { proprieta->setEnabled(prima); }, Qt::SingleShotConnection);
     };
+    // After the window's own handler, so that a snapped point replaces the cursor's coordinates.
+    connect(finestra_.Disegno, &VistaDisegno::mouseSpostato, this, [this](double est, double nord) {
+        ContestoDisegno &ctx = finestra_.Contesto();
+        if (PassoSelezione::StatoDiSelezione(ctx.Comando.Codice) && passo_->FinestraAperta()) {
+            passo_->TrascinaFinestraSelezione(est, nord);
+            const StatoVista &v = ctx.Vista;
+            strato_->Rettangolo = true;
+            strato_->Tratteggiato = passo_->SecondoAngolo.Est < passo_->PrimoAngolo.Est;
+            strato_->Riquadro = QRect(QPoint(int(v.EstASchermoX(passo_->PrimoAngolo.Est)),
+                                             int(v.NordASchermoY(passo_->PrimoAngolo.Nord))),
+                                      QPoint(int(v.EstASchermoX(est)), int(v.NordASchermoY(nord))));
+        }
+        marcatoreSottoCursore(est, nord);
+    });
     finestra_.Disegno->installEventFilter(this);
     finestra_.Comando->installEventFilter(this);
 }
@@ -173,20 +187,6 @@ bool SelezioneFinestra::eventFilter(QObject *o, QEvent *e)
             passo_->SelezioneConMouse(ctx.Vista.SchermoXAEst(p.x()), ctx.Vista.SchermoYANord(p.y()),
                                       m->button() == Qt::RightButton ? 1 : 0);
             return true;
-        }
-        if (e->type() == QEvent::MouseMove) {
-            const QPoint p = static_cast<QMouseEvent *>(e)->position().toPoint();
-            const double est = ctx.Vista.SchermoXAEst(p.x()), nord = ctx.Vista.SchermoYANord(p.y());
-            if (seleziona && passo_->FinestraAperta()) {
-                passo_->TrascinaFinestraSelezione(est, nord);
-                const StatoVista &v = ctx.Vista;
-                strato_->Rettangolo = true;
-                strato_->Tratteggiato = passo_->SecondoAngolo.Est < passo_->PrimoAngolo.Est;
-                strato_->Riquadro = QRect(QPoint(int(v.EstASchermoX(passo_->PrimoAngolo.Est)),
-                                                 int(v.NordASchermoY(passo_->PrimoAngolo.Nord))),
-                                          p);
-            }
-            marcatoreSottoCursore(est, nord);
         }
         return false;
     }
