@@ -3,6 +3,7 @@
 #include "cad/selection/marcatore_osnap.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/vista_disegno.h"
+#include "platform/ui/hourglass.h"
 
 #include <QAction>
 #include <QCursor>
@@ -70,8 +71,15 @@ SelezioneFinestra::SelezioneFinestra(TFinPrincipale &finestra) : QObject(&finest
 {
     ContestoDisegno &ctx = finestra_.Contesto();
     servizi_.Indice = &indice_;
+    servizi_.Clessidra = [this](bool attiva) {
+        if (attiva)
+            clessidra_ = std::make_unique<ui::Hourglass>();
+        else
+            clessidra_.reset();
+    };
     passo_ = std::make_unique<PassoSelezione>(ctx, servizi_);
     osnap_ = std::make_unique<MotoreOsnap>(ctx, &indice_);
+    osnap_->Clessidra = servizi_.Clessidra;
     strato_ = new Sovrapposizione(finestra_.Disegno);
     strato_->show();
     passo_->Rigenera = [this] {

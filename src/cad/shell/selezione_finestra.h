@@ -13,6 +13,10 @@
 #include <QWidget>
 #include <memory>
 
+namespace ui {
+class Hourglass;
+}
+
 namespace cad {
 
 class TFinPrincipale;
@@ -49,6 +53,7 @@ private:
     std::unique_ptr<MotoreOsnap> osnap_;
     QPointer<Sovrapposizione> strato_;
     bool soloSelezione_ = false;
+    std::unique_ptr<ui::Hourglass> clessidra_;
 };
 
 }  // namespace cad
