@@ -24,7 +24,7 @@ void PassoSelezione::scrivi(const QString &testo) { ctx_.Messaggi.ScriviMessaggi
 bool PassoSelezione::selezionaPunto()
 {
     const int n = SelezionaEntitaPerModo(ctx_, 1, 1, 1, PrimoAngolo.Est, PrimoAngolo.Nord, 0, 0, kTutti, QString(),
-                                         false, servizi_);
+                                         false, Servizi);
     if (n == 0)
         return false;
     scrivi(AssegnaTesto(QStringLiteral("Trovato: %1")).arg(QStringLiteral("1")));
@@ -35,7 +35,7 @@ bool PassoSelezione::selezionaPunto()
 void PassoSelezione::selezionaFinestra()
 {
     const int n = SelezionaEntitaPerModo(ctx_, 2, 1, 1, PrimoAngolo.Est, PrimoAngolo.Nord, SecondoAngolo.Est,
-                                         SecondoAngolo.Nord, kTutti, QString(), false, servizi_);
+                                         SecondoAngolo.Nord, kTutti, QString(), false, Servizi);
     scrivi(AssegnaTesto(QStringLiteral("Trovati: %1")).arg(n));
     ctx_.ContatoreSelezione += n;
     ctx_.Comando.Passo = 0;
@@ -127,7 +127,7 @@ void PassoSelezione::chiudi(bool destro)
             if (MenuRapido)
                 MenuRapido();
         } else {
-            DeselezionaTutto(ctx_, false, servizi_);
+            DeselezionaTutto(ctx_, false, Servizi);
             if (Rigenera)
                 Rigenera();
         }

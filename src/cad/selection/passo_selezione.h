@@ -12,7 +12,10 @@ namespace cad {
 
 class PassoSelezione {
 public:
-    PassoSelezione(ContestoDisegno &ctx, ServiziSelezione servizi) : ctx_(ctx), servizi_(std::move(servizi)) {}
+    PassoSelezione(ContestoDisegno &ctx, ServiziSelezione servizi) : Servizi(std::move(servizi)), ctx_(ctx) {}
+
+    // The highlight canvas, the index and the hourglass the selections use.
+    ServiziSelezione Servizi;
 
     // What the window does for the step; every member may be empty.
     std::function<void()> Rigenera;        // redraw without rebuilding the display list
@@ -42,7 +45,6 @@ private:
     void scrivi(const QString &testo);
 
     ContestoDisegno &ctx_;
-    ServiziSelezione servizi_;
 };
 
 }  // namespace cad

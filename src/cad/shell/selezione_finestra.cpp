@@ -135,7 +135,7 @@ void SelezioneFinestra::DisegnoCambiato()
 void SelezioneFinestra::ImpostaTela(TelaEvidenziazione *tela)
 {
     servizi_.Tela = tela;
-    passo_ = std::make_unique<PassoSelezione>(finestra_.Contesto(), servizi_);
+    passo_->Servizi.Tela = tela;
 }
 
 void SelezioneFinestra::aggiornaIndice() { indice_.Aggiorna(finestra_.Contesto().ListaEntita); }
