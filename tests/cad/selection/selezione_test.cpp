@@ -205,6 +205,35 @@ TEST_F(Selezione, IndiceDaGliStessiRisultati)
     EXPECT_FALSE(indice.Valido(copia.ListaEntita));
 }
 
+TEST_F(Selezione, IndiceCasiLimite)
+{
+    cad::IndiceSpaziale indice;
+    indice.Costruisci(ctx.ListaEntita);
+    std::vector<int> c;
+    indice.Candidati(0, 0, 1, 1, c);
+    EXPECT_TRUE(c.empty());
+    // Many small lines and one that crosses the whole drawing: it is found anywhere on it.
+    for (int i = 0; i < 2000; ++i)
+        prova::linea(ctx, i % 50, i / 50, i % 50 + 0.1, i / 50);
+    const int lunga = prova::linea(ctx, -100, -100, 100, 100);
+    const int vuota = prova::polilinea(ctx, {});
+    indice.Costruisci(ctx.ListaEntita);
+    ASSERT_TRUE(indice.Valido(ctx.ListaEntita));
+    indice.Candidati(33.33, 33.33, 33.34, 33.34, c);
+    EXPECT_NE(std::find(c.begin(), c.end(), lunga), c.end());
+    EXPECT_NE(std::find(c.begin(), c.end(), vuota), c.end());  // no box: always a candidate
+    EXPECT_TRUE(std::is_sorted(c.begin(), c.end()));
+    cad::ServiziSelezione s;
+    s.Indice = &indice;
+    EXPECT_EQ(pick(ctx, 33.335, 33.335, kTutti, s), 1);
+    EXPECT_EQ(ctx.ListaEntita[lunga]->Selezionato, 1);
+    // Outside the drawing nothing but the entities without a box.
+    indice.Candidati(500, 500, 501, 501, c);
+    EXPECT_EQ(pick(ctx, 500.5, 500.5, kTutti, s), 0);
+    indice.Invalida();
+    EXPECT_FALSE(indice.Valido(ctx.ListaEntita));
+}
+
 TEST_F(Selezione, PassoInterattivo)
 {
     prova::linea(ctx, 0, 0, 10, 0);
