@@ -3,6 +3,7 @@
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
 #include "cad/shell/finestre_richiesta.h"
+#include "cad/shell/selezione_finestra.h"
 #include "cad/shell/servizi_finestra.h"
 #include "cad/shell/stato_comando.h"
 #include "cad/shell/vista_disegno.h"
@@ -116,6 +117,7 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     costruisciBarre();
     fingen = new Tfingen(this);
     fingen2 = new Tfingen2(this);
+    Selezione = new SelezioneFinestra(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();
         Messaggio->addItems(ctx_.Messaggi.righe());
@@ -486,6 +488,8 @@ void TFinPrincipale::ImpostaCursore(int slot)
 
 void TFinPrincipale::RigeneraDisegno()
 {
+    if (Selezione)
+        Selezione->DisegnoCambiato();
     Disegno->update();
     int selezionati = 0;
     ctx_.ContatoreEntita = cad::AggiornaContatoreOggetti(ctx_, selezionati);

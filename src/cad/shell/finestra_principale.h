@@ -29,6 +29,7 @@ class QComboBox;
 
 namespace cad {
 
+class SelezioneFinestra;
 class Tfingen;
 class Tfingen2;
 class VistaDisegno;
@@ -109,6 +110,7 @@ public:
     std::map<QString, QAction *> VociSfondo;     // the background items of the command line start
     std::map<int, QAction *> AzioniOsnap;         // the five snap check items by code
     int CursoreAttuale = 1;
+    SelezioneFinestra *Selezione = nullptr;  // selection step, snap marker, entity index
 
 protected:
     void showEvent(QShowEvent *e) override;

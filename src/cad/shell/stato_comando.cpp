@@ -46,16 +46,6 @@ void AnnullaComandoCorrente(ContestoDisegno &ctx)
         ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("- Annullato -")));
 }
 
-void DeselezionaTutto(ContestoDisegno &ctx, bool scrivi)
-{
-    if (scrivi)
-        ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Deselezionati")) + QStringLiteral(": ")
-                                     + QString::number(ctx.ContatoreSelezione));
-    for (auto &r : ctx.ListaEntita)
-        r->Selezionato = 0;
-    ctx.ContatoreSelezione = 0;
-}
-
 int SospendiComando(ContestoDisegno &ctx)
 {
     ctx.Comando.ComandoSospeso = static_cast<const DatiComando &>(ctx.Comando);

@@ -4,6 +4,7 @@
 // cancel of the running command and the object counter of the status bar.
 
 #include "cad/geometry/contesto_disegno.h"
+#include "cad/selection/selezione.h"
 
 #include <QString>
 
@@ -18,8 +19,6 @@ int CursoreSnap(const ContestoDisegno &ctx);
 // Cancels the running command: state and counter 0, rubber band off; "- Annullato -" when a
 // command was running and none is parked.
 void AnnullaComandoCorrente(ContestoDisegno &ctx);
-// Clears every selection mark; with `scrivi` first "Deselezionati: <count>".
-void DeselezionaTutto(ContestoDisegno &ctx, bool scrivi);
 
 // Parks the running command (cancelling it, except in the circle and arc steps whose rubber
 // band stays on screen); answers the cursor slot to show.
