@@ -34,7 +34,8 @@ inline qint64 Aggiungi(db::Table &t, const Valori &valori)
     for (const auto &[nome, valore] : valori)
         t.field(QLatin1String(nome)).setValue(valore);
     t.post();
-    return t.field(QStringLiteral("IDUNICO")).asInteger();
+    const auto chiave = t.findField(QStringLiteral("IDUNICO"));
+    return chiave ? chiave->asInteger() : 0;
 }
 
 class ProgettoMotore : public testing::Test {
