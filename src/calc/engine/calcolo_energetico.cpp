@@ -7,6 +7,7 @@
 #include "calc/engine/servizi_motore_calcolo.h"
 #include "calc/engine/stagione_zona.h"
 #include "calc/engine/stato_calcolo.h"
+#include "calc/routines/acs.h"
 #include "calc/routines/codici_errore.h"
 #include "calc/routines/errore_calcolo.h"
 #include "calc/routines/fattori_elettrici.h"
@@ -314,6 +315,44 @@ void ZoneNonRiscaldate(StatoCalcolo &s)
             s.finestra.CalcolaZonaNonRiscaldata();
 }
 
+// The standing losses of every plant's hot-water and heating tanks, over the days of use.
+void PerditeAccumulo(StatoCalcolo &s)
+{
+    struct Riga {
+        int ordine, indice;
+        const char *simbolo, *descrizione;
+        bool riscaldamento, recuperate;
+    };
+    static constexpr Riga kRighe[] = {
+        {-6, 20, "QH,l,a", "Perdite di accumulo per riscaldamento", true, false},
+        {33, 20, "QH,lr,a", "Perdite di accumulo recuperate per riscaldamento", true, true},
+        {-7, 32, "QW,l,a", "Perdite di accumulo per ACS", false, false},
+        {34, 32, "QW,lr,a", "Perdite di accumulo ACS recuperate per riscaldamento", false, true},
+    };
+    for (s.TabImpianti.first(); !s.TabImpianti.eof(); s.TabImpianti.next()) {
+        const qint64 impianto = s.TabImpianti.field(QStringLiteral("IDUNICO")).asInteger();
+        Esegui(s, impianto, [&] {
+            GiorniMensili utilizzo = s.GiorniMeseH;
+            for (int k = 0; k < 12; ++k)
+                utilizzo[k] = std::max(0, utilizzo[k] - s.GiorniEsclusioneW[k]);
+            s.AccumulatoreCombinato = s.TabImpianti.field(QStringLiteral("ACCUMULATORECOMBINATO")).asBool();
+            Mensili perdite[2]{}, recuperi[2]{};  // [0] hot water, [1] heating
+            double annua = 0, recuperoAnnuo = 0;
+            CalcolaPerditeAccumuloACS(s.pratica, annua, recuperoAnnuo, perdite[0], recuperi[0], s.TabImpianti, *s.TabDATI,
+                                      s.MesiH, utilizzo, s.GiorniH, false, false, s.SuffissoZona);
+            CalcolaPerditeAccumuloACS(s.pratica, annua, recuperoAnnuo, perdite[1], recuperi[1], s.TabImpianti, *s.TabDATI,
+                                      s.MesiH, utilizzo, s.GiorniH, true, s.AccumulatoreCombinato, s.SuffissoZona);
+            for (const Riga &r : kRighe) {
+                const int i = r.riscaldamento ? 1 : 0;
+                ScriviRigaRisultatiMensili(*s.RisultatiH, -2, r.ordine, s.NumMesiH, QLatin1String(r.simbolo),
+                                           QLatin1String(r.descrizione), QStringLiteral("MJ"), s.MesiH,
+                                           r.recuperate ? recuperi[i] : perdite[i], 0, false, true, r.indice,
+                                           s.SuffissoCampi, false, impianto, false);
+            }
+        });
+    }
+}
+
 void EnergiaLocale(StatoCalcolo &s)
 {
     s.FabbEnergiaLocale = s.FabbEnergiaLocaleAcqua = 0;
@@ -432,6 +471,10 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
 
     // 6. Unheated spaces.
     ZoneNonRiscaldate(s);
+
+    // 7. Storage losses, for the real building.
+    if (SuffissoCampi.isEmpty())
+        PerditeAccumulo(s);
 
     // 8. Season extent and outdoor temperatures.
     s.GiorniHMax = s.GiorniH;

@@ -7,6 +7,7 @@
 #include "progetto_motore.h"
 
 #include <QVariantList>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -129,6 +130,38 @@ TEST_F(CalcoloEnergetico, PassaggioDiRiferimentoPoiEdificioReale)
     EXPECT_EQ(h().recordCount(), 2);
     EXPECT_EQ(Giorni(h(), "_2015"), kLegaleE);
     EXPECT_EQ(Giorni(h()), kLegaleE);
+}
+
+TEST_F(CalcoloEnergetico, PerditeDiAccumuloDegliImpianti)
+{
+    // 2 W/K of tank at 60 °C in 20 °C surroundings: 80 W.
+    const qint64 impianto = Aggiungi(edificio(), {{"TIPO", 10}, {"ACCUMULATORERSC", true}, {"ACCUMULATORERSCKBOLL", 2},
+                                                  {"RSCTEMPERATURACALDA", 60}});
+    auto perdita = [](int giorni) { return std::round(80.0 * giorni * 86400 / 1e6 * 100) / 100; };
+    auto riga = [&](int ordine) {
+        return h().locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE;IDIMPIANTO"), QVariantList{-2, ordine, impianto});
+    };
+    ASSERT_TRUE(Passaggio({}, true));
+    ASSERT_TRUE(riga(-6));
+    EXPECT_EQ(h().field("TIPOCALCOLO").asString(), "QH,l,a");
+    // Converted into kWh at the end of the pass, over the heating days (17 in October).
+    EXPECT_NEAR(h().field("MESE1").asDouble(), perdita(17) / 3.6, 0.006);
+    EXPECT_NEAR(h().field("MESE7").asDouble(), perdita(15) / 3.6, 0.006);
+    EXPECT_DOUBLE_EQ(h().field("MESE8").asDouble(), 0);
+    EXPECT_FALSE(riga(-7));  // no hot-water tank: an empty row, deleted
+    EXPECT_FALSE(riga(33));  // nothing returned to the heated space
+
+    // A combined tank counts the whole months.
+    edificio().locate("IDUNICO", impianto);
+    Imposta(edificio(), {{"ACCUMULATORECOMBINATO", true}});
+    ASSERT_TRUE(Passaggio({}, true));
+    ASSERT_TRUE(riga(-6));
+    EXPECT_NEAR(h().field("MESE1").asDouble(), perdita(31) / 3.6, 0.006);
+    EXPECT_NEAR(h().field("MESE12").asDouble(), perdita(30) / 3.6, 0.006);
+
+    // None in a reference pass.
+    ASSERT_TRUE(Passaggio(QStringLiteral("_2015"), true));
+    EXPECT_FALSE(riga(-6));
 }
 
 TEST_F(CalcoloEnergetico, TemperaturaDiProgettoDi20GradiVaNegliErrori)
