@@ -419,21 +419,28 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
     s.TabPesiMese.setDatabase(db::Database::memory());
     s.TabPesiMese.setTableName(pesi);
     s.TabPesiMese.open();
-    ApriCursore(s, s.TabZone, "EDIFICIO", QStringLiteral("TIPO=1"));
-    ApriCursore(s, s.TabImpianti, "EDIFICIO", QStringLiteral("TIPO=10"));
-    ApriCursore(s, s.TabImpiantiPerZona, "IMPIANTIPERZONA");
-    ApriCursore(s, s.TabEdificioA, "EDIFICIO");
-    ApriCursore(s, s.TabEdificioB, "EDIFICIO");
-    ApriCursore(s, s.TabEdificioC, "EDIFICIO");
-    ApriCursore(s, s.TabElementi, "ELEMENTI");
-    ApriCursore(s, s.TabElementiNonRisc, "ELEMENTINON_RISC");
-    ApriCursore(s, s.TabStruttureV, "STRUTTUREV");
-    ApriCursore(s, s.TabStruttureH, "STRUTTUREH");
-    ApriCursore(s, s.TabInfissi, "INFISSI");
-    ApriCursore(s, s.TabGeneratoriPerZona, "GENERATORIPERZONA");
-    ApriCursore(s, s.TabIlluminazione, "ILLUMINAZIONE");
-    ApriCursore(s, s.TabCondotteAria, "CONDOTTEARIA");
-    ApriCursore(s, s.TabTrasporto, "TRASPORTO");
+    static constexpr struct {
+        db::Table StatoCalcolo::*cursore;
+        const char *tabella, *filtro;
+    } kCursori[] = {
+        {&StatoCalcolo::TabZone, "EDIFICIO", "TIPO=1"},
+        {&StatoCalcolo::TabImpianti, "EDIFICIO", "TIPO=10"},
+        {&StatoCalcolo::TabImpiantiPerZona, "IMPIANTIPERZONA", ""},
+        {&StatoCalcolo::TabEdificioA, "EDIFICIO", ""},
+        {&StatoCalcolo::TabEdificioB, "EDIFICIO", ""},
+        {&StatoCalcolo::TabEdificioC, "EDIFICIO", ""},
+        {&StatoCalcolo::TabElementi, "ELEMENTI", ""},
+        {&StatoCalcolo::TabElementiNonRisc, "ELEMENTINON_RISC", ""},
+        {&StatoCalcolo::TabStruttureV, "STRUTTUREV", ""},
+        {&StatoCalcolo::TabStruttureH, "STRUTTUREH", ""},
+        {&StatoCalcolo::TabInfissi, "INFISSI", ""},
+        {&StatoCalcolo::TabGeneratoriPerZona, "GENERATORIPERZONA", ""},
+        {&StatoCalcolo::TabIlluminazione, "ILLUMINAZIONE", ""},
+        {&StatoCalcolo::TabCondotteAria, "CONDOTTEARIA", ""},
+        {&StatoCalcolo::TabTrasporto, "TRASPORTO", ""},
+    };
+    for (const auto &c : kCursori)
+        ApriCursore(s, s.*c.cursore, c.tabella, QLatin1String(c.filtro));
     if (pratica.DBISAMTableDATIPROVINCE.active())
         s.TabDatiProvince = &pratica.DBISAMTableDATIPROVINCE;
     s.TabEdificioA.first();
