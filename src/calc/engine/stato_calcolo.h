@@ -3,6 +3,7 @@
 // the month and season tables, the zone accumulators and the plant state. It lives for one
 // pass; every step reads and writes it.
 
+#include "calc/engine/righe_risultati.h"
 #include "calc/engine/stagione_zona.h"
 #include "calc/routines/mensili.h"
 #include "platform/db/table.h"
@@ -86,3 +87,9 @@ struct StatoCalcolo {
 };
 
 inline void AzzeraAccumulatoriZona(StatoCalcolo &stato) { stato.Zona = AccumulatoriZona{}; }
+
+// The season days of a zone or of the building (-2) as the pass wrote them.
+inline void LeggiGiorniStagioneZona(GiorniMensili &giorni, const QString &servizio, qint64 idEdificio, StatoCalcolo &stato)
+{
+    LeggiGiorniStagioneZona(giorni, servizio, idEdificio, *stato.RisultatiH, *stato.RisultatiC, stato.SuffissoCampi);
+}

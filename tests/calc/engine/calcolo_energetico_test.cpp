@@ -1,6 +1,7 @@
 #include "calc/engine/calcolo_energetico.h"
 
 #include "calc/engine/finestra_progetto.h"
+#include "calc/engine/righe_risultati.h"
 #include "calc/routines/errore_calcolo.h"
 #include "calc/routines/servizi_motore.h"
 #include "platform/db/error.h"
@@ -117,6 +118,37 @@ TEST_F(CalcoloEnergetico, UnaZonaUnPassaggio)
     EXPECT_EQ(inizio.month(), 10);
     EXPECT_EQ(inizio.day(), 15);
     EXPECT_EQ(errori().recordCount(), 0);
+
+    // The grids show every number, and nothing for a total of 0.
+    ASSERT_TRUE(Trova(h(), -2, -101));
+    EXPECT_EQ(h().field("MESE8").displayText(), "0,00");
+    EXPECT_EQ(h().field("TOTALE").displayText(), "183,00");
+    ScriviRigaRisultatiMensili(h(), -1, 5, 7, "x", "y", "MJ", MesiCalendario(), Mensili{}, 0, false, true, 1, {}, false,
+                               -1, false);
+    EXPECT_EQ(h().field("TOTALE").displayText(), "");
+}
+
+TEST_F(CalcoloEnergetico, PassaggioDiDiagnosi)
+{
+    db::Table &d = pratica.DBISAMTableDATI_DGN;
+    Valori v{{"ZONACLIMA", "E"}, {"TEMPERATURA", -5}, {"DDINI_RSC", QDateTime(QDate(2023, 10, 15), QTime())},
+             {"DDFIN_RSC", QDateTime(QDate(2024, 4, 15), QTime())}, {"DDINI_RFC", QDateTime(QDate(2024, 6, 1), QTime())},
+             {"DDFIN_RFC", QDateTime(QDate(2024, 8, 31), QTime())}};
+    Aggiungi(d, v);
+    db::Table esclusioni(database, QStringLiteral("GGESCLUSIONEIMPIANTI_DGN"));
+    esclusioni.open();
+    Aggiungi(esclusioni, {{"SERVIZIO", "RSC"}, {"DIC", 10}});
+    ASSERT_TRUE(EseguiCalcoloEnergetico(pratica, finestra, d, h(), pratica.DBISAMTableGENERATORE, c(),
+                                        pratica.DBISAMTableTUBAZIONI, pratica.DBISAMTableVERIFICHEMENSILIILL,
+                                        pratica.DBISAMTableVERIFICHEMENSILITRA, false, {}, true, false, true));
+    ASSERT_TRUE(Trova(h(), zona, -101));
+    EXPECT_EQ(Giorni(h()), (GiorniMensili{17, 30, 21, 31, 28, 31, 15, 0, 0, 0, 0, 0}));
+    ASSERT_TRUE(Trova(c(), zona, -101));
+    EXPECT_EQ(c().field("NOMEMESE1").asString(), "GIU");
+    EXPECT_EQ(Giorni(c()), (GiorniMensili{30, 31, 31, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    d.refresh();
+    EXPECT_EQ(d.field("GGRISCALDAMENTO").asInteger(), 173);
+    EXPECT_EQ(d.field("GGRAFFRESCAMENTO").asInteger(), 92);
 }
 
 TEST_F(CalcoloEnergetico, PassaggioDiRiferimentoPoiEdificioReale)
