@@ -242,7 +242,7 @@ void ImpostaDateStagioni(StatoCalcolo &s)
     });
 }
 
-// Steps 9 and 11 for the seasons: every zone's tables laid on the extent of the whole building.
+// The seasons of every zone, then each zone on the extent of the whole building, then the building.
 void StagioniZone(StatoCalcolo &s, const TabelleMesiPassaggio &legali)
 {
     const int zone = s.TabZone.recordCount();
