@@ -1,0 +1,508 @@
+#include "calc/engine/calcolo_energetico.h"
+
+#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/letture_motore.h"
+#include "calc/engine/mesi_stagioni.h"
+#include "calc/engine/righe_risultati.h"
+#include "calc/engine/servizi_motore_calcolo.h"
+#include "calc/engine/stagione_zona.h"
+#include "calc/engine/stato_calcolo.h"
+#include "calc/routines/acs.h"
+#include "calc/routines/codici_errore.h"
+#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/fattori_elettrici.h"
+#include "common/calculation_progress.h"
+#include "common/field_display.h"
+#include "common/physics/stagioni_progetto.h"
+#include "common/table_routines.h"
+#include "platform/db/database.h"
+#include "platform/db/table.h"
+#include "project/errori_calcolo.h"
+#include "project/pratica.h"
+#include "project/schema/memoria.h"
+
+#include <QSet>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+QSet<const Pratica *> &PraticheInCalcolo()
+{
+    static QSet<const Pratica *> inCorso;
+    return inCorso;
+}
+
+// Everything the pass changes outside its own state, put back on every exit path.
+class Pulizia {
+public:
+    Pulizia(Pratica &pratica, FinestraProgetto &finestra) : pratica_(pratica), finestra_(finestra)
+    {
+        PraticheInCalcolo().insert(&pratica_);
+        finestra_.BloccaInput(true);
+    }
+    ~Pulizia()
+    {
+        for (db::Table *t : sospese_)
+            t->enableControls();
+        if (!pesi_.isEmpty())
+            CancellaTabellaMemoria(pesi_);
+        if (pratica_.lProgressBarVisibile) {
+            const ProgressoCalcolo *p = ProgressBarCondivisa();
+            if (!p || !p->lNeverCloseForm) {
+                ChiudiProgressBar();
+                pratica_.lProgressBarVisibile = false;
+            }
+        }
+        finestra_.BloccaInput(false);
+        PraticheInCalcolo().remove(&pratica_);
+    }
+    Pulizia(const Pulizia &) = delete;
+    Pulizia &operator=(const Pulizia &) = delete;
+
+    void sospendi(db::Table &t)
+    {
+        t.disableControls();
+        sospese_.push_back(&t);
+    }
+    void tabellaPesi(const QString &nome) { pesi_ = nome; }
+
+private:
+    Pratica &pratica_;
+    FinestraProgetto &finestra_;
+    std::vector<db::Table *> sospese_;
+    QString pesi_;
+};
+
+// A filter set on a cursor for a loop, and the previous one put back on every exit path.
+class FiltroTemporaneo {
+public:
+    FiltroTemporaneo(db::Table &t, const QString &filtro) : t_(t), filtro_(t.filter()), attivo_(t.filtered())
+    {
+        t_.setFilter(filtro);
+        t_.setFiltered(true);
+    }
+    ~FiltroTemporaneo()
+    {
+        if (!t_.active())
+            return;
+        t_.setFilter(filtro_);
+        t_.setFiltered(attivo_);
+    }
+    FiltroTemporaneo(const FiltroTemporaneo &) = delete;
+    FiltroTemporaneo &operator=(const FiltroTemporaneo &) = delete;
+
+private:
+    db::Table &t_;
+    QString filtro_;
+    bool attivo_;
+};
+
+// A step whose input makes the calculation impossible reports it in the error list; the pass
+// goes on.
+template <typename Passo>
+bool Esegui(StatoCalcolo &s, qint64 idRecord, Passo passo)
+{
+    try {
+        passo();
+        return true;
+    } catch (const ErroreCalcolo &e) {
+        AggiungiErroreCalcolo(s.pratica.DBISAMTableERRORI, e.messaggio(), int(idRecord),
+                              QLatin1String(kCodiceErroreDatiMancanti));
+        return false;
+    }
+}
+
+void Didascalia(StatoCalcolo &s, const QString &testo)
+{
+    s.PassoProgresso = 1;
+    if (ProgressoCalcolo *p = ProgressBarCondivisa(); p && s.pratica.lProgressBarVisibile)
+        p->impostaLavoro(testo);
+}
+
+void Avanza(StatoCalcolo &s, int passi, const QString &etichetta)
+{
+    if (ProgressoCalcolo *p = ProgressBarCondivisa(); p && s.pratica.lProgressBarVisibile)
+        p->AggiornacxLabelSTEP(s.PassoProgresso, passi, etichetta);
+}
+
+void ApriCursore(StatoCalcolo &s, db::Table &t, const char *nome, const QString &filtro = {})
+{
+    t.setDatabase(db::Database::openFolder(s.pratica.cArchivioPath));
+    t.setTableName(QLatin1String(nome));
+    if (!filtro.isEmpty()) {
+        t.setFilter(filtro);
+        t.setFiltered(true);
+    }
+    t.open();
+}
+
+void PreparaRisultati(StatoCalcolo &s, Pulizia &pulizia)
+{
+    for (db::Table *t : {s.RisultatiH, s.RisultatiC, s.RisultatiL, s.RisultatiT}) {
+        t->close();
+        t->setFiltered(false);
+        t->setFilter(QString());
+        const QString nome = t->tableName();
+        // A later pass that finds no table (a run cut short) starts it again empty.
+        if (s.PrimoPassaggio || !db::Database::memory()->tableExists(nome)) {
+            CancellaTabellaMemoria(nome);
+            schema::CreaMemoriaRisultatiMensili(nome);
+        }
+        t->setDatabase(db::Database::memory());
+        t->setIndexName(QString());
+        t->open();
+        pulizia.sospendi(*t);
+        for (const db::FieldDef &f : t->fieldDefs())
+            if (f.type == db::FieldType::BCD)
+                t->setOnGetText(f.name, f.name.toUpper() == QLatin1String("TOTALE") ? TestoLimiteCampo : TestoNumeroCampo);
+    }
+}
+
+// The legal (or diagnosis) tables of step 5, 0-based first months.
+struct TabelleMesiPassaggio {
+    TabelleStagione riscaldamento, raffrescamento;
+};
+
+void ImpostaTabelleMesi(StatoCalcolo &s, const TabelleMesiPassaggio &t)
+{
+    s.MesiH = t.riscaldamento.mesi;
+    s.GiorniMeseH = t.riscaldamento.giorniMese;
+    s.GiorniH = t.riscaldamento.giorni;
+    s.NumMesiH = t.riscaldamento.numeroMesi;
+    s.PrimoMeseH = t.riscaldamento.primoMese;
+}
+
+void StagioneZona(StatoCalcolo &s, const TabelleMesiPassaggio &legali)
+{
+    ImpostaTabelleMesi(s, legali);
+    StagioniZona z;
+    z.mesiH = s.MesiH;
+    z.giorniH = s.GiorniH;
+    z.giorniMeseH = s.GiorniMeseH;
+    z.mesiC = s.MesiC;
+    z.giorniC = s.GiorniC;
+    z.giorniMeseC = s.GiorniMeseC;
+    z.numMesiH = s.NumMesiH;
+    z.numMesiC = s.NumMesiC;
+    z.primoMeseH = s.PrimoMeseH;
+    z.primoMeseCZona = std::clamp<int>(int(s.TabZone.field(QStringLiteral("RFC_PRIMOMESE")).asInteger()) - 1, 0, 11);
+    const bool calcolata = Esegui(s, s.TabZone.field(QStringLiteral("IDUNICO")).asInteger(), [&] {
+        CalcolaStagioneZona(z, s.Estensione, s.TabZone, *s.TabDATI, s.ApportiStagione, false, s.SuffissoCampi);
+    });
+    if (!calcolata) {  // the zone keeps the legal season, first months 1-based as computed ones
+        ++z.primoMeseH;
+        ++z.primoMeseCZona;
+    }
+    s.MesiH = z.mesiH;
+    s.GiorniH = z.giorniH;
+    s.GiorniMeseH = z.giorniMeseH;
+    s.NumMesiH = z.numMesiH;
+    s.PrimoMeseH = z.primoMeseH;
+    s.MesiC = z.mesiC;
+    s.GiorniC = z.giorniC;
+    s.GiorniMeseC = z.giorniMeseC;
+    s.NumMesiC = z.numMesiC;
+    s.PrimoMeseCZona = z.primoMeseCZona;
+    s.PrimoMeseC = s.Estensione.primoMeseC;
+}
+
+Mensili InReali(const GiorniMensili &g)
+{
+    Mensili m{};
+    for (int k = 0; k < 12; ++k)
+        m[k] = g[k];
+    return m;
+}
+
+void RigheGiorniStagione(StatoCalcolo &s, qint64 id)
+{
+    ScriviRigaRisultatiMensili(*s.RisultatiH, id, -101, s.NumMesiH, QStringLiteral("gg H"),
+                               QStringLiteral("Giorni della stagione di riscaldamento"), QStringLiteral("gg"), s.MesiH,
+                               InReali(s.GiorniH), 0, false, true, -1, s.SuffissoCampi, false, -1, false);
+    ScriviRigaRisultatiMensili(*s.RisultatiC, id, -101, s.NumMesiC, QStringLiteral("gg C"),
+                               QStringLiteral("Giorni della stagione di raffrescamento"), QStringLiteral("gg"), s.MesiC,
+                               InReali(s.GiorniC), 0, false, true, -1, s.SuffissoCampi, false, -1, false);
+}
+
+QStringList Lista(const NomiMesi &m) { return QStringList(m.begin(), m.end()); }
+QList<int> Lista(const GiorniMensili &g) { return QList<int>(g.begin(), g.end()); }
+
+void ImpostaDateStagioni(StatoCalcolo &s)
+{
+    Esegui(s, -1, [&] {
+        try {
+            ImpostaDateStagioniCalcolo(*s.TabDATI, s.NumMesiH, s.NumMesiC, Lista(s.MesiH), Lista(s.MesiC),
+                                       Lista(s.GiorniMeseH), Lista(s.GiorniMeseC), Lista(s.GiorniH), Lista(s.GiorniC));
+        } catch (const std::invalid_argument &) {
+            throw ErroreCalcolo(QStringLiteral("Giorni della stagione fuori dal mese: impossibile impostare le date "
+                                               "delle stagioni di calcolo."));
+        }
+    });
+}
+
+// The seasons of every zone, then each zone on the extent of the whole building, then the building.
+void StagioniZone(StatoCalcolo &s, const TabelleMesiPassaggio &legali)
+{
+    const int zone = s.TabZone.recordCount();
+    Didascalia(s, QStringLiteral("Calcolo stagione Riscaldamento e Raffrescamento"));
+    if (!s.Diagnosi)
+        for (s.TabZone.first(); !s.TabZone.eof(); s.TabZone.next()) {
+            Avanza(s, zone, QStringLiteral("Zona termica"));
+            StagioneZona(s, legali);
+        }
+
+    if (s.TabDATI->field(QStringLiteral("CALCOLIREALTIME")).asBool() && !s.finestra.FinestraRegionaleVisibile()
+        && !s.pratica.lProgressBarVisibile) {
+        MostraProgressBar(s.VistaInterventi);
+        s.pratica.lProgressBarVisibile = true;
+    }
+
+    Didascalia(s, QStringLiteral("Calcolo fabbisogno Zone termiche"));
+    for (s.TabZone.first(); !s.TabZone.eof(); s.TabZone.next()) {
+        Avanza(s, zone, QStringLiteral("Zona termica"));
+        const qint64 id = s.TabZone.field(QStringLiteral("IDUNICO")).asInteger();
+        ScriviTemperatureEsterneDati(*s.TabDATI, s.TempEsterneDati, -1, -1);
+        if (!s.Diagnosi)
+            StagioneZona(s, legali);
+        RigheGiorniStagione(s, id);
+        for (int k = 0; k < 12; ++k) {
+            s.GiorniHMax[k] = std::max(s.GiorniHMax[k], s.GiorniH[k]);
+            s.GiorniCMax[k] = std::max(s.GiorniCMax[k], s.GiorniC[k]);
+        }
+        if (s.NumMesiH > s.NumMesiHMax)
+            s.NumMesiHMax = s.NumMesiH;
+        else
+            s.NumMesiH = s.NumMesiHMax;
+        if (s.NumMesiC > s.NumMesiCMax)
+            s.NumMesiCMax = s.NumMesiC;
+        else
+            s.NumMesiC = s.NumMesiCMax;
+        ScriviTemperatureEsterneDati(*s.TabDATI, s.TempEsterneDati, -1, -1);
+        CorreggiTemperatureMesiParziali(*s.TabDATI, true, s.PrimoMeseH, s.GiorniH, s.GiorniMeseH);
+        CorreggiTemperatureMesiParziali(*s.TabDATI, false, s.PrimoMeseC + 1, s.GiorniC, s.GiorniMeseC);
+        // No design difference: no ventilation exchange for the zone.
+        const double differenza = s.TabZone.field(QStringLiteral("TEMPERATURAINTERNA") + s.SuffissoZona).asDouble()
+            - s.TabDATI->field(QStringLiteral("TEMPERATURA")).asDouble();
+        s.HveZona = differenza != 0 ? s.TabZone.field(QStringLiteral("DISPERSIONEVENTILAZIONE")).asDouble() / differenza : 0;
+        AzzeraAccumulatoriZona(s);
+    }
+
+    if (s.SuffissoCampi.isEmpty())
+        ImpostaDateStagioni(s);
+    s.GiorniH = s.GiorniHMax;
+    s.GiorniC = s.GiorniCMax;
+    s.NumMesiH = s.NumMesiHMax;
+    s.NumMesiC = s.NumMesiCMax;
+    RigheGiorniStagione(s, -2);
+    s.GiorniTotaliH = SommaGiorniStagione(s.GiorniH);
+    s.GiorniTotaliC = SommaGiorniStagione(s.GiorniC);
+    ScriviTemperatureEsterneDati(*s.TabDATI, s.TempEsterneDati, s.GiorniTotaliH, s.GiorniTotaliC);
+}
+
+// The unheated spaces the window calculates before any zone reads their temperatures.
+void ZoneNonRiscaldate(StatoCalcolo &s)
+{
+    db::Table &edificio = s.pratica.DBISAMTableEDIFICIO;
+    if (!edificio.active())
+        return;
+    PostaSeInModifica(edificio);
+    FiltroTemporaneo filtro(edificio, QStringLiteral("TIPO=9"));
+    for (edificio.first(); !edificio.eof(); edificio.next())
+        if (edificio.field(QStringLiteral("ZONANONRISCALDATA")).asBool()
+            && edificio.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 1)
+            s.finestra.CalcolaZonaNonRiscaldata();
+}
+
+// The standing losses of every plant's hot-water and heating tanks, over the days of use.
+void PerditeAccumulo(StatoCalcolo &s)
+{
+    struct Riga {
+        int ordine, indice;
+        const char *simbolo, *descrizione;
+        bool riscaldamento, recuperate;
+    };
+    static constexpr Riga kRighe[] = {
+        {-6, 20, "QH,l,a", "Perdite di accumulo per riscaldamento", true, false},
+        {33, 20, "QH,lr,a", "Perdite di accumulo recuperate per riscaldamento", true, true},
+        {-7, 32, "QW,l,a", "Perdite di accumulo per ACS", false, false},
+        {34, 32, "QW,lr,a", "Perdite di accumulo ACS recuperate per riscaldamento", false, true},
+    };
+    for (s.TabImpianti.first(); !s.TabImpianti.eof(); s.TabImpianti.next()) {
+        const qint64 impianto = s.TabImpianti.field(QStringLiteral("IDUNICO")).asInteger();
+        Esegui(s, impianto, [&] {
+            GiorniMensili utilizzo = s.GiorniMeseH;
+            for (int k = 0; k < 12; ++k)
+                utilizzo[k] = std::max(0, utilizzo[k] - s.GiorniEsclusioneW[k]);
+            s.AccumulatoreCombinato = s.TabImpianti.field(QStringLiteral("ACCUMULATORECOMBINATO")).asBool();
+            Mensili perdite[2]{}, recuperi[2]{};  // [0] hot water, [1] heating
+            double annua = 0, recuperoAnnuo = 0;
+            CalcolaPerditeAccumuloACS(s.pratica, annua, recuperoAnnuo, perdite[0], recuperi[0], s.TabImpianti, *s.TabDATI,
+                                      s.MesiH, utilizzo, s.GiorniH, false, false, s.SuffissoZona);
+            CalcolaPerditeAccumuloACS(s.pratica, annua, recuperoAnnuo, perdite[1], recuperi[1], s.TabImpianti, *s.TabDATI,
+                                      s.MesiH, utilizzo, s.GiorniH, true, s.AccumulatoreCombinato, s.SuffissoZona);
+            for (const Riga &r : kRighe) {
+                const int i = r.riscaldamento ? 1 : 0;
+                ScriviRigaRisultatiMensili(*s.RisultatiH, -2, r.ordine, s.NumMesiH, QLatin1String(r.simbolo),
+                                           QLatin1String(r.descrizione), QStringLiteral("MJ"), s.MesiH,
+                                           r.recuperate ? recuperi[i] : perdite[i], 0, false, true, r.indice,
+                                           s.SuffissoCampi, false, impianto, false);
+            }
+        });
+    }
+}
+
+void EnergiaLocale(StatoCalcolo &s)
+{
+    s.FabbEnergiaLocale = s.FabbEnergiaLocaleAcqua = 0;
+    db::Table &h = *s.RisultatiH;
+    for (h.first(); !h.eof(); h.next()) {
+        if (h.field(QStringLiteral("IDUNICOEDIFICIO")).asInteger() != -1)
+            continue;
+        const qint64 o = h.field(QStringLiteral("ORDINE")).asInteger();
+        const double totale = h.field(QStringLiteral("TOTALE") + s.SuffissoCampi).asDouble();
+        if (o == 280)
+            s.FabbEnergiaLocale += totale;
+        else if (o == 281)
+            s.FabbEnergiaLocaleAcqua += totale;
+    }
+    s.TabEdificioB.first();
+    if (s.TabEdificioB.eof())
+        return;
+    s.TabEdificioB.edit();
+    s.TabEdificioB.field(QStringLiteral("FABBENERGIALOCALE")).setDouble(s.FabbEnergiaLocale);
+    s.TabEdificioB.field(QStringLiteral("FABBENERGIALOCALEACQUA")).setDouble(s.FabbEnergiaLocaleAcqua);
+    s.TabEdificioB.post();
+}
+
+} // namespace
+
+bool CalcoloInCorso(const Pratica &pratica) { return PraticheInCalcolo().contains(&pratica); }
+
+bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::Table &TabDATI, db::Table &RisultatiH,
+                             db::Table &TabGeneratori, db::Table &RisultatiC, db::Table &TabTubazioni,
+                             db::Table &RisultatiL, db::Table &RisultatiT, bool VistaInterventi,
+                             const QString &SuffissoCampi, bool PrimoPassaggio, bool RiferimentoStandard, bool Diagnosi)
+{
+    if (CalcoloInCorso(pratica))
+        return false;
+    Pulizia pulizia(pratica, finestra);
+    ServiziMotoreCalcolo servizi(finestra);
+    RegistrazioneServiziMotore registrazione(servizi);
+
+    auto stato = std::make_unique<StatoCalcolo>(pratica, finestra);
+    StatoCalcolo &s = *stato;
+    s.TabDATI = &TabDATI;
+    s.RisultatiH = &RisultatiH;
+    s.TabGeneratori = &TabGeneratori;
+    s.RisultatiC = &RisultatiC;
+    s.TabTubazioni = &TabTubazioni;
+    s.RisultatiL = &RisultatiL;
+    s.RisultatiT = &RisultatiT;
+    s.VistaInterventi = VistaInterventi;
+    s.SuffissoCampi = SuffissoCampi;
+    s.PrimoPassaggio = PrimoPassaggio;
+    s.RiferimentoStandard = RiferimentoStandard;
+    s.Diagnosi = Diagnosi;
+    s.MesiCalendario = MesiCalendario();
+    s.GiorniCalendario = GiorniMesiCalendario();
+
+    // 1. Factors.
+    s.FpNrenMetano = LeggiFattoreEnergiaPrimariaMetano(pratica);
+    Esegui(s, -1, [&] { CalcolaFattoriEnergiaElettrica(pratica, s.FpEleNren, s.FpEleRen, false); });
+
+    // 2. Work tables and cursors.
+    const QString pesi = schema::NomeTabellaRisultati(QLatin1String(schema::prefisso::CALCOLOPESI), pratica.NomeComponente());
+    pulizia.tabellaPesi(pesi);
+    schema::CreaMemoriaFabbisognoResiduo(pesi);
+    s.TabPesiMese.setDatabase(db::Database::memory());
+    s.TabPesiMese.setTableName(pesi);
+    s.TabPesiMese.open();
+    static constexpr struct {
+        db::Table StatoCalcolo::*cursore;
+        const char *tabella, *filtro;
+    } kCursori[] = {
+        {&StatoCalcolo::TabZone, "EDIFICIO", "TIPO=1"},
+        {&StatoCalcolo::TabImpianti, "EDIFICIO", "TIPO=10"},
+        {&StatoCalcolo::TabImpiantiPerZona, "IMPIANTIPERZONA", ""},
+        {&StatoCalcolo::TabEdificioA, "EDIFICIO", ""},
+        {&StatoCalcolo::TabEdificioB, "EDIFICIO", ""},
+        {&StatoCalcolo::TabEdificioC, "EDIFICIO", ""},
+        {&StatoCalcolo::TabElementi, "ELEMENTI", ""},
+        {&StatoCalcolo::TabElementiNonRisc, "ELEMENTINON_RISC", ""},
+        {&StatoCalcolo::TabStruttureV, "STRUTTUREV", ""},
+        {&StatoCalcolo::TabStruttureH, "STRUTTUREH", ""},
+        {&StatoCalcolo::TabInfissi, "INFISSI", ""},
+        {&StatoCalcolo::TabGeneratoriPerZona, "GENERATORIPERZONA", ""},
+        {&StatoCalcolo::TabIlluminazione, "ILLUMINAZIONE", ""},
+        {&StatoCalcolo::TabCondotteAria, "CONDOTTEARIA", ""},
+        {&StatoCalcolo::TabTrasporto, "TRASPORTO", ""},
+    };
+    for (const auto &c : kCursori)
+        ApriCursore(s, s.*c.cursore, c.tabella, QLatin1String(c.filtro));
+    if (pratica.DBISAMTableDATIPROVINCE.active())
+        s.TabDatiProvince = &pratica.DBISAMTableDATIPROVINCE;
+    s.TabEdificioA.first();
+    s.VolumeNettoEdificio = s.TabEdificioA.eof() ? 0 : s.TabEdificioA.field(QStringLiteral("VOLUMENETTO")).asDouble();
+
+    // 3. Result tables.
+    PreparaRisultati(s, pulizia);
+
+    // 4. Project settings.
+    s.SoloImpiantoAssente = ControllaImpiantoRiscaldamentoAssente(pratica, true);
+    s.ZonaClimatica = TabDATI.field(QStringLiteral("ZONACLIMA")).asString();
+    s.SuffissoZona = Diagnosi ? QStringLiteral("_DGN") : QString();
+
+    // 5. Month tables.
+    TabelleMesiPassaggio legali;
+    if (Diagnosi) {
+        Esegui(s, -1, [&] {
+            db::Table esclusioni;
+            ApriCursore(s, esclusioni, "GGESCLUSIONEIMPIANTI_DGN");
+            const MesiStagioniDiagnosi d = ImpostaMesiStagioniDiagnosi(TabDATI, esclusioni);
+            legali.riscaldamento = d.riscaldamento;
+            legali.raffrescamento = d.raffrescamento;
+            s.GiorniEsclusioneW = d.esclusioneW;
+        });
+        s.MesiC = legali.raffrescamento.mesi;
+        s.GiorniMeseC = legali.raffrescamento.giorniMese;
+        s.GiorniC = legali.raffrescamento.giorni;
+        s.NumMesiC = legali.raffrescamento.numeroMesi;
+        s.PrimoMeseC = legali.raffrescamento.primoMese;
+    } else {
+        legali.riscaldamento = ImpostaMesiRiscaldamentoProgetto(pratica.cArchivioPath).riscaldamento;
+    }
+    ImpostaTabelleMesi(s, legali);
+    s.PrimoMeseH += 1;
+
+    // 6. Unheated spaces.
+    ZoneNonRiscaldate(s);
+
+    // 7. Storage losses, for the real building.
+    if (SuffissoCampi.isEmpty())
+        PerditeAccumulo(s);
+
+    // 8. Season extent and outdoor temperatures.
+    s.GiorniHMax = s.GiorniH;
+    s.TempEsterneDati = LeggiTemperatureEsterneDati(TabDATI);
+    if (!Diagnosi) {
+        s.Estensione = EstensioneStagioni{};
+        s.PrimoMeseC = s.Estensione.primoMeseC;
+    }
+
+    // 9 to 12. Seasons of every zone and of the building.
+    StagioniZone(s, legali);
+
+    // 17 to 19. Units, backup rows, empty rows.
+    ConvertiUnitaRisultati(RisultatiH, RisultatiC, SuffissoCampi);
+    CancellaRigheBackup(RisultatiH);
+    RegoleRigheVuote regole;
+    regole.soloImpiantoAssente = s.SoloImpiantoAssente;
+    regole.dal2015 = TabDATI.field(QStringLiteral("DATAAPPLICAZIONE")).asDate() >= QDate(2015, 10, 1);
+    CancellaRigheVuote(RisultatiH, RisultatiC, RisultatiL, RisultatiT, SuffissoCampi, regole);
+
+    // 21. Local energy of the building.
+    EnergiaLocale(s);
+    return true;
+}

@@ -1,0 +1,143 @@
+#include "calc/engine/letture_motore.h"
+
+#include "calc/engine/finestra_progetto.h"
+#include "calc/routines/leggi_fattore_btr.h"
+#include "platform/db/database.h"
+#include "platform/db/table.h"
+#include "project/pratica.h"
+
+#include <memory>
+
+namespace {
+
+void TemperatureDelRecord(db::Table &edificio, db::Table &dati, const NomiMesi &mesi, Mensili &temperature,
+                          bool raffrescamento)
+{
+    const qint64 tipo = edificio.field(QStringLiteral("TIPO")).asInteger();
+    if (tipo == 1) {
+        temperature.fill(edificio.field(raffrescamento ? QStringLiteral("TEMPERATURAINTERNA_RFC")
+                                                       : QStringLiteral("TEMPERATURAINTERNA"))
+                             .asDouble());
+    } else if (tipo == 9) {
+        const bool standard = edificio.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 2;
+        const double btr = LeggiFattoreBtr(edificio.field(QStringLiteral("FATTOREBTRX")).asString());
+        for (int m = 0; m < 12; ++m)
+            temperature[m] = standard
+                ? 20 - btr * (20 - dati.field(QStringLiteral("GLASER_TEMPEXT_") + mesi[m]).asDouble())
+                : edificio.field(QStringLiteral("GLASER_TEMP_") + mesi[m]).asDouble();
+    }
+}
+
+// The window's EDIFICIO with its zone handlers, after-scroll handler and controls off and its
+// record kept, for the length of a look-up.
+class EdificioSospeso {
+public:
+    EdificioSospeso(db::Table &edificio, FinestraProgetto &finestra) : edificio_(edificio), finestra_(finestra)
+    {
+        finestra_.AgganciaEventiZona(false);
+        scorrimento_ = std::move(edificio_.afterScroll);
+        edificio_.afterScroll = {};
+        edificio_.disableControls();
+        segno_ = edificio_.bookmark();
+    }
+    ~EdificioSospeso()
+    {
+        if (segno_)
+            edificio_.gotoBookmark(segno_);
+        edificio_.enableControls();
+        edificio_.afterScroll = std::move(scorrimento_);
+        finestra_.AgganciaEventiZona(true);
+    }
+    EdificioSospeso(const EdificioSospeso &) = delete;
+    EdificioSospeso &operator=(const EdificioSospeso &) = delete;
+
+private:
+    db::Table &edificio_;
+    FinestraProgetto &finestra_;
+    db::Table::Event scorrimento_;
+    db::Bookmark segno_;
+};
+
+std::unique_ptr<db::Table> ApriTabella(Pratica &pratica, const char *nome)
+{
+    auto t = std::make_unique<db::Table>(db::Database::openFolder(pratica.cArchivioPath), QLatin1String(nome));
+    t->open();
+    t->first();
+    return t;
+}
+
+} // namespace
+
+void LeggiTemperatureMensiliZona(Pratica &pratica, FinestraProgetto &finestra, qint64 idZona, const NomiMesi &mesi,
+                                 Mensili &temperature, bool raffrescamento)
+{
+    db::Table &edificio = pratica.DBISAMTableEDIFICIO;
+    db::Table propriaDati(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("DATI"));
+    db::Table *dati = &pratica.DBISAMTableDATI;
+    if (!dati->active()) {
+        propriaDati.open();
+        dati = &propriaDati;
+    }
+    if (!edificio.active()) {
+        db::Table proprio(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("EDIFICIO"));
+        proprio.open();
+        if (proprio.locate(QStringLiteral("IDUNICO"), idZona))
+            TemperatureDelRecord(proprio, *dati, mesi, temperature, raffrescamento);
+        return;
+    }
+    EdificioSospeso sospeso(edificio, finestra);
+    if (edificio.locate(QStringLiteral("IDUNICO"), idZona))
+        TemperatureDelRecord(edificio, *dati, mesi, temperature, raffrescamento);
+}
+
+int LeggiTipoDistribuzioneRiferimento(Pratica &pratica)
+{
+    const auto tabella = ApriTabella(pratica, "EDIFICIO");
+    db::Table &edificio = *tabella;
+    if (!edificio.field(QStringLiteral("DIST_ARIA_PRESENTE")).asBool())
+        return 1;
+    if (edificio.field(QStringLiteral("METODO_ETAD")).asInteger() == 1)
+        return ApriTabella(pratica, "TUBAZIONI")->isEmpty() ? 2 : 3;
+    return edificio.field(QStringLiteral("RENDIMENTODISTRIB")).asDouble() == 1 ? 2 : 3;
+}
+
+double LeggiEfficienzaUtilizzazioneRiferimento(int servizio, Pratica &pratica)
+{
+    const int tipo = LeggiTipoDistribuzioneRiferimento(pratica);
+    if (servizio == 1 || servizio == 2)
+        return tipo == 1 ? 0.81 : tipo == 2 ? 0.83 : 0.82;
+    return 0.7;
+}
+
+double LeggiFattoreEnergiaPrimariaMetano(Pratica &pratica)
+{
+    db::Table &combustibili = pratica.DBISAMTableCOMBUSTIBILI;
+    if (!combustibili.active() || !combustibili.findField(QStringLiteral("FP_NREN")))
+        return 1.05;
+    const db::Bookmark segno = combustibili.bookmark();
+    double fattore = 0;
+    for (combustibili.first(); !combustibili.eof(); combustibili.next())
+        if (combustibili.field(QStringLiteral("DESCRIZIONE")).asString().toUpper().contains(QLatin1String("METANO"))) {
+            fattore = combustibili.field(QStringLiteral("FP_NREN")).asDouble();
+            break;
+        }
+    if (segno)
+        combustibili.gotoBookmark(segno);
+    return fattore != 0 ? fattore : 1.05;
+}
+
+bool ControllaImpiantoRiscaldamentoAssente(Pratica &pratica, bool soloGeneratoreRiscaldamento)
+{
+    const auto tabella = ApriTabella(pratica, "GENERATORE");
+    db::Table &generatori = *tabella;
+    int segnaposto = 0, riscaldamento = 0;
+    for (generatori.first(); !generatori.eof(); generatori.next()) {
+        const bool assente = generatori.field(QStringLiteral("TIPOGENERATORE")).asString()
+            == QLatin1String("IMPIANTO RISCALDAMENTO ASSENTE");
+        segnaposto += assente;
+        riscaldamento += assente || generatori.field(QStringLiteral("SERVIZIO_RSC")).asBool();
+    }
+    if (segnaposto == 0)
+        return false;
+    return !soloGeneratoreRiscaldamento || riscaldamento == 1;
+}

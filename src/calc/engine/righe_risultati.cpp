@@ -1,0 +1,199 @@
+#include "calc/engine/righe_risultati.h"
+
+#include "platform/db/table.h"
+
+#include <QVariantList>
+
+namespace {
+
+QString Mese(int k, const QString &suffisso) { return QStringLiteral("MESE%1").arg(k + 1) + suffisso; }
+QString Totale(const QString &suffisso) { return QStringLiteral("TOTALE") + suffisso; }
+
+bool Trova(db::Table &t, qint64 idEdificio, int ordine, qint64 idImpianto)
+{
+    return t.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE;IDIMPIANTO"), QVariantList{idEdificio, ordine, idImpianto});
+}
+
+qint64 Intero(db::Table &t, const char *campo) { return t.field(QLatin1String(campo)).asInteger(); }
+
+bool VuotaNelPassaggio(db::Table &t, const QString &suffisso)
+{
+    for (int k = 0; k < 12; ++k)
+        if (t.field(Mese(k, suffisso)).asDouble() != 0)
+            return false;
+    return t.field(Totale(suffisso)).asDouble() == 0;
+}
+
+// Empty in the columns of every pass: a row the reference building still needs stays.
+bool Vuota(db::Table &t)
+{
+    for (const QString &s : SuffissiPassaggi())
+        if (!VuotaNelPassaggio(t, s))
+            return false;
+    return true;
+}
+
+double TotaleRiga(db::Table &t, qint64 idEdificio, int ordine, const QString &suffisso)
+{
+    // The first row of the pair in key order, whatever its plant.
+    t.setIndexName(QString());
+    const bool trovata = t.findKey(QVariantList{idEdificio, ordine});
+    return trovata ? t.field(Totale(suffisso)).asDouble() : 0;
+}
+
+// The rows of one table in key order: `elimina` says, row by row, whether the row goes.
+template <typename Regola>
+void Scorri(db::Table &t, Regola elimina)
+{
+    t.setIndexName(QString());
+    t.first();
+    while (!t.eof()) {
+        if (elimina())
+            t.remove();
+        else
+            t.next();
+    }
+}
+
+} // namespace
+
+const QStringList &SuffissiPassaggi()
+{
+    static const QStringList suffissi{QString(), QStringLiteral("_2015"), QStringLiteral("_2021")};
+    return suffissi;
+}
+
+void ScriviRigaRisultatiMensili(db::Table &tabella, qint64 idEdificio, int ordine, int mesiStagione,
+                                const QString &simbolo, const QString &descrizione, const QString &unita,
+                                const NomiMesi &nomiMesi, const Mensili &valori, double totale, bool accodaSempre,
+                                bool sommaMesi, int indice, const QString &suffisso, bool grassetto, qint64 idImpianto,
+                                bool accumula)
+{
+    if (!accodaSempre && Trova(tabella, idEdificio, ordine, idImpianto))
+        tabella.edit();
+    else
+        tabella.append();
+    tabella.field(QStringLiteral("IDUNICOEDIFICIO")).setInteger(idEdificio);
+    tabella.field(QStringLiteral("IDIMPIANTO")).setInteger(idImpianto);
+    tabella.field(QStringLiteral("ORDINE")).setInteger(ordine);
+    tabella.field(QStringLiteral("INDICE")).setInteger(indice);
+    tabella.field(QStringLiteral("TIPOCALCOLO")).setString(simbolo);
+    tabella.field(QStringLiteral("DESCRIZIONE")).setString(descrizione);
+    tabella.field(QStringLiteral("UNITAMISURA")).setString(unita);
+    tabella.field(QStringLiteral("MESIRISCALDAMENTO")).setInteger(mesiStagione);
+    double somma = 0;
+    for (int k = 0; k < 12; ++k) {
+        tabella.field(QStringLiteral("NOMEMESE%1").arg(k + 1)).setString(nomiMesi[k]);
+        const db::Field mese = tabella.field(Mese(k, suffisso));
+        mese.setDouble(accumula ? mese.asDouble() + valori[k] : valori[k]);
+        somma += mese.asDouble();
+    }
+    const db::Field tot = tabella.field(Totale(suffisso));
+    tot.setDouble(sommaMesi ? somma : accumula ? tot.asDouble() + totale : totale);
+    tabella.field(QStringLiteral("BOLD")).setBool(grassetto);
+    tabella.post();
+}
+
+void LeggiGiorniStagioneZona(GiorniMensili &giorni, const QString &servizio, qint64 idEdificio,
+                             db::Table &risultatiH, db::Table &risultatiC, const QString &suffisso)
+{
+    const bool raffrescamento = servizio == QLatin1String("RFC");
+    db::Table &t = raffrescamento ? risultatiC : risultatiH;
+    if (!Trova(t, idEdificio, -101, -1))
+        return;
+    for (int k = 0; k < 12; ++k)
+        giorni[k] = int(t.field(Mese(k, suffisso)).asDouble());
+    if (raffrescamento && idEdificio == -2 && giorni[0] > 0 && giorni[11] > 0)
+        giorni = {0, 0, 0, 15, 31, 30, 31, 31, 30, 14, 0, 0};
+}
+
+void CancellaRigheBackup(db::Table &risultati)
+{
+    Scorri(risultati, [&] {
+        const qint64 o = Intero(risultati, "ORDINE");
+        return o == 118 || o == 122;
+    });
+}
+
+void ConvertiRigheEdificioInKWh(db::Table &risultati, const QString &suffisso, const QStringList &simboliElettrici,
+                                int ordineElettrico)
+{
+    risultati.setIndexName(QString());
+    for (risultati.first(); !risultati.eof(); risultati.next()) {
+        const qint64 o = Intero(risultati, "ORDINE");
+        if (Intero(risultati, "IDUNICOEDIFICIO") >= 0 || (o <= 7 && o >= 0)
+            || risultati.field(QStringLiteral("UNITAMISURA")).asString().toUpper() != QLatin1String("MJ"))
+            continue;
+        const QString simbolo = risultati.field(QStringLiteral("TIPOCALCOLO")).asString();
+        bool elettrica = ordineElettrico != 0 && o == ordineElettrico;
+        for (const QString &s : simboliElettrici)
+            elettrica = elettrica || simbolo.contains(s);
+        risultati.edit();
+        for (int k = 0; k < 12; ++k) {
+            const db::Field f = risultati.field(Mese(k, suffisso));
+            f.setDouble(f.asDouble() / 3.6);
+        }
+        const db::Field tot = risultati.field(Totale(suffisso));
+        tot.setDouble(tot.asDouble() / 3.6);
+        risultati.field(QStringLiteral("UNITAMISURA")).setString(elettrica ? QStringLiteral("kWh,el") : QStringLiteral("kWh"));
+        risultati.post();
+    }
+}
+
+void ConvertiUnitaRisultati(db::Table &risultatiH, db::Table &risultatiC, const QString &suffisso)
+{
+    ConvertiRigheEdificioInKWh(risultatiH, suffisso,
+                               {QStringLiteral("QH,aux"), QStringLiteral("QW,aux"), QStringLiteral("QH,el"),
+                                QStringLiteral("QW,el"), QStringLiteral("QV,el")},
+                               252);
+    ConvertiRigheEdificioInKWh(risultatiC, suffisso, {QStringLiteral("QC,aux"), QStringLiteral("QC,el")});
+}
+
+void CancellaRigheVuote(db::Table &risultatiH, db::Table &risultatiC, db::Table &risultatiL, db::Table &risultatiT,
+                        const QString &suffisso, const RegoleRigheVuote &regole)
+{
+    const bool elettricitaLocale =
+        TotaleRiga(risultatiH, -1, 250, suffisso) > 0 || TotaleRiga(risultatiH, -1, 252, suffisso) > 0;
+
+    // A building row whose partner code met earlier in the scan has a total stays even empty.
+    struct Custode {
+        int chiave, tenuta;
+        bool visto = false;
+    };
+    auto scorri = [&](db::Table &t, std::vector<Custode> custodi, auto &&forzata, auto &&protetta) {
+        Scorri(t, [&] {
+            const qint64 o = Intero(t, "ORDINE"), id = Intero(t, "IDUNICOEDIFICIO");
+            const double tot = t.field(Totale(suffisso)).asDouble();
+            bool tenuta = protetta(id, o);
+            for (Custode &c : custodi) {
+                if (o == c.chiave && tot > 0)
+                    c.visto = true;
+                if (id == -1 && o == c.tenuta && c.visto)
+                    tenuta = true;
+            }
+            if (forzata(o))
+                return true;
+            return !tenuta && Vuota(t);
+        });
+    };
+
+    scorri(
+        risultatiH, {{9, 24}, {150, 151}},
+        [&](qint64 o) {
+            if (regole.soloImpiantoAssente
+                && (o == 16 || o == 17 || o == 18 || (o == 14 && regole.dal2015)
+                    || (o == 19
+                        && risultatiH.field(QStringLiteral("DESCRIZIONE")).asString()
+                            == QLatin1String("Rendimento di Generazione"))))
+                return true;
+            return !elettricitaLocale && (o == 96 || o == 97);
+        },
+        [](qint64 id, qint64 o) { return id == -1 && o == 21; });
+    scorri(
+        risultatiC, {}, [&](qint64 o) { return !elettricitaLocale && o == 25; },
+        [](qint64 id, qint64 o) { return id == -1 && o == 23; });
+    scorri(
+        risultatiL, {{1, 4}}, [](qint64) { return false; }, [](qint64, qint64) { return false; });
+    scorri(
+        risultatiT, {{6, 9}}, [](qint64) { return false; }, [](qint64, qint64) { return false; });
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The state of one calculation pass: its arguments, its own cursors on the project tables,
+// the month and season tables, the zone accumulators and the plant state. It lives for one
+// pass; every step reads and writes it.
+
+#include "calc/engine/righe_risultati.h"
+#include "calc/engine/stagione_zona.h"
+#include "calc/routines/mensili.h"
+#include "platform/db/table.h"
+
+#include <QString>
+
+class Pratica;
+class FinestraProgetto;
+
+// Monthly quantities of the zone being calculated (MJ unless said), cleared before every zone.
+struct AccumulatoriZona {
+    Mensili QHtr{}, QHve{}, QHhtRiga{}, QsolH{}, QintH{}, QHnd{};
+    Mensili QCtr{}, QCve{}, QCht{}, QsolC{}, QintC{}, QCnd{};
+    Mensili QWnd{}, QHnetto{}, QHle{}, QHdOut{}, QHld{}, QHgnOut{}, QHauxEl{}, QWgnOut{}, QWld{}, QVel{};
+    Mensili QLintEl{}, QLestEl{};
+    Mensili FlussoCieloNonRisc{};  // W, calendar order
+    Mensili BufferRiga{};          // the values of the row about to be written
+};
+
+struct StatoCalcolo {
+    StatoCalcolo(Pratica &pratica, FinestraProgetto &finestra) : pratica(pratica), finestra(finestra) {}
+    StatoCalcolo(const StatoCalcolo &) = delete;
+    StatoCalcolo &operator=(const StatoCalcolo &) = delete;
+
+    Pratica &pratica;
+    FinestraProgetto &finestra;
+
+    // Arguments of the pass.
+    db::Table *TabDATI = nullptr, *RisultatiH = nullptr, *TabGeneratori = nullptr, *RisultatiC = nullptr,
+              *TabTubazioni = nullptr, *RisultatiL = nullptr, *RisultatiT = nullptr;
+    bool VistaInterventi = false;
+    QString SuffissoCampi;
+    bool PrimoPassaggio = false, RiferimentoStandard = false, Diagnosi = false;
+
+    // Cursors of the pass on the project work folder.
+    db::Table TabZone, TabImpianti, TabImpiantiPerZona, TabEdificioA, TabEdificioB, TabEdificioC;
+    db::Table TabElementi, TabElementiNonRisc, TabStruttureV, TabStruttureH, TabInfissi;
+    db::Table TabGeneratoriPerZona, TabIlluminazione, TabCondotteAria, TabTrasporto;
+    db::Table TabPesiMese;                        // "CALCOLOPESI_" + the window's name, in MEMORY
+    db::Table *TabDatiProvince = nullptr;         // the shared archive's, when open
+
+    // Month and season tables (season order unless said).
+    NomiMesi MesiCalendario;
+    GiorniMensili GiorniCalendario{};
+    QString ZonaClimatica;
+    int PrimoMeseH = 0, NumMesiH = 0;             // first month 1..12
+    NomiMesi MesiH;
+    GiorniMensili GiorniMeseH{}, GiorniH{};
+    int PrimoMeseC = 0, NumMesiC = 0;             // first month 0-based, shared with the seasons
+    NomiMesi MesiC;
+    GiorniMensili GiorniMeseC{}, GiorniC{};
+    GiorniMensili GiorniEsclusioneW{};
+    Mensili TempEsterneDati{};                    // calendar order
+    GiorniMensili GiorniHMax{}, GiorniCMax{};
+    int NumMesiHMax = 0, NumMesiCMax = 0;
+    int GiorniTotaliH = 0, GiorniTotaliC = 0;
+    EstensioneStagioni Estensione;                // of the building, over the zones so far
+    int PrimoMeseCZona = 0;                       // of the zone being calculated, 1..12
+    ApportiStagioneZona ApportiStagione;          // solar areas and sky flow of the current zone
+
+    // Values of the pass.
+    double FpNrenMetano = 0, FpEleNren = 0, FpEleRen = 0;
+    double VolumeNettoEdificio = 0;
+    bool SoloImpiantoAssente = false;
+    QString SuffissoZona;
+    double HveZona = 0;
+    int PassoProgresso = 0;
+
+    AccumulatoriZona Zona;
+
+    // Plant and generator state.
+    bool ImpiantoAssente = false, ProduzioneLocale = false, HaFotovoltaico = false, HaCogeneratore = false;
+    bool AccumulatoreCombinato = false;
+    int IndiceGeneratore = 0;
+    double EnergiaResistenzaRsc = 0, EnergiaResistenzaAcs = 0;
+    Mensili QResistenzaRsc{}, QResistenzaAcs{};
+    double FattoreEpCogeneratore = 0, FcEpnrCogeneratore = 0;
+
+    // Totals of the pass.
+    double FabbEnergiaLocale = 0, FabbEnergiaLocaleAcqua = 0;
+};
+
+inline void AzzeraAccumulatoriZona(StatoCalcolo &stato) { stato.Zona = AccumulatoriZona{}; }
+
+// The season days of a zone or of the building (-2) as the pass wrote them.
+inline void LeggiGiorniStagioneZona(GiorniMensili &giorni, const QString &servizio, qint64 idEdificio, StatoCalcolo &stato)
+{
+    LeggiGiorniStagioneZona(giorni, servizio, idEdificio, *stato.RisultatiH, *stato.RisultatiC, stato.SuffissoCampi);
+}
