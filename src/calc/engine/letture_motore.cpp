@@ -1,7 +1,7 @@
 #include "calc/engine/letture_motore.h"
 
 #include "calc/engine/finestra_progetto.h"
-#include "calc/routines/leggi_fattore_btr.h"
+#include "calc/routines/temperature_mensili_zona.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "project/pratica.h"
@@ -9,24 +9,6 @@
 #include <memory>
 
 namespace {
-
-void TemperatureDelRecord(db::Table &edificio, db::Table &dati, const NomiMesi &mesi, Mensili &temperature,
-                          bool raffrescamento)
-{
-    const qint64 tipo = edificio.field(QStringLiteral("TIPO")).asInteger();
-    if (tipo == 1) {
-        temperature.fill(edificio.field(raffrescamento ? QStringLiteral("TEMPERATURAINTERNA_RFC")
-                                                       : QStringLiteral("TEMPERATURAINTERNA"))
-                             .asDouble());
-    } else if (tipo == 9) {
-        const bool standard = edificio.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 2;
-        const double btr = LeggiFattoreBtr(edificio.field(QStringLiteral("FATTOREBTRX")).asString());
-        for (int m = 0; m < 12; ++m)
-            temperature[m] = standard
-                ? 20 - btr * (20 - dati.field(QStringLiteral("GLASER_TEMPEXT_") + mesi[m]).asDouble())
-                : edificio.field(QStringLiteral("GLASER_TEMP_") + mesi[m]).asDouble();
-    }
-}
 
 // The window's EDIFICIO with its zone handlers, after-scroll handler and controls off and its
 // record kept, for the length of a look-up.
@@ -82,12 +64,12 @@ void LeggiTemperatureMensiliZona(Pratica &pratica, FinestraProgetto &finestra, q
         db::Table proprio(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("EDIFICIO"));
         proprio.open();
         if (proprio.locate(QStringLiteral("IDUNICO"), idZona))
-            TemperatureDelRecord(proprio, *dati, mesi, temperature, raffrescamento);
+            TemperatureMensiliRecordZona(proprio, *dati, mesi, raffrescamento, temperature);
         return;
     }
     EdificioSospeso sospeso(edificio, finestra);
     if (edificio.locate(QStringLiteral("IDUNICO"), idZona))
-        TemperatureDelRecord(edificio, *dati, mesi, temperature, raffrescamento);
+        TemperatureMensiliRecordZona(edificio, *dati, mesi, raffrescamento, temperature);
 }
 
 int LeggiTipoDistribuzioneRiferimento(Pratica &pratica)

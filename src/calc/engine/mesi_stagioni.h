@@ -4,6 +4,7 @@
 // monthly outdoor temperatures with the correction of the months only partly inside a season.
 
 #include "calc/routines/mensili.h"
+#include "calc/routines/mezzo_mese_stagione.h"
 
 #include <QDate>
 #include <QString>
@@ -47,8 +48,6 @@ MesiStagioniDiagnosi ImpostaMesiStagioniDiagnosi(db::Table &datiDgn, db::Table &
 int ContaMesiRiscaldamentoZonaClimatica(const QString &zona);
 int PosizioneMese(const QString &mese, const NomiMesi &mesi);  // 0 when absent
 // 1 when the legal heating season of the project's zone starts mid-month, 2 when it ends there.
-int LeggiMezzoMeseStagione(db::Table &dati, const QString &mese);
-int LeggiMezzoMeseStagione(const QString &zonaClimatica, const QString &mese);
 int LeggiNumeroMese(const QString &mese);  // 1..12, 0 for any other text
 int SommaGiorniStagione(const GiorniMensili &giorni);
 

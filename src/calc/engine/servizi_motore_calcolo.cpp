@@ -13,20 +13,7 @@ double ServiziMotoreCalcolo::CalcolaTemperaturaMediaAcquaCaricoParziale(Pratica 
                                                         impianto, raffrescamento);
 }
 
-Mensili ServiziMotoreCalcolo::LeggiTemperatureMensiliZona(Pratica &pratica, qint64 zona, const NomiMesi &mesi,
-                                                          bool raffrescamento)
-{
-    Mensili temperature{};
-    ::LeggiTemperatureMensiliZona(pratica, finestra_, zona, mesi, temperature, raffrescamento);
-    return temperature;
-}
-
 double ServiziMotoreCalcolo::LeggiEfficienzaUtilizzazioneRiferimento(int servizio, Pratica &pratica)
 {
     return ::LeggiEfficienzaUtilizzazioneRiferimento(servizio, pratica);
-}
-
-int ServiziMotoreCalcolo::LeggiMezzoMeseStagione(db::Table &dati, const QString &mese)
-{
-    return ::LeggiMezzoMeseStagione(dati, mese);
 }

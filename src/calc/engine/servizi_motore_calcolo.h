@@ -13,10 +13,7 @@ public:
     double CalcolaTemperaturaMediaAcquaCaricoParziale(Pratica &pratica, int modo, int giorni, bool raffrescamento,
                                                        int zona, qint64 impianto, int tipo, double tRitorno,
                                                        double tMandata, double esponente, double energia) override;
-    Mensili LeggiTemperatureMensiliZona(Pratica &pratica, qint64 zona, const NomiMesi &mesi,
-                                        bool raffrescamento) override;
     double LeggiEfficienzaUtilizzazioneRiferimento(int servizio, Pratica &pratica) override;
-    int LeggiMezzoMeseStagione(db::Table &dati, const QString &mese) override;
 
 private:
     FinestraProgetto &finestra_;

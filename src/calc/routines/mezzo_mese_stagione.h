@@ -3,5 +3,7 @@
 
 #include "platform/db/table.h"
 
-// By the first letter of the DATI row's ZONACLIMA and the month text; 0 for every other case.
+// By the first letter of the climate zone and the month text; 0 for every other case.
+int LeggiMezzoMeseStagione(const QString &zonaClimatica, const QString &mese);
+// The same with the zone of the DATI row.
 int LeggiMezzoMeseStagione(db::Table &dati, const QString &mese);

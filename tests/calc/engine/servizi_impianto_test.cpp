@@ -151,14 +151,18 @@ TEST_F(ServiziImpianto, TemperatureMensiliDelleZone)
     edificio().afterScroll = [&](db::Table &) { ++scorrimenti; };
 
     FinestraRegistrata finestra;
-    ServiziMotoreCalcolo servizi(finestra);
     const NomiMesi &mesi = MesiCalendario();
-    EXPECT_DOUBLE_EQ(servizi.LeggiTemperatureMensiliZona(pratica, zona, mesi, false)[3], 20);
-    EXPECT_DOUBLE_EQ(servizi.LeggiTemperatureMensiliZona(pratica, zona, mesi, true)[3], 26);
+    const auto temperature = [&](qint64 chiave, bool raffrescamento) {
+        Mensili t{};
+        LeggiTemperatureMensiliZona(pratica, finestra, chiave, mesi, t, raffrescamento);
+        return t;
+    };
+    EXPECT_DOUBLE_EQ(temperature(zona, false)[3], 20);
+    EXPECT_DOUBLE_EQ(temperature(zona, true)[3], 26);
     // Standard evaluation: 20 − btr·(20 − 10 °C outside), btr 0.8 for kind "4", 0 for "10".
-    EXPECT_DOUBLE_EQ(servizi.LeggiTemperatureMensiliZona(pratica, standard, mesi, true)[0], 12);
-    EXPECT_DOUBLE_EQ(servizi.LeggiTemperatureMensiliZona(pratica, esclusa, mesi, false)[6], 20);
-    EXPECT_DOUBLE_EQ(servizi.LeggiTemperatureMensiliZona(pratica, propria, mesi, false)[1], 7.5);
+    EXPECT_DOUBLE_EQ(temperature(standard, true)[0], 12);
+    EXPECT_DOUBLE_EQ(temperature(esclusa, false)[6], 20);
+    EXPECT_DOUBLE_EQ(temperature(propria, false)[1], 7.5);
     // Another kind or an unknown key leaves the values as they were.
     Mensili t;
     t.fill(-3);
