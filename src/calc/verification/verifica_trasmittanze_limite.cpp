@@ -81,7 +81,7 @@ void VerificaDivisori(Pratica &p, bool regionale, bool &esito, const db::Databas
         for (s.first(); !s.eof(); s.next()) {
             const QString codice = s.field(QStringLiteral("CODICE")).asString();
             db::Query q(cartella, sql);
-            q.bind(QStringLiteral(":CODICE"), codice);
+            q.bind(QStringLiteral("CODICE"), codice);
             if (q.selectInto(TabellaLavoro(p, passo.lavoro)) == 0)
                 continue;
             RecordAdduttanze u;
@@ -126,7 +126,7 @@ void VerificaTrasmissioneSolare(Pratica &p, bool &esito, const db::DatabasePtr &
                                   " AND COALESCE(ESCLUDIDAVERIFICHE, 0) = 0 AND COALESCE(PARETEINTERNA, 0) = 0"
                                   " AND COALESCE(ORIENTAMENTO, '') NOT IN ('Nord', 'Nord Ovest', 'Nord Est', 'Parete Interna')"
                                   " AND FATTORETENDAGGI > 0 ORDER BY IDVANO, IDUNICO"));
-        q.bind(QStringLiteral(":CODICE"), infissi.field(QStringLiteral("CODICE")).asString());
+        q.bind(QStringLiteral("CODICE"), infissi.field(QStringLiteral("CODICE")).asString());
         if (q.selectInto(lavoro) == 0)
             continue;
         db::Table elementi(db::Database::memory(), lavoro);
