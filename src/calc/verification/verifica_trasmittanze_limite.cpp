@@ -76,7 +76,16 @@ void VerificaDivisori(Pratica &p, bool regionale, bool &esito, const db::Databas
         db::Table &s = *passo.strutture;
         if (!s.active())
             continue;
-        const db::Bookmark segno = s.bookmark();
+        // the window's table goes back to its row and its controls on every exit
+        struct Ripristino {
+            db::Table &t;
+            db::Bookmark segno;
+            ~Ripristino()
+            {
+                t.gotoBookmark(segno);
+                t.enableControls();
+            }
+        } ripristino{s, s.bookmark()};
         s.disableControls();
         for (s.first(); !s.eof(); s.next()) {
             const QString codice = s.field(QStringLiteral("CODICE")).asString();
@@ -96,8 +105,6 @@ void VerificaDivisori(Pratica &p, bool regionale, bool &esito, const db::Databas
                 esito = false;
             t.post();
         }
-        s.gotoBookmark(segno);
-        s.enableControls();
     }
 }
 
