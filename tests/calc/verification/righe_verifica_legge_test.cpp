@@ -106,6 +106,12 @@ TEST_F(RigheVerificaTest, RowFieldsFlagsAndOrder)
     EXPECT_FALSE(r->field(QStringLiteral("VERIFICAULIMDIVISORI")).asBool());
     EXPECT_TRUE(finestra.colonneEsito);
     EXPECT_EQ(finestra.titolo, QStringLiteral(" Verifiche di legge"));
+
+    // the window's cursor shows a stored 0 as an empty cell, other values with two decimals
+    ASSERT_TRUE(t.locate(QStringLiteral("DESCRIZIONE"), QStringLiteral("terzo")));
+    imposta(t, {{"LIMITE", 0.0}, {"CALCOLATO", 1234.5}});
+    EXPECT_TRUE(t.field(QStringLiteral("LIMITE")).displayText().isEmpty());
+    EXPECT_EQ(t.field(QStringLiteral("CALCOLATO")).displayText(), QStringLiteral("1.234,50"));
 }
 
 TEST_F(RigheVerificaTest, MissingDataReplaceTheChecksWithErrorRows)
