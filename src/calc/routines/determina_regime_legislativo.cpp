@@ -4,23 +4,30 @@
 
 int DeterminaRegimeLegislativo(db::Table &dati, QString &regione, const QDate &data)
 {
-    regione.clear();
-    const auto leggiRegionali = dati.findField(QStringLiteral("LEGGIREGIONALI"));
-    const auto campoRegione = dati.findField(QStringLiteral("REGIONE"));
-    if (leggiRegionali && leggiRegionali->asBool() && campoRegione) {
-        const QString r = campoRegione->asString();
-        if (r == QLatin1String("PIEMONTE"))
-            regione = QStringLiteral("Piemonte");
-        else if (r == QLatin1String("LOMO_BARDIA"))
-            regione = r;
+    int regime = 0;
+    if (data.isValid()) {
+        if (data >= QDate(2005, 10, 8) && data <= QDate(2007, 2, 1))
+            regime = 192;
+        else if (data >= QDate(2007, 2, 2) && data <= QDate(2009, 6, 24))
+            regime = 311;
+        else if (data >= QDate(2009, 6, 25) && data <= QDate(2015, 9, 30))
+            regime = 59;
+        else if (data >= QDate(2015, 10, 1))
+            regime = 2015;
     }
-    if (!data.isValid() || data < QDate(2005, 10, 8))
-        return 0;
-    if (data <= QDate(2007, 2, 1))
-        return 192;
-    if (data <= QDate(2009, 6, 24))
-        return 311;
-    if (data <= QDate(2015, 9, 30))
-        return 59;
-    return 2015;
+    regione.clear();
+    if (regime == 192)
+        return regime;  // the 192 rules have no regional variant
+    const auto leggiRegionali = dati.findField(QStringLiteral("LEGGIREGIONALI"));
+    if (!leggiRegionali || !leggiRegionali->asBool())
+        return regime;
+    const auto campoRegione = dati.findField(QStringLiteral("REGIONE"));
+    if (campoRegione && campoRegione->asString().toUpper() == QLatin1String("PIEMONTE"))
+        regione = QStringLiteral("Piemonte");
+    return regime;
+}
+
+bool RequisitiDal2021InVigore(bool edificioPubblico, const QDate &data)
+{
+    return data.isValid() && data >= (edificioPubblico ? QDate(2019, 1, 1) : QDate(2021, 1, 1));
 }

@@ -1,17 +1,83 @@
 #include "calc/routines/efficienza_generazione_riferimento.h"
 
-#include "calc/routines/errore_calcolo.h"
 #include "calc/routines/tabelle_archivio.h"
 
-double LeggiEfficienzaGenerazioneRiferimento(double &inSitu, int servizio, int tipoGeneratore, db::Table &)
+namespace {
+
+QString Testo(db::Table *t, const char *campo)
 {
-    db::Table tabella;
+    if (!t || !t->active())
+        return {};
+    const auto f = t->findField(QLatin1String(campo));
+    return f ? f->asString() : QString();
+}
+
+// STATO of the fuel of the generator row; nothing when COMBUSTIBILI has no such fuel.
+std::optional<int> StatoCombustibile(db::Table *generatore, db::Table &combustibili)
+{
+    ApriTabellaArchivio(combustibili, QStringLiteral("COMBUSTIBILI"));  // only the kinds that need it
+    if (!combustibili.locate(QStringLiteral("DESCRIZIONE"), Testo(generatore, "COMBUSTIBILE")))
+        return std::nullopt;
+    return int(combustibili.field(QStringLiteral("STATO")).asInteger());
+}
+
+} // namespace
+
+int CodiceGeneratoreRiferimento(int tipo, db::Table *generatore, bool tipoFisso, db::Table &combustibili)
+{
+    switch (tipo) {
+    case 2: {
+        if (tipoFisso)
+            return 2;
+        const auto stato = StatoCombustibile(generatore, combustibili);
+        if (!stato)
+            return 0;
+        return *stato == 1 ? 3 : *stato == 2 ? 1 : 2;
+    }
+    case 4: {
+        const auto stato = StatoCombustibile(generatore, combustibili);
+        if (!stato)
+            return 0;
+        return *stato == 1 ? 4 : 5;
+    }
+    case 6:
+        if (Testo(generatore, "COMBUSTIBILE").toUpper().contains(QLatin1String("ELETTRICIT")))
+            return 6;
+        return Testo(generatore, "PDC_TIPOLOGIAPOMPA") == QLatin1String("1") ? 11 : 8;
+    case 7: {
+        if (tipoFisso)
+            return 7;
+        const auto vettore = generatore && generatore->active()
+                                 ? generatore->findField(QStringLiteral("VETTOREENERGETICO_RFC"))
+                                 : std::nullopt;
+        if (vettore && vettore->asInteger() == 1)
+            return 7;
+        const auto fiamma = generatore && generatore->active()
+                                ? generatore->findField(QStringLiteral("FIAMMADIRETTA_RFC"))
+                                : std::nullopt;
+        return fiamma && fiamma->asBool() ? 10 : 9;
+    }
+    default:
+        return tipo;
+    }
+}
+
+double LeggiEfficienzaGenerazioneRiferimento(double &inSitu, int servizio, int tipo, db::Table *generatore,
+                                             double fattore, bool tipoFisso)
+{
+    inSitu = 0.0;
+    db::Table combustibili, tabella;
     ApriTabellaArchivio(tabella, QStringLiteral("EtaGn_EdRef"));
-    if (!tabella.locate(QStringLiteral("TIPOGENERATORE"), tipoGeneratore))
-        throw ErroreCalcolo(QStringLiteral("Generatore di tipo %1 non presente nella tabella dei rendimenti "
-                                           "dell'edificio di riferimento")
-                                .arg(tipoGeneratore));
+    const int codice = CodiceGeneratoreRiferimento(tipo, generatore, tipoFisso, combustibili);
+    if (!tabella.locate(QStringLiteral("TIPOGENERATORE"), codice))
+        return 1.0;
+    double valore = 1.0;
+    if (servizio >= 1 && servizio <= 3) {
+        const char *colonna = servizio == 1 ? "H" : servizio == 2 ? "C" : "W";
+        valore = tabella.field(QLatin1String(colonna)).asDouble();
+        if (codice == 9)
+            valore *= fattore;
+    }
     inSitu = tabella.field(QStringLiteral("INSITU")).asDouble();
-    const char *colonna = servizio == 2 ? "C" : servizio == 3 ? "W" : "H";
-    return tabella.field(QLatin1String(colonna)).asDouble();
+    return valore;
 }

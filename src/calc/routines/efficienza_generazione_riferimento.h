@@ -3,7 +3,21 @@
 
 #include "platform/db/table.h"
 
-// The efficiency of the service (1 heating H, 2 cooling C, 3 hot water W) for the generator
-// type of the table's TIPOGENERATORE; `inSitu` gets the row's INSITU. A type with no row
-// throws ErroreCalcolo.
-double LeggiEfficienzaGenerazioneRiferimento(double &inSitu, int servizio, int tipoGeneratore, db::Table &generatore);
+// The key of "EtaGn_EdRef" for a generator kind: 2 combustion (by the fuel's STATO in
+// COMBUSTIBILI: solid 3, liquid 1, other 2; 2 with the fixed kind), 4 biomass (solid 4, other
+// 5), 6 heat pump (6 electric, else 11 for PDC_TIPOLOGIAPOMPA "1", else 8), 7 cooling (7 with
+// the fixed kind or electricity, else 10 direct flame, else 9); a fuel that COMBUSTIBILI lacks
+// gives 0. Any other kind is its own key. The generator row may be missing.
+int CodiceGeneratoreRiferimento(int tipoGeneratore, db::Table *generatore, bool tipoFisso, db::Table &combustibili);
+
+// The efficiency, as a fraction, of the service (1 heating H, 2 cooling C, 3 hot water W; any
+// other 1) of the reference generator; code 9 scales it by `fattore`. `inSitu` gets the row's
+// INSITU. A code without a row gives 1 and INSITU 0; a missing archive table throws.
+double LeggiEfficienzaGenerazioneRiferimento(double &inSitu, int servizio, int tipoGeneratore, db::Table *generatore,
+                                             double fattore = 1.0, bool tipoFisso = false);
+
+inline double LeggiEfficienzaGenerazioneRiferimento(double &inSitu, int servizio, int tipoGeneratore,
+                                                    db::Table &generatore)
+{
+    return LeggiEfficienzaGenerazioneRiferimento(inSitu, servizio, tipoGeneratore, &generatore);
+}

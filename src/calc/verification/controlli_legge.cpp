@@ -1,0 +1,33 @@
+#include "calc/verification/controlli_legge.h"
+
+#include "calc/routines/tabelle_archivio.h"
+
+#include "platform/db/table.h"
+
+bool ControllaEdificioPubblico(db::Table &dati)
+{
+    if (dati.field(QStringLiteral("EDIFICIOPUBBLICO")).asBool())
+        return true;
+    return dati.field(QStringLiteral("EDIFICIOUSOPUBBLICO")).asBool();
+}
+
+bool ControllaElementoDisperdente(db::Table &elemento, db::Table &edificio)
+{
+    if (!elemento.field(QStringLiteral("PARETEINTERNA")).asBool())
+        return true;
+    const qint64 confine = elemento.field(QStringLiteral("CONFINE")).asInteger();
+    if (confine <= 0 || !edificio.locate(QStringLiteral("IDUNICO"), confine))
+        return false;
+    return edificio.field(QStringLiteral("TIPO")).asInteger() == 9
+           && edificio.field(QStringLiteral("ZONANONRISCALDATA")).asBool();
+}
+
+double LeggiRequisitoEpe(const QString &categoriaZona, const QString &zonaClimatica)
+{
+    db::Table requisiti;
+    ApriTabellaArchivio(requisiti, QStringLiteral("REQUISITIEPE"));
+    if (!requisiti.locate(QStringLiteral("ZONA"), zonaClimatica))
+        return 0.0;
+    const bool residenziale = categoriaZona.toUpper().contains(QLatin1String("E1"));
+    return requisiti.field(residenziale ? QStringLiteral("E1") : QStringLiteral("ALTRI")).asDouble();
+}

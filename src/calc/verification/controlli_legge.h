@@ -1,0 +1,17 @@
+#pragma once
+// Small tests that several verifications share.
+
+#include <QString>
+
+namespace db { class Table; }
+
+// EDIFICIOPUBBLICO, else EDIFICIOUSOPUBBLICO of the current DATI row.
+bool ControllaEdificioPubblico(db::Table &dati);
+
+// An element loses heat unless it is an internal wall; an internal wall only towards an
+// unheated space (EDIFICIO TIPO 9 with ZONANONRISCALDATA) named by its CONFINE.
+bool ControllaElementoDisperdente(db::Table &elemento, db::Table &edificio);
+
+// The summer envelope limit EPe of the climate zone: column E1 for the residential categories,
+// ALTRI for the others; 0 when the zone has no row.
+double LeggiRequisitoEpe(const QString &categoriaZona, const QString &zonaClimatica);

@@ -1,0 +1,25 @@
+#pragma once
+// What a verification pass asks of the project window that shows it: the caption and hint
+// of the panel above the check grid and the columns of the outcome. The window implements it;
+// FinestraVerificheSenzaVideo keeps the values for runs without a window.
+
+#include <QString>
+
+class FinestraVerifiche {
+public:
+    virtual ~FinestraVerifiche() = default;
+    virtual void ImpostaTitoloPannello(const QString &titolo) = 0;
+    virtual void ImpostaSuggerimentoPannello(const QString &suggerimento) = 0;
+    // IMMAGINE, "Valore effettivo", "Valore limite", "Unità di misura" and ESITO.
+    virtual void MostraColonneEsito(bool visibili) = 0;
+};
+
+class FinestraVerificheSenzaVideo : public FinestraVerifiche {
+public:
+    void ImpostaTitoloPannello(const QString &t) override { titolo = t; }
+    void ImpostaSuggerimentoPannello(const QString &s) override { suggerimento = s; }
+    void MostraColonneEsito(bool v) override { colonneEsito = v; }
+
+    QString titolo, suggerimento;
+    bool colonneEsito = true;
+};

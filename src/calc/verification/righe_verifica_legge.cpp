@@ -1,0 +1,128 @@
+#include "calc/verification/righe_verifica_legge.h"
+
+#include "common/field_display.h"
+#include "common/table_routines.h"
+#include "project/pratica.h"
+#include "project/schema/memoria.h"
+
+#include "platform/db/table.h"
+
+int ImmagineEsito(const QString &esito)
+{
+    const QString e = esito.toUpper();
+    int immagine = -1;
+    if (e.contains(QLatin1String("VERIFICAT")))
+        immagine = 1;
+    if (e.contains(QLatin1String("NON VERIFICAT")))
+        immagine = 0;
+    return immagine;
+}
+
+void AggiungiRigaVerificaLegge(db::Table &t, int ordine, const QString &tipoCalcolo, const QString &descrizione,
+                               const QString &unita, double calcolato, double limite, const QString &esito,
+                               int tipoVerifica, bool visibile)
+{
+    t.append();
+    t.field(QStringLiteral("ORDINE")).setInteger(ordine);
+    t.field(QStringLiteral("TIPOCALCOLO")).setString(tipoCalcolo);
+    t.field(QStringLiteral("DESCRIZIONE")).setString(descrizione);
+    t.field(QStringLiteral("UNITA")).setString(unita);
+    if (calcolato != 0.0)
+        t.field(QStringLiteral("CALCOLATO")).setDouble(calcolato);
+    t.field(QStringLiteral("LIMITE")).setDouble(limite);
+    t.field(QStringLiteral("ESITO")).setString(esito);
+    t.field(QStringLiteral("IMMAGINE")).setInteger(ImmagineEsito(esito));
+    static const char *const kFlag[] = {"VERIFICAULIM", "VERIFICAULIM30", "VERIFICAULIMDIVISORI", "VERIFICAGGLSH"};
+    for (int k = 1; k <= 4; ++k)
+        t.field(QLatin1String(kFlag[k - 1])).setBool(k == tipoVerifica);
+    t.field(QStringLiteral("VISIBILE")).setBool(visibile);
+    t.post();
+}
+
+QString SuggerimentoTipoIntervento(int tipo)
+{
+    static const char *const kTesti[] = {
+        "OPERE RELATIVE A EDIFICI DI NUOVA COSTRUZIONE (D.Lgs. 192/2005 - art. 3, comma 1)",
+        "OPERE RELATIVE A RISTRUTTURAZIONE INTEGRALE DEGLI ELEMENTI EDILIZI COSTITUENTI L'INVOLUCRO DI EDIFICIO "
+        "ESISTENTE AVENTE SUPERFICIE UTILE SUPERIORE A 1000 m² (D.Lgs. 192/2005 - art. 3, comma 2, lett. a, n. 1)",
+        "OPERE RELATIVE A DEMOLIZIONE E RICOSTRUZIONE IN MANUTENZIONE STRAORDINARIA DI EDIFICIO ESISTENTE CON "
+        "SUPERFICIE UTILE SUPERIORE A 1000 m² (D.Lgs. 192/2005 - art. 3, comma 2, lett. a, n. 2)",
+        "OPERE RELATIVE A AMPLIAMENTO DELL'EDIFICIO DI ENTITÁ VOLUMETRICAMENTE SUPERIORE AL 20% DELL'INTERO "
+        "EDIFICIO ESISTENTE (D.Lgs. 192/2005 - art. 3, comma 2, lett. b)",
+        "OPERE RELATIVE A RISTRUTTURAZIONE TOTALE/PARZIALE O MANUTENZIONE STRAORDINARIA DELL'INVOLUCRO EDILIZIO DI "
+        "EDIFICIO ESISTENTE CON SUPERFICIE UTILE FINO A 1000 m² (D.Lgs. 192/2005 - art. 3, comma 2, lett c, n. 1)",
+        "OPERE RELATIVE A NUOVA INSTALLAZIONE O RISTRUTTURAZIONE DI IMPIANTO TERMICO IN EDIFICIO ESISTENTE "
+        "(D.Lgs. 192/2005 - art. 3, comma 2, lett. c, n. 2)",
+        "OPERE RELATIVE A NUOVA INSTALLAZIONE O RISTRUTTURAZIONE DI IMPIANTO TERMICO IN EDIFICIO ESISTENTE "
+        "(Potenza < 100 kW) (D.Lgs. 192/2005 - art. 3, comma 2, lett c, n. 2)",
+        "OPERE RELATIVE A SOSTITUZIONE DEL GENERATORE DI CALORE (D.Lgs. 192/2005 - art.3 comma 2, lett c, n. 3)",
+    };
+    if (tipo < 1 || tipo > 8)
+        return {};
+    return QString::fromUtf8(kTesti[tipo - 1]);
+}
+
+namespace {
+
+// Drops and makes again the check table in MEMORY; zeros show as empty cells.
+void RicreaTabellaVerifiche(db::Table &t)
+{
+    t.close();
+    CancellaTabellaMemoria(t.tableName());
+    schema::CreaMemoriaVerificheLegge(t.tableName());
+    t.open();
+    for (const db::FieldDef &f : t.fieldDefs())
+        if (f.type == db::FieldType::BCD)
+            t.setOnGetText(f.name, TestoLimiteCampo);
+    t.refresh();
+}
+
+} // namespace
+
+PassaggioVerificheLegge::PassaggioVerificheLegge(Pratica &pratica, FinestraVerifiche &finestra)
+    : pratica_(pratica), finestra_(finestra)
+{
+    finestra_.ImpostaTitoloPannello(QStringLiteral(" Verifiche di legge"));
+    db::Table &t = Tabella();
+    t.disableControls();
+    RicreaTabellaVerifiche(t);
+}
+
+PassaggioVerificheLegge::~PassaggioVerificheLegge()
+{
+    if (!concluso_)
+        Tabella().enableControls();
+}
+
+db::Table &PassaggioVerificheLegge::Tabella() { return pratica_.DBISAMTableVERIFICHELEGGE; }
+
+void PassaggioVerificheLegge::Concludi(db::Table *risultatiLetti)
+{
+    db::Table &t = Tabella();
+    t.refresh();
+    if (!DatiMancanti.isEmpty()) {
+        RicreaTabellaVerifiche(t);
+        AggiungiRigaVerificaLegge(t, 1, {}, QStringLiteral("IMPOSSIBILE EFFETTUARE CORRETTAMENTE I CALCOLI E LE VERIFICHE DI LEGGE"),
+                                  {}, 0, 0, {}, RigaOrdinaria, true);
+        AggiungiRigaVerificaLegge(t, 2, {}, {}, {}, 0, 0, {}, RigaOrdinaria, true);
+        int ordine = 3;
+        for (const QString &messaggio : DatiMancanti)
+            AggiungiRigaVerificaLegge(t, ordine++, {}, messaggio, {}, 0, 0, {}, RigaOrdinaria, true);
+    }
+    finestra_.MostraColonneEsito(DatiMancanti.isEmpty());
+    db::Table &dati = pratica_.DBISAMTableDATI;
+    if (dati.active()) {
+        const QString tipo = dati.field(QStringLiteral("TIPOINTERVENTO")).asString().trimmed();
+        if (!tipo.isEmpty()) {
+            const QString suggerimento = SuggerimentoTipoIntervento(tipo.toInt());
+            if (!suggerimento.isEmpty())
+                finestra_.ImpostaSuggerimentoPannello(suggerimento);
+        }
+    }
+    t.first();
+    t.refresh();
+    concluso_ = true;
+    t.enableControls();
+    if (risultatiLetti && risultatiLetti->controlsDisabled())
+        risultatiLetti->enableControls();
+}

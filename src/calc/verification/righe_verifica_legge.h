@@ -1,0 +1,48 @@
+#pragma once
+// The legal check rows: the only writer of the check table and the frame that every regime's
+// verification pass follows around its own checks.
+
+#include "calc/verification/finestra_verifiche.h"
+
+#include <QString>
+#include <QStringList>
+
+class Pratica;
+namespace db { class Table; }
+
+// Kinds of the summary rows of the transmittance checks (0 for ordinary rows).
+enum TipoVerificaRiga { RigaOrdinaria = 0, RigaULim = 1, RigaULim30 = 2, RigaULimDivisori = 3, RigaGglSh = 4 };
+
+// 1 when the outcome text holds "VERIFICAT", 0 when it holds "NON VERIFICAT" (in any case), else -1.
+int ImmagineEsito(const QString &esito);
+
+// Appends and posts one row; CALCOLATO stays empty for a computed 0, LIMITE is always written.
+void AggiungiRigaVerificaLegge(db::Table &tabella, int ordine, const QString &tipoCalcolo, const QString &descrizione,
+                               const QString &unita, double calcolato, double limite, const QString &esito,
+                               int tipoVerifica, bool visibile);
+
+// The hint of the kinds of works 1 to 8 of DATI TIPOINTERVENTO; empty for any other.
+QString SuggerimentoTipoIntervento(int tipoIntervento);
+
+// One verification pass on the project's check table. Construction empties the table (made
+// again in MEMORY) and sets the panel caption; the regime adds its missing-data messages to
+// DatiMancanti and its rows to Tabella(); Concludi() writes the error rows when data are missing,
+// shows or hides the outcome columns and sets the hint of the kind of works.
+class PassaggioVerificheLegge {
+public:
+    PassaggioVerificheLegge(Pratica &pratica, FinestraVerifiche &finestra);
+    ~PassaggioVerificheLegge();
+    PassaggioVerificheLegge(const PassaggioVerificheLegge &) = delete;
+    PassaggioVerificheLegge &operator=(const PassaggioVerificheLegge &) = delete;
+
+    db::Table &Tabella();
+    QStringList DatiMancanti;
+
+    // `risultatiLetti`: the monthly result table that the pass read, whose controls it enables.
+    void Concludi(db::Table *risultatiLetti = nullptr);
+
+private:
+    Pratica &pratica_;
+    FinestraVerifiche &finestra_;
+    bool concluso_ = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The element-by-element check of transmittances against the limits of the project's regime:
+// one result row per checked item in the in-memory tables of the mode, and whether all passed.
+
+#include <QString>
+
+class Pratica;
+namespace db { class Table; }
+
+// The five limits of a run (walls, roofs, windows, glass, floors); -1 no value, 0 no limit.
+struct LimitiTrasmittanza {
+    double pareti = 0, coperture = 0, infissi = 0, vetri = 0, pavimenti = 0;
+};
+
+// The limits of LeggiTrasmittanzaLimite for DATI's row, times 0.9 for a public building
+// before 1 October 2015.
+LimitiTrasmittanza LeggiLimitiTrasmittanza(db::Table &dati);
+
+// A limit as the mode writes it: mode 2 raises it by 30 %.
+double LimiteDelModo(double limite, int modo);
+
+// The pass rule on the stored values of the row: VERIFICATA (or the named field) is 0 when the
+// computed value exceeds a non-zero limit, else 1. False when the row fails.
+bool ApplicaRegolaVerifica(db::Table &riga, const QString &calcolato = QStringLiteral("CALCOLATO"),
+                           const QString &limite = QStringLiteral("LIMITE"),
+                           const QString &verificata = QStringLiteral("VERIFICATA"));
+
+// Mode 3 partitions between units (climate zones C to F, limit 0.8) into "UDIVISORI_", mode 4
+// the solar transmission of shaded glazing not facing north into "TRASMISSIONESOLARE_".
+// Modes 1 and 2 prepare their tables only. Any other mode checks nothing. True when every row
+// of the run passed (also when none was written). `parametriRiferimento`: the open archive
+// table PARAMETRIEDIFICIORIF, opened here when not given.
+bool VerificaTrasmittanzeLimite(Pratica &pratica, int modo, bool regionale, db::Table *parametriRiferimento = nullptr);
