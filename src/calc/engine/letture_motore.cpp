@@ -72,25 +72,6 @@ void LeggiTemperatureMensiliZona(Pratica &pratica, FinestraProgetto &finestra, q
         TemperatureMensiliRecordZona(edificio, *dati, mesi, raffrescamento, temperature);
 }
 
-int LeggiTipoDistribuzioneRiferimento(Pratica &pratica)
-{
-    const auto tabella = ApriTabella(pratica, "EDIFICIO");
-    db::Table &edificio = *tabella;
-    if (!edificio.field(QStringLiteral("DIST_ARIA_PRESENTE")).asBool())
-        return 1;
-    if (edificio.field(QStringLiteral("METODO_ETAD")).asInteger() == 1)
-        return ApriTabella(pratica, "TUBAZIONI")->isEmpty() ? 2 : 3;
-    return edificio.field(QStringLiteral("RENDIMENTODISTRIB")).asDouble() == 1 ? 2 : 3;
-}
-
-double LeggiEfficienzaUtilizzazioneRiferimento(int servizio, Pratica &pratica)
-{
-    const int tipo = LeggiTipoDistribuzioneRiferimento(pratica);
-    if (servizio == 1 || servizio == 2)
-        return tipo == 1 ? 0.81 : tipo == 2 ? 0.83 : 0.82;
-    return 0.7;
-}
-
 double LeggiFattoreEnergiaPrimariaMetano(Pratica &pratica)
 {
     db::Table &combustibili = pratica.DBISAMTableCOMBUSTIBILI;
@@ -108,18 +89,3 @@ double LeggiFattoreEnergiaPrimariaMetano(Pratica &pratica)
     return fattore != 0 ? fattore : 1.05;
 }
 
-bool ControllaImpiantoRiscaldamentoAssente(Pratica &pratica, bool soloGeneratoreRiscaldamento)
-{
-    const auto tabella = ApriTabella(pratica, "GENERATORE");
-    db::Table &generatori = *tabella;
-    int segnaposto = 0, riscaldamento = 0;
-    for (generatori.first(); !generatori.eof(); generatori.next()) {
-        const bool assente = generatori.field(QStringLiteral("TIPOGENERATORE")).asString()
-            == QLatin1String("IMPIANTO RISCALDAMENTO ASSENTE");
-        segnaposto += assente;
-        riscaldamento += assente || generatori.field(QStringLiteral("SERVIZIO_RSC")).asBool();
-    }
-    if (segnaposto == 0)
-        return false;
-    return !soloGeneratoreRiscaldamento || riscaldamento == 1;
-}

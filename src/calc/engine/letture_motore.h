@@ -1,6 +1,7 @@
 #pragma once
 // Look-ups of the project that the engine's steps and the routines below it share.
 
+#include "calc/engine/riferimento_edificio.h"
 #include "calc/routines/mensili.h"
 
 class Pratica;
@@ -13,16 +14,5 @@ class FinestraProgetto;
 void LeggiTemperatureMensiliZona(Pratica &pratica, FinestraProgetto &finestra, qint64 idZona, const NomiMesi &mesi,
                                  Mensili &temperature, bool raffrescamento);
 
-// Distribution kind of the reference building: 1 no air distribution, 2 air only, 3 air with
-// a hydronic distribution.
-int LeggiTipoDistribuzioneRiferimento(Pratica &pratica);
-// Utilisation efficiency of the reference building: heating and cooling 0.81, 0.83 or 0.82 by
-// distribution kind; hot water (and any other service) 0.7.
-double LeggiEfficienzaUtilizzazioneRiferimento(int servizio, Pratica &pratica);
-
 // FP_NREN of the natural-gas carrier of the shared archive; 1.05 without one.
 double LeggiFattoreEnergiaPrimariaMetano(Pratica &pratica);
-
-// The placeholder generator "IMPIANTO RISCALDAMENTO ASSENTE" is in the project; with
-// `soloGeneratoreRiscaldamento`, only when it is the one generator serving heating.
-bool ControllaImpiantoRiscaldamentoAssente(Pratica &pratica, bool soloGeneratoreRiscaldamento);

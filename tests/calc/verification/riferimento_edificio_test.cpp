@@ -1,6 +1,6 @@
 #include "calc/routines/efficienza_generazione_riferimento.h"
 #include "calc/routines/leggi_parametro_edificio_riferimento.h"
-#include "calc/verification/riferimento_edificio.h"
+#include "calc/engine/riferimento_edificio.h"
 #include "verifiche_fixture.h"
 
 class RiferimentoTest : public VerificheTest {

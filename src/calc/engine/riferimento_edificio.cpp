@@ -1,4 +1,4 @@
-#include "calc/verification/riferimento_edificio.h"
+#include "calc/engine/riferimento_edificio.h"
 
 #include "project/pratica.h"
 
