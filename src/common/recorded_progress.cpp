@@ -1,8 +1,8 @@
 #include "common/recorded_progress.h"
 
-class RecordedProgress::Finestra : public ProgressoCalcolo {
+class RecordedCalculationProgress::Finestra : public ProgressoCalcolo {
 public:
-    explicit Finestra(RecordedProgress &r) : r_(r) { ++r_.create_; }
+    explicit Finestra(RecordedCalculationProgress &r) : r_(r) { ++r_.create_; }
     ~Finestra() override { ++r_.distrutte_; }
     void mostra() override
     {
@@ -25,17 +25,17 @@ public:
     void elaboraMessaggi() override { ++r_.messaggi_; }
 
 private:
-    RecordedProgress &r_;
+    RecordedCalculationProgress &r_;
     QString lavoro_;
 };
 
-RecordedProgress::RecordedProgress()
+RecordedCalculationProgress::RecordedCalculationProgress()
     : precedente_(ImpostaCreatoreProgressBar([this] { return std::make_unique<Finestra>(*this); }))
 {
     ChiudiProgressBar();
 }
 
-RecordedProgress::~RecordedProgress()
+RecordedCalculationProgress::~RecordedCalculationProgress()
 {
     ChiudiProgressBar();
     ImpostaCreatoreProgressBar(std::move(precedente_));

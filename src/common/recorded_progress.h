@@ -3,7 +3,7 @@
 // shows into the recorder. It installs itself for its lifetime and frees the shared window
 // when it ends.
 //
-//   RecordedProgress progresso;
+//   RecordedCalculationProgress progresso;
 //   ... calculation ...
 //   EXPECT_EQ(progresso.righe().back(), "Struttura 12 di 12");
 
@@ -11,12 +11,12 @@
 
 #include <QStringList>
 
-class RecordedProgress {
+class RecordedCalculationProgress {
 public:
-    RecordedProgress();
-    ~RecordedProgress();
-    RecordedProgress(const RecordedProgress &) = delete;
-    RecordedProgress &operator=(const RecordedProgress &) = delete;
+    RecordedCalculationProgress();
+    ~RecordedCalculationProgress();
+    RecordedCalculationProgress(const RecordedCalculationProgress &) = delete;
+    RecordedCalculationProgress &operator=(const RecordedCalculationProgress &) = delete;
 
     const QStringList &righe() const { return righe_; }    // step lines, in order
     const QStringList &lavori() const { return lavori_; }  // names set, in order

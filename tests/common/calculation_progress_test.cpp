@@ -7,7 +7,7 @@ namespace {
 
 TEST(ProgressoCalcolo, StepLineCountsUpToTheNumberOfSteps)
 {
-    RecordedProgress progresso;
+    RecordedCalculationProgress progresso;
     SessioneProgressBar sessione(false);
     int passo = 3;
     sessione.finestra().AggiornacxLabelSTEP(passo, 12, QStringLiteral("Struttura"));
@@ -25,7 +25,7 @@ TEST(ProgressoCalcolo, StepLineCountsUpToTheNumberOfSteps)
 
 TEST(ProgressoCalcolo, StandAloneCalculationClosesItsWindowOnEveryWayOut)
 {
-    RecordedProgress progresso;
+    RecordedCalculationProgress progresso;
     try {
         SessioneProgressBar sessione(false);
         EXPECT_EQ(progresso.mostrate(), 1);
@@ -38,7 +38,7 @@ TEST(ProgressoCalcolo, StandAloneCalculationClosesItsWindowOnEveryWayOut)
 
 TEST(ProgressoCalcolo, InnerCalculationsLeaveTheOuterWindowOpen)
 {
-    RecordedProgress progresso;
+    RecordedCalculationProgress progresso;
     ProgressoCalcolo &esterna = CreaProgressBar();  // created hidden at start-up
     EXPECT_EQ(progresso.mostrate(), 0);
     {
@@ -62,7 +62,7 @@ TEST(ProgressoCalcolo, InnerCalculationsLeaveTheOuterWindowOpen)
 
 TEST(ProgressoCalcolo, ShowingEmptiesTheNameAndAWindowWithoutReuseReplacesTheShared)
 {
-    RecordedProgress progresso;
+    RecordedCalculationProgress progresso;
     ProgressoCalcolo &prima = MostraProgressBar(false);
     prima.impostaLavoro(QStringLiteral("Calcolo dispersioni"));
     ProgressoCalcolo &seconda = MostraProgressBar(false);
