@@ -102,7 +102,7 @@ private:
     void primaPassata(SommeZona &zona, SommeVano &vano);
     void secondaPassata(SommeZona &zona, SommeVano &vano);
     void chiudiZona(SommeZona &zona, bool conCollegamento);
-    void chiudiEdificio();
+    void chiudiEdificio(qint64 radice);
     Riduzione riduzione();
     double altezzaParetiComposte(qint64 idParete);
     void quotaH(SommeZona &zona, SommeVano &vano, db::Table &riga, const Riduzione &r, bool ponte);
@@ -190,10 +190,13 @@ void Calcolo::avviaProgresso()
         principale = finestra_->lavoro().section(QStringLiteral(" - ") + kLavoro, 0, 0);
     finestra_->impostaLavoro(principale.isEmpty() ? kLavoro : principale + QStringLiteral(" - ") + kLavoro);
 
-    db::Query conta(database_, opzioni_.suffisso.isEmpty() ? QStringLiteral("SELECT COUNT(*) AS N FROM ELEMENTI")
-                                                           : QStringLiteral("SELECT COUNT(*) AS N FROM ELEMENTI WHERE TIPO <> 6"));
-    conta.open();
-    passi_ = int(conta.field(QStringLiteral("N")).asInteger());
+    if (opzioni_.suffisso.isEmpty()) {
+        passi_ = int(database_->rowCount(QStringLiteral("ELEMENTI")));
+    } else {
+        db::Query conta(database_, QStringLiteral("SELECT IDUNICO FROM ELEMENTI WHERE TIPO <> 6"));
+        conta.open();
+        passi_ = conta.recordCount();
+    }
     finestra_->AggiornacxLabelSTEP(passo_, passi_, QStringLiteral("Elemento"));
 }
 
@@ -277,7 +280,10 @@ void Calcolo::primaPassata(SommeZona &zona, SommeVano &vano)
         CalcolaElementoOpaco(contesto_, *struttureV_, &e, *edificio_, dati, dati_.get(), stratiV_.get(), materiali_.get());
         quotaH(zona, vano, *struttureV_, r, false);
 
-        if (e.field(QStringLiteral("ORIENTAMENTO")).asString() != QLatin1String("Parete Interna")) {
+        // An internal wall leaves every run with an empty orientation, so its text is not
+        // asked of it: the first run counts it as every later run does.
+        if (e.field(QStringLiteral("PARETEINTERNA")).asBool()
+            || e.field(QStringLiteral("ORIENTAMENTO")).asString() != QLatin1String("Parete Interna")) {
             const qint64 idParete = e.field(QStringLiteral("IDPARETE")).asInteger();
             const double s = idParete == 0 ? 0.0 : altezzaParetiComposte(idParete);
             const double spessore = D(*struttureV_, QStringLiteral("SPESSORE")) / 1000;
@@ -518,7 +524,7 @@ void Calcolo::chiudiZona(SommeZona &zona, bool conCollegamento)
         AggiungiErroreCalcolo(*errori_,
                               QStringLiteral("Zona %1: la temperatura interna è uguale alla temperatura esterna di progetto, "
                                              "il coefficiente H non comprende la ventilazione")
-                                  .arg(z.field(QStringLiteral("DESCRIZIONE")).asString()),
+                                  .arg(z.field(QStringLiteral("DESCRIZIONEBREVE")).asString()),
                               int(z.field(QStringLiteral("IDUNICO")).asInteger()), QLatin1String(kCodiceErroreVentilazione));
     }
     const double h = zona.htr + zona.accoppiamentoTerreno + hVentilazione;
@@ -545,12 +551,14 @@ void Calcolo::chiudiZona(SommeZona &zona, bool conCollegamento)
     z.post();
 }
 
-void Calcolo::chiudiEdificio()
+void Calcolo::chiudiEdificio(qint64 radice)
 {
     const SommeEdificio &ed = edificio_s_;
     db::Table &b = *albero_;
     b.cancelRange();
-    b.first();
+    // by its key: the plant row may sort before the building in tree order
+    if (!b.locate(QStringLiteral("IDUNICO"), radice))
+        return;
     b.edit();
     b.field(QStringLiteral("SUPERFICIENETTA")).setDouble(ed.superficieNetta);
     b.field(QStringLiteral("SUPERFICIELORDA")).setDouble(ed.superficieLorda);
@@ -607,7 +615,7 @@ void Calcolo::esegui()
     for (a.first(); !a.eof(); a.next())
         if (a.field(QStringLiteral("TIPO")).asInteger() == 1)
             calcolaZona();
-    chiudiEdificio();
+    chiudiEdificio(radice);
 
     for (db::Table *t : {&pratica_.DBISAMTableEDIFICIO, &pratica_.DBISAMTableELEMENTI, &pratica_.DBISAMTableDATI,
                          &pratica_.DBISAMTableIMPIANTIPERZONA, &pratica_.DBISAMTablePONTITERMICI,

@@ -53,7 +53,7 @@ DatiVentilazioneMeccanica DatiMeccanica(db::Table &zona, db::Table &dati, double
     d.f = LeggiCoefficienteFacceEsposte(facce);
     d.categoriaZona = zona.field(QStringLiteral("CATEGORIAZONA")).asString();
     d.tipoFlusso = zona.field(QStringLiteral("VENT_TIPOFLUSSO")).asString();
-    d.descrizioneZona = zona.field(QStringLiteral("DESCRIZIONE")).asString();
+    d.descrizioneZona = zona.field(QStringLiteral("DESCRIZIONEBREVE")).asString();
     d.chiaveZona = zona.field(QStringLiteral("IDUNICO")).asInteger();
     return d;
 }
@@ -78,11 +78,14 @@ VentilazioneZona CalcolaVentilazioneZona(db::Table &zona, db::Table &vani, db::T
     const QString tipo = zona.field(QStringLiteral("TIPOVENTILAZIONE")).asString();
     const bool perVano = tipo == QLatin1String("1") && zona.field(QStringLiteral("VENTILAZIONEPERVANO")).asBool();
     const auto coefficiente = zona.field(QStringLiteral("VENTILAZIONE_COEFFICIENTE"));
+    // kept unrounded here: the stored field has fewer decimals than the rooms' losses need
+    double c = 0;
 
     if ((tipo == QLatin1String("1") || tipo == QLatin1String("4")) && perVano && (!diagnosi || pratica)) {
         esito.perVano = true;
         coefficiente.setDouble(0);
         zona.post();
+        const double differenza = Campo(zona, QStringLiteral("TEMPERATURAINTERNA")) - thetaE;
         double sommaQ = 0, sommaN = 0;
         vani.setRange({chiave}, {chiave});
         for (vani.first(); !vani.eof(); vani.next()) {
@@ -96,19 +99,21 @@ VentilazioneZona CalcolaVentilazioneZona(db::Table &zona, db::Table &vani, db::T
             const double q = std::max(Campo(vani, QStringLiteral("VENTILAZIONENATURALE"))
                                           * Frazione(Campo(vani, QStringLiteral("VENTILAZIONEFVET"))) * 3600,
                                       Campo(vani, QStringLiteral("VENTILAZIONE_QVE_EXT")));
-            double c = q;
+            double cv = q;
             if (volume > 0) {
-                c = q * kFattoreAria / volume;
+                cv = q * kFattoreAria / volume;
                 sommaQ += q;
                 sommaN += Campo(vani, QStringLiteral("TASSORICAMBIOARIA")) * volume;
             }
-            vani.field(QStringLiteral("VENTILAZIONE_COEFFICIENTE")).setDouble(c);
+            vani.field(QStringLiteral("VENTILAZIONE_COEFFICIENTE")).setDouble(cv);
             vani.post();
+            esito.coefficientiVani[vani.field(QStringLiteral("IDUNICO")).asInteger()] = cv * differenza;
         }
         const double volumeZona = Campo(zona, QStringLiteral("VOLUMENETTO"));
         if (volumeZona > 0) {
             zona.edit();
-            coefficiente.setDouble(sommaQ * kFattoreAria / volumeZona);
+            c = sommaQ * kFattoreAria / volumeZona;
+            coefficiente.setDouble(c);
             zona.field(QStringLiteral("TASSORICAMBIOARIA")).setDouble(sommaN / volumeZona);
             zona.post();
         }
@@ -116,7 +121,7 @@ VentilazioneZona CalcolaVentilazioneZona(db::Table &zona, db::Table &vani, db::T
         const double q = std::max(Campo(zona, QStringLiteral("VENTILAZIONENATURALE"))
                                       * Frazione(Campo(zona, QStringLiteral("VENTILAZIONEFVET") + suffisso)) * 3600,
                                   Campo(zona, QStringLiteral("VENTILAZIONE_QVE_EXT")));
-        coefficiente.setDouble(esito.vr > 0 ? q * kFattoreAria / esito.vr : q);
+        c = esito.vr > 0 ? q * kFattoreAria / esito.vr : q;
     } else if (tipo == QLatin1String("2") || tipo == QLatin1String("3")) {
         esito.meccanica = true;
         DatiVentilazioneMeccanica d = DatiMeccanica(zona, dati, esito.vr);
@@ -134,15 +139,13 @@ VentilazioneZona CalcolaVentilazioneZona(db::Table &zona, db::Table &vani, db::T
         for (const QString &mese : MesiCalendario())
             zona.field(QStringLiteral("VENT_MEC_ZONA_") + mese)
                 .setDouble(portata(Campo(dati, QStringLiteral("GLASER_TEMPEXT_") + mese)) * kFattoreAria);
-        coefficiente.setDouble(q * kFattoreAria);
-    } else {
-        coefficiente.setDouble(0);
+        c = q * kFattoreAria;
     }
 
     if (!zona.editing())
         zona.edit();
-    coefficiente.setDouble(coefficiente.asDouble() * (Campo(zona, QStringLiteral("TEMPERATURAINTERNA")) - thetaE));
-    esito.cz = coefficiente.asDouble();
+    esito.cz = c * (Campo(zona, QStringLiteral("TEMPERATURAINTERNA")) - thetaE);
+    coefficiente.setDouble(esito.cz);
     zona.post();
     esito.ti = Campo(zona, QStringLiteral("TEMPERATURAINTERNA"));
     return esito;
@@ -155,9 +158,12 @@ double CalcolaDispersioneVentilazioneVano(db::Table &vano, const VentilazioneZon
     if (zona.meccanica) {
         perdita = zona.vr > 0 ? volume * zona.cz / zona.vr : 0.0;
     } else if (zona.perVano) {
-        const auto c = vano.field(QStringLiteral("VENTILAZIONE_COEFFICIENTE"));
-        c.setDouble(c.asDouble() * (zona.ti - temperaturaEsterna));
-        perdita = volume * c.asDouble();
+        const auto trovato = zona.coefficientiVani.find(vano.field(QStringLiteral("IDUNICO")).asInteger());
+        const double c = trovato != zona.coefficientiVani.end()
+                             ? trovato->second
+                             : Campo(vano, QStringLiteral("VENTILAZIONE_COEFFICIENTE")) * (zona.ti - temperaturaEsterna);
+        vano.field(QStringLiteral("VENTILAZIONE_COEFFICIENTE")).setDouble(c);
+        perdita = volume * c;
     } else {
         perdita = volume * zona.cz;
     }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <unordered_map>
+
 namespace db { class Table; }
 
 // What the rooms of the zone need afterwards.
@@ -15,6 +17,7 @@ struct VentilazioneZona {
     double vr = 0;            // net volume of the rooms
     bool meccanica = false;   // "2" and "3": the zone's loss is shared by net volume
     bool perVano = false;     // natural ventilation computed room by room
+    std::unordered_map<qint64, double> coefficientiVani;  // room by room: W/m³ at the design difference
 };
 
 // Air factor of a flow in m³/h: five decimals, as the stored results expect.
