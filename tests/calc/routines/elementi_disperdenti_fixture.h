@@ -10,6 +10,8 @@
 #include "project/pratica.h"
 #include "project/schema/memoria.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -21,25 +23,47 @@ using ValoriRiga = std::initializer_list<std::pair<const char *, QVariant>>;
 
 class PraticaNuovaTest : public testing::Test {
 protected:
+    // One new project for the whole suite; each test works on a copy of its database.
+    static void SetUpTestSuite()
+    {
+        modello_ = new QTemporaryDir;
+        os::ProgramSettings s;
+        s.TempPath = modello_->path() + QStringLiteral("/temp");
+        s.SystemPath2015 = modello_->path() + QStringLiteral("/archivi");
+        os::setProgramSettings(s);
+        CreaArchiviCondivisi(s.SystemPath2015);
+        QString cartella;
+        const EsitoPratica esito = NuovaPratica(cartella, s.SystemPath2015);
+        ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+        db::Database::openFolder(cartella)->checkpoint();
+        fileModello_ = cartella + QLatin1Char('/') + db::Database::kFileName;
+    }
+    static void TearDownTestSuite()
+    {
+        delete modello_;
+        modello_ = nullptr;
+        os::setProgramSettings({});
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
         os::ProgramSettings s;
         s.TempPath = dir_.path() + QStringLiteral("/temp");
-        s.SystemPath2015 = dir_.path() + QStringLiteral("/archivi");
+        s.SystemPath2015 = modello_->path() + QStringLiteral("/archivi");
         os::setProgramSettings(s);
-        CreaArchiviCondivisi(s.SystemPath2015);
-        const EsitoPratica esito = NuovaPratica(cartella_, s.SystemPath2015);
-        ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+        cartella_ = dir_.path() + QStringLiteral("/lavoro");
+        ASSERT_TRUE(QDir().mkpath(cartella_));
+        ASSERT_TRUE(QFile::copy(fileModello_, cartella_ + QLatin1Char('/') + db::Database::kFileName));
         Apri(cartella_);
     }
     void TearDown() override
     {
+        database.reset();
         if (pratica) {
             pratica->Rilascia();
             pratica.reset();
         }
-        os::setProgramSettings({});
     }
 
     void Apri(const QString &cartella)
@@ -103,6 +127,8 @@ protected:
         return testi;
     }
 
+    static inline QTemporaryDir *modello_ = nullptr;
+    static inline QString fileModello_;
     QTemporaryDir dir_;
     QString cartella_;
     std::unique_ptr<Pratica> pratica;
