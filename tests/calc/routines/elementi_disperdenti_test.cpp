@@ -7,6 +7,7 @@
 #include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/calcola_elementi_disperdenti.h"
 #include "calc/routines/capacita_termica_tabellare.h"
+#include "calc/routines/ventilazione_zona.h"
 #include "common/calculation_progress.h"
 
 #include <QDate>
@@ -370,6 +371,71 @@ TEST_F(DueZoneTest, SharedInternalGainsOfLargeDwellings)
     EXPECT_NEAR(Z(zonaA, "APPORTIINTERNI"), 100.0 / 150 * 450, 1e-9);
     EXPECT_NEAR(Z(zonaB, "APPORTIINTERNI"), 50.0 / 150 * 450, 1e-9);
 }
+
+
+struct CasoVentilazione {
+    const char *nome;
+    const char *tipo;
+    double fvet, ricambi;      // the zone's fraction of time and air changes
+    bool perVano, diagnosi, pratica;
+    double cz;                 // W/m³ at the design difference
+    double vanoA1, vanoA2;     // room losses, W
+};
+
+class VentilazioneZonaTest : public DueZoneTest, public testing::WithParamInterface<CasoVentilazione> {};
+
+// Zone A: 300 m³ of rooms at 20 °C, outdoor −5 °C, minimum outdoor air 150 m³/h.
+TEST_P(VentilazioneZonaTest, CoefficientOfTheZoneAndLossOfItsRooms)
+{
+    const CasoVentilazione c = GetParam();
+    CalcolaElementiDisperdenti(*pratica);  // the rooms' stored volumes
+    Modifica("EDIFICIO", zonaA, {{"TIPOVENTILAZIONE", c.tipo}, {"VENTILAZIONEFVET", c.fvet}, {"TASSORICAMBIOARIA", c.ricambi},
+                                 {"VENTILAZIONEFVET_DGN", 1.0}, {"TASSORICAMBIOARIA_DGN", 1.0},
+                                 {"VENTILAZIONEPERVANO", c.perVano}, {"VENTILAZIONE_PRATICA", c.pratica}});
+    Modifica("EDIFICIO", a1, {{"VENTILAZIONE_QVE_EXT", 100.0}, {"VENTILAZIONEFVET", 0.6}});
+    Modifica("EDIFICIO", a2, {{"VENTILAZIONE_QVE_EXT", 50.0}, {"VENTILAZIONEFVET", 0.6}});
+
+    db::Table zona(database, QStringLiteral("EDIFICIO")), vani(database, QStringLiteral("EDIFICIO")),
+        dati(database, QStringLiteral("DATI"));
+    vani.setIndexFieldNames(QStringLiteral("PADRE;ORDINE;IDUNICO"));
+    for (db::Table *t : {&zona, &vani, &dati})
+        t->open();
+    ASSERT_TRUE(zona.locate(QStringLiteral("IDUNICO"), zonaA));
+    const VentilazioneZona v = CalcolaVentilazioneZona(zona, vani, dati, c.diagnosi, cartella_, nullptr);
+    EXPECT_NEAR(v.cz, c.cz, 1e-9) << c.nome;
+    EXPECT_DOUBLE_EQ(v.ti, 20.0);
+    EXPECT_DOUBLE_EQ(v.vr, 300.0);
+    EXPECT_FALSE(zona.editing());
+    const double perdite[] = {c.vanoA1, c.vanoA2};
+    int i = 0;
+    for (const qint64 vano : {a1, a2}) {
+        ASSERT_TRUE(vani.locate(QStringLiteral("IDUNICO"), vano));
+        vani.edit();
+        EXPECT_NEAR(CalcolaDispersioneVentilazioneVano(vani, v, -5.0), perdite[i++], 1e-9) << c.nome;
+        vani.cancel();
+    }
+}
+
+// 1 air change of 300 m³ is 0.0833 m³/s as VENTILAZIONENATURALE stores it
+constexpr double kCz1 = 0.0833 * 3600 * 0.33333 / 300 * 25;
+constexpr double kCz06 = 0.0833 * 0.6 * 3600 * 0.33333 / 300 * 25;
+
+INSTANTIATE_TEST_SUITE_P(
+    Ventilazione, VentilazioneZonaTest,
+    testing::Values(
+        // the minimum outdoor air wins over the natural flow: 150 × 0.33333 / 300 × 25
+        CasoVentilazione{"naturale", "1", 0.6, 0.0, false, false, false, 4.166625, 240 * 4.166625, 249.9975},
+        // 1 air change over the whole time, or 0.6 of it when the fraction is 0
+        CasoVentilazione{"ricambi", "1", 1.0, 1.0, false, false, false, kCz1, 240 * kCz1, 60 * kCz1},
+        CasoVentilazione{"frazione nulla", "1", 0.0, 1.0, false, false, false, kCz06, 240 * kCz06, 60 * kCz06},
+        CasoVentilazione{"da impianto", "4", 0.6, 0.0, true, false, false, 4.166625, 240 * 4.166625, 249.9975},
+        // room by room: each room its own flow, the zone the sum over its stored volume
+        CasoVentilazione{"per vano", "1", 0.6, 0.0, true, false, false, 4.166625, 100 * 0.33333 * 25, 50 * 0.33333 * 25},
+        // a diagnosis without the ordinary fields: zone level with the "_DGN" twins
+        CasoVentilazione{"diagnosi", "1", 0.6, 0.0, true, true, false, kCz1, 240 * kCz1, 60 * kCz1},
+        CasoVentilazione{"diagnosi pratica", "1", 0.6, 0.0, true, true, true, 4.166625, 100 * 0.33333 * 25,
+                         50 * 0.33333 * 25},
+        CasoVentilazione{"nessuna", "", 0.6, 0.0, false, false, false, 0.0, 0.0, 0.0}));
 
 struct CasoApporti {
     const char *tipologia, *categoria;
