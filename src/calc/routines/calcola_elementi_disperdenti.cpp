@@ -94,6 +94,7 @@ public:
     void esegui();
 
 private:
+    void calcola();
     void apriCursori();
     void avviaProgresso();
     void passo();
@@ -600,7 +601,26 @@ void Calcolo::esegui()
                          &pratica_.DBISAMTableSTRUTTUREV, &pratica_.DBISAMTableSTRUTTUREH, &pratica_.DBISAMTableINFISSI})
         PostaSeInModifica(*t);
     apriCursori();
+    // One transaction for the thousands of small writes; what was written before a failure is
+    // kept, as with separate writes.
+    db::Database::Transaction transazione(*database_);
+    try {
+        calcola();
+    } catch (...) {
+        transazione.commit();
+        throw;
+    }
+    transazione.commit();
 
+    for (db::Table *t : {&pratica_.DBISAMTableEDIFICIO, &pratica_.DBISAMTableELEMENTI, &pratica_.DBISAMTableDATI,
+                         &pratica_.DBISAMTableIMPIANTIPERZONA, &pratica_.DBISAMTablePONTITERMICI,
+                         &pratica_.DBISAMTableSTRUTTUREV, &pratica_.DBISAMTableSTRUTTUREH, &pratica_.DBISAMTableINFISSI})
+        if (t->active())
+            t->refresh();
+}
+
+void Calcolo::calcola()
+{
     db::Table &a = *albero_;
     if (!a.locate(QStringLiteral("TIPO"), 0))
         return;
@@ -616,12 +636,6 @@ void Calcolo::esegui()
         if (a.field(QStringLiteral("TIPO")).asInteger() == 1)
             calcolaZona();
     chiudiEdificio(radice);
-
-    for (db::Table *t : {&pratica_.DBISAMTableEDIFICIO, &pratica_.DBISAMTableELEMENTI, &pratica_.DBISAMTableDATI,
-                         &pratica_.DBISAMTableIMPIANTIPERZONA, &pratica_.DBISAMTablePONTITERMICI,
-                         &pratica_.DBISAMTableSTRUTTUREV, &pratica_.DBISAMTableSTRUTTUREH, &pratica_.DBISAMTableINFISSI})
-        if (t->active())
-            t->refresh();
 }
 
 }  // namespace
