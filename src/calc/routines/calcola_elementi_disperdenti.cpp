@@ -9,6 +9,7 @@
 #include "calc/routines/elemento_opaco.h"
 #include "calc/routines/elemento_ponte_termico.h"
 #include "calc/routines/esponente_terminali.h"
+#include "calc/routines/fattore_riduzione_confine.h"
 #include "calc/routines/leggi_coefficiente_orientamento.h"
 #include "calc/routines/leggi_fattore_btr.h"
 #include "calc/routines/mensili.h"
@@ -217,17 +218,9 @@ Riduzione Calcolo::riduzione()
     if (!edificio_->locate(QStringLiteral("IDUNICO"), e.field(QStringLiteral("CONFINE")).asInteger())
         || edificio_->field(QStringLiteral("TIPO")).asInteger() != 9)
         return r;
-    const QString codice = edificio_->field(QStringLiteral("FATTOREBTRX")).asString();
-    if (edificio_->field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 2) {
-        r.b = LeggiFattoreBtr(codice);
-    } else {
-        const double hui = D(*edificio_, QStringLiteral("COEFFICIENTEHUI"));
-        const double hue = D(*edificio_, QStringLiteral("COEFFICIENTEHUE"));
-        if (hui + hue > 0)
-            r.b = hue / (hui + hue);
-    }
+    r.b = FattoreRiduzioneConfine(*edificio_);
     if (!opzioni_.suffisso.isEmpty())
-        r.bRef = LeggiFattoreBtr(codice);
+        r.bRef = LeggiFattoreBtr(edificio_->field(QStringLiteral("FATTOREBTRX")).asString());
     return r;
 }
 
