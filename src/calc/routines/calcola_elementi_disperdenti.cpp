@@ -2,6 +2,7 @@
 
 #include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/capacita_termica_tabellare.h"
+#include "calc/routines/chiave_orientamento.h"
 #include "calc/routines/codici_errore.h"
 #include "calc/routines/contesto_calcolo.h"
 #include "calc/routines/controlla_elemento_disperdente.h"
@@ -277,7 +278,7 @@ void Calcolo::primaPassata(SommeZona &zona, SommeVano &vano)
         // An internal wall leaves every run with an empty orientation, so its text is not
         // asked of it: the first run counts it as every later run does.
         if (e.field(QStringLiteral("PARETEINTERNA")).asBool()
-            || e.field(QStringLiteral("ORIENTAMENTO")).asString() != QLatin1String("Parete Interna")) {
+            || ChiaveOrientamento(e.field(QStringLiteral("ORIENTAMENTO")).asString()) != QLatin1String("PARETEINTERNA")) {
             const qint64 idParete = e.field(QStringLiteral("IDPARETE")).asInteger();
             const double s = idParete == 0 ? 0.0 : altezzaParetiComposte(idParete);
             const double spessore = D(*struttureV_, QStringLiteral("SPESSORE")) / 1000;

@@ -362,6 +362,15 @@ TEST_F(DueZoneTest, ReductionFactorOfAnUnheatedSpaceByItsCoefficients)
     }
 }
 
+TEST_F(DueZoneTest, AWallWrittenAsInternalLeavesNoFootprintInAnyCase)
+{
+    CalcolaElementiDisperdenti(*pratica);
+    EXPECT_NEAR(Z(zonaB, "SUPERFICIELORDA"), 50 + 6 * 0.4 + 4 * 0.4, 1e-12);
+    Modifica("ELEMENTI", pareteB1, {{"ORIENTAMENTO", "PARETE  interna"}});
+    CalcolaElementiDisperdenti(*pratica);
+    EXPECT_NEAR(Z(zonaB, "SUPERFICIELORDA"), 50 + 4 * 0.4, 1e-12);
+}
+
 TEST_F(DueZoneTest, SharedInternalGainsOfLargeDwellings)
 {
     Modifica("DATI", 0, {{"UNICAZONAAPPORTIINTERNI", true}});
