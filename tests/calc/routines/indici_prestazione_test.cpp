@@ -196,3 +196,62 @@ TEST_F(IndicatoriInvolucroTest, HeatTransferCoefficientAndItsArea)
 }
 
 }  // namespace
+
+#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/rendimento_generazione_limite.h"
+
+#include <QDate>
+
+namespace {
+
+struct CasoRendimentoLimite {
+    const char *nome;
+    QDate data;
+    const char *categoria;
+    bool pubblico;
+    double kWh;         // energy of the season
+    double atteso;      // %, -1: no value
+};
+
+class RendimentoLimiteTest : public PraticaNuovaTest, public testing::WithParamInterface<CasoRendimentoLimite> {};
+
+// A zone losing 10 kW, the plant over 100 m², 1000 m³ gross, zone E (thresholds 20 and 8).
+TEST_P(RendimentoLimiteTest, ByTheRulesOfTheApplicationDate)
+{
+    const CasoRendimentoLimite c = GetParam();
+    Modifica("DATI", 0, {{"DATAAPPLICAZIONE", c.data}, {"ZONACLIMA", "E"}, {"VOLUMELORDO", 1000.0}, {"ELE_FP_NREN", 2.5},
+                         {"EDIFICIOPUBBLICO", c.pubblico}});
+    db::Table edificio(database, QStringLiteral("EDIFICIO"));
+    edificio.open();
+    ASSERT_TRUE(edificio.locate(QStringLiteral("TIPO"), 10));
+    const qint64 impianto = edificio.field(QStringLiteral("IDUNICO")).asInteger();
+    Modifica("EDIFICIO", impianto, {{"SUPERFICIENETTA", 100.0}});
+    const qint64 zona = Riga("EDIFICIO", {{"TIPO", 1}, {"PADRE", Radice()}, {"CATEGORIAZONA", c.categoria},
+                                          {"DISPERSIONETOTALE", c.atteso < 0 ? 0.0 : 10000.0}});
+    db::Table dati(database, QStringLiteral("DATI"));
+    dati.open();
+    edificio.refresh();
+    ASSERT_TRUE(edificio.locate(QStringLiteral("IDUNICO"), zona));
+    Mensili limiti{};
+    const auto calcola = [&] { CalcolaRendimentoGenerazioneLimite(limiti, c.kWh * 3.6, dati, edificio, [] { return 0.85; }); };
+    if (c.atteso < 0) {
+        EXPECT_THROW(calcola(), ErroreCalcolo) << c.nome;
+        return;
+    }
+    calcola();
+    for (double l : limiti)
+        EXPECT_NEAR(l, c.atteso, 1e-12) << c.nome;
+    EXPECT_EQ(edificio.field(QStringLiteral("IDUNICO")).asInteger(), zona);  // the row is kept
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regole, RendimentoLimiteTest,
+    testing::Values(CasoRendimentoLimite{"dal 2015", QDate(2015, 10, 1), "E1 (1)", false, 100, 85},
+                    CasoRendimentoLimite{"sopra soglia", QDate(2012, 1, 1), "E1 (1)", false, 2001, 100 / 2.5},
+                    CasoRendimentoLimite{"sotto soglia", QDate(2012, 1, 1), "E1 (1)", false, 2000, 75 + 3},
+                    CasoRendimentoLimite{"pubblico", QDate(2012, 1, 1), "E1 (1)", true, 2000, 75 + 4},
+                    CasoRendimentoLimite{"non residenziale", QDate(2012, 1, 1), "E1 (A)", false, 8001, 100 / 2.5},
+                    CasoRendimentoLimite{"non residenziale sotto", QDate(2012, 1, 1), "E5", false, 8000, 75 + 3},
+                    CasoRendimentoLimite{"senza dispersioni", QDate(2012, 1, 1), "E1 (1)", false, 100, -1}));
+
+}  // namespace
