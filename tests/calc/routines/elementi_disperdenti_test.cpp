@@ -362,6 +362,17 @@ TEST_F(DueZoneTest, ReductionFactorOfAnUnheatedSpaceByItsCoefficients)
     }
 }
 
+TEST_F(DueZoneTest, AZoneAtTheOutdoorTemperatureIsListedAndKeepsAFiniteH)
+{
+    Modifica("EDIFICIO", zonaA, {{"TEMPERATURAINTERNA", -5.0}});
+    CalcolaElementiDisperdenti(*pratica);
+    EXPECT_TRUE(std::isfinite(Z(zonaA, "COEFFICIENTEH")));
+    EXPECT_DOUBLE_EQ(Z(zonaA, "DISPERSIONEVENTILAZIONE"), 0.0);
+    EXPECT_TRUE(Errori().contains(QStringLiteral("Zona Zona A: la temperatura interna è uguale alla temperatura esterna di "
+                                                 "progetto, il coefficiente H non comprende la ventilazione")))
+        << Errori().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(DueZoneTest, AWallWrittenAsInternalLeavesNoFootprintInAnyCase)
 {
     CalcolaElementiDisperdenti(*pratica);
