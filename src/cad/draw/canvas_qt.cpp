@@ -1,0 +1,154 @@
+#include "cad/draw/canvas_qt.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cmath>
+
+namespace cad {
+
+namespace {
+
+bool conFont() { return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr; }
+
+QPainter::CompositionMode modoQt(int modo)
+{
+    switch (modo) {
+    case PennaInverti: return QPainter::RasterOp_NotDestination;
+    case PennaXor: return QPainter::RasterOp_SourceXorDestination;
+    default: return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+// Direction of a screen point from the centre in sixteenths of a degree, counter-clockwise.
+int angoloQt(QPointF centro, QPoint p)
+{
+    const double gradi = std::atan2(-(p.y() - centro.y()), p.x() - centro.x()) * 180 / M_PI;
+    return int(std::lround(gradi * 16));
+}
+
+}  // namespace
+
+QColor ColoreQt(int colore) { return QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF); }
+
+QFont FontQt(const FonteTesto &fonte)
+{
+    if (!conFont())
+        return {};
+    QFont f(fonte.Nome);
+    f.setPixelSize(std::max(1, fonte.Altezza));
+    f.setStretch(std::clamp(int(std::lround(fonte.Larghezza * 100)), 1, 4000));
+    f.setKerning(false);
+    return f;
+}
+
+MetricheFonte MisuraFonte(const FonteTesto &fonte)
+{
+    if (!conFont())
+        return {0.8 * fonte.Altezza, 0.5 * fonte.Altezza * fonte.Larghezza};
+    const QFontMetricsF m(FontQt(fonte));
+    return {m.ascent(), m.averageCharWidth()};
+}
+
+double MisuraLarghezzaTesto(const FonteTesto &fonte, const QString &testo)
+{
+    if (!conFont())
+        return testo.size() * 0.5 * fonte.Altezza * fonte.Larghezza;
+    return QFontMetricsF(FontQt(fonte)).horizontalAdvance(testo);
+}
+
+CanvasQt::CanvasQt(QImage &immagine) : immagine_(immagine), p_(&immagine)
+{
+    p_.setRenderHint(QPainter::Antialiasing, false);
+    p_.setBrush(Qt::NoBrush);
+}
+
+void CanvasQt::usa(const Penna &penna)
+{
+    if (pennaValida_ && penna == penna_)
+        return;
+    QPen pen(ColoreQt(penna.Modo == PennaInverti ? 0xFFFFFF : penna.Colore));
+    pen.setWidth(0);
+    pen.setStyle(penna.Stile == StilePenna::Punteggiata ? Qt::DotLine : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    p_.setPen(pen);
+    p_.setBrush(Qt::NoBrush);
+    p_.setCompositionMode(modoQt(penna.Modo));
+    penna_ = penna;
+    pennaValida_ = true;
+}
+
+void CanvasQt::Riempi(int colore)
+{
+    p_.setCompositionMode(QPainter::CompositionMode_Source);
+    p_.fillRect(immagine_.rect(), ColoreQt(colore));
+    pennaValida_ = false;
+}
+
+void CanvasQt::Linea(const Penna &penna, QPoint da, QPoint a)
+{
+    usa(penna);
+    if (da == a)
+        p_.drawPoint(da);
+    else
+        p_.drawLine(da, a);
+}
+
+void CanvasQt::Arco(const Penna &penna, QRect box, QPoint inizio, QPoint fine)
+{
+    usa(penna);
+    const QPointF c = QRectF(box).center();
+    const int a0 = angoloQt(c, inizio);
+    int ampiezza = angoloQt(c, fine) - a0;
+    while (ampiezza <= 0)
+        ampiezza += 360 * 16;
+    p_.drawArc(box, a0, ampiezza);
+}
+
+void CanvasQt::Ellisse(const Penna &penna, QRect box)
+{
+    usa(penna);
+    p_.drawEllipse(box);
+}
+
+void CanvasQt::Poligono(int colore, const std::vector<QPoint> &vertici)
+{
+    p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p_.setPen(QPen(ColoreQt(colore), 0));
+    p_.setBrush(ColoreQt(colore));
+    p_.drawPolygon(vertici.data(), int(vertici.size()));
+    p_.setBrush(Qt::NoBrush);
+    pennaValida_ = false;
+}
+
+void CanvasQt::Pixel(QPoint p, int colore)
+{
+    p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p_.fillRect(QRect(p, QSize(1, 1)), ColoreQt(colore));
+    pennaValida_ = false;
+}
+
+MetricheFonte CanvasQt::Metriche(const FonteTesto &fonte) { return MisuraFonte(fonte); }
+
+double CanvasQt::LarghezzaTesto(const FonteTesto &fonte, const QString &testo)
+{
+    return MisuraLarghezzaTesto(fonte, testo);
+}
+
+void CanvasQt::Testo(const FonteTesto &fonte, int colore, QPoint p, const QString &testo)
+{
+    if (!conFont())
+        return;
+    const QFont f = FontQt(fonte);
+    p_.save();
+    p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p_.setFont(f);
+    p_.setPen(ColoreQt(colore));
+    p_.translate(p);
+    p_.rotate(-fonte.Angolo / 10.0);
+    p_.drawText(QPointF(0, QFontMetricsF(f).ascent()), testo);
+    p_.restore();
+    pennaValida_ = false;
+}
+
+}  // namespace cad
