@@ -484,9 +484,9 @@ void TFinPrincipale::ImpostaCursore(int slot)
     Disegno->setCursor(cursori_[std::clamp(slot, 1, 4)]);
 }
 
-void TFinPrincipale::RigeneraDisegno()
+void TFinPrincipale::RigeneraDisegno(bool ricostruisci)
 {
-    Disegno->update();
+    Disegno->Rigenera(ricostruisci);
     int selezionati = 0;
     ctx_.ContatoreEntita = cad::AggiornaContatoreOggetti(ctx_, selezionati);
     ctx_.ContatoreSelezione = selezionati;
@@ -545,7 +545,7 @@ void TFinPrincipale::CommutaModalita(QToolButton *pulsante, QAction *voce, const
         CostruisciTabella();
     }
     Comando->setFocus();
-    RigeneraDisegno();
+    RigeneraDisegno(true);
 }
 
 }  // namespace cad
