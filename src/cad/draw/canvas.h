@@ -44,7 +44,7 @@ public:
     virtual int Larghezza() const = 0;
     virtual int Altezza() const = 0;
     virtual void Riempi(int colore) = 0;
-    // Both end pixels are lit.
+    // From the first pixel, lit, to the last, not lit (a stroke to the next pixel is a dot).
     virtual void Linea(const Penna &penna, QPoint da, QPoint a) = 0;
     // The outline of the ellipse in the box, counter-clockwise from the radial through `inizio`
     // to the radial through `fine`.

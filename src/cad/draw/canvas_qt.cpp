@@ -57,7 +57,8 @@ double MisuraLarghezzaTesto(const FonteTesto &fonte, const QString &testo)
     return QFontMetricsF(FontQt(fonte)).horizontalAdvance(testo);
 }
 
-CanvasQt::CanvasQt(QImage &immagine) : immagine_(immagine), p_(&immagine)
+CanvasQt::CanvasQt(QImage &immagine)
+    : immagine_(immagine), bits_(immagine.bits()), riga_(immagine.bytesPerLine()), p_(&immagine)
 {
     p_.setRenderHint(QPainter::Antialiasing, false);
     p_.setBrush(Qt::NoBrush);
@@ -85,13 +86,36 @@ void CanvasQt::Riempi(int colore)
     pennaValida_ = false;
 }
 
+void CanvasQt::punto(int x, int y, const Penna &penna, QRgb colore)
+{
+    if (x < 0 || y < 0 || x >= immagine_.width() || y >= immagine_.height())
+        return;
+    QRgb &pixel = reinterpret_cast<QRgb *>(bits_ + y * riga_)[x];
+    switch (penna.Modo) {
+    case PennaInverti: pixel = 0xFF000000 | ~pixel; break;
+    case PennaXor: pixel = 0xFF000000 | (pixel ^ colore); break;
+    default: pixel = colore; break;
+    }
+}
+
 void CanvasQt::Linea(const Penna &penna, QPoint da, QPoint a)
 {
-    usa(penna);
-    if (da == a)
-        p_.drawPoint(da);
-    else
-        p_.drawLine(da, a);
+    const QRgb colore = ColoreQt(penna.Colore).rgb();
+    int x = da.x(), y = da.y();
+    const int dx = std::abs(a.x() - x), dy = -std::abs(a.y() - y);
+    const int sx = x < a.x() ? 1 : -1, sy = y < a.y() ? 1 : -1;
+    int errore = dx + dy;
+    bool acceso = true;  // the dotted pen lights every other pixel
+    while (x != a.x() || y != a.y()) {
+        if (penna.Stile == StilePenna::Continua || acceso)
+            punto(x, y, penna, colore);
+        acceso = !acceso;
+        const int e2 = 2 * errore;
+        if (e2 >= dy)
+            errore += dy, x += sx;
+        if (e2 <= dx)
+            errore += dx, y += sy;
+    }
 }
 
 void CanvasQt::Arco(const Penna &penna, QRect box, QPoint inizio, QPoint fine)
@@ -121,12 +145,7 @@ void CanvasQt::Poligono(int colore, const std::vector<QPoint> &vertici)
     pennaValida_ = false;
 }
 
-void CanvasQt::Pixel(QPoint p, int colore)
-{
-    p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p_.fillRect(QRect(p, QSize(1, 1)), ColoreQt(colore));
-    pennaValida_ = false;
-}
+void CanvasQt::Pixel(QPoint p, int colore) { punto(p.x(), p.y(), Penna{}, ColoreQt(colore).rgb()); }
 
 MetricheFonte CanvasQt::Metriche(const FonteTesto &fonte) { return MisuraFonte(fonte); }
 

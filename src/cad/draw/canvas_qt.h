@@ -1,6 +1,7 @@
 #pragma once
 // The canvas of the drawing window: an image painted through QPainter, without antialiasing, so
-// that inverting and exclusive-or strokes drawn twice give the image back.
+// that inverting and exclusive-or strokes drawn twice give the image back. Straight strokes are
+// set pixel by pixel, the last pixel left out, as the drawing rules count them.
 
 #include "cad/draw/canvas.h"
 
@@ -33,7 +34,10 @@ public:
 
 private:
     void usa(const Penna &penna);
+    void punto(int x, int y, const Penna &penna, QRgb colore);
     QImage &immagine_;
+    uchar *bits_;
+    qsizetype riga_;
     QPainter p_;
     Penna penna_;
     bool pennaValida_ = false;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kMargineClip = 100;
 constexpr double kMetaDoubleMassimo = 8.988465674311579e307;
+// Steps are counted, not summed, and a step that ends this close to the end is the last one.
+constexpr double kFineCurva = 1e-9;
 
 // Liang-Barsky clip of a pixel segment to the rectangle; false when nothing is left.
 bool clippa(double &x1, double &y1, double &x2, double &y2, double xmin, double ymin, double xmax, double ymax)
@@ -132,6 +134,7 @@ void DisegnaSegmento(Bersaglio &b, int modo, int tipoLinea, int layer, int indic
     const double dir = AngoloDirezione(eInizio, nInizio, eFine, nFine, b.Ctx.TolleranzaGeometrica);
     const double c = std::cos(dir), s = std::sin(dir);
     const auto lungo = [&](double d) { return std::pair{eInizio + d * c, nInizio + d * s}; };
+    const double pixel = b.Ctx.Vista.ScalaVista;
     double d = 0;
     double pe = eInizio, pn = nInizio;
     int contati = 0;
@@ -142,7 +145,7 @@ void DisegnaSegmento(Bersaglio &b, int modo, int tipoLinea, int layer, int indic
         auto [qe, qn] = lungo(d);
         switch (el.Tipo) {
         case ElementoTratto: solido(b, modo, indice, pe, pn, qe, qn); break;
-        case ElementoPunto: solido(b, modo, indice, qe, qn, qe, qn); break;  // one pixel
+        case ElementoPunto: solido(b, modo, indice, qe, qn, qe + pixel, qn - pixel); break;  // one pixel
         case ElementoTrattoLungo: {
             for (const double giro : {M_PI / 2, M_PI, 3 * M_PI / 2})
                 solido(b, modo, indice, qe, qn, qe + l * std::cos(dir + giro), qn + l * std::sin(dir + giro));
@@ -183,10 +186,10 @@ void DisegnaSegmentoContinuo(Bersaglio &b, StatoTipoLinea &stato, int modo, int 
         d += usato;
         stato.Rimanente -= usato;
         const double qe = eInizio + d * c, qn = nInizio + d * s;
-        if (el.Tipo == ElementoTratto || el.Tipo == ElementoTrattoLungo)
+        if ((el.Tipo == ElementoTratto || el.Tipo == ElementoTrattoLungo) && usato > 0)
             solido(b, modo, 0, pe, pn, qe, qn);
         else if (el.Tipo == ElementoPunto)
-            solido(b, modo, 0, qe, qn, qe, qn);
+            solido(b, modo, 0, qe, qn, qe + b.Ctx.Vista.ScalaVista, qn - b.Ctx.Vista.ScalaVista);
         pe = qe, pn = qn;
         if (stato.Rimanente < kTolleranzaGeometrica) {
             stato.Elemento = stato.Elemento % n + 1;
@@ -233,8 +236,13 @@ void DisegnaArco(Bersaglio &b, int modo, int tipoLinea, int layer, double ce, do
                  double raggioNord, double rotazione, double eInizio, double nInizio, double eFine, double nFine)
 {
     const StatoVista &v = b.Ctx.Vista;
-    if (tipoLinea == tipo_linea::CordeTratteggiate || tipoLinea == tipo_linea::Continua) {
-        if (!b.Canvas || b.Registra())
+    if ((tipoLinea == tipo_linea::CordeTratteggiate || tipoLinea == tipo_linea::Continua) && b.Registra()) {
+        // The cache keeps world coordinates: the outline is recorded as chords.
+        if (eInizio == eFine && nInizio == nFine && tipoLinea == tipo_linea::Continua)
+            return;
+        tipoLinea = tipoLinea == tipo_linea::Continua ? tipo_linea::CordeContinue : tipo_linea::Punteggiata;
+    } else if (tipoLinea == tipo_linea::CordeTratteggiate || tipoLinea == tipo_linea::Continua) {
+        if (!b.Canvas)
             return;
         if (tipoLinea == tipo_linea::Continua && eInizio == eFine && nInizio == nFine)
             return;
@@ -262,8 +270,8 @@ void DisegnaArco(Bersaglio &b, int modo, int tipoLinea, int layer, double ce, do
     };
     const double passo = PassoCorde(b.Ctx, tipoLinea == tipo_linea::Punteggiata);
     auto [pe, pn] = punto(a0);
-    for (double a = a0; a < a1;) {
-        a = std::min(a + passo, a1);
+    for (int k = 1; a0 + (k - 1) * passo < a1 - kFineCurva; ++k) {
+        const double a = a0 + k * passo < a1 - kFineCurva ? a0 + k * passo : a1;
         const auto [qe, qn] = punto(a);
         if (tipoLinea == tipo_linea::Punteggiata)
             DisegnaSegmento(b, modo, tipo_linea::Punteggiata, layer, 0, qe, qn, pe, pn);
@@ -316,8 +324,8 @@ void DisegnaEllisse(Bersaglio &b, int modo, int tipoLinea, int layer, double ce,
     const bool punteggiata = tipoLinea == tipo_linea::Punteggiata || tipoLinea == tipo_linea::Continua;
     const double passo = PassoCorde(b.Ctx, tipoLinea == tipo_linea::Punteggiata);
     auto [pe, pn] = punto(inizio);
-    for (double t = inizio; t < fine;) {
-        t = std::min(t + passo, fine);
+    for (int k = 1; inizio + (k - 1) * passo < fine - kFineCurva; ++k) {
+        const double t = inizio + k * passo < fine - kFineCurva ? inizio + k * passo : fine;
         const auto [qe, qn] = punto(t);
         if (punteggiata)
             DisegnaSegmento(b, modo, tipo_linea::Punteggiata, layer, 0, qe, qn, pe, pn);
