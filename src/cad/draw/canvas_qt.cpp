@@ -4,12 +4,20 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace cad {
 
 namespace {
 
 bool conFont() { return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr; }
+
+// Below this height no glyph can be read, and the platform's fonts are not kept at such sizes
+// (every use would load one again): such a text is measured by its height and drawn as a bar.
+constexpr int kAltezzaMinimaGlifi = 3;
+
+bool fontVero(const FonteTesto &fonte) { return conFont() && fonte.Altezza >= kAltezzaMinimaGlifi; }
 
 QPainter::CompositionMode modoQt(int modo)
 {
@@ -42,19 +50,53 @@ QFont FontQt(const FonteTesto &fonte)
     return f;
 }
 
+namespace {
+
+// Making a font and its metrics costs far more than drawing a short text: the fonts of the
+// last sizes asked for are kept.
+struct FontPronto {
+    QFont font;
+    QFontMetricsF metriche;
+    double ascendente = 0, larghezzaMedia = 0;
+};
+
+const FontPronto &fontPronto(const FonteTesto &fonte)
+{
+    struct Voce {
+        QString nome;
+        int altezza;
+        int larghezza;
+        std::unique_ptr<FontPronto> font;
+    };
+    static std::vector<Voce> voci;
+    const int larghezza = std::clamp(int(std::lround(fonte.Larghezza * 100)), 1, 4000);
+    for (const Voce &v : voci)
+        if (v.altezza == fonte.Altezza && v.larghezza == larghezza && v.nome == fonte.Nome)
+            return *v.font;
+    if (voci.size() >= 32)
+        voci.erase(voci.begin());
+    const QFont f = FontQt(fonte);
+    const QFontMetricsF m(f);
+    voci.push_back({fonte.Nome, fonte.Altezza, larghezza,
+                    std::make_unique<FontPronto>(FontPronto{f, m, m.ascent(), m.averageCharWidth()})});
+    return *voci.back().font;
+}
+
+}  // namespace
+
 MetricheFonte MisuraFonte(const FonteTesto &fonte)
 {
-    if (!conFont())
+    if (!fontVero(fonte))
         return {0.8 * fonte.Altezza, 0.5 * fonte.Altezza * fonte.Larghezza};
-    const QFontMetricsF m(FontQt(fonte));
-    return {m.ascent(), m.averageCharWidth()};
+    const FontPronto &f = fontPronto(fonte);
+    return {f.ascendente, f.larghezzaMedia};
 }
 
 double MisuraLarghezzaTesto(const FonteTesto &fonte, const QString &testo)
 {
-    if (!conFont())
+    if (!fontVero(fonte))
         return testo.size() * 0.5 * fonte.Altezza * fonte.Larghezza;
-    return QFontMetricsF(FontQt(fonte)).horizontalAdvance(testo);
+    return fontPronto(fonte).metriche.horizontalAdvance(testo);
 }
 
 CanvasQt::CanvasQt(QImage &immagine)
@@ -158,15 +200,30 @@ void CanvasQt::Testo(const FonteTesto &fonte, int colore, QPoint p, const QStrin
 {
     if (!conFont())
         return;
-    const QFont f = FontQt(fonte);
-    p_.save();
+    if (fonte.Altezza < kAltezzaMinimaGlifi) {
+        const double a = fonte.Angolo / 10.0 * M_PI / 180, w = MisuraLarghezzaTesto(fonte, testo);
+        const double h = std::max(fonte.Altezza, 1);
+        const Penna penna{colore, StilePenna::Continua, PennaCopia};
+        for (int riga = 0; riga < int(h); ++riga) {
+            const QPointF da(p.x() + (MisuraFonte(fonte).Ascendente - riga) * std::sin(a),
+                             p.y() + (MisuraFonte(fonte).Ascendente - riga) * std::cos(a));
+            Linea(penna, da.toPoint(), (da + QPointF(w * std::cos(a), -w * std::sin(a))).toPoint());
+        }
+        return;
+    }
+    const FontPronto &f = fontPronto(fonte);
     p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p_.setFont(f);
+    p_.setFont(f.font);
     p_.setPen(ColoreQt(colore));
-    p_.translate(p);
-    p_.rotate(-fonte.Angolo / 10.0);
-    p_.drawText(QPointF(0, QFontMetricsF(f).ascent()), testo);
-    p_.restore();
+    if (fonte.Angolo == 0) {
+        p_.drawText(QPointF(p.x(), p.y() + f.ascendente), testo);
+    } else {
+        p_.save();
+        p_.translate(p);
+        p_.rotate(-fonte.Angolo / 10.0);
+        p_.drawText(QPointF(0, f.ascendente), testo);
+        p_.restore();
+    }
     pennaValida_ = false;
 }
 

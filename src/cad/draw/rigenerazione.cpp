@@ -96,8 +96,9 @@ void testoEntita(Bersaglio &b, const InfoEntita &t)
 {
     if (t.Selezionato >= 1)
         b.Colore = kColoreEvidenziazione;
-    DisegnaTesto(b, t.Testo, int(t.TipoLinea), false, t.Est1, t.Nord1, t.Est2, t.Nord2, t.Ang1, t.Val2, 1,
-                 std::int32_t(t.Gestore));
+    // The height is the stored one (Val1), laid across the text from the insertion point.
+    DisegnaTesto(b, t.Testo, int(t.TipoLinea), false, t.Est1, t.Nord1, t.Est1 - t.Val1 * std::sin(t.Ang1),
+                 t.Nord1 + t.Val1 * std::cos(t.Ang1), t.Ang1, t.Val2, 1, std::int32_t(t.Gestore));
     if (t.Selezionato >= 1)
         EvidenziaTesto(b, t.Testo, int(t.TipoLinea), true, t.Est1, t.Nord1, t.Val1, t.Ang1, t.Val2);
 }
@@ -352,8 +353,8 @@ void RicostruisciCacheRigenerazione(Bersaglio &b)
 
 void RigeneraDisegno(Bersaglio &b, bool ricostruisci)
 {
-    const bool registra = b.Registra();
-    if (!registra && b.Canvas)
+    // While recording, the cache grows as a vector does: no room is kept free by hand.
+    if (!b.Registra() && b.Canvas)
         b.Canvas->Riempi(b.Ctx.Impostazioni.ColoreSfondo);
     if (b.Rigenerazione && b.Rigenerazione->Modo == rigenerazione::DaCache) {
         if (ricostruisci || !b.Rigenerazione->Costruita)
@@ -367,8 +368,6 @@ void RigeneraDisegno(Bersaglio &b, bool ricostruisci)
         if (!r.testata() || r.Congelato != 0)
             continue;
         i = disegnaEntita(b, l, i);
-        if (registra && b.Rigenerazione->Cache.capacity() < b.Rigenerazione->Cache.size() + 500)
-            b.Rigenerazione->Cache.reserve(b.Rigenerazione->Cache.capacity() + rigenerazione::Capacita);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "cad/geometry/geometria_piana.h"
 
+#include <QStringTokenizer>
 #include <algorithm>
 #include <cmath>
 
@@ -58,16 +59,16 @@ void testoFontePiattaforma(Bersaglio &b, const QString &testo, const QString &no
     double pe = e0 - m.Ascendente * s * sn, pn = n0 + m.Ascendente * s * c;
     const double vxMin = v.SchermoXAEst(0) - kMargineTesto * s, vxMax = v.SchermoXAEst(b.Canvas->Larghezza()) + kMargineTesto * s;
     const double vyMin = v.SchermoYANord(b.Canvas->Altezza()) - kMargineTesto * s, vyMax = v.SchermoYANord(0) + kMargineTesto * s;
-    for (const QString &linea : testo.split(QLatin1Char('\n'))) {
+    for (const QStringView linea : QStringView(testo).tokenize(u'\n')) {
         if (!linea.isEmpty()) {
-            const double w = b.Canvas->LarghezzaTesto(fonte, linea) * s;
+            const double w = b.Canvas->LarghezzaTesto(fonte, linea.toString()) * s;
             double minE = pe, maxE = pe, minN = pn, maxN = pn;
             for (const auto &[lu, tr] : {std::pair{w, 0.0}, {0.0, -h}, {w, -h}}) {
                 const double e = pe + lu * c - tr * sn, n = pn + lu * sn + tr * c;
                 minE = std::min(minE, e), maxE = std::max(maxE, e), minN = std::min(minN, n), maxN = std::max(maxN, n);
             }
             if (maxE >= vxMin && minE <= vxMax && maxN >= vyMin && minN <= vyMax)
-                b.Canvas->Testo(fonte, b.Colore, QPoint(int(v.EstASchermoX(pe)), int(v.NordASchermoY(pn))), linea);
+                b.Canvas->Testo(fonte, b.Colore, QPoint(int(v.EstASchermoX(pe)), int(v.NordASchermoY(pn))), linea.toString());
         }
         pe += p * s * sn;
         pn -= p * s * c;
