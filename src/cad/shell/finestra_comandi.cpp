@@ -12,6 +12,7 @@
 #include "cad/shell/parametri_avvio.h"
 #include "cad/shell/stato_comando.h"
 #include "cad/shell/vista_disegno.h"
+#include "cad/shell/zoom_finestra.h"
 #include "cad/shell/zoom_estensione.h"
 #include "platform/ui/hourglass.h"
 
@@ -43,6 +44,12 @@ std::function<void()> TFinPrincipale::procedura(int codice)
     switch (codice) {
     case 104: return [this] { if (ZoomEstensioneTutto(ctx_, false)) RigeneraDisegno(); };
     case 105: return [this] { if (ZoomEstensioneTutto(ctx_, true)) RigeneraDisegno(); };
+    case 101:
+        return [this] {
+            ImpostaCursoreSe(Disegno->Passo([this](Bersaglio &b) { return AvviaZoomFinestra(ctx_, &b); }));
+            Comando->clear();
+            Comando->setFocus();
+        };
     case 119: return [this] { RigeneraDisegno(true); };
     case 600: return [this] { NuovoDisegno(1); };
     case 601: return [this] { ApriImportaDisegno(QString(), true); };

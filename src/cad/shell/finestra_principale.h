@@ -79,6 +79,8 @@ public:
     void MostraBarraMisurazioni();
     // Brings the window up for a second start of the program, opening what its command line names.
     void RicevutiParametri(const QStringList &parametri);
+    // The cursor slot a command step answers; 0 keeps the cursor.
+    void ImpostaCursoreSe(int slot);
     // Regenerates the canvas; `ricostruisci` after the entities or their highlight changed.
     void RigeneraDisegno(bool ricostruisci = false);
 

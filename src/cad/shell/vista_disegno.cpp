@@ -53,6 +53,13 @@ void VistaDisegno::Disegna(const std::function<void(Bersaglio &)> &azione)
     update();
 }
 
+int VistaDisegno::Passo(const std::function<int(Bersaglio &)> &passo)
+{
+    int risposta = 0;
+    Disegna([&](Bersaglio &b) { risposta = passo(b); });
+    return risposta;
+}
+
 void VistaDisegno::Rigenera(bool ricostruisci)
 {
     if (Rigenerazione.Modo != rigenerazione::Registrazione)
@@ -79,6 +86,14 @@ void VistaDisegno::mouseMoveEvent(QMouseEvent *e)
 {
     const QPoint q = e->position().toPoint();
     emit mouseSpostato(ctx_.Vista.SchermoXAEst(q.x()), ctx_.Vista.SchermoYANord(q.y()));
+    emit cursoreSpostato(q.x(), q.y());
+}
+
+void VistaDisegno::mousePressEvent(QMouseEvent *e)
+{
+    const int pulsante = e->button() == Qt::LeftButton ? 0 : e->button() == Qt::RightButton ? 1 : 2;
+    const QPoint q = e->position().toPoint();
+    emit mousePremuto(q.x(), q.y(), pulsante);
 }
 
 }  // namespace cad

@@ -24,6 +24,8 @@ public:
     void Rigenera(bool ricostruisci);
     // Draws on the canvas through the primitives, then shows it.
     void Disegna(const std::function<void(Bersaglio &)> &azione);
+    // The same for a command step, answering what the step answers.
+    int Passo(const std::function<int(Bersaglio &)> &passo);
     StatoRigenerazione Rigenerazione;
 
     // The view of the window that draws the rubber bands of cancelled commands; null when none.
@@ -32,11 +34,15 @@ public:
 signals:
     void dimensioniCambiate();
     void mouseSpostato(double est, double nord);
+    void cursoreSpostato(int x, int y);
+    // Button 0 left, 1 right, 2 middle.
+    void mousePremuto(int x, int y, int pulsante);
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
     void mouseMoveEvent(QMouseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
 
 private:
     ContestoDisegno &ctx_;
