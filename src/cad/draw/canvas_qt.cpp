@@ -16,8 +16,13 @@ bool conFont() { return qobject_cast<QGuiApplication *>(QCoreApplication::instan
 // Below this height no glyph can be read, and the platform's fonts are not kept at such sizes
 // (every use would load one again): such a text is measured by its height and drawn as a bar.
 constexpr int kAltezzaMinimaGlifi = 3;
+// Above this a text is far larger than any window: it is measured by its height and not drawn.
+constexpr int kAltezzaMassimaGlifi = 4096;
 
-bool fontVero(const FonteTesto &fonte) { return conFont() && fonte.Altezza >= kAltezzaMinimaGlifi; }
+bool fontVero(const FonteTesto &fonte)
+{
+    return conFont() && fonte.Altezza >= kAltezzaMinimaGlifi && fonte.Altezza <= kAltezzaMassimaGlifi;
+}
 
 QPainter::CompositionMode modoQt(int modo)
 {
@@ -211,6 +216,8 @@ void CanvasQt::Testo(const FonteTesto &fonte, int colore, QPoint p, const QStrin
         }
         return;
     }
+    if (!fontVero(fonte))
+        return;
     const FontPronto &f = fontPronto(fonte);
     p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p_.setFont(f.font);

@@ -75,10 +75,10 @@ void misuraTestoWindows(Misura &m, const ContestoDisegno &ctx, const InfoEntita 
     const double c = std::cos(t.Ang1), s = std::sin(t.Ang1);
     const double h = t.Val1;
     const double scala = ctx.Vista.ScalaVista;
-    int pixel = int(std::lround(h / scala));
+    int pixel = int(std::lround(std::min(std::abs(h / scala), 1e6)));
     if (pixel == 0)
         pixel = 1;
-    const FonteTesto fonte{NomeFonteStile(ctx, stile), std::abs(pixel), stile.LTesto * t.Val2, 0};
+    const FonteTesto fonte{NomeFonteStile(ctx, stile), pixel, stile.LTesto * t.Val2, 0};
     double riga = 0;  // across the text, downwards line by line
     for (const QString &linea : testo.split(QLatin1Char('\n'))) {
         const double w = MisuraLarghezzaTesto(fonte, linea) * scala;

@@ -49,6 +49,7 @@ void testoFontePiattaforma(Bersaglio &b, const QString &testo, const QString &no
     double p = h / s;
     if (fattoreAltezza * p < 2)
         p = 2;
+    p = std::min(p, 1e6);  // a font this large is not drawn, and the pixel height stays an int
     if (b.Ctx.Impostazioni.DisegnaPuntoTesti)
         DisegnaSimboloPunto(b, PennaCopia, 2, 3, e0, n0);
     const int decimi = int(std::lround(angolo * 180 / M_PI * 10));
