@@ -2,6 +2,8 @@
 
 #include "cad/draw/arco.h"
 #include "cad/draw/blocchi.h"
+#include "cad/draw/canvas_qt.h"
+#include "cad/draw/testo.h"
 #include "cad/geometry/costruttori.h"
 #include "cad/geometry/geometria_piana.h"
 
@@ -66,13 +68,20 @@ void misuraTestoVettoriale(Misura &m, const InfoEntita &t, const QString &testo,
     }
 }
 
-void misuraTestoWindows(Misura &m, const InfoEntita &t, const QString &testo, double lTesto)
+// A platform-font text by the font's own widths, measured at the size the view shows it.
+void misuraTestoWindows(Misura &m, const ContestoDisegno &ctx, const InfoEntita &t, const QString &testo,
+                        const InfoStile &stile)
 {
     const double c = std::cos(t.Ang1), s = std::sin(t.Ang1);
     const double h = t.Val1;
+    const double scala = ctx.Vista.ScalaVista;
+    int pixel = int(std::lround(std::min(std::abs(h / scala), 1e6)));
+    if (pixel == 0)
+        pixel = 1;
+    const FonteTesto fonte{NomeFonteStile(ctx, stile), pixel, stile.LTesto * t.Val2, 0};
     double riga = 0;  // across the text, downwards line by line
     for (const QString &linea : testo.split(QLatin1Char('\n'))) {
-        const double w = linea.size() * h / 2 * lTesto * t.Val2;
+        const double w = MisuraLarghezzaTesto(fonte, linea) * scala;
         for (const auto &[lungo, traverso] : {std::pair{0.0, riga}, {0.0, riga + h}, {w, riga}, {w, riga + h}})
             m.punto(t.Est1 + lungo * c - traverso * s, t.Nord1 + lungo * s + traverso * c, t.Quota1);
         riga -= h;
@@ -153,7 +162,7 @@ void AggiornaEstensioneTesto(ContestoDisegno &ctx, int indice, int modo, const L
     if (stile.Fonte >= 1 && stile.Fonte <= int(ctx.ListaFonti.size()))
         misuraTestoVettoriale(m, t, testo, ctx.ListaFonti[stile.Fonte - 1], stile.LTesto);
     else
-        misuraTestoWindows(m, t, testo, stile.LTesto);
+        misuraTestoWindows(m, ctx, t, testo, stile);
 }
 
 int AggiornaEstensionePolilinea(ContestoDisegno &ctx, int indice, int modo, QChar lettera, const ListaRecord &lista)

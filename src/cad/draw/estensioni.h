@@ -17,8 +17,8 @@ void AggiornaEstensioneCerchio(ContestoDisegno &ctx, int indice, int modo, const
 void AggiornaEstensioneEllisse(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista);
 // The boundary sides that follow the head.
 void AggiornaEstensioneTratteggio(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista);
-// Stroke fonts by the pen positions of their glyphs; platform fonts by a box of half the height
-// per character (their metrics belong to the window).
+// Stroke fonts by the pen positions of their glyphs; platform fonts by the widths of the
+// installed font at the view's scale (half the height per character without a GUI application).
 void AggiornaEstensioneTesto(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista);
 // Polylines ('O'), areas ('R') and 3D faces ('F'): the vertices of the continuation records of
 // that letter, with 17 samples of every bulged side in east and north. Answers the index of the

@@ -154,7 +154,7 @@ void TFinPrincipale::TimerZOOMTUTTOTimer()
             continue;
         }
         if (ZoomEstensioneTutto(ctx_, false))
-            RigeneraDisegno();
+            RigeneraDisegno(true);
         ApplicaOsnapAvvio(true);
     }
 }

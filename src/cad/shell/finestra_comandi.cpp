@@ -12,6 +12,7 @@
 #include "cad/shell/parametri_avvio.h"
 #include "cad/shell/stato_comando.h"
 #include "cad/shell/vista_disegno.h"
+#include "cad/shell/zoom_finestra.h"
 #include "cad/shell/zoom_estensione.h"
 #include "platform/ui/hourglass.h"
 
@@ -43,7 +44,13 @@ std::function<void()> TFinPrincipale::procedura(int codice)
     switch (codice) {
     case 104: return [this] { if (ZoomEstensioneTutto(ctx_, false)) RigeneraDisegno(); };
     case 105: return [this] { if (ZoomEstensioneTutto(ctx_, true)) RigeneraDisegno(); };
-    case 119: return [this] { RigeneraDisegno(); };
+    case 101:
+        return [this] {
+            ImpostaCursoreSe(Disegno->Passo([this](Bersaglio &b) { return AvviaZoomFinestra(ctx_, &b); }));
+            Comando->clear();
+            Comando->setFocus();
+        };
+    case 119: return [this] { RigeneraDisegno(true); };
     case 600: return [this] { NuovoDisegno(1); };
     case 601: return [this] { ApriImportaDisegno(QString(), true); };
     case 602: return [this] { ComandoSalva(); };
@@ -126,7 +133,7 @@ void TFinPrincipale::AvviaComandoPunti(int codice, const QString &richiesta)
     ImpostaCursore(cad::AvviaComandoPunti(ctx_, codice, richiesta));
     Comando->clear();
     Comando->setFocus();
-    RigeneraDisegno();
+    RigeneraDisegno(true);
 }
 
 void TFinPrincipale::ImpostaDidascalia()
@@ -213,7 +220,7 @@ bool TFinPrincipale::NuovoDisegno(int modo)
                 AssegnaTesto(QStringLiteral("Impossibile caricare il prototipo \"%1\". File non trovato!")).arg(prototipo));
         }
     }
-    RigeneraDisegno();
+    RigeneraDisegno(true);
     ctx_.DisegnoModificato = false;
     ImpostaCursore(kCursoreCroce);
     return false;
@@ -292,7 +299,7 @@ bool TFinPrincipale::ApriImportaDisegno(const QString &nome, bool apri)
     }
     AggiornaControlliDopoReset();
     ZoomEstensioneTutto(ctx_, false);
-    RigeneraDisegno();
+    RigeneraDisegno(true);
     return true;
 }
 
@@ -324,6 +331,7 @@ bool TFinPrincipale::EsportaBitmapDisegno(const QString &file, bool versoAppunti
     }
     const StatoVista vista = ctx_.Vista;
     ZoomEstensioneTutto(ctx_, false);
+    Disegno->Rigenera(true);
     const QImage immagine = Disegno->Immagine();
     bool ok = true;
     if (versoAppunti)
@@ -337,7 +345,7 @@ bool TFinPrincipale::EsportaBitmapDisegno(const QString &file, bool versoAppunti
     }
     for (InfoEntita *r : deselezionate)
         r->Selezionato = 1;
-    RigeneraDisegno();
+    RigeneraDisegno(true);
     return ok;
 }
 

@@ -7,6 +7,7 @@
 #include "cad/shell/servizi_finestra.h"
 #include "cad/shell/stato_comando.h"
 #include "cad/shell/vista_disegno.h"
+#include "cad/shell/zoom_finestra.h"
 
 #include <QAction>
 #include <algorithm>
@@ -191,8 +192,13 @@ void TFinPrincipale::costruisciControlli()
     setCentralWidget(centro);
 
     connect(Comando, &QLineEdit::returnPressed, this, [this] {
-        if (ctx_.Comando.Codice == 0)
+        if (ctx_.Comando.Codice == kCodiceZoomFinestra) {
+            const QString testo = Comando->text();
+            ImpostaCursoreSe(Disegno->Passo([&](Bersaglio &b) { return GestisciDigitazioneZoomFinestra(ctx_, &b, 13, testo); }));
+            Comando->clear();
+        } else if (ctx_.Comando.Codice == 0) {
             GestisciTastiComando(13);
+        }
     });
     connect(Comando, &QLineEdit::textEdited, this, [this](const QString &testo) {
         if (ctx_.Comando.Codice == 0 && testo.trimmed().size() == 2)
@@ -225,6 +231,16 @@ void TFinPrincipale::costruisciControlli()
         const bool nordPrima = ctx_.Impostazioni.AsseNordPrima != 0;
         const int d = ctx_.Impostazioni.DecimaliCoordinate;
         Coordinate->setText(QStringLiteral("%1 , %2").arg(nordPrima ? nord : est, 0, 'f', d).arg(nordPrima ? est : nord, 0, 'f', d));
+    });
+    connect(Disegno, &VistaDisegno::mousePremuto, this, [this](int x, int y, int pulsante) {
+        if (ctx_.Comando.Codice == kCodiceZoomFinestra) {
+            ImpostaCursoreSe(Disegno->Passo([&](Bersaglio &b) { return GestisciPuntoZoomFinestra(ctx_, &b, x, y, pulsante); }));
+            Comando->clear();
+        }
+    });
+    connect(Disegno, &VistaDisegno::cursoreSpostato, this, [this](int x, int y) {
+        if (ctx_.Comando.Codice == kCodiceZoomFinestra)
+            Disegno->Disegna([&](Bersaglio &b) { ElasticoZoomFinestra(ctx_, &b, x, y); });
     });
     connect(Disegno, &VistaDisegno::dimensioniCambiate, this, [this] {
         if (!FlagChiusura)
@@ -486,11 +502,17 @@ void TFinPrincipale::ImpostaCursore(int slot)
     Disegno->setCursor(cursori_[std::clamp(slot, 1, 4)]);
 }
 
-void TFinPrincipale::RigeneraDisegno()
+void TFinPrincipale::ImpostaCursoreSe(int slot)
+{
+    if (slot > 0)
+        ImpostaCursore(slot);
+}
+
+void TFinPrincipale::RigeneraDisegno(bool ricostruisci)
 {
     if (Selezione)
         Selezione->DisegnoCambiato();
-    Disegno->update();
+    Disegno->Rigenera(ricostruisci);
     int selezionati = 0;
     ctx_.ContatoreEntita = cad::AggiornaContatoreOggetti(ctx_, selezionati);
     ctx_.ContatoreSelezione = selezionati;
@@ -514,6 +536,12 @@ void TFinPrincipale::resizeEvent(QResizeEvent *e)
 
 bool TFinPrincipale::eventFilter(QObject *o, QEvent *e)
 {
+    if (o == Comando && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape
+        && ctx_.Comando.Codice == kCodiceZoomFinestra) {
+        ImpostaCursoreSe(Disegno->Passo([&](Bersaglio &b) { return GestisciDigitazioneZoomFinestra(ctx_, &b, 27, {}); }));
+        Comando->clear();
+        return true;
+    }
     if (o == Comando && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
         AnnullaComandoCorrente(ctx_);
         Comando->clear();
@@ -549,7 +577,7 @@ void TFinPrincipale::CommutaModalita(QToolButton *pulsante, QAction *voce, const
         CostruisciTabella();
     }
     Comando->setFocus();
-    RigeneraDisegno();
+    RigeneraDisegno(true);
 }
 
 }  // namespace cad

@@ -80,8 +80,10 @@ public:
     void MostraBarraMisurazioni();
     // Brings the window up for a second start of the program, opening what its command line names.
     void RicevutiParametri(const QStringList &parametri);
-    // Repaints the canvas.
-    void RigeneraDisegno();
+    // The cursor slot a command step answers; 0 keeps the cursor.
+    void ImpostaCursoreSe(int slot);
+    // Regenerates the canvas; `ricostruisci` after the entities or their highlight changed.
+    void RigeneraDisegno(bool ricostruisci = false);
 
     // File choice of the open and save dialogs (title, filter, proposed name): tests replace them.
     std::function<QString(const QString &, const QString &, const QString &)> ScegliFileApri;

@@ -1,6 +1,8 @@
 #include "cad/shell/stato_comando.h"
 
 #include "cad/base/messaggi.h"
+#include "cad/draw/annulla_comando.h"
+#include "cad/shell/vista_disegno.h"
 
 #include <algorithm>
 
@@ -38,12 +40,11 @@ int CursoreSnap(const ContestoDisegno &ctx)
 
 void AnnullaComandoCorrente(ContestoDisegno &ctx)
 {
-    const bool inCorso = ctx.Comando.Codice != 0;
-    ctx.Comando.Codice = 0;
-    ctx.Comando.Passo = 0;
-    ctx.Comando.Elastico = false;
-    if (inCorso && !ctx.Comando.ComandoSospeso)
-        ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("- Annullato -")));
+    // The rubber band is erased on the window's canvas when there is one.
+    if (VistaDisegno *vista = VistaDisegno::Attiva())
+        vista->Disegna([&ctx](Bersaglio &b) { AnnullaComandoCorrente(ctx, &b); });
+    else
+        AnnullaComandoCorrente(ctx, nullptr);
 }
 
 int SospendiComando(ContestoDisegno &ctx)

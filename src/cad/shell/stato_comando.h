@@ -16,8 +16,9 @@ inline constexpr int kCursoreCroce = 1, kCursoreSelezione = 4;
 // The cross, or the snap cursor of the aperture when a snap mode is on.
 int CursoreSnap(const ContestoDisegno &ctx);
 
-// Cancels the running command: state and counter 0, rubber band off; "- Annullato -" when a
-// command was running and none is parked.
+// Cancels the running command on the drawing window's canvas: rubber band erased, a half-built
+// entity removed or completed, state and counter 0; "- Annullato -" when a command was running
+// and none is parked.
 void AnnullaComandoCorrente(ContestoDisegno &ctx);
 
 // Parks the running command (cancelling it, except in the circle and arc steps whose rubber

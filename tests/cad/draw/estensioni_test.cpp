@@ -1,6 +1,8 @@
 #include "cad/draw/estensioni.h"
 #include "cad/geometry/costruttori.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -107,9 +109,17 @@ TEST(EstensioneEntita, HatchSidesAndTexts)
     cad::AggiornaEstensioneTratteggio(ctx, 0, 1, lista);
     EXPECT_DOUBLE_EQ(e.MinNord, -2);
     EXPECT_DOUBLE_EQ(e.MaxEst, 3);
-    // A platform font: half the height a character, one height a line downwards.
+    // A platform font: the font's own width of the wider line at the size the view shows it
+    // (2 units at 0.01 a pixel: 200 pixels), one height a line downwards.
+    ctx.FontiWindows.FontiWindows = {QStringLiteral("Liberation Sans")};
+    ctx.Vista.ScalaVista = 0.01;
     cad::AggiornaEstensioneTesto(ctx, 2, 2, lista);
-    EXPECT_DOUBLE_EQ(e.MaxEst, 12);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(200);
+    const QFontMetricsF m(f);
+    EXPECT_NEAR(e.MaxEst, 10 + std::max(m.horizontalAdvance(QStringLiteral("AB")), m.horizontalAdvance(QStringLiteral("CD"))) * 0.01, 1e-6);
+    EXPECT_GT(e.MaxEst, 10 + 2 * 0.4 * 2);
+    EXPECT_LT(e.MaxEst, 10 + 2 * 1.0 * 2);
     EXPECT_DOUBLE_EQ(e.MinNord, -2);
     EXPECT_DOUBLE_EQ(e.MaxNord, 2);
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The regeneration of the drawing: every visible entity drawn through the primitives onto the
+// target's canvas, or, in the cache mode, the regeneration cache replayed (rebuilt first when
+// asked or never built); the zoom window.
+
+#include "cad/draw/primitive.h"
+
+namespace cad {
+
+// Fills the outline of an area, 3D face or hatch (its side records) in the pen colour; a fill
+// record while the cache is recorded.
+void RiempiContorno(Bersaglio &b, const ListaRecord &lista, int testa);
+
+// Draws the named definition of ListaBlocchi placed by the reference's insertion point, scales
+// and rotation, in the colours of the reference (-2 each entity's own, -1 the reference layer's,
+// else the reference's). The rubber band draws with the inverting pen and leaves texts out.
+void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, double insEst, double insNord,
+                   double insQuota, double scalaX, double scalaY, double scalaZ, double rotazione, int selezionato,
+                   bool elastico);
+
+// Redraws the drawing: the canvas cleared to the background (unless recording), then the cache
+// replayed in the cache mode, every visible entity otherwise.
+void RigeneraDisegno(Bersaglio &b, bool ricostruisci);
+// Records the cache again from the entities (nothing with the cache mode off).
+void RicostruisciCacheRigenerazione(Bersaglio &b);
+// Replays the cache onto the canvas, skipping what lies outside the view.
+void RidisegnaDaCache(Bersaglio &b);
+
+// Shows the window between the two points with its lower-left corner at the canvas's; a window
+// that would need less than 1e-7 units per pixel says "Impossibile effettuare lo zoom" and keeps
+// the view. The drawing is regenerated either way. True when the view changed.
+bool EseguiZoomFinestra(Bersaglio &b, double e1, double n1, double e2, double n2);
+
+}  // namespace cad

@@ -1,0 +1,118 @@
+#include "cad/draw/testo.h"
+
+#include "cad/geometry/geometria_piana.h"
+
+#include <QStringTokenizer>
+#include <algorithm>
+#include <cmath>
+
+namespace cad {
+
+namespace {
+
+constexpr double kMargineTesto = 100;  // pixels around the view where lines are still drawn
+
+void testoFonteTratto(Bersaglio &b, const QString &testo, const InfoFonte &fonte, double lTesto, bool punteggiato,
+                      double e0, double n0, double h, double angolo, double fattoreLarghezza, double fattoreAltezza)
+{
+    const double lungo = fonte.HCar > 0 ? h / fonte.HCar * lTesto * fattoreLarghezza : 0;
+    const double traverso = fonte.HCar > 0 ? fattoreAltezza * h / fonte.HCar : 0;
+    const double c = std::cos(angolo), s = std::sin(angolo);
+    const StilePenna stile = punteggiato ? StilePenna::Punteggiata : StilePenna::Continua;
+    double pe = e0, pn = n0, inizioE = e0, inizioN = n0;
+    for (const QChar ch : testo) {
+        const int codice = ch.unicode() & 0xFF;
+        if (codice == 10) {
+            const double d = Distanza2D(pe, pn, inizioE, inizioN);
+            pe -= d * c;
+            pn -= d * s;
+        }
+        for (const TrattoFonte &t : fonte.Caratteri[codice]) {
+            if (t.Disegna > 1)
+                continue;
+            const double x = t.Lunghezza * lungo * std::cos(t.Angolo), y = t.Lunghezza * traverso * std::sin(t.Angolo);
+            const double qe = pe + x * c - y * s, qn = pn + x * s + y * c;
+            if (t.Disegna == 1)
+                DisegnaSegmentoClippato(b, PennaCopia, stile, pe, pn, qe, qn);
+            pe = qe, pn = qn;
+        }
+        if (codice == 10)
+            inizioE = pe, inizioN = pn;
+    }
+}
+
+void testoFontePiattaforma(Bersaglio &b, const QString &testo, const QString &nome, double lTesto, double e0, double n0,
+                           double h, double angolo, double fattoreLarghezza, double fattoreAltezza)
+{
+    const StatoVista &v = b.Ctx.Vista;
+    const double s = v.ScalaVista;
+    double p = h / s;
+    if (fattoreAltezza * p < 2)
+        p = 2;
+    p = std::min(p, 1e6);  // a font this large is not drawn, and the pixel height stays an int
+    if (b.Ctx.Impostazioni.DisegnaPuntoTesti)
+        DisegnaSimboloPunto(b, PennaCopia, 2, 3, e0, n0);
+    const int decimi = int(std::lround(angolo * 180 / M_PI * 10));
+    const MetricheFonte m = b.Canvas->Metriche({nome, int(std::lround(p)), 1, decimi});
+    const FonteTesto fonte{nome, int(std::lround(fattoreAltezza * p)), fattoreLarghezza * lTesto, decimi};
+    const double c = std::cos(angolo), sn = std::sin(angolo);
+    // The canvas places a text by its top edge: start one ascent across the direction.
+    double pe = e0 - m.Ascendente * s * sn, pn = n0 + m.Ascendente * s * c;
+    const double vxMin = v.SchermoXAEst(0) - kMargineTesto * s, vxMax = v.SchermoXAEst(b.Canvas->Larghezza()) + kMargineTesto * s;
+    const double vyMin = v.SchermoYANord(b.Canvas->Altezza()) - kMargineTesto * s, vyMax = v.SchermoYANord(0) + kMargineTesto * s;
+    for (const QStringView linea : QStringView(testo).tokenize(u'\n')) {
+        if (!linea.isEmpty()) {
+            const double w = b.Canvas->LarghezzaTesto(fonte, linea.toString()) * s;
+            double minE = pe, maxE = pe, minN = pn, maxN = pn;
+            for (const auto &[lu, tr] : {std::pair{w, 0.0}, {0.0, -h}, {w, -h}}) {
+                const double e = pe + lu * c - tr * sn, n = pn + lu * sn + tr * c;
+                minE = std::min(minE, e), maxE = std::max(maxE, e), minN = std::min(minN, n), maxN = std::max(maxN, n);
+            }
+            if (maxE >= vxMin && minE <= vxMax && maxN >= vyMin && minN <= vyMax)
+                b.Canvas->Testo(fonte, b.Colore, QPoint(int(v.EstASchermoX(pe)), int(v.NordASchermoY(pn))), linea.toString());
+        }
+        pe += p * s * sn;
+        pn -= p * s * c;
+    }
+}
+
+}  // namespace
+
+InfoStile StileTesto(const ContestoDisegno &ctx, int indice)
+{
+    if (indice >= 0 && indice < int(ctx.ListaStiliTesto.size()))
+        return ctx.ListaStiliTesto[indice];
+    return InfoStile{};
+}
+
+QString NomeFonteStile(const ContestoDisegno &ctx, const InfoStile &stile)
+{
+    const int k = -stile.Fonte - 1;
+    if (stile.Fonte < 0 && k < ctx.FontiWindows.FontiWindows.size())
+        return ctx.FontiWindows.FontiWindows[k];
+    return {};
+}
+
+void DisegnaTesto(Bersaglio &b, const QString &testo, int stile, bool punteggiato, double eInserimento,
+                  double nInserimento, double eAltezza, double nAltezza, double angolo, double fattoreLarghezza,
+                  double fattoreAltezza, int handle)
+{
+    const InfoStile st = StileTesto(b.Ctx, stile);
+    const double h = Distanza2D(eInserimento, nInserimento, eAltezza, nAltezza);
+    if (st.Fonte > 0) {
+        if (st.Fonte <= int(b.Ctx.ListaFonti.size()))
+            testoFonteTratto(b, testo, b.Ctx.ListaFonti[st.Fonte - 1], st.LTesto, punteggiato, eInserimento,
+                             nInserimento, h, angolo, fattoreLarghezza, fattoreAltezza);
+        return;
+    }
+    if (b.Registra()) {
+        AggiungiElementoRigenerazione(*b.Rigenerazione, rigenerazione::Testo, StilePenna::Continua, handle, b.Colore,
+                                      stile, testo, eInserimento, nInserimento, 0, h, angolo, fattoreLarghezza);
+        return;
+    }
+    if (b.Canvas)
+        testoFontePiattaforma(b, testo, NomeFonteStile(b.Ctx, st), st.LTesto, eInserimento, nInserimento, h, angolo,
+                              fattoreLarghezza, fattoreAltezza);
+}
+
+}  // namespace cad
