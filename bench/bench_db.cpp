@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -32,7 +33,11 @@ void fill(db::Database &d, const QString &name, int rows)
 struct Project {
     QTemporaryDir dir;
     db::DatabasePtr d = db::Database::openFolder(dir.path(), db::Database::Mode::Create);
-    Project() { fill(*d, QStringLiteral("ELEMENTI"), 100000); }
+    Project()
+    {
+        fill(*d, QStringLiteral("ELEMENTI"), 100000);
+        d->checkpoint();  // as a project opened from its document: the rows are in the file
+    }
 };
 
 Project &project()
@@ -61,6 +66,111 @@ void BM_Walk100kRowsReading5Fields(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Walk100kRowsReading5Fields)->Unit(benchmark::kMillisecond);
+
+// The same walk with the bare SQLite API on the same file: the yardstick of the cursor.
+void BM_Walk100kRowsReading5FieldsRawSqlite(benchmark::State &state)
+{
+    sqlite3 *h = nullptr;
+    sqlite3_open_v2(project().d->filePath().toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(h, "SELECT IDUNICO, PADRE, DESCRIZIONE, SUPERFICIE, RISCALDATO FROM ELEMENTI ORDER BY PADRE, ORDINE, IDUNICO",
+                       -1, &st, nullptr);
+    for (auto _ : state) {
+        double sum = 0;
+        int n = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            sum += double(sqlite3_column_int64(st, 0)) + double(sqlite3_column_int64(st, 1))
+                   + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)), sqlite3_column_bytes(st, 2)).size()
+                   + sqlite3_column_double(st, 3) + (sqlite3_column_int64(st, 4) != 0);
+            ++n;
+        }
+        sqlite3_reset(st);
+        benchmark::DoNotOptimize(sum);
+        if (n != 100000)
+            state.SkipWithError("wrong row count");
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+}
+BENCHMARK(BM_Walk100kRowsReading5FieldsRawSqlite)->Unit(benchmark::kMillisecond);
+
+// Appending inside one transaction, as the calculations write their results.
+void BM_Append10kRowsInATransaction(benchmark::State &state)
+{
+    auto mem = db::Database::memory();
+    for (auto _ : state) {
+        mem->dropTableIfExists(QStringLiteral("BENCH_APPEND_T"));
+        mem->createTable(QStringLiteral("BENCH_APPEND_T"), kFields, kIndexes);
+        db::Table t(mem, QStringLiteral("BENCH_APPEND_T"));
+        t.open();
+        db::Database::Transaction tr(*mem);
+        for (int i = 0; i < 10000; ++i)
+            t.appendRecord({QVariant(), i % 13, i, QStringLiteral("Riga"), i * 0.5, 0.3, true});
+        tr.commit();
+    }
+}
+BENCHMARK(BM_Append10kRowsInATransaction)->Unit(benchmark::kMillisecond);
+
+void BM_Append10kRowsInATransactionRawSqlite(benchmark::State &state)
+{
+    auto mem = db::Database::memory();
+    for (auto _ : state) {
+        mem->dropTableIfExists(QStringLiteral("BENCH_APPEND_R"));
+        mem->createTable(QStringLiteral("BENCH_APPEND_R"), kFields, kIndexes);
+        sqlite3 *h = mem->handle();
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(h, "INSERT INTO MEMORY.BENCH_APPEND_R (PADRE, ORDINE, DESCRIZIONE, SUPERFICIE, TRASMITTANZA, RISCALDATO) "
+                              "VALUES (?, ?, ?, ?, ?, ?)", -1, &st, nullptr);
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        for (int i = 0; i < 10000; ++i) {
+            sqlite3_bind_int64(st, 1, i % 13);
+            sqlite3_bind_int64(st, 2, i);
+            sqlite3_bind_text(st, 3, "Riga", -1, SQLITE_STATIC);
+            sqlite3_bind_double(st, 4, i * 0.5);
+            sqlite3_bind_double(st, 5, 0.3);
+            sqlite3_bind_int64(st, 6, 1);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_finalize(st);
+    }
+}
+BENCHMARK(BM_Append10kRowsInATransactionRawSqlite)->Unit(benchmark::kMillisecond);
+
+// A project window opens its cursors at once: 30 tables of the work folder.
+void BM_Open30Cursors(benchmark::State &state)
+{
+    static QTemporaryDir dir;
+    static db::DatabasePtr d = [] {
+        auto p = db::Database::openFolder(dir.path(), db::Database::Mode::Create);
+        for (int i = 0; i < 30; ++i)
+            fill(*p, QStringLiteral("TABELLA%1").arg(i), 200);
+        return p;
+    }();
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<db::Table>> cursors;
+        for (int i = 0; i < 30; ++i) {
+            cursors.push_back(std::make_unique<db::Table>(d, QStringLiteral("TABELLA%1").arg(i)));
+            cursors.back()->open();
+        }
+        benchmark::DoNotOptimize(cursors.back()->field(QStringLiteral("DESCRIZIONE")).asString());
+    }
+}
+BENCHMARK(BM_Open30Cursors)->Unit(benchmark::kMillisecond);
+
+void BM_RecordCountOfFiltered100kRows(benchmark::State &state)
+{
+    db::Table t(project().d, QStringLiteral("ELEMENTI"));
+    t.setFilter(QStringLiteral("RISCALDATO AND PADRE < 50"));
+    t.setFiltered(true);
+    t.open();
+    for (auto _ : state) {
+        t.refresh();
+        benchmark::DoNotOptimize(t.recordCount());
+    }
+}
+BENCHMARK(BM_RecordCountOfFiltered100kRows)->Unit(benchmark::kMillisecond);
 
 void BM_Append10kMemoryRows(benchmark::State &state)
 {

@@ -15,18 +15,25 @@ struct Nodo {
     qint64 ordine = 0;
 };
 
-// The rows the cursor shows, in its order, read without moving it.
+// Every row of the cursor's table in the cursor's order, through a cursor of its own: the
+// given cursor's range, filter and master link narrow nothing, and it does not move.
 std::vector<Nodo> LeggiNodi(db::Table &albero)
 {
-    const int id = albero.field(QStringLiteral("IDUNICO")).index();
-    const int padre = albero.field(QStringLiteral("PADRE")).index();
-    const int ordine = albero.fieldIndex(QStringLiteral("ORDINE"));
+    db::Table tutte(albero.database(), albero.tableName());
+    if (!albero.indexName().isEmpty())
+        tutte.setIndexName(albero.indexName());
+    else
+        tutte.setIndexFieldNames(albero.indexFields().join(QLatin1Char(';')));
+    tutte.open();
+    const int id = tutte.field(QStringLiteral("IDUNICO")).index();
+    const int padre = tutte.field(QStringLiteral("PADRE")).index();
+    const int ordine = tutte.fieldIndex(QStringLiteral("ORDINE"));
     std::vector<Nodo> nodi;
-    const int n = albero.recordCount();
+    const int n = tutte.recordCount();
     nodi.reserve(size_t(n));
     for (int r = 0; r < n; ++r)
-        nodi.push_back({albero.valueAt(r, id).toLongLong(), albero.valueAt(r, padre).toLongLong(),
-                        ordine >= 0 ? albero.valueAt(r, ordine).toLongLong() : 0});
+        nodi.push_back({tutte.valueAt(r, id).toLongLong(), tutte.valueAt(r, padre).toLongLong(),
+                        ordine >= 0 ? tutte.valueAt(r, ordine).toLongLong() : 0});
     return nodi;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Walks of the project tree: a table in the layout of EDIFICIO, whose rows carry IDUNICO
 // and the parent's key PADRE, siblings following one another by ORDINE. The building is
-// key 1, top nodes have PADRE 0. The walks read the rows the cursor shows (its filter and
-// range apply) and leave its index and current row as they were. Keys are listed as
+// key 1, top nodes have PADRE 0. The walks read every row of the cursor's table (its range,
+// filter and master link do not narrow them) and leave its view and current row as they were. Keys are listed as
 // decimal texts, in the order found; a cycle in the data ends the walk.
 
 #include "platform/db/table.h"

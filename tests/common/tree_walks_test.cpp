@@ -57,16 +57,34 @@ TEST_F(AlberoTest, WalksKeepIndexAndCurrentRow)
     EXPECT_EQ(discendenti, Chiavi({1, 3, 5, 4, 2, 6}));  // ORDINE order whatever the active index
 }
 
-TEST_F(AlberoTest, WalksFollowTheFilter)
+TEST_F(AlberoTest, WalksReadTheWholeTableWhateverTheCursorShows)
 {
-    albero->setFilter(QStringLiteral("TIPO <> 2"));
-    albero->setFiltered(true);
-    QStringList chiavi;
-    ElencaDiscendenti(*albero, 1, chiavi, false);
-    EXPECT_EQ(chiavi, Chiavi({1, 3, 2, 6}));
-    chiavi.clear();
-    ElencaFoglieAlbero(*albero, chiavi);
-    EXPECT_EQ(chiavi, Chiavi({3, 2, 6}));  // without its rooms zone A is a leaf
+    db::Table zone(db, QStringLiteral("EDIFICIO"));
+    zone.open();
+    zone.setFilter(QStringLiteral("TIPO = 1"));
+    zone.setFiltered(true);
+    albero->setRange({3}, {3});  // only the rooms of zone A
+    db::Table stanze(db, QStringLiteral("EDIFICIO"));
+    stanze.setMaster(&zone, QStringLiteral("IDUNICO"), QStringLiteral("PADRE"));
+    stanze.open();
+    for (db::Table *t : {albero.get(), &stanze, &zone}) {  // the detail before its master moves
+        ASSERT_TRUE(t->recordCount() > 0);
+        t->last();
+        const qint64 corrente = t->field(QStringLiteral("IDUNICO")).asInteger();
+        const int righe = t->recordCount();
+        QStringList discendenti, foglie, antenati;
+        ElencaDiscendenti(*t, 1, discendenti, false);
+        ElencaFoglieAlbero(*t, foglie);
+        ElencaAntenati(*t, 4, antenati);
+        EXPECT_EQ(discendenti, Chiavi({1, 3, 5, 4, 2, 6}));
+        EXPECT_EQ(foglie, Chiavi({2, 6, 5, 4}));
+        EXPECT_EQ(antenati, Chiavi({4, 3}));
+        EXPECT_EQ(t->field(QStringLiteral("IDUNICO")).asInteger(), corrente);
+        EXPECT_EQ(t->recordCount(), righe);
+        EXPECT_TRUE(t->eof());
+    }
+    EXPECT_TRUE(albero->hasRange());
+    EXPECT_TRUE(zone.filtered());
 }
 
 TEST_F(AlberoTest, AncestorsStopAboveTheBuilding)

@@ -1,5 +1,7 @@
 #include "cad/shell/selezione_finestra.h"
 
+#include "cad/draw/canvas_qt.h"
+
 #include "cad/selection/marcatore_osnap.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/vista_disegno.h"

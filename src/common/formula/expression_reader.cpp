@@ -40,6 +40,15 @@ double LettoreEspressione::leggiTutto()
 
 double LettoreEspressione::espressione()
 {
+    if (livello_ >= kLivelliMassimi) {
+        stato_.fallisci(QStringLiteral("Troppi livelli di parentesi nell'espressione (al massimo %1)").arg(kLivelliMassimi));
+        return 0;
+    }
+    struct Livello {
+        int &n;
+        explicit Livello(int &l) : n(++l) {}
+        ~Livello() { --n; }
+    } livello(livello_);
     saltaSpazi();
     if (allaFine()) {
         stato_.fallisci(QStringLiteral("Non è presente nessuna espressione"));

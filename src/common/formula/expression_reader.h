@@ -12,6 +12,10 @@
 
 class LettoreEspressione {
 public:
+    // Deeper nesting fails with a message: each level costs stack, and the dialog evaluates
+    // on every keystroke whatever is typed or pasted.
+    static constexpr int kLivelliMassimi = 256;
+
     explicit LettoreEspressione(const QString &testo) : t_(testo) {}
 
     // The whole text as one expression; characters left over fail without a text.
@@ -37,5 +41,6 @@ private:
 
     QString t_;
     qsizetype i_ = 0;
+    int livello_ = 0;  // nested expressions being read (parentheses, function arguments)
     StatoValutazione stato_;
 };

@@ -3,6 +3,7 @@
 #include "platform/db/error.h"
 #include "platform/db/schema_sql.h"
 #include "platform/db/statement.h"
+#include "platform/db/values.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,9 @@ namespace {
 
 const char *kMemoryUri = "file:/quovara-memory?vfs=memdb";
 quint64 gBulkGeneration = 1;
+quint64 gRowSerial = 0;
+int gOpenTransactions = 0;   // explicit transactions open on any connection of the program
+Database *gMemory = nullptr;
 
 std::map<QString, std::weak_ptr<Database>> &registry()
 {
@@ -49,6 +53,23 @@ void roundFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_double(ctx, roundHalfAway(sqlite3_value_double(argv[0]), sqlite3_value_int(argv[1])));
 }
 
+// qv_number(x): a number, or null for a text that is no number (restructures to numeric fields).
+void numberFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_INTEGER: sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0])); return;
+    case SQLITE_FLOAT: sqlite3_result_double(ctx, sqlite3_value_double(argv[0])); return;
+    case SQLITE_NULL: sqlite3_result_null(ctx); return;
+    default: break;
+    }
+    const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    double d = 0;
+    if (p && parseNumberText(QString::fromUtf8(p, sqlite3_value_bytes(argv[0])), d))
+        sqlite3_result_double(ctx, d);
+    else
+        sqlite3_result_null(ctx);
+}
+
 } // namespace
 
 QString quoteName(const QString &name)
@@ -75,6 +96,7 @@ DatabasePtr Database::memory()
     static DatabasePtr mem = [] {
         DatabasePtr d(new Database(QString(), true));
         d->openConnection(Mode::Create);
+        gMemory = d.get();
         return d;
     }();
     return mem;
@@ -147,7 +169,7 @@ void Database::openConnection(Mode mode)
         throw Error(QStringLiteral("Impossibile aprire il database \"%1\" (%2)").arg(displayName(), detail), Error::Kind::Open);
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_busy_handler(db_, &Database::busy, this);
     try {
         checkReadable();
         exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
@@ -185,6 +207,61 @@ void Database::registerFunctions()
     sqlite3_create_function(db_, "upper", 1, f, nullptr, upperFunction, nullptr, nullptr);
     sqlite3_create_function(db_, "lower", 1, f, nullptr, lowerFunction, nullptr, nullptr);
     sqlite3_create_function(db_, "qv_round", 2, f, nullptr, roundFunction, nullptr, nullptr);
+    sqlite3_create_function(db_, "qv_number", 1, f, nullptr, numberFunction, nullptr, nullptr);
+    sqlite3_update_hook(db_, &Database::rowChanged, this);
+}
+
+int Database::busy(void *self, int count)
+{
+    // Another program may hold the file for a moment: wait up to 5 s. A lock held by a
+    // transaction of this program (MEMORY is shared by every connection) is never freed
+    // by waiting on this thread: give up at once.
+    const int own = static_cast<Database *>(self)->transactionDepth_ > 0 ? 1 : 0;
+    if (gOpenTransactions > own || count >= 500)
+        return 0;
+    sqlite3_sleep(10);
+    return 1;
+}
+
+void Database::rowChanged(void *self, int op, const char *schema, const char *table, long long rowid)
+{
+    if (op != SQLITE_INSERT)
+        return;
+    Database *target = nullptr;
+    if (qstrcmp(schema, "MEMORY") == 0)
+        target = gMemory;
+    else if (qstrcmp(schema, "main") == 0 && !static_cast<Database *>(self)->memory_)
+        target = static_cast<Database *>(self);
+    if (!target || target->watches_.empty())
+        return;
+    const auto it = target->watches_.find(QByteArray(table).toUpper());
+    if (it == target->watches_.end())
+        return;
+    RowWatch &w = it->second;
+    if (rowid <= w.highest)
+        w.reused[rowid] = ++gRowSerial;
+    else
+        w.highest = rowid;
+}
+
+quint64 Database::rowSerial(const QString &tableKey)
+{
+    const QByteArray key = tableKey.toUpper().toUtf8();
+    if (watches_.find(key) == watches_.end()) {
+        Statement s(db_, QStringLiteral("SELECT max(rowid) FROM %1").arg(sqlName(tableKey)));
+        StatementUse use(s);
+        watches_[key].highest = s.step() ? s.columnInt(0) : 0;
+    }
+    return gRowSerial;
+}
+
+bool Database::rowReusedSince(const QString &tableKey, qint64 rowid, quint64 serial) const
+{
+    const auto it = watches_.find(tableKey.toUpper().toUtf8());
+    if (it == watches_.end())
+        return false;
+    const auto r = it->second.reused.find(rowid);
+    return r != it->second.reused.end() && r->second > serial;
 }
 
 void Database::exec(const QString &sql)
@@ -527,28 +604,49 @@ void Database::touchAll() { ++gBulkGeneration; }
 
 Database::Transaction::Transaction(Database &db) : db_(db)
 {
-    if (db_.transactionDepth_++ == 0) {
+    if (db_.transactionDepth_ == 0) {
         db_.exec(QStringLiteral("BEGIN"));
         owner_ = true;
+        ++gOpenTransactions;
     }
+    ++db_.transactionDepth_;
 }
 
 Database::Transaction::~Transaction()
 {
     if (!done_ && owner_) {
-        sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(db_.db_))
+            sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
         Database::touchAll();
     }
+    if (owner_ && !done_)
+        --gOpenTransactions;
     --db_.transactionDepth_;
 }
 
 void Database::Transaction::commit()
 {
-    if (done_)
+    if (done_ || !owner_) {
+        done_ = true;
         return;
+    }
+    const int rc = sqlite3_exec(db_.db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        done_ = true;
+        --gOpenTransactions;
+        return;
+    }
+    // A failed COMMIT (a lock of another connection) leaves the transaction open: end it,
+    // or the connection stays locked for good.
+    const int code = sqlite3_extended_errcode(db_.db_);
+    const QString detail = QString::fromUtf8(sqlite3_errmsg(db_.db_));
+    if (!sqlite3_get_autocommit(db_.db_))
+        sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
     done_ = true;
-    if (owner_)
-        db_.exec(QStringLiteral("COMMIT"));
+    --gOpenTransactions;
+    Database::touchAll();
+    throw Error(QStringLiteral("Impossibile completare la transazione nel database \"%1\": le modifiche sono state annullate (%2)")
+                    .arg(db_.displayName(), detail), (code & 0xff) == SQLITE_CONSTRAINT ? Error::Kind::KeyViolation : Error::Kind::Sql);
 }
 
 } // namespace db

@@ -78,8 +78,10 @@ public:
     class Transaction {
     public:
         explicit Transaction(Database &db);
-        ~Transaction();  // rolls back unless committed
-        void commit();
+        ~Transaction();  // rolls back unless committed; never throws
+        void commit();   // a failed COMMIT rolls back and throws
+        Transaction(const Transaction &) = delete;
+        Transaction &operator=(const Transaction &) = delete;
     private:
         Database &db_;
         bool owner_ = false;
@@ -97,6 +99,12 @@ public:
     static quint64 bulkGeneration();         // bumped by SQL statements and structure changes
     static void touchAll();
     QString sqlName(const QString &table) const; // quoted, with the schema prefix
+    bool inTransaction() const { return transactionDepth_ > 0; }
+
+    // Rowids of a table without AutoInc are reused after its last row is deleted. A bookmark
+    // keeps the serial of its table's rows; a rowid inserted again after it is another row.
+    quint64 rowSerial(const QString &tableKey);
+    bool rowReusedSince(const QString &tableKey, qint64 rowid, quint64 serial) const;
 
 private:
     Database(const QString &folder, bool memory);
@@ -109,6 +117,12 @@ private:
     static void copyRowsBetween(Database &source, const QString &from, const std::vector<FieldDef> &fields,
                                 Database &target, const QString &to);
     void createIndexes(const QString &table, const std::vector<IndexDef> &indexes);
+    static void rowChanged(void *self, int op, const char *schema, const char *table, long long rowid);
+    static int busy(void *self, int count);
+    struct RowWatch {
+        qint64 highest = 0;                            // highest rowid the table has had
+        std::unordered_map<qint64, quint64> reused;    // rowid -> serial when inserted again
+    };
     void dropIndexes(const QString &table);
 
     QString folder_;
@@ -117,6 +131,7 @@ private:
     std::unordered_map<QString, std::unique_ptr<Statement>> statements_;
     std::unordered_map<QString, quint64> generations_;
     int transactionDepth_ = 0;
+    std::unordered_map<QByteArray, RowWatch> watches_;  // by upper-case table name
 };
 
 using DatabasePtr = std::shared_ptr<Database>;

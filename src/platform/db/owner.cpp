@@ -12,7 +12,10 @@ TableOwner::~TableOwner()
 {
     for (Table *t : tables_)
         t->owner_ = nullptr;
-    dropMemoryTables();
+    try {
+        dropMemoryTables();
+    } catch (const std::exception &) {  // a destructor never throws: the tables go with the program
+    }
 }
 
 void TableOwner::add(Table *t)

@@ -46,7 +46,15 @@ Query::Query(DatabasePtr database, TableOwner *owner) : db_(std::move(database))
 
 Query::Query(DatabasePtr database, const QString &sql, TableOwner *owner) : Query(std::move(database), owner) { sql_ = sql; }
 
-Query::~Query() { close(); }
+Query::~Query()
+{
+    // Also while an exception unwinds: a result table that cannot be dropped now (MEMORY
+    // locked by a transaction) is left to the end of the program.
+    try {
+        close();
+    } catch (const Error &) {
+    }
+}
 
 void Query::setSql(const QString &sql)
 {

@@ -130,19 +130,21 @@ QString convertedValue(const QString &src, const FieldDef &from, const FieldDef 
     if (from.type == to.type && !(to.type == FieldType::String && to.size < from.size)
         && !(to.type == FieldType::BCD && to.size < from.size))
         return src;
+    // A text that is no number becomes null, never 0.
+    const QString number = isTextType(from.type) ? QStringLiteral("qv_number(%1)").arg(src) : src;
     switch (to.type) {
     case FieldType::String:
         return QStringLiteral("substr(CAST(%1 AS TEXT), 1, %2)").arg(src).arg(to.size);
     case FieldType::Memo: case FieldType::FmtMemo:
         return QStringLiteral("CAST(%1 AS TEXT)").arg(src);
     case FieldType::SmallInt: case FieldType::Integer: case FieldType::AutoInc:
-        return QStringLiteral("CAST(round(%1) AS INTEGER)").arg(src);
+        return QStringLiteral("CAST(round(%1) AS INTEGER)").arg(number);
     case FieldType::Boolean:
         return QStringLiteral("CASE WHEN %1 IS NULL THEN NULL WHEN %1 THEN 1 ELSE 0 END").arg(src);
     case FieldType::Float:
-        return QStringLiteral("CAST(%1 AS REAL)").arg(src);
+        return QStringLiteral("CAST(%1 AS REAL)").arg(number);
     case FieldType::BCD:
-        return QStringLiteral("qv_round(%1, %2)").arg(src).arg(to.size);
+        return QStringLiteral("qv_round(%1, %2)").arg(number).arg(to.size);
     default:
         return src;
     }

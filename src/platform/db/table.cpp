@@ -8,6 +8,8 @@
 #include "platform/db/values.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <sqlite3.h>
 
 namespace db {
@@ -35,8 +37,10 @@ Table::~Table()
         o->tableDestroyed(*this);
     for (Table *d : details_)
         d->master_ = nullptr;
-    if (master_)
-        clearMaster();
+    if (master_) {  // no view to rebuild on the way out
+        auto &d = master_->details_;
+        d.erase(std::remove(d.begin(), d.end(), this), d.end());
+    }
     if (owner_)
         owner_->remove(this);
 }
@@ -243,7 +247,10 @@ void Table::loadDefinitions()
         cols << quoteName(fields_[size_t(i)].name);
     }
     selectRowSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(cols.join(','), db_->sqlName(name_));
+    pageSelect_ = QStringLiteral("SELECT rowid,%1 FROM %2 WHERE rowid IN (").arg(cols.join(','), db_->sqlName(name_));
+    pageSql_.clear();
     rowStmt_ = nullptr;
+    pageValid_ = false;
     onChange_.assign(fields_.size(), {});
     onGetText_.assign(fields_.size(), {});
     for (auto it = pendingOnChange_.begin(); it != pendingOnChange_.end(); ++it)
@@ -305,28 +312,14 @@ QString Table::viewWhere(QVariantList &params) const
 {
     QStringList conds;
     if (range_) {
-        const auto bound = [&](const QVariantList &values, bool lower) {
-            if (values.isEmpty())
-                return;
-            QStringList cols, marks;
-            for (int i = 0; i < values.size(); ++i) {
-                cols << quoteName(orderFields_[i]);
-                marks << QStringLiteral("?");
-                params << storageFor(size_t(fieldIndex(orderFields_[i])), values[i]);
-            }
-            QString op = lower ? QStringLiteral(">=") : QStringLiteral("<=");
-            if (orderDescending_ && values.size() == 1)
-                op = lower ? QStringLiteral("<=") : QStringLiteral(">=");
-            conds << QStringLiteral("(%1) %2 (%3)").arg(cols.join(','), op, marks.join(','));
-        };
         if (range_->start == range_->end) {
-            for (int i = 0; i < range_->start.size(); ++i) {
-                conds << QStringLiteral("%1 IS ?").arg(quoteName(orderFields_[i]));
-                params << storageFor(size_t(fieldIndex(orderFields_[i])), range_->start[i]);
-            }
+            if (!range_->start.isEmpty())
+                conds << keyEquals(range_->start, params);
         } else {
-            bound(range_->start, true);
-            bound(range_->end, false);
+            if (!range_->start.isEmpty())
+                conds << keyCompare(range_->start, true, true, params);
+            if (!range_->end.isEmpty())
+                conds << keyCompare(range_->end, false, true, params);
         }
     }
     if (filtered_ && filter_)
@@ -344,6 +337,99 @@ QString Table::viewWhere(QVariantList &params) const
         }
     }
     return conds.isEmpty() ? QStringLiteral("1") : conds.join(QStringLiteral(" AND "));
+}
+
+QString Table::keyEquals(const QVariantList &values, QVariantList &params) const
+{
+    QStringList conds;
+    for (int i = 0; i < values.size(); ++i) {
+        conds << QStringLiteral("%1 IS ?").arg(quoteName(orderFields_[i]));
+        params << storageFor(size_t(fieldIndex(orderFields_[i])), values[i]);
+    }
+    return conds.join(QStringLiteral(" AND "));
+}
+
+QString Table::keyCompare(const QVariantList &values, bool after, bool orEqual, QVariantList &params, const qint64 *rowid) const
+{
+    const qsizetype firstParam = params.size();
+    // Lexicographic: some field strictly beyond the value, every field before it equal.
+    // Nulls sort first in an ascending field and last in a descending one.
+    struct Part { QString col; QVariant v; bool desc; };
+    std::vector<Part> parts;
+    for (int i = 0; i < values.size(); ++i)
+        parts.push_back({quoteName(orderFields_[i]), rowid ? values[i] : storageFor(size_t(fieldIndex(orderFields_[i])), values[i]),
+                         i == 0 && orderDescending_});
+    if (rowid)
+        parts.push_back({QStringLiteral("rowid"), qlonglong(*rowid), false});
+    QStringList alternatives;
+    QStringList equal;
+    QVariantList equalParams;
+    for (const Part &p : parts) {
+        const bool greater = after != p.desc;  // the field's own values beyond this one
+        QString beyond;
+        QVariantList beyondParams;
+        if (!p.v.isValid()) {
+            beyond = greater ? p.col + QStringLiteral(" IS NOT NULL") : QString();
+        } else if (greater) {
+            beyond = p.col + QStringLiteral(" > ?");
+            beyondParams << p.v;
+        } else {
+            beyond = QStringLiteral("(%1 < ? OR %1 IS NULL)").arg(p.col);
+            beyondParams << p.v;
+        }
+        if (!beyond.isEmpty()) {
+            alternatives << (equal.isEmpty() ? beyond : QStringLiteral("(%1 AND %2)").arg(equal.join(QStringLiteral(" AND ")), beyond));
+            params += equalParams;
+            params += beyondParams;
+        }
+        equal << p.col + QStringLiteral(" IS ?");
+        equalParams << p.v;
+    }
+    if (orEqual) {
+        alternatives << QStringLiteral("(%1)").arg(equal.join(QStringLiteral(" AND ")));
+        params += equalParams;
+    }
+    QString out = alternatives.isEmpty() ? QStringLiteral("0") : QStringLiteral("(%1)").arg(alternatives.join(QStringLiteral(" OR ")));
+    // A plain bound on an ascending first field lets SQLite walk the index.
+    if (!parts.empty() && !parts[0].desc && parts[0].v.isValid() && parts[0].col != QLatin1String("rowid")) {
+        out = QStringLiteral("%1 %2 ? AND %3").arg(parts[0].col, after ? QStringLiteral(">=") : QStringLiteral("<="), out);
+        params.insert(firstParam, parts[0].v);
+    }
+    return out;
+}
+
+bool Table::rowInView(qint64 rowid)
+{
+    if (!(filtered_ && filter_) && !range_ && !master_)
+        return true;
+    QVariantList params;
+    const QString where = viewWhere(params);
+    Statement &s = db_->cached(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? AND (%2)").arg(db_->sqlName(name_), where));
+    StatementUse use(s);
+    s.bind(1, qlonglong(rowid));
+    for (int i = 0; i < params.size(); ++i)
+        s.bind(i + 2, params[i]);
+    return s.step();
+}
+
+int Table::followerIndex(const std::vector<QVariant> &record, qint64 rowid)
+{
+    ensureRows();
+    QVariantList key;  // stored values, as keyCompare takes them with a rowid
+    for (const QString &f : orderFields_)
+        key << record[size_t(fieldIndex(f))];
+    QVariantList params;
+    const qint64 hit = seek(keyCompare(key, true, false, params, &rowid), params);
+    const int at = hit ? indexOfRow(hit) : -1;
+    return at < 0 ? int(rows_.size()) : at;
+}
+
+void Table::moveToFollower(const std::vector<QVariant> &record, qint64 rowid)
+{
+    const int at = followerIndex(record, rowid);
+    moveToIndex(at, false);
+    if (at >= int(rows_.size()) && !rows_.empty())
+        eof_ = true;
 }
 
 QString Table::orderBy() const
@@ -402,6 +488,11 @@ void Table::resolvePosition()
             pos_ = at;
             return;
         }
+        // Reached by a search: the row that follows its key in the view takes its place.
+        if (pos_ < 0 && recordRowid_ == rowid_) {
+            const std::vector<QVariant> gone = record_;
+            pos_ = followerIndex(gone, rowid_);
+        }
     }
     // The current row left the view: the row now at its place becomes current.
     pos_ = std::clamp(pos_, 0, int(rows_.size()) - 1);
@@ -434,7 +525,10 @@ void Table::moveToIndex(int index, bool scroll)
         rowid_ = 0;
         bof_ = eof_ = true;
     } else {
-        pos_ = std::clamp(index, 0, int(rows_.size()) - 1);
+        const int at = std::clamp(index, 0, int(rows_.size()) - 1);
+        direction_ = at < pos_ ? -1 : 1;
+        sequentialRun_ = std::abs(at - pos_) == 1 ? sequentialRun_ + 1 : 0;
+        pos_ = at;
         rowid_ = rows_[size_t(pos_)];
         bof_ = eof_ = false;
     }
@@ -445,7 +539,6 @@ void Table::moveToIndex(int index, bool scroll)
 
 void Table::afterMove()
 {
-    recordLoaded_ = false;
     notifyRecord();
     if (afterScroll)
         afterScroll(*this);
@@ -483,8 +576,7 @@ void Table::masterMoved()
         throw Error(QStringLiteral("Il collegamento della tabella \"%1\" alla tabella \"%2\" non ha campi corrispondenti")
                         .arg(name_, master_ ? master_->name_ : QString()), Error::Kind::State);
     lastMaster_ = values;
-    if (editing())
-        cancel();
+    checkBrowseMode();  // a pending edit is posted, as on any other move
     invalidateRows();
     moveToIndex(0, false);
     bof_ = true;
@@ -611,7 +703,7 @@ Bookmark Table::bookmark() const
 {
     if (!active() || rowid_ == 0)
         return {};
-    return {rowid_, true};
+    return {rowid_, true, db_->rowSerial(nameKey_)};
 }
 
 bool Table::bookmarkValid(const Bookmark &bm)
@@ -619,7 +711,7 @@ bool Table::bookmarkValid(const Bookmark &bm)
     if (!bm.valid || !active())
         return false;
     ensureRows();
-    return indexOfRow(bm.rowid) >= 0;
+    return indexOfRow(bm.rowid) >= 0 && !db_->rowReusedSince(nameKey_, bm.rowid, bm.serial);
 }
 
 bool Table::gotoBookmark(const Bookmark &bm)
@@ -635,8 +727,14 @@ bool Table::gotoBookmark(const Bookmark &bm)
 void Table::positionOn(qint64 rowid)
 {
     rowid_ = rowid;
-    pos_ = -1;  // found when a move needs it
+    // Without a current row list the position is found when a move needs it; the row's
+    // values are read now, so that its follower can be found should it be deleted.
+    pos_ = rowsCurrent() ? indexOfRow(rowid) : -1;
+    sequentialRun_ = 0;  // a search: its neighbours are not read with it
     bof_ = eof_ = false;
+    recordLoaded_ = false;
+    if (pos_ < 0 && !loadRecord(rowid))
+        clearRecord();
     afterMove();
 }
 
@@ -702,15 +800,9 @@ void Table::findNearest(const QVariantList &values)
     checkBrowseMode();
     if (values.isEmpty() || values.size() > orderFields_.size())
         throw Error(QStringLiteral("Ricerca per chiave nella tabella \"%1\" con %2 valori").arg(name_).arg(values.size()), Error::Kind::State);
-    QStringList cols, marks;
     QVariantList params;
-    for (int i = 0; i < values.size(); ++i) {
-        cols << quoteName(orderFields_[i]);
-        marks << QStringLiteral("?");
-        params << storageFor(size_t(fieldIndex(orderFields_[i])), values[i]);
-    }
-    const QString op = orderDescending_ && values.size() == 1 ? QStringLiteral("<=") : QStringLiteral(">=");
-    const qint64 hit = seek(QStringLiteral("(%1) %2 (%3)").arg(cols.join(','), op, marks.join(',')), params);
+    const QString cond = keyCompare(values, true, true, params);
+    const qint64 hit = seek(cond, params);
     if (hit)
         positionOn(hit);
     else
@@ -786,6 +878,8 @@ void Table::post()
         beforePost(*this);
     const bool inserting = state_ == State::Insert;
     const bool hadRows = rowsCurrent();
+    const quint64 genBefore = *gen_;
+    const qint64 rowidBefore = rowid_;
     bool viewTouched = inserting;
     QStringList cols;
     std::vector<QVariant> values;
@@ -810,6 +904,9 @@ void Table::post()
         for (const QString &c : cols)
             sets << c + QStringLiteral(" = ?");
         runWrite(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(db_->sqlName(name_), sets.join(',')), values, rowid_);
+        if (sqlite3_changes(db_->handle()) == 0)  // the row is gone: the edit stays for the user
+            throw Error(QStringLiteral("Impossibile registrare la modifica nella tabella \"%1\": la riga è stata eliminata nel frattempo")
+                            .arg(name_), Error::Kind::NotFound);
         if (autoIncField_ >= 0 && modified_[size_t(autoIncField_)] && record_[size_t(autoIncField_)].isValid())
             rowid_ = record_[size_t(autoIncField_)].toLongLong();
     }
@@ -820,11 +917,18 @@ void Table::post()
             rowsGen_ = *gen_;  // our own change left the view as it was
     }
     state_ = State::Browse;
-    // The buffer holds what was stored (values are converted when assigned).
-    recordLoaded_ = true;
-    recordGen_ = *gen_;
-    recordBulk_ = Database::bulkGeneration();
     bof_ = eof_ = false;
+    // Read back the whole row: other cursors may have changed fields this one did not.
+    if (!loadRecord(rowid_, false))
+        clearRecord();
+    if (changed) {
+        keepPageAfterOwnWrite(genBefore, rowid_, false);
+        if (viewTouched && !rowInView(rowid_)) {
+            // The row left the view (filter, range, link): the one that followed it is current.
+            const std::vector<QVariant> before = inserting ? record_ : saved_;
+            moveToFollower(before, inserting ? rowid_ : rowidBefore);
+        }
+    }
     notifyState();
     if (changed)
         notifyData();
@@ -895,8 +999,10 @@ void Table::remove()
     if (beforeDelete)
         beforeDelete(*this);
     const bool hadRows = rowsCurrent();
+    const quint64 genBefore = *gen_;
     runWrite(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db_->sqlName(name_)), {}, rowid_);
     db_->touchTable(nameKey_);
+    keepPageAfterOwnWrite(genBefore, rowid_, true);
     if (hadRows) {
         rows_.erase(rows_.begin() + pos_);
         rowIndexValid_ = false;
@@ -962,11 +1068,14 @@ std::optional<Field> Table::findField(const QString &name)
     return Field(this, i);
 }
 
+bool Table::recordCurrent() const
+{
+    return recordLoaded_ && recordRowid_ == rowid_ && recordGen_ == *gen_ && recordBulk_ == Database::bulkGeneration();
+}
+
 void Table::ensureRecord() const
 {
-    if (editing())
-        return;
-    if (recordLoaded_ && recordGen_ == *gen_ && recordBulk_ == Database::bulkGeneration())
+    if (editing() || recordCurrent())
         return;
     // Someone changed the table: the current row may have gone, then its neighbour is current.
     auto *self = const_cast<Table *>(this);
@@ -974,30 +1083,142 @@ void Table::ensureRecord() const
         self->ensureRows();
         self->resolvePosition();
     }
-    if (!loadRecord(rowid_) && rowsValid_) {
+    if (loadRecord(rowid_))
+        return;
+    if (rowsValid_) {
+        self->ensureRows();
         self->resolvePosition();
-        loadRecord(rowid_);
+        if (loadRecord(rowid_))
+            return;
     }
+    clearRecord();
 }
 
-bool Table::loadRecord(qint64 rowid) const
+void Table::clearRecord() const
 {
     std::fill(record_.begin(), record_.end(), QVariant());
-    bool found = false;
-    if (rowid != 0) {
+    recordRowid_ = 0;
+    recordLoaded_ = true;
+    recordGen_ = *gen_;
+    recordBulk_ = Database::bulkGeneration();
+}
+
+bool Table::loadRecord(qint64 rowid, bool fromPage) const
+{
+    if (rowid == 0) {
+        clearRecord();
+        return true;
+    }
+    const QVariant *row = nullptr;
+    // A row reached by moving along the view comes from the page buffer.
+    if (fromPage && sequentialRun_ >= 2 && pos_ >= 0 && pos_ < int(rows_.size()) && rows_[size_t(pos_)] == rowid && rowsCurrent())
+        row = pageRow(pos_);
+    if (row) {
+        std::copy(row, row + record_.size(), record_.begin());
+    } else {
         if (!rowStmt_)
             rowStmt_ = &db_->cached(selectRowSql_);
         StatementUse use(*rowStmt_);
         rowStmt_->bind(1, qlonglong(rowid));
-        found = rowStmt_->step();
-        if (found)
-            for (int i = 0; i < int(record_.size()); ++i)
-                record_[size_t(i)] = rowStmt_->column(i);
+        if (!rowStmt_->step())
+            return false;
+        for (int i = 0; i < int(record_.size()); ++i)
+            record_[size_t(i)] = rowStmt_->column(i);
     }
+    recordRowid_ = rowid;
     recordLoaded_ = true;
     recordGen_ = *gen_;
     recordBulk_ = Database::bulkGeneration();
-    return found || rowid == 0;
+    return true;
+}
+
+const QVariant *Table::pageLookup(qint64 rowid) const
+{
+    if (!pageValid_ || pageGen_ != *gen_ || pageBulk_ != Database::bulkGeneration())
+        return nullptr;
+    const auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(rowid, INT_MIN));
+    if (it == pageIndex_.end() || it->first != rowid || it->second < 0)
+        return nullptr;
+    ++pageServed_;
+    return pageValues_.data() + size_t(it->second) * fields_.size();
+}
+
+const QVariant *Table::pageRow(int index) const
+{
+    const qint64 rowid = rows_[size_t(index)];
+    if (const QVariant *row = pageLookup(rowid))
+        return row;
+    fillPage(index);
+    return pageLookup(rowid);
+}
+
+void Table::fillPage(int index) const
+{
+    // The page grows while a walk uses it whole and shrinks when changes cut it short.
+    if (pageValid_)
+        pageSize_ = std::clamp(pageServed_ * 2, 1, 256);
+    const int total = int(rows_.size());
+    const int count = std::min(pageSize_, total);
+    int from = direction_ < 0 ? index - count + 1 : index;
+    from = std::clamp(from, 0, total - count);
+    int marks = 1;
+    while (marks < count)
+        marks *= 2;
+    int slotOfSql = 0;
+    while ((1 << slotOfSql) < marks)
+        ++slotOfSql;
+    if (pageSql_.size() <= size_t(slotOfSql))
+        pageSql_.resize(size_t(slotOfSql) + 1);
+    if (pageSql_[size_t(slotOfSql)].isEmpty()) {
+        QString sql = pageSelect_;
+        for (int i = 0; i < marks; ++i)
+            sql += i ? QStringLiteral(",?") : QStringLiteral("?");
+        pageSql_[size_t(slotOfSql)] = sql + QLatin1Char(')');
+    }
+    Statement &s = db_->cached(pageSql_[size_t(slotOfSql)]);
+    StatementUse use(s);
+    pageIndex_.clear();
+    for (int i = 0; i < marks; ++i) {
+        const qint64 id = rows_[size_t(from + std::min(i, count - 1))];  // spare marks repeat the last row
+        sqlite3_bind_int64(s.handle(), i + 1, id);
+        if (i < count)
+            pageIndex_.emplace_back(id, -1);
+    }
+    std::sort(pageIndex_.begin(), pageIndex_.end());
+    const size_t n = fields_.size();
+    pageValues_.assign(size_t(count) * n, QVariant());
+    int slot = 0;
+    while (s.step()) {
+        const qint64 id = s.columnInt(0);
+        auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(id, INT_MIN));
+        if (it == pageIndex_.end() || it->first != id || it->second >= 0 || slot >= count)
+            continue;
+        it->second = slot;
+        QVariant *out = pageValues_.data() + size_t(slot) * n;
+        for (size_t f = 0; f < n; ++f)
+            out[f] = s.column(int(f) + 1);
+        ++slot;
+    }
+    pageRows_ = slot;
+    pageServed_ = 0;
+    pageValid_ = true;
+    pageGen_ = *gen_;
+    pageBulk_ = Database::bulkGeneration();
+}
+
+void Table::keepPageAfterOwnWrite(quint64 genBefore, qint64 rowid, bool removed)
+{
+    // Only this write happened since the page was read: the other rows are still right.
+    if (!pageValid_ || pageGen_ != genBefore || pageBulk_ != Database::bulkGeneration())
+        return;
+    const auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(rowid, INT_MIN));
+    if (it != pageIndex_.end() && it->first == rowid && it->second >= 0) {
+        if (removed || recordRowid_ != rowid)
+            it->second = -1;
+        else
+            std::copy(record_.begin(), record_.end(), pageValues_.begin() + qsizetype(size_t(it->second) * fields_.size()));
+    }
+    pageGen_ = *gen_;
 }
 
 const QVariant &Table::value(int index) const
@@ -1089,19 +1310,8 @@ QVariant Table::valueAt(int row, int field)
     const qint64 id = rows_[size_t(row)];
     if (id == rowid_ && state_ != State::Insert)  // the record buffer holds this row (edited or not)
         return value(field);
-    if (cacheRowid_ != id || cacheGen_ != *gen_ || cacheBulk_ != Database::bulkGeneration()) {
-        Statement &s = db_->cached(selectRowSql_);
-        StatementUse use(s);
-        s.bind(1, qlonglong(id));
-        cache_.assign(fields_.size(), QVariant());
-        if (s.step())
-            for (int i = 0; i < fieldCount(); ++i)
-                cache_[size_t(i)] = s.column(i);
-        cacheRowid_ = id;
-        cacheGen_ = *gen_;
-        cacheBulk_ = Database::bulkGeneration();
-    }
-    return cache_[size_t(field)];
+    const QVariant *values = pageRow(row);
+    return values ? values[field] : QVariant();
 }
 
 QString Table::displayTextAt(int row, int field)
@@ -1112,17 +1322,18 @@ QString Table::displayTextAt(int row, int field)
         return {};
     if (rows_[size_t(row)] == rowid_ && state_ != State::Insert)
         return displayText(field, true);
-    if (!onGetText_[size_t(field)]) {
-        valueAt(row, field);  // fills the one-row cache
-        return defaultText(fields_[size_t(field)], cache_[size_t(field)], true);
-    }
+    if (!onGetText_[size_t(field)])
+        return defaultText(fields_[size_t(field)], valueAt(row, field), true);
     // The handler reads the record buffer: lend it the row, then give the buffer back.
     ensureRecord();
     std::vector<QVariant> own = record_;
     const State ownState = state_;
     const bool ownLoaded = recordLoaded_;
-    valueAt(row, field);
-    record_ = cache_;
+    const QVariant *values = pageRow(row);
+    if (values)
+        std::copy(values, values + record_.size(), record_.begin());
+    else
+        std::fill(record_.begin(), record_.end(), QVariant());
     state_ = State::Edit;  // keeps the buffer from being reloaded meanwhile
     struct Restore {
         Table &t; std::vector<QVariant> &own; State s; bool loaded;

@@ -29,6 +29,7 @@ enum class State { Inactive, Browse, Edit, Insert };
 struct Bookmark {
     qint64 rowid = 0;
     bool valid = false;
+    quint64 serial = 0;  // the database's row serial when taken: a reused rowid is another row
     explicit operator bool() const { return valid; }
 };
 
@@ -197,6 +198,15 @@ private:
     void afterMove();
     void positionOn(qint64 rowid);
     qint64 seek(const QString &extraWhere, const QVariantList &extraParams);
+    // SQL comparing the leading fields of the active order (and the rowid, when given) with
+    // the values, as the view orders rows: a descending first field and nulls included.
+    // Values are converted to the fields' storage, except with a rowid (stored already).
+    QString keyCompare(const QVariantList &values, bool after, bool orEqual, QVariantList &params,
+                       const qint64 *rowid = nullptr) const;
+    QString keyEquals(const QVariantList &values, QVariantList &params) const;
+    bool rowInView(qint64 rowid);
+    int followerIndex(const std::vector<QVariant> &record, qint64 rowid);  // rows_.size() when none
+    void moveToFollower(const std::vector<QVariant> &record, qint64 rowid);
     QStringList linkFields() const;
     QVariantList masterValues() const;
     void masterMoved();
@@ -204,7 +214,15 @@ private:
     void runWrite(const QString &sql, const std::vector<QVariant> &values, qint64 rowid);
     bool fieldShapesView(const QString &name) const;
     void ensureRecord() const;
-    bool loadRecord(qint64 rowid) const;  // false when the row is gone
+    bool loadRecord(qint64 rowid, bool fromPage = true) const;  // false when the row is gone (the buffer is kept)
+    bool recordCurrent() const;
+    void clearRecord() const;
+    // The values of row `index` of the view from the page buffer, read with its neighbours
+    // in one statement when missing; null when the row is gone.
+    const QVariant *pageRow(int index) const;
+    const QVariant *pageLookup(qint64 rowid) const;
+    void fillPage(int index) const;
+    void keepPageAfterOwnWrite(quint64 genBefore, qint64 rowid, bool removed);
     int indexOfRow(qint64 rowid) const;
     void notifyData();
     void notifyRecord();
@@ -258,9 +276,19 @@ private:
     std::vector<QVariant> saved_;      // the buffer before edit/insert, for cancel
     qint64 savedRowid_ = 0;
 
-    std::vector<QVariant> cache_;      // one row read by valueAt()
-    qint64 cacheRowid_ = 0;
-    quint64 cacheGen_ = 0, cacheBulk_ = 0;
+    mutable qint64 recordRowid_ = 0;   // the row whose values record_ holds
+
+    // Page buffer: consecutive rows of the view, read together (a walk costs one statement
+    // per page, not one per row); valid while the table's change counters stay the same.
+    mutable std::vector<std::pair<qint64, int>> pageIndex_;  // (rowid, slot), by rowid
+    mutable std::vector<QVariant> pageValues_;               // slot * fieldCount() + field
+    mutable quint64 pageGen_ = 0, pageBulk_ = 0;
+    mutable bool pageValid_ = false;
+    mutable int pageSize_ = 8, pageServed_ = 0, pageRows_ = 0;
+    mutable int direction_ = 1;        // of the last move, to read the page ahead
+    int sequentialRun_ = 0;            // moves by one row in a row: a walk, whose rows come by pages
+    QString pageSelect_;               // SELECT rowid, fields FROM table WHERE rowid IN (
+    mutable std::vector<QString> pageSql_;  // the statement for 2^i rows
 
     int disabled_ = 0;
     bool pendingData_ = false;

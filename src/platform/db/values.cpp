@@ -29,15 +29,7 @@ bool isIntegral(const QVariant &v)
 
 bool isFloating(const QVariant &v) { return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float; }
 
-// A number typed as text: "," or "." as the decimal separator, no grouping.
-bool parseNumber(const QString &text, double &out)
-{
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    out = t.toDouble(&ok);
-    return ok && std::isfinite(out);
-}
+bool parseNumber(const QString &text, double &out) { return parseNumberText(text, out); }
 
 double toNumber(const FieldDef &f, const QString &table, const QVariant &v)
 {
@@ -90,14 +82,38 @@ QTime parseTime(const QString &s)
     return {};
 }
 
-QString italianNumber(double d, int decimals)
+// BCD text: fixed point at the field's decimals (never an exponent), without trailing zeros.
+QString bcdText(double d, int decimals)
 {
-    QString s = decimals >= 0 ? QString::number(d, 'f', decimals) : QString::number(d, 'g', 15);
+    QString s = QString::number(d, 'f', std::max(decimals, 0));
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
+QString italianNumber(const QString &text)
+{
+    QString s = text;
     s.replace(QLatin1Char('.'), QLatin1Char(','));
     return s;
 }
 
 } // namespace
+
+bool parseNumberText(const QString &text, double &out)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    out = t.toDouble(&ok);
+    return ok && std::isfinite(out);
+}
 
 QVariant toFieldStorage(const FieldDef &f, const QString &table, const QVariant &v)
 {
@@ -221,7 +237,8 @@ QString storedToString(const FieldDef &f, const QVariant &v)
     switch (f.type) {
     case FieldType::Boolean: return storedToBool(v) ? QStringLiteral("True") : QStringLiteral("False");
     case FieldType::SmallInt: case FieldType::Integer: case FieldType::AutoInc: return QString::number(storedToInteger(f, v));
-    case FieldType::Float: case FieldType::BCD: return QString::number(storedToDouble(f, v), 'g', 15);
+    case FieldType::Float: return QString::number(storedToDouble(f, v), 'g', 15);
+    case FieldType::BCD: return bcdText(storedToDouble(f, v), f.size);
     case FieldType::Date: return storedToDate(v).toString(QStringLiteral("dd/MM/yyyy"));
     case FieldType::DateTime: return storedToDateTime(v).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     case FieldType::Time: return storedToTime(v).toString(QStringLiteral("HH:mm:ss"));
@@ -250,8 +267,8 @@ QString defaultText(const FieldDef &f, const QVariant &stored, bool display)
     (void)display;
     if (!stored.isValid()) return {};
     switch (f.type) {
-    case FieldType::Float: return italianNumber(storedToDouble(f, stored), -1);
-    case FieldType::BCD: return italianNumber(storedToDouble(f, stored), -1);
+    case FieldType::Float: return italianNumber(QString::number(storedToDouble(f, stored), 'g', 15));
+    case FieldType::BCD: return italianNumber(bcdText(storedToDouble(f, stored), f.size));
     default: return storedToString(f, stored);
     }
 }

@@ -16,6 +16,9 @@ namespace db {
 // naming the table and field when the value does not fit the type.
 QVariant toFieldStorage(const FieldDef &f, const QString &table, const QVariant &v);
 
+// A number typed or stored as text: "," or "." as the decimal separator, no grouping.
+bool parseNumberText(const QString &text, double &out);
+
 qint64 storedToInteger(const FieldDef &f, const QVariant &v);
 double storedToDouble(const FieldDef &f, const QVariant &v);
 bool storedToBool(const QVariant &v);

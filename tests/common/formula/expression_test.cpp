@@ -1,9 +1,12 @@
 #include "common/formula/expression.h"
+#include "common/formula/expression_reader.h"
 #include "common/number_format_guard.h"
 #include "common/numbers.h"
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -218,3 +221,42 @@ TEST(ValutaEspressione, EveryCallStartsClean)
 }
 
 } // namespace
+
+namespace {
+
+// Evaluates on a thread with a 1 MB stack, the least a program's thread may have.
+EsitoEspressione ValutaSuPilaPiccola(const QString &formula)
+{
+    EsitoEspressione esito;
+    std::unique_ptr<QThread> t(QThread::create([&] { esito = ValutaEspressione(formula); }));
+    t->setStackSize(1024 * 1024);
+    t->start();
+    t->wait();
+    return esito;
+}
+
+} // namespace
+
+TEST(Annidamento, DeepNestingFailsWithAMessageWhereTheLimitIsPassed)
+{
+    const int limite = LettoreEspressione::kLivelliMassimi;
+    // within the limit: parentheses and function arguments evaluate
+    const QString giusta = QString(limite - 1, u'(') + QStringLiteral("2") + QString(limite - 1, u')');
+    EsitoEspressione esito = ValutaSuPilaPiccola(giusta);
+    EXPECT_FALSE(esito.errore()) << esito.messaggio.toStdString();
+    EXPECT_DOUBLE_EQ(esito.valore, 2);
+    for (const QString &apertura : {QStringLiteral("("), QStringLiteral("abs(")}) {
+        for (const int n : {limite, 50000}) {
+            SCOPED_TRACE(apertura.toStdString() + " x " + std::to_string(n));
+            QString formula;
+            for (int i = 0; i < n; ++i)
+                formula += apertura;
+            formula += QStringLiteral("1") + QString(n, u')');
+            esito = ValutaSuPilaPiccola(formula);
+            ASSERT_TRUE(esito.errore());
+            EXPECT_TRUE(esito.messaggio.startsWith(QStringLiteral("Errore: Troppi livelli di parentesi"))) << esito.messaggio.toStdString();
+            // reading stops right after the opening that passes the limit
+            EXPECT_EQ(esito.posizioneErrore, limite * int(apertura.size()) + 1);
+        }
+    }
+}

@@ -267,6 +267,17 @@ TEST_F(DbTest, ValuesNullZeroEmptyBcdAndDates)
     EXPECT_EQ(t.field(QStringLiteral("G")).asDate(), QDate(2015, 3, 5));
     EXPECT_TRUE(t.field(QStringLiteral("I")).isNull());
     EXPECT_EQ(t.field(QStringLiteral("D")).displayText(), QStringLiteral("1234,57"));
+
+    // large BCD values keep fixed-point text, never an exponent
+    const std::pair<double, const char *> large[] = {{1e15, "1000000000000000"}, {2.5e16, "25000000000000000"},
+                                                     {-1234567890123456.0, "-1234567890123456"}, {123456789012.25, "123456789012.25"}};
+    for (const auto &[value, text] : large) {
+        t.edit();
+        t.field(QStringLiteral("D")).setDouble(value);
+        t.post();
+        EXPECT_EQ(t.field(QStringLiteral("D")).asString(), QLatin1String(text));
+        EXPECT_EQ(t.field(QStringLiteral("D")).displayText(), QString::fromLatin1(text).replace(QLatin1Char('.'), QLatin1Char(',')));
+    }
 }
 
 TEST_F(DbTest, EventsAndFieldHandlers)

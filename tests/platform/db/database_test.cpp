@@ -181,3 +181,100 @@ TEST(MemoryDatabase, IsSharedByEveryUserAndVisibleToFolderSql)
     a.close();
     mem->dropTable(QStringLiteral("PROVA_MEM"));
 }
+
+TEST_F(DbTest, AFailedCommitRollsBackAndNothingStaysLocked)
+{
+    auto mem = db::Database::memory();
+    mem->dropTableIfExists(QStringLiteral("PROVA_BLOCCO"));
+    mem->createTable(QStringLiteral("PROVA_BLOCCO"), {{QStringLiteral("N"), FieldType::Integer, 0, {}}});
+    db::Table m(mem, QStringLiteral("PROVA_BLOCCO"));
+    m.open();
+    m.appendRecord({1});
+    {
+        // MEMORY's own connection reads inside a transaction, so it holds a read lock on MEMORY
+        db::Database::Transaction reading(*mem);
+        EXPECT_EQ(m.recordCount(), 1);
+        db::Database::Transaction t(*db);
+        db::Query(db, QStringLiteral("INSERT INTO MEMORY.PROVA_BLOCCO (N) VALUES (2)")).exec();
+        EXPECT_THROW(t.commit(), db::Error);  // COMMIT cannot take MEMORY while it is read
+        reading.commit();
+    }
+    EXPECT_EQ(mem->rowCount(QStringLiteral("PROVA_BLOCCO")), 1);  // the insert was rolled back
+    // the connection is free: another folder attaches MEMORY, and both write it again
+    QTemporaryDir other;
+    auto second = db::Database::openFolder(other.path(), db::Database::Mode::Create);
+    db::Query(second, QStringLiteral("INSERT INTO MEMORY.PROVA_BLOCCO (N) VALUES (3)")).exec();
+    db::Query(db, QStringLiteral("INSERT INTO MEMORY.PROVA_BLOCCO (N) VALUES (4)")).exec();
+    m.appendRecord({5});
+    EXPECT_EQ(mem->rowCount(QStringLiteral("PROVA_BLOCCO")), 4);
+    m.close();
+    mem->dropTable(QStringLiteral("PROVA_BLOCCO"));
+}
+
+TEST_F(DbTest, FolderTransactionsMixedWithMemoryWorkOrFailCleanly)
+{
+    makeTree();
+    auto mem = db::Database::memory();
+    mem->dropTableIfExists(QStringLiteral("PROVA_MISTA"));
+    mem->createTable(QStringLiteral("PROVA_MISTA"), {{QStringLiteral("N"), FieldType::Integer, 0, {}}});
+    db::Table m(mem, QStringLiteral("PROVA_MISTA"));
+    m.open();
+    auto result = std::make_unique<db::Query>(db, QStringLiteral("SELECT IDUNICO FROM EDIFICIO"));
+    result->open();
+    {
+        db::Database::Transaction t(*db);
+        db::Query(db, QStringLiteral("UPDATE EDIFICIO SET TIPO = 4 WHERE IDUNICO = 1")).exec();
+        // folder SQL reads and writes MEMORY inside the transaction
+        db::Query(db, QStringLiteral("INSERT INTO MEMORY.PROVA_MISTA (N) SELECT IDUNICO FROM EDIFICIO")).exec();
+        // MEMORY through its own connection meanwhile (a query result, a cursor): each works,
+        // or fails at once with an error, and leaves nothing behind
+        try {
+            db::Query count(db, QStringLiteral("SELECT count(*) AS N FROM MEMORY.PROVA_MISTA"));
+            EXPECT_EQ(count.open().field(QStringLiteral("N")).asInteger(), 6);
+        } catch (const db::Error &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("locked"))) << e.message().toStdString();
+        }
+        try {
+            m.appendRecord({7});
+        } catch (const db::Error &) {
+            EXPECT_EQ(m.state(), db::State::Browse);
+        }
+        // a query result dropped while MEMORY is locked does not throw from its destructor
+        EXPECT_NO_THROW(result.reset());
+        t.commit();
+    }
+    m.appendRecord({8});
+    EXPECT_GE(mem->rowCount(QStringLiteral("PROVA_MISTA")), 7);
+    db::Table e(db, QStringLiteral("EDIFICIO"));
+    e.open();
+    EXPECT_EQ(e.field(QStringLiteral("TIPO")).asInteger(), 4);
+    QTemporaryDir other;
+    EXPECT_NO_THROW(db::Database::openFolder(other.path(), db::Database::Mode::Create));
+    m.close();
+    mem->dropTable(QStringLiteral("PROVA_MISTA"));
+}
+
+TEST_F(DbTest, RestructuringTextToNumbersNullsWhatIsNoNumber)
+{
+    db->createTable(QStringLiteral("CONV"), {db::fString(QStringLiteral("S"), 10), db::fString(QStringLiteral("T"), 10)});
+    db::Table t(db, QStringLiteral("CONV"));
+    t.open();
+    const std::vector<std::pair<QString, QVariant>> cases = {
+        {QStringLiteral("x7"), QVariant()}, {QStringLiteral("12"), 12}, {QStringLiteral(" 7,6"), 8},
+        {QStringLiteral("-3.4"), -3}, {QString(""), QVariant()}, {QStringLiteral("7x"), QVariant()}};
+    for (const auto &c : cases)
+        t.appendRecord({c.first, c.first});
+    t.close();
+    db->restructure(QStringLiteral("CONV"), {{QStringLiteral("S"), FieldType::Integer, 0, {}}, {QStringLiteral("T"), FieldType::BCD, 1, {}}});
+    t.open();
+    size_t i = 0;
+    for (t.first(); !t.eof(); t.next(), ++i) {
+        SCOPED_TRACE(cases[i].first.toStdString());
+        EXPECT_EQ(t.field(QStringLiteral("S")).isNull(), cases[i].second.isNull());
+        EXPECT_EQ(t.field(QStringLiteral("S")).asInteger(), cases[i].second.toLongLong());
+        EXPECT_EQ(t.field(QStringLiteral("T")).isNull(), cases[i].second.isNull());
+    }
+    EXPECT_EQ(i, cases.size());
+    t.locate(QStringLiteral("S"), 8);
+    EXPECT_DOUBLE_EQ(t.field(QStringLiteral("T")).asDouble(), 7.6);
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/database.h"
 #include "platform/db/error.h"
+#include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "support/tree_table.h"
 

@@ -1,0 +1,292 @@
+// Several cursors over one table, edits that meet deletes, and rows that leave a view.
+#include "fixture.h"
+
+#include <functional>
+
+using db::FieldType;
+using V = std::vector<qint64>;
+
+namespace {
+
+qint64 id(db::Table &t) { return t.field(QStringLiteral("IDUNICO")).asInteger(); }
+
+} // namespace
+
+TEST_F(DbTest, MovingTheMasterPostsTheDetailsPendingEdit)
+{
+    db->createTable(QStringLiteral("PROVINCE"), {db::fString(QStringLiteral("SIGLA"), 2)},
+                    {{QString(), QStringLiteral("SIGLA"), true, true, false}});
+    db->createTable(QStringLiteral("COMUNI"), {db::fString(QStringLiteral("SIGLA"), 2), db::fString(QStringLiteral("COMUNE"), 40)},
+                    {{QString(), QStringLiteral("SIGLA;COMUNE"), true, true, false}});
+    db::Table prov(db, QStringLiteral("PROVINCE"));
+    prov.open();
+    prov.appendRecord({QStringLiteral("MI")});
+    prov.appendRecord({QStringLiteral("RM")});
+    db::Table com(db, QStringLiteral("COMUNI"));
+    com.open();
+    com.appendRecord({QStringLiteral("RM"), QStringLiteral("Anzio")});
+    com.appendRecord({QStringLiteral("MI"), QStringLiteral("Rho")});
+    prov.locate(QStringLiteral("SIGLA"), QStringLiteral("RM"));
+    com.setMaster(&prov, QStringLiteral("SIGLA"));
+    com.first();
+    com.edit();
+    com.field(QStringLiteral("COMUNE")).setString(QStringLiteral("Anzio modificato"));
+    prov.locate(QStringLiteral("SIGLA"), QStringLiteral("MI"));
+    EXPECT_EQ(com.state(), db::State::Browse);
+    EXPECT_EQ(com.field(QStringLiteral("COMUNE")).asString(), QStringLiteral("Rho"));
+    db::Table check(db, QStringLiteral("COMUNI"));
+    check.open();
+    EXPECT_TRUE(check.locate(QStringLiteral("COMUNE"), QStringLiteral("Anzio modificato")));
+}
+
+TEST_F(DbTest, PostingAnEditOfARowAnotherCursorDeletedIsAnError)
+{
+    makeTree();
+    db::Table a(db, QStringLiteral("EDIFICIO"));
+    db::Table b(db, QStringLiteral("EDIFICIO"));
+    a.open();
+    b.open();
+    a.locate(QStringLiteral("IDUNICO"), 4);
+    a.edit();
+    a.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Cucina grande"));
+    b.locate(QStringLiteral("IDUNICO"), 4);
+    b.remove();
+    try {
+        a.post();
+        FAIL() << "a post that wrote nothing reported success";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("eliminata"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("EDIFICIO")));
+    }
+    EXPECT_EQ(a.state(), db::State::Edit);
+    EXPECT_EQ(a.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Cucina grande"));
+    a.cancel();
+    EXPECT_EQ(db->rowCount(QStringLiteral("EDIFICIO")), 5);
+}
+
+TEST_F(DbTest, AfterItsPostACursorShowsWhatOtherCursorsChangedMeanwhile)
+{
+    makeTree();
+    db::Table a(db, QStringLiteral("EDIFICIO"));
+    db::Table b(db, QStringLiteral("EDIFICIO"));
+    a.open();
+    b.open();
+    a.locate(QStringLiteral("IDUNICO"), 5);
+    a.edit();
+    a.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Bagno ospiti"));
+    b.locate(QStringLiteral("IDUNICO"), 5);
+    b.edit();
+    b.field(QStringLiteral("TIPO")).setInteger(7);
+    b.post();
+    a.post();
+    EXPECT_EQ(a.field(QStringLiteral("TIPO")).asInteger(), 7);
+    EXPECT_EQ(a.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Bagno ospiti"));
+    EXPECT_EQ(b.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Bagno ospiti"));
+}
+
+TEST_F(DbTest, ARowReachedBySearchAndDeletedElsewhereGivesWayToTheNextRow)
+{
+    makeTree();
+    // In CodIndex order 1..6; in primary order 1, 3, 2, 6, 5, 4.
+    struct Case {
+        const char *how;
+        QString index;
+        std::function<void(db::Table &)> reach;
+        qint64 reached, next;
+    };
+    const Case cases[] = {
+        {"locate", QStringLiteral("CodIndex"), [](db::Table &t) { t.locate(QStringLiteral("IDUNICO"), 3); }, 3, 4},
+        {"findKey", QStringLiteral("CodIndex"), [](db::Table &t) { t.findKey({2}); }, 2, 3},
+        {"findNearest", QString(), [](db::Table &t) { t.findNearest({1, 2}); }, 2, 6},
+        {"gotoBookmark", QString(), [](db::Table &t) {
+             t.locate(QStringLiteral("IDUNICO"), 6);
+             const db::Bookmark bm = t.bookmark();
+             t.first();
+             t.gotoBookmark(bm);
+         }, 6, 5},
+    };
+    for (const bool staleRows : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.how) + (staleRows ? " after a change elsewhere" : ""));
+            db->emptyTable(QStringLiteral("EDIFICIO"));
+            db->dropTable(QStringLiteral("EDIFICIO"));
+            makeTree();
+            db::Table a(db, QStringLiteral("EDIFICIO"));
+            db::Table b(db, QStringLiteral("EDIFICIO"));
+            a.setIndexName(c.index);
+            a.open();
+            b.open();
+            if (staleRows) {  // the cursor's row list is out of date when it searches
+                b.locate(QStringLiteral("IDUNICO"), 1);
+                b.edit();
+                b.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Casa"));
+                b.post();
+            }
+            c.reach(a);
+            ASSERT_EQ(id(a), c.reached);
+            b.locate(QStringLiteral("IDUNICO"), c.reached);
+            b.remove();
+            EXPECT_EQ(id(a), c.next);
+            a.next();
+            EXPECT_NE(id(a), c.next);
+        }
+    }
+}
+
+TEST_F(DbTest, ABookmarkOfADeletedRowNeverFindsTheRowThatReusedItsNumber)
+{
+    db->createTable(QStringLiteral("CODICI"), {db::fString(QStringLiteral("CODICE"), 8)});
+    db::Table t(db, QStringLiteral("CODICI"));
+    t.open();
+    for (const char *c : {"A", "B", "C"})
+        t.appendRecord({QLatin1String(c)});
+    t.last();
+    const db::Bookmark bm = t.bookmark();
+    const db::Bookmark other = [&] { t.first(); return t.bookmark(); }();
+    t.last();
+    t.remove();
+    t.appendRecord({QStringLiteral("D")});  // SQLite gives it the deleted row's number
+    db::Query(db, QStringLiteral("INSERT INTO CODICI (CODICE) VALUES ('E')")).exec();
+    EXPECT_FALSE(t.bookmarkValid(bm));
+    EXPECT_FALSE(t.gotoBookmark(bm));
+    EXPECT_TRUE(t.gotoBookmark(other));
+    EXPECT_EQ(t.field(QStringLiteral("CODICE")).asString(), QStringLiteral("A"));
+    // a bookmark taken of the new row finds it
+    t.last();
+    const db::Bookmark fresh = t.bookmark();
+    t.first();
+    EXPECT_TRUE(t.gotoBookmark(fresh));
+    EXPECT_EQ(t.field(QStringLiteral("CODICE")).asString(), QStringLiteral("E"));
+}
+
+TEST_F(DbTest, APostTakingTheRowOutOfTheViewMovesToTheRowAfterIt)
+{
+    makeTree();
+    struct Case {
+        const char *view;
+        std::function<void(db::Table &)> narrow;
+        std::function<void(db::Table &)> reach;
+        const char *field;
+        int value;
+        qint64 current;
+        int recNo;
+    };
+    const Case cases[] = {  // primary order 1, 3, 2, 6, 5, 4
+        {"filter, first row", [](db::Table &t) { t.setFilter(QStringLiteral("TIPO = 1 OR TIPO = 9")); t.setFiltered(true); },
+         [](db::Table &t) { t.first(); }, "TIPO", 2, 2, 1},
+        {"filter, row found", [](db::Table &t) { t.setFilter(QStringLiteral("TIPO = 1 OR TIPO = 9")); t.setFiltered(true); },
+         [](db::Table &t) { t.locate(QStringLiteral("IDUNICO"), 2); }, "TIPO", 5, 6, 2},
+        {"range", [](db::Table &t) { t.setRange({1}, {1}); }, [](db::Table &t) { t.first(); t.next(); }, "PADRE", 3, 6, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.view);
+        db->dropTable(QStringLiteral("EDIFICIO"));
+        makeTree();
+        db::Table t(db, QStringLiteral("EDIFICIO"));
+        t.open();
+        c.narrow(t);
+        c.reach(t);
+        t.edit();
+        t.field(QLatin1String(c.field)).setInteger(c.value);
+        t.post();
+        EXPECT_EQ(id(t), c.current);
+        EXPECT_EQ(t.recNo(), c.recNo);
+    }
+    // walking a filter while every row leaves it visits every row once
+    db->dropTable(QStringLiteral("EDIFICIO"));
+    makeTree();
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    t.open();
+    t.setFilter(QStringLiteral("TIPO < 5"));
+    t.setFiltered(true);
+    V seen;
+    for (t.first(); !t.eof() && t.recordCount() > 0;) {
+        seen.push_back(id(t));
+        t.edit();
+        t.field(QStringLiteral("TIPO")).setInteger(5);
+        t.post();
+    }
+    EXPECT_EQ(seen, (V{1, 3, 2, 5, 4}));
+}
+
+TEST_F(DbTest, RangesAndFindNearestFollowADescendingFirstField)
+{
+    db->createTable(QStringLiteral("CLASSI"), {{QStringLiteral("A"), FieldType::Integer, 0, {}}, {QStringLiteral("B"), FieldType::Integer, 0, {}}},
+                    {{QString(), QStringLiteral("A;B"), true, true, true}});
+    db::Table t(db, QStringLiteral("CLASSI"));
+    t.open();
+    for (const auto &[a, b] : std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}})
+        t.appendRecord({a, b});
+    const auto keys = [&] {
+        std::vector<std::pair<qint64, qint64>> out;
+        for (t.first(); !t.eof(); t.next())
+            out.emplace_back(t.field(QStringLiteral("A")).asInteger(), t.field(QStringLiteral("B")).asInteger());
+        return out;
+    };
+    using K = std::vector<std::pair<qint64, qint64>>;
+    EXPECT_EQ(keys(), (K{{3, 1}, {2, 1}, {2, 2}, {1, 1}, {1, 2}}));
+    t.setRange({2, 2}, {1, 1});
+    EXPECT_EQ(keys(), (K{{2, 2}, {1, 1}}));
+    t.setRange({3}, {2});
+    EXPECT_EQ(keys(), (K{{3, 1}, {2, 1}, {2, 2}}));
+    t.cancelRange();
+    t.findNearest({2, 2});
+    EXPECT_EQ(t.field(QStringLiteral("B")).asInteger() * 10 + t.field(QStringLiteral("A")).asInteger(), 22);
+    t.findNearest({2, 3});  // past (2,2) comes (1,1)
+    EXPECT_EQ(t.field(QStringLiteral("A")).asInteger(), 1);
+    EXPECT_EQ(t.field(QStringLiteral("B")).asInteger(), 1);
+    t.findNearest({0, 0});
+    EXPECT_TRUE(t.eof());
+}
+
+TEST_F(DbTest, WalksAndGridReadsSeeChangesMadeMeanwhile)
+{
+    // Rows are read a page at a time: every change, by this cursor or another, shows at once.
+    db->createTable(QStringLiteral("RIGHE"), {{QStringLiteral("N"), FieldType::Integer, 0, {}}, db::fString(QStringLiteral("T"), 10)},
+                    {{QString(), QStringLiteral("N"), true, true, false}});
+    db::Table a(db, QStringLiteral("RIGHE"));
+    db::Table b(db, QStringLiteral("RIGHE"));
+    a.open();
+    {
+        db::Database::Transaction tr(*db);
+        for (int i = 0; i < 1000; ++i)
+            a.appendRecord({i, QStringLiteral("r%1").arg(i)});
+        tr.commit();
+    }
+    b.open();
+    int n = 0;
+    qint64 sum = 0;
+    for (a.first(); !a.eof(); a.next(), ++n) {
+        if (n % 97 == 0) {  // another cursor changes a row ahead
+            b.locate(QStringLiteral("N"), n + 1);
+            b.edit();
+            b.field(QStringLiteral("T")).setString(QStringLiteral("b%1").arg(n + 1));
+            b.post();
+        }
+        if (n % 89 == 0) {  // this cursor changes its own row
+            a.edit();
+            a.field(QStringLiteral("T")).setString(QStringLiteral("a%1").arg(n));
+            a.post();
+        }
+        const QString text = a.field(QStringLiteral("T")).asString();
+        const int k = int(a.field(QStringLiteral("N")).asInteger());
+        EXPECT_EQ(k, n);
+        const QString expected = k % 89 == 0 ? QStringLiteral("a%1").arg(k)
+                                 : (k - 1) % 97 == 0 ? QStringLiteral("b%1").arg(k) : QStringLiteral("r%1").arg(k);
+        EXPECT_EQ(text, expected) << k;
+        sum += k;
+    }
+    EXPECT_EQ(n, 1000);
+    EXPECT_EQ(sum, 999 * 1000 / 2);
+    // grid reads backwards and after a change elsewhere
+    b.locate(QStringLiteral("N"), 500);
+    b.edit();
+    b.field(QStringLiteral("T")).setString(QStringLiteral("nuovo"));
+    b.post();
+    for (int r = 999; r >= 0; r -= 7)
+        EXPECT_EQ(a.valueAt(r, 0).toLongLong(), r);
+    EXPECT_EQ(a.valueAt(500, 1).toString(), QStringLiteral("nuovo"));
+    b.remove();
+    EXPECT_EQ(a.recordCount(), 999);
+    EXPECT_EQ(a.valueAt(500, 0).toLongLong(), 501);
+}
