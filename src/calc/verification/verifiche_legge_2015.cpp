@@ -2,6 +2,7 @@
 
 #include "calc/routines/determina_regime_legislativo.h"
 #include "calc/routines/tabelle_archivio.h"
+#include "calc/verification/acs_locale_zone.h"
 #include "calc/verification/confronto_riferimento_2015.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/righe_verifica_legge.h"
@@ -205,5 +206,15 @@ void EseguiVerificheLegge2015(Pratica &pratica, FinestraVerifiche &finestra, db:
                                   QStringLiteral("Fabbisogno termico utile per acqua calda per uso sanitario"), unita,
                                   qwNd.effettivo, 0, nonVerificato, RigaOrdinaria, false);
 
-    passaggio.Concludi(&risultatiH, &pratica.DBISAMTableERRORI);
+    if (v.acsPresente) {
+        db::Query generatori(cartella, QStringLiteral("SELECT COUNT(*) AS N FROM GENERATORE WHERE COALESCE(SERVIZIO_ACS, 0) <> 0"));
+        if (generatori.open().field(QStringLiteral("N")).asInteger() == 0
+            && !NormalizzaAcsLocalePerZona(pratica.cArchivioPath))
+            passaggio.DatiMancanti << QStringLiteral("E' presente fabbisogno di energia termica utile per ACS ma non è "
+                                                     "stato indicato nessun sistema di generazione");
+    }
+
+    db::Table &errori = pratica.DBISAMTableERRORI;
+    finestra.ImpostaUscitaGriglia(!errori.active() || errori.isEmpty());
+    passaggio.Concludi(&risultatiH, &errori);
 }

@@ -187,4 +187,27 @@ TEST_F(Verifiche2015Test, MissingDataAndCalculationErrorsGiveTheErrorRows)
     errori.first();
     EXPECT_EQ(errori.field(QStringLiteral("IDERRORE")).asInteger(), 5);
     EXPECT_FALSE(finestra.colonneEsito);
+    EXPECT_FALSE(finestra.uscitaGriglia);  // the error links stay clickable
+}
+
+TEST_F(Verifiche2015Test, HotWaterNeedWithoutAGenerator)
+{
+    riga(h(), 24, 800, 900, 900);  // hot water primary energy: hot water is present
+    auto r = esegui();
+    ASSERT_GE(r.size(), 3u);
+    EXPECT_EQ(r[2].second.descrizione, QStringLiteral("E' presente fabbisogno di energia termica utile per ACS ma non è "
+                                                      "stato indicato nessun sistema di generazione"));
+    // hot water made in the zones: one plant row keeps the mark
+    const qint64 primo = progetto("EDIFICIO", {{"TIPO", 10}, {"ACS_LOCALEPERZONA", true}});
+    const qint64 secondo = progetto("EDIFICIO", {{"TIPO", 10}, {"ACS_LOCALEPERZONA", true}});
+    r = esegui();
+    ASSERT_NE(trova(r, 34), nullptr);
+    EXPECT_EQ(trova(r, 1), nullptr);
+    EXPECT_TRUE(finestra.uscitaGriglia);
+    db::Table e(lavoro, QStringLiteral("EDIFICIO"));
+    e.open();
+    ASSERT_TRUE(e.locate(QStringLiteral("IDUNICO"), primo));
+    EXPECT_TRUE(e.field(QStringLiteral("ACS_LOCALEPERZONA")).asBool());
+    ASSERT_TRUE(e.locate(QStringLiteral("IDUNICO"), secondo));
+    EXPECT_FALSE(e.field(QStringLiteral("ACS_LOCALEPERZONA")).asBool());
 }
