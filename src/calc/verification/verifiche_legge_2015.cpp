@@ -103,6 +103,19 @@ QString SuffissoLimiti2015(db::Table &dati)
                : QStringLiteral("_2015");
 }
 
+bool MassaEstivaRichiesta(const QString &sigla, bool zoneE6oE8)
+{
+    if (zoneE6oE8)
+        return false;
+    db::Table province;
+    ApriTabellaArchivio(province, QStringLiteral("DATIPROVINCE"));
+    province.setIndexName(QStringLiteral("SiglaIndex"));
+    if (!province.locate(QStringLiteral("SIGLA"), sigla))
+        return false;
+    return province.field(QStringLiteral("IRRADIAMENTOORIZLUG")).asDouble() >= 25.06
+           || province.field(QStringLiteral("IRRADIAMENTOORIZAGO")).asDouble() >= 25.06;
+}
+
 void EseguiVerificheLegge2015(Pratica &pratica, FinestraVerifiche &finestra, db::Table &risultatiH,
                               db::Table &risultatiC, db::Table &risultatiL, db::Table &risultatiT,
                               bool omettiCondensa, bool misureMiglioramento)

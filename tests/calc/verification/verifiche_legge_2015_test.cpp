@@ -211,3 +211,15 @@ TEST_F(Verifiche2015Test, HotWaterNeedWithoutAGenerator)
     ASSERT_TRUE(e.locate(QStringLiteral("IDUNICO"), secondo));
     EXPECT_FALSE(e.field(QStringLiteral("ACS_LOCALEPERZONA")).asBool());
 }
+
+TEST_F(Verifiche2015Test, SummerMassRequirementByProvinceIrradiance)
+{
+    archivio("DATIPROVINCE", {{"SIGLA", "PA"}, {"IRRADIAMENTOORIZLUG", 25.06}, {"IRRADIAMENTOORIZAGO", 24.0}});
+    archivio("DATIPROVINCE", {{"SIGLA", "TO"}, {"IRRADIAMENTOORIZLUG", 25.05}, {"IRRADIAMENTOORIZAGO", 25.05}});
+    archivio("DATIPROVINCE", {{"SIGLA", "BA"}, {"IRRADIAMENTOORIZLUG", 20.0}, {"IRRADIAMENTOORIZAGO", 26.0}});
+    EXPECT_TRUE(MassaEstivaRichiesta(QStringLiteral("PA"), false));
+    EXPECT_FALSE(MassaEstivaRichiesta(QStringLiteral("PA"), true));  // E6 or E8 zones: never
+    EXPECT_FALSE(MassaEstivaRichiesta(QStringLiteral("TO"), false));
+    EXPECT_TRUE(MassaEstivaRichiesta(QStringLiteral("BA"), false));
+    EXPECT_FALSE(MassaEstivaRichiesta(QStringLiteral("XX"), false));
+}
