@@ -258,3 +258,18 @@ TEST_F(InvolucroTest, OneWindowRowPerSize)
     infissi.open();
     EXPECT_DOUBLE_EQ(infissi.field(QStringLiteral("LARGHEZZAINFISSO")).asDouble(), 800.0);
 }
+
+TEST_F(InvolucroTest, RegionalFlagDropsPartitionsButNotWindowsBefore2015)
+{
+    struttura("STRUTTUREV", "STR.001", 0.30);
+    progetto("INFISSI", {{"CODICE", "INF.001"}, {"DESCRIZIONEBREVE", "Finestra"}});
+    elemento({{"TIPO", 3}, {"CODICESTRUTTURA", "STR.001"}, {"PARETEINTERNA", true}, {"CONFINE", cantina}});
+    elemento({{"TIPO", 5}, {"IDVANO", vano}, {"CODICESTRUTTURA", "INF.001"}, {"DIMENSIONE", 1.0}, {"ALTEZZA", 1.0},
+              {"PARETEINTERNA", true}, {"CONFINE", cantina}});
+    verifica(1);
+    EXPECT_EQ(limite().size(), 2u);
+    verifica(1, true);
+    const auto r = limite();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].codice, QStringLiteral("INF.001"));
+}
