@@ -12,6 +12,8 @@ public:
     virtual void ImpostaSuggerimentoPannello(const QString &suggerimento) = 0;
     // IMMAGINE, "Valore effettivo", "Valore limite", "Unità di misura" and ESITO.
     virtual void MostraColonneEsito(bool visibili) = 0;
+    // Whether entering the check grid moves the focus away: not while error links are shown.
+    virtual void ImpostaUscitaGriglia(bool attiva) = 0;
 };
 
 class FinestraVerificheSenzaVideo : public FinestraVerifiche {
@@ -19,7 +21,8 @@ public:
     void ImpostaTitoloPannello(const QString &t) override { titolo = t; }
     void ImpostaSuggerimentoPannello(const QString &s) override { suggerimento = s; }
     void MostraColonneEsito(bool v) override { colonneEsito = v; }
+    void ImpostaUscitaGriglia(bool a) override { uscitaGriglia = a; }
 
     QString titolo, suggerimento;
-    bool colonneEsito = true;
+    bool colonneEsito = true, uscitaGriglia = true;
 };

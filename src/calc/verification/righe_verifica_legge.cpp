@@ -96,11 +96,12 @@ PassaggioVerificheLegge::~PassaggioVerificheLegge()
 
 db::Table &PassaggioVerificheLegge::Tabella() { return pratica_.DBISAMTableVERIFICHELEGGE; }
 
-void PassaggioVerificheLegge::Concludi(db::Table *risultatiLetti)
+void PassaggioVerificheLegge::Concludi(db::Table *risultatiLetti, db::Table *erroriCalcolo)
 {
     db::Table &t = Tabella();
     t.refresh();
-    if (!DatiMancanti.isEmpty()) {
+    const bool conErrori = erroriCalcolo && erroriCalcolo->active() && !erroriCalcolo->isEmpty();
+    if (!DatiMancanti.isEmpty() || conErrori) {
         RicreaTabellaVerifiche(t);
         AggiungiRigaVerificaLegge(t, 1, {}, QStringLiteral("IMPOSSIBILE EFFETTUARE CORRETTAMENTE I CALCOLI E LE VERIFICHE DI LEGGE"),
                                   {}, 0, 0, {}, RigaOrdinaria, true);
@@ -108,6 +109,19 @@ void PassaggioVerificheLegge::Concludi(db::Table *risultatiLetti)
         int ordine = 3;
         for (const QString &messaggio : DatiMancanti)
             AggiungiRigaVerificaLegge(t, ordine++, {}, messaggio, {}, 0, 0, {}, RigaOrdinaria, true);
+        if (conErrori) {
+            db::Table &e = *erroriCalcolo;
+            for (e.first(); !e.eof(); e.next()) {
+                const QString descrizione = e.field(QStringLiteral("DESCRIZIONE")).asString();
+                DatiMancanti << descrizione;
+                e.edit();
+                e.field(QStringLiteral("IDERRORE")).setInteger(ordine);
+                e.post();
+                AggiungiRigaVerificaLegge(t, ordine++, {}, descrizione, {}, 0, 0,
+                                          QStringLiteral("CODICE.") + e.field(QStringLiteral("CODICERRORE")).asString(),
+                                          RigaOrdinaria, true);
+            }
+        }
     }
     finestra_.MostraColonneEsito(DatiMancanti.isEmpty());
     db::Table &dati = pratica_.DBISAMTableDATI;

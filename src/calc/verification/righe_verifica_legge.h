@@ -39,7 +39,9 @@ public:
     QStringList DatiMancanti;
 
     // `risultatiLetti`: the monthly result table that the pass read, whose controls it enables.
-    void Concludi(db::Table *risultatiLetti = nullptr);
+    // `erroriCalcolo`: the calculation error list, whose rows then also give error rows (code in
+    // ESITO, each error's IDERRORE set to its row's ORDINE) and count as missing data.
+    void Concludi(db::Table *risultatiLetti = nullptr, db::Table *erroriCalcolo = nullptr);
 
 private:
     Pratica &pratica_;

@@ -5,6 +5,7 @@
 #include "calc/routines/tabelle_archivio.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/limiti_trasmittanza.h"
+#include "calc/verification/verifica_elementi_involucro.h"
 #include "common/field_display.h"
 #include "common/table_routines.h"
 #include "project/pratica.h"
@@ -183,7 +184,8 @@ bool ApplicaRegolaVerifica(db::Table &riga, const QString &calcolato, const QStr
     return passa;
 }
 
-bool VerificaTrasmittanzeLimite(Pratica &pratica, int modo, bool regionale, db::Table *parametriRiferimento)
+bool VerificaTrasmittanzeLimite(Pratica &pratica, int modo, bool regionale, db::Table *parametriRiferimento,
+                                const ContestoElementi *contestoInfissi)
 {
     PostaTabelleAperte(pratica.Proprietario, false);
     PuliziaLavoro pulizia{pratica};
@@ -193,11 +195,13 @@ bool VerificaTrasmittanzeLimite(Pratica &pratica, int modo, bool regionale, db::
     case 1: {
         TabellaRisultato media(pratica.DBISAMTableTRASMITTANZAMEDIA, schema::CreaMemoriaTrasmittanzaMedia);
         TabellaRisultato limite(pratica.DBISAMTableTRASMITTANZALIMITE, schema::CreaMemoriaTrasmittanzaLimite);
+        VerificaElementiInvolucro(pratica, modo, regionale, media.tabella, limite.tabella, cartella, contestoInfissi, esito);
         break;
     }
     case 2: {
         TabellaRisultato media(pratica.DBISAMTableTRASMITTANZAMEDIA30, schema::CreaMemoriaTrasmittanzaMedia30);
         TabellaRisultato limite(pratica.DBISAMTableTRASMITTANZALIMITE30, schema::CreaMemoriaTrasmittanzaLimite30);
+        VerificaElementiInvolucro(pratica, modo, regionale, media.tabella, limite.tabella, cartella, contestoInfissi, esito);
         break;
     }
     case 3:

@@ -5,6 +5,7 @@
 #include <QString>
 
 class Pratica;
+struct ContestoElementi;
 namespace db { class Table; }
 
 // The five limits of a run (walls, roofs, windows, glass, floors); -1 no value, 0 no limit.
@@ -27,7 +28,9 @@ bool ApplicaRegolaVerifica(db::Table &riga, const QString &calcolato = QStringLi
 
 // Mode 3 partitions between units (climate zones C to F, limit 0.8) into "UDIVISORI_", mode 4
 // the solar transmission of shaded glazing not facing north into "TRASMISSIONESOLARE_".
-// Modes 1 and 2 prepare their tables only. Any other mode checks nothing. True when every row
-// of the run passed (also when none was written). `parametriRiferimento`: the open archive
-// table PARAMETRIEDIFICIORIF, opened here when not given.
-bool VerificaTrasmittanzeLimite(Pratica &pratica, int modo, bool regionale, db::Table *parametriRiferimento = nullptr);
+// Modes 1 and 2 check the envelope elements (limits raised by 30 % in mode 2). Any other mode
+// checks nothing. True when every row of the run passed (also when none was written). `parametriRiferimento`: the open archive
+// table PARAMETRIEDIFICIORIF, opened here when not given; `contestoInfissi`: the archives with
+// which the window rows are recomputed for each checked size (none read as missing rows).
+bool VerificaTrasmittanzeLimite(Pratica &pratica, int modo, bool regionale, db::Table *parametriRiferimento = nullptr,
+                                const ContestoElementi *contestoInfissi = nullptr);

@@ -1,0 +1,25 @@
+#include "calc/verification/acs_locale_zone.h"
+
+#include "platform/db/database.h"
+#include "platform/db/table.h"
+
+bool NormalizzaAcsLocalePerZona(const QString &cartellaLavoro)
+{
+    db::Table impianti(db::Database::openFolder(cartellaLavoro), QStringLiteral("EDIFICIO"));
+    impianti.setFilter(QStringLiteral("TIPO=10"));
+    impianti.setFiltered(true);
+    impianti.open();
+    bool trovato = false;
+    for (impianti.first(); !impianti.eof(); impianti.next()) {
+        if (!impianti.field(QStringLiteral("ACS_LOCALEPERZONA")).asBool())
+            continue;
+        if (!trovato) {
+            trovato = true;
+            continue;
+        }
+        impianti.edit();
+        impianti.field(QStringLiteral("ACS_LOCALEPERZONA")).setBool(false);
+        impianti.post();
+    }
+    return trovato;
+}
