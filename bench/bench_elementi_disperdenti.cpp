@@ -2,6 +2,7 @@
 // 2,000 elements (walls, floors and roofs, windows, thermal bridges), in a new document
 // made by the program's own creators.
 #include "calc/routines/calcola_elementi_disperdenti.h"
+#include "support/righe_prova.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
@@ -23,15 +24,7 @@ constexpr int kZone = 20, kVaniPerZona = 5, kElementiPerVano = 20;
 
 using Valori = std::initializer_list<std::pair<const char *, QVariant>>;
 
-qint64 Aggiungi(db::Table &t, Valori valori)
-{
-    t.append();
-    for (const auto &[campo, v] : valori)
-        t.field(QLatin1String(campo)).setValue(v);
-    t.post();
-    const auto chiave = t.findField(QStringLiteral("IDUNICO"));
-    return chiave ? chiave->asInteger() : 0;
-}
+qint64 Aggiungi(db::Table &t, Valori valori) { return AggiungiRigaProva(t, valori); }
 
 struct Progetto {
     QTemporaryDir dir;

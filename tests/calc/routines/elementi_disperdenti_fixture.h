@@ -3,6 +3,7 @@
 // to seed its tree, structures and elements and to read the results back.
 
 #include "platform/db/database.h"
+#include "support/righe_prova.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "project/archivi_condivisi.h"
@@ -80,14 +81,7 @@ protected:
     // A row appended to a table of the work folder; its IDUNICO (0 when it has none).
     qint64 Riga(const char *tabella, ValoriRiga valori)
     {
-        db::Table t(database, QLatin1String(tabella));
-        t.open();
-        t.append();
-        for (const auto &[campo, v] : valori)
-            t.field(QLatin1String(campo)).setValue(v);
-        t.post();
-        const auto chiave = t.findField(QStringLiteral("IDUNICO"));
-        return chiave ? chiave->asInteger() : 0;
+        return AggiungiRigaProva(database, QLatin1String(tabella), valori);
     }
 
     void Modifica(const char *tabella, qint64 chiave, ValoriRiga valori)

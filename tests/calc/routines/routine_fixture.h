@@ -3,6 +3,7 @@
 // program settings point at, a project on them, and short ways to declare and fill rows.
 
 #include "platform/db/database.h"
+#include "support/righe_prova.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "project/pratica.h"
@@ -69,14 +70,7 @@ protected:
     // Appends a row with the named fields; returns its IDUNICO when the table has one.
     static qint64 riga(const db::DatabasePtr &database, const QString &tabella, Valori valori)
     {
-        db::Table t(database, tabella);
-        t.open();
-        t.append();
-        for (const auto &[campo, v] : valori)
-            t.field(QLatin1String(campo)).setValue(v);
-        t.post();
-        const auto chiave = t.findField(QStringLiteral("IDUNICO"));
-        return chiave ? chiave->asInteger() : 0;
+        return AggiungiRigaProva(database, tabella, valori);
     }
 
     // Sets fields of the current row of a cursor and posts.

@@ -3,6 +3,7 @@
 // every project table, the project's cursors open, and short ways to write rows.
 
 #include "platform/db/database.h"
+#include "support/righe_prova.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "project/archivi_condivisi.h"
@@ -84,14 +85,7 @@ protected:
 
     static qint64 aggiungi(const db::DatabasePtr &d, const char *tabella, Valori valori)
     {
-        db::Table t(d, QLatin1String(tabella));
-        t.open();
-        t.append();
-        for (const auto &[campo, v] : valori)
-            t.field(QLatin1String(campo)).setValue(v);
-        t.post();
-        const auto chiave = t.findField(QStringLiteral("IDUNICO"));
-        return chiave ? chiave->asInteger() : 0;
+        return AggiungiRigaProva(d, QLatin1String(tabella), valori);
     }
     qint64 archivio(const char *tabella, Valori valori) { return aggiungi(archivi, tabella, valori); }
     qint64 progetto(const char *tabella, Valori valori) { return aggiungi(lavoro, tabella, valori); }
