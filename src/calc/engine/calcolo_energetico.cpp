@@ -1,9 +1,11 @@
 #include "calc/engine/calcolo_energetico.h"
 
+#include "calc/engine/fabbisogni_zona.h"
 #include "calc/engine/finestra_progetto.h"
 #include "calc/engine/letture_motore.h"
 #include "calc/engine/mesi_stagioni.h"
 #include "calc/engine/righe_risultati.h"
+#include "calc/engine/scambi_zona.h"
 #include "calc/engine/servizi_motore_calcolo.h"
 #include "calc/engine/stagione_zona.h"
 #include "calc/engine/stato_calcolo.h"
@@ -286,6 +288,10 @@ void StagioniZone(StatoCalcolo &s, const TabelleMesiPassaggio &legali)
         const double differenza = s.TabZone.field(QStringLiteral("TEMPERATURAINTERNA") + s.SuffissoZona).asDouble()
             - s.TabDATI->field(QStringLiteral("TEMPERATURA")).asDouble();
         s.HveZona = differenza != 0 ? s.TabZone.field(QStringLiteral("DISPERSIONEVENTILAZIONE")).asDouble() / differenza : 0;
+        Esegui(s, id, [&] { CalcolaScambiZona(s); });
+        Esegui(s, id, [&] { CalcolaFabbisogniZona(s); });
+        // The hot-water need of the zone comes before its residual heating need.
+        Esegui(s, id, [&] { ScriviFabbisognoResiduoH(s); });
         AzzeraAccumulatoriZona(s);
     }
 

@@ -9,6 +9,7 @@
 #include "platform/db/table.h"
 
 #include <QString>
+#include <functional>
 
 class Pratica;
 class FinestraProgetto;
@@ -20,7 +21,20 @@ struct AccumulatoriZona {
     Mensili QWnd{}, QHnetto{}, QHle{}, QHdOut{}, QHld{}, QHgnOut{}, QHauxEl{}, QWgnOut{}, QWld{}, QVel{};
     Mensili QLintEl{}, QLestEl{};
     Mensili FlussoCieloNonRisc{};  // W, calendar order
+    Mensili QtrSkyH{}, QHht{}, QsolOpH{}, QtrSkyC{}, QChtRiga{}, QsolOpC{}, AsolEst{};
+    double QsolHStagione = 0, QsolCStagione = 0, PhiInt = 0, SommaApportiInterni = 0;
+    double TempEsternaMese = 0, ScambioTrasmMese = 0;
+    // What the needs are computed from: the zone's own values, or without the ventilation
+    // exchange for a zone ventilated by its air-conditioning plant.
+    Mensili QHhtImp{}, QsolHImp{}, QintHImp{}, QsolOpHImp{}, QChtImp{}, QsolCImp{}, QintCImp{}, QsolOpCImp{};
+    Mensili EtaUHImp{}, EtaUH{}, EtaUCImp{}, EtaUC{}, QHndInv{}, QCndInv{};
     Mensili BufferRiga{};          // the values of the row about to be written
+};
+
+// Solar gains of a zone over the months of a season (season order, MJ; the summer solar area m²).
+struct ApportiSolariStagione {
+    Mensili vetrati{}, opachi{}, areaEstiva{};
+    double totaleStagione = 0;
 };
 
 struct StatoCalcolo {
@@ -63,6 +77,8 @@ struct StatoCalcolo {
     EstensioneStagioni Estensione;                // of the building, over the zones so far
     int PrimoMeseCZona = 0;                       // of the zone being calculated, 1..12
     ApportiStagioneZona ApportiStagione;          // solar areas and sky flow of the current zone
+    // The solar gains of the current zone over the months of a season; empty gives none.
+    std::function<ApportiSolariStagione(bool raffrescamento, const NomiMesi &mesi)> ApportiSolariZona;
 
     // Values of the pass.
     double FpNrenMetano = 0, FpEleNren = 0, FpEleRen = 0;

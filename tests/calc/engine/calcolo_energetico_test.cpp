@@ -159,7 +159,11 @@ TEST_F(CalcoloEnergetico, PassaggioDiRiferimentoPoiEdificioReale)
     EXPECT_TRUE(dati().field("DATAINIZIORSC").isNull());  // season dates: real building only
     ASSERT_TRUE(Passaggio({}, false));
     ASSERT_TRUE(Trova(h(), zona, -101));
-    EXPECT_EQ(h().recordCount(), 2);
+    int righeGiorni = 0;  // one season-days row of the zone and one of the building, shared by the passes
+    for (h().first(); !h().eof(); h().next())
+        righeGiorni += h().field("ORDINE").asInteger() == -101;
+    EXPECT_EQ(righeGiorni, 2);
+    ASSERT_TRUE(Trova(h(), zona, -101));
     EXPECT_EQ(Giorni(h(), "_2015"), kLegaleE);
     EXPECT_EQ(Giorni(h()), kLegaleE);
 }
