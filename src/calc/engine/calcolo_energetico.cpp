@@ -1,5 +1,6 @@
 #include "calc/engine/calcolo_energetico.h"
 
+#include "calc/engine/apporti_solari_zona.h"
 #include "calc/engine/fabbisogni_zona.h"
 #include "calc/engine/finestra_progetto.h"
 #include "calc/engine/letture_motore.h"
@@ -288,6 +289,8 @@ void StagioniZone(StatoCalcolo &s, const TabelleMesiPassaggio &legali)
         const double differenza = s.TabZone.field(QStringLiteral("TEMPERATURAINTERNA") + s.SuffissoZona).asDouble()
             - s.TabDATI->field(QStringLiteral("TEMPERATURA")).asDouble();
         s.HveZona = differenza != 0 ? s.TabZone.field(QStringLiteral("DISPERSIONEVENTILAZIONE")).asDouble() / differenza : 0;
+        s.Zona.FlussoCieloNonRisc = Mensili{};
+        CalcolaFlussoCieloNonRisc(s.Zona.FlussoCieloNonRisc, s.MesiCalendario, s, s.SuffissoCampi);
         Esegui(s, id, [&] { CalcolaScambiZona(s); });
         Esegui(s, id, [&] { CalcolaFabbisogniZona(s); });
         // The hot-water need of the zone comes before its residual heating need.
@@ -319,6 +322,19 @@ void ZoneNonRiscaldate(StatoCalcolo &s)
         if (edificio.field(QStringLiteral("ZONANONRISCALDATA")).asBool()
             && edificio.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 1)
             s.finestra.CalcolaZonaNonRiscaldata();
+}
+
+// The solar heat that each unheated space passes on, before any zone reads it.
+void ApportiZoneNonRiscaldate(StatoCalcolo &s)
+{
+    FiltroTemporaneo filtro(s.TabZone, QStringLiteral("TIPO=9"));
+    for (s.TabZone.first(); !s.TabZone.eof(); s.TabZone.next())
+        if (s.TabZone.field(QStringLiteral("ZONANONRISCALDATA")).asBool()
+            && s.TabZone.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 1) {
+            const qint64 id = s.TabZone.field(QStringLiteral("IDUNICO")).asInteger();
+            Esegui(s, id, [&] { CalcolaApportiSolariZonaNonRiscaldata(s); });
+            Esegui(s, id, [&] { CalcolaApportiSerraSolare(s); });
+        }
 }
 
 // The standing losses of every plant's hot-water and heating tanks, over the days of use.
@@ -440,6 +456,7 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
         {&StatoCalcolo::TabStruttureV, "STRUTTUREV", ""},
         {&StatoCalcolo::TabStruttureH, "STRUTTUREH", ""},
         {&StatoCalcolo::TabInfissi, "INFISSI", ""},
+        {&StatoCalcolo::TabInfissiNonRisc, "INFISSINON_RISC", ""},
         {&StatoCalcolo::TabGeneratoriPerZona, "GENERATORIPERZONA", ""},
         {&StatoCalcolo::TabIlluminazione, "ILLUMINAZIONE", ""},
         {&StatoCalcolo::TabCondotteAria, "CONDOTTEARIA", ""},
@@ -449,6 +466,8 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
         ApriCursore(s, s.*c.cursore, c.tabella, QLatin1String(c.filtro));
     if (pratica.DBISAMTableDATIPROVINCE.active())
         s.TabDatiProvince = &pratica.DBISAMTableDATIPROVINCE;
+    if (pratica.DBISAMTableDATISTAZIONI.active())
+        s.TabStazione = &pratica.DBISAMTableDATISTAZIONI;
     s.TabEdificioA.first();
     s.VolumeNettoEdificio = s.TabEdificioA.eof() ? 0 : s.TabEdificioA.field(QStringLiteral("VOLUMENETTO")).asDouble();
 
@@ -484,6 +503,7 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
 
     // 6. Unheated spaces.
     ZoneNonRiscaldate(s);
+    ApportiZoneNonRiscaldate(s);
 
     // 7. Storage losses, for the real building.
     if (SuffissoCampi.isEmpty())
@@ -496,6 +516,13 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
         s.Estensione = EstensioneStagioni{};
         s.PrimoMeseC = s.Estensione.primoMeseC;
     }
+
+    s.ApportiSolariZona = [&s](bool raffrescamento, const NomiMesi &) { return CalcolaApportiSolariZona(s, raffrescamento); };
+    s.ApportiStagione.flussoCieloNonRiscaldati = [&s] {
+        Mensili f{};
+        CalcolaFlussoCieloNonRisc(f, s.MesiCalendario, s, {});
+        return f;
+    };
 
     // 9 to 12. Seasons of every zone and of the building.
     StagioniZone(s, legali);

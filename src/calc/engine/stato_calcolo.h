@@ -6,6 +6,7 @@
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/stagione_zona.h"
 #include "calc/routines/mensili.h"
+#include "common/physics/appendice_d.h"
 #include "platform/db/table.h"
 
 #include <QString>
@@ -54,10 +55,13 @@ struct StatoCalcolo {
 
     // Cursors of the pass on the project work folder.
     db::Table TabZone, TabImpianti, TabImpiantiPerZona, TabEdificioA, TabEdificioB, TabEdificioC;
-    db::Table TabElementi, TabElementiNonRisc, TabStruttureV, TabStruttureH, TabInfissi;
+    db::Table TabElementi, TabElementiNonRisc, TabStruttureV, TabStruttureH, TabInfissi, TabInfissiNonRisc;
     db::Table TabGeneratoriPerZona, TabIlluminazione, TabCondotteAria, TabTrasporto;
     db::Table TabPesiMese;                        // "CALCOLOPESI_" + the window's name, in MEMORY
     db::Table *TabDatiProvince = nullptr;         // the shared archive's, when open
+    db::Table *TabStazione = nullptr;             // the climate station of the site, when open
+    TabelleAppendiceD AppendiceD;                 // shading tables of the shared archive, when set
+    db::Table *TabProspettoC1UG = nullptr;        // glass kinds of the shared archive, when set
 
     // Month and season tables (season order unless said).
     NomiMesi MesiCalendario;
