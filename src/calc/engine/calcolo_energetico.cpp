@@ -1,5 +1,6 @@
 #include "calc/engine/calcolo_energetico.h"
 
+#include "calc/engine/acs_zona.h"
 #include "calc/engine/apporti_solari_zona.h"
 #include "calc/engine/fabbisogni_zona.h"
 #include "calc/engine/finestra_progetto.h"
@@ -293,7 +294,10 @@ void StagioniZone(StatoCalcolo &s, const TabelleMesiPassaggio &legali)
         CalcolaFlussoCieloNonRisc(s.Zona.FlussoCieloNonRisc, s.MesiCalendario, s, s.SuffissoCampi);
         Esegui(s, id, [&] { CalcolaScambiZona(s); });
         Esegui(s, id, [&] { CalcolaFabbisogniZona(s); });
-        // The hot-water need of the zone comes before its residual heating need.
+        Esegui(s, id, [&] {
+            CalcolaVolumeAcsZona(s);
+            CalcolaFabbisognoAcsZona(s);
+        });
         Esegui(s, id, [&] { ScriviFabbisognoResiduoH(s); });
         AzzeraAccumulatoriZona(s);
     }
@@ -335,6 +339,38 @@ void ApportiZoneNonRiscaldate(StatoCalcolo &s)
             Esegui(s, id, [&] { CalcolaApportiSolariZonaNonRiscaldata(s); });
             Esegui(s, id, [&] { CalcolaApportiSerraSolare(s); });
         }
+}
+
+// The hot water of every plant: each linked zone's distribution and generation, then the
+// plant's own steps when any of its links has hot water (not only its last one).
+void AcquaCaldaImpianti(StatoCalcolo &s)
+{
+    for (s.TabImpianti.first(); !s.TabImpianti.eof(); s.TabImpianti.next()) {
+        const qint64 impianto = s.TabImpianti.field(QStringLiteral("IDUNICO")).asInteger();
+        bool conAcs = false;
+        {
+            FiltroTemporaneo filtro(s.TabImpiantiPerZona, QStringLiteral("IDIMPIANTO=%1").arg(impianto));
+            for (s.TabImpiantiPerZona.first(); !s.TabImpiantiPerZona.eof(); s.TabImpiantiPerZona.next()) {
+                AzzeraAccumulatoriZona(s);
+                const qint64 zona = s.TabImpiantiPerZona.field(QStringLiteral("IDZONA")).asInteger();
+                if (!s.TabImpiantiPerZona.field(QStringLiteral("ACS")).asBool()
+                    || !s.TabZone.locate(QStringLiteral("IDUNICO"), zona))
+                    continue;
+                conAcs = true;
+                Esegui(s, zona, [&] {
+                    CalcolaDistribuzioneAcsZona(s);
+                    ScriviGenerazioneAcsZona(s);
+                });
+            }
+        }
+        if (!conAcs)
+            continue;
+        Esegui(s, impianto, [&] {
+            CalcolaDistribuzioneAcsImpianto(s);
+            CalcolaGenerazioneAcsImpianto(s);
+            CalcolaAusiliariAcsImpianto(s);
+        });
+    }
 }
 
 // The standing losses of every plant's hot-water and heating tanks, over the days of use.
@@ -526,6 +562,9 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
 
     // 9 to 12. Seasons of every zone and of the building.
     StagioniZone(s, legali);
+
+    // 14 and the hot-water steps of 15.
+    AcquaCaldaImpianti(s);
 
     // 17 to 19. Units, backup rows, empty rows.
     ConvertiUnitaRisultati(RisultatiH, RisultatiC, SuffissoCampi);

@@ -21,6 +21,7 @@ struct AccumulatoriZona {
     Mensili QCtr{}, QCve{}, QCht{}, QsolC{}, QintC{}, QCnd{};
     Mensili QWnd{}, QHnetto{}, QHle{}, QHdOut{}, QHld{}, QHgnOut{}, QHauxEl{}, QWgnOut{}, QWld{}, QVel{};
     Mensili QLintEl{}, QLestEl{};
+    Mensili QlrhW{}, QWauxEl{};
     Mensili FlussoCieloNonRisc{};  // W, calendar order
     Mensili QtrSkyH{}, QHht{}, QsolOpH{}, QtrSkyC{}, QChtRiga{}, QsolOpC{}, AsolEst{};
     double QsolHStagione = 0, QsolCStagione = 0, PhiInt = 0, SommaApportiInterni = 0;
@@ -90,6 +91,14 @@ struct StatoCalcolo {
     bool SoloImpiantoAssente = false;
     QString SuffissoZona;
     double HveZona = 0;
+    // Hot water: the zone's daily volume (l), the use code and units last set, whether a zone
+    // set them, the mean outdoor temperature last used.
+    double VolumeAcsZona = 0;
+    QString CodiceAcs;
+    int UnitaAcs = 0;
+    bool FlagAcs = false;
+    double TempMediaEsterna = 0;
+    GiorniMensili GiorniMeseHSalvati{};
     int PassoProgresso = 0;
 
     AccumulatoriZona Zona;
