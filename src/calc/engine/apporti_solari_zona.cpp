@@ -310,6 +310,46 @@ ApportiSolariStagione CalcolaApportiSolariZona(StatoCalcolo &s, bool raffrescame
     return r;
 }
 
+AreeSolariZona CalcolaAreeSolariOrientamento(StatoCalcolo &s, const NomiMesi &mesi, int primoMese, int numeroMesi,
+                                             const QString &suffisso)
+{
+    static const QStringList kPosizioni = {QStringLiteral("N"),  QStringLiteral("NW"), QStringLiteral("W"),
+                                           QStringLiteral("SW"), QStringLiteral("S"),  QStringLiteral("SE"),
+                                           QStringLiteral("E"),  QStringLiteral("NE"), QStringLiteral("ORIZ")};
+    AreeSolariZona r;
+    const int numero = std::clamp(numeroMesi, 0, 12);
+    PerOgniElementoDellaZona(s, [&](db::Table &e) {
+        if (e.field(QStringLiteral("PARETEINTERNA")).asBool()) {
+            const Quota q = QuotaVersoNonRiscaldato(s, e, {});
+            if (!q.trovata)
+                return;
+            for (int i = 0; i < numero; ++i)
+                r.opache[i][9] += q.s * Numero(s.TabEdificioC, QStringLiteral("APPORTISOLARI_ZONE_NONRSC_") + mesi[i]);
+            return;
+        }
+        if (!TipoSolare(e))
+            return;
+        const qsizetype p = kPosizioni.indexOf(CodiceOrientamento(e));
+        if (p < 0)
+            return;
+        const double area = Numero(e, "AREAEFFETTIVASOLEGGIATA");
+        const bool finestra = e.field(QStringLiteral("TIPO")).asInteger() == 5;
+        const Vetro vetro = finestra ? VetroInfisso(s, s.TabInfissi, Testo(e, "CODICESTRUTTURA")) : Vetro{};
+        const bool conTendaggi = suffisso.isEmpty() || OrientamentoNord(Testo(e, "ORIENTAMENTO"));
+        for (int i = 0; i < numero; ++i) {
+            const int mese = MeseDellaStagione(i + 1, primoMese);
+            const double fsh = FattoreOmbre(s, e, mese);
+            if (!finestra) {
+                r.opache[i][size_t(p)] += area * fsh;
+                continue;
+            }
+            const double fe = Esposizione(s, vetro, e, mese);
+            r.vetrate[i][size_t(p)] += area * fsh * fe * (conTendaggi ? FattoreTendaggi(e, fe, mese) : 1);
+        }
+    });
+    return r;
+}
+
 void CalcolaFlussoCieloNonRisc(Mensili &flusso, const NomiMesi &mesi, StatoCalcolo &s, const QString &suffisso)
 {
     PerOgniElementoDellaZona(s, [&](db::Table &e) {

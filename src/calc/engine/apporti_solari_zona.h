@@ -14,6 +14,12 @@ int MeseDellaStagione(int k, int primoMese);
 // table that is missing is a calculation error.
 ApportiSolariStagione CalcolaApportiSolariZona(StatoCalcolo &s, bool raffrescamento);
 
+// The equivalent collecting areas of the zone's glazed and opaque elements by orientation for
+// the months of `mesi` from `primoMese` (1..12), and in place 10 of the opaque table the solar
+// heat passed by adjacent unheated spaces (MJ); structures read without suffix.
+AreeSolariZona CalcolaAreeSolariOrientamento(StatoCalcolo &s, const NomiMesi &mesi, int primoMese, int numeroMesi,
+                                             const QString &suffisso);
+
 // Adds to `flusso` (W, in the order of `mesi`) the zone's share of the extra flow to the sky of
 // the unheated spaces it borders.
 void CalcolaFlussoCieloNonRisc(Mensili &flusso, const NomiMesi &mesi, StatoCalcolo &s, const QString &suffisso);

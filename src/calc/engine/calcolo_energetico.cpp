@@ -17,6 +17,7 @@
 #include "calc/routines/fattori_elettrici.h"
 #include "common/calculation_progress.h"
 #include "common/field_display.h"
+#include "common/physics/numero_mese.h"
 #include "common/physics/stagioni_progetto.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
@@ -554,6 +555,9 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
     }
 
     s.ApportiSolariZona = [&s](bool raffrescamento, const NomiMesi &) { return CalcolaApportiSolariZona(s, raffrescamento); };
+    s.ApportiStagione.areeSolari = [&s](const NomiMesi &mesi, const QString &suffisso) {
+        return CalcolaAreeSolariOrientamento(s, mesi, std::max(1, NumeroMeseAbbreviato(mesi[0])), 12, suffisso);
+    };
     s.ApportiStagione.flussoCieloNonRiscaldati = [&s] {
         Mensili f{};
         CalcolaFlussoCieloNonRisc(f, s.MesiCalendario, s, {});

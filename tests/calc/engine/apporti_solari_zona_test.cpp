@@ -167,3 +167,29 @@ TEST(MeseDellaStagione, DopoDicembreRicomincia)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ApportiSolari, AreeSolariPerOrientamento)
+{
+    Aggiungi(stato->TabElementi, {{"IDVANO", vano}, {"TIPO", 4}, {"ORIENTAMENTO", "Nord"}, {"AREAEFFETTIVASOLEGGIATA", 10}});
+    Aggiungi(stato->TabElementi, {{"IDVANO", vano}, {"TIPO", 3}, {"ORIENTAMENTO", "Sud Est"}, {"AREAEFFETTIVASOLEGGIATA", 4}});
+    Aggiungi(stato->TabElementi, {{"IDVANO", vano}, {"TIPO", 5}, {"ORIENTAMENTO", "Nord"}, {"AREAEFFETTIVASOLEGGIATA", 2}});
+    Aggiungi(stato->TabElementi, {{"IDVANO", vano}, {"TIPO", 3}, {"ORIENTAMENTO", "Parete Interna"}, {"AREAEFFETTIVASOLEGGIATA", 9}});
+    const qint64 spazio = Aggiungi(stato->TabZone, {{"TIPO", 9}, {"ZONANONRISCALDATA", true},
+                                                    {"SOMMATORIA_TRASMITTANZE_AREE_N", 4}, {"APPORTISOLARI_ZONE_NONRSC_MAR", 80}});
+    Aggiungi(stato->TabStruttureV, {{"CODICE", "PV1"}, {"TRASMITTANZA", 0.5}});
+    Aggiungi(stato->TabElementi, {{"IDVANO", vano}, {"TIPO", 3}, {"PARETEINTERNA", true}, {"CONFINE", spazio},
+                                  {"CODICESTRUTTURA", "PV1"}, {"DIMENSIONE", 2}, {"ALTEZZA", 2}});
+    ASSERT_TRUE(stato->TabZone.locate(QStringLiteral("IDUNICO"), zona));
+    NomiMesi mesi = MesiCalendario();
+    std::rotate(mesi.begin(), mesi.begin() + 2, mesi.end());  // from March
+    const AreeSolariZona a = CalcolaAreeSolariOrientamento(*stato, mesi, 3, 12, {});
+    EXPECT_DOUBLE_EQ(a.opache[0][8], 10);  // the roof is horizontal
+    EXPECT_DOUBLE_EQ(a.opache[0][5], 4);
+    EXPECT_DOUBLE_EQ(a.vetrate[0][0], 2 * 0.9);  // the archive's default exposure factor
+    EXPECT_DOUBLE_EQ(a.opache[0][9], 0.5 * 4 / 4 * 80);
+    EXPECT_DOUBLE_EQ(a.opache[1][9], 0);
+}
+
+} // namespace
