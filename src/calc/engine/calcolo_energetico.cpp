@@ -554,9 +554,19 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
         s.PrimoMeseC = s.Estensione.primoMeseC;
     }
 
-    s.ApportiSolariZona = [&s](bool raffrescamento, const NomiMesi &) { return CalcolaApportiSolariZona(s, raffrescamento); };
-    s.ApportiStagione.areeSolari = [&s](const NomiMesi &mesi, const QString &suffisso) {
-        return CalcolaAreeSolariOrientamento(s, mesi, std::max(1, NumeroMeseAbbreviato(mesi[0])), 12, suffisso);
+    // Solar gains that cannot be computed are listed, and the zone goes on without them.
+    const auto zona = [&s] { return s.TabZone.eof() ? qint64(-1) : s.TabZone.field(QStringLiteral("IDUNICO")).asInteger(); };
+    s.ApportiSolariZona = [&s, zona](bool raffrescamento, const NomiMesi &) {
+        ApportiSolariStagione a;
+        Esegui(s, zona(), [&] { a = CalcolaApportiSolariZona(s, raffrescamento); });
+        return a;
+    };
+    s.ApportiStagione.areeSolari = [&s, zona](const NomiMesi &mesi, const QString &suffisso) {
+        AreeSolariZona a;
+        Esegui(s, zona(), [&] {
+            a = CalcolaAreeSolariOrientamento(s, mesi, std::max(1, NumeroMeseAbbreviato(mesi[0])), 12, suffisso);
+        });
+        return a;
     };
     s.ApportiStagione.flussoCieloNonRiscaldati = [&s] {
         Mensili f{};
