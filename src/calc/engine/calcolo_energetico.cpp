@@ -1,9 +1,13 @@
 #include "calc/engine/calcolo_energetico.h"
 
+#include "calc/engine/acs_zona.h"
+#include "calc/engine/apporti_solari_zona.h"
+#include "calc/engine/fabbisogni_zona.h"
 #include "calc/engine/finestra_progetto.h"
 #include "calc/engine/letture_motore.h"
 #include "calc/engine/mesi_stagioni.h"
 #include "calc/engine/righe_risultati.h"
+#include "calc/engine/scambi_zona.h"
 #include "calc/engine/servizi_motore_calcolo.h"
 #include "calc/engine/stagione_zona.h"
 #include "calc/engine/stato_calcolo.h"
@@ -13,6 +17,7 @@
 #include "calc/routines/fattori_elettrici.h"
 #include "common/calculation_progress.h"
 #include "common/field_display.h"
+#include "common/physics/numero_mese.h"
 #include "common/physics/stagioni_progetto.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
@@ -286,6 +291,15 @@ void StagioniZone(StatoCalcolo &s, const TabelleMesiPassaggio &legali)
         const double differenza = s.TabZone.field(QStringLiteral("TEMPERATURAINTERNA") + s.SuffissoZona).asDouble()
             - s.TabDATI->field(QStringLiteral("TEMPERATURA")).asDouble();
         s.HveZona = differenza != 0 ? s.TabZone.field(QStringLiteral("DISPERSIONEVENTILAZIONE")).asDouble() / differenza : 0;
+        s.Zona.FlussoCieloNonRisc = Mensili{};
+        CalcolaFlussoCieloNonRisc(s.Zona.FlussoCieloNonRisc, s.MesiCalendario, s, s.SuffissoCampi);
+        Esegui(s, id, [&] { CalcolaScambiZona(s); });
+        Esegui(s, id, [&] { CalcolaFabbisogniZona(s); });
+        Esegui(s, id, [&] {
+            CalcolaVolumeAcsZona(s);
+            CalcolaFabbisognoAcsZona(s);
+        });
+        Esegui(s, id, [&] { ScriviFabbisognoResiduoH(s); });
         AzzeraAccumulatoriZona(s);
     }
 
@@ -313,6 +327,51 @@ void ZoneNonRiscaldate(StatoCalcolo &s)
         if (edificio.field(QStringLiteral("ZONANONRISCALDATA")).asBool()
             && edificio.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 1)
             s.finestra.CalcolaZonaNonRiscaldata();
+}
+
+// The solar heat that each unheated space passes on, before any zone reads it.
+void ApportiZoneNonRiscaldate(StatoCalcolo &s)
+{
+    FiltroTemporaneo filtro(s.TabZone, QStringLiteral("TIPO=9"));
+    for (s.TabZone.first(); !s.TabZone.eof(); s.TabZone.next())
+        if (s.TabZone.field(QStringLiteral("ZONANONRISCALDATA")).asBool()
+            && s.TabZone.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 1) {
+            const qint64 id = s.TabZone.field(QStringLiteral("IDUNICO")).asInteger();
+            Esegui(s, id, [&] { CalcolaApportiSolariZonaNonRiscaldata(s); });
+            Esegui(s, id, [&] { CalcolaApportiSerraSolare(s); });
+        }
+}
+
+// The hot water of every plant: each linked zone's distribution and generation, then the
+// plant's own steps when any of its links has hot water (not only its last one).
+void AcquaCaldaImpianti(StatoCalcolo &s)
+{
+    for (s.TabImpianti.first(); !s.TabImpianti.eof(); s.TabImpianti.next()) {
+        const qint64 impianto = s.TabImpianti.field(QStringLiteral("IDUNICO")).asInteger();
+        bool conAcs = false;
+        {
+            FiltroTemporaneo filtro(s.TabImpiantiPerZona, QStringLiteral("IDIMPIANTO=%1").arg(impianto));
+            for (s.TabImpiantiPerZona.first(); !s.TabImpiantiPerZona.eof(); s.TabImpiantiPerZona.next()) {
+                AzzeraAccumulatoriZona(s);
+                const qint64 zona = s.TabImpiantiPerZona.field(QStringLiteral("IDZONA")).asInteger();
+                if (!s.TabImpiantiPerZona.field(QStringLiteral("ACS")).asBool()
+                    || !s.TabZone.locate(QStringLiteral("IDUNICO"), zona))
+                    continue;
+                conAcs = true;
+                Esegui(s, zona, [&] {
+                    CalcolaDistribuzioneAcsZona(s);
+                    ScriviGenerazioneAcsZona(s);
+                });
+            }
+        }
+        if (!conAcs)
+            continue;
+        Esegui(s, impianto, [&] {
+            CalcolaDistribuzioneAcsImpianto(s);
+            CalcolaGenerazioneAcsImpianto(s);
+            CalcolaAusiliariAcsImpianto(s);
+        });
+    }
 }
 
 // The standing losses of every plant's hot-water and heating tanks, over the days of use.
@@ -434,6 +493,7 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
         {&StatoCalcolo::TabStruttureV, "STRUTTUREV", ""},
         {&StatoCalcolo::TabStruttureH, "STRUTTUREH", ""},
         {&StatoCalcolo::TabInfissi, "INFISSI", ""},
+        {&StatoCalcolo::TabInfissiNonRisc, "INFISSINON_RISC", ""},
         {&StatoCalcolo::TabGeneratoriPerZona, "GENERATORIPERZONA", ""},
         {&StatoCalcolo::TabIlluminazione, "ILLUMINAZIONE", ""},
         {&StatoCalcolo::TabCondotteAria, "CONDOTTEARIA", ""},
@@ -443,6 +503,8 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
         ApriCursore(s, s.*c.cursore, c.tabella, QLatin1String(c.filtro));
     if (pratica.DBISAMTableDATIPROVINCE.active())
         s.TabDatiProvince = &pratica.DBISAMTableDATIPROVINCE;
+    if (pratica.DBISAMTableDATISTAZIONI.active())
+        s.TabStazione = &pratica.DBISAMTableDATISTAZIONI;
     s.TabEdificioA.first();
     s.VolumeNettoEdificio = s.TabEdificioA.eof() ? 0 : s.TabEdificioA.field(QStringLiteral("VOLUMENETTO")).asDouble();
 
@@ -478,6 +540,7 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
 
     // 6. Unheated spaces.
     ZoneNonRiscaldate(s);
+    ApportiZoneNonRiscaldate(s);
 
     // 7. Storage losses, for the real building.
     if (SuffissoCampi.isEmpty())
@@ -491,8 +554,31 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
         s.PrimoMeseC = s.Estensione.primoMeseC;
     }
 
+    // Solar gains that cannot be computed are listed, and the zone goes on without them.
+    const auto zona = [&s] { return s.TabZone.eof() ? qint64(-1) : s.TabZone.field(QStringLiteral("IDUNICO")).asInteger(); };
+    s.ApportiSolariZona = [&s, zona](bool raffrescamento, const NomiMesi &) {
+        ApportiSolariStagione a;
+        Esegui(s, zona(), [&] { a = CalcolaApportiSolariZona(s, raffrescamento); });
+        return a;
+    };
+    s.ApportiStagione.areeSolari = [&s, zona](const NomiMesi &mesi, const QString &suffisso) {
+        AreeSolariZona a;
+        Esegui(s, zona(), [&] {
+            a = CalcolaAreeSolariOrientamento(s, mesi, std::max(1, NumeroMeseAbbreviato(mesi[0])), 12, suffisso);
+        });
+        return a;
+    };
+    s.ApportiStagione.flussoCieloNonRiscaldati = [&s] {
+        Mensili f{};
+        CalcolaFlussoCieloNonRisc(f, s.MesiCalendario, s, {});
+        return f;
+    };
+
     // 9 to 12. Seasons of every zone and of the building.
     StagioniZone(s, legali);
+
+    // 14 and the hot-water steps of 15.
+    AcquaCaldaImpianti(s);
 
     // 17 to 19. Units, backup rows, empty rows.
     ConvertiUnitaRisultati(RisultatiH, RisultatiC, SuffissoCampi);

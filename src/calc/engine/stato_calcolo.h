@@ -6,9 +6,11 @@
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/stagione_zona.h"
 #include "calc/routines/mensili.h"
+#include "common/physics/appendice_d.h"
 #include "platform/db/table.h"
 
 #include <QString>
+#include <functional>
 
 class Pratica;
 class FinestraProgetto;
@@ -19,8 +21,22 @@ struct AccumulatoriZona {
     Mensili QCtr{}, QCve{}, QCht{}, QsolC{}, QintC{}, QCnd{};
     Mensili QWnd{}, QHnetto{}, QHle{}, QHdOut{}, QHld{}, QHgnOut{}, QHauxEl{}, QWgnOut{}, QWld{}, QVel{};
     Mensili QLintEl{}, QLestEl{};
+    Mensili QlrhW{}, QWauxEl{};
     Mensili FlussoCieloNonRisc{};  // W, calendar order
+    Mensili QtrSkyH{}, QHht{}, QsolOpH{}, QtrSkyC{}, QChtRiga{}, QsolOpC{}, AsolEst{};
+    double QsolHStagione = 0, QsolCStagione = 0, PhiInt = 0, SommaApportiInterni = 0;
+    double TempEsternaMese = 0, ScambioTrasmMese = 0;
+    // What the needs are computed from: the zone's own values, or without the ventilation
+    // exchange for a zone ventilated by its air-conditioning plant.
+    Mensili QHhtImp{}, QsolHImp{}, QintHImp{}, QsolOpHImp{}, QChtImp{}, QsolCImp{}, QintCImp{}, QsolOpCImp{};
+    Mensili EtaUHImp{}, EtaUH{}, EtaUCImp{}, EtaUC{}, QHndInv{}, QCndInv{};
     Mensili BufferRiga{};          // the values of the row about to be written
+};
+
+// Solar gains of a zone over the months of a season (season order, MJ; the summer solar area m²).
+struct ApportiSolariStagione {
+    Mensili vetrati{}, opachi{}, areaEstiva{};
+    double totaleStagione = 0;
 };
 
 struct StatoCalcolo {
@@ -40,10 +56,13 @@ struct StatoCalcolo {
 
     // Cursors of the pass on the project work folder.
     db::Table TabZone, TabImpianti, TabImpiantiPerZona, TabEdificioA, TabEdificioB, TabEdificioC;
-    db::Table TabElementi, TabElementiNonRisc, TabStruttureV, TabStruttureH, TabInfissi;
+    db::Table TabElementi, TabElementiNonRisc, TabStruttureV, TabStruttureH, TabInfissi, TabInfissiNonRisc;
     db::Table TabGeneratoriPerZona, TabIlluminazione, TabCondotteAria, TabTrasporto;
     db::Table TabPesiMese;                        // "CALCOLOPESI_" + the window's name, in MEMORY
     db::Table *TabDatiProvince = nullptr;         // the shared archive's, when open
+    db::Table *TabStazione = nullptr;             // the climate station of the site, when open
+    TabelleAppendiceD AppendiceD;                 // shading tables of the shared archive, when set
+    db::Table *TabProspettoC1UG = nullptr;        // glass kinds of the shared archive, when set
 
     // Month and season tables (season order unless said).
     NomiMesi MesiCalendario;
@@ -63,6 +82,8 @@ struct StatoCalcolo {
     EstensioneStagioni Estensione;                // of the building, over the zones so far
     int PrimoMeseCZona = 0;                       // of the zone being calculated, 1..12
     ApportiStagioneZona ApportiStagione;          // solar areas and sky flow of the current zone
+    // The solar gains of the current zone over the months of a season; empty gives none.
+    std::function<ApportiSolariStagione(bool raffrescamento, const NomiMesi &mesi)> ApportiSolariZona;
 
     // Values of the pass.
     double FpNrenMetano = 0, FpEleNren = 0, FpEleRen = 0;
@@ -70,6 +91,14 @@ struct StatoCalcolo {
     bool SoloImpiantoAssente = false;
     QString SuffissoZona;
     double HveZona = 0;
+    // Hot water: the zone's daily volume (l), the use code and units last set, whether a zone
+    // set them, the mean outdoor temperature last used.
+    double VolumeAcsZona = 0;
+    QString CodiceAcs;
+    int UnitaAcs = 0;
+    bool FlagAcs = false;
+    double TempMediaEsterna = 0;
+    GiorniMensili GiorniMeseHSalvati{};
     int PassoProgresso = 0;
 
     AccumulatoriZona Zona;

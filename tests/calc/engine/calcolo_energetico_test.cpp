@@ -159,7 +159,11 @@ TEST_F(CalcoloEnergetico, PassaggioDiRiferimentoPoiEdificioReale)
     EXPECT_TRUE(dati().field("DATAINIZIORSC").isNull());  // season dates: real building only
     ASSERT_TRUE(Passaggio({}, false));
     ASSERT_TRUE(Trova(h(), zona, -101));
-    EXPECT_EQ(h().recordCount(), 2);
+    int righeGiorni = 0;  // one season-days row of the zone and one of the building, shared by the passes
+    for (h().first(); !h().eof(); h().next())
+        righeGiorni += h().field("ORDINE").asInteger() == -101;
+    EXPECT_EQ(righeGiorni, 2);
+    ASSERT_TRUE(Trova(h(), zona, -101));
     EXPECT_EQ(Giorni(h(), "_2015"), kLegaleE);
     EXPECT_EQ(Giorni(h()), kLegaleE);
 }
@@ -194,6 +198,30 @@ TEST_F(CalcoloEnergetico, PerditeDiAccumuloDegliImpianti)
     // None in a reference pass.
     ASSERT_TRUE(Passaggio(QStringLiteral("_2015"), true));
     EXPECT_FALSE(riga(-6));
+}
+
+// The plant's hot-water steps run when any of its links has hot water, here the first of two.
+TEST_F(CalcoloEnergetico, AcquaCaldaDellImpiantoDaQualsiasiCollegamento)
+{
+    edificio().locate("IDUNICO", zona);
+    Imposta(edificio(), {{"ZONACONACS", true}, {"DESTINAZIONEZONA", "1"}, {"ACSTEMPERATURACALDA", 40}});
+    const qint64 seconda = Aggiungi(edificio(), {{"TIPO", 1}, {"DESCRIZIONEBREVE", "Zona 2"}, {"TEMPERATURAINTERNA", 20},
+                                                 {"DISPERSIONETRASMISSIONE", 2500}, {"CAPACITATERMICAZONA", 5400}});
+    const qint64 impianto = Aggiungi(edificio(), {{"TIPO", 10}, {"ACSCONRICIRCOLO", true}, {"POMPASEMPREACCESA_ACS", 1},
+                                                  {"ACSENERGIAPOMPE", 100}});
+    db::Table legami(database, QStringLiteral("IMPIANTIPERZONA"));
+    legami.open();
+    Aggiungi(legami, {{"IDZONA", zona}, {"IDIMPIANTO", impianto}, {"ACS", true}});
+    Aggiungi(legami, {{"IDZONA", seconda}, {"IDIMPIANTO", impianto}, {"ACS", false}});
+    ASSERT_TRUE(Passaggio({}, true));
+    EXPECT_TRUE(h().locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE;IDIMPIANTO"), QVariantList{zona, 22, impianto}));
+    ASSERT_TRUE(h().locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE;IDIMPIANTO"), QVariantList{-2, 23, impianto}));
+    // 100 W over January's 31 days, in kWh at the end of the pass.
+    const int gennaio = h().field("NOMEMESE4").asString() == "GEN" ? 4 : 0;
+    ASSERT_EQ(gennaio, 4);
+    EXPECT_NEAR(h().field("MESE4").asDouble(), 100 * 86400.0 * 31 / 1e6 / 3.6, 0.006);
+    ASSERT_TRUE(Trova(h(), zona, 9));
+    EXPECT_GT(h().field("TOTALE").asDouble(), 0);
 }
 
 TEST_F(CalcoloEnergetico, TemperaturaDiProgettoDi20GradiVaNegliErrori)

@@ -38,6 +38,20 @@ inline qint64 Aggiungi(db::Table &t, const Valori &valori)
     return chiave ? chiave->asInteger() : 0;
 }
 
+// The project tables a pass reads, on the work folder, and an empty error list.
+inline void ApriTabelleMotore(Pratica &pratica, const db::DatabasePtr &database, const QString &cartella)
+{
+    pratica.cArchivioPath = cartella;
+    for (db::Table *t : {&pratica.DBISAMTableDATI, &pratica.DBISAMTableEDIFICIO, &pratica.DBISAMTableGENERATORE,
+                         &pratica.DBISAMTableTUBAZIONI, &pratica.DBISAMTableDATI_DGN}) {
+        t->setDatabase(database);
+        t->open();
+    }
+    schema::CreaMemoriaErroriCalcolo(pratica.DBISAMTableERRORI.tableName());
+    pratica.DBISAMTableERRORI.open();
+    pratica.DBISAMTableDATI.first();
+}
+
 class ProgettoMotore : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -54,15 +68,7 @@ protected:
         for (const char *t : {"EDIFICIO", "GENERATORE", "IMPIANTIPERZONA", "TUBAZIONI", "GGESCLUSIONEIMPIANTI_DGN",
                               "DATI_DGN", "TEMPERATURERETE"})
             database->emptyTable(QLatin1String(t));
-        pratica.cArchivioPath = cartella_->path();
-        for (db::Table *t : {&pratica.DBISAMTableDATI, &pratica.DBISAMTableEDIFICIO, &pratica.DBISAMTableGENERATORE,
-                             &pratica.DBISAMTableTUBAZIONI, &pratica.DBISAMTableDATI_DGN}) {
-            t->setDatabase(database);
-            t->open();
-        }
-        schema::CreaMemoriaErroriCalcolo(pratica.DBISAMTableERRORI.tableName());
-        pratica.DBISAMTableERRORI.open();
-        dati().first();
+        ApriTabelleMotore(pratica, database, cartella_->path());
         // A plain project: zone E, design −5 °C, every outdoor temperature 10 °C.
         Valori v{{"ZONACLIMA", "E"}, {"TEMPERATURA", -5}, {"DATAAPPLICAZIONE", QDate(2012, 1, 1)},
                  {"GLASER_TEMPEXT_MM1", 10}, {"GLASER_TEMPEXT_MM2", 10}, {"PRESSIONEIMPUTATA", false},

@@ -1,0 +1,460 @@
+#include "calc/engine/apporti_solari_zona.h"
+
+#include "calc/routines/componenti_infisso.h"
+#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/irradianza_superficie.h"
+#include "calc/routines/leggi_valore_mensile_orientamento.h"
+#include "common/physics/elementi_progetto.h"
+#include "common/physics/orientamento.h"
+#include "platform/db/table.h"
+#include "project/pratica.h"
+
+#include <QVariantList>
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr double kGiornoMedioEstivo = 15.85833;
+
+struct Orientamento {
+    const char *testo, *codice;
+};
+constexpr Orientamento kOrientamenti[] = {{"NORD", "N"},          {"NORD OVEST", "NW"}, {"OVEST", "W"},
+                                          {"SUD OVEST", "SW"},    {"SUD", "S"},         {"SUD EST", "SE"},
+                                          {"EST", "E"},           {"NORD EST", "NE"}};
+
+QString Testo(db::Table &t, const char *nome) { return t.field(QLatin1String(nome)).asString(); }
+double Numero(db::Table &t, const QString &nome) { return t.field(nome).asDouble(); }
+double Numero(db::Table &t, const char *nome) { return t.field(QLatin1String(nome)).asDouble(); }
+
+// "N".."NE", "ORIZ" for every roof or floor, empty for an element without a usable orientation.
+QString CodiceOrientamento(db::Table &e)
+{
+    if (e.field(QStringLiteral("TIPO")).asInteger() == 4)
+        return QStringLiteral("ORIZ");
+    const QString o = Testo(e, "ORIENTAMENTO").toUpper();
+    for (const Orientamento &x : kOrientamenti)
+        if (o == QLatin1String(x.testo))
+            return QLatin1String(x.codice);
+    return {};
+}
+
+bool OrientamentoNord(const QString &o)
+{
+    const QString u = o.toUpper();
+    return u == QLatin1String("NORD") || u == QLatin1String("NORD OVEST") || u == QLatin1String("NORD EST");
+}
+
+// The months of one season of the pass.
+struct Stagione {
+    const NomiMesi *mesi;
+    const GiorniMensili *lunghezze, *giorni;
+    int primo, numero;
+};
+
+Stagione StagioneDelPassaggio(StatoCalcolo &s, bool raffrescamento)
+{
+    if (raffrescamento)
+        return {&s.MesiC, &s.GiorniMeseC, &s.GiorniC, s.PrimoMeseC + 1, s.NumMesiC};
+    return {&s.MesiH, &s.GiorniMeseH, &s.GiorniH, s.PrimoMeseH, s.NumMesiH};
+}
+
+// Fsh = F1 · min(F2, F3) of the element in the calendar month.
+double FattoreOmbre(StatoCalcolo &s, db::Table &e, int mese)
+{
+    const QString o = Testo(e, "ORIENTAMENTO").toUpper();
+    const int gradi = int(s.TabDATI->field(QStringLiteral("LATITUDINEGRADI")).asInteger());
+    const int primi = int(s.TabDATI->field(QStringLiteral("LATITUDINEPRIMI")).asInteger());
+    try {
+        const double f1 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED1"), o, gradi, primi, mese,
+                                                      Numero(e, "OSTRUZIONIESTERNE"), true);
+        const double f2 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED2"), o, gradi, primi, mese,
+                                                      Numero(e, "AGGETTIORIZZONTALI"), false);
+        const double f3 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED3"), o, gradi, primi, mese,
+                                                      Numero(e, "AGGETTIVERTICALI"), false);
+        return f1 * std::min(f2, f3);
+    } catch (const std::invalid_argument &) {
+        throw ErroreCalcolo(QStringLiteral("Tabelle dei fattori di ombreggiatura non disponibili: impossibile calcolare "
+                                           "gli apporti solari di un elemento ombreggiato."));
+    }
+}
+
+// Daily irradiation of the element's plane over the season (MJ/m²).
+Mensili Irradiazione(StatoCalcolo &s, db::Table &e, const QString &codice, const Stagione &st)
+{
+    Piano piano;
+    piano.inclinazione = LeggiInclinazione(e);
+    piano.azimut = AngoloOrientamento(codice);
+    piano.riflettanza = Numero(*s.TabDATI, "RIFLETTANZACIRCOSTANTE");
+    // Every month of the order, the ones after the season included.
+    NomiMesi mesi = *st.mesi;
+    for (int k = 0; k < 12; ++k)
+        if (mesi[k].isEmpty())
+            mesi[k] = MesiCalendario()[MeseDellaStagione(k + 1, st.primo) - 1];
+    Mensili i{};
+    db::Table *stazione = s.TabStazione;
+    if (!stazione || !stazione->active() || !stazione->findField(QStringLiteral("IRRADIAMENTOORIZDIRGEN"))
+        || !CalcolaIrradianzaSuperficie(i, mesi, *st.lunghezze, *st.giorni, st.primo, piano, *s.TabDATI, *stazione,
+                                        false, false))
+        throw ErroreCalcolo(QStringLiteral("Dati climatici della stazione non disponibili: impossibile calcolare "
+                                           "l'irradiazione solare degli elementi."));
+    return i;
+}
+
+// The glass kind and double-window flag of a window type; a type not found is a single window.
+struct Vetro {
+    QString tipo = QStringLiteral("Singolo");
+    bool doppio = false;
+};
+
+int LeggiTipoProspettoC1UG(StatoCalcolo &s, qint64 id)
+{
+    db::Table *t = s.TabProspettoC1UG;
+    if (!t || !t->active() || !t->locate(QStringLiteral("IDUNICO"), id))
+        return 1;
+    return int(t->field(QStringLiteral("TIPO")).asInteger());
+}
+
+Vetro VetroInfisso(StatoCalcolo &s, db::Table &infissi, const QString &codice)
+{
+    Vetro v;
+    if (!infissi.active() || !infissi.locate(QStringLiteral("CODICE"), codice))
+        return v;
+    v.doppio = infissi.field(QStringLiteral("INFISSODOPPIO")).asBool();
+    if (infissi.field(QStringLiteral("TIPOCALCOLOVETRO")).asInteger() == 2)
+        v.tipo = LeggiTipoProspettoC1UG(s, infissi.field(QStringLiteral("PROSPETTOC1ID")).asInteger()) == 1
+                     ? QStringLiteral("Doppio")
+                     : QStringLiteral("Triplo");
+    else
+        v.tipo = Testo(infissi, "TIPOVETRO");
+    return v;
+}
+
+double Esposizione(StatoCalcolo &s, const Vetro &v, db::Table &e, int mese)
+{
+    db::Table &t = s.pratica.DBISAMTablePROSPETTO20_11300_1;
+    return LeggiFattoreEsposizioneVetro(mese, v.tipo, t.active() ? &t : nullptr, v.doppio, Testo(e, "ORIENTAMENTO"));
+}
+
+// fd of a window in the month: the movable device in use for the share fw of the time.
+double FattoreTendaggi(db::Table &e, double fe, int mese)
+{
+    const double tende = Numero(e, "FATTORETENDAGGI");
+    const double gFe = Numero(e, "TRASMISSIONESOLARETOTALE") * fe;
+    if (tende <= 0 || gFe <= 0)
+        return 1;
+    const double fw = LeggiValoreMensileOrientamento(Testo(e, "ORIENTAMENTO"), mese);
+    return ((1 - fw) * gFe + fw * gFe * tende) / gFe;
+}
+
+// The unheated space beyond an internal element and the element's share s = U·A / ΣU·A of it;
+// no space (or a share of 0) when the element faces anything else.
+struct Quota {
+    bool trovata = false;
+    double s = 0;
+};
+
+Quota QuotaVersoNonRiscaldato(StatoCalcolo &s, db::Table &e, const QString &suffisso)
+{
+    Quota q;
+    if (!e.field(QStringLiteral("PARETEINTERNA")).asBool())
+        return q;
+    db::Table &c = s.TabEdificioC;
+    if (!c.locate(QStringLiteral("IDUNICO"), e.field(QStringLiteral("CONFINE")).asInteger())
+        || c.field(QStringLiteral("TIPO")).asInteger() != 9 || !c.field(QStringLiteral("ZONANONRISCALDATA")).asBool())
+        return q;
+    const double somma = Numero(c, "SOMMATORIA_TRASMITTANZE_AREE_N");
+    if (somma <= 0)
+        return q;
+    q.trovata = true;
+    const QString codice = Testo(e, "CODICESTRUTTURA");
+    double ua = 0;
+    switch (e.field(QStringLiteral("TIPO")).asInteger()) {
+    case 3:
+        if (s.TabStruttureV.locate(QStringLiteral("CODICE"), codice))
+            ua = Numero(s.TabStruttureV, QStringLiteral("TRASMITTANZA") + suffisso) * Numero(e, "DIMENSIONE")
+                * Numero(e, "ALTEZZA");
+        break;
+    case 4:
+        if (s.TabStruttureH.locate(QStringLiteral("CODICE"), codice))
+            ua = Numero(s.TabStruttureH, QStringLiteral("TRASMITTANZA") + suffisso) * Numero(e, "DIMENSIONE");
+        break;
+    case 5:
+        if (s.TabInfissi.locate(QStringLiteral("CODICE"), codice))
+            ua = Numero(s.TabInfissi, QStringLiteral("CONDUTTIVITATERMICA") + suffisso) * Numero(e, "DIMENSIONE");
+        break;
+    default:
+        break;
+    }
+    q.s = ua / somma;
+    return q;
+}
+
+// Every element of every room of the zone on `s.TabZone`.
+template <typename F>
+void PerOgniElementoDellaZona(StatoCalcolo &s, F f)
+{
+    const qint64 zona = s.TabZone.field(QStringLiteral("IDUNICO")).asInteger();
+    QList<qint64> vani;
+    db::Table &a = s.TabEdificioA;
+    for (a.first(); !a.eof(); a.next())
+        if (a.field(QStringLiteral("PADRE")).asInteger() == zona)
+            vani << a.field(QStringLiteral("IDUNICO")).asInteger();
+    // The elements of one room at a time, by their room key.
+    db::Table &e = s.TabElementi;
+    if (e.indexFields() != QStringList{QStringLiteral("IDVANO"), QStringLiteral("IDUNICO")})
+        e.setIndexFieldNames(QStringLiteral("IDVANO;IDUNICO"));
+    for (const qint64 vano : vani) {
+        e.setRange({vano}, {vano});
+        for (e.first(); !e.eof(); e.next())
+            f(e);
+    }
+    e.cancelRange();
+}
+
+// Every element of the unheated space on `s.TabZone`: its own and those of its rooms.
+template <typename F>
+void PerOgniElementoDelloSpazio(StatoCalcolo &s, F f)
+{
+    const qint64 spazio = s.TabZone.field(QStringLiteral("IDUNICO")).asInteger();
+    QList<qint64> vani{spazio};
+    db::Table &a = s.TabEdificioA;
+    for (a.first(); !a.eof(); a.next())
+        if (a.field(QStringLiteral("PADRE")).asInteger() == spazio)
+            vani << a.field(QStringLiteral("IDUNICO")).asInteger();
+    db::Table &e = s.TabElementiNonRisc;
+    for (e.first(); !e.eof(); e.next())
+        if (vani.contains(e.field(QStringLiteral("IDVANO")).asInteger()))
+            f(e);
+}
+
+bool TipoSolare(db::Table &e)
+{
+    const qint64 t = e.field(QStringLiteral("TIPO")).asInteger();
+    return t == 3 || t == 4 || t == 5;
+}
+
+} // namespace
+
+int MeseDellaStagione(int k, int primoMese)
+{
+    const int m = k + primoMese - 1;
+    return m > 12 ? m - 12 : m;
+}
+
+ApportiSolariStagione CalcolaApportiSolariZona(StatoCalcolo &s, bool raffrescamento)
+{
+    ApportiSolariStagione r;
+    Mensili uw{}, uo{};
+    const Stagione st = StagioneDelPassaggio(s, raffrescamento);
+    const bool suffisso = !s.SuffissoCampi.isEmpty();
+    const bool divisoSuperficie = s.TabDATI->field(QStringLiteral("HTDIVISOSUPTOTALE")).asBool();
+    PerOgniElementoDellaZona(s, [&](db::Table &e) {
+        if (e.field(QStringLiteral("PARETEINTERNA")).asBool()) {
+            const Quota q = QuotaVersoNonRiscaldato(s, e, s.SuffissoCampi);
+            if (!q.trovata)
+                return;
+            const bool finestra = e.field(QStringLiteral("TIPO")).asInteger() == 5;
+            for (int i = 0; i < 12; ++i) {
+                const QString &n = (*st.mesi)[i];
+                if (n.isEmpty())
+                    continue;
+                uo[i] += q.s * Numero(s.TabEdificioC, QStringLiteral("APPORTISOLARI_ZONE_NONRSC_") + n);
+                // The windows towards a sunspace bring its whole direct gain.
+                if (finestra)
+                    uw[i] += Numero(s.TabEdificioC, QStringLiteral("APPORTISOLARI_W_ZONE_NONRSC_") + n);
+            }
+            return;
+        }
+        if (!TipoSolare(e))
+            return;
+        const QString codice = CodiceOrientamento(e);
+        if (codice.isEmpty())
+            return;
+        const Mensili irr = Irradiazione(s, e, codice, st);
+        const double area = Numero(e, "AREAEFFETTIVASOLEGGIATA");
+        const bool finestra = e.field(QStringLiteral("TIPO")).asInteger() == 5;
+        const Vetro vetro = finestra ? VetroInfisso(s, s.TabInfissi, Testo(e, "CODICESTRUTTURA")) : Vetro{};
+        // The reference building keeps its shading devices only on the north.
+        const bool conTendaggi = !suffisso || OrientamentoNord(Testo(e, "ORIENTAMENTO"));
+        for (int i = 0; i < st.numero && i < 12; ++i) {
+            const int mese = MeseDellaStagione(i + 1, st.primo);
+            const double fsh = FattoreOmbre(s, e, mese);
+            if (!finestra) {
+                r.opachi[i] += area * irr[i] * fsh;
+                continue;
+            }
+            const double fe = Esposizione(s, vetro, e, mese);
+            const double fd = conTendaggi ? FattoreTendaggi(e, fe, mese) : 1;
+            r.vetrati[i] += area * irr[i] * fsh * fd * fe;
+            if (divisoSuperficie)
+                r.areaEstiva[i] = (r.areaEstiva[i] + area * fsh * fd * fe) * irr[i] / kGiornoMedioEstivo;
+            else
+                r.areaEstiva[i] += area * fsh * fd * fe * irr[i] / kGiornoMedioEstivo;
+        }
+    });
+    for (int i = 0; i < 12; ++i) {
+        if (i >= st.numero) {
+            r.vetrati[i] = r.opachi[i] = 0;
+            continue;
+        }
+        const int d = (*st.giorni)[i], l = (*st.lunghezze)[i];
+        if (l <= 0)
+            throw ErroreCalcolo(QStringLiteral("Mese di calcolo senza giorni: impossibile ripartire gli apporti solari "
+                                               "degli ambienti non riscaldati."));
+        r.vetrati[i] = d * r.vetrati[i] + uw[i] / l * d;
+        r.opachi[i] = d * r.opachi[i] + uo[i] / l * d;
+        r.totaleStagione += r.vetrati[i];
+    }
+    return r;
+}
+
+AreeSolariZona CalcolaAreeSolariOrientamento(StatoCalcolo &s, const NomiMesi &mesi, int primoMese, int numeroMesi,
+                                             const QString &suffisso)
+{
+    static const QStringList kPosizioni = {QStringLiteral("N"),  QStringLiteral("NW"), QStringLiteral("W"),
+                                           QStringLiteral("SW"), QStringLiteral("S"),  QStringLiteral("SE"),
+                                           QStringLiteral("E"),  QStringLiteral("NE"), QStringLiteral("ORIZ")};
+    AreeSolariZona r;
+    const int numero = std::clamp(numeroMesi, 0, 12);
+    PerOgniElementoDellaZona(s, [&](db::Table &e) {
+        if (e.field(QStringLiteral("PARETEINTERNA")).asBool()) {
+            const Quota q = QuotaVersoNonRiscaldato(s, e, {});
+            if (!q.trovata)
+                return;
+            for (int i = 0; i < numero; ++i)
+                r.opache[i][9] += q.s * Numero(s.TabEdificioC, QStringLiteral("APPORTISOLARI_ZONE_NONRSC_") + mesi[i]);
+            return;
+        }
+        if (!TipoSolare(e))
+            return;
+        const qsizetype p = kPosizioni.indexOf(CodiceOrientamento(e));
+        if (p < 0)
+            return;
+        const double area = Numero(e, "AREAEFFETTIVASOLEGGIATA");
+        const bool finestra = e.field(QStringLiteral("TIPO")).asInteger() == 5;
+        const Vetro vetro = finestra ? VetroInfisso(s, s.TabInfissi, Testo(e, "CODICESTRUTTURA")) : Vetro{};
+        const bool conTendaggi = suffisso.isEmpty() || OrientamentoNord(Testo(e, "ORIENTAMENTO"));
+        for (int i = 0; i < numero; ++i) {
+            const int mese = MeseDellaStagione(i + 1, primoMese);
+            const double fsh = FattoreOmbre(s, e, mese);
+            if (!finestra) {
+                r.opache[i][size_t(p)] += area * fsh;
+                continue;
+            }
+            const double fe = Esposizione(s, vetro, e, mese);
+            r.vetrate[i][size_t(p)] += area * fsh * fe * (conTendaggi ? FattoreTendaggi(e, fe, mese) : 1);
+        }
+    });
+    return r;
+}
+
+void CalcolaFlussoCieloNonRisc(Mensili &flusso, const NomiMesi &mesi, StatoCalcolo &s, const QString &suffisso)
+{
+    PerOgniElementoDellaZona(s, [&](db::Table &e) {
+        const Quota q = QuotaVersoNonRiscaldato(s, e, suffisso);
+        if (!q.trovata)
+            return;
+        for (int i = 0; i < 12; ++i)
+            flusso[i] += q.s * Numero(s.TabEdificioC, QStringLiteral("DISPINFRAROSSA_ZONE_NONRSC_") + mesi[i]);
+    });
+}
+
+double CalcolaApportiSolariZonaNonRiscaldata(StatoCalcolo &s)
+{
+    const Stagione st = StagioneDelPassaggio(s, false);
+    Mensili apporti{};
+    PerOgniElementoDelloSpazio(s, [&](db::Table &e) {
+        if (e.field(QStringLiteral("PARETEINTERNA")).asBool() || !TipoSolare(e))
+            return;
+        const QString codice = CodiceOrientamento(e);
+        if (codice.isEmpty())
+            return;
+        const Mensili irr = Irradiazione(s, e, codice, st);
+        const double area = Numero(e, "AREAEFFETTIVASOLEGGIATA");
+        const bool finestra = e.field(QStringLiteral("TIPO")).asInteger() == 5;
+        const Vetro vetro = finestra ? VetroInfisso(s, s.TabInfissiNonRisc, Testo(e, "CODICESTRUTTURA"))
+                                     : Vetro{};
+        for (int i = 0; i < st.numero && i < 12; ++i) {
+            const int mese = MeseDellaStagione(i + 1, st.primo);
+            const double fe = finestra ? Esposizione(s, vetro, e, mese) : 1;
+            apporti[i] += fe * FattoreOmbre(s, e, mese) * area * irr[i];
+        }
+    });
+    double totale = 0;
+    for (int i = 0; i < st.numero && i < 12; ++i) {
+        apporti[i] *= (*st.lunghezze)[i];
+        totale += apporti[i];
+    }
+    db::Table &z = s.TabZone;
+    const double hui = Numero(z, "COEFFICIENTEHUI"), hue = Numero(z, "COEFFICIENTEHUE");
+    const double b = hui + hue > 0 ? hue / (hui + hue) : 1;
+    z.edit();
+    for (int i = 0; i < 12; ++i)
+        if (!(*st.mesi)[i].isEmpty())
+            z.field(QStringLiteral("APPORTISOLARI_ZONE_NONRSC_") + (*st.mesi)[i]).setDouble((1 - b) * apporti[i]);
+    z.post();
+    return totale;
+}
+
+void CalcolaApportiSerraSolare(StatoCalcolo &s)
+{
+    db::Table &z = s.TabZone;
+    if (!z.field(QStringLiteral("SERRASOLARE")).asBool())
+        return;
+    const Stagione st = StagioneDelPassaggio(s, false);
+    db::Table &infissi = s.TabInfissiNonRisc;
+    double hpe = 0;
+    Mensili tau{}, indiretti{}, diretti{};
+    PerOgniElementoDelloSpazio(s, [&](db::Table &e) {
+        hpe += Numero(e, "TRASMITTANZALINEICA") * Numero(e, "DIMENSIONE") * Numero(e, "ALTEZZA");
+        if (e.field(QStringLiteral("PARETEINTERNA")).asBool() || e.field(QStringLiteral("TIPO")).asInteger() != 5)
+            return;
+        if (!infissi.active() || !infissi.locate(QStringLiteral("CODICE"), Testo(e, "CODICESTRUTTURA")))
+            return;
+        const double g = Numero(infissi, "TRASMISSIONESOLARETOTALE"), telaio = Numero(infissi, "FATTORETELAIO");
+        for (int i = 0; i < st.numero && i < 12; ++i)
+            tau[i] += g * (1 - telaio) * FattoreOmbre(s, e, MeseDellaStagione(i + 1, st.primo));
+    });
+    if (Numero(z, "SUPERFICIEVERSOTERRENO") > 0) {
+        const double delta = 20 - Numero(*s.TabDATI, "TEMPERATURA");
+        if (delta == 0)
+            throw ErroreCalcolo(QStringLiteral("Temperatura esterna di progetto di 20 °C: impossibile calcolare lo "
+                                               "scambio verso il terreno della serra solare."));
+        hpe += Numero(z, "DISPERSIONETERRENO") / delta;
+    }
+    PerOgniElementoDelloSpazio(s, [&](db::Table &e) {
+        if (!e.field(QStringLiteral("PARETEINTERNA")).asBool() || !e.field(QStringLiteral("DIVISORIOSERRA")).asBool())
+            return;
+        const QString codice = CodiceOrientamento(e);
+        if (codice.isEmpty())
+            return;
+        const qint64 tipo = e.field(QStringLiteral("TIPO")).asInteger();
+        const Mensili irr = Irradiazione(s, e, codice, st);
+        if (tipo == 3) {
+            const double ap = Numero(e, "DIMENSIONE") * Numero(e, "ALTEZZA");
+            const double hp = Numero(e, "TRASMITTANZALINEICA") * ap;
+            if (hp <= 0)
+                return;
+            for (int i = 0; i < st.numero && i < 12; ++i)
+                indiretti[i] += Numero(e, "COEFFICIENTEASSORBIMENTOSOLARE") * ap * (hpe / hp) * irr[i];
+        } else if (tipo == 5) {
+            if (!infissi.active() || !infissi.locate(QStringLiteral("CODICE"), Testo(e, "CODICESTRUTTURA")))
+                return;
+            const double g = Numero(infissi, "TRASMISSIONESOLARETOTALE"), telaio = Numero(infissi, "FATTORETELAIO");
+            for (int i = 0; i < st.numero && i < 12; ++i)
+                diretti[i] += Numero(e, "DIMENSIONE") * (1 - telaio) * g * Numero(e, "ALTEZZA") * tau[i] * irr[i];
+        }
+    });
+    z.edit();
+    for (int i = 0; i < 12; ++i) {
+        const QString &n = (*st.mesi)[i];
+        if (n.isEmpty())
+            continue;
+        const db::Field f = z.field(QStringLiteral("APPORTISOLARI_ZONE_NONRSC_") + n);
+        f.setDouble(f.asDouble() + indiretti[i]);
+        z.field(QStringLiteral("APPORTISOLARI_W_ZONE_NONRSC_") + n).setDouble(diretti[i]);
+    }
+    z.post();
+}
