@@ -2,6 +2,7 @@
 
 #include "cad/draw/arco.h"
 #include "cad/draw/blocchi.h"
+#include "cad/draw/ellisse.h"
 #include "cad/draw/canvas_qt.h"
 #include "cad/draw/testo.h"
 #include "cad/geometry/costruttori.h"
@@ -134,10 +135,8 @@ void AggiornaEstensioneEllisse(ContestoDisegno &ctx, int indice, int modo, const
     const double ampiezza = NormalizzaAngolo(e.Ang2 - e.Ang1);
     Misura m(ctx, modo);
     for (int k = 0; k <= 16; ++k) {
-        const double t = e.Ang1 + k * ampiezza / 16;
-        const double x = a * std::cos(t), y = b * std::sin(t);
-        m.punto(e.Est1 + x * std::cos(theta) - y * std::sin(theta), e.Nord1 + x * std::sin(theta) + y * std::cos(theta),
-                e.Quota1);
+        const PuntoPiano p = PuntoSuEllisse(a, b, theta, e.Est1, e.Nord1, e.Ang1 + k * ampiezza / 16);
+        m.punto(p.Est, p.Nord, e.Quota1);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "cad/draw/primitive.h"
 
+#include "cad/draw/ellisse.h"
+
 #include "cad/geometry/geometria_piana.h"
 
 #include <algorithm>
@@ -316,10 +318,9 @@ void DisegnaEllisse(Bersaglio &b, int modo, int tipoLinea, int layer, double ce,
     if (fine <= inizio)
         fine += kDuePi;
     StatoTipoLinea st = statoIniziale(b.Ctx, tipoPattern, layer);
-    const double bm = a * rapporto, ct = std::cos(theta), stt = std::sin(theta);
     const auto punto = [&](double t) {
-        const double x = a * std::cos(t), y = bm * std::sin(t);
-        return std::pair{ce + x * ct - y * stt, cn + x * stt + y * ct};
+        const PuntoPiano p = PuntoSuEllisse(a, a * rapporto, theta, ce, cn, t);
+        return std::pair{p.Est, p.Nord};
     };
     const bool punteggiata = tipoLinea == tipo_linea::Punteggiata || tipoLinea == tipo_linea::Continua;
     const double passo = PassoCorde(b.Ctx, tipoLinea == tipo_linea::Punteggiata);

@@ -1,7 +1,7 @@
 #include "cad/selection/ellissi.h"
 
 #include "cad/geometry/geometria_piana.h"
-#include "cad/selection/geometria_ellisse.h"
+#include "cad/draw/ellisse.h"
 
 #include <array>
 #include <cmath>

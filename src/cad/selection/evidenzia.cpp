@@ -2,7 +2,7 @@
 
 #include "cad/draw/arco.h"
 #include "cad/geometry/geometria_piana.h"
-#include "cad/selection/geometria_ellisse.h"
+#include "cad/draw/ellisse.h"
 #include "cad/selection/intercetta.h"
 
 #include <cmath>

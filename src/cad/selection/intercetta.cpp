@@ -4,7 +4,7 @@
 #include "cad/draw/curva_polilinea.h"
 #include "cad/geometry/geometria_piana.h"
 #include "cad/geometry/intersezioni.h"
-#include "cad/selection/geometria_ellisse.h"
+#include "cad/draw/ellisse.h"
 
 #include <cmath>
 

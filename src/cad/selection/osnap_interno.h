@@ -2,7 +2,7 @@
 // The pieces the snap kinds take an entity apart into.
 
 #include "cad/draw/arco.h"
-#include "cad/selection/geometria_ellisse.h"
+#include "cad/draw/ellisse.h"
 #include "cad/selection/osnap.h"
 
 namespace cad {

@@ -1,6 +1,5 @@
-// Ellipse geometry and the crossing of two ellipses.
+// The crossing of two ellipses and the routines it is built from.
 #include "cad/selection/ellissi.h"
-#include "cad/selection/geometria_ellisse.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -128,34 +127,6 @@ TEST(Ellissi, Matrici)
     EXPECT_NEAR(m.A * u.Est * u.Est + 2 * m.B * u.Est * u.Nord + m.C * u.Nord * u.Nord + 2 * m.D * u.Est
                     + 2 * m.E * u.Nord + m.F,
                 0, 1e-9);
-}
-
-TEST(GeometriaEllisse, RettaSullArcoESulSegmento)
-{
-    const cad::Ellisse intera{0, 0, 2, 0, 0.5, 0, kDuePi};
-    cad::PuntiIntersezione x = cad::IntersecaRettaEllisse(intera, -5, 0, 5, 0, false);
-    ASSERT_EQ(x.Numero, 2);
-    EXPECT_NEAR(x.Primo.Est, 2, 1e-12);
-    EXPECT_NEAR(x.Secondo.Est, -2, 1e-12);
-    EXPECT_EQ(cad::IntersecaRettaEllisse(intera, 2, -1, 2, 1, false).Numero, 1);  // vertical at x = A
-    EXPECT_EQ(cad::IntersecaRettaEllisse(intera, 0, 0, 1, 0, true).Numero, 0);     // stops before the curve
-    EXPECT_EQ(cad::IntersecaRettaEllisse(intera, 0, 0, 1, 0, false).Numero, 2);
-    // The upper half: the lower point is dropped and the kept one moves to the front.
-    const cad::Ellisse sopra{0, 0, 2, 0, 0.5, 0, std::numbers::pi};
-    x = cad::IntersecaRettaEllisse(sopra, 1, -5, 1, 5, false);
-    ASSERT_EQ(x.Numero, 1);
-    EXPECT_GT(x.Primo.Nord, 0);
-}
-
-TEST(GeometriaEllisse, ArcoAttraversoZeroEDistanza)
-{
-    const cad::Ellisse arco{0, 0, 2, 0, 0.5, 5.5, 0.5};
-    EXPECT_TRUE(cad::VerificaPuntoSuEllisse(arco, 2, 0, 1e-6));
-    EXPECT_FALSE(cad::VerificaPuntoSuEllisse(arco, -2, 0, 1e-6));
-    EXPECT_NEAR(cad::PuntoEllisseVersoPunto(arco, 2.5, 0), 0.5, 1e-12);
-    // Outside the span: to the nearer end of the arc.
-    const cad::PuntoPiano fine = cad::PuntoSuEllisse(2, 1, 0, 0, 0, 0.5);
-    EXPECT_NEAR(cad::PuntoEllisseVersoPunto(arco, fine.Est, 3), 3 - fine.Nord, 1e-9);
 }
 
 }  // namespace
