@@ -3,6 +3,7 @@
 #include "cad/draw/canvas_qt.h"
 
 #include "cad/selection/marcatore_osnap.h"
+#include "cad/selection/tela_canvas.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/vista_disegno.h"
 #include "platform/ui/hourglass.h"
@@ -124,6 +125,9 @@ SelezioneFinestra::SelezioneFinestra(TFinPrincipale &finestra) : QObject(&finest
     });
     finestra_.Disegno->installEventFilter(this);
     finestra_.Comando->installEventFilter(this);
+    tela_ = std::make_unique<TelaCanvas>(
+        [this](const std::function<void(Bersaglio &)> &azione) { finestra_.Disegno->Disegna(azione); });
+    ImpostaTela(tela_.get());
 }
 
 SelezioneFinestra::~SelezioneFinestra() = default;

@@ -21,6 +21,7 @@ namespace cad {
 
 class TFinPrincipale;
 class TelaEvidenziazione;
+class TelaCanvas;
 
 class SelezioneFinestra : public QObject {
     Q_OBJECT
@@ -51,6 +52,7 @@ private:
     ServiziSelezione servizi_;
     std::unique_ptr<PassoSelezione> passo_;
     std::unique_ptr<MotoreOsnap> osnap_;
+    std::unique_ptr<TelaCanvas> tela_;  // the highlight of new picks on the drawing canvas
     QPointer<Sovrapposizione> strato_;
     bool soloSelezione_ = false;
     std::unique_ptr<ui::Hourglass> clessidra_;

@@ -26,6 +26,8 @@ TEST(SelezioneFinestra, ClicSceglieEIndiceSeguiLeModifiche)
     ctx.Vista.MinimoNordVista = 0;
     const int prima = cad::CreaEntitaLinea(ctx, 0, -1, -1, 0.5, 0.5, 0, 3.5, 0.5, 0, 0, 0, QLatin1Char(' '), 0, 0, 0);
     w.RigeneraDisegno();
+    // Picks draw their highlight on the window's canvas.
+    EXPECT_NE(w.Selezione->Passo().Servizi.Tela, nullptr);
     QTest::mouseClick(w.Disegno, Qt::LeftButton, {}, schermo(ctx, 2, 0.5));
     EXPECT_EQ(ctx.Messaggi.ultima(), QStringLiteral("Trovato: 1"));
     EXPECT_EQ(ctx.ListaEntita[prima]->Selezionato, 1);
