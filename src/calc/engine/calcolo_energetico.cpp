@@ -9,6 +9,7 @@
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/scambi_zona.h"
 #include "calc/engine/servizi_motore_calcolo.h"
+#include "calc/engine/stagione_passaggio.h"
 #include "calc/engine/stagione_zona.h"
 #include "calc/engine/stato_calcolo.h"
 #include "calc/routines/acs.h"
@@ -181,36 +182,8 @@ void ImpostaTabelleMesi(StatoCalcolo &s, const TabelleMesiPassaggio &t)
 
 void StagioneZona(StatoCalcolo &s, const TabelleMesiPassaggio &legali)
 {
-    ImpostaTabelleMesi(s, legali);
-    StagioniZona z;
-    z.mesiH = s.MesiH;
-    z.giorniH = s.GiorniH;
-    z.giorniMeseH = s.GiorniMeseH;
-    z.mesiC = s.MesiC;
-    z.giorniC = s.GiorniC;
-    z.giorniMeseC = s.GiorniMeseC;
-    z.numMesiH = s.NumMesiH;
-    z.numMesiC = s.NumMesiC;
-    z.primoMeseH = s.PrimoMeseH;
-    z.primoMeseCZona = std::clamp<int>(int(s.TabZone.field(QStringLiteral("RFC_PRIMOMESE")).asInteger()) - 1, 0, 11);
-    const bool calcolata = Esegui(s, s.TabZone.field(QStringLiteral("IDUNICO")).asInteger(), [&] {
-        CalcolaStagioneZona(z, s.Estensione, s.TabZone, *s.TabDATI, s.ApportiStagione, false, s.SuffissoCampi);
-    });
-    if (!calcolata) {  // the zone keeps the legal season, first months 1-based as computed ones
-        ++z.primoMeseH;
-        ++z.primoMeseCZona;
-    }
-    s.MesiH = z.mesiH;
-    s.GiorniH = z.giorniH;
-    s.GiorniMeseH = z.giorniMeseH;
-    s.NumMesiH = z.numMesiH;
-    s.PrimoMeseH = z.primoMeseH;
-    s.MesiC = z.mesiC;
-    s.GiorniC = z.giorniC;
-    s.GiorniMeseC = z.giorniMeseC;
-    s.NumMesiC = z.numMesiC;
-    s.PrimoMeseCZona = z.primoMeseCZona;
-    s.PrimoMeseC = s.Estensione.primoMeseC;
+    Esegui(s, s.TabZone.field(QStringLiteral("IDUNICO")).asInteger(),
+           [&] { CalcolaStagionePassaggio(s, legali.riscaldamento, false); });
 }
 
 Mensili InReali(const GiorniMensili &g)

@@ -1,8 +1,11 @@
 #include "calc/engine/fabbisogni_zona.h"
 
+#include "calc/engine/apporti_solari_zona.h"
+#include "calc/engine/mesi_stagioni.h"
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/scambi_zona.h"
 #include "calc/engine/servizi_impianto.h"
+#include "calc/engine/stagione_passaggio.h"
 #include "calc/engine/stato_calcolo.h"
 #include "calc/routines/errore_calcolo.h"
 #include "common/numbers.h"
@@ -64,6 +67,20 @@ void ScambioSenzaVentilazione(StatoCalcolo &s, bool raffrescamento)
                                                  d))
             - opachi[i];
     }
+}
+
+// The seasons of the zone's envelope alone, on the unchanged outdoor temperatures; they become
+// the pass's tables for this zone and the later ones.
+void StagioniInvolucro(StatoCalcolo &s)
+{
+    ScriviTemperatureEsterneDati(*s.TabDATI, s.TempEsterneDati, -1, -1);
+    if (!s.Diagnosi)
+        CalcolaStagionePassaggio(s, ImpostaMesiRiscaldamentoProgetto(*s.TabDATI).riscaldamento, true);
+    ScriviTemperatureEsterneDati(*s.TabDATI, s.TempEsterneDati, -1, -1);
+    LeggiGiorniStagioneZona(s.GiorniH, QStringLiteral("RSC"), IdZona(s), s);
+    LeggiGiorniStagioneZona(s.GiorniC, QStringLiteral("RFC"), IdZona(s), s);
+    s.Zona.FlussoCieloNonRisc = Mensili{};
+    CalcolaFlussoCieloNonRisc(s.Zona.FlussoCieloNonRisc, s.MesiCalendario, s, s.SuffissoCampi);
 }
 
 void Utilizzazione(StatoCalcolo &s, bool raffrescamento)
@@ -154,6 +171,7 @@ void PreparaGrandezzeImpianto(StatoCalcolo &s)
         }
         return;
     }
+    StagioniInvolucro(s);
     ScambioSenzaVentilazione(s, false);
     ScambioSenzaVentilazione(s, true);
 }

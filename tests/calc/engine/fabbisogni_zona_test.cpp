@@ -1,6 +1,7 @@
 #include "calc/engine/fabbisogni_zona.h"
 
 #include "calc/engine/finestra_progetto.h"
+#include "calc/engine/mesi_stagioni.h"
 #include "calc/engine/scambi_zona.h"
 #include "calc/engine/stato_calcolo.h"
 #include "progetto_motore.h"
@@ -58,6 +59,13 @@ protected:
         s->TabZone.setDatabase(database);
         s->TabZone.setTableName(QStringLiteral("EDIFICIO"));
         s->TabZone.open();
+        for (auto [t, nome] : {std::pair{&s->TabEdificioA, "EDIFICIO"}, {&s->TabEdificioC, "EDIFICIO"},
+                               {&s->TabElementi, "ELEMENTI"}}) {
+            t->setDatabase(database);
+            t->setTableName(QLatin1String(nome));
+            t->open();
+        }
+        s->TempEsterneDati = LeggiTemperatureEsterneDati(dati());
         EXPECT_TRUE(s->TabZone.locate(QStringLiteral("IDUNICO"), QVariantList{zona}));
         s->MesiH[0] = QStringLiteral("GEN");
         s->GiorniH[0] = 31;
@@ -165,17 +173,56 @@ TEST_F(FabbisogniZona, VentilazioneDaImpiantoDiCondizionamento)
 {
     auto s = Stato({{"TIPOVENTILAZIONE", "4"}});
     CalcolaScambiZona(*s);
+    s->Diagnosi = true;  // the seasons stay those of the pass
     CalcolaFabbisogniZona(*s);
 
     const double qtr = Round2((100 + 1500 + 30 + 150) * kMese) - 20;
     const double qht = qtr + 40 * 15 * kMese, gains = 300 + 400 * kMese;
     EXPECT_NEAR(Riga(0, 3).first, qtr, kCent);  // the air-handling plant covers the ventilation
-    // The plant's need: the envelope's monthly flow (1500 W) and H less 1000/(20 + 5) W/K.
+    // The plant's need: the envelope's monthly flow (1500 W) and H less 1000/(20 + 5) W/K; the
+    // flow through unheated spaces is computed again (the zone has none).
     const double tauImp = 40000 * 1000.0 / 3600 / 110;
-    const double qImp = Round2((100 + 1500 + 30 + 150) * kMese) - 20;
+    const double qImp = Round2((100 + 1500 + 0 + 150) * kMese) - 20;
     EXPECT_NEAR(Riga(0, 7).first, qImp - gains * Eta(gains / qImp, 1 + tauImp / 15), kCent);
     const double tau = 40000 * 1000.0 / 3600 / 150;
     EXPECT_NEAR(Riga(0, 70).first, qht - gains * Eta(gains / qht, 1 + tau / 15), kCent);
+}
+
+// The plant of a zone ventilated by its air-conditioning unit sees the seasons of the envelope
+// alone: Htr = 2500/25 = 100 W/K and τ = 5400·1000/3600/100 = 15 h give aH = 2 and a limit
+// γ = 1.5 on the ratio 1000/(100·(20 − θe)). October (ratios 5, 2.5, 1000/850) stays out;
+// November, with start (2.5 + 1000/850)/2 and end (1000/850 + 1000/1500)/2, is in for
+// 30·(0.5 + 0.5·(1.5 − γNov)/(start − γNov)) days; December (ratios all below 1.5) is whole.
+// With the ventilation (another 100 W/K) every ratio halves and October would be in.
+TEST_F(FabbisogniZona, VentilazioneDaImpiantoSuStagioneDellInvolucro)
+{
+    const Mensili te{3, 5, 9, 12, 16, 20, 24, 23, 18, 16, 11.5, 5};
+    TemperatureEsterne(te);
+    Imposta(dati(), {{"GLASER_TEMPEXT_MM1", 16}, {"GLASER_TEMPEXT_MM2", 12}});
+    auto s = Stato({{"TIPOVENTILAZIONE", "4"}, {"DISPERSIONETRASMISSIONE", 2500}, {"DISPERSIONETOTINFRAROSSA", 0},
+                    {"DISPERSIONETERRENO", 0}, {"CAPACITATERMICAZONA", 5400}, {"APPORTIINTERNI", 1000},
+                    {"DISPERSIONEVENTILAZIONE", 2500}, {"DISP_TRASMISSIONE_NOV", 1000},
+                    {"DISP_TRASMISSIONE_DIC", 1200}});
+    s->TempEsterneDati = te;
+    s->Zona.FlussoCieloNonRisc = Mensili{};
+    s->Zona.PhiInt = 1000;
+    PreparaGrandezzeImpianto(*s);
+
+    const double gNov = 1000.0 / 850, inizio = (2.5 + gNov) / 2;
+    const int novembre = int(30 * (0.5 + 0.5 * (1.5 - gNov) / (inizio - gNov)));
+    ASSERT_EQ(s->MesiH[0], QStringLiteral("NOV"));
+    EXPECT_EQ(s->MesiH[1], QStringLiteral("DIC"));
+    EXPECT_EQ(s->PrimoMeseH, 11);
+    EXPECT_EQ(s->GiorniH[0], novembre);
+    EXPECT_EQ(s->GiorniH[1], 31);
+    // The plant's exchange over those days: the envelope's flow less the opaque solar gains
+    // (20 MJ in the first month of the season).
+    EXPECT_NEAR(s->Zona.QHhtImp[0], Round2(1000 * 86400.0 * novembre / 1e6) - 20, kCent);
+    EXPECT_NEAR(s->Zona.QHhtImp[1], Round2(1200 * 86400.0 * 31 / 1e6), kCent);
+    EXPECT_NEAR(s->Zona.QintHImp[0], 1000 * 86400.0 * novembre / 1e6, kCent);
+    // The outdoor temperatures are back as saved.
+    for (int m = 0; m < 12; ++m)
+        EXPECT_EQ(dati().field(QStringLiteral("GLASER_TEMPEXT_") + MesiCalendario()[m]).asDouble(), te[m]);
 }
 
 TEST_F(FabbisogniZona, SenzaApportiInterni)
