@@ -128,7 +128,14 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     };
 }
 
-TFinPrincipale::~TFinPrincipale() { ctx_.Messaggi.aggiornata = nullptr; }
+TFinPrincipale::~TFinPrincipale()
+{
+    ctx_.Messaggi.aggiornata = nullptr;
+    // The selection filters the drawing's and the command line's events: it goes while this
+    // window is still whole, before the children are destroyed and send their last events.
+    delete Selezione;
+    Selezione = nullptr;
+}
 
 void TFinPrincipale::costruisciControlli()
 {

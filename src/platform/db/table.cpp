@@ -1242,8 +1242,10 @@ void Table::setValue(int index, const QVariant &v)
     notifyField(index);
     if (onChange_[size_t(index)] && !inChange_.contains(index)) {
         inChange_.insert(index);
+        // A copy: the handler may detach or replace itself while it runs.
+        const FieldEvent gestore = onChange_[size_t(index)];
         try {
-            onChange_[size_t(index)](Field(this, index));
+            gestore(Field(this, index));
         } catch (...) {
             inChange_.remove(index);
             throw;
