@@ -107,6 +107,7 @@ private:
     void chiudiZona(SommeZona &zona, bool conCollegamento);
     void chiudiEdificio(qint64 radice);
     Riduzione riduzione();
+    DatiCalcoloOpaco datiOpaco(const Riduzione &r) const;
     double altezzaParetiComposte(qint64 idParete);
     void quotaH(SommeZona &zona, SommeVano &vano, db::Table &riga, const Riduzione &r, bool ponte);
 
@@ -209,6 +210,19 @@ void Calcolo::passo()
         finestra_->AggiornacxLabelSTEP(passo_, passi_, QStringLiteral("Elemento"));
 }
 
+// The inputs the opaque-element routine takes from the project and the pass.
+DatiCalcoloOpaco Calcolo::datiOpaco(const Riduzione &r) const
+{
+    DatiCalcoloOpaco dati;
+    dati.he = he_;
+    dati.thetaE = thetaE_;
+    dati.latitudineGradi = latG_;
+    dati.latitudinePrimi = latP_;
+    dati.suffisso = opzioni_.suffisso;
+    dati.btr = r.bRef;
+    return dati;
+}
+
 Riduzione Calcolo::riduzione()
 {
     Riduzione r;
@@ -265,13 +279,7 @@ void Calcolo::primaPassata(SommeZona &zona, SommeVano &vano)
             || !struttureV_->locate(QStringLiteral("CODICE"), e.field(QStringLiteral("CODICESTRUTTURA")).asString()))
             continue;
         const Riduzione r = riduzione();
-        DatiCalcoloOpaco dati;
-        dati.he = he_;
-        dati.thetaE = thetaE_;
-        dati.latitudineGradi = latG_;
-        dati.latitudinePrimi = latP_;
-        dati.suffisso = opzioni_.suffisso;
-        dati.btr = r.bRef;
+        const DatiCalcoloOpaco dati = datiOpaco(r);
         CalcolaElementoOpaco(contesto_, *struttureV_, &e, *edificio_, dati, dati_.get(), stratiV_.get(), materiali_.get());
         quotaH(zona, vano, *struttureV_, r, false);
 
@@ -317,13 +325,7 @@ void Calcolo::secondaPassata(SommeZona &zona, SommeVano &vano)
         const QString codice = e.field(QStringLiteral("CODICESTRUTTURA")).asString();
         if (tipo == 4 && struttureH_->locate(QStringLiteral("CODICE"), codice)) {
             const Riduzione r = riduzione();
-            DatiCalcoloOpaco dati;
-            dati.he = he_;
-            dati.thetaE = thetaE_;
-            dati.latitudineGradi = latG_;
-            dati.latitudinePrimi = latP_;
-            dati.suffisso = opzioni_.suffisso;
-            dati.btr = r.bRef;
+            const DatiCalcoloOpaco dati = datiOpaco(r);
             CalcolaElementoOpaco(contesto_, *struttureH_, &e, *edificio_, dati, dati_.get(), stratiH_.get(),
                                  materiali_.get());
             quotaH(zona, vano, *struttureH_, r, false);
