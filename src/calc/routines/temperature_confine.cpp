@@ -16,13 +16,14 @@ double Mensile(db::Table &t, const char *prefisso, size_t m)
 
 std::optional<double> TemperaturaZonaDelVano(db::Table &edificio, qint64 idVano)
 {
-    PosizioneRipristinata posizione(edificio);
-    if (!edificio.locate(QStringLiteral("IDUNICO"), idVano))
+    // Looked up without moving the cursor: this runs once for every element of a project.
+    const auto zona = edificio.lookup(QStringLiteral("IDUNICO"), idVano, QStringLiteral("PADRE"));
+    if (!zona)
         return std::nullopt;
-    const qint64 zona = edificio.field(QStringLiteral("PADRE")).asInteger();
-    if (!edificio.locate(QStringLiteral("IDUNICO"), zona))
+    const auto ti = edificio.lookup(QStringLiteral("IDUNICO"), qlonglong(zona->toLongLong()), QStringLiteral("TEMPERATURAINTERNA"));
+    if (!ti)
         return std::nullopt;
-    return edificio.field(QStringLiteral("TEMPERATURAINTERNA")).asDouble();
+    return ti->toDouble();
 }
 
 TemperatureConfine TemperatureVersoEsterno(double ti, double thetaE, db::Table &dati)

@@ -249,6 +249,7 @@ void Table::loadDefinitions()
     selectRowSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(cols.join(','), db_->sqlName(name_));
     pageSelect_ = QStringLiteral("SELECT rowid,%1 FROM %2 WHERE rowid IN (").arg(cols.join(','), db_->sqlName(name_));
     pageSql_.clear();
+    writeSql_.clear();
     rowStmt_ = nullptr;
     pageValid_ = false;
     onChange_.assign(fields_.size(), {});
@@ -751,9 +752,9 @@ qint64 Table::seek(const QString &extraWhere, const QVariantList &extraParams)
     return s.step() ? s.columnInt(0) : 0;
 }
 
-bool Table::locate(const QString &fields, const QVariantList &values, LocateOptions options)
+qint64 Table::seekMatch(const QString &fields, const QVariantList &values, LocateOptions options, const char *op)
 {
-    requireActive("locate");
+    requireActive(op);
     checkBrowseMode();
     const QStringList names = fields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (names.size() != values.size())
@@ -779,11 +780,31 @@ bool Table::locate(const QString &fields, const QVariantList &values, LocateOpti
             params << v;
         }
     }
-    const qint64 hit = seek(conds.join(QStringLiteral(" AND ")), params);
+    return seek(conds.join(QStringLiteral(" AND ")), params);
+}
+
+bool Table::locate(const QString &fields, const QVariantList &values, LocateOptions options)
+{
+    const qint64 hit = seekMatch(fields, values, options, "locate");
     if (!hit)
         return false;
     positionOn(hit);
     return true;
+}
+
+std::optional<QVariant> Table::lookup(const QString &fields, const QVariantList &values, const QString &resultField)
+{
+    const int index = field(resultField).index();
+    const qint64 hit = seekMatch(fields, values, {}, "lookup");
+    if (!hit)
+        return std::nullopt;
+    Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                   .arg(quoteName(fields_[size_t(index)].name), db_->sqlName(name_)));
+    StatementUse use(s);
+    s.bind(1, qlonglong(hit));
+    if (!s.step())
+        return std::nullopt;
+    return storedToValue(fields_[size_t(index)], s.column(0));
 }
 
 bool Table::findKey(const QVariantList &values)
@@ -880,37 +901,48 @@ void Table::post()
     const bool hadRows = rowsCurrent();
     const quint64 genBefore = *gen_;
     const qint64 rowidBefore = rowid_;
+    const bool untouchedSinceLoad = recordLoaded_ && recordRowid_ == rowidBefore && recordGen_ == genBefore
+        && recordBulk_ == Database::bulkGeneration();
     bool viewTouched = inserting;
-    QStringList cols;
     std::vector<QVariant> values;
+    QByteArray key(1, inserting ? 'I' : 'U');  // the statement of this set of fields, made once
     for (size_t i = 0; i < fields_.size(); ++i) {
         if (!modified_[i])
             continue;
-        cols << quoteName(fields_[i].name);
         values.push_back(record_[i]);
+        key.append(reinterpret_cast<const char *>(&i), sizeof(i));
         viewTouched = viewTouched || fieldShapesView(fields_[i].name);
     }
+    const bool anyField = !values.empty();
+    if (inserting || anyField) {
+        QString &sql = writeSql_[key];
+        if (sql.isEmpty()) {
+            QStringList cols;
+            for (size_t i = 0; i < fields_.size(); ++i)
+                if (modified_[i])
+                    cols << quoteName(fields_[i].name);
+            if (!inserting)
+                sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(db_->sqlName(name_), cols.join(QStringLiteral(" = ?,")));
+            else if (cols.isEmpty())
+                sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db_->sqlName(name_));
+            else
+                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(db_->sqlName(name_), cols.join(','),
+                                                                        QStringList(cols.size(), QStringLiteral("?")).join(','));
+        }
+        runWrite(sql, values, inserting ? 0 : rowid_);
+    }
     if (inserting) {
-        const QString sql = cols.isEmpty()
-            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db_->sqlName(name_))
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(db_->sqlName(name_), cols.join(','),
-                                                                  QStringList(cols.size(), QStringLiteral("?")).join(','));
-        runWrite(sql, values, 0);
         rowid_ = sqlite3_last_insert_rowid(db_->handle());
         if (autoIncField_ >= 0)
             record_[size_t(autoIncField_)] = qlonglong(rowid_);
-    } else if (!cols.isEmpty()) {
-        QStringList sets;
-        for (const QString &c : cols)
-            sets << c + QStringLiteral(" = ?");
-        runWrite(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(db_->sqlName(name_), sets.join(',')), values, rowid_);
+    } else if (anyField) {
         if (sqlite3_changes(db_->handle()) == 0)  // the row is gone: the edit stays for the user
             throw Error(QStringLiteral("Impossibile registrare la modifica nella tabella \"%1\": la riga è stata eliminata nel frattempo")
                             .arg(name_), Error::Kind::NotFound);
         if (autoIncField_ >= 0 && modified_[size_t(autoIncField_)] && record_[size_t(autoIncField_)].isValid())
             rowid_ = record_[size_t(autoIncField_)].toLongLong();
     }
-    const bool changed = inserting || !cols.isEmpty();
+    const bool changed = inserting || anyField;
     if (changed) {
         db_->touchTable(nameKey_);
         if (hadRows && !viewTouched)
@@ -918,9 +950,17 @@ void Table::post()
     }
     state_ = State::Browse;
     bof_ = eof_ = false;
-    // Read back the whole row: other cursors may have changed fields this one did not.
-    if (!loadRecord(rowid_, false))
+    if (!inserting && untouchedSinceLoad) {
+        // Nobody wrote the table between our read and our write: the row is the edit buffer.
+        recordRowid_ = rowid_;
+        recordLoaded_ = true;
+        recordGen_ = *gen_;
+        recordBulk_ = Database::bulkGeneration();
+    } else if (!loadRecord(rowid_, false)) {
+        // Read back the whole row: other cursors may have changed fields this one did not,
+        // and a new row takes the defaults of the table.
         clearRecord();
+    }
     if (changed) {
         keepPageAfterOwnWrite(genBefore, rowid_, false);
         if (viewTouched && !rowInView(rowid_)) {
@@ -1113,6 +1153,8 @@ bool Table::loadRecord(qint64 rowid, bool fromPage) const
     // A row reached by moving along the view comes from the page buffer.
     if (fromPage && sequentialRun_ >= 2 && pos_ >= 0 && pos_ < int(rows_.size()) && rows_[size_t(pos_)] == rowid && rowsCurrent())
         row = pageRow(pos_);
+    else if (fromPage)
+        row = pageLookup(rowid);  // a jump back to a row the page still holds as it is
     if (row) {
         std::copy(row, row + record_.size(), record_.begin());
     } else {

@@ -139,6 +139,13 @@ public:
     {
         return locate(field, QVariantList{value}, options);
     }
+    // The value of `resultField` in the first row of the view that `locate` would reach, without
+    // moving the cursor or loading the row (null when the field is); nothing when no row matches.
+    std::optional<QVariant> lookup(const QString &fields, const QVariantList &values, const QString &resultField);
+    std::optional<QVariant> lookup(const QString &field, const QVariant &value, const QString &resultField)
+    {
+        return lookup(field, QVariantList{value}, resultField);
+    }
     // Exact match / first row not below, on the leading fields of the active index.
     bool findKey(const QVariantList &values);
     void findNearest(const QVariantList &values);
@@ -198,6 +205,7 @@ private:
     void afterMove();
     void positionOn(qint64 rowid);
     qint64 seek(const QString &extraWhere, const QVariantList &extraParams);
+    qint64 seekMatch(const QString &fields, const QVariantList &values, LocateOptions options, const char *op);
     // SQL comparing the leading fields of the active order (and the rowid, when given) with
     // the values, as the view orders rows: a descending first field and nulls included.
     // Values are converted to the fields' storage, except with a rowid (stored already).
@@ -288,6 +296,7 @@ private:
     mutable int direction_ = 1;        // of the last move, to read the page ahead
     int sequentialRun_ = 0;            // moves by one row in a row: a walk, whose rows come by pages
     QString pageSelect_;               // SELECT rowid, fields FROM table WHERE rowid IN (
+    QHash<QByteArray, QString> writeSql_;  // INSERT / UPDATE text by set of fields written
     mutable std::vector<QString> pageSql_;  // the statement for 2^i rows
 
     int disabled_ = 0;

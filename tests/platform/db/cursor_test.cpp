@@ -52,6 +52,24 @@ TEST_F(DbTest, NavigationFlagsRecordNumbersAndBookmarks)
     EXPECT_FALSE(t.gotoBookmark(bm));
 }
 
+TEST_F(DbTest, LookupReadsOneFieldOfTheRowLocateWouldReachWithoutMoving)
+{
+    makeTree();
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    t.open();
+    t.locate(QStringLiteral("IDUNICO"), 6);
+    EXPECT_EQ(t.lookup(QStringLiteral("PADRE;TIPO"), {3, 2}, QStringLiteral("DESCRIZIONE")), QVariant(QStringLiteral("Bagno")));
+    EXPECT_EQ(t.field(QStringLiteral("IDUNICO")).asInteger(), 6);  // the cursor stays
+    const auto nullo = t.lookup(QStringLiteral("IDUNICO"), 1, QStringLiteral("RISCALDATA"));
+    ASSERT_TRUE(nullo.has_value());  // a row whose field is null is not a missing row
+    EXPECT_TRUE(nullo->isNull());
+    EXPECT_FALSE(t.lookup(QStringLiteral("IDUNICO"), 99, QStringLiteral("VOLUME")).has_value());
+    t.setFilter(QStringLiteral("IDUNICO <> 4"));
+    t.setFiltered(true);
+    EXPECT_FALSE(t.lookup(QStringLiteral("IDUNICO"), 4, QStringLiteral("VOLUME")).has_value());  // as locate: the view only
+    EXPECT_THROW(t.lookup(QStringLiteral("IDUNICO"), 1, QStringLiteral("NONCE")), db::Error);
+}
+
 TEST_F(DbTest, LocateFindKeyAndFindNearest)
 {
     makeTree();
