@@ -114,6 +114,7 @@ TEST_F(Verifiche2015Test, BuildingTotalsAgainstTheReferenceAndNzebStored)
     riga(c(), 7, 2.0, 2.0, 2.0);
     ASSERT_TRUE(c().locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE"), {-1, 7}));
     imposta(c(), {{"NOMEMESE7", "LUG"}, {"MESE7", 2.0}});
+    riga(h(), 280, 3000, 0, 0);  // renewable share 3000 / 5500 above the 35 % of 2016
     auto r = esegui();
     ASSERT_NE(trova(r, 30), nullptr);
     EXPECT_DOUBLE_EQ(trova(r, 30)->calcolato, 45.0);  // 16200 MJ / 3.6 / 100 m²
