@@ -129,7 +129,9 @@ void EseguiVerificheLegge2015(Pratica &pratica, FinestraVerifiche &finestra, db:
     const auto cartella = db::Database::openFolder(pratica.cArchivioPath);
     db::Table edificio(cartella, QStringLiteral("EDIFICIO"));
     edificio.open();
-    edificio.first();
+    // the building row, not the plant or generator rows that may come first in the tree's order
+    if (!edificio.locate(QStringLiteral("TIPO"), 0))
+        edificio.first();
     v.superficieNetta = edificio.eof() ? 0.0 : edificio.field(QStringLiteral("SUPERFICIENETTA")).asDouble();
     if (v.superficieNetta == 0.0)
         passaggio.DatiMancanti << QStringLiteral("Specificare le superfici utili dei singoli vani (pagine Vani)");
