@@ -18,8 +18,6 @@ const QDate kInizioObbligo(2012, 5, 31);
 
 double Quota(double rinnovabile, double totale) { return rinnovabile / totale * 100.0; }
 
-QString Esito(bool passa) { return passa ? QStringLiteral("VERIFICATO") : QStringLiteral("NON Verificato"); }
-
 double LimiteAdeguato(db::Table &dati, double limite)
 {
     return AdeguaLimiteRinnovabili(limite, dati.field(QStringLiteral("CENTROSTORICO")).asBool(), ControllaEdificioPubblico(dati));
@@ -62,17 +60,14 @@ void VerificaFotovoltaico(Pratica &pratica, db::Table &verifiche, const ValoriRi
         if (!passa)
             nome = g.field(QStringLiteral("DESCRIZIONE")).asString();
     }
-    QString esito = Esito(passa);
-    if (!nome.isEmpty())
-        esito += QStringLiteral(" [") + nome + QLatin1Char(']');
     AggiungiRigaVerificaLegge(verifiche, 185, QStringLiteral("P,FV"), QStringLiteral("Potenza di picco impianto fotovoltaico"),
-                              QStringLiteral("kW"), valore, limite, esito, RigaOrdinaria, true);
+                              QStringLiteral("kW"), valore, limite, EsitoVerifica(passa, nome), RigaOrdinaria, true);
 }
 
 void RigaQuota(db::Table &verifiche, int ordine, const QString &descrizione, double valore, double limite, bool visibile)
 {
     AggiungiRigaVerificaLegge(verifiche, ordine, QStringLiteral("%ren"), descrizione, QStringLiteral("%"), valore, limite,
-                              Esito(valore >= limite), RigaOrdinaria, visibile);
+                              EsitoVerifica(valore >= limite), RigaOrdinaria, visibile);
 }
 
 } // namespace

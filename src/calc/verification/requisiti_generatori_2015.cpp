@@ -31,11 +31,8 @@ struct Requisito {
     {
         if (!(limite > 0.0))
             return;
-        QString esito = passa ? QStringLiteral("VERIFICATO") : QStringLiteral("NON Verificato");
-        if (!nome.isEmpty())
-            esito += QStringLiteral(" [") + nome + QLatin1Char(']');
         AggiungiRigaVerificaLegge(verifiche, ordine, QLatin1String(tipo), QLatin1String(descrizione), QStringLiteral("%"),
-                                  valore, limite, esito, RigaOrdinaria, true);
+                                  valore, limite, EsitoVerifica(passa, nome), RigaOrdinaria, true);
     }
 };
 

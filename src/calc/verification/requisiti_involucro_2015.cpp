@@ -25,8 +25,6 @@ void Riga(db::Table &verifiche, int ordine, const char *tipo, const QString &des
                               true);
 }
 
-QString EsitoIndice(bool passa) { return passa ? QStringLiteral("VERIFICATO") : QStringLiteral("NON Verificato"); }
-
 // The elements that use the structure.
 db::Table &ElementiDellaStruttura(db::Query &q, const QString &codice)
 {
@@ -50,20 +48,20 @@ void VerificaTrasmittanze2015(Pratica &pratica, db::Table &verifiche, const Valo
     if (lavori == QLatin1String("16") && dati.field(QStringLiteral("ISOLAMENTOINTERNO")).asBool())
         Riga(verifiche, 7, "U lim",
              QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (D.M. 26/06/2015) Ulim +30%"),
-             EsitoIndice(VerificaTrasmittanzeLimite(pratica, 2, false)), RigaULim30);
+             EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 2, false)), RigaULim30);
     else if (TestoTra(lavori, {"15", "16"}))
         Riga(verifiche, 7, "U lim", QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (D.M. 26/06/2015)"),
-             EsitoIndice(VerificaTrasmittanzeLimite(pratica, 1, false)), RigaULim);
+             EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 1, false)), RigaULim);
     if (v.zonaE8)
         return;
     if (TestoTra(dati.field(QStringLiteral("ZONACLIMA")).asString(), {"C", "D", "E", "F"}) && TestoTra(lavori, {"11", "12", "14"}))
         Riga(verifiche, 50, "U lim", QStringLiteral("Trasmittanze divisori (D.M. 26/06/2015)"),
-             EsitoIndice(VerificaTrasmittanzeLimite(pratica, 3, false)), RigaULimDivisori);
+             EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 3, false)), RigaULimDivisori);
     if (TestoTra(lavori, {"15", "16"}))
         Riga(verifiche, 51, "ggl+sh lim",
              QStringLiteral("Trasmissione solare totale componenti finestrati orientamento da Est a Ovest passando per "
                             "Sud, in presenza di una schermatura mobile"),
-             EsitoIndice(VerificaTrasmittanzeLimite(pratica, 4, false)), RigaGglSh);
+             EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 4, false)), RigaGglSh);
 }
 
 QString StrutturaSenzaMassaEstiva(const QString &cartellaLavoro, bool valutazioneDettagliata, QStringList &datiMancanti)

@@ -89,7 +89,6 @@ Terna Efficienza(TotaliEdificio &totali, const Terna &fabbisogno, int totale, in
             Rapporto(fabbisogno.v2021, ep.v2021)};
 }
 
-
 } // namespace
 
 QString SuffissoLimiti2015(db::Table &dati)
