@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace db { class Table; }
 
 // EDIFICIOPUBBLICO, else EDIFICIOUSOPUBBLICO of the current DATI row.
@@ -15,3 +17,12 @@ bool ControllaElementoDisperdente(db::Table &elemento, db::Table &edificio);
 // The summer envelope limit EPe of the climate zone: column E1 for the residential categories,
 // ALTRI for the others; 0 when the zone has no row.
 double LeggiRequisitoEpe(const QString &categoriaZona, const QString &zonaClimatica);
+
+// Whether the text is exactly one of the codes (works codes, categories, climate zones).
+inline bool TestoTra(const QString &testo, std::initializer_list<const char *> codici)
+{
+    for (const char *c : codici)
+        if (testo == QLatin1String(c))
+            return true;
+    return false;
+}

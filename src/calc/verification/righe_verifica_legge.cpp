@@ -140,3 +140,11 @@ void PassaggioVerificheLegge::Concludi(db::Table *risultatiLetti, db::Table *err
     if (risultatiLetti && risultatiLetti->controlsDisabled())
         risultatiLetti->enableControls();
 }
+
+QString EsitoVerifica(bool verificato, const QString &nome)
+{
+    QString esito = verificato ? QStringLiteral("VERIFICATO") : QStringLiteral("NON Verificato");
+    if (!nome.isEmpty())
+        esito += QStringLiteral(" [") + nome + QLatin1Char(']');
+    return esito;
+}

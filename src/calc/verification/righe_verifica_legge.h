@@ -48,3 +48,6 @@ private:
     FinestraVerifiche &finestra_;
     bool concluso_ = false;
 };
+
+// "VERIFICATO" or "NON Verificato", followed by " [" + name + "]" when a name is given.
+QString EsitoVerifica(bool verificato, const QString &nome = {});

@@ -5,6 +5,9 @@
 #include "calc/verification/acs_locale_zone.h"
 #include "calc/verification/confronto_riferimento_2015.h"
 #include "calc/verification/controlli_legge.h"
+#include "calc/verification/obblighi_rinnovabili.h"
+#include "calc/verification/requisiti_generatori_2015.h"
+#include "calc/verification/requisiti_involucro_2015.h"
 #include "calc/verification/righe_verifica_legge.h"
 #include "project/errori_calcolo.h"
 #include "project/pratica.h"
@@ -86,14 +89,6 @@ Terna Efficienza(TotaliEdificio &totali, const Terna &fabbisogno, int totale, in
             Rapporto(fabbisogno.v2021, ep.v2021)};
 }
 
-bool Tra(const QString &codice, std::initializer_list<const char *> codici)
-{
-    for (const char *c : codici)
-        if (codice == QLatin1String(c))
-            return true;
-    return false;
-}
-
 } // namespace
 
 QString SuffissoLimiti2015(db::Table &dati)
@@ -120,8 +115,6 @@ void EseguiVerificheLegge2015(Pratica &pratica, FinestraVerifiche &finestra, db:
                               db::Table &risultatiC, db::Table &risultatiL, db::Table &risultatiT,
                               bool omettiCondensa, bool misureMiglioramento)
 {
-    Q_UNUSED(omettiCondensa);
-    Q_UNUSED(misureMiglioramento);
     db::Table &dati = pratica.DBISAMTableDATI;
     const QString suffisso = SuffissoLimiti2015(dati);
     const QString regione = dati.field(QStringLiteral("REGIONE")).asString().toUpper();
@@ -135,16 +128,24 @@ void EseguiVerificheLegge2015(Pratica &pratica, FinestraVerifiche &finestra, db:
     const auto cartella = db::Database::openFolder(pratica.cArchivioPath);
     db::Table edificio(cartella, QStringLiteral("EDIFICIO"));
     edificio.open();
-    edificio.first();
+    // the building row, not the plant or generator rows that may come first in the tree's order
+    if (!edificio.locate(QStringLiteral("TIPO"), 0))
+        edificio.first();
     v.superficieNetta = edificio.eof() ? 0.0 : edificio.field(QStringLiteral("SUPERFICIENETTA")).asDouble();
     if (v.superficieNetta == 0.0)
         passaggio.DatiMancanti << QStringLiteral("Specificare le superfici utili dei singoli vani (pagine Vani)");
 
+    ValoriInvolucro2015 involucro;
+    bool zoneE6oE8 = false;
     for (edificio.first(); !edificio.eof(); edificio.next()) {
         if (edificio.field(QStringLiteral("TIPO")).asInteger() != 1)
             continue;
         const QString categoria = edificio.field(QStringLiteral("CATEGORIAZONA")).asString();
-        if (!Tra(categoria, {"E1 (1)", "E1 (2)", "E1 (3)"}))
+        if (categoria == QLatin1String("E8"))
+            involucro.zonaE8 = true;
+        if (TestoTra(categoria, {"E6 (1)", "E6 (2)", "E6 (3)", "E8"}))
+            zoneE6oE8 = true;
+        if (!TestoTra(categoria, {"E1 (1)", "E1 (2)", "E1 (3)"}))
             v.gruppoCategoria = QStringLiteral("TUTTI");
         const qint64 zona = edificio.field(QStringLiteral("IDUNICO")).asInteger();
         const QString nome = edificio.field(QStringLiteral("DESCRIZIONEBREVE")).asString();
@@ -164,6 +165,9 @@ void EseguiVerificheLegge2015(Pratica &pratica, FinestraVerifiche &finestra, db:
     }
     if (volume == 0.0)
         passaggio.DatiMancanti << QStringLiteral("Specificare il volume lordo dell'edificio (pagina Parametri ed Opzioni)");
+    involucro.massaEstiva = MassaEstivaRichiesta(dati.field(QStringLiteral("SIGLA")).asString(), zoneE6oE8);
+    if (!zoneE6oE8)
+        involucro.riferimentoLegge = QStringLiteral("(DPR 59/2009, art. 4, c. 18)");
 
     // building totals
     risultatiH.disableControls();
@@ -176,12 +180,21 @@ void EseguiVerificheLegge2015(Pratica &pratica, FinestraVerifiche &finestra, db:
     Terna qhNd = h.Terna_(7);
     qhNd = {qhNd.effettivo / 3.6, qhNd.riferimento / 3.6, qhNd.v2021 / 3.6};
     const double epWNren = h.Effettivo(24);
+    ValoriRinnovabili rinnovabili;
+    rinnovabili.epHRen = h.Effettivo(280);
+    rinnovabili.epWRen = h.Effettivo(281);
+    rinnovabili.qhElUsata = h.Effettivo(98);
+    rinnovabili.qwElUsata = h.Effettivo(99);
+    rinnovabili.ewPdc = h.Effettivo(283);
+    rinnovabili.qwSolare = h.Effettivo(222);
     Terna epH, epW, epV, epC, epL, epT;
     h.PrimaOSeconda(29, 21, epH);
     h.PrimaOSeconda(30, 24, epW, &v.acsPresente);
     h.PrimaOSeconda(153, 151, epV);
     const Terna qcNdInv = c.Terna_(70);
     c.PrimaOSeconda(27, 23, epC);
+    rinnovabili.epCRen = c.Effettivo(284);
+    rinnovabili.qcElUsata = c.Effettivo(26);
     v.asolEstLuglio = c.Luglio(7);
     l.PrimaOSeconda(6, 4, epL);
     t.PrimaOSeconda(10, 9, epT);
@@ -196,6 +209,28 @@ void EseguiVerificheLegge2015(Pratica &pratica, FinestraVerifiche &finestra, db:
     VerificaConfrontoRiferimento2015(righe, dati, pratica.cArchivioPath, v);
     passaggio.DatiMancanti << v.datiMancanti;
 
+    const QString lavori = dati.field(QStringLiteral("TIPOINTERVENTO")).asString().trimmed();
+    involucro.tipoIntervento = lavori;
+    involucro.omettiCondensa = omettiCondensa;
+    involucro.misureMiglioramento = misureMiglioramento;
+    VerificaTrasmittanze2015(pratica, righe, involucro);
+    VerificaMassaECondensa2015(pratica, righe, involucro);
+    passaggio.DatiMancanti << involucro.datiMancanti;
+
+    rinnovabili.epH = epH.effettivo;
+    rinnovabili.epW = epW.effettivo;
+    rinnovabili.epC = epC.effettivo;
+    rinnovabili.superficieNetta = v.superficieNetta;
+    rinnovabili.gruppoCategoria = v.gruppoCategoria;
+    rinnovabili.regione = conRegione ? regione : QString();
+    rinnovabili.zonaE8 = involucro.zonaE8;
+    rinnovabili.tipoIntervento = lavori;
+    rinnovabili.nzeb = v.nzeb;
+    VerificaObblighiRinnovabili(pratica, righe, rinnovabili);
+    v.nzeb = rinnovabili.nzeb;
+    VerificaGeneratori2015(pratica, righe, lavori);
+    VerificaAcsRinnovabilePiemonte(pratica, righe, rinnovabili);
+
     // hidden index rows read by prints and exports
     const bool perVolume = v.gruppoCategoria == QLatin1String("TUTTI");
     const double divisore = perVolume ? volume : v.superficieNetta;
@@ -204,9 +239,9 @@ void EseguiVerificheLegge2015(Pratica &pratica, FinestraVerifiche &finestra, db:
     AggiungiRigaVerificaLegge(righe, 20, QStringLiteral("EPi,invol"),
                               QStringLiteral("Prestazione energetica dell'involucro edilizio per climatizzazione invernale"),
                               unita, Rapporto(qhNd.effettivo, divisore), 0, nonVerificato, RigaOrdinaria, false);
+    RigheRinnovabiliNascoste(pratica, righe, rinnovabili);
 
-    const QString lavori = dati.field(QStringLiteral("TIPOINTERVENTO")).asString().trimmed();
-    if (dati.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 1 && Tra(lavori, {"11", "12", "14"})) {
+    if (dati.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 1 && TestoTra(lavori, {"11", "12", "14"})) {
         dati.edit();
         dati.field(QStringLiteral("NZEB")).setBool(v.nzeb);
         dati.post();

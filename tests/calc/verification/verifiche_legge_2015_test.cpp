@@ -1,3 +1,4 @@
+#include "calc/verification/requisiti_involucro_2015.h"
 #include "calc/verification/righe_verifica_legge.h"
 #include "calc/verification/verifiche_legge_2015.h"
 #include "common/table_routines.h"
@@ -114,6 +115,7 @@ TEST_F(Verifiche2015Test, BuildingTotalsAgainstTheReferenceAndNzebStored)
     riga(c(), 7, 2.0, 2.0, 2.0);
     ASSERT_TRUE(c().locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE"), {-1, 7}));
     imposta(c(), {{"NOMEMESE7", "LUG"}, {"MESE7", 2.0}});
+    riga(h(), 280, 3000, 0, 0);  // renewable share 3000 / 5500 above the 35 % of 2016
     auto r = esegui();
     ASSERT_NE(trova(r, 30), nullptr);
     EXPECT_DOUBLE_EQ(trova(r, 30)->calcolato, 45.0);  // 16200 MJ / 3.6 / 100 m²
@@ -222,4 +224,54 @@ TEST_F(Verifiche2015Test, SummerMassRequirementByProvinceIrradiance)
     EXPECT_FALSE(MassaEstivaRichiesta(QStringLiteral("TO"), false));
     EXPECT_TRUE(MassaEstivaRichiesta(QStringLiteral("BA"), false));
     EXPECT_FALSE(MassaEstivaRichiesta(QStringLiteral("XX"), false));
+}
+
+TEST_F(Verifiche2015Test, ZoneCategoriesAndProvinceDecideTheEnvelopeRows)
+{
+    struct Condensa {
+        static void Verifica(Pratica &, bool, QString &esito) { esito = QStringLiteral("VERIFICATA"); }
+    };
+    const VerificaCondensaProgetto precedente = ImpostaVerificaCondensa(&Condensa::Verifica);
+    archivio("DATIPROVINCE", {{"SIGLA", "PA"}, {"IRRADIAMENTOORIZLUG", 26.0}});
+    impostaDati({{"SIGLA", "PA"}});
+    db::Table e(lavoro, QStringLiteral("EDIFICIO"));
+    e.open();
+    ASSERT_TRUE(e.locate(QStringLiteral("IDUNICO"), zona));
+    const auto righeInvolucro = [&](bool omettiCondensa) {
+        rileggi();
+        EseguiVerificheLegge2015(*pratica, finestra, h(), c(), l(), tr(), omettiCondensa, false);
+        std::vector<int> r;
+        db::Table t(db::Database::memory(), pratica->DBISAMTableVERIFICHELEGGE.tableName());
+        t.open();
+        for (t.first(); !t.eof(); t.next())
+            if (const int o = int(t.field(QStringLiteral("ORDINE")).asInteger()); o >= 50 && o <= 53)
+                r.push_back(o);
+        return r;
+    };
+    EXPECT_EQ(righeInvolucro(false), (std::vector<int>{50, 52, 53}));
+    EXPECT_EQ(righeInvolucro(true), (std::vector<int>{50, 52}));
+    imposta(e, {{"CATEGORIAZONA", "E6 (1)"}});  // no summer requirement
+    EXPECT_EQ(righeInvolucro(false), (std::vector<int>{50, 53}));
+    imposta(e, {{"CATEGORIAZONA", "E8"}});
+    EXPECT_EQ(righeInvolucro(false), std::vector<int>{});
+    ImpostaVerificaCondensa(precedente);
+}
+
+TEST_F(Verifiche2015Test, PlantAndRenewableRowsOfAPlantRenovation)
+{
+    impostaDati({{"TIPOINTERVENTO", "15"}, {"RISTRUTTURAZIONERILEVANTE", true}, {"DATAAPPLICAZIONE", QDate(2018, 3, 1)}});
+    progetto("GENERATORE", {{"TIPOGENERATORE", "CALDAIA"}, {"DESCRIZIONE", "Caldaia"}, {"POTENZANOMINALE", 24.0},
+                            {"RENDIMENTOUTILE100", 95.0}});
+    riga(h(), 280, 2000, 0, 0);  // EP,H,ren: 2000 of 5000 + 500
+    riga(c(), 284, 1000, 0, 0);
+    auto r = esegui();
+    std::vector<int> ordini;
+    for (const auto &[o, x] : r)
+        ordini.push_back(o);
+    EXPECT_EQ(ordini, (std::vector<int>{3, 7, 20, 21, 33, 35, 40, 51, 170, 180, 181, 182, 184}));
+    EXPECT_NEAR(trova(r, 180)->calcolato, 3000.0 / 5500.0 * 100.0, 0.005);  // stored to 2 decimals
+    EXPECT_EQ(trova(r, 180)->esito, QStringLiteral("VERIFICATO"));
+    EXPECT_DOUBLE_EQ(trova(r, 181)->calcolato, 40.0);
+    EXPECT_FALSE(trova(r, 181)->visibile);
+    EXPECT_EQ(trova(r, 3)->esito, QStringLiteral("VERIFICATO"));
 }
