@@ -202,14 +202,12 @@ private:
             return 1.0;  // its consumption is kept in kWh
         db::Table &archivio = s_.pratica.DBISAMTableCOMBUSTIBILI;
         if (!archivio.active() || !archivio.locate(QStringLiteral("DESCRIZIONE"), vettore, {.caseInsensitive = true})) {
-            s_.SegnalaErrore(QStringLiteral("Il vettore energetico \"%1\" non è nell'archivio dei combustibili: "
-                                            "energia fornita, consumi e costi non calcolati").arg(vettore));
+            s_.SegnalaVettoreMancante(vettore);
             return std::nullopt;
         }
         const double pci = archivio.field(QStringLiteral("PCI")).asDouble();
         if (pci <= 0) {
-            s_.SegnalaErrore(QStringLiteral("Il vettore energetico \"%1\" non ha potere calorifico inferiore nell'archivio "
-                                            "dei combustibili: energia fornita, consumi e costi non calcolati").arg(vettore));
+            s_.SegnalaPotereCalorificoNullo(vettore);
             return std::nullopt;
         }
         return pci;

@@ -154,16 +154,14 @@ private:
             return v;
         }
         if (!attivo || !archivio.locate(QStringLiteral("DESCRIZIONE"), vettore, {.caseInsensitive = true})) {
-            s_.SegnalaErrore(QStringLiteral("Il vettore energetico \"%1\" non è nell'archivio dei combustibili: "
-                                            "consumi e costi non calcolati").arg(vettore));
+            s_.SegnalaVettoreMancante(vettore);
             return std::nullopt;
         }
         ValoriArchivio v{archivio.field(QStringLiteral("UNITAMISURA")).asString(),
                          archivio.field(QStringLiteral("PCI")).asDouble(),
                          archivio.field(QStringLiteral("COSTOUNITARIO")).asDouble()};
         if (v.pci <= 0) {
-            s_.SegnalaErrore(QStringLiteral("Il vettore energetico \"%1\" non ha potere calorifico inferiore "
-                                            "nell'archivio dei combustibili: consumi e costi non calcolati").arg(vettore));
+            s_.SegnalaPotereCalorificoNullo(vettore);
             return std::nullopt;
         }
         return v;

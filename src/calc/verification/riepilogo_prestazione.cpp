@@ -257,6 +257,18 @@ void StatoRiepilogo::SegnalaErrore(const QString &descrizione)
     AggiungiErroreCalcolo(pratica.DBISAMTableERRORI, descrizione, 0, QLatin1String(kCodiceErroreDatiMancanti));
 }
 
+void StatoRiepilogo::SegnalaVettoreMancante(const QString &vettore)
+{
+    SegnalaErrore(QStringLiteral("Il vettore energetico \"%1\" non è nell'archivio dei combustibili: "
+                                 "la sua energia fornita e i suoi consumi non sono calcolati").arg(vettore));
+}
+
+void StatoRiepilogo::SegnalaPotereCalorificoNullo(const QString &vettore)
+{
+    SegnalaErrore(QStringLiteral("Il vettore energetico \"%1\" non ha potere calorifico inferiore nell'archivio dei "
+                                 "combustibili: la sua energia fornita e i suoi consumi non sono calcolati").arg(vettore));
+}
+
 ZoneRiepilogo::ZoneRiepilogo(db::Table &edificio)
     : zone_(std::make_unique<db::Table>(edificio.database(), edificio.tableName()))
 {

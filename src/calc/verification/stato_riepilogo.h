@@ -72,8 +72,10 @@ struct StatoRiepilogo {
     // shows zeros as numbers.
     void RicreaTabella(db::Table &t, void (*crea)(const QString &));
 
-    // An entry of the project's error list (a carrier the archive lacks, a heating value of 0).
+    // Entries of the project's error list, one per carrier whichever step finds it.
     void SegnalaErrore(const QString &descrizione);
+    void SegnalaVettoreMancante(const QString &vettore);
+    void SegnalaPotereCalorificoNullo(const QString &vettore);
 };
 
 // "TIPO=1" zones of the project tree, on a cursor of their own so the caller's tree keeps its
