@@ -410,12 +410,9 @@ private:
     {
         ZoneRiepilogo zone(s_.edificio);
         db::Table &z = zone.tabella();
-        db::Table collegamenti(s_.progetto, QStringLiteral("IMPIANTIPERZONA"));
-        collegamenti.open();
         for (z.first(); !z.eof(); z.next()) {
             const qint64 id = z.field(QStringLiteral("IDUNICO")).asInteger();
-            if (!z.field(QStringLiteral("ZONACONRFC")).asBool()
-                || !collegamenti.locate(QStringLiteral("IDZONA;IDIMPIANTO"), {id, s_.nodoRaffrescamento}))
+            if (!z.field(QStringLiteral("ZONACONRFC")).asBool() || !s_.CollegataAlRaffrescamento(id))
                 continue;
             // Each zone counts only its own rows.
             double uc = 0, ac = 0;

@@ -86,8 +86,6 @@ private:
         if (s_.acsPerZona || perZona) {
             ZoneRiepilogo zone(s_.edificio);
             db::Table &z = zone.tabella();
-            db::Table collegamenti(s_.progetto, QStringLiteral("IMPIANTIPERZONA"));
-            collegamenti.open();
             for (z.first(); !z.eof(); z.next()) {
                 const qint64 id = z.field(QStringLiteral("IDUNICO")).asInteger();
                 // With local production the electric zones are counted through the electricity rows;
@@ -96,8 +94,7 @@ private:
                 if (s_.acsPerZona && !(s_.Locale() && Elettrico(vettoreAcs)))
                     Aggiungi(s_.risH, id, 28, kACS, vettoreAcs);
                 const bool raffrescamentoElettrico = z.field(QStringLiteral("VETTOREENERGETICO_RFC")).asInteger() == 1;
-                if (perZona && !(s_.Locale() && raffrescamentoElettrico)
-                    && collegamenti.locate(QStringLiteral("IDZONA;IDIMPIANTO"), {id, s_.nodoRaffrescamento}))
+                if (perZona && !(s_.Locale() && raffrescamentoElettrico) && s_.CollegataAlRaffrescamento(id))
                     Aggiungi(s_.risC, id, 31, kRFC,
                              raffrescamentoElettrico ? kElettricita : z.field(QStringLiteral("COMBUSTIBILERFC")).asString());
             }

@@ -89,6 +89,8 @@ private:
     {
         Pratica &p = s_.pratica;
         s_.progetto = db::Database::openFolder(p.cArchivioPath);
+        s_.impiantiPerZona = std::make_unique<db::Table>(s_.progetto, QStringLiteral("IMPIANTIPERZONA"));
+        s_.impiantiPerZona->open();
         const QString suffisso = p.NomeComponente();
         s_.tabellaSolare = QStringLiteral("RPGSOLARE_") + suffisso;
         s_.tabellaCombustibili = QStringLiteral("RPGCOMBUSTIBILE_") + suffisso;
@@ -250,6 +252,11 @@ void StatoRiepilogo::RicreaTabella(db::Table &t, void (*crea)(const QString &))
     Disabilita(t);
     ImpostaTestoNumeroCampi(t);
     t.refresh();
+}
+
+bool StatoRiepilogo::CollegataAlRaffrescamento(qint64 zona)
+{
+    return impiantiPerZona->locate(QStringLiteral("IDZONA;IDIMPIANTO"), {zona, nodoRaffrescamento});
 }
 
 void StatoRiepilogo::SegnalaErrore(const QString &descrizione)

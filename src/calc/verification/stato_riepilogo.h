@@ -64,6 +64,9 @@ struct StatoRiepilogo {
     std::array<Mensili, kNumServizi> EelMesi{}, EuMesi{};
     int tipoRaffrescamento = 1;  // cooling generation: 2 for the building, 3 zone by zone
     qint64 nodoRaffrescamento = 0;
+    std::unique_ptr<db::Table> impiantiPerZona;  // IMPIANTIPERZONA of the project, open for the run
+    // Whether the zone is linked to the plant node of the cooling generation.
+    bool CollegataAlRaffrescamento(qint64 zona);
 
     // Cursors whose controls the run disabled; the close-down enables each once.
     std::vector<db::Table *> disabilitate;
