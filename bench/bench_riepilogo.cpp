@@ -4,6 +4,7 @@
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
 #include "common/months.h"
+#include "support/progetto_prova.h"
 #include "support/righe_prova.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
@@ -44,12 +45,7 @@ struct Progetto {
 
     Progetto()
     {
-        os::ProgramSettings s;
-        s.TempPath = dir.path() + QStringLiteral("/temp");
-        s.SystemPath2015 = dir.path() + QStringLiteral("/archivi");
-        os::setProgramSettings(s);
-        CreaArchiviCondivisi(s.SystemPath2015);
-        NuovaPratica(cartella, s.SystemPath2015);
+        cartella = NuovoProgettoProva(dir);
         pratica = std::make_unique<Pratica>(QStringLiteral("PraticaBench"));
         pratica->cArchivioPath = cartella;
         riempiProgetto();
