@@ -282,7 +282,7 @@ private:
 
     void AcquaCaldaPerZona()
     {
-        ZoneRiepilogo zone(s_.edificio);
+        ZoneRiepilogo zone(s_);
         db::Table &z = zone.tabella();
         const double fP = s_.fP;
         for (z.first(); !z.eof(); z.next()) {
@@ -370,10 +370,10 @@ private:
 
     void RaffrescamentoEdificio()
     {
-        db::Table nodo(s_.edificio.database(), s_.edificio.tableName());
-        nodo.open();
-        if (!nodo.locate(QStringLiteral("TIPO;IDUNICO"), {10, s_.nodoRaffrescamento}))
+        const std::unique_ptr<db::Table> nodoImpianto = s_.NodoRaffrescamento();
+        if (!nodoImpianto)
             return;
+        db::Table &nodo = *nodoImpianto;
         double ac = 0;
         if (const auto aux = LeggiVoceRisultato(s_.risC, -1, 22)) {
             ac = aux->totale;
@@ -408,7 +408,7 @@ private:
 
     void RaffrescamentoPerZona()
     {
-        ZoneRiepilogo zone(s_.edificio);
+        ZoneRiepilogo zone(s_);
         db::Table &z = zone.tabella();
         for (z.first(); !z.eof(); z.next()) {
             const qint64 id = z.field(QStringLiteral("IDUNICO")).asInteger();

@@ -84,7 +84,7 @@ private:
 
         const bool perZona = s_.tipoRaffrescamento == 3;
         if (s_.acsPerZona || perZona) {
-            ZoneRiepilogo zone(s_.edificio);
+            ZoneRiepilogo zone(s_);
             db::Table &z = zone.tabella();
             for (z.first(); !z.eof(); z.next()) {
                 const qint64 id = z.field(QStringLiteral("IDUNICO")).asInteger();
@@ -100,12 +100,10 @@ private:
             }
         }
         if (s_.tipoRaffrescamento == 2) {
-            db::Table nodo(s_.edificio.database(), s_.edificio.tableName());
-            nodo.open();
-            if (nodo.locate(QStringLiteral("TIPO;IDUNICO"), {10, s_.nodoRaffrescamento})) {
-                const QString vettore = nodo.field(QStringLiteral("VETTOREENERGETICO_RFC")).asInteger() == 1
+            if (const std::unique_ptr<db::Table> nodo = s_.NodoRaffrescamento()) {
+                const QString vettore = nodo->field(QStringLiteral("VETTOREENERGETICO_RFC")).asInteger() == 1
                                             ? kElettricita
-                                            : nodo.field(QStringLiteral("COMBUSTIBILERFC")).asString();
+                                            : nodo->field(QStringLiteral("COMBUSTIBILERFC")).asString();
                 if (!(s_.Locale() && vettore == kElettricita))
                     Aggiungi(s_.risC, -1, 31, kRFC, vettore);
             }

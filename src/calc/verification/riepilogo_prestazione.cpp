@@ -276,8 +276,23 @@ void StatoRiepilogo::SegnalaPotereCalorificoNullo(const QString &vettore)
                                  "combustibili: la sua energia fornita e i suoi consumi non sono calcolati").arg(vettore));
 }
 
-ZoneRiepilogo::ZoneRiepilogo(db::Table &edificio)
-    : zone_(std::make_unique<db::Table>(edificio.database(), edificio.tableName()))
+std::unique_ptr<db::Table> StatoRiepilogo::CursoreAlbero()
+{
+    const bool proprio = edificio.database() && !edificio.tableName().isEmpty();
+    return std::make_unique<db::Table>(proprio ? edificio.database() : progetto,
+                                       proprio ? edificio.tableName() : QStringLiteral("EDIFICIO"));
+}
+
+std::unique_ptr<db::Table> StatoRiepilogo::NodoRaffrescamento()
+{
+    std::unique_ptr<db::Table> nodo = CursoreAlbero();
+    nodo->open();
+    if (!nodo->locate(QStringLiteral("TIPO;IDUNICO"), {10, nodoRaffrescamento}))
+        return nullptr;
+    return nodo;
+}
+
+ZoneRiepilogo::ZoneRiepilogo(StatoRiepilogo &s) : zone_(s.CursoreAlbero())
 {
     zone_->setFilter(QStringLiteral("TIPO=1"));
     zone_->setFiltered(true);

@@ -67,6 +67,11 @@ struct StatoRiepilogo {
     std::unique_ptr<db::Table> impiantiPerZona;  // IMPIANTIPERZONA of the project, open for the run
     // Whether the zone is linked to the plant node of the cooling generation.
     bool CollegataAlRaffrescamento(qint64 zona);
+    // A cursor of its own on the project tree's table, so that the caller's tree keeps its
+    // filter and record; the project's EDIFICIO when the tree given was never opened.
+    std::unique_ptr<db::Table> CursoreAlbero();
+    // The plant node of the cooling generation; null when the tree has none.
+    std::unique_ptr<db::Table> NodoRaffrescamento();
 
     // Cursors whose controls the run disabled; the close-down enables each once.
     std::vector<db::Table *> disabilitate;
@@ -81,11 +86,10 @@ struct StatoRiepilogo {
     void SegnalaPotereCalorificoNullo(const QString &vettore);
 };
 
-// "TIPO=1" zones of the project tree, on a cursor of their own so the caller's tree keeps its
-// filter and record.
+// The "TIPO=1" zones of the project tree, on a cursor of their own.
 class ZoneRiepilogo {
 public:
-    explicit ZoneRiepilogo(db::Table &edificio);
+    explicit ZoneRiepilogo(StatoRiepilogo &s);
     db::Table &tabella() { return *zone_; }
 private:
     std::unique_ptr<db::Table> zone_;
