@@ -220,3 +220,41 @@ TEST_F(BilancioVettoriTest, CoolingByBuildingPlantOrZoneByZone)
         EXPECT_DOUBLE_EQ(valore(*rete, "RFC"), r2(k.reteRfc));
     }
 }
+
+TEST_F(BilancioVettoriTest, OnSiteRenewablesComeFirstInTheirOrder)
+{
+    const qint64 s1 = generatore("", 0, 0, 0, "SOLARE TERMICO");
+    const qint64 s2 = generatore("", 0, 0, 0, "SOLARE TERMICO");
+    riga(h(), -10 * s1, -8, 100), riga(h(), -10 * s1, -9, 50);
+    riga(h(), -10 * s2, -9, 25);
+    riga(h(), -1, 282, 300), riga(h(), -1, 283, 0);
+    riga(h(), -1, 252, 0);  // a cogenerator that produced nothing still has its row
+    riga(h(), -999990, 21, 0), riga(h(), -999990, 24, 0);  // no back-up used
+    esegui();
+    struct Caso {
+        const char *descrizione;
+        int ordine;
+        double totale;
+        const char *um;
+    };
+    const Caso casi[] = {
+        {"Energia termica totale da solare termico \"on site\"", 1, 175, "kWh"},
+        {"Energia termica totale da pompa di calore \"on site\"", 2, 300, "kWh"},
+        {"Energia elettrica totale da cogeneratore \"on site\"", 3, 0, "kWh,el"},
+    };
+    const auto b = bilancio();
+    for (const Caso &k : casi) {
+        const RigaTabella *r = trova(b, "DESCRIZIONE", QString::fromUtf8(k.descrizione));
+        ASSERT_NE(r, nullptr) << k.descrizione;
+        EXPECT_EQ(r->at("ORDINE").toInt(), k.ordine) << k.descrizione;
+        EXPECT_DOUBLE_EQ(valore(*r, "TOTALE"), k.totale) << k.descrizione;
+        EXPECT_EQ(r->at("UM").toString(), QString::fromUtf8(k.um));
+        EXPECT_TRUE(r->at("COMBUSTIBILE").toString().isEmpty());
+    }
+    EXPECT_EQ(trova(b, "DESCRIZIONE", QStringLiteral("Energia elettrica da integrazione termica")), nullptr);
+    EXPECT_EQ(trova(b, "DESCRIZIONE", QStringLiteral("Energia elettrica totale da fotovoltaico \"on site\"")), nullptr);
+    // Renewable rows have no carrier: the fuel summary holds grid electricity only.
+    const auto s = riepilogo();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].at("COMBUSTIBILE").toString(), QStringLiteral("Elettricità"));
+}
