@@ -2,6 +2,7 @@
 // 2,000 elements (walls, floors and roofs, windows, thermal bridges), in a new document
 // made by the program's own creators.
 #include "calc/routines/calcola_elementi_disperdenti.h"
+#include "support/progetto_prova.h"
 #include "support/righe_prova.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
@@ -33,12 +34,7 @@ struct Progetto {
 
     Progetto()
     {
-        os::ProgramSettings s;
-        s.TempPath = dir.path() + QStringLiteral("/temp");
-        s.SystemPath2015 = dir.path() + QStringLiteral("/archivi");
-        os::setProgramSettings(s);
-        CreaArchiviCondivisi(s.SystemPath2015);
-        NuovaPratica(cartella, s.SystemPath2015);
+        cartella = NuovoProgettoProva(dir);
         riempi();
         pratica = std::make_unique<Pratica>(QStringLiteral("PraticaBench"));
         pratica->cArchivioPath = cartella;
