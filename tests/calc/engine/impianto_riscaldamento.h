@@ -119,7 +119,15 @@ protected:
         FiltraLegami(impianto);
     }
 
-    // January alone, or every month, of a row put in by hand.
+    // The month names from the given calendar month (1..12), wrapping over the year end.
+    static NomiMesi MesiStagioneDa(int primo)
+    {
+        NomiMesi m;
+        for (int k = 0; k < 12; ++k)
+            m[k] = MesiCalendario()[(primo - 1 + k) % 12];
+        return m;
+    }
+    // January alone of a row put in by hand.
     static Mensili Gennaio(double v)
     {
         Mensili m{};
