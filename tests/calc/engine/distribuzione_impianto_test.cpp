@@ -230,6 +230,51 @@ TEST_F(DistribuzioneImpianto, VentilatoriDellUnita)
     EXPECT_FALSE(Trova(-2, 71, senza));
 }
 
+// One supply duct of no length at 35 °C from the unit; 360 m³/h of mechanical ventilation.
+TEST_F(DistribuzioneImpianto, BatteriaDellUnita)
+{
+    struct Caso {
+        int aeraulica;
+        double ingresso;
+    };
+    for (const Caso c : {Caso{1, 20}, Caso{2, 10}}) {  // all-air: intake 20 °C; mixed: outdoor air
+        SCOPED_TRACE(c.aeraulica);
+        const qint64 impianto = Impianto({{"RSC_UTA", true}, {"DIST_ARIA_PRESENTE", true}, {"TIPOAERAULICA", c.aeraulica}});
+        const qint64 zona = Zona({{"TIPOVENTILAZIONE", "2"}, {"VENTILAZIONENATURALE", 0.1}, {"VENTILAZIONE_FCVE", 1}});
+        Legame(zona, impianto);
+        db::Table condotte(database, QStringLiteral("CONDOTTEARIA"));
+        condotte.open();
+        const qint64 radice = Aggiungi(condotte, {{"PADRE", 0}, {"TIPOCONDOTTA", "0"}, {"IDZONA", -1},
+                                                  {"IDIMPIANTO", impianto}, {"UBICAZIONE", "4"}});
+        Aggiungi(condotte, {{"PADRE", radice}, {"TIPOCONDOTTA", "2"}, {"IDZONA", -1}, {"IDIMPIANTO", impianto},
+                            {"UBICAZIONE", "4"}, {"PORTATAARIA", 360}, {"LUNGHEZZA", 0}, {"T_ZONASERVITA", 35}});
+        Posiziona(impianto);
+        CalcolaBatteriaUTA(*stato);
+        EXPECT_DOUBLE_EQ(stato->PortataUTA, 360);
+        EXPECT_NEAR(Mesi(-2, 71, impianto)[0], 0.33333 * 360 * (35 - c.ingresso) * 31 * 24 / 1000 * 3.6, 0.006);
+        EXPECT_EQ(Testo(-2, 71, impianto, "TIPOCALCOLO"), QStringLiteral("QH,batt"));
+    }
+}
+
+// The duct losses of an all-air plant come in Wh: 360 m³/h losing 5 °C over January's 744 h.
+TEST_F(DistribuzioneImpianto, PerditeDelleCondotteInMJ)
+{
+    const qint64 impianto = Impianto({{"DIST_ARIA_PRESENTE", true}, {"TIPOAERAULICA", 1}});
+    const qint64 zona = Zona({{"CATEGORIAZONA", "E1 (1)"}, {"TIPOVENTILAZIONE", "2"}, {"VENTILAZIONENATURALE", 0.1},
+                              {"VENTILAZIONE_FCVE", 1}});
+    Legame(zona, impianto);
+    db::Table condotte(database, QStringLiteral("CONDOTTEARIA"));
+    condotte.open();
+    Aggiungi(condotte, {{"PADRE", 0}, {"TIPOCONDOTTA", "2"}, {"IDIMPIANTO", impianto}, {"UBICAZIONE", "4"},
+                        {"PORTATAARIANOMINALE", 360}, {"TEMPERATURAIN_GEN", 35}, {"TEMPERATURAOUT_GEN", 30}});
+    Riga(-2, 16, impianto, Gennaio(3));
+    Posiziona(impianto);
+    CalcolaDistribuzioneImpianto(*stato);
+    const double wh = 360 * 0.33333 * 5 * 31 * 24;
+    EXPECT_NEAR(stato->QHldImpianto[0], wh * 0.0036, 1e-9);  // 1 Wh = 3600 J
+    EXPECT_NEAR(Mesi(-2, 16, impianto)[0], 3 + wh * 0.0036, 0.006);
+}
+
 TEST_F(DistribuzioneImpianto, SenzaModelloDiImpiantoNessunaPerditaPropria)
 {
     // The zone steps already put their losses on the plant row; the plant adds none of its own.
