@@ -168,21 +168,38 @@ TEST_F(DistribuzioneImpianto, RipartizioneTraLeZone)
         EXPECT_NEAR(Mesi(senzaAcs, ordine, -1)[0], 0, 1e-9) << ordine;
 }
 
-TEST_F(DistribuzioneImpianto, RipartizioneNelPassaggioDiRiferimentoStandard)
+// Which electricity and renewable rows the zones receive.
+TEST_F(DistribuzioneImpianto, RipartizioneConRiferimentoStandardOProduzioneLocale)
 {
-    const qint64 a = Zona();
-    const qint64 impianto = Impianto();
-    Legame(a, impianto);
-    Riga(-2, 15, impianto, Gennaio(100));
-    Riga(-2, 20, impianto, Gennaio(10));
-    Riga(-2, 96, impianto, Gennaio(10));
-    Riga(a, 15, impianto, Gennaio(100));
-    stato->RiferimentoStandard = true;
-    Posiziona(impianto);
-    RipartisciImpiantoZone(*stato);
-    EXPECT_NEAR(Mesi(a, 20, -1)[0], 10, 1e-9);
-    EXPECT_FALSE(Trova(a, 96, -1));
-    EXPECT_FALSE(Trova(a, 280, -1));
+    struct Caso {
+        bool riferimentoStandard, produzioneLocale;
+        bool qhel, ephRen, qwel, epwRen;
+    };
+    const Caso casi[] = {
+        {false, false, true, true, true, true},
+        {true, false, false, false, false, true},
+        {false, true, true, false, true, false},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(testing::Message() << c.riferimentoStandard << c.produzioneLocale);
+        const qint64 a = Zona();
+        const qint64 impianto = Impianto();
+        Legame(a, impianto, {{"ACS", true}});
+        for (auto [ordine, v] : {std::pair{15, 100.0}, {20, 10.0}, {96, 10.0}, {9, 50.0}, {23, 4.0}, {97, 4.0}})
+            Riga(-2, ordine, impianto, Gennaio(v));
+        Riga(a, 15, impianto, Gennaio(100));
+        Riga(a, 9, -1, Gennaio(50));
+        stato->RiferimentoStandard = c.riferimentoStandard;
+        stato->ProduzioneLocale = c.produzioneLocale;
+        Posiziona(impianto);
+        RipartisciImpiantoZone(*stato);
+        EXPECT_NEAR(Mesi(a, 20, -1)[0], 10, 1e-9);
+        EXPECT_NEAR(Mesi(a, 23, -1)[0], 4, 1e-9);
+        EXPECT_EQ(Trova(a, 96, -1), c.qhel);
+        EXPECT_EQ(Trova(a, 280, -1), c.ephRen);
+        EXPECT_EQ(Trova(a, 97, impianto), c.qwel);
+        EXPECT_EQ(Trova(a, 281, -1), c.epwRen);
+    }
 }
 
 TEST_F(DistribuzioneImpianto, VentilazioneAlleZoneVentilateMeccanicamente)
