@@ -2,6 +2,8 @@
 
 #include "calc/engine/acs_zona.h"
 #include "calc/engine/apporti_solari_zona.h"
+#include "calc/engine/distribuzione_impianto.h"
+#include "calc/engine/emissione_regolazione.h"
 #include "calc/engine/fabbisogni_zona.h"
 #include "calc/engine/finestra_progetto.h"
 #include "calc/engine/letture_motore.h"
@@ -12,6 +14,7 @@
 #include "calc/engine/stagione_passaggio.h"
 #include "calc/engine/stagione_zona.h"
 #include "calc/engine/stato_calcolo.h"
+#include "calc/engine/totali_edificio.h"
 #include "calc/routines/acs.h"
 #include "calc/routines/codici_errore.h"
 #include "calc/routines/errore_calcolo.h"
@@ -28,6 +31,7 @@
 #include "project/schema/memoria.h"
 
 #include <QSet>
+#include <QVariantList>
 
 #include <memory>
 #include <stdexcept>
@@ -385,6 +389,49 @@ void PerditeAccumulo(StatoCalcolo &s)
     }
 }
 
+// The plant's flags from the kinds of its generators.
+void StatoImpianto(StatoCalcolo &s, qint64 impianto)
+{
+    const auto ha = [&](const char *tipo) {
+        return s.TabGeneratori->active()
+            && s.TabGeneratori->locate(QStringLiteral("TIPOGENERATORE;IDIMPIANTO"),
+                                       QVariantList{QLatin1String(tipo), impianto});
+    };
+    s.ImpiantoAssente = ha("IMPIANTO RISCALDAMENTO ASSENTE");
+    s.HaFotovoltaico = ha("FOTOVOLTAICO");
+    s.HaCogeneratore = ha("COGENERATORE");
+    s.ProduzioneLocale = s.HaFotovoltaico || s.HaCogeneratore;
+}
+
+// Every plant in table order: the emission chain of each zone it heats, then the plant's
+// distribution, air handling, storage, generation and auxiliaries, shared back among its zones.
+void Impianti(StatoCalcolo &s)
+{
+    for (s.TabImpianti.first(); !s.TabImpianti.eof(); s.TabImpianti.next()) {
+        const qint64 impianto = s.TabImpianti.field(QStringLiteral("IDUNICO")).asInteger();
+        StatoImpianto(s, impianto);
+        FiltroTemporaneo filtro(s.TabImpiantiPerZona, QStringLiteral("IDIMPIANTO=%1").arg(impianto));
+        Didascalia(s, QStringLiteral("Calcolo Emissione e Regolazione (Riscaldamento)"));
+        const int legami = s.TabImpiantiPerZona.recordCount();
+        for (s.TabImpiantiPerZona.first(); !s.TabImpiantiPerZona.eof(); s.TabImpiantiPerZona.next()) {
+            Avanza(s, legami, QStringLiteral("Zona termica"));
+            const qint64 zona = s.TabImpiantiPerZona.field(QStringLiteral("IDZONA")).asInteger();
+            if (!s.TabZone.locate(QStringLiteral("IDUNICO"), zona))
+                continue;
+            if (s.TabImpiantiPerZona.field(QStringLiteral("RSC")).asBool())
+                Esegui(s, zona, [&] { CalcolaEmissioneRegolazioneLink(s); });
+        }
+        LeggiGiorniStagioneZona(s.GiorniH, QStringLiteral("RSC"), -2, s);
+        for (void (*passo)(StatoCalcolo &) : {CalcolaDistribuzioneImpianto, CalcolaBatteriaUTA, CalcolaVentilatoriUTA})
+            Esegui(s, impianto, [&] { passo(s); });
+        Esegui(s, impianto, [&] { CalcolaRendimentoDistribuzioneRiga(s, s.TabImpianti, -2, impianto); });
+        for (void (*passo)(StatoCalcolo &) : {RipartisciAccumuloCombinato, CalcolaGenerazioneImpianto,
+                                              CalcolaAusiliariImpianto, RipartisciImpiantoZone,
+                                              RipartisciVentilazioneZone})
+            Esegui(s, impianto, [&] { passo(s); });
+    }
+}
+
 void EnergiaLocale(StatoCalcolo &s)
 {
     s.FabbEnergiaLocale = s.FabbEnergiaLocaleAcqua = 0;
@@ -552,6 +599,12 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
 
     // 14 and the hot-water steps of 15.
     AcquaCaldaImpianti(s);
+
+    // 15. Plants.
+    Impianti(s);
+
+    // 16. Building rows and efficiencies.
+    Esegui(s, -1, [&] { CalcolaTotaliEdificio(s); });
 
     // 17 to 19. Units, backup rows, empty rows.
     ConvertiUnitaRisultati(RisultatiH, RisultatiC, SuffissoCampi);

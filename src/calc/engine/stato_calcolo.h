@@ -111,6 +111,18 @@ struct StatoCalcolo {
     Mensili QResistenzaRsc{}, QResistenzaAcs{};
     double FattoreEpCogeneratore = 0, FcEpnrCogeneratore = 0;
 
+    // Heating emission, regulation and plant distribution: the emission efficiency of the
+    // current link, its monthly regulation efficiency, the specific thermal load of its zone
+    // (W/m³), the emitters' auxiliary electricity (MJ), and the air flow of the plant's
+    // air-handling unit (m³/h) that the coil step sets for the fan step; the plant's own
+    // distribution losses (MJ, beyond those of its zones) that the apportioning shares out.
+    double EtaE = 0;
+    Mensili EtaRg{};
+    double CaricoTermicoSpecifico = 0;
+    Mensili QHauxEEl{};
+    double PortataUTA = 0;
+    Mensili QHldImpianto{};
+
     // Totals of the pass.
     double FabbEnergiaLocale = 0, FabbEnergiaLocaleAcqua = 0;
 };
