@@ -1,14 +1,19 @@
 #include "calc/engine/calcolo_energetico.h"
 
+#include "calc/engine/acs_locale_zone.h"
 #include "calc/engine/acs_zona.h"
 #include "calc/engine/apporti_solari_zona.h"
 #include "calc/engine/fabbisogni_zona.h"
 #include "calc/engine/finestra_progetto.h"
+#include "calc/engine/fotovoltaico_impianto.h"
+#include "calc/engine/integrazione_elettrica.h"
 #include "calc/engine/letture_motore.h"
 #include "calc/engine/mesi_stagioni.h"
+#include "calc/engine/righe_generatori_zone.h"
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/scambi_zona.h"
 #include "calc/engine/servizi_motore_calcolo.h"
+#include "calc/engine/solare_termico_impianto.h"
 #include "calc/engine/stagione_passaggio.h"
 #include "calc/engine/stagione_zona.h"
 #include "calc/engine/stato_calcolo.h"
@@ -28,6 +33,7 @@
 #include "project/schema/memoria.h"
 
 #include <QSet>
+#include <QVariantList>
 
 #include <memory>
 #include <stdexcept>
@@ -385,6 +391,50 @@ void PerditeAccumulo(StatoCalcolo &s)
     }
 }
 
+// 15.1: what kinds of generator the plant has.
+void TipiGeneratoriImpianto(StatoCalcolo &s, qint64 impianto)
+{
+    const auto ha = [&](const char *tipo) {
+        return s.TabGeneratori->locate(QStringLiteral("TIPOGENERATORE;IDIMPIANTO"),
+                                       QVariantList{QLatin1String(tipo), impianto}, db::LocateOptions{true});
+    };
+    s.ImpiantoAssente = ha("IMPIANTO RISCALDAMENTO ASSENTE");
+    s.HaFotovoltaico = ha("FOTOVOLTAICO");
+    s.HaCogeneratore = ha("COGENERATORE");
+    s.ProduzioneLocale = s.HaFotovoltaico || s.HaCogeneratore;
+}
+
+// 15. Every plant in table order, on its zone links.
+void Impianti(StatoCalcolo &s)
+{
+    for (s.TabImpianti.first(); !s.TabImpianti.eof(); s.TabImpianti.next()) {
+        const qint64 impianto = s.TabImpianti.field(QStringLiteral("IDUNICO")).asInteger();
+        TipiGeneratoriImpianto(s, impianto);
+        // The uncovered heat is the plant's own: another plant's must not carry over.
+        s.EnergiaResistenzaRsc = s.EnergiaResistenzaAcs = 0;
+        s.QResistenzaRsc = s.QResistenzaAcs = Mensili{};
+        FiltroTemporaneo perZona(s.TabImpiantiPerZona, QStringLiteral("IDIMPIANTO=%1").arg(impianto));
+        // 15.6 and 15.7: photovoltaics (none in the standard reference pass) and solar thermal.
+        if (s.SuffissoCampi.isEmpty() || !s.RiferimentoStandard)
+            Esegui(s, impianto, [&] { CalcolaProduzioneFotovoltaicaImpianto(s, impianto); });
+        Esegui(s, impianto, [&] { CalcolaContributoSolareTermico(s); });
+        // 15.8: every generator's rows into the zone and plant totals.
+        {
+            FiltroTemporaneo generatori(*s.TabGeneratori, QStringLiteral("IDIMPIANTO=%1").arg(impianto));
+            s.IndiceGeneratore = 0;
+            for (s.TabGeneratori->first(); !s.TabGeneratori->eof(); s.TabGeneratori->next()) {
+                ++s.IndiceGeneratore;
+                Esegui(s, s.TabGeneratori->field(QStringLiteral("IDUNICO")).asInteger(),
+                       [&] { SommaRigheGeneratoriImpianto(s); });
+            }
+        }
+        // 15.9: hot water of the zones' own heaters.
+        Esegui(s, impianto, [&] { GenerazioneAcsLocaleImpianto(s); });
+        // 15.11: the electric back-up of the heat left uncovered.
+        Esegui(s, impianto, [&] { ScriviIntegrazioneElettricaImpianto(s); });
+    }
+}
+
 void EnergiaLocale(StatoCalcolo &s)
 {
     s.FabbEnergiaLocale = s.FabbEnergiaLocaleAcqua = 0;
@@ -552,6 +602,9 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
 
     // 14 and the hot-water steps of 15.
     AcquaCaldaImpianti(s);
+
+    // 15. Plants.
+    Impianti(s);
 
     // 17 to 19. Units, backup rows, empty rows.
     ConvertiUnitaRisultati(RisultatiH, RisultatiC, SuffissoCampi);
