@@ -1,10 +1,6 @@
 #include "calc/engine/acs_locale_zone.h"
 
 #include "impianto_motore.h"
-#include "platform/os/program_settings.h"
-#include "project/schema/archivi.h"
-
-#include <QDir>
 
 namespace {
 
@@ -134,27 +130,11 @@ TEST_F(AcsLocale, AuxiliariesOfNothingKeepTheStoredTotalAndZeroMonthsKeepTheRene
 
 TEST_F(AcsLocale, StandardReferencePassTakesTheReferenceHeaterAndWritesNoElectricity)
 {
-    QTemporaryDir radice;
-    QDir().mkpath(schema::PercorsoArchivi(radice.path()));
-    const db::DatabasePtr archivi = db::Database::openFolder(schema::PercorsoArchivi(radice.path()),
-                                                             db::Database::Mode::Create);
-    archivi->createTable(QStringLiteral("EtaGn_EdRef"), {{QStringLiteral("TIPOGENERATORE"), db::FieldType::Integer, 0, {}},
-                                                         {QStringLiteral("H"), db::FieldType::Float, 0, {}},
-                                                         {QStringLiteral("C"), db::FieldType::Float, 0, {}},
-                                                         {QStringLiteral("W"), db::FieldType::Float, 0, {}},
-                                                         {QStringLiteral("INSITU"), db::FieldType::Float, 0, {}}});
-    db::Table riferimento(archivi, QStringLiteral("EtaGn_EdRef"));
-    riferimento.open();
-    Aggiungi(riferimento, {{"TIPOGENERATORE", 2}, {"H", 0.95}, {"W", 0.5}});
-    os::ProgramSettings impostazioni;
-    impostazioni.SystemPath2015 = radice.path();
-    os::setProgramSettings(impostazioni);
-
+    EfficienzeRiferimento({{2, 0.5}}, "W");
     stato->SuffissoCampi = QStringLiteral("_2021");
     stato->RiferimentoStandard = true;
     Riga(z, 22, p, Gennaio(100));
     Calcola();
-    os::setProgramSettings({});
     EXPECT_NEAR(Gen(28), 200, 0.006);  // 100 / 0.5
     EXPECT_NEAR(Gen(24), 200 + kAux * 1.95, 0.006);
     EXPECT_NEAR(Gen(23), kAux, 0.006);

@@ -1,7 +1,6 @@
 #include "calc/engine/fotovoltaico_impianto.h"
 
 #include "impianto_motore.h"
-#include "project/schema/archivi.h"
 
 namespace {
 
@@ -12,21 +11,7 @@ protected:
     void SetUp() override
     {
         ImpiantoMotore::SetUp();
-        Imposta(dati(), {{"LATITUDINEGRADI", 45}, {"LATITUDINEPRIMI", 0}, {"RIFLETTANZACIRCOSTANTE", 0.2}});
-        archivio = std::make_unique<QTemporaryDir>();
-        schema::CreaTabellaDATISTAZIONI(archivio->path());
-        stazione.setDatabase(db::Database::openFolder(archivio->path()));
-        stazione.setTableName(QStringLiteral("DATISTAZIONI"));
-        stazione.open();
-        Valori irradiazione;
-        for (const QString &m : MesiCalendario()) {
-            campi.push_back((QStringLiteral("IRRADIAMENTOORIZDIR") + m).toLatin1());
-            irradiazione.emplace_back(campi.back().constData(), 3);
-            campi.push_back((QStringLiteral("IRRADIAMENTOORIZDIF") + m).toLatin1());
-            irradiazione.emplace_back(campi.back().constData(), 2.4);
-        }
-        Aggiungi(stazione, irradiazione);
-        stato->TabStazione = &stazione;
+        Stazione(3, 2.4);
         p = Impianto();
         SuImpianto(p);
     }
@@ -62,9 +47,6 @@ protected:
 
     static constexpr double kGennaio = 2.25 * 1.5 * 31;  // kWh
     static constexpr double kAnno = 2.25 * 1.5 * 365;
-    std::unique_ptr<QTemporaryDir> archivio;
-    db::Table stazione;
-    std::vector<QByteArray> campi;
     qint64 p = 0;
 };
 

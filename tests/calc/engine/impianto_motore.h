@@ -10,8 +10,13 @@
 #include "calc/routines/risultati_mensili.h"
 #include "calc/engine/mesi_stagioni.h"
 #include "progetto_motore.h"
+#include "platform/os/program_settings.h"
+#include "project/schema/archivi.h"
 
+#include <QDir>
 #include <QVariantList>
+
+#include <deque>
 
 class ImpiantoMotore : public ProgettoMotore {
 protected:
@@ -55,6 +60,8 @@ protected:
     }
     void TearDown() override
     {
+        if (radice_)
+            os::setProgramSettings({});
         stato.reset();
         risultati.close();
         CancellaMemoria(kRisultati);
@@ -87,6 +94,48 @@ protected:
     {
         Aggiungi(stato->TabGeneratoriPerZona,
                  {{"IDGENERATORE", generatore}, {"IDZONA", zona}, {"FV_MILLESIMI", millesimi}});
+    }
+    // A climate station at latitude 45° with the same horizontal beam and diffuse irradiation
+    // (MJ/m² a day) in every month: on a horizontal plane (dir + dif) / 3.6 kWh/m² a day.
+    void Stazione(double diretta, double diffusa)
+    {
+        Imposta(dati(), {{"LATITUDINEGRADI", 45}, {"LATITUDINEPRIMI", 0}, {"RIFLETTANZACIRCOSTANTE", 0.2}});
+        archivio_ = std::make_unique<QTemporaryDir>();
+        schema::CreaTabellaDATISTAZIONI(archivio_->path());
+        stazione_.setDatabase(db::Database::openFolder(archivio_->path()));
+        stazione_.setTableName(QStringLiteral("DATISTAZIONI"));
+        stazione_.open();
+        Valori irradiazione;
+        for (const QString &m : MesiCalendario()) {
+            campi_.push_back((QStringLiteral("IRRADIAMENTOORIZDIR") + m).toLatin1());
+            irradiazione.emplace_back(campi_.back().constData(), diretta);
+            campi_.push_back((QStringLiteral("IRRADIAMENTOORIZDIF") + m).toLatin1());
+            irradiazione.emplace_back(campi_.back().constData(), diffusa);
+        }
+        Aggiungi(stazione_, irradiazione);
+        stato->TabStazione = &stazione_;
+    }
+    // The reference generators' efficiencies of the shared archives ("EtaGn_EdRef"), one row
+    // per generator code; the archives stay set for the test.
+    void EfficienzeRiferimento(std::initializer_list<std::pair<int, double>> righe, const char *servizio)
+    {
+        if (!radice_) {
+            radice_ = std::make_unique<QTemporaryDir>();
+            QDir().mkpath(schema::PercorsoArchivi(radice_->path()));
+            archivi_ = db::Database::openFolder(schema::PercorsoArchivi(radice_->path()), db::Database::Mode::Create);
+            std::vector<db::FieldDef> campi{{QStringLiteral("TIPOGENERATORE"), db::FieldType::Integer, 0, {}}};
+            for (const char *c : {"H", "C", "W", "INSITU"})
+                campi.push_back({QLatin1String(c), db::FieldType::Float, 0, {}});
+            archivi_->createTable(QStringLiteral("EtaGn_EdRef"), campi);
+            os::ProgramSettings impostazioni;
+            impostazioni.SystemPath2015 = radice_->path();
+            os::setProgramSettings(impostazioni);
+        }
+        archivi_->emptyTable(QStringLiteral("EtaGn_EdRef"));
+        db::Table t(archivi_, QStringLiteral("EtaGn_EdRef"));
+        t.open();
+        for (const auto &[codice, valore] : righe)
+            Aggiungi(t, {{"TIPOGENERATORE", codice}, {servizio, valore}});
     }
     // The plant loop stands on the plant: its record current, its links filtered.
     void SuImpianto(qint64 impianto)
@@ -147,4 +196,11 @@ protected:
     db::Table risultati;
     FinestraSenzaVideo finestra;
     std::unique_ptr<StatoCalcolo> stato;
+
+private:
+    std::unique_ptr<QTemporaryDir> archivio_;
+    db::Table stazione_;
+    std::deque<QByteArray> campi_;  // field names the rows point at
+    std::unique_ptr<QTemporaryDir> radice_;
+    db::DatabasePtr archivi_;
 };
