@@ -1,16 +1,21 @@
 #include "calc/engine/calcolo_energetico.h"
 
+#include "calc/engine/acs_locale_zone.h"
 #include "calc/engine/acs_zona.h"
 #include "calc/engine/apporti_solari_zona.h"
 #include "calc/engine/distribuzione_impianto.h"
 #include "calc/engine/emissione_regolazione.h"
 #include "calc/engine/fabbisogni_zona.h"
 #include "calc/engine/finestra_progetto.h"
+#include "calc/engine/fotovoltaico_impianto.h"
+#include "calc/engine/integrazione_elettrica.h"
 #include "calc/engine/letture_motore.h"
 #include "calc/engine/mesi_stagioni.h"
+#include "calc/engine/righe_generatori_zone.h"
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/scambi_zona.h"
 #include "calc/engine/servizi_motore_calcolo.h"
+#include "calc/engine/solare_termico_impianto.h"
 #include "calc/engine/stagione_passaggio.h"
 #include "calc/engine/stagione_zona.h"
 #include "calc/engine/stato_calcolo.h"
@@ -389,13 +394,13 @@ void PerditeAccumulo(StatoCalcolo &s)
     }
 }
 
-// The plant's flags from the kinds of its generators.
+// 15.1: the plant's flags from the kinds of its generators.
 void StatoImpianto(StatoCalcolo &s, qint64 impianto)
 {
     const auto ha = [&](const char *tipo) {
         return s.TabGeneratori->active()
             && s.TabGeneratori->locate(QStringLiteral("TIPOGENERATORE;IDIMPIANTO"),
-                                       QVariantList{QLatin1String(tipo), impianto});
+                                       QVariantList{QLatin1String(tipo), impianto}, db::LocateOptions{true});
     };
     s.ImpiantoAssente = ha("IMPIANTO RISCALDAMENTO ASSENTE");
     s.HaFotovoltaico = ha("FOTOVOLTAICO");
@@ -403,13 +408,16 @@ void StatoImpianto(StatoCalcolo &s, qint64 impianto)
     s.ProduzioneLocale = s.HaFotovoltaico || s.HaCogeneratore;
 }
 
-// Every plant in table order: the emission chain of each zone it heats, then the plant's
+// 15. Every plant in table order: the emission chain of each zone it heats, then the plant's
 // distribution, air handling, storage, generation and auxiliaries, shared back among its zones.
 void Impianti(StatoCalcolo &s)
 {
     for (s.TabImpianti.first(); !s.TabImpianti.eof(); s.TabImpianti.next()) {
         const qint64 impianto = s.TabImpianti.field(QStringLiteral("IDUNICO")).asInteger();
         StatoImpianto(s, impianto);
+        // The uncovered heat is the plant's own: another plant's must not carry over.
+        s.EnergiaResistenzaRsc = s.EnergiaResistenzaAcs = 0;
+        s.QResistenzaRsc = s.QResistenzaAcs = Mensili{};
         FiltroTemporaneo filtro(s.TabImpiantiPerZona, QStringLiteral("IDIMPIANTO=%1").arg(impianto));
         Didascalia(s, QStringLiteral("Calcolo Emissione e Regolazione (Riscaldamento)"));
         const int legami = s.TabImpiantiPerZona.recordCount();
@@ -429,6 +437,24 @@ void Impianti(StatoCalcolo &s)
                                               CalcolaAusiliariImpianto, RipartisciImpiantoZone,
                                               RipartisciVentilazioneZone})
             Esegui(s, impianto, [&] { passo(s); });
+        // 15.6 and 15.7: photovoltaics (none in the standard reference pass) and solar thermal.
+        if (s.SuffissoCampi.isEmpty() || !s.RiferimentoStandard)
+            Esegui(s, impianto, [&] { CalcolaProduzioneFotovoltaicaImpianto(s, impianto); });
+        Esegui(s, impianto, [&] { CalcolaContributoSolareTermico(s); });
+        // 15.8: every generator's rows into the zone and plant totals.
+        {
+            FiltroTemporaneo generatori(*s.TabGeneratori, QStringLiteral("IDIMPIANTO=%1").arg(impianto));
+            s.IndiceGeneratore = 0;
+            for (s.TabGeneratori->first(); !s.TabGeneratori->eof(); s.TabGeneratori->next()) {
+                ++s.IndiceGeneratore;
+                Esegui(s, s.TabGeneratori->field(QStringLiteral("IDUNICO")).asInteger(),
+                       [&] { SommaRigheGeneratoriImpianto(s); });
+            }
+        }
+        // 15.9: hot water of the zones' own heaters.
+        Esegui(s, impianto, [&] { GenerazioneAcsLocaleImpianto(s); });
+        // 15.11: the electric back-up of the heat left uncovered.
+        Esegui(s, impianto, [&] { ScriviIntegrazioneElettricaImpianto(s); });
     }
 }
 

@@ -125,6 +125,16 @@ struct StatoCalcolo {
 
     // Totals of the pass.
     double FabbEnergiaLocale = 0, FabbEnergiaLocaleAcqua = 0;
+
+    // Solar thermal of the current plant: whether it has collectors; the zones' heat at the
+    // generation output that the collectors work on (MJ); what the current collector can give
+    // and its auxiliaries' electricity (MJ), their season and yearly sums; the solar heat the
+    // current zone uses, counted as renewable primary energy (MJ).
+    bool FlagSolare = false;
+    Mensili FabbisognoZoneSolareRsc{}, FabbisognoZoneSolareAcs{};
+    Mensili QHsolMax{}, QWsolMax{}, QHauxSol{}, QWauxSol{};
+    double AusiliariSolareRscStagione = 0, AusiliariSolareAcsAnno = 0;
+    Mensili EpHrenSol{}, EpWrenSol{};
 };
 
 inline void AzzeraAccumulatoriZona(StatoCalcolo &stato) { stato.Zona = AccumulatoriZona{}; }

@@ -267,4 +267,29 @@ TEST_F(CalcoloEnergetico, ErroreDelDatabaseANessunaTraccia)
     LasciatoInOrdine();
 }
 
+// The plant loop reaches the photovoltaic step (here without climate data, so it lists why),
+// except in the standard reference pass.
+TEST_F(CalcoloEnergetico, IlFotovoltaicoTranneNelPassaggioDiRiferimentoStandard)
+{
+    const qint64 impianto = Aggiungi(edificio(), {{"TIPO", 10}, {"DESCRIZIONEBREVE", "Impianto"}});
+    db::Table legami(database, QStringLiteral("IMPIANTIPERZONA"));
+    legami.open();
+    Aggiungi(legami, {{"IDZONA", zona}, {"IDIMPIANTO", impianto}, {"RSC", true}});
+    Aggiungi(pratica.DBISAMTableGENERATORE, {{"IDIMPIANTO", impianto}, {"TIPOGENERATORE", "FOTOVOLTAICO"}});
+    const auto passaggio = [&](const QString &suffisso, bool primo, bool riferimentoStandard) {
+        return EseguiCalcoloEnergetico(pratica, finestra, dati(), h(), pratica.DBISAMTableGENERATORE, c(),
+                                       pratica.DBISAMTableTUBAZIONI, pratica.DBISAMTableVERIFICHEMENSILIILL,
+                                       pratica.DBISAMTableVERIFICHEMENSILITRA, false, suffisso, primo,
+                                       riferimentoStandard, false);
+    };
+    ASSERT_TRUE(passaggio(QStringLiteral("_2021"), true, true));
+    EXPECT_EQ(errori().recordCount(), 0);
+    ASSERT_TRUE(passaggio({}, false, false));
+    ASSERT_EQ(errori().recordCount(), 1);
+    errori().first();
+    EXPECT_TRUE(errori().field("DESCRIZIONE").asString().contains("fotovoltaici"));
+    EXPECT_EQ(errori().field("IDRECORD").asInteger(), impianto);
+    EXPECT_FALSE(pratica.DBISAMTableGENERATORE.filtered());
+}
+
 } // namespace

@@ -1,0 +1,53 @@
+#include "calc/engine/accesso_righe.h"
+
+#include <QVariantList>
+
+namespace {
+
+QString Mese(int k, const QString &suffisso) { return QStringLiteral("MESE%1").arg(k + 1) + suffisso; }
+
+} // namespace
+
+bool TrovaRigaRisultati(db::Table &risultati, qint64 idEdificio, int ordine, qint64 idImpianto)
+{
+    return risultati.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE;IDIMPIANTO"),
+                            QVariantList{idEdificio, ordine, idImpianto});
+}
+
+Mensili MesiRigaCorrente(db::Table &risultati, const QString &suffisso)
+{
+    Mensili valori{};
+    for (int k = 0; k < 12; ++k)
+        valori[k] = risultati.field(Mese(k, suffisso)).asDouble();
+    return valori;
+}
+
+double ImpostaMesiRigaCorrente(db::Table &risultati, const QString &suffisso, const Mensili &valori)
+{
+    double somma = 0;
+    for (int k = 0; k < 12; ++k) {
+        const db::Field f = risultati.field(Mese(k, suffisso));
+        f.setDouble(valori[k]);
+        somma += f.asDouble();  // as stored, two decimals
+    }
+    return somma;
+}
+
+void ApriRigaDiretta(db::Table &risultati, qint64 idEdificio, int ordine, qint64 idImpianto, const TestiRiga &testi,
+                     int mesiStagione, const NomiMesi &nomiMesi)
+{
+    if (TrovaRigaRisultati(risultati, idEdificio, ordine, idImpianto))
+        risultati.edit();
+    else
+        risultati.append();
+    risultati.field(QStringLiteral("IDUNICOEDIFICIO")).setInteger(idEdificio);
+    risultati.field(QStringLiteral("ORDINE")).setInteger(ordine);
+    risultati.field(QStringLiteral("IDIMPIANTO")).setInteger(idImpianto);
+    risultati.field(QStringLiteral("INDICE")).setInteger(testi.indice);
+    risultati.field(QStringLiteral("TIPOCALCOLO")).setString(QString::fromUtf8(testi.simbolo));
+    risultati.field(QStringLiteral("DESCRIZIONE")).setString(QString::fromUtf8(testi.descrizione));
+    risultati.field(QStringLiteral("UNITAMISURA")).setString(QString::fromUtf8(testi.unita));
+    risultati.field(QStringLiteral("MESIRISCALDAMENTO")).setInteger(mesiStagione);
+    for (int k = 0; k < 12; ++k)
+        risultati.field(QStringLiteral("NOMEMESE%1").arg(k + 1)).setString(nomiMesi[k]);
+}

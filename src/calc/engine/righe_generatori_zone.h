@@ -1,0 +1,11 @@
+#pragma once
+// A generator's rows shared among the zones its plant serves, in proportion to each zone's part
+// of the plant's heat at the generation output, and added to the rows of the zones, of the
+// zones in the plant and of the plant: after the plant's last generator they hold the sum over
+// its generators.
+
+struct StatoCalcolo;
+
+// For the generator on `s.TabGeneratori` of the plant on `s.TabImpianti`, over the zone links
+// of `s.TabImpiantiPerZona` (filtered on the plant).
+void SommaRigheGeneratoriImpianto(StatoCalcolo &s);
