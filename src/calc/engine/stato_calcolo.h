@@ -111,6 +111,13 @@ struct StatoCalcolo {
     Mensili QResistenzaRsc{}, QResistenzaAcs{};
     double FattoreEpCogeneratore = 0, FcEpnrCogeneratore = 0;
 
+    // Cooling chain of the link being calculated: emission, regulation and chilled-water network
+    // efficiencies, the mean outdoor temperature of the cooling season, the load factors of the
+    // auxiliaries and the emitters' auxiliary electricity (MJ, season order); the air flow of the
+    // air-handling unit that a plant with one cooling generation last worked out (m³/h).
+    double EtaEC = 0, EtaRgC = 0, EtaDwC = 0, TempMediaRaffrescamento = 0, PortataUTA = 0;
+    Mensili FattoreCaricoAusC{}, QCauxEEl{};
+
     // Totals of the pass.
     double FabbEnergiaLocale = 0, FabbEnergiaLocaleAcqua = 0;
 };
