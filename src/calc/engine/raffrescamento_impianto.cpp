@@ -278,7 +278,8 @@ void CalcolaPerditeReteAccumuloRaffrescamento(StatoCalcolo &s, db::Table &datiRf
     Mensili accumulo{};
     for (int k = 0; k < n; ++k)
         accumulo[k] = CalcolaPerditeAccumuloRaffrescamento(
-                          d[k] * 24.0, Reale(datiRfc, "ACCUMULATORERFCSUPERFICIE"), Reale(datiRfc, "ACCUMULATORERFCISOLANTE"),
+                          d[k] * 24.0, Reale(datiRfc, "ACCUMULATORERFCSUPERFICIE"),
+                          Reale(datiRfc, "ACCUMULATORERFCISOLANTE"),
                           Reale(datiRfc, "ACCUMULATORERFCCONDUTTIVITA"), Reale(datiRfc, "RFC_TMEDIA_ACCUMULO"),
                           Reale(datiRfc, "RFCTEMPERATURAAMBIENTEACC"))
             * quota(k);
@@ -414,7 +415,8 @@ void CalcolaEnergiaPrimariaNrenRaffrescamento(StatoCalcolo &s, db::Table &datiRf
     const Legame l = LegameCorrente(s);
     const Mensili o = LeggiLegame(s, l, kUscita.ordine), v = LeggiLegame(s, l, kTrattamento.ordine),
                   eta = LeggiLegame(s, l, kCoefficiente.ordine), a = LeggiLegame(s, l, kAusiliari.ordine);
-    const double f = Elettrico(datiRfc) ? s.FpEleNren : LeggiFattoreEnergiaPrimariaCombustibile(Combustibile(datiRfc), true);
+    const double f =
+        Elettrico(datiRfc) ? s.FpEleNren : LeggiFattoreEnergiaPrimariaCombustibile(Combustibile(datiRfc), true);
     Mensili ep{};
     for (int k = 0; k < MesiStagione(s); ++k)
         ep[k] = CalcolaEnergiaPrimariaRaffrescamento(a[k] / 3.6, s.FpEleNren, o[k], v[k], eta[k] / 100, f);
@@ -505,10 +507,9 @@ void CalcolaRaffrescamentoImpianto(StatoCalcolo &s, const EseguiPassoCalcolo &es
 
     DidascaliaProgresso(s, QStringLiteral("Calcolo Impianto raffrescamento"));
     const int passi = legami.recordCount();
-    using Fase = void (*)(StatoCalcolo &, db::Table &, qint64);
-    for (const Fase fase : {Fase(CalcolaPerditeCatenaRaffrescamento), Fase(CalcolaGenerazioneCatenaRaffrescamento)})
+    const auto catena = [&](void (*fase)(StatoCalcolo &, db::Table &, qint64), bool avanza) {
         for (legami.first(); !legami.eof(); legami.next()) {
-            if (fase == Fase(CalcolaPerditeCatenaRaffrescamento))
+            if (avanza)
                 AvanzaProgresso(s, passi, QStringLiteral("Zona temica"));
             if (!zonaDelLegame() || !Vero(legami, "RFC"))
                 continue;
@@ -527,4 +528,7 @@ void CalcolaRaffrescamentoImpianto(StatoCalcolo &s, const EseguiPassoCalcolo &es
                 }
             });
         }
+    };
+    catena(CalcolaPerditeCatenaRaffrescamento, true);
+    catena(CalcolaGenerazioneCatenaRaffrescamento, false);
 }

@@ -33,7 +33,8 @@ double EnergiaCorsa(const ParametriCorsa &p, double portata, double corsa)
 
 double EnergiaGiorno(db::Table &t, double energiaCorsa, double attesa, double luce)
 {
-    return 1e-6 * (energiaCorsa / 2) * Intero(t, "NUMEROMEDIOCORSE") + attesa + luce + Reale(t, "FABBGGSERVIZIACCESORI");
+    return 1e-6 * (energiaCorsa / 2) * Intero(t, "NUMEROMEDIOCORSE") + attesa + luce
+        + Reale(t, "FABBGGSERVIZIACCESORI");
 }
 
 void Distribuisci(Mensili &mesi, const GiorniMensili &giorni, double giornaliera)
@@ -132,7 +133,10 @@ ParametriCorsa ParametriCorsaAscensore(db::Table &t, bool montacarichi)
         p.kC = 1;
         p.a = 0;
         p.b = 1;
-        p.eta = E(t, "ARGANOGEARLESS", "1") ? 0.5 : E(t, "ARGANOGEARLESS", "2") ? 0.65 : Reale(t, "VELOCITA") <= 1 ? 0.7 : 0.8;
+        p.eta = E(t, "ARGANOGEARLESS", "1")   ? 0.5
+                : E(t, "ARGANOGEARLESS", "2") ? 0.65
+                : Reale(t, "VELOCITA") <= 1   ? 0.7
+                                              : 0.8;
     } else {
         p.mC = portata;
         p.kC = E(t, "TIPOLOGIAIMPIANTO", "2") || E(t, "TIPOLOGIAIMPIANTO", "4") ? 0.3 : 0;
@@ -206,7 +210,8 @@ double EnergiaPasseggeriScalaMobile(db::Table &t)
 
 void CalcolaEnergiaAscensore(Mensili &mesi, db::Table &t, const GiorniMensili &giorni, bool montacarichi)
 {
-    const double corsa = montacarichi ? Reale(t, "CORSAIMPIANTO") : Reale(t, "CORSAIMPIANTO") * PercentualeCorsaMedia(t) / 100;
+    const double corsa =
+        montacarichi ? Reale(t, "CORSAIMPIANTO") : Reale(t, "CORSAIMPIANTO") * PercentualeCorsaMedia(t) / 100;
     const double portata = Reale(t, "PORTATA"), velocita = Reale(t, "VELOCITA");
     const double energiaCorsa = EnergiaCorsa(ParametriCorsaAscensore(t, montacarichi), portata, corsa);
 
@@ -244,7 +249,8 @@ void CalcolaEnergiaAscensore(Mensili &mesi, db::Table &t, const GiorniMensili &g
 
 void CalcolaEnergiaMontascale(Mensili &mesi, db::Table &t, const GiorniMensili &giorni)
 {
-    const double corsa = Intero(t, "NUMEROFERMATE") > 2 ? Reale(t, "CORSAIMPIANTO") * 67 / 100 : Reale(t, "CORSAIMPIANTO");
+    const double corsa =
+        Intero(t, "NUMEROFERMATE") > 2 ? Reale(t, "CORSAIMPIANTO") * 67 / 100 : Reale(t, "CORSAIMPIANTO");
     const double energiaCorsa = EnergiaCorsa(ParametriCorsaMontascale(t), Reale(t, "PORTATA"), corsa);
     const double attesa = (E(t, "QUADROCOMANDO", "1") ? 0.8 : 1.2) + (Vero(t, "INVERTER") ? 1.2 : 0);
     const bool spenta = Vero(t, "SPEGNIMENTOSOSTA");
@@ -260,8 +266,8 @@ void CalcolaEnergiaMontascale(Mensili &mesi, db::Table &t, const GiorniMensili &
 void CalcolaEnergiaScalaMobile(Mensili &mesi, db::Table &t, const GiorniMensili &giorni)
 {
     const double p = PotenzaNominaleScalaMobile(t);
-    const double giornaliera = 0.2 * Intero(t, "T_ATTESA") + 0.3 * Intero(t, "T_AUTO") + p / 2 * Intero(t, "T_BASSAVELOCITA")
-        + p * Intero(t, "T_VELOCITANOMINALE") + EnergiaPasseggeriScalaMobile(t) + Reale(t, "FABBGGSERVIZIACCESORI");
+    const double giornaliera = 0.2 * Intero(t, "T_ATTESA") + 0.3 * Intero(t, "T_AUTO")
+        + p / 2 * Intero(t, "T_BASSAVELOCITA") + p * Intero(t, "T_VELOCITANOMINALE") + EnergiaPasseggeriScalaMobile(t) + Reale(t, "FABBGGSERVIZIACCESORI");
     Distribuisci(mesi, giorni, giornaliera);
 }
 
