@@ -472,24 +472,48 @@ void CalcolaElettricitaRaffrescamento(StatoCalcolo &s, db::Table &datiRfc)
     ScriviTreChiavi(s, kElettricita, l, el);
 }
 
+namespace {
+
+// The steps of a link in their order: up to the heat out of generation, then the rest. Each
+// runs on its own, so that a step that cannot be computed leaves the others their part.
+using PassoCatena = void (*)(StatoCalcolo &, db::Table &, qint64);
+constexpr PassoCatena kPerdite[] = {
+    [](StatoCalcolo &s, db::Table &d, qint64) { CalcolaPerditeEmissioneRaffrescamento(s, d); },
+    [](StatoCalcolo &s, db::Table &d, qint64) { CalcolaPerditeRegolazioneRaffrescamento(s, d); },
+    CalcolaPerditeCanaliRaffrescamento,
+    CalcolaPerditeReteAccumuloRaffrescamento,
+    [](StatoCalcolo &s, db::Table &, qint64) { CalcolaUscitaGenerazioneRaffrescamento(s); },
+};
+constexpr PassoCatena kGenerazione[] = {
+    CalcolaTrattamentoAriaRaffrescamento,
+    CalcolaCoefficienteGenerazioneRaffrescamento,
+    CalcolaAusiliariRaffrescamentoLink,
+    [](StatoCalcolo &s, db::Table &d, qint64) { CalcolaEnergiaPrimariaNrenRaffrescamento(s, d); },
+    [](StatoCalcolo &s, db::Table &d, qint64) { CalcolaEnergiaPrimariaRenRaffrescamento(s, d); },
+    [](StatoCalcolo &s, db::Table &, qint64) { CalcolaIngressoGenerazioneRaffrescamento(s); },
+    [](StatoCalcolo &s, db::Table &d, qint64) { CalcolaElettricitaRaffrescamento(s, d); },
+};
+
+template <size_t N>
+void EseguiCatena(StatoCalcolo &s, const PassoCatena (&passi)[N], db::Table &datiRfc, qint64 idStagione,
+                  const EseguiPassoCalcolo &esegui, qint64 idRecord)
+{
+    for (const PassoCatena passo : passi)
+        esegui(idRecord, [&] { passo(s, datiRfc, idStagione); });
+}
+
+void Diretto(qint64, const std::function<void()> &passo) { passo(); }
+
+} // namespace
+
 void CalcolaPerditeCatenaRaffrescamento(StatoCalcolo &s, db::Table &datiRfc, qint64 idStagione)
 {
-    CalcolaPerditeEmissioneRaffrescamento(s, datiRfc);
-    CalcolaPerditeRegolazioneRaffrescamento(s, datiRfc);
-    CalcolaPerditeCanaliRaffrescamento(s, datiRfc, idStagione);
-    CalcolaPerditeReteAccumuloRaffrescamento(s, datiRfc, idStagione);
-    CalcolaUscitaGenerazioneRaffrescamento(s);
+    EseguiCatena(s, kPerdite, datiRfc, idStagione, Diretto, 0);
 }
 
 void CalcolaGenerazioneCatenaRaffrescamento(StatoCalcolo &s, db::Table &datiRfc, qint64 idStagione)
 {
-    CalcolaTrattamentoAriaRaffrescamento(s, datiRfc, idStagione);
-    CalcolaCoefficienteGenerazioneRaffrescamento(s, datiRfc, idStagione);
-    CalcolaAusiliariRaffrescamentoLink(s, datiRfc, idStagione);
-    CalcolaEnergiaPrimariaNrenRaffrescamento(s, datiRfc);
-    CalcolaEnergiaPrimariaRenRaffrescamento(s, datiRfc);
-    CalcolaIngressoGenerazioneRaffrescamento(s);
-    CalcolaElettricitaRaffrescamento(s, datiRfc);
+    EseguiCatena(s, kGenerazione, datiRfc, idStagione, Diretto, 0);
 }
 
 void CalcolaRaffrescamentoImpianto(StatoCalcolo &s, const EseguiPassoCalcolo &esegui)
@@ -507,28 +531,26 @@ void CalcolaRaffrescamentoImpianto(StatoCalcolo &s, const EseguiPassoCalcolo &es
 
     DidascaliaProgresso(s, QStringLiteral("Calcolo Impianto raffrescamento"));
     const int passi = legami.recordCount();
-    const auto catena = [&](void (*fase)(StatoCalcolo &, db::Table &, qint64), bool avanza) {
+    const auto catena = [&](const auto &fase, bool avanza) {
         for (legami.first(); !legami.eof(); legami.next()) {
             if (avanza)
                 AvanzaProgresso(s, passi, QStringLiteral("Zona temica"));
             if (!zonaDelLegame() || !Vero(legami, "RFC"))
                 continue;
             const qint64 zona = Intero(legami, "IDZONA");
-            esegui(zona, [&] {
-                if (tipo == 3) {
-                    // Generation zone by zone: the zone's own season and partial months.
-                    ScriviTemperatureEsterneDati(*s.TabDATI, s.TempEsterneDati, -1, -1);
-                    LeggiGiorniStagioneZona(s.GiorniC, QStringLiteral("RFC"), zona, s);
-                    CorreggiTemperatureMesiParziali(*s.TabDATI, false, int(Intero(s.TabZone, "RFC_PRIMOMESE")),
-                                                    s.GiorniC, s.GiorniMeseC);
-                    fase(s, s.TabZone, zona);
-                } else {
-                    LeggiGiorniStagioneZona(s.GiorniC, QStringLiteral("RFC"), -2, s);
-                    fase(s, s.TabImpianti, -2);
-                }
-            });
+            if (tipo == 3) {
+                // Generation zone by zone: the zone's own season and partial months.
+                ScriviTemperatureEsterneDati(*s.TabDATI, s.TempEsterneDati, -1, -1);
+                LeggiGiorniStagioneZona(s.GiorniC, QStringLiteral("RFC"), zona, s);
+                CorreggiTemperatureMesiParziali(*s.TabDATI, false, int(Intero(s.TabZone, "RFC_PRIMOMESE")), s.GiorniC,
+                                                s.GiorniMeseC);
+                EseguiCatena(s, fase, s.TabZone, zona, esegui, zona);
+            } else {
+                LeggiGiorniStagioneZona(s.GiorniC, QStringLiteral("RFC"), -2, s);
+                EseguiCatena(s, fase, s.TabImpianti, -2, esegui, zona);
+            }
         }
     };
-    catena(CalcolaPerditeCatenaRaffrescamento, true);
-    catena(CalcolaGenerazioneCatenaRaffrescamento, false);
+    catena(kPerdite, true);
+    catena(kGenerazione, false);
 }

@@ -267,7 +267,8 @@ void CalcolaEnergiaScalaMobile(Mensili &mesi, db::Table &t, const GiorniMensili 
 {
     const double p = PotenzaNominaleScalaMobile(t);
     const double giornaliera = 0.2 * Intero(t, "T_ATTESA") + 0.3 * Intero(t, "T_AUTO")
-        + p / 2 * Intero(t, "T_BASSAVELOCITA") + p * Intero(t, "T_VELOCITANOMINALE") + EnergiaPasseggeriScalaMobile(t) + Reale(t, "FABBGGSERVIZIACCESORI");
+        + p / 2 * Intero(t, "T_BASSAVELOCITA") + p * Intero(t, "T_VELOCITANOMINALE") + EnergiaPasseggeriScalaMobile(t)
+        + Reale(t, "FABBGGSERVIZIACCESORI");
     Distribuisci(mesi, giorni, giornaliera);
 }
 

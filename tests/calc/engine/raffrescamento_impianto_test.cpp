@@ -1,6 +1,7 @@
 #include "calc/engine/raffrescamento_impianto.h"
 
 #include "calc/engine/riferimento_edificio.h"
+#include "calc/routines/errore_calcolo.h"
 #include "passo_impianto.h"
 #include "platform/os/program_settings.h"
 #include "project/schema/archivi.h"
@@ -350,6 +351,34 @@ TEST_F(Raffrescamento, LePompeDellImpiantoSiDividonoSuTuttoIlSuoCalore)
     EXPECT_NEAR(Giu(zone[1], 22, impianto), pompe / 2 + resto, 0.02);
     EXPECT_NEAR(Giu(-2, 22, impianto), pompe + 2 * resto, 0.02);
     EXPECT_NEAR(resto, 0, 0.02);  // no other auxiliary power is given
+}
+
+TEST_F(Raffrescamento, UnPassoImpossibileLasciaAgliAltriLaLoroParte)
+{
+    // Without the appendix C table no coefficient can be worked out: the error is the step's,
+    // the auxiliaries and their electricity are still there.
+    archivi->dropTable(QStringLiteral("113003AppendiceC"));
+    const qint64 impianto = Impianto({{"TIPOGENERAZIONERFC", 3}, {"W_AUX_EMISSIONE_RFC", 100}});
+    const qint64 zona = ZonaRaffrescata(3600, Refrigeratore());
+    Legame(zona, impianto, {{"RFC", true}});
+    FiltraLegami(impianto);
+    ASSERT_TRUE(stato->TabImpianti.locate(QStringLiteral("IDUNICO"), impianto));
+    QStringList elencati;
+    CalcolaRaffrescamentoImpianto(*stato, [&](qint64 id, const std::function<void()> &passo) {
+        try {
+            passo();
+        } catch (const ErroreCalcolo &e) {
+            elencati << QStringLiteral("%1 %2").arg(id).arg(e.messaggio());
+        }
+    });
+    ASSERT_EQ(elencati.size(), 1);
+    EXPECT_TRUE(elencati[0].startsWith(QString::number(zona)));
+    EXPECT_FALSE(TrovaC(zona, 21, -1));
+    const double ausiliari = 0.1 * 720 * 3.6;
+    EXPECT_NEAR(Giu(zona, 22, impianto), ausiliari, 0.02);
+    EXPECT_NEAR(Giu(zona, 23, impianto), ausiliari / 3.6 * 1.95, 0.02);
+    EXPECT_NEAR(Giu(zona, 25, impianto), ausiliari / 3.6, 0.02);
+    EXPECT_NEAR(Giu(zona, 31, impianto), 0, 1e-12);
 }
 
 } // namespace
