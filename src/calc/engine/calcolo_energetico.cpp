@@ -8,9 +8,12 @@
 #include "calc/engine/fabbisogni_zona.h"
 #include "calc/engine/finestra_progetto.h"
 #include "calc/engine/fotovoltaico_impianto.h"
+#include "calc/engine/illuminazione_zona.h"
 #include "calc/engine/integrazione_elettrica.h"
 #include "calc/engine/letture_motore.h"
 #include "calc/engine/mesi_stagioni.h"
+#include "calc/engine/progresso_passaggio.h"
+#include "calc/engine/raffrescamento_impianto.h"
 #include "calc/engine/righe_generatori_zone.h"
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/scambi_zona.h"
@@ -20,6 +23,7 @@
 #include "calc/engine/stagione_zona.h"
 #include "calc/engine/stato_calcolo.h"
 #include "calc/engine/totali_edificio.h"
+#include "calc/engine/trasporto_impianto.h"
 #include "calc/routines/acs.h"
 #include "calc/routines/codici_errore.h"
 #include "calc/routines/errore_calcolo.h"
@@ -129,18 +133,8 @@ bool Esegui(StatoCalcolo &s, qint64 idRecord, Passo passo)
     }
 }
 
-void Didascalia(StatoCalcolo &s, const QString &testo)
-{
-    s.PassoProgresso = 1;
-    if (ProgressoCalcolo *p = ProgressBarCondivisa(); p && s.pratica.lProgressBarVisibile)
-        p->impostaLavoro(testo);
-}
-
-void Avanza(StatoCalcolo &s, int passi, const QString &etichetta)
-{
-    if (ProgressoCalcolo *p = ProgressBarCondivisa(); p && s.pratica.lProgressBarVisibile)
-        p->AggiornacxLabelSTEP(s.PassoProgresso, passi, etichetta);
-}
+void Didascalia(StatoCalcolo &s, const QString &testo) { DidascaliaProgresso(s, testo); }
+void Avanza(StatoCalcolo &s, int passi, const QString &etichetta) { AvanzaProgresso(s, passi, etichetta); }
 
 void ApriCursore(StatoCalcolo &s, db::Table &t, const char *nome, const QString &filtro = {})
 {
@@ -282,6 +276,7 @@ void StagioniZone(StatoCalcolo &s, const TabelleMesiPassaggio &legali)
             CalcolaFabbisognoAcsZona(s);
         });
         Esegui(s, id, [&] { ScriviFabbisognoResiduoH(s); });
+        Esegui(s, id, [&] { CalcolaIlluminazioneZona(s); });
         AzzeraAccumulatoriZona(s);
     }
 
@@ -322,6 +317,18 @@ void ApportiZoneNonRiscaldate(StatoCalcolo &s)
             Esegui(s, id, [&] { CalcolaApportiSolariZonaNonRiscaldata(s); });
             Esegui(s, id, [&] { CalcolaApportiSerraSolare(s); });
         }
+}
+
+// The lighting of the unheated spaces the user flags; they have no outdoor lighting.
+void IlluminazioneZoneNonRiscaldate(StatoCalcolo &s)
+{
+    s.Zona.QLestEl = s.Zona.QLintEl = Mensili{};
+    FiltroTemporaneo filtro(s.TabZone, QStringLiteral("TIPO=9"));
+    for (s.TabZone.first(); !s.TabZone.eof(); s.TabZone.next())
+        if (s.TabZone.field(QStringLiteral("ZONANONRISCALDATA")).asBool()
+            && s.TabZone.field(QStringLiteral("ILLUMAZIONEZONENONRSC")).asBool())
+            Esegui(s, s.TabZone.field(QStringLiteral("IDUNICO")).asInteger(),
+                   [&] { CalcolaIlluminazioneZonaNonRiscaldata(s); });
 }
 
 // The hot water of every plant: each linked zone's distribution and generation, then the
@@ -429,6 +436,9 @@ void Impianti(StatoCalcolo &s)
             if (s.TabImpiantiPerZona.field(QStringLiteral("RSC")).asBool())
                 Esegui(s, zona, [&] { CalcolaEmissioneRegolazioneLink(s); });
         }
+        // 15.2 (cooling emission) to 15.4: the cooling chain of its links, then its transport systems.
+        CalcolaRaffrescamentoImpianto(s, [&s](qint64 id, const std::function<void()> &passo) { Esegui(s, id, passo); });
+        Esegui(s, impianto, [&] { CalcolaTrasportoImpianto(s); });
         LeggiGiorniStagioneZona(s.GiorniH, QStringLiteral("RSC"), -2, s);
         for (void (*passo)(StatoCalcolo &) : {CalcolaDistribuzioneImpianto, CalcolaBatteriaUTA, CalcolaVentilatoriUTA})
             Esegui(s, impianto, [&] { passo(s); });
@@ -622,6 +632,9 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
 
     // 9 to 12. Seasons of every zone and of the building.
     StagioniZone(s, legali);
+
+    // 13. Lighting of unheated spaces.
+    IlluminazioneZoneNonRiscaldate(s);
 
     // 14 and the hot-water steps of 15.
     AcquaCaldaImpianti(s);

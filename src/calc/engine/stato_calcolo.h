@@ -122,6 +122,12 @@ struct StatoCalcolo {
     Mensili QHauxEEl{};
     double PortataUTA = 0;
     Mensili QHldImpianto{};
+    // Cooling chain of the link being calculated: emission, regulation and chilled-water network
+    // efficiencies, the mean outdoor temperature of the cooling season, the load factors of the
+    // auxiliaries and the emitters' auxiliary electricity (MJ, season order). `PortataUTA` above is
+    // also the air flow that a plant with one cooling generation last worked out.
+    double EtaEC = 0, EtaRgC = 0, EtaDwC = 0, TempMediaRaffrescamento = 0;
+    Mensili FattoreCaricoAusC{}, QCauxEEl{};
 
     // Totals of the pass.
     double FabbEnergiaLocale = 0, FabbEnergiaLocaleAcqua = 0;
