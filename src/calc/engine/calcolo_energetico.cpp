@@ -4,6 +4,7 @@
 #include "calc/engine/apporti_solari_zona.h"
 #include "calc/engine/fabbisogni_zona.h"
 #include "calc/engine/finestra_progetto.h"
+#include "calc/engine/generazione_impianto.h"
 #include "calc/engine/letture_motore.h"
 #include "calc/engine/mesi_stagioni.h"
 #include "calc/engine/righe_risultati.h"
@@ -552,6 +553,10 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
 
     // 14 and the hot-water steps of 15.
     AcquaCaldaImpianti(s);
+
+    // 15.8. Generation, plant by plant.
+    for (s.TabImpianti.first(); !s.TabImpianti.eof(); s.TabImpianti.next())
+        CalcolaGenerazioneImpianto(s);
 
     // 17 to 19. Units, backup rows, empty rows.
     ConvertiUnitaRisultati(RisultatiH, RisultatiC, SuffissoCampi);

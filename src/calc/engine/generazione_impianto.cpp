@@ -1,0 +1,117 @@
+#include "calc/engine/generazione_impianto.h"
+
+#include "calc/engine/ausiliari_generatore.h"
+#include "calc/engine/consumi_generatore.h"
+#include "calc/engine/energia_primaria_generatore.h"
+#include "calc/engine/generatore_corrente.h"
+#include "calc/engine/generazione_generatore.h"
+#include "calc/engine/ripartizione_generatori.h"
+#include "calc/engine/stato_calcolo.h"
+#include "calc/routines/codici_errore.h"
+#include "calc/routines/errore_calcolo.h"
+#include "common/calculation_progress.h"
+#include "project/errori_calcolo.h"
+#include "project/pratica.h"
+
+namespace {
+
+using namespace tipo_generatore;
+
+// A step whose data make it impossible is listed under the record given; the others go on.
+template <typename Passo>
+void Esegui(StatoCalcolo &s, qint64 record, Passo passo)
+{
+    try {
+        passo();
+    } catch (const ErroreCalcolo &e) {
+        AggiungiErroreCalcolo(s.pratica.DBISAMTableERRORI, e.messaggio(), int(record),
+                              QLatin1String(kCodiceErroreDatiMancanti));
+    }
+}
+
+// What one generator's steps leave for the next are cleared before it.
+void AzzeraGeneratore(StatoCalcolo &s)
+{
+    for (Mensili *v : {&s.EtaGnMese, &s.EtaGnMeseAcs, &s.QHgnInAppendice, &s.QWgnInAppendice, &s.EnergiaIngressoPdcRsc,
+                       &s.EnergiaIngressoPdcAcs, &s.QHNonCopertoPdc, &s.QWNonCopertoPdc, &s.QresGeneratore, &s.QcgElOut})
+        *v = Mensili{};
+    s.EnergiaIngressoPdc = 0;
+    s.QuotaCogElettrica = s.QuotaCogTermica = 0;
+}
+
+// The plant's generator cursor shows this plant's generators, and its previous filter comes back.
+class FiltroGeneratori {
+public:
+    FiltroGeneratori(db::Table &t, qint64 impianto) : t_(t), filtro_(t.filter()), attivo_(t.filtered())
+    {
+        t_.setFilter(QStringLiteral("IDIMPIANTO=%1").arg(impianto));
+        t_.setFiltered(true);
+    }
+    ~FiltroGeneratori()
+    {
+        if (!t_.active())
+            return;
+        t_.setFilter(filtro_);
+        t_.setFiltered(attivo_);
+    }
+    FiltroGeneratori(const FiltroGeneratori &) = delete;
+    FiltroGeneratori &operator=(const FiltroGeneratori &) = delete;
+
+private:
+    db::Table &t_;
+    QString filtro_;
+    bool attivo_;
+};
+
+void Generatore(StatoCalcolo &s)
+{
+    const qint64 id = ChiaveGeneratore(s);
+    AzzeraGeneratore(s);
+    if (ETipo(s, kSolareTermico) || ETipo(s, kFotovoltaico))
+        return;
+    Esegui(s, id, [&] { CalcolaGenerazioneGeneratore(s); });
+    Esegui(s, id, [&] { CalcolaAusiliariGeneratore(s); });
+    Esegui(s, id, [&] { CalcolaEnergiaPrimariaNrenRsc(s); });
+    Esegui(s, id, [&] { ScriviIngressoGenerazioneRsc(s); });
+    Esegui(s, id, [&] { CalcolaEnergiaPrimariaRenRsc(s); });
+    if (ServeAcs(s)) {
+        Esegui(s, id, [&] { ScriviUscitaGenerazioneAcs(s); });
+        Esegui(s, id, [&] { CalcolaGenerazioneAcsGeneratore(s); });
+        Esegui(s, id, [&] { CalcolaEnergiaPrimariaRenAcs(s); });
+    }
+    if (ServeRiscaldamento(s))
+        Esegui(s, id, [&] { ScriviElettricitaRsc(s); });
+    if (ServeAcs(s))
+        Esegui(s, id, [&] { ScriviElettricitaAcs(s); });
+    if (ETipo(s, kCogeneratore)) {
+        Esegui(s, id, [&] { RipartisciIngressoCogeneratore(s); });
+        Esegui(s, id, [&] { ScriviProduzioneElettricaCogeneratore(s); });
+        Esegui(s, id, [&] {
+            s.FattoreEpCogeneratore = CalcolaFattoreEpCogeneratore(s);
+            s.FcEpnrCogeneratore = NumeroGeneratore(s, "FC_EPNR");
+        });
+    }
+    Esegui(s, id, [&] { AggiornaConsumiGeneratore(s); });
+    Esegui(s, id, [&] { CalcolaQuotaRinnovabilePompaCalore(s); });
+    Esegui(s, id, [&] { CediFabbisognoNonCopertoPdc(s); });
+}
+
+} // namespace
+
+void CalcolaGenerazioneImpianto(StatoCalcolo &s)
+{
+    const qint64 impianto = s.TabImpianti.field(QStringLiteral("IDUNICO")).asInteger();
+    FiltroGeneratori filtro(*s.TabGeneratori, impianto);
+    ProgressoCalcolo *progresso = s.pratica.lProgressBarVisibile ? ProgressBarCondivisa() : nullptr;
+    if (progresso)
+        progresso->impostaLavoro(QStringLiteral("Calcolo Generazione (Riscaldamento)"));
+    s.PassoProgresso = 1;
+    Esegui(s, impianto, [&] { RipartisciFabbisogniGeneratori(s); });
+    const int generatori = s.TabGeneratori->recordCount();
+    s.IndiceGeneratore = 1;
+    for (s.TabGeneratori->first(); !s.TabGeneratori->eof(); s.TabGeneratori->next(), ++s.IndiceGeneratore) {
+        if (progresso)
+            progresso->AggiornacxLabelSTEP(s.PassoProgresso, generatori, QStringLiteral("Generatore"));
+        Generatore(s);
+    }
+}

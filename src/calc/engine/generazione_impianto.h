@@ -1,0 +1,8 @@
+#pragma once
+// Generation of the plant on `s.TabImpianti`: its needs shared among its generators, then every
+// generator in the plant's order through its kind calculation, auxiliaries, input and primary
+// energy, cogeneration rows, consumption fields and renewable share.
+
+struct StatoCalcolo;
+
+void CalcolaGenerazioneImpianto(StatoCalcolo &s);
