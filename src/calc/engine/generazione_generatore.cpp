@@ -163,7 +163,6 @@ void CalcolaGenerazioneGeneratore(StatoCalcolo &s)
         }
         if (ETipo(s, kAssente))
             ImpiantoAssente(s);
-        RigaRendimento(s);
     }
 
     if (riferimento && s.RiferimentoStandard) {
@@ -171,6 +170,9 @@ void CalcolaGenerazioneGeneratore(StatoCalcolo &s)
         Riempi(s.EtaGnMese, 100 * EfficienzaRiferimento(s, 1, 2, true));
         Riempi(s.EtaGnMeseAcs, 100 * EfficienzaRiferimento(s, 3, 2, true));
     }
+    // The row shows the efficiency the later steps use.
+    if (ServeRiscaldamento(s))
+        RigaRendimento(s);
 }
 
 void ControllaPompaCaloreInFunzione(StatoCalcolo &s)
