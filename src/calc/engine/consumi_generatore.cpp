@@ -135,15 +135,16 @@ void CalcolaQuotaRinnovabilePompaCalore(StatoCalcolo &s)
         return;
     s.SpfMinimo = CalcolaSPFMinimoRinnovabile(s.pratica, s.TabGeneratori->field(QStringLiteral("COMBUSTIBILE")).asString());
     const int mesi = std::clamp(s.NumMesiH, 0, 12);
+    // Heat delivered over the energy the machine absorbed, both in the same unit whatever its
+    // carrier (MJ here: the ratio is that of kWh).
     double caloreH = 0, caloreW = 0, assorbitaH = 0, assorbitaW = 0;
     for (int m = 0; m < 12; ++m) {
         if (m < mesi)
-            caloreH += (s.QHRichiesto[m] - s.QHNonCopertoPdc[m]) / 3.6;
-        caloreW += (s.QWRichiesto[m] - s.QWNonCopertoPdc[m]) / 3.6;
-        assorbitaH += s.EnergiaIngressoPdcRsc[m] / 3.6;
-        assorbitaW += s.EnergiaIngressoPdcAcs[m] / 3.6;
+            caloreH += s.QHRichiesto[m] - s.QHNonCopertoPdc[m];
+        caloreW += s.QWRichiesto[m] - s.QWNonCopertoPdc[m];
+        assorbitaH += s.EnergiaIngressoPdcRsc[m];
+        assorbitaW += s.EnergiaIngressoPdcAcs[m];
     }
-    // Heat delivered over the energy the machine absorbed, both in kWh, whatever its carrier.
     s.SpfPdcValore = CalcolaRapportoSPF(caloreH, caloreW, assorbitaH, assorbitaW);
     s.SpfPdc.fill(s.SpfPdcValore);
     ScriviRigaRisultatiMensili(*s.RisultatiH, -10 * ChiaveGeneratore(s), -512, s.NumMesiH, QStringLiteral("SPF,PdC"),

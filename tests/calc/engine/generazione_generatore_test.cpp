@@ -96,7 +96,7 @@ TEST_F(Generazione, PompaDiCaloreNelPassaggioDiRiferimento)
         db::Database::memory()->emptyTable(kPesi);
         stato->TabPesiMese.open();
         stato->SuffissoCampi = QStringLiteral("_2015");
-        Generatore("POMPA DI CALORE", {{"POTENZANOMINALE", 8}, {"SERVIZIO_RSC", true}, {"COMBUSTIBILE", "Energia elettrica"}});
+        Generatore("POMPA DI CALORE", {{"POTENZANOMINALE", 8}, {"SERVIZIO_RSC", true}, {"COMBUSTIBILE", "Elettricità"}});
         AggiungiRigaPesiMese(stato->TabPesiMese, 1, 1, 1, 1, 1, 1000);
         stato->IndiceGeneratore = 1;
         stato->EnergiaIngressoPdcRsc = Mensili{};
