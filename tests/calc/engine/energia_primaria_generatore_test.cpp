@@ -94,35 +94,49 @@ TEST_F(EnergiaPrimaria, QuotaRinnovabileSoloSenzaProduzioneLocale)
 TEST_F(EnergiaPrimaria, AcquaCaldaDelGeneratore)
 {
     struct Caso {
-        const char *nome, *tipo;
+        const char *nome, *tipo, *combustibile;
         bool rsc;
-        double acsEtaGn, etaGn, etaAcs;
+        int metodo;
+        double acsEtaGn, etaGn, etaAcs, ingressoPdc, fcEpnr, fcEpr;
         int giorniRiscaldamento;  // January
-        double ingresso, fuoriStagione;
+        double ingresso, fuoriStagione, primaria;
     } casi[] = {
-        {"bollitore con rendimento 0,8", "BOLLITORE PER A.C.S.", false, 0.8, 0, 0, 31, 800 / 0.8, 800 / 0.8},
-        {"caldaia nei giorni di riscaldamento", "CALDAIA A GAS A CONDENSAZIONE", true, 0.8, 90, 0, 31, 800 / 0.9, 0},
-        {"caldaia fuori stagione", "CALDAIA A GAS A CONDENSAZIONE", true, 0.8, 90, 0, 0, 800 / 0.8, 800 / 0.8},
+        {"bollitore con rendimento 0,8", "BOLLITORE PER A.C.S.", "Metano", false, 1, 0.8, 0, 0, 0, 1.05, 0, 31, 800 / 0.8,
+         800 / 0.8, 1.05 * 800 / 0.8},
+        {"caldaia nei giorni di riscaldamento", "CALDAIA A GAS A CONDENSAZIONE", "Metano", true, 1, 0.8, 90, 0, 0, 1.05, 0,
+         31, 800 / 0.9, 0, 1.05 * 800 / 0.9},
+        {"caldaia fuori stagione", "CALDAIA A GAS A CONDENSAZIONE", "Metano", true, 1, 0.8, 90, 0, 0, 1.05, 0, 0,
+         800 / 0.8, 800 / 0.8, 1.05 * 800 / 0.8},
         // 10 of 31 days in the season: that part at the heating efficiency, the rest at the water's own.
-        {"caldaia a metà mese", "CALDAIA A GAS A CONDENSAZIONE", true, 0.8, 90, 0, 10,
-         10.0 / 31 * 800 / 0.9 + 800 / 0.8 * 21 / 31, 800 / 0.8 * 21 / 31},
+        {"caldaia a metà mese", "CALDAIA A GAS A CONDENSAZIONE", "Metano", true, 1, 0.8, 90, 0, 0, 1.05, 0, 10,
+         10.0 / 31 * 800 / 0.9 + 800 / 0.8 * 21 / 31, 800 / 0.8 * 21 / 31,
+         1.05 * (10.0 / 31 * 800 / 0.9 + 800 / 0.8 * 21 / 31)},
+        // The same by the appendix: only the 21 days outside the season count as out of season.
+        {"caldaia a metà mese, appendice", "CALDAIA A GAS A CONDENSAZIONE", "Metano", true, 3, 0.8, 90, 80, 0, 1.05, 0, 10,
+         10.0 / 31 * 800 / 0.9 + 800.0 * 21 / 31 / 0.8, 800.0 * 21 / 31 / 0.8,
+         1.05 * (10.0 / 31 * 800 / 0.9 + 800.0 * 21 / 31 / 0.8)},
+        // An electric heat pump: its electricity times both factors in, as for heating.
+        {"pompa di calore elettrica", "POMPA DI CALORE", "Elettricità", false, 1, 0, 0, 250, 320, 1.95, 0.47, 31,
+         320 * (1.95 + 0.47), 0, 320 * 1.95},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         database->emptyTable(QStringLiteral("GENERATORE"));
         stato->TabGeneratori->refresh();
         const qint64 gen = Generatore(c.tipo, {{"SERVIZIO_RSC", c.rsc}, {"SERVIZIO_ACS", true}, {"ACSETAGN", c.acsEtaGn},
-                                               {"FC_EPNR", 1.05}, {"METODO_ETAGN", 1}});
+                                               {"COMBUSTIBILE", c.combustibile}, {"FC_EPNR", c.fcEpnr},
+                                               {"FC_EPR", c.fcEpr}, {"METODO_ETAGN", c.metodo}});
         stato->IndiceGeneratore = 1;
         stato->GiorniH[0] = c.giorniRiscaldamento;
         stato->EtaGnMese = Mese(0, c.etaGn);
         stato->EtaGnMeseAcs = Mese(0, c.etaAcs);
+        stato->EnergiaIngressoPdcAcs = Mese(0, c.ingressoPdc);
         stato->QWRichiesto = Mese(0, 800);
         stato->Zona.QWauxEl = Mensili{};
         CalcolaGenerazioneAcsGeneratore(*stato);
         EXPECT_NEAR(stato->QWgnInGeneratore[0], c.ingresso, 1e-9);
         EXPECT_NEAR(stato->QWFuoriStagione, c.fuoriStagione, 1e-9);
-        EXPECT_NEAR(stato->EpWnrenGeneratore[0], 1.05 * c.ingresso, 1e-9);
+        EXPECT_NEAR(stato->EpWnrenGeneratore[0], c.primaria, 1e-9);
         EXPECT_NEAR(RigaGen(gen, 28)[0], c.ingresso, 0.005);
     }
 }

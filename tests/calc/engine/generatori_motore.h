@@ -80,6 +80,7 @@ protected:
         EXPECT_TRUE(stato->TabGeneratori->locate(QStringLiteral("IDUNICO"), id));
         return id;
     }
+    qint64 ChiaveCorrente() { return stato->TabGeneratori->field(QStringLiteral("IDUNICO")).asInteger(); }
     double Campo(const char *campo) { return stato->TabGeneratori->field(QLatin1String(campo)).asDouble(); }
 
     void ScriviRiga(qint64 id, int ordine, qint64 imp, const Mensili &v, const QString &suffisso = {})

@@ -100,7 +100,10 @@ TEST_F(Generazione, PompaDiCaloreNelPassaggioDiRiferimento)
         AggiungiRigaPesiMese(stato->TabPesiMese, 1, 1, 1, 1, 1, 1000);
         stato->IndiceGeneratore = 1;
         stato->EnergiaIngressoPdcRsc = Mensili{};
+        stato->QresGeneratore = Mese(0, 42);
         CalcolaGenerazioneGeneratore(*stato);
+        // The residual heat row holds the heat pump's residual heat (kWh), not its share of the need.
+        EXPECT_NEAR(Riga(-10 * ChiaveCorrente(), -5, -1)[0], 42, 1e-9);
         EXPECT_NEAR(stato->EnergiaIngressoPdcRsc[0], riferimento > 0 ? 1000 / riferimento : 0, 1e-9);
         EXPECT_TRUE(std::isfinite(stato->EnergiaIngressoPdcRsc[0]));
         EXPECT_EQ(CodiciErrore().contains(QStringLiteral("03")), riferimento == 0);
