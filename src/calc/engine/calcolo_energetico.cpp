@@ -3,6 +3,7 @@
 #include "calc/engine/acs_zona.h"
 #include "calc/engine/apporti_solari_zona.h"
 #include "calc/engine/fabbisogni_zona.h"
+#include "calc/engine/filtro_temporaneo.h"
 #include "calc/engine/finestra_progetto.h"
 #include "calc/engine/generazione_impianto.h"
 #include "calc/engine/letture_motore.h"
@@ -80,30 +81,6 @@ private:
     FinestraProgetto &finestra_;
     std::vector<db::Table *> sospese_;
     QString pesi_;
-};
-
-// A filter set on a cursor for a loop, and the previous one put back on every exit path.
-class FiltroTemporaneo {
-public:
-    FiltroTemporaneo(db::Table &t, const QString &filtro) : t_(t), filtro_(t.filter()), attivo_(t.filtered())
-    {
-        t_.setFilter(filtro);
-        t_.setFiltered(true);
-    }
-    ~FiltroTemporaneo()
-    {
-        if (!t_.active())
-            return;
-        t_.setFilter(filtro_);
-        t_.setFiltered(attivo_);
-    }
-    FiltroTemporaneo(const FiltroTemporaneo &) = delete;
-    FiltroTemporaneo &operator=(const FiltroTemporaneo &) = delete;
-
-private:
-    db::Table &t_;
-    QString filtro_;
-    bool attivo_;
 };
 
 // A step whose input makes the calculation impossible reports it in the error list; the pass

@@ -3,6 +3,7 @@
 #include "calc/engine/ausiliari_generatore.h"
 #include "calc/engine/consumi_generatore.h"
 #include "calc/engine/energia_primaria_generatore.h"
+#include "calc/engine/filtro_temporaneo.h"
 #include "calc/engine/generatore_corrente.h"
 #include "calc/engine/generazione_generatore.h"
 #include "calc/engine/ripartizione_generatori.h"
@@ -38,30 +39,6 @@ void AzzeraGeneratore(StatoCalcolo &s)
     s.EnergiaIngressoPdc = 0;
     s.QuotaCogElettrica = s.QuotaCogTermica = 0;
 }
-
-// The plant's generator cursor shows this plant's generators, and its previous filter comes back.
-class FiltroGeneratori {
-public:
-    FiltroGeneratori(db::Table &t, qint64 impianto) : t_(t), filtro_(t.filter()), attivo_(t.filtered())
-    {
-        t_.setFilter(QStringLiteral("IDIMPIANTO=%1").arg(impianto));
-        t_.setFiltered(true);
-    }
-    ~FiltroGeneratori()
-    {
-        if (!t_.active())
-            return;
-        t_.setFilter(filtro_);
-        t_.setFiltered(attivo_);
-    }
-    FiltroGeneratori(const FiltroGeneratori &) = delete;
-    FiltroGeneratori &operator=(const FiltroGeneratori &) = delete;
-
-private:
-    db::Table &t_;
-    QString filtro_;
-    bool attivo_;
-};
 
 void Generatore(StatoCalcolo &s)
 {
@@ -101,7 +78,7 @@ void Generatore(StatoCalcolo &s)
 void CalcolaGenerazioneImpianto(StatoCalcolo &s)
 {
     const qint64 impianto = s.TabImpianti.field(QStringLiteral("IDUNICO")).asInteger();
-    FiltroGeneratori filtro(*s.TabGeneratori, impianto);
+    FiltroTemporaneo filtro(*s.TabGeneratori, QStringLiteral("IDIMPIANTO=%1").arg(impianto));
     ProgressoCalcolo *progresso = s.pratica.lProgressBarVisibile ? ProgressBarCondivisa() : nullptr;
     if (progresso)
         progresso->impostaLavoro(QStringLiteral("Calcolo Generazione (Riscaldamento)"));
