@@ -61,14 +61,14 @@ double LeggiRigaGeneratore(StatoCalcolo &s, int ordine, Mensili &valori)
                                      false, ImpiantoCorrente(s));
 }
 
-GiorniRidotti::GiorniRidotti(StatoCalcolo &s) : s_(s)
+GiorniRidotti::GiorniRidotti(StatoCalcolo &s) : s_(s), giorni_(s.GiorniMeseH)
 {
     s_.GiorniMeseHSalvati = s_.GiorniMeseH;
     for (int m = 0; m < 12; ++m)
         s_.GiorniMeseH[m] -= s_.GiorniEsclusioneW[m];
 }
 
-GiorniRidotti::~GiorniRidotti() { s_.GiorniMeseH = s_.GiorniMeseHSalvati; }
+GiorniRidotti::~GiorniRidotti() { s_.GiorniMeseH = giorni_; }
 
 double EfficienzaRiferimento(StatoCalcolo &s, int servizio, int tipo, bool tipoFisso)
 {

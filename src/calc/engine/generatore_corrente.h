@@ -65,6 +65,7 @@ public:
 
 private:
     StatoCalcolo &s_;
+    GiorniMensili giorni_;  // its own copy, so that a nested reduction puts back the right days
 };
 
 // The reference efficiency of the service (1 heating, 3 hot water) and kind code, a fraction.

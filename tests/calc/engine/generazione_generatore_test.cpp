@@ -1,7 +1,10 @@
 #include "calc/engine/ausiliari_generatore.h"
+#include "calc/engine/calcolatori_generatori.h"
 #include "calc/engine/generazione_generatore.h"
 #include "calc/engine/ripartizione_generatori.h"
 #include "calc/routines/carico_generatore.h"
+#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/fattori_elettrici.h"
 
 #include "generatori_motore.h"
 
@@ -231,6 +234,83 @@ TEST_F(Ausiliari, PompaDiCaloreSenzaBruciatoreNePompeDelCircuito)
     stato->IndiceGeneratore = 1;
     CalcolaAusiliariGeneratore(*stato);
     EXPECT_EQ(stato->Zona.QHauxEl, Mese(0, 7));
+}
+
+} // namespace
+
+namespace {
+
+// The pumps of the generator's own circuit: one for heating, or one for both services split by
+// energy.
+TEST_F(Ausiliari, PompeDelCircuitoDelGeneratore)
+{
+    Imposta(dati(), {{"AUXWORE", false}});
+    const auto pompa = [](double energia, int giorni) {
+        return CalcolaEnergiaAusiliari(giorni, true, 80, 1, 24, energia, 0, true);
+    };
+    struct Caso {
+        const char *nome;
+        bool pompaAcs;
+        double attesoH, attesoW;
+    } casi[] = {
+        {"solo riscaldamento", false, pompa(3000, 31), 0},
+        {"una pompa per i due servizi", true, 0.75 * pompa(4000, 31), 0.25 * pompa(4000, 31)},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        database->emptyTable(QStringLiteral("GENERATORE"));
+        stato->TabGeneratori->refresh();
+        Generatore("CALDAIA A GAS A CONDENSAZIONE",
+                   {{"POTENZANOMINALE", 24}, {"SERVIZIO_RSC", true}, {"SERVIZIO_ACS", c.pompaAcs},
+                    {"DISTRIB_INERZ", true}, {"SERVIZIO_RSC_POMPA", true}, {"SERVIZIO_ACS_POMPA", c.pompaAcs},
+                    {"ENERGIAPOMPE", 80}, {"VELOCITAPOMPA", 1}});
+        stato->QHRichiesto = Mese(0, 3000);
+        stato->QWRichiesto = c.pompaAcs ? Mese(0, 1000) : Mensili{};
+        stato->Zona.QHauxEl = stato->Zona.QWauxEl = Mensili{};
+        stato->IndiceGeneratore = 1;
+        CalcolaAusiliariGeneratore(*stato);
+        EXPECT_GT(c.attesoH, 0);
+        EXPECT_NEAR(stato->Zona.QHauxEl[0], c.attesoH, 1e-9);
+        EXPECT_NEAR(stato->Zona.QWauxEl[0], c.attesoW, 1e-9);
+    }
+}
+
+class CalcolatoriDiProva final : public CalcolatoriGeneratori {
+public:
+    void CalcolaBiomasseMensile(Mensili &auxH, Mensili &auxW, const Mensili &, const Mensili &, const NomiMesi &,
+                                const GiorniMensili &giorni, const GiorniMensili &, db::Table &, Pratica &) override
+    {
+        auxH[0] = 12;
+        auxW[0] = 3;
+        giorniVisti = giorni;
+    }
+    void CalcolaCogeneratoreMensile(Mensili &, Mensili &, const NomiMesi &, const GiorniMensili &, const Mensili &,
+                                    const Mensili &, Mensili &, double &, double &, db::Table &, db::Table &, Pratica &,
+                                    const QString &) override
+    {
+    }
+    GiorniMensili giorniVisti{};
+};
+
+// The generator archive's calculators are reached through their registration; without one the
+// generator is a calculation error.
+TEST_F(Generazione, BiomassaConICalcolatoriRegistrati)
+{
+    Generatore("GENERATORE A BIOMASSA", {{"POTENZANOMINALE", 20}, {"SERVIZIO_RSC", true}, {"METODO_BM", 1},
+                                         {"ETAGN", 0.85}});
+    stato->IndiceGeneratore = 1;
+    EXPECT_THROW(CalcolaGenerazioneGeneratore(*stato), ErroreCalcolo);
+
+    CalcolatoriDiProva calcolatori;
+    RegistraCalcolatoriGeneratori(&calcolatori);
+    stato->GiorniEsclusioneW[0] = 5;
+    CalcolaGenerazioneGeneratore(*stato);
+    CalcolaAusiliariGeneratore(*stato);
+    RegistraCalcolatoriGeneratori(nullptr);
+    EXPECT_EQ(calcolatori.giorniVisti[0], 26);  // the days of hot-water production
+    EXPECT_EQ(stato->GiorniMeseH[0], 31);
+    EXPECT_EQ(stato->Zona.QHauxEl[0], 12);      // no burner auxiliaries on top
+    EXPECT_NEAR(stato->EtaGnMese[0], 85, 1e-9);
 }
 
 } // namespace
