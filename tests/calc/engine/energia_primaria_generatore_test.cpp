@@ -201,20 +201,25 @@ TEST_F(Consumi, CampiDiConsumoAttraversoIlPci)
 
 TEST_F(Consumi, QuotaRinnovabileDellaPompaDiCalore)
 {
-    // A gas-fired heat pump: the threshold is 1.15 whatever the factors.
+    // A gas-fired heat pump's threshold is 1.15; an electric one's 1.15 × (1.95 + 0.47) = 2.783, its
+    // performance factor the heat over the electricity it absorbed.
+    Imposta(dati(), {{"ELE_FP_NREN", 1.95}, {"ELE_FP_REN", 0.47}});
     struct Caso {
-        const char *nome;
+        const char *nome, *combustibile;
         double calore, ingresso, eta;
         bool rinnovabile;
     } casi[] = {
-        {"300 % su 900 MJ", 900, 300, 300, true},
-        {"SPF uguale al minimo", 1150, 1000, 115, false},
+        {"300 % su 900 MJ", "Metano", 900, 300, 300, true},
+        {"SPF uguale al minimo", "Metano", 1150, 1000, 115, false},
+        {"elettrica, 300 % su 900 MJ", "Elettricità", 900, 300, 300, true},
+        {"elettrica sotto la soglia", "Elettricità", 750, 300, 250, false},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         database->emptyTable(QStringLiteral("GENERATORE"));
         stato->TabGeneratori->refresh();
-        const qint64 gen = Generatore("POMPA DI CALORE", {{"SERVIZIO_RSC", true}, {"COMBUSTIBILE", "Metano"},
+        const qint64 gen = Generatore("POMPA DI CALORE", {{"SERVIZIO_RSC", true}, {"COMBUSTIBILE", c.combustibile},
+                                                          {"FC_EPNR", 1.95},
                                                           {"FABBENERGIALOCALE", 9}, {"FABBENERGIALOCALEACQUA", 9}});
         stato->IndiceGeneratore = 1;
         ScriviRiga(-10 * gen, 280, impianto, Mese(0, 50));  // the renewable row of the earlier step
@@ -239,7 +244,7 @@ TEST_F(Consumi, QuotaRinnovabileDellaPompaDiCalore)
     int righe = 0;
     for (risultati.first(); !risultati.eof(); risultati.next())
         righe += risultati.field(QStringLiteral("ORDINE")).asInteger() == -512;
-    EXPECT_EQ(righe, 2);
+    EXPECT_EQ(righe, 4);
 }
 
 TEST_F(Consumi, RigheDelCogeneratore)
