@@ -532,8 +532,10 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
     AcquaCaldaImpianti(s);
 
     // 15.8. Generation, plant by plant.
-    for (s.TabImpianti.first(); !s.TabImpianti.eof(); s.TabImpianti.next())
+    for (s.TabImpianti.first(); !s.TabImpianti.eof(); s.TabImpianti.next()) {
+        ImpostaIndicatoriImpianto(s);
         CalcolaGenerazioneImpianto(s);
+    }
 
     // 17 to 19. Units, backup rows, empty rows.
     ConvertiUnitaRisultati(RisultatiH, RisultatiC, SuffissoCampi);

@@ -14,6 +14,8 @@
 #include "project/errori_calcolo.h"
 #include "project/pratica.h"
 
+#include <QVariantList>
+
 namespace {
 
 using namespace tipo_generatore;
@@ -74,6 +76,21 @@ void Generatore(StatoCalcolo &s)
 }
 
 } // namespace
+
+void ImpostaIndicatoriImpianto(StatoCalcolo &s)
+{
+    const qint64 impianto = s.TabImpianti.field(QStringLiteral("IDUNICO")).asInteger();
+    FiltroTemporaneo tutti(*s.TabGeneratori, QString());
+    s.TabGeneratori->setFiltered(false);
+    const auto presente = [&](const char *tipo) {
+        return s.TabGeneratori->locate(QStringLiteral("TIPOGENERATORE;IDIMPIANTO"),
+                                       QVariantList{QLatin1String(tipo), impianto}, {.caseInsensitive = true});
+    };
+    s.ImpiantoAssente = presente(kAssente);
+    s.HaCogeneratore = presente(kCogeneratore);
+    s.HaFotovoltaico = presente(kFotovoltaico);
+    s.ProduzioneLocale = s.HaCogeneratore || s.HaFotovoltaico;
+}
 
 void CalcolaGenerazioneImpianto(StatoCalcolo &s)
 {

@@ -6,3 +6,7 @@
 struct StatoCalcolo;
 
 void CalcolaGenerazioneImpianto(StatoCalcolo &s);
+
+// The plant's flags: no heating generator, a cogenerator, photovoltaic panels, and local
+// production of electricity (either of the last two).
+void ImpostaIndicatoriImpianto(StatoCalcolo &s);

@@ -1,6 +1,8 @@
 #include "calc/engine/calcolo_energetico.h"
 
 #include "calc/engine/finestra_progetto.h"
+#include "calc/engine/generazione_impianto.h"
+#include "generatori_motore.h"
 #include "progetto_motore.h"
 
 namespace {
@@ -63,6 +65,38 @@ TEST_F(GenerazioneNelPassaggio, OgniGeneratoreDellImpianto)
     EXPECT_DOUBLE_EQ(generatori.field(QStringLiteral("RENDIMENTODISTRIB")).asDouble(), 1);
     ASSERT_TRUE(generatori.locate(QStringLiteral("IDUNICO"), caldaia));
     EXPECT_DOUBLE_EQ(generatori.field(QStringLiteral("FABBCOMBUSTIBILE")).asDouble(), 0);
+}
+
+using IndicatoriImpianto = GeneratoriMotore;
+
+TEST_F(IndicatoriImpianto, ProduzioneLocaleDaFotovoltaicoOCogeneratore)
+{
+    struct Caso {
+        const char *tipo;
+        bool assente, cogeneratore, fotovoltaico;
+    } casi[] = {
+        {"Fotovoltaico", false, false, true},
+        {"COGENERATORE", false, true, false},
+        {"IMPIANTO RISCALDAMENTO ASSENTE", true, false, false},
+        {"CALDAIA A GAS A CONDENSAZIONE", false, false, false},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.tipo);
+        database->emptyTable(QStringLiteral("GENERATORE"));
+        stato->TabGeneratori->refresh();
+        Generatore(c.tipo, {});
+        // Another plant's panels do not count.
+        Aggiungi(*stato->TabGeneratori, {{"TIPOGENERATORE", "FOTOVOLTAICO"}, {"IDIMPIANTO", impianto + 1}});
+        stato->TabGeneratori->setFilter(QStringLiteral("IDIMPIANTO=%1").arg(impianto + 1));
+        stato->TabGeneratori->setFiltered(true);
+        ImpostaIndicatoriImpianto(*stato);
+        EXPECT_EQ(stato->ImpiantoAssente, c.assente);
+        EXPECT_EQ(stato->HaCogeneratore, c.cogeneratore);
+        EXPECT_EQ(stato->HaFotovoltaico, c.fotovoltaico);
+        EXPECT_EQ(stato->ProduzioneLocale, c.cogeneratore || c.fotovoltaico);
+        EXPECT_TRUE(stato->TabGeneratori->filtered());  // the cursor's filter comes back
+        stato->TabGeneratori->setFiltered(false);
+    }
 }
 
 } // namespace
