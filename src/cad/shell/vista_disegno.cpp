@@ -1,6 +1,7 @@
 #include "cad/shell/vista_disegno.h"
 
 #include "cad/draw/canvas_qt.h"
+#include "cad/draw/griglia.h"
 #include "cad/draw/rigenerazione.h"
 #include "cad/geometry/contesto_disegno.h"
 
@@ -64,7 +65,11 @@ void VistaDisegno::Rigenera(bool ricostruisci)
 {
     if (Rigenerazione.Modo != rigenerazione::Registrazione)
         Rigenerazione.Modo = ctx_.Impostazioni.Rigenera == 0 ? rigenerazione::Diretta : rigenerazione::DaCache;
-    Disegna([ricostruisci](Bersaglio &b) { RigeneraDisegno(b, ricostruisci); });
+    Disegna([ricostruisci](Bersaglio &b) {
+        RigeneraDisegno(b, ricostruisci);
+        if (b.Ctx.Impostazioni.Griglia.Attivata)
+            DisegnaPuntiGriglia(b);
+    });
 }
 
 void VistaDisegno::paintEvent(QPaintEvent *)
