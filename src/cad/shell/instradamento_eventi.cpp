@@ -119,6 +119,8 @@ bool GestoreEventi::TastoPremuto(int tasto, bool ctrl)
             if (area)
                 ctx_.Comando.Codice = stato;
             preso = tasto == tasto::Invio || tasto == tasto::Esc;
+            if (preso)
+                servizi_.PulisciComando();
         }
     }
     if (ctrl && !Mouse.PanCtrl) {

@@ -1,7 +1,6 @@
 #include "cad/shell/vista_disegno.h"
 
 #include "cad/draw/canvas_qt.h"
-#include "cad/draw/griglia.h"
 #include "cad/draw/rigenerazione.h"
 #include "cad/geometry/contesto_disegno.h"
 
@@ -41,6 +40,12 @@ QImage VistaDisegno::Immagine()
 
 void VistaDisegno::Disegna(const std::function<void(Bersaglio &)> &azione)
 {
+    // A step that draws while another one is drawing (a command parked by a view command)
+    // goes on the painter already open on the image.
+    if (inCorso_) {
+        azione(*inCorso_);
+        return;
+    }
     const QSize dimensione(std::max(width(), 1), std::max(height(), 1));
     if (immagine_.size() != dimensione) {
         immagine_ = QImage(dimensione, QImage::Format_RGB32);
@@ -49,7 +54,9 @@ void VistaDisegno::Disegna(const std::function<void(Bersaglio &)> &azione)
     {
         CanvasQt canvas(immagine_);
         Bersaglio b{ctx_, &canvas, &Rigenerazione};
+        inCorso_ = &b;
         azione(b);
+        inCorso_ = nullptr;
     }
     update();
 }
@@ -65,11 +72,7 @@ void VistaDisegno::Rigenera(bool ricostruisci)
 {
     if (Rigenerazione.Modo != rigenerazione::Registrazione)
         Rigenerazione.Modo = ctx_.Impostazioni.Rigenera == 0 ? rigenerazione::Diretta : rigenerazione::DaCache;
-    Disegna([ricostruisci](Bersaglio &b) {
-        RigeneraDisegno(b, ricostruisci);
-        if (b.Ctx.Impostazioni.Griglia.Attivata)
-            DisegnaPuntiGriglia(b);
-    });
+    Disegna([ricostruisci](Bersaglio &b) { RigeneraDisegno(b, ricostruisci); });
 }
 
 void VistaDisegno::paintEvent(QPaintEvent *)
