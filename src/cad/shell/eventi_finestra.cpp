@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -47,6 +48,15 @@ EventiFinestra::EventiFinestra(TFinPrincipale &finestra)
         finestra_.ModificaAnnulla->setText(didascalia);
     };
     registraStati();
+    // The first item of the quick menu names the measurement layer of the selection.
+    connect(finestra_.MenuRapido, &QMenu::aboutToShow, this, [this] {
+        QAction *prima = finestra_.MenuRapido->actions().value(0);
+        const QString voce = VoceMenuRapido(finestra_.Contesto());
+        if (prima && !prima->isSeparator()) {
+            prima->setText(voce);
+            prima->setVisible(!voce.isEmpty());
+        }
+    });
     finestra_.Disegno->installEventFilter(this);
     finestra_.Comando->installEventFilter(this);
     finestra_.installEventFilter(this);
