@@ -8,6 +8,7 @@
 #include "cad/shell/selezione_finestra.h"
 #include "cad/shell/stato_comando.h"
 #include "cad/shell/vista_disegno.h"
+#include "cad/shell/zoom_estensione.h"
 #include "cad/shell/zoom_finestra.h"
 
 #include <QAction>
@@ -133,6 +134,14 @@ std::function<void()> EventiFinestra::Procedura(int codice)
     case 106: return passo([&ctx](Bersaglio *b) { return ComandoZoomPrecedente(ctx, b); });
     case kCodicePan: return passo([&ctx](Bersaglio *b) { return ComandoPan(ctx, b); });
     case 510: return passo([&ctx](Bersaglio *) { return ComandoImpostaGriglia(ctx); });
+    case 104:
+    case 105:
+        return [this, &ctx, codice] {
+            if (!ZoomEstensioneTutto(ctx, codice == 105))
+                return;
+            finestra_.RigeneraDisegno();
+            PosizioniScorrimento(PosizioneScorrimento(ctx, true), PosizioneScorrimento(ctx, false));
+        };
     case 120:
         return [this, &ctx] {
             if (!Passo([this, &ctx](Bersaglio *b) { return ComandoAnnulla(ctx, undo_, b) ? 1 : 0; }))
@@ -230,6 +239,10 @@ bool EventiFinestra::eventFilter(QObject *o, QEvent *e)
         gestore_.Rotella(static_cast<QWheelEvent *>(e)->angleDelta().y(), false);
         return true;
     }
+    // Ctrl+Z on the command line is the drawing's undo, not the line's own.
+    if (o == finestra_.Comando && e->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent *>(e)->matches(QKeySequence::Undo))
+        return true;
     if (o == finestra_.Comando && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
         const auto *k = static_cast<QKeyEvent *>(e);
         const bool ctrl = k->modifiers() & Qt::ControlModifier;

@@ -45,8 +45,6 @@ std::function<void()> TFinPrincipale::procedura(int codice)
     if (auto p = Eventi ? Eventi->Procedura(codice) : std::function<void()>())
         return p;
     switch (codice) {
-    case 104: return [this] { if (ZoomEstensioneTutto(ctx_, false)) RigeneraDisegno(); };
-    case 105: return [this] { if (ZoomEstensioneTutto(ctx_, true)) RigeneraDisegno(); };
     case 101:
         return [this] {
             ImpostaCursoreSe(Disegno->Passo([this](Bersaglio &b) { return AvviaZoomFinestra(ctx_, &b); }));

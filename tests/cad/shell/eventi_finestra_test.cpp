@@ -79,7 +79,7 @@ TEST(EventiFinestra, LineByTwoClicksUndoneRedrawnAndAWheelZoomAboutTheCursor)
     EXPECT_DOUBLE_EQ(l.Nord2, ctx.Vista.SchermoYANord(220));
     EXPECT_TRUE(w.ModificaAnnulla->isEnabled());
 
-    w.ModificaAnnulla->trigger();
+    QTest::keyClick(w.Comando, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(linee(ctx), prima);
     EXPECT_EQ(f.messaggi().back(), QStringLiteral("Operazione annullata correttamente"));
 
@@ -135,6 +135,10 @@ TEST(EventiFinestra, CommandLineKeysPanAndZoomCommands)
     QTest::keyClick(w.Comando, Qt::Key_Space);
     EXPECT_DOUBLE_EQ(ctx.Vista.ScalaVista, scala / 4);
     EXPECT_TRUE(w.Comando->text().isEmpty());
+
+    // F4 repeats it as well.
+    QTest::keyClick(w.Comando, Qt::Key_F4);
+    EXPECT_DOUBLE_EQ(ctx.Vista.ScalaVista, scala / 8);
 
     // Esc with nothing selected reports none deselected.
     QTest::keyClick(w.Comando, Qt::Key_Escape);
