@@ -221,13 +221,13 @@ bool EventiFinestra::eventFilter(QObject *o, QEvent *e)
             const auto *m = static_cast<QMouseEvent *>(e);
             const int pulsante = m->button() == Qt::LeftButton ? 0 : m->button() == Qt::RightButton ? 1 : 2;
             const QPoint p = m->position().toPoint();
-            gestore_.MousePremuto(p.x(), p.y(), pulsante, m->buttons() & Qt::MiddleButton);
             finestra_.Comando->setFocus();
-            return true;
+            // A state with no routine here leaves the click to the canvas's own signal.
+            return gestore_.MousePremuto(p.x(), p.y(), pulsante, m->buttons() & Qt::MiddleButton);
         }
         case QEvent::MouseButtonRelease:
             gestore_.MouseRilasciato(static_cast<QMouseEvent *>(e)->buttons() & Qt::MiddleButton);
-            return true;
+            return false;
         case QEvent::Wheel: {
             gestore_.Rotella(static_cast<QWheelEvent *>(e)->angleDelta().y(), true);
             return true;

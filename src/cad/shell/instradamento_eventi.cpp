@@ -41,17 +41,20 @@ void GestoreEventi::MouseSpostato(int x, int y)
     Mouse.Corrente = {x, y};
 }
 
-void GestoreEventi::MousePremuto(int x, int y, int pulsante, bool centralePremuto)
+bool GestoreEventi::MousePremuto(int x, int y, int pulsante, bool centralePremuto)
 {
     if (ctx_.Impostazioni.Snap)
         AgganciaGriglia(ctx_, x, y);
-    if (const RoutineStato *r = tabella_.Trova(ctx_.Comando.Codice); r && r->Clic)
+    const RoutineStato *r = tabella_.Trova(ctx_.Comando.Codice);
+    const bool preso = r && r->Clic;
+    if (preso)
         servizi_.ImpostaCursore(servizi_.Passo([&](Bersaglio *b) { return r->Clic(b, x, y, pulsante); }));
     if (centralePremuto) {
         Mouse.PanCentrale = true;
         servizi_.ImpostaCursore(kCursoreSpostaTutto);
         Mouse.Ancora = {x, y};
     }
+    return preso || centralePremuto;
 }
 
 void GestoreEventi::MouseRilasciato(bool centralePremuto)

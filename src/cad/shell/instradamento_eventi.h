@@ -77,7 +77,8 @@ public:
     GestoreEventi(ContestoDisegno &ctx, const TabellaStati &tabella, ServiziEventi &servizi);
 
     void MouseSpostato(int x, int y);
-    void MousePremuto(int x, int y, int pulsante, bool centralePremuto);
+    // True when a routine of the state took the click or the middle-button pan began.
+    bool MousePremuto(int x, int y, int pulsante, bool centralePremuto);
     void MouseRilasciato(bool centralePremuto);
     // `sulDisegno`: the wheel turned over the drawing (zoom about the anchor), else zoom in or out.
     void Rotella(int delta, bool sulDisegno);

@@ -95,8 +95,9 @@ TEST(Instradamento, ClicksKeysAndRubberBandsGoToTheRoutinesOfTheState)
     // A state without routines ignores everything.
     p.ctx.Comando.Codice = 9999;
     p.gestore.MouseSpostato(3, 3);
-    p.gestore.MousePremuto(3, 3, 0, false);
+    EXPECT_FALSE(p.gestore.MousePremuto(3, 3, 0, false));
     EXPECT_TRUE(p.prendi().isEmpty());
+    EXPECT_TRUE(p.gestore.MousePremuto(3, 3, 2, true));  // but the middle button pans
 }
 
 TEST(Instradamento, MeasuredAreasTypeIntoThePolylineOutline)
