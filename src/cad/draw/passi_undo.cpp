@@ -134,21 +134,22 @@ void IniziaPassoUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, int c
     const auto trovato = std::find_if(storia.Passi.rbegin(), storia.Passi.rend(),
                                       [&](const PassoUndo &p) { return p.Gruppo == gruppo && p.Codice == codice; });
     if (trovato != storia.Passi.rend()) {
+        // Every entity a command makes comes here; the button names the newest step already.
         ++trovato->Usi;
-    } else {
-        PassoUndo p = istantanea(ctx, gruppo, codice);
-        if (copiaLayer) {
-            p.CopiaLayer.emplace();
-            for (const DatiLayer &l : ctx.ListaLayer)
-                AggiungiLayer(l.Nome, l.Colore, l.TipoLinea, *p.CopiaLayer, l.Congelato);
-        }
-        if (copiaStili) {
-            p.CopiaStili.emplace();
-            for (const InfoStile &s : ctx.ListaStiliTesto)
-                AggiungiStileTesto(s.Nome, s.Fonte, *p.CopiaStili, s.HTesto, s.LTesto);
-        }
-        storia.Passi.push_back(std::move(p));
+        return;
     }
+    PassoUndo p = istantanea(ctx, gruppo, codice);
+    if (copiaLayer) {
+        p.CopiaLayer.emplace();
+        for (const DatiLayer &l : ctx.ListaLayer)
+            AggiungiLayer(l.Nome, l.Colore, l.TipoLinea, *p.CopiaLayer, l.Congelato);
+    }
+    if (copiaStili) {
+        p.CopiaStili.emplace();
+        for (const InfoStile &s : ctx.ListaStiliTesto)
+            AggiungiStileTesto(s.Nome, s.Fonte, *p.CopiaStili, s.HTesto, s.LTesto);
+    }
+    storia.Passi.push_back(std::move(p));
     aggiornaPulsante(ctx, storia);
 }
 
