@@ -1,6 +1,7 @@
 #include "cad/shell/eventi_finestra.h"
 
 #include "cad/base/messaggi.h"
+#include "cad/draw/canvas_qt.h"
 #include "cad/selection/selezione.h"
 #include "cad/shell/comando_griglia.h"
 #include "cad/shell/comando_pan.h"
@@ -17,10 +18,44 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 namespace cad {
+
+// The drawing aids that follow the cursor, over the canvas and transparent to the mouse.
+class EventiFinestra::Ausili : public QWidget {
+public:
+    Ausili(QWidget *canvas, const ContestoDisegno &ctx, const StatoMouse &mouse) : QWidget(canvas), ctx_(ctx), mouse_(mouse)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        resize(canvas->size());
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        if (mouse_.Mirino) {
+            p.setPen(QPen(ColoreQt(ctx_.Impostazioni.ColoreSfondo ^ 0xFFFFFF), 1));
+            p.drawLine(mouse_.Mirino->first);
+            p.drawLine(mouse_.Mirino->second);
+        }
+        if (mouse_.MarcatoreGriglia) {
+            const int d = std::max(ctx_.Osnap.DimPointer, 2);
+            p.setPen(QPen(ColoreQt(ctx_.Osnap.ColorPointer), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRect(*mouse_.MarcatoreGriglia - QPoint(d / 2, d / 2), QSize(d, d)));
+        }
+    }
+
+private:
+    const ContestoDisegno &ctx_;
+    const StatoMouse &mouse_;
+};
 
 int CodiceTasto(int tastoQt)
 {
@@ -49,6 +84,7 @@ EventiFinestra::EventiFinestra(TFinPrincipale &finestra)
         finestra_.ModificaAnnulla->setText(didascalia);
     };
     registraStati();
+    ausili_ = new Ausili(finestra_.Disegno, ctx, gestore_.Mouse);
     // The first item of the quick menu names the measurement layer of the selection.
     connect(finestra_.MenuRapido, &QMenu::aboutToShow, this, [this] {
         QAction *prima = finestra_.MenuRapido->actions().value(0);
@@ -212,9 +248,11 @@ bool EventiFinestra::eventFilter(QObject *o, QEvent *e)
     gestore_.UltimoComando = finestra_.UltimoComando;
     if (o == finestra_.Disegno) {
         switch (e->type()) {
+        case QEvent::Resize: ausili_->resize(finestra_.Disegno->size()); return false;
         case QEvent::MouseMove: {
             const QPoint p = static_cast<QMouseEvent *>(e)->position().toPoint();
             gestore_.MouseSpostato(p.x(), p.y());
+            ausili_->update();
             return false;  // the coordinates and the snap marker follow as well
         }
         case QEvent::MouseButtonPress: {

@@ -48,7 +48,10 @@ private:
     void aggiornaElenchi();
     AgganciaPunto aggancio();
 
+    class Ausili;
+
     TFinPrincipale &finestra_;
+    Ausili *ausili_ = nullptr;  // the cross-hair and the grid marker over the canvas
     TabellaStati tabella_;
     GestoreEventi gestore_;
     StoriaUndo undo_;

@@ -1,7 +1,12 @@
 #include "cad/shell/instradamento_eventi.h"
 
 #include "cad/base/messaggi.h"
+#include "cad/geometry/geometria_piana.h"
 #include "cad/geometry/orto_griglia.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace cad {
 
@@ -28,8 +33,39 @@ GestoreEventi::GestoreEventi(ContestoDisegno &ctx, const TabellaStati &tabella, 
 {
 }
 
+std::pair<QLine, QLine> LineeMirino(int larghezza, int altezza, int x, int y, double rotazione, bool orto)
+{
+    constexpr double pi = std::numbers::pi;
+    double r = rotazione;
+    while (r >= pi / 2)
+        r -= pi / 2;
+    const int w = larghezza, h = altezza;
+    if (!orto || r <= 0)
+        return {QLine(0, y, w, y), QLine(x, 0, x, h)};
+    const double t = std::tan(r), c = std::tan(pi / 2 - r);
+    const auto px = [](double v) { return int(std::abs(std::lround(v))); };
+    const auto cx = [w](int v) { return std::clamp(v, 0, w); };
+    const auto cy = [h](int v) { return std::clamp(v, 0, h); };
+    const QLine a(cx(x - px(t * y)), cy(y - px(c * x)), cx(x + px(t * (h - y))), cy(y + px(c * (w - x))));
+    const QLine b(cx(x + px(c * y)), cy(y - px(t * (w - x))), cx(x - px(c * (h - y))), cy(y + px(t * x)));
+    return {a, b};
+}
+
 void GestoreEventi::MouseSpostato(int x, int y)
 {
+    // The drawing aids: the grid dot the cursor would snap to, the cross-hair.
+    Mouse.MarcatoreGriglia.reset();
+    if (ctx_.Impostazioni.Snap) {
+        int gx = x, gy = y;
+        if (AgganciaGriglia(ctx_, gx, gy))
+            Mouse.MarcatoreGriglia = QPoint(gx, gy);
+    }
+    Mouse.Mirino.reset();
+    if (ctx_.Impostazioni.CursoreACad) {
+        const ImpostazioniCAD &imp = ctx_.Impostazioni;
+        Mouse.Mirino = LineeMirino(ctx_.Vista.LarghezzaCanvas, ctx_.Vista.AltezzaCanvas, x, y,
+                                   ConvertiAngoloUtente(imp.Angoli, 0, imp.Ucs.Rotazione), imp.Orto);
+    }
     if (const RoutineStato *r = tabella_.Trova(ctx_.Comando.Codice); r && r->Elastico)
         servizi_.Passo([&](Bersaglio *b) {
             r->Elastico(b, x, y);

@@ -8,7 +8,9 @@
 #include "cad/draw/primitive.h"
 #include "cad/shell/comandi_vista.h"
 
+#include <QLine>
 #include <QPoint>
+#include <optional>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -70,7 +72,14 @@ public:
 struct StatoMouse {
     QPoint Ancora, Corrente;
     bool PanCtrl = false, PanCentrale = false;
+    std::optional<QPoint> MarcatoreGriglia;   // the grid dot under the cursor, with snap to grid on
+    std::optional<std::pair<QLine, QLine>> Mirino;  // the full-window cross-hair
 };
+
+// The two lines of the full-window cross-hair through (x, y) on a canvas of W × H pixels: level
+// and upright, or, with ortho on and a rotation r (radians, reduced below π/2) above 0, along the
+// turned axes, clamped to the canvas.
+std::pair<QLine, QLine> LineeMirino(int larghezza, int altezza, int x, int y, double rotazione, bool orto);
 
 class GestoreEventi {
 public:

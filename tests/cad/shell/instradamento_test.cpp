@@ -1,6 +1,7 @@
 #include "cad/shell/instradamento_eventi.h"
 
 #include <QStringList>
+#include <numbers>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -236,6 +237,36 @@ TEST(Instradamento, SnapToGridHandsTheClickAtTheNearestDot)
     p.ctx.Impostazioni.Griglia = {false, 0, 0, 100, 50, 10};
     p.gestore.MousePremuto(33, 99 - 47, 0, false);  // world (33, 47)
     EXPECT_EQ(p.prendi().front(), QStringLiteral("clic linea 30,49 0 stato 1"));  // world (30, 50)
+}
+
+TEST(Instradamento, GridMarkerAtTheDotTheCursorWouldSnapToCoordinatesUnchanged)
+{
+    Prova p;
+    p.ctx.Impostazioni.Griglia = {false, 0, 0, 100, 50, 10};
+    p.gestore.MouseSpostato(33, 52);
+    EXPECT_FALSE(p.gestore.Mouse.MarcatoreGriglia);  // snap to grid off
+    p.ctx.Impostazioni.Snap = true;
+    p.gestore.MouseSpostato(33, 52);
+    ASSERT_TRUE(p.gestore.Mouse.MarcatoreGriglia);
+    EXPECT_EQ(*p.gestore.Mouse.MarcatoreGriglia, QPoint(30, 49));
+    EXPECT_EQ(p.gestore.Mouse.Corrente, QPoint(33, 52));
+    p.gestore.MouseSpostato(150, 52);  // east of the grid
+    EXPECT_FALSE(p.gestore.Mouse.MarcatoreGriglia);
+}
+
+TEST(Mirino, LevelAndUprightOrAlongTheTurnedAxesWithOrtho)
+{
+    const auto [a, b] = cad::LineeMirino(200, 100, 50, 40, 0.3, false);
+    EXPECT_EQ(a, QLine(0, 40, 200, 40));
+    EXPECT_EQ(b, QLine(50, 0, 50, 100));
+    // With ortho, 45 degrees: t = c = 1, each product a whole pixel, clamped into the canvas.
+    const auto [a2, b2] = cad::LineeMirino(200, 100, 50, 40, std::numbers::pi / 4, true);
+    EXPECT_EQ(a2, QLine(10, 0, 110, 100));
+    EXPECT_EQ(b2, QLine(90, 0, 0, 90));
+    // A rotation of a quarter turn is reduced to 0: level and upright again.
+    const auto [a3, b3] = cad::LineeMirino(200, 100, 50, 40, std::numbers::pi / 2, true);
+    EXPECT_EQ(a3, QLine(0, 40, 200, 40));
+    EXPECT_EQ(b3, QLine(50, 0, 50, 100));
 }
 
 TEST(MenuRapido, FirstItemNamesTheMeasurementLayerOfTheSelection)
