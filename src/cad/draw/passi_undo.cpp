@@ -102,6 +102,25 @@ bool haContinuazioni(QChar entita)
            || entita == QChar(entita::Tratteggio);
 }
 
+// Only the newest unbroken run of the group's copies comes back, at the end of the drawing.
+void ripristinaCopie(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo)
+{
+    const auto fine = std::find_if(storia.Copie.rbegin(), storia.Copie.rend(),
+                                   [gruppo](const InfoUndoEnt &c) { return c.Gruppo == gruppo; });
+    if (fine == storia.Copie.rend())
+        return;
+    auto inizio = fine;
+    while (std::next(inizio) != storia.Copie.rend() && std::next(inizio)->Gruppo == gruppo)
+        ++inizio;
+    const auto primo = std::prev(inizio.base()), oltre = fine.base();
+    for (auto c = primo; c != oltre; ++c) {
+        auto r = std::make_unique<InfoEntita>(c->Entita);
+        r->Selezionato = 0;
+        ctx.ListaEntita.push_back(std::move(r));
+    }
+    storia.Copie.erase(primo, oltre);
+}
+
 }  // namespace
 
 void StoriaUndo::Svuota()
@@ -192,24 +211,10 @@ void AnnullaPassoUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, cons
             std::erase_if(ctx.ListaEntita, delGruppo);
             std::erase_if(ctx.ListaBlocchi, delGruppo);
         }
+        ripristinaCopie(ctx, storia, gruppo);
+        if (parti.Layer)
+            AggiornaCongelamentoEntita(ctx);
     }
-    // Only the newest unbroken run of the group's copies comes back.
-    auto fine = std::find_if(storia.Copie.rbegin(), storia.Copie.rend(),
-                             [gruppo](const InfoUndoEnt &c) { return c.Gruppo == gruppo; });
-    if (fine != storia.Copie.rend()) {
-        auto inizio = fine;
-        while (std::next(inizio) != storia.Copie.rend() && std::next(inizio)->Gruppo == gruppo)
-            ++inizio;
-        const auto primo = std::prev(inizio.base()), oltre = fine.base();
-        for (auto c = primo; c != oltre; ++c) {
-            auto r = std::make_unique<InfoEntita>(c->Entita);
-            r->Selezionato = 0;
-            ctx.ListaEntita.push_back(std::move(r));
-        }
-        storia.Copie.erase(primo, oltre);
-    }
-    if (trovato != storia.Passi.rend() && parti.Layer)
-        AggiornaCongelamentoEntita(ctx);
     ctx.ContatoreUndo = storia.Passi.empty() ? 0 : storia.Passi.back().Gruppo;
     aggiornaPulsante(ctx, storia);
     ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Operazione annullata correttamente")));

@@ -8,7 +8,6 @@
 #include "cad/shell/servizi_finestra.h"
 #include "cad/shell/stato_comando.h"
 #include "cad/shell/vista_disegno.h"
-#include "cad/shell/zoom_finestra.h"
 
 #include <QAction>
 #include <algorithm>
