@@ -105,30 +105,30 @@ void ComandiFile::recente(const QString &file)
     Recenti.prepend(file);
 }
 
-void ComandiFile::ApriImportaDisegno(const QString &nome, bool apri)
+bool ComandiFile::ApriImportaDisegno(const QString &nome, bool apri)
 {
     const QString titolo = AssegnaTesto(apri ? QStringLiteral("Apri") : QStringLiteral("Importa"));
     QString file = nome;
     if (file.isEmpty()) {
         file = ScegliFileApri ? ScegliFileApri(titolo, nome) : QString();
         if (file.isEmpty())
-            return;
+            return false;
     }
     if (QFileInfo(file.trimmed()).suffix().trimmed().toUpper() == QLatin1String("DWG")) {
         QString dxf;
         if (!ConvertiDwgInDxf || !ConvertiDwgInDxf(file, dxf))
-            return;
+            return false;
         file = dxf;
     }
     if (apri && ctx_.DisegnoModificato) {
         const Risposta r = DomandaSiNoAnnulla(AssegnaTesto(QStringLiteral("Il Disegno è stato modificato.\r\nSalvare le modifiche?")));
         if (r == Risposta::Annulla)
-            return;
+            return false;
         if (AnnullaComando)
             AnnullaComando();
         // A save asked for and not made keeps the drawing: its changes are not thrown away.
         if (r != Risposta::No && !ComandoSalva())
-            return;
+            return false;
     }
     ui::Hourglass attesa;
     const QString completo = QFileInfo(file).absoluteFilePath();
@@ -147,7 +147,7 @@ void ComandiFile::ApriImportaDisegno(const QString &nome, bool apri)
         // The reader leaves the drawing as it was, and so its name stays.
         MostraErrore(conMotivo("Si è verificato un errore durante la lettura del file DXF", errore, "\n("));
         ctx_.Messaggi.ScriviMessaggio(conMotivo("Errore durante il caricamento: disegno scartato", errore, " ("));
-        return;
+        return false;
     }
     if (apri) {
         nome_ = completo;
@@ -162,6 +162,7 @@ void ComandiFile::ApriImportaDisegno(const QString &nome, bool apri)
                                                     : QStringLiteral("DXF importato correttamente")));
     if (DopoLettura)
         DopoLettura(apri);
+    return true;
 }
 
 bool ComandiFile::ComandoSalva()

@@ -57,8 +57,8 @@ public:
     ComandiFile(ContestoDisegno &ctx, QString &nome, bool &salvataggioRiuscito)
         : ctx_(ctx), nome_(nome), riuscito_(salvataggioRiuscito) {}
 
-    // Opens (apri) or imports the file; with no name the open dialog asks for one.
-    void ApriImportaDisegno(const QString &file, bool apri);
+    // Opens (apri) or imports the file; with no name the open dialog asks for one. True when read.
+    bool ApriImportaDisegno(const QString &file, bool apri);
     // Saves under the drawing's name; without one runs the save-as window. True when written.
     bool ComandoSalva();
     // The save-as window, then the drawing's name on top of the recent drawings.

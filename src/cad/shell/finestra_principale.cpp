@@ -1,4 +1,5 @@
 #include "cad/shell/finestra_principale.h"
+#include "cad/shell/legame_comandi.h"
 
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
@@ -119,6 +120,7 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     fingen = new Tfingen(this);
     fingen2 = new Tfingen2(this);
     Selezione = new SelezioneFinestra(*this);
+    Comandi = new LegameComandi(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();
         Messaggio->addItems(ctx_.Messaggi.righe());
@@ -133,6 +135,8 @@ TFinPrincipale::~TFinPrincipale()
     ctx_.Messaggi.aggiornata = nullptr;
     // The selection filters the drawing's and the command line's events: it goes while this
     // window is still whole, before the children are destroyed and send their last events.
+    delete Comandi;
+    Comandi = nullptr;
     delete Selezione;
     Selezione = nullptr;
 }

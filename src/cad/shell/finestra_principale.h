@@ -29,6 +29,8 @@ class QComboBox;
 
 namespace cad {
 
+class LegameComandi;
+class SalvataggioConNome;
 class SelezioneFinestra;
 class Tfingen;
 class Tfingen2;
@@ -88,6 +90,8 @@ public:
     // File choice of the open and save dialogs (title, filter, proposed name): tests replace them.
     std::function<QString(const QString &, const QString &, const QString &)> ScegliFileApri;
     std::function<QString(const QString &, const QString &, const QString &)> ScegliFileSalva;
+    // The save-as window run on its choices (false: cancelled); none: the window "Salva".
+    std::function<bool(SalvataggioConNome &)> FinestraSalva;
 
     // Controls that others read.
     VistaDisegno *Disegno;
@@ -113,6 +117,7 @@ public:
     std::map<int, QAction *> AzioniOsnap;         // the five snap check items by code
     int CursoreAttuale = 1;
     SelezioneFinestra *Selezione = nullptr;  // selection step, snap marker, entity index
+    LegameComandi *Comandi = nullptr;        // the drawing and file commands
 
 protected:
     void showEvent(QShowEvent *e) override;
