@@ -124,12 +124,13 @@ bool ComandiFile::ApriImportaDisegno(const QString &nome, bool apri)
         const Risposta r = DomandaSiNoAnnulla(AssegnaTesto(QStringLiteral("Il Disegno è stato modificato.\r\nSalvare le modifiche?")));
         if (r == Risposta::Annulla)
             return false;
-        if (AnnullaComando)
-            AnnullaComando();
         // A save asked for and not made keeps the drawing: its changes are not thrown away.
         if (r != Risposta::No && !ComandoSalva())
             return false;
     }
+    // A command left running would go on over records that the read replaces or follows.
+    if (AnnullaComando && ctx_.Comando.Codice != 0)
+        AnnullaComando();
     ui::Hourglass attesa;
     const QString completo = QFileInfo(file).absoluteFilePath();
     ctx_.Messaggi.ScriviMessaggio(titolo + QLatin1Char(' ') + completo + QStringLiteral(" ..."));

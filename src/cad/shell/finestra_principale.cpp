@@ -305,6 +305,8 @@ void TFinPrincipale::costruisciMenu()
     const auto bitmap = [this](const QString &filtro) {
         return ScegliFileSalva ? ScegliFileSalva(AssegnaTesto(QStringLiteral("Esporta")), filtro, QString()) : QString();
     };
+    connect(file->addAction(AssegnaTesto(QStringLiteral("Esporta come DXF..."))), &QAction::triggered, this,
+            [this] { Comandi->File().EsportaDisegnoDxf(); });
     connect(file->addAction(AssegnaTesto(QStringLiteral("Esporta come Bitmap..."))), &QAction::triggered, this, [this, bitmap] {
         QString nome = bitmap(QStringLiteral("Bitmap (*.bmp)"));
         if (nome.isEmpty())

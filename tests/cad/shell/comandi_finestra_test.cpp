@@ -1,7 +1,12 @@
 #include "cad/files/oracolo_ezdxf.h"
 #include "prova_finestra.h"
 
+#include "cad/base/ini_file.h"
+#include "cad/shell/finestra_salva.h"
 #include "cad/shell/vista_disegno.h"
+
+#include <QComboBox>
+#include <QPushButton>
 
 #include <QJsonArray>
 #include <QLineEdit>
@@ -99,6 +104,44 @@ TEST(ComandiFinestra, DrawSaveAndOpenAgainInTheWindow)
     EXPECT_NEAR(entita[1].toObject().value(QStringLiteral("raggio")).toDouble(), disegnate[1]->Val1, 1e-4);
     EXPECT_NEAR(entita[2].toObject().value(QStringLiteral("raggio")).toDouble(), 2.5, 1e-4);
     EXPECT_EQ(entita[3].toObject().value(QStringLiteral("testo")).toString(), QStringLiteral("Cucina"));
+}
+
+TEST(FinestraSalva, OpensCompactAppliesAndStoresPresetsAndWrites)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avvia();
+    cad::IniFile ini(f.bin() + QStringLiteral("CAD.INI"));
+    cad::SalvataggioConNome scelte(w.Contesto(), ini, QString());
+    scelte.Mostra();
+    cad::TFinSalva finestra(scelte);
+    EXPECT_EQ(finestra.windowTitle(), QStringLiteral("Salva"));
+    EXPECT_FALSE(finestra.Codici[0]->isVisibleTo(&finestra));
+    EXPECT_FALSE(finestra.Salva->isEnabled());
+    finestra.Espandi->click();
+    EXPECT_TRUE(finestra.Codici[0]->isVisibleTo(&finestra));
+    EXPECT_FALSE(finestra.Codici[13]->isVisibleTo(&finestra));  // the attribute format stays hidden
+    EXPECT_EQ(finestra.Codici[7]->currentText(), QStringLiteral("Automatico"));
+    EXPECT_EQ(finestra.Codici[8]->currentText(), QStringLiteral("Aperte/chiuse"));
+
+    finestra.Codici[0]->setCurrentIndex(2);
+    finestra.ElencoCompatibili->setEditText(QStringLiteral("Studio"));
+    EXPECT_EQ(finestra.Codici[0]->currentIndex(), 0);  // a new name: every code at its default
+    finestra.Codici[0]->setCurrentIndex(2);
+    finestra.Registra->click();
+    EXPECT_EQ(cad::IniFile(ini.path()).readString(QStringLiteral("COMPATIBILITA"), QStringLiteral("C0")).section(
+                  QStringLiteral("§"), 0, 1),
+              QStringLiteral("Studio§2"));
+    finestra.ElencoCompatibili->setEditText(QStringLiteral("Altro"));
+    finestra.ElencoCompatibili->setCurrentIndex(0);
+    EXPECT_EQ(finestra.Codici[0]->currentIndex(), 2);
+
+    finestra.NomeF->setText(f.percorso(QStringLiteral("esportato")));
+    EXPECT_TRUE(finestra.Salva->isEnabled());
+    finestra.Salva->click();
+    EXPECT_EQ(finestra.result(), QDialog::Accepted);
+    EXPECT_TRUE(scelte.Scritto);
+    EXPECT_TRUE(QFileInfo::exists(f.percorso(QStringLiteral("esportato.dxf"))));
+    EXPECT_FALSE(scelte.DisegnoIntero);
 }
 
 }  // namespace
