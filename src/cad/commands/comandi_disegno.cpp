@@ -22,7 +22,7 @@ bool ComandiDisegno::GestisceCodice(int codice)
 {
     switch (codice) {
     case Linea: case Polilinea: case CerchioRaggio: case CerchioPunto: case CerchioTrePunti: case ArcoCentroRaggio:
-    case ArcoCentroPunto: case ArcoTrePunti: case Testo: case Ellisse: return true;
+    case ArcoCentroPunto: case ArcoTrePunti: case Testo: case Area: case Faccia3D: case Ellisse: return true;
     default: return false;
     }
 }
@@ -86,7 +86,7 @@ bool ComandiDisegno::PassoMouse(int x, int y, int pulsante, Bersaglio *b)
     if (pulsante != 0 && pulsante != 1)
         return true;
     switch (codice) {
-    case Linea: case Polilinea: mousePolilinea(x, y, pulsante, b); break;
+    case Linea: case Polilinea: case Area: case Faccia3D: mousePolilinea(x, y, pulsante, b); break;
     case CerchioRaggio: case CerchioPunto: case CerchioTrePunti: mouseCerchio(x, y, pulsante, b); break;
     case ArcoCentroRaggio: case ArcoCentroPunto: case ArcoTrePunti: mouseArco(x, y, pulsante, b); break;
     case Testo: mouseTesto(x, y, pulsante, b); break;
@@ -103,7 +103,7 @@ bool ComandiDisegno::PassoTastiera(int tasto, Bersaglio *b)
     if (tasto != 13 && tasto != 27)
         return true;
     switch (codice) {
-    case Linea: case Polilinea: tastieraPolilinea(tasto, b); break;
+    case Linea: case Polilinea: case Area: case Faccia3D: tastieraPolilinea(tasto, b); break;
     case CerchioRaggio: case CerchioPunto: case CerchioTrePunti: tastieraCerchio(tasto, b); break;
     case ArcoCentroRaggio: case ArcoCentroPunto: case ArcoTrePunti: tastieraArco(tasto, b); break;
     case Testo: tastieraTesto(tasto, b); break;
@@ -118,7 +118,7 @@ bool ComandiDisegno::Elastico(int x, int y, Bersaglio *b)
     if (!GestisceCodice(codice))
         return false;
     switch (codice) {
-    case Linea: case Polilinea: elasticoPolilinea(x, y, b); break;
+    case Linea: case Polilinea: case Area: case Faccia3D: elasticoPolilinea(x, y, b); break;
     case CerchioRaggio: case CerchioPunto: case CerchioTrePunti: elasticoCerchio(x, y, b); break;
     case ArcoCentroRaggio: case ArcoCentroPunto: case ArcoTrePunti: elasticoArco(x, y, b); break;
     case Ellisse: elasticoEllisse(x, y, b); break;

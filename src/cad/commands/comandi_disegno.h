@@ -15,14 +15,16 @@ namespace cad {
 
 namespace codice_comando {
 inline constexpr int Linea = 1, Polilinea = 3, CerchioRaggio = 4, CerchioPunto = 5, CerchioTrePunti = 6,
-                     ArcoCentroRaggio = 7, ArcoCentroPunto = 8, ArcoTrePunti = 9, Testo = 10, Ellisse = 30;
+                     ArcoCentroRaggio = 7, ArcoCentroPunto = 8, ArcoTrePunti = 9, Testo = 10, Area = 11, Faccia3D = 16,
+                     Ellisse = 30;
 }
 
 class ComandiDisegno {
 public:
     explicit ComandiDisegno(ContestoDisegno &ctx) : ctx_(ctx) {}
 
-    // True for the codes these commands serve.
+    // True for the codes these commands serve (the steps of areas and 3D faces, whose entries lie
+    // with the property commands, included).
     static bool GestisceCodice(int codice);
 
     // Entry of a command: the running one cancelled, the first prompt, the state, a new group.
@@ -89,6 +91,7 @@ private:
     void elasticoPolilinea(int x, int y, Bersaglio *b);
     void arcoElastico(Bersaglio *b);
     void chiudiPolilinea(Bersaglio *b);
+    bool chiudiFaccia(bool digitato, Bersaglio *b);
     void annullaPolilinea(Bersaglio *b, bool daMouse);
 
     // Arcs by centre (7, 8) and by three points (9).

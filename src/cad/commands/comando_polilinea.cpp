@@ -8,6 +8,7 @@
 #include "cad/draw/annulla_comando.h"
 #include "cad/draw/arco.h"
 #include "cad/draw/estensioni.h"
+#include "cad/draw/rigenerazione.h"
 #include "cad/geometry/costruttori.h"
 #include "cad/geometry/geometria_piana.h"
 #include "cad/geometry/punti_digitati.h"
@@ -27,6 +28,8 @@ const std::array<const char *, 7> kElementi = {"MURO ESTERNO",
                                                "PORTA",
                                                "FINESTRA",
                                                "VANO"};
+
+QChar letteraContorno(int codice) { return QChar(codice == Area ? entita::Area : entita::Faccia3D); }
 
 bool portaOFinestra(int elemento) { return elemento == 4 || elemento == 5; }
 
@@ -69,6 +72,14 @@ void ComandiDisegno::primoPuntoPolilinea(const Punto3D &p, Bersaglio *b)
     richiesta(QStringLiteral("Inserire il secondo punto"));
     suggerimento();
     RigaComando.clear();
+    if (c.Codice == Area || c.Codice == Faccia3D) {
+        const ParametriUcs &u = ctx_.Impostazioni.Ucs;
+        const double rotazione =
+            u.Attivo ? ConvertiAngoloUtente(ctx_.Impostazioni.Angoli, 0, u.Rotazione, ctx_.TolleranzaGeometrica) : 0;
+        CreaEntitaGenerica(ctx_, letteraContorno(c.Codice), ctx_.LayerCorrente, ctx_.ColoreCorrente, ctx_.ColoreCorrente,
+                           ctx_.TipoLineaCorrente, ctx_.TratteggioCorrente, ctx_.Impostazioni.ScalaTratteggio, rotazione,
+                           0, 0, 0, 0, QLatin1Char(' '), 0, ctx_.ContatoreUndo);
+    }
     if (c.Codice == Polilinea) {
         CreaTestataPolilinea(ctx_, 0, 0, QLatin1Char(' '), 0, 0);
         CreaVerticePolilinea(ctx_, ctx_.LayerCorrente, ctx_.TipoLineaCorrente, ctx_.ColoreCorrente, p.Est, p.Nord, p.Quota,
@@ -84,7 +95,12 @@ void ComandiDisegno::latoPolilinea(Bersaglio *b)
     DatiComando &c = stato();
     const Punto3D p1 = c.UltimoPunto, p2 = c.PuntoCursore;
     croce(b, p2);
-    penna(b, ctx_.ColoreCorrente);
+    const bool contorno = c.Codice == Area || c.Codice == Faccia3D;
+    const int testa = ctx_.IndiceUltimaTestata;
+    if (contorno && b && testa >= 0 && testa < int(ctx_.ListaEntita.size()))
+        ImpostaColoreDisegno(*b, int(ctx_.ListaEntita[testa]->Colore), int(ctx_.ListaEntita[testa]->Layer));
+    else
+        penna(b, ctx_.ColoreCorrente);
     const bool arco = c.Codice == Polilinea && ModoArco == 1;
     ArcoTangente a;
     if (arco)
@@ -97,6 +113,11 @@ void ComandiDisegno::latoPolilinea(Bersaglio *b)
         else
             DisegnaSegmento(t, PennaCopia, tipo, layer, 0, p2.Est, p2.Nord, p1.Est, p1.Nord);
     });
+    if (contorno) {
+        CreaRecordSecondario(ctx_, letteraContorno(c.Codice), QLatin1Char(' '), 0, p1.Est, p1.Nord, p1.Quota, p2.Est,
+                             p2.Nord, p2.Quota, c.Codice, ctx_.ContatoreUndo);
+        return;
+    }
     if (c.Codice == Linea) {
         CreaEntitaLinea(ctx_, layer, ctx_.ColoreCorrente, tipo, p1.Est, p1.Nord, p1.Quota, p2.Est, p2.Nord, p2.Quota, 0, 0,
                         QLatin1Char(' '), 0, Linea, ctx_.ContatoreUndo);
@@ -144,6 +165,8 @@ void ComandiDisegno::mousePolilinea(int x, int y, int pulsante, Bersaglio *b)
     }
     const Punto3D p1 = c.UltimoPunto;
     latoPolilinea(b);
+    if (chiudiFaccia(false, b))
+        return;
     ++c.Passo;
     c.Elastico = true;
     ecoMondo(c.PuntoCursore);
@@ -246,6 +269,8 @@ void ComandiDisegno::tastieraPolilinea(int tasto, Bersaglio *b)
         ModoArco = 0;
     latoPolilinea(b);
     ModoArco = modo;
+    if (chiudiFaccia(true, b))
+        return;
     ++c.Passo;
     c.Elastico = true;
     c.UltimoPunto = c.PuntoCursore;
@@ -253,6 +278,40 @@ void ComandiDisegno::tastieraPolilinea(int tasto, Bersaglio *b)
     richiesta(QStringLiteral("Inserire il secondo punto"));
     suggerimento();
     RigaComando.clear();
+}
+
+// The fourth point of a 3D face closes it and ends the command.
+bool ComandiDisegno::chiudiFaccia(bool digitato, Bersaglio *b)
+{
+    DatiComando &c = stato();
+    if (c.Codice != Faccia3D || c.Passo != 3)
+        return false;
+    const Punto3D p2 = c.PuntoCursore, p3 = c.PrimoPunto;
+    if (digitato)
+        ecoDigitato(digitato_);
+    else
+        ecoMondo(p2);
+    CreaRecordSecondario(ctx_, QChar(entita::Faccia3D), QLatin1Char(' '), 0, p2.Est, p2.Nord, p2.Quota, p3.Est, p3.Nord,
+                         p3.Quota, Faccia3D, ctx_.ContatoreUndo);
+    const int testa = ctx_.IndiceUltimaTestata;
+    if (b && testa >= 0 && testa < int(ctx_.ListaEntita.size())) {
+        const InfoEntita &h = *ctx_.ListaEntita[testa];
+        ImpostaColoreDisegno(*b, int(h.Colore), int(h.Layer));
+        const int tipo = ctx_.TipoLineaCorrente, layer = ctx_.LayerCorrente;
+        doppio(b, [&](Bersaglio &t) { DisegnaSegmento(t, PennaCopia, tipo, layer, 0, p3.Est, p3.Nord, p2.Est, p2.Nord); });
+        if (h.TipoLinea == tipo_linea::Continua) {
+            ImpostaColoreDisegno(*b, int(h.Ang2), int(h.Layer));
+            doppio(b, [&](Bersaglio &t) { RiempiContorno(t, ctx_.ListaEntita, testa); });
+        }
+    }
+    if (testa >= 0 && testa < int(ctx_.ListaEntita.size()))
+        AggiornaEstensionePolilinea(ctx_, testa, ctx_.ContatoreEntita, QChar(entita::Faccia3D), ctx_.ListaEntita);
+    c.Codice = 0;
+    c.Passo = 0;
+    c.Elastico = false;
+    Cursore = 1;
+    RigaComando.clear();
+    return true;
 }
 
 void ComandiDisegno::chiudiPolilinea(Bersaglio *b)

@@ -183,6 +183,68 @@ TEST(Polilinea, TypedInputRulesOfTheSteps)
     EXPECT_EQ(t.ctx.Comando.Passo, 1);
 }
 
+// The area and 3D face commands start elsewhere and run the same point steps.
+void avviaContorno(Banco &t, int codice)
+{
+    t.ctx.Comando.Codice = codice;
+    t.ctx.Comando.Passo = 0;
+    t.ctx.ContatoreUndo = 5;
+}
+
+TEST(Contorni, AreaClosesOnCancelFromThreePointsAndIsDroppedWithTwo)
+{
+    Banco t;
+    t.ctx.ColoreCorrente = 0x00FF00;
+    avviaContorno(t, Area);
+    t.clic(0, 0);
+    t.clic(20, 0);
+    t.clic(20, 20);
+    t.clic(0, 0, 1);
+    ASSERT_EQ(t.ctx.ListaEntita.size(), 4u);
+    EXPECT_EQ(t.ctx.ListaEntita[0]->Entita, QChar(cad::entita::Area));
+    EXPECT_EQ(t.ctx.ListaEntita[0]->Ang2, 0x00FF00);  // fill colour
+    const InfoEntita &chiusura = *t.ctx.ListaEntita[3];
+    EXPECT_EQ(chiusura.Est1, 20);
+    EXPECT_EQ(chiusura.Nord1, 20);
+    EXPECT_EQ(chiusura.Est2, 0);
+    EXPECT_EQ(t.ultima(), kAnnullato);
+
+    Banco u;
+    avviaContorno(u, Area);
+    u.clic(0, 0);
+    u.clic(20, 0);
+    u.esc();
+    EXPECT_TRUE(u.ctx.ListaEntita.empty());
+    EXPECT_EQ(u.ctx.ContatoreEntita, 0);
+}
+
+TEST(Contorni, FaceEndsAtItsFourthPointOrAsATriangle)
+{
+    Banco t;
+    avviaContorno(t, Faccia3D);
+    t.digita(QStringLiteral("0,0,1"));
+    t.digita(QStringLiteral("10,0,1"));
+    t.digita(QStringLiteral("A"));  // options are points here
+    EXPECT_EQ(t.ultima(), kNonValido);
+    t.digita(QStringLiteral("10,10,2"));
+    t.digita(QStringLiteral("0,10,2"));
+    ASSERT_EQ(t.ctx.ListaEntita.size(), 5u);
+    EXPECT_EQ(t.ctx.ListaEntita[4]->Est2, 0);
+    EXPECT_EQ(t.ctx.ListaEntita[4]->Nord2, 0);
+    EXPECT_EQ(t.ctx.Comando.Codice, 0);
+    EXPECT_EQ(t.passiUndo, (std::vector<std::pair<int, int>>{{5, Faccia3D}}));
+
+    Banco u;
+    avviaContorno(u, Faccia3D);
+    u.clic(0, 0);
+    u.clic(10, 0);
+    u.clic(10, 10);
+    u.clic(0, 0, 1);
+    ASSERT_EQ(u.ctx.ListaEntita.size(), 4u);
+    EXPECT_EQ(u.ctx.ListaEntita[3]->Est2, 0);
+    EXPECT_EQ(u.ctx.ListaEntita[3]->Nord1, 10);
+}
+
 TEST(Comandi, StartingACommandCancelsTheRunningOneFirst)
 {
     Banco t;
