@@ -92,13 +92,13 @@ private:
     void arcoElastico(Bersaglio *b);
     void chiudiPolilinea(Bersaglio *b);
     bool chiudiFaccia(bool digitato, Bersaglio *b);
-    void annullaPolilinea(Bersaglio *b, bool daMouse);
+    void annullaPolilinea(Bersaglio *b);
 
     // Arcs by centre (7, 8) and by three points (9).
     void mouseArco(int x, int y, int pulsante, Bersaglio *b);
     void tastieraArco(int tasto, Bersaglio *b);
     void elasticoArco(int x, int y, Bersaglio *b);
-    void passoArco(const Punto3D &p, std::optional<double> angoloUtente, const QString &comeDigitato, Bersaglio *b);
+    void passoArco(const Punto3D &p, const QString &comeDigitato, Bersaglio *b);
     void creaArco(Bersaglio *b);
 
     // Circles by centre (4, 5) and by three points (6).
@@ -122,7 +122,7 @@ private:
     void tastieraTesto(int tasto, Bersaglio *b);
     void puntoInserimentoTesto(const Punto3D &p, bool digitato, Bersaglio *b);
     void altezzaTesto(const Punto3D &p, Bersaglio *b);
-    void angoloTesto(double radianti, double mostrato, Bersaglio *b);
+    void angoloTesto(double radianti, double mostrato);
     void fineTesto(Bersaglio *b);
 
     ContestoDisegno &ctx_;

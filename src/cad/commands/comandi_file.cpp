@@ -27,7 +27,7 @@ QString conMotivo(const char *testo, const QString &motivo, const char *apertura
 
 }  // namespace
 
-SalvataggioConNome::SalvataggioConNome(const ContestoDisegno &ctx, IniFile &cadIni, const QString &nome)
+SalvataggioConNome::SalvataggioConNome(ContestoDisegno &ctx, IniFile &cadIni, const QString &nome)
     : NomeF(nome.trimmed()), ctx_(ctx), ini_(cadIni)
 {
 }
@@ -75,19 +75,18 @@ bool SalvataggioConNome::Salva(const std::function<bool(const QString &)> &confe
     if (QFileInfo::exists(file)
         && !confermaSovrascrivi(AssegnaTesto(QStringLiteral("Il file esiste già. Sovrascrivere?"))))
         return false;
-    ContestoDisegno &ctx = const_cast<ContestoDisegno &>(ctx_);
     ui::Hourglass attesa;
-    ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Esporta %1 ...")).arg(file));
+    ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Esporta %1 ...")).arg(file));
     QString errore;
     Scritto = ScriviFileDXF(ctx_, file, SceltaEntita, NumDecimali, SoloEntita, Formato, errore);
     FileScritto = file;
     DisegnoIntero = Scritto && SceltaEntita == TutteLeEntita && !SoloEntita && stessiCodici(Formato, FormatoNativo())
                     && NumDecimali >= ctx_.Impostazioni.DecimaliCoordinate;
     if (Scritto) {
-        ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Esportazione completata")));
+        ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Esportazione completata")));
     } else {
         MostraErrore(conMotivo("Si è verificato un errore durante l'esportazione del file DXF", errore, "\n("));
-        ctx.Messaggi.ScriviMessaggio(conMotivo("Errore durante l'esportazione del file", errore, " ("));
+        ctx_.Messaggi.ScriviMessaggio(conMotivo("Errore durante l'esportazione del file", errore, " ("));
     }
     return true;
 }

@@ -17,7 +17,7 @@ class IniFile;
 // The choices of the save-as window and what its buttons do.
 class SalvataggioConNome {
 public:
-    SalvataggioConNome(const ContestoDisegno &ctx, IniFile &cadIni, const QString &nome);
+    SalvataggioConNome(ContestoDisegno &ctx, IniFile &cadIni, const QString &nome);
 
     QString NomeF;
     int SceltaEntita = 0;  // 0 all, 1 not frozen, 2 selected
@@ -47,7 +47,7 @@ public:
     bool DisegnoIntero = false;
 
 private:
-    const ContestoDisegno &ctx_;
+    ContestoDisegno &ctx_;
     IniFile &ini_;
 };
 

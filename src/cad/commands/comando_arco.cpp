@@ -42,9 +42,7 @@ void ComandiDisegno::mouseArco(int x, int y, int pulsante, Bersaglio *b)
         annulla(b);
         return;
     }
-    const Punto3D p = puntoCliccato(x, y, -1, false);
-    std::optional<double> nessuno;
-    passoArco(p, nessuno, QString(), b);
+    passoArco(puntoCliccato(x, y, -1, false), QString(), b);
 }
 
 void ComandiDisegno::tastieraArco(int tasto, Bersaglio *b)
@@ -64,7 +62,7 @@ void ComandiDisegno::tastieraArco(int tasto, Bersaglio *b)
         }
         const double r = Distanza2D(c.PrimoPunto.Est, c.PrimoPunto.Nord, c.UltimoPunto.Est, c.UltimoPunto.Nord);
         const Punto3D p{c.PrimoPunto.Est + r * std::cos(*a), c.PrimoPunto.Nord + r * std::sin(*a), quotaPredefinita()};
-        passoArco(p, *a, testo, b);
+        passoArco(p, testo, b);
         return;
     }
     if (c.Codice == ArcoCentroRaggio && c.Passo == 1) {
@@ -74,7 +72,7 @@ void ComandiDisegno::tastieraArco(int tasto, Bersaglio *b)
             return;
         }
         const Punto3D p{c.PrimoPunto.Est + *r, c.PrimoPunto.Nord, c.PrimoPunto.Quota};
-        passoArco(p, std::nullopt, testo, b);
+        passoArco(p, testo, b);
         return;
     }
     Punto3D tal;
@@ -84,15 +82,13 @@ void ComandiDisegno::tastieraArco(int tasto, Bersaglio *b)
         return;
     }
     digitato_ = tal;
-    passoArco(*p, std::nullopt, QStringLiteral("\x01"), b);
+    passoArco(*p, QStringLiteral("\x01"), b);
 }
 
 // One accepted input. `comeDigitato`: empty for a click, "\x01" for a typed point (echoed as
 // typed), else the typed radius or angle text.
-void ComandiDisegno::passoArco(const Punto3D &p, std::optional<double> angoloUtente, const QString &comeDigitato,
-                               Bersaglio *b)
+void ComandiDisegno::passoArco(const Punto3D &p, const QString &comeDigitato, Bersaglio *b)
 {
-    (void)angoloUtente;
     DatiComando &c = stato();
     const bool digitatoPunto = comeDigitato == QLatin1String("\x01");
     auto eco = [&](const Punto3D &q) {

@@ -138,7 +138,7 @@ void ComandiDisegno::mousePolilinea(int x, int y, int pulsante, Bersaglio *b)
 {
     DatiComando &c = stato();
     if (pulsante == 1) {
-        annullaPolilinea(b, true);
+        annullaPolilinea(b);
         return;
     }
     if (c.Passo == 0) {
@@ -197,7 +197,7 @@ void ComandiDisegno::tastieraPolilinea(int tasto, Bersaglio *b)
 {
     DatiComando &c = stato();
     if (tasto == 27) {
-        annullaPolilinea(b, false);
+        annullaPolilinea(b);
         return;
     }
     const QString testo = RigaComando.trimmed();
@@ -340,9 +340,8 @@ void ComandiDisegno::chiudiPolilinea(Bersaglio *b)
     RigaComando.clear();
 }
 
-void ComandiDisegno::annullaPolilinea(Bersaglio *b, bool daMouse)
+void ComandiDisegno::annullaPolilinea(Bersaglio *b)
 {
-    (void)daMouse;
     if (ArcoElasticoAttivo) {
         penna(b, kColoreBianco);
         arcoElastico(b);

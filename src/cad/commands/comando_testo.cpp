@@ -50,7 +50,7 @@ void ComandiDisegno::puntoInserimentoTesto(const Punto3D &p, bool digitato, Bers
     const InfoStile stile = StileTesto(ctx_, ctx_.StileTestoCorrente);
     if (stile.HTesto != 0) {
         c.UltimoPunto = lungoNordUtente(ctx_.Impostazioni, p, stile.HTesto);
-        angoloTesto(std::nan(""), 0, b);
+        angoloTesto(std::nan(""), 0);
         return;
     }
     ctx_.Messaggi.AccodaMessaggio(QStringLiteral("- ") + AssegnaTesto(QStringLiteral("Inserire l'altezza del testo (in metri)")));
@@ -65,13 +65,12 @@ void ComandiDisegno::altezzaTesto(const Punto3D &p, Bersaglio *b)
     c.UltimoPunto = p;
     croce(b, p);
     ctx_.Messaggi.ScriviMessaggio(testoLunghezza(distanzaUtente(ctx_.Impostazioni, c.PrimoPunto, p)));
-    angoloTesto(std::nan(""), 0, b);
+    angoloTesto(std::nan(""), 0);
 }
 
 // NaN: the angle is asked for (step 2 begins); otherwise it was given.
-void ComandiDisegno::angoloTesto(double radianti, double mostrato, Bersaglio *b)
+void ComandiDisegno::angoloTesto(double radianti, double mostrato)
 {
-    (void)b;
     DatiComando &c = stato();
     if (std::isnan(radianti)) {
         ctx_.Messaggi.AccodaMessaggio(QStringLiteral("- ") + AssegnaTesto(QStringLiteral("Inserire l'angolo di rotazione"))
@@ -128,7 +127,7 @@ void ComandiDisegno::mouseTesto(int x, int y, int pulsante, Bersaglio *b)
         const Punto3D p = puntoCliccato(x, y, -1, false, c.PrimoPunto.Quota);
         c.PuntiExtra[0] = p;
         const double a = AngoloDirezione(c.PrimoPunto.Est, c.PrimoPunto.Nord, p.Est, p.Nord, ctx_.TolleranzaGeometrica);
-        angoloTesto(a, angoloMostrato(a), b);
+        angoloTesto(a, angoloMostrato(a));
         break;
     }
     default: break;
@@ -171,7 +170,7 @@ void ComandiDisegno::tastieraTesto(int tasto, Bersaglio *b)
             rifiuta("Angolo non valido - Reinserirlo");
             return;
         }
-        angoloTesto(*a, *v, b);
+        angoloTesto(*a, *v);
         break;
     }
     default:

@@ -31,9 +31,6 @@ namespace cad {
 
 namespace {
 
-const QString kFiltroApri = QStringLiteral(
-    "Files DXF (*.dxf);;Files DWG (rel.9 - rel.2002) (*.dwg);;Files Autosalvataggio (*.sav);;Prototipi (*.rif);;"
-    "Tutti i files (*)");
 
 QString domandaModificato() { return AssegnaTesto(QStringLiteral("Il Disegno è stato modificato.\r\nSalvare le modifiche?")); }
 
@@ -185,7 +182,7 @@ bool TFinPrincipale::NuovoDisegno(int modo)
     else if (modo != 2 && !chiedere)
         prototipo = ini.readString(sezione, QStringLiteral("Cad"));
     else if (modo == 1 && chiedere && ScegliFileApri)
-        prototipo = ScegliFileApri(AssegnaTesto(QStringLiteral("Prototipo CAD")), kFiltroApri, QString());
+        prototipo = ScegliFileApri(AssegnaTesto(QStringLiteral("Prototipo CAD")), FiltroApriDisegno(), QString());
 
     ui::Hourglass attesa;
     if (modo == 1) {

@@ -1,5 +1,6 @@
 #include "cad/shell/legame_comandi.h"
 
+#include "cad/base/messaggi.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/finestra_salva.h"
 #include "cad/shell/selezione_finestra.h"
@@ -13,6 +14,12 @@
 #include <QLineEdit>
 
 namespace cad {
+
+QString FiltroApriDisegno()
+{
+    return AssegnaTesto(QStringLiteral("Files DXF (*.dxf);;Files DWG (rel.9 - rel.2002) (*.dwg);;Files Autosalvataggio (*.sav);;"
+                                       "Prototipi (*.rif);;Tutti i files (*)"));
+}
 
 LegameComandi::LegameComandi(TFinPrincipale &finestra)
     : QObject(&finestra), finestra_(finestra), comandi_(std::make_unique<ComandiDisegno>(finestra.Contesto())),
@@ -41,7 +48,7 @@ LegameComandi::LegameComandi(TFinPrincipale &finestra)
 
     file_->PercorsoIni = ctx.Cartelle.BinPath + QStringLiteral("CAD.INI");
     file_->ScegliFileApri = [this](const QString &titolo, const QString &nome) {
-        return finestra_.ScegliFileApri ? finestra_.ScegliFileApri(titolo, QString(), nome) : QString();
+        return finestra_.ScegliFileApri ? finestra_.ScegliFileApri(titolo, FiltroApriDisegno(), nome) : QString();
     };
     file_->FinestraSalva = [this](SalvataggioConNome &scelte) {
         if (finestra_.FinestraSalva)

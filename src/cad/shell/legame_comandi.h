@@ -13,6 +13,9 @@ namespace cad {
 
 class TFinPrincipale;
 
+// The file types of the open dialogs.
+QString FiltroApriDisegno();
+
 class LegameComandi : public QObject {
     Q_OBJECT
 public:
