@@ -277,6 +277,24 @@ TEST(Comandi, AClickThatSnapsToNothingGetsTheDefaultHeight)
     EXPECT_EQ(t.teste(cad::entita::Linea)[0]->Quota2, 3);
 }
 
+TEST(Comandi, WithTheUserSystemOnHeightsComeFromItsOrigin)
+{
+    Banco t;
+    t.ctx.Impostazioni.QuotaDefault = 3;
+    t.ctx.Impostazioni.Ucs.Attivo = true;
+    t.ctx.Impostazioni.Ucs.zOrigine = 10;
+    t.ctx.Impostazioni.Ucs.xOrigine = 100;
+    t.avvia(Linea);
+    t.clic(0, 0);
+    EXPECT_EQ(t.ctx.Comando.UltimoPunto.Quota, 13);
+    // A typed point is in the user's system: two fields take the default height there.
+    t.digita(QStringLiteral("5,0"));
+    ASSERT_EQ(t.teste(cad::entita::Linea).size(), 1u);
+    EXPECT_NEAR(t.teste(cad::entita::Linea)[0]->Est2, 105, 1e-9);
+    EXPECT_NEAR(t.teste(cad::entita::Linea)[0]->Quota2, 13, 1e-9);
+    EXPECT_TRUE(t.ctx.Messaggi.righe().contains(QStringLiteral("(5.0000,0.0000,3.0000) - Inserire il secondo punto (e,n,q)")));
+}
+
 struct CasoArco {
     int senso;
     double inizio, fine;
