@@ -1,6 +1,7 @@
 #include "cad/draw/annulla_comando.h"
 
 #include "cad/base/messaggi.h"
+#include "cad/draw/costruttori_curve.h"
 #include "cad/draw/estensioni.h"
 #include "cad/draw/rigenerazione.h"
 #include "cad/geometry/costruttori.h"
@@ -43,23 +44,6 @@ void cerchio(Bersaglio *b, double ce, double cn, const Punto3D &p)
 {
     if (b)
         DisegnaCerchio(*b, PennaXor, tipo_linea::Continua, 0, ce, cn, p.Est, p.Nord);
-}
-
-// The centre of the circle through three points; false when two share an east or a north value.
-bool centroTrePunti(const Punto3D &p1, const Punto3D &p2, const Punto3D &p3, double &ce, double &cn)
-{
-    if (p1.Est == p2.Est || p1.Est == p3.Est || p2.Est == p3.Est || p1.Nord == p2.Nord || p1.Nord == p3.Nord
-        || p2.Nord == p3.Nord)
-        return false;
-    const double d = (p3.Est - p1.Est) * (p2.Nord - p1.Nord) - (p3.Nord - p1.Nord) * (p2.Est - p1.Est);
-    if (d == 0)
-        return false;
-    const double k = p1.Est * p1.Est + p1.Nord * p1.Nord - p2.Est * p2.Est - p2.Nord * p2.Nord;
-    const double f = ((p2.Est - p1.Est) * (p3.Est * p3.Est + p3.Nord * p3.Nord - p1.Est * p1.Est - p1.Nord * p1.Nord)
-                      + (p3.Est - p1.Est) * k) / d;
-    cn = -f / 2;
-    ce = -(k - (p2.Nord - p1.Nord) * f) / (2 * (p2.Est - p1.Est));
-    return true;
 }
 
 void togliUltimi(ContestoDisegno &ctx, int quanti)
@@ -161,14 +145,15 @@ void AnnullaComandoCorrente(ContestoDisegno &ctx, Bersaglio *b)
         break;
     case 6: {
         double ce, cn;
-        if (n > 1 && centroTrePunti(c.PrimoPunto, c.UltimoPunto, c.PuntoCursore, ce, cn))
+        if (n > 1 && CentroCerchioTrePunti(c.PrimoPunto.Est, c.PrimoPunto.Nord, c.UltimoPunto.Est, c.UltimoPunto.Nord,
+                                              c.PuntoCursore.Est, c.PuntoCursore.Nord, ce, cn))
             cerchio(b, ce, cn, c.UltimoPunto);
         break;
     }
     case 7:
     case 8:
         if (n == 3 && b) {
-            const double r = Distanza2D(c.UltimoPunto.Est, c.UltimoPunto.Nord, c.PuntoCursore.Est, c.PuntoCursore.Nord);
+            const double r = Distanza2D(c.PrimoPunto.Est, c.PrimoPunto.Nord, c.UltimoPunto.Est, c.UltimoPunto.Nord);
             DisegnaArco(*b, PennaXor, tipo_linea::Continua, 0, c.PrimoPunto.Est, c.PrimoPunto.Nord, r, r, 0,
                         c.PuntiExtra[0].Est, c.PuntiExtra[0].Nord, c.PuntoCursore.Est, c.PuntoCursore.Nord);
         } else if (n == 1 || n == 2) {

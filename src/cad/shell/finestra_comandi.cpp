@@ -10,6 +10,7 @@
 #include "cad/shell/alias_comandi.h"
 #include "cad/shell/eventi_finestra.h"
 #include "cad/shell/finestra_principale.h"
+#include "cad/shell/legame_comandi.h"
 #include "cad/shell/parametri_avvio.h"
 #include "cad/shell/stato_comando.h"
 #include "cad/shell/vista_disegno.h"
@@ -31,10 +32,6 @@ namespace cad {
 
 namespace {
 
-const QString kFiltroApri = QStringLiteral(
-    "Files DXF (*.dxf);;Files DWG (rel.9 - rel.2002) (*.dwg);;Files Autosalvataggio (*.sav);;Prototipi (*.rif);;"
-    "Tutti i files (*)");
-const QString kFiltroSalva = QStringLiteral("Files DXF (*.dxf);;Tutti i files (*)");
 
 QString domandaModificato() { return AssegnaTesto(QStringLiteral("Il Disegno è stato modificato.\r\nSalvare le modifiche?")); }
 
@@ -59,6 +56,8 @@ std::function<void()> TFinPrincipale::procedura(int codice)
     case 604: return [this] { ApriImportaDisegno(QString(), false); };
     default: break;
     }
+    if (ComandiDisegno::GestisceCodice(codice))
+        return [this, codice] { Comandi->Avvia(codice); };
     if (codice >= 451 && codice <= 462)
         return [this, codice] {
             ctx_.Osnap.Modi = ModiDaCodiceSnap(codice - 451);
@@ -184,7 +183,7 @@ bool TFinPrincipale::NuovoDisegno(int modo)
     else if (modo != 2 && !chiedere)
         prototipo = ini.readString(sezione, QStringLiteral("Cad"));
     else if (modo == 1 && chiedere && ScegliFileApri)
-        prototipo = ScegliFileApri(AssegnaTesto(QStringLiteral("Prototipo CAD")), kFiltroApri, QString());
+        prototipo = ScegliFileApri(AssegnaTesto(QStringLiteral("Prototipo CAD")), FiltroApriDisegno(), QString());
 
     ui::Hourglass attesa;
     if (modo == 1) {
@@ -229,79 +228,23 @@ bool TFinPrincipale::NuovoDisegno(int modo)
 
 bool TFinPrincipale::ComandoSalvaConNome()
 {
-    const QString proposto = NomeDisegno.isEmpty() ? ctx_.Cartelle.DisegniPath : NomeDisegno;
-    QString file = ScegliFileSalva ? ScegliFileSalva(AssegnaTesto(QStringLiteral("Salva")), kFiltroSalva, proposto) : QString();
-    if (file.isEmpty())
-        return false;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += QStringLiteral(".dxf");
-    NomeDisegno = file;
-    return ComandoSalva();
+    const bool prima = SalvatoDaChiusura;
+    SalvatoDaChiusura = false;
+    Comandi->File().ComandoSalvaConNome();
+    const bool salvato = SalvatoDaChiusura;
+    SalvatoDaChiusura = SalvatoDaChiusura || prima;
+    return salvato;
 }
 
-bool TFinPrincipale::ComandoSalva()
-{
-    if (NomeDisegno.isEmpty())
-        return ComandoSalvaConNome();
-    ui::Hourglass attesa;
-    QString errore;
-    if (!ScriviFileDXF(ctx_, NomeDisegno, TutteLeEntita, ctx_.Impostazioni.DecimaliCoordinate, false, FormatoNativo(),
-                       errore)) {
-        MostraErrore(AssegnaTesto(QStringLiteral("Impossibile salvare il disegno %1")).arg(NomeDisegno)
-                     + QStringLiteral("\n(") + errore + QLatin1Char(')'));
-        return false;
-    }
-    ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Disegno salvato: %1")).arg(NomeDisegno));
-    ctx_.DisegnoModificato = false;
-    SalvatoDaChiusura = true;
-    ImpostaDidascalia();
-    return true;
-}
+bool TFinPrincipale::ComandoSalva() { return Comandi->File().ComandoSalva(); }
 
 bool TFinPrincipale::ApriImportaDisegno(const QString &nome, bool apri)
 {
-    QString file = nome;
-    if (file.isEmpty()) {
-        const QString titolo = AssegnaTesto(apri ? QStringLiteral("Apri") : QStringLiteral("Importa"));
-        file = ScegliFileApri ? ScegliFileApri(titolo, kFiltroApri, QString()) : QString();
-        if (file.isEmpty())
-            return false;
-    }
-    if (QFileInfo(file).suffix().compare(QLatin1String("dwg"), Qt::CaseInsensitive) == 0) {
-        ctx_.Messaggi.ScriviMessaggio(MessaggioNonDisponibile(AssegnaTesto(QStringLiteral("Conversione DWG"))));
-        return false;
-    }
-    if (FileRaster(file)) {
+    if (FileRaster(nome)) {
         ctx_.Messaggi.ScriviMessaggio(MessaggioNonDisponibile(AssegnaTesto(QStringLiteral("Apri immagine"))));
         return false;
     }
-    if (apri && ctx_.DisegnoModificato) {
-        const Risposta r = DomandaSiNoAnnulla(domandaModificato());
-        if (r == Risposta::Annulla)
-            return false;
-        if (r == Risposta::Si && !ComandoSalva())
-            return false;
-    }
-    ui::Hourglass attesa;
-    AnnullaComandoCorrente(ctx_);
-    QString errore;
-    if (!LeggiFileDXF(ctx_, apri ? LetturaApri : LetturaImporta, file, ctx_.ListaEntita, QStringLiteral("*"), errore,
-                      apri ? 0 : 604, 0)) {
-        MostraErrore(AssegnaTesto(QStringLiteral("Impossibile leggere il file %1")).arg(file) + QStringLiteral("\n(")
-                     + errore + QLatin1Char(')'));
-        return false;
-    }
-    if (apri) {
-        NomeDisegno = QFileInfo(file).absoluteFilePath();
-        ctx_.DisegnoModificato = false;
-        ImpostaDidascalia();
-    } else {
-        ctx_.DisegnoModificato = true;
-    }
-    AggiornaControlliDopoReset();
-    ZoomEstensioneTutto(ctx_, false);
-    RigeneraDisegno(true);
-    return true;
+    return Comandi->File().ApriImportaDisegno(nome, apri);
 }
 
 bool TFinPrincipale::EsportaBitmapDisegno(const QString &file, bool versoAppunti)

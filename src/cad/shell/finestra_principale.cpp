@@ -1,4 +1,5 @@
 #include "cad/shell/finestra_principale.h"
+#include "cad/shell/legame_comandi.h"
 
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
@@ -121,6 +122,7 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     // Before the selection: its filters then see the events first.
     Eventi = new EventiFinestra(*this);
     Selezione = new SelezioneFinestra(*this);
+    Comandi = new LegameComandi(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();
         Messaggio->addItems(ctx_.Messaggi.righe());
@@ -135,6 +137,8 @@ TFinPrincipale::~TFinPrincipale()
     ctx_.Messaggi.aggiornata = nullptr;
     // The selection filters the drawing's and the command line's events: it goes while this
     // window is still whole, before the children are destroyed and send their last events.
+    delete Comandi;
+    Comandi = nullptr;
     delete Selezione;
     Selezione = nullptr;
     delete Eventi;
@@ -282,6 +286,8 @@ void TFinPrincipale::costruisciMenu()
     const auto bitmap = [this](const QString &filtro) {
         return ScegliFileSalva ? ScegliFileSalva(AssegnaTesto(QStringLiteral("Esporta")), filtro, QString()) : QString();
     };
+    connect(file->addAction(AssegnaTesto(QStringLiteral("Esporta come DXF..."))), &QAction::triggered, this,
+            [this] { Comandi->File().EsportaDisegnoDxf(); });
     connect(file->addAction(AssegnaTesto(QStringLiteral("Esporta come Bitmap..."))), &QAction::triggered, this, [this, bitmap] {
         QString nome = bitmap(QStringLiteral("Bitmap (*.bmp)"));
         if (nome.isEmpty())

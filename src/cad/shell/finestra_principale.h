@@ -30,6 +30,8 @@ class QComboBox;
 namespace cad {
 
 class EventiFinestra;
+class LegameComandi;
+class SalvataggioConNome;
 class SelezioneFinestra;
 class Tfingen;
 class Tfingen2;
@@ -89,6 +91,8 @@ public:
     // File choice of the open and save dialogs (title, filter, proposed name): tests replace them.
     std::function<QString(const QString &, const QString &, const QString &)> ScegliFileApri;
     std::function<QString(const QString &, const QString &, const QString &)> ScegliFileSalva;
+    // The save-as window run on its choices (false: cancelled); none: the window "Salva".
+    std::function<bool(SalvataggioConNome &)> FinestraSalva;
 
     // Controls that others read.
     VistaDisegno *Disegno;
@@ -115,6 +119,7 @@ public:
     int CursoreAttuale = 1;
     SelezioneFinestra *Selezione = nullptr;  // selection step, snap marker, entity index
     EventiFinestra *Eventi = nullptr;        // mouse and keyboard by command state, undo
+    LegameComandi *Comandi = nullptr;        // the drawing and file commands
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -1,3 +1,4 @@
+#include "oracolo_ezdxf.h"
 #include "prova_dxf.h"
 
 #include "cad/draw/blocchi.h"
@@ -15,6 +16,7 @@ namespace {
 
 using cad::InfoEntita;
 using prova::dati;
+using prova::oracolo;
 
 // The fixtures together: the standard kinds, the program's own kinds with their attribute
 // lines, blocks and references of every colour, a pillar.
@@ -114,29 +116,6 @@ TEST(AndataRitorno, ReadWriteReadKeepsEveryRecord)
     EXPECT_EQ(letto.ctx.ListaStiliTesto[0].Fonte, originale.ctx.ListaStiliTesto[0].Fonte);
 }
 
-// What the independent reader found in a file.
-QJsonObject oracolo(const QString &file)
-{
-    const QString script = qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/cad/files/oracolo_ezdxf.py");
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {script, file});
-    if (!p.waitForFinished(120000)) {
-        ADD_FAILURE() << "/usr/bin/python3 non parte o non finisce: serve Python 3 di Debian con python3-ezdxf";
-        return {};
-    }
-    const QString errori = QString::fromUtf8(p.readAllStandardError());
-    if (p.exitCode() == 3) {
-        ADD_FAILURE() << "ezdxf manca per /usr/bin/python3: installare il pacchetto Debian python3-ezdxf "
-                         "(tools/packages.sh lo installa). "
-                      << errori.toStdString();
-        return {};
-    }
-    if (p.exitCode() != 0) {
-        ADD_FAILURE() << "il lettore indipendente rifiuta il file: " << errori.toStdString();
-        return {};
-    }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
 
 QString parola(QChar entita)
 {

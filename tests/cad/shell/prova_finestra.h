@@ -3,6 +3,7 @@
 // answered from a queue, file dialogs answered by the test.
 
 #include "cad/base/messaggi.h"
+#include "cad/commands/comandi_file.h"
 #include "cad/shell/finestra_principale.h"
 #include "platform/os/settings.h"
 
@@ -64,6 +65,14 @@ struct Finestra {
         };
         finestra->ScegliFileApri = scegli;
         finestra->ScegliFileSalva = scegli;
+        // The save-as window: the chosen file with the choices it proposes.
+        finestra->FinestraSalva = [this](cad::SalvataggioConNome &scelte) {
+            titoliDialoghi << QStringLiteral("Salva");
+            if (fileScelto.isEmpty())
+                return false;
+            scelte.NomeF = fileScelto;
+            return scelte.Salva([](const QString &testo) { return cad::ConfermaOkAnnulla(testo); });
+        };
         finestra->resize(800, 600);
         finestra->show();
         return *finestra;

@@ -1,0 +1,134 @@
+#pragma once
+// The drawing commands (lines, polylines, arcs, circles, ellipses, texts) as state machines over
+// the drawing's command state: an entry, a step for each click, one for each key of the command
+// line and a rubber band for each mouse move. They paint on the target given (none: headless),
+// append the entities under the command's undo group and write prompts and echoes on the
+// message line. The drawing window binds them by command code.
+
+#include "cad/draw/primitive.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace cad {
+
+namespace codice_comando {
+inline constexpr int Linea = 1, Polilinea = 3, CerchioRaggio = 4, CerchioPunto = 5, CerchioTrePunti = 6,
+                     ArcoCentroRaggio = 7, ArcoCentroPunto = 8, ArcoTrePunti = 9, Testo = 10, Area = 11, Faccia3D = 16,
+                     Ellisse = 30;
+}
+
+class ComandiDisegno {
+public:
+    explicit ComandiDisegno(ContestoDisegno &ctx) : ctx_(ctx) {}
+
+    // True for the codes these commands serve (the steps of areas and 3D faces, whose entries lie
+    // with the property commands, included).
+    static bool GestisceCodice(int codice);
+
+    // Entry of a command: the running one cancelled, the first prompt, the state, a new group.
+    void Avvia(int codice, Bersaglio *b = nullptr);
+    // Button 0 left (a point), 1 right (cancel); false when the running code is not one of ours.
+    bool PassoMouse(int x, int y, int pulsante, Bersaglio *b = nullptr);
+    // Key 13 Enter (the text of the command line), 27 Esc (cancel); others ignored.
+    bool PassoTastiera(int tasto, Bersaglio *b = nullptr);
+    bool Elastico(int x, int y, Bersaglio *b = nullptr);
+
+    // The command line: the window puts its text here before a key step and shows it after.
+    QString RigaComando;
+    bool RigaSelezionata = false;  // the proposed value is shown selected
+    // The cursor slot the last step asks for; 0 keeps the cursor.
+    int Cursore = 0;
+
+    // The object snap of a clicked point (`passo`: points given so far, -1 no perpendicular).
+    // Without it a click keeps the cursor point and the default height.
+    std::function<bool(int passo, double &e, double &n, double &q, double ce, double cn)> Osnap;
+    // The ortho constraint of a clicked point against the base point (east and north).
+    std::function<void(double &e, double &n, double eBase, double nBase)> VincolaOrtogonale;
+
+    // Element kind of the wall tracing (-1 none): names the polyline command.
+    int ElementoTracciato = -1;
+    // Polyline side mode: 0 straight, 1 tangent arc, 2 a direction point awaited.
+    int ModoArco = 0;
+    double DirezioneTangente = -1;
+    bool ArcoElasticoAttivo = false;
+
+    // The text command's remembered values: height and angle proposed (as the user sees them).
+    double AltezzaProposta = 1;
+    double AngoloProposto = 0;
+
+private:
+    DatiComando &stato() { return ctx_.Comando; }
+    // Conventions shared by every command.
+    QString assi() const;
+    void richiesta(const QString &testo, bool conAssi = true);
+    void primaRiga(const QString &nome, const QString &testo);
+    double quotaPredefinita() const;
+    // `quotaSenzaSnap`: the height of a point that snaps to nothing (default: the default height).
+    Punto3D puntoCliccato(int x, int y, int passoSnap, bool orto, std::optional<double> quotaSenzaSnap = std::nullopt);
+    std::optional<Punto3D> puntoDigitato(const QString &testo, Punto3D *comeDigitato = nullptr) const;
+    void ecoMondo(const Punto3D &p);
+    void ecoDigitato(const Punto3D &p);
+    void croce(Bersaglio *b, const Punto3D &p);
+    void doppio(Bersaglio *b, const std::function<void(Bersaglio &)> &disegna);
+    void penna(Bersaglio *b, int colore);
+    void annulla(Bersaglio *b);
+    void rifiuta(const char *testo);
+    QString testoLunghezza(double v) const;
+    QString testoAngolo(double v) const;
+    double angoloMostrato(double radianti) const;
+    std::optional<double> angoloDigitato(const QString &testo) const;
+
+    // Lines and polylines.
+    void avviaPolilinea(int codice);
+    QString nomePolilinea() const;
+    void suggerimento();
+    void primoPuntoPolilinea(const Punto3D &p, Bersaglio *b);
+    void latoPolilinea(Bersaglio *b);
+    void mousePolilinea(int x, int y, int pulsante, Bersaglio *b);
+    void tastieraPolilinea(int tasto, Bersaglio *b);
+    void elasticoPolilinea(int x, int y, Bersaglio *b);
+    void arcoElastico(Bersaglio *b);
+    void chiudiPolilinea(Bersaglio *b);
+    bool chiudiFaccia(bool digitato, Bersaglio *b);
+    void annullaPolilinea(Bersaglio *b);
+
+    // Arcs by centre (7, 8) and by three points (9).
+    void mouseArco(int x, int y, int pulsante, Bersaglio *b);
+    void tastieraArco(int tasto, Bersaglio *b);
+    void elasticoArco(int x, int y, Bersaglio *b);
+    void passoArco(const Punto3D &p, const QString &comeDigitato, Bersaglio *b);
+    void creaArco(Bersaglio *b);
+
+    // Circles by centre (4, 5) and by three points (6).
+    void mouseCerchio(int x, int y, int pulsante, Bersaglio *b);
+    void tastieraCerchio(int tasto, Bersaglio *b);
+    void elasticoCerchio(int x, int y, Bersaglio *b);
+    void centroCerchio(const Punto3D &p, bool digitato, Bersaglio *b);
+    void creaCerchio(int codiceUndo, const QString &messaggio, Bersaglio *b);
+    void puntoCerchioTre(const Punto3D &p, bool digitato, bool cliccato, Bersaglio *b);
+
+    // Ellipses.
+    void mouseEllisse(int x, int y, int pulsante, Bersaglio *b);
+    void tastieraEllisse(int tasto, Bersaglio *b);
+    void elasticoEllisse(int x, int y, Bersaglio *b);
+    void figuraEllisse(Bersaglio *b);
+    double rapportoEllisse() const;
+    void creaEllisse(Bersaglio *b);
+
+    // Texts.
+    void mouseTesto(int x, int y, int pulsante, Bersaglio *b);
+    void tastieraTesto(int tasto, Bersaglio *b);
+    void puntoInserimentoTesto(const Punto3D &p, bool digitato, Bersaglio *b);
+    void altezzaTesto(const Punto3D &p, Bersaglio *b);
+    void angoloTesto(double radianti, double mostrato);
+    void fineTesto(Bersaglio *b);
+
+    ContestoDisegno &ctx_;
+    Punto3D digitato_, digitatoPrecedente_, primoDigitato_;
+    QString bufferTesto_;
+    double angoloTesto_ = 0;
+};
+
+}  // namespace cad

@@ -1,0 +1,224 @@
+#include "cad/commands/comandi_file.h"
+
+#include "cad/base/ini_file.h"
+#include "cad/base/messaggi.h"
+#include "cad/files/lettore_dxf.h"
+#include "cad/files/scrittore_dxf.h"
+#include "platform/ui/hourglass.h"
+
+#include <QFileInfo>
+
+namespace cad {
+
+namespace {
+
+bool stessiCodici(const FormatoDXF &a, const FormatoDXF &b)
+{
+    return a.Layer == b.Layer && a.Fonti == b.Fonti && a.Tipolinea == b.Tipolinea && a.Punti == b.Punti
+           && a.Tratteggi == b.Tratteggi && a.Area == b.Area && a.Colori == b.Colori && a.PolilineaTipo == b.PolilineaTipo
+           && a.PolilineaChiusa == b.PolilineaChiusa && a.AcadVer == b.AcadVer && a.Faccia3D == b.Faccia3D
+           && a.Blocchi == b.Blocchi && a.Gestori == b.Gestori && a.Attributi == b.Attributi;
+}
+
+QString conMotivo(const char *testo, const QString &motivo, const char *apertura)
+{
+    return AssegnaTesto(QString::fromUtf8(testo)) + QLatin1String(apertura) + motivo + QLatin1Char(')');
+}
+
+}  // namespace
+
+SalvataggioConNome::SalvataggioConNome(ContestoDisegno &ctx, IniFile &cadIni, const QString &nome)
+    : NomeF(nome.trimmed()), ctx_(ctx), ini_(cadIni)
+{
+}
+
+void SalvataggioConNome::Mostra()
+{
+    int selezionate = 0;
+    for (const auto &r : ctx_.ListaEntita)
+        if (r->testata() && r->Selezionato > 0)
+            ++selezionate;
+    SceltaEntita = selezionate >= 2 ? EntitaSelezionate : TutteLeEntita;
+    SoloEntita = false;
+    Preset = NomiPresetCompatibilita(ini_);
+    const int ultimo = UltimoPresetUsato(ini_);
+    PresetScelto = ultimo >= 0 && ultimo < Preset.size() ? ultimo : -1;
+    ApplicaPreset(PresetScelto);
+}
+
+void SalvataggioConNome::ApplicaPreset(int indice)
+{
+    PresetScelto = indice;
+    Formato = indice >= 0 ? LeggiPresetCompatibilita(ini_, indice).Formato : FormatoDXF();
+}
+
+void SalvataggioConNome::Registra(const QString &nome)
+{
+    const QString n = nome.trimmed();
+    const int indice = RegistraPresetCompatibilita(ini_, {n, Formato});
+    ini_.save();
+    Preset = NomiPresetCompatibilita(ini_);
+    PresetScelto = indice;
+}
+
+QString SalvataggioConNome::NomeCompleto() const
+{
+    QString file = QFileInfo(NomeF.trimmed()).absoluteFilePath();
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".dxf");
+    return file;
+}
+
+bool SalvataggioConNome::Salva(const std::function<bool(const QString &)> &confermaSovrascrivi)
+{
+    const QString file = NomeCompleto();
+    if (QFileInfo::exists(file)
+        && !confermaSovrascrivi(AssegnaTesto(QStringLiteral("Il file esiste già. Sovrascrivere?"))))
+        return false;
+    ui::Hourglass attesa;
+    ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Esporta %1 ...")).arg(file));
+    QString errore;
+    Scritto = ScriviFileDXF(ctx_, file, SceltaEntita, NumDecimali, SoloEntita, Formato, errore);
+    FileScritto = file;
+    DisegnoIntero = Scritto && SceltaEntita == TutteLeEntita && !SoloEntita && stessiCodici(Formato, FormatoNativo())
+                    && NumDecimali >= ctx_.Impostazioni.DecimaliCoordinate;
+    if (Scritto) {
+        ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Esportazione completata")));
+    } else {
+        MostraErrore(conMotivo("Si è verificato un errore durante l'esportazione del file DXF", errore, "\n("));
+        ctx_.Messaggi.ScriviMessaggio(conMotivo("Errore durante l'esportazione del file", errore, " ("));
+    }
+    return true;
+}
+
+QString ComandiFile::Didascalia(const QString &titolo) const
+{
+    return titolo + QStringLiteral(" - [") + QFileInfo(nome_).fileName() + QLatin1Char(']');
+}
+
+void ComandiFile::recente(const QString &file)
+{
+    if (file.trimmed().isEmpty())
+        return;
+    Recenti.removeAll(file);
+    Recenti.prepend(file);
+}
+
+bool ComandiFile::ApriImportaDisegno(const QString &nome, bool apri)
+{
+    const QString titolo = AssegnaTesto(apri ? QStringLiteral("Apri") : QStringLiteral("Importa"));
+    QString file = nome;
+    if (file.isEmpty()) {
+        file = ScegliFileApri ? ScegliFileApri(titolo, nome) : QString();
+        if (file.isEmpty())
+            return false;
+    }
+    if (QFileInfo(file.trimmed()).suffix().trimmed().toUpper() == QLatin1String("DWG")) {
+        QString dxf;
+        if (!ConvertiDwgInDxf || !ConvertiDwgInDxf(file, dxf))
+            return false;
+        file = dxf;
+    }
+    if (apri && ctx_.DisegnoModificato) {
+        const Risposta r = DomandaSiNoAnnulla(AssegnaTesto(QStringLiteral("Il Disegno è stato modificato.\r\nSalvare le modifiche?")));
+        if (r == Risposta::Annulla)
+            return false;
+        // A save asked for and not made keeps the drawing: its changes are not thrown away.
+        if (r != Risposta::No && !ComandoSalva())
+            return false;
+    }
+    // A command left running would go on over records that the read replaces or follows.
+    if (AnnullaComando && ctx_.Comando.Codice != 0)
+        AnnullaComando();
+    ui::Hourglass attesa;
+    const QString completo = QFileInfo(file).absoluteFilePath();
+    ctx_.Messaggi.ScriviMessaggio(titolo + QLatin1Char(' ') + completo + QStringLiteral(" ..."));
+    int gruppo = 0;
+    if (!apri) {
+        // The whole import is one undo step.
+        gruppo = ++ctx_.ContatoreUndo;
+        if (ctx_.IniziaPassoUndo)
+            ctx_.IniziaPassoUndo(gruppo, -1);
+    }
+    QString errore;
+    const bool ok = LeggiFileDXF(ctx_, apri ? LetturaApri : LetturaImporta, completo, ctx_.ListaEntita,
+                                 QStringLiteral("*"), errore, apri ? LetturaApri : LetturaImporta, gruppo);
+    if (!ok) {
+        // The reader leaves the drawing as it was, and so its name stays.
+        MostraErrore(conMotivo("Si è verificato un errore durante la lettura del file DXF", errore, "\n("));
+        ctx_.Messaggi.ScriviMessaggio(conMotivo("Errore durante il caricamento: disegno scartato", errore, " ("));
+        return false;
+    }
+    if (apri) {
+        nome_ = completo;
+        ctx_.DisegnoModificato = false;
+        if (AggiornaDidascalia)
+            AggiornaDidascalia();
+    } else {
+        ctx_.DisegnoModificato = true;
+    }
+    recente(nome_);
+    ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(apri ? QStringLiteral("DXF caricato correttamente")
+                                                    : QStringLiteral("DXF importato correttamente")));
+    if (DopoLettura)
+        DopoLettura(apri);
+    return true;
+}
+
+bool ComandiFile::ComandoSalva()
+{
+    if (nome_.trimmed().isEmpty()) {
+        riuscito_ = false;
+        ComandoSalvaConNome();
+        return riuscito_;
+    }
+    if (AnnullaComando)
+        AnnullaComando();
+    ui::Hourglass attesa;
+    ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Salva %1 ...")).arg(nome_));
+    QString errore;
+    if (!ScriviFileDXF(ctx_, nome_, TutteLeEntita, ctx_.Impostazioni.DecimaliCoordinate, false, FormatoNativo(), errore)) {
+        MostraErrore(conMotivo("Si è verificato un errore durante il salvataggio del file DXF", errore, "\n("));
+        ctx_.Messaggi.ScriviMessaggio(conMotivo("Errore durante il salvataggio del file", errore, " ("));
+        return false;
+    }
+    ctx_.DisegnoModificato = false;
+    if (AggiornaDidascalia)
+        AggiornaDidascalia();
+    ctx_.Messaggi.AccodaMessaggio(AssegnaTesto(QStringLiteral(" OK")));
+    riuscito_ = true;
+    return true;
+}
+
+void ComandiFile::salvaConNome(bool recenti)
+{
+    IniFile ini(PercorsoIni);
+    SalvataggioConNome finestra(ctx_, ini, nome_);
+    finestra.Mostra();
+    if (nome_.trimmed().isEmpty()) {
+        // Naming a new drawing: the window proposes the program's own form of the whole drawing.
+        finestra.SceltaEntita = TutteLeEntita;
+        finestra.PresetScelto = -1;
+        finestra.Formato = FormatoNativo();
+        finestra.NumDecimali = ctx_.Impostazioni.DecimaliCoordinate;
+    }
+    if (!FinestraSalva || !FinestraSalva(finestra) || !finestra.Scritto)
+        return;
+    // A file that holds the whole drawing in its own form becomes the drawing's file; any other
+    // file written is an export and changes neither the name nor the unsaved mark.
+    if (finestra.DisegnoIntero) {
+        nome_ = finestra.FileScritto;
+        ctx_.DisegnoModificato = false;
+        riuscito_ = true;
+        if (AggiornaDidascalia)
+            AggiornaDidascalia();
+    }
+    if (recenti)
+        recente(nome_);
+}
+
+void ComandiFile::ComandoSalvaConNome() { salvaConNome(true); }
+
+void ComandiFile::EsportaDisegnoDxf() { salvaConNome(false); }
+
+}  // namespace cad

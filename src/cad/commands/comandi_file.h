@@ -1,0 +1,93 @@
+#pragma once
+// The drawing file commands: open and import a drawing, save it under its name, and the
+// save-as window's choices (file name, entities, decimals, compatibility presets) with the
+// writing they lead to. Headless: the window gives the dialogs and the refresh after a read.
+
+#include "cad/files/formato_dxf.h"
+#include "cad/geometry/contesto_disegno.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace cad {
+
+class IniFile;
+
+// The choices of the save-as window and what its buttons do.
+class SalvataggioConNome {
+public:
+    SalvataggioConNome(ContestoDisegno &ctx, IniFile &cadIni, const QString &nome);
+
+    QString NomeF;
+    int SceltaEntita = 0;  // 0 all, 1 not frozen, 2 selected
+    int NumDecimali = 3;
+    bool SoloEntita = false;
+    QStringList Preset;
+    int PresetScelto = -1;  // -1 none
+    FormatoDXF Formato;
+
+    // The window shown: entities ("Solo entità selezionate" from two selected), presets, the last used.
+    void Mostra();
+    // The preset of the index (-1 none) into the fourteen codes, missing ones at their defaults.
+    void ApplicaPreset(int indice);
+    // "Registra": the codes stored under the trimmed name, over a preset of that name in any case.
+    void Registra(const QString &nome);
+    bool SalvaAbilitato() const { return !NomeF.trimmed().isEmpty(); }
+    // The trimmed name as a full path, ".dxf" added when it has no extension.
+    QString NomeCompleto() const;
+    // "Salva": false when the user refused to overwrite (the window stays open, nothing written).
+    // Otherwise the file is written; `Scritto` tells whether it succeeded.
+    bool Salva(const std::function<bool(const QString &)> &confermaSovrascrivi);
+
+    // After Salva: the file written, and whether it holds the whole drawing in the native form
+    // (every entity, the header and tables, the program's own codes, no fewer decimals).
+    QString FileScritto;
+    bool Scritto = false;
+    bool DisegnoIntero = false;
+
+private:
+    ContestoDisegno &ctx_;
+    IniFile &ini_;
+};
+
+class ComandiFile {
+public:
+    // `nome` and `salvataggioRiuscito` are the window's drawing name and close flag.
+    ComandiFile(ContestoDisegno &ctx, QString &nome, bool &salvataggioRiuscito)
+        : ctx_(ctx), nome_(nome), riuscito_(salvataggioRiuscito) {}
+
+    // Opens (apri) or imports the file; with no name the open dialog asks for one. True when read.
+    bool ApriImportaDisegno(const QString &file, bool apri);
+    // Saves under the drawing's name; without one runs the save-as window. True when written.
+    bool ComandoSalva();
+    // The save-as window, then the drawing's name on top of the recent drawings.
+    void ComandoSalvaConNome();
+    // The same window as an export, without the recent list.
+    void EsportaDisegnoDxf();
+
+    // The window caption: the program title and the file name without its folder.
+    QString Didascalia(const QString &titolo) const;
+    QStringList Recenti;  // newest first
+
+    // What the window gives: the open dialog (title, proposed name), the save-as window run on
+    // its choices (false when cancelled), the DWG converter (false: not converted), the refresh
+    // after a read (lists, view fitted, regeneration), the caption, the running command's cancel.
+    std::function<QString(const QString &titolo, const QString &nome)> ScegliFileApri;
+    std::function<bool(SalvataggioConNome &)> FinestraSalva;
+    std::function<bool(const QString &dwg, QString &dxf)> ConvertiDwgInDxf;
+    std::function<void(bool apri)> DopoLettura;
+    std::function<void()> AggiornaDidascalia;
+    std::function<void()> AnnullaComando;
+    QString PercorsoIni;  // CAD.INI of the presets
+
+private:
+    void recente(const QString &file);
+    void salvaConNome(bool recenti);
+
+    ContestoDisegno &ctx_;
+    QString &nome_;
+    bool &riuscito_;
+};
+
+}  // namespace cad

@@ -1,0 +1,119 @@
+#include "cad/shell/legame_comandi.h"
+
+#include "cad/base/messaggi.h"
+#include "cad/geometry/orto_griglia.h"
+#include "cad/shell/finestra_principale.h"
+#include "cad/shell/finestra_salva.h"
+#include "cad/shell/selezione_finestra.h"
+#include "cad/shell/stato_comando.h"
+#include "cad/shell/vista_disegno.h"
+#include "cad/shell/zoom_estensione.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace cad {
+
+QString FiltroApriDisegno()
+{
+    return AssegnaTesto(QStringLiteral("Files DXF (*.dxf);;Files DWG (rel.9 - rel.2002) (*.dwg);;Files Autosalvataggio (*.sav);;"
+                                       "Prototipi (*.rif);;Tutti i files (*)"));
+}
+
+LegameComandi::LegameComandi(TFinPrincipale &finestra)
+    : QObject(&finestra), finestra_(finestra), comandi_(std::make_unique<ComandiDisegno>(finestra.Contesto())),
+      file_(std::make_unique<ComandiFile>(finestra.Contesto(), finestra.NomeDisegno, finestra.SalvatoDaChiusura))
+{
+    ContestoDisegno &ctx = finestra.Contesto();
+    comandi_->Osnap = [this](int passo, double &e, double &n, double &q, double ce, double cn) {
+        return finestra_.Selezione && finestra_.Selezione->CercaPuntoOsnap(passo, e, n, q, ce, cn);
+    };
+    comandi_->VincolaOrtogonale = [&ctx](double &e, double &n, double eBase, double nBase) {
+        VincolaOrtogonale(ctx, e, n, nBase, eBase);
+    };
+    connect(finestra.Disegno, &VistaDisegno::mousePremuto, this, [this, &ctx](int x, int y, int pulsante) {
+        if (ComandiDisegno::GestisceCodice(ctx.Comando.Codice))
+            passo([&](Bersaglio &b) { comandi_->PassoMouse(x, y, pulsante, &b); });
+    });
+    connect(finestra.Disegno, &VistaDisegno::cursoreSpostato, this, [this, &ctx](int x, int y) {
+        if (ComandiDisegno::GestisceCodice(ctx.Comando.Codice))
+            finestra_.Disegno->Disegna([&](Bersaglio &b) { comandi_->Elastico(x, y, &b); });
+    });
+    connect(finestra.Comando, &QLineEdit::returnPressed, this, [this, &ctx] {
+        if (!ComandiDisegno::GestisceCodice(ctx.Comando.Codice))
+            return;
+        comandi_->RigaComando = finestra_.Comando->text();
+        passo([&](Bersaglio &b) { comandi_->PassoTastiera(13, &b); });
+    });
+    // Installed after the window's own filter, so it sees Esc first.
+    finestra.Comando->installEventFilter(this);
+
+    file_->PercorsoIni = ctx.Cartelle.BinPath + QStringLiteral("CAD.INI");
+    file_->ScegliFileApri = [this](const QString &titolo, const QString &nome) {
+        return finestra_.ScegliFileApri ? finestra_.ScegliFileApri(titolo, FiltroApriDisegno(), nome) : QString();
+    };
+    file_->FinestraSalva = [this](SalvataggioConNome &scelte) {
+        if (finestra_.FinestraSalva)
+            return finestra_.FinestraSalva(scelte);
+        TFinSalva finestra(scelte, &finestra_);
+        finestra.ScegliFile = finestra_.ScegliFileSalva;
+        return finestra.exec() == QDialog::Accepted;
+    };
+    file_->AnnullaComando = [this] { AnnullaComandoCorrente(finestra_.Contesto()); };
+    file_->AggiornaDidascalia = [this] {
+        finestra_.setWindowTitle(file_->Didascalia(TFinPrincipale::TitoloProgramma()));
+        if (finestra_.NomeDisegno.isEmpty())
+            finestra_.setWindowTitle(TFinPrincipale::TitoloProgramma() + QStringLiteral(" - [Nuovo Disegno.dxf]"));
+    };
+    file_->DopoLettura = [this](bool) {
+        ContestoDisegno &c = finestra_.Contesto();
+        finestra_.ElencoLayer->clear();
+        finestra_.ElencoLayer->addItems(c.VociElencoLayer());
+        finestra_.ElencoLayer->setCurrentIndex(c.LayerCorrente);
+        finestra_.ElencoTipoLinea->clear();
+        finestra_.ElencoTipoLinea->addItems(c.VociElencoTipiLinea());
+        finestra_.ElencoTipoLinea->setCurrentIndex(c.TipoLineaCorrente + 1);
+        ZoomEstensioneTutto(finestra_.Contesto(), false);
+        finestra_.RigeneraDisegno(true);
+    };
+}
+
+LegameComandi::~LegameComandi() = default;
+
+void LegameComandi::Avvia(int codice)
+{
+    passo([&](Bersaglio &b) { comandi_->Avvia(codice, &b); });
+    finestra_.Comando->setFocus();
+}
+
+void LegameComandi::passo(const std::function<void(Bersaglio &)> &azione)
+{
+    const std::size_t prima = finestra_.Contesto().ListaEntita.size();
+    comandi_->Cursore = 0;
+    finestra_.Disegno->Disegna(azione);
+    finestra_.Comando->setText(comandi_->RigaComando);
+    if (comandi_->RigaSelezionata)
+        finestra_.Comando->selectAll();
+    finestra_.ImpostaCursoreSe(comandi_->Cursore);
+    if (finestra_.Contesto().ListaEntita.size() != prima) {
+        finestra_.Contesto().DisegnoModificato = true;
+        if (finestra_.Selezione)
+            finestra_.Selezione->DisegnoCambiato();
+        finestra_.AggiornaContatoreOggetti();
+    }
+}
+
+bool LegameComandi::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == finestra_.Comando && e->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape
+        && ComandiDisegno::GestisceCodice(finestra_.Contesto().Comando.Codice)) {
+        passo([&](Bersaglio &b) { comandi_->PassoTastiera(27, &b); });
+        return true;
+    }
+    return QObject::eventFilter(o, e);
+}
+
+}  // namespace cad

@@ -1,0 +1,149 @@
+#include "cad/files/oracolo_ezdxf.h"
+#include "prova_finestra.h"
+
+#include "cad/base/ini_file.h"
+#include "cad/shell/finestra_salva.h"
+#include "cad/shell/vista_disegno.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+using cad::InfoEntita;
+
+void digita(cad::TFinPrincipale &w, const QString &testo)
+{
+    w.Comando->setText(testo);
+    QTest::keyClick(w.Comando, Qt::Key_Return);
+}
+
+void clic(cad::TFinPrincipale &w, double e, double n)
+{
+    const cad::StatoVista &v = w.Contesto().Vista;
+    QTest::mouseClick(w.Disegno, Qt::LeftButton, {}, QPoint(int(v.EstASchermoX(e)), int(v.NordASchermoY(n))));
+}
+
+std::vector<const InfoEntita *> teste(const cad::ContestoDisegno &ctx)
+{
+    std::vector<const InfoEntita *> out;
+    for (const auto &r : ctx.ListaEntita)
+        if (r->testata())
+            out.push_back(r.get());
+    return out;
+}
+
+// The window's menus and command line draw, save and open the same entities again.
+TEST(ComandiFinestra, DrawSaveAndOpenAgainInTheWindow)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avvia();
+    w.EseguiComando(3);
+    EXPECT_EQ(f.messaggi().back(), QStringLiteral("POLILINEA: Inserire il primo punto (e,n,q)"));
+    for (const char *p : {"0,0", "8,0", "8,6", "0,6", "C"})
+        digita(w, QString::fromLatin1(p));
+    w.EseguiComando(9);  // the arc by three clicks
+    clic(w, 20, 0);
+    clic(w, 10, 0);
+    clic(w, 10, 10);
+    w.EseguiComando(4);
+    digita(w, QStringLiteral("30,30"));
+    digita(w, QStringLiteral("2.5"));
+    w.EseguiComando(10);
+    digita(w, QStringLiteral("1,1"));
+    EXPECT_EQ(w.Comando->text(), QStringLiteral("1.0000"));  // the proposed height
+    digita(w, QStringLiteral("0.3"));
+    digita(w, QStringLiteral("0"));
+    digita(w, QStringLiteral("Cucina"));
+    digita(w, QString());
+    QTest::keyClick(w.Comando, Qt::Key_Escape);
+    // The key's press ends the command; its release deselects everything, as it always does.
+    const QStringList dopoEsc = f.messaggi().mid(f.messaggi().size() - 2);
+    EXPECT_EQ(dopoEsc.first(), QStringLiteral("- Annullato -"));
+    EXPECT_EQ(w.Contesto().Comando.Codice, 0);
+    const auto disegnate = teste(w.Contesto());
+    ASSERT_EQ(disegnate.size(), 4u);
+    EXPECT_TRUE(w.Contesto().DisegnoModificato);
+
+    // The unnamed drawing is saved through the save-as window and takes the file's name.
+    f.fileScelto = f.percorso(QStringLiteral("cucina"));
+    w.EseguiComando(602);
+    EXPECT_EQ(w.NomeDisegno, f.percorso(QStringLiteral("cucina.dxf")));
+    EXPECT_FALSE(w.Contesto().DisegnoModificato);
+    EXPECT_EQ(w.windowTitle(), cad::TFinPrincipale::TitoloProgramma() + QStringLiteral(" - [cucina.dxf]"));
+    w.EseguiComando(602);
+    EXPECT_EQ(f.messaggi().back(), QStringLiteral("Salva %1 ... OK").arg(w.NomeDisegno));
+
+    prova::Finestra g;
+    cad::TFinPrincipale &v = g.avvia();
+    g.fileScelto = w.NomeDisegno;
+    v.EseguiComando(601);
+    EXPECT_TRUE(g.messaggi().contains(QStringLiteral("DXF caricato correttamente")));
+    const auto lette = teste(v.Contesto());
+    ASSERT_EQ(lette.size(), disegnate.size());
+    for (std::size_t i = 0; i < lette.size(); ++i) {
+        EXPECT_EQ(lette[i]->Entita, disegnate[i]->Entita);
+        EXPECT_NEAR(lette[i]->Est1, disegnate[i]->Est1, 1e-4);
+        EXPECT_NEAR(lette[i]->Nord1, disegnate[i]->Nord1, 1e-4);
+        EXPECT_NEAR(lette[i]->Val1, disegnate[i]->Val1, 1e-4);
+        EXPECT_NEAR(lette[i]->Ang2, disegnate[i]->Ang2, 1e-4);
+        EXPECT_EQ(lette[i]->Testo, disegnate[i]->Testo);
+    }
+
+    const QJsonObject o = prova::oracolo(w.NomeDisegno);
+    QStringList tipi;
+    for (const QJsonValue e : o.value(QStringLiteral("entita")).toArray())
+        tipi << e.toObject().value(QStringLiteral("tipo")).toString();
+    EXPECT_EQ(tipi, (QStringList{QStringLiteral("POLYLINE"), QStringLiteral("ARC"), QStringLiteral("CIRCLE"),
+                                 QStringLiteral("TEXT")}));
+    const QJsonArray entita = o.value(QStringLiteral("entita")).toArray();
+    EXPECT_TRUE(entita[0].toObject().value(QStringLiteral("chiusa")).toBool());
+    EXPECT_NEAR(entita[1].toObject().value(QStringLiteral("raggio")).toDouble(), disegnate[1]->Val1, 1e-4);
+    EXPECT_NEAR(entita[2].toObject().value(QStringLiteral("raggio")).toDouble(), 2.5, 1e-4);
+    EXPECT_EQ(entita[3].toObject().value(QStringLiteral("testo")).toString(), QStringLiteral("Cucina"));
+}
+
+TEST(FinestraSalva, OpensCompactAppliesAndStoresPresetsAndWrites)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avvia();
+    cad::IniFile ini(f.bin() + QStringLiteral("CAD.INI"));
+    cad::SalvataggioConNome scelte(w.Contesto(), ini, QString());
+    scelte.Mostra();
+    cad::TFinSalva finestra(scelte);
+    EXPECT_EQ(finestra.windowTitle(), QStringLiteral("Salva"));
+    EXPECT_FALSE(finestra.Codici[0]->isVisibleTo(&finestra));
+    EXPECT_FALSE(finestra.Salva->isEnabled());
+    finestra.Espandi->click();
+    EXPECT_TRUE(finestra.Codici[0]->isVisibleTo(&finestra));
+    EXPECT_FALSE(finestra.Codici[13]->isVisibleTo(&finestra));  // the attribute format stays hidden
+    EXPECT_EQ(finestra.Codici[7]->currentText(), QStringLiteral("Automatico"));
+    EXPECT_EQ(finestra.Codici[8]->currentText(), QStringLiteral("Aperte/chiuse"));
+
+    finestra.Codici[0]->setCurrentIndex(2);
+    finestra.ElencoCompatibili->setEditText(QStringLiteral("Studio"));
+    EXPECT_EQ(finestra.Codici[0]->currentIndex(), 0);  // a new name: every code at its default
+    finestra.Codici[0]->setCurrentIndex(2);
+    finestra.Registra->click();
+    EXPECT_EQ(cad::IniFile(ini.path()).readString(QStringLiteral("COMPATIBILITA"), QStringLiteral("C0")).section(
+                  QStringLiteral("§"), 0, 1),
+              QStringLiteral("Studio§2"));
+    finestra.ElencoCompatibili->setEditText(QStringLiteral("Altro"));
+    finestra.ElencoCompatibili->setCurrentIndex(0);
+    EXPECT_EQ(finestra.Codici[0]->currentIndex(), 2);
+
+    finestra.NomeF->setText(f.percorso(QStringLiteral("esportato")));
+    EXPECT_TRUE(finestra.Salva->isEnabled());
+    finestra.Salva->click();
+    EXPECT_EQ(finestra.result(), QDialog::Accepted);
+    EXPECT_TRUE(scelte.Scritto);
+    EXPECT_TRUE(QFileInfo::exists(f.percorso(QStringLiteral("esportato.dxf"))));
+    EXPECT_FALSE(scelte.DisegnoIntero);
+}
+
+}  // namespace
