@@ -2,6 +2,9 @@
 
 #include "calc/routines/tabelle_archivio.h"
 #include "calc/verification/controlli_legge.h"
+#include "calc/verification/requisiti_involucro_2015.h"
+#include "calc/verification/righe_verifica_legge.h"
+#include "calc/verification/verifica_trasmittanze_limite.h"
 #include "common/number_text.h"
 #include "common/physics/combustibili.h"
 #include "project/pratica.h"
@@ -85,6 +88,15 @@ double LimiteMassaPiemonte(double irradiamento)
     return irradiamento >= 12.53 ? 230.0 : 170.0;
 }
 
+bool MassaEstivaRichiestaLegge(db::Table &dati, bool zonaE6E8, RegoleMassaStrutture &regole)
+{
+    if (zonaE6E8)
+        return false;
+    const double irradiamento = IrradiamentoEstivoProvincia(dati.field(QStringLiteral("SIGLA")).asString());
+    regole.limiteMassaPiemonte = LimiteMassaPiemonte(irradiamento);
+    return regole.piemonte || irradiamento >= 25.06;
+}
+
 void FiltraRigheEdificio(db::Table &risultati)
 {
     risultati.disableControls();
@@ -155,3 +167,28 @@ double AggiornaPotenzaUtileGeneratore(Pratica &pratica)
 }
 
 QString NumeroTitolo(double valore) { return FormattaNumero(valore, 2); }
+
+void RigaTrasmittanzeInvolucro(Pratica &pratica, db::Table &verifiche, bool limitiPieni, bool regionale,
+                               const QString &descrizioneLimitiPieni)
+{
+    const QString descrizione = limitiPieni ? descrizioneLimitiPieni
+                                            : QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (All. C "
+                                                             "e All. I, c. 1, D.Lgs. 311/2006) Ulim +30%");
+    const bool verificato = VerificaTrasmittanzeLimite(pratica, limitiPieni ? 1 : 2, regionale);
+    AggiungiRigaVerificaLegge(verifiche, 7, QStringLiteral("U lim"), descrizione, QString(), 0, 0, EsitoVerifica(verificato),
+                              limitiPieni ? RigaULim : RigaULim30, true);
+}
+
+void RigaTrasmittanzeDivisori(Pratica &pratica, db::Table &verifiche, bool regionale)
+{
+    AggiungiRigaVerificaLegge(verifiche, 10, QStringLiteral("U lim"),
+                              QStringLiteral("Trasmittanze divisori (comma 7, All. I, D.Lgs. 311/2006)"), QString(), 0, 0,
+                              EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 3, regionale)), RigaULimDivisori, true);
+}
+
+void RigaCondensa(Pratica &pratica, db::Table &verifiche, int ordine, bool mantieniProgress)
+{
+    AggiungiRigaVerificaLegge(verifiche, ordine, QStringLiteral("Cond"),
+                              QStringLiteral("Verifica condense interstiziali e superficiali"), QString(), 0, 0,
+                              EsitoVerificaCondensa(pratica, mantieniProgress), RigaOrdinaria, true);
+}

@@ -3,6 +3,8 @@
 // building's areas, zones and category, the regional variant, the summer irradiance of the
 // province, the building rows of the results and the boiler efficiency limits.
 
+#include "calc/verification/massa_strutture_legge.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +46,11 @@ double IrradiamentoEstivoProvincia(const QString &siglaProvincia);
 // 170 elsewhere, 0 (no limit) for a province not found.
 double LimiteMassaPiemonte(double irradiamentoEstivo);
 
+// Whether the summer mass check of 311/2006 and 59/2009 applies: never with an E6 or E8 zone,
+// always in Piemonte (regole.piemonte), elsewhere on sites of 25.06 MJ/m² or more. Sets
+// Piemonte's least mass in `regole`.
+bool MassaEstivaRichiestaLegge(db::Table &dati, bool zonaE6E8, RegoleMassaStrutture &regole);
+
 // Filters the heating results to the building rows (left on after the pass) and holds their
 // controls, which the closing of the pass gives back.
 void FiltraRigheEdificio(db::Table &risultati);
@@ -75,3 +82,12 @@ double AggiornaPotenzaUtileGeneratore(Pratica &pratica);
 
 // The caption numbers: thousands separators, two decimals.
 QString NumeroTitolo(double valore);
+
+// Row 7 of the element transmittances: the plain limits (mode 1, described by
+// `descrizioneLimitiPieni`) or, without `limitiPieni`, the limits raised by 30 % (mode 2).
+void RigaTrasmittanzeInvolucro(Pratica &pratica, db::Table &verifiche, bool limitiPieni, bool regionale,
+                               const QString &descrizioneLimitiPieni);
+// Row 10 of the partitions towards other units and unheated spaces (mode 3).
+void RigaTrasmittanzeDivisori(Pratica &pratica, db::Table &verifiche, bool regionale);
+// The condensation row at that position.
+void RigaCondensa(Pratica &pratica, db::Table &verifiche, int ordine, bool mantieniProgress);

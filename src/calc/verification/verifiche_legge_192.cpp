@@ -4,9 +4,7 @@
 #include "calc/verification/dati_verifiche_legge.h"
 #include "calc/verification/limiti_energia_legge.h"
 #include "calc/verification/massa_strutture_legge.h"
-#include "calc/verification/requisiti_involucro_2015.h"
 #include "calc/verification/righe_verifica_legge.h"
-#include "calc/verification/verifica_trasmittanze_limite.h"
 #include "common/physics/stagioni_progetto.h"
 #include "project/pratica.h"
 
@@ -116,14 +114,12 @@ void EseguiVerificheLegge192(Pratica &pratica, FinestraVerifiche &finestra, db::
             Riga(t, 6, "etaG", QStringLiteral("Rendimento Globale medio stagionale"), QStringLiteral("%"), valore, limite,
                  EsitoMinimo(valore, limite));
         }
-        Riga(t, 7, "U lim", QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (All. C D.Lgs. 311/2006)"),
-             QString(), 0, 0, EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 1, false)), RigaULim);
+        RigaTrasmittanzeInvolucro(pratica, t, true, false, QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (All. C D.Lgs. 311/2006)"));
     }
 
     const bool lavoriInvolucro = TestoTra(lavori, {"1", "2", "3", "4", "5"});
     if (lavoriInvolucro)
-        Riga(t, 10, "U lim", QStringLiteral("Trasmittanze divisori (comma 7, All. I, D.Lgs. 311/2006)"), QString(), 0, 0,
-             EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 3, false)), RigaULimDivisori);
+        RigaTrasmittanzeDivisori(pratica, t, false);
 
     if (soleggiato && TestoTra(dati.field(QStringLiteral("ZONACLIMA")).asString(), {"A", "B", "C", "D"})) {
         const RegoleMassaStrutture regole;  // walls only, by their verified mass
@@ -132,8 +128,7 @@ void EseguiVerificheLegge192(Pratica &pratica, FinestraVerifiche &finestra, db::
     }
 
     if (!e.zonaE8 && !omettiCondensa && lavoriInvolucro)
-        Riga(t, 11, "Cond", QStringLiteral("Verifica condense interstiziali e superficiali"), QString(), 0, 0,
-             EsitoVerificaCondensa(pratica, false));
+        RigaCondensa(pratica, t, 11, false);
 
     passaggio.Concludi(&risultatiH);
 }

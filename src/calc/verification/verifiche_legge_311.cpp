@@ -4,9 +4,7 @@
 #include "calc/verification/dati_verifiche_legge.h"
 #include "calc/verification/limiti_energia_legge.h"
 #include "calc/verification/massa_strutture_legge.h"
-#include "calc/verification/requisiti_involucro_2015.h"
 #include "calc/verification/righe_verifica_legge.h"
-#include "calc/verification/verifica_trasmittanze_limite.h"
 #include "project/pratica.h"
 
 #include "platform/db/table.h"
@@ -37,12 +35,7 @@ void EseguiVerificheLegge311(Pratica &pratica, FinestraVerifiche &finestra, db::
     RegoleMassaStrutture massa;
     massa.piemonte = piemonte;
     massa.solai = RegoleMassaStrutture::SolaiPerMassa;
-    bool massaRichiesta = false;
-    if (!e.zonaE6E8) {
-        const double irradiamento = IrradiamentoEstivoProvincia(dati.field(QStringLiteral("SIGLA")).asString());
-        massaRichiesta = piemonte || irradiamento >= 25.06;
-        massa.limiteMassaPiemonte = LimiteMassaPiemonte(irradiamento);
-    }
+    const bool massaRichiesta = MassaEstivaRichiestaLegge(dati, e.zonaE6E8, massa);
     const QString riferimentoMassa = piemonte ? QStringLiteral("Regione Piemonte D.C.R. 98-1247, All. 3, punto b")
                                               : QStringLiteral("D.Lgs. 311/2006, All. I, comma 9, lettera b");
     bool comma6 = dati.field(QStringLiteral("DISPOSTOPUNTO6")).asBool();
@@ -135,21 +128,13 @@ void EseguiVerificheLegge311(Pratica &pratica, FinestraVerifiche &finestra, db::
              nascosta ? 0.0 : limite, nascosta ? QString() : EsitoVerifica(!(limite > valore)), RigaOrdinaria, !nascosta);
     }
 
-    if (!TestoTra(lavori, {"6", "7", "8"})) {
-        if (comma6 || lavori == QLatin1String("5"))
-            Riga(t, 7, "U lim", QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (All. C D.Lgs. 311/2006)"),
-                 QString(), 0, 0, EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 1, false)), RigaULim);
-        else
-            Riga(t, 7, "U lim",
-                 QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (All. C e All. I, c. 1, D.Lgs. "
-                                "311/2006) Ulim +30%"),
-                 QString(), 0, 0, EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 2, false)), RigaULim30);
-    }
+    if (!TestoTra(lavori, {"6", "7", "8"}))
+        RigaTrasmittanzeInvolucro(pratica, t, comma6 || lavori == QLatin1String("5"), false,
+                                  QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (All. C D.Lgs. 311/2006)"));
 
     const bool lavoriInvolucro = TestoTra(lavori, {"1", "2", "3", "4", "5"});
     if (!e.zonaE8 && TestoTra(zonaClima, {"C", "D", "E", "F"}) && lavoriInvolucro)
-        Riga(t, 10, "U lim", QStringLiteral("Trasmittanze divisori (comma 7, All. I, D.Lgs. 311/2006)"), QString(), 0, 0,
-             EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 3, false)), RigaULimDivisori);
+        RigaTrasmittanzeDivisori(pratica, t, false);
 
     if (massaRichiesta && TestoTra(zonaClima, {"A", "B", "C", "D", "E"}) && lavoriInvolucro) {
         if (dati.field(QStringLiteral("OMETTIVERIFICAMS")).asBool())
@@ -161,8 +146,7 @@ void EseguiVerificheLegge311(Pratica &pratica, FinestraVerifiche &finestra, db::
     }
 
     if (!e.zonaE8 && !omettiCondensa && lavoriInvolucro)
-        Riga(t, 12, "Cond", QStringLiteral("Verifica condense interstiziali e superficiali"), QString(), 0, 0,
-             EsitoVerificaCondensa(pratica, false));
+        RigaCondensa(pratica, t, 12, false);
 
     if (piemonte) {
         const double limite = LimiteRegionaleLegge(dati, QStringLiteral("E1"), false, -1);

@@ -5,9 +5,7 @@
 #include "calc/verification/dati_verifiche_legge.h"
 #include "calc/verification/limiti_energia_legge.h"
 #include "calc/verification/massa_strutture_legge.h"
-#include "calc/verification/requisiti_involucro_2015.h"
 #include "calc/verification/righe_verifica_legge.h"
-#include "calc/verification/verifica_trasmittanze_limite.h"
 #include "calc/verification/verifiche_regionali_59.h"
 #include "project/pratica.h"
 
@@ -121,12 +119,7 @@ void EseguiVerificheLegge59(Pratica &pratica, FinestraVerifiche &finestra, db::T
     massa.solai = RegoleMassaStrutture::SolaiPerUPeriodica;
     massa.sogliaUSolai = piemonte && zonaClima != QLatin1String("F") ? 0.12 : 0.2;
     massa.segnalaUPeriodicaNulla = dati.field(QStringLiteral("TIPOVALUTAZIONECM")).asInteger() == 1;
-    bool massaRichiesta = false;
-    if (!e.zonaE6E8) {
-        const double irradiamento = IrradiamentoEstivoProvincia(dati.field(QStringLiteral("SIGLA")).asString());
-        massaRichiesta = piemonte || irradiamento >= 25.06;
-        massa.limiteMassaPiemonte = LimiteMassaPiemonte(irradiamento);
-    }
+    const bool massaRichiesta = MassaEstivaRichiestaLegge(dati, e.zonaE6E8, massa);
     const QString riferimentoMassa = piemonte ? QStringLiteral("(Regione Piemonte D.C.R. 98-1247, All. 3, punto b)")
                                               : QStringLiteral("(DPR 59/2009, art. 4, c. 18)");
 
@@ -239,23 +232,15 @@ void EseguiVerificheLegge59(Pratica &pratica, FinestraVerifiche &finestra, db::T
              EsitoVerifica(!(limite > valore)), RigaOrdinaria, visibile);
     }
 
-    if (!TestoTra(lavori, {"6", "7", "8"}) && !epiVerificato) {
-        if (dispostoPunto6 || lavori == QLatin1String("5"))
-            Riga(t, 7, "U lim",
-                 fiscale ? QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (D.M. 26/01/2010)")
-                         : QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (All. C D.Lgs. 311/2006)"),
-                 QString(), 0, 0, EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 1, piemonte)), RigaULim);
-        else
-            Riga(t, 7, "U lim",
-                 QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (All. C e All. I, c. 1, D.Lgs. "
-                                "311/2006) Ulim +30%"),
-                 QString(), 0, 0, EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 2, piemonte)), RigaULim30);
-    }
+    if (!TestoTra(lavori, {"6", "7", "8"}) && !epiVerificato)
+        RigaTrasmittanzeInvolucro(pratica, t, dispostoPunto6 || lavori == QLatin1String("5"), piemonte,
+                                  fiscale ? QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (D.M. "
+                                                           "26/01/2010)")
+                                          : QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (All. C D.Lgs. 311/2006)"));
 
     const bool lavoriInvolucro = TestoTra(lavori, {"1", "2", "3", "4", "5"});
     if (!e.zonaE8 && TestoTra(zonaClima, {"C", "D", "E", "F"}) && lavoriInvolucro)
-        Riga(t, 10, "U lim", QStringLiteral("Trasmittanze divisori (comma 7, All. I, D.Lgs. 311/2006)"), QString(), 0, 0,
-             EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 3, piemonte)), RigaULimDivisori);
+        RigaTrasmittanzeDivisori(pratica, t, piemonte);
 
     if (massaRichiesta && TestoTra(zonaClima, {"A", "B", "C", "D", "E"}) && lavoriInvolucro) {
         if (dati.field(QStringLiteral("OMETTIVERIFICAMS")).asBool())
@@ -267,8 +252,7 @@ void EseguiVerificheLegge59(Pratica &pratica, FinestraVerifiche &finestra, db::T
     }
 
     if (!e.zonaE8 && !omettiCondensa && lavoriInvolucro && dati.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 1)
-        Riga(t, 12, "Cond", QStringLiteral("Verifica condense interstiziali e superficiali"), QString(), 0, 0,
-             EsitoVerificaCondensa(pratica, misureMiglioramento));
+        RigaCondensa(pratica, t, 12, misureMiglioramento);
 
     if (!TestoTra(lavori, {"5", "6", "7", "8"})) {
         const double limite = LeggiRequisitoEpe(e.categoria, zonaClima);
