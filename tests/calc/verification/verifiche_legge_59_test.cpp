@@ -183,19 +183,21 @@ TEST_F(Verifiche59Test, MissingTerminalPowerAndCalculationErrorsListedAsErrorRow
     db::Table i(lavoro, QStringLiteral("IMPIANTIPERZONA"));
     i.open();
     imposta(i, {{"POTENZATERMICA_PRG", 0.0}});
+    progetto("EDIFICIO", {{"TIPO", 1}, {"DESCRIZIONEBREVE", "Zona 2"}, {"CATEGORIAZONA", "E1 (1)"}});  // heated by no plant
     AggiungiErroreCalcolo(pratica->DBISAMTableERRORI, QStringLiteral("Rendimento di generazione nullo"), 7,
                           QStringLiteral("03"));
     esegui();
     const auto r = righe();
-    ASSERT_EQ(r.size(), 4u);
-    EXPECT_EQ(r[2].descrizione,
-              QStringLiteral("Specificare la potenza termica dei terminali di ciascuna zona termica. [zona: Zona 1]"));
-    EXPECT_EQ(r[3].ordine, 4);
-    EXPECT_EQ(r[3].descrizione, QStringLiteral("Rendimento di generazione nullo"));
-    EXPECT_EQ(r[3].esito, QStringLiteral("CODICE.03"));
+    ASSERT_EQ(r.size(), 5u);
+    for (int k : {1, 2})
+        EXPECT_EQ(r[size_t(k + 1)].descrizione,
+                  QStringLiteral("Specificare la potenza termica dei terminali di ciascuna zona termica. [zona: Zona %1]").arg(k));
+    EXPECT_EQ(r[4].ordine, 5);
+    EXPECT_EQ(r[4].descrizione, QStringLiteral("Rendimento di generazione nullo"));
+    EXPECT_EQ(r[4].esito, QStringLiteral("CODICE.03"));
     db::Table &errori = pratica->DBISAMTableERRORI;
     errori.first();
-    EXPECT_EQ(errori.field(QStringLiteral("IDERRORE")).asInteger(), 4);
+    EXPECT_EQ(errori.field(QStringLiteral("IDERRORE")).asInteger(), 5);
     EXPECT_FALSE(finestra.colonneEsito);
     EXPECT_FALSE(finestra.uscitaGriglia);
 }
