@@ -203,3 +203,39 @@ TEST_F(Verifiche59Test, MissingTerminalPowerAndCalculationErrorsListedAsErrorRow
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Verifiche59Test, PiemonteMassRulesAndTheOmittedCheck)
+{
+    provincia(10.0);  // Piemonte's least mass 170 kg/m²
+    const qint64 solaio = progetto("STRUTTUREH", {{"CODICE", "STR.010"}, {"UPERIODICA", 0.15}});
+    (void)solaio;
+    progetto("ELEMENTI", {{"TIPO", 4}, {"CODICESTRUTTURA", "STR.010"}, {"TIPOSOLAIO", 1}, {"UPERIODICA", 0.15}});
+    parete("STR.001", "Sud", {{"MASSASUPERFICIALE", 200.0}, {"UPERIODICA", 0.5}});
+    struct Caso {
+        bool piemonte;
+        const char *esito;
+    };
+    // a floor of 0.15 W/m²K passes the national 0.2 and fails Piemonte's 0.12; the wall is heavy
+    // enough for Piemonte and not verified elsewhere
+    const Caso casi[] = {{false, "NON Verificata [STR.001]"}, {true, "NON Verificata [STR.010]"}};
+    for (const Caso &k : casi) {
+        archivi->exec(QStringLiteral("DELETE FROM DATIPROVINCE"));
+        provincia(k.piemonte ? 10.0 : 26.0);
+        impostaDati({{"LEGGIREGIONALI", k.piemonte}, {"REGIONE", "PIEMONTE"}});
+        esegui();
+        const auto ms = riga(11, "Ms");
+        ASSERT_TRUE(ms) << k.piemonte;
+        EXPECT_EQ(ms->esito, QLatin1String(k.esito)) << k.piemonte;
+    }
+    EXPECT_EQ(riga(11)->descrizione,
+              QStringLiteral("Massa superficiale o trasmittanza periodica (Regione Piemonte D.C.R. 98-1247, All. 3, punto b)"));
+    impostaDati({{"OMETTIVERIFICAMS", true}});
+    esegui();
+    EXPECT_EQ(riga(11)->esito, QStringLiteral("VERIFICATA"));
+    EXPECT_EQ(riga(11)->descrizione, QStringLiteral("Massa superficiale e trasmittanza periodica omessa ai sensi (Regione "
+                                                    "Piemonte D.C.R. 98-1247, All. 3, punto b)"));
+}
+
+} // namespace
