@@ -23,7 +23,8 @@ protected:
         const QString cartella = schema::PercorsoArchivi(radice.path());
         schema::CreaTabellaArchivio(cartella, QStringLiteral("PARAMETRIEDIFICIORIF"));
         schema::CreaTabellaArchivio(cartella, QStringLiteral("REQUISITI2015"));
-        // one row per table, zone "A", its value naming the table: 1..6 and, for renovation, 11..15
+        // zones "A" and "B" of every reference table, zone "E" of every renovation table, each
+        // value naming its table
         for (int t = 1; t <= 6; ++t) {
             AggiungiRigaProva(archivi, QStringLiteral("PARAMETRIEDIFICIORIF"),
                               {{"TABELLA", t}, {"ZONA", "A"}, {"U2015", t / 10.0}, {"U2021", t / 100.0}});
