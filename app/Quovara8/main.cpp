@@ -5,6 +5,7 @@
 #include "shell/impostazioni_avvio.h"
 #include "shell/main_form.h"
 #include "shell/progress_form.h"
+#include "shell/servizi_calcolo.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     UsaMessaggiQt();
     UsaKitQt();
     UsaProgressBarQt();
+    UsaServiziCalcolo();
     LeggiImpostazioniProgramma();
     TMainForm finestra(QApplication::arguments().mid(1));
     TProgressForm avanzamento(&finestra);

@@ -5,6 +5,7 @@
 #include "cad/draw/blocchi.h"
 #include "cad/draw/curva_polilinea.h"
 #include "cad/draw/evidenziazione.h"
+#include "cad/draw/griglia.h"
 #include "cad/draw/testo.h"
 #include "cad/geometry/geometria_piana.h"
 
@@ -356,6 +357,8 @@ void RigeneraDisegno(Bersaglio &b, bool ricostruisci)
     // While recording, the cache grows as a vector does: no room is kept free by hand.
     if (!b.Registra() && b.Canvas)
         b.Canvas->Riempi(b.Ctx.Impostazioni.ColoreSfondo);
+    if (!b.Registra() && b.Ctx.Impostazioni.Griglia.Attivata)
+        DisegnaPuntiGriglia(b);
     if (b.Rigenerazione && b.Rigenerazione->Modo == rigenerazione::DaCache) {
         if (ricostruisci || !b.Rigenerazione->Costruita)
             RicostruisciCacheRigenerazione(b);

@@ -104,6 +104,7 @@ public:
     // Registration points for the higher layers: the undo steps (group, command code), the
     // emptying of the undo lists at a reset, the progress of a font being read.
     std::function<void(int gruppo, int codice)> IniziaPassoUndo;
+    std::function<void(int gruppo, int codice, int indice)> RegistraEntitaUndo;  // before a change or delete
     std::function<void()> SvuotaUndo;
     AvanzamentoLettura AvanzamentoFonte;
 };

@@ -8,6 +8,7 @@
 #include "cad/files/lettore_dxf.h"
 #include "cad/files/scrittore_dxf.h"
 #include "cad/shell/alias_comandi.h"
+#include "cad/shell/eventi_finestra.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/parametri_avvio.h"
 #include "cad/shell/stato_comando.h"
@@ -41,9 +42,9 @@ QString domandaModificato() { return AssegnaTesto(QStringLiteral("Il Disegno è 
 
 std::function<void()> TFinPrincipale::procedura(int codice)
 {
+    if (auto p = Eventi ? Eventi->Procedura(codice) : std::function<void()>())
+        return p;
     switch (codice) {
-    case 104: return [this] { if (ZoomEstensioneTutto(ctx_, false)) RigeneraDisegno(); };
-    case 105: return [this] { if (ZoomEstensioneTutto(ctx_, true)) RigeneraDisegno(); };
     case 101:
         return [this] {
             ImpostaCursoreSe(Disegno->Passo([this](Bersaglio &b) { return AvviaZoomFinestra(ctx_, &b); }));

@@ -2,12 +2,12 @@
 
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
+#include "cad/shell/eventi_finestra.h"
 #include "cad/shell/finestre_richiesta.h"
 #include "cad/shell/selezione_finestra.h"
 #include "cad/shell/servizi_finestra.h"
 #include "cad/shell/stato_comando.h"
 #include "cad/shell/vista_disegno.h"
-#include "cad/shell/zoom_finestra.h"
 
 #include <QAction>
 #include <algorithm>
@@ -118,6 +118,8 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     costruisciBarre();
     fingen = new Tfingen(this);
     fingen2 = new Tfingen2(this);
+    // Before the selection: its filters then see the events first.
+    Eventi = new EventiFinestra(*this);
     Selezione = new SelezioneFinestra(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();
@@ -135,6 +137,8 @@ TFinPrincipale::~TFinPrincipale()
     // window is still whole, before the children are destroyed and send their last events.
     delete Selezione;
     Selezione = nullptr;
+    delete Eventi;
+    Eventi = nullptr;
 }
 
 void TFinPrincipale::costruisciControlli()
@@ -198,19 +202,6 @@ void TFinPrincipale::costruisciControlli()
     griglia->setRowStretch(0, 1);
     setCentralWidget(centro);
 
-    connect(Comando, &QLineEdit::returnPressed, this, [this] {
-        if (ctx_.Comando.Codice == kCodiceZoomFinestra) {
-            const QString testo = Comando->text();
-            ImpostaCursoreSe(Disegno->Passo([&](Bersaglio &b) { return GestisciDigitazioneZoomFinestra(ctx_, &b, 13, testo); }));
-            Comando->clear();
-        } else if (ctx_.Comando.Codice == 0) {
-            GestisciTastiComando(13);
-        }
-    });
-    connect(Comando, &QLineEdit::textEdited, this, [this](const QString &testo) {
-        if (ctx_.Comando.Codice == 0 && testo.trimmed().size() == 2)
-            GestisciTastiComando(0);
-    });
     Comando->installEventFilter(this);
 
     // The status bar: coordinates, drawing-aid switches, progress, keyboard state.
@@ -238,16 +229,6 @@ void TFinPrincipale::costruisciControlli()
         const bool nordPrima = ctx_.Impostazioni.AsseNordPrima != 0;
         const int d = ctx_.Impostazioni.DecimaliCoordinate;
         Coordinate->setText(QStringLiteral("%1 , %2").arg(nordPrima ? nord : est, 0, 'f', d).arg(nordPrima ? est : nord, 0, 'f', d));
-    });
-    connect(Disegno, &VistaDisegno::mousePremuto, this, [this](int x, int y, int pulsante) {
-        if (ctx_.Comando.Codice == kCodiceZoomFinestra) {
-            ImpostaCursoreSe(Disegno->Passo([&](Bersaglio &b) { return GestisciPuntoZoomFinestra(ctx_, &b, x, y, pulsante); }));
-            Comando->clear();
-        }
-    });
-    connect(Disegno, &VistaDisegno::cursoreSpostato, this, [this](int x, int y) {
-        if (ctx_.Comando.Codice == kCodiceZoomFinestra)
-            Disegno->Disegna([&](Bersaglio &b) { ElasticoZoomFinestra(ctx_, &b, x, y); });
     });
     connect(Disegno, &VistaDisegno::dimensioniCambiate, this, [this] {
         if (!FlagChiusura)
@@ -328,7 +309,7 @@ void TFinPrincipale::costruisciMenu()
     Ripeticomando1 = modifica->addAction(AssegnaTesto(QStringLiteral("Ripeti comando")));
     Ripeticomando1->setShortcut(Qt::Key_F4);
     Ripeticomando1->setVisible(false);
-    connect(Ripeticomando1, &QAction::triggered, this, [this] { EseguiComando(UltimoComando); });
+    connect(Ripeticomando1, &QAction::triggered, this, [this] { Eventi->Gestore().RipetiComando(UltimoComando); });
     modifica->addSeparator();
     for (int c : {122, 121, 124, 201, 203, 205, 207, 209, 211, 213, 214, 215, 216, 219, 221, 223, 230, 296, 298, 299})
         voce(modifica, c, "")->setText(QString());
@@ -543,12 +524,6 @@ void TFinPrincipale::resizeEvent(QResizeEvent *e)
 
 bool TFinPrincipale::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == Comando && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape
-        && ctx_.Comando.Codice == kCodiceZoomFinestra) {
-        ImpostaCursoreSe(Disegno->Passo([&](Bersaglio &b) { return GestisciDigitazioneZoomFinestra(ctx_, &b, 27, {}); }));
-        Comando->clear();
-        return true;
-    }
     if (o == Comando && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
         AnnullaComandoCorrente(ctx_);
         Comando->clear();

@@ -29,6 +29,7 @@ class QComboBox;
 
 namespace cad {
 
+class EventiFinestra;
 class SelezioneFinestra;
 class Tfingen;
 class Tfingen2;
@@ -113,6 +114,7 @@ public:
     std::map<int, QAction *> AzioniOsnap;         // the five snap check items by code
     int CursoreAttuale = 1;
     SelezioneFinestra *Selezione = nullptr;  // selection step, snap marker, entity index
+    EventiFinestra *Eventi = nullptr;        // mouse and keyboard by command state, undo
 
 protected:
     void showEvent(QShowEvent *e) override;

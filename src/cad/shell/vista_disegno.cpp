@@ -40,6 +40,12 @@ QImage VistaDisegno::Immagine()
 
 void VistaDisegno::Disegna(const std::function<void(Bersaglio &)> &azione)
 {
+    // A step that draws while another one is drawing (a command parked by a view command)
+    // goes on the painter already open on the image.
+    if (inCorso_) {
+        azione(*inCorso_);
+        return;
+    }
     const QSize dimensione(std::max(width(), 1), std::max(height(), 1));
     if (immagine_.size() != dimensione) {
         immagine_ = QImage(dimensione, QImage::Format_RGB32);
@@ -48,7 +54,9 @@ void VistaDisegno::Disegna(const std::function<void(Bersaglio &)> &azione)
     {
         CanvasQt canvas(immagine_);
         Bersaglio b{ctx_, &canvas, &Rigenerazione};
+        inCorso_ = &b;
         azione(b);
+        inCorso_ = nullptr;
     }
     update();
 }

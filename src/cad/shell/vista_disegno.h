@@ -47,6 +47,7 @@ protected:
 private:
     ContestoDisegno &ctx_;
     QImage immagine_;
+    Bersaglio *inCorso_ = nullptr;
 };
 
 }  // namespace cad

@@ -47,6 +47,9 @@ bool ZoomEstensioneTutto(ContestoDisegno &ctx, bool tutto, bool rasterPresenti)
         e.MaxEst = e.MaxNord = 1000;
     }
     SospendiComando(ctx);
+    ++ctx.ContatoreUndo;
+    if (ctx.IniziaPassoUndo)
+        ctx.IniziaPassoUndo(ctx.ContatoreUndo, 101);
     if (tutto)
         CalcolaEstensioneTutte(ctx);
     else

@@ -8,12 +8,15 @@
 #include "calc/engine/emissione_regolazione.h"
 #include "calc/engine/energia_primaria_totale.h"
 #include "calc/engine/fabbisogni_zona.h"
+#include "calc/engine/filtro_temporaneo.h"
 #include "calc/engine/finestra_progetto.h"
 #include "calc/engine/fotovoltaico_impianto.h"
+#include "calc/engine/generazione_impianto.h"
 #include "calc/engine/illuminazione_zona.h"
 #include "calc/engine/integrazione_elettrica.h"
 #include "calc/engine/letture_motore.h"
 #include "calc/engine/mesi_stagioni.h"
+#include "calc/engine/passo_protetto.h"
 #include "calc/engine/prestazione_energetica.h"
 #include "calc/engine/progresso_passaggio.h"
 #include "calc/engine/raffrescamento_impianto.h"
@@ -103,43 +106,10 @@ private:
     QString pesi_;
 };
 
-// A filter set on a cursor for a loop, and the previous one put back on every exit path.
-class FiltroTemporaneo {
-public:
-    FiltroTemporaneo(db::Table &t, const QString &filtro) : t_(t), filtro_(t.filter()), attivo_(t.filtered())
-    {
-        t_.setFilter(filtro);
-        t_.setFiltered(true);
-    }
-    ~FiltroTemporaneo()
-    {
-        if (!t_.active())
-            return;
-        t_.setFilter(filtro_);
-        t_.setFiltered(attivo_);
-    }
-    FiltroTemporaneo(const FiltroTemporaneo &) = delete;
-    FiltroTemporaneo &operator=(const FiltroTemporaneo &) = delete;
-
-private:
-    db::Table &t_;
-    QString filtro_;
-    bool attivo_;
-};
-
-// A step whose input makes the calculation impossible reports it in the error list; the pass
-// goes on.
 template <typename Passo>
 bool Esegui(StatoCalcolo &s, qint64 idRecord, Passo passo)
 {
-    try {
-        passo();
-        return true;
-    } catch (const ErroreCalcolo &e) {
-        AggiungiErroreCalcolo(s.pratica.DBISAMTableERRORI, e.messaggio(), int(idRecord),
-                              QLatin1String(kCodiceErroreDatiMancanti));
-        return false;
-    }
+    return EseguiPassoProtetto(s, idRecord, passo);
 }
 
 void Didascalia(StatoCalcolo &s, const QString &testo) { DidascaliaProgresso(s, testo); }
@@ -410,27 +380,13 @@ void PerditeAccumulo(StatoCalcolo &s)
     }
 }
 
-// 15.1: the plant's flags from the kinds of its generators.
-void StatoImpianto(StatoCalcolo &s, qint64 impianto)
-{
-    const auto ha = [&](const char *tipo) {
-        return s.TabGeneratori->active()
-            && s.TabGeneratori->locate(QStringLiteral("TIPOGENERATORE;IDIMPIANTO"),
-                                       QVariantList{QLatin1String(tipo), impianto}, db::LocateOptions{true});
-    };
-    s.ImpiantoAssente = ha("IMPIANTO RISCALDAMENTO ASSENTE");
-    s.HaFotovoltaico = ha("FOTOVOLTAICO");
-    s.HaCogeneratore = ha("COGENERATORE");
-    s.ProduzioneLocale = s.HaFotovoltaico || s.HaCogeneratore;
-}
-
 // 15. Every plant in table order: the emission chain of each zone it heats, then the plant's
 // distribution, air handling, storage, generation and auxiliaries, shared back among its zones.
 void Impianti(StatoCalcolo &s)
 {
     for (s.TabImpianti.first(); !s.TabImpianti.eof(); s.TabImpianti.next()) {
         const qint64 impianto = s.TabImpianti.field(QStringLiteral("IDUNICO")).asInteger();
-        StatoImpianto(s, impianto);
+        ImpostaIndicatoriImpianto(s);
         // The uncovered heat is the plant's own: another plant's must not carry over.
         s.EnergiaResistenzaRsc = s.EnergiaResistenzaAcs = 0;
         s.QResistenzaRsc = s.QResistenzaAcs = Mensili{};
@@ -460,16 +416,9 @@ void Impianti(StatoCalcolo &s)
         if (s.SuffissoCampi.isEmpty() || !s.RiferimentoStandard)
             Esegui(s, impianto, [&] { CalcolaProduzioneFotovoltaicaImpianto(s, impianto); });
         Esegui(s, impianto, [&] { CalcolaContributoSolareTermico(s); });
-        // 15.8: every generator's rows into the zone and plant totals.
-        {
-            FiltroTemporaneo generatori(*s.TabGeneratori, QStringLiteral("IDIMPIANTO=%1").arg(impianto));
-            s.IndiceGeneratore = 0;
-            for (s.TabGeneratori->first(); !s.TabGeneratori->eof(); s.TabGeneratori->next()) {
-                ++s.IndiceGeneratore;
-                Esegui(s, s.TabGeneratori->field(QStringLiteral("IDUNICO")).asInteger(),
-                       [&] { SommaRigheGeneratoriImpianto(s); });
-            }
-        }
+        // 15.8: the plant's need among its generators, each generator's steps and its rows into
+        // the zone and plant totals.
+        CalcolaGeneratoriImpianto(s);
         // 15.9: hot water of the zones' own heaters.
         Esegui(s, impianto, [&] { GenerazioneAcsLocaleImpianto(s); });
         // 15.10: the plant's own electricity covers its zones' needs first.

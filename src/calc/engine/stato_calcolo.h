@@ -128,6 +128,29 @@ struct StatoCalcolo {
     // also the air flow that a plant with one cooling generation last worked out.
     double EtaEC = 0, EtaRgC = 0, EtaDwC = 0, TempMediaRaffrescamento = 0;
     Mensili FattoreCaricoAusC{}, QCauxEEl{};
+    // Generation, generator by generator (MJ, heating-season order; efficiencies in per cent).
+    bool RipetiRipartizione = false;
+    int GeneratoriRaggiunti = 0;                          // the last generator the split reached
+    Mensili FabbisogniDaRipartireRsc{}, FabbisogniDaRipartireAcs{};
+    Mensili PerditeDistribGeneratoreAcs{}, PerditeDistribGeneratoriAcs{}, EtaDGeneratore{};
+    double TemperaturaEsternaMediaRsc = 0;
+    Mensili QHRichiesto{}, QWRichiesto{};                 // the current generator's share
+    Mensili EtaGnMese{}, EtaGnMeseAcs{}, QHgnInAppendice{}, QWgnInAppendice{};
+    Mensili EnergiaIngressoPdcRsc{}, EnergiaIngressoPdcAcs{}, QHNonCopertoPdc{}, QWNonCopertoPdc{};
+    double EnergiaIngressoPdc = 0, EtaGnCorrente = 0;
+    Mensili QresGeneratore{};                             // heat a heat pump made beyond the need, kWh
+    Mensili QcgElOut{};                                   // electricity of a cogenerator
+    double QuotaCogElettrica = 0, QuotaCogTermica = 0;    // shares of its fuel input
+    Mensili QHauxGnEl{}, QWauxGnEl{};
+    double PotenzaScambiatoreAcs = 0;                     // kW, the plant's hot-water exchanger
+    Mensili EpHnrenGeneratore{}, QHgnInGeneratore{}, EpHrenGeneratore{};
+    Mensili EpWnrenGeneratore{}, QWgnInGeneratore{}, EpWrenGeneratore{};
+    double EpHrenTotale = 0, EpWrenTotale = 0, QWFuoriStagione = 0;
+    double SpfMinimo = 0, SpfPdcValore = 0, EHpdcResTotale = 0, EWpdcResTotale = 0;
+    Mensili SpfPdc{}, EHpdcRes{}, EWpdcRes{};
+    // The reference generation efficiency (a fraction) of a service (1 heating, 3 hot water) and
+    // kind code for the current generator; empty reads the shared archive.
+    std::function<double(int servizio, int tipo, bool tipoFisso)> EfficienzaRiferimento;
 
     // Totals of the pass.
     double FabbEnergiaLocale = 0, FabbEnergiaLocaleAcqua = 0;

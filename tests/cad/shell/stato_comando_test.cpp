@@ -160,11 +160,11 @@ TEST(Alias, TypedOnTheCommandLine)
     // Enter on an empty line does nothing.
     w.GestisciTastiComando(13);
     EXPECT_EQ(f.messaggi().size(), righe + 1);
-    // The pan alias reaches its command, which is not in this release yet.
+    // The pan alias reaches its command.
     w.Comando->setText(QStringLiteral("PP"));
     w.GestisciTastiComando(13);
     EXPECT_EQ(w.UltimoComando, 123);
-    EXPECT_EQ(f.messaggi().back(), QStringLiteral("Pan: comando non ancora disponibile"));
+    EXPECT_EQ(f.messaggi().back(), QStringLiteral("PAN: Inserire il primo punto (e,n)"));
 }
 
 TEST(StatoComando, WindowParksAndResumesWithTheCursor)

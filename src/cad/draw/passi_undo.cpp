@@ -1,0 +1,259 @@
+#include "cad/draw/passi_undo.h"
+
+#include "cad/base/ini_file.h"
+#include "cad/base/messaggi.h"
+#include "cad/draw/annulla_comando.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cad {
+
+namespace {
+
+constexpr double kScalaMinima = 1e-7, kScalaMassima = 1e11;
+
+QString didascalia(const ContestoDisegno &ctx, int codice)
+{
+    return AssegnaTesto(QStringLiteral("Annulla")) + QStringLiteral(" (") + DescrizioneUndo(ctx, codice)
+           + QLatin1Char(')');
+}
+
+void aggiornaPulsante(const ContestoDisegno &ctx, const StoriaUndo &storia)
+{
+    if (!storia.AggiornaPulsante)
+        return;
+    if (storia.Passi.empty())
+        storia.AggiornaPulsante(false, AssegnaTesto(QStringLiteral("Annulla")));
+    else
+        storia.AggiornaPulsante(true, didascalia(ctx, storia.Passi.back().Codice));
+}
+
+PassoUndo istantanea(const ContestoDisegno &ctx, int gruppo, int codice)
+{
+    PassoUndo p;
+    p.Gruppo = gruppo;
+    p.Codice = codice;
+    p.LayerCorrente = ctx.LayerCorrente;
+    p.ColoreCorrente = ctx.ColoreCorrente;
+    p.TipoPunto = ctx.Impostazioni.TipoPunto;
+    p.ScalaPunto = ctx.Impostazioni.ScalaPunto;
+    p.TipoLineaCorrente = ctx.TipoLineaCorrente;
+    p.ScalaTipoLinea = ctx.Impostazioni.ScalaTipoLinea;
+    p.Angoli = ctx.Impostazioni.Angoli;
+    p.DecimaliAngoli = ctx.Impostazioni.DecimaliAngoli;
+    p.Estensioni = ctx.Vista.EstensioneDisegno;
+    p.MinimoEstVista = ctx.Vista.MinimoEstVista;
+    p.MinimoNordVista = ctx.Vista.MinimoNordVista;
+    p.ScalaVista = ctx.Vista.ScalaVista;
+    p.StileTestoCorrente = ctx.StileTestoCorrente;
+    p.TratteggioCorrente = ctx.TratteggioCorrente;
+    p.ScalaTratteggio = ctx.Impostazioni.ScalaTratteggio;
+    p.ModiOsnap = ctx.Osnap.Modi;
+    p.DimensioneRicerca = ctx.Osnap.DimensioneRicerca;
+    p.ConPointer = ctx.Osnap.ConPointer;
+    return p;
+}
+
+// An index that no longer fits its list falls back to the default.
+int indiceValido(int indice, std::size_t dimensione, int predefinito)
+{
+    return indice >= int(dimensione) ? predefinito : indice;
+}
+
+void ripristinaImpostazioni(ContestoDisegno &ctx, const PassoUndo &p)
+{
+    ImpostazioniCAD &imp = ctx.Impostazioni;
+    ctx.LayerCorrente = indiceValido(p.LayerCorrente, ctx.ListaLayer.size(), 0);
+    ctx.ColoreCorrente = p.ColoreCorrente;
+    imp.TipoPunto = p.TipoPunto;
+    imp.ScalaPunto = std::abs(p.ScalaPunto) > kTolleranzaGeometrica ? p.ScalaPunto : 10;
+    ctx.TipoLineaCorrente = indiceValido(p.TipoLineaCorrente, ctx.ListaTipiLinea.size(), -1);
+    imp.ScalaTipoLinea = p.ScalaTipoLinea > 0 ? p.ScalaTipoLinea : 1;
+    imp.Angoli = p.Angoli;
+    imp.DecimaliAngoli = p.DecimaliAngoli;
+    ctx.Vista.EstensioneDisegno = p.Estensioni;
+    ctx.Vista.MinimoEstVista = p.MinimoEstVista;
+    ctx.Vista.MinimoNordVista = p.MinimoNordVista;
+    ctx.Vista.ScalaVista = p.ScalaVista < kScalaMinima ? kScalaMinima * 100
+                           : p.ScalaVista > kScalaMassima ? 1e9
+                                                          : p.ScalaVista;
+    ctx.StileTestoCorrente = indiceValido(p.StileTestoCorrente, ctx.ListaStiliTesto.size(), 0);
+    ctx.TratteggioCorrente = indiceValido(p.TratteggioCorrente, ctx.ListaTratteggi.size(), -1);
+    imp.ScalaTratteggio = p.ScalaTratteggio == -1 || p.ScalaTratteggio > 0 ? p.ScalaTratteggio : -1;
+    ctx.Osnap.Modi = p.ModiOsnap;
+    ctx.Osnap.DimensioneRicerca = p.DimensioneRicerca;
+    ctx.Osnap.ConPointer = p.ConPointer;
+}
+
+// The fields a copy keeps: not the description, the entity's own group or the attributes.
+InfoEntita copiaEntita(const InfoEntita &e)
+{
+    InfoEntita c = e;
+    c.Descrizione.clear();
+    c.Gruppo = 0;
+    c.Attributi.reset();
+    return c;
+}
+
+bool haContinuazioni(QChar entita)
+{
+    return entita == QChar(entita::Polilinea) || entita == QChar(entita::Area) || entita == QChar(entita::Faccia3D)
+           || entita == QChar(entita::Tratteggio);
+}
+
+// Only the newest unbroken run of the group's copies comes back, at the end of the drawing.
+void ripristinaCopie(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo)
+{
+    const auto fine = std::find_if(storia.Copie.rbegin(), storia.Copie.rend(),
+                                   [gruppo](const InfoUndoEnt &c) { return c.Gruppo == gruppo; });
+    if (fine == storia.Copie.rend())
+        return;
+    auto inizio = fine;
+    while (std::next(inizio) != storia.Copie.rend() && std::next(inizio)->Gruppo == gruppo)
+        ++inizio;
+    const auto primo = std::prev(inizio.base()), oltre = fine.base();
+    for (auto c = primo; c != oltre; ++c) {
+        auto r = std::make_unique<InfoEntita>(c->Entita);
+        r->Selezionato = 0;
+        ctx.ListaEntita.push_back(std::move(r));
+    }
+    storia.Copie.erase(primo, oltre);
+}
+
+}  // namespace
+
+void StoriaUndo::Svuota()
+{
+    Passi.clear();
+    Copie.clear();
+}
+
+void CollegaUndo(ContestoDisegno &ctx, StoriaUndo &storia)
+{
+    ctx.IniziaPassoUndo = [&ctx, &storia](int gruppo, int codice) { IniziaPassoUndo(ctx, storia, gruppo, codice); };
+    ctx.RegistraEntitaUndo = [&ctx, &storia](int gruppo, int codice, int indice) {
+        RegistraEntitaUndo(ctx, storia, gruppo, codice, indice);
+    };
+    ctx.SvuotaUndo = [&ctx, &storia] {
+        storia.Svuota();
+        aggiornaPulsante(ctx, storia);
+    };
+}
+
+QString DescrizioneUndo(const ContestoDisegno &ctx, int codice)
+{
+    const IniFile ini(ctx.Cartelle.BinPath + QStringLiteral("Undo.ini"));
+    return ini.readString(QStringLiteral("UNDO"), QStringLiteral("Codice%1").arg(codice),
+                          AssegnaTesto(QStringLiteral("Sconosciuto")));
+}
+
+void IniziaPassoUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, int codice, bool copiaLayer, bool copiaStili)
+{
+    const auto trovato = std::find_if(storia.Passi.rbegin(), storia.Passi.rend(),
+                                      [&](const PassoUndo &p) { return p.Gruppo == gruppo && p.Codice == codice; });
+    if (trovato != storia.Passi.rend()) {
+        // Every entity a command makes comes here; the button names the newest step already.
+        ++trovato->Usi;
+        return;
+    }
+    PassoUndo p = istantanea(ctx, gruppo, codice);
+    if (copiaLayer) {
+        p.CopiaLayer.emplace();
+        for (const DatiLayer &l : ctx.ListaLayer)
+            AggiungiLayer(l.Nome, l.Colore, l.TipoLinea, *p.CopiaLayer, l.Congelato);
+    }
+    if (copiaStili) {
+        p.CopiaStili.emplace();
+        for (const InfoStile &s : ctx.ListaStiliTesto)
+            AggiungiStileTesto(s.Nome, s.Fonte, *p.CopiaStili, s.HTesto, s.LTesto);
+    }
+    storia.Passi.push_back(std::move(p));
+    aggiornaPulsante(ctx, storia);
+}
+
+void RegistraEntitaUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, int codice, int indice)
+{
+    if (indice >= 0 && indice < int(ctx.ListaEntita.size()))
+        storia.Copie.push_back({copiaEntita(*ctx.ListaEntita[indice]), gruppo});
+    IniziaPassoUndo(ctx, storia, gruppo, codice);
+}
+
+PartiUndo PartiAnnullamento(int codice)
+{
+    switch (codice) {
+    case 101: case 123: case -12: case -10: case -9: case -7: case -6: case -5: case -4: return {true, false, false, false};
+    case 122: return {};
+    case 296: case 299: return {true, true, false, false};
+    case -11: return {true, true, true, false};
+    case -8: return {true, false, false, true};
+    case -3: return {true, true, false, true};
+    case -1: return {true, true, true, true};
+    default: return {false, false, true, false};
+    }
+}
+
+void AnnullaPassoUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, const PartiUndo &parti)
+{
+    const auto trovato = std::find_if(storia.Passi.rbegin(), storia.Passi.rend(),
+                                      [&](const PassoUndo &p) { return p.Gruppo == gruppo; });
+    if (trovato != storia.Passi.rend()) {
+        PassoUndo passo = std::move(*trovato);
+        storia.Passi.erase(std::next(trovato).base());
+        if (parti.Impostazioni)
+            ripristinaImpostazioni(ctx, passo);
+        if (parti.Layer && passo.CopiaLayer)
+            ctx.ListaLayer = std::move(*passo.CopiaLayer);
+        if (parti.Stili && passo.CopiaStili)
+            ctx.ListaStiliTesto = std::move(*passo.CopiaStili);
+        if (parti.RimuoviCreate) {
+            const auto delGruppo = [gruppo](const std::unique_ptr<InfoEntita> &r) { return r->Undo == gruppo; };
+            std::erase_if(ctx.ListaEntita, delGruppo);
+            std::erase_if(ctx.ListaBlocchi, delGruppo);
+        }
+        ripristinaCopie(ctx, storia, gruppo);
+        if (parti.Layer)
+            AggiornaCongelamentoEntita(ctx);
+    }
+    ctx.ContatoreUndo = storia.Passi.empty() ? 0 : storia.Passi.back().Gruppo;
+    aggiornaPulsante(ctx, storia);
+    ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Operazione annullata correttamente")));
+}
+
+bool ComandoAnnulla(ContestoDisegno &ctx, StoriaUndo &storia, Bersaglio *b)
+{
+    if (storia.Passi.empty())
+        return false;
+    AnnullaComandoCorrente(ctx, b);
+    const PassoUndo &ultimo = storia.Passi.back();
+    const int gruppo = ultimo.Gruppo, codice = ultimo.Codice;
+    ctx.Messaggi.ScriviMessaggio(didascalia(ctx, codice) + QStringLiteral("..."));
+    ctx.ContatoreUndo = gruppo;
+    AnnullaPassoUndo(ctx, storia, gruppo, PartiAnnullamento(codice));
+    if ((codice == 101 || codice == 123) && !ctx.Vista.StoriaViste.empty())
+        ctx.Vista.StoriaViste.pop_back();
+    return true;
+}
+
+void AggiornaCongelamentoEntita(ContestoDisegno &ctx)
+{
+    ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Aggiornamento entità ...")));
+    const auto congelato = [&ctx](std::int64_t layer) -> std::int16_t {
+        const std::size_t i = layer < 0 ? 0 : std::size_t(layer);
+        return i < ctx.ListaLayer.size() ? std::int16_t(ctx.ListaLayer[i].Congelato) : 0;
+    };
+    ListaRecord &lista = ctx.ListaEntita;
+    for (int i = 0; i < int(lista.size()); ++i) {
+        InfoEntita &r = *lista[i];
+        if (!r.testata())
+            continue;
+        r.Congelato = congelato(r.Layer);
+        if (!haContinuazioni(r.Entita))
+            continue;
+        while (i + 1 < int(lista.size()) && lista[i + 1]->continuazione() && lista[i + 1]->Entita == r.Entita)
+            lista[++i]->Congelato = r.Congelato;
+    }
+    ctx.Messaggi.AccodaMessaggio(AssegnaTesto(QStringLiteral("Ok")));
+}
+
+}  // namespace cad

@@ -1,0 +1,30 @@
+#pragma once
+// Cursor filters of the pass that its steps share.
+
+#include "platform/db/table.h"
+
+#include <QString>
+
+// A filter set on a cursor for a loop, and the previous one put back on every exit path.
+class FiltroTemporaneo {
+public:
+    FiltroTemporaneo(db::Table &t, const QString &filtro) : t_(t), filtro_(t.filter()), attivo_(t.filtered())
+    {
+        t_.setFilter(filtro);
+        t_.setFiltered(true);
+    }
+    ~FiltroTemporaneo()
+    {
+        if (!t_.active())
+            return;
+        t_.setFilter(filtro_);
+        t_.setFiltered(attivo_);
+    }
+    FiltroTemporaneo(const FiltroTemporaneo &) = delete;
+    FiltroTemporaneo &operator=(const FiltroTemporaneo &) = delete;
+
+private:
+    db::Table &t_;
+    QString filtro_;
+    bool attivo_;
+};
