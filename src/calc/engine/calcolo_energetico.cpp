@@ -463,6 +463,10 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
     if (CalcoloInCorso(pratica))
         return false;
     Pulizia pulizia(pratica, finestra);
+    // The project fields a pass writes go to the work folder in one commit, not one per post;
+    // a pass cut short by an exception leaves them as they were.
+    const db::DatabasePtr cartella = db::Database::openFolder(pratica.cArchivioPath);
+    db::Database::Transaction scritture(*cartella);
     ServiziMotoreCalcolo servizi(finestra);
     RegistrazioneServiziMotore registrazione(servizi);
 
@@ -624,5 +628,6 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
 
     // 21. Local energy of the building.
     EnergiaLocale(s);
+    scritture.commit();
     return true;
 }

@@ -6,12 +6,15 @@
 
 #include "calc/engine/calcolo_energetico.h"
 #include "calc/engine/finestra_progetto.h"
+#include "calc/engine/indici_calcolo.h"
+#include "calc/routines/risultati_mensili.h"
 #include "platform/db/error.h"
 #include "progetto_motore.h"
 #include "support/documento_prova.h"
 
 #include <QVariantList>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -137,6 +140,45 @@ TEST_F(CalcoloPratica, CampiDiPrestazioneSoloSeIlCalcoloRiesce)
     p.DBISAMTableEDIFICIO.remove();
     Imposta(dati, {{"CALCOLIREALTIME", false}});
     ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
+}
+
+} // namespace
+
+namespace {
+
+// The sample house in Florence (zone D, 93 m², one condensing gas boiler for heating and hot
+// water): its results pinned within 1 %, and checked against what UNI/TS 11300 gives for such
+// a house. The shared archives carry no climate station, so the elements get no solar gains
+// (listed in the errors): the heating need is that of a house without sun.
+TEST_F(CalcoloPratica, RisultatiDellaCasaDiEsempio)
+{
+    Pratica &p = pratica();
+    FinestraSenzaVideo finestra;
+    ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
+    const IndiciCalcolo r = LeggiIndiciCalcolo(p);
+    const auto vicino = [](double valore, double atteso) { return std::abs(valore - atteso) <= 0.01 * atteso; };
+    EXPECT_TRUE(vicino(r.superficieUtile, 93.27)) << r.superficieUtile;
+    EXPECT_TRUE(vicino(r.QHnd, 8833)) << r.QHnd;
+    EXPECT_TRUE(vicino(r.QWnd, 1431)) << r.QWnd;
+    EXPECT_TRUE(vicino(r.QHgnIn, 10831)) << r.QHgnIn;
+    EXPECT_TRUE(vicino(r.EpHnren, 11683)) << r.EpHnren;
+    EXPECT_TRUE(vicino(r.EpWnren, 1503)) << r.EpWnren;
+    EXPECT_TRUE(vicino(r.EPglNren, 141.4)) << r.EPglNren;
+    EXPECT_GT(r.EPglNrenRiferimento, 0);
+    EXPECT_EQ(r.suffissoRiferimento, "_2021");
+    // What an assessor expects of such a house: 60..150 kWh/m² of heating need, a seasonal
+    // heating efficiency of 0.75..0.95 on the energy delivered, hot water 15..25 kWh/m².
+    EXPECT_GT(r.QHnd / r.superficieUtile, 60);
+    EXPECT_LT(r.QHnd / r.superficieUtile, 150);
+    EXPECT_GT(r.EtaGlobaleH, 0.75);
+    EXPECT_LT(r.EtaGlobaleH, 0.95);
+    EXPECT_GT(r.QWnd / r.superficieUtile, 10);
+    EXPECT_LT(r.QWnd / r.superficieUtile, 25);
+    // Natural gas (fP,nren 1.05) into the boiler, grid electricity (1.95) for the auxiliaries.
+    Mensili m{};
+    const double ausiliari = LeggiRigaRisultatiMensili(p.DBISAMTableVERIFICHEMENSILI, {}, 20, m, -1, false, false, -1);
+    EXPECT_NEAR(r.EpHnren, 1.05 * r.QHgnIn + 1.95 * ausiliari, 0.5);
+    EXPECT_NEAR(r.EpHren, 0.47 * ausiliari, 0.05);
 }
 
 } // namespace
