@@ -257,7 +257,11 @@ TEST_F(CoperturaElettrica, ImpiantoAzzeraLeRigheRinnovabili)
     Fabbisogno(h, 150, 150, Mese(0, 10));
     for (qint64 imp : {qint64(-1), impianto})
         Riga(h, zona, 152, imp, Mese(0, 999));
+    Riga(h, zona, 151, -1, Mese(0, 5));  // less than the 10 × 1.95 of grid electricity replaced
     CopriFabbisogniElettriciImpianto(s, impianto);
+    // Ventilation's non-renewable energy stops at zero like the other services'.
+    EXPECT_EQ(Mesi(h, zona, 151, -1)[0], 0);
+    EXPECT_EQ(Totale(h, zona, 151, -1), 0);
     EXPECT_NEAR(Mesi(h, zona, 152, -1)[0], 10, 1e-6);
     EXPECT_NEAR(Mesi(h, zona, 152, impianto)[0], 10, 1e-6);
     EXPECT_NEAR(Mesi(h, -2, 154, impianto)[0], 10, 1e-6);
