@@ -1,10 +1,5 @@
 #pragma once
-// Tables of the shared archives ("ARCHIVI2015" below SystemPath2015) that the calculations read.
+// Tables of the shared archives ("ARCHIVI2015" below SystemPath2015) that the calculations read:
+// one routine for the whole program, the calculation library's.
 
-#include "platform/db/table.h"
-
-#include <QString>
-
-// Points the cursor at the archive table and opens it. A missing archive folder or table
-// stops the calculation (ErroreCalcolo) with a text naming the table.
-void ApriTabellaArchivio(db::Table &tabella, const QString &nome);
+#include "calc/routines/tabelle_archivio.h"
