@@ -160,7 +160,7 @@ void TPraticaForm::CreaPagine()
     TabSheetDATIOPERA = CreaPaginaDatiOpera();
     TabSheetDATICLIMATICI = nonDisponibile("TabSheetDATICLIMATICI", " Dati climatici");
     TabSheetPARAMETRI = nonDisponibile("TabSheetPARAMETRI", " Parametri e opzioni");
-    TabSheetANAGRAFICA = nonDisponibile("TabSheetANAGRAFICA", " Soggetti");
+    TabSheetANAGRAFICA = CreaPaginaSoggetti();
     TabSheetEDIFICIO = CreaPaginaEdificio();
     TabSheetZONA = CreaPaginaZona();
     TabSheetVANO = CreaPaginaVano();
@@ -217,6 +217,7 @@ QWidget *TPraticaForm::CreaPaginaDatiOpera()
     ubicazione->bind(&dsDATI, QStringLiteral("UBICAZIONE"));
     ubicazione->setFixedHeight(50);
     m.riga(QStringLiteral(" Ubicazione:"), ubicazione, {}, nullptr, nullptr, 0);
+    m.sotto(CreaOpzioniDatiGenerali());
     m.fine();
     return p;
 }
@@ -348,6 +349,7 @@ QWidget *TPraticaForm::CreaPaginaElementi()
     mt.riga(QString(), cambiaConfine(spunta(&dsELEMENTI, "PARETEINTERNA", QStringLiteral("Ponte termico verso altra zona"))),
             {}, nullptr, nullptr, 0);
     ComboConfinePonte = mt.riga(QStringLiteral(" Zona confinante:"), confine(), {}, nullptr, nullptr, 220);
+    mt.sotto(CreaFormulaPonteTermico());
     mt.fine();
     PageControlELEMENTI->addWidget(ponte);
 
