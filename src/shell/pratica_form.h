@@ -96,6 +96,8 @@ public:
     std::array<QWidget *, 3> RigaVariabilePonte[3] = {};
     QLabel *LabelFuoriLimitePonte = nullptr;
     void AggiornaFormulaPonteTermico();
+    ui::DbLineEdit *cxDBButtonEditCALCOLADISPERSIONETERRENO = nullptr;  // filled only through its button
+    void cxDBButtonEditCALCOLADISPERSIONETERRENOPropertiesButtonClick();
 
     bool lDeleteFullDirectory = false;  // the window was shown: its end releases the work folder
 
@@ -151,6 +153,7 @@ private:
     QWidget *CreaPaginaSoggetti();
     QWidget *CreaOpzioniDatiGenerali();
     QWidget *CreaFormulaPonteTermico();
+    QWidget *CreaCampoTerreno();
     void CreaComandiModifica();
     QWidget *CreaPaginaNonDisponibile(const QString &nome, const QString &titolo);
     void dxNavBar1LinkClick(QToolButton *link);

@@ -1,16 +1,20 @@
-// The regional options of the general data page and the formula of a thermal bridge on the
-// element page.
+// The regional options of the general data page, the ground exchange of a room and the
+// formula of a thermal bridge on the element page.
 
 #include "shell/pratica_form.h"
 
+#include "calc/routines/calcola_elementi_disperdenti.h"
+#include "common/messages.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
 #include "shell/parametri_ponte_termico.h"
+#include "shell/selezione_strutture.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -152,4 +156,36 @@ void TPraticaForm::AggiornaFormulaPonteTermico()
             w->hide();
     LabelFuoriLimitePonte->hide();
     EditValiditaPonte->hide();
+}
+
+QWidget *TPraticaForm::CreaCampoTerreno()
+{
+    cxDBButtonEditCALCOLADISPERSIONETERRENO = new ui::DbLineEdit;
+    cxDBButtonEditCALCOLADISPERSIONETERRENO->bind(&dsEDIFICIO, QStringLiteral("DISPERSIONETERRENO"));
+    cxDBButtonEditCALCOLADISPERSIONETERRENO->setReadOnly(true);
+    cxDBButtonEditCALCOLADISPERSIONETERRENO->addButton({}, QStringLiteral("Scambio terreno-pavimenti"));
+    connect(cxDBButtonEditCALCOLADISPERSIONETERRENO, &ui::DbLineEdit::buttonClicked, this,
+            [this] { cxDBButtonEditCALCOLADISPERSIONETERRENOPropertiesButtonClick(); });
+    cxDBButtonEditCALCOLADISPERSIONETERRENO->installEventFilter(this);
+    return cxDBButtonEditCALCOLADISPERSIONETERRENO;
+}
+
+void TPraticaForm::cxDBButtonEditCALCOLADISPERSIONETERRENOPropertiesButtonClick()
+{
+    db::Table &albero = pratica.DBISAMTableEDIFICIO;
+    const qint64 terreno = ApriScambioTerreno(pratica.cArchivioPath);
+    if (terreno >= 0) {
+        albero.edit();
+        albero.field(QStringLiteral("IDUNICOTERRENO")).setInteger(terreno);
+        albero.post();
+    }
+    // Also after a cancel: the ground dialog may have changed the exchanges it lists.
+    if (pratica.DBISAMTableDATI.field(QStringLiteral("CALCOLIREALTIME")).asBool()) {
+        try {
+            CalcolaElementiDisperdenti(pratica);
+        } catch (const std::exception &e) {
+            MostraMessaggioErrore(QString::fromUtf8(e.what()));
+        }
+    }
+    albero.refresh();
 }

@@ -279,6 +279,7 @@ QWidget *TPraticaForm::CreaPaginaVano()
     m.riga(QStringLiteral(" Superficie utile netta:"), edit(&dsEDIFICIO, "SUPERFICIENETTA"), QStringLiteral("m²"));
     m.riga(QStringLiteral(" Altezza media:"), edit(&dsEDIFICIO, "ALTEZZAMEDIA"), QStringLiteral("m"));
     m.riga(QStringLiteral(" Volume netto:"), edit(&dsEDIFICIO, "VOLUMENETTO"), QStringLiteral("m³"));
+    m.riga(QStringLiteral(" Dispersione verso terreno:"), CreaCampoTerreno(), QStringLiteral("W"));
     m.titolo(QStringLiteral(" Elementi disperdenti del vano"), p);
     cxGridELEMENTI = griglia(&dsELEMENTI, {colonna("DESCRIZIONE", "Descrizione", 220), colonna("CODICESTRUTTURA", "Codice", 75),
                                            colonna("ORIENTAMENTO", "Orientamento", 95), colonna("DIMENSIONE", "Dimensione [m]", 105),
@@ -456,6 +457,10 @@ bool TPraticaForm::eventFilter(QObject *oggetto, QEvent *evento)
 {
     if (oggetto == cxDBTreeListSTRUCT && evento->type() == QEvent::FocusIn)
         cxDBTreeListSTRUCTEnter();
+    if (oggetto == cxDBButtonEditCALCOLADISPERSIONETERRENO && evento->type() == QEvent::FocusIn) {
+        TabSheetVANO->setFocusPolicy(Qt::ClickFocus);
+        TabSheetVANO->setFocus();  // the field is filled only through its button
+    }
     return QWidget::eventFilter(oggetto, evento);
 }
 

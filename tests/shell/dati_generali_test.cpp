@@ -3,6 +3,7 @@
 
 #include "shell_fixture.h"
 
+#include "platform/db/database.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
@@ -11,6 +12,7 @@
 #include "shell/selezione_strutture.h"
 
 #include <QAction>
+#include <QInputDialog>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTimer>
@@ -238,6 +240,31 @@ TEST_F(PonteTest, AVariableButtonTakesItsValueFromTheComponentPicked)
     QTimer::singleShot(50, [] { QApplication::activeModalWidget()->close(); });
     f->PulsanteVariabilePonte[0]->trigger();
     EXPECT_DOUBLE_EQ(el.field(QStringLiteral("FORMULAPTVAR1")).asDouble(), 0.35);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PonteTest, TheRoomsGroundButtonStoresTheExchangeChosenAndNothingWhenCancelled)
+{
+    db::Table terreno(db::Database::openFolder(f->pratica.cArchivioPath), QStringLiteral("TERRENO"));
+    terreno.open();
+    terreno.append();
+    terreno.post();
+    const qint64 chiave = terreno.field(QStringLiteral("IDUNICO")).asInteger();
+    db::Table &e = f->pratica.DBISAMTableEDIFICIO;
+    ASSERT_EQ(e.field(QStringLiteral("IDUNICO")).asInteger(), vano);
+    for (bool conferma : {false, true}) {
+        QTimer::singleShot(50, [conferma] {
+            auto *d = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            conferma ? d->accept() : d->reject();
+        });
+        f->cxDBButtonEditCALCOLADISPERSIONETERRENOPropertiesButtonClick();
+        EXPECT_EQ(e.field(QStringLiteral("IDUNICOTERRENO")).isNull(), !conferma);
+    }
+    EXPECT_EQ(e.field(QStringLiteral("IDUNICOTERRENO")).asInteger(), chiave);
 }
 
 } // namespace
