@@ -54,6 +54,7 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
     CreaPagine();
     CreaNavigazione();
     CreaAlbero();
+    CreaComandiModifica();
 
     auto *divisore = new QSplitter(Qt::Horizontal, this);
     divisore->addWidget(dxNavBar1);
@@ -325,4 +326,5 @@ void TPraticaForm::cxDBLookupComboBoxCOMUNEExit()
     for (int i : {1, 2, 4, 5, 6, 7, 8})
         collegamenti_[i]->setEnabled(pronta);
     cxDBTreeListSTRUCT->setEnabled(pronta);
+    AggiornaOpzioniRegionali();
 }

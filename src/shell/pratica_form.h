@@ -8,6 +8,7 @@
 #include "project/pratica.h"
 
 #include <QList>
+#include <array>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,6 +22,7 @@ class TMainForm;
 class TTitoloPanelVel;
 
 namespace ui {
+class DbCheckBox;
 class DbComboBox;
 class DbGrid;
 class DbLineEdit;
@@ -28,6 +30,7 @@ class DbTreeList;
 class NavBar;
 class NavGroup;
 class PageStack;
+class PopupMenu;
 }
 
 class TPraticaForm : public QWidget {
@@ -64,6 +67,37 @@ public:
     void cxDBLookupComboBoxCOMUNEExit();
     // Entering the tree: the page of its current item.
     void cxDBTreeListSTRUCTEnter();
+
+    // --- editing commands (pratica_form_comandi.cpp): actions 1 to 9 by page and focus, the
+    // tree's menu and the new items ---
+    void ActionTagliaExecute(int azione);  // 1 cut, 2 copy, 3 paste
+    void ActionAppendiExecute(bool appendi);
+    void ActionDuplicaExecute();
+    void ActionEliminaExecute();
+    void ActionSpostaExecute(bool su);
+    // Asks (kind 0) or takes the kind of the new item and adds it.
+    void InserisciNuovaVoce(int tipo, bool pontiDaTabella = false, bool archivioPersonale = false);
+    void ItemNUOVAZONAClick();
+    void ItemNUOVOVANOClick();
+    void RinominaProgetto1Click();
+    void ItemNUOVOGENERATOREClick(bool daMenuAlbero);
+    void PopupMenuSTRUTTURAEDIFICIOPopup();
+    ui::PopupMenu *PopupMenuSTRUTTURAEDIFICIO = nullptr;
+    // The subjects page (pratica_form_soggetti.cpp).
+    ui::DbGrid *cxGridSOGGETTI = nullptr;
+    QWidget *PanelDETTAGLIOSOGGETTI = nullptr;
+    void AbilitaDettaglioSoggetti();
+    // General data and bridge formula (pratica_form_dati_generali.cpp).
+    ui::DbCheckBox *cxDBCheckBoxLEGGIREGIONALI = nullptr, *cxDBCheckBoxOMETTI_FR_ACS_PIE = nullptr;
+    QWidget *PanelCONVERSIONEELETTRICA = nullptr;
+    void AggiornaOpzioniRegionali();
+    ui::DbLineEdit *EditFormulaPonte = nullptr, *EditValiditaPonte = nullptr, *EditVariabilePonte[3] = {};
+    QAction *PulsanteVariabilePonte[3] = {};
+    std::array<QWidget *, 3> RigaVariabilePonte[3] = {};
+    QLabel *LabelFuoriLimitePonte = nullptr;
+    void AggiornaFormulaPonteTermico();
+    ui::DbLineEdit *cxDBButtonEditCALCOLADISPERSIONETERRENO = nullptr;  // filled only through its button
+    void cxDBButtonEditCALCOLADISPERSIONETERRENOPropertiesButtonClick();
 
     bool lDeleteFullDirectory = false;  // the window was shown: its end releases the work folder
 
@@ -116,6 +150,11 @@ private:
     QWidget *CreaPaginaImpianto();
     QWidget *CreaPaginaGeneratore();
     QWidget *CreaPaginaElementi();
+    QWidget *CreaPaginaSoggetti();
+    QWidget *CreaOpzioniDatiGenerali();
+    QWidget *CreaFormulaPonteTermico();
+    QWidget *CreaCampoTerreno();
+    void CreaComandiModifica();
     QWidget *CreaPaginaNonDisponibile(const QString &nome, const QString &titolo);
     void dxNavBar1LinkClick(QToolButton *link);
     void FormDestroy();
@@ -135,4 +174,5 @@ private:
     ui::DataSource dsGENERATORE{&pratica.DBISAMTableGENERATORE};
     ui::DataSource dsIMPIANTIPERZONA{&pratica.DBISAMTableIMPIANTIPERZONA};
     ui::DataSource dsORIENTAMENTO{&pratica.DBISAMTableORIENTAMENTO};
+    ui::DataSource dsSOGGETTI{&pratica.DBISAMTableSOGGETTI};
 };

@@ -160,7 +160,7 @@ void TPraticaForm::CreaPagine()
     TabSheetDATIOPERA = CreaPaginaDatiOpera();
     TabSheetDATICLIMATICI = nonDisponibile("TabSheetDATICLIMATICI", " Dati climatici");
     TabSheetPARAMETRI = nonDisponibile("TabSheetPARAMETRI", " Parametri e opzioni");
-    TabSheetANAGRAFICA = nonDisponibile("TabSheetANAGRAFICA", " Soggetti");
+    TabSheetANAGRAFICA = CreaPaginaSoggetti();
     TabSheetEDIFICIO = CreaPaginaEdificio();
     TabSheetZONA = CreaPaginaZona();
     TabSheetVANO = CreaPaginaVano();
@@ -217,6 +217,7 @@ QWidget *TPraticaForm::CreaPaginaDatiOpera()
     ubicazione->bind(&dsDATI, QStringLiteral("UBICAZIONE"));
     ubicazione->setFixedHeight(50);
     m.riga(QStringLiteral(" Ubicazione:"), ubicazione, {}, nullptr, nullptr, 0);
+    m.sotto(CreaOpzioniDatiGenerali());
     m.fine();
     return p;
 }
@@ -278,6 +279,7 @@ QWidget *TPraticaForm::CreaPaginaVano()
     m.riga(QStringLiteral(" Superficie utile netta:"), edit(&dsEDIFICIO, "SUPERFICIENETTA"), QStringLiteral("m²"));
     m.riga(QStringLiteral(" Altezza media:"), edit(&dsEDIFICIO, "ALTEZZAMEDIA"), QStringLiteral("m"));
     m.riga(QStringLiteral(" Volume netto:"), edit(&dsEDIFICIO, "VOLUMENETTO"), QStringLiteral("m³"));
+    m.riga(QStringLiteral(" Dispersione verso terreno:"), CreaCampoTerreno(), QStringLiteral("W"));
     m.titolo(QStringLiteral(" Elementi disperdenti del vano"), p);
     cxGridELEMENTI = griglia(&dsELEMENTI, {colonna("DESCRIZIONE", "Descrizione", 220), colonna("CODICESTRUTTURA", "Codice", 75),
                                            colonna("ORIENTAMENTO", "Orientamento", 95), colonna("DIMENSIONE", "Dimensione [m]", 105),
@@ -348,6 +350,7 @@ QWidget *TPraticaForm::CreaPaginaElementi()
     mt.riga(QString(), cambiaConfine(spunta(&dsELEMENTI, "PARETEINTERNA", QStringLiteral("Ponte termico verso altra zona"))),
             {}, nullptr, nullptr, 0);
     ComboConfinePonte = mt.riga(QStringLiteral(" Zona confinante:"), confine(), {}, nullptr, nullptr, 220);
+    mt.sotto(CreaFormulaPonteTermico());
     mt.fine();
     PageControlELEMENTI->addWidget(ponte);
 
@@ -454,6 +457,10 @@ bool TPraticaForm::eventFilter(QObject *oggetto, QEvent *evento)
 {
     if (oggetto == cxDBTreeListSTRUCT && evento->type() == QEvent::FocusIn)
         cxDBTreeListSTRUCTEnter();
+    if (oggetto == cxDBButtonEditCALCOLADISPERSIONETERRENO && evento->type() == QEvent::FocusIn) {
+        TabSheetVANO->setFocusPolicy(Qt::ClickFocus);
+        TabSheetVANO->setFocus();  // the field is filled only through its button
+    }
     return QWidget::eventFilter(oggetto, evento);
 }
 

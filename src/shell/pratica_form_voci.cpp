@@ -159,6 +159,9 @@ void TPraticaForm::DBISAMTableELEMENTIAfterScroll()
             BtnCompostaFinestra->setText(CompostoSolaio(e) ? QStringLiteral("Modifica solaio composto")
                                                            : QStringLiteral("Modifica parete composta"));
         break;
-    case 6: ComboConfinePonte->setEnabled(interna); break;
+    case 6:
+        ComboConfinePonte->setEnabled(interna);
+        AggiornaFormulaPonteTermico();
+        break;
     }
 }

@@ -38,6 +38,15 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
         ASSERT_EQ(eseguite.size(), n) << n;
         EXPECT_EQ(eseguite.back(), n);
         switch (n) {
+        case 1:  // the editing actions act on the pages of items, not on the general data
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
         case 10:  // no command of its own
         case 40:  // the tree's expand and collapse
         case 41: EXPECT_TRUE(messaggi.messages().empty()) << n; break;
