@@ -7,7 +7,11 @@
 #include "platform/ui/data_source.h"
 #include "project/pratica.h"
 
+#include <QHash>
+#include <QStringList>
 #include <QList>
+#include <memory>
+#include <vector>
 #include <QPointer>
 #include <QWidget>
 
@@ -96,6 +100,20 @@ public:
                    *ComboConfineSolaio = nullptr, *ComboConfinePonte = nullptr;
     QPushButton *BtnCompostaFinestra = nullptr, *BtnCompostaSolaio = nullptr;
 
+    // Generator page: its tabs by kind, and the handler that sets it up for the current
+    // generator (the field that changed, or none after a move).
+    QTabWidget *PageControlGENERATORE = nullptr;
+    void DBISAMTableTIPOGENERATOREChange(const QString &campo = {});
+    void AgganciaEventiGeneratore(bool aggancia);
+    QStringList SchedeGeneratoreVisibili() const;
+    // Zone page: its ventilation, hot-water and heating tabs follow the zone's data.
+    QTabWidget *PageControlZONA = nullptr;
+    void AggiornaPannelliZona();
+    void RichiediPannelliZona();  // once, when the events in hand are done
+    bool ControlloZonaAbilitato(const QString &nome) const;
+    // The electricity-factor switches of DATI.
+    void AgganciaInterruttoriDati(bool aggancia);
+
 signals:
     void statoCambiato();  // page or current item changed: the main window refreshes its commands
 
@@ -126,6 +144,13 @@ private:
     QList<QToolButton *> collegamenti_;  // the navigation links, in order
     bool caricamento_ = false;           // tables opening: the page handlers wait
     bool inScorrimento_ = false;         // the tree handler is running: it does not run again
+    void AggiornaIconaGeneratore();
+    QHash<QString, QWidget *> controlliGeneratore_;  // rows of the generator page by field
+    bool aggiornaGeneratore_ = false;                // its handler is running
+    QWidget *CreaSchedeZona();
+    QHash<QString, QWidget *> controlliZona_;
+    std::vector<std::shared_ptr<db::TableObserver>> osservatoriZona_;
+    bool pannelliZonaInAttesa_ = false;
 
     // Data sources of the bound controls: after `pratica`, so they go first.
     ui::DataSource dsDATI{&pratica.DBISAMTableDATI};

@@ -78,6 +78,7 @@ void TPraticaForm::DBISAMTableEDIFICIOAfterScroll()
         limitaAChiave(pratica.DBISAMTableTAVOLE, chiave);
         MostraPagina(TabSheetZONA);
         limitaAChiave(pratica.DBISAMTableIMPIANTIPERZONA, chiave);
+        AggiornaPannelliZona();
         break;
     }
     case 2: MostraPagina(TabSheetVANO); break;
@@ -100,12 +101,7 @@ void TPraticaForm::DBISAMTableEDIFICIOAfterScroll()
         FiltraGeneratoriImpianto(pratica, albero.field(QStringLiteral("PADRE")).asInteger());
         db::Table &generatori = pratica.DBISAMTableGENERATORE;
         generatori.locate(kIdUnico, albero.field(QStringLiteral("IDGENERATORE")).value());
-        const QString tipo = generatori.isEmpty() ? QString() : generatori.field(QStringLiteral("TIPOGENERATORE")).asString();
-        QString norma = QStringLiteral("  ");
-        for (const TipoGeneratore &t : TipiGeneratore())
-            if (tipo.compare(QLatin1String(t.nome), Qt::CaseInsensitive) == 0)
-                norma = QLatin1String(t.norma);
-        LabelNormaGeneratore->setText(norma);
+        DBISAMTableTIPOGENERATOREChange();
         MostraPagina(TabSheetGENERATORE);
         break;
     }

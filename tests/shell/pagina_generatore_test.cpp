@@ -1,0 +1,191 @@
+// The generator page on the screen: the tabs of every kind, the priority asked on a change of
+// kind, and the project-data switches of the electricity factors and of the kind of works.
+
+#include "shell_fixture.h"
+
+#include "platform/ui/db_tree_list.h"
+#include "shell/interruttori_dati.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+class PaginaGeneratoreTest : public EsempioApertoTest {
+protected:
+    db::Table &Albero() { return finestra->pratica.DBISAMTableEDIFICIO; }
+    db::Table &Generatori() { return finestra->pratica.DBISAMTableGENERATORE; }
+    db::Table &Dati() { return finestra->pratica.DBISAMTableDATI; }
+    void Scegli(const QString &descrizione)
+    {
+        ASSERT_TRUE(Albero().locate(QStringLiteral("DESCRIZIONEBREVE"), descrizione)) << descrizione.toStdString();
+        finestra->cxDBTreeListSTRUCT->focusKey(Albero().field(QStringLiteral("IDUNICO")).asInteger());
+    }
+    // A change as a control makes it: the field's handler runs, then the row is posted.
+    static void Imposta(db::Table &t, const char *campo, const QVariant &valore)
+    {
+        if (!t.editing())
+            t.edit();
+        t.field(QLatin1String(campo)).setValue(valore);
+        if (t.editing())
+            t.post();
+    }
+    QVariant Valore(db::Table &t, const char *campo) { return t.field(QLatin1String(campo)).value(); }
+};
+
+TEST_F(PaginaGeneratoreTest, EveryKindShowsItsTabs)
+{
+    Scegli(QStringLiteral("Caldaia murale a condensazione"));
+    ASSERT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetGENERATORE"));
+    db::Table &g = Generatori();
+    Imposta(g, "SERVIZIO_RSC", true);
+    Imposta(g, "SERVIZIO_ACS", true);
+    Imposta(g, "DISTRIB_INERZ", false);
+    const QString dg = QStringLiteral(" DATI GENERALI  "), risc = QStringLiteral("RISCALDAMENTO"),
+                  acs = QStringLiteral(" A.C.S. ");
+    const struct {
+        const char *tipo;
+        QStringList schede;
+        int priorita, icona;
+    } casi[] = {
+        {"BOLLITORE PER A.C.S.", {dg, risc, acs}, 5, 11},
+        {"CALDAIA A COMBUSTIONE STANDARD", {dg, risc, acs}, 5, 11},
+        {"CALDAIA A GAS A CONDENSAZIONE", {dg, risc, acs}, 5, 11},
+        {"CALDAIA A BASSA TEMPERATURA", {dg, risc, acs}, 5, 11},
+        {"CALDAIA ELETTRICA", {dg, acs, QStringLiteral(" CALDAIA ELETTRICA ")}, 5, 11},
+        {"COGENERATORE", {dg, QStringLiteral(" COGENERATORE ")}, 2, 11},
+        {"FOTOVOLTAICO", {dg, QStringLiteral("FOTOVOLTAICO")}, -1, 13},
+        {"GENERATORE A BIOMASSA", {dg, QStringLiteral("BIOMASSE")}, 3, 14},
+        {"IMPIANTO RISCALDAMENTO ASSENTE", {dg, risc, acs}, 5, 11},
+        {"POMPA DI CALORE", {dg, QStringLiteral(" POMPA DI CALORE ")}, 4, 11},
+        {"SOLARE TERMICO", {dg, QStringLiteral(" SOLARE TERMICO ")}, 1, 12},
+        {"TELERISCALDAMENTO", {dg, QStringLiteral(" TELERISCALDAMENTO ")}, 1, 15},
+    };
+    for (const auto &c : casi) {
+        // Services that the kind does not offer may stay ticked from the kind before.
+        Imposta(g, "SERVIZIO_RSC", true);
+        Imposta(g, "SERVIZIO_ACS", true);
+        Imposta(g, "TIPOGENERATORE", QLatin1String(c.tipo));
+        SCOPED_TRACE(c.tipo);
+        EXPECT_EQ(finestra->SchedeGeneratoreVisibili(), c.schede);
+        EXPECT_EQ(Valore(g, "PRIORITA").toInt(), c.priorita);
+        EXPECT_EQ(Valore(Albero(), "ICONA").toInt(), c.icona);
+        EXPECT_EQ(Valore(g, "ICONA").toInt(), c.icona);
+    }
+    // District heating wants its declared efficiency, and says so.
+    EXPECT_EQ(Valore(g, "METODO_ETAGN").toInt(), 2);
+    EXPECT_TRUE(messaggi.texts(RecordedMessage::Kind::Information)
+                    .contains(QStringLiteral("In caso di TELERISCALDAMENTO è necessario impostare manualmente il "
+                                             "rendimento di generazione. Il metodo di calcolo per il rendimento di "
+                                             "generazione è stato quindi impostato su \"Valore Dichiarato\".")));
+    EXPECT_EQ(finestra->LabelNormaGeneratore->text(), QStringLiteral(" UNI/TS 11300-4 "));
+
+    // A hot-water-only biomass generator shows its heating tab and no hot-water tab; its own
+    // distribution circuit adds the distribution tab.
+    Imposta(g, "TIPOGENERATORE", QStringLiteral("GENERATORE A BIOMASSA"));
+    Imposta(g, "SERVIZIO_RSC", false);
+    Imposta(g, "DISTRIB_INERZ", true);
+    EXPECT_EQ(finestra->SchedeGeneratoreVisibili(), (QStringList{dg, QStringLiteral("BIOMASSE"), QStringLiteral(" DISTRIBUZIONE ")}));
+}
+
+TEST_F(PaginaGeneratoreTest, ANewKindOfAnotherPriorityAsksWhetherToReorder)
+{
+    Scegli(QStringLiteral("Caldaia murale a condensazione"));
+    db::Table &g = Generatori();
+    const int ordine = Valore(g, "ORDINE").toInt();
+    messaggi.clear();
+    messaggi.answer(Button::No);
+    Imposta(g, "TIPOGENERATORE", QStringLiteral("POMPA DI CALORE"));
+    ASSERT_EQ(messaggi.texts(RecordedMessage::Kind::YesNo),
+              QStringList{QStringLiteral("Impostare l'ordine di intervento del generatore come da prospetto 6 della UNI/TS 11300-4?")});
+    EXPECT_EQ(messaggi.messages()[0].focus, Button::Yes);
+    EXPECT_EQ(Valore(g, "ORDINE").toInt(), ordine);  // No keeps the place...
+    EXPECT_EQ(Valore(g, "PRIORITA").toInt(), 4);     // ...but not the old priority
+    // A heat pump that heats cannot stay of method B.
+    Imposta(g, "METODO_PDC", 2);
+    EXPECT_EQ(Valore(g, "METODO_PDC").toInt(), Valore(g, "SERVIZIO_RSC").toBool() ? 1 : 2);
+}
+
+TEST_F(PaginaGeneratoreTest, AnEnteredElectricityFactorReachesTheElectricGenerators)
+{
+    db::Table &g = Generatori();
+    g.first();
+    const QVariant impianto = Valore(g, "IDIMPIANTO");
+    Imposta(g, "COMBUSTIBILE", QStringLiteral("elettricità"));  // any case
+    g.append();
+    g.field(QStringLiteral("IDIMPIANTO")).setValue(impianto);
+    g.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Altro"));
+    g.field(QStringLiteral("COMBUSTIBILE")).setString(QStringLiteral("Energia elettrica"));  // no "ELETTRICIT"
+    g.field(QStringLiteral("FC_EPNR")).setDouble(9.0);
+    g.post();
+    Imposta(Dati(), "ELE_FP_REN", 0.47);
+    Imposta(Dati(), "FATTORECONVERSIONEELETTRICA", 0.187);  // its handler runs
+    // 0.187 / 1000 x 11860 = 2.21782, kept in the field's three decimals.
+    EXPECT_NEAR(Valore(Dati(), "ELE_FP_NREN").toDouble(), 2.218, 1e-9);
+    EXPECT_EQ(Valore(g, "DESCRIZIONE").toString(), QStringLiteral("Altro"));  // the position is kept
+    EXPECT_DOUBLE_EQ(Valore(g, "FC_EPNR").toDouble(), 9.0);
+    ASSERT_TRUE(g.locate(QStringLiteral("COMBUSTIBILE"), QStringLiteral("elettricità")));
+    EXPECT_NEAR(Valore(g, "FC_EPNR").toDouble(), 2.218 + 0.47, 1e-9);
+    EXPECT_DOUBLE_EQ(Valore(g, "FC_EPR").toDouble(), 0.0);
+}
+
+TEST_F(PaginaGeneratoreTest, TheKindOfWorksFollowsTheRegime)
+{
+    db::Table &dati = Dati();
+    Imposta(dati, "TIPOINTERVENTO", QStringLiteral("14"));
+    QList<TipoIntervento> voci = RiempiComboTipoIntervento(dati, false);
+    EXPECT_EQ(Valore(dati, "TIPOINTERVENTO").toString(), QStringLiteral("1"));
+    ASSERT_EQ(voci.size(), 8);
+    EXPECT_EQ(voci.front().descrizione, QStringLiteral("Edifici di nuova costruzione"));
+    voci = RiempiComboTipoIntervento(dati, true);
+    EXPECT_EQ(Valore(dati, "TIPOINTERVENTO").toString(), QStringLiteral("11"));
+    EXPECT_EQ(voci.back().valore, QStringLiteral("18"));
+    RiempiComboTipoIntervento(dati, true);  // a kind of the regime stays
+    EXPECT_EQ(Valore(dati, "TIPOINTERVENTO").toString(), QStringLiteral("11"));
+
+    const struct {
+        bool regime2015;
+        const char *tipo;
+        bool gruppo, isolamento, impianti;
+    } casi[] = {{true, "11", false, false, false}, {true, "16", true, true, false}, {true, "15", true, false, true},
+                {true, "17", true, false, true},   {false, "16", false, false, false}};
+    for (const auto &c : casi) {
+        const StatoOpzioniIntervento s = StatoTipoIntervento(c.regime2015, QLatin1String(c.tipo));
+        EXPECT_EQ(s.gruppo, c.gruppo) << c.tipo;
+        EXPECT_EQ(s.isolamentoInterno, c.isolamento) << c.tipo;
+        EXPECT_EQ(s.interventoRsc && s.interventoAcs && s.interventoRfc, c.impianti) << c.tipo;
+    }
+}
+
+} // namespace
+
+namespace {
+
+class PaginaZonaTest : public PaginaGeneratoreTest {};
+
+TEST_F(PaginaZonaTest, TheZoneTabsFollowVentilationAndHotWater)
+{
+    Scegli(QStringLiteral("Abitazione"));
+    ASSERT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetZONA"));
+    db::Table &zona = Albero();
+    Imposta(zona, "TIPOVENTILAZIONE", QStringLiteral("4"));
+    Imposta(zona, "VENT_TIPOFLUSSO", QStringLiteral("1"));
+    Imposta(zona, "ZONACONACS", true);
+    QV_WAIT_TRUE(finestra->ControlloZonaAbilitato(QStringLiteral("VENT_TIPOFLUSSO")));
+    EXPECT_TRUE(finestra->ControlloZonaAbilitato(QStringLiteral("VENTILAZIONE_FCVE")));
+    EXPECT_FALSE(finestra->ControlloZonaAbilitato(QStringLiteral("cxDBCheckBoxVENT_PRERISC")));
+    EXPECT_FALSE(finestra->ControlloZonaAbilitato(QStringLiteral("cxDBCheckBoxVENT_RECUPERATORE")));
+    EXPECT_EQ(finestra->PageControlZONA->findChild<QLabel *>(QStringLiteral("cxLabel22"))->text(),
+              QStringLiteral(" Dispersione complessiva: "));
+    // Hot water in the zone but no plant makes it locally: the zone's data only.
+    EXPECT_TRUE(finestra->ControlloZonaAbilitato(QStringLiteral("cxDBImageComboBoxDESTINAZIONEZONA")));
+    EXPECT_FALSE(finestra->ControlloZonaAbilitato(QStringLiteral("ACCUMULATOREACS")));
+    EXPECT_FALSE(finestra->ControlloZonaAbilitato(QStringLiteral("ACSPROSPETTO31INDEX")));
+
+    Imposta(zona, "TIPOVENTILAZIONE", QStringLiteral("1"));
+    QV_WAIT_TRUE(!finestra->ControlloZonaAbilitato(QStringLiteral("VENT_TIPOFLUSSO")));
+    EXPECT_TRUE(finestra->ControlloZonaAbilitato(QStringLiteral("cxDBCheckBoxVENTILAZIONEPERVANO")));
+    EXPECT_EQ(finestra->PageControlZONA->findChild<QLabel *>(QStringLiteral("cxLabel87"))->text(), QStringLiteral("W/m³"));
+}
+
+} // namespace
