@@ -111,6 +111,12 @@ public:
     void AggiornaPannelliZona();
     void RichiediPannelliZona();  // once, when the events in hand are done
     bool ControlloZonaAbilitato(const QString &nome) const;
+    // Plants, unserved zones, solar and photovoltaic generators, and a priority by hand.
+    void ItemNUOVOIMPIANTOClick();
+    void ItemZONANONSERVITAClick();
+    void ItemNUOVOSOLAREClick();
+    void ItemNUOVOFOTOVOLTAICOClick();
+    void Impostaprioritmanualmente1Click();
     // The electricity-factor switches of DATI.
     void AgganciaInterruttoriDati(bool aggancia);
 

@@ -9,6 +9,7 @@
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
+#include "shell/impianti_zona.h"
 #include "shell/stati_zona.h"
 
 #include <QFormLayout>
@@ -293,6 +294,7 @@ void TPraticaForm::AggiornaPannelliZona()
             l->setEnabled(sa.numeroBagni);
         }
 
+    const bool senzaRiscaldamento = AggiornaZonaSenzaRiscaldamento(pratica);
     db::Table &righe = pratica.DBISAMTableIMPIANTIPERZONA;
     DatiRendimentiZona r;
     if (righe.active() && !righe.isEmpty()) {
@@ -325,6 +327,13 @@ void TPraticaForm::AggiornaPannelliZona()
     testo("cxLabelMETODOETADZONA", sr.distribuzioneRiga.etichetta);
     if (QWidget *w = controlliZona_.value(QStringLiteral("SpeedButtonCalcolaETADZONA")))
         w->findChild<QPushButton *>()->setText(sr.distribuzioneRiga.pulsante);
+    // A plant declared without heating: its emission is fixed and nothing of it is entered.
+    if (senzaRiscaldamento)
+        for (const char *n : {"TIPOEMISSIONE", "ENERGIAEMISSIONE", "ETAE_CONSIDERA_FEMB", "ETAE__FEMB_ULATOEXT",
+                              "ETAE__FEMB_ULATOINT", "BtnProspetto36", "FATTCORREMISSIONE", "ALTEZZALOCALI", "ETAE",
+                              "AUXEMISSIONESEMPREACCESA", "ETAR", "SISTEMAREGOLAZIONE", "cxDBTextEditETADZONA",
+                              "SpeedButtonCalcolaETADZONA"})
+            abilita(n, false);
 }
 
 bool TPraticaForm::ControlloZonaAbilitato(const QString &nome) const

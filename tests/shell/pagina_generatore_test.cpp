@@ -4,6 +4,8 @@
 #include "shell_fixture.h"
 
 #include "platform/ui/db_tree_list.h"
+#include "project/generatori_zone.h"
+#include "shell/impianti_zona.h"
 #include "shell/interruttori_dati.h"
 
 #include <QLabel>
@@ -186,6 +188,83 @@ TEST_F(PaginaZonaTest, TheZoneTabsFollowVentilationAndHotWater)
     QV_WAIT_TRUE(!finestra->ControlloZonaAbilitato(QStringLiteral("VENT_TIPOFLUSSO")));
     EXPECT_TRUE(finestra->ControlloZonaAbilitato(QStringLiteral("cxDBCheckBoxVENTILAZIONEPERVANO")));
     EXPECT_EQ(finestra->PageControlZONA->findChild<QLabel *>(QStringLiteral("cxLabel87"))->text(), QStringLiteral("W/m³"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PaginaZonaTest, AZoneOfAPlantWithoutHeatingGetsAFixedEmission)
+{
+    db::Table &g = Generatori();
+    Scegli(QStringLiteral("Caldaia murale a condensazione"));
+    messaggi.answer(Button::Yes);
+    Imposta(g, "TIPOGENERATORE", QStringLiteral("IMPIANTO RISCALDAMENTO ASSENTE"));
+    Scegli(QStringLiteral("Abitazione"));
+    Imposta(Albero(), "CATEGORIAZONA", QStringLiteral("E8"));
+    Scegli(QStringLiteral("Impianto di riscaldamento e ACS"));
+    Scegli(QStringLiteral("Abitazione"));
+    db::Table &righe = finestra->pratica.DBISAMTableIMPIANTIPERZONA;
+    ASSERT_FALSE(righe.isEmpty());
+    EXPECT_EQ(Valore(righe, "TIPOEMISSIONE").toInt(), 16);  // infrared heaters for E8
+    EXPECT_FALSE(finestra->ControlloZonaAbilitato(QStringLiteral("TIPOEMISSIONE")));
+    EXPECT_FALSE(finestra->ControlloZonaAbilitato(QStringLiteral("ETAR")));
+    EXPECT_FALSE(g.filtered());
+}
+
+TEST_F(PaginaZonaTest, OneGeneratorServesTheChosenZonesByItsPriority)
+{
+    Scegli(QStringLiteral("Caldaia murale a condensazione"));
+    db::Table &g = Generatori();
+    Imposta(g, "PRIORITA", 7);
+    const QStringList prima = ZoneDelGeneratore(finestra->pratica);
+    ASSERT_FALSE(prima.isEmpty());
+    AssociaGeneratoreAlleZone(finestra->pratica, prima + QStringList{QStringLiteral("99999")});
+    EXPECT_EQ(ZoneDelGeneratore(finestra->pratica), prima + QStringList{QStringLiteral("99999")});
+    db::Table legami(db::Database::openFolder(finestra->pratica.cArchivioPath), QStringLiteral("GENERATORIPERZONA"));
+    legami.setFilter(QStringLiteral("IDGENERATORE=") + Valore(g, "IDUNICO").toString());
+    legami.setFiltered(true);
+    legami.open();
+    for (legami.first(); !legami.eof(); legami.next()) {
+        EXPECT_EQ(Valore(legami, "ORDINE").toInt(), 7);  // the priority, not the place in the plant
+        EXPECT_EQ(Valore(legami, "RSC").toBool(), Valore(g, "SERVIZIO_RSC").toBool());
+    }
+    // The next association drops the zone that does not exist.
+    AssociaGeneratoriZone(finestra->pratica, false);
+    EXPECT_EQ(ZoneDelGeneratore(finestra->pratica), prima);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PaginaGeneratoreTest, TreeCommandsAddPlantsPhotovoltaicsAndAPriorityByHand)
+{
+    Scegli(QStringLiteral("Caldaia murale a condensazione"));
+    const qint64 impianto = Valore(Albero(), "PADRE").toLongLong();
+    finestra->ItemNUOVOFOTOVOLTAICOClick();  // from a generator node: into its plant
+    EXPECT_EQ(Valore(Albero(), "PADRE").toLongLong(), impianto);
+    EXPECT_EQ(Valore(Albero(), "ICONA").toInt(), 13);
+    EXPECT_EQ(Valore(Generatori(), "TIPOGENERATORE").toString(), QStringLiteral("FOTOVOLTAICO"));
+    EXPECT_FALSE(EsisteGeneratoreNonAssociato(finestra->pratica));
+
+    messaggi.answerText(QStringLiteral("abc"));
+    finestra->Impostaprioritmanualmente1Click();
+    EXPECT_EQ(Valore(Generatori(), "PRIORITA").toInt(), -1);  // not a number: ignored
+    messaggi.answerText(QStringLiteral("3"));
+    finestra->Impostaprioritmanualmente1Click();
+    EXPECT_EQ(Valore(Generatori(), "PRIORITA").toInt(), 3);
+    EXPECT_EQ(messaggi.messages().back().title, QStringLiteral("Cambia priorità di intervento"));
+
+    messaggi.cancelText();
+    const int righe = Albero().recordCount();
+    finestra->ItemNUOVOIMPIANTOClick();
+    EXPECT_EQ(Albero().recordCount(), righe);
+    messaggi.answerText(QStringLiteral("Impianto estivo"));
+    finestra->ItemNUOVOIMPIANTOClick();
+    EXPECT_EQ(Valore(Albero(), "TIPO").toInt(), 10);
+    EXPECT_EQ(Valore(Albero(), "DESCRIZIONEBREVE").toString(), QStringLiteral("Impianto estivo"));
+    EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetIMPIANTO"));
 }
 
 } // namespace
