@@ -248,7 +248,11 @@ void TPraticaForm::AgganciaEventiGeneratore(bool aggancia)
         if (g.active() && g.fieldIndex(nome) < 0)
             continue;
         if (aggancia)
-            g.setOnChange(nome, [this, nome](db::Field) { DBISAMTableTIPOGENERATOREChange(nome); });
+            g.setOnChange(nome, [this, nome, &g](db::Field) {
+                // A row being made by a routine is set up by the tree's move onto it.
+                if (g.state() != db::State::Insert)
+                    DBISAMTableTIPOGENERATOREChange(nome);
+            });
         else
             g.clearOnChange(nome);
     }
