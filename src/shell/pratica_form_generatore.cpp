@@ -61,9 +61,13 @@ public:
         auto *r = new QWidget;
         auto *h = new QHBoxLayout(r);
         h->setContentsMargins(0, 0, 0, 0);
-        if (!didascalia.isEmpty())
-            h->addWidget(new QLabel(didascalia), 0);
-        h->addWidget(c, 1);
+        if (!didascalia.isEmpty()) {
+            auto *l = new QLabel(didascalia);
+            l->setMinimumWidth(300);
+            h->addWidget(l);
+        }
+        h->addWidget(c);
+        h->addStretch(1);
         layout_->addRow(r);
         controlli_.insert(nome, r);
         c->setObjectName(nome);

@@ -50,9 +50,12 @@ public:
         auto *r = new QWidget;
         auto *h = new QHBoxLayout(r);
         h->setContentsMargins(0, 0, 0, 0);
-        if (didascalia)
+        if (didascalia) {
+            didascalia->setMinimumWidth(300);
             h->addWidget(didascalia);
-        h->addWidget(c, 1);
+        }
+        h->addWidget(c);
+        h->addStretch(1);
         layout_->addRow(r);
         controlli_.insert(nome, r);
         c->setObjectName(nome);
