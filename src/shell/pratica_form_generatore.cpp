@@ -17,6 +17,7 @@
 #include "platform/ui/db_line_edit.h"
 #include "project/nuove_voci.h"
 #include "project/tipi_generatore.h"
+#include "shell/righe_pagina.h"
 #include "shell/stati_generatore.h"
 
 #include <QFormLayout>
@@ -40,82 +41,6 @@ const char *const kCampiPagina[] = {
     "ST_ETALOOP_CALCOLATO", "ST_TIPOSISTEMA", "ST_TIPOCIRCOLAZIONE", "CG_METODOCALCOLO", "METODO_PDC",
     "TEMPMENSILI_SORGENTE_FREDDA", "TEMPMENSILI_POZZO_CALDO", "QUOTE_FV_AUTOMATICHE", "GELE_FATTORE_PERDITA_NOTO"};
 
-// A form of rows; each row (caption and control) is one widget, so that hiding it hides both.
-class Schede {
-public:
-    Schede(QTabWidget *tabs, QHash<QString, QWidget *> &controlli, ui::DataSource *ds)
-        : tabs_(tabs), controlli_(controlli), ds_(ds)
-    {
-    }
-    QWidget *scheda(const char *nome, const QString &titolo)
-    {
-        auto *p = new QWidget;
-        p->setObjectName(QLatin1String(nome));
-        layout_ = new QFormLayout(p);
-        layout_->setContentsMargins(8, 8, 8, 8);
-        tabs_->addTab(p, titolo);
-        return p;
-    }
-    QWidget *riga(const QString &didascalia, QWidget *c, const QString &nome)
-    {
-        auto *r = new QWidget;
-        auto *h = new QHBoxLayout(r);
-        h->setContentsMargins(0, 0, 0, 0);
-        if (!didascalia.isEmpty()) {
-            auto *l = new QLabel(didascalia);
-            l->setMinimumWidth(300);
-            h->addWidget(l);
-        }
-        h->addWidget(c);
-        h->addStretch(1);
-        layout_->addRow(r);
-        controlli_.insert(nome, r);
-        c->setObjectName(nome);
-        return c;
-    }
-    ui::DbLineEdit *edit(const char *campo, const char *didascalia)
-    {
-        auto *e = new ui::DbLineEdit;
-        e->bind(ds_, QLatin1String(campo));
-        e->setFixedWidth(140);
-        riga(QString::fromUtf8(didascalia), e, QLatin1String(campo));
-        return e;
-    }
-    ui::DbCheckBox *spunta(const char *campo, const char *testo)
-    {
-        auto *c = new ui::DbCheckBox(QString::fromUtf8(testo));
-        c->bind(ds_, QLatin1String(campo));
-        riga(QString(), c, QLatin1String(campo));
-        return c;
-    }
-    ui::DbComboBox *scelta(const char *campo, const char *didascalia, std::initializer_list<std::pair<int, const char *>> voci)
-    {
-        auto *c = new ui::DbComboBox;
-        c->bind(ds_, QLatin1String(campo));
-        for (const auto &[valore, testo] : voci)
-            c->addItem(valore, QString::fromUtf8(testo));
-        riga(QString::fromUtf8(didascalia), c, QLatin1String(campo));
-        return c;
-    }
-    QLabel *etichetta(const char *nome)
-    {
-        auto *l = new QLabel;
-        riga(QString(), l, QLatin1String(nome));
-        return l;
-    }
-    QPushButton *pulsante(const char *nome, const char *testo)
-    {
-        auto *b = new QPushButton(QString::fromUtf8(testo));
-        riga(QString(), b, QLatin1String(nome));
-        return b;
-    }
-
-private:
-    QTabWidget *tabs_;
-    QHash<QString, QWidget *> &controlli_;
-    ui::DataSource *ds_;
-    QFormLayout *layout_ = nullptr;
-};
 
 } // namespace
 
@@ -129,9 +54,9 @@ QWidget *TPraticaForm::CreaPaginaGeneratore()
     PageControlGENERATORE = new QTabWidget(p);
     PageControlGENERATORE->setObjectName(QStringLiteral("PageControlGENERATORE"));
     layout->addWidget(PageControlGENERATORE, 1);
-    Schede s(PageControlGENERATORE, controlliGeneratore_, &dsGENERATORE);
+    RighePagina s(PageControlGENERATORE, controlliGeneratore_);
 
-    s.scheda("TabSheetGENDATIGENERALI", QStringLiteral(" DATI GENERALI  "));
+    s.scheda("TabSheetGENDATIGENERALI", QStringLiteral(" DATI GENERALI  "), &dsGENERATORE);
     LabelNormaGeneratore = s.etichetta("LabelNormaGeneratore");
     s.edit("DESCRIZIONE", " Descrizione generatore:")->setFixedWidth(300);
     ui::DbComboBox *tipo = new ui::DbComboBox;
@@ -140,7 +65,7 @@ QWidget *TPraticaForm::CreaPaginaGeneratore()
     for (const TipoGeneratore &t : TipiGeneratore())
         tipi << QLatin1String(t.nome);
     tipo->setTextItems(tipi);
-    s.riga(QStringLiteral(" Tipologia:"), tipo, kTipo);
+    s.riga(new QLabel(QStringLiteral(" Tipologia:")), tipo, kTipo);
     s.spunta("SERVIZIO_RSC", "Servizio RISCALDAMENTO");
     s.spunta("SERVIZIO_ACS", "Servizio A.C.S.");
     s.spunta("SERVIZIO_RFC", "Servizio RAFFRESCAMENTO");
@@ -153,7 +78,7 @@ QWidget *TPraticaForm::CreaPaginaGeneratore()
     s.pulsante("BtnModificaFattori", "Modifica valori");
     s.edit("FC_CO2", " Fattore di emissione di CO2 [kg/kWh]:");
 
-    s.scheda("TabSheetGENRISCALDAMENTO", QStringLiteral("RISCALDAMENTO"));
+    s.scheda("TabSheetGENRISCALDAMENTO", QStringLiteral("RISCALDAMENTO"), &dsGENERATORE);
     s.etichetta("LabelTitoloGenerazione");
     s.etichetta("LabelMetodoGenerazione");
     s.scelta("METODO_ETAGN", " Metodo di calcolo:",
@@ -181,7 +106,7 @@ QWidget *TPraticaForm::CreaPaginaGeneratore()
     s.edit("RENDIMENTODISTRIB", " Rendimento di distribuzione [%]:");
     s.pulsante("SpeedButtonCalcolaETAD", "Calcola perdite di distribuzione");
 
-    s.scheda("TabSheetGENACS", QStringLiteral(" A.C.S. "));
+    s.scheda("TabSheetGENACS", QStringLiteral(" A.C.S. "), &dsGENERATORE);
     s.spunta("ACSETAGNPRODUTTORE", "Dati di rendimento forniti dal costruttore");
     s.edit("ACSPROSPETTO31INDEX", " Prospetto 31:");
     s.edit("ACSETAGN", " Rendimento di generazione A.C.S. [%]:");
@@ -199,7 +124,7 @@ QWidget *TPraticaForm::CreaPaginaGeneratore()
     s.edit("ACSENERGIAPOMPE", " Energia pompe A.C.S. [W]:");
     s.pulsante("BtnCalcolaDistribuzioneAcs", "Calcola perdite di distribuzione A.C.S.");
 
-    s.scheda("TabSheetGENSOLARETERMICO", QStringLiteral(" SOLARE TERMICO "));
+    s.scheda("TabSheetGENSOLARETERMICO", QStringLiteral(" SOLARE TERMICO "), &dsGENERATORE);
     s.scelta("METODO_SOLARE", " Metodo:",
              {{1, "Metodo A - Sistemi prefabbricati, minori di 6mq"}, {2, "Metodo B - Sistemi assemblati su progetto "}});
     s.etichetta("LabelMetodoSolare");
@@ -209,7 +134,7 @@ QWidget *TPraticaForm::CreaPaginaGeneratore()
     s.edit("ST_TUBAZIONIISOLAMENTO", " Isolamento tubazioni:");
     s.edit("ST_TUBAZIONIUBICAZIONE", " Ubicazione tubazioni:");
 
-    s.scheda("TabSheetGENPOMPADICALORE", QStringLiteral(" POMPA DI CALORE "));
+    s.scheda("TabSheetGENPOMPADICALORE", QStringLiteral(" POMPA DI CALORE "), &dsGENERATORE);
     s.scelta("METODO_PDC", " Metodo:", {{1, "Pompe di calore di Tipo A"}, {2, "Pompe di calore di Tipo B (solo ACS)"}});
     s.etichetta("LabelMetodoPompa");
     s.edit("PDC_TIPOLOGIAPOMPA", " Tipologia:");
@@ -220,24 +145,24 @@ QWidget *TPraticaForm::CreaPaginaGeneratore()
     s.spunta("TEMPMENSILI_POZZO_CALDO", "Temperature mensili per il Pozzo Caldo");
     s.edit("PDC_T_POZZOCALDO_H", " Temperatura pozzo caldo [°C]:");
 
-    s.scheda("TabSheetGENFOTOVOLTAICO", QStringLiteral("FOTOVOLTAICO"));
+    s.scheda("TabSheetGENFOTOVOLTAICO", QStringLiteral("FOTOVOLTAICO"), &dsGENERATORE);
     s.edit("FV_SUPERFICIE_EDIFICIO", " Superficie in pianta dell'edificio [m²]:");
     s.spunta("QUOTE_FV_AUTOMATICHE", "Quote millesimali automatiche");
 
-    s.scheda("TabSheetGENCOGENERATORE", QStringLiteral(" COGENERATORE "));
+    s.scheda("TabSheetGENCOGENERATORE", QStringLiteral(" COGENERATORE "), &dsGENERATORE);
     s.scelta("CG_METODOCALCOLO", " Metodo:",
              {{1, "Metodo A - Contributo frazionale mensile"}, {2, "Metodo B - Profilo del giorno tipo mensile"}});
     s.etichetta("LabelMetodoCogeneratore");
 
-    s.scheda("TabSheetGENTELERISCALDAMENTO", QStringLiteral(" TELERISCALDAMENTO "));
+    s.scheda("TabSheetGENTELERISCALDAMENTO", QStringLiteral(" TELERISCALDAMENTO "), &dsGENERATORE);
     s.spunta("TR_KSS_NOTO", "Coefficiente noto");
     s.edit("TR_KSS", " Coefficiente Kss:");
 
-    s.scheda("TabSheetGENCALDAIAELETTRICA", QStringLiteral(" CALDAIA ELETTRICA "));
+    s.scheda("TabSheetGENCALDAIAELETTRICA", QStringLiteral(" CALDAIA ELETTRICA "), &dsGENERATORE);
     s.spunta("GELE_FATTORE_PERDITA_NOTO", "Fattore di perdita noto");
     s.edit("GELE_FATTORE_PERDITA", " Fattore di perdita:");
 
-    s.scheda("TabSheetGENDISTRIBUZIONE", QStringLiteral(" DISTRIBUZIONE "));
+    s.scheda("TabSheetGENDISTRIBUZIONE", QStringLiteral(" DISTRIBUZIONE "), &dsGENERATORE);
     s.etichetta("LabelDistribuzioneRiscaldamento")->setText(QStringLiteral(" Riscaldamento"));
     s.etichetta("LabelDistribuzioneAcsGeneratore")->setText(QStringLiteral(" A.C.S."));
     s.etichetta("LabelServiziPompe")->setText(QStringLiteral(" Servizi delle pompe"));

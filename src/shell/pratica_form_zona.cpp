@@ -10,6 +10,7 @@
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
 #include "shell/impianti_zona.h"
+#include "shell/righe_pagina.h"
 #include "shell/stati_zona.h"
 
 #include <QFormLayout>
@@ -32,71 +33,6 @@ const QStringList kCampiImpiantoZona = {
     QStringLiteral("RSC"), QStringLiteral("RFC"), QStringLiteral("TIPOEMISSIONE"), QStringLiteral("ETAE_CONSIDERA_FEMB"),
     QStringLiteral("METODO_ETAE"), QStringLiteral("METODO_ETAR"), QStringLiteral("METODO_ETAD")};
 
-class Righe {
-public:
-    Righe(QTabWidget *tabs, QHash<QString, QWidget *> &controlli) : tabs_(tabs), controlli_(controlli) {}
-    void scheda(const char *nome, const QString &titolo, ui::DataSource *ds)
-    {
-        auto *p = new QWidget;
-        p->setObjectName(QLatin1String(nome));
-        layout_ = new QFormLayout(p);
-        layout_->setContentsMargins(8, 8, 8, 8);
-        tabs_->addTab(p, titolo);
-        ds_ = ds;
-    }
-    template <class C>
-    C *riga(QLabel *didascalia, C *c, const QString &nome)
-    {
-        auto *r = new QWidget;
-        auto *h = new QHBoxLayout(r);
-        h->setContentsMargins(0, 0, 0, 0);
-        if (didascalia) {
-            didascalia->setMinimumWidth(300);
-            h->addWidget(didascalia);
-        }
-        h->addWidget(c);
-        h->addStretch(1);
-        layout_->addRow(r);
-        controlli_.insert(nome, r);
-        c->setObjectName(nome);
-        return c;
-    }
-    ui::DbLineEdit *edit(const char *campo, const char *didascalia, const char *nome = nullptr)
-    {
-        auto *e = new ui::DbLineEdit;
-        e->bind(ds_, QLatin1String(campo));
-        e->setFixedWidth(140);
-        return riga(new QLabel(QString::fromUtf8(didascalia)), e, QLatin1String(nome ? nome : campo));
-    }
-    ui::DbCheckBox *spunta(const char *campo, const char *testo, const char *nome = nullptr)
-    {
-        auto *c = new ui::DbCheckBox(QString::fromUtf8(testo));
-        c->bind(ds_, QLatin1String(campo));
-        return riga(nullptr, c, QLatin1String(nome ? nome : campo));
-    }
-    ui::DbComboBox *scelta(const char *campo, const char *didascalia, std::initializer_list<std::pair<QVariant, const char *>> voci)
-    {
-        auto *c = new ui::DbComboBox;
-        c->bind(ds_, QLatin1String(campo));
-        for (const auto &[valore, testo] : voci)
-            c->addItem(valore, QString::fromUtf8(testo));
-        return riga(new QLabel(QString::fromUtf8(didascalia)), c, QLatin1String(campo));
-    }
-    QLabel *etichetta(const char *nome)
-    {
-        return riga(nullptr, new QLabel, QLatin1String(nome));
-    }
-    QPushButton *pulsante(const char *nome, const char *testo)
-    {
-        return riga(nullptr, new QPushButton(QString::fromUtf8(testo)), QLatin1String(nome));
-    }
-
-private:
-    QTabWidget *tabs_;
-    QHash<QString, QWidget *> &controlli_;
-    ui::DataSource *ds_ = nullptr;
-    QFormLayout *layout_ = nullptr;
-};
 
 } // namespace
 
@@ -134,7 +70,7 @@ QWidget *TPraticaForm::CreaSchedeZona()
 {
     PageControlZONA = new QTabWidget;
     PageControlZONA->setObjectName(QStringLiteral("PageControlZONA"));
-    Righe r(PageControlZONA, controlliZona_);
+    RighePagina r(PageControlZONA, controlliZona_);
 
     r.scheda("TabSheetZONAVENTILAZIONE", QStringLiteral(" VENTILAZIONE "), &dsEDIFICIO);
     r.scelta("TIPOVENTILAZIONE", " Tipo di ventilazione:",
