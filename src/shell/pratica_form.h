@@ -111,6 +111,9 @@ public:
     void AggiornaPannelliZona();
     void RichiediPannelliZona();  // once, when the events in hand are done
     bool ControlloZonaAbilitato(const QString &nome) const;
+    // Plant page: its hot-water, air-distribution and transport tabs follow the plant's data.
+    void AggiornaPannelliImpianto();
+    bool ControlloImpiantoAbilitato(const QString &nome) const;
     // Plants, unserved zones, solar and photovoltaic generators, and a priority by hand.
     void ItemNUOVOIMPIANTOClick();
     void ItemZONANONSERVITAClick();
@@ -155,6 +158,8 @@ private:
     bool aggiornaGeneratore_ = false;                // its handler is running
     QWidget *CreaSchedeZona();
     QHash<QString, QWidget *> controlliZona_;
+    void CreaSchedeImpianto();
+    QHash<QString, QWidget *> controlliImpianto_;
     std::vector<std::shared_ptr<db::TableObserver>> osservatoriZona_;
     bool pannelliZonaInAttesa_ = false;
 

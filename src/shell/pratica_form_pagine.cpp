@@ -404,6 +404,7 @@ QWidget *TPraticaForm::CreaPaginaImpianto()
                                     colonna("POTENZANOMINALE", "Potenza nominale [kW]", 140)}),
             1);
     PageControlIMPIANTO->addTab(elenco, QStringLiteral("Elenco generatori"));
+    CreaSchedeImpianto();
     connect(PageControlIMPIANTO, &QTabWidget::currentChanged, this, [this] { emit statoCambiato(); });
     return p;
 }

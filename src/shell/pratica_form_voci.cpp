@@ -95,6 +95,7 @@ void TPraticaForm::DBISAMTableEDIFICIOAfterScroll()
         trasporto.setFilter(QStringLiteral("IDIMPIANTO=") + QString::number(chiave));
         trasporto.setFiltered(true);
         TitoloIMPIANTO->setText(QStringLiteral(" Dettaglio impianto (priorità d'intervento: %1)").arg(albero.recNo()));
+        AggiornaPannelliImpianto();
         break;
     }
     case 11: {

@@ -28,7 +28,11 @@ const QStringList kCampiZona = {
     QStringLiteral("VENTILAZIONE_RECUPERATORE"), QStringLiteral("VENTILAZIONEPERVANO"), QStringLiteral("USA_FREECOOLING"),
     QStringLiteral("ZONACONACS"), QStringLiteral("DESTINAZIONEZONA"), QStringLiteral("ACCUMULATOREACS"),
     QStringLiteral("ACCUMULATOREACSINTERNO"), QStringLiteral("ACCUMULATOREACSCALCOLATO"),
-    QStringLiteral("ACSETAGNPRODUTTORE"), QStringLiteral("ACSCONRICIRCOLO"), QStringLiteral("METODO_ETADW")};
+    QStringLiteral("ACSETAGNPRODUTTORE"), QStringLiteral("ACSCONRICIRCOLO"), QStringLiteral("METODO_ETADW"),
+    // of a plant row
+    QStringLiteral("ACS_LOCALEPERZONA"), QStringLiteral("ACCUMULATORERSC"), QStringLiteral("ACCUMULATORERSCINTERNO"),
+    QStringLiteral("ACCUMULATORERSCCALCOLATO"), QStringLiteral("ACCUMULATORECOMBINATO"), QStringLiteral("DIST_ARIA_PRESENTE"),
+    QStringLiteral("METODO_ETADARIA"), QStringLiteral("RSC_UTA"), QStringLiteral("IMPIANTITRASPORTO")};
 const QStringList kCampiImpiantoZona = {
     QStringLiteral("RSC"), QStringLiteral("RFC"), QStringLiteral("TIPOEMISSIONE"), QStringLiteral("ETAE_CONSIDERA_FEMB"),
     QStringLiteral("METODO_ETAE"), QStringLiteral("METODO_ETAR"), QStringLiteral("METODO_ETAD")};
@@ -152,6 +156,7 @@ void TPraticaForm::RichiediPannelliZona()
     QTimer::singleShot(0, this, [this] {
         pannelliZonaInAttesa_ = false;
         AggiornaPannelliZona();
+        AggiornaPannelliImpianto();
     });
 }
 

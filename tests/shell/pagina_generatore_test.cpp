@@ -268,3 +268,26 @@ TEST_F(PaginaGeneratoreTest, TreeCommandsAddPlantsPhotovoltaicsAndAPriorityByHan
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PaginaZonaTest, APlantWithRecirculationAndCentralHotWaterIsCalculatedByAppendixA)
+{
+    Scegli(QStringLiteral("Impianto di riscaldamento e ACS"));
+    db::Table &impianto = Albero();
+    Imposta(impianto, "ACS_LOCALEPERZONA", false);
+    Imposta(impianto, "METODO_ETADW", 2);
+    Imposta(impianto, "ACSCONRICIRCOLO", true);
+    QV_WAIT_TRUE(Valore(impianto, "METODO_ETADW").toInt() == 1);
+    EXPECT_FALSE(finestra->ControlloImpiantoAbilitato(QStringLiteral("METODO_ETADW")));
+    EXPECT_TRUE(finestra->ControlloImpiantoAbilitato(QStringLiteral("SpeedButtonCalcolaETADWIMPIANTO")));
+    EXPECT_TRUE(finestra->ControlloImpiantoAbilitato(QStringLiteral("cxDBImageComboBoxPOMPASEMPREACCESA_ACS")));
+
+    Imposta(impianto, "DIST_ARIA_PRESENTE", false);
+    QV_WAIT_TRUE(!finestra->ControlloImpiantoAbilitato(QStringLiteral("RSC_UTA")));
+    Imposta(impianto, "DIST_ARIA_PRESENTE", true);
+    Imposta(impianto, "RSC_UTA", true);
+    QV_WAIT_TRUE(finestra->ControlloImpiantoAbilitato(QStringLiteral("RSC_UTA_CONRECUPERO")));
+}
+
+} // namespace
