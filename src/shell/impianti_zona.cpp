@@ -65,6 +65,9 @@ void CambiaDescrizioneGeneratore(Pratica &pratica)
     db::Table &albero = pratica.DBISAMTableEDIFICIO;
     if (!albero.active() || albero.isEmpty() || albero.field(QStringLiteral("TIPO")).asInteger() != 11)
         return;
+    // A pending edit of the generator goes first, or it would write the old description back.
+    if (pratica.DBISAMTableGENERATORE.active())
+        PostaSeInModifica(pratica.DBISAMTableGENERATORE);
     db::Table generatori(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("GENERATORE"));
     generatori.open();
     if (!generatori.locate(kIdUnico, albero.field(QStringLiteral("IDGENERATORE")).asInteger()))

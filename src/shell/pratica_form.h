@@ -111,6 +111,7 @@ public:
     void AggiornaPannelliZona();
     void RichiediPannelliZona();  // once, when the events in hand are done
     bool ControlloZonaAbilitato(const QString &nome) const;
+    void AggiornaPannelloZonaNonRiscaldata();  // the unserved-zone page
     // Plant page: its hot-water, air-distribution and transport tabs follow the plant's data.
     void AggiornaPannelliImpianto();
     bool ControlloImpiantoAbilitato(const QString &nome) const;
@@ -157,6 +158,7 @@ private:
     QHash<QString, QWidget *> controlliGeneratore_;  // rows of the generator page by field
     bool aggiornaGeneratore_ = false;                // its handler is running
     QWidget *CreaSchedeZona();
+    QWidget *CreaPannelloZonaNonRiscaldata();
     QHash<QString, QWidget *> controlliZona_;
     void CreaSchedeImpianto();
     QHash<QString, QWidget *> controlliImpianto_;

@@ -267,6 +267,7 @@ QWidget *TPraticaForm::CreaPaginaZonaNonServita()
     m.riga(QStringLiteral(" Temperatura interna:"), edit(&dsEDIFICIO, "TEMPERATURAINTERNA"), QStringLiteral("°C"));
     m.riga(QStringLiteral(" Superficie utile netta:"), edit(&dsEDIFICIO, "SUPERFICIENETTA"), QStringLiteral("m²"));
     m.riga(QStringLiteral(" Volume netto:"), edit(&dsEDIFICIO, "VOLUMENETTO"), QStringLiteral("m³"));
+    m.sotto(CreaPannelloZonaNonRiscaldata());
     m.fine();
     return p;
 }

@@ -82,7 +82,10 @@ void TPraticaForm::DBISAMTableEDIFICIOAfterScroll()
         break;
     }
     case 2: MostraPagina(TabSheetVANO); break;
-    case 9: MostraPagina(TabSheetZONANONSERVITA); break;
+    case 9:
+        MostraPagina(TabSheetZONANONSERVITA);
+        AggiornaPannelloZonaNonRiscaldata();
+        break;
     case 10: {
         MostraPagina(TabSheetIMPIANTO);
         const bool progetto = albero.field(QStringLiteral("METODO_ETAD")).asInteger() == 1;

@@ -32,7 +32,9 @@ const QStringList kCampiZona = {
     // of a plant row
     QStringLiteral("ACS_LOCALEPERZONA"), QStringLiteral("ACCUMULATORERSC"), QStringLiteral("ACCUMULATORERSCINTERNO"),
     QStringLiteral("ACCUMULATORERSCCALCOLATO"), QStringLiteral("ACCUMULATORECOMBINATO"), QStringLiteral("DIST_ARIA_PRESENTE"),
-    QStringLiteral("METODO_ETADARIA"), QStringLiteral("RSC_UTA"), QStringLiteral("IMPIANTITRASPORTO")};
+    QStringLiteral("METODO_ETADARIA"), QStringLiteral("RSC_UTA"), QStringLiteral("IMPIANTITRASPORTO"),
+    // of an unserved zone
+    QStringLiteral("ZONANONRISCALDATA"), QStringLiteral("TIPOVALUTAZIONE")};
 const QStringList kCampiImpiantoZona = {
     QStringLiteral("RSC"), QStringLiteral("RFC"), QStringLiteral("TIPOEMISSIONE"), QStringLiteral("ETAE_CONSIDERA_FEMB"),
     QStringLiteral("METODO_ETAE"), QStringLiteral("METODO_ETAR"), QStringLiteral("METODO_ETAD")};
@@ -57,8 +59,15 @@ public:
     void tableDestroyed(db::Table &) override { t_ = nullptr; }
     void fieldChanged(db::Table &t, int campo) override
     {
-        if (campo >= 0 && campo < int(t.fieldDefs().size()) && campi_.contains(t.fieldDefs()[size_t(campo)].name.toUpper()))
+        if (campo < 0 || campo >= int(t.fieldDefs().size()))
+            return;
+        const QString nome = t.fieldDefs()[size_t(campo)].name.toUpper();
+        if (campi_.contains(nome))
             f_->RichiediPannelliZona();
+        // A generator node renamed in the tree renames its generator.
+        if (nome == QLatin1String("DESCRIZIONEBREVE") && &t == &f_->pratica.DBISAMTableEDIFICIO
+            && t.field(QStringLiteral("TIPO")).asInteger() == 11)
+            QTimer::singleShot(0, f_, [f = f_] { CambiaDescrizioneGeneratore(f->pratica); });
     }
     void recordChanged(db::Table &) override { f_->RichiediPannelliZona(); }
 
@@ -157,6 +166,7 @@ void TPraticaForm::RichiediPannelliZona()
         pannelliZonaInAttesa_ = false;
         AggiornaPannelliZona();
         AggiornaPannelliImpianto();
+        AggiornaPannelloZonaNonRiscaldata();
     });
 }
 
@@ -284,4 +294,44 @@ bool TPraticaForm::ControlloZonaAbilitato(const QString &nome) const
 {
     QWidget *w = controlliZona_.value(nome);
     return w && w->isEnabled();
+}
+
+QWidget *TPraticaForm::CreaPannelloZonaNonRiscaldata()
+{
+    auto *tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("PageControlZONANONRISCALDATA"));
+    RighePagina r(tabs, controlliZona_);
+    r.scheda("TabSheetZONANONRISCALDATA", QStringLiteral(" ZONA NON CLIMATIZZATA "), &dsEDIFICIO);
+    r.etichetta("TitoloPanelVel57");
+    r.edit("FATTOREBTRX", " Fattore btr,x:", "PanelFattoreBtrx");
+    r.etichetta("cxLabelMetodoCalcoloZoneNonRSC");
+    r.spunta("SERRASOLARE", "Serra solare", "cxDBCheckBoxSERRASOLARE");
+    r.spunta("ILLUMAZIONEZONENONRSC", "Illuminazione della zona non climatizzata", "cxDBCheckBoxILLUMAZIONEZONENONRSC");
+    return tabs;
+}
+
+void TPraticaForm::AggiornaPannelloZonaNonRiscaldata()
+{
+    db::Table &albero = pratica.DBISAMTableEDIFICIO;
+    if (!albero.active() || albero.isEmpty() || caricamento_ || albero.field(QStringLiteral("TIPO")).asInteger() != 9)
+        return;
+    const StatoZonaNonRiscaldata s = StatoPannelloZonaNonRiscaldata(
+        albero.field(QStringLiteral("ZONANONRISCALDATA")).asBool(),
+        int(albero.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger()),
+        albero.field(QStringLiteral("ILLUMAZIONEZONENONRSC")).asBool());
+    const auto riga = [this](const char *nome) { return controlliZona_.value(QLatin1String(nome)); };
+    const auto etichetta = [&riga](const char *nome, const QString &t, bool visibile) {
+        if (QWidget *w = riga(nome)) {
+            w->setVisible(visibile);
+            if (auto *l = w->findChild<QLabel *>(QLatin1String(nome)))
+                l->setText(t);
+        }
+    };
+    etichetta("TitoloPanelVel57", s.titoloBtrx, s.fattoreBtrx);
+    etichetta("cxLabelMetodoCalcoloZoneNonRSC", s.etichettaMetodo, s.metodo);
+    if (QWidget *w = riga("PanelFattoreBtrx"))
+        w->setVisible(s.fattoreBtrx);
+    for (const char *n : {"cxDBCheckBoxSERRASOLARE", "cxDBCheckBoxILLUMAZIONEZONENONRSC"})
+        if (QWidget *w = riga(n))
+            w->setEnabled(s.serraIlluminazione);
 }

@@ -291,3 +291,35 @@ TEST_F(PaginaZonaTest, APlantWithRecirculationAndCentralHotWaterIsCalculatedByAp
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PaginaGeneratoreTest, RenamingAGeneratorNodeRenamesItsGenerator)
+{
+    Scegli(QStringLiteral("Caldaia murale a condensazione"));
+    Imposta(Albero(), "DESCRIZIONEBREVE", QStringLiteral("Caldaia nuova"));
+    QV_WAIT_TRUE(Valore(Generatori(), "DESCRIZIONE").toString() == QStringLiteral("Caldaia nuova"));
+    EXPECT_EQ(Valore(Generatori(), "IDUNICO"), Valore(Albero(), "IDGENERATORE"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PaginaZonaTest, AnUnservedZoneShowsItsCorrectionFactorByEvaluation)
+{
+    Scegli(QStringLiteral("Casa unifamiliare"));
+    messaggi.answerText(QStringLiteral("Autorimessa"));
+    finestra->ItemZONANONSERVITAClick();
+    ASSERT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetZONANONSERVITA"));
+    db::Table &zona = Albero();
+    Imposta(zona, "TIPOVALUTAZIONE", 3);
+    auto *metodo = finestra->findChild<QLabel *>(QStringLiteral("cxLabelMetodoCalcoloZoneNonRSC"));
+    ASSERT_NE(metodo, nullptr);
+    QV_WAIT_TRUE(metodo->text() == QStringLiteral(" Temperature interne note, preimpostate dall'utente."));
+    EXPECT_TRUE(finestra->ControlloZonaAbilitato(QStringLiteral("cxDBCheckBoxSERRASOLARE")));
+    Imposta(zona, "ZONANONRISCALDATA", false);
+    QV_WAIT_TRUE(!finestra->ControlloZonaAbilitato(QStringLiteral("cxDBCheckBoxSERRASOLARE")));
+}
+
+} // namespace
