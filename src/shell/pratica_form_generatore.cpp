@@ -5,6 +5,7 @@
 #include "shell/pratica_form.h"
 
 #include "calc/engine/servizi_impianto.h"
+#include "calc/routines/errore_calcolo.h"
 #include "calc/verification/acs_locale_zone.h"
 #include "common/messages.h"
 #include "common/physics/cursori.h"
@@ -245,8 +246,14 @@ void TPraticaForm::DBISAMTableTIPOGENERATOREChange(const QString &campo)
         g.locate(QStringLiteral("IDUNICO"), chiave);
     }
     const bool acsLocale = NormalizzaAcsLocalePerZona(pratica.cArchivioPath);
-    if (!vero("ACSETAGNPRODUTTORE"))
-        scrivi("ACSETAGN", LeggiRendimentoGenerazioneACSProspetto31(intero("ACSPROSPETTO31INDEX"), pratica));
+    if (!vero("ACSETAGNPRODUTTORE")) {
+        try {
+            scrivi("ACSETAGN", LeggiRendimentoGenerazioneACSProspetto31(intero("ACSPROSPETTO31INDEX"), pratica));
+        } catch (const ErroreCalcolo &e) {
+            // The efficiency stays as it was; the page is still set up.
+            MostraMessaggioErrore(e.messaggio());
+        }
+    }
 
     DatiGeneratore d;
     d.tipo = tipo;
