@@ -179,8 +179,9 @@ void TPraticaForm::AgganciaEventiGeneratore(bool aggancia)
             continue;
         if (aggancia)
             g.setOnChange(nome, [this, nome, &g](db::Field) {
-                // A row being made by a routine is set up by the tree's move onto it.
-                if (g.state() != db::State::Insert)
+                // A row being made by a routine is set up by the tree's move onto it; a routine
+                // that walks the generators with their controls quiet wants no page set-up.
+                if (g.state() != db::State::Insert && !g.controlsDisabled())
                     DBISAMTableTIPOGENERATOREChange(nome);
             });
         else
