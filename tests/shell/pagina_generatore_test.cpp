@@ -4,6 +4,7 @@
 #include "shell_fixture.h"
 
 #include "platform/ui/db_tree_list.h"
+#include "calc/verification/acs_locale_zone.h"
 #include "project/generatori_zone.h"
 #include "shell/impianti_zona.h"
 #include "shell/interruttori_dati.h"
@@ -320,6 +321,37 @@ TEST_F(PaginaZonaTest, AnUnservedZoneShowsItsCorrectionFactorByEvaluation)
     EXPECT_TRUE(finestra->ControlloZonaAbilitato(QStringLiteral("cxDBCheckBoxSERRASOLARE")));
     Imposta(zona, "ZONANONRISCALDATA", false);
     QV_WAIT_TRUE(!finestra->ControlloZonaAbilitato(QStringLiteral("cxDBCheckBoxSERRASOLARE")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PaginaGeneratoreTest, OnlyTheFirstPlantKeepsLocalHotWater)
+{
+    const QString &cartella = finestra->pratica.cArchivioPath;
+    EXPECT_FALSE(NormalizzaAcsLocalePerZona(cartella));
+    for (const char *nome : {"Secondo", "Terzo"}) {
+        messaggi.answerText(QLatin1String(nome));
+        finestra->ItemNUOVOIMPIANTOClick();
+    }
+    {
+        db::Table impianti(db::Database::openFolder(cartella), QStringLiteral("EDIFICIO"));
+        impianti.setFilter(QStringLiteral("TIPO=10 AND DESCRIZIONEBREVE<>'Impianto di riscaldamento e ACS'"));
+        impianti.setFiltered(true);
+        impianti.open();
+        for (impianti.first(); !impianti.eof(); impianti.next())
+            Imposta(impianti, "ACS_LOCALEPERZONA", true);
+    }
+    EXPECT_TRUE(NormalizzaAcsLocalePerZona(cartella));
+    db::Table impianti(db::Database::openFolder(cartella), QStringLiteral("EDIFICIO"));
+    impianti.setFilter(QStringLiteral("TIPO=10 AND ACS_LOCALEPERZONA"));
+    impianti.setFiltered(true);
+    impianti.open();
+    ASSERT_EQ(impianti.recordCount(), 1);
+    impianti.first();
+    // The first in the tree's order: plants stand in the order they were made.
+    EXPECT_EQ(Valore(impianti, "DESCRIZIONEBREVE").toString(), QStringLiteral("Secondo"));
 }
 
 } // namespace
