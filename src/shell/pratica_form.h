@@ -161,6 +161,8 @@ private:
     QWidget *CreaPannelloZonaNonRiscaldata();
     QHash<QString, QWidget *> controlliZona_;
     void CreaSchedeImpianto();
+    void CreaSchedaRaffrescamento(QTabWidget *tabs, QHash<QString, QWidget *> &controlli, bool zona);
+    void AggiornaRaffrescamento(QHash<QString, QWidget *> &controlli, bool zona);
     QHash<QString, QWidget *> controlliImpianto_;
     std::vector<std::shared_ptr<db::TableObserver>> osservatoriZona_;
     bool pannelliZonaInAttesa_ = false;

@@ -47,6 +47,7 @@ void TPraticaForm::CreaSchedeImpianto()
 
     r.scheda("TabSheetIMPIANTOTRASPORTO", QStringLiteral(" TRASPORTO "), &dsEDIFICIO);
     r.spunta("IMPIANTITRASPORTO", "Impianti di trasporto presenti");
+    CreaSchedaRaffrescamento(PageControlIMPIANTO, controlliImpianto_, false);
 }
 
 void TPraticaForm::AggiornaPannelliImpianto()
@@ -126,6 +127,7 @@ void TPraticaForm::AggiornaPannelliImpianto()
     abilita("RSC_UTA_VENT_RIPRESA", sa.batterie);
     abilita("RSC_UTA_CONRECUPERO", sa.batterie);
     abilita("RSC_UTA_VENT_MANDATA", sa.batterie);
+    AggiornaRaffrescamento(controlliImpianto_, false);
 }
 
 bool TPraticaForm::ControlloImpiantoAbilitato(const QString &nome) const

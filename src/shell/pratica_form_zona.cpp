@@ -33,6 +33,9 @@ const QStringList kCampiZona = {
     QStringLiteral("ACS_LOCALEPERZONA"), QStringLiteral("ACCUMULATORERSC"), QStringLiteral("ACCUMULATORERSCINTERNO"),
     QStringLiteral("ACCUMULATORERSCCALCOLATO"), QStringLiteral("ACCUMULATORECOMBINATO"), QStringLiteral("DIST_ARIA_PRESENTE"),
     QStringLiteral("METODO_ETADARIA"), QStringLiteral("RSC_UTA"), QStringLiteral("IMPIANTITRASPORTO"),
+    // cooling
+    QStringLiteral("ZONACONRFC"), QStringLiteral("TIPOGENERAZIONERFC"), QStringLiteral("RFC_QLD_APPENDICEA"),
+    QStringLiteral("TIPOQLDWRFC"), QStringLiteral("ACCUMULATORERFC"), QStringLiteral("VETTOREENERGETICO_RFC"),
     // of an unserved zone
     QStringLiteral("ZONANONRISCALDATA"), QStringLiteral("TIPOVALUTAZIONE")};
 const QStringList kCampiImpiantoZona = {
@@ -151,6 +154,8 @@ QWidget *TPraticaForm::CreaSchedeZona()
     r.etichetta("cxLabelMETODOETADZONA");
     r.edit("RENDIMENTODISTRIB", " Rendimento di distribuzione:", "cxDBTextEditETADZONA");
     r.pulsante("SpeedButtonCalcolaETADZONA", "Calcola perdite di distribuzione");
+
+    CreaSchedaRaffrescamento(PageControlZONA, controlliZona_, true);
 
     osservatoriZona_ = {std::make_shared<OsservatoreZona>(this, pratica.DBISAMTableEDIFICIO, kCampiZona),
                         std::make_shared<OsservatoreZona>(this, pratica.DBISAMTableIMPIANTIPERZONA, kCampiImpiantoZona)};
@@ -281,6 +286,7 @@ void TPraticaForm::AggiornaPannelliZona()
     testo("cxLabelMETODOETADZONA", sr.distribuzioneRiga.etichetta);
     if (QWidget *w = controlliZona_.value(QStringLiteral("SpeedButtonCalcolaETADZONA")))
         w->findChild<QPushButton *>()->setText(sr.distribuzioneRiga.pulsante);
+    AggiornaRaffrescamento(controlliZona_, true);
     // A plant declared without heating: its emission is fixed and nothing of it is entered.
     if (senzaRiscaldamento)
         for (const char *n : {"TIPOEMISSIONE", "ENERGIAEMISSIONE", "ETAE_CONSIDERA_FEMB", "ETAE__FEMB_ULATOEXT",

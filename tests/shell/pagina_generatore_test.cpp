@@ -355,3 +355,21 @@ TEST_F(PaginaGeneratoreTest, OnlyTheFirstPlantKeepsLocalHotWater)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PaginaZonaTest, CentralCoolingLeavesTheZoneItsOwnControlsOff)
+{
+    Scegli(QStringLiteral("Impianto di riscaldamento e ACS"));
+    Imposta(Albero(), "TIPOGENERAZIONERFC", 2);
+    Imposta(Albero(), "TIPOQLDWRFC", 2);
+    QV_WAIT_TRUE(finestra->ControlloImpiantoAbilitato(QStringLiteral("ACCUMULATORERFC")));
+    Scegli(QStringLiteral("Abitazione"));
+    Imposta(Albero(), "ZONACONRFC", true);
+    Imposta(Albero(), "TIPOQLDWRFC", 2);
+    QV_WAIT_TRUE(finestra->ControlloZonaAbilitato(QStringLiteral("ZONACONRFC")));  // the zone is served
+    EXPECT_FALSE(finestra->ControlloZonaAbilitato(QStringLiteral("ACCUMULATORERFC")));
+    EXPECT_FALSE(finestra->ControlloZonaAbilitato(QStringLiteral("RFC_QLD_APPENDICEA")));
+}
+
+} // namespace
