@@ -184,3 +184,113 @@ void FiltraGeneratoriImpianto(Pratica &pratica, qint64 impianto)
     g.setFilter(QStringLiteral("IDIMPIANTO=") + QString::number(impianto));
     g.setFiltered(true);
 }
+
+bool EsisteGeneratoreNonAssociato(Pratica &pratica)
+{
+    const QString &cartella = pratica.cArchivioPath;
+    db::Table generatori(db::Database::openFolder(cartella), QStringLiteral("GENERATORE"));
+    db::Table legami(db::Database::openFolder(cartella), QStringLiteral("GENERATORIPERZONA"));
+    generatori.open();
+    legami.open();
+    for (generatori.first(); !generatori.eof(); generatori.next())
+        if (!legami.locate(QStringLiteral("IDGENERATORE"), generatori.field(kIdUnico).asInteger()))
+            return true;
+    return false;
+}
+
+void AggiornaServiziImpiantiPerZona(const QString &cartellaLavoro)
+{
+    const auto cartella = db::Database::openFolder(cartellaLavoro);
+    db::Table edificio(cartella, QStringLiteral("EDIFICIO"));
+    db::Table righe(cartella, QStringLiteral("IMPIANTIPERZONA"));
+    filtra(edificio, QStringLiteral("TIPO=10"));
+    edificio.open();
+    righe.open();
+    const char *campi[] = {"RSC", "ACS", "RFC", "VEN"};
+    for (const QString &impianto : chiavi(edificio)) {
+        QString servizi;
+        LeggiDatiImpianto(cartellaLavoro, impianto.toLongLong(), 3, servizi);
+        filtra(righe, QStringLiteral("IDIMPIANTO=") + impianto);
+        for (righe.first(); !righe.eof(); righe.next()) {
+            righe.edit();
+            for (int i = 0; i < 4; ++i)
+                righe.field(QLatin1String(campi[i])).setBool(servizi.mid(i, 1) == QLatin1String("1"));
+            righe.post();
+        }
+    }
+    filtra(edificio, QStringLiteral("TIPO=1"));
+    for (const QString &zona : chiavi(edificio)) {
+        filtra(righe, QStringLiteral("IDZONA=") + zona);
+        bool raffrescata = false;
+        for (righe.first(); !righe.eof(); righe.next()) {
+            righe.edit();
+            if (righe.field("RFC").asBool()) {
+                if (raffrescata)
+                    righe.field("RFC").setBool(false);
+                raffrescata = true;
+            }
+            righe.post();
+        }
+    }
+}
+
+bool EsisteGeneratoreBiomassaImpianto(const QString &cartellaLavoro, qint64 impianto)
+{
+    db::Table generatori(db::Database::openFolder(cartellaLavoro), QStringLiteral("GENERATORE"));
+    filtra(generatori, QStringLiteral("TIPOGENERATORE='GENERATORE A BIOMASSA' AND IDIMPIANTO=") + QString::number(impianto));
+    generatori.open();
+    return !generatori.isEmpty();
+}
+
+void CambiaAcsLocalePerZona(Pratica &pratica, const std::function<void(qint64 generatore)> &eliminaGeneratore)
+{
+    db::Table &albero = pratica.DBISAMTableEDIFICIO;
+    db::Table &generatori = pratica.DBISAMTableGENERATORE;
+    if (!albero.active() || albero.isEmpty() || !albero.field("ACS_LOCALEPERZONA").asBool())
+        return;
+    const qint64 impianto = albero.field(kIdUnico).asInteger();
+    ControlliSospesi quietoAlbero(albero), quietiGeneratori(generatori);
+    const QString filtroPrima = generatori.filtered() ? generatori.filter() : QString();
+    struct Ripristino {
+        db::Table &g;
+        QString filtro;
+        ~Ripristino()
+        {
+            try {
+                g.setFiltered(false);
+                if (!filtro.isEmpty())
+                    filtra(g, filtro);
+                g.refresh();
+            } catch (...) {
+                // the table may have closed meanwhile; the first error matters more
+            }
+        }
+    } ripristino{generatori, filtroPrima};
+    filtra(generatori, QStringLiteral("IDIMPIANTO=") + QString::number(impianto)
+                           + QStringLiteral(" AND SERVIZIO_ACS AND TIPOGENERATORE<>'SOLARE TERMICO'"));
+    generatori.first();
+    if (generatori.isEmpty()
+        || !ChiediConfermaSiNo(
+            QStringLiteral("Attenzione! Sono stati rilevati dei generatori per il servizio di produzione di ACS collegati "
+                           "all'impianto. Selezionando il metodo \"Generatori di ACS locali per ogni singola zona termica\" "
+                           "sarà necessario inserire i dati relativi all'ACS all'interno della pagina \"A.C.S.\" nel "
+                           "dettaglio di ogni singola zona dotata di ACS. Si desidera eliminare in automatico i generatori "
+                           "collegati all'impianto?"),
+            QStringLiteral("NO")))
+        return;
+    while (!generatori.isEmpty()) {
+        generatori.first();
+        const qint64 chiave = generatori.field(kIdUnico).asInteger();
+        if (generatori.field("SERVIZIO_RSC").asBool()) {
+            generatori.edit();
+            generatori.field("SERVIZIO_ACS").setBool(false);
+            generatori.post();
+        } else {
+            eliminaGeneratore(chiave);
+            generatori.refresh();
+            // A deleter that left the row would loop for ever.
+            if (!generatori.isEmpty() && generatori.locate(kIdUnico, chiave))
+                break;
+        }
+    }
+}

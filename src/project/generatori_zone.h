@@ -4,6 +4,7 @@
 // (one row per zone and plant, with the zone's emission and regulation data).
 
 #include <QString>
+#include <functional>
 
 class Pratica;
 
@@ -25,3 +26,19 @@ void LeggiDatiImpianto(const QString &cartellaLavoro, qint64 impianto, int tipo,
 
 // The project's GENERATORE shows only the generators of the plant.
 void FiltraGeneratoriImpianto(Pratica &pratica, qint64 impianto);
+
+// Some generator has no GENERATORIPERZONA row (false for a project without generators).
+bool EsisteGeneratoreNonAssociato(Pratica &pratica);
+
+// Rewrites RSC, ACS, RFC, VEN of every IMPIANTIPERZONA row from its plant's services, then
+// leaves cooling (RFC) to the first plant row of each heated zone only.
+void AggiornaServiziImpiantiPerZona(const QString &cartellaLavoro);
+
+// The plant has a generator of kind "GENERATORE A BIOMASSA".
+bool EsisteGeneratoreBiomassaImpianto(const QString &cartellaLavoro, qint64 impianto);
+
+// The current plant row (EDIFICIO) has just been given local hot-water generators in each
+// zone: its generators that make hot water (solar thermal aside) are, once the user agrees,
+// taken off hot water when they also heat and deleted through `eliminaGeneratore` (the
+// generator's key) otherwise. Nothing happens when the mark is off.
+void CambiaAcsLocalePerZona(Pratica &pratica, const std::function<void(qint64 generatore)> &eliminaGeneratore);

@@ -201,6 +201,8 @@ void TPraticaForm::ApriTutto()
         // govern it derive it again when they change.
         CalcolaDatiClimaticiComune(pratica, QStringLiteral("SIGLA"));
         AgganciaDatiClimatici(pratica, {});
+        AgganciaEventiGeneratore(true);
+        AgganciaInterruttoriDati(true);
     } catch (...) {
         caricamento_ = false;
         throw;

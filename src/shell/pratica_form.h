@@ -7,8 +7,12 @@
 #include "platform/ui/data_source.h"
 #include "project/pratica.h"
 
+#include <QHash>
+#include <QStringList>
 #include <QList>
 #include <array>
+#include <memory>
+#include <vector>
 #include <QPointer>
 #include <QWidget>
 
@@ -130,6 +134,30 @@ public:
                    *ComboConfineSolaio = nullptr, *ComboConfinePonte = nullptr;
     QPushButton *BtnCompostaFinestra = nullptr, *BtnCompostaSolaio = nullptr;
 
+    // Generator page: its tabs by kind, and the handler that sets it up for the current
+    // generator (the field that changed, or none after a move).
+    QTabWidget *PageControlGENERATORE = nullptr;
+    void DBISAMTableTIPOGENERATOREChange(const QString &campo = {});
+    void AgganciaEventiGeneratore(bool aggancia);
+    QStringList SchedeGeneratoreVisibili() const;
+    // Zone page: its ventilation, hot-water and heating tabs follow the zone's data.
+    QTabWidget *PageControlZONA = nullptr;
+    void AggiornaPannelliZona();
+    void RichiediPannelliZona();  // once, when the events in hand are done
+    bool ControlloZonaAbilitato(const QString &nome) const;
+    void AggiornaPannelloZonaNonRiscaldata();  // the unserved-zone page
+    // Plant page: its hot-water, air-distribution and transport tabs follow the plant's data.
+    void AggiornaPannelliImpianto();
+    bool ControlloImpiantoAbilitato(const QString &nome) const;
+    // Plants, unserved zones, solar and photovoltaic generators, and a priority by hand.
+    void ItemNUOVOIMPIANTOClick();
+    void ItemZONANONSERVITAClick();
+    void ItemNUOVOSOLAREClick();
+    void ItemNUOVOFOTOVOLTAICOClick();
+    void Impostaprioritmanualmente1Click();
+    // The electricity-factor switches of DATI.
+    void AgganciaInterruttoriDati(bool aggancia);
+
 signals:
     void statoCambiato();  // page or current item changed: the main window refreshes its commands
 
@@ -165,6 +193,18 @@ private:
     QList<QToolButton *> collegamenti_;  // the navigation links, in order
     bool caricamento_ = false;           // tables opening: the page handlers wait
     bool inScorrimento_ = false;         // the tree handler is running: it does not run again
+    void AggiornaIconaGeneratore();
+    QHash<QString, QWidget *> controlliGeneratore_;  // rows of the generator page by field
+    bool aggiornaGeneratore_ = false;                // its handler is running
+    QWidget *CreaSchedeZona();
+    QWidget *CreaPannelloZonaNonRiscaldata();
+    QHash<QString, QWidget *> controlliZona_;
+    void CreaSchedeImpianto();
+    void CreaSchedaRaffrescamento(QTabWidget *tabs, QHash<QString, QWidget *> &controlli, bool zona);
+    void AggiornaRaffrescamento(QHash<QString, QWidget *> &controlli, bool zona);
+    QHash<QString, QWidget *> controlliImpianto_;
+    std::vector<std::shared_ptr<db::TableObserver>> osservatoriZona_;
+    bool pannelliZonaInAttesa_ = false;
 
     // Data sources of the bound controls: after `pratica`, so they go first.
     ui::DataSource dsDATI{&pratica.DBISAMTableDATI};

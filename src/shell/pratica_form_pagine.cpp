@@ -255,6 +255,7 @@ QWidget *TPraticaForm::CreaPaginaZona()
                                          colonna("ACS", "A.C.S.", 60, true), colonna("RFC", "Raffrescamento", 100, true),
                                          colonna("VEN", "Ventilazione", 90, true)}),
             1);
+    m.sotto(CreaSchedeZona(), 2);
     return p;
 }
 
@@ -267,6 +268,7 @@ QWidget *TPraticaForm::CreaPaginaZonaNonServita()
     m.riga(QStringLiteral(" Temperatura interna:"), edit(&dsEDIFICIO, "TEMPERATURAINTERNA"), QStringLiteral("°C"));
     m.riga(QStringLiteral(" Superficie utile netta:"), edit(&dsEDIFICIO, "SUPERFICIENETTA"), QStringLiteral("m²"));
     m.riga(QStringLiteral(" Volume netto:"), edit(&dsEDIFICIO, "VOLUMENETTO"), QStringLiteral("m³"));
+    m.sotto(CreaPannelloZonaNonRiscaldata());
     m.fine();
     return p;
 }
@@ -406,35 +408,8 @@ QWidget *TPraticaForm::CreaPaginaImpianto()
                                     colonna("POTENZANOMINALE", "Potenza nominale [kW]", 140)}),
             1);
     PageControlIMPIANTO->addTab(elenco, QStringLiteral("Elenco generatori"));
+    CreaSchedeImpianto();
     connect(PageControlIMPIANTO, &QTabWidget::currentChanged, this, [this] { emit statoCambiato(); });
-    return p;
-}
-
-QWidget *TPraticaForm::CreaPaginaGeneratore()
-{
-    QWidget *p = pagina("TabSheetGENERATORE");
-    Modulo m(p, QStringLiteral(" Dati del generatore"));
-    LabelNormaGeneratore = new QLabel;
-    m.riga(QStringLiteral(" Norma di riferimento:"), LabelNormaGeneratore, {}, nullptr, nullptr, 0);
-    m.riga(QStringLiteral(" Descrizione generatore:"), edit(&dsGENERATORE, "DESCRIZIONE"), {}, nullptr, nullptr, 300);
-    ui::DbComboBox *tipo = m.riga(QStringLiteral(" Tipologia:"), combo(&dsGENERATORE, "TIPOGENERATORE"), {}, nullptr, nullptr, 300);
-    QStringList tipi;
-    for (const TipoGeneratore &t : TipiGeneratore())
-        tipi << QLatin1String(t.nome);
-    tipo->setTextItems(tipi);
-    m.riga(QStringLiteral(" Fluido termovettore:"), combo(&dsGENERATORE, "FLUIDOTERMOVETTORE"))
-        ->setTextItems({QStringLiteral("ARIA"), QStringLiteral("ACQUA")});
-    m.riga(QStringLiteral(" Combustibile:"), edit(&dsGENERATORE, "COMBUSTIBILE"), {}, nullptr, nullptr, 200);
-    m.riga(QStringLiteral(" Potenza nominale:"), edit(&dsGENERATORE, "POTENZANOMINALE"), QStringLiteral("kW"));
-    m.riga(QString(), spunta(&dsGENERATORE, "SERVIZIO_RSC", QStringLiteral("Servizio RISCALDAMENTO")), {}, nullptr, nullptr, 0);
-    m.riga(QString(), spunta(&dsGENERATORE, "SERVIZIO_ACS", QStringLiteral("Servizio A.C.S.")), {}, nullptr, nullptr, 0);
-    m.riga(QString(), spunta(&dsGENERATORE, "SERVIZIO_RFC", QStringLiteral("Servizio RAFFRESCAMENTO")), {}, nullptr, nullptr, 0);
-    for (const auto &[campo, testo] : {std::pair{"FC_EPNR", " Fattore di energia primaria non rinnovabile:"},
-                                       std::pair{"FC_EPR", " Fattore di energia primaria rinnovabile:"}}) {
-        ui::DbLineEdit *fattore = m.riga(QString::fromUtf8(testo), edit(&dsGENERATORE, campo));
-        ImpostaSolaLettura(fattore, true);
-    }
-    m.fine();
     return p;
 }
 

@@ -78,10 +78,14 @@ void TPraticaForm::DBISAMTableEDIFICIOAfterScroll()
         limitaAChiave(pratica.DBISAMTableTAVOLE, chiave);
         MostraPagina(TabSheetZONA);
         limitaAChiave(pratica.DBISAMTableIMPIANTIPERZONA, chiave);
+        AggiornaPannelliZona();
         break;
     }
     case 2: MostraPagina(TabSheetVANO); break;
-    case 9: MostraPagina(TabSheetZONANONSERVITA); break;
+    case 9:
+        MostraPagina(TabSheetZONANONSERVITA);
+        AggiornaPannelloZonaNonRiscaldata();
+        break;
     case 10: {
         MostraPagina(TabSheetIMPIANTO);
         const bool progetto = albero.field(QStringLiteral("METODO_ETAD")).asInteger() == 1;
@@ -94,18 +98,14 @@ void TPraticaForm::DBISAMTableEDIFICIOAfterScroll()
         trasporto.setFilter(QStringLiteral("IDIMPIANTO=") + QString::number(chiave));
         trasporto.setFiltered(true);
         TitoloIMPIANTO->setText(QStringLiteral(" Dettaglio impianto (priorità d'intervento: %1)").arg(albero.recNo()));
+        AggiornaPannelliImpianto();
         break;
     }
     case 11: {
         FiltraGeneratoriImpianto(pratica, albero.field(QStringLiteral("PADRE")).asInteger());
         db::Table &generatori = pratica.DBISAMTableGENERATORE;
         generatori.locate(kIdUnico, albero.field(QStringLiteral("IDGENERATORE")).value());
-        const QString tipo = generatori.isEmpty() ? QString() : generatori.field(QStringLiteral("TIPOGENERATORE")).asString();
-        QString norma = QStringLiteral("  ");
-        for (const TipoGeneratore &t : TipiGeneratore())
-            if (tipo.compare(QLatin1String(t.nome), Qt::CaseInsensitive) == 0)
-                norma = QLatin1String(t.norma);
-        LabelNormaGeneratore->setText(norma);
+        DBISAMTableTIPOGENERATOREChange();
         MostraPagina(TabSheetGENERATORE);
         break;
     }

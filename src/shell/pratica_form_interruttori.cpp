@@ -1,0 +1,45 @@
+// The project-data switches of the electricity factors, hooked to their DATI fields.
+
+#include "shell/pratica_form.h"
+
+#include "shell/interruttori_dati.h"
+
+namespace {
+
+const char *const kFattori[] = {"FATTORECONVERSIONEELETTRICA", "ELE_FP_NREN", "ELE_FP_REN"};
+
+} // namespace
+
+void TPraticaForm::AgganciaInterruttoriDati(bool aggancia)
+{
+    db::Table &dati = pratica.DBISAMTableDATI;
+    const auto hook = [&dati, aggancia](const QString &campo, db::Table::FieldEvent gestore) {
+        if (dati.active() && dati.fieldIndex(campo) < 0)
+            return;
+        if (aggancia)
+            dati.setOnChange(campo, std::move(gestore));
+        else
+            dati.clearOnChange(campo);
+    };
+    // Each handler leaves the switches unhooked while it writes, so that its own writes do
+    // not start it again.
+    hook(QStringLiteral("METODOCONVERSIONEELETTRICA"), [this](db::Field) {
+        AgganciaInterruttoriDati(false);
+        struct Riaggancia {
+            TPraticaForm *f;
+            ~Riaggancia() { f->AgganciaInterruttoriDati(true); }
+        } riaggancia{this};
+        CambiaMetodoConversioneElettrica(pratica);
+    });
+    for (const char *c : kFattori) {
+        const QString campo = QLatin1String(c);
+        hook(campo, [this, campo](db::Field) {
+            AgganciaInterruttoriDati(false);
+            struct Riaggancia {
+                TPraticaForm *f;
+                ~Riaggancia() { f->AgganciaInterruttoriDati(true); }
+            } riaggancia{this};
+            CambiaFattoriElettrici(pratica, campo);
+        });
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Tabs of rows for the item pages: each row, its caption and its control, is one widget
+// registered under a name, so that the page's state rules hide or disable both at once.
+
+#include "platform/ui/data_source.h"
+#include "platform/ui/db_check_box.h"
+#include "platform/ui/db_combo_box.h"
+#include "platform/ui/db_line_edit.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <initializer_list>
+#include <utility>
+
+class RighePagina {
+public:
+    RighePagina(QTabWidget *tabs, QHash<QString, QWidget *> &controlli) : tabs_(tabs), controlli_(controlli) {}
+
+    // A new tab of rows bound to `ds`.
+    QWidget *scheda(const char *nome, const QString &titolo, ui::DataSource *ds)
+    {
+        auto *p = new QWidget;
+        p->setObjectName(QLatin1String(nome));
+        layout_ = new QFormLayout(p);
+        layout_->setContentsMargins(8, 8, 8, 8);
+        tabs_->addTab(p, titolo);
+        ds_ = ds;
+        return p;
+    }
+    // The control is named `nome` too, for the rules that caption it.
+    template <class C>
+    C *riga(QLabel *didascalia, C *c, const QString &nome)
+    {
+        auto *r = new QWidget;
+        auto *h = new QHBoxLayout(r);
+        h->setContentsMargins(0, 0, 0, 0);
+        if (didascalia) {
+            didascalia->setMinimumWidth(300);
+            h->addWidget(didascalia);
+        }
+        h->addWidget(c);
+        h->addStretch(1);
+        layout_->addRow(r);
+        controlli_.insert(nome, r);
+        c->setObjectName(nome);
+        return c;
+    }
+    ui::DbLineEdit *edit(const char *campo, const char *didascalia, const char *nome = nullptr)
+    {
+        auto *e = new ui::DbLineEdit;
+        e->bind(ds_, QLatin1String(campo));
+        e->setFixedWidth(140);
+        return riga(new QLabel(QString::fromUtf8(didascalia)), e, QLatin1String(nome ? nome : campo));
+    }
+    ui::DbCheckBox *spunta(const char *campo, const char *testo, const char *nome = nullptr)
+    {
+        auto *c = new ui::DbCheckBox(QString::fromUtf8(testo));
+        c->bind(ds_, QLatin1String(campo));
+        return riga(static_cast<QLabel *>(nullptr), c, QLatin1String(nome ? nome : campo));
+    }
+    ui::DbComboBox *scelta(const char *campo, const char *didascalia,
+                           std::initializer_list<std::pair<QVariant, const char *>> voci)
+    {
+        auto *c = new ui::DbComboBox;
+        c->bind(ds_, QLatin1String(campo));
+        for (const auto &[valore, testo] : voci)
+            c->addItem(valore, QString::fromUtf8(testo));
+        return riga(new QLabel(QString::fromUtf8(didascalia)), c, QLatin1String(campo));
+    }
+    QLabel *etichetta(const char *nome) { return riga(static_cast<QLabel *>(nullptr), new QLabel, QLatin1String(nome)); }
+    QPushButton *pulsante(const char *nome, const char *testo)
+    {
+        return riga(static_cast<QLabel *>(nullptr), new QPushButton(QString::fromUtf8(testo)), QLatin1String(nome));
+    }
+
+private:
+    QTabWidget *tabs_;
+    QHash<QString, QWidget *> &controlli_;
+    ui::DataSource *ds_ = nullptr;
+    QFormLayout *layout_ = nullptr;
+};
