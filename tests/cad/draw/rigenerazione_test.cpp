@@ -84,7 +84,7 @@ TEST(Rigenerazione, SelectedEntitiesAreDrawnAgainHighlighted)
     cad::RigeneraDisegno(d.b, false);
     const auto linee = d.linee();
     ASSERT_EQ(linee.size(), 1u + 1u + 3u * 4u);  // the line, the highlight, three grips
-    EXPECT_EQ(linee[1].Stilo.Colore, cad::kColoreEvidenziazione);
+    EXPECT_EQ(linee[1].Stilo.Colore, d.ctx.Impostazioni.ColoreSfondo);  // the dots cut the line
     EXPECT_EQ(linee[1].Stilo.Stile, cad::StilePenna::Punteggiata);
     EXPECT_EQ(linee[2].Stilo.Colore, d.ctx.Impostazioni.ColorePuntoControllo);
 }

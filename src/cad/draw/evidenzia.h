@@ -76,6 +76,12 @@ private:
     TelaEvidenziazione &tela_;
 };
 
+// The tick of a window record: across the wall at the middle of the opening.
+struct Segmento {
+    double Est1 = 0, Nord1 = 0, Est2 = 0, Nord2 = 0;
+};
+Segmento TaccaFinestra(const InfoEntita &w);
+
 // True for the style codes that draw a symbol (not 0, 1 or unknown codes).
 bool StileConSimbolo(int stile);
 

@@ -1,4 +1,4 @@
-#include "cad/selection/tela_canvas.h"
+#include "cad/draw/tela_canvas.h"
 
 #include "cad/draw/rigenerazione.h"
 #include "cad/draw/testo.h"
@@ -53,8 +53,7 @@ void TelaCanvas::Ellisse(double ce, double cn, double ae, double an, double rapp
 
 void TelaCanvas::SimboloPunto(int stile, double e, double n, double dimensione)
 {
-    // The primitive strokes symbols solid: a negative (dotted) code draws the symbol of its value.
-    disegna([&](Bersaglio &b) { DisegnaSimboloPunto(b, kModo, std::abs(stile), dimensione, e, n); });
+    disegna([&](Bersaglio &b) { DisegnaSimboloPunto(b, kModo, stile, dimensione, e, n); });
 }
 
 void TelaCanvas::Spezzata(const std::vector<PuntoCurva> &punti)
