@@ -423,6 +423,9 @@ PezzoInterno pezzoInterno(int a)
     }
 }
 
+// 1 a circle around the piece, 2 a square, 3 both, 0 none (the codes that draw only a dot too).
+int famigliaSimbolo(int a) { return a <= 100 && a % 32 <= 4 ? a / 32 : 0; }
+
 void simboloSuPagina(Bersaglio &b, int a, double dimensione, double est, double nord)
 {
     PaginaDisegno &p = *b.Pagina;
@@ -430,7 +433,7 @@ void simboloSuPagina(Bersaglio &b, int a, double dimensione, double est, double 
     const double x = xSchermo(v, est), y = ySchermo(v, nord);
     // Offsets in page units: whole units for a size in pixels, the world size converted otherwise.
     const double r = dimensione > 0 ? std::nearbyint(dimensione) : std::abs(dimensione) / v.ScalaVista;
-    const int famiglia = a <= 100 ? a / 32 : 0;
+    const int famiglia = famigliaSimbolo(a);
     const PezzoInterno pezzo = pezzoInterno(a);
     const bool mezzo = a <= 100 && (a % 32 == 2 || a % 32 == 3) && famiglia > 0;
     const double ri = mezzo ? (dimensione > 0 ? std::nearbyint(dimensione / 2) : r / 2) : r;
@@ -472,7 +475,7 @@ void DisegnaSimboloPunto(Bersaglio &b, int modo, int stile, double dimensione, d
     const auto tratto = [&](double e1, double n1, double e2, double n2) {
         DisegnaSegmentoClippato(b, modo, penna, e1, n1, e2, n2);
     };
-    const int famiglia = a <= 100 ? a / 32 : 0;
+    const int famiglia = famigliaSimbolo(a);
     if (famiglia == 1 || famiglia == 3) {
         const double larga = 100 * v.ScalaVista;
         const double eMin = v.MinimoEstVista - larga, nMin = v.MinimoNordVista - larga;
