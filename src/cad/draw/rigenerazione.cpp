@@ -201,10 +201,12 @@ void coloreInBlocco(Bersaglio &b, int coloreRif, int layerRif, const InfoEntita 
 
 }  // namespace
 
-void RiempiContorno(Bersaglio &b, const ListaRecord &lista, int testa)
+void RiempiContorno(Bersaglio &b, const ListaRecord &lista, int testa, Riempimento r)
 {
     if (b.Registra()) {
-        AggiungiElementoRigenerazione(*b.Rigenerazione, rigenerazione::Riempimento, StilePenna::Continua,
+        // The highlight form is kept apart by its dotted style.
+        const StilePenna stile = r == Riempimento::Pieno ? StilePenna::Continua : StilePenna::Punteggiata;
+        AggiungiElementoRigenerazione(*b.Rigenerazione, rigenerazione::Riempimento, stile,
                                       std::int32_t(lista[testa]->Gestore), b.Colore, testa, QString(lista[testa]->Entita),
                                       0, 0, 0, 0, 0, 0);
         return;
@@ -217,7 +219,7 @@ void RiempiContorno(Bersaglio &b, const ListaRecord &lista, int testa)
     for (int k = testa + 1; k <= ultimo; ++k)
         vertici.emplace_back(int(v.EstASchermoX(lista[k]->Est1)), int(v.NordASchermoY(lista[k]->Nord1)));
     if (vertici.size() >= 3)
-        b.Canvas->Poligono(b.Colore, vertici);
+        b.Canvas->Poligono(b.Colore, vertici, r);
 }
 
 void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, double insEst, double insNord,
@@ -449,7 +451,8 @@ void RidisegnaDaCache(Bersaglio &b)
             if (r.Font < 0 || r.Font >= int(l.size()) || !l[r.Font]->testata() || QString(l[r.Font]->Entita) != r.Formato)
                 break;
             b.Colore = r.Colore;
-            RiempiContorno(b, l, r.Font);
+            RiempiContorno(b, l, r.Font,
+                           r.Stile == StilePenna::Punteggiata ? Riempimento::DiagonaliInverse : Riempimento::Pieno);
             break;
         }
         case rigenerazione::PuntoControllo:
