@@ -2,8 +2,8 @@
 // The highlight of selected entities: each is drawn again with a dotted pen in the background
 // colour over its normal image, so that it shows as a broken line, with small squares in the
 // control-point colour at the points by which the user recognises it. The drawing goes through
-// TelaEvidenziazione, which the drawing window binds to its canvas; the routines also write the
-// selection mark into the records they walk.
+// TelaEvidenziazione, which the drawing window binds to its canvas and the regeneration to its
+// own target; the routines also write the selection mark into the records they walk.
 
 #include "cad/draw/curva_polilinea.h"
 #include "cad/geometry/contesto_disegno.h"

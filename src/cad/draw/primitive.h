@@ -1,7 +1,8 @@
 #pragma once
 // The drawing primitives: every stroke, arc, circle, ellipse and point symbol of the drawing goes
-// through them onto a canvas in the view of the drawing, or, while the regeneration cache is
-// being recorded, into the cache. The caller sets the pen colour first (ImpostaColoreDisegno);
+// through them onto a canvas in the view of the drawing, onto a report page of the print, or,
+// while the regeneration cache is being recorded, into the cache; with no target at all the
+// curves become polylines (explode). The caller sets the pen colour first (ImpostaColoreDisegno);
 // the primitives never change it. Line-type index: -3 dotted, -2 solid, -1 the layer's line
 // type, 0 or more a line type of the list; the curves also take -4 (solid chords) and -5 (a
 // dotted outline).
