@@ -166,9 +166,11 @@ bool DisegnaTesto(Bersaglio &b, const QString &testo, int stile, bool punteggiat
             testoSemplice(b, testo, stile, eInserimento, nInserimento, h, angolo, fattoreLarghezza, fattoreAltezza);
             return true;
         }
+        // The dotted pen belongs to the canvas (and its cache); a page draws solid.
+        const bool punti = punteggiato && (b.Canvas || b.Registra());
         if (st.Fonte <= int(b.Ctx.ListaFonti.size()))
-            testoFonteTratto(b, testo, b.Ctx.ListaFonti[st.Fonte - 1], st.LTesto, punteggiato && b.Canvas,
-                             eInserimento, nInserimento, h, angolo, fattoreLarghezza, fattoreAltezza);
+            testoFonteTratto(b, testo, b.Ctx.ListaFonti[st.Fonte - 1], st.LTesto, punti, eInserimento, nInserimento, h,
+                             angolo, fattoreLarghezza, fattoreAltezza);
         return senzaTela;
     }
     if (senzaTela) {
