@@ -33,6 +33,9 @@ struct FonteTesto {
     bool operator==(const FonteTesto &) const = default;
 };
 
+// How a polygon is filled: solid, or with back-diagonal lines (the highlight of a hatch).
+enum class Riempimento { Pieno, DiagonaliInverse };
+
 struct MetricheFonte {
     double Ascendente = 0;     // pixels from the top of the line to the baseline
     double LarghezzaMedia = 0; // average character width, pixels
@@ -50,7 +53,7 @@ public:
     // to the radial through `fine`.
     virtual void Arco(const Penna &penna, QRect box, QPoint inizio, QPoint fine) = 0;
     virtual void Ellisse(const Penna &penna, QRect box) = 0;
-    virtual void Poligono(int colore, const std::vector<QPoint> &vertici) = 0;
+    virtual void Poligono(int colore, const std::vector<QPoint> &vertici, Riempimento r = Riempimento::Pieno) = 0;
     virtual void Pixel(QPoint p, int colore) = 0;
     virtual MetricheFonte Metriche(const FonteTesto &fonte) = 0;
     virtual double LarghezzaTesto(const FonteTesto &fonte, const QString &testo) = 0;

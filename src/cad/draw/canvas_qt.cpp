@@ -182,11 +182,15 @@ void CanvasQt::Ellisse(const Penna &penna, QRect box)
     p_.drawEllipse(box);
 }
 
-void CanvasQt::Poligono(int colore, const std::vector<QPoint> &vertici)
+void CanvasQt::Poligono(int colore, const std::vector<QPoint> &vertici, Riempimento r)
 {
     p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p_.setPen(QPen(ColoreQt(colore), 0));
-    p_.setBrush(ColoreQt(colore));
+    // The back-diagonal fill leaves the outline alone: only its lines are painted.
+    if (r == Riempimento::DiagonaliInverse)
+        p_.setPen(Qt::NoPen);
+    else
+        p_.setPen(QPen(ColoreQt(colore), 0));
+    p_.setBrush(QBrush(ColoreQt(colore), r == Riempimento::DiagonaliInverse ? Qt::BDiagPattern : Qt::SolidPattern));
     p_.drawPolygon(vertici.data(), int(vertici.size()));
     p_.setBrush(Qt::NoBrush);
     pennaValida_ = false;

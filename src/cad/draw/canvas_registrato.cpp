@@ -39,11 +39,12 @@ void CanvasRegistrato::Ellisse(const Penna &penna, QRect box)
     Chiamate.push_back(chiamata(ChiamataCanvas::Ellisse, penna, {}, {}, box));
 }
 
-void CanvasRegistrato::Poligono(int colore, const std::vector<QPoint> &vertici)
+void CanvasRegistrato::Poligono(int colore, const std::vector<QPoint> &vertici, Riempimento r)
 {
     ChiamataCanvas c = chiamata(ChiamataCanvas::Poligono);
     c.Vertici = vertici;
     c.Colore = colore;
+    c.Fill = r;
     Chiamate.push_back(c);
 }
 

@@ -15,6 +15,7 @@ struct ChiamataCanvas {
     FonteTesto Fonte;
     QString Scritta;
     int Colore = 0;           // fills, pixels, texts
+    Riempimento Fill = Riempimento::Pieno;
 };
 
 class CanvasRegistrato : public CanvasDisegno {
@@ -26,7 +27,7 @@ public:
     void Linea(const Penna &penna, QPoint da, QPoint a) override;
     void Arco(const Penna &penna, QRect box, QPoint inizio, QPoint fine) override;
     void Ellisse(const Penna &penna, QRect box) override;
-    void Poligono(int colore, const std::vector<QPoint> &vertici) override;
+    void Poligono(int colore, const std::vector<QPoint> &vertici, Riempimento r = Riempimento::Pieno) override;
     void Pixel(QPoint p, int colore) override;
     // A font of the given height has an ascent of 0.8 and an average width of 0.5 of it; a line
     // is as wide as its characters.

@@ -2,6 +2,7 @@
 
 #include "cad/draw/ellisse.h"
 
+#include "cad/geometry/costruttori.h"
 #include "cad/geometry/geometria_piana.h"
 
 #include <algorithm>
@@ -63,6 +64,36 @@ const DefinizioneTipoLinea *definizione(const ContestoDisegno &ctx, int tipoLine
     return &ctx.ListaTipiLinea[tipoLinea];
 }
 
+// The chain of a curve drawn without a target, as a new polyline of straight sides.
+class PolilineaConvertita {
+public:
+    PolilineaConvertita(Bersaglio &b, int layer, int tipoLinea) : b_(b), layer_(std::max(layer, 0)), tipo_(tipoLinea)
+    {
+        if (!b.SenzaTela())
+            return;
+        const Conversione &c = *b.Converti;
+        const ListaRecord &l = b.Ctx.ListaEntita;
+        if (c.Sorgente >= 0 && c.Sorgente < int(l.size()))
+            congelato_ = l[c.Sorgente]->Congelato, top_ = l[c.Sorgente]->Top;
+        CreaTestataPolilinea(b.Ctx, congelato_, 0, top_, 0, c.Gruppo);
+        attiva_ = true;
+    }
+    bool Attiva() const { return attiva_; }
+    void Vertice(double e, double n)
+    {
+        const Conversione &c = *b_.Converti;
+        CreaVerticePolilinea(b_.Ctx, layer_, tipo_, c.Colore, e, n, c.Quota, 0, congelato_, 0,
+                             int(b_.Ctx.ListaEntita.size()), top_, 0, c.Codice, c.Gruppo);
+    }
+
+private:
+    Bersaglio &b_;
+    int layer_, tipo_;
+    std::int16_t congelato_ = 0;
+    QChar top_ = QChar(' ');
+    bool attiva_ = false;
+};
+
 void solido(Bersaglio &b, int modo, int indice, double e1, double n1, double e2, double n2)
 {
     DisegnaSegmentoClippato(b, modo, StilePenna::Continua, e1, n1, e2, n2, e1 == e2 && n1 == n2 ? indice : 0);
@@ -100,9 +131,14 @@ void DisegnaSegmentoClippato(Bersaglio &b, int modo, StilePenna stile, double e1
                                       e2, n2, 0);
         return;
     }
+    const StatoVista &v = b.Ctx.Vista;
+    if (b.Pagina && !b.Canvas) {
+        b.Pagina->MuoviA(xSchermo(v, e1), ySchermo(v, n1));
+        b.Pagina->LineaA(xSchermo(v, e2), ySchermo(v, n2));
+        return;
+    }
     if (!b.Canvas)
         return;
-    const StatoVista &v = b.Ctx.Vista;
     double x1 = xSchermo(v, e1), y1 = ySchermo(v, n1), x2 = xSchermo(v, e2), y2 = ySchermo(v, n2);
     if (!clippa(x1, y1, x2, y2, -kMargineClip, -kMargineClip, b.Canvas->Larghezza() + kMargineClip,
                 b.Canvas->Altezza() + kMargineClip))
@@ -119,6 +155,12 @@ void DisegnaSegmento(Bersaglio &b, int modo, int tipoLinea, int layer, int indic
         if (b.Registra())
             return DisegnaSegmentoClippato(b, modo, StilePenna::Continua, eInizio, nInizio, eFine, nFine, indice);
         eFine += b.Ctx.Vista.ScalaVista;  // a dot one pixel long
+    }
+    if (tipoLinea == tipo_linea::Punteggiata && b.Pagina && !b.Canvas && !b.Registra()) {
+        b.Pagina->PennaPunteggiata(true);
+        DisegnaSegmentoClippato(b, modo, StilePenna::Punteggiata, eInizio, nInizio, eFine, nFine, indice);
+        b.Pagina->PennaPunteggiata(false);
+        return;
     }
     if (tipoLinea == tipo_linea::Punteggiata) {
         // From the western end, so that both directions light the same pixels.
@@ -244,9 +286,17 @@ void DisegnaArco(Bersaglio &b, int modo, int tipoLinea, int layer, double ce, do
             return;
         tipoLinea = tipoLinea == tipo_linea::Continua ? tipo_linea::CordeContinue : tipo_linea::Punteggiata;
     } else if (tipoLinea == tipo_linea::CordeTratteggiate || tipoLinea == tipo_linea::Continua) {
-        if (!b.Canvas)
-            return;
         if (tipoLinea == tipo_linea::Continua && eInizio == eFine && nInizio == nFine)
+            return;
+        if (b.Pagina && !b.Canvas) {
+            const double r = raggioEst / v.ScalaVista, x = xSchermo(v, ce), y = ySchermo(v, cn);
+            double xa = xSchermo(v, eInizio), ya = ySchermo(v, nInizio), xb = xSchermo(v, eFine), yb = ySchermo(v, nFine);
+            if (tipoLinea == tipo_linea::Continua && b.Ctx.Impostazioni.Angoli.Senso == 1)
+                std::swap(xa, xb), std::swap(ya, yb);
+            b.Pagina->Arco(x - r, y - r, x + r, y + r, xa, ya, xb, yb);
+            return;
+        }
+        if (!b.Canvas)
             return;
         const int r = int(std::lround(raggioEst / v.ScalaVista));
         const QPoint c(int(v.EstASchermoX(ce)), int(v.NordASchermoY(cn)));
@@ -272,10 +322,15 @@ void DisegnaArco(Bersaglio &b, int modo, int tipoLinea, int layer, double ce, do
     };
     const double passo = PassoCorde(b.Ctx, tipoLinea == tipo_linea::Punteggiata);
     auto [pe, pn] = punto(a0);
+    PolilineaConvertita polilinea(b, layer, tipoPattern);
+    if (polilinea.Attiva())
+        polilinea.Vertice(pe, pn);
     for (int k = 1; a0 + (k - 1) * passo < a1 - kFineCurva; ++k) {
         const double a = a0 + k * passo < a1 - kFineCurva ? a0 + k * passo : a1;
         const auto [qe, qn] = punto(a);
-        if (tipoLinea == tipo_linea::Punteggiata)
+        if (polilinea.Attiva())
+            polilinea.Vertice(qe, qn);
+        else if (tipoLinea == tipo_linea::Punteggiata)
             DisegnaSegmento(b, modo, tipo_linea::Punteggiata, layer, 0, qe, qn, pe, pn);
         else if (bozza || tipoLinea == tipo_linea::CordeContinue)
             DisegnaSegmento(b, modo, tipo_linea::Continua, layer, 0, qe, qn, pe, pn);
@@ -289,6 +344,12 @@ void DisegnaCerchio(Bersaglio &b, int modo, int tipoLinea, int layer, double ce,
 {
     const double raggio = Distanza2D(ce, cn, ep, np);
     if (tipoLinea == tipo_linea::Continua) {
+        if (b.Pagina && !b.Canvas && !b.Registra()) {
+            const StatoVista &v = b.Ctx.Vista;
+            const double r = raggio / v.ScalaVista, x = xSchermo(v, ce), y = ySchermo(v, cn);
+            b.Pagina->Ellisse(x - r, y - r, x + r, y + r);
+            return;
+        }
         if (!b.Canvas || b.Registra()) {
             // Recorded as chords, so that the cache keeps world coordinates.
             if (b.Registra())
@@ -325,10 +386,15 @@ void DisegnaEllisse(Bersaglio &b, int modo, int tipoLinea, int layer, double ce,
     const bool punteggiata = tipoLinea == tipo_linea::Punteggiata || tipoLinea == tipo_linea::Continua;
     const double passo = PassoCorde(b.Ctx, tipoLinea == tipo_linea::Punteggiata);
     auto [pe, pn] = punto(inizio);
+    PolilineaConvertita polilinea(b, layer, tipoPattern);
+    if (polilinea.Attiva())
+        polilinea.Vertice(pe, pn);
     for (int k = 1; inizio + (k - 1) * passo < fine - kFineCurva; ++k) {
         const double t = inizio + k * passo < fine - kFineCurva ? inizio + k * passo : fine;
         const auto [qe, qn] = punto(t);
-        if (punteggiata)
+        if (polilinea.Attiva())
+            polilinea.Vertice(qe, qn);
+        else if (punteggiata)
             DisegnaSegmento(b, modo, tipo_linea::Punteggiata, layer, 0, qe, qn, pe, pn);
         else if (bozza || tipoLinea == tipo_linea::CordeContinue)
             DisegnaSegmento(b, modo, tipo_linea::Continua, layer, 0, qe, qn, pe, pn);
@@ -338,30 +404,123 @@ void DisegnaEllisse(Bersaglio &b, int modo, int tipoLinea, int layer, double ce,
     }
 }
 
+namespace {
+
+enum class PezzoInterno { Nessuno, Puntino, Croce, Ics, Tratto };
+
+// The inner piece of a style: the last five codes of each family of 32.
+PezzoInterno pezzoInterno(int a)
+{
+    const int codice = a % 32;
+    if (a > 100 || codice > 4)
+        return PezzoInterno::Puntino;
+    switch (codice) {
+    case 0: return PezzoInterno::Puntino;
+    case 1: return PezzoInterno::Nessuno;
+    case 2: return PezzoInterno::Croce;
+    case 3: return PezzoInterno::Ics;
+    default: return PezzoInterno::Tratto;
+    }
+}
+
+// 1 a circle around the piece, 2 a square, 3 both, 0 none (the codes that draw only a dot too).
+int famigliaSimbolo(int a) { return a <= 100 && a % 32 <= 4 ? a / 32 : 0; }
+
+void simboloSuPagina(Bersaglio &b, int a, double dimensione, double est, double nord)
+{
+    PaginaDisegno &p = *b.Pagina;
+    const StatoVista &v = b.Ctx.Vista;
+    const double x = xSchermo(v, est), y = ySchermo(v, nord);
+    // Offsets in page units: whole units for a size in pixels, the world size converted otherwise.
+    const double r = dimensione > 0 ? std::nearbyint(dimensione) : std::abs(dimensione) / v.ScalaVista;
+    const int famiglia = famigliaSimbolo(a);
+    const PezzoInterno pezzo = pezzoInterno(a);
+    const bool mezzo = a <= 100 && (a % 32 == 2 || a % 32 == 3) && famiglia > 0;
+    const double ri = mezzo ? (dimensione > 0 ? std::nearbyint(dimensione / 2) : r / 2) : r;
+    const auto linea = [&](double x1, double y1, double x2, double y2) {
+        p.MuoviA(x1, y1);
+        p.LineaA(x2, y2);
+    };
+    if (famiglia == 1 || famiglia == 3)
+        p.Ellisse(x - r, y - r, x + r, y + r);
+    if (famiglia == 2 || famiglia == 3)
+        p.Rettangolo(x - r, y - r, x + r, y + r);
+    const double d = dimensione > 0 ? std::nearbyint(ri * M_SQRT1_2) : ri * M_SQRT1_2;
+    switch (pezzo) {
+    case PezzoInterno::Puntino: linea(x, y, x + 1, y + 1); break;
+    case PezzoInterno::Croce:
+        linea(x, y + ri, x, y - ri);
+        linea(x + ri, y, x - ri, y);
+        break;
+    case PezzoInterno::Ics:
+        linea(x + d, y + d, x - d, y - d);
+        linea(x + d, y - d, x - d, y + d);
+        break;
+    case PezzoInterno::Tratto: linea(x, y, x, y - ri); break;
+    case PezzoInterno::Nessuno: break;
+    }
+}
+
+}  // namespace
+
 void DisegnaSimboloPunto(Bersaglio &b, int modo, int stile, double dimensione, double est, double nord)
 {
-    const double d = (dimensione > 0 ? dimensione * b.Ctx.Vista.ScalaVista : -dimensione);
+    const int a = std::abs(stile);
+    if (b.Pagina && !b.Canvas && !b.Registra())
+        return simboloSuPagina(b, a, dimensione, est, nord);
+    const StatoVista &v = b.Ctx.Vista;
+    const bool punteggiato = stile <= 0;
+    const StilePenna penna = punteggiato ? StilePenna::Punteggiata : StilePenna::Continua;
+    const double s = dimensione > 0 ? dimensione * v.ScalaVista : -dimensione;
     const auto tratto = [&](double e1, double n1, double e2, double n2) {
-        DisegnaSegmento(b, modo, tipo_linea::Continua, 0, 0, e2, n2, e1, n1);
+        DisegnaSegmentoClippato(b, modo, penna, e1, n1, e2, n2);
     };
-    switch (stile) {
-    case 0:
-    case 1: tratto(est, nord, est, nord); break;
-    case 2:
-        tratto(est - d, nord, est + d, nord);
-        tratto(est, nord - d, est, nord + d);
+    const int famiglia = famigliaSimbolo(a);
+    if (famiglia == 1 || famiglia == 3) {
+        const double larga = 100 * v.ScalaVista;
+        const double eMin = v.MinimoEstVista - larga, nMin = v.MinimoNordVista - larga;
+        const double eMax = (b.Canvas ? v.SchermoXAEst(b.Canvas->Larghezza()) : v.SchermoXAEst(v.LarghezzaCanvas)) + larga;
+        const double nMax = v.SchermoYANord(0) + larga;
+        const bool fuori = est + s < eMin || est - s > eMax || nord + s < nMin || nord - s > nMax;
+        const bool dentro = est - s > eMin && est + s < eMax && nord - s > nMin && nord + s < nMax;
+        if (!fuori) {
+            const int codice = dentro ? (punteggiato ? tipo_linea::CordeTratteggiate : tipo_linea::Continua)
+                                      : (punteggiato ? tipo_linea::Punteggiata : tipo_linea::CordeContinue);
+            DisegnaCerchio(b, modo, codice, 0, est, nord, est, nord - s);
+        }
+    }
+    if (famiglia == 2 || famiglia == 3) {
+        if (a == 65 && b.Registra()) {
+            AggiungiElementoRigenerazione(*b.Rigenerazione, rigenerazione::PuntoControllo, StilePenna::Continua, 0,
+                                          b.Colore, 0, {}, est, nord, 0, 0, 0, 0);
+        } else {
+            tratto(est - s, nord - s, est + s, nord - s);
+            tratto(est + s, nord - s, est + s, nord + s);
+            tratto(est + s, nord + s, est - s, nord + s);
+            tratto(est - s, nord + s, est - s, nord - s);
+        }
+    }
+    const bool mezzo = famiglia > 0 && (a % 32 == 2 || a % 32 == 3);
+    const double si = mezzo ? s / 2 : s;
+    const double c = si * M_SQRT1_2;
+    switch (pezzoInterno(a)) {
+    case PezzoInterno::Puntino:
+        // The one pixel of the position; kept as a point of no length in the cache.
+        if (b.Registra())
+            tratto(est, nord, est, nord);
+        else
+            tratto(est, nord, est + v.ScalaVista, nord);
         break;
-    case 3:
-        tratto(est - d, nord - d, est + d, nord + d);
-        tratto(est - d, nord + d, est + d, nord - d);
+    case PezzoInterno::Croce:
+        tratto(est, nord + si, est, nord - si);
+        tratto(est + si, nord, est - si, nord);
         break;
-    case 4: tratto(est, nord, est, nord + d); break;
-    default:
-        tratto(est - d, nord - d, est + d, nord - d);
-        tratto(est + d, nord - d, est + d, nord + d);
-        tratto(est + d, nord + d, est - d, nord + d);
-        tratto(est - d, nord + d, est - d, nord - d);
+    case PezzoInterno::Ics:
+        tratto(est + c, nord + c, est - c, nord - c);
+        tratto(est + c, nord - c, est - c, nord + c);
         break;
+    case PezzoInterno::Tratto: tratto(est, nord, est, nord + si); break;
+    case PezzoInterno::Nessuno: break;
     }
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // The drawing primitives: every stroke, arc, circle, ellipse and point symbol of the drawing goes
-// through them onto a canvas in the view of the drawing, or, while the regeneration cache is
-// being recorded, into the cache. The caller sets the pen colour first (ImpostaColoreDisegno);
+// through them onto a canvas in the view of the drawing, onto a report page of the print, or,
+// while the regeneration cache is being recorded, into the cache; with no target at all the
+// curves become polylines (explode). The caller sets the pen colour first (ImpostaColoreDisegno);
 // the primitives never change it. Line-type index: -3 dotted, -2 solid, -1 the layer's line
 // type, 0 or more a line type of the list; the curves also take -4 (solid chords) and -5 (a
 // dotted outline).
 
 #include "cad/draw/cache_rigenerazione.h"
 #include "cad/draw/canvas.h"
+#include "cad/draw/pagina.h"
 #include "cad/geometry/contesto_disegno.h"
 
 #include <vector>
@@ -18,16 +20,30 @@ namespace tipo_linea {
 inline constexpr int CordeTratteggiate = -5, CordeContinue = -4, Punteggiata = -3, Continua = -2, DaLayer = -1;
 }
 
-inline constexpr int kColoreEvidenziazione = 0x00FFFF;  // selected entities drawn again
 
-// Where the primitives draw: a canvas in the view of the drawing, the regeneration cache while
-// it is recorded, and the pen colour of the moment.
+// Drawing with no canvas and no page: the curves become polylines and the texts simpler
+// entities of the drawing (explode). The values the new records take from the caller.
+struct Conversione {
+    int Sorgente = -1;    // the entity whose frozen flag and Top the new records keep
+    std::int64_t Colore = -1;
+    double Quota = 0;
+    int Gruppo = 0;       // undo group and command code
+    int Codice = 0;
+    bool ElencoTesti = false;  // the texts' target is a list of texts: a stroke-font text is copied whole
+};
+
+// Where the primitives draw: a canvas in the view of the drawing, a report page of the print,
+// the regeneration cache while it is recorded, or new entities (conversion); and the pen colour
+// of the moment.
 struct Bersaglio {
     ContestoDisegno &Ctx;
     CanvasDisegno *Canvas = nullptr;
     StatoRigenerazione *Rigenerazione = nullptr;
     int Colore = 0xFFFFFF;
+    PaginaDisegno *Pagina = nullptr;
+    Conversione *Converti = nullptr;
     bool Registra() const { return Rigenerazione && Rigenerazione->Modo == rigenerazione::Registrazione; }
+    bool SenzaTela() const { return !Canvas && !Pagina && !Registra() && Converti; }
 };
 
 // The pattern position of a chain of chords: the current element (1-based) and what is left of it.
@@ -68,8 +84,10 @@ void DisegnaCerchio(Bersaglio &b, int modo, int tipoLinea, int layer, double ce,
 // The ellipse of that centre, major-axis vector and axis ratio, from parameter `inizio` to `fine`.
 void DisegnaEllisse(Bersaglio &b, int modo, int tipoLinea, int layer, double ce, double cn, double asseEst,
                     double asseNord, double rapporto, double inizio, double fine);
-// The point symbol of the style: 0 and 1 a dot, 2 a cross, 3 an oblique cross, 4 a tick above
-// the point, any other a square; the size in pixels when positive, in drawing units when negative.
+// The point symbol of the style: 0 a dot, 1 nothing, 2 a cross, 3 an x, 4 a tick above the point;
+// plus 32 a circle, plus 64 a square, plus 96 both (34, 35, 66, 67, 98, 99 with the inner piece
+// of half size); other codes a dot. A negative style (or 0) draws dotted. The size in pixels when
+// positive, in drawing units when not.
 void DisegnaSimboloPunto(Bersaglio &b, int modo, int stile, double dimensione, double est, double nord);
 
 // The chord step of curves: (101 - P) π / 200 with P the circle precision, at most 90 for dotted.

@@ -4,8 +4,9 @@
 #include "cad/draw/arco.h"
 #include "cad/draw/blocchi.h"
 #include "cad/draw/curva_polilinea.h"
-#include "cad/draw/evidenziazione.h"
+#include "cad/draw/evidenzia.h"
 #include "cad/draw/griglia.h"
+#include "cad/draw/tela_canvas.h"
 #include "cad/draw/testo.h"
 #include "cad/geometry/geometria_piana.h"
 
@@ -18,6 +19,21 @@ namespace {
 using namespace entita;
 
 bool lettera(const InfoEntita &r, char16_t k) { return r.Entita == QChar(k); }
+
+// The highlight of selected entities, drawn on the regeneration's own target.
+class Evidenza {
+public:
+    explicit Evidenza(Bersaglio &b)
+        : tela_([&b](const std::function<void(Bersaglio &)> &azione) { azione(b); }), ev_(b.Ctx, tela_)
+    {
+    }
+    Evidenziatore &operator*() { return ev_; }
+    Evidenziatore *operator->() { return &ev_; }
+
+private:
+    TelaCanvas tela_;
+    Evidenziatore ev_;
+};
 
 // A polyline side from vertex v to vertex w: an arc for a bulge of 1e-7 or more.
 void latoPolilinea(Bersaglio &b, int tipoLinea, int layer, const InfoEntita &v, const InfoEntita &w)
@@ -52,7 +68,7 @@ int polilinea(Bersaglio &b, const ListaRecord &l, int testa)
             latoPolilinea(b, int(primo.TipoLinea), int(primo.Layer), *l[k], *l[k + 1]);
     }
     if (h.Selezionato >= 1)
-        EvidenziaPolilinea(b, l, testa, true);
+        Evidenza(b)->EvidenziaEntita(testa, true);
     return ultimo;
 }
 
@@ -71,7 +87,7 @@ int areaFaccia(Bersaglio &b, const ListaRecord &l, int testa)
     for (int k = testa + 1; k <= ultimo; ++k)
         DisegnaSegmento(b, PennaCopia, tipoLinea, int(h.Layer), 0, l[k]->Est2, l[k]->Nord2, l[k]->Est1, l[k]->Nord1);
     if (h.Selezionato >= 1)
-        EvidenziaLati(b, l, testa, true);
+        Evidenza(b)->EvidenziaEntita(testa, true);
     return ultimo;
 }
 
@@ -88,23 +104,21 @@ int tratteggio(Bersaglio &b, const ListaRecord &l, int testa)
                             l[k]->Nord1);
     }
     if (h.Selezionato >= 1)
-        EvidenziaLati(b, l, testa, true);
+        Evidenza(b)->EvidenziaEntita(testa, true);
     // The boundary records are visited and skipped by the walk.
     return testa;
 }
 
-void testoEntita(Bersaglio &b, const InfoEntita &t)
+void testoEntita(Bersaglio &b, const InfoEntita &t, int index)
 {
-    if (t.Selezionato >= 1)
-        b.Colore = kColoreEvidenziazione;
     // The height is the stored one (Val1), laid across the text from the insertion point.
     DisegnaTesto(b, t.Testo, int(t.TipoLinea), false, t.Est1, t.Nord1, t.Est1 - t.Val1 * std::sin(t.Ang1),
                  t.Nord1 + t.Val1 * std::cos(t.Ang1), t.Ang1, t.Val2, 1, std::int32_t(t.Gestore));
     if (t.Selezionato >= 1)
-        EvidenziaTesto(b, t.Testo, int(t.TipoLinea), true, t.Est1, t.Nord1, t.Val1, t.Ang1, t.Val2);
+        Evidenza(b)->EvidenziaEntita(index, true);
 }
 
-void puntoEntita(Bersaglio &b, const InfoEntita &p)
+void puntoEntita(Bersaglio &b, const InfoEntita &p, int index)
 {
     const ImpostazioniCAD &imp = b.Ctx.Impostazioni;
     if (b.Registra())
@@ -114,7 +128,7 @@ void puntoEntita(Bersaglio &b, const InfoEntita &p)
     else
         DisegnaSimboloPunto(b, PennaCopia, imp.TipoPunto, imp.ScalaPunto, p.Est1, p.Nord1);
     if (p.Selezionato >= 1)
-        EvidenziaPunto(b, imp.TipoPunto, true, p.Est1, p.Nord1);
+        Evidenza(b)->EvidenziaEntita(index, true);
 }
 
 // Draws the entity whose head is at the index; answers the index of the last record consumed.
@@ -128,7 +142,7 @@ int disegnaEntita(Bersaglio &b, const ListaRecord &l, int i)
     case Linea:
         DisegnaSegmento(b, PennaCopia, tl, ly, i, r.Est2, r.Nord2, r.Est1, r.Nord1);
         if (sel)
-            EvidenziaLinea(b, true, r.Est1, r.Nord1, r.Est2, r.Nord2);
+            Evidenza(b)->EvidenziaEntita(i, true);
         return i;
     case Muro:
     case MuroFittizio:
@@ -137,32 +151,32 @@ int disegnaEntita(Bersaglio &b, const ListaRecord &l, int i)
     case Pilastro:
         DisegnaSegmento(b, PennaCopia, tl, ly, i, r.Est2, r.Nord2, r.Est1, r.Nord1);
         if (sel)
-            EvidenziaLinea(b, true, r.Est1, r.Nord1, r.Est2, r.Nord2);
+            Evidenza(b)->EvidenziaEntita(i, true);
         return i;
     case Arco:
         DisegnaArco(b, PennaCopia, tl, ly, r.Est1, r.Nord1, r.Val1, r.Val1, 0, r.Est1 + r.Val1 * std::cos(r.Ang1),
                     r.Nord1 + r.Val1 * std::sin(r.Ang1), r.Est1 + r.Val1 * std::cos(r.Ang2),
                     r.Nord1 + r.Val1 * std::sin(r.Ang2));
         if (sel)
-            EvidenziaArco(b, true, r.Est1, r.Nord1, r.Ang1, r.Ang2, r.Val1);
+            Evidenza(b)->EvidenziaEntita(i, true);
         return i;
     case Cerchio:
         DisegnaCerchio(b, PennaCopia, tl, ly, r.Est1, r.Nord1, r.Est2, r.Nord2);
         if (sel)
-            EvidenziaCerchio(b, true, r.Est1, r.Nord1, Distanza2D(r.Est1, r.Nord1, r.Est2, r.Nord2));
+            Evidenza(b)->EvidenziaEntita(i, true);
         return i;
     case Ellisse:
         DisegnaEllisse(b, PennaCopia, tl, ly, r.Est1, r.Nord1, r.Est2, r.Nord2, r.Val1, r.Ang1, r.Ang2);
         if (sel)
-            EvidenziaEllisse(b, true, r.Est1, r.Nord1, r.Est2, r.Nord2, r.Val1, r.Ang1, r.Ang2);
+            Evidenza(b)->EvidenziaEntita(i, true);
         return i;
-    case Punto: puntoEntita(b, r); return i;
-    case Testo: testoEntita(b, r); return i;
+    case Punto: puntoEntita(b, r, i); return i;
+    case Testo: testoEntita(b, r, i); return i;
     case Blocco:
         DisegnaBlocco(b, r.Testo.trimmed().toUpper(), ly, int(r.Colore), r.Est1, r.Nord1, r.Quota1, r.Est2, r.Nord2,
                       r.Quota2, r.Ang1, r.Selezionato, false);
         if (sel)
-            EvidenziaPunto(b, 0, false, r.Est1, r.Nord1);
+            Evidenza(b)->EvidenziaPunto(0, true, r.Est1, r.Nord1);
         return i;
     case Tratteggio: return tratteggio(b, l, i);
     case Area:
@@ -187,10 +201,12 @@ void coloreInBlocco(Bersaglio &b, int coloreRif, int layerRif, const InfoEntita 
 
 }  // namespace
 
-void RiempiContorno(Bersaglio &b, const ListaRecord &lista, int testa)
+void RiempiContorno(Bersaglio &b, const ListaRecord &lista, int testa, Riempimento r)
 {
     if (b.Registra()) {
-        AggiungiElementoRigenerazione(*b.Rigenerazione, rigenerazione::Riempimento, StilePenna::Continua,
+        // The highlight form is kept apart by its dotted style.
+        const StilePenna stile = r == Riempimento::Pieno ? StilePenna::Continua : StilePenna::Punteggiata;
+        AggiungiElementoRigenerazione(*b.Rigenerazione, rigenerazione::Riempimento, stile,
                                       std::int32_t(lista[testa]->Gestore), b.Colore, testa, QString(lista[testa]->Entita),
                                       0, 0, 0, 0, 0, 0);
         return;
@@ -203,7 +219,7 @@ void RiempiContorno(Bersaglio &b, const ListaRecord &lista, int testa)
     for (int k = testa + 1; k <= ultimo; ++k)
         vertici.emplace_back(int(v.EstASchermoX(lista[k]->Est1)), int(v.NordASchermoY(lista[k]->Nord1)));
     if (vertici.size() >= 3)
-        b.Canvas->Poligono(b.Colore, vertici);
+        b.Canvas->Poligono(b.Colore, vertici, r);
 }
 
 void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, double insEst, double insNord,
@@ -218,6 +234,7 @@ void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, dou
         return;
     const int modo = elastico ? PennaInverti : PennaCopia;
     const bool sel = selezionato >= 1;
+    Evidenza ev(b);
     const auto tr = [&](double e, double n) {
         double q = 0;
         TrasformaPuntoBlocco(e, n, q, insEst, insNord, insQuota, scalaX, scalaY, scalaZ, rotazione);
@@ -241,7 +258,7 @@ void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, dou
             else
                 DisegnaSimboloPunto(b, modo, imp.TipoPunto, imp.ScalaPunto, pe, pn);
             if (sel)
-                EvidenziaPunto(b, imp.TipoPunto, false, pe, pn);
+                ev->EvidenziaPunto(imp.TipoPunto, true, pe, pn);
             break;
         }
         case Linea: {
@@ -249,7 +266,7 @@ void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, dou
             const auto [e2, n2] = tr(e.Est2, e.Nord2);
             DisegnaSegmento(b, modo, tl, layer, 0, e2, n2, e1, n1);
             if (sel)
-                EvidenziaLinea(b, false, e1, n1, e2, n2);
+                ev->EvidenziaLinea(false, e1, n1, e2, n2);
             break;
         }
         case Arco:
@@ -267,9 +284,9 @@ void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, dou
             }
             DisegnaArco(b, modo, tl, layer, ce, cn, r * scalaX, r * scalaY, rotazione, e0, n0, e1, n1);
             if (sel && cerchio)
-                EvidenziaCerchio(b, false, ce, cn, r);
+                ev->EvidenziaCerchio(false, ce, cn, e0, n0, Distanza2D(ce, cn, e0, n0));
             else if (sel)
-                EvidenziaArco(b, false, ce, cn, e.Ang1, e.Ang2, r);
+                ev->EvidenziaArco(false, ce, cn, e.Ang1, e.Ang2, r);
             break;
         }
         case Ellisse: {
@@ -283,7 +300,7 @@ void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, dou
             const double rapporto = nuovaLungh > 0 ? Distanza2D(ce, cn, me, mn) / nuovaLungh : 0;
             DisegnaEllisse(b, modo, tl, layer, ce, cn, ve, vn, rapporto, e.Ang1, e.Ang2);
             if (sel)
-                EvidenziaEllisse(b, false, ce, cn, ve, vn, rapporto, e.Ang1, e.Ang2);
+                ev->EvidenziaEllisse(false, ce, cn, ve, vn, rapporto, e.Ang1, e.Ang2);
             break;
         }
         case Area:
@@ -294,7 +311,7 @@ void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, dou
                 const auto [e2, n2] = tr(l[k]->Est2, l[k]->Nord2);
                 DisegnaSegmento(b, modo, tipo, layer, 0, e2, n2, e1, n1);
                 if (sel)
-                    EvidenziaLinea(b, false, e1, n1, e2, n2);
+                    ev->EvidenziaLinea(false, e1, n1, e2, n2);
             }
             break;
         }
@@ -310,7 +327,7 @@ void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, dou
                 if (std::abs(v.Val1) < kTolleranzaGeometrica) {
                     DisegnaSegmento(b, modo, int(v.TipoLinea), layer, 0, e1, n1, e0, n0);
                     if (sel)
-                        EvidenziaLinea(b, false, e0, n0, e1, n1);
+                        ev->EvidenziaLinea(false, e0, n0, e1, n1);
                     continue;
                 }
                 const ArcoDaBulge a = CalcolaArcoDaBulge(e0, n0, e1, n1, v.Val1, b.Ctx.Impostazioni.DivisionBy0);
@@ -318,7 +335,7 @@ void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, dou
                 const double fE = a.CentroEst + a.Raggio * std::cos(a.Fine), fN = a.CentroNord + a.Raggio * std::sin(a.Fine);
                 DisegnaArco(b, modo, int(v.TipoLinea), layer, a.CentroEst, a.CentroNord, a.Raggio, a.Raggio, 0, sE, sN, fE, fN);
                 if (sel)
-                    EvidenziaArco(b, false, a.CentroEst, a.CentroNord, a.Inizio, a.Fine, a.Raggio);
+                    ev->EvidenziaArco(false, a.CentroEst, a.CentroNord, a.Inizio, a.Fine, a.Raggio);
             }
             break;
         }
@@ -329,7 +346,7 @@ void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, dou
             const double he = pe + std::abs(e.Est2 - e.Est1), hn = pn + std::abs(e.Nord2 - e.Nord1);
             DisegnaTesto(b, e.Testo, tl, false, pe, pn, he, hn, rotazione + e.Ang1, scalaX, scalaY);
             if (sel)
-                EvidenziaTesto(b, e.Testo, tl, false, pe, pn, e.Val1 * scalaY, e.Ang1,
+                ev->EvidenziaTesto(e.Testo, tl, false, pe, pn, e.Val1 * scalaY, e.Ang1,
                                scalaY != 0 ? scalaX / scalaY : 1);
             break;
         }
@@ -434,12 +451,15 @@ void RidisegnaDaCache(Bersaglio &b)
             if (r.Font < 0 || r.Font >= int(l.size()) || !l[r.Font]->testata() || QString(l[r.Font]->Entita) != r.Formato)
                 break;
             b.Colore = r.Colore;
-            RiempiContorno(b, l, r.Font);
+            RiempiContorno(b, l, r.Font,
+                           r.Stile == StilePenna::Punteggiata ? Riempimento::DiagonaliInverse : Riempimento::Pieno);
             break;
         }
         case rigenerazione::PuntoControllo:
-            if (!fuori(r.X1, r.Y1, r.X1, r.Y1))
-                DisegnaPresa(b, r.X1, r.Y1);
+            if (!fuori(r.X1, r.Y1, r.X1, r.Y1)) {
+                b.Colore = r.Colore;
+                DisegnaSimboloPunto(b, PennaCopia, 65, 3, r.X1, r.Y1);
+            }
             break;
         default: break;
         }

@@ -1,5 +1,7 @@
 #include "cad/draw/testo.h"
 
+#include "cad/draw/costruttori_curve.h"
+#include "cad/geometry/costruttori.h"
 #include "cad/geometry/geometria_piana.h"
 
 #include <QStringTokenizer>
@@ -32,7 +34,10 @@ void testoFonteTratto(Bersaglio &b, const QString &testo, const InfoFonte &fonte
                 continue;
             const double x = t.Lunghezza * lungo * std::cos(t.Angolo), y = t.Lunghezza * traverso * std::sin(t.Angolo);
             const double qe = pe + x * c - y * s, qn = pn + x * s + y * c;
-            if (t.Disegna == 1)
+            if (t.Disegna == 1 && b.SenzaTela())
+                CreaEntitaLinea(b.Ctx, b.Ctx.LayerCorrente, -1, tipo_linea::DaLayer, pe, pn, 0, qe, qn, 0, 0, 0,
+                                QChar(' '), 0, b.Converti->Codice, b.Converti->Gruppo);
+            else if (t.Disegna == 1)
                 DisegnaSegmentoClippato(b, PennaCopia, stile, pe, pn, qe, qn);
             pe = qe, pn = qn;
         }
@@ -76,6 +81,62 @@ void testoFontePiattaforma(Bersaglio &b, const QString &testo, const QString &no
     }
 }
 
+// A single-line text of an exploded text: current layer, colour by layer, the height point due
+// north (only the distance counts), no undo step.
+void testoSemplice(Bersaglio &b, const QString &linea, int stile, double e, double n, double h, double angolo,
+                   double fattoreLarghezza, double fattoreAltezza)
+{
+    CreaEntitaTesto(b.Ctx, linea, stile, b.Ctx.LayerCorrente, e, n, 0, e, n + fattoreAltezza * h, 0, angolo,
+                    fattoreAltezza != 0 ? fattoreLarghezza / fattoreAltezza : fattoreLarghezza, -1, 0, 0, QChar(' '), 0,
+                    0, 0);
+}
+
+// Each non-empty line of a platform-font text becomes a text of its own, one height apart.
+void esplodiRighe(Bersaglio &b, const QString &testo, int stile, double e0, double n0, double h, double angolo,
+                  double fattoreLarghezza, double fattoreAltezza)
+{
+    const double c = std::cos(angolo), sn = std::sin(angolo);
+    double pe = e0, pn = n0;
+    for (const QStringView linea : QStringView(testo).tokenize(u'\n')) {
+        if (!linea.isEmpty())
+            testoSemplice(b, linea.toString(), stile, pe, pn, h, angolo, fattoreLarghezza, fattoreAltezza);
+        pe += h * sn;
+        pn -= h * c;
+    }
+}
+
+// A platform-font text on a report page: the report font of the style, each line at its pen
+// position from the insertion point, one text height apart; the font colour kept.
+void testoSuPagina(Bersaglio &b, const QString &testo, const QString &nome, double e0, double n0, double h,
+                   double angolo, double fattoreLarghezza, double fattoreAltezza)
+{
+    PaginaDisegno &pg = *b.Pagina;
+    const StatoVista &v = b.Ctx.Vista;
+    const double s = v.ScalaVista;
+    double p = h / s;
+    if (fattoreAltezza * p < 2)
+        p = 2;
+    const int colore = pg.ColoreFonte();
+    FontePagina f = pg.Fonte();
+    f.Nome = nome;
+    // The page unit is a tenth of a millimetre.
+    f.Punti = int(std::lround(fattoreAltezza * p / 254 * 72));
+    pg.ImpostaFonte(f);
+    f = pg.Fonte();
+    f.Larghezza = fattoreAltezza != 0 ? int(std::lround(fattoreLarghezza * f.Larghezza / fattoreAltezza)) : f.Larghezza;
+    f.Rotazione = int(std::lround(angolo * 180 / M_PI));
+    pg.ImpostaFonte(f);
+    pg.ImpostaColoreFonte(colore);
+    const double c = std::cos(angolo), sn = std::sin(angolo);
+    double pe = e0, pn = n0;
+    for (const QStringView linea : QStringView(testo).tokenize(u'\n')) {
+        if (!linea.isEmpty())
+            pg.Scrivi(v.EstASchermoX(pe), v.NordASchermoY(pn), linea.toString());
+        pe += p * s * sn;
+        pn -= p * s * c;
+    }
+}
+
 }  // namespace
 
 InfoStile StileTesto(const ContestoDisegno &ctx, int indice)
@@ -93,26 +154,41 @@ QString NomeFonteStile(const ContestoDisegno &ctx, const InfoStile &stile)
     return {};
 }
 
-void DisegnaTesto(Bersaglio &b, const QString &testo, int stile, bool punteggiato, double eInserimento,
+bool DisegnaTesto(Bersaglio &b, const QString &testo, int stile, bool punteggiato, double eInserimento,
                   double nInserimento, double eAltezza, double nAltezza, double angolo, double fattoreLarghezza,
                   double fattoreAltezza, int handle)
 {
     const InfoStile st = StileTesto(b.Ctx, stile);
     const double h = Distanza2D(eInserimento, nInserimento, eAltezza, nAltezza);
+    const bool senzaTela = b.SenzaTela();
     if (st.Fonte > 0) {
+        if (senzaTela && b.Converti->ElencoTesti) {
+            testoSemplice(b, testo, stile, eInserimento, nInserimento, h, angolo, fattoreLarghezza, fattoreAltezza);
+            return true;
+        }
+        // The dotted pen belongs to the canvas (and its cache); a page draws solid.
+        const bool punti = punteggiato && (b.Canvas || b.Registra());
         if (st.Fonte <= int(b.Ctx.ListaFonti.size()))
-            testoFonteTratto(b, testo, b.Ctx.ListaFonti[st.Fonte - 1], st.LTesto, punteggiato, eInserimento,
-                             nInserimento, h, angolo, fattoreLarghezza, fattoreAltezza);
-        return;
+            testoFonteTratto(b, testo, b.Ctx.ListaFonti[st.Fonte - 1], st.LTesto, punti, eInserimento, nInserimento, h,
+                             angolo, fattoreLarghezza, fattoreAltezza);
+        return senzaTela;
+    }
+    if (senzaTela) {
+        esplodiRighe(b, testo, stile, eInserimento, nInserimento, h, angolo, fattoreLarghezza, fattoreAltezza);
+        return false;
     }
     if (b.Registra()) {
         AggiungiElementoRigenerazione(*b.Rigenerazione, rigenerazione::Testo, StilePenna::Continua, handle, b.Colore,
                                       stile, testo, eInserimento, nInserimento, 0, h, angolo, fattoreLarghezza);
-        return;
+        return false;
     }
     if (b.Canvas)
         testoFontePiattaforma(b, testo, NomeFonteStile(b.Ctx, st), st.LTesto, eInserimento, nInserimento, h, angolo,
                               fattoreLarghezza, fattoreAltezza);
+    else if (b.Pagina)
+        testoSuPagina(b, testo, NomeFonteStile(b.Ctx, st), eInserimento, nInserimento, h, angolo, fattoreLarghezza,
+                      fattoreAltezza);
+    return false;
 }
 
 }  // namespace cad

@@ -366,14 +366,5 @@ bool IntercettaArea(const ParametriIntercetta &p, QChar lettera, const ListaReco
     return ogni;
 }
 
-Segmento TaccaFinestra(const InfoEntita &w)
-{
-    const double a = AngoloDirezione(w.Est1, w.Nord1, w.Est2, w.Nord2);
-    const double d = Distanza2D(w.Est1, w.Nord1, w.Est2, w.Nord2);
-    const double me = w.Est1 + std::cos(a) * d / 2.0, mn = w.Nord1 + std::sin(a) * d / 2.0;
-    const double q = kDuePi / 4;
-    return {me + w.Val1 * std::cos(a + q), mn + w.Val1 * std::sin(a + q), me + w.Val1 * std::cos(a - q),
-            mn + w.Val1 * std::sin(a - q)};
-}
 
 }  // namespace cad

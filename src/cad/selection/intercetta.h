@@ -4,6 +4,7 @@
 // lies wholly inside the rectangle from corner 1 (minimum) to corner 2 (maximum), 3 whether it
 // lies inside or crosses a side. Every bound is inclusive. World coordinates, angles in radians.
 
+#include "cad/draw/evidenzia.h"
 #include "cad/geometry/contesto_disegno.h"
 
 namespace cad {
@@ -63,10 +64,5 @@ bool IntercettaPoligono(const ParametriIntercetta &p, const ListaRecord &lista, 
 bool IntercettaArea(const ParametriIntercetta &p, QChar lettera, const ListaRecord &lista, int testa, int modo,
                     const Finestra &f);
 
-// The tick of a window record: across the wall at the middle of the opening.
-struct Segmento {
-    double Est1 = 0, Nord1 = 0, Est2 = 0, Nord2 = 0;
-};
-Segmento TaccaFinestra(const InfoEntita &w);
 
 }  // namespace cad

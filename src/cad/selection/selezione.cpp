@@ -3,7 +3,7 @@
 #include "cad/base/messaggi.h"
 #include "cad/draw/arco.h"
 #include "cad/draw/blocchi.h"
-#include "cad/selection/evidenzia.h"
+#include "cad/draw/evidenzia.h"
 #include "cad/selection/indice_spaziale.h"
 #include "cad/selection/intercetta.h"
 

@@ -3,7 +3,7 @@
 #include "cad/draw/canvas_qt.h"
 
 #include "cad/selection/marcatore_osnap.h"
-#include "cad/selection/tela_canvas.h"
+#include "cad/draw/tela_canvas.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/vista_disegno.h"
 #include "platform/ui/hourglass.h"

@@ -138,4 +138,19 @@ TEST(CanvasQt, ExclusiveOrTwiceGivesTheImageBack)
     EXPECT_EQ(i.immagine, prima);
 }
 
+TEST(CanvasQt, BackDiagonalFillCutsASolidFillIntoStripes)
+{
+    Immagine i(1);
+    cad::CanvasQt canvas(i.immagine);
+    const std::vector<QPoint> quadrato{{20, 20}, {80, 20}, {80, 80}, {20, 80}};
+    canvas.Poligono(0xFFFFFF, quadrato);
+    canvas.Poligono(0x000000, quadrato, cad::Riempimento::DiagonaliInverse);
+    // Inside, a row alternates lit and cut pixels; the fill has left the outside alone.
+    const auto righe = i.tratti(50);
+    EXPECT_GT(righe.size(), 4u);
+    for (const auto &[x, n] : righe)
+        EXPECT_TRUE(x >= 20 && x + n <= 81) << x;
+    EXPECT_FALSE(i.acceso(10, 50));
+}
+
 }  // namespace

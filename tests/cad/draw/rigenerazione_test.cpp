@@ -4,6 +4,7 @@
 #include "cad/draw/blocchi.h"
 #include "prova_disegno.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -84,9 +85,41 @@ TEST(Rigenerazione, SelectedEntitiesAreDrawnAgainHighlighted)
     cad::RigeneraDisegno(d.b, false);
     const auto linee = d.linee();
     ASSERT_EQ(linee.size(), 1u + 1u + 3u * 4u);  // the line, the highlight, three grips
-    EXPECT_EQ(linee[1].Stilo.Colore, cad::kColoreEvidenziazione);
+    EXPECT_EQ(linee[1].Stilo.Colore, d.ctx.Impostazioni.ColoreSfondo);  // the dots cut the line
     EXPECT_EQ(linee[1].Stilo.Stile, cad::StilePenna::Punteggiata);
     EXPECT_EQ(linee[2].Stilo.Colore, d.ctx.Impostazioni.ColorePuntoControllo);
+}
+
+TEST(Rigenerazione, SelectedHatchAndPointShowTheirHighlightForms)
+{
+    for (const int modo : {cad::rigenerazione::Diretta, cad::rigenerazione::DaCache}) {
+        prova::Disegno d(modo);
+        d.ctx.Impostazioni.ColoreSfondo = 0x000001;
+        cad::InfoEntita &h = d.aggiungi(e::Tratteggio);
+        h.TipoLinea = cad::tipo_linea::Continua, h.Selezionato = 1, h.Colore = 0x00FF00;
+        for (const auto &[e1, n1, e2, n2] : {std::array{10., 10., 50., 10.}, {50., 10., 50., 50.}, {50., 50., 10., 10.}}) {
+            cad::InfoEntita &lato = d.aggiungi(e::Tratteggio, true);
+            lato.Est1 = e1, lato.Nord1 = n1, lato.Est2 = e2, lato.Nord2 = n2;
+        }
+        cad::InfoEntita &p = d.aggiungi(e::Punto);
+        p.Est1 = 100, p.Nord1 = 50, p.Selezionato = 1;
+        d.ctx.Impostazioni.TipoPunto = 2;
+        cad::RigeneraDisegno(d.b, true);
+        // The fill, then the fill again in back-diagonal lines of the background colour.
+        const auto poligoni = d.canvas.DiTipo(ChiamataCanvas::Poligono);
+        ASSERT_EQ(poligoni.size(), 2u) << modo;
+        EXPECT_EQ(poligoni[0].Fill, cad::Riempimento::Pieno);
+        EXPECT_EQ(poligoni[1].Fill, cad::Riempimento::DiagonaliInverse);
+        EXPECT_EQ(poligoni[1].Colore, 0x000001);
+        // Control squares at both ends of each side: 6 squares of four sides; the point's cross
+        // solid, then dotted in the background colour, then its square.
+        const auto linee = d.linee();
+        ASSERT_EQ(linee.size(), 6u * 4u + 2u + 2u + 4u) << modo;
+        EXPECT_EQ(linee[24].Stilo.Stile, cad::StilePenna::Continua);
+        EXPECT_EQ(linee[26].Stilo.Stile, cad::StilePenna::Punteggiata);
+        EXPECT_EQ(linee[26].Stilo.Colore, 0x000001);
+        EXPECT_EQ(linee[29].Stilo.Colore, d.ctx.Impostazioni.ColorePuntoControllo);
+    }
 }
 
 TEST(Rigenerazione, PlainPolylineTakesItsFirstVertexColourCurveFittedItsHead)

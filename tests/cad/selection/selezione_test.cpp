@@ -1,5 +1,5 @@
 // The selection engine and the highlight of what it selects.
-#include "cad/selection/evidenzia.h"
+#include "cad/draw/evidenzia.h"
 #include "cad/selection/indice_spaziale.h"
 #include "cad/selection/passo_selezione.h"
 #include "cad/selection/selezione.h"

@@ -1,7 +1,7 @@
 // The highlight of a pick drawn on a canvas through the drawing primitives.
 #include "cad/draw/canvas_registrato.h"
 #include "cad/selection/selezione.h"
-#include "cad/selection/tela_canvas.h"
+#include "cad/draw/tela_canvas.h"
 #include "disegno_prova.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // A highlight canvas that records what is drawn, for the tests.
 
-#include "cad/selection/evidenzia.h"
+#include "cad/draw/evidenzia.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "cad/selection/tela_canvas.h"
+#include "cad/draw/tela_canvas.h"
 
 #include "cad/draw/rigenerazione.h"
 #include "cad/draw/testo.h"
@@ -53,8 +53,7 @@ void TelaCanvas::Ellisse(double ce, double cn, double ae, double an, double rapp
 
 void TelaCanvas::SimboloPunto(int stile, double e, double n, double dimensione)
 {
-    // The primitive strokes symbols solid: a negative (dotted) code draws the symbol of its value.
-    disegna([&](Bersaglio &b) { DisegnaSimboloPunto(b, kModo, std::abs(stile), dimensione, e, n); });
+    disegna([&](Bersaglio &b) { DisegnaSimboloPunto(b, kModo, stile, dimensione, e, n); });
 }
 
 void TelaCanvas::Spezzata(const std::vector<PuntoCurva> &punti)
@@ -72,9 +71,14 @@ void TelaCanvas::Testo(const QString &testo, int stile, double e, double n, doub
     disegna([&](Bersaglio &b) { DisegnaTesto(b, testo, stile, true, e, n, e2, n2, rotazione, larghezza, 1); });
 }
 
-void TelaCanvas::Tratteggio(int, QChar)
+void TelaCanvas::Tratteggio(int testa, QChar lettera)
 {
-    // No highlight form of the hatch fill yet: its sides and control points show it.
+    // The fill again with back-diagonal lines in the colour of the moment (the background).
+    disegna([&](Bersaglio &b) {
+        const ListaRecord &l = b.Ctx.ListaEntita;
+        if (testa >= 0 && testa < int(l.size()) && l[testa]->testata() && l[testa]->Entita == lettera)
+            RiempiContorno(b, l, testa, Riempimento::DiagonaliInverse);
+    });
 }
 
 void TelaCanvas::ElementoRigenerazione(int tipo, std::int64_t gestore, QChar lettera, int testa, int colore)

@@ -4,7 +4,7 @@
 // target of the moment (the window draws on its image and shows it afterwards).
 
 #include "cad/draw/primitive.h"
-#include "cad/selection/evidenzia.h"
+#include "cad/draw/evidenzia.h"
 
 #include <functional>
 

@@ -1,9 +1,8 @@
-#include "cad/selection/evidenzia.h"
+#include "cad/draw/evidenzia.h"
 
 #include "cad/draw/arco.h"
 #include "cad/geometry/geometria_piana.h"
 #include "cad/draw/ellisse.h"
-#include "cad/selection/intercetta.h"
 
 #include <cmath>
 
@@ -13,6 +12,16 @@ namespace {
 constexpr int kStileControllo = 65;
 constexpr double kDimensioneControllo = 3;
 }  // namespace
+
+Segmento TaccaFinestra(const InfoEntita &w)
+{
+    const double a = AngoloDirezione(w.Est1, w.Nord1, w.Est2, w.Nord2);
+    const double d = Distanza2D(w.Est1, w.Nord1, w.Est2, w.Nord2);
+    const double me = w.Est1 + std::cos(a) * d / 2.0, mn = w.Nord1 + std::sin(a) * d / 2.0;
+    const double q = kDuePi / 4;
+    return {me + w.Val1 * std::cos(a + q), mn + w.Val1 * std::sin(a + q), me + w.Val1 * std::cos(a - q),
+            mn + w.Val1 * std::sin(a - q)};
+}
 
 bool StileConSimbolo(int stile)
 {

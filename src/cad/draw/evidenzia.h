@@ -2,8 +2,8 @@
 // The highlight of selected entities: each is drawn again with a dotted pen in the background
 // colour over its normal image, so that it shows as a broken line, with small squares in the
 // control-point colour at the points by which the user recognises it. The drawing goes through
-// TelaEvidenziazione, which the drawing window binds to its canvas; the routines also write the
-// selection mark into the records they walk.
+// TelaEvidenziazione, which the drawing window binds to its canvas and the regeneration to its
+// own target; the routines also write the selection mark into the records they walk.
 
 #include "cad/draw/curva_polilinea.h"
 #include "cad/geometry/contesto_disegno.h"
@@ -75,6 +75,12 @@ private:
     ContestoDisegno &ctx_;
     TelaEvidenziazione &tela_;
 };
+
+// The tick of a window record: across the wall at the middle of the opening.
+struct Segmento {
+    double Est1 = 0, Nord1 = 0, Est2 = 0, Nord2 = 0;
+};
+Segmento TaccaFinestra(const InfoEntita &w);
 
 // True for the style codes that draw a symbol (not 0, 1 or unknown codes).
 bool StileConSimbolo(int stile);
