@@ -13,6 +13,7 @@
 #include "project/generatori_zone.h"
 #include "project/nuove_voci.h"
 #include "shell/azioni_pratica.h"
+#include "shell/comandi_voci.h"
 #include "shell/main_form.h"
 #include "upgrades/aggiorna_pratica.h"
 
@@ -54,6 +55,7 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
     CreaPagine();
     CreaNavigazione();
     CreaAlbero();
+    CollegaComandiVoci(*this);
 
     auto *divisore = new QSplitter(Qt::Horizontal, this);
     divisore->addWidget(dxNavBar1);

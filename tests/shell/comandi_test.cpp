@@ -38,6 +38,7 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
         ASSERT_EQ(eseguite.size(), n) << n;
         EXPECT_EQ(eseguite.back(), n);
         switch (n) {
+        case 1: case 2: case 3: case 4: case 7: case 18: case 28: case 29: case 63:  // item commands: no item here
         case 10:  // no command of its own
         case 40:  // the tree's expand and collapse
         case 41: EXPECT_TRUE(messaggi.messages().empty()) << n; break;

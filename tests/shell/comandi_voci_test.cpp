@@ -1,0 +1,66 @@
+// The project window's delete, copy, paste and duplicate commands on the items of its tree.
+
+#include "shell_fixture.h"
+
+#include "platform/db/query.h"
+#include "platform/ui/db_tree_list.h"
+#include "project/appunti.h"
+
+#include <QAction>
+
+namespace {
+
+class ComandiVociTest : public EsempioApertoTest {
+protected:
+    void TearDown() override
+    {
+        SvuotaAppuntiMemoria();
+        EsempioApertoTest::TearDown();
+    }
+    db::Table &Albero() { return finestra->pratica.DBISAMTableEDIFICIO; }
+    void Scegli(int tipo)
+    {
+        ASSERT_TRUE(Albero().locate(QStringLiteral("TIPO"), tipo)) << tipo;
+        finestra->cxDBTreeListSTRUCT->focusKey(Albero().field(QStringLiteral("IDUNICO")).asInteger());
+    }
+    qint64 Righe(const char *dove)
+    {
+        db::Query q(db::Database::openFolder(finestra->pratica.cArchivioPath),
+                    QStringLiteral("SELECT COUNT(*) AS N FROM EDIFICIO WHERE ") + QLatin1String(dove));
+        return q.open().field(QStringLiteral("N")).asInteger();
+    }
+    void Esegui(const char *azione) { finestra->Azione(QLatin1String(azione))->trigger(); }
+};
+
+TEST_F(ComandiVociTest, TheTreeCommandsCopyPasteDuplicateAndDeleteZones)
+{
+    const qint64 zone = Righe("TIPO = 1"), vani = Righe("TIPO = 2");
+    ASSERT_GT(vani, 0);
+    Scegli(1);
+    ASSERT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetZONA"));
+    finestra->activateWindow();
+    finestra->cxDBTreeListSTRUCT->setFocus();
+    QV_WAIT_TRUE(finestra->cxDBTreeListSTRUCT->hasFocus());
+    Esegui("ActionCopia");
+    EXPECT_TRUE(AppuntiConZona());
+    Scegli(0);
+    ASSERT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetEDIFICIO"));
+    Esegui("ActionIncolla");
+    EXPECT_EQ(Righe("TIPO = 1"), zone + 1);
+    EXPECT_EQ(Righe("TIPO = 2"), 2 * vani);
+    EXPECT_TRUE(finestra->pratica.lPraticaModificata);
+
+    Scegli(1);
+    Esegui("ActionDuplica");
+    EXPECT_EQ(Righe("TIPO = 1"), zone + 2);
+
+    messaggi.answer(Button::Cancel);
+    Esegui("ActionElimina");
+    EXPECT_EQ(Righe("TIPO = 1"), zone + 2);
+    messaggi.answer(Button::Ok);
+    Esegui("ActionElimina");
+    EXPECT_EQ(Righe("TIPO = 1"), zone + 1);
+    EXPECT_EQ(messaggi.texts().last(), QStringLiteral("Eliminare la zona selezionata?"));
+}
+
+} // namespace
