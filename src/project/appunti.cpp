@@ -17,17 +17,6 @@ const QString kIdUnico = QStringLiteral("IDUNICO");
 const QString kIdVano = QStringLiteral("IDVANO");
 const QString kCodice = QStringLiteral("CODICE");
 
-QString TabellaStrutture(int tipo)
-{
-    switch (tipo) {
-    case 3: return QStringLiteral("STRUTTUREV");
-    case 4: return QStringLiteral("STRUTTUREH");
-    case 5: return QStringLiteral("INFISSI");
-    case 6: return QStringLiteral("PONTITERMICI");
-    default: return {};
-    }
-}
-
 void NuoviAppunti(bool conVoci)
 {
     SvuotaAppuntiMemoria();

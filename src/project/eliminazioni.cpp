@@ -14,17 +14,6 @@ namespace {
 const QString kIdUnico = QStringLiteral("IDUNICO");
 const QString kTipo = QStringLiteral("TIPO");
 
-QString TabellaStrutture(int tipo)
-{
-    switch (tipo) {
-    case 3: return QStringLiteral("STRUTTUREV");
-    case 4: return QStringLiteral("STRUTTUREH");
-    case 5: return QStringLiteral("INFISSI");
-    case 6: return QStringLiteral("PONTITERMICI");
-    default: return {};
-    }
-}
-
 // The structure row of the code with its layers (walls and floors).
 void EliminaStruttura(db::Database &database, const QString &tabella, const QString &codice)
 {

@@ -5,6 +5,17 @@
 #include "platform/db/table.h"
 #include "project/pratica.h"
 
+QString TabellaStrutture(int tipo)
+{
+    switch (tipo) {
+    case 3: return QStringLiteral("STRUTTUREV");
+    case 4: return QStringLiteral("STRUTTUREH");
+    case 5: return QStringLiteral("INFISSI");
+    case 6: return QStringLiteral("PONTITERMICI");
+    default: return {};
+    }
+}
+
 int EliminaRigheCollegate(db::Database &database, const QString &tabella, const QString &campo, qint64 valore)
 {
     if (!database.tableExists(tabella))

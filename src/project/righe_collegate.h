@@ -10,6 +10,10 @@
 
 class Pratica;
 
+// The table of what an element of the kind points to by its CODICESTRUTTURA: 3 STRUTTUREV,
+// 4 STRUTTUREH, 5 INFISSI, 6 PONTITERMICI; empty for other kinds.
+QString TabellaStrutture(int tipo);
+
 // Deletes the rows of the table whose field equals the value; 0 when the table is missing.
 int EliminaRigheCollegate(db::Database &database, const QString &tabella, const QString &campo, qint64 valore);
 

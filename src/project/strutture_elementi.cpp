@@ -16,17 +16,6 @@ const QString kIdUnico = QStringLiteral("IDUNICO");
 const QString kIdParete = QStringLiteral("IDPARETE");
 const QString kIdVano = QStringLiteral("IDVANO");
 
-QString TabellaStrutture(int tipo)
-{
-    switch (tipo) {
-    case 3: return QStringLiteral("STRUTTUREV");
-    case 4: return QStringLiteral("STRUTTUREH");
-    case 5: return QStringLiteral("INFISSI");
-    case 6: return QStringLiteral("PONTITERMICI");
-    default: return {};
-    }
-}
-
 QString DomandaDuplica(int tipo)
 {
     switch (tipo) {
@@ -205,8 +194,13 @@ int ApplicaModificaElementi(const QString &cartellaLavoro, int tipoElemento, con
     elementi.open();
     const QString colore = lavoro.field(QStringLiteral("COEFFICIENTEASSORBIMENTOSOLARE")).asString().trimmed();
     int scritte = 0;
+    std::vector<qint64> chiaviElementi;  // read first: a posted row may move in the view
+    for (elementi.first(); !elementi.eof(); elementi.next())
+        chiaviElementi.push_back(elementi.field(kIdUnico).asInteger());
     db::Database::Transaction transazione(*database);
-    for (elementi.first(); !elementi.eof(); elementi.next()) {
+    for (qint64 e : chiaviElementi) {
+        if (!elementi.locate(kIdUnico, e))
+            continue;
         elementi.edit();
         for (const auto &[gruppo, campi] : kGruppi)
             if (gruppi & gruppo)

@@ -1,6 +1,8 @@
 #include "shell/comandi_voci.h"
 
 #include "common/messages.h"
+#include "common/table_routines.h"
+#include "platform/db/query.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/drag_drop.h"
@@ -10,6 +12,7 @@
 #include "project/eliminazioni.h"
 #include "project/strutture_elementi.h"
 #include "project/trascinamento.h"
+#include "shell/modifica_elementi_form.h"
 #include "shell/pratica_form.h"
 
 #include <QAction>
@@ -240,6 +243,24 @@ void Rilascio(TPraticaForm &f, const QByteArray &carico, const QPoint &punto, bo
 }
 
 } // namespace
+
+void ModificaMultiplaElementi(TPraticaForm &f, int tipo, int ambito)
+{
+    db::Table &albero = f.pratica.DBISAMTableEDIFICIO;
+    QStringList vani;
+    if (ambito == 0) {
+        vani << QString::number(Chiave(albero));
+    } else if (ambito == 1 && albero.active() && !albero.isEmpty()) {
+        db::Query q(db::Database::openFolder(f.pratica.cArchivioPath),
+                    QStringLiteral("SELECT IDUNICO FROM EDIFICIO WHERE TIPO = 2 AND PADRE = ? ORDER BY IDUNICO"));
+        q.bind(1, albero.field(QStringLiteral("PADRE")).asInteger());
+        for (db::Table &r = q.open(); !r.eof(); r.next())
+            vani << QString::number(r.field(QStringLiteral("IDUNICO")).asInteger());
+    }
+    PostaTabelleAperte(f.pratica.Proprietario, false);
+    ApriModificaElementi(tipo, f.pratica.cArchivioPath, vani);
+    f.pratica.DBISAMTableELEMENTI.refresh();
+}
 
 void CollegaComandiVoci(TPraticaForm &f)
 {

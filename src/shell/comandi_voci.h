@@ -5,5 +5,9 @@
 
 class TPraticaForm;
 
+// "Modifica multipla elementi": the elements of the kind (1 windows, 2 walls, 3 floors) of the
+// current room (ambito 0), of the rooms of its zone (1) or of the building (2).
+void ModificaMultiplaElementi(TPraticaForm &form, int tipo, int ambito);
+
 // Binds the commands and the drag and drop of the window (once, when it is built).
 void CollegaComandiVoci(TPraticaForm &form);

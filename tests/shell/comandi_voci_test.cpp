@@ -4,9 +4,13 @@
 
 #include "platform/db/query.h"
 #include "platform/ui/db_tree_list.h"
+#include "platform/ui/db_combo_box.h"
 #include "project/appunti.h"
+#include "project/strutture_elementi.h"
+#include "shell/modifica_elementi_form.h"
 
 #include <QAction>
+#include <QCheckBox>
 
 namespace {
 
@@ -61,6 +65,37 @@ TEST_F(ComandiVociTest, TheTreeCommandsCopyPasteDuplicateAndDeleteZones)
     Esegui("ActionElimina");
     EXPECT_EQ(Righe("TIPO = 1"), zone + 1);
     EXPECT_EQ(messaggi.texts().last(), QStringLiteral("Eliminare la zona selezionata?"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ComandiVociTest, TheBulkEditWritesOnlyTheTickedGroups)
+{
+    const QString cartella = finestra->pratica.cArchivioPath;
+    db::Query pareti(db::Database::openFolder(cartella), QStringLiteral("SELECT COUNT(*) AS N FROM ELEMENTI WHERE TIPO = 3"));
+    const qint64 n = pareti.open().field(QStringLiteral("N")).asInteger();
+    pareti.close();
+    ASSERT_GT(n, 0);
+    TModificaElementiForm form(2, cartella, {});
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Modifica elementi "));
+    EXPECT_EQ(form.Casella(ModificaDimensione), nullptr);  // walls have no size group
+    QCheckBox *colore = form.Casella(ModificaColore);
+    ASSERT_NE(colore, nullptr);
+    auto *combo = form.findChild<ui::DbComboBox *>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_FALSE(combo->isEnabled());
+    colore->setChecked(true);
+    EXPECT_TRUE(combo->isEnabled());
+    const int scuro = combo->findValue(QStringLiteral("3"));
+    combo->setCurrentIndex(scuro);
+    emit combo->activated(scuro);  // as the user's choice
+    form.Conferma();
+    EXPECT_EQ(messaggi.texts().last(), QStringLiteral("Operazione completata."));
+    db::Query q(db::Database::openFolder(cartella),
+                QStringLiteral("SELECT COUNT(*) AS N FROM ELEMENTI WHERE TIPO = 3 AND COEFFICIENTEASSORBIMENTOSOLARE = 0.9"));
+    EXPECT_EQ(q.open().field(QStringLiteral("N")).asInteger(), n) << n;
 }
 
 } // namespace
