@@ -268,6 +268,25 @@ TEST_F(VociProgettoTest, AGeneratorGoesAloneAndTheTreeEndsOnItsPlant)
     EXPECT_FALSE(EliminaGeneratore(*pratica, g1, true));  // gone
 }
 
+TEST_F(VociProgettoTest, ASubjectIsCopiedLastAndDeletedAfterAsking)
+{
+    const Progetto p = P();
+    const qint64 primo = p.Aggiungi("SOGGETTI", {{"NOMINATIVO", QStringLiteral("Rossi")}, {"NOME", QStringLiteral("Anna")}, {"ORDINE", 4}});
+    p.Aggiungi("SOGGETTI", {{"NOMINATIVO", QStringLiteral("Bianchi")}, {"ORDINE", 7}});
+    db::Table &soggetti = pratica->DBISAMTableSOGGETTI;
+    soggetti.refresh();
+    ASSERT_TRUE(soggetti.locate(QStringLiteral("IDUNICO"), primo));
+    DuplicaSoggetto(*pratica);
+    EXPECT_EQ(p.Righe("SOGGETTI", "NOMINATIVO = 'Rossi' AND NOME = 'Anna' AND ORDINE = 8"), 1);
+    ASSERT_TRUE(soggetti.locate(QStringLiteral("IDUNICO"), primo));
+    RecordedMessages messaggi;
+    messaggi.answer(Button::Ok);
+    ASSERT_TRUE(EliminaSoggetto(*pratica));
+    EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Eliminare il soggetto Rossi Anna?")});
+    EXPECT_EQ(p.Righe("SOGGETTI"), 2);
+    EXPECT_EQ(p.Righe("SOGGETTI", QStringLiteral("IDUNICO = %1").arg(primo)), 0);
+}
+
 // Two projects open at once: the clipboard goes from one to the other.
 class DueProgettiTest : public VociProgettoTest {
 protected:
