@@ -4,12 +4,16 @@
 
 #include "platform/db/query.h"
 #include "platform/ui/db_tree_list.h"
+#include "platform/ui/drag_drop.h"
+#include "platform/ui/tree_model.h"
 #include "platform/ui/db_combo_box.h"
 #include "project/appunti.h"
 #include "project/strutture_elementi.h"
 #include "shell/modifica_elementi_form.h"
 
 #include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QCheckBox>
 
 namespace {
@@ -96,6 +100,43 @@ TEST_F(ComandiVociTest, TheBulkEditWritesOnlyTheTickedGroups)
     db::Query q(db::Database::openFolder(cartella),
                 QStringLiteral("SELECT COUNT(*) AS N FROM ELEMENTI WHERE TIPO = 3 AND COEFFICIENTEASSORBIMENTOSOLARE = 0.9"));
     EXPECT_EQ(q.open().field(QStringLiteral("N")).asInteger(), n) << n;
+}
+
+} // namespace
+
+namespace {
+
+// Elements dragged from the grid onto another room of the tree move there.
+TEST_F(ComandiVociTest, ElementsDroppedOnAnotherRoomMoveThere)
+{
+    const QString cartella = finestra->pratica.cArchivioPath;
+    db::Query vani(db::Database::openFolder(cartella),
+                   QStringLiteral("SELECT IDUNICO FROM EDIFICIO WHERE TIPO = 2 ORDER BY IDUNICO"));
+    std::vector<qint64> chiavi;
+    for (db::Table &r = vani.open(); !r.eof(); r.next())
+        chiavi.push_back(r.field(QStringLiteral("IDUNICO")).asInteger());
+    vani.close();
+    ASSERT_GE(chiavi.size(), 2u);
+    db::Query elementi(db::Database::openFolder(cartella),
+                       QStringLiteral("SELECT IDUNICO FROM ELEMENTI WHERE IDVANO = %1 ORDER BY IDUNICO").arg(chiavi[0]));
+    const qint64 elemento = elementi.open().field(QStringLiteral("IDUNICO")).asInteger();
+    elementi.close();
+
+    finestra->cxDBTreeListSTRUCT->expandAll();
+    finestra->cxDBTreeListSTRUCT->focusKey(chiavi[0]);
+    const QModelIndex bersaglio = finestra->cxDBTreeListSTRUCT->treeModel()->indexOfKey(chiavi[1]);
+    ASSERT_TRUE(bersaglio.isValid());
+    const QPoint punto = finestra->cxDBTreeListSTRUCT->visualRect(bersaglio).center();
+    const QByteArray carico = (finestra->pratica.NomeComponente() + QStringLiteral(";0;%1").arg(elemento)).toUtf8();
+    std::unique_ptr<QMimeData> dati(ui::makeDragData(QStringLiteral("QuovaraCEDragInterno"), carico));
+    QWidget *vista = finestra->cxDBTreeListSTRUCT->viewport();
+    QDragEnterEvent entra(punto, Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vista, &entra);
+    QDropEvent rilascio(QPointF(punto), Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vista, &rilascio);
+    db::Query q(db::Database::openFolder(cartella), QStringLiteral("SELECT IDVANO FROM ELEMENTI WHERE IDUNICO = %1").arg(elemento));
+    EXPECT_EQ(q.open().field(QStringLiteral("IDVANO")).asInteger(), chiavi[1]);
+    EXPECT_TRUE(finestra->pratica.lPraticaModificata);
 }
 
 } // namespace
