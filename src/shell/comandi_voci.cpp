@@ -136,8 +136,12 @@ void Elimina(TPraticaForm &f)
         if (ElementoCorrente(f, &parete) < 0)
             return;
         if (parete >= 1) {
-            MostraMessaggio(QStringLiteral("L'elemento selezionato fa parte di una parete composta: per eliminarlo "
-                                           "usare \"Elimina parete composta\""));
+            // an element of a composite goes through the composite's editor
+            const bool solaio = p.DBISAMTableELEMENTI.field(QStringLiteral("TIPO")).asInteger() == 4;
+            MostraMessaggio(solaio ? QStringLiteral("Attenzione! Per eliminare un elemento da un solaio composto è necessario "
+                                                    "utilizzare il comando \"Solai composti | Modifica solaio composto\"")
+                                   : QStringLiteral("Attenzione! Per eliminare un elemento da una parete composto è necessario "
+                                                    "utilizzare il comando \"Pareti composte | Modifica parete composta\""));
             return;
         }
         fatto = EliminaElementiSelezionati(p, ElementiSelezionati(f), true);
