@@ -13,6 +13,7 @@
 #include "project/generatori_zone.h"
 #include "project/nuove_voci.h"
 #include "shell/azioni_pratica.h"
+#include "shell/comandi_voci.h"
 #include "shell/main_form.h"
 #include "upgrades/aggiorna_pratica.h"
 
@@ -55,6 +56,8 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
     CreaNavigazione();
     CreaAlbero();
     CreaComandiModifica();
+    // Its item commands take over cut, copy, paste, duplicate and delete of the items.
+    CollegaComandiVoci(*this);
 
     auto *divisore = new QSplitter(Qt::Horizontal, this);
     divisore->addWidget(dxNavBar1);

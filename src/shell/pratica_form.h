@@ -74,10 +74,8 @@ public:
 
     // --- editing commands (pratica_form_comandi.cpp): actions 1 to 9 by page and focus, the
     // tree's menu and the new items ---
-    void ActionTagliaExecute(int azione);  // 1 cut, 2 copy, 3 paste
+    void ActionTagliaExecute(int azione);  // in the text editor that has the focus: 1 cut, 2 copy, 3 paste
     void ActionAppendiExecute(bool appendi);
-    void ActionDuplicaExecute();
-    void ActionEliminaExecute();
     void ActionSpostaExecute(bool su);
     // Asks (kind 0) or takes the kind of the new item and adds it.
     void InserisciNuovaVoce(int tipo, bool pontiDaTabella = false, bool archivioPersonale = false);

@@ -57,10 +57,8 @@ void TPraticaForm::CreaComandiModifica()
     lega("ActionTaglia", [this] { ActionTagliaExecute(1); });
     lega("ActionCopia", [this] { ActionTagliaExecute(2); });
     lega("ActionIncolla", [this] { ActionTagliaExecute(3); });
-    lega("ActionDuplica", [this] { ActionDuplicaExecute(); });
     lega("ActionAppendi", [this] { ActionAppendiExecute(true); });
     lega("ActionInserisci", [this] { ActionAppendiExecute(false); });
-    lega("ActionElimina", [this] { ActionEliminaExecute(); });
     lega("ActionSpostaSu", [this] { ActionSpostaExecute(true); });
     lega("ActionSpostaGiu", [this] { ActionSpostaExecute(false); });
 
@@ -155,9 +153,6 @@ void TPraticaForm::ActionTagliaExecute(int azione)
         azione == 1 ? e->cut() : azione == 2 ? e->copy() : e->paste();
         return;
     }
-    const int pagina = PageControlDATI->currentIndex();
-    if ((pagina == kVano && GrigliaHaFuoco()) || (cxDBTreeListSTRUCT->hasFocus() && pagina >= kEdificio && pagina <= kVano))
-        NonDisponibile();  // the clipboard of project items
 }
 
 void TPraticaForm::ActionAppendiExecute(bool appendi)
@@ -173,34 +168,6 @@ void TPraticaForm::ActionAppendiExecute(bool appendi)
     case kTrasmittanze: InserisciNuovaVoce(0); break;
     case kImpianto:
     case kGeneratore: InserisciNuovaVoce(11); break;
-    default: break;
-    }
-}
-
-void TPraticaForm::ActionDuplicaExecute()
-{
-    // Duplication of subjects, zones, rooms, elements and generators comes with the
-    // clipboard of project items.
-    switch (PageControlDATI->currentIndex()) {
-    case kSoggetti:
-    case kZona:
-    case kZonaNonServita:
-    case kVano:
-    case kGeneratore:
-    case kImpianto: NonDisponibile(); break;
-    default: break;
-    }
-}
-
-void TPraticaForm::ActionEliminaExecute()
-{
-    switch (PageControlDATI->currentIndex()) {
-    case kSoggetti:
-    case kZona:
-    case kZonaNonServita:
-    case kVano:
-    case kImpianto:
-    case kGeneratore: NonDisponibile(); break;
     default: break;
     }
 }

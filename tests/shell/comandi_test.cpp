@@ -38,15 +38,8 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
         ASSERT_EQ(eseguite.size(), n) << n;
         EXPECT_EQ(eseguite.back(), n);
         switch (n) {
-        case 1:  // the editing actions act on the pages of items, not on the general data
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 9:
+        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9:  // the editing actions act on items,
+        case 18: case 28: case 29: case 63:                                     // not on the general data
         case 10:  // no command of its own
         case 40:  // the tree's expand and collapse
         case 41: EXPECT_TRUE(messaggi.messages().empty()) << n; break;

@@ -1,0 +1,13 @@
+#pragma once
+// The project window's commands on its items: delete, cut, copy, paste, duplicate, the
+// structure and composite actions, and the drag and drop of the tree and the elements grid
+// within a window and between windows.
+
+class TPraticaForm;
+
+// "Modifica multipla elementi": the elements of the kind (1 windows, 2 walls, 3 floors) of the
+// current room (ambito 0), of the rooms of its zone (1) or of the building (2).
+void ModificaMultiplaElementi(TPraticaForm &form, int tipo, int ambito);
+
+// Binds the commands and the drag and drop of the window (once, when it is built).
+void CollegaComandiVoci(TPraticaForm &form);
