@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -19,6 +20,8 @@ class QTabWidget;
 class QToolButton;
 class TMainForm;
 class TTitoloPanelVel;
+class PagineRisultati;
+enum class MittenteCalcolo;
 
 namespace ui {
 class DbComboBox;
@@ -95,6 +98,19 @@ public:
     ui::DbComboBox *ComboOrientamentoFinestra = nullptr, *ComboConfineFinestra = nullptr,
                    *ComboConfineSolaio = nullptr, *ComboConfinePonte = nullptr;
     QPushButton *BtnCompostaFinestra = nullptr, *BtnCompostaSolaio = nullptr;
+
+    // --- calculation, result pages and real-time hooks (comando_calcolo, pagine_risultati,
+    // agganci_tempo_reale) ---
+    // The calculation command; false when it was refused or stopped before the passes.
+    bool cxBtnVerificaClick(MittenteCalcolo mittente);
+    bool cxBtnVerificaClick();
+    void VisualizzaColonneCalcoli(bool lIlluminazione, bool lTrasporto, const QString &cSuffissoCampo);
+    PagineRisultati *risultati = nullptr;
+    QPushButton *cxBtnVerifica = nullptr;
+    // The losses of the whole project recalculated, as real-time mode does it.
+    std::function<void()> CalcolaElementiDisperdenti;
+    // A field of the generator page's kind changed (the generator page redraws itself).
+    std::function<void()> GeneratoreCambiato;
 
 signals:
     void statoCambiato();  // page or current item changed: the main window refreshes its commands
