@@ -10,7 +10,9 @@
 #include "shell/pratica_form.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -43,11 +45,16 @@ ui::DbGrid *Griglia(ui::DataSource *ds, const char *nome)
     return g;
 }
 
-void Colonne(ui::DbGrid *g, std::initializer_list<std::pair<const char *, const char *>> colonne, int larghezza = 110)
+void Colonne(ui::DbGrid *g, std::initializer_list<std::pair<const char *, const char *>> colonne, int larghezza = 110,
+             int primaLarghezza = 230)
 {
     bool prima = true;
+    const QFontMetrics metriche(g->horizontalHeader()->font());
     for (const auto &[campo, titolo] : colonne) {
-        g->addColumn(Colonna(QLatin1String(campo), QString::fromUtf8(titolo), prima ? 230 : larghezza));
+        const QString testo = QString::fromUtf8(titolo);
+        // Never narrower than its caption.
+        g->addColumn(Colonna(QLatin1String(campo), testo,
+                             std::max(prima ? primaLarghezza : larghezza, metriche.horizontalAdvance(testo) + 16)));
         prima = false;
     }
     g->horizontalHeader()->setStretchLastSection(true);
@@ -166,7 +173,8 @@ QWidget *PagineRisultati::CreaPaginaCalcoli()
         }
         cxGridVERIFICHELEGGE->addColumn(c);
     }
-    cxGridVERIFICHELEGGE->horizontalHeader()->setStretchLastSection(true);
+    // The description takes what the values leave: error texts are long.
+    cxGridVERIFICHELEGGE->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     connect(cxGridVERIFICHELEGGE, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &i) { ClicVerifica(i.row()); });
     lb->addWidget(cxGridVERIFICHELEGGE, 1);
@@ -205,7 +213,7 @@ QWidget *PagineRisultati::CreaPaginaBilancio()
     cxGridINDICI = Griglia(&dsIndici_, "cxGridINDICI");
     Colonne(cxGridINDICI, {{"SERVIZIO", "Indice di prestazione"}, {"EPINREN", "EP non rinnovabile"},
                            {"EPIREN", "EP rinnovabile"}, {"EPITOT", "EP totale"}, {"UM", "Unità di misura"}},
-            130);
+            130, 380);
     cxGridENERGIAPRIMARIA = Griglia(&dsEnergia_, "cxGridENERGIAPRIMARIA");
     Colonne(cxGridENERGIAPRIMARIA, {{"SERVIZIO", "Servizio"}, {"EPNREN", "Energia primaria non rinnovabile"},
                                     {"EPREN", "Energia primaria rinnovabile"}, {"EPTOT", "Energia primaria totale"},
@@ -336,11 +344,12 @@ void PagineRisultati::VisualizzaColonneCalcoli(bool illuminazione, bool trasport
             c.alignment = Qt::AlignCenter;
             m.griglia->addColumn(c);
             m.griglia->addColumn(Colonna(QStringLiteral("DESCRIZIONE"), QStringLiteral("Descrizione"), m.descrizione, 0));
-            m.griglia->addColumn(Colonna(QStringLiteral("UNITAMISURA"), QStringLiteral("Unità misura"), 50, 0));
+            // Wider than the original's 55 and 65 pixels: our font writes "12.345,67" wider.
+            m.griglia->addColumn(Colonna(QStringLiteral("UNITAMISURA"), QStringLiteral("Unità misura"), 80, 0));
             for (int i = 1; i <= n && i <= 12; ++i)
                 m.griglia->addColumn(Colonna(QStringLiteral("MESE%1").arg(i) + suffisso,
-                                             t.field(QStringLiteral("NOMEMESE%1").arg(i)).asString(), 55, 1));
-            m.griglia->addColumn(Colonna(QStringLiteral("TOTALE") + suffisso, QStringLiteral("TOTALE"), 65, 2));
+                                             t.field(QStringLiteral("NOMEMESE%1").arg(i)).asString(), 78, 1));
+            m.griglia->addColumn(Colonna(QStringLiteral("TOTALE") + suffisso, QStringLiteral("TOTALE"), 90, 2));
         }
         t.setFilter(m.edificio ? QStringLiteral("IDUNICOEDIFICIO=-1") : QStringLiteral("IDUNICOEDIFICIO=-1 AND ORDINE>0"));
         t.setFiltered(true);
@@ -396,7 +405,7 @@ void PagineRisultati::ImpostaSuggerimentoPannello(const QString &suggerimento)
 void PagineRisultati::MostraColonneEsito(bool visibili)
 {
     for (int c = 1; c <= 4; ++c)
-        cxGridVERIFICHELEGGE->setColumnHidden(c, !visibili);
+        cxGridVERIFICHELEGGE->gridModel()->setColumnVisible(c, visibili);
 }
 
 void PagineRisultati::MostraColonneServiziBilancio(bool raffrescamento, bool illuminazione, bool ventilazione,
@@ -404,10 +413,10 @@ void PagineRisultati::MostraColonneServiziBilancio(bool raffrescamento, bool ill
 {
     // Columns 3 to 6 of both grids: cooling, ventilation, lighting, transport.
     for (ui::DbGrid *g : {cxGridBILANCIO, cxGridCOMBUSTIBILI}) {
-        g->setColumnHidden(3, !raffrescamento);
-        g->setColumnHidden(4, !ventilazione);
-        g->setColumnHidden(5, !illuminazione);
-        g->setColumnHidden(6, !trasporto);
+        g->gridModel()->setColumnVisible(3, raffrescamento);
+        g->gridModel()->setColumnVisible(4, ventilazione);
+        g->gridModel()->setColumnVisible(5, illuminazione);
+        g->gridModel()->setColumnVisible(6, trasporto);
     }
 }
 
