@@ -3,8 +3,10 @@
 #include "calc/engine/acs_locale_zone.h"
 #include "calc/engine/acs_zona.h"
 #include "calc/engine/apporti_solari_zona.h"
+#include "calc/engine/copertura_elettrica.h"
 #include "calc/engine/distribuzione_impianto.h"
 #include "calc/engine/emissione_regolazione.h"
+#include "calc/engine/energia_primaria_totale.h"
 #include "calc/engine/fabbisogni_zona.h"
 #include "calc/engine/filtro_temporaneo.h"
 #include "calc/engine/finestra_progetto.h"
@@ -15,6 +17,7 @@
 #include "calc/engine/letture_motore.h"
 #include "calc/engine/mesi_stagioni.h"
 #include "calc/engine/passo_protetto.h"
+#include "calc/engine/prestazione_energetica.h"
 #include "calc/engine/progresso_passaggio.h"
 #include "calc/engine/raffrescamento_impianto.h"
 #include "calc/engine/righe_generatori_zone.h"
@@ -56,6 +59,18 @@ QSet<const Pratica *> &PraticheInCalcolo()
     return inCorso;
 }
 
+// The progress window goes, unless it belongs to the board of improvement measures.
+void ChiudiProgressoPassaggio(Pratica &pratica)
+{
+    if (!pratica.lProgressBarVisibile)
+        return;
+    const ProgressoCalcolo *p = ProgressBarCondivisa();
+    if (!p || !p->lNeverCloseForm) {
+        ChiudiProgressBar();
+        pratica.lProgressBarVisibile = false;
+    }
+}
+
 // Everything the pass changes outside its own state, put back on every exit path.
 class Pulizia {
 public:
@@ -70,13 +85,7 @@ public:
             t->enableControls();
         if (!pesi_.isEmpty())
             CancellaTabellaMemoria(pesi_);
-        if (pratica_.lProgressBarVisibile) {
-            const ProgressoCalcolo *p = ProgressBarCondivisa();
-            if (!p || !p->lNeverCloseForm) {
-                ChiudiProgressBar();
-                pratica_.lProgressBarVisibile = false;
-            }
-        }
+        ChiudiProgressoPassaggio(pratica_);
         finestra_.BloccaInput(false);
         PraticheInCalcolo().remove(&pratica_);
     }
@@ -412,6 +421,8 @@ void Impianti(StatoCalcolo &s)
         CalcolaGeneratoriImpianto(s);
         // 15.9: hot water of the zones' own heaters.
         Esegui(s, impianto, [&] { GenerazioneAcsLocaleImpianto(s); });
+        // 15.10: the plant's own electricity covers its zones' needs first.
+        Esegui(s, impianto, [&] { CopriFabbisogniElettriciImpianto(s, impianto); });
         // 15.11: the electric back-up of the heat left uncovered.
         Esegui(s, impianto, [&] { ScriviIntegrazioneElettricaImpianto(s); });
     }
@@ -452,6 +463,10 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
     if (CalcoloInCorso(pratica))
         return false;
     Pulizia pulizia(pratica, finestra);
+    // The project fields a pass writes go to the work folder in one commit, not one per post;
+    // a pass cut short by an exception leaves them as they were.
+    const db::DatabasePtr cartella = db::Database::openFolder(pratica.cArchivioPath);
+    db::Database::Transaction scritture(*cartella);
     ServiziMotoreCalcolo servizi(finestra);
     RegistrazioneServiziMotore registrazione(servizi);
 
@@ -593,6 +608,10 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
 
     // 16. Building rows and efficiencies.
     Esegui(s, -1, [&] { CalcolaTotaliEdificio(s); });
+    Didascalia(s, QStringLiteral("Ripartizione fabbisogni nelle Zone termiche"));
+    ChiudiProgressoPassaggio(pratica);
+    AzzeraAccumulatoriZona(s);
+    CalcolaEnergiaPrimariaTotale(s);
 
     // 17 to 19. Units, backup rows, empty rows.
     ConvertiUnitaRisultati(RisultatiH, RisultatiC, SuffissoCampi);
@@ -602,7 +621,13 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
     regole.dal2015 = TabDATI.field(QStringLiteral("DATAAPPLICAZIONE")).asDate() >= QDate(2015, 10, 1);
     CancellaRigheVuote(RisultatiH, RisultatiC, RisultatiL, RisultatiT, SuffissoCampi, regole);
 
+    // 20. Performance fields, from the real building's pass only: it runs last, so a reference
+    // pass cannot leave its zeros there when the real one fails.
+    if (SuffissoCampi.isEmpty())
+        ScriviCampiPrestazioneEnergetica(RisultatiH, RisultatiC, RisultatiL, TabDATI, s.TabZone);
+
     // 21. Local energy of the building.
     EnergiaLocale(s);
+    scritture.commit();
     return true;
 }

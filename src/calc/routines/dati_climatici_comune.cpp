@@ -1,6 +1,7 @@
 #include "calc/routines/dati_climatici_comune.h"
 
 #include "calc/routines/codici_errore.h"
+#include "calc/routines/gestori_sospesi.h"
 #include "calc/routines/irradianza_superficie.h"
 #include "calc/routines/mesi_stagione_riscaldamento.h"
 #include "common/months.h"
@@ -32,34 +33,6 @@ constexpr const char *kCampiSito[] = {
     "LONGITUDINEPRIMI", "ALTITUDINE",
 };
 constexpr const char *kOrientamenti[] = {"N", "NW", "W", "SW", "S", "SE", "E", "NE", "ORIZ"};
-
-// Detaches the handlers of the followed fields and attaches the same ones again on every
-// exit. The field whose change is running keeps its own: the table does not run it again
-// meanwhile, and replacing a handler while it runs would free it under its feet.
-class GestoriSospesi {
-public:
-    GestoriSospesi(db::Table &dati, const QString &inCorso) : dati_(dati)
-    {
-        for (const char *c : kCampiSeguiti) {
-            const QString campo = QLatin1String(c);
-            if (campo.compare(inCorso, Qt::CaseInsensitive) == 0 || (dati_.active() && dati_.fieldIndex(campo) < 0))
-                continue;
-            salvati_.emplace_back(campo, dati_.onChange(campo));
-            dati_.clearOnChange(campo);
-        }
-    }
-    ~GestoriSospesi()
-    {
-        for (auto &[campo, gestore] : salvati_)
-            dati_.setOnChange(campo, gestore);
-    }
-    GestoriSospesi(const GestoriSospesi &) = delete;
-    GestoriSospesi &operator=(const GestoriSospesi &) = delete;
-
-private:
-    db::Table &dati_;
-    std::vector<std::pair<QString, db::Table::FieldEvent>> salvati_;
-};
 
 QString Mese(int m) { return QLatin1String(MesiAbbreviati[size_t(m)]); }
 
@@ -330,7 +303,7 @@ EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &c
     db::Table &dati = pratica.DBISAMTableDATI;
     db::Table &stazioni = pratica.DBISAMTableDATISTAZIONI;
     {
-        const GestoriSospesi sospesi(dati, campo);
+        const GestoriSospesi sospesi(dati, kCampiSeguiti, campo);
         const std::unique_ptr<Clima> c = LeggiArchivi(pratica, campo, esito.errori);
         if (c) {
             dati.edit();

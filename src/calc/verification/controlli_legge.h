@@ -5,7 +5,13 @@
 
 #include <initializer_list>
 
+class Pratica;
+class FinestraVerifiche;
 namespace db { class Table; }
+
+// The verification pass of the regime that DATI DATAAPPLICAZIONE selects (192/2005 also for
+// projects dated before it), on the project's result tables.
+void EseguiVerificheLegge(Pratica &pratica, FinestraVerifiche &finestra, bool omettiCondensa, bool misureMiglioramento);
 
 // EDIFICIOPUBBLICO, else EDIFICIOUSOPUBBLICO of the current DATI row.
 bool ControllaEdificioPubblico(db::Table &dati);

@@ -14,6 +14,9 @@ public:
     virtual void MostraColonneEsito(bool visibili) = 0;
     // Whether entering the check grid moves the focus away: not while error links are shown.
     virtual void ImpostaUscitaGriglia(bool attiva) = 0;
+    // The caption in yellow when an index passed only by the alternative compliance, else in
+    // the window's own colour.
+    virtual void EvidenziaTitoloPannello(bool evidenziato) { (void)evidenziato; }
 };
 
 class FinestraVerificheSenzaVideo : public FinestraVerifiche {
@@ -22,7 +25,8 @@ public:
     void ImpostaSuggerimentoPannello(const QString &s) override { suggerimento = s; }
     void MostraColonneEsito(bool v) override { colonneEsito = v; }
     void ImpostaUscitaGriglia(bool a) override { uscitaGriglia = a; }
+    void EvidenziaTitoloPannello(bool e) override { titoloEvidenziato = e; }
 
     QString titolo, suggerimento;
-    bool colonneEsito = true, uscitaGriglia = true;
+    bool colonneEsito = true, uscitaGriglia = true, titoloEvidenziato = false;
 };

@@ -30,40 +30,6 @@ bool EmiliaRomagna(const ValoriRinnovabili &v) { return v.regione == QLatin1Stri
 // The photovoltaic test: a generator without a limit fails, one with no power entered passes.
 bool PotenzaSufficiente(double valore, double limite) { return !((valore != 0.0 && limite > valore) || limite == 0.0); }
 
-void VerificaFotovoltaico(Pratica &pratica, db::Table &verifiche, const ValoriRinnovabili &v)
-{
-    db::Query generatori(db::Database::openFolder(pratica.cArchivioPath),
-                         QStringLiteral("SELECT DESCRIZIONE, FV_SUPERFICIE_EDIFICIO, FV_SUPERFICIE, FV_FATTOREPOTENZA"
-                                        " FROM GENERATORE WHERE TIPOGENERATORE = :TIPO ORDER BY ORDINE, IDUNICO"));
-    generatori.bind(QStringLiteral("TIPO"), QStringLiteral("FOTOVOLTAICO"));
-    db::Table &g = generatori.open();
-    if (g.eof())
-        return;
-    db::Table &dati = pratica.DBISAMTableDATI;
-    const QDate data = DataApplicazione(dati);
-    bool passa = true;
-    QString nome;
-    double valore = 0, limite = 0;
-    for (; !g.eof() && passa; g.next()) {
-        limite = PotenzaFotovoltaicaMinima(g.field(QStringLiteral("FV_SUPERFICIE_EDIFICIO")).asDouble(), data, EmiliaRomagna(v));
-        limite = ArrotondaDecimali(2, LimiteAdeguato(dati, limite));
-        valore = g.field(QStringLiteral("FV_FATTOREPOTENZA")).asDouble() * g.field(QStringLiteral("FV_SUPERFICIE")).asDouble();
-        passa = PotenzaSufficiente(valore, limite);
-        if (passa && EmiliaRomagna(v)) {
-            // Emilia-Romagna also asks 0.5 kW per started 100 m² of floor, 1 kW for dwellings
-            const double n = ArrotondaDecimali(0, std::trunc(v.superficieNetta / 100.0));
-            limite = v.gruppoCategoria == QLatin1String("E1") ? 1.0 : n * 0.5;
-            if (limite == 0.0)
-                limite = 0.5;
-            passa = PotenzaSufficiente(valore, limite);
-        }
-        if (!passa)
-            nome = g.field(QStringLiteral("DESCRIZIONE")).asString();
-    }
-    AggiungiRigaVerificaLegge(verifiche, 185, QStringLiteral("P,FV"), QStringLiteral("Potenza di picco impianto fotovoltaico"),
-                              QStringLiteral("kW"), valore, limite, EsitoVerifica(passa, nome), RigaOrdinaria, true);
-}
-
 void RigaQuota(db::Table &verifiche, int ordine, const QString &descrizione, double valore, double limite, bool visibile)
 {
     AggiungiRigaVerificaLegge(verifiche, ordine, QStringLiteral("%ren"), descrizione, QStringLiteral("%"), valore, limite,
@@ -104,6 +70,55 @@ double PotenzaFotovoltaicaMinima(double s, const QDate &d, bool emiliaRomagna)
     return s * 0.02;
 }
 
+double QuotaRinnovabileAcs(const ValoriRinnovabili &v)
+{
+    return v.epW > 0.0 && v.epWRen - v.qwElUsata > 0.0 ? Quota(v.epWRen, v.epW) : 0.0;
+}
+
+double QuotaRinnovabileComplessiva(const ValoriRinnovabili &v)
+{
+    const double rinnovabile = v.epHRen + v.epWRen + v.epCRen;
+    return (v.epH > 0.0 || v.epW > 0.0 || v.epC > 0.0) && rinnovabile - (v.qhElUsata + v.qwElUsata + v.qcElUsata) > 0.0
+               ? Quota(rinnovabile, v.epH + v.epW + v.epC)
+               : 0.0;
+}
+
+void VerificaPotenzaFotovoltaica(Pratica &pratica, db::Table &verifiche, const ValoriRinnovabili &v,
+                                 bool centinaiaArrotondate)
+{
+    db::Query generatori(db::Database::openFolder(pratica.cArchivioPath),
+                         QStringLiteral("SELECT DESCRIZIONE, FV_SUPERFICIE_EDIFICIO, FV_SUPERFICIE, FV_FATTOREPOTENZA"
+                                        " FROM GENERATORE WHERE TIPOGENERATORE = :TIPO ORDER BY ORDINE, IDUNICO"));
+    generatori.bind(QStringLiteral("TIPO"), QStringLiteral("FOTOVOLTAICO"));
+    db::Table &g = generatori.open();
+    if (g.eof())
+        return;
+    db::Table &dati = pratica.DBISAMTableDATI;
+    const QDate data = DataApplicazione(dati);
+    bool passa = true;
+    QString nome;
+    double valore = 0, limite = 0;
+    for (; !g.eof() && passa; g.next()) {
+        limite = PotenzaFotovoltaicaMinima(g.field(QStringLiteral("FV_SUPERFICIE_EDIFICIO")).asDouble(), data, EmiliaRomagna(v));
+        limite = ArrotondaDecimali(2, LimiteAdeguato(dati, limite));
+        valore = g.field(QStringLiteral("FV_FATTOREPOTENZA")).asDouble() * g.field(QStringLiteral("FV_SUPERFICIE")).asDouble();
+        passa = PotenzaSufficiente(valore, limite);
+        if (passa && EmiliaRomagna(v)) {
+            // Emilia-Romagna also asks 0.5 kW per 100 m² of floor, 1 kW for dwellings
+            const double centinaia = v.superficieNetta / 100.0;
+            const double n = ArrotondaDecimali(0, centinaiaArrotondate ? centinaia : std::trunc(centinaia));
+            limite = v.gruppoCategoria == QLatin1String("E1") ? 1.0 : n * 0.5;
+            if (limite == 0.0)
+                limite = 0.5;
+            passa = PotenzaSufficiente(valore, limite);
+        }
+        if (!passa)
+            nome = g.field(QStringLiteral("DESCRIZIONE")).asString();
+    }
+    AggiungiRigaVerificaLegge(verifiche, 185, QStringLiteral("P,FV"), QStringLiteral("Potenza di picco impianto fotovoltaico"),
+                              QStringLiteral("kW"), valore, limite, EsitoVerifica(passa, nome), RigaOrdinaria, true);
+}
+
 void VerificaObblighiRinnovabili(Pratica &pratica, db::Table &verifiche, ValoriRinnovabili &v)
 {
     db::Table &dati = pratica.DBISAMTableDATI;
@@ -114,18 +129,14 @@ void VerificaObblighiRinnovabili(Pratica &pratica, db::Table &verifiche, ValoriR
     if (!rilevante || !(data > kInizioObbligo))
         return;
 
-    const double valoreAcs = v.epW > 0.0 && v.epWRen - v.qwElUsata > 0.0 ? Quota(v.epWRen, v.epW) : 0.0;
+    const double valoreAcs = QuotaRinnovabileAcs(v);
     RigaQuota(verifiche, 170,
               QStringLiteral("% del Fabbisogno di Energia Primaria per ACS coperto da fonti rinnovabili (punto 1, all. 3, "
                              "D.Lgs. 28/2011)"),
               valoreAcs, LimiteAdeguato(dati, 50.0), true);
 
     const PeriodoObbligo periodo = PeriodoObbligoRinnovabili(data, EmiliaRomagna(v));
-    const double rinnovabile = v.epHRen + v.epWRen + v.epCRen;
-    const double valore = (v.epH > 0.0 || v.epW > 0.0 || v.epC > 0.0)
-                                  && rinnovabile - (v.qhElUsata + v.qwElUsata + v.qcElUsata) > 0.0
-                              ? Quota(rinnovabile, v.epH + v.epW + v.epC)
-                              : 0.0;
+    const double valore = QuotaRinnovabileComplessiva(v);
     const double limite = LimiteAdeguato(dati, periodo.quota);
     RigaQuota(verifiche, 180,
               QStringLiteral("% del Fabbisogno di Energia Primaria per riscaldamento, raffrescamento e ACS coperto da "
@@ -134,7 +145,7 @@ void VerificaObblighiRinnovabili(Pratica &pratica, db::Table &verifiche, ValoriR
               valore, limite, true);
     v.nzeb = v.nzeb && valore >= limite;
 
-    VerificaFotovoltaico(pratica, verifiche, v);
+    VerificaPotenzaFotovoltaica(pratica, verifiche, v, false);
 }
 
 void VerificaAcsRinnovabilePiemonte(Pratica &pratica, db::Table &verifiche, const ValoriRinnovabili &v)

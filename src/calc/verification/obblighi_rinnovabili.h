@@ -40,6 +40,18 @@ struct ValoriRinnovabili {
     bool nzeb = true;                           // cleared when the overall share fails
 };
 
+// The renewable shares (%) of the hot-water need and of the heating, cooling and hot-water
+// need; 0 when the total is not above 0 or no renewable energy is left once the locally
+// produced electricity used is taken off.
+double QuotaRinnovabileAcs(const ValoriRinnovabili &v);
+double QuotaRinnovabileComplessiva(const ValoriRinnovabili &v);
+
+// Row 185 when the project has photovoltaic generators: each one's peak power against the
+// least required, walked until one fails. Emilia-Romagna's second requirement counts A / 100
+// by its integer part, or with `centinaiaArrotondate` to the nearest whole number.
+void VerificaPotenzaFotovoltaica(Pratica &pratica, db::Table &verifiche, const ValoriRinnovabili &v,
+                                 bool centinaiaArrotondate);
+
 // Rows 170 (hot water), 180 (heating, cooling and hot water) and 185 (photovoltaic peak
 // power) for new buildings and relevant renovations after 31 May 2012.
 void VerificaObblighiRinnovabili(Pratica &pratica, db::Table &verifiche, ValoriRinnovabili &v);

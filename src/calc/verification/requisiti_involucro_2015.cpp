@@ -1,12 +1,11 @@
 #include "calc/verification/requisiti_involucro_2015.h"
 
 #include "calc/verification/controlli_legge.h"
+#include "calc/verification/massa_strutture_legge.h"
 #include "calc/verification/righe_verifica_legge.h"
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "project/pratica.h"
 
-#include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/db/table.h"
 
 namespace {
@@ -23,13 +22,6 @@ void Riga(db::Table &verifiche, int ordine, const char *tipo, const QString &des
 {
     AggiungiRigaVerificaLegge(verifiche, ordine, QLatin1String(tipo), descrizione, QString(), 0, 0, esito, tipoVerifica,
                               true);
-}
-
-// The elements that use the structure.
-db::Table &ElementiDellaStruttura(db::Query &q, const QString &codice)
-{
-    q.bind(QStringLiteral("CODICE"), codice);
-    return q.open();
 }
 
 } // namespace
@@ -66,59 +58,21 @@ void VerificaTrasmittanze2015(Pratica &pratica, db::Table &verifiche, const Valo
 
 QString StrutturaSenzaMassaEstiva(const QString &cartellaLavoro, bool valutazioneDettagliata, QStringList &datiMancanti)
 {
-    const auto cartella = db::Database::openFolder(cartellaLavoro);
-    db::Query elementi(cartella, QStringLiteral("SELECT ORIENTAMENTO, PARETEINTERNA, TIPOSOLAIO, UPERIODICA, UPERIODICAINV"
-                                                " FROM ELEMENTI WHERE CODICESTRUTTURA = :CODICE"));
-    QString nonVerificata;
-    bool messaggioDato = false;
-    // A periodic transmittance of 0 was not computable (a material without specific heat).
-    const auto controllaCalcolabile = [&](db::Table &s) {
-        if (!messaggioDato && valutazioneDettagliata && s.field(QStringLiteral("UPERIODICA")).asDouble() == 0.0) {
-            datiMancanti << QStringLiteral("Impossibile calcolare la U periodica per alcune strutture, verificare il "
-                                           "calore specifico dei materiali [")
-                                + s.field(QStringLiteral("CODICE")).asString() + QLatin1Char(']');
-            messaggioDato = true;
-        }
-    };
+    RegoleMassaStrutture r;
+    r.sogliaUPareti = 0.12;
+    r.nordEsente = true;
+    r.solai = RegoleMassaStrutture::SolaiPerUPeriodica;
+    r.sogliaUSolai = 0.2;
+    r.segnalaUPeriodicaNulla = valutazioneDettagliata;
+    return StrutturaNonVerificataMassa(cartellaLavoro, r, datiMancanti);
+}
 
-    db::Table pareti(cartella, QStringLiteral("STRUTTUREV"));
-    pareti.open();
-    for (pareti.first(); !pareti.eof(); pareti.next()) {
-        controllaCalcolabile(pareti);
-        const bool candidata = !pareti.field(QStringLiteral("MASSAVERIFICATA")).asBool()
-                               && pareti.field(QStringLiteral("UPERIODICA")).asDouble() > 0.12;
-        if (!candidata || !TestoTra(pareti.field(QStringLiteral("TIPOLOGIA")).asString().toUpper(), {"PARETE", "PARAPETTO"}))
-            continue;
-        // only walls that face the sun somewhere fail
-        const QString codice = pareti.field(QStringLiteral("CODICE")).asString();
-        for (db::Table &e = ElementiDellaStruttura(elementi, codice); !e.eof(); e.next())
-            if (!TestoTra(e.field(QStringLiteral("ORIENTAMENTO")).asString(), {"Parete Interna", "Nord Ovest", "Nord", "Nord Est"})
-                && !e.field(QStringLiteral("PARETEINTERNA")).asBool()) {
-                nonVerificata = codice;
-                break;
-            }
-        elementi.close();
-    }
-
-    db::Table solai(cartella, QStringLiteral("STRUTTUREH"));
-    solai.open();
-    for (solai.first(); !solai.eof(); solai.next()) {
-        controllaCalcolabile(solai);
-        if (!(solai.field(QStringLiteral("UPERIODICA")).asDouble() > 0.2
-              || solai.field(QStringLiteral("UPERIODICAINV")).asDouble() > 0.2))
-            continue;
-        const QString codice = solai.field(QStringLiteral("CODICE")).asString();
-        for (db::Table &e = ElementiDellaStruttura(elementi, codice); !e.eof(); e.next()) {
-            const qint64 tipo = e.field(QStringLiteral("TIPOSOLAIO")).asInteger();
-            if ((tipo == 1 && e.field(QStringLiteral("UPERIODICA")).asDouble() > 0.2)
-                || (tipo != 5 && e.field(QStringLiteral("UPERIODICAINV")).asDouble() > 0.2)) {
-                nonVerificata = codice;
-                break;
-            }
-        }
-        elementi.close();
-    }
-    return nonVerificata;
+QString EsitoVerificaCondensa(Pratica &pratica, bool mantieniProgress)
+{
+    QString esito = QStringLiteral("NON Verificata");
+    if (const VerificaCondensaProgetto verifica = verificaCondensa())
+        verifica(pratica, mantieniProgress, esito);
+    return esito;
 }
 
 void VerificaMassaECondensa2015(Pratica &pratica, db::Table &verifiche, ValoriInvolucro2015 &v)
@@ -135,15 +89,13 @@ void VerificaMassaECondensa2015(Pratica &pratica, db::Table &verifiche, ValoriIn
             const QString codice = StrutturaSenzaMassaEstiva(
                 pratica.cArchivioPath, dati.field(QStringLiteral("TIPOVALUTAZIONECM")).asInteger() == 1, v.datiMancanti);
             Riga(verifiche, 52, "Ms", QStringLiteral("Massa superficiale o trasmittanza periodica ") + v.riferimentoLegge,
-                 codice.isEmpty() ? QStringLiteral("VERIFICATA") : QStringLiteral("NON Verificata [") + codice + QLatin1Char(']'));
+                 EsitoMassaStrutture(codice));
         }
     }
 
     if (v.zonaE8 || v.omettiCondensa || !TestoTra(lavori, {"11", "12", "13", "14", "15", "16"})
         || dati.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() != 1)
         return;
-    QString esito = QStringLiteral("NON Verificata");
-    if (const VerificaCondensaProgetto verifica = verificaCondensa())
-        verifica(pratica, v.misureMiglioramento, esito);
-    Riga(verifiche, 53, "Cond", QStringLiteral("Verifica condense interstiziali e superficiali"), esito);
+    Riga(verifiche, 53, "Cond", QStringLiteral("Verifica condense interstiziali e superficiali"),
+         EsitoVerificaCondensa(pratica, v.misureMiglioramento));
 }

@@ -14,6 +14,8 @@ namespace db { class Table; }
 // start-up; without one registered the check cannot pass.
 using VerificaCondensaProgetto = void (*)(Pratica &pratica, bool mantieniProgress, QString &esito);
 VerificaCondensaProgetto ImpostaVerificaCondensa(VerificaCondensaProgetto verifica);  // returns the previous one
+// The outcome of the registered check, "NON Verificata" without one.
+QString EsitoVerificaCondensa(Pratica &pratica, bool mantieniProgress);
 
 // What the verification pass gives these checks.
 struct ValoriInvolucro2015 {

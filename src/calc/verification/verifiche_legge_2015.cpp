@@ -1,10 +1,10 @@
 #include "calc/verification/verifiche_legge_2015.h"
 
 #include "calc/routines/determina_regime_legislativo.h"
-#include "calc/routines/tabelle_archivio.h"
 #include "calc/verification/acs_locale_zone.h"
 #include "calc/verification/confronto_riferimento_2015.h"
 #include "calc/verification/controlli_legge.h"
+#include "calc/verification/dati_verifiche_legge.h"
 #include "calc/verification/obblighi_rinnovabili.h"
 #include "calc/verification/requisiti_generatori_2015.h"
 #include "calc/verification/requisiti_involucro_2015.h"
@@ -100,15 +100,7 @@ QString SuffissoLimiti2015(db::Table &dati)
 
 bool MassaEstivaRichiesta(const QString &sigla, bool zoneE6oE8)
 {
-    if (zoneE6oE8)
-        return false;
-    db::Table province;
-    ApriTabellaArchivio(province, QStringLiteral("DATIPROVINCE"));
-    province.setIndexName(QStringLiteral("SiglaIndex"));
-    if (!province.locate(QStringLiteral("SIGLA"), sigla))
-        return false;
-    return province.field(QStringLiteral("IRRADIAMENTOORIZLUG")).asDouble() >= 25.06
-           || province.field(QStringLiteral("IRRADIAMENTOORIZAGO")).asDouble() >= 25.06;
+    return !zoneE6oE8 && IrradiamentoEstivoProvincia(sigla) >= 25.06;
 }
 
 void EseguiVerificheLegge2015(Pratica &pratica, FinestraVerifiche &finestra, db::Table &risultatiH,

@@ -345,11 +345,23 @@ std::vector<FieldDef> Database::fieldDefs(const QString &table) const
     const QString real = realTableName(table);
     if (real.isEmpty())
         throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, displayName()), Error::Kind::NotFound);
+    // Every cursor opened reads the fields: they are read again only when the schema changed.
+    qint64 versione = 0;
+    {
+        Statement &v = const_cast<Database *>(this)->cached(QStringLiteral("PRAGMA %1.schema_version").arg(schemaOf(*this)));
+        StatementUse use(v);
+        versione = v.step() ? v.columnInt(0) : -1;
+    }
+    DefinizioniCampi &memoria = fieldDefs_[real];
+    if (memoria.versioneSchema == versione && versione >= 0)
+        return memoria.campi;
     Statement s(db_, QStringLiteral("PRAGMA %1.table_info(%2)").arg(schemaOf(*this), quoteName(real)));
     StatementUse use(s);
     std::vector<FieldDef> out;
     while (s.step())
         out.push_back(fieldFromDeclared(s.column(1).toString(), s.column(2).toString(), s.columnInt(5) > 0));
+    memoria.versioneSchema = versione;
+    memoria.campi = out;
     return out;
 }
 

@@ -132,6 +132,11 @@ private:
     std::unordered_map<QString, quint64> generations_;
     int transactionDepth_ = 0;
     std::unordered_map<QByteArray, RowWatch> watches_;  // by upper-case table name
+    struct DefinizioniCampi {
+        qint64 versioneSchema = -1;
+        std::vector<FieldDef> campi;
+    };
+    mutable std::unordered_map<QString, DefinizioniCampi> fieldDefs_;  // by table name as stored
 };
 
 using DatabasePtr = std::shared_ptr<Database>;

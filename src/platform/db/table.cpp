@@ -1079,8 +1079,11 @@ void Table::appendRecord(const QVariantList &values)
 
 int Table::fieldIndex(const QString &name) const
 {
-    auto it = fieldIndex_.find(name.toUpper());
-    return it == fieldIndex_.end() ? -1 : *it;
+    // Names are mostly written as stored, in upper case: only the others pay for the conversion.
+    auto it = fieldIndex_.constFind(name);
+    if (it == fieldIndex_.constEnd())
+        it = fieldIndex_.constFind(name.toUpper());
+    return it == fieldIndex_.constEnd() ? -1 : *it;
 }
 
 Field Table::field(const QString &name)

@@ -1,0 +1,106 @@
+#include "calc/engine/energia_primaria_totale.h"
+
+#include "calc/engine/righe_risultati.h"
+#include "calc/engine/stato_calcolo.h"
+
+#include <map>
+#include <vector>
+
+namespace {
+
+enum class Mesi { Riscaldamento, Raffrescamento, Anno };
+enum class Condizione { Rinnovabile, Totale };
+
+struct Totale {
+    int nren, ren, ordine, indice;
+    const char *simbolo, *descrizione, *unita;
+    Mesi mesi;
+    Condizione condizione;
+    bool soloMesiNrenPositivi;  // a month of credit shows only its renewable part
+};
+
+struct Somme {
+    Mensili nren{}, ren{};
+    double totaleNren = 0, totaleRen = 0;
+};
+
+void Totali(StatoCalcolo &s, db::Table &t, std::initializer_list<Totale> righe)
+{
+    // The groups of one building or zone, in the table's order.
+    std::vector<qint64> ordine;
+    std::map<qint64, std::vector<Somme>> somme;
+    const auto mesiDi = [&](Mesi m) { return m == Mesi::Riscaldamento ? s.NumMesiH : m == Mesi::Raffrescamento ? s.NumMesiC : 12; };
+    {
+        t.setFilter(QStringLiteral("IDUNICOEDIFICIO>=-1 AND IDIMPIANTO=-1"));
+        t.setFiltered(true);
+        struct Spegni {
+            db::Table &t;
+            ~Spegni()
+            {
+                if (!t.active())
+                    return;
+                t.setFiltered(false);
+                t.setFilter(QString());
+            }
+        } spegni{t};
+        for (t.first(); !t.eof(); t.next()) {
+            const qint64 id = t.field(QStringLiteral("IDUNICOEDIFICIO")).asInteger();
+            const int codice = int(t.field(QStringLiteral("ORDINE")).asInteger());
+            auto it = somme.find(id);
+            if (it == somme.end()) {
+                ordine.push_back(id);
+                it = somme.emplace(id, std::vector<Somme>(righe.size())).first;
+            }
+            size_t i = 0;
+            for (const Totale &r : righe) {
+                Somme &g = it->second[i++];
+                if (codice != r.nren && codice != r.ren)
+                    continue;
+                Mensili &mesi = codice == r.nren ? g.nren : g.ren;
+                double &anno = codice == r.nren ? g.totaleNren : g.totaleRen;
+                for (int m = 0; m < mesiDi(r.mesi); ++m) {
+                    const double v = t.field(QStringLiteral("MESE%1").arg(m + 1) + s.SuffissoCampi).asDouble();
+                    mesi[m] += v;
+                    anno += v;
+                }
+            }
+        }
+    }
+    const bool riferimento = !s.SuffissoCampi.isEmpty();
+    for (qint64 id : ordine) {
+        size_t i = 0;
+        for (const Totale &r : righe) {
+            const Somme &g = somme[id][i++];
+            const bool scrivi = riferimento
+                || (r.condizione == Condizione::Rinnovabile ? g.totaleRen > 0 : g.totaleNren + g.totaleRen > 0);
+            if (!scrivi)
+                continue;
+            const int mesi = mesiDi(r.mesi);
+            Mensili v{};
+            for (int m = 0; m < mesi; ++m)
+                v[m] = r.soloMesiNrenPositivi && g.nren[m] <= 0 ? g.ren[m] : g.nren[m] + g.ren[m];
+            const int mesiRiga = &t == s.RisultatiH ? s.NumMesiH : &t == s.RisultatiC ? s.NumMesiC : 12;
+            const NomiMesi &nomiRiga = &t == s.RisultatiH ? s.MesiH : &t == s.RisultatiC ? s.MesiC : s.MesiCalendario;
+            ScriviRigaRisultatiMensili(t, id, r.ordine, mesiRiga, QString::fromUtf8(r.simbolo),
+                                       QString::fromUtf8(r.descrizione), QString::fromUtf8(r.unita), nomiRiga, v,
+                                       g.totaleNren + g.totaleRen, false, false, r.indice, s.SuffissoCampi, false, -1,
+                                       false);
+        }
+    }
+}
+
+} // namespace
+
+void CalcolaEnergiaPrimariaTotale(StatoCalcolo &s)
+{
+    constexpr Mesi H = Mesi::Riscaldamento, C = Mesi::Raffrescamento, A = Mesi::Anno;
+    constexpr Condizione R = Condizione::Rinnovabile;
+    Totali(s, *s.RisultatiH,
+           {{21, 280, 29, 31, "Ep,H,tot", "Energia primaria per riscaldamento", "MJ", H, R, false},
+            {24, 281, 30, 42, "Ep,W,tot", "Energia primaria per ACS", "MJ", A, R, true},
+            {151, 152, 153, 47, "Ep,V,tot", "Energia primaria per ventilazione", "MJ", A, R, false}});
+    Totali(s, *s.RisultatiC, {{23, 284, 27, 24, "Ep,C,tot", "Energia primaria per raffrescamento", "kWh", C, R, false}});
+    Totali(s, *s.RisultatiL,
+           {{4, 5, 6, 7, "Ep,L,tot", "Energia primaria per illuminazione", "kWh", A, Condizione::Totale, false}});
+    Totali(s, *s.RisultatiT, {{9, 8, 10, 11, "Ep,T,tot", "Energia primaria per trasporto", "kWh", A, R, false}});
+}

@@ -1,0 +1,121 @@
+// Calculates a project document as the calculation command does, without any window, and
+// prints the building's energy performance indices, the inputs of the energy class and the
+// calculation error list.
+//   calc_engine_calcola_pratica <documento .QVN> [cartella radice degli archivi]
+// Without the second argument the archives are those of the program settings.
+
+#include "calc/engine/calcolo_pratica.h"
+#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/indici_calcolo.h"
+#include "platform/db/error.h"
+#include "platform/db/table.h"
+#include "platform/os/program_settings.h"
+#include "project/documento.h"
+#include "project/pratica.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+void Stampa(const char *etichetta, double valore, const char *unita)
+{
+    std::printf("%-44s %12.2f %s\n", etichetta, valore, unita);
+}
+
+void StampaIndici(const IndiciCalcolo &r)
+{
+    std::printf("Indici di prestazione energetica (edificio reale)\n");
+    Stampa("Superficie utile riscaldata", r.superficieUtile, "m²");
+    Stampa("QH,nd fabbisogno ideale riscaldamento", r.QHnd, "kWh");
+    Stampa("QW,nd fabbisogno ideale ACS", r.QWnd, "kWh");
+    Stampa("QH,gn,in energia in ingresso alla generazione", r.QHgnIn, "kWh");
+    Stampa("Rendimento di generazione (riscaldamento)", 100 * r.EtaGenerazione, "%");
+    Stampa("Rendimento globale medio stagionale (risc.)", 100 * r.EtaGlobaleH, "%");
+    const struct {
+        const char *servizio;
+        double nren, ren;
+    } servizi[] = {{"riscaldamento", r.EpHnren, r.EpHren}, {"ACS", r.EpWnren, r.EpWren},
+                   {"ventilazione", r.EpVnren, r.EpVren},  {"raffrescamento", r.EpCnren, r.EpCren},
+                   {"illuminazione", r.EpLnren, r.EpLren}, {"trasporto", r.EpTnren, r.EpTren}};
+    for (const auto &s : servizi) {
+        const QByteArray nren = QStringLiteral("Ep,nren %1").arg(QLatin1String(s.servizio)).toUtf8();
+        const QByteArray ren = QStringLiteral("Ep,ren %1").arg(QLatin1String(s.servizio)).toUtf8();
+        Stampa(nren.constData(), s.nren, "kWh");
+        Stampa(ren.constData(), s.ren, "kWh");
+    }
+    Stampa("EPH,nren", r.EPHnren, "kWh/m²");
+    Stampa("EPgl,nren", r.EPglNren, "kWh/m²");
+    Stampa("EPgl,ren", r.EPglRen, "kWh/m²");
+    Stampa("EPgl,tot", r.EPglTot, "kWh/m²");
+    std::printf("\nDati per la classe energetica\n");
+    Stampa("EPgl,nren edificio reale", r.EPglNren, "kWh/m²");
+    if (r.suffissoRiferimento.isEmpty()) {
+        std::printf("%-44s %12s\n", "EPgl,nren edificio di riferimento", "non calcolato");
+    } else {
+        const QByteArray etichetta
+            = QStringLiteral("EPgl,nren edificio di riferimento (%1)").arg(r.suffissoRiferimento).toUtf8();
+        Stampa(etichetta.constData(), r.EPglNrenRiferimento, "kWh/m²");
+        if (r.EPglNrenRiferimento > 0)
+            Stampa("Rapporto EPgl,nren / EPgl,nren,rif", r.EPglNren / r.EPglNrenRiferimento, "");
+    }
+}
+
+void StampaErrori(db::Table &errori)
+{
+    std::printf("\nErrori di calcolo\n");
+    int n = 0;
+    if (errori.active())
+        for (errori.first(); !errori.eof(); errori.next(), ++n)
+            std::printf("[%s] %s\n", errori.field(QStringLiteral("CODICERRORE")).asString().toUtf8().constData(),
+                        errori.field(QStringLiteral("DESCRIZIONE")).asString().toUtf8().constData());
+    if (n == 0)
+        std::printf("nessuno\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "uso: %s <documento .QVN> [cartella radice degli archivi]\n", argv[0]);
+        return 2;
+    }
+    const QString documento = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    QTemporaryDir temp;
+    os::ProgramSettings impostazioni = os::programSettings();
+    impostazioni.TempPath = temp.path();
+    if (argc == 3)
+        impostazioni.SystemPath2015 = QString::fromLocal8Bit(argv[2]);
+    os::setProgramSettings(impostazioni);
+    Pratica pratica(QStringLiteral("PraticaCalcolo"));
+    int esitoProgramma = 0;
+    try {
+        QString cartella;
+        if (const EsitoPratica esito = ApriPratica(documento, false, cartella); !esito) {
+            std::fprintf(stderr, "%s\n", esito.messaggio.toLocal8Bit().constData());
+            return 1;
+        }
+        pratica.cArchivioPath = cartella;
+        pratica.ApriTabelleArchivio();
+        pratica.ApriTutto();
+        FinestraSenzaVideo finestra;
+        if (const EsitoCalcoloPratica esito = EseguiCalcoloPratica(pratica, finestra); !esito) {
+            std::fprintf(stderr, "%s\n", esito.messaggio.toLocal8Bit().constData());
+            esitoProgramma = 1;
+        } else {
+            StampaIndici(LeggiIndiciCalcolo(pratica));
+            StampaErrori(pratica.DBISAMTableERRORI);
+        }
+    } catch (const db::Error &e) {
+        std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
+        esitoProgramma = 1;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        esitoProgramma = 1;
+    }
+    pratica.Rilascia();
+    return esitoProgramma;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The legal limits of the winter energy index and of Piemonte's energy need, as the checks of
+// the regimes before 2015 ask for them. Both live with the envelope archives, which register
+// them at start-up; without them no limit is known (-1 and 0).
+
+#include <QDate>
+#include <QString>
+
+namespace db { class Table; }
+
+using LimiteEPProgetto = double (*)(int gradiGiorno, const QString &categoria, const QString &regione,
+                                    double superficie, double volume, const QDate &dataApplicazione, bool fiscale);
+using LimiteRegionaleProgetto = double (*)(db::Table &dati, const QString &classe, bool climaRiferimento, double volume);
+
+struct LimitiEnergiaLegge {
+    LimiteEPProgetto limiteEP = nullptr;
+    LimiteRegionaleProgetto limiteRegionale = nullptr;
+};
+
+// Returns the ones registered before.
+LimitiEnergiaLegge ImpostaLimitiEnergiaLegge(const LimitiEnergiaLegge &limiti);
+
+// kWh/m² for "E1", kWh/m³ for "TUTTI"; -1 when no limit applies (or none is registered).
+double LimiteEPLegge(int gradiGiorno, const QString &categoria, const QString &regione, bool fiscale,
+                     const QDate &dataApplicazione, double volume, double superficie);
+
+// Piemonte's limit of the energy need; 0 outside Piemonte (or when none is registered).
+double LimiteRegionaleLegge(db::Table &dati, const QString &classe, bool climaRiferimento, double volume);

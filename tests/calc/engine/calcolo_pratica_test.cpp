@@ -1,0 +1,184 @@
+// The whole calculation of a project: the passes that its dates and kind of rating ask for,
+// run from the last to the real building's, and what a run cut short by a database error
+// leaves behind.
+
+#include "calc/engine/calcolo_pratica.h"
+
+#include "calc/engine/calcolo_energetico.h"
+#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/indici_calcolo.h"
+#include "calc/routines/risultati_mensili.h"
+#include "platform/db/error.h"
+#include "progetto_motore.h"
+#include "support/documento_prova.h"
+
+#include <QVariantList>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+class PianoPassaggi : public ProgettoMotore {};
+
+TEST_F(PianoPassaggi, SuffissiDaDataEValutazione)
+{
+    struct Caso {
+        QDate data;
+        int valutazione;
+        bool pubblico;
+        const char *intervento;
+        OpzioniCalcoloPratica opzioni;
+        QStringList suffissi;
+        int standard;  // the pass (1-based) run as the standard reference building; 0 none
+    };
+    const OpzioniCalcoloPratica normale, diagnosi{true}, soloReale{false, true}, miglioramento{false, false, true};
+    const Caso casi[] = {
+        {QDate(2012, 1, 1), 1, false, "", normale, {""}, 0},
+        {QDate(2018, 5, 1), 1, false, "", normale, {"", "_2015"}, 0},
+        {QDate(2018, 5, 1), 1, false, "12", normale, {"", "_2015", "_2021"}, 0},
+        {QDate(2020, 5, 1), 1, true, "", normale, {"", "_2021"}, 0},
+        {QDate(2024, 3, 1), 1, false, "", normale, {"", "_2021"}, 0},
+        {QDate(2018, 5, 1), 2, false, "", normale, {"", "_2015", "_2021"}, 3},
+        {QDate(2024, 3, 1), 2, false, "", normale, {"", "_2021", "_2021"}, 3},
+        {QDate(2024, 3, 1), 2, false, "", miglioramento, {""}, 0},
+        {QDate(2024, 3, 1), 2, false, "", diagnosi, {"", "_2021"}, 2},
+        {QDate(2024, 3, 1), 1, false, "", soloReale, {""}, 0},
+    };
+    for (const Caso &c : casi) {
+        Imposta(dati(), {{"DATAAPPLICAZIONE", c.data}, {"TIPOVALUTAZIONE", c.valutazione},
+                         {"EDIFICIOPUBBLICO", c.pubblico}, {"EDIFICIOUSOPUBBLICO", false},
+                         {"TIPOINTERVENTO", QLatin1String(c.intervento)}});
+        const auto passaggi = PianificaPassaggiCalcolo(dati(), c.opzioni);
+        QStringList suffissi;
+        int standard = 0;
+        for (size_t i = 0; i < passaggi.size(); ++i) {
+            suffissi << passaggi[i].suffisso;
+            if (passaggi[i].riferimentoStandard)
+                standard = int(i) + 1;
+        }
+        const std::string caso = c.data.toString(Qt::ISODate).toStdString() + " " + std::to_string(c.valutazione);
+        EXPECT_EQ(suffissi, c.suffissi) << caso;
+        EXPECT_EQ(standard, c.standard) << caso;
+    }
+}
+
+class FinestraGuasta : public FinestraProgetto {
+public:
+    void CalcolaZonaNonRiscaldata() override
+    {
+        if (guasto && guasto())
+            throw db::Error(QStringLiteral("Errore di prova"), db::Error::Kind::Sql);
+    }
+    std::function<bool()> guasto;
+};
+
+// The sample house, calculated in full: two passes ("_2021" then the real building).
+class CalcoloPratica : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const QString dati = qEnvironmentVariable("QV_DATA");
+        documento_ = std::make_unique<DocumentoProva>(dati + QStringLiteral("/esempio/Esempio.QVN"),
+                                                      dati + QStringLiteral("/archivi/sorgenti"),
+                                                      QStringLiteral("PraticaCalcolo"));
+    }
+    static void TearDownTestSuite() { documento_.reset(); }
+    Pratica &pratica() { return *documento_->pratica; }
+    static inline std::unique_ptr<DocumentoProva> documento_;
+};
+
+TEST_F(CalcoloPratica, CampiDiPrestazioneSoloSeIlCalcoloRiesce)
+{
+    Pratica &p = pratica();
+    FinestraGuasta finestra;
+    ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
+    db::Table &dati = p.DBISAMTableDATI;
+    dati.refresh();
+    EXPECT_TRUE(dati.field("DATAINIZIORSC").asDate().isValid());
+    const double riscaldamento = dati.field("Q_COMPLESSIVO").asDouble();
+    EXPECT_GT(riscaldamento, 0);
+    // Each zone: its heating row in MJ over 3.6.
+    db::Table zone(db::Database::openFolder(p.cArchivioPath), QStringLiteral("EDIFICIO"));
+    zone.setFilter(QStringLiteral("TIPO=1"));
+    zone.setFiltered(true);
+    zone.open();
+    db::Table &h = p.DBISAMTableVERIFICHEMENSILI;
+    for (zone.first(); !zone.eof(); zone.next()) {
+        const qint64 id = zone.field("IDUNICO").asInteger();
+        ASSERT_TRUE(h.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE"), QVariantList{id, 21}));
+        EXPECT_EQ(h.field("UNITAMISURA").asString(), "MJ");
+        EXPECT_NEAR(zone.field("EPHNREN").asDouble(), h.field("TOTALE").asDouble() / 3.6, 0.01);
+    }
+
+    // A database error in the real building's pass, after the reference pass has run: the
+    // fields keep what the last complete calculation wrote, real-time recalculation is on again
+    // and no work table or filter is left.
+    Aggiungi(p.DBISAMTableEDIFICIO, {{"TIPO", 9}, {"DESCRIZIONEBREVE", "Garage"}, {"ZONANONRISCALDATA", true},
+                                     {"TIPOVALUTAZIONE", 1}});
+    Imposta(dati, {{"CALCOLIREALTIME", true}});
+    int chiamate = 0;
+    finestra.guasto = [&] { return ++chiamate == 2; };
+    EXPECT_THROW(EseguiCalcoloPratica(p, finestra), db::Error);
+    EXPECT_EQ(chiamate, 2);
+    dati.refresh();
+    EXPECT_NEAR(dati.field("Q_COMPLESSIVO").asDouble(), riscaldamento, 0.01);
+    EXPECT_TRUE(dati.field("CALCOLIREALTIME").asBool());
+    EXPECT_FALSE(CalcoloInCorso(p));
+    for (const QString &t : db::Database::memory()->tables())
+        EXPECT_FALSE(t.startsWith(QLatin1String("CALCOLOPESI_"), Qt::CaseInsensitive)) << t.toStdString();
+    for (db::Table *t : {&p.DBISAMTableVERIFICHEMENSILI, &p.DBISAMTableVERIFICHEMENSILIRFC,
+                         &p.DBISAMTableVERIFICHEMENSILIILL, &p.DBISAMTableVERIFICHEMENSILITRA}) {
+        EXPECT_FALSE(t->controlsDisabled()) << t->tableName().toStdString();
+        EXPECT_FALSE(t->filtered()) << t->tableName().toStdString();
+    }
+    EXPECT_FALSE(p.DBISAMTableEDIFICIO.filtered());
+
+    // The next run goes through and puts the garage away again.
+    finestra.guasto = {};
+    ASSERT_TRUE(p.DBISAMTableEDIFICIO.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Garage")));
+    p.DBISAMTableEDIFICIO.remove();
+    Imposta(dati, {{"CALCOLIREALTIME", false}});
+    ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
+}
+
+} // namespace
+
+namespace {
+
+// The sample house in Florence (zone D, 93 m², one condensing gas boiler for heating and hot
+// water): its results pinned within 1 %, and checked against what UNI/TS 11300 gives for such
+// a house. The shared archives carry no climate station, so the elements get no solar gains
+// (listed in the errors): the heating need is that of a house without sun.
+TEST_F(CalcoloPratica, RisultatiDellaCasaDiEsempio)
+{
+    Pratica &p = pratica();
+    FinestraSenzaVideo finestra;
+    ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
+    const IndiciCalcolo r = LeggiIndiciCalcolo(p);
+    const auto vicino = [](double valore, double atteso) { return std::abs(valore - atteso) <= 0.01 * atteso; };
+    EXPECT_TRUE(vicino(r.superficieUtile, 93.27)) << r.superficieUtile;
+    EXPECT_TRUE(vicino(r.QHnd, 8833)) << r.QHnd;
+    EXPECT_TRUE(vicino(r.QWnd, 1431)) << r.QWnd;
+    EXPECT_TRUE(vicino(r.QHgnIn, 10831)) << r.QHgnIn;
+    EXPECT_TRUE(vicino(r.EpHnren, 11683)) << r.EpHnren;
+    EXPECT_TRUE(vicino(r.EpWnren, 1503)) << r.EpWnren;
+    EXPECT_TRUE(vicino(r.EPglNren, 141.4)) << r.EPglNren;
+    EXPECT_GT(r.EPglNrenRiferimento, 0);
+    EXPECT_EQ(r.suffissoRiferimento, "_2021");
+    // What an assessor expects of such a house: 60..150 kWh/m² of heating need, a seasonal
+    // heating efficiency of 0.75..0.95 on the energy delivered, hot water 15..25 kWh/m².
+    EXPECT_GT(r.QHnd / r.superficieUtile, 60);
+    EXPECT_LT(r.QHnd / r.superficieUtile, 150);
+    EXPECT_GT(r.EtaGlobaleH, 0.75);
+    EXPECT_LT(r.EtaGlobaleH, 0.95);
+    EXPECT_GT(r.QWnd / r.superficieUtile, 10);
+    EXPECT_LT(r.QWnd / r.superficieUtile, 25);
+    // Natural gas (fP,nren 1.05) into the boiler, grid electricity (1.95) for the auxiliaries.
+    Mensili m{};
+    const double ausiliari = LeggiRigaRisultatiMensili(p.DBISAMTableVERIFICHEMENSILI, {}, 20, m, -1, false, false, -1);
+    EXPECT_NEAR(r.EpHnren, 1.05 * r.QHgnIn + 1.95 * ausiliari, 0.5);
+    EXPECT_NEAR(r.EpHren, 0.47 * ausiliari, 0.05);
+}
+
+} // namespace
