@@ -1,33 +1,25 @@
 #include "shell/comando_calcolo.h"
 
 #include "calc/engine/calcolo_energetico.h"
+#include "calc/engine/calcolo_pratica.h"
 #include "calc/engine/finestra_progetto.h"
 #include "calc/routines/calcola_elementi_disperdenti.h"
-#include "calc/routines/controlla_edificio_pubblico.h"
-#include "calc/routines/dati_climatici_comune.h"
-#include "calc/routines/determina_regime_legislativo.h"
-#include "calc/routines/letture_progetto.h"
-#include "calc/verification/verifiche_legge_2015.h"
+#include "calc/verification/controlli_legge.h"
 #include "common/calculation_progress.h"
 #include "common/messages.h"
-#include "common/table_routines.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/hourglass.h"
 #include "project/generatori_zone.h"
 #include "project/ricalcolo.h"
-#include "project/schema/memoria.h"
 #include "shell/agganci_tempo_reale.h"
 #include "shell/pagine_risultati.h"
 #include "shell/pratica_form.h"
 #include "shell/zona_non_riscaldata_form.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QSet>
 
 namespace {
-
-const QDate kDm2015(2015, 10, 1);
 
 QSet<const TPraticaForm *> &InCorso()
 {
@@ -46,134 +38,6 @@ public:
 private:
     TPraticaForm &f_;
 };
-
-struct Passaggio {
-    QString suffisso;
-    bool riferimentoStandard = false;
-    QString descrizione;
-};
-
-struct OpzioniPassaggi {
-    bool diagnosi = false, soloReale = false, miglioramento = false;
-};
-
-// The passes, listed from the real building's; they run backwards.
-std::vector<Passaggio> PianificaPassaggi(db::Table &dati, const OpzioniPassaggi &o)
-{
-    std::vector<QString> s{QString()};
-    const QDate data = dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate();
-    const int valutazione = int(dati.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger());
-    const bool pubblico = ControllaEdificioPubblico(dati);
-    if (o.diagnosi) {
-        s.push_back(QStringLiteral("_2021"));
-    } else if (o.soloReale || !data.isValid() || data < kDm2015) {
-    } else if (valutazione == 1) {
-        if (data <= (pubblico ? QDate(2019, 1, 1) : QDate(2021, 1, 1))) {
-            s.push_back(QStringLiteral("_2015"));
-            const QString lavori = dati.field(QStringLiteral("TIPOINTERVENTO")).asString();
-            if (lavori == QLatin1String("11") || lavori == QLatin1String("12") || lavori == QLatin1String("14"))
-                s.push_back(QStringLiteral("_2021"));
-        } else {
-            s.push_back(QStringLiteral("_2021"));
-        }
-    } else if (!o.miglioramento) {
-        s.push_back(data > (pubblico ? QDate(2019, 1, 1) : QDate(2021, 1, 1)) ? QStringLiteral("_2021")
-                                                                              : QStringLiteral("_2015"));
-        s.push_back(QStringLiteral("_2021"));
-    }
-    std::vector<Passaggio> passaggi;
-    for (int i = 0; i < int(s.size()); ++i) {
-        Passaggio p;
-        p.suffisso = s[size_t(i)];
-        const int L = i + 1;
-        const bool nzeb = L == 3 && p.suffisso == QLatin1String("_2021");
-        p.riferimentoStandard = data.isValid() && data >= kDm2015 && valutazione == 2
-                                && p.suffisso == QLatin1String("_2021") && L == (o.diagnosi ? 2 : 3);
-        if (o.diagnosi && valutazione == 2)
-            p.descrizione = QStringLiteral("Diagnosi energetica - Edificio di riferimento");
-        else if (valutazione == 2)
-            p.descrizione = nzeb ? QStringLiteral("Edificio di riferimento (Standard)")
-                                 : QStringLiteral("Edificio di riferimento (di Progetto)");
-        else
-            p.descrizione = nzeb ? QStringLiteral("Edificio energia quasi zero (NZEB)") : QStringLiteral("Edificio di riferimento");
-        passaggi.push_back(p);
-    }
-    return passaggi;
-}
-
-void SvuotaErrori(Pratica &pratica)
-{
-    db::Table &errori = pratica.DBISAMTableERRORI;
-    const QString nome = errori.tableName();
-    errori.close();
-    errori.setFiltered(false);
-    errori.setFilter(QString());
-    CancellaTabellaMemoria(nome);
-    schema::CreaMemoriaErroriCalcolo(nome);
-    errori.setDatabaseName(QStringLiteral("MEMORY"));
-    errori.open();
-}
-
-// The passes of the project, each with its heat-loss elements and the site's climate again.
-// False, with the message shown, when the input stops the run before the passes.
-bool EseguiPassaggi(Pratica &pratica, FinestraProgetto &finestra, const OpzioniPassaggi &o)
-{
-    PostaTabelleAperte(pratica.Proprietario, true);
-    AssociaGeneratoriZone(pratica, false);
-    SvuotaErrori(pratica);
-    db::Table &generatori = pratica.DBISAMTableGENERATORE;
-    if (generatori.active() && !generatori.eof()
-        && generatori.field(QStringLiteral("TIPOGENERATORE")).asString().toUpper() == QLatin1String("CALDAIA A GAS A CONDENSAZIONE")
-        && generatori.field(QStringLiteral("COMBUSTIBILE")).asString().trimmed().isEmpty()) {
-        MostraMessaggio(QStringLiteral("Per procedere con i calcoli e le verifiche è necessario inserire il tipo di "
-                                       "combustibile utilizzato per la caldaia a condensazione"));
-        return false;
-    }
-    db::Table &dati = o.diagnosi ? pratica.DBISAMTableDATI_DGN : pratica.DBISAMTableDATI;
-    const std::vector<Passaggio> passaggi = PianificaPassaggi(dati, o);
-    const int n = int(passaggi.size());
-    db::Table &datiProgetto = pratica.DBISAMTableDATI;
-    const bool tempoReale = datiProgetto.field(QStringLiteral("CALCOLIREALTIME")).asBool();
-    const auto impostaTempoReale = [&datiProgetto](bool v) {
-        if (!datiProgetto.editing())
-            datiProgetto.edit();
-        datiProgetto.field(QStringLiteral("CALCOLIREALTIME")).setBool(v);
-        datiProgetto.post();
-    };
-    const bool sospendi = n > 1 && tempoReale;
-    if (sospendi)
-        impostaTempoReale(false);
-    try {
-        for (int L = n; L >= 1; --L) {
-            const Passaggio &p = passaggi[size_t(L - 1)];
-            if (!(n == 1 && tempoReale)) {
-                OpzioniElementiDisperdenti elementi;
-                elementi.mostraProgresso = true;
-                elementi.diagnosi = o.diagnosi;
-                elementi.descrizione = p.descrizione;
-                elementi.suffisso = p.suffisso;
-                elementi.miglioramento = o.miglioramento && !o.diagnosi;
-                CalcolaElementiDisperdenti(pratica, elementi);
-            }
-            EseguiCalcoloEnergetico(pratica, finestra, dati, pratica.DBISAMTableVERIFICHEMENSILI, generatori,
-                                    pratica.DBISAMTableVERIFICHEMENSILIRFC, pratica.DBISAMTableTUBAZIONI,
-                                    pratica.DBISAMTableVERIFICHEMENSILIILL, pratica.DBISAMTableVERIFICHEMENSILITRA,
-                                    o.miglioramento && !o.diagnosi, p.suffisso, L == n, p.riferimentoStandard, o.diagnosi);
-            if (dati.editing())
-                dati.post();
-            if (!o.diagnosi && p.suffisso.isEmpty())
-                AggiornaFabbisognoMqZone(pratica);
-            CalcolaDatiClimaticiComune(pratica, QStringLiteral("SIGLA"));
-        }
-    } catch (...) {
-        if (sospendi && datiProgetto.active())
-            impostaTempoReale(true);
-        throw;
-    }
-    if (sospendi)
-        impostaTempoReale(true);
-    return true;
-}
 
 bool EdificioSoloResidenziale(Pratica &pratica)
 {
@@ -253,9 +117,10 @@ bool EseguiComandoCalcolo(TPraticaForm &f, MittenteCalcolo mittente)
     Pratica &pratica = f.pratica;
     db::Table &albero = pratica.DBISAMTableEDIFICIO;
     const db::Bookmark posizione = albero.bookmark();
-    OpzioniPassaggi o;
+    OpzioniCalcoloPratica o;
     o.diagnosi = mittente == MittenteCalcolo::DiagnosiPrincipale;
-    o.soloReale = mittente == MittenteCalcolo::ActionDiagnosi;
+    o.soloEdificioReale = mittente == MittenteCalcolo::ActionDiagnosi;
+    o.mostraProgresso = true;
     o.miglioramento = mittente == MittenteCalcolo::QuadroInterventi || mittente == MittenteCalcolo::StampaInterventi;
     const bool miglioramento = mittente == MittenteCalcolo::QuadroInterventi;
     bool eseguito = false;
@@ -280,28 +145,15 @@ bool EseguiComandoCalcolo(TPraticaForm &f, MittenteCalcolo mittente)
                         ProgressBarCondivisa()->lNeverCloseForm = false;
                 }
             } chiudi{pratica};
-            eseguito = EseguiPassaggi(pratica, finestra, o);
+            const EsitoCalcoloPratica esito = EseguiCalcoloPratica(pratica, finestra, o);
+            eseguito = esito.eseguito;
+            if (!eseguito && !esito.messaggio.isEmpty())
+                MostraMessaggio(esito.messaggio);
             if (eseguito && !o.diagnosi) {
                 db::Table &dati = pratica.DBISAMTableDATI;
-                QString regione;
-                const int regime = DeterminaRegimeLegislativo(dati, regione, dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate());
                 const bool omettiCondensa = mittente == MittenteCalcolo::BarraNavigazione
                                             && dati.field(QStringLiteral("OMETTICONDENSAVIDEO")).asBool();
-                if (regime == 2015) {
-                    EseguiVerificheLegge2015(pratica, f.risultati->Verifiche(), pratica.DBISAMTableVERIFICHEMENSILI,
-                                             pratica.DBISAMTableVERIFICHEMENSILIRFC, pratica.DBISAMTableVERIFICHEMENSILIILL,
-                                             pratica.DBISAMTableVERIFICHEMENSILITRA, omettiCondensa, miglioramento);
-                } else {
-                    // The checks of the earlier regimes are not in this version: an empty table, never
-                    // the rows of another project or regime.
-                    db::Table &verifiche = pratica.DBISAMTableVERIFICHELEGGE;
-                    const QString nome = verifiche.tableName();
-                    verifiche.close();
-                    CancellaTabellaMemoria(nome);
-                    schema::CreaMemoriaVerificheLegge(nome);
-                    verifiche.setDatabaseName(QStringLiteral("MEMORY"));
-                    verifiche.open();
-                }
+                EseguiVerificheLegge(pratica, f.risultati->Verifiche(), omettiCondensa, miglioramento);
             }
         }
         if (eseguito) {

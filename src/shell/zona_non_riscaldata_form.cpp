@@ -17,7 +17,7 @@ constexpr double kCapacitaAria = 0.33333;
 void CalcolaZonaNonRiscaldata(TPraticaForm &f)
 {
     Pratica &pratica = f.pratica;
-    PostaTabelleAperte(pratica.Proprietario, true);
+    PostaTabelleAperte(pratica.Proprietario, false);  // inside a pass: no checkpoint under its cursors
     db::Table &zona = pratica.DBISAMTableEDIFICIO;
     db::Table &dati = pratica.DBISAMTableDATI;
     const auto v = [](db::Table &t, const char *campo) { return t.field(QLatin1String(campo)).asDouble(); };
