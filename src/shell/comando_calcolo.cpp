@@ -159,7 +159,9 @@ bool EseguiComandoCalcolo(TPraticaForm &f, MittenteCalcolo mittente)
         if (eseguito) {
             const bool altri = !EdificioSoloResidenziale(pratica);
             albero.gotoBookmark(posizione);
-            f.risultati->SceltaEdificio(o.diagnosi);
+            const std::vector<PassaggioCalcolo> passaggi =
+                PianificaPassaggiCalcolo(o.diagnosi ? pratica.DBISAMTableDATI_DGN : pratica.DBISAMTableDATI, o);
+            f.risultati->SceltaEdificio(passaggi.size() > 1 ? passaggi[1].suffisso : QString(), o.diagnosi);
             f.VisualizzaColonneCalcoli(altri, altri, QString());
         }
     }

@@ -278,7 +278,7 @@ void PagineRisultati::AggiornaRapportoSV()
                              + QStringLiteral(" m³ - Rapporto S/V: ") + rapporto);
 }
 
-void PagineRisultati::SceltaEdificio(bool diagnosi)
+void PagineRisultati::SceltaEdificio(const QString &suffissoRiferimento, bool diagnosi)
 {
     db::Table &dati = f_.pratica.DBISAMTableDATI;
     const QDate data = dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate();
@@ -287,8 +287,8 @@ void PagineRisultati::SceltaEdificio(bool diagnosi)
     PanelSceltaEdificioR->setVisible(visibile);
     if (visibile) {
         cxBtnEDIFICIOREALE->setText(QStringLiteral("Edificio reale"));
-        // The reference building of the rules in force, under one caption.
-        const bool nuovi = data > QDate(2021, 1, 1);
+        // The reference building of the second pass, under one caption.
+        const bool nuovi = suffissoRiferimento == QLatin1String("_2021");
         cxBtnEDIFICIORIF2015->setVisible(!nuovi);
         cxBtnEDIFICIORIF2021->setVisible(nuovi);
         (nuovi ? cxBtnEDIFICIORIF2021 : cxBtnEDIFICIORIF2015)->setText(QStringLiteral("Edificio riferimento"));

@@ -35,8 +35,9 @@ public:
     // bind them again afterwards.
     void InizioCalcolo();
     void FineCalcolo();
-    // The building buttons after a calculation: the real building chosen.
-    void SceltaEdificio(bool diagnosi);
+    // The building buttons after a calculation (the suffix of its second pass, empty for one
+    // pass): the real building chosen.
+    void SceltaEdificio(const QString &suffissoRiferimento, bool diagnosi);
     // The columns of the four monthly grids for a pass suffix.
     void VisualizzaColonneCalcoli(bool illuminazione, bool trasporto, const QString &suffisso);
     // The energy balance of the zone chosen in the selector (the whole building first).
