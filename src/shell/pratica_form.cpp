@@ -12,8 +12,11 @@
 #include "platform/ui/page_stack.h"
 #include "project/generatori_zone.h"
 #include "project/nuove_voci.h"
+#include "calc/routines/calcola_elementi_disperdenti.h"
+#include "shell/agganci_tempo_reale.h"
 #include "shell/azioni_pratica.h"
 #include "shell/comandi_voci.h"
+#include "shell/comando_calcolo.h"
 #include "shell/main_form.h"
 #include "upgrades/aggiorna_pratica.h"
 
@@ -72,6 +75,7 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
     pratica.DBISAMTableEDIFICIO.afterScroll = [this](db::Table &) { DBISAMTableEDIFICIOAfterScroll(); };
     pratica.DBISAMTableELENCOZONE.afterScroll = [this](db::Table &) { DBISAMTableEDIFICIOAfterScroll(); };
     pratica.DBISAMTableELEMENTI.afterScroll = [this](db::Table &) { DBISAMTableELEMENTIAfterScroll(); };
+    CalcolaElementiDisperdenti = [this] { ::CalcolaElementiDisperdenti(pratica); };
 
     // What the first showing of the window does in the original lifecycle.
     pratica.ApriTabelleArchivio();
@@ -206,6 +210,8 @@ void TPraticaForm::ApriTutto()
         AgganciaDatiClimatici(pratica, {});
         AgganciaEventiGeneratore(true);
         AgganciaInterruttoriDati(true);
+        AgganciaEventiZona(*this, true);
+        CollegaGestoriElementi(true, *this);
     } catch (...) {
         caricamento_ = false;
         throw;
@@ -297,6 +303,7 @@ void TPraticaForm::dxNavBar1LinkClick(QToolButton *link)
     const int i = int(collegamenti_.indexOf(link));
     if (i < 0)
         return;
+    PrimaDelCollegamento(*this, i);
     MostraPaginaNumero(pagine[i]);
     PageControlDATI->currentWidget()->setFocus();
 }

@@ -15,6 +15,7 @@
 #include <vector>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -24,6 +25,8 @@ class QTabWidget;
 class QToolButton;
 class TMainForm;
 class TTitoloPanelVel;
+class PagineRisultati;
+enum class MittenteCalcolo;
 
 namespace ui {
 class DbCheckBox;
@@ -155,6 +158,16 @@ public:
     void Impostaprioritmanualmente1Click();
     // The electricity-factor switches of DATI.
     void AgganciaInterruttoriDati(bool aggancia);
+    // --- calculation, result pages and real-time hooks (comando_calcolo, pagine_risultati,
+    // agganci_tempo_reale) ---
+    // The calculation command; false when it was refused or stopped before the passes.
+    bool cxBtnVerificaClick(MittenteCalcolo mittente);
+    bool cxBtnVerificaClick();
+    void VisualizzaColonneCalcoli(bool lIlluminazione, bool lTrasporto, const QString &cSuffissoCampo);
+    PagineRisultati *risultati = nullptr;
+    QPushButton *cxBtnVerifica = nullptr;
+    // The losses of the whole project recalculated, as real-time mode does it.
+    std::function<void()> CalcolaElementiDisperdenti;
 
 signals:
     void statoCambiato();  // page or current item changed: the main window refreshes its commands

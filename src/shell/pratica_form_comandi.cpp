@@ -2,6 +2,7 @@
 // duplicate, append, insert, delete, move up, move down) act on the page shown and the
 // control with the focus; the project tree's menu; the new items.
 
+#include "shell/agganci_tempo_reale.h"
 #include "shell/pratica_form.h"
 
 #include "calc/routines/calcola_elementi_disperdenti.h"
@@ -239,13 +240,10 @@ void TPraticaForm::InserisciNuovaVoce(int tipo, bool pontiDaTabella, bool archiv
     }
     cxDBTreeListSTRUCT->followCursor();
     DBISAMTableEDIFICIOAfterScroll();
-    db::Table &dati = pratica.DBISAMTableDATI;
-    if (dati.active() && !dati.isEmpty() && dati.field(QStringLiteral("CALCOLIREALTIME")).asBool()) {
-        try {
-            CalcolaElementiDisperdenti(pratica);
-        } catch (const std::exception &e) {
-            MostraMessaggioErrore(QString::fromUtf8(e.what()));
-        }
+    try {
+        RicalcoloSeTempoReale(*this);
+    } catch (const std::exception &e) {
+        MostraMessaggioErrore(QString::fromUtf8(e.what()));
     }
 }
 

@@ -1,6 +1,7 @@
 // The regional options of the general data page, the ground exchange of a room and the
 // formula of a thermal bridge on the element page.
 
+#include "shell/agganci_tempo_reale.h"
 #include "shell/pratica_form.h"
 
 #include "calc/routines/calcola_elementi_disperdenti.h"
@@ -180,12 +181,10 @@ void TPraticaForm::cxDBButtonEditCALCOLADISPERSIONETERRENOPropertiesButtonClick(
         albero.post();
     }
     // Also after a cancel: the ground dialog may have changed the exchanges it lists.
-    if (pratica.DBISAMTableDATI.field(QStringLiteral("CALCOLIREALTIME")).asBool()) {
-        try {
-            CalcolaElementiDisperdenti(pratica);
-        } catch (const std::exception &e) {
-            MostraMessaggioErrore(QString::fromUtf8(e.what()));
-        }
+    try {
+        RicalcoloSeTempoReale(*this);
+    } catch (const std::exception &e) {
+        MostraMessaggioErrore(QString::fromUtf8(e.what()));
     }
     albero.refresh();
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/page_stack.h"
 #include "project/tipi_generatore.h"
 #include "shell/immagini_albero.h"
+#include "shell/pagine_risultati.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -164,10 +165,11 @@ void TPraticaForm::CreaPagine()
     TabSheetEDIFICIO = CreaPaginaEdificio();
     TabSheetZONA = CreaPaginaZona();
     TabSheetVANO = CreaPaginaVano();
-    TabSheetCALCOLI = nonDisponibile("TabSheetCALCOLI", " Rendimenti, fabbisogni ed EP");
+    risultati = new PagineRisultati(*this);
+    TabSheetCALCOLI = risultati->CreaPaginaCalcoli();
     TabSheetZONANONSERVITA = CreaPaginaZonaNonServita();
     TabSheetTRASMITTANZE = nonDisponibile("TabSheetTRASMITTANZE", " Verifica trasmittanze limite");
-    TabSheetFABBISOGNICOMBUSTIBILE = nonDisponibile("TabSheetFABBISOGNICOMBUSTIBILE", " Bilancio energetico e consumi");
+    TabSheetFABBISOGNICOMBUSTIBILE = risultati->CreaPaginaBilancio();
     TabSheetINTERVENTI = nonDisponibile("TabSheetINTERVENTI", " Interventi e risparmio energetico");
     TabSheetREGIONALI = nonDisponibile("TabSheetREGIONALI", " Parametri Regionali");
     TabSheetIMPIANTO = CreaPaginaImpianto();

@@ -1,6 +1,6 @@
 #include "archives/envelope/efficienza_distribuzione_tabellata.h"
 
-#include "archives/envelope/archivio_condiviso.h"
+#include "calc/routines/tabelle_archivio.h"
 
 #include "common/numbers.h"
 

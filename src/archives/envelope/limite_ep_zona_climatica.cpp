@@ -1,6 +1,6 @@
 #include "archives/envelope/limite_ep_zona_climatica.h"
 
-#include "archives/envelope/archivio_condiviso.h"
+#include "calc/routines/tabelle_archivio.h"
 
 #include "common/numbers.h"
 

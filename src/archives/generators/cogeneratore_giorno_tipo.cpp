@@ -1,9 +1,9 @@
 #include "archives/generators/cogeneratore_giorno_tipo.h"
 
-#include "archives/envelope/archivio_condiviso.h"
+#include "calc/routines/tabelle_archivio.h"
 #include "archives/envelope/tabella_lavoro.h"
 #include "archives/generators/cogeneratore.h"
-#include "archives/generators/conta_mesi_riscaldamento_zona_climatica.h"
+#include "calc/engine/mesi_stagioni.h"
 #include "archives/generators/errore_generatore.h"
 
 #include "common/months.h"

@@ -1,0 +1,196 @@
+#include "shell/comando_calcolo.h"
+
+#include "calc/engine/calcolo_energetico.h"
+#include "calc/engine/calcolo_pratica.h"
+#include "calc/engine/finestra_progetto.h"
+#include "calc/routines/calcola_elementi_disperdenti.h"
+#include "calc/verification/controlli_legge.h"
+#include "common/calculation_progress.h"
+#include "common/messages.h"
+#include "platform/ui/db_tree_list.h"
+#include "platform/ui/hourglass.h"
+#include "project/generatori_zone.h"
+#include "project/ricalcolo.h"
+#include "shell/agganci_tempo_reale.h"
+#include "shell/pagine_risultati.h"
+#include "shell/pratica_form.h"
+#include "shell/zona_non_riscaldata_form.h"
+
+#include <QApplication>
+#include <QSet>
+
+namespace {
+
+QSet<const TPraticaForm *> &InCorso()
+{
+    static QSet<const TPraticaForm *> finestre;
+    return finestre;
+}
+
+// What the engine's pass asks of the window.
+class FinestraCalcolo final : public FinestraProgetto {
+public:
+    explicit FinestraCalcolo(TPraticaForm &f) : f_(f) {}
+    void AgganciaEventiZona(bool aggancia) override { ::AgganciaEventiZona(f_, aggancia); }
+    void CalcolaZonaNonRiscaldata() override { ::CalcolaZonaNonRiscaldata(f_); }
+    void BloccaInput(bool) override {}  // the command holds the window for the whole run
+
+private:
+    TPraticaForm &f_;
+};
+
+bool EdificioSoloResidenziale(Pratica &pratica)
+{
+    db::Table zone(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("EDIFICIO"));
+    zone.setFilter(QStringLiteral("TIPO=1"));
+    zone.setFiltered(true);
+    zone.open();
+    for (zone.first(); !zone.eof(); zone.next()) {
+        const QString c = zone.field(QStringLiteral("CATEGORIAZONA")).asString();
+        if (c != QLatin1String("E1 (1)") && c != QLatin1String("E1 (2)"))
+            return false;
+    }
+    return true;
+}
+
+// The data-aware controls of every table of the window, disabled for the run and enabled on
+// every way out; the window refuses input meanwhile.
+class FinestraBloccata {
+public:
+    explicit FinestraBloccata(TPraticaForm &f) : f_(f)
+    {
+        InCorso().insert(&f_);
+        tabelle_ = f_.pratica.TabelleProgetto();
+        for (db::Table *t : tabelle_)
+            t->disableControls();
+        f_.setEnabled(false);
+    }
+    ~FinestraBloccata()
+    {
+        f_.setEnabled(true);
+        for (db::Table *t : tabelle_)
+            t->enableControls();
+        InCorso().remove(&f_);
+    }
+    FinestraBloccata(const FinestraBloccata &) = delete;
+    FinestraBloccata &operator=(const FinestraBloccata &) = delete;
+
+private:
+    TPraticaForm &f_;
+    std::vector<db::Table *> tabelle_;
+};
+
+// What the recalculation check asks of the window.
+class PraticaForm final : public PraticaDaStampare {
+public:
+    explicit PraticaForm(TPraticaForm &f) : f_(f) {}
+    bool EsisteGeneratoreNonAssociato() override
+    {
+        db::Table generatori(db::Database::openFolder(f_.pratica.cArchivioPath), QStringLiteral("GENERATORE"));
+        db::Table collegati(db::Database::openFolder(f_.pratica.cArchivioPath), QStringLiteral("GENERATORIPERZONA"));
+        generatori.open();
+        collegati.open();
+        for (generatori.first(); !generatori.eof(); generatori.next())
+            if (!collegati.locate(QStringLiteral("IDGENERATORE"), generatori.field(QStringLiteral("IDUNICO")).asInteger()))
+                return true;
+        return false;
+    }
+    void AssociaGeneratoriZone() override { ::AssociaGeneratoriZone(f_.pratica, false); }
+    bool MostraRisultatiCalcolo() const override
+    {
+        const QString p = f_.PaginaAttiva();
+        return p == QLatin1String("TabSheetCALCOLI") || p == QLatin1String("TabSheetFABBISOGNICOMBUSTIBILE");
+    }
+
+private:
+    TPraticaForm &f_;
+};
+
+} // namespace
+
+bool CalcoloFinestraInCorso(const TPraticaForm &finestra) { return InCorso().contains(&finestra); }
+
+bool EseguiComandoCalcolo(TPraticaForm &f, MittenteCalcolo mittente)
+{
+    if (CalcoloFinestraInCorso(f) || CalcoloInCorso(f.pratica))
+        return false;
+    Pratica &pratica = f.pratica;
+    db::Table &albero = pratica.DBISAMTableEDIFICIO;
+    const db::Bookmark posizione = albero.bookmark();
+    OpzioniCalcoloPratica o;
+    o.diagnosi = mittente == MittenteCalcolo::DiagnosiPrincipale;
+    o.soloEdificioReale = mittente == MittenteCalcolo::ActionDiagnosi;
+    o.mostraProgresso = true;
+    o.miglioramento = mittente == MittenteCalcolo::QuadroInterventi || mittente == MittenteCalcolo::StampaInterventi;
+    const bool miglioramento = mittente == MittenteCalcolo::QuadroInterventi;
+    bool eseguito = false;
+    {
+        FinestraBloccata bloccata(f);
+        struct Fine {
+            TPraticaForm &f;
+            ~Fine() { f.risultati->FineCalcolo(); }
+        } fine{f};
+        f.risultati->InizioCalcolo();
+        FinestraCalcolo finestra(f);
+        {
+            ui::Hourglass clessidra;
+            pratica.lProgressBarVisibile = true;
+            SessioneProgressBar progresso(true);
+            struct Chiudi {
+                Pratica &p;
+                ~Chiudi()
+                {
+                    p.lProgressBarVisibile = false;
+                    if (ProgressBarCondivisa())
+                        ProgressBarCondivisa()->lNeverCloseForm = false;
+                }
+            } chiudi{pratica};
+            const EsitoCalcoloPratica esito = EseguiCalcoloPratica(pratica, finestra, o);
+            eseguito = esito.eseguito;
+            if (!eseguito && !esito.messaggio.isEmpty())
+                MostraMessaggio(esito.messaggio);
+            if (eseguito && !o.diagnosi) {
+                db::Table &dati = pratica.DBISAMTableDATI;
+                const bool omettiCondensa = mittente == MittenteCalcolo::BarraNavigazione
+                                            && dati.field(QStringLiteral("OMETTICONDENSAVIDEO")).asBool();
+                EseguiVerificheLegge(pratica, f.risultati->Verifiche(), omettiCondensa, miglioramento);
+            }
+        }
+        if (eseguito) {
+            const bool altri = !EdificioSoloResidenziale(pratica);
+            albero.gotoBookmark(posizione);
+            const std::vector<PassaggioCalcolo> passaggi =
+                PianificaPassaggiCalcolo(o.diagnosi ? pratica.DBISAMTableDATI_DGN : pratica.DBISAMTableDATI, o);
+            f.risultati->SceltaEdificio(passaggi.size() > 1 ? passaggi[1].suffisso : QString(), o.diagnosi);
+            f.VisualizzaColonneCalcoli(altri, altri, QString());
+        }
+    }
+    albero.gotoBookmark(posizione);
+    f.DBISAMTableEDIFICIOAfterScroll();
+    return eseguito;
+}
+
+void PrimaDelCollegamento(TPraticaForm &f, int collegamento)
+{
+    // 5 transmittance checks, 6 efficiencies and needs, 7 energy balance.
+    if (collegamento == 5) {
+        if (!f.pratica.DBISAMTableDATI.field(QStringLiteral("CALCOLIREALTIME")).asBool()) {
+            ui::Hourglass clessidra;
+            CalcolaElementiDisperdenti(f.pratica);
+        }
+        return;
+    }
+    if (collegamento != 6 && collegamento != 7)
+        return;
+    PraticaForm p(f);
+    if (RicalcoloNecessario(p))
+        EseguiComandoCalcolo(f, MittenteCalcolo::BarraNavigazione);
+    if (collegamento == 7)
+        f.risultati->RiepilogaBilancio();
+}
+
+// --- the project window's own entries ---
+
+bool TPraticaForm::cxBtnVerificaClick(MittenteCalcolo mittente) { return EseguiComandoCalcolo(*this, mittente); }
+
+bool TPraticaForm::cxBtnVerificaClick() { return EseguiComandoCalcolo(*this, MittenteCalcolo::Nessuno); }

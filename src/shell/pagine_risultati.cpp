@@ -1,0 +1,428 @@
+#include "shell/pagine_risultati.h"
+
+#include "calc/verification/riepilogo_prestazione.h"
+#include "common/number_text.h"
+#include "common/ui/form_handlers.h"
+#include "common/ui/titolo_panel.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/hourglass.h"
+#include "shell/errori_calcolo_form.h"
+#include "shell/pratica_form.h"
+
+#include <QButtonGroup>
+#include <algorithm>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+ui::Column Colonna(const QString &campo, const QString &titolo, int larghezza, int banda = -1)
+{
+    ui::Column c;
+    c.field = campo;
+    c.caption = titolo;
+    c.width = larghezza;
+    c.editable = false;
+    c.band = banda;
+    return c;
+}
+
+ui::DbGrid *Griglia(ui::DataSource *ds, const char *nome)
+{
+    auto *g = new ui::DbGrid;
+    g->setObjectName(QLatin1String(nome));
+    g->setSource(ds);
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    RotellaGrigliaDB(g);
+    return g;
+}
+
+void Colonne(ui::DbGrid *g, std::initializer_list<std::pair<const char *, const char *>> colonne, int larghezza = 110,
+             int primaLarghezza = 230)
+{
+    bool prima = true;
+    const QFontMetrics metriche(g->horizontalHeader()->font());
+    for (const auto &[campo, titolo] : colonne) {
+        const QString testo = QString::fromUtf8(titolo);
+        // Never narrower than its caption.
+        g->addColumn(Colonna(QLatin1String(campo), testo,
+                             std::max(prima ? primaLarghezza : larghezza, metriche.horizontalAdvance(testo) + 16)));
+        prima = false;
+    }
+    g->horizontalHeader()->setStretchLastSection(true);
+}
+
+// A field's text shown with thousands grouping and as many decimals as its declared size.
+QString Numero(db::Table &t, const char *campo)
+{
+    const int i = t.fieldIndex(QLatin1String(campo));
+    if (i < 0)
+        return QString();
+    return t.field(QLatin1String(campo)).displayText();
+}
+
+} // namespace
+
+PagineRisultati::PagineRisultati(TPraticaForm &finestra)
+    : QObject(&finestra), f_(finestra), verifiche_(db::Database::memory(), QString())
+{
+    dsH_.setTable(&f_.pratica.DBISAMTableVERIFICHEMENSILI);
+    dsC_.setTable(&f_.pratica.DBISAMTableVERIFICHEMENSILIRFC);
+    dsL_.setTable(&f_.pratica.DBISAMTableVERIFICHEMENSILIILL);
+    dsT_.setTable(&f_.pratica.DBISAMTableVERIFICHEMENSILITRA);
+    dsVerifiche_.setTable(&verifiche_);
+    dsIndici_.setTable(&f_.pratica.DBISAMTableINDICIPRESTAZIONE);
+    dsEnergia_.setTable(&f_.pratica.DBISAMTableENERGIAPRIMARIA);
+    dsBilancio_.setTable(&f_.pratica.DBISAMTableBILANCIOENERGETICO);
+    dsCombustibili_.setTable(&f_.pratica.DBISAMTableRIEPILOGOCOMBUSTIBILI);
+}
+
+QWidget *PagineRisultati::CreaPaginaCalcoli()
+{
+    auto *p = new QWidget;
+    p->setObjectName(QStringLiteral("TabSheetCALCOLI"));
+    auto *layout = new QVBoxLayout(p);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(new TTitoloPanelVel(QStringLiteral(" Rendimenti, fabbisogni ed EP"), p));
+
+    auto *barra = new QHBoxLayout;
+    barra->setContentsMargins(6, 0, 6, 0);
+    PanelSceltaEdificioR = new QWidget;
+    auto *scelta = new QHBoxLayout(PanelSceltaEdificioR);
+    scelta->setContentsMargins(0, 0, 0, 0);
+    auto *edifici = new QButtonGroup(this);
+    for (auto [pulsante, testo] : {std::pair{&cxBtnEDIFICIOREALE, "Edificio Reale"},
+                                   std::pair{&cxBtnEDIFICIORIF2015, "Edificio Rif. 2015"},
+                                   std::pair{&cxBtnEDIFICIORIF2021, "Edificio Rif. 2021"}}) {
+        *pulsante = new QPushButton(QString::fromUtf8(testo));
+        (*pulsante)->setCheckable(true);
+        edifici->addButton(*pulsante);
+        scelta->addWidget(*pulsante);
+        QPushButton *b = *pulsante;
+        connect(b, &QPushButton::clicked, this, [this, b] { cxBtnEDIFICIOREALEClick(b); });
+    }
+    PanelSceltaEdificioR->setVisible(false);
+    barra->addWidget(PanelSceltaEdificioR);
+    f_.cxBtnVerifica = new QPushButton(QStringLiteral("Calcola"));
+    f_.cxBtnVerifica->setObjectName(QStringLiteral("cxBtnVerifica"));
+    f_.cxBtnVerifica->setToolTip(QStringLiteral("Esegui calcoli e verifiche"));
+    connect(f_.cxBtnVerifica, &QPushButton::clicked, this, [this] { f_.cxBtnVerificaClick(); });
+    barra->addWidget(f_.cxBtnVerifica);
+    PanelRapportoSV = new QLabel;
+    PanelRapportoSV->setObjectName(QStringLiteral("PanelRapportoSV"));
+    barra->addWidget(PanelRapportoSV, 1);
+    layout->addLayout(barra);
+
+    auto *servizi = new QHBoxLayout;
+    servizi->setContentsMargins(6, 0, 6, 0);
+    mesi_ = new QButtonGroup(this);
+    PaginaMensili = new QStackedWidget;
+    const auto pagina = [&](QPushButton **pulsante, const char *testo, ui::DbGrid **griglia, ui::DataSource *ds,
+                            const char *nome) {
+        *pulsante = new QPushButton(QString::fromUtf8(testo));
+        (*pulsante)->setCheckable(true);
+        mesi_->addButton(*pulsante, PaginaMensili->count());
+        servizi->addWidget(*pulsante);
+        *griglia = Griglia(ds, nome);
+        PaginaMensili->addWidget(*griglia);
+    };
+    pagina(&BtnRiscaldamento, "Riscaldamento e A.C.S.", &cxGridVERIFICHEMENSILI, &dsH_, "cxGridVERIFICHEMENSILI");
+    pagina(&BtnRaffrescamento, "Raffrescamento", &cxGridVERIFICHEMENSILIRFC, &dsC_, "cxGridVERIFICHEMENSILIRFC");
+    pagina(&BtnIlluminazione, "Illuminazione", &cxGridVERIFICHEMENSILIILL, &dsL_, "cxGridVERIFICHEMENSILIILL");
+    pagina(&BtnTrasporto, "Trasporto", &cxGridVERIFICHEMENSILITRA, &dsT_, "cxGridVERIFICHEMENSILITRA");
+    servizi->addStretch(1);
+    connect(mesi_, &QButtonGroup::idClicked, PaginaMensili, &QStackedWidget::setCurrentIndex);
+    BtnRiscaldamento->setChecked(true);
+    BtnIlluminazione->setVisible(false);
+    BtnTrasporto->setVisible(false);
+    layout->addLayout(servizi);
+
+    auto *divisore = new QSplitter(Qt::Vertical);
+    divisore->addWidget(PaginaMensili);
+    auto *basso = new QWidget;
+    auto *lb = new QVBoxLayout(basso);
+    lb->setContentsMargins(0, 0, 0, 0);
+    lb->setSpacing(2);
+    TitoloVerifiche = new TTitoloPanelVel(QStringLiteral(" Verifiche di legge"), basso);
+    lb->addWidget(TitoloVerifiche);
+    cxGridVERIFICHELEGGE = Griglia(&dsVerifiche_, "cxGridVERIFICHELEGGE");
+    cxGridVERIFICHELEGGE->addColumn(Colonna(QStringLiteral("DESCRIZIONE"), QStringLiteral("Descrizione"), 430));
+    for (const auto &[campo, titolo, larghezza] :
+         {std::tuple{"CALCOLATO", "Valore effettivo", 105}, std::tuple{"LIMITE", "Valore limite", 105},
+          std::tuple{"UNITA", "Unità di misura", 95}, std::tuple{"ESITO", "Esito", 150}}) {
+        ui::Column c = Colonna(QLatin1String(campo), QString::fromUtf8(titolo), larghezza);
+        if (QLatin1String(campo) == QLatin1String("CALCOLATO") || QLatin1String(campo) == QLatin1String("LIMITE")) {
+            // A row without a value (a heading, an error) shows none rather than a 0.
+            c.text = [this, campo](const QVariant &v, int riga) -> QString {
+                if (v.isNull())
+                    return QString();
+                const QVariant unita = verifiche_.valueAt(riga, verifiche_.fieldIndex(QStringLiteral("UNITA")));
+                if (unita.toString().isEmpty() && v.toDouble() == 0)
+                    return QString();
+                return FormattaNumero(v.toDouble(), 2);
+            };
+        }
+        cxGridVERIFICHELEGGE->addColumn(c);
+    }
+    // The description takes what the values leave: error texts are long.
+    cxGridVERIFICHELEGGE->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    connect(cxGridVERIFICHELEGGE, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex &i) { ClicVerifica(i.row()); });
+    lb->addWidget(cxGridVERIFICHELEGGE, 1);
+    divisore->addWidget(basso);
+    divisore->setStretchFactor(0, 3);
+    divisore->setStretchFactor(1, 2);
+    layout->addWidget(divisore, 1);
+    return p;
+}
+
+QWidget *PagineRisultati::CreaPaginaBilancio()
+{
+    auto *p = new QWidget;
+    p->setObjectName(QStringLiteral("TabSheetFABBISOGNICOMBUSTIBILE"));
+    auto *layout = new QVBoxLayout(p);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(new TTitoloPanelVel(QStringLiteral(" Bilancio energetico e consumi"), p));
+    auto *riga = new QHBoxLayout;
+    riga->setContentsMargins(6, 0, 6, 0);
+    riga->addWidget(new QLabel(QStringLiteral("Zona:")));
+    cxImageComboBoxZONABILANCIO = new QComboBox;
+    cxImageComboBoxZONABILANCIO->setMinimumWidth(260);
+    riga->addWidget(cxImageComboBoxZONABILANCIO);
+    riga->addStretch(1);
+    layout->addLayout(riga);
+    connect(cxImageComboBoxZONABILANCIO, &QComboBox::activated, this, [this] {
+        ui::Hourglass clessidra;
+        RiepilogaIndiciPrestazioneEnergetica(f_.pratica, *this, cxImageComboBoxZONABILANCIO->currentData().toLongLong());
+    });
+
+    const auto sezione = [&](const char *titolo, ui::DbGrid *g, int stretch) {
+        layout->addWidget(new TTitoloPanelVel(QString::fromUtf8(titolo), p));
+        layout->addWidget(g, stretch);
+    };
+    cxGridINDICI = Griglia(&dsIndici_, "cxGridINDICI");
+    Colonne(cxGridINDICI, {{"SERVIZIO", "Indice di prestazione"}, {"EPINREN", "EP non rinnovabile"},
+                           {"EPIREN", "EP rinnovabile"}, {"EPITOT", "EP totale"}, {"UM", "Unità di misura"}},
+            130, 380);
+    cxGridENERGIAPRIMARIA = Griglia(&dsEnergia_, "cxGridENERGIAPRIMARIA");
+    Colonne(cxGridENERGIAPRIMARIA, {{"SERVIZIO", "Servizio"}, {"EPNREN", "Energia primaria non rinnovabile"},
+                                    {"EPREN", "Energia primaria rinnovabile"}, {"EPTOT", "Energia primaria totale"},
+                                    {"QR", "Quota rinnovabile"}, {"UM", "Unità di misura"}},
+            150);
+    cxGridBILANCIO = Griglia(&dsBilancio_, "cxGridBILANCIO");
+    Colonne(cxGridBILANCIO, {{"COMBUSTIBILE", "Vettore energetico"}, {"RSC", "Riscaldamento"}, {"ACS", "A.C.S."},
+                             {"RFC", "Raffrescamento"}, {"VEN", "Ventilazione"}, {"ILL", "Illuminazione"},
+                             {"TRA", "Trasporto"}, {"TOTALE", "Totale"}, {"UM", "Unità di misura"}},
+            95);
+    cxGridCOMBUSTIBILI = Griglia(&dsCombustibili_, "cxGridCOMBUSTIBILI");
+    Colonne(cxGridCOMBUSTIBILI, {{"COMBUSTIBILE", "Vettore energetico"}, {"RSCCONSUMO", "Riscaldamento"},
+                                 {"ACSCONSUMO", "A.C.S."}, {"RFCCONSUMO", "Raffrescamento"}, {"VENCONSUMO", "Ventilazione"},
+                                 {"ILLCONSUMO", "Illuminazione"}, {"TRACONSUMO", "Trasporto"},
+                                 {"TOTALECONSUMO", "Consumo annuo"}, {"UMCONSUMO", "Unità di misura"},
+                                 {"COSTOUNITARIO", "Costo unitario [€]"}, {"TOTALECOSTO", "Costo annuo [€]"}},
+            95);
+    sezione(" Indici di prestazione energetica", cxGridINDICI, 2);
+    sezione(" Energia primaria per servizio", cxGridENERGIAPRIMARIA, 2);
+    sezione(" Energia fornita per vettore energetico", cxGridBILANCIO, 2);
+    sezione(" Consumi e costi dei vettori energetici", cxGridCOMBUSTIBILI, 2);
+    return p;
+}
+
+void PagineRisultati::InizioCalcolo()
+{
+    for (ui::DataSource *ds : {&dsH_, &dsC_, &dsL_, &dsT_, &dsVerifiche_})
+        ds->setTable(nullptr);
+    verifiche_.close();
+}
+
+void PagineRisultati::FineCalcolo()
+{
+    db::Table &legge = f_.pratica.DBISAMTableVERIFICHELEGGE;
+    if (legge.active()) {
+        verifiche_.setDatabaseName(QStringLiteral("MEMORY"));
+        verifiche_.setTableName(legge.tableName());
+        verifiche_.setFilter(QStringLiteral("VISIBILE"));
+        verifiche_.setFiltered(true);
+        verifiche_.open();
+    }
+    dsH_.setTable(&f_.pratica.DBISAMTableVERIFICHEMENSILI);
+    dsC_.setTable(&f_.pratica.DBISAMTableVERIFICHEMENSILIRFC);
+    dsL_.setTable(&f_.pratica.DBISAMTableVERIFICHEMENSILIILL);
+    dsT_.setTable(&f_.pratica.DBISAMTableVERIFICHEMENSILITRA);
+    dsVerifiche_.setTable(&verifiche_);
+    AggiornaRapportoSV();
+}
+
+void PagineRisultati::AggiornaRapportoSV()
+{
+    db::Table &dati = f_.pratica.DBISAMTableDATI;
+    if (!dati.active() || dati.isEmpty()) {
+        PanelRapportoSV->clear();
+        return;
+    }
+    const double v = dati.field(QStringLiteral("VOLUMELORDO")).asDouble();
+    const double s = dati.field(QStringLiteral("SUPERFICIEINVOLUCRO")).asDouble();
+    const QString rapporto = v != 0 ? FormattaNumero(s / v, 2) : QString();
+    PanelRapportoSV->setText(QStringLiteral(" Superficie Disperdente: ") + Numero(dati, "SUPERFICIEINVOLUCRO")
+                             + QStringLiteral(" m² - Volume lordo riscaldato: ") + Numero(dati, "VOLUMELORDO")
+                             + QStringLiteral(" m³ - Rapporto S/V: ") + rapporto);
+}
+
+void PagineRisultati::SceltaEdificio(const QString &suffissoRiferimento, bool diagnosi)
+{
+    db::Table &dati = f_.pratica.DBISAMTableDATI;
+    const QDate data = dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate();
+    const bool visibile = !diagnosi && dati.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 1 && data.isValid()
+                          && data >= QDate(2015, 10, 1);
+    PanelSceltaEdificioR->setVisible(visibile);
+    if (visibile) {
+        cxBtnEDIFICIOREALE->setText(QStringLiteral("Edificio reale"));
+        // The reference building of the second pass, under one caption.
+        const bool nuovi = suffissoRiferimento == QLatin1String("_2021");
+        cxBtnEDIFICIORIF2015->setVisible(!nuovi);
+        cxBtnEDIFICIORIF2021->setVisible(nuovi);
+        (nuovi ? cxBtnEDIFICIORIF2021 : cxBtnEDIFICIORIF2015)->setText(QStringLiteral("Edificio riferimento"));
+    }
+    cxBtnEDIFICIOREALE->setChecked(true);
+    BtnRiscaldamento->click();
+}
+
+void PagineRisultati::cxBtnEDIFICIOREALEClick(QPushButton *pulsante)
+{
+    const QString suffisso = pulsante == cxBtnEDIFICIOREALE     ? QString()
+                             : pulsante == cxBtnEDIFICIORIF2015 ? QStringLiteral("_2015")
+                                                                : QStringLiteral("_2021");
+    db::Table zone(db::Database::openFolder(f_.pratica.cArchivioPath), QStringLiteral("EDIFICIO"));
+    zone.setFilter(QStringLiteral("TIPO=1"));
+    zone.setFiltered(true);
+    zone.open();
+    bool altri = false;
+    for (zone.first(); !zone.eof() && !altri; zone.next()) {
+        const QString c = zone.field(QStringLiteral("CATEGORIAZONA")).asString();
+        altri = c != QLatin1String("E1 (1)") && c != QLatin1String("E1 (2)");
+    }
+    f_.VisualizzaColonneCalcoli(altri, altri, suffisso);
+}
+
+void PagineRisultati::VisualizzaColonneCalcoli(bool illuminazione, bool trasporto, const QString &suffisso)
+{
+    const struct {
+        db::Table *tabella;
+        ui::DbGrid *griglia;
+        bool mostra, edificio;  // edificio: only the building's rows, without the headings
+        int descrizione;
+    } mensili[] = {
+        {&f_.pratica.DBISAMTableVERIFICHEMENSILI, cxGridVERIFICHEMENSILI, true, false, 330},
+        {&f_.pratica.DBISAMTableVERIFICHEMENSILIRFC, cxGridVERIFICHEMENSILIRFC, true, false, 330},
+        {&f_.pratica.DBISAMTableVERIFICHEMENSILIILL, cxGridVERIFICHEMENSILIILL, illuminazione, true, 348},
+        {&f_.pratica.DBISAMTableVERIFICHEMENSILITRA, cxGridVERIFICHEMENSILITRA, trasporto, true, 348},
+    };
+    for (const auto &m : mensili) {
+        db::Table &t = *m.tabella;
+        if (!m.mostra || !t.active() || t.isEmpty())
+            continue;
+        t.setIndexName(QStringLiteral("IndiceIndex"));
+        t.setFiltered(false);
+        t.first();
+        m.griglia->clearColumns();
+        const int n = int(t.field(QStringLiteral("MESIRISCALDAMENTO")).asInteger());
+        if (n > 0) {
+            m.griglia->addBand(QString());
+            m.griglia->addBand(QStringLiteral("Mesi"));
+            m.griglia->addBand(QString());
+            ui::Column c = Colonna(QStringLiteral("TIPOCALCOLO"), QStringLiteral(" "), 60, 0);
+            c.alignment = Qt::AlignCenter;
+            m.griglia->addColumn(c);
+            m.griglia->addColumn(Colonna(QStringLiteral("DESCRIZIONE"), QStringLiteral("Descrizione"), m.descrizione, 0));
+            // Wider than the original's 55 and 65 pixels: our font writes "12.345,67" wider.
+            m.griglia->addColumn(Colonna(QStringLiteral("UNITAMISURA"), QStringLiteral("Unità misura"), 80, 0));
+            for (int i = 1; i <= n && i <= 12; ++i)
+                m.griglia->addColumn(Colonna(QStringLiteral("MESE%1").arg(i) + suffisso,
+                                             t.field(QStringLiteral("NOMEMESE%1").arg(i)).asString(), 78, 1));
+            m.griglia->addColumn(Colonna(QStringLiteral("TOTALE") + suffisso, QStringLiteral("TOTALE"), 90, 2));
+        }
+        t.setFilter(m.edificio ? QStringLiteral("IDUNICOEDIFICIO=-1") : QStringLiteral("IDUNICOEDIFICIO=-1 AND ORDINE>0"));
+        t.setFiltered(true);
+        t.first();
+    }
+    BtnIlluminazione->setVisible(illuminazione);
+    const bool conTrasporto = trasporto && f_.pratica.DBISAMTableVERIFICHEMENSILITRA.active()
+                              && !f_.pratica.DBISAMTableVERIFICHEMENSILITRA.isEmpty();
+    BtnTrasporto->setVisible(conTrasporto);
+    if ((!illuminazione && PaginaMensili->currentIndex() == 2) || (!conTrasporto && PaginaMensili->currentIndex() == 3))
+        BtnRiscaldamento->click();
+}
+
+void PagineRisultati::RiempiZoneBilancio()
+{
+    QComboBox *c = cxImageComboBoxZONABILANCIO;
+    c->clear();
+    c->addItem(QStringLiteral("Tutte le zone"), qint64(-1));
+    db::Table zone(db::Database::openFolder(f_.pratica.cArchivioPath), QStringLiteral("EDIFICIO"));
+    zone.setFilter(QStringLiteral("TIPO=1"));
+    zone.setFiltered(true);
+    zone.open();
+    for (zone.first(); !zone.eof(); zone.next())
+        c->addItem(zone.field(QStringLiteral("DESCRIZIONEBREVE")).asString(), zone.field(QStringLiteral("IDUNICO")).asInteger());
+    c->setCurrentIndex(0);
+}
+
+void PagineRisultati::RiepilogaBilancio()
+{
+    ui::Hourglass clessidra;
+    RiempiZoneBilancio();
+    RiepilogaIndiciPrestazioneEnergetica(f_.pratica, *this, -1);
+}
+
+void PagineRisultati::ClicVerifica(int riga)
+{
+    if (riga < 0 || !verifiche_.active())
+        return;
+    const QString esito = verifiche_.valueAt(riga, verifiche_.fieldIndex(QStringLiteral("ESITO"))).toString();
+    if (!esito.startsWith(QLatin1String("CODICE.")))
+        return;  // an ordinary check row has no link
+    const int ordine = verifiche_.valueAt(riga, verifiche_.fieldIndex(QStringLiteral("ORDINE"))).toInt();
+    VaiAErroreCalcolo(f_, ordine, esito);
+}
+
+void PagineRisultati::ImpostaTitoloPannello(const QString &titolo) { TitoloVerifiche->setText(titolo); }
+
+void PagineRisultati::ImpostaSuggerimentoPannello(const QString &suggerimento)
+{
+    TitoloVerifiche->setToolTip(suggerimento);
+}
+
+void PagineRisultati::MostraColonneEsito(bool visibili)
+{
+    for (int c = 1; c <= 4; ++c)
+        cxGridVERIFICHELEGGE->gridModel()->setColumnVisible(c, visibili);
+}
+
+void PagineRisultati::MostraColonneServiziBilancio(bool raffrescamento, bool illuminazione, bool ventilazione,
+                                                   bool trasporto)
+{
+    // Columns 3 to 6 of both grids: cooling, ventilation, lighting, transport.
+    for (ui::DbGrid *g : {cxGridBILANCIO, cxGridCOMBUSTIBILI}) {
+        g->gridModel()->setColumnVisible(3, raffrescamento);
+        g->gridModel()->setColumnVisible(4, ventilazione);
+        g->gridModel()->setColumnVisible(5, illuminazione);
+        g->gridModel()->setColumnVisible(6, trasporto);
+    }
+}
+
+// --- the project window's own entries ---
+
+void TPraticaForm::VisualizzaColonneCalcoli(bool lIlluminazione, bool lTrasporto, const QString &cSuffissoCampo)
+{
+    risultati->VisualizzaColonneCalcoli(lIlluminazione, lTrasporto, cSuffissoCampo);
+}
