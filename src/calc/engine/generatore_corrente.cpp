@@ -75,7 +75,22 @@ double EfficienzaRiferimento(StatoCalcolo &s, int servizio, int tipo, bool tipoF
     if (s.EfficienzaRiferimento)
         return s.EfficienzaRiferimento(servizio, tipo, tipoFisso);
     double inSitu = 0;
-    return LeggiEfficienzaGenerazioneRiferimento(inSitu, servizio, tipo, s.TabGeneratori, 1.0, tipoFisso);
+    bool trovato = false;
+    const double eta = LeggiEfficienzaGenerazioneRiferimento(inSitu, servizio, tipo, s.TabGeneratori, 1.0, tipoFisso,
+                                                             &trovato);
+    if (!trovato) {
+        // Without the archive row the reference generator would silently work at 100 %.
+        db::Table combustibili;
+        const int codice = CodiceGeneratoreRiferimento(tipo, s.TabGeneratori, tipoFisso, combustibili);
+        ErroreGeneratore(s,
+                         QStringLiteral("L'archivio dei rendimenti di generazione dell'edificio di riferimento "
+                                        "(EtaGn_EdRef) non ha la riga del generatore di tipo %1: il rendimento di "
+                                        "generazione di riferimento del generatore [%2] è stato posto al 100%")
+                             .arg(codice)
+                             .arg(DescrizioneGeneratore(s)),
+                         "03");
+    }
+    return eta;
 }
 
 void ErroreGeneratore(StatoCalcolo &s, const QString &testo, const char *codice)

@@ -150,6 +150,14 @@ void CalcolaGenerazioneGeneratore(StatoCalcolo &s)
         }
         if ((combustione && metodo != 3 && metodo != 4) || (biomassa && metodoBm != 3)) {
             const double eta = NumeroGeneratore(s, "ETAGN");
+            if (!riferimento && !biomassa && metodo == 1 && eta == 1)
+                // A new generator starts at 1: the tabulated value was never worked out.
+                ErroreGeneratore(s,
+                                 QStringLiteral("Il rendimento di generazione del generatore [%1] (UNI/TS 11300-2, "
+                                                "Prospetti 25-29) vale ancora il 100% iniziale: calcolarlo o "
+                                                "indicare il valore dichiarato")
+                                     .arg(DescrizioneGeneratore(s)),
+                                 "03");
             if (riferimento)
                 Riempi(s.EtaGnMese, 100 * EfficienzaRiferimento(s, 1, biomassa ? 4 : 2), s.NumMesiH);
             else if (eta > 0)

@@ -154,7 +154,10 @@ void CalcolaPerditeDistribuzioneACS(Pratica &pratica, const Mensili &fabbisogno,
             totale[m] = qw + emissione;
             continue;
         }
-        if (perTubazioni) {
+        // Only the analytic method takes its losses from the pipe list (the plant step adds them):
+        // the pipe value is then the part regained. Any other method keeps its own losses, with
+        // or without recirculation, never a silent zero.
+        if (metodo == 1) {
             recuperate[m] = distribuzione[m];
             distribuzione[m] = 0;
         } else if (metodo == 3 && rendimentoDato > 0) {

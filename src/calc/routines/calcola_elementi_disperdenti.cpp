@@ -13,6 +13,7 @@
 #include "calc/routines/fattore_riduzione_confine.h"
 #include "calc/routines/leggi_coefficiente_orientamento.h"
 #include "calc/routines/leggi_fattore_btr.h"
+#include "calc/routines/leggi_parametro_edificio_riferimento.h"
 #include "calc/routines/mensili.h"
 #include "calc/routines/scambio_terreno.h"
 #include "calc/routines/ventilazione_zona.h"
@@ -172,6 +173,15 @@ void Calcolo::apriCursori()
     latP_ = int(dati_->field(QStringLiteral("LATITUDINEPRIMI")).asInteger());
     soloEsterno_ = dati_->field(QStringLiteral("SUPERFICIESOLOESTERNO")).asBool();
     zonaClima_ = dati_->field(QStringLiteral("ZONACLIMA")).asString();
+    if (!opzioni_.suffisso.isEmpty() && errori_
+        && !ParametriEdificioRiferimentoPresenti(contesto_.parametriRiferimento, zonaClima_))
+        AggiungiErroreCalcolo(*errori_,
+                              QStringLiteral("L'archivio dei parametri dell'edificio di riferimento "
+                                             "(PARAMETRIEDIFICIORIF) non ha le trasmittanze della zona climatica "
+                                             "\"%1\": l'edificio di riferimento è calcolato con 0,8 W/m²K per "
+                                             "tutte le strutture")
+                                  .arg(zonaClima_),
+                              -1, QStringLiteral("11"));
 }
 
 void Calcolo::avviaProgresso()

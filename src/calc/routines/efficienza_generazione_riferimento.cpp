@@ -63,14 +63,18 @@ int CodiceGeneratoreRiferimento(int tipo, db::Table *generatore, bool tipoFisso,
 }
 
 double LeggiEfficienzaGenerazioneRiferimento(double &inSitu, int servizio, int tipo, db::Table *generatore,
-                                             double fattore, bool tipoFisso)
+                                             double fattore, bool tipoFisso, bool *trovato)
 {
     inSitu = 0.0;
+    if (trovato)
+        *trovato = false;
     db::Table combustibili, tabella;
     ApriTabellaArchivio(tabella, QStringLiteral("EtaGn_EdRef"));
     const int codice = CodiceGeneratoreRiferimento(tipo, generatore, tipoFisso, combustibili);
     if (!tabella.locate(QStringLiteral("TIPOGENERATORE"), codice))
         return 1.0;
+    if (trovato)
+        *trovato = true;
     double valore = 1.0;
     if (servizio >= 1 && servizio <= 3) {
         const char *colonna = servizio == 1 ? "H" : servizio == 2 ? "C" : "W";

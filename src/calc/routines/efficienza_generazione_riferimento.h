@@ -12,9 +12,10 @@ int CodiceGeneratoreRiferimento(int tipoGeneratore, db::Table *generatore, bool 
 
 // The efficiency, as a fraction, of the service (1 heating H, 2 cooling C, 3 hot water W; any
 // other 1) of the reference generator; code 9 scales it by `fattore`. `inSitu` gets the row's
-// INSITU. A code without a row gives 1 and INSITU 0; a missing archive table throws.
+// INSITU. A code without a row gives 1 and INSITU 0 (`trovato`, when given, tells the caller,
+// who must report it); a missing archive table throws.
 double LeggiEfficienzaGenerazioneRiferimento(double &inSitu, int servizio, int tipoGeneratore, db::Table *generatore,
-                                             double fattore = 1.0, bool tipoFisso = false);
+                                             double fattore = 1.0, bool tipoFisso = false, bool *trovato = nullptr);
 
 inline double LeggiEfficienzaGenerazioneRiferimento(double &inSitu, int servizio, int tipoGeneratore,
                                                     db::Table &generatore)

@@ -32,3 +32,14 @@ double LeggiTrasmissioneSolareRiferimento(db::Table *parametri)
 {
     return LeggiParametroEdificioRiferimento(parametri, 6, 2021, false, false, true, QStringLiteral("A"));
 }
+
+bool ParametriEdificioRiferimentoPresenti(db::Table *parametri, const QString &zonaClimatica)
+{
+    if (!parametri)
+        return false;
+    ApriSeChiusa(*parametri);
+    for (int tabella = 1; tabella <= 4; ++tabella)
+        if (!parametri->locate(QStringLiteral("TABELLA;ZONA"), {tabella, zonaClimatica}))
+            return false;
+    return true;
+}

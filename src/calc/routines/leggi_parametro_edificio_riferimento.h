@@ -13,3 +13,7 @@ double LeggiParametroEdificioRiferimento(db::Table *parametri, int tipoElemento,
 
 // The solar transmittance of the reference building's glazing (table 6, 2021, zone "A").
 double LeggiTrasmissioneSolareRiferimento(db::Table *parametri);
+
+// True when the archive has the rows of walls, roofs, floors and windows (tables 1 to 4) for
+// the climate zone; without them every reference element falls back to 0.8.
+bool ParametriEdificioRiferimentoPresenti(db::Table *parametri, const QString &zonaClimatica);

@@ -157,6 +157,30 @@ TEST_F(AcquaCalda, PassaggioConSuffissoSenzaAusiliari)
     EXPECT_TRUE(Trova(-2, 23, impianto));
 }
 
+// The analytic method takes the plant's hot-water losses from its pipes: a plant without any
+// hot-water pipe is listed (once), not left at a silent zero; one pipe of the plant is enough.
+TEST_F(AcquaCalda, MetodoAnaliticoSenzaTubazioni)
+{
+    const qint64 impianto = Impianto({{"METODO_ETADW", 1}, {"DESCRIZIONEBREVE", "Centrale"}});
+    stato->TabTubazioni = &pratica.DBISAMTableTUBAZIONI;
+    const auto elenco = [this] {
+        QStringList e;
+        for (errori().first(); !errori().eof(); errori().next())
+            e << errori().field(QStringLiteral("DESCRIZIONE")).asString();
+        return e.filter(QStringLiteral("[Centrale]")).filter(QStringLiteral("tubazioni")).size();
+    };
+    Aggiungi(pratica.DBISAMTableTUBAZIONI, {{"TIPO", 1}, {"IDIMPIANTO", impianto}});  // a heating pipe only
+    CalcolaDistribuzioneAcsImpianto(*stato);
+    CalcolaDistribuzioneAcsImpianto(*stato);
+    EXPECT_EQ(elenco(), 1);
+    errori().first();
+    while (!errori().eof())
+        errori().remove();
+    Aggiungi(pratica.DBISAMTableTUBAZIONI, {{"TIPO", 2}, {"IDIMPIANTO", impianto}});
+    CalcolaDistribuzioneAcsImpianto(*stato);
+    EXPECT_EQ(elenco(), 0);
+}
+
 TEST_F(AcquaCalda, GenerazioneDellImpianto)
 {
     const qint64 impianto = Impianto({{"METODO_ETADW", 1}});

@@ -146,10 +146,13 @@ TEST_F(CalcoloPratica, CampiDiPrestazioneSoloSeIlCalcoloRiesce)
 
 namespace {
 
-// The sample house in Florence (zone D, 93 m², one condensing gas boiler for heating and hot
-// water): its results pinned within 1 %, and checked against what UNI/TS 11300 gives for such
-// a house. The shared archives carry no climate station, so the elements get no solar gains
-// (listed in the errors): the heating need is that of a house without sun.
+// The sample house in Florence (zone D, 93 m², one condensing gas boiler with a declared
+// seasonal efficiency of 0.97 for heating and 0.90 for hot water, hot-water losses by the
+// tabulated fractions): its results pinned within 1 %, and checked against what UNI/TS 11300
+// gives for such a house. The shared archives carry no climate station, so the elements get
+// no solar gains: the heating need is that of a house without sun. They carry no reference
+// transmittances nor reference generation efficiencies either: the reference building is then
+// only indicative, and the error list says so, each missing item once.
 TEST_F(CalcoloPratica, RisultatiDellaCasaDiEsempio)
 {
     Pratica &p = pratica();
@@ -160,11 +163,12 @@ TEST_F(CalcoloPratica, RisultatiDellaCasaDiEsempio)
     EXPECT_TRUE(vicino(r.superficieUtile, 93.27)) << r.superficieUtile;
     EXPECT_TRUE(vicino(r.QHnd, 8833)) << r.QHnd;
     EXPECT_TRUE(vicino(r.QWnd, 1431)) << r.QWnd;
-    EXPECT_TRUE(vicino(r.QHgnIn, 10831)) << r.QHgnIn;
-    EXPECT_TRUE(vicino(r.EpHnren, 11683)) << r.EpHnren;
-    EXPECT_TRUE(vicino(r.EpWnren, 1503)) << r.EpWnren;
-    EXPECT_TRUE(vicino(r.EPglNren, 141.4)) << r.EPglNren;
-    EXPECT_GT(r.EPglNrenRiferimento, 0);
+    EXPECT_TRUE(vicino(r.QHgnIn, 11132)) << r.QHgnIn;
+    EXPECT_TRUE(vicino(r.EpHnren, 12000)) << r.EpHnren;
+    EXPECT_TRUE(vicino(r.EpWnren, 1744)) << r.EpWnren;
+    EXPECT_TRUE(vicino(r.EPHnren, 128.7)) << r.EPHnren;
+    EXPECT_TRUE(vicino(r.EPglNren, 147.4)) << r.EPglNren;
+    EXPECT_TRUE(vicino(r.EPglNrenRiferimento, 168.3)) << r.EPglNrenRiferimento;
     EXPECT_EQ(r.suffissoRiferimento, "_2021");
     // What an assessor expects of such a house: 60..150 kWh/m² of heating need, a seasonal
     // heating efficiency of 0.75..0.95 on the energy delivered, hot water 15..25 kWh/m².
@@ -174,11 +178,29 @@ TEST_F(CalcoloPratica, RisultatiDellaCasaDiEsempio)
     EXPECT_LT(r.EtaGlobaleH, 0.95);
     EXPECT_GT(r.QWnd / r.superficieUtile, 10);
     EXPECT_LT(r.QWnd / r.superficieUtile, 25);
-    // Natural gas (fP,nren 1.05) into the boiler, grid electricity (1.95) for the auxiliaries.
+    // The declared efficiency, not 100 %: QH,gn,in = QH,gn,out / 0.97.
+    EXPECT_NEAR(r.EtaGenerazione, 0.97, 1e-6);
     Mensili m{};
+    const double uscita = LeggiRigaRisultatiMensili(p.DBISAMTableVERIFICHEMENSILI, {}, 18, m, -1, false, false, -1);
+    EXPECT_NEAR(r.QHgnIn, uscita / 0.97, 0.5);
+    // A network without recirculation, built after 1976: 8 % of the hot-water need is lost.
+    const double perditeW = LeggiRigaRisultatiMensili(p.DBISAMTableVERIFICHEMENSILI, {}, 116, m, -1, false, false, -1);
+    EXPECT_NEAR(perditeW, 0.08 * r.QWnd, 0.5);
+    // Natural gas (fP,nren 1.05) into the boiler, grid electricity (1.95) for the auxiliaries.
     const double ausiliari = LeggiRigaRisultatiMensili(p.DBISAMTableVERIFICHEMENSILI, {}, 20, m, -1, false, false, -1);
     EXPECT_NEAR(r.EpHnren, 1.05 * r.QHgnIn + 1.95 * ausiliari, 0.5);
     EXPECT_NEAR(r.EpHren, 0.47 * ausiliari, 0.05);
+
+    // Every missing item once, and nothing else.
+    const char *attesi[] = {"PARAMETRIEDIFICIORIF", "EtaGn_EdRef", "[INF.001] ha un'intercapedine",
+                            "[INF.002] ha un'intercapedine", "irradiazione solare", "stazioni climatiche"};
+    QStringList errori;
+    db::Table &e = p.DBISAMTableERRORI;
+    for (e.first(); !e.eof(); e.next())
+        errori << e.field(QStringLiteral("DESCRIZIONE")).asString();
+    for (const char *a : attesi)
+        EXPECT_EQ(errori.filter(QLatin1String(a)).size(), 1) << a << "\n" << errori.join('\n').toStdString();
+    EXPECT_EQ(errori.size(), qsizetype(std::size(attesi))) << errori.join('\n').toStdString();
 }
 
 } // namespace

@@ -35,6 +35,7 @@ TEST_F(Generazione, RendimentoPerTipoEPassaggio)
          85, nullptr},
         {"pompa di calore nel riferimento standard", "POMPA DI CALORE", 0, "_2021", true, 12, 91, 91, 85, nullptr},
         {"rendimento 0", "CALDAIA A COMBUSTIONE STANDARD", 0, "", false, 7, 0, 0, 0, "03"},
+        {"valore tabellare mai calcolato", "CALDAIA A GAS A CONDENSAZIONE", 1, "", false, 7, 100, 0, 0, "03"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);

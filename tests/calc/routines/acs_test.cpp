@@ -71,6 +71,21 @@ TEST_F(PerditeACS, LossFractionByAgeAndPlaceOfTheNetwork)
     EXPECT_EQ(recuperate[1], 0);
 }
 
+// A network without recirculation on the tabulated method still loses its fraction of the need;
+// only the analytic method leaves the losses to the pipe list (here empty: all regained, none lost).
+TEST_F(PerditeACS, TabulatedLossesWithoutRecirculation)
+{
+    imposta(edificio, {{"ACSCONRICIRCOLO", false}, {"METODO_ETADW", 2}, {"ACSPRECEDENTE76", false},
+                       {"ACSAMBIENTECLIMA", false}});
+    distribuzione();
+    EXPECT_NEAR(perdite[0], 900 / 0.9 * 0.08, 1e-9);
+    EXPECT_NEAR(totale[0], 900 + 100 + 80, 1e-9);
+    imposta(edificio, {{"METODO_ETADW", 1}});
+    distribuzione();
+    EXPECT_EQ(perdite[0], 0);
+    EXPECT_NEAR(totale[0], 900 + 100, 1e-9);
+}
+
 TEST_F(PerditeACS, TankOfALocalPlantAndTheReferenceBuilding)
 {
     imposta(edificio, {{"ACSCONRICIRCOLO", true}, {"METODO_ETADW", 3}, {"RENDIMENTODISTRIBW", 1.0},

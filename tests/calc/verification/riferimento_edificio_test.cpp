@@ -71,6 +71,13 @@ TEST_F(RiferimentoTest, ReferenceGenerationEfficiencyAndFallbacks)
     imposta(g, {{"COMBUSTIBILE", "Sconosciuto"}});
     EXPECT_DOUBLE_EQ(LeggiEfficienzaGenerazioneRiferimento(inSitu, 1, 2, &g), 1.0);
     EXPECT_DOUBLE_EQ(inSitu, 0.0);
+    // the caller is told, so that the 1 never passes unreported
+    bool trovato = true;
+    LeggiEfficienzaGenerazioneRiferimento(inSitu, 1, 2, &g, 1.0, false, &trovato);
+    EXPECT_FALSE(trovato);
+    imposta(g, {{"COMBUSTIBILE", "Elettricità"}});
+    LeggiEfficienzaGenerazioneRiferimento(inSitu, 1, 6, &g, 1.0, false, &trovato);
+    EXPECT_TRUE(trovato);
 }
 
 TEST_F(RiferimentoTest, ReferenceParametersFallBackTo08)
@@ -84,6 +91,14 @@ TEST_F(RiferimentoTest, ReferenceParametersFallBackTo08)
     EXPECT_DOUBLE_EQ(LeggiParametroEdificioRiferimento(&parametri, 6, 2021, false, false, false, e), 0.8);
     EXPECT_DOUBLE_EQ(LeggiParametroEdificioRiferimento(&parametri, 3, 2015, false, false, false, QStringLiteral("F")), 0.8);
     EXPECT_DOUBLE_EQ(LeggiTrasmissioneSolareRiferimento(&parametri), 0.35);
+    // the element calculation lists an error unless walls, roofs, floors and windows all have a row
+    EXPECT_FALSE(ParametriEdificioRiferimentoPresenti(&parametri, e));
+    for (int tabella : {2, 3, 4})
+        archivio("PARAMETRIEDIFICIORIF", {{"TABELLA", tabella}, {"ZONA", "E"}, {"U2015", 0.3}, {"U2021", 0.3}});
+    parametri.refresh();
+    EXPECT_TRUE(ParametriEdificioRiferimentoPresenti(&parametri, e));
+    EXPECT_FALSE(ParametriEdificioRiferimentoPresenti(&parametri, QStringLiteral("F")));
+    EXPECT_FALSE(ParametriEdificioRiferimentoPresenti(nullptr, e));
 }
 
 TEST_F(RiferimentoTest, DistributionKindAndUtilisationEfficiency)

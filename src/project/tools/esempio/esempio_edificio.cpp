@@ -149,12 +149,18 @@ void edificio(Pratica &p)
     modifica(albero, {{"DESCRIZIONEBREVE", QStringLiteral("Casa unifamiliare")}});
     vaiA(albero, 10, QStringLiteral("Impianto"));
     modifica(albero, {{"DESCRIZIONEBREVE", QStringLiteral("Impianto di riscaldamento e ACS")},
-                      {"METODO_ETAD", 2}, {"RENDIMENTODISTRIB", 0.95}});
+                      {"METODO_ETAD", 2}, {"RENDIMENTODISTRIB", 0.95},
+                      // No pipe list: the hot-water losses come from the tabulated fractions.
+                      {"METODO_ETADW", 2}});
     const qint64 impianto = albero.field(QStringLiteral("IDUNICO")).asInteger();
     AppendiNuovoGeneratore(p, QStringLiteral("Caldaia murale a condensazione"), QStringLiteral("CALDAIA A GAS A CONDENSAZIONE"),
                            true, true, false, -1);
     modifica(p.DBISAMTableGENERATORE, {{"POTENZANOMINALE", 24.0}, {"POTENZANOMINALEUTILE", 23.5},
-                                       {"COMBUSTIBILE", QStringLiteral("Metano")}});
+                                       {"COMBUSTIBILE", QStringLiteral("Metano")},
+                                       // The maker's declared seasonal efficiency: the tables of the
+                                       // tabulated method are not in the shared archives.
+                                       {"METODO_ETAGN", 2}, {"ETAGN", 0.97},
+                                       {"ACSETAGNPRODUTTORE", true}, {"ACSETAGN", 0.90}});
 
     vaiA(albero, 0, QStringLiteral("Casa unifamiliare"));
     AppendiZonaProgetto(p, QStringLiteral("Abitazione"), false);
