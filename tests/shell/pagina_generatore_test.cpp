@@ -44,6 +44,7 @@ TEST_F(PaginaGeneratoreTest, EveryKindShowsItsTabs)
     Imposta(g, "SERVIZIO_RSC", true);
     Imposta(g, "SERVIZIO_ACS", true);
     Imposta(g, "DISTRIB_INERZ", false);
+    Imposta(g, "METODO_ETAGN", 1);  // tabulated, so that district heating has to change it
     const QString dg = QStringLiteral(" DATI GENERALI  "), risc = QStringLiteral("RISCALDAMENTO"),
                   acs = QStringLiteral(" A.C.S. ");
     const struct {
