@@ -116,7 +116,7 @@ int LeggiTipoProspettoC1UG(StatoCalcolo &s, qint64 id)
     return int(t->field(QStringLiteral("TIPO")).asInteger());
 }
 
-Vetro VetroInfisso(StatoCalcolo &s, db::Table &infissi, const QString &codice)
+Vetro LeggiVetroInfisso(StatoCalcolo &s, db::Table &infissi, const QString &codice)
 {
     Vetro v;
     if (!infissi.active() || !infissi.locate(QStringLiteral("CODICE"), codice))
@@ -131,10 +131,30 @@ Vetro VetroInfisso(StatoCalcolo &s, db::Table &infissi, const QString &codice)
     return v;
 }
 
+// Read once per pass and window type: every element and month of the pass asks again.
+Vetro VetroInfisso(StatoCalcolo &s, db::Table &infissi, const QString &codice)
+{
+    const QPair<const db::Table *, QString> chiave(&infissi, codice);
+    const auto it = s.VetriInfissiPassaggio.constFind(chiave);
+    if (it != s.VetriInfissiPassaggio.constEnd())
+        return {it->tipo, it->doppio};
+    const Vetro v = LeggiVetroInfisso(s, infissi, codice);
+    s.VetriInfissiPassaggio.insert(chiave, {v.tipo, v.doppio});
+    return v;
+}
+
 double Esposizione(StatoCalcolo &s, const Vetro &v, db::Table &e, int mese)
 {
     db::Table &t = s.pratica.DBISAMTablePROSPETTO20_11300_1;
-    return LeggiFattoreEsposizioneVetro(mese, v.tipo, t.active() ? &t : nullptr, v.doppio, Testo(e, "ORIENTAMENTO"));
+    const QString orientamento = Testo(e, "ORIENTAMENTO");
+    const QString chiave = v.tipo + QChar(0x1f) + QChar(v.doppio ? '1' : '0') + QChar(t.active() ? '1' : '0')
+        + QChar(0x1f) + orientamento + QChar(0x1f) + QString::number(mese);
+    const auto it = s.EsposizioniVetroPassaggio.constFind(chiave);
+    if (it != s.EsposizioniVetroPassaggio.constEnd())
+        return *it;
+    const double fe = LeggiFattoreEsposizioneVetro(mese, v.tipo, t.active() ? &t : nullptr, v.doppio, orientamento);
+    s.EsposizioniVetroPassaggio.insert(chiave, fe);
+    return fe;
 }
 
 // fd of a window in the month: the movable device in use for the share fw of the time.
@@ -191,26 +211,47 @@ Quota QuotaVersoNonRiscaldato(StatoCalcolo &s, db::Table &e, const QString &suff
     return q;
 }
 
-// Every element of every room of the zone on `s.TabZone`.
-template <typename F>
-void PerOgniElementoDellaZona(StatoCalcolo &s, F f)
+// The rooms of a zone or space, in the order of the building's rows: read once per pass, as the
+// pass adds and moves no room and every zone asks again for each of its walks.
+const QList<qint64> &VaniDelNodo(StatoCalcolo &s, qint64 nodo)
 {
-    const qint64 zona = s.TabZone.field(QStringLiteral("IDUNICO")).asInteger();
+    const auto it = s.VaniPassaggio.constFind(nodo);
+    if (it != s.VaniPassaggio.constEnd())
+        return *it;
     QList<qint64> vani;
     db::Table &a = s.TabEdificioA;
     for (a.first(); !a.eof(); a.next())
-        if (a.field(QStringLiteral("PADRE")).asInteger() == zona)
+        if (a.field(QStringLiteral("PADRE")).asInteger() == nodo)
             vani << a.field(QStringLiteral("IDUNICO")).asInteger();
+    return *s.VaniPassaggio.insert(nodo, vani);
+}
+
+// Every element of every room of the zone on `s.TabZone`; with `filtro`, only the elements it
+// selects, which the view reads in place of loading every element to skip it here.
+template <typename F>
+void PerOgniElementoDellaZona(StatoCalcolo &s, F f, const QString &filtro = {})
+{
+    const QList<qint64> vani = VaniDelNodo(s, s.TabZone.field(QStringLiteral("IDUNICO")).asInteger());
     // The elements of one room at a time, by their room key.
     db::Table &e = s.TabElementi;
     if (e.indexFields() != QStringList{QStringLiteral("IDVANO"), QStringLiteral("IDUNICO")})
         e.setIndexFieldNames(QStringLiteral("IDVANO;IDUNICO"));
+    const QString filtroPrima = e.filter();
+    const bool filtratoPrima = e.filtered();
+    if (!filtro.isEmpty()) {
+        e.setFilter(filtro);
+        e.setFiltered(true);
+    }
     for (const qint64 vano : vani) {
         e.setRange({vano}, {vano});
         for (e.first(); !e.eof(); e.next())
             f(e);
     }
     e.cancelRange();
+    if (!filtro.isEmpty()) {
+        e.setFilter(filtroPrima);
+        e.setFiltered(filtratoPrima);
+    }
 }
 
 // Every element of the unheated space on `s.TabZone`: its own and those of its rooms.
@@ -218,11 +259,7 @@ template <typename F>
 void PerOgniElementoDelloSpazio(StatoCalcolo &s, F f)
 {
     const qint64 spazio = s.TabZone.field(QStringLiteral("IDUNICO")).asInteger();
-    QList<qint64> vani{spazio};
-    db::Table &a = s.TabEdificioA;
-    for (a.first(); !a.eof(); a.next())
-        if (a.field(QStringLiteral("PADRE")).asInteger() == spazio)
-            vani << a.field(QStringLiteral("IDUNICO")).asInteger();
+    const QList<qint64> vani = QList<qint64>{spazio} + VaniDelNodo(s, spazio);
     db::Table &e = s.TabElementiNonRisc;
     for (e.first(); !e.eof(); e.next())
         if (vani.contains(e.field(QStringLiteral("IDVANO")).asInteger()))
@@ -358,7 +395,7 @@ void CalcolaFlussoCieloNonRisc(Mensili &flusso, const NomiMesi &mesi, StatoCalco
             return;
         for (int i = 0; i < 12; ++i)
             flusso[i] += q.s * Numero(s.TabEdificioC, QStringLiteral("DISPINFRAROSSA_ZONE_NONRSC_") + mesi[i]);
-    });
+    }, QStringLiteral("PARETEINTERNA"));  // only an internal element faces an unheated space
 }
 
 double CalcolaApportiSolariZonaNonRiscaldata(StatoCalcolo &s)
