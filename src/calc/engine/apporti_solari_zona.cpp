@@ -181,8 +181,16 @@ Quota QuotaVersoNonRiscaldato(StatoCalcolo &s, db::Table &e, const QString &suff
     if (!e.field(QStringLiteral("PARETEINTERNA")).asBool())
         return q;
     db::Table &c = s.TabEdificioC;
-    if (!c.locate(QStringLiteral("IDUNICO"), e.field(QStringLiteral("CONFINE")).asInteger())
-        || c.field(QStringLiteral("TIPO")).asInteger() != 9 || !c.field(QStringLiteral("ZONANONRISCALDATA")).asBool())
+    const qint64 confine = e.field(QStringLiteral("CONFINE")).asInteger();
+    // Most internal elements face heated rooms: whether a node is an unheated space is kept for
+    // the pass, and only a space is read whole.
+    auto noto = s.SpaziNonRiscaldatiPassaggio.constFind(confine);
+    if (noto == s.SpaziNonRiscaldatiPassaggio.constEnd()) {
+        const bool spazio = c.locate(QStringLiteral("IDUNICO"), confine) && c.field(QStringLiteral("TIPO")).asInteger() == 9
+            && c.field(QStringLiteral("ZONANONRISCALDATA")).asBool();
+        noto = s.SpaziNonRiscaldatiPassaggio.insert(confine, spazio);
+    }
+    if (!*noto || !c.locate(QStringLiteral("IDUNICO"), confine))
         return q;
     const double somma = Numero(c, "SOMMATORIA_TRASMITTANZE_AREE_N");
     if (somma <= 0)
@@ -215,15 +223,15 @@ Quota QuotaVersoNonRiscaldato(StatoCalcolo &s, db::Table &e, const QString &suff
 // pass adds and moves no room and every zone asks again for each of its walks.
 const QList<qint64> &VaniDelNodo(StatoCalcolo &s, qint64 nodo)
 {
+    if (!s.VaniLettiPassaggio) {
+        db::Table &a = s.TabEdificioA;
+        for (a.first(); !a.eof(); a.next())
+            s.VaniPassaggio[a.field(QStringLiteral("PADRE")).asInteger()] << a.field(QStringLiteral("IDUNICO")).asInteger();
+        s.VaniLettiPassaggio = true;
+    }
+    static const QList<qint64> kNessuno;
     const auto it = s.VaniPassaggio.constFind(nodo);
-    if (it != s.VaniPassaggio.constEnd())
-        return *it;
-    QList<qint64> vani;
-    db::Table &a = s.TabEdificioA;
-    for (a.first(); !a.eof(); a.next())
-        if (a.field(QStringLiteral("PADRE")).asInteger() == nodo)
-            vani << a.field(QStringLiteral("IDUNICO")).asInteger();
-    return *s.VaniPassaggio.insert(nodo, vani);
+    return it != s.VaniPassaggio.constEnd() ? *it : kNessuno;
 }
 
 // Every element of every room of the zone on `s.TabZone`; with `filtro`, only the elements it

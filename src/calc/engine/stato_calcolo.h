@@ -170,7 +170,8 @@ struct StatoCalcolo {
 
     // Lookups kept for the pass, as the window types, the rooms and the archive do not change
     // during it: the glass (kind, double window) of a window type by its cursor and code, the
-    // glass exposure factor by kind, double window, orientation and month, the rooms of a node.
+    // glass exposure factor by kind, double window, orientation and month, the rooms of a node,
+    // whether a node is an unheated space.
     struct VetroPassaggio {
         QString tipo;
         bool doppio = false;
@@ -178,6 +179,8 @@ struct StatoCalcolo {
     QHash<QPair<const db::Table *, QString>, VetroPassaggio> VetriInfissiPassaggio;
     QHash<QString, double> EsposizioniVetroPassaggio;
     QHash<qint64, QList<qint64>> VaniPassaggio;  // the rooms of a zone or unheated space by its key
+    bool VaniLettiPassaggio = false;
+    QHash<qint64, bool> SpaziNonRiscaldatiPassaggio;  // whether a node is an unheated space
 };
 
 inline void AzzeraAccumulatoriZona(StatoCalcolo &stato) { stato.Zona = AccumulatoriZona{}; }
