@@ -116,7 +116,7 @@ int LeggiTipoProspettoC1UG(StatoCalcolo &s, qint64 id)
     return int(t->field(QStringLiteral("TIPO")).asInteger());
 }
 
-Vetro VetroInfisso(StatoCalcolo &s, db::Table &infissi, const QString &codice)
+Vetro LeggiVetroInfisso(StatoCalcolo &s, db::Table &infissi, const QString &codice)
 {
     Vetro v;
     if (!infissi.active() || !infissi.locate(QStringLiteral("CODICE"), codice))
@@ -131,10 +131,30 @@ Vetro VetroInfisso(StatoCalcolo &s, db::Table &infissi, const QString &codice)
     return v;
 }
 
+// Read once per pass and window type: every element and month of the pass asks again.
+Vetro VetroInfisso(StatoCalcolo &s, db::Table &infissi, const QString &codice)
+{
+    const QPair<const db::Table *, QString> chiave(&infissi, codice);
+    const auto it = s.VetriInfissiPassaggio.constFind(chiave);
+    if (it != s.VetriInfissiPassaggio.constEnd())
+        return {it->tipo, it->doppio};
+    const Vetro v = LeggiVetroInfisso(s, infissi, codice);
+    s.VetriInfissiPassaggio.insert(chiave, {v.tipo, v.doppio});
+    return v;
+}
+
 double Esposizione(StatoCalcolo &s, const Vetro &v, db::Table &e, int mese)
 {
     db::Table &t = s.pratica.DBISAMTablePROSPETTO20_11300_1;
-    return LeggiFattoreEsposizioneVetro(mese, v.tipo, t.active() ? &t : nullptr, v.doppio, Testo(e, "ORIENTAMENTO"));
+    const QString orientamento = Testo(e, "ORIENTAMENTO");
+    const QString chiave = v.tipo + QChar(0x1f) + QChar(v.doppio ? '1' : '0') + QChar(t.active() ? '1' : '0')
+        + QChar(0x1f) + orientamento + QChar(0x1f) + QString::number(mese);
+    const auto it = s.EsposizioniVetroPassaggio.constFind(chiave);
+    if (it != s.EsposizioniVetroPassaggio.constEnd())
+        return *it;
+    const double fe = LeggiFattoreEsposizioneVetro(mese, v.tipo, t.active() ? &t : nullptr, v.doppio, orientamento);
+    s.EsposizioniVetroPassaggio.insert(chiave, fe);
+    return fe;
 }
 
 // fd of a window in the month: the movable device in use for the share fw of the time.
@@ -161,8 +181,16 @@ Quota QuotaVersoNonRiscaldato(StatoCalcolo &s, db::Table &e, const QString &suff
     if (!e.field(QStringLiteral("PARETEINTERNA")).asBool())
         return q;
     db::Table &c = s.TabEdificioC;
-    if (!c.locate(QStringLiteral("IDUNICO"), e.field(QStringLiteral("CONFINE")).asInteger())
-        || c.field(QStringLiteral("TIPO")).asInteger() != 9 || !c.field(QStringLiteral("ZONANONRISCALDATA")).asBool())
+    const qint64 confine = e.field(QStringLiteral("CONFINE")).asInteger();
+    // Most internal elements face heated rooms: whether a node is an unheated space is kept for
+    // the pass, and only a space is read whole.
+    auto noto = s.SpaziNonRiscaldatiPassaggio.constFind(confine);
+    if (noto == s.SpaziNonRiscaldatiPassaggio.constEnd()) {
+        const bool spazio = c.locate(QStringLiteral("IDUNICO"), confine) && c.field(QStringLiteral("TIPO")).asInteger() == 9
+            && c.field(QStringLiteral("ZONANONRISCALDATA")).asBool();
+        noto = s.SpaziNonRiscaldatiPassaggio.insert(confine, spazio);
+    }
+    if (!*noto || !c.locate(QStringLiteral("IDUNICO"), confine))
         return q;
     const double somma = Numero(c, "SOMMATORIA_TRASMITTANZE_AREE_N");
     if (somma <= 0)
@@ -191,26 +219,47 @@ Quota QuotaVersoNonRiscaldato(StatoCalcolo &s, db::Table &e, const QString &suff
     return q;
 }
 
-// Every element of every room of the zone on `s.TabZone`.
-template <typename F>
-void PerOgniElementoDellaZona(StatoCalcolo &s, F f)
+// The rooms of a zone or space, in the order of the building's rows: read once per pass, as the
+// pass adds and moves no room and every zone asks again for each of its walks.
+const QList<qint64> &VaniDelNodo(StatoCalcolo &s, qint64 nodo)
 {
-    const qint64 zona = s.TabZone.field(QStringLiteral("IDUNICO")).asInteger();
-    QList<qint64> vani;
-    db::Table &a = s.TabEdificioA;
-    for (a.first(); !a.eof(); a.next())
-        if (a.field(QStringLiteral("PADRE")).asInteger() == zona)
-            vani << a.field(QStringLiteral("IDUNICO")).asInteger();
+    if (!s.VaniLettiPassaggio) {
+        db::Table &a = s.TabEdificioA;
+        for (a.first(); !a.eof(); a.next())
+            s.VaniPassaggio[a.field(QStringLiteral("PADRE")).asInteger()] << a.field(QStringLiteral("IDUNICO")).asInteger();
+        s.VaniLettiPassaggio = true;
+    }
+    static const QList<qint64> kNessuno;
+    const auto it = s.VaniPassaggio.constFind(nodo);
+    return it != s.VaniPassaggio.constEnd() ? *it : kNessuno;
+}
+
+// Every element of every room of the zone on `s.TabZone`; with `filtro`, only the elements it
+// selects, which the view reads in place of loading every element to skip it here.
+template <typename F>
+void PerOgniElementoDellaZona(StatoCalcolo &s, F f, const QString &filtro = {})
+{
+    const QList<qint64> vani = VaniDelNodo(s, s.TabZone.field(QStringLiteral("IDUNICO")).asInteger());
     // The elements of one room at a time, by their room key.
     db::Table &e = s.TabElementi;
     if (e.indexFields() != QStringList{QStringLiteral("IDVANO"), QStringLiteral("IDUNICO")})
         e.setIndexFieldNames(QStringLiteral("IDVANO;IDUNICO"));
+    const QString filtroPrima = e.filter();
+    const bool filtratoPrima = e.filtered();
+    if (!filtro.isEmpty()) {
+        e.setFilter(filtro);
+        e.setFiltered(true);
+    }
     for (const qint64 vano : vani) {
         e.setRange({vano}, {vano});
         for (e.first(); !e.eof(); e.next())
             f(e);
     }
     e.cancelRange();
+    if (!filtro.isEmpty()) {
+        e.setFilter(filtroPrima);
+        e.setFiltered(filtratoPrima);
+    }
 }
 
 // Every element of the unheated space on `s.TabZone`: its own and those of its rooms.
@@ -218,11 +267,7 @@ template <typename F>
 void PerOgniElementoDelloSpazio(StatoCalcolo &s, F f)
 {
     const qint64 spazio = s.TabZone.field(QStringLiteral("IDUNICO")).asInteger();
-    QList<qint64> vani{spazio};
-    db::Table &a = s.TabEdificioA;
-    for (a.first(); !a.eof(); a.next())
-        if (a.field(QStringLiteral("PADRE")).asInteger() == spazio)
-            vani << a.field(QStringLiteral("IDUNICO")).asInteger();
+    const QList<qint64> vani = QList<qint64>{spazio} + VaniDelNodo(s, spazio);
     db::Table &e = s.TabElementiNonRisc;
     for (e.first(); !e.eof(); e.next())
         if (vani.contains(e.field(QStringLiteral("IDVANO")).asInteger()))
@@ -358,7 +403,7 @@ void CalcolaFlussoCieloNonRisc(Mensili &flusso, const NomiMesi &mesi, StatoCalco
             return;
         for (int i = 0; i < 12; ++i)
             flusso[i] += q.s * Numero(s.TabEdificioC, QStringLiteral("DISPINFRAROSSA_ZONE_NONRSC_") + mesi[i]);
-    });
+    }, QStringLiteral("PARETEINTERNA"));  // only an internal element faces an unheated space
 }
 
 double CalcolaApportiSolariZonaNonRiscaldata(StatoCalcolo &s)

@@ -9,6 +9,9 @@
 #include "common/physics/appendice_d.h"
 #include "platform/db/table.h"
 
+#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 
@@ -164,6 +167,20 @@ struct StatoCalcolo {
     Mensili QHsolMax{}, QWsolMax{}, QHauxSol{}, QWauxSol{};
     double AusiliariSolareRscStagione = 0, AusiliariSolareAcsAnno = 0;
     Mensili EpHrenSol{}, EpWrenSol{};
+
+    // Lookups kept for the pass, as the window types, the rooms and the archive do not change
+    // during it: the glass (kind, double window) of a window type by its cursor and code, the
+    // glass exposure factor by kind, double window, orientation and month, the rooms of a node,
+    // whether a node is an unheated space.
+    struct VetroPassaggio {
+        QString tipo;
+        bool doppio = false;
+    };
+    QHash<QPair<const db::Table *, QString>, VetroPassaggio> VetriInfissiPassaggio;
+    QHash<QString, double> EsposizioniVetroPassaggio;
+    QHash<qint64, QList<qint64>> VaniPassaggio;  // the rooms of a zone or unheated space by its key
+    bool VaniLettiPassaggio = false;
+    QHash<qint64, bool> SpaziNonRiscaldatiPassaggio;  // whether a node is an unheated space
 };
 
 inline void AzzeraAccumulatoriZona(StatoCalcolo &stato) { stato.Zona = AccumulatoriZona{}; }

@@ -239,9 +239,14 @@ Riduzione Calcolo::riduzione()
     db::Table &e = *elementi_;
     if (!e.field(QStringLiteral("PARETEINTERNA")).asBool())
         return r;
+    const qint64 confine = e.field(QStringLiteral("CONFINE")).asInteger();
+    // Most internal elements face heated rooms: their kind is read by key, and only an
+    // unheated space is read whole.
+    const auto tipo = edificio_->lookup(QStringLiteral("IDUNICO"), QVariantList{confine}, QStringLiteral("TIPO"));
+    if (!tipo || tipo->toLongLong() != 9)
+        return r;
     PosizioneRipristinata posizione(*edificio_);
-    if (!edificio_->locate(QStringLiteral("IDUNICO"), e.field(QStringLiteral("CONFINE")).asInteger())
-        || edificio_->field(QStringLiteral("TIPO")).asInteger() != 9)
+    if (!edificio_->locate(QStringLiteral("IDUNICO"), confine))
         return r;
     r.b = FattoreRiduzioneConfine(*edificio_);
     if (!opzioni_.suffisso.isEmpty())

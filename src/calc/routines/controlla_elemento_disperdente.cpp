@@ -10,9 +10,10 @@ bool ControllaElementoDisperdente(db::Table &elemento, db::Table &edificio)
     const qint64 confine = elemento.field(QStringLiteral("CONFINE")).asInteger();
     if (confine <= 0)
         return false;
-    PosizioneRipristinata posizione(edificio);
-    if (!edificio.locate(QStringLiteral("IDUNICO"), confine))
+    // Read by key: the cursor stays where it is and no whole row is loaded.
+    const auto tipo = edificio.lookup(QStringLiteral("IDUNICO"), QVariantList{confine}, QStringLiteral("TIPO"));
+    if (!tipo || tipo->toLongLong() != 9)
         return false;
-    return edificio.field(QStringLiteral("TIPO")).asInteger() == 9
-        && edificio.field(QStringLiteral("ZONANONRISCALDATA")).asBool();
+    const auto nonRiscaldata = edificio.lookup(QStringLiteral("IDUNICO"), QVariantList{confine}, QStringLiteral("ZONANONRISCALDATA"));
+    return nonRiscaldata && nonRiscaldata->toBool();
 }

@@ -174,12 +174,10 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
         campo("LARGHEZZAINFISSO").setDouble(e("DIMENSIONE").asDouble() * 1000);
         campo("ALTEZZAINFISSO").setDouble(e("ALTEZZA").asDouble() * 1000);
 
-        {
-            PosizioneRipristinata posizione(edificio);
-            if (edificio.locate(QStringLiteral("IDUNICO"), e("IDVANO").value())
-                && edificio.locate(QStringLiteral("IDUNICO"), edificio.field(QStringLiteral("PADRE")).value()))
-                campo("TEMPERATURAINTERNA").setDouble(edificio.field(QStringLiteral("TEMPERATURAINTERNA")).asDouble());
-        }
+        // The zone's temperature, read by key: the cursor stays where it is.
+        if (const auto zona = edificio.lookup(QStringLiteral("IDUNICO"), QVariantList{e("IDVANO").value()}, QStringLiteral("PADRE")))
+            if (const auto t = edificio.lookup(QStringLiteral("IDUNICO"), QVariantList{*zona}, QStringLiteral("TEMPERATURAINTERNA")))
+                campo("TEMPERATURAINTERNA").setDouble(t->toDouble());
         const double ti = campo("TEMPERATURAINTERNA").asDouble();
         campo("ADDUTTANZAINTERNA").setDouble(hiw);
         dtMensili = ApplicaConfine(infisso, *elemento, edificio, categoria, he, temperaturaEsterna, hiw, ti,

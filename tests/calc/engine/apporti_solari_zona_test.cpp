@@ -192,4 +192,25 @@ TEST_F(ApportiSolari, AreeSolariPerOrientamento)
     EXPECT_DOUBLE_EQ(a.opache[1][9], 0);
 }
 
+// One pass walks zone after zone on one state: each zone gets its own rooms' elements only,
+// and an internal wall towards a heated room brings no unheated space's gains.
+TEST_F(ApportiSolari, OgniZonaDelPassaggioContaISuoiElementi)
+{
+    const qint64 zona2 = Aggiungi(stato->TabZone, {{"TIPO", 1}, {"DESCRIZIONEBREVE", "Zona 2"}});
+    const qint64 vano2 = Aggiungi(stato->TabZone, {{"TIPO", 2}, {"PADRE", zona2}, {"DESCRIZIONEBREVE", "Vano 2"}});
+    Aggiungi(stato->TabElementi, {{"IDVANO", vano}, {"TIPO", 3}, {"ORIENTAMENTO", "Sud"}, {"AREAEFFETTIVASOLEGGIATA", 4}});
+    Aggiungi(stato->TabElementi, {{"IDVANO", vano2}, {"TIPO", 3}, {"ORIENTAMENTO", "Sud"}, {"AREAEFFETTIVASOLEGGIATA", 7}});
+    Aggiungi(stato->TabStruttureV, {{"CODICE", "PV1"}, {"TRASMITTANZA", 0.5}});
+    for (const qint64 v : {vano, vano2})
+        Aggiungi(stato->TabElementi, {{"IDVANO", v}, {"TIPO", 3}, {"PARETEINTERNA", true}, {"CONFINE", v == vano ? vano2 : vano},
+                                      {"CODICESTRUTTURA", "PV1"}, {"DIMENSIONE", 2}, {"ALTEZZA", 2}});
+    NomiMesi mesi = MesiCalendario();
+    for (const auto &[z, area] : {std::pair{zona, 4.0}, {zona2, 7.0}, {zona, 4.0}}) {
+        ASSERT_TRUE(stato->TabZone.locate(QStringLiteral("IDUNICO"), z));
+        const AreeSolariZona a = CalcolaAreeSolariOrientamento(*stato, mesi, 1, 12, {});
+        EXPECT_DOUBLE_EQ(a.opache[0][4], area);
+        EXPECT_DOUBLE_EQ(a.opache[0][9], 0);
+    }
+}
+
 } // namespace
