@@ -9,19 +9,18 @@
 namespace {
 
 enum class Mesi { Riscaldamento, Raffrescamento, Anno };
-enum class Condizione { Rinnovabile, Totale };
 
 struct Totale {
     int nren, ren, ordine, indice;
     const char *simbolo, *descrizione, *unita;
     Mesi mesi;
-    Condizione condizione;
     bool soloMesiNrenPositivi;  // a month of credit shows only its renewable part
 };
 
 struct Somme {
     Mensili nren{}, ren{};
     double totaleNren = 0, totaleRen = 0;
+    bool trovata = false;  // the group has a row of either kind
 };
 
 void Totali(StatoCalcolo &s, db::Table &t, std::initializer_list<Totale> righe)
@@ -58,6 +57,7 @@ void Totali(StatoCalcolo &s, db::Table &t, std::initializer_list<Totale> righe)
                     continue;
                 Mensili &mesi = codice == r.nren ? g.nren : g.ren;
                 double &anno = codice == r.nren ? g.totaleNren : g.totaleRen;
+                g.trovata = true;
                 for (int m = 0; m < mesiDi(r.mesi); ++m) {
                     const double v = t.field(QStringLiteral("MESE%1").arg(m + 1) + s.SuffissoCampi).asDouble();
                     mesi[m] += v;
@@ -71,9 +71,10 @@ void Totali(StatoCalcolo &s, db::Table &t, std::initializer_list<Totale> righe)
         size_t i = 0;
         for (const Totale &r : righe) {
             const Somme &g = somme[id][i++];
-            const bool scrivi = riferimento
-                || (r.condizione == Condizione::Rinnovabile ? g.totaleRen > 0 : g.totaleNren + g.totaleRen > 0);
-            if (!scrivi)
+            // Whenever its parts are there, the total is rewritten: a total left by an earlier step
+            // (the generators' sum, before local production and the renewable share) would no
+            // longer be nren + ren.
+            if (!riferimento && !g.trovata)
                 continue;
             const int mesi = mesiDi(r.mesi);
             Mensili v{};
@@ -94,13 +95,12 @@ void Totali(StatoCalcolo &s, db::Table &t, std::initializer_list<Totale> righe)
 void CalcolaEnergiaPrimariaTotale(StatoCalcolo &s)
 {
     constexpr Mesi H = Mesi::Riscaldamento, C = Mesi::Raffrescamento, A = Mesi::Anno;
-    constexpr Condizione R = Condizione::Rinnovabile;
     Totali(s, *s.RisultatiH,
-           {{21, 280, 29, 31, "Ep,H,tot", "Energia primaria per riscaldamento", "MJ", H, R, false},
-            {24, 281, 30, 42, "Ep,W,tot", "Energia primaria per ACS", "MJ", A, R, true},
-            {151, 152, 153, 47, "Ep,V,tot", "Energia primaria per ventilazione", "MJ", A, R, false}});
-    Totali(s, *s.RisultatiC, {{23, 284, 27, 24, "Ep,C,tot", "Energia primaria per raffrescamento", "kWh", C, R, false}});
+           {{21, 280, 29, 31, "Ep,H,tot", "Energia primaria per riscaldamento", "MJ", H, false},
+            {24, 281, 30, 42, "Ep,W,tot", "Energia primaria per ACS", "MJ", A, true},
+            {151, 152, 153, 47, "Ep,V,tot", "Energia primaria per ventilazione", "MJ", A, false}});
+    Totali(s, *s.RisultatiC, {{23, 284, 27, 24, "Ep,C,tot", "Energia primaria per raffrescamento", "kWh", C, false}});
     Totali(s, *s.RisultatiL,
-           {{4, 5, 6, 7, "Ep,L,tot", "Energia primaria per illuminazione", "kWh", A, Condizione::Totale, false}});
-    Totali(s, *s.RisultatiT, {{9, 8, 10, 11, "Ep,T,tot", "Energia primaria per trasporto", "kWh", A, R, false}});
+           {{4, 5, 6, 7, "Ep,L,tot", "Energia primaria per illuminazione", "kWh", A, false}});
+    Totali(s, *s.RisultatiT, {{9, 8, 10, 11, "Ep,T,tot", "Energia primaria per trasporto", "kWh", A, false}});
 }
