@@ -14,6 +14,7 @@
 #include "project/nuove_voci.h"
 #include "shell/azioni_pratica.h"
 #include "shell/comandi_voci.h"
+#include "shell/elementi_composti.h"
 #include "shell/main_form.h"
 #include "upgrades/aggiorna_pratica.h"
 
@@ -75,6 +76,9 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
 
     // What the first showing of the window does in the original lifecycle.
     pratica.ApriTabelleArchivio();
+    pratica.DBISAMTableELEMENTI.setOnGetText(QStringLiteral("LOOKDESCRIZIONE"), [this](db::Field c, bool v) {
+        return TestoDescrizioneElemento(pratica, c, v);
+    });
     lDeleteFullDirectory = true;
     connect(PageControlDATI, &QTabWidget::currentChanged, this, [this] { emit statoCambiato(); });
     if (principale_) {
