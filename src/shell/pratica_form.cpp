@@ -13,6 +13,7 @@
 #include "project/generatori_zone.h"
 #include "project/nuove_voci.h"
 #include "shell/azioni_pratica.h"
+#include "shell/combo_zone.h"
 #include "shell/comandi_voci.h"
 #include "shell/elementi_composti.h"
 #include "shell/main_form.h"
@@ -70,7 +71,10 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(divisore);
 
-    pratica.DBISAMTableEDIFICIO.afterScroll = [this](db::Table &) { DBISAMTableEDIFICIOAfterScroll(); };
+    pratica.DBISAMTableEDIFICIO.afterScroll = [this](db::Table &) {
+        DBISAMTableEDIFICIOAfterScroll();
+        RiempiComboConfine(*this);
+    };
     pratica.DBISAMTableELENCOZONE.afterScroll = [this](db::Table &) { DBISAMTableEDIFICIOAfterScroll(); };
     pratica.DBISAMTableELEMENTI.afterScroll = [this](db::Table &) { DBISAMTableELEMENTIAfterScroll(); };
 
