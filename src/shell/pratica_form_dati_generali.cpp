@@ -67,6 +67,7 @@ QWidget *TPraticaForm::CreaOpzioniDatiGenerali()
     g->addWidget(metodo, 0, 1);
     g->setColumnStretch(2, 1);
     l->addWidget(PanelCONVERSIONEELETTRICA);
+    l->addWidget(CreaTipoIntervento());
     return p;
 }
 
@@ -88,6 +89,7 @@ void TPraticaForm::AggiornaOpzioniRegionali()
     }
     const QDate data = righe ? dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate() : QDate();
     PanelCONVERSIONEELETTRICA->setVisible(data.isValid() && data < QDate(2015, 10, 1));
+    AggiornaTipiIntervento(false);
 }
 
 QWidget *TPraticaForm::CreaFormulaPonteTermico()
