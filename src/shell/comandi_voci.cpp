@@ -12,6 +12,7 @@
 #include "project/eliminazioni.h"
 #include "project/strutture_elementi.h"
 #include "project/trascinamento.h"
+#include "shell/elementi_composti.h"
 #include "shell/modifica_elementi_form.h"
 #include "shell/pratica_form.h"
 
@@ -140,7 +141,7 @@ void Elimina(TPraticaForm &f)
             return;
         if (parete >= 1) {
             // an element of a composite goes through the composite's editor
-            const bool solaio = p.DBISAMTableELEMENTI.field(QStringLiteral("TIPO")).asInteger() == 4;
+            const bool solaio = TipoElementoComposto(p.DBISAMTableELEMENTI) == 4;
             MostraMessaggio(solaio ? QStringLiteral("Attenzione! Per eliminare un elemento da un solaio composto è necessario "
                                                     "utilizzare il comando \"Solai composti | Modifica solaio composto\"")
                                    : QStringLiteral("Attenzione! Per eliminare un elemento da una parete composto è necessario "

@@ -59,7 +59,7 @@ bool CambiaMetodoConversioneElettrica(Pratica &pratica)
     return fattoreInserito;
 }
 
-QList<TipoIntervento> RiempiComboTipoIntervento(db::Table &dati, bool regime2015)
+QList<TipoIntervento> TipiIntervento(bool regime2015)
 {
     static const QList<TipoIntervento> k2015 = {
         {QStringLiteral("11"), QStringLiteral("Nuova costruzione, demolizione e ricostruzione")},
@@ -81,6 +81,11 @@ QList<TipoIntervento> RiempiComboTipoIntervento(db::Table &dati, bool regime2015
         {QStringLiteral("7"), QStringLiteral("Installazione o ristrutturazione impianto (potenze minori di 100 Kw)")},
         {QStringLiteral("8"), QStringLiteral("Sostituzione di generatore")},
     };
+    return regime2015 ? k2015 : kPrima;
+}
+
+QList<TipoIntervento> RiempiComboTipoIntervento(db::Table &dati, bool regime2015)
+{
     // An empty or unreadable kind counts as 0, of the earlier regimes: a new 2015 project
     // then starts from "11".
     const int attuale = dati.field(QStringLiteral("TIPOINTERVENTO")).asString().trimmed().toInt();
@@ -91,7 +96,7 @@ QList<TipoIntervento> RiempiComboTipoIntervento(db::Table &dati, bool regime2015
         dati.field(QStringLiteral("TIPOINTERVENTO")).setString(regime2015 ? QStringLiteral("11") : QStringLiteral("1"));
         dati.post();
     }
-    return regime2015 ? k2015 : kPrima;
+    return TipiIntervento(regime2015);
 }
 
 StatoOpzioniIntervento StatoTipoIntervento(bool regime2015, const QString &tipoIntervento)

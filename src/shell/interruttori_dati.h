@@ -25,6 +25,8 @@ struct TipoIntervento {
 // The kinds of works of the regime of 1 October 2015 ("11" to "18") or of the earlier ones ("1"
 // to "8"); a stored kind of the other regime is reset to the first of these and posted.
 QList<TipoIntervento> RiempiComboTipoIntervento(db::Table &dati, bool regime2015);
+// The same kinds, nothing written.
+QList<TipoIntervento> TipiIntervento(bool regime2015);
 
 // The works options of the general-data page by regime and kind of works.
 struct StatoOpzioniIntervento {

@@ -15,8 +15,10 @@
 #include "calc/routines/calcola_elementi_disperdenti.h"
 #include "shell/agganci_tempo_reale.h"
 #include "shell/azioni_pratica.h"
+#include "shell/combo_zone.h"
 #include "shell/comandi_voci.h"
 #include "shell/comando_calcolo.h"
+#include "shell/elementi_composti.h"
 #include "shell/main_form.h"
 #include "upgrades/aggiorna_pratica.h"
 
@@ -72,13 +74,19 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(divisore);
 
-    pratica.DBISAMTableEDIFICIO.afterScroll = [this](db::Table &) { DBISAMTableEDIFICIOAfterScroll(); };
+    pratica.DBISAMTableEDIFICIO.afterScroll = [this](db::Table &) {
+        DBISAMTableEDIFICIOAfterScroll();
+        RiempiComboConfine(*this);
+    };
     pratica.DBISAMTableELENCOZONE.afterScroll = [this](db::Table &) { DBISAMTableEDIFICIOAfterScroll(); };
     pratica.DBISAMTableELEMENTI.afterScroll = [this](db::Table &) { DBISAMTableELEMENTIAfterScroll(); };
     CalcolaElementiDisperdenti = [this] { ::CalcolaElementiDisperdenti(pratica); };
 
     // What the first showing of the window does in the original lifecycle.
     pratica.ApriTabelleArchivio();
+    pratica.DBISAMTableELEMENTI.setOnGetText(QStringLiteral("LOOKDESCRIZIONE"), [this](db::Field c, bool v) {
+        return TestoDescrizioneElemento(pratica, c, v);
+    });
     lDeleteFullDirectory = true;
     connect(PageControlDATI, &QTabWidget::currentChanged, this, [this] { emit statoCambiato(); });
     if (principale_) {

@@ -168,6 +168,16 @@ public:
     QPushButton *cxBtnVerifica = nullptr;
     // The losses of the whole project recalculated, as real-time mode does it.
     std::function<void()> CalcolaElementiDisperdenti;
+    // The kind of works and its options on the general data page (pratica_form_tipo_intervento.cpp).
+    ui::DbComboBox *cxDBImageComboBoxTIPOINTERVENTO = nullptr;
+    QWidget *GroupBoxOPZIONIINTERVENTO = nullptr;
+    ui::DbCheckBox *cxDBCheckBoxISOLAMENTOINTERNO = nullptr, *cxDBCheckBoxINTERVENTO_SU_RSC = nullptr,
+                   *cxDBCheckBoxINTERVENTO_SU_ACS = nullptr, *cxDBCheckBoxINTERVENTO_SU_RFC = nullptr;
+    QWidget *CreaTipoIntervento();
+    // The kinds of the regime of the application date; `correggi` (the user left the date or
+    // the site) also rewrites a stored kind of another regime, which opening a document does not.
+    void AggiornaTipiIntervento(bool correggi);
+    void CambiaTipoIntervento();    // the options of the kind chosen
 
 signals:
     void statoCambiato();  // page or current item changed: the main window refreshes its commands

@@ -68,6 +68,7 @@ QWidget *TPraticaForm::CreaOpzioniDatiGenerali()
     g->addWidget(metodo, 0, 1);
     g->setColumnStretch(2, 1);
     l->addWidget(PanelCONVERSIONEELETTRICA);
+    l->addWidget(CreaTipoIntervento());
     return p;
 }
 
@@ -89,6 +90,7 @@ void TPraticaForm::AggiornaOpzioniRegionali()
     }
     const QDate data = righe ? dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate() : QDate();
     PanelCONVERSIONEELETTRICA->setVisible(data.isValid() && data < QDate(2015, 10, 1));
+    AggiornaTipiIntervento(false);
 }
 
 QWidget *TPraticaForm::CreaFormulaPonteTermico()

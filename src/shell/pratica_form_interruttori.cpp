@@ -31,6 +31,7 @@ void TPraticaForm::AgganciaInterruttoriDati(bool aggancia)
         } riaggancia{this};
         CambiaMetodoConversioneElettrica(pratica);
     });
+    hook(QStringLiteral("TIPOINTERVENTO"), [this](db::Field) { CambiaTipoIntervento(); });
     for (const char *c : kFattori) {
         const QString campo = QLatin1String(c);
         hook(campo, [this, campo](db::Field) {

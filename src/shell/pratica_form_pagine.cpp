@@ -203,7 +203,12 @@ QWidget *TPraticaForm::CreaPaginaDatiOpera()
     const auto allUscita = [this](QWidget *controllo) {
         connect(qobject_cast<QLineEdit *>(controllo) ? qobject_cast<QLineEdit *>(controllo)
                                                      : static_cast<QAbstractSpinBox *>(controllo)->findChild<QLineEdit *>(),
-                &QLineEdit::editingFinished, this, [this] { QTimer::singleShot(0, this, [this] { cxDBLookupComboBoxCOMUNEExit(); }); });
+                &QLineEdit::editingFinished, this, [this] {
+                    QTimer::singleShot(0, this, [this] {
+                        cxDBLookupComboBoxCOMUNEExit();
+                        AggiornaTipiIntervento(true);
+                    });
+                });
     };
     m.riga(QStringLiteral(" Comune:"), edit(&dsDATI, "COMUNE"), {}, nullptr, nullptr, 260);
     allUscita(m.riga(QStringLiteral(" Provincia:"), edit(&dsDATI, "SIGLA"), {}, nullptr, nullptr, 50));

@@ -1,0 +1,65 @@
+#include "shell/combo_zone.h"
+
+#include "platform/ui/db_combo_box.h"
+#include "shell/pratica_form.h"
+
+#include <QComboBox>
+
+QList<VoceZona> ZoneEdificio(const QString &cartella, int tipo, bool vuoto, qint64 esclusa)
+{
+    QList<VoceZona> voci;
+    if (vuoto)
+        voci.append({0, QString()});
+    if (cartella.isEmpty())
+        return voci;
+    db::Table zone(db::Database::openFolder(cartella), QStringLiteral("EDIFICIO"));
+    zone.setIndexName(QString());  // PADRE, ORDINE, IDUNICO
+    zone.setFilter(tipo == 1   ? QStringLiteral("TIPO = 1")
+                   : tipo == 2 ? QStringLiteral("TIPO = 9")
+                               : QStringLiteral("TIPO = 1 OR TIPO = 9"));
+    zone.setFiltered(true);
+    zone.open();
+    for (zone.first(); !zone.eof(); zone.next()) {
+        const qint64 chiave = zone.field(QStringLiteral("IDUNICO")).asInteger();
+        if (chiave != esclusa)
+            voci.append({chiave, zone.field(QStringLiteral("DESCRIZIONEBREVE")).asString()});
+    }
+    return voci;
+}
+
+void RiempiComboZoneEdificio(TPraticaForm &f, bool vuoto, ui::DbComboBox *combo, int tipo)
+{
+    if (!combo)
+        return;
+    combo->setLookup(nullptr, {}, {});
+    combo->clearItems();
+    for (const VoceZona &v : ZoneEdificio(f.pratica.cArchivioPath, tipo, vuoto))
+        combo->addItem(v.valore, v.descrizione);
+}
+
+void RiempiComboZone(TPraticaForm &f, bool vuoto, QComboBox *combo, int tipo)
+{
+    if (!combo)
+        return;
+    const QSignalBlocker blocco(combo);
+    combo->clear();
+    for (const VoceZona &v : ZoneEdificio(f.pratica.cArchivioPath, tipo, vuoto))
+        combo->addItem(v.descrizione, v.valore);
+}
+
+void RiempiComboConfine(TPraticaForm &f)
+{
+    db::Table &albero = f.pratica.DBISAMTableEDIFICIO;
+    if (!albero.active())
+        return;
+    const qint64 padre = albero.isEmpty() ? 0 : albero.field(QStringLiteral("PADRE")).asInteger();
+    const QList<VoceZona> voci = ZoneEdificio(f.pratica.cArchivioPath, 0, true, padre);
+    for (ui::DbComboBox *c : {f.ComboConfineParete, f.ComboConfineFinestra, f.ComboConfineSolaio, f.ComboConfinePonte}) {
+        if (!c)
+            continue;
+        c->setLookup(nullptr, {}, {});
+        c->clearItems();
+        for (const VoceZona &v : voci)
+            c->addItem(v.valore, v.descrizione);
+    }
+}
