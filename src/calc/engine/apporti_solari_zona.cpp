@@ -11,6 +11,7 @@
 
 #include <QVariantList>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -280,6 +281,32 @@ bool TipoSolare(db::Table &e)
     return t == 3 || t == 4 || t == 5;
 }
 
+// What the sun brings to an element facing outside: its irradiation over the season, its sunlit
+// area and, for a window, its glass (from the window types of its own table); nothing for an
+// element the sun does not reach or without an orientation.
+struct SoleElemento {
+    Mensili irradiazione{};
+    double area = 0;
+    bool finestra = false;
+    Vetro vetro{};
+};
+
+std::optional<SoleElemento> SoleDellElemento(StatoCalcolo &s, db::Table &e, const Stagione &st, db::Table &infissi)
+{
+    if (!TipoSolare(e))
+        return std::nullopt;
+    const QString codice = CodiceOrientamento(e);
+    if (codice.isEmpty())
+        return std::nullopt;
+    SoleElemento sole;
+    sole.irradiazione = Irradiazione(s, e, codice, st);
+    sole.area = Numero(e, "AREAEFFETTIVASOLEGGIATA");
+    sole.finestra = e.field(QStringLiteral("TIPO")).asInteger() == 5;
+    if (sole.finestra)
+        sole.vetro = VetroInfisso(s, infissi, Testo(e, "CODICESTRUTTURA"));
+    return sole;
+}
+
 } // namespace
 
 int MeseDellaStagione(int k, int primoMese)
@@ -312,15 +339,13 @@ ApportiSolariStagione CalcolaApportiSolariZona(StatoCalcolo &s, bool raffrescame
             }
             return;
         }
-        if (!TipoSolare(e))
+        const std::optional<SoleElemento> sole = SoleDellElemento(s, e, st, s.TabInfissi);
+        if (!sole)
             return;
-        const QString codice = CodiceOrientamento(e);
-        if (codice.isEmpty())
-            return;
-        const Mensili irr = Irradiazione(s, e, codice, st);
-        const double area = Numero(e, "AREAEFFETTIVASOLEGGIATA");
-        const bool finestra = e.field(QStringLiteral("TIPO")).asInteger() == 5;
-        const Vetro vetro = finestra ? VetroInfisso(s, s.TabInfissi, Testo(e, "CODICESTRUTTURA")) : Vetro{};
+        const Mensili &irr = sole->irradiazione;
+        const double area = sole->area;
+        const bool finestra = sole->finestra;
+        const Vetro &vetro = sole->vetro;
         // The reference building keeps its shading devices only on the north.
         const bool conTendaggi = !suffisso || OrientamentoNord(Testo(e, "ORIENTAMENTO"));
         for (int i = 0; i < st.numero && i < 12; ++i) {
@@ -411,20 +436,15 @@ double CalcolaApportiSolariZonaNonRiscaldata(StatoCalcolo &s)
     const Stagione st = StagioneDelPassaggio(s, false);
     Mensili apporti{};
     PerOgniElementoDelloSpazio(s, [&](db::Table &e) {
-        if (e.field(QStringLiteral("PARETEINTERNA")).asBool() || !TipoSolare(e))
+        if (e.field(QStringLiteral("PARETEINTERNA")).asBool())
             return;
-        const QString codice = CodiceOrientamento(e);
-        if (codice.isEmpty())
+        const std::optional<SoleElemento> sole = SoleDellElemento(s, e, st, s.TabInfissiNonRisc);
+        if (!sole)
             return;
-        const Mensili irr = Irradiazione(s, e, codice, st);
-        const double area = Numero(e, "AREAEFFETTIVASOLEGGIATA");
-        const bool finestra = e.field(QStringLiteral("TIPO")).asInteger() == 5;
-        const Vetro vetro = finestra ? VetroInfisso(s, s.TabInfissiNonRisc, Testo(e, "CODICESTRUTTURA"))
-                                     : Vetro{};
         for (int i = 0; i < st.numero && i < 12; ++i) {
             const int mese = MeseDellaStagione(i + 1, st.primo);
-            const double fe = finestra ? Esposizione(s, vetro, e, mese) : 1;
-            apporti[i] += fe * FattoreOmbre(s, e, mese) * area * irr[i];
+            const double fe = sole->finestra ? Esposizione(s, sole->vetro, e, mese) : 1;
+            apporti[i] += fe * FattoreOmbre(s, e, mese) * sole->area * sole->irradiazione[i];
         }
     });
     double totale = 0;
