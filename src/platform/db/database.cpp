@@ -346,12 +346,7 @@ std::vector<FieldDef> Database::fieldDefs(const QString &table) const
     if (real.isEmpty())
         throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, displayName()), Error::Kind::NotFound);
     // Every cursor opened reads the fields: they are read again only when the schema changed.
-    qint64 versione = 0;
-    {
-        Statement &v = const_cast<Database *>(this)->cached(QStringLiteral("PRAGMA %1.schema_version").arg(schemaOf(*this)));
-        StatementUse use(v);
-        versione = v.step() ? v.columnInt(0) : -1;
-    }
+    const qint64 versione = schemaVersion();
     DefinizioniCampi &memoria = fieldDefs_[real];
     if (memoria.versioneSchema == versione && versione >= 0)
         return memoria.campi;
@@ -365,11 +360,23 @@ std::vector<FieldDef> Database::fieldDefs(const QString &table) const
     return out;
 }
 
+qint64 Database::schemaVersion() const
+{
+    Statement &v = const_cast<Database *>(this)->cached(QStringLiteral("PRAGMA %1.schema_version").arg(schemaOf(*this)));
+    StatementUse use(v);
+    return v.step() ? v.columnInt(0) : -1;
+}
+
 std::vector<IndexDef> Database::indexDefs(const QString &table) const
 {
     const QString real = realTableName(table);
     if (real.isEmpty())
         throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, displayName()), Error::Kind::NotFound);
+    // Read again only when the schema changed, as the fields.
+    const qint64 versione = schemaVersion();
+    DefinizioniIndici &memoria = indexDefs_[real];
+    if (memoria.versioneSchema == versione && versione >= 0)
+        return memoria.indici;
     QStringList names;
     {
         Statement s(db_, QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'index' AND tbl_name = ?1 "
@@ -403,6 +410,8 @@ std::vector<IndexDef> Database::indexDefs(const QString &table) const
         ix.unique = u.step() && u.columnInt(0) != 0;
         out.push_back(ix);
     }
+    memoria.versioneSchema = versione;
+    memoria.indici = out;
     return out;
 }
 

@@ -137,6 +137,12 @@ private:
         std::vector<FieldDef> campi;
     };
     mutable std::unordered_map<QString, DefinizioniCampi> fieldDefs_;  // by table name as stored
+    struct DefinizioniIndici {
+        qint64 versioneSchema = -1;
+        std::vector<IndexDef> indici;
+    };
+    mutable std::unordered_map<QString, DefinizioniIndici> indexDefs_;
+    qint64 schemaVersion() const;  // -1 when it cannot be read
 };
 
 using DatabasePtr = std::shared_ptr<Database>;

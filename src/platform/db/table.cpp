@@ -68,24 +68,27 @@ void Table::setIndexName(const QString &indexName)
 {
     indexName_ = indexName;
     indexFieldNames_.clear();
-    if (active()) {
-        checkBrowseMode();
-        resolveOrder();
-        invalidateRows();
-        notifyData();
-    }
+    orderChanged();
 }
 
 void Table::setIndexFieldNames(const QString &fields)
 {
     indexFieldNames_ = fields;
     indexName_.clear();
-    if (active()) {
-        checkBrowseMode();
-        resolveOrder();
+    orderChanged();
+}
+
+void Table::orderChanged()
+{
+    if (!active())
+        return;
+    checkBrowseMode();
+    const QStringList before = orderFields_;
+    const bool descendingBefore = orderDescending_;
+    resolveOrder();
+    if (orderFields_ != before || orderDescending_ != descendingBefore)  // the same order keeps its rows
         invalidateRows();
-        notifyData();
-    }
+    notifyData();
 }
 
 QStringList Table::indexFields() const { return orderFields_; }
@@ -216,6 +219,7 @@ void Table::close()
     record_.clear();
     recordLoaded_ = false;
     rowStmt_ = nullptr;
+    pageValid_ = false;
     notifyState();
     for (Table *d : details_)
         if (d->active())
@@ -246,9 +250,19 @@ void Table::loadDefinitions()
             autoIncField_ = i;
         cols << quoteName(fields_[size_t(i)].name);
     }
-    selectRowSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(cols.join(','), db_->sqlName(name_));
-    pageSelect_ = QStringLiteral("SELECT rowid,%1 FROM %2 WHERE rowid IN (").arg(cols.join(','), db_->sqlName(name_));
+    selectAllSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(cols.join(','), db_->sqlName(name_));
     pageSql_.clear();
+    wanted_.assign(fields_.size(), 0);
+    wantedList_.clear();
+    ++wantedVersion_;
+    if (autoIncField_ >= 0)
+        want(autoIncField_);
+    have_.assign(fields_.size(), 0);
+    haveStamp_ = 1;
+    haveAll_ = false;
+    pageColumn_.assign(fields_.size(), -1);
+    pageFields_.clear();
+    pageData_.clear();
     writeSql_.clear();
     rowStmt_ = nullptr;
     pageValid_ = false;
@@ -291,6 +305,7 @@ void Table::resolveOrder()
         if (i < 0)
             throw Error(QStringLiteral("Il campo \"%1\" non esiste nella tabella \"%2\"").arg(n.trimmed(), name_), Error::Kind::Field);
         orderFields_ << fields_[size_t(i)].name;
+        want(i);  // a row's follower is found by these
     }
 }
 
@@ -413,21 +428,28 @@ bool Table::rowInView(qint64 rowid)
     return s.step();
 }
 
-int Table::followerIndex(const std::vector<QVariant> &record, qint64 rowid)
+QVariantList Table::recordKey() const
+{
+    QVariantList key;  // stored values, as keyCompare takes them with a rowid
+    for (const QString &f : orderFields_) {
+        const int i = fieldIndex(f);
+        key << (fieldLoaded(i) ? record_[size_t(i)] : QVariant());  // order fields come with every load
+    }
+    return key;
+}
+
+int Table::followerIndex(const QVariantList &key, qint64 rowid)
 {
     ensureRows();
-    QVariantList key;  // stored values, as keyCompare takes them with a rowid
-    for (const QString &f : orderFields_)
-        key << record[size_t(fieldIndex(f))];
     QVariantList params;
     const qint64 hit = seek(keyCompare(key, true, false, params, &rowid), params);
     const int at = hit ? indexOfRow(hit) : -1;
     return at < 0 ? int(rows_.size()) : at;
 }
 
-void Table::moveToFollower(const std::vector<QVariant> &record, qint64 rowid)
+void Table::moveToFollower(const QVariantList &key, qint64 rowid)
 {
-    const int at = followerIndex(record, rowid);
+    const int at = followerIndex(key, rowid);
     moveToIndex(at, false);
     if (at >= int(rows_.size()) && !rows_.empty())
         eof_ = true;
@@ -490,10 +512,8 @@ void Table::resolvePosition()
             return;
         }
         // Reached by a search: the row that follows its key in the view takes its place.
-        if (pos_ < 0 && recordRowid_ == rowid_) {
-            const std::vector<QVariant> gone = record_;
-            pos_ = followerIndex(gone, rowid_);
-        }
+        if (pos_ < 0 && recordRowid_ == rowid_)
+            pos_ = followerIndex(recordKey(), rowid_);
     }
     // The current row left the view: the row now at its place becomes current.
     pos_ = std::clamp(pos_, 0, int(rows_.size()) - 1);
@@ -846,7 +866,7 @@ void Table::edit()
         return;
     }
     ensureRecord();
-    saved_ = record_;
+    savedKey_ = recordKey();
     std::fill(modified_.begin(), modified_.end(), false);
     state_ = State::Edit;
     notifyState();
@@ -861,13 +881,15 @@ void Table::startNewRecord()
     checkBrowseMode();
     ensureRecord();
     std::vector<QVariant> values(fields_.size());
-    if (copyOnAppend_ && rowid_ != 0)
+    if (copyOnAppend_ && rowid_ != 0) {
+        loadAllFields();
         for (size_t i = 0; i < fields_.size(); ++i)
             if (int(i) != autoIncField_)
                 values[i] = record_[i];
-    saved_ = record_;
+    }
     savedRowid_ = rowid_;
     record_ = std::move(values);
+    haveAll_ = true;
     std::fill(modified_.begin(), modified_.end(), false);
     if (copyOnAppend_ && rowid_ != 0)
         for (size_t i = 0; i < fields_.size(); ++i)
@@ -965,8 +987,7 @@ void Table::post()
         keepPageAfterOwnWrite(genBefore, rowid_, false);
         if (viewTouched && !rowInView(rowid_)) {
             // The row left the view (filter, range, link): the one that followed it is current.
-            const std::vector<QVariant> before = inserting ? record_ : saved_;
-            moveToFollower(before, inserting ? rowid_ : rowidBefore);
+            moveToFollower(inserting ? recordKey() : savedKey_, inserting ? rowid_ : rowidBefore);
         }
     }
     notifyState();
@@ -1015,7 +1036,6 @@ void Table::cancel()
         return;
     if (state_ == State::Insert)
         rowid_ = savedRowid_;
-    record_ = saved_;
     std::fill(modified_.begin(), modified_.end(), false);
     state_ = State::Browse;
     recordLoaded_ = false;
@@ -1140,10 +1160,38 @@ void Table::ensureRecord() const
 void Table::clearRecord() const
 {
     std::fill(record_.begin(), record_.end(), QVariant());
+    haveAll_ = true;
     recordRowid_ = 0;
     recordLoaded_ = true;
     recordGen_ = *gen_;
     recordBulk_ = Database::bulkGeneration();
+}
+
+void Table::forgetFields() const
+{
+    haveAll_ = false;
+    if (++haveStamp_ == 0) {  // the stamps went round: start them again
+        std::fill(have_.begin(), have_.end(), 0);
+        haveStamp_ = 1;
+    }
+}
+
+void Table::want(int index) const
+{
+    if (wanted_[size_t(index)])
+        return;
+    wanted_[size_t(index)] = 1;
+    // In field order: cursors that read the same fields share their statements.
+    wantedList_.insert(std::lower_bound(wantedList_.begin(), wantedList_.end(), index), index);
+    ++wantedVersion_;
+}
+
+QString Table::columnsSql(const std::vector<int> &fields) const
+{
+    QString cols = QStringLiteral("rowid");
+    for (int f : fields)
+        cols += QLatin1Char(',') + quoteName(fields_[size_t(f)].name);
+    return cols;
 }
 
 bool Table::loadRecord(qint64 rowid, bool fromPage) const
@@ -1152,23 +1200,41 @@ bool Table::loadRecord(qint64 rowid, bool fromPage) const
         clearRecord();
         return true;
     }
-    const QVariant *row = nullptr;
+    int slot = -1;
     // A row reached by moving along the view comes from the page buffer.
     if (fromPage && sequentialRun_ >= 2 && pos_ >= 0 && pos_ < int(rows_.size()) && rows_[size_t(pos_)] == rowid && rowsCurrent())
-        row = pageRow(pos_);
+        slot = pageRow(pos_);
     else if (fromPage)
-        row = pageLookup(rowid);  // a jump back to a row the page still holds as it is
-    if (row) {
-        std::copy(row, row + record_.size(), record_.begin());
+        slot = pageLookup(rowid);  // a jump back to a row the page still holds as it is
+    if (slot >= 0) {
+        if (pageFields_.size() < wantedList_.size()) {  // fields first read since the page was
+            std::vector<int> missing;
+            for (int f : wantedList_)
+                if (pageColumn_[size_t(f)] < 0)
+                    missing.push_back(f);
+            readPageColumns(missing);
+        }
+        forgetFields();
+        for (size_t c = 0; c < pageFields_.size(); ++c) {
+            const size_t f = size_t(pageFields_[c]);
+            record_[f] = pageData_[c][size_t(slot)];
+            have_[f] = haveStamp_;
+        }
     } else {
-        if (!rowStmt_)
-            rowStmt_ = &db_->cached(selectRowSql_);
+        if (!rowStmt_ || rowStmtVersion_ != wantedVersion_) {
+            rowStmt_ = &db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(columnsSql(wantedList_), db_->sqlName(name_)));
+            rowStmtVersion_ = wantedVersion_;
+        }
         StatementUse use(*rowStmt_);
         rowStmt_->bind(1, qlonglong(rowid));
         if (!rowStmt_->step())
             return false;
-        for (int i = 0; i < int(record_.size()); ++i)
-            record_[size_t(i)] = rowStmt_->column(i);
+        forgetFields();
+        for (size_t c = 0; c < wantedList_.size(); ++c) {
+            const size_t f = size_t(wantedList_[c]);
+            record_[f] = rowStmt_->column(int(c) + 1);
+            have_[f] = haveStamp_;
+        }
     }
     recordRowid_ = rowid;
     recordLoaded_ = true;
@@ -1177,25 +1243,99 @@ bool Table::loadRecord(qint64 rowid, bool fromPage) const
     return true;
 }
 
-const QVariant *Table::pageLookup(qint64 rowid) const
+void Table::loadField(int index) const
 {
-    if (!pageValid_ || pageGen_ != *gen_ || pageBulk_ != Database::bulkGeneration())
-        return nullptr;
-    const auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(rowid, INT_MIN));
-    if (it == pageIndex_.end() || it->first != rowid || it->second < 0)
-        return nullptr;
-    ++pageServed_;
-    return pageValues_.data() + size_t(it->second) * fields_.size();
+    want(index);
+    const int slot = pageLookup(recordRowid_, false);
+    if (slot >= 0) {
+        record_[size_t(index)] = pageValue(slot, index);
+    } else if (recordRowid_ != 0) {
+        Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                                       .arg(quoteName(fields_[size_t(index)].name), db_->sqlName(name_)));
+        StatementUse use(s);
+        s.bind(1, qlonglong(recordRowid_));
+        record_[size_t(index)] = s.step() ? s.column(0) : QVariant();
+    } else {
+        record_[size_t(index)] = QVariant();
+    }
+    have_[size_t(index)] = haveStamp_;
 }
 
-const QVariant *Table::pageRow(int index) const
+void Table::loadAllFields() const
+{
+    if (haveAll_)
+        return;
+    if (recordRowid_ != 0) {
+        Statement &s = db_->cached(selectAllSql_);
+        StatementUse use(s);
+        s.bind(1, qlonglong(recordRowid_));
+        const bool found = s.step();
+        for (size_t i = 0; i < record_.size(); ++i)
+            if (!fieldLoaded(int(i)))
+                record_[i] = found ? s.column(int(i)) : QVariant();
+    } else {
+        for (size_t i = 0; i < record_.size(); ++i)
+            if (!fieldLoaded(int(i)))
+                record_[i] = QVariant();
+    }
+    haveAll_ = true;
+}
+
+int Table::pageLookup(qint64 rowid, bool count) const
+{
+    if (!pageValid_ || pageGen_ != *gen_ || pageBulk_ != Database::bulkGeneration())
+        return -1;
+    const auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(rowid, INT_MIN));
+    if (it == pageIndex_.end() || it->first != rowid || it->second < 0)
+        return -1;
+    if (count)
+        ++pageServed_;
+    return it->second;
+}
+
+int Table::pageRow(int index) const
 {
     const qint64 rowid = rows_[size_t(index)];
-    if (const QVariant *row = pageLookup(rowid))
-        return row;
+    const int slot = pageLookup(rowid);
+    if (slot >= 0)
+        return slot;
     fillPage(index);
     return pageLookup(rowid);
 }
+
+const QVariant &Table::pageValue(int slot, int field) const
+{
+    if (pageColumn_[size_t(field)] < 0) {
+        want(field);
+        readPageColumns({field});
+    }
+    return pageData_[size_t(pageColumn_[size_t(field)])][size_t(slot)];
+}
+
+namespace {
+
+// "SELECT <columns> FROM <table> WHERE rowid IN (?,?,...)" with `marks` places.
+QString PageSql(const QString &columns, const QString &table, int marks)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (").arg(columns, table);
+    for (int i = 0; i < marks; ++i)
+        sql += i ? QStringLiteral(",?") : QStringLiteral("?");
+    return sql + QLatin1Char(')');
+}
+
+// Places for `count` rows, rounded up to a power of two so that few statements serve every size.
+int PageMarks(int count, int *slotOfSql)
+{
+    int marks = 1, slot = 0;
+    while (marks < count) {
+        marks *= 2;
+        ++slot;
+    }
+    *slotOfSql = slot;
+    return marks;
+}
+
+} // namespace
 
 void Table::fillPage(int index) const
 {
@@ -1206,20 +1346,16 @@ void Table::fillPage(int index) const
     const int count = std::min(pageSize_, total);
     int from = direction_ < 0 ? index - count + 1 : index;
     from = std::clamp(from, 0, total - count);
-    int marks = 1;
-    while (marks < count)
-        marks *= 2;
     int slotOfSql = 0;
-    while ((1 << slotOfSql) < marks)
-        ++slotOfSql;
+    const int marks = PageMarks(count, &slotOfSql);
+    if (pageSqlVersion_ != wantedVersion_) {
+        pageSql_.clear();
+        pageSqlVersion_ = wantedVersion_;
+    }
     if (pageSql_.size() <= size_t(slotOfSql))
         pageSql_.resize(size_t(slotOfSql) + 1);
-    if (pageSql_[size_t(slotOfSql)].isEmpty()) {
-        QString sql = pageSelect_;
-        for (int i = 0; i < marks; ++i)
-            sql += i ? QStringLiteral(",?") : QStringLiteral("?");
-        pageSql_[size_t(slotOfSql)] = sql + QLatin1Char(')');
-    }
+    if (pageSql_[size_t(slotOfSql)].isEmpty())
+        pageSql_[size_t(slotOfSql)] = PageSql(columnsSql(wantedList_), db_->sqlName(name_), marks);
     Statement &s = db_->cached(pageSql_[size_t(slotOfSql)]);
     StatementUse use(s);
     pageIndex_.clear();
@@ -1230,8 +1366,15 @@ void Table::fillPage(int index) const
             pageIndex_.emplace_back(id, -1);
     }
     std::sort(pageIndex_.begin(), pageIndex_.end());
-    const size_t n = fields_.size();
-    pageValues_.assign(size_t(count) * n, QVariant());
+    for (int f : pageFields_)
+        pageColumn_[size_t(f)] = -1;
+    pageFields_ = wantedList_;
+    pageData_.resize(pageFields_.size());
+    for (size_t c = 0; c < pageFields_.size(); ++c) {
+        pageColumn_[size_t(pageFields_[c])] = int(c);
+        pageData_[c].resize(size_t(count));
+    }
+    pageRowids_.assign(size_t(count), 0);
     int slot = 0;
     while (s.step()) {
         const qint64 id = s.columnInt(0);
@@ -1239,9 +1382,9 @@ void Table::fillPage(int index) const
         if (it == pageIndex_.end() || it->first != id || it->second >= 0 || slot >= count)
             continue;
         it->second = slot;
-        QVariant *out = pageValues_.data() + size_t(slot) * n;
-        for (size_t f = 0; f < n; ++f)
-            out[f] = s.column(int(f) + 1);
+        pageRowids_[size_t(slot)] = id;
+        for (size_t c = 0; c < pageFields_.size(); ++c)
+            pageData_[c][size_t(slot)] = s.column(int(c) + 1);
         ++slot;
     }
     pageRows_ = slot;
@@ -1251,6 +1394,35 @@ void Table::fillPage(int index) const
     pageBulk_ = Database::bulkGeneration();
 }
 
+void Table::readPageColumns(const std::vector<int> &fields) const
+{
+    if (fields.empty())
+        return;
+    const size_t first = pageFields_.size();
+    for (int f : fields) {
+        pageColumn_[size_t(f)] = int(pageFields_.size());
+        pageFields_.push_back(f);
+        pageData_.resize(pageFields_.size());
+        pageData_.back().assign(pageRowids_.size(), QVariant());
+    }
+    if (pageRows_ == 0)
+        return;
+    int slotOfSql = 0;
+    const int marks = PageMarks(pageRows_, &slotOfSql);
+    Statement &s = db_->cached(PageSql(columnsSql(fields), db_->sqlName(name_), marks));
+    StatementUse use(s);
+    for (int i = 0; i < marks; ++i)
+        sqlite3_bind_int64(s.handle(), i + 1, pageRowids_[size_t(std::min(i, pageRows_ - 1))]);
+    while (s.step()) {
+        const qint64 id = s.columnInt(0);
+        const auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(id, INT_MIN));
+        if (it == pageIndex_.end() || it->first != id || it->second < 0)
+            continue;
+        for (size_t c = 0; c < fields.size(); ++c)
+            pageData_[first + c][size_t(it->second)] = s.column(int(c) + 1);
+    }
+}
+
 void Table::keepPageAfterOwnWrite(quint64 genBefore, qint64 rowid, bool removed)
 {
     // Only this write happened since the page was read: the other rows are still right.
@@ -1258,10 +1430,14 @@ void Table::keepPageAfterOwnWrite(quint64 genBefore, qint64 rowid, bool removed)
         return;
     const auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(rowid, INT_MIN));
     if (it != pageIndex_.end() && it->first == rowid && it->second >= 0) {
-        if (removed || recordRowid_ != rowid)
+        if (removed || recordRowid_ != rowid) {
             it->second = -1;
-        else
-            std::copy(record_.begin(), record_.end(), pageValues_.begin() + qsizetype(size_t(it->second) * fields_.size()));
+        } else {
+            // Fields the buffer never read were not written either: the page's values stand.
+            for (size_t c = 0; c < pageFields_.size(); ++c)
+                if (fieldLoaded(pageFields_[c]))
+                    pageData_[c][size_t(it->second)] = record_[size_t(pageFields_[c])];
+        }
     }
     pageGen_ = *gen_;
 }
@@ -1269,6 +1445,8 @@ void Table::keepPageAfterOwnWrite(quint64 genBefore, qint64 rowid, bool removed)
 const QVariant &Table::value(int index) const
 {
     ensureRecord();
+    if (!fieldLoaded(index))
+        loadField(index);
     return record_[size_t(index)];
 }
 
@@ -1283,6 +1461,7 @@ void Table::setValue(int index, const QVariant &v)
         throw Error(QStringLiteral("La tabella \"%1\" non è in modifica: impossibile assegnare il campo \"%2\"")
                         .arg(name_, fields_[size_t(index)].name), Error::Kind::State);
     record_[size_t(index)] = storageFor(size_t(index), v);
+    have_[size_t(index)] = haveStamp_;
     modified_[size_t(index)] = true;
     notifyField(index);
     if (onChange_[size_t(index)] && !inChange_.contains(index)) {
@@ -1357,8 +1536,8 @@ QVariant Table::valueAt(int row, int field)
     const qint64 id = rows_[size_t(row)];
     if (id == rowid_ && state_ != State::Insert)  // the record buffer holds this row (edited or not)
         return value(field);
-    const QVariant *values = pageRow(row);
-    return values ? values[field] : QVariant();
+    const int slot = pageRow(row);
+    return slot >= 0 ? pageValue(slot, field) : QVariant();
 }
 
 QString Table::displayTextAt(int row, int field)
@@ -1373,19 +1552,41 @@ QString Table::displayTextAt(int row, int field)
         return defaultText(fields_[size_t(field)], valueAt(row, field), true);
     // The handler reads the record buffer: lend it the row, then give the buffer back.
     ensureRecord();
-    std::vector<QVariant> own = record_;
-    const State ownState = state_;
-    const bool ownLoaded = recordLoaded_;
-    const QVariant *values = pageRow(row);
-    if (values)
-        std::copy(values, values + record_.size(), record_.begin());
-    else
+    struct Saved {
+        std::vector<QVariant> record;
+        std::vector<quint32> have;
+        quint32 stamp;
+        bool all, loaded;
+        qint64 rowid;
+        State state;
+    };
+    Saved own{record_, have_, haveStamp_, haveAll_, recordLoaded_, recordRowid_, state_};
+    const int slot = pageRow(row);
+    forgetFields();
+    if (slot >= 0) {
+        recordRowid_ = rows_[size_t(row)];  // fields the page lacks are read from this row
+        for (size_t c = 0; c < pageFields_.size(); ++c) {
+            record_[size_t(pageFields_[c])] = pageData_[c][size_t(slot)];
+            have_[size_t(pageFields_[c])] = haveStamp_;
+        }
+    } else {
         std::fill(record_.begin(), record_.end(), QVariant());
+        haveAll_ = true;
+    }
     state_ = State::Edit;  // keeps the buffer from being reloaded meanwhile
     struct Restore {
-        Table &t; std::vector<QVariant> &own; State s; bool loaded;
-        ~Restore() { t.record_ = std::move(own); t.state_ = s; t.recordLoaded_ = loaded; }
-    } restore{*this, own, ownState, ownLoaded};
+        const Table &t; Saved &own;
+        ~Restore()
+        {
+            t.record_ = std::move(own.record);
+            t.have_ = std::move(own.have);
+            t.haveStamp_ = own.stamp;
+            t.haveAll_ = own.all;
+            t.recordLoaded_ = own.loaded;
+            t.recordRowid_ = own.rowid;
+            const_cast<Table &>(t).state_ = own.state;
+        }
+    } restore{*this, own};
     return onGetText_[size_t(field)](Field(this, field), true);
 }
 

@@ -193,6 +193,7 @@ private:
     void checkBrowseMode();     // posts a pending edit before a move
     void loadDefinitions();
     void resolveOrder();
+    void orderChanged();   // index or index fields set: the rows are reread only for another order
     void invalidateRows();
     void viewChanged();         // filter, range or link changed: back to the first row
     bool rowsCurrent() const;
@@ -213,8 +214,9 @@ private:
                        const qint64 *rowid = nullptr) const;
     QString keyEquals(const QVariantList &values, QVariantList &params) const;
     bool rowInView(qint64 rowid);
-    int followerIndex(const std::vector<QVariant> &record, qint64 rowid);  // rows_.size() when none
-    void moveToFollower(const std::vector<QVariant> &record, qint64 rowid);
+    int followerIndex(const QVariantList &key, qint64 rowid);  // rows_.size() when none
+    void moveToFollower(const QVariantList &key, qint64 rowid);
+    QVariantList recordKey() const;  // the order fields of the record buffer
     QStringList linkFields() const;
     QVariantList masterValues() const;
     void masterMoved();
@@ -225,11 +227,21 @@ private:
     bool loadRecord(qint64 rowid, bool fromPage = true) const;  // false when the row is gone (the buffer is kept)
     bool recordCurrent() const;
     void clearRecord() const;
-    // The values of row `index` of the view from the page buffer, read with its neighbours
-    // in one statement when missing; null when the row is gone.
-    const QVariant *pageRow(int index) const;
-    const QVariant *pageLookup(qint64 rowid) const;
+    // Fields are read when asked for: a record or a page brings the fields this cursor has read
+    // so far, another field is read the first time it is asked for and joins them.
+    bool fieldLoaded(int index) const { return haveAll_ || have_[size_t(index)] == haveStamp_; }
+    void forgetFields() const;
+    void want(int index) const;
+    void loadField(int index) const;      // field `index` of the buffer's row into the buffer
+    void loadAllFields() const;
+    QString columnsSql(const std::vector<int> &fields) const;  // rowid and the fields, quoted
+    // The slot in the page buffer of row `index` of the view, read with its neighbours in one
+    // statement when missing; -1 when the row is gone.
+    int pageRow(int index) const;
+    int pageLookup(qint64 rowid, bool count = true) const;
     void fillPage(int index) const;
+    void readPageColumns(const std::vector<int> &fields) const;  // more fields of the page's rows
+    const QVariant &pageValue(int slot, int field) const;
     void keepPageAfterOwnWrite(quint64 genBefore, qint64 rowid, bool removed);
     int indexOfRow(qint64 rowid) const;
     void notifyData();
@@ -264,8 +276,8 @@ private:
     std::vector<FieldDef> fields_;
     QHash<QString, int> fieldIndex_;   // upper-case name -> index
     int autoIncField_ = -1;
-    QString selectRowSql_;
-    mutable Statement *rowStmt_ = nullptr;
+    QString selectAllSql_;             // every field of one row
+    mutable Statement *rowStmt_ = nullptr;  // the wanted fields of one row
     const quint64 *gen_ = nullptr;     // the table's change counter in its database
 
     std::vector<qint64> rows_;         // rowids of the view, in index order
@@ -281,21 +293,29 @@ private:
     mutable bool recordLoaded_ = false;
     mutable quint64 recordGen_ = 0, recordBulk_ = 0;
     std::vector<bool> modified_;
-    std::vector<QVariant> saved_;      // the buffer before edit/insert, for cancel
+    QVariantList savedKey_;            // the order fields before an edit: the row's follower if it leaves the view
     qint64 savedRowid_ = 0;
+    mutable std::vector<quint32> have_;  // record_[i] holds the row's value when have_[i] == haveStamp_
+    mutable quint32 haveStamp_ = 1;
+    mutable bool haveAll_ = false;
+    mutable std::vector<char> wanted_;   // by field: read with every record and page
+    mutable std::vector<int> wantedList_;  // the same, in field order
+    mutable quint64 wantedVersion_ = 0, rowStmtVersion_ = 0, pageSqlVersion_ = 0;
 
     mutable qint64 recordRowid_ = 0;   // the row whose values record_ holds
 
     // Page buffer: consecutive rows of the view, read together (a walk costs one statement
     // per page, not one per row); valid while the table's change counters stay the same.
     mutable std::vector<std::pair<qint64, int>> pageIndex_;  // (rowid, slot), by rowid
-    mutable std::vector<QVariant> pageValues_;               // slot * fieldCount() + field
+    mutable std::vector<qint64> pageRowids_;                 // by slot
+    mutable std::vector<int> pageColumn_;                    // field -> column of pageData_, -1 when not read
+    mutable std::vector<int> pageFields_;                    // column -> field
+    mutable std::vector<std::vector<QVariant>> pageData_;    // column -> slot -> value
     mutable quint64 pageGen_ = 0, pageBulk_ = 0;
     mutable bool pageValid_ = false;
     mutable int pageSize_ = 8, pageServed_ = 0, pageRows_ = 0;
     mutable int direction_ = 1;        // of the last move, to read the page ahead
     int sequentialRun_ = 0;            // moves by one row in a row: a walk, whose rows come by pages
-    QString pageSelect_;               // SELECT rowid, fields FROM table WHERE rowid IN (
     QHash<QByteArray, QString> writeSql_;  // INSERT / UPDATE text by set of fields written
     mutable std::vector<QString> pageSql_;  // the statement for 2^i rows
 

@@ -290,3 +290,80 @@ TEST_F(DbTest, WalksAndGridReadsSeeChangesMadeMeanwhile)
     EXPECT_EQ(a.recordCount(), 999);
     EXPECT_EQ(a.valueAt(500, 0).toLongLong(), 501);
 }
+
+TEST_F(DbTest, FieldsNotYetReadComeFromTheirOwnRow)
+{
+    // A cursor reads the fields it was asked for with each row; any other field, asked for later,
+    // comes from the same row, in a walk, an edit, a grid's text handler and a copied row.
+    db->createTable(QStringLiteral("CAMPI"),
+                    {{QStringLiteral("N"), FieldType::Integer, 0, {}}, {QStringLiteral("A"), FieldType::Integer, 0, {}},
+                     {QStringLiteral("B"), FieldType::Integer, 0, {}}, {QStringLiteral("C"), FieldType::Integer, 0, {}},
+                     db::fString(QStringLiteral("T"), 10)},
+                    {{QString(), QStringLiteral("N"), true, true, false}});
+    db::Table t(db, QStringLiteral("CAMPI"));
+    db::Table altro(db, QStringLiteral("CAMPI"));
+    t.open();
+    {
+        db::Database::Transaction tr(*db);
+        for (int i = 0; i < 900; ++i)
+            t.appendRecord({i, 10 * i, 100 * i, 1000 * i, QStringLiteral("t%1").arg(i)});
+        tr.commit();
+    }
+    t.close();
+    t.open();
+    altro.open();
+    const auto intero = [&](const char *f) { return t.field(QLatin1String(f)).asInteger(); };
+    int n = 0;
+    for (t.first(); !t.eof(); t.next(), ++n) {
+        ASSERT_EQ(intero("N"), n);
+        if (n >= 300)
+            EXPECT_EQ(intero("A"), 10 * n);
+        if (n == 450) {  // another cursor changes a field this one has not read yet, a row ahead
+            altro.locate(QStringLiteral("N"), 451);
+            altro.edit();
+            altro.field(QStringLiteral("C")).setInteger(-1);
+            altro.post();
+        }
+        if (n == 451)
+            EXPECT_EQ(intero("C"), -1);
+        if (n == 600)
+            EXPECT_EQ(intero("B"), 60000);
+    }
+    EXPECT_EQ(n, 900);
+
+    // An edit that set one field reads the others from the row, and its own value back.
+    t.locate(QStringLiteral("N"), 700);
+    t.edit();
+    t.field(QStringLiteral("T")).setString(QStringLiteral("nuovo"));
+    EXPECT_EQ(t.field(QStringLiteral("T")).asString(), QStringLiteral("nuovo"));
+    EXPECT_EQ(intero("C"), 700000);
+    t.post();
+    EXPECT_EQ(t.field(QStringLiteral("T")).asString(), QStringLiteral("nuovo"));
+    altro.locate(QStringLiteral("N"), 700);
+    EXPECT_EQ(altro.field(QStringLiteral("T")).asString(), QStringLiteral("nuovo"));
+    t.edit();
+    t.field(QStringLiteral("B")).setInteger(5);
+    t.cancel();
+    EXPECT_EQ(intero("B"), 70000);
+
+    // A grid's text handler reads a field of the row it shows, not of the current row.
+    db::Table g(db, QStringLiteral("CAMPI"));
+    g.setOnGetText(QStringLiteral("A"), [&](db::Field f, bool) {
+        return QString::number(f.table().field(QStringLiteral("C")).asInteger());
+    });
+    g.open();
+    g.locate(QStringLiteral("N"), 10);
+    EXPECT_EQ(g.displayTextAt(5, g.fieldIndex(QStringLiteral("A"))), QStringLiteral("5000"));
+    EXPECT_EQ(g.field(QStringLiteral("C")).asInteger(), 10000);
+
+    // A copied row takes every field, read or not.
+    db::Table c(db, QStringLiteral("CAMPI"));
+    c.setCopyOnAppend(true);
+    c.open();
+    c.locate(QStringLiteral("N"), 20);
+    c.append();
+    c.field(QStringLiteral("N")).setInteger(5000);
+    c.post();
+    EXPECT_EQ(c.field(QStringLiteral("C")).asInteger(), 20000);
+    EXPECT_EQ(c.field(QStringLiteral("T")).asString(), QStringLiteral("t20"));
+}
