@@ -340,23 +340,56 @@ void Database::createIndexes(const QString &table, const std::vector<IndexDef> &
         exec(createIndexSql(schemaOf(*this), table, ix, fields));
 }
 
-std::vector<FieldDef> Database::fieldDefs(const QString &table) const
+std::shared_ptr<const TableShape> Database::tableShape(const QString &table) const
 {
+    // Every cursor opened needs the definition: it is read again only when the schema changed.
+    const qint64 versione = schemaVersion();
+    if (versione != shapesVersion_ || versione < 0) {
+        shapes_.clear();
+        shapesVersion_ = versione;
+    }
+    const QString key = table.toUpper();
+    if (auto it = shapes_.find(key); it != shapes_.end())
+        return it->second;
     const QString real = realTableName(table);
     if (real.isEmpty())
-        throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, displayName()), Error::Kind::NotFound);
-    // Every cursor opened reads the fields: they are read again only when the schema changed.
-    const qint64 versione = schemaVersion();
-    DefinizioniCampi &memoria = fieldDefs_[real];
-    if (memoria.versioneSchema == versione && versione >= 0)
-        return memoria.campi;
+        return nullptr;
+    auto shape = std::make_shared<TableShape>();
+    shape->realName = real;
+    shape->fields = readFieldDefs(real);
+    shape->indexes = readIndexDefs(real);
+    QStringList cols;
+    for (int i = 0; i < int(shape->fields.size()); ++i) {
+        const FieldDef &f = shape->fields[size_t(i)];
+        shape->index.insert(f.name.toUpper(), i);
+        if (f.type == FieldType::AutoInc)
+            shape->autoInc = i;
+        cols << quoteName(f.name);
+    }
+    shape->selectAll = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(cols.join(','), sqlName(real));
+    if (versione >= 0)
+        shapes_[key] = shape;
+    return shape;
+}
+
+static std::shared_ptr<const TableShape> requireShape(const Database &d, const QString &table)
+{
+    auto shape = d.tableShape(table);
+    if (!shape)
+        throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, d.displayName()), Error::Kind::NotFound);
+    return shape;
+}
+
+std::vector<FieldDef> Database::fieldDefs(const QString &table) const { return requireShape(*this, table)->fields; }
+std::vector<IndexDef> Database::indexDefs(const QString &table) const { return requireShape(*this, table)->indexes; }
+
+std::vector<FieldDef> Database::readFieldDefs(const QString &real) const
+{
     Statement s(db_, QStringLiteral("PRAGMA %1.table_info(%2)").arg(schemaOf(*this), quoteName(real)));
     StatementUse use(s);
     std::vector<FieldDef> out;
     while (s.step())
         out.push_back(fieldFromDeclared(s.column(1).toString(), s.column(2).toString(), s.columnInt(5) > 0));
-    memoria.versioneSchema = versione;
-    memoria.campi = out;
     return out;
 }
 
@@ -367,16 +400,8 @@ qint64 Database::schemaVersion() const
     return v.step() ? v.columnInt(0) : -1;
 }
 
-std::vector<IndexDef> Database::indexDefs(const QString &table) const
+std::vector<IndexDef> Database::readIndexDefs(const QString &real) const
 {
-    const QString real = realTableName(table);
-    if (real.isEmpty())
-        throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, displayName()), Error::Kind::NotFound);
-    // Read again only when the schema changed, as the fields.
-    const qint64 versione = schemaVersion();
-    DefinizioniIndici &memoria = indexDefs_[real];
-    if (memoria.versioneSchema == versione && versione >= 0)
-        return memoria.indici;
     QStringList names;
     {
         Statement s(db_, QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'index' AND tbl_name = ?1 "
@@ -410,8 +435,6 @@ std::vector<IndexDef> Database::indexDefs(const QString &table) const
         ix.unique = u.step() && u.columnInt(0) != 0;
         out.push_back(ix);
     }
-    memoria.versioneSchema = versione;
-    memoria.indici = out;
     return out;
 }
 
@@ -638,6 +661,7 @@ Database::Transaction::~Transaction()
     if (!done_ && owner_) {
         if (!sqlite3_get_autocommit(db_.db_))
             sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        db_.forgetShapes();
         Database::touchAll();
     }
     if (owner_ && !done_)
@@ -663,6 +687,7 @@ void Database::Transaction::commit()
     const QString detail = QString::fromUtf8(sqlite3_errmsg(db_.db_));
     if (!sqlite3_get_autocommit(db_.db_))
         sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    db_.forgetShapes();
     done_ = true;
     --gOpenTransactions;
     Database::touchAll();

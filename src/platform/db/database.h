@@ -3,6 +3,7 @@
 
 #include "platform/db/types.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -16,6 +17,17 @@ struct sqlite3;
 namespace db {
 
 class Statement;
+
+// What every cursor of a table needs of its definition: shared by the cursors while the
+// schema stays as it is.
+struct TableShape {
+    QString realName;               // as stored
+    std::vector<FieldDef> fields;
+    std::vector<IndexDef> indexes;
+    QHash<QString, int> index;      // upper-case field name -> field
+    int autoInc = -1;               // the AutoInc field, -1 when none
+    QString selectAll;              // every field of one row: SELECT ... WHERE rowid = ?1
+};
 
 class Database : public std::enable_shared_from_this<Database> {
 public:
@@ -53,6 +65,8 @@ public:
     void emptyTable(const QString &table);
     std::vector<FieldDef> fieldDefs(const QString &table) const;
     std::vector<IndexDef> indexDefs(const QString &table) const;
+    // The table's definition, read again only when the schema changed; null when no such table.
+    std::shared_ptr<const TableShape> tableShape(const QString &table) const;
     // Gives the table exactly these fields (in this order) and, when given, these indexes,
     // keeping its rows: values follow FieldDef::origin or the field of the same name.
     void restructure(const QString &table, const std::vector<FieldDef> &fields,
@@ -132,17 +146,14 @@ private:
     std::unordered_map<QString, quint64> generations_;
     int transactionDepth_ = 0;
     std::unordered_map<QByteArray, RowWatch> watches_;  // by upper-case table name
-    struct DefinizioniCampi {
-        qint64 versioneSchema = -1;
-        std::vector<FieldDef> campi;
-    };
-    mutable std::unordered_map<QString, DefinizioniCampi> fieldDefs_;  // by table name as stored
-    struct DefinizioniIndici {
-        qint64 versioneSchema = -1;
-        std::vector<IndexDef> indici;
-    };
-    mutable std::unordered_map<QString, DefinizioniIndici> indexDefs_;
+    std::vector<FieldDef> readFieldDefs(const QString &realName) const;
+    std::vector<IndexDef> readIndexDefs(const QString &realName) const;
     qint64 schemaVersion() const;  // -1 when it cannot be read
+    mutable std::unordered_map<QString, std::shared_ptr<const TableShape>> shapes_;  // by upper-case name
+    mutable qint64 shapesVersion_ = -1;  // the schema version the shapes were read at
+    // A rolled-back change of structure takes the schema version back: a later change may
+    // bring the same number with another schema.
+    void forgetShapes() const { shapes_.clear(); shapesVersion_ = -1; }
 };
 
 using DatabasePtr = std::shared_ptr<Database>;

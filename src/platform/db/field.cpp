@@ -5,7 +5,7 @@
 
 namespace db {
 
-const FieldDef &Field::def() const { return table_->fields_[size_t(index_)]; }
+const FieldDef &Field::def() const { return table_->shape_->fields[size_t(index_)]; }
 const QString &Field::name() const { return def().name; }
 FieldType Field::type() const { return def().type; }
 int Field::size() const { return def().size; }

@@ -18,7 +18,15 @@ struct Table::Compiled {
     FilterExpression expression;
 };
 
-Table::Table(TableOwner *owner) : owner_(owner)
+namespace {
+const std::shared_ptr<const TableShape> &NoShape()
+{
+    static const auto none = std::make_shared<const TableShape>();
+    return none;
+}
+} // namespace
+
+Table::Table(TableOwner *owner) : owner_(owner), shape_(NoShape())
 {
     if (owner_)
         owner_->add(this);
@@ -99,7 +107,7 @@ void Table::setFilter(const QString &filter)
     compiled->expression = FilterExpression::parse(filter);
     if (active() && !compiled->expression.empty()) {
         QVariantList probe;
-        compiled->expression.toSql(fields_, name_, probe);  // unknown fields fail here, not later
+        compiled->expression.toSql(shape_->fields, name_, probe);  // unknown fields fail here, not later
     }
     filterText_ = filter;
     filter_ = compiled->expression.empty() ? nullptr : compiled;
@@ -175,13 +183,11 @@ void Table::open()
         return;
     if (!db_)
         throw Error(QStringLiteral("Nessun database indicato per la tabella \"%1\"").arg(name_), Error::Kind::State);
-    if (!db_->tableExists(name_))
-        throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(name_, db_->displayName()), Error::Kind::NotFound);
     loadDefinitions();
     resolveOrder();
     if (filter_) {
         QVariantList probe;
-        filter_->expression.toSql(fields_, name_, probe);
+        filter_->expression.toSql(shape_->fields, name_, probe);
     }
     state_ = State::Browse;
     invalidateRows();
@@ -205,8 +211,8 @@ void Table::close()
     if (editing())
         cancel();
     // Handlers are kept by name, so that they survive a reopen.
-    for (size_t i = 0; i < fields_.size(); ++i) {
-        const QString key = fields_[i].name.toUpper();
+    for (size_t i = 0; i < shape_->fields.size(); ++i) {
+        const QString key = shape_->fields[i].name.toUpper();
         if (onChange_[i]) pendingOnChange_[key] = onChange_[i]; else pendingOnChange_.remove(key);
         if (onGetText_[i]) pendingOnGetText_[key] = onGetText_[i]; else pendingOnGetText_.remove(key);
     }
@@ -239,43 +245,36 @@ void Table::refresh()
 
 void Table::loadDefinitions()
 {
-    fields_ = db_->fieldDefs(name_);
+    shape_ = db_->tableShape(name_);
+    if (!shape_)
+        throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(name_, db_->displayName()), Error::Kind::NotFound);
     gen_ = db_->generationSlot(nameKey_);
-    fieldIndex_.clear();
-    autoIncField_ = -1;
-    QStringList cols;
-    for (int i = 0; i < int(fields_.size()); ++i) {
-        fieldIndex_.insert(fields_[size_t(i)].name.toUpper(), i);
-        if (fields_[size_t(i)].type == FieldType::AutoInc)
-            autoIncField_ = i;
-        cols << quoteName(fields_[size_t(i)].name);
-    }
-    selectAllSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(cols.join(','), db_->sqlName(name_));
+    autoIncField_ = shape_->autoInc;
     pageSql_.clear();
-    wanted_.assign(fields_.size(), 0);
+    wanted_.assign(shape_->fields.size(), 0);
     wantedList_.clear();
     ++wantedVersion_;
     if (autoIncField_ >= 0)
         want(autoIncField_);
-    have_.assign(fields_.size(), 0);
+    have_.assign(shape_->fields.size(), 0);
     haveStamp_ = 1;
     haveAll_ = false;
-    pageColumn_.assign(fields_.size(), -1);
+    pageColumn_.assign(shape_->fields.size(), -1);
     pageFields_.clear();
     pageData_.clear();
     writeSql_.clear();
     rowStmt_ = nullptr;
     pageValid_ = false;
-    onChange_.assign(fields_.size(), {});
-    onGetText_.assign(fields_.size(), {});
+    onChange_.assign(shape_->fields.size(), {});
+    onGetText_.assign(shape_->fields.size(), {});
     for (auto it = pendingOnChange_.begin(); it != pendingOnChange_.end(); ++it)
-        if (auto f = fieldIndex_.find(it.key()); f != fieldIndex_.end())
+        if (auto f = shape_->index.find(it.key()); f != shape_->index.end())
             onChange_[size_t(*f)] = it.value();
     for (auto it = pendingOnGetText_.begin(); it != pendingOnGetText_.end(); ++it)
-        if (auto f = fieldIndex_.find(it.key()); f != fieldIndex_.end())
+        if (auto f = shape_->index.find(it.key()); f != shape_->index.end())
             onGetText_[size_t(*f)] = it.value();
-    record_.assign(fields_.size(), QVariant());
-    modified_.assign(fields_.size(), false);
+    record_.assign(shape_->fields.size(), QVariant());
+    modified_.assign(shape_->fields.size(), false);
     recordLoaded_ = false;
 }
 
@@ -288,7 +287,7 @@ void Table::resolveOrder()
         names = indexFieldNames_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     } else {
         bool found = false;
-        for (const IndexDef &ix : db_->indexDefs(name_)) {
+        for (const IndexDef &ix : shape_->indexes) {
             const bool match = indexName_.isEmpty() ? ix.primary : ix.name.compare(indexName_, Qt::CaseInsensitive) == 0;
             if (match) {
                 names = ix.fieldList();
@@ -304,7 +303,7 @@ void Table::resolveOrder()
         const int i = fieldIndex(n.trimmed());
         if (i < 0)
             throw Error(QStringLiteral("Il campo \"%1\" non esiste nella tabella \"%2\"").arg(n.trimmed(), name_), Error::Kind::Field);
-        orderFields_ << fields_[size_t(i)].name;
+        orderFields_ << shape_->fields[size_t(i)].name;
         want(i);  // a row's follower is found by these
     }
 }
@@ -339,7 +338,7 @@ QString Table::viewWhere(QVariantList &params) const
         }
     }
     if (filtered_ && filter_)
-        conds << filter_->expression.toSql(fields_, name_, params);
+        conds << filter_->expression.toSql(shape_->fields, name_, params);
     if (master_) {
         const QVariantList values = masterValues();
         if (values.isEmpty()) {
@@ -819,12 +818,12 @@ std::optional<QVariant> Table::lookup(const QString &fields, const QVariantList 
     if (!hit)
         return std::nullopt;
     Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                   .arg(quoteName(fields_[size_t(index)].name), db_->sqlName(name_)));
+                                   .arg(quoteName(shape_->fields[size_t(index)].name), db_->sqlName(name_)));
     StatementUse use(s);
     s.bind(1, qlonglong(hit));
     if (!s.step())
         return std::nullopt;
-    return storedToValue(fields_[size_t(index)], s.column(0));
+    return storedToValue(shape_->fields[size_t(index)], s.column(0));
 }
 
 bool Table::findKey(const QVariantList &values)
@@ -880,10 +879,10 @@ void Table::startNewRecord()
     requireActive("append");
     checkBrowseMode();
     ensureRecord();
-    std::vector<QVariant> values(fields_.size());
+    std::vector<QVariant> values(shape_->fields.size());
     if (copyOnAppend_ && rowid_ != 0) {
         loadAllFields();
-        for (size_t i = 0; i < fields_.size(); ++i)
+        for (size_t i = 0; i < shape_->fields.size(); ++i)
             if (int(i) != autoIncField_)
                 values[i] = record_[i];
     }
@@ -892,7 +891,7 @@ void Table::startNewRecord()
     haveAll_ = true;
     std::fill(modified_.begin(), modified_.end(), false);
     if (copyOnAppend_ && rowid_ != 0)
-        for (size_t i = 0; i < fields_.size(); ++i)
+        for (size_t i = 0; i < shape_->fields.size(); ++i)
             modified_[i] = record_[i].isValid();
     state_ = State::Insert;
     recordLoaded_ = true;
@@ -928,21 +927,21 @@ void Table::post()
     bool viewTouched = inserting;
     std::vector<QVariant> values;
     QByteArray key(1, inserting ? 'I' : 'U');  // the statement of this set of fields, made once
-    for (size_t i = 0; i < fields_.size(); ++i) {
+    for (size_t i = 0; i < shape_->fields.size(); ++i) {
         if (!modified_[i])
             continue;
         values.push_back(record_[i]);
         key.append(reinterpret_cast<const char *>(&i), sizeof(i));
-        viewTouched = viewTouched || fieldShapesView(fields_[i].name);
+        viewTouched = viewTouched || fieldShapesView(shape_->fields[i].name);
     }
     const bool anyField = !values.empty();
     if (inserting || anyField) {
         QString &sql = writeSql_[key];
         if (sql.isEmpty()) {
             QStringList cols;
-            for (size_t i = 0; i < fields_.size(); ++i)
+            for (size_t i = 0; i < shape_->fields.size(); ++i)
                 if (modified_[i])
-                    cols << quoteName(fields_[i].name);
+                    cols << quoteName(shape_->fields[i].name);
             if (!inserting)
                 sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(db_->sqlName(name_), cols.join(QStringLiteral(" = ?,")));
             else if (cols.isEmpty())
@@ -1100,10 +1099,10 @@ void Table::appendRecord(const QVariantList &values)
 int Table::fieldIndex(const QString &name) const
 {
     // Names are mostly written as stored, in upper case: only the others pay for the conversion.
-    auto it = fieldIndex_.constFind(name);
-    if (it == fieldIndex_.constEnd())
-        it = fieldIndex_.constFind(name.toUpper());
-    return it == fieldIndex_.constEnd() ? -1 : *it;
+    auto it = shape_->index.constFind(name);
+    if (it == shape_->index.constEnd())
+        it = shape_->index.constFind(name.toUpper());
+    return it == shape_->index.constEnd() ? -1 : *it;
 }
 
 Field Table::field(const QString &name)
@@ -1190,7 +1189,7 @@ QString Table::columnsSql(const std::vector<int> &fields) const
 {
     QString cols = QStringLiteral("rowid");
     for (int f : fields)
-        cols += QLatin1Char(',') + quoteName(fields_[size_t(f)].name);
+        cols += QLatin1Char(',') + quoteName(shape_->fields[size_t(f)].name);
     return cols;
 }
 
@@ -1251,7 +1250,7 @@ void Table::loadField(int index) const
         record_[size_t(index)] = pageValue(slot, index);
     } else if (recordRowid_ != 0) {
         Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
-                                       .arg(quoteName(fields_[size_t(index)].name), db_->sqlName(name_)));
+                                       .arg(quoteName(shape_->fields[size_t(index)].name), db_->sqlName(name_)));
         StatementUse use(s);
         s.bind(1, qlonglong(recordRowid_));
         record_[size_t(index)] = s.step() ? s.column(0) : QVariant();
@@ -1266,7 +1265,7 @@ void Table::loadAllFields() const
     if (haveAll_)
         return;
     if (recordRowid_ != 0) {
-        Statement &s = db_->cached(selectAllSql_);
+        Statement &s = db_->cached(shape_->selectAll);
         StatementUse use(s);
         s.bind(1, qlonglong(recordRowid_));
         const bool found = s.step();
@@ -1452,14 +1451,14 @@ const QVariant &Table::value(int index) const
 
 QVariant Table::storageFor(size_t index, const QVariant &v) const
 {
-    return toFieldStorage(fields_[index], name_, v);
+    return toFieldStorage(shape_->fields[index], name_, v);
 }
 
 void Table::setValue(int index, const QVariant &v)
 {
     if (!editing())
         throw Error(QStringLiteral("La tabella \"%1\" non è in modifica: impossibile assegnare il campo \"%2\"")
-                        .arg(name_, fields_[size_t(index)].name), Error::Kind::State);
+                        .arg(name_, shape_->fields[size_t(index)].name), Error::Kind::State);
     record_[size_t(index)] = storageFor(size_t(index), v);
     have_[size_t(index)] = haveStamp_;
     modified_[size_t(index)] = true;
@@ -1524,7 +1523,7 @@ QString Table::displayText(int index, bool display)
 {
     if (onGetText_[size_t(index)])
         return onGetText_[size_t(index)](Field(this, index), display);
-    return defaultText(fields_[size_t(index)], value(index), display);
+    return defaultText(shape_->fields[size_t(index)], value(index), display);
 }
 
 QVariant Table::valueAt(int row, int field)
@@ -1549,7 +1548,7 @@ QString Table::displayTextAt(int row, int field)
     if (rows_[size_t(row)] == rowid_ && state_ != State::Insert)
         return displayText(field, true);
     if (!onGetText_[size_t(field)])
-        return defaultText(fields_[size_t(field)], valueAt(row, field), true);
+        return defaultText(shape_->fields[size_t(field)], valueAt(row, field), true);
     // The handler reads the record buffer: lend it the row, then give the buffer back.
     ensureRecord();
     struct Saved {

@@ -109,8 +109,8 @@ public:
     void refresh();   // rereads rows and the current record
 
     // --- fields ---
-    int fieldCount() const { return int(fields_.size()); }
-    const std::vector<FieldDef> &fieldDefs() const { return fields_; }
+    int fieldCount() const { return int(shape_->fields.size()); }
+    const std::vector<FieldDef> &fieldDefs() const { return shape_->fields; }
     Field field(const QString &name);         // throws when the table has no such field
     Field field(int index);
     std::optional<Field> findField(const QString &name);
@@ -273,10 +273,8 @@ private:
     bool copyOnAppend_ = false;
 
     State state_ = State::Inactive;
-    std::vector<FieldDef> fields_;
-    QHash<QString, int> fieldIndex_;   // upper-case name -> index
+    std::shared_ptr<const TableShape> shape_;  // fields and indexes, shared with the table's other cursors
     int autoIncField_ = -1;
-    QString selectAllSql_;             // every field of one row
     mutable Statement *rowStmt_ = nullptr;  // the wanted fields of one row
     const quint64 *gen_ = nullptr;     // the table's change counter in its database
 
