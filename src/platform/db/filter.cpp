@@ -419,4 +419,21 @@ QString filterQuote(const QString &text)
     return QLatin1Char('\'') + q + QLatin1Char('\'');
 }
 
+QStringList FilterExpression::fieldNames() const
+{
+    QStringList out;
+    std::vector<const FilterNode *> todo;
+    if (root_)
+        todo.push_back(root_.get());
+    while (!todo.empty()) {
+        const FilterNode *n = todo.back();
+        todo.pop_back();
+        if (n->kind == FilterNode::Field)
+            out << n->name;
+        for (const auto &a : n->args)
+            todo.push_back(a.get());
+    }
+    return out;
+}
+
 } // namespace db

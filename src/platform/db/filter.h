@@ -9,6 +9,7 @@
 #include "platform/db/types.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <vector>
@@ -24,6 +25,7 @@ public:
     // The SQL condition for a table with these fields; throws when a field is unknown.
     QString toSql(const std::vector<FieldDef> &fields, const QString &table, QVariantList &params) const;
     const QString &text() const { return text_; }
+    QStringList fieldNames() const;  // the fields the expression reads, as written
     bool empty() const { return !root_; }
 
 private:

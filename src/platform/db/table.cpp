@@ -8,6 +8,7 @@
 #include "platform/db/values.h"
 
 #include <algorithm>
+#include <cmath>
 #include <climits>
 #include <cstdlib>
 #include <sqlite3.h>
@@ -16,9 +17,25 @@ namespace db {
 
 struct Table::Compiled {
     FilterExpression expression;
+    QStringList fields;  // read by the expression
 };
 
 namespace {
+// Whether writing `b` over the stored `a` would store the same value: a column of numeric
+// affinity keeps 5.0 as the integer 5, so numbers compare by value.
+bool sameStored(const QVariant &a, const QVariant &b)
+{
+    const int ta = a.typeId(), tb = b.typeId();
+    if (ta == tb)
+        return a == b;
+    const auto numero = [](int t) { return t == QMetaType::LongLong || t == QMetaType::Double; };
+    if (!numero(ta) || !numero(tb))
+        return false;
+    const qlonglong i = ta == QMetaType::LongLong ? a.toLongLong() : b.toLongLong();
+    const double d = ta == QMetaType::Double ? a.toDouble() : b.toDouble();
+    return std::abs(i) < (qlonglong(1) << 53) && double(i) == d;
+}
+
 const std::shared_ptr<const TableShape> &NoShape()
 {
     static const auto none = std::make_shared<const TableShape>();
@@ -105,6 +122,7 @@ void Table::setFilter(const QString &filter)
 {
     auto compiled = std::make_shared<Compiled>();
     compiled->expression = FilterExpression::parse(filter);
+    compiled->fields = compiled->expression.fieldNames();
     if (active() && !compiled->expression.empty()) {
         QVariantList probe;
         compiled->expression.toSql(shape_->fields, name_, probe);  // unknown fields fail here, not later
@@ -250,6 +268,7 @@ void Table::loadDefinitions()
         throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(name_, db_->displayName()), Error::Kind::NotFound);
     gen_ = db_->generationSlot(nameKey_);
     autoIncField_ = shape_->autoInc;
+    nameCache_.fill({});
     pageSql_.clear();
     wanted_.assign(shape_->fields.size(), 0);
     wantedList_.clear();
@@ -275,6 +294,7 @@ void Table::loadDefinitions()
             onGetText_[size_t(*f)] = it.value();
     record_.assign(shape_->fields.size(), QVariant());
     modified_.assign(shape_->fields.size(), false);
+    original_.assign(shape_->fields.size(), QVariant());
     recordLoaded_ = false;
 }
 
@@ -930,6 +950,12 @@ void Table::post()
     for (size_t i = 0; i < shape_->fields.size(); ++i) {
         if (!modified_[i])
             continue;
+        // A value set back to what the row holds is not written: a post that changes nothing
+        // leaves the table, and every cursor's rows and pages, as they were.
+        if (!inserting && untouchedSinceLoad && sameStored(original_[i], record_[i])) {
+            modified_[i] = false;
+            continue;
+        }
         values.push_back(record_[i]);
         key.append(reinterpret_cast<const char *>(&i), sizeof(i));
         viewTouched = viewTouched || fieldShapesView(shape_->fields[i].name);
@@ -1023,10 +1049,8 @@ bool Table::fieldShapesView(const QString &name) const
         return true;
     if (master_ && linkFields().contains(name, Qt::CaseInsensitive))
         return true;
-    // A filter or a range may read any field: only the order and link fields are known exactly.
-    if ((filtered_ && filter_) || range_)
-        return true;
-    return false;
+    // A range reads only the leading order fields; a filter, the fields it names.
+    return filtered_ && filter_ && filter_->fields.contains(name, Qt::CaseInsensitive);
 }
 
 void Table::cancel()
@@ -1098,11 +1122,18 @@ void Table::appendRecord(const QVariantList &values)
 
 int Table::fieldIndex(const QString &name) const
 {
+    // The same name text asked for again (a literal, mostly) is known by its characters' address:
+    // the copy the cache holds keeps them alive, so the address names that text alone.
+    NameHit &hit = nameCache_[(quintptr(name.constData()) >> 4) % nameCache_.size()];
+    if (hit.name.constData() == name.constData() && hit.name.size() == name.size() && !hit.name.isNull())
+        return hit.index;
     // Names are mostly written as stored, in upper case: only the others pay for the conversion.
     auto it = shape_->index.constFind(name);
     if (it == shape_->index.constEnd())
         it = shape_->index.constFind(name.toUpper());
-    return it == shape_->index.constEnd() ? -1 : *it;
+    const int index = it == shape_->index.constEnd() ? -1 : *it;
+    hit = {name, index};
+    return index;
 }
 
 Field Table::field(const QString &name)
@@ -1459,6 +1490,11 @@ void Table::setValue(int index, const QVariant &v)
     if (!editing())
         throw Error(QStringLiteral("La tabella \"%1\" non è in modifica: impossibile assegnare il campo \"%2\"")
                         .arg(name_, shape_->fields[size_t(index)].name), Error::Kind::State);
+    if (state_ == State::Edit && !modified_[size_t(index)]) {
+        if (!fieldLoaded(index))
+            loadField(index);
+        original_[size_t(index)] = record_[size_t(index)];  // a post writes only what changed
+    }
     record_[size_t(index)] = storageFor(size_t(index), v);
     have_[size_t(index)] = haveStamp_;
     modified_[size_t(index)] = true;

@@ -7,6 +7,7 @@
 #include "platform/db/types.h"
 
 #include <QDate>
+#include <array>
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -273,7 +274,9 @@ private:
     bool copyOnAppend_ = false;
 
     State state_ = State::Inactive;
-    std::shared_ptr<const TableShape> shape_;  // fields and indexes, shared with the table's other cursors
+    std::shared_ptr<const TableShape> shape_;
+    struct NameHit { QString name; int index = -1; };
+    mutable std::array<NameHit, 64> nameCache_;  // field names asked for lately  // fields and indexes, shared with the table's other cursors
     int autoIncField_ = -1;
     mutable Statement *rowStmt_ = nullptr;  // the wanted fields of one row
     const quint64 *gen_ = nullptr;     // the table's change counter in its database
@@ -291,6 +294,7 @@ private:
     mutable bool recordLoaded_ = false;
     mutable quint64 recordGen_ = 0, recordBulk_ = 0;
     std::vector<bool> modified_;
+    std::vector<QVariant> original_;   // in an edit, a set field's value before its first set
     QVariantList savedKey_;            // the order fields before an edit: the row's follower if it leaves the view
     qint64 savedRowid_ = 0;
     mutable std::vector<quint32> have_;  // record_[i] holds the row's value when have_[i] == haveStamp_

@@ -367,3 +367,45 @@ TEST_F(DbTest, FieldsNotYetReadComeFromTheirOwnRow)
     EXPECT_EQ(c.field(QStringLiteral("C")).asInteger(), 20000);
     EXPECT_EQ(c.field(QStringLiteral("T")).asString(), QStringLiteral("t20"));
 }
+
+TEST_F(DbTest, APostWritesOnlyWhatChanged)
+{
+    db->createTable(QStringLiteral("VAL"), {{QStringLiteral("N"), FieldType::Integer, 0, {}}, {QStringLiteral("X"), FieldType::BCD, 2, {}}},
+                    {{QString(), QStringLiteral("N"), true, true, false}});
+    db::Table a(db, QStringLiteral("VAL"));
+    db::Table b(db, QStringLiteral("VAL"));
+    a.open();
+    a.appendRecord({1, 5.0});
+    b.open();
+    struct Conta : db::TableObserver {
+        int dati = 0;
+        void dataChanged(db::Table &) override { ++dati; }
+    } conta;
+    a.addObserver(&conta);
+    const auto x = [](db::Table &t) { return t.field(QStringLiteral("X")).asDouble(); };
+
+    // The same number, whatever form it is given in, changes nothing.
+    a.edit();
+    a.field(QStringLiteral("X")).setInteger(5);
+    a.post();
+    a.edit();
+    a.field(QStringLiteral("X")).setDouble(5.0);
+    a.post();
+    EXPECT_EQ(conta.dati, 0);
+    a.edit();
+    a.field(QStringLiteral("X")).setDouble(5.5);
+    a.post();
+    EXPECT_EQ(conta.dati, 1);
+    b.refresh();
+    EXPECT_EQ(x(b), 5.5);
+
+    // Another cursor wrote the row after this one read it: setting the value read is a change.
+    a.edit();
+    b.edit();
+    b.field(QStringLiteral("X")).setDouble(7.0);
+    b.post();
+    a.field(QStringLiteral("X")).setDouble(5.5);
+    a.post();
+    b.refresh();
+    EXPECT_EQ(x(b), 5.5);
+}
