@@ -41,14 +41,39 @@ struct Progetto {
     void riempi() { RiempiProgetto2000Elementi(cartella); }
 };
 
-void BM_CalcolaElementiDisperdenti2000Elementi(benchmark::State &state)
+// One project for both benchmarks: its work tables live in the shared memory database.
+Progetto &ProgettoCondiviso()
 {
     static Progetto p;
+    return p;
+}
+
+void BM_CalcolaElementiDisperdenti2000Elementi(benchmark::State &state)
+{
+    Progetto &p = ProgettoCondiviso();
     for (auto _ : state)
         CalcolaElementiDisperdenti(*p.pratica);
     state.counters["elementi"] = double(kZone2000 * kVaniPerZona2000 * kElementiPerVano2000);
 }
 BENCHMARK(BM_CalcolaElementiDisperdenti2000Elementi)->Unit(benchmark::kMillisecond);
+
+// The same after a change that every element's heat loss follows (the outdoor design
+// temperature, moved by one degree before each run): every result is written again.
+void BM_CalcolaElementiDisperdentiDopoCambioTemperatura(benchmark::State &state)
+{
+    Progetto &p = ProgettoCondiviso();
+    db::Table &dati = p.pratica->DBISAMTableDATI;
+    double temperatura = -5.0;
+    for (auto _ : state) {
+        temperatura = temperatura == -5.0 ? -6.0 : -5.0;
+        dati.first();
+        dati.edit();
+        dati.field(QStringLiteral("TEMPERATURA")).setDouble(temperatura);
+        dati.post();
+        CalcolaElementiDisperdenti(*p.pratica);
+    }
+}
+BENCHMARK(BM_CalcolaElementiDisperdentiDopoCambioTemperatura)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
