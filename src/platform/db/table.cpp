@@ -129,6 +129,7 @@ void Table::setFilter(const QString &filter)
     }
     filterText_ = filter;
     filter_ = compiled->expression.empty() ? nullptr : compiled;
+    shapesViewValid_ = false;
     if (active() && filtered_)
         viewChanged();
 }
@@ -138,6 +139,7 @@ void Table::setFiltered(bool on)
     if (filtered_ == on)
         return;
     filtered_ = on;
+    shapesViewValid_ = false;
     if (active())
         viewChanged();
 }
@@ -175,6 +177,7 @@ void Table::setMaster(Table *master, const QString &masterFields, const QString 
     for (QString &f : detailFields_) f = f.trimmed();
     master_->details_.push_back(this);
     lastMaster_.reset();
+    shapesViewValid_ = false;
     if (active())
         masterMoved();
 }
@@ -189,6 +192,7 @@ void Table::clearMaster()
     masterFields_.clear();
     detailFields_.clear();
     lastMaster_.reset();
+    shapesViewValid_ = false;
     if (active())
         viewChanged();
 }
@@ -300,6 +304,7 @@ void Table::loadDefinitions()
 
 void Table::resolveOrder()
 {
+    shapesViewValid_ = false;
     orderFields_.clear();
     orderDescending_ = false;
     QStringList names;
@@ -958,7 +963,7 @@ void Table::post()
         }
         values.push_back(record_[i]);
         key.append(reinterpret_cast<const char *>(&i), sizeof(i));
-        viewTouched = viewTouched || fieldShapesView(shape_->fields[i].name);
+        viewTouched = viewTouched || fieldShapesView(int(i));
     }
     const bool anyField = !values.empty();
     if (inserting || anyField) {
@@ -1043,7 +1048,18 @@ void Table::runWrite(const QString &sql, const std::vector<QVariant> &values, qi
     }
 }
 
-bool Table::fieldShapesView(const QString &name) const
+bool Table::fieldShapesView(int index) const
+{
+    if (!shapesViewValid_) {
+        shapesView_.assign(shape_->fields.size(), 0);
+        for (size_t i = 0; i < shape_->fields.size(); ++i)
+            shapesView_[i] = fieldNameShapesView(shape_->fields[i].name);
+        shapesViewValid_ = true;
+    }
+    return shapesView_[size_t(index)];
+}
+
+bool Table::fieldNameShapesView(const QString &name) const
 {
     if (orderFields_.contains(name, Qt::CaseInsensitive))
         return true;
@@ -1122,17 +1138,22 @@ void Table::appendRecord(const QVariantList &values)
 
 int Table::fieldIndex(const QString &name) const
 {
-    // The same name text asked for again (a literal, mostly) is known by its characters' address:
-    // the copy the cache holds keeps them alive, so the address names that text alone.
-    NameHit &hit = nameCache_[(quintptr(name.constData()) >> 4) % nameCache_.size()];
-    if (hit.name.constData() == name.constData() && hit.name.size() == name.size() && !hit.name.isNull())
-        return hit.index;
+    // A name written as a literal in the program keeps its characters at one address for the
+    // program's life: asked for again, it is known by that address without hashing the text.
+    const bool literal = !name.isNull() && !name.data_ptr().isMutable();  // no heap block: static characters
+    NameHit *hit = nullptr;
+    if (literal) {
+        hit = &nameCache_[(quint64(quintptr(name.constData())) * 0x9E3779B97F4A7C15ull) >> 56];
+        if (hit->chars == name.constData() && hit->size == name.size())
+            return hit->index;
+    }
     // Names are mostly written as stored, in upper case: only the others pay for the conversion.
     auto it = shape_->index.constFind(name);
     if (it == shape_->index.constEnd())
         it = shape_->index.constFind(name.toUpper());
     const int index = it == shape_->index.constEnd() ? -1 : *it;
-    hit = {name, index};
+    if (hit)
+        *hit = {name.constData(), name.size(), index};
     return index;
 }
 

@@ -223,7 +223,10 @@ private:
     void masterMoved();
     void startNewRecord();
     void runWrite(const QString &sql, const std::vector<QVariant> &values, qint64 rowid);
-    bool fieldShapesView(const QString &name) const;
+    bool fieldShapesView(int index) const;  // a change of the field may move the row in or out of the view
+    bool fieldNameShapesView(const QString &name) const;
+    mutable std::vector<char> shapesView_;   // fieldShapesView by field, while the view's set-up stays
+    mutable bool shapesViewValid_ = false;
     void ensureRecord() const;
     bool loadRecord(qint64 rowid, bool fromPage = true) const;  // false when the row is gone (the buffer is kept)
     bool recordCurrent() const;
@@ -275,8 +278,8 @@ private:
 
     State state_ = State::Inactive;
     std::shared_ptr<const TableShape> shape_;
-    struct NameHit { QString name; int index = -1; };
-    mutable std::array<NameHit, 64> nameCache_;  // field names asked for lately  // fields and indexes, shared with the table's other cursors
+    struct NameHit { const QChar *chars = nullptr; qsizetype size = 0; int index = -1; };
+    mutable std::array<NameHit, 256> nameCache_;  // literal field names asked for lately, by address  // fields and indexes, shared with the table's other cursors
     int autoIncField_ = -1;
     mutable Statement *rowStmt_ = nullptr;  // the wanted fields of one row
     const quint64 *gen_ = nullptr;     // the table's change counter in its database
