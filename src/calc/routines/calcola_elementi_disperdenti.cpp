@@ -11,9 +11,9 @@
 #include "calc/routines/elemento_ponte_termico.h"
 #include "calc/routines/esponente_terminali.h"
 #include "calc/routines/fattore_riduzione_confine.h"
-#include "calc/routines/leggi_coefficiente_orientamento.h"
 #include "calc/routines/leggi_fattore_btr.h"
 #include "calc/routines/leggi_parametro_edificio_riferimento.h"
+#include "calc/routines/letture_memorizzate.h"
 #include "calc/routines/mensili.h"
 #include "calc/routines/scambio_terreno.h"
 #include "calc/routines/ventilazione_zona.h"
@@ -120,6 +120,7 @@ private:
         stratiV_, stratiH_, materiali_, impianti_, ponti_, dati_, orientamento_;
     ContestoCalcolo contesto_;
     ContestoElementi contestoInfissi_;
+    LettureMemorizzate letture_;
     db::Table *errori_ = nullptr;
     ProgressoCalcolo *finestra_ = nullptr;
     int passo_ = 1, passi_ = 0;
@@ -158,6 +159,7 @@ void Calcolo::apriCursori()
     errori_ = pratica_.DBISAMTableERRORI.active() ? &pratica_.DBISAMTableERRORI : nullptr;
     contesto_.orientamento = orientamento_.get();
     contesto_.errori = errori_;
+    contesto_.letture = &letture_;
     if (archivi_) {
         contesto_.parametriRiferimento = archivi_->parametriRiferimento;
         contesto_.appendiceD = archivi_->appendiceD;
@@ -165,6 +167,7 @@ void Calcolo::apriCursori()
     contestoInfissi_.archivi = archivi_;
     contestoInfissi_.orientamento = orientamento_.get();
     contestoInfissi_.errori = errori_;
+    contestoInfissi_.letture = &letture_;
 
     dati_->first();
     thetaE_ = D(*dati_, QStringLiteral("TEMPERATURA"));
@@ -398,7 +401,7 @@ void Calcolo::secondaPassata(SommeZona &zona, SommeVano &vano)
             e.edit();
             e.field(QStringLiteral("ORIENTAMENTO")).setString(QString());
             e.field(QStringLiteral("COEFFICIENTEESPOSIZIONE"))
-                .setDouble(LeggiCoefficienteOrientamento(QString(), orientamento_.get()));
+                .setDouble(CoefficienteOrientamento(&letture_, QString(), orientamento_.get()));
             e.post();
             vano.partizioni += totale;
         }

@@ -6,10 +6,10 @@
 #include "calc/routines/calcola_flusso_verso_cielo_mese.h"
 #include "calc/routines/codici_errore.h"
 #include "calc/routines/componenti_infisso.h"
-#include "calc/routines/leggi_coefficiente_orientamento.h"
 #include "calc/routines/leggi_fattore_btr.h"
 #include "calc/routines/leggi_parametro_edificio_riferimento.h"
 #include "calc/routines/leggi_valore_mensile_orientamento.h"
+#include "calc/routines/letture_memorizzate.h"
 #include "calc/routines/determina_regime_legislativo.h"
 #include "calc/routines/tapparelle.h"
 #include "common/months.h"
@@ -167,7 +167,8 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
 
         const QString orientamento = e("ORIENTAMENTO").asString();
         campo("ORIENTAMENTO").setString(orientamento);
-        campo("COEFFICIENTEESPOSIZIONE").setDouble(LeggiCoefficienteOrientamento(orientamento, contesto.orientamento));
+        campo("COEFFICIENTEESPOSIZIONE")
+            .setDouble(CoefficienteOrientamento(contesto.letture, orientamento, contesto.orientamento));
         for (const char *nome : {"OSTRUZIONIESTERNE", "AGGETTIORIZZONTALI", "AGGETTIVERTICALI", "FATTOREOMBREGGIATURA",
                                  "FOMBREGGIATURA_VCELESTE", "FATTORETENDAGGI"})
             campo(nome).setValue(e(nome).value());
@@ -175,9 +176,8 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
         campo("ALTEZZAINFISSO").setDouble(e("ALTEZZA").asDouble() * 1000);
 
         // The zone's temperature, read by key: the cursor stays where it is.
-        if (const auto zona = edificio.lookup(QStringLiteral("IDUNICO"), QVariantList{e("IDVANO").value()}, QStringLiteral("PADRE")))
-            if (const auto t = edificio.lookup(QStringLiteral("IDUNICO"), QVariantList{*zona}, QStringLiteral("TEMPERATURAINTERNA")))
-                campo("TEMPERATURAINTERNA").setDouble(t->toDouble());
+        if (const auto t = TemperaturaZonaDelVano(contesto.letture, edificio, e("IDVANO").asInteger()))
+            campo("TEMPERATURAINTERNA").setDouble(*t);
         const double ti = campo("TEMPERATURAINTERNA").asDouble();
         campo("ADDUTTANZAINTERNA").setDouble(hiw);
         dtMensili = ApplicaConfine(infisso, *elemento, edificio, categoria, he, temperaturaEsterna, hiw, ti,

@@ -8,6 +8,7 @@
 namespace db { class Table; }
 struct AgganciProgetto;
 struct ArchiviCalcolo;
+class LettureMemorizzate;
 
 // What the calculation reads beyond the rows it is given.
 struct ContestoElementi {
@@ -15,6 +16,7 @@ struct ContestoElementi {
     db::Table *orientamento = nullptr;   // the project's ORIENTAMENTO
     db::Table *errori = nullptr;         // the calculation error list
     AgganciProgetto *progetto = nullptr; // the element handlers of the project window
+    LettureMemorizzate *letture = nullptr; // values read once per recalculation, when given
 };
 
 // The window row receives the element's size, exposure and boundary and is posted; the

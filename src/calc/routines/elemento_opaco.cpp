@@ -7,8 +7,8 @@
 #include "calc/routines/campi_calcolo.h"
 #include "calc/routines/contesto_calcolo.h"
 #include "calc/routines/determina_regime_legislativo.h"
-#include "calc/routines/leggi_coefficiente_orientamento.h"
 #include "calc/routines/leggi_parametro_edificio_riferimento.h"
+#include "calc/routines/letture_memorizzate.h"
 #include "calc/routines/strati_struttura.h"
 #include "calc/routines/struttura_da_strati.h"
 #include "calc/routines/temperature_confine.h"
@@ -148,13 +148,14 @@ void CalcolaElementoOpaco(const ContestoCalcolo &contesto, db::Table &struttura,
         CopiaCampi(*elemento, struttura,
                    {"PARETEINTERNA", "ORIENTAMENTO", "OSTRUZIONIESTERNE", "COEFFICIENTEASSORBIMENTOSOLARE", "TIPOSOLAIO",
                     "ALTEZZA", "DIMENSIONE"});
-        const std::optional<double> zona = TemperaturaZonaDelVano(edificio, vano);
+        const std::optional<double> zona = TemperaturaZonaDelVano(contesto.letture, edificio, vano);
         const double ti = zona ? *zona : ArrotondaDecimali(2, c.thetaE);
         const bool interno = elemento->field(QStringLiteral("PARETEINTERNA")).asBool();
         double esposizione = 1.0;
         if ((categoria == 1 || categoria == 10 || categoria == 11) && !interno) {
             versoEsterno = true;
-            esposizione = LeggiCoefficienteOrientamento(
+            esposizione = CoefficienteOrientamento(
+                contesto.letture,
                 verticale ? struttura.field(QStringLiteral("ORIENTAMENTO")).asString() : QStringLiteral("ORIZZONTALE"),
                 contesto.orientamento);
             lato = TemperatureVersoEsterno(ti, c.thetaE, *dati);

@@ -3,7 +3,7 @@
 #include "calc/routines/campi_calcolo.h"
 #include "calc/routines/contesto_calcolo.h"
 #include "calc/routines/formula_ponte_termico.h"
-#include "calc/routines/leggi_coefficiente_orientamento.h"
+#include "calc/routines/letture_memorizzate.h"
 #include "calc/routines/temperature_confine.h"
 #include "common/months.h"
 #include "common/table_routines.h"
@@ -56,9 +56,11 @@ void CalcolaElementoPonteTermico(const ContestoCalcolo &contesto, db::Table &pon
         // stored for the prints; the exposure does not enter a bridge's loss
         ponte.field(QStringLiteral("COEFFICIENTEESPOSIZIONE"))
             .setDouble(interno ? 0.0
-                               : LeggiCoefficienteOrientamento(ponte.field(QStringLiteral("ORIENTAMENTO")).asString(),
-                                                               contesto.orientamento));
-        if (const auto ti = TemperaturaZonaDelVano(edificio, elemento->field(QStringLiteral("IDVANO")).asInteger()))
+                               : CoefficienteOrientamento(contesto.letture,
+                                                          ponte.field(QStringLiteral("ORIENTAMENTO")).asString(),
+                                                          contesto.orientamento));
+        if (const auto ti =
+                TemperaturaZonaDelVano(contesto.letture, edificio, elemento->field(QStringLiteral("IDVANO")).asInteger()))
             ponte.field(QStringLiteral("TEMPERATURAINTERNA")).setDouble(*ti);
         const double ti = LeggiCampo(ponte, QStringLiteral("TEMPERATURAINTERNA"));
         lato = interno ? TemperatureVersoConfine(ti, thetaE, elemento->field(QStringLiteral("CONFINE")).asInteger(),
