@@ -287,6 +287,8 @@ void CalcolaElementoOpaco(const ContestoCalcolo &contesto, db::Table &struttura,
     totale = ScriviCampo(struttura, QStringLiteral("DISPERSIONETOTALE"), totale + infrarossa);
     struttura.post();
 
+    // the layer routine writes the element's periodic values too: the element is posted once
+    const bool conPeriodici = !(calcolata && somme.senzaStrati);
     if (elemento) {
         elemento->edit();
         CopiaCampi(struttura, *elemento,
@@ -303,9 +305,17 @@ void CalcolaElementoOpaco(const ContestoCalcolo &contesto, db::Table &struttura,
             elemento->field(QStringLiteral("DISP_TRASMISSIONE_") + QLatin1String(MesiAbbreviati[m]))
                 .setDouble(H * lato.differenze[m]);
         elemento->field(QStringLiteral("DISPERSIONE_PER_K")).setDouble(H);
-        elemento->post();
+        if (!conPeriodici)
+            elemento->post();
     }
 
-    if (!(calcolata && somme.senzaStrati))
-        CalcolaStrutturaDaStrati(struttura, elemento, &edificio, c.he, dati, strati, materiali, !elemento);
+    if (conPeriodici) {
+        try {
+            CalcolaStrutturaDaStrati(struttura, elemento, &edificio, c.he, dati, strati, materiali, !elemento);
+        } catch (...) {
+            if (elemento)  // the losses computed so far are kept, as when they were posted first
+                PostaSeInModifica(*elemento);
+            throw;
+        }
+    }
 }
