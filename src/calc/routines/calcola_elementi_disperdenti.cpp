@@ -1,6 +1,7 @@
 #include "calc/routines/calcola_elementi_disperdenti.h"
 
 #include "calc/routines/archivi_calcolo.h"
+#include "calc/routines/campi_calcolo.h"
 #include "calc/routines/capacita_termica_tabellare.h"
 #include "calc/routines/chiave_orientamento.h"
 #include "calc/routines/codici_errore.h"
@@ -378,11 +379,10 @@ void Calcolo::secondaPassata(SommeZona &zona, SommeVano &vano)
             passo();
         } else if (tipo == 6 && riferimento) {
             // the reference building has no thermal bridges of its own
-            e.edit();
-            e.field(QStringLiteral("DISPERSIONETOTALE")).setDouble(0);
-            for (const QString &mese : MesiCalendario())
-                e.field(QStringLiteral("DISP_TRASMISSIONE_") + mese).setDouble(0);
-            e.post();
+            AggiornaCampo(e, QStringLiteral("DISPERSIONETOTALE"), 0);
+            for (size_t m = 0; m < 12; ++m)
+                AggiornaCampo(e, CampoDispersioneMese(m), 0);
+            PostaSeInModifica(e);
         } else if (tipo == 6 && ponti_->locate(QStringLiteral("CODICE"), codice)) {
             const Riduzione r = riduzione();
             CalcolaElementoPonteTermico(contesto_, *ponti_, &e, *edificio_, thetaE_, *dati_);
@@ -394,15 +394,13 @@ void Calcolo::secondaPassata(SommeZona &zona, SommeVano &vano)
         // every element counts with the loss it holds, also one whose code was not found
         const double totale = D(e, QStringLiteral("DISPERSIONETOTALE"));
         vano.trasmissione += totale;
-        const NomiMesi &mesi = MesiCalendario();
-        for (int m = 0; m < 12; ++m)
-            vano.mensili[m] += D(e, QStringLiteral("DISP_TRASMISSIONE_") + mesi[m]);
+        for (size_t m = 0; m < 12; ++m)
+            vano.mensili[m] += D(e, CampoDispersioneMese(m));
         if (e.field(QStringLiteral("PARETEINTERNA")).asBool()) {
-            e.edit();
-            e.field(QStringLiteral("ORIENTAMENTO")).setString(QString());
-            e.field(QStringLiteral("COEFFICIENTEESPOSIZIONE"))
-                .setDouble(CoefficienteOrientamento(&letture_, QString(), orientamento_.get()));
-            e.post();
+            AggiornaCampo(e.field(QStringLiteral("ORIENTAMENTO")), QString());
+            AggiornaCampo(e, QStringLiteral("COEFFICIENTEESPOSIZIONE"),
+                          CoefficienteOrientamento(&letture_, QString(), orientamento_.get()));
+            PostaSeInModifica(e);
             vano.partizioni += totale;
         }
     }
@@ -455,9 +453,8 @@ void Calcolo::calcolaVano(SommeZona &zona, const VentilazioneZona &ventilazione)
     v.field(QStringLiteral("DISPERSIONETOTALE")).setDouble(vano.trasmissione + ventilazioneVano + terreno);
     v.field(QStringLiteral("DISPERSIONETOTINFRAROSSA")).setDouble(vano.infrarosso);
     v.field(QStringLiteral("AREAVETRATA")).setDouble(vano.areaVetrata);
-    const NomiMesi &mesi = MesiCalendario();
-    for (int m = 0; m < 12; ++m)
-        v.field(QStringLiteral("DISP_TRASMISSIONE_") + mesi[m]).setDouble(vano.mensili[m]);
+    for (size_t m = 0; m < 12; ++m)
+        v.field(CampoDispersioneMese(m)).setDouble(vano.mensili[m]);
     v.post();
 
     zona.trasmissione += vano.trasmissione;
@@ -560,9 +557,8 @@ void Calcolo::chiudiZona(SommeZona &zona, bool conCollegamento)
     }
     ed.capacita += capacita.asDouble();
 
-    const NomiMesi &mesi = MesiCalendario();
-    for (int m = 0; m < 12; ++m)
-        z.field(QStringLiteral("DISP_TRASMISSIONE_") + mesi[m]).setDouble(zona.mensili[m]);
+    for (size_t m = 0; m < 12; ++m)
+        z.field(CampoDispersioneMese(m)).setDouble(zona.mensili[m]);
     z.post();
 }
 

@@ -4,6 +4,7 @@
 #include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/calcola_extraflusso_elemento.h"
 #include "calc/routines/calcola_flusso_verso_cielo_mese.h"
+#include "calc/routines/campi_calcolo.h"
 #include "calc/routines/codici_errore.h"
 #include "calc/routines/componenti_infisso.h"
 #include "calc/routines/leggi_fattore_btr.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -277,18 +279,20 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
         return;
     GestoriStaccati staccati(contesto.progetto ? &contesto.progetto->collegaGestoriElementi : nullptr);
     const auto e = [elemento](const char *nome) { return elemento->field(QLatin1String(nome)); };
-    elemento->edit();
+    // Only what changed is written: an unchanged element is left out of edit. The element
+    // keeps the area without the curtains.
+    const bool senzaTende = !riferimento && tende > 0;
     for (const char *nome : {"COEFFICIENTEESPOSIZIONE", "FATTOREOMBREGGIATURA", "FOMBREGGIATURA_VCELESTE",
                              "AREAEFFETTIVASOLEGGIATA", "DISPERSIONEUNITARIA", "DISPERSIONETOTALE",
                              "DISPERSIONETOTINFRAROSSA", "TRASMISSIONESOLARETOTALE"})
-        e(nome).setValue(campo(nome).value());
-    e("CENED_HT").setDouble(campo("CONDUTTIVITATERMICA").asDouble() * aw);
-    e("DIMENSIONE").setDouble(campo("LARGHEZZAINFISSO").asDouble() / 1000);
-    e("ALTEZZA").setDouble(campo("ALTEZZAINFISSO").asDouble() / 1000);
-    for (int m = 0; m < 12; ++m)
-        elemento->field(QStringLiteral("DISP_TRASMISSIONE_") + QLatin1String(MesiAbbreviati[m])).setDouble(h * dtMensili[m]);
-    e("DISPERSIONE_PER_K").setDouble(h);
-    // the element keeps the area without the curtains
-    if (!riferimento && tende > 0)
-        e("AREAEFFETTIVASOLEGGIATA").setDouble(campo("AREAEFFETTIVASOLEGGIATA").asDouble() / tende);
+        if (!senzaTende || std::strcmp(nome, "AREAEFFETTIVASOLEGGIATA") != 0)
+            AggiornaCampo(e(nome), campo(nome).value());
+    AggiornaCampo(e("CENED_HT"), campo("CONDUTTIVITATERMICA").asDouble() * aw);
+    AggiornaCampo(e("DIMENSIONE"), campo("LARGHEZZAINFISSO").asDouble() / 1000);
+    AggiornaCampo(e("ALTEZZA"), campo("ALTEZZAINFISSO").asDouble() / 1000);
+    for (size_t m = 0; m < 12; ++m)
+        AggiornaCampo(*elemento, CampoDispersioneMese(m), h * dtMensili[m]);
+    AggiornaCampo(e("DISPERSIONE_PER_K"), h);
+    if (senzaTende)
+        AggiornaCampo(e("AREAEFFETTIVASOLEGGIATA"), campo("AREAEFFETTIVASOLEGGIATA").asDouble() / tende);
 }

@@ -20,7 +20,8 @@ struct ContestoElementi {
 };
 
 // The window row receives the element's size, exposure and boundary and is posted; the
-// results go back to the element, which is left in edit state for the caller to post.
+// results go back to the element, which is left in edit state for the caller to post when
+// one of them changed.
 // Without an element the window of the archive is recomputed (components, Uw, areas).
 // `suffisso` names the pass ("", "_2015", "_2021"); a reference pass takes the reference
 // building's Uw, divided by the btr divisor `b` when that is not 0.

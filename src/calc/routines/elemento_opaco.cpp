@@ -12,7 +12,6 @@
 #include "calc/routines/strati_struttura.h"
 #include "calc/routines/struttura_da_strati.h"
 #include "calc/routines/temperature_confine.h"
-#include "common/months.h"
 #include "common/numbers.h"
 #include "common/physics/elementi_progetto.h"
 #include "common/physics/fattori_semplificati.h"
@@ -290,23 +289,23 @@ void CalcolaElementoOpaco(const ContestoCalcolo &contesto, db::Table &struttura,
     // the layer routine writes the element's periodic values too: the element is posted once
     const bool conPeriodici = !(calcolata && somme.senzaStrati);
     if (elemento) {
-        elemento->edit();
-        CopiaCampi(struttura, *elemento,
-                   {"COEFFICIENTEESPOSIZIONE", "DISPERSIONEUNITARIA", "DISPERSIONETOTALE", "DISPERSIONETOTINFRAROSSA",
-                    "FATTOREOMBREGGIATURA", "FOMBREGGIATURA_VCELESTE", "AREAEFFETTIVASOLEGGIATA", "TIPOSOLAIO"});
+        // only what changed is written: an unchanged element is not posted
+        AggiornaCampi(struttura, *elemento,
+                      {"COEFFICIENTEESPOSIZIONE", "DISPERSIONEUNITARIA", "DISPERSIONETOTALE", "DISPERSIONETOTINFRAROSSA",
+                       "FATTOREOMBREGGIATURA", "FOMBREGGIATURA_VCELESTE", "AREAEFFETTIVASOLEGGIATA", "TIPOSOLAIO"});
         QString descrizione;
-        const double uCorretto = ScriviCampo(
-            *elemento, QStringLiteral("U_PT_CORRETTO"),
-            U * (1.0 + MaggiorazionePontiTermiciParete(elemento->field(QStringLiteral("CENED_FPT")).asString(), descrizione) /
-                           100.0));
-        elemento->field(QStringLiteral("CENED_HT"))
-            .setDouble(uCorretto * A * FattoreRiduzioneConfine(elemento->field(QStringLiteral("CENED_FT")).asString(), descrizione));
+        const db::Field corretto = elemento->field(QStringLiteral("U_PT_CORRETTO"));
+        AggiornaCampo(corretto, U * (1.0 + MaggiorazionePontiTermiciParete(
+                                               elemento->field(QStringLiteral("CENED_FPT")).asString(), descrizione) /
+                                               100.0));
+        const double uCorretto = corretto.asDouble();  // as stored
+        AggiornaCampo(*elemento, QStringLiteral("CENED_HT"),
+                      uCorretto * A * FattoreRiduzioneConfine(elemento->field(QStringLiteral("CENED_FT")).asString(), descrizione));
         for (size_t m = 0; m < 12; ++m)
-            elemento->field(QStringLiteral("DISP_TRASMISSIONE_") + QLatin1String(MesiAbbreviati[m]))
-                .setDouble(H * lato.differenze[m]);
-        elemento->field(QStringLiteral("DISPERSIONE_PER_K")).setDouble(H);
+            AggiornaCampo(*elemento, CampoDispersioneMese(m), H * lato.differenze[m]);
+        AggiornaCampo(*elemento, QStringLiteral("DISPERSIONE_PER_K"), H);
         if (!conPeriodici)
-            elemento->post();
+            PostaSeInModifica(*elemento);
     }
 
     if (conPeriodici) {

@@ -5,7 +5,6 @@
 #include "calc/routines/formula_ponte_termico.h"
 #include "calc/routines/letture_memorizzate.h"
 #include "calc/routines/temperature_confine.h"
-#include "common/months.h"
 #include "common/table_routines.h"
 
 namespace {
@@ -81,11 +80,10 @@ void CalcolaElementoPonteTermico(const ContestoCalcolo &contesto, db::Table &pon
     ponte.post();
 
     const double H = dt > 0.0 ? totale / dt : 0.0;
-    elemento->edit();
-    CopiaCampi(ponte, *elemento, {"COEFFICIENTEESPOSIZIONE", "TRASMITTANZALINEICA", "DISPERSIONEUNITARIA", "DISPERSIONETOTALE"});
+    // only what changed is written: an unchanged element is not posted
+    AggiornaCampi(ponte, *elemento, {"COEFFICIENTEESPOSIZIONE", "TRASMITTANZALINEICA", "DISPERSIONEUNITARIA", "DISPERSIONETOTALE"});
     for (size_t m = 0; m < 12; ++m)
-        elemento->field(QStringLiteral("DISP_TRASMISSIONE_") + QLatin1String(MesiAbbreviati[m]))
-            .setDouble(H * lato.differenze[m]);
-    elemento->field(QStringLiteral("DISPERSIONE_PER_K")).setDouble(H);
-    elemento->post();
+        AggiornaCampo(*elemento, CampoDispersioneMese(m), H * lato.differenze[m]);
+    AggiornaCampo(*elemento, QStringLiteral("DISPERSIONE_PER_K"), H);
+    PostaSeInModifica(*elemento);
 }
