@@ -295,7 +295,7 @@ void Calcolo::primaPassata(SommeZona &zona, SommeVano &vano)
     SommeEdificio &ed = edificio_s_;
     for (e.first(); !e.eof(); e.next()) {
         if (e.field(QStringLiteral("TIPO")).asInteger() != 3
-            || !struttureV_->locate(QStringLiteral("CODICE"), e.field(QStringLiteral("CODICESTRUTTURA")).asString()))
+            || !letture_.vaiAlCodice(*struttureV_, e.field(QStringLiteral("CODICESTRUTTURA")).asString()))
             continue;
         const Riduzione r = riduzione();
         const DatiCalcoloOpaco dati = datiOpaco(r);
@@ -342,7 +342,7 @@ void Calcolo::secondaPassata(SommeZona &zona, SommeVano &vano)
     for (e.first(); !e.eof(); e.next()) {
         const qint64 tipo = e.field(QStringLiteral("TIPO")).asInteger();
         const QString codice = e.field(QStringLiteral("CODICESTRUTTURA")).asString();
-        if (tipo == 4 && struttureH_->locate(QStringLiteral("CODICE"), codice)) {
+        if (tipo == 4 && letture_.vaiAlCodice(*struttureH_, codice)) {
             const Riduzione r = riduzione();
             const DatiCalcoloOpaco dati = datiOpaco(r);
             CalcolaElementoOpaco(contesto_, *struttureH_, &e, *edificio_, dati, dati_.get(), stratiH_.get(),
@@ -364,7 +364,7 @@ void Calcolo::secondaPassata(SommeZona &zona, SommeVano &vano)
             zona.areaCapacita += dimensione;
             zona.capacita += D(e, QStringLiteral("CMINTERNA"));
             passo();
-        } else if (tipo == 5 && infissi_->locate(QStringLiteral("CODICE"), codice)) {
+        } else if (tipo == 5 && letture_.vaiAlCodice(*infissi_, codice)) {
             const Riduzione r = riduzione();
             CalcolaElementoInfisso(*infissi_, &e, *edificio_, he_, thetaE_, latG_, latP_, dati_.get(), contestoInfissi_,
                                    opzioni_.suffisso, r.bRef);
@@ -383,7 +383,7 @@ void Calcolo::secondaPassata(SommeZona &zona, SommeVano &vano)
             for (size_t m = 0; m < 12; ++m)
                 AggiornaCampo(e, CampoDispersioneMese(m), 0);
             PostaSeInModifica(e);
-        } else if (tipo == 6 && ponti_->locate(QStringLiteral("CODICE"), codice)) {
+        } else if (tipo == 6 && letture_.vaiAlCodice(*ponti_, codice)) {
             const Riduzione r = riduzione();
             CalcolaElementoPonteTermico(contesto_, *ponti_, &e, *edificio_, thetaE_, *dati_);
             PostaSeInModifica(e);

@@ -17,6 +17,17 @@ double LettureMemorizzate::coefficienteOrientamento(const QString &orientamento,
     return *coefficienti_.insert(orientamento, LeggiCoefficienteOrientamento(orientamento, tabella));
 }
 
+bool LettureMemorizzate::vaiAlCodice(db::Table &tabella, const QString &codice)
+{
+    QHash<QString, db::Bookmark> &righe = righe_[&tabella];
+    if (const auto trovata = righe.constFind(codice); trovata != righe.constEnd())
+        if (!*trovata || tabella.gotoBookmark(*trovata))
+            return bool(*trovata);
+    const bool trovata = tabella.locate(QStringLiteral("CODICE"), codice);
+    righe.insert(codice, trovata ? tabella.bookmark() : db::Bookmark{});
+    return trovata;
+}
+
 std::optional<double> TemperaturaZonaDelVano(LettureMemorizzate *letture, db::Table &edificio, qint64 idVano)
 {
     return letture ? letture->temperaturaZonaDelVano(edificio, idVano) : TemperaturaZonaDelVano(edificio, idVano);

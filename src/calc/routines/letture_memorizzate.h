@@ -17,10 +17,14 @@ public:
     std::optional<double> temperaturaZonaDelVano(db::Table &edificio, qint64 idVano);
     // As LeggiCoefficienteOrientamento on the run's one orientation table, read once per text.
     double coefficienteOrientamento(const QString &orientamento, db::Table *tabella);
+    // As locate on CODICE: searched once per code, then the row is reached by its bookmark.
+    // The run adds and removes no rows of the table.
+    bool vaiAlCodice(db::Table &tabella, const QString &codice);
 
 private:
     QHash<qint64, std::optional<double>> temperature_;
     QHash<QString, double> coefficienti_;
+    QHash<const db::Table *, QHash<QString, db::Bookmark>> righe_;  // an invalid bookmark: no row
 };
 
 // The memorized value when `letture` is given, else read from the table.
