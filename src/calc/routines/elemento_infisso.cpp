@@ -11,7 +11,6 @@
 #include "calc/routines/leggi_parametro_edificio_riferimento.h"
 #include "calc/routines/leggi_valore_mensile_orientamento.h"
 #include "calc/routines/letture_memorizzate.h"
-#include "calc/routines/determina_regime_legislativo.h"
 #include "calc/routines/tapparelle.h"
 #include "common/months.h"
 #include "common/physics/appendice_d.h"
@@ -32,12 +31,12 @@ constexpr double kAdduttanzaInternaInfissi = 7.7;  // without DATI
 using Mensili = std::array<double, 12>;
 
 // The monthly outdoor temperatures of DATI; the design temperature in every month without it.
-Mensili TemperatureEsterneMensili(db::Table *dati, double temperaturaEsterna)
+Mensili TemperatureEsterne(LettureMemorizzate *letture, db::Table *dati, double temperaturaEsterna)
 {
+    if (dati)
+        return TemperatureEsterneMensili(letture, *dati);
     Mensili t;
-    for (int m = 0; m < 12; ++m)
-        t[m] = dati ? dati->field(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(MesiAbbreviati[m])).asDouble()
-                    : temperaturaEsterna;
+    t.fill(temperaturaEsterna);
     return t;
 }
 
@@ -183,7 +182,7 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
         const double ti = campo("TEMPERATURAINTERNA").asDouble();
         campo("ADDUTTANZAINTERNA").setDouble(hiw);
         dtMensili = ApplicaConfine(infisso, *elemento, edificio, categoria, he, temperaturaEsterna, hiw, ti,
-                                   TemperatureEsterneMensili(dati, temperaturaEsterna));
+                                   TemperatureEsterne(contesto.letture, dati, temperaturaEsterna));
     }
 
     campo("DELTATEMPERATURE").setDouble(campo("TEMPERATURAINTERNA").asDouble() - campo("TEMPERATURAESTERNA").asDouble());
@@ -237,11 +236,7 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
         soleggiata.setDouble(soleggiata.asDouble() * campo("TRASMISSIONESOLARETOTALE").asDouble());
 
     // design loss; closed shutters weigh the two transmittances by the time they are closed
-    QString regione;
-    const bool regime192 = elemento && dati
-                           && DeterminaRegimeLegislativo(*dati, regione,
-                                                         dati->field(QStringLiteral("DATAAPPLICAZIONE")).asDate())
-                                  == 192;
+    const bool regime192 = elemento && dati && RegimeLegislativo(contesto.letture, *dati) == 192;
     const double uw = u.asDouble();
     const double deltaT = campo("DELTATEMPERATURE").asDouble();
     const double esposizione = campo("COEFFICIENTEESPOSIZIONE").asDouble();

@@ -6,7 +6,6 @@
 #include "calc/routines/calcola_flusso_verso_cielo_mese.h"
 #include "calc/routines/campi_calcolo.h"
 #include "calc/routines/contesto_calcolo.h"
-#include "calc/routines/determina_regime_legislativo.h"
 #include "calc/routines/leggi_parametro_edificio_riferimento.h"
 #include "calc/routines/letture_memorizzate.h"
 #include "calc/routines/strati_struttura.h"
@@ -157,7 +156,7 @@ void CalcolaElementoOpaco(const ContestoCalcolo &contesto, db::Table &struttura,
                 contesto.letture,
                 verticale ? struttura.field(QStringLiteral("ORIENTAMENTO")).asString() : QStringLiteral("ORIZZONTALE"),
                 contesto.orientamento);
-            lato = TemperatureVersoEsterno(ti, c.thetaE, *dati);
+            lato = TemperatureVersoEsterno(ti, c.thetaE, TemperatureEsterneMensili(contesto.letture, *dati));
         } else if (categoria == 2 || categoria == 12) {
             lato.esterna = ti;
         } else {
@@ -211,10 +210,7 @@ void CalcolaElementoOpaco(const ContestoCalcolo &contesto, db::Table &struttura,
     const double esposizione = LeggiCampo(struttura, QStringLiteral("COEFFICIENTEESPOSIZIONE"));
     double unitaria = 0.0;
     if (adduttanzeValide) {
-        QString regione;
-        const int regime = elemento && dati ? DeterminaRegimeLegislativo(
-                                                  *dati, regione, dati->field(QStringLiteral("DATAAPPLICAZIONE")).asDate())
-                                            : 0;
+        const int regime = elemento && dati ? RegimeLegislativo(contesto.letture, *dati) : 0;
         if (elemento && regime == 192)
             unitaria = U * dt * esposizione;
         else if (esposizione > 0.0)

@@ -64,7 +64,7 @@ void CalcolaElementoPonteTermico(const ContestoCalcolo &contesto, db::Table &pon
         const double ti = LeggiCampo(ponte, QStringLiteral("TEMPERATURAINTERNA"));
         lato = interno ? TemperatureVersoConfine(ti, thetaE, elemento->field(QStringLiteral("CONFINE")).asInteger(),
                                                  edificio, dati)
-                       : TemperatureVersoEsterno(ti, thetaE, dati);
+                       : TemperatureVersoEsterno(ti, thetaE, TemperatureEsterneMensili(contesto.letture, dati));
         ponte.field(QStringLiteral("TEMPERATURAESTERNA")).setDouble(lato.esterna);
     }
 

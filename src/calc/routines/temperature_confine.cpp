@@ -28,10 +28,18 @@ std::optional<double> TemperaturaZonaDelVano(db::Table &edificio, qint64 idVano)
 
 TemperatureConfine TemperatureVersoEsterno(double ti, double thetaE, db::Table &dati)
 {
+    ValoriMensili esterne;
+    for (size_t m = 0; m < 12; ++m)
+        esterne[m] = Mensile(dati, "GLASER_TEMPEXT_", m);
+    return TemperatureVersoEsterno(ti, thetaE, esterne);
+}
+
+TemperatureConfine TemperatureVersoEsterno(double ti, double thetaE, const ValoriMensili &esterne)
+{
     TemperatureConfine t;
     t.esterna = thetaE;
     for (size_t m = 0; m < 12; ++m)
-        t.differenze[m] = ti - Mensile(dati, "GLASER_TEMPEXT_", m);
+        t.differenze[m] = ti - esterne[m];
     return t;
 }
 

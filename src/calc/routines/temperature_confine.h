@@ -23,6 +23,8 @@ struct TemperatureConfine {
 
 // Towards the outside air: θe, and Ti less the monthly mean external temperatures of DATI.
 TemperatureConfine TemperatureVersoEsterno(double ti, double thetaE, db::Table &dati);
+// The same with those temperatures already read.
+TemperatureConfine TemperatureVersoEsterno(double ti, double thetaE, const ValoriMensili &esterne);
 
 // Towards the EDIFICIO row `confine`: a heated zone (TIPO 1) at its own temperature; an
 // unheated zone (TIPO 9 with ZONANONRISCALDATA) at its temperature, with monthly
