@@ -161,7 +161,7 @@ void CalcolaElementoOpaco(const ContestoCalcolo &contesto, db::Table &struttura,
             lato.esterna = ti;
         } else {
             lato = TemperatureVersoConfine(ti, c.thetaE, elemento->field(QStringLiteral("CONFINE")).asInteger(),
-                                           edificio, *dati);
+                                           edificio, TemperatureEsterneMensili(contesto.letture, *dati));
         }
         struttura.field(QStringLiteral("COEFFICIENTEESPOSIZIONE")).setDouble(esposizione);
         struttura.field(QStringLiteral("TEMPERATURAESTERNA")).setDouble(lato.esterna);

@@ -62,9 +62,10 @@ void CalcolaElementoPonteTermico(const ContestoCalcolo &contesto, db::Table &pon
                 TemperaturaZonaDelVano(contesto.letture, edificio, elemento->field(QStringLiteral("IDVANO")).asInteger()))
             ponte.field(QStringLiteral("TEMPERATURAINTERNA")).setDouble(*ti);
         const double ti = LeggiCampo(ponte, QStringLiteral("TEMPERATURAINTERNA"));
+        const ValoriMensili esterne = TemperatureEsterneMensili(contesto.letture, dati);
         lato = interno ? TemperatureVersoConfine(ti, thetaE, elemento->field(QStringLiteral("CONFINE")).asInteger(),
-                                                 edificio, dati)
-                       : TemperatureVersoEsterno(ti, thetaE, TemperatureEsterneMensili(contesto.letture, dati));
+                                                 edificio, esterne)
+                       : TemperatureVersoEsterno(ti, thetaE, esterne);
         ponte.field(QStringLiteral("TEMPERATURAESTERNA")).setDouble(lato.esterna);
     }
 

@@ -30,6 +30,6 @@ TemperatureConfine TemperatureVersoEsterno(double ti, double thetaE, const Valor
 // unheated zone (TIPO 9 with ZONANONRISCALDATA) at its temperature, with monthly
 // differences reduced by its btr factor (TIPOVALUTAZIONE 2) or taken from its own monthly
 // temperatures; a zone not served (TIPO 9 without it) at 20 °C; a missing row or any other
-// kind as the outside air.
+// kind as the outside air. `esterne` are the monthly mean external temperatures of DATI.
 TemperatureConfine TemperatureVersoConfine(double ti, double thetaE, qint64 confine, db::Table &edificio,
-                                           db::Table &dati);
+                                           const ValoriMensili &esterne);
