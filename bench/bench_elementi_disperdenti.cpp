@@ -27,11 +27,11 @@ struct Progetto {
     QString cartella;
     std::unique_ptr<Pratica> pratica;
 
-    Progetto()
+    explicit Progetto(const QString &nome = QStringLiteral("PraticaBench"))
     {
         cartella = NuovoProgettoProva(dir);
         riempi();
-        pratica = std::make_unique<Pratica>(QStringLiteral("PraticaBench"));
+        pratica = std::make_unique<Pratica>(nome);
         pratica->cArchivioPath = cartella;
         pratica->ApriTutto();
         schema::CreaTabellaRisultati(QLatin1String(schema::prefisso::ERRORI), pratica->NomeComponente());
@@ -49,6 +49,27 @@ void BM_CalcolaElementiDisperdenti2000Elementi(benchmark::State &state)
     state.counters["elementi"] = double(kZone2000 * kVaniPerZona2000 * kElementiPerVano2000);
 }
 BENCHMARK(BM_CalcolaElementiDisperdenti2000Elementi)->Unit(benchmark::kMillisecond);
+
+// The same after a change that moves every element's loss (the design outdoor temperature,
+// -5 and -6 °C in turn): a run on unchanged data writes only what changed, this one everything.
+void BM_CalcolaElementiDisperdenti2000ElementiDopoUnaModifica(benchmark::State &state)
+{
+    static Progetto p(QStringLiteral("PraticaBenchModificata"));
+    db::Table &dati = p.pratica->DBISAMTableDATI;
+    double temperatura = -5;
+    for (auto _ : state) {
+        state.PauseTiming();
+        temperatura = temperatura == -5 ? -6 : -5;
+        dati.first();
+        dati.edit();
+        dati.field(QStringLiteral("TEMPERATURA")).setDouble(temperatura);
+        dati.post();
+        state.ResumeTiming();
+        CalcolaElementiDisperdenti(*p.pratica);
+    }
+    state.counters["elementi"] = double(kZone2000 * kVaniPerZona2000 * kElementiPerVano2000);
+}
+BENCHMARK(BM_CalcolaElementiDisperdenti2000ElementiDopoUnaModifica)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
