@@ -27,11 +27,11 @@ struct Progetto {
     QString cartella;
     std::unique_ptr<Pratica> pratica;
 
-    Progetto()
+    explicit Progetto(const QString &nome = QStringLiteral("PraticaBench"))
     {
         cartella = NuovoProgettoProva(dir);
         riempi();
-        pratica = std::make_unique<Pratica>(QStringLiteral("PraticaBench"));
+        pratica = std::make_unique<Pratica>(nome);
         pratica->cArchivioPath = cartella;
         pratica->ApriTutto();
         schema::CreaTabellaRisultati(QLatin1String(schema::prefisso::ERRORI), pratica->NomeComponente());
@@ -41,39 +41,35 @@ struct Progetto {
     void riempi() { RiempiProgetto2000Elementi(cartella); }
 };
 
-// One project for both benchmarks: its work tables live in the shared memory database.
-Progetto &ProgettoCondiviso()
-{
-    static Progetto p;
-    return p;
-}
-
 void BM_CalcolaElementiDisperdenti2000Elementi(benchmark::State &state)
 {
-    Progetto &p = ProgettoCondiviso();
+    static Progetto p;
     for (auto _ : state)
         CalcolaElementiDisperdenti(*p.pratica);
     state.counters["elementi"] = double(kZone2000 * kVaniPerZona2000 * kElementiPerVano2000);
 }
 BENCHMARK(BM_CalcolaElementiDisperdenti2000Elementi)->Unit(benchmark::kMillisecond);
 
-// The same after a change that every element's heat loss follows (the outdoor design
-// temperature, moved by one degree before each run): every result is written again.
-void BM_CalcolaElementiDisperdentiDopoCambioTemperatura(benchmark::State &state)
+// The same after a change that moves every element's loss (the design outdoor temperature,
+// -5 and -6 °C in turn): a run on unchanged data writes only what changed, this one everything.
+void BM_CalcolaElementiDisperdenti2000ElementiDopoUnaModifica(benchmark::State &state)
 {
-    Progetto &p = ProgettoCondiviso();
+    static Progetto p(QStringLiteral("PraticaBenchModificata"));
     db::Table &dati = p.pratica->DBISAMTableDATI;
-    double temperatura = -5.0;
+    double temperatura = -5;
     for (auto _ : state) {
-        temperatura = temperatura == -5.0 ? -6.0 : -5.0;
+        state.PauseTiming();
+        temperatura = temperatura == -5 ? -6 : -5;
         dati.first();
         dati.edit();
         dati.field(QStringLiteral("TEMPERATURA")).setDouble(temperatura);
         dati.post();
+        state.ResumeTiming();
         CalcolaElementiDisperdenti(*p.pratica);
     }
+    state.counters["elementi"] = double(kZone2000 * kVaniPerZona2000 * kElementiPerVano2000);
 }
-BENCHMARK(BM_CalcolaElementiDisperdentiDopoCambioTemperatura)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalcolaElementiDisperdenti2000ElementiDopoUnaModifica)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

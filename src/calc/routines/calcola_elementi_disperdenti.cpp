@@ -1,6 +1,7 @@
 #include "calc/routines/calcola_elementi_disperdenti.h"
 
 #include "calc/routines/archivi_calcolo.h"
+#include "calc/routines/campi_calcolo.h"
 #include "calc/routines/capacita_termica_tabellare.h"
 #include "calc/routines/chiave_orientamento.h"
 #include "calc/routines/codici_errore.h"
@@ -11,9 +12,9 @@
 #include "calc/routines/elemento_ponte_termico.h"
 #include "calc/routines/esponente_terminali.h"
 #include "calc/routines/fattore_riduzione_confine.h"
-#include "calc/routines/leggi_coefficiente_orientamento.h"
 #include "calc/routines/leggi_fattore_btr.h"
 #include "calc/routines/leggi_parametro_edificio_riferimento.h"
+#include "calc/routines/letture_memorizzate.h"
 #include "calc/routines/mensili.h"
 #include "calc/routines/scambio_terreno.h"
 #include "calc/routines/ventilazione_zona.h"
@@ -120,6 +121,7 @@ private:
         stratiV_, stratiH_, materiali_, impianti_, ponti_, dati_, orientamento_;
     ContestoCalcolo contesto_;
     ContestoElementi contestoInfissi_;
+    LettureMemorizzate letture_;
     db::Table *errori_ = nullptr;
     ProgressoCalcolo *finestra_ = nullptr;
     int passo_ = 1, passi_ = 0;
@@ -158,6 +160,7 @@ void Calcolo::apriCursori()
     errori_ = pratica_.DBISAMTableERRORI.active() ? &pratica_.DBISAMTableERRORI : nullptr;
     contesto_.orientamento = orientamento_.get();
     contesto_.errori = errori_;
+    contesto_.letture = &letture_;
     if (archivi_) {
         contesto_.parametriRiferimento = archivi_->parametriRiferimento;
         contesto_.appendiceD = archivi_->appendiceD;
@@ -165,6 +168,7 @@ void Calcolo::apriCursori()
     contestoInfissi_.archivi = archivi_;
     contestoInfissi_.orientamento = orientamento_.get();
     contestoInfissi_.errori = errori_;
+    contestoInfissi_.letture = &letture_;
 
     dati_->first();
     thetaE_ = D(*dati_, QStringLiteral("TEMPERATURA"));
@@ -291,7 +295,7 @@ void Calcolo::primaPassata(SommeZona &zona, SommeVano &vano)
     SommeEdificio &ed = edificio_s_;
     for (e.first(); !e.eof(); e.next()) {
         if (e.field(QStringLiteral("TIPO")).asInteger() != 3
-            || !struttureV_->locate(QStringLiteral("CODICE"), e.field(QStringLiteral("CODICESTRUTTURA")).asString()))
+            || !letture_.vaiAlCodice(*struttureV_, e.field(QStringLiteral("CODICESTRUTTURA")).asString()))
             continue;
         const Riduzione r = riduzione();
         const DatiCalcoloOpaco dati = datiOpaco(r);
@@ -338,7 +342,7 @@ void Calcolo::secondaPassata(SommeZona &zona, SommeVano &vano)
     for (e.first(); !e.eof(); e.next()) {
         const qint64 tipo = e.field(QStringLiteral("TIPO")).asInteger();
         const QString codice = e.field(QStringLiteral("CODICESTRUTTURA")).asString();
-        if (tipo == 4 && struttureH_->locate(QStringLiteral("CODICE"), codice)) {
+        if (tipo == 4 && letture_.vaiAlCodice(*struttureH_, codice)) {
             const Riduzione r = riduzione();
             const DatiCalcoloOpaco dati = datiOpaco(r);
             CalcolaElementoOpaco(contesto_, *struttureH_, &e, *edificio_, dati, dati_.get(), stratiH_.get(),
@@ -360,7 +364,7 @@ void Calcolo::secondaPassata(SommeZona &zona, SommeVano &vano)
             zona.areaCapacita += dimensione;
             zona.capacita += D(e, QStringLiteral("CMINTERNA"));
             passo();
-        } else if (tipo == 5 && infissi_->locate(QStringLiteral("CODICE"), codice)) {
+        } else if (tipo == 5 && letture_.vaiAlCodice(*infissi_, codice)) {
             const Riduzione r = riduzione();
             CalcolaElementoInfisso(*infissi_, &e, *edificio_, he_, thetaE_, latG_, latP_, dati_.get(), contestoInfissi_,
                                    opzioni_.suffisso, r.bRef);
@@ -375,12 +379,11 @@ void Calcolo::secondaPassata(SommeZona &zona, SommeVano &vano)
             passo();
         } else if (tipo == 6 && riferimento) {
             // the reference building has no thermal bridges of its own
-            e.edit();
-            e.field(QStringLiteral("DISPERSIONETOTALE")).setDouble(0);
-            for (const QString &mese : MesiCalendario())
-                e.field(QStringLiteral("DISP_TRASMISSIONE_") + mese).setDouble(0);
-            e.post();
-        } else if (tipo == 6 && ponti_->locate(QStringLiteral("CODICE"), codice)) {
+            AggiornaCampo(e, QStringLiteral("DISPERSIONETOTALE"), 0);
+            for (size_t m = 0; m < 12; ++m)
+                AggiornaCampo(e, CampoDispersioneMese(m), 0);
+            PostaSeInModifica(e);
+        } else if (tipo == 6 && letture_.vaiAlCodice(*ponti_, codice)) {
             const Riduzione r = riduzione();
             CalcolaElementoPonteTermico(contesto_, *ponti_, &e, *edificio_, thetaE_, *dati_);
             PostaSeInModifica(e);
@@ -391,15 +394,13 @@ void Calcolo::secondaPassata(SommeZona &zona, SommeVano &vano)
         // every element counts with the loss it holds, also one whose code was not found
         const double totale = D(e, QStringLiteral("DISPERSIONETOTALE"));
         vano.trasmissione += totale;
-        const NomiMesi &mesi = MesiCalendario();
-        for (int m = 0; m < 12; ++m)
-            vano.mensili[m] += D(e, QStringLiteral("DISP_TRASMISSIONE_") + mesi[m]);
+        for (size_t m = 0; m < 12; ++m)
+            vano.mensili[m] += D(e, CampoDispersioneMese(m));
         if (e.field(QStringLiteral("PARETEINTERNA")).asBool()) {
-            e.edit();
-            e.field(QStringLiteral("ORIENTAMENTO")).setString(QString());
-            e.field(QStringLiteral("COEFFICIENTEESPOSIZIONE"))
-                .setDouble(LeggiCoefficienteOrientamento(QString(), orientamento_.get()));
-            e.post();
+            AggiornaCampo(e.field(QStringLiteral("ORIENTAMENTO")), QString());
+            AggiornaCampo(e, QStringLiteral("COEFFICIENTEESPOSIZIONE"),
+                          CoefficienteOrientamento(&letture_, QString(), orientamento_.get()));
+            PostaSeInModifica(e);
             vano.partizioni += totale;
         }
     }
@@ -452,9 +453,8 @@ void Calcolo::calcolaVano(SommeZona &zona, const VentilazioneZona &ventilazione)
     v.field(QStringLiteral("DISPERSIONETOTALE")).setDouble(vano.trasmissione + ventilazioneVano + terreno);
     v.field(QStringLiteral("DISPERSIONETOTINFRAROSSA")).setDouble(vano.infrarosso);
     v.field(QStringLiteral("AREAVETRATA")).setDouble(vano.areaVetrata);
-    const NomiMesi &mesi = MesiCalendario();
-    for (int m = 0; m < 12; ++m)
-        v.field(QStringLiteral("DISP_TRASMISSIONE_") + mesi[m]).setDouble(vano.mensili[m]);
+    for (size_t m = 0; m < 12; ++m)
+        v.field(CampoDispersioneMese(m)).setDouble(vano.mensili[m]);
     v.post();
 
     zona.trasmissione += vano.trasmissione;
@@ -557,9 +557,8 @@ void Calcolo::chiudiZona(SommeZona &zona, bool conCollegamento)
     }
     ed.capacita += capacita.asDouble();
 
-    const NomiMesi &mesi = MesiCalendario();
-    for (int m = 0; m < 12; ++m)
-        z.field(QStringLiteral("DISP_TRASMISSIONE_") + mesi[m]).setDouble(zona.mensili[m]);
+    for (size_t m = 0; m < 12; ++m)
+        z.field(CampoDispersioneMese(m)).setDouble(zona.mensili[m]);
     z.post();
 }
 

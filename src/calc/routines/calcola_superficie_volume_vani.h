@@ -3,6 +3,13 @@
 
 #include <QString>
 
+namespace db { class Table; }
+
 // Σ SUPERFICIENETTA × ALTEZZAMEDIA of the rooms (EDIFICIO TIPO 2) whose PADRE is the zone, read
 // from the work folder's EDIFICIO; the out area is Σ SUPERFICIENETTA (both 0 without rooms).
 double CalcolaSuperficieVolumeVani(qint64 chiaveZona, const QString &cartellaLavoro, double &superficie);
+
+// The same on `vani`, an EDIFICIO cursor of the caller's ordered as the table's primary index
+// (PADRE;ORDINE;IDUNICO), so that the sums add up in the same order: its range is set to the
+// zone and it is left on the last row.
+double CalcolaSuperficieVolumeVani(qint64 chiaveZona, db::Table &vani, double &superficie);

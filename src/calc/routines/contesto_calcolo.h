@@ -9,6 +9,7 @@
 namespace db {
 class Table;
 }
+class LettureMemorizzate;
 class Pratica;
 
 struct ContestoCalcolo {
@@ -16,6 +17,7 @@ struct ContestoCalcolo {
     db::Table *errori = nullptr;                 // the calculation error list
     db::Table *parametriRiferimento = nullptr;   // PARAMETRIEDIFICIORIF
     TabelleAppendiceD appendiceD;
+    LettureMemorizzate *letture = nullptr;       // values read once per recalculation, when given
 };
 
 // The project's own tables of the context (orientation coefficients, error list); the

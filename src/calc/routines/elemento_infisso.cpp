@@ -4,13 +4,13 @@
 #include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/calcola_extraflusso_elemento.h"
 #include "calc/routines/calcola_flusso_verso_cielo_mese.h"
+#include "calc/routines/campi_calcolo.h"
 #include "calc/routines/codici_errore.h"
 #include "calc/routines/componenti_infisso.h"
-#include "calc/routines/leggi_coefficiente_orientamento.h"
 #include "calc/routines/leggi_fattore_btr.h"
 #include "calc/routines/leggi_parametro_edificio_riferimento.h"
 #include "calc/routines/leggi_valore_mensile_orientamento.h"
-#include "calc/routines/determina_regime_legislativo.h"
+#include "calc/routines/letture_memorizzate.h"
 #include "calc/routines/tapparelle.h"
 #include "common/months.h"
 #include "common/physics/appendice_d.h"
@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -30,12 +31,12 @@ constexpr double kAdduttanzaInternaInfissi = 7.7;  // without DATI
 using Mensili = std::array<double, 12>;
 
 // The monthly outdoor temperatures of DATI; the design temperature in every month without it.
-Mensili TemperatureEsterneMensili(db::Table *dati, double temperaturaEsterna)
+Mensili TemperatureEsterne(LettureMemorizzate *letture, db::Table *dati, double temperaturaEsterna)
 {
+    if (dati)
+        return TemperatureEsterneMensili(letture, *dati);
     Mensili t;
-    for (int m = 0; m < 12; ++m)
-        t[m] = dati ? dati->field(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(MesiAbbreviati[m])).asDouble()
-                    : temperaturaEsterna;
+    t.fill(temperaturaEsterna);
     return t;
 }
 
@@ -167,7 +168,8 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
 
         const QString orientamento = e("ORIENTAMENTO").asString();
         campo("ORIENTAMENTO").setString(orientamento);
-        campo("COEFFICIENTEESPOSIZIONE").setDouble(LeggiCoefficienteOrientamento(orientamento, contesto.orientamento));
+        campo("COEFFICIENTEESPOSIZIONE")
+            .setDouble(CoefficienteOrientamento(contesto.letture, orientamento, contesto.orientamento));
         for (const char *nome : {"OSTRUZIONIESTERNE", "AGGETTIORIZZONTALI", "AGGETTIVERTICALI", "FATTOREOMBREGGIATURA",
                                  "FOMBREGGIATURA_VCELESTE", "FATTORETENDAGGI"})
             campo(nome).setValue(e(nome).value());
@@ -175,13 +177,12 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
         campo("ALTEZZAINFISSO").setDouble(e("ALTEZZA").asDouble() * 1000);
 
         // The zone's temperature, read by key: the cursor stays where it is.
-        if (const auto zona = edificio.lookup(QStringLiteral("IDUNICO"), QVariantList{e("IDVANO").value()}, QStringLiteral("PADRE")))
-            if (const auto t = edificio.lookup(QStringLiteral("IDUNICO"), QVariantList{*zona}, QStringLiteral("TEMPERATURAINTERNA")))
-                campo("TEMPERATURAINTERNA").setDouble(t->toDouble());
+        if (const auto t = TemperaturaZonaDelVano(contesto.letture, edificio, e("IDVANO").asInteger()))
+            campo("TEMPERATURAINTERNA").setDouble(*t);
         const double ti = campo("TEMPERATURAINTERNA").asDouble();
         campo("ADDUTTANZAINTERNA").setDouble(hiw);
         dtMensili = ApplicaConfine(infisso, *elemento, edificio, categoria, he, temperaturaEsterna, hiw, ti,
-                                   TemperatureEsterneMensili(dati, temperaturaEsterna));
+                                   TemperatureEsterne(contesto.letture, dati, temperaturaEsterna));
     }
 
     campo("DELTATEMPERATURE").setDouble(campo("TEMPERATURAINTERNA").asDouble() - campo("TEMPERATURAESTERNA").asDouble());
@@ -235,11 +236,7 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
         soleggiata.setDouble(soleggiata.asDouble() * campo("TRASMISSIONESOLARETOTALE").asDouble());
 
     // design loss; closed shutters weigh the two transmittances by the time they are closed
-    QString regione;
-    const bool regime192 = elemento && dati
-                           && DeterminaRegimeLegislativo(*dati, regione,
-                                                         dati->field(QStringLiteral("DATAAPPLICAZIONE")).asDate())
-                                  == 192;
+    const bool regime192 = elemento && dati && RegimeLegislativo(contesto.letture, *dati) == 192;
     const double uw = u.asDouble();
     const double deltaT = campo("DELTATEMPERATURE").asDouble();
     const double esposizione = campo("COEFFICIENTEESPOSIZIONE").asDouble();
@@ -277,18 +274,20 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
         return;
     GestoriStaccati staccati(contesto.progetto ? &contesto.progetto->collegaGestoriElementi : nullptr);
     const auto e = [elemento](const char *nome) { return elemento->field(QLatin1String(nome)); };
-    elemento->edit();
+    // Only what changed is written: an unchanged element is left out of edit. The element
+    // keeps the area without the curtains.
+    const bool senzaTende = !riferimento && tende > 0;
     for (const char *nome : {"COEFFICIENTEESPOSIZIONE", "FATTOREOMBREGGIATURA", "FOMBREGGIATURA_VCELESTE",
                              "AREAEFFETTIVASOLEGGIATA", "DISPERSIONEUNITARIA", "DISPERSIONETOTALE",
                              "DISPERSIONETOTINFRAROSSA", "TRASMISSIONESOLARETOTALE"})
-        e(nome).setValue(campo(nome).value());
-    e("CENED_HT").setDouble(campo("CONDUTTIVITATERMICA").asDouble() * aw);
-    e("DIMENSIONE").setDouble(campo("LARGHEZZAINFISSO").asDouble() / 1000);
-    e("ALTEZZA").setDouble(campo("ALTEZZAINFISSO").asDouble() / 1000);
-    for (int m = 0; m < 12; ++m)
-        elemento->field(QStringLiteral("DISP_TRASMISSIONE_") + QLatin1String(MesiAbbreviati[m])).setDouble(h * dtMensili[m]);
-    e("DISPERSIONE_PER_K").setDouble(h);
-    // the element keeps the area without the curtains
-    if (!riferimento && tende > 0)
-        e("AREAEFFETTIVASOLEGGIATA").setDouble(campo("AREAEFFETTIVASOLEGGIATA").asDouble() / tende);
+        if (!senzaTende || std::strcmp(nome, "AREAEFFETTIVASOLEGGIATA") != 0)
+            AggiornaCampo(e(nome), campo(nome).value());
+    AggiornaCampo(e("CENED_HT"), campo("CONDUTTIVITATERMICA").asDouble() * aw);
+    AggiornaCampo(e("DIMENSIONE"), campo("LARGHEZZAINFISSO").asDouble() / 1000);
+    AggiornaCampo(e("ALTEZZA"), campo("ALTEZZAINFISSO").asDouble() / 1000);
+    for (size_t m = 0; m < 12; ++m)
+        AggiornaCampo(*elemento, CampoDispersioneMese(m), h * dtMensili[m]);
+    AggiornaCampo(e("DISPERSIONE_PER_K"), h);
+    if (senzaTende)
+        AggiornaCampo(e("AREAEFFETTIVASOLEGGIATA"), campo("AREAEFFETTIVASOLEGGIATA").asDouble() / tende);
 }

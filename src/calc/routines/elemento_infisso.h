@@ -8,6 +8,7 @@
 namespace db { class Table; }
 struct AgganciProgetto;
 struct ArchiviCalcolo;
+class LettureMemorizzate;
 
 // What the calculation reads beyond the rows it is given.
 struct ContestoElementi {
@@ -15,10 +16,12 @@ struct ContestoElementi {
     db::Table *orientamento = nullptr;   // the project's ORIENTAMENTO
     db::Table *errori = nullptr;         // the calculation error list
     AgganciProgetto *progetto = nullptr; // the element handlers of the project window
+    LettureMemorizzate *letture = nullptr; // values read once per recalculation, when given
 };
 
 // The window row receives the element's size, exposure and boundary and is posted; the
-// results go back to the element, which is left in edit state for the caller to post.
+// results go back to the element, which is left in edit state for the caller to post when
+// one of them changed.
 // Without an element the window of the archive is recomputed (components, Uw, areas).
 // `suffisso` names the pass ("", "_2015", "_2021"); a reference pass takes the reference
 // building's Uw, divided by the btr divisor `b` when that is not 0.

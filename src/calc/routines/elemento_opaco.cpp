@@ -6,13 +6,11 @@
 #include "calc/routines/calcola_flusso_verso_cielo_mese.h"
 #include "calc/routines/campi_calcolo.h"
 #include "calc/routines/contesto_calcolo.h"
-#include "calc/routines/determina_regime_legislativo.h"
-#include "calc/routines/leggi_coefficiente_orientamento.h"
 #include "calc/routines/leggi_parametro_edificio_riferimento.h"
+#include "calc/routines/letture_memorizzate.h"
 #include "calc/routines/strati_struttura.h"
 #include "calc/routines/struttura_da_strati.h"
 #include "calc/routines/temperature_confine.h"
-#include "common/months.h"
 #include "common/numbers.h"
 #include "common/physics/elementi_progetto.h"
 #include "common/physics/fattori_semplificati.h"
@@ -148,21 +146,22 @@ void CalcolaElementoOpaco(const ContestoCalcolo &contesto, db::Table &struttura,
         CopiaCampi(*elemento, struttura,
                    {"PARETEINTERNA", "ORIENTAMENTO", "OSTRUZIONIESTERNE", "COEFFICIENTEASSORBIMENTOSOLARE", "TIPOSOLAIO",
                     "ALTEZZA", "DIMENSIONE"});
-        const std::optional<double> zona = TemperaturaZonaDelVano(edificio, vano);
+        const std::optional<double> zona = TemperaturaZonaDelVano(contesto.letture, edificio, vano);
         const double ti = zona ? *zona : ArrotondaDecimali(2, c.thetaE);
         const bool interno = elemento->field(QStringLiteral("PARETEINTERNA")).asBool();
         double esposizione = 1.0;
         if ((categoria == 1 || categoria == 10 || categoria == 11) && !interno) {
             versoEsterno = true;
-            esposizione = LeggiCoefficienteOrientamento(
+            esposizione = CoefficienteOrientamento(
+                contesto.letture,
                 verticale ? struttura.field(QStringLiteral("ORIENTAMENTO")).asString() : QStringLiteral("ORIZZONTALE"),
                 contesto.orientamento);
-            lato = TemperatureVersoEsterno(ti, c.thetaE, *dati);
+            lato = TemperatureVersoEsterno(ti, c.thetaE, TemperatureEsterneMensili(contesto.letture, *dati));
         } else if (categoria == 2 || categoria == 12) {
             lato.esterna = ti;
         } else {
             lato = TemperatureVersoConfine(ti, c.thetaE, elemento->field(QStringLiteral("CONFINE")).asInteger(),
-                                           edificio, *dati);
+                                           edificio, TemperatureEsterneMensili(contesto.letture, *dati));
         }
         struttura.field(QStringLiteral("COEFFICIENTEESPOSIZIONE")).setDouble(esposizione);
         struttura.field(QStringLiteral("TEMPERATURAESTERNA")).setDouble(lato.esterna);
@@ -211,10 +210,7 @@ void CalcolaElementoOpaco(const ContestoCalcolo &contesto, db::Table &struttura,
     const double esposizione = LeggiCampo(struttura, QStringLiteral("COEFFICIENTEESPOSIZIONE"));
     double unitaria = 0.0;
     if (adduttanzeValide) {
-        QString regione;
-        const int regime = elemento && dati ? DeterminaRegimeLegislativo(
-                                                  *dati, regione, dati->field(QStringLiteral("DATAAPPLICAZIONE")).asDate())
-                                            : 0;
+        const int regime = elemento && dati ? RegimeLegislativo(contesto.letture, *dati) : 0;
         if (elemento && regime == 192)
             unitaria = U * dt * esposizione;
         else if (esposizione > 0.0)
@@ -286,25 +282,35 @@ void CalcolaElementoOpaco(const ContestoCalcolo &contesto, db::Table &struttura,
     totale = ScriviCampo(struttura, QStringLiteral("DISPERSIONETOTALE"), totale + infrarossa);
     struttura.post();
 
+    // the layer routine writes the element's periodic values too: the element is posted once
+    const bool conPeriodici = !(calcolata && somme.senzaStrati);
     if (elemento) {
-        elemento->edit();
-        CopiaCampi(struttura, *elemento,
-                   {"COEFFICIENTEESPOSIZIONE", "DISPERSIONEUNITARIA", "DISPERSIONETOTALE", "DISPERSIONETOTINFRAROSSA",
-                    "FATTOREOMBREGGIATURA", "FOMBREGGIATURA_VCELESTE", "AREAEFFETTIVASOLEGGIATA", "TIPOSOLAIO"});
+        // only what changed is written: an unchanged element is not posted
+        AggiornaCampi(struttura, *elemento,
+                      {"COEFFICIENTEESPOSIZIONE", "DISPERSIONEUNITARIA", "DISPERSIONETOTALE", "DISPERSIONETOTINFRAROSSA",
+                       "FATTOREOMBREGGIATURA", "FOMBREGGIATURA_VCELESTE", "AREAEFFETTIVASOLEGGIATA", "TIPOSOLAIO"});
         QString descrizione;
-        const double uCorretto = ScriviCampo(
-            *elemento, QStringLiteral("U_PT_CORRETTO"),
-            U * (1.0 + MaggiorazionePontiTermiciParete(elemento->field(QStringLiteral("CENED_FPT")).asString(), descrizione) /
-                           100.0));
-        elemento->field(QStringLiteral("CENED_HT"))
-            .setDouble(uCorretto * A * FattoreRiduzioneConfine(elemento->field(QStringLiteral("CENED_FT")).asString(), descrizione));
+        const db::Field corretto = elemento->field(QStringLiteral("U_PT_CORRETTO"));
+        AggiornaCampo(corretto, U * (1.0 + MaggiorazionePontiTermiciParete(
+                                               elemento->field(QStringLiteral("CENED_FPT")).asString(), descrizione) /
+                                               100.0));
+        const double uCorretto = corretto.asDouble();  // as stored
+        AggiornaCampo(*elemento, QStringLiteral("CENED_HT"),
+                      uCorretto * A * FattoreRiduzioneConfine(elemento->field(QStringLiteral("CENED_FT")).asString(), descrizione));
         for (size_t m = 0; m < 12; ++m)
-            elemento->field(QStringLiteral("DISP_TRASMISSIONE_") + QLatin1String(MesiAbbreviati[m]))
-                .setDouble(H * lato.differenze[m]);
-        elemento->field(QStringLiteral("DISPERSIONE_PER_K")).setDouble(H);
-        elemento->post();
+            AggiornaCampo(*elemento, CampoDispersioneMese(m), H * lato.differenze[m]);
+        AggiornaCampo(*elemento, QStringLiteral("DISPERSIONE_PER_K"), H);
+        if (!conPeriodici)
+            PostaSeInModifica(*elemento);
     }
 
-    if (!(calcolata && somme.senzaStrati))
-        CalcolaStrutturaDaStrati(struttura, elemento, &edificio, c.he, dati, strati, materiali, !elemento);
+    if (conPeriodici) {
+        try {
+            CalcolaStrutturaDaStrati(struttura, elemento, &edificio, c.he, dati, strati, materiali, !elemento);
+        } catch (...) {
+            if (elemento)  // the losses computed so far are kept, as when they were posted first
+                PostaSeInModifica(*elemento);
+            throw;
+        }
+    }
 }

@@ -3,9 +3,8 @@
 #include "calc/routines/campi_calcolo.h"
 #include "calc/routines/contesto_calcolo.h"
 #include "calc/routines/formula_ponte_termico.h"
-#include "calc/routines/leggi_coefficiente_orientamento.h"
+#include "calc/routines/letture_memorizzate.h"
 #include "calc/routines/temperature_confine.h"
-#include "common/months.h"
 #include "common/table_routines.h"
 
 namespace {
@@ -56,14 +55,17 @@ void CalcolaElementoPonteTermico(const ContestoCalcolo &contesto, db::Table &pon
         // stored for the prints; the exposure does not enter a bridge's loss
         ponte.field(QStringLiteral("COEFFICIENTEESPOSIZIONE"))
             .setDouble(interno ? 0.0
-                               : LeggiCoefficienteOrientamento(ponte.field(QStringLiteral("ORIENTAMENTO")).asString(),
-                                                               contesto.orientamento));
-        if (const auto ti = TemperaturaZonaDelVano(edificio, elemento->field(QStringLiteral("IDVANO")).asInteger()))
+                               : CoefficienteOrientamento(contesto.letture,
+                                                          ponte.field(QStringLiteral("ORIENTAMENTO")).asString(),
+                                                          contesto.orientamento));
+        if (const auto ti =
+                TemperaturaZonaDelVano(contesto.letture, edificio, elemento->field(QStringLiteral("IDVANO")).asInteger()))
             ponte.field(QStringLiteral("TEMPERATURAINTERNA")).setDouble(*ti);
         const double ti = LeggiCampo(ponte, QStringLiteral("TEMPERATURAINTERNA"));
+        const ValoriMensili esterne = TemperatureEsterneMensili(contesto.letture, dati);
         lato = interno ? TemperatureVersoConfine(ti, thetaE, elemento->field(QStringLiteral("CONFINE")).asInteger(),
-                                                 edificio, dati)
-                       : TemperatureVersoEsterno(ti, thetaE, dati);
+                                                 edificio, esterne)
+                       : TemperatureVersoEsterno(ti, thetaE, esterne);
         ponte.field(QStringLiteral("TEMPERATURAESTERNA")).setDouble(lato.esterna);
     }
 
@@ -79,11 +81,10 @@ void CalcolaElementoPonteTermico(const ContestoCalcolo &contesto, db::Table &pon
     ponte.post();
 
     const double H = dt > 0.0 ? totale / dt : 0.0;
-    elemento->edit();
-    CopiaCampi(ponte, *elemento, {"COEFFICIENTEESPOSIZIONE", "TRASMITTANZALINEICA", "DISPERSIONEUNITARIA", "DISPERSIONETOTALE"});
+    // only what changed is written: an unchanged element is not posted
+    AggiornaCampi(ponte, *elemento, {"COEFFICIENTEESPOSIZIONE", "TRASMITTANZALINEICA", "DISPERSIONEUNITARIA", "DISPERSIONETOTALE"});
     for (size_t m = 0; m < 12; ++m)
-        elemento->field(QStringLiteral("DISP_TRASMISSIONE_") + QLatin1String(MesiAbbreviati[m]))
-            .setDouble(H * lato.differenze[m]);
-    elemento->field(QStringLiteral("DISPERSIONE_PER_K")).setDouble(H);
-    elemento->post();
+        AggiornaCampo(*elemento, CampoDispersioneMese(m), H * lato.differenze[m]);
+    AggiornaCampo(*elemento, QStringLiteral("DISPERSIONE_PER_K"), H);
+    PostaSeInModifica(*elemento);
 }

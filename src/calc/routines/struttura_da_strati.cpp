@@ -1,6 +1,7 @@
 #include "calc/routines/struttura_da_strati.h"
 
 #include "calc/routines/adduttanze_struttura.h"
+#include "calc/routines/campi_calcolo.h"
 #include "calc/routines/modello_periodico.h"
 #include "calc/routines/strati_struttura.h"
 #include "common/physics/elementi_progetto.h"
@@ -87,17 +88,17 @@ void CalcolaStrutturaDaStrati(db::Table &struttura, db::Table *elemento, db::Tab
     if (!struttura.field(QStringLiteral("STRUTTURACALCOLATA")).asBool()) {
         if (!elemento)
             return;
-        elemento->edit();
-        elemento->field(QStringLiteral("UPERIODICA")).setDouble(struttura.field(QStringLiteral("UPERIODICA")).asDouble());
+        // only what changed is written: an unchanged element is not posted
+        AggiornaCampo(*elemento, QStringLiteral("UPERIODICA"), struttura.field(QStringLiteral("UPERIODICA")).asDouble());
         const double cm = struttura.field(QStringLiteral("CMUNITARIA")).asDouble();
         if (cm > 0.0) {
-            elemento->field(QStringLiteral("CMUNITARIA")).setDouble(cm);
+            AggiornaCampo(*elemento, QStringLiteral("CMUNITARIA"), cm);
             double capacita = cm * elemento->field(QStringLiteral("DIMENSIONE")).asDouble();
             if (elemento->field(QStringLiteral("TIPO")).asInteger() == 3)
                 capacita *= elemento->field(QStringLiteral("ALTEZZA")).asDouble();
-            elemento->field(QStringLiteral("CMINTERNA")).setDouble(capacita);
+            AggiornaCampo(*elemento, QStringLiteral("CMINTERNA"), capacita);
         }
-        elemento->post();
+        PostaSeInModifica(*elemento);
         return;
     }
 
@@ -115,9 +116,8 @@ void CalcolaStrutturaDaStrati(db::Table &struttura, db::Table *elemento, db::Tab
 
     if (!elemento)
         return;
-    elemento->edit();
     for (const char *campo : kCampiPeriodici)
-        elemento->field(QLatin1String(campo)).setDouble(struttura.field(QLatin1String(campo)).asDouble());
-    elemento->field(QStringLiteral("CMINTERNA")).setDouble(CapacitaInternaElemento(struttura, *elemento, categoria));
-    elemento->post();
+        AggiornaCampo(*elemento, QLatin1String(campo), struttura.field(QLatin1String(campo)).asDouble());
+    AggiornaCampo(*elemento, QStringLiteral("CMINTERNA"), CapacitaInternaElemento(struttura, *elemento, categoria));
+    PostaSeInModifica(*elemento);
 }

@@ -28,19 +28,27 @@ std::optional<double> TemperaturaZonaDelVano(db::Table &edificio, qint64 idVano)
 
 TemperatureConfine TemperatureVersoEsterno(double ti, double thetaE, db::Table &dati)
 {
+    ValoriMensili esterne;
+    for (size_t m = 0; m < 12; ++m)
+        esterne[m] = Mensile(dati, "GLASER_TEMPEXT_", m);
+    return TemperatureVersoEsterno(ti, thetaE, esterne);
+}
+
+TemperatureConfine TemperatureVersoEsterno(double ti, double thetaE, const ValoriMensili &esterne)
+{
     TemperatureConfine t;
     t.esterna = thetaE;
     for (size_t m = 0; m < 12; ++m)
-        t.differenze[m] = ti - Mensile(dati, "GLASER_TEMPEXT_", m);
+        t.differenze[m] = ti - esterne[m];
     return t;
 }
 
 TemperatureConfine TemperatureVersoConfine(double ti, double thetaE, qint64 confine, db::Table &edificio,
-                                           db::Table &dati)
+                                           const ValoriMensili &esterne)
 {
     PosizioneRipristinata posizione(edificio);
     if (!edificio.locate(QStringLiteral("IDUNICO"), confine))
-        return TemperatureVersoEsterno(ti, thetaE, dati);
+        return TemperatureVersoEsterno(ti, thetaE, esterne);
     const int tipo = int(edificio.field(QStringLiteral("TIPO")).asInteger());
     TemperatureConfine t;
     if (tipo == 1) {
@@ -51,13 +59,13 @@ TemperatureConfine TemperatureVersoConfine(double ti, double thetaE, qint64 conf
         const bool conBtr = edificio.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 2;
         const double btr = LeggiFattoreBtr(edificio.field(QStringLiteral("FATTOREBTRX")).asString());
         for (size_t m = 0; m < 12; ++m)
-            t.differenze[m] = conBtr ? (ti - Mensile(dati, "GLASER_TEMPEXT_", m)) * btr
+            t.differenze[m] = conBtr ? (ti - esterne[m]) * btr
                                      : ti - Mensile(edificio, "GLASER_TEMP_", m);
     } else if (tipo == 9) {
         t.esterna = 20.0;
         t.differenze.fill(ti - 20.0);
     } else {
-        return TemperatureVersoEsterno(ti, thetaE, dati);
+        return TemperatureVersoEsterno(ti, thetaE, esterne);
     }
     return t;
 }

@@ -23,11 +23,13 @@ struct TemperatureConfine {
 
 // Towards the outside air: θe, and Ti less the monthly mean external temperatures of DATI.
 TemperatureConfine TemperatureVersoEsterno(double ti, double thetaE, db::Table &dati);
+// The same with those temperatures already read.
+TemperatureConfine TemperatureVersoEsterno(double ti, double thetaE, const ValoriMensili &esterne);
 
 // Towards the EDIFICIO row `confine`: a heated zone (TIPO 1) at its own temperature; an
 // unheated zone (TIPO 9 with ZONANONRISCALDATA) at its temperature, with monthly
 // differences reduced by its btr factor (TIPOVALUTAZIONE 2) or taken from its own monthly
 // temperatures; a zone not served (TIPO 9 without it) at 20 °C; a missing row or any other
-// kind as the outside air.
+// kind as the outside air. `esterne` are the monthly mean external temperatures of DATI.
 TemperatureConfine TemperatureVersoConfine(double ti, double thetaE, qint64 confine, db::Table &edificio,
-                                           db::Table &dati);
+                                           const ValoriMensili &esterne);

@@ -61,13 +61,13 @@ DatiVentilazioneMeccanica DatiMeccanica(db::Table &zona, db::Table &dati, double
 }  // namespace
 
 VentilazioneZona CalcolaVentilazioneZona(db::Table &zona, db::Table &vani, db::Table &dati, bool diagnosi,
-                                         const QString &cartellaLavoro, db::Table *errori)
+                                         const QString & /*cartellaLavoro*/, db::Table *errori)
 {
     VentilazioneZona esito;
     const qint64 chiave = zona.field(QStringLiteral("IDUNICO")).asInteger();
     const bool residenziale = Residenziale(zona.field(QStringLiteral("CATEGORIAZONA")).asString());
     double ar = 0;
-    esito.vr = CalcolaSuperficieVolumeVani(chiave, cartellaLavoro, ar);
+    esito.vr = CalcolaSuperficieVolumeVani(chiave, vani, ar);
     const double thetaE = Campo(dati, QStringLiteral("TEMPERATURA"));
 
     zona.edit();

@@ -24,9 +24,10 @@ struct VentilazioneZona {
 inline constexpr double kFattoreAria = 0.33333;
 
 // `zona` on the zone row (posted on return), `vani` a cursor of EDIFICIO of the caller's own
-// (its range and position are changed), `dati` on the DATI row. In a diagnosis run the
-// minimum-air fields with the "_DGN" suffix are read unless the zone's VENTILAZIONE_PRATICA
-// is set. Mechanical-flow problems go to `errori` when given.
+// ordered by PADRE;ORDINE;IDUNICO (its range and position are changed; the rooms' area and
+// volume are summed on it, `cartellaLavoro` is no longer read), `dati` on the DATI row. In a
+// diagnosis run the minimum-air fields with the "_DGN" suffix are read unless the zone's
+// VENTILAZIONE_PRATICA is set. Mechanical-flow problems go to `errori` when given.
 VentilazioneZona CalcolaVentilazioneZona(db::Table &zona, db::Table &vani, db::Table &dati, bool diagnosi,
                                          const QString &cartellaLavoro, db::Table *errori);
 

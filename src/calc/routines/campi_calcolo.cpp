@@ -1,0 +1,55 @@
+#include "calc/routines/campi_calcolo.h"
+
+#include "common/months.h"
+#include "platform/db/values.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+// Stored forms are alike: numbers bit for bit, so that even a sign of zero is written.
+bool StessoValore(const QVariant &a, const QVariant &b)
+{
+    if (!a.isValid() || !b.isValid())
+        return a.isValid() == b.isValid();
+    if (a.typeId() != b.typeId())
+        return false;
+    if (a.typeId() == QMetaType::Double) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    return a == b;
+}
+
+} // namespace
+
+void AggiornaCampo(db::Field campo, const QVariant &valore)
+{
+    db::Table &t = campo.table();
+    if (!t.editing()) {
+        const db::FieldDef &def = campo.def();
+        if (StessoValore(db::toFieldStorage(def, t.tableName(), valore),
+                         db::toFieldStorage(def, t.tableName(), campo.value())))
+            return;
+        t.edit();
+    }
+    campo.setValue(valore);
+}
+
+void AggiornaCampi(db::Table &da, db::Table &a, std::initializer_list<const char *> nomi)
+{
+    for (const char *nome : nomi)
+        AggiornaCampo(a.field(QLatin1String(nome)), da.field(QLatin1String(nome)).value());
+}
+
+const QString &CampoDispersioneMese(size_t mese)
+{
+    static const std::array<QString, 12> nomi = [] {
+        std::array<QString, 12> n;
+        for (size_t m = 0; m < 12; ++m)
+            n[m] = QStringLiteral("DISP_TRASMISSIONE_") + QLatin1String(MesiAbbreviati[m]);
+        return n;
+    }();
+    return nomi[mese];
+}
