@@ -362,6 +362,7 @@ std::shared_ptr<const TableShape> Database::tableShape(const QString &table) con
     for (int i = 0; i < int(shape->fields.size()); ++i) {
         const FieldDef &f = shape->fields[size_t(i)];
         shape->index.insert(f.name.toUpper(), i);
+        shape->latin1Index.emplace(f.name.toUpper().toStdString(), i);
         if (f.type == FieldType::AutoInc)
             shape->autoInc = i;
         cols << quoteName(f.name);

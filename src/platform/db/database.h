@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +27,11 @@ struct TableShape {
     std::vector<FieldDef> fields;
     std::vector<IndexDef> indexes;
     QHash<QString, int> index;      // upper-case field name -> field
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> latin1Index;  // the same, in Latin-1
     int autoInc = -1;               // the AutoInc field, -1 when none
     QString selectAll;              // every field of one row: SELECT ... WHERE rowid = ?1
 };

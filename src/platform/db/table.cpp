@@ -1166,6 +1166,21 @@ Field Table::field(const QString &name)
     return Field(this, i);
 }
 
+int Table::fieldIndex(QLatin1String name) const
+{
+    const auto it = shape_->latin1Index.find(std::string_view(name.data(), size_t(name.size())));
+    return it != shape_->latin1Index.end() ? it->second : fieldIndex(QString(name));  // other case
+}
+
+Field Table::field(QLatin1String name)
+{
+    requireActive("field");
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw Error(QStringLiteral("Il campo \"%1\" non esiste nella tabella \"%2\"").arg(name, name_), Error::Kind::Field);
+    return Field(this, i);
+}
+
 Field Table::field(int index)
 {
     requireActive("field");

@@ -114,8 +114,10 @@ public:
     const std::vector<FieldDef> &fieldDefs() const { return shape_->fields; }
     Field field(const QString &name);         // throws when the table has no such field
     Field field(int index);
+    Field field(QLatin1String name);          // a name written as Latin-1 text, without a conversion
     std::optional<Field> findField(const QString &name);
     int fieldIndex(const QString &name) const; // -1 when missing
+    int fieldIndex(QLatin1String name) const;
     Field operator[](const QString &name) { return field(name); }
 
     // --- navigation ---
