@@ -220,23 +220,34 @@ Quota QuotaVersoNonRiscaldato(StatoCalcolo &s, db::Table &e, const QString &suff
     return q;
 }
 
-// The rooms of a zone or space, in the order of the building's rows: read once per pass, as the
-// pass adds and moves no room and every zone asks again for each of its walks.
+// The rooms of every zone or space, in the order of the building's rows, and whether the building
+// has an unheated space at all: read once per pass, as the pass adds and moves no node and every
+// zone asks again for each of its walks.
+void LeggiNodiPassaggio(StatoCalcolo &s)
+{
+    if (s.VaniLettiPassaggio)
+        return;
+    db::Table &a = s.TabEdificioA;
+    for (a.first(); !a.eof(); a.next()) {
+        s.VaniPassaggio[a.field(QStringLiteral("PADRE")).asInteger()] << a.field(QStringLiteral("IDUNICO")).asInteger();
+        if (a.field(QStringLiteral("TIPO")).asInteger() == 9 && a.field(QStringLiteral("ZONANONRISCALDATA")).asBool())
+            s.SpaziNonRiscaldatiInPassaggio = true;
+    }
+    s.VaniLettiPassaggio = true;
+}
+
 const QList<qint64> &VaniDelNodo(StatoCalcolo &s, qint64 nodo)
 {
-    if (!s.VaniLettiPassaggio) {
-        db::Table &a = s.TabEdificioA;
-        for (a.first(); !a.eof(); a.next())
-            s.VaniPassaggio[a.field(QStringLiteral("PADRE")).asInteger()] << a.field(QStringLiteral("IDUNICO")).asInteger();
-        s.VaniLettiPassaggio = true;
-    }
+    LeggiNodiPassaggio(s);
     static const QList<qint64> kNessuno;
     const auto it = s.VaniPassaggio.constFind(nodo);
     return it != s.VaniPassaggio.constEnd() ? *it : kNessuno;
 }
 
 // Every element of every room of the zone on `s.TabZone`; with `filtro`, only the elements it
-// selects, which the view reads in place of loading every element to skip it here.
+// selects, which the view reads in place of loading every element to skip it here. Only these
+// walks move the cursor: the filter changes once a room's range is set and the last range stays,
+// so that no change of the view rereads the elements of the whole building.
 template <typename F>
 void PerOgniElementoDellaZona(StatoCalcolo &s, F f, const QString &filtro = {})
 {
@@ -245,21 +256,21 @@ void PerOgniElementoDellaZona(StatoCalcolo &s, F f, const QString &filtro = {})
     db::Table &e = s.TabElementi;
     if (e.indexFields() != QStringList{QStringLiteral("IDVANO"), QStringLiteral("IDUNICO")})
         e.setIndexFieldNames(QStringLiteral("IDVANO;IDUNICO"));
-    const QString filtroPrima = e.filter();
-    const bool filtratoPrima = e.filtered();
-    if (!filtro.isEmpty()) {
-        e.setFilter(filtro);
-        e.setFiltered(true);
-    }
+    bool filtroPronto = false;
     for (const qint64 vano : vani) {
         e.setRange({vano}, {vano});
+        if (!filtroPronto) {
+            if (filtro.isEmpty()) {
+                e.setFiltered(false);
+            } else {
+                if (e.filter() != filtro)
+                    e.setFilter(filtro);
+                e.setFiltered(true);
+            }
+            filtroPronto = true;
+        }
         for (e.first(); !e.eof(); e.next())
             f(e);
-    }
-    e.cancelRange();
-    if (!filtro.isEmpty()) {
-        e.setFilter(filtroPrima);
-        e.setFiltered(filtratoPrima);
     }
 }
 
@@ -422,6 +433,9 @@ AreeSolariZona CalcolaAreeSolariOrientamento(StatoCalcolo &s, const NomiMesi &me
 
 void CalcolaFlussoCieloNonRisc(Mensili &flusso, const NomiMesi &mesi, StatoCalcolo &s, const QString &suffisso)
 {
+    LeggiNodiPassaggio(s);
+    if (!s.SpaziNonRiscaldatiInPassaggio)
+        return;  // no element faces an unheated space
     PerOgniElementoDellaZona(s, [&](db::Table &e) {
         const Quota q = QuotaVersoNonRiscaldato(s, e, suffisso);
         if (!q.trovata)

@@ -180,6 +180,7 @@ struct StatoCalcolo {
     QHash<QString, double> EsposizioniVetroPassaggio;
     QHash<qint64, QList<qint64>> VaniPassaggio;  // the rooms of a zone or unheated space by its key
     bool VaniLettiPassaggio = false;
+    bool SpaziNonRiscaldatiInPassaggio = false;  // whether the building has an unheated space
     QHash<qint64, bool> SpaziNonRiscaldatiPassaggio;  // whether a node is an unheated space
 };
 
