@@ -17,6 +17,9 @@ public:
     {
         if (!t_.active())
             return;
+        // Unfiltered first, so that the view is read again once.
+        if (!attivo_)
+            t_.setFiltered(false);
         t_.setFilter(filtro_);
         t_.setFiltered(attivo_);
     }

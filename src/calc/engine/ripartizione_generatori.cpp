@@ -1,5 +1,6 @@
 #include "calc/engine/ripartizione_generatori.h"
 
+#include "calc/engine/filtro_temporaneo.h"
 #include "calc/engine/generatore_corrente.h"
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/stato_calcolo.h"
@@ -56,14 +57,18 @@ int Ripartisci(StatoCalcolo &s, bool acsLocale)
 // the generators' circuits added anything.
 using RigheOriginali = std::map<qint64, Mensili>;
 
+// Only the rows of the code and plant are read, not every row of the table.
+QString FiltroRighe(int ordine, qint64 impianto)
+{
+    return QStringLiteral("ORDINE=%1 AND IDIMPIANTO=%2").arg(ordine).arg(impianto);
+}
+
 RigheOriginali LeggiRigheOriginali(StatoCalcolo &s, int ordine, qint64 impianto)
 {
     RigheOriginali righe;
     db::Table &h = *s.RisultatiH;
+    FiltroTemporaneo filtro(h, FiltroRighe(ordine, impianto));
     for (h.first(); !h.eof(); h.next()) {
-        if (h.field(QStringLiteral("ORDINE")).asInteger() != ordine
-            || h.field(QStringLiteral("IDIMPIANTO")).asInteger() != impianto)
-            continue;
         Mensili v{};
         for (int m = 0; m < 12; ++m)
             v[m] = h.field(Campo("MESE", m, s.SuffissoCampi)).asDouble();
@@ -79,10 +84,8 @@ void AggiungiPerditeRighe(StatoCalcolo &s, int ordine, qint64 impianto, const Ri
                           const Mensili &fabbisogno, const Mensili &perdite)
 {
     db::Table &h = *s.RisultatiH;
+    FiltroTemporaneo filtro(h, FiltroRighe(ordine, impianto));
     for (h.first(); !h.eof(); h.next()) {
-        if (h.field(QStringLiteral("ORDINE")).asInteger() != ordine
-            || h.field(QStringLiteral("IDIMPIANTO")).asInteger() != impianto)
-            continue;
         const qint64 id = h.field(QStringLiteral("IDUNICOEDIFICIO")).asInteger();
         const auto o = originali.find(id);
         if (o == originali.end())
