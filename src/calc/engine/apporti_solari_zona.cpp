@@ -61,19 +61,33 @@ Stagione StagioneDelPassaggio(StatoCalcolo &s, bool raffrescamento)
     return {&s.MesiH, &s.GiorniMeseH, &s.GiorniH, s.PrimoMeseH, s.NumMesiH};
 }
 
-// Fsh = F1 · min(F2, F3) of the element in the calendar month.
-double FattoreOmbre(StatoCalcolo &s, db::Table &e, int mese)
+// What shades an element, read once for all the months of its walk.
+struct Ombreggiamento {
+    QString orientamento;  // upper case
+    double ostruzioni = 0, orizzontali = 0, verticali = 0;
+};
+
+Ombreggiamento LeggiOmbreggiamento(db::Table &e)
 {
-    const QString o = Testo(e, "ORIENTAMENTO").toUpper();
+    return {Testo(e, "ORIENTAMENTO").toUpper(), Numero(e, "OSTRUZIONIESTERNE"), Numero(e, "AGGETTIORIZZONTALI"),
+            Numero(e, "AGGETTIVERTICALI")};
+}
+
+// Fsh = F1 · min(F2, F3) of the element in the calendar month; 1 without any angle.
+double FattoreOmbre(StatoCalcolo &s, const Ombreggiamento &ombre, int mese)
+{
+    if (ombre.ostruzioni == 0 && ombre.orizzontali == 0 && ombre.verticali == 0)
+        return 1;
+    const QString &o = ombre.orientamento;
     const int gradi = int(s.TabDATI->field(QStringLiteral("LATITUDINEGRADI")).asInteger());
     const int primi = int(s.TabDATI->field(QStringLiteral("LATITUDINEPRIMI")).asInteger());
     try {
         const double f1 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED1"), o, gradi, primi, mese,
-                                                      Numero(e, "OSTRUZIONIESTERNE"), true);
+                                                      ombre.ostruzioni, true);
         const double f2 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED2"), o, gradi, primi, mese,
-                                                      Numero(e, "AGGETTIORIZZONTALI"), false);
+                                                      ombre.orizzontali, false);
         const double f3 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED3"), o, gradi, primi, mese,
-                                                      Numero(e, "AGGETTIVERTICALI"), false);
+                                                      ombre.verticali, false);
         return f1 * std::min(f2, f3);
     } catch (const std::invalid_argument &) {
         throw ErroreCalcolo(QStringLiteral("Tabelle dei fattori di ombreggiatura non disponibili: impossibile calcolare "
@@ -144,10 +158,10 @@ Vetro VetroInfisso(StatoCalcolo &s, db::Table &infissi, const QString &codice)
     return v;
 }
 
-double Esposizione(StatoCalcolo &s, const Vetro &v, db::Table &e, int mese)
+// `orientamento` as the element has it.
+double Esposizione(StatoCalcolo &s, const Vetro &v, const QString &orientamento, int mese)
 {
     db::Table &t = s.pratica.DBISAMTablePROSPETTO20_11300_1;
-    const QString orientamento = Testo(e, "ORIENTAMENTO");
     const QString chiave = v.tipo + QChar(0x1f) + QChar(v.doppio ? '1' : '0') + QChar(t.active() ? '1' : '0')
         + QChar(0x1f) + orientamento + QChar(0x1f) + QString::number(mese);
     const auto it = s.EsposizioniVetroPassaggio.constFind(chiave);
@@ -158,14 +172,25 @@ double Esposizione(StatoCalcolo &s, const Vetro &v, db::Table &e, int mese)
     return fe;
 }
 
-// fd of a window in the month: the movable device in use for the share fw of the time.
-double FattoreTendaggi(db::Table &e, double fe, int mese)
+// A window's movable device, read once for all the months of its walk.
+struct Tendaggi {
+    double fattore = 0, trasmissione = 0;
+    QString orientamento;  // as the element has it
+};
+
+Tendaggi LeggiTendaggi(db::Table &e)
 {
-    const double tende = Numero(e, "FATTORETENDAGGI");
-    const double gFe = Numero(e, "TRASMISSIONESOLARETOTALE") * fe;
+    return {Numero(e, "FATTORETENDAGGI"), Numero(e, "TRASMISSIONESOLARETOTALE"), Testo(e, "ORIENTAMENTO")};
+}
+
+// fd of a window in the month: the movable device in use for the share fw of the time.
+double FattoreTendaggi(const Tendaggi &t, double fe, int mese)
+{
+    const double tende = t.fattore;
+    const double gFe = t.trasmissione * fe;
     if (tende <= 0 || gFe <= 0)
         return 1;
-    const double fw = LeggiValoreMensileOrientamento(Testo(e, "ORIENTAMENTO"), mese);
+    const double fw = LeggiValoreMensileOrientamento(t.orientamento, mese);
     return ((1 - fw) * gFe + fw * gFe * tende) / gFe;
 }
 
@@ -359,15 +384,17 @@ ApportiSolariStagione CalcolaApportiSolariZona(StatoCalcolo &s, bool raffrescame
         const Vetro &vetro = sole->vetro;
         // The reference building keeps its shading devices only on the north.
         const bool conTendaggi = !suffisso || OrientamentoNord(Testo(e, "ORIENTAMENTO"));
+        const Ombreggiamento ombre = LeggiOmbreggiamento(e);
+        const Tendaggi tendaggi = finestra ? LeggiTendaggi(e) : Tendaggi{};
         for (int i = 0; i < st.numero && i < 12; ++i) {
             const int mese = MeseDellaStagione(i + 1, st.primo);
-            const double fsh = FattoreOmbre(s, e, mese);
+            const double fsh = FattoreOmbre(s, ombre, mese);
             if (!finestra) {
                 r.opachi[i] += area * irr[i] * fsh;
                 continue;
             }
-            const double fe = Esposizione(s, vetro, e, mese);
-            const double fd = conTendaggi ? FattoreTendaggi(e, fe, mese) : 1;
+            const double fe = Esposizione(s, vetro, tendaggi.orientamento, mese);
+            const double fd = conTendaggi ? FattoreTendaggi(tendaggi, fe, mese) : 1;
             r.vetrati[i] += area * irr[i] * fsh * fd * fe;
             if (divisoSuperficie)
                 r.areaEstiva[i] = (r.areaEstiva[i] + area * fsh * fd * fe) * irr[i] / kGiornoMedioEstivo;
@@ -417,15 +444,17 @@ AreeSolariZona CalcolaAreeSolariOrientamento(StatoCalcolo &s, const NomiMesi &me
         const bool finestra = e.field(QStringLiteral("TIPO")).asInteger() == 5;
         const Vetro vetro = finestra ? VetroInfisso(s, s.TabInfissi, Testo(e, "CODICESTRUTTURA")) : Vetro{};
         const bool conTendaggi = suffisso.isEmpty() || OrientamentoNord(Testo(e, "ORIENTAMENTO"));
+        const Ombreggiamento ombre = LeggiOmbreggiamento(e);
+        const Tendaggi tendaggi = finestra ? LeggiTendaggi(e) : Tendaggi{};
         for (int i = 0; i < numero; ++i) {
             const int mese = MeseDellaStagione(i + 1, primoMese);
-            const double fsh = FattoreOmbre(s, e, mese);
+            const double fsh = FattoreOmbre(s, ombre, mese);
             if (!finestra) {
                 r.opache[i][size_t(p)] += area * fsh;
                 continue;
             }
-            const double fe = Esposizione(s, vetro, e, mese);
-            r.vetrate[i][size_t(p)] += area * fsh * fe * (conTendaggi ? FattoreTendaggi(e, fe, mese) : 1);
+            const double fe = Esposizione(s, vetro, tendaggi.orientamento, mese);
+            r.vetrate[i][size_t(p)] += area * fsh * fe * (conTendaggi ? FattoreTendaggi(tendaggi, fe, mese) : 1);
         }
     });
     return r;
@@ -455,10 +484,12 @@ double CalcolaApportiSolariZonaNonRiscaldata(StatoCalcolo &s)
         const std::optional<SoleElemento> sole = SoleDellElemento(s, e, st, s.TabInfissiNonRisc);
         if (!sole)
             return;
+        const Ombreggiamento ombre = LeggiOmbreggiamento(e);
+        const QString orientamento = sole->finestra ? Testo(e, "ORIENTAMENTO") : QString();
         for (int i = 0; i < st.numero && i < 12; ++i) {
             const int mese = MeseDellaStagione(i + 1, st.primo);
-            const double fe = sole->finestra ? Esposizione(s, sole->vetro, e, mese) : 1;
-            apporti[i] += fe * FattoreOmbre(s, e, mese) * sole->area * sole->irradiazione[i];
+            const double fe = sole->finestra ? Esposizione(s, sole->vetro, orientamento, mese) : 1;
+            apporti[i] += fe * FattoreOmbre(s, ombre, mese) * sole->area * sole->irradiazione[i];
         }
     });
     double totale = 0;
@@ -493,8 +524,9 @@ void CalcolaApportiSerraSolare(StatoCalcolo &s)
         if (!infissi.active() || !infissi.locate(QStringLiteral("CODICE"), Testo(e, "CODICESTRUTTURA")))
             return;
         const double g = Numero(infissi, "TRASMISSIONESOLARETOTALE"), telaio = Numero(infissi, "FATTORETELAIO");
+        const Ombreggiamento ombre = LeggiOmbreggiamento(e);
         for (int i = 0; i < st.numero && i < 12; ++i)
-            tau[i] += g * (1 - telaio) * FattoreOmbre(s, e, MeseDellaStagione(i + 1, st.primo));
+            tau[i] += g * (1 - telaio) * FattoreOmbre(s, ombre, MeseDellaStagione(i + 1, st.primo));
     });
     if (Numero(z, "SUPERFICIEVERSOTERRENO") > 0) {
         const double delta = 20 - Numero(*s.TabDATI, "TEMPERATURA");
