@@ -2,12 +2,47 @@
 
 #include "platform/db/table.h"
 
+#include <QHash>
 #include <QVariantList>
+
+#include <array>
 
 namespace {
 
-QString Mese(int k, const QString &suffisso) { return QStringLiteral("MESE%1").arg(k + 1) + suffisso; }
-QString Totale(const QString &suffisso) { return QStringLiteral("TOTALE") + suffisso; }
+// The columns of a pass's months and total, made once per suffix: every row written or read
+// asks for them.
+struct ColonnePassaggio {
+    std::array<QString, 12> mesi;
+    QString totale;
+};
+
+const ColonnePassaggio &Colonne(const QString &suffisso)
+{
+    thread_local QHash<QString, ColonnePassaggio> colonne;
+    auto it = colonne.constFind(suffisso);
+    if (it == colonne.constEnd()) {
+        ColonnePassaggio c;
+        for (int k = 0; k < 12; ++k)
+            c.mesi[size_t(k)] = QStringLiteral("MESE%1").arg(k + 1) + suffisso;
+        c.totale = QStringLiteral("TOTALE") + suffisso;
+        it = colonne.insert(suffisso, c);
+    }
+    return *it;
+}
+
+const QString &Mese(int k, const QString &suffisso) { return Colonne(suffisso).mesi[size_t(k)]; }
+const QString &Totale(const QString &suffisso) { return Colonne(suffisso).totale; }
+
+const std::array<QString, 12> &NomiColonneMesi()
+{
+    static const std::array<QString, 12> nomi = [] {
+        std::array<QString, 12> n;
+        for (int k = 0; k < 12; ++k)
+            n[size_t(k)] = QStringLiteral("NOMEMESE%1").arg(k + 1);
+        return n;
+    }();
+    return nomi;
+}
 
 bool Trova(db::Table &t, qint64 idEdificio, int ordine, qint64 idImpianto)
 {
@@ -69,26 +104,29 @@ void ScriviRigaRisultatiMensili(db::Table &tabella, qint64 idEdificio, int ordin
                                 bool sommaMesi, int indice, const QString &suffisso, bool grassetto, qint64 idImpianto,
                                 bool accumula)
 {
-    if (!accodaSempre && Trova(tabella, idEdificio, ordine, idImpianto))
+    if (!accodaSempre && Trova(tabella, idEdificio, ordine, idImpianto)) {
+        // The row found holds its key already: left untouched, the cursor's rows stay valid.
         tabella.edit();
-    else
+    } else {
         tabella.append();
-    tabella.field(QStringLiteral("IDUNICOEDIFICIO")).setInteger(idEdificio);
-    tabella.field(QStringLiteral("IDIMPIANTO")).setInteger(idImpianto);
-    tabella.field(QStringLiteral("ORDINE")).setInteger(ordine);
+        tabella.field(QStringLiteral("IDUNICOEDIFICIO")).setInteger(idEdificio);
+        tabella.field(QStringLiteral("IDIMPIANTO")).setInteger(idImpianto);
+        tabella.field(QStringLiteral("ORDINE")).setInteger(ordine);
+    }
     tabella.field(QStringLiteral("INDICE")).setInteger(indice);
     tabella.field(QStringLiteral("TIPOCALCOLO")).setString(simbolo);
     tabella.field(QStringLiteral("DESCRIZIONE")).setString(descrizione);
     tabella.field(QStringLiteral("UNITAMISURA")).setString(unita);
     tabella.field(QStringLiteral("MESIRISCALDAMENTO")).setInteger(mesiStagione);
     double somma = 0;
+    const ColonnePassaggio &colonne = Colonne(suffisso);
     for (int k = 0; k < 12; ++k) {
-        tabella.field(QStringLiteral("NOMEMESE%1").arg(k + 1)).setString(nomiMesi[k]);
-        const db::Field mese = tabella.field(Mese(k, suffisso));
+        tabella.field(NomiColonneMesi()[size_t(k)]).setString(nomiMesi[k]);
+        const db::Field mese = tabella.field(colonne.mesi[size_t(k)]);
         mese.setDouble(accumula ? mese.asDouble() + valori[k] : valori[k]);
         somma += mese.asDouble();
     }
-    const db::Field tot = tabella.field(Totale(suffisso));
+    const db::Field tot = tabella.field(colonne.totale);
     tot.setDouble(sommaMesi ? somma : accumula ? tot.asDouble() + totale : totale);
     tabella.field(QStringLiteral("BOLD")).setBool(grassetto);
     tabella.post();
