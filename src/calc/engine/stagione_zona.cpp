@@ -112,6 +112,18 @@ std::array<T, 12> RuotaDa(const std::array<T, 12> &a, int inizio)
     return r;
 }
 
+// Whether the order holds the twelve months of the calendar in turn, from any of them.
+bool TuttiIMesiInOrdine(const NomiMesi &mesi)
+{
+    const int primo = LeggiNumeroMese(mesi[0]) - 1;
+    if (primo < 0)
+        return false;
+    for (int k = 0; k < 12; ++k)
+        if (mesi[k] != MesiCalendario()[(primo + k) % 12])
+            return false;
+    return true;
+}
+
 } // namespace
 
 void CalcolaStagioneZona(StagioniZona &stagioni, EstensioneStagioni &estensione, db::Table &zona, db::Table &dati,
@@ -151,9 +163,12 @@ void CalcolaStagioneZona(StagioniZona &stagioni, EstensioneStagioni &estensione,
         return a;
     };
 
-    // Heating, in the order of the legal season.
+    // Heating, in the order of the legal season. A month's areas do not depend on the order
+    // asked: when that order holds every month, its areas serve cooling too, and the zone's
+    // elements are walked once.
+    const AreeSolariZona areeH = aree(s.mesiH);
     {
-        const AreeSolariZona a = aree(s.mesiH);
+        const AreeSolariZona &a = areeH;
         const Bilancio bilancio(dati, c, a.vetrate, a.opache, cieloNonRisc);
         Terna g;
         bool avviata = false;
@@ -185,7 +200,7 @@ void CalcolaStagioneZona(StagioniZona &stagioni, EstensioneStagioni &estensione,
 
     // Cooling, in calendar order, outside the zone's heating months.
     {
-        const AreeSolariZona a = aree(MesiCalendario());
+        const AreeSolariZona a = TuttiIMesiInOrdine(s.mesiH) ? areeH : aree(MesiCalendario());
         const Bilancio bilancio(dati, c, a.vetrate, a.opache, cieloNonRisc);
         const bool conGammaC1 = dati.field(QStringLiteral("FCCONGAMMAC1")).asBool();
         Terna g;
