@@ -1,5 +1,6 @@
 #include "calc/engine/righe_risultati.h"
 
+#include "calc/engine/filtro_temporaneo.h"
 #include "platform/db/table.h"
 
 #include <QHash>
@@ -147,21 +148,21 @@ void LeggiGiorniStagioneZona(GiorniMensili &giorni, const QString &servizio, qin
 
 void CancellaRigheBackup(db::Table &risultati)
 {
-    Scorri(risultati, [&] {
-        const qint64 o = Intero(risultati, "ORDINE");
-        return o == 118 || o == 122;
-    });
+    // Only the backup rows are read.
+    FiltroTemporaneo filtro(risultati, QStringLiteral("ORDINE=118 OR ORDINE=122"));
+    Scorri(risultati, [] { return true; });
 }
 
 void ConvertiRigheEdificioInKWh(db::Table &risultati, const QString &suffisso, const QStringList &simboliElettrici,
                                 int ordineElettrico)
 {
     risultati.setIndexName(QString());
+    // Only the building's rows of the codes converted are read.
+    FiltroTemporaneo filtro(risultati, QStringLiteral("IDUNICOEDIFICIO<0 AND (ORDINE>7 OR ORDINE<0)"));
     for (risultati.first(); !risultati.eof(); risultati.next()) {
-        const qint64 o = Intero(risultati, "ORDINE");
-        if (Intero(risultati, "IDUNICOEDIFICIO") >= 0 || (o <= 7 && o >= 0)
-            || risultati.field(QStringLiteral("UNITAMISURA")).asString().toUpper() != QLatin1String("MJ"))
+        if (risultati.field(QStringLiteral("UNITAMISURA")).asString().toUpper() != QLatin1String("MJ"))
             continue;
+        const qint64 o = Intero(risultati, "ORDINE");
         const QString simbolo = risultati.field(QStringLiteral("TIPOCALCOLO")).asString();
         bool elettrica = ordineElettrico != 0 && o == ordineElettrico;
         for (const QString &s : simboliElettrici)
