@@ -158,28 +158,18 @@ void ConvertiRigheEdificioInKWh(db::Table &risultati, const QString &suffisso, c
                                 int ordineElettrico)
 {
     risultati.setIndexName(QString());
-    // Only the building's rows of the codes converted are read; they are written once the view
-    // is whole again, so that no write makes it read again.
-    struct Riga {
-        db::Bookmark posto;
-        bool elettrica;
-    };
-    std::vector<Riga> righe;
-    {
-        FiltroTemporaneo filtro(risultati, QStringLiteral("IDUNICOEDIFICIO<0 AND (ORDINE>7 OR ORDINE<0)"));
-        for (risultati.first(); !risultati.eof(); risultati.next()) {
-            if (risultati.field(QStringLiteral("UNITAMISURA")).asString().toUpper() != QLatin1String("MJ"))
-                continue;
-            const QString simbolo = risultati.field(QStringLiteral("TIPOCALCOLO")).asString();
-            bool elettrica = ordineElettrico != 0 && Intero(risultati, "ORDINE") == ordineElettrico;
-            for (const QString &s : simboliElettrici)
-                elettrica = elettrica || simbolo.contains(s);
-            righe.push_back({risultati.bookmark(), elettrica});
-        }
-    }
-    for (const Riga &r : righe) {
-        if (!risultati.gotoBookmark(r.posto))
+    // Only the building's rows of the codes converted are read.
+    const std::vector<db::Bookmark> righe =
+        RigheFiltrate(risultati, QStringLiteral("IDUNICOEDIFICIO<0 AND (ORDINE>7 OR ORDINE<0)"), [&] {
+            return risultati.field(QStringLiteral("UNITAMISURA")).asString().toUpper() == QLatin1String("MJ");
+        });
+    for (const db::Bookmark &riga : righe) {
+        if (!risultati.gotoBookmark(riga))
             continue;
+        const QString simbolo = risultati.field(QStringLiteral("TIPOCALCOLO")).asString();
+        bool elettrica = ordineElettrico != 0 && Intero(risultati, "ORDINE") == ordineElettrico;
+        for (const QString &s : simboliElettrici)
+            elettrica = elettrica || simbolo.contains(s);
         risultati.edit();
         for (int k = 0; k < 12; ++k) {
             const db::Field f = risultati.field(Mese(k, suffisso));
@@ -187,7 +177,7 @@ void ConvertiRigheEdificioInKWh(db::Table &risultati, const QString &suffisso, c
         }
         const db::Field tot = risultati.field(Totale(suffisso));
         tot.setDouble(tot.asDouble() / 3.6);
-        risultati.field(QStringLiteral("UNITAMISURA")).setString(r.elettrica ? QStringLiteral("kWh,el") : QStringLiteral("kWh"));
+        risultati.field(QStringLiteral("UNITAMISURA")).setString(elettrica ? QStringLiteral("kWh,el") : QStringLiteral("kWh"));
         risultati.post();
     }
 }

@@ -84,8 +84,9 @@ void AggiungiPerditeRighe(StatoCalcolo &s, int ordine, qint64 impianto, const Ri
                           const Mensili &fabbisogno, const Mensili &perdite)
 {
     db::Table &h = *s.RisultatiH;
-    FiltroTemporaneo filtro(h, FiltroRighe(ordine, impianto));
-    for (h.first(); !h.eof(); h.next()) {
+    for (const db::Bookmark &riga : RigheFiltrate(h, FiltroRighe(ordine, impianto), [] { return true; })) {
+        if (!h.gotoBookmark(riga))
+            continue;
         const qint64 id = h.field(QStringLiteral("IDUNICOEDIFICIO")).asInteger();
         const auto o = originali.find(id);
         if (o == originali.end())
