@@ -6,6 +6,7 @@
 #include "platform/db/table.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -39,19 +40,15 @@ public:
     // Gains over losses (heating) or losses over gains (cooling); none when the divisor is 0.
     std::optional<double> rapporto(int m, double ti, bool riscaldamento) const
     {
-        const QString &nome = MesiCalendario()[m];
-        const int mezzo = LeggiMezzoMeseStagione(dati_, nome);
-        const double te = dati_.field(mezzo == 1 ? QStringLiteral("GLASER_TEMPEXT_MM1")
-                                      : mezzo == 2 ? QStringLiteral("GLASER_TEMPEXT_MM2")
-                                                   : QStringLiteral("GLASER_TEMPEXT_") + nome)
-                              .asDouble();
+        const Clima &clima = climaDelMese(m);
+        const double te = clima.te;
         const double n = GiorniMesiCalendario()[m];
         const double qtr = (cielo_[m] + (ti - te) * c_.htr + cieloNonRisc_[m] + (ti - te) * c_.hg) * kSecondiGiorno * n / 1e6;
         const double qve = (ti - te) * c_.hve * n * kSecondiGiorno / 1e6;
         const double qint = n * c_.phiInt * kSecondiGiorno / 1e6;
         double qsol = 0, qop = 0;
         for (int o = 0; o < 9; ++o) {
-            const double irr = dati_.field(QStringLiteral("IRRADIAMENTO") + QLatin1String(kOrientamenti[o]) + nome).asDouble();
+            const double irr = clima.irradiamento[size_t(o)];
             qsol += vetrate_[m][o] * irr * n;
             qop += opache_[m][o] * irr * n;
         }
@@ -63,7 +60,33 @@ public:
     }
 
 private:
+    // The outdoor temperature and the irradiation by orientation of a month, read once: each
+    // month's ratio is asked again as the month before and after another.
+    struct Clima {
+        double te = 0;
+        std::array<double, 9> irradiamento{};
+    };
+    const Clima &climaDelMese(int m) const
+    {
+        std::optional<Clima> &c = clima_[size_t(m)];
+        if (!c) {
+            const QString &nome = MesiCalendario()[m];
+            const int mezzo = LeggiMezzoMeseStagione(dati_, nome);
+            Clima letto;
+            letto.te = dati_.field(mezzo == 1 ? QStringLiteral("GLASER_TEMPEXT_MM1")
+                                   : mezzo == 2 ? QStringLiteral("GLASER_TEMPEXT_MM2")
+                                                : QStringLiteral("GLASER_TEMPEXT_") + nome)
+                           .asDouble();
+            for (int o = 0; o < 9; ++o)
+                letto.irradiamento[size_t(o)] =
+                    dati_.field(QStringLiteral("IRRADIAMENTO") + QLatin1String(kOrientamenti[o]) + nome).asDouble();
+            c = letto;
+        }
+        return *c;
+    }
+
     db::Table &dati_;
+    mutable std::array<std::optional<Clima>, 12> clima_;
     Coefficienti c_;
     const aOrientamentiConfini &vetrate_, &opache_;
     const Mensili &cieloNonRisc_;
