@@ -232,8 +232,7 @@ int RipartisciFabbisognoPerPotenza(Pratica &pratica, const NomiMesi &mesi, const
         int codice = 0;  // 1 heating, 2 hot water, 3 both, 0 neither
     };
     std::vector<Generatore> elenco;
-    db::Table cogeneratori(generatori.database(), QStringLiteral("COGENERATORI"));
-    cogeneratori.open();
+    db::Table cogeneratori(generatori.database(), QStringLiteral("COGENERATORI"));  // opened for a cogenerator only
     for (generatori.first(); !generatori.eof(); generatori.next()) {
         Generatore g;
         g.id = generatori.field(QStringLiteral("IDUNICO")).asInteger();
@@ -241,6 +240,8 @@ int RipartisciFabbisognoPerPotenza(Pratica &pratica, const NomiMesi &mesi, const
         const QString tipo = generatori.field(QStringLiteral("TIPOGENERATORE")).asString().trimmed().toUpper();
         if (tipo == QLatin1String(tipo_generatore::kCogeneratore)) {
             // A cogenerator's power is the heat of its units, kept on the generator.
+            if (!cogeneratori.active())
+                cogeneratori.open();
             cogeneratori.setFilter(QStringLiteral("IDGENERATORE = %1").arg(g.id));
             cogeneratori.setFiltered(true);
             for (cogeneratori.first(); !cogeneratori.eof(); cogeneratori.next())
