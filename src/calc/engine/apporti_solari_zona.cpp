@@ -61,19 +61,33 @@ Stagione StagioneDelPassaggio(StatoCalcolo &s, bool raffrescamento)
     return {&s.MesiH, &s.GiorniMeseH, &s.GiorniH, s.PrimoMeseH, s.NumMesiH};
 }
 
-// Fsh = F1 · min(F2, F3) of the element in the calendar month.
-double FattoreOmbre(StatoCalcolo &s, db::Table &e, int mese)
+// What shades an element, read once for all the months of its walk.
+struct Ombreggiamento {
+    QString orientamento;  // upper case
+    double ostruzioni = 0, orizzontali = 0, verticali = 0;
+};
+
+Ombreggiamento LeggiOmbreggiamento(db::Table &e)
 {
-    const QString o = Testo(e, "ORIENTAMENTO").toUpper();
+    return {Testo(e, "ORIENTAMENTO").toUpper(), Numero(e, "OSTRUZIONIESTERNE"), Numero(e, "AGGETTIORIZZONTALI"),
+            Numero(e, "AGGETTIVERTICALI")};
+}
+
+// Fsh = F1 · min(F2, F3) of the element in the calendar month; 1 without any angle.
+double FattoreOmbre(StatoCalcolo &s, const Ombreggiamento &ombre, int mese)
+{
+    if (ombre.ostruzioni == 0 && ombre.orizzontali == 0 && ombre.verticali == 0)
+        return 1;
+    const QString &o = ombre.orientamento;
     const int gradi = int(s.TabDATI->field(QStringLiteral("LATITUDINEGRADI")).asInteger());
     const int primi = int(s.TabDATI->field(QStringLiteral("LATITUDINEPRIMI")).asInteger());
     try {
         const double f1 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED1"), o, gradi, primi, mese,
-                                                      Numero(e, "OSTRUZIONIESTERNE"), true);
+                                                      ombre.ostruzioni, true);
         const double f2 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED2"), o, gradi, primi, mese,
-                                                      Numero(e, "AGGETTIORIZZONTALI"), false);
+                                                      ombre.orizzontali, false);
         const double f3 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED3"), o, gradi, primi, mese,
-                                                      Numero(e, "AGGETTIVERTICALI"), false);
+                                                      ombre.verticali, false);
         return f1 * std::min(f2, f3);
     } catch (const std::invalid_argument &) {
         throw ErroreCalcolo(QStringLiteral("Tabelle dei fattori di ombreggiatura non disponibili: impossibile calcolare "
@@ -144,10 +158,10 @@ Vetro VetroInfisso(StatoCalcolo &s, db::Table &infissi, const QString &codice)
     return v;
 }
 
-double Esposizione(StatoCalcolo &s, const Vetro &v, db::Table &e, int mese)
+// `orientamento` as the element has it.
+double Esposizione(StatoCalcolo &s, const Vetro &v, const QString &orientamento, int mese)
 {
     db::Table &t = s.pratica.DBISAMTablePROSPETTO20_11300_1;
-    const QString orientamento = Testo(e, "ORIENTAMENTO");
     const QString chiave = v.tipo + QChar(0x1f) + QChar(v.doppio ? '1' : '0') + QChar(t.active() ? '1' : '0')
         + QChar(0x1f) + orientamento + QChar(0x1f) + QString::number(mese);
     const auto it = s.EsposizioniVetroPassaggio.constFind(chiave);
@@ -158,14 +172,25 @@ double Esposizione(StatoCalcolo &s, const Vetro &v, db::Table &e, int mese)
     return fe;
 }
 
-// fd of a window in the month: the movable device in use for the share fw of the time.
-double FattoreTendaggi(db::Table &e, double fe, int mese)
+// A window's movable device, read once for all the months of its walk.
+struct Tendaggi {
+    double fattore = 0, trasmissione = 0;
+    QString orientamento;  // as the element has it
+};
+
+Tendaggi LeggiTendaggi(db::Table &e)
 {
-    const double tende = Numero(e, "FATTORETENDAGGI");
-    const double gFe = Numero(e, "TRASMISSIONESOLARETOTALE") * fe;
+    return {Numero(e, "FATTORETENDAGGI"), Numero(e, "TRASMISSIONESOLARETOTALE"), Testo(e, "ORIENTAMENTO")};
+}
+
+// fd of a window in the month: the movable device in use for the share fw of the time.
+double FattoreTendaggi(const Tendaggi &t, double fe, int mese)
+{
+    const double tende = t.fattore;
+    const double gFe = t.trasmissione * fe;
     if (tende <= 0 || gFe <= 0)
         return 1;
-    const double fw = LeggiValoreMensileOrientamento(Testo(e, "ORIENTAMENTO"), mese);
+    const double fw = LeggiValoreMensileOrientamento(t.orientamento, mese);
     return ((1 - fw) * gFe + fw * gFe * tende) / gFe;
 }
 
@@ -220,23 +245,34 @@ Quota QuotaVersoNonRiscaldato(StatoCalcolo &s, db::Table &e, const QString &suff
     return q;
 }
 
-// The rooms of a zone or space, in the order of the building's rows: read once per pass, as the
-// pass adds and moves no room and every zone asks again for each of its walks.
+// The rooms of every zone or space, in the order of the building's rows, and whether the building
+// has an unheated space at all: read once per pass, as the pass adds and moves no node and every
+// zone asks again for each of its walks.
+void LeggiNodiPassaggio(StatoCalcolo &s)
+{
+    if (s.VaniLettiPassaggio)
+        return;
+    db::Table &a = s.TabEdificioA;
+    for (a.first(); !a.eof(); a.next()) {
+        s.VaniPassaggio[a.field(QStringLiteral("PADRE")).asInteger()] << a.field(QStringLiteral("IDUNICO")).asInteger();
+        if (a.field(QStringLiteral("TIPO")).asInteger() == 9 && a.field(QStringLiteral("ZONANONRISCALDATA")).asBool())
+            s.SpaziNonRiscaldatiInPassaggio = true;
+    }
+    s.VaniLettiPassaggio = true;
+}
+
 const QList<qint64> &VaniDelNodo(StatoCalcolo &s, qint64 nodo)
 {
-    if (!s.VaniLettiPassaggio) {
-        db::Table &a = s.TabEdificioA;
-        for (a.first(); !a.eof(); a.next())
-            s.VaniPassaggio[a.field(QStringLiteral("PADRE")).asInteger()] << a.field(QStringLiteral("IDUNICO")).asInteger();
-        s.VaniLettiPassaggio = true;
-    }
+    LeggiNodiPassaggio(s);
     static const QList<qint64> kNessuno;
     const auto it = s.VaniPassaggio.constFind(nodo);
     return it != s.VaniPassaggio.constEnd() ? *it : kNessuno;
 }
 
 // Every element of every room of the zone on `s.TabZone`; with `filtro`, only the elements it
-// selects, which the view reads in place of loading every element to skip it here.
+// selects, which the view reads in place of loading every element to skip it here. Only these
+// walks move the cursor: the filter changes once a room's range is set and the last range stays,
+// so that no change of the view rereads the elements of the whole building.
 template <typename F>
 void PerOgniElementoDellaZona(StatoCalcolo &s, F f, const QString &filtro = {})
 {
@@ -245,21 +281,21 @@ void PerOgniElementoDellaZona(StatoCalcolo &s, F f, const QString &filtro = {})
     db::Table &e = s.TabElementi;
     if (e.indexFields() != QStringList{QStringLiteral("IDVANO"), QStringLiteral("IDUNICO")})
         e.setIndexFieldNames(QStringLiteral("IDVANO;IDUNICO"));
-    const QString filtroPrima = e.filter();
-    const bool filtratoPrima = e.filtered();
-    if (!filtro.isEmpty()) {
-        e.setFilter(filtro);
-        e.setFiltered(true);
-    }
+    bool filtroPronto = false;
     for (const qint64 vano : vani) {
         e.setRange({vano}, {vano});
+        if (!filtroPronto) {
+            if (filtro.isEmpty()) {
+                e.setFiltered(false);
+            } else {
+                if (e.filter() != filtro)
+                    e.setFilter(filtro);
+                e.setFiltered(true);
+            }
+            filtroPronto = true;
+        }
         for (e.first(); !e.eof(); e.next())
             f(e);
-    }
-    e.cancelRange();
-    if (!filtro.isEmpty()) {
-        e.setFilter(filtroPrima);
-        e.setFiltered(filtratoPrima);
     }
 }
 
@@ -348,15 +384,17 @@ ApportiSolariStagione CalcolaApportiSolariZona(StatoCalcolo &s, bool raffrescame
         const Vetro &vetro = sole->vetro;
         // The reference building keeps its shading devices only on the north.
         const bool conTendaggi = !suffisso || OrientamentoNord(Testo(e, "ORIENTAMENTO"));
+        const Ombreggiamento ombre = LeggiOmbreggiamento(e);
+        const Tendaggi tendaggi = finestra ? LeggiTendaggi(e) : Tendaggi{};
         for (int i = 0; i < st.numero && i < 12; ++i) {
             const int mese = MeseDellaStagione(i + 1, st.primo);
-            const double fsh = FattoreOmbre(s, e, mese);
+            const double fsh = FattoreOmbre(s, ombre, mese);
             if (!finestra) {
                 r.opachi[i] += area * irr[i] * fsh;
                 continue;
             }
-            const double fe = Esposizione(s, vetro, e, mese);
-            const double fd = conTendaggi ? FattoreTendaggi(e, fe, mese) : 1;
+            const double fe = Esposizione(s, vetro, tendaggi.orientamento, mese);
+            const double fd = conTendaggi ? FattoreTendaggi(tendaggi, fe, mese) : 1;
             r.vetrati[i] += area * irr[i] * fsh * fd * fe;
             if (divisoSuperficie)
                 r.areaEstiva[i] = (r.areaEstiva[i] + area * fsh * fd * fe) * irr[i] / kGiornoMedioEstivo;
@@ -406,15 +444,17 @@ AreeSolariZona CalcolaAreeSolariOrientamento(StatoCalcolo &s, const NomiMesi &me
         const bool finestra = e.field(QStringLiteral("TIPO")).asInteger() == 5;
         const Vetro vetro = finestra ? VetroInfisso(s, s.TabInfissi, Testo(e, "CODICESTRUTTURA")) : Vetro{};
         const bool conTendaggi = suffisso.isEmpty() || OrientamentoNord(Testo(e, "ORIENTAMENTO"));
+        const Ombreggiamento ombre = LeggiOmbreggiamento(e);
+        const Tendaggi tendaggi = finestra ? LeggiTendaggi(e) : Tendaggi{};
         for (int i = 0; i < numero; ++i) {
             const int mese = MeseDellaStagione(i + 1, primoMese);
-            const double fsh = FattoreOmbre(s, e, mese);
+            const double fsh = FattoreOmbre(s, ombre, mese);
             if (!finestra) {
                 r.opache[i][size_t(p)] += area * fsh;
                 continue;
             }
-            const double fe = Esposizione(s, vetro, e, mese);
-            r.vetrate[i][size_t(p)] += area * fsh * fe * (conTendaggi ? FattoreTendaggi(e, fe, mese) : 1);
+            const double fe = Esposizione(s, vetro, tendaggi.orientamento, mese);
+            r.vetrate[i][size_t(p)] += area * fsh * fe * (conTendaggi ? FattoreTendaggi(tendaggi, fe, mese) : 1);
         }
     });
     return r;
@@ -422,6 +462,9 @@ AreeSolariZona CalcolaAreeSolariOrientamento(StatoCalcolo &s, const NomiMesi &me
 
 void CalcolaFlussoCieloNonRisc(Mensili &flusso, const NomiMesi &mesi, StatoCalcolo &s, const QString &suffisso)
 {
+    LeggiNodiPassaggio(s);
+    if (!s.SpaziNonRiscaldatiInPassaggio)
+        return;  // no element faces an unheated space
     PerOgniElementoDellaZona(s, [&](db::Table &e) {
         const Quota q = QuotaVersoNonRiscaldato(s, e, suffisso);
         if (!q.trovata)
@@ -441,10 +484,12 @@ double CalcolaApportiSolariZonaNonRiscaldata(StatoCalcolo &s)
         const std::optional<SoleElemento> sole = SoleDellElemento(s, e, st, s.TabInfissiNonRisc);
         if (!sole)
             return;
+        const Ombreggiamento ombre = LeggiOmbreggiamento(e);
+        const QString orientamento = sole->finestra ? Testo(e, "ORIENTAMENTO") : QString();
         for (int i = 0; i < st.numero && i < 12; ++i) {
             const int mese = MeseDellaStagione(i + 1, st.primo);
-            const double fe = sole->finestra ? Esposizione(s, sole->vetro, e, mese) : 1;
-            apporti[i] += fe * FattoreOmbre(s, e, mese) * sole->area * sole->irradiazione[i];
+            const double fe = sole->finestra ? Esposizione(s, sole->vetro, orientamento, mese) : 1;
+            apporti[i] += fe * FattoreOmbre(s, ombre, mese) * sole->area * sole->irradiazione[i];
         }
     });
     double totale = 0;
@@ -479,8 +524,9 @@ void CalcolaApportiSerraSolare(StatoCalcolo &s)
         if (!infissi.active() || !infissi.locate(QStringLiteral("CODICE"), Testo(e, "CODICESTRUTTURA")))
             return;
         const double g = Numero(infissi, "TRASMISSIONESOLARETOTALE"), telaio = Numero(infissi, "FATTORETELAIO");
+        const Ombreggiamento ombre = LeggiOmbreggiamento(e);
         for (int i = 0; i < st.numero && i < 12; ++i)
-            tau[i] += g * (1 - telaio) * FattoreOmbre(s, e, MeseDellaStagione(i + 1, st.primo));
+            tau[i] += g * (1 - telaio) * FattoreOmbre(s, ombre, MeseDellaStagione(i + 1, st.primo));
     });
     if (Numero(z, "SUPERFICIEVERSOTERRENO") > 0) {
         const double delta = 20 - Numero(*s.TabDATI, "TEMPERATURA");

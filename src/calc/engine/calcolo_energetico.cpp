@@ -581,11 +581,18 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
         Esegui(s, zona(), [&] { a = CalcolaApportiSolariZona(s, raffrescamento); });
         return a;
     };
+    // Each zone asks again in the second round of the zones: the elements, the window types and
+    // the unheated spaces' gains do not change during the seasons, so the areas are kept.
     s.ApportiStagione.areeSolari = [&s, zona](const NomiMesi &mesi, const QString &suffisso) {
+        const qint64 id = zona();
+        const QString chiave = QStringList{QString::number(id), suffisso, Lista(mesi).join(QChar(0x1f))}.join(QChar(0x1e));
+        if (const auto nota = s.AreeSolariPassaggio.constFind(chiave); nota != s.AreeSolariPassaggio.constEnd())
+            return *nota;
         AreeSolariZona a;
-        Esegui(s, zona(), [&] {
-            a = CalcolaAreeSolariOrientamento(s, mesi, std::max(1, NumeroMeseAbbreviato(mesi[0])), 12, suffisso);
-        });
+        if (Esegui(s, id, [&] {
+                a = CalcolaAreeSolariOrientamento(s, mesi, std::max(1, NumeroMeseAbbreviato(mesi[0])), 12, suffisso);
+            }))
+            s.AreeSolariPassaggio.insert(chiave, a);
         return a;
     };
     s.ApportiStagione.flussoCieloNonRiscaldati = [&s] {

@@ -231,7 +231,7 @@ void CalcolaRendimentoEmissione(StatoCalcolo &s)
                                   int(ZonaLink(s)), QStringLiteral("06"));
     }
     if (EfficienzeRiferimento(s))
-        s.EtaE = LeggiEfficienzaUtilizzazioneRiferimento(1, s.pratica);
+        s.EtaE = EfficienzaUtilizzazioneRiferimentoPassaggio(1, s);
 }
 
 void CalcolaPerditeEmissione(StatoCalcolo &s)

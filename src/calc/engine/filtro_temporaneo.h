@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // A filter set on a cursor for a loop, and the previous one put back on every exit path.
 class FiltroTemporaneo {
 public:
@@ -17,6 +19,9 @@ public:
     {
         if (!t_.active())
             return;
+        // Unfiltered first, so that the view is read again once.
+        if (!attivo_)
+            t_.setFiltered(false);
         t_.setFilter(filtro_);
         t_.setFiltered(attivo_);
     }
@@ -28,3 +33,16 @@ private:
     QString filtro_;
     bool attivo_;
 };
+
+// The rows of the filter that `tieni` keeps (it reads the current row), as bookmarks taken under
+// the filter: written once the cursor's own view is back, no write makes the view read again.
+template <typename Tieni>
+std::vector<db::Bookmark> RigheFiltrate(db::Table &t, const QString &filtro, Tieni tieni)
+{
+    std::vector<db::Bookmark> righe;
+    FiltroTemporaneo f(t, filtro);
+    for (t.first(); !t.eof(); t.next())
+        if (tieni())
+            righe.push_back(t.bookmark());
+    return righe;
+}

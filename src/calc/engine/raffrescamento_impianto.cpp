@@ -201,7 +201,7 @@ void CalcolaFabbisognoRaffrescamentoLink(StatoCalcolo &s)
 void CalcolaPerditeEmissioneRaffrescamento(StatoCalcolo &s, db::Table &datiRfc)
 {
     const Legame l = LegameCorrente(s);
-    s.EtaEC = Riferimento(s) ? LeggiEfficienzaUtilizzazioneRiferimento(2, s.pratica)
+    s.EtaEC = Riferimento(s) ? EfficienzaUtilizzazioneRiferimentoPassaggio(2, s)
                              : LeggiRendimentoEmissioneRaffrescamento(int(Intero(datiRfc, "TIPOEMISSIONERFC")));
     const Mensili q = LeggiLegame(s, l, kFabbisogno.ordine);
     Mensili e{};

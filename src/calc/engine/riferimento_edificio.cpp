@@ -1,5 +1,6 @@
 #include "calc/engine/riferimento_edificio.h"
 
+#include "calc/engine/stato_calcolo.h"
 #include "project/pratica.h"
 
 #include "platform/db/database.h"
@@ -27,6 +28,13 @@ int ContaGeneratori(db::Table &generatori, const QString &filtro)
     return generatori.recordCount();
 }
 
+double EfficienzaUtilizzazione(int servizio, int tipoDistribuzione)
+{
+    if (servizio != 1 && servizio != 2)
+        return 0.7;
+    return tipoDistribuzione == 1 ? 0.81 : tipoDistribuzione == 2 ? 0.83 : 0.82;
+}
+
 } // namespace
 
 int LeggiTipoDistribuzioneRiferimento(Pratica &pratica)
@@ -47,10 +55,14 @@ int LeggiTipoDistribuzioneRiferimento(Pratica &pratica)
 
 double LeggiEfficienzaUtilizzazioneRiferimento(int servizio, Pratica &pratica)
 {
-    const int tipo = LeggiTipoDistribuzioneRiferimento(pratica);
-    if (servizio != 1 && servizio != 2)
-        return 0.7;
-    return tipo == 1 ? 0.81 : tipo == 2 ? 0.83 : 0.82;
+    return EfficienzaUtilizzazione(servizio, LeggiTipoDistribuzioneRiferimento(pratica));
+}
+
+double EfficienzaUtilizzazioneRiferimentoPassaggio(int servizio, StatoCalcolo &s)
+{
+    if (s.TipoDistribuzioneRiferimentoPassaggio == 0)
+        s.TipoDistribuzioneRiferimentoPassaggio = LeggiTipoDistribuzioneRiferimento(s.pratica);
+    return EfficienzaUtilizzazione(servizio, s.TipoDistribuzioneRiferimentoPassaggio);
 }
 
 void LeggiCategoriaPrimaZona(const QString &cartellaPratica, QString &categoria)

@@ -5,6 +5,7 @@
 #include <QString>
 
 class Pratica;
+struct StatoCalcolo;
 
 // 1 no air distribution, 2 air distribution alone, 3 air and hydronic distribution, from the
 // building row (the first of EDIFICIO) of the work folder.
@@ -13,6 +14,9 @@ int LeggiTipoDistribuzioneRiferimento(Pratica &pratica);
 // Utilisation efficiency of the reference building: heating (1) and cooling (2) 0.81, 0.83
 // or 0.82 by the distribution kind; any other service 0.7.
 double LeggiEfficienzaUtilizzazioneRiferimento(int servizio, Pratica &pratica);
+// The same in a pass, whose steps change neither the building's distribution nor its pipes: the
+// distribution kind is read once for the pass.
+double EfficienzaUtilizzazioneRiferimentoPassaggio(int servizio, StatoCalcolo &s);
 
 // CATEGORIAZONA of the first thermal zone of the work folder; "E1 (1)" when there is none.
 void LeggiCategoriaPrimaZona(const QString &cartellaPratica, QString &categoria);

@@ -1,13 +1,50 @@
 #include "calc/engine/righe_risultati.h"
 
+#include "calc/engine/filtro_temporaneo.h"
 #include "platform/db/table.h"
 
+#include <QHash>
 #include <QVariantList>
+
+#include <array>
+#include <vector>
 
 namespace {
 
-QString Mese(int k, const QString &suffisso) { return QStringLiteral("MESE%1").arg(k + 1) + suffisso; }
-QString Totale(const QString &suffisso) { return QStringLiteral("TOTALE") + suffisso; }
+// The columns of a pass's months and total, made once per suffix: every row written or read
+// asks for them.
+struct ColonnePassaggio {
+    std::array<QString, 12> mesi;
+    QString totale;
+};
+
+const ColonnePassaggio &Colonne(const QString &suffisso)
+{
+    thread_local QHash<QString, ColonnePassaggio> colonne;
+    auto it = colonne.constFind(suffisso);
+    if (it == colonne.constEnd()) {
+        ColonnePassaggio c;
+        for (int k = 0; k < 12; ++k)
+            c.mesi[size_t(k)] = QStringLiteral("MESE%1").arg(k + 1) + suffisso;
+        c.totale = QStringLiteral("TOTALE") + suffisso;
+        it = colonne.insert(suffisso, c);
+    }
+    return *it;
+}
+
+const QString &Mese(int k, const QString &suffisso) { return Colonne(suffisso).mesi[size_t(k)]; }
+const QString &Totale(const QString &suffisso) { return Colonne(suffisso).totale; }
+
+const std::array<QString, 12> &NomiColonneMesi()
+{
+    static const std::array<QString, 12> nomi = [] {
+        std::array<QString, 12> n;
+        for (int k = 0; k < 12; ++k)
+            n[size_t(k)] = QStringLiteral("NOMEMESE%1").arg(k + 1);
+        return n;
+    }();
+    return nomi;
+}
 
 bool Trova(db::Table &t, qint64 idEdificio, int ordine, qint64 idImpianto)
 {
@@ -69,28 +106,45 @@ void ScriviRigaRisultatiMensili(db::Table &tabella, qint64 idEdificio, int ordin
                                 bool sommaMesi, int indice, const QString &suffisso, bool grassetto, qint64 idImpianto,
                                 bool accumula)
 {
-    if (!accodaSempre && Trova(tabella, idEdificio, ordine, idImpianto))
+    const bool trovata = !accodaSempre && Trova(tabella, idEdificio, ordine, idImpianto);
+    if (trovata) {
+        // The row found holds its key already: left untouched, the cursor's rows stay valid.
         tabella.edit();
-    else
+    } else {
         tabella.append();
-    tabella.field(QStringLiteral("IDUNICOEDIFICIO")).setInteger(idEdificio);
-    tabella.field(QStringLiteral("IDIMPIANTO")).setInteger(idImpianto);
-    tabella.field(QStringLiteral("ORDINE")).setInteger(ordine);
-    tabella.field(QStringLiteral("INDICE")).setInteger(indice);
-    tabella.field(QStringLiteral("TIPOCALCOLO")).setString(simbolo);
-    tabella.field(QStringLiteral("DESCRIZIONE")).setString(descrizione);
-    tabella.field(QStringLiteral("UNITAMISURA")).setString(unita);
-    tabella.field(QStringLiteral("MESIRISCALDAMENTO")).setInteger(mesiStagione);
+        tabella.field(QStringLiteral("IDUNICOEDIFICIO")).setInteger(idEdificio);
+        tabella.field(QStringLiteral("IDIMPIANTO")).setInteger(idImpianto);
+        tabella.field(QStringLiteral("ORDINE")).setInteger(ordine);
+    }
+    // A row found keeps the texts and codes it holds already out of the write (and INDICE out of
+    // its index).
+    const auto testo = [&](const QString &nome, const QString &v) {
+        const db::Field f = tabella.field(nome);
+        if (!trovata || f.isNull() || f.asString() != v)
+            f.setString(v);
+    };
+    const auto intero = [&](const QString &nome, qint64 v) {
+        const db::Field f = tabella.field(nome);
+        if (!trovata || f.isNull() || f.asInteger() != v)
+            f.setInteger(v);
+    };
+    intero(QStringLiteral("INDICE"), indice);
+    testo(QStringLiteral("TIPOCALCOLO"), simbolo);
+    testo(QStringLiteral("DESCRIZIONE"), descrizione);
+    testo(QStringLiteral("UNITAMISURA"), unita);
+    intero(QStringLiteral("MESIRISCALDAMENTO"), mesiStagione);
     double somma = 0;
+    const ColonnePassaggio &colonne = Colonne(suffisso);
     for (int k = 0; k < 12; ++k) {
-        tabella.field(QStringLiteral("NOMEMESE%1").arg(k + 1)).setString(nomiMesi[k]);
-        const db::Field mese = tabella.field(Mese(k, suffisso));
+        testo(NomiColonneMesi()[size_t(k)], nomiMesi[k]);
+        const db::Field mese = tabella.field(colonne.mesi[size_t(k)]);
         mese.setDouble(accumula ? mese.asDouble() + valori[k] : valori[k]);
         somma += mese.asDouble();
     }
-    const db::Field tot = tabella.field(Totale(suffisso));
+    const db::Field tot = tabella.field(colonne.totale);
     tot.setDouble(sommaMesi ? somma : accumula ? tot.asDouble() + totale : totale);
-    tabella.field(QStringLiteral("BOLD")).setBool(grassetto);
+    if (const db::Field f = tabella.field(QStringLiteral("BOLD")); !trovata || f.isNull() || f.asBool() != grassetto)
+        f.setBool(grassetto);
     tabella.post();
 }
 
@@ -109,23 +163,25 @@ void LeggiGiorniStagioneZona(GiorniMensili &giorni, const QString &servizio, qin
 
 void CancellaRigheBackup(db::Table &risultati)
 {
-    Scorri(risultati, [&] {
-        const qint64 o = Intero(risultati, "ORDINE");
-        return o == 118 || o == 122;
-    });
+    // Only the backup rows are read.
+    FiltroTemporaneo filtro(risultati, QStringLiteral("ORDINE=118 OR ORDINE=122"));
+    Scorri(risultati, [] { return true; });
 }
 
 void ConvertiRigheEdificioInKWh(db::Table &risultati, const QString &suffisso, const QStringList &simboliElettrici,
                                 int ordineElettrico)
 {
     risultati.setIndexName(QString());
-    for (risultati.first(); !risultati.eof(); risultati.next()) {
-        const qint64 o = Intero(risultati, "ORDINE");
-        if (Intero(risultati, "IDUNICOEDIFICIO") >= 0 || (o <= 7 && o >= 0)
-            || risultati.field(QStringLiteral("UNITAMISURA")).asString().toUpper() != QLatin1String("MJ"))
+    // Only the building's rows of the codes converted are read.
+    const std::vector<db::Bookmark> righe =
+        RigheFiltrate(risultati, QStringLiteral("IDUNICOEDIFICIO<0 AND (ORDINE>7 OR ORDINE<0)"), [&] {
+            return risultati.field(QStringLiteral("UNITAMISURA")).asString().toUpper() == QLatin1String("MJ");
+        });
+    for (const db::Bookmark &riga : righe) {
+        if (!risultati.gotoBookmark(riga))
             continue;
         const QString simbolo = risultati.field(QStringLiteral("TIPOCALCOLO")).asString();
-        bool elettrica = ordineElettrico != 0 && o == ordineElettrico;
+        bool elettrica = ordineElettrico != 0 && Intero(risultati, "ORDINE") == ordineElettrico;
         for (const QString &s : simboliElettrici)
             elettrica = elettrica || simbolo.contains(s);
         risultati.edit();

@@ -1,5 +1,6 @@
 #include "calc/engine/ripartizione_generatori.h"
 
+#include "calc/engine/filtro_temporaneo.h"
 #include "calc/engine/generatore_corrente.h"
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/stato_calcolo.h"
@@ -56,14 +57,18 @@ int Ripartisci(StatoCalcolo &s, bool acsLocale)
 // the generators' circuits added anything.
 using RigheOriginali = std::map<qint64, Mensili>;
 
+// Only the rows of the code and plant are read, not every row of the table.
+QString FiltroRighe(int ordine, qint64 impianto)
+{
+    return QStringLiteral("ORDINE=%1 AND IDIMPIANTO=%2").arg(ordine).arg(impianto);
+}
+
 RigheOriginali LeggiRigheOriginali(StatoCalcolo &s, int ordine, qint64 impianto)
 {
     RigheOriginali righe;
     db::Table &h = *s.RisultatiH;
+    FiltroTemporaneo filtro(h, FiltroRighe(ordine, impianto));
     for (h.first(); !h.eof(); h.next()) {
-        if (h.field(QStringLiteral("ORDINE")).asInteger() != ordine
-            || h.field(QStringLiteral("IDIMPIANTO")).asInteger() != impianto)
-            continue;
         Mensili v{};
         for (int m = 0; m < 12; ++m)
             v[m] = h.field(Campo("MESE", m, s.SuffissoCampi)).asDouble();
@@ -79,9 +84,8 @@ void AggiungiPerditeRighe(StatoCalcolo &s, int ordine, qint64 impianto, const Ri
                           const Mensili &fabbisogno, const Mensili &perdite)
 {
     db::Table &h = *s.RisultatiH;
-    for (h.first(); !h.eof(); h.next()) {
-        if (h.field(QStringLiteral("ORDINE")).asInteger() != ordine
-            || h.field(QStringLiteral("IDIMPIANTO")).asInteger() != impianto)
+    for (const db::Bookmark &riga : RigheFiltrate(h, FiltroRighe(ordine, impianto), [] { return true; })) {
+        if (!h.gotoBookmark(riga))
             continue;
         const qint64 id = h.field(QStringLiteral("IDUNICOEDIFICIO")).asInteger();
         const auto o = originali.find(id);
@@ -228,8 +232,7 @@ int RipartisciFabbisognoPerPotenza(Pratica &pratica, const NomiMesi &mesi, const
         int codice = 0;  // 1 heating, 2 hot water, 3 both, 0 neither
     };
     std::vector<Generatore> elenco;
-    db::Table cogeneratori(generatori.database(), QStringLiteral("COGENERATORI"));
-    cogeneratori.open();
+    db::Table cogeneratori(generatori.database(), QStringLiteral("COGENERATORI"));  // opened for a cogenerator only
     for (generatori.first(); !generatori.eof(); generatori.next()) {
         Generatore g;
         g.id = generatori.field(QStringLiteral("IDUNICO")).asInteger();
@@ -237,6 +240,8 @@ int RipartisciFabbisognoPerPotenza(Pratica &pratica, const NomiMesi &mesi, const
         const QString tipo = generatori.field(QStringLiteral("TIPOGENERATORE")).asString().trimmed().toUpper();
         if (tipo == QLatin1String(tipo_generatore::kCogeneratore)) {
             // A cogenerator's power is the heat of its units, kept on the generator.
+            if (!cogeneratori.active())
+                cogeneratori.open();
             cogeneratori.setFilter(QStringLiteral("IDGENERATORE = %1").arg(g.id));
             cogeneratori.setFiltered(true);
             for (cogeneratori.first(); !cogeneratori.eof(); cogeneratori.next())

@@ -6,6 +6,7 @@
 #include "platform/db/table.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -39,19 +40,15 @@ public:
     // Gains over losses (heating) or losses over gains (cooling); none when the divisor is 0.
     std::optional<double> rapporto(int m, double ti, bool riscaldamento) const
     {
-        const QString &nome = MesiCalendario()[m];
-        const int mezzo = LeggiMezzoMeseStagione(dati_, nome);
-        const double te = dati_.field(mezzo == 1 ? QStringLiteral("GLASER_TEMPEXT_MM1")
-                                      : mezzo == 2 ? QStringLiteral("GLASER_TEMPEXT_MM2")
-                                                   : QStringLiteral("GLASER_TEMPEXT_") + nome)
-                              .asDouble();
+        const Clima &clima = climaDelMese(m);
+        const double te = clima.te;
         const double n = GiorniMesiCalendario()[m];
         const double qtr = (cielo_[m] + (ti - te) * c_.htr + cieloNonRisc_[m] + (ti - te) * c_.hg) * kSecondiGiorno * n / 1e6;
         const double qve = (ti - te) * c_.hve * n * kSecondiGiorno / 1e6;
         const double qint = n * c_.phiInt * kSecondiGiorno / 1e6;
         double qsol = 0, qop = 0;
         for (int o = 0; o < 9; ++o) {
-            const double irr = dati_.field(QStringLiteral("IRRADIAMENTO") + QLatin1String(kOrientamenti[o]) + nome).asDouble();
+            const double irr = clima.irradiamento[size_t(o)];
             qsol += vetrate_[m][o] * irr * n;
             qop += opache_[m][o] * irr * n;
         }
@@ -63,7 +60,33 @@ public:
     }
 
 private:
+    // The outdoor temperature and the irradiation by orientation of a month, read once: each
+    // month's ratio is asked again as the month before and after another.
+    struct Clima {
+        double te = 0;
+        std::array<double, 9> irradiamento{};
+    };
+    const Clima &climaDelMese(int m) const
+    {
+        std::optional<Clima> &c = clima_[size_t(m)];
+        if (!c) {
+            const QString &nome = MesiCalendario()[m];
+            const int mezzo = LeggiMezzoMeseStagione(dati_, nome);
+            Clima letto;
+            letto.te = dati_.field(mezzo == 1 ? QStringLiteral("GLASER_TEMPEXT_MM1")
+                                   : mezzo == 2 ? QStringLiteral("GLASER_TEMPEXT_MM2")
+                                                : QStringLiteral("GLASER_TEMPEXT_") + nome)
+                           .asDouble();
+            for (int o = 0; o < 9; ++o)
+                letto.irradiamento[size_t(o)] =
+                    dati_.field(QStringLiteral("IRRADIAMENTO") + QLatin1String(kOrientamenti[o]) + nome).asDouble();
+            c = letto;
+        }
+        return *c;
+    }
+
     db::Table &dati_;
+    mutable std::array<std::optional<Clima>, 12> clima_;
     Coefficienti c_;
     const aOrientamentiConfini &vetrate_, &opache_;
     const Mensili &cieloNonRisc_;
@@ -112,6 +135,18 @@ std::array<T, 12> RuotaDa(const std::array<T, 12> &a, int inizio)
     return r;
 }
 
+// Whether the order holds the twelve months of the calendar in turn, from any of them.
+bool TuttiIMesiInOrdine(const NomiMesi &mesi)
+{
+    const int primo = LeggiNumeroMese(mesi[0]) - 1;
+    if (primo < 0)
+        return false;
+    for (int k = 0; k < 12; ++k)
+        if (mesi[k] != MesiCalendario()[(primo + k) % 12])
+            return false;
+    return true;
+}
+
 } // namespace
 
 void CalcolaStagioneZona(StagioniZona &stagioni, EstensioneStagioni &estensione, db::Table &zona, db::Table &dati,
@@ -151,9 +186,12 @@ void CalcolaStagioneZona(StagioniZona &stagioni, EstensioneStagioni &estensione,
         return a;
     };
 
-    // Heating, in the order of the legal season.
+    // Heating, in the order of the legal season. A month's areas do not depend on the order
+    // asked: when that order holds every month, its areas serve cooling too, and the zone's
+    // elements are walked once.
+    const AreeSolariZona areeH = aree(s.mesiH);
     {
-        const AreeSolariZona a = aree(s.mesiH);
+        const AreeSolariZona &a = areeH;
         const Bilancio bilancio(dati, c, a.vetrate, a.opache, cieloNonRisc);
         Terna g;
         bool avviata = false;
@@ -185,7 +223,7 @@ void CalcolaStagioneZona(StagioniZona &stagioni, EstensioneStagioni &estensione,
 
     // Cooling, in calendar order, outside the zone's heating months.
     {
-        const AreeSolariZona a = aree(MesiCalendario());
+        const AreeSolariZona a = TuttiIMesiInOrdine(s.mesiH) ? areeH : aree(MesiCalendario());
         const Bilancio bilancio(dati, c, a.vetrate, a.opache, cieloNonRisc);
         const bool conGammaC1 = dati.field(QStringLiteral("FCCONGAMMAC1")).asBool();
         Terna g;

@@ -23,8 +23,8 @@ struct AreeSolariZona {
 };
 
 // What the balance takes from the solar and unheated-space routines of the zone: the areas for
-// the months of an order, and the extra flow to the sky through unheated spaces (W, calendar
-// order). An empty function gives zeros.
+// the months of an order (a month's areas the same in any order), and the extra flow to the sky
+// through unheated spaces (W, calendar order). An empty function gives zeros.
 struct ApportiStagioneZona {
     std::function<AreeSolariZona(const NomiMesi &mesi, const QString &suffisso)> areeSolari;
     std::function<Mensili()> flussoCieloNonRiscaldati;

@@ -180,6 +180,9 @@ struct StatoCalcolo {
     QHash<QString, double> EsposizioniVetroPassaggio;
     QHash<qint64, QList<qint64>> VaniPassaggio;  // the rooms of a zone or unheated space by its key
     bool VaniLettiPassaggio = false;
+    bool SpaziNonRiscaldatiInPassaggio = false;  // whether the building has an unheated space
+    int TipoDistribuzioneRiferimentoPassaggio = 0;  // 1..3 once read, 0 before
+    QHash<QString, AreeSolariZona> AreeSolariPassaggio;  // a zone's solar areas by zone, suffix and months
     QHash<qint64, bool> SpaziNonRiscaldatiPassaggio;  // whether a node is an unheated space
 };
 

@@ -1,5 +1,6 @@
 #include "calc/engine/totali_edificio.h"
 
+#include "calc/engine/filtro_temporaneo.h"
 #include "calc/engine/righe_riscaldamento.h"
 #include "calc/engine/stato_calcolo.h"
 #include "platform/db/table.h"
@@ -48,23 +49,24 @@ void SommaZone(StatoCalcolo &s, db::Table &tabella, std::initializer_list<int> c
     QStringList colonne;
     for (int k = 1; k <= 12; ++k)
         colonne << QStringLiteral("MESE%1").arg(k) + s.SuffissoCampi;
-    for (tabella.first(); !tabella.eof(); tabella.next()) {
-        if (tabella.field(QStringLiteral("IDUNICOEDIFICIO")).asInteger() <= 0
-            || tabella.field(QStringLiteral("IDIMPIANTO")).asInteger() != -1)
-            continue;
-        const auto it = somme.find(int(tabella.field(QStringLiteral("ORDINE")).asInteger()));
-        if (it == somme.end())
-            continue;
-        Somma &t = it->second;
-        for (int k = 0; k < 12; ++k)
-            t.valori[k] += tabella.field(colonne[k]).asDouble();
-        t.totale += tabella.field(totale).asDouble();
-        t.indice = int(tabella.field(QStringLiteral("INDICE")).asInteger());
-        t.simbolo = tabella.field(QStringLiteral("TIPOCALCOLO")).asString();
-        t.descrizione = tabella.field(QStringLiteral("DESCRIZIONE")).asString();
-        t.unita = tabella.field(QStringLiteral("UNITAMISURA")).asString();
-        t.grassetto = tabella.field(QStringLiteral("BOLD")).asBool();
-        t.trovata = true;
+    {
+        // Only the zones' own rows are read.
+        FiltroTemporaneo zone(tabella, QStringLiteral("IDUNICOEDIFICIO>0 AND IDIMPIANTO=-1"));
+        for (tabella.first(); !tabella.eof(); tabella.next()) {
+            const auto it = somme.find(int(tabella.field(QStringLiteral("ORDINE")).asInteger()));
+            if (it == somme.end())
+                continue;
+            Somma &t = it->second;
+            for (int k = 0; k < 12; ++k)
+                t.valori[k] += tabella.field(colonne[k]).asDouble();
+            t.totale += tabella.field(totale).asDouble();
+            t.indice = int(tabella.field(QStringLiteral("INDICE")).asInteger());
+            t.simbolo = tabella.field(QStringLiteral("TIPOCALCOLO")).asString();
+            t.descrizione = tabella.field(QStringLiteral("DESCRIZIONE")).asString();
+            t.unita = tabella.field(QStringLiteral("UNITAMISURA")).asString();
+            t.grassetto = tabella.field(QStringLiteral("BOLD")).asBool();
+            t.trovata = true;
+        }
     }
     for (int codice : codici) {
         const Somma &t = somme[codice];
