@@ -106,18 +106,15 @@ void ScorriFiltrate(db::Table &t, const QString &filtro, Regola elimina)
     t.next();
 }
 
-// The rows that can read empty in every pass's columns: a value as read rounds to the field's
-// decimals, so the filter takes every value below 1 in size and `Vuota` decides.
+// The rows that can read empty in every pass's columns: those whose totals are. A value as read
+// rounds to the field's decimals, so the filter takes every total below 1 in size and `Vuota`
+// decides on all the columns.
 const QString &FiltroQuasiVuote()
 {
     static const QString filtro = [] {
         QStringList termini;
-        for (const QString &s : SuffissiPassaggi()) {
-            QStringList campi(Colonne(s).mesi.begin(), Colonne(s).mesi.end());
-            campi << Colonne(s).totale;
-            for (const QString &c : campi)
-                termini << QStringLiteral("(%1 IS NULL OR (%1 > -1 AND %1 < 1))").arg(c);
-        }
+        for (const QString &s : SuffissiPassaggi())
+            termini << QStringLiteral("(%1 IS NULL OR (%1 > -1 AND %1 < 1))").arg(Totale(s));
         return termini.join(QStringLiteral(" AND "));
     }();
     return filtro;
