@@ -106,7 +106,7 @@ void CalcolaGenerazioneAcsLocaleZone(StatoCalcolo &s, qint64 idImpianto)
         double eW = 0;
         if (!s.SuffissoCampi.isEmpty() && s.RiferimentoStandard) {
             double inSitu = 0;
-            eW = LeggiEfficienzaGenerazioneRiferimento(inSitu, 3, 2, &z, 1, true);
+            eW = LeggiEfficienzaGenerazioneRiferimento(s.TabelleRiferimentoPassaggio, inSitu, 3, 2, &z, 1, true);
         } else {
             eW = Numero(z, "ACSETAGN");
         }

@@ -76,12 +76,12 @@ double EfficienzaRiferimento(StatoCalcolo &s, int servizio, int tipo, bool tipoF
         return s.EfficienzaRiferimento(servizio, tipo, tipoFisso);
     double inSitu = 0;
     bool trovato = false;
-    const double eta = LeggiEfficienzaGenerazioneRiferimento(inSitu, servizio, tipo, s.TabGeneratori, 1.0, tipoFisso,
-                                                             &trovato);
+    const double eta = LeggiEfficienzaGenerazioneRiferimento(s.TabelleRiferimentoPassaggio, inSitu, servizio, tipo,
+                                                             s.TabGeneratori, 1.0, tipoFisso, &trovato);
     if (!trovato) {
         // Without the archive row the reference generator would silently work at 100 %.
-        db::Table combustibili;
-        const int codice = CodiceGeneratoreRiferimento(tipo, s.TabGeneratori, tipoFisso, combustibili);
+        const int codice = CodiceGeneratoreRiferimento(tipo, s.TabGeneratori, tipoFisso,
+                                                       s.TabelleRiferimentoPassaggio.combustibili);
         ErroreGeneratore(s,
                          QStringLiteral("L'archivio dei rendimenti di generazione dell'edificio di riferimento "
                                         "(EtaGn_EdRef) non ha la riga del generatore di tipo %1: il rendimento di "

@@ -332,7 +332,8 @@ void CalcolaCoefficienteGenerazioneRaffrescamento(StatoCalcolo &s, db::Table &da
     for (int k = 0; k < MesiStagione(s); ++k) {
         if (Riferimento(s)) {
             double inSitu = 0;
-            eta[k] = 100 * LeggiEfficienzaGenerazioneRiferimento(inSitu, 2, 7, &datiRfc, 1, s.RiferimentoStandard);
+            eta[k] = 100 * LeggiEfficienzaGenerazioneRiferimento(s.TabelleRiferimentoPassaggio, inSitu, 2, 7, &datiRfc, 1,
+                                                                   s.RiferimentoStandard);
             continue;
         }
         const double potenza = Reale(datiRfc, "POTENZANOMINALE_RFC") * quota(k);

@@ -92,6 +92,34 @@ void Scorri(db::Table &t, Regola elimina)
     }
 }
 
+// The rows of the filter, in key order, that `elimina` says go; the others of the table stay. The
+// filter must hold every row that `elimina` could remove or that its rule reads.
+template <typename Regola>
+void ScorriFiltrate(db::Table &t, const QString &filtro, Regola elimina)
+{
+    {
+        FiltroTemporaneo f(t, filtro);
+        Scorri(t, elimina);
+    }
+    // Past the last row, where a scan of the whole table leaves the cursor.
+    t.last();
+    t.next();
+}
+
+// The rows that can read empty in every pass's columns: those whose totals are. A value as read
+// rounds to the field's decimals, so the filter takes every total below 1 in size and `Vuota`
+// decides on all the columns.
+const QString &FiltroQuasiVuote()
+{
+    static const QString filtro = [] {
+        QStringList termini;
+        for (const QString &s : SuffissiPassaggi())
+            termini << QStringLiteral("(%1 IS NULL OR (%1 > -1 AND %1 < 1))").arg(Totale(s));
+        return termini.join(QStringLiteral(" AND "));
+    }();
+    return filtro;
+}
+
 } // namespace
 
 const QStringList &SuffissiPassaggi()
@@ -216,8 +244,18 @@ void CancellaRigheVuote(db::Table &risultatiH, db::Table &risultatiC, db::Table 
         int chiave, tenuta;
         bool visto = false;
     };
-    auto scorri = [&](db::Table &t, std::vector<Custode> custodi, auto &&forzata, auto &&protetta) {
-        Scorri(t, [&] {
+    // Only the rows that may go or that a partner rule reads: the partners' codes, the codes removed
+    // even when full (`forzati`), and the rows that may be empty.
+    auto scorri = [&](db::Table &t, std::vector<Custode> custodi, QList<int> forzati, auto &&forzata, auto &&protetta) {
+        for (const Custode &c : custodi)
+            forzati << c.chiave;
+        QStringList codici;
+        for (int o : forzati)
+            codici << QString::number(o);
+        const QString filtro = codici.isEmpty() ? FiltroQuasiVuote()
+                                                : QStringLiteral("ORDINE IN (%1) OR (%2)")
+                                                      .arg(codici.join(QLatin1Char(',')), FiltroQuasiVuote());
+        ScorriFiltrate(t, filtro, [&] {
             const qint64 o = Intero(t, "ORDINE"), id = Intero(t, "IDUNICOEDIFICIO");
             const double tot = t.field(Totale(suffisso)).asDouble();
             bool tenuta = protetta(id, o);
@@ -234,7 +272,7 @@ void CancellaRigheVuote(db::Table &risultatiH, db::Table &risultatiC, db::Table 
     };
 
     scorri(
-        risultatiH, {{9, 24}, {150, 151}},
+        risultatiH, {{9, 24}, {150, 151}}, {14, 16, 17, 18, 19, 96, 97},
         [&](qint64 o) {
             if (regole.soloImpiantoAssente
                 && (o == 16 || o == 17 || o == 18 || (o == 14 && regole.dal2015)
@@ -246,10 +284,10 @@ void CancellaRigheVuote(db::Table &risultatiH, db::Table &risultatiC, db::Table 
         },
         [](qint64 id, qint64 o) { return id == -1 && o == 21; });
     scorri(
-        risultatiC, {}, [&](qint64 o) { return !elettricitaLocale && o == 25; },
+        risultatiC, {}, {25}, [&](qint64 o) { return !elettricitaLocale && o == 25; },
         [](qint64 id, qint64 o) { return id == -1 && o == 23; });
     scorri(
-        risultatiL, {{1, 4}}, [](qint64) { return false; }, [](qint64, qint64) { return false; });
+        risultatiL, {{1, 4}}, {}, [](qint64) { return false; }, [](qint64, qint64) { return false; });
     scorri(
-        risultatiT, {{6, 9}}, [](qint64) { return false; }, [](qint64, qint64) { return false; });
+        risultatiT, {{6, 9}}, {}, [](qint64) { return false; }, [](qint64, qint64) { return false; });
 }

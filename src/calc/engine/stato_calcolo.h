@@ -5,6 +5,7 @@
 
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/stagione_zona.h"
+#include "calc/routines/efficienza_generazione_riferimento.h"
 #include "calc/routines/mensili.h"
 #include "common/physics/appendice_d.h"
 #include "platform/db/table.h"
@@ -154,6 +155,7 @@ struct StatoCalcolo {
     // The reference generation efficiency (a fraction) of a service (1 heating, 3 hot water) and
     // kind code for the current generator; empty reads the shared archive.
     std::function<double(int servizio, int tipo, bool tipoFisso)> EfficienzaRiferimento;
+    TabelleEfficienzaRiferimento TabelleRiferimentoPassaggio;  // the archive's, kept for the pass
 
     // Totals of the pass.
     double FabbEnergiaLocale = 0, FabbEnergiaLocaleAcqua = 0;

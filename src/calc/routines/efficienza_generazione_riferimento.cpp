@@ -65,12 +65,21 @@ int CodiceGeneratoreRiferimento(int tipo, db::Table *generatore, bool tipoFisso,
 double LeggiEfficienzaGenerazioneRiferimento(double &inSitu, int servizio, int tipo, db::Table *generatore,
                                              double fattore, bool tipoFisso, bool *trovato)
 {
+    TabelleEfficienzaRiferimento tabelle;
+    return LeggiEfficienzaGenerazioneRiferimento(tabelle, inSitu, servizio, tipo, generatore, fattore, tipoFisso,
+                                                 trovato);
+}
+
+double LeggiEfficienzaGenerazioneRiferimento(TabelleEfficienzaRiferimento &tabelle, double &inSitu, int servizio,
+                                             int tipo, db::Table *generatore, double fattore, bool tipoFisso,
+                                             bool *trovato)
+{
     inSitu = 0.0;
     if (trovato)
         *trovato = false;
-    db::Table combustibili, tabella;
+    db::Table &tabella = tabelle.rendimenti;
     ApriTabellaArchivio(tabella, QStringLiteral("EtaGn_EdRef"));
-    const int codice = CodiceGeneratoreRiferimento(tipo, generatore, tipoFisso, combustibili);
+    const int codice = CodiceGeneratoreRiferimento(tipo, generatore, tipoFisso, tabelle.combustibili);
     if (!tabella.locate(QStringLiteral("TIPOGENERATORE"), codice))
         return 1.0;
     if (trovato)

@@ -17,6 +17,16 @@ int CodiceGeneratoreRiferimento(int tipoGeneratore, db::Table *generatore, bool 
 double LeggiEfficienzaGenerazioneRiferimento(double &inSitu, int servizio, int tipoGeneratore, db::Table *generatore,
                                              double fattore = 1.0, bool tipoFisso = false, bool *trovato = nullptr);
 
+// The archive cursors that a caller keeps over many reads (each opened at its first use), so
+// that a read neither opens the tables nor the archive folder again.
+struct TabelleEfficienzaRiferimento {
+    db::Table rendimenti;    // "EtaGn_EdRef"
+    db::Table combustibili;  // COMBUSTIBILI
+};
+double LeggiEfficienzaGenerazioneRiferimento(TabelleEfficienzaRiferimento &tabelle, double &inSitu, int servizio,
+                                             int tipoGeneratore, db::Table *generatore, double fattore = 1.0,
+                                             bool tipoFisso = false, bool *trovato = nullptr);
+
 inline double LeggiEfficienzaGenerazioneRiferimento(double &inSitu, int servizio, int tipoGeneratore,
                                                     db::Table &generatore)
 {
