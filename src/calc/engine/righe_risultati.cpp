@@ -134,45 +134,31 @@ void ScriviRigaRisultatiMensili(db::Table &tabella, qint64 idEdificio, int ordin
                                 bool sommaMesi, int indice, const QString &suffisso, bool grassetto, qint64 idImpianto,
                                 bool accumula)
 {
-    const bool trovata = !accodaSempre && Trova(tabella, idEdificio, ordine, idImpianto);
-    if (trovata) {
-        // The row found holds its key already: left untouched, the cursor's rows stay valid.
+    // Values set as the found row holds them are not written (the cursor layer's post), so the
+    // row's key and texts leave the cursor's rows valid.
+    if (!accodaSempre && Trova(tabella, idEdificio, ordine, idImpianto))
         tabella.edit();
-    } else {
+    else
         tabella.append();
-        tabella.field(QStringLiteral("IDUNICOEDIFICIO")).setInteger(idEdificio);
-        tabella.field(QStringLiteral("IDIMPIANTO")).setInteger(idImpianto);
-        tabella.field(QStringLiteral("ORDINE")).setInteger(ordine);
-    }
-    // A row found keeps the texts and codes it holds already out of the write (and INDICE out of
-    // its index).
-    const auto testo = [&](const QString &nome, const QString &v) {
-        const db::Field f = tabella.field(nome);
-        if (!trovata || f.isNull() || f.asString() != v)
-            f.setString(v);
-    };
-    const auto intero = [&](const QString &nome, qint64 v) {
-        const db::Field f = tabella.field(nome);
-        if (!trovata || f.isNull() || f.asInteger() != v)
-            f.setInteger(v);
-    };
-    intero(QStringLiteral("INDICE"), indice);
-    testo(QStringLiteral("TIPOCALCOLO"), simbolo);
-    testo(QStringLiteral("DESCRIZIONE"), descrizione);
-    testo(QStringLiteral("UNITAMISURA"), unita);
-    intero(QStringLiteral("MESIRISCALDAMENTO"), mesiStagione);
+    tabella.field(QStringLiteral("IDUNICOEDIFICIO")).setInteger(idEdificio);
+    tabella.field(QStringLiteral("IDIMPIANTO")).setInteger(idImpianto);
+    tabella.field(QStringLiteral("ORDINE")).setInteger(ordine);
+    tabella.field(QStringLiteral("INDICE")).setInteger(indice);
+    tabella.field(QStringLiteral("TIPOCALCOLO")).setString(simbolo);
+    tabella.field(QStringLiteral("DESCRIZIONE")).setString(descrizione);
+    tabella.field(QStringLiteral("UNITAMISURA")).setString(unita);
+    tabella.field(QStringLiteral("MESIRISCALDAMENTO")).setInteger(mesiStagione);
     double somma = 0;
     const ColonnePassaggio &colonne = Colonne(suffisso);
     for (int k = 0; k < 12; ++k) {
-        testo(NomiColonneMesi()[size_t(k)], nomiMesi[k]);
+        tabella.field(NomiColonneMesi()[size_t(k)]).setString(nomiMesi[k]);
         const db::Field mese = tabella.field(colonne.mesi[size_t(k)]);
         mese.setDouble(accumula ? mese.asDouble() + valori[k] : valori[k]);
         somma += mese.asDouble();
     }
     const db::Field tot = tabella.field(colonne.totale);
     tot.setDouble(sommaMesi ? somma : accumula ? tot.asDouble() + totale : totale);
-    if (const db::Field f = tabella.field(QStringLiteral("BOLD")); !trovata || f.isNull() || f.asBool() != grassetto)
-        f.setBool(grassetto);
+    tabella.field(QStringLiteral("BOLD")).setBool(grassetto);
     tabella.post();
 }
 

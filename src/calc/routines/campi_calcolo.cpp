@@ -4,33 +4,14 @@
 #include "platform/db/values.h"
 
 #include <array>
-#include <cstring>
-
-namespace {
-
-// Stored forms are alike: numbers bit for bit, so that even a sign of zero is written.
-bool StessoValore(const QVariant &a, const QVariant &b)
-{
-    if (!a.isValid() || !b.isValid())
-        return a.isValid() == b.isValid();
-    if (a.typeId() != b.typeId())
-        return false;
-    if (a.typeId() == QMetaType::Double) {
-        const double x = a.toDouble(), y = b.toDouble();
-        return std::memcmp(&x, &y, sizeof x) == 0;
-    }
-    return a == b;
-}
-
-} // namespace
 
 void AggiornaCampo(db::Field campo, const QVariant &valore)
 {
     db::Table &t = campo.table();
     if (!t.editing()) {
         const db::FieldDef &def = campo.def();
-        if (StessoValore(db::toFieldStorage(def, t.tableName(), valore),
-                         db::toFieldStorage(def, t.tableName(), campo.value())))
+        if (db::sameStored(db::toFieldStorage(def, t.tableName(), campo.value()),
+                           db::toFieldStorage(def, t.tableName(), valore)))
             return;
         t.edit();
     }

@@ -8,7 +8,6 @@
 #include "platform/db/values.h"
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
 #include <cstdlib>
 #include <sqlite3.h>
@@ -21,21 +20,6 @@ struct Table::Compiled {
 };
 
 namespace {
-// Whether writing `b` over the stored `a` would store the same value: a column of numeric
-// affinity keeps 5.0 as the integer 5, so numbers compare by value.
-bool sameStored(const QVariant &a, const QVariant &b)
-{
-    const int ta = a.typeId(), tb = b.typeId();
-    if (ta == tb)
-        return a == b;
-    const auto numero = [](int t) { return t == QMetaType::LongLong || t == QMetaType::Double; };
-    if (!numero(ta) || !numero(tb))
-        return false;
-    const qlonglong i = ta == QMetaType::LongLong ? a.toLongLong() : b.toLongLong();
-    const double d = ta == QMetaType::Double ? a.toDouble() : b.toDouble();
-    return std::abs(i) < (qlonglong(1) << 53) && double(i) == d;
-}
-
 const std::shared_ptr<const TableShape> &NoShape()
 {
     static const auto none = std::make_shared<const TableShape>();

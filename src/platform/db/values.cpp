@@ -273,4 +273,17 @@ QString defaultText(const FieldDef &f, const QVariant &stored, bool display)
     }
 }
 
+bool sameStored(const QVariant &a, const QVariant &b)
+{
+    const int ta = a.typeId(), tb = b.typeId();
+    if (ta == tb)
+        return a == b;
+    const auto numero = [](int t) { return t == QMetaType::LongLong || t == QMetaType::Double; };
+    if (!numero(ta) || !numero(tb))
+        return false;
+    const qlonglong i = ta == QMetaType::LongLong ? a.toLongLong() : b.toLongLong();
+    const double d = ta == QMetaType::Double ? a.toDouble() : b.toDouble();
+    return std::abs(i) < (qlonglong(1) << 53) && double(i) == d;
+}
+
 } // namespace db

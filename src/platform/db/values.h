@@ -15,6 +15,9 @@ namespace db {
 // dates as ISO text, Booleans as 0/1, "" as null for non-text fields); throws db::Error
 // naming the table and field when the value does not fit the type.
 QVariant toFieldStorage(const FieldDef &f, const QString &table, const QVariant &v);
+// Whether writing the stored form `b` over the stored `a` would store the same value: a column
+// of numeric affinity keeps 5.0 as the integer 5, so numbers compare by value.
+bool sameStored(const QVariant &a, const QVariant &b);
 
 // A number typed or stored as text: "," or "." as the decimal separator, no grouping.
 bool parseNumberText(const QString &text, double &out);
