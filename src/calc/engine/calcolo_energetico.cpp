@@ -106,6 +106,28 @@ private:
     QString pesi_;
 };
 
+// The rows a pass writes in MEMORY (result and work tables, the error list) go in one
+// transaction of its connection instead of one per statement. Unlike the project's fields, a
+// pass cut short keeps what it wrote, as it would row by row: the error list must stay.
+class ScrittureMemoria {
+public:
+    ScrittureMemoria() : memoria_(db::Database::memory()), transazione_(*memoria_) {}
+    ~ScrittureMemoria()
+    {
+        try {
+            transazione_.commit();
+        } catch (...) {  // already on the way out of a failed pass
+        }
+    }
+    void commit() { transazione_.commit(); }
+    ScrittureMemoria(const ScrittureMemoria &) = delete;
+    ScrittureMemoria &operator=(const ScrittureMemoria &) = delete;
+
+private:
+    db::DatabasePtr memoria_;
+    db::Database::Transaction transazione_;
+};
+
 template <typename Passo>
 bool Esegui(StatoCalcolo &s, qint64 idRecord, Passo passo)
 {
@@ -133,11 +155,13 @@ void PreparaRisultati(StatoCalcolo &s, Pulizia &pulizia)
         t->setFiltered(false);
         t->setFilter(QString());
         const QString nome = t->tableName();
-        // A later pass that finds no table (a run cut short) starts it again empty.
-        if (s.PrimoPassaggio || !db::Database::memory()->tableExists(nome)) {
-            CancellaTabellaMemoria(nome);
+        // A later pass that finds no table (a run cut short) starts it again empty. A table
+        // that is there is emptied rather than made again: a change of the schema would have
+        // every prepared statement of every connection to MEMORY prepared anew.
+        if (!db::Database::memory()->tableExists(nome))
             schema::CreaMemoriaRisultatiMensili(nome);
-        }
+        else if (s.PrimoPassaggio)
+            db::Database::memory()->emptyTable(nome, true);
         t->setDatabase(db::Database::memory());
         t->setIndexName(QString());
         t->open();
@@ -463,6 +487,7 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
     if (CalcoloInCorso(pratica))
         return false;
     Pulizia pulizia(pratica, finestra);
+    ScrittureMemoria risultati;
     // The project fields a pass writes go to the work folder in one commit, not one per post;
     // a pass cut short by an exception leaves them as they were.
     const db::DatabasePtr cartella = db::Database::openFolder(pratica.cArchivioPath);
@@ -636,5 +661,6 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
     // 21. Local energy of the building.
     EnergiaLocale(s);
     scritture.commit();
+    risultati.commit();
     return true;
 }

@@ -477,12 +477,18 @@ void Database::renameTable(const QString &from, const QString &to)
     touchAll();
 }
 
-void Database::emptyTable(const QString &table)
+void Database::emptyTable(const QString &table, bool restartAutoInc)
 {
     const QString real = realTableName(table);
     if (real.isEmpty())
         throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, displayName()), Error::Kind::NotFound);
     exec(QStringLiteral("DELETE FROM %1").arg(sqlName(real)));
+    if (restartAutoInc && autoIncSequence(real) > 0) {
+        Statement s(db_, QStringLiteral("DELETE FROM %1.sqlite_sequence WHERE name = ?1").arg(schemaOf(*this)));
+        StatementUse use(s);
+        s.bind(1, real);
+        s.step();
+    }
     touchAll();
 }
 

@@ -69,7 +69,9 @@ public:
     void dropTable(const QString &table);           // error when missing
     bool dropTableIfExists(const QString &table);
     void renameTable(const QString &from, const QString &to);
-    void emptyTable(const QString &table);
+    // Deletes every row; with `restartAutoInc` the AutoInc field counts from 1 again, as in a
+    // table made anew, without changing the schema (prepared statements stay valid).
+    void emptyTable(const QString &table, bool restartAutoInc = false);
     std::vector<FieldDef> fieldDefs(const QString &table) const;
     std::vector<IndexDef> indexDefs(const QString &table) const;
     // The table's definition, read again only when the schema changed; null when no such table.
