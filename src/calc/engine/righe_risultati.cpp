@@ -1,6 +1,8 @@
 #include "calc/engine/righe_risultati.h"
 
 #include "calc/engine/filtro_temporaneo.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "platform/db/table.h"
 
 #include <QHash>
@@ -78,30 +80,44 @@ double TotaleRiga(db::Table &t, qint64 idEdificio, int ordine, const QString &su
     return trovata ? t.field(Totale(suffisso)).asDouble() : 0;
 }
 
-// The rows of one table in key order: `elimina` says, row by row, whether the row goes.
-template <typename Regola>
-void Scorri(db::Table &t, Regola elimina)
+// Deletes the rows in one statement: one by one, each would cost a statement and a move.
+void EliminaRighe(db::Table &t, const std::vector<qint64> &righe)
 {
-    t.setIndexName(QString());
-    t.first();
-    while (!t.eof()) {
-        if (elimina())
-            t.remove();
-        else
-            t.next();
-    }
+    if (righe.empty())
+        return;
+    QStringList elenco;
+    elenco.reserve(qsizetype(righe.size()));
+    for (qint64 r : righe)
+        elenco << QString::number(r);
+    db::Query elimina(t.database(), QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT value FROM json_each(?1))")
+                                        .arg(t.database()->sqlName(t.tableName())));
+    elimina.bind(1, QLatin1Char('[') + elenco.join(QLatin1Char(',')) + QLatin1Char(']'));
+    elimina.exec();
 }
 
-// The rows of the filter, in key order, that `elimina` says go; the others of the table stay. The
-// filter must hold every row that `elimina` could remove or that its rule reads.
+// The rows of the filter in key order: `elimina` says, row by row, whether the row goes; they go
+// together at the end (the rule reads each row as it stands, whatever went before it). The filter
+// must hold every row that `elimina` could remove or that its rule reads.
+template <typename Regola>
+void EliminaFiltrate(db::Table &t, const QString &filtro, Regola elimina)
+{
+    std::vector<qint64> righe;
+    {
+        FiltroTemporaneo f(t, filtro);
+        t.setIndexName(QString());
+        for (t.first(); !t.eof(); t.next())
+            if (elimina())
+                righe.push_back(t.currentRowid());
+    }
+    EliminaRighe(t, righe);
+}
+
+// As EliminaFiltrate; the others of the table stay, and the cursor ends past the last row, where
+// a scan of the whole table leaves it.
 template <typename Regola>
 void ScorriFiltrate(db::Table &t, const QString &filtro, Regola elimina)
 {
-    {
-        FiltroTemporaneo f(t, filtro);
-        Scorri(t, elimina);
-    }
-    // Past the last row, where a scan of the whole table leaves the cursor.
+    EliminaFiltrate(t, filtro, elimina);
     t.last();
     t.next();
 }
@@ -177,9 +193,7 @@ void LeggiGiorniStagioneZona(GiorniMensili &giorni, const QString &servizio, qin
 
 void CancellaRigheBackup(db::Table &risultati)
 {
-    // Only the backup rows are read.
-    FiltroTemporaneo filtro(risultati, QStringLiteral("ORDINE=118 OR ORDINE=122"));
-    Scorri(risultati, [] { return true; });
+    EliminaFiltrate(risultati, QStringLiteral("ORDINE=118 OR ORDINE=122"), [] { return true; });
 }
 
 void ConvertiRigheEdificioInKWh(db::Table &risultati, const QString &suffisso, const QStringList &simboliElettrici,

@@ -489,7 +489,7 @@ void Database::emptyTable(const QString &table, bool restartAutoInc)
         s.bind(1, real);
         s.step();
     }
-    touchAll();
+    touchTable(real.toUpper());  // only this table's cursors read again
 }
 
 void Database::restructure(const QString &table, const std::vector<FieldDef> &fields,

@@ -258,6 +258,9 @@ void Table::loadDefinitions()
     autoIncField_ = shape_->autoInc;
     nameCache_.fill({});
     pageSql_.clear();
+    pageSqlFields_.clear();
+    usedSincePage_.assign(shape_->fields.size(), 0);
+    usedList_.clear();
     wanted_.assign(shape_->fields.size(), 0);
     wantedList_.clear();
     ++wantedVersion_;
@@ -1257,13 +1260,7 @@ bool Table::loadRecord(qint64 rowid, bool fromPage) const
     else if (fromPage)
         slot = pageLookup(rowid);  // a jump back to a row the page still holds as it is
     if (slot >= 0) {
-        if (pageFields_.size() < wantedList_.size()) {  // fields first read since the page was
-            std::vector<int> missing;
-            for (int f : wantedList_)
-                if (pageColumn_[size_t(f)] < 0)
-                    missing.push_back(f);
-            readPageColumns(missing);
-        }
+        // Fields the page lacks are read, for the whole page, when asked for.
         forgetFields();
         for (size_t c = 0; c < pageFields_.size(); ++c) {
             const size_t f = size_t(pageFields_[c]);
@@ -1296,7 +1293,8 @@ bool Table::loadRecord(qint64 rowid, bool fromPage) const
 void Table::loadField(int index) const
 {
     want(index);
-    const int slot = pageLookup(recordRowid_, false);
+    // In a walk the field is read for the whole page; a row reached by a search reads its own.
+    const int slot = sequentialRun_ >= 2 ? pageLookup(recordRowid_, false) : -1;
     if (slot >= 0) {
         record_[size_t(index)] = pageValue(slot, index);
     } else if (recordRowid_ != 0) {
@@ -1398,14 +1396,15 @@ void Table::fillPage(int index) const
     from = std::clamp(from, 0, total - count);
     int slotOfSql = 0;
     const int marks = PageMarks(count, &slotOfSql);
-    if (pageSqlVersion_ != wantedVersion_) {
+    std::vector<int> fields = pageFieldsToRead();
+    if (fields != pageSqlFields_) {
         pageSql_.clear();
-        pageSqlVersion_ = wantedVersion_;
+        pageSqlFields_ = fields;
     }
     if (pageSql_.size() <= size_t(slotOfSql))
         pageSql_.resize(size_t(slotOfSql) + 1);
     if (pageSql_[size_t(slotOfSql)].isEmpty())
-        pageSql_[size_t(slotOfSql)] = PageSql(columnsSql(wantedList_), db_->sqlName(name_), marks);
+        pageSql_[size_t(slotOfSql)] = PageSql(columnsSql(fields), db_->sqlName(name_), marks);
     Statement &s = db_->cached(pageSql_[size_t(slotOfSql)]);
     StatementUse use(s);
     pageIndex_.clear();
@@ -1418,7 +1417,7 @@ void Table::fillPage(int index) const
     std::sort(pageIndex_.begin(), pageIndex_.end());
     for (int f : pageFields_)
         pageColumn_[size_t(f)] = -1;
-    pageFields_ = wantedList_;
+    pageFields_ = std::move(fields);
     pageData_.resize(pageFields_.size());
     for (size_t c = 0; c < pageFields_.size(); ++c) {
         pageColumn_[size_t(pageFields_[c])] = int(c);
@@ -1492,8 +1491,30 @@ void Table::keepPageAfterOwnWrite(quint64 genBefore, qint64 rowid, bool removed)
     pageGen_ = *gen_;
 }
 
+std::vector<int> Table::pageFieldsToRead() const
+{
+    if (usedList_.empty())
+        return wantedList_;
+    std::vector<int> fields = usedList_;
+    for (int f : usedList_)
+        usedSincePage_[size_t(f)] = 0;
+    usedList_.clear();
+    // A row's follower is found by its order fields, so they come with every load.
+    if (autoIncField_ >= 0)
+        fields.push_back(autoIncField_);
+    for (const QString &n : orderFields_)
+        fields.push_back(fieldIndex(n));
+    std::sort(fields.begin(), fields.end());
+    fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
+    return fields;
+}
+
 const QVariant &Table::value(int index) const
 {
+    if (!usedSincePage_[size_t(index)]) {
+        usedSincePage_[size_t(index)] = 1;
+        usedList_.push_back(index);
+    }
     ensureRecord();
     if (!fieldLoaded(index))
         loadField(index);

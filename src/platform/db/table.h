@@ -307,7 +307,7 @@ private:
     mutable bool haveAll_ = false;
     mutable std::vector<char> wanted_;   // by field: read with every record and page
     mutable std::vector<int> wantedList_;  // the same, in field order
-    mutable quint64 wantedVersion_ = 0, rowStmtVersion_ = 0, pageSqlVersion_ = 0;
+    mutable quint64 wantedVersion_ = 0, rowStmtVersion_ = 0;
 
     mutable qint64 recordRowid_ = 0;   // the row whose values record_ holds
 
@@ -324,7 +324,13 @@ private:
     mutable int direction_ = 1;        // of the last move, to read the page ahead
     int sequentialRun_ = 0;            // moves by one row in a row: a walk, whose rows come by pages
     QHash<QByteArray, QString> writeSql_;  // INSERT / UPDATE text by set of fields written
-    mutable std::vector<QString> pageSql_;  // the statement for 2^i rows
+    mutable std::vector<QString> pageSql_;  // the statement for 2^i rows, of the columns pageSqlFields_
+    mutable std::vector<int> pageSqlFields_;
+    // Fields read since the last page was filled: a walk reads the same few fields on every row,
+    // so the next page brings those (with the order fields), not every field read so far.
+    mutable std::vector<char> usedSincePage_;
+    mutable std::vector<int> usedList_;
+    std::vector<int> pageFieldsToRead() const;
 
     int disabled_ = 0;
     bool pendingData_ = false;
