@@ -456,16 +456,17 @@ void EnergiaLocale(StatoCalcolo &s)
 {
     s.FabbEnergiaLocale = s.FabbEnergiaLocaleAcqua = 0;
     db::Table &h = *s.RisultatiH;
-    for (h.first(); !h.eof(); h.next()) {
-        if (h.field(QStringLiteral("IDUNICOEDIFICIO")).asInteger() != -1)
-            continue;
-        const qint64 o = h.field(QStringLiteral("ORDINE")).asInteger();
-        const double totale = h.field(QStringLiteral("TOTALE") + s.SuffissoCampi).asDouble();
-        if (o == 280)
-            s.FabbEnergiaLocale += totale;
-        else if (o == 281)
-            s.FabbEnergiaLocaleAcqua += totale;
+    {
+        // Only the building's renewable rows are read.
+        FiltroTemporaneo righe(h, QStringLiteral("IDUNICOEDIFICIO=-1 AND (ORDINE=280 OR ORDINE=281)"));
+        for (h.first(); !h.eof(); h.next()) {
+            const double totale = h.field(QStringLiteral("TOTALE") + s.SuffissoCampi).asDouble();
+            (h.field(QStringLiteral("ORDINE")).asInteger() == 280 ? s.FabbEnergiaLocale : s.FabbEnergiaLocaleAcqua) += totale;
+        }
     }
+    // Past the last row, where a walk of the whole table leaves the cursor.
+    h.last();
+    h.next();
     s.TabEdificioB.first();
     if (s.TabEdificioB.eof())
         return;

@@ -29,9 +29,8 @@ void Totali(StatoCalcolo &s, db::Table &t, std::initializer_list<Totale> righe)
     std::vector<qint64> ordine;
     std::map<qint64, std::vector<Somme>> somme;
     const auto mesiDi = [&](Mesi m) { return m == Mesi::Riscaldamento ? s.NumMesiH : m == Mesi::Raffrescamento ? s.NumMesiC : 12; };
+    const bool riferimento = !s.SuffissoCampi.isEmpty();
     {
-        t.setFilter(QStringLiteral("IDUNICOEDIFICIO>=-1 AND IDIMPIANTO=-1"));
-        t.setFiltered(true);
         struct Spegni {
             db::Table &t;
             ~Spegni()
@@ -42,14 +41,30 @@ void Totali(StatoCalcolo &s, db::Table &t, std::initializer_list<Totale> righe)
                 t.setFilter(QString());
             }
         } spegni{t};
-        for (t.first(); !t.eof(); t.next()) {
-            const qint64 id = t.field(QStringLiteral("IDUNICOEDIFICIO")).asInteger();
-            const int codice = int(t.field(QStringLiteral("ORDINE")).asInteger());
+        const QString gruppi = QStringLiteral("IDUNICOEDIFICIO>=-1 AND IDIMPIANTO=-1");
+        const auto gruppo = [&](qint64 id) {
             auto it = somme.find(id);
             if (it == somme.end()) {
                 ordine.push_back(id);
                 it = somme.emplace(id, std::vector<Somme>(righe.size())).first;
             }
+            return it;
+        };
+        t.setFiltered(true);
+        // A reference pass writes a total for every group; the real one only where there are parts.
+        if (riferimento) {
+            t.setFilter(gruppi);
+            for (t.first(); !t.eof(); t.next())
+                gruppo(t.field(QStringLiteral("IDUNICOEDIFICIO")).asInteger());
+        }
+        QStringList codici;
+        for (const Totale &r : righe)
+            codici << QString::number(r.nren) << QString::number(r.ren);
+        t.setFilter(gruppi + QStringLiteral(" AND ORDINE IN (%1)").arg(codici.join(QLatin1Char(','))));
+        for (t.first(); !t.eof(); t.next()) {
+            const qint64 id = t.field(QStringLiteral("IDUNICOEDIFICIO")).asInteger();
+            const int codice = int(t.field(QStringLiteral("ORDINE")).asInteger());
+            const auto it = gruppo(id);
             size_t i = 0;
             for (const Totale &r : righe) {
                 Somme &g = it->second[i++];
@@ -66,7 +81,6 @@ void Totali(StatoCalcolo &s, db::Table &t, std::initializer_list<Totale> righe)
             }
         }
     }
-    const bool riferimento = !s.SuffissoCampi.isEmpty();
     for (qint64 id : ordine) {
         size_t i = 0;
         for (const Totale &r : righe) {

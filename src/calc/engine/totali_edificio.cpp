@@ -43,15 +43,19 @@ void SommaZone(StatoCalcolo &s, db::Table &tabella, std::initializer_list<int> c
         bool trovata = false;
     };
     std::map<int, Somma> somme;
-    for (int codice : codici)
+    QStringList elenco;
+    for (int codice : codici) {
         somme[codice];
+        elenco << QString::number(codice);
+    }
     const QString totale = QStringLiteral("TOTALE") + s.SuffissoCampi;
     QStringList colonne;
     for (int k = 1; k <= 12; ++k)
         colonne << QStringLiteral("MESE%1").arg(k) + s.SuffissoCampi;
     {
-        // Only the zones' own rows are read.
-        FiltroTemporaneo zone(tabella, QStringLiteral("IDUNICOEDIFICIO>0 AND IDIMPIANTO=-1"));
+        // Only the zones' own rows of the codes are read.
+        FiltroTemporaneo zone(tabella, QStringLiteral("IDUNICOEDIFICIO>0 AND IDIMPIANTO=-1 AND ORDINE IN (%1)")
+                                           .arg(elenco.join(QLatin1Char(','))));
         for (tabella.first(); !tabella.eof(); tabella.next()) {
             const auto it = somme.find(int(tabella.field(QStringLiteral("ORDINE")).asInteger()));
             if (it == somme.end())

@@ -1257,8 +1257,8 @@ bool Table::loadRecord(qint64 rowid, bool fromPage) const
     // A row reached by moving along the view comes from the page buffer.
     if (fromPage && sequentialRun_ >= 2 && pos_ >= 0 && pos_ < int(rows_.size()) && rows_[size_t(pos_)] == rowid && rowsCurrent())
         slot = pageRow(pos_);
-    else if (fromPage)
-        slot = pageLookup(rowid);  // a jump back to a row the page still holds as it is
+    else if (fromPage && pageFields_.size() == wantedList_.size())
+        slot = pageLookup(rowid);  // a jump back to a row the page still holds as it is, whole
     if (slot >= 0) {
         // Fields the page lacks are read, for the whole page, when asked for.
         forgetFields();
