@@ -162,14 +162,21 @@ Vetro VetroInfisso(StatoCalcolo &s, db::Table &infissi, const QString &codice)
 double Esposizione(StatoCalcolo &s, const Vetro &v, const QString &orientamento, int mese)
 {
     db::Table &t = s.pratica.DBISAMTablePROSPETTO20_11300_1;
-    const QString chiave = v.tipo + QChar(0x1f) + QChar(v.doppio ? '1' : '0') + QChar(t.active() ? '1' : '0')
-        + QChar(0x1f) + orientamento + QChar(0x1f) + QString::number(mese);
-    const auto it = s.EsposizioniVetroPassaggio.constFind(chiave);
-    if (it != s.EsposizioniVetroPassaggio.constEnd())
-        return *it;
-    const double fe = LeggiFattoreEsposizioneVetro(mese, v.tipo, t.active() ? &t : nullptr, v.doppio, orientamento);
-    s.EsposizioniVetroPassaggio.insert(chiave, fe);
-    return fe;
+    const auto leggi = [&] { return LeggiFattoreEsposizioneVetro(mese, v.tipo, t.active() ? &t : nullptr, v.doppio, orientamento); };
+    if (mese < 1 || mese > 12)
+        return leggi();
+    StatoCalcolo::UltimoVetro &u = s.UltimoVetroPassaggio;
+    if (!u.voce || u.doppio != v.doppio || u.tabella != t.active() || u.tipo != v.tipo || u.orientamento != orientamento) {
+        const QString chiave = v.tipo + QChar(0x1f) + QChar(v.doppio ? '1' : '0') + QChar(t.active() ? '1' : '0')
+            + QChar(0x1f) + orientamento;
+        u = {v.tipo, orientamento, v.doppio, t.active(), &s.EsposizioniVetroPassaggio[chiave]};
+    }
+    const size_t m = size_t(mese - 1);
+    if (!u.voce->letto[m]) {
+        u.voce->fe[m] = leggi();
+        u.voce->letto[m] = true;
+    }
+    return u.voce->fe[m];
 }
 
 // A window's movable device, read once for all the months of its walk.

@@ -14,7 +14,9 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <array>
 #include <functional>
+#include <unordered_map>
 
 class Pratica;
 class FinestraProgetto;
@@ -179,7 +181,18 @@ struct StatoCalcolo {
         bool doppio = false;
     };
     QHash<QPair<const db::Table *, QString>, VetroPassaggio> VetriInfissiPassaggio;
-    QHash<QString, double> EsposizioniVetroPassaggio;
+    // fe by glass kind, double window, archive table and orientation, month by month (1-12);
+    // an element's months are asked one after the other, so the last glass asked is kept.
+    struct EsposizioniVetro {
+        std::array<double, 12> fe{};
+        std::array<bool, 12> letto{};
+    };
+    std::unordered_map<QString, EsposizioniVetro> EsposizioniVetroPassaggio;
+    struct UltimoVetro {
+        QString tipo, orientamento;
+        bool doppio = false, tabella = false;
+        EsposizioniVetro *voce = nullptr;
+    } UltimoVetroPassaggio;
     QHash<qint64, QList<qint64>> VaniPassaggio;  // the rooms of a zone or unheated space by its key
     bool VaniLettiPassaggio = false;
     bool SpaziNonRiscaldatiInPassaggio = false;  // whether the building has an unheated space
