@@ -648,7 +648,13 @@ quint64 Database::tableGeneration(const QString &tableKey) const
     return it == generations_.end() ? 0 : it->second;
 }
 
-void Database::touchTable(const QString &tableKey) { ++generations_[tableKey]; }
+void Database::touchTable(const QString &tableKey, bool rowsOrKeys)
+{
+    ++generations_[tableKey];
+    if (rowsOrKeys)
+        ++keyGenerations_[tableKey];
+}
+const quint64 *Database::keyGenerationSlot(const QString &tableKey) { return &keyGenerations_[tableKey]; }
 const quint64 *Database::generationSlot(const QString &tableKey) { return &generations_[tableKey]; }
 quint64 Database::bulkGeneration() { return gBulkGeneration; }
 void Database::touchAll() { ++gBulkGeneration; }

@@ -118,7 +118,10 @@ public:
     // Change counters by table, keyed by the upper-case table name.
     quint64 tableGeneration(const QString &tableKey) const;
     const quint64 *generationSlot(const QString &tableKey);  // stable while the database lives
-    void touchTable(const QString &tableKey);   // a row of the table changed
+    // A row of the table changed; `rowsOrKeys`: a row came or went, or an indexed field changed.
+    void touchTable(const QString &tableKey, bool rowsOrKeys = true);
+    // Bumped only by changes of the rows' presence or of their indexed fields.
+    const quint64 *keyGenerationSlot(const QString &tableKey);  // stable while the database lives
     static quint64 bulkGeneration();         // bumped by SQL statements and structure changes
     static void touchAll();
     QString sqlName(const QString &table) const; // quoted, with the schema prefix
@@ -152,7 +155,7 @@ private:
     bool memory_ = false;
     sqlite3 *db_ = nullptr;
     std::unordered_map<QString, std::unique_ptr<Statement>> statements_;
-    std::unordered_map<QString, quint64> generations_;
+    std::unordered_map<QString, quint64> generations_, keyGenerations_;
     int transactionDepth_ = 0;
     std::unordered_map<QByteArray, RowWatch> watches_;  // by upper-case table name
     std::vector<FieldDef> readFieldDefs(const QString &realName) const;

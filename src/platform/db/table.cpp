@@ -95,8 +95,10 @@ void Table::orderChanged()
     const QStringList before = orderFields_;
     const bool descendingBefore = orderDescending_;
     resolveOrder();
-    if (orderFields_ != before || orderDescending_ != descendingBefore)  // the same order keeps its rows
+    if (orderFields_ != before || orderDescending_ != descendingBefore) {  // the same order keeps its rows
         invalidateRows();
+        ++orderStamp_;
+    }
     notifyData();
 }
 
@@ -255,6 +257,16 @@ void Table::loadDefinitions()
     if (!shape_)
         throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(name_, db_->displayName()), Error::Kind::NotFound);
     gen_ = db_->generationSlot(nameKey_);
+    keyGen_ = db_->keyGenerationSlot(nameKey_);
+    indexedField_.assign(shape_->fields.size(), 0);
+    for (const IndexDef &ix : shape_->indexes)
+        for (const QString &n : ix.fieldList())
+            if (const auto f = shape_->index.find(n.trimmed().toUpper()); f != shape_->index.end())
+                indexedField_[size_t(*f)] = 1;
+    if (autoIncField_ >= 0)
+        indexedField_[size_t(autoIncField_)] = 1;
+    locateMemo_.clear();
+    ++orderStamp_;
     autoIncField_ = shape_->autoInc;
     nameCache_.fill({});
     pageSql_.clear();
@@ -814,9 +826,184 @@ qint64 Table::seekMatch(const QString &fields, const QVariantList &values, Locat
     return seek(conds.join(QStringLiteral(" AND ")), params);
 }
 
+void Table::memoRestart(LocateMemo &m)
+{
+    m.rows.clear();
+    m.unsure.clear();
+    m.whole = false;
+    m.searches = 0;
+    m.gen = memoGeneration(m);
+    m.bulk = Database::bulkGeneration();
+    m.order = orderStamp_;
+}
+
+Table::LocateMemo *Table::locateMemo(const QString &fields)
+{
+    LocateMemo *m = nullptr;
+    for (LocateMemo &c : locateMemo_)
+        if (c.fields == fields)
+            m = &c;
+    if (!m) {
+        if (locateMemo_.size() >= 8)
+            return nullptr;
+        LocateMemo n;
+        n.fields = fields;
+        n.keyFields = true;
+        for (const QString &name : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const Field f = field(name.trimmed());
+            n.indexes.push_back(f.index());
+            const FieldType t = f.type();
+            n.keyFields = n.keyFields && indexedField_[size_t(f.index())]
+                && (t == FieldType::Integer || t == FieldType::SmallInt || t == FieldType::AutoInc || t == FieldType::String);
+        }
+        locateMemo_.push_back(std::move(n));
+        m = &locateMemo_.back();
+        memoRestart(*m);
+    }
+    if (m->gen != memoGeneration(*m) || m->bulk != Database::bulkGeneration() || m->order != orderStamp_)
+        memoRestart(*m);
+    return m;
+}
+
+namespace {
+
+// A stored value as part of a search key: values that the database finds equal, and only those.
+void AppendKeyPart(std::string &key, const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::UnknownType: key += 'n'; return;
+    case QMetaType::LongLong: case QMetaType::Int: case QMetaType::UInt: case QMetaType::ULongLong: {
+        const qint64 n = v.toLongLong();
+        key += 'i';
+        key.append(reinterpret_cast<const char *>(&n), sizeof n);
+        return;
+    }
+    case QMetaType::QString: {
+        const QString text = v.toString();
+        const qsizetype size = text.size();
+        key += 's';
+        key.append(reinterpret_cast<const char *>(&size), sizeof size);
+        key.append(reinterpret_cast<const char *>(text.utf16()), size_t(size) * sizeof(char16_t));
+        return;
+    }
+    default: {
+        const QByteArray other = QByteArray::number(v.typeId()) + ':' + v.toString().toUtf8();
+        const qsizetype size = other.size();
+        key += 'o';
+        key.append(reinterpret_cast<const char *>(&size), sizeof size);
+        key.append(other.constData(), size_t(size));
+        return;
+    }
+    }
+}
+
+} // namespace
+
+std::string Table::memoKey(const LocateMemo &m, const QVariantList &values, bool stored) const
+{
+    std::string key;
+    for (size_t i = 0; i < m.indexes.size(); ++i) {
+        const QVariant &v = values[qsizetype(i)];
+        if (stored || v.isNull())
+            AppendKeyPart(key, v.isNull() ? QVariant() : v);
+        else
+            AppendKeyPart(key, storageFor(size_t(m.indexes[i]), v));
+    }
+    return key;
+}
+
+void Table::memoReadWhole(LocateMemo &m)
+{
+    Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                   .arg(columnsSql(m.indexes), db_->sqlName(name_), orderBy()));
+    StatementUse use(s);
+    m.rows.clear();
+    m.unsure.clear();
+    QVariantList values;
+    while (s.step()) {
+        values.clear();
+        for (size_t i = 0; i < m.indexes.size(); ++i)
+            values << s.column(int(i) + 1);
+        m.rows.emplace(memoKey(m, values, true), s.columnInt(0));  // the first in the order stays
+    }
+    m.whole = true;
+}
+
+void Table::memoAfterOwnWrite(quint64 genBefore, quint64 keyGenBefore, bool inserting)
+{
+    for (LocateMemo &m : locateMemo_) {
+        if (m.gen != (m.keyFields ? keyGenBefore : genBefore) || m.bulk != Database::bulkGeneration() || m.order != orderStamp_)
+            continue;  // out of date already: the next search starts it again
+        m.gen = memoGeneration(m);
+        bool written = false, known = true;
+        for (int f : m.indexes) {
+            written = written || modified_[size_t(f)];
+            known = known && modified_[size_t(f)];
+        }
+        for (const QString &n : orderFields_)
+            written = written || modified_[size_t(fieldIndex(n))];
+        // Searched fields or the order changed: ask again.
+        if (inserting ? !known : written) {
+            memoRestart(m);
+            continue;
+        }
+        if (!inserting)
+            continue;
+        // The new row is what its values find when they found nothing before; where they found
+        // another row, the order decides which comes first: ask again.
+        QVariantList values;
+        for (int f : m.indexes)
+            values << record_[size_t(f)];
+        const std::string key = memoKey(m, values, true);
+        const auto it = m.rows.find(key);
+        if (it == m.rows.end()) {
+            if (m.whole && !m.unsure.contains(key))
+                m.rows.emplace(key, rowid_);
+        } else if (it->second == 0) {
+            it->second = rowid_;
+            m.unsure.erase(key);
+        } else {
+            m.rows.erase(it);
+            m.unsure.insert(key);
+        }
+    }
+}
+
 bool Table::locate(const QString &fields, const QVariantList &values, LocateOptions options)
 {
+    LocateMemo *memo = nullptr;
+    std::string key;
+    if (!options.caseInsensitive && !options.partialKey) {
+        requireActive("locate");
+        checkBrowseMode();
+        if (plainView())
+            memo = locateMemo(fields);
+        if (memo && memo->indexes.size() != size_t(values.size()))
+            memo = nullptr;
+        if (memo) {
+            if (memo->keyFields && !memo->whole && memo->searches >= 16)
+                memoReadWhole(*memo);
+            key = memoKey(*memo, values, false);
+            qint64 hit = -1;
+            if (const auto it = memo->rows.find(key); it != memo->rows.end())
+                hit = it->second;
+            else if (memo->whole && !memo->unsure.contains(key))
+                hit = 0;
+            if (hit >= 0) {
+                if (!hit)
+                    return false;
+                positionOn(hit);
+                return true;
+            }
+        }
+    }
     const qint64 hit = seekMatch(fields, values, options, "locate");
+    if (memo) {
+        ++memo->searches;
+        memo->unsure.erase(key);
+        if (memo->rows.size() < 200000)
+            memo->rows.emplace(key, hit);
+    }
     if (!hit)
         return false;
     positionOn(hit);
@@ -982,10 +1169,17 @@ void Table::post()
             rowid_ = record_[size_t(autoIncField_)].toLongLong();
     }
     const bool changed = inserting || anyField;
+    bool inView = true;
     if (changed) {
-        db_->touchTable(nameKey_);
+        bool keys = inserting;
+        for (size_t i = 0; i < shape_->fields.size() && !keys; ++i)
+            keys = modified_[i] && indexedField_[i];
+        const quint64 keyGenBefore = *keyGen_;
+        db_->touchTable(nameKey_, keys);
         if (hadRows && !viewTouched)
             rowsGen_ = *gen_;  // our own change left the view as it was
+        inView = !viewTouched || rowInView(rowid_);
+        memoAfterOwnWrite(genBefore, keyGenBefore, inserting);
     }
     state_ = State::Browse;
     bof_ = eof_ = false;
@@ -1002,7 +1196,7 @@ void Table::post()
     }
     if (changed) {
         keepPageAfterOwnWrite(genBefore, rowid_, false);
-        if (viewTouched && !rowInView(rowid_)) {
+        if (!inView) {
             // The row left the view (filter, range, link): the one that followed it is current.
             moveToFollower(inserting ? recordKey() : savedKey_, inserting ? rowid_ : rowidBefore);
         }

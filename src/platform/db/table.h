@@ -13,6 +13,9 @@
 #include <QSet>
 #include <QString>
 #include <QVariant>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -324,6 +327,33 @@ private:
     mutable int direction_ = 1;        // of the last move, to read the page ahead
     int sequentialRun_ = 0;            // moves by one row in a row: a walk, whose rows come by pages
     QHash<QByteArray, QString> writeSql_;  // INSERT / UPDATE text by set of fields written
+    // Exact searches of this cursor in its whole table (no filter, range or link; no case or partial
+    // options), by field list: the first row of the order that each set of values found, 0 when
+    // none. A list of indexed integer or text fields searched often is read whole, so that values it
+    // lacks are known to find nothing. This cursor's own writes keep it up to date; another
+    // cursor's change (of the rows or their indexed fields, for such a list) or another order
+    // starts it again.
+    struct LocateMemo {
+        QString fields;  // as the caller wrote them
+        std::vector<int> indexes;
+        bool keyFields = false;
+        std::unordered_map<std::string, qint64> rows;
+        std::unordered_set<std::string> unsure;  // values whose first row is asked again
+        bool whole = false;                      // `rows` holds every set of values of the table
+        int searches = 0;                        // asked of the database since it started again
+        quint64 gen = 0, bulk = 0, order = 0;
+    };
+    std::vector<LocateMemo> locateMemo_;
+    quint64 orderStamp_ = 0;
+    const quint64 *keyGen_ = nullptr;
+    std::vector<char> indexedField_;
+    bool plainView() const { return !(filtered_ && filter_) && !range_ && !master_; }
+    LocateMemo *locateMemo(const QString &fields);
+    quint64 memoGeneration(const LocateMemo &m) const { return m.keyFields ? *keyGen_ : *gen_; }
+    void memoRestart(LocateMemo &m);
+    std::string memoKey(const LocateMemo &m, const QVariantList &values, bool stored) const;
+    void memoReadWhole(LocateMemo &m);
+    void memoAfterOwnWrite(quint64 genBefore, quint64 keyGenBefore, bool inserting);
     mutable std::vector<QString> pageSql_;  // the statement for 2^i rows, of the columns pageSqlFields_
     mutable std::vector<int> pageSqlFields_;
     // Fields read since the last page was filled: a walk reads the same few fields on every row,
