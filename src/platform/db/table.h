@@ -203,7 +203,6 @@ private:
     void ensureRows();
     void rebuildRows();
     QString viewWhere(QVariantList &params) const;
-    QString orderBy() const;
     void resolvePosition();
     void moveToIndex(int index, bool scroll = true);
     void afterMove();
@@ -264,10 +263,25 @@ private:
     TableOwner *owner_ = nullptr;
     DatabasePtr db_;
     QString name_, nameKey_, objectName_;
+    QString sqlName_;                  // the table's name in SQL, while open
     QString indexName_;
     QString indexFieldNames_;
     QStringList orderFields_;
     bool orderDescending_ = false;
+    QString orderBy_;                  // the ORDER BY columns of orderFields_
+    // Searches repeat with new values only: their SQL is made once per field list and view.
+    struct MatchPlan {
+        QString fields;
+        LocateOptions options;
+        std::vector<int> indices;
+        std::vector<char> nulls;       // the values' nulls that `conditions` was made for
+        QString conditions;
+    };
+    struct SeekSql { QString where, extra; Statement *statement = nullptr; };
+    std::vector<MatchPlan> matchPlans_;
+    std::vector<SeekSql> seekSql_;
+    size_t nextMatchPlan_ = 0, nextSeekSql_ = 0;
+    void forgetSearchSql();
     QString filterText_;
     std::shared_ptr<Compiled> filter_;
     bool filtered_ = false;
