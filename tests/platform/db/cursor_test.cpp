@@ -98,6 +98,34 @@ TEST_F(DbTest, LocateFindKeyAndFindNearest)
     EXPECT_EQ(t.field(QStringLiteral("IDUNICO")).asInteger(), 4);  // past the end: the last row
 }
 
+// A search repeated with the same fields follows the order, the filter and the nulls of the moment.
+TEST_F(DbTest, RepeatedSearchesFollowTheView)
+{
+    makeTree();
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    t.open();
+    const auto trova = [&](const QVariantList &valori) {
+        return t.locate(QStringLiteral("PADRE;RISCALDATA"), valori) ? t.field(QStringLiteral("IDUNICO")).asInteger() : 0;
+    };
+    EXPECT_EQ(trova({1, true}), 3);
+    t.setIndexName(QStringLiteral("CodIndex"));
+    EXPECT_EQ(trova({1, true}), 2);
+    t.setIndexFieldNames(QStringLiteral("DESCRIZIONE"));
+    EXPECT_EQ(trova({1, true}), 3);
+    t.setFilter(QStringLiteral("ORDINE=2"));
+    t.setFiltered(true);
+    EXPECT_EQ(trova({1, true}), 2);
+    t.setFiltered(false);
+    EXPECT_EQ(trova({3, QVariant()}), 5);
+    EXPECT_EQ(trova({3, false}), 4);
+    EXPECT_EQ(trova({3, QVariant()}), 5);
+    EXPECT_EQ(trova({3, true}), 0);
+    EXPECT_THROW(trova({3}), db::Error);
+    t.close();
+    t.open();
+    EXPECT_EQ(trova({1, false}), 6);
+}
+
 TEST_F(DbTest, RangesOnLeadingIndexFields)
 {
     makeTree();
