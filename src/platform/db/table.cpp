@@ -288,6 +288,7 @@ void Table::loadDefinitions()
     pageFields_.clear();
     pageData_.clear();
     writeSql_.clear();
+    deleteSql_ = nullptr;
     rowStmt_ = nullptr;
     pageValid_ = false;
     onChange_.assign(shape_->fields.size(), {});
@@ -1008,12 +1009,13 @@ void Table::post()
     }
     const bool anyField = !values.empty();
     if (inserting || anyField) {
-        QString &sql = writeSql_[key];
-        if (sql.isEmpty()) {
+        Statement *&statement = writeSql_[key];
+        if (!statement) {
             QStringList cols;
             for (size_t i = 0; i < shape_->fields.size(); ++i)
                 if (modified_[i])
                     cols << quoteName(shape_->fields[i].name);
+            QString sql;
             if (!inserting)
                 sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(sqlName_, cols.join(QStringLiteral(" = ?,")));
             else if (cols.isEmpty())
@@ -1021,8 +1023,9 @@ void Table::post()
             else
                 sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(sqlName_, cols.join(','),
                                                                         QStringList(cols.size(), QStringLiteral("?")).join(','));
+            statement = &db_->cached(sql);
         }
-        runWrite(sql, values, inserting ? 0 : rowid_);
+        runWrite(*statement, values, inserting ? 0 : rowid_);
     }
     if (inserting) {
         rowid_ = sqlite3_last_insert_rowid(db_->handle());
@@ -1043,8 +1046,9 @@ void Table::post()
     }
     state_ = State::Browse;
     bof_ = eof_ = false;
-    if (!inserting && untouchedSinceLoad) {
-        // Nobody wrote the table between our read and our write: the row is the edit buffer.
+    if ((!inserting && untouchedSinceLoad) || (inserting && keepInsertedRecord())) {
+        // Nobody wrote the table between our read and our write, or the new row holds just what
+        // was written: the row is the edit buffer.
         recordRowid_ = rowid_;
         recordLoaded_ = true;
         recordGen_ = *gen_;
@@ -1070,9 +1074,8 @@ void Table::post()
         d->masterMoved();
 }
 
-void Table::runWrite(const QString &sql, const std::vector<QVariant> &values, qint64 rowid)
+void Table::runWrite(Statement &s, const std::vector<QVariant> &values, qint64 rowid)
 {
-    Statement &s = db_->cached(sql);
     StatementUse use(s);
     int n = 0;
     for (const QVariant &v : values)
@@ -1087,6 +1090,18 @@ void Table::runWrite(const QString &sql, const std::vector<QVariant> &values, qi
                             .arg(name_), Error::Kind::KeyViolation);
         throw;
     }
+}
+
+bool Table::keepInsertedRecord()
+{
+    // The new row holds what was written, as the columns' affinity stores it, and nulls elsewhere.
+    // Should a value be unsure, the row is read: that replaces whatever was converted here.
+    if (!shape_->insertsAsWritten || !haveAll_)
+        return false;
+    for (size_t i = 0; i < record_.size(); ++i)
+        if (!readBackAs(shape_->affinity[i], record_[i]))
+            return false;
+    return true;
 }
 
 bool Table::fieldShapesView(int index) const
@@ -1140,7 +1155,9 @@ void Table::remove()
         beforeDelete(*this);
     const bool hadRows = rowsCurrent();
     const quint64 genBefore = *gen_;
-    runWrite(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sqlName_), {}, rowid_);
+    if (!deleteSql_)
+        deleteSql_ = &db_->cached(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sqlName_));
+    runWrite(*deleteSql_, {}, rowid_);
     db_->touchTable(nameKey_);
     keepPageAfterOwnWrite(genBefore, rowid_, true);
     if (hadRows) {
@@ -1179,13 +1196,14 @@ void Table::appendRecord(const QVariantList &values)
 
 int Table::fieldIndex(const QString &name) const
 {
-    // A name written as a literal in the program keeps its characters at one address for the
-    // program's life: asked for again, it is known by that address without hashing the text.
-    const bool literal = !name.isNull() && !name.data_ptr().isMutable();  // no heap block: static characters
+    // A name asked for again is mostly the very same string, a literal or one the caller keeps:
+    // it is known by the address of its characters, without hashing the text. A literal's
+    // characters stay put for the program's life; of a heap string the cache keeps a reference,
+    // so that no other text can take their address while it is there.
     NameHit *hit = nullptr;
-    if (literal) {
+    if (!name.isNull()) {
         hit = &nameCache_[(quint64(quintptr(name.constData())) * 0x9E3779B97F4A7C15ull) >> 56];
-        if (hit->chars == name.constData() && hit->size == name.size())
+        if (hit->name.constData() == name.constData() && hit->name.size() == name.size())
             return hit->index;
     }
     // Names are mostly written as stored, in upper case: only the others pay for the conversion.
@@ -1194,7 +1212,7 @@ int Table::fieldIndex(const QString &name) const
         it = shape_->index.constFind(name.toUpper());
     const int index = it == shape_->index.constEnd() ? -1 : *it;
     if (hit)
-        *hit = {name.constData(), name.size(), index};
+        *hit = {name, index};
     return index;
 }
 

@@ -223,7 +223,8 @@ private:
     QVariantList masterValues() const;
     void masterMoved();
     void startNewRecord();
-    void runWrite(const QString &sql, const std::vector<QVariant> &values, qint64 rowid);
+    void runWrite(Statement &s, const std::vector<QVariant> &values, qint64 rowid);
+    bool keepInsertedRecord();  // after an insert: whether the buffer holds the row as the table now does
     bool fieldShapesView(int index) const;  // a change of the field may move the row in or out of the view
     bool fieldNameShapesView(const QString &name) const;
     mutable std::vector<char> shapesView_;   // fieldShapesView by field, while the view's set-up stays
@@ -294,8 +295,8 @@ private:
 
     State state_ = State::Inactive;
     std::shared_ptr<const TableShape> shape_;
-    struct NameHit { const QChar *chars = nullptr; qsizetype size = 0; int index = -1; };
-    mutable std::array<NameHit, 256> nameCache_;  // literal field names asked for lately, by address  // fields and indexes, shared with the table's other cursors
+    struct NameHit { QString name; int index = -1; };
+    mutable std::array<NameHit, 256> nameCache_;  // field names asked for lately, by the address of their characters
     int autoIncField_ = -1;
     mutable Statement *rowStmt_ = nullptr;  // the wanted fields of one row
     const quint64 *gen_ = nullptr;     // the table's change counter in its database
@@ -337,7 +338,8 @@ private:
     mutable int pageSize_ = 8, pageServed_ = 0, pageRows_ = 0;
     mutable int direction_ = 1;        // of the last move, to read the page ahead
     int sequentialRun_ = 0;            // moves by one row in a row: a walk, whose rows come by pages
-    QHash<QByteArray, QString> writeSql_;  // INSERT / UPDATE text by set of fields written
+    QHash<QByteArray, Statement *> writeSql_;  // INSERT / UPDATE by set of fields written
+    Statement *deleteSql_ = nullptr;
     mutable std::vector<QString> pageSql_;  // the statement for 2^i rows
 
     int disabled_ = 0;
