@@ -161,6 +161,10 @@ void Database::openConnection(Mode mode)
         }
         target = file.toUtf8();
     }
+    // Counting SQLite's memory takes a global lock around every allocation, and nothing reads
+    // the counts; possible only before SQLite starts, so the first database asks.
+    static const int noMemoryCounts = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)noMemoryCounts;
     const int rc = sqlite3_open_v2(target.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString detail = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
