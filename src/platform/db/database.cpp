@@ -161,6 +161,10 @@ void Database::openConnection(Mode mode)
         }
         target = file.toUtf8();
     }
+    // Counting SQLite's memory takes a global lock around every allocation, and nothing reads
+    // the counts; possible only before SQLite starts, so the first database asks.
+    static const int noMemoryCounts = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)noMemoryCounts;
     const int rc = sqlite3_open_v2(target.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString detail = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
@@ -356,7 +360,7 @@ std::shared_ptr<const TableShape> Database::tableShape(const QString &table) con
         return nullptr;
     auto shape = std::make_shared<TableShape>();
     shape->realName = real;
-    shape->fields = readFieldDefs(real);
+    shape->fields = readFieldDefs(real, shape.get());
     shape->indexes = readIndexDefs(real);
     QStringList cols;
     for (int i = 0; i < int(shape->fields.size()); ++i) {
@@ -384,13 +388,29 @@ static std::shared_ptr<const TableShape> requireShape(const Database &d, const Q
 std::vector<FieldDef> Database::fieldDefs(const QString &table) const { return requireShape(*this, table)->fields; }
 std::vector<IndexDef> Database::indexDefs(const QString &table) const { return requireShape(*this, table)->indexes; }
 
-std::vector<FieldDef> Database::readFieldDefs(const QString &real) const
+std::vector<FieldDef> Database::readFieldDefs(const QString &real, TableShape *shape) const
 {
-    Statement s(db_, QStringLiteral("PRAGMA %1.table_info(%2)").arg(schemaOf(*this), quoteName(real)));
-    StatementUse use(s);
     std::vector<FieldDef> out;
-    while (s.step())
-        out.push_back(fieldFromDeclared(s.column(1).toString(), s.column(2).toString(), s.columnInt(5) > 0));
+    bool defaults = false;
+    {
+        Statement s(db_, QStringLiteral("PRAGMA %1.table_info(%2)").arg(schemaOf(*this), quoteName(real)));
+        StatementUse use(s);
+        while (s.step()) {
+            const QString declared = s.column(2).toString();
+            out.push_back(fieldFromDeclared(s.column(1).toString(), declared, s.columnInt(5) > 0));
+            if (shape)
+                shape->affinity.push_back(columnAffinity(declared));
+            defaults = defaults || !s.columnIsNull(4);
+        }
+    }
+    if (shape) {
+        Statement t(db_, QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE "
+                                        "UNION ALL SELECT 1 FROM temp.sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE")
+                             .arg(schemaOf(*this)));
+        StatementUse use(t);
+        t.bind(1, real);
+        shape->insertsAsWritten = !defaults && !t.step();
+    }
     return out;
 }
 

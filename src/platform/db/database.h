@@ -33,6 +33,10 @@ struct TableShape {
     };
     std::unordered_map<std::string, int, NameHash, std::equal_to<>> latin1Index;  // the same, in Latin-1
     int autoInc = -1;               // the AutoInc field, -1 when none
+    // The SQL affinity of each field's column ('I'nteger, 'T'ext, 'B'lob, 'R'eal, 'N'umeric), and
+    // whether the table stores a new row as written: no column defaults, no triggers.
+    std::vector<char> affinity;
+    bool insertsAsWritten = false;
     QString selectAll;              // every field of one row: SELECT ... WHERE rowid = ?1
 };
 
@@ -158,7 +162,7 @@ private:
     std::unordered_map<QString, quint64> generations_, keyGenerations_;
     int transactionDepth_ = 0;
     std::unordered_map<QByteArray, RowWatch> watches_;  // by upper-case table name
-    std::vector<FieldDef> readFieldDefs(const QString &realName) const;
+    std::vector<FieldDef> readFieldDefs(const QString &realName, TableShape *shape = nullptr) const;
     std::vector<IndexDef> readIndexDefs(const QString &realName) const;
     qint64 schemaVersion() const;  // -1 when it cannot be read
     mutable std::unordered_map<QString, std::shared_ptr<const TableShape>> shapes_;  // by upper-case name

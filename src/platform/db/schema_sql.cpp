@@ -60,6 +60,21 @@ FieldDef fieldFromDeclared(const QString &name, const QString &declared, bool pr
     return f;
 }
 
+char columnAffinity(const QString &declared)
+{
+    // SQLite's rules, in their order.
+    const QString t = declared.toUpper();
+    if (t.contains(QLatin1String("INT")))
+        return 'I';
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT")))
+        return 'T';
+    if (t.contains(QLatin1String("BLOB")) || t.trimmed().isEmpty())
+        return 'B';
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")))
+        return 'R';
+    return 'N';
+}
+
 QString createTableSql(const QString &sqlName, const QString &table, const std::vector<FieldDef> &fields)
 {
     if (fields.empty())

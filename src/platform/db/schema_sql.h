@@ -17,6 +17,8 @@ namespace db {
 
 QString declaredType(const FieldDef &f);
 FieldDef fieldFromDeclared(const QString &name, const QString &declared, bool primaryKey);
+// The affinity SQLite gives a column of this declared type: 'I', 'T', 'B', 'R' or 'N'.
+char columnAffinity(const QString &declared);
 QString createTableSql(const QString &sqlName, const QString &table, const std::vector<FieldDef> &fields);
 QString indexSqlName(const QString &table, const IndexDef &ix);
 bool parseIndexName(const QString &sqlIndexName, IndexDef &ix);

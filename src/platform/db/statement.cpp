@@ -51,6 +51,22 @@ QVariant toStorage(const QVariant &v)
 
 void Statement::bind(int position, const QVariant &value)
 {
+    // Values mostly come in their stored form already: bound without a conversion.
+    const int type = value.typeId();
+    if ((type == QMetaType::LongLong || type == QMetaType::Double || type == QMetaType::QString) && !value.isNull()) {
+        int rc;
+        if (type == QMetaType::LongLong) {
+            rc = sqlite3_bind_int64(stmt_, position, *static_cast<const qlonglong *>(value.constData()));
+        } else if (type == QMetaType::Double) {
+            rc = sqlite3_bind_double(stmt_, position, *static_cast<const double *>(value.constData()));
+        } else {
+            const QByteArray t = static_cast<const QString *>(value.constData())->toUtf8();
+            rc = sqlite3_bind_text64(stmt_, position, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        if (rc != SQLITE_OK)
+            throwSqlite(db_, rc, sql_);
+        return;
+    }
     const QVariant v = toStorage(value);
     int rc;
     if (!v.isValid()) {

@@ -25,6 +25,21 @@ const std::shared_ptr<const TableShape> &NoShape()
     static const auto none = std::make_shared<const TableShape>();
     return none;
 }
+
+// Keeps `item` among the few recent ones of `list`, the oldest giving way.
+template <typename T>
+typename std::vector<T>::iterator Remember(std::vector<T> &list, size_t &next, T item)
+{
+    constexpr size_t kKept = 8;
+    if (list.size() < kKept) {
+        list.push_back(std::move(item));
+        return list.end() - 1;
+    }
+    const size_t at = next;
+    next = (next + 1) % kKept;
+    list[at] = std::move(item);
+    return list.begin() + qsizetype(at);
+}
 } // namespace
 
 Table::Table(TableOwner *owner) : owner_(owner), shape_(NoShape())
@@ -234,6 +249,7 @@ void Table::close()
     recordLoaded_ = false;
     rowStmt_ = nullptr;
     pageValid_ = false;
+    forgetSearchSql();
     notifyState();
     for (Table *d : details_)
         if (d->active())
@@ -256,6 +272,8 @@ void Table::loadDefinitions()
     shape_ = db_->tableShape(name_);
     if (!shape_)
         throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(name_, db_->displayName()), Error::Kind::NotFound);
+    sqlName_ = db_->sqlName(name_);
+    forgetSearchSql();
     gen_ = db_->generationSlot(nameKey_);
     keyGen_ = db_->keyGenerationSlot(nameKey_);
     indexedField_.assign(shape_->fields.size(), 0);
@@ -285,6 +303,7 @@ void Table::loadDefinitions()
     pageFields_.clear();
     pageData_.clear();
     writeSql_.clear();
+    deleteSql_ = nullptr;
     rowStmt_ = nullptr;
     pageValid_ = false;
     onChange_.assign(shape_->fields.size(), {});
@@ -330,6 +349,19 @@ void Table::resolveOrder()
         orderFields_ << shape_->fields[size_t(i)].name;
         want(i);  // a row's follower is found by these
     }
+    QStringList cols;
+    for (int i = 0; i < orderFields_.size(); ++i)
+        cols << quoteName(orderFields_[i]) + (i == 0 && orderDescending_ ? QStringLiteral(" DESC") : QString());
+    cols << QStringLiteral("rowid");
+    orderBy_ = cols.join(',');
+    forgetSearchSql();
+}
+
+void Table::forgetSearchSql()
+{
+    matchPlans_.clear();
+    seekSql_.clear();
+    nextMatchPlan_ = nextSeekSql_ = 0;
 }
 
 // ---------------------------------------------------------------- rows of the view
@@ -443,7 +475,7 @@ bool Table::rowInView(qint64 rowid)
         return true;
     QVariantList params;
     const QString where = viewWhere(params);
-    Statement &s = db_->cached(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? AND (%2)").arg(db_->sqlName(name_), where));
+    Statement &s = db_->cached(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? AND (%2)").arg(sqlName_, where));
     StatementUse use(s);
     s.bind(1, qlonglong(rowid));
     for (int i = 0; i < params.size(); ++i)
@@ -478,15 +510,6 @@ void Table::moveToFollower(const QVariantList &key, qint64 rowid)
         eof_ = true;
 }
 
-QString Table::orderBy() const
-{
-    QStringList cols;
-    for (int i = 0; i < orderFields_.size(); ++i)
-        cols << quoteName(orderFields_[i]) + (i == 0 && orderDescending_ ? QStringLiteral(" DESC") : QString());
-    cols << QStringLiteral("rowid");
-    return cols.join(',');
-}
-
 bool Table::rowsCurrent() const
 {
     return rowsValid_ && rowsGen_ == *gen_ && rowsBulk_ == Database::bulkGeneration();
@@ -502,7 +525,7 @@ void Table::rebuildRows()
 {
     QVariantList params;
     const QString where = viewWhere(params);
-    Statement &s = db_->cached(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3").arg(db_->sqlName(name_), where, orderBy()));
+    Statement &s = db_->cached(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3").arg(sqlName_, where, orderBy_));
     StatementUse use(s);
     for (int i = 0; i < params.size(); ++i)
         s.bind(i + 1, params[i]);
@@ -787,8 +810,14 @@ qint64 Table::seek(const QString &extraWhere, const QVariantList &extraParams)
     QVariantList params;
     const QString where = viewWhere(params);
     params += extraParams;
-    Statement &s = db_->cached(QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND (%3) ORDER BY %4 LIMIT 1")
-                                   .arg(db_->sqlName(name_), where, extraWhere, orderBy()));
+    auto known = std::find_if(seekSql_.begin(), seekSql_.end(),
+                              [&](const SeekSql &k) { return k.where == where && k.extra == extraWhere; });
+    if (known == seekSql_.end()) {
+        SeekSql made{where, extraWhere, &db_->cached(QStringLiteral("SELECT rowid FROM %1 WHERE (%2) AND (%3) ORDER BY %4 LIMIT 1")
+                                                         .arg(sqlName_, where, extraWhere, orderBy_))};
+        known = Remember(seekSql_, nextSeekSql_, std::move(made));
+    }
+    Statement &s = *known->statement;
     StatementUse use(s);
     for (int i = 0; i < params.size(); ++i)
         s.bind(i + 1, params[i]);
@@ -799,31 +828,60 @@ qint64 Table::seekMatch(const QString &fields, const QVariantList &values, Locat
 {
     requireActive(op);
     checkBrowseMode();
-    const QStringList names = fields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    if (names.size() != values.size())
-        throw Error(QStringLiteral("Ricerca nella tabella \"%1\": %2 campi e %3 valori").arg(name_).arg(names.size()).arg(values.size()),
+    auto plan = std::find_if(matchPlans_.begin(), matchPlans_.end(), [&](const MatchPlan &p) {
+        return p.fields == fields && p.options.caseInsensitive == options.caseInsensitive && p.options.partialKey == options.partialKey;
+    });
+    const qsizetype count = plan != matchPlans_.end() ? qsizetype(plan->indices.size())
+                                                      : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts).size();
+    if (count != values.size())
+        throw Error(QStringLiteral("Ricerca nella tabella \"%1\": %2 campi e %3 valori").arg(name_).arg(count).arg(values.size()),
                     Error::Kind::State);
-    QStringList conds;
-    QVariantList params;
-    for (int i = 0; i < names.size(); ++i) {
-        const Field f = field(names[i].trimmed());
-        const QString col = quoteName(f.name());
-        const QVariant v = values[i].isNull() ? QVariant() : storageFor(size_t(f.index()), values[i]);
-        const bool text = isTextType(f.type());
-        if (!v.isValid()) {
-            conds << col + QStringLiteral(" IS NULL");
-        } else if (text && (options.caseInsensitive || options.partialKey)) {
-            const QString lhs = options.partialKey ? QStringLiteral("substr(%1, 1, length(?))").arg(col) : col;
-            if (options.partialKey)
-                params << v;
-            conds << (options.caseInsensitive ? QStringLiteral("upper(%1) = upper(?)").arg(lhs) : lhs + QStringLiteral(" = ?"));
-            params << v;
-        } else {
-            conds << col + QStringLiteral(" = ?");
-            params << v;
+    std::vector<QVariant> stored(static_cast<size_t>(count));
+    std::vector<char> nulls(static_cast<size_t>(count));
+    const auto convert = [&](size_t i, int index) {
+        if (!values[qsizetype(i)].isNull())
+            stored[i] = storageFor(size_t(index), values[qsizetype(i)]);
+        nulls[i] = !stored[i].isValid();
+    };
+    if (plan == matchPlans_.end()) {
+        MatchPlan made{fields, options, {}, {}, {}};
+        for (const QString &n : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            made.indices.push_back(field(n.trimmed()).index());
+            convert(made.indices.size() - 1, made.indices.back());
         }
+        plan = Remember(matchPlans_, nextMatchPlan_, std::move(made));
+    } else {
+        for (size_t i = 0; i < plan->indices.size(); ++i)
+            convert(i, plan->indices[i]);
     }
-    return seek(conds.join(QStringLiteral(" AND ")), params);
+    const std::vector<int> &indices = plan->indices;
+    const bool textOptions = options.caseInsensitive || options.partialKey;
+    if (plan->conditions.isEmpty() || plan->nulls != nulls) {
+        QStringList conds;
+        for (size_t i = 0; i < indices.size(); ++i) {
+            const FieldDef &f = shape_->fields[size_t(indices[i])];
+            const QString col = quoteName(f.name);
+            if (nulls[i]) {
+                conds << col + QStringLiteral(" IS NULL");
+            } else if (isTextType(f.type) && textOptions) {
+                const QString lhs = options.partialKey ? QStringLiteral("substr(%1, 1, length(?))").arg(col) : col;
+                conds << (options.caseInsensitive ? QStringLiteral("upper(%1) = upper(?)").arg(lhs) : lhs + QStringLiteral(" = ?"));
+            } else {
+                conds << col + QStringLiteral(" = ?");
+            }
+        }
+        plan->conditions = conds.join(QStringLiteral(" AND "));
+        plan->nulls = nulls;
+    }
+    QVariantList params;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        if (nulls[i])
+            continue;
+        if (options.partialKey && isTextType(shape_->fields[size_t(indices[i])].type))
+            params << stored[i];
+        params << stored[i];
+    }
+    return seek(plan->conditions, params);
 }
 
 void Table::memoRestart(LocateMemo &m)
@@ -915,7 +973,7 @@ std::string Table::memoKey(const LocateMemo &m, const QVariantList &values, bool
 void Table::memoReadWhole(LocateMemo &m)
 {
     Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                                   .arg(columnsSql(m.indexes), db_->sqlName(name_), orderBy()));
+                                   .arg(columnsSql(m.indexes), sqlName_, orderBy_));
     StatementUse use(s);
     m.rows.clear();
     m.unsure.clear();
@@ -1017,7 +1075,7 @@ std::optional<QVariant> Table::lookup(const QString &fields, const QVariantList 
     if (!hit)
         return std::nullopt;
     Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                   .arg(quoteName(shape_->fields[size_t(index)].name), db_->sqlName(name_)));
+                                   .arg(quoteName(shape_->fields[size_t(index)].name), sqlName_));
     StatementUse use(s);
     s.bind(1, qlonglong(hit));
     if (!s.step())
@@ -1141,21 +1199,23 @@ void Table::post()
     }
     const bool anyField = !values.empty();
     if (inserting || anyField) {
-        QString &sql = writeSql_[key];
-        if (sql.isEmpty()) {
+        Statement *&statement = writeSql_[key];
+        if (!statement) {
             QStringList cols;
             for (size_t i = 0; i < shape_->fields.size(); ++i)
                 if (modified_[i])
                     cols << quoteName(shape_->fields[i].name);
+            QString sql;
             if (!inserting)
-                sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(db_->sqlName(name_), cols.join(QStringLiteral(" = ?,")));
+                sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(sqlName_, cols.join(QStringLiteral(" = ?,")));
             else if (cols.isEmpty())
-                sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(db_->sqlName(name_));
+                sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlName_);
             else
-                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(db_->sqlName(name_), cols.join(','),
+                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(sqlName_, cols.join(','),
                                                                         QStringList(cols.size(), QStringLiteral("?")).join(','));
+            statement = &db_->cached(sql);
         }
-        runWrite(sql, values, inserting ? 0 : rowid_);
+        runWrite(*statement, values, inserting ? 0 : rowid_);
     }
     if (inserting) {
         rowid_ = sqlite3_last_insert_rowid(db_->handle());
@@ -1183,8 +1243,9 @@ void Table::post()
     }
     state_ = State::Browse;
     bof_ = eof_ = false;
-    if (!inserting && untouchedSinceLoad) {
-        // Nobody wrote the table between our read and our write: the row is the edit buffer.
+    if ((!inserting && untouchedSinceLoad) || (inserting && keepInsertedRecord())) {
+        // Nobody wrote the table between our read and our write, or the new row holds just what
+        // was written: the row is the edit buffer.
         recordRowid_ = rowid_;
         recordLoaded_ = true;
         recordGen_ = *gen_;
@@ -1210,9 +1271,8 @@ void Table::post()
         d->masterMoved();
 }
 
-void Table::runWrite(const QString &sql, const std::vector<QVariant> &values, qint64 rowid)
+void Table::runWrite(Statement &s, const std::vector<QVariant> &values, qint64 rowid)
 {
-    Statement &s = db_->cached(sql);
     StatementUse use(s);
     int n = 0;
     for (const QVariant &v : values)
@@ -1227,6 +1287,18 @@ void Table::runWrite(const QString &sql, const std::vector<QVariant> &values, qi
                             .arg(name_), Error::Kind::KeyViolation);
         throw;
     }
+}
+
+bool Table::keepInsertedRecord()
+{
+    // The new row holds what was written, as the columns' affinity stores it, and nulls elsewhere.
+    // Should a value be unsure, the row is read: that replaces whatever was converted here.
+    if (!shape_->insertsAsWritten || !haveAll_)
+        return false;
+    for (size_t i = 0; i < record_.size(); ++i)
+        if (!readBackAs(shape_->affinity[i], record_[i]))
+            return false;
+    return true;
 }
 
 bool Table::fieldShapesView(int index) const
@@ -1280,7 +1352,9 @@ void Table::remove()
         beforeDelete(*this);
     const bool hadRows = rowsCurrent();
     const quint64 genBefore = *gen_;
-    runWrite(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db_->sqlName(name_)), {}, rowid_);
+    if (!deleteSql_)
+        deleteSql_ = &db_->cached(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sqlName_));
+    runWrite(*deleteSql_, {}, rowid_);
     db_->touchTable(nameKey_);
     keepPageAfterOwnWrite(genBefore, rowid_, true);
     if (hadRows) {
@@ -1319,13 +1393,14 @@ void Table::appendRecord(const QVariantList &values)
 
 int Table::fieldIndex(const QString &name) const
 {
-    // A name written as a literal in the program keeps its characters at one address for the
-    // program's life: asked for again, it is known by that address without hashing the text.
-    const bool literal = !name.isNull() && !name.data_ptr().isMutable();  // no heap block: static characters
+    // A name asked for again is mostly the very same string, a literal or one the caller keeps:
+    // it is known by the address of its characters, without hashing the text. A literal's
+    // characters stay put for the program's life; of a heap string the cache keeps a reference,
+    // so that no other text can take their address while it is there.
     NameHit *hit = nullptr;
-    if (literal) {
+    if (!name.isNull()) {
         hit = &nameCache_[(quint64(quintptr(name.constData())) * 0x9E3779B97F4A7C15ull) >> 56];
-        if (hit->chars == name.constData() && hit->size == name.size())
+        if (hit->name.constData() == name.constData() && hit->name.size() == name.size())
             return hit->index;
     }
     // Names are mostly written as stored, in upper case: only the others pay for the conversion.
@@ -1334,7 +1409,7 @@ int Table::fieldIndex(const QString &name) const
         it = shape_->index.constFind(name.toUpper());
     const int index = it == shape_->index.constEnd() ? -1 : *it;
     if (hit)
-        *hit = {name.constData(), name.size(), index};
+        *hit = {name, index};
     return index;
 }
 
@@ -1463,7 +1538,7 @@ bool Table::loadRecord(qint64 rowid, bool fromPage) const
         }
     } else {
         if (!rowStmt_ || rowStmtVersion_ != wantedVersion_) {
-            rowStmt_ = &db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(columnsSql(wantedList_), db_->sqlName(name_)));
+            rowStmt_ = &db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(columnsSql(wantedList_), sqlName_));
             rowStmtVersion_ = wantedVersion_;
         }
         StatementUse use(*rowStmt_);
@@ -1493,7 +1568,7 @@ void Table::loadField(int index) const
         record_[size_t(index)] = pageValue(slot, index);
     } else if (recordRowid_ != 0) {
         Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
-                                       .arg(quoteName(shape_->fields[size_t(index)].name), db_->sqlName(name_)));
+                                       .arg(quoteName(shape_->fields[size_t(index)].name), sqlName_));
         StatementUse use(s);
         s.bind(1, qlonglong(recordRowid_));
         record_[size_t(index)] = s.step() ? s.column(0) : QVariant();
@@ -1598,7 +1673,7 @@ void Table::fillPage(int index) const
     if (pageSql_.size() <= size_t(slotOfSql))
         pageSql_.resize(size_t(slotOfSql) + 1);
     if (pageSql_[size_t(slotOfSql)].isEmpty())
-        pageSql_[size_t(slotOfSql)] = PageSql(columnsSql(fields), db_->sqlName(name_), marks);
+        pageSql_[size_t(slotOfSql)] = PageSql(columnsSql(fields), sqlName_, marks);
     Statement &s = db_->cached(pageSql_[size_t(slotOfSql)]);
     StatementUse use(s);
     pageIndex_.clear();
@@ -1652,7 +1727,7 @@ void Table::readPageColumns(const std::vector<int> &fields) const
         return;
     int slotOfSql = 0;
     const int marks = PageMarks(pageRows_, &slotOfSql);
-    Statement &s = db_->cached(PageSql(columnsSql(fields), db_->sqlName(name_), marks));
+    Statement &s = db_->cached(PageSql(columnsSql(fields), sqlName_, marks));
     StatementUse use(s);
     for (int i = 0; i < marks; ++i)
         sqlite3_bind_int64(s.handle(), i + 1, pageRowids_[size_t(std::min(i, pageRows_ - 1))]);

@@ -206,7 +206,6 @@ private:
     void ensureRows();
     void rebuildRows();
     QString viewWhere(QVariantList &params) const;
-    QString orderBy() const;
     void resolvePosition();
     void moveToIndex(int index, bool scroll = true);
     void afterMove();
@@ -227,7 +226,8 @@ private:
     QVariantList masterValues() const;
     void masterMoved();
     void startNewRecord();
-    void runWrite(const QString &sql, const std::vector<QVariant> &values, qint64 rowid);
+    void runWrite(Statement &s, const std::vector<QVariant> &values, qint64 rowid);
+    bool keepInsertedRecord();  // after an insert: whether the buffer holds the row as the table now does
     bool fieldShapesView(int index) const;  // a change of the field may move the row in or out of the view
     bool fieldNameShapesView(const QString &name) const;
     mutable std::vector<char> shapesView_;   // fieldShapesView by field, while the view's set-up stays
@@ -267,10 +267,25 @@ private:
     TableOwner *owner_ = nullptr;
     DatabasePtr db_;
     QString name_, nameKey_, objectName_;
+    QString sqlName_;                  // the table's name in SQL, while open
     QString indexName_;
     QString indexFieldNames_;
     QStringList orderFields_;
     bool orderDescending_ = false;
+    QString orderBy_;                  // the ORDER BY columns of orderFields_
+    // Searches repeat with new values only: their SQL is made once per field list and view.
+    struct MatchPlan {
+        QString fields;
+        LocateOptions options;
+        std::vector<int> indices;
+        std::vector<char> nulls;       // the values' nulls that `conditions` was made for
+        QString conditions;
+    };
+    struct SeekSql { QString where, extra; Statement *statement = nullptr; };
+    std::vector<MatchPlan> matchPlans_;
+    std::vector<SeekSql> seekSql_;
+    size_t nextMatchPlan_ = 0, nextSeekSql_ = 0;
+    void forgetSearchSql();
     QString filterText_;
     std::shared_ptr<Compiled> filter_;
     bool filtered_ = false;
@@ -283,8 +298,8 @@ private:
 
     State state_ = State::Inactive;
     std::shared_ptr<const TableShape> shape_;
-    struct NameHit { const QChar *chars = nullptr; qsizetype size = 0; int index = -1; };
-    mutable std::array<NameHit, 256> nameCache_;  // literal field names asked for lately, by address  // fields and indexes, shared with the table's other cursors
+    struct NameHit { QString name; int index = -1; };
+    mutable std::array<NameHit, 256> nameCache_;  // field names asked for lately, by the address of their characters
     int autoIncField_ = -1;
     mutable Statement *rowStmt_ = nullptr;  // the wanted fields of one row
     const quint64 *gen_ = nullptr;     // the table's change counter in its database
@@ -326,7 +341,8 @@ private:
     mutable int pageSize_ = 8, pageServed_ = 0, pageRows_ = 0;
     mutable int direction_ = 1;        // of the last move, to read the page ahead
     int sequentialRun_ = 0;            // moves by one row in a row: a walk, whose rows come by pages
-    QHash<QByteArray, QString> writeSql_;  // INSERT / UPDATE text by set of fields written
+    QHash<QByteArray, Statement *> writeSql_;  // INSERT / UPDATE by set of fields written
+    Statement *deleteSql_ = nullptr;
     // Exact searches of this cursor in its whole table (no filter, range or link; no case or partial
     // options), by field list: the first row of the order that each set of values found, 0 when
     // none. A list of indexed integer or text fields searched often is read whole, so that values it

@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -284,6 +285,40 @@ bool sameStored(const QVariant &a, const QVariant &b)
     const qlonglong i = ta == QMetaType::LongLong ? a.toLongLong() : b.toLongLong();
     const double d = ta == QMetaType::Double ? a.toDouble() : b.toDouble();
     return std::abs(i) < (qlonglong(1) << 53) && double(i) == d;
+}
+
+bool readBackAs(char affinity, QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::UnknownType:
+        return true;
+    case QMetaType::LongLong:
+        return affinity == 'I' || affinity == 'N';
+    case QMetaType::Double: {
+        const double d = v.toDouble();
+        const bool numeric = affinity == 'I' || affinity == 'N';
+        if ((!numeric && affinity != 'R') || !std::isfinite(d))
+            return false;
+        // A whole number goes into a numeric column as an integer, and into a real one as an
+        // integer read back as a real: -0 comes back as 0.
+        if (d == std::trunc(d)) {
+            if (std::abs(d) >= 9007199254740992.0)  // 2^53: not every integer there is a double
+                return false;
+            v = numeric ? QVariant(qlonglong(d)) : QVariant(double(qlonglong(d)));
+        }
+        return true;
+    }
+    case QMetaType::QString: {
+        // UTF-16 without surrogates comes back from UTF-8 as it went; an empty text, as a
+        // text or a null, is left to a read.
+        if (affinity != 'T')
+            return false;
+        const QString s = v.toString();
+        return !s.isEmpty() && std::none_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); });
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace db

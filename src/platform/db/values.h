@@ -19,6 +19,10 @@ QVariant toFieldStorage(const FieldDef &f, const QString &table, const QVariant 
 // of numeric affinity keeps 5.0 as the integer 5, so numbers compare by value.
 bool sameStored(const QVariant &a, const QVariant &b);
 
+// What a column of the affinity ('I', 'T', 'B', 'R' or 'N') gives back for the stored form `v`
+// written into it: `v` becomes that value. False when that is not sure, and `v` is left as it was.
+bool readBackAs(char affinity, QVariant &v);
+
 // A number typed or stored as text: "," or "." as the decimal separator, no grouping.
 bool parseNumberText(const QString &text, double &out);
 

@@ -2,6 +2,8 @@
 
 #include "platform/db/owner.h"
 
+#include <cmath>
+
 using db::FieldType;
 using V = std::vector<qint64>;
 
@@ -96,6 +98,34 @@ TEST_F(DbTest, LocateFindKeyAndFindNearest)
     t.findNearest({9});
     EXPECT_TRUE(t.eof());
     EXPECT_EQ(t.field(QStringLiteral("IDUNICO")).asInteger(), 4);  // past the end: the last row
+}
+
+// A search repeated with the same fields follows the order, the filter and the nulls of the moment.
+TEST_F(DbTest, RepeatedSearchesFollowTheView)
+{
+    makeTree();
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    t.open();
+    const auto trova = [&](const QVariantList &valori) {
+        return t.locate(QStringLiteral("PADRE;RISCALDATA"), valori) ? t.field(QStringLiteral("IDUNICO")).asInteger() : 0;
+    };
+    EXPECT_EQ(trova({1, true}), 3);
+    t.setIndexName(QStringLiteral("CodIndex"));
+    EXPECT_EQ(trova({1, true}), 2);
+    t.setIndexFieldNames(QStringLiteral("DESCRIZIONE"));
+    EXPECT_EQ(trova({1, true}), 3);
+    t.setFilter(QStringLiteral("ORDINE=2"));
+    t.setFiltered(true);
+    EXPECT_EQ(trova({1, true}), 2);
+    t.setFiltered(false);
+    EXPECT_EQ(trova({3, QVariant()}), 5);
+    EXPECT_EQ(trova({3, false}), 4);
+    EXPECT_EQ(trova({3, QVariant()}), 5);
+    EXPECT_EQ(trova({3, true}), 0);
+    EXPECT_THROW(trova({3}), db::Error);
+    t.close();
+    t.open();
+    EXPECT_EQ(trova({1, false}), 6);
 }
 
 TEST_F(DbTest, RangesOnLeadingIndexFields)
@@ -295,6 +325,58 @@ TEST_F(DbTest, ValuesNullZeroEmptyBcdAndDates)
         t.post();
         EXPECT_EQ(t.field(QStringLiteral("D")).asString(), QLatin1String(text));
         EXPECT_EQ(t.field(QStringLiteral("D")).displayText(), QString::fromLatin1(text).replace(QLatin1Char('.'), QLatin1Char(',')));
+    }
+}
+
+// After an insert the cursor holds the new row exactly as the table gives it back: the stored
+// type, the sign of a zero, a null or empty text, and what defaults and triggers put there.
+TEST_F(DbTest, NewRowReadsAsTheTableStoresIt)
+{
+    db->createTable(QStringLiteral("W"), {db::fString(QStringLiteral("S"), 10), {QStringLiteral("I"), FieldType::Integer, 0, {}},
+                                          {QStringLiteral("F"), FieldType::Float, 0, {}}, {QStringLiteral("D"), FieldType::BCD, 2, {}},
+                                          {QStringLiteral("B"), FieldType::Boolean, 0, {}}, {QStringLiteral("G"), FieldType::Date, 0, {}},
+                                          {QStringLiteral("M"), FieldType::Memo, 0, {}}, {QStringLiteral("X"), FieldType::Blob, 0, {}}});
+    const QVariantList rows[] = {
+        {QStringLiteral("àèìòù"), 7, 5, 5.0, true, QVariant(), QStringLiteral("memo"), QVariant()},
+        {QStringLiteral("a"), 0, -0.0, -0.0, false, QVariant(), QStringLiteral("12"), QVariant()},
+        {QStringLiteral("1e5"), -3, 2.5, 0.125, QVariant(), QVariant(), QVariant(), QVariant()},
+        {QVariant(), QVariant(), 1e300, -1234.5, QVariant(), QVariant(), QVariant(), QVariant()},
+        {QString(""), QVariant(), 1e17, 1e17, QVariant(), QDate(2021, 2, 3), QString(), QByteArray("ab")},
+        {QString(QChar(0xD800)), QVariant(), 9007199254740993.0, QVariant(), QVariant(), QVariant(), QString(QChar(0xDC00)), QByteArray()},
+    };
+    db::Table t(db, QStringLiteral("W"));
+    t.open();
+    for (const QVariantList &row : rows) {
+        t.append();
+        for (int f = 0; f < row.size(); ++f)
+            t.field(f).setValue(row[f]);
+        t.post();
+        db::Table fresh(db, QStringLiteral("W"));
+        fresh.open();
+        fresh.last();
+        ASSERT_EQ(fresh.currentRowid(), t.currentRowid());
+        for (int f = 0; f < t.fieldCount(); ++f) {
+            const QVariant kept = t.valueAt(t.recNo() - 1, f), stored = fresh.valueAt(fresh.recNo() - 1, f);
+            EXPECT_EQ(kept.typeId(), stored.typeId()) << f << " " << stored.toString().toStdString();
+            EXPECT_EQ(kept, stored) << f;
+            if (stored.typeId() == QMetaType::Double)
+                EXPECT_EQ(std::signbit(kept.toDouble()), std::signbit(stored.toDouble())) << f;
+            if (stored.typeId() == QMetaType::QString)
+                EXPECT_EQ(kept.toString().isNull(), stored.toString().isNull()) << f;
+        }
+    }
+
+    db->exec(QStringLiteral("CREATE TABLE main.\"DEF\" (\"A\" INTEGER, \"B\" VARCHAR(10) DEFAULT 'x')"));
+    db->exec(QStringLiteral("CREATE TABLE main.\"TRG\" (\"A\" INTEGER, \"B\" INTEGER)"));
+    db->exec(QStringLiteral("CREATE TRIGGER main.\"TRG_DOPPIO\" AFTER INSERT ON \"TRG\" "
+                            "BEGIN UPDATE \"TRG\" SET \"B\" = NEW.\"A\" * 2 WHERE rowid = NEW.rowid; END"));
+    for (const char *table : {"DEF", "TRG"}) {
+        db::Table d(db, QLatin1String(table));
+        d.open();
+        d.append();
+        d.field(QStringLiteral("A")).setInteger(3);
+        d.post();
+        EXPECT_EQ(d.field(QStringLiteral("B")).asString(), QLatin1String(table) == QLatin1String("DEF") ? QStringLiteral("x") : QStringLiteral("6"));
     }
 }
 
