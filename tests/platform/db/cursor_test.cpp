@@ -542,3 +542,81 @@ TEST_F(DbTest, DisplayTextOfAnotherRowAndObserverHooks)
     }
     EXPECT_EQ(hooks.destroyed, 1);
 }
+
+// Searches repeated on the key fields of a table of result rows, while this cursor and another
+// add, change and remove rows: each search finds the first row of the order that holds the values.
+TEST_F(DbTest, RepeatedKeySearchesFollowTheWritesOfEveryCursor)
+{
+    using db::FieldType;
+    db->createTable(QStringLiteral("RIGHE"),
+                    {{QStringLiteral("IDUNICO"), FieldType::AutoInc, 0, {}}, {QStringLiteral("ID"), FieldType::Integer, 0, {}},
+                     {QStringLiteral("ORDINE"), FieldType::Integer, 0, {}}, {QStringLiteral("IMP"), FieldType::Integer, 0, {}},
+                     {QStringLiteral("VALORE"), FieldType::Float, 0, {}}},
+                    {{QString(), QStringLiteral("ID;ORDINE;IDUNICO"), true, true, false},
+                     {QStringLiteral("ImpIndex"), QStringLiteral("ID;IMP;IDUNICO"), false, true, false}});
+    db::Table t(db, QStringLiteral("RIGHE")), u(db, QStringLiteral("RIGHE"));
+    t.open();
+    u.open();
+    const auto trova = [&](qint64 id, qint64 ordine, qint64 imp) {
+        return t.locate(QStringLiteral("ID;ORDINE;IMP"), {id, ordine, imp}) ? t.field(QStringLiteral("IDUNICO")).asInteger() : 0;
+    };
+    const auto aggiungi = [](db::Table &c, qint64 id, qint64 ordine, qint64 imp) {
+        c.appendRecord({QVariant(), id, ordine, imp, 1.0});
+        return c.field(QStringLiteral("IDUNICO")).asInteger();
+    };
+    for (int k = 0; k < 20; ++k)  // often enough for the cursor to read the keys whole
+        EXPECT_EQ(trova(9, k, -1), 0);
+    const qint64 primo = aggiungi(t, 1, 5, -1);
+    EXPECT_EQ(trova(1, 5, -1), primo);
+    const qint64 secondo = aggiungi(t, 1, 5, -1);
+    EXPECT_EQ(trova(1, 5, -1), primo);  // the first of the order
+    const qint64 altrui = aggiungi(u, 2, 7, 3);
+    EXPECT_EQ(trova(2, 7, 3), altrui);
+    EXPECT_EQ(trova(9, 3, -1), 0);
+
+    ASSERT_TRUE(u.locate(QStringLiteral("IDUNICO"), primo));
+    u.edit();
+    u.field(QStringLiteral("VALORE")).setDouble(7.5);
+    u.post();
+    EXPECT_EQ(trova(1, 5, -1), primo);
+    EXPECT_DOUBLE_EQ(t.field(QStringLiteral("VALORE")).asDouble(), 7.5);
+    u.edit();
+    u.field(QStringLiteral("IMP")).setInteger(9);
+    u.post();
+    EXPECT_EQ(trova(1, 5, -1), secondo);
+    EXPECT_EQ(trova(1, 5, 9), primo);
+    t.remove();
+    EXPECT_EQ(trova(1, 5, 9), 0);
+
+    ASSERT_EQ(trova(1, 5, -1), secondo);
+    t.edit();
+    t.field(QStringLiteral("ORDINE")).setInteger(6);
+    t.post();
+    EXPECT_EQ(trova(1, 5, -1), 0);
+    EXPECT_EQ(trova(1, 6, -1), secondo);
+
+    t.setFilter(QStringLiteral("ID=2"));
+    t.setFiltered(true);
+    EXPECT_EQ(trova(1, 6, -1), 0);
+    EXPECT_EQ(trova(2, 7, 3), altrui);
+    t.setFiltered(false);
+    EXPECT_EQ(trova(1, 6, -1), secondo);
+
+    // In an order of the values, a new row of the same keys may come first.
+    t.setIndexFieldNames(QStringLiteral("VALORE"));
+    for (int k = 0; k < 20; ++k)
+        EXPECT_EQ(trova(9, k, -1), 0);
+    EXPECT_EQ(trova(1, 6, -1), secondo);
+    t.appendRecord({QVariant(), 1, 6, -1, 0.5});
+    const qint64 terzo = t.field(QStringLiteral("IDUNICO")).asInteger();
+    EXPECT_EQ(trova(1, 6, -1), terzo);
+    t.remove();
+    t.setIndexName(QString());
+
+    db::Query(db, QStringLiteral("DELETE FROM RIGHE WHERE ID = 2")).exec();
+    EXPECT_EQ(trova(2, 7, 3), 0);
+    db->emptyTable(QStringLiteral("RIGHE"), true);
+    EXPECT_EQ(trova(1, 6, -1), 0);
+    EXPECT_EQ(aggiungi(u, 1, 6, -1), 1);  // numbered again from 1, as in a table made anew
+    EXPECT_EQ(trova(1, 6, -1), 1);
+}
