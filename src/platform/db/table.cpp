@@ -372,8 +372,19 @@ void Table::viewChanged()
 {
     checkBrowseMode();
     invalidateRows();
-    ensureRows();
-    moveToIndex(0, false);
+    // Back to the whole table (a filter for a loop taken off): its first row is found by one
+    // search, and the row list is read when a move needs it.
+    const qint64 first = plainView() ? seek(QStringLiteral("1"), {}) : 0;
+    if (first) {
+        pos_ = -1;
+        rowid_ = first;
+        sequentialRun_ = 0;
+        recordLoaded_ = false;
+        eof_ = false;
+    } else {
+        ensureRows();
+        moveToIndex(0, false);
+    }
     bof_ = true;
     notifyData();
     afterMove();
