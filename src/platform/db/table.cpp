@@ -281,11 +281,12 @@ void Table::loadDefinitions()
         for (const QString &n : ix.fieldList())
             if (const auto f = shape_->index.find(n.trimmed().toUpper()); f != shape_->index.end())
                 indexedField_[size_t(*f)] = 1;
+    autoIncField_ = shape_->autoInc;
     if (autoIncField_ >= 0)
         indexedField_[size_t(autoIncField_)] = 1;
     locateMemo_.clear();
+    nextLocateMemo_ = 0;
     ++orderStamp_;
-    autoIncField_ = shape_->autoInc;
     nameCache_.fill({});
     pageSql_.clear();
     pageSqlFields_.clear();
@@ -324,6 +325,7 @@ void Table::resolveOrder()
 {
     shapesViewValid_ = false;
     orderFields_.clear();
+    orderIndexes_.clear();
     orderDescending_ = false;
     QStringList names;
     if (!indexFieldNames_.isEmpty()) {
@@ -347,6 +349,7 @@ void Table::resolveOrder()
         if (i < 0)
             throw Error(QStringLiteral("Il campo \"%1\" non esiste nella tabella \"%2\"").arg(n.trimmed(), name_), Error::Kind::Field);
         orderFields_ << shape_->fields[size_t(i)].name;
+        orderIndexes_.push_back(i);
         want(i);  // a row's follower is found by these
     }
     QStringList cols;
@@ -913,8 +916,6 @@ Table::LocateMemo *Table::locateMemo(const QString &fields)
         if (c.fields == fields)
             m = &c;
     if (!m) {
-        if (locateMemo_.size() >= 8)
-            return nullptr;
         LocateMemo n;
         n.fields = fields;
         n.keyFields = true;
@@ -925,8 +926,7 @@ Table::LocateMemo *Table::locateMemo(const QString &fields)
             n.keyFields = n.keyFields && indexedField_[size_t(f.index())]
                 && (t == FieldType::Integer || t == FieldType::SmallInt || t == FieldType::AutoInc || t == FieldType::String);
         }
-        locateMemo_.push_back(std::move(n));
-        m = &locateMemo_.back();
+        m = &*Remember(locateMemo_, nextLocateMemo_, std::move(n));
         memoRestart(*m);
     }
     if (m->gen != memoGeneration(*m) || m->bulk != Database::bulkGeneration() || m->order != orderStamp_)
@@ -1009,8 +1009,8 @@ void Table::memoAfterOwnWrite(quint64 genBefore, quint64 keyGenBefore, bool inse
             written = written || modified_[size_t(f)];
             known = known && modified_[size_t(f)];
         }
-        for (const QString &n : orderFields_)
-            written = written || modified_[size_t(fieldIndex(n))];
+        for (int f : orderIndexes_)
+            written = written || modified_[size_t(f)];
         // Searched fields or the order changed: ask again.
         if (inserting ? !known : written) {
             memoRestart(m);
@@ -1782,8 +1782,7 @@ std::vector<int> Table::pageFieldsToRead() const
     // A row's follower is found by its order fields, so they come with every load.
     if (autoIncField_ >= 0)
         fields.push_back(autoIncField_);
-    for (const QString &n : orderFields_)
-        fields.push_back(fieldIndex(n));
+    fields.insert(fields.end(), orderIndexes_.begin(), orderIndexes_.end());
     std::sort(fields.begin(), fields.end());
     fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
     return fields;

@@ -271,6 +271,7 @@ private:
     QString indexName_;
     QString indexFieldNames_;
     QStringList orderFields_;
+    std::vector<int> orderIndexes_;    // the same, as field positions
     bool orderDescending_ = false;
     QString orderBy_;                  // the ORDER BY columns of orderFields_
     // Searches repeat with new values only: their SQL is made once per field list and view.
@@ -284,7 +285,7 @@ private:
     struct SeekSql { QString where, extra; Statement *statement = nullptr; };
     std::vector<MatchPlan> matchPlans_;
     std::vector<SeekSql> seekSql_;
-    size_t nextMatchPlan_ = 0, nextSeekSql_ = 0;
+    size_t nextMatchPlan_ = 0, nextSeekSql_ = 0, nextLocateMemo_ = 0;
     void forgetSearchSql();
     QString filterText_;
     std::shared_ptr<Compiled> filter_;
