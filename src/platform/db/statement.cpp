@@ -26,6 +26,8 @@ Statement::Statement(sqlite3 *db, const QString &sql) : db_(db), sql_(sql)
     const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, nullptr);
     if (rc != SQLITE_OK)
         throwSqlite(db, rc, sql);
+    texts_.resize(size_t(sqlite3_bind_parameter_count(stmt_)));
+    lastText_.resize(size_t(sqlite3_column_count(stmt_)));
 }
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }
@@ -60,8 +62,8 @@ void Statement::bind(int position, const QVariant &value)
         } else if (type == QMetaType::Double) {
             rc = sqlite3_bind_double(stmt_, position, *static_cast<const double *>(value.constData()));
         } else {
-            const QByteArray t = static_cast<const QString *>(value.constData())->toUtf8();
-            rc = sqlite3_bind_text64(stmt_, position, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+            bindText(position, *static_cast<const QString *>(value.constData()));
+            return;
         }
         if (rc != SQLITE_OK)
             throwSqlite(db_, rc, sql_);
@@ -79,8 +81,34 @@ void Statement::bind(int position, const QVariant &value)
         const QByteArray b = v.toByteArray();
         rc = sqlite3_bind_blob64(stmt_, position, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
     } else {
-        const QByteArray t = v.toString().toUtf8();
-        rc = sqlite3_bind_text64(stmt_, position, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+        bindText(position, v.toString());
+        return;
+    }
+    if (rc != SQLITE_OK)
+        throwSqlite(db_, rc, sql_);
+}
+
+void Statement::bindText(int position, const QString &text)
+{
+    int rc;
+    if (textsUsed_ < texts_.size()) {
+        // Short texts fit the slot itself; a longer one reuses the slot's buffer of last time.
+        std::string &slot = texts_[textsUsed_++];
+        const qsizetype n = text.size();
+        const char16_t *c = reinterpret_cast<const char16_t *>(text.constData());
+        slot.resize(size_t(n));
+        qsizetype k = 0;
+        for (; k < n && c[k] < 0x80; ++k)
+            slot[size_t(k)] = char(c[k]);
+        if (k < n) {
+            const QByteArray utf8 = text.toUtf8();
+            slot.assign(utf8.constData(), size_t(utf8.size()));
+        }
+        rc = sqlite3_bind_text64(stmt_, position, slot.data(), sqlite3_uint64(slot.size()), SQLITE_STATIC, SQLITE_UTF8);
+    } else {  // the same parameter bound again before a reset
+        const QByteArray utf8 = text.toUtf8();
+        rc = sqlite3_bind_text64(stmt_, position, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                                 SQLITE_UTF8);
     }
     if (rc != SQLITE_OK)
         throwSqlite(db_, rc, sql_);
@@ -118,22 +146,38 @@ void Statement::reset()
 {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
+    textsUsed_ = 0;  // SQLite no longer holds the texts
 }
 
 int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
 
 QVariant Statement::column(int i) const
 {
-    switch (sqlite3_column_type(stmt_, i)) {
-    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(stmt_, i));
-    case SQLITE_FLOAT: return sqlite3_column_double(stmt_, i);
+    // The column's value is found once; each sqlite3_column_* call would find it again.
+    sqlite3_value *v = sqlite3_column_value(stmt_, i);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return qlonglong(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return sqlite3_value_double(v);
     case SQLITE_TEXT: {
-        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, i));
-        return QString::fromUtf8(p, sqlite3_column_bytes(stmt_, i));
+        const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+        const int n = sqlite3_value_bytes(v);
+        if (size_t(i) >= lastText_.size())
+            return QString::fromUtf8(p, n);
+        QString &last = lastText_[size_t(i)];
+        if (last.size() == n && !last.isNull()) {
+            const char16_t *c = reinterpret_cast<const char16_t *>(last.constData());
+            int k = 0;
+            while (k < n && uchar(p[k]) < 0x80 && c[k] == char16_t(uchar(p[k])))
+                ++k;
+            if (k == n)
+                return last;
+        }
+        last = QString::fromUtf8(p, n);
+        return last;
     }
     case SQLITE_BLOB: {
-        const auto *p = static_cast<const char *>(sqlite3_column_blob(stmt_, i));
-        return QByteArray(p, sqlite3_column_bytes(stmt_, i));
+        const auto *p = static_cast<const char *>(sqlite3_value_blob(v));
+        return QByteArray(p, sqlite3_value_bytes(v));
     }
     default: return {};
     }

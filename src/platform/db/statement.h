@@ -5,6 +5,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <string>
+#include <vector>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -32,9 +35,18 @@ public:
     const QString &sql() const { return sql_; }
 
 private:
+    void bindText(int position, const QString &text);
+
     sqlite3 *db_;
     sqlite3_stmt *stmt_ = nullptr;
     QString sql_;
+    // Texts bound, held until the reset: SQLite reads them where they are, without a copy of
+    // its own. One slot per parameter, so their addresses stay put.
+    std::vector<std::string> texts_;
+    size_t textsUsed_ = 0;
+    // The last text read in each column: the same text read again (a month's name, a unit) is
+    // shared, not converted and allocated again.
+    mutable std::vector<QString> lastText_;
 };
 
 // Resets the statement when leaving the scope, on every path.

@@ -1194,7 +1194,10 @@ void Table::post()
         && recordBulk_ == Database::bulkGeneration();
     bool viewTouched = inserting;
     std::vector<QVariant> values;
-    QByteArray key(1, inserting ? 'I' : 'U');  // the statement of this set of fields, made once
+    values.reserve(shape_->fields.size());
+    // The statement of this set of fields, made once: the kind, then a bit per field written.
+    std::string key(1 + (shape_->fields.size() + 7) / 8, '\0');
+    key[0] = inserting ? 'I' : 'U';
     for (size_t i = 0; i < shape_->fields.size(); ++i) {
         if (!modified_[i])
             continue;
@@ -1205,7 +1208,7 @@ void Table::post()
             continue;
         }
         values.push_back(record_[i]);
-        key.append(reinterpret_cast<const char *>(&i), sizeof(i));
+        key[1 + i / 8] = char(uchar(key[1 + i / 8]) | (1u << (i % 8)));
         viewTouched = viewTouched || fieldShapesView(int(i));
     }
     const bool anyField = !values.empty();

@@ -342,7 +342,7 @@ private:
     mutable int pageSize_ = 8, pageServed_ = 0, pageRows_ = 0;
     mutable int direction_ = 1;        // of the last move, to read the page ahead
     int sequentialRun_ = 0;            // moves by one row in a row: a walk, whose rows come by pages
-    QHash<QByteArray, Statement *> writeSql_;  // INSERT / UPDATE by set of fields written
+    std::unordered_map<std::string, Statement *> writeSql_;  // INSERT / UPDATE by set of fields written
     Statement *deleteSql_ = nullptr;
     // Exact searches of this cursor in its whole table (no filter, range or link; no case or partial
     // options), by field list: the first row of the order that each set of values found, 0 when

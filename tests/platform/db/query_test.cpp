@@ -2,6 +2,7 @@
 
 #include "platform/db/owner.h"
 #include "platform/db/query.h"
+#include "platform/db/statement.h"
 
 using db::FieldType;
 using V = std::vector<qint64>;
@@ -118,4 +119,33 @@ TEST_F(QueryTest, CopyQueryToMemoryWithADescendingPrimaryIndexReplacingTheOldTab
         EXPECT_EQ(ids(t), (V{6, 3, 2}));
     }
     db::Database::memory()->dropTable(QStringLiteral("COPIA_TEST"));
+}
+
+// Texts are bound in place and a column's text read again is shared: every row must still read
+// exactly what was written, whatever its neighbour held.
+TEST_F(QueryTest, TextsBoundAndReadBackRowByRowKeepEveryValue)
+{
+    db->exec(QStringLiteral("CREATE TABLE TESTI (A TEXT, B TEXT)"));
+    const QList<QVariant> valori{QStringLiteral("Gen"), QStringLiteral("Gen"), QStringLiteral("Feb"),
+                                 QStringLiteral("Fex"), QStringLiteral("città"), QStringLiteral("cittb"),
+                                 QString(""), QVariant(), QString(""), QStringLiteral("Una descrizione più lunga di quindici caratteri")};
+    db::Statement &scrivi = db->cached(QStringLiteral("INSERT INTO TESTI (A, B) VALUES (?, ?)"));
+    for (const QVariant &v : valori) {
+        db::StatementUse uso(scrivi);
+        scrivi.bind(1, QStringLiteral("provvisorio"));
+        scrivi.bind(1, v);  // bound again before the reset: the last value counts
+        scrivi.bind(2, v.isValid() ? QVariant(v.toString() + QStringLiteral("!")) : QVariant());
+        scrivi.step();
+    }
+    db::Statement &leggi = db->cached(QStringLiteral("SELECT A, B FROM TESTI ORDER BY rowid"));
+    db::StatementUse uso(leggi);
+    for (const QVariant &atteso : valori) {
+        ASSERT_TRUE(leggi.step());
+        const QVariant a = leggi.column(0), b = leggi.column(1);
+        EXPECT_EQ(a.isValid(), atteso.isValid());
+        EXPECT_EQ(a.toString(), atteso.toString());
+        EXPECT_EQ(a.toString().isNull(), atteso.toString().isNull() && !atteso.isValid());
+        EXPECT_EQ(b.toString(), atteso.isValid() ? atteso.toString() + QStringLiteral("!") : QString());
+    }
+    EXPECT_FALSE(leggi.step());
 }
