@@ -10,6 +10,13 @@ inline constexpr std::array<const char *, 12> MesiAbbreviati = {
 // February always counts 28 days.
 inline constexpr std::array<int, 12> LunghezzeMesi = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+// The columns of a monthly result row for a pass's suffix ("", "_2015", "_2021"): "MESE1" to
+// "MESE12" by column 1 to 12, "TOTALE", and the month names' "NOMEMESE1" to "NOMEMESE12". Made
+// once: a cursor knows a name it is given again by its address.
+const QString &ColonnaMese(int colonna, const QString &suffisso);
+const QString &ColonnaTotale(const QString &suffisso);
+const QString &ColonnaNomeMese(int colonna);
+
 // Sets the text to the lower-case Italian name of months 1 to 12; other numbers leave it.
 void NomeMese(int mese, QString &testo);
 // The lower-case Italian name of months 1 to 12; empty for other numbers.

@@ -1,10 +1,12 @@
 #include "calc/engine/accesso_righe.h"
 
+#include "common/months.h"
+
 #include <QVariantList>
 
 namespace {
 
-QString Mese(int k, const QString &suffisso) { return QStringLiteral("MESE%1").arg(k + 1) + suffisso; }
+const QString &Mese(int k, const QString &suffisso) { return ColonnaMese(k + 1, suffisso); }
 
 } // namespace
 

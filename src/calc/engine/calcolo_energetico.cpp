@@ -36,6 +36,7 @@
 #include "calc/routines/fattori_elettrici.h"
 #include "common/calculation_progress.h"
 #include "common/field_display.h"
+#include "common/months.h"
 #include "common/physics/numero_mese.h"
 #include "common/physics/stagioni_progetto.h"
 #include "common/table_routines.h"
@@ -460,7 +461,7 @@ void EnergiaLocale(StatoCalcolo &s)
         // Only the building's renewable rows are read.
         FiltroTemporaneo righe(h, QStringLiteral("IDUNICOEDIFICIO=-1 AND (ORDINE=280 OR ORDINE=281)"));
         for (h.first(); !h.eof(); h.next()) {
-            const double totale = h.field(QStringLiteral("TOTALE") + s.SuffissoCampi).asDouble();
+            const double totale = h.field(ColonnaTotale(s.SuffissoCampi)).asDouble();
             (h.field(QStringLiteral("ORDINE")).asInteger() == 280 ? s.FabbEnergiaLocale : s.FabbEnergiaLocaleAcqua) += totale;
         }
     }

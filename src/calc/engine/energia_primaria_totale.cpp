@@ -2,6 +2,7 @@
 
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/stato_calcolo.h"
+#include "common/months.h"
 
 #include <map>
 #include <vector>
@@ -74,7 +75,7 @@ void Totali(StatoCalcolo &s, db::Table &t, std::initializer_list<Totale> righe)
                 double &anno = codice == r.nren ? g.totaleNren : g.totaleRen;
                 g.trovata = true;
                 for (int m = 0; m < mesiDi(r.mesi); ++m) {
-                    const double v = t.field(QStringLiteral("MESE%1").arg(m + 1) + s.SuffissoCampi).asDouble();
+                    const double v = t.field(ColonnaMese(m + 1, s.SuffissoCampi)).asDouble();
                     mesi[m] += v;
                     anno += v;
                 }

@@ -1,6 +1,7 @@
 #include "calc/engine/righe_risultati.h"
 
 #include "calc/engine/filtro_temporaneo.h"
+#include "common/months.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
@@ -13,40 +14,9 @@
 
 namespace {
 
-// The columns of a pass's months and total, made once per suffix: every row written or read
-// asks for them.
-struct ColonnePassaggio {
-    std::array<QString, 12> mesi;
-    QString totale;
-};
-
-const ColonnePassaggio &Colonne(const QString &suffisso)
-{
-    thread_local QHash<QString, ColonnePassaggio> colonne;
-    auto it = colonne.constFind(suffisso);
-    if (it == colonne.constEnd()) {
-        ColonnePassaggio c;
-        for (int k = 0; k < 12; ++k)
-            c.mesi[size_t(k)] = QStringLiteral("MESE%1").arg(k + 1) + suffisso;
-        c.totale = QStringLiteral("TOTALE") + suffisso;
-        it = colonne.insert(suffisso, c);
-    }
-    return *it;
-}
-
-const QString &Mese(int k, const QString &suffisso) { return Colonne(suffisso).mesi[size_t(k)]; }
-const QString &Totale(const QString &suffisso) { return Colonne(suffisso).totale; }
-
-const std::array<QString, 12> &NomiColonneMesi()
-{
-    static const std::array<QString, 12> nomi = [] {
-        std::array<QString, 12> n;
-        for (int k = 0; k < 12; ++k)
-            n[size_t(k)] = QStringLiteral("NOMEMESE%1").arg(k + 1);
-        return n;
-    }();
-    return nomi;
-}
+// Month k from 0.
+const QString &Mese(int k, const QString &suffisso) { return ColonnaMese(k + 1, suffisso); }
+const QString &Totale(const QString &suffisso) { return ColonnaTotale(suffisso); }
 
 bool Trova(db::Table &t, qint64 idEdificio, int ordine, qint64 idImpianto)
 {
@@ -165,14 +135,13 @@ void ScriviRigaRisultatiMensili(db::Table &tabella, qint64 idEdificio, int ordin
     tabella.field(QStringLiteral("UNITAMISURA")).setString(unita);
     tabella.field(QStringLiteral("MESIRISCALDAMENTO")).setInteger(mesiStagione);
     double somma = 0;
-    const ColonnePassaggio &colonne = Colonne(suffisso);
     for (int k = 0; k < 12; ++k) {
-        tabella.field(NomiColonneMesi()[size_t(k)]).setString(nomiMesi[k]);
-        const db::Field mese = tabella.field(colonne.mesi[size_t(k)]);
+        tabella.field(ColonnaNomeMese(k + 1)).setString(nomiMesi[k]);
+        const db::Field mese = tabella.field(Mese(k, suffisso));
         mese.setDouble(accumula ? mese.asDouble() + valori[k] : valori[k]);
         somma += mese.asDouble();
     }
-    const db::Field tot = tabella.field(colonne.totale);
+    const db::Field tot = tabella.field(Totale(suffisso));
     tot.setDouble(sommaMesi ? somma : accumula ? tot.asDouble() + totale : totale);
     tabella.field(QStringLiteral("BOLD")).setBool(grassetto);
     tabella.post();

@@ -9,6 +9,7 @@
 #include "calc/routines/risultati_mensili.h"
 #include "calc/routines/temperature_medie.h"
 #include "calc/routines/tubazioni.h"
+#include "common/months.h"
 #include "platform/db/database.h"
 #include "project/errori_calcolo.h"
 #include "project/pratica.h"
@@ -22,11 +23,6 @@
 namespace {
 
 constexpr int kOrdineUscitaRsc = 18, kOrdineUscitaAcs = 22;
-
-QString Campo(const char *nome, int m, const QString &suffisso)
-{
-    return QLatin1String(nome) + QString::number(m + 1) + suffisso;
-}
 
 Mensili RigaImpianto(StatoCalcolo &s, int ordine, qint64 impianto)
 {
@@ -71,7 +67,7 @@ RigheOriginali LeggiRigheOriginali(StatoCalcolo &s, int ordine, qint64 impianto)
     for (h.first(); !h.eof(); h.next()) {
         Mensili v{};
         for (int m = 0; m < 12; ++m)
-            v[m] = h.field(Campo("MESE", m, s.SuffissoCampi)).asDouble();
+            v[m] = h.field(ColonnaMese(m + 1, s.SuffissoCampi)).asDouble();
         righe[h.field(QStringLiteral("IDUNICOEDIFICIO")).asInteger()] = v;
     }
     return righe;
@@ -98,10 +94,10 @@ void AggiungiPerditeRighe(StatoCalcolo &s, int ordine, qint64 impianto, const Ri
             double nuovo = 0;
             if (fabbisogno[m] > 0)
                 nuovo = id == -2 ? v[m] + perdite[m] : v[m] + perdite[m] * v[m] / fabbisogno[m];
-            h.field(Campo("MESE", m, s.SuffissoCampi)).setDouble(nuovo);
+            h.field(ColonnaMese(m + 1, s.SuffissoCampi)).setDouble(nuovo);
             totale += nuovo;
         }
-        h.field(QStringLiteral("TOTALE") + s.SuffissoCampi).setDouble(totale);
+        h.field(ColonnaTotale(s.SuffissoCampi)).setDouble(totale);
         h.post();
     }
 }

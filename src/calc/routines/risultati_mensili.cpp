@@ -34,7 +34,7 @@ std::array<int, 12> MappaColonneMesiRisultati(db::Table &risultati)
     std::array<int, 12> colonne{};
     for (size_t m = 0; m < 12; ++m)
         for (int j = 1; j <= 12; ++j)
-            if (risultati.field(QStringLiteral("NOMEMESE%1").arg(j)).asString() == QLatin1String(MesiAbbreviati[m])) {
+            if (risultati.field(ColonnaNomeMese(j)).asString() == QLatin1String(MesiAbbreviati[m])) {
                 colonne[m] = j;
                 break;
             }
@@ -49,7 +49,7 @@ double LeggiRigaRisultatiMensili(db::Table &risultati, const QString &suffisso, 
         return 0.0;
     const double k = FattoreUnita(risultati, inKWh);
     const auto mese = [&](int colonna) {
-        return risultati.field(QStringLiteral("MESE%1").arg(colonna) + suffisso).asDouble() * k;
+        return risultati.field(ColonnaMese(colonna, suffisso)).asDouble() * k;
     };
     if (ordineCalendario) {
         const std::array<int, 12> colonne = MappaColonneMesiRisultati(risultati);
@@ -60,7 +60,7 @@ double LeggiRigaRisultatiMensili(db::Table &risultati, const QString &suffisso, 
         for (int i = 0; i < 12; ++i)
             valori[size_t(i)] = mese(i + 1);
     }
-    return risultati.field(QStringLiteral("TOTALE") + suffisso).asDouble() * k;
+    return risultati.field(ColonnaTotale(suffisso)).asDouble() * k;
 }
 
 double LeggiFabbisognoRaffrescamentoInvolucro(db::Table &risultati, const QString &suffisso, qint64 idElemento)
@@ -99,7 +99,7 @@ double CalcolaAsolEstSuAsupZona(db::Table &risultati, const QString &suffisso, q
     const int luglio = MappaColonneMesiRisultati(risultati)[6];
     if (luglio == 0 || area <= 0.0)
         return 0.01;
-    return risultati.field(QStringLiteral("MESE%1").arg(luglio) + suffisso).asDouble() / area;
+    return risultati.field(ColonnaMese(luglio, suffisso)).asDouble() / area;
 }
 
 double CalcolaPerditeErogazioneACS(db::Table &risultati, db::Table &zone, bool ordineCalendario, bool inKWh,

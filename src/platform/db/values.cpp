@@ -118,6 +118,18 @@ bool parseNumberText(const QString &text, double &out)
 
 QVariant toFieldStorage(const FieldDef &f, const QString &table, const QVariant &v)
 {
+    // A number for a number field, as most values come, without QVariant's conversions.
+    const int given = v.typeId();
+    if (given == QMetaType::Double && (f.type == FieldType::BCD || f.type == FieldType::Float)) {
+        const double d = *static_cast<const double *>(v.constData());
+        if (!std::isfinite(d)) bad(f, table, v);
+        return f.type == FieldType::BCD ? roundHalfAway(d, f.size) : d;
+    }
+    if (given == QMetaType::LongLong && f.type == FieldType::Integer) {
+        const qint64 n = *static_cast<const qint64 *>(v.constData());
+        if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max()) bad(f, table, v);
+        return v;
+    }
     if (!v.isValid() || v.isNull())
         return {};
     const bool isText = v.typeId() == QMetaType::QString;
@@ -205,7 +217,7 @@ QVariant toFieldStorage(const FieldDef &f, const QString &table, const QVariant 
 qint64 storedToInteger(const FieldDef &f, const QVariant &v)
 {
     if (!v.isValid()) return 0;
-    if (v.typeId() == QMetaType::LongLong) return v.toLongLong();
+    if (v.typeId() == QMetaType::LongLong) return *static_cast<const qint64 *>(v.constData());
     if (v.typeId() == QMetaType::Double) return roundToInteger(storedToDouble(f, v));
     double d;
     return parseNumber(v.toString(), d) ? roundToInteger(d) : 0;
@@ -215,7 +227,8 @@ double storedToDouble(const FieldDef &f, const QVariant &v)
 {
     if (!v.isValid()) return 0;
     double d;
-    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double) d = v.toDouble();
+    if (v.typeId() == QMetaType::Double) d = *static_cast<const double *>(v.constData());
+    else if (v.typeId() == QMetaType::LongLong) d = double(*static_cast<const qint64 *>(v.constData()));
     else if (!parseNumber(v.toString(), d)) return 0;
     return f.type == FieldType::BCD ? roundHalfAway(d, f.size) : d;
 }
