@@ -15,8 +15,24 @@
 namespace db {
 
 struct Table::Compiled {
+    QString text;
     FilterExpression expression;
     QStringList fields;  // read by the expression
+    // The condition for the table's fields as they were when it was made, and its values.
+    std::shared_ptr<const TableShape> sqlShape;
+    QString sql;
+    QVariantList params;
+
+    // Throws when a field is unknown.
+    void makeSql(const std::shared_ptr<const TableShape> &shape, const QString &table)
+    {
+        if (sqlShape == shape)
+            return;
+        QVariantList values;
+        sql = expression.toSql(shape->fields, table, values);
+        params = std::move(values);
+        sqlShape = shape;
+    }
 };
 
 namespace {
@@ -121,13 +137,22 @@ QStringList Table::indexFields() const { return orderFields_; }
 
 void Table::setFilter(const QString &filter)
 {
-    auto compiled = std::make_shared<Compiled>();
-    compiled->expression = FilterExpression::parse(filter);
-    compiled->fields = compiled->expression.fieldNames();
-    if (active() && !compiled->expression.empty()) {
-        QVariantList probe;
-        compiled->expression.toSql(shape_->fields, name_, probe);  // unknown fields fail here, not later
+    // A loop sets the same few filters again and again: each is read once.
+    auto known = std::find_if(filters_.begin(), filters_.end(),
+                              [&](const std::shared_ptr<Compiled> &c) { return c->text == filter; });
+    std::shared_ptr<Compiled> compiled;
+    if (known != filters_.end()) {
+        compiled = *known;
+    } else {
+        compiled = std::make_shared<Compiled>();
+        compiled->text = filter;
+        compiled->expression = FilterExpression::parse(filter);
+        compiled->fields = compiled->expression.fieldNames();
     }
+    if (active() && !compiled->expression.empty())
+        compiled->makeSql(shape_, name_);  // unknown fields fail here, not later
+    if (known == filters_.end())
+        Remember(filters_, nextFilter_, compiled);
     filterText_ = filter;
     filter_ = compiled->expression.empty() ? nullptr : compiled;
     shapesViewValid_ = false;
@@ -208,10 +233,8 @@ void Table::open()
         throw Error(QStringLiteral("Nessun database indicato per la tabella \"%1\"").arg(name_), Error::Kind::State);
     loadDefinitions();
     resolveOrder();
-    if (filter_) {
-        QVariantList probe;
-        filter_->expression.toSql(shape_->fields, name_, probe);
-    }
+    if (filter_)
+        filter_->makeSql(shape_, name_);
     state_ = State::Browse;
     invalidateRows();
     pos_ = -1;
@@ -407,8 +430,11 @@ QString Table::viewWhere(QVariantList &params) const
                 conds << keyCompare(range_->end, false, true, params);
         }
     }
-    if (filtered_ && filter_)
-        conds << filter_->expression.toSql(shape_->fields, name_, params);
+    if (filtered_ && filter_) {
+        filter_->makeSql(shape_, name_);
+        conds << filter_->sql;
+        params += filter_->params;
+    }
     if (master_) {
         const QVariantList values = masterValues();
         if (values.isEmpty()) {
@@ -1411,11 +1437,19 @@ int Table::fieldIndex(const QString &name) const
     // it is known by the address of its characters, without hashing the text. A literal's
     // characters stay put for the program's life; of a heap string the cache keeps a reference,
     // so that no other text can take their address while it is there.
+    // Two places per address, the one used last first: names used in turn that share a place
+    // keep their hits.
     NameHit *hit = nullptr;
     if (!name.isNull()) {
-        hit = &nameCache_[(quint64(quintptr(name.constData())) * 0x9E3779B97F4A7C15ull) >> 56];
+        hit = &nameCache_[((quint64(quintptr(name.constData())) * 0x9E3779B97F4A7C15ull) >> 57) * 2];
         if (hit->name.constData() == name.constData() && hit->name.size() == name.size())
             return hit->index;
+        NameHit &other = hit[1];
+        if (other.name.constData() == name.constData() && other.name.size() == name.size()) {
+            std::swap(*hit, other);
+            return hit->index;
+        }
+        other = std::move(*hit);
     }
     // Names are mostly written as stored, in upper case: only the others pay for the conversion.
     auto it = shape_->index.constFind(name);

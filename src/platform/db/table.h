@@ -289,6 +289,8 @@ private:
     void forgetSearchSql();
     QString filterText_;
     std::shared_ptr<Compiled> filter_;
+    std::vector<std::shared_ptr<Compiled>> filters_;  // the last few filters set, read
+    size_t nextFilter_ = 0;
     bool filtered_ = false;
     std::optional<Range> range_;
     Table *master_ = nullptr;
