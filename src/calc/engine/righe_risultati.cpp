@@ -122,13 +122,14 @@ void ScriviRigaRisultatiMensili(db::Table &tabella, qint64 idEdificio, int ordin
 {
     // Values set as the found row holds them are not written (the cursor layer's post), so the
     // row's key and texts leave the cursor's rows valid.
-    if (!accodaSempre && Trova(tabella, idEdificio, ordine, idImpianto))
-        tabella.edit();
-    else
+    if (!accodaSempre && Trova(tabella, idEdificio, ordine, idImpianto)) {
+        tabella.edit();  // the row found holds the key already
+    } else {
         tabella.append();
-    tabella.field(QStringLiteral("IDUNICOEDIFICIO")).setInteger(idEdificio);
-    tabella.field(QStringLiteral("IDIMPIANTO")).setInteger(idImpianto);
-    tabella.field(QStringLiteral("ORDINE")).setInteger(ordine);
+        tabella.field(QStringLiteral("IDUNICOEDIFICIO")).setInteger(idEdificio);
+        tabella.field(QStringLiteral("IDIMPIANTO")).setInteger(idImpianto);
+        tabella.field(QStringLiteral("ORDINE")).setInteger(ordine);
+    }
     tabella.field(QStringLiteral("INDICE")).setInteger(indice);
     tabella.field(QStringLiteral("TIPOCALCOLO")).setString(simbolo);
     tabella.field(QStringLiteral("DESCRIZIONE")).setString(descrizione);

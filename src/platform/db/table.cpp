@@ -833,14 +833,17 @@ bool Table::gotoBookmark(const Bookmark &bm)
 
 void Table::positionOn(qint64 rowid)
 {
+    // Found again, the row the buffer holds as it stands is not read again.
+    const bool held = rowid == recordRowid_ && recordLoaded_ && recordGen_ == *gen_
+        && recordBulk_ == Database::bulkGeneration();
     rowid_ = rowid;
     // Without a current row list the position is found when a move needs it; the row's
     // values are read now, so that its follower can be found should it be deleted.
     pos_ = rowsCurrent() ? indexOfRow(rowid) : -1;
     sequentialRun_ = 0;  // a search: its neighbours are not read with it
     bof_ = eof_ = false;
-    recordLoaded_ = false;
-    if (pos_ < 0 && !loadRecord(rowid))
+    recordLoaded_ = held;
+    if (pos_ < 0 && !held && !loadRecord(rowid))
         clearRecord();
     afterMove();
 }

@@ -130,6 +130,12 @@ QVariant toFieldStorage(const FieldDef &f, const QString &table, const QVariant 
         if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max()) bad(f, table, v);
         return v;
     }
+    if (given == QMetaType::QString && f.type == FieldType::String) {
+        const QString &s = *static_cast<const QString *>(v.constData());
+        return s.size() > f.size ? QVariant(s.left(f.size)) : v;
+    }
+    if (given == QMetaType::Bool && f.type == FieldType::Boolean)
+        return qlonglong(*static_cast<const bool *>(v.constData()) ? 1 : 0);
     if (!v.isValid() || v.isNull())
         return {};
     const bool isText = v.typeId() == QMetaType::QString;
@@ -308,7 +314,7 @@ bool readBackAs(char affinity, QVariant &v)
     case QMetaType::LongLong:
         return affinity == 'I' || affinity == 'N';
     case QMetaType::Double: {
-        const double d = v.toDouble();
+        const double d = *static_cast<const double *>(v.constData());
         const bool numeric = affinity == 'I' || affinity == 'N';
         if ((!numeric && affinity != 'R') || !std::isfinite(d))
             return false;
@@ -326,7 +332,7 @@ bool readBackAs(char affinity, QVariant &v)
         // text or a null, is left to a read.
         if (affinity != 'T')
             return false;
-        const QString s = v.toString();
+        const QString &s = *static_cast<const QString *>(v.constData());
         return !s.isEmpty() && std::none_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); });
     }
     default:
