@@ -1222,8 +1222,8 @@ void Table::post()
     const bool untouchedSinceLoad = recordLoaded_ && recordRowid_ == rowidBefore && recordGen_ == genBefore
         && recordBulk_ == Database::bulkGeneration();
     bool viewTouched = inserting;
-    std::vector<QVariant> values;
-    values.reserve(shape_->fields.size());
+    std::vector<int> &written = writtenFields_;  // bound from the buffer, without copies
+    written.clear();
     // The statement of this set of fields, made once: the kind, then a bit per field written.
     std::string key(1 + (shape_->fields.size() + 7) / 8, '\0');
     key[0] = inserting ? 'I' : 'U';
@@ -1236,11 +1236,11 @@ void Table::post()
             modified_[i] = false;
             continue;
         }
-        values.push_back(record_[i]);
+        written.push_back(int(i));
         key[1 + i / 8] = char(uchar(key[1 + i / 8]) | (1u << (i % 8)));
         viewTouched = viewTouched || fieldShapesView(int(i));
     }
-    const bool anyField = !values.empty();
+    const bool anyField = !written.empty();
     if (inserting || anyField) {
         Statement *&statement = writeSql_[key];
         if (!statement) {
@@ -1258,7 +1258,7 @@ void Table::post()
                                                                         QStringList(cols.size(), QStringLiteral("?")).join(','));
             statement = &db_->cached(sql);
         }
-        runWrite(*statement, values, inserting ? 0 : rowid_);
+        runWrite(*statement, written, inserting ? 0 : rowid_);
     }
     if (inserting) {
         rowid_ = sqlite3_last_insert_rowid(db_->handle());
@@ -1314,12 +1314,12 @@ void Table::post()
         d->masterMoved();
 }
 
-void Table::runWrite(Statement &s, const std::vector<QVariant> &values, qint64 rowid)
+void Table::runWrite(Statement &s, const std::vector<int> &fields, qint64 rowid)
 {
     StatementUse use(s);
     int n = 0;
-    for (const QVariant &v : values)
-        s.bind(++n, v);
+    for (int f : fields)
+        s.bind(++n, record_[size_t(f)]);
     if (rowid)
         s.bind(++n, qlonglong(rowid));
     try {
@@ -1397,7 +1397,7 @@ void Table::remove()
     const quint64 genBefore = *gen_;
     if (!deleteSql_)
         deleteSql_ = &db_->cached(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sqlName_));
-    runWrite(*deleteSql_, {}, rowid_);
+    runWrite(*deleteSql_, {}, rowid_);  // no fields
     db_->touchTable(nameKey_);
     keepPageAfterOwnWrite(genBefore, rowid_, true);
     if (hadRows) {

@@ -226,7 +226,8 @@ private:
     QVariantList masterValues() const;
     void masterMoved();
     void startNewRecord();
-    void runWrite(Statement &s, const std::vector<QVariant> &values, qint64 rowid);
+    void runWrite(Statement &s, const std::vector<int> &fields, qint64 rowid);  // binds the buffer's fields
+    std::vector<int> writtenFields_;
     bool keepInsertedRecord();  // after an insert: whether the buffer holds the row as the table now does
     bool fieldShapesView(int index) const;  // a change of the field may move the row in or out of the view
     bool fieldNameShapesView(const QString &name) const;

@@ -296,8 +296,14 @@ QString defaultText(const FieldDef &f, const QVariant &stored, bool display)
 bool sameStored(const QVariant &a, const QVariant &b)
 {
     const int ta = a.typeId(), tb = b.typeId();
-    if (ta == tb)
-        return a == b;
+    if (ta == tb) {
+        switch (ta) {  // the stored kinds, compared without QVariant's dispatch
+        case QMetaType::Double: return *static_cast<const double *>(a.constData()) == *static_cast<const double *>(b.constData());
+        case QMetaType::LongLong: return *static_cast<const qint64 *>(a.constData()) == *static_cast<const qint64 *>(b.constData());
+        case QMetaType::QString: return *static_cast<const QString *>(a.constData()) == *static_cast<const QString *>(b.constData());
+        default: return a == b;
+        }
+    }
     const auto numero = [](int t) { return t == QMetaType::LongLong || t == QMetaType::Double; };
     if (!numero(ta) || !numero(tb))
         return false;
