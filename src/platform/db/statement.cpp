@@ -151,35 +151,56 @@ void Statement::reset()
 
 int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
 
+namespace {
+
+// The column's text, shared with the last one read in it when the same.
+QString TextOf(std::vector<QString> &lastText, int i, const char *p, int n)
+{
+    if (size_t(i) >= lastText.size())
+        return QString::fromUtf8(p, n);
+    QString &last = lastText[size_t(i)];
+    if (last.size() == n && !last.isNull()) {
+        const char16_t *c = reinterpret_cast<const char16_t *>(last.constData());
+        int k = 0;
+        while (k < n && uchar(p[k]) < 0x80 && c[k] == char16_t(uchar(p[k])))
+            ++k;
+        if (k == n)
+            return last;
+    }
+    last = QString::fromUtf8(p, n);
+    return last;
+}
+
+} // namespace
+
 QVariant Statement::column(int i) const
+{
+    QVariant out;
+    columnInto(i, out);
+    return out;
+}
+
+void Statement::columnInto(int i, QVariant &out) const
 {
     // The column's value is found once; each sqlite3_column_* call would find it again.
     sqlite3_value *v = sqlite3_column_value(stmt_, i);
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return qlonglong(sqlite3_value_int64(v));
-    case SQLITE_FLOAT: return sqlite3_value_double(v);
+    case SQLITE_INTEGER: out.setValue(qlonglong(sqlite3_value_int64(v))); return;
+    case SQLITE_FLOAT: out.setValue(sqlite3_value_double(v)); return;
     case SQLITE_TEXT: {
         const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
-        const int n = sqlite3_value_bytes(v);
-        if (size_t(i) >= lastText_.size())
-            return QString::fromUtf8(p, n);
-        QString &last = lastText_[size_t(i)];
-        if (last.size() == n && !last.isNull()) {
-            const char16_t *c = reinterpret_cast<const char16_t *>(last.constData());
-            int k = 0;
-            while (k < n && uchar(p[k]) < 0x80 && c[k] == char16_t(uchar(p[k])))
-                ++k;
-            if (k == n)
-                return last;
-        }
-        last = QString::fromUtf8(p, n);
-        return last;
+        out.setValue(TextOf(lastText_, i, p, sqlite3_value_bytes(v)));
+        return;
     }
     case SQLITE_BLOB: {
         const auto *p = static_cast<const char *>(sqlite3_value_blob(v));
-        return QByteArray(p, sqlite3_value_bytes(v));
+        out = QByteArray(p, sqlite3_value_bytes(v));
+        return;
     }
-    default: return {};
+    default:
+        if (out.isValid())
+            out = QVariant();
+        return;
     }
 }
 

@@ -27,6 +27,7 @@ public:
     void reset();  // also clears the bindings
     int columnCount() const;
     QVariant column(int i) const;
+    void columnInto(int i, QVariant &out) const;  // as column(), into a value kept, in place where it can
     qint64 columnInt(int i) const;
     QString columnName(int i) const;
     QString columnDeclType(int i) const;

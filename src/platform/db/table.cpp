@@ -1584,7 +1584,7 @@ bool Table::loadRecord(qint64 rowid, bool fromPage) const
         forgetFields();
         for (size_t c = 0; c < pageFields_.size(); ++c) {
             const size_t f = size_t(pageFields_[c]);
-            record_[f] = pageData_[c][size_t(slot)];
+            assignStored(record_[f], pageData_[c][size_t(slot)]);
             have_[f] = haveStamp_;
         }
     } else {
@@ -1599,7 +1599,7 @@ bool Table::loadRecord(qint64 rowid, bool fromPage) const
         forgetFields();
         for (size_t c = 0; c < wantedList_.size(); ++c) {
             const size_t f = size_t(wantedList_[c]);
-            record_[f] = rowStmt_->column(int(c) + 1);
+            rowStmt_->columnInto(int(c) + 1, record_[f]);
             have_[f] = haveStamp_;
         }
     }
@@ -1753,7 +1753,7 @@ void Table::fillPage(int index) const
         it->second = slot;
         pageRowids_[size_t(slot)] = id;
         for (size_t c = 0; c < pageFields_.size(); ++c)
-            pageData_[c][size_t(slot)] = s.column(int(c) + 1);
+            s.columnInto(int(c) + 1, pageData_[c][size_t(slot)]);
         ++slot;
     }
     pageRows_ = slot;
@@ -1788,7 +1788,7 @@ void Table::readPageColumns(const std::vector<int> &fields) const
         if (it == pageIndex_.end() || it->first != id || it->second < 0)
             continue;
         for (size_t c = 0; c < fields.size(); ++c)
-            pageData_[first + c][size_t(it->second)] = s.column(int(c) + 1);
+            s.columnInto(int(c) + 1, pageData_[first + c][size_t(it->second)]);
     }
 }
 
@@ -1853,7 +1853,7 @@ void Table::setValue(int index, const QVariant &v)
     if (state_ == State::Edit && !modified_[size_t(index)]) {
         if (!fieldLoaded(index))
             loadField(index);
-        original_[size_t(index)] = record_[size_t(index)];  // a post writes only what changed
+        assignStored(original_[size_t(index)], record_[size_t(index)]);  // a post writes only what changed
     }
     record_[size_t(index)] = storageFor(size_t(index), v);
     have_[size_t(index)] = haveStamp_;

@@ -19,6 +19,16 @@ QVariant toFieldStorage(const FieldDef &f, const QString &table, const QVariant 
 // of numeric affinity keeps 5.0 as the integer 5, so numbers compare by value.
 bool sameStored(const QVariant &a, const QVariant &b);
 
+// `to = from` for stored values: a number goes into a number already there in place.
+inline void assignStored(QVariant &to, const QVariant &from)
+{
+    switch (from.typeId()) {
+    case QMetaType::Double: to.setValue(*static_cast<const double *>(from.constData())); return;
+    case QMetaType::LongLong: to.setValue(*static_cast<const qlonglong *>(from.constData())); return;
+    default: to = from;
+    }
+}
+
 // What a column of the affinity ('I', 'T', 'B', 'R' or 'N') gives back for the stored form `v`
 // written into it: `v` becomes that value. False when that is not sure, and `v` is left as it was.
 bool readBackAs(char affinity, QVariant &v);
