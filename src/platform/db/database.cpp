@@ -16,7 +16,6 @@ namespace db {
 namespace {
 
 const char *kMemoryUri = "file:/quovara-memory?vfs=memdb";
-quint64 gBulkGeneration = 1;
 quint64 gRowSerial = 0;
 int gOpenTransactions = 0;   // explicit transactions open on any connection of the program
 Database *gMemory = nullptr;
@@ -676,8 +675,6 @@ void Database::touchTable(const QString &tableKey, bool rowsOrKeys)
 }
 const quint64 *Database::keyGenerationSlot(const QString &tableKey) { return &keyGenerations_[tableKey]; }
 const quint64 *Database::generationSlot(const QString &tableKey) { return &generations_[tableKey]; }
-quint64 Database::bulkGeneration() { return gBulkGeneration; }
-void Database::touchAll() { ++gBulkGeneration; }
 
 Database::Transaction::Transaction(Database &db) : db_(db)
 {

@@ -126,8 +126,8 @@ public:
     void touchTable(const QString &tableKey, bool rowsOrKeys = true);
     // Bumped only by changes of the rows' presence or of their indexed fields.
     const quint64 *keyGenerationSlot(const QString &tableKey);  // stable while the database lives
-    static quint64 bulkGeneration();         // bumped by SQL statements and structure changes
-    static void touchAll();
+    static quint64 bulkGeneration() { return bulkGeneration_; }  // bumped by SQL statements and structure changes
+    static void touchAll() { ++bulkGeneration_; }
     QString sqlName(const QString &table) const; // quoted, with the schema prefix
     bool inTransaction() const { return transactionDepth_ > 0; }
 
@@ -137,6 +137,7 @@ public:
     bool rowReusedSince(const QString &tableKey, qint64 rowid, quint64 serial) const;
 
 private:
+    static inline quint64 bulkGeneration_ = 1;
     Database(const QString &folder, bool memory);
     void openConnection(Mode mode);
     void registerFunctions();

@@ -1504,11 +1504,6 @@ std::optional<Field> Table::findField(const QString &name)
     return Field(this, i);
 }
 
-bool Table::recordCurrent() const
-{
-    return recordLoaded_ && recordRowid_ == rowid_ && recordGen_ == *gen_ && recordBulk_ == Database::bulkGeneration();
-}
-
 void Table::ensureRecord() const
 {
     if (editing() || recordCurrent())
@@ -1828,7 +1823,7 @@ std::vector<int> Table::pageFieldsToRead() const
     return fields;
 }
 
-const QVariant &Table::value(int index) const
+const QVariant &Table::readValue(int index) const
 {
     if (!usedSincePage_[size_t(index)]) {
         usedSincePage_[size_t(index)] = 1;

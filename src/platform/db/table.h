@@ -235,7 +235,10 @@ private:
     mutable bool shapesViewValid_ = false;
     void ensureRecord() const;
     bool loadRecord(qint64 rowid, bool fromPage = true) const;  // false when the row is gone (the buffer is kept)
-    bool recordCurrent() const;
+    bool recordCurrent() const
+    {
+        return recordLoaded_ && recordRowid_ == rowid_ && recordGen_ == *gen_ && recordBulk_ == Database::bulkGeneration();
+    }
     void clearRecord() const;
     // Fields are read when asked for: a record or a page brings the fields this cursor has read
     // so far, another field is read the first time it is asked for and joins them.
@@ -260,7 +263,14 @@ private:
     void notifyField(int index);
 
     // value access for Field
-    const QVariant &value(int index) const;
+    // A field of the current row already read, the common case, is answered here.
+    const QVariant &value(int index) const
+    {
+        if (usedSincePage_[size_t(index)] && fieldLoaded(index) && (editing() || recordCurrent()))
+            return record_[size_t(index)];
+        return readValue(index);
+    }
+    const QVariant &readValue(int index) const;
     void setValue(int index, const QVariant &v);
     QVariant storageFor(size_t index, const QVariant &v) const;
     QString displayText(int index, bool display);

@@ -229,13 +229,11 @@ qint64 storedToInteger(const FieldDef &f, const QVariant &v)
     return parseNumber(v.toString(), d) ? roundToInteger(d) : 0;
 }
 
-double storedToDouble(const FieldDef &f, const QVariant &v)
+double storedToOtherDouble(const FieldDef &f, const QVariant &v)
 {
     if (!v.isValid()) return 0;
     double d;
-    if (v.typeId() == QMetaType::Double) d = *static_cast<const double *>(v.constData());
-    else if (v.typeId() == QMetaType::LongLong) d = double(*static_cast<const qint64 *>(v.constData()));
-    else if (!parseNumber(v.toString(), d)) return 0;
+    if (!parseNumber(v.toString(), d)) return 0;
     return f.type == FieldType::BCD ? roundHalfAway(d, f.size) : d;
 }
 

@@ -37,7 +37,19 @@ bool readBackAs(char affinity, QVariant &v);
 bool parseNumberText(const QString &text, double &out);
 
 qint64 storedToInteger(const FieldDef &f, const QVariant &v);
-double storedToDouble(const FieldDef &f, const QVariant &v);
+double storedToOtherDouble(const FieldDef &f, const QVariant &v);
+// A stored number as most are read: a real or an integer, zero without rounding.
+inline double storedToDouble(const FieldDef &f, const QVariant &v)
+{
+    double d;
+    if (v.typeId() == QMetaType::Double)
+        d = *static_cast<const double *>(v.constData());
+    else if (v.typeId() == QMetaType::LongLong)
+        d = double(*static_cast<const qlonglong *>(v.constData()));
+    else
+        return storedToOtherDouble(f, v);
+    return f.type == FieldType::BCD && d != 0 ? roundHalfAway(d, f.size) : d;
+}
 bool storedToBool(const QVariant &v);
 QString storedToString(const FieldDef &f, const QVariant &v);
 QDate storedToDate(const QVariant &v);
