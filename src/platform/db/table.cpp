@@ -1434,19 +1434,11 @@ void Table::appendRecord(const QVariantList &values)
 
 // ---------------------------------------------------------------- fields
 
-int Table::fieldIndex(const QString &name) const
+int Table::fieldIndexSlow(const QString &name) const
 {
-    // A name asked for again is mostly the very same string, a literal or one the caller keeps:
-    // it is known by the address of its characters, without hashing the text. A literal's
-    // characters stay put for the program's life; of a heap string the cache keeps a reference,
-    // so that no other text can take their address while it is there.
-    // Two places per address, the one used last first: names used in turn that share a place
-    // keep their hits.
     NameHit *hit = nullptr;
     if (!name.isNull()) {
-        hit = &nameCache_[((quint64(quintptr(name.constData())) * 0x9E3779B97F4A7C15ull) >> 57) * 2];
-        if (hit->name.constData() == name.constData() && hit->name.size() == name.size())
-            return hit->index;
+        hit = nameSlot(name);
         NameHit &other = hit[1];
         if (other.name.constData() == name.constData() && other.name.size() == name.size()) {
             std::swap(*hit, other);
@@ -1464,7 +1456,7 @@ int Table::fieldIndex(const QString &name) const
     return index;
 }
 
-Field Table::field(const QString &name)
+Field Table::fieldSlow(const QString &name)
 {
     requireActive("field");
     const int i = fieldIndex(name);

@@ -115,11 +115,24 @@ public:
     // --- fields ---
     int fieldCount() const { return int(shape_->fields.size()); }
     const std::vector<FieldDef> &fieldDefs() const { return shape_->fields; }
-    Field field(const QString &name);         // throws when the table has no such field
+    Field field(const QString &name)          // throws when the table has no such field
+    {
+        const NameHit &hit = *nameSlot(name);
+        if (active() && hit.name.constData() == name.constData() && hit.name.size() == name.size() && hit.index >= 0
+            && !name.isNull())
+            return Field(this, hit.index);
+        return fieldSlow(name);
+    }
     Field field(int index);
     Field field(QLatin1String name);          // a name written as Latin-1 text, without a conversion
     std::optional<Field> findField(const QString &name);
-    int fieldIndex(const QString &name) const; // -1 when missing
+    int fieldIndex(const QString &name) const  // -1 when missing
+    {
+        const NameHit &hit = *nameSlot(name);
+        if (hit.name.constData() == name.constData() && hit.name.size() == name.size() && !name.isNull())
+            return hit.index;
+        return fieldIndexSlow(name);
+    }
     int fieldIndex(QLatin1String name) const;
     Field operator[](const QString &name) { return field(name); }
 
@@ -313,7 +326,19 @@ private:
     State state_ = State::Inactive;
     std::shared_ptr<const TableShape> shape_;
     struct NameHit { QString name; int index = -1; };
-    mutable std::array<NameHit, 256> nameCache_;  // field names asked for lately, by the address of their characters
+    // Field names asked for lately, by the address of their characters: a name asked for again is
+    // mostly the very same string, a literal or one the caller keeps, known without hashing the
+    // text. A literal's characters stay put for the program's life; of a heap string the cache
+    // keeps a reference, so that no other text can take their address while it is there. Two
+    // places per address, the one used last first: names used in turn that share a place keep
+    // their hits.
+    mutable std::array<NameHit, 256> nameCache_;
+    NameHit *nameSlot(const QString &name) const
+    {
+        return &nameCache_[((quint64(quintptr(name.constData())) * 0x9E3779B97F4A7C15ull) >> 57) * 2];
+    }
+    int fieldIndexSlow(const QString &name) const;
+    Field fieldSlow(const QString &name);
     int autoIncField_ = -1;
     mutable Statement *rowStmt_ = nullptr;  // the wanted fields of one row
     const quint64 *gen_ = nullptr;     // the table's change counter in its database
