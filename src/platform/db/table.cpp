@@ -997,9 +997,9 @@ void AppendKeyPart(std::string &key, const QVariant &v)
 
 } // namespace
 
-std::string Table::memoKey(const LocateMemo &m, const QVariantList &values, bool stored) const
+void Table::memoKey(const LocateMemo &m, const QVariantList &values, bool stored, std::string &key) const
 {
-    std::string key;
+    key.clear();
     for (size_t i = 0; i < m.indexes.size(); ++i) {
         const QVariant &v = values[qsizetype(i)];
         if (stored || v.isNull())
@@ -1007,6 +1007,12 @@ std::string Table::memoKey(const LocateMemo &m, const QVariantList &values, bool
         else
             AppendKeyPart(key, storageFor(size_t(m.indexes[i]), v));
     }
+}
+
+std::string Table::memoKey(const LocateMemo &m, const QVariantList &values, bool stored) const
+{
+    std::string key;
+    memoKey(m, values, stored, key);
     return key;
 }
 
@@ -1070,7 +1076,8 @@ void Table::memoAfterOwnWrite(quint64 genBefore, quint64 keyGenBefore, bool inse
 bool Table::locate(const QString &fields, const QVariantList &values, LocateOptions options)
 {
     LocateMemo *memo = nullptr;
-    std::string key;
+    std::string &key = locateKey_;  // its room stays from one search to the next
+    key.clear();
     if (!options.caseInsensitive && !options.partialKey) {
         requireActive("locate");
         checkBrowseMode();
@@ -1081,7 +1088,7 @@ bool Table::locate(const QString &fields, const QVariantList &values, LocateOpti
         if (memo) {
             if (memo->keyFields && !memo->whole && memo->searches >= 16)
                 memoReadWhole(*memo);
-            key = memoKey(*memo, values, false);
+            memoKey(*memo, values, false, key);
             qint64 hit = -1;
             if (const auto it = memo->rows.find(key); it != memo->rows.end())
                 hit = it->second;

@@ -332,10 +332,10 @@ private:
     // keeps a reference, so that no other text can take their address while it is there. Two
     // places per address, the one used last first: names used in turn that share a place keep
     // their hits.
-    mutable std::array<NameHit, 256> nameCache_;
+    mutable std::array<NameHit, 512> nameCache_;
     NameHit *nameSlot(const QString &name) const
     {
-        return &nameCache_[((quint64(quintptr(name.constData())) * 0x9E3779B97F4A7C15ull) >> 57) * 2];
+        return &nameCache_[((quint64(quintptr(name.constData())) * 0x9E3779B97F4A7C15ull) >> 56) * 2];
     }
     int fieldIndexSlow(const QString &name) const;
     Field fieldSlow(const QString &name);
@@ -407,6 +407,8 @@ private:
     quint64 memoGeneration(const LocateMemo &m) const { return m.keyFields ? *keyGen_ : *gen_; }
     void memoRestart(LocateMemo &m);
     std::string memoKey(const LocateMemo &m, const QVariantList &values, bool stored) const;
+    void memoKey(const LocateMemo &m, const QVariantList &values, bool stored, std::string &key) const;
+    std::string locateKey_;
     void memoReadWhole(LocateMemo &m);
     void memoAfterOwnWrite(quint64 genBefore, quint64 keyGenBefore, bool inserting);
     mutable std::vector<QString> pageSql_;  // the statement for 2^i rows, of the columns pageSqlFields_
