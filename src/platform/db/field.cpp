@@ -5,15 +5,12 @@
 
 namespace db {
 
-const FieldDef &Field::def() const { return table_->shape_->fields[size_t(index_)]; }
 const QString &Field::name() const { return def().name; }
 FieldType Field::type() const { return def().type; }
 int Field::size() const { return def().size; }
 
 bool Field::isNull() const { return !table_->value(index_).isValid(); }
 QVariant Field::value() const { return storedToValue(def(), table_->value(index_)); }
-qint64 Field::asInteger() const { return storedToInteger(def(), table_->value(index_)); }
-double Field::asDouble() const { return storedToDouble(def(), table_->value(index_)); }
 bool Field::asBool() const { return storedToBool(table_->value(index_)); }
 QString Field::asString() const { return storedToString(def(), table_->value(index_)); }
 QDate Field::asDate() const { return storedToDate(table_->value(index_)); }
@@ -25,7 +22,6 @@ QByteArray Field::asBytes() const
     return v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
 }
 
-void Field::setValue(const QVariant &v) const { table_->setValue(index_, v); }
 
 QString Field::displayText() const { return table_->displayText(index_, true); }
 QString Field::editText() const { return table_->displayText(index_, false); }

@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/db/field.h"
 #include "platform/db/types.h"
+#include "platform/db/values.h"
 
 #include <QDate>
 #include <array>
@@ -428,5 +429,11 @@ private:
     QHash<QString, TextEvent> pendingOnGetText_;
     QSet<int> inChange_;
 };
+
+// The reads a calculation makes most, without a call.
+inline const FieldDef &Field::def() const { return table_->shape_->fields[size_t(index_)]; }
+inline qint64 Field::asInteger() const { return storedToInteger(def(), table_->value(index_)); }
+inline double Field::asDouble() const { return storedToDouble(def(), table_->value(index_)); }
+inline void Field::setValue(const QVariant &v) const { table_->setValue(index_, v); }
 
 } // namespace db
