@@ -4,12 +4,6 @@
 
 #include <QVariantList>
 
-namespace {
-
-const QString &Mese(int k, const QString &suffisso) { return ColonnaMese(k + 1, suffisso); }
-
-} // namespace
-
 bool TrovaRigaRisultati(db::Table &risultati, qint64 idEdificio, int ordine, qint64 idImpianto)
 {
     return risultati.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE;IDIMPIANTO"),
@@ -20,7 +14,7 @@ Mensili MesiRigaCorrente(db::Table &risultati, const QString &suffisso)
 {
     Mensili valori{};
     for (int k = 0; k < 12; ++k)
-        valori[k] = risultati.field(Mese(k, suffisso)).asDouble();
+        valori[k] = risultati.field(ColonnaMese(k + 1, suffisso)).asDouble();
     return valori;
 }
 
@@ -28,7 +22,7 @@ double ImpostaMesiRigaCorrente(db::Table &risultati, const QString &suffisso, co
 {
     double somma = 0;
     for (int k = 0; k < 12; ++k) {
-        const db::Field f = risultati.field(Mese(k, suffisso));
+        const db::Field f = risultati.field(ColonnaMese(k + 1, suffisso));
         f.setDouble(valori[k]);
         somma += f.asDouble();  // as stored, two decimals
     }

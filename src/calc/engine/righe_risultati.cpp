@@ -14,10 +14,6 @@
 
 namespace {
 
-// Month k from 0.
-const QString &Mese(int k, const QString &suffisso) { return ColonnaMese(k + 1, suffisso); }
-const QString &Totale(const QString &suffisso) { return ColonnaTotale(suffisso); }
-
 bool Trova(db::Table &t, qint64 idEdificio, int ordine, qint64 idImpianto)
 {
     return t.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE;IDIMPIANTO"), QVariantList{idEdificio, ordine, idImpianto});
@@ -28,9 +24,9 @@ qint64 Intero(db::Table &t, const char *campo) { return t.field(QLatin1String(ca
 bool VuotaNelPassaggio(db::Table &t, const QString &suffisso)
 {
     for (int k = 0; k < 12; ++k)
-        if (t.field(Mese(k, suffisso)).asDouble() != 0)
+        if (t.field(ColonnaMese(k + 1, suffisso)).asDouble() != 0)
             return false;
-    return t.field(Totale(suffisso)).asDouble() == 0;
+    return t.field(ColonnaTotale(suffisso)).asDouble() == 0;
 }
 
 // Empty in the columns of every pass: a row the reference building still needs stays.
@@ -47,7 +43,7 @@ double TotaleRiga(db::Table &t, qint64 idEdificio, int ordine, const QString &su
     // The first row of the pair in key order, whatever its plant.
     t.setIndexName(QString());
     const bool trovata = t.findKey(QVariantList{idEdificio, ordine});
-    return trovata ? t.field(Totale(suffisso)).asDouble() : 0;
+    return trovata ? t.field(ColonnaTotale(suffisso)).asDouble() : 0;
 }
 
 // Deletes the rows in one statement: one by one, each would cost a statement and a move.
@@ -100,7 +96,7 @@ const QString &FiltroQuasiVuote()
     static const QString filtro = [] {
         QStringList termini;
         for (const QString &s : SuffissiPassaggi())
-            termini << QStringLiteral("(%1 IS NULL OR (%1 > -1 AND %1 < 1))").arg(Totale(s));
+            termini << QStringLiteral("(%1 IS NULL OR (%1 > -1 AND %1 < 1))").arg(ColonnaTotale(s));
         return termini.join(QStringLiteral(" AND "));
     }();
     return filtro;
@@ -138,11 +134,11 @@ void ScriviRigaRisultatiMensili(db::Table &tabella, qint64 idEdificio, int ordin
     double somma = 0;
     for (int k = 0; k < 12; ++k) {
         tabella.field(ColonnaNomeMese(k + 1)).setString(nomiMesi[k]);
-        const db::Field mese = tabella.field(Mese(k, suffisso));
+        const db::Field mese = tabella.field(ColonnaMese(k + 1, suffisso));
         mese.setDouble(accumula ? mese.asDouble() + valori[k] : valori[k]);
         somma += mese.asDouble();
     }
-    const db::Field tot = tabella.field(Totale(suffisso));
+    const db::Field tot = tabella.field(ColonnaTotale(suffisso));
     tot.setDouble(sommaMesi ? somma : accumula ? tot.asDouble() + totale : totale);
     tabella.field(QStringLiteral("BOLD")).setBool(grassetto);
     tabella.post();
@@ -156,7 +152,7 @@ void LeggiGiorniStagioneZona(GiorniMensili &giorni, const QString &servizio, qin
     if (!Trova(t, idEdificio, -101, -1))
         return;
     for (int k = 0; k < 12; ++k)
-        giorni[k] = int(t.field(Mese(k, suffisso)).asDouble());
+        giorni[k] = int(t.field(ColonnaMese(k + 1, suffisso)).asDouble());
     if (raffrescamento && idEdificio == -2 && giorni[0] > 0 && giorni[11] > 0)
         giorni = {0, 0, 0, 15, 31, 30, 31, 31, 30, 14, 0, 0};
 }
@@ -184,10 +180,10 @@ void ConvertiRigheEdificioInKWh(db::Table &risultati, const QString &suffisso, c
             elettrica = elettrica || simbolo.contains(s);
         risultati.edit();
         for (int k = 0; k < 12; ++k) {
-            const db::Field f = risultati.field(Mese(k, suffisso));
+            const db::Field f = risultati.field(ColonnaMese(k + 1, suffisso));
             f.setDouble(f.asDouble() / 3.6);
         }
-        const db::Field tot = risultati.field(Totale(suffisso));
+        const db::Field tot = risultati.field(ColonnaTotale(suffisso));
         tot.setDouble(tot.asDouble() / 3.6);
         risultati.field(QStringLiteral("UNITAMISURA")).setString(elettrica ? QStringLiteral("kWh,el") : QStringLiteral("kWh"));
         risultati.post();
@@ -227,7 +223,7 @@ void CancellaRigheVuote(db::Table &risultatiH, db::Table &risultatiC, db::Table 
                                                       .arg(codici.join(QLatin1Char(',')), FiltroQuasiVuote());
         ScorriFiltrate(t, filtro, [&] {
             const qint64 o = Intero(t, "ORDINE"), id = Intero(t, "IDUNICOEDIFICIO");
-            const double tot = t.field(Totale(suffisso)).asDouble();
+            const double tot = t.field(ColonnaTotale(suffisso)).asDouble();
             bool tenuta = protetta(id, o);
             for (Custode &c : custodi) {
                 if (o == c.chiave && tot > 0)

@@ -22,7 +22,6 @@ QByteArray Field::asBytes() const
     return v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
 }
 
-
 QString Field::displayText() const { return table_->displayText(index_, true); }
 QString Field::editText() const { return table_->displayText(index_, false); }
 

@@ -833,10 +833,8 @@ bool Table::gotoBookmark(const Bookmark &bm)
 
 void Table::positionOn(qint64 rowid)
 {
-    // Found again, the row the buffer holds as it stands is not read again.
-    const bool held = rowid == recordRowid_ && recordLoaded_ && recordGen_ == *gen_
-        && recordBulk_ == Database::bulkGeneration();
     rowid_ = rowid;
+    const bool held = recordCurrent();  // found again, the row the buffer holds as it stands is not read again
     // Without a current row list the position is found when a move needs it; the row's
     // values are read now, so that its follower can be found should it be deleted.
     pos_ = rowsCurrent() ? indexOfRow(rowid) : -1;

@@ -118,11 +118,8 @@ public:
     const std::vector<FieldDef> &fieldDefs() const { return shape_->fields; }
     Field field(const QString &name)          // throws when the table has no such field
     {
-        const NameHit &hit = *nameSlot(name);
-        if (active() && hit.name.constData() == name.constData() && hit.name.size() == name.size() && hit.index >= 0
-            && !name.isNull())
-            return Field(this, hit.index);
-        return fieldSlow(name);
+        const int i = fieldIndex(name);
+        return active() && i >= 0 ? Field(this, i) : fieldSlow(name);
     }
     Field field(int index);
     Field field(QLatin1String name);          // a name written as Latin-1 text, without a conversion
