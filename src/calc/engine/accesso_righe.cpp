@@ -1,11 +1,14 @@
 #include "calc/engine/accesso_righe.h"
 
+#include "calc/engine/righe_risultati.h"
 #include "common/months.h"
 
 #include <QVariantList>
 
 bool TrovaRigaRisultati(db::Table &risultati, qint64 idEdificio, int ordine, qint64 idImpianto)
 {
+    // A row that waits to be written is there for whoever looks for it.
+    ScriviRigaZonaRinviata(risultati, idEdificio, ordine, idImpianto);
     return risultati.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE;IDIMPIANTO"),
                             QVariantList{idEdificio, ordine, idImpianto});
 }
@@ -35,10 +38,7 @@ void ApriRigaDiretta(db::Table &risultati, qint64 idEdificio, int ordine, qint64
     if (TrovaRigaRisultati(risultati, idEdificio, ordine, idImpianto))
         risultati.edit();
     else
-        risultati.append();
-    risultati.field(QStringLiteral("IDUNICOEDIFICIO")).setInteger(idEdificio);
-    risultati.field(QStringLiteral("ORDINE")).setInteger(ordine);
-    risultati.field(QStringLiteral("IDIMPIANTO")).setInteger(idImpianto);
+        NuovaRigaRisultati(risultati, idEdificio, ordine, idImpianto);
     risultati.field(QStringLiteral("INDICE")).setInteger(testi.indice);
     risultati.field(QStringLiteral("TIPOCALCOLO")).setString(QString::fromUtf8(testi.simbolo));
     risultati.field(QStringLiteral("DESCRIZIONE")).setString(QString::fromUtf8(testi.descrizione));

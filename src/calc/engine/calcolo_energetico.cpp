@@ -557,6 +557,7 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
 
     // 3. Result tables.
     PreparaRisultati(s, pulizia);
+    RigheZonaVuoteRinviate righeVuote{&RisultatiH, &RisultatiC, &RisultatiL, &RisultatiT};
 
     // 4. Project settings.
     s.SoloImpiantoAssente = ControllaImpiantoRiscaldamentoAssente(pratica, true);
@@ -654,6 +655,7 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
     regole.soloImpiantoAssente = s.SoloImpiantoAssente;
     regole.dal2015 = TabDATI.field(QStringLiteral("DATAAPPLICAZIONE")).asDate() >= QDate(2015, 10, 1);
     CancellaRigheVuote(RisultatiH, RisultatiC, RisultatiL, RisultatiT, SuffissoCampi, regole);
+    righeVuote.chiudi();
 
     // 20. Performance fields, from the real building's pass only: it runs last, so a reference
     // pass cannot leave its zeros there when the real one fails.

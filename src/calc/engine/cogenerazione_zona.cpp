@@ -30,6 +30,7 @@ void AggiungiQuota(Mensili &somma, const Mensili &generatore, const Mensili &zon
 // floor (the surplus is a credit), and the total is their sum.
 void RiscriviNonRinnovabile(StatoCalcolo &s, db::Table &t, qint64 zona, int ordine, const Mensili &delta)
 {
+    ScriviRigheRinviate(t, [&](qint64 e, int o, qint64) { return e == zona && o == ordine; });
     if (!t.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE"), QVariantList{zona, ordine}))
         return;
     Mensili v = MesiRigaCorrente(t, s.SuffissoCampi);

@@ -4,6 +4,7 @@
 #include "calc/engine/stato_calcolo.h"
 #include "common/months.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -81,6 +82,22 @@ void Totali(StatoCalcolo &s, db::Table &t, std::initializer_list<Totale> righe)
                 }
             }
         }
+        // The zones' empty rows not yet written are parts too; they add nothing.
+        const size_t gruppiLetti = ordine.size();
+        for (const RigaZonaRinviata &z : RigheZonaRinviate(t)) {
+            if (z.idImpianto != -1)
+                continue;
+            size_t i = 0;
+            for (const Totale &r : righe) {
+                if (z.ordine == r.nren || z.ordine == r.ren)
+                    gruppo(z.idEdificio)->second[i].trovata = true;
+                ++i;
+            }
+            if (riferimento)
+                gruppo(z.idEdificio);
+        }
+        if (ordine.size() != gruppiLetti)
+            std::sort(ordine.begin(), ordine.end());  // the table's order: by building or zone
     }
     for (qint64 id : ordine) {
         size_t i = 0;

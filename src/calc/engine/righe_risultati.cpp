@@ -9,7 +9,10 @@
 #include <QHash>
 #include <QVariantList>
 
+#include <algorithm>
 #include <array>
+#include <compare>
+#include <map>
 #include <vector>
 
 namespace {
@@ -102,7 +105,197 @@ const QString &FiltroQuasiVuote()
     return filtro;
 }
 
+// The texts a write gives a row, besides its values.
+struct TestiScritti {
+    int mesiStagione;
+    QString simbolo, descrizione, unita;
+    NomiMesi nomiMesi;
+    int indice;
+    QString suffisso;
+    bool grassetto;
+};
+
+struct Chiave {
+    qint64 edificio;
+    int ordine;
+    qint64 impianto;
+    auto operator<=>(const Chiave &) const = default;
+};
+
+// The texts and values of the row in edit, posted.
+void CompilaRiga(db::Table &tabella, const TestiScritti &x, const Mensili &valori, double totale, bool sommaMesi,
+                 bool accumula)
+{
+    tabella.field(QStringLiteral("INDICE")).setInteger(x.indice);
+    tabella.field(QStringLiteral("TIPOCALCOLO")).setString(x.simbolo);
+    tabella.field(QStringLiteral("DESCRIZIONE")).setString(x.descrizione);
+    tabella.field(QStringLiteral("UNITAMISURA")).setString(x.unita);
+    tabella.field(QStringLiteral("MESIRISCALDAMENTO")).setInteger(x.mesiStagione);
+    double somma = 0;
+    for (int k = 0; k < 12; ++k) {
+        tabella.field(ColonnaNomeMese(k + 1)).setString(x.nomiMesi[k]);
+        const db::Field mese = tabella.field(ColonnaMese(k + 1, x.suffisso));
+        mese.setDouble(accumula ? mese.asDouble() + valori[k] : valori[k]);
+        somma += mese.asDouble();
+    }
+    const db::Field tot = tabella.field(ColonnaTotale(x.suffisso));
+    tot.setDouble(sommaMesi ? somma : accumula ? tot.asDouble() + totale : totale);
+    tabella.field(QStringLiteral("BOLD")).setBool(x.grassetto);
+    tabella.post();
+}
+
+bool SoloZeri(const Mensili &valori, double totale, bool sommaMesi)
+{
+    if (!sommaMesi && totale != 0)
+        return false;
+    return std::all_of(valori.begin(), valori.end(), [](double v) { return v == 0; });
+}
+
+// The season days of a zone: a missing row leaves the days the step had.
+constexpr int kOrdineGiorniStagione = -101;
+
 } // namespace
+
+struct RigheZonaVuoteRinviate::Stato {
+    struct Attesa {
+        qint64 idUnico;
+        TestiScritti testi;
+    };
+    struct Tabella {
+        db::Table *cursore;
+        // The last number given or kept. While rows wait, every new row of the table takes
+        // the number after it: the table's own sequence does not know the kept ones.
+        qint64 ultimo;
+        std::map<Chiave, Attesa> attese;
+    };
+    std::vector<Tabella> tabelle;
+    Stato *precedente = nullptr;
+
+    Tabella *di(const db::Table &t)
+    {
+        for (Tabella &x : tabelle)
+            if (x.cursore == &t)
+                return &x;
+        return nullptr;
+    }
+
+    static void Scrivi(Tabella &x, std::map<Chiave, Attesa>::iterator it)
+    {
+        const Chiave k = it->first;
+        const Attesa a = std::move(it->second);
+        x.attese.erase(it);
+        NuovaRigaRisultati(*x.cursore, k.edificio, k.ordine, k.impianto, a.idUnico);
+        CompilaRiga(*x.cursore, a.testi, Mensili{}, 0, true, false);
+    }
+};
+
+namespace {
+
+// The waiting of the pass that runs; one calculation runs at a time, on one thread.
+RigheZonaVuoteRinviate::Stato *gAttesa = nullptr;
+
+// Keeps the zero row (k) of the table waiting, or updates the texts of one that waits: false
+// when the row is to be written now.
+bool Rinvia(db::Table &t, const Chiave &k, const TestiScritti &x)
+{
+    if (!gAttesa || k.edificio < 0 || k.ordine == kOrdineGiorniStagione)
+        return false;
+    RigheZonaVuoteRinviate::Stato::Tabella *tabella = gAttesa->di(t);
+    if (!tabella)
+        return false;
+    if (const auto it = tabella->attese.find(k); it != tabella->attese.end()) {
+        it->second.testi = x;
+        return true;
+    }
+    tabella->attese.emplace(k, RigheZonaVuoteRinviate::Stato::Attesa{++tabella->ultimo, x});
+    return true;
+}
+
+// The number kept for the waiting row (k), which stops waiting; 0 when none waits.
+qint64 TogliAttesa(const db::Table &t, const Chiave &k)
+{
+    RigheZonaVuoteRinviate::Stato::Tabella *tabella = gAttesa ? gAttesa->di(t) : nullptr;
+    if (!tabella)
+        return 0;
+    const auto it = tabella->attese.find(k);
+    if (it == tabella->attese.end())
+        return 0;
+    const qint64 id = it->second.idUnico;
+    tabella->attese.erase(it);
+    return id;
+}
+
+} // namespace
+
+RigheZonaVuoteRinviate::RigheZonaVuoteRinviate(std::initializer_list<db::Table *> tabelle)
+    : stato_(std::make_unique<Stato>())
+{
+    for (db::Table *t : tabelle)
+        stato_->tabelle.push_back({t, t->database()->lastAutoInc(t->tableName()), {}});
+    stato_->precedente = gAttesa;
+    gAttesa = stato_.get();
+}
+
+RigheZonaVuoteRinviate::~RigheZonaVuoteRinviate()
+{
+    if (gAttesa == stato_.get())
+        gAttesa = stato_->precedente;
+}
+
+void RigheZonaVuoteRinviate::chiudi()
+{
+    for (Stato::Tabella &x : stato_->tabelle) {
+        x.attese.clear();
+        x.cursore->database()->raiseAutoInc(x.cursore->tableName(), x.ultimo);
+    }
+    if (gAttesa == stato_.get())
+        gAttesa = stato_->precedente;
+}
+
+void NuovaRigaRisultati(db::Table &tabella, qint64 idEdificio, int ordine, qint64 idImpianto, qint64 idUnico)
+{
+    RigheZonaVuoteRinviate::Stato::Tabella *x = gAttesa ? gAttesa->di(tabella) : nullptr;
+    if (idUnico <= 0 && x)
+        idUnico = ++x->ultimo;
+    tabella.append();
+    tabella.field(QStringLiteral("IDUNICOEDIFICIO")).setInteger(idEdificio);
+    tabella.field(QStringLiteral("IDIMPIANTO")).setInteger(idImpianto);
+    tabella.field(QStringLiteral("ORDINE")).setInteger(ordine);
+    if (idUnico > 0)
+        tabella.field(QStringLiteral("IDUNICO")).setInteger(idUnico);
+}
+
+void ScriviRigheRinviate(db::Table &tabella, const std::function<bool(qint64, int, qint64)> &prendi)
+{
+    RigheZonaVuoteRinviate::Stato::Tabella *x = gAttesa ? gAttesa->di(tabella) : nullptr;
+    if (!x)
+        return;
+    for (auto it = x->attese.begin(); it != x->attese.end();) {
+        const auto prossima = std::next(it);
+        if (prendi(it->first.edificio, it->first.ordine, it->first.impianto))
+            RigheZonaVuoteRinviate::Stato::Scrivi(*x, it);
+        it = prossima;
+    }
+}
+
+std::vector<RigaZonaRinviata> RigheZonaRinviate(const db::Table &tabella)
+{
+    std::vector<RigaZonaRinviata> righe;
+    if (RigheZonaVuoteRinviate::Stato::Tabella *x = gAttesa ? gAttesa->di(tabella) : nullptr)
+        for (const auto &[k, a] : x->attese)
+            righe.push_back({k.edificio, k.ordine, k.impianto, a.idUnico, a.testi.indice, a.testi.simbolo,
+                             a.testi.descrizione, a.testi.unita, a.testi.grassetto});
+    return righe;
+}
+
+void ScriviRigaZonaRinviata(db::Table &tabella, qint64 idEdificio, int ordine, qint64 idImpianto)
+{
+    RigheZonaVuoteRinviate::Stato::Tabella *x = gAttesa ? gAttesa->di(tabella) : nullptr;
+    if (!x)
+        return;
+    if (const auto it = x->attese.find(Chiave{idEdificio, ordine, idImpianto}); it != x->attese.end())
+        RigheZonaVuoteRinviate::Stato::Scrivi(*x, it);
+}
 
 const QStringList &SuffissiPassaggi()
 {
@@ -116,32 +309,21 @@ void ScriviRigaRisultatiMensili(db::Table &tabella, qint64 idEdificio, int ordin
                                 bool sommaMesi, int indice, const QString &suffisso, bool grassetto, qint64 idImpianto,
                                 bool accumula)
 {
+    const TestiScritti testi{mesiStagione, simbolo, descrizione, unita, nomiMesi, indice, suffisso, grassetto};
     // Values set as the found row holds them are not written (the cursor layer's post), so the
     // row's key and texts leave the cursor's rows valid.
     if (!accodaSempre && Trova(tabella, idEdificio, ordine, idImpianto)) {
         tabella.edit();  // the row found holds the key already
+    } else if (accodaSempre) {
+        NuovaRigaRisultati(tabella, idEdificio, ordine, idImpianto);
     } else {
-        tabella.append();
-        tabella.field(QStringLiteral("IDUNICOEDIFICIO")).setInteger(idEdificio);
-        tabella.field(QStringLiteral("IDIMPIANTO")).setInteger(idImpianto);
-        tabella.field(QStringLiteral("ORDINE")).setInteger(ordine);
+        // A new row: zeros added to nothing are zeros, so a zero row may wait whether it adds or not.
+        const Chiave k{idEdificio, ordine, idImpianto};
+        if (SoloZeri(valori, totale, sommaMesi) && Rinvia(tabella, k, testi))
+            return;
+        NuovaRigaRisultati(tabella, idEdificio, ordine, idImpianto, TogliAttesa(tabella, k));
     }
-    tabella.field(QStringLiteral("INDICE")).setInteger(indice);
-    tabella.field(QStringLiteral("TIPOCALCOLO")).setString(simbolo);
-    tabella.field(QStringLiteral("DESCRIZIONE")).setString(descrizione);
-    tabella.field(QStringLiteral("UNITAMISURA")).setString(unita);
-    tabella.field(QStringLiteral("MESIRISCALDAMENTO")).setInteger(mesiStagione);
-    double somma = 0;
-    for (int k = 0; k < 12; ++k) {
-        tabella.field(ColonnaNomeMese(k + 1)).setString(nomiMesi[k]);
-        const db::Field mese = tabella.field(ColonnaMese(k + 1, suffisso));
-        mese.setDouble(accumula ? mese.asDouble() + valori[k] : valori[k]);
-        somma += mese.asDouble();
-    }
-    const db::Field tot = tabella.field(ColonnaTotale(suffisso));
-    tot.setDouble(sommaMesi ? somma : accumula ? tot.asDouble() + totale : totale);
-    tabella.field(QStringLiteral("BOLD")).setBool(grassetto);
-    tabella.post();
+    CompilaRiga(tabella, testi, valori, totale, sommaMesi, accumula);
 }
 
 void LeggiGiorniStagioneZona(GiorniMensili &giorni, const QString &servizio, qint64 idEdificio,

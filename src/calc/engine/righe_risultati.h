@@ -6,6 +6,11 @@
 
 #include <QString>
 
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
 namespace db {
 class Table;
 }
@@ -19,6 +24,50 @@ void ScriviRigaRisultatiMensili(db::Table &tabella, qint64 idEdificio, int ordin
                                 const NomiMesi &nomiMesi, const Mensili &valori, double totale, bool accodaSempre,
                                 bool sommaMesi, int indice, const QString &suffisso, bool grassetto, qint64 idImpianto,
                                 bool accumula);
+
+// From the start of a pass to its removal of empty rows (step 19), the writer makes no new zone
+// row (IDUNICOEDIFICIO >= 0) that would hold only zeros: that removal deletes every such row, and
+// most steps read a missing row as zeros. The row waits, with its texts and the number (IDUNICO)
+// it would have had, until a write with values or a search of the row itself makes it: a search
+// through `TrovaRigaRisultati`, `ScriviRigheRinviate` before a search or scan of its own, or
+// `RigheZonaRinviate` for a sum that needs only which rows there are. The tables are then, row by
+// row and in their order, what writing every row at once would have left. The season days (-101),
+// whose missing row the steps read otherwise than an empty one, are always written.
+class RigheZonaVuoteRinviate {
+public:
+    explicit RigheZonaVuoteRinviate(std::initializer_list<db::Table *> tabelle);
+    ~RigheZonaVuoteRinviate();
+    RigheZonaVuoteRinviate(const RigheZonaVuoteRinviate &) = delete;
+    RigheZonaVuoteRinviate &operator=(const RigheZonaVuoteRinviate &) = delete;
+
+    // After the removal of empty rows: the rows still waiting are those it removed. Their
+    // numbers stay given, as they were for the removed rows.
+    void chiudi();
+
+    struct Stato;
+
+private:
+    std::unique_ptr<Stato> stato_;
+};
+
+// Appends a row with its key (in insert, for its fields), numbered `idUnico` when above 0, else
+// after the waiting rows' numbers while rows wait, else by the table.
+void NuovaRigaRisultati(db::Table &tabella, qint64 idEdificio, int ordine, qint64 idImpianto, qint64 idUnico = 0);
+
+// Makes the waiting row of the key, or those the test takes, before a search or scan.
+void ScriviRigaZonaRinviata(db::Table &tabella, qint64 idEdificio, int ordine, qint64 idImpianto);
+void ScriviRigheRinviate(db::Table &tabella, const std::function<bool(qint64 idEdificio, int ordine, qint64 idImpianto)> &prendi);
+
+// The waiting rows of the table: all their values are 0.
+struct RigaZonaRinviata {
+    qint64 idEdificio;
+    int ordine;
+    qint64 idImpianto, idUnico;
+    int indice;
+    QString simbolo, descrizione, unita;
+    bool grassetto;
+};
+std::vector<RigaZonaRinviata> RigheZonaRinviate(const db::Table &tabella);
 
 // The season days (row -101) of a zone or of the building (-2) in the pass's columns:
 // `servizio` "RFC" reads the cooling table, any other text the heating one. A missing row

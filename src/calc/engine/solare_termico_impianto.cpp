@@ -254,6 +254,7 @@ void ScriviRigheSolareUtilizzato(db::Table &risultati, int numMesi, const NomiMe
     };
     // The items whose heat at the generation output the plant keeps, found before any row is added.
     std::vector<std::pair<qint64, int>> righe;
+    ScriviRigheRinviate(risultati, [&](qint64, int o, qint64 p) { return (o == 18 || o == 22) && p == idImpianto; });
     for (risultati.first(); !risultati.eof(); risultati.next()) {
         const int ordine = int(Intero(risultati, "ORDINE"));
         if ((ordine == 18 || ordine == 22) && Intero(risultati, "IDIMPIANTO") == idImpianto)

@@ -2,6 +2,7 @@
 
 #include "calc/engine/filtro_temporaneo.h"
 #include "calc/engine/righe_riscaldamento.h"
+#include "calc/engine/righe_risultati.h"
 #include "calc/engine/stato_calcolo.h"
 #include "platform/db/table.h"
 
@@ -41,6 +42,7 @@ void SommaZone(StatoCalcolo &s, db::Table &tabella, std::initializer_list<int> c
         QString simbolo, descrizione, unita;
         bool grassetto = false;
         bool trovata = false;
+        std::pair<qint64, qint64> fonte{};  // zone and IDUNICO of the row the texts are from
     };
     std::map<int, Somma> somme;
     QStringList elenco;
@@ -70,7 +72,26 @@ void SommaZone(StatoCalcolo &s, db::Table &tabella, std::initializer_list<int> c
             t.unita = tabella.field(QStringLiteral("UNITAMISURA")).asString();
             t.grassetto = tabella.field(QStringLiteral("BOLD")).asBool();
             t.trovata = true;
+            t.fonte = {tabella.field(QStringLiteral("IDUNICOEDIFICIO")).asInteger(),
+                       tabella.field(QStringLiteral("IDUNICO")).asInteger()};
         }
+    }
+    // The zones' empty rows not yet written count as rows read: they add nothing, and the last in
+    // the table's order gives the texts.
+    for (const RigaZonaRinviata &r : RigheZonaRinviate(tabella)) {
+        const auto it = r.idEdificio > 0 && r.idImpianto == -1 ? somme.find(r.ordine) : somme.end();
+        if (it == somme.end())
+            continue;
+        Somma &t = it->second;
+        if (!t.trovata || std::pair{r.idEdificio, r.idUnico} > t.fonte) {
+            t.indice = r.indice;
+            t.simbolo = r.simbolo;
+            t.descrizione = r.descrizione;
+            t.unita = r.unita;
+            t.grassetto = r.grassetto;
+            t.fonte = {r.idEdificio, r.idUnico};
+        }
+        t.trovata = true;
     }
     for (int codice : codici) {
         const Somma &t = somme[codice];

@@ -534,6 +534,19 @@ void Database::restructure(const QString &table, const std::vector<FieldDef> &fi
     touchAll();
 }
 
+qint64 Database::lastAutoInc(const QString &table)
+{
+    const QString nome = realTableName(table);
+    return nome.isEmpty() ? 0 : autoIncSequence(nome);
+}
+
+void Database::raiseAutoInc(const QString &table, qint64 last)
+{
+    const QString nome = realTableName(table);
+    if (!nome.isEmpty())
+        setAutoIncSequence(nome, last);
+}
+
 qint64 Database::autoIncSequence(const QString &table)
 {
     Statement s(db_, QStringLiteral("SELECT name FROM %1.sqlite_master WHERE name = 'sqlite_sequence'").arg(schemaOf(*this)));

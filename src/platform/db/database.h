@@ -129,6 +129,11 @@ public:
     static quint64 bulkGeneration() { return bulkGeneration_; }  // bumped by SQL statements and structure changes
     static void touchAll() { ++bulkGeneration_; }
     QString sqlName(const QString &table) const; // quoted, with the schema prefix
+    // The last number the table's AutoInc field gave (its next new row takes the one after);
+    // 0 when it has given none.
+    qint64 lastAutoInc(const QString &table);
+    // Numbers up to `last` are given: the next new row takes one above them all.
+    void raiseAutoInc(const QString &table, qint64 last);
     bool inTransaction() const { return transactionDepth_ > 0; }
 
     // Rowids of a table without AutoInc are reused after its last row is deleted. A bookmark
