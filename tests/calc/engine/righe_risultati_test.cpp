@@ -1,3 +1,4 @@
+#include "calc/engine/accesso_righe.h"
 #include "calc/engine/righe_risultati.h"
 
 #include "platform/db/database.h"
@@ -237,6 +238,74 @@ TEST_F(RigheRisultati, GiorniDellaStagioneRiletti)
     g.fill(3);
     LeggiGiorniStagioneZona(g, "RSC", 99, h(), c(), {});  // no row: unchanged
     EXPECT_EQ(g[5], 3);
+}
+
+} // namespace
+
+namespace {
+
+qint64 Numero(db::Table &t) { return t.field(QStringLiteral("IDUNICO")).asInteger(); }
+
+TEST_F(RigheRisultati, UnaRigaDiZonaVuotaAttendeColNumeroCheAvrebbeAvuto)
+{
+    Scrivi(h(), 1, 1, 5);  // number 1
+    {
+        RigheZonaVuoteRinviate attesa{&h(), &c()};
+        Scrivi(h(), 3, 9, 0);     // waits, keeping number 2
+        Scrivi(h(), -1, 9, 0);    // a building row is written: 3
+        Scrivi(h(), 3, -101, 0);  // and so are a zone's season days: 4
+        Scrivi(h(), 4, 9, 2);     // a zone row with values: 5
+        Scrivi(tabelle[2], 3, 9, 0);  // a table the waiting does not cover
+        EXPECT_EQ(h().recordCount(), 4);
+        EXPECT_FALSE(Esiste(h(), 3, 9));
+        EXPECT_TRUE(Esiste(tabelle[2], 3, 9));
+        ASSERT_TRUE(Esiste(h(), 4, 9));
+        EXPECT_EQ(Numero(h()), 5);
+
+        // A second zero write keeps it waiting, with the last writer's texts.
+        Scrivi(h(), 3, 9, 0, {}, QStringLiteral("Y"));
+        std::vector<RigaZonaRinviata> attese = RigheZonaRinviate(h());
+        ASSERT_EQ(attese.size(), 1u);
+        EXPECT_EQ(attese[0].idUnico, 2);
+        EXPECT_EQ(attese[0].simbolo, "Y");
+
+        // A search finds it as the writer would have left it: zeros, not empty fields.
+        ASSERT_TRUE(TrovaRigaRisultati(h(), 3, 9, -1));
+        EXPECT_EQ(Numero(h()), 2);
+        EXPECT_EQ(h().field("TIPOCALCOLO").asString(), "Y");
+        EXPECT_FALSE(h().field("MESE4").isNull());
+        EXPECT_FALSE(h().field("BOLD").isNull());
+        EXPECT_DOUBLE_EQ(Campo(h(), "TOTALE"), 0);
+        EXPECT_TRUE(RigheZonaRinviate(h()).empty());
+
+        // Values for a waiting row make it with its number, after rows made since.
+        Scrivi(h(), 5, 9, 0, {}, QStringLiteral("X"), QStringLiteral("MJ"), 7);  // 6
+        Scrivi(h(), 5, 9, 1, {}, QStringLiteral("X"), QStringLiteral("MJ"), 8);  // 7
+        Scrivi(h(), 5, 9, 4, {}, QStringLiteral("X"), QStringLiteral("MJ"), 7);
+        ASSERT_TRUE(Esiste(h(), 5, 9, 7));
+        EXPECT_EQ(Numero(h()), 6);
+        EXPECT_DOUBLE_EQ(Campo(h(), "TOTALE"), 48);
+        ASSERT_TRUE(h().locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE"), QVariantList{5, 9}));
+        EXPECT_EQ(h().field("IDIMPIANTO").asInteger(), 7);  // first in the table's order, as if written at once
+
+        // A scan's own rows are made before it; the others keep waiting.
+        Scrivi(c(), 6, 18, 0);  // 1 of the cooling table
+        Scrivi(c(), 6, 19, 0);  // 2
+        ScriviRigheRinviate(c(), [](qint64, int ordine, qint64) { return ordine == 18; });
+        EXPECT_TRUE(Esiste(c(), 6, 18));
+        EXPECT_FALSE(Esiste(c(), 6, 19));
+
+        Scrivi(h(), 6, 9, 0);  // 8, never made
+        attesa.chiudi();
+    }
+    // Removed with the empty rows, the rows left waiting keep their numbers given.
+    Scrivi(h(), 7, 9, 1);
+    EXPECT_EQ(Numero(h()), 9);
+    Scrivi(c(), 7, 9, 1);
+    EXPECT_EQ(Numero(c()), 3);
+    // Without the waiting, a zero row is written.
+    Scrivi(h(), 8, 9, 0);
+    EXPECT_TRUE(Esiste(h(), 8, 9));
 }
 
 } // namespace
