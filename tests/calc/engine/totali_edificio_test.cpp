@@ -1,5 +1,7 @@
 #include "calc/engine/totali_edificio.h"
 
+#include "calc/engine/righe_risultati.h"
+
 #include "impianto_riscaldamento.h"
 
 namespace {
@@ -160,6 +162,25 @@ TEST_F(TotaliEdificio, RigheDellEdificioSommaDelleZone)
     EXPECT_EQ(Testo(-1, 1, -1, "NOMEMESE12", &l), QStringLiteral("DIC"));
     EXPECT_EQ(Testo(-1, 1, -1, "MESIRISCALDAMENTO", &l), QStringLiteral("12"));
     EXPECT_NEAR(Mesi(-1, 12, -1, {}, &t)[0], 2, 1e-9);
+}
+
+// Zone rows left waiting because empty count as rows read: the building row is there as if
+// they had been written, with the texts of the last zone in the table's order.
+TEST_F(TotaliEdificio, RigheDiZonaVuoteInAttesaContanoNellaSomma)
+{
+    const qint64 a = Zona(), b = Zona();
+    RigheZonaVuoteRinviate attesa{&h, &c, &l, &t};
+    Riga(h, a, 21, -1, {}, {}, "prima");
+    Riga(h, b, 21, -1, {}, {}, "seconda");
+    Riga(h, a, 24, -1, {5}, {}, "piena");
+    Riga(h, b, 24, -1, {}, {}, "vuota");
+    ASSERT_FALSE(Trova(b, 24, -1));
+    CalcolaTotaliEdificio(*stato);
+    ASSERT_TRUE(Trova(-1, 21, -1));
+    EXPECT_EQ(Testo(-1, 21, -1, "TIPOCALCOLO"), QStringLiteral("seconda"));
+    EXPECT_DOUBLE_EQ(Totale(-1, 21, -1), 0);
+    EXPECT_EQ(Testo(-1, 24, -1, "TIPOCALCOLO"), QStringLiteral("vuota"));
+    EXPECT_NEAR(Mesi(-1, 24, -1)[0], 5, 1e-9);
 }
 
 TEST_F(TotaliEdificio, RendimentiDelleZoneEDellEdificio)
