@@ -8,7 +8,7 @@
 bool TrovaRigaRisultati(db::Table &risultati, qint64 idEdificio, int ordine, qint64 idImpianto)
 {
     // A row that waits to be written is there for whoever looks for it.
-    ScriviRigaZonaRinviata(risultati, idEdificio, ordine, idImpianto);
+    ScriviRigaRinviata(risultati, idEdificio, ordine, idImpianto);
     return risultati.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE;IDIMPIANTO"),
                             QVariantList{idEdificio, ordine, idImpianto});
 }

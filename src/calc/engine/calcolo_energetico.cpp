@@ -557,7 +557,7 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
 
     // 3. Result tables.
     PreparaRisultati(s, pulizia);
-    RigheZonaVuoteRinviate righeVuote{&RisultatiH, &RisultatiC, &RisultatiL, &RisultatiT};
+    RigheVuoteRinviate righeVuote{&RisultatiH, &RisultatiC, &RisultatiL, &RisultatiT};
 
     // 4. Project settings.
     s.SoloImpiantoAssente = ControllaImpiantoRiscaldamentoAssente(pratica, true);

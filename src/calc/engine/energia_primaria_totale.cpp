@@ -82,9 +82,9 @@ void Totali(StatoCalcolo &s, db::Table &t, std::initializer_list<Totale> righe)
                 }
             }
         }
-        // The zones' empty rows not yet written are parts too; they add nothing.
+        // The empty rows not yet written are parts too; they add nothing.
         const size_t gruppiLetti = ordine.size();
-        for (const RigaZonaRinviata &z : RigheZonaRinviate(t)) {
+        for (const RigaRinviata &z : RigheRinviate(t)) {
             if (z.idImpianto != -1 || z.idEdificio < -1)  // the groups' own rows, as the filter reads them
                 continue;
             size_t i = 0;

@@ -151,12 +151,12 @@ bool SoloZeri(const Mensili &valori, double totale, bool sommaMesi)
     return std::all_of(valori.begin(), valori.end(), [](double v) { return v == 0; });
 }
 
-// The season days of a zone: a missing row leaves the days the step had.
+// The season days: a missing row leaves the days the step had.
 constexpr int kOrdineGiorniStagione = -101;
 
 } // namespace
 
-struct RigheZonaVuoteRinviate::Stato {
+struct RigheVuoteRinviate::Stato {
     struct Attesa {
         qint64 idUnico;
         TestiScritti testi;
@@ -192,29 +192,29 @@ struct RigheZonaVuoteRinviate::Stato {
 namespace {
 
 // The waiting of the pass that runs; one calculation runs at a time, on one thread.
-RigheZonaVuoteRinviate::Stato *gAttesa = nullptr;
+RigheVuoteRinviate::Stato *gAttesa = nullptr;
 
 // Keeps the zero row (k) of the table waiting, or updates the texts of one that waits: false
 // when the row is to be written now.
 bool Rinvia(db::Table &t, const Chiave &k, const TestiScritti &x)
 {
-    if (!gAttesa || k.edificio < 0 || k.ordine == kOrdineGiorniStagione)
+    if (!gAttesa || k.edificio == -1 || k.ordine == kOrdineGiorniStagione)
         return false;
-    RigheZonaVuoteRinviate::Stato::Tabella *tabella = gAttesa->di(t);
+    RigheVuoteRinviate::Stato::Tabella *tabella = gAttesa->di(t);
     if (!tabella)
         return false;
     if (const auto it = tabella->attese.find(k); it != tabella->attese.end()) {
         it->second.testi = x;
         return true;
     }
-    tabella->attese.emplace(k, RigheZonaVuoteRinviate::Stato::Attesa{++tabella->ultimo, x});
+    tabella->attese.emplace(k, RigheVuoteRinviate::Stato::Attesa{++tabella->ultimo, x});
     return true;
 }
 
 // The number kept for the waiting row (k), which stops waiting; 0 when none waits.
 qint64 TogliAttesa(const db::Table &t, const Chiave &k)
 {
-    RigheZonaVuoteRinviate::Stato::Tabella *tabella = gAttesa ? gAttesa->di(t) : nullptr;
+    RigheVuoteRinviate::Stato::Tabella *tabella = gAttesa ? gAttesa->di(t) : nullptr;
     if (!tabella)
         return 0;
     const auto it = tabella->attese.find(k);
@@ -227,7 +227,7 @@ qint64 TogliAttesa(const db::Table &t, const Chiave &k)
 
 } // namespace
 
-RigheZonaVuoteRinviate::RigheZonaVuoteRinviate(std::initializer_list<db::Table *> tabelle)
+RigheVuoteRinviate::RigheVuoteRinviate(std::initializer_list<db::Table *> tabelle)
     : stato_(std::make_unique<Stato>())
 {
     for (db::Table *t : tabelle)
@@ -236,13 +236,13 @@ RigheZonaVuoteRinviate::RigheZonaVuoteRinviate(std::initializer_list<db::Table *
     gAttesa = stato_.get();
 }
 
-RigheZonaVuoteRinviate::~RigheZonaVuoteRinviate()
+RigheVuoteRinviate::~RigheVuoteRinviate()
 {
     if (gAttesa == stato_.get())
         gAttesa = stato_->precedente;
 }
 
-void RigheZonaVuoteRinviate::chiudi()
+void RigheVuoteRinviate::chiudi()
 {
     for (Stato::Tabella &x : stato_->tabelle) {
         x.attese.clear();
@@ -254,7 +254,7 @@ void RigheZonaVuoteRinviate::chiudi()
 
 void NuovaRigaRisultati(db::Table &tabella, qint64 idEdificio, int ordine, qint64 idImpianto, qint64 idUnico)
 {
-    RigheZonaVuoteRinviate::Stato::Tabella *x = gAttesa ? gAttesa->di(tabella) : nullptr;
+    RigheVuoteRinviate::Stato::Tabella *x = gAttesa ? gAttesa->di(tabella) : nullptr;
     if (idUnico <= 0 && x)
         idUnico = ++x->ultimo;
     tabella.append();
@@ -267,34 +267,34 @@ void NuovaRigaRisultati(db::Table &tabella, qint64 idEdificio, int ordine, qint6
 
 void ScriviRigheRinviate(db::Table &tabella, const std::function<bool(qint64, int, qint64)> &prendi)
 {
-    RigheZonaVuoteRinviate::Stato::Tabella *x = gAttesa ? gAttesa->di(tabella) : nullptr;
+    RigheVuoteRinviate::Stato::Tabella *x = gAttesa ? gAttesa->di(tabella) : nullptr;
     if (!x)
         return;
     for (auto it = x->attese.begin(); it != x->attese.end();) {
         const auto prossima = std::next(it);
         if (prendi(it->first.edificio, it->first.ordine, it->first.impianto))
-            RigheZonaVuoteRinviate::Stato::Scrivi(*x, it);
+            RigheVuoteRinviate::Stato::Scrivi(*x, it);
         it = prossima;
     }
 }
 
-std::vector<RigaZonaRinviata> RigheZonaRinviate(const db::Table &tabella)
+std::vector<RigaRinviata> RigheRinviate(const db::Table &tabella)
 {
-    std::vector<RigaZonaRinviata> righe;
-    if (RigheZonaVuoteRinviate::Stato::Tabella *x = gAttesa ? gAttesa->di(tabella) : nullptr)
+    std::vector<RigaRinviata> righe;
+    if (RigheVuoteRinviate::Stato::Tabella *x = gAttesa ? gAttesa->di(tabella) : nullptr)
         for (const auto &[k, a] : x->attese)
             righe.push_back({k.edificio, k.ordine, k.impianto, a.idUnico, a.testi.indice, a.testi.simbolo,
                              a.testi.descrizione, a.testi.unita, a.testi.grassetto});
     return righe;
 }
 
-void ScriviRigaZonaRinviata(db::Table &tabella, qint64 idEdificio, int ordine, qint64 idImpianto)
+void ScriviRigaRinviata(db::Table &tabella, qint64 idEdificio, int ordine, qint64 idImpianto)
 {
-    RigheZonaVuoteRinviate::Stato::Tabella *x = gAttesa ? gAttesa->di(tabella) : nullptr;
+    RigheVuoteRinviate::Stato::Tabella *x = gAttesa ? gAttesa->di(tabella) : nullptr;
     if (!x)
         return;
     if (const auto it = x->attese.find(Chiave{idEdificio, ordine, idImpianto}); it != x->attese.end())
-        RigheZonaVuoteRinviate::Stato::Scrivi(*x, it);
+        RigheVuoteRinviate::Stato::Scrivi(*x, it);
 }
 
 const QStringList &SuffissiPassaggi()

@@ -25,20 +25,21 @@ void ScriviRigaRisultatiMensili(db::Table &tabella, qint64 idEdificio, int ordin
                                 bool sommaMesi, int indice, const QString &suffisso, bool grassetto, qint64 idImpianto,
                                 bool accumula);
 
-// From the start of a pass to its removal of empty rows (step 19), the writer makes no new zone
-// row (IDUNICOEDIFICIO >= 0) that would hold only zeros: that removal deletes every such row, and
-// most steps read a missing row as zeros. The row waits, with its texts and the number (IDUNICO)
+// From the start of a pass to its removal of empty rows (step 19), the writer makes no new row
+// that would hold only zeros, but for the building's own (IDUNICOEDIFICIO -1, which that removal
+// keeps in part and many steps look for): that removal deletes every such row, and most steps
+// read a missing row as zeros. The row waits, with its texts and the number (IDUNICO)
 // it would have had, until a write with values or a search of the row itself makes it: a search
 // through `TrovaRigaRisultati`, `ScriviRigheRinviate` before a search or scan of its own, or
-// `RigheZonaRinviate` for a sum that needs only which rows there are. The tables are then, row by
+// `RigheRinviate` for a sum that needs only which rows there are. The tables are then, row by
 // row and in their order, what writing every row at once would have left. The season days (-101),
 // whose missing row the steps read otherwise than an empty one, are always written.
-class RigheZonaVuoteRinviate {
+class RigheVuoteRinviate {
 public:
-    explicit RigheZonaVuoteRinviate(std::initializer_list<db::Table *> tabelle);
-    ~RigheZonaVuoteRinviate();
-    RigheZonaVuoteRinviate(const RigheZonaVuoteRinviate &) = delete;
-    RigheZonaVuoteRinviate &operator=(const RigheZonaVuoteRinviate &) = delete;
+    explicit RigheVuoteRinviate(std::initializer_list<db::Table *> tabelle);
+    ~RigheVuoteRinviate();
+    RigheVuoteRinviate(const RigheVuoteRinviate &) = delete;
+    RigheVuoteRinviate &operator=(const RigheVuoteRinviate &) = delete;
 
     // After the removal of empty rows: the rows still waiting are those it removed. Their
     // numbers stay given, as they were for the removed rows.
@@ -55,11 +56,11 @@ private:
 void NuovaRigaRisultati(db::Table &tabella, qint64 idEdificio, int ordine, qint64 idImpianto, qint64 idUnico = 0);
 
 // Makes the waiting row of the key, or those the test takes, before a search or scan.
-void ScriviRigaZonaRinviata(db::Table &tabella, qint64 idEdificio, int ordine, qint64 idImpianto);
+void ScriviRigaRinviata(db::Table &tabella, qint64 idEdificio, int ordine, qint64 idImpianto);
 void ScriviRigheRinviate(db::Table &tabella, const std::function<bool(qint64 idEdificio, int ordine, qint64 idImpianto)> &prendi);
 
 // The waiting rows of the table: all their values are 0.
-struct RigaZonaRinviata {
+struct RigaRinviata {
     qint64 idEdificio;
     int ordine;
     qint64 idImpianto, idUnico;
@@ -67,7 +68,7 @@ struct RigaZonaRinviata {
     QString simbolo, descrizione, unita;
     bool grassetto;
 };
-std::vector<RigaZonaRinviata> RigheZonaRinviate(const db::Table &tabella);
+std::vector<RigaRinviata> RigheRinviate(const db::Table &tabella);
 
 // The season days (row -101) of a zone or of the building (-2) in the pass's columns:
 // `servizio` "RFC" reads the cooling table, any other text the heating one. A missing row

@@ -78,7 +78,7 @@ void SommaZone(StatoCalcolo &s, db::Table &tabella, std::initializer_list<int> c
     }
     // The zones' empty rows not yet written count as rows read: they add nothing, and the last in
     // the table's order gives the texts.
-    for (const RigaZonaRinviata &r : RigheZonaRinviate(tabella)) {
+    for (const RigaRinviata &r : RigheRinviate(tabella)) {
         const auto it = r.idEdificio > 0 && r.idImpianto == -1 ? somme.find(r.ordine) : somme.end();
         if (it == somme.end())
             continue;

@@ -250,9 +250,9 @@ TEST_F(RigheRisultati, UnaRigaDiZonaVuotaAttendeColNumeroCheAvrebbeAvuto)
 {
     Scrivi(h(), 1, 1, 5);  // number 1
     {
-        RigheZonaVuoteRinviate attesa{&h(), &c()};
+        RigheVuoteRinviate attesa{&h(), &c()};
         Scrivi(h(), 3, 9, 0);     // waits, keeping number 2
-        Scrivi(h(), -1, 9, 0);    // a building row is written: 3
+        Scrivi(h(), -1, 9, 0);    // the building's own row is written: 3
         Scrivi(h(), 3, -101, 0);  // and so are a zone's season days: 4
         Scrivi(h(), 4, 9, 2);     // a zone row with values: 5
         Scrivi(tabelle[2], 3, 9, 0);  // a table the waiting does not cover
@@ -264,7 +264,7 @@ TEST_F(RigheRisultati, UnaRigaDiZonaVuotaAttendeColNumeroCheAvrebbeAvuto)
 
         // A second zero write keeps it waiting, with the last writer's texts.
         Scrivi(h(), 3, 9, 0, {}, QStringLiteral("Y"));
-        std::vector<RigaZonaRinviata> attese = RigheZonaRinviate(h());
+        std::vector<RigaRinviata> attese = RigheRinviate(h());
         ASSERT_EQ(attese.size(), 1u);
         EXPECT_EQ(attese[0].idUnico, 2);
         EXPECT_EQ(attese[0].simbolo, "Y");
@@ -276,7 +276,7 @@ TEST_F(RigheRisultati, UnaRigaDiZonaVuotaAttendeColNumeroCheAvrebbeAvuto)
         EXPECT_FALSE(h().field("MESE4").isNull());
         EXPECT_FALSE(h().field("BOLD").isNull());
         EXPECT_DOUBLE_EQ(Campo(h(), "TOTALE"), 0);
-        EXPECT_TRUE(RigheZonaRinviate(h()).empty());
+        EXPECT_TRUE(RigheRinviate(h()).empty());
 
         // Values for a waiting row make it with its number, after rows made since.
         Scrivi(h(), 5, 9, 0, {}, QStringLiteral("X"), QStringLiteral("MJ"), 7);  // 6
@@ -295,12 +295,14 @@ TEST_F(RigheRisultati, UnaRigaDiZonaVuotaAttendeColNumeroCheAvrebbeAvuto)
         EXPECT_TRUE(Esiste(c(), 6, 18));
         EXPECT_FALSE(Esiste(c(), 6, 19));
 
-        Scrivi(h(), 6, 9, 0);  // 8, never made
+        Scrivi(h(), 6, 9, 0);   // 8, never made
+        Scrivi(h(), -2, 9, 0);  // a plant's row waits too: 9, never made
+        EXPECT_FALSE(Esiste(h(), -2, 9));
         attesa.chiudi();
     }
     // Removed with the empty rows, the rows left waiting keep their numbers given.
     Scrivi(h(), 7, 9, 1);
-    EXPECT_EQ(Numero(h()), 9);
+    EXPECT_EQ(Numero(h()), 10);
     Scrivi(c(), 7, 9, 1);
     EXPECT_EQ(Numero(c()), 3);
     // Without the waiting, a zero row is written.

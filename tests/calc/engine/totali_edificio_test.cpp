@@ -169,7 +169,7 @@ TEST_F(TotaliEdificio, RigheDellEdificioSommaDelleZone)
 TEST_F(TotaliEdificio, RigheDiZonaVuoteInAttesaContanoNellaSomma)
 {
     const qint64 a = Zona(), b = Zona();
-    RigheZonaVuoteRinviate attesa{&h, &c, &l, &t};
+    RigheVuoteRinviate attesa{&h, &c, &l, &t};
     Riga(h, a, 21, -1, {}, {}, "prima");
     Riga(h, b, 21, -1, {}, {}, "seconda");
     Riga(h, a, 24, -1, {5}, {}, "piena");
