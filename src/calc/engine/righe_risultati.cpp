@@ -171,14 +171,6 @@ struct RigheVuoteRinviate::Stato {
     std::vector<Tabella> tabelle;
     Stato *precedente = nullptr;
 
-    Tabella *di(const db::Table &t)
-    {
-        for (Tabella &x : tabelle)
-            if (x.cursore == &t)
-                return &x;
-        return nullptr;
-    }
-
     static void Scrivi(Tabella &x, std::map<Chiave, Attesa>::iterator it)
     {
         const Chiave k = it->first;
@@ -194,14 +186,22 @@ namespace {
 // The waiting of the pass that runs; one calculation runs at a time, on one thread.
 RigheVuoteRinviate::Stato *gAttesa = nullptr;
 
+// The waiting of the cursor's table; none outside a pass or for another table.
+RigheVuoteRinviate::Stato::Tabella *InAttesa(const db::Table &t)
+{
+    if (gAttesa)
+        for (RigheVuoteRinviate::Stato::Tabella &x : gAttesa->tabelle)
+            if (x.cursore == &t)
+                return &x;
+    return nullptr;
+}
+
 // Keeps the zero row (k) of the table waiting, or updates the texts of one that waits: false
 // when the row is to be written now.
 bool Rinvia(db::Table &t, const Chiave &k, const TestiScritti &x)
 {
-    if (!gAttesa || k.edificio == -1 || k.ordine == kOrdineGiorniStagione)
-        return false;
-    RigheVuoteRinviate::Stato::Tabella *tabella = gAttesa->di(t);
-    if (!tabella)
+    RigheVuoteRinviate::Stato::Tabella *tabella = InAttesa(t);
+    if (!tabella || k.edificio == -1 || k.ordine == kOrdineGiorniStagione)
         return false;
     if (const auto it = tabella->attese.find(k); it != tabella->attese.end()) {
         it->second.testi = x;
@@ -214,7 +214,7 @@ bool Rinvia(db::Table &t, const Chiave &k, const TestiScritti &x)
 // The number kept for the waiting row (k), which stops waiting; 0 when none waits.
 qint64 TogliAttesa(const db::Table &t, const Chiave &k)
 {
-    RigheVuoteRinviate::Stato::Tabella *tabella = gAttesa ? gAttesa->di(t) : nullptr;
+    RigheVuoteRinviate::Stato::Tabella *tabella = InAttesa(t);
     if (!tabella)
         return 0;
     const auto it = tabella->attese.find(k);
@@ -254,7 +254,7 @@ void RigheVuoteRinviate::chiudi()
 
 void NuovaRigaRisultati(db::Table &tabella, qint64 idEdificio, int ordine, qint64 idImpianto, qint64 idUnico)
 {
-    RigheVuoteRinviate::Stato::Tabella *x = gAttesa ? gAttesa->di(tabella) : nullptr;
+    RigheVuoteRinviate::Stato::Tabella *x = InAttesa(tabella);
     if (idUnico <= 0 && x)
         idUnico = ++x->ultimo;
     tabella.append();
@@ -267,7 +267,7 @@ void NuovaRigaRisultati(db::Table &tabella, qint64 idEdificio, int ordine, qint6
 
 void ScriviRigheRinviate(db::Table &tabella, const std::function<bool(qint64, int, qint64)> &prendi)
 {
-    RigheVuoteRinviate::Stato::Tabella *x = gAttesa ? gAttesa->di(tabella) : nullptr;
+    RigheVuoteRinviate::Stato::Tabella *x = InAttesa(tabella);
     if (!x)
         return;
     for (auto it = x->attese.begin(); it != x->attese.end();) {
@@ -281,7 +281,7 @@ void ScriviRigheRinviate(db::Table &tabella, const std::function<bool(qint64, in
 std::vector<RigaRinviata> RigheRinviate(const db::Table &tabella)
 {
     std::vector<RigaRinviata> righe;
-    if (RigheVuoteRinviate::Stato::Tabella *x = gAttesa ? gAttesa->di(tabella) : nullptr)
+    if (RigheVuoteRinviate::Stato::Tabella *x = InAttesa(tabella))
         for (const auto &[k, a] : x->attese)
             righe.push_back({k.edificio, k.ordine, k.impianto, a.idUnico, a.testi.indice, a.testi.simbolo,
                              a.testi.descrizione, a.testi.unita, a.testi.grassetto});
@@ -290,7 +290,7 @@ std::vector<RigaRinviata> RigheRinviate(const db::Table &tabella)
 
 void ScriviRigaRinviata(db::Table &tabella, qint64 idEdificio, int ordine, qint64 idImpianto)
 {
-    RigheVuoteRinviate::Stato::Tabella *x = gAttesa ? gAttesa->di(tabella) : nullptr;
+    RigheVuoteRinviate::Stato::Tabella *x = InAttesa(tabella);
     if (!x)
         return;
     if (const auto it = x->attese.find(Chiave{idEdificio, ordine, idImpianto}); it != x->attese.end())
