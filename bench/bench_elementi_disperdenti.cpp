@@ -1,6 +1,7 @@
 // Recalculation of the heat-loss elements of a whole project: 20 heated zones of 5 rooms,
 // 2,000 elements (walls, floors and roofs, windows, thermal bridges), in a new document
 // made by the program's own creators.
+#include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/calcola_elementi_disperdenti.h"
 #include "progetto_2000_elementi.h"
 #include "support/progetto_prova.h"
@@ -45,7 +46,7 @@ void BM_CalcolaElementiDisperdenti2000Elementi(benchmark::State &state)
 {
     static Progetto p;
     for (auto _ : state)
-        CalcolaElementiDisperdenti(*p.pratica);
+        CalcolaElementiDisperdenti(*p.pratica, ArchiviCalcoloPratica(*p.pratica));
     state.counters["elementi"] = double(kZone2000 * kVaniPerZona2000 * kElementiPerVano2000);
 }
 BENCHMARK(BM_CalcolaElementiDisperdenti2000Elementi)->Unit(benchmark::kMillisecond);
@@ -65,7 +66,7 @@ void BM_CalcolaElementiDisperdenti2000ElementiDopoUnaModifica(benchmark::State &
         dati.field(QStringLiteral("TEMPERATURA")).setDouble(temperatura);
         dati.post();
         state.ResumeTiming();
-        CalcolaElementiDisperdenti(*p.pratica);
+        CalcolaElementiDisperdenti(*p.pratica, ArchiviCalcoloPratica(*p.pratica));
     }
     state.counters["elementi"] = double(kZone2000 * kVaniPerZona2000 * kElementiPerVano2000);
 }

@@ -69,6 +69,13 @@ constexpr Archivio kArchivi[] = {
     {&Pratica::DBISAMTableVENTILAZIONEMINIMA, "VENTILAZIONEMINIMA"},
     {&Pratica::DBISAMTablePROSPETTO20_11300_1, "11300-1-2013-PROSPETTO20"},
     {&Pratica::DBISAMTableCOMBUSTIBILI, "COMBUSTIBILI"},
+    {&Pratica::DBISAMTableTRASMITTANZAINTERCAPEDINI, "TRASMITTANZAINTERCAPEDINI"},
+    {&Pratica::DBISAMTableTRASMITTANZATELAI, "TRASMITTANZATELAI"},
+    {&Pratica::DBISAMTableSTRUTTUREV_ARCHIVIO, "STRUTTUREV"},
+    {&Pratica::DBISAMTablePARAMETRIEDIFICIORIF, "PARAMETRIEDIFICIORIF"},
+    {&Pratica::DBISAMTableAPPENDICED1, "APPENDICED1"},
+    {&Pratica::DBISAMTableAPPENDICED2, "APPENDICED2"},
+    {&Pratica::DBISAMTableAPPENDICED3, "APPENDICED3"},
 };
 
 struct Risultati {
@@ -150,6 +157,8 @@ Pratica::Pratica(const QString &nomeComponente) : nomeComponente_(nomeComponente
     for (const Archivio &a : kArchivi)
         (this->*a.tabella).setTableName(QLatin1String(a.nome));
     DBISAMTableDATIPROVINCE.setIndexName(QStringLiteral("SiglaIndex"));
+    for (db::Table *t : {&DBISAMTableAPPENDICED1, &DBISAMTableAPPENDICED2, &DBISAMTableAPPENDICED3})
+        t->setIndexName(QStringLiteral("MeseAngoloIndex"));
 
     // Only named here: the calculation makes them in MEMORY; the owner drops them at the end.
     for (const Risultati &r : kRisultati) {

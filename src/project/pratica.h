@@ -84,6 +84,14 @@ public:
     db::Table DBISAMTableVENTILAZIONEMINIMA{&Proprietario};
     db::Table DBISAMTablePROSPETTO20_11300_1{&Proprietario};
     db::Table DBISAMTableCOMBUSTIBILI{&Proprietario};
+    // read by the element calculations
+    db::Table DBISAMTableTRASMITTANZAINTERCAPEDINI{&Proprietario};
+    db::Table DBISAMTableTRASMITTANZATELAI{&Proprietario};
+    db::Table DBISAMTableSTRUTTUREV_ARCHIVIO{&Proprietario};  // STRUTTUREV of the shared archives
+    db::Table DBISAMTablePARAMETRIEDIFICIORIF{&Proprietario};
+    db::Table DBISAMTableAPPENDICED1{&Proprietario};
+    db::Table DBISAMTableAPPENDICED2{&Proprietario};
+    db::Table DBISAMTableAPPENDICED3{&Proprietario};
 
     // In-memory result tables: prefix + component name; the calculation creates and opens them.
     db::Table DBISAMTableVERIFICHEMENSILI{&Proprietario};

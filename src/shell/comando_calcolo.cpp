@@ -1,5 +1,6 @@
 #include "shell/comando_calcolo.h"
 
+#include "calc/routines/archivi_calcolo.h"
 #include "calc/engine/calcolo_energetico.h"
 #include "calc/engine/calcolo_pratica.h"
 #include "calc/engine/finestra_progetto.h"
@@ -176,7 +177,7 @@ void PrimaDelCollegamento(TPraticaForm &f, int collegamento)
     if (collegamento == 5) {
         if (!f.pratica.DBISAMTableDATI.field(QStringLiteral("CALCOLIREALTIME")).asBool()) {
             ui::Hourglass clessidra;
-            CalcolaElementiDisperdenti(f.pratica);
+            CalcolaElementiDisperdenti(f.pratica, ArchiviCalcoloPratica(f.pratica));
         }
         return;
     }

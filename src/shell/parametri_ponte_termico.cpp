@@ -1,5 +1,6 @@
 #include "shell/parametri_ponte_termico.h"
 
+#include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/calcola_elementi_disperdenti.h"
 #include "calc/routines/conduttivita_equivalente.h"
 #include "calc/routines/valuta_formula_ponte_termico.h"
@@ -71,7 +72,7 @@ void AggiornaParametriPonteTermicoVariabile(TPraticaForm &finestra, db::Table &t
     ambito.pontiTermici = &pratica.DBISAMTablePONTITERMICI;
     ambito.calcolaElementiDisperdenti = [&pratica] {
         try {
-            CalcolaElementiDisperdenti(pratica);
+            CalcolaElementiDisperdenti(pratica, ArchiviCalcoloPratica(pratica));
         } catch (const std::exception &e) {
             MostraMessaggioErrore(QString::fromUtf8(e.what()));
         }

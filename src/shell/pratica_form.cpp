@@ -1,5 +1,6 @@
 #include "shell/pratica_form.h"
 
+#include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/dati_climatici_comune.h"
 
 #include "common/calculation_progress.h"
@@ -80,7 +81,7 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
     };
     pratica.DBISAMTableELENCOZONE.afterScroll = [this](db::Table &) { DBISAMTableEDIFICIOAfterScroll(); };
     pratica.DBISAMTableELEMENTI.afterScroll = [this](db::Table &) { DBISAMTableELEMENTIAfterScroll(); };
-    CalcolaElementiDisperdenti = [this] { ::CalcolaElementiDisperdenti(pratica); };
+    CalcolaElementiDisperdenti = [this] { ::CalcolaElementiDisperdenti(pratica, ArchiviCalcoloPratica(pratica)); };
 
     // What the first showing of the window does in the original lifecycle.
     pratica.ApriTabelleArchivio();

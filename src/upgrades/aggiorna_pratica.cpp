@@ -11,6 +11,36 @@ namespace {
 const QString kDati = QStringLiteral("DATI");
 const QString kVersione = QStringLiteral("VERSIONEDATABASE");
 
+// Decimal fields that earlier documents declared with fewer decimals than they need.
+struct DecimaliCampo {
+    const char *tabella, *campo;
+    int decimali;
+};
+constexpr DecimaliCampo kDecimali[] = {
+    {"TERRENO", "AREAAPERTURE", 4},  // openings per metre of perimeter: 0.003 m²/m is usual
+};
+
+// Widens those fields, keeping every stored value (a value already rounded stays as it is).
+void AllargaDecimali(const QString &cartellaLavoro)
+{
+    const db::DatabasePtr database = db::Database::openFolder(cartellaLavoro);
+    for (const DecimaliCampo &d : kDecimali) {
+        const QString tabella = QLatin1String(d.tabella);
+        if (!database->tableExists(tabella))
+            continue;
+        std::vector<db::FieldDef> campi = database->fieldDefs(tabella);
+        bool cambiato = false;
+        for (db::FieldDef &f : campi)
+            if (f.name.compare(QLatin1String(d.campo), Qt::CaseInsensitive) == 0 && f.type == db::FieldType::BCD
+                && f.size < d.decimali) {
+                f.size = d.decimali;
+                cambiato = true;
+            }
+        if (cambiato)
+            database->restructure(tabella, campi);
+    }
+}
+
 } // namespace
 
 QString LeggiVersionePratica(const QString &cartellaLavoro)
@@ -40,6 +70,7 @@ void ScriviVersionePratica(const QString &cartellaLavoro)
 
 bool AggiornaTutto(Pratica &pratica)
 {
+    AllargaDecimali(pratica.cArchivioPath);
     const QString versione = LeggiVersionePratica(pratica.cArchivioPath);
     return !VersionePrecedente(versione, QLatin1String(VersioneCorrente));
 }

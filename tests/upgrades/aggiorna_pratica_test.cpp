@@ -53,4 +53,42 @@ TEST_F(AggiornaPraticaTest, TablesOlderThanTheRealTimeSwitchRead302c)
     EXPECT_EQ(LeggiVersionePratica(dir.path() + QStringLiteral("/manca")), QString());
 }
 
+// A document whose crawl-space openings field keeps 2 decimals gets 4, with its rows; the
+// usual 0.003 m²/m then stays 0.003 instead of becoming 0.
+TEST_F(AggiornaPraticaTest, TheCrawlSpaceOpeningsKeepFourDecimals)
+{
+    schema::CreaTabellaDATI(dir.path(), false);
+    const db::DatabasePtr database = db::Database::openFolder(dir.path());
+    database->createTable(QStringLiteral("TERRENO"),
+                          {db::fField(QStringLiteral("IDUNICO"), db::FieldType::AutoInc),
+                           db::fField(QStringLiteral("AREAAPERTURE"), db::FieldType::BCD, 2),
+                           db::fField(QStringLiteral("AREA"), db::FieldType::BCD, 2)});
+    db::Table t(database, QStringLiteral("TERRENO"));
+    t.open();
+    t.append();
+    t.field(QStringLiteral("AREAAPERTURE")).setDouble(0.125);
+    t.field(QStringLiteral("AREA")).setDouble(108.256);
+    t.post();
+    t.close();
+
+    Pratica pratica(QStringLiteral("PraticaForm1"));
+    pratica.cArchivioPath = dir.path();
+    EXPECT_TRUE(AggiornaTutto(pratica));
+    for (const db::FieldDef &f : database->fieldDefs(QStringLiteral("TERRENO")))
+        if (f.name == QLatin1String("AREAAPERTURE"))
+            EXPECT_EQ(f.size, 4);
+        else if (f.name == QLatin1String("AREA"))
+            EXPECT_EQ(f.size, 2);  // the others as they were
+    t.open();
+    t.first();
+    EXPECT_DOUBLE_EQ(t.field(QStringLiteral("AREAAPERTURE")).asDouble(), 0.13);  // the stored value kept
+    EXPECT_DOUBLE_EQ(t.field(QStringLiteral("AREA")).asDouble(), 108.26);
+    t.edit();
+    t.field(QStringLiteral("AREAAPERTURE")).setDouble(0.003);
+    t.post();
+    EXPECT_DOUBLE_EQ(t.field(QStringLiteral("AREAAPERTURE")).asDouble(), 0.003);
+    t.close();
+    EXPECT_TRUE(AggiornaTutto(pratica));  // again: nothing to widen
+}
+
 } // namespace

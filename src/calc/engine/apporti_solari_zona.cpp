@@ -1,5 +1,6 @@
 #include "calc/engine/apporti_solari_zona.h"
 
+#include "calc/engine/irradiazione_passaggio.h"
 #include "calc/routines/componenti_infisso.h"
 #include "calc/routines/errore_calcolo.h"
 #include "calc/routines/irradianza_superficie.h"
@@ -107,14 +108,8 @@ Mensili Irradiazione(StatoCalcolo &s, db::Table &e, const QString &codice, const
     for (int k = 0; k < 12; ++k)
         if (mesi[k].isEmpty())
             mesi[k] = MesiCalendario()[MeseDellaStagione(k + 1, st.primo) - 1];
-    Mensili i{};
-    db::Table *stazione = s.TabStazione;
-    if (!stazione || !stazione->active() || !stazione->findField(QStringLiteral("IRRADIAMENTOORIZDIRGEN"))
-        || !CalcolaIrradianzaSuperficie(i, mesi, *st.lunghezze, *st.giorni, st.primo, piano, *s.TabDATI, *stazione,
-                                        false, false))
-        throw ErroreCalcolo(QStringLiteral("Dati climatici della stazione non disponibili: impossibile calcolare "
-                                           "l'irradiazione solare degli elementi."));
-    return i;
+    return IrradiazionePiano(s, mesi, *st.lunghezze, *st.giorni, st.primo, piano, false, false,
+                             QStringLiteral("l'irradiazione solare degli elementi"));
 }
 
 // The glass kind and double-window flag of a window type; a type not found is a single window.

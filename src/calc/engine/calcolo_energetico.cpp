@@ -31,6 +31,7 @@
 #include "calc/engine/totali_edificio.h"
 #include "calc/engine/trasporto_impianto.h"
 #include "calc/routines/acs.h"
+#include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/codici_errore.h"
 #include "calc/routines/errore_calcolo.h"
 #include "calc/routines/fattori_elettrici.h"
@@ -552,6 +553,7 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
         s.TabDatiProvince = &pratica.DBISAMTableDATIPROVINCE;
     if (pratica.DBISAMTableDATISTAZIONI.active())
         s.TabStazione = &pratica.DBISAMTableDATISTAZIONI;
+    s.AppendiceD = ArchiviCalcoloPratica(pratica).appendiceD;
     s.TabEdificioA.first();
     s.VolumeNettoEdificio = s.TabEdificioA.eof() ? 0 : s.TabEdificioA.field(QStringLiteral("VOLUMENETTO")).asDouble();
 

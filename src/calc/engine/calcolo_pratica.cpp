@@ -1,6 +1,7 @@
 #include "calc/engine/calcolo_pratica.h"
 
 #include "calc/engine/calcolo_energetico.h"
+#include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/calcola_elementi_disperdenti.h"
 #include "calc/routines/controlla_edificio_pubblico.h"
 #include "calc/routines/dati_climatici_comune.h"
@@ -172,6 +173,7 @@ EsitoCalcoloPratica EseguiCalcoloPratica(Pratica &pratica, FinestraProgetto &fin
     if (opzioni.diagnosi)
         diagnosiPrima.emplace(pratica.DBISAMTableDATI_DGN);
     TempoRealeSospeso sospeso(pratica.DBISAMTableDATI, n > 1);
+    const ArchiviCalcolo archivi = ArchiviCalcoloPratica(pratica);
 
     for (int L = n; L >= 1; --L) {
         const PassaggioCalcolo &p = passaggi[size_t(L - 1)];
@@ -182,7 +184,7 @@ EsitoCalcoloPratica EseguiCalcoloPratica(Pratica &pratica, FinestraProgetto &fin
             elementi.descrizione = p.descrizione;
             elementi.suffisso = p.suffisso;
             elementi.miglioramento = opzioni.miglioramento && !opzioni.diagnosi;
-            CalcolaElementiDisperdenti(pratica, elementi);
+            CalcolaElementiDisperdenti(pratica, archivi, elementi);
         }
         EseguiCalcoloEnergetico(pratica, finestra, dati, pratica.DBISAMTableVERIFICHEMENSILI,
                                 pratica.DBISAMTableGENERATORE, pratica.DBISAMTableVERIFICHEMENSILIRFC,

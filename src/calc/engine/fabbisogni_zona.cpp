@@ -11,6 +11,7 @@
 #include "common/numbers.h"
 #include "platform/db/table.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -197,11 +198,12 @@ void CalcolaFabbisognoInvolucroH(StatoCalcolo &s)
          z.QHndInv, true, true);
 }
 
+// A month whose losses outweigh its gains needs no cooling: QC,nd = max(0, Qgn - eta Qht).
 void CalcolaFabbisognoIdealeC(StatoCalcolo &s)
 {
     AccumulatoriZona &z = s.Zona;
     for (int i = 0; i < s.NumMesiC && i < 12; ++i)
-        z.QCnd[i] = (z.QintCImp[i] + z.QsolCImp[i]) - z.EtaUCImp[i] * z.QChtImp[i];
+        z.QCnd[i] = std::max(0.0, (z.QintCImp[i] + z.QsolCImp[i]) - z.EtaUCImp[i] * z.QChtImp[i]);
     Riga(s, true, 11, 9, "QC,nd", "Fabbisogno di energia termica utile ideale per raffrescamento", "MJ", z.QCnd, true,
          false);
     // The plant's emission step writes the residual again.
@@ -213,7 +215,7 @@ void CalcolaFabbisognoInvolucroC(StatoCalcolo &s)
 {
     AccumulatoriZona &z = s.Zona;
     for (int i = 0; i < s.NumMesiC && i < 12; ++i)
-        z.QCndInv[i] = (z.QintC[i] + z.QsolC[i]) - z.EtaUC[i] * z.QCht[i];
+        z.QCndInv[i] = std::max(0.0, (z.QintC[i] + z.QsolC[i]) - z.EtaUC[i] * z.QCht[i]);
     Riga(s, true, 70, 8, "QCnd,inv", "Fabbisogno termico utile ideale dell'involucro per raffrescamento", "MJ",
          z.QCndInv, true, true);
 }

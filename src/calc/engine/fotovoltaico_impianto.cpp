@@ -1,7 +1,7 @@
 #include "calc/engine/fotovoltaico_impianto.h"
 
 #include "calc/engine/accesso_righe.h"
-#include "calc/engine/irradiazione_generatore.h"
+#include "calc/engine/irradiazione_passaggio.h"
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/stato_calcolo.h"
 #include "calc/routines/codici_errore.h"

@@ -409,6 +409,21 @@ namespace {
 bool Elettrico(db::Table &datiRfc) { return Intero(datiRfc, "VETTOREENERGETICO_RFC") == 1; }
 QString Combustibile(db::Table &datiRfc) { return datiRfc.field(QStringLiteral("COMBUSTIBILERFC")).asString(); }
 
+// The factor of the chiller's fuel; a fuel the archive lacks is listed (and read as fP,nren 1, fP,ren 0).
+double FattoreCombustibile(StatoCalcolo &s, db::Table &datiRfc, bool nonRinnovabile)
+{
+    bool trovato = false;
+    const double f = LeggiFattoreEnergiaPrimariaCombustibile(Combustibile(datiRfc), nonRinnovabile, &trovato);
+    if (!trovato)
+        AggiungiErroreCalcolo(s.pratica.DBISAMTableERRORI,
+                              QStringLiteral("Il combustibile \"%1\" del raffrescamento [%2] non è nell'archivio dei "
+                                             "vettori energetici (COMBUSTIBILI): energia primaria calcolata con "
+                                             "fP,nren 1 e fP,ren 0")
+                                  .arg(Combustibile(datiRfc), datiRfc.field(QStringLiteral("DESCRIZIONEBREVE")).asString()),
+                              int(Intero(datiRfc, "IDUNICO")), QLatin1String(kCodiceErroreDatiMancanti));
+    return f;
+}
+
 } // namespace
 
 void CalcolaEnergiaPrimariaNrenRaffrescamento(StatoCalcolo &s, db::Table &datiRfc)
@@ -416,8 +431,10 @@ void CalcolaEnergiaPrimariaNrenRaffrescamento(StatoCalcolo &s, db::Table &datiRf
     const Legame l = LegameCorrente(s);
     const Mensili o = LeggiLegame(s, l, kUscita.ordine), v = LeggiLegame(s, l, kTrattamento.ordine),
                   eta = LeggiLegame(s, l, kCoefficiente.ordine), a = LeggiLegame(s, l, kAusiliari.ordine);
-    const double f =
-        Elettrico(datiRfc) ? s.FpEleNren : LeggiFattoreEnergiaPrimariaCombustibile(Combustibile(datiRfc), true);
+    bool energia = false;  // a fuel is looked up only when it has energy to convert
+    for (int k = 0; k < MesiStagione(s); ++k)
+        energia = energia || o[k] + v[k] > 0;
+    const double f = Elettrico(datiRfc) ? s.FpEleNren : energia ? FattoreCombustibile(s, datiRfc, true) : 1.0;
     Mensili ep{};
     for (int k = 0; k < MesiStagione(s); ++k)
         ep[k] = CalcolaEnergiaPrimariaRaffrescamento(a[k] / 3.6, s.FpEleNren, o[k], v[k], eta[k] / 100, f);
@@ -435,9 +452,9 @@ void CalcolaEnergiaPrimariaRenRaffrescamento(StatoCalcolo &s, db::Table &datiRfc
         if (FattoreElettricoUtile(s))
             for (int k = 0; k < MesiStagione(s); ++k)
                 ren[k] = nren[k] / s.FpEleNren * s.FpEleRen;
-    } else {
-        const double fn = LeggiFattoreEnergiaPrimariaCombustibile(Combustibile(datiRfc), true);
-        const double fr = LeggiFattoreEnergiaPrimariaCombustibile(Combustibile(datiRfc), false);
+    } else if (std::any_of(nren.begin(), nren.begin() + MesiStagione(s), [](double e) { return e > 0; })) {
+        const double fn = FattoreCombustibile(s, datiRfc, true);
+        const double fr = FattoreCombustibile(s, datiRfc, false);
         for (int k = 0; k < MesiStagione(s) && fn > 0; ++k)
             ren[k] = fr * nren[k] / fn;
     }

@@ -67,7 +67,7 @@ struct StatoCalcolo {
     db::Table TabPesiMese;                        // "CALCOLOPESI_" + the window's name, in MEMORY
     db::Table *TabDatiProvince = nullptr;         // the shared archive's, when open
     db::Table *TabStazione = nullptr;             // the climate station of the site, when open
-    TabelleAppendiceD AppendiceD;                 // shading tables of the shared archive, when set
+    TabelleAppendiceD AppendiceD;                 // shading tables of the shared archive (null: missing)
     db::Table *TabProspettoC1UG = nullptr;        // glass kinds of the shared archive, when set
 
     // Month and season tables (season order unless said).
@@ -196,6 +196,7 @@ struct StatoCalcolo {
     QHash<qint64, QList<qint64>> VaniPassaggio;  // the rooms of a zone or unheated space by its key
     bool VaniLettiPassaggio = false;
     bool SpaziNonRiscaldatiInPassaggio = false;  // whether the building has an unheated space
+    bool IrradiazioneDatiSegnalata = false;  // the error list names the project's irradiation as the source
     int TipoDistribuzioneRiferimentoPassaggio = 0;  // 1..3 once read, 0 before
     QHash<QString, AreeSolariZona> AreeSolariPassaggio;  // a zone's solar areas by zone, suffix and months
     QHash<qint64, bool> SpaziNonRiscaldatiPassaggio;  // whether a node is an unheated space

@@ -1,11 +1,12 @@
 #pragma once
-// The shared archive tables that the element routines read. The main window owns them (set
-// on the archive database); each is opened on first use and left open. A table not given
-// reads as a missing row.
+// The shared archive tables that the element routines read. A calculation takes them from the
+// project's own cursors on the shared archives (ArchiviCalcoloPratica); a table the archives
+// lack is left null and reads as a missing row, which the routines list as an error.
 
 #include "common/physics/appendice_d.h"
 
 namespace db { class Table; }
+class Pratica;
 
 struct ArchiviCalcolo {
     db::Table *intercapedini = nullptr;          // TRASMITTANZAINTERCAPEDINI
@@ -15,3 +16,7 @@ struct ArchiviCalcolo {
     db::Table *esposizioneVetri = nullptr;       // exposure factor of glazing, key TIPOVETRO;MESE
     TabelleAppendiceD appendiceD;
 };
+
+// The set of the project's cursors on the shared archives, opened first when they are not
+// (Pratica::ApriTabelleArchivio); the tables the archives lack stay null.
+ArchiviCalcolo ArchiviCalcoloPratica(Pratica &pratica);

@@ -90,7 +90,7 @@ std::unique_ptr<db::Table> Cursore(const db::DatabasePtr &database, const QStrin
 
 class Calcolo {
 public:
-    Calcolo(Pratica &pratica, const OpzioniElementiDisperdenti &opzioni, const ArchiviCalcolo *archivi)
+    Calcolo(Pratica &pratica, const OpzioniElementiDisperdenti &opzioni, const ArchiviCalcolo &archivi)
         : pratica_(pratica), opzioni_(opzioni), archivi_(archivi)
     {
     }
@@ -115,7 +115,7 @@ private:
 
     Pratica &pratica_;
     const OpzioniElementiDisperdenti &opzioni_;
-    const ArchiviCalcolo *archivi_;
+    const ArchiviCalcolo &archivi_;
     db::DatabasePtr database_;
     std::unique_ptr<db::Table> edificio_, albero_, vani_, elementi_, terreno_, struttureV_, struttureH_, infissi_,
         stratiV_, stratiH_, materiali_, impianti_, ponti_, dati_, orientamento_;
@@ -161,11 +161,9 @@ void Calcolo::apriCursori()
     contesto_.orientamento = orientamento_.get();
     contesto_.errori = errori_;
     contesto_.letture = &letture_;
-    if (archivi_) {
-        contesto_.parametriRiferimento = archivi_->parametriRiferimento;
-        contesto_.appendiceD = archivi_->appendiceD;
-    }
-    contestoInfissi_.archivi = archivi_;
+    contesto_.parametriRiferimento = archivi_.parametriRiferimento;
+    contesto_.appendiceD = archivi_.appendiceD;
+    contestoInfissi_.archivi = &archivi_;
     contestoInfissi_.orientamento = orientamento_.get();
     contestoInfissi_.errori = errori_;
     contestoInfissi_.letture = &letture_;
@@ -676,7 +674,7 @@ double CalcolaApportiInterniZona(const QString &tipologiaApporti, const QString 
     return (apporti < 0 || std::isnan(apporti)) ? 0.0 : apporti;
 }
 
-void CalcolaElementiDisperdenti(Pratica &pratica, const OpzioniElementiDisperdenti &opzioni, const ArchiviCalcolo *archivi)
+void CalcolaElementiDisperdenti(Pratica &pratica, const ArchiviCalcolo &archivi, const OpzioniElementiDisperdenti &opzioni)
 {
     Calcolo calcolo(pratica, opzioni, archivi);
     calcolo.esegui();

@@ -20,9 +20,10 @@ struct OpzioniElementiDisperdenti {
 
 // Works on cursors of its own on the project's work folder: the project's cursors keep their
 // rows, filters and ranges (pending edits are posted first, the tables refreshed at the end).
-// The shared archive tables of the element routines come from `archivi` when given.
-void CalcolaElementiDisperdenti(Pratica &pratica, const OpzioniElementiDisperdenti &opzioni = {},
-                                const ArchiviCalcolo *archivi = nullptr);
+// The shared archive tables of the element routines come from `archivi`
+// (ArchiviCalcoloPratica for a project).
+void CalcolaElementiDisperdenti(Pratica &pratica, const ArchiviCalcolo &archivi,
+                                const OpzioniElementiDisperdenti &opzioni = {});
 
 // Internal gains of a zone (W) by its kind of gains and its category, A its net floor area;
 // a category the table does not list keeps `attuale`. A negative result is 0.

@@ -15,6 +15,8 @@
 #include "project/errori_calcolo.h"
 #include "project/pratica.h"
 
+#include <QVariant>
+
 #include <memory>
 #include <vector>
 
@@ -88,22 +90,46 @@ struct Sito {
 struct Clima {
     QString sigla, regione;
     Sito sito;
+    bool stazioni = false;  // a station serves the site: the monthly series can be derived
     double velocitaVento = 0;
-    double temperaturaProvincia = 0, temperaturaMaxProvincia = 0;
-    int altitudineProvincia = 0, fasciaSolare = 0;
-    double umiditaProvincia = 0;
+    QVariant temperaturaProvincia, temperaturaMaxProvincia;  // null when the province row lacks them
+    int altitudineProvincia = 0;
+    QVariant fasciaSolare, umiditaProvincia;  // null when the province row lacks them
     QString zonaClima;
     qint64 gradiGiorno = 0;
 };
 
-// Reads the municipality, its province and the wind station; when something is missing the
-// reason goes to `errori` and nothing is returned.
+// Finds the wind station of the site; without one the reason goes to `errori`.
+bool LeggiStazioni(Pratica &p, Clima &c, const QString &comune, int zonaVento, QStringList &errori)
+{
+    db::Table &stazioni = p.DBISAMTableDATISTAZIONI;
+    const QString nonCalcolati = QStringLiteral(": dati climatici mensili non calcolati");
+    if (!stazioni.active() || stazioni.isEmpty()) {
+        errori << QStringLiteral("L'archivio delle stazioni climatiche è vuoto o non disponibile per il comune \"%1\"")
+                      .arg(comune) + nonCalcolati;
+        return false;
+    }
+    if (!CampiPresenti(stazioni, CampiStazione(), "delle stazioni climatiche", errori))
+        return false;
+    if (!CercaLocalitaPiuVicina(c.sito.latGradi, c.sito.latPrimi, 0, c.sito.lonGradi, c.sito.lonPrimi, 0, stazioni,
+                                true, zonaVento)) {
+        errori << QStringLiteral("Nessuna stazione climatica nella zona di vento %1 del comune \"%2\"")
+                      .arg(zonaVento).arg(comune) + nonCalcolati;
+        return false;
+    }
+    c.velocitaVento = stazioni.field(QStringLiteral("VELOCITAVENTO")).asDouble()
+        * FattoreZonaVento(zonaVento, int(stazioni.field(QStringLiteral("ZONAVENTO")).asInteger()));
+    return true;
+}
+
+// Reads the municipality, its province and the wind station. Without the municipality or its
+// province the reason goes to `errori` and nothing is returned; without a station the
+// municipality's own data are returned with `stazioni` false and the reason in `errori`.
 std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringList &errori)
 {
     db::Table &dati = p.DBISAMTableDATI;
     db::Table &comuni = p.DBISAMTableDATICOMUNI;
     db::Table &province = p.DBISAMTableDATIPROVINCE;
-    db::Table &stazioni = p.DBISAMTableDATISTAZIONI;
 
     const QString comune = dati.field(kComune).asString();
     if (comune.isEmpty())
@@ -132,10 +158,10 @@ std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringLis
         return nullptr;
     c->regione = province.field(QStringLiteral("REGIONE")).asString();
     c->altitudineProvincia = int(province.field(QStringLiteral("ALTITUDINE")).asInteger());
-    c->temperaturaProvincia = province.field(QStringLiteral("TEMPERATURA")).asDouble();
-    c->temperaturaMaxProvincia = province.field(QStringLiteral("TEMPERATURAMAXESTIVA")).asDouble();
-    c->fasciaSolare = int(province.field(QStringLiteral("FASCIASOLARE")).asInteger());
-    c->umiditaProvincia = province.field(QStringLiteral("UMIDITARELATIVA")).asDouble();
+    c->temperaturaProvincia = province.field(QStringLiteral("TEMPERATURA")).value();
+    c->temperaturaMaxProvincia = province.field(QStringLiteral("TEMPERATURAMAXESTIVA")).value();
+    c->fasciaSolare = province.field(QStringLiteral("FASCIASOLARE")).value();
+    c->umiditaProvincia = province.field(QStringLiteral("UMIDITARELATIVA")).value();
     c->zonaClima = comuni.field(QStringLiteral("ZONACLIMA")).asString();
     c->gradiGiorno = comuni.field(QStringLiteral("GRADIGIORNO")).asInteger();
 
@@ -150,23 +176,7 @@ std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringLis
                    intero(dati, "LONGITUDINEGRADI"),  intero(dati, "LONGITUDINEPRIMI"),
                    intero(dati, "LONGITUDINESECONDI")};
     }
-
-    if (!stazioni.active() || stazioni.isEmpty()) {
-        errori << QStringLiteral("L'archivio delle stazioni climatiche è vuoto o non disponibile per il comune \"%1\"")
-                      .arg(comune) + nonCalcolati;
-        return nullptr;
-    }
-    if (!CampiPresenti(stazioni, CampiStazione(), "delle stazioni climatiche", errori))
-        return nullptr;
-    const int zonaVento = intero(comuni, "ZONAVENTO");
-    if (!CercaLocalitaPiuVicina(c->sito.latGradi, c->sito.latPrimi, 0, c->sito.lonGradi, c->sito.lonPrimi, 0, stazioni,
-                                true, zonaVento)) {
-        errori << QStringLiteral("Nessuna stazione climatica nella zona di vento %1 del comune \"%2\"")
-                      .arg(zonaVento).arg(comune) + nonCalcolati;
-        return nullptr;
-    }
-    c->velocitaVento = stazioni.field(QStringLiteral("VELOCITAVENTO")).asDouble()
-        * FattoreZonaVento(zonaVento, intero(stazioni, "ZONAVENTO"));
+    c->stazioni = LeggiStazioni(p, *c, comune, intero(comuni, "ZONAVENTO"), errori);
     return c;
 }
 
@@ -174,11 +184,16 @@ void ScriviTemperature(db::Table &dati, db::Table &stazioni, const Clima &c)
 {
     const double g = stazioni.field(QStringLiteral("GRADIENTEVERTICALE")).asDouble();
     const int dHp = c.sito.altitudine - c.altitudineProvincia;
-    double estiva = c.temperaturaMaxProvincia - dHp * g;
-    if (estiva < 0.0 || c.temperaturaMaxProvincia <= 0.0)
-        estiva = 0.0;
-    dati.field(QStringLiteral("TEMPERATURAMAXESTIVA")).setDouble(estiva);
-    dati.field(QStringLiteral("TEMPERATURA")).setDouble(c.temperaturaProvincia - dHp * g);
+    // the design temperatures come from the province: a row without them leaves the project's
+    if (!c.temperaturaMaxProvincia.isNull()) {
+        const double massima = c.temperaturaMaxProvincia.toDouble();
+        double estiva = massima - dHp * g;
+        if (estiva < 0.0 || massima <= 0.0)
+            estiva = 0.0;
+        dati.field(QStringLiteral("TEMPERATURAMAXESTIVA")).setDouble(estiva);
+    }
+    if (!c.temperaturaProvincia.isNull())
+        dati.field(QStringLiteral("TEMPERATURA")).setDouble(c.temperaturaProvincia.toDouble() - dHp * g);
 
     const bool pressioniImputate = dati.field(QStringLiteral("PRESSIONEIMPUTATA")).asBool();
     const int dHs = c.sito.altitudine - int(stazioni.field(QStringLiteral("ALTITUDINE")).asInteger());
@@ -318,24 +333,31 @@ EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &c
                 dati.field(QStringLiteral("LONGITUDINEPRIMI")).setInteger(c->sito.lonPrimi);
                 dati.field(QStringLiteral("LONGITUDINESECONDI")).setInteger(0);
             }
-            dati.field(QStringLiteral("VELOCITAVENTO")).setDouble(c->velocitaVento);
-            // the station of the temperatures: the nearest one over the full coordinates;
-            // there is one, as the wind search found one in the same table
-            if (CercaLocalitaPiuVicina(c->sito.latGradi, c->sito.latPrimi, c->sito.latSecondi, c->sito.lonGradi,
-                                       c->sito.lonPrimi, c->sito.lonSecondi, stazioni, false, 0))
-                ScriviTemperature(dati, stazioni, *c);
-            dati.field(QStringLiteral("FASCIASOLARE")).setInteger(c->fasciaSolare);
-            dati.field(QStringLiteral("UMIDITARELATIVA")).setDouble(c->umiditaProvincia);
+            if (c->stazioni) {
+                dati.field(QStringLiteral("VELOCITAVENTO")).setDouble(c->velocitaVento);
+                // the station of the temperatures: the nearest one over the full coordinates;
+                // there is one, as the wind search found one in the same table
+                if (CercaLocalitaPiuVicina(c->sito.latGradi, c->sito.latPrimi, c->sito.latSecondi, c->sito.lonGradi,
+                                           c->sito.lonPrimi, c->sito.lonSecondi, stazioni, false, 0))
+                    ScriviTemperature(dati, stazioni, *c);
+            }
+            // a province row without them (the shipped archive) leaves the project's own
+            if (!c->fasciaSolare.isNull())
+                dati.field(QStringLiteral("FASCIASOLARE")).setInteger(c->fasciaSolare.toLongLong());
+            if (!c->umiditaProvincia.isNull())
+                dati.field(QStringLiteral("UMIDITARELATIVA")).setDouble(c->umiditaProvincia.toDouble());
             dati.field(QStringLiteral("ZONACLIMA")).setString(c->zonaClima);
             dati.field(QStringLiteral("GRADIGIORNO")).setInteger(c->gradiGiorno);
             dati.post();
 
-            esito.titoloPannello = QStringLiteral(" Dati calcolati sulla base dalla stazione climatica di ")
-                + stazioni.field(QStringLiteral("STAZIONE")).asString() + QStringLiteral(" (")
-                + stazioni.field(QStringLiteral("SIGLA")).asString() + QStringLiteral(")");
-            if (dati.field(QStringLiteral("T_MEZZIMESI_CALCOLATE")).asBool())
-                ScriviMezziMesi(dati, esito);
-            ScriviIrradiazione(dati, stazioni);
+            if (c->stazioni) {
+                esito.titoloPannello = QStringLiteral(" Dati calcolati sulla base dalla stazione climatica di ")
+                    + stazioni.field(QStringLiteral("STAZIONE")).asString() + QStringLiteral(" (")
+                    + stazioni.field(QStringLiteral("SIGLA")).asString() + QStringLiteral(")");
+                if (dati.field(QStringLiteral("T_MEZZIMESI_CALCOLATE")).asBool())
+                    ScriviMezziMesi(dati, esito);
+                ScriviIrradiazione(dati, stazioni);
+            }
             esito.aggiornati = true;
 
             if (seguiti.AggiornaRisparmioSolareDetrazioni)

@@ -24,8 +24,8 @@ struct SeguitiDatiClimatici {
 };
 
 struct EsitoDatiClimatici {
-    bool aggiornati = false;       // DATI now holds the climate of the site
-    QStringList errori;            // the archive data that were missing; DATI was left as it was
+    bool aggiornati = false;       // DATI now holds the municipality's data (and, with a station, its climate)
+    QStringList errori;            // the archive data that were missing, with what was left as it was
     QString titoloPannello;        // caption of the climate panel, naming the station
     // Captions of the half-month grid ("MAR", "APR", "OTT", "NOV", "DIC"), the partial
     // months starred, and whether the note on half months shows.
@@ -39,9 +39,12 @@ struct EsitoDatiClimatici {
 // "COMUNE" the altitude and coordinates are copied from the municipality, with any other
 // name (SIGLA when a project opens or a calculation starts) DATI's own are used. The
 // handlers of the related DATI fields are detached meanwhile and attached again. A missing
-// province, a wind zone without stations or an empty station archive is reported in the
-// result and in the calculation error list, and DATI is left as it was. The station cursor
-// is left on the station of the site, where the irradiance routines read it.
+// municipality or province is reported in the result and in the calculation error list, and
+// DATI is left as it was. Without a climate station (a wind zone without stations, an empty
+// station archive) the municipality's own data (province, region, coordinates, altitude,
+// climate zone, degree days) are still written; only the monthly series (temperatures,
+// humidities, pressures, irradiation, wind) keep their values, and that is reported. The
+// station cursor is left on the station of the site, where the irradiance routines read it.
 EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &campo,
                                               const SeguitiDatiClimatici &seguiti = {});
 

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -138,8 +139,10 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
                             double temperaturaEsterna, int latitudineGradi, int latitudinePrimi, db::Table *dati,
                             const ContestoElementi &contesto, const QString &suffisso, double b)
 {
-    static const ArchiviCalcolo kNessunArchivio;
-    const ArchiviCalcolo &archivi = contesto.archivi ? *contesto.archivi : kNessunArchivio;
+    // Without the archive set the gaps, frames and panels would all read as missing rows.
+    if (!contesto.archivi)
+        throw std::logic_error("CalcolaElementoInfisso senza gli archivi del calcolo");
+    const ArchiviCalcolo &archivi = *contesto.archivi;
     const auto campo = [&infisso](const char *nome) { return infisso.field(QLatin1String(nome)); };
     const db::Field u = infisso.field(QStringLiteral("CONDUTTIVITATERMICA") + suffisso);
 

@@ -12,7 +12,7 @@ class LettureMemorizzate;
 
 // What the calculation reads beyond the rows it is given.
 struct ContestoElementi {
-    const ArchiviCalcolo *archivi = nullptr;
+    const ArchiviCalcolo *archivi = nullptr;  // required: ArchiviCalcoloPratica for a project
     db::Table *orientamento = nullptr;   // the project's ORIENTAMENTO
     db::Table *errori = nullptr;         // the calculation error list
     AgganciProgetto *progetto = nullptr; // the element handlers of the project window

@@ -7,6 +7,7 @@
 #include "project/schema/archivi.h"
 
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -30,14 +31,16 @@ double Somma(db::Table &principale, db::Table &raffrescamento, db::Table &illumi
     return superficie > 0 ? kWh / superficie : 0.0;
 }
 
-// The first non-zero factor of a row whose upper-cased description holds the text.
-double FattoreCombustibile(db::Table &combustibili, const QString &testo, const QString &campo)
+// The factor of the first row whose upper-cased description holds the text; nothing when no
+// row does. A factor of 0 is a factor (the fossil carriers have no renewable part).
+std::optional<double> FattoreCombustibile(db::Table &combustibili, const QString &testo, const QString &campo)
 {
-    double fattore = 0;
-    for (combustibili.first(); !combustibili.eof() && fattore == 0; combustibili.next())
+    if (testo.isEmpty())
+        return std::nullopt;
+    for (combustibili.first(); !combustibili.eof(); combustibili.next())
         if (combustibili.field(QStringLiteral("DESCRIZIONE")).asString().toUpper().contains(testo))
-            fattore = combustibili.field(campo).asDouble();
-    return fattore;
+            return combustibili.field(campo).asDouble();
+    return std::nullopt;
 }
 
 template <typename F>
@@ -67,15 +70,18 @@ double SommaEnergiaPrimariaRinnovabile(db::Table &principale, db::Table &raffres
 
 double LeggiFattoreEnergiaPrimariaMetano(db::Table &combustibili)
 {
-    const double f = FattoreCombustibile(combustibili, QStringLiteral("METANO"), QStringLiteral("FP_NREN"));
+    const double f = FattoreCombustibile(combustibili, QStringLiteral("METANO"), QStringLiteral("FP_NREN")).value_or(0);
     return f == 0 ? 1.05 : f;
 }
 
-double LeggiFattoreEnergiaPrimariaCombustibile(db::Table &combustibili, const QString &combustibile, bool nonRinnovabile)
+double LeggiFattoreEnergiaPrimariaCombustibile(db::Table &combustibili, const QString &combustibile, bool nonRinnovabile,
+                                               bool *trovato)
 {
-    const double f = FattoreCombustibile(combustibili, combustibile.toUpper(),
-                                         nonRinnovabile ? QStringLiteral("FP_NREN") : QStringLiteral("FP_REN"));
-    return f == 0 ? 1.0 : f;
+    const std::optional<double> f = FattoreCombustibile(
+        combustibili, combustibile.trimmed().toUpper(), nonRinnovabile ? QStringLiteral("FP_NREN") : QStringLiteral("FP_REN"));
+    if (trovato)
+        *trovato = f.has_value();
+    return f.value_or(nonRinnovabile ? 1.0 : 0.0);
 }
 
 double LeggiFattoreEnergiaPrimariaMetano()
@@ -83,8 +89,11 @@ double LeggiFattoreEnergiaPrimariaMetano()
     return SuArchivio([](db::Table &t) { return LeggiFattoreEnergiaPrimariaMetano(t); }, 1.05);
 }
 
-double LeggiFattoreEnergiaPrimariaCombustibile(const QString &combustibile, bool nonRinnovabile)
+double LeggiFattoreEnergiaPrimariaCombustibile(const QString &combustibile, bool nonRinnovabile, bool *trovato)
 {
-    return SuArchivio([&](db::Table &t) { return LeggiFattoreEnergiaPrimariaCombustibile(t, combustibile, nonRinnovabile); },
-                      1.0);
+    if (trovato)
+        *trovato = false;
+    return SuArchivio(
+        [&](db::Table &t) { return LeggiFattoreEnergiaPrimariaCombustibile(t, combustibile, nonRinnovabile, trovato); },
+        nonRinnovabile ? 1.0 : 0.0);
 }

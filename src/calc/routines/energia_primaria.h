@@ -16,13 +16,15 @@ double SommaEnergiaPrimariaRinnovabile(db::Table &principale, db::Table &raffres
                                        db::Table &trasporto, const QString &suffisso, double superficie,
                                        qint64 idElemento);
 
-// FP_NREN of natural gas from COMBUSTIBILI (the first non-zero factor of a row whose
-// description contains "METANO"); 1.05 when there is none.
+// FP_NREN of natural gas from COMBUSTIBILI (the first row whose description contains
+// "METANO"); 1.05 when there is none or it holds 0.
 double LeggiFattoreEnergiaPrimariaMetano(db::Table &combustibili);
 // FP_NREN (or FP_REN) of the first row whose description contains the fuel's name, both
-// upper-cased, with a non-zero factor; 1.0 when there is none.
-double LeggiFattoreEnergiaPrimariaCombustibile(db::Table &combustibili, const QString &combustibile, bool nonRinnovabile);
+// upper-cased; a factor of 0 is returned as it is. Without such a row (or without a name)
+// 1 for the non-renewable and 0 for the renewable factor, and `trovato` false.
+double LeggiFattoreEnergiaPrimariaCombustibile(db::Table &combustibili, const QString &combustibile, bool nonRinnovabile,
+                                               bool *trovato = nullptr);
 // The same on COMBUSTIBILI of the shared archives below SystemPath2015; the defaults when the
 // archive has no such table.
 double LeggiFattoreEnergiaPrimariaMetano();
-double LeggiFattoreEnergiaPrimariaCombustibile(const QString &combustibile, bool nonRinnovabile);
+double LeggiFattoreEnergiaPrimariaCombustibile(const QString &combustibile, bool nonRinnovabile, bool *trovato = nullptr);

@@ -127,3 +127,38 @@ bool CalcolaIrradianzaSuperficie(Mensili &risultato, const NomiMesi &mesi, const
         InterpolaMesiParziali(risultato, giorniMese, giorniPeriodo);
     return true;
 }
+
+bool IrradianzaDatiProgetto(Mensili &risultato, const NomiMesi &mesi, const GiorniMensili &giorniMese,
+                            const GiorniMensili &giorniPeriodo, const Piano &piano, db::Table &dati, bool inKWh,
+                            bool senzaMesiParziali)
+{
+    // the eight vertical orientations by azimuth from south, west positive, 45 degrees apart
+    static const char *const kVerticali[] = {"S", "SW", "W", "NW", "N", "NE", "E", "SE"};
+    risultato.fill(0.0);
+    const double azimut = std::fmod(std::fmod(piano.azimut, 360.0) + 360.0, 360.0);
+    const int k = int(azimut / 45.0) % 8;
+    const double quota = azimut / 45.0 - std::floor(azimut / 45.0);
+    const double peso = std::clamp(piano.inclinazione, 0.0, 90.0) / 90.0;
+    const auto valore = [&dati](const char *orientamento, const QString &mese) {
+        return dati.field(QStringLiteral("IRRADIAMENTO") + QLatin1String(orientamento) + mese).asDouble();
+    };
+    bool dato = false;
+    for (size_t i = 0; i < 12; ++i) {
+        if (mesi[i].isEmpty())
+            continue;
+        const double verticale = valore(kVerticali[k], mesi[i]) * (1.0 - quota)
+            + valore(kVerticali[(k + 1) % 8], mesi[i]) * quota;
+        double h = valore("ORIZ", mesi[i]) * (1.0 - peso) + verticale * peso;
+        dato = dato || h > 0.0;
+        if (piano.ombreggiamento < 1.0)
+            h *= piano.ombreggiamento;
+        risultato[i] = inKWh ? h / 3.6 : h;
+    }
+    if (!dato) {
+        risultato.fill(0.0);
+        return false;
+    }
+    if (!senzaMesiParziali)
+        InterpolaMesiParziali(risultato, giorniMese, giorniPeriodo);
+    return true;
+}

@@ -44,3 +44,15 @@ void InterpolaMesiParziali(Mensili &valori, const GiorniMensili &giorniMese, con
 bool CalcolaIrradianzaSuperficie(Mensili &risultato, const NomiMesi &mesi, const GiorniMensili &giorniMese,
                                  const GiorniMensili &giorniPeriodo, int primoMese, const Piano &piano, db::Table &sito,
                                  db::Table &stazione, bool inKWh, bool senzaMesiParziali);
+
+// For a site without a climate station: the irradiation on the plane from the project's own
+// monthly irradiation by orientation (DATI IRRADIAMENTO<o><m>, daily MJ/m², as the climate
+// page shows it) for the month suffixes given. A vertical plane takes the orientations on
+// either side of its azimuth, linearly between them (so exactly its own on one of the eight),
+// a horizontal one "ORIZ", a tilted one the linear interpolation on the tilt between its
+// vertical and the horizontal value; the shading factor as above; kWh when asked; then the
+// partial-month step unless `senzaMesiParziali`. False, and twelve zeros, when DATI holds no
+// irradiation for the plane.
+bool IrradianzaDatiProgetto(Mensili &risultato, const NomiMesi &mesi, const GiorniMensili &giorniMese,
+                            const GiorniMensili &giorniPeriodo, const Piano &piano, db::Table &dati, bool inKWh,
+                            bool senzaMesiParziali);

@@ -20,6 +20,7 @@ struct RigaCarico {
     double frequenza = 0, oreW = 0;
     int gradiOra = 0;
     double qH = 0, qW = 0, pH = 0;
+    double carico = 0;  // the bin's load per hour of its frequency, unrounded: the balance works on it
     double nII = 0, copId = 0, copPrimo = 0, cr = 0, fCrCop = 0, cop = 0;
     double pMax = 0, pEl = 0;
     double qHOut = 0, qWOut = 0, qHIn = 0, qWIn = 0, qHAux = 0, qWAux = 0, qHInt = 0, qWInt = 0;
@@ -243,18 +244,20 @@ void ValutaBin(const PompaCaloreBin::Dati &d, RigaCarico &r, int s, double ore, 
             r.qWInt = r.qW >= r.qWOut ? fp2(r.qW - r.qWOut) : 0;
         }
     } else {
-        r.cr = fp2(std::min(r.pH / (p * ore), 1.0));
-        if (r.cr >= 1) {
+        // the ratio is shown rounded, but the heat it sends to the machine must be the bin's load
+        const double cr = std::min(r.carico / (p * ore), 1.0);
+        r.cr = fp2(cr);
+        if (cr >= 1) {
             r.fCrCop = 1;
             r.fCorrPres = 1;
         } else if (d.tipo == TipoPompaCalore::Elettrica) {
             if (d.funzionamento == QLatin1String("1")
-                || (d.funzionamento == QLatin1String("2") && d.caricoMinimo >= r.cr)) {
+                || (d.funzionamento == QLatin1String("2") && d.caricoMinimo >= cr)) {
                 if (d.fluido == QLatin1String("ARIA")) {
-                    r.fCrCop = fp2(1 - d.cd * (1 - r.cr));
+                    r.fCrCop = fp2(1 - d.cd * (1 - cr));
                 } else {
-                    const double denominatore = d.cc * r.cr + 1 - d.cc;
-                    r.fCrCop = denominatore != 0 ? fp2(r.cr / denominatore) : 0;
+                    const double denominatore = d.cc * cr + 1 - d.cc;
+                    r.fCrCop = denominatore != 0 ? fp2(cr / denominatore) : 0;
                 }
             } else {
                 r.fCrCop = 1;
@@ -265,10 +268,10 @@ void ValutaBin(const PompaCaloreBin::Dati &d, RigaCarico &r, int s, double ore, 
                                                    "degrado a carico parziale (prospetto %2)")
                                         .arg(d.descrizione)
                                         .arg(d.funzionamento == QLatin1String("1") ? 27 : 28));
-            r.fCrCop = fp2(FattoreProspetto(d.degrado, r.cr));
+            r.fCrCop = fp2(FattoreProspetto(d.degrado, cr));
         } else {
-            r.fCrCop = fp2(FattoreSegmenti(r.cr, d.caricoMinimo, d.cdMinimo, d.cd50, d.cd70));
-            r.fCorrPres = fp2(FattoreSegmenti(r.cr, d.caricoMinimo, d.cpMinimo, d.cp50, d.cp70));
+            r.fCrCop = fp2(FattoreSegmenti(cr, d.caricoMinimo, d.cdMinimo, d.cd50, d.cd70));
+            r.fCorrPres = fp2(FattoreSegmenti(cr, d.caricoMinimo, d.cpMinimo, d.cp50, d.cp70));
         }
         r.cop = fp2(r.copPrimo * r.fCrCop);
         if (r.cop <= 0) {
@@ -276,17 +279,17 @@ void ValutaBin(const PompaCaloreBin::Dati &d, RigaCarico &r, int s, double ore, 
             return;
         }
         r.pEl = fp2(p / r.cop);
-        r.qHOut = fp2(r.cr * p * r.frequenza * ore);
-        r.pres = fp2(r.cr * r.presInterpolato * r.fCorrPres * ore / 1000);
+        r.qHOut = fp2(cr * p * r.frequenza * ore);
+        r.pres = fp2(cr * r.presInterpolato * r.fCorrPres * ore / 1000);
         if (r.qHOut > 0) {
             r.qHIn = fp2(r.qHOut / r.cop);
             double aux = r.frequenza * d.pAux / 1000 * ore;
-            if (!d.ausiliariSempreAccesi && r.cr < 1)
-                aux *= r.cr;
+            if (!d.ausiliariSempreAccesi && cr < 1)
+                aux *= cr;
             if (d.circuitoProprio && d.pompaRiscaldamento) {
                 double pompa = r.frequenza * d.potenzaPompa / 1000 * ore;
-                if (d.velocitaPompa == 1 && r.cr < 1)
-                    pompa *= r.cr;
+                if (d.velocitaPompa == 1 && cr < 1)
+                    pompa *= cr;
                 aux += pompa;
             }
             r.qHAux = fp2(aux);
@@ -356,7 +359,8 @@ EsitoMeseBin PompaCaloreBin::ValutaMese(const TabellaBin &bin, double tCaldo, do
                 r.qW = sommaH * qNeedW > 0 ? fp2(r.frequenza / sommaH * qNeedW / 3.6) : 0;
             } else if (r.frequenza > 0 && sommaH > 0) {
                 r.qH = fp2(r.gradiOra / sommaH * qNeedH / 3.6);
-                r.pH = fp2(r.qH / r.frequenza);
+                r.carico = r.qH / r.frequenza;
+                r.pH = fp2(r.carico);
             }
         }
 

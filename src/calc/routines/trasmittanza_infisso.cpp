@@ -62,8 +62,15 @@ double CalcolaTrasmittanzaInfisso(db::Table &infisso, const QString &suffisso, b
     infisso.edit();
     for (const int finestra : {kFinestraInterna, kFinestraEsterna}) {
         const QString codice = campo(CampoFinestra("CODICEPANNELLOOPACO", finestra)).asString();
-        campo(CampoFinestra("COEFTRASMITTANZAOPACO", finestra))
-            .setDouble(codice.isEmpty() ? 0.0 : LeggiTrasmittanzaPannelloOpaco(codice, archivi));
+        const double u = codice.isEmpty() ? 0.0 : LeggiTrasmittanzaPannelloOpaco(codice, archivi);
+        if (!codice.isEmpty() && u <= 0 && errori)
+            AggiungiErroreCalcolo(*errori,
+                                  QStringLiteral("Il componente finestrato [%1] ha il pannello opaco [%2] che non è "
+                                                 "nell'archivio delle strutture verticali (o non ne ha la trasmittanza)")
+                                      .arg(infisso.field(QStringLiteral("CODICE")).asString(), codice),
+                                  int(infisso.field(QStringLiteral("IDUNICO")).asInteger()),
+                                  QLatin1String(kCodiceErroreElemento));
+        campo(CampoFinestra("COEFTRASMITTANZAOPACO", finestra)).setDouble(u);
     }
     const db::Field trasmissione = campo(QStringLiteral("TRASMISSIONESOLARETOTALE"));
     trasmissione.setDouble(suffisso.isEmpty() ? campo(QStringLiteral("TRASMISSIONESOLAREVETRO")).asDouble()

@@ -1,6 +1,7 @@
 #include "calc/verification/verifica_elementi_involucro.h"
 
 #include "calc/routines/adduttanze_struttura.h"
+#include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/elemento_infisso.h"
 #include "calc/routines/leggi_fattore_btr.h"
 #include "calc/verification/verifica_trasmittanze_limite.h"
@@ -320,9 +321,10 @@ void Controllo::Infissi(db::Table &t, const ContestoElementi *contesto)
     db::Table infissi(cartella_, QStringLiteral("INFISSI"));
     infissi.setIndexName(QStringLiteral("CodiceIndex"));
     infissi.open();
-    const ContestoElementi senzaArchivi{nullptr, &p_.DBISAMTableORIENTAMENTO, &p_.DBISAMTableERRORI, nullptr};
+    const ArchiviCalcolo archivi = ArchiviCalcoloPratica(p_);
+    const ContestoElementi diPratica{&archivi, &p_.DBISAMTableORIENTAMENTO, &p_.DBISAMTableERRORI, nullptr};
     if (!contesto)
-        contesto = &senzaArchivi;
+        contesto = &diPratica;
     const double he = dati_.field(QStringLiteral("ADDUTTANZAEXTSTRUTTURE")).asDouble();
     const double temperatura = dati_.field(QStringLiteral("TEMPERATURA")).asDouble();
     const int latG = int(dati_.field(QStringLiteral("LATITUDINEGRADI")).asInteger());

@@ -1,6 +1,7 @@
 #include "calc/verification/verifica_trasmittanze_limite.h"
 
 #include "calc/routines/adduttanze_struttura.h"
+#include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/leggi_parametro_edificio_riferimento.h"
 #include "calc/routines/tabelle_archivio.h"
 #include "calc/verification/controlli_legge.h"
@@ -112,11 +113,8 @@ void VerificaDivisori(Pratica &p, bool regionale, bool &esito, const db::Databas
 void VerificaTrasmissioneSolare(Pratica &p, bool &esito, const db::DatabasePtr &cartella, db::Table *parametri)
 {
     TabellaRisultato risultato(p.DBISAMTableTRASMISSIONESOLARE, schema::CreaMemoriaTrasmissioneSolare);
-    db::Table parametriLocali;
-    if (!parametri) {
-        ApriTabellaArchivio(parametriLocali, QStringLiteral("PARAMETRIEDIFICIORIF"));
-        parametri = &parametriLocali;
-    }
+    if (!parametri)
+        parametri = ArchiviCalcoloPratica(p).parametriRiferimento;
     const double limite = LeggiTrasmissioneSolareRiferimento(parametri);
 
     db::Table infissi(cartella, QStringLiteral("INFISSI"));

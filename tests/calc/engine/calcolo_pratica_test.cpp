@@ -149,10 +149,11 @@ namespace {
 // The sample house in Florence (zone D, 93 m², one condensing gas boiler with a declared
 // seasonal efficiency of 0.97 for heating and 0.90 for hot water, hot-water losses by the
 // tabulated fractions): its results pinned within 1 %, and checked against what UNI/TS 11300
-// gives for such a house. The shared archives carry no climate station, so the elements get
-// no solar gains: the heating need is that of a house without sun. They carry no reference
-// transmittances nor reference generation efficiencies either: the reference building is then
-// only indicative, and the error list says so, each missing item once.
+// gives for such a house. The shared archives carry no climate station, so the elements take
+// their irradiation from the project's own monthly irradiation by orientation, which the list
+// names. They carry no reference transmittances nor reference generation efficiencies either:
+// the reference building is then only indicative, and the error list says so, each missing
+// item once.
 TEST_F(CalcoloPratica, RisultatiDellaCasaDiEsempio)
 {
     Pratica &p = pratica();
@@ -161,20 +162,21 @@ TEST_F(CalcoloPratica, RisultatiDellaCasaDiEsempio)
     const IndiciCalcolo r = LeggiIndiciCalcolo(p);
     const auto vicino = [](double valore, double atteso) { return std::abs(valore - atteso) <= 0.01 * atteso; };
     EXPECT_TRUE(vicino(r.superficieUtile, 93.27)) << r.superficieUtile;
-    EXPECT_TRUE(vicino(r.QHnd, 8833)) << r.QHnd;
+    EXPECT_TRUE(vicino(r.QHnd, 6046)) << r.QHnd;
     EXPECT_TRUE(vicino(r.QWnd, 1431)) << r.QWnd;
-    EXPECT_TRUE(vicino(r.QHgnIn, 11132)) << r.QHgnIn;
-    EXPECT_TRUE(vicino(r.EpHnren, 12000)) << r.EpHnren;
+    EXPECT_TRUE(vicino(r.QHgnIn, 8476)) << r.QHgnIn;
+    EXPECT_TRUE(vicino(r.EpHnren, 9210)) << r.EpHnren;
     EXPECT_TRUE(vicino(r.EpWnren, 1744)) << r.EpWnren;
-    EXPECT_TRUE(vicino(r.EPHnren, 128.7)) << r.EPHnren;
-    EXPECT_TRUE(vicino(r.EPglNren, 147.4)) << r.EPglNren;
-    EXPECT_TRUE(vicino(r.EPglNrenRiferimento, 168.3)) << r.EPglNrenRiferimento;
+    EXPECT_TRUE(vicino(r.EPHnren, 98.75)) << r.EPHnren;
+    EXPECT_TRUE(vicino(r.EPglNren, 117.4)) << r.EPglNren;
+    EXPECT_TRUE(vicino(r.EPglNrenRiferimento, 108.3)) << r.EPglNrenRiferimento;
     EXPECT_EQ(r.suffissoRiferimento, "_2021");
     // What an assessor expects of such a house: 60..150 kWh/m² of heating need, a seasonal
-    // heating efficiency of 0.75..0.95 on the energy delivered, hot water 15..25 kWh/m².
+    // heating efficiency of 0.70..0.95 on the energy delivered (its outdoor-compensation control
+    // alone loses 0.6 ηu γ of the need, more with the sun's gains), hot water 15..25 kWh/m².
     EXPECT_GT(r.QHnd / r.superficieUtile, 60);
     EXPECT_LT(r.QHnd / r.superficieUtile, 150);
-    EXPECT_GT(r.EtaGlobaleH, 0.75);
+    EXPECT_GT(r.EtaGlobaleH, 0.70);
     EXPECT_LT(r.EtaGlobaleH, 0.95);
     EXPECT_GT(r.QWnd / r.superficieUtile, 10);
     EXPECT_LT(r.QWnd / r.superficieUtile, 25);

@@ -4,6 +4,7 @@
 #include "calc/engine/calcolo_energetico.h"
 
 #include "calc/engine/finestra_progetto.h"
+#include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/calcola_elementi_disperdenti.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
@@ -43,7 +44,7 @@ TEST(EsempioMotore, UnPassaggioSullaCasaDiEsempio)
     Pratica pratica{QStringLiteral("PraticaEsempio")};
     ApriTabelleMotore(pratica, database, cartella);
     // The stored totals of the zones come from their heat-loss elements.
-    CalcolaElementiDisperdenti(pratica);
+    CalcolaElementiDisperdenti(pratica, ArchiviCalcoloPratica(pratica));
     QStringList primaDelPassaggio;  // what the elements list without the shared archives
     db::Table &errori = pratica.DBISAMTableERRORI;
     for (errori.first(); !errori.eof(); errori.next())
@@ -70,10 +71,11 @@ TEST(EsempioMotore, UnPassaggioSullaCasaDiEsempio)
         ++zone;
     }
     EXPECT_GT(zone, 0);
-    // Without the shared archives the station is missing: listed, and the zones go on.
+    // Without the shared archives the station is missing: the project's own irradiation is the
+    // source, which the list names, and the zones go on.
     for (errori.first(); !errori.eof(); errori.next()) {
         const QString d = errori.field("DESCRIZIONE").asString();
-        EXPECT_TRUE(primaDelPassaggio.contains(d) || d.startsWith("Dati climatici della stazione non disponibili"))
+        EXPECT_TRUE(primaDelPassaggio.contains(d) || d.startsWith("Nessuna stazione climatica del sito"))
             << d.toStdString();
     }
     for (db::Table *t : {&pratica.DBISAMTableVERIFICHEMENSILI, &pratica.DBISAMTableVERIFICHEMENSILIRFC,

@@ -237,6 +237,22 @@ TEST_F(FabbisogniZona, SenzaApportiInterni)
     EXPECT_NEAR(Riga(0, 7).first, qht - 300 * Eta(300 / qht, 1 + tau / 15), kCent);
 }
 
+// Without any gain in a cooling month the loss ratio is 0 and its factor 1: the formula gives
+// minus the losses, the need is none (QC,nd = max(0, Qgn − η Qht)).
+TEST_F(FabbisogniZona, SenzaApportiNessunFabbisognoDiRaffrescamento)
+{
+    auto s = Stato({{"CONSIDERA_QINT", false}});
+    s->ApportiSolariZona = [](bool, const NomiMesi &) { return ApportiSolariStagione{}; };
+    CalcolaScambiZona(*s);
+    CalcolaFabbisogniZona(*s);
+    EXPECT_GT(Riga(1, 3).first, 1000);  // July's losses
+    EXPECT_NEAR(Riga(1, 6).first, 100, kCent);
+    for (int ordine : {11, 32, 70}) {
+        EXPECT_EQ(Riga(1, ordine).first, 0.0) << ordine;
+        EXPECT_EQ(Riga(1, ordine).second, 0.0) << ordine;
+    }
+}
+
 // An independent check of the heating need: a 10 × 10 × 3 m box, walls and roof U = 0.5, floor
 // on an unheated basement left out, windows 12 m² U = 2; set-point 20 °C, 31 days at 5 °C.
 TEST_F(FabbisogniZona, ScatolaDiVerifica)

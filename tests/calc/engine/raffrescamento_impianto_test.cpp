@@ -241,7 +241,8 @@ TEST_F(Raffrescamento, ElettricitaEPrimariaDelRefrigeratore)
     EXPECT_NEAR(Giu(zona, 25, -1), ausiliari / 3.6 + o / eta, 0.02);
     EXPECT_NEAR(Giu(-2, 25, impianto), ausiliari / 3.6 + o / eta, 0.02);
 
-    // On fuel (no archive row: factor 1) the grid supplies the auxiliaries alone.
+    // On a fuel the archive lacks (fP,nren 1, fP,ren 0, and the list says so) the grid supplies
+    // the auxiliaries alone.
     db::Database::memory()->emptyTable(stato->RisultatiC->tableName());
     stato->RisultatiC->refresh();
     GiorniRaffrescamento(zona, stato->GiorniC);
@@ -250,9 +251,13 @@ TEST_F(Raffrescamento, ElettricitaEPrimariaDelRefrigeratore)
     Imposta(stato->TabZone, {{"VETTOREENERGETICO_RFC", 2}, {"COMBUSTIBILERFC", "GAS"}});
     Catena(stato->TabZone, zona);
     EXPECT_NEAR(Giu(zona, 23, -1), ausiliari / 3.6 * 1.95 + o / eta, 0.02);
-    EXPECT_NEAR(Giu(zona, 284, -1), ausiliari / 3.6 * 1.95 + o / eta, 0.02);
+    EXPECT_NEAR(Giu(zona, 284, -1), 0, 0.02);
     EXPECT_NEAR(Giu(zona, 25, -1), ausiliari / 3.6, 0.02);
-    EXPECT_EQ(errori().recordCount(), 0);
+    ASSERT_EQ(errori().recordCount(), 1);
+    errori().first();
+    EXPECT_TRUE(errori().field("DESCRIZIONE").asString().startsWith(
+        QStringLiteral("Il combustibile \"GAS\" del raffrescamento")))
+        << errori().field("DESCRIZIONE").asString().toStdString();
 }
 
 TEST_F(Raffrescamento, PassaggiDiRiferimento)

@@ -194,23 +194,19 @@ TEST_F(DatiClimaticiTest, IrradiationOfASeasonFromOctoberLandsOnItsCalendarMonth
         EXPECT_GT(D(QStringLiteral("IRRADIAMENTO") + QLatin1String(o) + QStringLiteral("LUG")), 0.0) << o;
 }
 
-// Whatever the archives lack: a clear error, DATI as it was, the stations unfiltered.
-TEST_F(DatiClimaticiTest, MissingArchiveDataIsReportedAndLeavesDatiAsItWas)
+// A municipality or province the archives lack: a clear error, DATI as it was, the stations
+// unfiltered.
+TEST_F(DatiClimaticiTest, MissingMunicipalityOrProvinceIsReportedAndLeavesDatiAsItWas)
 {
     struct Caso {
         const char *comune;
-        bool stazioni;
         const char *testo;
     };
     const Caso casi[] = {
-        {"SENZAPROVINCIA", true, "La provincia \"XX\" del comune \"SENZAPROVINCIA\" non è presente"},
-        {"VENTOSO", true, "Nessuna stazione climatica nella zona di vento 2 del comune \"VENTOSO\""},
-        {"MILANO", false, "L'archivio delle stazioni climatiche è vuoto"},
-        {"ATLANTIDE", true, "Il comune \"ATLANTIDE\" non è presente nell'archivio dei comuni"},
+        {"SENZAPROVINCIA", "La provincia \"XX\" del comune \"SENZAPROVINCIA\" non è presente"},
+        {"ATLANTIDE", "Il comune \"ATLANTIDE\" non è presente nell'archivio dei comuni"},
     };
     for (const Caso &c : casi) {
-        creaStazioni(c.stazioni);
-        apriArchivi();
         Scrivi("ALTITUDINE", 77);
         Scrivi("TEMPERATURA", 3.0);
         Scrivi("SIGLA", QStringLiteral("ZZ"));
@@ -221,6 +217,51 @@ TEST_F(DatiClimaticiTest, MissingArchiveDataIsReportedAndLeavesDatiAsItWas)
         EXPECT_EQ(Dati().field(QStringLiteral("ALTITUDINE")).asInteger(), 77) << c.comune;
         EXPECT_DOUBLE_EQ(D("TEMPERATURA"), 3.0) << c.comune;
         EXPECT_EQ(Dati().field(QStringLiteral("SIGLA")).asString(), QStringLiteral("ZZ")) << c.comune;
+        EXPECT_FALSE(pratica->DBISAMTableDATISTAZIONI.filtered()) << c.comune;
+        EXPECT_TRUE(pratica->DBISAMTableERRORI.locate(QStringLiteral("DESCRIZIONE"), e.errori[0])) << c.comune;
+    }
+}
+
+// Without a station for the site the municipality's own data are written all the same; only
+// the monthly series and the wind keep their values, and the error says so.
+TEST_F(DatiClimaticiTest, WithoutAStationTheMunicipalityIsWrittenAndTheMonthlySeriesWait)
+{
+    struct Caso {
+        const char *comune;
+        bool stazioni;
+        const char *testo;
+        const char *sigla, *zona;
+        qint64 gradiGiorno, altitudine;
+    };
+    const Caso casi[] = {
+        {"VENTOSO", true, "Nessuna stazione climatica nella zona di vento 2 del comune \"VENTOSO\"", "MI", "E", 2404, 122},
+        {"MILANO", false, "L'archivio delle stazioni climatiche è vuoto", "MI", "E", 2404, 122},
+        {"PALERMO", false, "L'archivio delle stazioni climatiche è vuoto", "PA", "B", 751, 14},
+    };
+    for (const Caso &c : casi) {
+        creaStazioni(c.stazioni);
+        apriArchivi();
+        Scrivi("ALTITUDINE", 77);
+        Scrivi("TEMPERATURA", 3.0);
+        Scrivi("VELOCITAVENTO", 9.0);
+        Scrivi("GLASER_TEMPEXT_GEN", 6.5);
+        Scrivi("IRRADIAMENTOSGEN", 7.25);
+        Scrivi("SIGLA", QStringLiteral("ZZ"));
+        Scrivi("ZONACLIMA", QStringLiteral("D"));
+        const EsitoDatiClimatici e = Scegli(c.comune);
+        EXPECT_TRUE(e.aggiornati) << c.comune;
+        ASSERT_EQ(e.errori.size(), 1) << c.comune;
+        EXPECT_TRUE(e.errori[0].startsWith(QString::fromUtf8(c.testo))) << e.errori[0].toStdString();
+        EXPECT_TRUE(e.errori[0].endsWith(QStringLiteral("dati climatici mensili non calcolati"))) << c.comune;
+        EXPECT_TRUE(e.titoloPannello.isEmpty()) << c.comune;
+        EXPECT_EQ(Dati().field(QStringLiteral("SIGLA")).asString(), QLatin1String(c.sigla)) << c.comune;
+        EXPECT_EQ(Dati().field(QStringLiteral("ZONACLIMA")).asString(), QLatin1String(c.zona)) << c.comune;
+        EXPECT_EQ(Dati().field(QStringLiteral("GRADIGIORNO")).asInteger(), c.gradiGiorno) << c.comune;
+        EXPECT_EQ(Dati().field(QStringLiteral("ALTITUDINE")).asInteger(), c.altitudine) << c.comune;
+        EXPECT_DOUBLE_EQ(D("TEMPERATURA"), 3.0) << c.comune;
+        EXPECT_DOUBLE_EQ(D("VELOCITAVENTO"), 9.0) << c.comune;
+        EXPECT_DOUBLE_EQ(D("GLASER_TEMPEXT_GEN"), 6.5) << c.comune;
+        EXPECT_DOUBLE_EQ(D("IRRADIAMENTOSGEN"), 7.25) << c.comune;
         EXPECT_FALSE(pratica->DBISAMTableDATISTAZIONI.filtered()) << c.comune;
         EXPECT_TRUE(pratica->DBISAMTableERRORI.locate(QStringLiteral("DESCRIZIONE"), e.errori[0])) << c.comune;
     }

@@ -164,7 +164,7 @@ protected:
 
 TEST_F(DueZoneTest, OneCallFillsRoomZoneAndBuildingSums)
 {
-    CalcolaElementiDisperdenti(*pratica);
+    CalcolaElementiDisperdenti(*pratica, ArchiviCalcoloPratica(*pratica));
 
     // unheated space: 20 − (20 − θe)·btr with btr 0.6
     EXPECT_DOUBLE_EQ(Z(nonRiscaldata, "TEMPERATURAINTERNA"), 20 - 25 * 0.6);
@@ -265,7 +265,7 @@ TEST_F(DueZoneTest, OneCallFillsRoomZoneAndBuildingSums)
 TEST_F(DueZoneTest, TabularCapacityTakesTheCapacityAreas)
 {
     Modifica("DATI", 0, {{"TIPOVALUTAZIONECM", 2}});
-    CalcolaElementiDisperdenti(*pratica);
+    CalcolaElementiDisperdenti(*pratica, ArchiviCalcoloPratica(*pratica));
     db::Table dati(database, QStringLiteral("DATI")), zona(database, QStringLiteral("EDIFICIO"));
     dati.open();
     zona.open();
@@ -278,16 +278,16 @@ TEST_F(DueZoneTest, TabularCapacityTakesTheCapacityAreas)
 
 TEST_F(DueZoneTest, TheRealBuildingPassLeavesItsOwnValues)
 {
-    CalcolaElementiDisperdenti(*pratica);
+    CalcolaElementiDisperdenti(*pratica, ArchiviCalcoloPratica(*pratica));
     const auto soloReale = Istantanea();
-    CalcolaElementiDisperdenti(*pratica);
+    CalcolaElementiDisperdenti(*pratica, ArchiviCalcoloPratica(*pratica));
     EXPECT_EQ(Istantanea(), soloReale);  // a second run of an unchanged project changes nothing
     ProgressoRegistrato progresso;
     OpzioniElementiDisperdenti riferimento;
     riferimento.mostraProgresso = true;
     riferimento.suffisso = QStringLiteral("_2015");
     riferimento.descrizione = QStringLiteral("Edificio di riferimento");
-    CalcolaElementiDisperdenti(*pratica, riferimento);
+    CalcolaElementiDisperdenti(*pratica, ArchiviCalcoloPratica(*pratica), riferimento);
     // the reference building has no thermal bridges, and counts none among its steps
     EXPECT_DOUBLE_EQ(E(ponte, "DISPERSIONETOTALE"), 0.0);
     EXPECT_DOUBLE_EQ(E(ponte, "DISP_TRASMISSIONE_GEN"), 0.0);
@@ -298,7 +298,7 @@ TEST_F(DueZoneTest, TheRealBuildingPassLeavesItsOwnValues)
 
     OpzioniElementiDisperdenti reale;
     reale.mostraProgresso = true;
-    CalcolaElementiDisperdenti(*pratica, reale);
+    CalcolaElementiDisperdenti(*pratica, ArchiviCalcoloPratica(*pratica), reale);
     EXPECT_EQ(progresso.lavori.back(), QStringLiteral("Edificio reale - Calcolo elementi disperdenti"));
     EXPECT_EQ(progresso.righe.back(), QStringLiteral("Elemento 8 di 8"));
     const auto dopo = Istantanea();
@@ -320,7 +320,7 @@ TEST_F(DueZoneTest, ProjectCursorsKeepRowFilterAndRange)
     pratica->DBISAMTableDATI.edit();
     pratica->DBISAMTableDATI.field(QStringLiteral("TEMPERATURA")).setDouble(-7.0);  // a pending edit is posted first
 
-    CalcolaElementiDisperdenti(*pratica);
+    CalcolaElementiDisperdenti(*pratica, ArchiviCalcoloPratica(*pratica));
 
     EXPECT_TRUE(elementi.filtered());
     EXPECT_EQ(elementi.filter(), QStringLiteral("TIPO = 3"));
@@ -336,7 +336,7 @@ TEST_F(DueZoneTest, GroundThatCannotBeComputedIsListedAndLosesNothing)
 {
     const qint64 terreno = Riga("TERRENO", {{"TIPO", 1}});
     Modifica("EDIFICIO", a2, {{"IDUNICOTERRENO", terreno}, {"SUPERFICIEVERSOTERRENO", 20.0}});
-    CalcolaElementiDisperdenti(*pratica);
+    CalcolaElementiDisperdenti(*pratica, ArchiviCalcoloPratica(*pratica));
     EXPECT_DOUBLE_EQ(Z(a2, "DISPERSIONETERRENO"), 0.0);
     EXPECT_TRUE(Errori().contains(
         QStringLiteral("Non sono stati inseriti i dati necessari per il calcolo dello scambio terreno-pavimento")));
@@ -352,11 +352,11 @@ TEST_F(DueZoneTest, ReductionFactorOfAnUnheatedSpaceByItsCoefficients)
         Modifica("EDIFICIO", nonRiscaldata, {{"TIPOVALUTAZIONE", 1}, {"COEFFICIENTEHUI", c.hui}, {"COEFFICIENTEHUE", c.hue},
                                              {"TEMPERATURAINTERNA", 10.0}});
         Modifica("ELEMENTI", interna, {{"ORIENTAMENTO", "Parete Interna"}});
-        CalcolaElementiDisperdenti(*pratica);
+        CalcolaElementiDisperdenti(*pratica, ArchiviCalcoloPratica(*pratica));
         const double senzaParete = Z(zonaA, "COEFFICIENTEH")
                                  - E(interna, "DISPERSIONETOTALE") / Dt("STRUTTUREV", "PAR.INT") * c.b;
         Modifica("ELEMENTI", interna, {{"CODICESTRUTTURA", "NON.ESISTE"}});
-        CalcolaElementiDisperdenti(*pratica);
+        CalcolaElementiDisperdenti(*pratica, ArchiviCalcoloPratica(*pratica));
         EXPECT_NEAR(Z(zonaA, "COEFFICIENTEH"), senzaParete, 1e-9) << c.b;
         Modifica("ELEMENTI", interna, {{"CODICESTRUTTURA", "PAR.INT"}});
     }
@@ -365,7 +365,7 @@ TEST_F(DueZoneTest, ReductionFactorOfAnUnheatedSpaceByItsCoefficients)
 TEST_F(DueZoneTest, AZoneAtTheOutdoorTemperatureIsListedAndKeepsAFiniteH)
 {
     Modifica("EDIFICIO", zonaA, {{"TEMPERATURAINTERNA", -5.0}});
-    CalcolaElementiDisperdenti(*pratica);
+    CalcolaElementiDisperdenti(*pratica, ArchiviCalcoloPratica(*pratica));
     EXPECT_TRUE(std::isfinite(Z(zonaA, "COEFFICIENTEH")));
     EXPECT_DOUBLE_EQ(Z(zonaA, "DISPERSIONEVENTILAZIONE"), 0.0);
     EXPECT_TRUE(Errori().contains(QStringLiteral("Zona Zona A: la temperatura interna è uguale alla temperatura esterna di "
@@ -375,10 +375,10 @@ TEST_F(DueZoneTest, AZoneAtTheOutdoorTemperatureIsListedAndKeepsAFiniteH)
 
 TEST_F(DueZoneTest, AWallWrittenAsInternalLeavesNoFootprintInAnyCase)
 {
-    CalcolaElementiDisperdenti(*pratica);
+    CalcolaElementiDisperdenti(*pratica, ArchiviCalcoloPratica(*pratica));
     EXPECT_NEAR(Z(zonaB, "SUPERFICIELORDA"), 50 + 6 * 0.4 + 4 * 0.4, 1e-12);
     Modifica("ELEMENTI", pareteB1, {{"ORIENTAMENTO", "PARETE  interna"}});
-    CalcolaElementiDisperdenti(*pratica);
+    CalcolaElementiDisperdenti(*pratica, ArchiviCalcoloPratica(*pratica));
     EXPECT_NEAR(Z(zonaB, "SUPERFICIELORDA"), 50 + 4 * 0.4, 1e-12);
 }
 
@@ -387,7 +387,7 @@ TEST_F(DueZoneTest, SharedInternalGainsOfLargeDwellings)
     Modifica("DATI", 0, {{"UNICAZONAAPPORTIINTERNI", true}});
     Modifica("EDIFICIO", zonaA, {{"TIPOLOGIAAPPORTI", kOltre120}});
     Modifica("EDIFICIO", zonaB, {{"TIPOLOGIAAPPORTI", kOltre120}});
-    CalcolaElementiDisperdenti(*pratica);
+    CalcolaElementiDisperdenti(*pratica, ArchiviCalcoloPratica(*pratica));
     EXPECT_NEAR(Z(zonaA, "APPORTIINTERNI"), 100.0 / 150 * 450, 1e-9);
     EXPECT_NEAR(Z(zonaB, "APPORTIINTERNI"), 50.0 / 150 * 450, 1e-9);
 }
@@ -408,7 +408,7 @@ class VentilazioneZonaTest : public DueZoneTest, public testing::WithParamInterf
 TEST_P(VentilazioneZonaTest, CoefficientOfTheZoneAndLossOfItsRooms)
 {
     const CasoVentilazione c = GetParam();
-    CalcolaElementiDisperdenti(*pratica);  // the rooms' stored volumes
+    CalcolaElementiDisperdenti(*pratica, ArchiviCalcoloPratica(*pratica));  // the rooms' stored volumes
     Modifica("EDIFICIO", zonaA, {{"TIPOVENTILAZIONE", c.tipo}, {"VENTILAZIONEFVET", c.fvet}, {"TASSORICAMBIOARIA", c.ricambi},
                                  {"VENTILAZIONEFVET_DGN", 1.0}, {"TASSORICAMBIOARIA_DGN", 1.0},
                                  {"VENTILAZIONEPERVANO", c.perVano}, {"VENTILAZIONE_PRATICA", c.pratica}});
@@ -507,7 +507,7 @@ TEST_F(EsempioDisperdentiTest, SampleHouseRecalculates)
     intercapedini.open();
     ArchiviCalcolo archivi;
     archivi.intercapedini = &intercapedini;
-    CalcolaElementiDisperdenti(*pratica, {}, &archivi);
+    CalcolaElementiDisperdenti(*pratica, archivi);
 
     db::Table t(database, QStringLiteral("EDIFICIO"));
     t.open();

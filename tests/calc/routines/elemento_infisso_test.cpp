@@ -222,6 +222,16 @@ TEST_F(ElementoInfisso, FinestraDellArchivioSenzaElemento)
     EXPECT_TRUE(gestori.empty());
 }
 
+// Without the archive set every gap, frame and panel would read as missing: a caller that
+// forgets it is stopped, not given a window without its archive values.
+TEST_F(ElementoInfisso, SenzaArchiviDelCalcoloEUnErroreDiProgrammazione)
+{
+    ContestoElementi senza = contesto;
+    senza.archivi = nullptr;
+    EXPECT_THROW(CalcolaElementoInfisso(infissi, nullptr, edificio, kHe, kThetaE, 45, 0, nullptr, senza, QString(), 0),
+                 std::logic_error);
+}
+
 TEST_F(ElementoInfisso, InfissoDoppioCalcolatoDaiComponenti)
 {
     // a single 6 mm pane in a metal frame without thermal break outside, 50 mm of air between

@@ -105,7 +105,9 @@ TEST_F(EnergiaPrimariaTest, SumsOfTheServicesPerSquareMetre)
     EXPECT_DOUBLE_EQ(Nren({}, 0), 0.0);  // no area, no index
 }
 
-TEST_F(EnergiaPrimariaTest, FuelFactorsWithTheirDefaults)
+// The carriers of the national table of primary-energy factors (non-renewable, renewable):
+// each is read as the table gives it, a renewable factor of 0 included.
+TEST_F(EnergiaPrimariaTest, FuelFactorsAreReadAsTheyStandZeroIncluded)
 {
     database->createTable(QStringLiteral("COMBUSTIBILI_PROVA"),
                           {db::fString(QStringLiteral("DESCRIZIONE"), 60), db::fField(QStringLiteral("FP_NREN"), db::FieldType::Float),
@@ -113,14 +115,39 @@ TEST_F(EnergiaPrimariaTest, FuelFactorsWithTheirDefaults)
     db::Table c(database, QStringLiteral("COMBUSTIBILI_PROVA"));
     c.open();
     EXPECT_DOUBLE_EQ(LeggiFattoreEnergiaPrimariaMetano(c), 1.05);
-    EXPECT_DOUBLE_EQ(LeggiFattoreEnergiaPrimariaCombustibile(c, QStringLiteral("Gasolio"), true), 1.0);
-    for (const auto &[d, nren, ren] : {std::tuple{"Gas metano (rete vecchia)", 0.0, 0.0}, std::tuple{"Metano", 1.05, 0.0},
-                                       std::tuple{"GASOLIO", 1.07, 0.0}, std::tuple{"Biomasse solide", 0.2, 0.8}})
-        Riga("COMBUSTIBILI_PROVA", {{"DESCRIZIONE", d}, {"FP_NREN", nren}, {"FP_REN", ren}});
-    EXPECT_DOUBLE_EQ(LeggiFattoreEnergiaPrimariaMetano(c), 1.05);  // the zero factor is passed over
-    EXPECT_DOUBLE_EQ(LeggiFattoreEnergiaPrimariaCombustibile(c, QStringLiteral("gasolio"), true), 1.07);
-    EXPECT_DOUBLE_EQ(LeggiFattoreEnergiaPrimariaCombustibile(c, QStringLiteral("Biomasse"), false), 0.8);
-    EXPECT_DOUBLE_EQ(LeggiFattoreEnergiaPrimariaCombustibile(c, QStringLiteral("Gasolio"), false), 1.0);
+    bool trovato = true;
+    EXPECT_DOUBLE_EQ(LeggiFattoreEnergiaPrimariaCombustibile(c, QStringLiteral("Gasolio"), true, &trovato), 1.0);
+    EXPECT_FALSE(trovato);
+    EXPECT_DOUBLE_EQ(LeggiFattoreEnergiaPrimariaCombustibile(c, QStringLiteral("Gasolio"), false, &trovato), 0.0);
+    EXPECT_FALSE(trovato);
+
+    struct Vettore {
+        const char *descrizione;
+        double nren, ren;
+    };
+    const Vettore tabella[] = {
+        {"Gas naturale (metano)", 1.05, 0},        {"GPL", 1.05, 0},
+        {"Gasolio e olio combustibile", 1.07, 0},  {"Carbone", 1.10, 0},
+        {"Biomasse solide", 0.20, 0.80},           {"Biomasse liquide e gassose", 0.40, 0.60},
+        {"Energia elettrica da rete", 1.95, 0.47}, {"Teleriscaldamento", 1.5, 0},
+        {"Rifiuti solidi urbani", 0.2, 0.2},       {"Teleraffrescamento", 0.5, 0},
+        {"Energia termica da collettori solari", 0, 1.0},
+    };
+    for (const Vettore &v : tabella)
+        Riga("COMBUSTIBILI_PROVA", {{"DESCRIZIONE", v.descrizione}, {"FP_NREN", v.nren}, {"FP_REN", v.ren}});
+    for (const Vettore &v : tabella) {
+        const QString nome = QString::fromLatin1(v.descrizione).toLower();
+        EXPECT_DOUBLE_EQ(LeggiFattoreEnergiaPrimariaCombustibile(c, nome, true, &trovato), v.nren) << v.descrizione;
+        EXPECT_TRUE(trovato) << v.descrizione;
+        EXPECT_DOUBLE_EQ(LeggiFattoreEnergiaPrimariaCombustibile(c, nome, false, &trovato), v.ren) << v.descrizione;
+        EXPECT_TRUE(trovato) << v.descrizione;
+    }
+    EXPECT_DOUBLE_EQ(LeggiFattoreEnergiaPrimariaMetano(c), 1.05);
+    // the first row that names the fuel holds, even with a factor of 0
+    EXPECT_DOUBLE_EQ(LeggiFattoreEnergiaPrimariaCombustibile(c, QStringLiteral("gasolio"), false), 0.0);
+    // an empty name names no fuel
+    EXPECT_DOUBLE_EQ(LeggiFattoreEnergiaPrimariaCombustibile(c, QString(), false, &trovato), 0.0);
+    EXPECT_FALSE(trovato);
 }
 
 // Opaque elements of one zone's room (and one element of another zone) for the envelope indicators.

@@ -196,6 +196,70 @@ TEST_F(IrradianzaTabelle, ReadsLatitudeFromTheSiteAndHorizontalValuesFromTheStat
     EXPECT_EQ(v, Mensili{});
 }
 
+// A site without a station: the project's monthly irradiation by orientation, read as the
+// climate page shows it, between orientations and between the vertical and the horizontal.
+TEST_F(IrradianzaTabelle, WithoutAStationThePlaneTakesTheProjectsOwnIrradiation)
+{
+    const char *orientamenti[] = {"N", "NW", "W", "SW", "S", "SE", "E", "NE", "ORIZ"};
+    const double gennaio[] = {1.0, 1.5, 3.0, 6.0, 8.0, 6.2, 3.2, 1.6, 5.0};
+    QStringList campi;
+    std::vector<db::FieldDef> colonne;
+    for (const char *o : orientamenti)
+        for (const char *m : {"GEN", "FEB"}) {
+            campi << QStringLiteral("IRRADIAMENTO%1%2").arg(QLatin1String(o), QLatin1String(m));
+            colonne.push_back(db::fField(campi.back(), db::FieldType::Float));
+        }
+    db->createTable(QStringLiteral("DATI"), colonne);
+    db::Table dati(db, QStringLiteral("DATI"));
+    dati.open();
+    dati.append();
+    for (size_t k = 0; k < 9; ++k) {
+        dati.field(QStringLiteral("IRRADIAMENTO%1GEN").arg(QLatin1String(orientamenti[k]))).setDouble(gennaio[k]);
+        dati.field(QStringLiteral("IRRADIAMENTO%1FEB").arg(QLatin1String(orientamenti[k]))).setDouble(2 * gennaio[k]);
+    }
+    dati.post();
+    NomiMesi mesi{"GEN", "FEB"};
+    GiorniMensili giorni{};
+    giorni.fill(30);
+    struct Caso {
+        double inclinazione, azimut, ombre;
+        bool kWh;
+        double atteso;  // January, MJ/m² unless kWh
+    };
+    const Caso casi[] = {
+        {90, 0, 1, false, 8.0},                      // south wall: its own orientation
+        {90, 180, 1, false, 1.0},                    // north
+        {90, -90, 1, false, 3.2},                    // east
+        {90, -135, 1, false, 1.6},                   // north-east
+        {90, 225, 1, false, 1.6},                    // the same azimuth once round
+        {90, 22.5, 1, false, (8.0 + 6.0) / 2},       // half-way from south to south-west
+        {0, 0, 1, false, 5.0},                       // horizontal
+        {0, 120, 1, false, 5.0},                     // horizontal whatever its azimuth
+        {45, 0, 1, false, (8.0 + 5.0) / 2},          // tilted half-way between south and horizontal
+        {30, 90, 1, false, 5.0 + (3.0 - 5.0) / 3},   // a third of the way to the west wall
+        {90, 0, 0.5, false, 4.0},                    // shading below 1 scales
+        {90, 0, 1, true, 8.0 / 3.6},                 // in kWh
+    };
+    for (const Caso &c : casi) {
+        Mensili v{};
+        ASSERT_TRUE(IrradianzaDatiProgetto(v, mesi, giorni, giorni, Piano{c.inclinazione, c.azimut, 0.2, c.ombre}, dati,
+                                           c.kWh, true));
+        EXPECT_NEAR(v[0], c.atteso, 1e-12) << c.inclinazione << " " << c.azimut;
+        EXPECT_NEAR(v[1], 2 * c.atteso, 1e-12) << c.inclinazione << " " << c.azimut;
+        for (size_t k = 2; k < 12; ++k)
+            EXPECT_EQ(v[k], 0.0);  // months not named
+    }
+    // a project without any irradiation: said so, not a sun-less site
+    dati.edit();
+    for (const QString &c : campi)
+        dati.field(c).setDouble(0);
+    dati.post();
+    Mensili v{};
+    v.fill(7);
+    EXPECT_FALSE(IrradianzaDatiProgetto(v, mesi, giorni, giorni, Piano{90, 0, 0, 1}, dati, false, true));
+    EXPECT_EQ(v, Mensili{});
+}
+
 TEST(ValoreMensileOrientamento, ShadingFractionsByOrientationAndMonth)
 {
     EXPECT_DOUBLE_EQ(LeggiValoreMensileOrientamento(QStringLiteral("sud est"), 1), (0.81 + 0.52) / 2);

@@ -56,22 +56,23 @@ protected:
 } // namespace
 
 // One bin per month for a ground source: the hours factor is the month's hours and the load
-// ratio compares the month's load with the month's capacity.
+// ratio compares the month's load with the month's capacity. A machine with spare capacity
+// covers the whole load (1000 kWh, 10 kW over 744 h): nothing goes to the back-up.
 TEST_F(PompaCaloreBinTest, ElettricaSorgenteNonAriaMeseDiRiscaldamento)
 {
     COP({{35, 0, 4}, {35, 10, 5}, {45, 0, 3}, {45, 10, 4}});
     const Risultati r = Calcola();
     // eta_II = 5/COPid(35, 10) = 5/12.326 -> 0.406; COP_ID at the bin 308.15/25 -> 12.33
     const double copPrimo = F2(0.406 * 12.33);                      // 5.01
-    const double cr = F2(1000 / (10 * 744.0));                      // 0.13
-    const double f = F2(cr / (0.9 * cr + 1 - 0.9));                 // water: CR/(Cc CR + 1 - Cc) = 0.60
-    const double cop = F2(copPrimo * f);                            // 3.01
-    const double uscita = F2(cr * 10 * 744);                        // 967.20
-    const double ingresso = F2(uscita / cop);                       // 321.33
+    const double cr = 1000 / (10 * 744.0);                          // 0.1344, as the balance takes it
+    const double f = F2(cr / (0.9 * cr + 1 - 0.9));                 // water: CR/(Cc CR + 1 - Cc) = 0.61
+    const double cop = F2(copPrimo * f);                            // 3.06
+    const double uscita = cr * 10 * 744;                            // the whole 1000 kWh
+    const double ingresso = F2(uscita / cop);                       // 326.80
     EXPECT_NEAR(r.etaH[0], uscita / ingresso * 100, 1e-9);
     EXPECT_NEAR(r.eInH[0], 3.6 * ingresso, 1e-9);
     EXPECT_NEAR(r.eAuxH[0], 3.6 * F2(744 * 50 / 1000.0 * cr), 1e-9);  // runs CR of the month
-    EXPECT_NEAR(r.qIntH[0], 3.6 * F2(1000 - uscita), 1e-9);         // the 32.8 kWh the rounded CR misses
+    EXPECT_EQ(r.qIntH[0], 0);                                       // no back-up
     EXPECT_EQ(r.etaW[0], 0);
     EXPECT_EQ(r.eInW[0], 0);
     EXPECT_EQ(r.qIntW[0], 0);
@@ -92,7 +93,7 @@ TEST_F(PompaCaloreBinTest, FattoreDiCaricoParzialeDelleMacchineElettriche)
         const char *funzionamento, *fluido;
         double caricoMinimo, fattore;
     };
-    const double cr = 0.13;
+    const double cr = 1000 / 7440.0;
     const Caso casi[] = {
         {"1", "ARIA", 0, F2(1 - 0.25 * (1 - cr))},      // 1 - Cd (1 - CR) = 0.78
         {"1", "acqua", 0, F2(cr / (0.9 * cr + 0.1))},   // fluid compared upper-cased
@@ -104,7 +105,7 @@ TEST_F(PompaCaloreBinTest, FattoreDiCaricoParzialeDelleMacchineElettriche)
                     {"PDC_CARICOMINIMO", c.caricoMinimo}});
         const Risultati r = Calcola();
         const double cop = F2(5.01 * c.fattore);
-        EXPECT_NEAR(r.eInH[0], 3.6 * F2(967.2 / cop), 1e-9) << c.funzionamento << c.fluido << c.caricoMinimo;
+        EXPECT_NEAR(r.eInH[0], 3.6 * F2(1000 / cop), 1e-9) << c.funzionamento << c.fluido << c.caricoMinimo;
     }
 }
 
@@ -139,7 +140,7 @@ TEST_F(PompaCaloreBinTest, AusiliariDelRiscaldamento)
 {
     COP({{35, 0, 4}, {35, 10, 5}});
     Generatore({{"ENERGIAPOMPE", 40}, {"SERVIZIO_RSC_POMPA", true}});
-    const double cr = 0.13, ore = 744;
+    const double ore = 744, cr = 1000 / (10 * ore);
     struct Caso {
         bool sempreAccesi, circuito;
         double velocita, ausiliari;  // kWh
@@ -169,8 +170,7 @@ TEST_F(PompaCaloreBinTest, TemperaturaMensileDelPozzoCaldoInterpolaLaMappa)
     // eta_II 0.406 at 35 °C and 4/COPid(45, 10) = 4/9.090 -> 0.440 at 45 °C: 0.423 at 40 °C;
     // power 10 and 9: 9.5 kW; COP_ID = 313.15/30 -> 10.44
     const double copPrimo = F2(F3((0.406 + 0.44) / 2) * F2(313.15 / 30));
-    const double cr = F2(1000 / (9.5 * 744));
-    const double uscita = F2(cr * 9.5 * 744);
+    const double uscita = 1000;  // 9.5 kW over 744 h cover the month
     EXPECT_NEAR(r.eInH[0], 3.6 * F2(uscita / copPrimo), 1e-9);
     EXPECT_NEAR(r.etaH[0], uscita / F2(uscita / copPrimo) * 100, 1e-9);
 }
@@ -196,7 +196,7 @@ TEST_F(PompaCaloreBinTest, AssorbimentoConIlProspettoDelModoDiFunzionamento)
     // COP_ID -> 4.08; prospetto 28 between CR 0.1 and 0.5: 0.85 + 0.1·0.03/0.4 -> 0.86
     const double copPrimo = F2(F3(1.5 / F3(140 * 308.15 / 423.15 / 25)) * F2(140 * 308.15 / (423.15 * 25)));
     const double cop = F2(copPrimo * F2(0.85 + 0.1 * 0.03 / 0.4));
-    EXPECT_NEAR(r.eInH[0], 3.6 * F2(967.2 / cop), 1e-9);
+    EXPECT_NEAR(r.eInH[0], 3.6 * F2(1000 / cop), 1e-9);
     EXPECT_EQ(r.qRes[0], 0);
 }
 
@@ -208,10 +208,10 @@ TEST_F(PompaCaloreBinTest, EndotermicaConMappaGUEECaloreResiduo)
     COP({{35, 0, 1.2}, {35, 10, 1.4}});
     Punti(pratica->DBISAMTablePDCPOTENZERESIDUE, {{35, 0, 3000}, {35, 10, 4000}});
     const Risultati r = Calcola();
-    const double cr = 0.13;
+    const double cr = 1000 / 7440.0;
     const double fCop = F2(0.8 + (0.88 - 0.8) * (cr - 0.1) / (0.5 - 0.1));  // 0.81
     const double fPres = F2(0.5 + (0.9 - 0.5) * (cr - 0.1) / (0.5 - 0.1));  // 0.53
-    EXPECT_NEAR(r.eInH[0], 3.6 * F2(967.2 / F2(1.4 * fCop)), 1e-9);
+    EXPECT_NEAR(r.eInH[0], 3.6 * F2(1000 / F2(1.4 * fCop)), 1e-9);
     EXPECT_NEAR(r.qRes[0], F2(cr * 4000 * fPres * 744 / 1000), 1e-9);  // kWh, no bin hours
 }
 

@@ -3,6 +3,7 @@
 
 #include "calc/engine/calcolo_energetico.h"
 #include "calc/engine/finestra_progetto.h"
+#include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/calcola_elementi_disperdenti.h"
 #include "calc/verification/finestra_verifiche.h"
 #include "calc/verification/verifiche_legge_2015.h"
@@ -42,7 +43,7 @@ TEST_F(EsempioVerificheTest, CheckRowsOfTheSampleHouse)
     Pratica esempio{QStringLiteral("PraticaEsempioVerifiche")};
     esempio.cArchivioPath = cartellaEsempio;
     esempio.ApriTutto();
-    CalcolaElementiDisperdenti(esempio);
+    CalcolaElementiDisperdenti(esempio, ArchiviCalcoloPratica(esempio));
 
     // the building row comes after the plant rows in the tree's order: its floor area is read all the same
     const std::pair<const char *, std::vector<int>> casi[] = {{"11", {20, 30, 50, 180}}, {"15", {3, 7, 51, 180}}, {"18", {3, 20}}};

@@ -7,6 +7,8 @@
 #include "calc/engine/calcolo_pratica.h"
 #include "calc/engine/finestra_progetto.h"
 #include "calc/engine/indici_calcolo.h"
+#include "calc/routines/classi_energetiche.h"
+#include "calc/routines/dati_climatici_comune.h"
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
@@ -58,8 +60,11 @@ void StampaIndici(const IndiciCalcolo &r)
         const QByteArray etichetta
             = QStringLiteral("EPgl,nren edificio di riferimento (%1)").arg(r.suffissoRiferimento).toUtf8();
         Stampa(etichetta.constData(), r.EPglNrenRiferimento, "kWh/m²");
-        if (r.EPglNrenRiferimento > 0)
+        if (r.EPglNrenRiferimento > 0) {
             Stampa("Rapporto EPgl,nren / EPgl,nren,rif", r.EPglNren / r.EPglNrenRiferimento, "");
+            std::printf("%-44s %12s\n", "Classe energetica",
+                        CalcolaClasseEnergetica2015(r.EPglNren, r.EPglNrenRiferimento).toUtf8().constData());
+        }
     }
 }
 
@@ -101,6 +106,8 @@ int main(int argc, char **argv)
         pratica.cArchivioPath = cartella;
         pratica.ApriTabelleArchivio();
         pratica.ApriTutto();
+        // as the project window does when it opens a document
+        CalcolaDatiClimaticiComune(pratica, QStringLiteral("SIGLA"));
         FinestraSenzaVideo finestra;
         if (const EsitoCalcoloPratica esito = EseguiCalcoloPratica(pratica, finestra); !esito) {
             std::fprintf(stderr, "%s\n", esito.messaggio.toLocal8Bit().constData());

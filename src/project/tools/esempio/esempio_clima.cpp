@@ -130,6 +130,12 @@ void datiGenerali(Pratica &p)
             dati.field(QStringLiteral("IRRADIAMENTO") + QLatin1String(o.sigla) + mese)
                 .setDouble(irradiazioneVerticale(m, o.azimut));
     }
+    // the whole months that open and close the season of zone D, November and April
+    constexpr int kNovembre = 10, kAprile = 3;
+    dati.field(QStringLiteral("GLASER_TEMPEXT_MM1")).setDouble(kTemperatura[kNovembre]);
+    dati.field(QStringLiteral("GLASER_TEMPEXT_MM2")).setDouble(kTemperatura[kAprile]);
+    dati.field(QStringLiteral("IRRADIAMENTOORIZMM1")).setDouble(kOrizzontale[kNovembre]);
+    dati.field(QStringLiteral("IRRADIAMENTOORIZMM2")).setDouble(kOrizzontale[kAprile]);
     dati.post();
 }
 
