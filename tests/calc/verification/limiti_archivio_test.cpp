@@ -53,26 +53,29 @@ TEST_F(LimitiArchivioCostruito, RenovationLimitsByZoneAndPeriod)
 struct LimiteHt {
     const char *zona;
     double sv07, sv04, sotto04;  // S/V >= 0.7; 0.4 <= S/V < 0.7; S/V < 0.4
+    double ampliamenti;          // extensions and second-level renovations
 };
 
 TEST_F(LimitiArchivioCostruito, HtLimitsByZoneAndShapeFactor)
 {
     const LimiteHt casi[] = {
-        {"A", 0.58, 0.63, 0.80}, {"B", 0.58, 0.63, 0.80}, {"C", 0.55, 0.60, 0.80},
-        {"D", 0.53, 0.58, 0.80}, {"E", 0.50, 0.55, 0.75}, {"F", 0.48, 0.53, 0.70},
+        {"A", 0.58, 0.63, 0.80, 0.73}, {"B", 0.58, 0.63, 0.80, 0.73}, {"C", 0.55, 0.60, 0.80, 0.70},
+        {"D", 0.53, 0.58, 0.80, 0.68}, {"E", 0.50, 0.55, 0.75, 0.65}, {"F", 0.48, 0.53, 0.70, 0.62},
     };
     for (const LimiteHt &c : casi) {
         SCOPED_TRACE(c.zona);
         const QString zona = QLatin1String(c.zona);
-        // works "12" read the S/V rows too: the row of extensions and second-level renovations
-        // has no copy and is not shipped
-        for (const char *lavori : {"11", "12", "14"}) {
+        for (const char *lavori : {"11", "14"}) {
             EXPECT_DOUBLE_EQ(LeggiCoefficienteHtLimite(zona, QLatin1String(lavori), 0.95), c.sv07);
             EXPECT_DOUBLE_EQ(LeggiCoefficienteHtLimite(zona, QLatin1String(lavori), 0.7), c.sv07);
             EXPECT_DOUBLE_EQ(LeggiCoefficienteHtLimite(zona, QLatin1String(lavori), 0.69), c.sv04);
             EXPECT_DOUBLE_EQ(LeggiCoefficienteHtLimite(zona, QLatin1String(lavori), 0.4), c.sv04);
             EXPECT_DOUBLE_EQ(LeggiCoefficienteHtLimite(zona, QLatin1String(lavori), 0.39), c.sotto04);
         }
+        // second-level renovations and extensions have their own row, whatever S/V
+        for (const char *lavori : {"12", "13", "15"})
+            for (double sv : {0.2, 0.5, 0.9})
+                EXPECT_DOUBLE_EQ(LeggiCoefficienteHtLimite(zona, QLatin1String(lavori), sv), c.ampliamenti);
     }
     EXPECT_DOUBLE_EQ(LeggiCoefficienteHtLimite(QStringLiteral("G"), QStringLiteral("11"), 0.5), -1);
 }
