@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "project/comuni.h"
+#include "project/tabelle_estratti.h"
 #include "project/schema/archivi.h"
 #include "project/schema/table_layout.h"
 
@@ -186,8 +187,10 @@ QString CreaArchiviCondivisi(const QString &radiceArchivi, const QString &cartel
         descrizioniImpianti(archivi);
         t.commit();
     }
-    if (!cartellaSorgenti.isEmpty())
+    if (!cartellaSorgenti.isEmpty()) {
         CaricaComuniProvince(archivi, cartellaSorgenti);
+        CaricaTabelleEstratti(archivi, QDir(cartellaSorgenti).filePath(QStringLiteral("tabelle")));
+    }
 
     // The system tables in the root, one empty record each for the settings to edit.
     schema::CreaTabellaCHIAVE(radiceArchivi);

@@ -1,94 +1,13 @@
 #include "project/comuni.h"
 
 #include "platform/db/error.h"
+#include "project/estratti_csv.h"
 
-#include <QFile>
 #include <QHash>
-#include <QTextStream>
 
 #include <cmath>
 
 namespace {
-
-// One line of the extracts: comma-separated, a field in double quotes may hold commas and
-// doubled quotes (the form Python's csv module writes).
-QStringList campiCsv(const QString &riga)
-{
-    QStringList campi;
-    QString campo;
-    bool virgolette = false;
-    for (qsizetype i = 0; i < riga.size(); ++i) {
-        const QChar c = riga[i];
-        if (virgolette) {
-            if (c == u'"' && i + 1 < riga.size() && riga[i + 1] == u'"') {
-                campo += u'"';
-                ++i;
-            } else if (c == u'"') {
-                virgolette = false;
-            } else {
-                campo += c;
-            }
-        } else if (c == u'"') {
-            virgolette = true;
-        } else if (c == u',') {
-            campi << campo;
-            campo.clear();
-        } else {
-            campo += c;
-        }
-    }
-    campi << campo;
-    return campi;
-}
-
-// The rows of an extract as maps from the names of its header.
-class Estratto {
-public:
-    Estratto(const QString &cartella, const char *nome) : file_(cartella + u'/' + QLatin1String(nome))
-    {
-        if (!file_.open(QIODevice::ReadOnly | QIODevice::Text))
-            throw db::Error(QStringLiteral("Impossibile leggere il file %1").arg(file_.fileName()),
-                            db::Error::Kind::Open);
-        in_.setDevice(&file_);
-        intestazione_ = campiCsv(in_.readLine());
-    }
-    bool riga()
-    {
-        if (in_.atEnd())
-            return false;
-        ++numero_;
-        valori_ = campiCsv(in_.readLine());
-        if (valori_.size() != intestazione_.size())
-            errore(QStringLiteral("numero di campi errato"));
-        return true;
-    }
-    QString testo(const char *campo) const
-    {
-        const qsizetype i = intestazione_.indexOf(QLatin1String(campo));
-        if (i < 0)
-            errore(QStringLiteral("manca la colonna %1").arg(QLatin1String(campo)));
-        return valori_[i];
-    }
-    double numero(const char *campo) const
-    {
-        bool ok = false;
-        const double v = testo(campo).toDouble(&ok);
-        if (!ok)
-            errore(QStringLiteral("%1 non è un numero").arg(QLatin1String(campo)));
-        return v;
-    }
-    [[noreturn]] void errore(const QString &cosa) const
-    {
-        throw db::Error(QStringLiteral("File %1, riga %2: %3").arg(file_.fileName()).arg(numero_ + 1).arg(cosa),
-                        db::Error::Kind::Value);
-    }
-
-private:
-    QFile file_;
-    QTextStream in_;
-    QStringList intestazione_, valori_;
-    int numero_ = 0;
-};
 
 // Decimal degrees as whole degrees and minutes, the minutes rounded.
 std::pair<int, int> gradiPrimi(double gradi)

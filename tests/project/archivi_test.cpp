@@ -7,6 +7,7 @@
 #include "platform/db/table.h"
 #include "project/archivi_condivisi.h"
 #include "project/comuni.h"
+#include "project/tabelle_estratti.h"
 #include "project/schema/archivi.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +257,55 @@ TEST(ArchiviCondivisi, AMalformedExtractIsRefusedNamingTheLine)
     db::Table comuni(archivi, QStringLiteral("DATICOMUNI"));
     comuni.open();
     EXPECT_EQ(comuni.recordCount(), 0);
+}
+
+
+// Writes one extract into `cartella`.
+void Scrivi(const QTemporaryDir &cartella, const char *nome, const char *testo)
+{
+    QFile f(cartella.filePath(QLatin1String(nome)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testo);
+}
+
+TEST(ArchiviCondivisi, ATableExtractFillsItsFieldsAndLeavesTheCopiesOut)
+{
+    QTemporaryDir radice, tabelle;
+    const auto archivi = db::Database::openFolder(CreaArchiviCondivisi(radice.path()));
+    Scrivi(tabelle, "Coeff_Ht_Limite.csv", "# act and copies\nRIGA,E,F,COPIE\n1,0.50,,C1 C2\n# note\n3,0.75,0.70,C1\n");
+    EXPECT_EQ(CaricaTabelleEstratti(archivi, tabelle.path()), 2);
+    db::Table t(archivi, QStringLiteral("Coeff_Ht_Limite"));
+    t.open();
+    ASSERT_TRUE(t.locate(QStringLiteral("RIGA"), QStringLiteral("1")));
+    EXPECT_DOUBLE_EQ(t.field(QStringLiteral("E")).asDouble(), 0.5);
+    EXPECT_TRUE(t.field(QStringLiteral("F")).isNull());  // an empty value stays empty, not 0
+    ASSERT_TRUE(t.locate(QStringLiteral("RIGA"), QStringLiteral("3")));
+    EXPECT_DOUBLE_EQ(t.field(QStringLiteral("F")).asDouble(), 0.7);
+}
+
+TEST(ArchiviCondivisi, ATableExtractThatDoesNotFitIsRefusedNamingTheLine)
+{
+    struct Caso {
+        const char *file, *testo, *messaggio;
+    } casi[] = {
+        {"Coeff_Ht_Limite.csv", "RIGA,G\n1,0.5\n", "non ha il campo G"},
+        {"Coeff_Ht_Limite.csv", "RIGA,E\n1,0.5\n2,zero\n", "riga 3"},
+        {"REQUISITI2015.csv", "TABELLA,ZONA,U2015\n1.5,E,0.3\n", "\"1.5\""},
+        {"NESSUNA.csv", "A\n1\n", "NESSUNA non è una tabella degli archivi"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.testo);
+        QTemporaryDir radice, tabelle;
+        const auto archivi = db::Database::openFolder(CreaArchiviCondivisi(radice.path()));
+        Scrivi(tabelle, c.file, c.testo);
+        try {
+            CaricaTabelleEstratti(archivi, tabelle.path());
+            ADD_FAILURE() << "accepted";
+        } catch (const db::Error &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.messaggio))) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.file))) << qPrintable(e.message());
+        }
+    }
 }
 
 } // namespace

@@ -329,6 +329,7 @@ void CalcolaCoefficienteGenerazioneRaffrescamento(StatoCalcolo &s, db::Table &da
     const Mensili o = LeggiLegame(s, l, kUscita.ordine), v = LeggiLegame(s, l, kTrattamento.ordine);
     const double ti = TemperaturaInterna(s, datiRfc);
     Mensili eta{};
+    QStringList correzioniMancanti;
     for (int k = 0; k < MesiStagione(s); ++k) {
         if (Riferimento(s)) {
             double inSitu = 0;
@@ -338,8 +339,12 @@ void CalcolaCoefficienteGenerazioneRaffrescamento(StatoCalcolo &s, db::Table &da
         }
         const double potenza = Reale(datiRfc, "POTENZANOMINALE_RFC") * quota(k);
         const double fc = CalcolaFattoreCaricoRaffrescamento(d[k], s.MesiC[k], o[k], v[k], potenza);
-        eta[k] = 100 * CalcolaEERCaricoParziale(datiRfc, ti, TemperaturaEsterna(s, k), fc);
+        eta[k] = 100 * CalcolaEERCaricoParziale(datiRfc, ti, TemperaturaEsterna(s, k), fc, &correzioniMancanti);
     }
+    if (!correzioniMancanti.isEmpty())
+        AggiungiErroreCalcolo(s.pratica.DBISAMTableERRORI,
+                              TestoCorrezioniEERMancanti(datiRfc, correzioniMancanti),
+                              int(Intero(datiRfc, "IDUNICO")), QLatin1String(kCodiceErroreDatiMancanti));
     if (!Riferimento(s)) {
         bool mancanti = false;
         for (int i = 1; i <= 4; ++i)

@@ -5,6 +5,7 @@
 #include "calc/routines/tabelle_archivio.h"
 #include "common/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -44,7 +45,7 @@ double TemperaturaColonna(int tipo, int colonna)
 }
 
 // The coefficient of one load row set at x (condenser side) and y (chilled water).
-double CoefficienteCarico(int tipo, int carico, double x, double y)
+double CoefficienteCarico(int tipo, int carico, double x, double y, QStringList *mancanti)
 {
     db::Table tabella;
     ApriTabellaArchivio(tabella, QStringLiteral("113003AppendiceC"));
@@ -61,10 +62,17 @@ double CoefficienteCarico(int tipo, int carico, double x, double y)
         const double v2 = Campo(tabella, QStringLiteral("COLONNA%1").arg(colonna + 1));
         righe.push_back({Campo(tabella, QStringLiteral("TEMPERATURARIF")), InterpolaLineare(x, x1, x2, v1, v2)});
     }
-    if (righe.empty())
-        throw ErroreCalcolo(QStringLiteral("Appendice C: nessun coefficiente per la macchina di tipo %1 al carico del %2%")
-                                .arg(tipo)
-                                .arg(carico));
+    if (righe.empty()) {
+        if (!mancanti)
+            throw ErroreCalcolo(QStringLiteral("Appendice C: nessun coefficiente per la macchina di tipo %1 al carico "
+                                               "del %2%")
+                                    .arg(tipo)
+                                    .arg(carico));
+        const QString riga = QStringLiteral("%1%").arg(carico);
+        if (!mancanti->contains(riga))
+            mancanti->append(riga);
+        return 1.0;
+    }
     if (righe.size() == 1)
         return righe.front().valore;
     size_t i = 0;
@@ -107,7 +115,8 @@ double InterpolaEERCaricoParziale(db::Table &generatore, double F)
     return InterpolaLineare(F, punti[i].carico, punti[i + 1].carico, punti[i].eer, punti[i + 1].eer);
 }
 
-double LeggiCorrezioneEERAppendiceC(db::Table &generatore, double temperaturaAcqua, double temperaturaEsterna, double F)
+double LeggiCorrezioneEERAppendiceC(db::Table &generatore, double temperaturaAcqua, double temperaturaEsterna, double F,
+                                    QStringList *mancanti)
 {
     const int tipo = TipoMacchina(generatore);
     const double x = tipo == 1 || tipo == 3 ? temperaturaEsterna : Campo(generatore, QStringLiteral("RFC_T_ACQUAIN"));
@@ -120,17 +129,19 @@ double LeggiCorrezioneEERAppendiceC(db::Table &generatore, double temperaturaAcq
     else if (F == 0.75) basso = alto = 75;
     else if (F == 1) basso = alto = 100;
     else { basso = 75; alto = 100; }
-    double c = CoefficienteCarico(tipo, basso, x, y);
+    double c = CoefficienteCarico(tipo, basso, x, y, mancanti);
     if (alto != basso)
-        c = InterpolaLineare(F, basso / 100.0, alto / 100.0, c, CoefficienteCarico(tipo, alto, x, y));
+        c = InterpolaLineare(F, basso / 100.0, alto / 100.0, c, CoefficienteCarico(tipo, alto, x, y, mancanti));
     return c > 0 ? c : 1;
 }
 
-double CalcolaEERCaricoParziale(db::Table &generatore, double, double temperaturaEsterna, double F)
+double CalcolaEERCaricoParziale(db::Table &generatore, double, double temperaturaEsterna, double F,
+                                QStringList *mancanti)
 {
     const double eer = InterpolaEERCaricoParziale(generatore, F);
     const double acquaUscita = Campo(generatore, QStringLiteral("RFC_T_ACQUAOUT"));
-    const double c = LeggiCorrezioneEERAppendiceC(generatore, acquaUscita > 0 ? acquaUscita : 19, temperaturaEsterna, F);
+    const double c =
+        LeggiCorrezioneEERAppendiceC(generatore, acquaUscita > 0 ? acquaUscita : 19, temperaturaEsterna, F, mancanti);
     const auto eta = [&](int n) { return Campo(generatore, QStringLiteral("RFC_ETAMM_ETA%1").arg(n)); };
     const int tipo = TipoMacchina(generatore);
     double p = eta(2) * eta(3) * eta(4);
@@ -139,4 +150,17 @@ double CalcolaEERCaricoParziale(db::Table &generatore, double, double temperatur
     else if (!SegnoRiga(generatore, QStringLiteral("RFC_VALVOLAPRESSOSTATICA")))  // plant rows only
         p *= eta(5) * eta(6) * eta(7);
     return eer * c * (p > 0 ? p : 1);
+}
+
+QString TestoCorrezioniEERMancanti(db::Table &generatore, const QStringList &mancanti)
+{
+    QStringList carichi = mancanti;
+    std::sort(carichi.begin(), carichi.end(), [](const QString &a, const QString &b) {
+        return a.chopped(1).toInt() < b.chopped(1).toInt();
+    });
+    return QStringLiteral("Tabella \"113003AppendiceC\" degli archivi (UNI/TS 11300-3, appendice C) senza i "
+                          "coefficienti della macchina di tipo %1 ai carichi %2: l'EER di [%3] non è stato corretto. "
+                          "Compilare la tabella negli archivi condivisi.")
+        .arg(TipoMacchina(generatore))
+        .arg(carichi.join(QStringLiteral(", ")), generatore.field(QStringLiteral("DESCRIZIONEBREVE")).asString());
 }

@@ -96,6 +96,7 @@ extern const TableLayout APPENDICED;  // APPENDICED1 to APPENDICED3
 extern const TableLayout PROSPETTIA10A13;
 extern const TableLayout PROSPETTO20_11300_1;
 extern const TableLayout PROSPETTO24_11300_2;
+extern const TableLayout APPENDICEC_11300_3;
 extern const TableLayout PROSPETTO16CM;
 extern const TableLayout PROSPETTOC2;
 extern const TableLayout PROSPETTOC1UG;

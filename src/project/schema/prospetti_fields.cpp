@@ -82,6 +82,19 @@ constexpr FieldRow kProspetto24[] = {
     {"FATTOREDICORREZIONE", Float},
 };
 
+// Correction coefficients of the chillers' EER: by machine kind, load (25, 50, 75, 100 %) and
+// chilled-water temperature, one column per condenser-side temperature.
+constexpr FieldRow kCorrezioniEER[] = {
+    {"TIPOMACCHINA", Integer},
+    {"FATTORECARICO", Integer},
+    {"TEMPERATURARIF", Float},
+    {"COLONNA<1..7>", Float},
+};
+
+constexpr IndexRow kIndiciCorrezioniEER[] = {
+    {"", "TIPOMACCHINA;FATTORECARICO;TEMPERATURARIF", IndexKind::Primary},
+};
+
 // Heat capacity per unit envelope area (kJ/m2K) by number of floors and construction.
 constexpr FieldRow kProspetto16[] = {
     {"NUMEROPIANI", Integer},
@@ -242,6 +255,7 @@ constinit const TableLayout APPENDICED{kAppendiceD, kIndiciAppendiceD};
 constinit const TableLayout PROSPETTIA10A13{kProspettiA10A13, kIndiciA10A13};
 constinit const TableLayout PROSPETTO20_11300_1{kProspetto20, kSoloChiave};
 constinit const TableLayout PROSPETTO24_11300_2{kProspetto24, kSoloChiave};
+constinit const TableLayout APPENDICEC_11300_3{kCorrezioniEER, kIndiciCorrezioniEER};
 constinit const TableLayout PROSPETTO16CM{kProspetto16, kIndiciProspetto16};
 constinit const TableLayout PROSPETTOC2{kTelaiC2, kSoloChiave};
 constinit const TableLayout PROSPETTOC1UG{kVetriC1, kIndiciVetriC1};

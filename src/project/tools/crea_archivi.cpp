@@ -1,6 +1,6 @@
 // Writes the shared archives below the archive root given as the first argument, replacing
 // the archive database and the system tables that are there; the second argument is the
-// folder of the extracts of municipalities and provinces.
+// folder of the extracts (municipalities, provinces and the tables of acts and physics).
 
 #include "platform/db/error.h"
 #include "project/archivi_condivisi.h"

@@ -188,6 +188,31 @@ TEST_F(Raffrescamento, PerditeDiEmissioneRegolazioneERete)
     EXPECT_NEAR(Giu(zona, 17, -1), 2 / 0.05 * 20 * 720 * 0.04 / 1000, 0.02);
 }
 
+TEST_F(Raffrescamento, TabellaDellAppendiceCVuotaCalcolaELoSegnala)
+{
+    // The archives ship the table of the standard empty: the EER goes uncorrected and the error
+    // list names the table and the rows to fill, once for the machine.
+    db::Table appendice(archivi, QStringLiteral("113003AppendiceC"));
+    appendice.open();
+    while (!appendice.eof())
+        appendice.remove();
+    const qint64 impianto = Impianto({{"TIPOGENERAZIONERFC", 3}});
+    const qint64 zona = ZonaRaffrescata(0, Refrigeratore({{"DESCRIZIONEBREVE", "Piano terra"}}));
+    Legame(zona, impianto, {{"RFC", true}});
+    SuLegame(zona, impianto);
+    RigaRfc(zona, 19, impianto, Giugno(3600 * 1.2));  // 0.6 of full load: loads 50 and 75
+    CalcolaCoefficienteGenerazioneRaffrescamento(*stato, stato->TabZone, zona);
+    EXPECT_NEAR(Giu(zona, 21, -1), 100 * (3.4 + (3.8 - 3.4) * 0.15 / 0.25), 0.02);
+    ASSERT_EQ(errori().recordCount(), 1);
+    errori().first();
+    const QString testo = errori().field("DESCRIZIONE").asString();
+    EXPECT_TRUE(testo.contains("\"113003AppendiceC\"")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("macchina di tipo 1 ai carichi 50%, 75%, 100%")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("[Piano terra]")) << testo.toStdString();
+    EXPECT_TRUE(testo.endsWith("Compilare la tabella negli archivi condivisi.")) << testo.toStdString();
+    EXPECT_EQ(errori().field("IDRECORD").asInteger(), zona);
+}
+
 TEST_F(Raffrescamento, EERMancantiSegnalatiUnaVolta)
 {
     const qint64 impianto = Impianto({{"TIPOGENERAZIONERFC", 3}});

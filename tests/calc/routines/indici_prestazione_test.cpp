@@ -16,9 +16,12 @@ struct CasoClasse2015 {
 
 TEST(ClasseEnergetica2015, EachBoundBelongsToTheClassBelow)
 {
-    const CasoClasse2015 casi[] = {{0, "A4"},     {40, "A4"},  {40.01, "A3"}, {60, "A3"},  {80, "A2"},
-                                   {100, "A1"},   {100.01, "B"}, {120, "B"},  {150, "C"},  {200, "D"},
-                                   {260, "E"},    {350, "F"},  {350.01, "G"}, {1000, "G"}};
+    // the bounds of the scale of the national guidelines (DM 26/06/2015), each side of each
+    const CasoClasse2015 casi[] = {
+        {0, "A4"},    {40, "A4"},    {40.01, "A3"},  {60, "A3"},    {60.01, "A2"}, {80, "A2"},
+        {80.01, "A1"}, {100, "A1"},  {100.01, "B"},  {120, "B"},    {120.01, "C"}, {150, "C"},
+        {150.01, "D"}, {200, "D"},   {200.01, "E"},  {260, "E"},    {260.01, "F"}, {350, "F"},
+        {350.01, "G"}, {1000, "G"}};
     for (const CasoClasse2015 &c : casi)
         EXPECT_EQ(CalcolaClasseEnergetica2015(c.ep, 100), QLatin1String(c.classe)) << c.ep;
 }
@@ -33,7 +36,11 @@ TEST(ClasseEnergeticaDM2009, LowerBoundsBelongToTheClassAbove)
 {
     // limit 100, 100 m² of useful area in 300 m³: r = 3, global bounds 9/3 + m × 100
     const CasoClasse2009 casi[] = {
-        {false, false, 24.99, 0, "A+"}, {false, false, 25, 0, "A"},   {false, false, 50, 0, "B"},
+        // the bounds 0.25 .. 2.50 of the limit of the national guidelines (DM 26/06/2009, Annex 4)
+        {false, false, 24.99, 0, "A+"}, {false, false, 25, 0, "A"},   {false, false, 49.99, 0, "A"},
+        {false, false, 50, 0, "B"},     {false, false, 74.99, 0, "B"}, {false, false, 75, 0, "C"},
+        {false, false, 99.99, 0, "C"},  {false, false, 100, 0, "D"},  {false, false, 124.99, 0, "D"},
+        {false, false, 125, 0, "E"},    {false, false, 174.99, 0, "E"}, {false, false, 175, 0, "F"},
         {false, false, 249.99, 0, "F"}, {false, false, 250, 0, "G"},  {false, false, 10, 500, "A+"},  // hot water left out
         {true, false, 20, 7.99, "A+"},  {true, false, 20, 8, "A"},     // 3 + 25
         {true, false, 250, 2.99, "F"},  {true, false, 250, 10, "G"},   // 10 + 250

@@ -90,6 +90,11 @@ TEST_F(RaffrescamentoTest, AppendixCByColumnAndLoad)
     }
     scrivi(impianto, {{"TIPOMACCHINA_RFC", 4}});
     EXPECT_THROW(LeggiCorrezioneEERAppendiceC(impianto, 7, 30, 1), ErroreCalcolo);
+    // asked to name them, the missing rows count as 1, each load named once
+    QStringList mancanti;
+    EXPECT_DOUBLE_EQ(LeggiCorrezioneEERAppendiceC(impianto, 7, 30, 0.9, &mancanti), 1);
+    EXPECT_DOUBLE_EQ(LeggiCorrezioneEERAppendiceC(impianto, 7, 30, 1, &mancanti), 1);
+    EXPECT_EQ(mancanti, QStringList({"75%", "100%"}));
 }
 
 TEST_F(RaffrescamentoTest, SeasonalEerWithCorrections)
