@@ -29,7 +29,7 @@ Mensili IrradiazionePiano(StatoCalcolo &s, const NomiMesi &mesi, const GiorniMen
                                              "presa dall'irradiazione mensile per orientamento dei dati climatici del "
                                              "progetto (verticale e orizzontale; le superfici inclinate per "
                                              "interpolazione)"),
-                              -1, QLatin1String(kCodiceErroreDatiMancanti));
+                              -1, QLatin1String(kCodiceInformazione));
     }
     return i;
 }

@@ -99,33 +99,51 @@ struct Clima {
     qint64 gradiGiorno = 0;
 };
 
-// Finds the wind station of the site; without one the reason goes to `errori`.
-bool LeggiStazioni(Pratica &p, Clima &c, const QString &comune, int zonaVento, QStringList &errori)
+// The project holds a monthly climate of its own (entered on the climate page, or kept from an
+// earlier station): outdoor temperatures and horizontal irradiation.
+bool ClimaDelProgetto(db::Table &dati)
+{
+    bool temperature = false, irradiazione = false;
+    for (int m = 0; m < 12; ++m) {
+        temperature = temperature || dati.field(QStringLiteral("GLASER_TEMPEXT_") + Mese(m)).asDouble() != 0.0;
+        irradiazione = irradiazione || dati.field(QStringLiteral("IRRADIAMENTOORIZ") + Mese(m)).asDouble() > 0.0;
+    }
+    return temperature && irradiazione;
+}
+
+// Finds the wind station of the site. Without one the reason goes to `errori`, or, when the
+// project has a monthly climate of its own that the calculation then uses, to `note`.
+bool LeggiStazioni(Pratica &p, Clima &c, const QString &comune, int zonaVento, QStringList &errori,
+                   QStringList &note)
 {
     db::Table &stazioni = p.DBISAMTableDATISTAZIONI;
-    const QString nonCalcolati = QStringLiteral(": dati climatici mensili non calcolati");
+    QString motivo;
     if (!stazioni.active() || stazioni.isEmpty()) {
-        errori << QStringLiteral("L'archivio delle stazioni climatiche è vuoto o non disponibile per il comune \"%1\"")
-                      .arg(comune) + nonCalcolati;
+        motivo = QStringLiteral("L'archivio delle stazioni climatiche è vuoto o non disponibile per il comune \"%1\"")
+                     .arg(comune);
+    } else if (!CampiPresenti(stazioni, CampiStazione(), "delle stazioni climatiche", errori)) {
         return false;
+    } else if (!CercaLocalitaPiuVicina(c.sito.latGradi, c.sito.latPrimi, 0, c.sito.lonGradi, c.sito.lonPrimi, 0,
+                                       stazioni, true, zonaVento)) {
+        motivo = QStringLiteral("Nessuna stazione climatica nella zona di vento %1 del comune \"%2\"")
+                     .arg(zonaVento)
+                     .arg(comune);
+    } else {
+        c.velocitaVento = stazioni.field(QStringLiteral("VELOCITAVENTO")).asDouble()
+            * FattoreZonaVento(zonaVento, int(stazioni.field(QStringLiteral("ZONAVENTO")).asInteger()));
+        return true;
     }
-    if (!CampiPresenti(stazioni, CampiStazione(), "delle stazioni climatiche", errori))
-        return false;
-    if (!CercaLocalitaPiuVicina(c.sito.latGradi, c.sito.latPrimi, 0, c.sito.lonGradi, c.sito.lonPrimi, 0, stazioni,
-                                true, zonaVento)) {
-        errori << QStringLiteral("Nessuna stazione climatica nella zona di vento %1 del comune \"%2\"")
-                      .arg(zonaVento).arg(comune) + nonCalcolati;
-        return false;
-    }
-    c.velocitaVento = stazioni.field(QStringLiteral("VELOCITAVENTO")).asDouble()
-        * FattoreZonaVento(zonaVento, int(stazioni.field(QStringLiteral("ZONAVENTO")).asInteger()));
-    return true;
+    if (ClimaDelProgetto(p.DBISAMTableDATI))
+        note << motivo + QStringLiteral(": il calcolo usa i dati climatici mensili del progetto");
+    else
+        errori << motivo + QStringLiteral(": dati climatici mensili non calcolati");
+    return false;
 }
 
 // Reads the municipality, its province and the wind station. Without the municipality or its
 // province the reason goes to `errori` and nothing is returned; without a station the
 // municipality's own data are returned with `stazioni` false and the reason in `errori`.
-std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringList &errori)
+std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringList &errori, QStringList &note)
 {
     db::Table &dati = p.DBISAMTableDATI;
     db::Table &comuni = p.DBISAMTableDATICOMUNI;
@@ -176,7 +194,7 @@ std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringLis
                    intero(dati, "LONGITUDINEGRADI"),  intero(dati, "LONGITUDINEPRIMI"),
                    intero(dati, "LONGITUDINESECONDI")};
     }
-    c->stazioni = LeggiStazioni(p, *c, comune, intero(comuni, "ZONAVENTO"), errori);
+    c->stazioni = LeggiStazioni(p, *c, comune, intero(comuni, "ZONAVENTO"), errori, note);
     return c;
 }
 
@@ -319,7 +337,7 @@ EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &c
     db::Table &stazioni = pratica.DBISAMTableDATISTAZIONI;
     {
         const GestoriSospesi sospesi(dati, kCampiSeguiti, campo);
-        const std::unique_ptr<Clima> c = LeggiArchivi(pratica, campo, esito.errori);
+        const std::unique_ptr<Clima> c = LeggiArchivi(pratica, campo, esito.errori, esito.note);
         if (c) {
             dati.edit();
             dati.field(QStringLiteral("SIGLA")).setString(c->sigla);
@@ -367,6 +385,8 @@ EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &c
         }
         for (const QString &e : esito.errori)
             AggiungiErroreCalcolo(pratica.DBISAMTableERRORI, e, 0, kCodiceErroreDatiMancanti);
+        for (const QString &n : esito.note)
+            AggiungiErroreCalcolo(pratica.DBISAMTableERRORI, n, 0, kCodiceInformazione);
     }
     if (seguiti.CambiaMetodoConversioneElettrica)
         seguiti.CambiaMetodoConversioneElettrica(QStringLiteral("METODOCONVERSIONEELETTRICA"));

@@ -26,6 +26,7 @@ struct SeguitiDatiClimatici {
 struct EsitoDatiClimatici {
     bool aggiornati = false;       // DATI now holds the municipality's data (and, with a station, its climate)
     QStringList errori;            // the archive data that were missing, with what was left as it was
+    QStringList note;              // a missing station while the project's own monthly climate is used
     QString titoloPannello;        // caption of the climate panel, naming the station
     // Captions of the half-month grid ("MAR", "APR", "OTT", "NOV", "DIC"), the partial
     // months starred, and whether the note on half months shows.
@@ -43,7 +44,8 @@ struct EsitoDatiClimatici {
 // DATI is left as it was. Without a climate station (a wind zone without stations, an empty
 // station archive) the municipality's own data (province, region, coordinates, altitude,
 // climate zone, degree days) are still written; only the monthly series (temperatures,
-// humidities, pressures, irradiation, wind) keep their values, and that is reported. The
+// humidities, pressures, irradiation, wind) keep their values, and that is reported: as an
+// error, or, when the project holds a monthly climate of its own, as a note. The
 // station cursor is left on the station of the site, where the irradiance routines read it.
 EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &campo,
                                               const SeguitiDatiClimatici &seguiti = {});

@@ -1,5 +1,6 @@
 #include "calc/verification/righe_verifica_legge.h"
 
+#include "calc/routines/codici_errore.h"
 #include "common/field_display.h"
 #include "common/table_routines.h"
 #include "project/pratica.h"
@@ -100,7 +101,12 @@ void PassaggioVerificheLegge::Concludi(db::Table *risultatiLetti, db::Table *err
 {
     db::Table &t = Tabella();
     t.refresh();
-    const bool conErrori = erroriCalcolo && erroriCalcolo->active() && !erroriCalcolo->isEmpty();
+    // a note on where a value came from stops nothing; any other row of the list does
+    bool conErrori = false;
+    if (erroriCalcolo && erroriCalcolo->active())
+        for (erroriCalcolo->first(); !erroriCalcolo->eof() && !conErrori; erroriCalcolo->next())
+            conErrori = erroriCalcolo->field(QStringLiteral("CODICERRORE")).asString()
+                != QLatin1String(kCodiceInformazione);
     if (!DatiMancanti.isEmpty() || conErrori) {
         RicreaTabellaVerifiche(t);
         AggiungiRigaVerificaLegge(t, 1, {}, QStringLiteral("IMPOSSIBILE EFFETTUARE CORRETTAMENTE I CALCOLI E LE VERIFICHE DI LEGGE"),

@@ -12,6 +12,7 @@
 #include "platform/db/table.h"
 #include "support/documento_prova.h"
 
+#include <QVariantList>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -99,7 +100,20 @@ protected:
 
 TEST_F(ArchiviNelCalcolo, EachArchiveRowReachesTheElementResults)
 {
-    // As shipped: the gap of the glazing is missing, so the pane is taken as if it had none.
+    // As shipped, the gap of the sample's glazing (argon, 16 mm, low-e class 5) has its row,
+    // computed by the EN 673 method.
+    Calcola();
+    EXPECT_GT(Infisso("INF.001", "COEFTRASMITTANZAVETRO"), 1.0);
+    EXPECT_LT(Infisso("INF.001", "COEFTRASMITTANZAVETRO"), 1.6);
+    EXPECT_TRUE(Errori().filter(QStringLiteral("intercapedine")).isEmpty());
+
+    // An archive without that row: the pane is taken as if it had no gap, and the list says so.
+    {
+        db::Table t(archivio(), QStringLiteral("TRASMITTANZAINTERCAPEDINI"));
+        t.open();
+        while (t.locate(QStringLiteral("GAS;SPESSORE;EMISSIVITA"), QVariantList{2, 16, 5}))
+            t.remove();
+    }
     Calcola();
     const double ugSenza = Infisso("INF.001", "COEFTRASMITTANZAVETRO");
     EXPECT_GT(ugSenza, 5.0);

@@ -265,6 +265,17 @@ TEST_F(DatiClimaticiTest, WithoutAStationTheMunicipalityIsWrittenAndTheMonthlySe
         EXPECT_FALSE(pratica->DBISAMTableDATISTAZIONI.filtered()) << c.comune;
         EXPECT_TRUE(pratica->DBISAMTableERRORI.locate(QStringLiteral("DESCRIZIONE"), e.errori[0])) << c.comune;
     }
+
+    // A project with a monthly climate of its own (temperatures and horizontal irradiation, as
+    // the climate page takes them) calculates on it: a note, not an error.
+    Scrivi("IRRADIAMENTOORIZGEN", 6.1);
+    const EsitoDatiClimatici e = Scegli("MILANO");
+    EXPECT_TRUE(e.errori.isEmpty());
+    ASSERT_EQ(e.note.size(), 1);
+    EXPECT_TRUE(e.note[0].endsWith(QStringLiteral("il calcolo usa i dati climatici mensili del progetto")));
+    ASSERT_TRUE(pratica->DBISAMTableERRORI.locate(QStringLiteral("DESCRIZIONE"), e.note[0]));
+    EXPECT_EQ(pratica->DBISAMTableERRORI.field(QStringLiteral("CODICERRORE")).asString(), QStringLiteral("00"));
+    EXPECT_DOUBLE_EQ(D("IRRADIAMENTOORIZGEN"), 6.1);
 }
 
 TEST_F(DatiClimaticiTest, NoMunicipalityChosenIsNoError)

@@ -104,7 +104,7 @@ void datiGenerali(Pratica &p)
     modifica(dati, {
         {"OGGETTOOPERA", QStringLiteral("Abitazione unifamiliare su un piano")},
         {"UBICAZIONE", QStringLiteral("Via dei Mille 12, Firenze")},
-        {"DATAAPPLICAZIONE", QDate(2024, 3, 1)},
+        {"DATAAPPLICAZIONE", QDate(2024, 3, 1)}, {"TIPOINTERVENTO", QStringLiteral("11")},
         {"TEMPERATURA", 0.0}, {"TEMPERATURAMAXESTIVA", 34.0}, {"VELOCITAVENTO", 1.5},
         {"UMIDITARELATIVA", 70.0}, {"RIFLETTANZACIRCOSTANTE", kRiflettanza},
         {"ADDUTTANZAINTSTRUTTURE", 7.7}, {"ADDUTTANZAEXTSTRUTTURE", 25.0},
