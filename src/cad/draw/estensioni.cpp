@@ -220,7 +220,8 @@ bool HaEstensione(const InfoEntita &r, bool blocchi)
     case entita::Pilastro:
     case entita::Muro:
     case entita::MuroFittizio:
-    case entita::Finestra: return false;
+    case entita::Finestra:
+    case entita::Conservata: return false;
     case entita::Blocco: return blocchi;
     default: return true;
     }
