@@ -504,8 +504,10 @@ void TFinPrincipale::ImpostaCursoreSe(int slot)
 
 void TFinPrincipale::RigeneraDisegno(bool ricostruisci)
 {
-    if (Selezione)
+    if (Selezione) {
         Selezione->DisegnoCambiato();
+        Selezione->CancellaMarcatoreSeFermo();
+    }
     Disegno->Rigenera(ricostruisci);
     int selezionati = 0;
     ctx_.ContatoreEntita = cad::AggiornaContatoreOggetti(ctx_, selezionati);
