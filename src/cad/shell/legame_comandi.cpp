@@ -67,6 +67,9 @@ LegameComandi::LegameComandi(TFinPrincipale &finestra)
         return finestra.exec() == QDialog::Accepted;
     };
     file_->AnnullaComando = [this] { AnnullaComandoCorrente(finestra_.Contesto()); };
+    file_->CartellaNuovi = [this] {
+        return finestra_.CartellaLavoro.isEmpty() ? finestra_.Contesto().Cartelle.DisegniPath : finestra_.CartellaLavoro;
+    };
     file_->AggiornaDidascalia = [this] {
         finestra_.setWindowTitle(file_->Didascalia(TFinPrincipale::TitoloProgramma()));
         if (finestra_.NomeDisegno.isEmpty())

@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -182,6 +184,29 @@ TEST(ComandiFinestra, RightButtonEndsThePolylineOffersTheQuickMenuAndTakesTheMar
     EXPECT_TRUE(w.MenuRapido->isVisible());
     EXPECT_FALSE(w.Selezione->MarcatoreVisibile());
     w.MenuRapido->hide();
+}
+
+TEST(ComandiFinestra, TheFileDialogsStartInTheDrawingsFolder)
+{
+    prova::Finestra f;
+    const QString cartella = f.percorso(QStringLiteral("piante"));
+    QDir().mkpath(cartella);
+    const QString pianta = cartella + QStringLiteral("/pianta.dxf");
+    ASSERT_TRUE(QFile::copy(prova::dati(QStringLiteral("pianta.dxf")), pianta));
+    cad::TFinPrincipale &w = f.avvia({pianta});
+    w.EseguiComando(601);  // cancelled
+    w.EseguiComando(603);
+    EXPECT_EQ(f.propostiDialoghi, (QStringList{cartella, pianta}));
+
+    // A new drawing: the project's folder; a name without a folder goes there.
+    prova::Finestra g;
+    cad::TFinPrincipale &v = g.avvia();
+    v.CartellaLavoro = cartella;
+    g.fileScelto = QStringLiteral("nuova");
+    v.EseguiComando(602);
+    EXPECT_EQ(g.propostiDialoghi, QStringList{cartella});
+    EXPECT_EQ(v.NomeDisegno, cartella + QStringLiteral("/nuova.dxf"));
+    EXPECT_TRUE(QFileInfo::exists(v.NomeDisegno));
 }
 
 TEST(FinestraSalva, OpensCompactAppliesAndStoresPresetsAndWrites)

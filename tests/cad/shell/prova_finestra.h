@@ -35,6 +35,7 @@ struct Finestra {
     std::unique_ptr<cad::TFinPrincipale> finestra;
     QString fileScelto;  // what the open and save dialogs answer (empty: cancelled)
     QStringList titoliDialoghi;
+    QStringList propostiDialoghi;  // the folder or file each dialog starts from
 
     Finestra() : legame(std::make_unique<cad::UsaMessaggi>(risposte))
     {
@@ -59,8 +60,9 @@ struct Finestra {
         cad::CartelleCAD c;
         c.BinPath = bin();
         finestra = std::make_unique<cad::TFinPrincipale>(c, parametri);
-        const auto scegli = [this](const QString &titolo, const QString &, const QString &) {
+        const auto scegli = [this](const QString &titolo, const QString &, const QString &proposto) {
             titoliDialoghi << titolo;
+            propostiDialoghi << proposto;
             return fileScelto;
         };
         finestra->ScegliFileApri = scegli;
@@ -68,6 +70,7 @@ struct Finestra {
         // The save-as window: the chosen file with the choices it proposes.
         finestra->FinestraSalva = [this](cad::SalvataggioConNome &scelte) {
             titoliDialoghi << QStringLiteral("Salva");
+            propostiDialoghi << scelte.NomeProposto();
             if (fileScelto.isEmpty())
                 return false;
             scelte.NomeF = fileScelto;
