@@ -5,6 +5,8 @@
 #include "oracolo_ezdxf.h"
 #include "prova_dxf.h"
 
+#include "cad/draw/canvas_registrato.h"
+#include "cad/draw/rigenerazione.h"
 #include "cad/files/testo_mtext.h"
 
 #include <QJsonArray>
@@ -155,6 +157,29 @@ TEST(PianteEsterne, AChangedMultiLineTextIsWrittenAsOneMText)
     EXPECT_EQ(r.Testo, t.Testo);
     EXPECT_NEAR(r.Est1, t.Est1, 1e-4);
     EXPECT_NEAR(r.Nord1, nord, 1e-4);
+}
+
+TEST(PianteEsterne, KeptDimensionsShowThroughTheirBlocks)
+{
+    prova::Disegno d(true);
+    d.leggi(dati(QStringLiteral("pianta.dxf")));
+    d.ctx.Vista.ScalaVista = 0.02;
+    d.ctx.Vista.MinimoEstVista = -2;
+    d.ctx.Vista.MinimoNordVista = -2;
+    const auto linee = [&d] {
+        cad::CanvasRegistrato canvas(800, 600);
+        cad::StatoRigenerazione stato;
+        stato.Modo = cad::rigenerazione::Diretta;
+        cad::Bersaglio b{d.ctx, &canvas, &stato};
+        cad::RigeneraDisegno(b, false);
+        return canvas.DiTipo(cad::ChiamataCanvas::Linea).size();
+    };
+    const std::size_t conQuote = linee();
+    // Without them: their lines in the colour of their layer go.
+    const QString blocco = cad::BloccoQuota(*d.testate()[7]);
+    EXPECT_EQ(blocco, QStringLiteral("*D1"));
+    EXPECT_EQ(std::erase_if(d.ctx.ListaEntita, [](const auto &r) { return !cad::BloccoQuota(*r).isEmpty(); }), 2u);
+    EXPECT_GE(conQuote, linee() + 2 * 4);  // four lines each, at least
 }
 
 TEST(TestoMText, TheInlineCodesOfTheFormat)
