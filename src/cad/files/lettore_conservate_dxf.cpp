@@ -4,6 +4,7 @@
 
 #include "cad/base/liste_disegno.h"
 #include "cad/base/testi.h"
+#include "cad/draw/estensioni.h"
 #include "cad/files/colori_dxf.h"
 
 #include <algorithm>
@@ -92,6 +93,11 @@ void LettoreDXF::leggiConservata(QByteArrayView parola)
     if (sequenza)
         sequenzaConservata(*dati, {"VERTEX", "ATTRIB"});
     r->Conservato = std::move(dati);
+    // A dimension measures by its block; the other kept entities have no extents.
+    if (HaEstensione(*r, false)) {
+        misura(accodaTestata(std::move(r)));
+        return;
+    }
     if (nelDisegno())
         ++conservate_;
     accodaTestata(std::move(r));

@@ -174,7 +174,7 @@ void ScrittoreDXF::aCapo(const InfoEntita &r, const InfoStile *s, double &est, d
         const InfoFonte &fonte = ctx_.ListaFonti[s->Fonte - 1];
         const double k = fonte.HCar > 0 ? h / fonte.HCar : 0;
         const double w = s->LTesto * r.Val2;
-        for (const TrattoFonte &t : fonte.Caratteri[10]) {
+        for (const TrattoFonte &t : ACapoFonte(fonte)) {
             const double dx = t.Lunghezza * k * w * std::cos(t.Angolo), dy = t.Lunghezza * k * std::sin(t.Angolo);
             est += dx * std::cos(a) - dy * std::sin(a);
             nord += dx * std::sin(a) + dy * std::cos(a);

@@ -163,6 +163,11 @@ TEST(PianteEsterne, KeptDimensionsShowThroughTheirBlocks)
 {
     prova::Disegno d(true);
     d.leggi(dati(QStringLiteral("pianta.dxf")));
+    // The extents hold them: the one below the plan at north -1, the one on its right at east 9.
+    const cad::Estensione &x = d.ctx.Vista.EstensioneDisegno;
+    EXPECT_LE(x.MinNord, -1);
+    EXPECT_GE(x.MaxEst, 9);
+    EXPECT_GE(x.MinEst, -0.5);  // the origin of their blocks is no part of them
     d.ctx.Vista.ScalaVista = 0.02;
     d.ctx.Vista.MinimoEstVista = -2;
     d.ctx.Vista.MinimoNordVista = -2;
