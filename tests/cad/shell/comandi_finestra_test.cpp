@@ -157,12 +157,8 @@ TEST(ComandiFinestra, APolylineUndoneLeavesNothingOfItInTheSavedFile)
 TEST(ComandiFinestra, RightButtonEndsThePolylineOffersTheQuickMenuAndTakesTheMarkerAway)
 {
     prova::Finestra f;
-    cad::TFinPrincipale &w = f.avvia();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    cad::TFinPrincipale &w = f.avviaConVista(0.02);
     cad::ContestoDisegno &ctx = w.Contesto();
-    ctx.Vista.ScalaVista = 0.02;
-    ctx.Vista.MinimoEstVista = 0;
-    ctx.Vista.MinimoNordVista = 0;
     cad::CreaEntitaLinea(ctx, 0, -1, -1, 1, 1, 0, 5, 1, 0, 0, 0, QLatin1Char(' '), 0, 0, 0);
     w.RigeneraDisegno(true);
     ctx.Osnap.Modi = cad::osnap::Fine;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -82,6 +83,18 @@ struct Finestra {
     }
 
     QStringList messaggi() const { return finestra->Contesto().Messaggi.righe(); }
+
+    // The window shown and exposed, its view at that scale with the origin at the lower left.
+    cad::TFinPrincipale &avviaConVista(double scala)
+    {
+        cad::TFinPrincipale &w = avvia();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        cad::StatoVista &v = w.Contesto().Vista;
+        v.ScalaVista = scala;
+        v.MinimoEstVista = 0;
+        v.MinimoNordVista = 0;
+        return w;
+    }
 };
 
 }  // namespace prova

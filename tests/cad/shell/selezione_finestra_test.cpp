@@ -85,12 +85,8 @@ TEST(SelezioneFinestra, PicksWindowsAndCrossingsShowTheirHighlightOnTheCanvas)
 {
     prova::Finestra f;
     f.ini("[VARIE]\r\nRigenera=1\r\n");  // the regeneration from the cache, the program's default
-    cad::TFinPrincipale &w = f.avvia();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    cad::TFinPrincipale &w = f.avviaConVista(0.01);
     cad::ContestoDisegno &ctx = w.Contesto();
-    ctx.Vista.ScalaVista = 0.01;
-    ctx.Vista.MinimoEstVista = 0;
-    ctx.Vista.MinimoNordVista = 0;
     // A wall line from (0.5, 0.5) to (3.5, 0.5): 300 pixels on one row; another one above.
     const int muro = cad::CreaEntitaLinea(ctx, 0, -1, -1, 0.5, 0.5, 0, 3.5, 0.5, 0, 0, 0, QLatin1Char(' '), 0, 0, 0);
     const int altra = cad::CreaEntitaLinea(ctx, 0, -1, -1, 0.5, 2, 0, 3.5, 2, 0, 0, 0, QLatin1Char(' '), 0, 0, 0);
