@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -330,6 +331,14 @@ bool ImportaFontiShp(const QStringList &fileScelti, const QString &cartellaTipi)
         riuscito = CopiaFileConConferma(file, destinazione, true) && riuscito;
     }
     return riuscito;
+}
+
+std::vector<TrattoFonte> ACapoFonte(const InfoFonte &fonte)
+{
+    const std::vector<TrattoFonte> &glifo = fonte.Caratteri[10];
+    if (std::any_of(glifo.begin(), glifo.end(), [](const TrattoFonte &t) { return t.Lunghezza > 0; }))
+        return glifo;
+    return {TrattoFonte{0, fonte.HCar * 5.0 / 3.0, 1.5 * std::numbers::pi}};
 }
 
 }  // namespace cad

@@ -28,6 +28,10 @@ struct InfoFonte {
     std::array<std::vector<TrattoFonte>, 256> Caratteri;  // codes 1 to 255; empty draws nothing
 };
 
+// The pen moves of a line feed in the font: its glyph for code 10, or, for a font that has none
+// that moves the pen, one move down by 5/3 of the capitals' height, the usual line spacing.
+std::vector<TrattoFonte> ACapoFonte(const InfoFonte &fonte);
+
 // The installed TrueType fonts: face names (sorted) and, at the same index, the upper-case path
 // of each face's file. Filled by the program at start; empty when none are known.
 struct ElencoFontiWindows {

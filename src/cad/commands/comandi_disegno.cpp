@@ -197,9 +197,9 @@ void ComandiDisegno::penna(Bersaglio *b, int colore)
         ImpostaColoreDisegno(*b, colore, ctx_.LayerCorrente);
 }
 
-void ComandiDisegno::annulla(Bersaglio *b)
+void ComandiDisegno::annulla(Bersaglio *b, bool concluso)
 {
-    AnnullaComandoCorrente(ctx_, b);
+    AnnullaComandoCorrente(ctx_, b, concluso);
     RigaComando.clear();
     RigaSelezionata = false;
     Cursore = 1;

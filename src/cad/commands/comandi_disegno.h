@@ -73,7 +73,7 @@ private:
     void croce(Bersaglio *b, const Punto3D &p);
     void doppio(Bersaglio *b, const std::function<void(Bersaglio &)> &disegna);
     void penna(Bersaglio *b, int colore);
-    void annulla(Bersaglio *b);
+    void annulla(Bersaglio *b, bool concluso = false);
     void rifiuta(const char *testo);
     QString testoLunghezza(double v) const;
     QString testoAngolo(double v) const;
@@ -92,7 +92,8 @@ private:
     void arcoElastico(Bersaglio *b);
     void chiudiPolilinea(Bersaglio *b);
     bool chiudiFaccia(bool digitato, Bersaglio *b);
-    void annullaPolilinea(Bersaglio *b);
+    // `concluso`: ended by the user (right button, Esc, Enter), keeping what the command made.
+    void annullaPolilinea(Bersaglio *b, bool concluso = false);
 
     // Arcs by centre (7, 8) and by three points (9).
     void mouseArco(int x, int y, int pulsante, Bersaglio *b);

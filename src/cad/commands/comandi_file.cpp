@@ -6,6 +6,7 @@
 #include "cad/files/scrittore_dxf.h"
 #include "platform/ui/hourglass.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace cad {
@@ -63,10 +64,18 @@ void SalvataggioConNome::Registra(const QString &nome)
 
 QString SalvataggioConNome::NomeCompleto() const
 {
-    QString file = QFileInfo(NomeF.trimmed()).absoluteFilePath();
+    const QString nome = NomeF.trimmed();
+    QString file = Cartella.isEmpty() ? QFileInfo(nome).absoluteFilePath() : QDir(Cartella).absoluteFilePath(nome);
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".dxf");
     return file;
+}
+
+QString SalvataggioConNome::NomeProposto() const
+{
+    if (NomeF.trimmed().isEmpty())
+        return Cartella;
+    return Cartella.isEmpty() ? NomeF.trimmed() : QDir(Cartella).absoluteFilePath(NomeF.trimmed());
 }
 
 bool SalvataggioConNome::Salva(const std::function<bool(const QString &)> &confermaSovrascrivi)
@@ -109,7 +118,7 @@ bool ComandiFile::ApriImportaDisegno(const QString &nome, bool apri)
     const QString titolo = AssegnaTesto(apri ? QStringLiteral("Apri") : QStringLiteral("Importa"));
     QString file = nome;
     if (file.isEmpty()) {
-        file = ScegliFileApri ? ScegliFileApri(titolo, nome) : QString();
+        file = ScegliFileApri ? ScegliFileApri(titolo, CartellaDisegno()) : QString();
         if (file.isEmpty())
             return false;
     }
@@ -194,6 +203,7 @@ void ComandiFile::salvaConNome(bool recenti)
 {
     IniFile ini(PercorsoIni);
     SalvataggioConNome finestra(ctx_, ini, nome_);
+    finestra.Cartella = CartellaDisegno();
     finestra.Mostra();
     if (nome_.trimmed().isEmpty()) {
         // Naming a new drawing: the window proposes the program's own form of the whole drawing.
@@ -215,6 +225,13 @@ void ComandiFile::salvaConNome(bool recenti)
     }
     if (recenti)
         recente(nome_);
+}
+
+QString ComandiFile::CartellaDisegno() const
+{
+    if (!nome_.trimmed().isEmpty())
+        return QFileInfo(nome_.trimmed()).absolutePath();
+    return CartellaNuovi ? CartellaNuovi() : QString();
 }
 
 void ComandiFile::ComandoSalvaConNome() { salvaConNome(true); }

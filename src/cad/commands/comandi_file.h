@@ -20,6 +20,8 @@ public:
     SalvataggioConNome(ContestoDisegno &ctx, IniFile &cadIni, const QString &nome);
 
     QString NomeF;
+    // Where a name without a folder goes and where the file dialog starts: the drawing's folder.
+    QString Cartella;
     int SceltaEntita = 0;  // 0 all, 1 not frozen, 2 selected
     int NumDecimali = 3;
     bool SoloEntita = false;
@@ -34,8 +36,11 @@ public:
     // "Registra": the codes stored under the trimmed name, over a preset of that name in any case.
     void Registra(const QString &nome);
     bool SalvaAbilitato() const { return !NomeF.trimmed().isEmpty(); }
-    // The trimmed name as a full path, ".dxf" added when it has no extension.
+    // The trimmed name as a full path (in `Cartella` when it has no folder), ".dxf" added when it
+    // has no extension.
     QString NomeCompleto() const;
+    // Where the file dialog starts: the name given, in its folder, else the folder.
+    QString NomeProposto() const;
     // "Salva": false when the user refused to overwrite (the window stays open, nothing written).
     // Otherwise the file is written; `Scritto` tells whether it succeeded.
     bool Salva(const std::function<bool(const QString &)> &confermaSovrascrivi);
@@ -79,7 +84,11 @@ public:
     std::function<void(bool apri)> DopoLettura;
     std::function<void()> AggiornaDidascalia;
     std::function<void()> AnnullaComando;
+    // The folder of a drawing that has no file yet (the project's, else the drawings' folder).
+    std::function<QString()> CartellaNuovi;
     QString PercorsoIni;  // CAD.INI of the presets
+    // Where the file dialogs start: the drawing's own folder.
+    QString CartellaDisegno() const;
 
 private:
     void recente(const QString &file);

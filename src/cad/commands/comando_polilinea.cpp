@@ -81,7 +81,8 @@ void ComandiDisegno::primoPuntoPolilinea(const Punto3D &p, Bersaglio *b)
                            0, 0, 0, 0, QLatin1Char(' '), 0, ctx_.ContatoreUndo);
     }
     if (c.Codice == Polilinea) {
-        CreaTestataPolilinea(ctx_, 0, 0, QLatin1Char(' '), 0, 0);
+        // The head too carries the command's group: undone, the polyline goes whole.
+        CreaTestataPolilinea(ctx_, 0, 0, QLatin1Char(' '), 0, ctx_.ContatoreUndo);
         CreaVerticePolilinea(ctx_, ctx_.LayerCorrente, ctx_.TipoLineaCorrente, ctx_.ColoreCorrente, p.Est, p.Nord, p.Quota,
                              0, 0, 0, int(ctx_.ListaEntita.size()), QLatin1Char(' '), 0, Polilinea, ctx_.ContatoreUndo);
     }
@@ -138,7 +139,7 @@ void ComandiDisegno::mousePolilinea(int x, int y, int pulsante, Bersaglio *b)
 {
     DatiComando &c = stato();
     if (pulsante == 1) {
-        annullaPolilinea(b);
+        annullaPolilinea(b, true);
         return;
     }
     if (c.Passo == 0) {
@@ -196,11 +197,13 @@ void ComandiDisegno::mousePolilinea(int x, int y, int pulsante, Bersaglio *b)
 void ComandiDisegno::tastieraPolilinea(int tasto, Bersaglio *b)
 {
     DatiComando &c = stato();
-    if (tasto == 27) {
-        annullaPolilinea(b);
+    const QString testo = RigaComando.trimmed();
+    // Esc, or Enter on an empty line once points are given, ends the command with what it has
+    // made: the polyline of the points given, the lines drawn, the area or face closed.
+    if (tasto == 27 || (testo.isEmpty() && c.Passo > 0)) {
+        annullaPolilinea(b, true);
         return;
     }
-    const QString testo = RigaComando.trimmed();
     if (c.Passo == 0) {
         Punto3D tal;
         const auto p = puntoDigitato(testo, &tal);
@@ -340,7 +343,7 @@ void ComandiDisegno::chiudiPolilinea(Bersaglio *b)
     RigaComando.clear();
 }
 
-void ComandiDisegno::annullaPolilinea(Bersaglio *b)
+void ComandiDisegno::annullaPolilinea(Bersaglio *b, bool concluso)
 {
     if (ArcoElasticoAttivo) {
         penna(b, kColoreBianco);
@@ -348,7 +351,7 @@ void ComandiDisegno::annullaPolilinea(Bersaglio *b)
         ArcoElasticoAttivo = false;
     }
     // The shared cancel erases the rubber line and removes or completes the polyline.
-    annulla(b);
+    annulla(b, concluso);
     if (ElementoTracciato != -1)
         ElementoTracciato = -1;
 }

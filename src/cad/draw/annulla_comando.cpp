@@ -7,6 +7,7 @@
 #include "cad/geometry/costruttori.h"
 #include "cad/geometry/geometria_piana.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cad {
@@ -109,7 +110,7 @@ void areaFaccia(ContestoDisegno &ctx, Bersaglio *b)
 
 }  // namespace
 
-void AnnullaComandoCorrente(ContestoDisegno &ctx, Bersaglio *b)
+void AnnullaComandoCorrente(ContestoDisegno &ctx, Bersaglio *b, bool concluso)
 {
     DatiComando &c = ctx.Comando;
     const bool sospeso = ctx.Comando.ComandoSospeso.has_value();
@@ -185,8 +186,13 @@ void AnnullaComandoCorrente(ContestoDisegno &ctx, Bersaglio *b)
     c.Codice = 0;
     c.Passo = 0;
     c.Elastico = false;
-    if (!sospeso)
-        ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("- Annullato -")));
+    if (sospeso)
+        return;
+    const int gruppo = ctx.ContatoreUndo;
+    const bool fatto = concluso && gruppo != 0
+                       && std::any_of(ctx.ListaEntita.begin(), ctx.ListaEntita.end(),
+                                      [gruppo](const auto &r) { return r->testata() && r->Undo == gruppo; });
+    ctx.Messaggi.ScriviMessaggio(AssegnaTesto(fatto ? QStringLiteral("- Terminato -") : QStringLiteral("- Annullato -")));
 }
 
 }  // namespace cad

@@ -8,6 +8,8 @@
 namespace cad {
 
 // Without a target nothing is erased; the records and the state are handled the same way.
-void AnnullaComandoCorrente(ContestoDisegno &ctx, Bersaglio *b);
+// `concluso`: the user ended the command, keeping what it made: the message says "- Terminato -"
+// when the command's group holds an entity, "- Annullato -" when it made none.
+void AnnullaComandoCorrente(ContestoDisegno &ctx, Bersaglio *b, bool concluso = false);
 
 }  // namespace cad

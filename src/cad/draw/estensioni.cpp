@@ -4,6 +4,7 @@
 #include "cad/draw/blocchi.h"
 #include "cad/draw/ellisse.h"
 #include "cad/draw/canvas_qt.h"
+#include "cad/draw/rigenerazione.h"
 #include "cad/draw/testo.h"
 #include "cad/geometry/costruttori.h"
 #include "cad/geometry/geometria_piana.h"
@@ -57,7 +58,7 @@ void misuraTestoVettoriale(Misura &m, const InfoEntita &t, const QString &testo,
             x = inizioX;
             y = inizioY;
         }
-        for (const TrattoFonte &tratto : fonte.Caratteri[codice]) {
+        for (const TrattoFonte &tratto : codice == 10 ? ACapoFonte(fonte) : fonte.Caratteri[codice]) {
             x += tratto.Lunghezza * lungo * std::cos(tratto.Angolo);
             y += tratto.Lunghezza * k * std::sin(tratto.Angolo);
             m.punto(t.Est1 + x * c - y * s, t.Nord1 + x * s + y * c, t.Quota1);
@@ -208,6 +209,19 @@ int AggiornaEstensioneEntita(ContestoDisegno &ctx, int indice, int modo, const L
         if (blocchi)
             EstensioneRiferimentoBlocco(ctx, lista, ctx.ListaBlocchi, indice, modo);
         break;
+    case entita::Conservata: {
+        // A dimension kept as read: the members of its block, which stands at the origin unscaled.
+        const ListaRecord &b = ctx.ListaBlocchi;
+        const int testa = CercaDefinizioneBlocco(b, BloccoQuota(r));
+        int ordinale = modo;
+        for (int i = testa < 0 ? int(b.size()) : testa + 1; i < int(b.size()); ++i) {
+            if (b[i]->testata() && b[i]->Entita == QChar(entita::Blocco))
+                break;
+            if (b[i]->testata() && HaEstensione(*b[i], false))
+                i = AggiornaEstensioneEntita(ctx, i, std::max(ordinale++, 1), b, false);
+        }
+        break;
+    }
     default: break;
     }
     return UltimoRecordEntita(lista, indice);
@@ -221,6 +235,7 @@ bool HaEstensione(const InfoEntita &r, bool blocchi)
     case entita::Muro:
     case entita::MuroFittizio:
     case entita::Finestra: return false;
+    case entita::Conservata: return !BloccoQuota(r).isEmpty();
     case entita::Blocco: return blocchi;
     default: return true;
     }

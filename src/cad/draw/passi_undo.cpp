@@ -13,9 +13,9 @@ namespace {
 
 constexpr double kScalaMinima = 1e-7, kScalaMassima = 1e11;
 
-QString didascalia(const ContestoDisegno &ctx, int codice)
+QString didascalia(const ContestoDisegno &ctx, const StoriaUndo &storia, int codice)
 {
-    return AssegnaTesto(QStringLiteral("Annulla")) + QStringLiteral(" (") + DescrizioneUndo(ctx, codice)
+    return AssegnaTesto(QStringLiteral("Annulla")) + QStringLiteral(" (") + DescrizioneUndo(ctx, codice, &storia)
            + QLatin1Char(')');
 }
 
@@ -26,7 +26,27 @@ void aggiornaPulsante(const ContestoDisegno &ctx, const StoriaUndo &storia)
     if (storia.Passi.empty())
         storia.AggiornaPulsante(false, AssegnaTesto(QStringLiteral("Annulla")));
     else
-        storia.AggiornaPulsante(true, didascalia(ctx, storia.Passi.back().Codice));
+        storia.AggiornaPulsante(true, didascalia(ctx, storia, storia.Passi.back().Codice));
+}
+
+// The steps that no single command of the table names.
+const char *descrizionePasso(int codice)
+{
+    switch (codice) {
+    case -1: return "Importazione disegno";
+    case -3: return "Layer";
+    case -4: return "Colore corrente";
+    case -5: return "Tipo linea corrente";
+    case -6: return "Stile dei punti";
+    case -7: return "Unità di misura";
+    case -8: return "Stile di testo";
+    case -9: return "Stile di tratteggio";
+    case -10: return "Impostazioni osnap";
+    case -11: return "Cancellazione layer vuoti";
+    case -12: return "Zoom precedente";
+    case 101: return "Zoom";
+    default: return nullptr;
+    }
 }
 
 PassoUndo istantanea(const ContestoDisegno &ctx, int gruppo, int codice)
@@ -102,6 +122,30 @@ bool haContinuazioni(QChar entita)
            || entita == QChar(entita::Tratteggio);
 }
 
+// The records the group made go, and with them what would be left half: the continuation
+// records of a head that goes, and a head whose continuation records all go.
+void togliCreate(ListaRecord &lista, int gruppo)
+{
+    std::vector<bool> togli(lista.size(), false);
+    for (int i = 0; i < int(lista.size()); ++i) {
+        if (!lista[i]->testata()) {
+            togli[i] = lista[i]->Undo == gruppo;  // no head leads it
+            continue;
+        }
+        const int ultimo = UltimoRecordEntita(lista, i);
+        const bool testa = lista[i]->Undo == gruppo;
+        bool restano = false;
+        for (int k = i + 1; k <= ultimo; ++k) {
+            togli[k] = testa || lista[k]->Undo == gruppo;
+            restano = restano || !togli[k];
+        }
+        togli[i] = testa || (ultimo > i && !restano && haContinuazioni(lista[i]->Entita));
+        i = ultimo;
+    }
+    std::size_t k = 0;
+    std::erase_if(lista, [&](const std::unique_ptr<InfoEntita> &) { return togli[k++]; });
+}
+
 // Only the newest unbroken run of the group's copies comes back, at the end of the drawing.
 void ripristinaCopie(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo)
 {
@@ -141,11 +185,17 @@ void CollegaUndo(ContestoDisegno &ctx, StoriaUndo &storia)
     };
 }
 
-QString DescrizioneUndo(const ContestoDisegno &ctx, int codice)
+QString DescrizioneUndo(const ContestoDisegno &ctx, int codice, const StoriaUndo *storia)
 {
+    QString predefinita;
+    if (const char *passo = descrizionePasso(codice))
+        predefinita = AssegnaTesto(QString::fromUtf8(passo));
+    else if (storia && storia->NomeComando)
+        predefinita = storia->NomeComando(codice);
+    if (predefinita.isEmpty())
+        predefinita = AssegnaTesto(QStringLiteral("Sconosciuto"));
     const IniFile ini(ctx.Cartelle.BinPath + QStringLiteral("Undo.ini"));
-    return ini.readString(QStringLiteral("UNDO"), QStringLiteral("Codice%1").arg(codice),
-                          AssegnaTesto(QStringLiteral("Sconosciuto")));
+    return ini.readString(QStringLiteral("UNDO"), QStringLiteral("Codice%1").arg(codice), predefinita);
 }
 
 void IniziaPassoUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, int codice, bool copiaLayer, bool copiaStili)
@@ -207,13 +257,18 @@ void AnnullaPassoUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, cons
         if (parti.Stili && passo.CopiaStili)
             ctx.ListaStiliTesto = std::move(*passo.CopiaStili);
         if (parti.RimuoviCreate) {
-            const auto delGruppo = [gruppo](const std::unique_ptr<InfoEntita> &r) { return r->Undo == gruppo; };
-            std::erase_if(ctx.ListaEntita, delGruppo);
-            std::erase_if(ctx.ListaBlocchi, delGruppo);
+            togliCreate(ctx.ListaEntita, gruppo);
+            std::erase_if(ctx.ListaBlocchi, [gruppo](const std::unique_ptr<InfoEntita> &r) { return r->Undo == gruppo; });
         }
         ripristinaCopie(ctx, storia, gruppo);
         if (parti.Layer)
             AggiornaCongelamentoEntita(ctx);
+        // The counters are those of the list.
+        ctx.ContatoreEntita = int(std::count_if(ctx.ListaEntita.begin(), ctx.ListaEntita.end(),
+                                                [](const auto &r) { return r->testata(); }));
+        ctx.ContatoreSelezione = int(std::count_if(ctx.ListaEntita.begin(), ctx.ListaEntita.end(),
+                                                   [](const auto &r) { return r->testata() && r->Selezionato > 0; }));
+        ctx.IndiceUltimaTestata = -1;
     }
     ctx.ContatoreUndo = storia.Passi.empty() ? 0 : storia.Passi.back().Gruppo;
     aggiornaPulsante(ctx, storia);
@@ -227,7 +282,7 @@ bool ComandoAnnulla(ContestoDisegno &ctx, StoriaUndo &storia, Bersaglio *b)
     AnnullaComandoCorrente(ctx, b);
     const PassoUndo &ultimo = storia.Passi.back();
     const int gruppo = ultimo.Gruppo, codice = ultimo.Codice;
-    ctx.Messaggi.ScriviMessaggio(didascalia(ctx, codice) + QStringLiteral("..."));
+    ctx.Messaggi.ScriviMessaggio(didascalia(ctx, storia, codice) + QStringLiteral("..."));
     ctx.ContatoreUndo = gruppo;
     AnnullaPassoUndo(ctx, storia, gruppo, PartiAnnullamento(codice));
     if ((codice == 101 || codice == 123) && !ctx.Vista.StoriaViste.empty())

@@ -47,6 +47,8 @@ struct StoriaUndo {
     std::vector<InfoUndoEnt> Copie;   // in recording order
     // The undo button: enabled, and its caption "Annulla (<description>)" or "Annulla".
     std::function<void(bool abilitato, const QString &didascalia)> AggiornaPulsante;
+    // The description of a command by its code (the command table's), empty when none.
+    std::function<QString(int codice)> NomeComando;
     void Svuota();
 };
 
@@ -54,8 +56,9 @@ struct StoriaUndo {
 // entities, the emptying at a reset) at the history.
 void CollegaUndo(ContestoDisegno &ctx, StoriaUndo &storia);
 
-// The description of a step code in Undo.ini of the program folder; "Sconosciuto" when missing.
-QString DescrizioneUndo(const ContestoDisegno &ctx, int codice);
+// The description of a step code: that of Undo.ini in the program folder; without one, the
+// step's own for the steps of settings and views, else the command's; "Sconosciuto" when none.
+QString DescrizioneUndo(const ContestoDisegno &ctx, int codice, const StoriaUndo *storia = nullptr);
 
 // Begins the step of that group and code, or counts one more use of it.
 void IniziaPassoUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, int codice, bool copiaLayer = false,

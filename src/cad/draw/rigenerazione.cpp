@@ -182,9 +182,28 @@ int disegnaEntita(Bersaglio &b, const ListaRecord &l, int i)
     case Area:
     case Faccia3D: return areaFaccia(b, l, i);
     case Polilinea: return polilinea(b, l, i);
+    case Conservata:
+        // A dimension kept as read shows through the block of its lines, arrows and text.
+        if (const QString blocco = BloccoQuota(r); !blocco.isEmpty())
+            DisegnaBlocco(b, blocco.trimmed().toUpper(), ly, int(r.Colore), 0, 0, 0, 1, 1, 1, 0, 0, false);
+        return i;
     default: return i;
     }
 }
+
+}  // namespace
+
+QString BloccoQuota(const InfoEntita &r)
+{
+    if (!r.Conservato || r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) != 0)
+        return {};
+    for (const CoppiaDXF &c : r.Conservato->Coppie)
+        if (c.Codice == 2)
+            return c.Valore;
+    return {};
+}
+
+namespace {
 
 // The colour of an entity of a block by the reference's colour.
 void coloreInBlocco(Bersaglio &b, int coloreRif, int layerRif, const InfoEntita &e)

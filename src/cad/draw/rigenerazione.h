@@ -18,6 +18,9 @@ void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, dou
                    double insQuota, double scalaX, double scalaY, double scalaZ, double rotazione, int selezionato,
                    bool elastico);
 
+// The block that draws a dimension kept as read (its code 2); empty for any other entity.
+QString BloccoQuota(const InfoEntita &r);
+
 // Redraws the drawing: the canvas cleared to the background (unless recording), then the cache
 // replayed in the cache mode, every visible entity otherwise.
 void RigeneraDisegno(Bersaglio &b, bool ricostruisci);

@@ -29,7 +29,7 @@ void testoFonteTratto(Bersaglio &b, const QString &testo, const InfoFonte &fonte
             pe -= d * c;
             pn -= d * s;
         }
-        for (const TrattoFonte &t : fonte.Caratteri[codice]) {
+        for (const TrattoFonte &t : codice == 10 ? ACapoFonte(fonte) : fonte.Caratteri[codice]) {
             if (t.Disegna > 1)
                 continue;
             const double x = t.Lunghezza * lungo * std::cos(t.Angolo), y = t.Lunghezza * traverso * std::sin(t.Angolo);

@@ -108,4 +108,9 @@ std::int64_t ColorePerDXF(std::int64_t colore, int modo)
     }
 }
 
+std::int64_t ColoreVeroDXF(std::int64_t valore)
+{
+    return ((valore & 0xFF) << 16) | (valore & 0xFF00) | ((valore >> 16) & 0xFF);
+}
+
 }  // namespace cad

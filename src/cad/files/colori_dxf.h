@@ -19,5 +19,7 @@ std::int64_t ColoreDaDXF(std::int64_t numero, bool soloACI);
 // 256 with the bit 24 set, so that they read back as values), 1 the nearest index,
 // 2 black 0, 4 white 16777215, 5 white 7, any other kNessunColoreDXF.
 std::int64_t ColorePerDXF(std::int64_t colore, int modo);
+// A true colour (group 420, $00RRGGBB) as a colour value ($00BBGGRR), and back: the same swap.
+std::int64_t ColoreVeroDXF(std::int64_t valore);
 
 }  // namespace cad

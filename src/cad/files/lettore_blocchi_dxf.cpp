@@ -41,9 +41,11 @@ void LettoreDXF::LeggiSezioneBlocchiDXF()
         const QString nomeBlocco = nome(valore);
         double est = 0, nord = 0, quota = 0;
         QString descrizione;
+        int flag = 0;  // anonymous, with attributes...: written back as read
         do {
-            CercaCoppiaDXF(righe_, {0, 10, 20, 30, 999}, false, valore, codice, {});
+            CercaCoppiaDXF(righe_, {0, 10, 20, 30, 70, 999}, false, valore, codice, {});
             switch (CodiceDXF(codice)) {
+            case 70: flag = ConvertiInteroDXF(valore).value_or(0); break;
             case 10: est = RealeDXF(valore); break;
             case 20: nord = RealeDXF(valore); break;
             case 30: quota = RealeDXF(valore); break;
@@ -52,8 +54,13 @@ void LettoreDXF::LeggiSezioneBlocchiDXF()
             }
         } while (CodiceDXF(codice) != 0 && !righe_.fine());
 
-        if (CreaDefinizioneBlocco(ctx_, cercaBlocco(nomeBlocco), nomeBlocco, descrizione, layer, est, nord, quota, 0))
+        if (CreaDefinizioneBlocco(ctx_, cercaBlocco(nomeBlocco), nomeBlocco, descrizione, layer, est, nord, quota, 0)) {
             CercaCoppiaDXF(righe_, {}, true, valore, codice, {"ENDBLK"});
+        } else if (flag != 0) {
+            auto dati = std::make_shared<DatiConservati>();
+            dati->Coppie.push_back({70, QString::number(flag)});
+            ctx_.ListaBlocchi.back()->Conservato = std::move(dati);
+        }
 
         // Keywords count as the writer writes them, in upper case; a BLOCK before ENDBLK starts
         // the next definition.
@@ -61,24 +68,20 @@ void LettoreDXF::LeggiSezioneBlocchiDXF()
         while (!fineBlocco() && !righe_.fine()) {
             if (const LettoreEntita lettore = lettorePer(valore, true, true)) {
                 (this->*lettore)();
-                if (valore == "TRATTEGGIO" || valore == "AREA") {
-                    // These end on their SEQEND line: the pairs go on from there.
-                    LeggiCoppiaDXF(righe_, codice, valore);
-                } else {
-                    codice = "0";
-                    valore = righe_.leggi();
-                }
-            } else if (valore == "ATTDEF") {
-                SaltaEntitaDXF(righe_);
+                codice = "0";
+                valore = righe_.leggi();
+            } else if (CodiceDXF(codice) == 0 && !parolaNota(valore, true)
+                       && !EParola(valore, {"ENDBLK", "BLOCK", "ENDSEC"})) {
+                // Attribute definitions, references inside the block, dimensions, solids...: kept.
+                leggiConservata(valore);
                 codice = "0";
                 valore = righe_.leggi();
             } else {
-                // On to the next keyword in any case, the current pair not tested again, so that
+                // On to the next entity in any case, the current pair not tested again, so that
                 // a keyword in lower case is passed over.
                 do
                     LeggiCoppiaDXF(righe_, codice, valore);
-                while (!righe_.fine() && !lettorePer(valore, true)
-                       && !EParola(valore, {"ENDBLK", "BLOCK", "ENDSEC", "ATTDEF"}));
+                while (!righe_.fine() && CodiceDXF(codice) != 0);
             }
         }
     }

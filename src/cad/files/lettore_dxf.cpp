@@ -7,6 +7,7 @@
 #include "cad/files/colori_dxf.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <unordered_set>
 #include <cmath>
 #include <numbers>
@@ -27,7 +28,7 @@ struct DisegnoSalvato {
           ContatoreEntita(ctx.ContatoreEntita), ContatoreSelezione(ctx.ContatoreSelezione),
           ContatoreUndo(ctx.ContatoreUndo), LayerCorrente(ctx.LayerCorrente), ColoreCorrente(ctx.ColoreCorrente),
           TipoLineaCorrente(ctx.TipoLineaCorrente), TratteggioCorrente(ctx.TratteggioCorrente),
-          StileTestoCorrente(ctx.StileTestoCorrente)
+          StileTestoCorrente(ctx.StileTestoCorrente), Conservati(std::move(ctx.Conservati))
     {
         ctx.ListaEntita.reserve(ListaEntita.capacity());
         ctx.ListaBlocchi.reserve(ListaBlocchi.capacity());
@@ -57,6 +58,7 @@ struct DisegnoSalvato {
         ctx.TipoLineaCorrente = TipoLineaCorrente;
         ctx.TratteggioCorrente = TratteggioCorrente;
         ctx.StileTestoCorrente = StileTestoCorrente;
+        ctx.Conservati = std::move(Conservati);
     }
 
     ImpostazioniCAD Impostazioni;
@@ -73,13 +75,16 @@ struct DisegnoSalvato {
     bool GestoriDaFile;
     int IndiceUltimaTestata, ContatoreEntita, ContatoreSelezione, ContatoreUndo;
     int LayerCorrente, ColoreCorrente, TipoLineaCorrente, TratteggioCorrente, StileTestoCorrente;
+    ConservatiDisegno Conservati;
 };
 
 // What an import appends, taken back when the file fails to read.
 struct ImportazioneSalvata {
     explicit ImportazioneSalvata(const ContestoDisegno &ctx)
         : entita(ctx.ListaEntita.size()), blocchi(ctx.ListaBlocchi.size()), layer(ctx.ListaLayer.size()),
-          tipiLinea(ctx.ListaTipiLinea.size()), stili(ctx.ListaStiliTesto.size()), estensione(ctx.Vista.EstensioneDisegno),
+          tipiLinea(ctx.ListaTipiLinea.size()), stili(ctx.ListaStiliTesto.size()),
+          stiliQuota(ctx.Conservati.StiliQuota.size()), applicazioni(ctx.Conservati.Applicazioni.size()),
+          estensione(ctx.Vista.EstensioneDisegno),
           contatoreEntita(ctx.ContatoreEntita), contatoreGestori(ctx.ContatoreGestori)
     {
     }
@@ -91,12 +96,14 @@ struct ImportazioneSalvata {
         ctx.ListaLayer.resize(layer);
         ctx.ListaTipiLinea.resize(tipiLinea);
         ctx.ListaStiliTesto.resize(stili);
+        ctx.Conservati.StiliQuota.resize(stiliQuota);
+        ctx.Conservati.Applicazioni.resize(applicazioni);
         ctx.Vista.EstensioneDisegno = estensione;
         ctx.ContatoreEntita = contatoreEntita;
         ctx.ContatoreGestori = contatoreGestori;
     }
 
-    std::size_t entita, blocchi, layer, tipiLinea, stili;
+    std::size_t entita, blocchi, layer, tipiLinea, stili, stiliQuota, applicazioni;
     Estensione estensione;
     int contatoreEntita;
     std::int32_t contatoreGestori;
@@ -143,7 +150,7 @@ QString chiaveNome(const QString &nome)
 // a handle already given, take new ones above every handle read. The records that a native file
 // carries no handle for (the edges of 3D faces, the polylines of blocks) come last, so that the
 // handles of a drawing read, written and read again come out the same.
-void AssegnaGestoriMancanti(ContestoDisegno &ctx)
+void AssegnaGestoriMancanti(ContestoDisegno &ctx, const std::vector<std::int64_t> &tabelle)
 {
     const auto scritto = [&ctx](const ListaRecord *lista, const InfoEntita &r) {
         if (r.continuazione() && r.Entita == QChar(entita::Faccia3D))
@@ -169,6 +176,14 @@ void AssegnaGestoriMancanti(ContestoDisegno &ctx)
             return oltre.insert(g).second;
         }
     } dati{visti, {}};
+    // The handles that kept records and kept sub-records hold are taken already.
+    for (const std::int64_t g : tabelle)
+        dati.insert(g);
+    for (const ListaRecord *lista : {&ctx.ListaEntita, &ctx.ListaBlocchi})
+        for (const auto &r : *lista)
+            if (r->Conservato)
+                for (const std::int64_t g : r->Conservato->Gestori)
+                    dati.insert(g);
     for (const bool scritti : {true, false})
         for (ListaRecord *lista : {&ctx.ListaEntita, &ctx.ListaBlocchi})
             for (const auto &r : *lista) {
@@ -273,6 +288,10 @@ LettoreDXF::Esito LettoreDXF::leggi()
             LeggiTabellaLayerDXF();
         } else if (EParola(riga, "STYLE")) {
             LeggiTabellaStiliDXF(modo_ == LetturaApri);
+        } else if (EParola(riga, "DIMSTYLE")) {
+            tabellaConservata("DIMSTYLE", ctx_.Conservati.StiliQuota);
+        } else if (EParola(riga, "APPID")) {
+            tabellaConservata("APPID", ctx_.Conservati.Applicazioni);
         } else if (EParola(riga, "BLOCKS")) {
             // An opened drawing keeps the handles of its blocks as well, so that they stay apart
             // from those of its entities.
@@ -301,8 +320,33 @@ void LettoreDXF::LeggiSezioneHeaderDXF()
         righe_.leggi();
         return righe_.leggi();
     };
+    // The variables the program does not set are kept with their pairs, in their order; those it
+    // writes itself, and the code page, which follows the file written, are not.
+    const auto daConservare = [](QByteArrayView nome) {
+        return nome.startsWith('$')
+               && !EParola(nome, {"$ACADVER", "$ANGBASE", "$ANGDIR", "$AUNITS", "$AUPREC", "$EXTMIN", "$EXTMAX",
+                                  "$LTSCALE", "$PDMODE", "$PDSIZE", "$THICKNESS", "$HANDSEED", "$DWGCODEPAGE"});
+    };
+    std::vector<ConservatiDisegno::Variabile> &conservate = ctx_.Conservati.VariabiliHeader;
+    bool dopoNove = false;
     QByteArrayView riga = righe_.leggi();
     while (!EParola(riga, "ENDSEC") && !righe_.fine()) {
+        if (dopoNove && daConservare(Taglia(riga))) {
+            ConservatiDisegno::Variabile v{testo(Taglia(riga)), {}};
+            int codice = CodiceDXF(righe_.leggi());
+            while (codice != 9 && codice != 0 && !righe_.fine()) {
+                v.Coppie.push_back({codice, testo(righe_.leggi())});
+                codice = CodiceDXF(righe_.leggi());
+            }
+            const auto stesso = [&v](const ConservatiDisegno::Variabile &w) { return w.Nome == v.Nome; };
+            if (std::none_of(conservate.begin(), conservate.end(), stesso))
+                conservate.push_back(std::move(v));
+            // The code line read last is the next variable's "9", or the "0" of ENDSEC.
+            dopoNove = codice == 9;
+            riga = righe_.leggi();
+            continue;
+        }
+        dopoNove = CodiceDXF(riga) == 9;
         if (EParola(riga, "$ACADVER")) {
             const QByteArrayView v = Taglia(valore());
             coloriSoloACI_ = v.size() >= 2 && EParola(v.first(2), "AC");
@@ -320,9 +364,11 @@ void LettoreDXF::LeggiSezioneHeaderDXF()
         } else if (EParola(riga, "$EXTMIN")) {
             Estensione &e = ctx_.Vista.EstensioneDisegno;
             leggiEstensioneHeader(righe_, e.MinEst, e.MinNord, e.MinQuota, 0);
+            dopoNove = CodiceDXF(righe_.ultima()) == 9;
         } else if (EParola(riga, "$EXTMAX")) {
             Estensione &e = ctx_.Vista.EstensioneDisegno;
             leggiEstensioneHeader(righe_, e.MaxEst, e.MaxNord, e.MaxQuota, 1000);
+            dopoNove = CodiceDXF(righe_.ultima()) == 9;
         } else if (EParola(riga, "$LTSCALE")) {
             const double scala = RealeDXF(valore());
             imp.ScalaTipoLinea = scala <= 0 ? 1.0 : scala;
@@ -393,8 +439,12 @@ void LettoreDXF::LeggiTabellaLayerDXF()
         const QString nome = this->nome(valore);
         std::int64_t colore = 0;
         int tipo = 0, congelato = 0;
+        bool vero = false;
         leggiCoppie([&](int c, QByteArrayView v) {
-            if (c == 62)
+            if (c == 420 && ConvertiInteroDXF(v)) {
+                colore = ColoreVeroDXF(*ConvertiInteroDXF(v) & 0xFFFFFF);
+                vero = true;
+            } else if (c == 62 && !vero)
                 colore = this->colore(v);
             else if (c == 6)
                 tipo = std::max(CercaTipoLineaCaricato(testo(Taglia(v)), ctx_.ListaTipiLinea), 0);
@@ -491,14 +541,18 @@ int LettoreDXF::fonteStile(const QString &file, const QString &stile)
 void LettoreDXF::LeggiSezioneEntitaDXF()
 {
     ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Caricamento sezione entità ...")));
+    const bool conservate = filtro_ == QLatin1String("*") || filtro_.contains(QChar(entita::Conservata));
     bool dopoZero = CodiceDXF(righe_.leggi()) == 0;
     QByteArrayView riga = righe_.leggi();
     while (!EParola(riga, "ENDSEC") && !righe_.fine()) {
         // A keyword counts only right after a code line "0": a text reading LINE is a value.
+        // Every reader ends past the code line "0" that ends its entity, on the next keyword.
         if (const LettoreEntita lettore = lettorePer(riga, false)) {
             if (dopoZero)
                 (this->*lettore)();
             dopoZero = true;
+        } else if (dopoZero && conservate && !parolaNota(riga, false) && !EParola(riga, "EOF")) {
+            leggiConservata(riga);
         } else {
             dopoZero = CodiceDXF(riga) == 0;
         }
@@ -533,7 +587,7 @@ bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaReco
         if (!esito.sezioni && !righe.vuoto())
             throw ErroreFileSupporto(AssegnaTesto(QStringLiteral("Il file \"%1\" non è un file DXF")).arg(file));
         if (modo == LetturaApri) {
-            AssegnaGestoriMancanti(ctx);
+            AssegnaGestoriMancanti(ctx, esito.gestoriConservati);
             // The handles the file's writer made up (SEQEND records) were given out from the
             // counter it had: the counter goes back there, so that a drawing read and written
             // again gives the same file.

@@ -23,6 +23,7 @@ public:
         bool sezioni = false;  // the file holds at least one section, or its end pair
         std::int64_t seme = 0;         // $HANDSEED of an opened drawing
         std::int64_t gestoriFatti = 0;  // handles of the file that no record took (SEQEND)
+        std::vector<std::int64_t> gestoriConservati;  // handles of the kept table records
     };
     Esito leggi();
 
@@ -42,7 +43,7 @@ public:
     // The reader of the kind of a keyword line, or none. In the BLOCKS section block references
     // are not read, and keywords count only as the writer writes them (`esatta`).
     using LettoreEntita = void (LettoreDXF::*)();
-    LettoreEntita lettorePer(QByteArrayView riga, bool inBlocco, bool esatta = false) const;
+    LettoreEntita lettorePer(QByteArrayView riga, bool inBlocco, bool esatta = false, bool filtrata = true) const;
 
     // Entity readers, each given the file after its keyword line; they read up to and including
     // the code line "0" that ends the entity (POLYLINE that of its SEQEND, TRATTEGGIO and AREA up
@@ -65,6 +66,9 @@ public:
     void LeggiAreaDXF();
     void LeggiFaccia3DDXF();
     void LeggiInserimentoDXF();
+    // An entity of a kind the program does not draw, kept as it stands (`parola` its keyword
+    // line), with its sub-records up to SEQEND for a polyline or a sequence announced by 66.
+    void leggiConservata(QByteArrayView parola);
 
 private:
     using Record = std::unique_ptr<InfoEntita>;
@@ -84,6 +88,15 @@ private:
     std::int64_t tipoLinea(QByteArrayView valore) const;
     std::int64_t tratteggio(QByteArrayView valore) const;
     void attributo(int codice, QByteArrayView valore, QStringList &righe);
+    // The pairs up to the code line "0", as they stand (the codes trimmed), appended to `coppie`.
+    void coppieConservate(std::vector<CoppiaDXF> &coppie, const std::function<void(int, QByteArrayView)> &vedi = {});
+    // The records from the next keyword on while they are of one of the kinds (VERTEX, ATTRIB),
+    // then a SEQEND with its pairs; their handles into `gestori`.
+    void sequenzaConservata(DatiConservati &dati, std::initializer_list<QByteArrayView> parole);
+    // A table the program does not use: its records, each from its keyword, new names only.
+    void tabellaConservata(QByteArrayView nome, std::vector<std::vector<CoppiaDXF>> &record);
+    void gestoreConservato(QByteArrayView valore, std::vector<std::int64_t> &gestori);
+    bool parolaNota(QByteArrayView riga, bool inBlocco) const;
     // A name as the tables hold it: decoded, trimmed, in upper case.
     QString nome(QByteArrayView valore) const { return Maiuscolo(righe_.testo(Taglia(valore))); }
     QString testo(QByteArrayView valore) const { return righe_.testo(valore); }
@@ -121,6 +134,8 @@ private:
     int codiceComando_;
     int gruppoUndo_;
     bool coloriSoloACI_ = false;
+    bool coloreVero_ = false;   // the entity gave its colour as a true colour (420)
+    int conservate_ = 0;        // kept entities appended, which have no extents
     bool raccolta_ = false;     // collecting extended data after "1001" "ACAD"
     EstrusioneDXF estrusione_;  // of the entity being read
     Esito esito_;

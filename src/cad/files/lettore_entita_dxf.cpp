@@ -6,6 +6,7 @@
 #include "cad/draw/blocchi.h"
 #include "cad/draw/estensioni.h"
 #include "cad/files/colori_dxf.h"
+#include "cad/files/testo_mtext.h"
 #include "cad/geometry/costruttori.h"
 #include "cad/geometry/geometria_piana.h"
 
@@ -32,7 +33,7 @@ const Lettura kLetture[] = {
     {"ARC", entita::Arco, &LettoreDXF::LeggiArcoDXF, true},
     {"CIRCLE", entita::Cerchio, &LettoreDXF::LeggiCerchioDXF, true},
     {"TEXT", entita::Testo, &LettoreDXF::LeggiTestoDXF, true},
-    {"MTEXT", entita::Testo, &LettoreDXF::LeggiMTestoDXF, false},
+    {"MTEXT", entita::Testo, &LettoreDXF::LeggiMTestoDXF, true},
     {"POLYLINE", entita::Polilinea, &LettoreDXF::LeggiPolilineaDXF, true},
     {"LWPOLYLINE", entita::Polilinea, &LettoreDXF::LeggiPolilineaLeggeraDXF, true},
     {"TRATTEGGIO", entita::Tratteggio, &LettoreDXF::LeggiTratteggioDXF, true},
@@ -69,12 +70,13 @@ bool codicePunto(InfoEntita &r, int c, QByteArrayView v, bool secondo = true)
 
 }  // namespace
 
-LettoreDXF::LettoreEntita LettoreDXF::lettorePer(QByteArrayView riga, bool inBlocco, bool esatta) const
+LettoreDXF::LettoreEntita LettoreDXF::lettorePer(QByteArrayView riga, bool inBlocco, bool esatta, bool filtrata) const
 {
     for (const Lettura &l : kLetture) {
         if (esatta ? riga != QByteArrayView(l.parola) : !EParola(riga, l.parola))
             continue;
-        if ((inBlocco && !l.inBlocco) || (filtro_ != QLatin1String("*") && !filtro_.contains(QChar(l.lettera))))
+        if ((inBlocco && !l.inBlocco)
+            || (filtrata && filtro_ != QLatin1String("*") && !filtro_.contains(QChar(l.lettera))))
             return nullptr;
         return l.lettore;
     }
@@ -103,6 +105,7 @@ void LettoreDXF::leggiCoppie(const Applica &applica)
 void LettoreDXF::leggiCoppie(InfoEntita &r, bool tipoLinea, const Applica &applica)
 {
     raccolta_ = false;
+    coloreVero_ = false;
     estrusione_ = {};
     leggiCoppie([&](int codice, QByteArrayView valore) {
         return applica(codice, valore) || codiceComune(r, tipoLinea, codice, valore);
@@ -113,7 +116,17 @@ bool LettoreDXF::codiceComune(InfoEntita &r, bool tipoLinea, int codice, QByteAr
 {
     switch (codice) {
     case 8: layer(r, valore); return true;
-    case 62: r.Colore = colore(valore); return true;
+    case 62:
+        // A true colour given besides the index is the entity's colour.
+        if (!coloreVero_)
+            r.Colore = colore(valore);
+        return true;
+    case 420:
+        if (const auto v = ConvertiInteroDXF(valore)) {
+            r.Colore = ColoreVeroDXF(*v & 0xFFFFFF);
+            coloreVero_ = true;
+        }
+        return true;
     case 5:
         if (ctx_.GestoriDaFile)
             r.Gestore = ConvertiGestoreDXF(valore);
@@ -223,17 +236,19 @@ void LettoreDXF::misura(int testa)
     if (!nelDisegno())
         return;
     const InfoEntita &r = *ctx_.ListaEntita[testa];
+    // The first entity with extents starts them: kept entities have none.
+    const int misurate = ctx_.ContatoreEntita - conservate_;
     switch (r.Entita.unicode()) {
     case entita::Muro:
     case entita::MuroFittizio:
     case entita::Finestra:
     case entita::Porta:
-    case entita::Pilastro: AggiornaEstensioneLinea(ctx_, testa, ctx_.ContatoreEntita); break;
+    case entita::Pilastro: AggiornaEstensioneLinea(ctx_, testa, misurate); break;
     case entita::Blocco:
         EstensioneRiferimentoBlocco(ctx_, ctx_.ListaEntita, ctx_.ListaBlocchi, testa, int(ctx_.ListaEntita.size()),
                                     cercaBlocco(r.Testo));
         break;
-    default: AggiornaEstensioneEntita(ctx_, testa, ctx_.ContatoreEntita, ctx_.ListaEntita, false);
+    default: AggiornaEstensioneEntita(ctx_, testa, misurate, ctx_.ListaEntita, false);
     }
 }
 
@@ -395,7 +410,13 @@ void LettoreDXF::leggiTesto(bool mtesto)
     r->Val2 = 1.0;
     r->TipoLinea = -1;
     QString contenuto;
+    // An MTEXT: its pairs kept, where its lines start, the direction of its first line.
+    auto dati = mtesto ? std::make_shared<DatiConservati>() : nullptr;
+    int aggancio = 1;
+    double interlinea = 1, direzioneEst = 0, direzioneNord = 0;
     leggiCoppie(*r, false, [&](int c, QByteArrayView v) {
+        if (dati)
+            dati->Coppie.push_back({c, testo(v)});
         switch (c) {
         case 10: r->Est1 = r->Est2 = RealeDXF(v); return true;
         case 20: r->Nord1 = RealeDXF(v); return true;
@@ -408,14 +429,17 @@ void LettoreDXF::leggiTesto(bool mtesto)
             return true;
         case 50: r->Ang1 = RealeDXF(v) * kGradi; return true;
         case 7: r->TipoLinea = CercaNomeInLista(testo(Taglia(v)), ctx_.ListaStiliTesto); return true;
-        case 3: contenuto += testo(v); return true;
-        case 1:
-            contenuto += testo(v);
-            // A formatted MTEXT "{\f...;plain}" keeps its plain part.
-            if (mtesto && contenuto.startsWith(QLatin1Char('{'))
-                && contenuto.indexOf(QLatin1Char('}')) == contenuto.size() - 1 && contenuto.contains(QLatin1Char('\\')))
-                contenuto = contenuto.section(QLatin1Char(';'), 1, 1).section(QLatin1Char('}'), 0, 0);
-            return true;
+        case 3:
+        case 1: contenuto += testo(v); return true;
+        default: break;
+        }
+        if (!mtesto)
+            return false;
+        switch (c) {
+        case 71: aggancio = ConvertiInteroDXF(v).value_or(1); return true;
+        case 44: interlinea = ConvertiRealeDXF(v).value_or(1); return true;
+        case 11: direzioneEst = RealeDXF(v); return true;
+        case 21: direzioneNord = RealeDXF(v); return true;
         default: return false;
         }
     });
@@ -426,10 +450,31 @@ void LettoreDXF::leggiTesto(bool mtesto)
         r->Est2 = r->Est1;
         r->Quota2 = r->Quota1;
     }
+    if (mtesto) {
+        contenuto = TestoDaMText(contenuto);
+        if (std::hypot(direzioneEst, direzioneNord) > kTolleranzaGeometrica)
+            r->Ang1 = NormalizzaAngolo(std::atan2(direzioneNord, direzioneEst));
+        // The record starts at the baseline of the first line: the MTEXT's point is the corner
+        // or side of its box that the attachment names, its lines 5/3 of the height apart.
+        const double h = r->Val1;
+        const double righe = double(contenuto.count(QLatin1Char('\n')) + 1);
+        const double scatola = h + (righe - 1) * h * 5.0 / 3.0 * interlinea;
+        const int fila = aggancio >= 1 && aggancio <= 9 ? (aggancio - 1) / 3 : 0;
+        const double giu = h - (fila == 1 ? scatola / 2 : fila == 2 ? scatola : 0);
+        r->Est1 += giu * std::sin(r->Ang1);
+        r->Nord1 -= giu * std::cos(r->Ang1);
+        r->Est2 = r->Est1;
+    }
     if (r->TipoLinea < 0)
         r->TipoLinea = std::max(CercaNomeInLista(QStringLiteral("STANDARD"), ctx_.ListaStiliTesto), 0);
     r->Nord2 = r->Nord1 + r->Val1;
     r->Testo = contenuto;
+    if (dati) {
+        // The MTEXT goes back as it was read while the record keeps what it had.
+        dati->Coppie.insert(dati->Coppie.begin(), {0, QStringLiteral("MTEXT")});
+        dati->Letto = *r;
+        r->Conservato = std::move(dati);
+    }
     misura(accodaTestata(std::move(r)));
 }
 
@@ -449,29 +494,34 @@ void LettoreDXF::verticiNelMondo(int primo)
 void LettoreDXF::LeggiPolilineaDXF()
 {
     Record testa = nuovo(QChar(entita::Polilinea));
-    bool chiusa = false, poliFaccia = false, piana = true;
+    bool chiusa = false, piana = true, maglia = false;
+    const qsizetype inizio = righe_.posizione();
     leggiCoppie(*testa, true, [&](int c, QByteArrayView v) {
         if (c != 70)
             return false;
         const int flag = InteroDXF(v);
+        maglia = (flag & (16 | 64)) != 0;
         chiusa = chiusa || flag % 2 != 0;
-        poliFaccia = flag % 128 > 63;
-        piana = (flag & (8 | 16 | 64)) == 0;  // 3D polylines and meshes give the drawing's points
-        if (chiusa || poliFaccia)
+        piana = (flag & 8) == 0;  // 3D polylines give the drawing's points
+        if (chiusa)
             testa->Val1 = 1.0;
         if (flag % 8 > 3)
             testa->Val2 = 1.0;  // spline or curve fit: the program draws its own curve
         return true;
     });
+    // A mesh is no outline: it is kept as the file gave it, faces and all.
+    if (maglia) {
+        righe_.vaiA(inizio);
+        leggiConservata("POLYLINE");
+        return;
+    }
     const EstrusioneDXF estrusione = estrusione_;
     // The vertices take the head's layer, frozen flag, line type and colour.
     const InfoEntita modello = *testa;
     const int indice = accodaTestata(std::move(testa));
-    ListaRecord &l = lista();
 
     bool primo = true;
     double primoEst = 0, primoNord = 0, primaQuota = 0;
-    int vertici = 0;
     perOgniSottoRecord("VERTEX", [&] {
         Record v = continuazione(modello, true);
         bool scartato = false;
@@ -490,7 +540,6 @@ void LettoreDXF::LeggiPolilineaDXF()
             primoEst = v->Est1, primoNord = v->Nord1, primaQuota = v->Quota1;
             primo = false;
         }
-        ++vertici;
         accodaContinuazione(std::move(v));
     });
     // The SEQEND's own pairs: its handle is the one of the closing vertex, which the file leaves
@@ -502,11 +551,7 @@ void LettoreDXF::LeggiPolilineaDXF()
                 gestoreFine = ConvertiGestoreDXF(v);
             return true;
         });
-    if (poliFaccia && vertici > 0) {
-        l.pop_back();
-        --vertici;
-    }
-    if ((chiusa || poliFaccia) && !primo) {
+    if (chiusa && !primo) {
         Record v = continuazione(modello, true);
         v->Est1 = primoEst, v->Nord1 = primoNord, v->Quota1 = primaQuota;
         v->Gestore = std::exchange(gestoreFine, 0);
@@ -527,6 +572,7 @@ void LettoreDXF::LeggiPolilineaLeggeraDXF()
     double elevazione = 0;
     bool chiusa = false;
     raccolta_ = false;
+    coloreVero_ = false;
     estrusione_ = {};
     int codice = CodiceDXF(righe_.leggi());
     while (codice != 0 && codice != 10 && !righe_.fine()) {
@@ -611,6 +657,9 @@ void LettoreDXF::leggiBordi(const InfoEntita &testa, bool coloreRiempimento)
         });
         accodaContinuazione(std::move(lato));
     });
+    // The SEQEND's own pairs: the next keyword follows.
+    if (EParola(righe_.ultima(), "SEQEND"))
+        SaltaEntitaDXF(righe_);
 }
 
 void LettoreDXF::LeggiTratteggioDXF()
@@ -732,7 +781,10 @@ void LettoreDXF::LeggiInserimentoDXF()
             return true;
         switch (c) {
         // A reference's colour 0 is "by block": each entity keeps its own colour.
-        case 62: r.Colore = std::abs(InteroDXF(v)) == 0 ? -2 : colore(v); return true;
+        case 62:
+            if (!coloreVero_)
+                r.Colore = std::abs(InteroDXF(v)) == 0 ? -2 : colore(v);
+            return true;
         case 41: r.Est2 = RealeDXF(v); return true;
         case 42: r.Nord2 = RealeDXF(v); return true;
         case 43: r.Quota2 = RealeDXF(v); return true;
@@ -757,6 +809,12 @@ void LettoreDXF::LeggiInserimentoDXF()
                                         r.Ang1, r.Layer, r.Colore, std::int32_t(r.Gestore), r.Congelato, 0,
                                         QLatin1Char(' '), 0, codiceComando_, gruppoUndo_);
     l[indice]->Attributi = r.Attributi;
+    // The attribute records that follow it, with their SEQEND, go back with it as they were.
+    if (EParola(righe_.prossima(), {"ATTRIB", "SEQEND"})) {
+        auto dati = std::make_shared<DatiConservati>();
+        sequenzaConservata(*dati, {"ATTRIB"});
+        l[indice]->Conservato = std::move(dati);
+    }
     if (ctx_.GestoriDaFile && r.Gestore <= 0)
         l[indice]->Gestore = 0;  // given at the end of the read, as to the other records
     if (nelDisegno()) {

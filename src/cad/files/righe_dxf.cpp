@@ -153,6 +153,15 @@ QByteArrayView RigheDXF::leggi()
     return ultima_;
 }
 
+QByteArrayView RigheDXF::prossima() const
+{
+    const char *dati = dati_.constData();
+    qsizetype i = prossima_;
+    while (i < dati_.size() && dati[i] != '\n' && dati[i] != '\r')
+        ++i;
+    return QByteArrayView(dati + prossima_, i - prossima_);
+}
+
 bool RigheDXF::vuoto() const
 {
     const QByteArrayView tutto(dati_);

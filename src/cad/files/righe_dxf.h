@@ -23,8 +23,10 @@ public:
 
     bool fine() const { return prossima_ >= dati_.size(); }
     QByteArrayView leggi();  // the next line as it stands; empty at the end
+    QByteArrayView prossima() const;  // the line leggi() would give next, not read
     QByteArrayView ultima() const { return ultima_; }  // the line leggi() gave last
     qsizetype posizione() const { return prossima_; }
+    void vaiA(qsizetype posizione) { prossima_ = posizione; }  // a position posizione() gave
     qsizetype dimensione() const { return dati_.size(); }
     // Nothing but blanks: the empty drawing.
     bool vuoto() const;

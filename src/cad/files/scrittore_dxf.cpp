@@ -69,31 +69,52 @@ void ScrittoreDXF::ScriviSezioneHeaderDXF()
         u_.coppia(5, "");
         posizioneSeme_ = u_.dimensione() - 2;
     }
+    ScriviVariabiliConservate();
     u_.coppia(0, "ENDSEC");
 }
 
-void ScrittoreDXF::inizioTabella(const char *nome, std::size_t voci)
+std::int64_t ScrittoreDXF::inizioTabella(const char *nome, std::size_t voci)
 {
     u_.coppia(0, "TABLE");
     u_.coppia(2, nome);
+    // From R13 on a table has a handle of its own; one no entity holds.
+    std::int64_t gestore = 0;
+    if (conSottoclassi()) {
+        gestore = contatore_++;
+        u_.esadecimale(5, gestore);
+    }
     u_.intero(70, std::int64_t(voci));
+    return gestore;
 }
 
 void ScrittoreDXF::ScriviTabelleDXF()
 {
     u_.coppia(0, "SECTION");
     u_.coppia(2, "TABLES");
-    // The application table. Handles and subclass markers belong to the versions from R13 on: a
-    // file of the older form with them does not load in other readers.
-    if (formato_.AcadVer >= 3 && formato_.AcadVer <= 5) {
-        for (const char *riga : {"0", "TABLE", "2", "APPID", "5", "9", "100", "AcDbSymbolTable", "70", "1", "0", "APPID",
-                                 "5", "11", "100", "AcDbSymbolTableRecord", "100", "AcDbRegAppTableRecord", "2", "ACAD",
-                                 "70", "0", "0", "ENDTAB"})
-            u_.riga(riga);
-    } else {
-        for (const char *riga : {"0", "TABLE", "2", "APPID", "70", "1", "0", "APPID", "2", "ACAD", "70", "0", "0", "ENDTAB"})
-            u_.riga(riga);
+    // The application table: "ACAD", then those of the file the drawing came from. Handles and
+    // subclass markers belong to the versions from R13 on: a file of the older form with them
+    // does not load in other readers. The handles are new ones, which no entity holds.
+    const std::vector<std::vector<CoppiaDXF>> &applicazioni = ctx_.Conservati.Applicazioni;
+    u_.coppia(0, "TABLE");
+    u_.coppia(2, "APPID");
+    std::int64_t tabella = 0;
+    if (conSottoclassi()) {
+        tabella = contatore_++;
+        u_.esadecimale(5, tabella);
+        u_.coppia(100, "AcDbSymbolTable");
     }
+    u_.intero(70, std::int64_t(applicazioni.size()) + 1);
+    u_.coppia(0, "APPID");
+    if (conSottoclassi()) {
+        u_.esadecimale(5, contatore_++);
+        u_.esadecimale(330, tabella);
+        u_.coppia(100, "AcDbSymbolTableRecord");
+        u_.coppia(100, "AcDbRegAppTableRecord");
+    }
+    u_.coppia(2, "ACAD");
+    u_.coppia(70, "0");
+    ScriviRecordConservati(applicazioni, tabella);
+    u_.coppia(0, "ENDTAB");
 
     if (conTipiLinea()) {
         inizioTabella("LTYPE", ctx_.ListaTipiLinea.size());
@@ -103,6 +124,14 @@ void ScrittoreDXF::ScriviTabelleDXF()
             u_.coppia(70, "0");
             u_.testo(3, t.Descrizione);
             u_.coppia(72, "65");
+            // An unbroken line has no elements: readers take its one endless dash for a length.
+            const bool continua = t.NumElementi() == 1 && t.Elementi[0].Tipo == ElementoTratto
+                                  && !(t.Elementi[0].Lunghezza < std::numeric_limits<double>::max());
+            if (continua) {
+                u_.coppia(73, "0");
+                u_.reale(40, 0, decimali_);
+                continue;
+            }
             u_.intero(73, t.NumElementi());
             // Every element a number, as every reader takes it. In the native form a long dash goes
             // as the dash it draws, twice its length; the plain form keeps its length.
@@ -130,9 +159,13 @@ void ScrittoreDXF::ScriviTabelleDXF()
         const DatiLayer &l = ctx_.ListaLayer[i];
         u_.coppia(0, "LAYER");
         layer(2, i);
-        const std::int64_t numero = ColorePerDXF(l.Colore, formato_.Colori);
-        if (numero != kNessunColoreDXF)
-            u_.intero(62, numero);
+        if (formato_.Colori == 0) {
+            coloreNativo(l.Colore < 0 ? kColoreBianco : l.Colore);
+        } else {
+            const std::int64_t numero = ColorePerDXF(l.Colore, formato_.Colori);
+            if (numero != kNessunColoreDXF)
+                u_.intero(62, numero);
+        }
         if (conTipiLinea())
             u_.testo(6, nomeTipoLinea(l.TipoLinea));
         u_.intero(70, l.Congelato);
@@ -158,6 +191,12 @@ void ScrittoreDXF::ScriviTabelleDXF()
                 fonte = ctx_.FontiWindows.FontiWindows[-s.Fonte - 1];
             u_.testo(3, fonte);
         }
+        u_.coppia(0, "ENDTAB");
+    }
+    // The dimension styles of the file, which its kept dimensions name.
+    if (!ctx_.Conservati.StiliQuota.empty()) {
+        const std::int64_t tabella = inizioTabella("DIMSTYLE", ctx_.Conservati.StiliQuota.size());
+        ScriviRecordConservati(ctx_.Conservati.StiliQuota, tabella);
         u_.coppia(0, "ENDTAB");
     }
     u_.coppia(0, "ENDSEC");
@@ -254,6 +293,11 @@ void ScrittoreDXF::scriviRecord(const ListaRecord &lista, int i, bool passaggioB
     case entita::Blocco:
         if (f.Blocchi == 1 && !passaggioBlocchi)
             ScriviInserimentoDXF(r, gestore(r));
+        break;
+    case entita::Conservata:
+        // A dimension draws through its block: without blocks it goes as block references do.
+        if (f.Blocchi == 1 || r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) != 0)
+            ScriviConservataDXF(r, gestore(r));
         break;
     default: break;
     }

@@ -33,8 +33,24 @@ public:
     void ScriviAreaDXF(const ListaRecord &lista, int testa);
     void ScriviFaccia3DDXF(const ListaRecord &lista, int testa, std::int64_t gestore);
     void ScriviAttributiDXF(const InfoEntita &r);
+    // An entity kept as a file gave it: its pairs, with the record's handle and layer.
+    void ScriviConservataDXF(const InfoEntita &r, std::int64_t gestore);
+    // The header variables and the table records kept from the file the drawing came from.
+    void ScriviVariabiliConservate();
+    // The records of a table kept from the file, in the form of the file written; `testa` the
+    // handle of the table written (0 when tables have none).
+    void ScriviRecordConservati(const std::vector<std::vector<CoppiaDXF>> &record, std::int64_t testa);
 
 private:
+    // Kept pairs from `da` on. With `testa` the first record is the entity's own: its handle and
+    // its layer come from the record. Without handles, the handles and the references to them go.
+    void coppieConservate(const std::vector<CoppiaDXF> &coppie, std::size_t da, const InfoEntita *testa,
+                          std::int64_t gestore);
+    // A text as one MTEXT, its lines apart by the line feed of its font.
+    void scriviMTextDXF(const InfoEntita &r, std::int64_t gestore);
+    // The move from the start of one line of a text to the next.
+    void aCapo(const InfoEntita &r, const InfoStile *s, double &est, double &nord) const;
+    bool conMText() const { return formato_.AcadVer == 0 || formato_.AcadVer >= 3; }
     // The derived forms of the pass: point crosses, polylines, areas and faces as lines.
     void scriviCroce(const InfoEntita &r);
     void scriviPolilineaComeLinee(const ListaRecord &lista, int testa);
@@ -46,11 +62,16 @@ private:
     void scriviBordi(const ListaRecord &lista, int testa);
 
     // "0", the keyword, the handle, the layer, the line type (when one is given) and the colour.
-    void inizioTabella(const char *nome, std::size_t voci);
+    // Answers the table's handle (0 when the version gives tables none).
+    std::int64_t inizioTabella(const char *nome, std::size_t voci);
+    bool conSottoclassi() const { return formato_.AcadVer >= 3 && formato_.AcadVer <= 5; }
     void apertura(const char *parola, std::int64_t gestore, std::int64_t layer, std::int64_t tipoLinea,
                   std::int64_t colore);
     void layer(int codice, std::int64_t indice);
     void colore(int codice, std::int64_t colore);
+    // A colour of the program's own files: its nearest index, and the colour itself as a true
+    // colour, so that every reader takes a valid index and this one the exact colour.
+    void coloreNativo(std::int64_t colore);
     void punto(int codice, double e, double n, double q);
     QString nomeTipoLinea(std::int64_t indice) const;
     QString nomeTratteggio(std::int64_t indice) const;

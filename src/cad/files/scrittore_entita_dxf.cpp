@@ -5,7 +5,9 @@
 #include "cad/base/testi.h"
 #include "cad/draw/curva_polilinea.h"
 #include "cad/files/colori_dxf.h"
+#include "cad/files/testo_mtext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -42,9 +44,21 @@ void ScrittoreDXF::colore(int codice, std::int64_t valore)
 {
     if (valore < 0)
         return;
+    // Group 62 is a palette index in every reader; the fill colour (63) of the program's own
+    // kinds keeps the value.
+    if (codice == 62 && formato_.Colori == 0) {
+        coloreNativo(valore);
+        return;
+    }
     const std::int64_t numero = ColorePerDXF(valore, formato_.Colori);
     if (numero != kNessunColoreDXF)
         u_.intero(codice, numero);
+}
+
+void ScrittoreDXF::coloreNativo(std::int64_t valore)
+{
+    u_.intero(62, IndiceDXFDaColore(valore));
+    u_.intero(420, ColoreVeroDXF(valore & 0xFFFFFF));
 }
 
 void ScrittoreDXF::punto(int codice, double e, double n, double q)
@@ -152,13 +166,59 @@ void ScrittoreDXF::ScriviEllisseDXF(const InfoEntita &r, std::int64_t gestore)
     ScriviAttributiDXF(r);
 }
 
+void ScrittoreDXF::aCapo(const InfoEntita &r, const InfoStile *s, double &est, double &nord) const
+{
+    const double h = r.Val1, a = r.Ang1;
+    if (s && s->Fonte >= 1 && s->Fonte <= int(ctx_.ListaFonti.size())) {
+        // The pen movement of the font's line feed, turned by the text angle.
+        const InfoFonte &fonte = ctx_.ListaFonti[s->Fonte - 1];
+        const double k = fonte.HCar > 0 ? h / fonte.HCar : 0;
+        const double w = s->LTesto * r.Val2;
+        for (const TrattoFonte &t : ACapoFonte(fonte)) {
+            const double dx = t.Lunghezza * k * w * std::cos(t.Angolo), dy = t.Lunghezza * k * std::sin(t.Angolo);
+            est += dx * std::cos(a) - dy * std::sin(a);
+            nord += dx * std::sin(a) + dy * std::cos(a);
+        }
+    } else {
+        est += h * std::sin(a);
+        nord -= h * std::cos(a);
+    }
+}
+
+namespace {
+
+// The fields of a text that its MTEXT shows: when none changed, the MTEXT read goes back (when
+// it was a whole one, with its subclass, as every reader wants it).
+bool testoInvariato(const InfoEntita &r)
+{
+    if (!r.Conservato || !r.Conservato->Letto)
+        return false;
+    const std::vector<CoppiaDXF> &coppie = r.Conservato->Coppie;
+    if (std::none_of(coppie.begin(), coppie.end(),
+                     [](const CoppiaDXF &c) { return c.Codice == 100 && c.Valore == QLatin1String("AcDbMText"); }))
+        return false;
+    const InfoEntita &l = *r.Conservato->Letto;
+    return r.Testo == l.Testo && r.Est1 == l.Est1 && r.Nord1 == l.Nord1 && r.Quota1 == l.Quota1 && r.Val1 == l.Val1
+           && r.Val2 == l.Val2 && r.Ang1 == l.Ang1 && r.Layer == l.Layer && r.Colore == l.Colore
+           && r.TipoLinea == l.TipoLinea;
+}
+
+}  // namespace
+
 void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
 {
+    if (conMText() && testoInvariato(r)) {
+        coppieConservate(r.Conservato->Coppie, 0, &r, gestore);
+        ScriviAttributiDXF(r);
+        return;
+    }
     const QStringList righe = r.Testo.split(QLatin1Char('\n'));
     const bool piuRighe = righe.size() > 1;
+    if (piuRighe && conMText()) {
+        scriviMTextDXF(r, gestore);
+        return;
+    }
     const InfoStile *s = formato_.Fonti == 1 || piuRighe ? &stile(r.TipoLinea) : nullptr;
-    const bool vettoriale = s && s->Fonte >= 1 && s->Fonte <= int(ctx_.ListaFonti.size());
-    const double h = r.Val1, a = r.Ang1;
     double est = r.Est1, nord = r.Nord1;
     bool prima = true;
     for (const QString &riga : righe) {
@@ -170,10 +230,10 @@ void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
             layer(8, r.Layer);
             colore(62, r.Colore);
             punto(10, est, nord, r.Quota1);
-            u_.reale(40, h, decimali_);
+            u_.reale(40, r.Val1, decimali_);
             if (formato_.Fonti == 1)
                 u_.testo(7, s->Nome);
-            u_.reale(50, gradi(a), decimali_);
+            u_.reale(50, gradi(r.Ang1), decimali_);
             u_.reale(41, r.Val2, decimali_);
             u_.testo(1, riga);
             if (prima)
@@ -182,29 +242,54 @@ void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
         }
         if (!piuRighe)
             break;
-        if (vettoriale) {
-            // The pen movement of the font's line feed, turned by the text angle.
-            const InfoFonte &fonte = ctx_.ListaFonti[s->Fonte - 1];
-            const double k = fonte.HCar > 0 ? h / fonte.HCar : 0;
-            const double w = s->LTesto * r.Val2;
-            for (const TrattoFonte &t : fonte.Caratteri[10]) {
-                const double dx = t.Lunghezza * k * w * std::cos(t.Angolo), dy = t.Lunghezza * k * std::sin(t.Angolo);
-                est += dx * std::cos(a) - dy * std::sin(a);
-                nord += dx * std::sin(a) + dy * std::cos(a);
-            }
-        } else {
-            est += h * std::sin(a);
-            nord -= h * std::cos(a);
-        }
+        aCapo(r, s, est, nord);
     }
+}
+
+void ScrittoreDXF::scriviMTextDXF(const InfoEntita &r, std::int64_t gestore)
+{
+    const InfoStile &s = stile(r.TipoLinea);
+    const double h = r.Val1, a = r.Ang1;
+    // Attached at its top left corner, one height above the first baseline; the lines as far
+    // apart as the single-line texts of the same text would be, exactly.
+    double est = 0, nord = 0;
+    aCapo(r, &s, est, nord);
+    const double passo = std::hypot(est, nord);
+    // Readers want its subclasses, whatever the file's version.
+    u_.coppia(0, "MTEXT");
+    if (gestore > 0)
+        u_.esadecimale(5, gestore);
+    u_.coppia(100, "AcDbEntity");
+    layer(8, r.Layer);
+    colore(62, r.Colore);
+    u_.coppia(100, "AcDbMText");
+    punto(10, r.Est1 - h * std::sin(a), r.Nord1 + h * std::cos(a), r.Quota1);
+    u_.reale(40, h, decimali_);
+    u_.coppia(41, "0");
+    u_.coppia(71, "1");
+    u_.coppia(72, "1");
+    const QStringList pezzi = PezziMText(r.Testo);
+    for (qsizetype i = 0; i + 1 < pezzi.size(); ++i)
+        u_.testo(3, pezzi[i]);
+    u_.testo(1, pezzi.back());
+    if (formato_.Fonti == 1)
+        u_.testo(7, s.Nome);
+    u_.reale(50, gradi(a), decimali_);
+    u_.coppia(73, "2");
+    u_.reale(44, h > 0 ? std::clamp(passo / (h * 5.0 / 3.0), 0.25, 4.0) : 1.0, decimali_ + 4);
+    ScriviAttributiDXF(r);
 }
 
 void ScrittoreDXF::ScriviInserimentoDXF(const InfoEntita &r, std::int64_t gestore)
 {
+    // The attribute records read after it follow it again.
+    const bool attributi = r.Conservato && !r.Conservato->Coppie.empty();
     u_.coppia(0, "INSERT");
     if (gestore > 0)
         u_.esadecimale(5, gestore);
     layer(8, r.Layer);
+    if (attributi)
+        u_.coppia(66, "1");
     // By layer and by block are written too: a reference without colour takes the current one.
     if (formato_.Colori != 3) {
         if (r.Colore == -1)
@@ -221,6 +306,8 @@ void ScrittoreDXF::ScriviInserimentoDXF(const InfoEntita &r, std::int64_t gestor
     u_.reale(43, r.Quota2, decimali_);
     u_.reale(50, gradi(r.Ang1), decimali_);
     ScriviAttributiDXF(r);
+    if (attributi)
+        coppieConservate(r.Conservato->Coppie, 0, nullptr, -1);
 }
 
 void ScrittoreDXF::ScriviBloccoDXF(const InfoEntita &r)
@@ -228,7 +315,13 @@ void ScrittoreDXF::ScriviBloccoDXF(const InfoEntita &r)
     u_.coppia(0, "BLOCK");
     layer(8, r.Layer);
     u_.testo(2, r.Testo);
-    u_.coppia(70, "0");
+    // The flags read (anonymous, with attributes), else none.
+    QString flag = QStringLiteral("0");
+    if (r.Conservato)
+        for (const CoppiaDXF &c : r.Conservato->Coppie)
+            if (c.Codice == 70)
+                flag = c.Valore;
+    u_.testo(70, flag);
     punto(10, r.Est1, r.Nord1, r.Quota1);
     u_.testo(3, r.Testo);
     u_.coppia(1, "");

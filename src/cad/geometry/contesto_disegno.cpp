@@ -51,6 +51,7 @@ void ContestoDisegno::CaricaImpostazioniCAD(const IniFile &ini)
 
     ListaEntita.clear();
     ListaBlocchi.clear();
+    Conservati = {};
     if (SvuotaUndo)
         SvuotaUndo();
     Comando = StatoComando();

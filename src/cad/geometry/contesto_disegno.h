@@ -52,6 +52,20 @@ struct StatoComando : DatiComando {
     std::optional<DatiComando> ComandoSospeso;  // parked by a transparent view command
 };
 
+// What an opened drawing file held that the program does not use, kept to be written back with
+// the drawing: the header variables the program does not set (each its name and its pairs) and
+// the records of the tables it does not read (dimension styles, applications), each from its
+// keyword on.
+struct ConservatiDisegno {
+    struct Variabile {
+        QString Nome;
+        std::vector<CoppiaDXF> Coppie;
+    };
+    std::vector<Variabile> VariabiliHeader;
+    std::vector<std::vector<CoppiaDXF>> StiliQuota;
+    std::vector<std::vector<CoppiaDXF>> Applicazioni;
+};
+
 class ContestoDisegno {
 public:
     ContestoDisegno();
@@ -98,6 +112,8 @@ public:
     std::vector<InfoFonte> ListaFonti;
     ElencoFontiWindows FontiWindows;  // built once at start by the program
     std::vector<InfoStile> ListaStiliTesto;
+
+    ConservatiDisegno Conservati;  // emptied by CaricaImpostazioniCAD
 
     RigaMessaggi Messaggi;
 

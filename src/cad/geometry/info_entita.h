@@ -21,7 +21,12 @@ inline constexpr char16_t Arco = u'A', Cerchio = u'C', Porta = u'D', Ellisse = u
                           Tratteggio = u'H', Pilastro = u'I', Blocco = u'K', Linea = u'L', Muro = u'M',
                           Polilinea = u'O', Punto = u'P', Area = u'R', Testo = u'T', MuroFittizio = u'U',
                           Finestra = u'W';
+// An entity of a kind the program neither draws nor edits (dimensions, hatches of other
+// programs, splines...): kept as the file gave it and written back so.
+inline constexpr char16_t Conservata = u'X';
 }  // namespace entita
+
+struct DatiConservati;
 
 // Fields in the order of the drawing files' records. Layer, TipoLinea, Colore and Gestore are
 // 64-bit and every value in use fits in 32 bits (-1 stays -1).
@@ -44,9 +49,27 @@ struct InfoEntita {
     std::int32_t Undo = 0;
     std::int32_t Gruppo = 0;
     std::optional<QStringList> Attributi;  // attribute lines, made on demand
+    // What a drawing file held for the entity beyond the record's fields (shared by copies).
+    std::shared_ptr<const DatiConservati> Conservato;
 
     bool testata() const { return Tipo == QChar(entita::Testata); }
     bool continuazione() const { return Tipo == QChar(entita::Continuazione); }
+};
+
+// One group pair of a drawing file: the code and the value as text.
+struct CoppiaDXF {
+    int Codice = 0;
+    QString Valore;
+};
+
+// The pairs of a drawing file kept for an entity: for a kept kind (entita::Conservata) the whole
+// entity from its keyword on, its sub-records included; for a block reference the attribute
+// records that follow it up to their SEQEND; for a text read from an MTEXT the MTEXT, with the
+// record as it was read, so that a text left as it was goes back unchanged.
+struct DatiConservati {
+    std::vector<CoppiaDXF> Coppie;
+    std::vector<std::int64_t> Gestori;  // the handles of the sub-records, which no record holds
+    std::optional<InfoEntita> Letto;
 };
 
 // Records are allocated one by one and reached by index.

@@ -42,7 +42,8 @@ int zoomCentrato(ContestoDisegno &ctx, Bersaglio *b, bool avvicina)
     passoUndoVista(ctx, 101);
     StatoVista &v = ctx.Vista;
     const double vecchia = v.ScalaVista, k = ctx.Impostazioni.IncrementoZoom;
-    ctx.Messaggi.ScriviMessaggio(AssegnaTesto(avvicina ? QStringLiteral("Zoom In") : QStringLiteral("Zoom Out")));
+    ctx.Messaggi.ScriviMessaggio(
+        AssegnaTesto(avvicina ? QStringLiteral("Zoom avanti") : QStringLiteral("Zoom indietro")));
     v.MemorizzaVista();
     const double w = larghezzaVisibile(v), h = altezzaVisibile(v);
     const double nuova = avvicina ? vecchia / k : vecchia * k;
@@ -95,7 +96,7 @@ int ComandoZoomPrecedente(ContestoDisegno &ctx, Bersaglio *b)
 bool ZoomRotella(ContestoDisegno &ctx, Bersaglio *b, int delta, int x, int y)
 {
     SospendiComando(ctx);
-    ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Zoom Wheel")));
+    ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Zoom con la rotella")));
     StatoVista &v = ctx.Vista;
     v.MemorizzaVista();
     const double k = ctx.Impostazioni.IncrementoZoom;

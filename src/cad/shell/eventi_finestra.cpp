@@ -83,6 +83,12 @@ EventiFinestra::EventiFinestra(TFinPrincipale &finestra)
         finestra_.ModificaAnnulla->setEnabled(abilitato);
         finestra_.ModificaAnnulla->setText(didascalia);
     };
+    // Without Undo.ini a step is named by its command in the command table.
+    undo_.NomeComando = [this](int codice) {
+        const TabellaComandi &tabella = finestra_.Tabella();
+        const int i = IndiceComando(tabella, codice);
+        return i > 0 ? tabella[std::size_t(i)].Descr : QString();
+    };
     registraStati();
     ausili_ = new Ausili(finestra_.Disegno, ctx, gestore_.Mouse);
     // The first item of the quick menu names the measurement layer of the selection.
@@ -203,7 +209,10 @@ void EventiFinestra::aggiornaElenchi()
 
 int EventiFinestra::Passo(const std::function<int(Bersaglio *)> &passo)
 {
-    return finestra_.Disegno->Passo([&](Bersaglio &b) { return passo(&b); });
+    const int cursore = finestra_.Disegno->Passo([&](Bersaglio &b) { return passo(&b); });
+    if (finestra_.Selezione)
+        finestra_.Selezione->CancellaMarcatoreSeFermo();
+    return cursore;
 }
 
 void EventiFinestra::ImpostaCursore(int slot)
@@ -226,7 +235,13 @@ QString EventiFinestra::TestoComando() const { return finestra_.Comando->text();
 
 void EventiFinestra::PulisciComando() { finestra_.Comando->clear(); }
 
-void EventiFinestra::DeselezionaTutto() { cad::DeselezionaTutto(finestra_.Contesto(), true); }
+void EventiFinestra::DeselezionaTutto()
+{
+    if (finestra_.Selezione)
+        cad::DeselezionaTutto(finestra_.Contesto(), true, finestra_.Selezione->Passo().Servizi);
+    else
+        cad::DeselezionaTutto(finestra_.Contesto(), true);
+}
 
 void EventiFinestra::RipetiPulsante(int codice)
 {

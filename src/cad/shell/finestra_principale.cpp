@@ -284,7 +284,8 @@ void TFinPrincipale::costruisciMenu()
     voce(file, 605, "S&tampa...", QKeySequence::Print);
     file->addSeparator();
     const auto bitmap = [this](const QString &filtro) {
-        return ScegliFileSalva ? ScegliFileSalva(AssegnaTesto(QStringLiteral("Esporta")), filtro, QString()) : QString();
+        return ScegliFileSalva ? ScegliFileSalva(AssegnaTesto(QStringLiteral("Esporta")), filtro, Comandi->File().CartellaDisegno())
+                               : QString();
     };
     connect(file->addAction(AssegnaTesto(QStringLiteral("Esporta come DXF..."))), &QAction::triggered, this,
             [this] { Comandi->File().EsportaDisegnoDxf(); });
@@ -504,8 +505,10 @@ void TFinPrincipale::ImpostaCursoreSe(int slot)
 
 void TFinPrincipale::RigeneraDisegno(bool ricostruisci)
 {
-    if (Selezione)
+    if (Selezione) {
         Selezione->DisegnoCambiato();
+        Selezione->CancellaMarcatoreSeFermo();
+    }
     Disegno->Rigenera(ricostruisci);
     int selezionati = 0;
     ctx_.ContatoreEntita = cad::AggiornaContatoreOggetti(ctx_, selezionati);

@@ -161,8 +161,10 @@ void TFinSalva::NomeFChange() { Salva->setEnabled(!NomeF->text().trimmed().isEmp
 void TFinSalva::SfogliaButtonClick()
 {
     const QString titolo = t("Sfoglia"), filtro = t("File DXF (*.dxf);;Tutti i files (*.*)");
-    const QString scelto = ScegliFile ? ScegliFile(titolo, filtro, NomeF->text())
-                                      : QFileDialog::getSaveFileName(this, titolo, NomeF->text(), filtro);
+    scelte_.NomeF = NomeF->text();
+    const QString proposto = scelte_.NomeProposto();
+    const QString scelto = ScegliFile ? ScegliFile(titolo, filtro, proposto)
+                                      : QFileDialog::getSaveFileName(this, titolo, proposto, filtro);
     if (!scelto.isEmpty())
         NomeF->setText(scelto);
 }

@@ -34,8 +34,13 @@ LegameComandi::LegameComandi(TFinPrincipale &finestra)
         VincolaOrtogonale(ctx, e, n, nBase, eBase);
     };
     connect(finestra.Disegno, &VistaDisegno::mousePremuto, this, [this, &ctx](int x, int y, int pulsante) {
-        if (ComandiDisegno::GestisceCodice(ctx.Comando.Codice))
-            passo([&](Bersaglio &b) { comandi_->PassoMouse(x, y, pulsante, &b); });
+        if (!ComandiDisegno::GestisceCodice(ctx.Comando.Codice))
+            return;
+        passo([&](Bersaglio &b) { comandi_->PassoMouse(x, y, pulsante, &b); });
+        // The right button ends the command with what it made, and offers the quick menu
+        // ("Ripeti comando" first), as it does with no command running.
+        if (pulsante == 1 && ctx.Comando.Codice == 0 && finestra_.Selezione && finestra_.Selezione->Passo().MenuRapido)
+            finestra_.Selezione->Passo().MenuRapido();
     });
     connect(finestra.Disegno, &VistaDisegno::cursoreSpostato, this, [this, &ctx](int x, int y) {
         if (ComandiDisegno::GestisceCodice(ctx.Comando.Codice))
@@ -62,6 +67,9 @@ LegameComandi::LegameComandi(TFinPrincipale &finestra)
         return finestra.exec() == QDialog::Accepted;
     };
     file_->AnnullaComando = [this] { AnnullaComandoCorrente(finestra_.Contesto()); };
+    file_->CartellaNuovi = [this] {
+        return finestra_.CartellaLavoro.isEmpty() ? finestra_.Contesto().Cartelle.DisegniPath : finestra_.CartellaLavoro;
+    };
     file_->AggiornaDidascalia = [this] {
         finestra_.setWindowTitle(file_->Didascalia(TFinPrincipale::TitoloProgramma()));
         if (finestra_.NomeDisegno.isEmpty())
@@ -97,6 +105,8 @@ void LegameComandi::passo(const std::function<void(Bersaglio &)> &azione)
     if (comandi_->RigaSelezionata)
         finestra_.Comando->selectAll();
     finestra_.ImpostaCursoreSe(comandi_->Cursore);
+    if (finestra_.Selezione)
+        finestra_.Selezione->CancellaMarcatoreSeFermo();
     if (finestra_.Contesto().ListaEntita.size() != prima) {
         finestra_.Contesto().DisegnoModificato = true;
         if (finestra_.Selezione)

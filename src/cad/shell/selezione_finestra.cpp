@@ -74,6 +74,9 @@ SelezioneFinestra::SelezioneFinestra(TFinPrincipale &finestra) : QObject(&finest
 {
     ContestoDisegno &ctx = finestra_.Contesto();
     servizi_.Indice = &indice_;
+    // A selection changed: the next regeneration records the highlight into the cache again,
+    // else the cache would paint the entities as they were before.
+    servizi_.RicostruisciCache = [this] { finestra_.Disegno->Rigenerazione.Costruita = false; };
     servizi_.Clessidra = [this](bool attiva) {
         if (attiva)
             clessidra_ = std::make_unique<ui::Hourglass>();
@@ -151,6 +154,18 @@ bool SelezioneFinestra::CercaPuntoOsnap(int punti, double &e, double &n, double 
     aggiornaIndice();
     return osnap_->CercaPuntoOsnap(punti, e, n, q, ce, cn);
 }
+
+void SelezioneFinestra::CancellaMarcatoreSeFermo()
+{
+    const int codice = finestra_.Contesto().Comando.Codice;
+    if ((codice != 0 && !PassoSelezione::StatoDiSelezione(codice)) || (strato_->Marcatore.empty() && strato_->Suggerimento.isEmpty()))
+        return;
+    strato_->Marcatore.clear();
+    strato_->Suggerimento.clear();
+    strato_->update();
+}
+
+bool SelezioneFinestra::MarcatoreVisibile() const { return strato_ && !strato_->Marcatore.empty(); }
 
 void SelezioneFinestra::marcatoreSottoCursore(double est, double nord)
 {

@@ -33,6 +33,9 @@ public:
     void DisegnoCambiato();
     // The canvas the highlight of new picks goes to (none: the next redraw shows them).
     void ImpostaTela(TelaEvidenziazione *tela);
+    // The live snap marker goes once no command runs that takes points.
+    void CancellaMarcatoreSeFermo();
+    bool MarcatoreVisibile() const;
     // The snap of a clicked point for the running command (`punti` given so far).
     bool CercaPuntoOsnap(int punti, double &e, double &n, double &q, double ce, double cn);
 

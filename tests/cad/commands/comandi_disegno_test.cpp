@@ -14,6 +14,7 @@ using namespace cad::codice_comando;
 using cad::InfoEntita;
 
 const QString kAnnullato = QStringLiteral("- Annullato -");
+const QString kTerminato = QStringLiteral("- Terminato -");  // ended by the user with what it made
 const QString kNonValido = QStringLiteral("Punto non valido - Reinserirlo");
 
 // A drawing at one unit per pixel, a recording canvas, the commands bound to both, and the undo
@@ -77,7 +78,7 @@ TEST(Linea, ThreePointsThenRightButtonLeaveTwoLinesAndOnePointLeavesNone)
     ASSERT_EQ(linee.size(), 2u);
     EXPECT_EQ(linee[1]->Est1, 10);
     EXPECT_EQ(linee[1]->Nord2, 20);
-    EXPECT_EQ(t.ultima(), kAnnullato);
+    EXPECT_EQ(t.ultima(), kTerminato);
     EXPECT_EQ(t.ctx.Comando.Codice, 0);
     // Both lines belong to the one undo step of the run.
     EXPECT_EQ(t.passiUndo.size(), 1u);
@@ -87,6 +88,7 @@ TEST(Linea, ThreePointsThenRightButtonLeaveTwoLinesAndOnePointLeavesNone)
     u.clic(5, 5);
     u.esc();
     EXPECT_TRUE(u.ctx.ListaEntita.empty());
+    EXPECT_EQ(u.ultima(), kAnnullato);  // nothing was made
 }
 
 TEST(Polilinea, EscKeepsAnOpenPolylineAndACancelAfterOnePointRemovesIt)
@@ -101,6 +103,22 @@ TEST(Polilinea, EscKeepsAnOpenPolylineAndACancelAfterOnePointRemovesIt)
     ASSERT_EQ(t.ctx.ListaEntita.size(), 3u);
     EXPECT_EQ(t.ctx.ListaEntita[0]->Val1, 0);  // open
     EXPECT_EQ(t.ctx.ContatoreEntita, 1);
+    EXPECT_EQ(t.ultima(), kTerminato);
+
+    // Enter on an empty command line ends it the same way, with the points given.
+    Banco v;
+    v.avvia(Polilinea);
+    v.digita(QStringLiteral("0,0"));
+    v.clic(10, 0);
+    v.clic(10, 5);
+    v.digita(QString());
+    ASSERT_EQ(v.ctx.ListaEntita.size(), 4u);
+    EXPECT_EQ(v.ctx.ListaEntita[3]->Nord1, 5);
+    EXPECT_EQ(v.ultima(), kTerminato);
+    EXPECT_EQ(v.ctx.Comando.Codice, 0);
+    // Every record of it carries the command's group: undone, it goes whole.
+    for (const auto &r : v.ctx.ListaEntita)
+        EXPECT_EQ(r->Undo, v.ctx.ContatoreUndo);
 
     Banco u;
     u.avvia(Polilinea);
@@ -207,7 +225,7 @@ TEST(Contorni, AreaClosesOnCancelFromThreePointsAndIsDroppedWithTwo)
     EXPECT_EQ(chiusura.Est1, 20);
     EXPECT_EQ(chiusura.Nord1, 20);
     EXPECT_EQ(chiusura.Est2, 0);
-    EXPECT_EQ(t.ultima(), kAnnullato);
+    EXPECT_EQ(t.ultima(), kTerminato);
 
     Banco u;
     avviaContorno(u, Area);

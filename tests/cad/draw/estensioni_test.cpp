@@ -122,6 +122,17 @@ TEST(EstensioneEntita, HatchSidesAndTexts)
     EXPECT_LT(e.MaxEst, 10 + 2 * 1.0 * 2);
     EXPECT_DOUBLE_EQ(e.MinNord, -2);
     EXPECT_DOUBLE_EQ(e.MaxNord, 2);
+
+    // A stroke font without a line feed of its own (as the shipped one): its lines 5/3 of the
+    // height apart, the second line's baseline that far below the first.
+    ctx.ListaFonti.resize(1);
+    cad::InfoFonte &fonte = ctx.ListaFonti[0];
+    fonte.HCar = 6;
+    fonte.Caratteri[u'C'] = {{1, 6, kPi / 2}, {0, 6, 3 * kPi / 2}, {0, 4, 0}};  // up, back down, on
+    ctx.ListaStiliTesto[0].Fonte = 1;
+    testo.Testo = QStringLiteral("A\nC");
+    cad::AggiornaEstensioneTesto(ctx, 2, 1, lista);
+    EXPECT_NEAR(e.MinNord, -2 * 5.0 / 3.0, 1e-9);
 }
 
 }  // namespace

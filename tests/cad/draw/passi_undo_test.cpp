@@ -110,7 +110,8 @@ TEST(Undo, ViewStepRestoresTheViewAndDropsTheStoredView)
     p.ctx.Vista.MemorizzaVista();
     p.ctx.Vista.ScalaVista = 0.5;
     p.ctx.Vista.MinimoEstVista = 210;
-    EXPECT_EQ(p.didascalia, QStringLiteral("Annulla (Sconosciuto)"));
+    // Every zoom shares the step code 101: the step's own description, without Undo.ini.
+    EXPECT_EQ(p.didascalia, QStringLiteral("Annulla (Zoom)"));
     ASSERT_TRUE(cad::ComandoAnnulla(p.ctx, p.storia, nullptr));
     EXPECT_EQ(p.ctx.Vista.ScalaVista, 1);
     EXPECT_EQ(p.ctx.Vista.MinimoEstVista, 10);
@@ -219,6 +220,46 @@ TEST(Congelamento, PolylineVerticesFollowTheirHeadAndNegativeLayersCountAsLayerZ
         flag.push_back(r->Congelato);
     EXPECT_EQ(flag, (std::vector<int>{1, 1, 1, 0, 1}));
     EXPECT_EQ(ctx.Messaggi.ultima(), QStringLiteral("Aggiornamento entità ... Ok"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Undo, TheButtonNamesTheStepByUndoIniTheStepOrTheCommand)
+{
+    Prova p;
+    p.storia.NomeComando = [](int codice) { return codice == 3 ? QStringLiteral("Disegna polilinea") : QString(); };
+    const std::pair<int, const char *> casi[] = {
+        {1, "Annulla (Linea)"},                 // Undo.ini
+        {-1, "Annulla (Importazione disegno)"}, // the step's own
+        {3, "Annulla (Disegna polilinea)"},     // the command's
+        {9999, "Annulla (Sconosciuto)"},
+    };
+    for (const auto &[codice, attesa] : casi) {
+        p.ctx.IniziaPassoUndo(++p.ctx.ContatoreUndo, codice);
+        EXPECT_EQ(p.didascalia, QString::fromUtf8(attesa)) << codice;
+    }
+}
+
+TEST(Undo, NothingHalfIsLeftAndTheCountersAreThoseOfTheList)
+{
+    Prova p;
+    p.linea(1, 0);
+    // A polyline whose head has no group of its own, its vertices that of the command; another
+    // whose head is of the group and whose vertices are not.
+    const int gruppo = ++p.ctx.ContatoreUndo;
+    for (const int undoTesta : {0, gruppo}) {
+        const int testa = cad::CreaTestataPolilinea(p.ctx, 0, 0, QLatin1Char(' '), 0, undoTesta);
+        for (double e : {0.0, 4.0})
+            cad::CreaVerticePolilinea(p.ctx, 0, -1, -1, e, 0, 0, 0, 0, 0, testa + 1, QLatin1Char(' '), 0, 3,
+                                      undoTesta == 0 ? gruppo : 0);
+    }
+    p.ctx.ContatoreEntita = 7;  // out of step with the list
+    ASSERT_TRUE(cad::ComandoAnnulla(p.ctx, p.storia, nullptr));
+    ASSERT_EQ(p.conta(), 1);
+    EXPECT_EQ(p.ctx.ListaEntita[0]->Entita, QChar(cad::entita::Linea));
+    EXPECT_EQ(p.ctx.ContatoreEntita, 1);
 }
 
 }  // namespace

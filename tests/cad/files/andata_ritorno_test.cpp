@@ -23,6 +23,10 @@ using prova::oracolo;
 void riempi(prova::Disegno &d)
 {
     d.leggi(dati(QStringLiteral("entita.dxf")));
+    // Its dimension and hatch are hand-written stubs that no reader takes: kept as they are, they
+    // would go into the file as such.
+    d.ctx.ContatoreEntita -= int(std::erase_if(
+        d.ctx.ListaEntita, [](const auto &r) { return r->Entita == QChar(cad::entita::Conservata); }));
     d.leggi(dati(QStringLiteral("proprie.dxf")), cad::LetturaImporta);
     d.leggi(dati(QStringLiteral("blocchi.dxf")), cad::LetturaImporta);
     InfoEntita &colorata = *d.ctx.ListaEntita.back();

@@ -238,8 +238,9 @@ TEST(FileRifiutati, BinaryTruncatedAndForeignFilesLeaveTheDrawingAsItWas)
             const QString file = dati(QString::fromLatin1(c.file));
             EXPECT_FALSE(d.leggi(file, modo, &errore));
             EXPECT_TRUE(errore.startsWith(QStringLiteral("Il file \"%1\" ").arg(file) + c.messaggio)) << errore.toStdString();
-            EXPECT_EQ(d.testate().size(), 16u);
-            EXPECT_EQ(d.ctx.ContatoreEntita, 16);
+            // Sixteen entities read, a dimension and a hatch kept.
+            EXPECT_EQ(d.testate().size(), 18u);
+            EXPECT_EQ(d.ctx.ContatoreEntita, 18);
             EXPECT_TRUE(d.ctx.DisegnoModificato);
         }
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes the drawing files of the reader's tests with ezdxf, an independent DXF library, into
 data/ beside this script. Run by hand with /usr/bin/python3 (Debian package python3-ezdxf) when a
-fixture changes; the files it writes are kept in the repository."""
+fixture changes, naming the fixtures to write (all of them when none is named); the files it
+writes are kept in the repository."""
 
 import math
 import os
@@ -137,18 +138,63 @@ def valore_lungo():
         f.write(dati)
 
 
+def pianta():
+    """A floor plan as a new user brings one: walls, a hatch and two dimensions on their layers,
+    a multi-line text, a 3D polyline, a block with attributes and its reference, units set."""
+    doc = ezdxf.new("R2010")
+    doc.header["$INSUNITS"] = 6  # metres
+    doc.header["$MEASUREMENT"] = 1
+    doc.header["$LUNITS"] = 2
+    doc.header["$LUPREC"] = 2
+    for nome, colore in (("MURI", 7), ("RETINI", 8), ("QUOTE", 1), ("Stanze_è", 3), ("ARREDI", 30)):
+        doc.layers.add(nome, color=colore)
+    msp = doc.modelspace()
+    muri = {"layer": "MURI"}
+    # Outer walls and one partition: the room 5 x 4 m, the second one 3 x 4 m.
+    for a, b in (((0, 0), (8, 0)), ((8, 0), (8, 4)), ((8, 4), (0, 4)), ((0, 4), (0, 0)), ((5, 0), (5, 4))):
+        msp.add_line(a, b, dxfattribs=muri)
+    msp.add_lwpolyline([(0.3, 0.3), (4.7, 0.3), (4.7, 3.7), (0.3, 3.7)], close=True, dxfattribs=muri)
+    retino = msp.add_hatch(color=256, dxfattribs={"layer": "RETINI"})
+    retino.set_pattern_fill("ANSI31", scale=0.05)
+    retino.paths.add_polyline_path([(0, 0), (8, 0), (8, 0.3), (0, 0.3)], is_closed=True)
+    for p1, p2, base in (((0, 0), (8, 0), (0, -1)), ((8, 0), (8, 4), (9, 0))):
+        angolo = 0 if p1[1] == p2[1] else 90
+        msp.add_linear_dim(base=base, p1=p1, p2=p2, angle=angolo, dxfattribs={"layer": "QUOTE"}).render()
+    msp.add_mtext("CAMERA\\PSup. 14,2 m²", dxfattribs={"insert": (1, 2.5), "char_height": 0.3,
+                                                       "layer": "Stanze_è"})
+    msp.add_text("SOGGIORNO", dxfattribs={"insert": (5.5, 2), "height": 0.3, "layer": "Stanze_è"})
+    msp.add_polyline3d([(0, 0, 0), (0, 0, 2.7), (8, 0, 3.1), (8, 4, 2.7)], dxfattribs={"layer": "MURI"})
+    msp.add_circle((6.5, 1), 0.4, dxfattribs={"layer": "ARREDI"})
+    msp.add_arc((5, 1), 0.8, 0, 90, dxfattribs={"layer": "ARREDI", "true_color": ezdxf.rgb2int((200, 120, 40))})
+    finestra = doc.blocks.new("FINESTRA_TIPO", base_point=(0, 0))
+    finestra.add_line((0, 0), (1.2, 0))
+    finestra.add_line((0, 0.3), (1.2, 0.3))
+    finestra.add_attdef("LARGHEZZA", (0, 0.5), dxfattribs={"height": 0.15})
+    rif = msp.add_blockref("FINESTRA_TIPO", (6, 4), dxfattribs={"layer": "MURI"})
+    rif.add_auto_attribs({"LARGHEZZA": "1,20"})
+    doc.saveas(percorso("pianta.dxf"))
+
+
+FIXTURE = {
+    "r2007_utf8": lambda: testi("R2007", "r2007_utf8.dxf"),
+    "r2000_ansi": lambda: testi("R2000", "r2000_ansi.dxf"),
+    "r2000_cp1250": codepage_1250,
+    "estrusione": estrusione,
+    "binario": binario,
+    "troncato": troncato,
+    "non_dxf": non_dxf,
+    "colore250": colore250,
+    "chiusa": chiusa,
+    "valore_lungo": valore_lungo,
+    "pianta": pianta,
+}
+
+
 def main():
+    """Every fixture, or those named on the command line (the others keep their bytes)."""
     os.makedirs(DATI, exist_ok=True)
-    testi("R2007", "r2007_utf8.dxf")
-    testi("R2000", "r2000_ansi.dxf")
-    codepage_1250()
-    estrusione()
-    binario()
-    troncato()
-    non_dxf()
-    colore250()
-    chiusa()
-    valore_lungo()
+    for nome in sys.argv[1:] or FIXTURE:
+        FIXTURE[nome]()
     print("fixture scritte in", DATI, file=sys.stderr)
 
 

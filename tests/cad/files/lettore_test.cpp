@@ -40,13 +40,16 @@ std::vector<Entita> entita(const cad::ListaRecord &lista)
 
 QString nomeLayer(const prova::Disegno &d, std::int64_t layer) { return d.ctx.ListaLayer[layer].Nome; }
 
+// The entities of entita.dxf: sixteen of the kinds read, its dimension and hatch kept as they are.
+constexpr int kEntitaFixture = 18;
+
 TEST(LetturaEntita, StandardKindsAndTheirEdgeCases)
 {
     prova::Disegno d;
     d.leggi(dati(QStringLiteral("entita.dxf")));
     const auto e = entita(d.ctx.ListaEntita);
-    ASSERT_EQ(e.size(), 16u);
-    EXPECT_EQ(d.ctx.ContatoreEntita, 16);
+    ASSERT_EQ(int(e.size()), kEntitaFixture);
+    EXPECT_EQ(d.ctx.ContatoreEntita, kEntitaFixture);
 
     // ARC: degrees to radians, the end raised past the start.
     const cad::InfoEntita &arco = *e[0].testa;
@@ -80,10 +83,13 @@ TEST(LetturaEntita, StandardKindsAndTheirEdgeCases)
     EXPECT_DOUBLE_EQ(testo.Val1, 1);
     EXPECT_DOUBLE_EQ(testo.Nord2, 3);
     EXPECT_EQ(testo.TipoLinea, 0);  // STANDARD
-    // MTEXT: group 3 chunks and the last group 1 in order; its 41 is not a width factor.
+    // MTEXT: group 3 chunks and the last group 1 in order; its 41 is not a width factor. Its
+    // point is the top left corner (attachment 1 when none is given): the baseline lies one
+    // height, 2.5, below it.
     EXPECT_EQ(e[7].testa->Testo, QStringLiteral("Primo pezzo, secondo pezzo, ultimo pezzo"));
     EXPECT_DOUBLE_EQ(e[7].testa->Val2, 1);
-    EXPECT_DOUBLE_EQ(e[7].testa->Nord2, 2.5);
+    EXPECT_DOUBLE_EQ(e[7].testa->Nord1, -2.5);
+    EXPECT_DOUBLE_EQ(e[7].testa->Nord2, 0);
     EXPECT_EQ(e[8].testa->Testo, QStringLiteral("Stanza 1"));
 
     // Closed POLYLINE: the spline-fit vertex dropped, the frame vertex kept, the first repeated.
@@ -127,13 +133,21 @@ TEST(LetturaEntita, StandardKindsAndTheirEdgeCases)
     EXPECT_EQ(e[14].testa->TipoLinea, -2);  // solid fill when no code 7
     EXPECT_EQ(e[14].seguito[0]->TipoLinea, -2);
 
-    // DIMENSION and HATCH are passed over: the last entity is the line after them.
-    EXPECT_DOUBLE_EQ(e[15].testa->Est2, 200);
+    // DIMENSION and HATCH are kept as they stand, in their place, with their layers; the line
+    // after them is read.
+    for (int i : {15, 16}) {
+        EXPECT_EQ(e[i].testa->Entita, QChar(cad::entita::Conservata));
+        ASSERT_TRUE(e[i].testa->Conservato);
+        EXPECT_EQ(e[i].testa->Conservato->Coppie.front().Valore, i == 15 ? QStringLiteral("DIMENSION") : QStringLiteral("HATCH"));
+        EXPECT_TRUE(e[i].seguito.empty());
+    }
+    EXPECT_EQ(e[16].testa->Conservato->Coppie.size(), 5u);  // the keyword and four pairs
+    EXPECT_DOUBLE_EQ(e[17].testa->Est2, 200);
 
     const cad::Estensione &x = d.ctx.Vista.EstensioneDisegno;
     EXPECT_DOUBLE_EQ(x.MaxEst, 200);
     EXPECT_DOUBLE_EQ(x.MinEst, -4);      // the ellipse's far end
-    EXPECT_DOUBLE_EQ(x.MinNord, -2);
+    EXPECT_DOUBLE_EQ(x.MinNord, -2.5);  // the MTEXT's baseline
 }
 
 TEST(LetturaEntita, AKindFilterReadsOnlyItsLetters)
@@ -220,7 +234,7 @@ TEST(LetturaModi, ImportGivesNewHandlesTheUndoGroupAndKeepsTheDrawing)
     d.leggi(dati(QStringLiteral("proprie.dxf")), cad::LetturaImporta, nullptr, 7);
     d.leggi(dati(QStringLiteral("blocchi.dxf")), cad::LetturaImporta, nullptr, 7);
     ASSERT_GT(d.ctx.ListaEntita.size(), prima);
-    EXPECT_EQ(d.ctx.ContatoreEntita, 16 + 8 + 2);
+    EXPECT_EQ(d.ctx.ContatoreEntita, kEntitaFixture + 8 + 2);
     const cad::InfoEntita &muro = *d.ctx.ListaEntita[prima];
     EXPECT_NE(muro.Gestore, 0x1A);
     EXPECT_EQ(muro.Undo, 7);
@@ -259,14 +273,14 @@ TEST(LetturaErrori, ACommaDecimalStopsTheReadAndLeavesTheDrawingAsItWas)
     EXPECT_FALSE(d.leggi(dati(QStringLiteral("virgola.dxf")), cad::LetturaApri, &errore));
     EXPECT_EQ(errore, QStringLiteral("'1,5' non è un numero valido"));
     // The drawing that was open is still there, with its unsaved changes.
-    EXPECT_EQ(d.testate().size(), 16u);
-    EXPECT_EQ(d.ctx.ContatoreEntita, 16);
+    EXPECT_EQ(int(d.testate().size()), kEntitaFixture);
+    EXPECT_EQ(d.ctx.ContatoreEntita, kEntitaFixture);
     EXPECT_TRUE(d.ctx.DisegnoModificato);
     EXPECT_LT(cad::CercaNomeLayer(QStringLiteral("PRIMO"), d.ctx.ListaLayer), 0);
 
     // An import that fails takes back what it had added.
     EXPECT_FALSE(d.leggi(dati(QStringLiteral("virgola.dxf")), cad::LetturaImporta, &errore));
-    EXPECT_EQ(d.testate().size(), 16u);
+    EXPECT_EQ(int(d.testate().size()), kEntitaFixture);
     EXPECT_LT(cad::CercaNomeLayer(QStringLiteral("PRIMO"), d.ctx.ListaLayer), 0);
     EXPECT_DOUBLE_EQ(d.ctx.Vista.EstensioneDisegno.MaxEst, 200);
 }
@@ -279,7 +293,7 @@ TEST(LetturaErrori, MissingEmptyAndTruncatedFiles)
     const QString mancante = d.percorso(QStringLiteral("mancante.dxf"));
     EXPECT_FALSE(d.leggi(mancante, cad::LetturaApri, &errore));
     EXPECT_EQ(errore, QStringLiteral("Il file \"%1\" non esiste").arg(mancante));
-    EXPECT_EQ(d.testate().size(), 16u);
+    EXPECT_EQ(int(d.testate().size()), kEntitaFixture);
 
     d.ctx.DisegnoModificato = true;
     d.leggi(prova::file(d.percorso(QStringLiteral("vuoto.dxf")), {}));
@@ -298,7 +312,7 @@ TEST(LetturaErrori, MissingEmptyAndTruncatedFiles)
          QStringLiteral("10"), QStringLiteral("1")});
     EXPECT_FALSE(d.leggi(tronco, cad::LetturaApri, &errore));
     EXPECT_EQ(errore, QStringLiteral("Il file \"%1\" è incompleto: finisce prima della fine della sezione ENTITIES").arg(tronco));
-    EXPECT_EQ(d.testate().size(), 16u);
+    EXPECT_EQ(int(d.testate().size()), kEntitaFixture);
 }
 
 TEST(LetturaIntestazione, SettingsFromTheHeaderWhenOpening)
@@ -434,15 +448,19 @@ TEST(LetturaBlocchi, DefinitionsDuplicatesAndReferences)
     EXPECT_EQ(nomeLayer(d, b[porta]->Layer), QStringLiteral("SIMBOLI"));
     EXPECT_EQ(d.ctx.ListaLayer[b[porta]->Layer].Colore, 0xFFFFFF);
 
-    // Line, polyline, hatch and arc; the reference, the keyword in lower case and the ATTDEF
-    // are passed over; the next BLOCK ends the definition.
+    // Line, polyline, hatch and arc; the reference inside the block and the ATTDEF kept as they
+    // stand; the keyword in lower case passed over; the next BLOCK ends the definition.
     std::vector<QChar> teste;
     for (int i = porta + 1; i < finestra; ++i)
         if (b[i]->testata())
             teste.push_back(b[i]->Entita);
+    const QChar conservata(cad::entita::Conservata);
     EXPECT_EQ(teste, (std::vector<QChar>{QChar(cad::entita::Linea), QChar(cad::entita::Polilinea),
-                                         QChar(cad::entita::Tratteggio), QChar(cad::entita::Arco)}));
-    EXPECT_EQ(finestra - porta - 1, 4 + 2 + 1);  // with two vertices and a side
+                                         QChar(cad::entita::Tratteggio), QChar(cad::entita::Arco), conservata,
+                                         conservata}));
+    EXPECT_EQ(finestra - porta - 1, 6 + 2 + 1);  // with two vertices and a side
+    EXPECT_EQ(b[finestra - 2]->Testo, QStringLiteral("INSERT"));
+    EXPECT_EQ(b[finestra - 1]->Testo, QStringLiteral("ATTDEF"));
     ASSERT_EQ(int(b.size()), finestra + 2);      // the circle; the second PORTA is not loaded
     EXPECT_EQ(b[finestra + 1]->Entita, QChar(cad::entita::Cerchio));
     EXPECT_TRUE(d.ctx.Messaggi.righe().contains(QStringLiteral("Il blocco PORTA non è stato caricato perchè già presente!")));

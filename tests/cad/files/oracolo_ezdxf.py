@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Reads a drawing file with ezdxf, an independent reader, and prints what it found as JSON:
-the layers, the blocks with their entity types, and every entity of the model space with its
-type, layer and points. Exit code 3 when ezdxf is missing, 2 when the file does not load."""
+the layers, the blocks (anonymous ones too) with their entity types, every entity of the model space with its type,
+handle, layer and points, the header variables, and what ezdxf's audit of the file reports as
+errors and as fixes. Exit code 3 when ezdxf is missing, 2 when the file does not load."""
 
 import json
 import sys
@@ -24,7 +25,7 @@ def etichette(e):
 
 def entita(e):
     tipo = e.dxftype()
-    d = {"tipo": tipo}
+    d = {"tipo": tipo, "gestore": e.dxf.get("handle", "")}
     if e.dxf.is_supported("layer"):
         d["layer"] = e.dxf.get("layer", "0")
     else:
@@ -42,6 +43,10 @@ def entita(e):
     elif tipo == "ELLIPSE":
         d["punti"] = [punto(e.dxf.center), punto(e.dxf.major_axis)]
         d["rapporto"] = e.dxf.ratio
+    elif tipo == "MTEXT":
+        d["punti"] = [punto(e.dxf.insert)]
+        d["testo"] = e.plain_text(split=False)
+        d["altezza"] = e.dxf.char_height
     elif tipo == "TEXT":
         d["punti"] = [punto(e.dxf.insert)]
         d["testo"] = e.dxf.text
@@ -56,7 +61,22 @@ def entita(e):
         d["blocco"] = e.dxf.name
         d["scale"] = [e.dxf.xscale, e.dxf.yscale, e.dxf.zscale]
         d["rotazione"] = e.dxf.rotation
+        d["attributi"] = {a.dxf.tag: a.dxf.text for a in e.attribs}
+    if e.dxf.is_supported("color") and e.dxf.hasattr("color"):
+        d["colore"] = e.dxf.color
+    if e.dxf.is_supported("true_color") and e.dxf.hasattr("true_color"):
+        d["rgb"] = list(ezdxf.int2rgb(e.dxf.true_color))
     return d
+
+
+def valore(v):
+    """A header value as JSON takes it: points as lists."""
+    if isinstance(v, (int, float, str)):
+        return v
+    try:
+        return [float(x) for x in v]
+    except TypeError:
+        return str(v)
 
 
 def main():
@@ -71,10 +91,15 @@ def main():
         "blocchi": {
             b.name: [e.dxftype() for e in b]
             for b in doc.blocks
-            if not b.name.startswith("*")
+            if not b.is_any_layout
         },
         "entita": [entita(e) for e in doc.modelspace()],
+        "header": {nome: valore(doc.header[nome]) for nome in doc.header.varnames()},
     }
+    # Last: the audit repairs what it finds.
+    verifica = doc.audit()
+    risultato["errori"] = ["%s: %s" % (e.code, e.message) for e in verifica.errors]
+    risultato["correzioni"] = ["%s: %s" % (e.code, e.message) for e in verifica.fixes]
     json.dump(risultato, sys.stdout)
 
 

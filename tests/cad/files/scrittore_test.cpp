@@ -16,12 +16,6 @@ using cad::InfoEntita;
 using prova::L;
 using prova::righe;
 
-// The largest double in fixed notation, the length of an unbroken line type.
-const QString kInfinito = QStringLiteral(
-    "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382"
-    "464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165"
-    "808559332123348274797826204144723168738177180919299881250404026184124858368");
-
 InfoEntita &aggiungi(cad::ListaRecord &lista, QChar entita, std::int64_t gestore = 0, bool continuazione = false)
 {
     auto r = std::make_unique<InfoEntita>();
@@ -71,12 +65,12 @@ TEST(ScritturaFile, AnEmptyDrawingWithTheNativeSet)
            "$PDSIZE", "40", "1.0000", "9", "$THICKNESS", "40", "0.0000", "9", "$HANDSEED", "5", "1", "0", "ENDSEC", "0",
            "SECTION", "2", "TABLES", "0", "TABLE", "2", "APPID", "70", "1", "0", "APPID", "2", "ACAD", "70", "0", "0",
            "ENDTAB", "0", "TABLE", "2", "LTYPE", "70", "1", "0", "LTYPE", "2", "CONTINUA", "70", "0", "3",
-           "_____________________________", "72", "65", "73", "1", "40", "@", "49", "@", "0", "ENDTAB", "0", "TABLE", "2",
-           "LAYER", "70", "1", "0", "LAYER", "2", "0", "62", "16777215", "6", "CONTINUA", "70", "0", "0", "ENDTAB", "0",
+           "_____________________________", "72", "65", "73", "0", "40", "0.0000", "0", "ENDTAB", "0", "TABLE", "2",
+           "LAYER", "70", "1", "0", "LAYER", "2", "0", "62", "7", "420", "16777215", "6", "CONTINUA", "70", "0", "0",
+           "ENDTAB", "0",
            "TABLE", "2", "STYLE", "70", "1", "0", "STYLE", "2", "STANDARD", "70", "0", "40", "0.0000", "41", "1.0000", "50",
            "0", "71", "0", "42", "0", "3", "", "0", "ENDTAB", "0", "ENDSEC", "0", "SECTION", "2", "BLOCKS", "0", "ENDSEC",
-           "0", "SECTION", "2", "ENTITIES", "0", "ENDSEC", "0", "EOF"})
-            .replaceInStrings(QStringLiteral("@"), kInfinito + QStringLiteral(".0000"));
+           "0", "SECTION", "2", "ENTITIES", "0", "ENDSEC", "0", "EOF"});
     const QByteArray testo = cad::TestoFileDXF(ctx, cad::TutteLeEntita, 4, false, cad::FormatoNativo());
     EXPECT_EQ(righe(testo), attese);
     EXPECT_TRUE(testo.endsWith("EOF\r\n"));
@@ -103,11 +97,15 @@ TEST(ScritturaFile, HeaderValuesAndOptionalParts)
     EXPECT_FALSE(r.contains(QStringLiteral("$HANDSEED")));
     EXPECT_FALSE(r.contains(QStringLiteral("LTYPE")));
     EXPECT_FALSE(r.contains(QStringLiteral("STYLE")));
-    // Versions from R13 on keep the application's handles and subclass markers.
+    // Versions from R13 on give the tables and the application handles of their own, which no
+    // entity holds, and subclass markers.
     const int appid = r.indexOf(QStringLiteral("APPID"));
-    EXPECT_EQ(r.mid(appid + 1, 4), L({"5", "9", "100", "AcDbSymbolTable"}));
+    EXPECT_EQ(r.mid(appid + 1, 4), L({"5", "1", "100", "AcDbSymbolTable"}));
+    EXPECT_EQ(r.mid(appid + 8, 6), L({"APPID", "5", "2", "330", "1", "100"}));
     const int layer = r.indexOf(QStringLiteral("LAYER"), appid);
-    EXPECT_EQ(r.mid(r.indexOf(QStringLiteral("LAYER"), layer + 1), 7), L({"LAYER", "2", "0", "62", "16777215", "70", "0"}));
+    EXPECT_EQ(r.mid(layer + 1, 2), L({"5", "3"}));
+    EXPECT_EQ(r.mid(r.indexOf(QStringLiteral("LAYER"), layer + 1), 9),
+              L({"LAYER", "2", "0", "62", "7", "420", "16777215", "70", "0"}));
 
     // Entities only, with blocks: the file starts with the BLOCKS section.
     f = cad::FormatoNativo();
@@ -181,10 +179,10 @@ TEST(ScritturaEntita, EveryKindInItsOrder)
          [](cad::ContestoDisegno &c) {
              InfoEntita &r = aggiungi(c, u'L');
              r.TipoLinea = 0;
-             r.Colore = 255;
+             r.Colore = 255;  // red: palette index 1, and the colour itself as a true colour
          },
-         L({"0", "LINE", "8", "0", "6", "CONTINUA", "62", "255", "10", "0.000", "20", "0.000", "30", "0.000", "11", "0.000",
-            "21", "0.000", "31", "0.000"})},
+         L({"0", "LINE", "8", "0", "6", "CONTINUA", "62", "1", "420", "16711680", "10", "0.000", "20", "0.000", "30",
+            "0.000", "11", "0.000", "21", "0.000", "31", "0.000"})},
         {"wall",
          [](cad::ContestoDisegno &c) {
              InfoEntita &r = aggiungi(c, u'M', 2);
@@ -232,8 +230,8 @@ TEST(ScritturaEntita, EveryKindInItsOrder)
             "0.000", "40", "0.5000000000000", "41", "0.0000000000000", "42", "6.2831853071796"})},
         {"block reference by layer, by block, coloured",
          [](cad::ContestoDisegno &c) {
-             // The colour value 3, a near-black, goes with the bit that keeps it from reading as index 3.
-             for (const std::int64_t colore : {-1, -2, 3}) {
+             // Green: index 3 and the true colour 00FF00.
+             for (const std::int64_t colore : {-1, -2, 0x00FF00}) {
                  InfoEntita &r = aggiungi(c, u'K');
                  r.Testo = QStringLiteral("PORTA");
                  r.Colore = colore;
@@ -242,9 +240,10 @@ TEST(ScritturaEntita, EveryKindInItsOrder)
          },
          [] {
              QStringList r;
-             for (const char *colore : {"256", "0", "16777219"})
-                 r << L({"0", "INSERT", "8", "0", "62", colore, "2", "PORTA", "10", "0.000", "20", "0.000", "30", "0.000",
-                         "41", "2.000", "42", "1.000", "43", "1.000", "50", "180.000"});
+             for (const QStringList &colore : {L({"62", "256"}), L({"62", "0"}), L({"62", "3", "420", "65280"})})
+                 r << L({"0", "INSERT", "8", "0"}) + colore
+                          + L({"2", "PORTA", "10", "0.000", "20", "0.000", "30", "0.000", "41", "2.000", "42", "1.000",
+                               "43", "1.000", "50", "180.000"});
              return r;
          }()},
         {"solid hatch",
@@ -262,10 +261,12 @@ TEST(ScritturaEntita, EveryKindInItsOrder)
         {"solid area",
          [](cad::ContestoDisegno &c) {
              InfoEntita &a = aggiungi(c, u'R', 6);
-             a.TipoLinea = -2, a.Val2 = 0, a.Ang2 = 0xFFFF00, a.Colore = 3, a.Val1 = 1;
+             a.TipoLinea = -2, a.Val2 = 0, a.Ang2 = 0xFFFF00, a.Colore = 0x00FFFF, a.Val1 = 1;
              punti(aggiungi(c, u'R', 7, true), 0, 0, 0, 4, 0, 0);
          },
-         L({"0", "AREA", "5", "6", "8", "0", "6", "CONTINUA", "7", "-2", "62", "16777219", "63", "16776960", "40", "1.000", "50",
+         // The outline yellow, index 2; the fill colour, of the program's own kind, as its value.
+         L({"0", "AREA", "5", "6", "8", "0", "6", "CONTINUA", "7", "-2", "62", "2", "420", "16776960", "63", "16776960",
+            "40", "1.000", "50",
             "0.000", "41", "0.000", "42", "0.000", "0", "BORDO", "5", "7", "10", "0.000", "20", "0.000", "30", "0.000", "11",
             "4.000", "21", "0.000", "31", "0.000", "0", "SEQEND"})},
         {"3D face with its fill",
@@ -298,15 +299,25 @@ TEST(ScritturaEntita, TextsLineByLine)
     punti(t, 1, 10, 0);
     t.Val1 = 2, t.Val2 = 1;
     t.TipoLinea = 0;
+    // Where the file's version has it, one MTEXT: its top left corner one height above the first
+    // baseline, its lines one height apart (3/5 of the 5/3 height of its standard spacing).
+    EXPECT_EQ(sezioneEntita(ctx, cad::FormatoNativo()),
+              L({"0", "MTEXT", "5", "3", "100", "AcDbEntity", "8", "0", "100", "AcDbMText", "10", "1.000", "20", "12.000",
+                 "30", "0.000", "40", "2.000", "41", "0", "71", "1", "72", "1", "1", "AB\\PCD", "7", "STANDARD", "50",
+                 "0.000", "73", "2", "44", "0.6000000"}));
+
+    // In an R12 file, one TEXT per line.
+    cad::FormatoDXF r12 = cad::FormatoNativo();
+    r12.AcadVer = 2;
     const QStringList attese = L({"0", "TEXT", "5", "3", "8", "0", "10", "1.000", "20", "10.000", "30", "0.000", "40",
                                   "2.000", "7", "STANDARD", "50", "0.000", "41", "1.000", "1", "AB", "0", "TEXT", "5", "4",
                                   "8", "0", "10", "1.000", "20", "8.000", "30", "0.000", "40", "2.000", "7", "STANDARD",
                                   "50", "0.000", "41", "1.000", "1", "CD"});
-    EXPECT_EQ(sezioneEntita(ctx, cad::FormatoNativo()), attese);
+    EXPECT_EQ(sezioneEntita(ctx, r12), attese);
 
     // After an empty line the text goes on, in its own row.
     t.Testo = QStringLiteral("AB\n\nCD");
-    const QStringList dopoVuota = sezioneEntita(ctx, cad::FormatoNativo());
+    const QStringList dopoVuota = sezioneEntita(ctx, r12);
     ASSERT_EQ(dopoVuota.size(), attese.size());
     EXPECT_EQ(dopoVuota.at(dopoVuota.lastIndexOf(QStringLiteral("20")) + 1), QStringLiteral("6.000"));
     EXPECT_EQ(dopoVuota.last(), QStringLiteral("CD"));
@@ -432,12 +443,12 @@ TEST(ScritturaFormati, PointsColoursLayersAndLeftOutKinds)
     const int seme = r.indexOf(QStringLiteral("$HANDSEED"));
     EXPECT_EQ(r.at(seme + 2), QStringLiteral("4"));
     const int entita = r.indexOf(QStringLiteral("ENTITIES"));
-    EXPECT_EQ(r.mid(entita + 1, 20), L({"0", "LINE", "5", "2", "8", "0", "62", "255", "10", "0.000", "20", "-1.000", "30",
-                                        "0.000", "11", "0.000", "21", "1.000", "31", "0.000"}));
+    EXPECT_EQ(r.mid(entita + 1, 22), L({"0", "LINE", "5", "2", "8", "0", "62", "1", "420", "16711680", "10", "0.000", "20",
+                                        "-1.000", "30", "0.000", "11", "0.000", "21", "1.000", "31", "0.000"}));
     EXPECT_EQ(ctx.ContatoreGestori, 2);  // the drawing's counter does not move
     f.Punti = 2;
     r = sezioneEntita(ctx, f);
-    EXPECT_EQ(r.mid(8, 2), L({"10", "-0.707"}));
+    EXPECT_EQ(r.mid(10, 2), L({"10", "-0.707"}));
     f.Punti = 3;
     EXPECT_TRUE(sezioneEntita(ctx, f).isEmpty());
 

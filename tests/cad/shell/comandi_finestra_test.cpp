@@ -2,10 +2,18 @@
 #include "prova_finestra.h"
 
 #include "cad/base/ini_file.h"
+#include "cad/geometry/costruttori.h"
+#include "cad/base/modi_osnap.h"
 #include "cad/shell/finestra_salva.h"
+#include "cad/shell/selezione_finestra.h"
 #include "cad/shell/vista_disegno.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 #include <QJsonArray>
@@ -106,6 +114,95 @@ TEST(ComandiFinestra, DrawSaveAndOpenAgainInTheWindow)
     EXPECT_NEAR(entita[1].toObject().value(QStringLiteral("raggio")).toDouble(), disegnate[1]->Val1, 1e-4);
     EXPECT_NEAR(entita[2].toObject().value(QStringLiteral("raggio")).toDouble(), 2.5, 1e-4);
     EXPECT_EQ(entita[3].toObject().value(QStringLiteral("testo")).toString(), QStringLiteral("Cucina"));
+}
+
+// A polyline drawn and undone is gone whole: from the list, the counter and the saved file.
+TEST(ComandiFinestra, APolylineUndoneLeavesNothingOfItInTheSavedFile)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avvia();
+    cad::ContestoDisegno &ctx = w.Contesto();
+    w.EseguiComando(1);
+    for (const char *p : {"0,0", "5,0", ""})
+        digita(w, QString::fromLatin1(p));
+    w.EseguiComando(3);
+    for (const char *p : {"0,0", "5,5", "0,5"})
+        digita(w, QString::fromLatin1(p));
+    // Enter on the empty line ends it with the points given; the undo button names it.
+    digita(w, QString());
+    EXPECT_EQ(f.messaggi().back(), QStringLiteral("- Terminato -"));
+    ASSERT_EQ(teste(ctx).size(), 2u);
+    EXPECT_EQ(ctx.ListaEntita.size(), 5u);
+    EXPECT_EQ(w.ModificaAnnulla->text(), QStringLiteral("Annulla (Disegna polilinea)"));
+
+    w.EseguiComando(120);
+    ASSERT_EQ(teste(ctx).size(), 1u);
+    EXPECT_EQ(ctx.ListaEntita.size(), 1u);
+    EXPECT_EQ(ctx.ContatoreEntita, 1);
+    EXPECT_EQ(w.Oggetti->text(), QStringLiteral("Ogg.:1/Sel.:0"));
+    EXPECT_EQ(w.ModificaAnnulla->text(), QStringLiteral("Annulla (Disegna linea)"));
+
+    f.fileScelto = f.percorso(QStringLiteral("linea.dxf"));
+    w.EseguiComando(602);
+    const QJsonObject o = prova::oracolo(f.fileScelto);
+    QStringList tipi;
+    for (const QJsonValue e : o.value(QStringLiteral("entita")).toArray())
+        tipi << e.toObject().value(QStringLiteral("tipo")).toString();
+    EXPECT_EQ(tipi, QStringList{QStringLiteral("LINE")});
+    EXPECT_TRUE(o.value(QStringLiteral("correzioni")).toArray().isEmpty());
+}
+
+// The right button ends the command keeping what it made and offers the quick menu; the snap
+// marker of the command goes with it.
+TEST(ComandiFinestra, RightButtonEndsThePolylineOffersTheQuickMenuAndTakesTheMarkerAway)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avviaConVista(0.02);
+    cad::ContestoDisegno &ctx = w.Contesto();
+    cad::CreaEntitaLinea(ctx, 0, -1, -1, 1, 1, 0, 5, 1, 0, 0, 0, QLatin1Char(' '), 0, 0, 0);
+    w.RigeneraDisegno(true);
+    ctx.Osnap.Modi = cad::osnap::Fine;
+    ctx.Osnap.ConPointer = true;
+
+    w.EseguiComando(3);
+    clic(w, 1, 1);
+    clic(w, 3, 4);
+    const cad::StatoVista &v = ctx.Vista;
+    QTest::mouseMove(w.Disegno, QPoint(int(v.EstASchermoX(5.02)), int(v.NordASchermoY(1.02))));
+    EXPECT_TRUE(w.Selezione->MarcatoreVisibile());
+    QTest::mouseClick(w.Disegno, Qt::RightButton, {}, QPoint(int(v.EstASchermoX(4)), int(v.NordASchermoY(4))));
+    EXPECT_EQ(ctx.Comando.Codice, 0);
+    EXPECT_EQ(f.messaggi().back(), QStringLiteral("- Terminato -"));
+    const auto t = teste(ctx);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1]->Entita, QChar(cad::entita::Polilinea));
+    EXPECT_EQ(ctx.ListaEntita.size(), 4u);  // the head and the two points given
+    EXPECT_TRUE(w.MenuRapido->isVisible());
+    EXPECT_FALSE(w.Selezione->MarcatoreVisibile());
+    w.MenuRapido->hide();
+}
+
+TEST(ComandiFinestra, TheFileDialogsStartInTheDrawingsFolder)
+{
+    prova::Finestra f;
+    const QString cartella = f.percorso(QStringLiteral("piante"));
+    QDir().mkpath(cartella);
+    const QString pianta = cartella + QStringLiteral("/pianta.dxf");
+    ASSERT_TRUE(QFile::copy(prova::dati(QStringLiteral("pianta.dxf")), pianta));
+    cad::TFinPrincipale &w = f.avvia({pianta});
+    w.EseguiComando(601);  // cancelled
+    w.EseguiComando(603);
+    EXPECT_EQ(f.propostiDialoghi, (QStringList{cartella, pianta}));
+
+    // A new drawing: the project's folder; a name without a folder goes there.
+    prova::Finestra g;
+    cad::TFinPrincipale &v = g.avvia();
+    v.CartellaLavoro = cartella;
+    g.fileScelto = QStringLiteral("nuova");
+    v.EseguiComando(602);
+    EXPECT_EQ(g.propostiDialoghi, QStringList{cartella});
+    EXPECT_EQ(v.NomeDisegno, cartella + QStringLiteral("/nuova.dxf"));
+    EXPECT_TRUE(QFileInfo::exists(v.NomeDisegno));
 }
 
 TEST(FinestraSalva, OpensCompactAppliesAndStoresPresetsAndWrites)

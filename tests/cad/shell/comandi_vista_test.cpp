@@ -37,7 +37,7 @@ TEST(Zoom, InAndOutKeepTheCentreRecordAStepAndStoreTheView)
     EXPECT_DOUBLE_EQ(p.ctx.Vista.ScalaVista, 0.5);
     EXPECT_DOUBLE_EQ(p.ctx.Vista.MinimoEstVista, 200);
     EXPECT_DOUBLE_EQ(p.ctx.Vista.MinimoNordVista, 100);
-    EXPECT_EQ(p.ctx.Messaggi.ultima(), QStringLiteral("Zoom In"));
+    EXPECT_EQ(p.ctx.Messaggi.ultima(), QStringLiteral("Zoom avanti"));
     EXPECT_EQ(p.passiUndo, (std::vector<std::pair<int, int>>{{1, 101}}));
     ASSERT_EQ(p.ctx.Vista.StoriaViste.size(), 1u);
     EXPECT_FALSE(p.canvas.Chiamate.empty());  // regenerated
@@ -64,7 +64,7 @@ TEST(Zoom, OutOfTheScaleRangeKeepsTheViewWithABox)
     EXPECT_DOUBLE_EQ(p.ctx.Vista.MinimoEstVista, 0);
     ASSERT_EQ(p.risposte.mostrati.size(), 1u);
     EXPECT_EQ(p.risposte.mostrati[0].testo, QStringLiteral("Impossibile effettuare lo zoom"));
-    EXPECT_EQ(p.ctx.Messaggi.ultima(), QStringLiteral("Zoom In Impossibile"));
+    EXPECT_EQ(p.ctx.Messaggi.ultima(), QStringLiteral("Zoom avanti Impossibile"));
     EXPECT_EQ(p.passiUndo.size(), 1u);  // the step and the stored view stay
     EXPECT_EQ(p.ctx.Vista.StoriaViste.size(), 1u);
 
@@ -96,7 +96,7 @@ TEST(ZoomRotella, ThePointUnderTheCursorStaysBothWays)
         const auto [e2, n2] = p.mondo(300, 100);
         EXPECT_NEAR(e2, e, 1e-9);
         EXPECT_NEAR(n2, n, 1e-9);
-        EXPECT_EQ(p.ctx.Messaggi.righe().front(), QStringLiteral("Zoom Wheel"));
+        EXPECT_EQ(p.ctx.Messaggi.righe().front(), QStringLiteral("Zoom con la rotella"));
         EXPECT_EQ(p.ctx.Vista.StoriaViste.size(), 1u);
     }
 }
@@ -109,7 +109,7 @@ TEST(ZoomRotella, RefusedOutsideTheScaleRange)
         EXPECT_FALSE(cad::ZoomRotella(p.ctx, &p.b, delta, 10, 10));
         EXPECT_DOUBLE_EQ(p.ctx.Vista.ScalaVista, scala);
         EXPECT_DOUBLE_EQ(p.ctx.Vista.MinimoEstVista, 0);
-        EXPECT_EQ(p.ctx.Messaggi.ultima(), QStringLiteral("Zoom Wheel Impossibile"));
+        EXPECT_EQ(p.ctx.Messaggi.ultima(), QStringLiteral("Zoom con la rotella Impossibile"));
         EXPECT_EQ(p.risposte.mostrati.size(), 1u);
     }
 }

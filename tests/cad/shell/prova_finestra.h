@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -35,6 +36,7 @@ struct Finestra {
     std::unique_ptr<cad::TFinPrincipale> finestra;
     QString fileScelto;  // what the open and save dialogs answer (empty: cancelled)
     QStringList titoliDialoghi;
+    QStringList propostiDialoghi;  // the folder or file each dialog starts from
 
     Finestra() : legame(std::make_unique<cad::UsaMessaggi>(risposte))
     {
@@ -59,8 +61,9 @@ struct Finestra {
         cad::CartelleCAD c;
         c.BinPath = bin();
         finestra = std::make_unique<cad::TFinPrincipale>(c, parametri);
-        const auto scegli = [this](const QString &titolo, const QString &, const QString &) {
+        const auto scegli = [this](const QString &titolo, const QString &, const QString &proposto) {
             titoliDialoghi << titolo;
+            propostiDialoghi << proposto;
             return fileScelto;
         };
         finestra->ScegliFileApri = scegli;
@@ -68,6 +71,7 @@ struct Finestra {
         // The save-as window: the chosen file with the choices it proposes.
         finestra->FinestraSalva = [this](cad::SalvataggioConNome &scelte) {
             titoliDialoghi << QStringLiteral("Salva");
+            propostiDialoghi << scelte.NomeProposto();
             if (fileScelto.isEmpty())
                 return false;
             scelte.NomeF = fileScelto;
@@ -79,6 +83,18 @@ struct Finestra {
     }
 
     QStringList messaggi() const { return finestra->Contesto().Messaggi.righe(); }
+
+    // The window shown and exposed, its view at that scale with the origin at the lower left.
+    cad::TFinPrincipale &avviaConVista(double scala)
+    {
+        cad::TFinPrincipale &w = avvia();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        cad::StatoVista &v = w.Contesto().Vista;
+        v.ScalaVista = scala;
+        v.MinimoEstVista = 0;
+        v.MinimoNordVista = 0;
+        return w;
+    }
 };
 
 }  // namespace prova

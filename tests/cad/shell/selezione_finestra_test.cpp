@@ -1,5 +1,6 @@
 // The drawing window's selection step and live snap marker, driven by the mouse.
 #include "cad/base/modi_osnap.h"
+#include "cad/draw/canvas_qt.h"
 #include "cad/geometry/costruttori.h"
 #include "cad/shell/selezione_finestra.h"
 #include "cad/shell/vista_disegno.h"
@@ -69,6 +70,65 @@ TEST(SelezioneFinestra, IlMarcatoreSegueLoSnap)
     double e = 0, n = 0, q = 0;
     EXPECT_TRUE(w.Selezione->CercaPuntoOsnap(0, e, n, q, 3.4, 0.45));
     EXPECT_DOUBLE_EQ(e, 3.5);
+}
+
+// The pixels along the line's row between two columns that are not of the background.
+int accesi(const QImage &img, int riga, int da, int a, QRgb sfondo)
+{
+    int n = 0;
+    for (int x = da; x < a; ++x)
+        n += img.pixel(x, riga) != sfondo ? 1 : 0;
+    return n;
+}
+
+TEST(SelezioneFinestra, PicksWindowsAndCrossingsShowTheirHighlightOnTheCanvas)
+{
+    prova::Finestra f;
+    f.ini("[VARIE]\r\nRigenera=1\r\n");  // the regeneration from the cache, the program's default
+    cad::TFinPrincipale &w = f.avviaConVista(0.01);
+    cad::ContestoDisegno &ctx = w.Contesto();
+    // A wall line from (0.5, 0.5) to (3.5, 0.5): 300 pixels on one row; another one above.
+    const int muro = cad::CreaEntitaLinea(ctx, 0, -1, -1, 0.5, 0.5, 0, 3.5, 0.5, 0, 0, 0, QLatin1Char(' '), 0, 0, 0);
+    const int altra = cad::CreaEntitaLinea(ctx, 0, -1, -1, 0.5, 2, 0, 3.5, 2, 0, 0, 0, QLatin1Char(' '), 0, 0, 0);
+    w.RigeneraDisegno(true);
+    const QRgb sfondo = cad::ColoreQt(ctx.Impostazioni.ColoreSfondo).rgb();
+    const QPoint a = schermo(ctx, 0.5, 0.5), b = schermo(ctx, 3.5, 0.5), c = schermo(ctx, 0.5, 2);
+    // Inside the ends, where the control-point squares do not reach.
+    const int da = a.x() + 10, fino = b.x() - 10;
+    ASSERT_EQ(accesi(w.Disegno->Immagine(), a.y(), da, fino, sfondo), fino - da);
+
+    // Picked: drawn again dotted in the background colour, every other pixel dark.
+    QTest::mouseClick(w.Disegno, Qt::LeftButton, {}, schermo(ctx, 2, 0.5));
+    ASSERT_EQ(ctx.ListaEntita[muro]->Selezionato, 1);
+    QImage img = w.Disegno->Immagine();
+    EXPECT_NEAR(accesi(img, a.y(), da, fino, sfondo), (fino - da) / 2, 2);
+    // A control-point square at its end, in the control-point colour.
+    EXPECT_EQ(img.pixel(a + QPoint(0, 3)), cad::ColoreQt(ctx.Impostazioni.ColorePuntoControllo).rgb());
+    EXPECT_EQ(accesi(img, c.y(), da, fino, sfondo), fino - da);  // the other line as it was
+
+    // A regeneration (a zoom, a pan) keeps it; Esc takes it away.
+    w.RigeneraDisegno();
+    EXPECT_NEAR(accesi(w.Disegno->Immagine(), a.y(), da, fino, sfondo), (fino - da) / 2, 2);
+    QTest::keyClick(w.Comando, Qt::Key_Escape);
+    EXPECT_EQ(accesi(w.Disegno->Immagine(), a.y(), da, fino, sfondo), fino - da);
+
+    // A window from the left around the upper line, a crossing from the right over half of it.
+    const auto finestra = [&](QPoint primo, QPoint secondo) {
+        w.Comando->setText(QStringLiteral("%1,%2").arg(ctx.Vista.SchermoXAEst(primo.x())).arg(ctx.Vista.SchermoYANord(primo.y())));
+        QTest::keyClick(w.Comando, Qt::Key_Return);
+        QTest::mouseMove(w.Disegno, secondo);
+        QTest::mouseClick(w.Disegno, Qt::LeftButton, {}, secondo);
+    };
+    finestra(schermo(ctx, 0.2, 2.3), schermo(ctx, 3.8, 1.7));
+    ASSERT_EQ(ctx.ListaEntita[altra]->Selezionato, 1);
+    EXPECT_EQ(ctx.ListaEntita[muro]->Selezionato, 0);
+    EXPECT_NEAR(accesi(w.Disegno->Immagine(), c.y(), da, fino, sfondo), (fino - da) / 2, 2);
+    EXPECT_EQ(accesi(w.Disegno->Immagine(), a.y(), da, fino, sfondo), fino - da);
+    finestra(schermo(ctx, 3.8, 0.8), schermo(ctx, 2, 0.2));
+    ASSERT_EQ(ctx.ListaEntita[muro]->Selezionato, 1);
+    w.RigeneraDisegno();
+    EXPECT_NEAR(accesi(w.Disegno->Immagine(), a.y(), da, fino, sfondo), (fino - da) / 2, 2);
+    EXPECT_NEAR(accesi(w.Disegno->Immagine(), c.y(), da, fino, sfondo), (fino - da) / 2, 2);
 }
 
 }  // namespace

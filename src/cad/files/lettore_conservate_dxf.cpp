@@ -1,0 +1,140 @@
+// What the reader keeps as the file gave it: the entities of kinds the program does not draw,
+// the attributes that follow a block reference, and the tables it does not use.
+#include "cad/files/lettore_dxf_interno.h"
+
+#include "cad/base/liste_disegno.h"
+#include "cad/base/testi.h"
+#include "cad/draw/estensioni.h"
+#include "cad/files/colori_dxf.h"
+
+#include <algorithm>
+
+namespace cad {
+
+bool LettoreDXF::parolaNota(QByteArrayView riga, bool inBlocco) const
+{
+    // A keyword the program reads there, in any letter case; a number is a code line, no keyword.
+    const QByteArrayView t = Taglia(riga);
+    return t.isEmpty() || ConvertiInteroDXF(t).has_value() || lettorePer(t, inBlocco, false, false);
+}
+
+void LettoreDXF::gestoreConservato(QByteArrayView valore, std::vector<std::int64_t> &gestori)
+{
+    // The handle stays taken: no record made later gets it.
+    if (!ctx_.GestoriDaFile)
+        return;
+    const std::int64_t g = ConvertiGestoreDXF(valore);
+    if (g > 0 && g <= INT32_MAX) {
+        ctx_.NuovoGestore(std::int32_t(g));
+        gestori.push_back(g);
+    }
+}
+
+void LettoreDXF::coppieConservate(std::vector<CoppiaDXF> &coppie, const std::function<void(int, QByteArrayView)> &vedi)
+{
+    int codice = CodiceDXF(righe_.leggi());
+    while (codice != 0 && !righe_.fine()) {
+        const QByteArrayView valore = righe_.leggi();
+        if (vedi)
+            vedi(codice, valore);
+        coppie.push_back({codice, testo(valore)});
+        codice = CodiceDXF(righe_.leggi());
+    }
+}
+
+void LettoreDXF::sequenzaConservata(DatiConservati &dati, std::initializer_list<QByteArrayView> parole)
+{
+    const auto sottoRecord = [&](int codice, QByteArrayView valore) {
+        if (codice == 5)
+            gestoreConservato(valore, dati.Gestori);
+        else if (codice == 8)
+            layerDaValore(valore, kColoreBianco);  // the layer table names every layer used
+    };
+    while (!righe_.fine() && EParola(righe_.prossima(), parole)) {
+        dati.Coppie.push_back({0, testo(Taglia(righe_.leggi()))});
+        coppieConservate(dati.Coppie, sottoRecord);
+    }
+    if (!righe_.fine() && EParola(righe_.prossima(), "SEQEND")) {
+        dati.Coppie.push_back({0, testo(Taglia(righe_.leggi()))});
+        coppieConservate(dati.Coppie, sottoRecord);
+    }
+}
+
+void LettoreDXF::leggiConservata(QByteArrayView parola)
+{
+    auto dati = std::make_shared<DatiConservati>();
+    Record r = nuovo(QChar(entita::Conservata));
+    r->Testo = testo(Taglia(parola));
+    r->Quota1 = r->Quota2 = 0;
+    dati->Coppie.push_back({0, r->Testo});
+    // The entity's own handle, layer and colour go into the record, which the writer writes them
+    // from; a sequence of sub-records follows a polyline, or any entity that announces one.
+    bool sequenza = EParola(parola, "POLYLINE");
+    bool primoLayer = true;
+    coppieConservate(dati->Coppie, [&](int codice, QByteArrayView valore) {
+        switch (codice) {
+        case 5:
+            if (ctx_.GestoriDaFile)
+                r->Gestore = ConvertiGestoreDXF(valore);
+            break;
+        case 8:
+            if (primoLayer)
+                layer(*r, valore);
+            primoLayer = false;
+            break;
+        case 62:
+            if (const auto n = ConvertiInteroDXF(valore))
+                r->Colore = ColoreDaDXF(std::abs(std::int64_t(*n)), coloriSoloACI_);
+            break;
+        case 66: sequenza = sequenza || ConvertiInteroDXF(valore).value_or(0) == 1; break;
+        default: break;
+        }
+    });
+    if (sequenza)
+        sequenzaConservata(*dati, {"VERTEX", "ATTRIB"});
+    r->Conservato = std::move(dati);
+    // A dimension measures by its block; the other kept entities have no extents.
+    if (HaEstensione(*r, false)) {
+        misura(accodaTestata(std::move(r)));
+        return;
+    }
+    if (nelDisegno())
+        ++conservate_;
+    accodaTestata(std::move(r));
+}
+
+void LettoreDXF::tabellaConservata(QByteArrayView nome, std::vector<std::vector<CoppiaDXF>> &record)
+{
+    // The table's own pairs (its handle, count, subclass), then record after record up to ENDTAB.
+    SaltaEntitaDXF(righe_);
+    while (!righe_.fine() && !EParola(righe_.prossima(), "ENDTAB")) {
+        const QByteArrayView parola = righe_.leggi();
+        if (!EParola(parola, nome)) {
+            SaltaEntitaDXF(righe_);
+            continue;
+        }
+        std::vector<CoppiaDXF> coppie{{0, testo(Taglia(parola))}};
+        QString nomeRecord;
+        std::vector<std::int64_t> gestori;
+        coppieConservate(coppie, [&](int codice, QByteArrayView valore) {
+            if (codice == 2)
+                nomeRecord = Maiuscolo(testo(Taglia(valore)));
+            else if (codice == 5 || codice == 105)
+                gestoreConservato(valore, gestori);
+        });
+        // The drawing's own record of a name stays, as for layers and line types.
+        const auto stesso = [&nomeRecord](const std::vector<CoppiaDXF> &altro) {
+            for (const CoppiaDXF &c : altro)
+                if (c.Codice == 2)
+                    return Maiuscolo(TogliSpazi(c.Valore)) == nomeRecord;
+            return false;
+        };
+        if (nomeRecord.isEmpty() || (EParola(nome, "APPID") && nomeRecord == QLatin1String("ACAD"))
+            || std::any_of(record.begin(), record.end(), stesso))
+            continue;
+        record.push_back(std::move(coppie));
+        esito_.gestoriConservati.insert(esito_.gestoriConservati.end(), gestori.begin(), gestori.end());
+    }
+}
+
+}  // namespace cad
