@@ -1,13 +1,16 @@
 #include "calc/engine/apporti_solari_zona.h"
 
 #include "calc/engine/irradiazione_passaggio.h"
+#include "calc/routines/codici_errore.h"
 #include "calc/routines/componenti_infisso.h"
 #include "calc/routines/errore_calcolo.h"
 #include "calc/routines/irradianza_superficie.h"
 #include "calc/routines/leggi_valore_mensile_orientamento.h"
+#include "calc/routines/ombre_mancanti.h"
 #include "common/physics/elementi_progetto.h"
 #include "common/physics/orientamento.h"
 #include "platform/db/table.h"
+#include "project/errori_calcolo.h"
 #include "project/pratica.h"
 
 #include <QVariantList>
@@ -74,7 +77,8 @@ Ombreggiamento LeggiOmbreggiamento(db::Table &e)
             Numero(e, "AGGETTIVERTICALI")};
 }
 
-// Fsh = F1 · min(F2, F3) of the element in the calendar month; 1 without any angle.
+// Fsh = F1 · min(F2, F3) of the element in the calendar month; 1 without any angle, and 1,
+// listed once per pass, where the appendix D tables lack the element's rows.
 double FattoreOmbre(StatoCalcolo &s, const Ombreggiamento &ombre, int mese)
 {
     if (ombre.ostruzioni == 0 && ombre.orizzontali == 0 && ombre.verticali == 0)
@@ -82,18 +86,20 @@ double FattoreOmbre(StatoCalcolo &s, const Ombreggiamento &ombre, int mese)
     const QString &o = ombre.orientamento;
     const int gradi = int(s.TabDATI->field(QStringLiteral("LATITUDINEGRADI")).asInteger());
     const int primi = int(s.TabDATI->field(QStringLiteral("LATITUDINEPRIMI")).asInteger());
-    try {
-        const double f1 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED1"), o, gradi, primi, mese,
-                                                      ombre.ostruzioni, true);
-        const double f2 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED2"), o, gradi, primi, mese,
-                                                      ombre.orizzontali, false);
-        const double f3 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED3"), o, gradi, primi, mese,
-                                                      ombre.verticali, false);
-        return f1 * std::min(f2, f3);
-    } catch (const std::invalid_argument &) {
-        throw ErroreCalcolo(QStringLiteral("Tabelle dei fattori di ombreggiatura non disponibili: impossibile calcolare "
-                                           "gli apporti solari di un elemento ombreggiato."));
+    bool mancante = false;
+    const double f1 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED1"), o, gradi, primi, mese,
+                                                  ombre.ostruzioni, true, &mancante);
+    const double f2 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED2"), o, gradi, primi, mese,
+                                                  ombre.orizzontali, false, &mancante);
+    const double f3 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED3"), o, gradi, primi, mese,
+                                                  ombre.verticali, false, &mancante);
+    if (mancante && !s.OmbreMancantiSegnalate) {
+        s.OmbreMancantiSegnalate = true;
+        AggiungiErroreCalcolo(s.pratica.DBISAMTableERRORI,
+                              QStringLiteral("Apporti solari degli elementi ombreggiati: ") + TestoOmbreMancanti(), -1,
+                              QLatin1String(kCodiceErroreDatiMancanti));
     }
+    return f1 * std::min(f2, f3);
 }
 
 // Daily irradiation of the element's plane over the season (MJ/m²).

@@ -197,6 +197,7 @@ struct StatoCalcolo {
     bool VaniLettiPassaggio = false;
     bool SpaziNonRiscaldatiInPassaggio = false;  // whether the building has an unheated space
     bool IrradiazioneDatiSegnalata = false;  // the error list names the project's irradiation as the source
+    bool OmbreMancantiSegnalate = false;     // the error list names the shading rows the archives lack
     int TipoDistribuzioneRiferimentoPassaggio = 0;  // 1..3 once read, 0 before
     QHash<QString, AreeSolariZona> AreeSolariPassaggio;  // a zone's solar areas by zone, suffix and months
     QHash<qint64, bool> SpaziNonRiscaldatiPassaggio;  // whether a node is an unheated space

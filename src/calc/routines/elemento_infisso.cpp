@@ -11,6 +11,7 @@
 #include "calc/routines/leggi_parametro_edificio_riferimento.h"
 #include "calc/routines/leggi_valore_mensile_orientamento.h"
 #include "calc/routines/letture_memorizzate.h"
+#include "calc/routines/ombre_mancanti.h"
 #include "calc/routines/tapparelle.h"
 #include "common/months.h"
 #include "common/physics/appendice_d.h"
@@ -211,17 +212,27 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
 
     TabelleAppendiceD appendice = archivi.appendiceD;
     const QString orientamentoOmbre = orientamento.toUpper();
+    bool ombreMancanti = false;
     const auto ombre = [&](const QString &o) {
         const double fhor = LeggiFattoreOmbreAppendiceD(appendice, QStringLiteral("APPENDICED1"), o, latitudineGradi,
-                                                        latitudinePrimi, 1, campo("OSTRUZIONIESTERNE").asDouble(), true);
+                                                        latitudinePrimi, 1, campo("OSTRUZIONIESTERNE").asDouble(), true,
+                                                        &ombreMancanti);
         const double fov = LeggiFattoreOmbreAppendiceD(appendice, QStringLiteral("APPENDICED2"), o, latitudineGradi,
-                                                       latitudinePrimi, 1, campo("AGGETTIORIZZONTALI").asDouble(), false);
+                                                       latitudinePrimi, 1, campo("AGGETTIORIZZONTALI").asDouble(), false,
+                                                       &ombreMancanti);
         const double ffin = LeggiFattoreOmbreAppendiceD(appendice, QStringLiteral("APPENDICED3"), o, latitudineGradi,
-                                                        latitudinePrimi, 1, campo("AGGETTIVERTICALI").asDouble(), false);
+                                                        latitudinePrimi, 1, campo("AGGETTIVERTICALI").asDouble(), false,
+                                                        &ombreMancanti);
         return fhor * std::min(fov, ffin);
     };
     campo("FATTOREOMBREGGIATURA").setDouble(ombre(orientamentoOmbre));
     campo("FOMBREGGIATURA_VCELESTE").setDouble(ombre(QStringLiteral("DIFFUSA")));
+    if (ombreMancanti && contesto.errori)
+        AggiungiErroreCalcolo(*contesto.errori,
+                              QStringLiteral("Il componente finestrato [%1]: ").arg(campo("CODICE").asString())
+                                  + TestoOmbreMancanti(),
+                              int(elemento ? elemento->field(QStringLiteral("IDVANO")).asInteger() : 0),
+                              QLatin1String(kCodiceErroreElemento));
 
     const double aw = campo("INFISSOCALCOLATO").asBool()
                           ? campo("SUPERFICIEVETRO").asDouble() + campo("SUPERFICIETELAIO").asDouble()

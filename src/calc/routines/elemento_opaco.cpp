@@ -8,6 +8,7 @@
 #include "calc/routines/contesto_calcolo.h"
 #include "calc/routines/leggi_parametro_edificio_riferimento.h"
 #include "calc/routines/letture_memorizzate.h"
+#include "calc/routines/ombre_mancanti.h"
 #include "calc/routines/strati_struttura.h"
 #include "calc/routines/struttura_da_strati.h"
 #include "calc/routines/temperature_confine.h"
@@ -83,7 +84,7 @@ double FattoreOmbre(const ContestoCalcolo &contesto, db::Table *tabella, const c
     }
     TabelleAppendiceD tabelle = contesto.appendiceD;
     return LeggiFattoreOmbreAppendiceD(tabelle, QLatin1String(nome), orientamento, c.latitudineGradi,
-                                       c.latitudinePrimi, 1, angolo, ostruzione);
+                                       c.latitudinePrimi, 1, angolo, ostruzione, &mancante);
 }
 
 } // namespace
@@ -240,7 +241,7 @@ void CalcolaElementoOpaco(const ContestoCalcolo &contesto, db::Table &struttura,
         ombre = fattore(orientamento);
         ombreCielo = fattore(QStringLiteral("DIFFUSA"));
         if (mancante)
-            errore(QStringLiteral("tabelle dei fattori di ombreggiatura non disponibili"));
+            errore(TestoOmbreMancanti());
     }
     ombre = ScriviCampo(struttura, QStringLiteral("FATTOREOMBREGGIATURA"), ombre);
     ombreCielo = ScriviCampo(struttura, QStringLiteral("FOMBREGGIATURA_VCELESTE"), ombreCielo);

@@ -58,7 +58,7 @@ RigheAngolo RigheAngoloAppendiceD(double angolo, bool ostruzione)
 }
 
 double FattoreOmbreAppendiceD(const LettoreAppendiceD &lettore, const QString &orientamento,
-                              int latitudineGradi, int latitudinePrimi, double angolo, bool ostruzione)
+                              int latitudineGradi, int latitudinePrimi, double angolo, bool ostruzione, bool *mancante)
 {
     if (angolo == 0.0)
         return 1.0;
@@ -78,26 +78,33 @@ double FattoreOmbreAppendiceD(const LettoreAppendiceD &lettore, const QString &o
     };
     const auto v1 = valoreRiga(righe.inferiore);
     const auto v2 = righe.superiore == righe.inferiore ? v1 : valoreRiga(righe.superiore);
-    if (!v1 || !v2)
+    if (!v1 || !v2) {
+        if (mancante)
+            *mancante = true;
         return 1.0;
+    }
     return InterpolaLineare(righe.angolo, righe.inferiore, righe.superiore, *v1, *v2);
 }
 
 double LeggiFattoreOmbreAppendiceD(TabelleAppendiceD &tabelle, const QString &tabella, const QString &orientamento,
-                                   int latitudineGradi, int latitudinePrimi, int mese, double angolo, bool ostruzione)
+                                   int latitudineGradi, int latitudinePrimi, int mese, double angolo, bool ostruzione,
+                                   bool *mancante)
 {
     if (angolo == 0.0)
         return 1.0;
     db::Table *t = tabella == QLatin1String("APPENDICED1")   ? tabelle.d1
                    : tabella == QLatin1String("APPENDICED2") ? tabelle.d2
                                                              : tabelle.d3;
-    if (!t)
-        throw std::invalid_argument("tabella dell'appendice D non impostata");
+    if (!t) {
+        if (mancante)
+            *mancante = true;
+        return 1.0;
+    }
     ApriSeChiusa(*t, QStringLiteral("MeseAngoloIndex"));
     const LettoreAppendiceD lettore = [&](int riga, const QString &colonna) -> std::optional<double> {
         if (!t->locate(QStringLiteral("MESE;ANGOLO"), {mese, riga}))
             return std::nullopt;
         return t->field(colonna).asDouble();
     };
-    return FattoreOmbreAppendiceD(lettore, orientamento, latitudineGradi, latitudinePrimi, angolo, ostruzione);
+    return FattoreOmbreAppendiceD(lettore, orientamento, latitudineGradi, latitudinePrimi, angolo, ostruzione, mancante);
 }

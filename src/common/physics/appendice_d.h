@@ -33,9 +33,10 @@ using LettoreAppendiceD = std::function<std::optional<double>(int angolo, const 
 
 // The factor from the rows the reader gives: interpolated over the latitude between its
 // columns and over the angle between its rows. An angle of exactly 0 gives 1 without
-// reading; so does a missing row (no data, no reduction).
+// reading; so does a missing row (no data, no reduction), which sets `mancante` when given.
 double FattoreOmbreAppendiceD(const LettoreAppendiceD &lettore, const QString &orientamento,
-                              int latitudineGradi, int latitudinePrimi, double angolo, bool ostruzione);
+                              int latitudineGradi, int latitudinePrimi, double angolo, bool ostruzione,
+                              bool *mancante = nullptr);
 
 namespace db {
 class Table;
@@ -51,6 +52,8 @@ struct TabelleAppendiceD {
 
 // The factor of the month from "APPENDICED1", "APPENDICED2" or (any other name)
 // "APPENDICED3", for the upper-case orientation, the latitude and the angle in degrees; the
-// obstruction flag selects the angle rows of D.1.
+// obstruction flag selects the angle rows of D.1. A table not given or a row it lacks gives 1
+// and sets `mancante` when given: the caller lists it.
 double LeggiFattoreOmbreAppendiceD(TabelleAppendiceD &tabelle, const QString &tabella, const QString &orientamento,
-                                   int latitudineGradi, int latitudinePrimi, int mese, double angolo, bool ostruzione);
+                                   int latitudineGradi, int latitudinePrimi, int mese, double angolo, bool ostruzione,
+                                   bool *mancante = nullptr);

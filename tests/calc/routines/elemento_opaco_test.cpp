@@ -295,4 +295,19 @@ TEST_F(OmbreggiaturaTest, MissingTablesAreReportedAndInternalWallsAreNotShaded)
     EXPECT_EQ(Errori().size(), 1);
 }
 
+// The tables exist but lack the element's angle (the archives ship them empty): unshaded,
+// and said so, not a silent factor of 1.
+TEST_F(OmbreggiaturaTest, TablesWithoutTheAnglesRowAreReported)
+{
+    contesto.appendiceD.d1 = &Appendice("APPENDICED1", 30, 0.6, 0.8, 0.9);
+    contesto.appendiceD.d2 = &Appendice("APPENDICED2", 30, 0.9, 0.9, 0.95);
+    contesto.appendiceD.d3 = &Appendice("APPENDICED3", 45, 0.8, 0.8, 0.97);
+    Struttura(struttureV, "STR.022");
+    Elemento("STR.022", 3, {{"OSTRUZIONIESTERNE", 20.0}});  // D.1 holds only the row of 30°
+    Calcola(struttureV);
+    EXPECT_DOUBLE_EQ(Valore(elementi, "FATTOREOMBREGGIATURA"), 1.0);
+    ASSERT_EQ(Errori().size(), 1);
+    EXPECT_TRUE(Errori()[0].contains(QLatin1String("APPENDICED1"))) << Errori()[0].toStdString();
+}
+
 } // namespace

@@ -126,8 +126,11 @@ TEST(AppendiceD, MissingRowGivesNoReduction)
             return std::nullopt;
         return Tabella(a, c);
     };
-    EXPECT_EQ(FattoreOmbreAppendiceD(lacunosa, "SUD", 40, 0, 25, true), 1.0);
-    EXPECT_NEAR(FattoreOmbreAppendiceD(lacunosa, "SUD", 40, 0, 15, true), 1 - 0.15 - 0.004, 1e-12);
+    bool mancante = false;
+    EXPECT_NEAR(FattoreOmbreAppendiceD(lacunosa, "SUD", 40, 0, 15, true, &mancante), 1 - 0.15 - 0.004, 1e-12);
+    EXPECT_FALSE(mancante);
+    EXPECT_EQ(FattoreOmbreAppendiceD(lacunosa, "SUD", 40, 0, 25, true, &mancante), 1.0);
+    EXPECT_TRUE(mancante);  // the caller lists it
 }
 
 } // namespace

@@ -58,11 +58,20 @@ TEST_F(AppendiceDTest, ReadsTheMonthAndInterpolates)
     EXPECT_NEAR(LeggiFattoreOmbreAppendiceD(tabelle, "APPENDICED1", "DIFFUSA", 41, 30, 1, 45, true), 0.5 - 0.40, 1e-12);
     // overhangs: 40° between the rows 30 and 45
     EXPECT_NEAR(LeggiFattoreOmbreAppendiceD(tabelle, "APPENDICED2", "PARETE INTERNA", 36, 0, 1, 40, false), 1 - 0.40, 1e-12);
-    // a month the table lacks: no reduction
-    EXPECT_EQ(LeggiFattoreOmbreAppendiceD(tabelle, "APPENDICED2", "SUD", 36, 0, 7, 40, false), 1.0);
+    // a month the table lacks: no reduction, and the caller told
+    bool mancante = false;
+    EXPECT_EQ(LeggiFattoreOmbreAppendiceD(tabelle, "APPENDICED2", "SUD", 36, 0, 7, 40, false, &mancante), 1.0);
+    EXPECT_TRUE(mancante);
     // any other name reads D.3 (empty here)
-    EXPECT_EQ(LeggiFattoreOmbreAppendiceD(tabelle, "ALTRO", "SUD", 36, 0, 1, 40, false), 1.0);
+    mancante = false;
+    EXPECT_EQ(LeggiFattoreOmbreAppendiceD(tabelle, "ALTRO", "SUD", 36, 0, 1, 40, false, &mancante), 1.0);
+    EXPECT_TRUE(mancante);
     EXPECT_TRUE(d3.active());
+    // a table not given (the archives lack it): the same
+    mancante = false;
+    TabelleAppendiceD senza;
+    EXPECT_EQ(LeggiFattoreOmbreAppendiceD(senza, "APPENDICED1", "SUD", 36, 0, 1, 20, true, &mancante), 1.0);
+    EXPECT_TRUE(mancante);
 }
 
 class IrradiazioneTest : public TabelleProva {
