@@ -16,6 +16,8 @@ struct Column {
     bool visible = true;
     bool editable = true;
     bool checkBox = false;   // a Boolean shown as a check box, posted at once when clicked
+    bool nonNegative = false;  // a number typed below zero is refused, naming the caption
+    bool toolTip = false;    // the cell's whole text as its tool tip (long texts)
     int band = -1;           // band of a banded grid (see GridModel::addBand)
     Qt::Alignment alignment = {};  // none: numbers to the right, the rest to the left
     std::function<QVariant(int row)> value;                       // runtime columns (no field then)

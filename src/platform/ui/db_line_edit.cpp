@@ -1,10 +1,13 @@
 #include "platform/ui/db_line_edit.h"
 
+#include "platform/ui/field_write.h"
+
 #include <QAction>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 namespace ui {
 
@@ -43,22 +46,50 @@ bool DbLineEdit::commit()
 {
     if (!isModified() || !link_->canModify())
         return true;
-    if (!link_->write(text()))
+    const auto field = link_->field();
+    QString refused;
+    const std::optional<QVariant> value = field ? typedValue(field->def(), text(), rule_, refused) : QVariant(text());
+    if (!value) {
+        // Refused before it reaches the field: the stored value comes back. Within a post the
+        // post goes on without it, and the message waits until the post is over.
+        setModified(false);
+        showField();
+        if (link_->posting())
+            QTimer::singleShot(0, this, [refused] { reportError(refused); });
+        else
+            reportError(refused);
+        return false;
+    }
+    if (!link_->write(*value))
         return false;
     setModified(false);
     return true;
 }
 
+void DbLineEdit::setNumberRule(const NumberRule &rule)
+{
+    rule_ = rule;
+    showField();
+}
+
+QString DbLineEdit::fieldText(bool editing) const
+{
+    if (rule_.scale != 1)
+        if (const auto field = link_->field(); field && db::isNumericType(field->def().type))
+            return scaledText(field->def(), link_->value(), rule_, editing);
+    return editing ? link_->editText() : link_->displayText();
+}
+
 void DbLineEdit::showField()
 {
     setReadOnly(!link_->canModify());
-    setText(hasFocus() ? link_->editText() : link_->displayText());
+    setText(fieldText(hasFocus()));
 }
 
 void DbLineEdit::focusInEvent(QFocusEvent *event)
 {
     if (!isModified()) {
-        setText(link_->editText());
+        setText(fieldText(true));
         if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
             selectAll();
     }

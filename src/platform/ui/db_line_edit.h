@@ -3,6 +3,7 @@
 // text while it has the focus, and writes what was typed when the focus leaves or on Enter.
 
 #include "platform/ui/field_link.h"
+#include "platform/ui/number_input.h"
 
 #include <QIcon>
 #include <QLineEdit>
@@ -21,8 +22,13 @@ public:
     // buttonClicked with the button's number (0 for the first).
     QAction *addButton(const QIcon &icon = {}, const QString &toolTip = {});
 
-    // Writes a pending edit; true when nothing was pending or the field took it.
+    // Writes a pending edit; true when nothing was pending or the field took it. A number
+    // the rule refuses is reported, and the control shows the stored value again.
     bool commit();
+
+    // How a typed number is checked and how a number field is shown (see NumberRule).
+    void setNumberRule(const NumberRule &rule);
+    const NumberRule &numberRule() const { return rule_; }
 
 signals:
     void buttonClicked(int button);
@@ -34,7 +40,9 @@ protected:
 
 private:
     void showField();
+    QString fieldText(bool editing) const;
     FieldLink *link_;
+    NumberRule rule_;
     int buttons_ = 0;
 };
 

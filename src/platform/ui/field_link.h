@@ -50,6 +50,7 @@ public:
     // record, and a refused value stops the post (the poster reports it).
     bool write(const QVariant &value);
     bool writing() const { return writing_; }
+    bool posting() const { return inPost_; }  // the control's edit is being asked for by a post
     void reread();
     // Writes the control's pending edit as its focus-out would (nothing without one).
     void commitControl();

@@ -3,6 +3,7 @@
 #include "platform/db/error.h"
 #include "platform/db/values.h"
 #include "platform/ui/field_write.h"
+#include "platform/ui/number_input.h"
 
 #include <QFont>
 
@@ -203,6 +204,12 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         f.setBold(true);
         return f;
     }
+    case Qt::ToolTipRole: {
+        if (!c.toolTip || c.checkBox)
+            return {};
+        const QString t = text(row, col);
+        return t.isEmpty() ? QVariant() : QVariant(t);
+    }
     case Qt::DecorationRole: {
         const CellStyle s = style(row, col);
         return s.icon.isNull() ? QVariant() : QVariant(s.icon);
@@ -227,7 +234,18 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
         return writeField(*table(), f, value.toInt() == Qt::Checked, true);
     if (table()->field(f).editText() == value.toString())
         return true;  // left as it was: no edit begun
-    return writeField(*table(), f, value, false);
+    NumberRule rule;
+    rule.caption = captionWithoutUnit(c.caption);
+    rule.nonNegative = c.nonNegative;
+    QString refused;
+    const std::optional<QVariant> typed =
+        value.typeId() == QMetaType::QString ? typedValue(table()->fieldDefs()[size_t(f)], value.toString(), rule, refused)
+                                             : std::optional<QVariant>(value);
+    if (!typed) {
+        reportError(refused);
+        return false;
+    }
+    return writeField(*table(), f, *typed, false);
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex &index) const

@@ -70,22 +70,44 @@ TEST_F(DataWidgetsTest, EnterWritesTheEdit)
     EXPECT_DOUBLE_EQ(Registrato(1, "VOLUME").toDouble(), 1234.57);  // BCD of 2 decimals
 }
 
-TEST_F(DataWidgetsTest, RefusedValueIsReportedAndKeptInTheControl)
+TEST_F(DataWidgetsTest, TextThatIsNoNumberIsRefusedNamingTheCaptionAndTheStoredValueComesBack)
 {
     Finestra f;
     auto *edit = f.aggiungi(new ui::DbLineEdit);
     edit->bind(sorgente.get(), QStringLiteral("TEMPERATURA"));
+    edit->setNumberRule({QStringLiteral("Temperatura esterna"), false});
     f.mostra();
+    const QString prima = edit->text();
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("venti"));
     f.altro->setFocus();
 
-    ASSERT_EQ(errori.size(), 1);
-    EXPECT_TRUE(errori[0].contains(QStringLiteral("TEMPERATURA"))) << errori[0].toStdString();
-    EXPECT_EQ(edit->text(), QStringLiteral("venti")) << "what was typed is not lost";
-    EXPECT_EQ(tabella->state(), db::State::Browse) << "the edit begun for the write is cancelled";
+    EXPECT_EQ(errori, QStringList{QStringLiteral("Valore non valido per \"Temperatura esterna\"")});
+    EXPECT_EQ(edit->text(), prima);
+    EXPECT_EQ(tabella->state(), db::State::Browse) << "no edit begun";
     EXPECT_DOUBLE_EQ(Registrato(1, "TEMPERATURA").toDouble(), 20.0);
+}
+
+TEST_F(DataWidgetsTest, ValueTheFieldRefusesIsReportedAndKeptInTheControl)
+{
+    Finestra f;
+    auto *edit = f.aggiungi(new ui::DbLineEdit);
+    edit->bind(sorgente.get(), QStringLiteral("DESCRIZIONE"));
+    tabella->beforePost = [](db::Table &t) {
+        if (t.field(QStringLiteral("DESCRIZIONE")).asString().isEmpty())
+            throw db::Error(QStringLiteral("Descrizione obbligatoria"), db::Error::Kind::Value);
+    };
+    f.mostra();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    f.altro->setFocus();
+
+    ASSERT_EQ(errori.size(), 1);
+    EXPECT_EQ(errori[0], QStringLiteral("Descrizione obbligatoria"));
+    EXPECT_TRUE(edit->text().isEmpty()) << "what was typed is not lost";
+    EXPECT_EQ(Registrato(1, "DESCRIZIONE").toString(), QStringLiteral("Edificio"));
 }
 
 TEST_F(DataWidgetsTest, DisplayTextOutsideEditTextInside)
@@ -346,32 +368,29 @@ TEST_F(DataWidgetsTest, PostFromCodeWritesThePendingTypedText)
     EXPECT_TRUE(errori.isEmpty());
 }
 
-TEST_F(DataWidgetsTest, RefusedPendingTextStopsThePostAndStaysInTheControl)
+TEST_F(DataWidgetsTest, PendingTextThatIsNoNumberGivesWayToTheStoredValueWhenAPostAsksForIt)
 {
     Finestra f;
     auto *edit = f.aggiungi(new ui::DbLineEdit);
     edit->bind(sorgente.get(), QStringLiteral("TEMPERATURA"));
-    auto *riscaldata = f.aggiungi(new ui::DbCheckBox(QStringLiteral("Riscaldata")));
-    riscaldata->bind(sorgente.get(), QStringLiteral("RISCALDATA"));
-    riscaldata->setFocusPolicy(Qt::NoFocus);  // like a toolbar button: the edit keeps the focus
     f.mostra();
+    const QString prima = edit->text();
     tabella->edit();
     tabella->field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Palazzina"));
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("venti"));
 
-    EXPECT_THROW(tabella->post(), db::Error);
-    EXPECT_TRUE(errori.isEmpty()) << "the poster reports it, not the control";
-    EXPECT_EQ(tabella->state(), db::State::Edit);
-    EXPECT_EQ(edit->text(), QStringLiteral("venti"));
+    // The post goes on with what the field holds; the message comes once it is over.
+    EXPECT_NO_THROW(tabella->post());
+    EXPECT_EQ(tabella->state(), db::State::Browse);
+    EXPECT_EQ(Registrato(1, "DESCRIZIONE").toString(), QStringLiteral("Palazzina"));
+    EXPECT_DOUBLE_EQ(Registrato(1, "TEMPERATURA").toDouble(), 20.0);
+    EXPECT_EQ(edit->text(), prima);
+    EXPECT_TRUE(errori.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errori, QStringList{QStringLiteral("Valore non valido per \"TEMPERATURA\"")});
 
-    // A control that posts reports the refusal once and keeps the edit.
-    QTest::mouseClick(riscaldata, Qt::LeftButton, {}, QPoint(6, riscaldata->height() / 2));
-    EXPECT_EQ(errori.size(), 1);
-    EXPECT_EQ(tabella->state(), db::State::Edit);
-    EXPECT_EQ(Registrato(1, "DESCRIZIONE").toString(), QStringLiteral("Edificio"));
-    EXPECT_EQ(edit->text(), QStringLiteral("venti"));
 }
 
 // A toolbar command takes no focus: it asks the focused control for its typed text while
@@ -388,7 +407,7 @@ TEST_F(DataWidgetsTest, FocusedControlWritesItsPendingText)
     const Caso casi[] = {
         {"edit", "DESCRIZIONE", "Palazzina", false, true},
         {"editable combo", "DESCRIZIONE", "Villetta", true, true},
-        {"refused value", "TEMPERATURA", "venti", false, false},
+        {"text that is no number", "TEMPERATURA", "venti", false, false},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -418,15 +437,15 @@ TEST_F(DataWidgetsTest, FocusedControlWritesItsPendingText)
 
         EXPECT_TRUE(controllo->hasFocus());
         EXPECT_EQ(tabella->state(), db::State::Browse);
-        EXPECT_EQ(testo->text(), QLatin1String(c.scritto)) << "shown, or kept when refused";
+        EXPECT_FALSE(testo->isModified());
         if (c.registrato) {
+            EXPECT_EQ(testo->text(), QLatin1String(c.scritto));
             EXPECT_EQ(Registrato(1, c.campo).toString(), QLatin1String(c.scritto));
-            EXPECT_FALSE(testo->isModified());
             EXPECT_TRUE(errori.isEmpty());
-        } else {
+        } else {  // no number: the stored value comes back
+            EXPECT_EQ(testo->text(), QStringLiteral("20"));
             EXPECT_EQ(Registrato(1, c.campo), prima);
             EXPECT_EQ(errori.size(), 1) << "reported as leaving the control would";
-            EXPECT_TRUE(testo->isModified());
         }
     }
 }
