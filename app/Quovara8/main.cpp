@@ -2,6 +2,7 @@
 #include "common/ui/kit_binding.h"
 #include "common/ui/progress_bar_form.h"
 #include "common/ui/qt_message_sink.h"
+#include "platform/ui/translations.h"
 #include "shell/impostazioni_avvio.h"
 #include "shell/main_form.h"
 #include "shell/progress_form.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quovara8"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quovara Certificazione Energetica"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    ui::installQtTranslations();
     UsaMessaggiQt();
     UsaKitQt();
     UsaProgressBarQt();

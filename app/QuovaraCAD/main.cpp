@@ -4,6 +4,7 @@
 #include "cad/shell/messaggi_qt.h"
 #include "platform/os/local_broadcast.h"
 #include "platform/os/single_instance.h"
+#include "platform/ui/translations.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuovaraCAD"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    ui::installQtTranslations();
     // Numbers are read and written with "." whatever the machine's locale.
     QLocale::setDefault(QLocale::c());
     const QStringList parametri = QApplication::arguments().mid(1);
