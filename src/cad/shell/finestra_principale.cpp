@@ -106,7 +106,8 @@ QIcon iconaStandard(int codice, QStyle *s)
 
 }  // namespace
 
-QString TFinPrincipale::TitoloProgramma() { return AssegnaTesto(QStringLiteral("Viror Odaride v. 3.01i")); }
+// The program's own name in its title bar, whatever drawing it shows.
+QString TFinPrincipale::TitoloProgramma() { return AssegnaTesto(QStringLiteral("QuovaraCAD v. 3.01i")); }
 
 TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &parametri, QWidget *parent)
     : QMainWindow(parent), parametri_(parametri)

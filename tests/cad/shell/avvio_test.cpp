@@ -55,7 +55,7 @@ TEST(Avvio, DrawingOfTheCommandLineIsOpened)
                                       QStringLiteral("altro.dxf")});
     EXPECT_EQ(w.NomeDisegno, QFileInfo(prova::dati(QStringLiteral("pianta.dxf"))).absoluteFilePath());
     EXPECT_EQ(w.CartellaLavoro, QFileInfo(prova::dati(QStringLiteral("pianta.dxf"))).absolutePath());
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Viror Odaride v. 3.01i - [pianta.dxf]"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("QuovaraCAD v. 3.01i - [pianta.dxf]"));
     EXPECT_GT(entita(w.Contesto()), 40);
     EXPECT_FALSE(w.Contesto().DisegnoModificato);
     EXPECT_TRUE(w.TimerZOOMTUTTO->isActive());
@@ -98,7 +98,7 @@ TEST(Avvio, SwitchesOnlyGiveTheNewDrawing)
     prova::Finestra f;
     cad::TFinPrincipale &w = f.avvia({QStringLiteral("/CREASFONDO"), QStringLiteral("/*NoFileCheck")});
     EXPECT_TRUE(w.NomeDisegno.isEmpty());
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Viror Odaride v. 3.01i - [Nuovo Disegno.dxf]"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("QuovaraCAD v. 3.01i - [Nuovo Disegno.dxf]"));
     EXPECT_FALSE(w.TimerZOOMTUTTO->isActive());
     EXPECT_EQ(entita(w.Contesto()), 0);
 }
@@ -114,7 +114,7 @@ TEST(Avvio, NewPlanOverAPictureSavesTheEmptyDrawingAndCopiesThePicture)
         EXPECT_TRUE(w.FlagSfondo);
         EXPECT_EQ(w.NomeDisegno, pianta);
         EXPECT_EQ(w.CartellaLavoro, f.percorso(QStringLiteral("lavoro")));
-        EXPECT_EQ(w.windowTitle(), QStringLiteral("Viror Odaride v. 3.01i - [12.dxf]"));
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("QuovaraCAD v. 3.01i - [12.dxf]"));
         ASSERT_TRUE(QFileInfo::exists(pianta));
         EXPECT_TRUE(QFileInfo::exists(f.percorso(QStringLiteral("lavoro/12")) + estensione)) << estensione.toStdString();
         // The saved plan reads back as an empty drawing.

@@ -63,7 +63,7 @@ TEST(NuovoDisegno, ModifiedDrawingAsksFirst)
     EXPECT_TRUE(w.NomeDisegno.isEmpty());
     EXPECT_FALSE(w.Contesto().DisegnoModificato);
     EXPECT_EQ(QFileInfo(prova::dati(QStringLiteral("pianta.dxf"))).lastModified(), scritto);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Viror Odaride v. 3.01i - [Nuovo Disegno.dxf]"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("QuovaraCAD v. 3.01i - [Nuovo Disegno.dxf]"));
     // Yes saves, then starts anew.
     aggiungiLinea(w.Contesto(), 0, 0, 5, 5);
     w.Contesto().DisegnoModificato = true;
