@@ -79,6 +79,29 @@ void CambiaDescrizioneGeneratore(Pratica &pratica)
         pratica.DBISAMTableGENERATORE.refresh();
 }
 
+void CambiaDescrizioneNodoGeneratore(Pratica &pratica)
+{
+    db::Table &g = pratica.DBISAMTableGENERATORE;
+    if (!g.active() || g.isEmpty() || g.state() == db::State::Insert)
+        return;
+    const QVariant descrizione = g.field(QStringLiteral("DESCRIZIONE")).value();
+    db::Table nodi(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("EDIFICIO"));
+    nodi.setFilter(QStringLiteral("TIPO = 11"));
+    nodi.setFiltered(true);
+    nodi.open();
+    if (!nodi.locate(QStringLiteral("IDGENERATORE"), g.field(kIdUnico).asInteger())
+        || nodi.field(QStringLiteral("DESCRIZIONEBREVE")).asString() == descrizione.toString().left(40))
+        return;
+    db::Table &albero = pratica.DBISAMTableEDIFICIO;
+    if (albero.active())
+        PostaSeInModifica(albero);
+    nodi.edit();
+    nodi.field(QStringLiteral("DESCRIZIONEBREVE")).setValue(descrizione);
+    nodi.post();
+    if (albero.active())
+        albero.refresh();
+}
+
 void AggiornaElenchiZona(Pratica &pratica)
 {
     const QString &cartella = pratica.cArchivioPath;

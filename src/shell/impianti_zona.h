@@ -19,6 +19,9 @@ bool HaVociFiglie(const QString &cartellaLavoro, qint64 chiave);
 
 // The current tree node's description becomes its generator's.
 void CambiaDescrizioneGeneratore(Pratica &pratica);
+// The other way: the description of the current GENERATORE row given to its node of the
+// project tree (TIPO 11), whose text the tree shows.
+void CambiaDescrizioneNodoGeneratore(Pratica &pratica);
 
 // The rows of the current zone: generator description and kind in GENERATORIPERZONA, plant
 // description, generators and services in IMPIANTIPERZONA.

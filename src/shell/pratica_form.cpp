@@ -21,6 +21,7 @@
 #include "shell/comando_calcolo.h"
 #include "shell/elementi_composti.h"
 #include "shell/main_form.h"
+#include "shell/somme_vani.h"
 #include "upgrades/aggiorna_pratica.h"
 
 #include <QAction>
@@ -196,6 +197,13 @@ void TPraticaForm::InizializzaDocumento()
     } else {
         cxDBTreeListSTRUCT->collapseAll();
     }
+    // Saved before its losses were ever calculated: the sums of the rooms are made once, as
+    // the pages show them, without counting as a change.
+    if (SommeVaniMancanti(pratica)) {
+        const bool modificata = pratica.lPraticaModificata;
+        CalcolaElementiDisperdenti();
+        pratica.lPraticaModificata = modificata;
+    }
     DBISAMTableEDIFICIOAfterScroll();
     MostraPaginaNumero(0);
     cxDBLookupComboBoxCOMUNEExit();
@@ -312,7 +320,8 @@ void TPraticaForm::dxNavBar1LinkClick(QToolButton *link)
     const int i = int(collegamenti_.indexOf(link));
     if (i < 0)
         return;
-    PrimaDelCollegamento(*this, i);
+    if (!PrimaDelCollegamento(*this, i))
+        return;
     MostraPaginaNumero(pagine[i]);
     PageControlDATI->currentWidget()->setFocus();
 }

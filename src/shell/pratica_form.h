@@ -134,6 +134,8 @@ public:
     ui::DbComboBox *ComboOrientamentoFinestra = nullptr, *ComboConfineFinestra = nullptr,
                    *ComboConfineSolaio = nullptr, *ComboConfinePonte = nullptr;
     QPushButton *BtnCompostaFinestra = nullptr, *BtnCompostaSolaio = nullptr;
+    // The transmittance of the structure or window of the element (read only).
+    QLabel *LabelTrasmittanzaParete = nullptr, *LabelTrasmittanzaFinestra = nullptr, *LabelTrasmittanzaSolaio = nullptr;
 
     // Generator page: its tabs by kind, and the handler that sets it up for the current
     // generator (the field that changed, or none after a move).

@@ -18,6 +18,7 @@
 #include "platform/ui/db_line_edit.h"
 #include "project/nuove_voci.h"
 #include "project/tipi_generatore.h"
+#include "shell/impianti_zona.h"
 #include "shell/righe_pagina.h"
 #include "shell/stati_generatore.h"
 
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,7 +91,7 @@ QWidget *TPraticaForm::CreaPaginaGeneratore()
     s.scelta("METODO_BM", " Metodo di calcolo:",
              {{1, "UNI/TS 11300-4 Prospetti dal 12 al 17"}, {2, "Valore dichiarato"}, {3, "UNI/TS 11300-2 Appendice B.2"}});
     s.etichetta("LabelTitoloRendimento");
-    s.edit("ETAGN", " Rendimento di generazione [%]:");
+    s.percentuale("ETAGN", " Rendimento di generazione [%]:");
     s.edit("FLUIDOTERMOVETTORE", " Fluido termovettore:");
     s.edit("RENDIMENTOUTILE30", " Rendimento utile al 30% [%]:");
     s.edit("RENDIMENTOUTILE100", " Rendimento utile al 100% [%]:");
@@ -101,17 +103,17 @@ QWidget *TPraticaForm::CreaPaginaGeneratore()
     s.edit("POTENZANOMINALEINT", " Potenza intermedia [kW]:");
     s.pulsante("BtnAusiliari", "potenza ausiliari da Prospetto B.4");
     s.pulsante("BtnCalcolaGenerazione", "Calcola rendimento di generazione");
-    s.edit("ENERGIAPOMPE", " Energia pompe [W]:");
+    s.edit("ENERGIAPOMPE", " Potenza elettrica pompe [W]:");
     s.spunta("DISTRIB_INERZ", "Circuito di distribuzione del generatore");
     s.etichetta("LabelDistribuzioneGeneratore");
-    s.scelta("METODO_ETAD", " Distribuzione:", {{1, "Appendice A (design)"}, {2, "Prospetti 21 (asset)"}});
-    s.edit("RENDIMENTODISTRIB", " Rendimento di distribuzione [%]:");
+    s.scelta("METODO_ETAD", " Distribuzione:", {{1, "Appendice A (valutazione di progetto)"}, {2, "Prospetti 21 (valutazione standard)"}});
+    s.percentuale("RENDIMENTODISTRIB", " Rendimento di distribuzione [%]:");
     s.pulsante("SpeedButtonCalcolaETAD", "Calcola perdite di distribuzione");
 
     s.scheda("TabSheetGENACS", QStringLiteral(" A.C.S. "), &dsGENERATORE);
     s.spunta("ACSETAGNPRODUTTORE", "Dati di rendimento forniti dal costruttore");
     s.edit("ACSPROSPETTO31INDEX", " Prospetto 31:");
-    s.edit("ACSETAGN", " Rendimento di generazione A.C.S. [%]:");
+    s.percentuale("ACSETAGN", " Rendimento di generazione A.C.S. [%]:");
     s.edit("KWH_AUX_ACS", " Energia ausiliari A.C.S. [kWh]:");
     s.edit("TIPOACCUMULATOREACS", " Tipo di accumulatore:");
     s.edit("ACSTEMPERATURAAMBIENTEACC", " Temperatura ambiente accumulo [°C]:");
@@ -121,9 +123,9 @@ QWidget *TPraticaForm::CreaPaginaGeneratore()
     s.spunta("ACSCONRICIRCOLO", "Sistemi con tubazione di ricircolo");
     s.etichetta("LabelDistribuzioneAcs");
     s.scelta("METODO_ETADW", " Distribuzione A.C.S.:",
-             {{1, "Appendice A (design)"}, {2, "Prospetto 30"}, {3, "Rendimento definito dall'utente"}});
-    s.edit("RENDIMENTODISTRIBW", " Rendimento di distribuzione A.C.S. [%]:");
-    s.edit("ACSENERGIAPOMPE", " Energia pompe A.C.S. [W]:");
+             {{1, "Appendice A (valutazione di progetto)"}, {2, "Prospetto 30"}, {3, "Rendimento definito dall'utente"}});
+    s.percentuale("RENDIMENTODISTRIBW", " Rendimento di distribuzione A.C.S. [%]:");
+    s.edit("ACSENERGIAPOMPE", " Potenza elettrica pompe A.C.S. [W]:");
     s.pulsante("BtnCalcolaDistribuzioneAcs", "Calcola perdite di distribuzione A.C.S.");
 
     s.scheda("TabSheetGENSOLARETERMICO", QStringLiteral(" SOLARE TERMICO "), &dsGENERATORE);
@@ -188,6 +190,13 @@ void TPraticaForm::AgganciaEventiGeneratore(bool aggancia)
         else
             g.clearOnChange(nome);
     }
+    // The tree shows the generator under its node: a new description renames the node too.
+    if (aggancia && g.fieldIndex(QStringLiteral("DESCRIZIONE")) >= 0)
+        g.setOnChange(QStringLiteral("DESCRIZIONE"), [this](db::Field) {
+            QTimer::singleShot(0, this, [this] { CambiaDescrizioneNodoGeneratore(pratica); });
+        });
+    else if (!aggancia)
+        g.clearOnChange(QStringLiteral("DESCRIZIONE"));
 }
 
 void TPraticaForm::DBISAMTableTIPOGENERATOREChange(const QString &campo)

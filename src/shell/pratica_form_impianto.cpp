@@ -14,14 +14,15 @@ void TPraticaForm::CreaSchedeImpianto()
     r.spunta("ACS_LOCALEPERZONA",
              "Generatori di ACS locali per ogni singola zona termica (calcolati con UNI/TS 11300-2:2014)");
     r.spunta("ACSCONRICIRCOLO", "Sistemi con tubazione di ricircolo", "cxDBCheckBoxACSCONRICIRCOLOIMP");
-    r.edit("ACSENERGIAPOMPE", " Energia pompe A.C.S. [W]:");
+    r.edit("ACSENERGIAPOMPE", " Potenza elettrica pompe A.C.S. [W]:");
     r.scelta("METODO_ETADW", " Metodo di distribuzione A.C.S.:",
-             {{1, "Appendice A (design)"}, {2, "Prospetto 30"}, {3, "Rendimento definito dall'utente"}});
+             {{1, "Appendice A (valutazione di progetto)"}, {2, "Prospetto 30"}, {3, "Rendimento definito dall'utente"}});
     r.etichetta("cxLabelETADWMETODOIMPIANTO");
-    r.edit("RENDIMENTODISTRIBW", " Rendimento di distribuzione A.C.S. [%]:", "cxDBTextEditRENDIMENTODISTRIBWIMPIANTO");
+    r.percentuale("RENDIMENTODISTRIBW", " Rendimento di distribuzione A.C.S. [%]:", "cxDBTextEditRENDIMENTODISTRIBWIMPIANTO");
     r.spunta("ACSPRECEDENTE76", "Impianto precedente al 1976", "cxDBCheckBoxACSPRECEDENTE76IMPIANTO");
     r.pulsante("SpeedButtonCalcolaETADWIMPIANTO", "Calcola perdite di distribuzione A.C.S.");
-    r.edit("POMPASEMPREACCESA_ACS", " Pompa sempre accesa:", "cxDBImageComboBoxPOMPASEMPREACCESA_ACS");
+    r.scelta("POMPASEMPREACCESA_ACS", " Funzionamento della pompa di ricircolo:", kFunzionamentoPompa,
+             "cxDBImageComboBoxPOMPASEMPREACCESA_ACS");
     r.spunta("ACSAMBIENTECLIMA", "Rete in ambiente climatizzato", "cxDBCheckBoxACSAMBIENTECLIMA");
     r.spunta("ACCUMULATORERSC", "Accumulatore per riscaldamento");
     r.spunta("ACCUMULATORERSCINTERNO", "Accumulatore interno");

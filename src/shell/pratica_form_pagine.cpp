@@ -15,8 +15,10 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/page_stack.h"
 #include "project/tipi_generatore.h"
+#include "shell/colonne_elementi.h"
 #include "shell/immagini_albero.h"
 #include "shell/pagine_risultati.h"
+#include "shell/regole_numeri.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,6 +29,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <type_traits>
 
 namespace {
 
@@ -59,6 +62,8 @@ public:
         const int r = griglia_->rowCount();
         auto *l = new QLabel(etichetta);
         griglia_->addWidget(l, r, 0);
+        if constexpr (std::is_base_of_v<ui::DbLineEdit, Controllo>)
+            ImpostaRegolaNumero(c, etichetta, unita);
         auto *campo = new QHBoxLayout;
         campo->setSpacing(6);
         campo->addWidget(c, larghezza > 0 ? 0 : 1);
@@ -93,6 +98,15 @@ ui::DbLineEdit *edit(ui::DataSource *ds, const char *campo)
 {
     auto *e = new ui::DbLineEdit;
     e->bind(ds, QLatin1String(campo));
+    return e;
+}
+
+// A value the calculation of the losses writes (sums of the rooms, volumes): read only.
+ui::DbLineEdit *calcolato(ui::DataSource *ds, const char *campo)
+{
+    ui::DbLineEdit *e = edit(ds, campo);
+    ImpostaSolaLettura(e, true);
+    e->setToolTip(QStringLiteral("Valore calcolato dai dati dei vani (aggiornato dal calcolo delle dispersioni)"));
     return e;
 }
 
@@ -139,6 +153,12 @@ QWidget *pagina(const char *nome)
     p->setObjectName(QLatin1String(nome));
     return p;
 }
+
+const QStringList kOrientamenti = {
+    QStringLiteral("Nord"), QStringLiteral("Nord Est"), QStringLiteral("Est"),   QStringLiteral("Sud Est"),
+    QStringLiteral("Sud"),  QStringLiteral("Sud Ovest"), QStringLiteral("Ovest"), QStringLiteral("Nord Ovest"),
+    QStringLiteral("Parete Interna"),
+};
 
 const QStringList kCategorie = {
     QStringLiteral("E1 (1)"), QStringLiteral("E1 (2)"), QStringLiteral("E1 (3)"), QStringLiteral("E2"),
@@ -234,9 +254,9 @@ QWidget *TPraticaForm::CreaPaginaEdificio()
     QWidget *p = pagina("TabSheetEDIFICIO");
     Modulo m(p, QStringLiteral(" Dati dell'edificio"));
     m.riga(QStringLiteral(" Descrizione:"), edit(&dsEDIFICIO, "DESCRIZIONEBREVE"), {}, nullptr, nullptr, 300);
-    m.riga(QStringLiteral(" Superficie utile netta:"), edit(&dsEDIFICIO, "SUPERFICIENETTA"), QStringLiteral("m²"));
-    m.riga(QStringLiteral(" Superficie lorda:"), edit(&dsEDIFICIO, "SUPERFICIELORDA"), QStringLiteral("m²"));
-    m.riga(QStringLiteral(" Volume netto:"), edit(&dsEDIFICIO, "VOLUMENETTO"), QStringLiteral("m³"));
+    m.riga(QStringLiteral(" Superficie utile netta:"), calcolato(&dsEDIFICIO, "SUPERFICIENETTA"), QStringLiteral("m²"));
+    m.riga(QStringLiteral(" Superficie lorda:"), calcolato(&dsEDIFICIO, "SUPERFICIELORDA"), QStringLiteral("m²"));
+    m.riga(QStringLiteral(" Volume netto:"), calcolato(&dsEDIFICIO, "VOLUMENETTO"), QStringLiteral("m³"));
     m.titolo(QStringLiteral(" Zone dell'edificio"), p);
     m.sotto(griglia(&dsELENCOZONE, {colonna("DESCRIZIONEBREVE", "Zona", 220), colonna("CATEGORIAZONA", "Categoria", 80),
                                     colonna("SUPERFICIENETTA", "Superficie [m²]", 110),
@@ -254,9 +274,11 @@ QWidget *TPraticaForm::CreaPaginaZona()
     auto *categoria = m.riga(QStringLiteral(" Categoria (D.P.R. 412/93):"), combo(&dsEDIFICIO, "CATEGORIAZONA"));
     categoria->setTextItems(kCategorie);
     m.riga(QStringLiteral(" Temperatura interna:"), edit(&dsEDIFICIO, "TEMPERATURAINTERNA"), QStringLiteral("°C"));
-    m.riga(QStringLiteral(" Superficie utile netta:"), edit(&dsEDIFICIO, "SUPERFICIENETTA"), QStringLiteral("m²"));
     m.riga(QStringLiteral(" Altezza media:"), edit(&dsEDIFICIO, "ALTEZZAMEDIA"), QStringLiteral("m"));
-    m.riga(QStringLiteral(" Volume netto:"), edit(&dsEDIFICIO, "VOLUMENETTO"), QStringLiteral("m³"));
+    // The sums of the zone's rooms.
+    m.riga(QStringLiteral(" Superficie utile netta:"), calcolato(&dsEDIFICIO, "SUPERFICIENETTA"), QStringLiteral("m²"));
+    m.riga(QStringLiteral(" Superficie lorda:"), calcolato(&dsEDIFICIO, "SUPERFICIELORDA"), QStringLiteral("m²"));
+    m.riga(QStringLiteral(" Volume netto:"), calcolato(&dsEDIFICIO, "VOLUMENETTO"), QStringLiteral("m³"));
     m.titolo(QStringLiteral(" Impianti che servono la zona"), p);
     m.sotto(griglia(&dsIMPIANTIPERZONA, {colonna("LOOKDESCRIZIONE", "Impianto", 220), colonna("RSC", "Riscaldamento", 95, true),
                                          colonna("ACS", "A.C.S.", 60, true), colonna("RFC", "Raffrescamento", 100, true),
@@ -287,13 +309,11 @@ QWidget *TPraticaForm::CreaPaginaVano()
     m.riga(QStringLiteral(" Descrizione:"), edit(&dsEDIFICIO, "DESCRIZIONEBREVE"), {}, nullptr, nullptr, 300);
     m.riga(QStringLiteral(" Superficie utile netta:"), edit(&dsEDIFICIO, "SUPERFICIENETTA"), QStringLiteral("m²"));
     m.riga(QStringLiteral(" Altezza media:"), edit(&dsEDIFICIO, "ALTEZZAMEDIA"), QStringLiteral("m"));
-    m.riga(QStringLiteral(" Volume netto:"), edit(&dsEDIFICIO, "VOLUMENETTO"), QStringLiteral("m³"));
+    m.riga(QStringLiteral(" Volume netto:"), calcolato(&dsEDIFICIO, "VOLUMENETTO"), QStringLiteral("m³"));
     m.riga(QStringLiteral(" Dispersione verso terreno:"), CreaCampoTerreno(), QStringLiteral("W"));
     m.titolo(QStringLiteral(" Elementi disperdenti del vano"), p);
-    cxGridELEMENTI = griglia(&dsELEMENTI, {colonna("DESCRIZIONE", "Descrizione", 220), colonna("CODICESTRUTTURA", "Codice", 75),
-                                           colonna("ORIENTAMENTO", "Orientamento", 95), colonna("DIMENSIONE", "Dimensione [m]", 105),
-                                           colonna("ALTEZZA", "Altezza [m]", 85), colonna("TRASMITTANZAU1", "U [W/m²K]", 80),
-                                           colonna("DISPERSIONETOTALE", "Dispersione [W]", 105)});
+    cxGridELEMENTI = griglia(&dsELEMENTI, {});
+    AggiungiColonneElementi(*cxGridELEMENTI, pratica);
     cxGridELEMENTI->setObjectName(QStringLiteral("cxGridELEMENTI"));
     TastoPremutoEditor(cxGridELEMENTI);
     m.sotto(cxGridELEMENTI, 1);
@@ -314,10 +334,15 @@ QWidget *TPraticaForm::CreaPaginaElementi()
         c->setLookup(&dsELENCOZONE, QStringLiteral("IDUNICO"), QStringLiteral("DESCRIZIONEBREVE"));
         return c;
     };
+    // The exposures as the elements store them (the coefficients table keeps them in capitals).
     const auto orientamento = [this] {
         ui::DbComboBox *c = combo(&dsELEMENTI, "ORIENTAMENTO");
-        c->setLookup(&dsORIENTAMENTO, QStringLiteral("ORIENTAMENTO"), QStringLiteral("ORIENTAMENTO"));
+        c->setTextItems(kOrientamenti);
         return c;
+    };
+    const auto trasmittanza = [](Modulo &m, const char *didascalia, QLabel **valore) {
+        *valore = m.riga(QString::fromUtf8(didascalia), new QLabel, {}, nullptr, nullptr, 0);
+        (*valore)->setToolTip(QStringLiteral("Trasmittanza della struttura o del componente usato dall'elemento"));
     };
     PageControlELEMENTI->addWidget(new QWidget);  // nothing chosen
 
@@ -328,6 +353,7 @@ QWidget *TPraticaForm::CreaPaginaElementi()
     EditAltezzaParete = mp.riga(QStringLiteral(" Altezza:"), edit(&dsELEMENTI, "ALTEZZA"), QStringLiteral("m"),
                                 &LabelAltezzaParete, &LabelUnitaAltezzaParete);
     ComboOrientamentoParete = mp.riga(QStringLiteral(" Orientamento:"), orientamento(), {}, &LabelOrientamentoParete);
+    trasmittanza(mp, " Trasmittanza U:", &LabelTrasmittanzaParete);
     mp.riga(QString(), cambiaConfine(spunta(&dsELEMENTI, "PARETEINTERNA", QStringLiteral("Struttura confinante con altra zona"))),
             {}, nullptr, nullptr, 0);
     ComboConfineParete = mp.riga(QStringLiteral(" Zona confinante:"), confine(), {}, &LabelConfineParete, nullptr, 220);
@@ -342,6 +368,7 @@ QWidget *TPraticaForm::CreaPaginaElementi()
     EditAltezzaFinestra = mf.riga(QStringLiteral(" Altezza:"), edit(&dsELEMENTI, "ALTEZZA"), QStringLiteral("m"));
     ComboOrientamentoFinestra = mf.riga(QStringLiteral(" Orientamento:"), orientamento());
     EditTiltFinestra = mf.riga(QStringLiteral(" Inclinazione:"), edit(&dsELEMENTI, "TILT"), QStringLiteral("°"));
+    trasmittanza(mf, " Trasmittanza Uw:", &LabelTrasmittanzaFinestra);
     mf.riga(QString(), cambiaConfine(spunta(&dsELEMENTI, "PARETEINTERNA", QStringLiteral("Struttura confinante con altra zona"))),
             {}, nullptr, nullptr, 0);
     ComboConfineFinestra = mf.riga(QStringLiteral(" Zona confinante:"), confine(), {}, nullptr, nullptr, 220);
@@ -355,7 +382,10 @@ QWidget *TPraticaForm::CreaPaginaElementi()
     QWidget *ponte = pagina("TabSheetPONTITERMICI");
     Modulo mt(ponte, QStringLiteral(" Ponte termico"));
     mt.riga(QStringLiteral(" Lunghezza:"), edit(&dsELEMENTI, "LUNGHEZZAPONTE"), QStringLiteral("m"));
-    mt.riga(QStringLiteral(" Trasmittanza lineica:"), edit(&dsELEMENTI, "TRASMITTANZALINEICA"), QStringLiteral("W/mK"));
+    // Calculated from the bridge's archive row or its formula.
+    ImpostaSolaLettura(mt.riga(QStringLiteral(" Trasmittanza lineica ψ:"), edit(&dsELEMENTI, "TRASMITTANZALINEICA"),
+                               QStringLiteral("W/mK")),
+                       true);
     mt.riga(QString(), cambiaConfine(spunta(&dsELEMENTI, "PARETEINTERNA", QStringLiteral("Ponte termico verso altra zona"))),
             {}, nullptr, nullptr, 0);
     ComboConfinePonte = mt.riga(QStringLiteral(" Zona confinante:"), confine(), {}, nullptr, nullptr, 220);
@@ -373,6 +403,7 @@ QWidget *TPraticaForm::CreaPaginaElementi()
         tipo->addItem(QLatin1String(valore), QLatin1String(testo));
     connect(tipo, &QComboBox::currentIndexChanged, this, [this] { DBISAMTableELEMENTIAfterScroll(); });
     EditTiltSolaio = ms.riga(QStringLiteral(" Inclinazione:"), edit(&dsELEMENTI, "TILT"), QStringLiteral("°"));
+    trasmittanza(ms, " Trasmittanza U:", &LabelTrasmittanzaSolaio);
     ms.riga(QString(), cambiaConfine(spunta(&dsELEMENTI, "PARETEINTERNA", QStringLiteral("Struttura confinante con altra zona"))),
             {}, nullptr, nullptr, 0);
     ComboConfineSolaio = ms.riga(QStringLiteral(" Zona confinante:"), confine(), {}, nullptr, nullptr, 220);

@@ -12,6 +12,8 @@
 #include "platform/ui/page_stack.h"
 #include "project/generatori_zone.h"
 #include "project/tipi_generatore.h"
+#include "shell/colonne_elementi.h"
+#include "shell/stati_zona.h"
 
 #include <QDate>
 #include <QLabel>
@@ -89,8 +91,8 @@ void TPraticaForm::DBISAMTableEDIFICIOAfterScroll()
     case 10: {
         MostraPagina(TabSheetIMPIANTO);
         const bool progetto = albero.field(QStringLiteral("METODO_ETAD")).asInteger() == 1;
-        LabelDistribuzione->setText(progetto ? QStringLiteral(" UNI/TS 11300-2 Appendice A (design)")
-                                             : QStringLiteral(" UNI/TS 11300-2 Prospetti 21 (asset)"));
+        LabelDistribuzione->setText(progetto ? TestoDistribuzioneAppendiceA()
+                                             : TestoDistribuzioneProspetti21());
         BtnDistribuzione->setText(progetto ? QStringLiteral("Calcola perdite di distribuzione")
                                            : QStringLiteral("Calcola rendimento di distribuzione"));
         FiltraGeneratoriImpianto(pratica, chiave);
@@ -127,6 +129,8 @@ void TPraticaForm::DBISAMTableELEMENTIAfterScroll()
         return;
     const bool interna = e.field(QStringLiteral("PARETEINTERNA")).asBool();
     const bool composto = e.field(QStringLiteral("IDPARETE")).asInteger() != 0;
+    for (QLabel *u : {LabelTrasmittanzaParete, LabelTrasmittanzaFinestra, LabelTrasmittanzaSolaio})
+        u->setText(TestoTrasmittanzaElementoCorrente(pratica));
     switch (tipo) {
     case 3:
         LabelDimensioneParete->setText(composto ? QStringLiteral(" Superficie:") : QStringLiteral(" Lunghezza:"));

@@ -6,6 +6,7 @@
 
 #include "calc/verification/acs_locale_zone.h"
 #include "common/table_routines.h"
+#include "common/ui/form_handlers.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
@@ -105,9 +106,32 @@ QWidget *TPraticaForm::CreaSchedeZona()
     r.spunta("USA_FREECOOLING", "Free cooling", "cxDBCheckBoxUSA_FREECOOLING");
     r.edit("ESCURSIONE_FREECOOLING", " Escursione free cooling [°C]:", "cxDBTextEditESCURSIONE_FREECOOLING");
     r.spunta("VENTILAZIONEPERVANO", "Ventilazione definita per vano", "cxDBCheckBoxVENTILAZIONEPERVANO");
-    r.edit("VENTILAZIONENATURALE", " Ventilazione naturale [m³/s]:", "PanelVENTILAZIONENATURALE");
-    r.etichetta("cxLabel22");
-    r.etichetta("cxLabel87");
+    // Natural ventilation: the air changes are typed, the flow and the loss are calculated.
+    r.edit("TASSORICAMBIOARIA", " Ricambi d'aria naturali [vol/h]:", "PanelVENTILAZIONENATURALE");
+    r.edit("VENTILAZIONEFVET", " Frazione di tempo di ventilazione (0 - 1):", "cxDBTextEditVENTILAZIONEFVET");
+    ImpostaSolaLettura(r.edit("VENTILAZIONENATURALE", " Portata d'aria di ventilazione naturale [m³/s]:",
+                              "cxDBTextEditVENTILAZIONENATURALE"),
+                       true);
+    {
+        auto *dispersione = new QLabel;
+        dispersione->setObjectName(QStringLiteral("cxLabel22"));
+        dispersione->setMinimumWidth(300);
+        auto *valore = new ui::DbLineEdit;
+        valore->bind(&dsEDIFICIO, QStringLiteral("VENTILAZIONE_COEFFICIENTE"));
+        valore->setFixedWidth(140);
+        ImpostaSolaLettura(valore, true);
+        auto *unita = new QLabel;
+        unita->setObjectName(QStringLiteral("cxLabel87"));
+        auto *riga = new QWidget;
+        auto *h = new QHBoxLayout(riga);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(dispersione);
+        h->addWidget(valore);
+        h->addWidget(unita);
+        h->addStretch(1);
+        r.aggiungi(riga, QStringLiteral("cxLabel22"));
+        controlliZona_.insert(QStringLiteral("cxLabel87"), riga);
+    }
 
     r.scheda("TabSheetZONAACS", QStringLiteral(" A.C.S. "), &dsEDIFICIO);
     r.spunta("ZONACONACS", "Zona dotata di A.C.S.", "cxDBCheckBoxZONACONACS");
@@ -118,7 +142,7 @@ QWidget *TPraticaForm::CreaSchedeZona()
     bagni->bind(&dsEDIFICIO, QStringLiteral("NUMEROBAGNI"));
     r.riga(quantita, bagni, QStringLiteral("cxDBSpinEditNUMEROBAGNI"));
     r.edit("ACSTEMPERATURACALDA", " Temperatura dell'acqua calda [°C]:");
-    r.edit("ETAWER", " Rendimento di erogazione [%]:");
+    r.percentuale("ETAWER", " Rendimento di erogazione [%]:");
     r.edit("COMBUSTIBILEACS", " Combustibile:");
     r.spunta("ACCUMULATOREACS", "Accumulatore");
     r.spunta("ACCUMULATOREACSINTERNO", "Accumulatore interno alla zona", "cxDBCheckBoxACCUMULATOREACSINTERNO_ZONA");
@@ -126,14 +150,14 @@ QWidget *TPraticaForm::CreaSchedeZona()
     r.edit("ACCUMULATOREACSKBOLL", " Perdite accumulatore [W/K]:", "cxDBTextEditACCUMULATOREACSKBOLL_ZONA");
     r.spunta("ACSETAGNPRODUTTORE", "Dati di rendimento forniti dal costruttore");
     r.edit("ACSPROSPETTO31INDEX", " Prospetto 31:");
-    r.edit("ACSETAGN", " Rendimento di generazione [%]:");
+    r.percentuale("ACSETAGN", " Rendimento di generazione [%]:");
     r.spunta("ACSCONRICIRCOLO", "Sistemi con tubazione di ricircolo");
     r.scelta("METODO_ETADW", " Metodo di distribuzione:",
-             {{1, "Appendice A (design)"}, {2, "Prospetto 30"}, {3, "Rendimento definito dall'utente"}});
+             {{1, "Appendice A (valutazione di progetto)"}, {2, "Prospetto 30"}, {3, "Rendimento definito dall'utente"}});
     r.etichetta("LabelMetodoEtadwZona");
-    r.edit("RENDIMENTODISTRIBW", " Rendimento di distribuzione [%]:");
+    r.percentuale("RENDIMENTODISTRIBW", " Rendimento di distribuzione [%]:");
     r.pulsante("BtnCalcolaEtadwZona", "Calcola perdite di distribuzione A.C.S.");
-    r.edit("POMPASEMPREACCESA_ACS", " Pompa sempre accesa:");
+    r.scelta("POMPASEMPREACCESA_ACS", " Funzionamento della pompa di ricircolo:", kFunzionamentoPompa);
 
     r.scheda("TabSheetZONARISCALDAMENTO", QStringLiteral(" RISCALDAMENTO "), &dsIMPIANTIPERZONA);
     r.edit("TIPOEMISSIONE", " Terminali di emissione:");
@@ -141,7 +165,7 @@ QWidget *TPraticaForm::CreaSchedeZona()
     r.edit("ETAE__FEMB_ULATOEXT", " Trasmittanza lato esterno [W/m²K]:");
     r.edit("ETAE__FEMB_ULATOINT", " Trasmittanza lato interno [W/m²K]:");
     r.pulsante("BtnProspetto36", "Valori da UNI/TS 11300-2:2014 - Prospetto 36");
-    r.edit("ENERGIAEMISSIONE", " Energia ausiliari di emissione [W]:");
+    r.edit("ENERGIAEMISSIONE", " Potenza ausiliari di emissione [W]:");
     r.edit("FATTCORREMISSIONE", " Fattore correttivo:");
     r.edit("ALTEZZALOCALI", " Altezza dei locali [m]:");
     r.etichetta("LabelMetodoEtae");
@@ -209,6 +233,7 @@ void TPraticaForm::AggiornaPannelliZona()
     abilita("cxDBTextEditVENTILAZIONE_THETASUP", sv.thetaSup);
     abilita("btn11300_1_AppendiceF", sv.appendiceF);
     abilita("PanelVENTILAZIONENATURALE", sv.ventilazioneNaturale);
+    abilita("cxDBTextEditVENTILAZIONEFVET", sv.ventilazioneNaturale);
     abilita("cxDBCheckBoxUSA_FREECOOLING", sv.freeCooling);
     abilita("cxDBTextEditESCURSIONE_FREECOOLING", sv.escursioneFreeCooling);
     abilita("cxDBCheckBoxVENTILAZIONEPERVANO", sv.perVano);

@@ -6,6 +6,7 @@
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
+#include "shell/regole_numeri.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -15,6 +16,10 @@
 #include <QTabWidget>
 #include <initializer_list>
 #include <utility>
+
+// The running of the hot-water recirculation pump, as its factor.
+inline const std::initializer_list<std::pair<QVariant, const char *>> kFunzionamentoPompa = {
+    {1.0, "Continuo"}, {0.5, "Regolato con dispositivi a tempo"}, {0.8, "Regolato con dispositivi a lettura della temperatura"}};
 
 class RighePagina {
 public:
@@ -54,7 +59,15 @@ public:
         auto *e = new ui::DbLineEdit;
         e->bind(ds_, QLatin1String(campo));
         e->setFixedWidth(140);
+        ImpostaRegolaNumero(e, QString::fromUtf8(didascalia));
         return riga(new QLabel(QString::fromUtf8(didascalia)), e, QLatin1String(nome ? nome : campo));
+    }
+    // A fraction stored as such (0,97) and shown in per cent (97,00) beside its "[%]" caption.
+    ui::DbLineEdit *percentuale(const char *campo, const char *didascalia, const char *nome = nullptr)
+    {
+        ui::DbLineEdit *e = edit(campo, didascalia, nome);
+        ImpostaRegolaNumero(e, QString::fromUtf8(didascalia), {}, true);
+        return e;
     }
     ui::DbCheckBox *spunta(const char *campo, const char *testo, const char *nome = nullptr)
     {
@@ -63,13 +76,19 @@ public:
         return riga(static_cast<QLabel *>(nullptr), c, QLatin1String(nome ? nome : campo));
     }
     ui::DbComboBox *scelta(const char *campo, const char *didascalia,
-                           std::initializer_list<std::pair<QVariant, const char *>> voci)
+                           std::initializer_list<std::pair<QVariant, const char *>> voci, const char *nome = nullptr)
     {
         auto *c = new ui::DbComboBox;
         c->bind(ds_, QLatin1String(campo));
         for (const auto &[valore, testo] : voci)
             c->addItem(valore, QString::fromUtf8(testo));
-        return riga(new QLabel(QString::fromUtf8(didascalia)), c, QLatin1String(campo));
+        return riga(new QLabel(QString::fromUtf8(didascalia)), c, QLatin1String(nome ? nome : campo));
+    }
+    // A row made by the caller, registered under `nome`.
+    void aggiungi(QWidget *riga, const QString &nome)
+    {
+        layout_->addRow(riga);
+        controlli_.insert(nome, riga);
     }
     QLabel *etichetta(const char *nome) { return riga(static_cast<QLabel *>(nullptr), new QLabel, QLatin1String(nome)); }
     QPushButton *pulsante(const char *nome, const char *testo)

@@ -1,5 +1,7 @@
 #include "shell/stati_generatore.h"
 
+#include "shell/stati_zona.h"
+
 namespace {
 
 bool Uno(const QString &k, std::initializer_list<const char *> tipi)
@@ -86,13 +88,13 @@ StatoGeneratore StatoPaginaGeneratore(const DatiGeneratore &d)
     s.energiaPompeAcs = !d.rscPompa && d.acsPompa;
     s.calcolaDistribuzioneAcs = d.ricircolo || (d.metodoEtadw != 2 && d.metodoEtadw != 3);
     s.etichettaDistribuzioneAcs = d.ricircolo || (d.metodoEtadw != 2 && d.metodoEtadw != 3)
-                                      ? QStringLiteral(" UNI/TS 11300-2 Appendice A (design)")
+                                      ? TestoDistribuzioneAppendiceA()
                                   : d.metodoEtadw == 2 ? QStringLiteral(" UNI/TS 11300-2 Prospetto 30")
                                                        : QStringLiteral(" Rendimento definito dall'utente");
 
     const bool progetto = d.metodoEtad == 1;
-    s.etichettaDistribuzione = progetto ? QStringLiteral(" UNI/TS 11300-2 Appendice A (design)")
-                                        : QStringLiteral(" UNI/TS 11300-2 Prospetti 21 (asset)");
+    s.etichettaDistribuzione = progetto ? TestoDistribuzioneAppendiceA()
+                                        : TestoDistribuzioneProspetti21();
     s.pulsanteDistribuzione = progetto ? QStringLiteral("Calcola perdite di distribuzione")
                                        : QStringLiteral("Calcola rendimento di distribuzione");
     s.metodoDistribuzione = s.calcolaDistribuzione = !assente;

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString kDesign = QStringLiteral(" UNI/TS 11300-2 Appendice A (design)");
+const QString kDesign = TestoDistribuzioneAppendiceA();
 
 bool Tra(int valore, std::initializer_list<int> valori)
 {
@@ -104,7 +104,7 @@ StatoDistribuzione StatoMetodoDistribuzione(bool rigaImpianto, int metodoEtad, i
     const bool progetto = metodoEtad == 1;
     StatoDistribuzione s{};
     s.pulsante = progetto ? QStringLiteral("Calcola perdite di distribuzione") : QStringLiteral("Calcola rendimento di distribuzione");
-    s.etichetta = progetto ? kDesign : QStringLiteral(" UNI/TS 11300-2 Prospetti 21 (asset)");
+    s.etichetta = progetto ? kDesign : TestoDistribuzioneProspetti21();
     s.rendimento = !progetto;
     if (rigaImpianto) {
         s.regolazioneAppendiceA = progetto;
@@ -165,11 +165,11 @@ StatoZonaNonRiscaldata StatoPannelloZonaNonRiscaldata(bool nonRiscaldata, int ti
     switch (tipoValutazione) {
     case 1:
         s.etichettaMetodo =
-            QStringLiteral(" Calcolo dettagliato, UNI/TS 11300-1 e UNI EN ISO 13789:2008 (Design Rating)");
+            QStringLiteral(" Calcolo dettagliato, UNI/TS 11300-1 e UNI EN ISO 13789:2008 (valutazione di progetto)");
         break;
     case 3: s.etichettaMetodo = QStringLiteral(" Temperature interne note, preimpostate dall'utente."); break;
     default:
-        s.etichettaMetodo = QStringLiteral(" Calcolo parametrizzato, UNI/TS 11300-1 prospetto 5 (Asset Rating)");
+        s.etichettaMetodo = QStringLiteral(" Calcolo parametrizzato, UNI/TS 11300-1 prospetto 5 (valutazione standard)");
         break;
     }
     return s;
@@ -253,3 +253,7 @@ StatoTrasporto StatoPannelliTrasporto(const DatiTrasporto &d)
     }
     return s;
 }
+
+QString TestoDistribuzioneAppendiceA() { return QStringLiteral(" UNI/TS 11300-2 Appendice A (valutazione di progetto)"); }
+
+QString TestoDistribuzioneProspetti21() { return QStringLiteral(" UNI/TS 11300-2 Prospetti 21 (valutazione standard)"); }

@@ -5,6 +5,11 @@
 
 #include <QString>
 
+// The captions of the two ways of the distribution losses (UNI/TS 11300-2): calculated by
+// Appendix A for a design rating, from the tables of Prospetti 21 for a standard rating.
+QString TestoDistribuzioneAppendiceA();
+QString TestoDistribuzioneProspetti21();
+
 // Ventilation block of the zone page.
 struct DatiVentilazione {
     QString tipoVentilazione;  // TIPOVENTILAZIONE: "1" natural, "2" mechanical, "3" hybrid, "4" from the air plant

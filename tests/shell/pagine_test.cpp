@@ -68,14 +68,14 @@ TEST_F(PagineTest, EachKindOfItemShowsItsPage)
 
     Scegli(QStringLiteral("Impianto di riscaldamento e ACS"));
     EXPECT_EQ(finestra->TitoloIMPIANTO->text(), QStringLiteral(" Dettaglio impianto (priorità d'intervento: 1)"));
-    EXPECT_EQ(finestra->LabelDistribuzione->text(), QStringLiteral(" UNI/TS 11300-2 Prospetti 21 (asset)"));
+    EXPECT_EQ(finestra->LabelDistribuzione->text(), QStringLiteral(" UNI/TS 11300-2 Prospetti 21 (valutazione standard)"));
     EXPECT_EQ(finestra->BtnDistribuzione->text(), QStringLiteral("Calcola rendimento di distribuzione"));
     Albero().edit();  // by design the losses come from the pipes
     Albero().field(QStringLiteral("METODO_ETAD")).setInteger(1);
     Albero().post();
     Scegli(QStringLiteral("Abitazione"));
     Scegli(QStringLiteral("Impianto di riscaldamento e ACS"));
-    EXPECT_EQ(finestra->LabelDistribuzione->text(), QStringLiteral(" UNI/TS 11300-2 Appendice A (design)"));
+    EXPECT_EQ(finestra->LabelDistribuzione->text(), QStringLiteral(" UNI/TS 11300-2 Appendice A (valutazione di progetto)"));
     EXPECT_EQ(finestra->BtnDistribuzione->text(), QStringLiteral("Calcola perdite di distribuzione"));
 
     Scegli(QStringLiteral("Abitazione"));

@@ -5,6 +5,7 @@
 
 #include "support/qt_applicazione.h"
 #include "common/recorded_messages.h"
+#include "common/ui/kit_binding.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/settings.h"
 #include "project/archivi_condivisi.h"
@@ -46,6 +47,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         for (const char *c : {"bin", "temp", "doc", "stampe", "config"})
             QDir(dir.path()).mkpath(QLatin1String(c));
+        UsaKitQt();  // a refused value is reported through the recorded boxes
         os::Settings::setFolder(percorso("config"));
         CreaArchiviCondivisi(percorso("archivi"));
         os::ProgramSettings s;

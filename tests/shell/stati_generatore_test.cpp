@@ -83,8 +83,8 @@ TEST(StatoGeneratore, HotWaterEfficiencyAndDistribution)
         // heating with the method of appendix B.2: the producer box, Prospetto 31 and ACSETAGN are all off
         {true, 3, false, false, 2, false, false, false, false, true, false, false, " UNI/TS 11300-2 Prospetto 30"},
         {true, 3, true, false, 3, false, false, false, false, true, true, false, " Rendimento definito dall'utente"},
-        {true, 1, false, true, 3, true, true, false, false, false, false, true, " UNI/TS 11300-2 Appendice A (design)"},
-        {false, 4, true, false, 1, true, false, true, true, true, false, true, " UNI/TS 11300-2 Appendice A (design)"},
+        {true, 1, false, true, 3, true, true, false, false, false, false, true, " UNI/TS 11300-2 Appendice A (valutazione di progetto)"},
+        {false, 4, true, false, 1, true, false, true, true, true, false, true, " UNI/TS 11300-2 Appendice A (valutazione di progetto)"},
     };
     for (const Caso &c : casi) {
         DatiGeneratore d;

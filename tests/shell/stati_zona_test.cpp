@@ -57,7 +57,7 @@ TEST(StatoAcsZona, ZoneHotWaterNeedsTheZoneMarkAndLocalGenerators)
             pompa, forza1;
         const char *etichetta;
     };
-    const char *design = " UNI/TS 11300-2 Appendice A (design)";
+    const char *design = " UNI/TS 11300-2 Appendice A (valutazione di progetto)";
     const Caso casi[] = {
         // hot water in the zone but no plant makes it locally: only the zone's own data
         {true, false, true, false, true, false, false, 2, true, false, false, false, false, false, false, false, false,
@@ -126,12 +126,12 @@ TEST(StatoDistribuzione, DesignOrAssetOnPlantAndZoneRows)
 {
     const StatoDistribuzione impiantoProgetto = StatoMetodoDistribuzione(true, 1, 5);
     EXPECT_EQ(impiantoProgetto.pulsante, QStringLiteral("Calcola perdite di distribuzione"));
-    EXPECT_EQ(impiantoProgetto.etichetta, QStringLiteral(" UNI/TS 11300-2 Appendice A (design)"));
+    EXPECT_EQ(impiantoProgetto.etichetta, QStringLiteral(" UNI/TS 11300-2 Appendice A (valutazione di progetto)"));
     EXPECT_FALSE(impiantoProgetto.rendimento);
     EXPECT_TRUE(impiantoProgetto.regolazioneAppendiceA && impiantoProgetto.velocitaPompa && impiantoProgetto.energiaPompe);
     const StatoDistribuzione impiantoAsset = StatoMetodoDistribuzione(true, 2, 5);
     EXPECT_EQ(impiantoAsset.pulsante, QStringLiteral("Calcola rendimento di distribuzione"));
-    EXPECT_EQ(impiantoAsset.etichetta, QStringLiteral(" UNI/TS 11300-2 Prospetti 21 (asset)"));
+    EXPECT_EQ(impiantoAsset.etichetta, QStringLiteral(" UNI/TS 11300-2 Prospetti 21 (valutazione standard)"));
     EXPECT_TRUE(impiantoAsset.rendimento);
     EXPECT_FALSE(impiantoAsset.regolazioneAppendiceA || impiantoAsset.velocitaPompa || impiantoAsset.energiaPompe);
     EXPECT_TRUE(StatoMetodoDistribuzione(true, 2, 3).energiaPompe);
@@ -195,7 +195,7 @@ TEST(StatoZonaNonRiscaldata, PanelsAndCaptionsByEvaluation)
     EXPECT_TRUE(progetto.fattoreBtrx && progetto.fattoreBtrxDesign && progetto.metodo && progetto.serraIlluminazione);
     EXPECT_FALSE(progetto.temperaturaFissa || progetto.categoriaIlluminazione);
     EXPECT_EQ(progetto.etichettaMetodo,
-              QStringLiteral(" Calcolo dettagliato, UNI/TS 11300-1 e UNI EN ISO 13789:2008 (Design Rating)"));
+              QStringLiteral(" Calcolo dettagliato, UNI/TS 11300-1 e UNI EN ISO 13789:2008 (valutazione di progetto)"));
     const StatoZonaNonRiscaldata note = StatoPannelloZonaNonRiscaldata(true, 3, true);
     EXPECT_TRUE(note.temperaturaFissa && note.categoriaIlluminazione);
     EXPECT_EQ(note.etichettaMetodo, QStringLiteral(" Temperature interne note, preimpostate dall'utente."));
