@@ -73,7 +73,7 @@ constexpr ComandoPrincipale kComandi[] = {
     // Strumenti
     {"btnImpostazioni", "Impostazioni generali ..."},
     {"btnModificaTestiBase", "Modifica testi base ..."},
-    {"btnDatabaseBrowser", "Database browser ..."},
+    {"btnDatabaseBrowser", "Esplora tabelle del database ..."},
     {"btnEliminaTempDir", "Elimina cartelle temporanee ..."},
     {"btnInfoSistema", "Informazioni di sistema ..."},
     {"btnRicercaAggiornamentiInternet", "Ricerca aggiornamenti su internet ..."},
@@ -108,7 +108,7 @@ constexpr ComandoPrincipale kComandi[] = {
     {"brnFinestreVerticali", "Finestre affiancate verticalmente"},
     {"btnFinestreCascata", "Finestre in cascata"},
     // ?
-    {"btnHelp", "Help ...", 0, "F1"},
+    {"btnHelp", "Guida in linea ...", 0, "F1"},
     {"btnManuale", "Guida all'uso in formato PDF"},
     {"BtnGuida192", "Guida normativa"},
     {"btnAssistenza", "Invia una e-mail all'assistenza tecnica"},
@@ -180,7 +180,7 @@ constexpr PulsanteBarra kBarra[] = {
     {"|", ""}, {"btnSpostaSu", "Sposta su"}, {"btnSpostaGiu", "Sposta giù"},
     {"|", ""}, {"btnTornaIndietro", ""}, {"btnDiagnosi", "Diagnosi"}, {"btnAssociaGenAlleZone", "Associa"},
     {"btnAssociaTuttiaTutte", "Associa tutti"},
-    {"|", ""}, {"btnHelp", "Help"}, {"btnAssistenzaRemota", "Assistenza remota"},
+    {"|", ""}, {"btnHelp", "Guida"}, {"btnAssistenzaRemota", "Assistenza remota"},
     {"|", ""}, {"btnEsci", "Esci"},
 };
 

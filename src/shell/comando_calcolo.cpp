@@ -10,14 +10,17 @@
 #include "common/messages.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/hourglass.h"
+#include "platform/ui/page_stack.h"
 #include "project/generatori_zone.h"
 #include "project/ricalcolo.h"
 #include "shell/agganci_tempo_reale.h"
+#include "shell/dati_calcolo.h"
 #include "shell/pagine_risultati.h"
 #include "shell/pratica_form.h"
 #include "shell/zona_non_riscaldata_form.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSet>
 
 namespace {
@@ -58,12 +61,19 @@ bool EdificioSoloResidenziale(Pratica &pratica)
 // every way out; the window refuses input meanwhile.
 class FinestraBloccata {
 public:
-    explicit FinestraBloccata(TPraticaForm &f) : f_(f)
+    explicit FinestraBloccata(TPraticaForm &f) : f_(f), pagina_(f.PageControlDATI->currentWidget())
     {
         InCorso().insert(&f_);
         tabelle_ = f_.pratica.TabelleProgetto();
         for (db::Table *t : tabelle_)
             t->disableControls();
+        // A disabled focus would pass to the next window of the frame, which would come forward:
+        // the frame of this window holds it meanwhile.
+        if (QWidget *w = f_.window()->focusWidget(); w && f_.isAncestorOf(w)) {
+            fuoco_ = w;
+            if (QWidget *cornice = f_.parentWidget())
+                cornice->setFocus(Qt::OtherFocusReason);
+        }
         f_.setEnabled(false);
     }
     ~FinestraBloccata()
@@ -72,13 +82,18 @@ public:
         for (db::Table *t : tabelle_)
             t->enableControls();
         InCorso().remove(&f_);
+        if (fuoco_)
+            fuoco_->setFocus();
     }
+    // The page shown when the command was given, which it shows again at its end.
+    QWidget *Pagina() const { return pagina_; }
     FinestraBloccata(const FinestraBloccata &) = delete;
     FinestraBloccata &operator=(const FinestraBloccata &) = delete;
 
 private:
     TPraticaForm &f_;
     std::vector<db::Table *> tabelle_;
+    QPointer<QWidget> pagina_, fuoco_;
 };
 
 // What the recalculation check asks of the window.
@@ -113,7 +128,7 @@ bool CalcoloFinestraInCorso(const TPraticaForm &finestra) { return InCorso().con
 
 bool EseguiComandoCalcolo(TPraticaForm &f, MittenteCalcolo mittente)
 {
-    if (CalcoloFinestraInCorso(f) || CalcoloInCorso(f.pratica))
+    if (CalcoloFinestraInCorso(f) || CalcoloInCorso(f.pratica) || !DatiGeneraliPerCalcolo(f))
         return false;
     Pratica &pratica = f.pratica;
     db::Table &albero = pratica.DBISAMTableEDIFICIO;
@@ -125,8 +140,10 @@ bool EseguiComandoCalcolo(TPraticaForm &f, MittenteCalcolo mittente)
     o.miglioramento = mittente == MittenteCalcolo::QuadroInterventi || mittente == MittenteCalcolo::StampaInterventi;
     const bool miglioramento = mittente == MittenteCalcolo::QuadroInterventi;
     bool eseguito = false;
+    QPointer<QWidget> pagina;
     {
         FinestraBloccata bloccata(f);
+        pagina = bloccata.Pagina();
         struct Fine {
             TPraticaForm &f;
             ~Fine() { f.risultati->FineCalcolo(); }
@@ -168,10 +185,12 @@ bool EseguiComandoCalcolo(TPraticaForm &f, MittenteCalcolo mittente)
     }
     albero.gotoBookmark(posizione);
     f.DBISAMTableEDIFICIOAfterScroll();
+    if (pagina)  // the item's page follows the tree, the results stay where they were asked for
+        f.MostraPagina(pagina);
     return eseguito;
 }
 
-void PrimaDelCollegamento(TPraticaForm &f, int collegamento)
+bool PrimaDelCollegamento(TPraticaForm &f, int collegamento)
 {
     // 5 transmittance checks, 6 efficiencies and needs, 7 energy balance.
     if (collegamento == 5) {
@@ -179,15 +198,17 @@ void PrimaDelCollegamento(TPraticaForm &f, int collegamento)
             ui::Hourglass clessidra;
             CalcolaElementiDisperdenti(f.pratica, ArchiviCalcoloPratica(f.pratica));
         }
-        return;
+        return true;
     }
     if (collegamento != 6 && collegamento != 7)
-        return;
+        return true;
     PraticaForm p(f);
-    if (RicalcoloNecessario(p))
-        EseguiComandoCalcolo(f, MittenteCalcolo::BarraNavigazione);
+    if (RicalcoloNecessario(p) && !EseguiComandoCalcolo(f, MittenteCalcolo::BarraNavigazione)
+        && !DatiGeneraliPerCalcoloPresenti(f))
+        return false;  // the general data page is open on what is missing
     if (collegamento == 7)
         f.risultati->RiepilogaBilancio();
+    return true;
 }
 
 // --- the project window's own entries ---

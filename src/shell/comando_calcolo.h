@@ -23,4 +23,6 @@ bool EseguiComandoCalcolo(TPraticaForm &finestra, MittenteCalcolo mittente = Mit
 bool CalcoloFinestraInCorso(const TPraticaForm &finestra);
 
 // Before a navigation link shows its page: the links of the results bring them up to date.
-void PrimaDelCollegamento(TPraticaForm &finestra, int collegamento);
+// False when the page is not to be shown: the calculation was refused for missing general
+// data, whose page is open.
+bool PrimaDelCollegamento(TPraticaForm &finestra, int collegamento);

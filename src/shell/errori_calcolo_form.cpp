@@ -20,6 +20,26 @@ bool Seleziona(TPraticaForm &f, const QString &campo, qint64 chiave)
     return true;
 }
 
+// The tab that holds the control named `nome` (a field's control, or a tab itself) comes
+// forward and the control takes the focus, so that the value at fault is in sight.
+void ApriScheda(QTabWidget *schede, const QString &nome)
+{
+    QWidget *controllo = schede ? schede->findChild<QWidget *>(nome) : nullptr;
+    if (!controllo)
+        return;
+    for (int i = 0; i < schede->count(); ++i) {
+        QWidget *scheda = schede->widget(i);
+        if (scheda != controllo && !scheda->isAncestorOf(controllo))
+            continue;
+        if (schede->isTabVisible(i)) {
+            schede->setCurrentIndex(i);
+            if (scheda != controllo)
+                controllo->setFocus();
+        }
+        return;
+    }
+}
+
 } // namespace
 
 void VaiAErroreCalcolo(TPraticaForm &f, int ordine, const QString &esito)
@@ -40,21 +60,43 @@ void VaiAErroreCalcolo(TPraticaForm &f, int ordine, const QString &esito)
     case 3:
     case 7: {
         // The generator's node and its row must both be there.
-        if (!f.pratica.DBISAMTableGENERATORE.locate(QStringLiteral("IDUNICO"), chiave))
+        db::Table &g = f.pratica.DBISAMTableGENERATORE;
+        if (!g.locate(QStringLiteral("IDUNICO"), chiave))
             return;
-        Seleziona(f, QStringLiteral("IDGENERATORE"), chiave);
-        f.pratica.DBISAMTableGENERATORE.locate(QStringLiteral("IDUNICO"), chiave);
+        if (!Seleziona(f, QStringLiteral("IDGENERATORE"), chiave))
+            return;
+        g.locate(QStringLiteral("IDUNICO"), chiave);
+        const bool pompa = g.field(QStringLiteral("TIPOGENERATORE")).asString() == QLatin1String("POMPA DI CALORE");
+        if (codice == 1)  // the nominal power
+            ApriScheda(f.PageControlGENERATORE, QStringLiteral("POTENZANOMINALE"));
+        else if (codice == 7)
+            ApriScheda(f.PageControlGENERATORE, QStringLiteral("TabSheetGENPOMPADICALORE"));
+        else if (!pompa)  // the generation efficiency of the service
+            ApriScheda(f.PageControlGENERATORE, g.field(QStringLiteral("SERVIZIO_RSC")).asBool() ? QStringLiteral("ETAGN")
+                                                                                                 : QStringLiteral("ACSETAGN"));
         break;
     }
     case 2:
-        if (Seleziona(f, QStringLiteral("IDUNICO"), chiave) && f.PageControlIMPIANTO)
-            f.PageControlIMPIANTO->setCurrentIndex(0);
+        if (Seleziona(f, QStringLiteral("IDUNICO"), chiave))
+            ApriScheda(f.PageControlIMPIANTO, QStringLiteral("TabSheetDATIIMPIANTO"));
         break;
     case 6:
-        if (Seleziona(f, QStringLiteral("IDUNICO"), chiave) && f.pratica.DBISAMTableIMPIANTIPERZONA.active())
-            f.pratica.DBISAMTableIMPIANTIPERZONA.refresh();
+        if (Seleziona(f, QStringLiteral("IDUNICO"), chiave)) {
+            if (f.pratica.DBISAMTableIMPIANTIPERZONA.active())
+                f.pratica.DBISAMTableIMPIANTIPERZONA.refresh();
+            ApriScheda(f.PageControlZONA, QStringLiteral("ETAE__FEMB_ULATOEXT"));
+        }
         break;
-    default:  // 4, 5, 8, 9, 10: the zone, room or plant of the error
+    case 9:
+        if (Seleziona(f, QStringLiteral("IDUNICO"), chiave)) {
+            const bool impianto = f.pratica.DBISAMTableEDIFICIO.field(QStringLiteral("TIPO")).asInteger() == 10;
+            if (impianto)
+                ApriScheda(f.PageControlIMPIANTO, QStringLiteral("TabSheetIMPIANTORAFFRESCAMENTO"));
+            else
+                ApriScheda(f.PageControlZONA, QStringLiteral("TabSheetZONARAFFRESCAMENTO"));
+        }
+        break;
+    default:  // 4, 5, 8, 10: the zone, room or plant of the error
         Seleziona(f, QStringLiteral("IDUNICO"), chiave);
         break;
     }

@@ -209,12 +209,24 @@ void TMainForm::CreaComandi()
     collega("BtnFinestreOrizzontali", [this] { mdiArea_->tileSubWindows(); });
     collega("brnFinestreVerticali", [this] { mdiArea_->tileSubWindows(); });
     collega("btnFinestreCascata", [this] { mdiArea_->cascadeSubWindows(); });
-    const auto apriFile = [](const char *file) {
-        return [file] { VisualizzaStampa(os::programSettings().BinPath + QLatin1Char('/') + QLatin1String(file)); };
+    // The guides are files delivered beside the program: one that is not there is named with
+    // the folder where it belongs.
+    const auto apriFile = [](const char *guida, const char *file) {
+        return [guida, file] {
+            const QString cartella = os::programSettings().BinPath;
+            const QString percorso = cartella + QLatin1Char('/') + QLatin1String(file);
+            if (!QFileInfo::exists(percorso)) {
+                MostraMessaggio(QStringLiteral("La %1 non è installata su questo computer: il file \"%2\" non si trova "
+                                               "nella cartella del programma\r\n%3")
+                                    .arg(QString::fromUtf8(guida), QLatin1String(file), QDir::toNativeSeparators(cartella)));
+                return;
+            }
+            VisualizzaStampa(percorso);
+        };
     };
-    collega("btnHelp", apriFile("HELP.CHM"));
-    collega("btnManuale", apriFile("MANUALE.PDF"));
-    collega("BtnGuida192", apriFile("GUIDA192.PDF"));
+    collega("btnHelp", apriFile("guida in linea", "HELP.CHM"));
+    collega("btnManuale", apriFile("guida all'uso in formato PDF", "MANUALE.PDF"));
+    collega("BtnGuida192", apriFile("guida normativa", "GUIDA192.PDF"));
 }
 
 QAction *TMainForm::Aggiungi(QMenu *menu, const QString &nome)
@@ -243,7 +255,7 @@ void TMainForm::CreaMenu()
                 Aggiungi(aperti.back(), v);
         }
     }
-    menuFinestre_ = menu_[QStringLiteral("Finestra")]->addMenu(QStringLiteral("Windows aperte"));
+    menuFinestre_ = menu_[QStringLiteral("Finestra")]->addMenu(QStringLiteral("Finestre aperte"));
     menuFinestre_->setObjectName(QStringLiteral("btnWindows"));
     connect(menuFinestre_, &QMenu::aboutToShow, this, &TMainForm::AggiornaFinestre);
     separatoreRecenti_ = menu_[QStringLiteral("File")]->addSeparator();
@@ -612,13 +624,9 @@ void TMainForm::btnChiudiClick()
         f->parentWidget()->close();
 }
 
-void TMainForm::btnEsciClick()
-{
-    if (FinestreAperte().isEmpty())
-        close();
-    else
-        btnChiudiClick();
-}
+// Every project window closes, each asking once about its own changes, and the program ends;
+// a window whose question is cancelled keeps the program open.
+void TMainForm::btnEsciClick() { close(); }
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {

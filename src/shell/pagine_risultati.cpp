@@ -6,6 +6,7 @@
 #include "common/ui/titolo_panel.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/hourglass.h"
+#include "shell/classe_energetica.h"
 #include "shell/errori_calcolo_form.h"
 #include "shell/pratica_form.h"
 
@@ -155,7 +156,21 @@ QWidget *PagineRisultati::CreaPaginaCalcoli()
     TitoloVerifiche = new TTitoloPanelVel(QStringLiteral(" Verifiche di legge"), basso);
     lb->addWidget(TitoloVerifiche);
     cxGridVERIFICHELEGGE = Griglia(&dsVerifiche_, "cxGridVERIFICHELEGGE");
-    cxGridVERIFICHELEGGE->addColumn(Colonna(QStringLiteral("DESCRIZIONE"), QStringLiteral("Descrizione"), 430));
+    ui::Column descrizione = Colonna(QStringLiteral("DESCRIZIONE"), QStringLiteral("Descrizione"), 430);
+    descrizione.toolTip = true;  // error texts are long: the whole text under the mouse
+    // The row of an error holds its first 150 characters: the error list has the whole text.
+    descrizione.text = [this](const QVariant &v, int riga) -> QString {
+        const QString testo = v.toString();
+        const QString esito = verifiche_.valueAt(riga, verifiche_.fieldIndex(QStringLiteral("ESITO"))).toString();
+        db::Table &errori = f_.pratica.DBISAMTableERRORI;
+        if (!esito.startsWith(QLatin1String("CODICE.")) || !errori.active())
+            return testo;
+        const std::optional<QVariant> intero = errori.lookup(
+            QStringLiteral("IDERRORE"), verifiche_.valueAt(riga, verifiche_.fieldIndex(QStringLiteral("ORDINE"))),
+            QStringLiteral("DESCRIZIONE"));
+        return intero && intero->toString().startsWith(testo) ? intero->toString() : testo;
+    };
+    cxGridVERIFICHELEGGE->addColumn(descrizione);
     for (const auto &[campo, titolo, larghezza] :
          {std::tuple{"CALCOLATO", "Valore effettivo", 105}, std::tuple{"LIMITE", "Valore limite", 105},
           std::tuple{"UNITA", "Unità di misura", 95}, std::tuple{"ESITO", "Esito", 150}}) {
@@ -173,8 +188,11 @@ QWidget *PagineRisultati::CreaPaginaCalcoli()
         }
         cxGridVERIFICHELEGGE->addColumn(c);
     }
-    // The description takes what the values leave: error texts are long.
+    // The description takes what the values leave, and a long text wraps onto more lines.
     cxGridVERIFICHELEGGE->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    cxGridVERIFICHELEGGE->setWordWrap(true);
+    cxGridVERIFICHELEGGE->setTextElideMode(Qt::ElideRight);
+    cxGridVERIFICHELEGGE->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(cxGridVERIFICHELEGGE, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &i) { ClicVerifica(i.row()); });
     lb->addWidget(cxGridVERIFICHELEGGE, 1);
@@ -201,6 +219,27 @@ QWidget *PagineRisultati::CreaPaginaBilancio()
     riga->addWidget(cxImageComboBoxZONABILANCIO);
     riga->addStretch(1);
     layout->addLayout(riga);
+
+    layout->addWidget(new TTitoloPanelVel(QStringLiteral(" Classe energetica dell'edificio (D.M. 26/06/2015)"), p));
+    auto *classe = new QHBoxLayout;
+    classe->setContentsMargins(6, 0, 6, 0);
+    classe->setSpacing(12);
+    LabelClasseEnergetica = new QLabel;
+    LabelClasseEnergetica->setObjectName(QStringLiteral("LabelClasseEnergetica"));
+    LabelClasseEnergetica->setAlignment(Qt::AlignCenter);
+    LabelClasseEnergetica->setMinimumSize(64, 40);
+    QFont grande = LabelClasseEnergetica->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.8);
+    grande.setBold(true);
+    LabelClasseEnergetica->setFont(grande);
+    LabelIndiciClasse = new QLabel;
+    LabelIndiciClasse->setObjectName(QStringLiteral("LabelIndiciClasse"));
+    LabelIndiciClasse->setWordWrap(true);
+    classe->addWidget(LabelClasseEnergetica);
+    classe->addWidget(LabelIndiciClasse, 1);
+    layout->addLayout(classe);
+    AggiornaClasseEnergetica();
+
     connect(cxImageComboBoxZONABILANCIO, &QComboBox::activated, this, [this] {
         ui::Hourglass clessidra;
         RiepilogaIndiciPrestazioneEnergetica(f_.pratica, *this, cxImageComboBoxZONABILANCIO->currentData().toLongLong());
@@ -217,7 +256,7 @@ QWidget *PagineRisultati::CreaPaginaBilancio()
     cxGridENERGIAPRIMARIA = Griglia(&dsEnergia_, "cxGridENERGIAPRIMARIA");
     Colonne(cxGridENERGIAPRIMARIA, {{"SERVIZIO", "Servizio"}, {"EPNREN", "Energia primaria non rinnovabile"},
                                     {"EPREN", "Energia primaria rinnovabile"}, {"EPTOT", "Energia primaria totale"},
-                                    {"QR", "Quota rinnovabile"}, {"UM", "Unità di misura"}},
+                                    {"QR", "Quota rinnovabile [%]"}, {"UM", "Unità di misura"}},
             150);
     cxGridBILANCIO = Griglia(&dsBilancio_, "cxGridBILANCIO");
     Colonne(cxGridBILANCIO, {{"COMBUSTIBILE", "Vettore energetico"}, {"RSC", "Riscaldamento"}, {"ACS", "A.C.S."},
@@ -261,6 +300,7 @@ void PagineRisultati::FineCalcolo()
     dsT_.setTable(&f_.pratica.DBISAMTableVERIFICHEMENSILITRA);
     dsVerifiche_.setTable(&verifiche_);
     AggiornaRapportoSV();
+    AggiornaClasseEnergetica();
 }
 
 void PagineRisultati::AggiornaRapportoSV()
@@ -363,6 +403,22 @@ void PagineRisultati::VisualizzaColonneCalcoli(bool illuminazione, bool trasport
         BtnRiscaldamento->click();
 }
 
+void PagineRisultati::AggiornaClasseEnergetica()
+{
+    const ClasseEnergeticaPratica c = LeggiClasseEnergetica(f_.pratica);
+    LabelClasseEnergetica->setText(c.classe);
+    const QColor sfondo = ColoreClasseEnergetica(c.classe);
+    const bool chiaro = sfondo.lightnessF() > 0.55;
+    LabelClasseEnergetica->setStyleSheet(c.classe.isEmpty() ? QString()
+                                                             : QStringLiteral("QLabel { color: %1; background: %2; }")
+                                                                   .arg(chiaro ? QStringLiteral("black") : QStringLiteral("white"),
+                                                                        sfondo.name()));
+    QString testo = c.testo;
+    if (!c.classe.isEmpty() && EsistonoErroriBloccanti(f_))
+        testo += QStringLiteral("\nClasse indicativa: il calcolo ha segnalato errori (vedere le verifiche di legge).");
+    LabelIndiciClasse->setText(testo);
+}
+
 void PagineRisultati::RiempiZoneBilancio()
 {
     QComboBox *c = cxImageComboBoxZONABILANCIO;
@@ -382,6 +438,7 @@ void PagineRisultati::RiepilogaBilancio()
     ui::Hourglass clessidra;
     RiempiZoneBilancio();
     RiepilogaIndiciPrestazioneEnergetica(f_.pratica, *this, -1);
+    AggiornaClasseEnergetica();
 }
 
 void PagineRisultati::ClicVerifica(int riga)

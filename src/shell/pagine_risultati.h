@@ -68,6 +68,9 @@ public:
     QLabel *PanelRapportoSV = nullptr;
     TTitoloPanelVel *TitoloVerifiche = nullptr;
     QComboBox *cxImageComboBoxZONABILANCIO = nullptr;
+    // The energy class of the building and the indices it comes from.
+    QLabel *LabelClasseEnergetica = nullptr, *LabelIndiciClasse = nullptr;
+    void AggiornaClasseEnergetica();
     QStackedWidget *PaginaMensili = nullptr;
 
     // The legal-check rows the grid shows (VISIBILE), on a cursor of the page's own.

@@ -4,13 +4,16 @@
 #include "shell_fixture.h"
 
 #include "platform/ui/db_tree_list.h"
+#include "platform/ui/translations.h"
 #include "shell/impostazioni_avvio.h"
 #include "shell/messaggio_cad.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTimer>
 #include <QToolBar>
 #include <atomic>
@@ -117,6 +120,84 @@ TEST_F(ShellTest, TheCadMessageReloadsTheActiveProjectWindowKeepingItsRow)
     EXPECT_EQ(albero.field(QStringLiteral("DESCRIZIONEBREVE")).asString(), QStringLiteral("Camera da letto"));
     EXPECT_TRUE(f->pratica.DBISAMTableELEMENTI.locate(QStringLiteral("DESCRIZIONE"), QStringLiteral("Parete dalla planimetria")));
     EXPECT_EQ(f->PaginaAttiva(), QStringLiteral("TabSheetVANO"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShellTest, QtsOwnTextsAndEveryCaptionOfTheMainWindowAreItalian)
+{
+    ASSERT_TRUE(ui::installQtTranslations()) << "qt6-translations-l10n";
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Cerca in:"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
+
+    TMainForm &w = Avvia();
+    QStringList testi;
+    for (QAction *m : w.menuBar()->actions()) {
+        testi << m->text();
+        for (QMenu *menu : m->menu()->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly))
+            testi << menu->title();
+        for (QAction *a : m->menu()->actions())
+            testi << a->text();
+    }
+    for (QToolBar *b : w.findChildren<QToolBar *>())
+        for (QAction *a : b->actions())
+            testi << a->text();
+    for (const QString &t : testi)
+        for (const char *inglese : {"Help", "Windows", "browser", "Browser", "Open", "Save"})
+            EXPECT_FALSE(t.contains(QLatin1String(inglese))) << t.toStdString();
+    EXPECT_TRUE(testi.contains(QStringLiteral("Finestre aperte")));
+    EXPECT_TRUE(testi.contains(QStringLiteral("Guida in linea ...")));
+}
+
+TEST_F(ShellTest, AGuideThatIsNotInstalledSaysSoInItalian)
+{
+    TMainForm &w = Avvia();
+    const struct {
+        const char *voce, *testo;
+    } casi[] = {{"btnHelp", "La guida in linea non è installata"},
+                {"btnManuale", "La guida all'uso in formato PDF non è installata"},
+                {"BtnGuida192", "La guida normativa non è installata"}};
+    for (const auto &c : casi) {
+        messaggi.clear();
+        w.Voce(QLatin1String(c.voce))->trigger();
+        ASSERT_EQ(messaggi.texts().size(), 1) << c.voce;
+        EXPECT_TRUE(messaggi.texts()[0].startsWith(QString::fromUtf8(c.testo))) << messaggi.texts()[0].toStdString();
+        EXPECT_TRUE(messaggi.texts()[0].contains(QDir::toNativeSeparators(percorso("bin")))) << c.voce;
+    }
+}
+
+// The settings step of the README's run command, on settings of its own.
+TEST_F(ShellTest, TheSettingsStepWritesTheKeysOfBothProgramsAndKeepsThoseSet)
+{
+    const QString configurazione = percorso("xdg");
+    QDir().mkpath(configurazione + QStringLiteral("/Velmora"));
+    os::Settings::setFolder(configurazione + QStringLiteral("/Velmora"));
+    os::Settings(os::SettingsRoot::Machine, QStringLiteral("\\SOFTWARE\\Velmora\\QuovaraCertificazione\\CAD"))
+        .setValue(QStringLiteral("DisegniPath"), percorso("doc"));  // set before: kept
+    QProcess passo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione);
+    ambiente.insert(QStringLiteral("HOME"), percorso("casa"));
+    passo.setProcessEnvironment(ambiente);
+    passo.start(QStringLiteral(QV_INSTALLA_CHIAVI), {});
+    ASSERT_TRUE(passo.waitForFinished(30000));
+    ASSERT_EQ(passo.exitCode(), 0) << passo.readAllStandardError().toStdString();
+
+    const os::Settings programma(os::SettingsRoot::Machine, QLatin1String(os::kProgramKey));
+    EXPECT_TRUE(programma.exists());
+    EXPECT_TRUE(programma.contains(QStringLiteral("SystemPath2015")));
+    const os::Settings cad(os::SettingsRoot::Machine, QStringLiteral("\\SOFTWARE\\Velmora\\QuovaraCertificazione\\CAD"));
+    ASSERT_TRUE(cad.exists());
+    for (const char *nome : {"BinPath", "SupportPath", "TipiPath", "OutTxtPath", "TmpPath"})
+        EXPECT_FALSE(cad.value(QLatin1String(nome), QString()).isEmpty()) << nome;
+    EXPECT_EQ(cad.value(QStringLiteral("DisegniPath"), QString()), percorso("doc"));
+    // The CAD support files are where the CAD program looks for them.
+    for (const char *file : {"LINEE.LIN", "TRATTI.PAT", "TXT.FNT"})
+        EXPECT_TRUE(QFileInfo::exists(cad.value(QStringLiteral("TipiPath"), QString()) + QLatin1Char('/') + QLatin1String(file)))
+            << file;
+    EXPECT_TRUE(QFileInfo(cad.value(QStringLiteral("TmpPath"), QString())).isDir());
 }
 
 } // namespace

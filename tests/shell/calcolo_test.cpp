@@ -4,6 +4,7 @@
 #include "shell_fixture.h"
 
 #include "platform/ui/db_grid.h"
+#include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/nav_bar.h"
 #include "project/nuove_voci.h"
@@ -13,6 +14,10 @@
 #include "shell/servizi_calcolo.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -142,6 +147,153 @@ TEST_F(CalcoloTest, AnElementsAreaRecalculatesOnceInRealTimeAndNeverOtherwise)
         EXPECT_DOUBLE_EQ(elementi.field(QStringLiteral("DIMENSIONE")).asDouble(), prima + 1);
         EXPECT_EQ(dati.field(QStringLiteral("CALCOLIREALTIME")).asBool(), tempoReale);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The 2015 scale as its decree writes it: the upper bounds of each class, as multiples of the
+// reference building's EPgl,nren (a bound belongs to the class below it).
+QString ClasseDaRapporto(double r)
+{
+    const std::pair<double, const char *> scala[] = {{0.40, "A4"}, {0.60, "A3"}, {0.80, "A2"}, {1.00, "A1"}, {1.20, "B"},
+                                                     {1.50, "C"},  {2.00, "D"},  {2.60, "E"},  {3.50, "F"}};
+    for (const auto &[limite, classe] : scala)
+        if (r <= limite)
+            return QLatin1String(classe);
+    return QStringLiteral("G");
+}
+
+double NumeroItaliano(const QString &testo)
+{
+    QString t = testo;
+    return t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+TEST_F(CalcoloTest, TheBalancePageShowsTheEnergyClassAndTheRatioItComesFrom)
+{
+    Collegamento("Bilancio energetico e consumi");
+    ASSERT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetFABBISOGNICOMBUSTIBILE"));
+    const QString classe = Risultati().LabelClasseEnergetica->text();
+    const QString indici = Risultati().LabelIndiciClasse->text();
+    ASSERT_FALSE(classe.isEmpty()) << indici.toStdString();
+    // The real building's index is the one of the indices grid.
+    const QAbstractItemModel *m = Risultati().cxGridINDICI->model();
+    QString epgl;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->data(m->index(r, 0)).toString().startsWith(QStringLiteral("EPgl")))
+            epgl = m->data(m->index(r, 1)).toString();
+    ASSERT_FALSE(epgl.isEmpty());
+    EXPECT_TRUE(indici.contains(QStringLiteral("EPgl,nren edificio reale: ") + epgl + QStringLiteral(" kWh/m² anno")))
+        << indici.toStdString();
+    // The class is the decree's for the ratio shown.
+    const QRegularExpressionMatch rapporto =
+        QRegularExpression(QStringLiteral("EPgl,nren / EPgl,nren,rif = ([0-9.,]+)")).match(indici);
+    ASSERT_TRUE(rapporto.hasMatch()) << indici.toStdString();
+    const QRegularExpressionMatch rif = QRegularExpression(QStringLiteral("rif[^:]*: ([0-9.,]+) kWh")).match(indici);
+    ASSERT_TRUE(rif.hasMatch());
+    const double r = NumeroItaliano(epgl) / NumeroItaliano(rif.captured(1));
+    EXPECT_NEAR(NumeroItaliano(rapporto.captured(1)), r, 0.006);
+    EXPECT_EQ(classe, ClasseDaRapporto(r));
+    // The shipped archives lack the reference parameters: the class says it is indicative.
+    EXPECT_TRUE(indici.contains(QStringLiteral("indicativa")));
+
+    // An older project has no class of the 2015 scale, and the page says why.
+    db::Table &dati = finestra->pratica.DBISAMTableDATI;
+    dati.edit();
+    dati.field(QStringLiteral("DATAAPPLICAZIONE")).setDate(QDate(2014, 6, 1));
+    dati.post();
+    ASSERT_TRUE(finestra->cxBtnVerificaClick());
+    Risultati().RiepilogaBilancio();
+    EXPECT_TRUE(Risultati().LabelClasseEnergetica->text().isEmpty());
+    EXPECT_TRUE(Risultati().LabelIndiciClasse->text().contains(QStringLiteral("1° ottobre 2015")));
+}
+
+TEST_F(CalcoloTest, CalculateKeepsItsPageAndItsProjectInFront)
+{
+    principale->btnApriClick(TMainForm::Origine::Recenti, Esempio());
+    TPraticaForm *seconda = principale->FinestraAttiva();
+    ASSERT_NE(seconda, finestra);
+    for (TPraticaForm *f : {seconda, finestra}) {
+        principale->AreaDocumenti()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(f->parentWidget()));
+        ASSERT_EQ(principale->FinestraAttiva(), f);
+        for (QToolButton *b : f->dxNavBar1->findChildren<QToolButton *>())
+            if (b->text() == QStringLiteral("Rendimenti, fabbisogni ed EP"))
+                b->click();
+        ASSERT_EQ(f->PaginaAttiva(), QStringLiteral("TabSheetCALCOLI"));
+        f->cxBtnVerifica->setFocus();
+        f->cxBtnVerifica->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(principale->FinestraAttiva(), f);
+        EXPECT_EQ(f->PaginaAttiva(), QStringLiteral("TabSheetCALCOLI"));  // not the page of the tree's item
+        EXPECT_GT(Righe(f->risultati->cxGridVERIFICHEMENSILI), 5);
+    }
+    // The other window keeps its own page too.
+    EXPECT_EQ(seconda->PaginaAttiva(), QStringLiteral("TabSheetCALCOLI"));
+}
+
+TEST_F(CalcoloTest, AProjectWithoutMunicipalityIsNotCalculatedAndShowsItsGeneralData)
+{
+    db::Table &dati = finestra->pratica.DBISAMTableDATI;
+    dati.edit();
+    dati.field(QStringLiteral("COMUNE")).setString(QString());
+    dati.post();
+    messaggi.clear();
+    Collegamento("Rendimenti, fabbisogni ed EP");
+    EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Impossibile eseguire i calcoli: non è stato indicato il comune "
+                                                           "dell'edificio. Indicarlo nella pagina \"Dati dell'opera\".")});
+    EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetDATIOPERA"));
+    EXPECT_FALSE(finestra->pratica.DBISAMTableVERIFICHEMENSILI.active() && !finestra->pratica.DBISAMTableVERIFICHEMENSILI.isEmpty());
+    EXPECT_FALSE(finestra->cxBtnVerificaClick());
+    EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetDATIOPERA"));
+}
+
+TEST_F(CalcoloTest, TheErrorListShowsWholeTextsAndItsJumpOpensTheTabOfTheFieldAtFault)
+{
+    ASSERT_TRUE(finestra->cxBtnVerificaClick());
+    ui::DbGrid *g = Risultati().cxGridVERIFICHELEGGE;
+    EXPECT_TRUE(g->wordWrap());
+    const QAbstractItemModel *m = g->model();
+    db::Table &errori = finestra->pratica.DBISAMTableERRORI;
+    int lunghi = 0, generatore = -1;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QString testo = m->data(m->index(r, 0)).toString();
+        EXPECT_EQ(m->data(m->index(r, 0), Qt::ToolTipRole).toString(), testo);
+        if (testo.size() > 150) {  // longer than the check row keeps
+            ++lunghi;
+            EXPECT_TRUE(errori.locate(QStringLiteral("DESCRIZIONE"), testo)) << testo.toStdString();
+        }
+        if (testo.contains(QStringLiteral("[Caldaia murale a condensazione]")))
+            generatore = r;
+    }
+    EXPECT_GT(lunghi, 0);
+    // The reference generation efficiency of the boiler: the heating tab, where its efficiency is.
+    ASSERT_GE(generatore, 0);
+    Risultati().ClicVerifica(generatore);
+    EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetGENERATORE"));
+    EXPECT_EQ(finestra->PageControlGENERATORE->currentWidget()->objectName(), QStringLiteral("TabSheetGENRISCALDAMENTO"));
+}
+
+TEST_F(CalcoloTest, AfterACalculationTheZoneShowsTheSumsOfItsEditedRooms)
+{
+    db::Table &albero = finestra->pratica.DBISAMTableEDIFICIO;
+    ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Bagno")));
+    const double bagno = albero.field(QStringLiteral("SUPERFICIENETTA")).asDouble();
+    ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Abitazione")));
+    const double zona = albero.field(QStringLiteral("SUPERFICIENETTA")).asDouble();
+    ASSERT_GT(zona, bagno);
+    ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Bagno")));
+    albero.edit();  // real time is off: the zone waits for the calculation
+    albero.field(QStringLiteral("SUPERFICIENETTA")).setDouble(bagno + 4);
+    albero.post();
+    ASSERT_TRUE(finestra->cxBtnVerificaClick());
+    ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Abitazione")));
+    finestra->cxDBTreeListSTRUCT->focusKey(albero.field(QStringLiteral("IDUNICO")).asInteger());
+    EXPECT_NEAR(albero.field(QStringLiteral("SUPERFICIENETTA")).asDouble(), zona + 4, 1e-9);
+    for (ui::DbLineEdit *e : finestra->TabSheetZONA->findChildren<ui::DbLineEdit *>())
+        if (e->link().fieldName() == QLatin1String("SUPERFICIENETTA"))
+            EXPECT_EQ(e->text(), QLocale(QLocale::Italian).toString(zona + 4, 'f', 2));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "shell_fixture.h"
 
+#include "platform/ui/db_line_edit.h"
+#include "platform/ui/db_tree_list.h"
 #include "project/documento_fixture.h"
 
 #include <QAction>
@@ -126,7 +128,7 @@ TEST_F(ShellTest, AProjectWindowEndedWithUnsavedChangesOffersToSaveWithOkAsTheDe
     EXPECT_TRUE(QFileInfo::exists(documento("Ultima.QVN")));  // Enter saved it
 }
 
-TEST_F(ShellTest, NewDocumentsAreNumberedByTheOpenWindowsAndEsciClosesOnlyTheActiveOne)
+TEST_F(ShellTest, NewDocumentsAreNumberedByTheOpenWindowsAndOneEsciClosesThemAll)
 {
     TMainForm &w = Avvia();
     for (int i = 0; i < 3; ++i)
@@ -142,17 +144,23 @@ TEST_F(ShellTest, NewDocumentsAreNumberedByTheOpenWindowsAndEsciClosesOnlyTheAct
     componenti.removeDuplicates();
     EXPECT_EQ(componenti.size(), 3);  // each its own result tables
 
+    // The three new documents are changed: one question each, last first, then the end.
     messaggi.answer(Button::No);
+    messaggi.answer(Button::Cancel);
     w.btnEsciClick();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(w.FinestreAperte().size(), 2);
+    EXPECT_EQ(w.FinestreAperte().size(), 2);  // the second kept itself and the program open
     EXPECT_TRUE(w.isVisible());
+    messaggi.clear();
     for (int i = 0; i < 2; ++i)
         messaggi.answer(Button::No);
-    w.close();  // the project windows last first, then the main window
+    w.btnEsciClick();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.FinestreAperte().isEmpty());
     EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(messaggi.texts(), (QStringList{QStringLiteral("Salvare le modifiche a Nuovo documento (1)?"),
+                                             QStringLiteral("Salvare le modifiche a Nuovo documento?")}));
+    EXPECT_EQ(messaggi.pendingAnswers(), 0);
 }
 
 TEST_F(ShellTest, ClosingTheMainWindowStopsWhenAProjectWindowRefuses)
@@ -207,6 +215,79 @@ TEST_F(ShellTest, TheRecentListIsWrittenWhenTheProgramEnds)
         principale.reset();
     }
     EXPECT_EQ(os::readRecentDocuments(), QStringList{esempio});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShellTest, ThreeOpenProjectsQuitWithOneEsciAskingOnlyForTheChangedOne)
+{
+    const QString esempio = Esempio();
+    TMainForm &w = Avvia();
+    w.btnApriClick(TMainForm::Origine::Recenti, esempio);
+    w.btnApriClick(TMainForm::Origine::Recenti, esempio);
+    w.btnNuovoClick();  // a new document starts changed
+    ASSERT_EQ(w.FinestreAperte().size(), 3);
+    messaggi.clear();
+    messaggi.answer(Button::No);
+    w.btnEsciClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.FinestreAperte().isEmpty());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Salvare le modifiche a Nuovo documento (2)?")});
+}
+
+// The text of the tree row that reads `descrizione`, empty when no row does.
+QString TestoAlbero(TPraticaForm &f, const QString &descrizione)
+{
+    const QAbstractItemModel *m = f.cxDBTreeListSTRUCT->model();
+    const QModelIndexList trovati =
+        m->match(m->index(0, 0), Qt::DisplayRole, descrizione, 1, Qt::MatchExactly | Qt::MatchRecursive);
+    return trovati.isEmpty() ? QString() : trovati.first().data().toString();
+}
+
+TEST_F(ShellTest, AGeneratorRenamedOnItsPageIsRenamedInTheTreeAlsoAfterSavingAndReopening)
+{
+    const QString esempio = Esempio();
+    TMainForm &w = Avvia();
+    w.btnApriClick(TMainForm::Origine::Recenti, esempio);
+    TPraticaForm *f = w.FinestraAttiva();
+    ASSERT_NE(f, nullptr);
+    db::Table &albero = f->pratica.DBISAMTableEDIFICIO;
+    ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Caldaia murale a condensazione")));
+    f->cxDBTreeListSTRUCT->focusKey(albero.field(QStringLiteral("IDUNICO")).asInteger());
+    ASSERT_EQ(f->PaginaAttiva(), QStringLiteral("TabSheetGENERATORE"));
+    ui::DbLineEdit *descrizione = nullptr;
+    for (ui::DbLineEdit *e : f->TabSheetGENERATORE->findChildren<ui::DbLineEdit *>())
+        if (e->link().fieldName() == QLatin1String("DESCRIZIONE"))
+            descrizione = e;
+    ASSERT_NE(descrizione, nullptr);
+    descrizione->setText(QStringLiteral("Caldaia a gas"));
+    descrizione->setModified(true);
+    ASSERT_TRUE(descrizione->commit());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TestoAlbero(*f, QStringLiteral("Caldaia a gas")), QStringLiteral("Caldaia a gas"));
+    EXPECT_TRUE(TestoAlbero(*f, QStringLiteral("Caldaia murale a condensazione")).isEmpty());
+    // A room's description is its tree row's own text.
+    ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Bagno")));
+    f->cxDBTreeListSTRUCT->focusKey(albero.field(QStringLiteral("IDUNICO")).asInteger());
+    for (ui::DbLineEdit *e : f->TabSheetVANO->findChildren<ui::DbLineEdit *>())
+        if (e->link().fieldName() == QLatin1String("DESCRIZIONEBREVE")) {
+            e->setText(QStringLiteral("Bagno principale"));
+            e->setModified(true);
+            ASSERT_TRUE(e->commit());
+        }
+    EXPECT_EQ(TestoAlbero(*f, QStringLiteral("Bagno principale")), QStringLiteral("Bagno principale"));
+
+    ASSERT_TRUE(w.SalvaDocumento(f, false));
+    Chiudi(f);
+    w.btnApriClick(TMainForm::Origine::Recenti, esempio);
+    f = w.FinestraAttiva();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(TestoAlbero(*f, QStringLiteral("Caldaia a gas")), QStringLiteral("Caldaia a gas"));
+    EXPECT_EQ(TestoAlbero(*f, QStringLiteral("Bagno principale")), QStringLiteral("Bagno principale"));
+    ASSERT_TRUE(f->pratica.DBISAMTableGENERATORE.locate(QStringLiteral("DESCRIZIONE"), QStringLiteral("Caldaia a gas")));
 }
 
 } // namespace
