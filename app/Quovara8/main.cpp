@@ -9,6 +9,7 @@
 #include "shell/servizi_calcolo.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
@@ -17,6 +18,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Quovara Certificazione Energetica"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     ui::installQtTranslations();
+    // Qt's own widgets (file dialogs, date edits) write dates and numbers the Italian way,
+    // whatever the machine's locale, as the program's own texts do.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     UsaMessaggiQt();
     UsaKitQt();
     UsaProgressBarQt();
