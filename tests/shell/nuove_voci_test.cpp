@@ -51,6 +51,11 @@ void QuandoAppare(std::function<void(Dialogo &)> passo, int tentativi = 500)
 
 void Digita(QLineEdit *e, const QString &testo)
 {
+    // The focus reaches a field of the active window only: under load the dialog that has just
+    // shown may not be active yet, and leaving a field that never had the focus writes nothing.
+    QWidget *finestra = e->window();
+    finestra->activateWindow();
+    (void)QTest::qWaitForWindowActive(finestra, 5000);
     e->setFocus();
     e->selectAll();
     QTest::keyClicks(e, testo);
