@@ -5,10 +5,10 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev libgl-dev libfontconfig-dev
   qt6-translations-l10n
-  libsqlite3-dev libzip-dev zlib1g-dev libjpeg-dev
+  libsqlite3-dev libzip-dev zlib1g-dev libjpeg-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  python3-ezdxf
+  python3-ezdxf libxml2-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -60,9 +60,8 @@ void Tronca(Cifre &c, int tenere)
         c.cifre.pop_back();
 }
 
-} // namespace
-
-QString FormattaNumero(double valore, int decimali, int precisione)
+// The number text with the given separators; a null `migliaia` writes no grouping.
+QString Componi(double valore, int decimali, int precisione, QChar decimale, QChar migliaia)
 {
     if (std::isnan(valore))
         return QStringLiteral("NAN");
@@ -76,22 +75,34 @@ QString FormattaNumero(double valore, int decimali, int precisione)
     if (c.cifre.empty())
         c.negativo = false;  // no "-0,00"
 
-    const FormatoNumeri &formato = FormatoNumeriProgramma();
     auto cifra = [&](int i) { return i >= 0 && i < int(c.cifre.size()) ? QChar(c.cifre[size_t(i)]) : QChar(u'0'); };
     QString intera;
     const int nIntere = std::max(c.esponente, 1);
     for (int i = 0; i < nIntere; ++i) {
-        if (i > 0 && (nIntere - i) % 3 == 0)
-            intera += formato.separatoreMigliaia;
+        if (i > 0 && (nIntere - i) % 3 == 0 && !migliaia.isNull())
+            intera += migliaia;
         intera += c.esponente > 0 ? cifra(i) : QChar(u'0');
     }
     QString testo = c.negativo ? u'-' + intera : intera;
     if (decimali > 0) {
-        testo += formato.separatoreDecimale;
+        testo += decimale;
         for (int i = 0; i < decimali; ++i)
             testo += cifra(c.esponente + i);
     }
     return testo;
+}
+
+} // namespace
+
+QString FormattaNumero(double valore, int decimali, int precisione)
+{
+    const FormatoNumeri &formato = FormatoNumeriProgramma();
+    return Componi(valore, decimali, precisione, formato.separatoreDecimale, formato.separatoreMigliaia);
+}
+
+QString FormattaNumeroPunto(double valore, int decimali, int precisione)
+{
+    return Componi(valore, decimali, precisione, u'.', QChar());
 }
 
 QString FormattaImportoTesto(int precisione, int decimali, bool euro, bool percento, double valore, bool segno)

@@ -8,6 +8,10 @@
 // significant digits.
 QString FormattaNumero(double valore, int decimali, int precisione = 18);
 
+// The same for files (XML, CSV): "." before the decimals and no grouping, whatever the
+// program's format ("1234567.89").
+QString FormattaNumeroPunto(double valore, int decimali, int precisione = 18);
+
 // An amount for prints: empty for 0; otherwise FormattaNumero, with " %" after it when
 // percento is set, "€ " before it when euro is set, and with segno "+ " or "- " before the
 // number, which is then written without its own sign.

@@ -1,0 +1,58 @@
+#include "certificates/xml/profilo_formato.h"
+
+namespace {
+
+FormatProfile Formato3()
+{
+    FormatProfile p{};
+    p.formato = FormatoXML::v3;
+    p.nome = QStringLiteral("3.00");
+    p.decimaliConsumoAnnuo = 0;
+    p.consumoAnnuoDueDecimaliPiemonte = true;
+    p.lunghezzaDescrizioneFonte = 100;
+    p.codiceNormalMetroCubo = true;
+    p.vettoriOlioDistinti = false;
+    p.codiciTrasporto = false;
+    p.codiciScaldacqua = false;
+    p.fotoArrotondaAlPari = true;
+    return p;
+}
+
+// The later formats, told by what they change of format 3.
+FormatProfile Formato4(FormatoXML formato, const QString &nome)
+{
+    FormatProfile p = Formato3();
+    p.formato = formato;
+    p.nome = nome;
+    p.consumoAnnuoDueDecimaliPiemonte = false;
+    p.codiciTrasporto = true;
+    p.fotoArrotondaAlPari = false;
+    return p;
+}
+
+FormatProfile Formato5()
+{
+    FormatProfile p = Formato4(FormatoXML::v5, QStringLiteral("5.00"));
+    p.decimaliConsumoAnnuo = 2;
+    p.codiceNormalMetroCubo = false;
+    p.vettoriOlioDistinti = true;
+    p.codiciScaldacqua = true;
+    return p;
+}
+
+} // namespace
+
+const FormatProfile &ProfiloFormato(FormatoXML formato)
+{
+    static const FormatProfile v3 = Formato3();
+    static const FormatProfile v4 = Formato4(FormatoXML::v4, QStringLiteral("4.00"));
+    static const FormatProfile v4RL = Formato4(FormatoXML::v4RL, QStringLiteral("4-RL.00"));
+    static const FormatProfile v5 = Formato5();
+    switch (formato) {
+    case FormatoXML::v3: return v3;
+    case FormatoXML::v4: return v4;
+    case FormatoXML::v4RL: return v4RL;
+    case FormatoXML::v5: break;
+    }
+    return v5;
+}

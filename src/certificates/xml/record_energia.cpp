@@ -1,0 +1,28 @@
+#include "certificates/xml/record_energia.h"
+
+#include "certificates/xml/codici_nazionali.h"
+#include "certificates/xml/valori_xml.h"
+
+void ScriviQualitaInvolucro(xml::Element nodo, const QString &valutazione)
+{
+    ImpostaTestoNodo(nodo, CodiceQualitaInvolucro(valutazione));
+}
+
+void ScriviEnergiaEsportata(ScritturaXML &scrittura, xml::Element nodo, const QString &vettore, double energia)
+{
+    ImpostaNumeroNodo(scrittura, nodo.appendChild(QStringLiteral("energiaEsportata")), energia, 0);
+    ImpostaTestoNodo(nodo.appendChild(QStringLiteral("vettoreEnergetico")), CodiceVettoreEsportato(vettore));
+}
+
+void ScriviConsumoAnnuo(ScritturaXML &scrittura, xml::Element nodo, const QString &unita, bool conDescrizione,
+                        const QString &regione, const QString &descrizione, double consumo)
+{
+    const FormatProfile &profilo = scrittura.profilo();
+    const bool piemonte = profilo.consumoAnnuoDueDecimaliPiemonte && regione.toUpper() == QLatin1String("PIEMONTE");
+    ImpostaNumeroNodo(scrittura, nodo.appendChild(QStringLiteral("consumoAnnuo")), consumo,
+                      piemonte ? 2 : profilo.decimaliConsumoAnnuo);
+    ImpostaTestoNodo(nodo.appendChild(QStringLiteral("consumoAnnuoUM")), CodiceUnitaConsumo(profilo, unita));
+    if (conDescrizione)
+        ImpostaTestoNodo(nodo.appendChild(QStringLiteral("descrizioneFonteEnergetica")),
+                         descrizione.left(profilo.lunghezzaDescrizioneFonte));
+}

@@ -1,0 +1,17 @@
+#include "certificates/xml/scrittura_xml.h"
+
+void ScritturaXML::segnalaMancante(const QString &voce)
+{
+    if (!mancanti_.contains(voce))
+        mancanti_.append(voce);
+}
+
+QString ScritturaXML::messaggioMancanti() const
+{
+    if (mancanti_.isEmpty())
+        return {};
+    QString testo = QStringLiteral("Il file XML non è stato generato: mancano i dati seguenti.");
+    for (const QString &voce : mancanti_)
+        testo += QStringLiteral("\n- ") + voce;
+    return testo;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What one export of the certificate XML shares between its builders: the format it writes
+// and the list of what is missing or cannot be written. A list that is not empty at the end
+// stops the export, and no file is left.
+
+#include "certificates/xml/profilo_formato.h"
+
+#include <QStringList>
+
+class ScritturaXML {
+public:
+    explicit ScritturaXML(FormatoXML formato) : profilo_(&ProfiloFormato(formato)) {}
+
+    const FormatProfile &profilo() const { return *profilo_; }
+    FormatoXML formato() const { return profilo_->formato; }
+
+    // Each text is listed once, in the order first reported.
+    void segnalaMancante(const QString &voce);
+    const QStringList &mancanti() const { return mancanti_; }
+    bool completa() const { return mancanti_.isEmpty(); }
+    // The one message that stops the export: a line per missing item.
+    QString messaggioMancanti() const;
+
+private:
+    const FormatProfile *profilo_;
+    QStringList mancanti_;
+};

@@ -1,0 +1,137 @@
+#include "certificates/xml/valori_xml.h"
+#include "common/number_format.h"
+#include "platform/xml/document.h"
+
+#include <QLocale>
+#include <clocale>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+namespace {
+
+// Runs the check under each machine locale and each number format of the program.
+void SottoOgniLocale(const std::function<void(const std::string &)> &controllo)
+{
+    const QLocale localeQt;
+    const std::string localeC = std::setlocale(LC_ALL, nullptr);
+    const FormatoNumeri formatoProgramma = FormatoNumeriProgramma();
+    const std::pair<const char *, QLocale> locali[] = {
+        {"it_IT.UTF-8", QLocale(QLocale::Italian, QLocale::Italy)},
+        {"en_US.UTF-8", QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"C", QLocale::c()},
+    };
+    for (const auto &[nome, locale] : locali) {
+        QLocale::setDefault(locale);
+        std::setlocale(LC_ALL, nome);  // where the machine has it
+        for (const FormatoNumeri formato : {FormatoNumeri{u',', u'.'}, FormatoNumeri{u'.', u','}}) {
+            ImpostaFormatoNumeri(formato);
+            controllo(std::string(nome) + " " + QString(formato.separatoreDecimale).toStdString());
+        }
+    }
+    ImpostaFormatoNumeri(formatoProgramma);
+    std::setlocale(LC_ALL, localeC.c_str());
+    QLocale::setDefault(localeQt);
+}
+
+} // namespace
+
+TEST(ValoriXml, NumeriUgualiSottoOgniLocale)
+{
+    struct Caso {
+        double valore;
+        int decimali;
+        const char *testo;
+    };
+    const Caso casi[] = {
+        {0.5, 0, "1"},
+        {2.5, 0, "3"},
+        {-12.5, 0, "-13"},
+        {1234567.891, 2, "1234567.89"},
+        {-1234.567, 2, "-1234.57"},
+        {1234.5, 2, "1234.50"},
+        {0, 4, "0.0000"},
+        {1234567, 0, "1234567"},
+        {0.125, 2, "0.13"},      // an exact half
+        {-0.125, 2, "-0.13"},
+        {2.675, 2, "2.68"},      // on its decimal form, as the prints round it
+        {99.995, 2, "100.00"},
+        {-0.004, 2, "0.00"},     // no "-0.00"
+        {45.46, 4, "45.4600"},
+        {1e-7, 10, "0.0000001000"},
+        {1e15, 2, "1000000000000000.00"},
+        {-987654321.5, 0, "-987654322"},
+    };
+    SottoOgniLocale([&](const std::string &dove) {
+        for (const Caso &c : casi)
+            EXPECT_EQ(FormattaNumeroXML(c.valore, c.decimali).toStdString(), c.testo) << c.valore << " " << dove;
+    });
+}
+
+TEST(ValoriXml, NumeroNonFinitoMaiScritto)
+{
+    EXPECT_EQ(FormattaNumeroXML(std::nan(""), 2), QString());
+    EXPECT_EQ(FormattaNumeroXML(std::numeric_limits<double>::infinity(), 2), QString());
+
+    ScritturaXML scrittura(FormatoXML::v5);
+    xml::Document d = xml::Document::create(QStringLiteral("ape2015"));
+    xml::Element e = d.root().appendChild(QStringLiteral("yie"));
+    ImpostaNumeroNodo(scrittura, e, std::nan(""), 4);
+    EXPECT_EQ(e.text(), QString());
+    EXPECT_EQ(scrittura.mancanti(), QStringList{QStringLiteral("Valore non calcolabile in ape2015/yie")});
+    ImpostaNumeroNodo(scrittura, e, 0.1234, 4);
+    EXPECT_EQ(e.text(), QStringLiteral("0.1234"));
+}
+
+TEST(ValoriXml, Date)
+{
+    EXPECT_EQ(TestoDataXML(QDate(2016, 1, 27)), QStringLiteral("2016-01-27"));
+    EXPECT_EQ(TestoDataXML(QDate(2024, 3, 5)), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(TestoDataXML(QDate(2016, 12, 31)), QStringLiteral("2016-12-31"));
+    EXPECT_EQ(TestoDataXML(QDate(999, 7, 4)), QStringLiteral("999-07-04"));  // the year is not padded
+    EXPECT_EQ(TestoDataXML(QDate()), QString());
+    SottoOgniLocale([](const std::string &dove) {
+        EXPECT_EQ(TestoDataXML(QDate(2017, 3, 5)), QStringLiteral("2017-03-05")) << dove;
+    });
+}
+
+TEST(ValoriXml, DataVuotaNelleMancanti)
+{
+    ScritturaXML scrittura(FormatoXML::v3);
+    xml::Document d = xml::Document::create(QStringLiteral("ape2015"));
+    xml::Element attestato = d.root().appendChild(QStringLiteral("datiAttestato"));
+    xml::Element scadenza = attestato.appendChild(QStringLiteral("dataScadenza"));
+    ImpostaDataNodo(scrittura, scadenza, QDate());
+    ImpostaDataNodo(scrittura, d.root().appendChild(QStringLiteral("dataEmissione")), QDate(),
+                    QStringLiteral("data di emissione dell'attestato"));
+    ImpostaDataNodo(scrittura, d.root().appendChild(QStringLiteral("dataSopralluogo")), QDate(2016, 6, 9));
+
+    EXPECT_FALSE(d.toBytes().contains("1899"));
+    EXPECT_EQ(scadenza.text(), QString());
+    EXPECT_EQ(d.findFirst(QStringLiteral("dataSopralluogo")).text(), QStringLiteral("2016-06-09"));
+    EXPECT_FALSE(scrittura.completa());
+    EXPECT_EQ(scrittura.mancanti(), (QStringList{QStringLiteral("Data mancante: ape2015/datiAttestato/dataScadenza"),
+                                                 QStringLiteral("Data mancante: data di emissione dell'attestato")}));
+    EXPECT_EQ(scrittura.messaggioMancanti(),
+              QStringLiteral("Il file XML non è stato generato: mancano i dati seguenti.\n"
+                             "- Data mancante: ape2015/datiAttestato/dataScadenza\n"
+                             "- Data mancante: data di emissione dell'attestato"));
+    // The same item reported twice is listed once.
+    ImpostaDataNodo(scrittura, scadenza, QDate());
+    EXPECT_EQ(scrittura.mancanti().size(), 2);
+}
+
+TEST(ValoriXml, TestoComeSta)
+{
+    xml::Document d = xml::Document::create(QStringLiteral("ape2015"));
+    const QString testo = QStringLiteral("  Città & <dintorni> \"Sant'Angelo\"  ");
+    ImpostaTestoNodo(d.root().appendChild(QStringLiteral("comune")), testo);
+    ImpostaTestoNodo(d.root().appendChild(QStringLiteral("interno")), QString());
+    const QByteArray bytes = d.toBytes();
+    EXPECT_TRUE(bytes.contains("Citt\xC3\xA0 &amp; &lt;dintorni&gt;"));
+    const xml::Document riletto = xml::Document::parse(bytes);
+    EXPECT_EQ(riletto.findFirst(QStringLiteral("comune")).text(), testo);
+    EXPECT_FALSE(riletto.findFirst(QStringLiteral("interno")).isNull());
+}
