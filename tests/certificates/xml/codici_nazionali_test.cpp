@@ -1,6 +1,7 @@
 #include "certificates/xml/codici_nazionali.h"
 #include "certificates/xml/record_energia.h"
 #include "platform/xml/document.h"
+#include "sotto_ogni_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ TEST(CodiciNazionali, VettoriEnergetici)
         {FormatoXML::v3, "", "", "UMBRIA", S{"14"}},
         {FormatoXML::v3, "ENERGIA ELETTRICA", "SOLARE TERMICO", "", S{"0", "9"}},
         {FormatoXML::v3, "GPL", "", "", S{"2"}},
+        {FormatoXML::v3, "energia elettrica", "impianto fotovoltaico", "", S{"0", "8"}},  // upper-cased whatever the locale
         {FormatoXML::v3, "Propano liquido", "", "", S{"2"}},
         {FormatoXML::v3, "PROPOANO LIQUIDO", "", "", S{"2"}},
         {FormatoXML::v3, "Gas di petrolio liquefatto", "", "", S{"2"}},  // no oil for the "OLIO" of "PETROLIO"
@@ -59,11 +61,14 @@ TEST(CodiciNazionali, VettoriEnergetici)
         {FormatoXML::v5, "Gas di petrolio liquefatto", "", "PIEMONTE", S{"2"}},
         {FormatoXML::v5, "Metano", "POMPA DI CALORE", "PIEMONTE", S{"1"}},
     };
-    for (const Caso &c : casi)
-        EXPECT_EQ(ElencaVettoriEnergetici(ProfiloFormato(c.formato), QString::fromUtf8(c.combustibile),
-                                          QString::fromUtf8(c.tipo), QString::fromUtf8(c.regione)),
-                  c.codici)
-            << Nome(c.formato).toStdString() << " " << c.combustibile << " / " << c.tipo << " / " << c.regione;
+    SottoOgniLocale([&](const std::string &dove) {
+        for (const Caso &c : casi)
+            EXPECT_EQ(ElencaVettoriEnergetici(ProfiloFormato(c.formato), QString::fromUtf8(c.combustibile),
+                                              QString::fromUtf8(c.tipo), QString::fromUtf8(c.regione)),
+                      c.codici)
+                << Nome(c.formato).toStdString() << " " << c.combustibile << " / " << c.tipo << " / " << c.regione
+                << " " << dove;
+    });
 }
 
 TEST(CodiciNazionali, TipoImpianto)
@@ -75,6 +80,8 @@ TEST(CodiciNazionali, TipoImpianto)
     const Caso casi[] = {
         {"CALDAIA A GAS A CONDENSAZIONE", "METANO", "", "1", "1", "1"},
         {"Caldaia standard", "METANO", "", "0", "0", "0"},
+        {"caldaia a condensazione", "metano", "", "1", "1", "1"},
+        {"pompa di calore aria-acqua", "energia elettrica", "", "5", "5", "5"},
         {"CALDAIA A BIOMASSA (PELLET)", "PELLET", "", "0", "0", "0"},  // the boiler rule comes first
         {"Stufa a legna", "LEGNA", "", "2", "2", "2"},
         {"Riscaldamento elettrico", "ENERGIA ELETTRICA", "", "3", "3", "3"},
@@ -108,14 +115,17 @@ TEST(CodiciNazionali, TipoImpianto)
         {"", "", "UMBRIA", "36", "36", "36"},
         {"", "", "Umbria", "31", "31", "31"},
     };
-    for (const Caso &c : casi) {
-        const QString tipo = QString::fromUtf8(c.tipo), comb = QString::fromUtf8(c.combustibile),
-                      regione = QString::fromUtf8(c.regione);
-        EXPECT_EQ(CodiceTipoImpianto(v3, tipo, comb, regione).toStdString(), c.v3) << c.tipo << " " << c.regione;
-        EXPECT_EQ(CodiceTipoImpianto(v4, tipo, comb, regione).toStdString(), c.v4) << c.tipo << " " << c.regione;
-        EXPECT_EQ(CodiceTipoImpianto(v4RL, tipo, comb, regione).toStdString(), c.v4) << c.tipo << " " << c.regione;
-        EXPECT_EQ(CodiceTipoImpianto(v5, tipo, comb, regione).toStdString(), c.v5) << c.tipo << " " << c.regione;
-    }
+    SottoOgniLocale([&](const std::string &dove) {
+        for (const Caso &c : casi) {
+            const QString tipo = QString::fromUtf8(c.tipo), comb = QString::fromUtf8(c.combustibile),
+                          regione = QString::fromUtf8(c.regione);
+            const std::string caso = std::string(c.tipo) + " " + c.regione + " " + dove;
+            EXPECT_EQ(CodiceTipoImpianto(v3, tipo, comb, regione).toStdString(), c.v3) << caso;
+            EXPECT_EQ(CodiceTipoImpianto(v4, tipo, comb, regione).toStdString(), c.v4) << caso;
+            EXPECT_EQ(CodiceTipoImpianto(v4RL, tipo, comb, regione).toStdString(), c.v4) << caso;
+            EXPECT_EQ(CodiceTipoImpianto(v5, tipo, comb, regione).toStdString(), c.v5) << caso;
+        }
+    });
 }
 
 TEST(CodiciNazionali, QualitaInvolucroEVettoreEsportato)
@@ -160,16 +170,18 @@ TEST(CodiciNazionali, ConsumoAnnuo)
         {FormatoXML::v5, "Nm³", "PIEMONTE", "1234.57", "3"},
         {FormatoXML::v5, "L", "PIEMONTE", "1234.57", "1"},
     };
-    for (const Caso &c : casi) {
-        ScritturaXML scrittura(c.formato);
-        xml::Document d = xml::Document::create(QStringLiteral("gasNaturale"));
-        ScriviConsumoAnnuo(scrittura, d.root(), QString::fromUtf8(c.unita), false, QString::fromUtf8(c.regione),
-                           QStringLiteral("ignorata"), 1234.567);
-        const std::string dove = Nome(c.formato).toStdString() + " " + c.unita + " " + c.regione;
-        ASSERT_EQ(d.root().children().size(), 2) << dove;
-        EXPECT_EQ(d.root().child(QStringLiteral("consumoAnnuo")).text().toStdString(), c.consumo) << dove;
-        EXPECT_EQ(d.root().child(QStringLiteral("consumoAnnuoUM")).text().toStdString(), c.codiceUnita) << dove;
-    }
+    SottoOgniLocale([&](const std::string &locale) {
+        for (const Caso &c : casi) {
+            ScritturaXML scrittura(c.formato);
+            xml::Document d = xml::Document::create(QStringLiteral("gasNaturale"));
+            ScriviConsumoAnnuo(scrittura, d.root(), QString::fromUtf8(c.unita), false, QString::fromUtf8(c.regione),
+                               QStringLiteral("ignorata"), 1234.567);
+            const std::string dove = Nome(c.formato).toStdString() + " " + c.unita + " " + c.regione + " " + locale;
+            ASSERT_EQ(d.root().children().size(), 2) << dove;
+            EXPECT_EQ(d.root().child(QStringLiteral("consumoAnnuo")).text().toStdString(), c.consumo) << dove;
+            EXPECT_EQ(d.root().child(QStringLiteral("consumoAnnuoUM")).text().toStdString(), c.codiceUnita) << dove;
+        }
+    });
 
     const QString lunga = QString(100, u'a') + QString(50, u'b');
     for (const FormatoXML f : {FormatoXML::v3, FormatoXML::v4, FormatoXML::v5}) {

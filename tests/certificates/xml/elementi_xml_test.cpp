@@ -1,5 +1,6 @@
 #include "certificates/xml/elementi_xml.h"
 #include "platform/xml/document.h"
+#include "sotto_ogni_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +39,13 @@ TEST(ElementiXml, IdentificativoBreve)
         {QStringLiteral("INFISSI.57"), QStringLiteral("INFISSI.57")},
         {QString(), QString()},
     };
-    for (const Caso &c : casi) {
-        xml::Element e = d.root().appendChild(QStringLiteral("idZona"));
-        ScriviIdentificativoBreve(e, c.testo);
-        EXPECT_EQ(e.text(), c.atteso) << c.testo.toStdString();
-    }
+    SottoOgniLocale([&](const std::string &dove) {
+        for (const Caso &c : casi) {
+            xml::Element e = d.root().appendChild(QStringLiteral("idZona"));
+            ScriviIdentificativoBreve(e, c.testo);
+            EXPECT_EQ(e.text(), c.atteso) << c.testo.toStdString() << " " << dove;
+        }
+    });
 }
 
 TEST(ElementiXml, IdentificativoElemento)

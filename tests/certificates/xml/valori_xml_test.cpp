@@ -1,42 +1,11 @@
 #include "certificates/xml/valori_xml.h"
-#include "common/number_format.h"
 #include "platform/xml/document.h"
+#include "sotto_ogni_locale.h"
 
-#include <QLocale>
-#include <clocale>
 #include <cmath>
-#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
-
-namespace {
-
-// Runs the check under each machine locale and each number format of the program.
-void SottoOgniLocale(const std::function<void(const std::string &)> &controllo)
-{
-    const QLocale localeQt;
-    const std::string localeC = std::setlocale(LC_ALL, nullptr);
-    const FormatoNumeri formatoProgramma = FormatoNumeriProgramma();
-    const std::pair<const char *, QLocale> locali[] = {
-        {"it_IT.UTF-8", QLocale(QLocale::Italian, QLocale::Italy)},
-        {"en_US.UTF-8", QLocale(QLocale::English, QLocale::UnitedStates)},
-        {"C", QLocale::c()},
-    };
-    for (const auto &[nome, locale] : locali) {
-        QLocale::setDefault(locale);
-        std::setlocale(LC_ALL, nome);  // where the machine has it
-        for (const FormatoNumeri formato : {FormatoNumeri{u',', u'.'}, FormatoNumeri{u'.', u','}}) {
-            ImpostaFormatoNumeri(formato);
-            controllo(std::string(nome) + " " + QString(formato.separatoreDecimale).toStdString());
-        }
-    }
-    ImpostaFormatoNumeri(formatoProgramma);
-    std::setlocale(LC_ALL, localeC.c_str());
-    QLocale::setDefault(localeQt);
-}
-
-} // namespace
 
 TEST(ValoriXml, NumeriUgualiSottoOgniLocale)
 {
