@@ -14,6 +14,8 @@ namespace cad {
 
 inline constexpr int kMassimoFamiglie = 150;
 inline constexpr int kLunghezzaNomeTratteggio = 60;
+// Fill selectors of hatches, areas and faces besides a pattern index.
+inline constexpr int kTratteggioPieno = -2, kNessunTratteggio = -1;
 
 struct FamigliaTratteggio {
     double OrigineX = 0, OrigineY = 0;

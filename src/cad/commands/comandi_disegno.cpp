@@ -180,15 +180,8 @@ void ComandiDisegno::croce(Bersaglio *b, const Punto3D &p)
 
 void ComandiDisegno::doppio(Bersaglio *b, const std::function<void(Bersaglio &)> &disegna)
 {
-    if (!b)
-        return;
-    // In the fast mode the new geometry is first recorded into the cache, then painted.
-    if (b->Rigenerazione && b->Rigenerazione->Modo == rigenerazione::DaCache) {
-        b->Rigenerazione->Modo = rigenerazione::Registrazione;
-        disegna(*b);
-        b->Rigenerazione->Modo = rigenerazione::DaCache;
-    }
-    disegna(*b);
+    if (b)
+        DisegnaERegistra(*b, disegna);
 }
 
 void ComandiDisegno::penna(Bersaglio *b, int colore)

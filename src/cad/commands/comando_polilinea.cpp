@@ -9,6 +9,7 @@
 #include "cad/draw/arco.h"
 #include "cad/draw/estensioni.h"
 #include "cad/draw/rigenerazione.h"
+#include "cad/draw/tratteggio.h"
 #include "cad/geometry/costruttori.h"
 #include "cad/geometry/geometria_piana.h"
 #include "cad/geometry/punti_digitati.h"
@@ -302,9 +303,9 @@ bool ComandiDisegno::chiudiFaccia(bool digitato, Bersaglio *b)
         ImpostaColoreDisegno(*b, int(h.Colore), int(h.Layer));
         const int tipo = ctx_.TipoLineaCorrente, layer = ctx_.LayerCorrente;
         doppio(b, [&](Bersaglio &t) { DisegnaSegmento(t, PennaCopia, tipo, layer, 0, p3.Est, p3.Nord, p2.Est, p2.Nord); });
-        if (h.TipoLinea == tipo_linea::Continua) {
+        if (h.TipoLinea != kNessunTratteggio) {
             ImpostaColoreDisegno(*b, int(h.Ang2), int(h.Layer));
-            doppio(b, [&](Bersaglio &t) { RiempiContorno(t, ctx_.ListaEntita, testa); });
+            doppio(b, [&](Bersaglio &t) { CalcolaTratteggio(t, testa, false, QChar(entita::Faccia3D), ctx_.ListaEntita); });
         }
     }
     if (testa >= 0 && testa < int(ctx_.ListaEntita.size()))

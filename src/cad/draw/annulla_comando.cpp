@@ -4,6 +4,7 @@
 #include "cad/draw/costruttori_curve.h"
 #include "cad/draw/estensioni.h"
 #include "cad/draw/rigenerazione.h"
+#include "cad/draw/tratteggio.h"
 #include "cad/geometry/costruttori.h"
 #include "cad/geometry/geometria_piana.h"
 
@@ -93,18 +94,22 @@ void areaFaccia(ContestoDisegno &ctx, Bersaglio *b)
     CreaRecordSecondario(ctx, lettera, QLatin1Char(' '), 0, c.UltimoPunto.Est, c.UltimoPunto.Nord, c.UltimoPunto.Quota,
                          c.PrimoPunto.Est, c.PrimoPunto.Nord, c.PrimoPunto.Quota, c.Codice, ctx.ContatoreUndo);
     const int testa = ctx.IndiceUltimaTestata;
+    // The closing side and the fill enter the cache as the other sides did, however the
+    // outline was closed.
     if (b) {
         ImpostaColoreDisegno(*b, ctx.ColoreCorrente, ctx.LayerCorrente);
-        DisegnaSegmento(*b, PennaCopia, ctx.TipoLineaCorrente, ctx.LayerCorrente, 0, c.PrimoPunto.Est, c.PrimoPunto.Nord,
-                        c.UltimoPunto.Est, c.UltimoPunto.Nord);
+        DisegnaERegistra(*b, [&](Bersaglio &t) {
+            DisegnaSegmento(t, PennaCopia, ctx.TipoLineaCorrente, ctx.LayerCorrente, 0, c.PrimoPunto.Est,
+                            c.PrimoPunto.Nord, c.UltimoPunto.Est, c.UltimoPunto.Nord);
+        });
     }
     if (testa < 0 || testa >= int(ctx.ListaEntita.size()))
         return;
     AggiornaEstensionePolilinea(ctx, testa, ctx.ContatoreEntita, lettera, ctx.ListaEntita);
     const InfoEntita &h = *ctx.ListaEntita[testa];
-    if (b && h.TipoLinea == tipo_linea::Continua) {
+    if (b && h.TipoLinea != kNessunTratteggio) {
         ImpostaColoreDisegno(*b, int(h.Ang2), int(h.Layer));
-        RiempiContorno(*b, ctx.ListaEntita, testa);
+        DisegnaERegistra(*b, [&](Bersaglio &t) { CalcolaTratteggio(t, testa, false, lettera, ctx.ListaEntita); });
     }
 }
 

@@ -106,6 +106,16 @@ void ImpostaColoreDisegno(Bersaglio &b, int colore, int layer)
     b.Colore = ColoreDisegno(colore, layer, b.Ctx.ListaLayer, b.Ctx.Impostazioni.ColoreSfondo);
 }
 
+void DisegnaERegistra(Bersaglio &b, const std::function<void(Bersaglio &)> &disegna)
+{
+    if (b.Rigenerazione && b.Rigenerazione->Modo == rigenerazione::DaCache) {
+        b.Rigenerazione->Modo = rigenerazione::Registrazione;
+        disegna(b);
+        b.Rigenerazione->Modo = rigenerazione::DaCache;
+    }
+    disegna(b);
+}
+
 int TipoLineaEffettivo(const ContestoDisegno &ctx, int tipoLinea, int layer)
 {
     if (tipoLinea == tipo_linea::DaLayer) {

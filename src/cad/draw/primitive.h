@@ -12,6 +12,7 @@
 #include "cad/draw/pagina.h"
 #include "cad/geometry/contesto_disegno.h"
 
+#include <functional>
 #include <vector>
 
 namespace cad {
@@ -89,6 +90,9 @@ void DisegnaEllisse(Bersaglio &b, int modo, int tipoLinea, int layer, double ce,
 // of half size); other codes a dot. A negative style (or 0) draws dotted. The size in pixels when
 // positive, in drawing units when not.
 void DisegnaSimboloPunto(Bersaglio &b, int modo, int stile, double dimensione, double est, double nord);
+
+// Accepted geometry: in the fast mode recorded into the regeneration cache first, then painted.
+void DisegnaERegistra(Bersaglio &b, const std::function<void(Bersaglio &)> &disegna);
 
 // The chord step of curves: (101 - P) π / 200 with P the circle precision, at most 90 for dotted.
 double PassoCorde(const ContestoDisegno &ctx, bool punteggiata);

@@ -8,6 +8,7 @@
 #include "cad/draw/griglia.h"
 #include "cad/draw/tela_canvas.h"
 #include "cad/draw/testo.h"
+#include "cad/draw/tratteggio.h"
 #include "cad/geometry/geometria_piana.h"
 
 #include <cmath>
@@ -77,10 +78,9 @@ int areaFaccia(Bersaglio &b, const ListaRecord &l, int testa)
     const InfoEntita &h = *l[testa];
     const int ultimo = UltimoRecordEntita(l, testa);
     const int sospeso = b.Ctx.Comando.ComandoSospeso ? b.Ctx.Comando.ComandoSospeso->Codice : 0;
-    if (h.TipoLinea != -1 && sospeso != 11 && sospeso != 16) {
+    if (h.TipoLinea != kNessunTratteggio && sospeso != 11 && sospeso != 16) {
         ImpostaColoreDisegno(b, int(h.Ang2), int(h.Layer));
-        if (h.TipoLinea == tipo_linea::Continua)
-            RiempiContorno(b, l, testa);
+        CalcolaTratteggio(b, testa, false, h.Entita, l);
     }
     ImpostaColoreDisegno(b, int(h.Colore), int(h.Layer));
     const int tipoLinea = int(std::lround(h.Val2));
@@ -94,15 +94,7 @@ int areaFaccia(Bersaglio &b, const ListaRecord &l, int testa)
 int tratteggio(Bersaglio &b, const ListaRecord &l, int testa)
 {
     const InfoEntita &h = *l[testa];
-    const int ultimo = UltimoRecordEntita(l, testa);
-    if (h.TipoLinea == tipo_linea::Continua) {
-        RiempiContorno(b, l, testa);
-    } else {
-        // Pattern hatches show their boundary.
-        for (int k = testa + 1; k <= ultimo; ++k)
-            DisegnaSegmento(b, PennaCopia, tipo_linea::Continua, int(h.Layer), 0, l[k]->Est2, l[k]->Nord2, l[k]->Est1,
-                            l[k]->Nord1);
-    }
+    CalcolaTratteggio(b, testa, false, h.Entita, l);
     if (h.Selezionato >= 1)
         Evidenza(b)->EvidenziaEntita(testa, true);
     // The boundary records are visited and skipped by the walk.
@@ -219,27 +211,6 @@ void coloreInBlocco(Bersaglio &b, int coloreRif, int layerRif, const InfoEntita 
 }
 
 }  // namespace
-
-void RiempiContorno(Bersaglio &b, const ListaRecord &lista, int testa, Riempimento r)
-{
-    if (b.Registra()) {
-        // The highlight form is kept apart by its dotted style.
-        const StilePenna stile = r == Riempimento::Pieno ? StilePenna::Continua : StilePenna::Punteggiata;
-        AggiungiElementoRigenerazione(*b.Rigenerazione, rigenerazione::Riempimento, stile,
-                                      std::int32_t(lista[testa]->Gestore), b.Colore, testa, QString(lista[testa]->Entita),
-                                      0, 0, 0, 0, 0, 0);
-        return;
-    }
-    if (!b.Canvas)
-        return;
-    const StatoVista &v = b.Ctx.Vista;
-    std::vector<QPoint> vertici;
-    const int ultimo = UltimoRecordEntita(lista, testa);
-    for (int k = testa + 1; k <= ultimo; ++k)
-        vertici.emplace_back(int(v.EstASchermoX(lista[k]->Est1)), int(v.NordASchermoY(lista[k]->Nord1)));
-    if (vertici.size() >= 3)
-        b.Canvas->Poligono(b.Colore, vertici, r);
-}
 
 void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, double insEst, double insNord,
                    double insQuota, double scalaX, double scalaY, double scalaZ, double rotazione, int selezionato,
@@ -470,8 +441,7 @@ void RidisegnaDaCache(Bersaglio &b)
             if (r.Font < 0 || r.Font >= int(l.size()) || !l[r.Font]->testata() || QString(l[r.Font]->Entita) != r.Formato)
                 break;
             b.Colore = r.Colore;
-            RiempiContorno(b, l, r.Font,
-                           r.Stile == StilePenna::Punteggiata ? Riempimento::DiagonaliInverse : Riempimento::Pieno);
+            CalcolaTratteggio(b, r.Font, r.X1 == kEvidenziaRiempimento || r.Stile == StilePenna::Punteggiata, l[r.Font]->Entita, l);
             break;
         }
         case rigenerazione::PuntoControllo:

@@ -7,10 +7,6 @@
 
 namespace cad {
 
-// Fills the outline of an area, 3D face or hatch (its side records) in the pen colour; a fill
-// record while the cache is recorded.
-void RiempiContorno(Bersaglio &b, const ListaRecord &lista, int testa, Riempimento r = Riempimento::Pieno);
-
 // Draws the named definition of ListaBlocchi placed by the reference's insertion point, scales
 // and rotation, in the colours of the reference (-2 each entity's own, -1 the reference layer's,
 // else the reference's). The rubber band draws with the inverting pen and leaves texts out.

@@ -2,6 +2,7 @@
 
 #include "cad/draw/rigenerazione.h"
 #include "cad/draw/testo.h"
+#include "cad/draw/tratteggio.h"
 
 #include <cmath>
 
@@ -73,12 +74,8 @@ void TelaCanvas::Testo(const QString &testo, int stile, double e, double n, doub
 
 void TelaCanvas::Tratteggio(int testa, QChar lettera)
 {
-    // The fill again with back-diagonal lines in the colour of the moment (the background).
-    disegna([&](Bersaglio &b) {
-        const ListaRecord &l = b.Ctx.ListaEntita;
-        if (testa >= 0 && testa < int(l.size()) && l[testa]->testata() && l[testa]->Entita == lettera)
-            RiempiContorno(b, l, testa, Riempimento::DiagonaliInverse);
-    });
+    // The fill again in its highlight form, in the colour of the moment (the background).
+    disegna([&](Bersaglio &b) { CalcolaTratteggio(b, testa, true, lettera, b.Ctx.ListaEntita); });
 }
 
 void TelaCanvas::ElementoRigenerazione(int tipo, std::int64_t gestore, QChar lettera, int testa, int colore)

@@ -63,19 +63,21 @@ TEST(Rigenerazione, EachKindReachesItsPrimitiveWithItsFields)
     EXPECT_EQ(testi[0].Fonte.Nome, QStringLiteral("Liberation Sans"));
 }
 
-TEST(Rigenerazione, FrozenEntitiesAndContinuationRecordsAreSkipped)
+TEST(Rigenerazione, FrozenEntitiesContinuationRecordsAndUnknownPatternsDrawNothing)
 {
     prova::Disegno d;
     linea(d, 10, 10, 60, 10).Congelato = 1;
+    // A hatch whose pattern is not in the loaded list (none is): skipped, the walk goes on.
     cad::InfoEntita &h = d.aggiungi(e::Tratteggio);
     h.TipoLinea = 0;
     cad::InfoEntita &lato = d.aggiungi(e::Tratteggio, true);
     lato.Est1 = 0, lato.Nord1 = 0, lato.Est2 = 5, lato.Nord2 = 0;
     d.aggiungi(e::Linea, true);  // a stray continuation record draws nothing
+    linea(d, 0, 20, 5, 20);
     cad::RigeneraDisegno(d.b, false);
     const auto linee = d.linee();
-    ASSERT_EQ(linee.size(), 1u);  // only the hatch boundary
-    EXPECT_EQ(linee[0].B, px(5, 0));
+    ASSERT_EQ(linee.size(), 1u);  // only the last line
+    EXPECT_EQ(linee[0].B, px(5, 20));
 }
 
 TEST(Rigenerazione, SelectedEntitiesAreDrawnAgainHighlighted)

@@ -1,0 +1,247 @@
+#include "cad/draw/tratteggio.h"
+
+#include "cad/base/messaggi.h"
+#include "cad/geometry/costruttori.h"
+
+#include <QPointF>
+#include <cmath>
+
+namespace cad {
+
+namespace {
+
+constexpr double kMargineClip = 100;
+
+// The view's pixel coordinates, unrounded: those of the canvas, and of the report page the print
+// sets the view for.
+double xPixel(const StatoVista &v, double est) { return (est - v.MinimoEstVista) / v.ScalaVista; }
+double yPixel(const StatoVista &v, double nord) { return v.AltezzaCanvas - (nord - v.MinimoNordVista) / v.ScalaVista - 1; }
+
+ParametriMotivo parametri(const ContestoDisegno &ctx, const InfoEntita &h)
+{
+    ParametriMotivo p;
+    p.Scala = h.Val1;
+    p.Rotazione = h.Ang1;
+    p.BaseEst = h.Est1;
+    p.BaseNord = h.Nord1;
+    p.LimiteLinee = ctx.Impostazioni.LimiteTratteggio;
+    p.LimiteElementi = ctx.Impostazioni.LimiteTipoLinea;
+    p.Continuo = ctx.Impostazioni.Bozza;
+    p.Tolleranza = ctx.TolleranzaGeometrica;
+    return p;
+}
+
+// Sutherland-Hodgman against the rectangle: inside it the even-odd fill of the clipped polygon is
+// that of the polygon, loops round the view and islands included.
+std::vector<QPointF> clippa(std::vector<QPointF> punti, double xMin, double yMin, double xMax, double yMax)
+{
+    const auto taglia = [&punti](auto dentro, auto incontro) {
+        std::vector<QPointF> fuori;
+        fuori.reserve(punti.size() + 4);
+        for (std::size_t i = 0; i < punti.size(); ++i) {
+            const QPointF &p = punti[i], &q = punti[(i + punti.size() - 1) % punti.size()];
+            if (dentro(p)) {
+                if (!dentro(q))
+                    fuori.push_back(incontro(q, p));
+                fuori.push_back(p);
+            } else if (dentro(q)) {
+                fuori.push_back(incontro(q, p));
+            }
+        }
+        punti = std::move(fuori);
+    };
+    const auto suX = [](double x) {
+        return [x](const QPointF &a, const QPointF &b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
+    };
+    const auto suY = [](double y) {
+        return [y](const QPointF &a, const QPointF &b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
+    };
+    taglia([xMin](const QPointF &p) { return p.x() >= xMin; }, suX(xMin));
+    taglia([yMin](const QPointF &p) { return p.y() >= yMin; }, suY(yMin));
+    taglia([xMax](const QPointF &p) { return p.x() <= xMax; }, suX(xMax));
+    taglia([yMax](const QPointF &p) { return p.y() <= yMax; }, suY(yMax));
+    return punti;
+}
+
+void messaggioLimite(ContestoDisegno &ctx)
+{
+    ctx.Messaggi.ScriviMessaggio(
+        AssegnaTesto(QStringLiteral("Attenzione: è stato raggiunto il limite massimo di punti per un tratteggio")));
+}
+
+void pieno(Bersaglio &b, const FiguraTratteggio &f, bool evidenzia, int indice, std::int64_t gestore, QChar lettera)
+{
+    const ContestoDisegno &ctx = b.Ctx;
+    const int colore = ColoreDisegno(f.ColorePieno, f.Layer, ctx.ListaLayer, ctx.Impostazioni.ColoreSfondo);
+    if (b.Registra()) {
+        // Replayed through the engine again: the view may have changed by then.
+        AggiungiElementoRigenerazione(*b.Rigenerazione, rigenerazione::Riempimento,
+                                      evidenzia ? StilePenna::Punteggiata : StilePenna::Continua, std::int32_t(gestore),
+                                      evidenzia ? ctx.Impostazioni.ColoreSfondo : colore, indice, QString(lettera),
+                                      evidenzia ? kEvidenziaRiempimento : 0, 0, 0, 0, 0, 0);
+        return;
+    }
+    bool limite = false;
+    const std::vector<PuntoPiano> poligono = PoligonoPieno(f, limite);
+    if (limite)
+        messaggioLimite(b.Ctx);
+    const StatoVista &v = ctx.Vista;
+    std::vector<QPointF> punti;
+    punti.reserve(poligono.size());
+    for (const PuntoPiano &p : poligono)
+        punti.emplace_back(xPixel(v, p.Est), yPixel(v, p.Nord));
+    if (b.Canvas) {
+        punti = clippa(std::move(punti), -kMargineClip, -kMargineClip, b.Canvas->Larghezza() + kMargineClip,
+                       b.Canvas->Altezza() + kMargineClip);
+        if (punti.size() < 3)
+            return;
+        std::vector<QPoint> pixel;
+        pixel.reserve(punti.size());
+        for (const QPointF &p : punti)
+            pixel.emplace_back(int(std::nearbyint(p.x())), int(std::nearbyint(p.y())));
+        b.Canvas->Poligono(evidenzia ? ctx.Impostazioni.ColoreSfondo : colore, pixel,
+                           evidenzia ? Riempimento::DiagonaliInverse : Riempimento::Pieno);
+    } else if (b.Pagina && punti.size() >= 3) {
+        b.Pagina->Poligono(punti);
+    }
+}
+
+void motivo(Bersaglio &b, const FiguraTratteggio &f, bool evidenzia)
+{
+    ParametriMotivo p = f.Parametri;
+    p.Continuo = p.Continuo || evidenzia;
+    const StatoVista &v = b.Ctx.Vista;
+    const bool pagina = b.Pagina && !b.Canvas && !b.Registra();
+    PezziMotivo(f.Bordo, *f.Motivo, p, [&](const PezzoTratteggio &q) {
+        if (evidenzia) {
+            DisegnaSegmento(b, PennaCopia, tipo_linea::Punteggiata, f.Layer, 0, q.Est2, q.Nord2, q.Est1, q.Nord1);
+        } else if (!q.Punto) {
+            DisegnaSegmentoClippato(b, PennaCopia, StilePenna::Continua, q.Est1, q.Nord1, q.Est2, q.Nord2);
+        } else if (pagina) {
+            const double x = xPixel(v, q.Est1), y = yPixel(v, q.Nord1);
+            b.Pagina->MuoviA(x, y);
+            b.Pagina->LineaA(x + 1, y + 1);
+        } else if (b.Registra()) {
+            DisegnaSegmentoClippato(b, PennaCopia, StilePenna::Continua, q.Est1, q.Nord1, q.Est1, q.Nord1);
+        } else {
+            // One pixel: a stroke to the next one.
+            DisegnaSegmentoClippato(b, PennaCopia, StilePenna::Continua, q.Est1, q.Nord1, q.Est1 + v.ScalaVista, q.Nord1);
+        }
+    });
+}
+
+}  // namespace
+
+FiguraTratteggio FiguraEntita(const ContestoDisegno &ctx, const ListaRecord &lista, int indice, QChar entita)
+{
+    FiguraTratteggio f;
+    if (indice < 0 || indice >= int(lista.size()))
+        return f;
+    const InfoEntita &h = *lista[indice];
+    if (!h.testata() || h.Entita != entita)
+        return f;
+    const int ultimo = UltimoRecordEntita(lista, indice);
+    f.Bordo.reserve(std::size_t(ultimo - indice));
+    for (int k = indice + 1; k <= ultimo; ++k) {
+        const InfoEntita &l = *lista[k];
+        f.Bordo.push_back({l.Est1, l.Nord1, l.Est2, l.Nord2});
+    }
+    f.Layer = int(h.Layer);
+    f.Colore = int(h.Colore);
+    f.DaInizi = entita != QChar(entita::Tratteggio);
+    f.ColorePieno = f.DaInizi ? int(std::lround(h.Ang2)) : int(h.Colore);
+    f.Parametri = parametri(ctx, h);
+    if (h.TipoLinea == kTratteggioPieno) {
+        f.Riempimento = FiguraTratteggio::Tipo::Pieno;
+    } else if (h.TipoLinea >= 0 && h.TipoLinea < std::int64_t(ctx.ListaTratteggi.size())) {
+        f.Riempimento = FiguraTratteggio::Tipo::Motivo;
+        f.Motivo = &ctx.ListaTratteggi[std::size_t(h.TipoLinea)];
+    }
+    return f;
+}
+
+std::vector<PuntoPiano> PoligonoPieno(const FiguraTratteggio &f, bool &limite)
+{
+    std::vector<PuntoPiano> p;
+    limite = false;
+    const auto aggiungi = [&](double e, double n) {
+        if (int(p.size()) >= kLimitePuntiPieno) {
+            limite = true;
+            return false;
+        }
+        p.push_back({e, n});
+        return true;
+    };
+    const auto diverso = [](const PuntoPiano &a, double e, double n) {
+        return std::abs(a.Est - e) > kTolleranzaGeometrica || std::abs(a.Nord - n) > kTolleranzaGeometrica;
+    };
+    for (const LatoBordo &l : f.Bordo) {
+        bool ok = true;
+        if (f.DaInizi) {
+            ok = aggiungi(l.Est1, l.Nord1);
+        } else {
+            // The sides of a hatch need not follow one another: where the chain breaks, the
+            // polygon goes back to its first point and out to the next side, and the trips to and
+            // fro cancel in the even-odd fill.
+            if (p.empty())
+                ok = aggiungi(l.Est1, l.Nord1);
+            else if (diverso(p.back(), l.Est1, l.Nord1)) {
+                if (diverso(p.back(), p.front().Est, p.front().Nord))
+                    ok = aggiungi(p.front().Est, p.front().Nord);
+                ok = ok && aggiungi(l.Est1, l.Nord1);
+            }
+            ok = ok && aggiungi(l.Est2, l.Nord2);
+        }
+        if (!ok || int(p.size()) >= kLimitePuntiPieno) {
+            limite = limite || int(p.size()) >= kLimitePuntiPieno;
+            break;
+        }
+    }
+    if (!p.empty() && int(p.size()) <= kLimitePuntiPieno && diverso(p.back(), p.front().Est, p.front().Nord))
+        p.push_back(p.front());
+    return p;
+}
+
+void DisegnaFiguraTratteggio(Bersaglio &b, const FiguraTratteggio &f, bool evidenzia, int indiceRecord,
+                             std::int64_t gestore, QChar lettera)
+{
+    if (f.Riempimento == FiguraTratteggio::Tipo::Pieno)
+        pieno(b, f, evidenzia, indiceRecord, gestore, lettera);
+    else if (f.Riempimento == FiguraTratteggio::Tipo::Motivo && f.Motivo)
+        motivo(b, f, evidenzia);
+}
+
+void CalcolaTratteggio(Bersaglio &b, int Indice, bool Evidenzia, QChar Entita, const ListaRecord &Lista)
+{
+    const FiguraTratteggio f = FiguraEntita(b.Ctx, Lista, Indice, Entita);
+    // A fill record names an entity of the drawing's list: in another list nothing is recorded.
+    if (f.Riempimento == FiguraTratteggio::Tipo::Pieno && b.Registra() && &Lista != &b.Ctx.ListaEntita)
+        return;
+    if (f.Riempimento != FiguraTratteggio::Tipo::Nessuno)
+        DisegnaFiguraTratteggio(b, f, Evidenzia, Indice, Lista[std::size_t(Indice)]->Gestore, Entita);
+}
+
+void CalcolaTratteggio(const ContestoDisegno &ctx, int Indice, QChar Entita, const ListaRecord &Lista,
+                       const std::function<void(const PezzoTratteggio &)> &ScriviLineaDXF)
+{
+    const FiguraTratteggio f = FiguraEntita(ctx, Lista, Indice, Entita);
+    if (f.Riempimento == FiguraTratteggio::Tipo::Motivo && f.Motivo)
+        PezziMotivo(f.Bordo, *f.Motivo, f.Parametri, ScriviLineaDXF);
+}
+
+int CalcolaTratteggio(ContestoDisegno &ctx, int Indice, QChar Entita, const ListaRecord &Lista, int GruppoUndo)
+{
+    // The figure is a copy: the new lines may go into the very list it was read from.
+    const FiguraTratteggio f = FiguraEntita(ctx, Lista, Indice, Entita);
+    if (f.Riempimento != FiguraTratteggio::Tipo::Motivo || !f.Motivo)
+        return 0;
+    int fatte = 0;
+    PezziMotivo(f.Bordo, *f.Motivo, f.Parametri, [&](const PezzoTratteggio &q) {
+        CreaEntitaLinea(ctx, f.Layer, f.Colore, -1, q.Est1, q.Nord1, 0, q.Est2, q.Nord2, 0, 0, 0, QLatin1Char(' '), 0,
+                        kCodiceEsplodi, GruppoUndo);
+        ++fatte;
+    });
+    return fatte;
+}
+
+}  // namespace cad
