@@ -14,6 +14,12 @@ namespace {
 // A byte-sized setting: values outside 0 to 255 are brought to the nearest bound.
 int byte(int valore) { return std::clamp(valore, 0, 255); }
 
+// Bounds of the settings that size the work of one drawing step: a hand-edited file may say
+// anything, and a value past them would make a regeneration endless.
+constexpr int kMassimoLimiteTipoLinea = 1000000;
+constexpr int kMassimoLimiteTratteggio = 100000;
+constexpr int kMassimaSuddivisione = 9;
+
 double numeroTesto(const IniFile &ini, const char *sezione, const char *chiave, double predefinito)
 {
     const auto testo = ini.value(QLatin1String(sezione), QLatin1String(chiave));
@@ -58,8 +64,8 @@ ImpostazioniCAD LeggiImpostazioniCAD(const IniFile &ini, const QString &cartella
     i.TipoPunto = intero("PUNTO", "Tipo", 1);
     i.FileTipiLinea = TogliSpazi(testo("TIPOLINEA", "Nome", cartellaTipi + QStringLiteral("LINEE.LIN")));
     i.ScalaTipoLinea = numeroTesto(ini, "TIPOLINEA", "Scala", 1);
-    i.LimiteTipoLinea = intero("TIPOLINEA", "Limite", 50000);
-    i.PrecisioneCerchio = numeroTesto(ini, "CERCHIO", "Precisione", 100);
+    i.LimiteTipoLinea = std::clamp(intero("TIPOLINEA", "Limite", 50000), 1, kMassimoLimiteTipoLinea);
+    i.PrecisioneCerchio = std::clamp(numeroTesto(ini, "CERCHIO", "Precisione", 100), 1.0, 100.0);
     i.DecimaliAngoli = intero("ANGOLI", "Precisione", 3);
     i.FormatoAngoli = intero("UNITAMISURA", "FormatoAngoli", 1);
     i.Angoli.Fattore = FattoreAngoli(i.FormatoAngoli);
@@ -69,7 +75,7 @@ ImpostazioniCAD LeggiImpostazioniCAD(const IniFile &ini, const QString &cartella
     i.FormatoCoordinate = testo("COORDINATE", "Formato", FormatoCoordinatePredefinito(i.DecimaliCoordinate));
     i.AsseNordPrima = intero("COORDINATE", "Tipo", 0);
     i.QuotaDefault = numeroTesto(ini, "QUOTA", "Default", 0);
-    i.LimiteTratteggio = intero("TRATTEGGIO", "Limite", 1000);
+    i.LimiteTratteggio = std::clamp(intero("TRATTEGGIO", "Limite", 1000), 1, kMassimoLimiteTratteggio);
     i.FileTratteggi = TogliSpazi(testo("TRATTEGGIO", "Nome", cartellaTipi + QStringLiteral("TRATTI.PAT")));
     i.ScalaTratteggio = numeroTesto(ini, "TRATTEGGIO", "Scala", 1);
     i.FileFonte = TogliSpazi(testo("FONTE", "Nome", cartellaTipi + QStringLiteral("TXT.FNT")));
@@ -83,7 +89,7 @@ ImpostazioniCAD LeggiImpostazioniCAD(const IniFile &ini, const QString &cartella
     i.Rigenera = byte(intero("VARIE", "Rigenera", 1));
     i.CursoreACad = booleano("CURSOREACAD", "Attivare", false);
     i.Bozza = booleano("BOZZA", "Attivata", false);
-    i.PolyPrecis = intero("ARROTONDAPOLY", "PolyPrecis", 4);
+    i.PolyPrecis = std::clamp(intero("ARROTONDAPOLY", "PolyPrecis", 4), 1, kMassimaSuddivisione);
     i.PolyArrotond = numeroTesto(ini, "ARROTONDAPOLY", "PolyArrotond", 0.5);
     i.Orto = booleano("ORTO", "Attivata", false);
     i.Griglia.Attivata = booleano("GRIGLIA", "Attivata", false);

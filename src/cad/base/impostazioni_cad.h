@@ -37,8 +37,8 @@ struct ImpostazioniCAD {
     int TipoPunto = 1;                        // [PUNTO] Tipo
     QString FileTipiLinea;                    // [TIPOLINEA] Nome; empty loads none
     double ScalaTipoLinea = 1;                // [TIPOLINEA] Scala
-    int LimiteTipoLinea = 50000;              // [TIPOLINEA] Limite
-    double PrecisioneCerchio = 100;           // [CERCHIO] Precisione, 0 to 100
+    int LimiteTipoLinea = 50000;              // [TIPOLINEA] Limite, 1 to 1000000
+    double PrecisioneCerchio = 100;           // [CERCHIO] Precisione, 1 to 100
     int DecimaliAngoli = 3;                   // [ANGOLI] Precisione
     int FormatoAngoli = 1;                    // [UNITAMISURA] FormatoAngoli: 0 gon, 1 radians, 2 degrees
     UnitaAngoli Angoli;                       // from FormatoAngoli, DirezioneAngoli, SensoAngoli
@@ -46,7 +46,7 @@ struct ImpostazioniCAD {
     QString FormatoCoordinate;                // [COORDINATE] Formato, "%.4f , %.4f" by default
     int AsseNordPrima = 0;                    // [COORDINATE] Tipo: 0 east first, else north first
     double QuotaDefault = 0;                  // [QUOTA] Default
-    int LimiteTratteggio = 1000;              // [TRATTEGGIO] Limite
+    int LimiteTratteggio = 1000;              // [TRATTEGGIO] Limite, 1 to 100000
     QString FileTratteggi;                    // [TRATTEGGIO] Nome
     double ScalaTratteggio = 1;               // [TRATTEGGIO] Scala
     QString FileFonte;                        // [FONTE] Nome
@@ -60,7 +60,7 @@ struct ImpostazioniCAD {
     int Rigenera = 1;                         // [VARIE] Rigenera, 0 to 255: 2 keeps a display list
     bool CursoreACad = false;                 // [CURSOREACAD] Attivare
     bool Bozza = false;                       // [BOZZA] Attivata
-    int PolyPrecis = 4;                       // [ARROTONDAPOLY] PolyPrecis
+    int PolyPrecis = 4;                       // [ARROTONDAPOLY] PolyPrecis, 1 to 9
     double PolyArrotond = 0.5;                // [ARROTONDAPOLY] PolyArrotond
     bool Orto = false;                        // [ORTO] Attivata
     GrigliaImpostata Griglia;                 // [GRIGLIA]

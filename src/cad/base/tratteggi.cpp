@@ -12,7 +12,14 @@ namespace cad {
 
 namespace {
 
-FamigliaTratteggio famigliaDaRiga(const QString &riga)
+// A pattern beyond the capacity of the record: the whole file is refused, so that no pattern
+// is drawn other than its file says.
+class MotivoTroppoGrande : public ErroreFileSupporto {
+public:
+    using ErroreFileSupporto::ErroreFileSupporto;
+};
+
+FamigliaTratteggio famigliaDaRiga(const QString &riga, const QString &nome)
 {
     FamigliaTratteggio f;
     f.Angolo = AngoloFamiglia(NumeroCampo(Campo(riga, 1)));
@@ -27,7 +34,9 @@ FamigliaTratteggio famigliaDaRiga(const QString &riga)
         const double v = NumeroCampo(campo);
         f.LunghezzaTotale += std::fabs(v);
         if (f.NumTratti() >= kMassimoElementi)
-            continue;
+            throw MotivoTroppoGrande(AssegnaTesto(QStringLiteral("una famiglia del motivo %1 ha più di %2 tratti"))
+                                         .arg(nome)
+                                         .arg(kMassimoElementi));
         if (v == 0)
             f.Tratti.push_back({ElementoPunto, 0});
         else
@@ -57,6 +66,7 @@ void CaricaFileTratteggi(const QString &file, std::vector<DefinizioneTratteggio>
 {
     if (!IniziaCaricamento(messaggi, file, "Caricamento file tratteggio: %1 ..."))
         return;
+    const std::size_t prima = lista.size();
     try {
         LettoreRighe lettore(file);
         QString riga;
@@ -70,14 +80,19 @@ void CaricaFileTratteggi(const QString &file, std::vector<DefinizioneTratteggio>
             if (ancora)
                 riga = lettore.leggi();
             while (ancora && !intestazione(riga)) {
-                FamigliaTratteggio f = famigliaDaRiga(riga);
-                if (d.NumFamiglie() < kMassimoFamiglie)
-                    d.Famiglie.push_back(std::move(f));
+                if (d.NumFamiglie() >= kMassimoFamiglie)
+                    throw MotivoTroppoGrande(AssegnaTesto(QStringLiteral("il motivo %1 ha più di %2 famiglie di linee"))
+                                                 .arg(d.Nome)
+                                                 .arg(kMassimoFamiglie));
+                d.Famiglie.push_back(famigliaDaRiga(riga, d.Nome));
                 ancora = lettore.leggiNonCommento(riga);
             }
             lista.push_back(std::move(d));
         }
         messaggi.AccodaMessaggio(AssegnaTesto(QStringLiteral("Ok")));
+    } catch (const MotivoTroppoGrande &errore) {
+        lista.resize(prima);
+        MessaggioErroreLettura(messaggi, errore.testo());
     } catch (const ErroreFileSupporto &errore) {
         MessaggioErroreLettura(messaggi, errore.testo());
     }

@@ -33,7 +33,9 @@ struct DefinizioneTratteggio {
 };
 
 // Appends the patterns of the file (a name already listed is appended again). A missing file
-// adds nothing; on a read error the pattern being read is dropped and those before it stay.
+// adds nothing; on a read error the pattern being read is dropped and those before it stay. A
+// pattern of more than 150 families, or a family of more than 150 dashes, refuses the whole
+// file: nothing of it is added.
 void CaricaFileTratteggi(const QString &file, std::vector<DefinizioneTratteggio> &lista, RigaMessaggi &messaggi);
 int CercaTratteggioCaricato(const QString &nome, const std::vector<DefinizioneTratteggio> &lista);
 

@@ -100,6 +100,23 @@ TEST(ImpostazioniCAD, SectionsReadAsWritten)
              EXPECT_DOUBLE_EQ(i.Griglia.Passo, 0.5);
              EXPECT_FALSE(i.Griglia.Attivata);
          }},
+        // The limits of one drawing step come back within bounds, whatever the file says.
+        {"[TIPOLINEA]\r\nLimite=2000000000\r\n[TRATTEGGIO]\r\nLimite=-5\r\n[CERCHIO]\r\nPrecisione=150\r\n"
+         "[ARROTONDAPOLY]\r\nPolyPrecis=40\r\n",
+         [](const cad::ImpostazioniCAD &i) {
+             EXPECT_EQ(i.LimiteTipoLinea, 1000000);
+             EXPECT_EQ(i.LimiteTratteggio, 1);
+             EXPECT_DOUBLE_EQ(i.PrecisioneCerchio, 100);
+             EXPECT_EQ(i.PolyPrecis, 9);
+         }},
+        {"[TIPOLINEA]\r\nLimite=0\r\n[TRATTEGGIO]\r\nLimite=900000\r\n[CERCHIO]\r\nPrecisione=-3\r\n"
+         "[ARROTONDAPOLY]\r\nPolyPrecis=-1\r\n",
+         [](const cad::ImpostazioniCAD &i) {
+             EXPECT_EQ(i.LimiteTipoLinea, 1);
+             EXPECT_EQ(i.LimiteTratteggio, 100000);
+             EXPECT_DOUBLE_EQ(i.PrecisioneCerchio, 1);
+             EXPECT_EQ(i.PolyPrecis, 1);
+         }},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.ini);

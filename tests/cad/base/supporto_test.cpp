@@ -163,6 +163,42 @@ TEST_F(SupportoTest, HatchErrorDropsOnlyThePatternBeingRead)
     EXPECT_TRUE(messaggi_.ultima().startsWith(QStringLiteral("File non trovato: ")));
 }
 
+TEST_F(SupportoTest, HatchFileBeyondTheCapacityOfAPatternIsRefusedWhole)
+{
+    QByteArray troppe = "*UNO\r\n0,0,0,0,1\r\n*MOLTE\r\n";
+    for (int i = 0; i < 151; ++i)
+        troppe += "0,0,0,0,1\r\n";
+    QByteArray lunga = "*UNO\r\n0,0,0,0,1\r\n*LUNGA\r\n0,0,0,0,1";
+    for (int i = 0; i < 151; ++i)
+        lunga += ",1";
+    struct Caso {
+        QByteArray contenuto;
+        const char *motivo;
+    };
+    for (const Caso &c : {Caso{troppe, "il motivo MOLTE ha più di 150 famiglie di linee"},
+                          Caso{lunga, "una famiglia del motivo LUNGA ha più di 150 tratti"}}) {
+        std::vector<cad::DefinizioneTratteggio> lista(1);
+        cad::CaricaFileTratteggi(file(QStringLiteral("G.PAT"), c.contenuto), lista, messaggi_);
+        EXPECT_EQ(lista.size(), 1u);  // what was there before stays, nothing of the file is added
+        EXPECT_TRUE(messaggi_.ultima().endsWith(QStringLiteral("Errore (%1)").arg(QString::fromUtf8(c.motivo))))
+            << messaggi_.ultima().toStdString();
+    }
+    // 150 of each is the capacity, and loads.
+    QByteArray piena = "*PIENA\r\n";
+    for (int i = 0; i < 150; ++i) {
+        piena += "0,0,0,0,1";
+        if (i == 0)
+            for (int k = 0; k < 150; ++k)
+                piena += ",1";
+        piena += "\r\n";
+    }
+    std::vector<cad::DefinizioneTratteggio> lista;
+    cad::CaricaFileTratteggi(file(QStringLiteral("P.PAT"), piena), lista, messaggi_);
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].NumFamiglie(), 150);
+    EXPECT_EQ(lista[0].Famiglie[0].NumTratti(), 150);
+}
+
 // --- stroke fonts
 
 const QByteArray kFonte = ";; fonte di prova\r\n"
@@ -291,9 +327,13 @@ TEST_F(SupportoTest, ShippedSupportFilesLoad)
     std::vector<cad::DefinizioneTratteggio> tratteggi;
     cad::CaricaFileTratteggi(tipi + QStringLiteral("TRATTI.PAT"), tratteggi, messaggi_);
     EXPECT_TRUE(messaggi_.ultima().endsWith(QStringLiteral(" Ok")));
-    EXPECT_GE(tratteggi.size(), 3u);
-    for (const auto &t : tratteggi)
+    ASSERT_GE(tratteggi.size(), 35u);
+    EXPECT_EQ(tratteggi[34].Nome, QStringLiteral("VANI"));  // the room measurement's
+    for (const auto &t : tratteggi) {
         EXPECT_GE(t.NumFamiglie(), 1) << t.Nome.toStdString();
+        for (const cad::FamigliaTratteggio &f : t.Famiglie)
+            EXPECT_GT(std::abs(f.DeltaY), 0) << t.Nome.toStdString();
+    }
 
     std::vector<cad::InfoFonte> fonti;
     cad::CaricaFileFonte(tipi + QStringLiteral("TXT.FNT"), fonti, messaggi_);
