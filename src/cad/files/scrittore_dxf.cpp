@@ -268,11 +268,11 @@ void ScrittoreDXF::scriviRecord(const ListaRecord &lista, int i, bool passaggioB
         else
             scriviPolilineaComeLinee(lista, i);
         break;
-    // Pattern lines (Tratteggi 2) come from the hatch engine; without it a hatch so chosen
-    // writes nothing, and areas written as polylines or lines get no pattern lines.
     case entita::Tratteggio:
         if (f.Tratteggi == 0)
             ScriviTratteggioDXF(lista, i);
+        else if (f.Tratteggi == 2)
+            scriviLineeMotivo(lista, i);
         break;
     case entita::Area:
         if (f.Area == 0)
@@ -281,6 +281,9 @@ void ScrittoreDXF::scriviRecord(const ListaRecord &lista, int i, bool passaggioB
             ScriviPolilineaDXF(lista, i);
         else if (f.Area == 3)
             scriviLatiComeLinee(lista, i);
+        // An area written as lines of its own carries its pattern the same way.
+        if ((f.Area == 2 || f.Area == 3) && f.Tratteggi == 2)
+            scriviLineeMotivo(lista, i);
         break;
     case entita::Faccia3D:
         if (f.Faccia3D <= 1)

@@ -55,6 +55,9 @@ private:
     void scriviCroce(const InfoEntita &r);
     void scriviPolilineaComeLinee(const ListaRecord &lista, int testa);
     void scriviLatiComeLinee(const ListaRecord &lista, int testa);
+    // The lines of a hatch's or an area's pattern from the hatch engine: the head's layer and
+    // colour, by layer, at height 0, each with a new handle. A solid fill gives none.
+    void scriviLineeMotivo(const ListaRecord &lista, int testa);
     void scriviRecord(const ListaRecord &lista, int indice, bool passaggioBlocchi);
     // The pattern's scale, angle and origin of hatches, areas and faces; the boundary sides.
     void aperturaMotivo(const char *parola, const InfoEntita &testa);

@@ -4,6 +4,7 @@
 #include "cad/base/messaggi.h"
 #include "cad/base/testi.h"
 #include "cad/draw/curva_polilinea.h"
+#include "cad/draw/tratteggio.h"
 #include "cad/files/colori_dxf.h"
 #include "cad/files/testo_mtext.h"
 
@@ -538,6 +539,14 @@ void ScrittoreDXF::scriviPolilineaComeLinee(const ListaRecord &lista, int testa)
         const InfoEntita &a = *lista[i], &b = *lista[i + 1];
         ScriviLineaDXF(a.Layer, a.Colore, nuovoGestore(), a.TipoLinea, a.Est1, a.Nord1, a.Quota1, b.Est1, b.Nord1, b.Quota1);
     }
+}
+
+void ScrittoreDXF::scriviLineeMotivo(const ListaRecord &lista, int testa)
+{
+    const InfoEntita &h = *lista[testa];
+    CalcolaTratteggio(ctx_, testa, h.Entita, lista, [&](const PezzoTratteggio &q) {
+        ScriviLineaDXF(h.Layer, h.Colore, nuovoGestore(), -1, q.Est1, q.Nord1, 0, q.Est2, q.Nord2, 0);
+    });
 }
 
 void ScrittoreDXF::scriviLatiComeLinee(const ListaRecord &lista, int testa)
