@@ -21,7 +21,7 @@ using namespace codice_comando;
 bool ComandiDisegno::GestisceCodice(int codice)
 {
     switch (codice) {
-    case Linea: case Polilinea: case CerchioRaggio: case CerchioPunto: case CerchioTrePunti: case ArcoCentroRaggio:
+    case Linea: case Punto: case Polilinea: case CerchioRaggio: case CerchioPunto: case CerchioTrePunti: case ArcoCentroRaggio:
     case ArcoCentroPunto: case ArcoTrePunti: case Testo: case Area: case Faccia3D: case Ellisse: return true;
     default: return false;
     }
@@ -43,14 +43,39 @@ void ComandiDisegno::primaRiga(const QString &nome, const QString &testo)
     ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(nome) + QStringLiteral(": ") + AssegnaTesto(testo) + QLatin1Char(' ') + assi());
 }
 
+bool ComandiDisegno::AvviaCodice(int codice)
+{
+    return GestisceCodice(codice) || codice == Tratteggio || codice == PuntiSuVertici;
+}
+
+bool ComandiDisegno::ChiudiSelezione(int codice, int selezionate, Bersaglio *b)
+{
+    if (selezionate <= 0 || (codice != Tratteggio && codice != PuntiSuVertici) || stato().Codice != codice)
+        return false;
+    if (codice == Tratteggio) {
+        ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("TRATTEGGIO: %1 entità selezionate")).arg(selezionate));
+        completaTratteggio(b);
+    } else {
+        ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("PUNTI SU POLILINEA: %1 entità selezionate")).arg(selezionate));
+        completaPuntiSuVertici(b);
+    }
+    Cursore = 1;
+    return true;
+}
+
 void ComandiDisegno::Avvia(int codice, Bersaglio *b)
 {
+    if (codice == Tratteggio)
+        return comandoTratteggio(b);
+    if (codice == PuntiSuVertici)
+        return comandoPuntiSuVertici(b);
     AnnullaComandoCorrente(ctx_, b);
     Cursore = 0;
     if (ctx_.Osnap.Modi != 0)
         Cursore = 1 + std::clamp(ctx_.Osnap.DimensioneRicerca, 0, 2);
     switch (codice) {
     case Linea: primaRiga(QStringLiteral("LINEA"), QStringLiteral("Inserire il primo punto")); break;
+    case Punto: primaRiga(QStringLiteral("PUNTO"), QStringLiteral("Inserire il punto")); break;
     case Polilinea: primaRiga(nomePolilinea(), QStringLiteral("Inserire il primo punto")); break;
     case CerchioRaggio:
     case CerchioPunto: primaRiga(QStringLiteral("CERCHIO"), QStringLiteral("Inserire il centro del cerchio")); break;
@@ -86,6 +111,7 @@ bool ComandiDisegno::PassoMouse(int x, int y, int pulsante, Bersaglio *b)
     if (pulsante != 0 && pulsante != 1)
         return true;
     switch (codice) {
+    case Punto: mousePunto(x, y, pulsante, b); break;
     case Linea: case Polilinea: case Area: case Faccia3D: mousePolilinea(x, y, pulsante, b); break;
     case CerchioRaggio: case CerchioPunto: case CerchioTrePunti: mouseCerchio(x, y, pulsante, b); break;
     case ArcoCentroRaggio: case ArcoCentroPunto: case ArcoTrePunti: mouseArco(x, y, pulsante, b); break;
@@ -103,6 +129,7 @@ bool ComandiDisegno::PassoTastiera(int tasto, Bersaglio *b)
     if (tasto != 13 && tasto != 27)
         return true;
     switch (codice) {
+    case Punto: tastieraPunto(tasto, b); break;
     case Linea: case Polilinea: case Area: case Faccia3D: tastieraPolilinea(tasto, b); break;
     case CerchioRaggio: case CerchioPunto: case CerchioTrePunti: tastieraCerchio(tasto, b); break;
     case ArcoCentroRaggio: case ArcoCentroPunto: case ArcoTrePunti: tastieraArco(tasto, b); break;

@@ -14,10 +14,14 @@
 namespace cad {
 
 namespace codice_comando {
-inline constexpr int Linea = 1, Polilinea = 3, CerchioRaggio = 4, CerchioPunto = 5, CerchioTrePunti = 6,
-                     ArcoCentroRaggio = 7, ArcoCentroPunto = 8, ArcoTrePunti = 9, Testo = 10, Area = 11, Faccia3D = 16,
-                     Ellisse = 30;
+inline constexpr int Linea = 1, Punto = 2, Polilinea = 3, CerchioRaggio = 4, CerchioPunto = 5, CerchioTrePunti = 6,
+                     ArcoCentroRaggio = 7, ArcoCentroPunto = 8, ArcoTrePunti = 9, Testo = 10, Area = 11,
+                     Tratteggio = 12, Faccia3D = 16, Ellisse = 30, PuntiSuVertici = 230;
 }
+
+// A point entity, on the current layer in the current colour, at every vertex of the selected
+// polylines (a closed one gets two at its first vertex) under the undo group; answers how many.
+int PuntiSuVerticiPolilinee(ContestoDisegno &ctx, int gruppoUndo);
 
 class ComandiDisegno {
 public:
@@ -26,6 +30,8 @@ public:
     // True for the codes these commands serve (the steps of areas and 3D faces, whose entries lie
     // with the property commands, included).
     static bool GestisceCodice(int codice);
+    // The codes Avvia starts: those above, and the commands that work on a selection.
+    static bool AvviaCodice(int codice);
 
     // Entry of a command: the running one cancelled, the first prompt, the state, a new group.
     void Avvia(int codice, Bersaglio *b = nullptr);
@@ -34,6 +40,10 @@ public:
     // Key 13 Enter (the text of the command line), 27 Esc (cancel); others ignored.
     bool PassoTastiera(int tasto, Bersaglio *b = nullptr);
     bool Elastico(int x, int y, Bersaglio *b = nullptr);
+    // The selection closed for a command that waits for one (hatch, points on vertices) with
+    // `selezionate` entities: the command goes on with it. False for the other codes, and with
+    // nothing selected.
+    bool ChiudiSelezione(int codice, int selezionate, Bersaglio *b = nullptr);
 
     // The command line: the window puts its text here before a key step and shows it after.
     QString RigaComando;
@@ -117,6 +127,17 @@ private:
     void figuraEllisse(Bersaglio *b);
     double rapportoEllisse() const;
     void creaEllisse(Bersaglio *b);
+
+    // Points.
+    void mousePunto(int x, int y, int pulsante, Bersaglio *b);
+    void tastieraPunto(int tasto, Bersaglio *b);
+    void creaPunto(const Punto3D &p, Bersaglio *b);
+
+    // Hatches and points on the vertices of polylines: the selection they work on.
+    void comandoTratteggio(Bersaglio *b);
+    void completaTratteggio(Bersaglio *b);
+    void comandoPuntiSuVertici(Bersaglio *b);
+    void completaPuntiSuVertici(Bersaglio *b);
 
     // Texts.
     void mouseTesto(int x, int y, int pulsante, Bersaglio *b);

@@ -2,6 +2,7 @@
 
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
+#include "cad/draw/estensioni.h"
 #include "cad/files/lettore_dxf.h"
 #include "cad/files/scrittore_dxf.h"
 #include "platform/ui/hourglass.h"
@@ -167,6 +168,7 @@ bool ComandiFile::ApriImportaDisegno(const QString &nome, bool apri)
         ctx_.DisegnoModificato = true;
     }
     recente(nome_);
+    AdattaScalaEstensione(ctx_, false);
     ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(apri ? QStringLiteral("DXF caricato correttamente")
                                                     : QStringLiteral("DXF importato correttamente")));
     if (DopoLettura)

@@ -112,4 +112,13 @@ int CreaEntitaTesto(ContestoDisegno &ctx, const QString &testo, int stile, std::
     return accoda(ctx, std::move(r), &AggiornaEstensioneTesto, CodiceComando, GruppoUndo);
 }
 
+int CreaEntitaPunto(ContestoDisegno &ctx, std::int64_t Layer, std::int64_t Colore, std::int16_t Congelato, double Est,
+                    double Nord, double Quota, std::int16_t Selezionato, QChar Top, int Gruppo, int CodiceComando,
+                    int GruppoUndo)
+{
+    auto r = testata(QChar(entita::Punto), Layer, -1, Colore, Congelato, Selezionato, Top, Gruppo, GruppoUndo);
+    r->Est1 = Est, r->Nord1 = Nord, r->Quota1 = Quota;
+    return accoda(ctx, std::move(r), AggiornaEstensionePunto, CodiceComando, GruppoUndo);
+}
+
 }  // namespace cad

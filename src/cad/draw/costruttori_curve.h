@@ -1,5 +1,5 @@
 #pragma once
-// Constructors of arcs, circles and texts, and the circle through three points: each appends one
+// Constructors of arcs, circles, texts and points, and the circle through three points: each appends one
 // head record with a new handle; a counted record (Selezionato not negative) widens the extents,
 // and an undo group other than 0 opens (or reuses) the undo step of that group and command.
 
@@ -37,5 +37,10 @@ int CreaEntitaTesto(ContestoDisegno &ctx, const QString &testo, int stile, std::
                     double nInserimento, double qInserimento, double eAltezza, double nAltezza, double qAltezza,
                     double angolo, double fattoreLarghezza, std::int64_t Colore, std::int16_t Congelato,
                     std::int16_t Selezionato, QChar Top, int Gruppo, int CodiceComando, int GruppoUndo);
+
+// A point entity at the position, on the layer with the colour given.
+int CreaEntitaPunto(ContestoDisegno &ctx, std::int64_t Layer, std::int64_t Colore, std::int16_t Congelato, double Est,
+                    double Nord, double Quota, std::int16_t Selezionato, QChar Top, int Gruppo, int CodiceComando,
+                    int GruppoUndo);
 
 }  // namespace cad

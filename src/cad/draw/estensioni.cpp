@@ -9,6 +9,7 @@
 #include "cad/geometry/costruttori.h"
 #include "cad/geometry/geometria_piana.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cad {
@@ -107,6 +108,27 @@ void AggiornaEstensionePunto(ContestoDisegno &ctx, int indice, int modo, const L
     } else {
         m.punto(p.Est1 - d, p.Nord1 - d, p.Quota1 - d);
         m.punto(p.Est1 + d, p.Nord1 + d, p.Quota1 + d);
+    }
+}
+
+void AdattaScalaEstensione(ContestoDisegno &ctx, bool origine)
+{
+    StatoVista &v = ctx.Vista;
+    const Estensione &e = v.EstensioneDisegno;
+    const double de = std::abs(e.MaxEst - e.MinEst), dn = std::abs(e.MaxNord - e.MinNord);
+    const double w = std::max(v.LarghezzaCanvas - 4, 1), h = std::max(v.AltezzaCanvas - 4, 1);
+    const double tol = ctx.TolleranzaGeometrica;
+    if (de >= tol && dn >= tol)
+        v.ScalaVista = std::max(de / w, dn / h);
+    else if (de >= tol)
+        v.ScalaVista = de / w;
+    else if (dn >= tol)
+        v.ScalaVista = dn / h;
+    else if (!(v.ScalaVista >= kTolleranzaGeometrica))
+        v.ScalaVista = 1;
+    if (origine) {
+        v.MinimoEstVista = e.MinEst - 2 * v.ScalaVista;
+        v.MinimoNordVista = e.MinNord - 2 * v.ScalaVista;
     }
 }
 

@@ -33,6 +33,12 @@ bool HaEstensione(const InfoEntita &r, bool blocchi);
 // entity's last record.
 int AggiornaEstensioneEntita(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista, bool blocchi);
 
+// Fits the view scale to the drawing extents on the canvas less 4 pixels (the larger of the two
+// ratios); with `origine` the extents' lower-left corner goes 2 pixels inside the canvas. Extents
+// of no size in either direction (an empty drawing, a single point) keep the scale, so that it
+// never becomes 0.
+void AdattaScalaEstensione(ContestoDisegno &ctx, bool origine);
+
 // Recomputes the drawing extents from every entity (tutte) or from those not frozen; an empty
 // drawing keeps them.
 void CalcolaEstensioneDisegno(ContestoDisegno &ctx, bool tutte);

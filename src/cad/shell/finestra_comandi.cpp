@@ -56,7 +56,7 @@ std::function<void()> TFinPrincipale::procedura(int codice)
     case 604: return [this] { ApriImportaDisegno(QString(), false); };
     default: break;
     }
-    if (ComandiDisegno::GestisceCodice(codice))
+    if (ComandiDisegno::AvviaCodice(codice))
         return [this, codice] { Comandi->Avvia(codice); };
     if (codice >= 451 && codice <= 462)
         return [this, codice] {

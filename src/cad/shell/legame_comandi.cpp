@@ -54,6 +54,13 @@ LegameComandi::LegameComandi(TFinPrincipale &finestra)
     });
     // Installed after the window's own filter, so it sees Esc first.
     finestra.Comando->installEventFilter(this);
+    // The selection closed for the hatch or the points on vertices goes on in the command.
+    if (finestra.Selezione)
+        finestra.Selezione->Passo().ChiudiSelezione = [this](int codice, int selezionate) {
+            bool preso = false;
+            passo([&](Bersaglio &b) { preso = comandi_->ChiudiSelezione(codice, selezionate, &b); });
+            return preso;
+        };
 
     file_->PercorsoIni = ctx.Cartelle.BinPath + QStringLiteral("CAD.INI");
     file_->ScegliFileApri = [this](const QString &titolo, const QString &nome) {

@@ -2,6 +2,7 @@
 #include "cad/draw/canvas_qt.h"
 #include "cad/draw/primitive.h"
 #include "cad/draw/testo.h"
+#include "cad/draw/tratteggio.h"
 
 #include <QFontDatabase>
 #include <cmath>
@@ -151,6 +152,54 @@ TEST(CanvasQt, BackDiagonalFillCutsASolidFillIntoStripes)
     for (const auto &[x, n] : righe)
         EXPECT_TRUE(x >= 20 && x + n <= 81) << x;
     EXPECT_FALSE(i.acceso(10, 50));
+}
+
+TEST(CanvasQt, SquareWithAnIslandHatchedAt45DegreesKeepsItsSpacingAndLeavesTheIslandEmpty)
+{
+    Immagine i(1);
+    cad::FamigliaTratteggio f;
+    f.Angolo = M_PI / 4;
+    f.DeltaY = 8;
+    i.ctx.ListaTratteggi.push_back({QStringLiteral("DIAGONALE"), {f}});
+    const auto aggiungi = [&](bool testa, double e1, double n1, double e2, double n2) {
+        auto r = std::make_unique<cad::InfoEntita>();
+        r->Entita = QChar(cad::entita::Tratteggio);
+        r->Tipo = QChar(testa ? cad::entita::Testata : cad::entita::Continuazione);
+        r->Est1 = e1, r->Nord1 = n1, r->Est2 = e2, r->Nord2 = n2, r->Val1 = 1;
+        i.ctx.ListaEntita.push_back(std::move(r));
+    };
+    aggiungi(true, 0, 0, 0, 0);
+    i.ctx.ListaEntita.back()->TipoLinea = 0;
+    for (const auto &[e0, n0, e1, n1] : {std::array{10., 10., 90., 90.}, {35., 35., 65., 65.}}) {
+        aggiungi(false, e0, n0, e1, n0);
+        aggiungi(false, e1, n0, e1, n1);
+        aggiungi(false, e1, n1, e0, n1);
+        aggiungi(false, e0, n1, e0, n0);
+    }
+    i.disegna([](cad::Bersaglio &b) {
+        cad::ImpostaColoreDisegno(b, -1, 0);
+        cad::CalcolaTratteggio(b, 0, false, QChar(cad::entita::Tratteggio), b.Ctx.ListaEntita);
+    });
+    // A row below the island: lines 8 apart across, so 8 / sin 45° = 11.3 pixels apart along it.
+    const auto riga = i.tratti(100 - 20 - 1);
+    ASSERT_GE(riga.size(), 6u);
+    double somma = 0;
+    for (std::size_t k = 1; k < riga.size(); ++k) {
+        const int passo = riga[k].first - riga[k - 1].first;
+        EXPECT_NEAR(passo, 8 * M_SQRT2, 1.0) << k;
+        somma += passo;
+    }
+    EXPECT_NEAR(somma / double(riga.size() - 1), 8 * M_SQRT2, 0.3);
+    // Nothing in the island nor outside the square; lines on both sides of the island.
+    for (int y = 100 - 64 - 1; y <= 100 - 36 - 1; ++y)
+        for (int x = 36; x <= 64; ++x)
+            ASSERT_FALSE(i.acceso(x, y)) << x << "," << y;
+    for (int y = 0; y < 100; ++y)
+        for (const int x : {5, 95})
+            ASSERT_FALSE(i.acceso(x, y)) << x << "," << y;
+    const auto attraverso = i.tratti(100 - 50 - 1);
+    EXPECT_TRUE(std::any_of(attraverso.begin(), attraverso.end(), [](const auto &t) { return t.first < 35; }));
+    EXPECT_TRUE(std::any_of(attraverso.begin(), attraverso.end(), [](const auto &t) { return t.first > 65; }));
 }
 
 }  // namespace

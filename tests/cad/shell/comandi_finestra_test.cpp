@@ -182,6 +182,56 @@ TEST(ComandiFinestra, RightButtonEndsThePolylineOffersTheQuickMenuAndTakesTheMar
     w.MenuRapido->hide();
 }
 
+// The hatch waits for its selection on the canvas and is made when the right button closes it;
+// points are clicked and put on the vertices of a polyline; each command undoes as one step.
+TEST(ComandiFinestra, HatchOfAPickedPolylineAndPointsOnItsVerticesEachUndoneAsOneStep)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avviaConVista(0.02);
+    cad::ContestoDisegno &ctx = w.Contesto();
+    cad::FamigliaTratteggio righe;
+    righe.DeltaY = 0.5;
+    ctx.ListaTratteggi.push_back({QStringLiteral("RIGHE"), {righe}});
+    ctx.TratteggioCorrente = 0;
+    ctx.Impostazioni.ScalaTratteggio = 1;
+    w.EseguiComando(3);
+    for (const char *p : {"1,1", "5,1", "5,4", "1,4", "C"})
+        digita(w, QString::fromLatin1(p));
+    QTest::keyClick(w.Comando, Qt::Key_Escape);
+
+    w.EseguiComando(12);
+    EXPECT_EQ(f.messaggi().back(), QStringLiteral("TRATTEGGIO: Selezionare le entità"));
+    clic(w, 3, 1);
+    const cad::StatoVista &v = ctx.Vista;
+    QTest::mouseClick(w.Disegno, Qt::RightButton, {}, QPoint(int(v.EstASchermoX(8)), int(v.NordASchermoY(8))));
+    EXPECT_TRUE(f.messaggi().contains(QStringLiteral("TRATTEGGIO: 1 entità selezionate")));
+    EXPECT_EQ(ctx.Comando.Codice, 0);
+    auto t = teste(ctx);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1]->Entita, QChar(cad::entita::Tratteggio));
+    EXPECT_EQ(w.ModificaAnnulla->text(), QStringLiteral("Annulla (Disegna tratteggio)"));
+    // Its lines are on the canvas, in the cache too: a regeneration from it shows them.
+    w.RigeneraDisegno();
+    const QImage immagine = w.Disegno->Immagine();
+    const QColor bianco = immagine.pixelColor(int(v.EstASchermoX(3)), int(v.NordASchermoY(2)));
+    EXPECT_EQ(bianco, QColor(Qt::white));
+
+    w.EseguiComando(230);  // the polyline is still selected
+    EXPECT_EQ(f.messaggi().back(), QStringLiteral("PUNTI SU POLILINEA: 5 punti aggiunti"));
+    EXPECT_EQ(teste(ctx).size(), 7u);
+    EXPECT_EQ(w.Oggetti->text(), QStringLiteral("Ogg.:7/Sel.:0"));
+    w.EseguiComando(2);
+    clic(w, 8, 8);
+    clic(w, 9, 9);
+    QTest::keyClick(w.Comando, Qt::Key_Escape);
+    EXPECT_EQ(teste(ctx).size(), 9u);
+
+    for (const std::size_t dopo : {7u, 2u, 1u}) {
+        w.EseguiComando(120);
+        EXPECT_EQ(teste(ctx).size(), dopo);
+    }
+}
+
 TEST(ComandiFinestra, TheFileDialogsStartInTheDrawingsFolder)
 {
     prova::Finestra f;
