@@ -32,6 +32,20 @@ struct DefinizioneTratteggio {
     int NumFamiglie() const { return int(Famiglie.size()); }
 };
 
+// One straight side of a hatch boundary; sides come in any order and direction, loops in any
+// number.
+struct LatoBordo {
+    double Est1 = 0, Nord1 = 0, Est2 = 0, Nord2 = 0;
+};
+
+// A hatch as another program's drawing file gives it: its boundary in straight sides, and a solid
+// fill or the lines of its own pattern, where they lie at scale 1.
+struct TratteggioLetto {
+    std::vector<LatoBordo> Bordo;
+    bool Pieno = false;
+    DefinizioneTratteggio Motivo;
+};
+
 // Appends the patterns of the file (a name already listed is appended again). A missing file
 // adds nothing; on a read error the pattern being read is dropped and those before it stay. A
 // pattern of more than 150 families, or a family of more than 150 dashes, refuses the whole

@@ -295,7 +295,8 @@ void PezziMotivo(const std::vector<LatoBordo> &bordo, const DefinizioneTratteggi
     // The pattern anchored to a grid near the boundary: the lines and the dash phases stay short
     // numbers even far from the origin of the coordinates.
     const double u = 100000 * s;
-    const double e0 = std::trunc(bordo.front().Est1 / u) * u, n0 = std::trunc(bordo.front().Nord1 / u) * u;
+    const double e0 = p.Ancorato ? std::trunc(bordo.front().Est1 / u) * u : 0;
+    const double n0 = p.Ancorato ? std::trunc(bordo.front().Nord1 / u) * u : 0;
     for (const FamigliaTratteggio &f : motivo.Famiglie) {
         Famiglia famiglia(bordo, f, p, s, e0, n0, pezzo);
         if (famiglia.Valida())

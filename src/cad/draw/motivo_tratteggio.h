@@ -11,11 +11,6 @@
 
 namespace cad {
 
-// One straight side of a boundary; sides come in any order and direction, loops in any number.
-struct LatoBordo {
-    double Est1 = 0, Nord1 = 0, Est2 = 0, Nord2 = 0;
-};
-
 // A piece of a pattern line: a dash from the first point to the second, or a dot (both ends the
 // same point).
 struct PezzoTratteggio {
@@ -30,6 +25,9 @@ struct ParametriMotivo {
     int LimiteLinee = 1000;     // lines of one family, at most
     int LimiteElementi = 50000; // dash elements on one pair of crossings, at most
     bool Continuo = false;      // each pair one unbroken piece (plain-line mode, highlight)
+    // The pattern origin moved onto a grid near the boundary (this program's own hatches);
+    // off, the lines lie where their definition puts them (a hatch of another program).
+    bool Ancorato = true;
     double Tolleranza = 1e-7;
 };
 

@@ -175,9 +175,12 @@ int disegnaEntita(Bersaglio &b, const ListaRecord &l, int i)
     case Faccia3D: return areaFaccia(b, l, i);
     case Polilinea: return polilinea(b, l, i);
     case Conservata:
-        // A dimension kept as read shows through the block of its lines, arrows and text.
+        // A dimension kept as read shows through the block of its lines, arrows and text, a
+        // hatch through the hatch engine.
         if (const QString blocco = BloccoQuota(r); !blocco.isEmpty())
             DisegnaBlocco(b, blocco.trimmed().toUpper(), ly, int(r.Colore), 0, 0, 0, 1, 1, 1, 0, 0, false);
+        else if (r.Conservato && r.Conservato->Tratteggio)
+            CalcolaTratteggio(b, i, false, r.Entita, l);
         return i;
     default: return i;
     }

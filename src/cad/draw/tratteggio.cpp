@@ -132,6 +132,28 @@ void motivo(Bersaglio &b, const FiguraTratteggio &f, bool evidenzia)
 
 }  // namespace
 
+namespace {
+
+// A hatch of another program: where its file puts it, at scale 1, anchored nowhere else.
+FiguraTratteggio figuraConservata(const ContestoDisegno &ctx, const InfoEntita &h)
+{
+    FiguraTratteggio f;
+    if (!h.Conservato || !h.Conservato->Tratteggio)
+        return f;
+    const TratteggioLetto &t = *h.Conservato->Tratteggio;
+    f.Bordo = t.Bordo;
+    f.Layer = int(h.Layer);
+    f.Colore = f.ColorePieno = int(h.Colore);
+    f.Parametri = parametri(ctx, h);
+    f.Parametri.Scala = 1, f.Parametri.Rotazione = 0, f.Parametri.BaseEst = f.Parametri.BaseNord = 0;
+    f.Parametri.Ancorato = false;
+    f.Riempimento = t.Pieno ? FiguraTratteggio::Tipo::Pieno : FiguraTratteggio::Tipo::Motivo;
+    f.Motivo = &t.Motivo;
+    return f;
+}
+
+}  // namespace
+
 FiguraTratteggio FiguraEntita(const ContestoDisegno &ctx, const ListaRecord &lista, int indice, QChar entita)
 {
     FiguraTratteggio f;
@@ -140,6 +162,8 @@ FiguraTratteggio FiguraEntita(const ContestoDisegno &ctx, const ListaRecord &lis
     const InfoEntita &h = *lista[indice];
     if (!h.testata() || h.Entita != entita)
         return f;
+    if (entita == QChar(entita::Conservata))
+        return figuraConservata(ctx, h);
     const int ultimo = UltimoRecordEntita(lista, indice);
     f.Bordo.reserve(std::size_t(ultimo - indice));
     for (int k = indice + 1; k <= ultimo; ++k) {

@@ -36,7 +36,8 @@ struct FiguraTratteggio {
 
 // The figure of the entity whose head is at the index: no fill for a fill selector that names
 // no pattern of the loaded list (another pattern file may have been loaded since), for none
-// (-1), or for a head of another kind.
+// (-1), or for a head of another kind. A kept entity (kind 'X') read from a HATCH gives the
+// boundary, fill and pattern its file holds.
 FiguraTratteggio FiguraEntita(const ContestoDisegno &ctx, const ListaRecord &lista, int indice, QChar entita);
 
 // The solid polygon of a figure, closed by its first point again; a boundary of more than

@@ -5,7 +5,9 @@
 #include "cad/base/liste_disegno.h"
 #include "cad/base/testi.h"
 #include "cad/draw/estensioni.h"
+#include "cad/draw/primitive.h"
 #include "cad/files/colori_dxf.h"
+#include "cad/files/tratteggio_conservato.h"
 
 #include <algorithm>
 
@@ -92,6 +94,9 @@ void LettoreDXF::leggiConservata(QByteArrayView parola)
     });
     if (sequenza)
         sequenzaConservata(*dati, {"VERTEX", "ATTRIB"});
+    // A hatch of another program shows through the hatch engine; it is written back as read.
+    if (r->Testo.compare(QLatin1String("HATCH"), Qt::CaseInsensitive) == 0)
+        dati->Tratteggio = LeggiTratteggioConservato(dati->Coppie, PassoCorde(ctx_, false));
     r->Conservato = std::move(dati);
     // A dimension measures by its block; the other kept entities have no extents.
     if (HaEstensione(*r, false)) {

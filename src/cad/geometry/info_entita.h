@@ -3,6 +3,8 @@
 // ("E") followed, for the kinds with more than two points, by continuation records ("C") of the
 // same kind letter. The drawing is one ordered list of such records.
 
+#include "cad/base/tratteggi.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -70,6 +72,7 @@ struct DatiConservati {
     std::vector<CoppiaDXF> Coppie;
     std::vector<std::int64_t> Gestori;  // the handles of the sub-records, which no record holds
     std::optional<InfoEntita> Letto;
+    std::optional<TratteggioLetto> Tratteggio;  // a HATCH, as the hatch engine draws it
 };
 
 // Records are allocated one by one and reached by index.

@@ -7,6 +7,7 @@
 
 #include "cad/draw/canvas_registrato.h"
 #include "cad/draw/rigenerazione.h"
+#include "cad/draw/tratteggio.h"
 #include "cad/files/testo_mtext.h"
 
 #include <QJsonArray>
@@ -209,6 +210,92 @@ TEST(TestoMText, TheInlineCodesOfTheFormat)
     ASSERT_EQ(pezzi.size(), 2);
     EXPECT_EQ(pezzi[0].size(), 250);
     EXPECT_EQ(cad::TestoDaMText(pezzi.join(QString())), lungo);
+}
+
+// The distance from a point to a segment.
+double distanza(double e, double n, const std::array<double, 4> &s)
+{
+    const double dx = s[2] - s[0], dy = s[3] - s[1], l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((e - s[0]) * dx + (n - s[1]) * dy) / l2, 0.0, 1.0) : 0;
+    return std::hypot(e - s[0] - t * dx, n - s[1] - t * dy);
+}
+
+// Every segment's middle lies on one of the others.
+void dentro(const std::vector<std::array<double, 4>> &a, const std::vector<std::array<double, 4>> &b, const char *cosa)
+{
+    for (const auto &s : a) {
+        const double e = (s[0] + s[2]) / 2, n = (s[1] + s[3]) / 2;
+        double migliore = 1e9;
+        for (const auto &t : b)
+            migliore = std::min(migliore, distanza(e, n, t));
+        ASSERT_LT(migliore, 0.01) << cosa << " " << e << "," << n;
+    }
+}
+
+double lunghezza(const std::vector<std::array<double, 4>> &linee)
+{
+    double l = 0;
+    for (const auto &s : linee)
+        l += std::hypot(s[2] - s[0], s[3] - s[1]);
+    return l;
+}
+
+// Hatches of another program (boundaries of lines, arcs both ways round, a bulge, an elliptic
+// arc, a spline; a pattern of dashes and dots of their own; a solid fill; a plane seen from
+// below) show the lines the other library lays in them, and go back as they were read.
+TEST(PianteEsterne, HatchesOfAnotherProgramShowTheLinesTheirFileDefines)
+{
+    const QString file = dati(QStringLiteral("tratteggi.dxf"));
+    const QJsonObject o = oracolo(file);
+    std::map<QString, QJsonObject> attesi;
+    for (const QJsonValue &v : o[QStringLiteral("tratteggi")].toArray())
+        attesi[v.toObject()[QStringLiteral("gestore")].toString()] = v.toObject();
+    ASSERT_EQ(attesi.size(), 4u);
+
+    prova::Disegno d(true);
+    d.leggi(file);
+    int visti = 0;
+    for (int i = 0; i < int(d.ctx.ListaEntita.size()); ++i) {
+        const InfoEntita &r = *d.ctx.ListaEntita[i];
+        if (!r.testata() || r.Entita != QChar(cad::entita::Conservata))
+            continue;
+        const QString gestore = QString::number(r.Gestore, 16).toUpper();
+        SCOPED_TRACE(gestore.toStdString());
+        ASSERT_TRUE(r.Conservato && r.Conservato->Tratteggio);
+        const QJsonObject &atteso = attesi.at(gestore);
+        EXPECT_EQ(r.Conservato->Tratteggio->Pieno, atteso[QStringLiteral("pieno")].toBool());
+        std::vector<std::array<double, 4>> nostre, loro;
+        cad::CalcolaTratteggio(d.ctx, i, r.Entita, d.ctx.ListaEntita,
+                               [&](const cad::PezzoTratteggio &q) { nostre.push_back({q.Est1, q.Nord1, q.Est2, q.Nord2}); });
+        for (const QJsonValue &v : atteso[QStringLiteral("linee")].toArray()) {
+            const QJsonArray l = v.toArray();
+            loro.push_back({l[0].toDouble(), l[1].toDouble(), l[2].toDouble(), l[3].toDouble()});
+        }
+        EXPECT_NEAR(double(nostre.size()), double(loro.size()), 0.02 * double(loro.size()) + 1);
+        EXPECT_NEAR(lunghezza(nostre), lunghezza(loro), 0.01 * lunghezza(loro) + 1e-6);
+        dentro(nostre, loro, "nostra");
+        dentro(loro, nostre, "loro");
+        ++visti;
+    }
+    EXPECT_EQ(visti, 4);
+
+    // Drawn: the solid one a polygon, the others their lines; the file goes back as it was.
+    cad::CanvasRegistrato canvas(400, 300);
+    cad::StatoRigenerazione rig;
+    rig.Modo = cad::rigenerazione::Diretta;
+    d.ctx.Vista.ScalaVista = 0.1, d.ctx.Vista.LarghezzaCanvas = 400, d.ctx.Vista.AltezzaCanvas = 300;
+    d.ctx.Vista.MinimoEstVista = -5, d.ctx.Vista.MinimoNordVista = -5;
+    cad::Bersaglio b{d.ctx, &canvas, &rig};
+    cad::RigeneraDisegno(b, false);
+    EXPECT_EQ(canvas.DiTipo(cad::ChiamataCanvas::Poligono).size(), 1u);
+    EXPECT_GT(canvas.DiTipo(cad::ChiamataCanvas::Linea).size(), 1000u);
+    QFile a(file), c(d.scrivi(QStringLiteral("tratteggi.dxf")));
+    prova::Disegno riletta(true);
+    riletta.leggi(c.fileName());
+    QFile e(riletta.scrivi(QStringLiteral("ancora.dxf")));
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly) && e.open(QIODevice::ReadOnly));
+    EXPECT_EQ(c.readAll(), e.readAll());
+    senzaRiparazioni(oracolo(c.fileName()));
 }
 
 }  // namespace

@@ -175,6 +175,40 @@ def pianta():
     doc.saveas(percorso("pianta.dxf"))
 
 
+def tratteggi():
+    """Hatches of another program for the hatch engine to show as their file defines them: a
+    room with an island (an edge path of lines and arcs both ways round, a polyline path with a
+    bulge) filled with a pattern of dashes and dots written here, a solid fill of a segment of an
+    ellipse, a pattern over a spline boundary, and a hatch in a plane seen from below."""
+    doc = ezdxf.new("R2010")
+    msp = doc.modelspace()
+    # Two families: dashes at 30 degrees, dots at 120 degrees, both shifted along their lines;
+    # their origins off the corners, so that no line runs through a vertex of the boundary.
+    motivo = [[30, (0.013, 0.007), (0.1, 0.25), [0.3, -0.1, 0, -0.1]], [120, (0.061, 0.017), (0.2, 0.3), [0, -0.15]]]
+    stanza = msp.add_hatch(color=3)
+    stanza.set_pattern_fill("PROVA", definition=motivo)
+    bordo = stanza.paths.add_edge_path()
+    bordo.add_line((0, 0), (6, 0))
+    bordo.add_arc((6, 2), 2, 270, 90, ccw=True)
+    bordo.add_line((6, 4), (0, 4))
+    bordo.add_arc((0, 2), 2, 90, 270, ccw=False)
+    stanza.paths.add_polyline_path([(2, 1, 0), (4, 1, 0.5), (4, 3, 0), (2, 3, 0)], is_closed=True)
+    pieno = msp.add_hatch(color=5)
+    pieno.set_solid_fill(color=5)
+    ellisse = pieno.paths.add_edge_path()
+    ellisse.add_ellipse((12, 2), (3, 0), 0.5, 0, 180, ccw=True)
+    ellisse.add_line((9, 2), (15, 2))
+    curva = msp.add_hatch(color=1)
+    curva.set_pattern_fill("RIGHE", definition=[[0, (0, 0.013), (0, 0.2), []]])
+    spline = curva.paths.add_edge_path()
+    spline.add_spline(control_points=[(20, 0), (22, 4), (24, -1), (26, 3)], degree=3)
+    spline.add_line((26, 3), (20, 0))
+    sotto = msp.add_hatch(color=2, dxfattribs={"extrusion": (0, 0, -1)})
+    sotto.set_pattern_fill("DIAGONALI", definition=[[45, (0.011, 0.003), (0, 0.3), [0.4, -0.2]]])
+    sotto.paths.add_polyline_path([(-30, 0), (-27, 0), (-27, 2), (-30, 2)], is_closed=True)
+    doc.saveas(percorso("tratteggi.dxf"))
+
+
 FIXTURE = {
     "r2007_utf8": lambda: testi("R2007", "r2007_utf8.dxf"),
     "r2000_ansi": lambda: testi("R2000", "r2000_ansi.dxf"),
@@ -187,6 +221,7 @@ FIXTURE = {
     "chiusa": chiusa,
     "valore_lungo": valore_lungo,
     "pianta": pianta,
+    "tratteggi": tratteggi,
 }
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads a drawing file with ezdxf, an independent reader, and prints what it found as JSON:
 the layers, the blocks (anonymous ones too) with their entity types, every entity of the model space with its type,
-handle, layer and points, the header variables, and what ezdxf's audit of the file reports as
+handle, layer and points, the header variables, the pattern lines of every HATCH, and what ezdxf's audit of the file reports as
 errors and as fixes. Exit code 3 when ezdxf is missing, 2 when the file does not load."""
 
 import json
@@ -69,6 +69,24 @@ def entita(e):
     return d
 
 
+def linee_tratteggio(h):
+    """The pattern lines ezdxf lays in a HATCH, in the drawing's coordinates: [x1, y1, x2, y2]
+    each, a dot as a line of no length; none for a solid fill."""
+    from ezdxf.render import hatching
+
+    if h.pattern is None or h.dxf.solid_fill or not h.pattern.lines:
+        return []
+    ocs = h.ocs()
+    quota = h.dxf.elevation.z
+    linee = []
+    for base in hatching.pattern_baselines(h):
+        for linea in hatching.hatch_paths(base, hatching.hatch_boundary_paths(h)):
+            for a, b in base.pattern_renderer(linea.distance).render(linea.start, linea.end):
+                a, b = ezdxf.math.Vec3(ocs.to_wcs((a.x, a.y, quota))), ezdxf.math.Vec3(ocs.to_wcs((b.x, b.y, quota)))
+                linee.append([a.x, a.y, b.x, b.y])
+    return linee
+
+
 def valore(v):
     """A header value as JSON takes it: points as lists."""
     if isinstance(v, (int, float, str)):
@@ -95,6 +113,10 @@ def main():
         },
         "entita": [entita(e) for e in doc.modelspace()],
         "header": {nome: valore(doc.header[nome]) for nome in doc.header.varnames()},
+        "tratteggi": [
+            {"gestore": h.dxf.handle, "pieno": bool(h.dxf.solid_fill), "linee": linee_tratteggio(h)}
+            for h in doc.modelspace().query("HATCH")
+        ],
     }
     # Last: the audit repairs what it finds.
     verifica = doc.audit()
