@@ -133,7 +133,9 @@ private:
     void tastieraPunto(int tasto, Bersaglio *b);
     void creaPunto(const Punto3D &p, Bersaglio *b);
 
-    // Hatches and points on the vertices of polylines: the selection they work on.
+    // Hatches and points on the vertices of polylines: the selection they work on. With none
+    // made, the command waits for one (true).
+    bool attendiSelezione(int codice, const char *richiesta, Bersaglio *b);
     void comandoTratteggio(Bersaglio *b);
     void completaTratteggio(Bersaglio *b);
     void comandoPuntiSuVertici(Bersaglio *b);

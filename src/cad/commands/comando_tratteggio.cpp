@@ -43,6 +43,19 @@ int PuntiSuVerticiPolilinee(ContestoDisegno &ctx, int gruppoUndo)
     return aggiunti;
 }
 
+bool ComandiDisegno::attendiSelezione(int codice, const char *richiesta, Bersaglio *b)
+{
+    AnnullaComandoCorrente(ctx_, b);
+    RigaComando.clear();
+    if (ctx_.ContatoreSelezione > 0)
+        return false;
+    ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QString::fromUtf8(richiesta)));
+    Cursore = kCursoreSelezione;
+    stato().Codice = codice;
+    stato().Passo = 0;
+    return true;
+}
+
 void ComandiDisegno::comandoTratteggio(Bersaglio *b)
 {
     const int t = ctx_.TratteggioCorrente;
@@ -51,19 +64,12 @@ void ComandiDisegno::comandoTratteggio(Bersaglio *b)
         ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Nessun tratteggio selezionato")));
         return;
     }
-    AnnullaComandoCorrente(ctx_, b);
-    RigaComando.clear();
-    if (ctx_.ContatoreSelezione <= 0) {
-        ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("TRATTEGGIO: Selezionare le entità")));
-        Cursore = kCursoreSelezione;
-        stato().Codice = Tratteggio;
-        stato().Passo = 0;
-        ++ctx_.ContatoreUndo;
+    const bool attesa = attendiSelezione(Tratteggio, "TRATTEGGIO: Selezionare le entità", b);
+    ++ctx_.ContatoreUndo;
+    if (attesa)
         return;
-    }
     ctx_.Messaggi.ScriviMessaggio(
         AssegnaTesto(QStringLiteral("TRATTEGGIO: %1 entità selezionate")).arg(ctx_.ContatoreSelezione));
-    ++ctx_.ContatoreUndo;
     completaTratteggio(b);
 }
 
@@ -88,16 +94,8 @@ void ComandiDisegno::completaTratteggio(Bersaglio *b)
 
 void ComandiDisegno::comandoPuntiSuVertici(Bersaglio *b)
 {
-    AnnullaComandoCorrente(ctx_, b);
-    RigaComando.clear();
-    if (ctx_.ContatoreSelezione <= 0) {
-        ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("PUNTI SU VERTICE DI POLILINEA: Selezionare le polilinee")));
-        Cursore = kCursoreSelezione;
-        stato().Codice = PuntiSuVertici;
-        stato().Passo = 0;
-        return;
-    }
-    completaPuntiSuVertici(b);
+    if (!attendiSelezione(PuntiSuVertici, "PUNTI SU VERTICE DI POLILINEA: Selezionare le polilinee", b))
+        completaPuntiSuVertici(b);
 }
 
 void ComandiDisegno::completaPuntiSuVertici(Bersaglio *b)

@@ -7,67 +7,15 @@ namespace cad {
 
 namespace {
 
-InfoEntita &accoda(ContestoDisegno &ctx, std::unique_ptr<InfoEntita> r)
-{
-    r->Gestore = ctx.NuovoGestore(0);
-    ctx.ListaEntita.push_back(std::move(r));
-    return *ctx.ListaEntita.back();
-}
-
-void passoUndo(ContestoDisegno &ctx, int gruppoUndo, int codice)
-{
-    if (gruppoUndo != 0 && ctx.IniziaPassoUndo)
-        ctx.IniziaPassoUndo(gruppoUndo, codice);
-}
-
-// A boundary record of the command: the head's marks, layer and colour.
+// A boundary record of the command: the marks, layer and colour of the head.
 void lato(ContestoDisegno &ctx, const InfoEntita &h, double e1, double n1, double q1, double e2, double n2, double q2)
 {
-    auto r = std::make_unique<InfoEntita>();
-    r->Tipo = QChar(entita::Continuazione);
-    r->Entita = QChar(entita::Tratteggio);
-    r->Layer = h.Layer, r->Colore = h.Colore, r->TipoLinea = -1;
-    r->Congelato = h.Congelato, r->Selezionato = h.Selezionato, r->Top = h.Top, r->Undo = h.Undo, r->Gruppo = h.Gruppo;
-    r->Est1 = e1, r->Nord1 = n1, r->Quota1 = q1;
-    r->Est2 = e2, r->Nord2 = n2, r->Quota2 = q2;
-    accoda(ctx, std::move(r));
+    InfoEntita &r = *ctx.ListaEntita[std::size_t(CreaBordoTratteggio(ctx, h.Top, h.Gruppo, 0, e1, n1, q1, e2, n2, q2, 0))];
+    r.Layer = h.Layer, r.Colore = h.Colore;
+    r.Congelato = h.Congelato, r.Selezionato = h.Selezionato, r.Undo = h.Undo, r.Ordine = 0;
 }
 
 }  // namespace
-
-int CreaTestataTratteggio(ContestoDisegno &ctx, std::int64_t Layer, std::int64_t Colore, int selettore, double scala,
-                          double rotazione, double baseEst, double baseNord, std::int16_t Congelato,
-                          std::int16_t Selezionato, QChar Top, int Gruppo, int GruppoUndo)
-{
-    auto r = std::make_unique<InfoEntita>();
-    r->Entita = QChar(entita::Tratteggio);
-    r->TipoLinea = selettore;
-    r->Layer = Layer, r->Colore = Colore;
-    r->Val1 = scala, r->Ang1 = rotazione;
-    r->Est1 = baseEst, r->Nord1 = baseNord;
-    r->Congelato = Congelato, r->Selezionato = Selezionato, r->Top = Top, r->Gruppo = Gruppo, r->Undo = GruppoUndo;
-    accoda(ctx, std::move(r));
-    ctx.IndiceUltimaTestata = int(ctx.ListaEntita.size()) - 1;
-    if (Selezionato >= 0)
-        ++ctx.ContatoreEntita;
-    return ctx.IndiceUltimaTestata;
-}
-
-int CreaBordoTratteggio(ContestoDisegno &ctx, QChar Top, int Gruppo, int CodiceComando, double Est1, double Nord1,
-                        double Quota1, double Est2, double Nord2, double Quota2, int GruppoUndo)
-{
-    auto r = std::make_unique<InfoEntita>();
-    r->Tipo = QChar(entita::Continuazione);
-    r->Entita = QChar(entita::Tratteggio);
-    r->Layer = 0, r->Colore = -1, r->TipoLinea = -1;
-    r->Top = Top, r->Gruppo = Gruppo, r->Undo = GruppoUndo;
-    r->Ordine = std::int32_t(ctx.ListaEntita.size()) + 1;
-    r->Est1 = Est1, r->Nord1 = Nord1, r->Quota1 = Quota1;
-    r->Est2 = Est2, r->Nord2 = Nord2, r->Quota2 = Quota2;
-    accoda(ctx, std::move(r));
-    passoUndo(ctx, GruppoUndo, CodiceComando);
-    return int(ctx.ListaEntita.size()) - 1;
-}
 
 int CreaTratteggioDaSelezione(ContestoDisegno &ctx, std::int64_t Layer, std::int64_t Colore, int selettore,
                               double scala, double rotazione, double baseEst, double baseNord, std::int16_t Congelato,
@@ -111,7 +59,8 @@ int CreaTratteggioDaSelezione(ContestoDisegno &ctx, std::int64_t Layer, std::int
     }
     if (Selezionato >= 0)
         AggiornaEstensioneTratteggio(ctx, testa, ctx.ContatoreEntita, l);
-    passoUndo(ctx, GruppoUndo, CodiceComando);
+    if (GruppoUndo != 0 && ctx.IniziaPassoUndo)
+        ctx.IniziaPassoUndo(GruppoUndo, CodiceComando);
     return testa;
 }
 

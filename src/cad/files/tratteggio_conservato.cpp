@@ -55,18 +55,10 @@ public:
         bool quota = false, pienoLetto = false;
         while (!c_.fine()) {
             const int codice = c_.codice();
-            if (codice == 91) {
-                const auto n = c_.intero(91);
-                for (int k = 0; k < *n; ++k)
-                    if (!percorso())
-                        return std::nullopt;
-                continue;
-            }
-            if (codice == 78) {
-                const auto n = c_.intero(78);
-                for (int k = 0; k < *n; ++k)
-                    if (!lineaMotivo())
-                        return std::nullopt;
+            // The boundary paths and the pattern lines, each after its count.
+            if (codice == 91 || codice == 78) {
+                if (!ognuno(codice, codice == 91 ? &Lettore::percorso : &Lettore::lineaMotivo))
+                    return std::nullopt;
                 continue;
             }
             const double v = c_.numero();
@@ -94,6 +86,15 @@ public:
     }
 
 private:
+    bool ognuno(int codice, bool (Lettore::*leggiUno)())
+    {
+        const auto n = c_.intero(codice);
+        for (int k = 0; k < n.value_or(0); ++k)
+            if (!(this->*leggiUno)())
+                return false;
+        return true;
+    }
+
     Punto2 mondo(Punto2 p, bool punto = true) const
     {
         double e = p.x, n = p.y, q = punto ? quota_ : 0;

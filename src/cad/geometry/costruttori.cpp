@@ -128,6 +128,34 @@ int CreaVerticePolilinea(ContestoDisegno &ctx, std::int64_t Layer, std::int64_t 
     return ultimo(ctx);
 }
 
+int CreaTestataTratteggio(ContestoDisegno &ctx, std::int64_t Layer, std::int64_t Colore, int selettore, double scala,
+                          double rotazione, double baseEst, double baseNord, std::int16_t Congelato,
+                          std::int16_t Selezionato, QChar Top, int Gruppo, int GruppoUndo)
+{
+    auto r = nuovo(QChar(entita::Testata), QChar(entita::Tratteggio), Congelato, Selezionato, Top, Gruppo, GruppoUndo);
+    r->TipoLinea = selettore;
+    r->Layer = Layer, r->Colore = Colore;
+    r->Val1 = scala, r->Ang1 = rotazione;
+    r->Est1 = baseEst, r->Nord1 = baseNord;
+    accoda(ctx, std::move(r));
+    ctx.IndiceUltimaTestata = ultimo(ctx);
+    if (Selezionato >= 0)
+        ++ctx.ContatoreEntita;
+    return ctx.IndiceUltimaTestata;
+}
+
+int CreaBordoTratteggio(ContestoDisegno &ctx, QChar Top, int Gruppo, int CodiceComando, double Est1, double Nord1,
+                        double Quota1, double Est2, double Nord2, double Quota2, int GruppoUndo)
+{
+    auto r = nuovo(QChar(entita::Continuazione), QChar(entita::Tratteggio), 0, 0, Top, Gruppo, GruppoUndo);
+    r->Layer = 0, r->Colore = -1, r->TipoLinea = -1;
+    r->Ordine = std::int32_t(ctx.ListaEntita.size()) + 1;
+    punti(*r, Est1, Nord1, Quota1, Est2, Nord2, Quota2);
+    accoda(ctx, std::move(r));
+    passoUndo(ctx, GruppoUndo, CodiceComando);
+    return ultimo(ctx);
+}
+
 void ImpostaChiusuraPolilinea(ContestoDisegno &ctx, int indice, double Est1, double Nord1, double Quota1, double Est2,
                               double Nord2, double Quota2)
 {

@@ -31,6 +31,15 @@ int CreaVerticePolilinea(ContestoDisegno &ctx, std::int64_t Layer, std::int64_t 
                          double Est1, double Nord1, double Quota1, double bulge, std::int16_t Congelato,
                          std::int16_t Selezionato, int indice, QChar Top, int Gruppo, int CodiceComando,
                          int GruppoUndo);
+// A hatch head with its fill selector (a pattern index, -2 solid), scale (-1 automatic),
+// rotation and base point of the pattern; IndiceUltimaTestata becomes its index. No extents and
+// no undo step: its boundary brings them.
+int CreaTestataTratteggio(ContestoDisegno &ctx, std::int64_t Layer, std::int64_t Colore, int selettore, double scala,
+                          double rotazione, double baseEst, double baseNord, std::int16_t Congelato,
+                          std::int16_t Selezionato, QChar Top, int Gruppo, int GruppoUndo);
+// One boundary record of the hatch being built: layer 0, colour and line type by layer.
+int CreaBordoTratteggio(ContestoDisegno &ctx, QChar Top, int Gruppo, int CodiceComando, double Est1, double Nord1,
+                        double Quota1, double Est2, double Nord2, double Quota2, int GruppoUndo);
 // Marks the polyline at the index closed when the two points are exactly equal, else open.
 void ImpostaChiusuraPolilinea(ContestoDisegno &ctx, int indice, double Est1, double Nord1, double Quota1, double Est2,
                               double Nord2, double Quota2);
