@@ -59,8 +59,7 @@ public:
              double e0, double n0, const std::function<void(const PezzoTratteggio &)> &pezzo)
         : bordo_(bordo), p_(p), pezzo_(pezzo)
     {
-        theta_ = f.Angolo + p.Rotazione;
-        thetaGiro_ = giroPositivo(theta_);
+        thetaGiro_ = giroPositivo(f.Angolo + p.Rotazione);
         // The reduced angle: a family turned a whole turn further is the same family, exactly.
         ce_ = std::cos(thetaGiro_), sn_ = std::sin(thetaGiro_);
         dx_ = f.DeltaX * scala;
@@ -76,7 +75,11 @@ public:
     }
 
     // Spacing across the lines and a dash sequence with a length: there is something to draw.
-    bool Valida() const { return std::abs(dy_) > 1e-12 && (continuo_ || avanti_.periodo() > 1e-12); }
+    bool Valida() const
+    {
+        return std::abs(dy_) > 1e-12 && std::isfinite(dy_) && std::isfinite(dx_) && std::isfinite(oe_)
+               && std::isfinite(on_) && (continuo_ || (avanti_.periodo() > 1e-12 && std::isfinite(avanti_.periodo())));
+    }
 
     void Disegna()
     {
@@ -260,7 +263,7 @@ private:
     const std::vector<LatoBordo> &bordo_;
     const ParametriMotivo &p_;
     const std::function<void(const PezzoTratteggio &)> &pezzo_;
-    double theta_ = 0, thetaGiro_ = 0, ce_ = 1, sn_ = 0;
+    double thetaGiro_ = 0, ce_ = 1, sn_ = 0;  // the lines' direction in 0 to 2π
     double dx_ = 0, dy_ = 0, oe_ = 0, on_ = 0;
     bool ripida_ = false, continuo_ = false;
     Trama avanti_, indietro_;
@@ -292,6 +295,9 @@ void PezziMotivo(const std::vector<LatoBordo> &bordo, const DefinizioneTratteggi
     const double s = ScalaMotivo(bordo, motivo, p.Scala);
     if (bordo.empty() || !(s > 0) || !std::isfinite(s))
         return;
+    for (const LatoBordo &l : bordo)
+        if (!std::isfinite(l.Est1) || !std::isfinite(l.Nord1) || !std::isfinite(l.Est2) || !std::isfinite(l.Nord2))
+            return;
     // The pattern anchored to a grid near the boundary: the lines and the dash phases stay short
     // numbers even far from the origin of the coordinates.
     const double u = 100000 * s;

@@ -168,7 +168,9 @@ FiguraTratteggio FiguraEntita(const ContestoDisegno &ctx, const ListaRecord &lis
     f.Bordo.reserve(std::size_t(ultimo - indice));
     for (int k = indice + 1; k <= ultimo; ++k) {
         const InfoEntita &l = *lista[k];
-        f.Bordo.push_back({l.Est1, l.Nord1, l.Est2, l.Nord2});
+        // A side of no real place (a damaged file) bounds nothing.
+        if (std::isfinite(l.Est1) && std::isfinite(l.Nord1) && std::isfinite(l.Est2) && std::isfinite(l.Nord2))
+            f.Bordo.push_back({l.Est1, l.Nord1, l.Est2, l.Nord2});
     }
     f.Layer = int(h.Layer);
     f.Colore = int(h.Colore);

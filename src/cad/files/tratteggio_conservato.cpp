@@ -76,7 +76,8 @@ public:
         t.Pieno = pieno_ || gradiente_;
         for (const auto &[a, b] : lati_) {
             const Punto2 p = mondo(a), q = mondo(b);
-            t.Bordo.push_back({p.x, p.y, q.x, q.y});
+            if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(q.x) && std::isfinite(q.y))
+                t.Bordo.push_back({p.x, p.y, q.x, q.y});
         }
         if (!t.Pieno)
             t.Motivo.Famiglie = std::move(famiglie_);
