@@ -228,7 +228,7 @@ void Document::mergeFormat(const QTextCharFormat &format)
 void Document::setFontName(const QString &name)
 {
     QTextCharFormat f;
-    f.setFontFamilies({name});
+    f.setFontFamilies({cleanFontName(name)});
     mergeFormat(f);
 }
 

@@ -133,6 +133,10 @@ inline constexpr Sides kDefaultPadding{20, 80, 20, 80};
 // documents of the same structure and formats give the same text.
 QString dump(const Model &model);
 
+// A font name as the kit keeps it: letters, digits, blanks, '-', '_' and '.' only, so that no
+// name read from a file can reach a style sheet or a command as anything but a name.
+QString cleanFontName(const QString &name);
+
 // Upper-case hexadecimal "#RRGGBB", or "auto" for an invalid colour.
 QString colorName(const QColor &color);
 

@@ -100,16 +100,6 @@ struct FieldData {
     }
 };
 
-QString cleanFontName(const QString &name)
-{
-    QString out;
-    for (QChar c : name)
-        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_')
-            || c == QLatin1Char('.') || c == QLatin1Char('&') || c == QLatin1Char('(') || c == QLatin1Char(')'))
-            out += c;
-    return out.simplified();
-}
-
 // A device-independent bitmap with the file header that image readers expect.
 QByteArray bmpOfDib(const QByteArray &dib)
 {

@@ -397,7 +397,7 @@ void setParagraphMark(QTextCursor &cursor, const CharStyle &mark)
 QTextCharFormat charFormat(const CharStyle &s)
 {
     QTextCharFormat f;
-    f.setFontFamilies({s.font});
+    f.setFontFamilies({cleanFontName(s.font)});
     f.setFontPointSize(s.points > 0 ? s.points : 10);
     f.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(s.italic);

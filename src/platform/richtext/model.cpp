@@ -147,6 +147,16 @@ private:
 
 } // namespace
 
+QString cleanFontName(const QString &name)
+{
+    QString out;
+    for (QChar c : name)
+        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_')
+            || c == QLatin1Char('.'))
+            out += c;
+    return out.simplified();
+}
+
 QString colorName(const QColor &color)
 {
     if (!color.isValid())
