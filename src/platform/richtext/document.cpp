@@ -361,9 +361,16 @@ bool Document::appendRtf(const QByteArray &data, qsizetype offset, qsizetype *en
     RtfRead read = readRtf(data, offset);
     if (!read.ok)
         return false;
-    cursor_.movePosition(QTextCursor::End);
-    insertPageBreak();
-    insertItems(read.model, true);
+    if (!read.model.body.empty()) {
+        Item &first = read.model.body.front();
+        if (first.isTable())
+            first.table->pageBreakBefore = true;
+        else
+            first.paragraph.style.pageBreakBefore = true;
+        cursor_.movePosition(QTextCursor::End);
+        cursor_.insertBlock();
+        insertItems(read.model, true);
+    }
     if (end)
         *end = read.end;
     cursor_.setPosition(0);
