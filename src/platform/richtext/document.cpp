@@ -47,6 +47,23 @@ QString documentText(const QString &text)
     return t;
 }
 
+void insertParagraphs(QTextCursor &cursor, const QString &text, const QTextCharFormat &format)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            QTextBlockFormat block = cursor.blockFormat();
+            block.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            cursor.insertBlock(block, format);
+        }
+        if (!lines[i].isEmpty())
+            cursor.insertText(lines[i], format);
+    }
+    cursor.endEditBlock();
+}
+
 Document::Document()
     : text_(std::make_unique<QTextDocument>()),
       header_(std::make_unique<QTextDocument>()),
@@ -146,7 +163,7 @@ QTextCharFormat Document::typingFormat() const
 void Document::setSelText(const QString &text)
 {
     const QTextCharFormat format = typingFormat();
-    cursor_.insertText(documentText(text), format);
+    insertParagraphs(cursor_, documentText(text), format);
 }
 
 int Document::find(const QString &text, int from)
@@ -414,7 +431,7 @@ QString Document::toHtml() const
 void Document::loadText(const QString &text)
 {
     clear();
-    cursor_.insertText(documentText(text));
+    insertParagraphs(cursor_, documentText(text), cursor_.charFormat());
     cursor_.setPosition(0);
 }
 

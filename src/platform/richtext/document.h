@@ -167,6 +167,10 @@ private:
     int nextTableId_ = 1;
 };
 
+// Inserts the text at the cursor, each "\n" a paragraph end. A new paragraph takes the
+// format of the one it comes from, except a page break before it: one break makes one page.
+void insertParagraphs(QTextCursor &cursor, const QString &text, const QTextCharFormat &format);
+
 // Text made fit for the document: CR LF, CR and LF become paragraph ends, characters that
 // Qt keeps for its own structure are dropped.
 QString documentText(const QString &text);

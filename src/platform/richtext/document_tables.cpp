@@ -186,7 +186,7 @@ bool Document::setCellText(int id, int row, int column, const QString &text)
     }
     QTextCursor c = cell.firstCursorPosition();
     c.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
-    c.insertText(documentText(text), format);
+    insertParagraphs(c, documentText(text), format);
     return true;
 }
 

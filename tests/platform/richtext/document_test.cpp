@@ -166,8 +166,8 @@ TEST_F(DocumentTest, PageBreaksMakePages)
     d.setSelText(QStringLiteral("uno"));
     EXPECT_EQ(d.pageCount(), 1);
     d.insertPageBreak();
-    d.setSelText(QStringLiteral("due"));
-    EXPECT_EQ(d.pageCount(), 2);
+    d.setSelText(QStringLiteral("due\r\ntre\r\nquattro"));
+    EXPECT_EQ(d.pageCount(), 2);  // the paragraphs after the break do not repeat it
     PageSetup landscape;
     landscape.width = 16837;
     landscape.height = 11906;

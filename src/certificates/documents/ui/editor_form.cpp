@@ -108,6 +108,7 @@ TEditorForm::TEditorForm(QWidget *parent) : QDialog(parent)
     Toc1->setLineWrapColumnOrWidth(larghezza);
     Toc1->setMinimumWidth(larghezza + 40);
     Toc1->setMinimumHeight(520);
+    Toc1->installEventFilter(this);
 
     btnGrassetto = PulsanteStile(QStringLiteral("G"), QStringLiteral("Grassetto"), StileGrassetto);
     QFont f = btnGrassetto->font();
@@ -291,6 +292,18 @@ void TEditorForm::ApplicaDimensione(const QString &testo)
 
 bool TEditorForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Toc1 && event->type() == QEvent::KeyPress) {
+        // A new paragraph does not repeat the page break of the one it comes from.
+        const auto *k = static_cast<QKeyEvent *>(event);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & Qt::ShiftModifier)) {
+            QTextCursor c = Toc1->textCursor();
+            QTextBlockFormat f = c.blockFormat();
+            f.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            c.insertBlock(f);
+            Toc1->setTextCursor(c);
+            return true;
+        }
+    }
     if (watched == cbDimensione->lineEdit() && event->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(event);
         const bool cifra = k->text().size() == 1 && k->text()[0].isDigit() && k->text()[0].unicode() < 0x80;

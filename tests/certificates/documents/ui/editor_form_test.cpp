@@ -105,6 +105,28 @@ TEST_F(EditorFormTest, PdfOfTheQualificationCertificateIsTitledAqe)
     EXPECT_EQ(f.readAll(), kAttestato);
 }
 
+// The composed certificate of the fixture: tables, a picture, a footer with the page number.
+TEST_F(EditorFormTest, ComposedCertificateBecomesItsPdf)
+{
+    const QString file = qEnvironmentVariable("QV_TEST_DATA")
+                         + QStringLiteral("/certificates/documents/ui/fixtures/Attestato di prestazione energetica.RTF");
+    TEditorForm form;
+    ASSERT_TRUE(form.Apri(file));
+    EXPECT_EQ(form.documento().tableIds().size(), 2);
+    EXPECT_EQ(form.documento().page().left, 1120);
+    form.btnPDF->click();
+    const QString pdf = QDir(temp.path()).filePath(QStringLiteral("Attestato di prestazione energetica.PDF"));
+    ASSERT_EQ(aperti, QStringList{pdf});
+    EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("APE"));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char *atteso : {"ATTESTATO DI PRESTAZIONE ENERGETICA", "Superficie utile riscaldata", "93,27 m²",
+                               "103,50 kWh/m² anno", "Pagina 1"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();
+}
+
 TEST_F(EditorFormTest, LettersInTheSizeListDoNothing)
 {
     TEditorForm form;
@@ -191,6 +213,19 @@ TEST_F(EditorFormTest, StyleAlignmentColourAndFontChangeTheSelection)
     form.cbCarattere->setCurrentFont(QFont(QStringLiteral("Liberation Serif")));
     EXPECT_EQ(form.documento().charStyleAt(11).font, QStringLiteral("Liberation Serif"));
     EXPECT_EQ(form.btnColore->menu()->actions().size(), 16);
+}
+
+TEST_F(EditorFormTest, EnterAfterAPageBreakMakesNoNewPage)
+{
+    TEditorForm form;
+    ASSERT_TRUE(form.Apri(scrivi(QStringLiteral("a.rtf"), "{\\rtf1 uno\\page due\\par}")));
+    form.show();
+    form.Toc1->moveCursor(QTextCursor::End);
+    QTest::keyClick(form.Toc1, Qt::Key_Return);
+    QTest::keyClicks(form.Toc1, QStringLiteral("tre"));
+    QTest::keyClick(form.Toc1, Qt::Key_Return);
+    EXPECT_EQ(form.documento().plainText(), QStringLiteral("uno\ndue\ntre\n"));
+    EXPECT_EQ(form.documento().pageCount(), 2);
 }
 
 TEST_F(EditorFormTest, PrintIsADirectCall)
