@@ -23,14 +23,8 @@ qint32 Intero(const QByteArray &dati, qsizetype posizione)
 // The page of a block: only values above 0 (a page of no size cannot be laid out).
 void ImpostaPagina(richtext::Document &TX, const RecordPagina &r)
 {
-    richtext::PageSetup p = TX.page();
-    if (r.larghezzaPagina > 0) p.width = r.larghezzaPagina;
-    if (r.altezzaPagina > 0) p.height = r.altezzaPagina;
-    if (r.margineSinistro > 0) p.left = r.margineSinistro;
-    if (r.margineSuperiore > 0) p.top = r.margineSuperiore;
-    if (r.margineDestro > 0) p.right = r.margineDestro;
-    if (r.margineInferiore > 0) p.bottom = r.margineInferiore;
-    TX.setPage(p);
+    TX.setPage(richtext::withGivenValues(TX.page(), {r.larghezzaPagina, r.altezzaPagina, r.margineSinistro,
+                                                     r.margineSuperiore, r.margineDestro, r.margineInferiore}));
 }
 
 bool CaricaRtf(richtext::Document &TX, const QByteArray &dati, qsizetype inizio, bool inSelezione,

@@ -83,10 +83,7 @@ void Document::setPage(const PageSetup &page)
     page_ = page;
     // The margins shape the text in a view as on paper.
     QTextFrameFormat f = text_->rootFrame()->frameFormat();
-    f.setLeftMargin(twipsToLayout(page.left));
-    f.setRightMargin(twipsToLayout(page.right));
-    f.setTopMargin(twipsToLayout(page.top));
-    f.setBottomMargin(twipsToLayout(page.bottom));
+    applyPageMargins(f, page);
     text_->rootFrame()->setFrameFormat(f);
 }
 
@@ -358,15 +355,7 @@ bool Document::loadRtf(const QByteArray &data, qsizetype offset, qsizetype *end)
     RtfRead read = readRtf(data, offset);
     if (!read.ok)
         return false;
-    PageSetup page = page_;
-    const PageSetup &given = read.page;
-    if (given.width > 0) page.width = given.width;
-    if (given.height > 0) page.height = given.height;
-    if (given.left > 0) page.left = given.left;
-    if (given.top > 0) page.top = given.top;
-    if (given.right > 0) page.right = given.right;
-    if (given.bottom > 0) page.bottom = given.bottom;
-    read.model.page = page;
+    read.model.page = withGivenValues(page_, read.page);
     setModel(read.model);
     if (end)
         *end = read.end;

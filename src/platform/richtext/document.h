@@ -19,12 +19,11 @@
 #include <QString>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <functional>
 #include <memory>
 
 class QPagedPaintDevice;
-class QTextTable;
-class QTextTableCell;
 
 namespace richtext {
 
@@ -149,6 +148,7 @@ public:
 
 private:
     QTextTable *table(int id) const;
+    QTextTableCell cellOf(int id, int row, int column) const;  // invalid when none
     bool forCells(int id, int row, int column, const std::function<void(QTextTableCell &)> &fn);
     void indexTables();
     void numberTables();

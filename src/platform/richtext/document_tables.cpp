@@ -42,7 +42,21 @@ int naturalTwips(int pixels, int dotsPerMeter)
     return int(std::lround(pixels * 1440.0 / dpi));
 }
 
+// A cursor over the whole contents of a cell.
+QTextCursor contents(const QTextTableCell &cell)
+{
+    QTextCursor c = cell.firstCursorPosition();
+    c.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+    return c;
+}
+
 } // namespace
+
+QTextTableCell Document::cellOf(int id, int row, int column) const
+{
+    const QTextTable *t = table(id);
+    return t ? t->cellAt(row - 1, column - 1) : QTextTableCell();
+}
 
 void Document::numberTables()
 {
@@ -138,41 +152,25 @@ int Document::tableColumns(int id) const
 
 int Document::cellStart(int id, int row, int column) const
 {
-    const QTextTable *t = table(id);
-    if (!t)
-        return -1;
-    const QTextTableCell cell = t->cellAt(row - 1, column - 1);
+    const QTextTableCell cell = cellOf(id, row, column);
     return cell.isValid() ? cell.firstPosition() : -1;
 }
 
 int Document::cellLength(int id, int row, int column) const
 {
-    const QTextTable *t = table(id);
-    if (!t)
-        return -1;
-    const QTextTableCell cell = t->cellAt(row - 1, column - 1);
+    const QTextTableCell cell = cellOf(id, row, column);
     return cell.isValid() ? cell.lastPosition() - cell.firstPosition() : -1;
 }
 
 QString Document::cellText(int id, int row, int column) const
 {
-    const QTextTable *t = table(id);
-    if (!t)
-        return {};
-    const QTextTableCell cell = t->cellAt(row - 1, column - 1);
-    if (!cell.isValid())
-        return {};
-    QTextCursor c = cell.firstCursorPosition();
-    c.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
-    return QTextDocumentFragment(c).toPlainText();
+    const QTextTableCell cell = cellOf(id, row, column);
+    return cell.isValid() ? QTextDocumentFragment(contents(cell)).toPlainText() : QString();
 }
 
 bool Document::setCellText(int id, int row, int column, const QString &text)
 {
-    const QTextTable *t = table(id);
-    if (!t)
-        return false;
-    const QTextTableCell cell = t->cellAt(row - 1, column - 1);
+    const QTextTableCell cell = cellOf(id, row, column);
     if (!cell.isValid())
         return false;
     QTextCharFormat format;
@@ -184,8 +182,7 @@ bool Document::setCellText(int id, int row, int column, const QString &text)
             first.setPosition(cell.firstPosition() + 1);
         format = textFormat(first.charFormat());
     }
-    QTextCursor c = cell.firstCursorPosition();
-    c.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+    QTextCursor c = contents(cell);
     insertParagraphs(c, documentText(text), format);
     return true;
 }
@@ -280,21 +277,16 @@ bool Document::setCellAlignment(int id, int row, int column, Alignment alignment
         applyParagraphStyle(probe, s);
         QTextBlockFormat f;
         f.setAlignment(probe.alignment());
-        QTextCursor c = cell.firstCursorPosition();
-        c.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
-        c.mergeBlockFormat(f);
+        contents(cell).mergeBlockFormat(f);
     });
 }
 
 CellStyle Document::cellStyle(int id, int row, int column) const
 {
-    const QTextTable *t = table(id);
-    if (!t)
-        return {};
-    const QTextTableCell cell = t->cellAt(row - 1, column - 1);
+    const QTextTableCell cell = cellOf(id, row, column);
     if (!cell.isValid())
         return {};
-    return richtext::cellStyle(cell.format().toTableCellFormat(), t->format());
+    return richtext::cellStyle(cell.format().toTableCellFormat(), table(id)->format());
 }
 
 // --- pictures and page breaks --------------------------------------------------------------------

@@ -147,6 +147,16 @@ private:
 
 } // namespace
 
+PageSetup withGivenValues(PageSetup page, const PageSetup &given)
+{
+    int PageSetup::*const fields[] = {&PageSetup::width, &PageSetup::height, &PageSetup::left,
+                                      &PageSetup::top,   &PageSetup::right,  &PageSetup::bottom};
+    for (int PageSetup::*field : fields)
+        if (given.*field > 0)
+            page.*field = given.*field;
+    return page;
+}
+
 QString cleanFontName(const QString &name)
 {
     QString out;

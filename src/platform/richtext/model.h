@@ -24,6 +24,9 @@ struct PageSetup {
     bool operator==(const PageSetup &) const = default;
 };
 
+// The page with the values of `given` that are above 0.
+PageSetup withGivenValues(PageSetup page, const PageSetup &given);
+
 enum class Field { None, Page };
 
 struct CharStyle {

@@ -25,10 +25,7 @@ std::unique_ptr<QTextDocument> paginated(const QTextDocument &text, const PageSe
     d->setUndoRedoEnabled(false);
     d->setPageSize(QSizeF(twipsToLayout(page.width), twipsToLayout(page.height)));
     QTextFrameFormat f = d->rootFrame()->frameFormat();
-    f.setLeftMargin(twipsToLayout(page.left));
-    f.setRightMargin(twipsToLayout(page.right));
-    f.setTopMargin(twipsToLayout(page.top));
-    f.setBottomMargin(twipsToLayout(page.bottom));
+    applyPageMargins(f, page);
     d->rootFrame()->setFrameFormat(f);
     return d;
 }

@@ -17,8 +17,21 @@ namespace richtext {
 
 namespace {
 
+// By side: top, right, bottom, left.
 constexpr int kBorderProperties[4] = {BorderTopProperty, BorderRightProperty, BorderBottomProperty,
                                       BorderLeftProperty};
+constexpr QTextFormat::Property kBorderWidths[4] = {
+    QTextFormat::TableCellTopBorder, QTextFormat::TableCellRightBorder, QTextFormat::TableCellBottomBorder,
+    QTextFormat::TableCellLeftBorder};
+constexpr QTextFormat::Property kBorderStyles[4] = {
+    QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellRightBorderStyle,
+    QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellLeftBorderStyle};
+constexpr QTextFormat::Property kBorderBrushes[4] = {
+    QTextFormat::TableCellTopBorderBrush, QTextFormat::TableCellRightBorderBrush,
+    QTextFormat::TableCellBottomBorderBrush, QTextFormat::TableCellLeftBorderBrush};
+constexpr QTextFormat::Property kPaddings[4] = {
+    QTextFormat::TableCellTopPadding, QTextFormat::TableCellRightPadding, QTextFormat::TableCellBottomPadding,
+    QTextFormat::TableCellLeftPadding};
 
 QByteArray pngOf(const QImage &image)
 {
@@ -456,27 +469,18 @@ void applyParagraphStyle(QTextBlockFormat &f, const ParagraphStyle &s)
 CellStyle cellStyle(const QTextTableCellFormat &f, const QTextTableFormat &table)
 {
     CellStyle s;
-    static constexpr QTextFormat::Property widths[4] = {
-        QTextFormat::TableCellTopBorder, QTextFormat::TableCellRightBorder, QTextFormat::TableCellBottomBorder,
-        QTextFormat::TableCellLeftBorder};
-    static constexpr QTextFormat::Property styles[4] = {
-        QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellRightBorderStyle,
-        QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellLeftBorderStyle};
-    static constexpr QTextFormat::Property paddings[4] = {
-        QTextFormat::TableCellTopPadding, QTextFormat::TableCellRightPadding, QTextFormat::TableCellBottomPadding,
-        QTextFormat::TableCellLeftPadding};
     const bool tableBorder = table.border() > 0 && table.borderStyle() != QTextFrameFormat::BorderStyle_None;
     for (int i = 0; i < 4; ++i) {
         if (f.hasProperty(kBorderProperties[i])) {
             side(s.border, i) = f.intProperty(kBorderProperties[i]);
-        } else if (f.hasProperty(widths[i])) {
-            const bool none = f.hasProperty(styles[i])
-                              && f.intProperty(styles[i]) == QTextFrameFormat::BorderStyle_None;
-            side(s.border, i) = none ? 0 : layoutToTwips(f.doubleProperty(widths[i]));
+        } else if (f.hasProperty(kBorderWidths[i])) {
+            const bool none = f.hasProperty(kBorderStyles[i])
+                              && f.intProperty(kBorderStyles[i]) == QTextFrameFormat::BorderStyle_None;
+            side(s.border, i) = none ? 0 : layoutToTwips(f.doubleProperty(kBorderWidths[i]));
         } else if (tableBorder) {
             side(s.border, i) = layoutToTwips(table.border());
         }
-        side(s.padding, i) = f.hasProperty(paddings[i]) ? layoutToTwips(f.doubleProperty(paddings[i]))
+        side(s.padding, i) = f.hasProperty(kPaddings[i]) ? layoutToTwips(f.doubleProperty(kPaddings[i]))
                                                          : layoutToTwips(table.cellPadding());
     }
     s.background = brushColor(f.background());
@@ -489,20 +493,20 @@ CellStyle cellStyle(const QTextTableCellFormat &f, const QTextTableFormat &table
 
 void setCellBorder(QTextTableCellFormat &f, int i, int twips)
 {
-    static constexpr QTextFormat::Property widths[4] = {
-        QTextFormat::TableCellTopBorder, QTextFormat::TableCellRightBorder, QTextFormat::TableCellBottomBorder,
-        QTextFormat::TableCellLeftBorder};
-    static constexpr QTextFormat::Property styles[4] = {
-        QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellRightBorderStyle,
-        QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellLeftBorderStyle};
-    static constexpr QTextFormat::Property brushes[4] = {
-        QTextFormat::TableCellTopBorderBrush, QTextFormat::TableCellRightBorderBrush,
-        QTextFormat::TableCellBottomBorderBrush, QTextFormat::TableCellLeftBorderBrush};
     twips = std::max(0, twips);
     f.setProperty(kBorderProperties[i], twips);
-    f.setProperty(widths[i], twips > 0 ? twipsToLayout(std::max(twips, kMinBorderShown)) : 0.0);
-    f.setProperty(styles[i], twips > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-    f.setProperty(brushes[i], QBrush(Qt::black));
+    f.setProperty(kBorderWidths[i], twips > 0 ? twipsToLayout(std::max(twips, kMinBorderShown)) : 0.0);
+    f.setProperty(kBorderStyles[i],
+                  twips > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+    f.setProperty(kBorderBrushes[i], QBrush(Qt::black));
+}
+
+void applyPageMargins(QTextFrameFormat &f, const PageSetup &page)
+{
+    f.setLeftMargin(twipsToLayout(page.left));
+    f.setRightMargin(twipsToLayout(page.right));
+    f.setTopMargin(twipsToLayout(page.top));
+    f.setBottomMargin(twipsToLayout(page.bottom));
 }
 
 void applyCellStyle(QTextTableCellFormat &f, const CellStyle &s)

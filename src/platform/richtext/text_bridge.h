@@ -57,6 +57,8 @@ ParagraphStyle paragraphStyle(const QTextBlockFormat &format);
 void applyParagraphStyle(QTextBlockFormat &format, const ParagraphStyle &style);
 CellStyle cellStyle(const QTextTableCellFormat &cell, const QTextTableFormat &table);
 void applyCellStyle(QTextTableCellFormat &format, const CellStyle &style);
+// The page's margins as a root frame's.
+void applyPageMargins(QTextFrameFormat &format, const PageSetup &page);
 // Sets one side's border (twips) on a cell format: 0 removes it.
 void setCellBorder(QTextTableCellFormat &format, int side, int twips);  // side 0 top, 1 right, 2 bottom, 3 left
 
