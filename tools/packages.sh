@@ -8,6 +8,7 @@ PACKAGES=(
   libsqlite3-dev libzip-dev zlib1g-dev libjpeg-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
+  poppler-utils
   python3-ezdxf libxml2-utils
 )
 missing=()
