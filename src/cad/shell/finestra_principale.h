@@ -30,6 +30,7 @@ class QComboBox;
 namespace cad {
 
 class EventiFinestra;
+class LegameBlocchi;
 class LegameComandi;
 class SalvataggioConNome;
 class SelezioneFinestra;
@@ -120,6 +121,7 @@ public:
     SelezioneFinestra *Selezione = nullptr;  // selection step, snap marker, entity index
     EventiFinestra *Eventi = nullptr;        // mouse and keyboard by command state, undo
     LegameComandi *Comandi = nullptr;        // the drawing and file commands
+    LegameBlocchi *Blocchi = nullptr;        // block library, north symbol, drawing check
 
 protected:
     void showEvent(QShowEvent *e) override;
