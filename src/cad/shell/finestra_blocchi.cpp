@@ -273,6 +273,8 @@ QString TFBlocchi::selezionato(const char *messaggio)
 {
     if (BoxBlocchi->currentRow() < 0 || BoxBlocchi->currentRow() >= BoxBlocchi->count()) {
         if (BoxBlocchi->count() == 1) {
+            // Chosen for the action, not clicked: the fields typed stay as they are.
+            const QSignalBlocker blocco(BoxBlocchi);
             BoxBlocchi->setCurrentRow(0);
         } else {
             MostraInformazione(t(messaggio));
