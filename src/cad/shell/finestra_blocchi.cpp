@@ -92,9 +92,10 @@ TFBlocchi::TFBlocchi(ContestoDisegno &ctx, QWidget *parent)
     connect(PageControl1, &QTabWidget::currentChanged, this, &TFBlocchi::PageControl1Changing);
     connect(FileEnt, &QPushButton::clicked, this, &TFBlocchi::FileEntClick);
     connect(EditaEnt, &QPushButton::clicked, this, &TFBlocchi::EditaEntClick);
-    // Leaving the rename group empties it: a name typed there and left is not applied later.
+    // Leaving the rename group for another control of the window empties it, so that a name typed
+    // there and left is not applied later; going to the drawing and back keeps it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *prima, QWidget *dopo) {
-        if (prima && GBRinomina->isAncestorOf(prima) && (!dopo || !GBRinomina->isAncestorOf(dopo)))
+        if (prima && dopo && GBRinomina->isAncestorOf(prima) && isAncestorOf(dopo) && !GBRinomina->isAncestorOf(dopo))
             GBRinominaExit();
     });
 }

@@ -70,6 +70,8 @@ public:
     void RiprendiComandoSospeso();
     void AvviaComandoPunti(int codice, const QString &richiesta);
     int AggiornaContatoreOggetti();
+    // Fills the layer and line-type lists again from the drawing, the current ones selected.
+    void AggiornaElenchi();
     void ElaboraParametriAvvio();
     void TimerZOOMTUTTOTimer();
     void TimerTimer();  // one automatic save

@@ -30,7 +30,7 @@ LegameBlocchi::LegameBlocchi(TFinPrincipale &finestra)
     inserimento_.Snap = snap;
     SimboloOrientamento &o = *orientamento_;
     o.Snap = snap;
-    o.AggiornaElenchi = [this] { aggiornaElenchi(); };
+    o.AggiornaElenchi = [this] { finestra_.AggiornaElenchi(); };
     o.Rigenera = [this] { finestra_.RigeneraDisegno(true); };
     o.TitoloProgramma = TFinPrincipale::TitoloProgramma();
 
@@ -84,7 +84,7 @@ TFBlocchi &LegameBlocchi::Blocchi()
                 return 0;
             });
         };
-        f.AggiornaElenchi = [this] { aggiornaElenchi(); };
+        f.AggiornaElenchi = [this] { finestra_.AggiornaElenchi(); };
         f.AvviaInserimentoGrafico = [this](const QString &nome) { AvviaInserimentoGrafico(nome); };
         f.DopoInserimento = [this] { finestra_.AggiornaContatoreOggetti(); };
         f.ScegliFile = [this](const QString &titolo, const QString &filtro, const QString &cartella) {
@@ -108,17 +108,6 @@ int LegameBlocchi::passo(const std::function<int(Bersaglio *)> &azione)
         finestra_.AggiornaContatoreOggetti();
     }
     return cursore;
-}
-
-void LegameBlocchi::aggiornaElenchi()
-{
-    ContestoDisegno &c = finestra_.Contesto();
-    finestra_.ElencoLayer->clear();
-    finestra_.ElencoLayer->addItems(c.VociElencoLayer());
-    finestra_.ElencoLayer->setCurrentIndex(c.LayerCorrente);
-    finestra_.ElencoTipoLinea->clear();
-    finestra_.ElencoTipoLinea->addItems(c.VociElencoTipiLinea());
-    finestra_.ElencoTipoLinea->setCurrentIndex(c.TipoLineaCorrente + 1);
 }
 
 // The graphic insertion reads the scales and the angle of the library window at every step.
@@ -181,7 +170,7 @@ void LegameBlocchi::ComandoControllaEntita()
         return;
     const bool ok = MostraTipoControllo ? MostraTipoControllo(*controllo_) : controllo_->exec() == QDialog::Accepted;
     if (ok) {
-        ControllaDisegno(finestra_.Contesto(), controllo_->Opzioni(), [this] { aggiornaElenchi(); }, [this] {
+        ControllaDisegno(finestra_.Contesto(), controllo_->Opzioni(), [this] { finestra_.AggiornaElenchi(); }, [this] {
             if (finestra_.Selezione)
                 finestra_.Selezione->DisegnoCambiato();
             finestra_.RigeneraDisegno(true);

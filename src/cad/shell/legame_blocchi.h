@@ -45,7 +45,6 @@ public:
 private:
     // A step on the canvas; the counters and the selection index follow a change of the list.
     int passo(const std::function<int(Bersaglio *)> &azione);
-    void aggiornaElenchi();
     void parametriDaFinestra();
 
     TFinPrincipale &finestra_;
