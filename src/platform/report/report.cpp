@@ -78,11 +78,16 @@ void Report::end()
 {
     if (pages_.empty())
         return;
-    if (events_.footer) {
-        EventScope scope(inEvent_);
-        events_.footer(*this);
-    }
+    runEvent(events_.footer);
     finish();
+}
+
+void Report::runEvent(const std::function<void(Report &)> &event)
+{
+    if (!event)
+        return;
+    EventScope scope(inEvent_);
+    event(*this);
 }
 
 void Report::startPage()
@@ -94,20 +99,14 @@ void Report::startPage()
     pages_.push_back(std::move(page));
     home();
     nextTab_ = 0;
-    if (events_.newPage) {
-        EventScope scope(inEvent_);
-        events_.newPage(*this);
-    }
+    runEvent(events_.newPage);
 }
 
 void Report::newPage()
 {
     if (inEvent_ > 0 || pages_.empty())
         return;
-    if (events_.footer) {
-        EventScope scope(inEvent_);
-        events_.footer(*this);
-    }
+    runEvent(events_.footer);
     startPage();
 }
 
@@ -170,6 +169,18 @@ void Report::rectangle(double x1, double y1, double x2, double y2)
 {
     if (!pages_.empty())
         add(RectItem{QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), pen_, brush_, pen_.style != Qt::NoPen});
+}
+
+QRectF Report::pageFrame(double outside, double band)
+{
+    const QRectF frame(QPointF(left_ - outside, top_ - outside), QPointF(width_ - right_ + outside, height_ - bottom_ + outside));
+    moveTo(frame.left(), frame.top());
+    lineTo(frame.left(), frame.bottom());
+    lineTo(frame.right(), frame.bottom());
+    lineTo(frame.right(), frame.top());
+    lineTo(frame.left(), frame.top());
+    line(frame.left(), frame.top() + band, frame.right(), frame.top() + band);
+    return frame;
 }
 
 void Report::printImage(const QRectF &box, const QImage &image)

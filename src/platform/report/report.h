@@ -98,6 +98,10 @@ public:
     void lineTo(double x, double y);
     void line(double x1, double y1, double x2, double y2);
     void rectangle(double x1, double y1, double x2, double y2);  // pen outline, brush inside
+    // The page frame `outside` mm outside the margins, from its top left corner down, across,
+    // up and back, and a rule across it `band` mm below its top, with the current pen.
+    // Returns the frame.
+    QRectF pageFrame(double outside, double band);
     // The picture stretched into the box.
     void printImage(const QRectF &box, const QImage &image);
 
@@ -158,6 +162,7 @@ private:
     QString drawnText(const QString &text, const Font &font) const;
     void addText(const QString &text, double anchor, Justify justify, double y);
     void startPage();
+    void runEvent(const std::function<void(Report &)> &event);
     void finish();
     template <class T>
     void add(T item) { pages_.back().items.emplace_back(std::move(item)); }

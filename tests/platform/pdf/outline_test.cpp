@@ -4,51 +4,15 @@
 #include "platform/report/report_system.h"
 
 #include "support/qt_applicazione.h"
+#include "support/segnalibri_pdf.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFOutlineDocumentHelper.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
 
 namespace {
-
-struct Letto {
-    QString titolo;
-    int pagina;  // from 1
-    double alto;
-    double altezzaPagina;  // of the page it leads to
-    std::vector<Letto> figli;
-};
-
-std::vector<Letto> LeggiSegnalibri(const QString &file)
-{
-    QPDF pdf;
-    pdf.processFile(QFile::encodeName(file).constData());
-    QPDFOutlineDocumentHelper outline(pdf);
-    auto pagine = QPDFPageDocumentHelper(pdf).getAllPages();
-    const std::function<Letto(QPDFOutlineObjectHelper)> leggi = [&](QPDFOutlineObjectHelper o) {
-        Letto l;
-        l.titolo = QString::fromStdString(o.getTitle());
-        QPDFObjectHandle dest = o.getDest();
-        l.pagina = 0;
-        for (size_t i = 0; i < pagine.size(); ++i)
-            if (pagine[i].getObjectHandle().getObjGen() == dest.getArrayItem(0).getObjGen())
-                l.pagina = int(i) + 1;
-        l.alto = dest.getArrayItem(3).getNumericValue();
-        l.altezzaPagina = pagine[size_t(std::max(0, l.pagina - 1))].getMediaBox().getArrayAsRectangle().ury;
-        for (auto &k : o.getKids())
-            l.figli.push_back(leggi(k));
-        return l;
-    };
-    std::vector<Letto> out;
-    for (auto &o : outline.getTopLevelOutlines())
-        out.push_back(leggi(o));
-    return out;
-}
 
 class OutlineTest : public testing::Test {
 protected:
@@ -83,7 +47,7 @@ TEST_F(OutlineTest, ItemsUnderTheTopLevelAndUnderTheFirstComeBackAsWritten)
         EXPECT_THROW(editor.newOutline(7, QStringLiteral("x"), 1, 0), pdf::Error);
         editor.save(file);
     }
-    const auto letti = LeggiSegnalibri(file);
+    const auto letti = LeggiSegnalibriPdf(file);
     ASSERT_EQ(letti.size(), 1u);
     EXPECT_EQ(letti[0].titolo, QStringLiteral("CARATTERISTICHE DELLA ZONA"));
     EXPECT_EQ(letti[0].pagina, 1);
@@ -100,7 +64,7 @@ TEST_F(OutlineTest, ItemsUnderTheTopLevelAndUnderTheFirstComeBackAsWritten)
     EXPECT_EQ(again.firstOutline(), 1);
     again.newOutline(again.firstOutline(), QStringLiteral("Aggiunto"), 2, 10);
     again.save(file);
-    const auto riletti = LeggiSegnalibri(file);
+    const auto riletti = LeggiSegnalibriPdf(file);
     ASSERT_EQ(riletti.size(), 1u);
     ASSERT_EQ(riletti[0].figli.size(), 3u);
     EXPECT_EQ(riletti[0].figli[2].titolo, QStringLiteral("Aggiunto"));
