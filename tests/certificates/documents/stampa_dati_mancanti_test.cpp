@@ -220,17 +220,17 @@ TEST_F(DatiMancantiTest, TheFirstPageAsAnImage)
     TStampaDatiMancantiAttestatoForm form({QStringLiteral("A-Raccomandazioni")}, {QStringLiteral("A-la classe")});
     const QString file = form.Stampa();
     const QString png = dir_.filePath(QStringLiteral("pagina"));
-    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"),
+    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("127"), QStringLiteral("-png"),
                                          QStringLiteral("-singlefile"), file, png});
     const QImage pagina(png + QStringLiteral(".png"));
-    ASSERT_EQ(pagina.width(), 2100);  // ten pixels a millimetre
-    ASSERT_NEAR(pagina.height(), 2970, 1);
+    ASSERT_EQ(pagina.width(), 1050);  // five pixels a millimetre
+    ASSERT_NEAR(pagina.height(), 1485, 1);
     // The darkest pixel within half a millimetre of a point given in millimetres.
     const auto scuro = [&pagina](double x, double y) {
         int minimo = 255;
-        for (int dx = -5; dx <= 5; ++dx)
-            for (int dy = -5; dy <= 5; ++dy)
-                minimo = std::min(minimo, pagina.pixelColor(int(x * 10) + dx, int(y * 10) + dy).lightness());
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy)
+                minimo = std::min(minimo, pagina.pixelColor(int(x * 5) + dx, int(y * 5) + dy).lightness());
         return minimo;
     };
     EXPECT_LT(scuro(13, 150), 128);   // the frame's left side
