@@ -1,0 +1,75 @@
+#include "archives/generators/ui/righe_dialogo.h"
+
+#include "platform/ui/db_check_box.h"
+#include "platform/ui/db_combo_box.h"
+#include "platform/ui/db_line_edit.h"
+
+void RigaDialogo::abilita(bool stato) const
+{
+    for (QWidget *w : {static_cast<QWidget *>(didascalia), controllo, static_cast<QWidget *>(unita),
+                       static_cast<QWidget *>(pulsante)})
+        if (w)
+            w->setEnabled(stato);
+}
+
+void RigaDialogo::mostra(bool stato) const
+{
+    for (QWidget *w : {static_cast<QWidget *>(didascalia), controllo, static_cast<QWidget *>(unita),
+                       static_cast<QWidget *>(pulsante)})
+        if (w)
+            w->setVisible(stato);
+}
+
+RigaDialogo RigheDialogo::riga(const QString &didascalia, QWidget *controllo, const QString &unita,
+                               const char *pulsante)
+{
+    RigaDialogo r;
+    if (!didascalia.isNull()) {
+        r.didascalia = new QLabel(didascalia);
+        griglia_->addWidget(r.didascalia, riga_, 0);
+        griglia_->addWidget(controllo, riga_, 1);
+    } else
+        griglia_->addWidget(controllo, riga_, 0, 1, 3);
+    r.controllo = controllo;
+    if (!unita.isEmpty()) {
+        r.unita = new QLabel(unita);
+        griglia_->addWidget(r.unita, riga_, 2);
+    }
+    if (pulsante) {
+        r.pulsante = new QPushButton(QString::fromUtf8(pulsante));
+        r.pulsante->setAutoDefault(false);
+        griglia_->addWidget(r.pulsante, riga_, 3);
+    }
+    ++riga_;
+    return r;
+}
+
+RigaDialogo RigheDialogo::numero(const char *campo, const char *didascalia, const char *unita, const char *pulsante)
+{
+    auto *e = new ui::DbLineEdit;
+    e->setObjectName(QLatin1String(campo));
+    e->bind(ds_, QLatin1String(campo));
+    e->setFixedWidth(110);
+    e->setAlignment(Qt::AlignRight);
+    e->setNumberRule({ui::captionWithoutUnit(QString::fromUtf8(didascalia))});
+    return riga(QString::fromUtf8(didascalia), e, QString::fromUtf8(unita), pulsante);
+}
+
+RigaDialogo RigheDialogo::scelta(const char *campo, const char *didascalia,
+                                 std::initializer_list<std::pair<QVariant, const char *>> voci)
+{
+    auto *c = new ui::DbComboBox;
+    c->setObjectName(QLatin1String(campo));
+    c->bind(ds_, QLatin1String(campo));
+    for (const auto &[valore, testo] : voci)
+        c->addItem(valore, QString::fromUtf8(testo));
+    return riga(QString::fromUtf8(didascalia), c);
+}
+
+RigaDialogo RigheDialogo::spunta(const char *campo, const char *testo)
+{
+    auto *c = new ui::DbCheckBox(QString::fromUtf8(testo));
+    c->setObjectName(QLatin1String(campo));
+    c->bind(ds_, QLatin1String(campo));
+    return riga(QString(), c);
+}
