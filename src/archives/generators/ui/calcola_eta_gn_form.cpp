@@ -246,6 +246,9 @@ QWidget *TCalcolaEtaGNForm::CreaPagina3()
     riga(rm, "B3_MULTIDELTATFUMIACQUA", " Differenza tra temperatura dei fumi e dell'acqua alla potenza minima: ", "°C");
     riga(rm, "B3_MULTIOSSIGENO", " Tenore di ossigeno nei fumi alla potenza minima: ", "%");
     vc->addWidget(GroupBoxMULTISTADIO);
+    // The entries of the two groups in one column.
+    for (QGroupBox *gruppo : {GroupBoxCONDENSAZIONE, GroupBoxMULTISTADIO})
+        static_cast<QGridLayout *>(gruppo->layout())->setColumnMinimumWidth(0, 430);
     vc->addStretch(1);
     return p;
 }
@@ -272,6 +275,10 @@ void TCalcolaEtaGNForm::FormShow()
     DataSourceGENERATORE.setTable(g);
     const int pagina = std::clamp(nTipo, 1, 3);
     PageControl->setCurrentIndex(pagina - 1);
+    // The window takes the size of its page, not of the largest one.
+    for (int i = 0; i < PageControl->count(); ++i)
+        PageControl->widget(i)->setSizePolicy(i == pagina - 1 ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                              i == pagina - 1 ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     cxButtonOPERAZIONIB2->setVisible(pagina == 2);
     cxButtonOPERAZIONIB3->setVisible(pagina == 3);
     const int tritorno = g->fieldIndex(QStringLiteral("CALCOLA_TRITORNO"));

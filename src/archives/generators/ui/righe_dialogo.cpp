@@ -4,6 +4,8 @@
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
 
+#include <QHBoxLayout>
+
 void RigaDialogo::abilita(bool stato) const
 {
     for (QWidget *w : {static_cast<QWidget *>(didascalia), controllo, static_cast<QWidget *>(unita),
@@ -24,21 +26,28 @@ RigaDialogo RigheDialogo::riga(const QString &didascalia, QWidget *controllo, co
                                const char *pulsante)
 {
     RigaDialogo r;
+    r.controllo = controllo;
+    // The unit stands just after its entry; the buttons line up in the last column.
+    QWidget *campo = controllo;
+    if (!unita.isEmpty()) {
+        campo = new QWidget;
+        auto *h = new QHBoxLayout(campo);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(controllo);
+        r.unita = new QLabel(unita);
+        h->addWidget(r.unita);
+        h->addStretch(1);
+    }
     if (!didascalia.isNull()) {
         r.didascalia = new QLabel(didascalia);
         griglia_->addWidget(r.didascalia, riga_, 0);
-        griglia_->addWidget(controllo, riga_, 1);
+        griglia_->addWidget(campo, riga_, 1, Qt::AlignLeft);
     } else
-        griglia_->addWidget(controllo, riga_, 0, 1, 3);
-    r.controllo = controllo;
-    if (!unita.isEmpty()) {
-        r.unita = new QLabel(unita);
-        griglia_->addWidget(r.unita, riga_, 2);
-    }
+        griglia_->addWidget(campo, riga_, 0, 1, 2);
     if (pulsante) {
         r.pulsante = new QPushButton(QString::fromUtf8(pulsante));
         r.pulsante->setAutoDefault(false);
-        griglia_->addWidget(r.pulsante, riga_, 3);
+        griglia_->addWidget(r.pulsante, riga_, 2);
     }
     ++riga_;
     return r;

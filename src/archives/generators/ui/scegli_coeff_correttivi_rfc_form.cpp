@@ -117,8 +117,13 @@ TScegliCoeffCorrettiviRFCForm::TScegliCoeffCorrettiviRFCForm(QWidget *parent) : 
 
 bool TScegliCoeffCorrettiviRFCForm::ApriRiga()
 {
-    if (ApriRigaCoefficientiRFC(DBISAMTableEDIFICIO, nIdZona, cArchivioPath, cTableName, nIDImpianto))
-        return true;
+    try {
+        if (ApriRigaCoefficientiRFC(DBISAMTableEDIFICIO, nIdZona, cArchivioPath, cTableName, nIDImpianto))
+            return true;
+    } catch (const db::Error &e) {
+        MostraMessaggioErrore(e.message());
+        return false;
+    }
     MostraMessaggioErrore(nIdZona == -1 ? QStringLiteral("Impianto non trovato: impossibile impostare i coefficienti "
                                                          "di correzione")
                                         : QStringLiteral("Zona non trovata: impossibile impostare i coefficienti di "
@@ -148,7 +153,7 @@ void TScegliCoeffCorrettiviRFCForm::FormShow()
     cxLabelTIN->setText(t.etichettaIngresso);
     cxLabelTOUT->setText(t.etichettaUscita);
     for (int eta = 1; eta <= 7; ++eta)
-        titoli_[eta - 1]->setText(QStringLiteral("η%1").arg(eta) + TitoloPaginaRFC(tipo, eta));
+        titoli_[eta - 1]->setText(QStringLiteral(" η%1").arg(eta) + TitoloPaginaRFC(tipo, eta));
     for (int eta = 2; eta <= 7; ++eta) {
         const QStringList usate = ListePaginaRFC(tipo, eta);
         for (const ListaCoefficienteRFC &l : ListeCoefficientiRFC())

@@ -28,9 +28,9 @@ TScegliValoreForm::TScegliValoreForm(QWidget *parent) : QDialog(parent)
     cxImageComboBox1 = new QComboBox;
     cxImageComboBox1->setObjectName(QStringLiteral("cxImageComboBox1"));
     // Some rows are long: the list keeps a readable width and its drop-down shows them whole.
-    cxImageComboBox1->setMinimumWidth(420);
+    cxImageComboBox1->setMinimumWidth(520);
     cxImageComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cxImageComboBox1->setMinimumContentsLength(40);
+    cxImageComboBox1->setMinimumContentsLength(60);
     riga->addWidget(cxImageComboBox1, 1);
     layout->addLayout(riga);
     auto *pulsanti = new QHBoxLayout;
@@ -47,8 +47,10 @@ TScegliValoreForm::TScegliValoreForm(QWidget *parent) : QDialog(parent)
     connect(OkButton, &QPushButton::clicked, this, &TScegliValoreForm::OkButtonClick);
     connect(AnnullaButton, &QPushButton::clicked, this, &TScegliValoreForm::AnnullaButtonClick);
     // With no row chosen there is no value to give: only "Annulla" closes then.
-    connect(cxImageComboBox1, &QComboBox::currentIndexChanged, this,
-            [this](int i) { OkButton->setEnabled(i >= 0); });
+    connect(cxImageComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) {
+        OkButton->setEnabled(i >= 0);
+        cxImageComboBox1->setToolTip(cxImageComboBox1->currentText());
+    });
 }
 
 void TScegliValoreForm::showEvent(QShowEvent *event)

@@ -146,7 +146,10 @@ TEST_F(CoefficientiRfcFormTest, AMissingRowOpensNothing)
 {
     RecordedMessages messaggi;
     ApriScegliCoeffCorrettiviRFC(1, 4242, dir.path(), {}, impianto);
-    EXPECT_EQ(messaggi.texts().size(), 1);
+    ApriScegliCoeffCorrettiviRFC(1, -1, dir.path(), QStringLiteral("RACCOMANDAZIONI"), impianto);  // no such table
+    ASSERT_EQ(messaggi.texts().size(), 2);
+    EXPECT_EQ(messaggi.texts()[0],
+              QStringLiteral("Zona non trovata: impossibile impostare i coefficienti di correzione."));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "archives/generators/ui/calcola_eta_gn_form.h"
 #include "archives/generators/ui/scegli_coeff_correttivi_rfc_form.h"
 #include "archives/generators/ui/scegli_valore_form.h"
+#include "common/field_display.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
@@ -65,6 +66,7 @@ int main(int argc, char **argv)
     schema::CreaTabellaGENERATORE(lavoro.path());
     db::Table g(db::Database::openFolder(lavoro.path()), QStringLiteral("GENERATORE"));
     g.open();
+    ImpostaTestoNumeroCampi(g);  // as the project window shows its numbers
     g.append();
     g.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Caldaia"));
     g.post();
