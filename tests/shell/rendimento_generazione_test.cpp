@@ -5,6 +5,7 @@
 
 #include "archives/generators/ui/calcola_eta_gn_biomasse_form.h"
 #include "archives/generators/ui/calcola_eta_gn_form.h"
+#include "platform/ui/db_tree_list.h"
 #include "support/dialogo_modale.h"
 
 #include <QPushButton>

@@ -27,6 +27,7 @@ QGridLayout *Griglia(QWidget *w)
     auto *g = new QGridLayout(w);
     g->setContentsMargins(10, 6, 10, 6);
     g->setVerticalSpacing(3);
+    g->setHorizontalSpacing(12);
     g->setColumnStretch(1, 1);
     return g;
 }

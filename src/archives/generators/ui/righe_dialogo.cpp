@@ -49,7 +49,10 @@ RigaDialogo RigheDialogo::riga(const QString &didascalia, QWidget *controllo, co
         r.pulsante->setAutoDefault(false);
         griglia_->addWidget(r.pulsante, riga_, 2);
     }
+    // Room left over goes below the rows, not between them.
+    griglia_->setRowStretch(riga_, 0);
     ++riga_;
+    griglia_->setRowStretch(riga_, 1);
     return r;
 }
 
