@@ -26,11 +26,16 @@ protected:
     }
     void imposta(std::initializer_list<std::pair<const char *, QVariant>> valori)
     {
+        // One field at a time, as the page's controls write them: a change handler of the page
+        // may post the row.
         db::Table &g = Generatore();
-        g.edit();
-        for (const auto &[campo, v] : valori)
+        for (const auto &[campo, v] : valori) {
+            if (!g.editing())
+                g.edit();
             g.field(QLatin1String(campo)).setValue(v);
-        g.post();
+            if (g.editing())
+                g.post();
+        }
     }
     db::Table &Generatore() { return finestra->pratica.DBISAMTableGENERATORE; }
     double etagn() { return Generatore().field(QStringLiteral("ETAGN")).asDouble(); }
@@ -41,6 +46,7 @@ TEST_F(RendimentoGenerazioneTest, TheTablesEfficiencyBecomesEtagnOnlyOnOk)
 {
     imposta({{"METODO_ETAGN", 1}, {"ETAGN", 0.9}, {"P23TIPO", 6}, {"P23DIFFERENZAACQUAFUMI", 1},
              {"P23TEMPMESEFREDDO", 4}, {"P23GENERATOREMONOSTADIO", true}, {"P23ESTERNO", true}});
+    ASSERT_TRUE(pulsante->isEnabled());
     QuandoAppare<TCalcolaEtaGNForm>([](TCalcolaEtaGNForm &f) { f.ButtonANNULLA->click(); });
     pulsante->click();
     EXPECT_DOUBLE_EQ(etagn(), 0.9);
@@ -70,8 +76,9 @@ TEST_F(RendimentoGenerazioneTest, AppendixMethodsOpenTheirPageAndKeepEtagn)
 TEST_F(RendimentoGenerazioneTest, ABiomassGeneratorOpensItsOwnDialog)
 {
     imposta({{"TIPOGENERATORE", "GENERATORE A BIOMASSA"}});
-    imposta({{"METODO_BM", 1}, {"BM_TIPOBIOMASSA", "3"}, {"BM_RAPPORTOPOTENZA", "3"}, {"BM_ESTERNO", true},
+    imposta({{"METODO_ETAGN", 1}, {"METODO_BM", 1}, {"BM_TIPOBIOMASSA", "3"}, {"BM_RAPPORTOPOTENZA", "3"}, {"BM_ESTERNO", true},
              {"BM_SERBATOIOINERZIALE", false}, {"BM_VALOREDICHIARATO", false}});
+    ASSERT_TRUE(pulsante->isEnabled());
     QuandoAppare<TCalcolaEtaGNBiomasseForm>([](TCalcolaEtaGNBiomasseForm &f) { f.ButtonOK->click(); });
     pulsante->click();
     EXPECT_DOUBLE_EQ(etagn(), 0.71);
