@@ -72,21 +72,32 @@ QImage Tela(const QSize &pixel)
     return tela;
 }
 
-void Prepara(QPainter &p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.scale(kDettaglioImmagini, kDettaglioImmagini);
-}
+// A composed picture being drawn: its canvas with the background of the print folder (resized
+// to the picture and drawn at the offset), and a painter in the picture's own pixels.
+class Disegno {
+public:
+    Disegno(const QSize &pixel, const char *sfondo, const QPoint &scostamento = {}) : tela_(Tela(pixel)), p(&tela_)
+    {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(kDettaglioImmagini, kDettaglioImmagini);
+        const QImage immagine = ImmagineStampa(QLatin1String(sfondo), pixel * kDettaglioImmagini);
+        if (!immagine.isNull())
+            p.drawImage(QRectF(scostamento, pixel), immagine);
+    }
+    QImage Fine()
+    {
+        p.end();
+        return tela_;
+    }
 
-// A background of the print folder, resized to `pixel` and drawn at (x, y).
-void Sfondo(QPainter &p, const QString &nome, const QSize &pixel, int x = 0, int y = 0)
-{
-    const QImage sfondo = ImmagineStampa(nome, pixel * kDettaglioImmagini);
-    if (!sfondo.isNull())
-        p.drawImage(QRectF(x, y, pixel.width(), pixel.height()), sfondo);
-}
+private:
+    QImage tela_;
+
+public:
+    QPainter p;
+};
 
 QFont Carattere(int punti)
 {
@@ -109,14 +120,10 @@ double Larghezza(int punti, const QString &testo) { return QFontMetricsF(Caratte
 
 QImage Testata(const char *sfondo, const QString &codice, const QString &validita, int dimensione, int xData)
 {
-    const QSize pixel(1450, 200);
-    QImage tela = Tela(pixel);
-    QPainter p(&tela);
-    Prepara(p);
-    Sfondo(p, QLatin1String(sfondo), pixel);
-    Scrivi(p, 45, 140, dimensione, QStringLiteral("CODICE IDENTIFICATIVO: ") + codice);
-    Scrivi(p, xData, 140, dimensione, QStringLiteral("VALIDO FINO AL: ") + validita);
-    return tela;
+    Disegno d(QSize(1450, 200), sfondo);
+    Scrivi(d.p, 45, 140, dimensione, QStringLiteral("CODICE IDENTIFICATIVO: ") + codice);
+    Scrivi(d.p, xData, 140, dimensione, QStringLiteral("VALIDO FINO AL: ") + validita);
+    return d.Fine();
 }
 
 } // namespace
@@ -173,27 +180,20 @@ void DisegnaFrecciaClasse(QPainter &p, int x, int y, int fineBarra, const QColor
 
 QImage ComponiPrestazioniInvolucro(const QString &facciaInverno, const QString &facciaEstate)
 {
-    const QSize pixel(229, 262);
-    QImage tela = Tela(pixel);
-    QPainter p(&tela);
-    Prepara(p);
-    Sfondo(p, QStringLiteral("fabbricato"), pixel);
+    Disegno d(QSize(229, 262), "fabbricato");
     const QSize faccia(96, 48);
     for (const auto &[qualita, x] : {std::pair{facciaInverno, 13}, std::pair{facciaEstate, 120}}) {
         const QImage f = ImmagineFaccia(qualita, false);
         if (!f.isNull())
-            p.drawImage(QRectF(QPointF(x, 210), faccia), f);
+            d.p.drawImage(QRectF(QPointF(x, 210), faccia), f);
     }
-    return tela;
+    return d.Fine();
 }
 
 QImage ComponiGraficoClassi(const QString &classe, const QString &valore)
 {
-    const QSize pixel(358, 334);
-    QImage tela = Tela(pixel);
-    QPainter p(&tela);
-    Prepara(p);
-    Sfondo(p, QStringLiteral("pannello2015"), pixel);
+    Disegno disegno(QSize(358, 334), "pannello2015");
+    QPainter &p = disegno.p;
     const DisposizioneScalaClassi d = DisponiScalaClassi(classe, valore);
     DisegnaFrecciaClasse(p, 222, d.riga.y, 240, d.riga.colore);
     p.drawRect(QRect(QPoint(238, 65), QPoint(353, 305)));
@@ -208,7 +208,7 @@ QImage ComponiGraficoClassi(const QString &classe, const QString &valore)
     Scrivi(p, 257, 200, 14, QStringLiteral("EPgl,nren"));
     Scrivi(p, d.xValore, 235, 14, valore);
     Scrivi(p, 250, 260, 12, QStringLiteral("kWh/m²anno"));
-    return tela;
+    return disegno.Fine();
 }
 
 QImage ComponiTestataAPE(const QString &codice, const QString &validita)
@@ -224,13 +224,9 @@ QImage ComponiTestataAQE(const QString &codice, const QString &validita)
 
 QImage ComponiRiferimenti(const QString &testo)
 {
-    const QSize pixel(116, 205);
-    QImage tela = Tela(pixel);
-    QPainter p(&tela);
-    Prepara(p);
-    Sfondo(p, QStringLiteral("riferimenti"), pixel, -5, 10);
-    Scrivi(p, 20, 50, 12, testo);
-    return tela;
+    Disegno d(QSize(116, 205), "riferimenti", QPoint(-5, 10));
+    Scrivi(d.p, 20, 50, 12, testo);
+    return d.Fine();
 }
 
 QImage ImmagineFaccia(const QString &qualita, bool annuncio)

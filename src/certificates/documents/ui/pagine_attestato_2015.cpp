@@ -109,6 +109,15 @@ QWidget *Pagina(const char *nome)
     return p;
 }
 
+// A page whose content is a control of inner pages.
+QTabWidget *PagineInterne(QWidget *pagina, const char *nome)
+{
+    auto *schede = new QTabWidget;
+    schede->setObjectName(QLatin1String(nome));
+    (new QVBoxLayout(pagina))->addWidget(schede);
+    return schede;
+}
+
 QGroupBox *Riquadro(const QString &titolo, const char *nome)
 {
     auto *r = new QGroupBox(titolo);
@@ -173,10 +182,8 @@ void TStampaAttestato2015Form::CreaPagine()
 QWidget *TStampaAttestato2015Form::PaginaDatiGenerali()
 {
     QWidget *pagina = Pagina("TabSheetDATIGENERALI");
-    auto *v = new QVBoxLayout(pagina);
-    PageControlINFOGENERALI = new QTabWidget;
-    PageControlINFOGENERALI->setObjectName(QStringLiteral("PageControlINFOGENERALI"));
-    v->addWidget(PageControlINFOGENERALI);
+    PageControlINFOGENERALI = PagineInterne(pagina, "PageControlINFOGENERALI");
+    auto *v = static_cast<QVBoxLayout *>(pagina->layout());
 
     QWidget *identificativi = Pagina("TabSheetDATIIDENTIFICATIVI");
     Griglia g(identificativi, DataSourceQUALIFICAZIONE);
@@ -203,11 +210,12 @@ QWidget *TStampaAttestato2015Form::PaginaDatiGenerali()
     c.Testo(1, 0, QStringLiteral("Foglio:"), "FOGLIO");
     c.Testo(1, 1, QStringLiteral("Particella:"), "PARTICELLA");
     c.Testo(2, 0, QStringLiteral("Subalterni da:"), "SUBALTERNO");
-    c.Intero(2, 1, QStringLiteral("a:"), "SUBALTERNOA");
+    // a sub-unit of 0 is none: it shows blank
+    c.Intero(2, 1, QStringLiteral("a:"), "SUBALTERNOA")->setSpecialValueText(QStringLiteral(" "));
     for (int n = 2; n <= 4; ++n) {
         const QByteArray da = "SUBALTERNO" + QByteArray::number(n), a = "SUBALTERNOA" + QByteArray::number(n);
-        c.Intero(1 + n, 0, QStringLiteral("Subalterni da:"), da.constData());
-        c.Intero(1 + n, 1, QStringLiteral("a:"), a.constData());
+        c.Intero(1 + n, 0, QStringLiteral("Subalterni da:"), da.constData())->setSpecialValueText(QStringLiteral(" "));
+        c.Intero(1 + n, 1, QStringLiteral("a:"), a.constData())->setSpecialValueText(QStringLiteral(" "));
     }
     auto *altri = new QWidget;
     auto *righeAltri = new QGridLayout(altri);
@@ -215,6 +223,7 @@ QWidget *TStampaAttestato2015Form::PaginaDatiGenerali()
     for (int n = 1; n <= 20; ++n) {
         auto *e = new ui::DbSpinEdit;
         e->setRange(0, 99999);
+        e->setSpecialValueText(QStringLiteral(" "));
         e->bind(DataSourceQUALIFICAZIONE, QStringLiteral("ALTROSUBALTERNO") + QString::number(n));
         righeAltri->addWidget(e, (n - 1) / 5, (n - 1) % 5);
     }
@@ -298,10 +307,7 @@ QWidget *TStampaAttestato2015Form::PaginaDatiGenerali()
 QWidget *TStampaAttestato2015Form::PaginaPrestazioni()
 {
     QWidget *pagina = Pagina("TabSheetPRESTAZIONIENERGETICHE");
-    auto *v = new QVBoxLayout(pagina);
-    PageControlPRESTAZIONIENERGETICHE = new QTabWidget;
-    PageControlPRESTAZIONIENERGETICHE->setObjectName(QStringLiteral("PageControlPRESTAZIONIENERGETICHE"));
-    v->addWidget(PageControlPRESTAZIONIENERGETICHE);
+    PageControlPRESTAZIONIENERGETICHE = PagineInterne(pagina, "PageControlPRESTAZIONIENERGETICHE");
 
     QWidget *globale = Pagina("TabSheetGLOBALEFABBRICATO");
     Griglia g(globale, DataSourceQUALIFICAZIONE);
@@ -325,6 +331,7 @@ QWidget *TStampaAttestato2015Form::PaginaPrestazioni()
         righeScala->addWidget(nome, i, 0, Qt::AlignLeft);
         righeScala->addWidget(valore, i, 1);
     }
+    righeScala->setColumnStretch(2, 1);
     g.layout()->addWidget(scala, 1, 1, 1, 3);
     g.Spunta(2, 0, QStringLiteral("Edificio ad energia quasi zero"), "ENERGIAQUASIZERO", 2);
     for (const auto &[riga, etichetta, campo] : {std::tuple{3, "Qualità involucro invernale:", "FACCIAEPHND"},
@@ -388,6 +395,7 @@ QWidget *TStampaAttestato2015Form::PaginaRaccomandazioni()
         ep->bind(DataSourceQUALIFICAZIONE, QStringLiteral("PRESTAZIONEENERGETICA") + s);
         auto *ritorno = new ui::DbSpinEdit;
         ritorno->setRange(0, 999);
+        ritorno->setSpecialValueText(QStringLiteral(" "));
         ritorno->bind(DataSourceQUALIFICAZIONE, QStringLiteral("TEMPORITORNO") + s);
         QWidget *controlli[] = {codice, intervento, ristrutturazione, classe, ep, ritorno};
         for (int c = 0; c < 6; ++c)
@@ -416,10 +424,7 @@ QWidget *TStampaAttestato2015Form::PaginaRaccomandazioni()
 QWidget *TStampaAttestato2015Form::PaginaFabbricatoImpianti()
 {
     QWidget *pagina = Pagina("TabSheetFABBRICATOIMPIANTI");
-    auto *v = new QVBoxLayout(pagina);
-    PageControlFABBRICATOIMPIANTO = new QTabWidget;
-    PageControlFABBRICATOIMPIANTO->setObjectName(QStringLiteral("PageControlFABBRICATOIMPIANTO"));
-    v->addWidget(PageControlFABBRICATOIMPIANTO);
+    PageControlFABBRICATOIMPIANTO = PagineInterne(pagina, "PageControlFABBRICATOIMPIANTO");
 
     QWidget *fabbricato = Pagina("TabSheetFABBRICATO");
     auto *vf = new QVBoxLayout(fabbricato);
