@@ -328,7 +328,7 @@ def aqe(catastali_multipli):
 
 
 def annuncio():
-    corpo = (paragrafo("INDICATORI DI PRESTAZIONE ENERGETICA PER GLI ANNUNCI COMMERCIALI", dim=14, grassetto=True,
+    corpo = (paragrafo("INDICATORI DI PRESTAZIONE ENERGETICA PER GLI ANNUNCI COMMERCIALI", dim=12, grassetto=True,
                        allinea="qc", dopo=60, colore=BLU)
              + paragrafo("Decreto interministeriale 26 giugno 2015", dim=9, allinea="qc", dopo=200, colore=BLU)
              + riga(["*Immobile\n$UBICAZIONE$ $CIVICO$ - $EDIFICIO_COMUNE$ ($EDIFICIO_PROV$)\n"

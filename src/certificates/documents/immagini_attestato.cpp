@@ -233,7 +233,7 @@ QImage ImmagineFaccia(const QString &qualita, bool annuncio)
 {
     if (qualita != QLatin1String("1") && qualita != QLatin1String("2") && qualita != QLatin1String("3"))
         return {};
-    const QSize pixel = annuncio ? QSize(90, 60) : QSize(96, 48);
+    const QSize pixel = annuncio ? QSize(120, 60) : QSize(96, 48);
     QImage faccia = ImmagineStampa(QStringLiteral("smiles") + QString::number(qualita.toInt() + 1)
                                        + (annuncio ? QStringLiteral("_AC") : QString()),
                                    pixel * kDettaglioImmagini);
