@@ -135,6 +135,30 @@ inline ui::Column colonna(const char *campo, const char *titolo, int larghezza, 
     return c;
 }
 
+// A column that shows a value the calculation or the checks wrote: never edited.
+inline ui::Column colonnaSolaLettura(const QString &campo, const QString &titolo, int larghezza, int banda = -1)
+{
+    ui::Column c;
+    c.field = campo;
+    c.caption = titolo;
+    c.width = larghezza;
+    c.editable = false;
+    c.band = banda;
+    return c;
+}
+
+// A grid of results: read only, without row numbers, the wheel moving its current row.
+inline ui::DbGrid *grigliaRisultati(ui::DataSource *ds, const char *nome)
+{
+    auto *g = new ui::DbGrid;
+    g->setObjectName(QLatin1String(nome));
+    g->setSource(ds);
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    RotellaGrigliaDB(g);
+    return g;
+}
+
 // The page's content in a scroll area of its own, so that a long page never makes the window
 // taller than its frame.
 inline QWidget *contenutoScorrevole(QWidget *pagina)

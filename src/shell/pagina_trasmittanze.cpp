@@ -11,6 +11,7 @@
 #include "platform/ui/hourglass.h"
 #include "shell/archivi_progetto.h"
 #include "shell/immagini_elementi.h"
+#include "shell/moduli_pagina.h"
 #include "shell/pratica_form.h"
 #include "shell/regole_pagine.h"
 
@@ -23,12 +24,7 @@ namespace {
 
 ui::Column Colonna(const char *campo, const char *titolo, int larghezza)
 {
-    ui::Column c;
-    c.field = QLatin1String(campo);
-    c.caption = QString::fromUtf8(titolo);
-    c.width = larghezza;
-    c.editable = false;
-    return c;
+    return moduli::colonnaSolaLettura(QLatin1String(campo), QString::fromUtf8(titolo), larghezza);
 }
 
 // The outcome of a check: a word in the colour of its result, nothing for a row not checked.
@@ -46,13 +42,8 @@ ui::Column Esito(const char *campo)
 
 ui::DbGrid *Griglia(ui::DataSource *ds, const char *nome)
 {
-    auto *g = new ui::DbGrid;
-    g->setObjectName(QLatin1String(nome));
-    g->setSource(ds);
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui::DbGrid *g = moduli::grigliaRisultati(ds, nome);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    RotellaGrigliaDB(g);
     return g;
 }
 
@@ -171,7 +162,8 @@ double TemperaturaInternaVoceCorrente(TPraticaForm &f)
         edificio.next();  // the building: the row after it
     else if (tipo == 2 && !edificio.locate(QStringLiteral("IDUNICO"), edificio.field(QStringLiteral("PADRE")).asInteger()))
         return 20;  // a room: its zone
-    if (edificio.eof() || edificio.field(QStringLiteral("TIPO")).asInteger() != 1)
+    const qint64 raggiunto = edificio.eof() ? -1 : edificio.field(QStringLiteral("TIPO")).asInteger();
+    if (raggiunto != 1 && raggiunto != 9)  // a zone, served by the plant or not
         return 20;
     return edificio.field(QStringLiteral("TEMPERATURAINTERNA")).asDouble();
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/hourglass.h"
 #include "shell/classe_energetica.h"
 #include "shell/errori_calcolo_form.h"
+#include "shell/moduli_pagina.h"
 #include "shell/pratica_form.h"
 #include "shell/regole_pagine.h"
 
@@ -27,26 +28,10 @@
 
 namespace {
 
+using moduli::grigliaRisultati;
 ui::Column Colonna(const QString &campo, const QString &titolo, int larghezza, int banda = -1)
 {
-    ui::Column c;
-    c.field = campo;
-    c.caption = titolo;
-    c.width = larghezza;
-    c.editable = false;
-    c.band = banda;
-    return c;
-}
-
-ui::DbGrid *Griglia(ui::DataSource *ds, const char *nome)
-{
-    auto *g = new ui::DbGrid;
-    g->setObjectName(QLatin1String(nome));
-    g->setSource(ds);
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    RotellaGrigliaDB(g);
-    return g;
+    return moduli::colonnaSolaLettura(campo, titolo, larghezza, banda);
 }
 
 // The fuel-needs page's own texts, from the text the field shows: "0,00" as nothing, costs in
@@ -162,7 +147,7 @@ QWidget *PagineRisultati::CreaPaginaCalcoli()
         (*pulsante)->setCheckable(true);
         mesi_->addButton(*pulsante, PaginaMensili->count());
         servizi->addWidget(*pulsante);
-        *griglia = Griglia(ds, nome);
+        *griglia = grigliaRisultati(ds, nome);
         PaginaMensili->addWidget(*griglia);
     };
     pagina(&BtnRiscaldamento, "Riscaldamento e A.C.S.", &cxGridVERIFICHEMENSILI, &dsH_, "cxGridVERIFICHEMENSILI");
@@ -203,7 +188,7 @@ QWidget *PagineRisultati::CreaPaginaCalcoli()
     lb->setSpacing(2);
     TitoloVerifiche = new TTitoloPanelVel(QStringLiteral(" Verifiche di legge"), basso);
     lb->addWidget(TitoloVerifiche);
-    cxGridVERIFICHELEGGE = Griglia(&dsVerifiche_, "cxGridVERIFICHELEGGE");
+    cxGridVERIFICHELEGGE = grigliaRisultati(&dsVerifiche_, "cxGridVERIFICHELEGGE");
     ui::Column descrizione = Colonna(QStringLiteral("DESCRIZIONE"), QStringLiteral("Descrizione"), 430);
     descrizione.toolTip = true;  // error texts are long: the whole text under the mouse
     // The row of an error holds its first 150 characters: the error list has the whole text.
@@ -313,21 +298,21 @@ QWidget *PagineRisultati::CreaPaginaBilancio()
         layout->addWidget(new TTitoloPanelVel(QString::fromUtf8(titolo), p));
         layout->addWidget(g, stretch);
     };
-    cxGridINDICI = Griglia(&dsIndici_, "cxGridINDICI");
+    cxGridINDICI = grigliaRisultati(&dsIndici_, "cxGridINDICI");
     Colonne(cxGridINDICI, {{"SERVIZIO", "Indice di prestazione"}, {"EPINREN", "EP non rinnovabile"},
                            {"EPIREN", "EP rinnovabile"}, {"EPITOT", "EP totale"}, {"UM", "Unità di misura"}},
             130, 380);
-    cxGridENERGIAPRIMARIA = Griglia(&dsEnergia_, "cxGridENERGIAPRIMARIA");
+    cxGridENERGIAPRIMARIA = grigliaRisultati(&dsEnergia_, "cxGridENERGIAPRIMARIA");
     Colonne(cxGridENERGIAPRIMARIA, {{"SERVIZIO", "Servizio"}, {"EPNREN", "Energia primaria non rinnovabile"},
                                     {"EPREN", "Energia primaria rinnovabile"}, {"EPTOT", "Energia primaria totale"},
                                     {"QR", "Quota da rinnovabili"}, {"UM", "Unità di misura"}},
             150);
-    cxGridBILANCIO = Griglia(&dsBilancio_, "cxGridBILANCIO");
+    cxGridBILANCIO = grigliaRisultati(&dsBilancio_, "cxGridBILANCIO");
     Colonne(cxGridBILANCIO, {{"COMBUSTIBILE", "Vettore energetico"}, {"RSC", "Riscaldamento"}, {"ACS", "A.C.S."},
                              {"RFC", "Raffrescamento"}, {"VEN", "Ventilazione"}, {"ILL", "Illuminazione"},
                              {"TRA", "Trasporto"}, {"TOTALE", "Totale"}, {"UM", "Unità di misura"}},
             95);
-    cxGridCOMBUSTIBILI = Griglia(&dsCombustibili_, "cxGridCOMBUSTIBILI");
+    cxGridCOMBUSTIBILI = grigliaRisultati(&dsCombustibili_, "cxGridCOMBUSTIBILI");
     Colonne(cxGridCOMBUSTIBILI, {{"COMBUSTIBILE", "Vettore energetico"}, {"RSCCONSUMO", "Riscaldamento"},
                                  {"ACSCONSUMO", "A.C.S."}, {"RFCCONSUMO", "Raffrescamento"}, {"VENCONSUMO", "Ventilazione"},
                                  {"ILLCONSUMO", "Illuminazione"}, {"TRACONSUMO", "Trasporto"},

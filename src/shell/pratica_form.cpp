@@ -20,7 +20,6 @@
 #include "shell/combo_zone.h"
 #include "shell/comandi_voci.h"
 #include "shell/comando_calcolo.h"
-#include "shell/interruttori_dati.h"
 #include "shell/elementi_composti.h"
 #include "shell/main_form.h"
 #include "shell/moduli_pagina.h"
@@ -244,14 +243,7 @@ void TPraticaForm::ApriTutto()
         seguiti.AggiornaRisparmioSolareDetrazioni = [this](const QString &campo) {
             AggiornaRisparmioSolareDetrazioni(pratica, campo);
         };
-        seguiti.CambiaMetodoConversioneElettrica = [this](const QString &) {
-            AgganciaInterruttoriDati(false);
-            struct Riaggancia {
-                TPraticaForm *f;
-                ~Riaggancia() { f->AgganciaInterruttoriDati(true); }
-            } riaggancia{this};
-            CambiaMetodoConversioneElettrica(pratica);
-        };
+        seguiti.CambiaMetodoConversioneElettrica = [this](const QString &) { CambiaMetodoConversioneElettrica(); };
         // derived from the archives of this installation when opening: no change of the user's
         const bool modificata = pratica.lPraticaModificata;
         MostraEsitoDatiClimatici(CalcolaDatiClimaticiComune(pratica, QStringLiteral("SIGLA"), seguiti));

@@ -160,8 +160,11 @@ public:
     void ItemNUOVOSOLAREClick();
     void ItemNUOVOFOTOVOLTAICOClick();
     void Impostaprioritmanualmente1Click();
-    // The electricity-factor switches of DATI.
+    // The electricity-factor switches of DATI; a handler's work runs with them unhooked.
     void AgganciaInterruttoriDati(bool aggancia);
+    void ConInterruttoriStaccati(const std::function<void()> &lavoro);
+    // The factors of grid electricity after a change of method or of site.
+    void CambiaMetodoConversioneElettrica();
     // --- calculation, result pages and real-time hooks (comando_calcolo, pagine_risultati,
     // agganci_tempo_reale) ---
     // The calculation command; false when it was refused or stopped before the passes.

@@ -21,18 +21,6 @@
 
 using namespace moduli;
 
-namespace {
-
-// A clause's tab: its claim, what it needs, its saving.
-QWidget *Scheda(const char *nome)
-{
-    auto *s = new QWidget;
-    s->setObjectName(QLatin1String(nome));
-    return s;
-}
-
-} // namespace
-
 QWidget *TPraticaForm::CreaPaginaDetrazioni()
 {
     QWidget *p = pagina("TabSheetDETRAZIONI");
@@ -61,7 +49,7 @@ QWidget *TPraticaForm::CreaPaginaDetrazioni()
         ImpostaSolaLettura(e, true);
     };
 
-    QWidget *s344 = Scheda("TabSheetCOMMA344");
+    QWidget *s344 = pagina("TabSheetCOMMA344");
     Modulo m344(s344, QStringLiteral(" Riqualificazione energetica di edifici esistenti"));
     m344.riga(QString(), spunta(&dsDATI, "DETRAZIONECOMMA344", QStringLiteral("Comma 344")), {}, nullptr, nullptr, 0);
     m344.riga(QStringLiteral(" Risparmio energetico conseguito:"), edit(&dsDATI, "RISPARMIOCOMMA344"),
@@ -69,7 +57,7 @@ QWidget *TPraticaForm::CreaPaginaDetrazioni()
     m344.fine();
     PageControlDETRAZIONI->addTab(s344, QStringLiteral(" COMMA 344 "));
 
-    QWidget *s345 = Scheda("TabSheetCOMMA345");
+    QWidget *s345 = pagina("TabSheetCOMMA345");
     Modulo m345(s345, QStringLiteral(" Interventi sull'involucro: strutture opache e infissi sostituiti"));
     m345.riga(QString(), spunta(&dsDATI, "DETRAZIONECOMMA345", QStringLiteral("Comma 345")), {}, nullptr, nullptr, 0);
     auto *operazioni = new QPushButton(QStringLiteral("OPERAZIONI"));
@@ -78,21 +66,17 @@ QWidget *TPraticaForm::CreaPaginaDetrazioni()
     menu->addItem(QStringLiteral("Elimina"), [this] { Trafficator(7); });
     connect(operazioni, &QPushButton::clicked, this, [menu, operazioni] { menu->popupBelow(operazioni); });
     m345.riga(QString(), operazioni, {}, nullptr, nullptr, 120);
-    ui::Column tipo = colonna("TIPO", "", 28);
-    tipo.editable = false;
-    ui::Column codice = colonna("CODICESTRUTTURA", "Codice", 85);
-    codice.editable = false;
-    ui::Column descrizione = colonna("DESCRIZIONEBREVE", "Descrizione della struttura", 260);
-    descrizione.editable = false;
-    ui::Column installata = colonna("TRASMITTANZA", "  U  Installata", 95);
-    installata.editable = false;
+    const auto fissa = [](const char *campo, const char *titolo, int larghezza) {
+        return colonnaSolaLettura(QLatin1String(campo), QString::fromUtf8(titolo), larghezza);
+    };
     ui::Column precedente = colonna("TRASMITTANZAPRECEDENTE", "U Precedente", 95);
     precedente.nonNegative = true;
     ui::Column superficie = colonna("SUPERFICIESOSTITUITA", "Superficie Modificata", 130);
     superficie.nonNegative = true;
-    ui::Column risparmioRiga = colonna("RISPARMIO", "Risparmio energetico", 130);
-    risparmioRiga.editable = false;
-    cxGridDETRAZIONI = griglia(&dsDETRAZIONI, {tipo, codice, descrizione, installata, precedente, superficie, risparmioRiga});
+    cxGridDETRAZIONI = griglia(&dsDETRAZIONI, {fissa("TIPO", "", 28), fissa("CODICESTRUTTURA", "Codice", 85),
+                                               fissa("DESCRIZIONEBREVE", "Descrizione della struttura", 260),
+                                               fissa("TRASMITTANZA", "  U  Installata", 95), precedente, superficie,
+                                               fissa("RISPARMIO", "Risparmio energetico", 130)});
     cxGridDETRAZIONI->setObjectName(QStringLiteral("cxGridDETRAZIONI"));
     cxGridDETRAZIONI->setMinimumHeight(220);
     cxGridDETRAZIONI->gridModel()->setCellStyle([this](int riga, int c, ui::CellStyle &s) {
@@ -107,7 +91,7 @@ QWidget *TPraticaForm::CreaPaginaDetrazioni()
     risparmio(m345, "RISPARMIOCOMMA345");
     PageControlDETRAZIONI->addTab(s345, QStringLiteral(" COMMA 345 "));
 
-    QWidget *s346 = Scheda("TabSheetCOMMA346");
+    QWidget *s346 = pagina("TabSheetCOMMA346");
     Modulo m346(s346, QStringLiteral(" Installazione di pannelli solari per la produzione di acqua calda"));
     m346.riga(QString(), spunta(&dsDATI, "DETRAZIONECOMMA346", QStringLiteral("Comma 346")), {}, nullptr, nullptr, 0);
     ui::DbComboBox *fascia = m346.riga(QStringLiteral(" Fascia Solare:"), combo(&dsDATI, "FASCIASOLARE"));
@@ -125,7 +109,7 @@ QWidget *TPraticaForm::CreaPaginaDetrazioni()
     m346.fine();
     PageControlDETRAZIONI->addTab(s346, QStringLiteral(" COMMA 346 "));
 
-    QWidget *s347 = Scheda("TabSheetCOMMA347");
+    QWidget *s347 = pagina("TabSheetCOMMA347");
     Modulo m347(s347, QStringLiteral(" Sostituzione di impianti di climatizzazione invernale"));
     m347.riga(QString(), spunta(&dsDATI, "DETRAZIONECOMMA347", QStringLiteral("Comma 347")), {}, nullptr, nullptr, 0);
     m347.riga(QString(), spunta(&dsDATI, "CASAISOLATA347", QStringLiteral("Casa isolata (raddoppio del risparmio, vedi FAQ n. 33 ENEA)")),

@@ -16,6 +16,7 @@
 #include "platform/ui/page_stack.h"
 #include "project/tipi_generatore.h"
 #include "shell/colonne_elementi.h"
+#include "shell/elementi_composti.h"
 #include "shell/immagini_albero.h"
 #include "shell/pagina_trasmittanze.h"
 #include "shell/pagine_risultati.h"
@@ -88,6 +89,16 @@ void TPraticaForm::CreaPagine()
     connect(PageControlDATI, &QTabWidget::currentChanged, this, [this] {
         if (PageControlDATI->currentWidget() == TabSheetPARAMETRI)
             TabSheetPARAMETRIEnter();
+    });
+    // The heating tab of a zone shows its plants' rows as they are now.
+    connect(PageControlZONA, &QTabWidget::currentChanged, this, [this] {
+        db::Table &impianti = pratica.DBISAMTableIMPIANTIPERZONA;
+        if (PageControlZONA->currentWidget()->objectName() == QLatin1String("TabSheetZONARISCALDAMENTO")
+            && impianti.active()) {
+            if (impianti.editing())
+                impianti.post();
+            impianti.refresh();
+        }
     });
 }
 
@@ -251,7 +262,11 @@ QWidget *TPraticaForm::CreaPaginaElementi()
             {}, nullptr, nullptr, 0);
     ComboConfineParete = mp.riga(QStringLiteral(" Zona confinante:"), confine(), {}, &LabelConfineParete, nullptr, 220);
     BtnComposta = mp.riga(QString(), new QPushButton(QStringLiteral("Modifica parete composta")));
-    connect(BtnComposta, &QPushButton::clicked, this, [this] { Trafficator(27); });
+    // The editor of the composite's kind: its main element, a floor or a wall, decides.
+    const auto modificaComposto = [this] {
+        Trafficator(TipoElementoComposto(pratica.DBISAMTableELEMENTI) == 4 ? 62 : 27);
+    };
+    connect(BtnComposta, &QPushButton::clicked, this, modificaComposto);
     mp.fine();
     PageControlELEMENTI->addWidget(parete);
 
@@ -266,9 +281,7 @@ QWidget *TPraticaForm::CreaPaginaElementi()
             {}, nullptr, nullptr, 0);
     ComboConfineFinestra = mf.riga(QStringLiteral(" Zona confinante:"), confine(), {}, nullptr, nullptr, 220);
     BtnCompostaFinestra = mf.riga(QString(), new QPushButton(QStringLiteral("Modifica parete composta")), {}, nullptr, nullptr, 180);
-    connect(BtnCompostaFinestra, &QPushButton::clicked, this, [this] {
-        Trafficator(BtnCompostaFinestra->text() == QLatin1String("Modifica solaio composto") ? 62 : 27);
-    });
+    connect(BtnCompostaFinestra, &QPushButton::clicked, this, modificaComposto);
     mf.fine();
     PageControlELEMENTI->addWidget(finestra);
 
@@ -301,7 +314,7 @@ QWidget *TPraticaForm::CreaPaginaElementi()
             {}, nullptr, nullptr, 0);
     ComboConfineSolaio = ms.riga(QStringLiteral(" Zona confinante:"), confine(), {}, nullptr, nullptr, 220);
     BtnCompostaSolaio = ms.riga(QString(), new QPushButton(QStringLiteral("Modifica solaio composto")), {}, nullptr, nullptr, 180);
-    connect(BtnCompostaSolaio, &QPushButton::clicked, this, [this] { Trafficator(62); });
+    connect(BtnCompostaSolaio, &QPushButton::clicked, this, modificaComposto);
     ms.fine();
     PageControlELEMENTI->addWidget(solaio);
     PageControlELEMENTI->setFixedHeight(PageControlELEMENTI->sizeHint().height());
