@@ -117,15 +117,16 @@ qint64 DuplicaComposto(Pratica &pratica, qint64 elemento)
     return numero;
 }
 
-bool EliminaComposto(Pratica &pratica, qint64 elemento)
+bool EliminaComposto(Pratica &pratica, qint64 elemento, bool solaio)
 {
     db::DatabasePtr database = db::Database::openFolder(pratica.cArchivioPath);
     db::Table elementi(database, QStringLiteral("ELEMENTI"));
     elementi.open();
     if (!elementi.locate(kIdUnico, elemento) || elementi.field(kIdParete).asInteger() <= 0)
         return false;
-    if (!ChiediConfermaOkAnnulla(QStringLiteral("Eliminare l'intera parete selezionata? Attenzione, confermando i dati "
-                                                "non saranno più recuperabili"),
+    if (!ChiediConfermaOkAnnulla((solaio ? QStringLiteral("Eliminare l'intero solaio selezionato?")
+                                         : QStringLiteral("Eliminare l'intera parete selezionata?"))
+                                     + QStringLiteral(" Attenzione, confermando i dati non saranno più recuperabili"),
                                  QStringLiteral("CANCEL")))
         return false;
     const qint64 parete = elementi.field(kIdParete).asInteger();

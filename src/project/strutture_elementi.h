@@ -23,9 +23,9 @@ qint64 DuplicaStrutturaElemento(Pratica &pratica, qint64 elemento);
 // highest of the project; the new number, or 0 when the element belongs to none.
 qint64 DuplicaComposto(Pratica &pratica, qint64 elemento);
 
-// Asks, then deletes every element of the element's room and composite; false when refused
-// or when the element belongs to none.
-bool EliminaComposto(Pratica &pratica, qint64 elemento);
+// Asks (for the whole wall, or the whole floor with `solaio`), then deletes every element of
+// the element's room and composite; false when refused or when the element belongs to none.
+bool EliminaComposto(Pratica &pratica, qint64 elemento, bool solaio = false);
 
 // Bulk edit. The one-row working table MODIFICAELEMENTI of "MEMORY", new and empty.
 void CreaTabellaModificaElementi();

@@ -2,7 +2,10 @@
 
 #include "common/number_text.h"
 #include "platform/ui/db_grid.h"
+
+#include <QHeaderView>
 #include "project/pratica.h"
+#include "shell/regole_pagine.h"
 
 namespace {
 
@@ -112,6 +115,28 @@ void AggiungiColonneElementi(ui::DbGrid &g, Pratica &p)
     ui::Column dispersione = Colonna("DISPERSIONETOTALE", "Dispersione [W]", 105);
     dispersione.editable = false;  // calculated
     g.addColumn(dispersione);
+
+    // The composite wall or floor an element belongs to: its number on the main structure,
+    // its colour on every row of it.
+    ui::Column composta = Colonna("IDPARETE", "Composto", 70);
+    composta.editable = false;
+    composta.alignment = Qt::AlignCenter;
+    composta.text = [&e](const QVariant &v, int riga) {
+        return TestoIdParete(v.toLongLong(), Valore(e, riga, "ISMAINSTRU").toBool());
+    };
+    g.addColumn(composta);
+    g.horizontalHeader()->setStretchLastSection(false);  // the description takes the room left
+    g.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    g.gridModel()->setCellStyle([&g](int riga, int colonna, ui::CellStyle &s) {
+        if (g.gridModel()->column(colonna).field != QLatin1String("IDPARETE"))
+            return;
+        const QColor colore = ColoreParetecomposta(g.gridModel()->storedValue(riga, colonna).toLongLong());
+        s.background = colore.isValid() ? colore : QColor(Qt::white);
+        if (colore.isValid()) {
+            s.foreground = Qt::white;
+            s.bold = true;
+        }
+    });
 
     // The measures that belong to the kind: a bridge's length is on its page, a floor has no height.
     g.gridModel()->setCellEditable([&g, &e](int riga, int colonna) {

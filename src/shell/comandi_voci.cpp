@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "common/table_routines.h"
+#include "common/ui/form_handlers.h"
 #include "platform/db/query.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_tree_list.h"
@@ -149,6 +150,8 @@ void Elimina(TPraticaForm &f)
             return;
         }
         fatto = EliminaElementiSelezionati(p, ElementiSelezionati(f), true);
+    } else if (Pagina(f, f.TabSheetDETRAZIONI)) {
+        f.EliminaRigaDetrazioni();
     }
     if (fatto)
         Aggiorna(f);
@@ -297,6 +300,13 @@ void CollegaComandiVoci(TPraticaForm &f)
         if (EliminaComposto(f.pratica, ElementoCorrente(f)))
             Aggiorna(f);
     });
+    Collega(f, "ActionEliminaSolaioComposto", [&f] {
+        if (!Pagina(f, f.TabSheetVANO) || !EliminaComposto(f.pratica, ElementoCorrente(f), true))
+            return;
+        Aggiorna(f);
+        SelezionaSoloRigaCorrente(f.cxGridELEMENTI);
+    });
+    Collega(f, "ActionCopiaStrutturaInArchivio", [&f] { f.ActionCopiaStrutturaInArchivioExecute(); });
 
     for (const auto &[controllo, albero] : {std::pair<QAbstractItemView *, bool>{f.cxDBTreeListSTRUCT, true},
                                             std::pair<QAbstractItemView *, bool>{f.cxGridELEMENTI, false}}) {

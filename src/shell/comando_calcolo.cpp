@@ -198,15 +198,16 @@ bool EseguiComandoCalcolo(TPraticaForm &f, MittenteCalcolo mittente)
 
 bool PrimaDelCollegamento(TPraticaForm &f, int collegamento)
 {
-    // 5 transmittance checks, 6 efficiencies and needs, 7 energy balance.
+    // 5 transmittance checks, 6 efficiencies and needs, 7 energy balance, 8 tax deductions.
     if (collegamento == 5) {
-        if (!f.pratica.DBISAMTableDATI.field(QStringLiteral("CALCOLIREALTIME")).asBool()) {
+        // without real time the losses are not kept up to date
+        if (!f.pratica.DBISAMTableDATI.field(QStringLiteral("CALCOLIREALTIME")).asBool() && f.CalcolaElementiDisperdenti) {
             ui::Hourglass clessidra;
-            CalcolaElementiDisperdenti(f.pratica, ArchiviCalcoloPratica(f.pratica));
+            f.CalcolaElementiDisperdenti();
         }
         return true;
     }
-    if (collegamento != 6 && collegamento != 7)
+    if (collegamento < 6 || collegamento > 8)
         return true;
     PraticaForm p(f);
     if (RicalcoloNecessario(p) && !EseguiComandoCalcolo(f, MittenteCalcolo::BarraNavigazione)

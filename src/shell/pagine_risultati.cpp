@@ -8,8 +8,11 @@
 #include "platform/ui/hourglass.h"
 #include "shell/classe_energetica.h"
 #include "shell/errori_calcolo_form.h"
+#include "shell/moduli_pagina.h"
 #include "shell/pratica_form.h"
+#include "shell/regole_pagine.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <algorithm>
 #include <QComboBox>
@@ -18,32 +21,35 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
 
+using moduli::grigliaRisultati;
 ui::Column Colonna(const QString &campo, const QString &titolo, int larghezza, int banda = -1)
 {
-    ui::Column c;
-    c.field = campo;
-    c.caption = titolo;
-    c.width = larghezza;
-    c.editable = false;
-    c.band = banda;
-    return c;
+    return moduli::colonnaSolaLettura(campo, titolo, larghezza, banda);
 }
 
-ui::DbGrid *Griglia(ui::DataSource *ds, const char *nome)
+// The fuel-needs page's own texts, from the text the field shows: "0,00" as nothing, costs in
+// euro, the renewable share in per cent.
+std::function<QString(const QString &)> TestoBilancio(const QString &campo)
 {
-    auto *g = new ui::DbGrid;
-    g->setObjectName(QLatin1String(nome));
-    g->setSource(ds);
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    RotellaGrigliaDB(g);
-    return g;
+    static const QStringList costi = {"COSTOUNITARIO", "RSCCOSTO", "ACSCOSTO", "RFCCOSTO", "VENCOSTO",
+                                      "ILLCOSTO", "TRACOSTO", "TOTALECOSTO"};
+    static const QStringList valori = {"RSCCONSUMO", "ACSCONSUMO", "RFCCONSUMO", "VENCONSUMO", "ILLCONSUMO",
+                                       "TRACONSUMO", "TOTALECONSUMO", "RSC", "ACS", "RFC", "VEN", "ILL", "TRA",
+                                       "TOTALE", "EPREN", "EPNREN", "EPTOT", "EPIREN", "EPINREN", "EPITOT"};
+    if (costi.contains(campo))
+        return TestoCostoCombustibile;
+    if (valori.contains(campo))
+        return TestoConsumoCombustibile;
+    if (campo == QLatin1String("QR"))
+        return TestoQuotaRinnovabile;
+    return {};
 }
 
 void Colonne(ui::DbGrid *g, std::initializer_list<std::pair<const char *, const char *>> colonne, int larghezza = 110,
@@ -54,8 +60,16 @@ void Colonne(ui::DbGrid *g, std::initializer_list<std::pair<const char *, const 
     for (const auto &[campo, titolo] : colonne) {
         const QString testo = QString::fromUtf8(titolo);
         // Never narrower than its caption.
-        g->addColumn(Colonna(QLatin1String(campo), testo,
-                             std::max(prima ? primaLarghezza : larghezza, metriche.horizontalAdvance(testo) + 16)));
+        ui::Column c = Colonna(QLatin1String(campo), testo,
+                               std::max(prima ? primaLarghezza : larghezza, metriche.horizontalAdvance(testo) + 16));
+        if (auto trasforma = TestoBilancio(c.field)) {
+            ui::DataSource *ds = g->source();
+            c.text = [ds, nome = c.field, trasforma](const QVariant &, int riga) {
+                const int f = ds && ds->table() ? ds->table()->fieldIndex(nome) : -1;
+                return f < 0 ? QString() : trasforma(ds->displayTextAt(riga, f));
+            };
+        }
+        g->addColumn(c);
         prima = false;
     }
     g->horizontalHeader()->setStretchLastSection(true);
@@ -133,7 +147,7 @@ QWidget *PagineRisultati::CreaPaginaCalcoli()
         (*pulsante)->setCheckable(true);
         mesi_->addButton(*pulsante, PaginaMensili->count());
         servizi->addWidget(*pulsante);
-        *griglia = Griglia(ds, nome);
+        *griglia = grigliaRisultati(ds, nome);
         PaginaMensili->addWidget(*griglia);
     };
     pagina(&BtnRiscaldamento, "Riscaldamento e A.C.S.", &cxGridVERIFICHEMENSILI, &dsH_, "cxGridVERIFICHEMENSILI");
@@ -141,6 +155,25 @@ QWidget *PagineRisultati::CreaPaginaCalcoli()
     pagina(&BtnIlluminazione, "Illuminazione", &cxGridVERIFICHEMENSILIILL, &dsL_, "cxGridVERIFICHEMENSILIILL");
     pagina(&BtnTrasporto, "Trasporto", &cxGridVERIFICHEMENSILITRA, &dsT_, "cxGridVERIFICHEMENSILITRA");
     servizi->addStretch(1);
+    // The months of the grid shown, 55 pixels at a time.
+    for (auto [pulsante, testo, passo] : {std::tuple{&cxButtonMESEPRIOR, "<", -55}, std::tuple{&cxButtonMESENEXT, ">", 55}}) {
+        *pulsante = new QPushButton(QLatin1String(testo));
+        (*pulsante)->setFixedWidth(32);
+        (*pulsante)->setToolTip(passo < 0 ? QStringLiteral("Mesi precedenti") : QStringLiteral("Mesi successivi"));
+        servizi->addWidget(*pulsante);
+        connect(*pulsante, &QPushButton::clicked, this, [this, passo = passo] { cxButtonMESEPRIORClick(passo); });
+    }
+    // Hidden: the rows of the plant alone, or every row of the heating results.
+    for (auto [testo, filtrati] : {std::pair{"Calcoli completi", false}, std::pair{"Solo impianto", true}}) {
+        auto *b = new QPushButton(QLatin1String(testo));
+        b->setVisible(false);
+        servizi->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, filtrati = filtrati] {
+            db::Table &t = f_.pratica.DBISAMTableVERIFICHEMENSILI;
+            if (t.active())
+                t.setFiltered(filtrati);
+        });
+    }
     connect(mesi_, &QButtonGroup::idClicked, PaginaMensili, &QStackedWidget::setCurrentIndex);
     BtnRiscaldamento->setChecked(true);
     BtnIlluminazione->setVisible(false);
@@ -155,7 +188,7 @@ QWidget *PagineRisultati::CreaPaginaCalcoli()
     lb->setSpacing(2);
     TitoloVerifiche = new TTitoloPanelVel(QStringLiteral(" Verifiche di legge"), basso);
     lb->addWidget(TitoloVerifiche);
-    cxGridVERIFICHELEGGE = Griglia(&dsVerifiche_, "cxGridVERIFICHELEGGE");
+    cxGridVERIFICHELEGGE = grigliaRisultati(&dsVerifiche_, "cxGridVERIFICHELEGGE");
     ui::Column descrizione = Colonna(QStringLiteral("DESCRIZIONE"), QStringLiteral("Descrizione"), 430);
     descrizione.toolTip = true;  // error texts are long: the whole text under the mouse
     // The row of an error holds its first 150 characters: the error list has the whole text.
@@ -193,8 +226,24 @@ QWidget *PagineRisultati::CreaPaginaCalcoli()
     cxGridVERIFICHELEGGE->setWordWrap(true);
     cxGridVERIFICHELEGGE->setTextElideMode(Qt::ElideRight);
     cxGridVERIFICHELEGGE->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    connect(cxGridVERIFICHELEGGE, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &i) { ClicVerifica(i.row()); });
+    // The outcome of an error row is a link to the item at fault: drawn as one, with the hand
+    // cursor over it, and followed on a left click.
+    const int esito = cxGridVERIFICHELEGGE->gridModel()->columnOfField(QStringLiteral("ESITO"));
+    cxGridVERIFICHELEGGE->gridModel()->setCellStyle([this, esito](int riga, int colonna, ui::CellStyle &s) {
+        if (colonna == esito && RigaCollegata(riga))
+            s.foreground = QColor(0, 0, 255);
+    });
+    connect(cxGridVERIFICHELEGGE, &QAbstractItemView::clicked, this, [this, esito](const QModelIndex &i) {
+        if (i.column() == esito && (QApplication::mouseButtons() & Qt::RightButton) == 0)
+            ClicVerifica(i.row());
+    });
+    cxGridVERIFICHELEGGE->setMouseTracking(true);
+    connect(cxGridVERIFICHELEGGE, &QAbstractItemView::entered, this, [this, esito](const QModelIndex &i) {
+        const bool collegamento = i.column() == esito && RigaCollegata(i.row());
+        cxGridVERIFICHELEGGE->viewport()->setCursor(collegamento ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    });
+    connect(cxGridVERIFICHELEGGE, &QAbstractItemView::viewportEntered, this,
+            [this] { cxGridVERIFICHELEGGE->viewport()->unsetCursor(); });
     lb->addWidget(cxGridVERIFICHELEGGE, 1);
     divisore->addWidget(basso);
     divisore->setStretchFactor(0, 3);
@@ -249,26 +298,26 @@ QWidget *PagineRisultati::CreaPaginaBilancio()
         layout->addWidget(new TTitoloPanelVel(QString::fromUtf8(titolo), p));
         layout->addWidget(g, stretch);
     };
-    cxGridINDICI = Griglia(&dsIndici_, "cxGridINDICI");
+    cxGridINDICI = grigliaRisultati(&dsIndici_, "cxGridINDICI");
     Colonne(cxGridINDICI, {{"SERVIZIO", "Indice di prestazione"}, {"EPINREN", "EP non rinnovabile"},
                            {"EPIREN", "EP rinnovabile"}, {"EPITOT", "EP totale"}, {"UM", "Unità di misura"}},
             130, 380);
-    cxGridENERGIAPRIMARIA = Griglia(&dsEnergia_, "cxGridENERGIAPRIMARIA");
+    cxGridENERGIAPRIMARIA = grigliaRisultati(&dsEnergia_, "cxGridENERGIAPRIMARIA");
     Colonne(cxGridENERGIAPRIMARIA, {{"SERVIZIO", "Servizio"}, {"EPNREN", "Energia primaria non rinnovabile"},
                                     {"EPREN", "Energia primaria rinnovabile"}, {"EPTOT", "Energia primaria totale"},
-                                    {"QR", "Quota rinnovabile [%]"}, {"UM", "Unità di misura"}},
+                                    {"QR", "Quota da rinnovabili"}, {"UM", "Unità di misura"}},
             150);
-    cxGridBILANCIO = Griglia(&dsBilancio_, "cxGridBILANCIO");
+    cxGridBILANCIO = grigliaRisultati(&dsBilancio_, "cxGridBILANCIO");
     Colonne(cxGridBILANCIO, {{"COMBUSTIBILE", "Vettore energetico"}, {"RSC", "Riscaldamento"}, {"ACS", "A.C.S."},
                              {"RFC", "Raffrescamento"}, {"VEN", "Ventilazione"}, {"ILL", "Illuminazione"},
                              {"TRA", "Trasporto"}, {"TOTALE", "Totale"}, {"UM", "Unità di misura"}},
             95);
-    cxGridCOMBUSTIBILI = Griglia(&dsCombustibili_, "cxGridCOMBUSTIBILI");
+    cxGridCOMBUSTIBILI = grigliaRisultati(&dsCombustibili_, "cxGridCOMBUSTIBILI");
     Colonne(cxGridCOMBUSTIBILI, {{"COMBUSTIBILE", "Vettore energetico"}, {"RSCCONSUMO", "Riscaldamento"},
                                  {"ACSCONSUMO", "A.C.S."}, {"RFCCONSUMO", "Raffrescamento"}, {"VENCONSUMO", "Ventilazione"},
                                  {"ILLCONSUMO", "Illuminazione"}, {"TRACONSUMO", "Trasporto"},
                                  {"TOTALECONSUMO", "Consumo annuo"}, {"UMCONSUMO", "Unità di misura"},
-                                 {"COSTOUNITARIO", "Costo unitario [€]"}, {"TOTALECOSTO", "Costo annuo [€]"}},
+                                 {"COSTOUNITARIO", "Costo unitario"}, {"TOTALECOSTO", "Costo annuo"}},
             95);
     sezione(" Indici di prestazione energetica", cxGridINDICI, 2);
     sezione(" Energia primaria per servizio", cxGridENERGIAPRIMARIA, 2);
@@ -441,6 +490,12 @@ void PagineRisultati::RiepilogaBilancio()
     AggiornaClasseEnergetica();
 }
 
+bool PagineRisultati::RigaCollegata(int riga)
+{
+    return riga >= 0 && verifiche_.active()
+           && verifiche_.valueAt(riga, verifiche_.fieldIndex(QStringLiteral("ESITO"))).toString().startsWith(QLatin1String("CODICE."));
+}
+
 void PagineRisultati::ClicVerifica(int riga)
 {
     if (riga < 0 || !verifiche_.active())
@@ -450,6 +505,16 @@ void PagineRisultati::ClicVerifica(int riga)
         return;  // an ordinary check row has no link
     const int ordine = verifiche_.valueAt(riga, verifiche_.fieldIndex(QStringLiteral("ORDINE"))).toInt();
     VaiAErroreCalcolo(f_, ordine, esito);
+}
+
+void PagineRisultati::cxButtonMESEPRIORClick(int pixel)
+{
+    auto *griglia = qobject_cast<QAbstractItemView *>(PaginaMensili->currentWidget());
+    if (!griglia)
+        return;
+    griglia->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QScrollBar *barra = griglia->horizontalScrollBar();
+    barra->setValue(barra->value() + pixel);
 }
 
 void PagineRisultati::ImpostaTitoloPannello(const QString &titolo) { TitoloVerifiche->setText(titolo); }

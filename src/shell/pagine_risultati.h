@@ -44,6 +44,7 @@ public:
     void RiepilogaBilancio();
     // The jump of a link cell of the legal-check grid (its row `riga`).
     void ClicVerifica(int riga);
+    bool RigaCollegata(int riga);  // the row of a calculation error, whose outcome is a link
 
     FinestraVerifiche &Verifiche() { return *this; }
 
@@ -62,6 +63,8 @@ public:
     ui::DbGrid *cxGridINDICI = nullptr, *cxGridENERGIAPRIMARIA = nullptr, *cxGridBILANCIO = nullptr,
                *cxGridCOMBUSTIBILI = nullptr;
     QPushButton *cxBtnEDIFICIOREALE = nullptr, *cxBtnEDIFICIORIF2015 = nullptr, *cxBtnEDIFICIORIF2021 = nullptr;
+    QPushButton *cxButtonMESEPRIOR = nullptr, *cxButtonMESENEXT = nullptr;
+    void cxButtonMESEPRIORClick(int pixel);  // the grid shown scrolls by that many pixels
     QPushButton *BtnRiscaldamento = nullptr, *BtnRaffrescamento = nullptr, *BtnIlluminazione = nullptr,
                 *BtnTrasporto = nullptr;
     QWidget *PanelSceltaEdificioR = nullptr;

@@ -2,6 +2,7 @@
 
 #include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/dati_climatici_comune.h"
+#include "calc/verification/gestori_detrazioni.h"
 
 #include "common/calculation_progress.h"
 #include "common/messages.h"
@@ -22,6 +23,9 @@
 #include "shell/comando_calcolo.h"
 #include "shell/elementi_composti.h"
 #include "shell/main_form.h"
+#include "shell/moduli_pagina.h"
+#include "shell/navigazione_pratica.h"
+#include "shell/pagina_trasmittanze.h"
 #include "shell/somme_vani.h"
 #include "upgrades/aggiorna_pratica.h"
 
@@ -56,6 +60,10 @@ Comando ComandoDi(const QString &azione)
     return Comando::NonDisponibile;
 }
 
+// The pages of the building, its zones and rooms and the transmittance checks: the tree's
+// expand and collapse commands act only there.
+bool PaginaConAlbero(int pagina) { return pagina == 4 || pagina == 5 || pagina == 6 || pagina == 9; }
+
 } // namespace
 
 TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente, QWidget *parent)
@@ -63,6 +71,7 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
 {
     setObjectName(nomeComponente);
     resize(620, 380);
+    RegistraVistaNavigazionePratica();
     CreaAzioni();
     CreaPagine();
     CreaNavigazione();
@@ -137,10 +146,16 @@ void TPraticaForm::CreaAzioni()
         switch (ComandoDi(nome)) {
         case Comando::Nessuno: break;
         case Comando::EspandiTutto:
-            connect(azione, &QAction::triggered, this, [this] { cxDBTreeListSTRUCT->expandAll(); });
+            connect(azione, &QAction::triggered, this, [this] {
+                if (PaginaConAlbero(PageControlDATI->currentIndex()))
+                    cxDBTreeListSTRUCT->expandAll();
+            });
             break;
         case Comando::ComprimiTutto:
-            connect(azione, &QAction::triggered, this, [this] { cxDBTreeListSTRUCT->collapseAll(); });
+            connect(azione, &QAction::triggered, this, [this] {
+                if (PaginaConAlbero(PageControlDATI->currentIndex()))
+                    cxDBTreeListSTRUCT->collapseAll();
+            });
             break;
         case Comando::AssociaTutti:
             connect(azione, &QAction::triggered, this, [this] {
@@ -229,8 +244,20 @@ void TPraticaForm::ApriTutto()
         pratica.ApriTutto();
         // The site's climate follows the archives of this installation, and the fields that
         // govern it derive it again when they change.
-        CalcolaDatiClimaticiComune(pratica, QStringLiteral("SIGLA"));
-        AgganciaDatiClimatici(pratica, {});
+        // What follows a new climate: the collectors' saving and the factors of grid electricity.
+        SeguitiDatiClimatici seguiti;
+        seguiti.AggiornaRisparmioSolareDetrazioni = [this](const QString &campo) {
+            AggiornaRisparmioSolareDetrazioni(pratica, campo);
+        };
+        seguiti.CambiaMetodoConversioneElettrica = [this](const QString &) { CambiaMetodoConversioneElettrica(); };
+        // derived from the archives of this installation when opening: no change of the user's
+        const bool modificata = pratica.lPraticaModificata;
+        MostraEsitoDatiClimatici(CalcolaDatiClimaticiComune(pratica, QStringLiteral("SIGLA"), seguiti));
+        pratica.lPraticaModificata = modificata;
+        AgganciaDatiClimatici(pratica, seguiti, [this](const EsitoDatiClimatici &e) { MostraEsitoDatiClimatici(e); });
+        AgganciaGestoriDetrazioni(pratica);
+        pratica.DBISAMTableDATI.setOnChange(QStringLiteral("SV_AUTOMATICO"),
+                                            [this](db::Field campo) { CambiaSVAutomatico(campo.name()); });
         AgganciaEventiGeneratore(true);
         AgganciaInterruttoriDati(true);
         AgganciaEventiZona(*this, true);
@@ -240,6 +267,7 @@ void TPraticaForm::ApriTutto()
         throw;
     }
     caricamento_ = false;
+    CambiaSVAutomatico(QStringLiteral("SIGLA"));
     cxDBTreeListSTRUCT->followCursor();
     DBISAMTableEDIFICIOAfterScroll();
 }
@@ -291,6 +319,8 @@ void TPraticaForm::FormDestroy()
 void TPraticaForm::CreaNavigazione()
 {
     dxNavBar1 = new ui::NavBar(this);
+    dxNavBar1->setObjectName(QStringLiteral("dxNavBar1"));
+    dxNavBar1->setView(kVistaNavigazionePratica);
     dxNavBar1->setGroupSpacing(4);
     dxNavBar1->setMinimumWidth(250);
     const struct {
@@ -313,6 +343,16 @@ void TPraticaForm::CreaNavigazione()
         }
     }
     dxNavBar1->groups().back()->setExpanded(false);
+    // "Calcoli e verifiche" and "Detrazioni fiscali" are never open together.
+    ui::NavGroup *calcoli = dxNavBar1->groups()[2], *detrazioni = dxNavBar1->groups()[3];
+    connect(calcoli, &ui::NavGroup::expandedChanged, this, [detrazioni](bool aperto) {
+        if (aperto)
+            detrazioni->setExpanded(false);
+    });
+    connect(detrazioni, &ui::NavGroup::expandedChanged, this, [calcoli](bool aperto) {
+        if (aperto)
+            calcoli->setExpanded(false);
+    });
     // "Parametri Regionali" waits for a region that has parameters of its own.
     collegamenti_[3]->setVisible(false);
     collegamenti_[3]->setEnabled(false);
@@ -328,8 +368,38 @@ void TPraticaForm::dxNavBar1LinkClick(QToolButton *link)
         return;
     if (!PrimaDelCollegamento(*this, i))
         return;
+    // The check lists show no hint to append: their rows come from the project.
+    for (ui::DbGrid *g : findChildren<ui::DbGrid *>())
+        g->setEmptyText(i == 5 ? QString() : moduli::kVuota);
+    try {
+        switch (i) {
+        case 1: MostraMezziMesi(); break;
+        case 2: MostraParametri(); break;
+        case 5: trasmittanze->Aggiorna(); break;
+        case 8: MostraDetrazioni(); break;
+        default: break;
+        }
+    } catch (const std::exception &e) {
+        MostraMessaggioErrore(QString::fromUtf8(e.what()));
+    }
     MostraPaginaNumero(pagine[i]);
     PageControlDATI->currentWidget()->setFocus();
+}
+
+QToolButton *TPraticaForm::CollegamentoNavigazione(const QString &testo) const
+{
+    for (QToolButton *l : collegamenti_)
+        if (l->text() == testo)
+            return l;
+    return nullptr;
+}
+
+ui::NavGroup *TPraticaForm::GruppoNavigazione(const QString &testo) const
+{
+    for (ui::NavGroup *g : dxNavBar1->groups())
+        if (g->caption() == testo)
+            return g;
+    return nullptr;
 }
 
 QString TPraticaForm::PaginaAttiva() const

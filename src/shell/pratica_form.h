@@ -26,6 +26,8 @@ class QToolButton;
 class TMainForm;
 class TTitoloPanelVel;
 class PagineRisultati;
+class PaginaTrasmittanze;
+struct EsitoDatiClimatici;
 enum class MittenteCalcolo;
 
 namespace ui {
@@ -114,7 +116,7 @@ public:
             *TabSheetANAGRAFICA = nullptr, *TabSheetEDIFICIO = nullptr, *TabSheetZONA = nullptr,
             *TabSheetVANO = nullptr, *TabSheetCALCOLI = nullptr, *TabSheetZONANONSERVITA = nullptr,
             *TabSheetTRASMITTANZE = nullptr, *TabSheetFABBISOGNICOMBUSTIBILE = nullptr,
-            *TabSheetINTERVENTI = nullptr, *TabSheetREGIONALI = nullptr, *TabSheetIMPIANTO = nullptr,
+            *TabSheetDETRAZIONI = nullptr, *TabSheetREGIONALI = nullptr, *TabSheetIMPIANTO = nullptr,
             *TabSheetGENERATORE = nullptr, *TabSheetDIAGNOSI = nullptr;
     QTabWidget *PageControlIMPIANTO = nullptr;
     QStackedWidget *PageControlELEMENTI = nullptr;  // 0 none, 1 wall, 2 window, 3 bridge, 4 floor
@@ -158,8 +160,11 @@ public:
     void ItemNUOVOSOLAREClick();
     void ItemNUOVOFOTOVOLTAICOClick();
     void Impostaprioritmanualmente1Click();
-    // The electricity-factor switches of DATI.
+    // The electricity-factor switches of DATI; a handler's work runs with them unhooked.
     void AgganciaInterruttoriDati(bool aggancia);
+    void ConInterruttoriStaccati(const std::function<void()> &lavoro);
+    // The factors of grid electricity after a change of method or of site.
+    void CambiaMetodoConversioneElettrica();
     // --- calculation, result pages and real-time hooks (comando_calcolo, pagine_risultati,
     // agganci_tempo_reale) ---
     // The calculation command; false when it was refused or stopped before the passes.
@@ -180,6 +185,49 @@ public:
     // the site) also rewrites a stored kind of another regime, which opening a document does not.
     void AggiornaTipiIntervento(bool correggi);
     void CambiaTipoIntervento();    // the options of the kind chosen
+
+    // --- the climate, parameters, transmittance-check, tax-deduction and regional pages
+    // (pratica_form_clima.cpp, pratica_form_parametri.cpp, pagina_trasmittanze.cpp,
+    // pratica_form_detrazioni.cpp) ---
+    // A navigation link by its caption, and its click (the page, and the work of the link).
+    QToolButton *CollegamentoNavigazione(const QString &testo) const;
+    void dxNavBar1LinkClick(QToolButton *link);
+    ui::NavGroup *GruppoNavigazione(const QString &testo) const;
+    // Climate page: the station named in the title, the half-month captions starred by climate
+    // zone (only when half months are computed) with their note, the data released for editing
+    // and the coordinates of the municipality.
+    TTitoloPanelVel *TitoloPanelVelDATICLIMATICI = nullptr;
+    std::array<QLabel *, 5> LabelMezziMesi{};
+    QLabel *LabelTemperaturaMezziMesi = nullptr;
+    QPushButton *btnCoordAltDaComune = nullptr;
+    void MostraMezziMesi();
+    void MostraEsitoDatiClimatici(const EsitoDatiClimatici &esito);
+    void Consentimodificadeivalori1Click();
+    void btnCoordAltDaComuneClick();
+    // Parameters page: the factor of grid electricity typed in only for method 0, the factors
+    // in use read only; the option panels of the regime and kind of works; the automatic S/V,
+    // which locks the surface and volume editors of DATI and of the zone page.
+    ui::DbLineEdit *cxDBTextEditFATTORECONVERSIONEELETTRICA = nullptr, *cxDBTextEditELE_FP_NREN = nullptr,
+                   *cxDBTextEditELE_FP_REN = nullptr;
+    ui::DbLineEdit *cxDBTextEditSUPERFICIEINVOLUCRO = nullptr, *cxDBTextEditVOLUMELORDO = nullptr,
+                   *cxDBTextEditVOLUMELORDOZONA = nullptr, *cxDBTextEditSUPERFICIEINVOLUCROZONA = nullptr;
+    ui::DbCheckBox *cxDBCheckBoxSV_AUTOMATICO = nullptr;
+    QWidget *PanelDISPOSTOART11 = nullptr, *PanelCOMMA6_311 = nullptr, *PanelCOMMA9_311 = nullptr;
+    void MostraParametri();
+    void TabSheetPARAMETRIEnter();
+    bool cxDBCheckBoxSV_AUTOMATICOPropertiesValidate(bool spuntata);
+    void CambiaSVAutomatico(const QString &campo);
+    // Transmittance checks.
+    PaginaTrasmittanze *trasmittanze = nullptr;
+    // Tax deductions: EPi and its limit of the deduction rules, the clauses and their savings.
+    QTabWidget *PageControlDETRAZIONI = nullptr;
+    ui::DbGrid *cxGridDETRAZIONI = nullptr;
+    QLabel *cxLabelUnitaMisEPI = nullptr, *cxLabelUnitaMisEPILim = nullptr;
+    void MostraDetrazioni();
+    void MenuItemDETRAZIONIInsTuttiClick();
+    void EliminaRigaDetrazioni();  // on the clause-345 tab
+    // The element's structure or window copied into the shared archive (action 65).
+    void ActionCopiaStrutturaInArchivioExecute();
 
 signals:
     void statoCambiato();  // page or current item changed: the main window refreshes its commands
@@ -207,7 +255,11 @@ private:
     QWidget *CreaCampoTerreno();
     void CreaComandiModifica();
     QWidget *CreaPaginaNonDisponibile(const QString &nome, const QString &titolo);
-    void dxNavBar1LinkClick(QToolButton *link);
+    QWidget *CreaPaginaDatiClimatici();
+    QWidget *CreaPaginaParametri();
+    QWidget *CreaPaginaDetrazioni();
+    QWidget *CreaPaginaRegionali();
+    QList<QWidget *> climaBloccato_;  // the climate data, read only until "Modifica dati"
     void FormDestroy();
     QString NomeDocumento() const;  // the file name without folder and extension
 
@@ -238,4 +290,6 @@ private:
     ui::DataSource dsIMPIANTIPERZONA{&pratica.DBISAMTableIMPIANTIPERZONA};
     ui::DataSource dsORIENTAMENTO{&pratica.DBISAMTableORIENTAMENTO};
     ui::DataSource dsSOGGETTI{&pratica.DBISAMTableSOGGETTI};
+    ui::DataSource dsDETRAZIONI{&pratica.DBISAMTableDETRAZIONI};
+    ui::DataSource dsQUALIFICAZIONE{&pratica.DBISAMTableQUALIFICAZIONE};
 };

@@ -52,22 +52,6 @@ QWidget *TPraticaForm::CreaOpzioniDatiGenerali()
     l->addWidget(cxDBCheckBoxLEGGIREGIONALI);
     l->addWidget(cxDBCheckBoxOMETTI_FR_ACS_PIE);
 
-    PanelCONVERSIONEELETTRICA = new QWidget;
-    PanelCONVERSIONEELETTRICA->setObjectName(QStringLiteral("PanelCONVERSIONEELETTRICA"));
-    auto *g = new QGridLayout(PanelCONVERSIONEELETTRICA);
-    g->setContentsMargins(0, 4, 0, 0);
-    g->addWidget(new QLabel(QStringLiteral(" Conversione energia elettrica:")), 0, 0);
-    auto *metodo = new ui::DbComboBox;
-    metodo->bind(&dsDATI, QStringLiteral("METODOCONVERSIONEELETTRICA"));
-    const char *const metodi[] = {"Fattore di conversione da Autorità per Energia (UNI 11300-2 6.1)",
-                                  "Rendimento elettrico del sistema energetico nazionale (etaSen)",
-                                  "Rendimento elettrico indicato da SICEE Regione Piemonte (0,46)",
-                                  "Rendimento elettrico del sistema energetico nazionale (Racc. 14/2012 CTI)"};
-    for (int i = 0; i < 4; ++i)
-        metodo->addItem(i, QString::fromUtf8(metodi[i]));
-    g->addWidget(metodo, 0, 1);
-    g->setColumnStretch(2, 1);
-    l->addWidget(PanelCONVERSIONEELETTRICA);
     l->addWidget(CreaTipoIntervento());
     return p;
 }

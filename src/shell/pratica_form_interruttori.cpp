@@ -23,24 +23,26 @@ void TPraticaForm::AgganciaInterruttoriDati(bool aggancia)
     };
     // Each handler leaves the switches unhooked while it writes, so that its own writes do
     // not start it again.
-    hook(QStringLiteral("METODOCONVERSIONEELETTRICA"), [this](db::Field) {
-        AgganciaInterruttoriDati(false);
-        struct Riaggancia {
-            TPraticaForm *f;
-            ~Riaggancia() { f->AgganciaInterruttoriDati(true); }
-        } riaggancia{this};
-        CambiaMetodoConversioneElettrica(pratica);
-    });
+    hook(QStringLiteral("METODOCONVERSIONEELETTRICA"), [this](db::Field) { CambiaMetodoConversioneElettrica(); });
     hook(QStringLiteral("TIPOINTERVENTO"), [this](db::Field) { CambiaTipoIntervento(); });
     for (const char *c : kFattori) {
         const QString campo = QLatin1String(c);
-        hook(campo, [this, campo](db::Field) {
-            AgganciaInterruttoriDati(false);
-            struct Riaggancia {
-                TPraticaForm *f;
-                ~Riaggancia() { f->AgganciaInterruttoriDati(true); }
-            } riaggancia{this};
-            CambiaFattoriElettrici(pratica, campo);
-        });
+        hook(campo, [this, campo](db::Field) { ConInterruttoriStaccati([this, &campo] { CambiaFattoriElettrici(pratica, campo); }); });
     }
+}
+
+void TPraticaForm::ConInterruttoriStaccati(const std::function<void()> &lavoro)
+{
+    AgganciaInterruttoriDati(false);
+    struct Riaggancia {
+        TPraticaForm *f;
+        ~Riaggancia() { f->AgganciaInterruttoriDati(true); }
+    } riaggancia{this};
+    lavoro();
+}
+
+void TPraticaForm::CambiaMetodoConversioneElettrica()
+{
+    ConInterruttoriStaccati([this] { ::CambiaMetodoConversioneElettrica(pratica); });
+    MostraParametri();  // the factor typed in counts for method 0 only
 }

@@ -16,8 +16,11 @@
 #include "platform/ui/page_stack.h"
 #include "project/tipi_generatore.h"
 #include "shell/colonne_elementi.h"
+#include "shell/elementi_composti.h"
 #include "shell/immagini_albero.h"
+#include "shell/pagina_trasmittanze.h"
 #include "shell/pagine_risultati.h"
+#include "shell/moduli_pagina.h"
 #include "shell/regole_numeri.h"
 
 #include <QGridLayout>
@@ -31,128 +34,9 @@
 #include <QVBoxLayout>
 #include <type_traits>
 
+using namespace moduli;
+
 namespace {
-
-const QString kVuota = QStringLiteral("Nessun record inserito. Premere il pulsante Appendi [+].");
-
-// A page: a title strip, then rows of caption and control (with its unit beside it), then
-// whatever follows.
-class Modulo {
-public:
-    Modulo(QWidget *pagina, const QString &titolo) : layout_(new QVBoxLayout(pagina))
-    {
-        layout_->setContentsMargins(0, 0, 0, 0);
-        layout_->setSpacing(6);
-        layout_->addWidget(new TTitoloPanelVel(titolo, pagina));
-    }
-
-    // A row; its caption and unit labels are returned through the pointers when asked. A
-    // control of width 0 takes the whole row.
-    template <class Controllo>
-    Controllo *riga(const QString &etichetta, Controllo *c, const QString &unita = {}, QLabel **didascalia = nullptr,
-                    QLabel **misura = nullptr, int larghezza = 140)
-    {
-        if (!griglia_) {
-            griglia_ = new QGridLayout;
-            griglia_->setContentsMargins(8, 4, 8, 4);
-            griglia_->setHorizontalSpacing(8);
-            griglia_->setColumnStretch(1, 1);
-            layout_->addLayout(griglia_);
-        }
-        const int r = griglia_->rowCount();
-        auto *l = new QLabel(etichetta);
-        griglia_->addWidget(l, r, 0);
-        if constexpr (std::is_base_of_v<ui::DbLineEdit, Controllo>)
-            ImpostaRegolaNumero(c, etichetta, unita);
-        auto *campo = new QHBoxLayout;
-        campo->setSpacing(6);
-        campo->addWidget(c, larghezza > 0 ? 0 : 1);
-        if (larghezza > 0)
-            c->setFixedWidth(larghezza);
-        auto *u = new QLabel(unita);
-        campo->addWidget(u);
-        u->setVisible(!unita.isEmpty() || misura);
-        if (larghezza > 0)
-            campo->addStretch(1);
-        griglia_->addLayout(campo, r, 1);
-        if (didascalia)
-            *didascalia = l;
-        if (misura)
-            *misura = u;
-        return c;
-    }
-    void sotto(QWidget *w, int stretch = 0) { layout_->addWidget(w, stretch); }
-    void titolo(const QString &testo, QWidget *pagina)
-    {
-        layout_->addWidget(new TTitoloPanelVel(testo, pagina));
-        griglia_ = nullptr;  // rows after it start a grid of their own
-    }
-    void fine() { layout_->addStretch(1); }
-
-private:
-    QVBoxLayout *layout_;
-    QGridLayout *griglia_ = nullptr;
-};
-
-ui::DbLineEdit *edit(ui::DataSource *ds, const char *campo)
-{
-    auto *e = new ui::DbLineEdit;
-    e->bind(ds, QLatin1String(campo));
-    return e;
-}
-
-// A value the calculation of the losses writes (sums of the rooms, volumes): read only.
-ui::DbLineEdit *calcolato(ui::DataSource *ds, const char *campo)
-{
-    ui::DbLineEdit *e = edit(ds, campo);
-    ImpostaSolaLettura(e, true);
-    e->setToolTip(QStringLiteral("Valore calcolato dai dati dei vani (aggiornato dal calcolo delle dispersioni)"));
-    return e;
-}
-
-ui::DbComboBox *combo(ui::DataSource *ds, const char *campo)
-{
-    auto *c = new ui::DbComboBox;
-    c->bind(ds, QLatin1String(campo));
-    return c;
-}
-
-ui::DbCheckBox *spunta(ui::DataSource *ds, const char *campo, const QString &testo)
-{
-    auto *c = new ui::DbCheckBox(testo);
-    c->bind(ds, QLatin1String(campo));
-    return c;
-}
-
-ui::DbGrid *griglia(ui::DataSource *ds, std::initializer_list<ui::Column> colonne)
-{
-    auto *g = new ui::DbGrid;
-    g->setSource(ds);
-    for (const ui::Column &c : colonne)
-        g->addColumn(c);
-    g->setEmptyText(kVuota);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
-    RotellaGrigliaDB(g);
-    return g;
-}
-
-ui::Column colonna(const char *campo, const char *titolo, int larghezza, bool spunta = false)
-{
-    ui::Column c;
-    c.field = QLatin1String(campo);
-    c.caption = QString::fromUtf8(titolo);
-    c.width = larghezza;
-    c.checkBox = spunta;
-    return c;
-}
-
-QWidget *pagina(const char *nome)
-{
-    auto *p = new QWidget;
-    p->setObjectName(QLatin1String(nome));
-    return p;
-}
 
 const QStringList kOrientamenti = {
     QStringLiteral("Nord"), QStringLiteral("Nord Est"), QStringLiteral("Est"),   QStringLiteral("Sud Est"),
@@ -179,8 +63,8 @@ void TPraticaForm::CreaPagine()
     };
     // The order is fixed: the navigation links and the item pages choose pages by number.
     TabSheetDATIOPERA = CreaPaginaDatiOpera();
-    TabSheetDATICLIMATICI = nonDisponibile("TabSheetDATICLIMATICI", " Dati climatici");
-    TabSheetPARAMETRI = nonDisponibile("TabSheetPARAMETRI", " Parametri e opzioni");
+    TabSheetDATICLIMATICI = CreaPaginaDatiClimatici();
+    TabSheetPARAMETRI = CreaPaginaParametri();
     TabSheetANAGRAFICA = CreaPaginaSoggetti();
     TabSheetEDIFICIO = CreaPaginaEdificio();
     TabSheetZONA = CreaPaginaZona();
@@ -188,19 +72,34 @@ void TPraticaForm::CreaPagine()
     risultati = new PagineRisultati(*this);
     TabSheetCALCOLI = risultati->CreaPaginaCalcoli();
     TabSheetZONANONSERVITA = CreaPaginaZonaNonServita();
-    TabSheetTRASMITTANZE = nonDisponibile("TabSheetTRASMITTANZE", " Verifica trasmittanze limite");
+    trasmittanze = new PaginaTrasmittanze(*this);
+    TabSheetTRASMITTANZE = trasmittanze->CreaPagina();
     TabSheetFABBISOGNICOMBUSTIBILE = risultati->CreaPaginaBilancio();
-    TabSheetINTERVENTI = nonDisponibile("TabSheetINTERVENTI", " Interventi e risparmio energetico");
-    TabSheetREGIONALI = nonDisponibile("TabSheetREGIONALI", " Parametri Regionali");
+    TabSheetDETRAZIONI = CreaPaginaDetrazioni();
+    TabSheetREGIONALI = CreaPaginaRegionali();
     TabSheetIMPIANTO = CreaPaginaImpianto();
     TabSheetGENERATORE = CreaPaginaGeneratore();
     TabSheetDIAGNOSI = nonDisponibile("TabSheetDIAGNOSI", " Diagnosi energetica");
     for (QWidget *p : {TabSheetDATIOPERA, TabSheetDATICLIMATICI, TabSheetPARAMETRI, TabSheetANAGRAFICA,
                        TabSheetEDIFICIO, TabSheetZONA, TabSheetVANO, TabSheetCALCOLI, TabSheetZONANONSERVITA,
-                       TabSheetTRASMITTANZE, TabSheetFABBISOGNICOMBUSTIBILE, TabSheetINTERVENTI, TabSheetREGIONALI,
+                       TabSheetTRASMITTANZE, TabSheetFABBISOGNICOMBUSTIBILE, TabSheetDETRAZIONI, TabSheetREGIONALI,
                        TabSheetIMPIANTO, TabSheetGENERATORE, TabSheetDIAGNOSI})
         PageControlDATI->addTab(p, p->objectName());
     AttaccaGestoriEditor(PageControlDATI);
+    connect(PageControlDATI, &QTabWidget::currentChanged, this, [this] {
+        if (PageControlDATI->currentWidget() == TabSheetPARAMETRI)
+            TabSheetPARAMETRIEnter();
+    });
+    // The heating tab of a zone shows its plants' rows as they are now.
+    connect(PageControlZONA, &QTabWidget::currentChanged, this, [this] {
+        db::Table &impianti = pratica.DBISAMTableIMPIANTIPERZONA;
+        if (PageControlZONA->currentWidget()->objectName() == QLatin1String("TabSheetZONARISCALDAMENTO")
+            && impianti.active()) {
+            if (impianti.editing())
+                impianti.post();
+            impianti.refresh();
+        }
+    });
 }
 
 QWidget *TPraticaForm::CreaPaginaNonDisponibile(const QString &nome, const QString &titolo)
@@ -268,8 +167,9 @@ QWidget *TPraticaForm::CreaPaginaEdificio()
 QWidget *TPraticaForm::CreaPaginaZona()
 {
     QWidget *p = pagina("TabSheetZONA");
-    Modulo m(p, QString());
-    TitoloZONA = p->findChild<TTitoloPanelVel *>();
+    QWidget *contenuto = contenutoScorrevole(p);  // its tabs make it taller than a small window
+    Modulo m(contenuto, QString());
+    TitoloZONA = contenuto->findChild<TTitoloPanelVel *>();
     m.riga(QStringLiteral(" Descrizione:"), edit(&dsEDIFICIO, "DESCRIZIONEBREVE"), {}, nullptr, nullptr, 300);
     auto *categoria = m.riga(QStringLiteral(" Categoria (D.P.R. 412/93):"), combo(&dsEDIFICIO, "CATEGORIAZONA"));
     categoria->setTextItems(kCategorie);
@@ -279,7 +179,11 @@ QWidget *TPraticaForm::CreaPaginaZona()
     m.riga(QStringLiteral(" Superficie utile netta:"), calcolato(&dsEDIFICIO, "SUPERFICIENETTA"), QStringLiteral("m²"));
     m.riga(QStringLiteral(" Superficie lorda:"), calcolato(&dsEDIFICIO, "SUPERFICIELORDA"), QStringLiteral("m²"));
     m.riga(QStringLiteral(" Volume netto:"), calcolato(&dsEDIFICIO, "VOLUMENETTO"), QStringLiteral("m³"));
-    m.titolo(QStringLiteral(" Impianti che servono la zona"), p);
+    // Calculated from the rooms when DATI asks for the automatic S/V.
+    cxDBTextEditVOLUMELORDOZONA = m.riga(QStringLiteral(" Volume lordo:"), edit(&dsEDIFICIO, "VOLUMELORDO"), QStringLiteral("m³"));
+    cxDBTextEditSUPERFICIEINVOLUCROZONA =
+        m.riga(QStringLiteral(" Superficie disperdente:"), edit(&dsEDIFICIO, "SUPERFICIEINVOLUCRO"), QStringLiteral("m²"));
+    m.titolo(QStringLiteral(" Impianti che servono la zona"), contenuto);
     m.sotto(griglia(&dsIMPIANTIPERZONA, {colonna("LOOKDESCRIZIONE", "Impianto", 220), colonna("RSC", "Riscaldamento", 95, true),
                                          colonna("ACS", "A.C.S.", 60, true), colonna("RFC", "Raffrescamento", 100, true),
                                          colonna("VEN", "Ventilazione", 90, true)}),
@@ -358,7 +262,11 @@ QWidget *TPraticaForm::CreaPaginaElementi()
             {}, nullptr, nullptr, 0);
     ComboConfineParete = mp.riga(QStringLiteral(" Zona confinante:"), confine(), {}, &LabelConfineParete, nullptr, 220);
     BtnComposta = mp.riga(QString(), new QPushButton(QStringLiteral("Modifica parete composta")));
-    connect(BtnComposta, &QPushButton::clicked, this, [this] { Trafficator(27); });
+    // The editor of the composite's kind: its main element, a floor or a wall, decides.
+    const auto modificaComposto = [this] {
+        Trafficator(TipoElementoComposto(pratica.DBISAMTableELEMENTI) == 4 ? 62 : 27);
+    };
+    connect(BtnComposta, &QPushButton::clicked, this, modificaComposto);
     mp.fine();
     PageControlELEMENTI->addWidget(parete);
 
@@ -373,9 +281,7 @@ QWidget *TPraticaForm::CreaPaginaElementi()
             {}, nullptr, nullptr, 0);
     ComboConfineFinestra = mf.riga(QStringLiteral(" Zona confinante:"), confine(), {}, nullptr, nullptr, 220);
     BtnCompostaFinestra = mf.riga(QString(), new QPushButton(QStringLiteral("Modifica parete composta")), {}, nullptr, nullptr, 180);
-    connect(BtnCompostaFinestra, &QPushButton::clicked, this, [this] {
-        Trafficator(BtnCompostaFinestra->text() == QLatin1String("Modifica solaio composto") ? 62 : 27);
-    });
+    connect(BtnCompostaFinestra, &QPushButton::clicked, this, modificaComposto);
     mf.fine();
     PageControlELEMENTI->addWidget(finestra);
 
@@ -408,7 +314,7 @@ QWidget *TPraticaForm::CreaPaginaElementi()
             {}, nullptr, nullptr, 0);
     ComboConfineSolaio = ms.riga(QStringLiteral(" Zona confinante:"), confine(), {}, nullptr, nullptr, 220);
     BtnCompostaSolaio = ms.riga(QString(), new QPushButton(QStringLiteral("Modifica solaio composto")), {}, nullptr, nullptr, 180);
-    connect(BtnCompostaSolaio, &QPushButton::clicked, this, [this] { Trafficator(62); });
+    connect(BtnCompostaSolaio, &QPushButton::clicked, this, modificaComposto);
     ms.fine();
     PageControlELEMENTI->addWidget(solaio);
     PageControlELEMENTI->setFixedHeight(PageControlELEMENTI->sizeHint().height());

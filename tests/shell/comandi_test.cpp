@@ -41,7 +41,7 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
         EXPECT_EQ(eseguite.back(), n);
         switch (n) {
         case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9:  // the editing actions act on items,
-        case 18: case 28: case 29: case 63:                                     // not on the general data
+        case 18: case 28: case 29: case 63: case 64: case 65:                   // not on the general data
         case 10:  // no command of its own
         case 40:  // the tree's expand and collapse
         case 41: EXPECT_TRUE(messaggi.messages().empty()) << n; break;
@@ -65,8 +65,11 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
 
 TEST_F(ComandiTest, ExpandAndCollapseActOnTheProjectTree)
 {
-    finestra->Trafficator(40);
     const QModelIndex edificio = finestra->cxDBTreeListSTRUCT->model()->index(1, 0);
+    finestra->Trafficator(40);  // the general data page leaves the tree as it is
+    EXPECT_FALSE(finestra->cxDBTreeListSTRUCT->isExpanded(edificio));
+    finestra->MostraPaginaNumero(4);
+    finestra->Trafficator(40);
     EXPECT_TRUE(finestra->cxDBTreeListSTRUCT->isExpanded(edificio));
     finestra->Trafficator(41);
     EXPECT_FALSE(finestra->cxDBTreeListSTRUCT->isExpanded(edificio));

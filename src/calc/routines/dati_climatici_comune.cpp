@@ -229,6 +229,24 @@ void ScriviTemperature(db::Table &dati, db::Table &stazioni, const Clima &c)
     }
 }
 
+struct MezziMesiZona {
+    const char *zona, *primo, *ultimo;
+    int mesi;
+    const char *stelle;  // positions of the starred captions
+};
+constexpr MezziMesiZona kMezziMesi[] = {
+    {"A", "DIC", "MAR", 4, "0"}, {"B", "DIC", "MAR", 4, ""},   {"C", "NOV", "MAR", 5, "3"},
+    {"D", "NOV", "APR", 6, "1"}, {"E", "OTT", "APR", 7, "12"}, {"F", "OTT", "APR", 7, "12"},
+};
+
+const MezziMesiZona *MezziMesiDi(const QString &zona)
+{
+    for (const MezziMesiZona &m : kMezziMesi)
+        if (zona == QLatin1String(m.zona))
+            return &m;
+    return nullptr;
+}
+
 // Whole-month temperatures of the first and last season month, then the partial months.
 void ScriviMezziMesi(db::Table &dati, EsitoDatiClimatici &esito)
 {
@@ -236,30 +254,19 @@ void ScriviMezziMesi(db::Table &dati, EsitoDatiClimatici &esito)
     NomiMesi nomi;
     GiorniMensili riscaldati{}, giorniMese{};
     ImpostaMesiStagioneRiscaldamento(zona, nomi, riscaldati, giorniMese);
-    esito.notaMezziMesi = zona != QLatin1String("B");
-    struct Mezzi {
-        const char *zona, *primo, *ultimo;
-        int mesi;
-        const char *stelle;  // positions of the starred captions
-    };
-    static constexpr Mezzi kMezzi[] = {
-        {"A", "DIC", "MAR", 4, "0"}, {"B", "DIC", "MAR", 4, ""},   {"C", "NOV", "MAR", 5, "3"},
-        {"D", "NOV", "APR", 6, "1"}, {"E", "OTT", "APR", 7, "12"}, {"F", "OTT", "APR", 7, "12"},
-    };
+    const DidascalieMezziMesi didascalie = DidascalieMezziMesiZona(zona, true);
+    esito.didascalieMezziMesi = didascalie.mesi;
+    esito.notaMezziMesi = didascalie.nota;
     int n = 0;
-    for (const Mezzi &m : kMezzi) {
-        if (zona != QLatin1String(m.zona))
-            continue;
+    if (const MezziMesiZona *m = MezziMesiDi(zona)) {
         dati.edit();
         const auto mese = [&dati](const char *m) {
             return dati.field(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(m)).asDouble();
         };
-        dati.field(QStringLiteral("GLASER_TEMPEXT_MM1")).setDouble(mese(m.primo));
-        dati.field(QStringLiteral("GLASER_TEMPEXT_MM2")).setDouble(mese(m.ultimo));
+        dati.field(QStringLiteral("GLASER_TEMPEXT_MM1")).setDouble(mese(m->primo));
+        dati.field(QStringLiteral("GLASER_TEMPEXT_MM2")).setDouble(mese(m->ultimo));
         dati.post();
-        for (const char *k = m.stelle; *k; ++k)
-            esito.didascalieMezziMesi[size_t(*k - '0')] += QLatin1Char('*');
-        n = m.mesi;
+        n = m->mesi;
     }
     for (int i = 1; i <= n; ++i) {
         const size_t k = size_t(i - 1);
@@ -302,6 +309,18 @@ void ScriviIrradiazione(db::Table &dati, db::Table &stazioni)
 }
 
 } // namespace
+
+DidascalieMezziMesi DidascalieMezziMesiZona(const QString &zonaClima, bool mezziMesiCalcolati)
+{
+    DidascalieMezziMesi d;
+    if (!mezziMesiCalcolati)
+        return d;
+    d.nota = zonaClima != QLatin1String("B");
+    if (const MezziMesiZona *m = MezziMesiDi(zonaClima))
+        for (const char *k = m->stelle; *k; ++k)
+            d.mesi[size_t(*k - '0')] += QLatin1Char('*');
+    return d;
+}
 
 double CalcolaTemperaturaMezzoMese(int giorniMese, int giorniRiscaldati, double valore, int indice,
                                    const NomiMesi &mesiStagione, db::Table &dati)

@@ -23,15 +23,24 @@ struct SeguitiDatiClimatici {
     std::function<void(const QString &campo)> CambiaMetodoConversioneElettrica;
 };
 
+// Captions of the half-month grid ("MAR", "APR", "OTT", "NOV", "DIC"), the partial
+// months starred, and whether the note on half months shows.
+struct DidascalieMezziMesi {
+    std::array<QString, 5> mesi{QStringLiteral("MAR"), QStringLiteral("APR"), QStringLiteral("OTT"),
+                                QStringLiteral("NOV"), QStringLiteral("DIC")};
+    bool nota = false;
+};
+// The captions for a climate zone: stars and note only when half-month temperatures are
+// computed; zone "B" (whole months only) and unknown zones have none.
+DidascalieMezziMesi DidascalieMezziMesiZona(const QString &zonaClima, bool mezziMesiCalcolati);
+
 struct EsitoDatiClimatici {
     bool aggiornati = false;       // DATI now holds the municipality's data (and, with a station, its climate)
     QStringList errori;            // the archive data that were missing, with what was left as it was
     QStringList note;              // a missing station while the project's own monthly climate is used
     QString titoloPannello;        // caption of the climate panel, naming the station
-    // Captions of the half-month grid ("MAR", "APR", "OTT", "NOV", "DIC"), the partial
-    // months starred, and whether the note on half months shows.
-    std::array<QString, 5> didascalieMezziMesi{QStringLiteral("MAR"), QStringLiteral("APR"), QStringLiteral("OTT"),
-                                               QStringLiteral("NOV"), QStringLiteral("DIC")};
+    // The half-month captions after a run that computed them.
+    std::array<QString, 5> didascalieMezziMesi = DidascalieMezziMesi{}.mesi;
     bool notaMezziMesi = false;
 };
 

@@ -8,7 +8,7 @@ DbCheckBox::DbCheckBox(const QString &text, QWidget *parent)
     : QCheckBox(text, parent), link_(new FieldLink(this, [this] { showField(); }))
 {
     connect(this, &QCheckBox::clicked, this, [this](bool on) {
-        if (!link_->canModify() || !link_->write(on ? checked_ : unchecked_))
+        if (!link_->canModify() || (validator_ && !validator_(on)) || !link_->write(on ? checked_ : unchecked_))
             showField();
     });
     showField();

@@ -1,8 +1,25 @@
 #include "platform/ui/nav_bar.h"
 
+#include <QHash>
 #include <QVBoxLayout>
 
 namespace ui {
+
+namespace {
+
+constexpr int kMarginePredefinito = 4;
+
+QHash<int, NavBarView> &viste()
+{
+    static QHash<int, NavBarView> v;
+    return v;
+}
+
+} // namespace
+
+void registerNavBarView(int id, NavBarView view) { viste().insert(id, std::move(view)); }
+void unregisterNavBarView(int id) { viste().remove(id); }
+bool navBarViewRegistered(int id) { return viste().contains(id); }
 
 NavGroup::NavGroup(const QString &caption, QWidget *parent)
     : QWidget(parent), header_(new QToolButton(this)), body_(new QWidget(this)), bodyLayout_(new QVBoxLayout(body_))
@@ -63,8 +80,11 @@ void NavGroup::setControl(QWidget *control)
 
 void NavGroup::setExpanded(bool on)
 {
+    const bool cambiato = on != expanded_;
     expanded_ = on;
     body_->setVisible(on);
+    if (cambiato)
+        emit expandedChanged(on);
 }
 
 void NavGroup::setCollapsible(bool on)
@@ -76,7 +96,7 @@ void NavGroup::setCollapsible(bool on)
 
 NavBar::NavBar(QWidget *parent) : QScrollArea(parent), content_(new QWidget), layout_(new QVBoxLayout(content_))
 {
-    layout_->setContentsMargins(4, 4, 4, 4);
+    layout_->setContentsMargins(kMarginePredefinito, kMarginePredefinito, kMarginePredefinito, kMarginePredefinito);
     layout_->setSpacing(4);
     layout_->addStretch();
     setWidget(content_);
@@ -95,5 +115,20 @@ NavGroup *NavBar::addGroup(const QString &caption)
 }
 
 void NavBar::setGroupSpacing(int pixels) { layout_->setSpacing(pixels); }
+
+void NavBar::setView(int id)
+{
+    view_ = navBarViewRegistered(id) ? id : 0;
+    const QSize m = groupEdges();
+    layout_->setContentsMargins(m.width(), m.height(), m.width(), m.height());
+}
+
+QSize NavBar::groupEdges() const
+{
+    const auto v = viste().constFind(view_);
+    if (v == viste().constEnd() || !v->groupEdges)
+        return {kMarginePredefinito, kMarginePredefinito};
+    return v->groupEdges(*this);
+}
 
 } // namespace ui

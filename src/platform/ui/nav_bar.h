@@ -1,10 +1,14 @@
 #pragma once
 // A navigation bar: groups one under the other, each a header that folds the group and a
-// list of links (caption, image, hint) or a control of its own (the project tree).
+// list of links (caption, image, hint) or a control of its own (the project tree). Its look
+// is a view chosen by number among the views registered (the margins between the bar's edges
+// and its groups).
 
 #include <QIcon>
 #include <QScrollArea>
+#include <QSize>
 #include <QToolButton>
+#include <functional>
 #include <vector>
 
 class QVBoxLayout;
@@ -24,6 +28,7 @@ public:
 
 signals:
     void linkClicked(QToolButton *link);
+    void expandedChanged(bool expanded);  // the group was folded or unfolded
 
 private:
     friend class NavBar;
@@ -36,6 +41,19 @@ private:
     bool expanded_ = true, collapsible_ = true;
 };
 
+class NavBar;
+
+// A view of navigation bars: its name and the margins (horizontal, vertical, in pixels) between
+// a bar's edges and its groups, asked of each bar that shows it.
+struct NavBarView {
+    QString name;
+    std::function<QSize(const NavBar &bar)> groupEdges;
+};
+// View 0 is the bar's own (margins of 4 pixels); others are registered by number.
+void registerNavBarView(int id, NavBarView view);
+void unregisterNavBarView(int id);
+bool navBarViewRegistered(int id);
+
 class NavBar : public QScrollArea {
     Q_OBJECT
 public:
@@ -44,6 +62,11 @@ public:
     const std::vector<NavGroup *> &groups() const { return groups_; }
     void setGroupSpacing(int pixels);
 
+    // A view not registered counts as view 0; the bar asks its view again when set.
+    void setView(int id);
+    int view() const { return view_; }
+    QSize groupEdges() const;
+
 signals:
     void linkClicked(ui::NavGroup *group, QToolButton *link);
 
@@ -51,6 +74,7 @@ private:
     QWidget *content_;
     QVBoxLayout *layout_;
     std::vector<NavGroup *> groups_;
+    int view_ = 0;
 };
 
 } // namespace ui

@@ -1,0 +1,43 @@
+#include "shell/archivi_progetto.h"
+
+#include "common/messages.h"
+
+namespace {
+
+ArchiviProgetto &Registrati()
+{
+    static ArchiviProgetto archivi;
+    return archivi;
+}
+
+void NonDisponibile()
+{
+    MostraMessaggio(QStringLiteral("Funzione non ancora disponibile in questa versione del programma"));
+}
+
+} // namespace
+
+void RegistraArchiviProgetto(ArchiviProgetto archivi) { Registrati() = std::move(archivi); }
+
+const ArchiviProgetto &ArchiviProgettoRegistrati() { return Registrati(); }
+
+QString ApriTabellaStrutture(Pratica &pratica, QWidget *padre, const StrutturaProgetto &struttura)
+{
+    // a copy: the window may register another while it runs
+    const auto apri = Registrati().strutture;
+    if (!apri) {
+        NonDisponibile();
+        return {};
+    }
+    return apri(pratica, padre, struttura);
+}
+
+QString ApriTabellaInfissi(Pratica &pratica, QWidget *padre, qint64 elemento, const QString &codiceInfisso)
+{
+    const auto apri = Registrati().infissi;
+    if (!apri) {
+        NonDisponibile();
+        return {};
+    }
+    return apri(pratica, padre, elemento, codiceInfisso);
+}

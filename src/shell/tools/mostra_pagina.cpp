@@ -1,0 +1,63 @@
+// Opens a project document in the main window, follows one link of its navigation bar and
+// draws the window into a picture, for a look at a page as a certifier sees it:
+//   shell_mostra_pagina <document .QVN> "<link>" <picture.png> [<width> <height>]
+// The settings are the installation's (tools/run.sh writes them for a build); nothing is saved.
+
+#include "common/calculation_progress.h"
+#include "common/ui/kit_binding.h"
+#include "common/ui/progress_bar_form.h"
+#include "common/ui/qt_message_sink.h"
+#include "platform/ui/translations.h"
+#include "shell/impostazioni_avvio.h"
+#include "shell/main_form.h"
+#include "shell/pratica_form.h"
+#include "shell/progress_form.h"
+#include "shell/servizi_calcolo.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTimer>
+#include <QToolButton>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quovara8"));
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    const QStringList argomenti = app.arguments();
+    if (argomenti.size() < 4)
+        return 2;
+    ui::installQtTranslations();
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    UsaMessaggiQt();
+    UsaKitQt();
+    UsaProgressBarQt();
+    UsaServiziCalcolo();
+    LeggiImpostazioniProgramma();
+    TMainForm finestra({argomenti[1]});
+    TProgressForm avanzamento(&finestra);
+    setProgressForm(&avanzamento);
+    CreaProgressBar();
+    if (argomenti.size() >= 6)
+        finestra.resize(argomenti[4].toInt(), argomenti[5].toInt());
+    finestra.show();
+    int esito = 1;
+    // the document opens from the start-up timer; the link follows when it is there
+    QTimer::singleShot(1500, &finestra, [&] {
+        TPraticaForm *pratica = finestra.FinestraAttiva();
+        QToolButton *collegamento = pratica ? pratica->CollegamentoNavigazione(argomenti[2]) : nullptr;
+        if (!collegamento) {
+            app.quit();
+            return;
+        }
+        collegamento->click();
+        QTimer::singleShot(800, &finestra, [&, pratica] {
+            esito = finestra.grab().save(argomenti[3]) ? 0 : 1;
+            pratica->pratica.lPraticaModificata = false;  // a look changes nothing to keep
+            app.quit();
+        });
+    });
+    app.exec();
+    setProgressForm(nullptr);
+    return esito;
+}
