@@ -6,6 +6,7 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_tree_list.h"
 #include "shell/elementi_composti.h"
+#include "support/gestore_temporaneo.h"
 
 #include <QAction>
 
@@ -41,8 +42,10 @@ TEST_F(ElementiCompostiTest, TheFirstElementOfTheCompositeGivesItsKind)
     Scrivi("IDPARETE", 77);
     const int riga = e.recNo();
     int scorrimenti = 0;
-    e.afterScroll = [&](db::Table &) { ++scorrimenti; };
-    EXPECT_EQ(TipoElementoComposto(e), 4);
+    {
+        GestoreTemporaneo conta(e.afterScroll, [&](db::Table &) { ++scorrimenti; });
+        EXPECT_EQ(TipoElementoComposto(e), 4);
+    }
     EXPECT_EQ(e.recNo(), riga);
     EXPECT_EQ(scorrimenti, 0);
 

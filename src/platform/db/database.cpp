@@ -19,6 +19,67 @@ const char *kMemoryUri = "file:/quovara-memory?vfs=memdb";
 quint64 gRowSerial = 0;
 int gOpenTransactions = 0;   // explicit transactions open on any connection of the program
 Database *gMemory = nullptr;
+// MEMORY's work goes through MEMORY's own connection, except while the transaction of a folder
+// has read or written MEMORY (its SQL naming MEMORY's tables): that connection then holds
+// MEMORY's lock, which MEMORY's own would wait on for ever, so MEMORY's statements, cursors and
+// transactions go through it and commit or roll back with it.
+sqlite3 *gMemoryOwn = nullptr;       // MEMORY's own connection
+sqlite3 **gMemoryHandle = nullptr;   // the one MEMORY's work goes through now (its handle())
+bool gMemoryOwnTransaction = false;  // a transaction of MEMORY begun on its own connection
+std::vector<Database *> gHolders;    // folder databases with a transaction open
+
+// Where MEMORY's work goes now; MEMORY's handle follows.
+sqlite3 *memoryConnection()
+{
+    sqlite3 *route = gMemoryOwn;
+    if (!gMemoryOwnTransaction)
+        for (Database *d : gHolders)
+            if (sqlite3_txn_state(d->handle(), "MEMORY") != SQLITE_TXN_NONE) {
+                route = d->handle();
+                break;
+            }
+    if (gMemoryHandle)
+        *gMemoryHandle = route;
+    return route;
+}
+
+std::unordered_map<QString, std::unique_ptr<Statement>> *gMemoryStatements = nullptr;  // MEMORY's own
+
+// The holder's transaction ended, or it closes: MEMORY's statements made on its connection (kept
+// by cursors, too) move back to MEMORY's own.
+void releaseMemory(Database &holder)
+{
+    gHolders.erase(std::remove(gHolders.begin(), gHolders.end(), &holder), gHolders.end());
+    if (!gMemoryStatements)
+        return;
+    for (auto &entry : *gMemoryStatements)
+        if (entry.second->connection() == holder.handle())
+            entry.second->moveTo(gMemoryOwn);
+    memoryConnection();
+}
+
+void finishTransaction(Database &db)
+{
+    --gOpenTransactions;
+    if (db.isMemory()) {
+        gMemoryOwnTransaction = false;
+        memoryConnection();
+    } else {
+        releaseMemory(db);
+    }
+}
+
+sqlite3 *connectionOf(const Database &d) { return d.isMemory() ? memoryConnection() : d.handle(); }
+
+void execOn(sqlite3 *connection, const QString &sql)
+{
+    char *err = nullptr;
+    const int rc = sqlite3_exec(connection, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        sqlite3_free(err);
+        throwSqlite(connection, sqlite3_extended_errcode(connection), sql);
+    }
+}
 
 std::map<QString, std::weak_ptr<Database>> &registry()
 {
@@ -82,6 +143,15 @@ Database::Database(const QString &folder, bool memory) : folder_(folder), memory
 
 Database::~Database()
 {
+    if (memory_) {
+        statements_.clear();
+        db_ = gMemoryOwn;
+        gMemory = nullptr;
+        gMemoryHandle = nullptr;
+        gMemoryStatements = nullptr;
+    } else {
+        releaseMemory(*this);
+    }
     statements_.clear();
     if (db_)
         sqlite3_close_v2(db_);
@@ -96,6 +166,9 @@ DatabasePtr Database::memory()
         DatabasePtr d(new Database(QString(), true));
         d->openConnection(Mode::Create);
         gMemory = d.get();
+        gMemoryOwn = d->db_;
+        gMemoryHandle = &d->db_;
+        gMemoryStatements = &d->statements_;
         return d;
     }();
     return mem;
@@ -166,23 +239,24 @@ void Database::openConnection(Mode mode)
     (void)noMemoryCounts;
     const int rc = sqlite3_open_v2(target.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString detail = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        const QString detail = sqliteText(db_, rc);
         sqlite3_close_v2(db_);
         db_ = nullptr;
-        throw Error(QStringLiteral("Impossibile aprire il database \"%1\" (%2)").arg(displayName(), detail), Error::Kind::Open);
+        throw Error(withTechnicalDetail(QStringLiteral("Impossibile aprire il database \"%1\"").arg(displayName()), detail),
+                    Error::Kind::Open);
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_handler(db_, &Database::busy, this);
     try {
         checkReadable();
-        exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+        execOn(db_, QStringLiteral("PRAGMA case_sensitive_like = ON"));
         if (!memory_) {
-            exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-            exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+            execOn(db_, QStringLiteral("PRAGMA journal_mode = WAL"));
+            execOn(db_, QStringLiteral("PRAGMA synchronous = NORMAL"));
             if (created)
                 setFormatVersion(kFormatVersion);
         }
-        exec(QStringLiteral("ATTACH DATABASE '%1' AS %2").arg(QString::fromLatin1(kMemoryUri), quoteName(kMemoryName)));
+        execOn(db_, QStringLiteral("ATTACH DATABASE '%1' AS %2").arg(QString::fromLatin1(kMemoryUri), quoteName(kMemoryName)));
     } catch (...) {
         statements_.clear();
         sqlite3_close_v2(db_);
@@ -200,8 +274,9 @@ void Database::checkReadable()
         rc = sqlite3_step(st);
     sqlite3_finalize(st);
     if (rc != SQLITE_ROW)
-        throw Error(QStringLiteral("Il file \"%1\" non è un database valido o è danneggiato (%2)")
-                        .arg(filePath(), QString::fromUtf8(sqlite3_errmsg(db_))), Error::Kind::Open);
+        throw Error(withTechnicalDetail(QStringLiteral("Il file \"%1\" non è un database valido o è danneggiato").arg(filePath()),
+                                        sqliteText(db_, rc)),
+                    Error::Kind::Open);
 }
 
 void Database::registerFunctions()
@@ -251,7 +326,7 @@ quint64 Database::rowSerial(const QString &tableKey)
 {
     const QByteArray key = tableKey.toUpper().toUtf8();
     if (watches_.find(key) == watches_.end()) {
-        Statement s(db_, QStringLiteral("SELECT max(rowid) FROM %1").arg(sqlName(tableKey)));
+        Statement s(connectionOf(*this), QStringLiteral("SELECT max(rowid) FROM %1").arg(sqlName(tableKey)));
         StatementUse use(s);
         watches_[key].highest = s.step() ? s.columnInt(0) : 0;
     }
@@ -267,21 +342,14 @@ bool Database::rowReusedSince(const QString &tableKey, qint64 rowid, quint64 ser
     return r != it->second.reused.end() && r->second > serial;
 }
 
-void Database::exec(const QString &sql)
-{
-    char *err = nullptr;
-    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err);
-    if (rc != SQLITE_OK) {
-        sqlite3_free(err);
-        throwSqlite(db_, sqlite3_extended_errcode(db_), sql);
-    }
-}
+void Database::exec(const QString &sql) { execOn(connectionOf(*this), sql); }
 
 Statement &Database::cached(const QString &sql)
 {
     auto it = statements_.find(sql);
     if (it == statements_.end())
-        it = statements_.emplace(sql, std::make_unique<Statement>(db_, sql)).first;
+        it = statements_.emplace(sql, memory_ ? std::make_unique<Statement>(memoryConnection(), sql, &memoryConnection)
+                                              : std::make_unique<Statement>(db_, sql)).first;
     return *it->second;
 }
 
@@ -319,7 +387,7 @@ qint64 Database::rowCount(const QString &table) const
 {
     if (!tableExists(table))
         throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, displayName()), Error::Kind::NotFound);
-    Statement s(db_, QStringLiteral("SELECT count(*) FROM %1").arg(sqlName(table)));
+    Statement s(connectionOf(*this), QStringLiteral("SELECT count(*) FROM %1").arg(sqlName(table)));
     StatementUse use(s);
     s.step();
     return s.columnInt(0);
@@ -392,7 +460,7 @@ std::vector<FieldDef> Database::readFieldDefs(const QString &real, TableShape *s
     std::vector<FieldDef> out;
     bool defaults = false;
     {
-        Statement s(db_, QStringLiteral("PRAGMA %1.table_info(%2)").arg(schemaOf(*this), quoteName(real)));
+        Statement s(connectionOf(*this), QStringLiteral("PRAGMA %1.table_info(%2)").arg(schemaOf(*this), quoteName(real)));
         StatementUse use(s);
         while (s.step()) {
             const QString declared = s.column(2).toString();
@@ -403,7 +471,7 @@ std::vector<FieldDef> Database::readFieldDefs(const QString &real, TableShape *s
         }
     }
     if (shape) {
-        Statement t(db_, QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE "
+        Statement t(connectionOf(*this), QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE "
                                         "UNION ALL SELECT 1 FROM temp.sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE")
                              .arg(schemaOf(*this)));
         StatementUse use(t);
@@ -424,7 +492,7 @@ std::vector<IndexDef> Database::readIndexDefs(const QString &real) const
 {
     QStringList names;
     {
-        Statement s(db_, QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'index' AND tbl_name = ?1 "
+        Statement s(connectionOf(*this), QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'index' AND tbl_name = ?1 "
                                         "AND sql IS NOT NULL ORDER BY rowid").arg(schemaOf(*this)));
         StatementUse use(s);
         s.bind(1, real);
@@ -436,7 +504,7 @@ std::vector<IndexDef> Database::readIndexDefs(const QString &real) const
         IndexDef ix;
         if (!parseIndexName(n, ix))
             continue;
-        Statement s(db_, QStringLiteral("PRAGMA %1.index_xinfo(%2)").arg(schemaOf(*this), quoteName(n)));
+        Statement s(connectionOf(*this), QStringLiteral("PRAGMA %1.index_xinfo(%2)").arg(schemaOf(*this), quoteName(n)));
         StatementUse use(s);
         QStringList cols;
         while (s.step()) {
@@ -447,7 +515,7 @@ std::vector<IndexDef> Database::readIndexDefs(const QString &real) const
             cols << s.column(2).toString();
         }
         ix.fields = cols.join(QLatin1Char(';'));
-        Statement u(db_, QStringLiteral("SELECT \"unique\" FROM pragma_index_list(?1, ?2) WHERE name = ?3"));
+        Statement u(connectionOf(*this), QStringLiteral("SELECT \"unique\" FROM pragma_index_list(?1, ?2) WHERE name = ?3"));
         StatementUse use2(u);
         u.bind(1, real);
         u.bind(2, memory_ ? kMemoryName : QStringLiteral("main"));
@@ -503,7 +571,7 @@ void Database::emptyTable(const QString &table, bool restartAutoInc)
         throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, displayName()), Error::Kind::NotFound);
     exec(QStringLiteral("DELETE FROM %1").arg(sqlName(real)));
     if (restartAutoInc && autoIncSequence(real) > 0) {
-        Statement s(db_, QStringLiteral("DELETE FROM %1.sqlite_sequence WHERE name = ?1").arg(schemaOf(*this)));
+        Statement s(connectionOf(*this), QStringLiteral("DELETE FROM %1.sqlite_sequence WHERE name = ?1").arg(schemaOf(*this)));
         StatementUse use(s);
         s.bind(1, real);
         s.step();
@@ -549,11 +617,11 @@ void Database::raiseAutoInc(const QString &table, qint64 last)
 
 qint64 Database::autoIncSequence(const QString &table)
 {
-    Statement s(db_, QStringLiteral("SELECT name FROM %1.sqlite_master WHERE name = 'sqlite_sequence'").arg(schemaOf(*this)));
+    Statement s(connectionOf(*this), QStringLiteral("SELECT name FROM %1.sqlite_master WHERE name = 'sqlite_sequence'").arg(schemaOf(*this)));
     StatementUse use(s);
     if (!s.step())
         return 0;
-    Statement q(db_, QStringLiteral("SELECT seq FROM %1.sqlite_sequence WHERE name = ?1").arg(schemaOf(*this)));
+    Statement q(connectionOf(*this), QStringLiteral("SELECT seq FROM %1.sqlite_sequence WHERE name = ?1").arg(schemaOf(*this)));
     StatementUse use2(q);
     q.bind(1, table);
     return q.step() ? q.columnInt(0) : 0;
@@ -569,15 +637,15 @@ void Database::setAutoIncSequence(const QString &table, qint64 seq)
     if (!hasAutoInc)
         return;
     const QString s = schemaOf(*this);
-    Statement u(db_, QStringLiteral("UPDATE %1.sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1").arg(s));
+    Statement u(connectionOf(*this), QStringLiteral("UPDATE %1.sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1").arg(s));
     {
         StatementUse use(u);
         u.bind(1, table);
         u.bind(2, seq);
         u.step();
     }
-    if (sqlite3_changes(db_) == 0) {
-        Statement i(db_, QStringLiteral("INSERT INTO %1.sqlite_sequence (name, seq) VALUES (?1, ?2)").arg(s));
+    if (sqlite3_changes(connectionOf(*this)) == 0) {
+        Statement i(connectionOf(*this), QStringLiteral("INSERT INTO %1.sqlite_sequence (name, seq) VALUES (?1, ?2)").arg(s));
         StatementUse use(i);
         i.bind(1, table);
         i.bind(2, seq);
@@ -644,7 +712,7 @@ void Database::setFormatVersion(int version)
 {
     if (memory_)
         return;
-    exec(QStringLiteral("PRAGMA main.user_version = %1").arg(version));
+    execOn(db_, QStringLiteral("PRAGMA main.user_version = %1").arg(version));
 }
 
 void Database::checkpoint()
@@ -692,9 +760,19 @@ const quint64 *Database::generationSlot(const QString &tableKey) { return &gener
 Database::Transaction::Transaction(Database &db) : db_(db)
 {
     if (db_.transactionDepth_ == 0) {
-        db_.exec(QStringLiteral("BEGIN"));
-        owner_ = true;
-        ++gOpenTransactions;
+        if (db_.memory_ && memoryConnection() != gMemoryOwn) {
+            // MEMORY held by a folder's transaction: this one joins it
+        } else {
+            execOn(db_.memory_ ? gMemoryOwn : db_.db_, QStringLiteral("BEGIN"));
+            owner_ = true;
+            ++gOpenTransactions;
+            if (db_.memory_) {
+                gMemoryOwnTransaction = true;
+                memoryConnection();
+            } else {
+                gHolders.push_back(&db_);
+            }
+        }
     }
     ++db_.transactionDepth_;
 }
@@ -702,13 +780,16 @@ Database::Transaction::Transaction(Database &db) : db_(db)
 Database::Transaction::~Transaction()
 {
     if (!done_ && owner_) {
-        if (!sqlite3_get_autocommit(db_.db_))
-            sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3 *c = db_.memory_ ? gMemoryOwn : db_.db_;
+        if (!sqlite3_get_autocommit(c))
+            sqlite3_exec(c, "ROLLBACK", nullptr, nullptr, nullptr);
+        // MEMORY's tables changed through a folder's connection were taken back with it
         db_.forgetShapes();
+        if (gMemory && !db_.memory_)
+            gMemory->forgetShapes();
         Database::touchAll();
+        finishTransaction(db_);
     }
-    if (owner_ && !done_)
-        --gOpenTransactions;
     --db_.transactionDepth_;
 }
 
@@ -718,24 +799,27 @@ void Database::Transaction::commit()
         done_ = true;
         return;
     }
-    const int rc = sqlite3_exec(db_.db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3 *c = db_.memory_ ? gMemoryOwn : db_.db_;
+    done_ = true;
+    const int rc = sqlite3_exec(c, "COMMIT", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
-        done_ = true;
-        --gOpenTransactions;
+        finishTransaction(db_);
         return;
     }
     // A failed COMMIT (a lock of another connection) leaves the transaction open: end it,
     // or the connection stays locked for good.
-    const int code = sqlite3_extended_errcode(db_.db_);
-    const QString detail = QString::fromUtf8(sqlite3_errmsg(db_.db_));
-    if (!sqlite3_get_autocommit(db_.db_))
-        sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    const int code = sqlite3_extended_errcode(c);
+    const QString detail = sqliteText(c, code);
+    if (!sqlite3_get_autocommit(c))
+        sqlite3_exec(c, "ROLLBACK", nullptr, nullptr, nullptr);
     db_.forgetShapes();
-    done_ = true;
-    --gOpenTransactions;
+    if (gMemory && !db_.memory_)
+        gMemory->forgetShapes();
     Database::touchAll();
-    throw Error(QStringLiteral("Impossibile completare la transazione nel database \"%1\": le modifiche sono state annullate (%2)")
-                    .arg(db_.displayName(), detail), (code & 0xff) == SQLITE_CONSTRAINT ? Error::Kind::KeyViolation : Error::Kind::Sql);
+    finishTransaction(db_);
+    throw Error(withTechnicalDetail(QStringLiteral("Impossibile completare la transazione nel database \"%1\": le modifiche sono "
+                                                   "state annullate").arg(db_.displayName()), detail),
+                (code & 0xff) == SQLITE_CONSTRAINT ? Error::Kind::KeyViolation : Error::Kind::Sql);
 }
 
 } // namespace db

@@ -9,25 +9,99 @@
 
 namespace db {
 
-void throwSqlite(sqlite3 *db, int rc, const QString &context)
+QString withTechnicalDetail(const QString &message, const QString &detail, const QString &statement)
 {
-    const QString detail = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-    const int primary = rc & 0xff;
-    if (primary == SQLITE_CONSTRAINT)
-        throw Error(QStringLiteral("Violazione di chiave: %1 (%2)").arg(context, detail), Error::Kind::KeyViolation);
-    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
-        throw Error(QStringLiteral("Database danneggiato o non valido: %1 (%2)").arg(context, detail), Error::Kind::Open);
-    throw Error(QStringLiteral("Errore del database: %1 (%2)").arg(context, detail), Error::Kind::Sql);
+    QString out = message + QStringLiteral("\nDettaglio tecnico: ") + detail;
+    if (!statement.isEmpty())
+        out += QStringLiteral("\nIstruzione: ") + statement;
+    return out;
 }
 
-Statement::Statement(sqlite3 *db, const QString &sql) : db_(db), sql_(sql)
+QString sqliteText(sqlite3 *db, int rc)
 {
-    const QByteArray text = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, nullptr);
-    if (rc != SQLITE_OK)
-        throwSqlite(db, rc, sql);
+    return QString::fromUtf8(db && sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+}
+
+void throwSqlite(sqlite3 *db, int rc, const QString &context)
+{
+    // The user reads the Italian line; SQLite's English text and the statement follow for support.
+    const QString detail = sqliteText(db, rc);
+    QString message;
+    Error::Kind kind = Error::Kind::Sql;
+    switch (rc & 0xff) {
+    case SQLITE_CONSTRAINT:
+        kind = Error::Kind::KeyViolation;
+        if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_ROWID)
+            message = QStringLiteral("Violazione di chiave: un'altra riga ha già gli stessi valori della chiave");
+        else if (rc == SQLITE_CONSTRAINT_NOTNULL)
+            message = QStringLiteral("Violazione di chiave: manca un valore obbligatorio");
+        else
+            message = QStringLiteral("Violazione di chiave: valore non ammesso dalla tabella");
+        break;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        kind = Error::Kind::Open;
+        message = QStringLiteral("Il database è danneggiato o non è un database valido");
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        message = QStringLiteral("Il database è in uso da un'altra operazione o da un altro programma");
+        break;
+    case SQLITE_FULL:
+        message = QStringLiteral("Spazio su disco esaurito: impossibile scrivere nel database");
+        break;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        message = QStringLiteral("Il database non può essere modificato: il file è in sola lettura o l'accesso è negato");
+        break;
+    case SQLITE_IOERR:
+        message = QStringLiteral("Errore di lettura o scrittura del file del database");
+        break;
+    case SQLITE_CANTOPEN:
+        kind = Error::Kind::Open;
+        message = QStringLiteral("Impossibile aprire il file del database");
+        break;
+    case SQLITE_NOMEM:
+        message = QStringLiteral("Memoria insufficiente per completare l'operazione sul database");
+        break;
+    case SQLITE_TOOBIG:
+        message = QStringLiteral("Il valore è troppo grande per il database");
+        break;
+    default:
+        message = QStringLiteral("Errore del database nell'esecuzione di un'istruzione SQL");
+        break;
+    }
+    throw Error(withTechnicalDetail(message, detail, context), kind);
+}
+
+Statement::Statement(sqlite3 *db, const QString &sql, Router router) : db_(db), router_(router), sql_(sql)
+{
+    prepare(db);
     texts_.resize(size_t(sqlite3_bind_parameter_count(stmt_)));
     lastText_.resize(size_t(sqlite3_column_count(stmt_)));
+}
+
+void Statement::prepare(sqlite3 *db)
+{
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    db_ = db;
+    const QByteArray text = sql_.toUtf8();
+    const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, nullptr);
+    if (rc != SQLITE_OK)
+        throwSqlite(db, rc, sql_);
+}
+
+void Statement::moveTo(sqlite3 *db)
+{
+    if (db == db_ && stmt_)
+        return;
+    try {
+        prepare(db);
+    } catch (const Error &) {
+        // e.g. its table is gone: the next use tries again and says why
+    }
 }
 
 Statement::~Statement() { sqlite3_finalize(stmt_); }
@@ -53,6 +127,7 @@ QVariant toStorage(const QVariant &v)
 
 void Statement::bind(int position, const QVariant &value)
 {
+    follow();
     // Values mostly come in their stored form already: bound without a conversion.
     const int type = value.typeId();
     if ((type == QMetaType::LongLong || type == QMetaType::Double || type == QMetaType::QString) && !value.isNull()) {
@@ -116,6 +191,7 @@ void Statement::bindText(int position, const QString &text)
 
 bool Statement::bind(const QString &name, const QVariant &value)
 {
+    follow();
     for (const char *prefix : {":", "@", "$"}) {
         const QByteArray key = QByteArray(prefix) + name.toUtf8();
         const int idx = sqlite3_bind_parameter_index(stmt_, key.constData());
@@ -131,6 +207,7 @@ int Statement::parameterCount() const { return sqlite3_bind_parameter_count(stmt
 
 bool Statement::step()
 {
+    follow();
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;
@@ -147,9 +224,14 @@ void Statement::reset()
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
     textsUsed_ = 0;  // SQLite no longer holds the texts
+    inUse_ = false;
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+int Statement::columnCount()
+{
+    follow();
+    return sqlite3_column_count(stmt_);
+}
 
 namespace {
 

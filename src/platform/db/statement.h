@@ -15,7 +15,10 @@ namespace db {
 
 class Statement {
 public:
-    Statement(sqlite3 *db, const QString &sql);
+    // Where the statement runs: with a router, the connection it gives when a use begins (the
+    // statement is made again there when it moved).
+    using Router = sqlite3 *(*)();
+    Statement(sqlite3 *db, const QString &sql, Router router = nullptr);
     ~Statement();
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
@@ -25,21 +28,40 @@ public:
     int parameterCount() const;
     bool step();   // true while a row is ready; throws on failure
     void reset();  // also clears the bindings
-    int columnCount() const;
+    int columnCount();  // the use begins
     QVariant column(int i) const;
     void columnInto(int i, QVariant &out) const;  // as column(), into a value kept, in place where it can
     qint64 columnInt(int i) const;
     QString columnName(int i) const;
     QString columnDeclType(int i) const;
     bool columnIsNull(int i) const;
-    sqlite3_stmt *handle() const { return stmt_; }
+    // For binding directly: the statement's use begins.
+    sqlite3_stmt *handle()
+    {
+        follow();
+        return stmt_;
+    }
     const QString &sql() const { return sql_; }
+    sqlite3 *connection() const { return db_; }
+    // Made again on another connection; when that fails, on the next use (which then throws).
+    void moveTo(sqlite3 *db);
 
 private:
     void bindText(int position, const QString &text);
+    void prepare(sqlite3 *db);
+    void follow()
+    {
+        if (router_ && !inUse_) {
+            if (sqlite3 *now = router_(); now != db_ || !stmt_)
+                prepare(now);
+            inUse_ = true;
+        }
+    }
 
     sqlite3 *db_;
     sqlite3_stmt *stmt_ = nullptr;
+    Router router_ = nullptr;
+    bool inUse_ = false;  // bound or stepped since the last reset
     QString sql_;
     // Texts bound, held until the reset: SQLite reads them where they are, without a copy of
     // its own. One slot per parameter, so their addresses stay put.
@@ -62,8 +84,13 @@ private:
     Statement &s_;
 };
 
-// Throws the Italian error for a failed SQLite call.
+// Throws the Italian error for a failed SQLite call: the program's text on the first line,
+// SQLite's own (English) text after "Dettaglio tecnico:" and the statement on lines of their own.
 [[noreturn]] void throwSqlite(sqlite3 *db, int rc, const QString &context);
+// The message with those lines added.
+QString withTechnicalDetail(const QString &message, const QString &detail, const QString &statement = {});
+// SQLite's text of the connection's last failure, or of the code when the connection has none.
+QString sqliteText(sqlite3 *db, int rc);
 
 // The stored form of a value: integers, doubles, texts, bytes or null.
 QVariant toStorage(const QVariant &v);

@@ -5,6 +5,7 @@
 #include "calc/engine/servizi_motore_calcolo.h"
 #include "calc/routines/errore_calcolo.h"
 #include "progetto_motore.h"
+#include "support/gestore_temporaneo.h"
 
 #include <QStringList>
 #include <cmath>
@@ -148,7 +149,7 @@ TEST_F(ServiziImpianto, TemperatureMensiliDelleZone)
     const qint64 impianto = Aggiungi(edificio(), {{"TIPO", 10}});
     edificio().locate("IDUNICO", zona);
     int scorrimenti = 0;
-    edificio().afterScroll = [&](db::Table &) { ++scorrimenti; };
+    GestoreTemporaneo conta(edificio().afterScroll, [&](db::Table &) { ++scorrimenti; });
 
     FinestraRegistrata finestra;
     const NomiMesi &mesi = MesiCalendario();

@@ -5,6 +5,7 @@
 #include "common/physics/tabelle_prova.h"
 #include "project/pratica.h"
 #include "project/schema/memoria.h"
+#include "support/gestore_temporaneo.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ TEST_F(RisultatiTest, NeedPerSquareMetreOfEveryZone)
     edificio.open();
     edificio.locate(QStringLiteral("IDUNICO"), 1);
     int scorrimenti = 0;
-    edificio.afterScroll = [&](db::Table &) { ++scorrimenti; };
+    GestoreTemporaneo conta(edificio.afterScroll, [&](db::Table &) { ++scorrimenti; });
 
     AggiornaFabbisognoMqZone(pratica);
     EXPECT_EQ(scorrimenti, 0);

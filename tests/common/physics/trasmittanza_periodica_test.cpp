@@ -20,7 +20,7 @@ MatriceComplessa2x2 MatriceParete(double r1, const std::vector<Strato> &strati, 
 {
     MatriceComplessa2x2 z = MatriceResistenzaStrato(r1);
     for (const Strato &s : strati)
-        z = MoltiplicaMatriciComplesse(z, MatriceTrasferimentoStrato(s.d, s.c, s.rho, s.lambda));
+        z = MoltiplicaMatriciComplesse(z, MatriceTrasferimentoStrato(s.d, s.c, s.rho, s.lambda).m);
     return MoltiplicaMatriciComplesse(z, MatriceResistenzaStrato(r2));
 }
 
@@ -104,7 +104,7 @@ TEST(MatriciStrato, ResistanceAndEmptyLayer)
     ExpectComplesso(r.Z21, 0, 0);
     ExpectComplesso(r.Z22, 1, 0);
 
-    const MatriceComplessa2x2 z = MatriceTrasferimentoStrato(0.0, 1000, 1800, 0.9);
+    const MatriceComplessa2x2 z = MatriceTrasferimentoStrato(0.0, 1000, 1800, 0.9).m;
     ExpectComplesso(z.Z11, 1, 0);
     ExpectComplesso(z.Z22, 1, 0);
     ExpectComplesso(z.Z12, 0, 0);
@@ -116,12 +116,12 @@ TEST(MatriciStrato, ZeroPropertiesGiveNoDivisionByZero)
     EXPECT_EQ(ProfonditaPenetrazione(0, 1800, 0.9), 0.0);
     EXPECT_EQ(ProfonditaPenetrazione(1000, 0, 0.9), 0.0);
     // no mass: δ = 0, ξ = 0, Z21 = 0
-    const MatriceComplessa2x2 z = MatriceTrasferimentoStrato(0.1, 1000, 0, 0.9);
+    const MatriceComplessa2x2 z = MatriceTrasferimentoStrato(0.1, 1000, 0, 0.9).m;
     ExpectComplesso(z.Z11, 1, 0);
     ExpectComplesso(z.Z12, 0, 0);
     ExpectComplesso(z.Z21, 0, 0);
     // no conductivity: Z12 = 0
-    ExpectComplesso(MatriceTrasferimentoStrato(0.1, 1000, 1800, 0).Z12, 0, 0);
+    ExpectComplesso(MatriceTrasferimentoStrato(0.1, 1000, 1800, 0).m.Z12, 0, 0);
 
     EXPECT_EQ(CalcolaFattoreAttenuazione(0.5, 0.0), 0.0);
     EXPECT_DOUBLE_EQ(CalcolaFattoreAttenuazione(0.5, 2.0), 0.25);
@@ -141,7 +141,9 @@ TEST(MatriciStrato, LayerMatrixMatchesClosedForm)
         const std::complex<double> k(1.0 / delta, 1.0 / delta);
         const std::complex<double> z11 = std::cosh(k * s.d), z12 = -std::sinh(k * s.d) / (s.lambda * k),
                                    z21 = -s.lambda * k * std::sinh(k * s.d);
-        const MatriceComplessa2x2 z = MatriceTrasferimentoStrato(s.d, s.c, s.rho, s.lambda);
+        const MatriceScalata scalata = MatriceTrasferimentoStrato(s.d, s.c, s.rho, s.lambda);
+        EXPECT_EQ(scalata.logScala, 0.0);
+        const MatriceComplessa2x2 &z = scalata.m;
         const double tol = 1e-12 * std::abs(z21) + 1e-12;
         ExpectComplesso(z.Z11, z11.real(), z11.imag(), 1e-12);
         ExpectComplesso(z.Z22, z11.real(), z11.imag(), 1e-12);
@@ -152,12 +154,60 @@ TEST(MatriciStrato, LayerMatrixMatchesClosedForm)
 
 TEST(MatriciStrato, LayerSplitInTwoGivesTheSameMatrix)
 {
-    const MatriceComplessa2x2 intero = MatriceTrasferimentoStrato(0.3, 1000, 1800, 0.9);
-    const MatriceComplessa2x2 meta = MatriceTrasferimentoStrato(0.15, 1000, 1800, 0.9);
+    const MatriceComplessa2x2 intero = MatriceTrasferimentoStrato(0.3, 1000, 1800, 0.9).m;
+    const MatriceComplessa2x2 meta = MatriceTrasferimentoStrato(0.15, 1000, 1800, 0.9).m;
     const MatriceComplessa2x2 prodotto = MoltiplicaMatriciComplesse(meta, meta);
     ExpectComplesso(prodotto.Z11, intero.Z11.re, intero.Z11.im, 1e-9);
     ExpectComplesso(prodotto.Z12, intero.Z12.re, intero.Z12.im, 1e-9);
     ExpectComplesso(prodotto.Z21, intero.Z21.re, intero.Z21.im, 1e-9);
+}
+
+// A layer of any thickness, ξ = d/δ from 1 to 2,000 (cosh ξ leaves a double at 710): every entry,
+// the scale, Y12 and κ finite. Against the closed form e^s·Z̃ while it fits a double, and against
+// the semi-infinite form beyond: cosh(kd) and sinh(kd) both e^ξ/2·e^iξ, so that Z̃11 = e^iξ,
+// Z̃12 = -e^iξ/(λk), Z̃21 = -λk e^iξ with the scale ξ - ln 2, κ = √(λρcT/2π) and Y12 → 0.
+TEST(MatriciStrato, ThickLayersKeepFiniteValuesAndReachTheSemiInfiniteForm)
+{
+    const double lambda = 1.8, rho = 2400, c = 1000;
+    const double delta = std::sqrt(lambda * 86400 / (pi * rho * c));
+    const std::complex<double> k(1.0 / delta, 1.0 / delta);
+    const double kappaSemiInfinito = std::sqrt(lambda * rho * c * 86400 / (2 * pi));
+    for (double xi : {1.0, 2.5, 10.0, 19.9, 20.1, 50.0, 100.0, 300.0, 650.0, 700.0, 700.5, 709.0, 710.0, 745.0,
+                      800.0, 835.0, 1000.0, 1500.0, 2000.0}) {
+        SCOPED_TRACE(xi);
+        const double d = xi * delta;
+        const MatriceScalata z = MatriceTrasferimentoStrato(d, c, rho, lambda);
+        const NumeroComplesso y = CalcolaTrasmittanzaPeriodicaScalata(z);
+        const double kappa = CalcolaCapacitaAreicaScalata(z, false, kPeriodoGiornaliero);
+        for (double v : {z.m.Z11.re, z.m.Z11.im, z.m.Z12.re, z.m.Z12.im, z.m.Z21.re, z.m.Z21.im, z.m.Z22.re,
+                         z.m.Z22.im, z.logScala, y.re, y.im, kappa,
+                         CalcolaCapacitaAreicaScalata(z, true, kPeriodoGiornaliero)})
+            ASSERT_TRUE(std::isfinite(v));
+        const std::complex<double> z11(z.m.Z11.re, z.m.Z11.im), z12(z.m.Z12.re, z.m.Z12.im),
+            z21(z.m.Z21.re, z.m.Z21.im);
+        if (xi <= 700) {
+            const double s = std::exp(z.logScala);
+            const std::complex<double> a = std::cosh(k * d), b = -std::sinh(k * d) / (lambda * k),
+                                       e = -lambda * k * std::sinh(k * d);
+            EXPECT_LT(std::abs(s * z11 - a), 1e-10 * std::abs(a));
+            EXPECT_LT(std::abs(s * z12 - b), 1e-10 * std::abs(b));
+            EXPECT_LT(std::abs(s * z21 - e), 1e-10 * std::abs(e));
+            const std::complex<double> atteso = -1.0 / b;
+            EXPECT_LT(std::abs(std::complex<double>(y.re, y.im) - atteso), 1e-10 * std::abs(atteso));
+        }
+        if (xi >= 50) {
+            const std::complex<double> giro = std::polar(1.0, d / delta);
+            EXPECT_NEAR(z.logScala, xi - std::log(2.0), 1e-9 * xi);
+            EXPECT_LT(std::abs(z11 - giro), 1e-11);
+            EXPECT_LT(std::abs(z12 + giro / (lambda * k)), 1e-11 * delta / lambda);
+            EXPECT_LT(std::abs(z21 + lambda * k * giro), 1e-11 * lambda / delta);
+            EXPECT_NEAR(kappa, kappaSemiInfinito, 1e-9 * kappaSemiInfinito);
+        }
+        if (xi > 700)
+            EXPECT_LT(std::hypot(y.re, y.im), 1e-300);
+        if (xi > 746)  // e^-ξ is below the smallest double
+            EXPECT_EQ(std::hypot(y.re, y.im), 0.0);
+    }
 }
 
 // Reference values of a periodic (24 h) conduction simulation of each wall by finite

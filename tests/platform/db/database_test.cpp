@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 using db::FieldType;
 using V = std::vector<qint64>;
@@ -17,8 +18,22 @@ TEST(DatabaseOpen, MissingFolderOrFileIsAClearError)
     }
 }
 
-TEST(DatabaseOpen, CorruptFileIsRefused)
+// The lines before the technical detail, which the user reads, with no English word of SQLite's.
+void ExpectItalianFirstLines(const QString &message)
 {
+    const qsizetype detail = message.indexOf(QStringLiteral("\nDettaglio tecnico: "));
+    ASSERT_GT(detail, 0) << message.toStdString();
+    EXPECT_GT(message.size(), detail + 20) << message.toStdString();  // SQLite's text follows
+    const QString shown = message.left(detail);
+    static const QRegularExpression english(
+        QStringLiteral("\\b(is|not|the|of|malformed|disk|image|unable|error|locked|such|corrupt|encrypted)\\b"));
+    EXPECT_FALSE(english.match(shown).hasMatch()) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QLatin1Char('('))) << shown.toStdString();
+}
+
+TEST(DatabaseOpen, DamagedFilesAreRefusedInItalian)
+{
+    // not a database at all, and a database whose pages were overwritten after its header
     QTemporaryDir dir;
     QFile f(dir.filePath(QStringLiteral("TABELLE.DB")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -28,7 +43,64 @@ TEST(DatabaseOpen, CorruptFileIsRefused)
         db::Database::openFolder(dir.path());
         FAIL() << "opened a corrupt database";
     } catch (const db::Error &e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("non è un database valido"))) << e.message().toStdString();
+        EXPECT_EQ(e.kind(), db::Error::Kind::Open);
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Il file \"%1\" non è un database valido o è danneggiato")
+                                               .arg(f.fileName())))
+            << e.message().toStdString();
+        ExpectItalianFirstLines(e.message());
+    }
+
+    QTemporaryDir other;
+    {
+        auto d = db::Database::openFolder(other.path(), db::Database::Mode::Create);
+        d->createTable(QStringLiteral("T"), {db::fString(QStringLiteral("S"), 200)});
+        db::Table t(d, QStringLiteral("T"));
+        t.open();
+        for (int i = 0; i < 200; ++i)
+            t.appendRecord({QString(150, QLatin1Char('a' + i % 26))});
+        t.close();
+        d->checkpoint();
+    }
+    QFile g(other.filePath(QStringLiteral("TABELLE.DB")));
+    ASSERT_TRUE(g.open(QIODevice::ReadWrite));
+    ASSERT_GT(g.size(), 4 * 4096);
+    g.seek(2 * 4096);
+    g.write(QByteArray(2 * 4096, char(0x5a)));
+    g.close();
+    try {
+        auto d = db::Database::openFolder(other.path());
+        db::Table t(d, QStringLiteral("T"));
+        t.open();
+        for (t.first(); !t.eof(); t.next())
+            t.field(QStringLiteral("S")).asString();
+        FAIL() << "read a damaged database";
+    } catch (const db::Error &e) {
+        EXPECT_EQ(e.kind(), db::Error::Kind::Open);
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Il database è danneggiato o non è un database valido")))
+            << e.message().toStdString();
+        ExpectItalianFirstLines(e.message());
+    }
+}
+
+TEST_F(DbTest, SqlErrorsShowTheProgramsTextAndSqlitesAsDetail)
+{
+    makeTree();
+    const struct {
+        const char *sql, *first;
+    } cases[] = {{"SELECT * FROM NESSUNA", "Errore del database nell'esecuzione di un'istruzione SQL"},
+                 {"CREATE UNIQUE INDEX U ON EDIFICIO (TIPO)", "Violazione di chiave: un'altra riga ha già gli stessi valori della chiave"}};
+    for (const auto &c : cases) {
+        try {
+            db::Query(db, QLatin1String(c.sql)).exec();
+            ADD_FAILURE() << c.sql;
+        } catch (const db::Error &e) {
+            const QStringList lines = e.message().split(QLatin1Char('\n'));
+            ASSERT_EQ(lines.size(), 3) << e.message().toStdString();
+            EXPECT_EQ(lines[0], QString::fromUtf8(c.first));
+            EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Dettaglio tecnico: "))) << lines[1].toStdString();
+            EXPECT_EQ(lines[2], QStringLiteral("Istruzione: ") + QLatin1String(c.sql));
+            ExpectItalianFirstLines(e.message());
+        }
     }
 }
 
@@ -211,7 +283,11 @@ TEST_F(DbTest, AFailedCommitRollsBackAndNothingStaysLocked)
     mem->dropTable(QStringLiteral("PROVA_BLOCCO"));
 }
 
-TEST_F(DbTest, FolderTransactionsMixedWithMemoryWorkOrFailCleanly)
+// Inside a folder's transaction, folder SQL reads and writes MEMORY (so that connection holds
+// MEMORY's lock); MEMORY's own work meanwhile (query results, cursors, tables made and dropped,
+// SQL on MEMORY, MEMORY's transactions) goes through the same connection: everything commits
+// together, or rolls back together.
+TEST_F(DbTest, FolderTransactionsCarryMemoryWorkAndCommitOrRollBackWithIt)
 {
     makeTree();
     auto mem = db::Database::memory();
@@ -219,35 +295,71 @@ TEST_F(DbTest, FolderTransactionsMixedWithMemoryWorkOrFailCleanly)
     mem->createTable(QStringLiteral("PROVA_MISTA"), {{QStringLiteral("N"), FieldType::Integer, 0, {}}});
     db::Table m(mem, QStringLiteral("PROVA_MISTA"));
     m.open();
-    auto result = std::make_unique<db::Query>(db, QStringLiteral("SELECT IDUNICO FROM EDIFICIO"));
-    result->open();
+    m.appendRecord({100});  // a cursor of MEMORY that keeps its statements from before
+    auto before = std::make_unique<db::Query>(db, QStringLiteral("SELECT IDUNICO FROM EDIFICIO"));
+    before->open();
+    const auto count = [&](const QString &sql) {
+        db::Query q(db, sql);
+        return q.open().field(QStringLiteral("N")).asInteger();
+    };
+    const auto work = [&](int tipo, int extra) {
+        db::Query(db, QStringLiteral("UPDATE EDIFICIO SET TIPO = %1 WHERE IDUNICO = 1").arg(tipo)).exec();
+        db::Query(db, QStringLiteral("INSERT INTO MEMORY.PROVA_MISTA (N) SELECT IDUNICO FROM EDIFICIO")).exec();
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) AS N FROM MEMORY.PROVA_MISTA")), 7);
+        m.appendRecord({extra});
+        m.last();
+        EXPECT_EQ(m.field(QStringLiteral("N")).asInteger(), extra);
+        EXPECT_EQ(m.recordCount(), 8);
+        // a MEMORY table made and written by SQL, read back by a cursor
+        db::Query(mem, QStringLiteral("CREATE TABLE MEMORY.PROVA_SQL (N INTEGER)")).exec();
+        db::Query(db, QStringLiteral("INSERT INTO MEMORY.PROVA_SQL SELECT N FROM MEMORY.PROVA_MISTA WHERE N < 5")).exec();
+        db::Table sql(mem, QStringLiteral("PROVA_SQL"));
+        sql.open();
+        EXPECT_EQ(sql.recordCount(), 4);
+        {
+            db::Database::Transaction own(*mem);  // joins the folder's
+            mem->createTable(QStringLiteral("PROVA_TABELLA"), {{QStringLiteral("X"), FieldType::Integer, 0, {}}});
+            db::Table t(mem, QStringLiteral("PROVA_TABELLA"));
+            t.open();
+            t.appendRecord({tipo});
+            own.commit();
+        }
+        db::Query into(db, QStringLiteral("SELECT TIPO FROM EDIFICIO WHERE IDUNICO = 1"));
+        EXPECT_EQ(into.selectInto(QStringLiteral("PROVA_INTO")), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT TIPO AS N FROM MEMORY.PROVA_INTO")), tipo);
+        before.reset();  // a query result dropped meanwhile
+    };
     {
         db::Database::Transaction t(*db);
-        db::Query(db, QStringLiteral("UPDATE EDIFICIO SET TIPO = 4 WHERE IDUNICO = 1")).exec();
-        // folder SQL reads and writes MEMORY inside the transaction
-        db::Query(db, QStringLiteral("INSERT INTO MEMORY.PROVA_MISTA (N) SELECT IDUNICO FROM EDIFICIO")).exec();
-        // MEMORY through its own connection meanwhile (a query result, a cursor): each works,
-        // or fails at once with an error, and leaves nothing behind
-        try {
-            db::Query count(db, QStringLiteral("SELECT count(*) AS N FROM MEMORY.PROVA_MISTA"));
-            EXPECT_EQ(count.open().field(QStringLiteral("N")).asInteger(), 6);
-        } catch (const db::Error &e) {
-            EXPECT_TRUE(e.message().contains(QStringLiteral("locked"))) << e.message().toStdString();
-        }
-        try {
-            m.appendRecord({7});
-        } catch (const db::Error &) {
-            EXPECT_EQ(m.state(), db::State::Browse);
-        }
-        // a query result dropped while MEMORY is locked does not throw from its destructor
-        EXPECT_NO_THROW(result.reset());
+        work(4, 70);
         t.commit();
     }
-    m.appendRecord({8});
-    EXPECT_GE(mem->rowCount(QStringLiteral("PROVA_MISTA")), 7);
-    db::Table e(db, QStringLiteral("EDIFICIO"));
-    e.open();
-    EXPECT_EQ(e.field(QStringLiteral("TIPO")).asInteger(), 4);
+    EXPECT_EQ(mem->rowCount(QStringLiteral("PROVA_MISTA")), 8);
+    EXPECT_EQ(mem->rowCount(QStringLiteral("PROVA_SQL")), 4);
+    EXPECT_EQ(mem->rowCount(QStringLiteral("PROVA_TABELLA")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT TIPO AS N FROM EDIFICIO WHERE IDUNICO = 1")), 4);
+    m.appendRecord({101});  // MEMORY's own connection again, with the cursor's statements
+    EXPECT_EQ(m.recordCount(), 9);
+
+    for (const char *t : {"PROVA_SQL", "PROVA_TABELLA", "PROVA_INTO"})
+        mem->dropTable(QLatin1String(t));
+    before = std::make_unique<db::Query>(db, QStringLiteral("SELECT IDUNICO FROM EDIFICIO"));
+    before->open();
+    db::Query(mem, QStringLiteral("DELETE FROM MEMORY.PROVA_MISTA WHERE N <> 100")).exec();
+    m.refresh();
+    {
+        db::Database::Transaction t(*db);
+        work(6, 71);
+    }  // rolled back: the folder's rows and MEMORY's alike
+    EXPECT_EQ(count(QStringLiteral("SELECT TIPO AS N FROM EDIFICIO WHERE IDUNICO = 1")), 4);
+    EXPECT_EQ(mem->rowCount(QStringLiteral("PROVA_MISTA")), 1);
+    for (const char *t : {"PROVA_SQL", "PROVA_TABELLA", "PROVA_INTO"})
+        EXPECT_FALSE(mem->tableExists(QLatin1String(t))) << t;
+    m.refresh();
+    m.first();
+    EXPECT_EQ(m.field(QStringLiteral("N")).asInteger(), 100);
+    m.appendRecord({102});
+    EXPECT_EQ(m.recordCount(), 2);
     QTemporaryDir other;
     EXPECT_NO_THROW(db::Database::openFolder(other.path(), db::Database::Mode::Create));
     m.close();

@@ -372,15 +372,16 @@ TEST_F(DbTest, APostWritesOnlyWhatChanged)
 {
     db->createTable(QStringLiteral("VAL"), {{QStringLiteral("N"), FieldType::Integer, 0, {}}, {QStringLiteral("X"), FieldType::BCD, 2, {}}},
                     {{QString(), QStringLiteral("N"), true, true, false}});
+    // the observer outlives the cursor, which tells it of its end
+    struct Conta : db::TableObserver {
+        int dati = 0;
+        void dataChanged(db::Table &) override { ++dati; }
+    } conta;
     db::Table a(db, QStringLiteral("VAL"));
     db::Table b(db, QStringLiteral("VAL"));
     a.open();
     a.appendRecord({1, 5.0});
     b.open();
-    struct Conta : db::TableObserver {
-        int dati = 0;
-        void dataChanged(db::Table &) override { ++dati; }
-    } conta;
     a.addObserver(&conta);
     const auto x = [](db::Table &t) { return t.field(QStringLiteral("X")).asDouble(); };
 
