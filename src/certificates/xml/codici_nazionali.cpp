@@ -1,16 +1,8 @@
 #include "certificates/xml/codici_nazionali.h"
 
-#include <initializer_list>
+#include "certificates/xml/parole_chiave.h"
 
 namespace {
-
-bool Contiene(const QString &testo, std::initializer_list<const char *> parole)
-{
-    for (const char *parola : parole)
-        if (testo.contains(QLatin1String(parola)))
-            return true;
-    return false;
-}
 
 bool Umbria(const QString &regione) { return regione == QLatin1String("UMBRIA"); }
 
@@ -90,17 +82,13 @@ QString CodiceTipoImpianto(const FormatProfile &profilo, const QString &tipoGene
             scarto = 3;
         return QString::number(base + scarto);
     }
-    struct Regola {
-        const char *parola;
-        const char *codice;
-    };
-    static const Regola regole[] = {
+    static constexpr ParolaCodice regole[] = {
         {"SOLARE TERMIC", "16"},    {"FOTOVOLTAIC", "17"}, {"COGENERATOR", "18"},
         {"TELERISC", "19"},         {"EOLICO", "20"},      {"VENTILATORI", "21"},
         {"AD INCANDESCENZA", "22"}, {"FLUORESCENTI", "23"}, {"LED", "24"},
         {"LAMPADE A SCARICA", "25"},
     };
-    for (const Regola &r : regole)
+    for (const ParolaCodice &r : regole)
         if (in({r.parola}))
             return QLatin1String(r.codice);
     if (profilo.codiciTrasporto) {

@@ -9,10 +9,7 @@ void ScriviNumeroDueDecimali(ScritturaXML &scrittura, xml::Element nodo, double 
 
 void ScriviIdentificativoBreve(xml::Element nodo, const QString &testo)
 {
-    QString breve = testo.left(LunghezzaIdentificativo);
-    if (breve.size() < testo.size() && !breve.isEmpty() && breve.back().isHighSurrogate())
-        breve.chop(1);  // never half a character
-    ImpostaTestoNodo(nodo, breve);
+    ImpostaTestoNodo(nodo, TestoTroncato(testo, LunghezzaIdentificativo));
 }
 
 void ScriviIdentificativoElemento(xml::Element identificativo, qint64 numero, const QString &prefisso,

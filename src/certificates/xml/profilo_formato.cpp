@@ -14,6 +14,13 @@ FormatProfile Formato3()
     p.vettoriOlioDistinti = false;
     p.codiciTrasporto = false;
     p.codiciScaldacqua = false;
+    p.listaCombustibili = ListaCombustibili::Formato4;
+    p.colonnaEmiliaRomagna = true;
+    p.descrizioneImpiantoAggiuntiva = false;
+    p.tuttiIVettoriImpianto = true;
+    p.lunghezzaCatastoImpianto = TestoIntero;
+    p.catastoImpiantoVuoto = QStringLiteral("-");
+    p.lunghezzaInterventoRaccomandato = TestoIntero;
     p.fotoArrotondaAlPari = true;
     return p;
 }
@@ -26,6 +33,7 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.nome = nome;
     p.consumoAnnuoDueDecimaliPiemonte = false;
     p.codiciTrasporto = true;
+    p.colonnaEmiliaRomagna = false;  // the Emilia-Romagna file is appended to by format 3 only
     p.fotoArrotondaAlPari = false;
     return p;
 }
@@ -37,6 +45,12 @@ FormatProfile Formato5()
     p.codiceNormalMetroCubo = false;
     p.vettoriOlioDistinti = true;
     p.codiciScaldacqua = true;
+    p.listaCombustibili = ListaCombustibili::Formato5;
+    p.descrizioneImpiantoAggiuntiva = true;
+    p.tuttiIVettoriImpianto = false;
+    p.lunghezzaCatastoImpianto = 255;
+    p.catastoImpiantoVuoto = QStringLiteral("0");
+    p.lunghezzaInterventoRaccomandato = 255;
     return p;
 }
 

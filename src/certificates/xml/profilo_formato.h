@@ -5,12 +5,21 @@
 
 #include <QString>
 
+#include <limits>
+
 enum class FormatoXML {
     v3,    // 3.00: every region but Liguria and Piemonte, and the Emilia-Romagna calculation data
     v4,    // 4.00: Liguria's writer for a building outside Liguria
     v4RL,  // 4-RL.00: Liguria's writer for a building in Liguria
     v5,    // 5.00: Piemonte
 };
+
+// The keyword list of the generator fuels: that of formats 3 and 4 (codes "0" to "9") or
+// that of format 5 (codes "1" to "15").
+enum class ListaCombustibili { Formato4, Formato5 };
+
+// A text length that cuts nothing.
+inline constexpr int TestoIntero = std::numeric_limits<int>::max();
 
 struct FormatProfile {
     FormatoXML formato;
@@ -32,6 +41,24 @@ struct FormatProfile {
     bool codiciTrasporto;
     // Plant-type codes 32 and 33 (gas water heaters) and 36 (electric water heater).
     bool codiciScaldacqua;
+
+    // combustibile of a generator.
+    ListaCombustibili listaCombustibili;
+    // Emitter and regulation codes of the Emilia-Romagna registry for a project whose region
+    // is exactly "EMILIA ROMAGNA"; without it every region takes the national codes.
+    bool colonnaEmiliaRomagna;
+
+    // descrizioneImpianto: the plant-type's standard name taken out of the description
+    // (DescrizioneImpiantoAggiuntiva), or the description unchanged.
+    bool descrizioneImpiantoAggiuntiva;
+    // vettoriEnergeticiUtilizzati: one `vettore` per carrier, or only the first.
+    bool tuttiIVettoriImpianto;
+    // codiceCatastoRegionaleImpiantiTermici: the code cut to this many characters, and the
+    // text written for an empty code without the empty-cadastre flag.
+    int lunghezzaCatastoImpianto;
+    QString catastoImpiantoVuoto;
+    // tipoInterventoRaccomandato: the measure text cut to this many characters.
+    int lunghezzaInterventoRaccomandato;
 
     // Size of the resized building photo: rounded to the nearest pixel, halves to even, or
     // truncated.

@@ -1,11 +1,18 @@
 #include "certificates/xml/record_energia.h"
 
 #include "certificates/xml/codici_nazionali.h"
+#include "certificates/xml/elementi_xml.h"
 #include "certificates/xml/valori_xml.h"
 
 void ScriviQualitaInvolucro(xml::Element nodo, const QString &valutazione)
 {
     ImpostaTestoNodo(nodo, CodiceQualitaInvolucro(valutazione));
+}
+
+void ScriviClassificazione(ScritturaXML &scrittura, xml::Element nodo, const QString &classe, double indice)
+{
+    ImpostaTestoNodo(nodo.appendChild(QStringLiteral("classeEnergetica")), classe);
+    ScriviIndiceDueDecimali(scrittura, nodo.appendChild(QStringLiteral("epglnren")), indice);
 }
 
 void ScriviEnergiaEsportata(ScritturaXML &scrittura, xml::Element nodo, const QString &vettore, double energia)
@@ -24,5 +31,5 @@ void ScriviConsumoAnnuo(ScritturaXML &scrittura, xml::Element nodo, const QStrin
     ImpostaTestoNodo(nodo.appendChild(QStringLiteral("consumoAnnuoUM")), CodiceUnitaConsumo(profilo, unita));
     if (conDescrizione)
         ImpostaTestoNodo(nodo.appendChild(QStringLiteral("descrizioneFonteEnergetica")),
-                         descrizione.left(profilo.lunghezzaDescrizioneFonte));
+                         TestoTroncato(descrizione, profilo.lunghezzaDescrizioneFonte));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The energy records of the certificate body: envelope quality, exported energy and the
-// annual consumption of one carrier.
+// The energy records of the certificate body: envelope quality, classification, exported
+// energy and the annual consumption of one carrier.
 
 #include "certificates/xml/scrittura_xml.h"
 #include "platform/xml/element.h"
@@ -9,6 +9,9 @@
 
 // The node's text becomes the envelope-quality code of the stored rating.
 void ScriviQualitaInvolucro(xml::Element nodo, const QString &valutazione);
+
+// Appends `classeEnergetica` (the class text unchanged) and `epglnren` (the index, 2 decimals).
+void ScriviClassificazione(ScritturaXML &scrittura, xml::Element nodo, const QString &classe, double indice);
 
 // Appends `energiaEsportata` (0 decimals) and `vettoreEnergetico`.
 void ScriviEnergiaEsportata(ScritturaXML &scrittura, xml::Element nodo, const QString &vettore, double energia);

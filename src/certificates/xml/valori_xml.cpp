@@ -2,7 +2,10 @@
 
 #include "common/number_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 QString FormattaNumeroXML(double valore, int decimali, int precisione)
 {
@@ -19,6 +22,44 @@ QString TestoDataXML(const QDate &data)
         .arg(data.year())
         .arg(data.month(), 2, 10, QLatin1Char('0'))
         .arg(data.day(), 2, 10, QLatin1Char('0'));
+}
+
+QString TestoTroncato(const QString &testo, int lunghezza)
+{
+    if (testo.size() <= lunghezza)
+        return testo;
+    QString breve = testo.left(std::max(lunghezza, 0));
+    if (!breve.isEmpty() && breve.back().isHighSurrogate())
+        breve.chop(1);
+    return breve;
+}
+
+double NumeroTollerante(const QString &testo)
+{
+    qsizetype separatore = -1;
+    for (qsizetype i = 0; i < testo.size(); ++i)
+        if (testo[i] == u'.' || testo[i] == u',')
+            separatore = i;
+    std::string ascii;
+    bool cifre = false;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar c = testo[i];
+        if (c >= u'0' && c <= u'9') {
+            ascii += char(c.unicode());
+            cifre = true;
+        } else if (i == separatore) {
+            ascii += '.';
+        } else if (c == u'-' && ascii.empty()) {
+            ascii += '-';
+        }
+    }
+    if (!cifre)
+        return 0;
+    if (ascii.back() == '.')
+        ascii.pop_back();
+    double valore = 0;
+    std::from_chars(ascii.data(), ascii.data() + ascii.size(), valore);
+    return std::isfinite(valore) ? valore : 0;
 }
 
 void ImpostaTestoNodo(xml::Element nodo, const QString &testo) { nodo.setText(testo); }

@@ -18,6 +18,15 @@ QString FormattaNumeroXML(double valore, int decimali, int precisione = 18);
 // "2016-01-27": the year in full, month and day of two digits; empty for a null date.
 QString TestoDataXML(const QDate &data);
 
+// The first `lunghezza` characters of the text (the whole text when shorter), never half of
+// a character outside the basic plane.
+QString TestoTroncato(const QString &testo, int lunghezza);
+
+// A number typed in a free text cell, with "." or "," before the decimals: the digits, the
+// first sign and the last separator count, anything else is passed over ("12,5 kW" gives
+// 12.5; "1.234,5" 1234.5); a text without digits gives 0.
+double NumeroTollerante(const QString &testo);
+
 // The element's text becomes the text as it stands: nothing is cut, trimmed or padded; the
 // empty text leaves the element present and empty.
 void ImpostaTestoNodo(xml::Element nodo, const QString &testo);

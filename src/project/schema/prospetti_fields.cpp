@@ -114,6 +114,7 @@ constexpr FieldRow kTelaiC2[] = {
     {"IDUNICO", AutoInc},
     {"DESCRIZIONE", String, 100},
     {"TRASMITTANZA", BCD, 2},
+    {"ORDINE", Integer},  // the row of the standard's frame table, which the certificate XML codes
 };
 
 // Glazing Ug by kind, emissivity, cavity and gas (all codes).

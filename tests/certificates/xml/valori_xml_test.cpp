@@ -104,3 +104,23 @@ TEST(ValoriXml, TestoComeSta)
     EXPECT_EQ(riletto.findFirst(QStringLiteral("comune")).text(), testo);
     EXPECT_FALSE(riletto.findFirst(QStringLiteral("interno")).isNull());
 }
+
+TEST(ValoriXml, TestoTroncatoENumeroTollerante)
+{
+    const QString faccina = QString::fromUtf8("ab\xF0\x9F\x98\x80");  // a character outside the basic plane
+    EXPECT_EQ(TestoTroncato(QStringLiteral("abcdef"), 3), QStringLiteral("abc"));
+    EXPECT_EQ(TestoTroncato(QStringLiteral("abc"), 3), QStringLiteral("abc"));
+    EXPECT_EQ(TestoTroncato(QStringLiteral("abc"), TestoIntero), QStringLiteral("abc"));
+    EXPECT_EQ(TestoTroncato(faccina, 3), QStringLiteral("ab"));  // never half of it
+    EXPECT_EQ(TestoTroncato(faccina, 4), faccina);
+
+    const std::pair<const char *, double> numeri[] = {
+        {"3,5", 3.5},  {"4.25", 4.25}, {"12,5 kW", 12.5}, {"1.234,5", 1234.5}, {"1,234.5", 1234.5},
+        {"-2,5", -2.5}, {"", 0},       {"n.d.", 0},       {"7,", 7},           {",5", 0.5},
+        {" 10 ", 10},
+    };
+    SottoOgniLocale([&](const std::string &dove) {
+        for (const auto &[testo, valore] : numeri)
+            EXPECT_DOUBLE_EQ(NumeroTollerante(QString::fromUtf8(testo)), valore) << '"' << testo << "\" " << dove;
+    });
+}
