@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -143,6 +144,9 @@ ui::DbTreeList *TArchivioForm::CreaAlbero(QWidget *genitore, ui::DataSource *sor
     descrizione.text = [](const QVariant &v, int) { return PrimaRiga(v); };
     albero->addColumn(descrizione);
     albero->setHeaderHidden(true);
+    // long descriptions are read whole, the tree scrolls sideways rather than cut them
+    albero->header()->setStretchLastSection(false);
+    albero->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     albero->setImageField(kTipo, [](const QVariant &v) {
         return v.toLongLong() > 0 ? IconaVoceArchivio() : IconaCategoriaArchivio();
     });

@@ -119,8 +119,10 @@ TTabellaCombustibiliForm::TTabellaCombustibiliForm(QWidget *parent) : QDialog(pa
         colonna.field = QLatin1String(c.campo);
         colonna.caption = QString::fromUtf8(c.caption);
         colonna.width = c.larghezza;
-        if (colonna.field == kStato)
+        if (colonna.field == kStato) {
             colonna.text = [](const QVariant &v, int) { return TestoStatoCombustibile(v.toInt()); };
+            colonna.alignment = Qt::AlignCenter;
+        }
         else if (colonna.field != QLatin1String("DESCRIZIONE") && colonna.field != kUnita)
             colonna.nonNegative = true;
         cxGridCOMBUSTIBILI->addColumn(colonna);
@@ -128,7 +130,7 @@ TTabellaCombustibiliForm::TTabellaCombustibiliForm(QWidget *parent) : QDialog(pa
     cxGridCOMBUSTIBILI->setItemDelegate(new DelegatoCombustibili(cxGridCOMBUSTIBILI));
     cxGridCOMBUSTIBILI->setSortingEnabled(false);
     cxGridCOMBUSTIBILI->horizontalHeader()->setSectionsMovable(false);
-    cxGridCOMBUSTIBILI->horizontalHeader()->setStretchLastSection(true);
+    cxGridCOMBUSTIBILI->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     cxGridCOMBUSTIBILI->horizontalHeader()->setMouseTracking(true);
     cxGridCOMBUSTIBILI->horizontalHeader()->viewport()->setMouseTracking(true);
     cxGridCOMBUSTIBILI->horizontalHeader()->viewport()->installEventFilter(this);

@@ -72,7 +72,7 @@ TTabellaMaterialiForm::TTabellaMaterialiForm(QWidget *parent) : TArchivioForm(pa
 {
     setObjectName(QStringLiteral("TabellaMaterialiForm"));
     setWindowTitle(QStringLiteral("Tabella dei materiali da costruzione"));
-    resize(900, 620);
+    resize(960, 640);
     wwDataSourceMATERIALI = new ui::DataSource(&DBISAMTableMATERIALI, this);
     SegnaRisultato(DBISAMTableMATERIALI);
 
@@ -87,6 +87,7 @@ TTabellaMaterialiForm::TTabellaMaterialiForm(QWidget *parent) : TArchivioForm(pa
     auto *divisore = new QSplitter(Qt::Horizontal, this);
     divisore->setChildrenCollapsible(false);
     PanelALBERO = new QGroupBox(QStringLiteral(" Elenco dei materiali"), divisore);
+    PanelALBERO->setMinimumWidth(300);
     PanelALBERO->setObjectName(QStringLiteral("PanelALBERO"));
     cxDBTreeListMATERIALI = CreaAlbero(PanelALBERO, wwDataSourceMATERIALI);
     cxDBTreeListMATERIALI->setObjectName(QStringLiteral("cxDBTreeListMATERIALI"));
@@ -202,7 +203,7 @@ void TTabellaMaterialiForm::CreaDettaglio(QWidget *pannello)
             ImpostaSolaLettura(edit, true);
             edit->setFocusPolicy(Qt::NoFocus);  // nothing to type: the focus goes on
         }
-        auto *unita = new QLabel(QString::fromUtf8(val.unita), valori);
+        auto *unita = new QLabel(QString::fromUtf8(val.unita).trimmed(), valori);
         griglia->addWidget(etichetta, riga, 0);
         griglia->addWidget(simbolo, riga, 1);
         griglia->addWidget(edit, riga, 2);
@@ -227,8 +228,9 @@ void TTabellaMaterialiForm::CreaDettaglio(QWidget *pannello)
     cxDBImageComboBoxPATTERN = new ui::DbComboBox(valori);
     cxDBImageComboBoxPATTERN->setObjectName(QStringLiteral("cxDBImageComboBoxPATTERN"));
     cxDBImageComboBoxPATTERN->setIconSize(QSize(32, 16));
+    cxDBImageComboBoxPATTERN->setMinimumWidth(260);
     griglia->addWidget(new QLabel(QStringLiteral(" Pattern:"), valori), riga, 0);
-    griglia->addWidget(cxDBImageComboBoxPATTERN, riga++, 2, 1, 2);
+    griglia->addWidget(cxDBImageComboBoxPATTERN, riga++, 2, 1, 3, Qt::AlignLeft);
     griglia->setRowStretch(riga, 1);
     cxPageControlPROPRIETA->addTab(valori, QStringLiteral("Valori termici ed igrometrici "));
 
@@ -330,6 +332,8 @@ void TTabellaMaterialiForm::FormShow()
     cxDBImageComboBoxPATTERN->clearItems();
     for (const PatternTratteggio &p : pattern_)
         cxDBImageComboBoxPATTERN->addItem(p.id, p.descrizione, QIcon(QPixmap::fromImage(p.immagine)));
+    if (pattern_.empty())
+        cxDBImageComboBoxPATTERN->setPlaceholderText(QStringLiteral("Tabella PATTERN degli archivi vuota"));
     cxDBImageComboBoxPATTERN->bind(wwDataSourceMATERIALI, QStringLiteral("PATTERN"));
 
     if (nTipoArchivio >= kTipoMateriali && nTipoArchivio <= kTipoMurature) {
