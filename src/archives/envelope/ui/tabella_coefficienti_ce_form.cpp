@@ -1,6 +1,6 @@
 #include "archives/envelope/ui/tabella_coefficienti_ce_form.h"
 
-#include "archives/envelope/ui/delegato_griglia.h"
+#include "archives/envelope/ui/griglie_archivio.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
@@ -39,18 +39,9 @@ TTabellaCoefficientiCEForm::TTabellaCoefficientiCEForm(Pratica &pratica, QWidget
     valore.nonNegative = true;
     cxGridORIENTAMENTO->addColumn(valore);
     cxGridORIENTAMENTO->setItemDelegate(new DelegatoGrigliaRegistra(cxGridORIENTAMENTO));
-    cxGridORIENTAMENTO->setSortingEnabled(false);
-    cxGridORIENTAMENTO->horizontalHeader()->setSectionsMovable(false);
-    cxGridORIENTAMENTO->horizontalHeader()->setStretchLastSection(true);
+    ImpostaGrigliaArchivio(cxGridORIENTAMENTO);
     layout->addWidget(cxGridORIENTAMENTO, 1);
-    auto *basso = new QHBoxLayout;
-    basso->addStretch();
-    ButtonCHIUDI = new QPushButton(QStringLiteral("Chiudi"), this);
-    ButtonCHIUDI->setObjectName(QStringLiteral("ButtonCHIUDI"));
-    ButtonCHIUDI->setAutoDefault(false);
-    basso->addWidget(ButtonCHIUDI);
-    layout->addLayout(basso);
-    connect(ButtonCHIUDI, &QPushButton::clicked, this, &QDialog::accept);
+    ButtonCHIUDI = AggiungiPulsanteChiudi(this, layout);
     // The orientation is not for typing: the focus stays on the coefficients.
     connect(cxGridORIENTAMENTO->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &corrente) {

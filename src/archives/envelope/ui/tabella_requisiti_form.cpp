@@ -1,6 +1,7 @@
 #include "archives/envelope/ui/tabella_requisiti_form.h"
 
 #include "archives/envelope/posizione_archivio.h"
+#include "archives/envelope/ui/griglie_archivio.h"
 #include "calc/routines/errore_calcolo.h"
 #include "common/field_display.h"
 #include "common/messages.h"
@@ -51,20 +52,11 @@ TTabellaRequisitiAllCForm::TTabellaRequisitiAllCForm(QWidget *parent)
     cxGridREQUISITI = new ui::DbGrid(this);
     cxGridREQUISITI->setObjectName(QStringLiteral("cxGridREQUISITI"));
     cxGridREQUISITI->setSource(wwDataSourceREQUISITI);
-    cxGridREQUISITI->setSortingEnabled(false);
+    ImpostaGrigliaArchivio(cxGridREQUISITI);
     cxGridREQUISITI->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGridREQUISITI->horizontalHeader()->setSectionsMovable(false);
-    cxGridREQUISITI->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(cxGridREQUISITI, 1);
 
-    auto *basso = new QHBoxLayout;
-    basso->addStretch();
-    ButtonCHIUDI = new QPushButton(QStringLiteral("Chiudi"), this);
-    ButtonCHIUDI->setObjectName(QStringLiteral("ButtonCHIUDI"));
-    ButtonCHIUDI->setAutoDefault(false);
-    basso->addWidget(ButtonCHIUDI);
-    layout->addLayout(basso);
-    connect(ButtonCHIUDI, &QPushButton::clicked, this, &QDialog::accept);
+    ButtonCHIUDI = AggiungiPulsanteChiudi(this, layout);
     connect(cxGridREQUISITI, &QAbstractItemView::doubleClicked, this, [this] { cxGridREQUISITIDblClick(); });
 }
 

@@ -1,6 +1,7 @@
 #include "archives/envelope/ui/tabella_zone_climatiche_form.h"
 
 #include "archives/envelope/posizione_archivio.h"
+#include "archives/envelope/ui/griglie_archivio.h"
 #include "archives/envelope/zone_climatiche_archivio.h"
 #include "common/field_display.h"
 #include "common/ui/form_handlers.h"
@@ -134,14 +135,7 @@ TTabellaZoneClimaticheForm::TTabellaZoneClimaticheForm(QWidget *parent) : TArchi
     divisore->setSizes({280, 540});
     layout->addWidget(divisore, 1);
 
-    auto *basso = new QHBoxLayout;
-    basso->addStretch();
-    ButtonCHIUDI = new QPushButton(QStringLiteral("Chiudi"), this);
-    ButtonCHIUDI->setObjectName(QStringLiteral("ButtonCHIUDI"));
-    ButtonCHIUDI->setAutoDefault(false);
-    basso->addWidget(ButtonCHIUDI);
-    layout->addLayout(basso);
-    connect(ButtonCHIUDI, &QPushButton::clicked, this, &QDialog::accept);
+    ButtonCHIUDI = AggiungiPulsanteChiudi(this, layout);
 }
 
 TTabellaZoneClimaticheForm::~TTabellaZoneClimaticheForm()

@@ -1,6 +1,7 @@
 #pragma once
-// The cells of an archive grid whose every change is posted as soon as the cell is left; the
-// common key handlers reach its editors as those of any grid.
+// The grids of the archive tables and the bottom row of their dialogs: cells whose every
+// change is posted as soon as the cell is left, their editors reached by the common key
+// handlers as those of any grid.
 
 #include <QStyledItemDelegate>
 
@@ -27,3 +28,11 @@ private:
 
 // A cell being edited in the grid writes what was typed, as leaving it would.
 void ChiudiCella(ui::DbGrid *griglia);
+
+class QBoxLayout;
+class QDialog;
+class QPushButton;
+// The bottom row of a table dialog: its "Chiudi" button at the right, which closes it.
+QPushButton *AggiungiPulsanteChiudi(QDialog *dialogo, QBoxLayout *layout);
+// A grid of an archive table: its columns neither sorted nor moved.
+void ImpostaGrigliaArchivio(ui::DbGrid *griglia);

@@ -1,4 +1,4 @@
-#include "archives/envelope/ui/delegato_griglia.h"
+#include "archives/envelope/ui/griglie_archivio.h"
 
 #include "common/table_routines.h"
 #include "platform/db/error.h"
@@ -6,6 +6,10 @@
 #include "platform/ui/field_write.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QHeaderView>
+#include <QPushButton>
 
 DelegatoGrigliaRegistra::DelegatoGrigliaRegistra(ui::DbGrid *griglia) : QStyledItemDelegate(griglia), griglia_(griglia) {}
 
@@ -51,4 +55,25 @@ void ChiudiCella(ui::DbGrid *griglia)
     QWidget *fuoco = QApplication::focusWidget();
     if (fuoco && fuoco != griglia && griglia->isAncestorOf(fuoco))
         griglia->setFocus();  // the editor loses the focus: the delegate writes it
+}
+
+QPushButton *AggiungiPulsanteChiudi(QDialog *dialogo, QBoxLayout *layout)
+{
+    auto *basso = new QHBoxLayout;
+    basso->addStretch();
+    auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), dialogo);
+    chiudi->setObjectName(QStringLiteral("ButtonCHIUDI"));
+    chiudi->setAutoDefault(false);
+    basso->addWidget(chiudi);
+    layout->addLayout(basso);
+    // Escape closes the dialog by itself (reject)
+    QObject::connect(chiudi, &QPushButton::clicked, dialogo, &QDialog::accept);
+    return chiudi;
+}
+
+void ImpostaGrigliaArchivio(ui::DbGrid *griglia)
+{
+    griglia->setSortingEnabled(false);
+    griglia->horizontalHeader()->setSectionsMovable(false);
+    griglia->horizontalHeader()->setStretchLastSection(true);
 }
