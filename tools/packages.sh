@@ -3,9 +3,9 @@
 set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
   qt6-translations-l10n
-  libsqlite3-dev libzip-dev zlib1g-dev libjpeg-dev libpugixml-dev
+  libsqlite3-dev libzip-dev zlib1g-dev libjpeg-dev libpugixml-dev libqpdf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   poppler-utils

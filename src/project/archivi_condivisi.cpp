@@ -111,7 +111,9 @@ void prospetto2728(const db::DatabasePtr &a)
 
 // The energy carriers with the values the archive's updates give them: physical state,
 // primary-energy factors, CO2 factor and lower heating value (MJ per unit), cost per unit.
-// A value no update gives stays empty (the heating value of LPG and district heating).
+// The primary-energy factors are those of Table 1 of Annex 1 of DM 26/06/2015 (checked in
+// data/archivi/sorgenti/README.md). A value no update gives stays empty (the heating value of
+// LPG and district heating).
 void combustibili(const db::DatabasePtr &a)
 {
     struct Combustibile {

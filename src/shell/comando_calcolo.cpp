@@ -126,6 +126,12 @@ private:
 
 bool CalcoloFinestraInCorso(const TPraticaForm &finestra) { return InCorso().contains(&finestra); }
 
+bool CalcoloSeNecessario(TPraticaForm &f)
+{
+    PraticaForm p(f);
+    return !RicalcoloNecessario(p) || EseguiComandoCalcolo(f);
+}
+
 bool EseguiComandoCalcolo(TPraticaForm &f, MittenteCalcolo mittente)
 {
     if (CalcoloFinestraInCorso(f) || CalcoloInCorso(f.pratica) || !DatiGeneraliPerCalcolo(f))

@@ -21,6 +21,10 @@ enum class MittenteCalcolo {
 // message was shown).
 bool EseguiComandoCalcolo(TPraticaForm &finestra, MittenteCalcolo mittente = MittenteCalcolo::Nessuno);
 bool CalcoloFinestraInCorso(const TPraticaForm &finestra);
+// Before a print or an export: the generators associated with the zones when one has none, and
+// the calculation unless the window shows the results of its last one. False when a calculation
+// was needed and did not run.
+bool CalcoloSeNecessario(TPraticaForm &finestra);
 
 // Before a navigation link shows its page: the links of the results bring them up to date.
 // False when the page is not to be shown: the calculation was refused for missing general

@@ -18,6 +18,7 @@
 #include "shell/agganci_tempo_reale.h"
 #include "shell/azioni_pratica.h"
 #include "shell/combo_zone.h"
+#include "shell/comandi_attestati.h"
 #include "shell/comandi_voci.h"
 #include "shell/comando_calcolo.h"
 #include "shell/elementi_composti.h"
@@ -51,6 +52,10 @@ Comando ComandoDi(const QString &azione)
         return Comando::AssociaTutti;
     if (azione == QLatin1String("ActionModificaCE"))
         return Comando::ModificaCE;
+    for (const char *attestato : {"ActionComponiAttestatoQualificazione", "ActionStampaCertificazione", "ActionComponiAPE",
+                                  "ActionComponiAQE2015", "ActionComponiANNUNCIO", "ActionStampaANNUNCIO"})
+        if (azione == QLatin1String(attestato))
+            return Comando::Nessuno;  // bound by CollegaComandiAttestati
     return Comando::NonDisponibile;
 }
 
@@ -68,6 +73,7 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
     CreaComandiModifica();
     // Its item commands take over cut, copy, paste, duplicate and delete of the items.
     CollegaComandiVoci(*this);
+    CollegaComandiAttestati(*this);
 
     auto *divisore = new QSplitter(Qt::Horizontal, this);
     divisore->addWidget(dxNavBar1);

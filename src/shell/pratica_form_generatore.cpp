@@ -4,6 +4,8 @@
 
 #include "shell/pratica_form.h"
 
+#include "archives/generators/ui/calcola_eta_gn_biomasse_form.h"
+#include "archives/generators/ui/calcola_eta_gn_form.h"
 #include "calc/engine/servizi_impianto.h"
 #include "calc/routines/errore_calcolo.h"
 #include "calc/verification/acs_locale_zone.h"
@@ -13,9 +15,11 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/database.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
+#include "platform/ui/field_link.h"
 #include "project/nuove_voci.h"
 #include "project/tipi_generatore.h"
 #include "shell/impianti_zona.h"
@@ -44,6 +48,48 @@ const char *const kCampiPagina[] = {
     "ST_ETALOOP_CALCOLATO", "ST_TIPOSISTEMA", "ST_TIPOCIRCOLAZIONE", "CG_METODOCALCOLO", "METODO_PDC",
     "TEMPMENSILI_SORGENTE_FREDDA", "TEMPMENSILI_POZZO_CALDO", "QUOTE_FV_AUTOMATICHE", "GELE_FATTORE_PERDITA_NOTO",
     "COMBUSTIBILE"};
+
+// The design losses of the building (its row of EDIFICIO) for the appendix B pages.
+DispersioniProgetto DispersioniEdificio(Pratica &pratica)
+{
+    db::Table edificio(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("EDIFICIO"));
+    edificio.open();
+    DispersioniProgetto d;
+    if (edificio.locate(QStringLiteral("TIPO"), 0)) {
+        const auto numero = [&edificio](const char *campo) { return edificio.field(QLatin1String(campo)).asDouble(); };
+        d.ventilazione = numero("DISPERSIONEVENTILAZIONE");
+        d.trasmissione = numero("DISPERSIONETRASMISSIONE") + numero("DISPERSIONETERRENO");
+        d.superficieUtile = numero("SUPERFICIENETTA");
+    }
+    return d;
+}
+
+// "Calcola rendimento di generazione": the dialog of the generator's method; an efficiency of
+// the tables (per cent) becomes ETAGN, the appendix B pages only keep their data.
+void CalcolaRendimentoGenerazione(Pratica &pratica)
+{
+    db::Table &g = pratica.DBISAMTableGENERATORE;
+    if (!g.active() || g.isEmpty())
+        return;
+    PostaSeInModifica(g);
+    const auto intero = [&g](const char *campo) { return int(g.field(QLatin1String(campo)).asInteger()); };
+    double rendimento = -1;
+    if (g.field(kTipo).asString().trimmed().toUpper() != QLatin1String("GENERATORE A BIOMASSA")) {
+        const int metodo = intero("METODO_ETAGN");
+        if (metodo == 1)
+            rendimento = ApriCalcolaEtaGN(g, 1);
+        else if (metodo == 3 || metodo == 4)
+            ApriCalcolaEtaGN(g, metodo - 1, DispersioniEdificio(pratica));
+    } else if (const int metodo = intero("METODO_BM"); metodo == 1)
+        rendimento = ApriCalcolaEtaGNBiomasse(g);
+    else if (metodo == 3)
+        ApriCalcolaEtaGN(g, 2);
+    if (rendimento > 0) {
+        g.edit();
+        g.field(QStringLiteral("ETAGN")).setDouble(rendimento / 100);
+        g.post();
+    }
+}
 
 
 } // namespace
@@ -102,7 +148,11 @@ QWidget *TPraticaForm::CreaPaginaGeneratore()
     s.etichetta("LabelCaricoIntermedio");
     s.edit("POTENZANOMINALEINT", " Potenza intermedia [kW]:");
     s.pulsante("BtnAusiliari", "potenza ausiliari da Prospetto B.4");
-    s.pulsante("BtnCalcolaGenerazione", "Calcola rendimento di generazione");
+    connect(s.pulsante("BtnCalcolaGenerazione", "Calcola rendimento di generazione"), &QPushButton::clicked, this,
+            [this] {
+                ui::commitFocusedControl();
+                CalcolaRendimentoGenerazione(pratica);
+            });
     s.edit("ENERGIAPOMPE", " Potenza elettrica pompe [W]:");
     s.spunta("DISTRIB_INERZ", "Circuito di distribuzione del generatore");
     s.etichetta("LabelDistribuzioneGeneratore");

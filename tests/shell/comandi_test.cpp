@@ -15,6 +15,8 @@
 namespace {
 
 const QString kNonDisponibile = QStringLiteral("Funzione non ancora disponibile in questa versione del programma.");
+const QString kBloccanti =
+    QStringLiteral("Sono stati trovati errori bloccanti per il calcolo. Premere su OK per visualizzarli.");
 
 class ComandiTest : public EsempioApertoTest {
 protected:
@@ -61,6 +63,9 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
             ASSERT_EQ(messaggi.messages().size(), 1u);
             EXPECT_EQ(messaggi.messages()[0].text,
                       QStringLiteral("Associazione automatica di tutti i generatori a tutte le zone. Procedere?"));
+            break;
+        case 24: case 34: case 52: case 56: case 57: case 58:  // the 2015 certificates: the shipped archives
+            EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti}) << n;  // give no reference efficiencies
             break;
         default: EXPECT_EQ(messaggi.texts(), QStringList{kNonDisponibile}) << n; break;
         }

@@ -39,47 +39,36 @@ double LimiteEPZonaClimatica(db::Table &zone, int gradiGiorno, const QString &ca
         return -1;
     const QDate riferimento = DataRiferimento(dataApplicazione, fiscale);
 
-    std::optional<Banda> banda, precedente;
-    std::optional<Banda> ultima;
+    std::optional<Banda> banda;
     for (zone.first(); !zone.eof(); zone.next()) {
         const Banda b = LeggiBanda(zone);
         if (b.min < gradiGiorno && gradiGiorno <= b.max &&
             zone.field(QStringLiteral("CATEDIFICIO")).asString() == categoria &&
             zone.field(QStringLiteral("DALLADATA")).asDate() == riferimento) {
             banda = b;
-            precedente = ultima;
             break;
         }
-        ultima = b;
     }
     if (!banda)
         return -1;
 
-    const double quota = (sv - 0.2) / (0.9 - 0.2);
-    double limite = 0;
-    if (gradiGiorno <= 3000) {
-        // the straight line from the band's first degree-day to its last
-        const double g0 = banda->min + 1;
-        const double span = banda->max - g0;
-        const auto lungoBanda = [&](double da, double a) {
-            return span != 0 ? da - (da - a) * (gradiGiorno - g0) / span : da;
-        };
-        const double e02 = lungoBanda(banda->da02, banda->a02);
-        const double e09 = lungoBanda(banda->da09, banda->a09);
-        if (sv <= 0.2)
-            limite = e02;
-        else if (sv >= 0.9)
-            limite = e09;
-        else
-            limite = e02 + (e09 - e02) * quota;
-    } else {
-        // above 3000 the band ending at 3000 (the row before) goes on beyond its end
-        if (!precedente)
-            return -1;
-        const double l1 = precedente->da02 + (precedente->da09 - precedente->da02) * quota;
-        const double l2 = precedente->a02 + (precedente->a09 - precedente->a02) * quota;
-        limite = l1 + (l2 - l1) * (gradiGiorno - 2100) / (3000.0 - 2100.0);
-    }
+    // The straight line from the band's first degree-day to its last, also above 3000: the act
+    // gives the zone over 3000 degree-days one column of its own ("oltre 3000 GG"), not the
+    // line of the zone below carried on.
+    const double g0 = banda->min + 1;
+    const double span = banda->max - g0;
+    const auto lungoBanda = [&](double da, double a) {
+        return span != 0 ? da - (da - a) * (gradiGiorno - g0) / span : da;
+    };
+    const double e02 = lungoBanda(banda->da02, banda->a02);
+    const double e09 = lungoBanda(banda->da09, banda->a09);
+    double limite;
+    if (sv <= 0.2)
+        limite = e02;
+    else if (sv >= 0.9)
+        limite = e09;
+    else
+        limite = e02 + (e09 - e02) * (sv - 0.2) / (0.9 - 0.2);
     return ArrotondaDecimali(2, limite);
 }
 

@@ -188,6 +188,8 @@ int disegnaEntita(Bersaglio &b, const ListaRecord &l, int i)
 
 }  // namespace
 
+int DisegnaEntita(Bersaglio &b, const ListaRecord &lista, int indice) { return disegnaEntita(b, lista, indice); }
+
 QString BloccoQuota(const InfoEntita &r)
 {
     if (!r.Conservato || r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) != 0)

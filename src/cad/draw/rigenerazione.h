@@ -14,6 +14,10 @@ void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, dou
                    double insQuota, double scalaX, double scalaY, double scalaZ, double rotazione, int selezionato,
                    bool elastico);
 
+// Draws the entity whose head record is at the index of the list (the drawing's or a block
+// definition's) as the regeneration does, untransformed; answers the index of its last record.
+int DisegnaEntita(Bersaglio &b, const ListaRecord &lista, int indice);
+
 // The block that draws a dimension kept as read (its code 2); empty for any other entity.
 QString BloccoQuota(const InfoEntita &r);
 

@@ -154,4 +154,18 @@ bool AngoloPrecede(double a, double b)
     return b < a;
 }
 
+int SettoreOrientamento(double angolo)
+{
+    if (angolo < 0)
+        angolo += kDuePi;
+    else if (angolo > kDuePi)
+        angolo -= kDuePi;
+    // Counter-clockwise from east: the eighth centred on each compass point.
+    constexpr int kSettori[] = {1, 0, 7, 6, 5, 4, 3};
+    for (int k = 0; k < 7; ++k)
+        if (angolo >= (2 * k + 1) * kPi / 8 && angolo < (2 * k + 3) * kPi / 8)
+            return kSettori[k];
+    return 2;
+}
+
 }  // namespace cad

@@ -37,4 +37,9 @@ double NormalizzaAngolo(double angolo);
 // True when b comes before a, across the 0/2π seam.
 bool AngoloPrecede(double a, double b);
 
+// The sector of a direction, in eighths of a turn centred on the compass points: 0 north,
+// 1 north-east, 2 east, 3 south-east, 4 south, 5 south-west, 6 west, 7 north-west. The angle is
+// brought into 0 to 2π by one turn at most.
+int SettoreOrientamento(double angolo);
+
 }  // namespace cad

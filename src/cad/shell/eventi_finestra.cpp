@@ -189,22 +189,11 @@ std::function<void()> EventiFinestra::Procedura(int codice)
             if (!Passo([this, &ctx](Bersaglio *b) { return ComandoAnnulla(ctx, undo_, b) ? 1 : 0; }))
                 return;
             ImpostaCursore(kCursoreCroce);
-            aggiornaElenchi();
+            finestra_.AggiornaElenchi();
             finestra_.RigeneraDisegno(true);
         };
     default: return {};
     }
-}
-
-void EventiFinestra::aggiornaElenchi()
-{
-    ContestoDisegno &ctx = finestra_.Contesto();
-    finestra_.ElencoLayer->clear();
-    finestra_.ElencoLayer->addItems(ctx.VociElencoLayer());
-    finestra_.ElencoLayer->setCurrentIndex(ctx.LayerCorrente);
-    finestra_.ElencoTipoLinea->clear();
-    finestra_.ElencoTipoLinea->addItems(ctx.VociElencoTipiLinea());
-    finestra_.ElencoTipoLinea->setCurrentIndex(ctx.TipoLineaCorrente + 1);
 }
 
 int EventiFinestra::Passo(const std::function<int(Bersaglio *)> &passo)

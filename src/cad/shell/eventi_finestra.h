@@ -45,7 +45,6 @@ protected:
 
 private:
     void registraStati();
-    void aggiornaElenchi();
     AgganciaPunto aggancio();
 
     class Ausili;

@@ -156,6 +156,11 @@ void TFinPrincipale::AggiornaControlliDopoReset()
     }
     ModificaAnnulla->setText(AssegnaTesto(QStringLiteral("&Annulla")));
     ModificaAnnulla->setEnabled(false);
+    AggiornaElenchi();
+}
+
+void TFinPrincipale::AggiornaElenchi()
+{
     ElencoLayer->clear();
     ElencoLayer->addItems(ctx_.VociElencoLayer());
     ElencoLayer->setCurrentIndex(ctx_.LayerCorrente);

@@ -1,4 +1,5 @@
 #include "cad/shell/finestra_principale.h"
+#include "cad/shell/legame_blocchi.h"
 #include "cad/shell/legame_comandi.h"
 
 #include "cad/base/ini_file.h"
@@ -124,6 +125,7 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     Eventi = new EventiFinestra(*this);
     Selezione = new SelezioneFinestra(*this);
     Comandi = new LegameComandi(*this);
+    Blocchi = new LegameBlocchi(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();
         Messaggio->addItems(ctx_.Messaggi.righe());
@@ -138,6 +140,8 @@ TFinPrincipale::~TFinPrincipale()
     ctx_.Messaggi.aggiornata = nullptr;
     // The selection filters the drawing's and the command line's events: it goes while this
     // window is still whole, before the children are destroyed and send their last events.
+    delete Blocchi;
+    Blocchi = nullptr;
     delete Comandi;
     Comandi = nullptr;
     delete Selezione;
@@ -321,6 +325,8 @@ void TFinPrincipale::costruisciMenu()
     modifica->addSeparator();
     for (int c : {122, 121, 124, 201, 203, 205, 207, 209, 211, 213, 214, 215, 216, 219, 221, 223, 230, 296, 298, 299})
         voce(modifica, c, "")->setText(QString());
+    connect(modifica->addAction(AssegnaTesto(QStringLiteral("Cont&rolla Entità..."))), &QAction::triggered, this,
+            [this] { Blocchi->ComandoControllaEntita(); });
     QAction *copia = modifica->addAction(AssegnaTesto(QStringLiteral("Copia Immagine")));
     copia->setShortcut(QKeySequence::Copy);
     connect(copia, &QAction::triggered, this, [this] { EsportaBitmapDisegno(QString(), true); });
@@ -371,6 +377,13 @@ void TFinPrincipale::costruisciMenu()
     QMenu *termo = operazioni->addMenu(AssegnaTesto(QStringLiteral("&Termodinamica")));
     for (int c : {40, 41, 42, 43, 44})
         voce(termo, c, "");
+    QMenu *orientamento = operazioni->addMenu(AssegnaTesto(QStringLiteral("O&rientamento")));
+    connect(orientamento->addAction(AssegnaTesto(QStringLiteral("Inserisci orientamento"))), &QAction::triggered, this,
+            [this] { Blocchi->InserisciOrientamento(); });
+    connect(orientamento->addAction(AssegnaTesto(QStringLiteral("Modifica orientamento"))), &QAction::triggered, this,
+            [this] { Blocchi->ModificaOrientamento(); });
+    connect(orientamento->addAction(AssegnaTesto(QStringLiteral("Imposta orientamento"))), &QAction::triggered, this,
+            [this] { Blocchi->ImpostaOrientamento(); });
     QMenu *seleziona = operazioni->addMenu(AssegnaTesto(QStringLiteral("&Seleziona")));
     for (int c : {397, 398, 399})
         voce(seleziona, c, "");

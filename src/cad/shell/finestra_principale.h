@@ -30,6 +30,7 @@ class QComboBox;
 namespace cad {
 
 class EventiFinestra;
+class LegameBlocchi;
 class LegameComandi;
 class SalvataggioConNome;
 class SelezioneFinestra;
@@ -69,6 +70,8 @@ public:
     void RiprendiComandoSospeso();
     void AvviaComandoPunti(int codice, const QString &richiesta);
     int AggiornaContatoreOggetti();
+    // Fills the layer and line-type lists again from the drawing, the current ones selected.
+    void AggiornaElenchi();
     void ElaboraParametriAvvio();
     void TimerZOOMTUTTOTimer();
     void TimerTimer();  // one automatic save
@@ -120,6 +123,7 @@ public:
     SelezioneFinestra *Selezione = nullptr;  // selection step, snap marker, entity index
     EventiFinestra *Eventi = nullptr;        // mouse and keyboard by command state, undo
     LegameComandi *Comandi = nullptr;        // the drawing and file commands
+    LegameBlocchi *Blocchi = nullptr;        // block library, north symbol, drawing check
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -83,13 +83,7 @@ LegameComandi::LegameComandi(TFinPrincipale &finestra)
             finestra_.setWindowTitle(TFinPrincipale::TitoloProgramma() + QStringLiteral(" - [Nuovo Disegno.dxf]"));
     };
     file_->DopoLettura = [this](bool) {
-        ContestoDisegno &c = finestra_.Contesto();
-        finestra_.ElencoLayer->clear();
-        finestra_.ElencoLayer->addItems(c.VociElencoLayer());
-        finestra_.ElencoLayer->setCurrentIndex(c.LayerCorrente);
-        finestra_.ElencoTipoLinea->clear();
-        finestra_.ElencoTipoLinea->addItems(c.VociElencoTipiLinea());
-        finestra_.ElencoTipoLinea->setCurrentIndex(c.TipoLineaCorrente + 1);
+        finestra_.AggiornaElenchi();
         ZoomEstensioneTutto(finestra_.Contesto(), false);
         finestra_.RigeneraDisegno(true);
     };

@@ -1,6 +1,7 @@
 #include "cad/shell/servizi_finestra.h"
 
 #include "cad/base/messaggi.h"
+#include "platform/os/program_start.h"
 #include "platform/os/shell_open.h"
 
 #include <QDir>
@@ -82,15 +83,16 @@ bool EseguiProgramma(const QString &programma, const QString &parametri, const Q
 
 bool ApriInBloccoNote(const QString &file, const QString &cartella)
 {
-    if (!file.isEmpty() && QFileInfo::exists(file))
-        return os::openWithAssociatedProgram(file) == os::OpenResult::Opened;
+    const bool esiste = !file.isEmpty() && QFileInfo::exists(file);
+    const QString lavoro = QDir(cartella).exists() ? cartella : QString();
+    // The file reaches the editor as one argument of its own, never through a shell.
     static const char *const kEditori[] = {"gnome-text-editor", "gedit", "mousepad", "kate", "kwrite", "xed", "pluma"};
     for (const char *editore : kEditori) {
         const QString eseguibile = QStandardPaths::findExecutable(QLatin1String(editore));
         if (!eseguibile.isEmpty())
-            return QProcess::startDetached(eseguibile, {}, QDir(cartella).exists() ? cartella : QString());
+            return os::startProgram(eseguibile, esiste ? QStringList{file} : QStringList{}, lavoro);
     }
-    return false;
+    return esiste && os::openWithAssociatedProgram(file) == os::OpenResult::Opened;
 }
 
 }  // namespace cad

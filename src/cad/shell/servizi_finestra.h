@@ -44,8 +44,9 @@ bool LiberaForm(QPointer<Form> &variabile)
 // Starts a program with its parameters (split as a command line, never through a shell) in
 // the folder, or opens a document with its program; true when it started.
 bool EseguiProgramma(const QString &programma, const QString &parametri, const QString &cartella);
-// Opens the text file in the desktop's text editor (an existing file with its associated
-// program, none: an empty editor) in the folder when it exists.
+// Opens the text file in the first text editor installed, the file as its argument (no file:
+// an empty editor), in the folder when it exists; without an editor an existing file opens with
+// the program the desktop associates with it.
 bool ApriInBloccoNote(const QString &file, const QString &cartella);
 
 }  // namespace cad

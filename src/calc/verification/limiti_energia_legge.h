@@ -24,5 +24,10 @@ LimitiEnergiaLegge ImpostaLimitiEnergiaLegge(const LimitiEnergiaLegge &limiti);
 double LimiteEPLegge(int gradiGiorno, const QString &categoria, const QString &regione, bool fiscale,
                      const QDate &dataApplicazione, double volume, double superficie);
 
+// What the user must fill when LimiteEPLegge gives -1: the envelope's surface or volume (no S/V),
+// else the band of the limit table (ZONECLIMATICHE, or ZONECLIMATICHEFISCALE for the tax
+// deduction) for the degree days, the category and the date.
+QString TestoLimiteEPMancante(bool fiscale, const QString &categoria, double superficie, double volume);
+
 // Piemonte's limit of the energy need; 0 outside Piemonte (or when none is registered).
 double LimiteRegionaleLegge(db::Table &dati, const QString &classe, bool climaRiferimento, double volume);

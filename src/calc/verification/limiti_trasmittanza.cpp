@@ -49,7 +49,11 @@ double LeggiTrasmittanzaLimite(db::Table &dati, int codice)
     ApriTabellaArchivio(requisiti, QStringLiteral("REQUISITI"));
     if (!requisiti.locate(QStringLiteral("TABELLA;ZONA"), {codice, zona}))
         return -1.0;
-    const auto campo = [&](const char *nome) { return requisiti.field(QLatin1String(nome)).asDouble(); };
+    // an empty value is a limit the archive lacks, not "no limit"
+    const auto campo = [&](const char *nome) {
+        const db::Field f = requisiti.field(QLatin1String(nome));
+        return f.isNull() ? -1.0 : f.asDouble();
+    };
     if (regime == 2015)
         return campo("FISCALE2010");
 

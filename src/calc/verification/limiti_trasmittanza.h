@@ -10,7 +10,8 @@ namespace db { class Table; }
 // Element-kind codes of the national limit table.
 enum CodiceLimite { LimitePareti = 2, LimiteCoperture = 3, LimiteInfissi = 4, LimiteVetri = 5, LimitePavimenti = 6 };
 
-// -1 when the national (or, in the 2015 regime, the tax-deduction) row is missing; 0 when the
+// -1 when the national (or, in the 2015 regime, the tax-deduction) row or the value of the
+// period is missing; 0 when the
 // 2015 renovation row is missing or the kind has none (glass). DATI on the project's row.
 double LeggiTrasmittanzaLimite(db::Table &dati, int codice);
 

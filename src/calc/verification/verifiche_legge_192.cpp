@@ -61,8 +61,7 @@ void EseguiVerificheLegge192(Pratica &pratica, FinestraVerifiche &finestra, db::
                                       false, dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate(), e.volume,
                                       e.superficieInvolucro);
         if (limite == -1.0)
-            mancanti << QStringLiteral("Specificare la superficie dell'involucro edilizio ed il volume lordo per il calcolo "
-                                       "del rapporto S/V (pagina Parametri di Calcolo)");
+            mancanti << TestoLimiteEPMancante(false, e.categoria, e.superficieInvolucro, e.volume);
         if (TestoTra(lavori, {"6", "7"}))
             limite *= 1.5;
         double faep = 0;

@@ -65,8 +65,7 @@ void EseguiVerificheLegge311(Pratica &pratica, FinestraVerifiche &finestra, db::
                                             false, dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate(), e.volume,
                                             e.superficieInvolucro);
         if (limite == -1.0)
-            mancanti << QStringLiteral("Specificare la superficie dell'involucro edilizio ed il volume lordo per il calcolo "
-                                       "del rapporto S/V (pagina Parametri di Calcolo)");
+            mancanti << TestoLimiteEPMancante(false, e.categoria, e.superficieInvolucro, e.volume);
         const double epi = e.PerCategoria(ep);
         double mostrato = epi;
         QString esito = EsitoVerifica(limite >= epi);

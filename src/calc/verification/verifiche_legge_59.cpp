@@ -169,8 +169,7 @@ void EseguiVerificheLegge59(Pratica &pratica, FinestraVerifiche &finestra, db::T
                                       fiscale, dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate(), e.volume,
                                       e.superficieInvolucro);
         if (limite == -1.0)
-            mancanti << QStringLiteral("Specificare la superficie dell'involucro edilizio ed il volume lordo per il calcolo "
-                                       "del rapporto S/V (pagina Parametri di Calcolo)");
+            mancanti << TestoLimiteEPMancante(fiscale, e.categoria, e.superficieInvolucro, e.volume);
         if (pubblico)
             limite *= 0.9;
         const double epi = e.PerCategoria(v.ep);

@@ -4,7 +4,9 @@
 #include <QFile>
 
 #include <cerrno>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace os {
 
@@ -20,6 +22,37 @@ QString createNumberedFolder(const QString &root)
         if (errno != EEXIST)
             return {};
     }
+}
+
+namespace {
+
+QString userName()
+{
+    const uid_t uid = geteuid();
+    if (const passwd *pw = getpwuid(uid); pw && pw->pw_name && *pw->pw_name) {
+        const QString name = QString::fromLocal8Bit(pw->pw_name);
+        if (!name.contains(QLatin1Char('/')) && name != QLatin1String(".") && name != QLatin1String(".."))
+            return name;
+    }
+    return QStringLiteral("utente-%1").arg(uid);
+}
+
+} // namespace
+
+QString privateFolder(const QString &root)
+{
+    if (root.trimmed().isEmpty() || !QDir().mkpath(root))
+        return {};
+    const QString folder = QDir::cleanPath(QDir(root).absolutePath()) + QLatin1Char('/') + userName();
+    const QByteArray path = QFile::encodeName(folder);
+    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    struct stat st {};
+    if (lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
+        return {};
+    if ((st.st_mode & 077) != 0 && chmod(path.constData(), 0700) != 0)
+        return {};
+    return folder;
 }
 
 } // namespace os

@@ -9,4 +9,10 @@ namespace os {
 // no folder could be created (the root cannot be made or written).
 QString createNumberedFolder(const QString &root);
 
+// The current user's own folder below `root` (created when missing, `root` too): named after
+// the user, readable and writable by that user only, so that files written there under fixed
+// names can be neither read nor replaced by others when `root` is shared. Empty when no such
+// folder can be had (it cannot be made, or it is a link or another user's).
+QString privateFolder(const QString &root);
+
 } // namespace os

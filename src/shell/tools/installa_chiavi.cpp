@@ -2,13 +2,15 @@
 // program's key and of QuovaraCAD's key that is not set yet gets its default, the shared
 // archives being those of this build (data/archivi below the build folder) and the CAD support
 // files those of the sources (data/cad), and the folders for work, documents, prints and texts
-// are made. Values already set are left as they are.
+// are made, the templates of the sources (data/TESTI) copied into the texts folder where it lacks
+// them. Values already set are left as they are.
 //   shell_installa_chiavi
 
 #include "platform/os/program_settings.h"
 #include "platform/os/settings.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <cstdio>
 #include <initializer_list>
@@ -56,6 +58,12 @@ int main()
     // The folders the program expects to find (it makes only their last level itself).
     for (const char *cartella : {"TempPath", "DataPath", "StampePath", "TestiPath"})
         QDir().mkpath(chiave.value(QLatin1String(cartella), QString()));
+    // The document templates of the sources, where the templates folder has none of that name.
+    const QDir modelli(QStringLiteral(QV_FILE_TESTI));
+    const QDir testi(chiave.value(QStringLiteral("TestiPath"), QString()));
+    for (const QString &nome : modelli.entryList({QStringLiteral("*.rtf")}, QDir::Files))
+        if (!testi.exists(nome))
+            QFile::copy(modelli.filePath(nome), testi.filePath(nome));
 
     // QuovaraCAD: its INI files beside it, the line types, hatches and fonts of the sources, the
     // drawings and texts in the documents folder, its work files below the main program's.

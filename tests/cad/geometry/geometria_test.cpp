@@ -87,3 +87,19 @@ TEST(Angoli, NormaliseAndOrderAcrossTheSeam)
 }
 
 }  // namespace
+
+TEST(GeometriaPiana, SectorsOfTheCompassByEighths)
+{
+    constexpr double pi = 3.14159265358979323846;
+    struct Caso {
+        double angolo;
+        int settore;
+    };
+    // Counter-clockwise from east; each compass point owns the eighth centred on it.
+    for (const Caso &c : {Caso{0, 2}, Caso{pi / 8 - 1e-9, 2}, Caso{pi / 8, 1}, Caso{pi / 4, 1}, Caso{3 * pi / 8, 0},
+                          Caso{pi / 2, 0}, Caso{3 * pi / 4, 7}, Caso{pi, 6}, Caso{5 * pi / 4, 5}, Caso{3 * pi / 2, 4},
+                          Caso{7 * pi / 4, 3}, Caso{15 * pi / 8, 2}, Caso{2 * pi, 2}, Caso{-pi / 2, 4},
+                          Caso{5 * pi / 2, 0}, Caso{-3 * pi / 4, 5}}) {
+        EXPECT_EQ(cad::SettoreOrientamento(c.angolo), c.settore) << c.angolo;
+    }
+}

@@ -10,6 +10,7 @@
 #include "cad/shell/servizi_finestra.h"
 #include "cad/shell/vista_disegno.h"
 #include "prova_finestra.h"
+#include "platform/os/program_start.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -425,9 +426,41 @@ TEST(ServiziFinestra, FormsMadeOnDemandAndReleased)
     EXPECT_FALSE(cad::EseguiProgramma(QStringLiteral("/programma/che/non/esiste"), QString(), QString()));
 }
 
+// The executables the search finds are those of that folder alone, for the life of the object.
+struct PercorsoProgrammi {
+    QByteArray prima = qgetenv("PATH");
+    explicit PercorsoProgrammi(const QString &cartella) { qputenv("PATH", QFile::encodeName(cartella)); }
+    ~PercorsoProgrammi() { qputenv("PATH", prima); }
+};
+
+TEST(ServiziFinestra, ATextEditorGetsTheFileAsOneArgument)
+{
+    prova::Finestra f;
+    const QString cartella = f.percorso(QStringLiteral("programmi"));
+    QDir().mkpath(cartella);
+    const QString editore = cartella + QStringLiteral("/mousepad");
+    prova::scriviFile(editore, "#!/bin/sh\n");
+    QFile::setPermissions(editore, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const PercorsoProgrammi percorso(cartella);
+    const QString testo = f.percorso(QStringLiteral("nota; rm -rf $HOME.txt"));
+    prova::scriviFile(testo, "prova\r\n");
+    QList<QStringList> avviati;
+    const os::ProgramStarter precedente = os::setProgramStarter([&](const QString &p, const QStringList &a, const QString &w) {
+        avviati << (QStringList{p, w} + a);
+        return true;
+    });
+    EXPECT_TRUE(cad::ApriInBloccoNote(testo, f.cartella.path()));
+    EXPECT_TRUE(cad::ApriInBloccoNote(QString(), f.percorso(QStringLiteral("manca"))));
+    os::setProgramStarter(precedente);
+    ASSERT_EQ(avviati.size(), 2);
+    EXPECT_EQ(avviati[0], (QStringList{editore, f.cartella.path(), testo}));
+    EXPECT_EQ(avviati[1], (QStringList{editore, QString()}));  // an empty editor, no folder
+}
+
 TEST(ServiziFinestra, ExistingTextFileOpensWithItsProgram)
 {
     prova::Finestra f;
+    const PercorsoProgrammi percorso(f.percorso(QStringLiteral("nessuno")));  // no text editor to find
     const QString testo = f.percorso(QStringLiteral("note.txt"));
     prova::scriviFile(testo, "prova\r\n");
     QList<QUrl> aperti;

@@ -53,32 +53,49 @@ TEST(ParametriRiferimentoCostruiti, TransmittancesOfEveryZoneAndPeriod)
     EXPECT_DOUBLE_EQ(LeggiTrasmissioneSolareRiferimento(&parametri), 0.35);
 }
 
+// Each carrier of the archive against its row of Table 1 of Annex 1 of DM 26/06/2015 (fP,nren,
+// fP,ren, fP,tot); the archive keeps the first two, the total is their sum.
 struct FattoriVettore {
-    const char *combustibile;
-    double nonRinnovabile, rinnovabile;
+    const char *combustibile, *rigaTabella1;
+    double nonRinnovabile, rinnovabile, totale;
 };
 
-TEST(CombustibiliCostruiti, PrimaryEnergyFactorsOfEveryCarrier)
+TEST(CombustibiliCostruiti, PrimaryEnergyFactorsOfEveryCarrierOfTable1)
 {
     db::Table combustibili(ArchivioCostruito(), QStringLiteral("COMBUSTIBILI"));
     combustibili.open();
     const FattoriVettore casi[] = {
-        {"Metano", 1.05, 0},        {"G.P.L.", 1.05, 0},         {"Propano", 1.05, 0},
-        {"Butano", 1.05, 0},        {"Gasolio", 1.07, 0},        {"Kerosene", 1.07, 0},
-        {"Olio Combustibile", 1.07, 0}, {"Antracite", 1.1, 0},   {"Carbon coke", 1.1, 0},
-        {"Legname", 0.2, 0.8},      {"Pellets", 0.2, 0.8},       {"Elettricità", 1.95, 0.47},
-        {"Teleriscaldamento", 1.5, 0}, {"Rifiuti solidi urbani", 0.2, 0.2},
-        {"Biomasse liquide", 0.4, 0.6}, {"Biomasse gassose", 0.4, 0.6},
+        {"Metano", "Gas naturale", 1.05, 0, 1.05},
+        {"Propano", "Gas naturale", 1.05, 0, 1.05},
+        {"Butano", "Gas naturale", 1.05, 0, 1.05},
+        {"G.P.L.", "GPL", 1.05, 0, 1.05},
+        {"Gasolio", "Gasolio e olio combustibile", 1.07, 0, 1.07},
+        {"Kerosene", "Gasolio e olio combustibile", 1.07, 0, 1.07},
+        {"Olio Combustibile", "Gasolio e olio combustibile", 1.07, 0, 1.07},
+        {"Antracite", "Carbone", 1.1, 0, 1.1},
+        {"Carbon coke", "Carbone", 1.1, 0, 1.1},
+        {"Legname", "Biomasse solide", 0.2, 0.8, 1.0},
+        {"Pellets", "Biomasse solide", 0.2, 0.8, 1.0},
+        {"Biomasse liquide", "Biomasse liquide e gassose", 0.4, 0.6, 1.0},
+        {"Biomasse gassose", "Biomasse liquide e gassose", 0.4, 0.6, 1.0},
+        {"Elettricità", "Energia elettrica da rete", 1.95, 0.47, 2.42},
+        {"Teleriscaldamento", "Teleriscaldamento", 1.5, 0, 1.5},
+        {"Rifiuti solidi urbani", "Rifiuti solidi urbani", 0.2, 0.2, 0.4},
     };
     for (const FattoriVettore &c : casi) {
         const QString nome = QString::fromUtf8(c.combustibile);
-        SCOPED_TRACE(c.combustibile);
-        EXPECT_DOUBLE_EQ(LeggiFattoreEnergiaPrimariaCombustibile(combustibili, nome, true), c.nonRinnovabile);
+        SCOPED_TRACE(testing::Message() << c.combustibile << " (" << c.rigaTabella1 << ")");
+        const double nren = LeggiFattoreEnergiaPrimariaCombustibile(combustibili, nome, true);
+        const double ren = LeggiFattoreEnergiaPrimariaCombustibile(combustibili, nome, false);
+        EXPECT_DOUBLE_EQ(nren, c.nonRinnovabile);
+        EXPECT_DOUBLE_EQ(ren, c.rinnovabile);
+        EXPECT_NEAR(nren + ren, c.totale, 1e-12);
         ASSERT_TRUE(combustibili.locate(QStringLiteral("DESCRIZIONE"), nome));
         // fossil carriers have no renewable share: the archive holds 0, not a missing value
         EXPECT_FALSE(combustibili.field(QStringLiteral("FP_REN")).isNull());
-        EXPECT_DOUBLE_EQ(combustibili.field(QStringLiteral("FP_REN")).asDouble(), c.rinnovabile);
     }
+    // natural gas, as the reference building and the simulated plants read it
+    EXPECT_DOUBLE_EQ(LeggiFattoreEnergiaPrimariaMetano(combustibili), 1.05);
 }
 
 } // namespace

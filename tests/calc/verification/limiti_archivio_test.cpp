@@ -1,12 +1,16 @@
-// The renovation limits and the H'T limits as the shared archives that the build writes carry
+// The renovation limits, the H'T limits and the national transmittance limits as the shared archives that the build writes carry
 // them, read through the look-ups of the verifications. Expected values: the tables of the act
 // as its copies give them (data/archivi/README.md), zone by zone.
 
 #include "calc/verification/confronto_riferimento_2015.h"
 #include "calc/verification/limiti_trasmittanza.h"
+#include "platform/db/database.h"
+#include "platform/db/table.h"
 #include "platform/os/program_settings.h"
+#include "project/schema/dati.h"
 
 #include <QDate>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,6 +82,67 @@ TEST_F(LimitiArchivioCostruito, HtLimitsByZoneAndShapeFactor)
                 EXPECT_DOUBLE_EQ(LeggiCoefficienteHtLimite(zona, QLatin1String(lavori), sv), c.ampliamenti);
     }
     EXPECT_DOUBLE_EQ(LeggiCoefficienteHtLimite(QStringLiteral("G"), QStringLiteral("11"), 0.5), -1);
+}
+
+
+// The national limits of a project with the given zone, date and tax-deduction switch, on the
+// built archive: the regime follows the date (59/2009 before October 2015, 2015 after).
+class LimitiNazionaliArchivioCostruito : public LimitiArchivioCostruito {
+protected:
+    void SetUp() override
+    {
+        LimitiArchivioCostruito::SetUp();
+        schema::CreaTabellaDATI(progetto.path(), false);
+        dati.setDatabase(db::Database::openFolder(progetto.path()));
+        dati.setTableName(QStringLiteral("DATI"));
+        dati.open();
+        if (dati.eof()) {
+            dati.append();
+            dati.post();
+        }
+    }
+    double limite(const char *zona, const QDate &data, bool fiscali, int codice)
+    {
+        dati.edit();
+        dati.field(QStringLiteral("ZONACLIMA")).setString(QLatin1String(zona));
+        dati.field(QStringLiteral("DATAAPPLICAZIONE")).setDate(data);
+        dati.field(QStringLiteral("USALIMITIFISCALI")).setBool(fiscali);
+        dati.field(QStringLiteral("LEGGIREGIONALI")).setBool(false);
+        dati.post();
+        return LeggiTrasmittanzaLimite(dati, codice);
+    }
+    QTemporaryDir progetto;
+    db::Table dati;
+};
+
+struct LimitiFiscaliZona {
+    const char *zona;
+    double pareti, coperture, infissi, pavimenti, vetri2010;
+};
+
+TEST_F(LimitiNazionaliArchivioCostruito, TaxDeductionLimitsAndGlassByZone)
+{
+    // DM 26/01/2010 for the tax deduction; the glass of Table 4b from 1 July 2010
+    const LimitiFiscaliZona casi[] = {
+        {"A", 0.54, 0.32, 3.7, 0.60, 3.7}, {"B", 0.41, 0.32, 2.4, 0.46, 2.7}, {"C", 0.34, 0.32, 2.1, 0.40, 2.1},
+        {"D", 0.29, 0.26, 2.0, 0.34, 1.9}, {"E", 0.27, 0.24, 1.8, 0.30, 1.7}, {"F", 0.26, 0.23, 1.6, 0.28, 1.3},
+    };
+    for (const LimitiFiscaliZona &c : casi) {
+        SCOPED_TRACE(c.zona);
+        // the 59/2009 regime from 2010 and the 2015 regime read the same tax-deduction column
+        for (const QDate &data : {QDate(2010, 3, 15), QDate(2016, 5, 1)}) {
+            EXPECT_DOUBLE_EQ(limite(c.zona, data, true, LimitePareti), c.pareti);
+            EXPECT_DOUBLE_EQ(limite(c.zona, data, true, LimiteCoperture), c.coperture);
+            EXPECT_DOUBLE_EQ(limite(c.zona, data, true, LimiteInfissi), c.infissi);
+            EXPECT_DOUBLE_EQ(limite(c.zona, data, true, LimitePavimenti), c.pavimenti);
+        }
+        EXPECT_DOUBLE_EQ(limite(c.zona, QDate(2010, 7, 1), false, LimiteVetri), c.vetri2010);
+        // values no copy gives read as a missing limit (-1), never as "no limit" (0): the
+        // glass before July 2010, the walls of the periods of Annex C, the glass for the deduction
+        EXPECT_DOUBLE_EQ(limite(c.zona, QDate(2010, 6, 30), false, LimiteVetri), -1);
+        EXPECT_DOUBLE_EQ(limite(c.zona, QDate(2010, 3, 15), false, LimitePareti), -1);
+        EXPECT_DOUBLE_EQ(limite(c.zona, QDate(2016, 5, 1), true, LimiteVetri), -1);
+    }
 }
 
 } // namespace

@@ -183,10 +183,19 @@ TEST_F(Verifiche192Test, MissingGeneratorPowerGivesTheErrorRows)
     const auto r = righe();
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[2].descrizione, QStringLiteral("Specificare la potenza nominale del generatore (pagina Edificio)"));
-    EXPECT_EQ(r[3].descrizione, QStringLiteral("Specificare la superficie dell'involucro edilizio ed il volume lordo per il "
-                                               "calcolo del rapporto S/V (pagina Parametri di Calcolo)"));
+    // S and V are there: what is missing is the band of the limit table
+    EXPECT_TRUE(r[3].descrizione.startsWith(QStringLiteral("La tabella ZONECLIMATICHE degli archivi condivisi non ha il "
+                                                           "valore limite di EPi per la categoria E1")))
+        << r[3].descrizione.toStdString();
     EXPECT_FALSE(finestra.colonneEsito);
     EXPECT_EQ(finestra.suggerimento, SuggerimentoTipoIntervento(1));
+
+    // without the envelope's surface there is no S/V to look the limit up with
+    impostaDati({{"SUPERFICIEINVOLUCRO", 0.0}});
+    esegui();
+    EXPECT_EQ(righe().back().descrizione,
+              QStringLiteral("Specificare la superficie dell'involucro edilizio ed il volume lordo per il "
+                             "calcolo del rapporto S/V (pagina Parametri di Calcolo)"));
 }
 
 } // namespace

@@ -49,4 +49,26 @@ TEST(WorkFolders, ConcurrentCallersNeverShareAFolder)
         EXPECT_TRUE(distinct.contains(dir.path() + QStringLiteral("/%1").arg(n))) << n;
 }
 
+TEST(WorkFolders, ThePrivateFolderIsTheUsersAloneAndNeverALink)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/temp");
+    const QString folder = os::privateFolder(root);
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_EQ(QFileInfo(folder).absolutePath(), QFileInfo(root).absoluteFilePath());
+    const auto altri = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                       QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFileInfo(folder).permissions() & altri, QFileDevice::Permissions());
+    // Opened up by someone: closed again.
+    QFile::setPermissions(folder, QFileInfo(folder).permissions() | QFileDevice::ReadOther | QFileDevice::WriteOther);
+    EXPECT_EQ(os::privateFolder(root), folder);
+    EXPECT_EQ(QFileInfo(folder).permissions() & altri, QFileDevice::Permissions());
+    // A link in its place leads elsewhere: refused.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/altrove")));
+    ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/altrove"), folder));
+    EXPECT_EQ(os::privateFolder(root), QString());
+    EXPECT_EQ(os::privateFolder(QString()), QString());
+}
+
 } // namespace

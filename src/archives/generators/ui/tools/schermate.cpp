@@ -1,0 +1,145 @@
+// Pictures of the generator dialogs, drawn on a condensing boiler of two stages and on a
+// water-air cooling zone of a scratch work folder:
+//   archives_generators_schermate <folder>
+// Each dialog is shown as the user sees it and grabbed from the screen (run it under a real
+// display, such as Xvfb), then closed without writing anything.
+
+#include "archives/generators/ui/calc_potenza_terminali_form.h"
+#include "archives/generators/ui/calcola_eta_gn_biomasse_form.h"
+#include "archives/generators/ui/calcola_eta_gn_form.h"
+#include "archives/generators/ui/scegli_coeff_correttivi_rfc_form.h"
+#include "archives/generators/ui/scegli_valore_form.h"
+#include "common/field_display.h"
+#include "common/ui/qt_message_sink.h"
+#include "platform/db/database.h"
+#include "platform/db/table.h"
+#include "project/schema/edificio.h"
+#include "project/schema/generatore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWindow>
+
+namespace {
+
+QString cartella;
+
+void Foto(QWidget &w, const QString &nome)
+{
+    w.show();
+    w.raise();
+    w.activateWindow();
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+    QPixmap p = w.screen()->grabWindow(w.winId());
+    if (p.isNull() || p.width() < 10)
+        p = w.grab();
+    p.save(cartella + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
+void Scrivi(db::Table &t, std::initializer_list<std::pair<const char *, QVariant>> valori)
+{
+    t.edit();
+    for (const auto &[campo, valore] : valori)
+        t.field(QLatin1String(campo)).setValue(valore);
+    t.post();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    UsaMessaggiQt();
+    if (argc < 2)
+        return 2;
+    cartella = QString::fromLocal8Bit(argv[1]);
+    QTemporaryDir lavoro;
+    schema::CreaTabellaEDIFICIO(lavoro.path());
+    schema::CreaTabellaGENERATORE(lavoro.path());
+    db::Table g(db::Database::openFolder(lavoro.path()), QStringLiteral("GENERATORE"));
+    g.open();
+    ImpostaTestoNumeroCampi(g);  // as the project window shows its numbers
+    g.append();
+    g.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Caldaia"));
+    g.post();
+    Scrivi(g, {{"TIPOGENERATORE", QStringLiteral("CALDAIA A GAS A CONDENSAZIONE")},
+               {"COMBUSTIBILE", QStringLiteral("Metano")},
+               {"POTENZANOMINALE", 24.0},
+               {"B3_NUMEROSTADI", 2},
+               {"B2_TIPOBRUCIATORE", 2},
+               {"P23TIPO", 6},
+               {"P23DIFFERENZAACQUAFUMI", 1},
+               {"P23TEMPMESEFREDDO", 2},
+               {"P23RAPPORTOPOTENZA", 1},
+               {"RENDIMENTOUTILE100", 97.5},
+               {"RENDIMENTOUTILE30", 107.2},
+               {"B2_TMEDIATESTNOMINALE", 70.0},
+               {"B2_TMEDIATESTINT", 30.0},
+               {"CALCOLA_TRITORNO", true},
+               {"CURVATERMINALIEROGAZIONE", 1.3},
+               {"B3_POTENZAFOCOLARE", 24.7},
+               {"BM_TIPOBIOMASSA", QStringLiteral("3")}});
+
+    for (int pagina = 1; pagina <= 3; ++pagina) {
+        TCalcolaEtaGNForm f;
+        f.DBISAMTableGENERATORE = &g;
+        f.nTipo = pagina;
+        Foto(f, QStringLiteral("combustione_pagina%1").arg(pagina));
+        if (pagina == 3) {
+            f.PageControlB3->setCurrentIndex(1);
+            Foto(f, QStringLiteral("combustione_pagina3_condensazione"));
+        }
+        f.ButtonANNULLAClick();
+    }
+    {
+        TCalcolaEtaGNBiomasseForm f;
+        f.DBISAMTableGENERATORE = &g;
+        Foto(f, QStringLiteral("biomasse"));
+        f.ButtonANNULLAClick();
+    }
+    {
+        TCalcPotenzaTerminaliForm f;
+        f.DBISAMTableGENERATORE = &g;
+        f.nValoreAttuale = 8000;
+        f.nMaxDispersioniTr = 5000;
+        f.nMaxDispersioniVe = 2000;
+        f.nSupUtileRSC = 100;
+        Foto(f, QStringLiteral("potenza_terminali"));
+        f.AnnullaButtonClick();
+    }
+    {
+        TScegliValoreForm f;
+        f.nTipo = 29;
+        f.nIndice = 1;
+        Foto(f, QStringLiteral("scegli_valore"));
+    }
+    db::Table edificio(db::Database::openFolder(lavoro.path()), QStringLiteral("EDIFICIO"));
+    edificio.open();
+    edificio.locate(QStringLiteral("TIPO"), 10);
+    const int impianto = int(edificio.field(QStringLiteral("IDUNICO")).asInteger());
+    for (int tipo : {2, 1}) {
+        TScegliCoeffCorrettiviRFCForm f;
+        f.nTipoMacchinaRFC = tipo;
+        f.nIdZona = -1;
+        f.cArchivioPath = lavoro.path();
+        f.nIDImpianto = impianto;
+        if (!f.ApriRiga())
+            return 1;
+        for (int eta = 1; eta <= (tipo == 2 ? 7 : 5); ++eta) {
+            Foto(f, QStringLiteral("raffrescamento_tipo%1_eta%2").arg(tipo).arg(eta));
+            f.ButtonAVANTIClick();
+            if (!f.isVisible())
+                break;
+        }
+        f.ButtonANNULLAClick();
+    }
+    return 0;
+}

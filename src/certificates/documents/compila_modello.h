@@ -1,0 +1,25 @@
+#pragma once
+// The filling of a 2015 certificate template: every placeholder, a name between two "$", takes
+// a text or a picture drawn from the certificate data record. The check marks "$1$" .. "$34$"
+// come first (only the first occurrence of each), then the fixed texts, the composed pictures,
+// and last the fields of the record ("$" + field name + "$", every occurrence). A placeholder
+// that no rule fills stays as it is. The template's own placeholders are replaced once each:
+// a text the record brings in is never searched again.
+
+#include <QString>
+
+class ContestoCertificato;
+namespace richtext {
+class Document;
+}
+
+// The program's name and version as the certificates print it.
+inline constexpr char kProgrammaCertificati[] = "Quovara Certificazione Energetica v. 8.01s";
+
+void CompilaModello(ContestoCertificato &contesto, richtext::Document &documento);
+
+// The text of one field placeholder as the fill writes it (exposed for the tests of the rules):
+// numbers with their decimals (0: "0,00" for the four indices that always show, else empty),
+// whole numbers (0: empty), dates "dd/MM/yyyy", booleans "SI" or "NO", the GIS coordinates
+// from the degrees, minutes and seconds.
+QString TestoCampoModello(ContestoCertificato &contesto, const QString &campo);

@@ -1,0 +1,105 @@
+#include "certificates/documents/contesto_certificato.h"
+
+#include "common/drawing/graphics.h"
+#include "common/table_routines.h"
+#include "platform/db/database.h"
+#include "project/pratica.h"
+#include "project/schema/memoria.h"
+
+ContestoCertificato::ContestoCertificato(Pratica &pratica, int tipoStampa, bool composizione, qint64 zona,
+                                         const QString &fileName)
+    : fPraticaForm(pratica), nTipoStampa(tipoStampa), lComposizione(composizione), nIDUnicoZona(zona),
+      cFileName(fileName)
+{
+}
+
+ContestoCertificato::~ContestoCertificato()
+{
+    try {
+        ChiudiTabelle();
+    } catch (...) {
+        // a failed post at the end is the caller's to report while it runs; nothing to add here
+    }
+}
+
+void ContestoCertificato::ApriTabelle()
+{
+    const struct {
+        db::Table *tabella;
+        const char *prefisso;
+    } risultati[] = {
+        {&DBISAMTableVERIFICHEMENSILITEMP, schema::prefisso::VERIFICA},
+        {&DBISAMTableVERIFICHEMENSILIRFCTEMP, schema::prefisso::VERIFICARFC},
+        {&DBISAMTableVERIFICHEMENSILIILLTEMP, schema::prefisso::VERIFICAILL},
+        {&DBISAMTableVERIFICHEMENSILITRATEMP, schema::prefisso::VERIFICATRA},
+        {&DBISAMTableVERIFICHELEGGETEMP, schema::prefisso::VERIFICALEGGE},
+    };
+    const QString componente = fPraticaForm.NomeComponente();
+    for (const auto &r : risultati) {
+        const QString nome = schema::NomeTabellaRisultati(QLatin1String(r.prefisso), componente);
+        if (!db::Database::memory()->tableExists(nome)) {
+            schema::CreaTabellaRisultati(QLatin1String(r.prefisso), componente);
+            fPraticaForm.Proprietario.ownMemoryTable(nome);  // dropped with the project's own
+        }
+        r.tabella->close();
+        r.tabella->setDatabase(db::Database::memory());
+        r.tabella->setTableName(nome);
+        r.tabella->open();
+    }
+    db::Table &q = DBISAMTableQUALIFICAZIONE;
+    q.close();
+    q.setDatabase(db::Database::openFolder(fPraticaForm.cArchivioPath));
+    q.setTableName(QStringLiteral("QUALIFICAZIONE"));
+    q.open();
+    q.refresh();
+    if (q.isEmpty()) {
+        q.append();
+        q.post();
+    }
+    q.first();
+}
+
+void ContestoCertificato::ChiudiTabelle()
+{
+    PostaSeInModifica(DBISAMTableQUALIFICAZIONE);
+    Proprietario.closeAll();
+}
+
+int ContestoCertificato::TipoTecnicoRecord() { return int(Campo(QStringLiteral("TIPOTECNICO")).asInteger()); }
+
+QImage ContestoCertificato::FotoEdificio()
+{
+    QImage foto;
+    const db::Field campo = Campo(QStringLiteral("FOTOEDIFICIO"));
+    if (campo.isNull() || !CopiaImmagineInBitmap(campo, foto))
+        return {};
+    return foto;
+}
+
+bool ContestoCertificato::ZoneResidenziali(qint64 zona)
+{
+    db::Table zone(db::Database::openFolder(fPraticaForm.cArchivioPath), QStringLiteral("EDIFICIO"));
+    zone.open();
+    for (zone.first(); !zone.eof(); zone.next()) {
+        if (zone.field(QStringLiteral("TIPO")).asInteger() != 1)
+            continue;
+        if (zona != -1 && zone.field(QStringLiteral("IDUNICO")).asInteger() != zona)
+            continue;
+        const QString categoria = zone.field(QStringLiteral("CATEGORIAZONA")).asString();
+        if (categoria != QLatin1String("E1 (1)") && categoria != QLatin1String("E1 (2)")
+            && categoria != QLatin1String("E1 (3)"))
+            return false;
+    }
+    return true;
+}
+
+QString ContestoCertificato::NomeDocumento() const
+{
+    return nTipoStampa == kStampaAPE ? QStringLiteral("Attestato di prestazione energetica")
+                                     : QStringLiteral("Attestato di qualificazione energetica");
+}
+
+QString ContestoCertificato::TitoloDocumento() const
+{
+    return nTipoStampa == kStampaAPE ? QStringLiteral("APE") : QStringLiteral("AQE");
+}

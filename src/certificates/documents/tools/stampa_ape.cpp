@@ -1,0 +1,106 @@
+// Calculates a project document as the certificate command does (in asset rating), runs the
+// legal checks, gathers the certificate data record and prints the energy performance
+// certificate to the PDF file named, as "Stampa" of the certificate window does; for batch use
+// and tests. Nothing is written back into the document. Blocking calculation errors, which stop
+// the project window's command, are listed and the certificate printed all the same.
+//   certificates_stampa_ape <documento .QVN> <file .pdf> [cartella radice degli archivi]
+// Without the third argument the archives are those of the program settings. The templates are
+// those of the settings' templates folder, or of the sources when it has none.
+
+#include "certificates/documents/attestato_senza_finestra.h"
+#include "certificates/documents/calcolo_attestato.h"
+#include "certificates/documents/contesto_certificato.h"
+#include "certificates/documents/stampa_attestato_2015.h"
+#include "platform/db/error.h"
+#include "platform/db/table.h"
+#include "platform/os/program_settings.h"
+#include "project/documento.h"
+#include "project/pratica.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+void StampaErrori(Pratica &pratica)
+{
+    std::printf("Errori di calcolo\n");
+    db::Table &errori = pratica.DBISAMTableERRORI;
+    if (errori.active())
+        for (errori.first(); !errori.eof(); errori.next())
+            std::printf("[%s] %s\n", errori.field(QStringLiteral("CODICERRORE")).asString().toUtf8().constData(),
+                        errori.field(QStringLiteral("DESCRIZIONE")).asString().toUtf8().constData());
+}
+
+int Esegui(const QString &documento, const QString &pdf)
+{
+    Pratica pratica(QStringLiteral("PraticaAttestato"));
+    struct Fine {
+        Pratica &p;
+        ~Fine() { p.Rilascia(); }
+    } fine{pratica};
+    QString cartella;
+    if (const EsitoPratica esito = ApriPratica(documento, false, cartella); !esito) {
+        std::fprintf(stderr, "%s\n", esito.messaggio.toLocal8Bit().constData());
+        return 1;
+    }
+    pratica.cArchivioPath = cartella;
+    pratica.ApriTabelleArchivio();
+    pratica.ApriTutto();
+    const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
+    if (!calcolo) {
+        std::fprintf(stderr, "%s\n", calcolo.messaggio.toLocal8Bit().constData());
+        return 1;
+    }
+    if (calcolo.erroriBloccanti)
+        std::fprintf(stderr, "Attenzione: %s\n", calcolo.messaggio.toLocal8Bit().constData());
+
+    ContestoCertificato contesto(pratica, kStampaAPE);
+    PreparaAttestato2015(contesto);
+    const QString file = StampaAttestato2015(contesto, pdf);
+    if (file.isEmpty())
+        return 1;
+    std::printf("%-44s %s\n", "Classe energetica",
+                contesto.Campo(QStringLiteral("CLASSEENERGETICA")).asString().toUtf8().constData());
+    std::printf("%-44s %12.2f kWh/m²\n", "EPgl,nren", contesto.Campo(QStringLiteral("EPGLNREN")).asDouble());
+    std::printf("%-44s %12.2f kWh/m²\n", "EPgl,ren", contesto.Campo(QStringLiteral("EPGLREN")).asDouble());
+    std::printf("%-44s %12.2f kWh/m²\n", "EPgl,nren,rif,standard (2019/21)",
+                contesto.Campo(QStringLiteral("EPGLEDRIF")).asDouble());
+    std::printf("%-44s %s\n\n", "Attestato", QFileInfo(file).absoluteFilePath().toUtf8().constData());
+    StampaErrori(pratica);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3 || argc > 4) {
+        std::fprintf(stderr, "uso: %s <documento .QVN> <file .pdf> [cartella radice degli archivi]\n", argv[0]);
+        return 2;
+    }
+    // the pictures and the PDF are drawn with Qt's painter, which needs a GUI application
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTemporaryDir temp;
+    os::ProgramSettings impostazioni = os::readProgramSettings();
+    impostazioni.TempPath = temp.path();
+    if (argc == 4)
+        impostazioni.SystemPath2015 = QString::fromLocal8Bit(argv[3]);
+    if (!QFileInfo::exists(impostazioni.TestiPath + QStringLiteral("/APE2015.rtf")))
+        impostazioni.TestiPath = QStringLiteral(QV_CARTELLA_TESTI);
+    os::setProgramSettings(impostazioni);
+    try {
+        return Esegui(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(),
+                      QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath());
+    } catch (const db::Error &e) {
+        std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 1;
+}

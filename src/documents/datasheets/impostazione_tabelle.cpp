@@ -1,0 +1,207 @@
+// The tables each sheet kind reads, opened and positioned before the report runs.
+
+#include "documents/datasheets/stampa_scheda_form.h"
+
+#include "calc/routines/archivi_calcolo.h"
+#include "calc/routines/elemento_infisso.h"
+#include "platform/db/database.h"
+#include "project/pratica.h"
+
+#include <QAtomicInt>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kIdUnico = QStringLiteral("IDUNICO");
+const QString kCodice = QStringLiteral("CODICE");
+const QString kCodiceStruttura = QStringLiteral("CODICESTRUTTURA");
+
+// The result tables exist once the project has been calculated.
+void CopiaTabellaRisultati(db::Table &copia, db::Table &origine)
+{
+    if (!origine.database() || origine.tableName().isEmpty() || !origine.database()->tableExists(origine.tableName()))
+        throw std::runtime_error("Risultati del calcolo non disponibili: eseguire prima il calcolo della pratica");
+    copia.close();
+    copia.setDatabase(origine.database());
+    copia.setTableName(origine.tableName());
+}
+
+// A one-row copy in MEMORY of the row on which `sorgente` stands.
+void CopiaRigaInMemoria(db::Table &sorgente, const QString &nome)
+{
+    auto memoria = db::Database::memory();
+    memoria->dropTableIfExists(nome);
+    std::vector<db::FieldDef> campi = sorgente.fieldDefs();
+    for (db::FieldDef &c : campi)
+        if (c.type == db::FieldType::AutoInc)
+            c.type = db::FieldType::Integer;  // the copy keeps the row's own key
+    memoria->createTable(nome, campi, sorgente.database()->indexDefs(sorgente.tableName()));
+    db::Table copia(memoria, nome);
+    copia.open();
+    copia.append();
+    for (int i = 0; i < sorgente.fieldCount(); ++i)
+        copia.field(i).setValue(sorgente.field(i).value());
+    copia.post();
+}
+
+QString NomeTabellaMemoria(const char *tabella)
+{
+    static QAtomicInt contatore;
+    return QStringLiteral("QVNSCHEDA_%1_%2").arg(QLatin1String(tabella)).arg(contatore.fetchAndAddRelaxed(1));
+}
+
+} // namespace
+
+void TStampaSchedaForm::ApriTabella(db::Table &tabella, const QString &nome)
+{
+    tabella.close();
+    tabella.setDatabaseName(cDatabaseName);
+    tabella.setTableName(nome);
+    tabella.open();
+}
+
+// ELEMENTI on the item, when the folder has it (a project); false for the archives.
+bool TStampaSchedaForm::ApriElemento()
+{
+    if (!db::Database::folderHasTable(cDatabaseName, QStringLiteral("ELEMENTI")))
+        return false;
+    ApriTabella(DBISAMTableELEMENTI, QStringLiteral("ELEMENTI"));
+    DBISAMTableELEMENTI.locate(kIdUnico, nIDUnico);
+    return true;
+}
+
+void TStampaSchedaForm::ImpostaTabelle()
+{
+    switch (nTipo) {
+    case SchedaSistemaEdificioImpianto: {
+        if (!fPraticaForm)
+            throw std::runtime_error("La scheda del sistema edificio-impianto richiede una pratica aperta");
+        Pratica &p = *fPraticaForm;
+        CopiaTabellaRisultati(DBISAMTableVERIFICHELEGGE, p.DBISAMTableVERIFICHELEGGE);
+        DBISAMTableVERIFICHELEGGE.setFilter(QStringLiteral("VISIBILE = True"));
+        DBISAMTableVERIFICHELEGGE.setFiltered(true);
+        DBISAMTableVERIFICHELEGGE.open();
+        const std::pair<db::Table *, db::Table *> mensili[] = {
+            {&DBISAMTableVERIFICHEMENSILI, &p.DBISAMTableVERIFICHEMENSILI},
+            {&DBISAMTableVERIFICHEMENSILIRFC, &p.DBISAMTableVERIFICHEMENSILIRFC},
+            {&DBISAMTableVERIFICHEMENSILIILL, &p.DBISAMTableVERIFICHEMENSILIILL},
+            {&DBISAMTableVERIFICHEMENSILITRA, &p.DBISAMTableVERIFICHEMENSILITRA},
+        };
+        for (const auto &[copia, origine] : mensili) {
+            CopiaTabellaRisultati(*copia, *origine);
+            copia->open();
+            copia->setIndexName(QStringLiteral("IndiceIndex"));
+        }
+        ApriTabella(DBISAMTableGENERATORE, QStringLiteral("GENERATORE"));
+        cSottoTitolo.clear();
+        break;
+    }
+    case SchedaZona:
+    case SchedaVano:
+        ApriTabella(DBISAMTableGENERATORE, QStringLiteral("GENERATORE"));
+        ApriTabella(DBISAMTableELEMENTI, QStringLiteral("ELEMENTI"));
+        DBISAMTableELEMENTI.setRange({nIDUnico}, {nIDUnico});  // the room's elements: IDVANO leads the index
+        ApriTabella(DBISAMTableEDIFICIO, QStringLiteral("EDIFICIO"));
+        DBISAMTableEDIFICIO.locate(kIdUnico, nIDUnico);
+        cSottoTitolo = nTipo == SchedaZona ? QStringLiteral("Caratteristiche della zona") : QStringLiteral("Caratteristiche del vano");
+        break;
+    case SchedaStrutturaVerticale:
+    case SchedaStrutturaOrizzontale: {
+        const bool verticale = nTipo == SchedaStrutturaVerticale;
+        const bool elemento = ApriElemento();
+        ApriTabella(DBISAMTableSTRUTTURE, verticale ? QStringLiteral("STRUTTUREV") : QStringLiteral("STRUTTUREH"));
+        if (elemento)
+            DBISAMTableSTRUTTURE.locate(kCodice, DBISAMTableELEMENTI.field(kCodiceStruttura).value());
+        else
+            DBISAMTableSTRUTTURE.locate(kIdUnico, nIDUnico);
+        if (lStampaIgrometrica)
+            lStampaIgrometrica = DBISAMTableSTRUTTURE.field(QStringLiteral("TIPOLOGIA")).asString().toUpper() != QLatin1String("PORTA")
+                                 && !lElementoInterno;
+        ApriTabella(DBISAMTableSTRATISTRUTTURE, verticale ? QStringLiteral("STRATISTRUTTUREV") : QStringLiteral("STRATISTRUTTUREH"));
+        const QVariant struttura = DBISAMTableSTRUTTURE.field(kIdUnico).value();
+        DBISAMTableSTRATISTRUTTURE.setRange({struttura}, {struttura});
+        if (elemento) {
+            DBISAMTableEDIFICIO.setIndexName(QStringLiteral("CodIndex"));
+            ApriTabella(DBISAMTableEDIFICIO, QStringLiteral("EDIFICIO"));
+        }
+        cSottoTitolo = QStringLiteral("Caratteristiche termiche della struttura");
+        break;
+    }
+    case SchedaInfisso:
+        ImpostaInfisso(ApriElemento());
+        break;
+    case SchedaPonteTermico: {
+        const bool elemento = ApriElemento();
+        ApriTabella(DBISAMTablePONTITERMICI, QStringLiteral("PONTITERMICI"));
+        if (elemento)
+            DBISAMTablePONTITERMICI.locate(kCodice, DBISAMTableELEMENTI.field(kCodiceStruttura).value());
+        else
+            DBISAMTablePONTITERMICI.locate(kIdUnico, nIDUnico);
+        cSottoTitolo = QStringLiteral("Caratteristiche del ponte termico");
+        break;
+    }
+    case SchedaVerificaTrasmittanze:
+        cSottoTitolo = QStringLiteral("Verifica trasmittanza limite");
+        break;
+    case SchedaTerreno:
+        ApriTabella(DBISAMTableTERRENO, QStringLiteral("TERRENO"));
+        DBISAMTableTERRENO.locate(kIdUnico, nIDUnico);
+        cSottoTitolo = QStringLiteral("Caratteristiche scambio termico verso il terreno");
+        break;
+    default: break;
+    }
+}
+
+void TStampaSchedaForm::ImpostaInfisso(bool elementoAperto)
+{
+    ApriTabella(DBISAMTableINFISSI, QStringLiteral("INFISSI"));
+    if (elementoAperto)
+        DBISAMTableINFISSI.locate(kCodice, DBISAMTableELEMENTI.field(kCodiceStruttura).value());
+    else
+        DBISAMTableINFISSI.locate(kIdUnico, nIDUnico);
+    const bool calcolato = DBISAMTableINFISSI.field(QStringLiteral("INFISSOCALCOLATO")).asBool();
+    cSottoTitolo = calcolato ? QStringLiteral("Caratteristiche dell'infisso")
+                             : QStringLiteral("Caratteristiche dell'infisso (dati forniti dal produttore)");
+    if (db::Database::folderHasTable(cDatabaseName, QStringLiteral("EDIFICIO"))) {
+        DBISAMTableEDIFICIO.setIndexName(QStringLiteral("CodIndex"));
+        ApriTabella(DBISAMTableEDIFICIO, QStringLiteral("EDIFICIO"));
+    }
+    if (fPraticaForm && calcolato && elementoAperto && !DBISAMTableELEMENTI.isEmpty()
+        && DBISAMTableELEMENTI.field(kIdUnico).asInteger() == nIDUnico && !DBISAMTableINFISSI.isEmpty()
+        && DBISAMTableINFISSI.field(kCodice).asString() == DBISAMTableELEMENTI.field(kCodiceStruttura).asString())
+        RicalcolaInfissoInMemoria();
+}
+
+// The window of the element computed for this print on copies in MEMORY, which the sheet then
+// reads: the project's own rows stay as they are.
+void TStampaSchedaForm::RicalcolaInfissoInMemoria()
+{
+    Pratica &p = *fPraticaForm;
+    const QString infisso = NomeTabellaMemoria("INFISSI"), elemento = NomeTabellaMemoria("ELEMENTI");
+    tabelleMemoria_.push_back(infisso);
+    tabelleMemoria_.push_back(elemento);
+    CopiaRigaInMemoria(DBISAMTableINFISSI, infisso);
+    CopiaRigaInMemoria(DBISAMTableELEMENTI, elemento);
+    for (const auto &[tabella, nome] : {std::pair{&DBISAMTableINFISSI, infisso}, std::pair{&DBISAMTableELEMENTI, elemento}}) {
+        tabella->close();
+        tabella->setIndexName(QString());
+        tabella->cancelRange();
+        tabella->setDatabase(db::Database::memory());
+        tabella->setTableName(nome);
+        tabella->open();
+    }
+    db::Table &dati = p.DBISAMTableDATI;
+    const ArchiviCalcolo archivi = ArchiviCalcoloPratica(p);
+    ContestoElementi contesto;
+    contesto.archivi = &archivi;
+    contesto.orientamento = p.DBISAMTableORIENTAMENTO.active() ? &p.DBISAMTableORIENTAMENTO : nullptr;
+    CalcolaElementoInfisso(DBISAMTableINFISSI, &DBISAMTableELEMENTI, DBISAMTableEDIFICIO,
+                           dati.field(QStringLiteral("ADDUTTANZAEXTSTRUTTURE")).asDouble(),
+                           dati.field(QStringLiteral("TEMPERATURA")).asDouble(),
+                           int(dati.field(QStringLiteral("LATITUDINEGRADI")).asInteger()),
+                           int(dati.field(QStringLiteral("LATITUDINEPRIMI")).asInteger()), &dati, contesto, QString(), 0.0);
+    for (db::Table *t : {&DBISAMTableINFISSI, &DBISAMTableELEMENTI})
+        if (t->editing())
+            t->post();
+}

@@ -1,0 +1,181 @@
+#pragma once
+// The print of one item's technical data sheet to a PDF file: building system with its plants
+// and generators, zone, room, wall or floor structure with its condensation sheet, window,
+// thermal bridge, transmittance-limit check, ground exchange. The print object is never
+// shown: it holds the report, the tables the sheets read, and the chapters that become the
+// PDF's bookmarks. One object serves one call of ApriStampaScheda.
+
+#include "platform/db/table.h"
+#include "platform/report/report_system.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class Pratica;
+
+namespace report { class Memo; }
+
+// Sheet kinds (nTipo).
+enum TipoScheda : int {
+    SchedaSistemaEdificioImpianto = 0,
+    SchedaZona = 1,
+    SchedaVano = 2,
+    SchedaStrutturaVerticale = 3,
+    SchedaStrutturaOrizzontale = 4,
+    SchedaInfisso = 5,
+    SchedaPonteTermico = 6,
+    SchedaZonaNonServita = 9,
+    SchedaVerificaTrasmittanze = 10,
+    SchedaTerreno = 11,
+};
+
+class TStampaSchedaForm {
+public:
+    TStampaSchedaForm();
+    virtual ~TStampaSchedaForm();
+    TStampaSchedaForm(const TStampaSchedaForm &) = delete;
+    TStampaSchedaForm &operator=(const TStampaSchedaForm &) = delete;
+
+    double nAreaStampa = 0;       // printable width, mm
+    bool lSymbolExist = false;    // Greek letters print in the symbol font
+    QString cTitolo;              // the page title of the header
+    QString cSottoTitolo;         // the page subtitle; also the base of the file name
+    int nTipo = 0;
+    qint64 nIDUnico = 0;          // the item's IDUNICO
+    QString cDatabaseName;        // the project's work folder, or the shared archive folder
+    bool lStampaIgrometrica = false;
+    bool lEseguiPDF = false;      // open the PDF when done; an older file of its name is replaced
+    QString cResult;              // the PDF written
+    Pratica *fPraticaForm = nullptr;  // the open project, or none for archive items
+    bool lModificaCursor = false;
+    bool lStrutturaHSuperiore = false;
+    bool lElementoInterno = false;
+    int nApplicazioneElemento = -1;
+    bool lStampaSoloSchedaVerificaU = false;
+    QString cCapitoliOutline;     // chapter titles, each after a ";"
+    std::vector<double> aCapitoliOutlinePos;  // one bookmark position per chapter
+
+    report::ReportSystem ReportSystem1;
+
+    db::Table DBISAMTableSTRUTTURE;       // STRUTTUREV or STRUTTUREH, as the kind needs
+    db::Table DBISAMTableSTRATISTRUTTURE; // STRATISTRUTTUREV or STRATISTRUTTUREH
+    db::Table DBISAMTableCONDENSEANNUALI;
+    db::Table DBISAMTableINFISSI;
+    db::Table DBISAMTablePONTITERMICI;
+    db::Table DBISAMTableEDIFICIO;
+    db::Table DBISAMTableELEMENTI;
+    db::Table DBISAMTableGENERATORE;
+    db::Table DBISAMTableVERIFICHEMENSILI;
+    db::Table DBISAMTableVERIFICHELEGGE;
+    db::Table DBISAMTableVERIFICHEMENSILIRFC;
+    db::Table DBISAMTableVERIFICHEMENSILIILL;
+    db::Table DBISAMTableIMPIANTI;
+    db::Table DBISAMTableVERIFICHEMENSILITRA;
+    db::Table DBISAMTableTERRENO;
+
+    // The run: tables of the kind, the output name, the report, the bookmarks, the viewer.
+    // Kind 9, and kinds no sheet exists for, print nothing and leave cResult empty. An error
+    // ends the run and reaches the caller.
+    void EseguiStampaScheda();
+
+    // --- the report's events ---
+    void ReportSystem1BeforePrint(report::Report &report);
+    void ReportSystem1NewPage(report::Report &report);
+    void ReportSystem1Print(report::Report &report);
+
+    // --- the sheets (virtual: a test may watch which run) ---
+    virtual void CaratteristicheImpiantoPrint(report::Report &report, qint64 impianto);  // -1: the whole building
+    virtual void CaratteristicheGeneratorePrint(report::Report &report, qint64 impianto);
+    virtual void CaratteristicheZonaPrint(report::Report &report);
+    virtual void CaratteristicheVanoPrint(report::Report &report);
+    virtual void CaratteristicheTermichePrint(report::Report &report);
+    virtual void CaratteristicheIgrometrichePrint(report::Report &report);
+    virtual void CaratteristicheInfissoPrint(report::Report &report);
+    virtual void CaratteristichePonteTermicoPrint(report::Report &report);
+    virtual void VerificaTrasmittanzaLimitePrint(report::Report &report);
+    virtual void ScambioTerrenoPrint(report::Report &report);
+
+    // A sheet's chapter: ";" and the current title, at position 10.
+    void AggiungiCapitolo();
+
+    // --- the drawing routines of the sheets ---
+    // The text fitted into x1..x2 with 2 mm to spare, cut with " ...", on baseline y:
+    // alignment 1 left, 2 centred, 3 right (any other prints nothing).
+    void ScriviTestoAdattato(report::Report &report, const QString &testo, int allineamento, double x1, double x2,
+                             double y);
+    // The text as a paragraph justified between x1 and x2 from the current line, in at most
+    // `maxRighe` lines (at least 1): a longer one prints maxRighe - 1 lines and then the next
+    // line with its last four characters as " ...". The position ends below the last line.
+    void StampaMemoMaxRighe(report::Report &report, const QString &testo, double x1, double x2, int maxRighe);
+    // The text without its trailing CR LF pairs.
+    static QString TogliFineRigaFinali(const QString &testo);
+    // A thin row of the first n tabs' cells: their top rules when `superiore`, else their
+    // bottom rules. The tabs keep those rules and the font stays at 2 pt.
+    void StampaRigaChiusuraTab(report::Report &report, bool superiore, int numeroTab);
+    // The field as text: empty for 0; a float with 8 decimals, a fixed-point field with its
+    // declared ones; trailing zeros removed when asked; a null field is written as 0 unless
+    // zeros are to be empty. "ERRORE" when it is no number.
+    static QString FormattaCampo(const db::Field &campo, bool zeroVuoto, bool togliZeri);
+    // Whether the report offers the font (exact name).
+    static bool FontInstallato(const report::Report &report, const QString &font);
+    // The named field of the element's archive row (by its kind and CODICESTRUTTURA), read
+    // through the structure table, which is left on that row; none when row or field is missing.
+    std::optional<db::Field> CampoArchivioElemento(db::Table &elemento, const QString &campo);
+    // The plants' summaries and generator pages after the building-system summary.
+    void StampaImpiantiEGeneratori(report::Report &report);
+
+    // --- the same routines under their other names ---
+    void StampaTestoAdattato(report::Report &report, const QString &testo, double x1, double x2, double y,
+                             int allineamento)
+    {
+        ScriviTestoAdattato(report, testo, allineamento, x1, x2, y);
+    }
+    void StampaMemoLimitato(report::Report &report, const QString &testo, double x1, double x2, int maxRighe)
+    {
+        StampaMemoMaxRighe(report, testo, x1, x2, maxRighe);
+    }
+    static QString TogliAcapoFinali(const QString &testo) { return TogliFineRigaFinali(testo); }
+    void StampaBordiTabulazioni(report::Report &report, bool superiore, int numeroTab)
+    {
+        StampaRigaChiusuraTab(report, superiore, numeroTab);
+    }
+    static QString FormattaCampoNumerico(const db::Field &campo, bool zeroVuoto, bool togliZeri)
+    {
+        return FormattaCampo(campo, zeroVuoto, togliZeri);
+    }
+    static bool FontDisponibile(const report::Report &report, const QString &font) { return FontInstallato(report, font); }
+    std::optional<db::Field> PosizionaStrutturaElemento(db::Table &elemento, const QString &campo)
+    {
+        return CampoArchivioElemento(elemento, campo);
+    }
+    void StampaSchedeGeneratori(report::Report &report) { StampaImpiantiEGeneratori(report); }
+
+    // The monthly-results row on which `righe` stands, into the tabs the sheet has set: stop
+    // 1 the symbol, stop 2 the description, then MESIRISCALDAMENTO month stops, the total
+    // and the unit. The building-system summary prints the whole TIPOCALCOLO as symbol, the
+    // generator sheet the part before its first "-".
+    void StampaRigaRisultatiMensili(report::Report &report, db::Table &righe);
+    void StampaRigaRisultatiGeneratore(report::Report &report, db::Table &righe);
+
+private:
+    void ImpostaTabelle();
+    void ApriTabella(db::Table &tabella, const QString &nome);
+    bool ApriElemento();
+    void ImpostaInfisso(bool elementoAperto);
+    void RicalcolaInfissoInMemoria();
+    void AggiungiSegnalibri(const QString &file);
+    QString TitoloPagina();
+    void StampaRigaRisultati(report::Report &report, db::Table &righe, const QString &simbolo);
+
+    std::vector<QString> tabelleMemoria_;  // in-memory copies made for this print
+};
+
+// Creates the print object for one item, runs it and returns the PDF written (empty for kind
+// 9). Without a project, the item is read from the shared archives. An error of the print
+// reaches the caller.
+QString ApriStampaScheda(int nTipo, qint64 nIDUnico, Pratica *pratica, bool lStampaIgrometrica = false,
+                         bool lEseguiPDF = true, bool lModificaCursor = false, bool lStrutturaHSuperiore = false,
+                         bool lElementoInterno = false, int nApplicazioneElemento = -1,
+                         bool lStampaSoloSchedaVerificaU = false);

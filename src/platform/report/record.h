@@ -1,0 +1,72 @@
+#pragma once
+// What a report drew, page by page, in millimetres from the paper's top left corner: the
+// record the PDF is written from, and what tests and the outline read back.
+
+#include "platform/report/fonts.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+namespace report {
+
+struct Pen {
+    QColor color = Qt::black;
+    Qt::PenStyle style = Qt::SolidLine;
+    double width = 1;  // tenths of a millimetre
+};
+
+struct Brush {
+    QColor color = Qt::white;
+    Qt::BrushStyle style = Qt::SolidPattern;
+};
+
+struct TextItem {
+    QString text;      // as drawn: symbol letters as Unicode, the page total filled in
+    Font font;
+    double x = 0;      // left end
+    double y = 0;      // baseline
+    double width = 0;  // drawn width; a justified line spans its whole box
+    bool justified = false;  // its words spread over `width`
+};
+
+struct LineItem {
+    QPointF from, to;
+    Pen pen;
+};
+
+struct RectItem {
+    QRectF rect;
+    Pen pen;
+    Brush brush;
+    bool outlined = true;  // false for a shaded area without rules
+};
+
+struct ImageItem {
+    QRectF rect;
+    QImage image;
+};
+
+using Item = std::variant<TextItem, LineItem, RectItem, ImageItem>;
+
+struct PageRecord {
+    int number = 0;           // from 1
+    double width = 0;         // of the paper, as oriented
+    double height = 0;
+    std::vector<Item> items;  // in drawing order
+
+    // Every text of the page in drawing order, one per line.
+    QString text() const;
+    std::vector<TextItem> texts() const;
+    std::vector<LineItem> lines() const;
+    std::vector<RectItem> rects() const;
+    // The first text drawn that equals `text`; null when none.
+    const TextItem *findText(const QString &text) const;
+};
+
+} // namespace report

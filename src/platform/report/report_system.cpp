@@ -1,0 +1,115 @@
+#include "platform/report/report_system.h"
+
+#include "platform/report/units.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace report {
+
+namespace {
+
+QPointF px(const QPointF &mm) { return {toPixels(mm.x()), toPixels(mm.y())}; }
+QRectF px(const QRectF &mm) { return {px(mm.topLeft()), px(mm.bottomRight())}; }
+
+QPen qtPen(const Pen &pen)
+{
+    QPen p(pen.color, toPixels(pen.width / 10.0), pen.style);
+    p.setJoinStyle(Qt::MiterJoin);
+    return p;
+}
+
+void drawText(QPainter &p, const TextItem &t)
+{
+    p.setFont(qtFont(t.font));
+    p.setPen(t.font.color);
+    if (!t.justified) {
+        p.drawText(px(QPointF(t.x, t.y)), t.text);
+        return;
+    }
+    // The words spread so that the first starts at x and the last ends at x + width.
+    const QStringList words = t.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QFontMetricsF m(p.font(), p.device());
+    double used = 0;
+    for (const QString &w : words)
+        used += m.horizontalAdvance(w);
+    const double gap = words.size() > 1 ? (toPixels(t.width) - used) / double(words.size() - 1) : 0;
+    double x = toPixels(t.x);
+    for (const QString &w : words) {
+        p.drawText(QPointF(x, toPixels(t.y)), w);
+        x += m.horizontalAdvance(w) + gap;
+    }
+}
+
+void drawItem(QPainter &p, const Item &item)
+{
+    if (const auto *t = std::get_if<TextItem>(&item)) {
+        drawText(p, *t);
+    } else if (const auto *l = std::get_if<LineItem>(&item)) {
+        p.setPen(qtPen(l->pen));
+        p.drawLine(px(l->from), px(l->to));
+    } else if (const auto *r = std::get_if<RectItem>(&item)) {
+        p.setPen(r->outlined ? qtPen(r->pen) : QPen(Qt::NoPen));
+        p.setBrush(QBrush(r->brush.color, r->brush.style));
+        p.drawRect(px(r->rect));
+        p.setBrush(Qt::NoBrush);
+    } else if (const auto *i = std::get_if<ImageItem>(&item)) {
+        p.drawImage(px(i->rect), i->image);
+    }
+}
+
+} // namespace
+
+void ReportSystem::execute(const QString &file)
+{
+    QSizeF size = QPageSize(paper).size(QPageSize::Millimeter);
+    if (orientation == Orientation::Landscape)
+        size.transpose();
+    Report report(size.width(), size.height(), margin, {onNewPage, onPrintFooter});
+    pages_.clear();
+    if (onBeforePrint)
+        onBeforePrint(report);
+    report.begin();
+    if (onPrint)
+        onPrint(report);
+    report.end();
+    pages_ = report.pages();
+    if (!file.isEmpty())
+        writePdf(pages_, file, title, creator);
+}
+
+void writePdf(const std::vector<PageRecord> &pages, const QString &file, const QString &title, const QString &creator)
+{
+    const QString failure = QStringLiteral("Impossibile scrivere il file ") + QFileInfo(file).fileName();
+    if (pages.empty())
+        throw Error(failure);
+    QPdfWriter writer(file);
+    writer.setResolution(kDotsPerInch);
+    writer.setTitle(title);
+    writer.setCreator(creator);
+    const auto layout = [](const PageRecord &page) {
+        const bool landscape = page.width > page.height;
+        const QSizeF portrait = landscape ? QSizeF(page.height, page.width) : QSizeF(page.width, page.height);
+        return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           QMarginsF(), QPageLayout::Millimeter);
+    };
+    writer.setPageLayout(layout(pages.front()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw Error(failure);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            writer.setPageLayout(layout(pages[i]));
+            writer.newPage();
+        }
+        for (const Item &item : pages[i].items)
+            drawItem(painter, item);
+    }
+    if (!painter.end() || !QFileInfo(file).isFile())
+        throw Error(failure);
+}
+
+} // namespace report
