@@ -9,9 +9,9 @@ const QString kRegionali = QStringLiteral("REQUISITIREGIONALI");
 std::vector<ColonnaRequisiti> ColonneNazionali()
 {
     return {{QStringLiteral("ZONA"), QStringLiteral("Zona climatica"), 150},
-            {QStringLiteral("U2006"), QStringLiteral("Dal 01.01.2006 al 31.12.2007"), 170},
-            {QStringLiteral("U2008"), QStringLiteral("Dal 01.01.2008"), 130},
-            {QStringLiteral("U2010"), QStringLiteral("Dal 01.01.2010"), 130},
+            {QStringLiteral("U2006"), QStringLiteral("Dal 01.01.2006 al 31.12.2007"), 200},
+            {QStringLiteral("U2008"), QStringLiteral("Dal 01.01.2008"), 160},
+            {QStringLiteral("U2010"), QStringLiteral("Dal 01.01.2010"), 160},
             {QStringLiteral("FISCALE2010"), QStringLiteral("DM 26/01/2010"), 130, false}};
 }
 

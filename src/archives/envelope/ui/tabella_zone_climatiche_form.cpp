@@ -42,7 +42,7 @@ ui::DbLineEdit *Numero(QWidget *genitore, ui::DataSource *sorgente, const QStrin
 TTabellaZoneClimaticheForm::TTabellaZoneClimaticheForm(QWidget *parent) : TArchivioForm(parent)
 {
     setObjectName(QStringLiteral("TabellaZoneClimaticheForm"));
-    resize(820, 520);
+    resize(1000, 540);
     wwDataSourceZONECLIMATICHE = new ui::DataSource(&DBISAMTableZONECLIMATICHE, this);
     SegnaRisultato(DBISAMTableZONECLIMATICHE);
     auto *layout = new QVBoxLayout(this);
@@ -50,6 +50,7 @@ TTabellaZoneClimaticheForm::TTabellaZoneClimaticheForm(QWidget *parent) : TArchi
     divisore->setChildrenCollapsible(false);
 
     auto *elenco = new QGroupBox(QStringLiteral(" Elenco zone climatiche"), divisore);
+    elenco->setMinimumWidth(360);
     auto *sinistra = new QVBoxLayout(elenco);
     cxDBTreeListSTRUCT = CreaAlbero(elenco, wwDataSourceZONECLIMATICHE);
     cxDBTreeListSTRUCT->setObjectName(QStringLiteral("cxDBTreeListSTRUCT"));
@@ -132,7 +133,7 @@ TTabellaZoneClimaticheForm::TTabellaZoneClimaticheForm(QWidget *parent) : TArchi
     divisore->addWidget(elenco);
     divisore->addWidget(dettaglio);
     divisore->setStretchFactor(1, 1);
-    divisore->setSizes({280, 540});
+    divisore->setSizes({380, 620});
     layout->addWidget(divisore, 1);
 
     ButtonCHIUDI = AggiungiPulsanteChiudi(this, layout);

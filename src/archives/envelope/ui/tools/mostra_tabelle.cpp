@@ -1,11 +1,13 @@
 // Shows a table of the envelope archives over the shared archives below a root:
-//   archives_envelope_mostra_tabelle <archive root> materiali|solai|murature|combustibili
+//   archives_envelope_mostra_tabelle <archive root> materiali|solai|murature|combustibili|zone|requisiti:<n>
 //                                    [--codice <item code>] [--schermata <picture.png>]
 // --codice shows that item of the materials archive; with --schermata the window is drawn
 // into the picture and the program ends.
 
 #include "archives/envelope/ui/tabella_combustibili_form.h"
 #include "archives/envelope/ui/tabella_materiali_form.h"
+#include "archives/envelope/ui/tabella_requisiti_form.h"
+#include "archives/envelope/ui/tabella_zone_climatiche_form.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/db_tree_list.h"
@@ -36,6 +38,12 @@ int main(int argc, char **argv)
     std::unique_ptr<QDialog> finestra;
     if (tabella == QLatin1String("combustibili")) {
         finestra = std::make_unique<TTabellaCombustibiliForm>();
+    } else if (tabella == QLatin1String("zone")) {
+        finestra = std::make_unique<TTabellaZoneClimaticheForm>();
+    } else if (tabella.startsWith(QLatin1String("requisiti:"))) {
+        auto requisiti = std::make_unique<TTabellaRequisitiAllCForm>();
+        requisiti->nTabella = qint16(tabella.mid(10).toInt());
+        finestra = std::move(requisiti);
     } else {
         const QStringList tipi{QStringLiteral("materiali"), QStringLiteral("solai"), QStringLiteral("murature")};
         if (!tipi.contains(tabella))
