@@ -1,3 +1,4 @@
+#include "archives/envelope/ui/trova_form.h"
 #include "common/calculation_progress.h"
 #include "common/ui/kit_binding.h"
 #include "common/ui/progress_bar_form.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     LeggiImpostazioniProgramma();
     TMainForm finestra(QApplication::arguments().mid(1));
     TProgressForm avanzamento(&finestra);
+    TTrovaForm trova;  // the search dialog of every archive, for the whole run
     setProgressForm(&avanzamento);
     CreaProgressBar();
     finestra.show();

@@ -1,5 +1,6 @@
 #include "shell/main_form.h"
 
+#include "archives/envelope/ui/comandi_tabelle.h"
 #include "common/messages.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
@@ -188,6 +189,8 @@ void TMainForm::CreaComandi()
             connect(a, &QAction::triggered, this, [this] { voci_[QStringLiteral("btnDiagnosi")]->trigger(); });
         else if (c.azione > 0)
             connect(a, &QAction::triggered, this, [this, nome] { btnCallTrafficatorClick(nome); });
+        else if (ComandoTabellaInvolucro(nome))
+            connect(a, &QAction::triggered, this, [this, nome] { EseguiComandoTabellaInvolucro(nome, this); });
         else if (!std::any_of(std::begin(kDisponibili), std::end(kDisponibili),
                               [&](const char *d) { return nome == QLatin1String(d); }))
             connect(a, &QAction::triggered, this, &TMainForm::NonDisponibile);

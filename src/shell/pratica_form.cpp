@@ -1,4 +1,5 @@
 #include "shell/pratica_form.h"
+#include "archives/envelope/ui/tabella_coefficienti_ce_form.h"
 
 #include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/dati_climatici_comune.h"
@@ -41,7 +42,7 @@ namespace {
 const QString kNuovoDocumento = QStringLiteral("Nuovo documento");
 
 // The actions whose commands this program has: the others say they are not available yet.
-enum class Comando { NonDisponibile, Nessuno, EspandiTutto, ComprimiTutto, AssociaTutti };
+enum class Comando { NonDisponibile, Nessuno, EspandiTutto, ComprimiTutto, AssociaTutti, ModificaCE };
 
 Comando ComandoDi(const QString &azione)
 {
@@ -53,6 +54,8 @@ Comando ComandoDi(const QString &azione)
         return Comando::ComprimiTutto;
     if (azione == QLatin1String("ActionAssociaTuttiGenATutteZone"))
         return Comando::AssociaTutti;
+    if (azione == QLatin1String("ActionModificaCE"))
+        return Comando::ModificaCE;
     for (const char *attestato : {"ActionComponiAttestatoQualificazione", "ActionStampaCertificazione", "ActionComponiAPE",
                                   "ActionComponiAQE2015", "ActionComponiANNUNCIO", "ActionStampaANNUNCIO"})
         if (azione == QLatin1String(attestato))
@@ -161,6 +164,12 @@ void TPraticaForm::CreaAzioni()
             connect(azione, &QAction::triggered, this, [this] {
                 PostaTabelleAperte(pratica.Proprietario, false);
                 AssociaGeneratoriZone(pratica, true);
+            });
+            break;
+        case Comando::ModificaCE:  // the project's exposure coefficients, then the losses again
+            connect(azione, &QAction::triggered, this, [this] {
+                ApriTabellaCoefficientiCE(pratica, this);
+                RicalcoloSeTempoReale(*this);
             });
             break;
         case Comando::NonDisponibile:

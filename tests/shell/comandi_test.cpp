@@ -7,6 +7,8 @@
 #include "platform/ui/page_stack.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QDate>
 #include <QMenu>
 
@@ -36,6 +38,14 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
     EXPECT_EQ(finestra->ActionList1()[69]->objectName(), QStringLiteral("ActionStampaRiepilopoENEA"));
     for (int n = 1; n <= 70; ++n) {
         messaggi.clear();
+        bool esposizione = false;
+        if (n == 17)  // the project's exposure coefficients: their dialog, closed at once
+            QTimer::singleShot(0, [&esposizione] {
+                if (QWidget *d = QApplication::activeModalWidget()) {
+                    esposizione = d->windowTitle() == QStringLiteral("Coefficienti di esposizione/orientamento");
+                    d->close();
+                }
+            });
         finestra->Trafficator(n);
         ASSERT_EQ(eseguite.size(), n) << n;
         EXPECT_EQ(eseguite.back(), n);
@@ -45,6 +55,10 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
         case 10:  // no command of its own
         case 40:  // the tree's expand and collapse
         case 41: EXPECT_TRUE(messaggi.messages().empty()) << n; break;
+        case 17:
+            EXPECT_TRUE(esposizione);
+            EXPECT_TRUE(messaggi.messages().empty());
+            break;
         case 47:  // every generator to every zone, after asking
             ASSERT_EQ(messaggi.messages().size(), 1u);
             EXPECT_EQ(messaggi.messages()[0].text,
