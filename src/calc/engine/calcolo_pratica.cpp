@@ -100,50 +100,48 @@ bool CaldaiaSenzaCombustibile(db::Table &generatori)
 
 std::vector<PassaggioCalcolo> PianificaPassaggiCalcolo(db::Table &dati, const OpzioniCalcoloPratica &opzioni)
 {
-    std::vector<QString> suffissi{QString()};
+    std::vector<PassaggioCalcolo> passaggi(1);
+    passaggi[0].descrizione = QStringLiteral("Edificio reale");
+    const auto aggiungi = [&](const char *suffisso, bool standard, const char *descrizione) {
+        PassaggioCalcolo p;
+        p.suffisso = QLatin1String(suffisso);
+        p.riferimentoStandard = standard;
+        p.descrizione = QLatin1String(descrizione);
+        passaggi.push_back(p);
+    };
     const QDate data = dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate();
     const int valutazione = int(dati.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger());
+    const bool dm2015 = data.isValid() && data >= kDm2015;
     if (opzioni.diagnosi) {
-        suffissi.push_back(QStringLiteral("_2021"));
-    } else if (opzioni.soloEdificioReale || !data.isValid() || data < kDm2015) {
+        const bool standard = dm2015 && valutazione == 2;
+        aggiungi("_2021", standard,
+                 valutazione == 2 ? "Diagnosi energetica - Edificio di riferimento" : "Edificio di riferimento");
+    } else if (opzioni.soloEdificioReale || !dm2015) {
     } else if (valutazione == 1) {
         const QDate cambio = ControllaEdificioPubblico(dati) ? QDate(2019, 1, 1) : QDate(2021, 1, 1);
         if (data <= cambio) {
-            suffissi.push_back(QStringLiteral("_2015"));
+            aggiungi("_2015", false, "Edificio di riferimento");
             const QString intervento = dati.field(QStringLiteral("TIPOINTERVENTO")).asString();
             if (intervento == QLatin1String("11") || intervento == QLatin1String("12")
                 || intervento == QLatin1String("14"))
-                suffissi.push_back(QStringLiteral("_2021"));
+                aggiungi("_2021", false, "Edificio energia quasi zero (NZEB)");
         } else {
-            suffissi.push_back(QStringLiteral("_2021"));
+            aggiungi("_2021", false, "Edificio di riferimento");
         }
     } else if (!opzioni.miglioramento) {
+        // Under the 2019/2021 requirements the reference building of the limits has the very
+        // columns of the standard one ("_2021"): a second pass on them would add its rows that
+        // sum over zones and plants to the first pass's. One pass fills them, the standard
+        // building's in asset rating, the one the energy class is drawn from.
         const bool nuoviRequisiti = ControllaEdificioPubblico(dati) ? data > QDate(2019, 1, 1) : data > QDate(2021, 1, 1);
-        suffissi.push_back(nuoviRequisiti ? QStringLiteral("_2021") : QStringLiteral("_2015"));
-        suffissi.push_back(QStringLiteral("_2021"));
-    }
-
-    std::vector<PassaggioCalcolo> passaggi;
-    const int n = int(suffissi.size());
-    for (int i = 0; i < n; ++i) {
-        PassaggioCalcolo p;
-        p.suffisso = suffissi[size_t(i)];
-        const int numero = i + 1;
-        p.riferimentoStandard = data.isValid() && data >= kDm2015 && valutazione == 2
-            && p.suffisso == QLatin1String("_2021") && numero == (opzioni.diagnosi ? 2 : 3);
-        if (p.suffisso.isEmpty())
-            p.descrizione = QStringLiteral("Edificio reale");
-        else if (opzioni.diagnosi && valutazione == 2)
-            p.descrizione = QStringLiteral("Diagnosi energetica - Edificio di riferimento");
-        else if (valutazione == 2)
-            p.descrizione = numero == 3 && p.suffisso == QLatin1String("_2021")
-                ? QStringLiteral("Edificio di riferimento (Standard)")
-                : QStringLiteral("Edificio di riferimento (di Progetto)");
+        const bool standard = valutazione == 2;
+        if (!nuoviRequisiti)
+            aggiungi("_2015", false, standard ? "Edificio di riferimento (di Progetto)" : "Edificio di riferimento");
+        if (standard)
+            aggiungi("_2021", true, "Edificio di riferimento (Standard)");
         else
-            p.descrizione = numero == 3 && p.suffisso == QLatin1String("_2021")
-                ? QStringLiteral("Edificio energia quasi zero (NZEB)")
-                : QStringLiteral("Edificio di riferimento");
-        passaggi.push_back(p);
+            aggiungi("_2021", false,
+                     nuoviRequisiti ? "Edificio di riferimento" : "Edificio energia quasi zero (NZEB)");
     }
     return passaggi;
 }

@@ -7,6 +7,7 @@
 #include "calc/engine/calcolo_energetico.h"
 #include "calc/engine/finestra_progetto.h"
 #include "calc/engine/indici_calcolo.h"
+#include "calc/routines/classi_energetiche.h"
 #include "calc/routines/risultati_mensili.h"
 #include "platform/db/error.h"
 #include "progetto_motore.h"
@@ -40,7 +41,12 @@ TEST_F(PianoPassaggi, SuffissiDaDataEValutazione)
         {QDate(2020, 5, 1), 1, true, "", normale, {"", "_2021"}, 0},
         {QDate(2024, 3, 1), 1, false, "", normale, {"", "_2021"}, 0},
         {QDate(2018, 5, 1), 2, false, "", normale, {"", "_2015", "_2021"}, 3},
-        {QDate(2024, 3, 1), 2, false, "", normale, {"", "_2021", "_2021"}, 3},
+        // Under the 2019/2021 requirements the reference of the limits and the standard one
+        // would share the "_2021" columns: the standard one alone runs.
+        {QDate(2024, 3, 1), 2, false, "", normale, {"", "_2021"}, 2},
+        {QDate(2019, 6, 1), 2, true, "", normale, {"", "_2021"}, 2},
+        {QDate(2019, 6, 1), 2, false, "", normale, {"", "_2015", "_2021"}, 3},
+        {QDate(2024, 3, 1), 3, false, "", normale, {"", "_2021"}, 0},
         {QDate(2024, 3, 1), 2, false, "", miglioramento, {""}, 0},
         {QDate(2024, 3, 1), 2, false, "", diagnosi, {"", "_2021"}, 2},
         {QDate(2024, 3, 1), 1, false, "", soloReale, {""}, 0},
@@ -60,6 +66,8 @@ TEST_F(PianoPassaggi, SuffissiDaDataEValutazione)
         const std::string caso = c.data.toString(Qt::ISODate).toStdString() + " " + std::to_string(c.valutazione);
         EXPECT_EQ(suffissi, c.suffissi) << caso;
         EXPECT_EQ(standard, c.standard) << caso;
+        // Rows that add up over zones and plants would add a second pass of the same columns.
+        EXPECT_EQ(suffissi.removeDuplicates(), 0) << caso;
     }
 }
 
@@ -203,6 +211,63 @@ TEST_F(CalcoloPratica, RisultatiDellaCasaDiEsempio)
     for (const char *a : attesi)
         EXPECT_EQ(errori.filter(QLatin1String(a)).size(), 1) << a << "\n" << errori.join('\n').toStdString();
     EXPECT_EQ(errori.size(), qsizetype(std::size(attesi))) << errori.join('\n').toStdString();
+}
+
+// The same house in asset rating, the one the energy certificate uses: the class is drawn
+// against the standard reference building (the 2019/2021 envelope with the standard gas
+// plants). Its figures from the decree's chain, computed here: the need of the reference
+// envelope, the utilisation efficiencies of the reference building (0.81 for hydronic heating,
+// 0.70 for hot water), the reference boiler at 100 % while EtaGn_EdRef is empty, natural gas
+// at fP,nren 1.05; no cooling plant, no lighting or transport in a house.
+TEST_F(CalcoloPratica, ValutazioneStandardDellaCasaDiEsempio)
+{
+    Pratica &p = pratica();
+    FinestraSenzaVideo finestra;
+    db::Table &h = p.DBISAMTableVERIFICHEMENSILI;
+    const auto riga = [&h](int ordine) {
+        Mensili m{};
+        return LeggiRigaRisultatiMensili(h, QStringLiteral("_2021"), ordine, m, -1, false, false, -1);
+    };
+    ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
+    const double involucroProgetto = riga(70);
+
+    struct Ripristino {
+        db::Table &dati;
+        ~Ripristino() { Imposta(dati, {{"TIPOVALUTAZIONE", 1}}); }
+    } ripristino{p.DBISAMTableDATI};
+    Imposta(p.DBISAMTableDATI, {{"TIPOVALUTAZIONE", 2}});
+    ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
+    const IndiciCalcolo r = LeggiIndiciCalcolo(p);
+    const double area = 93.27;
+    EXPECT_NEAR(r.superficieUtile, area, 0.01);
+    EXPECT_NEAR(r.EPglNren, 103.47, 0.05);  // the real building as in design rating
+    ASSERT_EQ(r.suffissoRiferimento, "_2021");
+
+    // One reference envelope for both ratings; hot water by UNI/TS 11300-2: Vw = 1.067 A + 36.67
+    // l/day, 1.162 Wh/(l K) from the sample's yearly mean of 15.225 °C to 40 °C over 365 days.
+    const double involucro = riga(70), recuperate = riga(10), acs = riga(9);
+    EXPECT_NEAR(involucro, involucroProgetto, 0.01);
+    EXPECT_NEAR(involucro, 2539.5, 0.01 * 2539.5);
+    EXPECT_NEAR(acs, (1.067 * area + 36.67) * 1.162 * (40 - 15.225) * 365 / 1000, 0.5);
+    EXPECT_GT(recuperate, 0);
+    EXPECT_LT(recuperate, 0.02 * involucro);
+    EXPECT_NEAR(riga(11), involucro - recuperate, 0.02);  // Q'H, counted once
+
+    const double uscitaH = (involucro - recuperate) / 0.81, uscitaW = acs / 0.70;
+    EXPECT_NEAR(riga(18), uscitaH, 0.05);
+    EXPECT_NEAR(riga(27), uscitaH, 0.05);
+    EXPECT_NEAR(riga(22), uscitaW, 0.05);
+    EXPECT_NEAR(riga(28), uscitaW, 0.05);
+    EXPECT_NEAR(riga(21), 1.05 * uscitaH, 0.05);
+    EXPECT_NEAR(riga(24), 1.05 * uscitaW, 0.05);
+    EXPECT_NEAR(riga(18), 3103.2, 0.5);
+    EXPECT_NEAR(riga(22), 2044.4, 0.5);
+
+    const double riferimento = 1.05 * (uscitaH + uscitaW) / area;
+    EXPECT_NEAR(riferimento, 57.95, 0.05);
+    EXPECT_NEAR(r.EPglNrenRiferimento, riferimento, 0.01);
+    EXPECT_NEAR(r.EPglNren / r.EPglNrenRiferimento, 1.79, 0.005);
+    EXPECT_EQ(CalcolaClasseEnergetica2015(r.EPglNren, r.EPglNrenRiferimento), "D");
 }
 
 } // namespace
