@@ -9,7 +9,13 @@ set(QV_UNITY_ESCLUSI
   src/archives/generators/biomasse.cpp
   src/archives/generators/coefficienti_rfc.cpp
   src/cad/base/numeri.cpp
+  src/cad/commands/comandi_disegno.cpp
   src/cad/commands/comando_arco.cpp
+  src/cad/commands/comando_cerchio.cpp
+  src/cad/commands/comando_polilinea.cpp
+  src/cad/commands/comando_punto.cpp
+  src/cad/commands/comando_testo.cpp
+  src/cad/commands/comando_tratteggio.cpp
   src/cad/draw/annulla_comando.cpp
   src/cad/draw/blocchi.cpp
   src/cad/draw/ellisse.cpp
@@ -19,6 +25,8 @@ set(QV_UNITY_ESCLUSI
   src/cad/files/scrittore_entita_dxf.cpp
   src/cad/geometry/geometria_piana.cpp
   src/cad/shell/comando_pan.cpp
+  src/cad/shell/finestra_blocchi.cpp
+  src/cad/shell/finestra_controllo.cpp
   src/calc/engine/acs_zona.cpp
   src/calc/engine/apporti_solari_zona.cpp
   src/calc/engine/calcolo_energetico.cpp
@@ -74,6 +82,7 @@ set(QV_UNITY_ESCLUSI
   src/shell/pratica_form_comandi.cpp
   tests/cad/commands/comandi_disegno_test.cpp
   tests/cad/commands/comandi_file_test.cpp
+  tests/cad/commands/comando_orientamento_test.cpp
   tests/cad/draw/annulla_comando_test.cpp
   tests/cad/draw/arco_test.cpp
   tests/cad/draw/blocchi_test.cpp
