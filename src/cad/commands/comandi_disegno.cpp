@@ -4,6 +4,8 @@
 
 #include "cad/commands/comandi_disegno.h"
 
+#include "cad/commands/convenzioni_comandi.h"
+
 #include "cad/base/messaggi.h"
 #include "cad/base/numeri.h"
 #include "cad/base/testi.h"
@@ -27,10 +29,7 @@ bool ComandiDisegno::GestisceCodice(int codice)
     }
 }
 
-QString ComandiDisegno::assi() const
-{
-    return ctx_.Impostazioni.AsseNordPrima != 0 ? QStringLiteral("(n,e,q)") : QStringLiteral("(e,n,q)");
-}
+QString ComandiDisegno::assi() const { return AssiCoordinate(ctx_); }
 
 void ComandiDisegno::richiesta(const QString &testo, bool conAssi)
 {
@@ -154,48 +153,22 @@ bool ComandiDisegno::Elastico(int x, int y, Bersaglio *b)
     return true;
 }
 
-double ComandiDisegno::quotaPredefinita() const
-{
-    const ParametriUcs &u = ctx_.Impostazioni.Ucs;
-    return ctx_.Impostazioni.QuotaDefault + (u.Attivo ? u.zOrigine : 0);
-}
+double ComandiDisegno::quotaPredefinita() const { return QuotaPredefinita(ctx_); }
 
 Punto3D ComandiDisegno::puntoCliccato(int x, int y, int passoSnap, bool orto, std::optional<double> quotaSenzaSnap)
 {
     Punto3D p{ctx_.Vista.SchermoXAEst(x), ctx_.Vista.SchermoYANord(y), quotaPredefinita()};
     if (orto && stato().Passo > 0 && ctx_.Impostazioni.Orto && VincolaOrtogonale)
         VincolaOrtogonale(p.Est, p.Nord, stato().UltimoPunto.Est, stato().UltimoPunto.Nord);
-    if (Osnap) {
-        double e = p.Est, n = p.Nord, q = p.Quota;
-        if (Osnap(passoSnap, e, n, q, p.Est, p.Nord))
-            p = {e, n, q};
-        else
-            p.Quota = quotaSenzaSnap.value_or(quotaPredefinita());
-    } else if (quotaSenzaSnap) {
-        p.Quota = *quotaSenzaSnap;
-    }
-    return p;
+    return AgganciaPuntoCliccato(ctx_, p, passoSnap, Osnap, quotaSenzaSnap);
 }
 
 std::optional<Punto3D> ComandiDisegno::puntoDigitato(const QString &testo, Punto3D *comeDigitato) const
 {
-    const ImpostazioniCAD &imp = ctx_.Impostazioni;
-    const QString t = testo.trimmed();
-    const auto e = LeggiEstDigitato(imp, t), n = LeggiNordDigitato(imp, t), q = LeggiQuotaDigitata(imp, t);
-    if (!e || !n || !q)
-        return std::nullopt;
-    if (comeDigitato)
-        *comeDigitato = {*e, *n, *q};
-    return Punto3D{TrasformaEstUcs(imp.Ucs, imp.Angoli, 1, *e, *n), TrasformaNordUcs(imp.Ucs, imp.Angoli, 1, *e, *n),
-                   TrasformaQuotaUcs(imp.Ucs, 1, *q)};
+    return PuntoDigitato(ctx_, testo, comeDigitato);
 }
 
-void ComandiDisegno::ecoMondo(const Punto3D &p)
-{
-    const ImpostazioniCAD &imp = ctx_.Impostazioni;
-    ScriviCoordinateMessaggio(ctx_, TrasformaEstUcs(imp.Ucs, imp.Angoli, 0, p.Est, p.Nord),
-                              TrasformaNordUcs(imp.Ucs, imp.Angoli, 0, p.Est, p.Nord), TrasformaQuotaUcs(imp.Ucs, 0, p.Quota));
-}
+void ComandiDisegno::ecoMondo(const Punto3D &p) { EcoPuntoMondo(ctx_, p); }
 
 void ComandiDisegno::ecoDigitato(const Punto3D &p) { ScriviCoordinateMessaggio(ctx_, p.Est, p.Nord, p.Quota); }
 
@@ -232,15 +205,9 @@ void ComandiDisegno::rifiuta(const char *testo)
     RigaSelezionata = false;
 }
 
-QString ComandiDisegno::testoLunghezza(double v) const
-{
-    return TogliSpazi(QString::number(v, 'f', ctx_.Impostazioni.DecimaliCoordinate));
-}
+QString ComandiDisegno::testoLunghezza(double v) const { return TestoFisso(v, ctx_.Impostazioni.DecimaliCoordinate); }
 
-QString ComandiDisegno::testoAngolo(double v) const
-{
-    return TogliSpazi(QString::number(v, 'f', ctx_.Impostazioni.DecimaliAngoli));
-}
+QString ComandiDisegno::testoAngolo(double v) const { return TestoFisso(v, ctx_.Impostazioni.DecimaliAngoli); }
 
 double ComandiDisegno::angoloMostrato(double radianti) const
 {
