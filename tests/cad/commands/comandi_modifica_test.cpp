@@ -323,4 +323,27 @@ TEST(Cancella, WithNoSelectionWaitsAndTheCloseOfTheSelectionDeletesUnderANewGrou
     EXPECT_EQ(t.ctx.Comando.Codice, 0);
 }
 
+TEST(Sposta, WithNoSelectionTheCommandWaitsAndTheClosedSelectionAsksForTheReferencePoint)
+{
+    struct Caso {
+        int codice, attesa;
+        const char *richiesta, *selezionate;
+    } casi[] = {{c::Sposta, 202, "SPOSTA: Selezionare le entità", "SPOSTA: 1 entità selezionate"},
+                {c::Duplica, 204, "DUPLICA: Selezionare le entità", "DUPLICA: 1 entità selezionate"},
+                {c::Ruota, 206, "RUOTA: Selezionare le entità", "RUOTA: 1 entità selezionate"}};
+    for (const Caso &k : casi) {
+        BancoModifica t;
+        const int l = t.linea(0, 0, 10, 0, false);
+        EXPECT_EQ(t.avvia(k.codice), 4);
+        EXPECT_EQ(t.ultima(), QString::fromUtf8(k.richiesta));
+        EXPECT_EQ(t.ctx.Comando.Codice, k.attesa);
+        t.conta(l, true);
+        EXPECT_EQ(t.mod.ChiudiSelezione(k.attesa, 1, &t.b), 1);
+        EXPECT_TRUE(t.scritto(QString::fromUtf8(k.selezionate)));
+        EXPECT_EQ(t.ultima(), QStringLiteral("Inserire il punto di riferimento (e,n,q)"));
+        EXPECT_EQ(t.ctx.Comando.Codice, k.codice);
+        EXPECT_EQ(t.ctx.Comando.Passo, 0);
+    }
+}
+
 }  // namespace

@@ -288,12 +288,28 @@ TEST(Dividi, LinesCirclesAndPolylinesAreDividedByPointsABlockIsNot)
     {
         BancoModifica t;
         cad::CreaDefinizioneBlocco(t.ctx, QStringLiteral("B"), {}, 0, 0, 0, 0, -1);
+        auto tratto = std::make_unique<InfoEntita>();
+        tratto->Entita = QChar(e::Linea);
+        tratto->Est2 = 2;
+        t.ctx.ListaBlocchi.push_back(std::move(tratto));
         const int k = cad::CreaEntitaBlocco(t.ctx, t.ctx.ListaEntita, QStringLiteral("B"), {}, 5, 5, 0, 1, 1, 1, 0, 0, -1, 0,
                                             0, 0, QLatin1Char(' '), 0, 20, 0);
-        t.ctx.ListaEntita[k]->Selezionato = 2;  // as the pick marks it
-        EXPECT_FALSE(cad::DividiEntita(t.ctx, 3, c::Dividi, 1));
+        dividi(t, 6, 5, "3");
+        EXPECT_EQ(t.ultima(), QStringLiteral("Impossibile dividere l'entità selezionata"));
         EXPECT_EQ(t.ctx.ListaEntita[k]->Selezionato, 0);
         EXPECT_TRUE(t.teste(e::Punto).empty());
+    }
+    {
+        // Cancelled after the pick: the entity does not keep the reference mark.
+        BancoModifica t;
+        const int l = t.linea(0, 0, 10, 0, false);
+        t.avvia(c::Dividi);
+        t.clic(5, 0);
+        EXPECT_EQ(t.ctx.ListaEntita[l]->Selezionato, 2);
+        t.esc();
+        EXPECT_EQ(t.ultima(), QStringLiteral("- Annullato -"));
+        EXPECT_EQ(t.ctx.ListaEntita[l]->Selezionato, 0);
+        EXPECT_EQ(t.ctx.Comando.Codice, 0);
     }
 }
 

@@ -50,10 +50,11 @@ struct Piano {
         w->Comando->setText(testo);
         QTest::keyClick(w->Comando, Qt::Key_Return);
     }
-    // Both entities by a window drawn left to right over empty space.
+    // Both entities by a window: a typed first corner on empty space, a click on the second.
     void selezionaTutto()
     {
-        clic(0.5, 0.5);
+        digita(QStringLiteral("0.5,0.5"));
+        EXPECT_EQ(ctx->Messaggi.ultima(), QStringLiteral("Inserire il secondo punto"));
         clic(10, 5);
         EXPECT_EQ(ctx->Messaggi.ultima(), QStringLiteral("Trovati: 2"));
     }
@@ -114,10 +115,10 @@ TEST(ModificaFinestra, WindowSelectionMoveCopyRotateExplodeEachUndoneAndTheSaved
     EXPECT_EQ(w.Oggetti->text(), QStringLiteral("Ogg.:4/Sel.:2"));
     w.EseguiComando(120);
     EXPECT_EQ(p.quante(e::Linea), 1);
-    EXPECT_EQ(w.Oggetti->text(), QStringLiteral("Ogg.:2/Sel.:0"));
+    // The sources were not changed: they are still selected.
+    EXPECT_EQ(w.Oggetti->text(), QStringLiteral("Ogg.:2/Sel.:2"));
 
-    // Rotate by 90 degrees about the origin.
-    p.selezionaTutto();
+    // Rotate them by 90 degrees about the origin.
     w.EseguiComando(205);
     p.digita(QStringLiteral("0,0"));
     p.digita(QStringLiteral("90"));
