@@ -24,7 +24,7 @@ bool ComandiDisegno::GestisceCodice(int codice)
 {
     switch (codice) {
     case Linea: case Punto: case Polilinea: case CerchioRaggio: case CerchioPunto: case CerchioTrePunti: case ArcoCentroRaggio:
-    case ArcoCentroPunto: case ArcoTrePunti: case Testo: case Area: case Faccia3D: case Ellisse: return true;
+    case ArcoCentroPunto: case ArcoTrePunti: case Testo: case Area: case Faccia3D: case codice_comando::Ellisse: return true;
     default: return false;
     }
 }
@@ -83,7 +83,7 @@ void ComandiDisegno::Avvia(int codice, Bersaglio *b)
     case ArcoCentroPunto: primaRiga(QStringLiteral("ARCO"), QStringLiteral("Inserire il centro dell'arco")); break;
     case ArcoTrePunti: primaRiga(QStringLiteral("ARCO"), QStringLiteral("Inserire il punto iniziale")); break;
     case Testo: primaRiga(QStringLiteral("TESTO"), QStringLiteral("Inserire il punto iniziale")); break;
-    case Ellisse: primaRiga(QStringLiteral("ELLISSE"), QStringLiteral("Inserire il centro dell'ellisse")); break;
+    case codice_comando::Ellisse: primaRiga(QStringLiteral("ELLISSE"), QStringLiteral("Inserire il centro dell'ellisse")); break;
     default: return;
     }
     RigaComando.clear();
@@ -115,7 +115,7 @@ bool ComandiDisegno::PassoMouse(int x, int y, int pulsante, Bersaglio *b)
     case CerchioRaggio: case CerchioPunto: case CerchioTrePunti: mouseCerchio(x, y, pulsante, b); break;
     case ArcoCentroRaggio: case ArcoCentroPunto: case ArcoTrePunti: mouseArco(x, y, pulsante, b); break;
     case Testo: mouseTesto(x, y, pulsante, b); break;
-    case Ellisse: mouseEllisse(x, y, pulsante, b); break;
+    case codice_comando::Ellisse: mouseEllisse(x, y, pulsante, b); break;
     }
     return true;
 }
@@ -133,7 +133,7 @@ bool ComandiDisegno::PassoTastiera(int tasto, Bersaglio *b)
     case CerchioRaggio: case CerchioPunto: case CerchioTrePunti: tastieraCerchio(tasto, b); break;
     case ArcoCentroRaggio: case ArcoCentroPunto: case ArcoTrePunti: tastieraArco(tasto, b); break;
     case Testo: tastieraTesto(tasto, b); break;
-    case Ellisse: tastieraEllisse(tasto, b); break;
+    case codice_comando::Ellisse: tastieraEllisse(tasto, b); break;
     }
     return true;
 }
@@ -147,7 +147,7 @@ bool ComandiDisegno::Elastico(int x, int y, Bersaglio *b)
     case Linea: case Polilinea: case Area: case Faccia3D: elasticoPolilinea(x, y, b); break;
     case CerchioRaggio: case CerchioPunto: case CerchioTrePunti: elasticoCerchio(x, y, b); break;
     case ArcoCentroRaggio: case ArcoCentroPunto: case ArcoTrePunti: elasticoArco(x, y, b); break;
-    case Ellisse: elasticoEllisse(x, y, b); break;
+    case codice_comando::Ellisse: elasticoEllisse(x, y, b); break;
     default: break;
     }
     return true;

@@ -193,7 +193,7 @@ bool puntiDivisione(const ContestoDisegno &ctx, int i, int parti, std::vector<Pu
         }
         return true;
     case entita::Ellisse: {
-        Ellisse e = EllisseDaRecord(r);
+        auto e = EllisseDaRecord(r);
         e.Inizio = NormalizzaAngolo(e.Inizio);
         e.Fine = NormalizzaAngolo(e.Fine);
         const double d = std::abs(r.Ang2 - r.Ang1);
