@@ -106,15 +106,6 @@ void ripristinaImpostazioni(ContestoDisegno &ctx, const PassoUndo &p)
     ctx.Osnap.ConPointer = p.ConPointer;
 }
 
-// The fields a copy keeps: not the description, the entity's own group or the attributes.
-InfoEntita copiaEntita(const InfoEntita &e)
-{
-    InfoEntita c = e;
-    c.Descrizione.clear();
-    c.Gruppo = 0;
-    c.Attributi.reset();
-    return c;
-}
 
 bool haContinuazioni(QChar entita)
 {
@@ -225,7 +216,9 @@ void IniziaPassoUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, int c
 void RegistraEntitaUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, int codice, int indice)
 {
     if (indice >= 0 && indice < int(ctx.ListaEntita.size()))
-        storia.Copie.push_back({copiaEntita(*ctx.ListaEntita[indice]), gruppo});
+        // The whole record, attribute lines, description and group included: a wall brought
+        // back keeps its structures.
+        storia.Copie.push_back({*ctx.ListaEntita[indice], gruppo});
     IniziaPassoUndo(ctx, storia, gruppo, codice);
 }
 
