@@ -66,7 +66,7 @@ QWidget *CreaLegendaAbaco(QWidget *genitore)
         g->addWidget(new QLabel(testo, legenda), riga++, 1);
     }
     g->setRowStretch(riga, 1);
-    legenda->setFixedWidth(260);
+    legenda->setMinimumWidth(legenda->sizeHint().width());
     return legenda;
 }
 
