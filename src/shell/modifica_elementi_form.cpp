@@ -1,6 +1,8 @@
 #include "shell/modifica_elementi_form.h"
 
+#include "archives/envelope/ui/prospetti_infissi_form.h"
 #include "common/messages.h"
+#include "common/table_routines.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
 #include "project/strutture_elementi.h"
@@ -46,6 +48,16 @@ TModificaElementiForm::TModificaElementiForm(int nTipoElemento, const QString &c
         });
         return b;
     };
+    const auto tendaggi = [this] {
+        auto *b = new QPushButton(QStringLiteral("Prospetto B.6 UNI/TS 11300-1"), this);
+        connect(b, &QPushButton::clicked, this, [this] {
+            dsLavoro_.commitControls();
+            PostaSeInModifica(lavoro_);
+            ApriProspettoG5(&lavoro_, this);
+            lavoro_.refresh();
+        });
+        return b;
+    };
     if (tipo_ == 1 || tipo_ == 3)
         riga(ModificaDimensione, tipo_ == 3 ? QStringLiteral("      Area") : QStringLiteral("      Larghezza: "),
              {campo("DIMENSIONE")});
@@ -55,7 +67,7 @@ TModificaElementiForm::TModificaElementiForm(int nTipoElemento, const QString &c
          {campo("FATTOREOMBREGGIATURA"), nonDisponibile("Calcola fattore di ombreggiatura")});
     if (tipo_ == 1)
         riga(ModificaTendaggi, QStringLiteral("      Fattore di riduzione dovuto a tendaggi:"),
-             {campo("FATTORETENDAGGI"), nonDisponibile("Prospetto B.6 UNI/TS 11300-1")});
+             {campo("FATTORETENDAGGI"), tendaggi()});
     if (tipo_ == 2 || tipo_ == 3) {
         auto *colore = new ui::DbComboBox(this);
         for (const auto &[valore, testo] : {std::pair{"0", ""}, {"1", "Chiaro"}, {"2", "Medio"}, {"3", "Scuro"}})

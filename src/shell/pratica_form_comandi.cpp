@@ -19,6 +19,7 @@
 #include "shell/nuova_voce_form.h"
 #include "shell/nuovo_generatore_form.h"
 #include "shell/nuovo_vano_form.h"
+#include "shell/ponti_termici_pratica.h"
 #include "shell/soggetti.h"
 
 #include <QAction>
@@ -195,8 +196,6 @@ void TPraticaForm::ActionSpostaExecute(bool su)
 
 void TPraticaForm::InserisciNuovaVoce(int tipo, bool pontiDaTabella, bool archivioPersonale)
 {
-    Q_UNUSED(pontiDaTabella);
-    Q_UNUSED(archivioPersonale);
     PostaTabelleAperte(pratica.Proprietario, false);
     db::Table &albero = pratica.DBISAMTableEDIFICIO;
     const int corrente = TipoVoce(albero);
@@ -231,8 +230,11 @@ void TPraticaForm::InserisciNuovaVoce(int tipo, bool pontiDaTabella, bool archiv
     }
     case 3:
     case 4:
-    case 5:
-    case 6: NonDisponibile(); break;  // the envelope archives
+    case 5: NonDisponibile(); break;  // the envelope archives
+    case 6:
+        if (!NuovoPonteTermico(*this, pontiDaTabella, archivioPersonale))
+            return;
+        break;
     case 10: Azione(QStringLiteral("ActionDefinisciParete"))->trigger(); break;
     case 11: ItemNUOVOGENERATOREClick(false); break;
     case 12: Azione(QStringLiteral("ActionDefinisciSolaio"))->trigger(); break;

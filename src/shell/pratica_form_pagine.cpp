@@ -20,6 +20,7 @@
 #include "shell/immagini_albero.h"
 #include "shell/pagina_trasmittanze.h"
 #include "shell/pagine_risultati.h"
+#include "shell/ponti_termici_pratica.h"
 #include "shell/moduli_pagina.h"
 #include "shell/regole_numeri.h"
 
@@ -220,6 +221,7 @@ QWidget *TPraticaForm::CreaPaginaVano()
     AggiungiColonneElementi(*cxGridELEMENTI, pratica);
     cxGridELEMENTI->setObjectName(QStringLiteral("cxGridELEMENTI"));
     TastoPremutoEditor(cxGridELEMENTI);
+    connect(cxGridELEMENTI, &QAbstractItemView::doubleClicked, this, [this] { DettaglioPonteTermico(*this); });
     m.sotto(cxGridELEMENTI, 1);
     m.sotto(CreaPaginaElementi());
     return p;

@@ -82,6 +82,8 @@ qint64 AlberoArchivio::ChiaveCorrente() const
 
 QString AlberoArchivio::NuovoCodice(bool conSuffisso) const
 {
+    if (agganci_.nuovoCodice)
+        return agganci_.nuovoCodice();
     if (regole_.prefisso.isEmpty())
         return {};
     const QString codice = ProssimoCodiceLibero(tabella_, regole_.prefisso);
@@ -117,6 +119,8 @@ qint64 AlberoArchivio::NuovoRecord(qint64 padre, int tipo, const QString &descri
         tabella_.field(kSelezionato).setInteger(voce ? 0 : -1);
     if (voce && agganci_.valoriNuovaVoce)
         agganci_.valoriNuovaVoce(tabella_);
+    if (!voce && agganci_.valoriNuovaCategoria)
+        agganci_.valoriNuovaCategoria(tabella_);
     tabella_.post();
     const qint64 id = tabella_.field(kIdUnico).asInteger();
     if (ChiaveCorrente() != id)

@@ -38,6 +38,9 @@ struct AgganciAlberoArchivio {
     std::function<void(bool attacca)> staccaAttaccaMetodi;
     // The archive's defaults of a new item, written before its first post.
     std::function<void(db::Table &voce)> valoriNuovaVoce;
+    std::function<void(db::Table &categoria)> valoriNuovaCategoria;
+    // The code of a new or duplicated item, where the archive numbers its own way.
+    std::function<QString()> nuovoCodice;
     // The detail rows of a record being deleted, and those of an item being duplicated.
     std::function<void(qint64 voce)> eliminaDettagli;
     std::function<void(qint64 origine, qint64 copia)> copiaDettagli;

@@ -114,7 +114,10 @@ void ValutaFormulaPonteTermico(db::Field campo, const AmbitoFormulaPonte &ambito
             break;
         }
     }
-    ScriviPsi(ponte, campoPsi, 0.0);
+    // The wizard keeps the last valid Ψ, the bridge marked not valid: what it hands on says
+    // whether the values now typed hold.
+    if (ambito.origine != OrigineTabellaPonte::Wizard)
+        ScriviPsi(ponte, campoPsi, 0.0);
     if (ambito.origine == OrigineTabellaPonte::Pratica)
         AzzeraPonteProgetto(ponte, ambito.pontiTermici);
 }

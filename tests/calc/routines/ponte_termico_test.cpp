@@ -133,7 +133,7 @@ protected:
     RecordedMessages messaggi;
 };
 
-TEST_F(ValutaFormulaTest, OutOfRangeValueIsToldAndZeroesPsi)
+TEST_F(ValutaFormulaTest, OutOfRangeValueIsToldAndTheWizardKeepsTheLastValidPsi)
 {
     Cambia(0.4);
     EXPECT_FALSE(ponti.field(QStringLiteral("PTVALIDO")).asBool());
@@ -147,6 +147,7 @@ TEST_F(ValutaFormulaTest, OutOfRangeValueIsToldAndZeroesPsi)
     messaggi.clear();
     Cambia(0.0);  // invalid, but a zero is never reported
     EXPECT_FALSE(ponti.field(QStringLiteral("PTVALIDO")).asBool());
+    EXPECT_DOUBLE_EQ(Valore(ponti, "TRASMITTANZALINEICA"), 0.4) << "the last valid value, the bridge not valid";
     EXPECT_TRUE(messaggi.texts().isEmpty());
     EXPECT_TRUE(ponti.hasOnChange(QStringLiteral("FORMULAPTVAR1")));  // attached again
 }

@@ -1,9 +1,12 @@
 #include "archives/envelope/ui/comandi_tabelle.h"
 
 #include "archives/envelope/materiali_archivio.h"
+#include "archives/envelope/ui/prospetti_infissi_form.h"
 #include "archives/envelope/ui/tabella_combustibili_form.h"
 #include "archives/envelope/ui/tabella_materiali_form.h"
+#include "archives/envelope/ui/tabella_ponti_termici_form.h"
 #include "archives/envelope/ui/tabella_requisiti_form.h"
+#include "archives/envelope/ui/tabella_ventilazione_minima_form.h"
 #include "archives/envelope/ui/tabella_zone_climatiche_form.h"
 #include "calc/routines/errore_calcolo.h"
 #include "common/messages.h"
@@ -52,6 +55,15 @@ const std::vector<Comando> &Comandi()
         {"btnUMaxPiemonte2009", Requisiti(104)},
         {"btnTabellaLimitiEPe", Requisiti(900)},
         {"btnTabellaLimitiEPiInvol", Requisiti(500)},
+        {"btnTabellaPontiTermici", [](QWidget *f) { ApriTabellaPontiTermici(nullptr, false, true, false, nullptr, false, f); }},
+        {"btnPontiTermiciPersonalizzati",
+         [](QWidget *f) { ApriTabellaPontiTermici(nullptr, false, true, false, nullptr, true, f); }},
+        {"btnProspetto14", [](QWidget *f) { ApriProspettoG5(nullptr, f); }},
+        {"btnVentilazioneMinima",
+         [](QWidget *f) {
+             DatiVentilazioneRec scartato;
+             ApriTabellaVentilazioneMinima(true, {}, -1, scartato, f);
+         }},
     };
     return comandi;
 }
