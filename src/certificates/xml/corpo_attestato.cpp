@@ -66,7 +66,7 @@ struct CorpoAttestato {
     }
 };
 
-QString Bandiera(bool vero) { return vero ? QStringLiteral("1") : QStringLiteral("0"); }
+QString BandieraCorpo(bool vero) { return vero ? QStringLiteral("1") : QStringLiteral("0"); }
 
 void ScriviInfo(const CorpoAttestato &a, xml::Element ape)
 {
@@ -93,7 +93,7 @@ void ScriviPrestazioni(const CorpoAttestato &a, xml::Element ape)
     ScriviQualitaInvolucro(fabbricato.appendChild(QStringLiteral("inverno")), a.testo("FACCIAEPHND"));
     ScriviQualitaInvolucro(fabbricato.appendChild(QStringLiteral("estate")), a.testo("FACCIAEPCND"));
     xml::Element energetica = globale.appendChild(QStringLiteral("prestazioneEnergeticaGlobale"));
-    a.testoNodo(energetica, "edificioEnergiaQuasiZero", Bandiera(a.vero("ENERGIAQUASIZERO")));
+    a.testoNodo(energetica, "edificioEnergiaQuasiZero", BandieraCorpo(a.vero("ENERGIAQUASIZERO")));
     a.classificazione(energetica, "classificazione", "CLASSEENERGETICA", "EPGLNREN");
     a.classificazione(globale.appendChild(QStringLiteral("riferimenti")), "classificazioneNuovi", "RIFERIMENTICLASSE",
                       "RIFERIMENTIEPGLNREN");
@@ -245,7 +245,7 @@ void ScriviCertificatore(const CorpoAttestato &a, xml::Element ape)
                                                 a.campo(QStringLiteral("TIPOCERTIFICATO")).asInteger()));
     a.testoNodo(soggetto, "informazioniAggiuntive", a.testoBreve("INFOAGGIUNTIVE"));
 
-    a.testoNodo(ape, "sopralluogoObbligatorio", Bandiera(a.vero("SOPRALLUOGO")));
+    a.testoNodo(ape, "sopralluogoObbligatorio", BandieraCorpo(a.vero("SOPRALLUOGO")));
     xml::Element software = ape.appendChild(QStringLiteral("softwareUtilizzato"));
     a.testoNodo(software, "requisitiRispondenzaRisultati", QStringLiteral("1"));
     a.testoNodo(software, "calcoloSemplificato", QStringLiteral("0"));

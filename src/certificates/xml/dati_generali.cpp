@@ -20,7 +20,7 @@ QString CampoTesto(ContestoCertificato &c, const char *nome) { return c.Campo(QL
 qint64 CampoIntero(ContestoCertificato &c, const char *nome) { return c.Campo(QLatin1String(nome)).asInteger(); }
 bool CampoVero(ContestoCertificato &c, const char *nome) { return c.Campo(QLatin1String(nome)).asBool(); }
 
-QString Bandiera(bool vero) { return vero ? QStringLiteral("1") : QStringLiteral("0"); }
+QString BandieraServizio(bool vero) { return vero ? QStringLiteral("1") : QStringLiteral("0"); }
 
 // A sub-unit typed as text: its whole number, or nothing (listed) when it is none.
 QString SubalternoIntero(ScritturaXML &scrittura, const QString &testo, const QString &voce)
@@ -105,13 +105,13 @@ void ScriviServiziPresenti(ContestoCertificato &c, Pratica &pratica, xml::Elemen
     if (invernale && CampoTesto(c, "EDIFICIO_REGIONE") == QLatin1String("VENETO")
         && ControllaImpiantoRiscaldamentoAssente(pratica, false))
         invernale = false;
-    ImpostaTestoNodo(nodo.appendChild(QStringLiteral("climatizzazioneInvernale")), Bandiera(invernale));
+    ImpostaTestoNodo(nodo.appendChild(QStringLiteral("climatizzazioneInvernale")), BandieraServizio(invernale));
     for (const auto &[nome, campo] : {std::pair{"climatizzazioneEstiva", "RAFFRESCAMENTOINCLUSO"},
                                       std::pair{"ventilazioneMeccanica", "VENTILAZIONEINCLUSO"},
                                       std::pair{"produzioneAcquaCaldaSanitaria", "ACSINCLUSO"},
                                       std::pair{"illuminazione", "ILLUMINAZIONEINCLUSO"},
                                       std::pair{"trasportoPersoneCose", "TRASPORTOINCLUSO"}})
-        ImpostaTestoNodo(nodo.appendChild(QLatin1String(nome)), Bandiera(CampoVero(c, campo)));
+        ImpostaTestoNodo(nodo.appendChild(QLatin1String(nome)), BandieraServizio(CampoVero(c, campo)));
 }
 
 } // namespace
@@ -197,7 +197,7 @@ void ScriviDatiGenerali(ScritturaXML &scrittura, ContestoCertificato &c, Pratica
     elemento("numeroUnitaImmobiliari", QString::number(unita >= 1 ? unita : 1));
     const qint64 motivo = CampoIntero(c, "TIPOCERTIFICATO");
     elemento("motivazione", QString::number(motivo != 0 ? motivo - 6 : 0));
-    elemento("altraMotivazione", Bandiera(motivo == 11));
+    elemento("altraMotivazione", BandieraServizio(motivo == 11));
     if (motivo == 11)
         elemento("descrizioneAltraMotivazione", CampoTesto(c, "ALTRAMOTIVAZIONE"));
 

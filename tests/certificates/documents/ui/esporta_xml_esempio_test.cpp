@@ -80,6 +80,7 @@ TEST(EsportaXMLEsempio, TheCalculatedSampleExportsAndKeepsItsTables)
     EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Operazione completata, file XML generato.")});
     ASSERT_TRUE(QFileInfo::exists(file));
     EXPECT_EQ(Tabelle(pratica.cArchivioPath), prima);
+    const QString classe = f.contesto.Campo(QStringLiteral("CLASSEENERGETICA")).asString();
     f.close();
 
     // the sample lies in Toscana: the minimal file of format 3, the record's class and index in it
@@ -87,8 +88,8 @@ TEST(EsportaXMLEsempio, TheCalculatedSampleExportsAndKeepsItsTables)
     EXPECT_EQ(d.root().name(), QStringLiteral("ape2015"));
     EXPECT_EQ(d.root().child(QStringLiteral("info")).child(QStringLiteral("versione")).text(), QStringLiteral("9.00"));
     const xml::Element classificazione = d.findFirst(QStringLiteral("prestazioneEnergeticaGlobale")).child(QStringLiteral("classificazione"));
-    EXPECT_EQ(classificazione.child(QStringLiteral("classeEnergetica")).text(), f.contesto.Campo(QStringLiteral("CLASSEENERGETICA")).asString());
-    EXPECT_FALSE(classificazione.child(QStringLiteral("classeEnergetica")).text().isEmpty());
+    EXPECT_EQ(classificazione.child(QStringLiteral("classeEnergetica")).text(), classe);
+    EXPECT_FALSE(classe.isEmpty());
     EXPECT_TRUE(convalida::BenFormato(file).valido);
 }
 
