@@ -1,4 +1,5 @@
 #include "archives/envelope/ui/trova_form.h"
+#include "certificates/xml/esporta_xml_ape.h"
 #include "common/calculation_progress.h"
 #include "common/ui/kit_binding.h"
 #include "common/ui/progress_bar_form.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     UsaKitQt();
     UsaProgressBarQt();
     UsaServiziCalcolo();
+    UsaScrittoriXMLAPE();
     LeggiImpostazioniProgramma();
     TMainForm finestra(QApplication::arguments().mid(1));
     TProgressForm avanzamento(&finestra);

@@ -49,6 +49,8 @@ VerificaDatiMancantiAPE RegistraVerificaDatiMancanti(VerificaDatiMancantiAPE ver
     return std::exchange(Verifica(), std::move(verifica));
 }
 
+bool VerificaDatiMancantiAttestato(ContestoCertificato &c, bool completo) { return !Verifica() || Verifica()(c, completo); }
+
 SceltaEsportazioneXML ScegliEsportazioneXML(const QString &regione)
 {
     if (regione == QLatin1String("PIEMONTE"))
@@ -71,7 +73,7 @@ bool EsportaXMLAPE(ContestoCertificato &c, const QString &file)
 {
     db::Table &dati = c.fPraticaForm.DBISAMTableDATI;
     const SceltaEsportazioneXML scelta = ScegliEsportazioneXML(dati.field(QStringLiteral("REGIONE")).asString());
-    if (Verifica() && !Verifica()(c, scelta.completo))
+    if (!VerificaDatiMancantiAttestato(c, scelta.completo))
         return false;
     return Scrivi(c, scelta.formato, file, scelta.completo, c.nIDUnicoZona, scelta.regione);
 }

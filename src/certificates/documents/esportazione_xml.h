@@ -25,6 +25,8 @@ ScrittoreXMLAPE RegistraScrittoreXMLAPE(FormatoXMLAPE formato, ScrittoreXMLAPE s
 // message and report). Without one the export goes on.
 using VerificaDatiMancantiAPE = std::function<bool(ContestoCertificato &, bool completo)>;
 VerificaDatiMancantiAPE RegistraVerificaDatiMancanti(VerificaDatiMancantiAPE verifica);
+// The registered check on the record; true when none is registered.
+bool VerificaDatiMancantiAttestato(ContestoCertificato &contesto, bool completo);
 
 struct SceltaEsportazioneXML {
     FormatoXMLAPE formato = FormatoXMLAPE::Versione3;

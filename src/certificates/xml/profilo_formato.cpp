@@ -22,6 +22,11 @@ FormatProfile Formato3()
     p.catastoImpiantoVuoto = QStringLiteral("-");
     p.lunghezzaInterventoRaccomandato = TestoIntero;
     p.fotoArrotondaAlPari = true;
+    p.versioneAttestato = QStringLiteral("9.00");
+    p.codiceISTATRegioneSempre = false;
+    p.lunghezzaCodiceIdentificativo = TestoIntero;
+    p.lunghezzaTestiAttestato = TestoIntero;
+    p.datiExtraRiferimentoStandard = false;
     return p;
 }
 
@@ -51,6 +56,11 @@ FormatProfile Formato5()
     p.lunghezzaCatastoImpianto = 255;
     p.catastoImpiantoVuoto = QStringLiteral("0");
     p.lunghezzaInterventoRaccomandato = 255;
+    p.versioneAttestato = QStringLiteral("12.00");
+    p.codiceISTATRegioneSempre = true;
+    p.lunghezzaCodiceIdentificativo = 36;
+    p.lunghezzaTestiAttestato = 255;
+    p.datiExtraRiferimentoStandard = true;
     return p;
 }
 

@@ -63,6 +63,19 @@ struct FormatProfile {
     // Size of the resized building photo: rounded to the nearest pixel, halves to even, or
     // truncated.
     bool fotoArrotondaAlPari;
+
+    // info/versione of the certificate body outside VENETO and UMBRIA.
+    QString versioneAttestato;
+    // datiAttestato/codiceISTATRegione for every region ("00" outside UMBRIA), or for UMBRIA only.
+    bool codiceISTATRegioneSempre;
+    // codiceIdentificativo cut to this many characters.
+    int lunghezzaCodiceIdentificativo;
+    // The free texts of the certificate body (address, floor, interior, notes, certifier,
+    // municipality, province, region) cut to this many characters.
+    int lunghezzaTestiAttestato;
+    // datiExtra: `EPglnrenRifStandard`, `tipologiaEdilizia` and `tipologiaCostruttiva` for every
+    // region; without it `epglnrRif`, and UMBRIA's names and kinds for UMBRIA only.
+    bool datiExtraRiferimentoStandard;
 };
 
 const FormatProfile &ProfiloFormato(FormatoXML formato);

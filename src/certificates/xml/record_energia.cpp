@@ -26,8 +26,8 @@ void ScriviConsumoAnnuo(ScritturaXML &scrittura, xml::Element nodo, const QStrin
 {
     const FormatProfile &profilo = scrittura.profilo();
     const bool piemonte = profilo.consumoAnnuoDueDecimaliPiemonte && regione.toUpper() == QLatin1String("PIEMONTE");
-    ImpostaNumeroNodo(scrittura, nodo.appendChild(QStringLiteral("consumoAnnuo")), consumo,
-                      piemonte ? 2 : profilo.decimaliConsumoAnnuo);
+    const int decimali = scrittura.fileRidotto() ? 0 : piemonte ? 2 : profilo.decimaliConsumoAnnuo;
+    ImpostaNumeroNodo(scrittura, nodo.appendChild(QStringLiteral("consumoAnnuo")), consumo, decimali);
     ImpostaTestoNodo(nodo.appendChild(QStringLiteral("consumoAnnuoUM")), CodiceUnitaConsumo(profilo, unita));
     if (conDescrizione)
         ImpostaTestoNodo(nodo.appendChild(QStringLiteral("descrizioneFonteEnergetica")),

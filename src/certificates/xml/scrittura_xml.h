@@ -14,6 +14,11 @@ public:
     const FormatProfile &profilo() const { return *profilo_; }
     FormatoXML formato() const { return profilo_->formato; }
 
+    // The minimal file (root `ape2015`): its schema wants the annual consumptions whole,
+    // whatever the decimals the format gives them in the complete file.
+    void impostaFileRidotto(bool ridotto) { ridotto_ = ridotto; }
+    bool fileRidotto() const { return ridotto_; }
+
     // Each text is listed once, in the order first reported.
     void segnalaMancante(const QString &voce);
     const QStringList &mancanti() const { return mancanti_; }
@@ -23,5 +28,6 @@ public:
 
 private:
     const FormatProfile *profilo_;
+    bool ridotto_ = false;
     QStringList mancanti_;
 };

@@ -84,6 +84,10 @@ ProgramSettings readProgramSettings()
         const int kind = v->trimmed().toInt(&ok);
         s.TipoWP = ok ? kind : 0;
     }
+    if (const auto v = key.value(QStringLiteral("NumeroCertificatoSoftware")))
+        s.NumeroCertificatoSoftware = v->trimmed();
+    if (const auto v = key.value(QStringLiteral("NamespaceXMLPiemonte")); v && !v->trimmed().isEmpty())
+        s.NamespaceXMLPiemonte = v->trimmed();
     s.CommonPath = Settings(SettingsRoot::Machine, QLatin1String(kMakerKey)).value(QStringLiteral("CommonPath"), {});
     s.EditorBinPath = Settings(SettingsRoot::Machine, QLatin1String(kEditorKey)).value(QStringLiteral("BinPath"), {});
     return s;

@@ -14,6 +14,8 @@ inline constexpr char kEditorKey[] = "\\SOFTWARE\\Velmora\\Pennalo";
 inline constexpr char kRecentKey[] = "\\SOFTWARE\\Velmora\\QuovaraCertificazione\\MRU";
 inline constexpr char kRecentValue[] = "MAIN";
 inline constexpr int kRecentMax = 5;
+// The target namespace of the Piemonte registry's complete APE 2015 schemas.
+inline constexpr char kNamespaceXMLPiemonte[] = "http://www.csi.it/sicee/siceeweb/xml/xmlapecompleto2015/data";
 
 struct ProgramSettings {
     QString BinPath;          // program folder
@@ -28,6 +30,11 @@ struct ProgramSettings {
     QString CommonPath;       // common folder of the maker's programs
     QString EditorBinPath;    // folder of the sibling editor Pennalo
     bool productKeyFound = false;  // the machine part held the program's key
+    // Installation values of the national certificate XML: the number of the software's
+    // conformity certificate (none by default: the export asks for it) and the namespace of the
+    // Piemonte registry's complete format.
+    QString NumeroCertificatoSoftware;
+    QString NamespaceXMLPiemonte = QString::fromLatin1(kNamespaceXMLPiemonte);
 };
 
 // The settings as stored; a value that is missing (or the whole key) takes its default.

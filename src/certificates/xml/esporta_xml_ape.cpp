@@ -1,0 +1,91 @@
+#include "certificates/xml/esporta_xml_ape.h"
+
+#include "certificates/documents/contesto_certificato.h"
+#include "certificates/documents/esportazione_xml.h"
+#include "certificates/xml/corpo_attestato.h"
+#include "certificates/xml/errore_esportazione.h"
+#include "common/messages.h"
+#include "platform/db/error.h"
+#include "platform/os/program_settings.h"
+#include "platform/xml/document.h"
+#include "platform/xml/xml_error.h"
+#include "project/pratica.h"
+#include "project/zone.h"
+
+namespace {
+
+// The writer as the window runs it: the outcome told, every failure as its message.
+void EsportaEMostra(FormatoXML formato, ContestoCertificato &c, Pratica &pratica, const QString &file, bool completo,
+                    qint64 zona, const QString &regione)
+{
+    QString errore;
+    try {
+        const EsitoXMLAPE esito = EsportaDocumentoAPE(formato, c, pratica, file, completo, zona, regione);
+        if (esito)
+            MostraMessaggio(esito.messaggio);
+        else
+            MostraMessaggioErrore(esito.messaggio);
+        return;
+    } catch (const ErroreEsportazioneXML &e) {
+        errore = e.messaggio();
+    } catch (const xml::Error &e) {
+        errore = e.message();
+    } catch (const db::Error &e) {
+        errore = e.message();
+    }
+    MostraMessaggioErrore(QStringLiteral("Il file XML non è stato generato: %1").arg(errore));
+}
+
+} // namespace
+
+EsitoXMLAPE EsportaDocumentoAPE(FormatoXML formato, ContestoCertificato &c, Pratica &pratica, const QString &file,
+                                bool completo, qint64 zona, const QString &regione)
+{
+    Q_UNUSED(zona);  // the zone chooses the calculation data of the complete file
+    if (completo || regione == QLatin1String("EMILIA ROMAGNA"))
+        throw ErroreEsportazioneXML(QStringLiteral(
+            "il file XML completo, con i dati di calcolo, non è ancora disponibile in questa versione del programma"));
+
+    ScritturaXML scrittura(formato);
+    scrittura.impostaFileRidotto(!completo);
+    QString destinazione = c.Campo(QStringLiteral("DESTINAZIONEUSO")).asString();
+    if (destinazione.isEmpty())
+        destinazione = LeggiCategoriaZona(pratica.cArchivioPath, -1);
+
+    xml::Document documento = xml::Document::create(completo ? QStringLiteral("documento") : QStringLiteral("ape2015"));
+    documento.setStylesheet(completo ? QStringLiteral("APEx2015_[completo]_(v2).xsl") : QStringLiteral("APEx2015_(v8).xsl"));
+    // the namespace is that of the complete format; the reduced one has none
+    if (completo && regione == QLatin1String("PIEMONTE"))
+        documento.root().setAttribute(QStringLiteral("xmlns"), os::programSettings().NamespaceXMLPiemonte);
+    xml::Element ape = completo ? documento.root().appendChild(QStringLiteral("ape2015")) : documento.root();
+    ScriviCorpoAttestato(scrittura, c, pratica, ape, regione, destinazione);
+
+    EsitoXMLAPE esito;
+    esito.mancanti = scrittura.mancanti();
+    if (!scrittura.completa()) {
+        esito.messaggio = scrittura.messaggioMancanti();
+        return esito;
+    }
+    documento.save(file, xml::Layout::Tabbed);
+    esito.scritto = true;
+    esito.messaggio = QStringLiteral("Operazione completata, file XML generato");
+    return esito;
+}
+
+void ScriviXMLAPE(ContestoCertificato &c, Pratica &pratica, const QString &file, bool completo, qint64 zona,
+                  const QString &regione)
+{
+    EsportaEMostra(FormatoXML::v3, c, pratica, file, completo, zona, regione);
+}
+
+void ScriviXMLAPEv5(ContestoCertificato &c, Pratica &pratica, const QString &file, bool completo, qint64 zona,
+                    const QString &regione)
+{
+    EsportaEMostra(FormatoXML::v5, c, pratica, file, completo, zona, regione);
+}
+
+void UsaScrittoriXMLAPE()
+{
+    RegistraScrittoreXMLAPE(FormatoXMLAPE::Versione3, &ScriviXMLAPE);
+    RegistraScrittoreXMLAPE(FormatoXMLAPE::Versione5, &ScriviXMLAPEv5);
+}

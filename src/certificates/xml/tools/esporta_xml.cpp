@@ -1,0 +1,154 @@
+// Calculates a project document as the certificate command does, gathers its certificate record
+// and writes the national certificate XML file as "Esporta XML" of the certificate window does,
+// for batch use and tests. Nothing is written back into the document. When data are missing the
+// list is printed, no file is written and the exit code is 1.
+//   certificates_xml_esporta <documento .QVN> <file .xml> [cartella radice degli archivi]
+//                            [--formato 3|4|5] [--completo]
+// Without --formato the project's region chooses the format and the complete flag, as the window
+// does; --formato takes that format and the minimal file unless --completo is given.
+
+#include "certificates/documents/attestato_senza_finestra.h"
+#include "certificates/documents/calcolo_attestato.h"
+#include "certificates/documents/contesto_certificato.h"
+#include "certificates/documents/esportazione_xml.h"
+#include "certificates/xml/errore_esportazione.h"
+#include "certificates/xml/esporta_xml_ape.h"
+#include "platform/db/error.h"
+#include "platform/os/program_settings.h"
+#include "platform/xml/xml_error.h"
+#include "project/documento.h"
+#include "project/pratica.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+struct Argomenti {
+    QString documento, file, archivi;
+    std::optional<int> formato;
+    bool completo = false;
+};
+
+std::optional<Argomenti> LeggiArgomenti(const QStringList &argomenti)
+{
+    Argomenti a;
+    QStringList posizionali;
+    for (qsizetype i = 0; i < argomenti.size(); ++i) {
+        const QString &x = argomenti[i];
+        if (x == QLatin1String("--completo")) {
+            a.completo = true;
+        } else if (x == QLatin1String("--formato")) {
+            if (++i >= argomenti.size())
+                return std::nullopt;
+            const int f = argomenti[i].toInt();
+            if (f != 3 && f != 4 && f != 5)
+                return std::nullopt;
+            a.formato = f;
+        } else {
+            posizionali << x;
+        }
+    }
+    if (posizionali.size() < 2 || posizionali.size() > 3)
+        return std::nullopt;
+    a.documento = QFileInfo(posizionali[0]).absoluteFilePath();
+    a.file = QFileInfo(posizionali[1]).absoluteFilePath();
+    if (posizionali.size() == 3)
+        a.archivi = posizionali[2];
+    return a;
+}
+
+void Stampa(std::FILE *dove, const QString &testo) { std::fprintf(dove, "%s\n", testo.toUtf8().constData()); }
+
+int Esegui(const Argomenti &a)
+{
+    Pratica pratica(QStringLiteral("PraticaXML"));
+    struct Fine {
+        Pratica &p;
+        ~Fine() { p.Rilascia(); }
+    } fine{pratica};
+    QString cartella;
+    if (const EsitoPratica esito = ApriPratica(a.documento, false, cartella); !esito) {
+        Stampa(stderr, esito.messaggio);
+        return 1;
+    }
+    pratica.cArchivioPath = cartella;
+    pratica.ApriTabelleArchivio();
+    pratica.ApriTutto();
+    const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
+    if (!calcolo) {
+        Stampa(stderr, calcolo.messaggio);
+        return 1;
+    }
+    if (calcolo.erroriBloccanti)
+        Stampa(stderr, QStringLiteral("Attenzione: ") + calcolo.messaggio);
+
+    ContestoCertificato contesto(pratica, kStampaAPE);
+    PreparaAttestato2015(contesto);
+    pratica.DBISAMTableDATI.first();
+    SceltaEsportazioneXML scelta = ScegliEsportazioneXML(pratica.DBISAMTableDATI.field(QStringLiteral("REGIONE")).asString());
+    if (a.formato) {
+        scelta.formato = *a.formato == 5 ? FormatoXMLAPE::Versione5
+                         : *a.formato == 4 ? FormatoXMLAPE::Versione4
+                                           : FormatoXMLAPE::Versione3;
+        scelta.completo = a.completo;
+    } else {
+        scelta.completo = scelta.completo || a.completo;
+    }
+    if (scelta.formato == FormatoXMLAPE::Versione4) {
+        Stampa(stderr, QStringLiteral("Il formato 4 non è ancora disponibile in questa versione del programma."));
+        return 1;
+    }
+    if (!VerificaDatiMancantiAttestato(contesto, scelta.completo))
+        return 1;
+    const EsitoXMLAPE esito =
+        EsportaDocumentoAPE(scelta.formato == FormatoXMLAPE::Versione5 ? FormatoXML::v5 : FormatoXML::v3, contesto,
+                            pratica, a.file, scelta.completo, contesto.nIDUnicoZona, scelta.regione);
+    if (!esito) {
+        Stampa(stderr, esito.messaggio);
+        return 1;
+    }
+    Stampa(stdout, QStringLiteral("%1: %2").arg(esito.messaggio, a.file));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // the building photo is resampled with Qt's pictures, which need a GUI application
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const std::optional<Argomenti> argomenti = LeggiArgomenti(QGuiApplication::arguments().mid(1));
+    if (!argomenti) {
+        std::fprintf(stderr,
+                     "uso: %s <documento .QVN> <file .xml> [cartella radice degli archivi] [--formato 3|4|5] "
+                     "[--completo]\n",
+                     argv[0]);
+        return 2;
+    }
+    QTemporaryDir temp;
+    os::ProgramSettings impostazioni = os::readProgramSettings();
+    impostazioni.TempPath = temp.path();
+    if (!argomenti->archivi.isEmpty())
+        impostazioni.SystemPath2015 = argomenti->archivi;
+    os::setProgramSettings(impostazioni);
+    try {
+        return Esegui(*argomenti);
+    } catch (const ErroreEsportazioneXML &e) {
+        Stampa(stderr, QStringLiteral("Il file XML non è stato generato: ") + e.messaggio());
+    } catch (const xml::Error &e) {
+        Stampa(stderr, e.message());
+    } catch (const db::Error &e) {
+        Stampa(stderr, e.message());
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 1;
+}

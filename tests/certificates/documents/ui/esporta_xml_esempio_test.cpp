@@ -1,0 +1,96 @@
+// "Esporta XML" of the 2015 certificate window on the sample house, calculated as the
+// certificate command does: the national file is written and told, and the export leaves every
+// table of the project as it was.
+
+#include "certificates/documents/calcolo_attestato.h"
+#include "certificates/documents/esportazione_xml.h"
+#include "certificates/documents/ui/stampa_attestato_2015_form.h"
+#include "certificates/xml/esporta_xml_ape.h"
+#include "common/recorded_messages.h"
+#include "platform/xml/document.h"
+#include "support/convalida_xml.h"
+#include "support/documento_prova.h"
+#include "support/qt_applicazione.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every row of every table of the work folder.
+QList<QVariantList> Tabelle(const QString &cartella)
+{
+    const db::DatabasePtr lavoro = db::Database::openFolder(cartella);
+    QList<QVariantList> righe;
+    for (const QString &nome : lavoro->tables()) {
+        db::Table t(lavoro, nome);
+        t.open();
+        for (t.first(); !t.eof(); t.next()) {
+            QVariantList riga{nome};
+            for (int i = 0; i < t.fieldCount(); ++i)
+                riga << t.field(i).value();
+            righe << riga;
+        }
+    }
+    return righe;
+}
+
+TEST(EsportaXMLEsempio, TheCalculatedSampleExportsAndKeepsItsTables)
+{
+    AvviaApplicazioneDiTest<QApplication>("certificates_documents_ui_tests");
+    const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
+    if (!QFileInfo::exists(esempio))
+        GTEST_SKIP() << "no sample project";
+    DocumentoProva documento(esempio, QStringLiteral(QV_SORGENTI_ARCHIVI), QStringLiteral("PraticaEsempioXML"));
+    Pratica &pratica = *documento.pratica;
+    os::ProgramSettings s = os::programSettings();
+    s.NumeroCertificatoSoftware = QStringLiteral("123");
+    os::setProgramSettings(s);
+    const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
+    ASSERT_TRUE(calcolo) << calcolo.messaggio.toStdString();
+
+    UsaScrittoriXMLAPE();
+    const QString file = documento.dir.filePath(QStringLiteral("Esempio.XML"));
+    TStampaAttestato2015Form::ImpostaSceltaFileXML([&](const QString &, const QString &) { return file; });
+    struct Fine {
+        ~Fine()
+        {
+            TStampaAttestato2015Form::ImpostaSceltaFileXML({});
+            for (const FormatoXMLAPE f : {FormatoXMLAPE::Versione3, FormatoXMLAPE::Versione5})
+                RegistraScrittoreXMLAPE(f, {});
+        }
+    } fine;
+
+    TStampaAttestato2015Form f(pratica, kStampaAPE, false, -1, QString());
+    f.show();
+    // what only the certifier knows
+    db::Table &q = f.contesto.DBISAMTableQUALIFICAZIONE;
+    q.edit();
+    q.field(QStringLiteral("VALIDITA2015")).setDate(QDate(2034, 6, 1));
+    q.field(QStringLiteral("DATAASSTECNICO")).setDate(QDate(2024, 6, 1));
+    q.field(QStringLiteral("DATA_SOPRALLUOGO")).setDate(QDate(2024, 5, 20));
+    q.field(QStringLiteral("SOPRALLUOGO")).setBool(true);
+    q.post();
+    const QList<QVariantList> prima = Tabelle(pratica.cArchivioPath);
+
+    RecordedMessages messaggi;
+    f.btnEsporta->click();
+    EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Operazione completata, file XML generato.")});
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(Tabelle(pratica.cArchivioPath), prima);
+    const QString classe = f.contesto.Campo(QStringLiteral("CLASSEENERGETICA")).asString();
+    f.close();
+
+    // the sample lies in Toscana: the minimal file of format 3, the record's class and index in it
+    const xml::Document d = xml::Document::load(file);
+    EXPECT_EQ(d.root().name(), QStringLiteral("ape2015"));
+    EXPECT_EQ(d.root().child(QStringLiteral("info")).child(QStringLiteral("versione")).text(), QStringLiteral("9.00"));
+    const xml::Element classificazione = d.findFirst(QStringLiteral("prestazioneEnergeticaGlobale")).child(QStringLiteral("classificazione"));
+    EXPECT_EQ(classificazione.child(QStringLiteral("classeEnergetica")).text(), classe);
+    EXPECT_FALSE(classe.isEmpty());
+    EXPECT_TRUE(convalida::BenFormato(file).valido);
+}
+
+} // namespace
