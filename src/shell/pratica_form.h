@@ -88,6 +88,12 @@ public:
     void ItemNUOVOVANOClick();
     void RinominaProgetto1Click();
     void ItemNUOVOGENERATOREClick(bool daMenuAlbero);
+    // Generators from the archive (pratica_form_generatori_archivio.cpp): a new one on the
+    // tree, the current one from the page, and the heat-pump performance of the current one.
+    void ItemNUOVOGENERATOREARCHIVIOClick();
+    void SpeedButtonPRELEVAGENERATOREClick();
+    void SpeedButtonCalcolaEtaGNPdCClick();
+    bool PrelevaGeneratoreDaArchivio();
     void PopupMenuSTRUTTURAEDIFICIOPopup();
     ui::PopupMenu *PopupMenuSTRUTTURAEDIFICIO = nullptr;
     // The subjects page (pratica_form_soggetti.cpp).
