@@ -3,6 +3,7 @@
 #include "archives/generators/archivio_generatori.h"
 #include "calc/routines/fattori_elettrici.h"
 #include "common/messages.h"
+#include "common/physics/cursori.h"
 #include "common/physics/generatori.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"

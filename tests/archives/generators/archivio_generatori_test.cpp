@@ -2,6 +2,8 @@
 #include "archives/generators/copia_generatore.h"
 #include "progetto_generatori.h"
 
+#include "project/generatori.h"
+
 #include "common/recorded_messages.h"
 
 #include <QDate>
@@ -85,9 +87,10 @@ TEST_F(ArchivioGeneratoriTest, ANewGeneratorIsAMethaneBoilerWithThreeUnitsOfTenP
         {"CONDENSAZIONE_C50", 0.1}, {"CONDENSAZIONE_C30", 0.8}, {"TEMPERATURARITORNO", 40.0},
         {"FLUIDOTERMOVETTORE", "ACQUA"}, {"COMBUSTIBILE", "Metano"}, {"METODO_ETAGN", 1}, {"METODO_BM", 1},
         {"METODO_PDC", 1}, {"CG_METODOCALCOLO", 1}, {"PDC_FONTESORGFREDDA", "2"}, {"PDC_TIPOLOGIAPOMPA", "1"},
-        {"CG_TIPOMOTORE", 1}, {"SERVIZIO_RSC", true}};
+        {"CG_TIPOMOTORE", 1}};
     for (const auto &[campo, valore] : attesi)
         EXPECT_EQ(generatori.field(QLatin1String(campo)).asString(), valore.toString()) << campo;
+    EXPECT_TRUE(generatori.field("SERVIZIO_RSC").asBool());
     EXPECT_EQ(curve(archivio, id), (QList<QList<double>>{kDieciPunti, kDieciPunti, kDieciPunti}));
     db::Table u(archivio, "COGENERATORI");
     u.open();
