@@ -89,11 +89,13 @@ public:
     void RinominaProgetto1Click();
     void ItemNUOVOGENERATOREClick(bool daMenuAlbero);
     // Generators from the archive (pratica_form_generatori_archivio.cpp): a new one on the
-    // tree, the current one from the page, and the heat-pump performance of the current one.
+    // tree, the current one from the page ("Preleva da archivio", put on the page by
+    // CreaPulsantiArchivioGeneratore), and the performance dialog of the current heat pump.
     void ItemNUOVOGENERATOREARCHIVIOClick();
     void SpeedButtonPRELEVAGENERATOREClick();
-    void SpeedButtonCalcolaEtaGNPdCClick();
     bool PrelevaGeneratoreDaArchivio();
+    void CreaPulsantiArchivioGeneratore();
+    void ApriPrestazioniPompaDiCaloreCorrente();
     void PopupMenuSTRUTTURAEDIFICIOPopup();
     ui::PopupMenu *PopupMenuSTRUTTURAEDIFICIO = nullptr;
     // The subjects page (pratica_form_soggetti.cpp).

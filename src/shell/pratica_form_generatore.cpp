@@ -109,8 +109,6 @@ QWidget *TPraticaForm::CreaPaginaGeneratore()
     s.scheda("TabSheetGENDATIGENERALI", QStringLiteral(" DATI GENERALI  "), &dsGENERATORE);
     LabelNormaGeneratore = s.etichetta("LabelNormaGeneratore");
     s.edit("DESCRIZIONE", " Descrizione generatore:")->setFixedWidth(300);
-    connect(s.pulsante("SpeedButtonPRELEVAGENERATORE", "Preleva da archivio"), &QPushButton::clicked, this,
-            [this] { SpeedButtonPRELEVAGENERATOREClick(); });
     ui::DbComboBox *tipo = new ui::DbComboBox;
     tipo->bind(&dsGENERATORE, kTipo);
     QStringList tipi;
@@ -194,8 +192,6 @@ QWidget *TPraticaForm::CreaPaginaGeneratore()
     s.scelta("METODO_PDC", " Metodo:", {{1, "Pompe di calore di Tipo A"}, {2, "Pompe di calore di Tipo B (solo ACS)"}});
     s.etichetta("LabelMetodoPompa");
     s.edit("PDC_TIPOLOGIAPOMPA", " Tipologia:");
-    connect(s.pulsante("SpeedButtonCalcolaEtaGNPdC", "Calcola prestazioni della pompa di calore"), &QPushButton::clicked,
-            this, [this] { SpeedButtonCalcolaEtaGNPdCClick(); });
     s.edit("PDC_T_NOMINALE_BRUCIATORE", " Temperatura nominale bruciatore [°C]:");
     s.edit("PDC_FONTESORGFREDDA", " Sorgente fredda:");
     s.spunta("TEMPMENSILI_SORGENTE_FREDDA", " Utilizzo delle Temperature mensili per la Sorgente Fredda");

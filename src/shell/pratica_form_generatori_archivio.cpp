@@ -1,6 +1,7 @@
 // Generators of the project taken from the generator archive: a new generator node filled
 // from the archive ("Da archivio ..." of the tree), the current generator replaced from the
-// page ("Preleva da archivio"), and the heat-pump performance dialog of the current one.
+// page ("Preleva da archivio"), and the performance dialog of the current heat pump, which
+// the page's "Calcola prestazioni della pompa di calore" opens.
 
 #include "shell/agganci_tempo_reale.h"
 #include "shell/pratica_form.h"
@@ -15,6 +16,13 @@
 #include "platform/ui/hourglass.h"
 #include "project/generatori_zone.h"
 #include "project/nuove_voci.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
 
 bool TPraticaForm::PrelevaGeneratoreDaArchivio()
 {
@@ -70,7 +78,7 @@ void TPraticaForm::SpeedButtonPRELEVAGENERATOREClick()
     PrelevaGeneratoreDaArchivio();
 }
 
-void TPraticaForm::SpeedButtonCalcolaEtaGNPdCClick()
+void TPraticaForm::ApriPrestazioniPompaDiCaloreCorrente()
 {
     db::Table &g = pratica.DBISAMTableGENERATORE;
     if (!g.active() || g.isEmpty())
@@ -82,4 +90,33 @@ void TPraticaForm::SpeedButtonCalcolaEtaGNPdCClick()
     ApriCalcolaEtaGNPdC(g, &pratica.DBISAMTablePDCPOTENZETERMICHE, &pratica.DBISAMTablePDCCOP, false,
                         &pratica.DBISAMTablePDCPROSPETTO2728, &pratica.DBISAMTablePDCPOTENZERESIDUE,
                         &pratica.DBISAMTablePDCPOTENZEAUX, this);
+}
+
+void TPraticaForm::CreaPulsantiArchivioGeneratore()
+{
+    // A button on a tab of the generator page, at that row (or at the end).
+    const auto aggiungi = [this](const char *scheda, int posizione, const char *nome, const char *testo,
+                                 void (TPraticaForm::*comando)()) {
+        auto *pagina = PageControlGENERATORE->findChild<QWidget *>(QLatin1String(scheda));
+        auto *righe = pagina ? qobject_cast<QFormLayout *>(pagina->layout()) : nullptr;
+        if (!righe || controlliGeneratore_.contains(QLatin1String(nome)))
+            return;
+        auto *riga = new QWidget;
+        auto *h = new QHBoxLayout(riga);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto *b = new QPushButton(QString::fromUtf8(testo));
+        b->setObjectName(QLatin1String(nome));
+        b->setAutoDefault(false);
+        h->addWidget(b);
+        h->addStretch(1);
+        righe->insertRow(posizione < 0 ? righe->rowCount() : std::min(posizione, righe->rowCount()), riga);
+        controlliGeneratore_.insert(QLatin1String(nome), riga);
+        connect(b, &QPushButton::clicked, this, [this, comando] { (this->*comando)(); });
+    };
+    // "Preleva da archivio" under the generator's description; the performance of a heat pump
+    // on its tab, unless the page has its button already.
+    aggiungi("TabSheetGENDATIGENERALI", 2, "SpeedButtonPRELEVAGENERATORE", "Preleva da archivio",
+             &TPraticaForm::SpeedButtonPRELEVAGENERATOREClick);
+    aggiungi("TabSheetGENPOMPADICALORE", -1, "SpeedButtonCalcolaEtaGNPdC", "Calcola prestazioni della pompa di calore",
+             &TPraticaForm::ApriPrestazioniPompaDiCaloreCorrente);
 }

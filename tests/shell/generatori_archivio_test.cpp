@@ -3,6 +3,7 @@
 
 #include "shell_fixture.h"
 
+#include "archives/generators/ui/calcola_eta_gn_pdc_form.h"
 #include "archives/generators/ui/tabella_generatori_form.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/popup_menu.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QPushButton>
 #include <tuple>
 
 namespace {
@@ -104,6 +106,32 @@ TEST_F(GeneratoriArchivioTest, ABiomassGeneratorTakesTheOldFactorsBefore2015AndI
         EXPECT_DOUBLE_EQ(Generatore().field(QStringLiteral("FC_EPNR")).asDouble(), nonRinnovabile);
         EXPECT_DOUBLE_EQ(Generatore().field(QStringLiteral("FC_EPR")).asDouble(), rinnovabile);
     }
+}
+
+TEST_F(GeneratoriArchivioTest, ThePageTakesTheGeneratorFromTheArchiveAndOpensItsPerformance)
+{
+    const qint64 pompa = InArchivio("Pompa di calore geotermica", "POMPA DI CALORE", "Elettricità");
+    Scegli(11);
+    const qint64 id = Generatore().field(QStringLiteral("IDUNICO")).asInteger();
+    auto *preleva = finestra->findChild<QPushButton *>(QStringLiteral("SpeedButtonPRELEVAGENERATORE"));
+    auto *prestazioni = finestra->findChild<QPushButton *>(QStringLiteral("SpeedButtonCalcolaEtaGNPdC"));
+    ASSERT_NE(preleva, nullptr);
+    ASSERT_NE(prestazioni, nullptr);
+    QuandoAppare<TTabellaGeneratoriForm>([pompa](TTabellaGeneratoriForm &f) {
+        f.cxDBTreeListGENERATORI->focusKey(pompa);
+        f.ButtonSELEZIONA->click();
+    });
+    preleva->click();
+    EXPECT_EQ(Generatore().field(QStringLiteral("IDUNICO")).asInteger(), id) << "the same generator, replaced";
+    EXPECT_EQ(Generatore().field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Pompa di calore geotermica"));
+    EXPECT_TRUE(messaggi.texts().isEmpty()) << "a new generator's data are replaced without a question";
+    bool aperta = false;
+    QuandoAppare<TCalcolaEtaGNPdCForm>([&aperta](TCalcolaEtaGNPdCForm &f) {
+        aperta = f.windowTitle() == QLatin1String("Prestazioni Pompa di Calore");
+        f.ButtonANNULLA->click();
+    });
+    prestazioni->click();
+    EXPECT_TRUE(aperta);
 }
 
 TEST_F(GeneratoriArchivioTest, SolarAndPhotovoltaicGeneratorsArePlacedByTheirPriority)

@@ -9,11 +9,10 @@
 
 namespace {
 
-const QString kIdGeneratore = QStringLiteral("IDGENERATORE");
-const QString kCalda = QStringLiteral("TSORGENTECALDA");
-const QString kFredda = QStringLiteral("TSORGENTEFREDDA");
-const QString kValore = QStringLiteral("VALORE");
-const QString kProspetto = QStringLiteral("PROSPETTO");
+const QString kIdGeneratorePdc = QStringLiteral("IDGENERATORE");
+const QString kCaldaPdc = QStringLiteral("TSORGENTECALDA");
+const QString kFreddaPdc = QStringLiteral("TSORGENTEFREDDA");
+const QString kValorePdc = QStringLiteral("VALORE");
 const QString kLavoroPdc = QStringLiteral("PDCPRESTAZIONI");
 
 // The rows of the generator in a table of the maps' database, in its primary order.
@@ -27,7 +26,7 @@ void RigheGeneratorePdc(db::Table &t, const db::DatabasePtr &database, const QSt
 
 bool SenzaGeneratorePdc(db::Table &t)
 {
-    return t.field(kIdGeneratore).isNull() || t.field(kIdGeneratore).asInteger() == 0;
+    return t.field(kIdGeneratorePdc).isNull() || t.field(kIdGeneratorePdc).asInteger() == 0;
 }
 
 } // namespace
@@ -164,7 +163,7 @@ void MappePdc::PreparaProspetti()
         for (qint64 m : std::as_const(modelli))
             if (righe.locate(QStringLiteral("IDUNICO"), m)) {
                 righe.edit();
-                righe.field(kIdGeneratore).setInteger(id_);
+                righe.field(kIdGeneratorePdc).setInteger(id_);
                 righe.post();
             }
     } else if (id_ > 0) {
@@ -186,7 +185,7 @@ void MappePdc::PreparaProspetti()
                     continue;
                 trovati = true;
                 righe.append();
-                righe.field(kIdGeneratore).setInteger(id_);
+                righe.field(kIdGeneratorePdc).setInteger(id_);
                 for (const char *campo : {"PROSPETTO", "CR", "CD"})
                     righe.field(QLatin1String(campo)).setValue(modello.field(QLatin1String(campo)).value());
                 righe.post();
@@ -219,7 +218,7 @@ void MappePdc::LeggiTemperature()
     avevaMappe_ = !termiche.isEmpty();
     if (avevaMappe_) {
         for (termiche.first(); !termiche.eof(); termiche.next()) {
-            const int c = int(termiche.field(kCalda).asInteger()), f = int(termiche.field(kFredda).asInteger());
+            const int c = int(termiche.field(kCaldaPdc).asInteger()), f = int(termiche.field(kFreddaPdc).asInteger());
             if (!calde_.contains(c))
                 calde_ << c;
             if (!fredde_.contains(f))
@@ -237,7 +236,7 @@ void MappePdc::LeggiTemperature()
 
 void MappePdc::CreaLavoro()
 {
-    std::vector<db::FieldDef> campi{db::fField(kFredda, db::FieldType::Integer),
+    std::vector<db::FieldDef> campi{db::fField(kFreddaPdc, db::FieldType::Integer),
                                     db::fField(QStringLiteral("IDUNICO"), db::FieldType::AutoInc)};
     for (int c : std::as_const(calde_))
         for (int k = 1; k <= tipi_; ++k)
@@ -249,10 +248,10 @@ void MappePdc::CreaLavoro()
     db::Table &w = prestazioni();
     for (int f : std::as_const(fredde_)) {
         w.append();
-        w.field(kFredda).setInteger(f);
+        w.field(kFreddaPdc).setInteger(f);
         w.post();
     }
-    w.setOnChange(kFredda, [this](db::Field campo) { ControllaFredda(campo); });
+    w.setOnChange(kFreddaPdc, [this](db::Field campo) { ControllaFredda(campo); });
 }
 
 void MappePdc::CaricaValori()
@@ -264,11 +263,11 @@ void MappePdc::CaricaValori()
         db::Table mappa;
         RigheGeneratorePdc(mappa, database_, TabellaMappaPdc(k), id_);
         for (mappa.first(); !mappa.eof(); mappa.next()) {
-            const QString campo = CampoPrestazionePdc(k, int(mappa.field(kCalda).asInteger()));
-            if (w.fieldIndex(campo) < 0 || !w.locate(kFredda, mappa.field(kFredda).asInteger()))
+            const QString campo = CampoPrestazionePdc(k, int(mappa.field(kCaldaPdc).asInteger()));
+            if (w.fieldIndex(campo) < 0 || !w.locate(kFreddaPdc, mappa.field(kFreddaPdc).asInteger()))
                 continue;
             w.edit();
-            w.field(campo).setValue(mappa.field(kValore).value());
+            w.field(campo).setValue(mappa.field(kValorePdc).value());
             w.post();
         }
     }
@@ -285,13 +284,13 @@ void MappePdc::ControllaFredda(db::Field campo)
     altre.open();
     bool doppia = false;
     for (altre.first(); !altre.eof() && !nuova.isNull(); altre.next())
-        if (altre.field(QStringLiteral("IDUNICO")).asInteger() != id && altre.field(kFredda).asInteger() == nuova.toLongLong()) {
+        if (altre.field(QStringLiteral("IDUNICO")).asInteger() != id && altre.field(kFreddaPdc).asInteger() == nuova.toLongLong()) {
             doppia = true;
             break;
         }
     if (!doppia)
         return;
-    const std::optional<QVariant> registrata = altre.lookup(QStringLiteral("IDUNICO"), id, kFredda);
+    const std::optional<QVariant> registrata = altre.lookup(QStringLiteral("IDUNICO"), id, kFreddaPdc);
     campo.setValue(registrata ? *registrata : QVariant());
     MostraMessaggio(QString::fromUtf8(kTestoTemperaturaNonValida));
 }
@@ -339,11 +338,11 @@ void MappePdc::Ristruttura(const std::vector<db::FieldDef> &campi)
     db::Table &w = prestazioni();
     PostaSeInModifica(w);
     const qint64 corrente = w.isEmpty() ? 0 : w.field(QStringLiteral("IDUNICO")).asInteger();
-    const db::Table::FieldEvent controllo = w.onChange(kFredda);
+    const db::Table::FieldEvent controllo = w.onChange(kFreddaPdc);
     w.close();
     db::Database::memory()->restructure(kLavoroPdc, campi);
     w.open();
-    w.setOnChange(kFredda, controllo);
+    w.setOnChange(kFreddaPdc, controllo);
     if (corrente)
         w.locate(QStringLiteral("IDUNICO"), corrente);
 }
@@ -407,10 +406,10 @@ void MappePdc::AppendiFredda()
     qint64 t = 1;
     if (!w.isEmpty()) {
         w.last();
-        t = w.field(kFredda).asInteger() + 1;
+        t = w.field(kFreddaPdc).asInteger() + 1;
     }
     w.append();
-    w.field(kFredda).setInteger(t);
+    w.field(kFreddaPdc).setInteger(t);
     w.post();
 }
 
@@ -445,10 +444,10 @@ void MappePdc::Salva(const QList<double> &fattoriCd)
                 if (w.fieldIndex(campo) < 0)
                     continue;
                 mappa.append();
-                mappa.field(kIdGeneratore).setInteger(id_);
-                mappa.field(kCalda).setInteger(c);
-                mappa.field(kFredda).setInteger(w.field(kFredda).asInteger());
-                mappa.field(kValore).setDouble(w.field(campo).asDouble());
+                mappa.field(kIdGeneratorePdc).setInteger(id_);
+                mappa.field(kCaldaPdc).setInteger(c);
+                mappa.field(kFreddaPdc).setInteger(w.field(kFreddaPdc).asInteger());
+                mappa.field(kValorePdc).setDouble(w.field(campo).asDouble());
                 mappa.post();
             }
     }
