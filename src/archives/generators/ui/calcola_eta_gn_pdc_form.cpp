@@ -167,8 +167,11 @@ void TCalcolaEtaGNPdCForm::CreaGriglia()
 {
     // A structure change of the work table makes the grid anew, bands and all.
     if (cxGridPRESTAZIONI) {
+        // later: the grid's own menu may be what asked for the change
         cxGridPRESTAZIONI->setSource(nullptr);
-        delete cxGridPRESTAZIONI;
+        cxGridPRESTAZIONI->hide();
+        cxGridPRESTAZIONI->setObjectName(QString());
+        cxGridPRESTAZIONI->deleteLater();
     }
     db::Table &w = mappe_->prestazioni();
     ImpostaTestoNumeroCampi(w);
