@@ -505,6 +505,16 @@ void TTabellaGeneratoriForm::FormShow()
 
 void TTabellaGeneratoriForm::StaccaAttaccaMetodi(bool attacca) { scorrimento_ = attacca; }
 
+void TTabellaGeneratoriForm::SenzaScorrimento(const std::function<void()> &lavoro)
+{
+    StaccaAttaccaMetodi(false);
+    struct Riattacca {
+        TTabellaGeneratoriForm *f;
+        ~Riattacca() { f->StaccaAttaccaMetodi(true); }
+    } riattacca{this};
+    lavoro();
+}
+
 void TTabellaGeneratoriForm::DBISAMTableGENERATORIAfterScroll()
 {
     if (!scorrimento_ || inScorrimento_ || !DBISAMTableGENERATORI.active())
@@ -593,14 +603,11 @@ void TTabellaGeneratoriForm::SpostaClick(bool su)
 {
     if (!DBISAMTableGENERATORI.active() || DBISAMTableGENERATORI.isEmpty())
         return;
-    StaccaAttaccaMetodi(false);
-    struct Riattacca {
-        TTabellaGeneratoriForm *f;
-        ~Riattacca() { f->StaccaAttaccaMetodi(true); }
-    } riattacca{this};
-    const qint64 id = DBISAMTableGENERATORI.field(kIdUnicoGen).asInteger();
-    SpostaRecordPerOrdine(DBISAMTableGENERATORI, su, true);
-    DBISAMTableGENERATORI.locate(kIdUnicoGen, id);
+    SenzaScorrimento([this, su] {
+        const qint64 id = DBISAMTableGENERATORI.field(kIdUnicoGen).asInteger();
+        SpostaRecordPerOrdine(DBISAMTableGENERATORI, su, true);
+        DBISAMTableGENERATORI.locate(kIdUnicoGen, id);
+    });
 }
 
 void TTabellaGeneratoriForm::ButtonCALCOLAETAGNClick()
@@ -610,25 +617,22 @@ void TTabellaGeneratoriForm::ButtonCALCOLAETAGNClick()
         return;
     ui::commitFocusedControl();
     PostaSeInModifica(g);
-    StaccaAttaccaMetodi(false);
-    struct Riattacca {
-        TTabellaGeneratoriForm *f;
-        ~Riattacca() { f->StaccaAttaccaMetodi(true); }
-    } riattacca{this};
     double rendimento = -1;
-    if (g.field(kTipoGen).asString() == QLatin1String("GENERATORE A BIOMASSA")) {
-        const int metodo = int(g.field(QStringLiteral("METODO_BM")).asInteger());
-        if (metodo == 1)
-            rendimento = ApriCalcolaEtaGNBiomasse(g);
-        else if (metodo == 3)
-            ApriCalcolaEtaGN(g, 2);
-    } else {
-        const int metodo = int(g.field(QStringLiteral("METODO_ETAGN")).asInteger());
-        if (metodo == 1)
-            rendimento = ApriCalcolaEtaGN(g, 1);
-        else if (metodo == 3 || metodo == 4)
-            ApriCalcolaEtaGN(g, metodo - 1);
-    }
+    SenzaScorrimento([&] {
+        if (g.field(kTipoGen).asString() == QLatin1String("GENERATORE A BIOMASSA")) {
+            const int metodo = int(g.field(QStringLiteral("METODO_BM")).asInteger());
+            if (metodo == 1)
+                rendimento = ApriCalcolaEtaGNBiomasse(g);
+            else if (metodo == 3)
+                ApriCalcolaEtaGN(g, 2);
+        } else {
+            const int metodo = int(g.field(QStringLiteral("METODO_ETAGN")).asInteger());
+            if (metodo == 1)
+                rendimento = ApriCalcolaEtaGN(g, 1);
+            else if (metodo == 3 || metodo == 4)
+                ApriCalcolaEtaGN(g, metodo - 1);
+        }
+    });
     if (rendimento > 0) {
         g.edit();
         g.field(QStringLiteral("ETAGN")).setDouble(rendimento / 100);
@@ -645,13 +649,10 @@ void TTabellaGeneratoriForm::ButtonCALCOLAPDCClick()
     PostaSeInModifica(g);
     if (!PrestazioniPdcApribili(g))
         return;
-    StaccaAttaccaMetodi(false);
-    struct Riattacca {
-        TTabellaGeneratoriForm *f;
-        ~Riattacca() { f->StaccaAttaccaMetodi(true); }
-    } riattacca{this};
-    ApriCalcolaEtaGNPdC(g, &DBISAMTablePDCPOTENZETERMICHE, &DBISAMTablePDCCOP, true, &DBISAMTablePDCPROSPETTO2728,
-                        &DBISAMTablePDCPOTENZERESIDUE, &DBISAMTablePDCPOTENZEAUX, this);
+    SenzaScorrimento([this, &g] {
+        ApriCalcolaEtaGNPdC(g, &DBISAMTablePDCPOTENZETERMICHE, &DBISAMTablePDCCOP, true, &DBISAMTablePDCPROSPETTO2728,
+                            &DBISAMTablePDCPOTENZERESIDUE, &DBISAMTablePDCPOTENZEAUX, this);
+    });
 }
 
 void TTabellaGeneratoriForm::CaricaCurveStandardClick()
@@ -687,15 +688,11 @@ void TTabellaGeneratoriForm::ButtonSELEZIONAClick()
     if (!fPraticaForm || !g.active() || g.isEmpty() || g.field(QStringLiteral("TIPO")).asInteger() <= 0)
         return;
     PostaSeInModifica(g);
-    if (ConfermaSostituzioneGeneratore(*fPraticaForm, lNuovoGeneratore)) {
-        StaccaAttaccaMetodi(false);
-        struct Riattacca {
-            TTabellaGeneratoriForm *f;
-            ~Riattacca() { f->StaccaAttaccaMetodi(true); }
-        } riattacca{this};
-        CopiaGeneratoreInPratica(*fPraticaForm, g, AgganciaEventiPratica);
-        lCopiato = true;
-    }
+    if (ConfermaSostituzioneGeneratore(*fPraticaForm, lNuovoGeneratore))
+        SenzaScorrimento([this, &g] {
+            CopiaGeneratoreInPratica(*fPraticaForm, g, AgganciaEventiPratica);
+            lCopiato = true;
+        });
     PostaTabelleAperte(Proprietario, true);
     accept();
 }

@@ -88,6 +88,7 @@ private:
     ui::DbGrid *CreaGrigliaUnita(QWidget *genitore);
     void CreaMenu();
     void StaccaAttaccaMetodi(bool attacca);
+    void SenzaScorrimento(const std::function<void()> &lavoro);  // the handlers off meanwhile
     void Verbo(const std::function<void()> &verbo, bool scorri);
 
     std::unique_ptr<AlberoArchivio> albero_;
