@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTestoColonnaNonValida = QStringLiteral("La colonna selezionata non è valida!");
@@ -205,6 +207,11 @@ void TCalcolaEtaGNPdCForm::CreaGriglia()
     PopupMenuPRESTAZIONI->attachTo(cxGridPRESTAZIONI);
     layoutPrestazioni_->addWidget(cxGridPRESTAZIONI);
     cxGridPRESTAZIONI->setMinimumHeight(170);
+    // every band in sight as far as the screen allows; the dialog grows with its bands
+    const int colonne = fredda.width + int(mappe_->calde().size()) * tipi * larghezza;
+    cxGridPRESTAZIONI->setMinimumWidth(std::min(1200, colonne + cxGridPRESTAZIONI->verticalHeader()->sizeHint().width() + 24));
+    if (isVisible() && width() < sizeHint().width())
+        resize(sizeHint().width(), height());
 }
 
 void TCalcolaEtaGNPdCForm::MostraPerClasse()
