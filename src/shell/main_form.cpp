@@ -1,6 +1,7 @@
 #include "shell/main_form.h"
 
 #include "archives/envelope/ui/comandi_tabelle.h"
+#include "archives/generators/ui/tabella_generatori_form.h"
 #include "common/messages.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
@@ -48,6 +49,7 @@ const QString kFiltro = QStringLiteral("Documento di Quovara Certificazione Ener
 const char *const kDisponibili[] = {
     "btnNuovo", "btnApri", "btnChiudi", "btnSalva", "btnSalvaConNome", "btnEsci", "btnEliminaTempDir",
     "BtnFinestreOrizzontali", "brnFinestreVerticali", "btnFinestreCascata", "btnHelp", "btnManuale", "BtnGuida192",
+    "btnTabellaGeneratoriCalore",
 };
 
 QIcon iconaDi(const QString &nome)
@@ -212,6 +214,7 @@ void TMainForm::CreaComandi()
     collega("BtnFinestreOrizzontali", [this] { mdiArea_->tileSubWindows(); });
     collega("brnFinestreVerticali", [this] { mdiArea_->tileSubWindows(); });
     collega("btnFinestreCascata", [this] { mdiArea_->cascadeSubWindows(); });
+    collega("btnTabellaGeneratoriCalore", [this] { ApriTabellaGeneratori(nullptr, true, {}, this); });
     // The guides are files delivered beside the program: one that is not there is named with
     // the folder where it belongs.
     const auto apriFile = [](const char *guida, const char *file) {

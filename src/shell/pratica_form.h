@@ -88,6 +88,14 @@ public:
     void ItemNUOVOVANOClick();
     void RinominaProgetto1Click();
     void ItemNUOVOGENERATOREClick(bool daMenuAlbero);
+    // Generators from the archive (pratica_form_generatori_archivio.cpp): a new one on the
+    // tree, the current one from the page ("Preleva da archivio", put on the page by
+    // CreaPulsantiArchivioGeneratore), and the performance dialog of the current heat pump.
+    void ItemNUOVOGENERATOREARCHIVIOClick();
+    void SpeedButtonPRELEVAGENERATOREClick();
+    bool PrelevaGeneratoreDaArchivio();
+    void CreaPulsantiArchivioGeneratore();
+    void ApriPrestazioniPompaDiCaloreCorrente();
     void PopupMenuSTRUTTURAEDIFICIOPopup();
     ui::PopupMenu *PopupMenuSTRUTTURAEDIFICIO = nullptr;
     // The subjects page (pratica_form_soggetti.cpp).

@@ -84,10 +84,11 @@ void TPraticaForm::CreaComandiModifica()
     voce("ItemDEFINISCIPARETE", QStringLiteral("Definisci nuova parete ..."), [this] { InserisciNuovaVoce(10); });
     ui::PopupMenu *generatori = m->addSubMenu(QStringLiteral("Nuovo Generatore"));
     generatori->menuAction()->setObjectName(QStringLiteral("ItemNUOVOGENERATORE"));
-    generatori->addItem(QStringLiteral("Da archivio ..."), NonDisponibile);
+    generatori->addItem(QStringLiteral("Da archivio ..."), [this] { ItemNUOVOGENERATOREARCHIVIOClick(); })
+        ->setObjectName(QStringLiteral("ItemNUOVOGENERATOREARCHIVIO"));
     generatori->addItem(QStringLiteral("Personalizzato ..."), [this] { ItemNUOVOGENERATOREClick(true); });
-    voce("ItemNUOVOSOLARETERMICO", QStringLiteral("Nuovo Solare Termico"), NonDisponibile);
-    voce("ItemNUOVOFOTOVOLTAICO", QStringLiteral("Nuovo Fotovoltaico"), NonDisponibile);
+    voce("ItemNUOVOSOLARETERMICO", QStringLiteral("Nuovo Solare Termico"), [this] { ItemNUOVOSOLAREClick(); });
+    voce("ItemNUOVOFOTOVOLTAICO", QStringLiteral("Nuovo Fotovoltaico"), [this] { ItemNUOVOFOTOVOLTAICOClick(); });
     voce("ItemASSOCIAGENERATORE", QStringLiteral("Associa il generatore ad una o più zone..."),
          [this] { Azione(QStringLiteral("ActionAssociaGeneratoreAlleZone"))->trigger(); });
     m->addSeparator();

@@ -80,6 +80,7 @@ void TPraticaForm::CreaPagine()
     TabSheetREGIONALI = CreaPaginaRegionali();
     TabSheetIMPIANTO = CreaPaginaImpianto();
     TabSheetGENERATORE = CreaPaginaGeneratore();
+    CreaPulsantiArchivioGeneratore();
     TabSheetDIAGNOSI = nonDisponibile("TabSheetDIAGNOSI", " Diagnosi energetica");
     for (QWidget *p : {TabSheetDATIOPERA, TabSheetDATICLIMATICI, TabSheetPARAMETRI, TabSheetANAGRAFICA,
                        TabSheetEDIFICIO, TabSheetZONA, TabSheetVANO, TabSheetCALCOLI, TabSheetZONANONSERVITA,

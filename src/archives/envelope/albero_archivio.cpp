@@ -17,7 +17,6 @@ const QString kPadre = QStringLiteral("PADRE");
 const QString kOrdine = QStringLiteral("ORDINE");
 const QString kTipo = QStringLiteral("TIPO");
 const QString kCodice = QStringLiteral("CODICE");
-const QString kDescrizioneBreve = QStringLiteral("DESCRIZIONEBREVE");
 const QString kDescrizioneEstesa = QStringLiteral("DESCRIZIONEESTESA");
 const QString kSelezionato = QStringLiteral("SELEZIONATO");
 const QString kCopia = QStringLiteral(" (copia)");
@@ -111,7 +110,7 @@ qint64 AlberoArchivio::NuovoRecord(qint64 padre, int tipo, const QString &descri
     if (!codice.isEmpty())
         tabella_.field(kCodice).setString(codice);
     if (!descrizione.isEmpty()) {
-        tabella_.field(kDescrizioneBreve).setString(descrizione);
+        tabella_.field(regole_.campoDescrizione).setString(descrizione);
         if (voce && regole_.descrizioneEstesaNuovaVoce && HaCampo(tabella_, kDescrizioneEstesa))
             tabella_.field(kDescrizioneEstesa).setString(descrizione);
     }
@@ -210,7 +209,7 @@ qint64 AlberoArchivio::CopiaRecord(db::Table &origine, db::Table &destinazione, 
     destinazione.field(kPadre).setInteger(padre);
     if (origine.field(kTipo).asInteger() > 0 && !regole_.prefisso.isEmpty())
         destinazione.field(kCodice).setString(NuovoCodice(false));
-    for (const QString &campo : {kDescrizioneBreve, kDescrizioneEstesa})
+    for (const QString &campo : {regole_.campoDescrizione, kDescrizioneEstesa})
         if (HaCampo(destinazione, campo))
             destinazione.field(campo).setString(origine.field(campo).asString() + kCopia);
     destinazione.post();

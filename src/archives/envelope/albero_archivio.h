@@ -20,7 +20,8 @@
 struct RegoleAlberoArchivio {
     QString prefisso;                // class of the item codes ("MAT."); empty: the archive gives no codes
     QString suffissoNuovaVoce;       // after the code of a new item (".A": a material made in a project copy)
-    QString descrizioneNuovaVoce;    // DESCRIZIONEBREVE of a new item
+    QString campoDescrizione = QStringLiteral("DESCRIZIONEBREVE");  // the text of a node
+    QString descrizioneNuovaVoce;    // that text for a new item
     bool descrizioneEstesaNuovaVoce = true;  // DESCRIZIONEESTESA takes that text too
     bool vociAllaRadice = false;     // new items at the root whatever is current
     bool categorieAllaRadice = false;  // new categories at the root (thermal bridges)

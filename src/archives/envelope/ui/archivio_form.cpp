@@ -131,13 +131,13 @@ void TArchivioForm::TrovaProssimo()
     });
 }
 
-ui::DbTreeList *TArchivioForm::CreaAlbero(QWidget *genitore, ui::DataSource *sorgente)
+ui::DbTreeList *TArchivioForm::CreaAlbero(QWidget *genitore, ui::DataSource *sorgente, const QString &campoDescrizione)
 {
     auto *albero = new ui::DbTreeList(genitore);
     albero->setSource(sorgente);
     albero->setKeyFields(QStringLiteral("IDUNICO"), QStringLiteral("PADRE"), 0);
     ui::Column descrizione;
-    descrizione.field = QStringLiteral("DESCRIZIONEBREVE");
+    descrizione.field = campoDescrizione;
     descrizione.caption = QStringLiteral("STRUTTURA DEL DOCUMENTO");
     descrizione.editable = false;
     descrizione.width = 0;

@@ -68,9 +68,10 @@ protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;  // pending edits posted
 
-    // The tree of an archive table: the first line of DESCRIZIONEBREVE, no header, a picture
-    // by TIPO; an item dropped onto a category takes it as parent.
-    ui::DbTreeList *CreaAlbero(QWidget *genitore, ui::DataSource *sorgente);
+    // The tree of an archive table: the first line of DESCRIZIONEBREVE (or of the field given),
+    // no header, a picture by TIPO; an item dropped onto a category takes it as parent.
+    ui::DbTreeList *CreaAlbero(QWidget *genitore, ui::DataSource *sorgente,
+                               const QString &campoDescrizione = QStringLiteral("DESCRIZIONEBREVE"));
     // The menu of the verbs on the tree (right click and shortcuts) and on the button, which
     // pops it up just below itself.
     ui::PopupMenu *CreaMenuAlbero(const VociAlberoArchivio &voci, ui::DbTreeList *albero, QPushButton *operazioni);
