@@ -230,9 +230,9 @@ void TPraticaForm::InserisciNuovaVoce(int tipo, bool pontiDaTabella, bool archiv
         break;
     }
     case 3:
-    case 4:
+    case 4: AppendiStruttureDaArchivio(tipo); break;
     case 5:
-    case 6: NonDisponibile(); break;  // the envelope archives
+    case 6: NonDisponibile(); break;  // the window and bridge archives
     case 10: Azione(QStringLiteral("ActionDefinisciParete"))->trigger(); break;
     case 11: ItemNUOVOGENERATOREClick(false); break;
     case 12: Azione(QStringLiteral("ActionDefinisciSolaio"))->trigger(); break;

@@ -220,6 +220,7 @@ QWidget *TPraticaForm::CreaPaginaVano()
     AggiungiColonneElementi(*cxGridELEMENTI, pratica);
     cxGridELEMENTI->setObjectName(QStringLiteral("cxGridELEMENTI"));
     TastoPremutoEditor(cxGridELEMENTI);
+    CreaMenuElementi();
     m.sotto(cxGridELEMENTI, 1);
     m.sotto(CreaPaginaElementi());
     return p;
