@@ -41,15 +41,15 @@ void NumeraPerChiave(db::Table &t)
 
 } // namespace
 
-QString TabellaStrutture(int tipo)
+QString NomeTabellaStrutture(int tipo)
 {
     return TipoStruttureValido(tipo) ? (tipo == kStruttureVerticali ? QStringLiteral("STRUTTUREV") : QStringLiteral("STRUTTUREH"))
                                      : QString();
 }
 
-QString TabellaStratiStrutture(int tipo)
+QString NomeTabellaStrati(int tipo)
 {
-    const QString t = TabellaStrutture(tipo);
+    const QString t = NomeTabellaStrutture(tipo);
     return t.isEmpty() ? t : QStringLiteral("STRATI") + t;
 }
 

@@ -17,9 +17,9 @@
 inline constexpr int kStruttureVerticali = 1;
 inline constexpr int kStruttureOrizzontali = 2;
 
-QString TabellaStrutture(int tipo);       // "STRUTTUREV", "STRUTTUREH"
-QString TabellaStratiStrutture(int tipo); // "STRATISTRUTTUREV", "STRATISTRUTTUREH"
-QString PrefissoStrutture(int tipo);      // "STR.", "SOL."
+QString NomeTabellaStrutture(int tipo);  // "STRUTTUREV", "STRUTTUREH"
+QString NomeTabellaStrati(int tipo);     // "STRATISTRUTTUREV", "STRATISTRUTTUREH"
+QString PrefissoStrutture(int tipo);     // "STR.", "SOL."
 
 // The rules of the tree verbs: new items "Nuova Struttura", categories and sub-categories, a
 // category deleted with its whole subtree, items duplicated with their layers.

@@ -59,7 +59,7 @@ protected:
     {
         db::Query q(progetto, sql);
         q.open();
-        return int(q.field(0).asInteger());
+        return int(q.field(QStringLiteral("N")).asInteger());
     }
 
     QString Appendi(const QList<qint64> &scelte, ModoAppendiStrutture modo, QString risultato = {})
@@ -80,9 +80,9 @@ TEST_F(CopiaInProgettoTest, TheSameStructureTwiceGivesTwoElementsAndOneProjectSt
 {
     EXPECT_EQ(Appendi({muro}, ModoAppendiStrutture::Appendi), QStringLiteral("VERO"));
     EXPECT_EQ(Appendi({muro}, ModoAppendiStrutture::Appendi), QStringLiteral("VERO"));
-    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM ELEMENTI WHERE CODICESTRUTTURA='STR.001'")), 2);
-    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM STRUTTUREV")), 1);
-    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM STRATISTRUTTUREV")), 3);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) AS N FROM ELEMENTI WHERE CODICESTRUTTURA='STR.001'")), 2);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) AS N FROM STRUTTUREV")), 1);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) AS N FROM STRATISTRUTTUREV")), 3);
 
     db::Table e(progetto, QStringLiteral("ELEMENTI"));
     e.open();
@@ -153,8 +153,8 @@ TEST_F(CopiaInProgettoTest, AStructureAlreadyInTheProjectKeepsTheProjectsValues)
     ASSERT_TRUE(s.locate(QStringLiteral("CODICE"), QStringLiteral("STR.001")));
     EXPECT_DOUBLE_EQ(s.field("RESISTENZA").asDouble(), 4.0);
     EXPECT_DOUBLE_EQ(s.field("ADDUTTANZAESTERNA").asDouble(), 12.0);
-    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM STRATISTRUTTUREV WHERE IDUNICOSTRUTTURA=%1").arg(propria)), 1);
-    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM ELEMENTI")), 0) << "replace mode appends no element";
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) AS N FROM STRATISTRUTTUREV WHERE IDUNICOSTRUTTURA=%1").arg(propria)), 1);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) AS N FROM ELEMENTI")), 0) << "replace mode appends no element";
 }
 
 TEST_F(CopiaInProgettoTest, ReturnModeReportsTheArchivesResistanceAlsoForAStructureTheProjectHas)
@@ -164,7 +164,7 @@ TEST_F(CopiaInProgettoTest, ReturnModeReportsTheArchivesResistanceAlsoForAStruct
     EXPECT_EQ(Appendi({muro}, ModoAppendiStrutture::Resistenza), QStringLiteral("2,5+STR.001"));
     // nothing chosen: nothing written, the answer as it was
     EXPECT_EQ(Appendi({}, ModoAppendiStrutture::Appendi, QStringLiteral("prima")), QStringLiteral("prima"));
-    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM ELEMENTI")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) AS N FROM ELEMENTI")), 0);
 }
 
 TEST_F(CopiaInProgettoTest, AFailureOnTheWayLeavesTheProjectAsItWas)
@@ -174,8 +174,8 @@ TEST_F(CopiaInProgettoTest, AFailureOnTheWayLeavesTheProjectAsItWas)
     EXPECT_ANY_THROW(AppendiStruttureAlProgetto(strutture, {muro}, progetto, condizioni,
                                                 ModoAppendiStrutture::Appendi, vano, risultato));
     EXPECT_TRUE(risultato.isEmpty());
-    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM ELEMENTI")), 0);
-    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM STRUTTUREV")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) AS N FROM ELEMENTI")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) AS N FROM STRUTTUREV")), 0);
 }
 
 } // namespace

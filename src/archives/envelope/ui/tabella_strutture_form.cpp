@@ -432,15 +432,12 @@ void TTabellaStruttureForm::StaccaAttaccaMetodi(bool attacca)
                       if (!t.field(QStringLiteral("STRUTTURACALCOLATA")).asBool())
                           ResistenzaDaTrasmittanza(t);
                   }));
-    // a layer's thickness or mass flag: its thermal data read again from its item
+    // a layer's thickness or mass flag: its thermal data read again from its item (which
+    // writes neither of the two), the structure computed once the layer is posted
     for (const char *campo : {"SPESSORE", "CONSIDERAMS"})
         l.setOnChange(QLatin1String(campo), quando([this](db::Field campo) {
-                          db::Table &t = campo.table();
-                          for (const char *c : {"SPESSORE", "CONSIDERAMS"})
-                              t.setOnChange(QLatin1String(c), {});
-                          AggiornaStratoDaArchivio(t, Archivi());
+                          AggiornaStratoDaArchivio(campo.table(), Archivi());
                           stratoPendente_ = true;
-                          StaccaAttaccaMetodi(true);
                       }));
 }
 
@@ -503,9 +500,9 @@ void TTabellaStruttureForm::FormShow()
     } catch (const ErroreCalcolo &) {
         pattern_.reset();  // the sections go without hatches
     }
-    ApriTabellaDaArchivio(DBISAMTableSTRUTTURE, TabellaStrutture(nTipoArchivio), lArchivioSistema, cartella);
+    ApriTabellaDaArchivio(DBISAMTableSTRUTTURE, NomeTabellaStrutture(nTipoArchivio), lArchivioSistema, cartella);
     ImpostaTestoNumeroCampi(DBISAMTableSTRUTTURE);
-    ApriTabellaDaArchivio(DBISAMTableSTRATI, TabellaStratiStrutture(nTipoArchivio), lArchivioSistema, cartella);
+    ApriTabellaDaArchivio(DBISAMTableSTRATI, NomeTabellaStrati(nTipoArchivio), lArchivioSistema, cartella);
     ImpostaTestoNumeroCampi(DBISAMTableSTRATI);
     DBISAMTableSTRATI.setMaster(&DBISAMTableSTRUTTURE, kIdUnicoStruttura, QStringLiteral("IDUNICOSTRUTTURA"));
 
@@ -658,7 +655,7 @@ bool TTabellaStruttureForm::eventFilter(QObject *oggetto, QEvent *evento)
             MostraImmagine(Sezione);
         return true;
     }
-    if (oggetto == cxGridSTRATI->horizontalHeader()->viewport()) {
+    if (cxGridSTRATI && oggetto == cxGridSTRATI->horizontalHeader()->viewport()) {
         if (evento->type() == QEvent::ToolTip) {
             const auto *h = static_cast<QHelpEvent *>(evento);
             const int colonna = cxGridSTRATI->horizontalHeader()->logicalIndexAt(h->pos());
@@ -669,7 +666,7 @@ bool TTabellaStruttureForm::eventFilter(QObject *oggetto, QEvent *evento)
         if (evento->type() == QEvent::Leave)
             QToolTip::hideText();
     }
-    if (oggetto == cxGridSTRATI && evento->type() == QEvent::Leave)
+    if (cxGridSTRATI && oggetto == cxGridSTRATI && evento->type() == QEvent::Leave)
         QToolTip::hideText();
     return TArchivioForm::eventFilter(oggetto, evento);
 }

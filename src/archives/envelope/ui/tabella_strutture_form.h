@@ -70,7 +70,7 @@ public:
     QLabel *LabelADDUTTANZAINTERNA, *LabelADDUTTANZAESTERNA;
     QMap<QString, ui::DbLineEdit *> cxDBEdit;  // the value editors, by field
     ui::DbCheckBox *cxDBCheckBoxSTRUTTURACALCOLATA;
-    ui::DbGrid *cxGridSTRATI;
+    ui::DbGrid *cxGridSTRATI = nullptr;
     ui::PopupMenu *PopupMenuSTRATI;
     QImage Sezione;                  // the small section picture
 

@@ -220,9 +220,9 @@ TEST_F(StruttureFormTest, ACategoryGoesWithItsWholeSubtreeAndTheLayersOfItsStruc
     Voce(*f, QStringLiteral("Elimina"))->trigger();
     EXPECT_EQ(messaggi.texts(), QStringList{"Eliminare l'intera categoria di strutture?"});
     EXPECT_TRUE(f->DBISAMTableSTRUTTURE.isEmpty());
-    db::Query q(archivi, QStringLiteral("SELECT COUNT(*) FROM STRATISTRUTTUREV"));
+    db::Query q(archivi, QStringLiteral("SELECT COUNT(*) AS N FROM STRATISTRUTTUREV"));
     q.open();
-    EXPECT_EQ(q.field(0).asInteger(), 0);
+    EXPECT_EQ(q.field(QStringLiteral("N")).asInteger(), 0);
 }
 
 TEST_F(StruttureFormTest, TheMainWindowsCommandsOpenTheTwoArchives)
@@ -275,7 +275,7 @@ protected:
     {
         db::Query q(db::Database::openFolder(pratica->cArchivioPath), QLatin1String(sql));
         q.open();
-        return int(q.field(0).asInteger());
+        return int(q.field(QStringLiteral("N")).asInteger());
     }
     std::unique_ptr<Pratica> pratica;
     qint64 vano = 0;
@@ -300,17 +300,17 @@ TEST_F(StruttureProgettoTest, TheStructuresTickedAreAppendedToTheRoomOnceEach)
         QTest::mouseClick(f->ButtonAPPENDI, Qt::LeftButton);
         EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(f->cResult, QStringLiteral("VERO"));
-        EXPECT_EQ(Conta("SELECT COUNT(*) FROM ELEMENTI WHERE CODICESTRUTTURA='STR.001'"), volta);
+        EXPECT_EQ(Conta("SELECT COUNT(*) AS N FROM ELEMENTI WHERE CODICESTRUTTURA='STR.001'"), volta);
     }
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM STRUTTUREV WHERE CODICE='STR.001'"), 1);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM STRATISTRUTTUREV"), 3);
+    EXPECT_EQ(Conta("SELECT COUNT(*) AS N FROM STRUTTUREV WHERE CODICE='STR.001'"), 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) AS N FROM STRATISTRUTTUREV"), 3);
     db::Table &s = pratica->DBISAMTableSTRUTTUREV;
     ASSERT_TRUE(s.locate(QStringLiteral("CODICE"), QStringLiteral("STR.001")));
     EXPECT_EQ(s.field("PADRE").asInteger(), 0);
     EXPECT_DOUBLE_EQ(s.field("ADDUTTANZAESTERNA").asDouble(), 23);
     EXPECT_DOUBLE_EQ(s.field("ADDUTTANZAINTERNA").asDouble(), 7.7);
     EXPECT_DOUBLE_EQ(s.field("TEMPERATURAESTERNA").asDouble(), -5);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ELEMENTI WHERE IDVANO=(SELECT MAX(IDUNICO) FROM EDIFICIO WHERE TIPO=2)"), 2);
+    EXPECT_EQ(Conta("SELECT COUNT(*) AS N FROM ELEMENTI WHERE IDVANO=(SELECT MAX(IDUNICO) FROM EDIFICIO WHERE TIPO=2)"), 2);
 }
 
 TEST_F(StruttureProgettoTest, TheProjectsCopyOfAStructureShowsOnlyItsDetailWithTheCodeLocked)
