@@ -146,9 +146,9 @@ QWidget *TCondensaForm::CreaPaginaCondensazioni()
     cxGridCONDENSE->setSource(dsCondense_);
     ImpostaGrigliaArchivio(cxGridCONDENSE);
     cxGridCONDENSE->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGridCONDENSE->addColumn(ColonnaCampo("DESCRIZIONE", "Mese", 170));
-    cxGridCONDENSE->addColumn(ColonnaCampo("CONDENSAMENSILE", "Condensa mensile", 110));
-    cxGridCONDENSE->addColumn(ColonnaCampo("CONDENSACUMULATA", "Condensa cumulata", 110));
+    cxGridCONDENSE->addColumn(ColonnaCampo("DESCRIZIONE", "Mese", 195));
+    cxGridCONDENSE->addColumn(ColonnaCampo("CONDENSAMENSILE", "Condensa mensile", 115));
+    cxGridCONDENSE->addColumn(ColonnaCampo("CONDENSACUMULATA", "Condensa cumulata", 115));
     ui::Column tipo = ColonnaCampo("TIPO", "", 0);
     tipo.visible = false;
     cxGridCONDENSE->addColumn(tipo);
@@ -251,7 +251,8 @@ QWidget *TCondensaForm::CreaPaginaDettaglio()
         auto *e = new ui::DbLineEdit(alto);
         e->setObjectName(QStringLiteral("cxDBEdit") + QLatin1String(c.campo));
         e->bind(dsStruttura_, QLatin1String(c.campo));
-        e->setFixedWidth(100);
+        // the month's condensate is a float of many decimals
+        e->setFixedWidth(QLatin1String(c.campo) == QLatin1String("CONDENSAMENSILE") ? 130 : 100);
         e->setAlignment(Qt::AlignRight);
         ImpostaSolaLettura(e, true);
         e->setFocusPolicy(Qt::NoFocus);
@@ -299,9 +300,9 @@ QWidget *TCondensaForm::CreaPaginaDettaglio()
     permeabilita.value = [this, codice](int row) -> QVariant { return TestoPermeabilita(codice(row), Archivi()); };
     permeabilita.alignment = Qt::AlignRight | Qt::AlignVCenter;
     cxGridSTRATI->addColumn(permeabilita);
-    cxGridSTRATI->addColumn(ColonnaCampo("FATTOREIGROSCOPICO", "Resistenza igrosocopica", 130));
-    cxGridSTRATI->addColumn(ColonnaCampo("SPESSOREEQUIVALENTE", "Spessore equivalente", 120));
-    cxGridSTRATI->addColumn(ColonnaCampo("RESISTENZAVAPORE", "Resistenza al vapore", 120));
+    cxGridSTRATI->addColumn(ColonnaCampo("FATTOREIGROSCOPICO", "Resistenza igrosocopica", 155));
+    cxGridSTRATI->addColumn(ColonnaCampo("SPESSOREEQUIVALENTE", "Spessore equivalente", 140));
+    cxGridSTRATI->addColumn(ColonnaCampo("RESISTENZAVAPORE", "Resistenza al vapore", 140));
     cxGridSTRATI->addColumn(ColonnaCampo("CONDENSAMENSILE", "Condensa", 100));
     const QIcon goccia = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     cxGridSTRATI->gridModel()->setCellStyle([this, goccia](int row, int column, ui::CellStyle &stile) {
@@ -336,6 +337,7 @@ void TCondensaForm::FormShow()
     AttaccaGestoriEditor(this);
     db::Table &s = *DBISAMTableSTRUTTURE;
     ImpostaTestoNumeroCampi(s);
+    TestoFloatCampi(s);
     s.refresh();
     if (!s.locate(QStringLiteral("CODICE"), cCodiceStruttura)) {
         MostraMessaggioErrore(QStringLiteral("Struttura ") + cCodiceStruttura + QStringLiteral(" non presente nel progetto"));

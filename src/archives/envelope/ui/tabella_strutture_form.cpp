@@ -488,6 +488,8 @@ void TTabellaStruttureForm::FormShow()
         LabelADDUTTANZAESTERNA->setText(QStringLiteral(" Adduttanza inferiore:"));
     }
     CreaColonneStrati(verticale);
+    cxGridSTRATI->horizontalHeader()->setStretchLastSection(false);
+    cxGridSTRATI->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     const QString cartella = CartellaPratica();
     const std::pair<db::Table *, const char *> lookup[] = {
@@ -568,6 +570,9 @@ void TTabellaStruttureForm::FormShow()
 
 void TTabellaStruttureForm::DBISAMTableSTRUTTUREAfterScroll()
 {
+    // the layers follow their structure only after this handler: the section wants them now
+    if (DBISAMTableSTRATI.active())
+        DBISAMTableSTRATI.refresh();
     const bool voce = VoceCorrente();
     LabelDESCRIZIONEESTESA->setVisible(voce);
     cxDBMemoDESCRIZIONEESTESA->setVisible(voce);

@@ -77,6 +77,15 @@ protected:
     {
         ASSERT_TRUE(f.DBISAMTableSTRUTTURE.locate(QStringLiteral("IDUNICO"), id));
     }
+    // The section shows its layers: the lines between the bands are drawn.
+    static int PuntiScuri(const QImage &immagine)
+    {
+        int n = 0;
+        for (int y = 0; y < immagine.height(); ++y)
+            for (int x = 0; x < immagine.width(); ++x)
+                n += qGray(immagine.pixel(x, y)) < 128;
+        return n;
+    }
     static double Valore(db::Table &t, const char *campo) { return t.field(QLatin1String(campo)).asDouble(); }
     static QAction *Voce(QWidget &f, const QString &testo)
     {
@@ -113,8 +122,8 @@ TEST_F(StruttureFormTest, ALayeredWallShowsItsLayersItsValuesAndItsSectionACateg
     EXPECT_NEAR(Valore(f->DBISAMTableSTRUTTURE, "RESISTENZA"), ResistenzaMuro(80), 0.002);
     EXPECT_NEAR(Valore(f->DBISAMTableSTRUTTURE, "TRASMITTANZA"), 1 / ResistenzaMuro(80), 0.001);
     EXPECT_EQ(f->LabelPIEDE->text(), QStringLiteral("mm. 395"));
-    EXPECT_FALSE(f->Sezione.isNull());
     EXPECT_FALSE(f->ImageSEZIONE->pixmap().isNull());
+    EXPECT_GT(PuntiScuri(f->Sezione), 4 * 200) << "the borders of the three layers";
     EXPECT_FALSE(f->cxDBEdit.value(QStringLiteral("TRASMITTANZA"))->isEnabled()) << "computed from the layers";
     EXPECT_TRUE(f->PanelARCHIVIO->isVisible());
 

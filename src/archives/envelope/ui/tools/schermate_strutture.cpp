@@ -1,5 +1,5 @@
-// Pictures of the structures archive on a layered wall and of the condensation check on the
-// same wall in a damp room of a scratch project:
+// Pictures of the structures archive on a layered wall and of the condensation check on a wall
+// insulated from the inside, in a damp room of a scratch project:
 //   archives_envelope_schermate_strutture <folder>
 // Each window is shown as the user sees it and grabbed from the screen (run it under a real
 // display, such as Xvfb), then closed; everything is written in a temporary folder.
@@ -99,6 +99,45 @@ qint64 ParetePerimetrale(const db::DatabasePtr &archivi)
     return muro;
 }
 
+// The same masonry insulated from the inside with mineral wool and faced with clinker outside:
+// the room's vapour goes through the wool and condenses on the cold masonry in winter.
+void IsolataDallInterno(const db::DatabasePtr &archivi)
+{
+    db::Table m(archivi, QStringLiteral("MATERIALI"));
+    m.open();
+    Riga(m, {{"TIPO", 1}, {"PADRE", 3}, {"CODICE", "MAT.006"}, {"DESCRIZIONEBREVE", "Lana minerale"},
+             {"DESCRIZIONEESTESA", "Pannello in lana minerale, massa volumica 40"}, {"MASSAVOLUMICA", 40},
+             {"CALORESPECIFICO", 1030}, {"CONDUTTIVITAUTILE", 0.04}, {"PERMEABILITA1", 150}});
+    Riga(m, {{"TIPO", 1}, {"PADRE", 2}, {"CODICE", "MAT.007"}, {"DESCRIZIONEBREVE", "Rivestimento in klinker"},
+             {"DESCRIZIONEESTESA", "Rivestimento in listelli di klinker"}, {"MASSAVOLUMICA", 2000},
+             {"CALORESPECIFICO", 840}, {"CONDUTTIVITAUTILE", 1.0}, {"PERMEABILITA1", 1}});
+    db::Table s(archivi, QStringLiteral("STRUTTUREV"));
+    s.open();
+    const qint64 parete = Riga(s, {{"TIPO", 1}, {"PADRE", 1}, {"CODICE", "STR.003"},
+                                   {"DESCRIZIONEBREVE", "Muratura con isolamento interno"}, {"TIPOLOGIA", "Parete"},
+                                   {"STRUTTURACALCOLATA", true}, {"ADDUTTANZAINTERNA", 7.7}, {"ADDUTTANZAESTERNA", 25}});
+    db::Table l(archivi, QStringLiteral("STRATISTRUTTUREV"));
+    l.open();
+    for (const auto &[codice, spessore] : {std::pair{"MAT.001", 15}, std::pair{"MAT.006", 60}, std::pair{"MUR.001", 300},
+                                           std::pair{"MAT.007", 15}}) {
+        const QString c = QLatin1String(codice);
+        const bool blocco = c.startsWith(QLatin1String("MUR."));
+        db::Table archivio(archivi, blocco ? QStringLiteral("MURATURE") : QStringLiteral("MATERIALI"));
+        archivio.open();
+        l.append();
+        l.field(QStringLiteral("IDUNICOSTRUTTURA")).setInteger(parete);
+        l.field(QStringLiteral("CODICESTRATO")).setString(c);
+        l.field(QStringLiteral("SPESSORE")).setInteger(spessore);
+        l.field(QStringLiteral("CONSIDERAMS")).setBool(true);
+        if (blocco)
+            l.field(QStringLiteral("RESISTENZATERMICA")).setDouble(1.47);
+        AggiornaStratoDaMateriale(l, archivio, c);
+        l.post();
+    }
+    s.locate(QStringLiteral("IDUNICO"), parete);
+    RicalcolaStrutturaArchivio(s);
+}
+
 // A room of a zone kept at 20 °C and 70 % in a cold climate, with one element on the wall.
 void StanzaUmida(Pratica &p)
 {
@@ -125,7 +164,7 @@ void StanzaUmida(Pratica &p)
         d.field(QStringLiteral("GLASER_UMIDITAEXT_") + QLatin1String(MesiAbbreviati[size_t(i)])).setDouble(ue[i]);
     }
     d.post();
-    Riga(p.DBISAMTableELEMENTI, {{"IDVANO", vano}, {"TIPO", 3}, {"CODICESTRUTTURA", "STR.002"}, {"ORIENTAMENTO", "Nord"}});
+    Riga(p.DBISAMTableELEMENTI, {{"IDVANO", vano}, {"TIPO", 3}, {"CODICESTRUTTURA", "STR.003"}, {"ORIENTAMENTO", "Nord"}});
 }
 
 } // namespace
@@ -149,6 +188,7 @@ int main(int argc, char **argv)
     const db::DatabasePtr archivi = db::Database::openFolder(schema::PercorsoArchivi(s.SystemPath2015));
     const qint64 muro = ParetePerimetrale(archivi);
     ImpostaDisegnatoreGlaser(&DisegnaDiagrammaGlaser);
+    IsolataDallInterno(archivi);
 
     {
         TTabellaStruttureForm f;
@@ -166,7 +206,7 @@ int main(int argc, char **argv)
     pratica.ApriTutto();
     db::Table archivio(archivi, QStringLiteral("STRUTTUREV"));
     archivio.open();
-    archivio.locate(QStringLiteral("IDUNICO"), muro);
+    archivio.locate(QStringLiteral("CODICE"), QStringLiteral("STR.003"));
     CondizioniStrutturaProgetto condizioni;
     condizioni.adduttanzaEsterna = 25;
     CopiaStrutturaInProgetto(archivio, db::Database::openFolder(cartellaPratica), condizioni);
@@ -174,7 +214,7 @@ int main(int argc, char **argv)
     StanzaUmida(pratica);
     {
         TCondensaForm f;
-        f.cCodiceStruttura = QStringLiteral("STR.002");
+        f.cCodiceStruttura = QStringLiteral("STR.003");
         f.DBISAMTableSTRUTTURE = &pratica.DBISAMTableSTRUTTUREV;
         f.DBISAMTableELEMENTI = &pratica.DBISAMTableELEMENTI;
         f.DBISAMTableDATI = &pratica.DBISAMTableDATI;
