@@ -32,11 +32,12 @@ protected:
         ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), descrizione)) << descrizione.toStdString();
         finestra->cxDBTreeListSTRUCT->focusKey(albero.field(QStringLiteral("IDUNICO")).asInteger());
     }
-    int Elementi(const QString &codice)
+    int Elementi(const QString &codice, qint64 vano)
     {
         db::Query q(db::Database::openFolder(finestra->pratica.cArchivioPath),
-                    QStringLiteral("SELECT COUNT(*) AS N FROM ELEMENTI WHERE CODICESTRUTTURA = ?"));
+                    QStringLiteral("SELECT COUNT(*) AS N FROM ELEMENTI WHERE CODICESTRUTTURA = ? AND IDVANO = ?"));
         q.bind(1, codice);
+        q.bind(2, vano);
         q.open();
         return int(q.field(QStringLiteral("N")).asInteger());
     }
@@ -71,6 +72,9 @@ TEST_F(StruttureElementiTest, ANewWallOfTheTreeComesFromTheSharedArchiveIntoTheR
                                                     archivio, categorie.field(QStringLiteral("IDUNICO")).asInteger());
     ASSERT_FALSE(codice.isEmpty());
     const qint64 vano = finestra->pratica.DBISAMTableEDIFICIO.field(QStringLiteral("IDUNICO")).asInteger();
+    // the archive's code may be one the house uses already
+    const int prima = Elementi(codice, vano);
+    const int righe = e.recordCount();
 
     bool visto = false;
     QuandoAppare<TTabellaStruttureForm>([&](TTabellaStruttureForm &d) {
@@ -85,9 +89,9 @@ TEST_F(StruttureElementiTest, ANewWallOfTheTreeComesFromTheSharedArchiveIntoTheR
     });
     VoceMenu(finestra->PopupMenuSTRUTTURAEDIFICIO, QStringLiteral("Struttura verticale"))->trigger();
     EXPECT_TRUE(visto);
-    EXPECT_EQ(Elementi(codice), 1);
+    EXPECT_EQ(Elementi(codice, vano), prima + 1);
     EXPECT_EQ(finestra->pratica.DBISAMTableEDIFICIO.field(QStringLiteral("IDUNICO")).asInteger(), vano);
-    EXPECT_TRUE(e.locate(QStringLiteral("CODICESTRUTTURA"), codice)) << "the room's grid shows the new element";
+    EXPECT_EQ(e.recordCount(), righe + 1) << "the room's grid shows the new element";
     EXPECT_TRUE(finestra->pratica.DBISAMTableSTRUTTUREV.locate(QStringLiteral("CODICE"), codice));
 }
 
