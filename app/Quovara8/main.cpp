@@ -5,6 +5,7 @@
 #include "common/ui/progress_bar_form.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/ui/translations.h"
+#include "shell/archivi_progetto.h"
 #include "shell/impostazioni_avvio.h"
 #include "shell/main_form.h"
 #include "shell/progress_form.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     UsaProgressBarQt();
     UsaServiziCalcolo();
     UsaScrittoriXMLAPE();
+    UsaArchiviProgetto();
     LeggiImpostazioniProgramma();
     TMainForm finestra(QApplication::arguments().mid(1));
     TProgressForm avanzamento(&finestra);

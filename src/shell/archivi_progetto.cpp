@@ -1,6 +1,8 @@
 #include "shell/archivi_progetto.h"
 
+#include "archives/envelope/ui/tabella_strutture_form.h"
 #include "common/messages.h"
+#include "project/pratica.h"
 
 namespace {
 
@@ -40,4 +42,14 @@ QString ApriTabellaInfissi(Pratica &pratica, QWidget *padre, qint64 elemento, co
         return {};
     }
     return apri(pratica, padre, elemento, codiceInfisso);
+}
+
+void UsaArchiviProgetto()
+{
+    ArchiviProgetto archivi = Registrati();
+    archivi.strutture = [](Pratica &pratica, QWidget *padre, const StrutturaProgetto &s) {
+        return ::ApriTabellaStrutture(&pratica, false, s.verticale ? 1 : 2, s.temperaturaInterna, s.temperaturaEsterna,
+                                      false, false, false, s.codice, padre);
+    };
+    RegistraArchiviProgetto(std::move(archivi));
 }

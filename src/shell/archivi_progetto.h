@@ -32,3 +32,6 @@ const ArchiviProgetto &ArchiviProgettoRegistrati();
 // del programma" and an empty result.
 QString ApriTabellaStrutture(Pratica &pratica, QWidget *padre, const StrutturaProgetto &struttura);
 QString ApriTabellaInfissi(Pratica &pratica, QWidget *padre, qint64 elemento, const QString &codiceInfisso);
+
+// The windows of the envelope archives registered, as the program does at start-up.
+void UsaArchiviProgetto();

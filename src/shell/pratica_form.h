@@ -236,6 +236,15 @@ public:
     void EliminaRigaDetrazioni();  // on the clause-345 tab
     // The element's structure or window copied into the shared archive (action 65).
     void ActionCopiaStrutturaInArchivioExecute();
+    // The elements grid: its menu ("Visualizza dettaglio ...", "Verifica condensa ..."), the
+    // detail of the element's structure (also a double click) and its condensation check.
+    ui::PopupMenu *PopupMenuELEMENTI = nullptr;
+    void CreaMenuElementi();
+    void PopupMenuELEMENTIPopup();
+    void cxGridELEMENTIDBTableView1DblClick();
+    void VerificaCondensa1Click();
+    // Structures of the shared archive appended to the current room (kind 3 walls, 4 floors).
+    void AppendiStruttureDaArchivio(int tipo);
 
 signals:
     void statoCambiato();  // page or current item changed: the main window refreshes its commands

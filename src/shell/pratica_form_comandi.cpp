@@ -230,8 +230,8 @@ void TPraticaForm::InserisciNuovaVoce(int tipo, bool pontiDaTabella, bool archiv
         break;
     }
     case 3:
-    case 4:
-    case 5: NonDisponibile(); break;  // the envelope archives
+    case 4: AppendiStruttureDaArchivio(tipo); break;
+    case 5: NonDisponibile(); break;  // the window archive
     case 6:
         if (!NuovoPonteTermico(*this, pontiDaTabella, archivioPersonale))
             return;

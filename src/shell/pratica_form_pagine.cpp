@@ -222,7 +222,7 @@ QWidget *TPraticaForm::CreaPaginaVano()
     AggiungiColonneElementi(*cxGridELEMENTI, pratica);
     cxGridELEMENTI->setObjectName(QStringLiteral("cxGridELEMENTI"));
     TastoPremutoEditor(cxGridELEMENTI);
-    connect(cxGridELEMENTI, &QAbstractItemView::doubleClicked, this, [this] { DettaglioPonteTermico(*this); });
+    CreaMenuElementi();
     m.sotto(cxGridELEMENTI, 1);
     m.sotto(CreaPaginaElementi());
     return p;

@@ -6,6 +6,7 @@
 #include "archives/envelope/ui/tabella_materiali_form.h"
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
 #include "archives/envelope/ui/tabella_requisiti_form.h"
+#include "archives/envelope/ui/tabella_strutture_form.h"
 #include "archives/envelope/ui/tabella_ventilazione_minima_form.h"
 #include "archives/envelope/ui/tabella_zone_climatiche_form.h"
 #include "calc/routines/errore_calcolo.h"
@@ -26,6 +27,12 @@ std::function<void(QWidget *)> Materiali(int tipo)
     return [tipo](QWidget *f) { ApriTabellaMateriali(nullptr, tipo, {}, true, {}, true, f); };
 }
 
+// The structures of the shared archives, edited: 20 °C inside and 0 °C outside.
+std::function<void(QWidget *)> Strutture(int tipo)
+{
+    return [tipo](QWidget *f) { ApriTabellaStrutture(nullptr, false, tipo, 20, 0, true, false, false, {}, f); };
+}
+
 std::function<void(QWidget *)> Requisiti(qint16 tabella)
 {
     return [tabella](QWidget *f) { ApriTabellaRequisitiAllC(tabella, f); };
@@ -37,6 +44,8 @@ const std::vector<Comando> &Comandi()
         {"btnTabellaMateriali", Materiali(kTipoMateriali)},
         {"btnTabellaMaterialiSolai", Materiali(kTipoSolai)},
         {"btnTabellaMaterialiMurature", Materiali(kTipoMurature)},
+        {"btnTabellaStruttureOrizzontali", Strutture(2)},
+        {"btnTabellaStruttureVerticali", Strutture(1)},
         {"btnTabellaCombustibili", [](QWidget *f) { ApriTabellaCombustibili(f); }},
         {"btnReqZoneClimatiche", [](QWidget *f) { ApriTabellaZoneClimatiche(false, f); }},
         {"btnEpiLimiteFISCALE", [](QWidget *f) { ApriTabellaZoneClimatiche(true, f); }},

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's commands that open the tables of the envelope archives (the materials,
+// The main window's commands that open the tables of the envelope archives (the materials, the structures,
 // the climate-zone limits, the requirement tables, the energy carriers), by command name.
 
 #include <QString>
