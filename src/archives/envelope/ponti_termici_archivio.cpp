@@ -67,7 +67,7 @@ void ApriElementiProgetto(db::Table &elementi, Pratica &pratica)
     elementi.open();
 }
 
-qint64 VanoCorrente(Pratica &pratica)
+qint64 IdVanoCorrente(Pratica &pratica)
 {
     db::Table &edificio = pratica.DBISAMTableEDIFICIO;
     return edificio.active() && !edificio.isEmpty() ? edificio.field(QStringLiteral("IDUNICO")).asInteger() : 0;
@@ -167,7 +167,7 @@ QStringList AppendiPontiAlProgetto(Pratica &pratica, db::Table &ponti, const QLi
                                    qint64 *ultimoElemento)
 {
     QStringList codici;
-    const qint64 vano = VanoCorrente(pratica);
+    const qint64 vano = IdVanoCorrente(pratica);
     if (vano <= 0)
         return codici;
     db::Table elementi, progetto(pratica.DBISAMTablePONTITERMICI.database(), QStringLiteral("PONTITERMICI"));
@@ -252,7 +252,7 @@ EsitoPontePersonalizzato AppendiPontePersonalizzato(Pratica &pratica, db::Table 
     ApriElementiProgetto(elementi, pratica);
     if (elementi.locate(kCodiceStruttura, codice))
         return EsitoPontePersonalizzato::GiaPresente;
-    NuovoElementoPonte(elementi, VanoCorrente(pratica), codice);
+    NuovoElementoPonte(elementi, IdVanoCorrente(pratica), codice);
     elementi.field(kTrasmittanzaLineica).setDouble(psi);
     elementi.field(QStringLiteral("PTPERSONALE")).setBool(true);
     elementi.post();
