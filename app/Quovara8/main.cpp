@@ -3,6 +3,7 @@
 #include "common/ui/kit_binding.h"
 #include "common/ui/progress_bar_form.h"
 #include "common/ui/qt_message_sink.h"
+#include "documents/templates/ui/vel_editor_form.h"
 #include "platform/ui/translations.h"
 #include "shell/impostazioni_avvio.h"
 #include "shell/main_form.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     UsaKitQt();
     UsaProgressBarQt();
     UsaServiziCalcolo();
+    UsaEditorDescrizioni();
     LeggiImpostazioniProgramma();
     TMainForm finestra(QApplication::arguments().mid(1));
     TProgressForm avanzamento(&finestra);

@@ -1,7 +1,9 @@
 #include "shell/main_form.h"
 
 #include "archives/envelope/ui/comandi_tabelle.h"
+#include "certificates/documents/ui/archivio_soggetti_form.h"
 #include "common/messages.h"
+#include "documents/templates/ui/tabella_descrizioni_form.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/settings.h"
@@ -48,6 +50,7 @@ const QString kFiltro = QStringLiteral("Documento di Quovara Certificazione Ener
 const char *const kDisponibili[] = {
     "btnNuovo", "btnApri", "btnChiudi", "btnSalva", "btnSalvaConNome", "btnEsci", "btnEliminaTempDir",
     "BtnFinestreOrizzontali", "brnFinestreVerticali", "btnFinestreCascata", "btnHelp", "btnManuale", "BtnGuida192",
+    "btnArchivioSoggetti", "btnArchivioCertificatori", "btnTabellaDescrizioni",
 };
 
 QIcon iconaDi(const QString &nome)
@@ -209,6 +212,9 @@ void TMainForm::CreaComandi()
         if (ContaProcessiAttivi(QStringLiteral("Quovara8.exe")) == 1)
             PulisciCartelleTemporanee(false);
     });
+    collega("btnArchivioSoggetti", [this] { ApriArchivioSoggetti({}, kSoggettiProgetto, 1, this); });
+    collega("btnArchivioCertificatori", [this] { ApriArchivioSoggetti({}, kCertificatori, 1, this); });
+    collega("btnTabellaDescrizioni", [this] { ApriTabellaDescrizioni(false, QString(), this); });
     collega("BtnFinestreOrizzontali", [this] { mdiArea_->tileSubWindows(); });
     collega("brnFinestreVerticali", [this] { mdiArea_->tileSubWindows(); });
     collega("btnFinestreCascata", [this] { mdiArea_->cascadeSubWindows(); });

@@ -1,6 +1,7 @@
 #include "certificates/documents/esportazione_xml.h"
 
 #include "certificates/documents/contesto_certificato.h"
+#include "certificates/documents/verifica_dati_mancanti.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
@@ -71,7 +72,7 @@ bool EsportaXMLAPE(ContestoCertificato &c, const QString &file)
 {
     db::Table &dati = c.fPraticaForm.DBISAMTableDATI;
     const SceltaEsportazioneXML scelta = ScegliEsportazioneXML(dati.field(QStringLiteral("REGIONE")).asString());
-    if (Verifica() && !Verifica()(c, scelta.completo))
+    if (!(Verifica() ? Verifica()(c, scelta.completo) : VerificaDatiMancanti(c, scelta.completo)))
         return false;
     return Scrivi(c, scelta.formato, file, scelta.completo, c.nIDUnicoZona, scelta.regione);
 }

@@ -40,6 +40,7 @@ protected:
         TStampaAttestato2015Form::ImpostaSceltaFileXML({});
         for (const FormatoXMLAPE f : {FormatoXMLAPE::Versione3, FormatoXMLAPE::Versione4, FormatoXMLAPE::Versione5})
             RegistraScrittoreXMLAPE(f, {});
+        RegistraVerificaDatiMancanti({});
         CertificatoTest::TearDown();
     }
     int Record()
@@ -110,6 +111,7 @@ TEST_F(StampaAttestato2015FormTest, ExportProposesTheDocumentNameAndIsCompleteOn
         QString regione;
     };
     std::vector<Scritta> scritte;
+    RegistraVerificaDatiMancanti([](ContestoCertificato &, bool) { return true; });  // the record is not complete
     for (const FormatoXMLAPE formato : {FormatoXMLAPE::Versione3, FormatoXMLAPE::Versione4, FormatoXMLAPE::Versione5})
         RegistraScrittoreXMLAPE(formato, [&](ContestoCertificato &, Pratica &, const QString &file, bool completo, qint64,
                                              const QString &regione) { scritte.push_back({file, completo, regione}); });
