@@ -9,7 +9,7 @@ namespace {
 
 // Edits the target (when it is not being edited already), lets `copia` fill it and posts.
 template <class Copia>
-void ScriviDestinazione(db::Table &destinazione, Copia copia)
+void ScriviCertificatoreIn(db::Table &destinazione, Copia copia)
 {
     if (destinazione.isEmpty())
         destinazione.append();
@@ -74,7 +74,7 @@ void AppendiSoggettiAPratica(db::Table &archivio, const QList<qint64> &scelti, d
 
 void CopiaCertificatoreAttestato2015(db::Table &a, db::Table &q)
 {
-    ScriviDestinazione(q, [&] {
+    ScriviCertificatoreIn(q, [&] {
         const auto copia = [&](const char *origine, const char *destinazione) {
             q.field(QLatin1String(destinazione)).setValue(a.field(QLatin1String(origine)).value());
         };
@@ -92,7 +92,7 @@ void CopiaCertificatoreAttestato2015(db::Table &a, db::Table &q)
 void CopiaCertificatoreAttestatoPre2015(db::Table &a, db::Table &q)
 {
     const auto testo = [&](const char *campo) { return a.field(QLatin1String(campo)).asString(); };
-    ScriviDestinazione(q, [&] {
+    ScriviCertificatoreIn(q, [&] {
         q.field(QStringLiteral("TECNICODENOMINAZIONE")).setString(testo("NOME") + QLatin1Char(' ') + testo("COGNOME"));
         q.field(QStringLiteral("TECNICOINDIRIZZO")).setValue(a.field(QStringLiteral("INDIRIZZO")).value());
         q.field(QStringLiteral("TECNICOTELEMAIL")).setString(testo("TEL") + QStringLiteral(" / ") + testo("EMAIL"));
@@ -104,7 +104,7 @@ void CopiaCertificatoreAttestatoPre2015(db::Table &a, db::Table &q)
 void CopiaCertificatoreLiguria(db::Table &a, db::Table &l)
 {
     const auto testo = [&](const char *campo) { return a.field(QLatin1String(campo)).asString(); };
-    ScriviDestinazione(l, [&] {
+    ScriviCertificatoreIn(l, [&] {
         l.field(QStringLiteral("NOMECERTIFICATORE")).setString(testo("NOME") + QLatin1Char(' ') + testo("COGNOME"));
         l.field(QStringLiteral("INDIRIZZOCERTIFICATORE")).setValue(a.field(QStringLiteral("INDIRIZZO")).value());
         l.field(QStringLiteral("TELCERTIFICATORE")).setString(testo("TEL") + QStringLiteral(" / ") + testo("EMAIL"));

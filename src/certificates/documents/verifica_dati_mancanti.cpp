@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kVirgolette = QStringLiteral("\"");
+const QString kVirgoletteDatiMancanti = QStringLiteral("\"");
 
 class RaccoltaDatiMancanti {
 public:
@@ -161,18 +161,18 @@ private:
         const auto suffisso = [](int j) { return j == 1 ? QString() : QString::number(j); };
         for (int j = 1; j <= 4; ++j)
             if (SubalternoLungo(Campo(QStringLiteral("SUBALTERNO") + suffisso(j))))
-                Aggiungi(kIdentificativi, QStringLiteral("C-per il subalterno ") + kVirgolette + QStringLiteral("da ")
-                                              + QString::number(j) + kVirgolette
+                Aggiungi(kIdentificativi, QStringLiteral("C-per il subalterno ") + kVirgoletteDatiMancanti + QStringLiteral("da ")
+                                              + QString::number(j) + kVirgoletteDatiMancanti
                                               + QStringLiteral(" una lunghezza di massimo 4 caratteri"));
         for (int j = 1; j <= 4; ++j)
             if (SubalternoLungo(Campo(QStringLiteral("SUBALTERNOA") + suffisso(j))))
-                Aggiungi(kIdentificativi, QStringLiteral("C-per il subalterno ") + kVirgolette + QStringLiteral("a ")
-                                              + QString::number(j) + kVirgolette
+                Aggiungi(kIdentificativi, QStringLiteral("C-per il subalterno ") + kVirgoletteDatiMancanti + QStringLiteral("a ")
+                                              + QString::number(j) + kVirgoletteDatiMancanti
                                               + QStringLiteral(" una lunghezza di massimo 4 caratteri"));
         for (int j = 1; j <= 20; ++j)
             if (SubalternoLungo(Campo(QStringLiteral("ALTROSUBALTERNO") + QString::number(j))))
-                Aggiungi(kIdentificativi, QStringLiteral("C-per l'altro subalterno ") + kVirgolette + QString::number(j)
-                                              + kVirgolette + QStringLiteral(" una lunghezza di massimo 4 caratteri"));
+                Aggiungi(kIdentificativi, QStringLiteral("C-per l'altro subalterno ") + kVirgoletteDatiMancanti + QString::number(j)
+                                              + kVirgoletteDatiMancanti + QStringLiteral(" una lunghezza di massimo 4 caratteri"));
     }
 
     void Impianti()
@@ -373,7 +373,7 @@ private:
     void Liguria()
     {
         const QString codice = Testo("CODICECERTIFICATO");
-        const QString criterio = kVirgolette + QStringLiteral("07") + kVirgolette
+        const QString criterio = kVirgoletteDatiMancanti + QStringLiteral("07") + kVirgoletteDatiMancanti
                                  + QStringLiteral("|ANNO|Numero certificato (es. 07201745158)");
         if (codice.isEmpty())
             Aggiungi(kGenerali, QStringLiteral("T-il codice certificato valorizzandolo secondo il seguente criterio ") + criterio);
@@ -383,8 +383,8 @@ private:
             Aggiungi(kSoggetto, QStringLiteral("B-i dati del soggetto certificatore"));
         const QString numero = Testo("INFOAGGIUNTIVE");
         if (numero.isEmpty() || !VerificaNumero(numero, false))
-            Aggiungi(kSoggetto, QStringLiteral("B-il numero del certificatore nel campo ") + kVirgolette
-                                    + QStringLiteral("Informazioni aggiuntive") + kVirgolette);
+            Aggiungi(kSoggetto, QStringLiteral("B-il numero del certificatore nel campo ") + kVirgoletteDatiMancanti
+                                    + QStringLiteral("Informazioni aggiuntive") + kVirgoletteDatiMancanti);
     }
 
     ContestoCertificato &c_;

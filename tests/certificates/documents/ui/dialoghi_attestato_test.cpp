@@ -316,4 +316,16 @@ TEST_F(DialoghiAttestatoTest, CertifierKindOutsideOneToFourLeavesTheButtons)
     EXPECT_EQ(Righe(QStringLiteral("SOGGETTI"), "COGNOME"), (QStringList{QStringLiteral("A"), QStringLiteral("A")}));
 }
 
+TEST_F(DialoghiAttestatoTest, AnEmptyCertifierListCopiesEmptyValues)
+{
+    db::Table archivio;
+    ApriArchivioSoggettiTabella(archivio, kCertificatori);
+    ASSERT_TRUE(archivio.isEmpty());
+    Imposta({{"TECNICOTITOLO", QStringLiteral("Arch.")}});
+    CopiaCertificatoreAttestatoPre2015(archivio, Record());
+    EXPECT_EQ(Campo("TECNICODENOMINAZIONE").asString(), QStringLiteral(" "));
+    EXPECT_EQ(Campo("TECNICOTELEMAIL").asString(), QStringLiteral(" / "));
+    EXPECT_EQ(Campo("TECNICOTITOLO").asString(), QString());
+}
+
 } // namespace
