@@ -95,6 +95,12 @@ TArchivioSoggettiForm::TArchivioSoggettiForm(const DestinazioneSoggetti &destina
         cxDBTreeListSOGGETTI->addColumn(c);
     }
     cxDBTreeListSOGGETTI->setSource(DataSourceSOGGETTI);
+    // one visible column, without headers; the role and the name ride along hidden
+    cxDBTreeListSOGGETTI->setHeaderHidden(true);
+    cxDBTreeListSOGGETTI->setColumnHidden(1, true);
+    cxDBTreeListSOGGETTI->setColumnHidden(2, true);
+    cxDBTreeListSOGGETTI->header()->setStretchLastSection(false);
+    cxDBTreeListSOGGETTI->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     connect(cxDBTreeListSOGGETTI, &QAbstractItemView::doubleClicked, this, [this] { DoppioClick(); });
 
     auto *menu = new ui::PopupMenu(this);
@@ -118,7 +124,6 @@ TArchivioSoggettiForm::TArchivioSoggettiForm(const DestinazioneSoggetti &destina
 
     ButtonAPPENDI = new QPushButton(QStringLiteral("Appendi"));
     ButtonAPPENDI->setObjectName(QStringLiteral("ButtonAPPENDI"));
-    ButtonAPPENDI->setVisible(false);
     ButtonAPPENDI->setEnabled(false);
     ButtonCHIUDI = new QPushButton(QStringLiteral("Chiudi"));
     ButtonCHIUDI->setObjectName(QStringLiteral("ButtonCHIUDI"));
@@ -134,6 +139,7 @@ TArchivioSoggettiForm::TArchivioSoggettiForm(const DestinazioneSoggetti &destina
     layout->addWidget(cxDBTreeListSOGGETTI, 1);
     layout->addWidget(PanelDETTAGLIO);
     layout->addLayout(barra);
+    ButtonAPPENDI->hide();  // shown for a caller that takes a copy
     resize(640, 720);
 }
 
@@ -289,6 +295,7 @@ void TArchivioSoggettiForm::FormShow()
             ButtonAPPENDI->setEnabled(true);
         }
     }
+    layout()->activate();
     MostraTipoTecnico();
     setWindowTitle(nTipo == kCertificatori ? QStringLiteral("Archivio Soggetti Certificatori")
                                            : QStringLiteral("Archivio Soggetti"));

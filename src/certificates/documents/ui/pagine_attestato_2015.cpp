@@ -241,6 +241,7 @@ QWidget *TStampaAttestato2015Form::PaginaDatiGenerali()
     cxGridDATICATASTALI->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxGridDATICATASTALI->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGridDATICATASTALI->horizontalHeader()->setStretchLastSection(true);
+    cxGridDATICATASTALI->setColumnWidth(0, 130);
     cxGridDATICATASTALI->verticalHeader()->hide();
     cxGridDATICATASTALI->setSelectionMode(QAbstractItemView::SingleSelection);
     PopupMenuDATICATASTALI = new QMenu(cxGridDATICATASTALI);
