@@ -4,6 +4,7 @@
 #include "common/ui/kit_binding.h"
 #include "common/ui/progress_bar_form.h"
 #include "common/ui/qt_message_sink.h"
+#include "documents/templates/ui/vel_editor_form.h"
 #include "platform/ui/translations.h"
 #include "shell/archivi_progetto.h"
 #include "shell/impostazioni_avvio.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     UsaServiziCalcolo();
     UsaScrittoriXMLAPE();
     UsaArchiviProgetto();
+    UsaEditorDescrizioni();
     LeggiImpostazioniProgramma();
     TMainForm finestra(QApplication::arguments().mid(1));
     TProgressForm avanzamento(&finestra);

@@ -2,7 +2,9 @@
 
 #include "archives/envelope/ui/comandi_tabelle.h"
 #include "archives/generators/ui/tabella_generatori_form.h"
+#include "certificates/documents/ui/archivio_soggetti_form.h"
 #include "common/messages.h"
+#include "documents/templates/ui/tabella_descrizioni_form.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/settings.h"
@@ -50,6 +52,7 @@ const char *const kDisponibili[] = {
     "btnNuovo", "btnApri", "btnChiudi", "btnSalva", "btnSalvaConNome", "btnEsci", "btnEliminaTempDir",
     "BtnFinestreOrizzontali", "brnFinestreVerticali", "btnFinestreCascata", "btnHelp", "btnManuale", "BtnGuida192",
     "btnTabellaGeneratoriCalore",
+    "btnArchivioSoggetti", "btnArchivioCertificatori", "btnTabellaDescrizioni",
 };
 
 QIcon iconaDi(const QString &nome)
@@ -211,6 +214,9 @@ void TMainForm::CreaComandi()
         if (ContaProcessiAttivi(QStringLiteral("Quovara8.exe")) == 1)
             PulisciCartelleTemporanee(false);
     });
+    collega("btnArchivioSoggetti", [this] { ApriArchivioSoggetti({}, kSoggettiProgetto, 1, this); });
+    collega("btnArchivioCertificatori", [this] { ApriArchivioSoggetti({}, kCertificatori, 1, this); });
+    collega("btnTabellaDescrizioni", [this] { ApriTabellaDescrizioni(false, QString(), this); });
     collega("BtnFinestreOrizzontali", [this] { mdiArea_->tileSubWindows(); });
     collega("brnFinestreVerticali", [this] { mdiArea_->tileSubWindows(); });
     collega("btnFinestreCascata", [this] { mdiArea_->cascadeSubWindows(); });

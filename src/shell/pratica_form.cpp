@@ -2,6 +2,7 @@
 #include "archives/envelope/ui/tabella_coefficienti_ce_form.h"
 
 #include "calc/routines/archivi_calcolo.h"
+#include "certificates/documents/ui/archivio_soggetti_form.h"
 #include "calc/routines/dati_climatici_comune.h"
 #include "calc/verification/gestori_detrazioni.h"
 
@@ -42,7 +43,7 @@ namespace {
 const QString kNuovoDocumento = QStringLiteral("Nuovo documento");
 
 // The actions whose commands this program has: the others say they are not available yet.
-enum class Comando { NonDisponibile, Nessuno, EspandiTutto, ComprimiTutto, AssociaTutti, ModificaCE };
+enum class Comando { NonDisponibile, Nessuno, EspandiTutto, ComprimiTutto, AssociaTutti, ModificaCE, SoggettiDaArchivio };
 
 Comando ComandoDi(const QString &azione)
 {
@@ -56,6 +57,8 @@ Comando ComandoDi(const QString &azione)
         return Comando::AssociaTutti;
     if (azione == QLatin1String("ActionModificaCE"))
         return Comando::ModificaCE;
+    if (azione == QLatin1String("ActionAppendiSoggettiDaArchivio"))
+        return Comando::SoggettiDaArchivio;
     for (const char *attestato : {"ActionComponiAttestatoQualificazione", "ActionStampaCertificazione", "ActionComponiAPE",
                                   "ActionComponiAQE2015", "ActionComponiANNUNCIO", "ActionStampaANNUNCIO"})
         if (azione == QLatin1String(attestato))
@@ -170,6 +173,15 @@ void TPraticaForm::CreaAzioni()
             connect(azione, &QAction::triggered, this, [this] {
                 ApriTabellaCoefficientiCE(pratica, this);
                 RicalcoloSeTempoReale(*this);
+            });
+            break;
+        case Comando::SoggettiDaArchivio:  // the picked subjects of the shared archive join the project's
+            connect(azione, &QAction::triggered, this, [this] {
+                ui::commitFocusedControl();
+                PostaSeInModifica(pratica.DBISAMTableSOGGETTI);
+                DestinazioneSoggetti destinazione;
+                destinazione.soggettiPratica = &pratica.DBISAMTableSOGGETTI;
+                ApriArchivioSoggetti(destinazione, kSoggettiProgetto, 1, this);
             });
             break;
         case Comando::NonDisponibile:

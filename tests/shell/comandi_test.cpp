@@ -3,11 +3,14 @@
 
 #include "shell_fixture.h"
 
+#include "certificates/documents/ui/archivio_soggetti_form.h"
+#include "documents/templates/ui/tabella_descrizioni_form.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/page_stack.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <QDate>
 #include <QMenu>
@@ -46,6 +49,14 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
                     d->close();
                 }
             });
+        bool archivio = false;
+        if (n == 49)  // subjects from the shared archive: the archive, closed at once
+            QTimer::singleShot(0, [&archivio] {
+                if (auto *d = qobject_cast<TArchivioSoggettiForm *>(QApplication::activeModalWidget())) {
+                    archivio = d->windowTitle() == QStringLiteral("Archivio Soggetti") && d->ButtonAPPENDI->isVisibleTo(d);
+                    d->close();
+                }
+            });
         finestra->Trafficator(n);
         ASSERT_EQ(eseguite.size(), n) << n;
         EXPECT_EQ(eseguite.back(), n);
@@ -57,6 +68,10 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
         case 41: EXPECT_TRUE(messaggi.messages().empty()) << n; break;
         case 17:
             EXPECT_TRUE(esposizione);
+            EXPECT_TRUE(messaggi.messages().empty());
+            break;
+        case 49:
+            EXPECT_TRUE(archivio);
             EXPECT_TRUE(messaggi.messages().empty());
             break;
         case 47:  // every generator to every zone, after asking
@@ -114,6 +129,34 @@ TEST_F(ComandiTest, TheMainWindowsItemsRunTheirActions)
         voce->setEnabled(true);  // the page rules are another test's
         voce->trigger();
         EXPECT_EQ(eseguite, QList<int>{c.azione}) << c.voce;
+    }
+}
+
+TEST_F(ComandiTest, TheMainWindowOpensTheArchivesToEditThem)
+{
+    const struct {
+        const char *voce, *titolo;
+    } casi[] = {{"btnArchivioSoggetti", "Archivio Soggetti"},
+                {"btnArchivioCertificatori", "Archivio Soggetti Certificatori"},
+                {"btnTabellaDescrizioni", " Tabella Descrizioni Impianto"}};
+    for (const auto &c : casi) {
+        QString titolo;
+        bool copia = true;
+        QTimer::singleShot(0, [&] {
+            QWidget *d = QApplication::activeModalWidget();
+            if (!d)
+                return;
+            titolo = d->windowTitle();
+            if (auto *a = qobject_cast<TArchivioSoggettiForm *>(d))
+                copia = a->ButtonAPPENDI->isVisibleTo(a);  // nothing is copied out of it from here
+            else if (auto *t = qobject_cast<TTabellaDescrizioniForm *>(d))
+                copia = t->ButtonINSERISCI->isVisibleTo(t);
+            d->close();
+        });
+        principale->Voce(QLatin1String(c.voce))->trigger();
+        EXPECT_EQ(titolo, QLatin1String(c.titolo));
+        EXPECT_FALSE(copia) << c.voce;
+        EXPECT_TRUE(messaggi.messages().empty()) << c.voce;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "certificates/documents/esportazione_xml.h"
 
 #include "certificates/documents/contesto_certificato.h"
+#include "certificates/documents/verifica_dati_mancanti.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
@@ -49,7 +50,10 @@ VerificaDatiMancantiAPE RegistraVerificaDatiMancanti(VerificaDatiMancantiAPE ver
     return std::exchange(Verifica(), std::move(verifica));
 }
 
-bool VerificaDatiMancantiAttestato(ContestoCertificato &c, bool completo) { return !Verifica() || Verifica()(c, completo); }
+bool VerificaDatiMancantiAttestato(ContestoCertificato &c, bool completo)
+{
+    return Verifica() ? Verifica()(c, completo) : VerificaDatiMancanti(c, completo);
+}
 
 SceltaEsportazioneXML ScegliEsportazioneXML(const QString &regione)
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The way from a 2015 certificate to the national XML file: which writer the project's region
 // takes and with which complete flag and region text, the name proposed for the file, and the
-// registration points through which the national XML writers and the missing-data check, which
-// live in folders built after this one, make themselves known at start-up.
+// registration points through which the national XML writers, which live in folders built after
+// this one, make themselves known at start-up.
 
 #include <QString>
 #include <functional>
@@ -22,10 +22,10 @@ using ScrittoreXMLAPE = std::function<void(ContestoCertificato &, Pratica &, con
 ScrittoreXMLAPE RegistraScrittoreXMLAPE(FormatoXMLAPE formato, ScrittoreXMLAPE scrittore);
 
 // The check of the record before an export: false when data are missing (it has shown its
-// message and report). Without one the export goes on.
+// message and report). Without one registered, VerificaDatiMancanti runs; tests put their own.
 using VerificaDatiMancantiAPE = std::function<bool(ContestoCertificato &, bool completo)>;
 VerificaDatiMancantiAPE RegistraVerificaDatiMancanti(VerificaDatiMancantiAPE verifica);
-// The registered check on the record; true when none is registered.
+// The registered check on the record, else VerificaDatiMancanti.
 bool VerificaDatiMancantiAttestato(ContestoCertificato &contesto, bool completo);
 
 struct SceltaEsportazioneXML {

@@ -82,7 +82,7 @@ const TabellaArchivio kTabelle[] = {
     {"STRATISTRUTTUREH", "STRATISTRUTTURE", [](const QString &d) { CreaTabellaSTRATISTRUTTURE(d, false, true); }},
     {"INFISSI", "INFISSI", [](const QString &d) { CreaTabellaINFISSI(d, true); }},
     {"PONTITERMICI", "PONTITERMICI", [](const QString &d) { CreaTabellaPONTITERMICI(d, true); }},
-    {"SOGGETTI", "SOGGETTI", CreaTabellaSOGGETTI},
+    QV_TABELLA("SOGGETTI", SOGGETTIARCHIVIO),
     {"ORIENTAMENTO", "ORIENTAMENTO", CreaTabellaORIENTAMENTO},
     {"GENERATORI", "GENERATORI", CreaTabellaGENERATORI},
     {"PDCPOTENZETERMICHE", "PDC", CreaTabellaPDCPOTENZETERMICHE},

@@ -38,6 +38,7 @@ extern const TableLayout ENEA;
 // Element, subject and structure tables; windows, thermal bridges, ground
 extern const TableLayout ELEMENTI;
 extern const TableLayout SOGGETTI;
+extern const TableLayout SOGGETTIARCHIVIO;
 extern const TableLayout STRUTTURE;        // STRUTTUREV and STRUTTUREH
 extern const TableLayout STRATISTRUTTURE;  // STRATISTRUTTUREV and STRATISTRUTTUREH
 extern const TableLayout INFISSI;

@@ -26,6 +26,8 @@ protected:
                                                  qint64 zona, const QString &regione) {
                 scritture.push_back({f, file, completo, zona, regione});
             });
+        // the record of a new project lacks much: these tests are about the way to the writers
+        RegistraVerificaDatiMancanti([](ContestoCertificato &, bool) { return true; });
     }
     void TearDown() override
     {

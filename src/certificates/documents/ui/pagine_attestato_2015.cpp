@@ -5,6 +5,7 @@
 #include "certificates/documents/ui/stampa_attestato_2015_form.h"
 #include "common/messages.h"
 #include "common/ui/form_handlers.h"
+#include "common/ui/testo_descrizione.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -239,7 +241,18 @@ QWidget *TStampaAttestato2015Form::PaginaDatiGenerali()
     cxGridDATICATASTALI->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxGridDATICATASTALI->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGridDATICATASTALI->horizontalHeader()->setStretchLastSection(true);
+    cxGridDATICATASTALI->setColumnWidth(0, 130);
     cxGridDATICATASTALI->verticalHeader()->hide();
+    cxGridDATICATASTALI->setSelectionMode(QAbstractItemView::SingleSelection);
+    PopupMenuDATICATASTALI = new QMenu(cxGridDATICATASTALI);
+    ItemAPPENDI = PopupMenuDATICATASTALI->addAction(QStringLiteral("Appendi ..."), this, [this] { ItemAPPENDIClick(); });
+    ItemModifica = PopupMenuDATICATASTALI->addAction(QStringLiteral("Modifica ..."), this, [this] { ItemModificaClick(); });
+    ItemElimina = PopupMenuDATICATASTALI->addAction(QStringLiteral("Elimina"), this, [this] { ItemEliminaClick(); });
+    connect(PopupMenuDATICATASTALI, &QMenu::aboutToShow, this, [this] { PopupMenuDATICATASTALIPopup(); });
+    cxGridDATICATASTALI->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cxGridDATICATASTALI, &QWidget::customContextMenuRequested, this, [this](const QPoint &punto) {
+        PopupMenuDATICATASTALI->popup(cxGridDATICATASTALI->viewport()->mapToGlobal(punto));
+    });
     PageControlDATICATASTALI->addWidget(cxGridDATICATASTALI);
     g.layout()->addWidget(PageControlDATICATASTALI, 5, 0, 1, 6);
 
@@ -259,8 +272,19 @@ QWidget *TStampaAttestato2015Form::PaginaDatiGenerali()
     QWidget *immagine = Pagina("TabSheetIMMAGINE");
     auto *vi = new QVBoxLayout(immagine);
     auto *foto = new ui::DbImage;
+    cxDBImageFOTOEDIFICIO = foto;
     foto->setObjectName(QStringLiteral("cxDBImageFOTOEDIFICIO"));
     foto->setFit(true);
+    foto->setProperty("adatta", true);
+    foto->installEventFilter(this);
+    PopupMenuFOTO = new QMenu(foto);
+    PopupMenuFOTO->addAction(QStringLiteral("Inserisci immagine"), this, [this] { InserisciImmagine1Click(); });
+    PopupMenuFOTO->addAction(QStringLiteral("Elimina immagine"), this, [this] { MenuItem1Click(); });
+    PopupMenuFOTO->addAction(QStringLiteral("Visualizza immagine"), this, [this] { VisualizzaImmagine1Click(); });
+    PopupMenuFOTO->addAction(QStringLiteral("Adatta alla cornice"), this, [this] { Adattaallacornice1Click(); });
+    foto->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(foto, &QWidget::customContextMenuRequested, this,
+            [this, foto](const QPoint &punto) { PopupMenuFOTO->popup(foto->mapToGlobal(punto)); });
     foto->setMinimumSize(270, 250);
     foto->bind(DataSourceQUALIFICAZIONE, QStringLiteral("FOTOEDIFICIO"));
     vi->addWidget(foto, 1, Qt::AlignCenter);
@@ -274,11 +298,26 @@ QWidget *TStampaAttestato2015Form::PaginaDatiGenerali()
         {"Illuminazione", "ILLUMINAZIONEINCLUSO"},             {"Trasporto di persone o cose", "TRASPORTOINCLUSO"},
     };
     for (int i = 0; i < 6; ++i) {
-        // read only: the gathering decides, the window only shows
-        ui::DbCheckBox *servizio = s.Spunta(i / 3, i % 3, QString::fromUtf8(voci[i].first), voci[i].second);
+        // read only: the gathering decides; a double click on the picture beside switches
+        auto *riga = new QWidget;
+        auto *h = new QHBoxLayout(riga);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto *immagine = new QLabel;
+        immagine->setObjectName(QStringLiteral("cxImage") + QLatin1String(voci[i].second));
+        immagine->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16, 16));
+        immagine->setProperty("campo", QLatin1String(voci[i].second));
+        immagine->setToolTip(QStringLiteral("Doppio clic per includere o escludere il servizio"));
+        immagine->installEventFilter(this);
+        ImmaginiSERVIZI << immagine;
+        auto *servizio = new ui::DbCheckBox(QString::fromUtf8(voci[i].first));
+        servizio->setObjectName(QStringLiteral("cxDB") + QLatin1String(voci[i].second));
+        servizio->bind(DataSourceQUALIFICAZIONE, QLatin1String(voci[i].second));
         servizio->link().setReadOnly(true);
         servizio->setAttribute(Qt::WA_TransparentForMouseEvents);
         servizio->setFocusPolicy(Qt::NoFocus);
+        h->addWidget(immagine);
+        h->addWidget(servizio, 1);
+        s.layout()->addWidget(riga, i / 3, (i % 3) * 2, 1, 2);
     }
     v->addWidget(servizi);
 
@@ -440,11 +479,11 @@ QWidget *TStampaAttestato2015Form::PaginaFabbricatoImpianti()
     g.Testo(3, 1, QStringLiteral("YIE [W/m²K]:"), "YIE");
     g.Testo(4, 0, QStringLiteral("EPH,nd [kWh/m² anno]:"), "EPIINV");
     g.Testo(4, 1, QStringLiteral("EPH,nd,lim [kWh/m² anno]:"), "EPHNDLIM");
-    g.Scelta(5, 0, QStringLiteral("Tipologia edilizia:"), "XML_TIPOLOGIAEDILIZIA",
+    ComboTIPOLOGIAEDILIZIA = g.Scelta(5, 0, QStringLiteral("Tipologia edilizia:"), "XML_TIPOLOGIAEDILIZIA",
              {{0, "Edificio in linea"}, {1, "Edificio a torre"}, {2, "Edificio a schiera"},
               {3, "Edificio isolato (villetta monofamiliare)"}, {4, "Edificio isolato (villetta plurifamiliare)"},
               {5, "Edificio industriale"}, {6, "Edificio artigianale"}, {7, "Edificio commerciale"}, {8, "Altro"}});
-    g.Scelta(5, 1, QStringLiteral("Tipologia costruttiva:"), "XML_TIPOLOGIACOSTRUTTIVA",
+    ComboTIPOLOGIACOSTRUTTIVA = g.Scelta(5, 1, QStringLiteral("Tipologia costruttiva:"), "XML_TIPOLOGIACOSTRUTTIVA",
              {{0, "Muratura portante"}, {1, "Struttura in c.a."}, {2, "Struttura in acciaio"}, {3, "Struttura in legno"},
               {4, "Struttura mista"}, {5, "Pannelli prefabbricati"}, {6, "Altro"}});
     vf->addWidget(dati);
@@ -500,7 +539,8 @@ QWidget *TStampaAttestato2015Form::PaginaFabbricatoImpianti()
             // long texts go through the text editor, shorter ones are typed in place
             const QString nome = QLatin1String(campo);
             e->addButton();
-            connect(e, &ui::DbLineEdit::buttonClicked, this, [this, nome, titolo](int) { ModificaTesto(nome, titolo); });
+            connect(e, &ui::DbLineEdit::buttonClicked, this,
+                    [this, nome, titolo](int) { ModificaTesto(nome, titolo, kArchivioTipologieImpianto); });
             gi->addWidget(e, r, colonna);
         };
         conTesto(s.tipo, QStringLiteral("Tipologia impianto ") + QString::fromUtf8(s.titolo), 1);
@@ -527,10 +567,8 @@ QWidget *TStampaAttestato2015Form::PaginaFabbricatoImpianti()
     gi->addWidget(MemoIMPIANTIMULTIPLI, r, 1, 1, 5);
     auto *modifica = new QPushButton(QStringLiteral("Modifica dati impianti "));
     modifica->setObjectName(QStringLiteral("SpeedButtonModificaMultipla"));
-    connect(modifica, &QPushButton::clicked, this, [this] {
-        ModificaImpiantiMultipli();
-        MostraImpiantiMultipli();
-    });
+    SpeedButtonModificaMultipla = modifica;
+    connect(modifica, &QPushButton::clicked, this, [this] { SpeedButtonModificaMultiplaClick(true); });
     gi->addWidget(modifica, r, 6, Qt::AlignTop);
     gi->setColumnStretch(1, 2);
     gi->setColumnStretch(3, 1);
@@ -590,7 +628,7 @@ QWidget *TStampaAttestato2015Form::PaginaCertificatore()
         auto *puntini = new QToolButton;
         puntini->setText(QStringLiteral("..."));
         const QString nome = QLatin1String(campo);
-        connect(puntini, &QToolButton::clicked, this, [this, nome, titolo] { ModificaTesto(nome, titolo); });
+        connect(puntini, &QToolButton::clicked, this, [this, nome, titolo] { ModificaTesto(nome, titolo, kSenzaArchivio); });
         r->addWidget(m);
         r->addWidget(puntini, 0, Qt::AlignTop);
         auto *l = new QLabel(etichetta);
@@ -605,9 +643,8 @@ QWidget *TStampaAttestato2015Form::PaginaCertificatore()
 
     auto *archivio = new QPushButton(QStringLiteral("Preleva dati da archivio "));
     archivio->setObjectName(QStringLiteral("SpeedButtonPRELEVADATI"));
-    connect(archivio, &QPushButton::clicked, this, [] {
-        MostraMessaggio(QStringLiteral("Funzione non ancora disponibile in questa versione del programma"));
-    });
+    SpeedButtonPRELEVADATI = archivio;
+    connect(archivio, &QPushButton::clicked, this, [this] { SpeedButtonPRELEVADATIClick(); });
     g.layout()->addWidget(archivio, 9, 1, Qt::AlignLeft);
 
     auto *sopralluogo = Riquadro(QStringLiteral(" Sopralluogo"), "GroupBoxSOPRALLUOGO");

@@ -6,14 +6,22 @@
 #include "certificates/documents/raccolta_dati_2015.h"
 #include "certificates/documents/record_certificato.h"
 #include "certificates/documents/stampa_attestato_2015.h"
+#include "certificates/documents/ui/archivio_soggetti_form.h"
+#include "certificates/documents/ui/dati_catastali_ape_form.h"
+#include "certificates/documents/ui/dati_impianto_multiplo_form.h"
 #include "certificates/documents/ui/editor_form.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/number_text.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
+#include "common/ui/picture_loading.h"
+#include "common/ui/testo_descrizione.h"
+#include "common/ui/view_img_form.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
+#include "platform/ui/db_combo_box.h"
+#include "platform/ui/db_image.h"
 #include "platform/ui/db_memo.h"
 #include "platform/ui/db_spin_edit.h"
 #include "platform/ui/field_link.h"
@@ -23,7 +31,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QInputDialog>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,12 +48,6 @@ TStampaAttestato2015Form::SceltaFileXML &SceltaFile()
 {
     static TStampaAttestato2015Form::SceltaFileXML scelta;
     return scelta;
-}
-
-TStampaAttestato2015Form::EditorTesto &Editor()
-{
-    static TStampaAttestato2015Form::EditorTesto editor;
-    return editor;
 }
 
 QString ScegliFileXML(QWidget *parent, const QString &cartella, const QString &proposto)
@@ -64,11 +67,6 @@ QString ScegliFileXML(QWidget *parent, const QString &cartella, const QString &p
 TStampaAttestato2015Form::SceltaFileXML TStampaAttestato2015Form::ImpostaSceltaFileXML(SceltaFileXML scelta)
 {
     return std::exchange(SceltaFile(), std::move(scelta));
-}
-
-TStampaAttestato2015Form::EditorTesto TStampaAttestato2015Form::ImpostaEditorTesto(EditorTesto editor)
-{
-    return std::exchange(Editor(), std::move(editor));
 }
 
 TStampaAttestato2015Form::TStampaAttestato2015Form(Pratica &pratica, int tipoStampa, bool composizione, qint64 zona,
@@ -128,11 +126,11 @@ void TStampaAttestato2015Form::FormShow()
         titolo.replace(0, 6, QStringLiteral("Composizione"));
     setWindowTitle(titolo);
     ImpostaPaginePerTipo();
+    ImpostaTipologieUmbria();
     btnStampa->setVisible(!contesto.lComposizione);
     btnComponi->setVisible(contesto.lComposizione);
     CaricaDatiCatastaliMultipli();
-    ModificaImpiantiMultipli();
-    MostraImpiantiMultipli();
+    SpeedButtonModificaMultiplaClick(false);
     AttaccaGestoriEditor(this);
 }
 
@@ -305,25 +303,149 @@ void TStampaAttestato2015Form::AggiornaValidita()
     q.setOnChange(QStringLiteral("DATAASSTECNICO"), [this](db::Field) { AggiornaValidita(); });
 }
 
-void TStampaAttestato2015Form::CaricaDatiCatastaliMultipli()
+void TStampaAttestato2015Form::ImpostaTipologieUmbria()
 {
-    const std::vector<DatoCatastale> dati = DecodificaDatiCatastali(contesto.Campo(QStringLiteral("DATICATASTALIMULTIPLI")).asString());
-    QTableWidget *g = cxGridDATICATASTALI;
-    g->setRowCount(int(dati.size()));
-    for (int r = 0; r < int(dati.size()); ++r) {
-        const DatoCatastale &d = dati[size_t(r)];
-        const QString colonne[] = {d.comune, d.sezione, d.foglio, d.particella, DescriviSubalterni(d)};
-        for (int c = 0; c < 5; ++c)
-            g->setItem(r, c, new QTableWidgetItem(colonne[c]));
-    }
-    g->setVerticalScrollBarPolicy(dati.size() >= 4 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (contesto.fPraticaForm.DBISAMTableDATI.field(QStringLiteral("REGIONE")).asString() != QLatin1String("UMBRIA"))
+        return;
+    const auto sostituisci = [](ui::DbComboBox *scelta, const QStringList &voci) {
+        scelta->clearItems();
+        for (int i = 0; i < voci.size(); ++i)
+            scelta->addItem(i, voci[i]);
+    };
+    sostituisci(ComboTIPOLOGIAEDILIZIA,
+                {QStringLiteral("Edificio isolato (monofamiliare)"), QStringLiteral("Edificio isolato (bifamiliare)"),
+                 QStringLiteral("Edificio isolato (plurifamiliare)"), QStringLiteral("Edificio in Linea"),
+                 QStringLiteral("Edificio a Schiera"), QStringLiteral("Edificio a Corte"), QStringLiteral("Edificio a Torre"),
+                 QStringLiteral("Edificio a Blocco"), QStringLiteral("Edificio a Piastra"), QStringLiteral("Altro")});
+    sostituisci(ComboTIPOLOGIACOSTRUTTIVA,
+                {QStringLiteral("Struttura in muratura portante"), QStringLiteral("Struttura in c.a. (con chiusure in laterizi)"),
+                 QStringLiteral("Struttura in c.a. (con chiusure continue in vetro)"),
+                 QStringLiteral("Struttura in c.a. (con chiusure in pannelli prefabbricati)"),
+                 QStringLiteral("Struttura in acciaio (con chiusure in muratura)"),
+                 QStringLiteral("Struttura in acciaio (con facciate continue in vetro)"),
+                 QStringLiteral("Struttura in acciaio (con chiusure in pannelli prefabbricati)"),
+                 QStringLiteral("Struttura in legno"), QStringLiteral("Struttura prefabbricata in c.a."),
+                 QStringLiteral("Struttura mista (c.a. e laterizi)"), QStringLiteral("Struttura mista (c.a. e acciaio)"),
+                 QStringLiteral("Struttura mista (acciaio e muratura)"), QStringLiteral("Struttura mista (muratura e legno)"),
+                 QStringLiteral("Struttura mista (altro)"), QStringLiteral("Altro")});
 }
 
-void TStampaAttestato2015Form::ModificaImpiantiMultipli()
+namespace {
+
+// A vertical scroll bar from four rows on.
+void BarraGrigliaCatastale(QTableWidget *griglia)
+{
+    griglia->setVerticalScrollBarPolicy(griglia->rowCount() >= 4 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+} // namespace
+
+void TStampaAttestato2015Form::CaricaDatiCatastaliMultipli()
+{
+    cxGridDATICATASTALI->setRowCount(0);
+    for (const QString &voce : DividiRighe(contesto.Campo(QStringLiteral("DATICATASTALIMULTIPLI")).asString()))
+        MostraDatoCatastale(voce, true);
+    BarraGrigliaCatastale(cxGridDATICATASTALI);
+}
+
+void TStampaAttestato2015Form::MostraDatoCatastale(const QString &voce, bool appendi)
+{
+    QTableWidget *g = cxGridDATICATASTALI;
+    int riga = g->currentRow();
+    if (appendi) {
+        riga = g->rowCount();
+        g->insertRow(riga);
+        BarraGrigliaCatastale(g);
+    }
+    if (riga < 0)
+        return;
+    const DatoCatastale d = DecodificaDatoCatastale(voce);
+    const QString colonne[] = {d.comune, d.sezione, d.foglio, d.particella, DescriviSubalterni(d)};
+    for (int c = 0; c < 5; ++c)
+        g->setItem(riga, c, new QTableWidgetItem(colonne[c]));
+}
+
+void TStampaAttestato2015Form::PopupMenuDATICATASTALIPopup()
+{
+    const bool righe = cxGridDATICATASTALI->rowCount() > 0;
+    ItemModifica->setEnabled(righe);
+    ItemElimina->setEnabled(righe);
+}
+
+void TStampaAttestato2015Form::ItemAPPENDIClick()
+{
+    Pratica &p = contesto.fPraticaForm;
+    db::Table &dati = p.DBISAMTableDATI;
+    QString comune;
+    if (p.DBISAMTableDATICOMUNI.active())
+        if (const auto codice = p.DBISAMTableDATICOMUNI.lookup(
+                QStringLiteral("COMUNE;SIGLA"),
+                {dati.field(QStringLiteral("COMUNE")).asString(), dati.field(QStringLiteral("SIGLA")).asString()},
+                QStringLiteral("CODICECATASTALE")))
+            comune = codice->toString();
+    QString risultato;
+    EditCadastralData(cxGridDATICATASTALI->rowCount() + 1, comune, QString(), risultato,
+                      dati.field(QStringLiteral("REGIONE")).asString(), this);
+    if (risultato.isEmpty())
+        return;
+    db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
+    q.edit();
+    db::Field campo = contesto.Campo(QStringLiteral("DATICATASTALIMULTIPLI"));
+    campo.setString(campo.asString() + risultato);
+    q.post();
+    MostraDatoCatastale(risultato, true);
+}
+
+void TStampaAttestato2015Form::ItemModificaClick()
+{
+    QStringList voci = DividiRighe(contesto.Campo(QStringLiteral("DATICATASTALIMULTIPLI")).asString());
+    const int riga = cxGridDATICATASTALI->currentRow();
+    if (riga < 0 || riga >= voci.size())
+        return;
+    QString risultato;
+    EditCadastralData(riga, QString(), voci[riga], risultato,
+                      contesto.fPraticaForm.DBISAMTableDATI.field(QStringLiteral("REGIONE")).asString(), this);
+    if (risultato.isEmpty())
+        return;
+    MostraDatoCatastale(risultato, false);
+    voci[riga] = risultato;
+    QString campo;
+    for (const QString &v : voci)
+        campo += v + kFineRiga;  // the result keeps its own CR LF: the empty line after it is skipped by every reader
+    db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
+    q.edit();
+    contesto.Campo(QStringLiteral("DATICATASTALIMULTIPLI")).setString(campo);
+    q.post();
+}
+
+void TStampaAttestato2015Form::ItemEliminaClick()
+{
+    if (!ChiediConfermaOkAnnulla(QStringLiteral("Eliminare l'elemento selezionato?"), QStringLiteral("CANCEL")))
+        return;
+    QTableWidget *g = cxGridDATICATASTALI;
+    const int riga = g->currentRow();
+    if (riga < 0)
+        return;
+    g->removeRow(riga);
+    BarraGrigliaCatastale(g);
+    const QStringList voci = DividiRighe(contesto.Campo(QStringLiteral("DATICATASTALIMULTIPLI")).asString());
+    QString campo;
+    for (int i = 0; i < voci.size(); ++i)
+        if (i != riga)
+            campo += voci[i] + kFineRiga;
+    db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
+    q.edit();
+    contesto.Campo(QStringLiteral("DATICATASTALIMULTIPLI")).setString(campo);
+    q.post();
+}
+
+void TStampaAttestato2015Form::SpeedButtonModificaMultiplaClick(bool conMittente)
 {
     const auto campo = [&](const char *nome) { return contesto.Campo(QLatin1String(nome)).asString(); };
-    const QString griglia = CodificaGrigliaImpianti(DecodificaGrigliaImpianti(ComponiGrigliaImpianti(
-        campo("TIPOLOGIARINNOVABILI"), campo("FRANNO"), campo("FRPOTENZANOMINALE"), campo("FRMCATASTOIMPIANTI"))));
+    QString griglia;
+    EditMultiplePlants(ComponiGrigliaImpianti(campo("TIPOLOGIARINNOVABILI"), campo("FRANNO"), campo("FRPOTENZANOMINALE"),
+                                              campo("FRMCATASTOIMPIANTI")),
+                       !conMittente, griglia, this);
     db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
     q.edit();
     if (griglia.isEmpty()) {
@@ -346,6 +468,7 @@ void TStampaAttestato2015Form::ModificaImpiantiMultipli()
         contesto.Campo(QStringLiteral("FRDATIIMPIANTOMULTIPLO")).setString(senzaUnita);
     }
     q.post();
+    MostraImpiantiMultipli();
 }
 
 void TStampaAttestato2015Form::MostraImpiantiMultipli()
@@ -358,20 +481,85 @@ void TStampaAttestato2015Form::MostraImpiantiMultipli()
     MemoIMPIANTIMULTIPLI->setPlainText(righe.join(QLatin1Char('\n')));
 }
 
-void TStampaAttestato2015Form::ModificaTesto(const QString &campo, const QString &titolo)
+void TStampaAttestato2015Form::SpeedButtonPRELEVADATIClick()
 {
-    QString testo = contesto.Campo(campo).asString();
-    const bool confermato = Editor() ? Editor()(this, titolo, testo) : [&] {
-        bool ok = false;
-        const QString nuovo = QInputDialog::getMultiLineText(this, titolo, QString(), testo, &ok);
-        if (ok)
-            testo = nuovo;
-        return ok;
-    }();
-    if (!confermato)
+    ui::commitFocusedControl();
+    db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
+    PostaSeInModifica(q);
+    DestinazioneSoggetti destinazione;
+    destinazione.attestato2015 = &q;
+    ApriArchivioSoggetti(destinazione, kCertificatori, 1, this);
+    MostraTipoTecnico();
+}
+
+void TStampaAttestato2015Form::cxImageRISCALDAMENTOINCLUSODblClick(const QString &campo)
+{
+    if (campo == QLatin1String("TRASPORTOINCLUSO"))
         return;
     db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
-    q.edit();
+    if (!q.active())
+        return;
+    if (!q.editing())
+        q.edit();
+    contesto.Campo(campo).setBool(!contesto.Campo(campo).asBool());
+    q.post();
+}
+
+bool TStampaAttestato2015Form::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (evento->type() == QEvent::MouseButtonDblClick) {
+        if (oggetto == cxDBImageFOTOEDIFICIO) {
+            VisualizzaImmagine1Click();
+            return true;
+        }
+        for (QLabel *immagine : ImmaginiSERVIZI)
+            if (oggetto == immagine) {
+                cxImageRISCALDAMENTOINCLUSODblClick(immagine->property("campo").toString());
+                return true;
+            }
+    }
+    return QDialog::eventFilter(oggetto, evento);
+}
+
+void TStampaAttestato2015Form::InserisciImmagine1Click()
+{
+    db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
+    if (!q.editing())
+        q.edit();
+    CaricaImmagineInCampo(contesto.Campo(QStringLiteral("FOTOEDIFICIO")));
+    if (q.editing())
+        q.post();
+}
+
+void TStampaAttestato2015Form::MenuItem1Click()
+{
+    db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
+    if (!q.editing())
+        q.edit();
+    contesto.Campo(QStringLiteral("FOTOEDIFICIO")).clear();
+    q.post();
+}
+
+void TStampaAttestato2015Form::VisualizzaImmagine1Click()
+{
+    if (!cxDBImageFOTOEDIFICIO->image().isNull())
+        MostraImmagine(cxDBImageFOTOEDIFICIO->image());
+}
+
+void TStampaAttestato2015Form::Adattaallacornice1Click()
+{
+    const bool adatta = !cxDBImageFOTOEDIFICIO->property("adatta").toBool();
+    cxDBImageFOTOEDIFICIO->setProperty("adatta", adatta);
+    cxDBImageFOTOEDIFICIO->setFit(adatta);
+}
+
+void TStampaAttestato2015Form::ModificaTesto(const QString &campo, const QString &titolo, int archivio)
+{
+    ui::commitFocusedControl();
+    const QString testo = ModificaTestoDescrizione(titolo, contesto.Campo(campo).asString(), true, archivio);
+    db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
+    if (!q.editing())
+        q.edit();
     contesto.Campo(campo).setString(testo);
     q.post();
 }

@@ -13,7 +13,9 @@
 
 class FinestraBilancio;
 class Pratica;
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -25,6 +27,7 @@ class QWidget;
 namespace ui {
 class DataSource;
 class DbComboBox;
+class DbImage;
 class DbMemo;
 class DbSpinEdit;
 }
@@ -45,6 +48,15 @@ public:
     QTabWidget *PageControlFABBRICATOIMPIANTO = nullptr;
     QStackedWidget *PageControlDATICATASTALI = nullptr;
     QTableWidget *cxGridDATICATASTALI = nullptr;
+    QMenu *PopupMenuDATICATASTALI = nullptr;
+    QAction *ItemAPPENDI = nullptr;
+    QAction *ItemModifica = nullptr;
+    QAction *ItemElimina = nullptr;
+    ui::DbImage *cxDBImageFOTOEDIFICIO = nullptr;
+    QMenu *PopupMenuFOTO = nullptr;
+    ui::DbComboBox *ComboTIPOLOGIAEDILIZIA = nullptr;
+    ui::DbComboBox *ComboTIPOLOGIACOSTRUTTIVA = nullptr;
+    QList<QLabel *> ImmaginiSERVIZI;  // beside the service boxes, in the order of the boxes
     QWidget *PanelCARATTERISTICHECOSTRUTTIVE = nullptr;
     QWidget *PanelSOPRALLUOGO = nullptr;
     QWidget *PanelDICHIARAZIONE = nullptr;
@@ -58,6 +70,8 @@ public:
     QToolButton *btnComponi = nullptr;
     QPushButton *btnEsporta = nullptr;
     QPushButton *ButtonPRELEVADATI = nullptr;
+    QPushButton *SpeedButtonPRELEVADATI = nullptr;   // the certifier from the subjects archive
+    QPushButton *SpeedButtonModificaMultipla = nullptr;
     QPushButton *ButtonCHIUDI = nullptr;
 
     // The commands of the window.
@@ -74,9 +88,6 @@ public:
     // The file of the XML export, from the name proposed (empty: cancelled).
     using SceltaFileXML = std::function<QString(const QString &cartella, const QString &proposto)>;
     static SceltaFileXML ImpostaSceltaFileXML(SceltaFileXML scelta);
-    // A long text edited; false when cancelled.
-    using EditorTesto = std::function<bool(QWidget *parent, const QString &titolo, QString &testo)>;
-    static EditorTesto ImpostaEditorTesto(EditorTesto editor);
 
     // The record's reactions and the page settings by kind.
     void MostraTipoTecnico();
@@ -86,10 +97,26 @@ public:
     void AbilitaAltraMotivazione();
     void MostraPaginaDatiCatastali();
     void AggiornaValidita();
+    void ImpostaTipologieUmbria();
     void CaricaDatiCatastaliMultipli();
-    // The renewable plants as one grid text (silent: normalised only, as at the showing).
-    void ModificaImpiantiMultipli();
+    // One cadastral line into the grid: a new last row, or the selected one.
+    void MostraDatoCatastale(const QString &voce, bool appendi);
+    void ItemAPPENDIClick();
+    void ItemModificaClick();
+    void ItemEliminaClick();
+    void PopupMenuDATICATASTALIPopup();
+    // The renewable plants through their dialog; without a sender (at the showing) silently,
+    // which only brings the lists to their normal form.
+    void SpeedButtonModificaMultiplaClick(bool conMittente);
     void MostraImpiantiMultipli();
+    void SpeedButtonPRELEVADATIClick();
+    // A double click on the picture of a service: heating, hot water, cooling, ventilation and
+    // lighting switch; transport is the gathering's alone.
+    void cxImageRISCALDAMENTOINCLUSODblClick(const QString &campo);
+    void InserisciImmagine1Click();
+    void MenuItem1Click();          // "Elimina immagine"
+    void VisualizzaImmagine1Click();
+    void Adattaallacornice1Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -103,7 +130,8 @@ private:
     QWidget *PaginaFabbricatoImpianti();
     QWidget *PaginaCertificatore();
     void AgganciaEventi(bool attiva);
-    void ModificaTesto(const QString &campo, const QString &titolo);
+    void ModificaTesto(const QString &campo, const QString &titolo, int archivio);
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
     void FormClose();
 
     bool chiusa_ = false;

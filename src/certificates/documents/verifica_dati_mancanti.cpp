@@ -1,0 +1,414 @@
+#include "certificates/documents/verifica_dati_mancanti.h"
+
+#include "certificates/documents/contesto_certificato.h"
+#include "certificates/documents/record_certificato.h"
+#include "certificates/documents/stampa_dati_mancanti_attestato.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/tree_walks.h"
+#include "platform/db/database.h"
+#include "project/pratica.h"
+
+namespace {
+
+const QString kVirgoletteDatiMancanti = QStringLiteral("\"");
+
+class RaccoltaDatiMancanti {
+public:
+    explicit RaccoltaDatiMancanti(ContestoCertificato &c)
+        : c_(c), regione_(c.fPraticaForm.DBISAMTableDATI.field(QStringLiteral("REGIONE")).asString())
+    {
+    }
+
+    DatiMancanti esito;
+
+    void Regole(bool completo)
+    {
+        Raccomandazioni();
+        if (!Bool("SOPRALLUOGO") || Vuoto("DATA_SOPRALLUOGO"))
+            Aggiungi(kSoggetto, QStringLiteral("B-i dati del sopralluogo"));
+        DatiIdentificativi();
+        if (Bool("RAFFRESCAMENTOINCLUSO") && Numero("VOLUMELORDORFC") == 0)
+            Aggiungi(QStringLiteral("D-Fabbricato e Impianti | FABBRICATO"), QStringLiteral("D-il volume lordo raffrescato"));
+        Impianti();
+        if (Vuoto("VALIDITA2015"))
+            Aggiungi(kGenerali, QStringLiteral("T-la data di fine validità dell'attestato di prestazione energetica"));
+        if (Vuoto("DATAASSTECNICO"))
+            Aggiungi(QStringLiteral("B-Soggetto certificatore | Data emissione"),
+                     QStringLiteral("B-la data di emissione dell'attestato di prestazione energetica"));
+        if (!completo)
+            return;
+        Elementi();
+        Materiali();
+        Infissi();
+        Trasporto();
+        if (regione_ == QLatin1String("LIGURIA"))
+            Liguria();
+    }
+
+private:
+    inline static const QString kSoggetto = QStringLiteral("B-Soggetto certificatore");
+    inline static const QString kGenerali = QStringLiteral("T-Dati generali");
+    inline static const QString kIdentificativi = QStringLiteral("C-Dati generali | DATI IDENTIFICATIVI");
+    inline static const QString kImpianti = QStringLiteral("E-Fabbricato e Impianti | IMPIANTI");
+
+    db::Field Campo(const QString &nome) { return c_.Campo(nome); }
+    db::Field Campo(const char *nome) { return c_.Campo(QLatin1String(nome)); }
+    QString Testo(const char *nome) { return Campo(nome).asString(); }
+    bool Bool(const char *nome) { return Campo(nome).asBool(); }
+    double Numero(const QString &nome) { return Campo(nome).asDouble(); }
+    double Numero(const char *nome) { return Campo(nome).asDouble(); }
+    bool Vuoto(const QString &nome) { return CampoVuoto(Campo(nome)); }
+    bool Vuoto(const char *nome) { return CampoVuoto(Campo(nome)); }
+
+    void Aggiungi(const QString &categoria, const QString &voce, bool conta = true)
+    {
+        esito.categorie << categoria;
+        esito.voci << voce;
+        esito.bloccanti = esito.bloccanti || conta;
+    }
+    // The heading always, the item only once (and only a new item counts).
+    void AggiungiUnaVolta(const QString &categoria, const QString &voce)
+    {
+        esito.categorie << categoria;
+        if (!esito.voci.contains(voce)) {
+            esito.voci << voce;
+            esito.bloccanti = true;
+        }
+    }
+
+    // A year between 1000 and 2100 both included; a text that is no number is out of range.
+    static bool AnnoValido(const QString &anno)
+    {
+        if (!VerificaNumero(anno, false))
+            return false;
+        const double a = TestoInNumero(anno).value_or(0);
+        return a > 999 && a < 2101;
+    }
+
+    void Raccomandazioni()
+    {
+        const QString categoria = QStringLiteral("A-Raccomandazioni");
+        if (Vuoto("CLASSERAGG") || Numero("PRESTENERGRAGG") == 0)
+            Aggiungi(categoria, QStringLiteral("A-almeno una raccomandazione"));
+        for (int n = 1; n <= 5; ++n) {
+            const QString s = QString::number(n);
+            if (Vuoto(QStringLiteral("CODICEINT") + s) && Vuoto(QStringLiteral("INTERVENTI") + s))
+                continue;
+            if (Vuoto(QStringLiteral("CLASSE") + s) || Numero(QStringLiteral("PRESTAZIONEENERGETICA") + s) == 0)
+                Aggiungi(categoria, QStringLiteral("A-la classe energetica o la prestazione raggiungibile dell'intervento "
+                                                   "raccomandato n. ")
+                                        + s);
+            if (Numero(QStringLiteral("TEMPORITORNO") + s) == 0)
+                Aggiungi(categoria, QStringLiteral("A-il tempo di ritorno dell'intervento raccomandato n. ") + s);
+        }
+    }
+
+    // A sub-unit longer than 4 digits. The record keeps them as whole numbers (the first one as
+    // text): a text that is no whole number is judged by its length.
+    static bool SubalternoLungo(const db::Field &campo)
+    {
+        if (campo.isNull())
+            return false;
+        const QString testo = campo.asString().trimmed();
+        bool intero = false;
+        const qlonglong valore = testo.toLongLong(&intero);
+        if (!intero)
+            return testo.size() > 4;
+        return valore > 0 && QString::number(valore).size() > 4;
+    }
+
+    void DatiIdentificativi()
+    {
+        const QString anno = Testo("ANNOCOSTRUZIONE");
+        if (anno.isEmpty())
+            Aggiungi(kIdentificativi, QStringLiteral("C-l'anno di costruzione"));
+        else if (!AnnoValido(anno))
+            Aggiungi(kIdentificativi, QStringLiteral("C-per l'anno di costruzione un valore compreso tra 1000 e 2100"));
+        const QString cap = Testo("EDIFICIO_CAP");
+        if (cap.isEmpty())
+            Aggiungi(kIdentificativi, QStringLiteral("C-il cap"));
+        else if (cap.size() < 5)
+            Aggiungi(kIdentificativi, QStringLiteral("C-il cap (cinque cifre)"));
+        if (Vuoto("UBICAZIONE"))
+            Aggiungi(kIdentificativi, QStringLiteral("C-l'indirizzo di ubicazione"));
+        const bool piuDati = Bool("PIUDATICATASTALI");
+        if (!piuDati && Vuoto("FOGLIO"))
+            Aggiungi(kIdentificativi, QStringLiteral("C-il foglio"));
+        if (!piuDati && Vuoto("PARTICELLA"))
+            Aggiungi(kIdentificativi, QStringLiteral("C-la particella"));
+        const QString piano = Testo("PIANO");
+        const bool piemonte = regione_ == QLatin1String("PIEMONTE");
+        if (piano.isEmpty())
+            Aggiungi(kIdentificativi, QStringLiteral("C-il piano"));
+        else if (piemonte && !VerificaNumero(piano, false))
+            Aggiungi(kIdentificativi, QStringLiteral("C-il piano in numero (es P.T.=0, Primo=1 ecc.)"));
+        if (!piemonte)
+            return;
+        if (Testo("INTERNO").size() > 10)
+            Aggiungi(kIdentificativi, QStringLiteral("C-per l'interno una lunghezza di massimo 10 caratteri"));
+        if (piuDati)
+            return;
+        const struct {
+            const char *campo, *testo;
+            int massimo;
+        } lunghezze[] = {{"SEZIONE", "la sezione", 5}, {"FOGLIO", "il foglio", 5}, {"PARTICELLA", "la particella", 9}};
+        for (const auto &l : lunghezze)
+            if (Testo(l.campo).size() > l.massimo)
+                Aggiungi(kIdentificativi, QStringLiteral("C-per %1 una lunghezza di massimo %2 caratteri")
+                                              .arg(QString::fromUtf8(l.testo))
+                                              .arg(l.massimo));
+        const auto suffisso = [](int j) { return j == 1 ? QString() : QString::number(j); };
+        for (int j = 1; j <= 4; ++j)
+            if (SubalternoLungo(Campo(QStringLiteral("SUBALTERNO") + suffisso(j))))
+                Aggiungi(kIdentificativi, QStringLiteral("C-per il subalterno ") + kVirgoletteDatiMancanti + QStringLiteral("da ")
+                                              + QString::number(j) + kVirgoletteDatiMancanti
+                                              + QStringLiteral(" una lunghezza di massimo 4 caratteri"));
+        for (int j = 1; j <= 4; ++j)
+            if (SubalternoLungo(Campo(QStringLiteral("SUBALTERNOA") + suffisso(j))))
+                Aggiungi(kIdentificativi, QStringLiteral("C-per il subalterno ") + kVirgoletteDatiMancanti + QStringLiteral("a ")
+                                              + QString::number(j) + kVirgoletteDatiMancanti
+                                              + QStringLiteral(" una lunghezza di massimo 4 caratteri"));
+        for (int j = 1; j <= 20; ++j)
+            if (SubalternoLungo(Campo(QStringLiteral("ALTROSUBALTERNO") + QString::number(j))))
+                Aggiungi(kIdentificativi, QStringLiteral("C-per l'altro subalterno ") + kVirgoletteDatiMancanti + QString::number(j)
+                                              + kVirgoletteDatiMancanti + QStringLiteral(" una lunghezza di massimo 4 caratteri"));
+    }
+
+    void Impianti()
+    {
+        const struct {
+            const char *incluso, *anno, *servizio;
+        } servizi[] = {
+            {"RISCALDAMENTOINCLUSO", "RISCALDAMENTOANNO", "climatizzazione invernale"},
+            {"RAFFRESCAMENTOINCLUSO", "RAFFRESCAMENTOANNO", "climatizzazione estiva"},
+            {"ACSINCLUSO", "ACSANNO", "produzione ACS"},
+            {"VENTILAZIONEINCLUSO", "VENTILAZIONEANNO", "ventilazione meccanica"},
+            {"ILLUMINAZIONEINCLUSO", "ILLUMINAZIONEANNO", "illuminazione"},
+            {"TRASPORTOINCLUSO", "TRASPORTOANNO", "trasporto"},
+        };
+        for (const auto &s : servizi) {
+            if (!Bool(s.incluso))
+                continue;
+            const QString anno = Testo(s.anno), servizio = QString::fromUtf8(s.servizio);
+            if (anno.isEmpty())
+                Aggiungi(kImpianti, QStringLiteral("E-l'anno di installazione dell'impianto di ") + servizio);
+            else if (!AnnoValido(anno))
+                Aggiungi(kImpianti, QStringLiteral("E-per l'anno di installazione dell'impianto di ") + servizio
+                                        + QStringLiteral(" un valore compreso tra 1000 e 2100"));
+        }
+        if (!(Numero("CONSUMOSOLARE") > 0 || Numero("CONSUMOFOTOVOLTAICO") > 0 || !Vuoto("FRDATIIMPIANTOMULTIPLO")))
+            return;
+        bool mancante = false, fuoriIntervallo = false;
+        for (const QString &anno : Testo("FRANNO").split(kFineRiga)) {
+            if (anno.isEmpty() || !VerificaNumero(anno, false))
+                mancante = true;
+            else if (!AnnoValido(anno))
+                fuoriIntervallo = true;
+        }
+        if (mancante)
+            Aggiungi(kImpianti, QStringLiteral("E-l'anno di installazione degli impianti di produzione da fonti rinnovabili"));
+        if (fuoriIntervallo)
+            Aggiungi(kImpianti, QStringLiteral("E-per l'anno di installazione degli impianti di produzione da fonti "
+                                               "rinnovabili un valore compreso tra 1000 e 2100"));
+    }
+
+    db::DatabasePtr Lavoro() { return db::Database::openFolder(c_.fPraticaForm.cArchivioPath); }
+
+    // The room and the zone of an element: the first two of the room's ancestors that are a
+    // zone (TIPO 1) or a room (TIPO 2).
+    void Luogo(db::Table &edificio, qint64 vano, QString &descrizioneVano, QString &descrizioneZona)
+    {
+        descrizioneVano.clear();
+        descrizioneZona.clear();
+        QStringList antenati;
+        ElencaAntenati(edificio, vano, antenati);
+        for (int i = 0; i < qMin(2, int(antenati.size())); ++i) {
+            if (!edificio.locate(QStringLiteral("IDUNICO"), antenati[i].toLongLong()))
+                continue;
+            const QString descrizione = edificio.field(QStringLiteral("DESCRIZIONEBREVE")).asString();
+            if (edificio.field(QStringLiteral("TIPO")).asInteger() == 1)
+                descrizioneZona = descrizione;
+            else
+                descrizioneVano = descrizione;
+        }
+    }
+
+    // One pass over ELEMENTI in its own order, elements numbered within each room; `testo`
+    // answers the opening of a reported element, empty for one that is not reported.
+    template <class Apertura>
+    void PassaElementi(db::Table &edificio, const QString &lettera, const QString &categoria, Apertura testo)
+    {
+        db::Table elementi(Lavoro(), QStringLiteral("ELEMENTI"));
+        elementi.open();
+        qint64 vanoPrecedente = 0;
+        int numero = 0;
+        bool primo = true;
+        for (elementi.first(); !elementi.eof(); elementi.next()) {
+            const qint64 vano = elementi.field(QStringLiteral("IDVANO")).asInteger();
+            numero = primo || vano != vanoPrecedente ? 1 : numero + 1;
+            primo = false;
+            vanoPrecedente = vano;
+            const QString apertura = testo(elementi);
+            if (apertura.isEmpty())
+                continue;
+            QString descrizioneVano, descrizioneZona;
+            Luogo(edificio, vano, descrizioneVano, descrizioneZona);
+            if (descrizioneVano.isEmpty())
+                continue;
+            Aggiungi(categoria, lettera + apertura + QString::number(numero) + QStringLiteral(" nel vano ") + descrizioneVano
+                                    + QStringLiteral(" zona termica ") + descrizioneZona);
+        }
+    }
+
+    void Elementi()
+    {
+        db::Table edificio(Lavoro(), QStringLiteral("EDIFICIO"));
+        edificio.setIndexName(QStringLiteral("CodIndex"));
+        edificio.setFilter(QStringLiteral("TIPO=1 OR TIPO=2"));
+        edificio.setFiltered(true);
+        edificio.open();
+        const auto numero = [](db::Table &e, const char *campo) { return e.field(QLatin1String(campo)).asDouble(); };
+        PassaElementi(edificio, QStringLiteral("F-"), QStringLiteral("F-Elementi con dimensione minore o uguali a zero"),
+                      [&](db::Table &e) {
+                          switch (e.field(QStringLiteral("TIPO")).asInteger()) {
+                          case 3:
+                              return numero(e, "DIMENSIONE") <= 0 || numero(e, "ALTEZZA") <= 0
+                                         ? QStringLiteral("la parete opaca verticale n. ")
+                                         : QString();
+                          case 4:
+                              return numero(e, "DIMENSIONE") <= 0 ? QStringLiteral("la parete opaca orizzontale n. ")
+                                                                  : QString();
+                          case 5:
+                              return numero(e, "DIMENSIONE") <= 0 || numero(e, "ALTEZZA") <= 0
+                                         ? QStringLiteral("il componente finestrato n. ")
+                                         : QString();
+                          case 6:
+                              return numero(e, "LUNGHEZZAPONTE") <= 0 ? QStringLiteral("il ponte termico n. ") : QString();
+                          default: return QString();
+                          }
+                      });
+        PassaElementi(edificio, QStringLiteral("G-"),
+                      QStringLiteral("G-Ponti termici con trasmittanza lineica negativa"), [&](db::Table &e) {
+                          return e.field(QStringLiteral("TIPO")).asInteger() == 6 && numero(e, "TRASMITTANZALINEICA") <= 0
+                                     ? QStringLiteral("il ponte termico n. ")
+                                     : QString();
+                      });
+    }
+
+    // The description of a layer's material by the prefix of its code; empty when not found.
+    static QString DescrizioneMateriale(db::Table &materiali, db::Table &solai, db::Table &murature, const QString &codice)
+    {
+        db::Table *t = codice.startsWith(QLatin1String("MAT.")) ? &materiali
+                       : codice.startsWith(QLatin1String("SOL.")) ? &solai
+                       : codice.startsWith(QLatin1String("MUR.")) ? &murature
+                                                                  : nullptr;
+        if (!t || !t->locate(QStringLiteral("CODICE"), codice))
+            return {};
+        const QString breve = t->field(QStringLiteral("DESCRIZIONEBREVE")).asString();
+        return breve.isEmpty() ? t->field(QStringLiteral("DESCRIZIONEESTESA")).asString() : breve;
+    }
+
+    void Materiali()
+    {
+        const db::DatabasePtr lavoro = Lavoro();
+        db::Table materiali(lavoro, QStringLiteral("MATERIALI")), solai(lavoro, QStringLiteral("SOLAI")),
+            murature(lavoro, QStringLiteral("MURATURE"));
+        materiali.open();
+        solai.open();
+        murature.open();
+        for (const char *nome : {"STRATISTRUTTUREV", "STRATISTRUTTUREH"}) {
+            db::Table strati(lavoro, QLatin1String(nome));
+            strati.setFilter(QStringLiteral("MASSAVOLUMICA=0 OR CALORESPECIFICO=0"));
+            strati.setFiltered(true);
+            strati.open();
+            for (strati.first(); !strati.eof(); strati.next()) {
+                const QString codice = strati.field(QStringLiteral("CODICESTRATO")).asString();
+                const QString testo = QStringLiteral("il materiale ") + codice + QStringLiteral(" (")
+                                      + DescrizioneMateriale(materiali, solai, murature, codice) + QLatin1Char(')');
+                if (strati.field(QStringLiteral("MASSAVOLUMICA")).asDouble() == 0)
+                    AggiungiUnaVolta(QStringLiteral("H-Materiali con massa volumica uguale a zero"),
+                                     QStringLiteral("H-MV-") + testo);
+                if (strati.field(QStringLiteral("CALORESPECIFICO")).asDouble() == 0)
+                    AggiungiUnaVolta(QStringLiteral("I-Materiali con calore specifico uguale a zero"),
+                                     QStringLiteral("I-CS-") + testo);
+            }
+        }
+    }
+
+    void Infissi()
+    {
+        db::Table infissi(Lavoro(), QStringLiteral("INFISSI"));
+        infissi.setFilter(QStringLiteral("SUPERFICIEVETRO<0 OR PERIMETROVETRO<0 OR SUPERFICIETELAIO<0"));
+        infissi.setFiltered(true);
+        infissi.open();
+        const struct {
+            const char *campo, *categoria, *prefisso;
+        } regole[] = {
+            {"SUPERFICIEVETRO", "L-Componenti finestrati con superficie vetro negativa", "L-SV-"},
+            {"PERIMETROVETRO", "M-Componenti finestrati con perimetro vetro negativo", "M-PV-"},
+            {"SUPERFICIETELAIO", "N-Componenti finestrati con superficie telaio negativa", "N-ST-"},
+        };
+        for (infissi.first(); !infissi.eof(); infissi.next()) {
+            const QString testo =
+                QStringLiteral("Il componente finestrato codice ") + infissi.field(QStringLiteral("CODICE")).asString();
+            for (const auto &r : regole)
+                if (infissi.field(QLatin1String(r.campo)).asDouble() < 0)
+                    AggiungiUnaVolta(QString::fromUtf8(r.categoria), QLatin1String(r.prefisso) + testo);
+        }
+    }
+
+    void Trasporto()
+    {
+        db::Table trasporto(Lavoro(), QStringLiteral("TRASPORTO"));
+        trasporto.setFilter(QStringLiteral("POTENZAMOTORE<=0 OR POTENZAMOTORE=NULL"));
+        trasporto.setFiltered(true);
+        trasporto.open();
+        for (trasporto.first(); !trasporto.eof(); trasporto.next())
+            Aggiungi(QStringLiteral("S-Servizi trasporto con potenza motore uguale a zero"),
+                     QStringLiteral("S-il servizio di trasporto ") + trasporto.field(QStringLiteral("DESCRIZIONE")).asString(),
+                     false);
+    }
+
+    void Liguria()
+    {
+        const QString codice = Testo("CODICECERTIFICATO");
+        const QString criterio = kVirgoletteDatiMancanti + QStringLiteral("07") + kVirgoletteDatiMancanti
+                                 + QStringLiteral("|ANNO|Numero certificato (es. 07201745158)");
+        if (codice.isEmpty())
+            Aggiungi(kGenerali, QStringLiteral("T-il codice certificato valorizzandolo secondo il seguente criterio ") + criterio);
+        else if (!codice.startsWith(QLatin1String("07")))
+            Aggiungi(kGenerali, QStringLiteral("T-il codice certificato con il seguente criterio ") + criterio);
+        if (Vuoto("COGNOMECERTIFICATORE") && Vuoto("TECNICODENOMINAZIONE"))
+            Aggiungi(kSoggetto, QStringLiteral("B-i dati del soggetto certificatore"));
+        const QString numero = Testo("INFOAGGIUNTIVE");
+        if (numero.isEmpty() || !VerificaNumero(numero, false))
+            Aggiungi(kSoggetto, QStringLiteral("B-il numero del certificatore nel campo ") + kVirgoletteDatiMancanti
+                                    + QStringLiteral("Informazioni aggiuntive") + kVirgoletteDatiMancanti);
+    }
+
+    ContestoCertificato &c_;
+    QString regione_;
+};
+
+} // namespace
+
+DatiMancanti RaccogliDatiMancanti(ContestoCertificato &contesto, bool completo)
+{
+    RaccoltaDatiMancanti raccolta(contesto);
+    raccolta.Regole(completo);
+    return raccolta.esito;
+}
+
+bool VerificaDatiMancanti(ContestoCertificato &contesto, bool completo)
+{
+    DatiMancanti esito = RaccogliDatiMancanti(contesto, completo);
+    if (!esito.bloccanti)
+        return true;
+    esito.categorie.sort(Qt::CaseInsensitive);
+    esito.voci.sort(Qt::CaseInsensitive);
+    MostraMessaggio(QStringLiteral("Attenzione sono stati rilevati dati mancanti che potrebbero causare lo scartamento del "
+                                   "file XML. Premere OK per visualizzare il report"));
+    StampaElencoDatiMancanti(esito.categorie, esito.voci);
+    return false;
+}

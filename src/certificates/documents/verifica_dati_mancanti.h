@@ -1,0 +1,23 @@
+#pragma once
+// The check of a 2015 certificate before its national XML file is written: the values of the
+// certificate data record and, for the complete file, of the project's elements, materials,
+// windows and transport services that the registries reject. One line per finding, under a
+// category letter; what is found goes to the missing-data report.
+
+#include <QStringList>
+
+class ContestoCertificato;
+
+struct DatiMancanti {
+    QStringList categorie;  // one heading per finding, duplicates kept ("C-Dati generali | ...")
+    QStringList voci;       // one line per finding ("C-il cap")
+    bool bloccanti = false; // a finding that stops the export (transport lines alone never do)
+};
+
+// Every rule in its order, lists unsorted. `completo` adds the rules on elements, materials,
+// windows, transport and those of Liguria. The region is the project's DATI REGIONE.
+DatiMancanti RaccogliDatiMancanti(ContestoCertificato &contesto, bool completo);
+
+// True when nothing that stops the export was found. Otherwise sorts both lists (without
+// regard to case), tells the user, prints the missing-data report and answers false.
+bool VerificaDatiMancanti(ContestoCertificato &contesto, bool completo);

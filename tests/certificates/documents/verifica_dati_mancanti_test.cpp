@@ -1,0 +1,274 @@
+// The check before the national XML file: one table of cases per group of rules, on a record
+// that is otherwise complete, and the way a failure stops the export with the report.
+
+#include "certificato_fixture.h"
+
+#include "certificates/documents/esportazione_xml.h"
+#include "certificates/documents/verifica_dati_mancanti.h"
+#include "common/recorded_messages.h"
+#include "platform/os/shell_open.h"
+#include "support/poppler.h"
+
+#include <QUrl>
+
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+class VerificaDatiMancantiTest : public CertificatoTest {
+protected:
+    void SetUp() override
+    {
+        CertificatoTest::SetUp();
+        ImpostaDati({{"REGIONE", QStringLiteral("TOSCANA")}});
+        // nothing missing: every case below takes one thing away
+        Imposta({{"CLASSERAGG", QStringLiteral("B")}, {"PRESTENERGRAGG", 45.0}, {"SOPRALLUOGO", true},
+                 {"DATA_SOPRALLUOGO", QDate(2024, 3, 1)}, {"ANNOCOSTRUZIONE", QStringLiteral("1980")},
+                 {"EDIFICIO_CAP", QStringLiteral("50100")}, {"UBICAZIONE", QStringLiteral("Via Roma 1")},
+                 {"FOGLIO", QStringLiteral("12")}, {"PARTICELLA", QStringLiteral("345")}, {"PIANO", QStringLiteral("1")},
+                 {"VALIDITA2015", QDate(2034, 3, 1)}, {"DATAASSTECNICO", QDate(2024, 3, 1)}});
+    }
+    DatiMancanti Raccogli(bool completo = true) { return RaccogliDatiMancanti(*contesto, completo); }
+    QStringList Voci(bool completo = true) { return Raccogli(completo).voci; }
+    void Riparti()
+    {
+        Imposta({{"ANNOCOSTRUZIONE", QStringLiteral("1980")}, {"EDIFICIO_CAP", QStringLiteral("50100")},
+                 {"PIUDATICATASTALI", false}, {"FOGLIO", QStringLiteral("12")}, {"PARTICELLA", QStringLiteral("345")},
+                 {"SEZIONE", QString()}, {"PIANO", QStringLiteral("1")}, {"INTERNO", QString()}, {"SUBALTERNO2", QVariant()},
+                 {"ALTROSUBALTERNO20", QVariant()}, {"SUBALTERNO", QString()}});
+    }
+};
+
+TEST_F(VerificaDatiMancantiTest, ACompleteRecordPasses)
+{
+    const DatiMancanti d = Raccogli();
+    EXPECT_TRUE(d.voci.isEmpty()) << d.voci.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(d.bloccanti);
+    RecordedMessages messaggi;
+    EXPECT_TRUE(VerificaDatiMancanti(*contesto, true));
+    EXPECT_TRUE(messaggi.messages().empty());
+}
+
+TEST_F(VerificaDatiMancantiTest, PostcodeOfFiveCharactersWhateverTheyAre)
+{
+    const std::pair<const char *, const char *> casi[] = {
+        {"50100", nullptr}, {"ABCDE", nullptr}, {"5010", "C-il cap (cinque cifre)"}, {"", "C-il cap"}};
+    for (const auto &[cap, voce] : casi) {
+        Imposta({{"EDIFICIO_CAP", QLatin1String(cap)}});
+        EXPECT_EQ(Voci(), voce ? QStringList{QLatin1String(voce)} : QStringList()) << cap;
+        if (voce)
+            EXPECT_EQ(Raccogli().categorie, QStringList{QStringLiteral("C-Dati generali | DATI IDENTIFICATIVI")});
+    }
+}
+
+TEST_F(VerificaDatiMancantiTest, YearsFrom1000To2100)
+{
+    const QString costruzione = QStringLiteral("C-per l'anno di costruzione un valore compreso tra 1000 e 2100");
+    const QString riscaldamento = QStringLiteral("E-per l'anno di installazione dell'impianto di climatizzazione invernale "
+                                                 "un valore compreso tra 1000 e 2100");
+    const std::pair<const char *, bool> casi[] = {
+        {"999", false}, {"1000", true}, {"2100", true}, {"2101", false}, {"19a0", false}};
+    Imposta({{"RISCALDAMENTOINCLUSO", true}});
+    for (const auto &[anno, valido] : casi) {
+        Imposta({{"ANNOCOSTRUZIONE", QLatin1String(anno)}, {"RISCALDAMENTOANNO", QLatin1String(anno)}});
+        const QStringList attese = valido ? QStringList() : QStringList{costruzione, riscaldamento};
+        EXPECT_EQ(Voci(), attese) << anno;
+    }
+    Imposta({{"ANNOCOSTRUZIONE", QString()}, {"RISCALDAMENTOANNO", QString()}});
+    EXPECT_EQ(Voci(), (QStringList{QStringLiteral("C-l'anno di costruzione"),
+                                   QStringLiteral("E-l'anno di installazione dell'impianto di climatizzazione invernale")}));
+    Imposta({{"RISCALDAMENTOINCLUSO", false}});  // a service not included has no year to give
+    EXPECT_EQ(Voci(), QStringList{QStringLiteral("C-l'anno di costruzione")});
+}
+
+TEST_F(VerificaDatiMancantiTest, PiemonteLimitsOnlyInPiemonteAndForOneCadastralItem)
+{
+    const struct {
+        const char *regione;
+        bool piuDati;
+        ValoriProva valori;
+        QStringList attese;
+    } casi[] = {
+        {"PIEMONTE", false, {{"FOGLIO", QStringLiteral("123456")}},
+         {QStringLiteral("C-per il foglio una lunghezza di massimo 5 caratteri")}},
+        {"TOSCANA", false, {{"FOGLIO", QStringLiteral("12345678")}}, {}},
+        {"PIEMONTE", true, {{"FOGLIO", QStringLiteral("12345678")}}, {}},
+        {"PIEMONTE", true, {{"FOGLIO", QString()}, {"PARTICELLA", QString()}}, {}},
+        {"TOSCANA", false, {{"FOGLIO", QString()}}, {QStringLiteral("C-il foglio")}},
+        {"PIEMONTE", false, {{"PARTICELLA", QStringLiteral("123456789")}, {"SUBALTERNO2", 1234}}, {}},
+        {"PIEMONTE", false, {{"PARTICELLA", QStringLiteral("1234567890")}},
+         {QStringLiteral("C-per la particella una lunghezza di massimo 9 caratteri")}},
+        {"PIEMONTE", false, {{"SEZIONE", QStringLiteral("ABCDEF")}},
+         {QStringLiteral("C-per la sezione una lunghezza di massimo 5 caratteri")}},
+        {"PIEMONTE", false, {{"SUBALTERNO2", 12345}},
+         {QStringLiteral("C-per il subalterno \"da 2\" una lunghezza di massimo 4 caratteri")}},
+        {"PIEMONTE", false, {{"SUBALTERNO", QStringLiteral("12345")}},
+         {QStringLiteral("C-per il subalterno \"da 1\" una lunghezza di massimo 4 caratteri")}},
+        {"PIEMONTE", false, {{"ALTROSUBALTERNO20", 99999}},
+         {QStringLiteral("C-per l'altro subalterno \"20\" una lunghezza di massimo 4 caratteri")}},
+        {"TOSCANA", false, {{"ALTROSUBALTERNO20", 99999}}, {}},
+        {"PIEMONTE", true, {{"INTERNO", QStringLiteral("12345678901")}},
+         {QStringLiteral("C-per l'interno una lunghezza di massimo 10 caratteri")}},
+        {"PIEMONTE", false, {{"PIANO", QStringLiteral("P.T.")}},
+         {QStringLiteral("C-il piano in numero (es P.T.=0, Primo=1 ecc.)")}},
+        {"TOSCANA", false, {{"PIANO", QStringLiteral("P.T.")}}, {}},
+    };
+    for (const auto &c : casi) {
+        Riparti();
+        ImpostaDati({{"REGIONE", QLatin1String(c.regione)}});
+        Imposta({{"PIUDATICATASTALI", c.piuDati}});
+        Imposta(c.valori);
+        EXPECT_EQ(Voci(), c.attese) << c.regione << " " << c.valori.begin()->first;
+    }
+}
+
+TEST_F(VerificaDatiMancantiTest, RenewablePlantYears)
+{
+    const QString mancante = QStringLiteral("E-l'anno di installazione degli impianti di produzione da fonti rinnovabili");
+    const QString fuori = QStringLiteral("E-per l'anno di installazione degli impianti di produzione da fonti rinnovabili "
+                                         "un valore compreso tra 1000 e 2100");
+    const std::pair<const char *, QStringList> casi[] = {
+        {"2010\r\n2015", {}},
+        {"999\r\n2200", {fuori}},           // two bad years, one line
+        {"2010\r\n", {mancante}},           // the empty line after the last counts
+        {"abc\r\n999", {mancante, fuori}},
+    };
+    Imposta({{"CONSUMOFOTOVOLTAICO", 1200.0}});
+    for (const auto &[anni, attese] : casi) {
+        Imposta({{"FRANNO", QLatin1String(anni)}});
+        EXPECT_EQ(Voci(), attese) << anni;
+    }
+    Imposta({{"CONSUMOFOTOVOLTAICO", 0.0}});  // no renewable plant: the years are not read
+    EXPECT_EQ(Voci(), QStringList());
+}
+
+TEST_F(VerificaDatiMancantiTest, RecommendationsRowsOneToFive)
+{
+    Imposta({{"CODICEINT1", QStringLiteral("Ren1")}, {"CLASSE1", QStringLiteral("C")}, {"PRESTAZIONEENERGETICA1", 80.0},
+             {"TEMPORITORNO1", 7}, {"INTERVENTI3", QStringLiteral("Cappotto")}, {"CODICEINT6", QStringLiteral("Ren6")}});
+    EXPECT_EQ(Voci(), (QStringList{
+                          QStringLiteral("A-la classe energetica o la prestazione raggiungibile dell'intervento raccomandato n. 3"),
+                          QStringLiteral("A-il tempo di ritorno dell'intervento raccomandato n. 3")}));
+    Imposta({{"PRESTENERGRAGG", 0.0}});
+    EXPECT_TRUE(Voci().contains(QStringLiteral("A-almeno una raccomandazione")));
+}
+
+TEST_F(VerificaDatiMancantiTest, TransportLinesAloneDoNotStopTheExport)
+{
+    AggiungiRigaProva(Lavoro(), QStringLiteral("TRASPORTO"), {{"DESCRIZIONE", QStringLiteral("Ascensore A")}, {"POTENZAMOTORE", 0.0}});
+    AggiungiRigaProva(Lavoro(), QStringLiteral("TRASPORTO"), {{"DESCRIZIONE", QStringLiteral("Ascensore B")}});
+    AggiungiRigaProva(Lavoro(), QStringLiteral("TRASPORTO"), {{"DESCRIZIONE", QStringLiteral("Scala")}, {"POTENZAMOTORE", 3.0}});
+    const DatiMancanti d = Raccogli();
+    EXPECT_EQ(d.voci, (QStringList{QStringLiteral("S-il servizio di trasporto Ascensore A"),
+                                   QStringLiteral("S-il servizio di trasporto Ascensore B")}));
+    EXPECT_FALSE(d.bloccanti);
+    RecordedMessages messaggi;
+    EXPECT_TRUE(VerificaDatiMancanti(*contesto, true));
+    EXPECT_TRUE(messaggi.messages().empty());
+    EXPECT_TRUE(Voci(false).isEmpty());  // nor are they looked at for the short file
+}
+
+TEST_F(VerificaDatiMancantiTest, ElementsBridgesMaterialsAndWindows)
+{
+    const db::DatabasePtr lavoro = Lavoro();
+    const qint64 zona = AggiungiRigaProva(lavoro, QStringLiteral("EDIFICIO"),
+                                          {{"PADRE", 1}, {"ORDINE", 1}, {"TIPO", 1}, {"DESCRIZIONEBREVE", QStringLiteral("Zona 1")}});
+    const qint64 soggiorno = AggiungiRigaProva(
+        lavoro, QStringLiteral("EDIFICIO"), {{"PADRE", zona}, {"ORDINE", 1}, {"TIPO", 2}, {"DESCRIZIONEBREVE", QStringLiteral("Soggiorno")}});
+    const qint64 senzaNome = AggiungiRigaProva(lavoro, QStringLiteral("EDIFICIO"), {{"PADRE", zona}, {"ORDINE", 2}, {"TIPO", 2}});
+    const QString elementi = QStringLiteral("ELEMENTI");
+    AggiungiRigaProva(lavoro, elementi, {{"IDVANO", soggiorno}, {"TIPO", 3}, {"DIMENSIONE", 4.0}, {"ALTEZZA", 0.0}});
+    AggiungiRigaProva(lavoro, elementi,
+                      {{"IDVANO", soggiorno}, {"TIPO", 6}, {"LUNGHEZZAPONTE", 2.0}, {"TRASMITTANZALINEICA", 0.0}});
+    AggiungiRigaProva(lavoro, elementi, {{"IDVANO", soggiorno}, {"TIPO", 4}, {"DIMENSIONE", 12.0}});
+    // a room without a description is not named
+    AggiungiRigaProva(lavoro, elementi, {{"IDVANO", senzaNome}, {"TIPO", 5}, {"DIMENSIONE", 1.2}, {"ALTEZZA", 0.0}});
+    AggiungiRigaProva(lavoro, QStringLiteral("MATERIALI"),
+                      {{"CODICE", QStringLiteral("MAT.001")}, {"DESCRIZIONEESTESA", QStringLiteral("Laterizio forato")}});
+    for (const char *strati : {"STRATISTRUTTUREV", "STRATISTRUTTUREV", "STRATISTRUTTUREH"})
+        AggiungiRigaProva(lavoro, QLatin1String(strati),
+                          {{"CODICESTRATO", QStringLiteral("MAT.001")}, {"MASSAVOLUMICA", 0.0}, {"CALORESPECIFICO", 0.0}});
+    AggiungiRigaProva(lavoro, QStringLiteral("INFISSI"),
+                      {{"CODICE", QStringLiteral("INF.01")}, {"SUPERFICIEVETRO", -0.1}, {"PERIMETROVETRO", 1.0},
+                       {"SUPERFICIETELAIO", -0.2}});
+    const DatiMancanti d = Raccogli();
+    EXPECT_EQ(d.voci, (QStringList{
+                          QStringLiteral("F-la parete opaca verticale n. 1 nel vano Soggiorno zona termica Zona 1"),
+                          QStringLiteral("G-il ponte termico n. 2 nel vano Soggiorno zona termica Zona 1"),
+                          QStringLiteral("H-MV-il materiale MAT.001 (Laterizio forato)"),
+                          QStringLiteral("I-CS-il materiale MAT.001 (Laterizio forato)"),
+                          QStringLiteral("L-SV-Il componente finestrato codice INF.01"),
+                          QStringLiteral("N-ST-Il componente finestrato codice INF.01"),
+                      }));
+    // one heading per layer, one item per material
+    EXPECT_EQ(d.categorie.count(QStringLiteral("H-Materiali con massa volumica uguale a zero")), 3);
+    EXPECT_EQ(d.categorie.count(QStringLiteral("I-Materiali con calore specifico uguale a zero")), 3);
+    EXPECT_TRUE(d.bloccanti);
+    EXPECT_TRUE(Voci(false).isEmpty());
+}
+
+TEST_F(VerificaDatiMancantiTest, LiguriaRulesOnlyInLiguria)
+{
+    const QString criterio = QStringLiteral("\"07\"|ANNO|Numero certificato (es. 07201745158)");
+    const QString numero = QStringLiteral("B-il numero del certificatore nel campo \"Informazioni aggiuntive\"");
+    const struct {
+        const char *regione, *codice, *info;
+        QStringList attese;
+    } casi[] = {
+        {"LIGURIA", "07201745158", "123", {}},
+        {"LIGURIA", "", "123", {QStringLiteral("T-il codice certificato valorizzandolo secondo il seguente criterio ") + criterio}},
+        {"LIGURIA", "08201745158", "", {QStringLiteral("T-il codice certificato con il seguente criterio ") + criterio, numero}},
+        {"LIGURIA", "07201745158", "n. 12", {numero}},
+        {"TOSCANA", "", "", {}},
+    };
+    Imposta({{"COGNOMECERTIFICATORE", QStringLiteral("Rossi")}});
+    for (const auto &c : casi) {
+        ImpostaDati({{"REGIONE", QLatin1String(c.regione)}});
+        Imposta({{"CODICECERTIFICATO", QLatin1String(c.codice)}, {"INFOAGGIUNTIVE", QLatin1String(c.info)}});
+        EXPECT_EQ(Voci(), c.attese) << c.regione << " " << c.codice;
+        EXPECT_TRUE(Voci(false).isEmpty());
+    }
+    ImpostaDati({{"REGIONE", QStringLiteral("LIGURIA")}});
+    Imposta({{"COGNOMECERTIFICATORE", QString()}, {"TECNICODENOMINAZIONE", QString()},
+             {"CODICECERTIFICATO", QStringLiteral("07201745158")}, {"INFOAGGIUNTIVE", QStringLiteral("123")}});
+    EXPECT_EQ(Voci(), QStringList{QStringLiteral("B-i dati del soggetto certificatore")});
+    EXPECT_EQ(Raccogli().categorie, QStringList{QStringLiteral("B-Soggetto certificatore")});
+}
+
+TEST_F(VerificaDatiMancantiTest, OnFailureTheSortedReportOpensAndTheExportStops)
+{
+    QStringList aperti;
+    os::setFileOpener([&](const QUrl &url) {
+        aperti << url.toLocalFile();
+        return true;
+    });
+    int scritture = 0;
+    RegistraScrittoreXMLAPE(FormatoXMLAPE::Versione3, [&](ContestoCertificato &, Pratica &, const QString &, bool, qint64,
+                                                          const QString &) { ++scritture; });
+    Imposta({{"VALIDITA2015", QVariant()}, {"EDIFICIO_CAP", QString()}, {"SOPRALLUOGO", false}});
+    const DatiMancanti d = Raccogli();
+    EXPECT_EQ(d.voci, (QStringList{QStringLiteral("B-i dati del sopralluogo"), QStringLiteral("C-il cap"),
+                                   QStringLiteral("T-la data di fine validità dell'attestato di prestazione energetica")}));
+    Imposta({{"DATAASSTECNICO", QVariant()}, {"UBICAZIONE", QString()}});
+    RecordedMessages messaggi;
+    EXPECT_FALSE(EsportaXMLAPE(*contesto, dir.filePath(QStringLiteral("x.XML"))));
+    EXPECT_EQ(scritture, 0);
+    EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Attenzione sono stati rilevati dati mancanti che potrebbero "
+                                                           "causare lo scartamento del file XML. Premere OK per visualizzare il report.")});
+    ASSERT_EQ(aperti.size(), 1);
+    EXPECT_TRUE(aperti[0].endsWith(QStringLiteral("Verifica Attestato.PDF")));
+
+    // the report lists in alphabetical order: the issue date, found last, comes before the postcode
+    const QString testo = PdfText(aperti[0]).simplified();
+    const qsizetype emissione = testo.indexOf(QStringLiteral("la data di emissione"));
+    const qsizetype cap = testo.indexOf(QStringLiteral("il cap"));
+    ASSERT_GE(emissione, 0) << testo.toStdString();
+    ASSERT_GE(cap, 0);
+    EXPECT_LT(emissione, cap);
+    RegistraScrittoreXMLAPE(FormatoXMLAPE::Versione3, {});
+    os::setFileOpener({});
+}
+
+} // namespace
