@@ -83,6 +83,7 @@ set(QV_UNITY_ESCLUSI
   tests/cad/commands/comandi_disegno_test.cpp
   tests/cad/commands/comandi_file_test.cpp
   tests/cad/commands/comando_orientamento_test.cpp
+  tests/certificates/documents/verifica_dati_mancanti_test.cpp
   tests/cad/commands/esplodi_unisci_test.cpp
   tests/cad/draw/annulla_comando_test.cpp
   tests/cad/draw/arco_test.cpp
