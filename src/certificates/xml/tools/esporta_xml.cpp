@@ -11,6 +11,7 @@
 #include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/esportazione_xml.h"
+#include "certificates/documents/verifica_dati_mancanti.h"
 #include "certificates/xml/errore_esportazione.h"
 #include "certificates/xml/esporta_xml_ape.h"
 #include "platform/db/error.h"
@@ -104,7 +105,14 @@ int Esegui(const Argomenti &a)
         Stampa(stderr, QStringLiteral("Il formato 4 non è ancora disponibile in questa versione del programma."));
         return 1;
     }
-    if (!VerificaDatiMancantiAttestato(contesto, scelta.completo))
+    // the check of the record, its findings printed here instead of the report and its viewer
+    const DatiMancanti mancanti = RaccogliDatiMancanti(contesto, scelta.completo);
+    if (!mancanti.voci.isEmpty()) {
+        Stampa(stderr, QStringLiteral("Dati mancanti:"));
+        for (const QString &voce : mancanti.voci)
+            Stampa(stderr, QStringLiteral("  ") + voce);
+    }
+    if (mancanti.bloccanti)
         return 1;
     const EsitoXMLAPE esito =
         EsportaDocumentoAPE(scelta.formato == FormatoXMLAPE::Versione5 ? FormatoXML::v5 : FormatoXML::v3, contesto,
