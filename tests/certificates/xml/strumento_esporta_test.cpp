@@ -67,6 +67,14 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
         q.field(QStringLiteral("VALIDITA2015")).setDate(QDate(2034, 6, 1));
         q.field(QStringLiteral("DATAASSTECNICO")).setDate(QDate(2024, 6, 1));
         q.field(QStringLiteral("DATA_SOPRALLUOGO")).setDate(QDate(2024, 5, 20));
+        // and what the record's check asks before any export
+        q.field(QStringLiteral("SOPRALLUOGO")).setValue(true);
+        q.field(QStringLiteral("CLASSERAGG")).setValue(QStringLiteral("B"));
+        q.field(QStringLiteral("PRESTENERGRAGG")).setValue(60.0);
+        for (const auto &[campo, valore] : {std::pair{"ANNOCOSTRUZIONE", "1975"}, {"EDIFICIO_CAP", "20100"}, {"FOGLIO", "12"},
+                                            {"PARTICELLA", "345"}, {"PIANO", "1"}, {"RISCALDAMENTOANNO", "2010"},
+                                            {"ACSANNO", "2010"}})
+            q.field(QLatin1String(campo)).setValue(QString::fromLatin1(valore));
         q.post();
         c.ChiudiTabelle();
         documento.pratica->ChiudiTutto();
@@ -76,7 +84,7 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
     const QString file = dir.filePath(QStringLiteral("ape.xml"));
     Esecuzione e = Esporta(configurazione, {esempio, file, archivi});
     EXPECT_EQ(e.codice, 1) << e.uscita.toStdString();
-    EXPECT_TRUE(e.uscita.contains(QStringLiteral("la data del sopralluogo"))) << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.contains(QStringLiteral("i dati del sopralluogo"))) << e.uscita.toStdString();
     EXPECT_FALSE(e.uscita.contains(QStringLiteral("conformità"))) << e.uscita.toStdString();
     EXPECT_FALSE(QFileInfo::exists(file));
 
