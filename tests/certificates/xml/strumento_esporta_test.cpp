@@ -8,6 +8,7 @@
 #include "platform/xml/document.h"
 #include "project/archivi_condivisi.h"
 #include "project/documento.h"
+#include "support/attestato_esportabile.h"
 #include "support/convalida_xml.h"
 #include "support/documento_prova.h"
 #include "support/qt_applicazione.h"
@@ -63,19 +64,7 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
         ContestoCertificato c(*documento.pratica, kStampaAPE);
         c.ApriTabelle();
         db::Table &q = c.DBISAMTableQUALIFICAZIONE;
-        q.edit();
-        q.field(QStringLiteral("VALIDITA2015")).setDate(QDate(2034, 6, 1));
-        q.field(QStringLiteral("DATAASSTECNICO")).setDate(QDate(2024, 6, 1));
-        q.field(QStringLiteral("DATA_SOPRALLUOGO")).setDate(QDate(2024, 5, 20));
-        // and what the record's check asks before any export
-        q.field(QStringLiteral("SOPRALLUOGO")).setValue(true);
-        q.field(QStringLiteral("CLASSERAGG")).setValue(QStringLiteral("B"));
-        q.field(QStringLiteral("PRESTENERGRAGG")).setValue(60.0);
-        for (const auto &[campo, valore] : {std::pair{"ANNOCOSTRUZIONE", "1975"}, {"EDIFICIO_CAP", "20100"}, {"FOGLIO", "12"},
-                                            {"PARTICELLA", "345"}, {"PIANO", "1"}, {"RISCALDAMENTOANNO", "2010"},
-                                            {"ACSANNO", "2010"}})
-            q.field(QLatin1String(campo)).setValue(QString::fromLatin1(valore));
-        q.post();
+        CompletaAttestatoEsempio(q);
         c.ChiudiTabelle();
         documento.pratica->ChiudiTutto();
         ASSERT_TRUE(SalvaPratica(documento.pratica->cArchivioPath, completo));

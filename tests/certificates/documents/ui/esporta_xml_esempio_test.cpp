@@ -8,6 +8,7 @@
 #include "certificates/xml/esporta_xml_ape.h"
 #include "common/recorded_messages.h"
 #include "platform/xml/document.h"
+#include "support/attestato_esportabile.h"
 #include "support/convalida_xml.h"
 #include "support/documento_prova.h"
 #include "support/qt_applicazione.h"
@@ -67,12 +68,7 @@ TEST(EsportaXMLEsempio, TheCalculatedSampleExportsAndKeepsItsTables)
     f.show();
     // what only the certifier knows
     db::Table &q = f.contesto.DBISAMTableQUALIFICAZIONE;
-    q.edit();
-    q.field(QStringLiteral("VALIDITA2015")).setDate(QDate(2034, 6, 1));
-    q.field(QStringLiteral("DATAASSTECNICO")).setDate(QDate(2024, 6, 1));
-    q.field(QStringLiteral("DATA_SOPRALLUOGO")).setDate(QDate(2024, 5, 20));
-    q.field(QStringLiteral("SOPRALLUOGO")).setBool(true);
-    q.post();
+    CompletaAttestatoEsempio(q);
     const QList<QVariantList> prima = Tabelle(pratica.cArchivioPath);
 
     RecordedMessages messaggi;
