@@ -194,6 +194,7 @@ public:
     void btnVENTILAZIONE_NATURALEClick();
     void btnVENTILAZIONE_FCVEClick();
     void btnRicalcolaCapacitaTermicaClick();
+    void FormulaMisuraClick(ui::DbLineEdit *edit);  // the formula dialog of a measure
 
     // --- calculation, result pages and real-time hooks (comando_calcolo, pagine_risultati,
     // agganci_tempo_reale) ---
@@ -309,6 +310,7 @@ private:
     void CreaPulsantiGeneratore();
     void CreaPulsantiZona();
     void CreaPulsantiImpianto();
+    void CreaPulsantiFormula();
     QList<ui::DbLineEdit *> fattoriProtetti_;  // FC_EPNR, FC_EPR, PERCENTUALE_FR
     void AggiornaRaffrescamento(QHash<QString, QWidget *> &controlli, bool zona);
     QHash<QString, QWidget *> controlliImpianto_;

@@ -12,6 +12,7 @@
 #include "calc/engine/riferimento_edificio.h"
 #include "calc/routines/coefficienti_ventilazione.h"
 #include "common/messages.h"
+#include "common/ui/formula_form.h"
 #include "common/numbers.h"
 #include "common/table_routines.h"
 #include "platform/ui/db_line_edit.h"
@@ -141,6 +142,42 @@ void TPraticaForm::CreaPulsantiImpianto()
     r.edit("W_AUX_GENERAZIONE_RFC", " Potenza ausiliari di generazione [W]:", "cxDBTextEditW_AUX_GENERAZIONE_RFCIMPIANTO");
     pulsante("btnProspetto9EDIFICIO", "Valori da UNI/TS 11300-3 - Prospetto 9", [this] { btnProspetto9Click(false); });
     pulsante("btnAppendiceDEdificio", "Imposta coefficienti di correzione", [this] { btnAppendiceDClick(false); });
+}
+
+void TPraticaForm::CreaPulsantiFormula()
+{
+    QList<ui::DbLineEdit *> edit{EditDimensioneParete, EditAltezzaParete, EditLarghezzaFinestra, EditAltezzaFinestra,
+                                 EditDimensioneSolaio};
+    // The room page's net area and floor on the ground, bound to EDIFICIO.
+    if (TabSheetVANO)
+        for (ui::DbLineEdit *e : TabSheetVANO->findChildren<ui::DbLineEdit *>())
+            if (e->link().source() == &dsEDIFICIO
+                && (e->link().fieldName() == QLatin1String("SUPERFICIENETTA")
+                    || e->link().fieldName() == QLatin1String("SUPERFICIEVERSOTERRENO")))
+                edit << e;
+    for (ui::DbLineEdit *e : edit) {
+        if (!e)
+            continue;
+        e->addButton();
+        connect(e, &ui::DbLineEdit::buttonClicked, this, [this, e] { FormulaMisuraClick(e); });
+    }
+}
+
+void TPraticaForm::FormulaMisuraClick(ui::DbLineEdit *e)
+{
+    db::Table *t = e->link().source() ? e->link().source()->table() : nullptr;
+    if (!t || !RigaCorrente(*t))
+        return;
+    e->commit();
+    const QString campo = e->link().fieldName();
+    const double valore = ApriFormulaCampo(campo, *t);
+    if (valore == t->field(campo).asDouble())
+        return;
+    // The field's own change handler does what its typing would.
+    if (!t->editing())
+        t->edit();
+    t->field(campo).setDouble(valore);
+    t->post();
 }
 
 void TPraticaForm::btnEtaWerZONADefaultClick()

@@ -6,6 +6,8 @@
 #include "archives/envelope/ui/calcola_eta_d_form.h"
 #include "archives/generators/ui/calc_potenza_terminali_form.h"
 #include "archives/generators/ui/scegli_valore_form.h"
+#include "common/ui/formula_form.h"
+#include "platform/ui/db_memo.h"
 #include "platform/db/database.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/page_stack.h"
@@ -314,6 +316,21 @@ TEST_F(PulsantiPagineTest, TheDistributionDialogFromThePages)
     finestra->SpeedButton7Click(false);
     EXPECT_TRUE(progetto);
     EXPECT_DOUBLE_EQ(Numero(z, "RENDIMENTODISTRIBW"), 0.85);
+}
+
+TEST_F(PulsantiPagineTest, AMeasureFromItsFormula)
+{
+    Scegli(QStringLiteral("Soggiorno e cucina"));
+    db::Table &e = finestra->pratica.DBISAMTableELEMENTI;
+    ASSERT_TRUE(e.locate(QStringLiteral("TIPO"), 3));
+    QuandoAppare<TFormulaForm>([](TFormulaForm &f) {
+        f.cxDBMemoFORMULA->selectAll();
+        QTest::keyClicks(f.cxDBMemoFORMULA, QStringLiteral("2*3,5"));
+        f.SpeedButtonSALVA->click();
+    });
+    finestra->FormulaMisuraClick(finestra->EditDimensioneParete);
+    EXPECT_DOUBLE_EQ(Numero(e, "DIMENSIONE"), 7);
+    EXPECT_FALSE(e.editing());
 }
 
 TEST(ValoriPulsanti, CollectorsAndEmissionFactor)

@@ -1,6 +1,6 @@
 // Draws the distribution efficiency dialog, by the design method, on the heating network of the
 // first zone and plant of a document; a network without runs is given three for the picture:
-//   archives_envelope_schermata_distribuzione <document .QVN> <picture.png>
+//   archives_envelope_schermata_distribuzione <document .QVN> <picture.png> [archive root]
 // The document is opened in a temporary folder and left as it was. Run it under a real display
 // (Xvfb).
 
@@ -32,6 +32,8 @@ int main(int argc, char **argv)
     QTemporaryDir temporanea;
     os::ProgramSettings s = os::programSettings();
     s.TempPath = temporanea.path();
+    if (argomenti.size() > 3)
+        s.SystemPath2015 = argomenti[3];
     os::setProgramSettings(s);
     QString lavoro;
     if (!ApriPratica(argomenti[1], false, lavoro))
