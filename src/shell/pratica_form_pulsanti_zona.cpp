@@ -45,10 +45,10 @@ private:
     bool ricalcola_;
 };
 
-bool RigaCorrente(db::Table &t) { return t.active() && !t.isEmpty(); }
+bool RigaPulsanteCorrente(db::Table &t) { return t.active() && !t.isEmpty(); }
 
 // A number typed loosely: blanks and brackets dropped, either decimal separator.
-std::optional<double> NumeroTollerante(QString testo)
+std::optional<double> NumeroDigitatoLibero(QString testo)
 {
     testo.remove(QLatin1Char(' ')).remove(QLatin1Char('(')).remove(QLatin1Char(')')).remove(QLatin1Char('['))
         .remove(QLatin1Char(']'));
@@ -166,7 +166,7 @@ void TPraticaForm::CreaPulsantiFormula()
 void TPraticaForm::FormulaMisuraClick(ui::DbLineEdit *e)
 {
     db::Table *t = e->link().source() ? e->link().source()->table() : nullptr;
-    if (!t || !RigaCorrente(*t))
+    if (!t || !RigaPulsanteCorrente(*t))
         return;
     e->commit();
     const QString campo = e->link().fieldName();
@@ -183,7 +183,7 @@ void TPraticaForm::FormulaMisuraClick(ui::DbLineEdit *e)
 void TPraticaForm::btnEtaWerZONADefaultClick()
 {
     db::Table &z = pratica.DBISAMTableEDIFICIO;
-    if (!RigaCorrente(z)
+    if (!RigaPulsanteCorrente(z)
         || !ChiediConfermaOkAnnulla(QStringLiteral("Impostare a valore di default come da UNI 11300-2 punto 6.9.1 ?"),
                                     QStringLiteral("CANCEL")))
         return;
@@ -194,7 +194,7 @@ void TPraticaForm::btnEtaWerZONADefaultClick()
 void TPraticaForm::SpeedButton7Click(bool impianto)
 {
     db::Table &z = pratica.DBISAMTableEDIFICIO;
-    if (!RigaCorrente(z))
+    if (!RigaPulsanteCorrente(z))
         return;
     PostaSeInModifica(z);
     const qint64 chiave = z.field(QStringLiteral("IDUNICO")).asInteger();
@@ -207,7 +207,7 @@ void TPraticaForm::SpeedButton7Click(bool impianto)
 void TPraticaForm::btnProspetto8Click(bool zona)
 {
     db::Table &z = pratica.DBISAMTableEDIFICIO;
-    if (!RigaCorrente(z))
+    if (!RigaPulsanteCorrente(z))
         return;
     PostaSeInModifica(z);
     const SceltaValore scelta = ScegliValoreDaTabella(10, z.field(QStringLiteral("W_AUX_EMISSIONE_RFC")).asDouble());
@@ -221,7 +221,7 @@ void TPraticaForm::btnProspetto8Click(bool zona)
 void TPraticaForm::btnProspetto9Click(bool zona)
 {
     db::Table &z = pratica.DBISAMTableEDIFICIO;
-    if (!RigaCorrente(z))
+    if (!RigaPulsanteCorrente(z))
         return;
     PostaSeInModifica(z);
     const SceltaValore scelta = ScegliValoreDaTabella(11, z.field(QStringLiteral("W_AUX_GENERAZIONE_RFC")).asDouble());
@@ -235,7 +235,7 @@ void TPraticaForm::btnProspetto9Click(bool zona)
 void TPraticaForm::btnAppendiceDClick(bool zona)
 {
     db::Table &z = pratica.DBISAMTableEDIFICIO;
-    if (!RigaCorrente(z))
+    if (!RigaPulsanteCorrente(z))
         return;
     PostaSeInModifica(z);
     const int chiave = int(z.field(QStringLiteral("IDUNICO")).asInteger());
@@ -247,7 +247,7 @@ void TPraticaForm::btnAppendiceDClick(bool zona)
 void TPraticaForm::btnAuxEmisioneP36Click()
 {
     db::Table &r = pratica.DBISAMTableIMPIANTIPERZONA;
-    if (!RigaCorrente(r))
+    if (!RigaPulsanteCorrente(r))
         return;
     PostaSeInModifica(r);
     const int lista = ListaProspetto36(int(r.field(QStringLiteral("TIPOEMISSIONE")).asInteger()));
@@ -266,7 +266,7 @@ void TPraticaForm::btnCalcolaPOTENZATERMICA_PRGClick()
 {
     db::Table &z = pratica.DBISAMTableEDIFICIO;
     db::Table &r = pratica.DBISAMTableIMPIANTIPERZONA;
-    if (!RigaCorrente(z))
+    if (!RigaPulsanteCorrente(z))
         return;
     PostaSeInModifica(z);
     {
@@ -300,12 +300,12 @@ void TPraticaForm::btnCalcolaPOTENZATERMICA_PRGClick()
 void TPraticaForm::cxDBButtonEditFATTCORREMISSIONEClick()
 {
     db::Table &r = pratica.DBISAMTableIMPIANTIPERZONA;
-    if (!RigaCorrente(r))
+    if (!RigaPulsanteCorrente(r))
         return;
     QString testo = QStringLiteral("55");
     if (!ChiediTesto(QStringLiteral("Temperatura di mandata"), QStringLiteral("Digitare la temperatura di mandata [°C]:"), testo))
         return;
-    const std::optional<double> t = NumeroTollerante(testo);
+    const std::optional<double> t = NumeroDigitatoLibero(testo);
     if (!t) {
         MostraMessaggioErrore(QStringLiteral("Temperatura di mandata non valida: ") + testo);
         return;
@@ -317,7 +317,7 @@ void TPraticaForm::cxDBButtonEditFATTCORREMISSIONEClick()
 void TPraticaForm::cxDBTextEditETAE__FEMBClick(bool interno)
 {
     db::Table &r = pratica.DBISAMTableIMPIANTIPERZONA;
-    if (!RigaCorrente(r))
+    if (!RigaPulsanteCorrente(r))
         return;
     const std::optional<double> resistenza = TestoInNumero(ApriSelezionaStrutturaIncasso(pratica.cArchivioPath, false));
     if (!resistenza || *resistenza == 0)
@@ -329,7 +329,7 @@ void TPraticaForm::cxDBTextEditETAE__FEMBClick(bool interno)
 void TPraticaForm::btnVENTILAZIONE_FCVEClick()
 {
     db::Table &z = pratica.DBISAMTableEDIFICIO;
-    if (!RigaCorrente(z))
+    if (!RigaPulsanteCorrente(z))
         return;
     PostaSeInModifica(z);
     const SceltaValore scelta = ScegliValoreDaTabella(18, z.field(QStringLiteral("VENTILAZIONE_FCVE")).asDouble());
