@@ -1,6 +1,7 @@
 #pragma once
 // Readers of zone data in EDIFICIO of a project work folder.
 
+#include <QList>
 #include <QString>
 
 // CATEGORIAZONA of the zone (a TIPO 1 row); with a key below 2 that of the first zone by
@@ -15,3 +16,12 @@ double LeggiSuperficieNetta(const QString &cartellaLavoro, qint64 chiave);
 // hot water locally in each zone (ACS_LOCALEPERZONA), else the sum over every zone the plant
 // serves with hot water; 0 when no plant gives the zone hot water.
 double SuperficieServitaACS(const QString &cartellaLavoro, qint64 zona);
+
+struct VoceZona {
+    qint64 valore = 0;
+    QString descrizione;
+};
+
+// The zones of the work folder: kind 1 the heated ones (TIPO 1), 2 the unheated ones (TIPO 9),
+// any other kind both; an empty line of value 0 first when asked; the zone `esclusa` left out.
+QList<VoceZona> ZoneEdificio(const QString &cartella, int tipo, bool vuoto, qint64 esclusa = 0);

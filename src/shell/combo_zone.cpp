@@ -5,28 +5,6 @@
 
 #include <QComboBox>
 
-QList<VoceZona> ZoneEdificio(const QString &cartella, int tipo, bool vuoto, qint64 esclusa)
-{
-    QList<VoceZona> voci;
-    if (vuoto)
-        voci.append({0, QString()});
-    if (cartella.isEmpty())
-        return voci;
-    db::Table zone(db::Database::openFolder(cartella), QStringLiteral("EDIFICIO"));
-    zone.setIndexName(QString());  // PADRE, ORDINE, IDUNICO
-    zone.setFilter(tipo == 1   ? QStringLiteral("TIPO = 1")
-                   : tipo == 2 ? QStringLiteral("TIPO = 9")
-                               : QStringLiteral("TIPO = 1 OR TIPO = 9"));
-    zone.setFiltered(true);
-    zone.open();
-    for (zone.first(); !zone.eof(); zone.next()) {
-        const qint64 chiave = zone.field(QStringLiteral("IDUNICO")).asInteger();
-        if (chiave != esclusa)
-            voci.append({chiave, zone.field(QStringLiteral("DESCRIZIONEBREVE")).asString()});
-    }
-    return voci;
-}
-
 void RiempiComboZoneEdificio(TPraticaForm &f, bool vuoto, ui::DbComboBox *combo, int tipo)
 {
     if (!combo)

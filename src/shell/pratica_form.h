@@ -173,6 +173,37 @@ public:
     void ConInterruttoriStaccati(const std::function<void()> &lavoro);
     // The factors of grid electricity after a change of method or of site.
     void CambiaMetodoConversioneElettrica();
+    // --- default-value and calculator buttons of the generator page
+    // (pratica_form_pulsanti_generatore.cpp) ---
+    void btnSolareTermicoWauxDefaultClick(const QString &pulsante);  // every default-value button, by name
+    void SpeedButtonCalcolaETADClick(const QString &mittente);       // heating distribution of the three pages
+    void SpeedButtonCalcolaETADWClick();                             // hot-water distribution of the generator
+    void btnCalcolaAuxProspettoB4Click();
+    void SpeedButtonPOTENZAMINIMAClick();
+    void SpeedButtonCalcolaEtaGNPdCClick();
+    std::function<void()> ApriPrestazioniPompaDiCalore;  // the performance dialog of the current heat pump
+    void DBISAMTableCOMBUSTIBILEChange();                // the carrier's primary-energy factors
+    void cxDBTextEditFC_EPNRDblClick(const QString &mittente);
+    void btnCaricaCurveStandardClick();
+    void btnSvuotaCurvaClick();
+    void btnDelCoGenCurvaClick();
+    void AppendiSOLAREMETODOAClick();
+    void EliminaSOLAREMETODOAClick();
+    // --- the buttons of the zone, room and plant pages (pratica_form_pulsanti_zona.cpp) ---
+    void btnEtaWerZONADefaultClick();
+    void SpeedButton7Click(bool impianto);  // hot-water distribution losses of the zone or of the plant
+    void btnProspetto8Click(bool zona);
+    void btnProspetto9Click(bool zona);
+    void btnAppendiceDClick(bool zona);
+    void btnAuxEmisioneP36Click();
+    void btnCalcolaPOTENZATERMICA_PRGClick();
+    void cxDBButtonEditFATTCORREMISSIONEClick();
+    void cxDBTextEditETAE__FEMBClick(bool interno);
+    void btnVENTILAZIONE_NATURALEClick();
+    void btnVENTILAZIONE_FCVEClick();
+    void btnRicalcolaCapacitaTermicaClick();
+    void FormulaMisuraClick(ui::DbLineEdit *edit);  // the formula dialog of a measure
+
     // --- calculation, result pages and real-time hooks (comando_calcolo, pagine_risultati,
     // agganci_tempo_reale) ---
     // The calculation command; false when it was refused or stopped before the passes.
@@ -293,6 +324,11 @@ private:
     QHash<QString, QWidget *> controlliZona_;
     void CreaSchedeImpianto();
     void CreaSchedaRaffrescamento(QTabWidget *tabs, QHash<QString, QWidget *> &controlli, bool zona);
+    void CreaPulsantiGeneratore();
+    void CreaPulsantiZona();
+    void CreaPulsantiImpianto();
+    void CreaPulsantiFormula();
+    QList<ui::DbLineEdit *> fattoriProtetti_;  // FC_EPNR, FC_EPR, PERCENTUALE_FR
     void AggiornaRaffrescamento(QHash<QString, QWidget *> &controlli, bool zona);
     QHash<QString, QWidget *> controlliImpianto_;
     std::vector<std::shared_ptr<db::TableObserver>> osservatoriZona_;

@@ -220,6 +220,7 @@ QWidget *TPraticaForm::CreaPaginaGeneratore()
     s.etichetta("LabelDistribuzioneRiscaldamento")->setText(QStringLiteral(" Riscaldamento"));
     s.etichetta("LabelDistribuzioneAcsGeneratore")->setText(QStringLiteral(" A.C.S."));
     s.etichetta("LabelServiziPompe")->setText(QStringLiteral(" Servizi delle pompe"));
+    CreaPulsantiGeneratore();
     return p;
 }
 
@@ -234,8 +235,11 @@ void TPraticaForm::AgganciaEventiGeneratore(bool aggancia)
             g.setOnChange(nome, [this, nome, &g](db::Field) {
                 // A row being made by a routine is set up by the tree's move onto it; a routine
                 // that walks the generators with their controls quiet wants no page set-up.
-                if (g.state() != db::State::Insert && !g.controlsDisabled())
+                if (g.state() != db::State::Insert && !g.controlsDisabled()) {
+                    if (nome == QLatin1String("COMBUSTIBILE"))
+                        DBISAMTableCOMBUSTIBILEChange();
                     DBISAMTableTIPOGENERATOREChange(nome);
+                }
             });
         else
             g.clearOnChange(nome);

@@ -119,4 +119,7 @@ void TPraticaForm::CreaPulsantiArchivioGeneratore()
              &TPraticaForm::SpeedButtonPRELEVAGENERATOREClick);
     aggiungi("TabSheetGENPOMPADICALORE", -1, "SpeedButtonCalcolaEtaGNPdC", "Calcola prestazioni della pompa di calore",
              &TPraticaForm::ApriPrestazioniPompaDiCaloreCorrente);
+    // the page's own performance button opens the dialog through this
+    if (!ApriPrestazioniPompaDiCalore)
+        ApriPrestazioniPompaDiCalore = [this] { ApriPrestazioniPompaDiCaloreCorrente(); };
 }

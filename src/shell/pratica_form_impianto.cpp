@@ -49,6 +49,7 @@ void TPraticaForm::CreaSchedeImpianto()
     r.scheda("TabSheetIMPIANTOTRASPORTO", QStringLiteral(" TRASPORTO "), &dsEDIFICIO);
     r.spunta("IMPIANTITRASPORTO", "Impianti di trasporto presenti");
     CreaSchedaRaffrescamento(PageControlIMPIANTO, controlliImpianto_, false);
+    CreaPulsantiImpianto();
 }
 
 void TPraticaForm::AggiornaPannelliImpianto()

@@ -87,6 +87,7 @@ void TPraticaForm::CreaPagine()
                        TabSheetTRASMITTANZE, TabSheetFABBISOGNICOMBUSTIBILE, TabSheetDETRAZIONI, TabSheetREGIONALI,
                        TabSheetIMPIANTO, TabSheetGENERATORE, TabSheetDIAGNOSI})
         PageControlDATI->addTab(p, p->objectName());
+    CreaPulsantiFormula();
     AttaccaGestoriEditor(PageControlDATI);
     connect(PageControlDATI, &QTabWidget::currentChanged, this, [this] {
         if (PageControlDATI->currentWidget() == TabSheetPARAMETRI)

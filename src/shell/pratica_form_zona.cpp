@@ -180,6 +180,7 @@ QWidget *TPraticaForm::CreaSchedeZona()
     r.pulsante("SpeedButtonCalcolaETADZONA", "Calcola perdite di distribuzione");
 
     CreaSchedaRaffrescamento(PageControlZONA, controlliZona_, true);
+    CreaPulsantiZona();
 
     osservatoriZona_ = {std::make_shared<OsservatoreZona>(this, pratica.DBISAMTableEDIFICIO, kCampiZona),
                         std::make_shared<OsservatoreZona>(this, pratica.DBISAMTableIMPIANTIPERZONA, kCampiImpiantoZona)};

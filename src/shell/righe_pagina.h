@@ -36,6 +36,14 @@ public:
         ds_ = ds;
         return p;
     }
+    // Further rows on a tab made before, bound to `ds`.
+    void continua(const char *nome, ui::DataSource *ds)
+    {
+        for (int i = 0; i < tabs_->count(); ++i)
+            if (tabs_->widget(i)->objectName() == QLatin1String(nome))
+                layout_ = qobject_cast<QFormLayout *>(tabs_->widget(i)->layout());
+        ds_ = ds;
+    }
     // The control is named `nome` too, for the rules that caption it.
     template <class C>
     C *riga(QLabel *didascalia, C *c, const QString &nome)

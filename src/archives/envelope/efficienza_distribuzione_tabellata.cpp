@@ -85,7 +85,10 @@ double CalcolaEtaDTabellata(db::Table &impianto)
     const auto intero = [&](const char *campo) { return int(impianto.field(QLatin1String(campo)).asInteger()); };
     const double eta = EfficienzaDistribuzioneTabellata(intero("ETAD_TIPOIMPIANTO"), intero("ETAD_TIPODISTRIBUZIONE"),
                                                         intero("ETAD_ISOLAMENTO"), intero("ETAD_ALTEZZA"));
-    const double deltaT = impianto.field(QStringLiteral("ETAD_DELTATPROGETTO")).asDouble();
+    // A generator's row has no design temperature difference: no correction then.
+    const double deltaT = impianto.fieldIndex(QStringLiteral("ETAD_DELTATPROGETTO")) >= 0
+                              ? impianto.field(QStringLiteral("ETAD_DELTATPROGETTO")).asDouble()
+                              : 0;
     if (deltaT <= 0)
         return eta;
     db::Table prospetto24;

@@ -17,7 +17,7 @@ double EfficienzaDistribuzioneTabellata(int tipoImpianto, int tipoDistribuzione,
 double FattoreCorrezioneDeltaT(db::Table &prospetto24, double deltaT);
 
 // The efficiency of the plant row (GENERATORE or EDIFICIO with its ETAD_ fields), with the
-// correction 1 − (1 − η) × f when ETAD_DELTATPROGETTO > 0 (prospetto 24 of the shared
+// correction 1 − (1 − η) × f when ETAD_DELTATPROGETTO > 0 (only EDIFICIO has that field) (prospetto 24 of the shared
 // archives: a missing table stops the calculation, ErroreCalcolo).
 double CalcolaEtaDTabellata(db::Table &impianto);
 
