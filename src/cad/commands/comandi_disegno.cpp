@@ -179,23 +179,10 @@ Punto3D ComandiDisegno::puntoCliccato(int x, int y, int passoSnap, bool orto, st
 
 std::optional<Punto3D> ComandiDisegno::puntoDigitato(const QString &testo, Punto3D *comeDigitato) const
 {
-    const ImpostazioniCAD &imp = ctx_.Impostazioni;
-    const QString t = testo.trimmed();
-    const auto e = LeggiEstDigitato(imp, t), n = LeggiNordDigitato(imp, t), q = LeggiQuotaDigitata(imp, t);
-    if (!e || !n || !q)
-        return std::nullopt;
-    if (comeDigitato)
-        *comeDigitato = {*e, *n, *q};
-    return Punto3D{TrasformaEstUcs(imp.Ucs, imp.Angoli, 1, *e, *n), TrasformaNordUcs(imp.Ucs, imp.Angoli, 1, *e, *n),
-                   TrasformaQuotaUcs(imp.Ucs, 1, *q)};
+    return PuntoDigitatoMondo(ctx_.Impostazioni, testo, comeDigitato);
 }
 
-void ComandiDisegno::ecoMondo(const Punto3D &p)
-{
-    const ImpostazioniCAD &imp = ctx_.Impostazioni;
-    ScriviCoordinateMessaggio(ctx_, TrasformaEstUcs(imp.Ucs, imp.Angoli, 0, p.Est, p.Nord),
-                              TrasformaNordUcs(imp.Ucs, imp.Angoli, 0, p.Est, p.Nord), TrasformaQuotaUcs(imp.Ucs, 0, p.Quota));
-}
+void ComandiDisegno::ecoMondo(const Punto3D &p) { ScriviPuntoMondoMessaggio(ctx_, p); }
 
 void ComandiDisegno::ecoDigitato(const Punto3D &p) { ScriviCoordinateMessaggio(ctx_, p.Est, p.Nord, p.Quota); }
 
