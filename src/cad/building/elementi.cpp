@@ -3,7 +3,6 @@
 #include "cad/base/liste_disegno.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace cad {
 
@@ -347,31 +346,6 @@ int CercaElementoPerID(const ContestoDisegno &ctx, int id)
         i = ultimo;
     }
     return -1;
-}
-
-int SettoreOrientamento(double angolo)
-{
-    constexpr double pi = std::numbers::pi;
-    if (angolo > 2 * pi)
-        angolo -= 2 * pi;
-    if (angolo < 0)
-        angolo += 2 * pi;
-    const double ottavo = pi / 8;
-    if (angolo < ottavo || angolo >= 15 * ottavo)
-        return 2;
-    if (angolo < 3 * ottavo)
-        return 1;
-    if (angolo < 5 * ottavo)
-        return 0;
-    if (angolo < 7 * ottavo)
-        return 7;
-    if (angolo < 9 * ottavo)
-        return 6;
-    if (angolo < 11 * ottavo)
-        return 5;
-    if (angolo < 13 * ottavo)
-        return 4;
-    return 3;
 }
 
 QString NomeSettore(int settore)

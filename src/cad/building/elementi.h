@@ -96,9 +96,7 @@ void AggiornaProssimoIDElemento(const ListaRecord &lista);
 // that carries the ID; -1 when none.
 int CercaElementoPerID(const ContestoDisegno &ctx, int id);
 
-// The sector 0..7 ("Nord" ... "Nord Ovest") of a direction in radians from east.
-int SettoreOrientamento(double angolo);
-// The name of a sector; "Nord" outside 0..7.
+// The name of an orientation sector (SettoreOrientamento, geometria_piana.h); "Nord" outside 0..7.
 QString NomeSettore(int settore);
 
 }  // namespace cad

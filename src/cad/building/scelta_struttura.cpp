@@ -106,8 +106,12 @@ void AzzeraSelezionatiArchivi(const db::DatabasePtr &archivi)
     if (!archivi)
         return;
     // A shared archive folder the user may not write (a reader's installation) keeps its marks.
+    // The mode bits count too: a folder made read-only stays so even for an administrator.
     const QFileInfo cartella(archivi->folder()), file(archivi->filePath());
-    if (!cartella.isWritable() || !file.isWritable())
+    const auto scrivibile = [](const QFileInfo &f) {
+        return f.isWritable() && (f.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    };
+    if (!scrivibile(cartella) || !scrivibile(file))
         return;
     AzzeraSelezionati(*archivi);
 }

@@ -89,8 +89,9 @@ void ComandiElementi::mouseSpostaVertice(int x, int y, int pulsante, Bersaglio *
     snap(1, p);
     const int v = VerticeDaSpostare;
     if (v >= 0 && v < int(l.size())) {
-        // One undo step for the move; the coincident first and last vertex of an outline closed
-        // on itself move together, so that it stays closed.
+        // One undo step for the move, over the whole polyline (the undo brings entities back
+        // whole); the coincident first and last vertex of an outline closed on itself move
+        // together, so that it stays closed.
         std::vector<int> mossi{v};
         const auto [primo, ultimo] = estremiPolilineaVertice(l, v);
         const InfoEntita &a = *l[std::size_t(primo)], &z = *l[std::size_t(ultimo)];
@@ -98,13 +99,14 @@ void ComandiElementi::mouseSpostaVertice(int x, int y, int pulsante, Bersaglio *
             Distanza2D(a.Est1, a.Nord1, z.Est1, z.Nord1) <= ctx_.TolleranzaGeometrica)
             mossi.push_back(v == primo ? ultimo : primo);
         const int gruppo = ctx_.ContatoreUndo;
-        for (int k : mossi) {
+        for (int k = primo - 1; k <= ultimo; ++k) {
             if (ctx_.RegistraEntitaUndo)
                 ctx_.RegistraEntitaUndo(gruppo, codice_comando::SpostaVertice, k);
-            InfoEntita &r = *l[std::size_t(k)];
-            r.Est1 = p.Est;
-            r.Nord1 = p.Nord;
-            r.Undo = gruppo;
+            l[std::size_t(k)]->Undo = gruppo;
+        }
+        for (int k : mossi) {
+            l[std::size_t(k)]->Est1 = p.Est;
+            l[std::size_t(k)]->Nord1 = p.Nord;
         }
         ctx_.DisegnoModificato = true;
     }

@@ -112,7 +112,8 @@ InfoEntita copiaEntita(const InfoEntita &e)
     InfoEntita c = e;
     c.Descrizione.clear();
     c.Gruppo = 0;
-    c.Attributi.reset();
+    // The attribute lines stay: they are the building data of a traced element, which an undo
+    // must not strip.
     return c;
 }
 

@@ -32,6 +32,7 @@ namespace cad {
 class EventiFinestra;
 class LegameBlocchi;
 class LegameComandi;
+class LegameElementi;
 class SalvataggioConNome;
 class SelezioneFinestra;
 class Tfingen;
@@ -124,6 +125,7 @@ public:
     EventiFinestra *Eventi = nullptr;        // mouse and keyboard by command state, undo
     LegameComandi *Comandi = nullptr;        // the drawing and file commands
     LegameBlocchi *Blocchi = nullptr;        // block library, north symbol, drawing check
+    LegameElementi *Elementi = nullptr;      // building elements: commands, tracing window, vertex move
 
 protected:
     void showEvent(QShowEvent *e) override;

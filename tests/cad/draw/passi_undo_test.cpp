@@ -41,7 +41,7 @@ struct Prova {
     int conta() const { return int(ctx.ListaEntita.size()); }
 };
 
-TEST(Undo, DeleteOfTwoEntitiesIsOneStepAndBringsBothBackUnselectedWithoutAttributes)
+TEST(Undo, DeleteOfTwoEntitiesIsOneStepAndBringsBothBackUnselectedWithTheirAttributeLines)
 {
     Prova p;
     p.linea(1, 0);
@@ -69,7 +69,7 @@ TEST(Undo, DeleteOfTwoEntitiesIsOneStepAndBringsBothBackUnselectedWithoutAttribu
     EXPECT_EQ(tornato.Est1, 10);
     EXPECT_EQ(tornato.Selezionato, 0);
     EXPECT_TRUE(tornato.Descrizione.isEmpty());
-    EXPECT_FALSE(tornato.Attributi.has_value());
+    EXPECT_EQ(tornato.Attributi, QStringList{QStringLiteral("SPESSORE=30")});
     EXPECT_EQ(tornato.Gruppo, 0);
     EXPECT_TRUE(p.storia.Copie.empty());
     // The button names the step before, the counter is its group.
