@@ -7,7 +7,7 @@
 #include "cad/building/scelta_struttura.h"
 #include "cad/geometry/costruttori.h"
 #include "platform/db/error.h"
-#include "platform/db/query.h"
+#include "platform/db/table.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -233,14 +233,14 @@ void TFinGestMuri::riempiZone()
     if (cartella.isEmpty() || !db::Database::folderHasTable(cartella, QStringLiteral("EDIFICIO")))
         return;
     try {
-        db::Query q(db::Database::openFolder(cartella),
-                    QStringLiteral("SELECT IDUNICO, DESCRIZIONEBREVE FROM EDIFICIO WHERE TIPO = ? OR TIPO = ? ORDER BY rowid"));
-        q.bind(1, 1);
-        q.bind(2, 9);
-        q.open();
-        for (; !q.eof(); q.next())
-            cxImageComboBoxCONFINE->addItem(q.field(QStringLiteral("DESCRIZIONEBREVE")).asString(),
-                                            q.field(QStringLiteral("IDUNICO")).asInteger());
+        // In the table's own order (its primary index).
+        db::Table t(db::Database::openFolder(cartella), QStringLiteral("EDIFICIO"));
+        t.setFilter(QStringLiteral("(TIPO = 1) OR (TIPO = 9)"));
+        t.setFiltered(true);
+        t.open();
+        for (t.first(); !t.eof(); t.next())
+            cxImageComboBoxCONFINE->addItem(t.field(QStringLiteral("DESCRIZIONEBREVE")).asString(),
+                                            t.field(QStringLiteral("IDUNICO")).asInteger());
     } catch (const db::Error &e) {
         ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Impossibile leggere le zone della pratica: ")) +
                                       QString::fromUtf8(e.what()));
