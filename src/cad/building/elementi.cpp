@@ -9,13 +9,7 @@ namespace cad {
 const std::array<const char *, kTipiElemento> LayerElementi = {
     "MURO_ESTERNO", "MURO_NONRISCAL", "MURO_TRAMEZZA", "MURO_DIVISORIO", "PORTA", "FINESTRA", "VANO"};
 const std::array<int, kTipiElemento> ColoriElementi = {0x008000, 0x0000FF, 0xFF00FF, 0x00A5FF, 0x00FFFF, 0xFFFF00, 0x0000FF};
-const std::array<const char *, kTipiElemento> DescrizioniElementi = {"MURO ESTERNO",
-                                                                    "MURO VERSO AMBIENTI NON RISCALDATI",
-                                                                    "MURO PARETE INTERNA",
-                                                                    "MURO DIVISORIO VERSO ALTRA ZONA RISCALDATA",
-                                                                    "PORTA",
-                                                                    "FINESTRA",
-                                                                    "VANO"};
+const std::array<const char *, kTipiElemento> &DescrizioniElementi = NomiElementiTracciati;
 
 int ProssimoIDElemento = 1;
 
@@ -144,7 +138,23 @@ bool polilineaConAttributi(const ListaRecord &lista, int indice)
     return indice >= 0 && indice < int(lista.size()) && lista[std::size_t(indice)]->Entita == QChar(entita::Polilinea);
 }
 
-void scriviElementoNuovo(ListaRecord &lista, int indice, Mur_Entita m) { ScriviAttributiElemento(lista, indice, m); }
+// A wall of a kind from an empty record: the fields its lines carry.
+void scriviMuroNuovo(ListaRecord &lista, int indice, int tipo, int id, int orientamento, int confine, int vano,
+                     int vano2, const QString &codice, double altezza, double lunghezza, double area)
+{
+    Mur_Entita m;
+    m.Tipo = tipo;
+    m.ID = id;
+    m.Orientamento = std::uint8_t(orientamento & 0xFF);
+    m.Confine = confine;
+    m.ID_Vano = vano;
+    m.ID_Vano2 = vano2;
+    m.CodiceStrutt = codice;
+    m.Altezza = altezza;
+    m.Lunghezza = lunghezza;
+    m.Area = area;
+    ScriviAttributiElemento(lista, indice, m);
+}
 
 }  // namespace
 
@@ -191,61 +201,29 @@ int ScriviAttributiElemento(ListaRecord &lista, int indice, const Mur_Entita &el
 void ScriviAttributiMuroEsterno(ListaRecord &lista, int indice, int id, int orientamento, int vano,
                                 const QString &codice, double altezza, double lunghezza, double area)
 {
-    Mur_Entita m;
-    m.Tipo = tipo_elemento::MuroEsterno;
-    m.ID = id;
-    m.Orientamento = std::uint8_t(orientamento & 0xFF);
-    m.ID_Vano = vano;
-    m.CodiceStrutt = codice;
-    m.Altezza = altezza;
-    m.Lunghezza = lunghezza;
-    m.Area = area;
-    scriviElementoNuovo(lista, indice, m);
+    scriviMuroNuovo(lista, indice, tipo_elemento::MuroEsterno, id, orientamento, -1, vano, -1, codice, altezza,
+                    lunghezza, area);
 }
 
 void ScriviAttributiMuroNonRiscaldato(ListaRecord &lista, int indice, int id, int confine, int vano,
                                       const QString &codice, double altezza, double lunghezza, double area)
 {
-    Mur_Entita m;
-    m.Tipo = tipo_elemento::MuroNonRiscaldato;
-    m.ID = id;
-    m.Confine = confine;
-    m.ID_Vano = vano;
-    m.CodiceStrutt = codice;
-    m.Altezza = altezza;
-    m.Lunghezza = lunghezza;
-    m.Area = area;
-    scriviElementoNuovo(lista, indice, m);
+    scriviMuroNuovo(lista, indice, tipo_elemento::MuroNonRiscaldato, id, 0, confine, vano, -1, codice, altezza,
+                    lunghezza, area);
 }
 
 void ScriviAttributiMuroTramezza(ListaRecord &lista, int indice, int id, int vano, int vano2, const QString &codice,
                                  double altezza, double lunghezza, double area)
 {
-    Mur_Entita m;
-    m.Tipo = tipo_elemento::MuroTramezza;
-    m.ID = id;
-    m.ID_Vano = vano;
-    m.ID_Vano2 = vano2;
-    m.CodiceStrutt = codice;
-    m.Altezza = altezza;
-    m.Lunghezza = lunghezza;
-    m.Area = area;
-    scriviElementoNuovo(lista, indice, m);
+    scriviMuroNuovo(lista, indice, tipo_elemento::MuroTramezza, id, 0, -1, vano, vano2, codice, altezza, lunghezza,
+                    area);
 }
 
 void ScriviAttributiMuroDivisorio(ListaRecord &lista, int indice, int id, int confine, int vano,
                                   const QString &codice, double altezza, double lunghezza, double area)
 {
-    Mur_Entita m;
-    m.Tipo = tipo_elemento::MuroDivisorio;
-    m.ID = id;
-    m.Confine = confine;
-    m.ID_Vano = vano;
-    m.CodiceStrutt = codice;
-    m.Altezza = altezza;
-    m.Lunghezza = lunghezza;
-    m.Area = area;
-    scriviElementoNuovo(lista, indice, m);
+    scriviMuroNuovo(lista, indice, tipo_elemento::MuroDivisorio, id, 0, confine, vano, -1, codice, altezza, lunghezza,
+                    area);
 }
 
 void ScriviAttributiPorta(ListaRecord &lista, int indice, int id, int confineOrientamento, int vano, int vano2,
@@ -267,7 +245,7 @@ void ScriviAttributiPorta(ListaRecord &lista, int indice, int id, int confineOri
     m.Altezza = altezza;
     m.Lunghezza = lunghezza;
     m.Area = area;
-    scriviElementoNuovo(lista, indice, m);
+    ScriviAttributiElemento(lista, indice, m);
 }
 
 void ScriviAttributiFinestra(ListaRecord &lista, int indice, int id, int confineOrientamento, int vano, int parete,
@@ -294,7 +272,7 @@ void ScriviAttributiFinestra(ListaRecord &lista, int indice, int id, int confine
     m.Lunghezza = lunghezza;
     m.Area = area;
     m.IsInterna = interna;
-    scriviElementoNuovo(lista, indice, m);
+    ScriviAttributiElemento(lista, indice, m);
 }
 
 void ScriviAttributiVano(ListaRecord &lista, int indice, int id, int confine, int confineSup,
@@ -313,7 +291,7 @@ void ScriviAttributiVano(ListaRecord &lista, int indice, int id, int confine, in
     m.Lunghezza = perimetro;
     m.Area = area;
     m.Volume = volume;
-    scriviElementoNuovo(lista, indice, m);
+    ScriviAttributiElemento(lista, indice, m);
 }
 
 void AggiornaProssimoIDElemento(const ListaRecord &lista)

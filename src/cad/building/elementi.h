@@ -4,6 +4,7 @@
 // descriptions, the element record, and the operations that reset, parse, write, number and
 // find element records of the drawing's entity list.
 
+#include "cad/commands/comandi_disegno.h"
 #include "cad/geometry/contesto_disegno.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ inline constexpr int kTipiElemento = 7;
 // By kind: the layer, its colour ($00BBGGRR) and the description shown in prompts and lists.
 extern const std::array<const char *, kTipiElemento> LayerElementi;
 extern const std::array<int, kTipiElemento> ColoriElementi;
-extern const std::array<const char *, kTipiElemento> DescrizioniElementi;
+extern const std::array<const char *, kTipiElemento> &DescrizioniElementi;  // the polyline command's names
 
 // Boundary values besides the keys of zones.
 namespace confine {

@@ -8,6 +8,7 @@
 #include "cad/draw/primitive.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -18,6 +19,9 @@ inline constexpr int Linea = 1, Punto = 2, Polilinea = 3, CerchioRaggio = 4, Cer
                      ArcoCentroRaggio = 7, ArcoCentroPunto = 8, ArcoTrePunti = 9, Testo = 10, Area = 11,
                      Tratteggio = 12, Faccia3D = 16, Ellisse = 30, PuntiSuVertici = 230;
 }
+
+// The names of the element kinds of the wall tracing (0 to 6), in prompts and messages.
+extern const std::array<const char *, 7> NomiElementiTracciati;
 
 // A point entity, on the current layer in the current colour, at every vertex of the selected
 // polylines (a closed one gets two at its first vertex) under the undo group; answers how many.

@@ -20,15 +20,15 @@ namespace cad {
 
 using namespace codice_comando;
 
-namespace {
+const std::array<const char *, 7> NomiElementiTracciati = {"MURO ESTERNO",
+                                                           "MURO VERSO AMBIENTI NON RISCALDATI",
+                                                           "MURO PARETE INTERNA",
+                                                           "MURO DIVISORIO VERSO ALTRA ZONA RISCALDATA",
+                                                           "PORTA",
+                                                           "FINESTRA",
+                                                           "VANO"};
 
-const std::array<const char *, 7> kElementi = {"MURO ESTERNO",
-                                               "MURO VERSO AMBIENTI NON RISCALDATI",
-                                               "MURO PARETE INTERNA",
-                                               "MURO DIVISORIO VERSO ALTRA ZONA RISCALDATA",
-                                               "PORTA",
-                                               "FINESTRA",
-                                               "VANO"};
+namespace {
 
 QChar letteraContorno(int codice) { return QChar(codice == Area ? entita::Area : entita::Faccia3D); }
 
@@ -53,8 +53,8 @@ void arcoTangente(Bersaglio &b, int modo, int tipoLinea, int layer, const ArcoTa
 
 QString ComandiDisegno::nomePolilinea() const
 {
-    if (ElementoTracciato >= 0 && ElementoTracciato < int(kElementi.size()))
-        return QString::fromUtf8(kElementi[ElementoTracciato]);
+    if (ElementoTracciato >= 0 && ElementoTracciato < int(NomiElementiTracciati.size()))
+        return QString::fromUtf8(NomiElementiTracciati[std::size_t(ElementoTracciato)]);
     return QStringLiteral("POLILINEA");
 }
 
