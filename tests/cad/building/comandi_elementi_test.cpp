@@ -127,6 +127,12 @@ TEST_F(Apertura, PortaCliccataEDigitata)
     EXPECT_TRUE(c.testi().contains(QStringLiteral("2.10")));
     EXPECT_EQ(c.ctx.Comando.Codice, 0);
 
+    c.avvia(codice_comando::FinestraElemento);
+    c.digita(QStringLiteral("1.5,0"));
+    const auto f = c.teste(entita::Finestra);
+    ASSERT_EQ(f.size(), 1u);
+    expectPunti(*f[0], 0.5, 0, 2.5, 0);
+
     c.avvia(codice_comando::PortaElemento);
     c.digita(QStringLiteral("7,0"));
     p = c.teste(entita::Porta);
