@@ -15,8 +15,6 @@
 
 namespace cad {
 
-using namespace codice_comando;
-
 namespace {
 
 constexpr double kSpessoreMuro = 0.5;
@@ -25,23 +23,26 @@ constexpr double kAltezzaFinestra = 1.4, kAltezzaPorta = 2.1;
 constexpr double kSemilarghezza = 1.0, kSemilarghezzaPortaCliccata = 0.55;
 constexpr int kColoreTermodinamica = 8421504;
 
-bool codiceMuro(int codice) { return codice == Muro || codice == MuroFittizio; }
+bool codiceMuro(int codice) { return codice == codice_comando::Muro || codice == codice_comando::MuroFittizio; }
 
 const char *nomeComandoElemento(int codice)
 {
     switch (codice) {
-    case Muro: return "MURO";
-    case MuroFittizio: return "MURO FITTIZIO";
-    case FinestraElemento: return "FINESTRA";
-    case PortaElemento: return "PORTA";
-    case Pilastro: return "PILASTRO";
+    case codice_comando::Muro: return "MURO";
+    case codice_comando::MuroFittizio: return "MURO FITTIZIO";
+    case codice_comando::FinestraElemento: return "FINESTRA";
+    case codice_comando::PortaElemento: return "PORTA";
+    case codice_comando::Pilastro: return "PILASTRO";
     default: return "";
     }
 }
 
 }  // namespace
 
-bool ComandiElementi::GestisceCodice(int codice) { return (codice >= Muro && codice <= Pilastro) || codice == SpostaVertice; }
+bool ComandiElementi::GestisceCodice(int codice)
+{
+    return (codice >= codice_comando::Muro && codice <= codice_comando::Pilastro) || codice == codice_comando::SpostaVertice;
+}
 
 QString ComandiElementi::assi() const
 {
@@ -106,7 +107,7 @@ void ComandiElementi::Avvia(int codice, Bersaglio *b)
 {
     if (!GestisceCodice(codice))
         return;
-    if (codice == SpostaVertice)
+    if (codice == codice_comando::SpostaVertice)
         return avviaSpostaVertice(b);
     AnnullaComandoCorrente(ctx_, b);
     Cursore = 0;
@@ -114,7 +115,7 @@ void ComandiElementi::Avvia(int codice, Bersaglio *b)
         Cursore = 1 + std::clamp(ctx_.Osnap.DimensioneRicerca, 0, 2);
     const QString nome = QString::fromUtf8(nomeComandoElemento(codice));
     QString richiesta = QStringLiteral("Inserire il primo punto");
-    if (codice == FinestraElemento)
+    if (codice == codice_comando::FinestraElemento)
         // The north-first prompt of the window has two blanks before the bracket.
         richiesta = ctx_.Impostazioni.AsseNordPrima != 0 ? QStringLiteral("Inserire il punto di inserimento ")
                                                          : QStringLiteral("Inserire il punto di inserimento");
@@ -139,7 +140,7 @@ bool ComandiElementi::PassoMouse(int x, int y, int pulsante, Bersaglio *b)
         return true;
     if (codiceMuro(codice))
         mouseMuro(x, y, pulsante, b);
-    else if (codice == SpostaVertice)
+    else if (codice == codice_comando::SpostaVertice)
         mouseSpostaVertice(x, y, pulsante, b);
     else
         mouseApertura(x, y, pulsante, b);
@@ -155,7 +156,7 @@ bool ComandiElementi::PassoTastiera(int tasto, Bersaglio *b)
         return true;
     if (codiceMuro(codice))
         tastieraMuro(tasto, b);
-    else if (codice == FinestraElemento || codice == PortaElemento)
+    else if (codice == codice_comando::FinestraElemento || codice == codice_comando::PortaElemento)
         tastieraApertura(tasto, b);
     return true;
 }
@@ -185,7 +186,7 @@ void ComandiElementi::elasticoMuro(Bersaglio *b, const Punto3D &a)
     if (!b)
         return;
     const Punto3D &u = stato().UltimoPunto;
-    if (stato().Codice == Muro)
+    if (stato().Codice == codice_comando::Muro)
         DisegnaSimboloMuro(*b, PennaInverti, tipo_linea::Continua, ctx_.LayerCorrente, 0, kSpessoreMuro, a.Nord, a.Est,
                            u.Nord, u.Est);
     else
@@ -216,7 +217,7 @@ void ComandiElementi::pezzoMuro(const Punto3D &p, Bersaglio *b)
     penna(b, ctx_.ColoreCorrente);
     const Punto3D u = c.UltimoPunto;
     const int tipo = ctx_.TipoLineaCorrente, layer = ctx_.LayerCorrente;
-    const bool muro = c.Codice == Muro;
+    const bool muro = c.Codice == codice_comando::Muro;
     if (b)
         DisegnaERegistra(*b, [&](Bersaglio &t) {
             if (muro)
@@ -225,10 +226,10 @@ void ComandiElementi::pezzoMuro(const Punto3D &p, Bersaglio *b)
                 DisegnaSimboloMuroFittizio(t, PennaCopia, tipo, layer, 0, p.Nord, p.Est, u.Nord, u.Est);
         });
     if (muro)
-        CreaEntitaMuro(ctx_, layer, ctx_.ColoreCorrente, tipo, ctx_.ContatoreUndo, Muro, 0, QLatin1Char(' '), 0, 0,
-                       kSpessoreMuro, p.Quota, p.Nord, p.Est, u.Quota, u.Nord, u.Est);
+        CreaEntitaMuro(ctx_, layer, ctx_.ColoreCorrente, tipo, ctx_.ContatoreUndo, codice_comando::Muro, 0,
+                       QLatin1Char(' '), 0, 0, kSpessoreMuro, p.Quota, p.Nord, p.Est, u.Quota, u.Nord, u.Est);
     else
-        CreaEntitaMuroFittizio(ctx_, layer, ctx_.ColoreCorrente, tipo, ctx_.ContatoreUndo, MuroFittizio, 0,
+        CreaEntitaMuroFittizio(ctx_, layer, ctx_.ColoreCorrente, tipo, ctx_.ContatoreUndo, codice_comando::MuroFittizio, 0,
                                QLatin1Char(' '), 0, 0, kSpessoreMuro, p.Quota, p.Nord, p.Est, u.Quota, u.Nord, u.Est);
     ++c.Passo;
     c.Elastico = false;
@@ -258,7 +259,7 @@ void ComandiElementi::mouseMuro(int x, int y, int pulsante, Bersaglio *b)
     snap(c.Passo, p);
     const Punto3D u = c.UltimoPunto;
     pezzoMuro(p, b);
-    if (c.Codice == Muro) {
+    if (c.Codice == codice_comando::Muro) {
         // The next piece starts a little back along this one, so that the pieces overlap at the corner.
         const double a = AngoloDirezione(u.Est, u.Nord, p.Est, p.Nord, ctx_.TolleranzaGeometrica);
         p.Est -= kArretramentoMuro * std::cos(a);
@@ -324,23 +325,25 @@ bool ComandiElementi::collocaApertura(Punto3D p, double semilarghezza, Bersaglio
     const double e2 = p.Est + semilarghezza * std::cos(a), n2 = p.Nord + semilarghezza * std::sin(a);
     const double t = ospite->Val1;
     const int codice = stato().Codice;
-    const double altezza = codice == FinestraElemento ? kAltezzaFinestra : codice == PortaElemento ? kAltezzaPorta : 0;
+    const double altezza = codice == codice_comando::FinestraElemento ? kAltezzaFinestra
+                           : codice == codice_comando::PortaElemento  ? kAltezzaPorta
+                                                                      : 0;
     penna(b, ctx_.ColoreCorrente);
     const int tipo = ctx_.TipoLineaCorrente, layer = ctx_.LayerCorrente;
     if (b)
         DisegnaERegistra(*b, [&](Bersaglio &tela) {
-            if (codice == FinestraElemento)
+            if (codice == codice_comando::FinestraElemento)
                 DisegnaSimboloFinestra(tela, PennaCopia, tipo, layer, 0, altezza, t, n2, e2, n1, e1);
-            else if (codice == PortaElemento)
+            else if (codice == codice_comando::PortaElemento)
                 DisegnaSimboloPorta(tela, PennaCopia, tipo, layer, 0, altezza, t, n2, e2, n1, e1);
             else
                 DisegnaSimboloPilastro(tela, PennaCopia, tipo, layer, 0, t, n2, e2, n1, e1);
         });
     const int colore = ctx_.ColoreCorrente, gruppo = ctx_.ContatoreUndo;
-    if (codice == FinestraElemento)
+    if (codice == codice_comando::FinestraElemento)
         CreaEntitaFinestra(ctx_, layer, colore, tipo, gruppo, codice, 0, QLatin1Char(' '), 0, 0, t, altezza, p.Quota, n2,
                            e2, p.Quota, n1, e1);
-    else if (codice == PortaElemento)
+    else if (codice == codice_comando::PortaElemento)
         CreaEntitaPorta(ctx_, layer, colore, tipo, gruppo, codice, 0, QLatin1Char(' '), 0, 0, t, altezza, p.Quota, n2, e2,
                         p.Quota, n1, e1);
     else
@@ -355,7 +358,7 @@ void ComandiElementi::mouseApertura(int x, int y, int pulsante, Bersaglio *b)
         fine(true);
         return;
     }
-    const double h = stato().Codice == PortaElemento ? kSemilarghezzaPortaCliccata : kSemilarghezza;
+    const double h = stato().Codice == codice_comando::PortaElemento ? kSemilarghezzaPortaCliccata : kSemilarghezza;
     if (collocaApertura(puntoSchermo(x, y), h, b))
         fine(false);
 }
