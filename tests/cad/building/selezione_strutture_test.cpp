@@ -4,11 +4,13 @@
 
 #include "cad/building/ui/selezione_strutture.h"
 #include "platform/ui/db_tree_list.h"
+#include "project/schema/archivi.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +75,34 @@ TEST_F(Selettore, InfissoDellaPratica)
     g.cxCheckBoxSTRUTTUREFROMARCHIVIO->click();
     EXPECT_TRUE(g.cxCheckBoxSTRUTTUREFROMARCHIVIO->isChecked());
     EXPECT_FALSE(g.ButtonOK->isEnabled());
+}
+
+TEST_F(Selettore, StratigrafiaDellaStrutturaCalcolata)
+{
+    schema::CreaTabellaMATERIALI(progetto);
+    schema::CreaTabellaSTRATISTRUTTURE(progetto, true, true);
+    db::Query m(dbProgetto, QStringLiteral("INSERT INTO MATERIALI (CODICE, DESCRIZIONEESTESA) VALUES ('MAT.001', 'Intonaco di calce')"));
+    m.exec();
+    struttura(dbProgetto, 0, 1, QStringLiteral("STR.001"), QStringLiteral("Muro"), 0, QStringLiteral("Parete"));
+    db::Query u(dbProgetto, QStringLiteral("UPDATE STRUTTUREV SET STRUTTURACALCOLATA = 1, TRASMITTANZA = 0"));
+    u.exec();
+    for (const char *strato : {"MAT.001", "XYZ.001", "MAT.999"}) {
+        db::Query q(dbProgetto, QStringLiteral("INSERT INTO STRATISTRUTTUREV (IDUNICOSTRUTTURA, CODICESTRATO, SPESSORE) VALUES (1, ?, 15)"));
+        q.bind(1, QLatin1String(strato));
+        q.exec();
+    }
+    TSelezionaStrutturePareteForm f(cartelle(), tipo_scelta::Muri);
+    f.show();
+    f.cxDBTreeListSTRUTTURA->focusKey(1);
+    EXPECT_EQ(f.DescrizioneGetText(QStringLiteral("MAT.001")), QStringLiteral("Intonaco di calce"));
+    EXPECT_TRUE(f.DescrizioneGetText(QStringLiteral("XYZ.001")).isEmpty());
+    EXPECT_TRUE(f.DescrizioneGetText(QStringLiteral("MAT.999")).isEmpty());
+    ASSERT_TRUE(f.GrigliaStrati->isVisible());
+    ASSERT_EQ(f.GrigliaStrati->rowCount(), 4);  // three layers and the sum
+    EXPECT_EQ(f.GrigliaStrati->item(0, 0)->text(), QStringLiteral("Intonaco di calce"));
+    EXPECT_EQ(f.GrigliaStrati->item(3, 1)->text(), QStringLiteral("45"));
+    // A zero transmittance shows no number.
+    EXPECT_TRUE(f.Dettaglio->text().startsWith(QStringLiteral(" Trasmittanza:  W/m ² K")));
 }
 
 TEST(CampiNumerici, TestoEtasti)
