@@ -6,10 +6,45 @@ function(qv_library target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${QV_DEPS})
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  qv_unity(${target})
   set_property(GLOBAL APPEND PROPERTY QV_PCH_LIBRARIES ${target})
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/unity_esclusi.cmake)
+
+# Unity batches for one target (option QV_UNITY); the sources of QV_UNITY_ESCLUSI, and those
+# matching QV_UNITY_ESCLUSI_MODELLI, are compiled alone.
+function(qv_unity target)
+  if(NOT QV_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QV_UNITY_BATCH})
+  get_target_property(sources ${target} SOURCES)
+  foreach(src ${sources})
+    get_filename_component(full ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${full})
+    set(alone FALSE)
+    if(rel IN_LIST QV_UNITY_ESCLUSI)
+      set(alone TRUE)
+    endif()
+    foreach(pattern ${QV_UNITY_ESCLUSI_MODELLI})
+      if(rel MATCHES "${pattern}")
+        set(alone TRUE)
+      endif()
+    endforeach()
+    if(alone)
+      set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
+# Test code runs once per run: not optimising it halves its compile time, and without debug
+# information (QV_TEST_DEBUG to have it) its objects and links are a fraction of the size;
+# the libraries under test keep the build's flags.
 set(QV_TEST_COMPILE_OPTIONS -O0)
+if(NOT QV_TEST_DEBUG)
+  list(APPEND QV_TEST_COMPILE_OPTIONS -g0)
+endif()
 
 # qv_test(<target> SOURCES ... [DEPS ...]): one GoogleTest program, one CTest entry.
 function(qv_test target)
@@ -17,13 +52,12 @@ function(qv_test target)
   add_executable(${target} ${QV_SOURCES})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${QV_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  # Test code runs once per run: not optimising it halves its compile time; the libraries
-  # under test keep the build's flags.
   target_compile_options(${target} PRIVATE ${QV_TEST_COMPILE_OPTIONS})
+  qv_unity(${target})
   add_test(NAME ${target} COMMAND ${target})
   set_property(GLOBAL APPEND PROPERTY QV_PCH_TESTS ${target})
   set_tests_properties(${target} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests;QV_DATA=${PROJECT_SOURCE_DIR}/data"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_DB_SYNCHRONOUS=OFF;QV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests;QV_DATA=${PROJECT_SOURCE_DIR}/data"
     TIMEOUT 600)
 endfunction()
 

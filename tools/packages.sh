@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the programs and the tests need, only those that are missing.
 set -euo pipefail
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache lld
   qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
   qt6-translations-l10n
   libsqlite3-dev libzip-dev zlib1g-dev libjpeg-dev libpugixml-dev libqpdf-dev

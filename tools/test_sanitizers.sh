@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/packages.sh
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 start=$SECONDS
 cmake --preset asan >/dev/null
 cmake --build --preset asan ${JOBS:+-j "$JOBS"}

@@ -59,9 +59,9 @@ bool CambiaMetodoConversioneElettrica(Pratica &pratica)
     return fattoreInserito;
 }
 
-QList<TipoIntervento> TipiIntervento(bool regime2015)
+QList<TipoLavori> TipiIntervento(bool regime2015)
 {
-    static const QList<TipoIntervento> k2015 = {
+    static const QList<TipoLavori> k2015 = {
         {QStringLiteral("11"), QStringLiteral("Nuova costruzione, demolizione e ricostruzione")},
         {QStringLiteral("12"), QStringLiteral("Ampliamento, recupero volumi con nuovi impianti termici (calcolo applicato al solo ampliamento)")},
         {QStringLiteral("13"), QStringLiteral("Ampliamento, recupero volumi collegati ad impianti termici esistenti (calcolo applicato al solo ampliamento)")},
@@ -71,7 +71,7 @@ QList<TipoIntervento> TipiIntervento(bool regime2015)
         {QStringLiteral("17"), QStringLiteral("Riqualificazione energetica con sola ristrutturazione degli impianti termici o installazione di nuovo impianto")},
         {QStringLiteral("18"), QStringLiteral("Riqualificazione energetica con sola sostituzione o nuova installazione di generatori")},
     };
-    static const QList<TipoIntervento> kPrima = {
+    static const QList<TipoLavori> kPrima = {
         {QStringLiteral("1"), QStringLiteral("Edifici di nuova costruzione")},
         {QStringLiteral("2"), QStringLiteral("Ristrutturazione integrale di edifici con superficie utile superiore a 1.000 m²")},
         {QStringLiteral("3"), QStringLiteral("Demolizione e ricostruzione di edifici con superficie utile superiore a 1.000 m²")},
@@ -84,7 +84,7 @@ QList<TipoIntervento> TipiIntervento(bool regime2015)
     return regime2015 ? k2015 : kPrima;
 }
 
-QList<TipoIntervento> RiempiComboTipoIntervento(db::Table &dati, bool regime2015)
+QList<TipoLavori> RiempiComboTipoIntervento(db::Table &dati, bool regime2015)
 {
     // An empty or unreadable kind counts as 0, of the earlier regimes: a new 2015 project
     // then starts from "11".

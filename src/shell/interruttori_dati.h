@@ -19,14 +19,14 @@ void CambiaFattoriElettrici(Pratica &pratica, const QString &campo);
 // factor the page then enables.
 bool CambiaMetodoConversioneElettrica(Pratica &pratica);
 
-struct TipoIntervento {
+struct TipoLavori {  // a kind of works: its stored value and its description
     QString valore, descrizione;
 };
 // The kinds of works of the regime of 1 October 2015 ("11" to "18") or of the earlier ones ("1"
 // to "8"); a stored kind of the other regime is reset to the first of these and posted.
-QList<TipoIntervento> RiempiComboTipoIntervento(db::Table &dati, bool regime2015);
+QList<TipoLavori> RiempiComboTipoIntervento(db::Table &dati, bool regime2015);
 // The same kinds, nothing written.
-QList<TipoIntervento> TipiIntervento(bool regime2015);
+QList<TipoLavori> TipiIntervento(bool regime2015);
 
 // The works options of the general-data page by regime and kind of works.
 struct StatoOpzioniIntervento {

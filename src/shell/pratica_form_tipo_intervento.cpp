@@ -65,7 +65,7 @@ void TPraticaForm::AggiornaTipiIntervento(bool correggi)
     if (!dati.active() || dati.isEmpty())
         return;
     const bool regime2015 = Regime2015(dati);
-    for (const TipoIntervento &t : correggi ? RiempiComboTipoIntervento(dati, regime2015) : TipiIntervento(regime2015))
+    for (const TipoLavori &t : correggi ? RiempiComboTipoIntervento(dati, regime2015) : TipiIntervento(regime2015))
         cxDBImageComboBoxTIPOINTERVENTO->addItem(t.valore, t.descrizione);
     CambiaTipoIntervento();
 }

@@ -137,7 +137,7 @@ TEST_F(PaginaGeneratoreTest, TheKindOfWorksFollowsTheRegime)
 {
     db::Table &dati = Dati();
     Imposta(dati, "TIPOINTERVENTO", QStringLiteral("14"));
-    QList<TipoIntervento> voci = RiempiComboTipoIntervento(dati, false);
+    QList<TipoLavori> voci = RiempiComboTipoIntervento(dati, false);
     EXPECT_EQ(Valore(dati, "TIPOINTERVENTO").toString(), QStringLiteral("1"));
     ASSERT_EQ(voci.size(), 8);
     EXPECT_EQ(voci.front().descrizione, QStringLiteral("Edifici di nuova costruzione"));

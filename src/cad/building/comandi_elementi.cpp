@@ -3,6 +3,7 @@
 #include "cad/building/comandi_elementi.h"
 
 #include "cad/base/messaggi.h"
+#include "cad/commands/convenzioni_comandi.h"
 #include "cad/building/simboli_elementi.h"
 #include "cad/draw/annulla_comando.h"
 #include "cad/geometry/geometria_piana.h"
@@ -44,16 +45,9 @@ bool ComandiElementi::GestisceCodice(int codice)
     return (codice >= codice_comando::Muro && codice <= codice_comando::Pilastro) || codice == codice_comando::SpostaVertice;
 }
 
-QString ComandiElementi::assi() const
-{
-    return ctx_.Impostazioni.AsseNordPrima != 0 ? QStringLiteral("(n,e,q)") : QStringLiteral("(e,n,q)");
-}
-
-double ComandiElementi::quotaPunto() const { return MotoreOsnap(ctx_).QuotaPredefinita(); }
-
 Punto3D ComandiElementi::puntoSchermo(int x, int y) const
 {
-    return {ctx_.Vista.SchermoXAEst(x), ctx_.Vista.SchermoYANord(y), quotaPunto()};
+    return {ctx_.Vista.SchermoXAEst(x), ctx_.Vista.SchermoYANord(y), QuotaPredefinita(ctx_)};
 }
 
 bool ComandiElementi::snap(int passo, Punto3D &p)
@@ -80,7 +74,7 @@ void ComandiElementi::croce(Bersaglio *b, const Punto3D &p)
 void ComandiElementi::richiestaSecondo()
 {
     ctx_.Messaggi.AccodaMessaggio(QStringLiteral("- ") + AssegnaTesto(QStringLiteral("Inserire il secondo punto")) +
-                                  QLatin1Char(' ') + assi());
+                                  QLatin1Char(' ') + AssiCoordinate(ctx_));
     RigaComando.clear();
 }
 
@@ -119,7 +113,8 @@ void ComandiElementi::Avvia(int codice, Bersaglio *b)
         // The north-first prompt of the window has two blanks before the bracket.
         richiesta = ctx_.Impostazioni.AsseNordPrima != 0 ? QStringLiteral("Inserire il punto di inserimento ")
                                                          : QStringLiteral("Inserire il punto di inserimento");
-    ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(nome) + QStringLiteral(": ") + AssegnaTesto(richiesta) + QLatin1Char(' ') + assi());
+    ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(nome) + QStringLiteral(": ") + AssegnaTesto(richiesta) + QLatin1Char(' ') +
+                                  AssiCoordinate(ctx_));
     RigaComando.clear();
     ImpostaLayerTermodinamica();
     penna(b, kColoreBianco);
@@ -250,7 +245,7 @@ void ComandiElementi::mouseMuro(int x, int y, int pulsante, Bersaglio *b)
     if (c.Passo == 0) {
         snap(0, p);
         primoPuntoMuro(p, b);
-        ScriviPuntoMondoMessaggio(ctx_, p);
+        EcoPuntoMondo(ctx_, p);
         richiestaSecondo();
         return;
     }
@@ -265,7 +260,7 @@ void ComandiElementi::mouseMuro(int x, int y, int pulsante, Bersaglio *b)
         p.Est -= kArretramentoMuro * std::cos(a);
         p.Nord -= kArretramentoMuro * std::sin(a);
     }
-    ScriviPuntoMondoMessaggio(ctx_, p);
+    EcoPuntoMondo(ctx_, p);
     richiestaSecondo();
     penna(b, kColoreBianco);
     c.UltimoPunto = c.PuntoCursore = p;
@@ -283,7 +278,7 @@ void ComandiElementi::tastieraMuro(int tasto, Bersaglio *b)
         return;
     }
     Punto3D digitato;
-    const auto p = PuntoDigitatoMondo(ctx_.Impostazioni, RigaComando, &digitato);
+    const auto p = PuntoDigitato(ctx_, RigaComando, &digitato);
     if (!p) {
         ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QString::fromUtf8(kPuntoNonValido)));
         RigaComando.clear();
@@ -369,7 +364,7 @@ void ComandiElementi::tastieraApertura(int tasto, Bersaglio *b)
         fine(true);
         return;
     }
-    const auto p = PuntoDigitatoMondo(ctx_.Impostazioni, RigaComando);
+    const auto p = PuntoDigitato(ctx_, RigaComando);
     if (!p)
         ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QString::fromUtf8(kPuntoNonValido)));
     else

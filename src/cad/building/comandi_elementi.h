@@ -51,8 +51,6 @@ public:
 
 private:
     DatiComando &stato() { return ctx_.Comando; }
-    QString assi() const;
-    double quotaPunto() const;
     Punto3D puntoSchermo(int x, int y) const;
     bool snap(int passo, Punto3D &p);
     void penna(Bersaglio *b, int colore);

@@ -6,6 +6,7 @@
 #include "cad/base/liste_disegno.h"
 #include "cad/base/messaggi.h"
 #include "cad/building/elementi.h"
+#include "cad/commands/convenzioni_comandi.h"
 #include "cad/draw/annulla_comando.h"
 #include "cad/geometry/geometria_piana.h"
 #include "cad/geometry/punti_digitati.h"
@@ -36,7 +37,7 @@ void ComandiElementi::avviaSpostaVertice(Bersaglio *b)
     if (ctx_.Osnap.Modi != 0)
         Cursore = 1 + std::clamp(ctx_.Osnap.DimensioneRicerca, 0, 2);
     ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("VERTICE DA SPOSTARE")) + QStringLiteral(": ") +
-                                  AssegnaTesto(QStringLiteral("Inserire il punto")) + QLatin1Char(' ') + assi());
+                                  AssegnaTesto(QStringLiteral("Inserire il punto")) + QLatin1Char(' ') + AssiCoordinate(ctx_));
     RigaComando.clear();
     penna(b, kColoreBianco);
     DatiComando &c = stato();
@@ -54,7 +55,7 @@ void ComandiElementi::mouseSpostaVertice(int x, int y, int pulsante, Bersaglio *
         fine(true);
         return;
     }
-    Punto3D p{ctx_.Vista.SchermoXAEst(x), ctx_.Vista.SchermoYANord(y), quotaPunto()};
+    Punto3D p{ctx_.Vista.SchermoXAEst(x), ctx_.Vista.SchermoYANord(y), QuotaPredefinita(ctx_)};
     ListaRecord &l = ctx_.ListaEntita;
     if (c.Passo == 0) {
         std::vector<int> strati;
@@ -81,7 +82,7 @@ void ComandiElementi::mouseSpostaVertice(int x, int y, int pulsante, Bersaglio *
         c.UltimoPunto = p;
         snap(1, p);
         c.UltimoPunto = c.PrimoPunto = p;
-        ScriviPuntoMondoMessaggio(ctx_, p);
+        EcoPuntoMondo(ctx_, p);
         ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Selezionare il punto di destinazione")));
         return;
     }
@@ -110,7 +111,7 @@ void ComandiElementi::mouseSpostaVertice(int x, int y, int pulsante, Bersaglio *
         }
         ctx_.DisegnoModificato = true;
     }
-    ScriviPuntoMondoMessaggio(ctx_, p);
+    EcoPuntoMondo(ctx_, p);
     ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Vertice spostato")));
     VerticeDaSpostare = -1;
     fine(false);

@@ -4,6 +4,8 @@
 
 #include "cad/commands/comandi_disegno.h"
 
+#include "cad/commands/convenzioni_comandi.h"
+
 #include "cad/base/messaggi.h"
 #include "cad/base/numeri.h"
 #include "cad/base/testi.h"
@@ -22,15 +24,12 @@ bool ComandiDisegno::GestisceCodice(int codice)
 {
     switch (codice) {
     case Linea: case Punto: case Polilinea: case CerchioRaggio: case CerchioPunto: case CerchioTrePunti: case ArcoCentroRaggio:
-    case ArcoCentroPunto: case ArcoTrePunti: case Testo: case Area: case Faccia3D: case Ellisse: return true;
+    case ArcoCentroPunto: case ArcoTrePunti: case Testo: case Area: case Faccia3D: case codice_comando::Ellisse: return true;
     default: return false;
     }
 }
 
-QString ComandiDisegno::assi() const
-{
-    return ctx_.Impostazioni.AsseNordPrima != 0 ? QStringLiteral("(n,e,q)") : QStringLiteral("(e,n,q)");
-}
+QString ComandiDisegno::assi() const { return AssiCoordinate(ctx_); }
 
 void ComandiDisegno::richiesta(const QString &testo, bool conAssi)
 {
@@ -84,7 +83,7 @@ void ComandiDisegno::Avvia(int codice, Bersaglio *b)
     case ArcoCentroPunto: primaRiga(QStringLiteral("ARCO"), QStringLiteral("Inserire il centro dell'arco")); break;
     case ArcoTrePunti: primaRiga(QStringLiteral("ARCO"), QStringLiteral("Inserire il punto iniziale")); break;
     case Testo: primaRiga(QStringLiteral("TESTO"), QStringLiteral("Inserire il punto iniziale")); break;
-    case Ellisse: primaRiga(QStringLiteral("ELLISSE"), QStringLiteral("Inserire il centro dell'ellisse")); break;
+    case codice_comando::Ellisse: primaRiga(QStringLiteral("ELLISSE"), QStringLiteral("Inserire il centro dell'ellisse")); break;
     default: return;
     }
     RigaComando.clear();
@@ -116,7 +115,7 @@ bool ComandiDisegno::PassoMouse(int x, int y, int pulsante, Bersaglio *b)
     case CerchioRaggio: case CerchioPunto: case CerchioTrePunti: mouseCerchio(x, y, pulsante, b); break;
     case ArcoCentroRaggio: case ArcoCentroPunto: case ArcoTrePunti: mouseArco(x, y, pulsante, b); break;
     case Testo: mouseTesto(x, y, pulsante, b); break;
-    case Ellisse: mouseEllisse(x, y, pulsante, b); break;
+    case codice_comando::Ellisse: mouseEllisse(x, y, pulsante, b); break;
     }
     return true;
 }
@@ -134,7 +133,7 @@ bool ComandiDisegno::PassoTastiera(int tasto, Bersaglio *b)
     case CerchioRaggio: case CerchioPunto: case CerchioTrePunti: tastieraCerchio(tasto, b); break;
     case ArcoCentroRaggio: case ArcoCentroPunto: case ArcoTrePunti: tastieraArco(tasto, b); break;
     case Testo: tastieraTesto(tasto, b); break;
-    case Ellisse: tastieraEllisse(tasto, b); break;
+    case codice_comando::Ellisse: tastieraEllisse(tasto, b); break;
     }
     return true;
 }
@@ -148,41 +147,28 @@ bool ComandiDisegno::Elastico(int x, int y, Bersaglio *b)
     case Linea: case Polilinea: case Area: case Faccia3D: elasticoPolilinea(x, y, b); break;
     case CerchioRaggio: case CerchioPunto: case CerchioTrePunti: elasticoCerchio(x, y, b); break;
     case ArcoCentroRaggio: case ArcoCentroPunto: case ArcoTrePunti: elasticoArco(x, y, b); break;
-    case Ellisse: elasticoEllisse(x, y, b); break;
+    case codice_comando::Ellisse: elasticoEllisse(x, y, b); break;
     default: break;
     }
     return true;
 }
 
-double ComandiDisegno::quotaPredefinita() const
-{
-    const ParametriUcs &u = ctx_.Impostazioni.Ucs;
-    return ctx_.Impostazioni.QuotaDefault + (u.Attivo ? u.zOrigine : 0);
-}
+double ComandiDisegno::quotaPredefinita() const { return QuotaPredefinita(ctx_); }
 
 Punto3D ComandiDisegno::puntoCliccato(int x, int y, int passoSnap, bool orto, std::optional<double> quotaSenzaSnap)
 {
     Punto3D p{ctx_.Vista.SchermoXAEst(x), ctx_.Vista.SchermoYANord(y), quotaPredefinita()};
     if (orto && stato().Passo > 0 && ctx_.Impostazioni.Orto && VincolaOrtogonale)
         VincolaOrtogonale(p.Est, p.Nord, stato().UltimoPunto.Est, stato().UltimoPunto.Nord);
-    if (Osnap) {
-        double e = p.Est, n = p.Nord, q = p.Quota;
-        if (Osnap(passoSnap, e, n, q, p.Est, p.Nord))
-            p = {e, n, q};
-        else
-            p.Quota = quotaSenzaSnap.value_or(quotaPredefinita());
-    } else if (quotaSenzaSnap) {
-        p.Quota = *quotaSenzaSnap;
-    }
-    return p;
+    return AgganciaPuntoCliccato(ctx_, p, passoSnap, Osnap, quotaSenzaSnap);
 }
 
 std::optional<Punto3D> ComandiDisegno::puntoDigitato(const QString &testo, Punto3D *comeDigitato) const
 {
-    return PuntoDigitatoMondo(ctx_.Impostazioni, testo, comeDigitato);
+    return PuntoDigitato(ctx_, testo, comeDigitato);
 }
 
-void ComandiDisegno::ecoMondo(const Punto3D &p) { ScriviPuntoMondoMessaggio(ctx_, p); }
+void ComandiDisegno::ecoMondo(const Punto3D &p) { EcoPuntoMondo(ctx_, p); }
 
 void ComandiDisegno::ecoDigitato(const Punto3D &p) { ScriviCoordinateMessaggio(ctx_, p.Est, p.Nord, p.Quota); }
 
@@ -219,15 +205,9 @@ void ComandiDisegno::rifiuta(const char *testo)
     RigaSelezionata = false;
 }
 
-QString ComandiDisegno::testoLunghezza(double v) const
-{
-    return TogliSpazi(QString::number(v, 'f', ctx_.Impostazioni.DecimaliCoordinate));
-}
+QString ComandiDisegno::testoLunghezza(double v) const { return TestoFisso(v, ctx_.Impostazioni.DecimaliCoordinate); }
 
-QString ComandiDisegno::testoAngolo(double v) const
-{
-    return TogliSpazi(QString::number(v, 'f', ctx_.Impostazioni.DecimaliAngoli));
-}
+QString ComandiDisegno::testoAngolo(double v) const { return TestoFisso(v, ctx_.Impostazioni.DecimaliAngoli); }
 
 double ComandiDisegno::angoloMostrato(double radianti) const
 {

@@ -5,6 +5,7 @@
 // append the entities under the command's undo group and write prompts and echoes on the
 // message line. The drawing window binds them by command code.
 
+#include "cad/commands/convenzioni_comandi.h"
 #include "cad/draw/primitive.h"
 
 #include <QString>
@@ -57,7 +58,7 @@ public:
 
     // The object snap of a clicked point (`passo`: points given so far, -1 no perpendicular).
     // Without it a click keeps the cursor point and the default height.
-    std::function<bool(int passo, double &e, double &n, double &q, double ce, double cn)> Osnap;
+    FunzioneOsnap Osnap;
     // The ortho constraint of a clicked point against the base point (east and north).
     std::function<void(double &e, double &n, double eBase, double nBase)> VincolaOrtogonale;
 

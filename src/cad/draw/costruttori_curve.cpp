@@ -67,6 +67,18 @@ int CreaEntitaArcoDaPunti(ContestoDisegno &ctx, std::int64_t Layer, std::int64_t
     return accoda(ctx, std::move(r), &AggiornaEstensioneArco, CodiceComando, GruppoUndo);
 }
 
+int CreaEntitaArco(ContestoDisegno &ctx, std::int64_t Layer, std::int64_t TipoLinea, std::int64_t Colore, double ce,
+                   double cn, double cq, double raggio, double inizio, double fine, std::int16_t Congelato,
+                   std::int16_t Selezionato, QChar Top, int Gruppo, int CodiceComando, int GruppoUndo)
+{
+    auto r = testata(QChar(entita::Arco), Layer, TipoLinea, Colore, Congelato, Selezionato, Top, Gruppo, GruppoUndo);
+    r->Est1 = ce, r->Nord1 = cn, r->Quota1 = cq;
+    r->Val1 = raggio;
+    r->Ang1 = inizio;
+    r->Ang2 = fine;
+    return accoda(ctx, std::move(r), &AggiornaEstensioneArco, CodiceComando, GruppoUndo);
+}
+
 int CreaEntitaCerchio(ContestoDisegno &ctx, std::int64_t Layer, std::int64_t TipoLinea, std::int64_t Colore, double ce,
                       double cn, double cq, double ep, double np, double qp, std::int16_t Congelato,
                       std::int16_t Selezionato, QChar Top, int Gruppo, int CodiceComando, int GruppoUndo)

@@ -18,6 +18,12 @@ int CreaEntitaArcoDaPunti(ContestoDisegno &ctx, std::int64_t Layer, std::int64_t
                           double nInizio, double eFine, double nFine, std::int16_t Congelato,
                           std::int16_t Selezionato, QChar Top, int Gruppo, int CodiceComando, int GruppoUndo);
 
+// The arc of that centre and radius from the start to the end angle as given (the end may lie
+// past 2π).
+int CreaEntitaArco(ContestoDisegno &ctx, std::int64_t Layer, std::int64_t TipoLinea, std::int64_t Colore, double ce,
+                   double cn, double cq, double raggio, double inizio, double fine, std::int16_t Congelato,
+                   std::int16_t Selezionato, QChar Top, int Gruppo, int CodiceComando, int GruppoUndo);
+
 // The circle of that centre through the point (kept as its second point).
 int CreaEntitaCerchio(ContestoDisegno &ctx, std::int64_t Layer, std::int64_t TipoLinea, std::int64_t Colore, double ce,
                       double cn, double cq, double ep, double np, double qp, std::int16_t Congelato,

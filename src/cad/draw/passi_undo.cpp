@@ -106,16 +106,6 @@ void ripristinaImpostazioni(ContestoDisegno &ctx, const PassoUndo &p)
     ctx.Osnap.ConPointer = p.ConPointer;
 }
 
-// The fields a copy keeps: not the description, the entity's own group or the attributes.
-InfoEntita copiaEntita(const InfoEntita &e)
-{
-    InfoEntita c = e;
-    c.Descrizione.clear();
-    c.Gruppo = 0;
-    // The attribute lines stay: they are the building data of a traced element, which an undo
-    // must not strip.
-    return c;
-}
 
 bool haContinuazioni(QChar entita)
 {
@@ -226,7 +216,9 @@ void IniziaPassoUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, int c
 void RegistraEntitaUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, int codice, int indice)
 {
     if (indice >= 0 && indice < int(ctx.ListaEntita.size()))
-        storia.Copie.push_back({copiaEntita(*ctx.ListaEntita[indice]), gruppo});
+        // The whole record, attribute lines, description and group included: a wall brought
+        // back keeps its structures.
+        storia.Copie.push_back({*ctx.ListaEntita[indice], gruppo});
     IniziaPassoUndo(ctx, storia, gruppo, codice);
 }
 

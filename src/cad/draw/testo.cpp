@@ -82,13 +82,13 @@ void testoFontePiattaforma(Bersaglio &b, const QString &testo, const QString &no
 }
 
 // A single-line text of an exploded text: current layer, colour by layer, the height point due
-// north (only the distance counts), no undo step.
+// north (only the distance counts), under the conversion's undo group, which takes it back.
 void testoSemplice(Bersaglio &b, const QString &linea, int stile, double e, double n, double h, double angolo,
                    double fattoreLarghezza, double fattoreAltezza)
 {
     CreaEntitaTesto(b.Ctx, linea, stile, b.Ctx.LayerCorrente, e, n, 0, e, n + fattoreAltezza * h, 0, angolo,
                     fattoreAltezza != 0 ? fattoreLarghezza / fattoreAltezza : fattoreLarghezza, -1, 0, 0, QChar(' '), 0,
-                    0, 0);
+                    b.Converti->Codice, b.Converti->Gruppo);
 }
 
 // Each non-empty line of a platform-font text becomes a text of its own, one height apart.

@@ -123,6 +123,8 @@ public:
     std::function<void(int gruppo, int codice)> IniziaPassoUndo;
     std::function<void(int gruppo, int codice, int indice)> RegistraEntitaUndo;  // before a change or delete
     std::function<void()> SvuotaUndo;
+    // Called before the selected entities are deleted (the command table installs it).
+    std::function<void()> PrimaDiEliminare;
     AvanzamentoLettura AvanzamentoFonte;
 };
 

@@ -3,7 +3,6 @@
 #include "cad/base/numeri.h"
 #include "cad/base/testi.h"
 #include "cad/geometry/contesto_disegno.h"
-#include "cad/geometry/ucs.h"
 
 namespace cad {
 
@@ -54,25 +53,6 @@ std::optional<double> LeggiQuotaDigitata(const ImpostazioniCAD &impostazioni, co
     if (TogliSpazi(terzo).isEmpty())
         return impostazioni.QuotaDefault;
     return ConvertiReale(terzo);
-}
-
-std::optional<Punto3D> PuntoDigitatoMondo(const ImpostazioniCAD &imp, const QString &testo, Punto3D *comeDigitato)
-{
-    const QString t = testo.trimmed();
-    const auto e = LeggiEstDigitato(imp, t), n = LeggiNordDigitato(imp, t), q = LeggiQuotaDigitata(imp, t);
-    if (!e || !n || !q)
-        return std::nullopt;
-    if (comeDigitato)
-        *comeDigitato = {*e, *n, *q};
-    return Punto3D{TrasformaEstUcs(imp.Ucs, imp.Angoli, 1, *e, *n), TrasformaNordUcs(imp.Ucs, imp.Angoli, 1, *e, *n),
-                   TrasformaQuotaUcs(imp.Ucs, 1, *q)};
-}
-
-void ScriviPuntoMondoMessaggio(ContestoDisegno &ctx, const Punto3D &p)
-{
-    const ImpostazioniCAD &imp = ctx.Impostazioni;
-    ScriviCoordinateMessaggio(ctx, TrasformaEstUcs(imp.Ucs, imp.Angoli, 0, p.Est, p.Nord),
-                              TrasformaNordUcs(imp.Ucs, imp.Angoli, 0, p.Est, p.Nord), TrasformaQuotaUcs(imp.Ucs, 0, p.Quota));
 }
 
 }  // namespace cad

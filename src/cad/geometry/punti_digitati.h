@@ -10,7 +10,6 @@
 namespace cad {
 
 class ContestoDisegno;
-struct Punto3D;
 
 // What the typed steps answer when a point cannot be read.
 inline constexpr const char *kPuntoNonValido = "Punto non valido - Reinserirlo";
@@ -24,12 +23,5 @@ void ScriviCoordinateMessaggio(ContestoDisegno &ctx, double est, double nord, do
 std::optional<double> LeggiEstDigitato(const ImpostazioniCAD &impostazioni, const QString &testo);
 std::optional<double> LeggiNordDigitato(const ImpostazioniCAD &impostazioni, const QString &testo);
 std::optional<double> LeggiQuotaDigitata(const ImpostazioniCAD &impostazioni, const QString &testo);
-
-// A typed point of the user coordinate system in world coordinates, and as typed; nothing when
-// it does not read.
-std::optional<Punto3D> PuntoDigitatoMondo(const ImpostazioniCAD &impostazioni, const QString &testo,
-                                          Punto3D *comeDigitato = nullptr);
-// A world point written on the message line in user coordinates.
-void ScriviPuntoMondoMessaggio(ContestoDisegno &ctx, const Punto3D &p);
 
 }  // namespace cad

@@ -77,6 +77,7 @@ void TFinPrincipale::CostruisciTabella()
     CostruisciTabellaComandi(
         tabella_, IniFile(cadIni()), [this](int codice) { return procedura(codice); },
         [] { interfacciaMessaggi().beep(); }, avvisoNonDisponibile());
+    ctx_.PrimaDiEliminare = NessunaAzione;
     AggiornaDisponibilita();
 }
 

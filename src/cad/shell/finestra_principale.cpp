@@ -2,6 +2,7 @@
 #include "cad/shell/legame_blocchi.h"
 #include "cad/shell/legame_comandi.h"
 #include "cad/shell/legame_elementi.h"
+#include "cad/shell/legame_modifica.h"
 
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
@@ -127,6 +128,7 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     Selezione = new SelezioneFinestra(*this);
     Comandi = new LegameComandi(*this);
     Blocchi = new LegameBlocchi(*this);
+    Modifica = new LegameModifica(*this);
     Elementi = new LegameElementi(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();
@@ -144,6 +146,8 @@ TFinPrincipale::~TFinPrincipale()
     // window is still whole, before the children are destroyed and send their last events.
     delete Elementi;
     Elementi = nullptr;
+    delete Modifica;
+    Modifica = nullptr;
     delete Blocchi;
     Blocchi = nullptr;
     delete Comandi;

@@ -33,6 +33,7 @@ class EventiFinestra;
 class LegameBlocchi;
 class LegameComandi;
 class LegameElementi;
+class LegameModifica;
 class SalvataggioConNome;
 class SelezioneFinestra;
 class Tfingen;
@@ -125,6 +126,7 @@ public:
     EventiFinestra *Eventi = nullptr;        // mouse and keyboard by command state, undo
     LegameComandi *Comandi = nullptr;        // the drawing and file commands
     LegameBlocchi *Blocchi = nullptr;        // block library, north symbol, drawing check
+    LegameModifica *Modifica = nullptr;      // the modify and inquiry commands
     LegameElementi *Elementi = nullptr;      // building elements: commands, tracing window, vertex move
 
 protected:

@@ -172,4 +172,6 @@ QString MessaggioNonDisponibile(const QString &descrizione)
     return AssegnaTesto(QStringLiteral("%1: comando non ancora disponibile")).arg(descrizione);
 }
 
+void NessunaAzione() {}
+
 }  // namespace cad

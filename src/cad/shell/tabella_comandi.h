@@ -38,6 +38,9 @@ void CostruisciTabellaComandi(TabellaComandi &tabella, const IniFile &cadIni, co
 void CreaComandiSelezioneMisura(TabellaComandi &tabella, const ProcedureComandi &procedure,
                                 const ComandoNonDisponibile &nonDisponibile);
 
+// Does nothing: the hook the command table installs before a deletion of the selected entities.
+void NessunaAzione();
+
 // The index of the code's entry; 0 (the no-command entry) when none has it.
 int IndiceComando(const TabellaComandi &tabella, int codice);
 

@@ -10,24 +10,6 @@
 
 #include "platform/db/table.h"
 
-bool ControllaEdificioPubblico(db::Table &dati)
-{
-    if (dati.field(QStringLiteral("EDIFICIOPUBBLICO")).asBool())
-        return true;
-    return dati.field(QStringLiteral("EDIFICIOUSOPUBBLICO")).asBool();
-}
-
-bool ControllaElementoDisperdente(db::Table &elemento, db::Table &edificio)
-{
-    if (!elemento.field(QStringLiteral("PARETEINTERNA")).asBool())
-        return true;
-    const qint64 confine = elemento.field(QStringLiteral("CONFINE")).asInteger();
-    if (confine <= 0 || !edificio.locate(QStringLiteral("IDUNICO"), confine))
-        return false;
-    return edificio.field(QStringLiteral("TIPO")).asInteger() == 9
-           && edificio.field(QStringLiteral("ZONANONRISCALDATA")).asBool();
-}
-
 double LeggiRequisitoEpe(const QString &categoriaZona, const QString &zonaClimatica)
 {
     db::Table requisiti;

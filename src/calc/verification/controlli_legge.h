@@ -1,6 +1,9 @@
 #pragma once
 // Small tests that several verifications share.
 
+#include "calc/routines/controlla_edificio_pubblico.h"
+#include "calc/routines/controlla_elemento_disperdente.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -13,12 +16,6 @@ namespace db { class Table; }
 // projects dated before it), on the project's result tables.
 void EseguiVerificheLegge(Pratica &pratica, FinestraVerifiche &finestra, bool omettiCondensa, bool misureMiglioramento);
 
-// EDIFICIOPUBBLICO, else EDIFICIOUSOPUBBLICO of the current DATI row.
-bool ControllaEdificioPubblico(db::Table &dati);
-
-// An element loses heat unless it is an internal wall; an internal wall only towards an
-// unheated space (EDIFICIO TIPO 9 with ZONANONRISCALDATA) named by its CONFINE.
-bool ControllaElementoDisperdente(db::Table &elemento, db::Table &edificio);
 
 // The summer envelope limit EPe of the climate zone: column E1 for the residential categories,
 // ALTRI for the others; 0 when the zone has no row.

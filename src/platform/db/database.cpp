@@ -28,6 +28,16 @@ sqlite3 **gMemoryHandle = nullptr;   // the one MEMORY's work goes through now (
 bool gMemoryOwnTransaction = false;  // a transaction of MEMORY begun on its own connection
 std::vector<Database *> gHolders;    // folder databases with a transaction open
 
+// How the folder databases wait for the disk: NORMAL (WAL synced at each checkpoint) unless
+// QV_DB_SYNCHRONOUS says otherwise. The test programs set OFF: their thousands of scratch
+// databases need not survive a power cut, and a process that dies loses nothing either way.
+QString synchronousPragma()
+{
+    const QByteArray chosen = qgetenv("QV_DB_SYNCHRONOUS").trimmed().toUpper();
+    const bool known = chosen == "OFF" || chosen == "NORMAL" || chosen == "FULL";
+    return QStringLiteral("PRAGMA synchronous = %1").arg(known ? QString::fromLatin1(chosen) : QStringLiteral("NORMAL"));
+}
+
 // Where MEMORY's work goes now; MEMORY's handle follows.
 sqlite3 *memoryConnection()
 {
@@ -252,7 +262,7 @@ void Database::openConnection(Mode mode)
         execOn(db_, QStringLiteral("PRAGMA case_sensitive_like = ON"));
         if (!memory_) {
             execOn(db_, QStringLiteral("PRAGMA journal_mode = WAL"));
-            execOn(db_, QStringLiteral("PRAGMA synchronous = NORMAL"));
+            execOn(db_, synchronousPragma());
             if (created)
                 setFormatVersion(kFormatVersion);
         }

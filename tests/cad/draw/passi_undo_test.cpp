@@ -41,7 +41,7 @@ struct Prova {
     int conta() const { return int(ctx.ListaEntita.size()); }
 };
 
-TEST(Undo, DeleteOfTwoEntitiesIsOneStepAndBringsBothBackUnselectedWithTheirAttributeLines)
+TEST(Undo, DeleteOfTwoEntitiesIsOneStepAndBringsBothBackUnselectedWithTheirAttributes)
 {
     Prova p;
     p.linea(1, 0);
@@ -68,9 +68,11 @@ TEST(Undo, DeleteOfTwoEntitiesIsOneStepAndBringsBothBackUnselectedWithTheirAttri
     const cad::InfoEntita &tornato = *p.ctx.ListaEntita[1];
     EXPECT_EQ(tornato.Est1, 10);
     EXPECT_EQ(tornato.Selezionato, 0);
-    EXPECT_TRUE(tornato.Descrizione.isEmpty());
-    EXPECT_EQ(tornato.Attributi, QStringList{QStringLiteral("SPESSORE=30")});
-    EXPECT_EQ(tornato.Gruppo, 0);
+    // Attribute lines, description and group come back with it (a wall keeps its structures).
+    EXPECT_EQ(tornato.Descrizione, QStringLiteral("muro esterno"));
+    ASSERT_TRUE(tornato.Attributi.has_value());
+    EXPECT_EQ(*tornato.Attributi, QStringList{QStringLiteral("SPESSORE=30")});
+    EXPECT_EQ(tornato.Gruppo, 4);
     EXPECT_TRUE(p.storia.Copie.empty());
     // The button names the step before, the counter is its group.
     EXPECT_TRUE(p.abilitato);

@@ -39,7 +39,7 @@ protected:
                           {"CALORESPECIFICO", 1450}, {"MASSASUPERFICIALE", massa2}, {"CONSIDERAMS", true}});
         return id;
     }
-    void Elemento(const char *codice, int tipo, Valori valori)
+    void Elemento(const char *codice, int tipo, ValoriProgetto valori)
     {
         Aggiungi(elementi, {{"CODICESTRUTTURA", codice}, {"TIPO", tipo}, {"IDVANO", vano}, {"DIMENSIONE", 4.0},
                             {"ALTEZZA", 2.5}, {"ORIENTAMENTO", "Nord"}, {"COEFFICIENTEASSORBIMENTOSOLARE", 0.6},

@@ -16,7 +16,7 @@ protected:
         Aggiungi(ponti, {{"CODICE", "PT.001"}, {"FORMULAPTDESC", "Angolo"}, {"COEFFICIENTELINEICO", 0.8},
                          {"MISURAINTERNA1", 1.0}, {"MISURAINTERNA2", 1.0}});
     }
-    void Elemento(Valori valori)
+    void Elemento(ValoriProgetto valori)
     {
         Aggiungi(elementi, {{"CODICESTRUTTURA", "PT.001"}, {"TIPO", 6}, {"IDVANO", vano}, {"LUNGHEZZAPONTE", 3.0},
                             {"TRASMITTANZAU1", 0.3}, {"TRASMITTANZAU2", 0.2}, {"ORIENTAMENTO", "Nord"}});

@@ -22,9 +22,9 @@
 #include <memory>
 #include <utility>
 
-using Valori = std::vector<std::pair<const char *, QVariant>>;
+using ValoriProgetto = std::vector<std::pair<const char *, QVariant>>;
 
-inline void Imposta(db::Table &t, Valori valori)
+inline void Imposta(db::Table &t, ValoriProgetto valori)
 {
     if (!t.editing())
         t.edit();
@@ -33,7 +33,7 @@ inline void Imposta(db::Table &t, Valori valori)
     t.post();
 }
 
-inline qint64 Aggiungi(db::Table &t, Valori valori)
+inline qint64 Aggiungi(db::Table &t, ValoriProgetto valori)
 {
     t.append();
     for (const auto &[nome, valore] : valori)
@@ -122,7 +122,7 @@ protected:
     }
 
     // PARAMETRIEDIFICIORIF with one row, set as the context's reference table.
-    void ParametriRiferimento(Valori riga)
+    void ParametriRiferimento(ValoriProgetto riga)
     {
         database->createTable(QStringLiteral("PARAMETRIEDIFICIORIF"),
                               {db::fField(QStringLiteral("TABELLA"), db::FieldType::Integer), db::fString(QStringLiteral("ZONA"), 2),

@@ -12,7 +12,7 @@ constexpr double pi = std::numbers::pi;
 class ScambioTerrenoTest : public ProgettoTest {
 protected:
     // The row of the floor; the zone of the room gets the downward conductance given.
-    qint64 Pavimento(Valori valori, double hiDiscendente = 5.9)
+    qint64 Pavimento(ValoriProgetto valori, double hiDiscendente = 5.9)
     {
         edificio.locate(QStringLiteral("IDUNICO"), zona);
         Imposta(edificio, {{"ADDUTTANZAINTDISCENDENTE", hiDiscendente}});
@@ -134,7 +134,7 @@ TEST_F(ScambioTerrenoTest, ReferencePassTakesTheReferenceFloor)
 
 struct CasoDegenere {
     const char *nome;
-    Valori valori;
+    ValoriProgetto valori;
     double hiDiscendente;
     double he;
 };

@@ -1,0 +1,67 @@
+#include "cad/shell/legame_modifica.h"
+
+#include "cad/base/messaggi.h"
+#include "cad/shell/eventi_finestra.h"
+#include "cad/shell/finestra_principale.h"
+#include "cad/shell/selezione_finestra.h"
+#include "cad/shell/vista_disegno.h"
+
+#include <QLineEdit>
+
+namespace cad {
+
+LegameModifica::LegameModifica(TFinPrincipale &finestra)
+    : QObject(&finestra), finestra_(finestra), comandi_(std::make_unique<ComandiModifica>(finestra.Contesto()))
+{
+    comandi_->Osnap = [this](int passo, double &e, double &n, double &q, double ce, double cn) {
+        return finestra_.Selezione && finestra_.Selezione->CercaPuntoOsnap(passo, e, n, q, ce, cn);
+    };
+    // The window's regeneration also rebuilds the entity index and counts the entities again.
+    comandi_->Rigenera = [this] {
+        finestra_.Contesto().DisegnoModificato = true;
+        finestra_.RigeneraDisegno(true);
+    };
+    if (finestra.Selezione) {
+        auto precedente = finestra.Selezione->Passo().ChiudiSelezione;
+        finestra.Selezione->Passo().ChiudiSelezione = [this, precedente](int stato, int selezionate) {
+            const int cursore = finestra_.Disegno->Passo(
+                [&](Bersaglio &b) { return comandi_->ChiudiSelezione(stato, selezionate, &b); });
+            if (cursore == 0)
+                return precedente && precedente(stato, selezionate);
+            finestra_.Comando->clear();
+            finestra_.ImpostaCursoreSe(cursore);
+            return true;
+        };
+    }
+    if (!finestra.Eventi)
+        return;
+    using namespace codice_modifica;
+    for (int codice : {Cancella, Sposta, Duplica, Ruota, Esplodi, Unisci, Dividi, Arrotonda})
+        finestra.Eventi->RegistraComando(codice, [this, codice] { avvia(codice); });
+    finestra.Eventi->RegistraComando(400, [this] { avviaInterrogazione(1, "COORDINATE - Immettere il punto:"); });
+    finestra.Eventi->RegistraComando(401, [this] { avviaInterrogazione(2, "DISTANZA TRA PUNTI - Immettere il punto iniziale:"); });
+    finestra.Eventi->RegistraComando(402, [this] { avviaInterrogazione(3, "AREA TRA PUNTI - Immettere il punto iniziale:"); });
+    using namespace stato_modifica;
+    finestra.Eventi->Tabella().Registra(
+        {Sposta, Duplica, Ruota, Dividi, Arrotonda, Coordinate, Distanza, AreaPunti},
+        {[this](Bersaglio *b, int x, int y, int pulsante) { return comandi_->PassoMouse(x, y, pulsante, b); },
+         [this](Bersaglio *b, int tasto, const QString &testo) { return comandi_->PassoTastiera(tasto, testo, b); },
+         [this](Bersaglio *b, int x, int y) { comandi_->Elastico(x, y, b); }});
+}
+
+LegameModifica::~LegameModifica() = default;
+
+void LegameModifica::avvia(int codice)
+{
+    const int cursore = finestra_.Disegno->Passo([&](Bersaglio &b) { return comandi_->Avvia(codice, &b); });
+    finestra_.Comando->clear();
+    finestra_.Comando->setFocus();
+    finestra_.ImpostaCursoreSe(cursore);
+}
+
+void LegameModifica::avviaInterrogazione(int numero, const char *richiesta)
+{
+    finestra_.AvviaComandoPunti(numero, AssegnaTesto(QString::fromUtf8(richiesta)));
+}
+
+}  // namespace cad
