@@ -9,6 +9,7 @@
 #include "cad/draw/primitive.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -19,6 +20,9 @@ inline constexpr int Linea = 1, Punto = 2, Polilinea = 3, CerchioRaggio = 4, Cer
                      ArcoCentroRaggio = 7, ArcoCentroPunto = 8, ArcoTrePunti = 9, Testo = 10, Area = 11,
                      Tratteggio = 12, Faccia3D = 16, Ellisse = 30, PuntiSuVertici = 230;
 }
+
+// The names of the element kinds of the wall tracing (0 to 6), in prompts and messages.
+extern const std::array<const char *, 7> NomiElementiTracciati;
 
 // A point entity, on the current layer in the current colour, at every vertex of the selected
 // polylines (a closed one gets two at its first vertex) under the undo group; answers how many.
@@ -58,8 +62,13 @@ public:
     // The ortho constraint of a clicked point against the base point (east and north).
     std::function<void(double &e, double &n, double eBase, double nBase)> VincolaOrtogonale;
 
-    // Element kind of the wall tracing (-1 none): names the polyline command.
+    // Element kind of the wall tracing (-1 none): names the polyline command, whose every new
+    // vertex then gets the element's attributes; a door or window ends at its second point.
     int ElementoTracciato = -1;
+    // The wall tracing window: writes the attributes of the side ending at the last record, and
+    // shows the tracing state again.
+    std::function<void()> ScriviAttributiUltimoLato;
+    std::function<void()> AggiornaTracciamento;
     // Polyline side mode: 0 straight, 1 tangent arc, 2 a direction point awaited.
     int ModoArco = 0;
     double DirezioneTangente = -1;
@@ -97,6 +106,11 @@ private:
     void suggerimento();
     void primoPuntoPolilinea(const Punto3D &p, Bersaglio *b);
     void latoPolilinea(Bersaglio *b);
+    // After a new vertex of a traced element: its attributes, and the end of a door or window
+    // at its second point (true). `p1` the start of the side.
+    bool verticeTracciato(const Punto3D &p1);
+    void aggiornaTracciamento();
+    void concludiElementoTracciato(bool fineElemento);
     void mousePolilinea(int x, int y, int pulsante, Bersaglio *b);
     void tastieraPolilinea(int tasto, Bersaglio *b);
     void elasticoPolilinea(int x, int y, Bersaglio *b);

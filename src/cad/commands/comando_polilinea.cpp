@@ -20,15 +20,15 @@ namespace cad {
 
 using namespace codice_comando;
 
-namespace {
+const std::array<const char *, 7> NomiElementiTracciati = {"MURO ESTERNO",
+                                                           "MURO VERSO AMBIENTI NON RISCALDATI",
+                                                           "MURO PARETE INTERNA",
+                                                           "MURO DIVISORIO VERSO ALTRA ZONA RISCALDATA",
+                                                           "PORTA",
+                                                           "FINESTRA",
+                                                           "VANO"};
 
-const std::array<const char *, 7> kElementi = {"MURO ESTERNO",
-                                               "MURO VERSO AMBIENTI NON RISCALDATI",
-                                               "MURO PARETE INTERNA",
-                                               "MURO DIVISORIO VERSO ALTRA ZONA RISCALDATA",
-                                               "PORTA",
-                                               "FINESTRA",
-                                               "VANO"};
+namespace {
 
 QChar letteraContorno(int codice) { return QChar(codice == Area ? entita::Area : entita::Faccia3D); }
 
@@ -53,8 +53,8 @@ void arcoTangente(Bersaglio &b, int modo, int tipoLinea, int layer, const ArcoTa
 
 QString ComandiDisegno::nomePolilinea() const
 {
-    if (ElementoTracciato >= 0 && ElementoTracciato < int(kElementi.size()))
-        return QString::fromUtf8(kElementi[ElementoTracciato]);
+    if (ElementoTracciato >= 0 && ElementoTracciato < int(NomiElementiTracciati.size()))
+        return QString::fromUtf8(NomiElementiTracciati[std::size_t(ElementoTracciato)]);
     return QStringLiteral("POLILINEA");
 }
 
@@ -89,6 +89,29 @@ void ComandiDisegno::primoPuntoPolilinea(const Punto3D &p, Bersaglio *b)
     }
     c.Passo = 1;
     c.Elastico = true;
+    if (ElementoTracciato != -1)
+        aggiornaTracciamento();
+}
+
+void ComandiDisegno::aggiornaTracciamento()
+{
+    if (AggiornaTracciamento)
+        AggiornaTracciamento();
+}
+
+bool ComandiDisegno::verticeTracciato(const Punto3D &p1)
+{
+    DatiComando &c = stato();
+    if (c.Codice != Polilinea || ElementoTracciato < 0)
+        return false;
+    if (ScriviAttributiUltimoLato)
+        ScriviAttributiUltimoLato();
+    if (!portaOFinestra(ElementoTracciato) || c.Passo <= 1)
+        return false;
+    const double l = Distanza2D(p1.Est, p1.Nord, c.PuntoCursore.Est, c.PuntoCursore.Nord);
+    ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Entità %1 inserita. Lunghezza %2 m."))
+                                      .arg(nomePolilinea(), QString::asprintf("%13.3f", l).trimmed()));
+    return true;
 }
 
 // Steps 4 to 6 of a new point: the mark, the side painted and the entity extended.
@@ -172,18 +195,20 @@ void ComandiDisegno::mousePolilinea(int x, int y, int pulsante, Bersaglio *b)
     ++c.Passo;
     c.Elastico = true;
     ecoMondo(c.PuntoCursore);
-    const bool fineElemento = portaOFinestra(ElementoTracciato) && c.Passo > 1;
-    if (fineElemento) {
-        const double l = Distanza2D(p1.Est, p1.Nord, c.PuntoCursore.Est, c.PuntoCursore.Nord);
-        ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Entità %1 inserita. Lunghezza %2 m."))
-                                          .arg(nomePolilinea(), QString::asprintf("%13.3f", l).trimmed()));
-    } else {
+    const bool fineElemento = verticeTracciato(p1);
+    if (!fineElemento) {
         richiesta(QStringLiteral("Inserire il secondo punto"));
         suggerimento();
     }
     RigaComando.clear();
     penna(b, kColoreBianco);
     c.UltimoPunto = c.PuntoCursore;
+    concludiElementoTracciato(fineElemento);
+}
+
+void ComandiDisegno::concludiElementoTracciato(bool fineElemento)
+{
+    DatiComando &c = stato();
     if (fineElemento) {
         AggiornaEstensionePolilinea(ctx_, ctx_.IndiceUltimaTestata, ctx_.ContatoreEntita, QChar(entita::Polilinea),
                                     ctx_.ListaEntita);
@@ -193,6 +218,8 @@ void ComandiDisegno::mousePolilinea(int x, int y, int pulsante, Bersaglio *b)
         c.Elastico = false;
         Cursore = 1;
     }
+    if (fineElemento || ElementoTracciato != -1)
+        aggiornaTracciamento();
 }
 
 void ComandiDisegno::tastieraPolilinea(int tasto, Bersaglio *b)
@@ -275,13 +302,19 @@ void ComandiDisegno::tastieraPolilinea(int tasto, Bersaglio *b)
     ModoArco = modo;
     if (chiudiFaccia(true, b))
         return;
+    const Punto3D p1 = c.UltimoPunto;
     ++c.Passo;
     c.Elastico = true;
-    c.UltimoPunto = c.PuntoCursore;
     ecoDigitato(tal);
-    richiesta(QStringLiteral("Inserire il secondo punto"));
-    suggerimento();
+    // A typed point of a traced element is one of its vertices as a clicked one is.
+    const bool fineElemento = verticeTracciato(p1);
+    c.UltimoPunto = c.PuntoCursore;
+    if (!fineElemento) {
+        richiesta(QStringLiteral("Inserire il secondo punto"));
+        suggerimento();
+    }
     RigaComando.clear();
+    concludiElementoTracciato(fineElemento);
 }
 
 // The fourth point of a 3D face closes it and ends the command.
@@ -353,8 +386,10 @@ void ComandiDisegno::annullaPolilinea(Bersaglio *b, bool concluso)
     }
     // The shared cancel erases the rubber line and removes or completes the polyline.
     annulla(b, concluso);
-    if (ElementoTracciato != -1)
+    if (ElementoTracciato != -1) {
         ElementoTracciato = -1;
+        aggiornaTracciamento();
+    }
 }
 
 void ComandiDisegno::elasticoPolilinea(int x, int y, Bersaglio *b)

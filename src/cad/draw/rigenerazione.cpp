@@ -19,6 +19,8 @@ namespace {
 
 using namespace entita;
 
+SimboloElementoTermico simboloElementoTermico = nullptr;
+
 bool lettera(const InfoEntita &r, char16_t k) { return r.Entita == QChar(k); }
 
 // The highlight of selected entities, drawn on the regeneration's own target.
@@ -141,7 +143,10 @@ int disegnaEntita(Bersaglio &b, const ListaRecord &l, int i)
     case Finestra:
     case Porta:
     case Pilastro:
-        DisegnaSegmento(b, PennaCopia, tl, ly, i, r.Est2, r.Nord2, r.Est1, r.Nord1);
+        if (simboloElementoTermico)
+            simboloElementoTermico(b, r);
+        else
+            DisegnaSegmento(b, PennaCopia, tl, ly, i, r.Est2, r.Nord2, r.Est1, r.Nord1);
         if (sel)
             Evidenza(b)->EvidenziaEntita(i, true);
         return i;
@@ -187,6 +192,8 @@ int disegnaEntita(Bersaglio &b, const ListaRecord &l, int i)
 }
 
 }  // namespace
+
+void InstallaSimboloElementoTermico(SimboloElementoTermico disegna) { simboloElementoTermico = disegna; }
 
 int DisegnaEntita(Bersaglio &b, const ListaRecord &lista, int indice) { return disegnaEntita(b, lista, indice); }
 

@@ -14,6 +14,11 @@ void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, dou
                    double insQuota, double scalaX, double scalaY, double scalaZ, double rotazione, int selezionato,
                    bool elastico);
 
+// The symbol of a thermal element (wall, fictitious wall, window, door, pillar): the building
+// side installs it at start; until then such an entity is drawn as a plain segment.
+using SimboloElementoTermico = void (*)(Bersaglio &b, const InfoEntita &r);
+void InstallaSimboloElementoTermico(SimboloElementoTermico disegna);
+
 // Draws the entity whose head record is at the index of the list (the drawing's or a block
 // definition's) as the regeneration does, untransformed; answers the index of its last record.
 int DisegnaEntita(Bersaglio &b, const ListaRecord &lista, int indice);

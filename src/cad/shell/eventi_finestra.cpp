@@ -6,6 +6,7 @@
 #include "cad/shell/comando_griglia.h"
 #include "cad/shell/comando_pan.h"
 #include "cad/shell/finestra_principale.h"
+#include "cad/shell/legame_elementi.h"
 #include "cad/shell/selezione_finestra.h"
 #include "cad/shell/stato_comando.h"
 #include "cad/shell/vista_disegno.h"
@@ -234,7 +235,7 @@ void EventiFinestra::DeselezionaTutto()
 
 void EventiFinestra::RipetiPulsante(int codice)
 {
-    if (codice == 0)
+    if (codice == 0 || (finestra_.Elementi && finestra_.Elementi->Ripeti(codice)))
         return;
     finestra_.Contesto().Messaggi.ScriviMessaggio(
         MessaggioNonDisponibile(AssegnaTesto(codice <= -7 ? QStringLiteral("Modifica elementi")

@@ -5,8 +5,10 @@
 #include "cad/base/messaggi.h"
 #include "cad/base/modi_osnap.h"
 #include "cad/base/servizi.h"
+#include "cad/building/ui/finestra_tracciamento.h"
 #include "cad/shell/autosalvataggio.h"
 #include "cad/shell/finestra_principale.h"
+#include "cad/shell/legame_elementi.h"
 #include "cad/shell/parametri_avvio.h"
 #include "cad/shell/servizi_finestra.h"
 #include "cad/shell/stato_comando.h"
@@ -155,6 +157,9 @@ void TFinPrincipale::TimerZOOMTUTTOTimer()
         }
         if (ZoomEstensioneTutto(ctx_, false))
             RigeneraDisegno(true);
+        // A plan of the project opens on the tracing of the partitions.
+        if (Elementi)
+            Elementi->Tracciamento().ApriTracciamentoMuri(3);
         ApplicaOsnapAvvio(true);
     }
 }

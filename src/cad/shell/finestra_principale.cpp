@@ -1,6 +1,7 @@
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/legame_blocchi.h"
 #include "cad/shell/legame_comandi.h"
+#include "cad/shell/legame_elementi.h"
 #include "cad/shell/legame_modifica.h"
 
 #include "cad/base/ini_file.h"
@@ -128,6 +129,7 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     Comandi = new LegameComandi(*this);
     Blocchi = new LegameBlocchi(*this);
     Modifica = new LegameModifica(*this);
+    Elementi = new LegameElementi(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();
         Messaggio->addItems(ctx_.Messaggi.righe());
@@ -142,6 +144,8 @@ TFinPrincipale::~TFinPrincipale()
     ctx_.Messaggi.aggiornata = nullptr;
     // The selection filters the drawing's and the command line's events: it goes while this
     // window is still whole, before the children are destroyed and send their last events.
+    delete Elementi;
+    Elementi = nullptr;
     delete Modifica;
     Modifica = nullptr;
     delete Blocchi;

@@ -32,6 +32,7 @@ namespace cad {
 class EventiFinestra;
 class LegameBlocchi;
 class LegameComandi;
+class LegameElementi;
 class LegameModifica;
 class SalvataggioConNome;
 class SelezioneFinestra;
@@ -126,6 +127,7 @@ public:
     LegameComandi *Comandi = nullptr;        // the drawing and file commands
     LegameBlocchi *Blocchi = nullptr;        // block library, north symbol, drawing check
     LegameModifica *Modifica = nullptr;      // the modify and inquiry commands
+    LegameElementi *Elementi = nullptr;      // building elements: commands, tracing window, vertex move
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -1,4 +1,5 @@
 #include "cad/files/lettore_dxf.h"
+#include "cad/shell/legame_comandi.h"
 #include "cad/shell/parametri_avvio.h"
 #include "platform/db/database.h"
 #include "platform/os/single_instance.h"
@@ -77,7 +78,10 @@ TEST(Avvio, PlanOfAProjectIsFittedWithEndPointSnap)
     cad::TFinPrincipale &w = f.avvia({pianta});
     w.Contesto().Vista.ScalaVista = 5;  // moved away since the open
     w.TimerZOOMTUTTOTimer();
-    EXPECT_EQ(f.messaggi().back(), QStringLiteral("Zoom estensione"));
+    EXPECT_TRUE(f.messaggi().contains(QStringLiteral("Zoom estensione")));
+    // Then the tracing of the partitions begins.
+    EXPECT_EQ(f.messaggi().back(), QStringLiteral("MURO PARETE INTERNA: Inserire il primo punto (e,n,q)"));
+    EXPECT_EQ(w.Comandi->Disegno().ElementoTracciato, 2);
     EXPECT_LT(w.Contesto().Vista.ScalaVista, 1);
     EXPECT_EQ(w.Contesto().Osnap.Modi & 0x82, 0x02);
     EXPECT_TRUE(w.AzioniOsnap.at(453)->isChecked());
