@@ -75,6 +75,32 @@ bool ApriProspetto(db::Table &t, const QString &nome)
     return true;
 }
 
+// The transmittance of the current row of a frame or glazing table, and its key: the pick.
+template <class Form>
+void ScegliTrasmittanzaProspetto(Form &f, db::Table &t)
+{
+    if (!t.active() || t.isEmpty())
+        return;
+    f.nResult = t.field(QStringLiteral("TRASMITTANZA")).asDouble();
+    f.nIdProspetto = t.field(QStringLiteral("IDUNICO")).asInteger();
+    f.lScelto = true;
+    f.accept();
+}
+
+// The frame or glazing picker opened on the row of `chiave`: the key of the row left current,
+// the value only when picked.
+template <class Form>
+bool ApriProspettoTrasmittanza(qint64 &chiave, double &valore, QWidget *parent)
+{
+    Form f(parent);
+    f.nIdProspetto = chiave;
+    f.exec();
+    chiave = f.nIdProspetto;
+    if (f.lScelto)
+        valore = f.nResult;
+    return f.lScelto;
+}
+
 } // namespace
 
 // --- frames ---
@@ -110,26 +136,11 @@ void TTabellaUFProspettoC2Form::showEvent(QShowEvent *event)
     SelezionaSoloRigaCorrente(cxGridPROSPETTOC2);
 }
 
-void TTabellaUFProspettoC2Form::Scegli()
-{
-    db::Table &t = DBISAMTablePROSPETTOC2;
-    if (!t.active() || t.isEmpty())
-        return;
-    nResult = t.field(QStringLiteral("TRASMITTANZA")).asDouble();
-    nIdProspetto = t.field(QStringLiteral("IDUNICO")).asInteger();
-    lScelto = true;
-    accept();
-}
+void TTabellaUFProspettoC2Form::Scegli() { ScegliTrasmittanzaProspetto(*this, DBISAMTablePROSPETTOC2); }
 
 bool ApriTabellaUFProspettoC2(qint64 &chiave, double &valore, QWidget *parent)
 {
-    TTabellaUFProspettoC2Form f(parent);
-    f.nIdProspetto = chiave;
-    f.exec();
-    chiave = f.nIdProspetto;
-    if (f.lScelto)
-        valore = f.nResult;
-    return f.lScelto;
+    return ApriProspettoTrasmittanza<TTabellaUFProspettoC2Form>(chiave, valore, parent);
 }
 
 // --- glazing ---
@@ -239,26 +250,11 @@ void TPrelevaUGPROSPETTOC1Form::CambiaScelta()
         t.gotoBookmark(corrente);
 }
 
-void TPrelevaUGPROSPETTOC1Form::Scegli()
-{
-    db::Table &t = DBISAMTablePROSPETTOC1UG;
-    if (!t.active() || t.isEmpty())
-        return;
-    nResult = t.field(QStringLiteral("TRASMITTANZA")).asDouble();
-    nIdProspetto = t.field(QStringLiteral("IDUNICO")).asInteger();
-    lScelto = true;
-    accept();
-}
+void TPrelevaUGPROSPETTOC1Form::Scegli() { ScegliTrasmittanzaProspetto(*this, DBISAMTablePROSPETTOC1UG); }
 
 bool ApriPrelevaUGProspettoC1(qint64 &chiave, double &valore, QWidget *parent)
 {
-    TPrelevaUGPROSPETTOC1Form f(parent);
-    f.nIdProspetto = chiave;
-    f.exec();
-    chiave = f.nIdProspetto;
-    if (f.lScelto)
-        valore = f.nResult;
-    return f.lScelto;
+    return ApriProspettoTrasmittanza<TPrelevaUGPROSPETTOC1Form>(chiave, valore, parent);
 }
 
 // --- curtains ---
