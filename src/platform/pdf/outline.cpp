@@ -126,7 +126,9 @@ void OutlineEditor::save(const QString &file)
         throw Error(failure + QStringLiteral(": ") + temporary.errorString());
     temporary.close();
     try {
-        QPDFWriter writer(d_->document, QFile::encodeName(temporary.fileName()).constData());
+        // the writer keeps the name it is given (for its messages) until it is done
+        const QByteArray nome = QFile::encodeName(temporary.fileName());
+        QPDFWriter writer(d_->document, nome.constData());
         writer.write();
     } catch (const std::exception &e) {
         throw Error(failure + QStringLiteral(": ") + QString::fromUtf8(e.what()));
