@@ -6,5 +6,8 @@ cd "$(dirname "$0")/.."
 # The compiler cache keys on paths relative to the checkout, so that another clone of the
 # same sources (CI's, a second work folder) reuses the objects already built.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_UNITY="${QV_UNITY:-ON}" >/dev/null
+# Optimised as RelWithDebInfo, without its debug information: a quarter less compile time, and
+# nothing run from here needs it (a developer's own build folder keeps the default type).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DQV_UNITY="${QV_UNITY:-ON}" >/dev/null
 cmake --build build -j "$(nproc)"
