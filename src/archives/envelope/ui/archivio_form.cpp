@@ -59,10 +59,10 @@ TArchivioForm::TArchivioForm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt:
 
 TArchivioForm::~TArchivioForm() { TTrovaForm::Rilascia(this); }
 
-void TArchivioForm::Esegui(const std::function<void()> &verbo)
+void EseguiMostrandoErrori(const std::function<void()> &azione)
 {
     try {
-        verbo();
+        azione();
     } catch (const db::Error &e) {
         MostraMessaggioErrore(e.message());
     } catch (const ErroreCalcolo &e) {
@@ -70,6 +70,11 @@ void TArchivioForm::Esegui(const std::function<void()> &verbo)
     } catch (const std::exception &e) {
         MostraMessaggioErrore(QString::fromUtf8(e.what()));
     }
+}
+
+void TArchivioForm::Esegui(const std::function<void()> &verbo)
+{
+    EseguiMostrandoErrori(verbo);
     DopoVerbo();
 }
 

@@ -34,6 +34,9 @@ struct VociAlberoArchivio {
     std::function<void()> stampaScheda;  // "Stampa scheda", where the archive has it
 };
 
+// Runs a dialog's verb: a database, calculation or other error is shown as its message.
+void EseguiMostrandoErrori(const std::function<void()> &azione);
+
 class TArchivioForm : public QDialog {
     Q_OBJECT
 public:

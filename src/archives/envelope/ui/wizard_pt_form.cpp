@@ -175,18 +175,7 @@ TWizardPTForm::~TWizardPTForm()
     DataSourcePONTITERMICI->setTable(nullptr);
 }
 
-void TWizardPTForm::Esegui(const std::function<void()> &azione)
-{
-    try {
-        azione();
-    } catch (const db::Error &e) {
-        MostraMessaggioErrore(e.message());
-    } catch (const ErroreCalcolo &e) {
-        MostraMessaggioErrore(e.messaggio());
-    } catch (const std::exception &e) {
-        MostraMessaggioErrore(QString::fromUtf8(e.what()));
-    }
-}
+void TWizardPTForm::Esegui(const std::function<void()> &azione) { EseguiMostrandoErrori(azione); }
 
 db::Table &TWizardPTForm::RigaPonte()
 {
