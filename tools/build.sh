@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (Ninja, all cores), in unity batches
+# Configures and builds everything into build/ (Ninja, all cores or JOBS jobs), in unity batches
 # (QV_UNITY=OFF to compile every source alone).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,4 +10,4 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 # nothing run from here needs it (a developer's own build folder keeps the default type).
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DQV_UNITY="${QV_UNITY:-ON}" >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --build build -j "${JOBS:-$(nproc)}"

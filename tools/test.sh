@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash tools/packages.sh
 bash tools/build.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "${JOBS:-$(nproc)}"
