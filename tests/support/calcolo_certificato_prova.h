@@ -38,7 +38,7 @@ inline Mensili Costante(double valore, const std::array<double, 12> &quote)
     return m;
 }
 
-}  // namespace calcolo_certificato_prova
+} // namespace calcolo_certificato_prova
 
 // A monthly result row of the item, plant -1: `mesi` by calendar month, written in the columns
 // from `primoMese` (0 January) on, each with its month's name; `altri` sets further fields (the

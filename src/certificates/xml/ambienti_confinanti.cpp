@@ -50,7 +50,7 @@ void ScriviAmbienti(ScritturaXML &scrittura, xml::Element padre, const char *con
         scrivi(scrittura, ambienti.appendChild(QStringLiteral("ambiente")), edificio, false);
 }
 
-}  // namespace
+} // namespace
 
 void ScriviAmbienteNonClimatizzato(ScritturaXML &scrittura, xml::Element ambiente, db::Table &edificio, bool fittizio)
 {

@@ -29,7 +29,7 @@ void ScriviSerieClimatica(ScritturaXML &scrittura, xml::Element nodo, db::Table 
                           dati.field(prefisso + QLatin1String(mese)).asDouble(), 2);
 }
 
-}  // namespace
+} // namespace
 
 QString CodiceTipologiaIntervento(const FormatProfile &profilo, const QString &tipo)
 {

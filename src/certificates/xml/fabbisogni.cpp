@@ -350,7 +350,7 @@ void BilancioFabbisogni::Scrivi(xml::Element nodo, int p) const
     ScriviAltri(nodo, p);
 }
 
-}  // namespace
+} // namespace
 
 void ScriviFabbisogni(ScritturaXML &scrittura, ContestoCertificato &c, Pratica &pratica, xml::Element nodo,
                       db::Table &edificio, bool mensile, qint64 zona)

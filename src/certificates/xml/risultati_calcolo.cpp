@@ -13,7 +13,7 @@
 #include "project/pratica.h"
 
 #include <algorithm>
-#include <array>
+#include <utility>
 
 namespace {
 
@@ -66,7 +66,7 @@ void ScriviGruppiEP(ScritturaXML &scrittura, xml::Element ep, const EnergiaPrima
 
 QString DueCifrePeriodo(int numero) { return QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0')); }
 
-}  // namespace
+} // namespace
 
 void ScriviIndiciServizi(ScritturaXML &scrittura, xml::Element nodo, const IndiciServizi &i)
 {

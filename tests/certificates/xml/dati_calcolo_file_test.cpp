@@ -108,4 +108,4 @@ TEST_F(FileDatiCalcoloTest, SectionsOfOneZoneAndWithoutSpacesConformToo)
     }
 }
 
-}  // namespace
+} // namespace

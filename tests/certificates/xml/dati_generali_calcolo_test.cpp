@@ -243,4 +243,4 @@ TEST_F(DatiGeneraliCalcoloTest, SeasonsFromTheirFirstAndLastMonth)
     EXPECT_EQ(p.inizio + p.fine, QStringLiteral("00 0000 00"));
 }
 
-}  // namespace
+} // namespace

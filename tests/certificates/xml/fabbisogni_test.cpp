@@ -223,4 +223,4 @@ TEST_F(FabbisogniTest, HeatingEfficienciesAndHotWaterIntegrationByFormat)
     }
 }
 
-}  // namespace
+} // namespace

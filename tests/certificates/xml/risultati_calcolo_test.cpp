@@ -203,4 +203,4 @@ TEST_F(RisultatiCalcoloTest, ElectricityNeedComesFromTheEnergyBalance)
     EXPECT_EQ(elettrica(), (QStringList{"Qelrete=4100.00", "QelPL=0.00", "Qrdel=0.00", "Qelexp=0.00"}));
 }
 
-}  // namespace
+} // namespace
