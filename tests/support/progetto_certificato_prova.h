@@ -8,6 +8,7 @@
 // of a last calculation seeded into the certificate's tables.
 
 #include "certificates/documents/contesto_certificato.h"
+#include "common/months.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "project/nuove_voci.h"
@@ -236,8 +237,10 @@ inline ProgettoCertificatoProva RiempiProgettoCertificatoProva(Pratica &pratica,
         t.field(QStringLiteral("TIPOCALCOLO")).setString(QLatin1String(tipo));
         t.field(QStringLiteral("UNITAMISURA")).setString(QStringLiteral("kWh"));
         static constexpr double quote[12] = {0.2, 0.17, 0.12, 0.06, 0, 0, 0, 0, 0, 0.05, 0.15, 0.25};
-        for (int m = 0; m < 12; ++m)
+        for (int m = 0; m < 12; ++m) {
             t.field(QStringLiteral("MESE%1").arg(m + 1)).setDouble(annuo * quote[m]);
+            t.field(QStringLiteral("NOMEMESE%1").arg(m + 1)).setString(QLatin1String(MesiAbbreviati[size_t(m)]));
+        }
         t.field(QStringLiteral("TOTALE")).setDouble(annuo);
         t.post();
     };

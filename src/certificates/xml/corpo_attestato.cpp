@@ -50,9 +50,8 @@ struct CorpoAttestato {
     // A date of the record; the zero date of stored documents counts as none.
     void dataNodo(xml::Element padre, const char *nome, const char *campoData, const QString &descrizione) const
     {
-        const QDate data = campo(QLatin1String(campoData)).asDate();
         ImpostaDataNodo(scrittura, padre.appendChild(QLatin1String(nome)),
-                        data == QDate(1899, 12, 30) ? QDate() : data, descrizione);
+                        DataRegistrata(campo(QLatin1String(campoData)).asDate()), descrizione);
     }
     void classificazione(xml::Element padre, const char *nome, const char *classe, const char *indice) const
     {

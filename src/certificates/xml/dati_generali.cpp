@@ -69,21 +69,13 @@ void ScriviIdentificativi(ScritturaXML &scrittura, ContestoCertificato &c, Prati
     const db::DatabasePtr archivi = ArchivioComuni(pratica);
 
     ScriviFoto(c, scrittura.profilo(), nodo);
-    const QString istat = ValoreComune(archivi, QStringLiteral("COMUNE;SIGLA"),
-                                       {CampoTesto(c, "EDIFICIO_COMUNE"), CampoTesto(c, "EDIFICIO_PROV")},
-                                       QStringLiteral("CODICEISTAT"));
-    elemento("codiceISTAT", istat.isEmpty() ? QStringLiteral("000000") : istat);
+    elemento("codiceISTAT", CodiceISTATCertificato(c, pratica));
     elemento("indirizzo", testo("UBICAZIONE"));
     const QString piano = testo("PIANO");
     elemento("piano", piano.isEmpty() ? QStringLiteral("-") : piano);
     elemento("interno", testo("INTERNO"));
-    const auto gradi = [&](const char *g, const char *p, const char *s) {
-        return ConvertiGradiDecimali(int(CampoIntero(c, g)), int(CampoIntero(c, p)), int(CampoIntero(c, s)));
-    };
-    ImpostaNumeroNodo(scrittura, nodo.appendChild(QStringLiteral("LatitudineGIS")),
-                      gradi("LATITUDINEGRADI", "LATITUDINEPRIMI", "LATITUDINESECONDI"), 4);
-    ImpostaNumeroNodo(scrittura, nodo.appendChild(QStringLiteral("LongitudineGIS")),
-                      gradi("LONGITUDINEGRADI", "LONGITUDINEPRIMI", "LONGITUDINESECONDI"), 4);
+    ImpostaNumeroNodo(scrittura, nodo.appendChild(QStringLiteral("LatitudineGIS")), LatitudineCertificato(c), 4);
+    ImpostaNumeroNodo(scrittura, nodo.appendChild(QStringLiteral("LongitudineGIS")), LongitudineCertificato(c), 4);
     elemento("zonaClimatica", CampoTesto(c, "ZONACLIMATICA"));
     const QString anno = CampoTesto(c, "ANNOCOSTRUZIONE");
     elemento("annoCostruzione", anno.isEmpty() ? QStringLiteral("0000") : anno);
@@ -114,7 +106,30 @@ void ScriviServiziPresenti(ContestoCertificato &c, Pratica &pratica, xml::Elemen
         ImpostaTestoNodo(nodo.appendChild(QLatin1String(nome)), BandieraServizio(CampoVero(c, campo)));
 }
 
+double GradiDecimali(ContestoCertificato &c, const char *gradi, const char *primi, const char *secondi)
+{
+    return ConvertiGradiDecimali(int(CampoIntero(c, gradi)), int(CampoIntero(c, primi)), int(CampoIntero(c, secondi)));
+}
+
 } // namespace
+
+QString CodiceISTATCertificato(ContestoCertificato &c, Pratica &pratica)
+{
+    const QString istat = ValoreComune(ArchivioComuni(pratica), QStringLiteral("COMUNE;SIGLA"),
+                                       {CampoTesto(c, "EDIFICIO_COMUNE"), CampoTesto(c, "EDIFICIO_PROV")},
+                                       QStringLiteral("CODICEISTAT"));
+    return istat.isEmpty() ? QStringLiteral("000000") : istat;
+}
+
+double LatitudineCertificato(ContestoCertificato &c)
+{
+    return GradiDecimali(c, "LATITUDINEGRADI", "LATITUDINEPRIMI", "LATITUDINESECONDI");
+}
+
+double LongitudineCertificato(ContestoCertificato &c)
+{
+    return GradiDecimali(c, "LONGITUDINEGRADI", "LONGITUDINEPRIMI", "LONGITUDINESECONDI");
+}
 
 QList<DatiCatastaliXML> DatiCatastaliCertificato(ScritturaXML &scrittura, ContestoCertificato &c)
 {

@@ -37,6 +37,15 @@ QList<DatiCatastaliXML> DatiCatastaliCertificato(ScritturaXML &scrittura, Contes
 void ScriviDatiCatastali(xml::Element datiCatastali, const db::DatabasePtr &archivi, const DatiCatastaliXML &dato,
                          const QString &comune);
 
+// The national statistics code of the certificate's municipality: CODICEISTAT of the DATICOMUNI
+// row whose COMUNE and SIGLA are EDIFICIO_COMUNE and EDIFICIO_PROV; "000000" without one.
+QString CodiceISTATCertificato(ContestoCertificato &certificato, Pratica &pratica);
+
+// The certificate's latitude or longitude (degrees, minutes and seconds of the record) in
+// decimal degrees.
+double LatitudineCertificato(ContestoCertificato &certificato);
+double LongitudineCertificato(ContestoCertificato &certificato);
+
 // Appends the general data to `datiGenerali`. `destinazioneUso` is the building's use
 // category ("E1 (1)"...). The photo is the record's, resized and stored again as JPEG.
 void ScriviDatiGenerali(ScritturaXML &scrittura, ContestoCertificato &certificato, Pratica &pratica,

@@ -27,6 +27,12 @@ FormatProfile Formato3()
     p.lunghezzaCodiceIdentificativo = TestoIntero;
     p.lunghezzaTestiAttestato = TestoIntero;
     p.datiExtraRiferimentoStandard = false;
+    p.tipologiaInterventoEstesa = false;
+    p.tipologieDatiCalcolo = true;
+    p.irradiazioneSudSempre = false;
+    p.ambientiFittizi = true;
+    p.decimaliRendimentiRiscaldamento = 2;
+    p.integrazioneACS = false;
     return p;
 }
 
@@ -40,6 +46,10 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.codiciTrasporto = true;
     p.colonnaEmiliaRomagna = false;  // the Emilia-Romagna file is appended to by format 3 only
     p.fotoArrotondaAlPari = false;
+    p.tipologiaInterventoEstesa = true;
+    p.irradiazioneSudSempre = true;
+    p.ambientiFittizi = false;
+    p.integrazioneACS = true;
     return p;
 }
 
@@ -61,6 +71,8 @@ FormatProfile Formato5()
     p.lunghezzaCodiceIdentificativo = 36;
     p.lunghezzaTestiAttestato = 255;
     p.datiExtraRiferimentoStandard = true;
+    p.tipologieDatiCalcolo = false;  // the certificate's datiExtra holds them
+    p.decimaliRendimentiRiscaldamento = 4;
     return p;
 }
 

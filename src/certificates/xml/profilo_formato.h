@@ -76,6 +76,22 @@ struct FormatProfile {
     // datiExtra: `EPglnrenRifStandard`, `tipologiaEdilizia` and `tipologiaCostruttiva` for every
     // region; without it `epglnrRif`, and UMBRIA's names and kinds for UMBRIA only.
     bool datiExtraRiferimentoStandard;
+
+    // The calculation data.
+    // tipologiaIntervento of DATI TIPOINTERVENTO: "16" to "18" give "5" and any other text "6";
+    // without it any text but "11" to "15" gives "5".
+    bool tipologiaInterventoEstesa;
+    // datiGenerali of datiCalcolo opens with `tipologiaEdilizia` and `tipologiaCostruttiva`.
+    bool tipologieDatiCalcolo;
+    // Irradiazioni/Sud for every region; without it only when DATI REGIONE is "EMILIA ROMAGNA".
+    bool irradiazioneSudSempre;
+    // A project without spaces of one kind next to the heated volume writes one placeholder
+    // `ambiente` of that kind; without it the container is left out.
+    bool ambientiFittizi;
+    // ETAr, ETAd and ETAg of the heating balance: their decimals.
+    int decimaliRendimentiRiscaldamento;
+    // Qintegrazione of hot water from its integration rows; without it 0.
+    bool integrazioneACS;
 };
 
 const FormatProfile &ProfiloFormato(FormatoXML formato);

@@ -24,6 +24,8 @@ QString TestoDataXML(const QDate &data)
         .arg(data.day(), 2, 10, QLatin1Char('0'));
 }
 
+QDate DataRegistrata(const QDate &data) { return data == QDate(1899, 12, 30) ? QDate() : data; }
+
 QString TestoTroncato(const QString &testo, int lunghezza)
 {
     if (testo.size() <= lunghezza)

@@ -18,6 +18,10 @@ QString FormattaNumeroXML(double valore, int decimali, int precisione = 18);
 // "2016-01-27": the year in full, month and day of two digits; empty for a null date.
 QString TestoDataXML(const QDate &data);
 
+// A date read from a project table: the zero of the old date scale (1899-12-30) that stored
+// documents carry for an empty date counts as none.
+QDate DataRegistrata(const QDate &data);
+
 // The first `lunghezza` characters of the text (the whole text when shorter), never half of
 // a character outside the basic plane.
 QString TestoTroncato(const QString &testo, int lunghezza);

@@ -6,23 +6,13 @@
 
 #include "certificates/xml/esporta_xml_ape.h"
 #include "platform/xml/document.h"
+#include "file_prova.h"
 #include "support/convalida_xml.h"
 #include "support/progetto_certificato_prova.h"
 
 #include <QFile>
 
 namespace {
-
-QString Dati(const QString &nome)
-{
-    return qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/certificates/xml/") + nome;
-}
-
-QByteArray Leggi(const QString &file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class FileAttestatoTest : public CertificatoTest {
 protected:
@@ -46,8 +36,8 @@ protected:
 TEST_F(FileAttestatoTest, Format3MatchesItsReviewedCopyIsWellFormedAndReadsBack)
 {
     const QString file = Scrivi(FormatoXML::v3, "ape2015_formato3.xml");
-    const QByteArray testo = Leggi(file);
-    EXPECT_EQ(testo, Leggi(Dati(QStringLiteral("golden/ape2015_formato3.xml")))) << file.toStdString();
+    const QByteArray testo = LeggiFileProva(file);
+    EXPECT_EQ(testo, LeggiFileProva(DatiProvaXML(QStringLiteral("golden/ape2015_formato3.xml")))) << file.toStdString();
     EXPECT_TRUE(testo.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<?xml-stylesheet type=\"text/xsl\" href=\"APEx2015_(v8).xsl\"?>\n<ape2015>\n\t<info>"))
         << testo.left(200).toStdString();
     const convalida::Esito e = convalida::BenFormato(file);
@@ -58,8 +48,9 @@ TEST_F(FileAttestatoTest, Format3MatchesItsReviewedCopyIsWellFormedAndReadsBack)
 TEST_F(FileAttestatoTest, Format5MatchesItsReviewedCopyAndTheReducedSchema)
 {
     const QString file = Scrivi(FormatoXML::v5, "ape2015_formato5.xml");
-    EXPECT_EQ(Leggi(file), Leggi(Dati(QStringLiteral("golden/ape2015_formato5.xml")))) << file.toStdString();
-    const convalida::Esito e = convalida::ConformeSchema(file, Dati(QStringLiteral("schemas/APEx2015_v12.xsd")));
+    EXPECT_EQ(LeggiFileProva(file), LeggiFileProva(DatiProvaXML(QStringLiteral("golden/ape2015_formato5.xml"))))
+        << file.toStdString();
+    const convalida::Esito e = convalida::ConformeSchema(file, DatiProvaXML(QStringLiteral("schemas/APEx2015_v12.xsd")));
     EXPECT_TRUE(e.valido) << e.messaggi.toStdString();
 }
 
