@@ -20,10 +20,12 @@ struct RigaRisultato {
     QString tipo, descrizione, totale, unita;
 };
 
-// The rows of a node of the whole system (IDIMPIANTO -1) with a positive total, in INDICE
-// order, but the excluded codes.
+// The rows of a node of the whole system (IDIMPIANTO -1, or the plant given: the calculation
+// keys a generator's own rows by its plant) with a positive total, in INDICE order, but the
+// excluded codes.
 std::vector<RigaRisultato> RigheRisultati(const db::Table &tabellaProgetto, const QString &prefisso, const Pratica &p,
-                                          qint64 nodo, const std::vector<qint64> &esclusi, bool simboloBreve)
+                                          qint64 nodo, const std::vector<qint64> &esclusi, bool simboloBreve,
+                                          qint64 impianto = -1)
 {
     const QString nome = tabellaProgetto.tableName().isEmpty() ? prefisso + p.NomeComponente() : tabellaProgetto.tableName();
     db::Table righe(db::Database::memory(), nome);
@@ -34,7 +36,8 @@ std::vector<RigaRisultato> RigheRisultati(const db::Table &tabellaProgetto, cons
     for (righe.first(); !righe.eof(); righe.next()) {
         const db::Field totale = righe.field(QStringLiteral("TOTALE"));
         const qint64 ordine = righe.field(QStringLiteral("ORDINE")).asInteger();
-        if (totale.asDouble() <= 0 || righe.field(QStringLiteral("IDIMPIANTO")).asInteger() != -1
+        const qint64 impiantoRiga = righe.field(QStringLiteral("IDIMPIANTO")).asInteger();
+        if (totale.asDouble() <= 0 || (impiantoRiga != -1 && impiantoRiga != impianto)
             || std::find(esclusi.begin(), esclusi.end(), ordine) != esclusi.end())
             continue;
         QString tipo = righe.field(QStringLiteral("TIPOCALCOLO")).asString();
@@ -140,10 +143,12 @@ void TabelleRisultati(TStampaDocumentiForm &f)
     generatori.open();
     for (generatori.first(); !generatori.eof(); generatori.next()) {
         const qint64 id = generatori.field(QStringLiteral("IDUNICO")).asInteger();
+        const qint64 impianto = generatori.field(QStringLiteral("IDIMPIANTO")).asInteger();
         const QString segnaposto = QStringLiteral("$TABELLA.CALCOLIGENERATORE.%1$").arg(id);
         EspandiSegnaposto(TX, segnaposto, [&](int pos) {
             TabellaRisultati(TX, pos, int(segnaposto.size()),
-                             RigheRisultati(p.DBISAMTableVERIFICHEMENSILI, QStringLiteral("VERIFICA_"), p, id * -10, {}, true),
+                             RigheRisultati(p.DBISAMTableVERIFICHEMENSILI, QStringLiteral("VERIFICA_"), p, id * -10, {},
+                                            true, impianto < 0 ? -1 : impianto),
                              kLarghezzeEdificio, 0);
         });
     }

@@ -105,10 +105,12 @@ TEST_F(TabelleTest, ZoneTablesStandUnderEachOfTheirPlaceholders)
 TEST_F(TabelleTest, BuildingAndGeneratorTables)
 {
     Elimina("DELETE FROM GENERATORE");
-    const qint64 g = Aggiungi("GENERATORE", {{"DESCRIZIONE", QStringLiteral("Caldaia")}});
+    const qint64 g = Aggiungi("GENERATORE", {{"DESCRIZIONE", QStringLiteral("Caldaia")}, {"IDIMPIANTO", 55}});
     db::Table &r = pratica->DBISAMTableVERIFICHEMENSILI;
     Risultato(r, -10 * g, -20, 1, "QH,aux,gn,el-1", "Ausiliari di generazione", 35.0);  // kept for a generator
-    Risultato(r, -10 * g, 19, 2, "etaGn-1", "Rendimento sottosistema di generazione", 0.95, "");
+    // the calculation keys a generator's rows by its plant
+    Risultato(r, -10 * g, 19, 2, "etaGn-1", "Rendimento sottosistema di generazione", 0.95, "", 55);
+    Risultato(r, -10 * g, 16, 3, "QH,l,d-1", "Perdite di distribuzione", 12.0, "kWh", 77);  // another plant's
     Risultato(r, -1, -21, 1, "QH,aux,gn,el", "Ausiliari di generazione", 35.0);  // not for the building
     Risultato(r, -1, 24, 2, "QH,p,nren", "Energia primaria non rinnovabile", 7025.4);
     Composto(QStringLiteral("$TABELLA.CALCOLIGENERATORE.%1$\n$TABELLA.CALCOLIEDIFICIO$").arg(g));
