@@ -6,17 +6,25 @@
 
 #include "platform/db/table.h"
 #include "platform/os/shell_open.h"
+#include "shell/servizi_calcolo.h"
 #include "support/righe_prova.h"
 
 #include <QUrl>
 
 namespace {
 
-class RelazioniTest : public EsempioApertoTest {
+// The sample house open over archives with the municipalities, which its climate needs.
+class RelazioniTest : public ShellTest {
 protected:
     void SetUp() override
     {
-        EsempioApertoTest::SetUp();
+        UsaServiziCalcolo();
+        ShellTest::SetUp();
+        QDir(percorso("archivi")).removeRecursively();
+        CreaArchiviCondivisi(percorso("archivi"), qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
+        Avvia().btnApriClick(TMainForm::Origine::Recenti, Esempio());
+        finestra = principale->FinestraAttiva();
+        ASSERT_NE(finestra, nullptr);
         os::ProgramSettings s = os::programSettings();
         s.TestiPath = qEnvironmentVariable("QV_DATA") + QStringLiteral("/TESTI");
         os::setProgramSettings(s);
@@ -28,7 +36,7 @@ protected:
     void TearDown() override
     {
         os::setFileOpener(precedente);
-        EsempioApertoTest::TearDown();
+        ShellTest::TearDown();
     }
     void ImpostaDati(const char *campo, const QVariant &valore)
     {
@@ -40,6 +48,7 @@ protected:
     }
     QStringList Stampe() const { return QDir(percorso("stampe")).entryList(QDir::Files); }
 
+    TPraticaForm *finestra = nullptr;
     QStringList aperti;
     os::FileOpener precedente;
 };
