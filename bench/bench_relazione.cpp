@@ -1,14 +1,10 @@
 // The sample house's technical report composed from its shipped template, the project
-// calculated and verified once before: template, every variable, tables, references,
+// calculated and verified once before (with the reference boiler's row): template, every variable, tables, references,
 // formatting and the RTF saved, as the project window's command composes it.
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/finestra_progetto.h"
-#include "calc/routines/dati_climatici_comune.h"
-#include "calc/verification/controlli_legge.h"
-#include "calc/verification/finestra_verifiche.h"
 #include "documents/templates/componi_documento.h"
 #include "platform/richtext/document.h"
 #include "support/documento_prova.h"
+#include "support/esempio_verificato.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -22,11 +18,7 @@ void BM_ComponiRelazioneEsempio(benchmark::State &state)
                              QStringLiteral("PraticaBenchRelazione"));
     Pratica &p = *documento.pratica;
     p.cNomeFileQuovara = dati + QStringLiteral("/esempio/Esempio.QVN");
-    CalcolaDatiClimaticiComune(p, QStringLiteral("SIGLA"));
-    FinestraSenzaVideo finestra;
-    EseguiCalcoloPratica(p, finestra);
-    FinestraVerificheSenzaVideo verifiche;
-    EseguiVerificheLegge(p, verifiche, false, false);
+    CalcolaVerificaEsempio(p);
     os::ProgramSettings s = os::programSettings();
     s.TestiPath = dati + QStringLiteral("/TESTI");
     s.StampePath = documento.dir.filePath(QStringLiteral("stampe"));

@@ -6,25 +6,17 @@
 
 #include "platform/db/table.h"
 #include "platform/os/shell_open.h"
-#include "shell/servizi_calcolo.h"
 #include "support/righe_prova.h"
 
 #include <QUrl>
 
 namespace {
 
-// The sample house open over archives with the municipalities, which its climate needs.
-class RelazioniTest : public ShellTest {
+class RelazioniTest : public EsempioConComuniTest {
 protected:
     void SetUp() override
     {
-        UsaServiziCalcolo();
-        ShellTest::SetUp();
-        QDir(percorso("archivi")).removeRecursively();
-        CreaArchiviCondivisi(percorso("archivi"), qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
-        Avvia().btnApriClick(TMainForm::Origine::Recenti, Esempio());
-        finestra = principale->FinestraAttiva();
-        ASSERT_NE(finestra, nullptr);
+        EsempioConComuniTest::SetUp();
         os::ProgramSettings s = os::programSettings();
         s.TestiPath = qEnvironmentVariable("QV_DATA") + QStringLiteral("/TESTI");
         os::setProgramSettings(s);
@@ -36,7 +28,7 @@ protected:
     void TearDown() override
     {
         os::setFileOpener(precedente);
-        ShellTest::TearDown();
+        EsempioConComuniTest::TearDown();
     }
     void ImpostaDati(const char *campo, const QVariant &valore)
     {
@@ -48,7 +40,6 @@ protected:
     }
     QStringList Stampe() const { return QDir(percorso("stampe")).entryList(QDir::Files); }
 
-    TPraticaForm *finestra = nullptr;
     QStringList aperti;
     os::FileOpener precedente;
 };

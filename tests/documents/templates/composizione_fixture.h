@@ -20,6 +20,7 @@
 #include "project/pratica.h"
 #include "project/schema/archivi.h"
 #include "project/schema/memoria.h"
+#include "support/progetto_modello.h"
 #include "support/qt_applicazione.h"
 #include "support/righe_prova.h"
 
@@ -38,36 +39,6 @@ class ComponiDocumentoTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { AvviaApplicazioneDiTest<QGuiApplication>("documents_templates_tests"); }
 
-    // The shared archives and a new project are made once per program; each test works on
-    // copies of their database files.
-    struct Modelli {
-        QTemporaryDir radice;
-        QString archivi, progetto;
-    };
-    static const Modelli &ModelliProva()
-    {
-        static Modelli m = [] {
-            Modelli n;
-            n.archivi = n.radice.filePath(QStringLiteral("archivi"));
-            CreaArchiviCondivisi(n.archivi);
-            os::ProgramSettings s;
-            s.TempPath = n.radice.filePath(QStringLiteral("temp"));
-            s.SystemPath2015 = n.archivi;
-            QDir().mkpath(s.TempPath);
-            const os::ProgramSettings prima = os::programSettings();
-            os::setProgramSettings(s);
-            NuovaPratica(n.progetto, n.archivi);
-            os::setProgramSettings(prima);
-            return n;
-        }();
-        return m;
-    }
-    static void CopiaDatabase(const QString &da, const QString &a)
-    {
-        QDir().mkpath(a);
-        QFile::copy(da + QLatin1Char('/') + db::Database::kFileName, a + QLatin1Char('/') + db::Database::kFileName);
-    }
-
     void SetUp() override
     {
         precedenti = os::programSettings();
@@ -79,10 +50,10 @@ protected:
         s.TipoWP = 2;
         for (const QString &c : {s.TempPath, s.TestiPath, s.StampePath})
             QDir().mkpath(c);
-        CopiaDatabase(schema::PercorsoArchivi(ModelliProva().archivi), schema::PercorsoArchivi(s.SystemPath2015));
-        CopiaDatabase(ModelliProva().archivi, s.SystemPath2015);  // CHIAVE and AUTOUPDATE
+        CopiaDatabaseProva(schema::PercorsoArchivi(ProgettoModelloProva().archivi), schema::PercorsoArchivi(s.SystemPath2015));
+        CopiaDatabaseProva(ProgettoModelloProva().archivi, s.SystemPath2015);  // CHIAVE and AUTOUPDATE
         const QString cartella = dir.filePath(QStringLiteral("temp/1"));
-        CopiaDatabase(ModelliProva().progetto, cartella);
+        CopiaDatabaseProva(ProgettoModelloProva().progetto, cartella);
         os::setProgramSettings(s);
         static int progressivo = 0;
         pratica = std::make_unique<Pratica>(QStringLiteral("PraticaComposizione%1").arg(++progressivo));

@@ -2,17 +2,13 @@
 // calculation and the legal checks, as RTF and as PDF: read back by a word processor's reader
 // and by pdfinfo and pdftotext.
 
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/finestra_progetto.h"
-#include "calc/routines/dati_climatici_comune.h"
 #include "calc/routines/determina_regime_legislativo.h"
-#include "calc/verification/controlli_legge.h"
-#include "calc/verification/finestra_verifiche.h"
 #include "common/recorded_messages.h"
 #include "documents/templates/componi_documento.h"
 #include "documents/templates/controllo_tx.h"
 #include "platform/richtext/document.h"
 #include "support/documento_prova.h"
+#include "support/esempio_verificato.h"
 #include "support/qt_applicazione.h"
 
 #include <QGuiApplication>
@@ -39,21 +35,7 @@ TEST(RelazioneEsempio, TheSamplesReportAsRtfAndAsPdf)
                              QStringLiteral("PraticaRelazioneEsempio"));
     Pratica &p = *documento.pratica;
     p.cNomeFileQuovara = dati + QStringLiteral("/esempio/Esempio.QVN");
-    // The reference boiler's row, as a user enters it: the checks can then be made.
-    {
-        db::Table rendimenti(p.DBISAMTableDATICOMUNI.database(), QStringLiteral("EtaGn_EdRef"));
-        rendimenti.open();
-        rendimenti.append();
-        rendimenti.field(QStringLiteral("TIPOGENERATORE")).setInteger(2);
-        rendimenti.field(QStringLiteral("H")).setDouble(0.95);
-        rendimenti.field(QStringLiteral("W")).setDouble(0.85);
-        rendimenti.post();
-    }
-    CalcolaDatiClimaticiComune(p, QStringLiteral("SIGLA"));
-    FinestraSenzaVideo finestra;
-    ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
-    FinestraVerificheSenzaVideo verifiche;
-    EseguiVerificheLegge(p, verifiche, false, false);
+    ASSERT_TRUE(CalcolaVerificaEsempio(p));  // with the reference boiler's row: the checks are made
 
     os::ProgramSettings s = os::programSettings();
     s.TestiPath = dati + QStringLiteral("/TESTI");
