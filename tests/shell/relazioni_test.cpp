@@ -6,7 +6,7 @@
 
 #include "platform/db/table.h"
 #include "platform/os/shell_open.h"
-#include "support/righe_prova.h"
+#include "support/esempio_verificato.h"
 
 #include <QUrl>
 
@@ -61,12 +61,18 @@ TEST_F(RelazioniTest, TheReportIsRefusedInTaxLimitModeAndAtBlockingErrors)
     EXPECT_TRUE(aperti.isEmpty());
 }
 
+TEST_F(RelazioniTest, BeforeTheFirstRegimeThereIsNoReport)
+{
+    ImpostaDati("DATAAPPLICAZIONE", QDate(2004, 1, 1));
+    finestra->Trafficator(12);
+    EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("La data di applicazione non rientra in alcun regime "
+                                                           "legislativo: non c'è una relazione tecnica da comporre.")});
+    EXPECT_TRUE(Stampe().isEmpty());
+}
+
 TEST_F(RelazioniTest, TheReportOfTheRegimeAndTheSwornStatementAreComposedAndOpened)
 {
-    // The reference boiler's row, as a user enters it.
-    db::Table rendimenti(finestra->pratica.DBISAMTableDATICOMUNI.database(), QStringLiteral("EtaGn_EdRef"));
-    rendimenti.open();
-    AggiungiRigaProva(rendimenti, {{"TIPOGENERATORE", 2}, {"H", 0.95}, {"W", 0.85}});
+    AggiungiRendimentoCaldaiaEsempio(finestra->pratica);
     finestra->Trafficator(12);
     finestra->Trafficator(25);
     EXPECT_TRUE(messaggi.texts().isEmpty()) << messaggi.texts().join(QLatin1Char('\n')).toStdString();
