@@ -4,6 +4,8 @@
 
 #include "composizione_fixture.h"
 
+#include "documents/templates/tabelle_lavoro.h"
+#include "platform/db/error.h"
 #include "platform/os/program_start.h"
 #include "platform/os/shell_open.h"
 
@@ -175,6 +177,22 @@ TEST_F(ComponiTest, ATemplateThatCannotBeReadOrADatabaseErrorSavesNothing)
     EXPECT_TRUE(Stampe().isEmpty());
     EXPECT_TRUE(aperti.empty());
     EXPECT_FALSE(db::Database::memory()->tableExists(QStringLiteral("VARIABILI")));
+}
+
+TEST_F(ComponiTest, WorkTablesTakeOnlyCheckedNames)
+{
+    EXPECT_EQ(NomeTabellaLavoro(QStringLiteral("QVNRTM1_"), *pratica), QStringLiteral("QVNRTM1_") + pratica->NomeComponente());
+    // A component name that could change what the SQL does ends the composition, nothing saved.
+    Pratica altra(QStringLiteral("Pratica\"; DROP TABLE EDIFICIO; --"));
+    altra.cArchivioPath = pratica->cArchivioPath;
+    altra.ApriTutto();
+    EXPECT_THROW(NomeTabellaLavoro(QStringLiteral("QVNRTM1_"), altra), db::Error);
+    EXPECT_TRUE(ComponiDocumento(altra, Modello(QStringLiteral("Asseverazione.vel"), QStringLiteral("x")), nullptr, opzioni)
+                    .isEmpty());
+    EXPECT_EQ(messaggi.texts().size(), 1);
+    EXPECT_TRUE(Stampe().isEmpty());
+    EXPECT_TRUE(db::Database::openFolder(pratica->cArchivioPath)->tableExists(QStringLiteral("EDIFICIO")));
+    altra.ChiudiTutto();
 }
 
 TEST(ModelloRelazioneTecnica, ByRegimeRegionAndIntervention)

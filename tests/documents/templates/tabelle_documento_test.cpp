@@ -85,6 +85,8 @@ TEST_F(TabelleTest, ZoneTablesStandUnderEachOfTheirPlaceholders)
     Risultato(r, zona, 3, 4, "QH,sol", "Apporti solari", 0.0);                  // no positive total
     Risultato(r, zona, 2, 5, "QH,ve", "Scambio termico per ventilazione", 99.0, "kWh", 7);  // a plant's row
     Risultato(r, vuota, 7, 1, "QH,nd", "Fabbisogno ideale", -5.0);
+    // a description typed as RTF and with a tag: a cell writes it as it stands
+    Risultato(r, zona, 5, 6, "QH,int", "{\\rtf1 Apporti} <BOLD>interni", 10.0);
     const QString testo = Composto(QStringLiteral("Prima\n$TABELLA.CALCOLIZONE.%1$\nIn mezzo\n$TABELLA.CALCOLIZONE.%1$"
                                                   "\nCantina: $TABELLA.CALCOLIZONE.%2$ e $TABELLA.CALCOLIZONE.99999$")
                                        .arg(zona)
@@ -96,7 +98,8 @@ TEST_F(TabelleTest, ZoneTablesStandUnderEachOfTheirPlaceholders)
     for (const Vista &v : tabelle) {
         EXPECT_EQ(v.larghezze, (std::vector<int>{1000, 6900, 1200, 400}));
         EXPECT_EQ(v.celle, (std::vector<std::vector<QString>>{{"QH,nd", "Fabbisogno ideale", "1.234,56", "kWh"},
-                                                              {"QH,tr", "Scambio termico per trasmissione", "1.500,00", "kWh"}}));
+                                                              {"QH,tr", "Scambio termico per trasmissione", "1.500,00", "kWh"},
+                                                              {"QH,int", "{\\rtf1 Apporti} <BOLD>interni", "10,00", "kWh"}}));
         EXPECT_EQ(v.punti, 8);
         EXPECT_EQ(v.stili[0][0].border, richtext::Sides{});  // a plain table
     }
