@@ -8,7 +8,6 @@
 #include "documents/templates/testi_pratica.h"
 
 #include "common/number_text.h"
-#include "platform/db/query.h"
 #include "project/pratica.h"
 
 #include <cmath>
