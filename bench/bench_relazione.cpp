@@ -3,6 +3,7 @@
 // formatting and the RTF saved, as the project window's command composes it.
 #include "documents/templates/componi_documento.h"
 #include "platform/richtext/document.h"
+#include "support/cartelle_composizione.h"
 #include "support/documento_prova.h"
 #include "support/esempio_verificato.h"
 
@@ -19,12 +20,8 @@ void BM_ComponiRelazioneEsempio(benchmark::State &state)
     Pratica &p = *documento.pratica;
     p.cNomeFileQuovara = dati + QStringLiteral("/esempio/Esempio.QVN");
     CalcolaVerificaEsempio(p);
-    os::ProgramSettings s = os::programSettings();
-    s.TestiPath = dati + QStringLiteral("/TESTI");
-    s.StampePath = documento.dir.filePath(QStringLiteral("stampe"));
-    s.TipoWP = 2;
-    QDir().mkpath(s.StampePath);
-    os::setProgramSettings(s);
+    ImpostaCartelleComposizione(dati, documento.dir);
+    const os::ProgramSettings &s = os::programSettings();
     richtext::Document TX;
     OpzioniComposizione opzioni;
     opzioni.TX = &TX;

@@ -7,6 +7,7 @@
 #include "documents/templates/componi_documento.h"
 #include "documents/templates/controllo_tx.h"
 #include "platform/richtext/document.h"
+#include "support/cartelle_composizione.h"
 #include "support/documento_prova.h"
 #include "support/esempio_verificato.h"
 #include "support/qt_applicazione.h"
@@ -37,12 +38,8 @@ TEST(RelazioneEsempio, TheSamplesReportAsRtfAndAsPdf)
     p.cNomeFileQuovara = dati + QStringLiteral("/esempio/Esempio.QVN");
     ASSERT_TRUE(CalcolaVerificaEsempio(p));  // with the reference boiler's row: the checks are made
 
-    os::ProgramSettings s = os::programSettings();
-    s.TestiPath = dati + QStringLiteral("/TESTI");
-    s.StampePath = documento.dir.filePath(QStringLiteral("stampe"));
-    s.TipoWP = 2;
-    QDir().mkpath(s.StampePath);
-    os::setProgramSettings(s);
+    ImpostaCartelleComposizione(dati, documento.dir);
+    const os::ProgramSettings &s = os::programSettings();
     db::Table &d = p.DBISAMTableDATI;
     QString regione;
     const int regime = DeterminaRegimeLegislativo(d, regione, d.field(QStringLiteral("DATAAPPLICAZIONE")).asDate());
