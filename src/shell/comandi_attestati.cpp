@@ -5,7 +5,7 @@
 #include "common/table_routines.h"
 #include "platform/ui/field_link.h"
 #include "shell/comando_calcolo.h"
-#include "shell/errori_calcolo_form.h"
+#include "shell/controlli_documentazione.h"
 #include "shell/pagine_risultati.h"
 #include "shell/pratica_form.h"
 
@@ -39,11 +39,8 @@ void EseguiComandoAttestato(TPraticaForm &f, int tipoStampa, bool composizione)
     db::Table &dati = pratica.DBISAMTableDATI;
     if (!dati.active() || dati.isEmpty())
         return;
-    if (dati.field(QStringLiteral("USALIMITIFISCALI")).asBool()) {
-        MostraMessaggio(QStringLiteral("Per la stampa della documentazione è necessario disattivare la modalità:\r\n\r\n"
-                                       "\"Usa limiti per detrazioni fiscali (D.M. 26/01/2010)\""));
+    if (RifiutaInModalitaDetrazioni(f))
         return;
-    }
     const QDate data = dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate();
     if (!data.isValid() || data < kInizio2015) {
         if (tipoStampa != 3)  // the announcement sheet exists from October 2015 only
@@ -79,11 +76,8 @@ void EseguiComandoAttestato(TPraticaForm &f, int tipoStampa, bool composizione)
     }
     if (!calcolato)
         return;
-    if (EsistonoErroriBloccanti(f)) {
-        MostraMessaggio(QStringLiteral("Sono stati trovati errori bloccanti per il calcolo. Premere su OK per visualizzarli"));
-        f.MostraPagina(f.TabSheetCALCOLI);
+    if (FermaSuErroriBloccanti(f))
         return;
-    }
     ApriStampaAttestato2015(pratica, tipoStampa, composizione, ZonaCertificato(f, tipoStampa), QString(), &f, f.risultati);
 }
 

@@ -61,7 +61,7 @@ int main()
     // The document templates of the sources, where the templates folder has none of that name.
     const QDir modelli(QStringLiteral(QV_FILE_TESTI));
     const QDir testi(chiave.value(QStringLiteral("TestiPath"), QString()));
-    for (const QString &nome : modelli.entryList({QStringLiteral("*.rtf")}, QDir::Files))
+    for (const QString &nome : modelli.entryList({QStringLiteral("*.rtf"), QStringLiteral("*.vel")}, QDir::Files))
         if (!testi.exists(nome))
             QFile::copy(modelli.filePath(nome), testi.filePath(nome));
 

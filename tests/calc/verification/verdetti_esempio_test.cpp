@@ -10,6 +10,7 @@
 #include "calc/verification/finestra_verifiche.h"
 #include "platform/db/table.h"
 #include "support/documento_prova.h"
+#include "support/esempio_verificato.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -26,20 +27,7 @@ TEST(VerdettiEsempio, TheSampleIsVerifiedAgainstTheLimitsOfTheDecree)
     Pratica &p = *documento.pratica;
     // The one table of the reference building that no copy of the decree here fills: the row
     // of the sample's condensing gas boiler, as a user enters it.
-    {
-        db::Table rendimenti(p.DBISAMTableDATICOMUNI.database(), QStringLiteral("EtaGn_EdRef"));
-        rendimenti.open();
-        rendimenti.append();
-        rendimenti.field(QStringLiteral("TIPOGENERATORE")).setInteger(2);
-        rendimenti.field(QStringLiteral("H")).setDouble(0.95);
-        rendimenti.field(QStringLiteral("W")).setDouble(0.85);
-        rendimenti.post();
-    }
-    CalcolaDatiClimaticiComune(p, QStringLiteral("SIGLA"));
-    FinestraSenzaVideo finestra;
-    ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
-    FinestraVerificheSenzaVideo verifiche;
-    EseguiVerificheLegge(p, verifiche, false, false);
+    ASSERT_TRUE(CalcolaVerificaEsempio(p));
 
     db::Table righe(db::Database::memory(), p.DBISAMTableVERIFICHELEGGE.tableName());
     righe.open();

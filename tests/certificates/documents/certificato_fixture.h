@@ -13,6 +13,7 @@
 #include "project/archivi_condivisi.h"
 #include "project/documento.h"
 #include "project/schema/archivi.h"
+#include "support/progetto_modello.h"
 #include "support/qt_applicazione.h"
 #include "support/righe_prova.h"
 
@@ -28,36 +29,6 @@ class CertificatoTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { AvviaApplicazioneDiTest<QGuiApplication>("certificates_documents_tests"); }
 
-    // The shared archives and a new project are made once per program; each test works on its
-    // own copies of their database files.
-    struct Modelli {
-        QTemporaryDir radice;
-        QString archivi, progetto;
-    };
-    static const Modelli &ModelliProva()
-    {
-        static Modelli m = [] {
-            Modelli n;
-            n.archivi = n.radice.filePath(QStringLiteral("archivi"));
-            CreaArchiviCondivisi(n.archivi);
-            os::ProgramSettings s;
-            s.TempPath = n.radice.filePath(QStringLiteral("temp"));
-            s.SystemPath2015 = n.archivi;
-            QDir().mkpath(s.TempPath);
-            const os::ProgramSettings prima = os::programSettings();
-            os::setProgramSettings(s);
-            NuovaPratica(n.progetto, n.archivi);
-            os::setProgramSettings(prima);
-            return n;
-        }();
-        return m;
-    }
-    static void CopiaDatabase(const QString &da, const QString &a)
-    {
-        QDir().mkpath(a);
-        QFile::copy(da + QLatin1Char('/') + db::Database::kFileName, a + QLatin1Char('/') + db::Database::kFileName);
-    }
-
     void SetUp() override
     {
         precedenti = os::programSettings();
@@ -66,9 +37,9 @@ protected:
         s.SystemPath2015 = dir.filePath(QStringLiteral("archivi"));
         s.TestiPath = qEnvironmentVariable("QV_DATA") + QStringLiteral("/TESTI");
         QDir().mkpath(s.TempPath);
-        CopiaDatabase(schema::PercorsoArchivi(ModelliProva().archivi), schema::PercorsoArchivi(s.SystemPath2015));
+        CopiaDatabaseProva(schema::PercorsoArchivi(ProgettoModelloProva().archivi), schema::PercorsoArchivi(s.SystemPath2015));
         const QString cartella = dir.filePath(QStringLiteral("temp/1"));
-        CopiaDatabase(ModelliProva().progetto, cartella);
+        CopiaDatabaseProva(ProgettoModelloProva().progetto, cartella);
         os::setProgramSettings(s);
         static int progressivo = 0;
         pratica = std::make_unique<Pratica>(QStringLiteral("PraticaCertificato%1").arg(++progressivo));
