@@ -22,6 +22,7 @@ struct Pianta {
     cad::StoriaUndo storia;
     cad::ComandiTaglia comandi{ctx};
     int taglio = -1, estensione = -1;
+    bool conIndice = true;
 
     Pianta()
     {
@@ -43,7 +44,7 @@ struct Pianta {
         indice.Costruisci(ctx.ListaEntita);
         comandi.Servizi = [this] {
             cad::ServiziSelezione s;
-            s.Indice = &indice;
+            s.Indice = conIndice ? &indice : nullptr;
             return s;
         };
         comandi.Rigenera = [] {};  // the window's redraw and index rebuild are not timed here
@@ -57,44 +58,48 @@ Pianta &pianta()
     return p;
 }
 
-void BM_Taglia100kEntita20Riferimenti(benchmark::State &state)
+// Picks at the typed point by the command started; `riuscita` tells the pick did its work and
+// `rimetti` puts the drawing back. state.range(0): 1 through the index, 0 walking the whole list.
+template <class Riuscita, class Rimetti>
+void scelte(benchmark::State &state, int codice, const QString &punto, Riuscita &&riuscita, Rimetti &&rimetti)
 {
     Pianta &p = pianta();
-    p.comandi.Avvia(cad::codice_taglia::Taglia);
-    const QString scelta = QStringLiteral("530,%1").arg(kNordTaglio);
+    p.conIndice = state.range(0) != 0;
+    p.comandi.Avvia(codice);
     for (auto _ : state) {
-        p.comandi.PassoTastiera(13, scelta);
-        // Put back: the line whole again, the piece made removed, the undo copy dropped.
-        if (p.linea(p.taglio).Est2 != 525 || p.ctx.ListaEntita.size() <= std::size_t(p.estensione + 1)) {
-            state.SkipWithError("not trimmed between the references");
+        p.comandi.PassoTastiera(13, punto);
+        if (!riuscita(p)) {
+            state.SkipWithError("the pick did not change the line");
             return;
         }
-        p.ctx.ListaEntita.pop_back();
-        --p.ctx.ContatoreEntita;
-        p.linea(p.taglio).Est2 = 1040;
+        rimetti(p);
         p.storia.Svuota();
         p.ctx.Messaggi.svuota();
     }
 }
-BENCHMARK(BM_Taglia100kEntita20Riferimenti)->Unit(benchmark::kMicrosecond);
+
+void BM_Taglia100kEntita20Riferimenti(benchmark::State &state)
+{
+    scelte(
+        state, cad::codice_taglia::Taglia, QStringLiteral("530,%1").arg(kNordTaglio),
+        [](Pianta &p) { return p.linea(p.taglio).Est2 == 525 && p.ctx.ListaEntita.size() > std::size_t(p.estensione + 1); },
+        [](Pianta &p) {
+            // The line whole again, the piece made removed.
+            p.ctx.ListaEntita.pop_back();
+            --p.ctx.ContatoreEntita;
+            p.linea(p.taglio).Est2 = 1040;
+        });
+}
+BENCHMARK(BM_Taglia100kEntita20Riferimenti)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_Estendi100kEntita20Riferimenti(benchmark::State &state)
 {
-    Pianta &p = pianta();
-    p.comandi.Avvia(cad::codice_taglia::Estendi);
-    const QString scelta = QStringLiteral("559,%1").arg(kNordEstensione);
-    for (auto _ : state) {
-        p.comandi.PassoTastiera(13, scelta);
-        if (p.linea(p.estensione).Est2 != 575) {
-            state.SkipWithError("not extended to the next reference");
-            return;
-        }
-        p.linea(p.estensione).Est2 = 560;
-        p.storia.Svuota();
-        p.ctx.Messaggi.svuota();
-    }
+    scelte(
+        state, cad::codice_taglia::Estendi, QStringLiteral("559,%1").arg(kNordEstensione),
+        [](Pianta &p) { return p.linea(p.estensione).Est2 == 575; },
+        [](Pianta &p) { p.linea(p.estensione).Est2 = 560; });
 }
-BENCHMARK(BM_Estendi100kEntita20Riferimenti)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Estendi100kEntita20Riferimenti)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -13,24 +13,17 @@ namespace cad {
 
 namespace {
 
-class Allungamento {
+class Allungamento : public ModificaScelta {
 public:
-    Allungamento(ContestoDisegno &ctx, int codice, int gruppo, double est, double nord, const IndiceSpaziale *indice)
-        : ctx_(ctx), l_(ctx.ListaEntita), codice_(codice), gruppo_(gruppo), pe_(est), pn_(nord), indice_(indice),
-          tol_(ctx.TolleranzaGeometrica)
-    {
-    }
+    using ModificaScelta::ModificaScelta;
 
-    int Esegui()
+private:
+    bool Modifica(QChar tipo) override
     {
-        t_ = TestaMarcata(ctx_, indice_, pe_, pn_, 2);
-        if (t_ < 0)
-            return 0;
-        u_ = UltimoRecordEntita(l_, t_);
         bool fatto = false;
-        switch (l_[t_]->Entita.unicode()) {
+        switch (tipo.unicode()) {
         case entita::Linea: {
-            InfoEntita &x = *l_[t_];
+            InfoEntita &x = r();
             fatto = lato(x.Est1, x.Nord1, x.Quota1, x.Est2, x.Nord2, x.Quota2, pe_, pn_, true);
             break;
         }
@@ -39,12 +32,12 @@ public:
         case entita::Ellisse: fatto = ellisse(); break;
         default: break;
         }
-        // Whatever the outcome the target loses its mark; only a change takes the group.
-        MarcaRecord(ctx_, t_, u_, fatto ? gruppo_ : 0);
-        return fatto ? 1 : 0;
+        // A change gives every record of the target the group.
+        if (fatto)
+            MarcaRecord(ctx_, t_, u_, gruppo_);
+        return fatto;
     }
 
-private:
     // The crossings of the target piece with the references, by the pieces each reference is
     // taken as, that pass the filter; the nearest to the point of measure.
     template <class Filtro>
@@ -68,10 +61,6 @@ private:
         }
         return migliore;
     }
-
-    bool coincide(const PuntoPiano &p, double e, double n) const { return Coincidono(p.Est, p.Nord, e, n, tol_); }
-
-    void salva() { RegistraRecord(ctx_, gruppo_, codice_, t_, u_); }
 
     // A straight end: the line from O through C (the end nearer the pick when `scegli`, else the
     // second point) goes on to the nearest crossing ahead of C. A line (`linea`) also drops the
@@ -196,13 +185,6 @@ private:
         return true;
     }
 
-    ContestoDisegno &ctx_;
-    ListaRecord &l_;
-    int codice_, gruppo_;
-    double pe_, pn_;
-    const IndiceSpaziale *indice_;
-    double tol_;
-    int t_ = -1, u_ = -1;
 };
 
 }  // namespace

@@ -323,6 +323,27 @@ double ScartoAngolare(double a, double b)
     return std::min(d, kDuePi - d);
 }
 
+ModificaScelta::ModificaScelta(ContestoDisegno &ctx, int codice, int gruppo, double est, double nord,
+                               const IndiceSpaziale *indice)
+    : ctx_(ctx), l_(ctx.ListaEntita), codice_(codice), gruppo_(gruppo), pe_(est), pn_(nord), indice_(indice),
+      tol_(ctx.TolleranzaGeometrica)
+{
+}
+
+int ModificaScelta::Esegui()
+{
+    t_ = TestaMarcata(ctx_, indice_, pe_, pn_, 2);
+    if (t_ < 0)
+        return 0;
+    u_ = UltimoRecordEntita(l_, t_);
+    const bool fatto = Modifica(l_[std::size_t(t_)]->Entita);
+    if (!fatto)
+        MarcaRecord(ctx_, t_, u_, 0);
+    return fatto ? 1 : 0;
+}
+
+void ModificaScelta::salva() { RegistraRecord(ctx_, gruppo_, codice_, t_, u_); }
+
 void RegistraRecord(ContestoDisegno &ctx, int gruppo, int codice, int primo, int ultimo)
 {
     if (!ctx.RegistraEntitaUndo)

@@ -93,6 +93,32 @@ double PortaSopra(double angolo, double base);
 // How far apart two directions are, whole turns aside (0 to π).
 double ScartoAngolare(double a, double b);
 
+// The frame of the pick kernels: the target is the head marked 2 that the pick hit; a kind the
+// kernel does not change, or a change it refuses, leaves the target only unmarked.
+class ModificaScelta {
+public:
+    ModificaScelta(ContestoDisegno &ctx, int codice, int gruppo, double est, double nord, const IndiceSpaziale *indice);
+    virtual ~ModificaScelta() = default;
+    // 1 when the target was changed, else 0.
+    int Esegui();
+
+protected:
+    // Changes the target of that kind; false when it did not (and changed nothing).
+    virtual bool Modifica(QChar tipo) = 0;
+    InfoEntita &r() { return *l_[std::size_t(t_)]; }
+    bool coincide(const PuntoPiano &p, double e, double n) const { return Coincidono(p.Est, p.Nord, e, n, tol_); }
+    // The target's records saved for undo before a change.
+    void salva();
+
+    ContestoDisegno &ctx_;
+    ListaRecord &l_;
+    int codice_, gruppo_;
+    double pe_, pn_;  // the pick
+    const IndiceSpaziale *indice_;
+    double tol_;
+    int t_ = -1, u_ = -1;  // the target's head and last record
+};
+
 // Saves the records from `primo` to `ultimo` for undo under the group and command.
 void RegistraRecord(ContestoDisegno &ctx, int gruppo, int codice, int primo, int ultimo);
 // Every record from `primo` to `ultimo` unselected; with a group other than 0 it takes it in `Undo`.

@@ -17,40 +17,24 @@ namespace {
 
 const QChar kVuotoRottura = QLatin1Char(' ');
 
-class Rottura {
+class Rottura : public ModificaScelta {
 public:
-    Rottura(ContestoDisegno &ctx, int codice, int gruppo, double est, double nord, const IndiceSpaziale *indice)
-        : ctx_(ctx), l_(ctx.ListaEntita), codice_(codice), gruppo_(gruppo), pe_(est), pn_(nord), indice_(indice),
-          tol_(ctx.TolleranzaGeometrica)
-    {
-    }
-
-    int Esegui()
-    {
-        t_ = TestaMarcata(ctx_, indice_, pe_, pn_, 2);
-        if (t_ < 0)
-            return 0;
-        u_ = UltimoRecordEntita(l_, t_);
-        bool fatto = false;
-        switch (l_[t_]->Entita.unicode()) {
-        case entita::Linea: fatto = linea(); break;
-        case entita::Arco: fatto = arco(); break;
-        case entita::Cerchio: fatto = cerchio(); break;
-        case entita::Ellisse: fatto = ellisse(); break;
-        case entita::Polilinea: fatto = polilinea(); break;
-        default: break;
-        }
-        // A refused break only takes the mark away.
-        if (!fatto)
-            MarcaRecord(ctx_, t_, u_, 0);
-        return fatto ? 1 : 0;
-    }
+    using ModificaScelta::ModificaScelta;
 
 private:
-    InfoEntita &r() { return *l_[t_]; }
-    bool coincide(const PuntoPiano &p, double e, double n) const { return Coincidono(p.Est, p.Nord, e, n, tol_); }
+    bool Modifica(QChar tipo) override
+    {
+        switch (tipo.unicode()) {
+        case entita::Linea: return linea();
+        case entita::Arco: return arco();
+        case entita::Cerchio: return cerchio();
+        case entita::Ellisse: return ellisse();
+        case entita::Polilinea: return polilinea();
+        default: return false;
+        }
+    }
+
     bool alCentro() { return Distanza2D(r().Est1, r().Nord1, pe_, pn_) <= tol_; }
-    void salva() { RegistraRecord(ctx_, gruppo_, codice_, t_, u_); }
 
     // Of the points where the line through the centre and the pick meets the entity, the one
     // nearer the pick (the first when equally near); none: `altrimenti`.
@@ -162,13 +146,6 @@ private:
     // Splits the side that starts at vertex k at the point, each piece with its part of an arc.
     int dividiLato(int k, const LatoPolilinea &lato, const PuntoPiano &b);
 
-    ContestoDisegno &ctx_;
-    ListaRecord &l_;
-    int codice_, gruppo_;
-    double pe_, pn_;
-    const IndiceSpaziale *indice_;
-    double tol_;
-    int t_ = -1, u_ = -1;
 };
 
 // A pick exactly on a vertex or a side breaks there wherever it lies along the polyline; only

@@ -42,36 +42,22 @@ void ordinaTagli(std::vector<PuntoTaglio> &tagli)
     std::sort(tagli.begin(), tagli.end(), [](const PuntoTaglio &a, const PuntoTaglio &b) { return a.Posizione < b.Posizione; });
 }
 
-class Taglio {
+class Taglio : public ModificaScelta {
 public:
-    Taglio(ContestoDisegno &ctx, int codice, int gruppo, double est, double nord, const IndiceSpaziale *indice)
-        : ctx_(ctx), l_(ctx.ListaEntita), codice_(codice), gruppo_(gruppo), pe_(est), pn_(nord), indice_(indice),
-          tol_(ctx.TolleranzaGeometrica)
-    {
-    }
-
-    int Esegui()
-    {
-        t_ = TestaMarcata(ctx_, indice_, pe_, pn_, 2);
-        if (t_ < 0)
-            return 0;
-        u_ = UltimoRecordEntita(l_, t_);
-        bool fatto = false;
-        switch (l_[t_]->Entita.unicode()) {
-        case entita::Arco: fatto = arco(); break;
-        case entita::Cerchio: fatto = cerchio(); break;
-        case entita::Ellisse: fatto = ellisse(); break;
-        case entita::Linea: fatto = linea(); break;
-        case entita::Polilinea: fatto = polilinea(); break;
-        default: break;
-        }
-        if (!fatto)
-            MarcaRecord(ctx_, t_, u_, 0);
-        return fatto ? 1 : 0;
-    }
+    using ModificaScelta::ModificaScelta;
 
 private:
-    InfoEntita &r() { return *l_[t_]; }
+    bool Modifica(QChar tipo) override
+    {
+        switch (tipo.unicode()) {
+        case entita::Arco: return arco();
+        case entita::Cerchio: return cerchio();
+        case entita::Ellisse: return ellisse();
+        case entita::Linea: return linea();
+        case entita::Polilinea: return polilinea();
+        default: return false;
+        }
+    }
 
     // The crossings of the target's pieces with the references near them, a list per piece.
     std::vector<std::vector<PuntoPiano>> incontri(const std::vector<PezzoEntita> &pezzi)
@@ -87,7 +73,6 @@ private:
     }
     std::vector<PuntoPiano> incontri(const PezzoEntita &pezzo) { return incontri(std::vector<PezzoEntita>{pezzo})[0]; }
 
-    bool coincide(const PuntoPiano &p, double e, double n) const { return Coincidono(p.Est, p.Nord, e, n, tol_); }
     double direzione(double e, double n) { return AngoloDirezione(r().Est1, r().Nord1, e, n, tol_); }
 
     // Cut points keyed by their direction from the centre less the reference direction.
@@ -99,8 +84,6 @@ private:
         ordinaTagli(tagli);
         return tagli;
     }
-
-    void salva() { RegistraRecord(ctx_, gruppo_, codice_, t_, u_); }
 
     bool arco()
     {
@@ -241,13 +224,6 @@ private:
 
     bool polilinea();
 
-    ContestoDisegno &ctx_;
-    ListaRecord &l_;
-    int codice_, gruppo_;
-    double pe_, pn_;
-    const IndiceSpaziale *indice_;
-    double tol_;
-    int t_ = -1, u_ = -1;
 };
 
 // The sides are cut as they are drawn, arcs included; each piece left keeps the bulge of its own

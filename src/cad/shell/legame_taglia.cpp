@@ -4,6 +4,7 @@
 #include "cad/base/modi_osnap.h"
 #include "cad/shell/eventi_finestra.h"
 #include "cad/shell/finestra_principale.h"
+#include "cad/shell/legame_modifica.h"
 #include "cad/shell/selezione_finestra.h"
 #include "cad/shell/vista_disegno.h"
 
@@ -16,30 +17,14 @@ namespace cad {
 LegameTaglia::LegameTaglia(TFinPrincipale &finestra)
     : QObject(&finestra), finestra_(finestra), comandi_(std::make_unique<ComandiTaglia>(finestra.Contesto()))
 {
-    comandi_->Osnap = [this](int passo, double &e, double &n, double &q, double ce, double cn) {
-        return finestra_.Selezione && finestra_.Selezione->CercaPuntoOsnap(passo, e, n, q, ce, cn);
-    };
-    // The window's regeneration also rebuilds the entity index and counts the entities again.
-    comandi_->Rigenera = [this] {
-        finestra_.Contesto().DisegnoModificato = true;
-        finestra_.RigeneraDisegno(true);
-    };
+    comandi_->Osnap = OsnapFinestra(finestra);
+    comandi_->Rigenera = RigeneraDopoModifica(finestra);
     comandi_->Servizi = [this] {
         return finestra_.Selezione ? finestra_.Selezione->ServiziAggiornati() : ServiziSelezione{};
     };
-    if (finestra.Selezione) {
-        auto precedente = finestra.Selezione->Passo().ChiudiSelezione;
-        finestra.Selezione->Passo().ChiudiSelezione = [this, precedente](int stato, int selezionate) {
-            const int cursore = finestra_.Disegno->Passo(
-                [&](Bersaglio &b) { return comandi_->ChiudiSelezione(stato, selezionate, &b); });
-            if (cursore == 0)
-                return precedente && precedente(stato, selezionate);
-            finestra_.Comando->clear();
-            finestra_.Comando->setFocus();
-            finestra_.ImpostaCursoreSe(cursore);
-            return true;
-        };
-    }
+    AggiungiChiusuraSelezione(finestra, [this](int stato, int selezionate, Bersaglio &b) {
+        return comandi_->ChiudiSelezione(stato, selezionate, &b);
+    });
     if (finestra.Eventi) {
         using namespace codice_taglia;
         for (int codice : {Taglia, Estendi, Spezza, Raccorda})

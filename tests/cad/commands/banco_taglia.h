@@ -56,4 +56,15 @@ struct BancoTaglia : BancoModifica {
     const InfoEntita &r(int i) const { return *ctx.ListaEntita[std::size_t(i)]; }
 };
 
+// What the tests of these commands use, by one using-directive.
+namespace taglio {
+using prova::BancoTaglia;
+using prova::kEpsT;
+using prova::kGrado;
+using prova::kPiT;
+using cad::InfoEntita;
+namespace e = cad::entita;
+namespace ct = cad::codice_taglia;
+}  // namespace taglio
+
 }  // namespace prova

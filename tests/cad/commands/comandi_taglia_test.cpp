@@ -10,9 +10,7 @@
 
 namespace {
 
-using prova::BancoTaglia;
-namespace e = cad::entita;
-namespace ct = cad::codice_taglia;
+using namespace prova::taglio;
 
 TEST(ComandiTaglia, TheReferencesComeFromTheSelectionStepOrFromASelectionMadeBefore)
 {

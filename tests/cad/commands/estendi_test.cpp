@@ -4,12 +4,7 @@
 
 namespace {
 
-using prova::BancoTaglia;
-using prova::kGrado;
-namespace e = cad::entita;
-namespace ct = cad::codice_taglia;
-using prova::kPiT;
-using prova::kEpsT;
+using namespace prova::taglio;
 
 TEST(Estendi, ALineReachesTheNearestReferenceAheadOfItsPickedEndAtTheHeightOfItsSlope)
 {
@@ -43,6 +38,18 @@ TEST(Estendi, ALineReachesTheNearestReferenceAheadOfItsPickedEndAtTheHeightOfIts
     EXPECT_DOUBLE_EQ(t.r(l).Est2, 10);
     EXPECT_EQ(t.r(l).Selezionato, 0);
     EXPECT_EQ(t.storia.Copie.size(), copie);
+}
+
+TEST(Estendi, ALevelLineExtendedEastReachesAPointFoundAWholeTurnRound)
+{
+    // The crossings with the turned ellipse come back a hair south of the line: seen from the
+    // end they lie at 2π, the line runs at 0.
+    BancoTaglia t;
+    t.ellisse(20, 0, 4 * std::cos(0.0137), 4 * std::sin(0.0137), 0.5, 0, 2 * kPiT);
+    const int l = t.linea(0, 0.31, 10, 0.31, false);
+    EXPECT_EQ(t.scegli(ct::Estendi, 9, 0.31), QStringLiteral("Entità estesa"));
+    EXPECT_NEAR(t.r(l).Est2, 16.062158986480551, 1e-9);
+    EXPECT_NEAR(t.r(l).Nord2, 0.31, 1e-12);
 }
 
 TEST(Estendi, ABulgedPolylineReferenceIsAnArcToALineAndAChordToAPolyline)

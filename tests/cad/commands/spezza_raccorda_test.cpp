@@ -3,12 +3,7 @@
 
 namespace {
 
-using prova::BancoTaglia;
-using prova::kGrado;
-namespace e = cad::entita;
-namespace ct = cad::codice_taglia;
-using prova::kPiT;
-using prova::kEpsT;
+using namespace prova::taglio;
 
 TEST(Spezza, LinesArcsCirclesAndEllipses)
 {
