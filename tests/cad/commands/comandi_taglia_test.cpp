@@ -17,7 +17,7 @@ TEST(ComandiTaglia, TheReferencesComeFromTheSelectionStepOrFromASelectionMadeBef
     BancoTaglia t;
     t.linea(5, -1, 5, 1, false);
     t.linea(0, 0, 10, 0, false);
-    for (const auto [codice, prima, dopo] :
+    for (const auto &[codice, prima, dopo] :
          {std::tuple{ct::Taglia, "TAGLIA: Selezionare le entità di riferimento", "TAGLIA: selezionare l'entità da tagliare"},
           std::tuple{ct::Estendi, "ESTENDI: Selezionare le entità di riferimento",
                      "ESTENDI: selezionare l'entità da estendere"}}) {

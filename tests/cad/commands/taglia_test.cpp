@@ -88,6 +88,21 @@ TEST(Taglia, ALineCutTwiceKeepsThePiecesAwayFromThePickWithTheirHeights)
     }
 }
 
+TEST(Taglia, MoreCutPointsThanASixteenBitIndexCounts)
+{
+    BancoTaglia t;
+    constexpr int kTagli = 33000;
+    for (int i = 0; i < kTagli; ++i)
+        cad::CreaEntitaLinea(t.ctx, 0, -1, -1, i + 0.5, -1, 0, i + 0.5, 1, 0, 0, 1, QLatin1Char(' '), 0, 1, 0);
+    t.ctx.ContatoreSelezione = kTagli;
+    const int l = t.linea(0, 0, kTagli, 0, false);
+    EXPECT_EQ(t.scegli(ct::Taglia, 20000.2, 0), QStringLiteral("Entità tagliata"));
+    EXPECT_DOUBLE_EQ(t.r(l).Est2, 19999.5);
+    const InfoEntita &pezzo = *t.ctx.ListaEntita.back();
+    EXPECT_DOUBLE_EQ(pezzo.Est1, kTagli);
+    EXPECT_DOUBLE_EQ(pezzo.Est2, 20000.5);
+}
+
 TEST(Taglia, LinesAtFortyFiveDegreesSortByEastSteeperOnesByNorth)
 {
     // At exactly 45 degrees a pick east of nothing but north of the first cut lies before it.
