@@ -193,6 +193,16 @@ TEST(Raccorda, HeightsFollowTheSlopeSignedAndParallelLinesAreRefused)
     EXPECT_EQ(p.ctx.Comando.Codice, 0);
     for (const InfoEntita *l : p.teste(e::Linea))
         EXPECT_EQ(l->Selezionato, 0);
+    // A line of no length has no slope to give the corner a height: refused.
+    BancoTaglia z;
+    z.ctx.Vista.ScalaVista = 0.5;
+    z.linea(3, 3, 3, 3, false);
+    z.linea(0, 0, 10, 0, false);
+    z.avviaTaglia(ct::Raccorda);
+    z.batti(3, 3);
+    z.batti(5, 0);
+    EXPECT_EQ(z.ultima(), QStringLiteral("Impossibile raccordare le linee selezionate"));
+    EXPECT_DOUBLE_EQ(z.teste(e::Linea)[1]->Est1, 0);
 }
 
 }  // namespace

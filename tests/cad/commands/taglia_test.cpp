@@ -240,6 +240,16 @@ TEST(Taglia, APolylineReferenceThroughAnInnerVertexAndAClosedPolyline)
     EXPECT_EQ(t.vertici(teste[0]).size(), 2u);
     EXPECT_DOUBLE_EQ(t.vertici(teste[0]).back()->Est1, 10);
     EXPECT_DOUBLE_EQ(t.vertici(teste[0]).back()->Nord1, 0);
+    // Cut at that vertex alone and picked before it: the polyline starts at the vertex, not
+    // at a copy of it.
+    BancoTaglia u;
+    u.linea(8, -2, 12, 2);
+    u.polilinea({{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}}, false);
+    EXPECT_EQ(u.scegli(ct::Taglia, 5, 0), QStringLiteral("Entità tagliata"));
+    const auto rimasti = u.vertici(u.teste(e::Polilinea)[0]);
+    ASSERT_EQ(rimasti.size(), 2u);
+    EXPECT_EQ(std::pair(rimasti[0]->Est1, rimasti[0]->Nord1), std::pair(10.0, 0.0));
+    EXPECT_EQ(std::pair(rimasti[1]->Est1, rimasti[1]->Nord1), std::pair(10.0, 10.0));
 
     // A closed square is trimmed as open from its first vertex, and stays open.
     BancoTaglia q;
