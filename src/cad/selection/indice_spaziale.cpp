@@ -186,8 +186,8 @@ bool IndiceSpaziale::Valido(const ListaRecord &lista) const
     return lista.empty() || (lista.front().get() == record_.front() && lista.back().get() == record_.back());
 }
 
-void IndiceSpaziale::Candidati(double minEst, double minNord, double maxEst, double maxNord,
-                               std::vector<int> &posizioni) const
+template <class Celle>
+void IndiceSpaziale::interroga(std::vector<int> &posizioni, Celle &&celle) const
 {
     posizioni.clear();
     if (++interrogazione_ == 0) {
@@ -202,19 +202,70 @@ void IndiceSpaziale::Candidati(double minEst, double minNord, double maxEst, dou
     };
     for (int i : sempre_)
         prendi(i);
-    if (!voci_.empty() && maxEst >= minEst && maxNord >= minNord) {
+    if (!voci_.empty())
+        celle([&](long r, long c) {
+            const size_t k = size_t(r * colonne_ + c);
+            for (std::uint32_t v = inizio_[k]; v < inizio_[k + 1]; ++v)
+                prendi(voci_[v]);
+        });
+    std::sort(posizioni.begin(), posizioni.end());
+}
+
+void IndiceSpaziale::Candidati(double minEst, double minNord, double maxEst, double maxNord,
+                               std::vector<int> &posizioni) const
+{
+    interroga(posizioni, [&](auto &&visita) {
+        if (!(maxEst >= minEst && maxNord >= minNord))
+            return;
         const long c0 = std::clamp(cella(minEst, origineEst_), 0L, colonne_ - 1);
         const long c1 = std::clamp(cella(maxEst, origineEst_), 0L, colonne_ - 1);
         const long r0 = std::clamp(cella(minNord, origineNord_), 0L, righe_ - 1);
         const long r1 = std::clamp(cella(maxNord, origineNord_), 0L, righe_ - 1);
         for (long r = r0; r <= r1; ++r)
-            for (long c = c0; c <= c1; ++c) {
-                const size_t k = size_t(r * colonne_ + c);
-                for (std::uint32_t v = inizio_[k]; v < inizio_[k + 1]; ++v)
-                    prendi(voci_[v]);
-            }
-    }
-    std::sort(posizioni.begin(), posizioni.end());
+            for (long c = c0; c <= c1; ++c)
+                visita(r, c);
+    });
+}
+
+void IndiceSpaziale::CandidatiLungo(double e1, double n1, double e2, double n2, double margine,
+                                    std::vector<int> &posizioni) const
+{
+    interroga(posizioni, [&](auto &&visita) {
+        if (!std::isfinite(e1) || !std::isfinite(n1) || !std::isfinite(e2) || !std::isfinite(n2))
+            return;
+        const double m = std::fabs(margine);
+        const double minE = std::min(e1, e2), maxE = std::max(e1, e2);
+        const long c0 = std::clamp(cella(minE - m, origineEst_), 0L, colonne_ - 1);
+        const long c1 = std::clamp(cella(maxE + m, origineEst_), 0L, colonne_ - 1);
+        const auto nord = [&](double e) { return e2 == e1 ? n1 : n1 + (e - e1) / (e2 - e1) * (n2 - n1); };
+        for (long c = c0; c <= c1; ++c) {
+            // The piece of the segment over the column widened by the margin: every point within
+            // the margin of the segment lies in a cell of the column that this covers.
+            const double a = std::max(minE, origineEst_ + double(c) * lato_ - m);
+            const double b = std::min(maxE, origineEst_ + double(c + 1) * lato_ + m);
+            if (a > b)
+                continue;
+            double basso = e2 == e1 ? std::min(n1, n2) : std::min(nord(a), nord(b));
+            double alto = e2 == e1 ? std::max(n1, n2) : std::max(nord(a), nord(b));
+            basso -= m, alto += m;
+            const long r0 = std::clamp(cella(basso, origineNord_), 0L, righe_ - 1);
+            const long r1 = std::clamp(cella(alto, origineNord_), 0L, righe_ - 1);
+            for (long r = r0; r <= r1; ++r)
+                visita(r, c);
+        }
+    });
+}
+
+void IndiceSpaziale::CandidatiRaggio(double est, double nord, double angolo, double margine,
+                                     std::vector<int> &posizioni) const
+{
+    // Far enough to leave the grid from any point.
+    const double fineEst = origineEst_ + double(colonne_) * lato_, fineNord = origineNord_ + double(righe_) * lato_;
+    const double d = std::max(std::hypot(std::max(std::fabs(est - origineEst_), std::fabs(est - fineEst)),
+                                         std::max(std::fabs(nord - origineNord_), std::fabs(nord - fineNord))),
+                              lato_)
+                     + lato_;
+    CandidatiLungo(est, nord, est + d * std::cos(angolo), nord + d * std::sin(angolo), margine, posizioni);
 }
 
 }  // namespace cad

@@ -30,12 +30,22 @@ public:
     // The heads whose box touches the rectangle, and the heads that are always candidates, in
     // ascending position.
     void Candidati(double minEst, double minNord, double maxEst, double maxNord, std::vector<int> &posizioni) const;
+    // The heads whose box touches the corridor of that half-width about the segment, and the heads
+    // that are always candidates, in ascending position: a long diagonal piece meets only the
+    // cells it crosses, not those of its whole box.
+    void CandidatiLungo(double e1, double n1, double e2, double n2, double margine, std::vector<int> &posizioni) const;
+    // The same along the half-line from the point in that direction (radians), to the far side
+    // of the filed entities.
+    void CandidatiRaggio(double est, double nord, double angolo, double margine, std::vector<int> &posizioni) const;
 
 private:
     struct Scatola {
         double MinEst, MinNord, MaxEst, MaxNord;
     };
     long cella(double v, double origine) const;
+    // Starts a query: the heads always candidates first; `prendi` files one position once.
+    template <class Cella>
+    void interroga(std::vector<int> &posizioni, Cella &&celle) const;
 
     bool valido_ = false;
     const void *dati_ = nullptr;

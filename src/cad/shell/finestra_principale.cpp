@@ -3,6 +3,7 @@
 #include "cad/shell/legame_comandi.h"
 #include "cad/shell/legame_elementi.h"
 #include "cad/shell/legame_modifica.h"
+#include "cad/shell/legame_taglia.h"
 
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
@@ -129,6 +130,7 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     Comandi = new LegameComandi(*this);
     Blocchi = new LegameBlocchi(*this);
     Modifica = new LegameModifica(*this);
+    Taglia = new LegameTaglia(*this);
     Elementi = new LegameElementi(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();

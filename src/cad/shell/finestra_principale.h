@@ -34,6 +34,7 @@ class LegameBlocchi;
 class LegameComandi;
 class LegameElementi;
 class LegameModifica;
+class LegameTaglia;
 class SalvataggioConNome;
 class SelezioneFinestra;
 class Tfingen;
@@ -127,6 +128,7 @@ public:
     LegameComandi *Comandi = nullptr;        // the drawing and file commands
     LegameBlocchi *Blocchi = nullptr;        // block library, north symbol, drawing check
     LegameModifica *Modifica = nullptr;      // the modify and inquiry commands
+    LegameTaglia *Taglia = nullptr;          // trim, extend, break and fillet
     LegameElementi *Elementi = nullptr;      // building elements: commands, tracing window, vertex move
 
 protected:

@@ -10,29 +10,45 @@
 
 namespace cad {
 
+FunzioneOsnap OsnapFinestra(TFinPrincipale &finestra)
+{
+    return [&finestra](int passo, double &e, double &n, double &q, double ce, double cn) {
+        return finestra.Selezione && finestra.Selezione->CercaPuntoOsnap(passo, e, n, q, ce, cn);
+    };
+}
+
+std::function<void()> RigeneraDopoModifica(TFinPrincipale &finestra)
+{
+    return [&finestra] {
+        finestra.Contesto().DisegnoModificato = true;
+        finestra.RigeneraDisegno(true);
+    };
+}
+
+void AggiungiChiusuraSelezione(TFinPrincipale &finestra, std::function<int(int stato, int selezionate, Bersaglio &b)> chiudi)
+{
+    if (!finestra.Selezione)
+        return;
+    auto precedente = finestra.Selezione->Passo().ChiudiSelezione;
+    finestra.Selezione->Passo().ChiudiSelezione = [&finestra, chiudi, precedente](int stato, int selezionate) {
+        const int cursore = finestra.Disegno->Passo([&](Bersaglio &b) { return chiudi(stato, selezionate, b); });
+        if (cursore == 0)
+            return precedente && precedente(stato, selezionate);
+        finestra.Comando->clear();
+        finestra.Comando->setFocus();
+        finestra.ImpostaCursoreSe(cursore);
+        return true;
+    };
+}
+
 LegameModifica::LegameModifica(TFinPrincipale &finestra)
     : QObject(&finestra), finestra_(finestra), comandi_(std::make_unique<ComandiModifica>(finestra.Contesto()))
 {
-    comandi_->Osnap = [this](int passo, double &e, double &n, double &q, double ce, double cn) {
-        return finestra_.Selezione && finestra_.Selezione->CercaPuntoOsnap(passo, e, n, q, ce, cn);
-    };
-    // The window's regeneration also rebuilds the entity index and counts the entities again.
-    comandi_->Rigenera = [this] {
-        finestra_.Contesto().DisegnoModificato = true;
-        finestra_.RigeneraDisegno(true);
-    };
-    if (finestra.Selezione) {
-        auto precedente = finestra.Selezione->Passo().ChiudiSelezione;
-        finestra.Selezione->Passo().ChiudiSelezione = [this, precedente](int stato, int selezionate) {
-            const int cursore = finestra_.Disegno->Passo(
-                [&](Bersaglio &b) { return comandi_->ChiudiSelezione(stato, selezionate, &b); });
-            if (cursore == 0)
-                return precedente && precedente(stato, selezionate);
-            finestra_.Comando->clear();
-            finestra_.ImpostaCursoreSe(cursore);
-            return true;
-        };
-    }
+    comandi_->Osnap = OsnapFinestra(finestra);
+    comandi_->Rigenera = RigeneraDopoModifica(finestra);
+    AggiungiChiusuraSelezione(finestra, [this](int stato, int selezionate, Bersaglio &b) {
+        return comandi_->ChiudiSelezione(stato, selezionate, &b);
+    });
     if (!finestra.Eventi)
         return;
     using namespace codice_modifica;

@@ -12,6 +12,15 @@ namespace cad {
 
 class TFinPrincipale;
 
+// What the bindings of the modify commands share: the snap of a clicked point through the
+// window's selection, the regeneration after a change (the drawing marked modified, the entity
+// index and the counters rebuilt), and a close of the selection step offered first to `chiudi`
+// (the cursor slot it answers, 0 for a state not its own) and then to the bindings before it.
+FunzioneOsnap OsnapFinestra(TFinPrincipale &finestra);
+std::function<void()> RigeneraDopoModifica(TFinPrincipale &finestra);
+void AggiungiChiusuraSelezione(TFinPrincipale &finestra,
+                               std::function<int(int stato, int selezionate, Bersaglio &b)> chiudi);
+
 class LegameModifica : public QObject {
     Q_OBJECT
 public:

@@ -149,6 +149,12 @@ void SelezioneFinestra::ImpostaTela(TelaEvidenziazione *tela)
 
 void SelezioneFinestra::aggiornaIndice() { indice_.Aggiorna(finestra_.Contesto().ListaEntita); }
 
+const ServiziSelezione &SelezioneFinestra::ServiziAggiornati()
+{
+    aggiornaIndice();
+    return servizi_;
+}
+
 bool SelezioneFinestra::CercaPuntoOsnap(int punti, double &e, double &n, double &q, double ce, double cn)
 {
     aggiornaIndice();

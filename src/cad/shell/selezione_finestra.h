@@ -39,6 +39,9 @@ public:
     // The snap of a clicked point for the running command (`punti` given so far).
     bool CercaPuntoOsnap(int punti, double &e, double &n, double &q, double ce, double cn);
 
+    // What a command's own pick selects with, the index brought up to date with the drawing first.
+    const ServiziSelezione &ServiziAggiornati();
+
     PassoSelezione &Passo() { return *passo_; }
     MotoreOsnap &Osnap() { return *osnap_; }
 

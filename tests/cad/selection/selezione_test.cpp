@@ -1,11 +1,13 @@
 // The selection engine and the highlight of what it selects.
 #include "cad/draw/evidenzia.h"
+#include "cad/geometry/intersezioni.h"
 #include "cad/selection/indice_spaziale.h"
 #include "cad/selection/passo_selezione.h"
 #include "cad/selection/selezione.h"
 #include "disegno_prova.h"
 #include "tela_registrata.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <random>
@@ -232,6 +234,42 @@ TEST_F(Selezione, IndiceCasiLimite)
     EXPECT_EQ(pick(ctx, 500.5, 500.5, kTutti, s), 0);
     indice.Invalida();
     EXPECT_FALSE(indice.Valido(ctx.ListaEntita));
+}
+
+TEST_F(Selezione, IndiceLungoSegmentiERaggi)
+{
+    // Every line that crosses a segment or a ray is among its candidates, and a short segment
+    // has far fewer candidates than the drawing has lines.
+    std::mt19937 caso(3);
+    std::uniform_real_distribution<double> u(0, 100), d(-2, 2), a(0, 2 * std::numbers::pi);
+    for (int i = 0; i < 3000; ++i) {
+        const double x = u(caso), y = u(caso);
+        prova::linea(ctx, x, y, x + d(caso), i % 7 == 0 ? y : y + d(caso));
+    }
+    cad::IndiceSpaziale indice;
+    indice.Costruisci(ctx.ListaEntita);
+    std::vector<int> c;
+    const auto controlla = [&](double e1, double n1, double e2, double n2) {
+        EXPECT_TRUE(std::is_sorted(c.begin(), c.end()));
+        for (int i = 0; i < int(ctx.ListaEntita.size()); ++i) {
+            const cad::InfoEntita &r = *ctx.ListaEntita[std::size_t(i)];
+            cad::PuntoPiano p;
+            if (cad::IntersecaSegmenti(p, e1, n1, e2, n2, r.Est1, r.Nord1, r.Est2, r.Nord2))
+                ASSERT_TRUE(std::binary_search(c.begin(), c.end(), i)) << i;
+        }
+    };
+    for (int k = 0; k < 100; ++k) {
+        const double e1 = u(caso), n1 = u(caso);
+        // Long and short, slanted, level and upright.
+        const double e2 = k % 5 == 0 ? e1 : u(caso), n2 = k % 5 == 1 ? n1 : u(caso);
+        indice.CandidatiLungo(e1, n1, e2, n2, 1e-3, c);
+        controlla(e1, n1, e2, n2);
+        const double angolo = k % 4 == 0 ? (k % 8) * std::numbers::pi / 4 : a(caso);
+        indice.CandidatiRaggio(e1, n1, angolo, 1e-3, c);
+        controlla(e1, n1, e1 + 300 * std::cos(angolo), n1 + 300 * std::sin(angolo));
+    }
+    indice.CandidatiLungo(50, 50, 52, 50, 1e-3, c);
+    EXPECT_LT(c.size(), 100u);
 }
 
 TEST_F(Selezione, PassoInterattivo)
