@@ -34,6 +34,7 @@ class LegameBlocchi;
 class LegameComandi;
 class LegameElementi;
 class LegameModifica;
+class LegameVani;
 class SalvataggioConNome;
 class SelezioneFinestra;
 class Tfingen;
@@ -128,6 +129,7 @@ public:
     LegameBlocchi *Blocchi = nullptr;        // block library, north symbol, drawing check
     LegameModifica *Modifica = nullptr;      // the modify and inquiry commands
     LegameElementi *Elementi = nullptr;      // building elements: commands, tracing window, vertex move
+    LegameVani *Vani = nullptr;              // rooms: detection, rooms window, element pick
 
 protected:
     void showEvent(QShowEvent *e) override;

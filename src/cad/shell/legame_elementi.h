@@ -8,8 +8,11 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <utility>
 
 class QAction;
+class QMenu;
+class QToolBar;
 
 namespace cad {
 
@@ -33,10 +36,14 @@ public:
     // The repeat of a button by its last code (-1 to -6 tracing, -10 vertex move); false for
     // the codes this binding does not serve.
     bool Ripeti(int codice);
+    // Ends a polyline being traced, as its right button does.
+    void FineInputPolilinea();
+
+    // The "Termodinamica" tool bar and menu of the window (none when missing).
+    static std::pair<QToolBar *, QMenu *> BarraEMenuTermodinamica(TFinPrincipale &finestra);
 
 private:
     int passo(const std::function<void(Bersaglio *)> &azione);
-    void fineInputPolilinea();
 
     TFinPrincipale &finestra_;
     std::unique_ptr<ComandiElementi> elementi_;
