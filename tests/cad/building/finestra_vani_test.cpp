@@ -88,9 +88,13 @@ TEST_F(FinestraVani, AnteprimaNascostaECreazione)
         EXPECT_EQ(w->SgVani->item(r, 6)->text(), QStringLiteral("1"));
     }
     EXPECT_EQ(w->LbAreaTot->text(), QStringLiteral(" Area vani = mq. 32.000 - Area totale = mq. 32.000"));
-    // Without a north symbol the window says which way walls are oriented.
+    // Without a north symbol the window says which way walls are oriented, and so does the
+    // message line once the window shows.
     EXPECT_FALSE(w->LbNord->isHidden());
-    EXPECT_TRUE(p.ctx.Messaggi.righe().contains(w->LbNord->text()));
+    EXPECT_FALSE(p.ctx.Messaggi.righe().contains(w->LbNord->text()));
+    w->BtCalcolaVani->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(p.ctx.Messaggi.ultima(), w->LbNord->text());
     EXPECT_TRUE(p.teste(tipo_elemento::Vano).empty());
 
     p.nord(0);

@@ -11,6 +11,7 @@
 #include "cad/geometry/costruttori.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -20,10 +21,12 @@ namespace prova {
 using Vertice = std::tuple<double, double, int>;
 
 struct PiantaVani {
-    cad::ContestoDisegno ctx;
+    std::unique_ptr<cad::ContestoDisegno> proprio;
+    cad::ContestoDisegno &ctx;
     cad::GestioneVani vani{ctx};
 
-    PiantaVani()
+    // A drawing of its own at 1 cm per pixel.
+    PiantaVani() : proprio(std::make_unique<cad::ContestoDisegno>()), ctx(*proprio)
     {
         ctx.ListaLayer.push_back({QStringLiteral("0"), cad::kColoreBianco, 0, 0});
         ctx.ListaStiliTesto.push_back({QStringLiteral("STANDARD"), 0, 0, 1});
@@ -31,6 +34,8 @@ struct PiantaVani {
         ctx.Vista.ScalaVista = 0.01;
         cad::ProssimoIDElemento = 1;
     }
+    // The plan drawn into another drawing (a window's).
+    explicit PiantaVani(cad::ContestoDisegno &altro) : ctx(altro) { cad::ProssimoIDElemento = 1; }
 
     int layer(int tipo)
     {

@@ -195,7 +195,8 @@ void TFinGestVani::RilevaVani(bool crea, bool nascondi)
     LbAreaTot->setText(AssegnaTesto(QStringLiteral(" Area vani = mq. %1 - Area totale = mq. %2"))
                            .arg(TestoTreDecimali(Risultato.AreaVani), TestoTreDecimali(Risultato.AreaTotale)));
     LbNord->setVisible(!Risultato.ConNord);
-    if (!Risultato.ConNord)
+    // A detection run for the list alone leaves the message line to the command in progress.
+    if (!Risultato.ConNord && !nascondi)
         ctx_.Messaggi.ScriviMessaggio(LbNord->text());
 }
 
