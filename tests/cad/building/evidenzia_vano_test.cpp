@@ -3,6 +3,8 @@
 
 #include "pianta_vani.h"
 
+#include <gtest/gtest.h>
+
 #include "cad/building/evidenzia_vano.h"
 #include "cad/files/scrittore_dxf.h"
 

@@ -4,6 +4,8 @@
 
 #include "pianta_vani.h"
 
+#include <gtest/gtest.h>
+
 #include "cad/base/messaggi.h"
 #include "cad/building/ui/ispettore_elementi.h"
 #include "platform/db/query.h"

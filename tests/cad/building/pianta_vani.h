@@ -2,6 +2,7 @@
 // A plan built record by record as the wall tracing leaves it: polylines on the layers of their
 // kinds, each side from the second vertex on carrying its element's lines, texts, the north
 // symbol; with the room detection over it and readers of what it wrote on the layer "VANO".
+// Shared by the tests and the benchmark of the detection.
 
 #include "cad/building/rilevamento_vani.h"
 
@@ -10,7 +11,6 @@
 #include "cad/draw/orientamento.h"
 #include "cad/geometry/costruttori.h"
 
-#include <gtest/gtest.h>
 #include <memory>
 #include <tuple>
 #include <vector>

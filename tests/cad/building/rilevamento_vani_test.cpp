@@ -4,6 +4,8 @@
 
 #include "pianta_vani.h"
 
+#include <gtest/gtest.h>
+
 #include "cad/geometry/geometria_piana.h"
 
 #include <map>

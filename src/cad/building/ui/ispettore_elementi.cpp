@@ -121,7 +121,7 @@ TFinMuriObjInsp::TFinMuriObjInsp(ContestoDisegno &ctx, std::function<CartelleStr
     colonna->addWidget(PnObjI);
     connect(BtChiudi, &QPushButton::clicked, this, [this] { BtChiudiClick(); });
     connect(VLEDati, &QTableWidget::itemChanged, this, [this] { VLEDatiStringsChange(); });
-    resize(300, 340);
+    resize(300, 430);
 }
 
 TFinMuriObjInsp::~TFinMuriObjInsp() = default;
