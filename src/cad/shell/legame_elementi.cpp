@@ -76,11 +76,7 @@ LegameElementi::LegameElementi(TFinPrincipale &finestra)
     eventi.RegistraComando(codice_comando::SpostaVertice, [this] { PulsanteSpostaVertice(); });
 
     // The tracing and element-editing buttons, on the "Termodinamica" bar and menu.
-    const auto [barra, menu] = BarraEMenuTermodinamica(finestra);
-    if (barra)
-        barra->addSeparator();
-    if (menu)
-        menu->addSeparator();
+    std::vector<QAction *> azioni;
     for (const PulsanteElementi &p : kPulsantiElementi) {
         auto *a = new QAction(AssegnaTesto(QString::fromUtf8(p.Didascalia)), this);
         a->setObjectName(QString::fromUtf8(p.Didascalia));
@@ -88,16 +84,12 @@ LegameElementi::LegameElementi(TFinPrincipale &finestra)
             a->setShortcut(QKeySequence(QString::fromLatin1(p.Tasti)));
         const int modo = p.Modo;
         connect(a, &QAction::triggered, this, [this, modo] { modo > 0 ? PulsanteTracciamento(modo) : PulsanteSpostaVertice(); });
-        if (barra)
-            barra->addAction(a);
-        if (menu)
-            menu->addAction(a);
-        else
-            finestra.addAction(a);
+        azioni.push_back(a);
     }
+    AggiungiATermodinamica(finestra, azioni, true);
 }
 
-std::pair<QToolBar *, QMenu *> LegameElementi::BarraEMenuTermodinamica(TFinPrincipale &finestra)
+void LegameElementi::AggiungiATermodinamica(TFinPrincipale &finestra, const std::vector<QAction *> &azioni, bool separatore)
 {
     QToolBar *barra = finestra.Barre.count(QStringLiteral("Termodinamica")) ? finestra.Barre.at(QStringLiteral("Termodinamica")) : nullptr;
     QMenu *menu = nullptr;
@@ -106,7 +98,20 @@ std::pair<QToolBar *, QMenu *> LegameElementi::BarraEMenuTermodinamica(TFinPrinc
             for (QAction *b : a->menu()->actions())
                 if (b->menu() && b->text().contains(QLatin1String("Termodinamica")))
                     menu = b->menu();
-    return {barra, menu};
+    if (separatore) {
+        if (barra)
+            barra->addSeparator();
+        if (menu)
+            menu->addSeparator();
+    }
+    for (QAction *a : azioni) {
+        if (barra)
+            barra->addAction(a);
+        if (menu)
+            menu->addAction(a);
+        else
+            finestra.addAction(a);
+    }
 }
 
 LegameElementi::~LegameElementi()

@@ -8,11 +8,9 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
-#include <utility>
+#include <vector>
 
 class QAction;
-class QMenu;
-class QToolBar;
 
 namespace cad {
 
@@ -39,8 +37,9 @@ public:
     // Ends a polyline being traced, as its right button does.
     void FineInputPolilinea();
 
-    // The "Termodinamica" tool bar and menu of the window (none when missing).
-    static std::pair<QToolBar *, QMenu *> BarraEMenuTermodinamica(TFinPrincipale &finestra);
+    // Puts the actions on the window's "Termodinamica" tool bar and menu (on the window itself
+    // without the menu), after a separator when asked.
+    static void AggiungiATermodinamica(TFinPrincipale &finestra, const std::vector<QAction *> &azioni, bool separatore);
 
 private:
     int passo(const std::function<void(Bersaglio *)> &azione);

@@ -15,9 +15,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
-#include <QToolBar>
 
 namespace cad {
 
@@ -26,13 +24,7 @@ LegameVani::LegameVani(TFinPrincipale &finestra) : QObject(&finestra), finestra_
     auto *a = new QAction(AssegnaTesto(QStringLiteral("Riconoscimento vani")), this);
     a->setObjectName(QStringLiteral("Riconoscimento vani"));
     connect(a, &QAction::triggered, this, [this] { RiconoscimentoVani(); });
-    const auto [barra, menu] = LegameElementi::BarraEMenuTermodinamica(finestra);
-    if (barra)
-        barra->addAction(a);
-    if (menu)
-        menu->addAction(a);
-    else
-        finestra.addAction(a);
+    LegameElementi::AggiungiATermodinamica(finestra, {a}, false);
     // After the selection's: this filter sees the canvas's clicks first.
     finestra.Disegno->installEventFilter(this);
 }
