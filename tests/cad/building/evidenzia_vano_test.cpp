@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "cad/base/cartella_temporanea.h"
 #include "cad/building/evidenzia_vano.h"
 #include "cad/files/scrittore_dxf.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -131,7 +133,8 @@ TEST(ElencaElementiVano, RigheDelVanoEFileVuoto)
     QString errore;
     const QString file = ScriviElencoElementiVano(p.ctx, id, errore);
     ASSERT_FALSE(file.isEmpty()) << errore.toStdString();
-    EXPECT_TRUE(file.endsWith(QStringLiteral("/a.txt")));
+    // In the user's own temporary folder, not the program's.
+    EXPECT_EQ(file, CartellaTemporaneaPrivata() + QStringLiteral("a.txt"));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), righe);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "cad/base/messaggi.h"
+#include "cad/building/scelta_struttura.h"
 #include "cad/building/ui/ispettore_elementi.h"
 #include "platform/db/query.h"
 #include "project/schema/edificio.h"

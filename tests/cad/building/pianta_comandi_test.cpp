@@ -19,6 +19,7 @@
 #include "cad/commands/comando_orientamento.h"
 #include "cad/files/prova_dxf.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <gtest/gtest.h>

@@ -151,6 +151,16 @@ TEST(RilevaVani, EstremiVicinaSiUnisconoLontaniNo)
     }
 }
 
+TEST(RilevaVani, LatoPiuCortoDellaTolleranzaNonEUnLato)
+{
+    PiantaVani p;
+    p.traccia(0, {{0, 0}, {5, 0}, {5, 0.01}, {5, 4}, {0, 4}, {0, 0}});
+    const RisultatoVani r = p.vani.RilevaVani(false);
+    ASSERT_EQ(r.Vani.size(), 1u);
+    EXPECT_EQ(r.Vani[0].Muri, 4);  // no edge from the corner to itself
+    EXPECT_DOUBLE_EQ(r.Vani[0].Area, 20);
+}
+
 TEST(RilevaVani, StrisciaDiTrentaCentimetriNonEUnVano)
 {
     PiantaVani p;

@@ -7,6 +7,7 @@
 #include "cad/building/evidenzia_vano.h"
 #include "cad/building/pianta_vani.h"
 #include "cad/building/ui/finestra_vani.h"
+#include "cad/selection/selezione.h"
 #include "cad/shell/legame_elementi.h"
 #include "cad/shell/legame_vani.h"
 #include "cad/shell/vista_disegno.h"
@@ -88,6 +89,16 @@ TEST_F(VaniFinestra, ClicSecondoIlModoDiSelezione)
     EXPECT_EQ(f.messaggi().back(), QStringLiteral("Trovato: 1"));
     EXPECT_EQ(selezionati(), 1);
     EXPECT_EQ(w->Contesto().ListaEntita[std::size_t(porta)]->Selezionato, 0);
+
+    // A selection window opened by a typed point is closed by the next click.
+    DeselezionaTutto(w->Contesto(), false);
+    QTest::keyClicks(w->Comando, QStringLiteral("0.5,0.5"));
+    QTest::keyClick(w->Comando, Qt::Key_Return);
+    ASSERT_EQ(f.messaggi().back(), QStringLiteral("Inserire il secondo punto"));
+    clic(9.5, 5.5);
+    EXPECT_TRUE(f.messaggi().back().startsWith(QStringLiteral("Trovati: ")));
+    EXPECT_GE(selezionati(), 4);
+    EXPECT_EQ(w->Contesto().Comando.Passo, 0);
 
     // Mode 2: a click goes nowhere.
     w->Vani->Vani().ModoSelezioneOggetti = 2;
