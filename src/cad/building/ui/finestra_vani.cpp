@@ -37,6 +37,7 @@ TFinGestVani::TFinGestVani(ContestoDisegno &ctx, GestioneVani &vani, ServiziVani
 
 TFinGestVani::~TFinGestVani()
 {
+    delete ispettore_.data();
     vani_.Rigenera = nullptr;
     vani_.AggiornaElencoLayer = nullptr;
 }
