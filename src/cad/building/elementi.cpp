@@ -76,8 +76,6 @@ double realeAttributo(const QString &valore)
     return ok && std::isfinite(v) ? v : 0;
 }
 
-QString testoRealeAttributo(double v) { return QString::asprintf("%13.3f", v).trimmed(); }
-
 void assegnaAttributo(Mur_Entita &m, Chiave c, const QString &valore)
 {
     switch (c) {
@@ -119,12 +117,12 @@ QString valoreAttributo(const Mur_Entita &m, Chiave c)
     case Chiave::IdVano1: return QString::number(m.ID_Vano);
     case Chiave::IdVano2: return QString::number(m.ID_Vano2);
     case Chiave::IdParete: return QString::number(m.ID_Parete);
-    case Chiave::Altezza: return testoRealeAttributo(m.Altezza);
-    case Chiave::AltezzaPar: return testoRealeAttributo(m.AltezzaParapetto);
-    case Chiave::AltezzaCas: return testoRealeAttributo(m.AltezzaCassonetto);
-    case Chiave::Lunghez: return testoRealeAttributo(m.Lunghezza);
-    case Chiave::Area: return testoRealeAttributo(m.Area);
-    case Chiave::Volume: return testoRealeAttributo(m.Volume);
+    case Chiave::Altezza: return TestoTreDecimali(m.Altezza);
+    case Chiave::AltezzaPar: return TestoTreDecimali(m.AltezzaParapetto);
+    case Chiave::AltezzaCas: return TestoTreDecimali(m.AltezzaCassonetto);
+    case Chiave::Lunghez: return TestoTreDecimali(m.Lunghezza);
+    case Chiave::Area: return TestoTreDecimali(m.Area);
+    case Chiave::Volume: return TestoTreDecimali(m.Volume);
     case Chiave::Confin1: return QString::number(m.Confine);
     case Chiave::Confin2: return QString::number(m.ConfineSup);
     case Chiave::Interna: return m.IsInterna ? QStringLiteral("1") : QStringLiteral("0");
@@ -326,10 +324,23 @@ int CercaElementoPerID(const ContestoDisegno &ctx, int id)
     return -1;
 }
 
+namespace {
+const char *const kNomiSettori[] = {"Nord", "Nord Est", "Est", "Sud Est", "Sud", "Sud Ovest", "Ovest", "Nord Ovest"};
+}
+
 QString NomeSettore(int settore)
 {
-    static const char *const kNomi[] = {"Nord", "Nord Est", "Est", "Sud Est", "Sud", "Sud Ovest", "Ovest", "Nord Ovest"};
-    return QString::fromUtf8(settore >= 0 && settore <= 7 ? kNomi[settore] : kNomi[0]);
+    return QString::fromUtf8(settore >= 0 && settore <= 7 ? kNomiSettori[settore] : kNomiSettori[0]);
 }
+
+int SettoreDaNome(const QString &nome)
+{
+    for (int k = 0; k < 8; ++k)
+        if (nome == QLatin1String(kNomiSettori[k]))
+            return k;
+    return 0;
+}
+
+QString TestoTreDecimali(double valore) { return QString::asprintf("%13.3f", valore).trimmed(); }
 
 }  // namespace cad

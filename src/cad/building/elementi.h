@@ -99,5 +99,10 @@ int CercaElementoPerID(const ContestoDisegno &ctx, int id);
 
 // The name of an orientation sector (SettoreOrientamento, geometria_piana.h); "Nord" outside 0..7.
 QString NomeSettore(int settore);
+// The sector of a name, by exact comparison; any other text gives 0.
+int SettoreDaNome(const QString &nome);
+
+// "%13.3f" trimmed: reals as the attribute lines and the room windows show them.
+QString TestoTreDecimali(double valore);
 
 }  // namespace cad

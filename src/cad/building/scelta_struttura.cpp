@@ -1,5 +1,6 @@
 #include "cad/building/scelta_struttura.h"
 
+#include "platform/db/error.h"
 #include "platform/db/query.h"
 
 #include <QDir>
@@ -145,6 +146,27 @@ QString TestoSceltaStruttura(db::Table &riga, int tipo, const QString &prefisso,
 QString CartellaArchiviStrutture(const QString &radiceArchivi)
 {
     return QDir(radiceArchivi).filePath(QStringLiteral("ARCHIVI2015"));
+}
+
+std::vector<ZonaConfinante> ZoneConfinanti(const QString &cartellaProgetto, QString *errore)
+{
+    std::vector<ZonaConfinante> zone;
+    if (cartellaProgetto.isEmpty() || !db::Database::folderHasTable(cartellaProgetto, QStringLiteral("EDIFICIO")))
+        return zone;
+    try {
+        // In the table's own order (its primary index).
+        db::Table t(db::Database::openFolder(cartellaProgetto), QStringLiteral("EDIFICIO"));
+        t.setFilter(QStringLiteral("(TIPO = 1) OR (TIPO = 9)"));
+        t.setFiltered(true);
+        t.open();
+        for (t.first(); !t.eof(); t.next())
+            zone.push_back({int(t.field(QStringLiteral("IDUNICO")).asInteger()), t.field(QStringLiteral("DESCRIZIONEBREVE")).asString()});
+    } catch (const db::Error &e) {
+        zone.clear();
+        if (errore)
+            *errore = QString::fromUtf8(e.what());
+    }
+    return zone;
 }
 
 }  // namespace cad

@@ -8,6 +8,7 @@
 #include "platform/db/table.h"
 
 #include <QString>
+#include <vector>
 
 namespace cad {
 
@@ -56,5 +57,15 @@ QString TestoSceltaStruttura(db::Table &riga, int tipo, const QString &prefisso,
 
 // The archive folder below the archive root.
 QString CartellaArchiviStrutture(const QString &radiceArchivi);
+
+// A zone another element may border: its key and short description.
+struct ZonaConfinante {
+    int IDUNICO = 0;
+    QString Descrizione;
+};
+// The thermal zones and the zones not served by the plant of the project's EDIFICIO, in the
+// table's own order; none without the table. A table that cannot be read gives none too, with
+// the reason in `errore`.
+std::vector<ZonaConfinante> ZoneConfinanti(const QString &cartellaProgetto, QString *errore = nullptr);
 
 }  // namespace cad

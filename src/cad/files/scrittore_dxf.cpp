@@ -216,7 +216,8 @@ void ScrittoreDXF::ScriviEntitaDXF(const ListaRecord &lista, bool passaggioBlocc
         const int ultimo = UltimoRecordEntita(lista, i);
         // The entity choice picks the drawing's entities; block definitions are written whole.
         const bool lasciata = !passaggioBlocchi && ((sceltaEntita == EntitaScongelate && r.Congelato != 0)
-                                                    || (sceltaEntita == EntitaSelezionate && r.Selezionato < 1));
+                                                    || (sceltaEntita == EntitaSelezionate && r.Selezionato < 1)
+                                                    || (ctx_.RecordTemporaneo && ctx_.RecordTemporaneo(ctx_, r)));
         if (!lasciata) {
             if (passaggioBlocchi && r.Entita == QChar(entita::Blocco)) {
                 if (definizione) {

@@ -125,6 +125,9 @@ public:
     std::function<void()> SvuotaUndo;
     // Called before the selected entities are deleted (the command table installs it).
     std::function<void()> PrimaDiEliminare;
+    // True for a head record that no drawing file receives, with its continuation records (the
+    // temporary highlight of a room); installed by whoever makes such records.
+    std::function<bool(const ContestoDisegno &, const InfoEntita &)> RecordTemporaneo;
     AvanzamentoLettura AvanzamentoFonte;
 };
 

@@ -9,6 +9,8 @@
 #include "cad/shell/autosalvataggio.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/legame_elementi.h"
+#include "cad/shell/legame_vani.h"
+#include "cad/building/ui/finestra_vani.h"
 #include "cad/shell/parametri_avvio.h"
 #include "cad/shell/servizi_finestra.h"
 #include "cad/shell/stato_comando.h"
@@ -160,6 +162,9 @@ void TFinPrincipale::TimerZOOMTUTTOTimer()
         // A plan of the project opens on the tracing of the partitions.
         if (Elementi)
             Elementi->Tracciamento().ApriTracciamentoMuri(3);
+        // The list and totals of the rooms ready for their window.
+        if (Vani)
+            Vani->FinestraVani().RilevaVani(false, true);
         ApplicaOsnapAvvio(true);
     }
 }

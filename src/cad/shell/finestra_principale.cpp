@@ -4,6 +4,7 @@
 #include "cad/shell/legame_elementi.h"
 #include "cad/shell/legame_modifica.h"
 #include "cad/shell/legame_taglia.h"
+#include "cad/shell/legame_vani.h"
 
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
@@ -132,6 +133,7 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     Modifica = new LegameModifica(*this);
     Taglia = new LegameTaglia(*this);
     Elementi = new LegameElementi(*this);
+    Vani = new LegameVani(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();
         Messaggio->addItems(ctx_.Messaggi.righe());
@@ -146,6 +148,8 @@ TFinPrincipale::~TFinPrincipale()
     ctx_.Messaggi.aggiornata = nullptr;
     // The selection filters the drawing's and the command line's events: it goes while this
     // window is still whole, before the children are destroyed and send their last events.
+    delete Vani;
+    Vani = nullptr;
     delete Elementi;
     Elementi = nullptr;
     delete Modifica;

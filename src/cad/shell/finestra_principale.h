@@ -35,6 +35,7 @@ class LegameComandi;
 class LegameElementi;
 class LegameModifica;
 class LegameTaglia;
+class LegameVani;
 class SalvataggioConNome;
 class SelezioneFinestra;
 class Tfingen;
@@ -130,6 +131,7 @@ public:
     LegameModifica *Modifica = nullptr;      // the modify and inquiry commands
     LegameTaglia *Taglia = nullptr;          // trim, extend, break and fillet
     LegameElementi *Elementi = nullptr;      // building elements: commands, tracing window, vertex move
+    LegameVani *Vani = nullptr;              // rooms: detection, rooms window, element pick
 
 protected:
     void showEvent(QShowEvent *e) override;

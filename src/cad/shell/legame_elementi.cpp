@@ -8,6 +8,7 @@
 #include "cad/shell/eventi_finestra.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/legame_comandi.h"
+#include "cad/shell/legame_vani.h"
 #include "cad/shell/selezione_finestra.h"
 #include "cad/shell/vista_disegno.h"
 
@@ -75,17 +76,7 @@ LegameElementi::LegameElementi(TFinPrincipale &finestra)
     eventi.RegistraComando(codice_comando::SpostaVertice, [this] { PulsanteSpostaVertice(); });
 
     // The tracing and element-editing buttons, on the "Termodinamica" bar and menu.
-    QToolBar *barra = finestra.Barre.count(QStringLiteral("Termodinamica")) ? finestra.Barre.at(QStringLiteral("Termodinamica")) : nullptr;
-    QMenu *menu = nullptr;
-    for (QAction *a : finestra.menuBar()->actions())
-        if (a->menu())
-            for (QAction *b : a->menu()->actions())
-                if (b->menu() && b->text().contains(QLatin1String("Termodinamica")))
-                    menu = b->menu();
-    if (barra)
-        barra->addSeparator();
-    if (menu)
-        menu->addSeparator();
+    std::vector<QAction *> azioni;
     for (const PulsanteElementi &p : kPulsantiElementi) {
         auto *a = new QAction(AssegnaTesto(QString::fromUtf8(p.Didascalia)), this);
         a->setObjectName(QString::fromUtf8(p.Didascalia));
@@ -93,6 +84,27 @@ LegameElementi::LegameElementi(TFinPrincipale &finestra)
             a->setShortcut(QKeySequence(QString::fromLatin1(p.Tasti)));
         const int modo = p.Modo;
         connect(a, &QAction::triggered, this, [this, modo] { modo > 0 ? PulsanteTracciamento(modo) : PulsanteSpostaVertice(); });
+        azioni.push_back(a);
+    }
+    AggiungiATermodinamica(finestra, azioni, true);
+}
+
+void LegameElementi::AggiungiATermodinamica(TFinPrincipale &finestra, const std::vector<QAction *> &azioni, bool separatore)
+{
+    QToolBar *barra = finestra.Barre.count(QStringLiteral("Termodinamica")) ? finestra.Barre.at(QStringLiteral("Termodinamica")) : nullptr;
+    QMenu *menu = nullptr;
+    for (QAction *a : finestra.menuBar()->actions())
+        if (a->menu())
+            for (QAction *b : a->menu()->actions())
+                if (b->menu() && b->text().contains(QLatin1String("Termodinamica")))
+                    menu = b->menu();
+    if (separatore) {
+        if (barra)
+            barra->addSeparator();
+        if (menu)
+            menu->addSeparator();
+    }
+    for (QAction *a : azioni) {
         if (barra)
             barra->addAction(a);
         if (menu)
@@ -143,6 +155,10 @@ TFinGestMuri &LegameElementi::Tracciamento()
         s.Rigenera = [this] { finestra_.RigeneraDisegno(true); };
         s.AggiornaElencoLayer = [this] { finestra_.AggiornaElenchi(); };
         s.FocusComando = [this] { finestra_.Comando->setFocus(); };
+        s.ModalitaModificaVani = [this] {
+            if (finestra_.Vani)
+                finestra_.Vani->ModalitaModifica();
+        };
         s.Cartelle = [this] {
             return CartelleStrutture{finestra_.CartellaLavoro, finestra_.Contesto().Cartelle.SystemPath2015};
         };
@@ -153,7 +169,7 @@ TFinGestMuri &LegameElementi::Tracciamento()
 
 bool LegameElementi::TracciamentoAperto() const { return !tracciamento_.isNull(); }
 
-void LegameElementi::fineInputPolilinea()
+void LegameElementi::FineInputPolilinea()
 {
     ComandiDisegno &cmd = finestra_.Comandi->Disegno();
     finestra_.Eventi->Passo([&](Bersaglio *b) {
@@ -177,7 +193,9 @@ void LegameElementi::PulsanteTracciamento(int modo)
 
 void LegameElementi::PulsanteSpostaVertice()
 {
-    fineInputPolilinea();
+    FineInputPolilinea();
+    if (finestra_.Vani)
+        finestra_.Vani->ModalitaModifica();
     passo([this](Bersaglio *b) { elementi_->Avvia(codice_comando::SpostaVertice, b); });
     finestra_.Comando->setFocus();
     finestra_.UltimoComando = -10;

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 class QAction;
 
@@ -33,10 +34,15 @@ public:
     // The repeat of a button by its last code (-1 to -6 tracing, -10 vertex move); false for
     // the codes this binding does not serve.
     bool Ripeti(int codice);
+    // Ends a polyline being traced, as its right button does.
+    void FineInputPolilinea();
+
+    // Puts the actions on the window's "Termodinamica" tool bar and menu (on the window itself
+    // without the menu), after a separator when asked.
+    static void AggiungiATermodinamica(TFinPrincipale &finestra, const std::vector<QAction *> &azioni, bool separatore);
 
 private:
     int passo(const std::function<void(Bersaglio *)> &azione);
-    void fineInputPolilinea();
 
     TFinPrincipale &finestra_;
     std::unique_ptr<ComandiElementi> elementi_;

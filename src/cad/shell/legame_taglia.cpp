@@ -5,6 +5,7 @@
 #include "cad/shell/eventi_finestra.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/legame_modifica.h"
+#include "cad/shell/legame_vani.h"
 #include "cad/shell/selezione_finestra.h"
 #include "cad/shell/vista_disegno.h"
 
@@ -57,6 +58,9 @@ QAction *LegameTaglia::pulsanteSpezza(const char *nome, const char *testo, int c
     a->setObjectName(QString::fromUtf8(nome));
     a->setToolTip(a->text());
     connect(a, &QAction::triggered, this, [this, codiceSnap] {
+        // An element edit: the rooms window, when open, goes back to its editing mode.
+        if (finestra_.Vani)
+            finestra_.Vani->ModalitaModifica();
         // The one snap mode of the button, shown on the snap items, then the break.
         finestra_.Contesto().Osnap.Modi = ModiDaCodiceSnap(codiceSnap - 451);
         for (auto &[codice, voce] : finestra_.AzioniOsnap)

@@ -1,9 +1,14 @@
+#include "cad/building/ui/finestra_vani.h"
 #include "cad/files/lettore_dxf.h"
 #include "cad/shell/legame_comandi.h"
+#include "cad/shell/legame_vani.h"
 #include "cad/shell/parametri_avvio.h"
 #include "platform/db/database.h"
 #include "platform/os/single_instance.h"
 #include "prova_finestra.h"
+
+#include "cad/building/ui/finestra_vani.h"
+#include "cad/shell/legame_vani.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -82,6 +87,9 @@ TEST(Avvio, PlanOfAProjectIsFittedWithEndPointSnap)
     // Then the tracing of the partitions begins.
     EXPECT_EQ(f.messaggi().back(), QStringLiteral("MURO PARETE INTERNA: Inserire il primo punto (e,n,q)"));
     EXPECT_EQ(w.Comandi->Disegno().ElementoTracciato, 2);
+    // The rooms' list is ready in the rooms window, which stays hidden.
+    ASSERT_TRUE(w.Vani->FinestraVaniAperta());
+    EXPECT_FALSE(w.Vani->FinestraVani().isVisible());
     EXPECT_LT(w.Contesto().Vista.ScalaVista, 1);
     EXPECT_EQ(w.Contesto().Osnap.Modi & 0x82, 0x02);
     EXPECT_TRUE(w.AzioniOsnap.at(453)->isChecked());

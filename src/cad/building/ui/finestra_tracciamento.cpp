@@ -6,8 +6,6 @@
 #include "cad/building/elementi.h"
 #include "cad/building/scelta_struttura.h"
 #include "cad/geometry/costruttori.h"
-#include "platform/db/error.h"
-#include "platform/db/table.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -229,22 +227,11 @@ void TFinGestMuri::FormShow()
 void TFinGestMuri::riempiZone()
 {
     zoneLette_ = true;
-    const QString cartella = servizi_.Cartelle ? servizi_.Cartelle().Progetto : QString();
-    if (cartella.isEmpty() || !db::Database::folderHasTable(cartella, QStringLiteral("EDIFICIO")))
-        return;
-    try {
-        // In the table's own order (its primary index).
-        db::Table t(db::Database::openFolder(cartella), QStringLiteral("EDIFICIO"));
-        t.setFilter(QStringLiteral("(TIPO = 1) OR (TIPO = 9)"));
-        t.setFiltered(true);
-        t.open();
-        for (t.first(); !t.eof(); t.next())
-            cxImageComboBoxCONFINE->addItem(t.field(QStringLiteral("DESCRIZIONEBREVE")).asString(),
-                                            t.field(QStringLiteral("IDUNICO")).asInteger());
-    } catch (const db::Error &e) {
-        ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Impossibile leggere le zone della pratica: ")) +
-                                      QString::fromUtf8(e.what()));
-    }
+    QString errore;
+    for (const ZonaConfinante &z : ZoneConfinanti(servizi_.Cartelle ? servizi_.Cartelle().Progetto : QString(), &errore))
+        cxImageComboBoxCONFINE->addItem(z.Descrizione, z.IDUNICO);
+    if (!errore.isEmpty())
+        ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Impossibile leggere le zone della pratica: ")) + errore);
     if (cxImageComboBoxCONFINE->count() > 0)
         cxImageComboBoxCONFINE->setCurrentIndex(0);
 }

@@ -1,12 +1,16 @@
 // Opens the drawing window with a small plan traced through the wall tracing window (external
 // walls closed with "Chiudi muro", partitions, a door and windows), the tracing window beside it:
-//   cad_shell_mostra_tracciamento [--schermata <picture.png>]
-// With --schermata the screen is taken into the picture once both windows are drawn, and the
-// program ends.
+//   cad_shell_mostra_tracciamento [--vani] [--schermata <picture.png>]
+// With --vani the rooms are then created ("Riconoscimento vani") and the first one picked in the
+// rooms window, which shows beside the plan with the element inspector. With --schermata the
+// screen is taken into the picture once the windows are drawn, and the program ends.
 
 #include "cad/building/ui/finestra_tracciamento.h"
+#include "cad/building/ui/finestra_vani.h"
+#include "cad/draw/costruttori_curve.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/legame_elementi.h"
+#include "cad/shell/legame_vani.h"
 #include "cad/shell/messaggi_qt.h"
 #include "cad/shell/vista_disegno.h"
 #include "cad/shell/zoom_estensione.h"
@@ -70,10 +74,22 @@ int main(int argc, char **argv)
         clic(e2, n2);
     }
     w.Elementi->PulsanteTracciamento(6);
+    for (const auto &[e, n, nome] : {std::tuple{2.0, 3.0, "Soggiorno"}, {7.0, 5.0, "Camera"}, {7.5, 1.5, "Bagno"}})
+        cad::CreaEntitaTesto(ctx, QString::fromUtf8(nome), 0, 0, e, n, 0, e, n + 0.4, 0, 0, 1, -1, 0, 0, QLatin1Char(' '), 0,
+                             10, 0);
     cad::ZoomEstensioneTutto(ctx, false);
     w.RigeneraDisegno(true);
     t.move(1090, 60);
     t.raise();
+    if (argomenti.contains(QStringLiteral("--vani"))) {
+        w.Elementi->FineInputPolilinea();
+        w.Vani->RiconoscimentoVani();
+        cad::TFinGestVani &vani = w.Vani->FinestraVani();
+        vani.SgVaniDblClick(0);
+        w.setGeometry(0, 0, 1040, 820);
+        vani.move(1050, 30);
+        vani.Ispettore().move(1050, 380);
+    }
     if (schermata.isEmpty())
         return app.exec();
     QTimer::singleShot(1500, &w, [&] {

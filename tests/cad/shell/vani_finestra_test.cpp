@@ -1,0 +1,169 @@
+// The rooms in the drawing window: "Riconoscimento vani" on the tool bar, the click with no
+// command by the rooms window's selection mode, the highlight kept out of the saved and the
+// automatically saved drawing, the tracing buttons putting the rooms window to editing mode.
+
+#include "prova_finestra.h"
+
+#include "cad/building/evidenzia_vano.h"
+#include "cad/building/pianta_vani.h"
+#include "cad/building/ui/finestra_vani.h"
+#include "cad/selection/selezione.h"
+#include "cad/shell/legame_elementi.h"
+#include "cad/shell/legame_taglia.h"
+#include "cad/shell/legame_vani.h"
+#include "cad/shell/vista_disegno.h"
+
+#include <QAction>
+#include <QTableWidget>
+#include <QToolBar>
+
+namespace {
+
+using namespace cad;
+
+struct VaniFinestra : ::testing::Test {
+    prova::Finestra f;
+    TFinPrincipale *w = nullptr;
+    std::unique_ptr<prova::PiantaVani> p;
+
+    void SetUp() override
+    {
+        w = &f.avviaConVista(0.02);
+        w->Contesto().Osnap.Modi = 0;
+        // Two rooms, a door on the partition between them, a window on the south wall.
+        p = std::make_unique<prova::PiantaVani>(w->Contesto());
+        p->traccia(0, {{1, 1}, {9, 1}, {9, 5}, {1, 5}, {1, 1}});
+        p->traccia(2, {{5, 1}, {5, 5}});
+        p->traccia(4, {{5, 2}, {5, 2.9}});
+        p->traccia(5, {{2, 1}, {3.2, 1}});
+        w->RigeneraDisegno(true);
+    }
+    void clic(double e, double n)
+    {
+        const StatoVista &v = w->Contesto().Vista;
+        QTest::mouseClick(w->Disegno, Qt::LeftButton, {}, QPoint(int(v.EstASchermoX(e)), int(v.NordASchermoY(n))));
+    }
+    int selezionati() const
+    {
+        int n = 0;
+        for (const auto &r : w->Contesto().ListaEntita)
+            n += r->testata() && r->Selezionato > 0;
+        return n;
+    }
+    QAction *pulsante(const QString &nome) const
+    {
+        for (QAction *a : w->Barre.at(QStringLiteral("Termodinamica"))->actions())
+            if (a->text() == nome)
+                return a;
+        return nullptr;
+    }
+};
+
+TEST_F(VaniFinestra, RiconoscimentoVaniDallaBarra)
+{
+    QAction *a = pulsante(QStringLiteral("Riconoscimento vani"));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    ASSERT_TRUE(w->Vani->FinestraVaniAperta());
+    TFinGestVani &v = w->Vani->FinestraVani();
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(v.SgVani->rowCount(), 2);
+    EXPECT_EQ(p->teste(tipo_elemento::Vano).size(), 2u);
+    EXPECT_TRUE(w->Vani->Vani().ModoComputo);
+    EXPECT_TRUE(w->Contesto().DisegnoModificato);
+}
+
+TEST_F(VaniFinestra, ClicSecondoIlModoDiSelezione)
+{
+    w->Vani->RiconoscimentoVani();
+    w->Vani->FinestraVani().SBModeInsertClick();  // editing mode: the elements show, clicks pick them
+    ASSERT_EQ(w->Vani->Vani().ModoSelezioneOggetti, 1);
+    clic(5, 2.45);
+    EXPECT_EQ(f.messaggi().back(), QStringLiteral("Trovato: PORTA"));
+    ASSERT_EQ(selezionati(), 1);
+    int porta = -1;
+    for (int i = 0; i < int(w->Contesto().ListaEntita.size()); ++i)
+        if (w->Contesto().ListaEntita[std::size_t(i)]->testata() && w->Contesto().ListaEntita[std::size_t(i)]->Selezionato > 0)
+            porta = i;
+    EXPECT_EQ(p->dati(porta + 2).Tipo, tipo_elemento::Porta);
+    // Beside the door the click is an ordinary selection: here it finds the wall.
+    clic(7, 1);
+    EXPECT_EQ(f.messaggi().back(), QStringLiteral("Trovato: 1"));
+    EXPECT_EQ(selezionati(), 1);
+    EXPECT_EQ(w->Contesto().ListaEntita[std::size_t(porta)]->Selezionato, 0);
+
+    // A selection window opened by a typed point is closed by the next click.
+    DeselezionaTutto(w->Contesto(), false);
+    QTest::keyClicks(w->Comando, QStringLiteral("0.5,0.5"));
+    QTest::keyClick(w->Comando, Qt::Key_Return);
+    ASSERT_EQ(f.messaggi().back(), QStringLiteral("Inserire il secondo punto"));
+    clic(9.5, 5.5);
+    EXPECT_TRUE(f.messaggi().back().startsWith(QStringLiteral("Trovati: ")));
+    EXPECT_GE(selezionati(), 4);
+    EXPECT_EQ(w->Contesto().Comando.Passo, 0);
+
+    // Mode 2: a click goes nowhere.
+    w->Vani->Vani().ModoSelezioneOggetti = 2;
+    DeselezionaTutto(w->Contesto(), false);
+    const QStringList prima = f.messaggi();
+    clic(5, 2.45);
+    clic(7, 1);
+    EXPECT_EQ(selezionati(), 0);
+    EXPECT_EQ(f.messaggi(), prima);
+    // Mode 0: the door is one entity like another.
+    w->Vani->Vani().ModoSelezioneOggetti = 0;
+    clic(5, 2.45);
+    EXPECT_EQ(f.messaggi().back(), QStringLiteral("Trovato: 1"));
+}
+
+TEST_F(VaniFinestra, EvidenziazioneMaiNeiFileSalvati)
+{
+    w->Vani->RiconoscimentoVani();
+    w->Vani->FinestraVani().SgVaniDblClick(0);
+    ASSERT_TRUE(EvidenziazioneVano(w->Contesto(), *w->Contesto().ListaEntita[0]));
+    const QString nome = f.percorso(QStringLiteral("pianta.dxf"));
+    w->NomeDisegno = nome;
+    ASSERT_TRUE(w->ComandoSalva());
+    w->TimerTimer();
+    for (const QString &file : {nome, f.bin() + QStringLiteral("CAD~AUTO.SAV")}) {
+        QFile letto(file);
+        ASSERT_TRUE(letto.open(QIODevice::ReadOnly)) << file.toStdString();
+        const QByteArray testo = letto.readAll();
+        EXPECT_FALSE(testo.contains("TRATTEGGIO")) << file.toStdString();
+        EXPECT_TRUE(testo.contains("IDVANO1=")) << file.toStdString();  // the rooms are there
+    }
+    // The drawing keeps showing it.
+    EXPECT_TRUE(EvidenziazioneVano(w->Contesto(), *w->Contesto().ListaEntita[0]));
+}
+
+TEST_F(VaniFinestra, TracciamentoRiportaInModalitaModifica)
+{
+    w->Vani->RiconoscimentoVani();
+    ASSERT_TRUE(w->Vani->Vani().ModoComputo);
+    w->Vani->FinestraVani().SgVaniDblClick(0);
+    w->Elementi->PulsanteTracciamento(1);
+    EXPECT_FALSE(w->Vani->Vani().ModoComputo);
+    EXPECT_FALSE(w->Vani->FinestraVani().isVisible());
+    EXPECT_FALSE(EvidenziazioneVano(w->Contesto(), *w->Contesto().ListaEntita[0]));
+    const ContestoDisegno &ctx = w->Contesto();
+    EXPECT_NE(ctx.ListaLayer[std::size_t(CercaNomeLayer(QStringLiteral("VANO"), ctx.ListaLayer))].Congelato, 0);
+    EXPECT_EQ(ctx.ListaLayer[std::size_t(ctx.LayerCorrente)].Nome, QStringLiteral("MURO_ESTERNO"));
+    w->Elementi->FineInputPolilinea();
+}
+
+TEST_F(VaniFinestra, PulsantiSpezzaRiportanoInModalitaModifica)
+{
+    const LegameTaglia &t = *w->Taglia;
+    for (QAction *pulsante : {t.SpezzaVertice, t.SpezzaIntersezione, t.SpezzaLibero}) {
+        SCOPED_TRACE(pulsante->objectName().toStdString());
+        w->Vani->RiconoscimentoVani();
+        ASSERT_TRUE(w->Vani->Vani().ModoComputo);
+        w->Vani->FinestraVani().SgVaniDblClick(0);
+        pulsante->trigger();
+        EXPECT_FALSE(w->Vani->Vani().ModoComputo);
+        EXPECT_FALSE(EvidenziazioneVano(w->Contesto(), *w->Contesto().ListaEntita[0]));
+        EXPECT_EQ(w->Contesto().Comando.Codice, 213);
+    }
+}
+
+}  // namespace
