@@ -1,0 +1,106 @@
+// Opens a project document and leaves in a folder pictures of the room lighting dialog (on
+// the first room, with the category of its zone or the one given), of the air-duct tree of
+// the first plant (with a few ducts added) and of the heat-loss chart by structure and by
+// category, for a look under a virtual display:
+//   shell_schermate_dialoghi <document .QVN> <folder> [--categoria <E2 ...>]
+// The settings are the installation's (tools/run.sh writes them for a build); nothing is saved.
+
+#include "common/calculation_progress.h"
+#include "common/ui/kit_binding.h"
+#include "common/ui/progress_bar_form.h"
+#include "common/ui/qt_message_sink.h"
+#include "platform/ui/db_check_box.h"
+#include "platform/ui/db_tree_list.h"
+#include "platform/ui/translations.h"
+#include "shell/calcola_eta_d_aria_form.h"
+#include "shell/grafico_colonne.h"
+#include "shell/grafico_dispersioni_form.h"
+#include "shell/illuminazione_interna_form.h"
+#include "shell/illuminazione_vano.h"
+#include "shell/impostazioni_avvio.h"
+#include "shell/main_form.h"
+#include "shell/pratica_form.h"
+#include "shell/progress_form.h"
+#include "shell/servizi_calcolo.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLocale>
+#include <QTimer>
+
+namespace {
+
+bool Salva(QWidget &w, const QString &cartella, const char *nome)
+{
+    w.show();
+    QApplication::processEvents();
+    return w.grab().save(QDir(cartella).filePath(QLatin1String(nome)));
+}
+
+bool Schermate(TPraticaForm &f, const QString &cartella, const QString &categoriaData)
+{
+    db::Table &albero = f.pratica.DBISAMTableEDIFICIO;
+    bool ok = true;
+    if (albero.locate(QStringLiteral("TIPO"), 2)) {
+        const QString categoria = categoriaData.isEmpty() ? CategoriaIlluminazione(albero, f.pratica.cArchivioPath) : categoriaData;
+        TIlluminazioneInternaForm luce(f, categoria, albero.field(QStringLiteral("IDUNICO")).asInteger());
+        luce.cxDBCheckBoxACCESSOLUCEDIURNA->click();
+        ok &= Salva(luce, cartella, "illuminazione.png");
+        luce.reject();
+    }
+    if (albero.locate(QStringLiteral("TIPO"), 10)) {
+        TCalcolaEtaDAriaForm condotte(f, 1, albero.field(QStringLiteral("IDUNICO")).asInteger(), -1);
+        condotte.InserisciCondottaClick(true);
+        condotte.InserisciCondottaClick(false);
+        condotte.InserisciCondottaClick(true);
+        condotte.cxDBTreeListCONDOTTE->expandAll();
+        ok &= Salva(condotte, cartella, "condotte.png");
+    }
+    if (f.CalcolaElementiDisperdenti)
+        f.CalcolaElementiDisperdenti();
+    TGraficoDispersioniForm grafico(f, -1);
+    ok &= Salva(grafico, cartella, "grafico.png");
+    grafico.cxComboBoxLIVELLO->setCurrentIndex(1);
+    ok &= Salva(grafico, cartella, "grafico_categorie.png");
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quovara8"));
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    const QStringList argomenti = app.arguments();
+    if (argomenti.size() < 3)
+        return 2;
+    const int c = argomenti.indexOf(QStringLiteral("--categoria"));
+    const QString categoria = c > 0 ? argomenti.value(c + 1) : QString();
+    ui::installQtTranslations();
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    UsaMessaggiQt();
+    UsaKitQt();
+    UsaProgressBarQt();
+    UsaServiziCalcolo();
+    LeggiImpostazioniProgramma();
+    QDir().mkpath(argomenti[2]);
+    TMainForm finestra({argomenti[1]});
+    TProgressForm avanzamento(&finestra);
+    setProgressForm(&avanzamento);
+    CreaProgressBar();
+    finestra.show();
+    int esito = 1;
+    // the document opens from the start-up timer
+    QTimer::singleShot(1500, &finestra, [&] {
+        if (TPraticaForm *pratica = finestra.FinestraAttiva()) {
+            esito = Schermate(*pratica, argomenti[2], categoria) ? 0 : 1;
+            pratica->pratica.lPraticaModificata = false;  // a look changes nothing to keep
+        }
+        app.quit();
+    });
+    app.exec();
+    setProgressForm(nullptr);
+    return esito;
+}
