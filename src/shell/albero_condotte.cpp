@@ -9,6 +9,28 @@ namespace {
 const QString kPadre = QStringLiteral("PADRE"), kOrdine = QStringLiteral("ORDINE"), kChiave = QStringLiteral("IDUNICO"),
               kTipoCondotta = QStringLiteral("TIPOCONDOTTA");
 
+// A new row that starts as a copy of the current one (appended, or inserted in its place),
+// completed and posted; copy-on-append is off again on every way out.
+template <class Completa>
+void CopiaRiga(db::Table &t, bool aggiungi, const Completa &completa)
+{
+    t.setCopyOnAppend(true);
+    try {
+        if (aggiungi)
+            t.append();
+        else
+            t.insert();
+        completa();
+        t.post();
+    } catch (...) {
+        t.setCopyOnAppend(false);
+        if (t.editing())
+            t.cancel();
+        throw;
+    }
+    t.setCopyOnAppend(false);
+}
+
 } // namespace
 
 bool CreaRadiceCondotte(db::Table &t, qint64 impianto)
@@ -33,8 +55,7 @@ bool InserisciCondotta(db::Table &t, qint64 padre, qint64 impianto, qint64 zona)
     const QString tipoPadre = t.field(kTipoCondotta).asString();
     const QString tipo = tipoPadre == QLatin1String("0") || tipoPadre.isEmpty() ? QStringLiteral("2") : tipoPadre;
     // The last child, by position, is the row the new one starts from.
-    const db::Bookmark riga = t.bookmark();
-    db::Bookmark ultimo = riga;
+    db::Bookmark ultimo = t.bookmark();
     qint64 posizione = -1;
     for (t.first(); !t.eof(); t.next())
         if (t.field(kPadre).asInteger() == padre && t.field(kOrdine).asInteger() >= posizione) {
@@ -42,9 +63,7 @@ bool InserisciCondotta(db::Table &t, qint64 padre, qint64 impianto, qint64 zona)
             ultimo = t.bookmark();
         }
     t.gotoBookmark(ultimo);
-    t.setCopyOnAppend(true);
-    try {
-        t.append();
+    CopiaRiga(t, true, [&] {
         t.field(kPadre).setInteger(padre);
         t.field(kOrdine).setInteger(posizione + 1);
         t.field(QStringLiteral("IDIMPIANTO")).setInteger(impianto);
@@ -53,14 +72,7 @@ bool InserisciCondotta(db::Table &t, qint64 padre, qint64 impianto, qint64 zona)
         t.field(kTipoCondotta).setString(tipo);
         t.field(QStringLiteral("IDZONA")).setInteger(zona);
         t.field(QStringLiteral("T_ZONASERVITA")).setDouble(20);
-        t.post();
-    } catch (...) {
-        t.setCopyOnAppend(false);
-        if (t.editing())
-            t.cancel();
-        throw;
-    }
-    t.setCopyOnAppend(false);
+    });
     return true;
 }
 
@@ -68,19 +80,10 @@ bool DuplicaCondotta(db::Table &t)
 {
     if (!t.active() || t.isEmpty())
         return false;
-    t.setCopyOnAppend(true);
-    try {
-        t.insert();
+    CopiaRiga(t, false, [&t] {
         if (t.field(kTipoCondotta).asString() == QLatin1String("0"))
             t.field(kTipoCondotta).setString(QStringLiteral("2"));
-        t.post();
-    } catch (...) {
-        t.setCopyOnAppend(false);
-        if (t.editing())
-            t.cancel();
-        throw;
-    }
-    t.setCopyOnAppend(false);
+    });
     return true;
 }
 

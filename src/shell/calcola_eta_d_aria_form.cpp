@@ -124,8 +124,9 @@ TCalcolaEtaDAriaForm::TCalcolaEtaDAriaForm(TPraticaForm &finestra, int metodo, q
     auto *dettaglio = new QGroupBox(QStringLiteral(" Dettaglio condotta"));
     PanelDETTAGLIO = dettaglio;
     auto *f = new QFormLayout(dettaglio);
-    const auto numero = [this, f](const char *campo, const char *didascalia, QWidget *pulsante = nullptr) {
-        return dialogo::numero(f, ds_, campo, didascalia, "", pulsante);
+    const auto numero = [this, f](const char *campo, const char *didascalia, const char *unita = "",
+                                  QWidget *pulsante = nullptr) {
+        return dialogo::numero(f, ds_, campo, didascalia, unita, pulsante);
     };
     const auto scelta = [this, f](const char *campo, const char *didascalia, auto &voci) {
         ui::DbComboBox *c = dialogo::scelta(f, ds_, campo, didascalia);
@@ -149,21 +150,17 @@ TCalcolaEtaDAriaForm::TCalcolaEtaDAriaForm(TPraticaForm &finestra, int metodo, q
     scelta("TIPOCONDOTTA", " Tipo di condotta: ", kTipiCondotta);
     cxDBComboBoxUBICAZIONE = scelta("UBICAZIONE", " Ubicazione: ", kUbicazioni);
     cxDBLookupComboBoxZONAUBICAZIONE = dialogo::scelta(f, ds_, "ZONAUBICAZIONE", " Zona di ubicazione: ");
-    numero("UISOLANTE", " Conduttività isolante: ");
-    numero("SPESSOREISOLANTE", " Spessore isolante: ");
+    numero("UISOLANTE", " Conduttività isolante: ", "W/mK");
+    numero("SPESSOREISOLANTE", " Spessore isolante: ", "m");
     scelta("TIPOFORMA", " Forma: ", kForme);
-    numero("DIAMETROESTERNO", " Diametro eq. esterno: ", calcola(1));
-    numero("DIAMETROINTERNO", " Diametro eq. interno: ", calcola(2));
-    numero("VELOCITAARIA", " Velocità aria (m/s): ", calcola(3));
+    numero("DIAMETROESTERNO", " Diametro eq. esterno: ", "m", calcola(1));
+    numero("DIAMETROINTERNO", " Diametro eq. interno: ", "m", calcola(2));
+    numero("VELOCITAARIA", " Velocità aria (m/s): ", "", calcola(3));
     cxDBTextEditPORTATAARIA = numero("PORTATAARIA", " Portata (m³/h): ");
-    cxDBTextEditT_ZONASERVITA = numero("T_ZONASERVITA", " Temperatura zona servita: ");
+    cxDBTextEditT_ZONASERVITA = numero("T_ZONASERVITA", " Temperatura zona servita: ", "°C");
     divisore->addWidget(dettaglio);
 
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch(1);
-    ButtonCHIUDI = new QPushButton(QStringLiteral("Chiudi"));
-    pulsanti->addWidget(ButtonCHIUDI);
-    layout->addLayout(pulsanti);
+    ButtonCHIUDI = dialogo::pulsanti(layout, {QStringLiteral("Chiudi")}).front();
     connect(ButtonCHIUDI, &QPushButton::clicked, this, [this] {
         ui::commitFocusedControl();
         PostaSeInModifica(DBISAMTableCONDOTTEARIA);
@@ -220,12 +217,33 @@ void TCalcolaEtaDAriaForm::RegolaDettaglio()
     ItemDUPLICA->setEnabled(!radice);
 }
 
-void TCalcolaEtaDAriaForm::InserisciCondottaClick(bool collegataUTA)
+bool TCalcolaEtaDAriaForm::CondottaCorrente(bool ancheRadice)
 {
     db::Table &t = DBISAMTableCONDOTTEARIA;
     ui::commitFocusedControl();
     PostaSeInModifica(t);
-    if (!t.active() || t.isEmpty())
+    return t.active() && !t.isEmpty()
+           && (ancheRadice || t.field(QStringLiteral("TIPOCONDOTTA")).asString() != QLatin1String("0"));
+}
+
+void TCalcolaEtaDAriaForm::CambiaAlbero(const std::function<void()> &cambio)
+{
+    {
+        // the tree's own moves meanwhile are no scroll of the user's
+        struct Quieto {
+            bool &b;
+            ~Quieto() { b = false; }
+        } quieto{caricamento_ = true};
+        cambio();
+    }
+    cxDBTreeListCONDOTTE->followCursor();
+    RegolaDettaglio();
+}
+
+void TCalcolaEtaDAriaForm::InserisciCondottaClick(bool collegataUTA)
+{
+    db::Table &t = DBISAMTableCONDOTTEARIA;
+    if (!CondottaCorrente(true))
         return;
     qint64 padre = t.field(QStringLiteral("IDUNICO")).asInteger();
     if (collegataUTA) {
@@ -234,58 +252,20 @@ void TCalcolaEtaDAriaForm::InserisciCondottaClick(bool collegataUTA)
         padre = t.field(QStringLiteral("IDUNICO")).asInteger();
         t.gotoBookmark(riga);
     }
-    caricamento_ = true;
-    bool inserita = false;
-    try {
-        inserita = InserisciCondotta(t, padre, nIDImpianto, nIDZona);
-    } catch (...) {
-        caricamento_ = false;
-        throw;
-    }
-    caricamento_ = false;
-    if (inserita)
-        cxDBTreeListCONDOTTE->followCursor();
-    RegolaDettaglio();
+    CambiaAlbero([&] { InserisciCondotta(t, padre, nIDImpianto, nIDZona); });
 }
 
 void TCalcolaEtaDAriaForm::EliminaCondottaClick()
 {
-    db::Table &t = DBISAMTableCONDOTTEARIA;
-    ui::commitFocusedControl();
-    PostaSeInModifica(t);
-    if (!t.active() || t.isEmpty() || t.field(QStringLiteral("TIPOCONDOTTA")).asString() == QLatin1String("0"))
-        return;
-    if (!ChiediConfermaOkAnnulla(QStringLiteral("Eliminare la condotta selezionata?"), QStringLiteral("CANCEL")))
-        return;
-    caricamento_ = true;
-    try {
-        EliminaCondotta(t);
-    } catch (...) {
-        caricamento_ = false;
-        throw;
-    }
-    caricamento_ = false;
-    cxDBTreeListCONDOTTE->followCursor();
-    RegolaDettaglio();
+    if (CondottaCorrente(false)
+        && ChiediConfermaOkAnnulla(QStringLiteral("Eliminare la condotta selezionata?"), QStringLiteral("CANCEL")))
+        CambiaAlbero([this] { EliminaCondotta(DBISAMTableCONDOTTEARIA); });
 }
 
 void TCalcolaEtaDAriaForm::DuplicaCondottaClick()
 {
-    db::Table &t = DBISAMTableCONDOTTEARIA;
-    ui::commitFocusedControl();
-    PostaSeInModifica(t);
-    if (!t.active() || t.isEmpty() || t.field(QStringLiteral("TIPOCONDOTTA")).asString() == QLatin1String("0"))
-        return;
-    caricamento_ = true;
-    try {
-        DuplicaCondotta(t);
-    } catch (...) {
-        caricamento_ = false;
-        throw;
-    }
-    caricamento_ = false;
-    cxDBTreeListCONDOTTE->followCursor();
-    RegolaDettaglio();
+    if (CondottaCorrente(false))
+        CambiaAlbero([this] { DuplicaCondotta(DBISAMTableCONDOTTEARIA); });
 }
 
 void TCalcolaEtaDAriaForm::SpostaCondottaClick(bool su)

@@ -6,6 +6,7 @@
 #include "platform/db/table.h"
 
 #include <QDialog>
+#include <functional>
 
 class QPushButton;
 class QWidget;
@@ -47,6 +48,8 @@ public:
     void RiempiZone();
 
 private:
+    bool CondottaCorrente(bool ancheRadice);  // a pending edit posted first
+    void CambiaAlbero(const std::function<void()> &cambio);
     TPraticaForm &finestra_;
     ui::DataSource *ds_ = nullptr;
     bool caricamento_ = false;

@@ -36,12 +36,7 @@ TCalcolo11300_1_AppendiceFForm::TCalcolo11300_1_AppendiceFForm(TPraticaForm &fin
     dialogo::numero(f, ds, "VENT_DELTA_IN_REE", " Differenza temperatura tra ingresso recuperatore e griglia di aspirazione: ", "K");
     dialogo::numero(f, ds, "VENT_DELTA_INEX_INTSET", " Differenza temperatura tra ingresso recuperatore e estrazione dalla zona: ", "K");
     dialogo::numero(f, ds, "VENT_DELTA_SUP_OUT_RE", " Differenza temperatura tra immissione in zona e mandata del recuperatore: ", "K");
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch(1);
-    ButtonCHIUDI = new QPushButton(QStringLiteral("Chiudi"));
-    ButtonCHIUDI->setDefault(true);
-    pulsanti->addWidget(ButtonCHIUDI);
-    layout->addLayout(pulsanti);
+    ButtonCHIUDI = dialogo::pulsanti(layout, {QStringLiteral("Chiudi")}).front();
     connect(ButtonCHIUDI, &QPushButton::clicked, this, [this] {
         ui::commitFocusedControl();
         accept();

@@ -44,14 +44,9 @@ TDiametroCondotteForm::TDiametroCondotteForm(db::Table &condotte, int tipo, QWid
         cxDBTextEditRISULTATO = campo("DIAMETROINTERNO", " Diametro eq. interno: ", "m", true);
         campi_ = {QStringLiteral("PORTATAARIANOMINALE"), QStringLiteral("VELOCITAARIA")};
     }
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch(1);
-    ButtonOK = new QPushButton(QStringLiteral("OK"));
-    ButtonOK->setDefault(true);
-    ButtonANNULLA = new QPushButton(QStringLiteral("Annulla"));
-    pulsanti->addWidget(ButtonOK);
-    pulsanti->addWidget(ButtonANNULLA);
-    layout->addLayout(pulsanti);
+    const QList<QPushButton *> pulsanti = dialogo::pulsanti(layout, {QStringLiteral("OK"), QStringLiteral("Annulla")});
+    ButtonOK = pulsanti[0];
+    ButtonANNULLA = pulsanti[1];
     connect(ButtonOK, &QPushButton::clicked, this, [this] {
         for (ui::DbLineEdit *e : findChildren<ui::DbLineEdit *>())
             e->commit();

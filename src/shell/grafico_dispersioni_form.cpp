@@ -9,6 +9,7 @@
 #include "shell/grafico_colonne.h"
 #include "shell/grafico_dispersioni.h"
 #include "shell/pratica_form.h"
+#include "shell/righe_dialogo.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -54,14 +55,11 @@ TGraficoDispersioniForm::TGraficoDispersioniForm(TPraticaForm &finestra, qint64 
     LabelAVVISO = new QLabel;
     LabelAVVISO->setWordWrap(true);
     layout->addWidget(LabelAVVISO);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch(1);
-    ButtonSTAMPA = new QPushButton(QStringLiteral("Stampa"));
-    ButtonCHIUDI = new QPushButton(QStringLiteral("Chiudi"));
+    const QList<QPushButton *> pulsanti = dialogo::pulsanti(layout, {QStringLiteral("Stampa"), QStringLiteral("Chiudi")});
+    ButtonSTAMPA = pulsanti[0];
+    ButtonCHIUDI = pulsanti[1];
+    ButtonSTAMPA->setDefault(false);
     ButtonCHIUDI->setDefault(true);
-    pulsanti->addWidget(ButtonSTAMPA);
-    pulsanti->addWidget(ButtonCHIUDI);
-    layout->addLayout(pulsanti);
     resize(900, 560);
 
     const QList<VoceGraficoDispersioni> elenco = VociGraficoDispersioni(finestra_.pratica.cArchivioPath);
@@ -107,13 +105,18 @@ void TGraficoDispersioniForm::MostraLivello(bool perCategoria, const QString &ca
     Aggiorna();
 }
 
+QString TGraficoDispersioniForm::Livello() const
+{
+    if (!perCategoria_)
+        return QStringLiteral(" Strutture");
+    return categoria_.isEmpty() ? QStringLiteral(" Categorie di elemento") : QStringLiteral(" Strutture della categoria: ") + categoria_;
+}
+
 void TGraficoDispersioniForm::Aggiorna()
 {
     const bool categorie = perCategoria_ && categoria_.isEmpty();
     cxGridGRAFICO->setColonne(ColonneGraficoDispersioni(finestra_.pratica, categorie, categoria_));
-    LabelCATEGORIA->setText(categorie ? QStringLiteral(" Categorie di elemento (premere su una colonna per le sue strutture)")
-                            : perCategoria_ ? QStringLiteral(" Strutture della categoria: ") + categoria_
-                                            : QStringLiteral(" Strutture"));
+    LabelCATEGORIA->setText(Livello() + (categorie ? QStringLiteral(" (premere su una colonna per le sue strutture)") : QString()));
     ButtonCATEGORIE->setVisible(perCategoria_ && !categoria_.isEmpty());
 }
 
@@ -149,7 +152,7 @@ QString TGraficoDispersioniForm::Stampa()
         p.setFont(QFont(QStringLiteral("Arial"), 10));
         const double riga = p.fontMetrics().height();
         p.drawText(QRectF(pagina.left(), pagina.top() + rigaTitolo, pagina.width(), riga), Qt::AlignLeft,
-                   cxComboBoxVOCI->currentText() + QStringLiteral(" - ") + LabelCATEGORIA->text().trimmed());
+                   cxComboBoxVOCI->currentText() + QStringLiteral(" - ") + Livello().trimmed());
         double sotto = pagina.top() + rigaTitolo + 1.5 * riga;
         if (LabelAVVISO->isVisible()) {
             p.drawText(QRectF(pagina.left(), sotto, pagina.width(), riga), Qt::AlignLeft, LabelAVVISO->text());

@@ -32,6 +32,7 @@ public:
 
 private:
     void Aggiorna();
+    QString Livello() const;  // what the columns are, as the print says it
     TPraticaForm &finestra_;
     bool perCategoria_ = false;
     QString categoria_;  // the category opened, in the categories level

@@ -7,6 +7,8 @@
 #include "common/ui/form_handlers.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
+#include "shell/moduli_pagina.h"
+#include "shell/righe_dialogo.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,16 +19,6 @@
 namespace {
 
 const QString kTabellaValori = QStringLiteral("VALORI-12464");
-
-ui::Column ColonnaValori(const char *campo, const char *titolo, int larghezza)
-{
-    ui::Column c;
-    c.field = QLatin1String(campo);
-    c.caption = QString::fromUtf8(titolo);
-    c.width = larghezza;
-    c.editable = false;
-    return c;
-}
 
 } // namespace
 
@@ -45,14 +37,9 @@ TTabellaIlluminamentoMantenutoForm::TTabellaIlluminamentoMantenutoForm(QWidget *
     LabelVUOTA->hide();
     layout->addWidget(cxGridVALORI, 1);
     layout->addWidget(LabelVUOTA);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch(1);
-    ButtonOK = new QPushButton(QStringLiteral("OK"));
-    ButtonOK->setDefault(true);
-    ButtonANNULLA = new QPushButton(QStringLiteral("Annulla"));
-    pulsanti->addWidget(ButtonOK);
-    pulsanti->addWidget(ButtonANNULLA);
-    layout->addLayout(pulsanti);
+    const QList<QPushButton *> pulsanti = dialogo::pulsanti(layout, {QStringLiteral("OK"), QStringLiteral("Annulla")});
+    ButtonOK = pulsanti[0];
+    ButtonANNULLA = pulsanti[1];
     connect(ButtonOK, &QPushButton::clicked, this, &TTabellaIlluminamentoMantenutoForm::ButtonOKClick);
     connect(ButtonANNULLA, &QPushButton::clicked, this, &QDialog::reject);
     connect(cxGridVALORI, &QAbstractItemView::doubleClicked, this, &TTabellaIlluminamentoMantenutoForm::ButtonOKClick);
@@ -67,9 +54,9 @@ TTabellaIlluminamentoMantenutoForm::TTabellaIlluminamentoMantenutoForm(QWidget *
     ImpostaTestoNumeroCampi(DBISAMTableVALORI);
     ds_ = new ui::DataSource(&DBISAMTableVALORI, this);
     cxGridVALORI->setSource(ds_);
-    cxGridVALORI->addColumn(ColonnaValori("DESCRIZIONE", "Descrizione", 420));
-    cxGridVALORI->addColumn(ColonnaValori("VALORE", "Valore", 80));
-    cxGridVALORI->addColumn(ColonnaValori("RANGE", "Range", 100));
+    cxGridVALORI->addColumn(moduli::colonnaSolaLettura(QStringLiteral("DESCRIZIONE"), QStringLiteral("Descrizione"), 420));
+    cxGridVALORI->addColumn(moduli::colonnaSolaLettura(QStringLiteral("VALORE"), QStringLiteral("Valore"), 80));
+    cxGridVALORI->addColumn(moduli::colonnaSolaLettura(QStringLiteral("RANGE"), QStringLiteral("Range"), 100));
     const int tipo = DBISAMTableVALORI.fieldIndex(QStringLiteral("TIPO"));
     cxGridVALORI->gridModel()->setCellStyle([this, tipo](int riga, int, ui::CellStyle &stile) {
         if (tipo < 0 || DBISAMTableVALORI.valueAt(riga, tipo).toString().trimmed() != QLatin1String("1"))

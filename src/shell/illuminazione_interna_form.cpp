@@ -13,7 +13,6 @@
 #include "shell/illuminazione_vano.h"
 #include "shell/pratica_form.h"
 #include "shell/righe_dialogo.h"
-#include "shell/riga_ripristinabile.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -42,7 +41,7 @@ const QStringList kCampiOccupazione = {QStringLiteral("ATTIVAMENTOCENTRALE"), QS
 
 TIlluminazioneInternaForm::TIlluminazioneInternaForm(TPraticaForm &finestra, const QString &categoria, qint64 vano,
                                                      QWidget *parent)
-    : QDialog(parent), finestra_(finestra), categoria_(categoria)
+    : DialogoAnnullabile(parent), finestra_(finestra), categoria_(categoria)
 {
     setObjectName(QStringLiteral("IlluminazioneInternaForm"));
     db::Table &albero = finestra_.pratica.DBISAMTableEDIFICIO;
@@ -57,7 +56,7 @@ TIlluminazioneInternaForm::TIlluminazioneInternaForm(TPraticaForm &finestra, con
     t.open();
     ImpostaTestoNumeroCampi(t);
     PreparaRigaIlluminazione(t, vano);
-    iniziale_ = std::make_unique<RigaRipristinabile>(t);
+    Ricorda(t);
     ds_ = new ui::DataSource(&t, this);
 
     const auto numero = [this](QFormLayout *f, const char *campo, const char *didascalia, const char *unita) {
@@ -93,10 +92,10 @@ TIlluminazioneInternaForm::TIlluminazioneInternaForm(TPraticaForm &finestra, con
     auto *luce = new QGroupBox(QStringLiteral(" Fattore di dipendenza dalla luce diurna (Fd) "));
     auto *fd = new QFormLayout(luce);
     cxDBCheckBoxACCESSOLUCEDIURNA = spunta(fd, "ACCESSOLUCEDIURNA", "Zona/locale con penetrazione della luce diurna");
-    cxDBTextEditILLUMINAMENTOMANTENUTO = numero(fd, "ILLUMINAMENTOMANTENUTO", " Illuminamento mantenuto zona/locale:", "lux");
     btnUNI12464 = new QPushButton(QStringLiteral("Valore da UNI 12464"));
     btnUNI12464->setAutoDefault(false);
-    fd->addRow(QString(), btnUNI12464);
+    cxDBTextEditILLUMINAMENTOMANTENUTO =
+        dialogo::numero(fd, ds_, "ILLUMINAMENTOMANTENUTO", " Illuminamento mantenuto zona/locale:", "lux", btnUNI12464);
     cxDBCheckBoxCONTROLLOAUTOILLUMIN =
         spunta(fd, "CONTROLLOAUTOILLUMIN", "Controllo automatico del sistema di illuminazione artificiale");
     cxDBCheckBoxORARIOOPERATIVO817 = spunta(fd, "ORARIOOPERATIVO817", "Orario operativo quotidiano dalle ore 08:00 alle 17:00");
@@ -127,21 +126,7 @@ TIlluminazioneInternaForm::TIlluminazioneInternaForm(TPraticaForm &finestra, con
     cxDBComboBoxPENETRAZIONELUCE->setTextItems({QStringLiteral("Debole"), QStringLiteral("Media"), QStringLiteral("Forte")});
     layout->addWidget(PanelLUCEDIURNASEMPLIFICATO);
 
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch(1);
-    ButtonOK = new QPushButton(QStringLiteral("OK"));
-    ButtonOK->setDefault(true);
-    ButtonANNULLA = new QPushButton(QStringLiteral("Annulla"));
-    pulsanti->addWidget(ButtonOK);
-    pulsanti->addWidget(ButtonANNULLA);
-    layout->addLayout(pulsanti);
-    connect(ButtonOK, &QPushButton::clicked, this, [this] {
-        ui::commitFocusedControl();
-        PostaSeInModifica(DBISAMTableILLUMINAZIONE);
-        accept();
-    });
-    // "Annulla" gives the row back as the dialog found it.
-    connect(ButtonANNULLA, &QPushButton::clicked, this, &QDialog::reject);
+    AggiungiOkAnnulla(layout, ButtonOK, ButtonANNULLA);
     connect(btnUNI12464, &QPushButton::clicked, this, &TIlluminazioneInternaForm::btnUNI12464Click);
     AttaccaGestoriEditor(this);
 
@@ -169,8 +154,6 @@ TIlluminazioneInternaForm::~TIlluminazioneInternaForm()
         t.clearOnChange(c);
     t.clearOnChange(QStringLiteral("TIPOCALCOLO"));
     t.clearOnChange(QStringLiteral("ACCESSOLUCEDIURNA"));
-    if (result() != QDialog::Accepted && iniziale_)
-        iniziale_->Ripristina();
 }
 
 ui::DbLineEdit *TIlluminazioneInternaForm::EditLuceDiurna(const QString &campo) const

@@ -4,13 +4,10 @@
 // dependency factors, installed power), in the project table ILLUMINAZIONE.
 
 #include "platform/db/table.h"
-
-#include <QDialog>
-#include <memory>
+#include "shell/dialogo_annullabile.h"
 
 class QGroupBox;
 class QPushButton;
-class RigaRipristinabile;
 class TPraticaForm;
 namespace ui {
 class DataSource;
@@ -19,7 +16,7 @@ class DbComboBox;
 class DbLineEdit;
 }
 
-class TIlluminazioneInternaForm : public QDialog {
+class TIlluminazioneInternaForm : public DialogoAnnullabile {
     Q_OBJECT
 public:
     // `categoria` chooses the lists of the kinds of building or room; `vano` is the EDIFICIO key
@@ -50,7 +47,6 @@ private:
     TPraticaForm &finestra_;
     QString categoria_;
     ui::DataSource *ds_ = nullptr;
-    std::unique_ptr<RigaRipristinabile> iniziale_;
     QList<ui::DbLineEdit *> luceDiurna_;
 };
 

@@ -25,14 +25,9 @@ TNuovaCurvaCoGenForm::TNuovaCurvaCoGenForm(db::Table &curva, bool aggiungi, QWid
                                             std::pair{"PARAMETRO_GAMMA", " Parametro Gamma"},
                                             std::pair{"PARAMETRO_DELTA", " Parametro Delta"}})
         dialogo::numero(f, ds_, campo, didascalia)->link().setAutoPost(false);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch(1);
-    ButtonOK = new QPushButton(QStringLiteral("Ok"));
-    ButtonOK->setDefault(true);
-    ButtonANNULLA = new QPushButton(QStringLiteral("Annulla"));
-    pulsanti->addWidget(ButtonOK);
-    pulsanti->addWidget(ButtonANNULLA);
-    layout->addLayout(pulsanti);
+    const QList<QPushButton *> pulsanti = dialogo::pulsanti(layout, {QStringLiteral("Ok"), QStringLiteral("Annulla")});
+    ButtonOK = pulsanti[0];
+    ButtonANNULLA = pulsanti[1];
     connect(ButtonOK, &QPushButton::clicked, this, [this] {
         for (ui::DbLineEdit *e : findChildren<ui::DbLineEdit *>())
             e->commit();

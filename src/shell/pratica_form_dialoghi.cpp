@@ -29,9 +29,11 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -138,9 +140,12 @@ void TPraticaForm::CreaSchedaDescrizioni()
     RighePagina r(PageControlIMPIANTO, controlliImpianto_);
     QWidget *scheda = r.scheda("TabSheetDESCRIZIONI_IMPIANTO", QStringLiteral(" DATI RELAZIONE TECNICA "), &dsEDIFICIO);
     const QIcon guida = scheda->style()->standardIcon(QStyle::SP_MessageBoxQuestion);
+    QList<QLabel *> didascalie;
     for (const CapitoloImpianto &c : CapitoliImpianto()) {
         ui::DbLineEdit *e = r.edit(c.campo, c.didascalia, c.edit);
         e->setFixedWidth(420);
+        if (auto *didascalia = e->parentWidget()->findChild<QLabel *>())
+            didascalie << didascalia;
         e->link().setReadOnly(true);  // written through the editor only
         e->addButton({}, QStringLiteral("Modifica il testo"));
         e->addButton(guida, QStringLiteral("Indicazioni della relazione tecnica"));
@@ -148,6 +153,12 @@ void TPraticaForm::CreaSchedaDescrizioni()
         connect(e, &ui::DbLineEdit::buttonClicked, this,
                 [this, nome](int pulsante) { cxDBButtonEditDescrizionePropertiesButtonClick(nome, pulsante); });
     }
+    // the long captions line their edits up
+    int larghezza = 0;
+    for (QLabel *l : didascalie)
+        larghezza = std::max(larghezza, l->sizeHint().width());
+    for (QLabel *l : didascalie)
+        l->setMinimumWidth(larghezza);
 }
 
 void TPraticaForm::AggiornaPulsantiVano()

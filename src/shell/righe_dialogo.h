@@ -11,6 +11,9 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QList>
+#include <QPushButton>
+#include <initializer_list>
 
 namespace dialogo {
 
@@ -54,6 +57,22 @@ inline ui::DbComboBox *scelta(QFormLayout *f, ui::DataSource *ds, const char *ca
     c->setMinimumWidth(larghezza);
     f->addRow(QString::fromUtf8(didascalia), c);
     return c;
+}
+
+// The buttons at the foot of a dialog, to the right, the first the default one.
+inline QList<QPushButton *> pulsanti(QBoxLayout *layout, std::initializer_list<QString> testi)
+{
+    auto *riga = new QHBoxLayout;
+    riga->addStretch(1);
+    QList<QPushButton *> creati;
+    for (const QString &t : testi) {
+        auto *b = new QPushButton(t);
+        b->setDefault(creati.isEmpty());
+        riga->addWidget(b);
+        creati << b;
+    }
+    layout->addLayout(riga);
+    return creati;
 }
 
 } // namespace dialogo

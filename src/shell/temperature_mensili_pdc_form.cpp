@@ -1,10 +1,7 @@
 #include "shell/temperature_mensili_pdc_form.h"
 
-#include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
-#include "platform/ui/field_link.h"
 #include "shell/pratica_form.h"
-#include "shell/riga_ripristinabile.h"
 #include "shell/righe_dialogo.h"
 
 #include <QGridLayout>
@@ -27,15 +24,15 @@ QStringList CampiMensili(const QString &radice)
 } // namespace
 
 TTemperatureMensiliPdCForm::TTemperatureMensiliPdCForm(TPraticaForm &finestra, int tipo, QWidget *parent)
-    : QDialog(parent), finestra_(finestra)
+    : DialogoAnnullabile(parent)
 {
     setObjectName(QStringLiteral("TemperatureMensiliPdCForm"));
     const bool sorgente = tipo == 1;
     setWindowTitle(sorgente ? QStringLiteral("Temperature mensili della sorgente fredda")
                             : QStringLiteral("Temperature mensili del pozzo caldo"));
-    db::Table &g = finestra_.pratica.DBISAMTableGENERATORE;
+    db::Table &g = finestra.pratica.DBISAMTableGENERATORE;
     const QString radice = sorgente ? QStringLiteral("PDC_T_SORGFREDDA_") : QStringLiteral("PDC_T_POZZOCALDO_H_");
-    iniziale_ = std::make_unique<RigaRipristinabile>(g, CampiMensili(radice));
+    Ricorda(g, CampiMensili(radice));
     auto *ds = new ui::DataSource(&g, this);
     auto *layout = new QVBoxLayout(this);
     const auto pannello = [&](const char *titolo, const QString &campi) {
@@ -53,27 +50,8 @@ TTemperatureMensiliPdCForm::TTemperatureMensiliPdCForm(TPraticaForm &finestra, i
         PanelSORGENTEFREDDA = pannello(" Sorgente fredda", radice);
     else
         PanelPOZZOCALDO = pannello(" Pozzo caldo", radice);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch(1);
-    ButtonOK = new QPushButton(QStringLiteral("OK"));
-    ButtonOK->setDefault(true);
-    ButtonANNULLA = new QPushButton(QStringLiteral("Annulla"));
-    pulsanti->addWidget(ButtonOK);
-    pulsanti->addWidget(ButtonANNULLA);
-    layout->addLayout(pulsanti);
-    connect(ButtonOK, &QPushButton::clicked, this, [this] {
-        ui::commitFocusedControl();
-        PostaSeInModifica(finestra_.pratica.DBISAMTableGENERATORE);
-        accept();
-    });
-    connect(ButtonANNULLA, &QPushButton::clicked, this, &QDialog::reject);
+    AggiungiOkAnnulla(layout, ButtonOK, ButtonANNULLA);
     AttaccaGestoriEditor(this);
-}
-
-TTemperatureMensiliPdCForm::~TTemperatureMensiliPdCForm()
-{
-    if (result() != QDialog::Accepted && iniziale_)
-        iniziale_->Ripristina();
 }
 
 void ApriTemperatureMensiliPdC(TPraticaForm &finestra, int tipo)

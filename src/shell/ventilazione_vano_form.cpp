@@ -8,7 +8,6 @@
 #include "platform/ui/field_link.h"
 #include "shell/agganci_tempo_reale.h"
 #include "shell/pratica_form.h"
-#include "shell/riga_ripristinabile.h"
 #include "shell/righe_dialogo.h"
 
 #include <QPushButton>
@@ -25,7 +24,7 @@ const QStringList kCampiVentilazione = {
 } // namespace
 
 TVentilazioneVanoForm::TVentilazioneVanoForm(TPraticaForm &finestra, qint64 vano, QWidget *parent)
-    : QDialog(parent), finestra_(finestra)
+    : DialogoAnnullabile(parent), finestra_(finestra)
 {
     setObjectName(QStringLiteral("VentilazioneVanoForm"));
     db::Table &z = finestra_.pratica.DBISAMTableEDIFICIO;
@@ -34,7 +33,7 @@ TVentilazioneVanoForm::TVentilazioneVanoForm(TPraticaForm &finestra, qint64 vano
         z.locate(QStringLiteral("IDUNICO"), vano);
     setWindowTitle(QStringLiteral("Dati ventilazione naturale vano [") + z.field(QStringLiteral("DESCRIZIONEBREVE")).asString()
                    + QLatin1Char(']'));
-    iniziale_ = std::make_unique<RigaRipristinabile>(z, kCampiVentilazione);
+    Ricorda(z, kCampiVentilazione);
     auto *ds = new ui::DataSource(&z, this);
     auto *layout = new QVBoxLayout(this);
     auto *f = new QFormLayout;
@@ -49,28 +48,9 @@ TVentilazioneVanoForm::TVentilazioneVanoForm(TPraticaForm &finestra, qint64 vano
     btnVENTILAZIONE_NATURALE = new QPushButton(QStringLiteral("Valori da UNI 10339 e 11300-1"));
     btnVENTILAZIONE_NATURALE->setAutoDefault(false);
     f->addRow(QString(), btnVENTILAZIONE_NATURALE);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch(1);
-    ButtonOK = new QPushButton(QStringLiteral("OK"));
-    ButtonOK->setDefault(true);
-    ButtonANNULLA = new QPushButton(QStringLiteral("Annulla"));
-    pulsanti->addWidget(ButtonOK);
-    pulsanti->addWidget(ButtonANNULLA);
-    layout->addLayout(pulsanti);
+    AggiungiOkAnnulla(layout, ButtonOK, ButtonANNULLA);
     connect(btnVENTILAZIONE_NATURALE, &QPushButton::clicked, this, &TVentilazioneVanoForm::btnVENTILAZIONE_NATURALEClick);
-    connect(ButtonOK, &QPushButton::clicked, this, [this] {
-        ui::commitFocusedControl();
-        PostaSeInModifica(finestra_.pratica.DBISAMTableEDIFICIO);
-        accept();
-    });
-    connect(ButtonANNULLA, &QPushButton::clicked, this, &QDialog::reject);
     AttaccaGestoriEditor(this);
-}
-
-TVentilazioneVanoForm::~TVentilazioneVanoForm()
-{
-    if (result() != QDialog::Accepted && iniziale_)
-        iniziale_->Ripristina();
 }
 
 void TVentilazioneVanoForm::btnVENTILAZIONE_NATURALEClick()

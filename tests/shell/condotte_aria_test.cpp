@@ -170,11 +170,7 @@ TEST_F(CondotteAriaTest, TheDiameterDialogComputesAndOnlyOkKeepsIt)
     t.edit();
     t.field(QStringLiteral("SPESSOREISOLANTE")).setDouble(0.02);
     t.post();
-    const auto digita = [](ui::DbLineEdit *e, const QString &testo) {
-        e->setText(testo);
-        e->setModified(true);
-        e->commit();
-    };
+    const auto digita = DigitaCampo;
     // 1.3 (a b)^0.625 / (a + b)^0.25 on the sides with their insulation, 0.44 x 0.24
     const double esterno = 1.3 * std::pow(0.44 * 0.24, 0.625) / std::pow(0.44 + 0.24, 0.25);
     QuandoAppare<TDiametroCondotteForm>([&](TDiametroCondotteForm &d) {

@@ -28,19 +28,8 @@ namespace {
 class DialoghiZonaTest : public EsempioApertoTest {
 protected:
     db::Table &Albero() { return finestra->pratica.DBISAMTableEDIFICIO; }
-    qint64 Scegli(const QString &descrizione)
-    {
-        EXPECT_TRUE(Albero().locate(QStringLiteral("DESCRIZIONEBREVE"), descrizione)) << descrizione.toStdString();
-        finestra->cxDBTreeListSTRUCT->focusKey(Albero().field(QStringLiteral("IDUNICO")).asInteger());
-        return Albero().field(QStringLiteral("IDUNICO")).asInteger();
-    }
-    static void Digita(ui::DbLineEdit *e, const QString &testo)
-    {
-        ASSERT_NE(e, nullptr);
-        e->setText(testo);
-        e->setModified(true);
-        e->commit();
-    }
+    qint64 Scegli(const QString &descrizione) { return ScegliVoce(descrizione); }
+    static void Digita(ui::DbLineEdit *e, const QString &testo) { DigitaCampo(e, testo); }
     static QStringList Spuntate(const TAssociaGeneratoreAllaZonaForm &f)
     {
         QStringList s;

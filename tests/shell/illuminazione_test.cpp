@@ -83,12 +83,7 @@ TEST(IlluminazioneVano, OccupancyInputsByTheThreeSwitches)
 class IlluminazioneTest : public EsempioApertoTest {
 protected:
     db::Table &Albero() { return finestra->pratica.DBISAMTableEDIFICIO; }
-    qint64 Scegli(const QString &descrizione)
-    {
-        EXPECT_TRUE(Albero().locate(QStringLiteral("DESCRIZIONEBREVE"), descrizione)) << descrizione.toStdString();
-        finestra->cxDBTreeListSTRUCT->focusKey(Albero().field(QStringLiteral("IDUNICO")).asInteger());
-        return Albero().field(QStringLiteral("IDUNICO")).asInteger();
-    }
+    qint64 Scegli(const QString &descrizione) { return ScegliVoce(descrizione); }
     std::unique_ptr<db::Table> Illuminazione()
     {
         auto t = std::make_unique<db::Table>(db::Database::openFolder(finestra->pratica.cArchivioPath),
@@ -245,9 +240,7 @@ TEST_F(IlluminazioneTest, AnnullaGivesTheRowBackOkKeepsIt)
         return t->field(QStringLiteral("POTENZAAPPARECCHI")).asDouble();
     };
     const auto digita = [](TIlluminazioneInternaForm &f, const QString &testo) {
-        f.cxDBTextEditPOTENZAAPPARECCHI->setText(testo);
-        f.cxDBTextEditPOTENZAAPPARECCHI->setModified(true);
-        f.cxDBTextEditPOTENZAAPPARECCHI->commit();
+        DigitaCampo(f.cxDBTextEditPOTENZAAPPARECCHI, testo);
     };
     {
         TIlluminazioneInternaForm f(*finestra, QStringLiteral("E2"), vano);

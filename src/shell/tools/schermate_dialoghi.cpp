@@ -1,7 +1,7 @@
 // Opens a project document and leaves in a folder pictures of the room lighting dialog (on
 // the first room, with the category of its zone or the one given), of the air-duct tree of
 // the first plant (with a few ducts added) and of the heat-loss chart by structure and by
-// category, for a look under a virtual display:
+// category, with the chart's print, for a look under a virtual display:
 //   shell_schermate_dialoghi <document .QVN> <folder> [--categoria <E2 ...>]
 // The settings are the installation's (tools/run.sh writes them for a build); nothing is saved.
 
@@ -9,6 +9,7 @@
 #include "common/ui/kit_binding.h"
 #include "common/ui/progress_bar_form.h"
 #include "common/ui/qt_message_sink.h"
+#include "platform/os/shell_open.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/translations.h"
@@ -25,7 +26,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QDir>
+#include <QFile>
+#include <QUrl>
 #include <QLocale>
 #include <QTimer>
 
@@ -57,12 +61,30 @@ bool Schermate(TPraticaForm &f, const QString &cartella, const QString &categori
         condotte.cxDBTreeListCONDOTTE->expandAll();
         ok &= Salva(condotte, cartella, "condotte.png");
     }
+    // the plant page on its transport and report tabs
+    if (albero.locate(QStringLiteral("TIPO"), 10)) {
+        f.cxDBTreeListSTRUCT->focusKey(albero.field(QStringLiteral("IDUNICO")).asInteger());
+        for (const auto &[scheda, nome] : {std::pair{"TabSheetIMPIANTOTRASPORTO", "impianto_trasporto.png"},
+                                           std::pair{"TabSheetDESCRIZIONI_IMPIANTO", "impianto_relazione.png"}})
+            for (int i = 0; i < f.PageControlIMPIANTO->count(); ++i)
+                if (f.PageControlIMPIANTO->widget(i)->objectName() == QLatin1String(scheda)) {
+                    f.PageControlIMPIANTO->setCurrentIndex(i);
+                    ok &= Salva(*f.window(), cartella, nome);
+                }
+    }
     if (f.CalcolaElementiDisperdenti)
         f.CalcolaElementiDisperdenti();
     TGraficoDispersioniForm grafico(f, -1);
     ok &= Salva(grafico, cartella, "grafico.png");
     grafico.cxComboBoxLIVELLO->setCurrentIndex(1);
     ok &= Salva(grafico, cartella, "grafico_categorie.png");
+    // the print, into the folder instead of a viewer
+    os::setFileOpener([](const QUrl &) { return true; });
+    const QString pdf = grafico.Stampa();
+    os::setFileOpener({});
+    const QString copia = QDir(cartella).filePath(QStringLiteral("grafico.pdf"));
+    QFile::remove(copia);
+    ok &= !pdf.isEmpty() && QFile::copy(pdf, copia) && QFile::remove(pdf);
     return ok;
 }
 
