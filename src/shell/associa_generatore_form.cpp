@@ -3,6 +3,7 @@
 #include "common/ui/titolo_panel.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
+#include "shell/righe_dialogo.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,16 +24,12 @@ TAssociaGeneratoreAllaZonaForm::TAssociaGeneratoreAllaZonaForm(const QString &ca
     cxCheckListBoxZONE = new QListWidget;
     cxCheckListBoxZONE->setMinimumSize(360, 220);
     layout->addWidget(cxCheckListBoxZONE, 1);
-    auto *pulsanti = new QHBoxLayout;
+    const QList<QPushButton *> pulsanti = dialogo::pulsanti(layout, {QStringLiteral("OK"), QStringLiteral("Annulla")});
+    ButtonOK = pulsanti[0];
+    ButtonANNULLA = pulsanti[1];
     ButtonTUTTE = new QPushButton(QStringLiteral("Tutte le zone"));
-    pulsanti->addWidget(ButtonTUTTE);
-    pulsanti->addStretch(1);
-    ButtonOK = new QPushButton(QStringLiteral("OK"));
-    ButtonOK->setDefault(true);
-    ButtonANNULLA = new QPushButton(QStringLiteral("Annulla"));
-    pulsanti->addWidget(ButtonOK);
-    pulsanti->addWidget(ButtonANNULLA);
-    layout->addLayout(pulsanti);
+    if (auto *riga = qobject_cast<QHBoxLayout *>(layout->itemAt(layout->count() - 1)->layout()))
+        riga->insertWidget(0, ButtonTUTTE);  // to the left, apart from the two that close
     connect(ButtonOK, &QPushButton::clicked, this, [this] { Conferma(false); });
     connect(ButtonTUTTE, &QPushButton::clicked, this, [this] { Conferma(true); });
     connect(ButtonANNULLA, &QPushButton::clicked, this, &QDialog::reject);

@@ -162,6 +162,34 @@ TEST_F(CondotteAriaTest, ALocationInUnheatedRoomsOffersOnlyTheZonesNotConditione
     EXPECT_FALSE(f.cxDBLookupComboBoxZONAUBICAZIONE->isEnabled());
 }
 
+TEST_F(CondotteAriaTest, ThePlantsButtonOpensTheDuctsOfThatPlant)
+{
+    db::Table &albero = finestra->pratica.DBISAMTableEDIFICIO;
+    finestra->cxDBTreeListSTRUCT->focusKey(impianto);
+    auto *pulsante = finestra->findChild<QPushButton *>(QStringLiteral("btnCalcolaAeraulica"));
+    ASSERT_NE(pulsante, nullptr);
+    for (const auto &[campo, valore] : {std::pair{"DIST_ARIA_PRESENTE", QVariant(true)}, std::pair{"METODO_ETADARIA", QVariant(2)}}) {
+        albero.edit();  // the page's handler of the field posts it
+        albero.field(QLatin1String(campo)).setValue(valore);
+        if (albero.editing())
+            albero.post();
+    }
+    QV_WAIT_TRUE(pulsante->isEnabled());
+    qint64 chiave = 0, zona = 0;
+    int metodo = 0;
+    QuandoAppare<TCalcolaEtaDAriaForm>([&](TCalcolaEtaDAriaForm &f) {
+        chiave = f.nIDImpianto;
+        zona = f.nIDZona;
+        metodo = f.nMetodo;
+        f.ButtonCHIUDI->click();
+    });
+    pulsante->click();
+    EXPECT_EQ(chiave, impianto);
+    EXPECT_EQ(zona, -1);
+    EXPECT_EQ(metodo, 2);
+    EXPECT_EQ(Righe("TIPOCONDOTTA = '0'"), 1);
+}
+
 TEST_F(CondotteAriaTest, TheDiameterDialogComputesAndOnlyOkKeepsIt)
 {
     TCalcolaEtaDAriaForm f(*finestra, 1, impianto, -1);

@@ -151,6 +151,25 @@ TEST_F(DialoghiZonaTest, MonthlyHeatPumpTemperaturesShowOnePanelAndAnnullaCancel
     EXPECT_EQ(g.field(QStringLiteral("PDC_T_POZZOCALDO_H_DIC")).asDouble(), dicembre);
     ASSERT_NE(dicembre, 45);
     EXPECT_FALSE(g.editing());
+
+    // the page's button goes with its monthly mark and opens its own panel
+    auto *pozzo = finestra->findChild<QPushButton *>(QStringLiteral("SpeedButtonTEMPMENSILI_POZZO_CALDO"));
+    ASSERT_NE(pozzo, nullptr);
+    g.edit();
+    g.field(QStringLiteral("TEMPMENSILI_POZZO_CALDO")).setBool(false);
+    g.post();
+    EXPECT_FALSE(pozzo->isEnabled());
+    g.edit();
+    g.field(QStringLiteral("TEMPMENSILI_POZZO_CALDO")).setBool(true);
+    g.post();
+    ASSERT_TRUE(pozzo->isEnabled());
+    bool caldo = false;
+    QuandoAppare<TTemperatureMensiliPdCForm>([&caldo](TTemperatureMensiliPdCForm &f) {
+        caldo = f.PanelPOZZOCALDO && !f.PanelSORGENTEFREDDA;
+        f.ButtonANNULLA->click();
+    });
+    pozzo->click();
+    EXPECT_TRUE(caldo);
 }
 
 TEST_F(DialoghiZonaTest, RecoveryUnitsOfEachDwellingTakeAwayTheTemperatureDifferences)

@@ -6,23 +6,18 @@
 // The settings are the installation's (tools/run.sh writes them for a build); nothing is saved.
 
 #include "common/calculation_progress.h"
-#include "common/ui/kit_binding.h"
-#include "common/ui/progress_bar_form.h"
-#include "common/ui/qt_message_sink.h"
 #include "platform/os/shell_open.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_tree_list.h"
-#include "platform/ui/translations.h"
 #include "shell/calcola_eta_d_aria_form.h"
 #include "shell/grafico_colonne.h"
 #include "shell/grafico_dispersioni_form.h"
 #include "shell/illuminazione_interna_form.h"
 #include "shell/illuminazione_vano.h"
-#include "shell/impostazioni_avvio.h"
 #include "shell/main_form.h"
 #include "shell/pratica_form.h"
 #include "shell/progress_form.h"
-#include "shell/servizi_calcolo.h"
+#include "shell/tools/avvio_strumento.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,7 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QUrl>
-#include <QLocale>
 #include <QTimer>
 
 namespace {
@@ -93,20 +87,12 @@ bool Schermate(TPraticaForm &f, const QString &cartella, const QString &categori
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quovara8"));
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
     const QStringList argomenti = app.arguments();
     if (argomenti.size() < 3)
         return 2;
     const int c = argomenti.indexOf(QStringLiteral("--categoria"));
     const QString categoria = c > 0 ? argomenti.value(c + 1) : QString();
-    ui::installQtTranslations();
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    UsaMessaggiQt();
-    UsaKitQt();
-    UsaProgressBarQt();
-    UsaServiziCalcolo();
-    LeggiImpostazioniProgramma();
+    AvviaStrumentoFinestre();
     QDir().mkpath(argomenti[2]);
     TMainForm finestra({argomenti[1]});
     TProgressForm avanzamento(&finestra);
