@@ -3,6 +3,7 @@
 // rename; the eleven chapters of the technical report and their editor.
 
 #include "shell_fixture.h"
+#include "scegli_valore_prova.h"
 
 #include "archives/generators/ui/scegli_valore_form.h"
 #include "common/ui/testo_descrizione.h"
@@ -46,17 +47,7 @@ protected:
         finestra->AppendiTrasportoClick();
     }
     QString Pagina() const { return finestra->PageControlTRASPORTO->currentWidget()->objectName(); }
-    static void AlPicker(int riga)
-    {
-        QuandoAppare<TScegliValoreForm>([riga](TScegliValoreForm &f) {
-            if (riga < 0) {
-                f.AnnullaButton->click();
-                return;
-            }
-            f.cxImageComboBox1->setCurrentIndex(riga);
-            f.OkButton->click();
-        });
-    }
+    static void AlPicker(int riga) { RispostaAlPicker(riga); }
 };
 
 TEST_F(TrasportiTest, NewServicesGetThePresetsAndThePageOfTheirKind)
