@@ -203,6 +203,26 @@ public:
     void btnVENTILAZIONE_FCVEClick();
     void btnRicalcolaCapacitaTermicaClick();
     void FormulaMisuraClick(ui::DbLineEdit *edit);  // the formula dialog of a measure
+    // --- the dialogs of rooms, zones, plants and generators, the heat-loss chart and the
+    // plant's report texts (pratica_form_dialoghi.cpp) ---
+    void SpeedButtonIlluminazioneInternaClick();  // the room's, or the zone not conditioned's
+    void SpeedButtonVENTILAZIONEPERVANOClick();
+    void AggiornaPulsantiVano();  // the room's lighting and ventilation buttons by its zone
+    void btnCalcolaAeraulicaClick();
+    void btnRecuperatoreUTAClick(bool zona);  // appendix F of the zone's or of the plant's recovery
+    void Associaallazona1Click();
+    void ActionVisualizzaGraficoDispersioniExecute();
+    void cxDBButtonEditDescrizionePropertiesButtonClick(const QString &edit, int pulsante);
+    // --- the transport services of the plant (pratica_form_trasporto.cpp) ---
+    ui::DbGrid *cxGridIMPIANTITRASPORTO = nullptr;
+    QTabWidget *PageControlTRASPORTO = nullptr;  // its tabs hidden: the page of each kind, or none
+    void DBISAMTableTRASPORTOAfterScroll();
+    void AggiornaPannelliTrasporto();
+    void AppendiTrasportoClick();
+    void Eliminatrasporto1Click();
+    void Rinominatrasporto1Click();
+    void SpeedButtonProspetto6_113006Click(int prospetto);  // 6, 9 or 11
+    bool ControlloTrasportoAbilitato(const QString &nome) const;
 
     // --- calculation, result pages and real-time hooks (comando_calcolo, pagine_risultati,
     // agganci_tempo_reale) ---
@@ -328,6 +348,10 @@ private:
     void CreaPulsantiZona();
     void CreaPulsantiImpianto();
     void CreaPulsantiFormula();
+    void CreaPulsantiDialoghi();
+    void CreaSchedaTrasporto();
+    void CreaSchedaDescrizioni();
+    QHash<QString, QWidget *> controlliTrasporto_;
     QList<ui::DbLineEdit *> fattoriProtetti_;  // FC_EPNR, FC_EPR, PERCENTUALE_FR
     void AggiornaRaffrescamento(QHash<QString, QWidget *> &controlli, bool zona);
     QHash<QString, QWidget *> controlliImpianto_;

@@ -427,6 +427,8 @@ void TPraticaForm::DBISAMTableTIPOGENERATOREChange(const QString &campo)
     abilita("PDC_T_SORGFREDDA", s.temperaturaSorgente);
     abilita("TEMPMENSILI_SORGENTE_FREDDA", s.sceltaTempMensiliSorgente);
     abilita("PDC_T_POZZOCALDO_H", s.temperaturaPozzo);
+    abilita("SpeedButtonTEMPMENSILI_SORGENTE_FREDDA", s.tempMensiliSorgente);
+    abilita("SpeedButtonTEMPMENSILI_POZZO_CALDO", s.tempMensiliPozzo);
     abilita("TR_KSS", s.kss);
     abilita("GELE_FATTORE_PERDITA", s.perditaGele);
     abilita("FV_SUPERFICIE_EDIFICIO", s.superficieEdificioFv);

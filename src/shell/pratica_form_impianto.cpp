@@ -129,6 +129,9 @@ void TPraticaForm::AggiornaPannelliImpianto()
     abilita("RSC_UTA_VENT_RIPRESA", sa.batterie);
     abilita("RSC_UTA_CONRECUPERO", sa.batterie);
     abilita("RSC_UTA_VENT_MANDATA", sa.batterie);
+    abilita("btnCalcolaAeraulica", sa.metodo);
+    abilita("btnRecuperatoreUTA", sa.datiRecupero);
+    AggiornaPannelliTrasporto();
     AggiornaRaffrescamento(controlliImpianto_, false);
 }
 

@@ -88,6 +88,7 @@ void TPraticaForm::CreaPagine()
                        TabSheetIMPIANTO, TabSheetGENERATORE, TabSheetDIAGNOSI})
         PageControlDATI->addTab(p, p->objectName());
     CreaPulsantiFormula();
+    CreaPulsantiDialoghi();
     AttaccaGestoriEditor(PageControlDATI);
     connect(PageControlDATI, &QTabWidget::currentChanged, this, [this] {
         if (PageControlDATI->currentWidget() == TabSheetPARAMETRI)

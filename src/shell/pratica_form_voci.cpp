@@ -83,7 +83,10 @@ void TPraticaForm::DBISAMTableEDIFICIOAfterScroll()
         AggiornaPannelliZona();
         break;
     }
-    case 2: MostraPagina(TabSheetVANO); break;
+    case 2:
+        MostraPagina(TabSheetVANO);
+        AggiornaPulsantiVano();
+        break;
     case 9:
         MostraPagina(TabSheetZONANONSERVITA);
         AggiornaPannelloZonaNonRiscaldata();

@@ -366,4 +366,6 @@ void TPraticaForm::AggiornaPannelloZonaNonRiscaldata()
     for (const char *n : {"cxDBCheckBoxSERRASOLARE", "cxDBCheckBoxILLUMAZIONEZONENONRSC"})
         if (QWidget *w = riga(n))
             w->setEnabled(s.serraIlluminazione);
+    if (QWidget *w = riga("SpeedButtonILLZONENONRSC"))
+        w->setEnabled(s.categoriaIlluminazione);
 }

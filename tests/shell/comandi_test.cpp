@@ -57,6 +57,14 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
                     d->close();
                 }
             });
+        QString dialogo;  // the generator's zones (46) and the heat-loss chart (60): closed at once
+        if (n == 46 || n == 60)
+            QTimer::singleShot(0, [&dialogo] {
+                if (QWidget *d = QApplication::activeModalWidget()) {
+                    dialogo = d->windowTitle();
+                    d->close();
+                }
+            });
         finestra->Trafficator(n);
         ASSERT_EQ(eseguite.size(), n) << n;
         EXPECT_EQ(eseguite.back(), n);
@@ -73,6 +81,13 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
         case 49:
             EXPECT_TRUE(archivio);
             EXPECT_TRUE(messaggi.messages().empty());
+            break;
+        case 46:
+            EXPECT_EQ(dialogo, QStringLiteral(" Associa generatore alle zone"));
+            EXPECT_TRUE(messaggi.messages().empty());
+            break;
+        case 60:
+            EXPECT_EQ(dialogo, QStringLiteral("Grafico dispersioni"));
             break;
         case 47:  // every generator to every zone, after asking
             ASSERT_EQ(messaggi.messages().size(), 1u);

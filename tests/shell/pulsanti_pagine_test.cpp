@@ -2,6 +2,7 @@
 // the standards they write, the dialogs they open and what a cancel leaves.
 
 #include "shell_fixture.h"
+#include "scegli_valore_prova.h"
 
 #include "archives/envelope/ui/calcola_eta_d_form.h"
 #include "archives/generators/ui/calc_potenza_terminali_form.h"
@@ -57,18 +58,7 @@ protected:
         ASSERT_NE(b, nullptr) << nome;
         b->click();
     }
-    // The next value picker: a row chosen and confirmed, or (-1) cancelled.
-    static void AlPicker(int riga)
-    {
-        QuandoAppare<TScegliValoreForm>([riga](TScegliValoreForm &f) {
-            if (riga < 0) {
-                f.AnnullaButton->click();
-                return;
-            }
-            f.cxImageComboBox1->setCurrentIndex(riga);
-            f.OkButton->click();
-        });
-    }
+    static void AlPicker(int riga) { RispostaAlPicker(riga); }
 };
 
 TEST_F(PulsantiPagineTest, SolarAndPhotovoltaicDefaults)

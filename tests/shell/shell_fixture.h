@@ -8,6 +8,8 @@
 #include "common/ui/kit_binding.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/settings.h"
+#include "platform/ui/db_line_edit.h"
+#include "platform/ui/db_tree_list.h"
 #include "project/archivi_condivisi.h"
 #include "shell/main_form.h"
 #include "shell/pratica_form.h"
@@ -117,6 +119,14 @@ protected:
         finestra = principale->FinestraAttiva();
         ASSERT_NE(finestra, nullptr);
     }
+    // Moves the project tree to the item of that description, as a click on it does; its key.
+    qint64 ScegliVoce(const QString &descrizione)
+    {
+        db::Table &albero = finestra->pratica.DBISAMTableEDIFICIO;
+        EXPECT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), descrizione)) << descrizione.toStdString();
+        finestra->cxDBTreeListSTRUCT->focusKey(albero.field(QStringLiteral("IDUNICO")).asInteger());
+        return albero.field(QStringLiteral("IDUNICO")).asInteger();
+    }
     TPraticaForm *finestra = nullptr;
 };
 
@@ -136,3 +146,12 @@ protected:
     }
     TPraticaForm *finestra = nullptr;
 };
+
+// A text typed into a bound edit and written, as leaving the edit does.
+inline void DigitaCampo(ui::DbLineEdit *edit, const QString &testo)
+{
+    ASSERT_NE(edit, nullptr);
+    edit->setText(testo);
+    edit->setModified(true);
+    edit->commit();
+}

@@ -4,36 +4,21 @@
 // The settings are the installation's (tools/run.sh writes them for a build); nothing is saved.
 
 #include "common/calculation_progress.h"
-#include "common/ui/kit_binding.h"
-#include "common/ui/progress_bar_form.h"
-#include "common/ui/qt_message_sink.h"
-#include "platform/ui/translations.h"
-#include "shell/impostazioni_avvio.h"
 #include "shell/main_form.h"
 #include "shell/pratica_form.h"
 #include "shell/progress_form.h"
-#include "shell/servizi_calcolo.h"
+#include "shell/tools/avvio_strumento.h"
 
-#include <QApplication>
-#include <QLocale>
 #include <QTimer>
 #include <QToolButton>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quovara8"));
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
     const QStringList argomenti = app.arguments();
     if (argomenti.size() < 4)
         return 2;
-    ui::installQtTranslations();
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    UsaMessaggiQt();
-    UsaKitQt();
-    UsaProgressBarQt();
-    UsaServiziCalcolo();
-    LeggiImpostazioniProgramma();
+    AvviaStrumentoFinestre();
     TMainForm finestra({argomenti[1]});
     TProgressForm avanzamento(&finestra);
     setProgressForm(&avanzamento);

@@ -1,0 +1,77 @@
+#include "shell/ventilazione_vano_form.h"
+
+#include "archives/envelope/ui/tabella_ventilazione_minima_form.h"
+#include "calc/routines/agganci_progetto.h"
+#include "calc/routines/minimo_aria_ventilazione.h"
+#include "common/table_routines.h"
+#include "common/ui/form_handlers.h"
+#include "platform/ui/field_link.h"
+#include "shell/agganci_tempo_reale.h"
+#include "shell/pratica_form.h"
+#include "shell/righe_dialogo.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// What the dialog and its button may change in the room's row.
+const QStringList kCampiVentilazione = {
+    QStringLiteral("MINIMOARIAAFFOLLAMENTO"), QStringLiteral("MINIMOARIAQOP"),     QStringLiteral("VENTILAZIONEQOS"),
+    QStringLiteral("VENTILAZIONEFVET"),       QStringLiteral("TASSORICAMBIOARIA"), QStringLiteral("MINIMOARIABAGNI"),
+    QStringLiteral("MINIMOARIATIPOLOGIA"),    QStringLiteral("DESTINAZIONEUSOPRODVAPORE")};
+
+} // namespace
+
+TVentilazioneVanoForm::TVentilazioneVanoForm(TPraticaForm &finestra, qint64 vano, QWidget *parent)
+    : DialogoAnnullabile(parent), finestra_(finestra)
+{
+    setObjectName(QStringLiteral("VentilazioneVanoForm"));
+    db::Table &z = finestra_.pratica.DBISAMTableEDIFICIO;
+    PostaSeInModifica(z);
+    if (z.field(QStringLiteral("IDUNICO")).asInteger() != vano)
+        z.locate(QStringLiteral("IDUNICO"), vano);
+    setWindowTitle(QStringLiteral("Dati ventilazione naturale vano [") + z.field(QStringLiteral("DESCRIZIONEBREVE")).asString()
+                   + QLatin1Char(']'));
+    Ricorda(z, kCampiVentilazione);
+    auto *ds = new ui::DataSource(&z, this);
+    auto *layout = new QVBoxLayout(this);
+    auto *f = new QFormLayout;
+    layout->addLayout(f);
+    dialogo::numero(f, ds, "MINIMOARIAAFFOLLAMENTO", " Indice affollamento: ", "persone/m²");
+    dialogo::numero(f, ds, "MINIMOARIAQOP", " Portata d'aria per persona: ", "m³/h");
+    dialogo::numero(f, ds, "VENTILAZIONEQOS", " Portata d'aria per superficie: ", "m³/h");
+    dialogo::numero(f, ds, "VENTILAZIONEFVET", " Fattore di correzione: ");
+    dialogo::numero(f, ds, "TASSORICAMBIOARIA", " Tasso ricambio d'aria di progetto:", "vol/h");
+    dialogo::spunta(f, ds, "MINIMOARIABAGNI",
+                    " Considera questa zona come cucine, bagni, corridoi o locali di servizio ai fini del ricambio d'aria");
+    btnVENTILAZIONE_NATURALE = new QPushButton(QStringLiteral("Valori da UNI 10339 e 11300-1"));
+    btnVENTILAZIONE_NATURALE->setAutoDefault(false);
+    f->addRow(QString(), btnVENTILAZIONE_NATURALE);
+    AggiungiOkAnnulla(layout, ButtonOK, ButtonANNULLA);
+    connect(btnVENTILAZIONE_NATURALE, &QPushButton::clicked, this, &TVentilazioneVanoForm::btnVENTILAZIONE_NATURALEClick);
+    AttaccaGestoriEditor(this);
+}
+
+void TVentilazioneVanoForm::btnVENTILAZIONE_NATURALEClick()
+{
+    ui::commitFocusedControl();
+    AgganciProgetto agganci;
+    agganci.pratica = &finestra_.pratica;
+    agganci.agganciaEventiZona = [this](bool attacca) { AgganciaEventiZona(finestra_, attacca); };
+    agganci.calcolaElementiDisperdenti = finestra_.CalcolaElementiDisperdenti;
+    ImpostaMinimoAriaVentilazione(
+        [this](bool archivio, const QString &categoria, int chiave, DatiVentilazioneRec &scelta) {
+            ApriTabellaVentilazioneMinima(archivio, categoria, chiave, scelta, this);
+        },
+        &agganci, finestra_.pratica.DBISAMTableEDIFICIO, QString());
+}
+
+void ApriVentilazioneVano(TPraticaForm &finestra, qint64 vano)
+{
+    db::Table &z = finestra.pratica.DBISAMTableEDIFICIO;
+    if (!z.active() || z.isEmpty())
+        return;
+    TVentilazioneVanoForm form(finestra, vano, &finestra);
+    form.exec();
+}
