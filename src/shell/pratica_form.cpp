@@ -21,6 +21,7 @@
 #include "shell/azioni_pratica.h"
 #include "shell/combo_zone.h"
 #include "shell/comandi_attestati.h"
+#include "shell/comandi_schede.h"
 #include "shell/comandi_voci.h"
 #include "shell/comando_calcolo.h"
 #include "shell/elementi_composti.h"
@@ -63,6 +64,9 @@ Comando ComandoDi(const QString &azione)
                                   "ActionComponiAQE2015", "ActionComponiANNUNCIO", "ActionStampaANNUNCIO"})
         if (azione == QLatin1String(attestato))
             return Comando::Nessuno;  // bound by CollegaComandiAttestati
+    for (const char *scheda : {"ActionStampaSchedaElemento", "ActionComponiElemento", "ActionComponiVerificheComplete"})
+        if (azione == QLatin1String(scheda))
+            return Comando::Nessuno;  // bound by CollegaComandiSchede
     return Comando::NonDisponibile;
 }
 
@@ -86,6 +90,7 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
     // Its item commands take over cut, copy, paste, duplicate and delete of the items.
     CollegaComandiVoci(*this);
     CollegaComandiAttestati(*this);
+    CollegaComandiSchede(*this);
 
     auto *divisore = new QSplitter(Qt::Horizontal, this);
     divisore->addWidget(dxNavBar1);

@@ -34,6 +34,8 @@ bool KindHasSheet(int tipo)
     }
 }
 
+} // namespace
+
 QString CartellaStampe()
 {
     const QString cartella = os::programSettings().StampePath;
@@ -41,8 +43,6 @@ QString CartellaStampe()
         throw report::Error(QStringLiteral("Impossibile creare la cartella delle stampe ") + QDir::toNativeSeparators(cartella));
     return cartella;
 }
-
-} // namespace
 
 TStampaSchedaForm::TStampaSchedaForm()
 {
