@@ -5,6 +5,7 @@
 #include "progetto_schede_fixture.h"
 
 #include "documents/datasheets/sistema_edificio_impianto.h"
+#include "documents/datasheets/tabelle_lavoro.h"
 
 #include <QFileInfo>
 
@@ -140,6 +141,20 @@ TEST_F(SistemaEdificioImpiantoTest, TheBuildingsFigures)
     EXPECT_EQ(f->TX.tableRows(dati), 4);
     EXPECT_EQ(f->TX.cellText(dati, 4, 1), QString());
     EXPECT_EQ(f->TX.cellText(dati, 2, 3), QStringLiteral("gg"));
+}
+
+TEST_F(SistemaEdificioImpiantoTest, WorkTablesTakeOnlyPlainProjectNames)
+{
+    {
+        const TabellaLavoroScheda lavoro(QStringLiteral("QVNSGEN_"), pratica());
+        EXPECT_EQ(lavoro.nome(), QStringLiteral("QVNSGEN_PraticaNuova"));
+        db::Database::memory()->exec(QStringLiteral("CREATE TABLE \"QVNSGEN_PraticaNuova\" (X INTEGER)"));
+    }
+    EXPECT_FALSE(db::Database::memory()->tableExists(QStringLiteral("QVNSGEN_PraticaNuova")));
+    for (const char *nome : {"Pratica\"; DROP TABLE DATI; --", "Pratica 1", "Pratica.1", ""}) {
+        const Pratica strana{QLatin1String(nome)};
+        EXPECT_THROW(TabellaLavoroScheda(QStringLiteral("QVNSGEN_"), strana), std::runtime_error) << nome;
+    }
 }
 
 TEST_F(SistemaEdificioImpiantoTest, WhatServesTheBuildingAndEachPlant)
