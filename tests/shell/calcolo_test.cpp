@@ -32,8 +32,7 @@ protected:
     {
         UsaServiziCalcolo();
         ShellTest::SetUp();
-        QDir(percorso("archivi")).removeRecursively();
-        CreaArchiviCondivisi(percorso("archivi"), qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
+        ArchiviConComuni();
         Avvia().btnApriClick(TMainForm::Origine::Recenti, Esempio());
         finestra = principale->FinestraAttiva();
         ASSERT_NE(finestra, nullptr);

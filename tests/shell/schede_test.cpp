@@ -4,11 +4,11 @@
 #include "shell_fixture.h"
 
 #include "platform/db/database.h"
-#include "platform/db/table.h"
 #include "platform/os/shell_open.h"
 #include "project/schema/archivi.h"
 #include "shell/servizi_calcolo.h"
 #include "support/poppler.h"
+#include "support/esempio_calcolato.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -21,19 +21,10 @@ protected:
     {
         UsaServiziCalcolo();
         ShellTest::SetUp();
-        // Over archives with the municipalities, which the sample's climate needs, and the
-        // reference efficiency of the sample's boiler, which the shipped archive leaves to
-        // the user: without them the calculation has blocking errors.
-        QDir(percorso("archivi")).removeRecursively();
-        CreaArchiviCondivisi(percorso("archivi"), qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
-        db::Table rendimenti(db::Database::openFolder(schema::PercorsoArchivi(percorso("archivi"))),
-                             QStringLiteral("EtaGn_EdRef"));
-        rendimenti.open();
-        rendimenti.append();
-        rendimenti.field(QStringLiteral("TIPOGENERATORE")).setInteger(2);
-        rendimenti.field(QStringLiteral("H")).setDouble(0.95);
-        rendimenti.field(QStringLiteral("W")).setDouble(0.85);
-        rendimenti.post();
+        // Over archives with the municipalities and the reference efficiency of the sample's
+        // boiler: without them the calculation has blocking errors.
+        ArchiviConComuni();
+        AggiungiRendimentoRiferimentoEsempio(db::Database::openFolder(schema::PercorsoArchivi(percorso("archivi"))));
         os::setFileOpener([this](const QUrl &url) {
             aperti << url.toLocalFile();
             return true;

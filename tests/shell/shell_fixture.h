@@ -92,6 +92,13 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The shared archives made again with the municipalities, which the sample's climate needs.
+    void ArchiviConComuni()
+    {
+        QDir(percorso("archivi")).removeRecursively();
+        CreaArchiviCondivisi(percorso("archivi"), qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
+    }
+
     // The sample house, copied where the test may change it.
     QString Esempio()
     {

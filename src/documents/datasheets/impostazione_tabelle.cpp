@@ -69,22 +69,8 @@ void TStampaSchedaForm::ImpostaTabelle()
     case SchedaSistemaEdificioImpianto: {
         if (!fPraticaForm)
             throw std::runtime_error("La scheda del sistema edificio-impianto richiede una pratica aperta");
-        Pratica &p = *fPraticaForm;
-        LegaTabellaRisultati(DBISAMTableVERIFICHELEGGE, p.DBISAMTableVERIFICHELEGGE);
-        DBISAMTableVERIFICHELEGGE.setFilter(QStringLiteral("VISIBILE = True"));
-        DBISAMTableVERIFICHELEGGE.setFiltered(true);
-        DBISAMTableVERIFICHELEGGE.open();
-        const std::pair<db::Table *, db::Table *> mensili[] = {
-            {&DBISAMTableVERIFICHEMENSILI, &p.DBISAMTableVERIFICHEMENSILI},
-            {&DBISAMTableVERIFICHEMENSILIRFC, &p.DBISAMTableVERIFICHEMENSILIRFC},
-            {&DBISAMTableVERIFICHEMENSILIILL, &p.DBISAMTableVERIFICHEMENSILIILL},
-            {&DBISAMTableVERIFICHEMENSILITRA, &p.DBISAMTableVERIFICHEMENSILITRA},
-        };
-        for (const auto &[copia, origine] : mensili) {
-            LegaTabellaRisultati(*copia, *origine);
-            copia->open();
-            copia->setIndexName(QStringLiteral("IndiceIndex"));
-        }
+        LegaRisultatiSistema(*fPraticaForm, {DBISAMTableVERIFICHELEGGE, DBISAMTableVERIFICHEMENSILI, DBISAMTableVERIFICHEMENSILIRFC,
+                                             DBISAMTableVERIFICHEMENSILIILL, DBISAMTableVERIFICHEMENSILITRA});
         ApriTabella(DBISAMTableGENERATORE, QStringLiteral("GENERATORE"));
         cSottoTitolo.clear();
         break;

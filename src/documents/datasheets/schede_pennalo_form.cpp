@@ -144,8 +144,7 @@ QString ComponiSchedeElemento(int nTipo, int nTipoStampa, qint64 nIDUnico, Prati
     form->lStrutturaHSuperiore = lStrutturaHSuperiore;
     form->lElementoInterno = lElementoInterno;
     form->nApplicazioneElemento = nApplicazioneElemento;
-    form->cDatabaseName = pratica ? pratica->cArchivioPath
-                                  : QDir(os::programSettings().SystemPath2015).filePath(QStringLiteral("ARCHIVI2015"));
+    form->cDatabaseName = CartellaDatiScheda(pratica);
     form->EseguiComponiSchede();
     return form->cResult;
 }

@@ -93,6 +93,12 @@ RigheScheda DatiEdificio(Pratica &pratica, const db::DatabasePtr &cartella, Supp
 
 } // namespace
 
+QString FiltroRisultatiImpianto(qint64 impianto)
+{
+    return impianto == kEdificioIntero ? QStringLiteral("IDUNICOEDIFICIO=-1")
+                                       : QStringLiteral("IDUNICOEDIFICIO=-2 AND IDIMPIANTO=%1").arg(impianto);
+}
+
 ContenutoSistemaEdificioImpianto ContenutoSchedaImpianto(Pratica &pratica, qint64 impianto, Supporto supporto)
 {
     const db::DatabasePtr cartella = db::Database::openFolder(pratica.cArchivioPath);

@@ -18,6 +18,9 @@ struct ContenutoSistemaEdificioImpianto {
     RigheScheda datiEdificio;  // the whole building only
 };
 
+// The filter of the monthly result rows of the whole building or of one plant.
+QString FiltroRisultatiImpianto(qint64 impianto);
+
 // The summary of the whole building (kEdificioIntero) or of one plant, read from the work
 // folder of the project and its DATI row. The heat capacity is the sum over the heated zones,
 // the useful area the building's own; S/V, the glazed area and its ratio only when their

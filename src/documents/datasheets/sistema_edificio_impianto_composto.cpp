@@ -16,24 +16,6 @@ namespace {
 // The composed heating table shows the rows above 0 with these placed before their rows.
 const std::vector<RigheAnticipate> kRigheRiscaldamento = {{18, {-6}}, {22, {-7}}, {21, {-98, -11}}, {24, {-99, -10}}};
 
-struct FiltroMensili {
-    std::vector<db::Table *> tabelle;
-    FiltroMensili(std::vector<db::Table *> t, const QString &filtro) : tabelle(std::move(t))
-    {
-        for (db::Table *x : tabelle) {
-            x->setFilter(filtro);
-            x->setFiltered(true);
-        }
-    }
-    ~FiltroMensili()
-    {
-        for (db::Table *x : tabelle)
-            x->setFiltered(false);
-    }
-    FiltroMensili(const FiltroMensili &) = delete;
-    FiltroMensili &operator=(const FiltroMensili &) = delete;
-};
-
 } // namespace
 
 void TStSchedePennaloForm::ComponiCaratteristicheImpianto(qint64 impianto)
@@ -42,21 +24,8 @@ void TStSchedePennaloForm::ComponiCaratteristicheImpianto(qint64 impianto)
         throw std::runtime_error("La scheda del sistema edificio-impianto richiede una pratica aperta");
     Pratica &p = *fPraticaForm;
     const bool edificio = impianto == kEdificioIntero;
-    LegaTabellaRisultati(DBISAMTableVERIFICHELEGGE, p.DBISAMTableVERIFICHELEGGE);
-    DBISAMTableVERIFICHELEGGE.setFilter(QStringLiteral("VISIBILE = True"));
-    DBISAMTableVERIFICHELEGGE.setFiltered(true);
-    DBISAMTableVERIFICHELEGGE.open();
-    const std::pair<db::Table *, db::Table *> mensili[] = {
-        {&DBISAMTableVERIFICHEMENSILI, &p.DBISAMTableVERIFICHEMENSILI},
-        {&DBISAMTableVERIFICHEMENSILIRFC, &p.DBISAMTableVERIFICHEMENSILIRFC},
-        {&DBISAMTableVERIFICHEMENSILIILL, &p.DBISAMTableVERIFICHEMENSILIILL},
-        {&DBISAMTableVERIFICHEMENSILITRA, &p.DBISAMTableVERIFICHEMENSILITRA},
-    };
-    for (const auto &[copia, origine] : mensili) {
-        LegaTabellaRisultati(*copia, *origine);
-        copia->open();
-        copia->setIndexName(QStringLiteral("IndiceIndex"));
-    }
+    LegaRisultatiSistema(p, {DBISAMTableVERIFICHELEGGE, DBISAMTableVERIFICHEMENSILI, DBISAMTableVERIFICHEMENSILIRFC,
+                             DBISAMTableVERIFICHEMENSILIILL, DBISAMTableVERIFICHEMENSILITRA});
     const ContenutoSistemaEdificioImpianto c = ContenutoSchedaImpianto(p, impianto, Supporto::Composizione);
 
     if (!edificio)
@@ -68,10 +37,9 @@ void TStSchedePennaloForm::ComponiCaratteristicheImpianto(qint64 impianto)
         ComponiTabellaDati(c.datiEdificio, 4);
 
     {
-        const FiltroMensili filtro({&DBISAMTableVERIFICHEMENSILI, &DBISAMTableVERIFICHEMENSILIRFC,
+        const TabelleFiltrate filtro({&DBISAMTableVERIFICHEMENSILI, &DBISAMTableVERIFICHEMENSILIRFC,
                                     &DBISAMTableVERIFICHEMENSILIILL, &DBISAMTableVERIFICHEMENSILITRA},
-                                   edificio ? QStringLiteral("IDUNICOEDIFICIO=-1")
-                                            : QStringLiteral("IDUNICOEDIFICIO=-2 AND IDIMPIANTO=%1").arg(impianto));
+                                   FiltroRisultatiImpianto(impianto));
         const double a = nAreaStampa;
         InserisciRigheVuote(2, 5);
         ComponiTabellaMensile(DBISAMTableVERIFICHEMENSILI,

@@ -5,35 +5,13 @@
 
 #include "documents/datasheets/righe_mensili.h"
 #include "documents/datasheets/sistema_edificio_impianto.h"
+#include "documents/datasheets/tabelle_risultati.h"
 
 #include <stdexcept>
 
 namespace {
 
 constexpr double kCorpoSintesi = 8;
-
-// The monthly tables on the rows of the building or of the plant, unfiltered again on every
-// way out.
-class TabelleFiltrate {
-public:
-    TabelleFiltrate(std::initializer_list<db::Table *> tabelle, const QString &filtro) : tabelle_(tabelle)
-    {
-        for (db::Table *t : tabelle_) {
-            t->setFilter(filtro);
-            t->setFiltered(true);
-        }
-    }
-    ~TabelleFiltrate()
-    {
-        for (db::Table *t : tabelle_)
-            t->setFiltered(false);
-    }
-    TabelleFiltrate(const TabelleFiltrate &) = delete;
-    TabelleFiltrate &operator=(const TabelleFiltrate &) = delete;
-
-private:
-    std::vector<db::Table *> tabelle_;
-};
 
 void Scendi(report::Report &report, double mm, int righeMinime)
 {
@@ -64,8 +42,7 @@ void TStampaSchedaForm::CaratteristicheImpiantoPrint(report::Report &report, qin
 
     const TabelleFiltrate filtrate({&DBISAMTableVERIFICHEMENSILI, &DBISAMTableVERIFICHEMENSILIRFC,
                                     &DBISAMTableVERIFICHEMENSILIILL, &DBISAMTableVERIFICHEMENSILITRA},
-                                   edificio ? QStringLiteral("IDUNICOEDIFICIO=-1")
-                                            : QStringLiteral("IDUNICOEDIFICIO=-2 AND IDIMPIANTO=%1").arg(impianto));
+                                   FiltroRisultatiImpianto(impianto));
     StampaTabellaMensile(report, DBISAMTableVERIFICHEMENSILI, RigheMensiliTranne(DBISAMTableVERIFICHEMENSILI, {-20, -21}),
                          QStringLiteral("FABBISOGNO PER RISCALDAMENTO ED A.C.S."), false);
     if (!DBISAMTableVERIFICHEMENSILIRFC.isEmpty()) {

@@ -213,6 +213,10 @@ private:
     std::vector<QString> tabelleMemoria_;  // in-memory copies made for this print
 };
 
+// The folder of a sheet's item: the project's work folder, or without a project the shared
+// archive folder.
+QString CartellaDatiScheda(const Pratica *pratica);
+
 // The print folder of the settings, made when missing; an error names it when it cannot be.
 QString CartellaStampe();
 

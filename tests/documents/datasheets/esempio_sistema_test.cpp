@@ -3,11 +3,6 @@
 // as RTF (read back by the kit's reader). With QV_CARTELLA_SCHERMATE set, the files produced are
 // copied there to be looked at.
 
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/finestra_progetto.h"
-#include "calc/routines/dati_climatici_comune.h"
-#include "calc/verification/controlli_legge.h"
-#include "calc/verification/finestra_verifiche.h"
 #include "common/number_text.h"
 #include "documents/datasheets/schede_pennalo_form.h"
 #include "documents/datasheets/stampa_scheda_form.h"
@@ -15,6 +10,7 @@
 #include "platform/os/shell_open.h"
 #include "support/documento_prova.h"
 #include "support/poppler.h"
+#include "support/esempio_calcolato.h"
 #include "support/qt_applicazione.h"
 #include "support/segnalibri_pdf.h"
 
@@ -39,20 +35,8 @@ protected:
                                                       dati + QStringLiteral("/archivi/sorgenti"),
                                                       QStringLiteral("PraticaEsempioSchede"));
         Pratica &p = *documento_->pratica;
-        // The row of the sample's condensing boiler in the reference building's efficiencies,
-        // which the shipped archive leaves to the user.
-        db::Table rendimenti(p.DBISAMTableDATICOMUNI.database(), QStringLiteral("EtaGn_EdRef"));
-        rendimenti.open();
-        rendimenti.append();
-        rendimenti.field(QStringLiteral("TIPOGENERATORE")).setInteger(2);
-        rendimenti.field(QStringLiteral("H")).setDouble(0.95);
-        rendimenti.field(QStringLiteral("W")).setDouble(0.85);
-        rendimenti.post();
-        CalcolaDatiClimaticiComune(p, QStringLiteral("SIGLA"));
-        FinestraSenzaVideo finestra;
-        ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
-        FinestraVerificheSenzaVideo verifiche;
-        EseguiVerificheLegge(p, verifiche, false, false);
+        AggiungiRendimentoRiferimentoEsempio(p.DBISAMTableDATICOMUNI.database());
+        ASSERT_TRUE(CalcolaEVerifica(p));
     }
     static void TearDownTestSuite() { documento_.reset(); }
 
