@@ -80,6 +80,7 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
                       QStringLiteral("Associazione automatica di tutti i generatori a tutte le zone. Procedere?"));
             break;
         case 24: case 34: case 52: case 56: case 57: case 58:  // the 2015 certificates: the shipped archives
+        case 22: case 23:  // and the composed data sheets (the plant page is shown by then)
             EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti}) << n;  // give no reference efficiencies
             break;
         default: EXPECT_EQ(messaggi.texts(), QStringList{kNonDisponibile}) << n; break;
