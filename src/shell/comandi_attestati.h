@@ -9,12 +9,6 @@ class TPraticaForm;
 // Binds actions 24, 34, 52, 56, 57 and 58 (once, when the window is built).
 void CollegaComandiAttestati(TPraticaForm &form);
 
-// The checks every print of the project's documents makes first. The tax-limit mode refuses
-// them: its message, and true. Blocking calculation errors stop them: the message, the
-// calculations page, and true.
-bool RifiutoLimitiFiscali(TPraticaForm &form);
-bool FermoErroriBloccanti(TPraticaForm &form);
-
 // The certificate of the kind (1 qualification, 2 energy performance, 3 announcement), printed
 // or composed, after the checks above.
 void EseguiComandoAttestato(TPraticaForm &form, int tipoStampa, bool composizione);

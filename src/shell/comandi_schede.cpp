@@ -7,8 +7,8 @@
 #include "documents/datasheets/stampa_scheda_form.h"
 #include "platform/ui/field_link.h"
 #include "shell/agganci_tempo_reale.h"
-#include "shell/comandi_attestati.h"
 #include "shell/comando_calcolo.h"
+#include "shell/controlli_documentazione.h"
 #include "shell/pratica_form.h"
 
 #include <QAction>
@@ -66,9 +66,9 @@ qint64 ImpiantoDellaRiga(TPraticaForm &f)
 // The tax-limit refusal and the calculation when needed; with `errori`, the blocking-error stop.
 bool PraticaPronta(TPraticaForm &f, bool errori)
 {
-    if (RifiutoLimitiFiscali(f) || !CalcoloSeNecessario(f))
+    if (RifiutaInModalitaDetrazioni(f) || !CalcoloSeNecessario(f))
         return false;
-    return !errori || !FermoErroriBloccanti(f);
+    return !errori || !FermaSuErroriBloccanti(f);
 }
 
 } // namespace

@@ -25,19 +25,8 @@ namespace {
 
 const QString kBloccante = QStringLiteral("IMPOSSIBILE EFFETTUARE CORRETTAMENTE I CALCOLI E LE VERIFICHE DI LEGGE");
 
-// The sample house open over archives with the municipalities, which its climate needs.
-class CalcoloTest : public ShellTest {
+class CalcoloTest : public EsempioConComuniTest {
 protected:
-    void SetUp() override
-    {
-        UsaServiziCalcolo();
-        ShellTest::SetUp();
-        ArchiviConComuni();
-        Avvia().btnApriClick(TMainForm::Origine::Recenti, Esempio());
-        finestra = principale->FinestraAttiva();
-        ASSERT_NE(finestra, nullptr);
-    }
-    TPraticaForm *finestra = nullptr;
     PagineRisultati &Risultati() { return *finestra->risultati; }
     int Righe(ui::DbGrid *g) { return g->model()->rowCount(); }
     void Collegamento(const char *testo)

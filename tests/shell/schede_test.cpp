@@ -3,40 +3,31 @@
 
 #include "shell_fixture.h"
 
-#include "platform/db/database.h"
 #include "platform/os/shell_open.h"
-#include "project/schema/archivi.h"
-#include "shell/servizi_calcolo.h"
+#include "support/esempio_verificato.h"
 #include "support/poppler.h"
-#include "support/esempio_calcolato.h"
 
 #include <QFileInfo>
 #include <QUrl>
 
 namespace {
 
-class SchedeComandiTest : public ShellTest {
+class SchedeComandiTest : public EsempioConComuniTest {
 protected:
     void SetUp() override
     {
-        UsaServiziCalcolo();
-        ShellTest::SetUp();
-        // Over archives with the municipalities and the reference efficiency of the sample's
-        // boiler: without them the calculation has blocking errors.
-        ArchiviConComuni();
-        AggiungiRendimentoRiferimentoEsempio(db::Database::openFolder(schema::PercorsoArchivi(percorso("archivi"))));
         os::setFileOpener([this](const QUrl &url) {
             aperti << url.toLocalFile();
             return true;
         });
-        Avvia().btnApriClick(TMainForm::Origine::Recenti, Esempio());
-        finestra = principale->FinestraAttiva();
-        ASSERT_NE(finestra, nullptr);
+        EsempioConComuniTest::SetUp();
+        // without it the calculation has blocking errors
+        AggiungiRendimentoCaldaiaEsempio(finestra->pratica);
     }
     void TearDown() override
     {
         os::setFileOpener({});
-        ShellTest::TearDown();
+        EsempioConComuniTest::TearDown();
     }
     void PaginaImpianto()
     {
@@ -45,7 +36,6 @@ protected:
     }
     QString Stampa(const QString &nome) const { return QDir(percorso("stampe")).filePath(nome); }
 
-    TPraticaForm *finestra = nullptr;
     QStringList aperti;
 };
 

@@ -11,6 +11,7 @@
 #include "project/archivi_condivisi.h"
 #include "shell/main_form.h"
 #include "shell/pratica_form.h"
+#include "shell/servizi_calcolo.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -92,13 +93,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The shared archives made again with the municipalities, which the sample's climate needs.
-    void ArchiviConComuni()
-    {
-        QDir(percorso("archivi")).removeRecursively();
-        CreaArchiviCondivisi(percorso("archivi"), qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
-    }
-
     // The sample house, copied where the test may change it.
     QString Esempio()
     {
@@ -119,6 +113,23 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
+        Avvia().btnApriClick(TMainForm::Origine::Recenti, Esempio());
+        finestra = principale->FinestraAttiva();
+        ASSERT_NE(finestra, nullptr);
+    }
+    TPraticaForm *finestra = nullptr;
+};
+
+// The sample house open over archives with the municipalities, which its climate needs, with
+// the calculation services of the program.
+class EsempioConComuniTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        UsaServiziCalcolo();
+        ShellTest::SetUp();
+        QDir(percorso("archivi")).removeRecursively();
+        CreaArchiviCondivisi(percorso("archivi"), qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
         Avvia().btnApriClick(TMainForm::Origine::Recenti, Esempio());
         finestra = principale->FinestraAttiva();
         ASSERT_NE(finestra, nullptr);

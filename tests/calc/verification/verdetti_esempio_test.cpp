@@ -3,9 +3,14 @@
 // of the decree and the reference building of its transmittances, not the fallbacks an empty
 // archive gives (-1 for a limit, 0.8 W/m²K for a reference transmittance).
 
+#include "calc/engine/calcolo_pratica.h"
+#include "calc/engine/finestra_progetto.h"
+#include "calc/routines/dati_climatici_comune.h"
+#include "calc/verification/controlli_legge.h"
+#include "calc/verification/finestra_verifiche.h"
 #include "platform/db/table.h"
 #include "support/documento_prova.h"
-#include "support/esempio_calcolato.h"
+#include "support/esempio_verificato.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -20,8 +25,9 @@ TEST(VerdettiEsempio, TheSampleIsVerifiedAgainstTheLimitsOfTheDecree)
     DocumentoProva documento(dati + QStringLiteral("/esempio/Esempio.QVN"), dati + QStringLiteral("/archivi/sorgenti"),
                              QStringLiteral("PraticaVerdetti"));
     Pratica &p = *documento.pratica;
-    AggiungiRendimentoRiferimentoEsempio(p.DBISAMTableDATICOMUNI.database());
-    ASSERT_TRUE(CalcolaEVerifica(p));
+    // The one table of the reference building that no copy of the decree here fills: the row
+    // of the sample's condensing gas boiler, as a user enters it.
+    ASSERT_TRUE(CalcolaVerificaEsempio(p));
 
     db::Table righe(db::Database::memory(), p.DBISAMTableVERIFICHELEGGE.tableName());
     righe.open();

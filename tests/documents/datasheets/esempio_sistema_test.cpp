@@ -9,8 +9,8 @@
 #include "platform/os/program_settings.h"
 #include "platform/os/shell_open.h"
 #include "support/documento_prova.h"
+#include "support/esempio_verificato.h"
 #include "support/poppler.h"
-#include "support/esempio_calcolato.h"
 #include "support/qt_applicazione.h"
 #include "support/segnalibri_pdf.h"
 
@@ -35,8 +35,7 @@ protected:
                                                       dati + QStringLiteral("/archivi/sorgenti"),
                                                       QStringLiteral("PraticaEsempioSchede"));
         Pratica &p = *documento_->pratica;
-        AggiungiRendimentoRiferimentoEsempio(p.DBISAMTableDATICOMUNI.database());
-        ASSERT_TRUE(CalcolaEVerifica(p));
+        ASSERT_TRUE(CalcolaVerificaEsempio(p));
     }
     static void TearDownTestSuite() { documento_.reset(); }
 

@@ -1,21 +1,19 @@
 #pragma once
-// The sample house calculated and checked as the calculation command does. The row of its
-// condensing gas boiler (generator kind 2) in the reference building's generation
-// efficiencies, which no copy of the decree here fills, is added to the shared archive as a
-// user enters it, so that the sample is calculated and checked without blocking errors.
+// The sample house as its legal checks can be made: the one row of the reference building that
+// no shipped table fills (its condensing gas boiler in EtaGn_EdRef, as a user enters it), and the
+// calculation and checks run as the calculation command runs them, without a window.
 
 #include "calc/engine/calcolo_pratica.h"
 #include "calc/engine/finestra_progetto.h"
 #include "calc/routines/dati_climatici_comune.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_verifiche.h"
-#include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "project/pratica.h"
 
-inline void AggiungiRendimentoRiferimentoEsempio(const db::DatabasePtr &archivi)
+inline void AggiungiRendimentoCaldaiaEsempio(Pratica &p)
 {
-    db::Table rendimenti(archivi, QStringLiteral("EtaGn_EdRef"));
+    db::Table rendimenti(p.DBISAMTableDATICOMUNI.database(), QStringLiteral("EtaGn_EdRef"));
     rendimenti.open();
     rendimenti.append();
     rendimenti.field(QStringLiteral("TIPOGENERATORE")).setInteger(2);
@@ -24,10 +22,10 @@ inline void AggiungiRendimentoRiferimentoEsempio(const db::DatabasePtr &archivi)
     rendimenti.post();
 }
 
-// The site's climate, the calculation without a window and the legal checks; false when the
-// calculation did not run.
-inline bool CalcolaEVerifica(Pratica &p)
+// False when the calculation did not run.
+inline bool CalcolaVerificaEsempio(Pratica &p)
 {
+    AggiungiRendimentoCaldaiaEsempio(p);
     CalcolaDatiClimaticiComune(p, QStringLiteral("SIGLA"));
     FinestraSenzaVideo finestra;
     if (!EseguiCalcoloPratica(p, finestra))
