@@ -21,8 +21,8 @@
 #include "shell/azioni_pratica.h"
 #include "shell/combo_zone.h"
 #include "shell/comandi_attestati.h"
-#include "shell/comandi_schede.h"
 #include "shell/comandi_voci.h"
+#include "shell/comandi_schede.h"
 #include "shell/comando_calcolo.h"
 #include "shell/elementi_composti.h"
 #include "shell/main_form.h"
@@ -60,13 +60,13 @@ Comando ComandoDi(const QString &azione)
         return Comando::ModificaCE;
     if (azione == QLatin1String("ActionAppendiSoggettiDaArchivio"))
         return Comando::SoggettiDaArchivio;
+    for (const char *scheda : {"ActionStampaSchedaElemento", "ActionComponiElemento", "ActionComponiVerificheComplete"})
+        if (azione == QLatin1String(scheda))
+            return Comando::Nessuno;  // bound by CollegaComandiSchede
     for (const char *attestato : {"ActionComponiAttestatoQualificazione", "ActionStampaCertificazione", "ActionComponiAPE",
                                   "ActionComponiAQE2015", "ActionComponiANNUNCIO", "ActionStampaANNUNCIO"})
         if (azione == QLatin1String(attestato))
             return Comando::Nessuno;  // bound by CollegaComandiAttestati
-    for (const char *scheda : {"ActionStampaSchedaElemento", "ActionComponiElemento", "ActionComponiVerificheComplete"})
-        if (azione == QLatin1String(scheda))
-            return Comando::Nessuno;  // bound by CollegaComandiSchede
     return Comando::NonDisponibile;
 }
 
@@ -89,8 +89,8 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
     CreaComandiModifica();
     // Its item commands take over cut, copy, paste, duplicate and delete of the items.
     CollegaComandiVoci(*this);
-    CollegaComandiAttestati(*this);
     CollegaComandiSchede(*this);
+    CollegaComandiAttestati(*this);
 
     auto *divisore = new QSplitter(Qt::Horizontal, this);
     divisore->addWidget(dxNavBar1);

@@ -74,13 +74,15 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
             EXPECT_TRUE(archivio);
             EXPECT_TRUE(messaggi.messages().empty());
             break;
+        case 22: case 23:  // the composed data sheets, on the plant page by then: no reference efficiencies either
+            EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti}) << n;
+            break;
         case 47:  // every generator to every zone, after asking
             ASSERT_EQ(messaggi.messages().size(), 1u);
             EXPECT_EQ(messaggi.messages()[0].text,
                       QStringLiteral("Associazione automatica di tutti i generatori a tutte le zone. Procedere?"));
             break;
         case 24: case 34: case 52: case 56: case 57: case 58:  // the 2015 certificates: the shipped archives
-        case 22: case 23:  // and the composed data sheets (the plant page is shown by then)
             EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti}) << n;  // give no reference efficiencies
             break;
         default: EXPECT_EQ(messaggi.texts(), QStringList{kNonDisponibile}) << n; break;
