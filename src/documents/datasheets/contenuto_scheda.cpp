@@ -9,7 +9,7 @@ const QString kErroreValore = QStringLiteral("ERRORE");
 
 } // namespace
 
-std::optional<int> DecimaliCampo(const db::Field &campo)
+std::optional<int> DecimaliCampoNumerico(const db::Field &campo)
 {
     switch (campo.type()) {
     case db::FieldType::Float: return 8;
@@ -24,7 +24,7 @@ std::optional<int> DecimaliCampo(const db::Field &campo)
 QString TestoCampoFormattato(const db::Field &campo, bool zeroVuoto, bool togliZeri)
 {
     try {
-        const std::optional<int> decimali = DecimaliCampo(campo);
+        const std::optional<int> decimali = DecimaliCampoNumerico(campo);
         if (!decimali)
             return kErroreValore;
         const double valore = campo.asDouble();
@@ -45,7 +45,7 @@ QString TestoCampoNumerico(const db::Field &campo)
 {
     if (campo.isNull())
         return {};
-    const std::optional<int> decimali = DecimaliCampo(campo);
+    const std::optional<int> decimali = DecimaliCampoNumerico(campo);
     if (!decimali)
         return campo.asString();
     if (*decimali == 0)
@@ -75,7 +75,7 @@ ValoreScheda ValoreScheda::DiCampo(const db::Field &campo, bool testoInStampa)
 {
     ValoreScheda v;
     v.tipo_ = Tipo::Numero;
-    const std::optional<int> decimali = DecimaliCampo(campo);
+    const std::optional<int> decimali = DecimaliCampoNumerico(campo);
     v.errore_ = !decimali;
     v.decimali_ = decimali.value_or(0);
     v.valore_ = decimali ? campo.asDouble() : 0;

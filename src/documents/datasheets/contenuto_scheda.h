@@ -47,10 +47,10 @@ using RigheScheda = std::vector<RigaScheda>;
 
 // The decimals a numeric field is written with: 8 for a floating-point field, the declared
 // ones of a fixed-point field, none for an integer; nothing for a field that holds no number.
-std::optional<int> DecimaliCampo(const db::Field &campo);
+std::optional<int> DecimaliCampoNumerico(const db::Field &campo);
 
 // A numeric field as the sheets write it: empty for 0 (and for an empty field when `zeroVuoto`,
-// otherwise written as 0); grouping and DecimaliCampo's decimals; trailing zeros removed when
+// otherwise written as 0); grouping and DecimaliCampoNumerico's decimals; trailing zeros removed when
 // asked; "ERRORE" when it holds no number.
 QString TestoCampoFormattato(const db::Field &campo, bool zeroVuoto, bool togliZeri);
 
