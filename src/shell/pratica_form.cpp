@@ -23,6 +23,7 @@
 #include "shell/comandi_attestati.h"
 #include "shell/comandi_relazioni.h"
 #include "shell/comandi_voci.h"
+#include "shell/comandi_schede.h"
 #include "shell/comando_calcolo.h"
 #include "shell/elementi_composti.h"
 #include "shell/main_form.h"
@@ -60,6 +61,9 @@ Comando ComandoDi(const QString &azione)
         return Comando::ModificaCE;
     if (azione == QLatin1String("ActionAppendiSoggettiDaArchivio"))
         return Comando::SoggettiDaArchivio;
+    for (const char *scheda : {"ActionStampaSchedaElemento", "ActionComponiElemento", "ActionComponiVerificheComplete"})
+        if (azione == QLatin1String(scheda))
+            return Comando::Nessuno;  // bound by CollegaComandiSchede
     for (const char *attestato : {"ActionComponiAttestatoQualificazione", "ActionStampaCertificazione", "ActionComponiAPE",
                                   "ActionComponiAQE2015", "ActionComponiANNUNCIO", "ActionStampaANNUNCIO"})
         if (azione == QLatin1String(attestato))
@@ -88,6 +92,7 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
     CreaComandiModifica();
     // Its item commands take over cut, copy, paste, duplicate and delete of the items.
     CollegaComandiVoci(*this);
+    CollegaComandiSchede(*this);
     CollegaComandiAttestati(*this);
     CollegaComandiRelazioni(*this);
 

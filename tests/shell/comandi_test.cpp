@@ -89,6 +89,9 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
         case 60:
             EXPECT_EQ(dialogo, QStringLiteral("Grafico dispersioni"));
             break;
+        case 22: case 23:  // the composed data sheets, on the plant page by then: no reference efficiencies either
+            EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti}) << n;
+            break;
         case 47:  // every generator to every zone, after asking
             ASSERT_EQ(messaggi.messages().size(), 1u);
             EXPECT_EQ(messaggi.messages()[0].text,

@@ -2,8 +2,6 @@
 
 #include "documents/datasheets/stampa_scheda_form.h"
 
-void TStampaSchedaForm::CaratteristicheImpiantoPrint(report::Report &, qint64) {}
-void TStampaSchedaForm::CaratteristicheGeneratorePrint(report::Report &, qint64) {}
 void TStampaSchedaForm::CaratteristicheZonaPrint(report::Report &) {}
 void TStampaSchedaForm::CaratteristicheVanoPrint(report::Report &) {}
 void TStampaSchedaForm::CaratteristicheTermichePrint(report::Report &) {}

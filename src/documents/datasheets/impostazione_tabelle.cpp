@@ -2,6 +2,8 @@
 
 #include "documents/datasheets/stampa_scheda_form.h"
 
+#include "documents/datasheets/tabelle_risultati.h"
+
 #include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/elemento_infisso.h"
 #include "platform/db/database.h"
@@ -16,16 +18,6 @@ namespace {
 const QString kIdUnico = QStringLiteral("IDUNICO");
 const QString kCodice = QStringLiteral("CODICE");
 const QString kCodiceStruttura = QStringLiteral("CODICESTRUTTURA");
-
-// The result tables exist once the project has been calculated.
-void CopiaTabellaRisultati(db::Table &copia, db::Table &origine)
-{
-    if (!origine.database() || origine.tableName().isEmpty() || !origine.database()->tableExists(origine.tableName()))
-        throw std::runtime_error("Risultati del calcolo non disponibili: eseguire prima il calcolo della pratica");
-    copia.close();
-    copia.setDatabase(origine.database());
-    copia.setTableName(origine.tableName());
-}
 
 // A one-row copy in MEMORY of the row on which `sorgente` stands.
 void CopiaRigaInMemoria(db::Table &sorgente, const QString &nome)
@@ -77,22 +69,8 @@ void TStampaSchedaForm::ImpostaTabelle()
     case SchedaSistemaEdificioImpianto: {
         if (!fPraticaForm)
             throw std::runtime_error("La scheda del sistema edificio-impianto richiede una pratica aperta");
-        Pratica &p = *fPraticaForm;
-        CopiaTabellaRisultati(DBISAMTableVERIFICHELEGGE, p.DBISAMTableVERIFICHELEGGE);
-        DBISAMTableVERIFICHELEGGE.setFilter(QStringLiteral("VISIBILE = True"));
-        DBISAMTableVERIFICHELEGGE.setFiltered(true);
-        DBISAMTableVERIFICHELEGGE.open();
-        const std::pair<db::Table *, db::Table *> mensili[] = {
-            {&DBISAMTableVERIFICHEMENSILI, &p.DBISAMTableVERIFICHEMENSILI},
-            {&DBISAMTableVERIFICHEMENSILIRFC, &p.DBISAMTableVERIFICHEMENSILIRFC},
-            {&DBISAMTableVERIFICHEMENSILIILL, &p.DBISAMTableVERIFICHEMENSILIILL},
-            {&DBISAMTableVERIFICHEMENSILITRA, &p.DBISAMTableVERIFICHEMENSILITRA},
-        };
-        for (const auto &[copia, origine] : mensili) {
-            CopiaTabellaRisultati(*copia, *origine);
-            copia->open();
-            copia->setIndexName(QStringLiteral("IndiceIndex"));
-        }
+        LegaRisultatiSistema(*fPraticaForm, {DBISAMTableVERIFICHELEGGE, DBISAMTableVERIFICHEMENSILI, DBISAMTableVERIFICHEMENSILIRFC,
+                                             DBISAMTableVERIFICHEMENSILIILL, DBISAMTableVERIFICHEMENSILITRA});
         ApriTabella(DBISAMTableGENERATORE, QStringLiteral("GENERATORE"));
         cSottoTitolo.clear();
         break;

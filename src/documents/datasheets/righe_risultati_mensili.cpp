@@ -1,6 +1,10 @@
-// A row of a monthly result table in the sheet's tabs, its description wrapped in stop 2.
+// A row of a monthly result table in the sheet's tabs, its description wrapped in stop 2, and
+// the rows of tab tables whose texts wrap over several lines.
 
 #include "documents/datasheets/stampa_scheda_form.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -10,25 +14,52 @@ constexpr double kCorpo = 8;  // points
 
 void TStampaSchedaForm::StampaRigaRisultatiMensili(report::Report &report, db::Table &righe)
 {
-    StampaRigaRisultati(report, righe, righe.field(QStringLiteral("TIPOCALCOLO")).asString());
+    const int mesi = std::clamp(int(righe.field(QStringLiteral("MESIRISCALDAMENTO")).asInteger()), 0, 12);
+    StampaRigaRisultati(report, righe, righe.field(QStringLiteral("TIPOCALCOLO")).asString(), 1, mesi, true);
 }
 
 void TStampaSchedaForm::StampaRigaRisultatiGeneratore(report::Report &report, db::Table &righe)
 {
+    const int mesi = std::clamp(int(righe.field(QStringLiteral("MESIRISCALDAMENTO")).asInteger()), 0, 12);
     const QString tipo = righe.field(QStringLiteral("TIPOCALCOLO")).asString();
-    StampaRigaRisultati(report, righe, tipo.section(QLatin1Char('-'), 0, 0));
+    StampaRigaRisultati(report, righe, tipo.section(QLatin1Char('-'), 0, 0), 1, mesi, true);
 }
 
-void TStampaSchedaForm::StampaRigaRisultati(report::Report &report, db::Table &righe, const QString &simbolo)
+void TStampaSchedaForm::StampaRigaRisultatiMesi(report::Report &report, db::Table &righe, int primoMese, int ultimoMese,
+                                                bool totale)
 {
-    const int mesi = std::clamp(int(righe.field(QStringLiteral("MESIRISCALDAMENTO")).asInteger()), 0, 12);
-    const int stop = mesi + 4;
-    if (report.tabCount() < 2)
+    StampaRigaRisultati(report, righe, righe.field(QStringLiteral("TIPOCALCOLO")).asString(), primoMese, ultimoMese, totale);
+}
+
+void TStampaSchedaForm::StampaRigaRisultati(report::Report &report, db::Table &righe, const QString &simbolo,
+                                            int primoMese, int ultimoMese, bool totale)
+{
+    std::vector<CellaTabulata> celle{{simbolo}, {righe.field(QStringLiteral("DESCRIZIONE")).asString(), true}};
+    for (int m = primoMese; m <= ultimoMese; ++m)
+        celle.push_back({FormattaCampoNumerico(righe.field(QStringLiteral("MESE%1").arg(m)), true, false)});
+    if (totale)
+        celle.push_back({FormattaCampoNumerico(righe.field(QStringLiteral("TOTALE")), true, false)});
+    celle.push_back({righe.field(QStringLiteral("UNITAMISURA")).asString()});
+    StampaRigaTabulata(report, celle);
+}
+
+void TStampaSchedaForm::StampaRigaTabulata(report::Report &report, const std::vector<CellaTabulata> &celle)
+{
+    const int stop = int(celle.size());
+    if (report.tabCount() < std::min(stop, 2))
         return;  // the sheet set no tabs for the table
     report.setFontSize(kCorpo);
-    const double x1 = report.tab(2).position + 1, x2 = report.tab(2).position + report.tab(2).width - 1;
-    const report::Memo descrizione(report, righe.field(QStringLiteral("DESCRIZIONE")).asString(), x1, x2);
-    const int n = std::max(1, descrizione.lineCount());
+    // The texts that wrap, each within its stop.
+    std::vector<std::unique_ptr<report::Memo>> memo(celle.size());
+    int n = 1;
+    for (int i = 0; i < stop && i < report.tabCount(); ++i) {
+        if (!celle[size_t(i)].aCapo)
+            continue;
+        const report::Tab &tab = report.tab(i + 1);
+        memo[size_t(i)] = std::make_unique<report::Memo>(report, celle[size_t(i)].testo, tab.position + 1,
+                                                         tab.position + tab.width - 1);
+        n = std::max(n, memo[size_t(i)]->lineCount());
+    }
     if (n + 0.5 > report.linesLeft())
         report.newPage();
 
@@ -38,19 +69,12 @@ void TStampaSchedaForm::StampaRigaRisultati(report::Report &report, db::Table &r
         report.tab(i).lines &= ~unsigned(report::LineTop);
 
     for (int k = 0; k < n; ++k) {
-        if (k == 0) {
-            report.printTab(simbolo);
-            report.printTab(QString());
-            for (int m = 1; m <= mesi; ++m)
-                report.printTab(FormattaCampoNumerico(righe.field(QStringLiteral("MESE%1").arg(m)), true, false));
-            report.printTab(FormattaCampoNumerico(righe.field(QStringLiteral("TOTALE")), true, false));
-            report.printTab(righe.field(QStringLiteral("UNITAMISURA")).asString());
-        } else {
-            for (int i = 0; i < stop; ++i)
-                report.printTab(QString());
-        }
-        if (k < descrizione.lineCount())
-            report.printLeft(descrizione.line(k).text, x1, report.yPos());
+        for (const CellaTabulata &c : celle)
+            report.printTab(k == 0 && !c.aCapo ? c.testo : QString());
+        const double y = report.yPos();
+        for (const auto &m : memo)
+            if (m && k < m->lineCount())
+                report.printLeft(m->line(k).text, m->x1(), y);
         report.newLine();
     }
     StampaBordiTabulazioni(report, false, stop);

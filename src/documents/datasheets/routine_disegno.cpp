@@ -2,7 +2,8 @@
 
 #include "documents/datasheets/stampa_scheda_form.h"
 
-#include "common/number_text.h"
+#include "documents/datasheets/archivio_elemento.h"
+#include "documents/datasheets/contenuto_scheda.h"
 
 #include <algorithm>
 
@@ -61,28 +62,7 @@ void TStampaSchedaForm::StampaRigaChiusuraTab(report::Report &report, bool super
 
 QString TStampaSchedaForm::FormattaCampo(const db::Field &campo, bool zeroVuoto, bool togliZeri)
 {
-    try {
-        int decimali = 0;
-        switch (campo.type()) {
-        case db::FieldType::Float: decimali = 8; break;
-        case db::FieldType::BCD: decimali = campo.size(); break;
-        case db::FieldType::SmallInt:
-        case db::FieldType::Integer:
-        case db::FieldType::AutoInc: break;
-        default: return QStringLiteral("ERRORE");
-        }
-        const double valore = campo.asDouble();
-        QString testo;
-        if (campo.isNull() || valore != 0)  // a null field is written as 0
-            testo = FormattaNumero(valore, decimali);
-        if (togliZeri)
-            testo = TogliZeriDecimali(testo);
-        if (zeroVuoto && valore == 0)
-            testo.clear();
-        return testo;
-    } catch (...) {
-        return QStringLiteral("ERRORE");
-    }
+    return TestoCampoFormattato(campo, zeroVuoto, togliZeri);
 }
 
 bool TStampaSchedaForm::FontInstallato(const report::Report &, const QString &font)
@@ -92,21 +72,5 @@ bool TStampaSchedaForm::FontInstallato(const report::Report &, const QString &fo
 
 std::optional<db::Field> TStampaSchedaForm::CampoArchivioElemento(db::Table &elemento, const QString &campo)
 {
-    db::Table &archivio = DBISAMTableSTRUTTURE;
-    archivio.close();
-    archivio.setDatabase(elemento.database());
-    switch (elemento.field(QStringLiteral("TIPO")).asInteger()) {
-    case 3: archivio.setTableName(QStringLiteral("STRUTTUREV")); break;
-    case 4: archivio.setTableName(QStringLiteral("STRUTTUREH")); break;
-    case 5: archivio.setTableName(QStringLiteral("INFISSI")); break;
-    case 6: archivio.setTableName(QStringLiteral("PONTITERMICI")); break;
-    default: break;  // the name it had
-    }
-    if (archivio.tableName().isEmpty())
-        return std::nullopt;
-    archivio.setIndexName(QStringLiteral("CodiceIndex"));
-    archivio.open();
-    if (!archivio.findKey({elemento.field(QStringLiteral("CODICESTRUTTURA")).value()}))
-        return std::nullopt;
-    return archivio.findField(campo);
+    return CampoArchivioDiElemento(DBISAMTableSTRUTTURE, elemento, campo);
 }

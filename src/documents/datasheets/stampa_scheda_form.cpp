@@ -34,6 +34,13 @@ bool KindHasSheet(int tipo)
     }
 }
 
+} // namespace
+
+QString CartellaDatiScheda(const Pratica *pratica)
+{
+    return pratica ? pratica->cArchivioPath : QDir(os::programSettings().SystemPath2015).filePath(QStringLiteral("ARCHIVI2015"));
+}
+
 QString CartellaStampe()
 {
     const QString cartella = os::programSettings().StampePath;
@@ -41,8 +48,6 @@ QString CartellaStampe()
         throw report::Error(QStringLiteral("Impossibile creare la cartella delle stampe ") + QDir::toNativeSeparators(cartella));
     return cartella;
 }
-
-} // namespace
 
 TStampaSchedaForm::TStampaSchedaForm()
 {
@@ -102,8 +107,7 @@ QString ApriStampaScheda(int nTipo, qint64 nIDUnico, Pratica *pratica, bool lSta
     form->lElementoInterno = lElementoInterno;
     form->nApplicazioneElemento = nApplicazioneElemento;
     form->lStampaSoloSchedaVerificaU = lStampaSoloSchedaVerificaU;
-    form->cDatabaseName = pratica ? pratica->cArchivioPath
-                                  : QDir(os::programSettings().SystemPath2015).filePath(QStringLiteral("ARCHIVI2015"));
+    form->cDatabaseName = CartellaDatiScheda(pratica);
     form->EseguiStampaScheda();
     return form->cResult;
 }

@@ -5,6 +5,7 @@
 // shown: it holds the report, the tables the sheets read, and the chapters that become the
 // PDF's bookmarks. One object serves one call of ApriStampaScheda.
 
+#include "documents/datasheets/contenuto_scheda.h"
 #include "platform/db/table.h"
 #include "platform/report/report_system.h"
 
@@ -158,6 +159,36 @@ public:
     // generator sheet the part before its first "-".
     void StampaRigaRisultatiMensili(report::Report &report, db::Table &righe);
     void StampaRigaRisultatiGeneratore(report::Report &report, db::Table &righe);
+    // The same with the months from `primoMese` to `ultimoMese` and the total only when asked
+    // (the half-year tables of lighting and transport).
+    void StampaRigaRisultatiMesi(report::Report &report, db::Table &righe, int primoMese, int ultimoMese, bool totale);
+
+    // A row of a tab table, one cell per tab: the rule above, the texts on the first line, the
+    // wrapping ones (`aCapo`) line by line within their tab, as many lines as the longest
+    // needs, the rule below. A row that does not fit what is left of the page starts a new one.
+    struct CellaTabulata {
+        QString testo;
+        bool aCapo = false;
+    };
+    void StampaRigaTabulata(report::Report &report, const std::vector<CellaTabulata> &celle);
+
+    // --- what the building-system and generator sheets share ---
+    // Tabs for a table from the left margin, of the widths given, each framed left, right and
+    // top, 5 per cent shaded, with a margin of 5.
+    struct ColonnaTabulata {
+        double larghezza;
+        report::Justify allineamento = report::Justify::Left;
+    };
+    void ImpostaTabulazioniTabella(report::Report &report, const std::vector<ColonnaTabulata> &colonne);
+    // The header of a tab table: two shaded lines between rules, each caption centred in its
+    // column (a caption of two lines, split at "\n", one above the other). The tabs keep no
+    // shade and, with `righeConBordoSuperiore`, get their top rules back.
+    void StampaIntestazioneTabulata(report::Report &report, const QStringList &didascalie, bool righeConBordoSuperiore);
+    // The grey box of label, value and unit rows, 5 mm each, from `alto` down: labels in the
+    // first 3/10 of the printable width, values up to `quotaUnita` of it (numbers right-aligned,
+    // texts left), units in the rest. A box longer than the page continues on the next between
+    // rows. Returns the baseline of its last row (`alto` when it has none).
+    double StampaRiquadroDati(report::Report &report, const RigheScheda &righe, double alto, double quotaUnita);
 
 private:
     void ImpostaTabelle();
@@ -167,10 +198,27 @@ private:
     void RicalcolaInfissoInMemoria();
     void AggiungiSegnalibri(const QString &file);
     QString TitoloPagina();
-    void StampaRigaRisultati(report::Report &report, db::Table &righe, const QString &simbolo);
+    void StampaRigaRisultati(report::Report &report, db::Table &righe, const QString &simbolo, int primoMese,
+                             int ultimoMese, bool totale);
+    // The heading line of the building-system and generator sheets: a bold label in a stop of
+    // the given share of the width, the text in the rest. Returns the line's baseline.
+    double StampaRigaDescrizione(report::Report &report, const QString &etichetta, const QString &testo, double quota);
+    // The two half-year tables of lighting or transport, the second with the total.
+    void StampaTabelleSemestrali(report::Report &report, db::Table &righe, const QString &titolo);
+    void StampaVerificheLegge(report::Report &report);
+    // A monthly table of the rows given, under its header.
+    void StampaTabellaMensile(report::Report &report, db::Table &righe, const std::vector<db::Bookmark> &scelte,
+                              const QString &titolo, bool generatore);
 
     std::vector<QString> tabelleMemoria_;  // in-memory copies made for this print
 };
+
+// The folder of a sheet's item: the project's work folder, or without a project the shared
+// archive folder.
+QString CartellaDatiScheda(const Pratica *pratica);
+
+// The print folder of the settings, made when missing; an error names it when it cannot be.
+QString CartellaStampe();
 
 // Creates the print object for one item, runs it and returns the PDF written (empty for kind
 // 9). Without a project, the item is read from the shared archives. An error of the print

@@ -12,6 +12,8 @@
 #include <QTextBlock>
 #include <QTextFrame>
 
+#include <algorithm>
+
 namespace richtext {
 
 namespace {
@@ -81,7 +83,9 @@ int Document::pageCount() const
 
 bool Document::print(QPagedPaintDevice &device) const
 {
-    const QPageLayout layout(QPageSize(QSizeF(page_.width / 20.0, page_.height / 20.0), QPageSize::Point),
+    // The size as a portrait sheet; the orientation turns it.
+    const QSizeF foglio(std::min(page_.width, page_.height) / 20.0, std::max(page_.width, page_.height) / 20.0);
+    const QPageLayout layout(QPageSize(foglio, QPageSize::Point),
                              page_.width > page_.height ? QPageLayout::Landscape : QPageLayout::Portrait,
                              QMarginsF(0, 0, 0, 0));
     device.setPageLayout(layout);

@@ -228,12 +228,13 @@ private:
             return;
         }
         if (r.field == Field::Page) {
-            out_ += "{\\field{\\*\\fldinst PAGE }{\\fldrslt {" + charProps(r.style) + ' ';
+            out_ += "{\\field{\\*\\fldinst PAGE }{\\fldrslt {\\plain" + charProps(r.style) + ' ';
             text(r.text);
             out_ += "}}}";
             return;
         }
-        out_ += '{' + charProps(r.style) + ' ';
+        // A run is its own style only: nothing of the paragraph mark's, which the group inherits.
+        out_ += "{\\plain" + charProps(r.style) + ' ';
         text(r.text);
         out_ += '}';
     }

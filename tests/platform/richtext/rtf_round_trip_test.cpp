@@ -62,6 +62,40 @@ TEST_F(RtfRoundTripTest, ComposedDocumentPrintsTwoA4PagesWithTheCellsInOrder)
     EXPECT_EQ(second.trimmed(), QStringLiteral("Fine della relazione"));
 }
 
+TEST_F(RtfRoundTripTest, ARunKeepsItsOwnStyleAfterABoldParagraphMark)
+{
+    Document d;
+    d.setBold(true);  // on an empty paragraph: its mark turns bold too
+    d.setSelText(QStringLiteral("Etichetta: "));
+    d.setBold(false);
+    d.setItalic(true);
+    d.setSelText(QStringLiteral("testo"));
+    ASSERT_TRUE(d.model().body[0].paragraph.mark.bold);
+    Document back;
+    ASSERT_TRUE(back.loadRtf(d.toRtf()));
+    const auto &runs = back.model().body[0].paragraph.runs;
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_TRUE(runs[0].style.bold);
+    EXPECT_FALSE(runs[1].style.bold);
+    EXPECT_TRUE(runs[1].style.italic);
+    EXPECT_EQ(back.dump(), d.dump());
+}
+
+TEST_F(RtfRoundTripTest, ALandscapePagePrintsLandscape)
+{
+    QTemporaryDir dir;
+    Document d;
+    PageSetup p = d.page();
+    std::swap(p.width, p.height);
+    d.setPage(p);
+    d.setSelText(QStringLiteral("Pagina orizzontale"));
+    const QString pdf = dir.filePath(QStringLiteral("orizzontale.pdf"));
+    ASSERT_TRUE(d.savePdf(pdf, {}));
+    const QString foglio = PdfInfoField(pdf, QStringLiteral("Page size"));
+    EXPECT_TRUE(foglio.startsWith(QStringLiteral("842 x 595"))) << foglio.toStdString();
+    EXPECT_EQ(Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).trimmed(), QStringLiteral("Pagina orizzontale"));
+}
+
 TEST_F(RtfRoundTripTest, FooterNumbersEveryPage)
 {
     QTemporaryDir dir;

@@ -1,0 +1,11 @@
+// The composed sheets not written yet: they compose nothing.
+
+#include "documents/datasheets/schede_pennalo_form.h"
+
+void TStSchedePennaloForm::ComponiCaratteristicheZona(qint64) {}
+void TStSchedePennaloForm::ComponiCaratteristicheVano(qint64) {}
+void TStSchedePennaloForm::ComponiCaratteristicheTermiche(qint64, int, bool) {}
+void TStSchedePennaloForm::ComponiCaratteristicheInfisso(qint64) {}
+void TStSchedePennaloForm::ComponiCaratteristichePonteTermico(qint64) {}
+void TStSchedePennaloForm::ComponiVerificaTrasmittanzaLimite() {}
+void TStSchedePennaloForm::ComponiScambioTerreno() {}

@@ -1,0 +1,150 @@
+// The printed pieces that the building-system and generator sheets share: the heading line, the
+// grey box of label, value and unit rows, and the tab tables of the monthly figures.
+
+#include "documents/datasheets/stampa_scheda_form.h"
+
+#include "documents/datasheets/righe_mensili.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kCorpoTabelle = 8;      // points
+constexpr double kAltezzaRiga = 5;       // of the grey box, mm
+constexpr double kCimaRiquadro = 22;     // below the top margin
+constexpr double kBaseRigaRiquadro = 3.5;
+constexpr double kFineEtichette = 0.3;   // of the printable width
+constexpr double kMargineTab = 5 * 0.254;  // five hundredths of an inch
+
+} // namespace
+
+double TStampaSchedaForm::StampaRigaDescrizione(report::Report &report, const QString &etichetta, const QString &testo,
+                                                double quota)
+{
+    const double a = nAreaStampa;
+    report.clearTabs();
+    report.setTab({report.marginLeft(), report::Justify::Left, a * quota, 0, report::LineNone, 0});
+    report.setTab({report::kAfterPrevious, report::Justify::Left, a * (1 - quota), kMargineTab, report::LineNone, 0});
+    report.setFontSize(kCorpoTabelle);
+    report.setBold(true);
+    report.printTab(etichetta);
+    report.setBold(false);
+    report.printTab(testo);
+    const double base = report.yPos();
+    report.newLine();
+    return base;
+}
+
+double TStampaSchedaForm::StampaRiquadroDati(report::Report &report, const RigheScheda &righe, double alto, double quotaUnita)
+{
+    const double l = report.marginLeft(), a = nAreaStampa;
+    const double xValore = l + a * kFineEtichette, xUnita = l + a * quotaUnita, destra = l + a;
+    report.setFontSize(kCorpoTabelle);
+    const report::Brush pennello = report.brush();
+    report.setBrush({QColor(242, 242, 242), Qt::SolidPattern});
+    double cima = alto, base = alto;
+    for (size_t i = 0; i < righe.size();) {
+        const double fondo = report.pageHeight() - report.marginBottom();
+        int entrano = int(std::floor((fondo - cima) / kAltezzaRiga + 1e-9));
+        if (entrano < 1 && cima > report.marginTop() + kCimaRiquadro) {
+            // the rest of the box goes on the next page, under its header
+            report.newPage();
+            cima = report.marginTop() + kCimaRiquadro;
+            continue;
+        }
+        const int n = std::min(std::max(entrano, 1), int(righe.size() - i));
+        report.rectangle(l, cima, destra, cima + kAltezzaRiga * n);
+        for (int r = 0; r <= n; ++r)
+            report.line(l, cima + kAltezzaRiga * r, destra, cima + kAltezzaRiga * r);
+        for (double x : {l, xValore, xUnita, destra})
+            report.line(x, cima, x, cima + kAltezzaRiga * n);
+        for (int r = 0; r < n; ++r, ++i) {
+            const RigaScheda &riga = righe[i];
+            base = cima + kAltezzaRiga * r + kBaseRigaRiquadro;
+            StampaTestoAdattato(report, riga.etichetta, l + 1, xValore - 1, base, 1);
+            StampaTestoAdattato(report, riga.valore.Scritto(Supporto::Stampa), xValore + 1, xUnita - 1, base,
+                                riga.valore.numero() ? 3 : 1);
+            StampaTestoAdattato(report, riga.unita, xUnita + 1, destra - 1, base, 1);
+        }
+        cima += kAltezzaRiga * n;
+    }
+    report.setBrush(pennello);
+    return base;
+}
+
+void TStampaSchedaForm::ImpostaTabulazioniTabella(report::Report &report, const std::vector<ColonnaTabulata> &colonne)
+{
+    report.clearTabs();
+    bool prima = true;
+    for (const ColonnaTabulata &c : colonne) {
+        report.setTab({prima ? report.marginLeft() : report::kAfterPrevious, c.allineamento, c.larghezza, kMargineTab,
+                       report::LineLeft | report::LineRight | report::LineTop, 5});
+        prima = false;
+    }
+}
+
+void TStampaSchedaForm::StampaIntestazioneTabulata(report::Report &report, const QStringList &didascalie,
+                                                   bool righeConBordoSuperiore)
+{
+    const int n = std::min(int(didascalie.size()), report.tabCount());
+    StampaBordiTabulazioni(report, true, n);
+    report.setFontSize(kCorpoTabelle);
+    for (int i = 1; i <= n; ++i)
+        report.tab(i).lines &= ~unsigned(report::LineTop);
+    const double y1 = report.yPos();
+    for (int riga = 0; riga < 2; ++riga) {
+        for (int i = 0; i < n; ++i)
+            report.printTab(QString());
+        report.newLine();
+    }
+    StampaBordiTabulazioni(report, false, n);
+    report.setFontSize(kCorpoTabelle);
+    const double y2 = report.yPos(), mezzo = y1 + (y2 - y1) / 2;
+    for (int i = 0; i < n; ++i) {
+        const report::Tab &tab = report.tab(i + 1);
+        const double x1 = tab.position + 1, x2 = tab.position + tab.width - 1;
+        const QStringList righe = didascalie[i].split(QLatin1Char('\n'));
+        if (righe.size() == 2) {
+            StampaTestoAdattato(report, righe[0], x1, x2, mezzo - 3.5, 2);
+            StampaTestoAdattato(report, righe[1], x1, x2, mezzo - 0.5, 2);
+        } else {
+            StampaTestoAdattato(report, didascalie[i], x1, x2, mezzo - 2, 2);
+        }
+    }
+    report.setYPos(y2);
+    for (int i = 1; i <= report.tabCount(); ++i) {
+        report::Tab &tab = report.tab(i);
+        tab.shade = 0;
+        if (righeConBordoSuperiore)
+            tab.lines |= report::LineTop;
+    }
+}
+
+void TStampaSchedaForm::StampaTabellaMensile(report::Report &report, db::Table &righe,
+                                             const std::vector<db::Bookmark> &scelte, const QString &titolo,
+                                             bool generatore)
+{
+    const IntestazioneMensile intestazione = LeggiIntestazioneMensile(righe);
+    const int m = intestazione.mesi;
+    std::vector<ColonnaTabulata> colonne{{18}, {nAreaStampa - (17.0 * m + 46)}};
+    for (int i = 0; i < m; ++i)
+        colonne.push_back({17, report::Justify::Right});
+    colonne.push_back({17, report::Justify::Right});
+    colonne.push_back({11});
+    report.setFontSize(kCorpoTabelle);
+    ImpostaTabulazioniTabella(report, colonne);
+    if (report.linesLeft() < 3)
+        report.newPage();
+    QStringList didascalie{generatore ? QStringLiteral(" ") : QString(), titolo};
+    didascalie << intestazione.nomiMesi.mid(0, m) << QStringLiteral("TOTALE") << QStringLiteral("U.M.");
+    StampaIntestazioneTabulata(report, didascalie, generatore);
+    for (const db::Bookmark &riga : scelte) {
+        if (!righe.gotoBookmark(riga))
+            continue;
+        if (generatore)
+            StampaRigaRisultatiGeneratore(report, righe);
+        else
+            StampaRigaRisultatiMensili(report, righe);
+    }
+}
