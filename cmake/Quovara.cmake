@@ -46,19 +46,29 @@ if(NOT QV_TEST_DEBUG)
   list(APPEND QV_TEST_COMPILE_OPTIONS -g0)
 endif()
 
-# qv_test(<target> SOURCES ... [DEPS ...]): one GoogleTest program, one CTest entry.
+# qv_test(<target> SOURCES ... [DEPS ...] [SHARDS n]): one GoogleTest program, one CTest entry,
+# or n entries that each run a share of its tests (GoogleTest's sharding), so that a long
+# program runs on several cores and each share stays well inside the time limit.
 function(qv_test target)
-  cmake_parse_arguments(QV "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(QV "" "SHARDS" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${QV_SOURCES})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${QV_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_options(${target} PRIVATE ${QV_TEST_COMPILE_OPTIONS})
   qv_unity(${target})
-  add_test(NAME ${target} COMMAND ${target})
   set_property(GLOBAL APPEND PROPERTY QV_PCH_TESTS ${target})
-  set_tests_properties(${target} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_DB_SYNCHRONOUS=OFF;QV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests;QV_DATA=${PROJECT_SOURCE_DIR}/data"
-    TIMEOUT 600)
+  set(environment "QT_QPA_PLATFORM=offscreen;QV_DB_SYNCHRONOUS=OFF;QV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests;QV_DATA=${PROJECT_SOURCE_DIR}/data")
+  if(NOT QV_SHARDS OR QV_SHARDS LESS 2)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+    return()
+  endif()
+  math(EXPR last "${QV_SHARDS} - 1")
+  foreach(i RANGE ${last})
+    add_test(NAME ${target}_${i} COMMAND ${target})
+    set_tests_properties(${target}_${i} PROPERTIES
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${QV_SHARDS};GTEST_SHARD_INDEX=${i}" TIMEOUT 600)
+  endforeach()
 endfunction()
 
 # Adds every listed sub-folder that has a CMakeLists.txt, in the order given
