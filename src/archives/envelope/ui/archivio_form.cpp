@@ -188,17 +188,17 @@ ui::PopupMenu *TArchivioForm::CreaMenuAlbero(const VociAlberoArchivio &voci, ui:
             });
         };
     };
+    const std::function<void(AlberoArchivio &)> nuova =
+        voci.nuovaVoceConDati ? voci.nuovaVoceConDati : [](AlberoArchivio &a) { a.NuovaVoce(); };
     if (!voci.nuovaVoce.isEmpty() && !voci.nuovaCategoria && !voci.nuovaSottoCategoria) {
         // an archive without categories: the new row is the menu's own first item
-        scritture << menu->addItem(voci.nuovaVoce, verbo([](AlberoArchivio &a) { a.NuovaVoce(); }),
-                                   QKeySequence(QStringLiteral("Ctrl+Ins")));
+        scritture << menu->addItem(voci.nuovaVoce, verbo(nuova), QKeySequence(QStringLiteral("Ctrl+Ins")));
     } else if (!voci.nuovaVoce.isEmpty() || voci.nuovaCategoria || voci.nuovaSottoCategoria) {
         ui::PopupMenu *appendi = menu->addSubMenu(QStringLiteral("Appendi"));
         appendi->menuAction()->setObjectName(QStringLiteral("ItemAPPENDI"));
         scritture << appendi->menuAction();
         if (!voci.nuovaVoce.isEmpty())
-            scritture << appendi->addItem(voci.nuovaVoce, verbo([](AlberoArchivio &a) { a.NuovaVoce(); }),
-                                          QKeySequence(QStringLiteral("Ctrl+Ins")));
+            scritture << appendi->addItem(voci.nuovaVoce, verbo(nuova), QKeySequence(QStringLiteral("Ctrl+Ins")));
         if (voci.nuovaCategoria)
             scritture << appendi->addItem(QStringLiteral("Nuova categoria"),
                                           verbo([](AlberoArchivio &a) { a.NuovaCategoria(); }));
@@ -212,6 +212,8 @@ ui::PopupMenu *TArchivioForm::CreaMenuAlbero(const VociAlberoArchivio &voci, ui:
     if (voci.duplica)
         scritture << menu->addItem(QStringLiteral("Duplica"), verbo([](AlberoArchivio &a) { a.Duplica(); }, true),
                                    QKeySequence(Qt::Key_F7));
+    if (voci.rinomina)
+        scritture << menu->addItem(QStringLiteral("Rinomina"), verbo([f = voci.rinomina](AlberoArchivio &) { f(); }));
     if (voci.sposta) {
         menu->addSeparator();
         scritture << menu->addItem(QStringLiteral("Sposta su"), verbo([](AlberoArchivio &a) { a.Sposta(true); }),

@@ -32,6 +32,9 @@ struct VociAlberoArchivio {
     bool nuovaSottoCategoria = false;
     bool elimina = true, duplica = true, sposta = true, trova = true;
     std::function<void()> stampaScheda;  // "Stampa scheda", where the archive has it
+    // Where the archive asks more of a new item (its name), the verb run in place of the plain one.
+    std::function<void(AlberoArchivio &)> nuovaVoceConDati;
+    std::function<void()> rinomina;      // "Rinomina", after "Duplica", where the archive has it
 };
 
 // Runs a dialog's verb: a database, calculation or other error is shown as its message.
