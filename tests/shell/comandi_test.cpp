@@ -57,6 +57,14 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
                     d->close();
                 }
             });
+        QString sostituzione;
+        if (n >= 19 && n <= 21)  // the bulk replacement of walls, floors and windows: its dialog, closed at once
+            QTimer::singleShot(0, [&sostituzione] {
+                if (QWidget *d = QApplication::activeModalWidget()) {
+                    sostituzione = d->windowTitle();
+                    d->close();
+                }
+            });
         finestra->Trafficator(n);
         ASSERT_EQ(eseguite.size(), n) << n;
         EXPECT_EQ(eseguite.back(), n);
@@ -73,6 +81,10 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
         case 49:
             EXPECT_TRUE(archivio);
             EXPECT_TRUE(messaggi.messages().empty());
+            break;
+        case 19: case 20: case 21:
+            EXPECT_EQ(sostituzione, n == 21 ? QStringLiteral(" Sostituisci Infissi") : QStringLiteral(" Sostituisci Strutture")) << n;
+            EXPECT_TRUE(messaggi.messages().empty()) << n;
             break;
         case 47:  // every generator to every zone, after asking
             ASSERT_EQ(messaggi.messages().size(), 1u);

@@ -30,15 +30,33 @@ QString Radice(const QString &campo)
 
 } // namespace
 
-GestoriInfisso::GestoriInfisso(db::Table &infissi, Azioni azioni) : infissi_(infissi), azioni_(std::move(azioni)) {}
+GestoriInfisso::GestoriInfisso(db::Table &infissi, Azioni azioni)
+    : infissi_(infissi), azioni_(std::move(azioni)), precedente_(infissi.afterPost)
+{
+    infissi_.afterPost = [this](db::Table &t) {
+        if (precedente_)
+            precedente_(t);
+        DopoPost();
+    };
+}
 
 GestoriInfisso::~GestoriInfisso()
 {
+    infissi_.afterPost = precedente_;
     try {
         if (attaccati_)
             Collega(false);
-    } catch (...) {  // the table may be gone with its dialog
+    } catch (...) {  // the table may be closed with its dialog
     }
+}
+
+void GestoriInfisso::DopoPost()
+{
+    // the recalculation's own post comes while the triggers are detached
+    if (!pendente_ || staccati_ > 0 || !attaccati_)
+        return;
+    pendente_ = false;
+    Ricalcola();
 }
 
 QStringList GestoriInfisso::CampiGeometria()
@@ -113,12 +131,13 @@ void GestoriInfisso::Collega(bool attacca)
     per(CampiGeometria(), [this](const QString &) { CambioGeometria(); });
     per(CampiTelaio(), [this](const QString &c) { CambioTelaio(c); });
     per(CampiVetro(), [this](const QString &c) { CambioVetro(c); });
-    per(CampiApportiSolari(), [this](const QString &) { Ricalcola(); });
-    per(CampiComponenti(), [this](const QString &) { Ricalcola(); });
+    per(CampiApportiSolari(), [this](const QString &) { pendente_ = true; });
+    per(CampiComponenti(), [this](const QString &) { pendente_ = true; });
 }
 
 void GestoriInfisso::Ricalcola()
 {
+    pendente_ = false;
     StaccaAttaccaMetodi(false);
     struct Riattacca {
         GestoriInfisso *g;
@@ -143,7 +162,7 @@ void GestoriInfisso::CambioGeometria()
         azioni_.telaioCentrale(kFinestraInterna);
         azioni_.telaioCentrale(kFinestraEsterna);
     }
-    Ricalcola();
+    pendente_ = true;
 }
 
 void GestoriInfisso::CambioTelaio(const QString &campo)
@@ -153,12 +172,12 @@ void GestoriInfisso::CambioTelaio(const QString &campo)
     const QString radice = Radice(campo);
     if (azioni_.telaio && (radice == QLatin1String("MATERIALETELAIO") || radice == QLatin1String("TIPOTELAIO")))
         azioni_.telaio(FinestraDelCampo(campo), radice == QLatin1String("MATERIALETELAIO"));
-    Ricalcola();
+    pendente_ = true;
 }
 
 void GestoriInfisso::CambioVetro(const QString &campo)
 {
     if (azioni_.vetro && Radice(campo) == QLatin1String("TIPOVETRO"))
         azioni_.vetro(FinestraDelCampo(campo));
-    Ricalcola();
+    pendente_ = true;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The field-change triggers of a window type row while the user types: a change of the
-// geometry, the frame, the glazing, the solar data or a component value computes the row
-// again (and refreshes the enabling rule it concerns). They are attached once and detached
-// around every recalculation and every bulk write, nesting like the table's control
-// disabling, so that a recalculation's own writes start no second one.
+// geometry, the frame, the glazing, the solar data or a component value refreshes the
+// enabling rule it concerns at once and computes the row again once the row is posted (a
+// control posts what it writes at once; several fields written together are computed once,
+// and never between two of them). They are attached once and detached around every
+// recalculation and every bulk write, nesting like the table's control disabling, so that a
+// recalculation's own writes start no second one.
 
 #include "platform/db/table.h"
 
@@ -19,6 +21,7 @@ public:
         std::function<void(int finestra)> vetro;           // its glazing rule
     };
 
+    // Takes the table's afterPost (the one it had runs first) and gives it back at the end.
     GestoriInfisso(db::Table &infissi, Azioni azioni);
     ~GestoriInfisso();
     GestoriInfisso(const GestoriInfisso &) = delete;
@@ -41,12 +44,15 @@ public:
 
 private:
     void Collega(bool attacca);
+    void DopoPost();
     void CambioGeometria();
     void CambioTelaio(const QString &campo);
     void CambioVetro(const QString &campo);
 
     db::Table &infissi_;
     Azioni azioni_;
+    db::Table::Event precedente_;
     int staccati_ = 0;
     bool attaccati_ = false;
+    bool pendente_ = false;  // a watched field changed: the next post computes the row
 };

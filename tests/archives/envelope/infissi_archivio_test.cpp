@@ -218,6 +218,18 @@ TEST_F(GestoriInfissoTest, FrameAndGlazingChangesApplyTheirRuleToTheirWindowThen
     EXPECT_EQ(ricalcoli, 7) << "not a field of the calculation";
 }
 
+TEST_F(GestoriInfissoTest, FieldsWrittenTogetherAreComputedOnceWhenTheRowIsPosted)
+{
+    infissi.edit();
+    infissi.field("NUMEROANTE").setInteger(3);
+    infissi.field("MATERIALETELAIO").setInteger(3);
+    infissi.field("TIPOVETRO").setString(QStringLiteral("Triplo"));
+    EXPECT_EQ(ricalcoli, 0) << "nothing computed between two fields";
+    EXPECT_EQ(vetri, (QList<int>{kFinestraInterna})) << "the rule at once";
+    infissi.post();
+    EXPECT_EQ(ricalcoli, 1);
+}
+
 TEST_F(GestoriInfissoTest, DetachingNestsAndDisablesTheControlsUntilTheLastAttach)
 {
     gestori->StaccaAttaccaMetodi(false);

@@ -378,6 +378,7 @@ TEST_F(TabelleFormTest, TheMainWindowsCommandsOpenTheirTables)
         {"btnUMaxPiemonte2009", " Regione Piemonte - Requisiti prestazionali"},
         {"btnTabellaLimitiEPe", " Requisiti prestazionali estivi (EPe, invol)"},
         {"btnTabellaLimitiEPiInvol", " Requisiti prestazionali invernali dell'involucro (EPi, invol)"},
+        {"btnTabellaInfissi", "Archivio componenti finestrati (UNI EN ISO 10077-1)"},
     };
     for (const auto &c : casi) {
         QString caption;
@@ -386,8 +387,8 @@ TEST_F(TabelleFormTest, TheMainWindowsCommandsOpenTheirTables)
         EXPECT_TRUE(EseguiComandoTabellaInvolucro(QLatin1String(c.comando), nullptr));
         EXPECT_EQ(caption, QString::fromUtf8(c.caption)) << c.comando;
     }
-    EXPECT_FALSE(ComandoTabellaInvolucro(QStringLiteral("btnTabellaInfissi")));
-    EXPECT_FALSE(EseguiComandoTabellaInvolucro(QStringLiteral("btnTabellaInfissi"), nullptr));
+    EXPECT_FALSE(ComandoTabellaInvolucro(QStringLiteral("btnTabellaGeneratoriCalore")));
+    EXPECT_FALSE(EseguiComandoTabellaInvolucro(QStringLiteral("btnTabellaGeneratoriCalore"), nullptr));
     EXPECT_TRUE(messaggi.messages().empty()) << messaggi.texts().join(QLatin1Char('|')).toStdString();
 }
 
