@@ -21,10 +21,12 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QVBoxLayout>
 
 #include <optional>
 
@@ -161,6 +163,39 @@ ui::DbTreeList *TArchivioForm::CreaAlbero(QWidget *genitore, ui::DataSource *sor
     });
     RotellaAlbero(albero);
     return albero;
+}
+
+QVBoxLayout *TArchivioForm::CreaPannelloAlbero(QWidget *pannello, ui::DataSource *sorgente, QPushButton *&operazioni,
+                                              ui::DbTreeList *&albero)
+{
+    auto *v = new QVBoxLayout(pannello);
+    operazioni = new QPushButton(QStringLiteral("OPERAZIONI"), pannello);
+    operazioni->setObjectName(QStringLiteral("ButtonOPERAZIONI"));
+    operazioni->setAutoDefault(false);
+    v->addWidget(operazioni, 0, Qt::AlignRight);
+    albero = CreaAlbero(pannello, sorgente);
+    v->addWidget(albero, 1);
+    return v;
+}
+
+void TArchivioForm::CreaPulsantiPiede(QBoxLayout *layout, QPushButton *&appendi, QPushButton *&chiudi,
+                                      const std::function<void()> &azioneAppendi)
+{
+    auto *basso = new QHBoxLayout;
+    basso->addStretch();
+    appendi = new QPushButton(QStringLiteral("Appendi"), this);
+    appendi->setObjectName(QStringLiteral("ButtonAPPENDI"));
+    chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    chiudi->setObjectName(QStringLiteral("ButtonCHIUDI"));
+    for (QPushButton *b : {appendi, chiudi}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(90);
+        basso->addWidget(b);
+    }
+    appendi->hide();
+    layout->addLayout(basso);
+    connect(appendi, &QPushButton::clicked, this, [this, azioneAppendi] { Esegui(azioneAppendi); });
+    connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);  // Escape rejects, the same
 }
 
 ui::PopupMenu *TArchivioForm::CreaMenuAlbero(const VociAlberoArchivio &voci, ui::DbTreeList *albero,

@@ -63,14 +63,8 @@ TTabellaInfissiForm::TTabellaInfissiForm(QWidget *parent) : TArchivioForm(parent
     PanelALBERO = albero;
     PanelALBERO->setObjectName(QStringLiteral("PanelALBERO"));
     PanelALBERO->setMinimumWidth(260);
-    auto *va = new QVBoxLayout(albero);
-    ButtonOPERAZIONI = new QPushButton(QStringLiteral("OPERAZIONI"), albero);
-    ButtonOPERAZIONI->setObjectName(QStringLiteral("ButtonOPERAZIONI"));
-    ButtonOPERAZIONI->setAutoDefault(false);
-    va->addWidget(ButtonOPERAZIONI, 0, Qt::AlignRight);
-    cxDBTreeListINFISSI = CreaAlbero(albero, wwDataSourceINFISSI);
+    CreaPannelloAlbero(albero, wwDataSourceINFISSI, ButtonOPERAZIONI, cxDBTreeListINFISSI);
     cxDBTreeListINFISSI->setObjectName(QStringLiteral("cxDBTreeListINFISSI"));
-    va->addWidget(cxDBTreeListINFISSI, 1);
 
     PanelDETTAGLIO = new QGroupBox(QStringLiteral(" Dettaglio componente finestrato"), divisore);
     PanelDETTAGLIO->setObjectName(QStringLiteral("PanelDETTAGLIO"));
@@ -95,21 +89,7 @@ TTabellaInfissiForm::TTabellaInfissiForm(QWidget *parent) : TArchivioForm(parent
     divisore->setSizes({300, 820});
     layout->addWidget(divisore, 1);
 
-    auto *basso = new QHBoxLayout;
-    basso->addStretch();
-    ButtonAPPENDI = new QPushButton(QStringLiteral("Appendi"), this);
-    ButtonAPPENDI->setObjectName(QStringLiteral("ButtonAPPENDI"));
-    ButtonCHIUDI = new QPushButton(QStringLiteral("Chiudi"), this);
-    ButtonCHIUDI->setObjectName(QStringLiteral("ButtonCHIUDI"));
-    for (QPushButton *b : {ButtonAPPENDI, ButtonCHIUDI}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-        basso->addWidget(b);
-    }
-    ButtonAPPENDI->hide();
-    layout->addLayout(basso);
-    connect(ButtonAPPENDI, &QPushButton::clicked, this, [this] { Esegui([this] { ButtonAPPENDIClick(); }); });
-    connect(ButtonCHIUDI, &QPushButton::clicked, this, &QDialog::accept);
+    CreaPulsantiPiede(layout, ButtonAPPENDI, ButtonCHIUDI, [this] { ButtonAPPENDIClick(); });
 
     GestoriInfisso::Azioni azioni;
     azioni.ricalcola = [this] {

@@ -129,6 +129,7 @@ private:
                            const QString &didascalia, int minimo, int massimo);
     QWidget *ImmagineAreeTelaio(QWidget *padre, bool esterno);
 
+    void ScegliDaProspetto(int finestra, bool vetro);
     void CreaMenuDettaglio();
     void CollegaPulsanti();
     void DBISAMTableINFISSIAfterScroll();

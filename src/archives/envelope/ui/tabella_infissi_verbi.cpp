@@ -92,7 +92,11 @@ void TTabellaInfissiForm::VediInfisso(bool esterno)
         MostraImmagine(disegno);
 }
 
-void TTabellaInfissiForm::ScegliUg(int finestra)
+void TTabellaInfissiForm::ScegliUg(int finestra) { ScegliDaProspetto(finestra, true); }
+
+void TTabellaInfissiForm::ScegliUf(int finestra) { ScegliDaProspetto(finestra, false); }
+
+void TTabellaInfissiForm::ScegliDaProspetto(int finestra, bool vetro)
 {
     db::Table &t = DBISAMTableINFISSI;
     if (!VoceCorrente() || lSolaLettura)
@@ -100,25 +104,13 @@ void TTabellaInfissiForm::ScegliUg(int finestra)
     ui::commitFocusedControl();
     PostaSeInModifica(t);
     // one key field for both windows: it only puts the picker on the row last chosen
-    qint64 chiave = t.field(QStringLiteral("PROSPETTOC1ID")).asInteger();
+    const QString campoChiave = vetro ? QStringLiteral("PROSPETTOC1ID") : QStringLiteral("PROSPETTOC2ID");
+    qint64 chiave = t.field(campoChiave).asInteger();
     double valore = 0;
-    if (!ApriPrelevaUGProspettoC1(chiave, valore, this))
-        return;  // closed without a choice: Ug stays
-    ScriviScelta(t, QStringLiteral("PROSPETTOC1ID"), chiave, CampoFinestra("COEFTRASMITTANZAVETRO", finestra), valore);
-}
-
-void TTabellaInfissiForm::ScegliUf(int finestra)
-{
-    db::Table &t = DBISAMTableINFISSI;
-    if (!VoceCorrente() || lSolaLettura)
-        return;
-    ui::commitFocusedControl();
-    PostaSeInModifica(t);
-    qint64 chiave = t.field(QStringLiteral("PROSPETTOC2ID")).asInteger();
-    double valore = 0;
-    if (!ApriTabellaUFProspettoC2(chiave, valore, this))
-        return;
-    ScriviScelta(t, QStringLiteral("PROSPETTOC2ID"), chiave, CampoFinestra("COEFTRASMITTANZATELAIO", finestra), valore);
+    if (!(vetro ? ApriPrelevaUGProspettoC1(chiave, valore, this) : ApriTabellaUFProspettoC2(chiave, valore, this)))
+        return;  // closed without a choice: the value stays
+    ScriviScelta(t, campoChiave, chiave, CampoFinestra(vetro ? "COEFTRASMITTANZAVETRO" : "COEFTRASMITTANZATELAIO", finestra),
+                 valore);
 }
 
 void TTabellaInfissiForm::ScegliTrasmissioneSolare()

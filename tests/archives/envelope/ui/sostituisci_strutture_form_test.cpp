@@ -27,16 +27,8 @@ protected:
     void SetUp() override
     {
         ArchiviUiProva::SetUp();
-        os::ProgramSettings s = os::programSettings();
-        s.TempPath = radice.path() + QStringLiteral("/temp");
-        QDir().mkpath(s.TempPath);
-        os::setProgramSettings(s);
-        QString lavoro;
-        NuovaPratica(lavoro, s.SystemPath2015);
-        pratica = std::make_unique<Pratica>(QStringLiteral("SostituisciTest"));
-        pratica->cArchivioPath = lavoro;
-        pratica->ApriTutto();
-        progetto = db::Database::openFolder(lavoro);
+        ApriPraticaDiProva(QStringLiteral("SostituisciTest"));
+        progetto = db::Database::openFolder(pratica->cArchivioPath);
         for (const char *codice : {"STR.004", "STR.007"}) {
             const qint64 id = AggiungiRigaProva(progetto, QStringLiteral("STRUTTUREV"),
                                                 {{"TIPO", 1}, {"PADRE", 0}, {"CODICE", codice}, {"DESCRIZIONEBREVE", codice}});
@@ -46,12 +38,6 @@ protected:
         for (const auto &[tipo, codice] : {std::pair{3, "STR.004"}, std::pair{3, "STR.004"}, std::pair{4, "STR.004"}})
             AggiungiRigaProva(progetto, QStringLiteral("ELEMENTI"), {{"TIPO", tipo}, {"CODICESTRUTTURA", codice}});
         pratica->DBISAMTableSTRUTTUREV.refresh();
-    }
-    void TearDown() override
-    {
-        pratica->Rilascia();
-        pratica.reset();
-        ArchiviUiProva::TearDown();
     }
     int Conta(const QString &sql)
     {
@@ -67,7 +53,6 @@ protected:
         emit c->activated(i);
     }
 
-    std::unique_ptr<Pratica> pratica;
     db::DatabasePtr progetto;
 };
 

@@ -363,36 +363,10 @@ protected:
     void SetUp() override
     {
         InfissiFormTest::SetUp();
-        os::ProgramSettings s = os::programSettings();
-        s.TempPath = radice.path() + QStringLiteral("/temp");
-        QDir().mkpath(s.TempPath);
-        os::setProgramSettings(s);
-        QString lavoro;
-        NuovaPratica(lavoro, s.SystemPath2015);
-        pratica = std::make_unique<Pratica>(QStringLiteral("InfissiTest"));
-        pratica->cArchivioPath = lavoro;
-        pratica->ApriTutto();
-        db::Table &e = pratica->DBISAMTableEDIFICIO;
-        const qint64 zona = AggiungiRigaProva(e, {{"TIPO", 1}, {"PADRE", 0}, {"DESCRIZIONEBREVE", "Zona"},
-                                                  {"TEMPERATURAINTERNA", 20}});
-        vano = AggiungiRigaProva(e, {{"TIPO", 2}, {"PADRE", zona}, {"DESCRIZIONEBREVE", "Soggiorno"},
-                                     {"TEMPERATURAINTERNA", 20}});
-        ASSERT_TRUE(e.locate(QStringLiteral("IDUNICO"), vano));
+        ApriPraticaDiProva(QStringLiteral("InfissiTest"));
+        vano = VanoDiProva();
         pratica->nAdduttanzaExtStrutture = 23;
     }
-    void TearDown() override
-    {
-        pratica->Rilascia();
-        pratica.reset();
-        InfissiFormTest::TearDown();
-    }
-    int Conta(const char *sql)
-    {
-        db::Query q(db::Database::openFolder(pratica->cArchivioPath), QLatin1String(sql));
-        q.open();
-        return int(q.field(QStringLiteral("N")).asInteger());
-    }
-    std::unique_ptr<Pratica> pratica;
     qint64 vano = 0;
 };
 
@@ -463,8 +437,8 @@ TEST_F(InfissiProgettoTest, ReplaceModeAnswersOnlyThroughTheButtonAndOnACategory
         EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(f->cResult, suCategoria ? QString() : QStringLiteral("OK -INF.001"));
     }
-    EXPECT_EQ(Conta("SELECT COUNT(*) AS N FROM INFISSI WHERE CODICE = 'INF.001'"), 1);
-    EXPECT_EQ(Conta("SELECT COUNT(*) AS N FROM ELEMENTI"), 0);
+    EXPECT_EQ(ContaInPratica("SELECT COUNT(*) AS N FROM INFISSI WHERE CODICE = 'INF.001'"), 1);
+    EXPECT_EQ(ContaInPratica("SELECT COUNT(*) AS N FROM ELEMENTI"), 0);
 }
 
 TEST_F(InfissiProgettoTest, TheTickedTypeIsAppendedToTheRoomAndItsBridgeOpensTheWizard)
@@ -497,9 +471,9 @@ TEST_F(InfissiProgettoTest, TheTickedTypeIsAppendedToTheRoomAndItsBridgeOpensThe
     EXPECT_EQ(ponteMostrato, QStringLiteral("PTR.110"));
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->cResult, QStringLiteral("VERO"));
-    EXPECT_EQ(Conta("SELECT COUNT(*) AS N FROM ELEMENTI WHERE TIPO = 5 AND CODICESTRUTTURA = 'INF.005'"), 1);
-    EXPECT_EQ(Conta("SELECT COUNT(*) AS N FROM ELEMENTI WHERE TIPO = 6 AND LUNGHEZZAPONTE = 5.2"), 1);
-    EXPECT_EQ(Conta("SELECT COUNT(*) AS N FROM PONTITERMICI WHERE CODICE = 'PTR.110'"), 1);
+    EXPECT_EQ(ContaInPratica("SELECT COUNT(*) AS N FROM ELEMENTI WHERE TIPO = 5 AND CODICESTRUTTURA = 'INF.005'"), 1);
+    EXPECT_EQ(ContaInPratica("SELECT COUNT(*) AS N FROM ELEMENTI WHERE TIPO = 6 AND LUNGHEZZAPONTE = 5.2"), 1);
+    EXPECT_EQ(ContaInPratica("SELECT COUNT(*) AS N FROM PONTITERMICI WHERE CODICE = 'PTR.110'"), 1);
     EXPECT_EQ(pratica->DBISAMTableELEMENTI.recordCount(), 2) << "the room's grid shows them";
 }
 

@@ -195,23 +195,8 @@ protected:
     void SetUp() override
     {
         TabelleFormTest::SetUp();
-        os::ProgramSettings s = os::programSettings();
-        s.TempPath = radice.path() + QStringLiteral("/temp");
-        QDir().mkpath(s.TempPath);
-        os::setProgramSettings(s);
-        QString lavoro;
-        NuovaPratica(lavoro, s.SystemPath2015);
-        pratica = std::make_unique<Pratica>(QStringLiteral("EsposizioneTest"));
-        pratica->cArchivioPath = lavoro;
-        pratica->ApriTutto();
+        ApriPraticaDiProva(QStringLiteral("EsposizioneTest"));
     }
-    void TearDown() override
-    {
-        pratica->Rilascia();
-        pratica.reset();
-        TabelleFormTest::TearDown();
-    }
-    std::unique_ptr<Pratica> pratica;
 };
 
 TEST_F(EsposizioneTest, ACoefficientTypedWithAPointIsStoredAsItReads)

@@ -5,6 +5,7 @@
 
 #include "archives/envelope/infissi_archivio.h"
 #include "archives/envelope/ui/tabella_infissi_form.h"
+#include "archives/envelope/ui/tools/foto_finestra.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
@@ -16,29 +17,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
 
 QString cartellaFoto;
 
-void FotoFinestra(QWidget &w, const QString &nome)
-{
-    w.show();
-    w.raise();
-    w.activateWindow();
-    for (int i = 0; i < 25; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(20);
-    }
-    QPixmap p = w.screen()->grabWindow(w.winId());
-    if (p.isNull() || p.width() < 10)
-        p = w.grab();
-    p.save(cartellaFoto + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
+void FotoFinestra(QWidget &w, const QString &nome) { FotoFinestra(w, cartellaFoto, nome); }
 
 // A wooden French window with an outer aluminium window in front, both computed.
 qint64 FinestraDoppia(const db::DatabasePtr &archivi)

@@ -8,6 +8,7 @@
 #include "archives/envelope/strutture_archivio.h"
 #include "archives/envelope/ui/condensa_form.h"
 #include "archives/envelope/ui/tabella_strutture_form.h"
+#include "archives/envelope/ui/tools/foto_finestra.h"
 #include "archives/envelope/verifica_condensa.h"
 #include "common/months.h"
 #include "common/physics/strati.h"
@@ -23,30 +24,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QWindow>
 
 namespace {
 
 QString cartellaFoto;
 
-void FotoFinestra(QWidget &w, const QString &nome)
-{
-    w.show();
-    w.raise();
-    w.activateWindow();
-    for (int i = 0; i < 25; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(20);
-    }
-    QPixmap p = w.screen()->grabWindow(w.winId());
-    if (p.isNull() || p.width() < 10)
-        p = w.grab();
-    p.save(cartellaFoto + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
+void FotoFinestra(QWidget &w, const QString &nome) { FotoFinestra(w, cartellaFoto, nome); }
 
 qint64 Riga(db::Table &t, std::initializer_list<std::pair<const char *, QVariant>> valori)
 {
