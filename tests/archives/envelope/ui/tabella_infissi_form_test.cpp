@@ -15,6 +15,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
+#include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_spin_edit.h"
 #include "platform/ui/db_tree_list.h"
