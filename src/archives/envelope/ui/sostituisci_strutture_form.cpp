@@ -43,6 +43,7 @@ TSostituisciStruttureForm::TSostituisciStruttureForm(Pratica &pratica, int tipo,
       cElementoSorg(codice)
 {
     setObjectName(QStringLiteral("SostituisciStruttureForm"));
+    setProperty("helpContext", 144);
     ScegliDaArchivio = [this](int t) { return ScegliInArchivio(fPraticaForm, t, this); };
     const bool finestre = tipo == 5;
     const QString cosa = tipo == 3 ? QStringLiteral("strutture verticali") : QStringLiteral("strutture orizzontali");

@@ -18,6 +18,7 @@
 #include <memory>
 
 class QGridLayout;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
 class QStackedWidget;
@@ -124,7 +125,8 @@ private:
     ui::DbLineEdit *Numero(QWidget *padre, QGridLayout *griglia, int riga, int colonna, const QString &campo,
                            const QString &didascalia, const QString &unita = {}, bool calcolato = false);
     ui::DbComboBox *Scelta(QWidget *padre, QGridLayout *griglia, int riga, int colonna, const QString &campo,
-                           const QString &didascalia, const QList<std::pair<QVariant, QString>> &voci);
+                           const QString &didascalia, const QList<std::pair<QVariant, QString>> &voci,
+                           const QString &unita = {});
     ui::DbSpinEdit *Intero(QWidget *padre, QGridLayout *griglia, int riga, int colonna, const QString &campo,
                            const QString &didascalia, int minimo, int massimo);
     QWidget *ImmagineAreeTelaio(QWidget *padre, bool esterno);
@@ -148,6 +150,7 @@ private:
     std::unique_ptr<ArchiviCalcoloCondivisi> condivisi_;
     ElencoPattern pattern_;
     QMap<QString, QWidget *> unita_;  // the unit after a field's control
+    QMap<QString, QHBoxLayout *> righe_;  // a number's control, its unit and what goes beside them
     QStringList messaggi_;
     int ricalcoli_ = 0;
 };

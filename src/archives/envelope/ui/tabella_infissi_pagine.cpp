@@ -189,13 +189,15 @@ ui::DbLineEdit *TTabellaInfissiForm::Numero(QWidget *padre, QGridLayout *griglia
     }
     valore->addStretch();
     griglia->addLayout(valore, riga, colonna + 1, 1, 2);
+    righe_.insert(campo, valore);
     cxDBEdit.insert(campo, e);
     Etichette.insert(campo, etichetta);
     return e;
 }
 
 ui::DbComboBox *TTabellaInfissiForm::Scelta(QWidget *padre, QGridLayout *griglia, int riga, int colonna,
-                                            const QString &campo, const QString &didascalia, const Voci &voci)
+                                            const QString &campo, const QString &didascalia, const Voci &voci,
+                                            const QString &unita)
 {
     auto *etichetta = new QLabel(didascalia, padre);
     auto *c = new ui::DbComboBox(padre);
@@ -207,7 +209,16 @@ ui::DbComboBox *TTabellaInfissiForm::Scelta(QWidget *padre, QGridLayout *griglia
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(voci.size() > 0 && voci.size() <= 6 && voci.front().second.size() <= 6 ? 4 : 18);
     griglia->addWidget(etichetta, riga, colonna);
-    griglia->addWidget(c, riga, colonna + 1, Qt::AlignLeft);
+    if (unita.isEmpty()) {
+        griglia->addWidget(c, riga, colonna + 1, Qt::AlignLeft);
+    } else {
+        auto *valore = new QHBoxLayout;
+        valore->setContentsMargins(0, 0, 0, 0);
+        valore->addWidget(c);
+        valore->addWidget(new QLabel(unita, padre));
+        valore->addStretch();
+        griglia->addLayout(valore, riga, colonna + 1, 1, 2);
+    }
     cxDBCombo.insert(campo, c);
     Etichette.insert(campo, etichetta);
     return c;
@@ -304,10 +315,11 @@ QWidget *TTabellaInfissiForm::CreaGenerali()
     ga->setContentsMargins(0, 0, 0, 0);
     const Voci proposte = {{5.9, QStringLiteral("5,9")}, {7.7, QStringLiteral("7,7")}, {10.0, QStringLiteral("10")},
                            {25.0, QStringLiteral("25")}};
-    Scelta(PanelADDUTTANZE, ga, 0, 0, QStringLiteral("ADDUTTANZAINTERNA"), QStringLiteral(" Adduttanza interna:"), proposte);
-    ga->addWidget(new QLabel(QStringLiteral("W/m²K"), PanelADDUTTANZE), 0, 2);
-    Scelta(PanelADDUTTANZE, ga, 0, 3, QStringLiteral("ADDUTTANZAESTERNA"), QStringLiteral(" Adduttanza esterna:"), proposte);
-    ga->addWidget(new QLabel(QStringLiteral("W/m²K"), PanelADDUTTANZE), 0, 5);
+    const QString wm2k = QStringLiteral("W/m²K");
+    Scelta(PanelADDUTTANZE, ga, 0, 0, QStringLiteral("ADDUTTANZAINTERNA"), QStringLiteral(" Adduttanza interna:"), proposte,
+           wm2k);
+    Scelta(PanelADDUTTANZE, ga, 0, 3, QStringLiteral("ADDUTTANZAESTERNA"), QStringLiteral(" Adduttanza esterna:"), proposte,
+           wm2k);
     ga->setColumnStretch(6, 1);
     v->addWidget(PanelADDUTTANZE);
 
@@ -323,8 +335,7 @@ QWidget *TTabellaInfissiForm::CreaGenerali()
     PanelINTERCAPEDINE->setObjectName(QStringLiteral("PanelINTERCAPEDINE"));
     auto *gi = new QGridLayout(PanelINTERCAPEDINE);
     Scelta(PanelINTERCAPEDINE, gi, 0, 0, QStringLiteral("SPESSOREINTERCAPEDINE"), QStringLiteral(" Spessore: "),
-           VociNumeri({6, 9, 12, 15, 20, 50}));
-    gi->addWidget(new QLabel(QStringLiteral("mm"), PanelINTERCAPEDINE), 0, 2);
+           VociNumeri({6, 9, 12, 15, 20, 50}), QStringLiteral("mm"));
     Scelta(PanelINTERCAPEDINE, gi, 1, 0, QStringLiteral("EMISSIVITASUPERFICIE"), QStringLiteral(" Emissività superfici: "),
            VociEmissivita());
     Numero(PanelINTERCAPEDINE, gi, 2, 0, QStringLiteral("RESISTENZAINTERCAPEDINEINFISSO"),
@@ -554,8 +565,7 @@ QGroupBox *TTabellaInfissiForm::CreaVetroNorma(QWidget *padre, int finestra)
         QGroupBox *gruppo = Gruppo(box, cavita == 1 ? QStringLiteral(" Doppio Vetro: ") : QStringLiteral(" Triplo Vetro: "), gv);
         const QByteArray n = QByteArray::number(cavita);
         Scelta(gruppo, gv, 0, 0, Campo(("DIMINTERCAPVETRO" + n).constData(), finestra), QStringLiteral(" Intercapedine: "),
-               VociNumeri({6, 9, 12, 15, 20}));
-        gv->addWidget(new QLabel(mm, gruppo), 0, 2);
+               VociNumeri({6, 9, 12, 15, 20}), mm);
         Scelta(gruppo, gv, 1, 0, Campo(("TIPOGASINTERCAPVETRO" + n).constData(), finestra), QStringLiteral(" Gas: "), gas);
         Scelta(gruppo, gv, 2, 0, Campo(("EMISSIVITAINTERCAPVETRO" + n).constData(), finestra),
                QStringLiteral(" Emissività: "), emissivita);
@@ -587,7 +597,7 @@ QWidget *TTabellaInfissiForm::CreaVetro()
     connect(emissivita, &QPushButton::clicked, this, [this] { Esegui([this] { EmissivitaDefault(); }); });
     Numero(pagina, metodo, 1, 0, QStringLiteral("EMISSIVITARADIAZIONIVETRI"),
            QStringLiteral(" Emissività per radiazione termica ad elevata lunghezza d'onda: "));
-    metodo->addWidget(emissivita, 1, 2);
+    righe_.value(QStringLiteral("EMISSIVITARADIAZIONIVETRI"))->insertWidget(1, emissivita);
     metodo->setColumnStretch(3, 1);
     v->addLayout(metodo);
     PageControlVETRO = new QStackedWidget(pagina);
