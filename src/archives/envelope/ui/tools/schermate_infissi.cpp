@@ -6,17 +6,13 @@
 #include "archives/envelope/infissi_archivio.h"
 #include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/tools/foto_finestra.h"
-#include "common/ui/qt_message_sink.h"
 #include "platform/db/database.h"
-#include "platform/os/program_settings.h"
 #include "platform/ui/db_spin_edit.h"
 #include "platform/ui/db_tree_list.h"
 #include "project/archivi_condivisi.h"
 #include "project/schema/archivi.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLocale>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -70,16 +66,11 @@ qint64 FinestraDoppia(const db::DatabasePtr &archivi)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    UsaMessaggiQt();
-    if (argc < 2)
-        return 2;
-    cartellaFoto = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(cartellaFoto);
     QTemporaryDir lavoro;
-    os::ProgramSettings s = os::programSettings();
-    s.SystemPath2015 = lavoro.filePath(QStringLiteral("archivi"));
-    os::setProgramSettings(s);
+    cartellaFoto = PreparaSchermate(argc, argv, lavoro);
+    if (cartellaFoto.isEmpty())
+        return 2;
+    const os::ProgramSettings s = os::programSettings();
     // with the sources the gap resistances and the other extracted tables are there
     CreaArchiviCondivisi(s.SystemPath2015, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     const qint64 doppia = FinestraDoppia(db::Database::openFolder(schema::PercorsoArchivi(s.SystemPath2015)));

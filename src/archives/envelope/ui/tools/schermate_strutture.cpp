@@ -12,7 +12,6 @@
 #include "archives/envelope/verifica_condensa.h"
 #include "common/months.h"
 #include "common/physics/strati.h"
-#include "common/ui/qt_message_sink.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/db_tree_list.h"
@@ -22,8 +21,6 @@
 #include "project/schema/archivi.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLocale>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -158,18 +155,11 @@ void StanzaUmida(Pratica &p)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    UsaMessaggiQt();
-    if (argc < 2)
-        return 2;
-    cartellaFoto = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(cartellaFoto);
     QTemporaryDir lavoro;
-    os::ProgramSettings s = os::programSettings();
-    s.SystemPath2015 = lavoro.filePath(QStringLiteral("archivi"));
-    s.TempPath = lavoro.filePath(QStringLiteral("temp"));
-    QDir().mkpath(s.TempPath);
-    os::setProgramSettings(s);
+    cartellaFoto = PreparaSchermate(argc, argv, lavoro);
+    if (cartellaFoto.isEmpty())
+        return 2;
+    const os::ProgramSettings s = os::programSettings();
     CreaArchiviCondivisi(s.SystemPath2015);
     const db::DatabasePtr archivi = db::Database::openFolder(schema::PercorsoArchivi(s.SystemPath2015));
     const qint64 muro = ParetePerimetrale(archivi);
