@@ -1,8 +1,11 @@
 #include "shell/archivi_progetto.h"
 
+#include "archives/envelope/scelta_valore_archivi.h"
+#include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/tabella_strutture_form.h"
 #include "common/messages.h"
 #include "project/pratica.h"
+#include "shell/valori_pulsanti.h"
 
 namespace {
 
@@ -51,5 +54,10 @@ void UsaArchiviProgetto()
         return ::ApriTabellaStrutture(&pratica, false, s.verticale ? 1 : 2, s.temperaturaInterna, s.temperaturaEsterna,
                                       false, false, false, s.codice, padre);
     };
+    archivi.infissi = [](Pratica &pratica, QWidget *padre, qint64 elemento, const QString &codice) {
+        return ::ApriTabellaInfissi(&pratica, false, false, false, codice, elemento, false, padre);
+    };
     RegistraArchiviProgetto(std::move(archivi));
+    // the default-value picker of the generator dialogs, for the archives' buttons
+    RegistraScegliValoreArchivi(ServiziDistribuzione().scegliValore);
 }

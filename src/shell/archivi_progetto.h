@@ -33,5 +33,6 @@ const ArchiviProgetto &ArchiviProgettoRegistrati();
 QString ApriTabellaStrutture(Pratica &pratica, QWidget *padre, const StrutturaProgetto &struttura);
 QString ApriTabellaInfissi(Pratica &pratica, QWidget *padre, qint64 elemento, const QString &codiceInfisso);
 
-// The windows of the envelope archives registered, as the program does at start-up.
+// The windows of the envelope archives registered, as the program does at start-up, and the
+// default-value picker their buttons open.
 void UsaArchiviProgetto();

@@ -307,6 +307,9 @@ void CollegaComandiVoci(TPraticaForm &f)
         SelezionaSoloRigaCorrente(f.cxGridELEMENTI);
     });
     Collega(f, "ActionCopiaStrutturaInArchivio", [&f] { f.ActionCopiaStrutturaInArchivioExecute(); });
+    Collega(f, "ActionSostuisciElementiStruttureV", [&f] { f.SostituisciElementi(3); });
+    Collega(f, "ActionSostuisciElementiStruttureH", [&f] { f.SostituisciElementi(4); });
+    Collega(f, "ActionSostuisciElementiFinestre", [&f] { f.SostituisciElementi(5); });
 
     for (const auto &[controllo, albero] : {std::pair<QAbstractItemView *, bool>{f.cxDBTreeListSTRUCT, true},
                                             std::pair<QAbstractItemView *, bool>{f.cxGridELEMENTI, false}}) {

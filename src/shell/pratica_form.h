@@ -296,6 +296,11 @@ public:
     void VerificaCondensa1Click();
     // Structures of the shared archive appended to the current room (kind 3 walls, 4 floors).
     void AppendiStruttureDaArchivio(int tipo);
+    // The window types chosen in the shared archive appended to the current room; true when
+    // the archive answered.
+    bool AppendiInfissiDaArchivio();
+    // Actions 19, 20, 21: the replace dialog of walls (3), floors (4) or windows (5).
+    void SostituisciElementi(int tipo);
 
 signals:
     void statoCambiato();  // page or current item changed: the main window refreshes its commands

@@ -231,7 +231,10 @@ void TPraticaForm::InserisciNuovaVoce(int tipo, bool pontiDaTabella, bool archiv
     }
     case 3:
     case 4: AppendiStruttureDaArchivio(tipo); break;
-    case 5: NonDisponibile(); break;  // the window archive
+    case 5:
+        if (AppendiInfissiDaArchivio())
+            pratica.DBISAMTableELEMENTI.last();
+        break;
     case 6:
         if (!NuovoPonteTermico(*this, pontiDaTabella, archivioPersonale))
             return;

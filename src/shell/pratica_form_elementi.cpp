@@ -5,6 +5,8 @@
 #include "shell/pratica_form.h"
 
 #include "archives/envelope/ui/condensa_form.h"
+#include "archives/envelope/ui/sostituisci_strutture_form.h"
+#include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/tabella_strutture_form.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
@@ -14,6 +16,7 @@
 #include "shell/agganci_tempo_reale.h"
 #include "shell/archivi_progetto.h"
 #include "shell/pagina_trasmittanze.h"
+#include "shell/parametri_ponte_termico.h"
 #include "shell/ponti_termici_pratica.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
@@ -155,4 +158,39 @@ void TPraticaForm::AppendiStruttureDaArchivio(int tipo)
         if (t->active())
             t->refresh();
     SelezionaSoloRigaCorrente(cxGridELEMENTI);
+}
+
+bool TPraticaForm::AppendiInfissiDaArchivio()
+{
+    PostaTabelleAperte(pratica.Proprietario, false);
+    const QString esito = ::ApriTabellaInfissi(&pratica, true, true, false, {}, -1, false, this,
+                                               [this](db::Table &riga, const QString &variabile) {
+                                                   AggiornaParametriPonteTermicoVariabile(*this, riga, variabile);
+                                               });
+    for (db::Table *t : {&pratica.DBISAMTableELEMENTI, &pratica.DBISAMTableINFISSI, &pratica.DBISAMTableSTRUTTUREV,
+                         &pratica.DBISAMTablePONTITERMICI})
+        if (t->active())
+            t->refresh();
+    SelezionaSoloRigaCorrente(cxGridELEMENTI);
+    return !esito.isEmpty();
+}
+
+void TPraticaForm::SostituisciElementi(int tipo)
+{
+    db::Table &elementi = pratica.DBISAMTableELEMENTI;
+    try {
+        PostaTabelleAperte(pratica.Proprietario, false);
+        // the element the user stands on in the room's grid proposes its code
+        QString codice;
+        if (PageControlDATI->currentWidget() == TabSheetVANO && GrigliaHaFuoco(cxGridELEMENTI) && elementi.active()
+            && !elementi.isEmpty() && elementi.field(QStringLiteral("TIPO")).asInteger() == tipo)
+            codice = elementi.field(QStringLiteral("CODICESTRUTTURA")).asString();
+        ApriSostituisciStrutture(pratica, tipo, codice, this);
+    } catch (const std::exception &e) {
+        MostraMessaggioErrore(QString::fromUtf8(e.what()));
+    }
+    for (db::Table *t : {&elementi, &pratica.DBISAMTableSTRUTTUREV, &pratica.DBISAMTableSTRUTTUREH,
+                         &pratica.DBISAMTableINFISSI})
+        if (t->active())
+            t->refresh();
 }

@@ -57,8 +57,8 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
                     d->close();
                 }
             });
-        QString dialogo;  // the generator's zones (46) and the heat-loss chart (60): closed at once
-        if (n == 46 || n == 60)
+        QString dialogo;  // the bulk replacements (19-21), the generator's zones (46) and the heat-loss
+        if ((n >= 19 && n <= 21) || n == 46 || n == 60)  // chart (60): closed at once
             QTimer::singleShot(0, [&dialogo] {
                 if (QWidget *d = QApplication::activeModalWidget()) {
                     dialogo = d->windowTitle();
@@ -91,6 +91,10 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
             break;
         case 22: case 23:  // the composed data sheets, on the plant page by then: no reference efficiencies either
             EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti}) << n;
+            break;
+        case 19: case 20: case 21:
+            EXPECT_EQ(dialogo, n == 21 ? QStringLiteral(" Sostituisci Infissi") : QStringLiteral(" Sostituisci Strutture")) << n;
+            EXPECT_TRUE(messaggi.messages().empty()) << n;
             break;
         case 47:  // every generator to every zone, after asking
             ASSERT_EQ(messaggi.messages().size(), 1u);

@@ -1,19 +1,27 @@
-// The structures of the sample house from its project window: the tree's new wall taken from
-// the shared archive into a room, the element's own structure shown, its condensation check.
+// The structures and windows of the sample house from its project window: the tree's new wall
+// or window taken from the shared archive into a room, the element's own structure or window
+// type shown, its condensation check, and the replacement of windows proposing the element the
+// user stands on.
 
 #include "shell_fixture.h"
 
+#include "archives/envelope/infissi_archivio.h"
 #include "archives/envelope/ui/condensa_form.h"
+#include "archives/envelope/ui/sostituisci_strutture_form.h"
+#include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/tabella_strutture_form.h"
 #include "platform/db/query.h"
 #include "project/schema/archivi.h"
+#include "platform/ui/db_grid.h"
 #include "platform/ui/db_tree_list.h"
+#include "platform/ui/page_stack.h"
 #include "platform/ui/popup_menu.h"
 #include "shell/archivi_progetto.h"
 #include "shell/copia_struttura_archivio.h"
 #include "support/dialogo_modale.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -130,6 +138,75 @@ TEST_F(StruttureElementiTest, AnElementShowsItsOwnStructureAndItsCondensationChe
     EXPECT_FALSE(verifica.isEmpty());
     EXPECT_EQ(mesi, 12);
     EXPECT_TRUE(messaggi.messages().empty()) << messaggi.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(StruttureElementiTest, ANewWindowOfTheTreeComesFromTheSharedArchiveIntoTheRoom)
+{
+    db::Table tipi(db::Database::openFolder(schema::PercorsoArchivi(percorso("archivi"))), QStringLiteral("INFISSI"));
+    tipi.open();
+    tipi.append();
+    tipi.field(QStringLiteral("TIPO")).setInteger(1);
+    tipi.field(QStringLiteral("PADRE")).setInteger(0);
+    tipi.field(QStringLiteral("CODICE")).setString(QStringLiteral("INF.090"));
+    tipi.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Lucernario"));
+    ValoriNuovoInfisso(tipi);
+    tipi.post();
+    const qint64 id = tipi.field(QStringLiteral("IDUNICO")).asInteger();
+    Scegli(QStringLiteral("Soggiorno e cucina"));
+    const qint64 vano = finestra->pratica.DBISAMTableEDIFICIO.field(QStringLiteral("IDUNICO")).asInteger();
+
+    bool visto = false;
+    QuandoAppare<TTabellaInfissiForm>([&](TTabellaInfissiForm &d) {
+        visto = true;
+        EXPECT_EQ(d.ButtonAPPENDI->text(), QStringLiteral("Appendi"));
+        ASSERT_TRUE(d.DBISAMTableINFISSI.locate(QStringLiteral("IDUNICO"), id));
+        d.cxDBTreeListINFISSI->focusKey(id);
+        d.cxDBTreeListINFISSI->setFocus();
+        QTest::keyClick(d.cxDBTreeListINFISSI, Qt::Key_Space);
+        d.ButtonAPPENDI->click();
+    });
+    VoceMenu(finestra->PopupMenuSTRUTTURAEDIFICIO, QStringLiteral("Infisso"))->trigger();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(Elementi(QStringLiteral("INF.090"), vano), 1);
+    EXPECT_TRUE(finestra->pratica.DBISAMTableINFISSI.locate(QStringLiteral("CODICE"), QStringLiteral("INF.090")));
+    EXPECT_EQ(finestra->pratica.DBISAMTableELEMENTI.field(QStringLiteral("CODICESTRUTTURA")).asString(),
+              QStringLiteral("INF.090")) << "the room's grid on the new element";
+}
+
+TEST_F(StruttureElementiTest, AWindowElementShowsItsOwnTypeAndTheReplacementProposesItsCode)
+{
+    UsaArchiviProgetto();
+    Scegli(QStringLiteral("Soggiorno e cucina"));
+    db::Table &e = finestra->pratica.DBISAMTableELEMENTI;
+    ASSERT_TRUE(e.locate(QStringLiteral("TIPO"), 5));
+    const QString codice = e.field(QStringLiteral("CODICESTRUTTURA")).asString();
+    QString mostrato;
+    bool senzaAlbero = false;
+    QuandoAppare<TTabellaInfissiForm>([&](TTabellaInfissiForm &d) {
+        mostrato = d.DBISAMTableINFISSI.field(QStringLiteral("CODICE")).asString();
+        senzaAlbero = !d.PanelALBERO->isVisible();
+        d.reject();
+    });
+    finestra->cxGridELEMENTIDBTableView1DblClick();
+    EXPECT_EQ(mostrato, codice);
+    EXPECT_TRUE(senzaAlbero);
+
+    finestra->PageControlDATI->setCurrentWidget(finestra->TabSheetVANO);
+    // the focus reaches the grid of the active window only
+    finestra->window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(finestra->window(), 5000);
+    finestra->cxGridELEMENTI->setFocus();
+    ASSERT_EQ(e.field(QStringLiteral("CODICESTRUTTURA")).asString(), codice);
+    QString proposto, titolo;
+    QuandoAppare<TSostituisciStruttureForm>([&](TSostituisciStruttureForm &d) {
+        titolo = d.windowTitle();
+        proposto = d.cxComboBoxSORGENTE->currentData().toString();
+        d.reject();
+    });
+    finestra->Azione(QStringLiteral("ActionSostuisciElementiFinestre"))->trigger();
+    EXPECT_EQ(titolo, QStringLiteral(" Sostituisci Infissi"));
+    EXPECT_EQ(proposto, codice);
+    EXPECT_TRUE(messaggi.messages().empty()) << messaggi.texts().join(u'|').toStdString();
 }
 
 } // namespace

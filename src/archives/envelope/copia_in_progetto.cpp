@@ -53,7 +53,8 @@ QString TestoResistenza(double resistenza) { return TogliZeriDecimali(FormattaNu
 
 } // namespace
 
-qint64 CopiaRecordArchivioInProgetto(db::Table &origine, db::Table &destinazione)
+qint64 CopiaRecordArchivioInProgetto(db::Table &origine, db::Table &destinazione,
+                                     const std::function<void(db::Table &)> &primaDelPost)
 {
     destinazione.append();
     for (int i = 0; i < origine.fieldCount(); ++i) {
@@ -67,6 +68,8 @@ qint64 CopiaRecordArchivioInProgetto(db::Table &origine, db::Table &destinazione
     }
     if (destinazione.fieldIndex(QStringLiteral("PADRE")) >= 0)
         destinazione.field(QStringLiteral("PADRE")).setInteger(0);
+    if (primaDelPost)
+        primaDelPost(destinazione);
     destinazione.post();
     const qint64 id = destinazione.field(kIdUnicoCopia).asInteger();
     destinazione.edit();
@@ -95,6 +98,8 @@ bool CopiaStrutturaInProgetto(db::Table &archivio, const db::DatabasePtr &proget
     strutture.field(QStringLiteral("ADDUTTANZAINTERNA")).setDouble(c.adduttanzaInterna);
     strutture.field(QStringLiteral("TEMPERATURAINTERNA")).setDouble(c.temperaturaInterna);
     strutture.field(QStringLiteral("TEMPERATURAESTERNA")).setDouble(c.temperaturaEsterna);
+    if (c.nonVerificareTrasmittanza && strutture.fieldIndex(QStringLiteral("NONVERIFICARETRASMITTANZA")) >= 0)
+        strutture.field(QStringLiteral("NONVERIFICARETRASMITTANZA")).setBool(true);
     strutture.post();
     const qint64 copia = strutture.field(kIdUnicoCopia).asInteger();
     strutture.edit();
@@ -162,5 +167,7 @@ VanoDestinazione VanoCorrente(Pratica &pratica)
     v.id = albero.field(kIdUnicoCopia).asInteger();
     v.altezzaMedia = albero.field(QStringLiteral("ALTEZZAMEDIA")).asDouble();
     v.superficieNetta = albero.field(QStringLiteral("SUPERFICIENETTA")).asDouble();
+    v.tipo = int(albero.field(QStringLiteral("TIPO")).asInteger());
+    v.temperaturaInterna = albero.field(QStringLiteral("TEMPERATURAINTERNA")).asDouble();
     return v;
 }

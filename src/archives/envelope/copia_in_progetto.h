@@ -11,19 +11,23 @@
 #include "platform/db/table.h"
 
 #include <QList>
+#include <functional>
 #include <QString>
 
 class Pratica;
 
 // The current row of `origine` appended to `destinazione` (same-named fields, no key), PADRE
-// 0 where the table has it, posted, ORDINE := its IDUNICO, posted. The new key.
-qint64 CopiaRecordArchivioInProgetto(db::Table &origine, db::Table &destinazione);
+// 0 where the table has it, `primaDelPost` (when given) on the new row, posted, ORDINE := its
+// IDUNICO, posted. The new key.
+qint64 CopiaRecordArchivioInProgetto(db::Table &origine, db::Table &destinazione,
+                                     const std::function<void(db::Table &copia)> &primaDelPost = {});
 
 // What a structure takes from the project when it is copied into it.
 struct CondizioniStrutturaProgetto {
     double adduttanzaEsterna = 0;   // DATI ADDUTTANZAEXTSTRUTTURE as the project window read it
     double adduttanzaInterna = 7.7;
     double temperaturaInterna = 20, temperaturaEsterna = 0;
+    bool nonVerificareTrasmittanza = false;  // NONVERIFICARETRASMITTANZA where the table has it
 };
 
 // The current structure of the archive table `archivio` (STRUTTUREV or STRUTTUREH) copied into
@@ -39,11 +43,13 @@ enum class ModoAppendiStrutture {
     Resistenza,  // the archive structure's RESISTENZA, "+" and its code
 };
 
-// The room that receives the elements in the plain mode.
+// The room (or zone) that receives the elements in the plain mode.
 struct VanoDestinazione {
     qint64 id = 0;                 // EDIFICIO IDUNICO of the room
     double altezzaMedia = 0;       // ALTEZZAMEDIA: the height of a wall
     double superficieNetta = 0;    // SUPERFICIENETTA: the area of a floor
+    int tipo = 0;                  // TIPO: 1 zone, 2 room ...
+    double temperaturaInterna = 0; // TEMPERATURAINTERNA
 };
 
 // The structures `scelte` (keys of the archive table, taken in the table's order) into the

@@ -73,7 +73,10 @@ qint64 IdVanoCorrente(Pratica &pratica)
     return edificio.active() && !edificio.isEmpty() ? edificio.field(QStringLiteral("IDUNICO")).asInteger() : 0;
 }
 
-// A bridge element of the current room, its common fields set; left in insert state.
+QString DescrizioneVariabileElemento(const QString &nome) { return nome.isEmpty() ? QString() : u' ' + nome + u':'; }
+
+} // namespace
+
 void NuovoElementoPonte(db::Table &elementi, qint64 vano, const QString &codice)
 {
     elementi.append();
@@ -85,9 +88,16 @@ void NuovoElementoPonte(db::Table &elementi, qint64 vano, const QString &codice)
     elementi.field(QStringLiteral("ORIENTAMENTO")).setString(QString());
 }
 
-QString DescrizioneVariabileElemento(const QString &nome) { return nome.isEmpty() ? QString() : u' ' + nome + u':'; }
-
-} // namespace
+void CopiaFormulaPonte(db::Table &elemento, db::Table &ponte)
+{
+    for (const char *campo : {"FORMULAPT", "FORMULAPTDESC", "VALIDITAPTDESC", "VALIDITAPT1", "VALIDITAPT2", "VALIDITAPT3",
+                              "TIPOBTNCLICKPTVAR1", "TIPOBTNCLICKPTVAR2", "TIPOBTNCLICKPTVAR3"})
+        elemento.field(QLatin1String(campo)).setValue(ponte.field(QLatin1String(campo)).value());
+    for (int n = 1; n <= 3; ++n) {
+        const QString campo = QStringLiteral("DESCPTVAR") + QString::number(n);
+        ImpostaSeEsiste(elemento, campo, DescrizioneVariabileElemento(ponte.field(campo).asString()));
+    }
+}
 
 int NumeroCodicePonte(const QString &codice)
 {
@@ -181,14 +191,10 @@ QStringList AppendiPontiAlProgetto(Pratica &pratica, db::Table &ponti, const QLi
         NuovoElementoPonte(elementi, vano, codice);
         elementi.field(QStringLiteral("PARETEINTERNA")).setBool(false);
         if (wizard) {
-            for (const char *campo : {"FORMULAPT", "FORMULAPTDESC", "VALIDITAPTDESC", "VALIDITAPT1", "VALIDITAPT2",
-                                      "VALIDITAPT3", "TIPOBTNCLICKPTVAR1", "TIPOBTNCLICKPTVAR2", "TIPOBTNCLICKPTVAR3",
-                                      "PTVALIDO"})
-                elementi.field(QLatin1String(campo)).setValue(ponti.field(QLatin1String(campo)).value());
+            CopiaFormulaPonte(elementi, ponti);
+            elementi.field(QStringLiteral("PTVALIDO")).setValue(ponti.field(QStringLiteral("PTVALIDO")).value());
             for (int n = 1; n <= 3; ++n) {
                 const QString k = QString::number(n);
-                ImpostaSeEsiste(elementi, QStringLiteral("DESCPTVAR") + k,
-                                DescrizioneVariabileElemento(ponti.field(QStringLiteral("DESCPTVAR") + k).asString()));
                 ImpostaSeEsiste(elementi, QStringLiteral("UMPTVAR") + k,
                                 QString(u' ' + ponti.field(QStringLiteral("UMPTVAR") + k).asString()));
             }

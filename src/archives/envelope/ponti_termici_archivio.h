@@ -38,6 +38,14 @@ struct EditorPontiTermici {
     bool HaCodice(const QString &codice) const;
 };
 
+// A bridge element of room `vano` for the bridge `codice` (kind 6, "Ponte termico", exposure
+// 1, no orientation); left in insert state.
+void NuovoElementoPonte(db::Table &elementi, qint64 vano, const QString &codice);
+// The formula of the bridge's current row into the element being written: the formula, its
+// description, the validity ranges and the variables' buttons, each variable's name as
+// " name:".
+void CopiaFormulaPonte(db::Table &elemento, db::Table &ponte);
+
 // "Appendi" of the personal bridges chosen for a project, or "Seleziona" of the wizard on the
 // current row (chiavi: the IDUNICO of the bridges, in table order): each becomes an element
 // of the project's current room, and its record is copied into the project's PONTITERMICI

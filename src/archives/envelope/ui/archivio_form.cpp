@@ -21,10 +21,12 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QVBoxLayout>
 
 #include <optional>
 
@@ -163,6 +165,39 @@ ui::DbTreeList *TArchivioForm::CreaAlbero(QWidget *genitore, ui::DataSource *sor
     return albero;
 }
 
+QVBoxLayout *TArchivioForm::CreaPannelloAlbero(QWidget *pannello, ui::DataSource *sorgente, QPushButton *&operazioni,
+                                              ui::DbTreeList *&albero)
+{
+    auto *v = new QVBoxLayout(pannello);
+    operazioni = new QPushButton(QStringLiteral("OPERAZIONI"), pannello);
+    operazioni->setObjectName(QStringLiteral("ButtonOPERAZIONI"));
+    operazioni->setAutoDefault(false);
+    v->addWidget(operazioni, 0, Qt::AlignRight);
+    albero = CreaAlbero(pannello, sorgente);
+    v->addWidget(albero, 1);
+    return v;
+}
+
+void TArchivioForm::CreaPulsantiPiede(QBoxLayout *layout, QPushButton *&appendi, QPushButton *&chiudi,
+                                      const std::function<void()> &azioneAppendi)
+{
+    auto *basso = new QHBoxLayout;
+    basso->addStretch();
+    appendi = new QPushButton(QStringLiteral("Appendi"), this);
+    appendi->setObjectName(QStringLiteral("ButtonAPPENDI"));
+    chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    chiudi->setObjectName(QStringLiteral("ButtonCHIUDI"));
+    for (QPushButton *b : {appendi, chiudi}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(90);
+        basso->addWidget(b);
+    }
+    appendi->hide();
+    layout->addLayout(basso);
+    connect(appendi, &QPushButton::clicked, this, [this, azioneAppendi] { Esegui(azioneAppendi); });
+    connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);  // Escape rejects, the same
+}
+
 ui::PopupMenu *TArchivioForm::CreaMenuAlbero(const VociAlberoArchivio &voci, ui::DbTreeList *albero,
                                              QPushButton *operazioni)
 {
@@ -188,17 +223,17 @@ ui::PopupMenu *TArchivioForm::CreaMenuAlbero(const VociAlberoArchivio &voci, ui:
             });
         };
     };
+    const std::function<void(AlberoArchivio &)> nuova =
+        voci.nuovaVoceConDati ? voci.nuovaVoceConDati : [](AlberoArchivio &a) { a.NuovaVoce(); };
     if (!voci.nuovaVoce.isEmpty() && !voci.nuovaCategoria && !voci.nuovaSottoCategoria) {
         // an archive without categories: the new row is the menu's own first item
-        scritture << menu->addItem(voci.nuovaVoce, verbo([](AlberoArchivio &a) { a.NuovaVoce(); }),
-                                   QKeySequence(QStringLiteral("Ctrl+Ins")));
+        scritture << menu->addItem(voci.nuovaVoce, verbo(nuova), QKeySequence(QStringLiteral("Ctrl+Ins")));
     } else if (!voci.nuovaVoce.isEmpty() || voci.nuovaCategoria || voci.nuovaSottoCategoria) {
         ui::PopupMenu *appendi = menu->addSubMenu(QStringLiteral("Appendi"));
         appendi->menuAction()->setObjectName(QStringLiteral("ItemAPPENDI"));
         scritture << appendi->menuAction();
         if (!voci.nuovaVoce.isEmpty())
-            scritture << appendi->addItem(voci.nuovaVoce, verbo([](AlberoArchivio &a) { a.NuovaVoce(); }),
-                                          QKeySequence(QStringLiteral("Ctrl+Ins")));
+            scritture << appendi->addItem(voci.nuovaVoce, verbo(nuova), QKeySequence(QStringLiteral("Ctrl+Ins")));
         if (voci.nuovaCategoria)
             scritture << appendi->addItem(QStringLiteral("Nuova categoria"),
                                           verbo([](AlberoArchivio &a) { a.NuovaCategoria(); }));
@@ -212,6 +247,8 @@ ui::PopupMenu *TArchivioForm::CreaMenuAlbero(const VociAlberoArchivio &voci, ui:
     if (voci.duplica)
         scritture << menu->addItem(QStringLiteral("Duplica"), verbo([](AlberoArchivio &a) { a.Duplica(); }, true),
                                    QKeySequence(Qt::Key_F7));
+    if (voci.rinomina)
+        scritture << menu->addItem(QStringLiteral("Rinomina"), verbo([f = voci.rinomina](AlberoArchivio &) { f(); }));
     if (voci.sposta) {
         menu->addSeparator();
         scritture << menu->addItem(QStringLiteral("Sposta su"), verbo([](AlberoArchivio &a) { a.Sposta(true); }),

@@ -16,7 +16,9 @@
 #include <functional>
 
 class Pratica;
+class QBoxLayout;
 class QPushButton;
+class QVBoxLayout;
 
 namespace ui {
 class DataSource;
@@ -32,6 +34,9 @@ struct VociAlberoArchivio {
     bool nuovaSottoCategoria = false;
     bool elimina = true, duplica = true, sposta = true, trova = true;
     std::function<void()> stampaScheda;  // "Stampa scheda", where the archive has it
+    // Where the archive asks more of a new item (its name), the verb run in place of the plain one.
+    std::function<void(AlberoArchivio &)> nuovaVoceConDati;
+    std::function<void()> rinomina;      // "Rinomina", after "Duplica", where the archive has it
 };
 
 // Runs a dialog's verb: a database, calculation or other error is shown as its message.
@@ -75,6 +80,14 @@ protected:
     // no header, a picture by TIPO; an item dropped onto a category takes it as parent.
     ui::DbTreeList *CreaAlbero(QWidget *genitore, ui::DataSource *sorgente,
                                const QString &campoDescrizione = QStringLiteral("DESCRIZIONEBREVE"));
+    // The panel of the tree at the dialog's left: its title, the "OPERAZIONI" button above the
+    // tree of the archive table; its layout, to add below the tree.
+    QVBoxLayout *CreaPannelloAlbero(QWidget *pannello, ui::DataSource *sorgente, QPushButton *&operazioni,
+                                    ui::DbTreeList *&albero);
+    // The foot of the dialog, right aligned: "Appendi", hidden until selection mode shows it,
+    // which runs `appendi` as a verb, and "Chiudi".
+    void CreaPulsantiPiede(QBoxLayout *layout, QPushButton *&appendi, QPushButton *&chiudi,
+                           const std::function<void()> &azioneAppendi);
     // The menu of the verbs on the tree (right click and shortcuts) and on the button, which
     // pops it up just below itself.
     ui::PopupMenu *CreaMenuAlbero(const VociAlberoArchivio &voci, ui::DbTreeList *albero, QPushButton *operazioni);

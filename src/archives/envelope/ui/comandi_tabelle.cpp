@@ -3,6 +3,7 @@
 #include "archives/envelope/materiali_archivio.h"
 #include "archives/envelope/ui/prospetti_infissi_form.h"
 #include "archives/envelope/ui/tabella_combustibili_form.h"
+#include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/tabella_materiali_form.h"
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
 #include "archives/envelope/ui/tabella_requisiti_form.h"
@@ -46,6 +47,7 @@ const std::vector<Comando> &Comandi()
         {"btnTabellaMaterialiMurature", Materiali(kTipoMurature)},
         {"btnTabellaStruttureOrizzontali", Strutture(2)},
         {"btnTabellaStruttureVerticali", Strutture(1)},
+        {"btnTabellaInfissi", [](QWidget *f) { ApriTabellaInfissi(nullptr, false, true, false, {}, -1, false, f); }},
         {"btnTabellaCombustibili", [](QWidget *f) { ApriTabellaCombustibili(f); }},
         {"btnReqZoneClimatiche", [](QWidget *f) { ApriTabellaZoneClimatiche(false, f); }},
         {"btnEpiLimiteFISCALE", [](QWidget *f) { ApriTabellaZoneClimatiche(true, f); }},

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's commands that open the tables of the envelope archives (the materials, the structures,
-// the climate-zone limits, the requirement tables, the energy carriers), by command name.
+// the windows, the climate-zone limits, the requirement tables, the energy carriers), by command name.
 
 #include <QString>
 

@@ -86,14 +86,8 @@ TTabellaPontiTermiciForm::TTabellaPontiTermiciForm(QWidget *parent) : TArchivioF
     PanelALBERO = new QGroupBox(QStringLiteral(" Elenco dei ponti termici"), divisore);
     PanelALBERO->setObjectName(QStringLiteral("PanelALBERO"));
     PanelALBERO->setMinimumWidth(280);
-    auto *albero = new QVBoxLayout(PanelALBERO);
-    cxDBTreeListPONTITERMICI = CreaAlbero(PanelALBERO, wwDataSourcePONTITERMICI);
+    CreaPannelloAlbero(PanelALBERO, wwDataSourcePONTITERMICI, ButtonOPERAZIONI, cxDBTreeListPONTITERMICI);
     cxDBTreeListPONTITERMICI->setObjectName(QStringLiteral("cxDBTreeListPONTITERMICI"));
-    ButtonOPERAZIONI = new QPushButton(QStringLiteral("OPERAZIONI"), PanelALBERO);
-    ButtonOPERAZIONI->setObjectName(QStringLiteral("ButtonOPERAZIONI"));
-    ButtonOPERAZIONI->setAutoDefault(false);
-    albero->addWidget(ButtonOPERAZIONI, 0, Qt::AlignRight);
-    albero->addWidget(cxDBTreeListPONTITERMICI, 1);
 
     auto *destra = new QWidget(divisore);
     CreaDettaglio(destra);
@@ -103,22 +97,8 @@ TTabellaPontiTermiciForm::TTabellaPontiTermiciForm(QWidget *parent) : TArchivioF
     divisore->setSizes({300, 680});
     layout->addWidget(divisore, 1);
 
-    auto *basso = new QHBoxLayout;
-    basso->addStretch();
-    ButtonAPPENDI = new QPushButton(QStringLiteral("Appendi"), this);
-    ButtonCHIUDI = new QPushButton(QStringLiteral("Chiudi"), this);
-    ButtonAPPENDI->setObjectName(QStringLiteral("ButtonAPPENDI"));
-    ButtonCHIUDI->setObjectName(QStringLiteral("ButtonCHIUDI"));
-    for (QPushButton *b : {ButtonAPPENDI, ButtonCHIUDI}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-        basso->addWidget(b);
-    }
-    ButtonAPPENDI->hide();
+    CreaPulsantiPiede(layout, ButtonAPPENDI, ButtonCHIUDI, [this] { ButtonAPPENDIClick(); });
     ButtonAPPENDI->setEnabled(false);
-    layout->addLayout(basso);
-    connect(ButtonAPPENDI, &QPushButton::clicked, this, [this] { Esegui([this] { ButtonAPPENDIClick(); }); });
-    connect(ButtonCHIUDI, &QPushButton::clicked, this, &QDialog::accept);  // Escape closes as well
     setProperty("helpContext", 118);
 }
 

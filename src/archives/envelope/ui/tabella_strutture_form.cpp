@@ -86,14 +86,8 @@ TTabellaStruttureForm::TTabellaStruttureForm(QWidget *parent) : TArchivioForm(pa
     PanelALBERO = albero;
     PanelALBERO->setObjectName(QStringLiteral("PanelALBERO"));
     PanelALBERO->setMinimumWidth(280);
-    auto *va = new QVBoxLayout(albero);
-    ButtonOPERAZIONI = new QPushButton(QStringLiteral("OPERAZIONI"), albero);
-    ButtonOPERAZIONI->setObjectName(QStringLiteral("ButtonOPERAZIONI"));
-    ButtonOPERAZIONI->setAutoDefault(false);
-    va->addWidget(ButtonOPERAZIONI, 0, Qt::AlignRight);
-    cxDBTreeListSTRUTTURE = CreaAlbero(albero, wwDataSourceSTRUTTURE);
+    QVBoxLayout *va = CreaPannelloAlbero(albero, wwDataSourceSTRUTTURE, ButtonOPERAZIONI, cxDBTreeListSTRUTTURE);
     cxDBTreeListSTRUTTURE->setObjectName(QStringLiteral("cxDBTreeListSTRUTTURE"));
-    va->addWidget(cxDBTreeListSTRUTTURE, 1);
     ImageSEZIONE = new QLabel(albero);
     ImageSEZIONE->setObjectName(QStringLiteral("ImageSEZIONE"));
     ImageSEZIONE->setFixedSize(250, 250);
@@ -112,21 +106,7 @@ TTabellaStruttureForm::TTabellaStruttureForm(QWidget *parent) : TArchivioForm(pa
     divisore->setSizes({300, 680});
     layout->addWidget(divisore, 1);
 
-    auto *basso = new QHBoxLayout;
-    basso->addStretch();
-    ButtonAPPENDI = new QPushButton(QStringLiteral("Appendi"), this);
-    ButtonAPPENDI->setObjectName(QStringLiteral("ButtonAPPENDI"));
-    ButtonCHIUDI = new QPushButton(QStringLiteral("Chiudi"), this);
-    ButtonCHIUDI->setObjectName(QStringLiteral("ButtonCHIUDI"));
-    for (QPushButton *b : {ButtonAPPENDI, ButtonCHIUDI}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-        basso->addWidget(b);
-    }
-    ButtonAPPENDI->hide();
-    layout->addLayout(basso);
-    connect(ButtonAPPENDI, &QPushButton::clicked, this, [this] { Esegui([this] { ButtonAPPENDIClick(); }); });
-    connect(ButtonCHIUDI, &QPushButton::clicked, this, &QDialog::accept);  // Escape rejects, the same
+    CreaPulsantiPiede(layout, ButtonAPPENDI, ButtonCHIUDI, [this] { ButtonAPPENDIClick(); });
 
     // the structure's own handlers run before the one that hands "VERO" back
     DBISAMTableSTRUTTURE.afterPost = [this](db::Table &) {

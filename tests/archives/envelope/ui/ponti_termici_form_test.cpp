@@ -76,27 +76,13 @@ protected:
         Ponte({{"PADRE", miei}, {"TIPO", 1}, {"CODICE", "PTR.305"}, {"DESCRIZIONEBREVE", "Soglia"},
                {"COEFFICIENTELINEICO", 0.25}, {"PTDISISTEMA", false}, {"PTPERSONALE", true}});
 
-        os::ProgramSettings s = os::programSettings();
-        s.TempPath = radice.path() + QStringLiteral("/temp");
-        QDir().mkpath(s.TempPath);
-        os::setProgramSettings(s);
-        QString lavoro;
-        NuovaPratica(lavoro, s.SystemPath2015);
-        pratica = std::make_unique<Pratica>(QStringLiteral("PontiTermiciTest"));
-        pratica->cArchivioPath = lavoro;
-        pratica->ApriTutto();
+        ApriPraticaDiProva(QStringLiteral("PontiTermiciTest"));
         db::Table &edificio = pratica->DBISAMTableEDIFICIO;
         edificio.first();
         AppendiZonaProgetto(*pratica, QStringLiteral("Zona"), false);
         zona = edificio.field(QStringLiteral("IDUNICO")).asInteger();
         vano = AppendiNuovoVano(*pratica, QStringLiteral("Soggiorno"));
         ASSERT_GT(vano, 0);
-    }
-    void TearDown() override
-    {
-        pratica->Rilascia();
-        pratica.reset();
-        ArchiviUiProva::TearDown();
     }
 
     qint64 Ponte(ValoriProva valori) { return AggiungiRigaProva(archivi, QStringLiteral("PONTITERMICI"), valori); }
@@ -139,7 +125,6 @@ protected:
     }
 
     qint64 angolo = 0, pilastro = 0, zona = 0, vano = 0;
-    std::unique_ptr<Pratica> pratica;
 };
 
 TEST_F(PontiTermiciFormTest, TheAbacusShowsSystemBridgesWithTheirDrawingAndLegend)

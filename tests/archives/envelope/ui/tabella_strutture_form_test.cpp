@@ -258,35 +258,10 @@ protected:
     void SetUp() override
     {
         StruttureFormTest::SetUp();
-        os::ProgramSettings s = os::programSettings();
-        s.TempPath = radice.path() + QStringLiteral("/temp");
-        QDir().mkpath(s.TempPath);
-        os::setProgramSettings(s);
-        QString lavoro;
-        NuovaPratica(lavoro, s.SystemPath2015);
-        pratica = std::make_unique<Pratica>(QStringLiteral("StruttureTest"));
-        pratica->cArchivioPath = lavoro;
-        pratica->ApriTutto();
-        db::Table &e = pratica->DBISAMTableEDIFICIO;
-        const qint64 zona = AggiungiRigaProva(e, {{"TIPO", 1}, {"PADRE", 0}, {"DESCRIZIONEBREVE", "Zona"}});
-        vano = AggiungiRigaProva(e, {{"TIPO", 2}, {"PADRE", zona}, {"DESCRIZIONEBREVE", "Soggiorno"},
-                                     {"ALTEZZAMEDIA", 2.7}, {"SUPERFICIENETTA", 20.0}});
-        ASSERT_TRUE(e.locate(QStringLiteral("IDUNICO"), vano));
+        ApriPraticaDiProva(QStringLiteral("StruttureTest"));
+        vano = VanoDiProva();
         pratica->nAdduttanzaExtStrutture = 23;
     }
-    void TearDown() override
-    {
-        pratica->Rilascia();
-        pratica.reset();
-        StruttureFormTest::TearDown();
-    }
-    int Conta(const char *sql)
-    {
-        db::Query q(db::Database::openFolder(pratica->cArchivioPath), QLatin1String(sql));
-        q.open();
-        return int(q.field(QStringLiteral("N")).asInteger());
-    }
-    std::unique_ptr<Pratica> pratica;
     qint64 vano = 0;
 };
 
@@ -309,17 +284,17 @@ TEST_F(StruttureProgettoTest, TheStructuresTickedAreAppendedToTheRoomOnceEach)
         QTest::mouseClick(f->ButtonAPPENDI, Qt::LeftButton);
         EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(f->cResult, QStringLiteral("VERO"));
-        EXPECT_EQ(Conta("SELECT COUNT(*) AS N FROM ELEMENTI WHERE CODICESTRUTTURA='STR.001'"), volta);
+        EXPECT_EQ(ContaInPratica("SELECT COUNT(*) AS N FROM ELEMENTI WHERE CODICESTRUTTURA='STR.001'"), volta);
     }
-    EXPECT_EQ(Conta("SELECT COUNT(*) AS N FROM STRUTTUREV WHERE CODICE='STR.001'"), 1);
-    EXPECT_EQ(Conta("SELECT COUNT(*) AS N FROM STRATISTRUTTUREV"), 3);
+    EXPECT_EQ(ContaInPratica("SELECT COUNT(*) AS N FROM STRUTTUREV WHERE CODICE='STR.001'"), 1);
+    EXPECT_EQ(ContaInPratica("SELECT COUNT(*) AS N FROM STRATISTRUTTUREV"), 3);
     db::Table &s = pratica->DBISAMTableSTRUTTUREV;
     ASSERT_TRUE(s.locate(QStringLiteral("CODICE"), QStringLiteral("STR.001")));
     EXPECT_EQ(s.field("PADRE").asInteger(), 0);
     EXPECT_DOUBLE_EQ(s.field("ADDUTTANZAESTERNA").asDouble(), 23);
     EXPECT_DOUBLE_EQ(s.field("ADDUTTANZAINTERNA").asDouble(), 7.7);
     EXPECT_DOUBLE_EQ(s.field("TEMPERATURAESTERNA").asDouble(), -5);
-    EXPECT_EQ(Conta("SELECT COUNT(*) AS N FROM ELEMENTI WHERE IDVANO=(SELECT MAX(IDUNICO) FROM EDIFICIO WHERE TIPO=2)"), 2);
+    EXPECT_EQ(ContaInPratica("SELECT COUNT(*) AS N FROM ELEMENTI WHERE IDVANO=(SELECT MAX(IDUNICO) FROM EDIFICIO WHERE TIPO=2)"), 2);
 }
 
 TEST_F(StruttureProgettoTest, TheProjectsCopyOfAStructureShowsOnlyItsDetailWithTheCodeLocked)

@@ -195,23 +195,8 @@ protected:
     void SetUp() override
     {
         TabelleFormTest::SetUp();
-        os::ProgramSettings s = os::programSettings();
-        s.TempPath = radice.path() + QStringLiteral("/temp");
-        QDir().mkpath(s.TempPath);
-        os::setProgramSettings(s);
-        QString lavoro;
-        NuovaPratica(lavoro, s.SystemPath2015);
-        pratica = std::make_unique<Pratica>(QStringLiteral("EsposizioneTest"));
-        pratica->cArchivioPath = lavoro;
-        pratica->ApriTutto();
+        ApriPraticaDiProva(QStringLiteral("EsposizioneTest"));
     }
-    void TearDown() override
-    {
-        pratica->Rilascia();
-        pratica.reset();
-        TabelleFormTest::TearDown();
-    }
-    std::unique_ptr<Pratica> pratica;
 };
 
 TEST_F(EsposizioneTest, ACoefficientTypedWithAPointIsStoredAsItReads)
@@ -378,6 +363,7 @@ TEST_F(TabelleFormTest, TheMainWindowsCommandsOpenTheirTables)
         {"btnUMaxPiemonte2009", " Regione Piemonte - Requisiti prestazionali"},
         {"btnTabellaLimitiEPe", " Requisiti prestazionali estivi (EPe, invol)"},
         {"btnTabellaLimitiEPiInvol", " Requisiti prestazionali invernali dell'involucro (EPi, invol)"},
+        {"btnTabellaInfissi", "Archivio componenti finestrati (UNI EN ISO 10077-1)"},
     };
     for (const auto &c : casi) {
         QString caption;
@@ -386,8 +372,8 @@ TEST_F(TabelleFormTest, TheMainWindowsCommandsOpenTheirTables)
         EXPECT_TRUE(EseguiComandoTabellaInvolucro(QLatin1String(c.comando), nullptr));
         EXPECT_EQ(caption, QString::fromUtf8(c.caption)) << c.comando;
     }
-    EXPECT_FALSE(ComandoTabellaInvolucro(QStringLiteral("btnTabellaInfissi")));
-    EXPECT_FALSE(EseguiComandoTabellaInvolucro(QStringLiteral("btnTabellaInfissi"), nullptr));
+    EXPECT_FALSE(ComandoTabellaInvolucro(QStringLiteral("btnTabellaGeneratoriCalore")));
+    EXPECT_FALSE(EseguiComandoTabellaInvolucro(QStringLiteral("btnTabellaGeneratoriCalore"), nullptr));
     EXPECT_TRUE(messaggi.messages().empty()) << messaggi.texts().join(QLatin1Char('|')).toStdString();
 }
 

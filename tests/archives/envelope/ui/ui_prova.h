@@ -7,8 +7,11 @@
 
 #include "common/recorded_messages.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "platform/os/program_settings.h"
 #include "project/archivi_condivisi.h"
+#include "project/documento.h"
+#include "project/pratica.h"
 #include "project/schema/archivi.h"
 
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
 #include <ostream>
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -37,7 +41,60 @@ protected:
         cartella = schema::PercorsoArchivi(radice.path());
         archivi = db::Database::openFolder(cartella);
     }
-    void TearDown() override { os::setProgramSettings(precedenti); }
+    void TearDown() override
+    {
+        if (pratica) {
+            pratica->Rilascia();
+            pratica.reset();
+        }
+        os::setProgramSettings(precedenti);
+    }
+
+    // A new project over these archives, its tables open, its work folder below a temporary
+    // folder of the settings; released when the test ends.
+    void ApriPraticaDiProva(const QString &nome)
+    {
+        os::ProgramSettings s = os::programSettings();
+        s.TempPath = radice.path() + QStringLiteral("/temp");
+        QDir().mkpath(s.TempPath);
+        os::setProgramSettings(s);
+        QString lavoro;
+        ASSERT_TRUE(NuovaPratica(lavoro, s.SystemPath2015));
+        pratica = std::make_unique<Pratica>(nome);
+        pratica->cArchivioPath = lavoro;
+        pratica->ApriTutto();
+    }
+    // A zone of that project and a room in it (20 °C, 2,7 m high, 20 m²), the tree standing on
+    // the room; the room's key.
+    qint64 VanoDiProva()
+    {
+        db::Table &e = pratica->DBISAMTableEDIFICIO;
+        e.append();
+        e.field(QStringLiteral("TIPO")).setInteger(1);
+        e.field(QStringLiteral("PADRE")).setInteger(0);
+        e.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Zona"));
+        e.field(QStringLiteral("TEMPERATURAINTERNA")).setDouble(20);
+        e.post();
+        const qint64 zona = e.field(QStringLiteral("IDUNICO")).asInteger();
+        e.append();
+        e.field(QStringLiteral("TIPO")).setInteger(2);
+        e.field(QStringLiteral("PADRE")).setInteger(zona);
+        e.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Soggiorno"));
+        e.field(QStringLiteral("TEMPERATURAINTERNA")).setDouble(20);
+        e.field(QStringLiteral("ALTEZZAMEDIA")).setDouble(2.7);
+        e.field(QStringLiteral("SUPERFICIENETTA")).setDouble(20);
+        e.post();
+        const qint64 vano = e.field(QStringLiteral("IDUNICO")).asInteger();
+        e.locate(QStringLiteral("IDUNICO"), vano);
+        return vano;
+    }
+    // The field N of a query on that project ("SELECT COUNT(*) AS N ...").
+    int ContaInPratica(const char *sql)
+    {
+        db::Query q(db::Database::openFolder(pratica->cArchivioPath), QLatin1String(sql));
+        q.open();
+        return int(q.field(QStringLiteral("N")).asInteger());
+    }
 
     // The shipped archives are made once for the program; each test takes a copy of their files.
     static void CopiaArchiviModello(const QString &destinazione)
@@ -87,4 +144,5 @@ protected:
     db::DatabasePtr archivi;
     os::ProgramSettings precedenti;
     RecordedMessages messaggi;
+    std::unique_ptr<Pratica> pratica;
 };

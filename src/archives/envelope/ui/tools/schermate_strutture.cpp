@@ -8,10 +8,10 @@
 #include "archives/envelope/strutture_archivio.h"
 #include "archives/envelope/ui/condensa_form.h"
 #include "archives/envelope/ui/tabella_strutture_form.h"
+#include "archives/envelope/ui/tools/foto_finestra.h"
 #include "archives/envelope/verifica_condensa.h"
 #include "common/months.h"
 #include "common/physics/strati.h"
-#include "common/ui/qt_message_sink.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/db_tree_list.h"
@@ -21,32 +21,15 @@
 #include "project/schema/archivi.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLocale>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QWindow>
 
 namespace {
 
 QString cartellaFoto;
 
-void FotoFinestra(QWidget &w, const QString &nome)
-{
-    w.show();
-    w.raise();
-    w.activateWindow();
-    for (int i = 0; i < 25; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(20);
-    }
-    QPixmap p = w.screen()->grabWindow(w.winId());
-    if (p.isNull() || p.width() < 10)
-        p = w.grab();
-    p.save(cartellaFoto + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
+void FotoFinestra(QWidget &w, const QString &nome) { FotoFinestra(w, cartellaFoto, nome); }
 
 qint64 Riga(db::Table &t, std::initializer_list<std::pair<const char *, QVariant>> valori)
 {
@@ -172,18 +155,11 @@ void StanzaUmida(Pratica &p)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    UsaMessaggiQt();
-    if (argc < 2)
-        return 2;
-    cartellaFoto = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(cartellaFoto);
     QTemporaryDir lavoro;
-    os::ProgramSettings s = os::programSettings();
-    s.SystemPath2015 = lavoro.filePath(QStringLiteral("archivi"));
-    s.TempPath = lavoro.filePath(QStringLiteral("temp"));
-    QDir().mkpath(s.TempPath);
-    os::setProgramSettings(s);
+    cartellaFoto = PreparaSchermate(argc, argv, lavoro);
+    if (cartellaFoto.isEmpty())
+        return 2;
+    const os::ProgramSettings s = os::programSettings();
     CreaArchiviCondivisi(s.SystemPath2015);
     const db::DatabasePtr archivi = db::Database::openFolder(schema::PercorsoArchivi(s.SystemPath2015));
     const qint64 muro = ParetePerimetrale(archivi);

@@ -4,6 +4,7 @@
 // Each dialog is shown as the user sees it and grabbed from the screen (run it under a real
 // display, such as Xvfb), then closed without writing anything.
 
+#include "archives/envelope/ui/tools/foto_finestra.h"
 #include "archives/generators/ui/calc_potenza_terminali_form.h"
 #include "archives/generators/ui/calcola_eta_gn_pdc_form.h"
 #include "archives/generators/ui/calcola_eta_gn_biomasse_form.h"
@@ -24,31 +25,16 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QWindow>
 
 namespace {
 
 QString cartella;
 
-void Foto(QWidget &w, const QString &nome)
-{
-    w.show();
-    w.raise();
-    w.activateWindow();
-    for (int i = 0; i < 20; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(20);
-    }
-    QPixmap p = w.screen()->grabWindow(w.winId());
-    if (p.isNull() || p.width() < 10)
-        p = w.grab();
-    p.save(cartella + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
+void Foto(QWidget &w, const QString &nome) { FotoFinestra(w, cartella, nome); }
 
 void Appendi(db::Table &t, std::initializer_list<std::pair<const char *, QVariant>> valori)
 {
