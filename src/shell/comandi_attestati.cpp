@@ -32,6 +32,24 @@ qint64 ZonaCertificato(TPraticaForm &f, int tipoStampa)
 
 } // namespace
 
+bool RifiutaModalitaDetrazioni(TPraticaForm &f)
+{
+    if (!f.pratica.DBISAMTableDATI.field(QStringLiteral("USALIMITIFISCALI")).asBool())
+        return false;
+    MostraMessaggio(QStringLiteral("Per la stampa della documentazione è necessario disattivare la modalità:\r\n\r\n"
+                                   "\"Usa limiti per detrazioni fiscali (D.M. 26/01/2010)\""));
+    return true;
+}
+
+bool RifiutaErroriBloccanti(TPraticaForm &f)
+{
+    if (!EsistonoErroriBloccanti(f))
+        return false;
+    MostraMessaggio(QStringLiteral("Sono stati trovati errori bloccanti per il calcolo. Premere su OK per visualizzarli"));
+    f.MostraPagina(f.TabSheetCALCOLI);
+    return true;
+}
+
 void EseguiComandoAttestato(TPraticaForm &f, int tipoStampa, bool composizione)
 {
     ui::commitFocusedControl();
@@ -39,11 +57,8 @@ void EseguiComandoAttestato(TPraticaForm &f, int tipoStampa, bool composizione)
     db::Table &dati = pratica.DBISAMTableDATI;
     if (!dati.active() || dati.isEmpty())
         return;
-    if (dati.field(QStringLiteral("USALIMITIFISCALI")).asBool()) {
-        MostraMessaggio(QStringLiteral("Per la stampa della documentazione è necessario disattivare la modalità:\r\n\r\n"
-                                       "\"Usa limiti per detrazioni fiscali (D.M. 26/01/2010)\""));
+    if (RifiutaModalitaDetrazioni(f))
         return;
-    }
     const QDate data = dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate();
     if (!data.isValid() || data < kInizio2015) {
         if (tipoStampa != 3)  // the announcement sheet exists from October 2015 only
@@ -79,11 +94,8 @@ void EseguiComandoAttestato(TPraticaForm &f, int tipoStampa, bool composizione)
     }
     if (!calcolato)
         return;
-    if (EsistonoErroriBloccanti(f)) {
-        MostraMessaggio(QStringLiteral("Sono stati trovati errori bloccanti per il calcolo. Premere su OK per visualizzarli"));
-        f.MostraPagina(f.TabSheetCALCOLI);
+    if (RifiutaErroriBloccanti(f))
         return;
-    }
     ApriStampaAttestato2015(pratica, tipoStampa, composizione, ZonaCertificato(f, tipoStampa), QString(), &f, f.risultati);
 }
 

@@ -21,6 +21,7 @@
 #include "shell/azioni_pratica.h"
 #include "shell/combo_zone.h"
 #include "shell/comandi_attestati.h"
+#include "shell/comandi_regionali.h"
 #include "shell/comandi_voci.h"
 #include "shell/comando_calcolo.h"
 #include "shell/elementi_composti.h"
@@ -63,6 +64,8 @@ Comando ComandoDi(const QString &azione)
                                   "ActionComponiAQE2015", "ActionComponiANNUNCIO", "ActionStampaANNUNCIO"})
         if (azione == QLatin1String(attestato))
             return Comando::Nessuno;  // bound by CollegaComandiAttestati
+    if (azione == QLatin1String("ActionStampaCertificatoLiguria"))
+        return Comando::Nessuno;  // bound by CollegaComandiRegionali
     return Comando::NonDisponibile;
 }
 
@@ -86,6 +89,7 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
     // Its item commands take over cut, copy, paste, duplicate and delete of the items.
     CollegaComandiVoci(*this);
     CollegaComandiAttestati(*this);
+    CollegaComandiRegionali(*this);
 
     auto *divisore = new QSplitter(Qt::Horizontal, this);
     divisore->addWidget(dxNavBar1);

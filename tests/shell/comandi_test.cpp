@@ -79,8 +79,9 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
             EXPECT_EQ(messaggi.messages()[0].text,
                       QStringLiteral("Associazione automatica di tutti i generatori a tutte le zone. Procedere?"));
             break;
-        case 24: case 34: case 52: case 56: case 57: case 58:  // the 2015 certificates: the shipped archives
-            EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti}) << n;  // give no reference efficiencies
+        case 24: case 34: case 52: case 56: case 57: case 58:  // the 2015 certificates and the Liguria file:
+        case 33:                                                // the shipped archives give no reference efficiencies
+            EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti}) << n;
             break;
         default: EXPECT_EQ(messaggi.texts(), QStringList{kNonDisponibile}) << n; break;
         }
