@@ -7,6 +7,8 @@
 #include "platform/ui/db_grid.h"
 #include "support/dialogo_modale.h"
 
+#include <QPushButton>
+
 namespace {
 
 class ComandiRegionaliTest : public EsempioApertoTest {};

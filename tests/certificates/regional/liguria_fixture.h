@@ -5,6 +5,7 @@
 
 #include "certificates/documents/certificato_fixture.h"
 #include "certificates/regional/contesto_liguria.h"
+#include "support/progetto_certificato_prova.h"
 
 #include <QDate>
 
@@ -34,14 +35,7 @@ protected:
 
     db::Table &Liguria() { return liguria->DBISAMTableLIGURIA; }
     db::Field CampoLiguria(const char *nome) { return liguria->Campo(QLatin1String(nome)); }
-    void ImpostaLiguria(ValoriProva valori)
-    {
-        db::Table &l = Liguria();
-        l.edit();
-        for (const auto &[campo, v] : valori)
-            l.field(QLatin1String(campo)).setValue(v);
-        l.post();
-    }
+    void ImpostaLiguria(ValoriProva valori) { progetto_certificato_prova::Imposta(Liguria(), valori); }
     // Everything the export asks of the certifier.
     void CompletaLiguria()
     {

@@ -8,6 +8,7 @@
 #include "common/field_display.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
+#include "common/ui/scelta_file.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"
@@ -17,9 +18,9 @@
 #include "platform/ui/hourglass.h"
 #include "project/pratica.h"
 
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -39,13 +40,10 @@ QString ScegliFileCeleste(QWidget *parent, const QString &cartella, const QStrin
 {
     if (SceltaFile())
         return SceltaFile()(cartella, proposto);
-    QFileDialog dialogo(parent, QString(), cartella, QStringLiteral("Formato Celeste (*.XML)"));
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setDefaultSuffix(QStringLiteral("XML"));
-    dialogo.selectFile(proposto);
-    return dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty() ? dialogo.selectedFiles().front()
-                                                                                     : QString();
+    return ScegliFileDaSalvare(parent, cartella, proposto, QStringLiteral("Formato Celeste (*.XML)"), QStringLiteral("XML"));
 }
+
+constexpr int kLarghezzaEtichette = 210;
 
 // One section of a page: its title panel above the labelled controls bound to the record.
 class Sezione {
@@ -63,10 +61,18 @@ public:
     {
         c->setObjectName(QStringLiteral("cxDB") + QLatin1String(campo));
         c->bind(origine_, QLatin1String(campo));
-        righe_->addRow(etichetta, c);
+        auto *l = new QLabel(etichetta);
+        l->setMinimumWidth(kLarghezzaEtichette);  // the sections of a page in one column
+        righe_->addRow(l, c);
         return c;
     }
     ui::DbLineEdit *Testo(const QString &etichetta, const char *campo) { return Riga(etichetta, campo, new ui::DbLineEdit); }
+    // Text rows, each a caption and its field.
+    void Testi(std::initializer_list<std::pair<const char *, const char *>> righe)
+    {
+        for (const auto &[etichetta, campo] : righe)
+            Testo(QString::fromUtf8(etichetta), campo);
+    }
     ui::DbLineEdit *Numero(const QString &etichetta, const char *campo)
     {
         ui::DbLineEdit *e = Testo(etichetta, campo);
@@ -89,7 +95,12 @@ public:
         c->setTextItems(voci);
         return c;
     }
-    void Pulsante(QPushButton *p) { righe_->addRow(QString(), p); }
+    void Pulsante(QPushButton *p)
+    {
+        auto *spazio = new QLabel;
+        spazio->setMinimumWidth(kLarghezzaEtichette);
+        righe_->addRow(spazio, p);
+    }
 
 private:
     ui::DataSource *origine_;
@@ -164,18 +175,12 @@ QWidget *TCertificatoLiguriaForm::PaginaDatiGenerali()
                       {QStringLiteral("3"), "Edifici ristrutturati"}});
     attestato.Riga(QStringLiteral("Data rilascio"), "DATARILASCIO", new ui::DbDateEdit);
     attestato.Testo(QStringLiteral("Comune"), "COMUNEEDIFICIO")->setEnabled(false);  // the project's
-    attestato.Testo(QStringLiteral("Indirizzo"), "UBICAZIONE");
-    attestato.Testo(QStringLiteral("Sezione"), "SEZIONEEDIFICIO");
-    attestato.Testo(QStringLiteral("Foglio"), "FOGLIOEDIFICIO");
-    attestato.Testo(QStringLiteral("Mappale"), "MAPPALEEDIFICIO");
-    attestato.Testo(QStringLiteral("Subalterno"), "SUBEDIFICIO");
+    attestato.Testi({{"Indirizzo", "UBICAZIONE"}, {"Sezione", "SEZIONEEDIFICIO"}, {"Foglio", "FOGLIOEDIFICIO"},
+                     {"Mappale", "MAPPALEEDIFICIO"}, {"Subalterno", "SUBEDIFICIO"}});
 
     Sezione proprietario(v, QStringLiteral(" Dati proprietario"), DataSourceLIGURIA);
-    proprietario.Testo(QStringLiteral("Cognome"), "PROPRIETA_COGN");
-    proprietario.Testo(QStringLiteral("Nome"), "PROPRIETA_NOME");
-    proprietario.Testo(QStringLiteral("Ubicazione"), "PROPRIETAINDIRIZZO");
-    proprietario.Testo(QStringLiteral("Telefono"), "PROPRIETANUMTEL");
-    proprietario.Testo(QStringLiteral("E-mail"), "PROPRIETAEMAIL");
+    proprietario.Testi({{"Cognome", "PROPRIETA_COGN"}, {"Nome", "PROPRIETA_NOME"}, {"Ubicazione", "PROPRIETAINDIRIZZO"},
+                        {"Telefono", "PROPRIETANUMTEL"}, {"E-mail", "PROPRIETAEMAIL"}});
     v->addStretch();
     return pagina;
 }
@@ -212,12 +217,10 @@ QWidget *TCertificatoLiguriaForm::PaginaCertificatore()
     QVBoxLayout *v = nullptr;
     QWidget *pagina = NuovaPagina("TabSheetCERTIFICATORE", v);
     Sezione certificatore(v, QStringLiteral(" Dati del soggetto certificatore"), DataSourceLIGURIA);
-    certificatore.Testo(QStringLiteral("Numero certificatore"), "NUMEROCERTIFICATORE");
-    certificatore.Testo(QStringLiteral("Nome e cognome / Denominazione"), "NOMECERTIFICATORE");
-    certificatore.Testo(QStringLiteral("Indirizzo"), "INDIRIZZOCERTIFICATORE");
-    certificatore.Testo(QStringLiteral("Telefono"), "TELCERTIFICATORE");
-    certificatore.Testo(QStringLiteral("e-mail"), "EMAILCERTIFICATORE");
-    certificatore.Testo(QStringLiteral("Titolo"), "TITOLOCERTIFICATORE");
+    certificatore.Testi({{"Numero certificatore", "NUMEROCERTIFICATORE"},
+                         {"Nome e cognome / Denominazione", "NOMECERTIFICATORE"},
+                         {"Indirizzo", "INDIRIZZOCERTIFICATORE"}, {"Telefono", "TELCERTIFICATORE"},
+                         {"e-mail", "EMAILCERTIFICATORE"}, {"Titolo", "TITOLOCERTIFICATORE"}});
     SpeedButtonPRELEVADATI = new QPushButton(QStringLiteral("Preleva dati da archivio "));
     SpeedButtonPRELEVADATI->setObjectName(QStringLiteral("SpeedButtonPRELEVADATI"));
     SpeedButtonPRELEVADATI->setFlat(true);

@@ -1,6 +1,7 @@
 #include "certificates/regional/ui/ostruzioni_esterne_liguria_form.h"
 
 #include "certificates/regional/ostruzioni_esterne.h"
+#include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
@@ -50,6 +51,8 @@ TOstruzioniEsterneLiguriaForm::TOstruzioniEsterneLiguriaForm(Pratica &pratica, Q
     TabellaOSTRUZIONI.setDatabase(db::Database::memory());
     TabellaOSTRUZIONI.setTableName(tabella);
     TabellaOSTRUZIONI.open();
+    for (int i = 1; i < 4; ++i)  // numbers the Italian way, as many decimals as typed
+        TabellaOSTRUZIONI.setOnGetText(QLatin1String(kCampiOstruzioni[i]), TestoNumeroSenzaZeri);
     DataSourceOSTRUZIONI = new ui::DataSource(&TabellaOSTRUZIONI, this);
 
     cxGridOSTRUZIONI = new ui::DbGrid;

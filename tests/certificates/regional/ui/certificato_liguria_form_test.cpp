@@ -49,11 +49,7 @@ protected:
     db::DatabasePtr Archivi() { return db::Database::openFolder(schema::PercorsoArchivi(os::programSettings().SystemPath2015)); }
     static void ImpostaRecord(TCertificatoLiguriaForm &f, ValoriProva valori)
     {
-        db::Table &l = f.contesto.DBISAMTableLIGURIA;
-        l.edit();
-        for (const auto &[campo, v] : valori)
-            l.field(QLatin1String(campo)).setValue(v);
-        l.post();
+        progetto_certificato_prova::Imposta(f.contesto.DBISAMTableLIGURIA, valori);
     }
 };
 
