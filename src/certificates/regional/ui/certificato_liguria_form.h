@@ -53,7 +53,7 @@ private:
     QWidget *PaginaCertificatore();
     void FormClose();
 
-    bool chiusa_ = false;
+    bool chiusa_ = true;  // nothing is open before the first showing
 };
 
 // Shows the window modally on the project; the three flags are kept with it, the zone is the
