@@ -5,7 +5,7 @@
 #include "common/table_routines.h"
 #include "platform/ui/field_link.h"
 #include "shell/comando_calcolo.h"
-#include "shell/errori_calcolo_form.h"
+#include "shell/controlli_documentazione.h"
 #include "shell/pagine_risultati.h"
 #include "shell/pratica_form.h"
 
@@ -32,24 +32,6 @@ qint64 ZonaCertificato(TPraticaForm &f, int tipoStampa)
 
 } // namespace
 
-bool RifiutaModalitaDetrazioni(TPraticaForm &f)
-{
-    if (!f.pratica.DBISAMTableDATI.field(QStringLiteral("USALIMITIFISCALI")).asBool())
-        return false;
-    MostraMessaggio(QStringLiteral("Per la stampa della documentazione è necessario disattivare la modalità:\r\n\r\n"
-                                   "\"Usa limiti per detrazioni fiscali (D.M. 26/01/2010)\""));
-    return true;
-}
-
-bool RifiutaErroriBloccanti(TPraticaForm &f)
-{
-    if (!EsistonoErroriBloccanti(f))
-        return false;
-    MostraMessaggio(QStringLiteral("Sono stati trovati errori bloccanti per il calcolo. Premere su OK per visualizzarli"));
-    f.MostraPagina(f.TabSheetCALCOLI);
-    return true;
-}
-
 void EseguiComandoAttestato(TPraticaForm &f, int tipoStampa, bool composizione)
 {
     ui::commitFocusedControl();
@@ -57,7 +39,7 @@ void EseguiComandoAttestato(TPraticaForm &f, int tipoStampa, bool composizione)
     db::Table &dati = pratica.DBISAMTableDATI;
     if (!dati.active() || dati.isEmpty())
         return;
-    if (RifiutaModalitaDetrazioni(f))
+    if (RifiutaInModalitaDetrazioni(f))
         return;
     const QDate data = dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate();
     if (!data.isValid() || data < kInizio2015) {
@@ -94,7 +76,7 @@ void EseguiComandoAttestato(TPraticaForm &f, int tipoStampa, bool composizione)
     }
     if (!calcolato)
         return;
-    if (RifiutaErroriBloccanti(f))
+    if (FermaSuErroriBloccanti(f))
         return;
     ApriStampaAttestato2015(pratica, tipoStampa, composizione, ZonaCertificato(f, tipoStampa), QString(), &f, f.risultati);
 }

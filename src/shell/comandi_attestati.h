@@ -12,10 +12,3 @@ void CollegaComandiAttestati(TPraticaForm &form);
 // The certificate of the kind (1 qualification, 2 energy performance, 3 announcement), printed
 // or composed, after the checks above.
 void EseguiComandoAttestato(TPraticaForm &form, int tipoStampa, bool composizione);
-
-// The steps that every certificate and registry command shares. True, after its message, when
-// the project is in the tax-limit mode (DATI USALIMITIFISCALI), which the documents refuse.
-bool RifiutaModalitaDetrazioni(TPraticaForm &form);
-// True, after its message and with the calculation page shown, when the last calculation
-// left blocking errors.
-bool RifiutaErroriBloccanti(TPraticaForm &form);

@@ -4,8 +4,8 @@
 #include "certificates/regional/ui/ostruzioni_esterne_liguria_form.h"
 #include "platform/db/database.h"
 #include "platform/ui/field_link.h"
-#include "shell/comandi_attestati.h"
 #include "shell/comando_calcolo.h"
+#include "shell/controlli_documentazione.h"
 #include "shell/pratica_form.h"
 
 #include <QAction>
@@ -27,9 +27,9 @@ void TPraticaForm::ActionStampaCertificatoLiguriaExecute()
 {
     ui::commitFocusedControl();
     db::Table &dati = pratica.DBISAMTableDATI;
-    if (!dati.active() || dati.isEmpty() || RifiutaModalitaDetrazioni(*this))
+    if (!dati.active() || dati.isEmpty() || RifiutaInModalitaDetrazioni(*this))
         return;
-    if (!CalcoloSeNecessario(*this) || RifiutaErroriBloccanti(*this))
+    if (!CalcoloSeNecessario(*this) || FermaSuErroriBloccanti(*this))
         return;
     const QString intervento = dati.field(QStringLiteral("TIPOINTERVENTO")).asString();
     const bool nuovaCostruzione =
