@@ -22,6 +22,7 @@
 #include "shell/combo_zone.h"
 #include "shell/comandi_attestati.h"
 #include "shell/comandi_relazioni.h"
+#include "shell/comandi_regionali.h"
 #include "shell/comandi_voci.h"
 #include "shell/comandi_schede.h"
 #include "shell/comando_calcolo.h"
@@ -70,6 +71,8 @@ Comando ComandoDi(const QString &azione)
             return Comando::Nessuno;  // bound by CollegaComandiAttestati
     if (azione == QLatin1String("ActionComponiRelazione") || azione == QLatin1String("ActionComponiAsseverazione"))
         return Comando::Nessuno;  // bound by CollegaComandiRelazioni
+    if (azione == QLatin1String("ActionStampaCertificatoLiguria"))
+        return Comando::Nessuno;  // bound by CollegaComandiRegionali
     return Comando::NonDisponibile;
 }
 
@@ -95,6 +98,7 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
     CollegaComandiSchede(*this);
     CollegaComandiAttestati(*this);
     CollegaComandiRelazioni(*this);
+    CollegaComandiRegionali(*this);
 
     auto *divisore = new QSplitter(Qt::Horizontal, this);
     divisore->addWidget(dxNavBar1);

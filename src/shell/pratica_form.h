@@ -69,6 +69,11 @@ public:
     void MostraPagina(QWidget *pagina);  // not while the energy-diagnosis page is shown
     void MostraPaginaNumero(int indice);
 
+    // The Liguria registry (comandi_regionali.cpp): the certificate command of action 33 and the
+    // window of the building's external obstructions, which no control of the window opens.
+    void ActionStampaCertificatoLiguriaExecute();
+    void SpeedButtonOSTRUZIONILIGURIAClick();
+
     // After-scroll of the project tree and of the elements: the page of the item.
     void DBISAMTableEDIFICIOAfterScroll();
     void DBISAMTableELEMENTIAfterScroll();

@@ -101,9 +101,10 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
             EXPECT_EQ(messaggi.messages()[0].text,
                       QStringLiteral("Associazione automatica di tutti i generatori a tutte le zone. Procedere?"));
             break;
-        case 24: case 34: case 52: case 56: case 57: case 58:  // the 2015 certificates and the technical
-        case 12:                                               // report: the shipped archives give no
-            EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti}) << n;  // reference efficiencies
+        // The 2015 certificates, the technical report and the Liguria file: the shipped archives give
+        // no reference efficiencies.
+        case 24: case 34: case 52: case 56: case 57: case 58: case 12: case 33:
+            EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti}) << n;
             break;
         case 25:  // the sworn statement: no templates folder here
             ASSERT_EQ(messaggi.texts().size(), 1);

@@ -16,6 +16,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/picture_loading.h"
+#include "common/ui/scelta_file.h"
 #include "common/ui/testo_descrizione.h"
 #include "common/ui/view_img_form.h"
 #include "platform/os/program_settings.h"
@@ -30,7 +31,6 @@
 #include "project/visualizza_stampa.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QLabel>
@@ -54,12 +54,8 @@ QString ScegliFileXML(QWidget *parent, const QString &cartella, const QString &p
 {
     if (SceltaFile())
         return SceltaFile()(cartella, proposto);
-    QFileDialog dialogo(parent, QString(), cartella, QStringLiteral("APE2015 Formato XML Standard Nazionale (*.XML)"));
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setDefaultSuffix(QStringLiteral("XML"));
-    dialogo.selectFile(proposto);
-    return dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty() ? dialogo.selectedFiles().front()
-                                                                                     : QString();
+    return ScegliFileDaSalvare(parent, cartella, proposto, QStringLiteral("APE2015 Formato XML Standard Nazionale (*.XML)"),
+                               QStringLiteral("XML"));
 }
 
 } // namespace

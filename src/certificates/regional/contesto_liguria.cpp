@@ -1,0 +1,62 @@
+#include "certificates/regional/contesto_liguria.h"
+
+#include "common/table_routines.h"
+#include "platform/db/database.h"
+#include "platform/os/program_settings.h"
+#include "project/pratica.h"
+#include "project/schema/archivi.h"
+
+#include <QFileInfo>
+
+ContestoLiguria::ContestoLiguria(Pratica &pratica, qint64 zona)
+    : fPraticaForm(pratica), nIDUnicoZona(zona), cNomeProgetto(NomeProgettoDocumento(pratica.cNomeFileQuovara))
+{
+}
+
+ContestoLiguria::~ContestoLiguria()
+{
+    try {
+        ChiudiTabelle();
+    } catch (...) {
+        // a destructor must not throw; the window has posted already
+    }
+}
+
+void ContestoLiguria::ApriRecordLiguria()
+{
+    db::Table &l = DBISAMTableLIGURIA;
+    l.close();
+    l.setDatabase(db::Database::openFolder(fPraticaForm.cArchivioPath));
+    l.setTableName(QStringLiteral("LIGURIA"));
+    l.afterPost = [this](db::Table &) { fPraticaForm.SegnaPraticaModificata(); };
+    l.open();
+    if (l.isEmpty()) {
+        l.append();
+        l.post();
+    }
+    l.first();
+}
+
+void ContestoLiguria::ApriComuni()
+{
+    db::Table &c = DBISAMTableDATICOMUNI;
+    c.close();
+    const QString cartella = schema::PercorsoArchivi(os::programSettings().SystemPath2015);
+    if (os::programSettings().SystemPath2015.isEmpty() || !db::Database::folderHasTable(cartella, QStringLiteral("DATICOMUNI")))
+        return;
+    c.setDatabase(db::Database::openFolder(cartella));
+    c.setTableName(QStringLiteral("DATICOMUNI"));
+    c.open();
+}
+
+void ContestoLiguria::ChiudiTabelle()
+{
+    PostaTabelleAperte(Proprietario, true);
+    Proprietario.closeAll();
+}
+
+QString NomeProgettoDocumento(const QString &documento)
+{
+    const QString nome = QFileInfo(documento).fileName();
+    return nome.endsWith(QLatin1String(".QVN"), Qt::CaseInsensitive) ? nome.chopped(4) : nome;
+}

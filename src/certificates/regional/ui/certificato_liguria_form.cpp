@@ -1,0 +1,308 @@
+#include "certificates/regional/ui/certificato_liguria_form.h"
+
+#include "calc/verification/verifica_trasmittanze_limite.h"
+#include "certificates/documents/archivio_soggetti.h"
+#include "certificates/documents/ui/archivio_soggetti_form.h"
+#include "certificates/regional/dati_liguria.h"
+#include "certificates/regional/esporta_celeste.h"
+#include "common/field_display.h"
+#include "common/table_routines.h"
+#include "common/ui/form_handlers.h"
+#include "common/ui/scelta_file.h"
+#include "common/ui/titolo_panel.h"
+#include "platform/ui/data_source.h"
+#include "platform/ui/db_combo_box.h"
+#include "platform/ui/db_date_edit.h"
+#include "platform/ui/db_line_edit.h"
+#include "platform/ui/field_link.h"
+#include "platform/ui/hourglass.h"
+#include "project/pratica.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+TCertificatoLiguriaForm::SceltaFileCeleste &SceltaFile()
+{
+    static TCertificatoLiguriaForm::SceltaFileCeleste scelta;
+    return scelta;
+}
+
+QString ScegliFileCeleste(QWidget *parent, const QString &cartella, const QString &proposto)
+{
+    if (SceltaFile())
+        return SceltaFile()(cartella, proposto);
+    return ScegliFileDaSalvare(parent, cartella, proposto, QStringLiteral("Formato Celeste (*.XML)"), QStringLiteral("XML"));
+}
+
+constexpr int kLarghezzaEtichette = 210;
+
+// One section of a page: its title panel above the labelled controls bound to the record.
+class Sezione {
+public:
+    Sezione(QVBoxLayout *pagina, const QString &titolo, ui::DataSource *origine) : origine_(origine)
+    {
+        pagina->addWidget(new TTitoloPanelVel(titolo));
+        righe_ = new QFormLayout;
+        righe_->setContentsMargins(8, 6, 8, 10);
+        pagina->addLayout(righe_);
+    }
+
+    template <class Controllo>
+    Controllo *Riga(const QString &etichetta, const char *campo, Controllo *c)
+    {
+        c->setObjectName(QStringLiteral("cxDB") + QLatin1String(campo));
+        c->bind(origine_, QLatin1String(campo));
+        auto *l = new QLabel(etichetta);
+        l->setMinimumWidth(kLarghezzaEtichette);  // the sections of a page in one column
+        righe_->addRow(l, c);
+        return c;
+    }
+    ui::DbLineEdit *Testo(const QString &etichetta, const char *campo) { return Riga(etichetta, campo, new ui::DbLineEdit); }
+    // Text rows, each a caption and its field.
+    void Testi(std::initializer_list<std::pair<const char *, const char *>> righe)
+    {
+        for (const auto &[etichetta, campo] : righe)
+            Testo(QString::fromUtf8(etichetta), campo);
+    }
+    ui::DbLineEdit *Numero(const QString &etichetta, const char *campo)
+    {
+        ui::DbLineEdit *e = Testo(etichetta, campo);
+        e->setNumberRule({ui::captionWithoutUnit(etichetta), true});
+        return e;
+    }
+    // A choice among fixed values, each with its caption.
+    ui::DbComboBox *Scelta(const QString &etichetta, const char *campo,
+                           std::initializer_list<std::pair<QVariant, const char *>> voci)
+    {
+        auto *c = Riga(etichetta, campo, new ui::DbComboBox);
+        for (const auto &[valore, testo] : voci)
+            c->addItem(valore, QString::fromUtf8(testo));
+        return c;
+    }
+    // A list of texts that the field stores as they are.
+    ui::DbComboBox *Elenco(const QString &etichetta, const char *campo, const QStringList &voci)
+    {
+        auto *c = Riga(etichetta, campo, new ui::DbComboBox);
+        c->setTextItems(voci);
+        return c;
+    }
+    void Pulsante(QPushButton *p)
+    {
+        auto *spazio = new QLabel;
+        spazio->setMinimumWidth(kLarghezzaEtichette);
+        righe_->addRow(spazio, p);
+    }
+
+private:
+    ui::DataSource *origine_;
+    QFormLayout *righe_;
+};
+
+QWidget *NuovaPagina(const char *nome, QVBoxLayout *&layout)
+{
+    auto *p = new QWidget;
+    p->setObjectName(QLatin1String(nome));
+    layout = new QVBoxLayout(p);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return p;
+}
+
+} // namespace
+
+TCertificatoLiguriaForm::SceltaFileCeleste TCertificatoLiguriaForm::ImpostaSceltaFileCeleste(SceltaFileCeleste scelta)
+{
+    return std::exchange(SceltaFile(), std::move(scelta));
+}
+
+TCertificatoLiguriaForm::TCertificatoLiguriaForm(Pratica &pratica, QWidget *parent) : QDialog(parent), contesto(pratica)
+{
+    setObjectName(QStringLiteral("CertificatoLiguriaForm"));
+    setWindowTitle(QStringLiteral("Esportazione file XML per CELESTE (Regione Liguria)"));
+    DataSourceLIGURIA = new ui::DataSource(&contesto.DBISAMTableLIGURIA, this);
+
+    cxPageControlCERTIFICATOLIGURIA = new QTabWidget;
+    cxPageControlCERTIFICATOLIGURIA->setObjectName(QStringLiteral("cxPageControlCERTIFICATOLIGURIA"));
+    cxPageControlCERTIFICATOLIGURIA->addTab(PaginaDatiGenerali(), QStringLiteral("Dati generali"));
+    cxPageControlCERTIFICATOLIGURIA->addTab(PaginaDatiEdificio(), QStringLiteral("Dati edificio"));
+    cxPageControlCERTIFICATOLIGURIA->addTab(PaginaCertificatore(), QStringLiteral("Soggetto certificatore "));
+
+    ButtonCHIUDI = new QPushButton(QStringLiteral("Chiudi"));
+    ButtonCHIUDI->setObjectName(QStringLiteral("ButtonCHIUDI"));
+    btnEsporta = new QPushButton(QStringLiteral("Esporta"));
+    btnEsporta->setObjectName(QStringLiteral("btnEsporta"));
+    for (QPushButton *p : {ButtonCHIUDI, btnEsporta}) {
+        p->setMinimumWidth(100);
+        p->setAutoDefault(false);
+    }
+    connect(ButtonCHIUDI, &QPushButton::clicked, this, [this] { ButtonCHIUDIClick(); });
+    connect(btnEsporta, &QPushButton::clicked, this, [this] { btnEsportaClick(); });
+    auto *barra = new QHBoxLayout;
+    barra->addStretch();
+    barra->addWidget(btnEsporta);
+    barra->addWidget(ButtonCHIUDI);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(cxPageControlCERTIFICATOLIGURIA);
+    layout->addLayout(barra);
+    resize(640, 560);
+}
+
+TCertificatoLiguriaForm::~TCertificatoLiguriaForm()
+{
+    FormClose();
+    DataSourceLIGURIA->setTable(nullptr);
+}
+
+QWidget *TCertificatoLiguriaForm::PaginaDatiGenerali()
+{
+    QVBoxLayout *v = nullptr;
+    QWidget *pagina = NuovaPagina("TabSheetDATIGENERALI", v);
+    Sezione attestato(v, QStringLiteral(" Dati attestato"), DataSourceLIGURIA);
+    attestato.Testo(QStringLiteral("Numero certificato"), "NUMCERTIFICATO");
+    attestato.Scelta(QStringLiteral("Motivazione rilascio certificato"), "TIPOLOGIAAPE",
+                     {{1, "Nuova costruzione"}, {2, "Passaggio di proprietà"}, {3, "Locazione"}});
+    attestato.Scelta(QStringLiteral("Tipo valutazione"), "TIPOVALUTAZIONE",
+                     {{QStringLiteral("1"), "Edifici nuovi"}, {QStringLiteral("2"), "Edifici esistenti"},
+                      {QStringLiteral("3"), "Edifici ristrutturati"}});
+    attestato.Riga(QStringLiteral("Data rilascio"), "DATARILASCIO", new ui::DbDateEdit);
+    attestato.Testo(QStringLiteral("Comune"), "COMUNEEDIFICIO")->setEnabled(false);  // the project's
+    attestato.Testi({{"Indirizzo", "UBICAZIONE"}, {"Sezione", "SEZIONEEDIFICIO"}, {"Foglio", "FOGLIOEDIFICIO"},
+                     {"Mappale", "MAPPALEEDIFICIO"}, {"Subalterno", "SUBEDIFICIO"}});
+
+    Sezione proprietario(v, QStringLiteral(" Dati proprietario"), DataSourceLIGURIA);
+    proprietario.Testi({{"Cognome", "PROPRIETA_COGN"}, {"Nome", "PROPRIETA_NOME"}, {"Ubicazione", "PROPRIETAINDIRIZZO"},
+                        {"Telefono", "PROPRIETANUMTEL"}, {"E-mail", "PROPRIETAEMAIL"}});
+    v->addStretch();
+    return pagina;
+}
+
+QWidget *TCertificatoLiguriaForm::PaginaDatiEdificio()
+{
+    QVBoxLayout *v = nullptr;
+    QWidget *pagina = NuovaPagina("TabSheetDATIEDIFICIO", v);
+    Sezione edificio(v, QStringLiteral(" Dati dell'edificio"), DataSourceLIGURIA);
+    edificio.Elenco(QStringLiteral("Anno di costruzione"), "ANNOCOSTRUZIONELIGURIA",
+                    {QStringLiteral("Prima del 1976"), QStringLiteral("1976 - 1985"), QStringLiteral("1986 - 1991"),
+                     QStringLiteral("1992 - 2001"), QStringLiteral("2002 - 2011"), QStringLiteral("Dopo il 2011"), QString()});
+    edificio.Scelta(QStringLiteral("Contesto territoriale"), "CONTESTOTERRITORIALE",
+                    {{QStringLiteral("0"), "Centro storico"}, {QStringLiteral("1"), "Centro urbano"},
+                     {QStringLiteral("2"), "Periferia"}, {QStringLiteral("3"), "Campagna"}});
+    edificio.Scelta(QStringLiteral("Tipologia edilizia"), "TIPOLOGIAEDILIZIA",
+                    {{QStringLiteral("1"), "Mono/bifamiliare bassa"}, {QStringLiteral("2"), "Mono/bifamiliare alta"},
+                     {QStringLiteral("3"), "Schiera bassa"}, {QStringLiteral("4"), "Schiera alta"},
+                     {QStringLiteral("5"), "Blocco basso"}, {QStringLiteral("6"), "Palazzo basso"},
+                     {QStringLiteral("7"), "Blocco alto"}, {QStringLiteral("8"), "Palazzo alto"},
+                     {QStringLiteral("9"), "Torre"}});
+    edificio.Elenco(QStringLiteral("Struttura portante"), "STRUTTURAPORTANTELIGURIA",
+                    {QStringLiteral("Muratura portante"), QStringLiteral("Struttura mista in c.a.+muratura"),
+                     QStringLiteral("Cemento armato")});
+    edificio.Numero(QStringLiteral("Superficie utile (m²)"), "SUPCALPESTABILE");
+    edificio.Numero(QStringLiteral("Volume lordo (m³)"), "VOLUMELORDO");
+    edificio.Numero(QStringLiteral("Rapporto S/V"), "RAPPORTOSV");
+    v->addStretch();
+    return pagina;
+}
+
+QWidget *TCertificatoLiguriaForm::PaginaCertificatore()
+{
+    QVBoxLayout *v = nullptr;
+    QWidget *pagina = NuovaPagina("TabSheetCERTIFICATORE", v);
+    Sezione certificatore(v, QStringLiteral(" Dati del soggetto certificatore"), DataSourceLIGURIA);
+    certificatore.Testi({{"Numero certificatore", "NUMEROCERTIFICATORE"},
+                         {"Nome e cognome / Denominazione", "NOMECERTIFICATORE"},
+                         {"Indirizzo", "INDIRIZZOCERTIFICATORE"}, {"Telefono", "TELCERTIFICATORE"},
+                         {"e-mail", "EMAILCERTIFICATORE"}, {"Titolo", "TITOLOCERTIFICATORE"}});
+    SpeedButtonPRELEVADATI = new QPushButton(QStringLiteral("Preleva dati da archivio "));
+    SpeedButtonPRELEVADATI->setObjectName(QStringLiteral("SpeedButtonPRELEVADATI"));
+    SpeedButtonPRELEVADATI->setFlat(true);
+    SpeedButtonPRELEVADATI->setAutoDefault(false);
+    connect(SpeedButtonPRELEVADATI, &QPushButton::clicked, this, [this] { SpeedButtonPRELEVADATIClick(); });
+    certificatore.Pulsante(SpeedButtonPRELEVADATI);
+    v->addStretch();
+    return pagina;
+}
+
+void TCertificatoLiguriaForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TCertificatoLiguriaForm::FormShow()
+{
+    ui::Hourglass clessidra;
+    chiusa_ = false;
+    contesto.ApriRecordLiguria();
+    ImpostaTestoNumeroCampi(contesto.DBISAMTableLIGURIA);
+    DataSourceLIGURIA->setTable(&contesto.DBISAMTableLIGURIA);
+    PreparaDatiLiguria(contesto);
+    contesto.ApriComuni();
+    cxPageControlCERTIFICATOLIGURIA->setCurrentIndex(0);
+    // the export reads the transmittances of structures and windows from the check's table
+    VerificaTrasmittanzeLimite(contesto.fPraticaForm, 2, false);
+    AttaccaGestoriEditor(this);
+}
+
+void TCertificatoLiguriaForm::done(int risultato)
+{
+    FormClose();
+    QDialog::done(risultato);
+}
+
+void TCertificatoLiguriaForm::FormClose()
+{
+    if (chiusa_)
+        return;
+    chiusa_ = true;
+    ui::commitFocusedControl();
+    contesto.ChiudiTabelle();
+}
+
+void TCertificatoLiguriaForm::ButtonCHIUDIClick() { reject(); }
+
+void TCertificatoLiguriaForm::btnEsportaClick()
+{
+    ui::commitFocusedControl();
+    PostaSeInModifica(contesto.DBISAMTableLIGURIA);
+    const Pratica &p = contesto.fPraticaForm;
+    const QString file = ScegliFileCeleste(this, CartellaFileCeleste(p), NomeFileCelesteProposto(p));
+    if (file.isEmpty())
+        return;
+    bool scritto = false;
+    {
+        ui::Hourglass clessidra;
+        scritto = WriteCelesteXml(contesto, file);
+    }
+    if (scritto)
+        accept();
+}
+
+void TCertificatoLiguriaForm::SpeedButtonPRELEVADATIClick()
+{
+    ui::commitFocusedControl();
+    PostaSeInModifica(contesto.DBISAMTableLIGURIA);
+    DestinazioneSoggetti destinazione;
+    destinazione.liguria = &contesto.DBISAMTableLIGURIA;
+    ApriArchivioSoggetti(destinazione, kCertificatori, 2, this);
+}
+
+void ApriCertificatoLiguria(Pratica &pratica, bool nuovaCostruzione, bool pompaDiCalore, bool ricircoloACS, qint64 zona,
+                            QWidget *parent)
+{
+    TCertificatoLiguriaForm f(pratica, parent);
+    f.contesto.lNuovaCostruzione = nuovaCostruzione;
+    f.contesto.lPompaDiCalore = pompaDiCalore;
+    f.contesto.lRicircoloACS = ricircoloACS;
+    f.contesto.nIDUnicoZona = zona;
+    f.exec();
+}

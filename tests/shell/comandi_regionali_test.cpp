@@ -1,0 +1,46 @@
+// The project window's Liguria commands on the sample house: the certificate command refuses
+// in the tax-limit mode, and the external obstructions go into the project's DATI.
+
+#include "shell_fixture.h"
+
+#include "certificates/regional/ui/ostruzioni_esterne_liguria_form.h"
+#include "platform/ui/db_grid.h"
+#include "support/dialogo_modale.h"
+
+#include <QPushButton>
+
+namespace {
+
+class ComandiRegionaliTest : public EsempioApertoTest {};
+
+TEST_F(ComandiRegionaliTest, LiguriaCertificateRefusesInTheTaxLimitMode)
+{
+    db::Table &dati = finestra->pratica.DBISAMTableDATI;
+    dati.edit();
+    dati.field(QStringLiteral("USALIMITIFISCALI")).setBool(true);
+    dati.post();
+    messaggi.clear();
+    finestra->Trafficator(33);
+    ASSERT_EQ(messaggi.texts().size(), 1);
+    EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Per la stampa della documentazione è necessario disattivare")));
+}
+
+TEST_F(ComandiRegionaliTest, ExternalObstructionsAreKeptInTheProject)
+{
+    bool comparsa = false;
+    QuandoAppare<TOstruzioniEsterneLiguriaForm>([&](TOstruzioniEsterneLiguriaForm &f) {
+        comparsa = &f.fPraticaForm == &finestra->pratica && f.cxGridOSTRUZIONI->model()->rowCount() == 8;
+        QAbstractItemModel *m = f.cxGridOSTRUZIONI->model();
+        m->setData(m->index(2, 1), QStringLiteral("9,5"), Qt::EditRole);
+        f.ButtonOK->click();
+    });
+    finestra->pratica.lPraticaModificata = false;
+    finestra->SpeedButtonOSTRUZIONILIGURIAClick();
+    EXPECT_TRUE(comparsa);
+    EXPECT_TRUE(finestra->pratica.DBISAMTableDATI.field(QStringLiteral("OSTRUZIONIESTERNELIGURIA"))
+                    .asString()
+                    .contains(QStringLiteral("\u00B7S\t9.5\t0\t0\t\u00B7")));
+    EXPECT_TRUE(finestra->pratica.lPraticaModificata);
+}
+
+} // namespace
