@@ -7,6 +7,7 @@
 #include "documents/datasheets/tempo_reale_sospeso.h"
 #include "documents/templates/controllo_tx.h"
 #include "documents/templates/cursore_attesa.h"
+#include "documents/templates/stampa_documenti_form.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/shell_open.h"
@@ -28,19 +29,6 @@ QString NomeDocumentoComposto(int tipoStampa)
     case ComposizioneZona: return QStringLiteral("SCHEDA ZONA");
     case ComposizioneElemento: return QStringLiteral("SCHEDA ELEMENTO");
     case ComposizioneVano: return QStringLiteral("SCHEDA VANO");
-    default: return {};
-    }
-}
-
-// The extension of the word-processing format of the setting; none for any other value, which
-// then saves a VEL document.
-QString EstensioneTipoWP(int tipoWP)
-{
-    switch (tipoWP) {
-    case 0: return QStringLiteral("DOC");
-    case 1: return QStringLiteral("VEL");
-    case 2: return QStringLiteral("RTF");
-    case 3: return QStringLiteral("HTML");
     default: return {};
     }
 }
@@ -79,7 +67,7 @@ void TStSchedePennaloForm::EseguiComponiSchede()
     ComponiSchedePerTipo();
 
     const QString file = NomeDocumentoUnivoco(CartellaStampe() + QLatin1Char('/') + nome,
-                                              EstensioneTipoWP(os::programSettings().TipoWP), true, false);
+                                              EstensioneDocumentoComposto(os::programSettings().TipoWP), true, false);
     RecordPagina record;
     if (!SalvaDocumentoTX(file, 0, {}, TX, false, record))
         return;  // reported by the save; there is nothing to open

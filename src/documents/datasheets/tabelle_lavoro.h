@@ -8,8 +8,8 @@ class Pratica;
 
 class TabellaLavoroScheda {
 public:
-    // Throws, with an Italian message, when the component name holds anything but letters,
-    // digits and "_".
+    // Throws db::Error, with an Italian message, when the component name holds anything but
+    // letters, digits and "_".
     TabellaLavoroScheda(const QString &prefisso, const Pratica &pratica);
     ~TabellaLavoroScheda();
     TabellaLavoroScheda(const TabellaLavoroScheda &) = delete;

@@ -11,7 +11,8 @@ QString NomeTabellaLavoro(const QString &prefisso, const Pratica &pratica)
 {
     static const QRegularExpression kNome(QStringLiteral("^[A-Za-z0-9_]+$"));
     const QString nome = prefisso + pratica.NomeComponente();
-    if (!kNome.match(nome).hasMatch())
+    // An empty component name would give every project the same table.
+    if (pratica.NomeComponente().isEmpty() || !kNome.match(nome).hasMatch())
         throw db::Error(QStringLiteral("Nome di tabella di lavoro non valido: %1").arg(nome), db::Error::Kind::Value);
     return nome;
 }

@@ -14,7 +14,7 @@
 class Pratica;
 
 // The work table's name: the prefix and the component name, which may hold only letters,
-// digits and "_" (anything else throws db::Error).
+// digits and "_" (anything else, or no name, throws db::Error).
 QString NomeTabellaLavoro(const QString &prefisso, const Pratica &pratica);
 
 class CopiaLavoro {
