@@ -33,6 +33,10 @@ FormatProfile Formato3()
     p.ambientiFittizi = true;
     p.decimaliRendimentiRiscaldamento = 2;
     p.integrazioneACS = false;
+    p.decimaliConduttivitaStrato = 3;
+    p.distanziatoreSoloPositivo = false;
+    p.maggiorazioniEmiliaRomagna = true;
+    p.schermatureMobiliMensili = false;
     return p;
 }
 
@@ -50,6 +54,10 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.irradiazioneSudSempre = true;
     p.ambientiFittizi = false;
     p.integrazioneACS = true;
+    p.decimaliConduttivitaStrato = 4;
+    p.distanziatoreSoloPositivo = true;
+    p.maggiorazioniEmiliaRomagna = false;
+    p.schermatureMobiliMensili = true;
     return p;
 }
 
