@@ -29,7 +29,7 @@ inline void RigheAppendiceD(const db::DatabasePtr &archivi, const char *tabella,
         t.field(QStringLiteral("ANGOLO")).setInteger(angolo);
         for (int lat = 36; lat <= 46; lat += 2)
             for (const char *g : {"S", "EO", "SEO", "NEO", "N"})
-                t.field(QLatin1String(g) + QString::number(lat)).setDouble(valore - (lat - 36) / 1000.0);
+                t.field(QLatin1String(g) + QString::number(lat)).setDouble(valore);
         t.field(QStringLiteral("DIFFUSA")).setDouble(valore);
         t.post();
     }
@@ -99,19 +99,33 @@ inline InvolucroCertificatoProva RiempiInvolucroCertificatoProva(Pratica &pratic
         ImpostaRighe(strati, "CODICESTRATO", QStringLiteral("MAT.120"), {{"RESISTENZATERMICA", 2.8571}});
     }
 
+    // the archive items coded as the program codes them (walls "STR.", floors "SOL.", windows
+    // "INF."), in their tables and in the elements
+    const std::tuple<const char *, const char *, const char *> codici[] = {
+        {"STRUTTUREV", "PE01", "STR.001"}, {"STRUTTUREV", "PI01", "STR.002"}, {"STRUTTUREH", "SO01", "SOL.001"},
+        {"INFISSI", "FI01", "INF.001"},    {"INFISSI", "PF01", "INF.002"},    {"PONTITERMICI", "PT01", "PTE.001"}};
+    for (const auto &[tabella, vecchio, nuovo] : codici) {
+        db::Table voci(lavoro, QLatin1String(tabella));
+        voci.open();
+        ImpostaRighe(voci, "CODICE", QLatin1String(vecchio), {{"CODICE", QLatin1String(nuovo)}});
+        db::Table elementi(lavoro, QStringLiteral("ELEMENTI"));
+        elementi.open();
+        ImpostaRighe(elementi, "CODICESTRUTTURA", QLatin1String(vecchio), {{"CODICESTRUTTURA", QLatin1String(nuovo)}});
+    }
+
     // the structures: the wall calculated from its layers, a roof of declared values without layers
     db::Table struttureV(lavoro, QStringLiteral("STRUTTUREV"));
     struttureV.open();
-    ImpostaRighe(struttureV, "CODICE", QStringLiteral("PE01"),
+    ImpostaRighe(struttureV, "CODICE", QStringLiteral("STR.001"),
                  {{"STRUTTURACALCOLATA", true}, {"SPESSORE", 430}, {"RESISTENZA", 3.571}, {"CMUNITARIA", 58.4},
                   {"FOMBREGGIATURA_VCELESTE", 1.0}, {"MASSASUPERFICIALE", 285.0}});
-    ImpostaRighe(struttureV, "CODICE", QStringLiteral("PI01"),
+    ImpostaRighe(struttureV, "CODICE", QStringLiteral("STR.002"),
                  {{"STRUTTURACALCOLATA", true}, {"SPESSORE", 110}, {"RESISTENZA", 0.69}, {"CMUNITARIA", 41.2}});
     db::Table struttureH(lavoro, QStringLiteral("STRUTTUREH"));
     struttureH.open();
-    ImpostaRighe(struttureH, "CODICE", QStringLiteral("SO01"),
+    ImpostaRighe(struttureH, "CODICE", QStringLiteral("SOL.001"),
                  {{"SPESSORE", 270}, {"RESISTENZA", 2.222}, {"CMUNITARIA", 72.5}, {"FOMBREGGIATURA_VCELESTE", 1.0}});
-    AggiungiRigaProva(struttureH, {{"CODICE", QStringLiteral("CO01")},
+    AggiungiRigaProva(struttureH, {{"CODICE", QStringLiteral("SOL.002")},
                                    {"DESCRIZIONEBREVE", QStringLiteral("Copertura in legno ventilata")},
                                    {"TRASMITTANZA", 0.24}, {"RESISTENZA", 4.167}, {"SPESSORE", 300},
                                    {"MASSASUPERFICIALE", 360.0}, {"CMUNITARIA", 24.6}, {"FOMBREGGIATURA_VCELESTE", 0.95}});
@@ -119,14 +133,14 @@ inline InvolucroCertificatoProva RiempiInvolucroCertificatoProva(Pratica &pratic
     // the windows: PVC with shutters and low-e glazing; a wooden double French window
     db::Table infissi(lavoro, QStringLiteral("INFISSI"));
     infissi.open();
-    ImpostaRighe(infissi, "CODICE", QStringLiteral("FI01"),
+    ImpostaRighe(infissi, "CODICE", QStringLiteral("INF.001"),
                  {{"SUPERFICIEVETRO", 1.12}, {"PERIMETROVETRO", 4.4}, {"SUPERFICIETELAIO", 0.56},
                   {"SUPERFICIEINFISSO", 1.68}, {"INFISSOCALCOLATO", true}, {"CONSIDERATAPPARELLE", true},
                   {"ORETAPPARELLE", 12}, {"RESISTENZAAGGIUNTIVATAPP", 0.24}, {"TIPOCALCOLOTELAIO", 1},
                   {"EMISSIVITARADIAZIONIVETRI", 0.837}, {"FOMBREGGIATURA_VCELESTE", 0.9}, {"MATERIALETELAIO", 6},
                   {"COEFTRASMITTANZAVETRO", 1.1}, {"COEFTRASMITTANZATELAIO", 1.3}, {"TRASMITTANZADISTANZIAVETRO", 0.06},
                   {"TIPOVETRO", QStringLiteral("Doppio basso emissivo")}});
-    ImpostaRighe(infissi, "CODICE", QStringLiteral("PF01"),
+    ImpostaRighe(infissi, "CODICE", QStringLiteral("INF.002"),
                  {{"SUPERFICIEVETRO", 2.05}, {"PERIMETROVETRO", 8.2}, {"SUPERFICIETELAIO", 0.83},
                   {"SUPERFICIEINFISSO", 2.88}, {"INFISSOCALCOLATO", true}, {"TIPOCALCOLOTELAIO", 3},
                   {"EMISSIVITARADIAZIONIVETRI", 0.837}, {"FOMBREGGIATURA_VCELESTE", 1.0}, {"MATERIALETELAIO", 1},
@@ -137,8 +151,8 @@ inline InvolucroCertificatoProva RiempiInvolucroCertificatoProva(Pratica &pratic
     // the bridge in its group of intermediate floors
     db::Table ponti(lavoro, QStringLiteral("PONTITERMICI"));
     ponti.open();
-    const qint64 gruppo = AggiungiRigaProva(ponti, {{"TIPO", 0}, {"DESCRIZIONEBREVE", QStringLiteral("Solaio intermedio")}});
-    ImpostaRighe(ponti, "CODICE", QStringLiteral("PT01"), {{"PADRE", gruppo}});
+    const qint64 gruppo = AggiungiRigaProva(ponti, {{"TIPO", 0}, {"DESCRIZIONEBREVE", QStringLiteral("SOLAIO INTERMEDIO")}});
+    ImpostaRighe(ponti, "CODICE", QStringLiteral("PTE.001"), {{"PADRE", gruppo}});
 
     // the elements: descriptions, absorption, shading and sunlit areas; the living room's floor
     // over the garage, the bedroom's partition oriented "Parete Interna", the studio's roof and
@@ -183,18 +197,18 @@ inline InvolucroCertificatoProva RiempiInvolucroCertificatoProva(Pratica &pratic
         return elementi.field(QStringLiteral("IDUNICO")).asInteger();
     };
     i.copertura = elemento(p.vani[2], 3,
-                           {{"TIPO", 4}, {"CODICESTRUTTURA", QStringLiteral("CO01")},
+                           {{"TIPO", 4}, {"CODICESTRUTTURA", QStringLiteral("SOL.002")},
                             {"DESCRIZIONE", QStringLiteral("Copertura inclinata")}, {"DIMENSIONE", 40.0},
                             {"TIPOSOLAIO", QStringLiteral("4")}, {"COEFFICIENTEASSORBIMENTOSOLARE", 0.9},
                             {"AREAEFFETTIVASOLEGGIATA", 0.346}, {"TILT", 20}, {"FOMBREGGIATURA_VCELESTE", 1.0}});
     elemento(p.vani[2], 4,
-             {{"TIPO", 3}, {"CODICESTRUTTURA", QStringLiteral("PI01")}, {"DESCRIZIONE", QStringLiteral("Parete verso l'appartamento")},
+             {{"TIPO", 3}, {"CODICESTRUTTURA", QStringLiteral("STR.002")}, {"DESCRIZIONE", QStringLiteral("Parete verso l'appartamento")},
               {"DIMENSIONE", 4.0}, {"ALTEZZA", 3.0}, {"PARETEINTERNA", true}, {"CONFINE", p.zonaAbitazione}});
     elemento(p.vani[2], 5,
-             {{"TIPO", 3}, {"CODICESTRUTTURA", QStringLiteral("PI01")}, {"DESCRIZIONE", QStringLiteral("Parete verso il vano scala")},
+             {{"TIPO", 3}, {"CODICESTRUTTURA", QStringLiteral("STR.002")}, {"DESCRIZIONE", QStringLiteral("Parete verso il vano scala")},
               {"DIMENSIONE", 3.5}, {"ALTEZZA", 3.0}, {"PARETEINTERNA", true}, {"CONFINE", c.vanoScala}});
     i.portaAutorimessa = elemento(p.vani[0], 5,
-                                  {{"TIPO", 5}, {"CODICESTRUTTURA", QStringLiteral("PF01")},
+                                  {{"TIPO", 5}, {"CODICESTRUTTURA", QStringLiteral("INF.002")},
                                    {"DESCRIZIONE", QStringLiteral("Porta verso l'autorimessa")}, {"DIMENSIONE", 0.9},
                                    {"ALTEZZA", 2.1}, {"PARETEINTERNA", true}, {"CONFINE", p.autorimessa}});
     elementi.locate(QStringLiteral("IDVANO;ORDINE"), {p.vani[0], 4});

@@ -48,7 +48,7 @@ TEST_F(StratigrafieTest, EveryStructureWithItsLayersAndTheirValues)
 
     db::Table v(Lavoro(), QStringLiteral("STRUTTUREV"));
     v.open();
-    ASSERT_TRUE(v.locate(QStringLiteral("CODICE"), QStringLiteral("PE01")));
+    ASSERT_TRUE(v.locate(QStringLiteral("CODICE"), QStringLiteral("STR.001")));
     const xml::Element parete = Stratigrafia(d, QStringLiteral("STRUTTUREV.%1").arg(v.field(QStringLiteral("IDUNICO")).asInteger()));
     ASSERT_FALSE(parete.isNull());
     EXPECT_EQ(Testo(parete, QStringLiteral("identificativo/descrizione")), QStringLiteral("Parete esterna in laterizio con cappotto"));
