@@ -166,7 +166,8 @@ inline InvolucroCertificatoProva RiempiInvolucroCertificatoProva(Pratica &pratic
     };
     const Elemento modifiche[] = {
         {p.vani[0], 1, {{"DESCRIZIONE", QStringLiteral("Parete sud")}, {"COEFFICIENTEASSORBIMENTOSOLARE", 0.6},
-                        {"OSTRUZIONIESTERNE", 20.0}, {"AREAEFFETTIVASOLEGGIATA", 0.127}, {"TILT", 90}}},
+                        {"OSTRUZIONIESTERNE", 20.0}, {"AREAEFFETTIVASOLEGGIATA", 0.127}, {"TILT", 90},
+                        {"FOMBREGGIATURA_VCELESTE", 0.92}}},
         {p.vani[0], 2, {{"DESCRIZIONE", QStringLiteral("Portafinestra sud")}, {"OSTRUZIONIESTERNE", 20.0},
                         {"AGGETTIORIZZONTALI", 30.0}, {"AREAEFFETTIVASOLEGGIATA", 1.23},
                         {"TRASMISSIONESOLARETOTALE", 0.6}, {"FOMBREGGIATURA_VCELESTE", 0.85}, {"TILT", 90}}},
@@ -174,15 +175,15 @@ inline InvolucroCertificatoProva RiempiInvolucroCertificatoProva(Pratica &pratic
         {p.vani[0], 4, {{"DESCRIZIONE", QStringLiteral("Solaio su autorimessa")}, {"PARETEINTERNA", true},
                         {"CONFINE", p.autorimessa}, {"TIPOSOLAIO", QStringLiteral("1")}}},
         {p.vani[1], 1, {{"DESCRIZIONE", QStringLiteral("Parete nord")}, {"COEFFICIENTEASSORBIMENTOSOLARE", 0.6},
-                        {"AREAEFFETTIVASOLEGGIATA", 0.091}, {"TILT", 90}}},
+                        {"AREAEFFETTIVASOLEGGIATA", 0.091}, {"TILT", 90}, {"FOMBREGGIATURA_VCELESTE", 1.0}}},
         {p.vani[1], 2, {{"DESCRIZIONE", QStringLiteral("Finestra nord")}, {"AREAEFFETTIVASOLEGGIATA", 0.74},
                         {"TRASMISSIONESOLARETOTALE", 0.5}, {"FATTORETENDAGGI", 0.7},
                         {"FOMBREGGIATURA_VCELESTE", 1.0}, {"TILT", 90}}},
         {p.vani[1], 3, {{"DESCRIZIONE", QStringLiteral("Tramezzo")}, {"ORIENTAMENTO", QStringLiteral("Parete Interna")}}},
         {p.vani[2], 1, {{"DESCRIZIONE", QStringLiteral("Parete est")}, {"COEFFICIENTEASSORBIMENTOSOLARE", 0.3},
-                        {"AREAEFFETTIVASOLEGGIATA", 0.054}, {"TILT", 90}}},
+                        {"AREAEFFETTIVASOLEGGIATA", 0.054}, {"TILT", 90}, {"FOMBREGGIATURA_VCELESTE", 1.0}}},
         {p.vani[2], 2, {{"DESCRIZIONE", QStringLiteral("Finestra est")}, {"AREAEFFETTIVASOLEGGIATA", 0.62},
-                        {"TRASMISSIONESOLARETOTALE", 0.5}, {"TILT", 90}}},
+                        {"TRASMISSIONESOLARETOTALE", 0.5}, {"TILT", 90}, {"FOMBREGGIATURA_VCELESTE", 1.0}}},
     };
     for (const Elemento &e : modifiche)
         if (elementi.locate(QStringLiteral("IDVANO;ORDINE"), {e.vano, e.ordine}))
@@ -214,20 +215,22 @@ inline InvolucroCertificatoProva RiempiInvolucroCertificatoProva(Pratica &pratic
     elementi.locate(QStringLiteral("IDVANO;ORDINE"), {p.vani[0], 4});
     i.solaioAutorimessa = elementi.field(QStringLiteral("IDUNICO")).asInteger();
 
-    // the zones' air changes and internal gains; cooling zone by zone, the office's among them
+    // the zones' air changes and internal gains; cooling zone by zone, the office only; hot water
+    // for the flat only
     db::Table &albero = pratica.DBISAMTableEDIFICIO;
     albero.locate(QStringLiteral("IDUNICO"), p.zonaAbitazione);
-    Imposta(albero, {{"TASSORICAMBIOARIA", 0.5}, {"APPORTIINTERNI", 400.0}});
+    Imposta(albero, {{"TASSORICAMBIOARIA", 0.5}, {"APPORTIINTERNI", 400.0}, {"ZONACONRFC", false}});
     albero.locate(QStringLiteral("IDUNICO"), p.zonaUffici);
-    Imposta(albero, {{"TASSORICAMBIOARIA", 1.2}, {"APPORTIINTERNI", 600.0}, {"ZONACONRFC", true}});
+    Imposta(albero, {{"TASSORICAMBIOARIA", 1.2}, {"APPORTIINTERNI", 600.0}, {"ZONACONRFC", true}, {"ZONACONACS", false}});
     albero.locate(QStringLiteral("IDUNICO"), p.impianto);
     Imposta(albero, {{"TIPOGENERAZIONERFC", 3}});
     albero.locate(QStringLiteral("IDUNICO"), p.zonaAbitazione);
 
-    // the rooms' lighting: the studio's is written, the flat's is residential
+    // the rooms' lighting (each room has its row): the studio's is written, the flat's is residential
+    db::Table illuminazione(lavoro, QStringLiteral("ILLUMINAZIONE"));
+    illuminazione.open();
     for (const auto &[vano, potenza, luce] : {std::tuple{p.vani[2], 320.0, 1.0}, std::tuple{p.vani[0], 180.0, 0.8}})
-        AggiungiRigaProva(lavoro, QStringLiteral("ILLUMINAZIONE"),
-                          {{"IDVANO", vano}, {"POTENZAAPPARECCHI", potenza}, {"FATTORELUCEDIURNA", luce}});
+        ImpostaRighe(illuminazione, "IDVANO", vano, {{"POTENZAAPPARECCHI", potenza}, {"FATTORELUCEDIURNA", luce}});
 
     // the appendix D rows of the angles used: obstructions of 20°, overhangs of 30°
     if (const db::DatabasePtr archivi = pratica.DBISAMTableAPPENDICED1.database()) {

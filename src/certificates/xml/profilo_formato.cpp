@@ -37,6 +37,7 @@ FormatProfile Formato3()
     p.distanziatoreSoloPositivo = false;
     p.maggiorazioniEmiliaRomagna = true;
     p.schermatureMobiliMensili = false;
+    p.schermatureMobiliSoloEsterne = false;
     return p;
 }
 
@@ -58,6 +59,7 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.distanziatoreSoloPositivo = true;
     p.maggiorazioniEmiliaRomagna = false;
     p.schermatureMobiliMensili = true;
+    p.schermatureMobiliSoloEsterne = true;
     return p;
 }
 

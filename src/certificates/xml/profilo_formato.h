@@ -103,6 +103,9 @@ struct FormatProfile {
     bool maggiorazioniEmiliaRomagna;
     // schermatureMobili of a window as twelve `valore`; without it one value.
     bool schermatureMobiliMensili;
+    // schermatureMobili only for a window facing the outside (the 5.00 schema has none for a
+    // window towards an unheated space); without it for every window.
+    bool schermatureMobiliSoloEsterne;
 };
 
 const FormatProfile &ProfiloFormato(FormatoXML formato);

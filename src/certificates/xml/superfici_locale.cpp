@@ -288,12 +288,15 @@ void ScriviSuperficieVetrata(ScritturaXML &scrittura, InvolucroXML &involucro, x
     }
     const double tendaggi = campo("FATTORETENDAGGI").asDouble();
     const QString schermature = tendaggi > 0 ? FormattaNumeroXML(tendaggi, 2) : QStringLiteral("1");
-    if (scrittura.profilo().schermatureMobiliMensili) {
-        xml::Element mensili = f.figlio("schermatureMobili");
-        for (int m = 0; m < 12; ++m)
-            ImpostaTestoNodo(mensili.appendChild(QStringLiteral("valore")), schermature);
-    } else {
-        f.testo("schermatureMobili", schermature);
+    const FormatProfile &profilo = scrittura.profilo();
+    if (opzioni.esterno || !profilo.schermatureMobiliSoloEsterne) {
+        if (profilo.schermatureMobiliMensili) {
+            xml::Element mensili = f.figlio("schermatureMobili");
+            for (int m = 0; m < 12; ++m)
+                ImpostaTestoNodo(mensili.appendChild(QStringLiteral("valore")), schermature);
+        } else {
+            f.testo("schermatureMobili", schermature);
+        }
     }
     if (opzioni.esterno && infisso && voce("INFISSODOPPIO").asBool())
         ScriviSecondoInfisso(scrittura, f, elemento, *infisso, area, decimaliArea);

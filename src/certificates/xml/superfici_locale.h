@@ -31,7 +31,9 @@ void ScriviSuperficieOpaca(ScritturaXML &scrittura, InvolucroXML &involucro, xml
                            db::Table &elemento, OpzioniSuperficie opzioni);
 
 // Appends the window or door on the cursor's row of ELEMENTI; its extra flow and solar gains are
-// always written, the gains with the glazing's exposure factor and the movable shading. The
+// always written, the gains with the glazing's exposure factor and the movable shading, whose
+// factor (`schermatureMobili`) the profile writes once or monthly, and for a window that does
+// not face the outside or only for one that does. The
 // corrected transmittance with shutters is the one the calculation uses: the window's and the
 // closed shutters' transmittance weighted by the share ORETAPPARELLE / 24 of the day.
 void ScriviSuperficieVetrata(ScritturaXML &scrittura, InvolucroXML &involucro, xml::Element superficieVetrata,

@@ -247,6 +247,12 @@ TEST_F(SuperficiTest, ADoubleWindowHasItsSecondOnlyFacingOutside)
     EXPECT_EQ(Testo(verso, "fattoreOmbreggiatura"), QStringLiteral("<assente>"));
     EXPECT_EQ(Mesi(verso, "apportiSolari"), QStringList(12, QStringLiteral("0.00")));
     EXPECT_NE(Mesi(verso, "extraFlusso").first(), QStringLiteral("0.00"));  // always written for a window
+    // the movable shading of a window that the sun does not reach: format 3 writes it, the later
+    // formats (their schema) do not
+    EXPECT_EQ(Testo(verso, "schermatureMobili"), QStringLiteral("1"));
+    for (const FormatoXML f : {FormatoXML::v4, FormatoXML::v5})
+        EXPECT_EQ(Testo(Vetrata(involucro.portaAutorimessa, {true, false, false}, f), "schermatureMobili"),
+                  QStringLiteral("<assente>"));
 }
 
 TEST_F(SuperficiTest, AMissingArchiveCodeIsListedAndNoOtherRowWritten)
