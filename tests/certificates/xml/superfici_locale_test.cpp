@@ -187,9 +187,12 @@ TEST_F(SuperficiTest, AWindowItsTransmittancesShuttersAndSources)
     ImpostaRiga("INFISSI", "CODICE", QStringLiteral("INF.001"),
                 {{"CONDUTTIVITATERMICA", 2.0}, {"TIPOCALCOLOTELAIO", 2}});
     const xml::Document due = Vetrata(FinestraEst(), {false, true, false});
-    EXPECT_EQ(Testo(due, "trasmittanzaInfissoCorretta"), QStringLiteral("1.6757"));
+    EXPECT_EQ(Testo(due, "trasmittanzaInfissoCorretta"), QStringLiteral("1.6757"));  // not 1 / (0.5 + 0.12) = 1.6129
     EXPECT_EQ(Testo(due, "fonteTrasmittanzaInfisso"), QStringLiteral("0"));
     EXPECT_EQ(Testo(due, "idComponenteVetrata"), QStringLiteral("<assente>"));
+    ImpostaRiga("INFISSI", "CODICE", QStringLiteral("INF.001"), {{"RESISTENZAAGGIUNTIVATAPP", 0.15}, {"ORETAPPARELLE", 24}});
+    EXPECT_EQ(Testo(Vetrata(FinestraEst(), {false, true, false}), "trasmittanzaInfissoCorretta"),
+              QStringLiteral("1.5385"));  // closed all day: 1 / (0.15 + 0.5)
     ImpostaRiga("INFISSI", "CODICE", QStringLiteral("INF.001"), {{"CONSIDERATAPPARELLE", false}, {"TIPOCALCOLOTELAIO", 0}});
     const xml::Document senza = Vetrata(FinestraEst(), {false, true, false});
     EXPECT_EQ(Testo(senza, "trasmittanzaInfissoCorretta"), QStringLiteral("2.0000"));
