@@ -38,10 +38,7 @@ public:
     InvolucroXML(const InvolucroXML &) = delete;
     InvolucroXML &operator=(const InvolucroXML &) = delete;
 
-    Pratica &pratica() { return pratica_; }
     const db::DatabasePtr &lavoro() const { return lavoro_; }
-    // The shared archives (PROSPETTOC1UG, PROSPETTOC2 ...); null when the settings name none.
-    const db::DatabasePtr &archivi() const { return archivi_; }
     bool emiliaRomagna() const { return emiliaRomagna_; }
 
     // The row whose CODICE is the code in the project's STRUTTUREV, STRUTTUREH, INFISSI or

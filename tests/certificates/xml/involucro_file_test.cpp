@@ -9,10 +9,10 @@
 #include "certificates/xml/vetrate.h"
 #include "file_prova.h"
 #include "involucro_fixture.h"
+#include "schema_prova.h"
 #include "support/convalida_xml.h"
 
 #include <QRegularExpression>
-#include <QUrl>
 
 namespace {
 
@@ -39,32 +39,21 @@ QString DefinizioneElemento(const QString &schema, const QString &nome)
 
 QString SchemaInvolucro(const QTemporaryDir &cartella, const char *pubblico)
 {
-    const QString percorso = DatiProvaXML(QStringLiteral("schemas/") + QLatin1String(pubblico));
-    const QString testo = QString::fromUtf8(LeggiFileProva(percorso));
+    const QString testo =
+        QString::fromUtf8(LeggiFileProva(DatiProvaXML(QStringLiteral("schemas/") + QLatin1String(pubblico))));
     const QString subEdificio = DefinizioneElemento(testo, QStringLiteral("subEdificio"));
     const QString componenti = DefinizioneElemento(testo, QStringLiteral("componenti"));
     EXPECT_FALSE(subEdificio.isEmpty());
     EXPECT_FALSE(componenti.isEmpty());
-    const QString file = cartella.filePath(QStringLiteral("involucro.xsd"));
-    QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="http://www.csi.it/sicee/siceeweb/xml/xmlapecompleto2015/data"
-	targetNamespace="http://www.csi.it/sicee/siceeweb/xml/xmlapecompleto2015/data" elementFormDefault="qualified">
-	<xs:include schemaLocation="%1"/>
-	<xs:element name="involucro">
+    return SchemaConPubblico(cartella, pubblico, QStringLiteral(R"(	<xs:element name="involucro">
 		<xs:complexType>
 			<xs:sequence>
+%1
 %2
-%3
 			</xs:sequence>
 		</xs:complexType>
-	</xs:element>
-</xs:schema>
-)")
-                .arg(QUrl::fromLocalFile(percorso).toString(), subEdificio, componenti)
-                .toUtf8());
-    return file;
+	</xs:element>)")
+                                                          .arg(subEdificio, componenti));
 }
 
 class FileInvolucroTest : public InvolucroTest {

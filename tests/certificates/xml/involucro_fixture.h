@@ -38,19 +38,30 @@ protected:
                                                                          : 0;
     }
 
-    using Costruttore = void (*)(ScritturaXML &, InvolucroXML &, xml::Element, db::Table &, OpzioniSuperficie);
-    // The element of that key written by the builder, as the root `radice`.
-    xml::Document Superficie(Costruttore costruttore, const char *radice, qint64 id, OpzioniSuperficie opzioni,
-                             FormatoXML formato = FormatoXML::v3)
+    // The row of that key of the table (both have their key index "CodIndex") written by
+    // `scrivi` with a context of the builders, as the root `radice`.
+    xml::Document ScriviRiga(FormatoXML formato, const char *radice, const char *tabella, qint64 id,
+                             const std::function<void(ScritturaXML &, InvolucroXML &, xml::Element, db::Table &)> &scrivi)
     {
         return Scrivi(formato, radice, [&](ScritturaXML &s, xml::Element e) {
             InvolucroXML contesto(*pratica);
-            db::Table elementi(Lavoro(), QStringLiteral("ELEMENTI"));
-            elementi.setIndexName(QStringLiteral("CodIndex"));
-            elementi.open();
-            ASSERT_TRUE(elementi.findKey({id})) << id;
-            costruttore(s, contesto, e, elementi, opzioni);
+            db::Table riga(Lavoro(), QLatin1String(tabella));
+            riga.setIndexName(QStringLiteral("CodIndex"));
+            riga.open();
+            ASSERT_TRUE(riga.findKey({id})) << tabella << " " << id;
+            scrivi(s, contesto, e, riga);
         });
+    }
+
+    using Costruttore = void (*)(ScritturaXML &, InvolucroXML &, xml::Element, db::Table &, OpzioniSuperficie);
+    // The element of that key written by the builder.
+    xml::Document Superficie(Costruttore costruttore, const char *radice, qint64 id, OpzioniSuperficie opzioni,
+                             FormatoXML formato = FormatoXML::v3)
+    {
+        return ScriviRiga(formato, radice, "ELEMENTI", id,
+                          [&](ScritturaXML &s, InvolucroXML &c, xml::Element e, db::Table &t) {
+                              costruttore(s, c, e, t, opzioni);
+                          });
     }
     xml::Document Opaca(qint64 id, OpzioniSuperficie opzioni, FormatoXML formato = FormatoXML::v3)
     {
@@ -64,14 +75,10 @@ protected:
     // The room of that key, of the group whose first zone is `gruppo`.
     xml::Document Locale(qint64 vano, qint64 gruppo, FormatoXML formato = FormatoXML::v3)
     {
-        return Scrivi(formato, "locale", [&](ScritturaXML &s, xml::Element e) {
-            InvolucroXML contesto(*pratica);
-            db::Table vani(Lavoro(), QStringLiteral("EDIFICIO"));
-            vani.setIndexName(QStringLiteral("CodIndex"));
-            vani.open();
-            ASSERT_TRUE(vani.findKey({vano})) << vano;
-            ScriviLocale(s, contesto, e, vani, gruppo);
-        });
+        return ScriviRiga(formato, "locale", "EDIFICIO", vano,
+                          [&](ScritturaXML &s, InvolucroXML &c, xml::Element e, db::Table &t) {
+                              ScriviLocale(s, c, e, t, gruppo);
+                          });
     }
 
     // The twelve values below the path.

@@ -178,6 +178,7 @@ TEST_F(LocaliTest, ASubBuildingPerCategoryWithTheRoomsOfAllItsZones)
     const qint64 mansarda = pratica->DBISAMTableEDIFICIO.field(QStringLiteral("IDUNICO")).asInteger();
     ImpostaNodo(mansarda, {{"CATEGORIAZONA", QStringLiteral("E1 (1)")}, {"SUPERFICIENETTA", 50.0}, {"VOLUMENETTO", 125.0}});
     const qint64 sottotetto = NuovoVano(mansarda, "Sottotetto", {{"SUPERFICIENETTA", 50.0}});
+    EXPECT_EQ(Testo(SubEdificio("E1 (1)"), "superficieNetta"), QStringLiteral("150.00"));
     AppendiZonaProgetto(*pratica, QStringLiteral("Cantina"), false);
     const qint64 cantina = pratica->DBISAMTableEDIFICIO.field(QStringLiteral("IDUNICO")).asInteger();
     ImpostaNodo(cantina, {{"CATEGORIAZONA", QStringLiteral("E1 (1)")}, {"SUPERFICIENETTA", 10.0}, {"VOLUMENETTO", 25.0}});
