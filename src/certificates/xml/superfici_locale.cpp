@@ -31,9 +31,9 @@ db::Table *VoceSuperficie(ScritturaXML &scrittura, InvolucroXML &involucro, db::
     if (!voce)
         scrittura.segnalaMancante(QStringLiteral("Il codice \"%1\" dell'elemento \"%2\" (ELEMENTI.%3) non è tra %4 "
                                                  "del progetto")
-                                      .arg(codice, CampoSuperficie(elemento, "DESCRIZIONE").asString())
-                                      .arg(CampoSuperficie(elemento, "IDUNICO").asInteger())
-                                      .arg(QString::fromUtf8(archivio)));
+                                      .arg(codice, CampoSuperficie(elemento, "DESCRIZIONE").asString(),
+                                           QString::number(CampoSuperficie(elemento, "IDUNICO").asInteger()),
+                                           QString::fromUtf8(archivio)));
     return voce;
 }
 

@@ -223,6 +223,21 @@ TEST_F(SuperficiTest, WindowGainsWithExposureFactorAndMovableShading)
     EXPECT_EQ(Mesi(Vetrata(FinestraEst(), {false, true, false}, FormatoXML::v4), "schermatureMobili"),
               QStringList(12, QStringLiteral("1")));
 
+    // glazing from the standard's table: its kind gives the exposure factor's row (double or
+    // triple), a double window counting as triple
+    for (int mese = 1; mese <= 12; ++mese)
+        AggiungiRigaProva(DatabaseArchiviXML(), prospetto,
+                          {{"TIPOVETRO", QStringLiteral("3")}, {"MESE", mese}, {"S", 0.85}, {"EO", 0.7}, {"N", 0.6}});
+    const qint64 doppio = AggiungiRigaProva(DatabaseArchiviXML(), QStringLiteral("PROSPETTOC1UG"), {{"TIPO", 1}});
+    const qint64 triplo = AggiungiRigaProva(DatabaseArchiviXML(), QStringLiteral("PROSPETTOC1UG"), {{"TIPO", 2}});
+    for (const auto &[riga, finestraDoppia, esposizione] :
+         {std::tuple{doppio, false, 0.8}, std::tuple{triplo, false, 0.7}, std::tuple{doppio, true, 0.7}}) {
+        ImpostaRiga("INFISSI", "CODICE", QStringLiteral("INF.001"),
+                    {{"TIPOCALCOLOVETRO", 2}, {"PROSPETTOC1ID", riga}, {"INFISSODOPPIO", finestraDoppia}});
+        EXPECT_NEAR(Mese(Vetrata(FinestraEst(), {false, true, false}), "apportiSolari", 1), unitaria * esposizione, 0.006)
+            << riga << " " << finestraDoppia;
+    }
+
     // no orientation: neither factor, the plane facing south
     ImpostaElemento(FinestraEst(), {{"ORIENTAMENTO", QString()}, {"FATTORETENDAGGI", 0.6}});
     const xml::Document senza = Vetrata(FinestraEst(), {false, true, false});
