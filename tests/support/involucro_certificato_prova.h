@@ -71,22 +71,21 @@ inline InvolucroCertificatoProva RiempiInvolucroCertificatoProva(Pratica &pratic
     dati.post();
 
     // the layer items of the project's archives, and the layers coded after them
-    for (const auto &[tabella, codice, descrizione, valori] :
-         {std::tuple{"MATERIALI", "MAT.010", "Intonaco di calce e gesso", ValoriProva{{"CONDUTTIVITAUTILE", 0.7}}},
-          std::tuple{"MATERIALI", "MAT.120", "Polistirene espanso sinterizzato (EPS)", ValoriProva{{"CONDUTTIVITAUTILE", 0.035}}},
-          std::tuple{"MATERIALI", "MAT.200", "Piastrelle in ceramica", ValoriProva{{"CONDUTTIVITAUTILE", 1.3}}},
-          std::tuple{"MATERIALI", "MAT.210", "Massetto in calcestruzzo", ValoriProva{{"CONDUTTIVITAUTILE", 1.4}}},
-          std::tuple{"MURATURE", "MUR.030", "Blocco in laterizio alveolato 300 mm",
-                     ValoriProva{{"RESISTENZAGIUNTO5MM", 0.8333}, {"MAGGIORAZIONE", 5.0}}},
-          std::tuple{"MURATURE", "MUR.008", "Forato in laterizio 80 mm",
-                     ValoriProva{{"RESISTENZAGIUNTO5MM", 0.2}, {"MAGGIORAZIONE", 2.5}}},
-          std::tuple{"SOLAI", "SOL.020", "Solaio in laterocemento 200 mm", ValoriProva{{"RESISTENZAGIUNTO12MM", 0.303}}}}) {
+    const auto voce = [&](const char *tabella, const char *codice, const char *descrizione, ValoriProva valori) {
         db::Table voci(lavoro, QLatin1String(tabella));
         voci.open();
         AggiungiRigaProva(voci, {{"TIPO", 1}, {"CODICE", QLatin1String(codice)},
                                  {"DESCRIZIONEBREVE", QString::fromUtf8(descrizione)}});
         Imposta(voci, valori);
-    }
+    };
+    voce("MATERIALI", "MAT.010", "Intonaco di calce e gesso", {{"CONDUTTIVITAUTILE", 0.7}});
+    voce("MATERIALI", "MAT.120", "Polistirene espanso sinterizzato (EPS)", {{"CONDUTTIVITAUTILE", 0.035}});
+    voce("MATERIALI", "MAT.200", "Piastrelle in ceramica", {{"CONDUTTIVITAUTILE", 1.3}});
+    voce("MATERIALI", "MAT.210", "Massetto in calcestruzzo", {{"CONDUTTIVITAUTILE", 1.4}});
+    voce("MURATURE", "MUR.030", "Blocco in laterizio alveolato 300 mm",
+         {{"RESISTENZAGIUNTO5MM", 0.8333}, {"MAGGIORAZIONE", 5.0}});
+    voce("MURATURE", "MUR.008", "Forato in laterizio 80 mm", {{"RESISTENZAGIUNTO5MM", 0.2}, {"MAGGIORAZIONE", 2.5}});
+    voce("SOLAI", "SOL.020", "Solaio in laterocemento 200 mm", {{"RESISTENZAGIUNTO12MM", 0.303}});
     for (const char *tabella : {"STRATISTRUTTUREV", "STRATISTRUTTUREH"}) {
         db::Table strati(lavoro, QLatin1String(tabella));
         strati.open();
@@ -159,35 +158,29 @@ inline InvolucroCertificatoProva RiempiInvolucroCertificatoProva(Pratica &pratic
     // its partition towards the flat
     db::Table elementi(lavoro, QStringLiteral("ELEMENTI"));
     elementi.open();
-    struct Elemento {
-        qint64 vano;
-        int ordine;
-        ValoriProva valori;
+    const auto modifica = [&](qint64 vano, int ordine, ValoriProva valori) {
+        if (elementi.locate(QStringLiteral("IDVANO;ORDINE"), {vano, ordine}))
+            Imposta(elementi, valori);
     };
-    const Elemento modifiche[] = {
-        {p.vani[0], 1, {{"DESCRIZIONE", QStringLiteral("Parete sud")}, {"COEFFICIENTEASSORBIMENTOSOLARE", 0.6},
-                        {"OSTRUZIONIESTERNE", 20.0}, {"AREAEFFETTIVASOLEGGIATA", 0.127}, {"TILT", 90},
-                        {"FOMBREGGIATURA_VCELESTE", 0.92}}},
-        {p.vani[0], 2, {{"DESCRIZIONE", QStringLiteral("Portafinestra sud")}, {"OSTRUZIONIESTERNE", 20.0},
-                        {"AGGETTIORIZZONTALI", 30.0}, {"AREAEFFETTIVASOLEGGIATA", 1.23},
-                        {"TRASMISSIONESOLARETOTALE", 0.6}, {"FOMBREGGIATURA_VCELESTE", 0.85}, {"TILT", 90}}},
-        {p.vani[0], 3, {{"DESCRIZIONE", QStringLiteral("Ponte termico solaio")}, {"TRASMITTANZALINEICA", 0.12}}},
-        {p.vani[0], 4, {{"DESCRIZIONE", QStringLiteral("Solaio su autorimessa")}, {"PARETEINTERNA", true},
-                        {"CONFINE", p.autorimessa}, {"TIPOSOLAIO", QStringLiteral("1")}}},
-        {p.vani[1], 1, {{"DESCRIZIONE", QStringLiteral("Parete nord")}, {"COEFFICIENTEASSORBIMENTOSOLARE", 0.6},
-                        {"AREAEFFETTIVASOLEGGIATA", 0.091}, {"TILT", 90}, {"FOMBREGGIATURA_VCELESTE", 1.0}}},
-        {p.vani[1], 2, {{"DESCRIZIONE", QStringLiteral("Finestra nord")}, {"AREAEFFETTIVASOLEGGIATA", 0.74},
-                        {"TRASMISSIONESOLARETOTALE", 0.5}, {"FATTORETENDAGGI", 0.7},
-                        {"FOMBREGGIATURA_VCELESTE", 1.0}, {"TILT", 90}}},
-        {p.vani[1], 3, {{"DESCRIZIONE", QStringLiteral("Tramezzo")}, {"ORIENTAMENTO", QStringLiteral("Parete Interna")}}},
-        {p.vani[2], 1, {{"DESCRIZIONE", QStringLiteral("Parete est")}, {"COEFFICIENTEASSORBIMENTOSOLARE", 0.3},
-                        {"AREAEFFETTIVASOLEGGIATA", 0.054}, {"TILT", 90}, {"FOMBREGGIATURA_VCELESTE", 1.0}}},
-        {p.vani[2], 2, {{"DESCRIZIONE", QStringLiteral("Finestra est")}, {"AREAEFFETTIVASOLEGGIATA", 0.62},
-                        {"TRASMISSIONESOLARETOTALE", 0.5}, {"TILT", 90}, {"FOMBREGGIATURA_VCELESTE", 1.0}}},
-    };
-    for (const Elemento &e : modifiche)
-        if (elementi.locate(QStringLiteral("IDVANO;ORDINE"), {e.vano, e.ordine}))
-            Imposta(elementi, e.valori);
+    modifica(p.vani[0], 1, {{"DESCRIZIONE", QStringLiteral("Parete sud")}, {"COEFFICIENTEASSORBIMENTOSOLARE", 0.6},
+             {"OSTRUZIONIESTERNE", 20.0}, {"AREAEFFETTIVASOLEGGIATA", 0.127}, {"TILT", 90},
+             {"FOMBREGGIATURA_VCELESTE", 0.92}});
+    modifica(p.vani[0], 2, {{"DESCRIZIONE", QStringLiteral("Portafinestra sud")}, {"OSTRUZIONIESTERNE", 20.0},
+             {"AGGETTIORIZZONTALI", 30.0}, {"AREAEFFETTIVASOLEGGIATA", 1.23},
+             {"TRASMISSIONESOLARETOTALE", 0.6}, {"FOMBREGGIATURA_VCELESTE", 0.85}, {"TILT", 90}});
+    modifica(p.vani[0], 3, {{"DESCRIZIONE", QStringLiteral("Ponte termico solaio")}, {"TRASMITTANZALINEICA", 0.12}});
+    modifica(p.vani[0], 4, {{"DESCRIZIONE", QStringLiteral("Solaio su autorimessa")}, {"PARETEINTERNA", true},
+             {"CONFINE", p.autorimessa}, {"TIPOSOLAIO", QStringLiteral("1")}});
+    modifica(p.vani[1], 1, {{"DESCRIZIONE", QStringLiteral("Parete nord")}, {"COEFFICIENTEASSORBIMENTOSOLARE", 0.6},
+             {"AREAEFFETTIVASOLEGGIATA", 0.091}, {"TILT", 90}, {"FOMBREGGIATURA_VCELESTE", 1.0}});
+    modifica(p.vani[1], 2, {{"DESCRIZIONE", QStringLiteral("Finestra nord")}, {"AREAEFFETTIVASOLEGGIATA", 0.74},
+             {"TRASMISSIONESOLARETOTALE", 0.5}, {"FATTORETENDAGGI", 0.7},
+             {"FOMBREGGIATURA_VCELESTE", 1.0}, {"TILT", 90}});
+    modifica(p.vani[1], 3, {{"DESCRIZIONE", QStringLiteral("Tramezzo")}, {"ORIENTAMENTO", QStringLiteral("Parete Interna")}});
+    modifica(p.vani[2], 1, {{"DESCRIZIONE", QStringLiteral("Parete est")}, {"COEFFICIENTEASSORBIMENTOSOLARE", 0.3},
+             {"AREAEFFETTIVASOLEGGIATA", 0.054}, {"TILT", 90}, {"FOMBREGGIATURA_VCELESTE", 1.0}});
+    modifica(p.vani[2], 2, {{"DESCRIZIONE", QStringLiteral("Finestra est")}, {"AREAEFFETTIVASOLEGGIATA", 0.62},
+             {"TRASMISSIONESOLARETOTALE", 0.5}, {"TILT", 90}, {"FOMBREGGIATURA_VCELESTE", 1.0}});
     const auto elemento = [&](qint64 vano, int ordine, ValoriProva valori) {
         elementi.append();
         elementi.field(QStringLiteral("IDVANO")).setInteger(vano);

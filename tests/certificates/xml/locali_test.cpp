@@ -203,7 +203,8 @@ TEST_F(LocaliTest, ASubBuildingPerCategoryWithTheRoomsOfAllItsZones)
 
     // in EMILIA ROMAGNA every room carries the group's first zone
     ImpostaDati({{"REGIONE", QStringLiteral("EMILIA ROMAGNA")}});
-    for (const xml::Element &l : SubEdificio("E1 (1)").root().child(QStringLiteral("listaLocali")).children())
+    const xml::Document emilia = SubEdificio("E1 (1)");
+    for (const xml::Element &l : emilia.root().child(QStringLiteral("listaLocali")).children())
         EXPECT_EQ(Testo(l, QStringLiteral("identificativo/id")), QStringLiteral("EDIFICIO.%1").arg(progetto.zonaAbitazione));
 }
 

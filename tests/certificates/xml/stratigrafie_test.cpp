@@ -4,6 +4,8 @@
 #include "certificates/xml/vetrate.h"
 #include "involucro_fixture.h"
 
+#include <list>
+
 namespace {
 
 class StratigrafieTest : public InvolucroTest {
@@ -124,8 +126,11 @@ TEST_F(StratigrafieTest, AMissingItemWithoutResistanceIsListedNotWrittenAsZero)
 TEST_F(StratigrafieTest, ConductivityDecimalsAndIncreasesByFormatAndRegion)
 {
     Struttura(30, {{"MAT.010", 100, 0.456, 0}, {"MUR.030", 300, 1.2, 0}});
+    // the layers' elements, kept with their document
+    std::list<xml::Document> documenti;
     const auto strati = [&](FormatoXML f) {
-        return Stratigrafia(Lista(f), QStringLiteral("STRUTTUREV.30")).child(QStringLiteral("listaStrati")).children();
+        documenti.push_back(Lista(f));
+        return Stratigrafia(documenti.back(), QStringLiteral("STRUTTUREV.30")).child(QStringLiteral("listaStrati")).children();
     };
     EXPECT_EQ(Testo(strati(FormatoXML::v3).first(), QStringLiteral("conduttivitaTermica")), QStringLiteral("0.046"));
     for (const FormatoXML f : {FormatoXML::v4, FormatoXML::v4RL, FormatoXML::v5})
