@@ -7,6 +7,7 @@
 #include "calc/routines/irradianza_superficie.h"
 #include "calc/routines/leggi_valore_mensile_orientamento.h"
 #include "calc/routines/ombre_mancanti.h"
+#include "common/physics/appendice_d.h"
 #include "common/physics/elementi_progetto.h"
 #include "common/physics/orientamento.h"
 #include "platform/db/table.h"
@@ -22,13 +23,6 @@ namespace {
 
 constexpr double kGiornoMedioEstivo = 15.85833;
 
-struct Orientamento {
-    const char *testo, *codice;
-};
-constexpr Orientamento kOrientamenti[] = {{"NORD", "N"},          {"NORD OVEST", "NW"}, {"OVEST", "W"},
-                                          {"SUD OVEST", "SW"},    {"SUD", "S"},         {"SUD EST", "SE"},
-                                          {"EST", "E"},           {"NORD EST", "NE"}};
-
 QString Testo(db::Table &t, const char *nome) { return t.field(QLatin1String(nome)).asString(); }
 double Numero(db::Table &t, const QString &nome) { return t.field(nome).asDouble(); }
 double Numero(db::Table &t, const char *nome) { return t.field(QLatin1String(nome)).asDouble(); }
@@ -38,11 +32,7 @@ QString CodiceOrientamento(db::Table &e)
 {
     if (e.field(QStringLiteral("TIPO")).asInteger() == 4)
         return QStringLiteral("ORIZ");
-    const QString o = Testo(e, "ORIENTAMENTO").toUpper();
-    for (const Orientamento &x : kOrientamenti)
-        if (o == QLatin1String(x.testo))
-            return QLatin1String(x.codice);
-    return {};
+    return SiglaOrientamento(Testo(e, "ORIENTAMENTO"));
 }
 
 bool OrientamentoNord(const QString &o)
@@ -68,38 +58,33 @@ Stagione StagioneDelPassaggio(StatoCalcolo &s, bool raffrescamento)
 // What shades an element, read once for all the months of its walk.
 struct Ombreggiamento {
     QString orientamento;  // upper case
-    double ostruzioni = 0, orizzontali = 0, verticali = 0;
+    AngoliOmbreggiamento angoli;
 };
 
 Ombreggiamento LeggiOmbreggiamento(db::Table &e)
 {
-    return {Testo(e, "ORIENTAMENTO").toUpper(), Numero(e, "OSTRUZIONIESTERNE"), Numero(e, "AGGETTIORIZZONTALI"),
-            Numero(e, "AGGETTIVERTICALI")};
+    return {Testo(e, "ORIENTAMENTO").toUpper(),
+            {Numero(e, "OSTRUZIONIESTERNE"), Numero(e, "AGGETTIORIZZONTALI"), Numero(e, "AGGETTIVERTICALI")}};
 }
 
 // Fsh = F1 · min(F2, F3) of the element in the calendar month; 1 without any angle, and 1,
 // listed once per pass, where the appendix D tables lack the element's rows.
 double FattoreOmbre(StatoCalcolo &s, const Ombreggiamento &ombre, int mese)
 {
-    if (ombre.ostruzioni == 0 && ombre.orizzontali == 0 && ombre.verticali == 0)
+    const AngoliOmbreggiamento &a = ombre.angoli;
+    if (a.ostruzioni == 0 && a.aggettiOrizzontali == 0 && a.aggettiVerticali == 0)
         return 1;
-    const QString &o = ombre.orientamento;
     const int gradi = int(s.TabDATI->field(QStringLiteral("LATITUDINEGRADI")).asInteger());
     const int primi = int(s.TabDATI->field(QStringLiteral("LATITUDINEPRIMI")).asInteger());
     bool mancante = false;
-    const double f1 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED1"), o, gradi, primi, mese,
-                                                  ombre.ostruzioni, true, &mancante);
-    const double f2 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED2"), o, gradi, primi, mese,
-                                                  ombre.orizzontali, false, &mancante);
-    const double f3 = LeggiFattoreOmbreAppendiceD(s.AppendiceD, QStringLiteral("APPENDICED3"), o, gradi, primi, mese,
-                                                  ombre.verticali, false, &mancante);
+    const double f = FattoreOmbreElemento(s.AppendiceD, ombre.orientamento, gradi, primi, mese, a, &mancante);
     if (mancante && !s.OmbreMancantiSegnalate) {
         s.OmbreMancantiSegnalate = true;
         AggiungiErroreCalcolo(s.pratica.DBISAMTableERRORI,
                               QStringLiteral("Apporti solari degli elementi ombreggiati: ") + TestoOmbreMancanti(), -1,
                               QLatin1String(kCodiceErroreDatiMancanti));
     }
-    return f1 * std::min(f2, f3);
+    return f;
 }
 
 // Daily irradiation of the element's plane over the season (MJ/m²).
@@ -124,26 +109,13 @@ struct Vetro {
     bool doppio = false;
 };
 
-int LeggiTipoProspettoC1UG(StatoCalcolo &s, qint64 id)
-{
-    db::Table *t = s.TabProspettoC1UG;
-    if (!t || !t->active() || !t->locate(QStringLiteral("IDUNICO"), id))
-        return 1;
-    return int(t->field(QStringLiteral("TIPO")).asInteger());
-}
-
 Vetro LeggiVetroInfisso(StatoCalcolo &s, db::Table &infissi, const QString &codice)
 {
     Vetro v;
     if (!infissi.active() || !infissi.locate(QStringLiteral("CODICE"), codice))
         return v;
     v.doppio = infissi.field(QStringLiteral("INFISSODOPPIO")).asBool();
-    if (infissi.field(QStringLiteral("TIPOCALCOLOVETRO")).asInteger() == 2)
-        v.tipo = LeggiTipoProspettoC1UG(s, infissi.field(QStringLiteral("PROSPETTOC1ID")).asInteger()) == 1
-                     ? QStringLiteral("Doppio")
-                     : QStringLiteral("Triplo");
-    else
-        v.tipo = Testo(infissi, "TIPOVETRO");
+    v.tipo = TipoVetroEsposizione(infissi, s.TabProspettoC1UG);
     return v;
 }
 
@@ -194,12 +166,7 @@ Tendaggi LeggiTendaggi(db::Table &e)
 // fd of a window in the month: the movable device in use for the share fw of the time.
 double FattoreTendaggi(const Tendaggi &t, double fe, int mese)
 {
-    const double tende = t.fattore;
-    const double gFe = t.trasmissione * fe;
-    if (tende <= 0 || gFe <= 0)
-        return 1;
-    const double fw = LeggiValoreMensileOrientamento(t.orientamento, mese);
-    return ((1 - fw) * gFe + fw * gFe * tende) / gFe;
+    return FattoreSchermatureMobili(t.fattore, t.trasmissione * fe, t.orientamento, mese);
 }
 
 // The unheated space beyond an internal element and the element's share s = U·A / ΣU·A of it;

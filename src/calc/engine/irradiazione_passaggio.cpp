@@ -13,12 +13,11 @@ Mensili IrradiazionePiano(StatoCalcolo &s, const NomiMesi &mesi, const GiorniMen
                           bool senzaMesiParziali, const QString &uso)
 {
     Mensili i{};
-    db::Table *stazione = s.TabStazione;
-    if (stazione && stazione->active() && stazione->findField(QStringLiteral("IRRADIAMENTOORIZDIRGEN"))
-        && CalcolaIrradianzaSuperficie(i, mesi, giorniMese, giorniPeriodo, primoMese, piano, *s.TabDATI, *stazione,
-                                       inKWh, senzaMesiParziali))
+    const FonteIrradianza fonte = IrradianzaSitoOProgetto(i, mesi, giorniMese, giorniPeriodo, primoMese, piano,
+                                                          *s.TabDATI, s.TabStazione, inKWh, senzaMesiParziali);
+    if (fonte == FonteIrradianza::Stazione)
         return i;
-    if (!IrradianzaDatiProgetto(i, mesi, giorniMese, giorniPeriodo, piano, *s.TabDATI, inKWh, senzaMesiParziali))
+    if (fonte == FonteIrradianza::Nessuna)
         throw ErroreCalcolo(QStringLiteral("Né la stazione climatica del sito né l'irradiazione mensile dei dati "
                                            "climatici del progetto sono disponibili: impossibile calcolare %1.")
                                 .arg(uso));

@@ -76,3 +76,9 @@ double CalcolaTrasmittanzaInfisso(db::Table &infisso, const QString &suffisso, b
 // as triple) and orientation, from the archive table of UNI/TS 11300-1; 0.9 when missing.
 double LeggiFattoreEsposizioneVetro(int mese, const QString &tipoVetro, db::Table *esposizione, bool infissoDoppio,
                                     const QString &orientamento);
+
+// The glass kind that the exposure factor reads, for the window type on the cursor's row: with
+// TIPOCALCOLOVETRO 2, "Doppio" when its row of the standard's glazing table (PROSPETTOC1ID in
+// `prospettoC1UG`) has TIPO 1, a table or row missing counting as such, otherwise "Triplo"; else
+// the row's TIPOVETRO.
+QString TipoVetroEsposizione(db::Table &infisso, db::Table *prospettoC1UG);

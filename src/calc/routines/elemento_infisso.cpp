@@ -213,17 +213,10 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
     TabelleAppendiceD appendice = archivi.appendiceD;
     const QString orientamentoOmbre = orientamento.toUpper();
     bool ombreMancanti = false;
+    const AngoliOmbreggiamento angoli{campo("OSTRUZIONIESTERNE").asDouble(), campo("AGGETTIORIZZONTALI").asDouble(),
+                                      campo("AGGETTIVERTICALI").asDouble()};
     const auto ombre = [&](const QString &o) {
-        const double fhor = LeggiFattoreOmbreAppendiceD(appendice, QStringLiteral("APPENDICED1"), o, latitudineGradi,
-                                                        latitudinePrimi, 1, campo("OSTRUZIONIESTERNE").asDouble(), true,
-                                                        &ombreMancanti);
-        const double fov = LeggiFattoreOmbreAppendiceD(appendice, QStringLiteral("APPENDICED2"), o, latitudineGradi,
-                                                       latitudinePrimi, 1, campo("AGGETTIORIZZONTALI").asDouble(), false,
-                                                       &ombreMancanti);
-        const double ffin = LeggiFattoreOmbreAppendiceD(appendice, QStringLiteral("APPENDICED3"), o, latitudineGradi,
-                                                        latitudinePrimi, 1, campo("AGGETTIVERTICALI").asDouble(), false,
-                                                        &ombreMancanti);
-        return fhor * std::min(fov, ffin);
+        return FattoreOmbreElemento(appendice, o, latitudineGradi, latitudinePrimi, 1, angoli, &ombreMancanti);
     };
     campo("FATTOREOMBREGGIATURA").setDouble(ombre(orientamentoOmbre));
     campo("FOMBREGGIATURA_VCELESTE").setDouble(ombre(QStringLiteral("DIFFUSA")));

@@ -37,3 +37,14 @@ double LeggiFattoreEsposizioneVetro(int mese, const QString &tipoVetro, db::Tabl
         somma += esposizione->field(c).asDouble();
     return somma / colonne.size();
 }
+
+QString TipoVetroEsposizione(db::Table &infisso, db::Table *prospettoC1UG)
+{
+    if (infisso.field(QStringLiteral("TIPOCALCOLOVETRO")).asInteger() != 2)
+        return infisso.field(QStringLiteral("TIPOVETRO")).asString();
+    int tipo = 1;
+    if (prospettoC1UG && prospettoC1UG->active()
+        && prospettoC1UG->locate(QStringLiteral("IDUNICO"), infisso.field(QStringLiteral("PROSPETTOC1ID")).asInteger()))
+        tipo = int(prospettoC1UG->field(QStringLiteral("TIPO")).asInteger());
+    return tipo == 1 ? QStringLiteral("Doppio") : QStringLiteral("Triplo");
+}

@@ -162,3 +162,16 @@ bool IrradianzaDatiProgetto(Mensili &risultato, const NomiMesi &mesi, const Gior
         InterpolaMesiParziali(risultato, giorniMese, giorniPeriodo);
     return true;
 }
+
+FonteIrradianza IrradianzaSitoOProgetto(Mensili &risultato, const NomiMesi &mesi, const GiorniMensili &giorniMese,
+                                        const GiorniMensili &giorniPeriodo, int primoMese, const Piano &piano,
+                                        db::Table &dati, db::Table *stazione, bool inKWh, bool senzaMesiParziali)
+{
+    if (stazione && stazione->active() && stazione->findField(QStringLiteral("IRRADIAMENTOORIZDIRGEN"))
+        && CalcolaIrradianzaSuperficie(risultato, mesi, giorniMese, giorniPeriodo, primoMese, piano, dati, *stazione,
+                                       inKWh, senzaMesiParziali))
+        return FonteIrradianza::Stazione;
+    if (IrradianzaDatiProgetto(risultato, mesi, giorniMese, giorniPeriodo, piano, dati, inKWh, senzaMesiParziali))
+        return FonteIrradianza::DatiProgetto;
+    return FonteIrradianza::Nessuna;
+}

@@ -56,3 +56,14 @@ bool CalcolaIrradianzaSuperficie(Mensili &risultato, const NomiMesi &mesi, const
 bool IrradianzaDatiProgetto(Mensili &risultato, const NomiMesi &mesi, const GiorniMensili &giorniMese,
                             const GiorniMensili &giorniPeriodo, const Piano &piano, db::Table &dati, bool inKWh,
                             bool senzaMesiParziali);
+
+// Where the irradiation of a plane came from.
+enum class FonteIrradianza { Nessuna, Stazione, DatiProgetto };
+
+// The irradiation on the plane as the calculation takes it: from the site's climate station
+// (`stazione` on its row) when it is given, open and holds the station's irradiation, otherwise
+// from the project's own monthly irradiation by orientation (DATI). Nessuna, and twelve zeros,
+// when neither gives it: the caller reports it.
+FonteIrradianza IrradianzaSitoOProgetto(Mensili &risultato, const NomiMesi &mesi, const GiorniMensili &giorniMese,
+                                        const GiorniMensili &giorniPeriodo, int primoMese, const Piano &piano,
+                                        db::Table &dati, db::Table *stazione, bool inKWh, bool senzaMesiParziali);

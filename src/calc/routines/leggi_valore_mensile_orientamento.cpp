@@ -28,3 +28,13 @@ double LeggiValoreMensileOrientamento(const QString &orientamento, int mese)
     if (o == QLatin1String("SUD EST")) return (kSud[i] + kEst[i]) / 2;
     return 0.0;
 }
+
+double FattoreSchermatureMobili(double fattoreTendaggi, double trasmissioneEsposta, const QString &orientamento,
+                                int mese)
+{
+    const double gFe = trasmissioneEsposta;
+    if (fattoreTendaggi <= 0 || gFe <= 0)
+        return 1;
+    const double fw = LeggiValoreMensileOrientamento(orientamento, mese);
+    return ((1 - fw) * gFe + fw * gFe * fattoreTendaggi) / gFe;
+}

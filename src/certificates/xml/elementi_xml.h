@@ -11,6 +11,21 @@
 // characters.
 inline constexpr int LunghezzaIdentificativo = 38;
 
+// Appends named children to one element: a text as it stands, a number with its decimals (one
+// that is not finite listed as missing), and an empty element for a value that is unknown.
+class FigliXML {
+public:
+    FigliXML(ScritturaXML &scrittura, xml::Element nodo) : scrittura_(scrittura), nodo_(nodo) {}
+    xml::Element nodo() const { return nodo_; }
+    xml::Element figlio(const char *nome);
+    xml::Element testo(const char *nome, const QString &valore);
+    xml::Element numero(const char *nome, double valore, int decimali);
+
+private:
+    ScritturaXML &scrittura_;
+    xml::Element nodo_;
+};
+
 // The node's text becomes the value with 2 decimals. The two names are one behaviour: the
 // second is used for energy indices, the first for building quantities.
 void ScriviNumeroDueDecimali(ScritturaXML &scrittura, xml::Element nodo, double valore);
@@ -26,6 +41,9 @@ void ScriviIdentificativoBreve(xml::Element nodo, const QString &testo);
 // characters), `descrizione` (unchanged) and `noteSoftware`.
 void ScriviIdentificativoElemento(xml::Element identificativo, qint64 numero, const QString &prefisso,
                                   const QString &noteSoftware, const QString &descrizione);
+
+// Appends twelve `valore` to the node, January first, each with 2 decimals.
+void ScriviDodiciValori(ScritturaXML &scrittura, xml::Element nodo, const std::array<double, 12> &mesi);
 
 // Appends `valoriMensili` with twelve `valore` (January first) and then, beside it,
 // `valoreAnnuale`, each with 2 decimals. The annual value is the caller's.

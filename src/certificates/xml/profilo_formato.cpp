@@ -33,6 +33,11 @@ FormatProfile Formato3()
     p.ambientiFittizi = true;
     p.decimaliRendimentiRiscaldamento = 2;
     p.integrazioneACS = false;
+    p.decimaliConduttivitaStrato = 3;
+    p.distanziatoreSoloPositivo = false;
+    p.maggiorazioniEmiliaRomagna = true;
+    p.schermatureMobiliMensili = false;
+    p.schermatureMobiliSoloEsterne = false;
     return p;
 }
 
@@ -50,6 +55,11 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.irradiazioneSudSempre = true;
     p.ambientiFittizi = false;
     p.integrazioneACS = true;
+    p.decimaliConduttivitaStrato = 4;
+    p.distanziatoreSoloPositivo = true;
+    p.maggiorazioniEmiliaRomagna = false;
+    p.schermatureMobiliMensili = true;
+    p.schermatureMobiliSoloEsterne = true;
     return p;
 }
 

@@ -92,6 +92,20 @@ struct FormatProfile {
     int decimaliRendimentiRiscaldamento;
     // Qintegrazione of hot water from its integration rows; without it 0.
     bool integrazioneACS;
+
+    // The envelope components.
+    // conduttivitaTermica of a layer: its decimals (a structure without layers keeps 3).
+    int decimaliConduttivitaStrato;
+    // trasmittanzaDistanziatore only for a spacer transmittance above 0; without it "0.01" for
+    // 0 and any other value as it stands.
+    bool distanziatoreSoloPositivo;
+    // The two increase percentages of a layer when DATI REGIONE is "EMILIA ROMAGNA".
+    bool maggiorazioniEmiliaRomagna;
+    // schermatureMobili of a window as twelve `valore`; without it one value.
+    bool schermatureMobiliMensili;
+    // schermatureMobili only for a window facing the outside (the 5.00 schema has none for a
+    // window towards an unheated space); without it for every window.
+    bool schermatureMobiliSoloEsterne;
 };
 
 const FormatProfile &ProfiloFormato(FormatoXML formato);

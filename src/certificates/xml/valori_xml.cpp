@@ -26,6 +26,8 @@ QString TestoDataXML(const QDate &data)
 
 QDate DataRegistrata(const QDate &data) { return data == QDate(1899, 12, 30) ? QDate() : data; }
 
+int DecimaliDichiarati(const db::Field &campo) { return campo.type() == db::FieldType::BCD ? campo.size() : 0; }
+
 QString TestoTroncato(const QString &testo, int lunghezza)
 {
     if (testo.size() <= lunghezza)

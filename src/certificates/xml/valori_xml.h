@@ -4,6 +4,7 @@
 // whatever the locale of the machine and the number format of the program.
 
 #include "certificates/xml/scrittura_xml.h"
+#include "platform/db/field.h"
 #include "platform/xml/element.h"
 
 #include <QDate>
@@ -21,6 +22,9 @@ QString TestoDataXML(const QDate &data);
 // A date read from a project table: the zero of the old date scale (1899-12-30) that stored
 // documents carry for an empty date counts as none.
 QDate DataRegistrata(const QDate &data);
+
+// The decimals a project field declares: those of a fixed-point field, 0 for any other kind.
+int DecimaliDichiarati(const db::Field &campo);
 
 // The first `lunghezza` characters of the text (the whole text when shorter), never half of
 // a character outside the basic plane.

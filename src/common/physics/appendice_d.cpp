@@ -108,3 +108,16 @@ double LeggiFattoreOmbreAppendiceD(TabelleAppendiceD &tabelle, const QString &ta
     };
     return FattoreOmbreAppendiceD(lettore, orientamento, latitudineGradi, latitudinePrimi, angolo, ostruzione, mancante);
 }
+
+double FattoreOmbreElemento(TabelleAppendiceD &tabelle, const QString &orientamento, int latitudineGradi,
+                            int latitudinePrimi, int mese, const AngoliOmbreggiamento &angoli, bool *mancante)
+{
+    const auto fattore = [&](const QString &tabella, double angolo, bool ostruzione) {
+        return LeggiFattoreOmbreAppendiceD(tabelle, tabella, orientamento, latitudineGradi, latitudinePrimi, mese, angolo,
+                                           ostruzione, mancante);
+    };
+    const double orizzonte = fattore(QStringLiteral("APPENDICED1"), angoli.ostruzioni, true);
+    const double aggetti = fattore(QStringLiteral("APPENDICED2"), angoli.aggettiOrizzontali, false);
+    const double alette = fattore(QStringLiteral("APPENDICED3"), angoli.aggettiVerticali, false);
+    return orizzonte * std::min(aggetti, alette);
+}

@@ -20,6 +20,20 @@ int AngoloOrientamento(const QString &orientamento)
     return 0;
 }
 
+QString SiglaOrientamento(const QString &orientamento)
+{
+    struct Sigla {
+        const char *nome, *sigla;
+    };
+    static constexpr Sigla sigle[] = {{"NORD", "N"},       {"NORD OVEST", "NW"}, {"OVEST", "W"}, {"SUD OVEST", "SW"},
+                                      {"SUD", "S"},        {"SUD EST", "SE"},    {"EST", "E"},   {"NORD EST", "NE"}};
+    const QString o = orientamento.toUpper();
+    for (const Sigla &s : sigle)
+        if (o == QLatin1String(s.nome))
+            return QLatin1String(s.sigla);
+    return {};
+}
+
 double ArcoTangenteGradi(double a, double b)
 {
     if (b == 0.0)

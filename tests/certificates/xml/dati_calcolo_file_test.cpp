@@ -8,9 +8,8 @@
 #include "certificates/xml/risultati_calcolo.h"
 #include "dati_calcolo_fixture.h"
 #include "file_prova.h"
+#include "schema_prova.h"
 #include "support/convalida_xml.h"
-
-#include <QUrl>
 
 namespace {
 
@@ -18,27 +17,20 @@ namespace {
 // public one declares them inside `datiCalcolo` (required in v2.0.0, optional in v5.0.0).
 QString SchemaSezioni(const QTemporaryDir &cartella, const char *pubblico, bool contenitoriFacoltativi)
 {
-    const QString file = cartella.filePath(QStringLiteral("sezioni.xsd"));
-    QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     const QString facoltativo = contenitoriFacoltativi ? QStringLiteral(" minOccurs=\"0\"") : QString();
-    f.write(QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="http://www.csi.it/sicee/siceeweb/xml/xmlapecompleto2015/data"
-	targetNamespace="http://www.csi.it/sicee/siceeweb/xml/xmlapecompleto2015/data" elementFormDefault="qualified">
-	<xs:include schemaLocation="%1"/>
-	<xs:element name="datiCalcolo">
+    return SchemaConPubblico(cartella, pubblico, QStringLiteral(R"(	<xs:element name="datiCalcolo">
 		<xs:complexType>
 			<xs:sequence>
 				<xs:element name="datiGenerali" type="typeDatiGeneraliCalcolo"/>
 				<xs:element name="altriAmbientiConfinanti">
 					<xs:complexType>
 						<xs:sequence>
-							<xs:element name="ambientiNonClimatizzati"%2>
+							<xs:element name="ambientiNonClimatizzati"%1>
 								<xs:complexType><xs:sequence>
 									<xs:element name="ambiente" type="typeAmbientiNonClimatizzati" maxOccurs="unbounded"/>
 								</xs:sequence></xs:complexType>
 							</xs:element>
-							<xs:element name="ambientiClimatizzati"%2>
+							<xs:element name="ambientiClimatizzati"%1>
 								<xs:complexType><xs:sequence>
 									<xs:element name="ambiente" type="typeAmbienteClimatizzato" maxOccurs="unbounded"/>
 								</xs:sequence></xs:complexType>
@@ -49,13 +41,8 @@ QString SchemaSezioni(const QTemporaryDir &cartella, const char *pubblico, bool 
 				<xs:element name="risultatiCalcolo" type="typeRisultatiCalcolo"/>
 			</xs:sequence>
 		</xs:complexType>
-	</xs:element>
-</xs:schema>
-)")
-                .arg(QUrl::fromLocalFile(DatiProvaXML(QStringLiteral("schemas/") + QLatin1String(pubblico))).toString(),
-                     facoltativo)
-                .toUtf8());
-    return file;
+	</xs:element>)")
+                                                          .arg(facoltativo));
 }
 
 class FileDatiCalcoloTest : public DatiCalcoloTest {

@@ -123,8 +123,8 @@ TEST_F(DatiGeneraliCalcoloTest, SouthIrradiationByRegionAndFormat)
     EXPECT_EQ(orientamenti(FormatoXML::v3), otto);
 
     // each orientation its own field: south 0.88 of the horizontal 5.6 in January
-    const xml::Element sud =
-        Generali(FormatoXML::v5).root().child(QStringLiteral("Irradiazioni")).child(QStringLiteral("Sud"));
+    const xml::Document cinque = Generali(FormatoXML::v5);
+    const xml::Element sud = cinque.root().child(QStringLiteral("Irradiazioni")).child(QStringLiteral("Sud"));
     EXPECT_EQ(sud.children().first().text(), QStringLiteral("4.93"));
 }
 
