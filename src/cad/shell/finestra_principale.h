@@ -34,6 +34,7 @@ class LegameBlocchi;
 class LegameComandi;
 class LegameElementi;
 class LegameModifica;
+class LegameProprieta;
 class LegameTaglia;
 class LegameVani;
 class SalvataggioConNome;
@@ -111,6 +112,10 @@ public:
     QScrollBar *ScrollBarVerticale;
     QComboBox *ElencoLayer;
     QComboBox *ElencoTipoLinea;
+    QToolButton *SpeedColore = nullptr;  // the current colour, beside the layer and line-type boxes
+    QMenu *MenuImposta = nullptr;         // "Imposta" of "Operazioni"
+    // The menu and tool item of a command code; null when there is none.
+    QAction *AzioneComando(int codice) const;
     QToolButton *SpeedBozza, *SpeedOrto, *SpeedGriglia, *SpeedSnap, *SpeedUcs;
     QProgressBar *Barra;
     QMenu *MenuRapido;
@@ -132,6 +137,7 @@ public:
     LegameTaglia *Taglia = nullptr;          // trim, extend, break and fillet
     LegameElementi *Elementi = nullptr;      // building elements: commands, tracing window, vertex move
     LegameVani *Vani = nullptr;              // rooms: detection, rooms window, element pick
+    LegameProprieta *Proprieta = nullptr;    // layers, colours and styles
 
 protected:
     void showEvent(QShowEvent *e) override;
