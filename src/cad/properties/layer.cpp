@@ -2,6 +2,8 @@
 
 #include "cad/base/messaggi.h"
 
+#include <algorithm>
+
 namespace cad {
 
 namespace {
@@ -94,10 +96,19 @@ int EliminaLayerVuoti(ContestoDisegno &ctx, StoriaUndo *storia, const SceltaLaye
         eliminati += togli[i] ? 1 : 0;
     }
     if (eliminati > 0) {
-        if (storia)
+        if (storia) {
             IniziaPassoUndo(ctx, *storia, gruppo, codice, true);
-        else if (ctx.IniziaPassoUndo)
+            // Block definitions have no entity copies in the history: their layers are kept here.
+            const auto passo = std::find_if(storia->Passi.rbegin(), storia->Passi.rend(),
+                                            [&](const PassoUndo &p) { return p.Gruppo == gruppo && p.Codice == codice; });
+            if (passo != storia->Passi.rend() && !passo->LayerBlocchi) {
+                passo->LayerBlocchi.emplace();
+                for (const auto &r : ctx.ListaBlocchi)
+                    passo->LayerBlocchi->push_back(r->Layer);
+            }
+        } else if (ctx.IniziaPassoUndo) {
             ctx.IniziaPassoUndo(gruppo, codice);
+        }
         rimuoviLayer(ctx, togli, 0, storia, gruppo, codice, true);
     }
     almenoUnLayer(ctx);

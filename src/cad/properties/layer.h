@@ -23,8 +23,8 @@ using SceltaLayerVuoti = std::function<std::optional<QStringList>(const QStringL
 
 // Deletes the empty layers (those `chiedi` chose, every one without it). The deletion records the
 // step (gruppo, codice) with a copy of the layers and every entity of the drawing before it is
-// renumbered; block definitions are renumbered too. In every case the first thawed layer becomes
-// current. Answers the number of layers deleted.
+// renumbered; block definitions are renumbered too, their layers kept in the step for its undo.
+// In every case the first thawed layer becomes current. Answers the number of layers deleted.
 int EliminaLayerVuoti(ContestoDisegno &ctx, StoriaUndo *storia, const SceltaLayerVuoti &chiedi, int codice, int gruppo);
 
 // Deletes one layer: 1 for an index out of the list, 2 (nothing changed) when `controlla` finds it

@@ -183,6 +183,7 @@ TEST_F(PurgaLayer, EmptyLayersBeforeTheCurrentGoAndEntitiesKeepTheirLayerNames)
     EXPECT_EQ(storia.Passi[0].Codice, -11);
     ComandoAnnulla(ctx, storia, nullptr);
     ASSERT_EQ(ctx.ListaLayer.size(), 6u);
+    EXPECT_EQ(ctx.ListaLayer[std::size_t(ctx.ListaBlocchi[0]->Layer)].Nome, QStringLiteral("SOLOBLOCCO"));
     for (const auto &e : ctx.ListaEntita)
         if (e->testata() && e->Entita == QChar(entita::Linea))
             EXPECT_EQ(ctx.ListaLayer[std::size_t(e->Layer)].Nome, QStringLiteral("ARREDI"));
