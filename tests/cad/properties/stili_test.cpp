@@ -176,3 +176,39 @@ TEST_F(Stili, AHatchWhosePatternIsGoneWithAnotherFileIsSavedWithoutOne)
 }
 
 }  // namespace
+
+namespace {
+
+// Files the user chooses may hold anything: the readers refuse or skip what they cannot read and
+// the lists stay usable.
+TEST_F(Stili, MalformedLineTypeAndPatternFilesNeverBreakTheLists)
+{
+    const QByteArray contenuti[] = {
+        QByteArray(),
+        QByteArray("\x00\x01\xFF\xFE", 4),
+        "*SOLO,intestazione\n",
+        "*NUMERI,x\nA,1e400,-1e400\n",
+        "A,1,-1\n*,\n",
+        "*LUNGA," + QByteArray(5000, 'x') + "\nA," + QByteArray(3000, '1') + "\n",
+        "*ANSI31,d\n45,0,0\n*NET,g\nzero,0,0,0,3\n",
+        "*FAMIGLIE,x\n" + QByteArray("0,0,0,0,1\n").repeated(200),
+    };
+    int n = 0;
+    for (const QByteArray &testo : contenuti) {
+        const QString lin = file(QStringLiteral("F%1.LIN").arg(n), testo);
+        const QString pat = file(QStringLiteral("F%1.PAT").arg(n), testo);
+        ++n;
+        const std::size_t tipiPrima = ctx.ListaTipiLinea.size();
+        AggiungiFileTipiLinea(ctx, lin);
+        ASSERT_GE(ctx.ListaTipiLinea.size(), tipiPrima);
+        EXPECT_EQ(ctx.ListaTipiLinea[1].Nome, QStringLiteral("TRATTEGGIATA"));
+        for (const DefinizioneTipoLinea &t : ctx.ListaTipiLinea)
+            EXPECT_FALSE(t.Elementi.empty()) << t.Nome.toStdString();
+        SostituisciFileTratteggi(ctx, pat);
+        for (const DefinizioneTratteggio &t : ctx.ListaTratteggi)
+            EXPECT_LE(t.NumFamiglie(), 150);
+        EXPECT_EQ(TestoTratteggio(ctx, 7), QStringLiteral("Nessun Tratteggio"));
+    }
+}
+
+}  // namespace

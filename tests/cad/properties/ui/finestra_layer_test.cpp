@@ -151,6 +151,19 @@ TEST_F(FinestraLayer, PurgeWindowDeletesTheChosenLayersOnly)
     EXPECT_EQ(ctx.ListaLayer.size(), 4u);
 }
 
+TEST_F(FinestraLayer, ThawEverythingRefreshesTheBoxAndTheDrawingWithoutAnUndoStep)
+{
+    AggiornaCongelamentoEntita(ctx);
+    ASSERT_EQ(r(suArredi + 2).Congelato, 1);
+    comandi.ScongelaTutto();
+    EXPECT_EQ(ctx.ListaLayer[2].Congelato, 0);
+    EXPECT_EQ(r(suArredi + 2).Congelato, 0);
+    EXPECT_EQ(ctx.VociElencoLayer()[2], QStringLiteral("+ ARREDI"));
+    EXPECT_EQ(elenchi, 1);
+    EXPECT_EQ(rigenerazioni, 1);
+    EXPECT_TRUE(storia.Passi.empty());
+}
+
 TEST_F(FinestraLayer, FreezeByKindWindow)
 {
     const int linea = entita(entita::Linea, 0);
