@@ -85,6 +85,31 @@ DatiLayer *layerDi(ContestoDisegno &ctx, std::int64_t indice)
     return indice >= 0 && indice < std::int64_t(ctx.ListaLayer.size()) ? &ctx.ListaLayer[std::size_t(indice)] : nullptr;
 }
 
+// Walks the selected entities of the kinds handled: `azione`(index, record, carries the layer)
+// on the head and each continuation record, whose marks it then clears; the layers' flags go into
+// the entities and the count is what is still marked. Sides of areas, faces and hatches follow
+// their head when drawn; the vertices of a polyline carry the layer themselves.
+template <class Azione>
+void perSelezionate(ContestoDisegno &ctx, Azione azione)
+{
+    ListaRecord &l = ctx.ListaEntita;
+    for (int i = 0; i < int(l.size()); ++i) {
+        const InfoEntita &testa = *l[std::size_t(i)];
+        if (!testa.testata() || testa.Selezionato != 1 || !trattato(testa.Entita))
+            continue;
+        const QChar kind = testa.Entita;
+        const int ultimo = multiRecord(kind) ? UltimoRecordEntita(l, i) : i;
+        for (int k = i; k <= ultimo; ++k) {
+            InfoEntita &r = *l[std::size_t(k)];
+            azione(k, r, k == i || kind == QChar(entita::Polilinea));
+            r.Selezionato = 0;
+        }
+        i = ultimo;
+    }
+    AggiornaCongelamentoEntita(ctx);
+    ctx.ContatoreSelezione = ContaSelezionate(ctx);
+}
+
 }  // namespace
 
 void CongelaPerTipo(ContestoDisegno &ctx, const TipiCongelamento &flag)
@@ -127,27 +152,12 @@ bool CambiaLayerDaRiferimento(ContestoDisegno &ctx, StoriaUndo *storia, int codi
     const std::optional<InfoEntita> rif = riferimento(ctx);
     if (!rif)
         return false;
-    const std::int64_t destinazione = rif->Layer;
-    ListaRecord &l = ctx.ListaEntita;
-    for (int i = 0; i < int(l.size()); ++i) {
-        if (!l[std::size_t(i)]->testata() || l[std::size_t(i)]->Selezionato != 1 || !trattato(l[std::size_t(i)]->Entita))
-            continue;
-        const QChar kind = l[std::size_t(i)]->Entita;
-        const int ultimo = multiRecord(kind) ? UltimoRecordEntita(l, i) : i;
-        for (int k = i; k <= ultimo; ++k) {
-            registra(ctx, storia, gruppo, codice, k);
-            InfoEntita &r = *l[std::size_t(k)];
-            // Sides of areas, faces and hatches follow their head when drawn; vertices of a
-            // polyline carry the layer themselves.
-            if (k == i || kind == QChar(entita::Polilinea))
-                r.Layer = destinazione;
-            r.Undo = gruppo;
-            r.Selezionato = 0;
-        }
-        i = ultimo;
-    }
-    AggiornaCongelamentoEntita(ctx);
-    ctx.ContatoreSelezione = ContaSelezionate(ctx);
+    perSelezionate(ctx, [&](int k, InfoEntita &r, bool porta) {
+        registra(ctx, storia, gruppo, codice, k);
+        if (porta)
+            r.Layer = rif->Layer;
+        r.Undo = gruppo;
+    });
     return true;
 }
 
@@ -162,23 +172,10 @@ bool CambiaColoreLayerDaRiferimento(ContestoDisegno &ctx)
         const DatiLayer *layer = layerDi(ctx, rif->Layer);
         colore = layer ? layer->Colore : kColoreBianco;
     }
-    ListaRecord &l = ctx.ListaEntita;
-    for (int i = 0; i < int(l.size()); ++i) {
-        if (!l[std::size_t(i)]->testata() || l[std::size_t(i)]->Selezionato != 1 || !trattato(l[std::size_t(i)]->Entita))
-            continue;
-        const QChar kind = l[std::size_t(i)]->Entita;
-        const int ultimo = multiRecord(kind) ? UltimoRecordEntita(l, i) : i;
-        for (int k = i; k <= ultimo; ++k) {
-            InfoEntita &r = *l[std::size_t(k)];
-            if (k == i || kind == QChar(entita::Polilinea))
-                if (DatiLayer *layer = layerDi(ctx, r.Layer))
-                    layer->Colore = int(colore);
-            r.Selezionato = 0;
-        }
-        i = ultimo;
-    }
-    AggiornaCongelamentoEntita(ctx);
-    ctx.ContatoreSelezione = ContaSelezionate(ctx);
+    perSelezionate(ctx, [&](int, InfoEntita &r, bool porta) {
+        if (DatiLayer *layer = porta ? layerDi(ctx, r.Layer) : nullptr)
+            layer->Colore = int(colore);
+    });
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "cad/base/messaggi.h"
 #include "cad/draw/passi_undo.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -65,7 +66,21 @@ struct DisegnoLayer {
             t << m.testo;
         return t;
     }
+    // A file of the folder with that content; its path.
+    QString scrivi(const QString &nome, const QByteArray &testo)
+    {
+        const QString percorso = cartella.filePath(nome);
+        QFile f(percorso);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+        return percorso;
+    }
     cad::IniFile cadIni() const { return cad::IniFile(ctx.Cartelle.BinPath + QStringLiteral("CAD.INI")); }
+    // A value of CAD.INI, "<nessuno>" when missing.
+    QString ini(const char *sezione, const char *chiave) const
+    {
+        return cadIni().readString(QString::fromLatin1(sezione), QString::fromLatin1(chiave), QStringLiteral("<nessuno>"));
+    }
 };
 
 }  // namespace prova

@@ -17,18 +17,6 @@ namespace {
 using namespace cad;
 
 struct Stili : ::testing::Test, prova::DisegnoLayer {
-    QString file(const QString &nome, const QByteArray &testo)
-    {
-        const QString percorso = cartella.filePath(nome);
-        QFile f(percorso);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(testo);
-        return percorso;
-    }
-    QString ini(const char *sezione, const char *chiave) const
-    {
-        return cadIni().readString(QString::fromLatin1(sezione), QString::fromLatin1(chiave), QStringLiteral("<nessuno>"));
-    }
 };
 
 TEST_F(Stili, LineTypeScaleMustBeAPositiveNumber)
@@ -44,7 +32,7 @@ TEST_F(Stili, LineTypeScaleMustBeAPositiveNumber)
 
 TEST_F(Stili, ASecondLineTypeFileAppendsAndAFaultyOneTakesNothingAway)
 {
-    const QString primo = file(QStringLiteral("ALTRE.LIN"), "*TRATTEGGIATA,doppione\nA,1,-1\n*PUNTI,. . .\nA,0,-0.5\n");
+    const QString primo = scrivi(QStringLiteral("ALTRE.LIN"), "*TRATTEGGIATA,doppione\nA,1,-1\n*PUNTI,. . .\nA,0,-0.5\n");
     AggiungiFileTipiLinea(ctx, primo);
     ASSERT_EQ(ctx.ListaTipiLinea.size(), 3u);
     EXPECT_EQ(ctx.ListaTipiLinea[1].Descrizione, QStringLiteral("__ __"));  // the first of a name stays
@@ -52,7 +40,7 @@ TEST_F(Stili, ASecondLineTypeFileAppendsAndAFaultyOneTakesNothingAway)
     EXPECT_EQ(ctx.TipoLineaCorrente, 0);
     EXPECT_EQ(ctx.Impostazioni.FileTipiLinea, primo);
 
-    for (const QString &rotto : {file(QStringLiteral("ROTTO.LIN"), "*ROTTO,x\nA,uno,-due\n"), cartella.filePath(QStringLiteral("MANCA.LIN"))}) {
+    for (const QString &rotto : {scrivi(QStringLiteral("ROTTO.LIN"), "*ROTTO,x\nA,uno,-due\n"), cartella.filePath(QStringLiteral("MANCA.LIN"))}) {
         AggiungiFileTipiLinea(ctx, rotto);
         EXPECT_EQ(ctx.ListaTipiLinea.size(), 3u);
         EXPECT_EQ(ctx.ListaTipiLinea[2].Nome, QStringLiteral("PUNTI"));
@@ -123,7 +111,7 @@ TEST_F(Stili, AngleUnitsStoreTheirFactorAndFormat)
 
 TEST_F(Stili, HatchStyleCaptionsScaleAndAnotherPatternFile)
 {
-    const QString due = file(QStringLiteral("DUE.PAT"), "*ANSI31,diagonali\n45,0,0,0,3.175\n*NET,griglia\n0,0,0,0,3.175\n90,0,0,0,3.175\n");
+    const QString due = scrivi(QStringLiteral("DUE.PAT"), "*ANSI31,diagonali\n45,0,0,0,3.175\n*NET,griglia\n0,0,0,0,3.175\n90,0,0,0,3.175\n");
     SostituisciFileTratteggi(ctx, due);
     ASSERT_EQ(ctx.ListaTratteggi.size(), 2u);
     EXPECT_EQ(TratteggioDaTesto(ctx, QStringLiteral(" NET ")), 1);
@@ -139,7 +127,7 @@ TEST_F(Stili, HatchStyleCaptionsScaleAndAnotherPatternFile)
     EXPECT_EQ(storia.Passi.back().Codice, -9);
 
     // Another file without the current pattern: its index lies beyond the list.
-    SostituisciFileTratteggi(ctx, file(QStringLiteral("UNO.PAT"), "*ANSI31,diagonali\n45,0,0,0,3.175\n"));
+    SostituisciFileTratteggi(ctx, scrivi(QStringLiteral("UNO.PAT"), "*ANSI31,diagonali\n45,0,0,0,3.175\n"));
     EXPECT_EQ(TestoTratteggio(ctx, ctx.TratteggioCorrente), QStringLiteral("Nessun Tratteggio"));
     EXPECT_EQ(TratteggioDaTesto(ctx, QStringLiteral("NET")), -1);
 
@@ -156,12 +144,12 @@ namespace {
 
 TEST_F(Stili, AHatchWhosePatternIsGoneWithAnotherFileIsSavedWithoutOne)
 {
-    SostituisciFileTratteggi(ctx, file(QStringLiteral("DUE.PAT"), "*ANSI31,d\n45,0,0,0,3.175\n*NET,g\n0,0,0,0,3.175\n"));
+    SostituisciFileTratteggi(ctx, scrivi(QStringLiteral("DUE.PAT"), "*ANSI31,d\n45,0,0,0,3.175\n*NET,g\n0,0,0,0,3.175\n"));
     ctx.ListaLayer.push_back({QStringLiteral("0"), 0xFFFFFF, 0, 0});
     const int h = CreaTestataTratteggio(ctx, 0, -1, 1, 1, 0, 0, 0, 0, 0, QLatin1Char(' '), 0, 0);
     for (const auto &[e1, n1, e2, n2] : {std::array{0.0, 0.0, 4.0, 0.0}, {4.0, 0.0, 4.0, 4.0}, {4.0, 4.0, 0.0, 0.0}})
         CreaBordoTratteggio(ctx, QLatin1Char(' '), 0, 12, e1, n1, 0, e2, n2, 0, 0);
-    SostituisciFileTratteggi(ctx, file(QStringLiteral("UNO.PAT"), "*ANSI31,d\n45,0,0,0,3.175\n"));
+    SostituisciFileTratteggi(ctx, scrivi(QStringLiteral("UNO.PAT"), "*ANSI31,d\n45,0,0,0,3.175\n"));
     ASSERT_EQ(ctx.ListaEntita[std::size_t(h)]->TipoLinea, 1);
     QString errore;
     const QString dxf = cartella.filePath(QStringLiteral("piano.dxf"));
@@ -195,8 +183,8 @@ TEST_F(Stili, MalformedLineTypeAndPatternFilesNeverBreakTheLists)
     };
     int n = 0;
     for (const QByteArray &testo : contenuti) {
-        const QString lin = file(QStringLiteral("F%1.LIN").arg(n), testo);
-        const QString pat = file(QStringLiteral("F%1.PAT").arg(n), testo);
+        const QString lin = scrivi(QStringLiteral("F%1.LIN").arg(n), testo);
+        const QString pat = scrivi(QStringLiteral("F%1.PAT").arg(n), testo);
         ++n;
         const std::size_t tipiPrima = ctx.ListaTipiLinea.size();
         AggiungiFileTipiLinea(ctx, lin);

@@ -7,7 +7,6 @@
 
 #include "cad/properties/ui/modale.h"
 
-#include <QFile>
 #include <deque>
 
 namespace prova {
@@ -48,14 +47,6 @@ struct FinestreProva : DisegnoLayer {
             EXPECT_NE(f, nullptr) << d.windowTitle().toStdString();
             return f ? passo(*f) : cad::kModaleAnnulla;
         });
-    }
-    QString scrivi(const QString &nome, const QByteArray &testo)
-    {
-        const QString percorso = cartella.filePath(nome);
-        QFile f(percorso);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(testo);
-        return percorso;
     }
 };
 

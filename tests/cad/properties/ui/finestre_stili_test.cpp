@@ -29,10 +29,6 @@ struct FinestreStili : ::testing::Test, prova::FinestreProva {
         comandi.Rigenera = [this](bool) { ++rigenerazioni; };
         comandi.AggiornaElenchi = [this] { ++elenchi; };
     }
-    QString ini(const char *sezione, const char *chiave) const
-    {
-        return cadIni().readString(QString::fromLatin1(sezione), QString::fromLatin1(chiave), QStringLiteral("<nessuno>"));
-    }
 };
 
 TEST_F(FinestreStili, LineTypeByLayerScaleRefusedAndASecondFileAppended)
