@@ -117,7 +117,8 @@ void ImpostaUnitaMisura(ContestoDisegno &ctx, StoriaUndo *storia, int gruppo, in
 {
     ApriPassoUndo(ctx, storia, gruppo, UnitaMisura);
     UnitaAngoli &a = ctx.Impostazioni.Angoli;
-    a.Fattore = formato == 0 ? std::numbers::pi / 200 : formato == 2 ? std::numbers::pi / 180 : 1.0;
+    if (formato >= 0 && formato <= 2)
+        a.Fattore = formato == 0 ? std::numbers::pi / 200 : formato == 2 ? std::numbers::pi / 180 : 1.0;
     a.DirezioneZero = std::clamp(direzione, 0, 3);
     a.Senso = senso == 1 ? 1 : 0;
     const int scritto = FormatoDaFattore(a.Fattore);

@@ -33,8 +33,9 @@ bool CodicePuntoOfferto(int codice);
 // The angle format of a unit factor: 0 gon, 1 radians, 2 degrees, compared on 7 decimals; -1
 // for any other factor.
 int FormatoDaFattore(double fattore);
-// Step -7: format 0 gon, 1 radians, 2 degrees; zero direction 0 to 3; sense 0 or 1. [UNITAMISURA]
-// FormatoAngoli, DirezioneAngoli and SensoAngoli.
+// Step -7: format 0 gon, 1 radians, 2 degrees (any other keeps the factor); zero direction 0 to 3;
+// sense 0 or 1. [UNITAMISURA] FormatoAngoli (when the factor is one of the three), DirezioneAngoli
+// and SensoAngoli.
 void ImpostaUnitaMisura(ContestoDisegno &ctx, StoriaUndo *storia, int gruppo, int formato, int direzione, int senso);
 
 // Hatches: the caption of the current hatch ("Nessun Tratteggio", "Tratteggio Pieno" or the

@@ -104,9 +104,16 @@ TEST_F(Stili, AngleUnitsStoreTheirFactorAndFormat)
     EXPECT_EQ(ini("UNITAMISURA", "DirezioneAngoli"), QStringLiteral("1"));
     EXPECT_EQ(ini("UNITAMISURA", "SensoAngoli"), QStringLiteral("1"));
     EXPECT_EQ(FormatoDaFattore(0.5), -1);
+    // A factor of none of the three (a hand-made CAD.INI) is kept when no format is chosen.
+    ctx.Impostazioni.Angoli.Fattore = 0.5;
+    ImpostaUnitaMisura(ctx, &storia, ++ctx.ContatoreUndo, -1, 0, 0);
+    EXPECT_EQ(ctx.Impostazioni.Angoli.Fattore, 0.5);
+    EXPECT_EQ(ini("UNITAMISURA", "FormatoAngoli"), QStringLiteral("2"));
     EXPECT_EQ(storia.Passi.back().Codice, -7);
     ComandoAnnulla(ctx, storia, nullptr);
-    EXPECT_DOUBLE_EQ(ctx.Impostazioni.Angoli.Fattore, 1);
+    EXPECT_DOUBLE_EQ(ctx.Impostazioni.Angoli.Fattore, 0.5);
+    ComandoAnnulla(ctx, storia, nullptr);
+    EXPECT_DOUBLE_EQ(ctx.Impostazioni.Angoli.Fattore, 1);  // as it was before the degrees
 }
 
 TEST_F(Stili, HatchStyleCaptionsScaleAndAnotherPatternFile)

@@ -110,8 +110,11 @@ TFinStilePunto::TFinStilePunto(ContestoDisegno &ctx, StoriaUndo *storia, QWidget
 
 void TFinStilePunto::FormShow()
 {
+    // A code outside the twenty shows the first picture and is kept.
     const int tipo = ctx_.Impostazioni.TipoPunto;
     StileClick(Stili.count(tipo) ? tipo : 0);
+    scelto_ = tipo;
+    StileSelezionato->setProperty("tag", tipo);
     const double scala = ctx_.Impostazioni.ScalaPunto;
     if (scala > 0) {
         Dimensione->setText(QString::number(std::trunc(scala), 'f', 0));
@@ -189,9 +192,8 @@ void TFinUnitaMisura::FormShow()
 
 void TFinUnitaMisura::OkButtonClick()
 {
-    // A format left unselected keeps the unit in use.
-    const int formato = Formato->checkedId() >= 0 ? Formato->checkedId() : std::max(FormatoDaFattore(ctx_.Impostazioni.Angoli.Fattore), 1);
-    ImpostaUnitaMisura(ctx_, storia_, ctx_.ContatoreUndo, formato, std::max(Direzione->checkedId(), 0),
+    // A format left unselected (a factor of none of the three) keeps the unit in use.
+    ImpostaUnitaMisura(ctx_, storia_, ctx_.ContatoreUndo, Formato->checkedId(), std::max(Direzione->checkedId(), 0),
                        std::max(Senso->checkedId(), 0));
     done(kModaleOk);
 }
