@@ -37,7 +37,8 @@ LegameProprieta::LegameProprieta(TFinPrincipale &finestra)
             return 0;
         });
     };
-    impostazioni_->Rigenera = [this](bool ricostruisci) { finestra_.RigeneraDisegno(ricostruisci); };
+    // The layer items of the menu run outside the command table: they mark the drawing themselves.
+    impostazioni_->Rigenera = layer_->Rigenera;
     impostazioni_->AggiornaElenchi = [this] { finestra_.AggiornaElenchi(); };
     impostazioni_->AggiornaPulsanteColore = [this] { AggiornaPulsanteColore(); };
 
