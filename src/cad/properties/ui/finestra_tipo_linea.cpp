@@ -25,7 +25,7 @@ TFinTipoLinea::TFinTipoLinea(ContestoDisegno &ctx, QWidget *parent) : QDialog(pa
     Intestazione->setFont(FonteColonne());
     ElencoTipoLinea = new QListWidget(this);
     ElencoTipoLinea->setFont(FonteColonne());
-    ElencoTipoLinea->setMinimumWidth(480);
+    ElencoTipoLinea->setMinimumWidth(QFontMetrics(FonteColonne()).horizontalAdvance(QString(62, QLatin1Char('M'))));
     TipoLineaSelezionato = new QLabel(this);
     auto *fattore = new QHBoxLayout;
     fattore->addWidget(new QLabel(AssegnaTesto(QStringLiteral("Fattore di scala:")), this));

@@ -201,6 +201,7 @@ TFinImpostaStileFonte::TFinImpostaStileFonte(ContestoDisegno &ctx, TFinNuovoModi
     Intestazione->setFont(FonteColonne());
     ElencoStili = new QListWidget(this);
     ElencoStili->setFont(FonteColonne());
+    ElencoStili->setMinimumWidth(QFontMetrics(FonteColonne()).horizontalAdvance(QString(56, QLatin1Char('M'))));
     StileCorrente = new QLabel(this);
     l->addWidget(Intestazione);
     l->addWidget(ElencoStili);

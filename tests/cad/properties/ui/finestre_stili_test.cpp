@@ -106,6 +106,15 @@ TEST_F(FinestreStili, PointStyleSizesInPixelsAndMetres)
     EXPECT_EQ(ini("PUNTO", "Tipo"), QStringLiteral("66"));
     EXPECT_EQ(storia.Passi.back().Codice, -6);
     EXPECT_EQ(rigenerazioni, 2);
+
+    // A display code the window does not offer (a hand-made CAD.INI) is kept unless one is chosen.
+    ctx.Impostazioni.TipoPunto = 5;
+    poi<TFinStilePunto>([](TFinStilePunto &f) {
+        f.OkButtonClick();
+        return f.result();
+    });
+    comandi.Avvia(503);
+    EXPECT_EQ(ctx.Impostazioni.TipoPunto, 5);
 }
 
 TEST_F(FinestreStili, DegreesGiveTheirFactorAndFormatTwo)
