@@ -105,8 +105,19 @@ bool RigheLayer::Nuovo(const QString &nome, const std::vector<DefinizioneTipoLin
     return true;
 }
 
+int RigheLayer::unicaSelezionata() const
+{
+    if (NumeroSelezionate() != 1)
+        return -1;
+    // The one selected row: the focus may have moved to another by a toggle of the selection.
+    if (Focale >= 0 && Focale < int(Selezionate.size()) && Selezionate[std::size_t(Focale)])
+        return Focale;
+    return int(std::find(Selezionate.begin(), Selezionate.end(), true) - Selezionate.begin());
+}
+
 bool RigheLayer::RendiCorrente()
 {
+    Focale = unicaSelezionata() >= 0 ? unicaSelezionata() : Focale;
     if (NumeroSelezionate() != 1 || Focale < 0 || Focale >= Righe.size()) {
         MostraInformazione(AssegnaTesto(QStringLiteral("Attenzione: impossibile rendere corrente più di un layer!")));
         return false;
@@ -151,8 +162,9 @@ void RigheLayer::ImpostaTipoLinea(const QString &nome)
 bool RigheLayer::Rinomina(const QString &nome)
 {
     const QString n = nome.trimmed().left(20);
-    if (n.isEmpty() || NumeroSelezionate() != 1 || Focale < 0 || Focale >= Righe.size())
+    if (n.isEmpty() || unicaSelezionata() < 0)
         return false;
+    Focale = unicaSelezionata();
     // Another letter case of the row's own name is a rename; the very same name is not.
     if (NomePresente(n, Focale) || NomeRigaLayer(Righe[Focale]) == n || Focale == Corrente) {
         esisteGia(n);

@@ -38,13 +38,13 @@ public:
 
     // "Nuovo": false when refused or the name is empty.
     bool Nuovo(const QString &nome, const std::vector<DefinizioneTipoLinea> &tipi);
-    bool RendiCorrente();                        // "Corrente"
+    bool RendiCorrente();                        // "Corrente": the one selected row
     void InvertiStato();                         // "Cong/Scong"
     void Congela();                              // "Congela"
     void Scongela();                             // "Scongela"
     void ImpostaColore(std::int64_t colore);     // "Colore" confirmed
     void ImpostaTipoLinea(const QString &nome);  // "Tipo Linea" confirmed
-    bool Rinomina(const QString &nome);          // "Rinomina"
+    bool Rinomina(const QString &nome);          // "Rinomina": the one selected row
     void SelezionaTutto();
     void DeselezionaTutto();
     void InvertiSelezione();
@@ -54,6 +54,7 @@ public:
 
 private:
     void statoSelezionate(int modo);
+    int unicaSelezionata() const;  // -1 unless exactly one row is selected
 };
 
 // Ok of the layer window: the undo step of the group (code -3, with a copy of the layers), the

@@ -79,6 +79,7 @@ TEST_F(RigheLayerTest, CurrentNeedsExactlyOneThawedRow)
                                             QStringLiteral("Attenzione: impossibile rendere corrente più di un layer!"),
                                             QStringLiteral("Attenzione: impossibile rendere corrente un layer congelato!")}));
     soloSelezionate({0});
+    righe.Focale = 2;  // the focus left on a row whose selection was toggled off
     EXPECT_TRUE(righe.RendiCorrente());
     EXPECT_EQ(righe.Corrente, 0);
 }
