@@ -23,6 +23,7 @@ public:
     db::Table &zona() { return zona_; }
     db::Table &dati() { return dati_; }
     db::Field campo(const char *nome) { return zona_.field(QLatin1String(nome)); }
+    QString regione() { return dati_.field(QStringLiteral("REGIONE")).asString(); }
 
     // Appends `identificativo`: "EDIFICIO." and the key, the zone's short description.
     void ScriviIdentificativo(xml::Element padre);

@@ -118,6 +118,18 @@ struct BilancioEmissione {
     std::function<double(size_t)> efficienzaEmissione, efficienzaRegolazione;
 };
 
+// Appends `risultati` with the envelope's balance, and reads the zone's need (row 11) and
+// emission losses (the row given) for the balances that follow it.
+xml::Element ScriviRisultatiInvolucro(ScritturaXML &s, ZonaCalcoloXML &z, xml::Element nodo, db::Table &tabella,
+                                      int perditeEmissione, BilancioEmissione &b)
+{
+    xml::Element risultati = nodo.appendChild(QStringLiteral("risultati"));
+    ScriviInvolucroZona(s, z, risultati, tabella);
+    b.fabbisogno = RigaZona(tabella, 11, z.chiave());
+    b.perditeEmissione = RigaZona(tabella, perditeEmissione, z.chiave());
+    return risultati;
+}
+
 void ScriviEmissioneRegolazione(ScritturaXML &s, xml::Element risultati, const BilancioEmissione &b)
 {
     RisultatiSottosistema emissione, regolazione;
@@ -178,7 +190,7 @@ void ScriviZonaRiscaldamento(ScritturaXML &s, ContestoCertificato &certificato, 
     if (!z.trovata())
         return;
     const FormatProfile &profilo = s.profilo();
-    const QString regione = z.dati().field(QStringLiteral("REGIONE")).asString();
+    const QString regione = z.regione();
     ScriviTestaZona(s, z, zonaH);
     if (!profilo.descrittoriZonaSenzaImpiantoAssente || !ControllaImpiantoRiscaldamentoAssente(pratica, false)) {
         const CollegamentiZona c = LeggiCollegamenti(z);
@@ -188,11 +200,8 @@ void ScriviZonaRiscaldamento(ScritturaXML &s, ContestoCertificato &certificato, 
     }
 
     db::Table &h = certificato.DBISAMTableVERIFICHEMENSILITEMP;
-    xml::Element risultati = zonaH.appendChild(QStringLiteral("risultati"));
-    ScriviInvolucroZona(s, z, risultati, h);
     BilancioEmissione b;
-    b.fabbisogno = RigaZona(h, 11, zona);
-    b.perditeEmissione = RigaZona(h, 12, zona);
+    const xml::Element risultati = ScriviRisultatiInvolucro(s, z, zonaH, h, 12, b);
     const SerieRisultati etaE = RigaZona(h, 13, zona, false), etaR = RigaZona(h, 14, zona, false);
     // the control losses from the control efficiency (per cent) of each month and of the year
     const auto regolazione = [&](double eta, double ingresso) { return eta > 0 ? (100 - eta) / eta * ingresso : 0.0; };
@@ -222,7 +231,7 @@ void ScriviZonaRaffrescamento(ScritturaXML &s, ContestoCertificato &certificato,
     if (!z.trovata())
         return;
     const FormatProfile &profilo = s.profilo();
-    const QString regione = z.dati().field(QStringLiteral("REGIONE")).asString();
+    const QString regione = z.regione();
     ScriviTestaZona(s, z, zonaC);
     ScriviDescrittori(s, zonaC,
                       CodiceTipoEmettitoreRaffrescamento(profilo, regione, int(z.campo("TIPOEMISSIONERFC").asInteger())),
@@ -232,11 +241,8 @@ void ScriviZonaRaffrescamento(ScritturaXML &s, ContestoCertificato &certificato,
                       CodiceCaratteristicheRegolazioneRaffrescamento(int(z.campo("TIPOREGOLAZIONERFC").asInteger())));
 
     db::Table &c = certificato.DBISAMTableVERIFICHEMENSILIRFCTEMP;
-    xml::Element risultati = zonaC.appendChild(QStringLiteral("risultati"));
-    ScriviInvolucroZona(s, z, risultati, c);
     BilancioEmissione b;
-    b.fabbisogno = RigaZona(c, 11, zona);
-    b.perditeEmissione = RigaZona(c, 13, zona);
+    const xml::Element risultati = ScriviRisultatiInvolucro(s, z, zonaC, c, 13, b);
     b.perditeRegolazione = RigaZona(c, 14, zona);
     const auto v = [](const SerieRisultati &r, size_t p) { return p < 12 ? r.mesi[p] : r.anno; };
     // a month without output has no efficiency (0); a year without output loses nothing (1)

@@ -223,6 +223,71 @@ TEST_F(ListaGeneratoriTest, OtherKindsAndAKindWithoutRecord)
     EXPECT_TRUE(scrittura->completa());
 }
 
+TEST_F(ListaGeneratoriTest, DistrictHeatingAndWaterHeaterRecords)
+{
+    Generatore("Sottostazione", "TELERISCALDAMENTO", true, false,
+               {{"TR_KSS_NOTO", true}, {"TR_KSS", 12.345}, {"TR_UBICAZIONE_SS", 1}});
+    Generatore("Bollitore elettrico", "BOLLITORE PER A.C.S.", true, false,
+               {{"ACSPROSPETTO31INDEX", 8}, {"POTENZANOMINALE", 1.5}});
+    Generatore("Scaldacqua a gas", "BOLLITORE PER A.C.S.", true, false,
+               {{"ACSPROSPETTO31INDEX", 2}, {"POTENZANOMINALE", 0.12}});
+    const xml::Document d = Generazione(FormatoXML::v3, Riscaldamento(false));
+    EXPECT_EQ(Valori(Generatore(d, "Sottostazione"), QStringLiteral("teleriscaldamento")),
+              QStringList({"fattoreDiPerdita=12.35"}));
+    // the water heaters' description is their kind
+    const QStringList descrizioni = Descrizioni(d);
+    EXPECT_EQ(descrizioni.count(QStringLiteral("BOLLITORE PER A.C.S.")), 2);
+    QStringList scaldacqua;
+    for (const xml::Element &g : d.root().child(QStringLiteral("listaGeneratori")).children(QStringLiteral("generatore")))
+        if (Testo(g, QStringLiteral("datiGeneratore/descrizione")) == QLatin1String("BOLLITORE PER A.C.S."))
+            scaldacqua << Figli(g).value(1) + u':' + Valori(g.children().value(1)).join(u',');
+    EXPECT_EQ(scaldacqua, QStringList({"bollitoreAdAccumulo:potenzaElettrica=1.50", "scaldaAcquaGas:potenzaAusiliari=0.12"}));
+}
+
+TEST_F(ListaGeneratoriTest, TheMissingHeatingPlantsPlaceholder)
+{
+    // the reference efficiency of the combustion generator (kind 2) in the shared archive
+    db::Table riferimento(db::Database::openFolder(schema::PercorsoArchivi(os::programSettings().SystemPath2015)),
+                          QStringLiteral("EtaGn_EdRef"));
+    riferimento.open();
+    if (!riferimento.locate(QStringLiteral("TIPOGENERATORE"), 2))
+        riferimento.append();
+    else
+        riferimento.edit();
+    riferimento.field(QStringLiteral("TIPOGENERATORE")).setInteger(2);
+    riferimento.field(QStringLiteral("H")).setDouble(0.9512);
+    riferimento.post();
+    ImpostaGeneratore(progetto.pompaDiCalore, {{"SERVIZIO_RSC", false}});
+    const qint64 assente = Generatore("Impianto assente", "IMPIANTO RISCALDAMENTO ASSENTE", true, false);
+    // its need is the plant's distribution output (row 15 of the building), the rest its own
+    RigaImpianto(-1, 15, 1000, {400, 600});
+    RigaImpianto(-10 * assente, 27, 1100, {440, 660});
+    for (const auto &[formato, rendimento] : {std::pair{FormatoXML::v3, "0.95"}, std::pair{FormatoXML::v4, "0.95"},
+                                              std::pair{FormatoXML::v5, "0.9512"}}) {
+        const xml::Element g = Generatore(Generazione(formato, Riscaldamento(false)), 0);
+        EXPECT_EQ(Valori(g, QStringLiteral("datiGeneratore")).mid(0, 2),
+                  QStringList({"descrizione=Impianto riscaldamento assente", "potenzaNominale=0.00"}));
+        EXPECT_EQ(Valori(g, QStringLiteral("generatoreCombustione")),
+                  QStringList({"fonteRendimento=1", QStringLiteral("rendimentoTermicoNominale=") + QLatin1String(rendimento),
+                               "potenzaAusiliariCaricoNominale=0.00"}));
+        EXPECT_EQ(Periodo(g, 0).mid(0, 3), QStringList({"fabbisogno=400.00", "energiaInIngresso=440.00", "perdite=40.00"}));
+        EXPECT_TRUE(scrittura->completa()) << scrittura->messaggioMancanti().toStdString();
+    }
+    // in Emilia-Romagna its power is the zones' design heat loss, kW
+    ImpostaNodo(progetto.zonaAbitazione, {{"DISPERSIONETOTALE", 3200.0}});
+    ImpostaNodo(progetto.zonaUffici, {{"DISPERSIONETOTALE", 1450.0}});
+    ImpostaDati({{"REGIONE", QStringLiteral("EMILIA ROMAGNA")}});
+    EXPECT_EQ(Testo(Generatore(Generazione(FormatoXML::v3, Riscaldamento(false)), 0),
+                    QStringLiteral("datiGeneratore/potenzaNominale")),
+              QStringLiteral("4.65"));
+    // without the archive's row it is named as missing
+    riferimento.locate(QStringLiteral("TIPOGENERATORE"), 2);
+    riferimento.remove();
+    Generazione(FormatoXML::v3, Riscaldamento(false));
+    ASSERT_EQ(scrittura->mancanti().size(), 1);
+    EXPECT_TRUE(scrittura->mancanti().value(0).contains(QStringLiteral("EtaGn_EdRef")));
+}
+
 TEST_F(ListaGeneratoriTest, PerZoneHotWaterSharesTheCertificatesPowerAmongTheZones)
 {
     Imposta({{"ACSPOTENZANOMINALE", 24.0}});
