@@ -244,6 +244,33 @@ TEST_F(ListaGeneratoriTest, DistrictHeatingAndWaterHeaterRecords)
     EXPECT_EQ(scaldacqua, QStringList({"bollitoreAdAccumulo:potenzaElettrica=1.50", "scaldaAcquaGas:potenzaAusiliari=0.12"}));
 }
 
+TEST_F(ListaGeneratoriTest, CentralHotWaterAndCoolingReadThePlantsRows)
+{
+    const qint64 bollitore = Generatore("Bollitore a gas", "BOLLITORE PER A.C.S.", false, true, {{"POTENZANOMINALE", 18.0}});
+    RigaImpianto(-10 * bollitore, -2, 150, {100, 50});
+    RigaImpianto(-10 * bollitore, 28, 200, {125, 75});
+    RigaImpianto(-10 * bollitore, 23, 4, {3, 1});
+    ImpiantoServizioXML acs = Riscaldamento(false);
+    acs.servizio = ServizioGenerazione::ACS;
+    const xml::Element g = Generatore(Generazione(FormatoXML::v3, acs), 0);
+    EXPECT_EQ(Periodo(g, 0), QStringList({"fabbisogno=100.00", "energiaInIngresso=125.00", "perdite=25.00",
+                                          "energiaElettrica=3.00", "efficienza=0.80"}));
+    EXPECT_EQ(Periodo(g, 12), QStringList({"fabbisogno=150.00", "energiaInIngresso=200.00", "perdite=50.00",
+                                           "energiaElettrica=4.00", "efficienza=0.75"}));
+
+    // a central chiller: the plant's rows (-2 and its key), the plant row's data
+    ImpostaNodo(progetto.impianto, {{"POTENZANOMINALE_RFC", 12.0}, {"VETTOREENERGETICO_RFC", 2},
+                                    {"COMBUSTIBILERFC", QStringLiteral("Metano")}});
+    RigaMensileProva(contesto->DBISAMTableVERIFICHEMENSILIRFCTEMP, -2, 19, {0, 0, 0, 0, 0, 0, 900}, 900, 0,
+                     {{"IDIMPIANTO", progetto.impianto}});
+    ImpiantoServizioXML rfc = Riscaldamento(false);
+    rfc.servizio = ServizioGenerazione::Raffrescamento;
+    const xml::Element c = Generatore(Generazione(FormatoXML::v3, rfc), 0);
+    EXPECT_EQ(Valori(c, QStringLiteral("datiGeneratore")).mid(0, 3),
+              QStringList({"descrizione=Macchina frigorifera", "potenzaNominale=12.00", "combustibile=0"}));
+    EXPECT_EQ(Periodo(c, 6).value(0), QStringLiteral("fabbisogno=900.00"));
+}
+
 TEST_F(ListaGeneratoriTest, TheMissingHeatingPlantsPlaceholder)
 {
     // the reference efficiency of the combustion generator (kind 2) in the shared archive
