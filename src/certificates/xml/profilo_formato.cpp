@@ -38,6 +38,9 @@ FormatProfile Formato3()
     p.maggiorazioniEmiliaRomagna = true;
     p.schermatureMobiliMensili = false;
     p.schermatureMobiliSoloEsterne = false;
+    p.efficienzaIdraulicaSenzaIngresso = 0;
+    p.fotovoltaicoConTrasporto = false;
+    p.recordTrasporto = RecordTrasporto::Nessuno;
     return p;
 }
 
@@ -60,6 +63,9 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.maggiorazioniEmiliaRomagna = false;
     p.schermatureMobiliMensili = true;
     p.schermatureMobiliSoloEsterne = true;
+    p.efficienzaIdraulicaSenzaIngresso = 1;
+    p.fotovoltaicoConTrasporto = true;
+    p.recordTrasporto = RecordTrasporto::Formato4;
     return p;
 }
 
@@ -83,6 +89,7 @@ FormatProfile Formato5()
     p.datiExtraRiferimentoStandard = true;
     p.tipologieDatiCalcolo = false;  // the certificate's datiExtra holds them
     p.decimaliRendimentiRiscaldamento = 4;
+    p.recordTrasporto = RecordTrasporto::Formato5;
     return p;
 }
 
