@@ -10,37 +10,50 @@
 #include "project/pratica.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
-// One period of the photovoltaic balance: produced, used by each service, exported.
+// One period of the photovoltaic balance: produced and used by each service.
 struct PeriodoFotovoltaico {
     double prodotta, h, c, w, v, l, t;
 };
 
+// The elements of a period in the format's order, before `energiaEsportata`.
+struct VoceFotovoltaico {
+    const char *nome;
+    double PeriodoFotovoltaico::*valore;
+};
+using PeriodoFV = PeriodoFotovoltaico;
+constexpr VoceFotovoltaico kVociSenzaTrasporto[] = {
+    {"energiaUtileL", &PeriodoFV::l},
+    {"energiaUtileW", &PeriodoFV::w},
+    {"energiaUtileC", &PeriodoFV::c},
+    {"energiaProdotta", &PeriodoFV::prodotta},
+    {"energiaUtileH", &PeriodoFV::h},
+    {"energiaUtileV", &PeriodoFV::v},
+};
+constexpr VoceFotovoltaico kVociConTrasporto[] = {
+    {"energiaProdotta", &PeriodoFV::prodotta},
+    {"energiaUtileH", &PeriodoFV::h},
+    {"energiaUtileC", &PeriodoFV::c},
+    {"energiaUtileW", &PeriodoFV::w},
+    {"energiaUtileV", &PeriodoFV::v},
+    {"energiaUtileL", &PeriodoFV::l},
+    {"energiaUtileT", &PeriodoFV::t},
+};
+
+// The period's elements; what is left of the production after every use the format lists is
+// exported, never below 0.
 void ScriviPeriodoFotovoltaico(ScritturaXML &s, xml::Element nodo, const PeriodoFotovoltaico &p)
 {
     FigliXML f(s, nodo);
     const bool trasporto = s.profilo().fotovoltaicoConTrasporto;
     const double usata = p.h + p.c + p.w + p.v + p.l + (trasporto ? p.t : 0);
-    const double esportata = std::max(0.0, p.prodotta - usata);
-    if (trasporto) {
-        f.numero("energiaProdotta", p.prodotta, 2);
-        f.numero("energiaUtileH", p.h, 2);
-        f.numero("energiaUtileC", p.c, 2);
-        f.numero("energiaUtileW", p.w, 2);
-        f.numero("energiaUtileV", p.v, 2);
-        f.numero("energiaUtileL", p.l, 2);
-        f.numero("energiaUtileT", p.t, 2);
-    } else {
-        f.numero("energiaUtileL", p.l, 2);
-        f.numero("energiaUtileW", p.w, 2);
-        f.numero("energiaUtileC", p.c, 2);
-        f.numero("energiaProdotta", p.prodotta, 2);
-        f.numero("energiaUtileH", p.h, 2);
-        f.numero("energiaUtileV", p.v, 2);
-    }
-    f.numero("energiaEsportata", esportata, 2);
+    for (const VoceFotovoltaico &voce : trasporto ? std::span<const VoceFotovoltaico>(kVociConTrasporto)
+                                                  : std::span<const VoceFotovoltaico>(kVociSenzaTrasporto))
+        f.numero(voce.nome, p.*voce.valore, 2);
+    f.numero("energiaEsportata", std::max(0.0, p.prodotta - usata), 2);
 }
 
 QString TestoTrasporto(db::Table &t, const char *campo) { return t.field(QLatin1String(campo)).asString(); }

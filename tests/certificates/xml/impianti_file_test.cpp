@@ -3,7 +3,8 @@
 // ducts, the photovoltaic field and the lift), formats 3, 4 and 5, against their reviewed copies;
 // formats 3 and 5 against the public schemas of the complete file (v2.0.0 and v5.0.0), through a
 // test schema that declares the parts as the public one does inside `impianto` and `fabbricato`
-// (its own definitions, copied from it as they stand). Writing them changes no project table.
+// (its own definitions, copied from it as they stand). Writing them changes no project table and
+// leaves no table in memory.
 
 #include "certificates/xml/accumulo_ausiliari.h"
 #include "certificates/xml/distribuzione.h"
@@ -239,11 +240,14 @@ TEST_F(ImpiantiFileTest, WritingThePlantPartsChangesNoProjectTable)
 {
     const QStringList prima = TabelleProgetto();
     ASSERT_FALSE(prima.isEmpty());
+    // nor leaves a table of its own in memory
+    const QStringList memoria = db::Database::memory()->tables();
     for (const FormatoXML formato : {FormatoXML::v3, FormatoXML::v4, FormatoXML::v5}) {
         Impianti(formato);
         EXPECT_TRUE(scrittura->completa()) << scrittura->messaggioMancanti().toStdString();
     }
     EXPECT_EQ(TabelleProgetto(), prima);
+    EXPECT_EQ(db::Database::memory()->tables(), memoria);
 }
 
 } // namespace
