@@ -169,7 +169,14 @@ public:
         db::Database::copyTable(*db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("CONDOTTEARIA"),
                                 *db::Database::memory(), nome_, true);
     }
-    ~CondotteInMemoria() { db::Database::memory()->dropTableIfExists(nome_); }
+    ~CondotteInMemoria()
+    {
+        try {
+            db::Database::memory()->dropTableIfExists(nome_);
+        } catch (...) {
+            // a copy that cannot be dropped goes with the program's memory database
+        }
+    }
     CondotteInMemoria(const CondotteInMemoria &) = delete;
     CondotteInMemoria &operator=(const CondotteInMemoria &) = delete;
     const QString &nome() const { return nome_; }
