@@ -72,7 +72,11 @@ void VistaDisegno::Rigenera(bool ricostruisci)
 {
     if (Rigenerazione.Modo != rigenerazione::Registrazione)
         Rigenerazione.Modo = ctx_.Impostazioni.Rigenera == 0 ? rigenerazione::Diretta : rigenerazione::DaCache;
-    Disegna([ricostruisci](Bersaglio &b) { RigeneraDisegno(b, ricostruisci); });
+    Disegna([this, ricostruisci](Bersaglio &b) {
+        RigeneraDisegno(b, ricostruisci);
+        if (DopoRigenerazione)
+            DopoRigenerazione(b);
+    });
 }
 
 void VistaDisegno::paintEvent(QPaintEvent *)
