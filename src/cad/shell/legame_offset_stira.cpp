@@ -27,18 +27,25 @@ LegameOffsetStira::LegameOffsetStira(TFinPrincipale &finestra)
         {Distanza, Entita, Lato, Finestre, Punti},
         {[this](Bersaglio *b, int x, int y, int pulsante) {
              const int cursore = comandi_->PassoMouse(x, y, pulsante, b);
-             finestra_.Comando->clear();
+             dopoPasso();
              return cursore;
          },
          [this](Bersaglio *b, int tasto, const QString &testo) {
              const int cursore = comandi_->PassoTastiera(tasto, testo, b);
-             finestra_.Comando->clear();
+             dopoPasso();
              return cursore;
          },
          [this](Bersaglio *b, int x, int y) { comandi_->Elastico(x, y, b); }});
 }
 
 LegameOffsetStira::~LegameOffsetStira() = default;
+
+void LegameOffsetStira::dopoPasso()
+{
+    // The windows of the stretch select without a regeneration: the counter shows them.
+    finestra_.AggiornaContatoreOggetti();
+    finestra_.Comando->clear();
+}
 
 void LegameOffsetStira::avvia(int codice)
 {

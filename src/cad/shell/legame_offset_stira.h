@@ -22,6 +22,7 @@ public:
 
 private:
     void avvia(int codice);
+    void dopoPasso();
 
     TFinPrincipale &finestra_;
     std::unique_ptr<ComandiOffsetStira> comandi_;
