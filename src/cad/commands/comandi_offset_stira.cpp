@@ -46,11 +46,7 @@ void ComandiOffsetStira::rigenera(Bersaglio *b)
 
 ServiziSelezione ComandiOffsetStira::servizi() const { return Servizi ? Servizi() : ServiziSelezione{}; }
 
-int ComandiOffsetStira::cursoreSnap() const
-{
-    return ctx_.Osnap.Modi != 0 ? kCursoreCroceOffset + std::clamp(ctx_.Osnap.DimensioneRicerca, 0, 2)
-                                : kCursoreCroceOffset;
-}
+int ComandiOffsetStira::cursoreSnap() const { return CursoreSnapComando(ctx_); }
 
 int ComandiOffsetStira::annulla(Bersaglio *b)
 {
@@ -71,11 +67,8 @@ int ComandiOffsetStira::annulla(Bersaglio *b)
 
 void ComandiOffsetStira::elasticoLinea(Bersaglio *b)
 {
-    if (!b)
-        return;
-    const DatiComando &c = ctx_.Comando;
-    DisegnaSegmento(*b, PennaInverti, tipo_linea::Continua, ctx_.LayerCorrente, 0, c.PuntoCursore.Est,
-                    c.PuntoCursore.Nord, c.PrimoPunto.Est, c.PrimoPunto.Nord);
+    if (b)
+        ElasticoLineaComando(*b);
 }
 
 void ComandiOffsetStira::rettangolo(Bersaglio *b)

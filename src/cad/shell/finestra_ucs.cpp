@@ -3,6 +3,7 @@
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
 #include "cad/base/numeri.h"
+#include "cad/commands/convenzioni_comandi.h"
 #include "cad/draw/annulla_comando.h"
 #include "cad/geometry/geometria_piana.h"
 #include "cad/selection/selezione.h"
@@ -314,16 +315,21 @@ int LegameUcs::fineScelta()
     return kCursoreCroce;
 }
 
+int LegameUcs::altroPulsante(int pulsante)
+{
+    // The right button cancels the pick and gives the window back as it was.
+    if (pulsante != 1)
+        return 0;
+    finestra_.Contesto().Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("- Annullato -")));
+    return fineScelta();
+}
+
 int LegameUcs::PassoRotazioneUcs(int x, int y, int pulsante, Bersaglio *b)
 {
     (void)b;
-    ContestoDisegno &ctx = finestra_.Contesto();
-    if (pulsante == 1) {
-        ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("- Annullato -")));
-        return fineScelta();
-    }
     if (pulsante != 0)
-        return 0;
+        return altroPulsante(pulsante);
+    ContestoDisegno &ctx = finestra_.Contesto();
     const double e = ctx.Vista.SchermoXAEst(x), n = ctx.Vista.SchermoYANord(y);
     const ServiziSelezione s = finestra_.Selezione ? finestra_.Selezione->ServiziAggiornati() : ServiziSelezione{};
     if (SelezionaEntitaPerModo(ctx, 1, 1, 1, e, n, 0, 0, QStringLiteral("LO"), QString(), false, s) > 0) {
@@ -344,16 +350,12 @@ int LegameUcs::PassoRotazioneUcs(int x, int y, int pulsante, Bersaglio *b)
 int LegameUcs::PassoOrigineUcs(int x, int y, int pulsante, Bersaglio *b)
 {
     (void)b;
-    ContestoDisegno &ctx = finestra_.Contesto();
-    if (pulsante == 1) {
-        ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("- Annullato -")));
-        return fineScelta();
-    }
     if (pulsante != 0)
-        return 0;
+        return altroPulsante(pulsante);
+    ContestoDisegno &ctx = finestra_.Contesto();
     const ImpostazioniCAD &imp = ctx.Impostazioni;
     double e = ctx.Vista.SchermoXAEst(x), n = ctx.Vista.SchermoYANord(y);
-    double q = imp.QuotaDefault + (imp.Ucs.Attivo ? imp.Ucs.zOrigine : 0);
+    double q = QuotaPredefinita(ctx);
     // No perpendicular: there is no point to start it from.
     if (const FunzioneOsnap osnap = OsnapFinestra(finestra_))
         osnap(-1, e, n, q, e, n);

@@ -73,6 +73,7 @@ public:
 private:
     void avviaScelta(int stato, const char *richiesta);
     int fineScelta();
+    int altroPulsante(int pulsante);
 
     TFinPrincipale &finestra_;
 };
