@@ -178,6 +178,11 @@ TEST(FinestraUcs, TheRotationIsPickedFromALineOrFromThePolylineSideUnderThePick)
         for (const auto &r : p.ctx->ListaEntita)
             EXPECT_EQ(r->Selezionato, 0);
     }
+    // In degrees the same side reads 90.
+    p.ctx->Impostazioni.Angoli.Fattore = std::numbers::pi / 180;
+    p.fin->SelRot->click();
+    p.clic(0, 2.5);
+    EXPECT_EQ(p.fin->edRot->text(), QStringLiteral("90.000"));
     // The right button gives the window back as it was.
     p.fin->edRot->setText(QStringLiteral("0.300"));
     p.fin->SelRot->click();
