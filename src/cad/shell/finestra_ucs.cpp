@@ -251,7 +251,7 @@ LegameUcs::LegameUcs(TFinPrincipale &finestra) : QObject(&finestra), finestra_(f
     };
     FinUcs->SelOrigClick = [this] { avviaScelta(kStatoOrigineUcs, "Selezionare il punto di origine"); };
     // The icon comes back with every regeneration while the system is on.
-    finestra.Disegno->DopoRigenerazione = [](Bersaglio &b) {
+    finestra.Disegno->Rigenerazione.Sopra = [](Bersaglio &b) {
         if (b.Ctx.Impostazioni.Ucs.Attivo)
             DisegnaIconaUcs(b);
     };

@@ -72,11 +72,7 @@ void VistaDisegno::Rigenera(bool ricostruisci)
 {
     if (Rigenerazione.Modo != rigenerazione::Registrazione)
         Rigenerazione.Modo = ctx_.Impostazioni.Rigenera == 0 ? rigenerazione::Diretta : rigenerazione::DaCache;
-    Disegna([this, ricostruisci](Bersaglio &b) {
-        RigeneraDisegno(b, ricostruisci);
-        if (DopoRigenerazione)
-            DopoRigenerazione(b);
-    });
+    Disegna([ricostruisci](Bersaglio &b) { RigeneraDisegno(b, ricostruisci); });
 }
 
 void VistaDisegno::paintEvent(QPaintEvent *)

@@ -27,8 +27,6 @@ public:
     // The same for a command step, answering what the step answers.
     int Passo(const std::function<int(Bersaglio &)> &passo);
     StatoRigenerazione Rigenerazione;
-    // Drawn over every regeneration (the axis icon of the user coordinate system).
-    std::function<void(Bersaglio &)> DopoRigenerazione;
 
     // The view of the window that draws the rubber bands of cancelled commands; null when none.
     static VistaDisegno *Attiva();

@@ -240,6 +240,11 @@ TEST(FinestraUcs, TheSwitchTakesTheCircleAndArcCommandsAwayAndShowsTheIcon)
     // The x axis along east from the origin, the y axis along north.
     EXPECT_TRUE(p.bianco(15, 10));
     EXPECT_TRUE(p.bianco(10, 15));
+    // A zoom regenerates through the view commands: the icon comes with it.
+    p.w->EseguiComando(102);
+    ASSERT_LT(p.ctx->Vista.ScalaVista, 0.0625);
+    EXPECT_TRUE(p.bianco(18, 10));
+    p.w->EseguiComando(106);
     ucs->trigger();
     EXPECT_FALSE(p.ctx->Impostazioni.Ucs.Attivo);
     EXPECT_EQ(p.ctx->Messaggi.ultima(), QStringLiteral("Modalità UCS disattivata"));
