@@ -276,3 +276,39 @@ TEST(Offset, UnderAUserSystemScaledByTwoTheDistanceIsInUserUnits)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Offset, TheCopyTakesTheLayerColourAndLineTypeOfItsSource)
+{
+    using namespace prova::offset;
+    for (const char16_t tipo : {e::Linea, e::Arco, e::Cerchio, e::Ellisse, e::Polilinea}) {
+        BancoOffset t;
+        int i = -1;
+        switch (tipo) {
+        case e::Linea: i = t.linea(0, 0, 10, 0, false); break;
+        case e::Arco: i = t.arco(0, 0, 5, 0, 2 * kPiT, false); break;
+        case e::Cerchio: i = t.cerchio(0, 0, 5, false); break;
+        case e::Ellisse: i = t.ellisse(0, 0, 10, 0, 0.5, 0, 2 * kPiT, false); break;
+        default: i = t.polilinea({{0, 0, 0}, {10, 0, 0}}, false); break;
+        }
+        const int ultimo = cad::UltimoRecordEntita(t.ctx.ListaEntita, i);
+        for (int k = i; k <= ultimo; ++k) {
+            t.ctx.ListaEntita[k]->Layer = 1;
+            t.ctx.ListaEntita[k]->Colore = 5;
+            t.ctx.ListaEntita[k]->TipoLinea = 2;
+        }
+        t.iniziaOffset(QStringLiteral("1"));
+        t.digitaOffset(tipo == e::Ellisse ? QStringLiteral("10,0") : QStringLiteral("5,0"));
+        t.digitaOffset(QStringLiteral("1"));
+        const auto teste = t.teste(tipo);
+        ASSERT_EQ(teste.size(), 2u) << char(tipo);
+        EXPECT_EQ(teste[1]->Layer, 1) << char(tipo);
+        EXPECT_EQ(teste[1]->Colore, 5) << char(tipo);
+        EXPECT_EQ(teste[1]->TipoLinea, 2) << char(tipo);
+        EXPECT_EQ(teste[1]->Top, QLatin1Char(' '));
+        EXPECT_EQ(teste[1]->Gruppo, 0);
+    }
+}
+
+}  // namespace
