@@ -264,7 +264,8 @@ LegameUcs::LegameUcs(TFinPrincipale &finestra) : QObject(&finestra), finestra_(f
              return finestra_.Contesto().Comando.Codice == kStatoRotazioneUcs ? PassoRotazioneUcs(x, y, pulsante, b)
                                                                               : PassoOrigineUcs(x, y, pulsante, b);
          },
-         {},
+         // Esc cancels the pick as the right button does.
+         [this](Bersaglio *, int tasto, const QString &) { return tasto == 27 ? altroPulsante(1) : 0; },
          {}});
 }
 

@@ -214,6 +214,13 @@ TEST(FinestraUcs, TheOriginPickSnapsAndIsTakenInWorldCoordinates)
     p.fin->SelOrigClick();
     p.clic(20, 20);
     EXPECT_EQ(p.fin->edOrigX->text(), QStringLiteral("20.0000"));
+    // Esc cancels the pick and gives the window back.
+    p.fin->SelOrigClick();
+    EXPECT_FALSE(p.fin->isVisible());
+    QTest::keyClick(p.w->Comando, Qt::Key_Escape);
+    EXPECT_EQ(p.ctx->Comando.Codice, 0);
+    EXPECT_TRUE(p.fin->isVisible());
+    EXPECT_EQ(p.fin->edOrigX->text(), QStringLiteral("20.0000"));
 }
 
 TEST(FinestraUcs, TheSwitchTakesTheCircleAndArcCommandsAwayAndShowsTheIcon)
