@@ -186,10 +186,9 @@ TEST_F(NuoveVociTest, AWholeProjectIsBuiltInTheWindowSavedAndReopenedWithTheSame
         Digita(v.cxDBButtonEditSUPERFICIE, QStringLiteral("20"));
         Digita(v.cxDBTextEditALTEZZA, QStringLiteral("2,7"));
         EXPECT_EQ(v.cxDBTextEditVOLUME->text(), QStringLiteral("54,00"));  // before any post
-        // The project has no floor yet: the picker shows the archive's.
-        QuandoAppare<TSelezionaStruttureForm>([](TSelezionaStruttureForm &p) {
-            EXPECT_EQ(p.ListaSTRUTTURE->count(), 0);
-            p.CheckBoxARCHIVIO->setChecked(true);
+        // The project has no floor yet: the picker shows the archive's by itself.
+        QuandoAppare<TSelezionaStrutturePareteForm>([](TSelezionaStrutturePareteForm &p) {
+            EXPECT_TRUE(p.cxCheckBoxSTRUTTUREFROMARCHIVIO->isChecked());
             ASSERT_TRUE(p.Scegli(QStringLiteral("SOL.900")));
             p.ButtonOKClick();
         });
