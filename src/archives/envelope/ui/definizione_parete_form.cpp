@@ -6,6 +6,7 @@
 #include "archives/envelope/ui/wizard_pt_form.h"
 #include "common/field_display.h"
 #include "common/messages.h"
+#include "common/number_text.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "platform/db/query.h"
@@ -196,6 +197,7 @@ TDefinizionePareteForm::TDefinizionePareteForm(Pratica *pratica, QWidget *parent
     sorgente_ = new ui::DataSource(nullptr, this);
     cxGridALTRESTRUTTURE = new ui::DbGrid;
     cxGridALTRESTRUTTURE->setObjectName(QStringLiteral("cxGridALTRESTRUTTUREDBTableView1"));
+    cxGridALTRESTRUTTURE->setSource(sorgente_);
     ui::Column tipo;
     tipo.field = QStringLiteral("TIPO");
     tipo.caption = QString();
@@ -231,6 +233,11 @@ TDefinizionePareteForm::TDefinizionePareteForm(Pratica *pratica, QWidget *parent
     });
     cxGridALTRESTRUTTURE->setEmptyText(kGrigliaChiusa);
     lg->addWidget(cxGridALTRESTRUTTURE);
+    LabelSUPERFICIENETTA = new QLabel;
+    LabelSUPERFICIENETTA->setAlignment(Qt::AlignRight);
+    lg->addWidget(LabelSUPERFICIENETTA);
+    connect(sorgente_, &ui::DataSource::dataChanged, this, &TDefinizionePareteForm::MostraSuperficieNetta);
+    connect(sorgente_, &ui::DataSource::stateChanged, this, &TDefinizionePareteForm::MostraSuperficieNetta);
     layout->addWidget(gruppo, 1);
     connect(cxGridALTRESTRUTTURE, &QAbstractItemView::doubleClicked, this, [this] { Esegui([this] { InserisciStrutture(true); }); });
     new DoppioClick(cxGridALTRESTRUTTURE->viewport(), [this] {
@@ -446,6 +453,20 @@ void TDefinizionePareteForm::AbilitaControlli()
     LabelTILT->setEnabled(inclinato);
     cxSpinEditTILT->setEnabled(inclinato);
     ButtonOK->setEnabled(Elemento().Confermabile());
+    MostraSuperficieNetta();
+}
+
+void TDefinizionePareteForm::MostraSuperficieNetta()
+{
+    if (!LabelSUPERFICIENETTA || !altre_ || !altre_->tabella().active()) {
+        if (LabelSUPERFICIENETTA)
+            LabelSUPERFICIENETTA->clear();
+        return;
+    }
+    if (altre_->tabella().editing())
+        return;  // a size being typed: shown once it is posted
+    LabelSUPERFICIENETTA->setText(QStringLiteral("Superficie netta della struttura principale: %1 m²")
+                                      .arg(FormattaNumero(AreaNettaComposto(Elemento(), altre_->tabella()), 2)));
 }
 
 void TDefinizionePareteForm::ScegliStrutturaPrincipale()

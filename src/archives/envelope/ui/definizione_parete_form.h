@@ -52,6 +52,7 @@ public:
     QCheckBox *cxCheckBoxCONFINACONZONA = nullptr, *cxCheckBoxESCLUDIDAVERIFICHE = nullptr, *cxCheckBoxFACCIATAVENTILATA = nullptr;
     QDoubleSpinBox *cxSpinEditLUNGHEZZA = nullptr, *cxSpinEditALTEZZA = nullptr, *cxSpinEditSUPERFICIE = nullptr;
     QLabel *LabelORIENTAMENTO = nullptr, *LabelZONA = nullptr;
+    QLabel *LabelSUPERFICIENETTA = nullptr;  // gross area less the openings, both pages
     // floor page
     QLineEdit *cxButtonEditSOLAIOSTRUTTURAMAINTEXT = nullptr, *cxTextEditSOLAIOSTRUTTURAMAINCODICE = nullptr;
     QDoubleSpinBox *cxSpinEditSOLAIOSUPERFICIE = nullptr;
@@ -89,6 +90,7 @@ private:
     void RiempiZone();
     void MostraStrutturaPrincipale(const QString &codice, const QString &descrizione);
     void AggiornaMenu();
+    void MostraSuperficieNetta();
     void Esegui(const std::function<void()> &azione);
 
     std::unique_ptr<TabellaLavoro> altre_;

@@ -146,6 +146,8 @@ TEST_F(CompostoFormTest, AWallWithAnArchiveWindowIsWrittenAndReopensAsItWas)
     f.InserisciStrutture(false);
     db::Table &altre = f.AltreStrutture();
     ASSERT_EQ(altre.recordCount(), 2);  // the window and its perimeter bridge
+    EXPECT_EQ(f.cxGridALTRESTRUTTURE->model()->rowCount(), 2);
+    EXPECT_EQ(f.LabelSUPERFICIENETTA->text(), QStringLiteral("Superficie netta della struttura principale: 13,32 m²"));
     altre.first();
     EXPECT_DOUBLE_EQ(altre.field(QStringLiteral("LUNGHEZZA")).asDouble(), 1.2);
     altre.next();
