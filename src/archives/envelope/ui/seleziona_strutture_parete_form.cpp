@@ -361,7 +361,7 @@ void TSelezionaStrutturePareteForm::AggiornaDettaglio()
     if (pagina == kVerticali || pagina == kOrizzontali) {
         righe << QStringLiteral("Trasmittanza: %1 W/m² K").arg(Numero(tabella_, "TRASMITTANZA", 3))
               << QStringLiteral("Spessore: %1 mm").arg(Numero(tabella_, "SPESSORE", 0));
-        if (tabella_.field(QStringLiteral("STRUTTURACALCOLATA")).asBool()) {
+        if (tabella_.field(QStringLiteral("STRUTTURACALCOLATA")).asBool() || modo.lSelezionaStrato) {
             const db::DatabasePtr cartella = tabella_.database();
             const QString strati = QStringLiteral("STRATI") + tabella_.tableName();
             if (cartella->tableExists(strati)) {
@@ -434,7 +434,8 @@ void TSelezionaStrutturePareteForm::ButtonOKClick()
     if (!ButtonOK->isEnabled())
         return;  // a category, or nothing focused
     if (modo.lOrizzontaliEVerticali) {
-        cResult = TogliZeriDecimali(FormattaNumero(tabella_.field(QStringLiteral("RESISTENZA")).asDouble(), 3));
+        // without grouping: the callers read it back as a number
+        cResult = FormattaNumero(tabella_.field(QStringLiteral("RESISTENZA")).asDouble(), 4, 15).remove(u'.');
         accept();
         return;
     }
@@ -464,4 +465,12 @@ QString ApriSelezionaStruttureParete(const QString &cartella, const ModoSelezion
         return form.cResult;
     }
     return form.cResult;
+}
+
+QString ApriSelezionaStrutturaIncasso(const QString &cartellaLavoro, bool conStrato, QWidget *parent)
+{
+    ModoSelezioneStruttureParete modo;
+    modo.lStrutturaPrincipale = true;
+    (conStrato ? modo.lSelezionaStrato : modo.lOrizzontaliEVerticali) = true;
+    return ApriSelezionaStruttureParete(cartellaLavoro, modo, parent);
 }

@@ -85,3 +85,9 @@ private:
 // also when an error leaves it.
 QString ApriSelezionaStruttureParete(const QString &cartella, const ModoSelezioneStruttureParete &modo,
                                      QWidget *parent = nullptr);
+
+// The wall or floor of the project around an embedded pipe or panel ("Selezione della muratura o
+// solaio di incasso"): its thermal resistance as text ("0,85"), or with `conStrato` the kind digit
+// ("3" vertical, "5" horizontal), CODICE, a tab, DESCRIZIONEBREVE, a tab and the chosen layer's
+// IDUNICO; empty when cancelled.
+QString ApriSelezionaStrutturaIncasso(const QString &cartellaLavoro, bool conStrato, QWidget *parent = nullptr);

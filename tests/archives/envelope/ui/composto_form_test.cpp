@@ -174,4 +174,38 @@ TEST_F(CompostoFormTest, AWallWithAnArchiveWindowIsWrittenAndReopensAsItWas)
     EXPECT_TRUE(g.ButtonOK->isEnabled());
 }
 
+TEST_F(CompostoFormTest, AnEmbeddingWallAnswersItsResistanceOrOneOfItsLayers)
+{
+    const qint64 muro = AggiungiRigaProva(progetto, QStringLiteral("STRUTTUREH"),
+                                          {{"TIPO", 1}, {"PADRE", 0}, {"CODICE", "SOL.010"}, {"DESCRIZIONEBREVE", "Massetto radiante"},
+                                           {"RESISTENZA", 1234.5}});
+    qint64 strati[2] = {};
+    for (int i = 0; i < 2; ++i)
+        strati[i] = AggiungiRigaProva(progetto, QStringLiteral("STRATISTRUTTUREH"),
+                                      {{"IDUNICOSTRUTTURA", muro}, {"ORDINE", i}, {"CODICESTRATO", "MAT.001"}, {"SPESSORE", 50}});
+    ModoSelezioneStruttureParete resistenza = Principale();
+    resistenza.lOrizzontaliEVerticali = true;
+    ModoSelezioneStruttureParete strato = Principale();
+    strato.lSelezionaStrato = true;
+    for (const auto &modo : {resistenza, strato}) {
+        TSelezionaStrutturePareteForm f(pratica->cArchivioPath, modo);
+        f.show();
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Selezione della muratura o solaio di incasso"));
+        EXPECT_TRUE(f.PageControlSTRUTTURE->isTabVisible(0));
+        EXPECT_TRUE(f.PageControlSTRUTTURE->isTabVisible(2));
+        EXPECT_FALSE(f.PageControlSTRUTTURE->isTabVisible(1));
+        EXPECT_TRUE(f.cxCheckBoxSTRUTTUREFROMARCHIVIO->isChecked());  // the project has no wall
+        f.ApriPagina(2);
+        f.cxCheckBoxSTRUTTUREFROMARCHIVIO->setChecked(false);  // it has floors
+        EXPECT_FALSE(f.cxCheckBoxSTRUTTUREFROMARCHIVIO->isChecked());
+        ASSERT_TRUE(f.Scegli(QStringLiteral("SOL.010")));
+        if (modo.lSelezionaStrato)
+            ASSERT_TRUE(f.ScegliStrato(strati[1]));
+        f.ButtonOKClick();
+        // no grouping in the resistance: its readers take it back as a number
+        EXPECT_EQ(f.cResult, modo.lSelezionaStrato ? QStringLiteral("5SOL.010\tMassetto radiante\t") + QString::number(strati[1])
+                                                   : QStringLiteral("1234,5000"));
+    }
+}
+
 } // namespace
