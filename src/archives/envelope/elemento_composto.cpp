@@ -221,16 +221,24 @@ bool DuplicaStrutturaAltreStrutture(db::Table &altre, const db::DatabasePtr &pro
     const QString nuovo = CodiceCopiaStruttura(base, [&](const QString &c) {
         return (conTabella && progettoTab.lookup(kCodiceAltre, c, kCodiceAltre).has_value()) || griglia.lookup(kCodiceAltre, c, kCodiceAltre).has_value();
     });
+    CopiaRigaAltreStrutture(altre, [&](db::Table &copia) {
+        copia.field(QStringLiteral("CODICEORIGINALE")).setString(base);
+        copia.field(kCodiceAltre).setString(nuovo);
+    });
+    return true;
+}
+
+void CopiaRigaAltreStrutture(db::Table &altre, const std::function<void(db::Table &)> &primaDelPost)
+{
     std::vector<QVariant> valori;
     for (int i = 0; i < altre.fieldCount(); ++i)
         valori.push_back(altre.field(i).value());
     altre.append();
     for (int i = 0; i < altre.fieldCount(); ++i)
         altre.field(i).setValue(valori[size_t(i)]);
-    altre.field(QStringLiteral("CODICEORIGINALE")).setString(base);
-    altre.field(kCodiceAltre).setString(nuovo);
+    if (primaDelPost)
+        primaDelPost(altre);
     altre.post();
-    return true;
 }
 
 bool LunghezzaModificabile(const QString &codice)

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 class Pratica;
@@ -83,6 +84,9 @@ int AggiungiPontiPersonaliAltreStrutture(db::Table &altre, const db::DatabasePtr
 // table holds ("STR.012.A" .. "STR.012.Z", then "STR.012.A.A"), CODICEORIGINALE the base.
 // False on an empty table or a bridge row.
 bool DuplicaStrutturaAltreStrutture(db::Table &altre, const db::DatabasePtr &progetto);
+// "Duplica elemento": an exact copy of the current row appended, `primaDelPost` (when given) on
+// it before its post.
+void CopiaRigaAltreStrutture(db::Table &altre, const std::function<void(db::Table &copia)> &primaDelPost = {});
 
 // Which cells of the grid can be typed in: "L" and "H" of structures and windows, only "L" of
 // a bridge.

@@ -154,6 +154,39 @@ TEST_F(CompostoTest, AWallWithAWindowAndABridgeGivesTheNetAreaItsFormulaAndTheRo
     EXPECT_EQ(Conta(QStringLiteral("PONTITERMICI WHERE CODICE = 'PTR.190'")), 1);
 }
 
+TEST_F(CompostoTest, AFloorWithASkylightTakesItsKindTiltAndTheMainRowsExposure)
+{
+    StrutturaArchivio("STRUTTUREH", "SOL.900", 1);
+    AggiungiRigaProva(archivio, QStringLiteral("INFISSI"), {{"TIPO", 1}, {"PADRE", 0}, {"CODICE", "INF.901"}});
+    ElementoComposto solaio;
+    solaio.orizzontale = true;
+    solaio.codice = QStringLiteral("SOL.900");
+    solaio.superficie = 20;
+    solaio.tipoSolaio = QStringLiteral("4");
+    solaio.tilt = 30;
+    solaio.assorbimento = 0.6;
+    parete = solaio;
+    Altra({{"TIPO", 5}, {"CODICE", "INF.901"}, {"LUNGHEZZA", 1}, {"ALTEZZA", 1.5}});
+    Scrivi();
+    db::Table main, lucernario;
+    Elemento(main, "SOL.900");
+    EXPECT_EQ(main.field("TIPO").asInteger(), 4);
+    EXPECT_DOUBLE_EQ(main.field("DIMENSIONE").asDouble(), 18.5);
+    EXPECT_EQ(main.field("DIMENSIONEFORMULA").asString(), QStringLiteral("(20) - ((1*1,5))"));
+    EXPECT_DOUBLE_EQ(main.field("LUNGHEZZAPARETECOMPLESSA").asDouble(), 20);
+    EXPECT_EQ(main.field("TIPOSOLAIO").asString(), QStringLiteral("4"));
+    EXPECT_EQ(main.field("TILT").asInteger(), 30);
+    EXPECT_DOUBLE_EQ(main.field("COEFFICIENTEASSORBIMENTOSOLARE").asDouble(), 0.6);
+    EXPECT_DOUBLE_EQ(main.field("COEFFICIENTEESPOSIZIONE").asDouble(), 1);
+    EXPECT_EQ(main.field("DESCRIZIONE").asString(), QStringLiteral("Solaio"));
+    Elemento(lucernario, "INF.901");
+    EXPECT_EQ(lucernario.field("TILT").asInteger(), 30);
+    EXPECT_TRUE(lucernario.field("ORIENTAMENTO").asString().isEmpty());
+    EXPECT_DOUBLE_EQ(lucernario.field("COEFFICIENTEESPOSIZIONE").asDouble(), 1);  // as the floor, not 0
+    EXPECT_EQ(Conta(QStringLiteral("STRUTTUREH WHERE CODICE = 'SOL.900'")), 1);
+    EXPECT_EQ(Conta(QStringLiteral("STRATISTRUTTUREH")), 1);
+}
+
 TEST_F(CompostoTest, OpeningsLargerThanTheWallLeaveNoAreaAndNoAbsorptionBecomesThreeTenths)
 {
     Altra({{"TIPO", 3}, {"CODICE", "STR.901"}, {"TIPOLOGIA", "Muratura"}, {"LUNGHEZZA", 6}, {"ALTEZZA", 3}});
@@ -256,6 +289,15 @@ TEST_F(CompostoTest, ADuplicatedStructureIsCreatedWithItsLayersUnderItsNewCode)
     EXPECT_EQ(t.field("DESCRIZIONE").asString(), QStringLiteral("Muro"));
     ASSERT_TRUE(DuplicaStrutturaAltreStrutture(t, progetto));  // from the copy: the same base again
     EXPECT_EQ(t.field("CODICE").asString(), QStringLiteral("STR.012.D"));
+    {
+        // every letter taken: the code goes on with ".A.A"
+        TabellaLavoro tutte(QStringLiteral("ALTRESTRUTTUREPIENE"), CampiAltreStrutture());
+        for (char c = 'A'; c <= 'Z'; ++c)
+            AggiungiRigaProva(tutte.tabella(), {{"TIPO", 3}, {"CODICE", QStringLiteral("STR.020.") + QLatin1Char(c)}});
+        tutte.tabella().first();
+        ASSERT_TRUE(DuplicaStrutturaAltreStrutture(tutte.tabella(), progetto));
+        EXPECT_EQ(tutte.tabella().field("CODICE").asString(), QStringLiteral("STR.020.A.A"));
+    }
 
     // neither the original nor its copy is in the project: the original comes from the archive
     StrutturaArchivio("STRUTTUREV", "STR.012", 2);

@@ -1,6 +1,7 @@
 #include "archives/envelope/ui/definizione_parete_form.h"
 
 #include "archives/envelope/scrivi_elemento_composto.h"
+#include "archives/envelope/ui/filtro_eventi.h"
 #include "archives/envelope/ui/seleziona_strutture_parete_form.h"
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
 #include "archives/envelope/ui/wizard_pt_form.h"
@@ -80,22 +81,6 @@ QDoubleSpinBox *Misura(double massimo, const QString &unita)
     return s;
 }
 
-class DoppioClick : public QObject {
-public:
-    DoppioClick(QWidget *w, std::function<void()> azione) : QObject(w), azione_(std::move(azione)) { w->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            azione_();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> azione_;
-};
-
 } // namespace
 
 TDefinizionePareteForm::TDefinizionePareteForm(Pratica *pratica, QWidget *parent) : QDialog(parent), fPraticaForm(pratica)
@@ -114,9 +99,11 @@ TDefinizionePareteForm::TDefinizionePareteForm(Pratica *pratica, QWidget *parent
         QAction *puntini = testo->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
         puntini->setToolTip(QStringLiteral("Seleziona la struttura principale"));
         connect(puntini, &QAction::triggered, this, [this] { Esegui([this] { ScegliStrutturaPrincipale(); }); });
-        new DoppioClick(testo, [this, testo] {
-            if (testo->text() == kTestoSenzaPrincipale)
-                Esegui([this] { ScegliStrutturaPrincipale(); });
+        new FiltroEventi(testo, [this, testo](QEvent *e) {
+            if (e->type() != QEvent::MouseButtonDblClick || testo->text() != kTestoSenzaPrincipale)
+                return false;
+            Esegui([this] { ScegliStrutturaPrincipale(); });
+            return true;
         });
         codice = new QLineEdit;
         codice->setEnabled(false);
@@ -240,9 +227,11 @@ TDefinizionePareteForm::TDefinizionePareteForm(Pratica *pratica, QWidget *parent
     connect(sorgente_, &ui::DataSource::stateChanged, this, &TDefinizionePareteForm::MostraSuperficieNetta);
     layout->addWidget(gruppo, 1);
     connect(cxGridALTRESTRUTTURE, &QAbstractItemView::doubleClicked, this, [this] { Esegui([this] { InserisciStrutture(true); }); });
-    new DoppioClick(cxGridALTRESTRUTTURE->viewport(), [this] {
-        if (AltreStrutture().active() && AltreStrutture().isEmpty())
-            Esegui([this] { InserisciStrutture(true); });
+    new FiltroEventi(cxGridALTRESTRUTTURE->viewport(), [this](QEvent *e) {
+        if (e->type() != QEvent::MouseButtonDblClick || !AltreStrutture().active() || !AltreStrutture().isEmpty())
+            return false;
+        Esegui([this] { InserisciStrutture(true); });
+        return true;
     });
 
     PopupMenuGRID = new ui::PopupMenu(this);
@@ -526,13 +515,7 @@ void TDefinizionePareteForm::DuplicaElemento()
     if (altre.isEmpty())
         return;
     PostaSeInModifica(altre);
-    std::vector<QVariant> valori;
-    for (int i = 0; i < altre.fieldCount(); ++i)
-        valori.push_back(altre.field(i).value());
-    altre.append();
-    for (int i = 0; i < altre.fieldCount(); ++i)
-        altre.field(i).setValue(valori[size_t(i)]);
-    altre.post();
+    CopiaRigaAltreStrutture(altre);
 }
 
 void TDefinizionePareteForm::DuplicaStruttura()

@@ -1,6 +1,7 @@
 #include "archives/envelope/ui/seleziona_strutture_parete_form.h"
 
 #include "archives/envelope/risposta_strutture.h"
+#include "archives/envelope/ui/filtro_eventi.h"
 #include "archives/envelope/ui/immagini_archivio.h"
 #include "common/field_display.h"
 #include "common/number_text.h"
@@ -61,25 +62,6 @@ QString DescrizioneStrato(const db::DatabasePtr &cartella, const QString &codice
     const auto v = t.lookup(QStringLiteral("CODICE"), codice, QStringLiteral("DESCRIZIONEESTESA"));
     return v ? v->toString() : QString();
 }
-
-class FiltroSpazio : public QObject {
-public:
-    FiltroSpazio(QObject *oggetto, std::function<void()> azione) : QObject(oggetto), azione_(std::move(azione))
-    {
-        oggetto->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Space) {
-            azione_();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> azione_;
-};
 
 } // namespace
 
@@ -173,9 +155,11 @@ TSelezionaStrutturePareteForm::TSelezionaStrutturePareteForm(const QString &cart
         else
             ButtonOKClick();
     });
-    new FiltroSpazio(cxDBTreeListSTRUTTURA, [this] {
-        if (SceltaMultipla())
-            CommutaSelezione();
+    new FiltroEventi(cxDBTreeListSTRUTTURA, [this](QEvent *e) {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(e)->key() != Qt::Key_Space || !SceltaMultipla())
+            return false;
+        CommutaSelezione();
+        return true;
     });
     connect(ButtonOK, &QPushButton::clicked, this, &TSelezionaStrutturePareteForm::ButtonOKClick);
     connect(ButtonANNULLA, &QPushButton::clicked, this, [this] {
