@@ -15,7 +15,7 @@ const QString kLunghezzaAltre = QStringLiteral("LUNGHEZZA");
 const QString kAltezzaAltre = QStringLiteral("ALTEZZA");
 
 // The extended description of the code in the project's table of its kind; empty when missing.
-QString DescrizioneEstesa(const db::DatabasePtr &progetto, int tipo, const QString &codice)
+QString DescrizioneEstesaComposto(const db::DatabasePtr &progetto, int tipo, const QString &codice)
 {
     const QString tabella = TabellaStrutture(tipo);
     if (tabella.isEmpty() || !progetto->tableExists(tabella))
@@ -27,7 +27,7 @@ QString DescrizioneEstesa(const db::DatabasePtr &progetto, int tipo, const QStri
 }
 
 // The fields the work table shares with ELEMENTI and takes over by name when a composite is read.
-const char *const kCampiComuni[] = {
+const char *const kCampiComuniAltre[] = {
     "COEFFICIENTEASSORBIMENTOSOLARE", "PONTITERMICIPERC", "TERRENOASSET", "FATTOREOMBREGGIATURA", "OSTRUZIONIESTERNE",
     "AGGETTIORIZZONTALI", "AGGETTIVERTICALI", "IDFATTORETENDAGGI", "FATTORETENDAGGI", "OSTRUZIONIESTERNE_H",
     "OSTRUZIONIESTERNE_D", "AGGETTIORIZZONTALI_H", "AGGETTIORIZZONTALI_D", "AGGETTIVERTICALI_H", "AGGETTIVERTICALI_D",
@@ -101,7 +101,7 @@ ModificaComposto LeggiElementoComposto(const db::DatabasePtr &progetto, qint64 i
         ++m.righeLette;
         const QString codice = r.field(QStringLiteral("CODICESTRUTTURA")).asString();
         const int tipo = int(r.field(kTipoAltre).asInteger());
-        const QString descrizione = DescrizioneEstesa(progetto, tipo, codice);
+        const QString descrizione = DescrizioneEstesaComposto(progetto, tipo, codice);
         if (r.field(QStringLiteral("ISMAINSTRU")).asBool()) {
             m.ordineMain = r.field(QStringLiteral("ORDINE")).asInteger();
             PaginaComposto &p = e.orizzontale ? e.solaio : e.parete;
@@ -148,7 +148,7 @@ ModificaComposto LeggiElementoComposto(const db::DatabasePtr &progetto, qint64 i
         if (tipoCodice == 6)
             for (const char *u : {"TRASMITTANZAU1", "TRASMITTANZAU2"})
                 altre.field(QLatin1String(u)).setValue(r.field(QLatin1String(u)).value());
-        for (const char *campo : kCampiComuni)
+        for (const char *campo : kCampiComuniAltre)
             altre.field(QLatin1String(campo)).setValue(r.field(QLatin1String(campo)).value());
         altre.post();
     }
@@ -271,7 +271,7 @@ void PerOgniApertura(db::Table &altre, F &&azione)
             azione(t.field(kLunghezzaAltre).asDouble(), t.field(kAltezzaAltre).asDouble());
 }
 
-double AreaLorda(const ElementoComposto &e) { return e.orizzontale ? e.superficie : e.lunghezza * e.altezza; }
+double AreaLordaComposto(const ElementoComposto &e) { return e.orizzontale ? e.superficie : e.lunghezza * e.altezza; }
 
 } // namespace
 
@@ -279,7 +279,7 @@ double AreaNettaComposto(const ElementoComposto &e, db::Table &altre)
 {
     double aperture = 0;
     PerOgniApertura(altre, [&](double l, double h) { aperture += l * h; });
-    return std::max(0.0, AreaLorda(e) - aperture);
+    return std::max(0.0, AreaLordaComposto(e) - aperture);
 }
 
 QString FormulaAreaComposto(const ElementoComposto &e, db::Table &altre)

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kFineRiga = QStringLiteral("\r\n");
+const QString kFineRigaScelta = QStringLiteral("\r\n");
 
 bool HaCampoScelta(const db::Database &cartella, const QString &tabella, const QString &campo)
 {
@@ -14,7 +14,7 @@ bool HaCampoScelta(const db::Database &cartella, const QString &tabella, const Q
     return forma && forma->index.contains(campo.toUpper());
 }
 
-QString TestoTrasmittanza(double valore) { return TogliZeriDecimali(FormattaNumero(valore, 4)); }
+QString TestoTrasmittanzaScelta(double valore) { return TogliZeriDecimali(FormattaNumero(valore, 4)); }
 
 // One row of the folder's table by CODICE: its description and transmittance; nothing when the
 // code is empty or missing.
@@ -46,7 +46,7 @@ void TrasmittanzaScelta(RigaSceltaStrutture &riga, bool conTrasmittanza, double 
 {
     riga.conTrasmittanza = conTrasmittanza;
     if (conTrasmittanza)
-        riga.trasmittanza = TestoTrasmittanza(valore);
+        riga.trasmittanza = TestoTrasmittanzaScelta(valore);
 }
 
 // The ticked rows of a table, in the order of their keys.
@@ -126,7 +126,7 @@ QString ScriviRigaSceltaStrutture(const RigaSceltaStrutture &r)
         t += u'|' + r.misura1 + u'|' + r.misura2;
     if (r.conTrasmittanza)
         t += u'%' + r.trasmittanza;
-    return t + kFineRiga;
+    return t + kFineRigaScelta;
 }
 
 QString ScriviSceltaStrutture(const QList<RigaSceltaStrutture> &righe)
@@ -142,7 +142,7 @@ QList<RigaSceltaStrutture> LeggiSceltaStrutture(const QString &risposta)
     QList<RigaSceltaStrutture> righe;
     if (!risposta.contains(u'\t'))
         return righe;
-    for (QString linea : risposta.split(kFineRiga, Qt::SkipEmptyParts)) {
+    for (QString linea : risposta.split(kFineRigaScelta, Qt::SkipEmptyParts)) {
         const qsizetype tab = linea.indexOf(u'\t');
         if (linea.isEmpty() || tab < 1)
             continue;

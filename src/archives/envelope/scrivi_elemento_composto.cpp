@@ -14,7 +14,7 @@ const QString kCodiceScritto = QStringLiteral("CODICE");
 const QString kIdUnicoScritto = QStringLiteral("IDUNICO");
 
 // One ELEMENTI row of the composite, as AppendiElementoComposto receives it.
-struct RigaComposto {
+struct RigaElementoComposto {
     QString codice;
     double lunghezza = 0, altezza = 0, area = 0, assorbimento = 0;
     QString formula, descrizione, pontiTermiciPerc, terrenoAsset;
@@ -71,7 +71,7 @@ void FormulaPonteArchivio(db::Table &elementi, const db::DatabasePtr &archivio, 
         }
 }
 
-void AppendiElementoComposto(db::Table &elementi, const ContestoScrittura &c, const RigaComposto &r)
+void AppendiElementoComposto(db::Table &elementi, const ContestoScrittura &c, const RigaElementoComposto &r)
 {
     const ElementoComposto &e = *c.elemento;
     const int tipo = TipoDaCodiceComposto(r.codice);
@@ -149,9 +149,9 @@ void AggiungiCodice(QStringList &lista, const QString &codice)
         lista << codice;
 }
 
-class TabelleProgetto {
+class TabelleComposto {
 public:
-    explicit TabelleProgetto(const db::DatabasePtr &progetto)
+    explicit TabelleComposto(const db::DatabasePtr &progetto)
     {
         for (const char *nome : {"STRUTTUREV", "STRUTTUREH", "INFISSI", "PONTITERMICI"}) {
             auto t = std::make_unique<db::Table>(progetto, QLatin1String(nome));
@@ -166,7 +166,7 @@ private:
     std::vector<std::unique_ptr<db::Table>> tabelle_;
 };
 
-struct Importazioni {
+struct ImportazioniComposto {
     QStringList verticali, orizzontali, infissi, ponti;
     std::vector<std::pair<QString, QString>> duplicati[3];  // vertical, horizontal, windows: new code, original
 
@@ -175,7 +175,7 @@ struct Importazioni {
 
 // The archive's rows of those codes appended to the project's table: every same-named field but
 // the key, at the root, ORDINE its new key; `dopo` on each archive row copied.
-void CopiaDaArchivio(const db::DatabasePtr &archivio, const QString &tabella, const QStringList &codici,
+void CopiaDaArchivioComposto(const db::DatabasePtr &archivio, const QString &tabella, const QStringList &codici,
                      const std::function<void(db::Table &origine)> &copia)
 {
     if (codici.isEmpty() || !archivio || !archivio->tableExists(tabella))
@@ -187,7 +187,7 @@ void CopiaDaArchivio(const db::DatabasePtr &archivio, const QString &tabella, co
             copia(origine);
 }
 
-double ValoreProgetto(const db::DatabasePtr &progetto, const QString &sql, qint64 chiave, double mancante)
+double ValoreProgettoComposto(const db::DatabasePtr &progetto, const QString &sql, qint64 chiave, double mancante)
 {
     db::Query q(progetto, sql);
     if (sql.contains(u'?'))
@@ -228,7 +228,7 @@ EsitoElementoComposto ScriviElementoComposto(Pratica &pratica, const ElementoCom
             c.idParete = m.idParete;
             c.ordine = m.ordineMain;
         } else {
-            c.idParete = qint64(ValoreProgetto(progetto, QStringLiteral("SELECT MAX(IDPARETE) FROM ELEMENTI"), 0, 0)) + 1;
+            c.idParete = qint64(ValoreProgettoComposto(progetto, QStringLiteral("SELECT MAX(IDPARETE) FROM ELEMENTI"), 0, 0)) + 1;
             esito.struttureInPiu = griglia.recordCount() + 1;
         }
         esito.idParete = c.idParete;
@@ -244,10 +244,10 @@ EsitoElementoComposto ScriviElementoComposto(Pratica &pratica, const ElementoCom
             elementi.field(QStringLiteral("ORDINE")).setInteger(c.ordine < 0 ? id : c.ordine++);
             elementi.post();
         };
-        TabelleProgetto tabelle(progetto);
-        Importazioni importa;
+        TabelleComposto tabelle(progetto);
+        ImportazioniComposto importa;
 
-        RigaComposto main;
+        RigaElementoComposto main;
         main.codice = e.codice.trimmed();
         main.principale = true;
         main.lunghezza = e.orizzontale ? e.superficie : e.lunghezza;
@@ -275,7 +275,7 @@ EsitoElementoComposto ScriviElementoComposto(Pratica &pratica, const ElementoCom
             AggiungiCodice(importa.Lista(tipoMain), main.codice);
 
         for (griglia.first(); !griglia.eof(); griglia.next()) {
-            RigaComposto r;
+            RigaElementoComposto r;
             r.codice = griglia.field(kCodiceScritto).asString().trimmed();
             r.lunghezza = griglia.field(QStringLiteral("LUNGHEZZA")).asDouble();
             r.altezza = griglia.field(QStringLiteral("ALTEZZA")).asDouble();
@@ -315,7 +315,7 @@ EsitoElementoComposto ScriviElementoComposto(Pratica &pratica, const ElementoCom
         }
 
         // Window types, with the opaque panels they name.
-        CopiaDaArchivio(archivio, QStringLiteral("INFISSI"), importa.infissi, [&](db::Table &origine) {
+        CopiaDaArchivioComposto(archivio, QStringLiteral("INFISSI"), importa.infissi, [&](db::Table &origine) {
             CopiaRecordArchivioInProgetto(origine, tabelle.Di(5));
             QStringList pannelli{origine.field(QStringLiteral("CODICEPANNELLOOPACO")).asString()};
             if (origine.field(QStringLiteral("INFISSODOPPIO")).asBool())
@@ -327,17 +327,17 @@ EsitoElementoComposto ScriviElementoComposto(Pratica &pratica, const ElementoCom
 
         CondizioniStrutturaProgetto condizioni;
         condizioni.adduttanzaEsterna = pratica.nAdduttanzaExtStrutture;
-        condizioni.temperaturaInterna = ValoreProgetto(
+        condizioni.temperaturaInterna = ValoreProgettoComposto(
             progetto,
             QStringLiteral("SELECT Z.TEMPERATURAINTERNA FROM EDIFICIO V JOIN EDIFICIO Z ON Z.IDUNICO = V.PADRE WHERE V.IDUNICO = ?"),
             vano, 20.0);
-        condizioni.temperaturaEsterna = ValoreProgetto(progetto, QStringLiteral("SELECT TEMPERATURA FROM DATI"), 0, 0);
+        condizioni.temperaturaEsterna = ValoreProgettoComposto(progetto, QStringLiteral("SELECT TEMPERATURA FROM DATI"), 0, 0);
 
-        CopiaDaArchivio(archivio, QStringLiteral("PONTITERMICI"), importa.ponti,
+        CopiaDaArchivioComposto(archivio, QStringLiteral("PONTITERMICI"), importa.ponti,
                         [&](db::Table &origine) { CopiaRecordArchivioInProgetto(origine, tabelle.Di(6)); });
-        CopiaDaArchivio(archivio, QStringLiteral("STRUTTUREV"), importa.verticali,
+        CopiaDaArchivioComposto(archivio, QStringLiteral("STRUTTUREV"), importa.verticali,
                         [&](db::Table &origine) { CopiaStrutturaInProgetto(origine, progetto, condizioni); });
-        CopiaDaArchivio(archivio, QStringLiteral("STRUTTUREH"), importa.orizzontali,
+        CopiaDaArchivioComposto(archivio, QStringLiteral("STRUTTUREH"), importa.orizzontali,
                         [&](db::Table &origine) { CopiaStrutturaInProgetto(origine, progetto, condizioni); });
 
         // The duplicates, copies of the project's rows under their new codes.

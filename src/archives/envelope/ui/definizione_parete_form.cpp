@@ -41,7 +41,7 @@ const QString kTestoSenzaPrincipale = QStringLiteral(" Premere il pulsante per i
 const QString kGrigliaAperta = QStringLiteral("Utilizzare le funzioni del popup menu (oppure doppio click) per inserire le strutture");
 const QString kGrigliaChiusa = QStringLiteral("Nessun record inserito. Premere il pulsante Appendi [+].");
 
-db::DatabasePtr ArchiviGenerali()
+db::DatabasePtr ArchiviGeneraliComposto()
 {
     const QString radice = os::programSettings().SystemPath2015;
     if (radice.isEmpty() || !db::Database::folderHasTable(schema::PercorsoArchivi(radice), QStringLiteral("STRUTTUREV")))
@@ -70,7 +70,7 @@ QIcon IconaTipoElemento(int tipo)
     return QIcon(p);
 }
 
-QDoubleSpinBox *Misura(double massimo, const QString &unita)
+QDoubleSpinBox *SpinMisuraComposto(double massimo, const QString &unita)
 {
     auto *s = new QDoubleSpinBox;
     s->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
@@ -133,9 +133,9 @@ TDefinizionePareteForm::TDefinizionePareteForm(Pratica *pratica, QWidget *parent
     fp->addRow(LabelZONA, cxImageComboBoxZONA);
     cxCheckBoxESCLUDIDAVERIFICHE = new QCheckBox(QStringLiteral("Parete presistente - escludi da verifiche"));
     fp->addRow(QString(), cxCheckBoxESCLUDIDAVERIFICHE);
-    cxSpinEditLUNGHEZZA = Misura(100000, QStringLiteral("m"));
-    cxSpinEditALTEZZA = Misura(1000, QStringLiteral("m"));
-    cxSpinEditSUPERFICIE = Misura(1e8, QStringLiteral("m²"));
+    cxSpinEditLUNGHEZZA = SpinMisuraComposto(100000, QStringLiteral("m"));
+    cxSpinEditALTEZZA = SpinMisuraComposto(1000, QStringLiteral("m"));
+    cxSpinEditSUPERFICIE = SpinMisuraComposto(1e8, QStringLiteral("m²"));
     cxSpinEditSUPERFICIE->setEnabled(false);
     auto *misure = new QHBoxLayout;
     misure->addWidget(new QLabel(QStringLiteral("Lunghezza:")));
@@ -154,7 +154,7 @@ TDefinizionePareteForm::TDefinizionePareteForm(Pratica *pratica, QWidget *parent
     solaio->setObjectName(QStringLiteral("TabSheetSOLAI"));
     auto *fs = new QFormLayout(solaio);
     principale(cxButtonEditSOLAIOSTRUTTURAMAINTEXT, cxTextEditSOLAIOSTRUTTURAMAINCODICE, fs);
-    cxSpinEditSOLAIOSUPERFICIE = Misura(1e8, QStringLiteral("m²"));
+    cxSpinEditSOLAIOSUPERFICIE = SpinMisuraComposto(1e8, QStringLiteral("m²"));
     fs->addRow(QStringLiteral(" Superficie lorda:"), cxSpinEditSOLAIOSUPERFICIE);
     cxCheckBoxSOLAIOCONFINACONZONA = new QCheckBox(QStringLiteral("Solaio confinante con altra zona non servita dal generatore"));
     fs->addRow(QString(), cxCheckBoxSOLAIOCONFINACONZONA);
@@ -497,7 +497,7 @@ void TDefinizionePareteForm::InserisciPontiPersonali()
     QStringList codici = risposta.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     if (!codici.isEmpty() && codici.front() == QLatin1String("VERO"))
         codici.removeFirst();
-    AggiungiPontiPersonaliAltreStrutture(AltreStrutture(), ArchiviGenerali(), codici);
+    AggiungiPontiPersonaliAltreStrutture(AltreStrutture(), ArchiviGeneraliComposto(), codici);
 }
 
 void TDefinizionePareteForm::EliminaStruttura()
@@ -546,7 +546,7 @@ void TDefinizionePareteForm::ButtonOKClick()
         m.ordineMain = nOrdineMainStru;
         db::Table &albero = fPraticaForm->DBISAMTableEDIFICIO;
         const qint64 vano = albero.active() && !albero.isEmpty() ? albero.field(QStringLiteral("IDUNICO")).asInteger() : nIdVano;
-        const EsitoElementoComposto esito = ScriviElementoComposto(*fPraticaForm, Elemento(), altre, m, vano, ArchiviGenerali());
+        const EsitoElementoComposto esito = ScriviElementoComposto(*fPraticaForm, Elemento(), altre, m, vano, ArchiviGeneraliComposto());
         nStruttureInPiu = esito.struttureInPiu;
         lResult = true;
         accept();

@@ -35,7 +35,7 @@ const PaginaStrutture kPagineStrutture[] = {
     {"Strutture Orizzontali", "STRUTTUREH", " Dettaglio struttura orizzontale"},
     {"Ponti Termici", "PONTITERMICI", " Dettaglio ponte termico"},
 };
-enum { kVerticali = 0, kInfissi = 1, kOrizzontali = 2, kPonti = 3 };
+enum { kPaginaVerticali = 0, kPaginaInfissi = 1, kPaginaOrizzontali = 2, kPaginaPonti = 3 };
 
 QString CartellaArchiviGenerali()
 {
@@ -43,7 +43,7 @@ QString CartellaArchiviGenerali()
     return radice.isEmpty() ? QString() : schema::PercorsoArchivi(radice);
 }
 
-QString Numero(db::Table &t, const char *campo, int decimali)
+QString NumeroDettaglio(db::Table &t, const char *campo, int decimali)
 {
     return t.fieldIndex(QLatin1String(campo)) < 0 ? QString() : FormattaNumero(t.field(QLatin1String(campo)).asDouble(), decimali);
 }
@@ -199,17 +199,17 @@ void TSelezionaStrutturePareteForm::FormShow()
     };
     cambiando_ = true;
     if (modo.lStrutturaPrincipale && (modo.lOrizzontaliEVerticali || modo.lSelezionaStrato)) {
-        mostra({kVerticali, kOrizzontali});
+        mostra({kPaginaVerticali, kPaginaOrizzontali});
         setWindowTitle(QStringLiteral("Selezione della muratura o solaio di incasso"));
     } else if (modo.lStrutturaPrincipale) {
-        mostra({modo.lSolaio ? kOrizzontali : kVerticali});
+        mostra({modo.lSolaio ? kPaginaOrizzontali : kPaginaVerticali});
         setWindowTitle(modo.lSolaio ? QStringLiteral("Selezione della struttura orizzontale")
                                     : QStringLiteral("Selezione della struttura principale della parete"));
     } else {
         if (modo.lTuttiTipi)
-            mostra({kVerticali, kInfissi, kOrizzontali});
+            mostra({kPaginaVerticali, kPaginaInfissi, kPaginaOrizzontali});
         else
-            mostra({kVerticali, kInfissi});
+            mostra({kPaginaVerticali, kPaginaInfissi});
     }
     if (SceltaMultipla()) {
         for (const QString &cartella : {CartellaArchiviGenerali(), cArchivioPath})
@@ -225,8 +225,8 @@ void TSelezionaStrutturePareteForm::FormShow()
         });
     }
     // the thermal bridges are not offered in any mode
-    PageControlSTRUTTURE->setTabVisible(kPonti, false);
-    PageControlSTRUTTURE->setCurrentIndex(modo.lSolaio ? kOrizzontali : kVerticali);
+    PageControlSTRUTTURE->setTabVisible(kPaginaPonti, false);
+    PageControlSTRUTTURE->setCurrentIndex(modo.lSolaio ? kPaginaOrizzontali : kPaginaVerticali);
     GrigliaSTRATI->setSelectionMode(modo.lSelezionaStrato ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
     cambiando_ = false;
     PageControlSTRUTTUREChange();
@@ -342,9 +342,9 @@ void TSelezionaStrutturePareteForm::AggiornaDettaglio()
     PageControlDETTAGLIO->setCurrentIndex(1);
     const int pagina = qMax(0, PageControlSTRUTTURE->currentIndex());
     QStringList righe;
-    if (pagina == kVerticali || pagina == kOrizzontali) {
-        righe << QStringLiteral("Trasmittanza: %1 W/m² K").arg(Numero(tabella_, "TRASMITTANZA", 3))
-              << QStringLiteral("Spessore: %1 mm").arg(Numero(tabella_, "SPESSORE", 0));
+    if (pagina == kPaginaVerticali || pagina == kPaginaOrizzontali) {
+        righe << QStringLiteral("Trasmittanza: %1 W/m² K").arg(NumeroDettaglio(tabella_, "TRASMITTANZA", 3))
+              << QStringLiteral("Spessore: %1 mm").arg(NumeroDettaglio(tabella_, "SPESSORE", 0));
         if (tabella_.field(QStringLiteral("STRUTTURACALCOLATA")).asBool() || modo.lSelezionaStrato) {
             const db::DatabasePtr cartella = tabella_.database();
             const QString strati = QStringLiteral("STRATI") + tabella_.tableName();
@@ -365,19 +365,19 @@ void TSelezionaStrutturePareteForm::AggiornaDettaglio()
                 GrigliaSTRATI->show();
             }
         }
-    } else if (pagina == kInfissi) {
-        righe << QStringLiteral("Trasmittanza Uw: %1 W/m² K").arg(Numero(tabella_, "CONDUTTIVITATERMICA", 3));
+    } else if (pagina == kPaginaInfissi) {
+        righe << QStringLiteral("Trasmittanza Uw: %1 W/m² K").arg(NumeroDettaglio(tabella_, "CONDUTTIVITATERMICA", 3));
         const bool doppio = tabella_.field(QStringLiteral("INFISSODOPPIO")).asBool();
         const bool telaio = tabella_.field(QStringLiteral("TIPOCALCOLOTELAIO")).asInteger() != 3;
         if (doppio)
-            righe << QStringLiteral("Resistenza intercapedine: %1 m² K/W").arg(Numero(tabella_, "RESISTENZAINTERCAPEDINEINFISSO", 3));
-        righe << QStringLiteral("Trasmittanza vetro Ug: %1 W/m² K").arg(Numero(tabella_, "COEFTRASMITTANZAVETRO", 3));
+            righe << QStringLiteral("Resistenza intercapedine: %1 m² K/W").arg(NumeroDettaglio(tabella_, "RESISTENZAINTERCAPEDINEINFISSO", 3));
+        righe << QStringLiteral("Trasmittanza vetro Ug: %1 W/m² K").arg(NumeroDettaglio(tabella_, "COEFTRASMITTANZAVETRO", 3));
         if (doppio)
-            righe << QStringLiteral("Trasmittanza vetro esterno: %1 W/m² K").arg(Numero(tabella_, "COEFTRASMITTANZAVETROEXT", 3));
+            righe << QStringLiteral("Trasmittanza vetro esterno: %1 W/m² K").arg(NumeroDettaglio(tabella_, "COEFTRASMITTANZAVETROEXT", 3));
         if (telaio) {
-            righe << QStringLiteral("Trasmittanza telaio Uf: %1 W/m² K").arg(Numero(tabella_, "COEFTRASMITTANZATELAIO", 3));
+            righe << QStringLiteral("Trasmittanza telaio Uf: %1 W/m² K").arg(NumeroDettaglio(tabella_, "COEFTRASMITTANZATELAIO", 3));
             if (doppio)
-                righe << QStringLiteral("Trasmittanza telaio esterno: %1 W/m² K").arg(Numero(tabella_, "COEFTRASMITTANZATELAIOEXT", 3));
+                righe << QStringLiteral("Trasmittanza telaio esterno: %1 W/m² K").arg(NumeroDettaglio(tabella_, "COEFTRASMITTANZATELAIOEXT", 3));
         }
     } else {
         const QByteArray disegno = tabella_.field(QStringLiteral("DISEGNO")).asBytes();
@@ -389,7 +389,7 @@ void TSelezionaStrutturePareteForm::AggiornaDettaglio()
         if (tabella_.field(QStringLiteral("PTDISISTEMA")).asBool())
             righe << tabella_.field(QStringLiteral("FORMULAPTDESC")).asString();
         else
-            righe << QStringLiteral("Trasmittanza lineica: %1 W/mK").arg(Numero(tabella_, "COEFFICIENTELINEICO", 3));
+            righe << QStringLiteral("Trasmittanza lineica: %1 W/mK").arg(NumeroDettaglio(tabella_, "COEFFICIENTELINEICO", 3));
     }
     LabelDETTAGLIO->setText(righe.join(u'\n'));
 }
@@ -398,8 +398,8 @@ int TSelezionaStrutturePareteForm::TipoRisposta() const
 {
     const int pagina = PageControlSTRUTTURE->currentIndex();
     if (modo.lPerPonteTermico)
-        return pagina == kVerticali ? 3 : pagina == kOrizzontali ? 4 : 5;
-    return pagina == kVerticali ? 3 : modo.lSolaio ? 4 : 5;
+        return pagina == kPaginaVerticali ? 3 : pagina == kPaginaOrizzontali ? 4 : 5;
+    return pagina == kPaginaVerticali ? 3 : modo.lSolaio ? 4 : 5;
 }
 
 void TSelezionaStrutturePareteForm::ButtonOKClick()
