@@ -334,6 +334,7 @@ void TDefinizionePareteForm::RiempiZone()
 void TDefinizionePareteForm::FormShow()
 {
     AttaccaGestoriEditor(this);
+    TastoPremutoEditor(cxGridALTRESTRUTTURE);
     RotellaGriglia(cxGridALTRESTRUTTURE);
     PageControlELEMENTICOMPOSTI->setCurrentIndex(lOrizzontale ? 1 : 0);
     cxGridALTRESTRUTTURE->setEmptyText(kGrigliaAperta);

@@ -208,4 +208,30 @@ TEST_F(CompostoFormTest, AnEmbeddingWallAnswersItsResistanceOrOneOfItsLayers)
     }
 }
 
+TEST_F(CompostoFormTest, OtherElementsWaitForTheMainStructureAndADoubleClickInsertsOnlyIntoAnEmptyList)
+{
+    TDefinizionePareteForm f(pratica.get());
+    f.show();
+    // without a main structure the editor asks first; Cancel picks nothing (a picker would
+    // keep the call from returning)
+    messaggi.answer(Button::Cancel);
+    f.InserisciStrutture(false);
+    ASSERT_EQ(messaggi.texts().size(), 1);
+    EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("E' necessario selezionare dapprima la struttura principale.")));
+
+    QuandoModale<TSelezionaStrutturePareteForm>([](TSelezionaStrutturePareteForm &p) {
+        ASSERT_TRUE(p.Scegli(QStringLiteral("STR.801")));
+        p.ButtonOKClick();
+    });
+    f.ScegliStrutturaPrincipale();
+    EXPECT_EQ(f.cxTextEditSTRUTTURAMAINCODICE->text(), QStringLiteral(" STR.801"));
+    AggiungiRigaProva(f.AltreStrutture(), {{"TIPO", 3}, {"CODICE", "STR.802"}, {"LUNGHEZZA", 1}, {"ALTEZZA", 1}});
+    f.InserisciStrutture(true);  // the list has a row: no picker
+    bool picker = false;
+    QuandoModale<TSelezionaStrutturePareteForm>([](TSelezionaStrutturePareteForm &) {}, &picker);
+    f.InserisciStrutture(false);  // the menu item inserts anyway
+    EXPECT_TRUE(picker);
+    EXPECT_EQ(f.AltreStrutture().recordCount(), 1);  // cancelled: nothing more
+}
+
 } // namespace
