@@ -290,6 +290,14 @@ TEST_F(CompostoTest, ADuplicatedStructureIsCreatedWithItsLayersUnderItsNewCode)
     ASSERT_TRUE(DuplicaStrutturaAltreStrutture(t, progetto));  // from the copy: the same base again
     EXPECT_EQ(t.field("CODICE").asString(), QStringLiteral("STR.012.D"));
     {
+        // a letter the project holds is never given, even past one the list holds
+        AggiungiRigaProva(progetto, QStringLiteral("STRUTTUREV"), {{"TIPO", 1}, {"CODICE", "STR.030.B"}});
+        TabellaLavoro lista(QStringLiteral("ALTRESTRUTTURELISTA"), CampiAltreStrutture());
+        AggiungiRigaProva(lista.tabella(), {{"TIPO", 3}, {"CODICE", "STR.030.A"}});
+        ASSERT_TRUE(DuplicaStrutturaAltreStrutture(lista.tabella(), progetto));
+        EXPECT_EQ(lista.tabella().field("CODICE").asString(), QStringLiteral("STR.030.C"));
+    }
+    {
         // every letter taken: the code goes on with ".A.A"
         TabellaLavoro tutte(QStringLiteral("ALTRESTRUTTUREPIENE"), CampiAltreStrutture());
         for (char c = 'A'; c <= 'Z'; ++c)
