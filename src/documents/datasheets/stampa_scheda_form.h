@@ -205,6 +205,9 @@ public:
     // description wrapping in its stop.
     void StampaTabellaMesi(report::Report &report, const TabellaMensileScheda &tabella, const QString &titolo,
                            int primoMese, int numeroMesi, bool totale);
+    // The text shortened to fit within the tab's cell, inside its margins, ending in " ..." when
+    // it was cut.
+    static QString TestoNellaTab(const report::Report &report, const QString &testo, const report::Tab &tab);
     // The temperature difference's symbol centred in x1..x2 on baseline y: a delta of the symbol
     // font before the T when the font is installed, "delta T" otherwise.
     void StampaDeltaT(report::Report &report, double x1, double x2, double y);

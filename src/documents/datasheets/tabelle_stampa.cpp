@@ -212,3 +212,15 @@ void TStampaSchedaForm::StampaDeltaT(report::Report &report, double x1, double x
     StampaTestoAdattato(report, QStringLiteral("d   "), x1, x2, y, 2);
     report.font().name = QStringLiteral("Arial");
 }
+
+QString TStampaSchedaForm::TestoNellaTab(const report::Report &report, const QString &testo, const report::Tab &tab)
+{
+    const double spazio = tab.width - 2 * tab.margin - 0.5;
+    if (testo.isEmpty() || report.textWidth(testo) <= spazio)
+        return testo;
+    const QString puntini = QStringLiteral(" ...");
+    QString t = testo;
+    while (!t.isEmpty() && report.textWidth(t + puntini) > spazio)
+        t.chop(1);
+    return t + puntini;
+}

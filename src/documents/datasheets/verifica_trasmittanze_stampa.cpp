@@ -94,8 +94,8 @@ void TStampaSchedaForm::VerificaTrasmittanzaLimitePrint(report::Report &report)
                 report.newPage();
                 report.setFontSize(8);
             }
-            for (const QString &cella : riga)
-                report.printTab(cella);
+            for (int i = 0; i < int(riga.size()); ++i)
+                report.printTab(i < n ? TestoNellaTab(report, riga[i], report.tab(i + 1)) : riga[i]);
             report.newLine();
         }
         RigaChiusura(report, n);

@@ -221,3 +221,26 @@ TEST_F(VanoSchedaTest, ARoomLongerThanAPageKeepsItsRules)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VanoSchedaTest, ALongTextIsCutWithinItsCell)
+{
+    const qint64 vano = Vano(0);
+    const QString lunga = QStringLiteral("Giunto tra parete perimetrale e solaio controterra su vespaio aerato");
+    Elemento(vano, {{"TIPO", 6}, {"CODICESTRUTTURA", "PTR.004"}, {"DESCRIZIONE", lunga}, {"LUNGHEZZAPONTE", 22.96}});
+    const auto f = StampaVano(vano);
+    const report::PageRecord &p = f->ReportSystem1.pages().at(0);
+    const report::TextItem *tagliata = nullptr;
+    for (const report::TextItem &t : p.texts())
+        if (t.text.startsWith(QStringLiteral("Giunto tra")))
+            tagliata = &t;
+    ASSERT_NE(tagliata, nullptr);
+    EXPECT_TRUE(tagliata->text.endsWith(QStringLiteral(" ..."))) << tagliata->text.toStdString();
+    // the second column: 7 % to 21 % of the printable width
+    const double a = 297 - 30;
+    EXPECT_LE(tagliata->x + tagliata->width, 15 + 0.21 * a);
+    EXPECT_NE(p.findText(QStringLiteral("22,96")), nullptr);  // its neighbour whole
+}
+
+} // namespace
