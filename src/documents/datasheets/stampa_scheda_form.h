@@ -205,6 +205,8 @@ public:
     // description wrapping in its stop.
     void StampaTabellaMesi(report::Report &report, const TabellaMensileScheda &tabella, const QString &titolo,
                            int primoMese, int numeroMesi, bool totale);
+    // The print position `mm` lower, on a new page when fewer than `righeMinime` lines are left.
+    void Scendi(report::Report &report, double mm, int righeMinime);
     // The text shortened to fit within the tab's cell, inside its margins, ending in " ..." when
     // it was cut.
     static QString TestoNellaTab(const report::Report &report, const QString &testo, const report::Tab &tab);

@@ -224,3 +224,10 @@ QString TStampaSchedaForm::TestoNellaTab(const report::Report &report, const QSt
         t.chop(1);
     return t + puntini;
 }
+
+void TStampaSchedaForm::Scendi(report::Report &report, double mm, int righeMinime)
+{
+    report.setYPos(report.yPos() + mm);
+    if (report.linesLeft() < righeMinime)
+        report.newPage();
+}

@@ -3,39 +3,16 @@
 #include "common/number_format.h"
 #include "common/number_text.h"
 #include "documents/datasheets/tabelle_risultati.h"
+#include "documents/templates/testi_pratica.h"
 #include "platform/db/database.h"
 #include "platform/db/database.h"
 #include "project/pratica.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
 const QString kGradi = QStringLiteral("°C");
-
-constexpr std::array<const char *, 20> kTerminali = {
-    "Termoconvettori",
-    "Ventilconvettori (Tmedia acqua = 45°C)",
-    "Bocchette in sistemi ad aria calda",
-    "Radiatori su parete esterna isolata",
-    "Radiatori su parete esterna isolata e riflettente",
-    "Radiatori su parete esterna non isolata",
-    "Radiatori su parete interna",
-    "Pannelli isolati annegati a pavimento",
-    "Pannelli annegati a pavimento",
-    "Pannelli annegati a soffitto",
-    "Pannelli a parete",
-    "Generatore d'aria calda singolo a basamento o pensile",
-    "Aerotermi ad acqua",
-    "Generatore d'aria calda singolo pensile a condensazione",
-    "Strisce radianti ad acqua, a vapore, a fuoco diretto",
-    "Riscaldatori ad infrarossi",
-    "Pannelli isolati annegati a pavimento (disaccoppiati termicamente)",
-    "Pannelli annegati a pavimento (disaccoppiati termicamente)",
-    "Pannelli annegati a soffitto (disaccoppiati termicamente)",
-    "Pannelli a parete (disaccoppiati termicamente)",
-};
 
 bool Contiene(const std::vector<int> &codici, int codice)
 {
@@ -215,11 +192,6 @@ void Caratteristiche(ContenutoZona &c, db::Table &zona, bool trovata, Supporto s
 
 } // namespace
 
-QString TerminaleEmissione(int codice)
-{
-    return codice >= 1 && codice <= 20 ? QString::fromUtf8(kTerminali[size_t(codice - 1)]) : QString();
-}
-
 ImpiantiZona ElencaImpiantiZona(const std::vector<ImpiantoZona> &impianti)
 {
     ImpiantiZona e;
@@ -230,7 +202,7 @@ ImpiantiZona ElencaImpiantiZona(const std::vector<ImpiantoZona> &impianti)
                 *elenco += separatore;
         e.regolazione += i.regolazione;
         e.prodotti += i.prodotto;
-        if (const QString terminale = TerminaleEmissione(i.emissione); !terminale.isEmpty())
+        if (const QString terminale = TestoTerminaleEmissione(i.emissione); !terminale.isEmpty())
             e.terminali += terminale;
         else
             e.terminali.clear();

@@ -15,15 +15,12 @@
 
 class Pratica;
 
-// The terminal text of an emission code (1 to 20); empty for any other code.
-QString TerminaleEmissione(int codice);
-
 // The three lists of a zone's heating plants, in their order of intervention.
 struct ImpiantiZona {
     QString regolazione, prodotti, terminali;
 };
-// `emissioni` pairs each plant's control, product and emission code. A code outside 1 to 20
-// empties the terminals gathered so far.
+// Each plant's control, product and emission code. A code outside 1 to 20 empties the terminals
+// gathered so far (TestoTerminaleEmissione gives their texts).
 struct ImpiantoZona {
     QString regolazione, prodotto;
     int emissione = 0;

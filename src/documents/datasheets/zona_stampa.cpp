@@ -11,13 +11,6 @@ namespace {
 
 constexpr double kAltezzaRiga = 5;
 
-void Scendi(report::Report &report, double mm, int righeMinime)
-{
-    report.setYPos(report.yPos() + mm);
-    if (report.linesLeft() < righeMinime)
-        report.newPage();
-}
-
 } // namespace
 
 void TStampaSchedaForm::CaratteristicheZonaPrint(report::Report &report)

@@ -155,6 +155,14 @@ TEST_F(EsempioZonaVanoTest, TheRoomSheetLeavesTheProjectsElementsAndWindowsAsThe
     const QString composto = d.plainText();
     for (const char *atteso : {"Caratteristiche del vano", "ZONA:", "GENERATORE:", "Htr", "CONFINE o"})
         EXPECT_TRUE(composto.contains(QString::fromUtf8(atteso))) << atteso;
+    {
+        // For a look: the composed sheet as the kit prints it.
+        richtext::Document d;
+        Rileggi(rtf, d);
+        const QString pdf = QDir(stampe_.path()).filePath(QStringLiteral("SCHEDA VANO composta.pdf"));
+        ASSERT_TRUE(d.savePdf(pdf, {}));
+        Conserva(pdf);
+    }
     EXPECT_EQ(Contenuto(QStringLiteral("ELEMENTI")), elementi);
     EXPECT_EQ(Contenuto(QStringLiteral("INFISSI")), infissi);
 

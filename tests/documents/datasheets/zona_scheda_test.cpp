@@ -163,7 +163,8 @@ TEST_F(ZonaSchedaTest, PlantListsAndTheTerminalsAnUnknownCodeEmpties)
         EXPECT_EQ(e.regolazione, QString::fromUtf8(k.regolazione));
         EXPECT_EQ(e.terminali, QString::fromUtf8(k.terminali));
     }
-    EXPECT_EQ(TerminaleEmissione(20), QStringLiteral("Pannelli a parete (disaccoppiati termicamente)"));
+    EXPECT_EQ(ElencaImpiantiZona({{QString(), QString(), 20}}).terminali,
+              QStringLiteral("Pannelli a parete (disaccoppiati termicamente)"));
 
     // read from the zone's heating plants only, in their order
     const qint64 zona = Zona(), altra = Zona();
