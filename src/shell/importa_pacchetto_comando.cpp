@@ -21,7 +21,7 @@ void ImportaPacchettoScelto(QWidget *parent)
     {
         ui::Hourglass clessidra;
         try {
-            ImportaPacchettoArchivi(file, s.SystemPath2015 + QStringLiteral("/ARCHIVI2015"));
+            ImportaPacchettoArchivi(file, os::sharedArchivesFolder());
         } catch (const db::Error &e) {
             errore = e.message();
         } catch (const zipfile::Error &e) {

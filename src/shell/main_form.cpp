@@ -4,6 +4,7 @@
 #include "archives/generators/ui/tabella_generatori_form.h"
 #include "certificates/documents/ui/archivio_soggetti_form.h"
 #include "common/messages.h"
+#include "common/ui/dati_climatici_form.h"
 #include "common/ui/esporta_archivi_form.h"
 #include "documents/templates/ui/tabella_descrizioni_form.h"
 #include "platform/db/error.h"
@@ -55,7 +56,7 @@ const char *const kDisponibili[] = {
     "BtnFinestreOrizzontali", "brnFinestreVerticali", "btnFinestreCascata", "btnHelp", "btnManuale", "BtnGuida192",
     "btnTabellaGeneratoriCalore",
     "btnArchivioSoggetti", "btnArchivioCertificatori", "btnTabellaDescrizioni",
-    "btnEsportaArchiviDiSistema", "btnImportaArchiviDiSistema",
+    "btnEsportaArchiviDiSistema", "btnImportaArchiviDiSistema", "btnTabellaDatiClimatici",
 };
 
 QIcon iconaDi(const QString &nome)
@@ -225,6 +226,7 @@ void TMainForm::CreaComandi()
     collega("btnFinestreCascata", [this] { mdiArea_->cascadeSubWindows(); });
     collega("btnTabellaGeneratoriCalore", [this] { ApriTabellaGeneratori(nullptr, true, {}, this); });
     collega("btnEsportaArchiviDiSistema", [this] { ApriEsportaArchivi(this); });
+    collega("btnTabellaDatiClimatici", [this] { ApriTabellaDatiClimatici(this); });
     collega("btnImportaArchiviDiSistema", [this] { ImportaPacchettoScelto(this); });
     // The guides are files delivered beside the program: one that is not there is named with
     // the folder where it belongs.

@@ -24,7 +24,7 @@ namespace {
 
 QString CartellaArchiviCondivisi()
 {
-    return QDir::toNativeSeparators(os::programSettings().SystemPath2015 + QStringLiteral("/ARCHIVI2015"));
+    return QDir::toNativeSeparators(os::sharedArchivesFolder());
 }
 
 QString FiltroPacchetti()
