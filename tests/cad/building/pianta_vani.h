@@ -43,22 +43,26 @@ struct PiantaVani {
                                   cad::ColoriElementi[std::size_t(tipo)], 0, ctx.ListaLayer, 0);
     }
 
+    // Sides traced from now on carry no structure codes (the user gives them in the export).
+    bool senzaCodici = false;
+    QString codice(const char *c) const { return senzaCodici ? QString() : QLatin1String(c); }
+
     // The element lines of a side of the kind, as the tracing writes them.
     void righe(int indice, int tipo, double altezza, int confine)
     {
         cad::ListaRecord &l = ctx.ListaEntita;
         const int id = cad::ProssimoIDElemento++;
         switch (tipo) {
-        case 0: cad::ScriviAttributiMuroEsterno(l, indice, id, 0, 0, QStringLiteral("STR.001"), altezza, 0, 0); break;
-        case 1: cad::ScriviAttributiMuroNonRiscaldato(l, indice, id, confine, 0, QStringLiteral("STR.002"), altezza, 0, 0); break;
-        case 2: cad::ScriviAttributiMuroTramezza(l, indice, id, 0, 0, QStringLiteral("STR.003"), altezza, 0, 0); break;
+        case 0: cad::ScriviAttributiMuroEsterno(l, indice, id, 0, 0, codice("STR.001"), altezza, 0, 0); break;
+        case 1: cad::ScriviAttributiMuroNonRiscaldato(l, indice, id, confine, 0, codice("STR.002"), altezza, 0, 0); break;
+        case 2: cad::ScriviAttributiMuroTramezza(l, indice, id, 0, 0, codice("STR.003"), altezza, 0, 0); break;
         case 3: cad::ScriviAttributiMuroDivisorio(l, indice, id, confine, 0, QString(), 0, 0, 0); break;
         case 4:
-            cad::ScriviAttributiPorta(l, indice, id, confine, 0, 0, 0, false, QStringLiteral("POR.001"), altezza, 0, 0);
+            cad::ScriviAttributiPorta(l, indice, id, confine, 0, 0, 0, false, codice("POR.001"), altezza, 0, 0);
             break;
         case 5:
-            cad::ScriviAttributiFinestra(l, indice, id, 0, 0, 0, QStringLiteral("INF.001"), QStringLiteral("STR.010"),
-                                         QString(), altezza, 0.9, 0, 0, 0, false, QString());
+            cad::ScriviAttributiFinestra(l, indice, id, 0, 0, 0, codice("INF.001"), codice("STR.010"), QString(), altezza,
+                                         0.9, senzaCodici ? 0.3 : 0, 0, 0, false, QString());
             break;
         default: break;
         }
