@@ -546,18 +546,8 @@ void TFinEsportaQVN::SpeedButtonASSEGNAMENTOMULTIPLOClick()
     t.enableControls();
 }
 
-bool ApriFinestraEsportazione(const ServiziEsportazione &servizi, int idTavola, int idZona, QWidget *parent)
+void CompletaEsportazione(const ServiziEsportazione &servizi, bool terreno)
 {
-    bool terreno = false;
-    {
-        TFinEsportaQVN f(servizi, idTavola, idZona, parent);
-        f.FormShow();
-        f.exec();
-        if (!f.Esportato)
-            return false;
-        terreno = f.Terreno;
-    }
-    // The completion.
     if (servizi.MostraVano)
         servizi.MostraVano(0);
     if (servizi.Salva)
@@ -570,6 +560,20 @@ bool ApriFinestraEsportazione(const ServiziEsportazione &servizi, int idTavola, 
         servizi.Trasmetti();
     if (servizi.ChiudiDisegno)
         servizi.ChiudiDisegno();
+}
+
+bool ApriFinestraEsportazione(const ServiziEsportazione &servizi, int idTavola, int idZona, QWidget *parent)
+{
+    bool terreno = false;
+    {
+        TFinEsportaQVN f(servizi, idTavola, idZona, parent);
+        f.FormShow();
+        f.exec();
+        if (!f.Esportato)
+            return false;
+        terreno = f.Terreno;
+    }
+    CompletaEsportazione(servizi, terreno);
     return true;
 }
 

@@ -100,6 +100,9 @@ private:
 
 // Opens the export window for the plan, modally; after a successful export runs the completion
 // (save, messages, the broadcast, the end of the program). True when the plan was exported.
+// The completion of an export: the highlight removed, the drawing saved, the copy
+// PLANIMETRIE_TEMP dropped, the ground reminder and the success message, the broadcast, the end.
+void CompletaEsportazione(const ServiziEsportazione &servizi, bool terreno);
 bool ApriFinestraEsportazione(const ServiziEsportazione &servizi, int idTavola, int idZona, QWidget *parent = nullptr);
 
 }  // namespace cad
