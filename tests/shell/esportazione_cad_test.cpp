@@ -9,10 +9,6 @@
 #include "cad/building/ui/finestra_esportazione.h"
 #include "platform/db/query.h"
 #include "platform/ui/db_tree_list.h"
-#include "project/messaggio_cad.h"
-
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -49,16 +45,7 @@ TEST_F(EsempioApertoTest, LEsportazioneDelCadRicaricaLaPraticaAperta)
     int risposte = -1;
     cad::ServiziEsportazione servizi;
     servizi.Cartelle = {lavoro, QString()};
-    servizi.Trasmetti = [&risposte] {
-        std::atomic<bool> fatto = false;
-        std::thread mittente([&] {
-            risposte = InviaMessaggioCAD();
-            fatto = true;
-        });
-        while (!fatto)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        mittente.join();
-    };
+    servizi.Trasmetti = [&risposte] { risposte = InviaMessaggioCADElaborandoEventi(); };
     int aperture = 0;
     finestra->pratica.DBISAMTableDATI.afterOpen = [&aperture](db::Table &) { ++aperture; };
     {

@@ -197,8 +197,12 @@ void ScritturaPlanimetria::scriviSolai(const RigaPlanimetria &vano, const std::v
         parti.push_back(vano.IDENTITA);
     }
     const RigaPlanimetria *prima = nullptr;
-    qint64 pavimento = 0, soffitto = 0;
-    double areaPavimento = 0, areaSoffitto = 0;
+    // The first part's floor and ceiling elements: a second part of the same boundary and
+    // structure adds its area to them.
+    struct Solaio {
+        qint64 chiave = 0;
+        double area = 0;
+    } pavimento, soffitto;
     for (int id : parti) {
         const RigaPlanimetria *parte = nullptr;
         for (const RigaPlanimetria &r : righe)
@@ -209,43 +213,34 @@ void ScritturaPlanimetria::scriviSolai(const RigaPlanimetria &vano, const std::v
         const bool primaParte = !prima;
         if (primaParte)
             prima = parte;
-        // Floor.
-        if (parte->CONFINEINF == confine::SuTerreno) {
+        const auto solaio = [&](Solaio &s, bool nuovo, const QString &tipo, const QString &codice) {
+            if (nuovo) {
+                const qint64 k = ScriviElemento(*parte, chiaveVano, 0, 0, tipo,
+                                                CopiaStrutturaInPratica(codice, tipo_voce::StruttureH), false);
+                if (primaParte)
+                    s = {k, due(parte->SUPERFICIENETTA)};
+                return;
+            }
+            s.area += due(parte->SUPERFICIENETTA);
+            db::Query q(pratica_, QStringLiteral("UPDATE ELEMENTI SET DIMENSIONE = ?1 WHERE IDUNICO = ?2"));
+            q.bind(1, s.area);
+            q.bind(2, s.chiave);
+            q.exec();
+        };
+        if (parte->CONFINEINF == confine::SuTerreno)
             esito_.Terreno = true;
-        } else if (primaParte || parte->CONFINEINF != prima->CONFINEINF || parte->SOLAIOINF != prima->SOLAIOINF
-                   || pavimento == 0) {
-            const QString tipo = parte->CONFINEINF == confine::InternoZona ? QStringLiteral("5") : QStringLiteral("1");
-            const qint64 k = ScriviElemento(*parte, chiaveVano, 0, 0, tipo,
-                                            CopiaStrutturaInPratica(parte->SOLAIOINF, tipo_voce::StruttureH), false);
-            if (primaParte) {
-                pavimento = k;
-                areaPavimento = due(parte->SUPERFICIENETTA);
-            }
-        } else {
-            areaPavimento += due(parte->SUPERFICIENETTA);
-            db::Query q(pratica_, QStringLiteral("UPDATE ELEMENTI SET DIMENSIONE = ?1 WHERE IDUNICO = ?2"));
-            q.bind(1, areaPavimento);
-            q.bind(2, pavimento);
-            q.exec();
-        }
-        // Ceiling.
-        if (primaParte || parte->CONFINESUP != prima->CONFINESUP || parte->SOLAIOSUP != prima->SOLAIOSUP || soffitto == 0) {
-            const QString tipo = parte->CONFINESUP == confine::Esterno       ? QStringLiteral("3")
-                                 : parte->CONFINESUP == confine::InternoZona ? QStringLiteral("5")
-                                                                             : QStringLiteral("2");
-            const qint64 k = ScriviElemento(*parte, chiaveVano, 0, 0, tipo,
-                                            CopiaStrutturaInPratica(parte->SOLAIOSUP, tipo_voce::StruttureH), false);
-            if (primaParte) {
-                soffitto = k;
-                areaSoffitto = due(parte->SUPERFICIENETTA);
-            }
-        } else {
-            areaSoffitto += due(parte->SUPERFICIENETTA);
-            db::Query q(pratica_, QStringLiteral("UPDATE ELEMENTI SET DIMENSIONE = ?1 WHERE IDUNICO = ?2"));
-            q.bind(1, areaSoffitto);
-            q.bind(2, soffitto);
-            q.exec();
-        }
+        else
+            solaio(pavimento,
+                   primaParte || parte->CONFINEINF != prima->CONFINEINF || parte->SOLAIOINF != prima->SOLAIOINF
+                       || pavimento.chiave == 0,
+                   parte->CONFINEINF == confine::InternoZona ? QStringLiteral("5") : QStringLiteral("1"), parte->SOLAIOINF);
+        solaio(soffitto,
+               primaParte || parte->CONFINESUP != prima->CONFINESUP || parte->SOLAIOSUP != prima->SOLAIOSUP
+                   || soffitto.chiave == 0,
+               parte->CONFINESUP == confine::Esterno       ? QStringLiteral("3")
+               : parte->CONFINESUP == confine::InternoZona ? QStringLiteral("5")
+                                                           : QStringLiteral("2"),
+               parte->SOLAIOSUP);
     }
 }
 

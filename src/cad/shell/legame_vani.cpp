@@ -13,6 +13,7 @@
 #include "cad/shell/servizi_finestra.h"
 #include "cad/shell/tabella_comandi.h"
 #include "cad/shell/vista_disegno.h"
+#include "cad/shell/zoom_estensione.h"
 #include "project/messaggio_cad.h"
 
 #include <QAction>
@@ -89,6 +90,8 @@ void LegameVani::SincronizzaPratica()
         MostraErrore(esito.Errore);
         return;
     }
+    // The whole plan in sight while its rooms are picked in the export window.
+    ZoomEstensioneTutto(ctx, true);
     finestra_.RigeneraDisegno(true);
     ServiziEsportazione e;
     e.Cartelle = {cartella, ctx.Cartelle.SystemPath2015};

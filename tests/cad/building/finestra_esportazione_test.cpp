@@ -39,13 +39,7 @@ struct FinestraEsportazione : ::testing::Test {
 
     void SetUp() override
     {
-        p.senzaCodici = true;
-        p.traccia(0, {{0, 0}, {10, 0}, {10, 6}, {0, 6}, {0, 0}});
-        p.traccia(2, {{4, 0}, {4, 6}});
-        p.traccia(3, {{7, 0}, {7, 6}});
-        p.traccia(5, {{1, 0}, {2.2, 0}}, 1.5);
-        p.testo(2, 3, QStringLiteral("Soggiorno"));
-        p.testo(5.5, 3, QStringLiteral("Cucina"));
+        prova::PiantaTreVani(p);
         const EsitoSincronizzazione esito = SincronizzaPratica(p.ctx, p.vani, pratica.lavoro, pratica.fileDisegno());
         ASSERT_TRUE(esito.Riuscita);
         servizi.Cartelle = {pratica.lavoro, pratica.radice};
@@ -132,7 +126,8 @@ TEST_F(FinestraEsportazione, AvantiChiedeISolaiFineLeStruttureEPoiEsporta)
                                                       "elementi abbiano una struttura associata\n\n- Muro esterno, ")));
     EXPECT_EQ(w->Pagina(), 2);
 
-    assegna({{0, QStringLiteral("ARC.STR.501")}, {2, QStringLiteral("ARC.STR.501")}, {4, QStringLiteral("ARC.INF.501")},
+    assegna({{0, QStringLiteral("ARC.STR.501")}, {2, QStringLiteral("ARC.STR.501")}, {3, QStringLiteral("ARC.STR.504")},
+             {4, QStringLiteral("ARC.INF.501")},
              {5, QStringLiteral("ARC.STR.502")}, {6, QStringLiteral("ARC.STR.503")}, {8, QStringLiteral("0")}});
     risposte.mostrati.clear();
     w->BtOKClick();

@@ -144,4 +144,20 @@ struct PiantaVani {
     }
 };
 
+// 10 m by 6 m at 2.70 m: "Soggiorno" (0-4), a partition with a door of 0.90 m by 2.10 m,
+// "Cucina" (4-7) and a room without a name (7-10) beyond a dividing wall; a window of 1.20 m by
+// 1.50 m with a parapet of 0.90 m and a box of 0.30 m in the living room's south wall. No
+// structure codes: the user gives them in the export.
+inline void PiantaTreVani(PiantaVani &p)
+{
+    p.senzaCodici = true;
+    p.traccia(0, {{0, 0}, {10, 0}, {10, 6}, {0, 6}, {0, 0}});
+    p.traccia(2, {{4, 0}, {4, 6}});
+    p.traccia(3, {{7, 0}, {7, 6}});
+    p.traccia(5, {{1, 0}, {2.2, 0}}, 1.5);
+    p.traccia(4, {{4, 1}, {4, 1.9}}, 2.1);
+    p.testo(2, 3, QStringLiteral("Soggiorno"));
+    p.testo(5.5, 3, QStringLiteral("Cucina"));
+}
+
 }  // namespace prova

@@ -21,17 +21,6 @@ using namespace cad;
 using prova::PiantaVani;
 using prova::PraticaPlanimetria;
 
-void treVani(PiantaVani &p)
-{
-    p.senzaCodici = true;
-    p.traccia(0, {{0, 0}, {10, 0}, {10, 6}, {0, 6}, {0, 0}});
-    p.traccia(2, {{4, 0}, {4, 6}});
-    p.traccia(3, {{7, 0}, {7, 6}});
-    p.traccia(5, {{1, 0}, {2.2, 0}}, 1.5);
-    p.traccia(4, {{4, 1}, {4, 1.9}}, 2.1);
-    p.testo(2, 3, QStringLiteral("Soggiorno"));
-    p.testo(5.5, 3, QStringLiteral("Cucina"));
-}
 
 // Synchronised, then completed as the user does in the export window: every slab, structure,
 // parapet, box and window thermal bridge from the archives; the living room on the ground.
@@ -93,7 +82,7 @@ class ScriviPlanimetria : public testing::Test {
 protected:
     void SetUp() override
     {
-        treVani(p);
+        prova::PiantaTreVani(p);
         ASSERT_TRUE(SincronizzaPratica(p.ctx, p.vani, pratica.lavoro, pratica.fileDisegno()).Riuscita);
         completa(pratica);
     }

@@ -16,20 +16,6 @@ using namespace cad;
 using prova::PiantaVani;
 using prova::PraticaPlanimetria;
 
-// 10 m by 6 m: "Soggiorno" (0-4), a partition with a door, "Cucina" (4-7) and a room without a
-// name (7-10) beyond a dividing wall; a window of 1.20 m by 1.50 m with a parapet of 0.90 m and
-// a box of 0.30 m in the living room's south wall. No structure codes: the user gives them.
-void treVani(PiantaVani &p)
-{
-    p.senzaCodici = true;
-    p.traccia(0, {{0, 0}, {10, 0}, {10, 6}, {0, 6}, {0, 0}});
-    p.traccia(2, {{4, 0}, {4, 6}});
-    p.traccia(3, {{7, 0}, {7, 6}});
-    p.traccia(5, {{1, 0}, {2.2, 0}}, 1.5);
-    p.traccia(4, {{4, 1}, {4, 1.9}}, 2.1);
-    p.testo(2, 3, QStringLiteral("Soggiorno"));
-    p.testo(5.5, 3, QStringLiteral("Cucina"));
-}
 
 const RigaPlanimetria *vano(const std::vector<RigaPlanimetria> &righe, const QString &identificativo)
 {
@@ -52,7 +38,7 @@ TEST(SincronizzaPratica, RigheDeiVaniDegliElementiEDelVanoUnito)
 {
     PraticaPlanimetria pratica;
     PiantaVani p;
-    treVani(p);
+    prova::PiantaTreVani(p);
     const EsitoSincronizzazione esito = SincronizzaPratica(p.ctx, p.vani, pratica.lavoro, pratica.fileDisegno());
     ASSERT_TRUE(esito.Riuscita) << esito.Errore.toStdString();
     EXPECT_EQ(esito.IDTavola, pratica.tavola);
@@ -135,7 +121,7 @@ TEST(SincronizzaPratica, UnaSecondaSincronizzazioneTieneIDatiDigitatiEUnVanoNuov
 {
     PraticaPlanimetria pratica;
     PiantaVani p;
-    treVani(p);
+    prova::PiantaTreVani(p);
     ASSERT_TRUE(SincronizzaPratica(p.ctx, p.vani, pratica.lavoro, pratica.fileDisegno()).Riuscita);
     // What the user types in the export window.
     std::vector<RigaPlanimetria> righe = pratica.righe();
@@ -243,7 +229,7 @@ TEST(SincronizzaPratica, UnDisegnoCheNonETavolaDellaPraticaERifiutato)
     for (const QString &file : {QStringLiteral("pianta.dxf"), QStringLiteral("0.dxf"), QStringLiteral("999.dxf")}) {
         SCOPED_TRACE(file.toStdString());
         PiantaVani p;
-        treVani(p);
+        prova::PiantaTreVani(p);
         const std::size_t record = p.ctx.ListaEntita.size();
         const EsitoSincronizzazione esito = SincronizzaPratica(p.ctx, p.vani, pratica.lavoro, QDir(pratica.lavoro).filePath(file));
         EXPECT_FALSE(esito.Riuscita);

@@ -19,6 +19,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -37,6 +39,19 @@ QString testoConfine(const std::vector<VoceConfine> &voci, const QVariant &valor
         if (!valore.isNull() && v.Valore == valore.toInt())
             return v.Testo;
     return {};
+}
+
+// The clear button's picture: a cross.
+QIcon iconaCancella()
+{
+    QPixmap p(12, 12);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0xa0, 0, 0), 2));
+    g.drawLine(2, 2, 10, 10);
+    g.drawLine(10, 2, 2, 10);
+    return QIcon(p);
 }
 
 void riempi(QComboBox *combo, const std::vector<VoceConfine> &voci)
@@ -215,7 +230,7 @@ QWidget *TFinEsportaQVN::paginaProprieta(int pagina)
         e->link().setReadOnly(true);
         e->addButton();
         if (cancellabile)
-            e->addButton(QIcon(), AssegnaTesto(QStringLiteral("Annulla valore")));
+            e->addButton(iconaCancella(), AssegnaTesto(QStringLiteral("Annulla valore")));
         const QString nome = QLatin1String(campo);
         connect(e, &ui::DbLineEdit::buttonClicked, this, [this, nome](int b) { PulsanteStruttura(nome, b == 1); });
         f->addRow(AssegnaTesto(QString::fromUtf8(etichetta)), e);
