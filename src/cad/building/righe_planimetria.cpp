@@ -152,6 +152,8 @@ std::optional<int> ZonaDellaTavola(db::Database &database, int idTavola)
 
 QString MessaggioTavolaMancante(const QString &fileDisegno)
 {
+    if (QFileInfo(fileDisegno).fileName().isEmpty())
+        return QStringLiteral("Il disegno non ha nome: aprire la planimetria dalla pratica per poterla esportare");
     return QStringLiteral("Il disegno \"%1\" non corrisponde a nessuna tavola della pratica aperta: "
                           "aprire la planimetria dalla pratica per poterla esportare")
         .arg(QFileInfo(fileDisegno).fileName());

@@ -247,6 +247,15 @@ TEST_F(FinestraEsportazione, UnaTavolaSenzaVaniNonVaAvanti)
     EXPECT_EQ(progetto(), prima);
 }
 
+TEST_F(FinestraEsportazione, UnDisegnoSenzaSimboloDiOrientamentoEAvvisato)
+{
+    EXPECT_TRUE(testi().isEmpty());
+    servizi.SenzaNord = true;
+    TFinEsportaQVN senzaNord(servizi, pratica.tavola, pratica.zona);
+    senzaNord.FormShow();
+    EXPECT_EQ(testi(), QStringList{MessaggioSenzaNord()});
+}
+
 TEST(DialogoAssegnamentoMultiplo, SpunteECampi)
 {
     RisposteRegistrate risposte;

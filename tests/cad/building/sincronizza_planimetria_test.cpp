@@ -185,6 +185,9 @@ TEST(SincronizzaPratica, UnaSecondaSincronizzazioneTieneIDatiDigitatiEUnVanoNuov
     // A room added beyond the east wall: the others keep names and data; it takes the next
     // automatic name and, for its empty slabs, the first room's.
     p.traccia(0, {{10, 0}, {13, 0}, {13, 6}, {10, 6}});
+    // And a window in its east wall, which faces sector 0 ("Nord", the east axis standing for
+    // north): it keeps its own orientation, never the first window's.
+    p.traccia(5, {{13, 1}, {13, 2}}, 1.2);
     QString solaioDelPrimo;
     for (const RigaPlanimetria &r : pratica.righe())
         if (r.TIPO == tipo_riga::Vano && r.VanoDellElenco()) {
@@ -200,6 +203,23 @@ TEST(SincronizzaPratica, UnaSecondaSincronizzazioneTieneIDatiDigitatiEUnVanoNuov
     nomi.sort();
     EXPECT_EQ(nomi, (QStringList{QStringLiteral("Cucina"), QStringLiteral("Cucina (parte 1)"), QStringLiteral("Cucina (parte 2)"),
                                  QStringLiteral("Soggiorno grande"), QStringLiteral("Vano__1")}));
+    int finestre = 0;
+    for (const RigaPlanimetria &r : pratica.righe())
+        if (r.TIPO == tipo_riga::Finestra && r.IDENTITA != idFinestra) {
+            ++finestre;
+            for (const RigaPlanimetria &m : pratica.righe())
+                if (m.IDENTITA == r.IDPARETE)
+                    EXPECT_EQ(r.Confine(), m.Confine());
+            const RigaPlanimetria *prima = nullptr;
+            for (const RigaPlanimetria &f : pratica.righe())
+                if (f.IDENTITA == idFinestra)
+                    prima = &f;
+            ASSERT_NE(prima, nullptr);
+            EXPECT_EQ(r.Confine(), 0);
+            EXPECT_NE(prima->Confine(), 0);
+            EXPECT_EQ(r.STRUTTURA, QStringLiteral("ARC.INF.501"));  // proposed from the window before
+        }
+    EXPECT_EQ(finestre, 1);
     const RigaPlanimetria *nuovo = vano(pratica.righe(), QStringLiteral("Vano__1"));
     ASSERT_NE(nuovo, nullptr);
     EXPECT_DOUBLE_EQ(nuovo->SUPERFICIENETTA, 18);
