@@ -38,6 +38,13 @@ FormatProfile Formato3()
     p.maggiorazioniEmiliaRomagna = true;
     p.schermatureMobiliMensili = false;
     p.schermatureMobiliSoloEsterne = false;
+    p.decimaliRendimentoImpiantoAssente = 2;
+    p.temperaturePompaMensili = false;
+    p.eerQuattroDecimali = false;
+    p.descrittoriZonaSenzaImpiantoAssente = false;
+    p.temperaturaImmissioneMensile = false;
+    p.ventilazioneImpiantoEmiliaRomagna = false;
+    p.nomeZoneIlluminazione = QStringLiteral("zoneLithing");
     return p;
 }
 
@@ -60,6 +67,10 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.maggiorazioniEmiliaRomagna = false;
     p.schermatureMobiliMensili = true;
     p.schermatureMobiliSoloEsterne = true;
+    p.temperaturePompaMensili = true;
+    p.descrittoriZonaSenzaImpiantoAssente = true;
+    p.temperaturaImmissioneMensile = true;
+    p.ventilazioneImpiantoEmiliaRomagna = true;
     return p;
 }
 
@@ -83,6 +94,9 @@ FormatProfile Formato5()
     p.datiExtraRiferimentoStandard = true;
     p.tipologieDatiCalcolo = false;  // the certificate's datiExtra holds them
     p.decimaliRendimentiRiscaldamento = 4;
+    p.decimaliRendimentoImpiantoAssente = 4;
+    p.eerQuattroDecimali = true;
+    p.nomeZoneIlluminazione = QStringLiteral("zoneLighting");
     return p;
 }
 

@@ -106,6 +106,26 @@ struct FormatProfile {
     // schermatureMobili only for a window facing the outside (the 5.00 schema has none for a
     // window towards an unheated space); without it for every window.
     bool schermatureMobiliSoloEsterne;
+
+    // The generators and the service zones.
+    // rendimentoTermicoNominale of the placeholder of a missing heating plant: its decimals.
+    int decimaliRendimentoImpiantoAssente;
+    // temperaturePozzo and temperatureSorgente of a heat pump as twelve monthly `valore` (its
+    // monthly fields, or 55 and 20 for the method 2); without it one `temperature` per
+    // distinct temperature of its performance table (one 55 and one 20 for the method 2).
+    bool temperaturePompaMensili;
+    // eer of a chiller with 4 decimals; without it with the decimals EER1_RFC declares.
+    bool eerQuattroDecimali;
+    // zonaH without `emissione` and `regolazione` when the project has the placeholder of a
+    // missing heating plant; without it they are always written.
+    bool descrittoriZonaSenzaImpiantoAssente;
+    // temperaturaImmissione of a ventilated zone as twelve `valore`; without it one value.
+    bool temperaturaImmissioneMensile;
+    // tipologiaVentilazione of the Emilia-Romagna zone data: the ventilation from the
+    // air-conditioning plant (TIPOVENTILAZIONE "4") gives "2"; without it no element.
+    bool ventilazioneImpiantoEmiliaRomagna;
+    // The container of the lighting zones: "zoneLithing" or "zoneLighting".
+    QString nomeZoneIlluminazione;
 };
 
 const FormatProfile &ProfiloFormato(FormatoXML formato);
