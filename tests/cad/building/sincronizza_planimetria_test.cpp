@@ -39,8 +39,21 @@ TEST(SincronizzaPratica, RigheDeiVaniDegliElementiEDelVanoUnito)
     PraticaPlanimetria pratica;
     PiantaVani p;
     prova::PiantaTreVani(p);
+    RigaPlanimetria altra;  // a room of another plan stays as it is
+    altra.IDTAVOLA = pratica.tavola + 1;
+    altra.IDENTITA = 3;
+    altra.TIPO = tipo_riga::Vano;
+    altra.DESCRIZIONE = QStringLiteral("Cantina");
+    {
+        db::Table t(pratica.db, QStringLiteral("PLANIMETRIE"));
+        t.open();
+        AggiungiRigaPlanimetria(t, altra);
+    }
     const EsitoSincronizzazione esito = SincronizzaPratica(p.ctx, p.vani, pratica.lavoro, pratica.fileDisegno());
     ASSERT_TRUE(esito.Riuscita) << esito.Errore.toStdString();
+    const auto altre = LeggiRighePlanimetria(*pratica.db, QStringLiteral("PLANIMETRIE"), pratica.tavola + 1);
+    ASSERT_EQ(altre.size(), 1u);
+    EXPECT_EQ(altre[0].DESCRIZIONE, QStringLiteral("Cantina"));
     EXPECT_EQ(esito.IDTavola, pratica.tavola);
     EXPECT_EQ(esito.IDZona, pratica.zona);
     EXPECT_EQ(esito.Vani, 4);  // three rooms and the combined one
@@ -204,14 +217,15 @@ TEST(SincronizzaPratica, UnaSecondaSincronizzazioneTieneIDatiDigitatiEUnVanoNuov
     EXPECT_EQ(nomi, (QStringList{QStringLiteral("Cucina"), QStringLiteral("Cucina (parte 1)"), QStringLiteral("Cucina (parte 2)"),
                                  QStringLiteral("Soggiorno grande"), QStringLiteral("Vano__1")}));
     int finestre = 0;
-    for (const RigaPlanimetria &r : pratica.righe())
+    const std::vector<RigaPlanimetria> ultime = pratica.righe();
+    for (const RigaPlanimetria &r : ultime)
         if (r.TIPO == tipo_riga::Finestra && r.IDENTITA != idFinestra) {
             ++finestre;
-            for (const RigaPlanimetria &m : pratica.righe())
+            for (const RigaPlanimetria &m : ultime)
                 if (m.IDENTITA == r.IDPARETE)
                     EXPECT_EQ(r.Confine(), m.Confine());
             const RigaPlanimetria *prima = nullptr;
-            for (const RigaPlanimetria &f : pratica.righe())
+            for (const RigaPlanimetria &f : ultime)
                 if (f.IDENTITA == idFinestra)
                     prima = &f;
             ASSERT_NE(prima, nullptr);
@@ -220,7 +234,8 @@ TEST(SincronizzaPratica, UnaSecondaSincronizzazioneTieneIDatiDigitatiEUnVanoNuov
             EXPECT_EQ(r.STRUTTURA, QStringLiteral("ARC.INF.501"));  // proposed from the window before
         }
     EXPECT_EQ(finestre, 1);
-    const RigaPlanimetria *nuovo = vano(pratica.righe(), QStringLiteral("Vano__1"));
+    const std::vector<RigaPlanimetria> dopo = pratica.righe();
+    const RigaPlanimetria *nuovo = vano(dopo, QStringLiteral("Vano__1"));
     ASSERT_NE(nuovo, nullptr);
     EXPECT_DOUBLE_EQ(nuovo->SUPERFICIENETTA, 18);
     EXPECT_FALSE(solaioDelPrimo.isEmpty());
