@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -142,6 +144,15 @@ void TFinEsportaQVN::costruisci()
     ui::Column inf = colonnaGriglia("CONFINEINF", "Confine inferiore", 110, false);
     inf.text = [this](const QVariant &v, int) { return testoConfine(ConfiniInf, v); };
     cxGridVANI->addColumn(inf);
+    // "ID" and "Sup. netta" are never typed: their unfocused cells in the read-only style.
+    cxGridVANI->setCellPainter([](QPainter *g, const QStyleOptionViewItem &o, int, int colonna) {
+        if ((colonna != 1 && colonna != 2) || (o.state & (QStyle::State_HasFocus | QStyle::State_Selected)))
+            return false;
+        g->fillRect(o.rect, QColor(0xf0, 0xf0, 0xf0));
+        g->setPen(QColor(0x60, 0x60, 0x60));
+        g->drawText(o.rect.adjusted(3, 0, -3, 0), int(o.displayAlignment | Qt::AlignVCenter), o.text);
+        return true;
+    });
     cv->addWidget(cxGridVANI, 1);
     auto *vano = new QHBoxLayout;
     BtSolaioSup = new QToolButton(vani);
