@@ -198,6 +198,15 @@ void TFinEsportaQVN::costruisci()
     d.width = 260;
     d.editable = false;
     cxDBTreeList1->addColumn(d);
+    // A room as a folder of its elements; walls, doors and windows each with a picture of their own.
+    cxDBTreeList1->setImageField(QStringLiteral("ICONA"), [this](const QVariant &v) {
+        switch (v.toInt()) {
+        case icona_riga::Vano: return style()->standardIcon(QStyle::SP_DirIcon);
+        case icona_riga::Finestra: return style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+        case icona_riga::Porta: return style()->standardIcon(QStyle::SP_ArrowRight);
+        default: return style()->standardIcon(QStyle::SP_FileIcon);
+        }
+    });
     cxDBTreeList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PageControlPROPRIETAELEMENTI = new QStackedWidget(divisione);
     for (int p = 0; p < kPagine; ++p)
