@@ -45,6 +45,9 @@ FormatProfile Formato3()
     p.temperaturaImmissioneMensile = false;
     p.ventilazioneImpiantoEmiliaRomagna = false;
     p.nomeZoneIlluminazione = QStringLiteral("zoneLithing");
+    p.efficienzaIdraulicaSenzaIngresso = 0;
+    p.fotovoltaicoConTrasporto = false;
+    p.recordTrasporto = RecordTrasporto::Nessuno;
     return p;
 }
 
@@ -71,6 +74,9 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.descrittoriZonaSenzaImpiantoAssente = true;
     p.temperaturaImmissioneMensile = true;
     p.ventilazioneImpiantoEmiliaRomagna = true;
+    p.efficienzaIdraulicaSenzaIngresso = 1;
+    p.fotovoltaicoConTrasporto = true;
+    p.recordTrasporto = RecordTrasporto::Formato4;
     return p;
 }
 
@@ -97,6 +103,7 @@ FormatProfile Formato5()
     p.decimaliRendimentoImpiantoAssente = 4;
     p.eerQuattroDecimali = true;
     p.nomeZoneIlluminazione = QStringLiteral("zoneLighting");
+    p.recordTrasporto = RecordTrasporto::Formato5;
     return p;
 }
 

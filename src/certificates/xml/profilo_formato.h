@@ -18,6 +18,10 @@ enum class FormatoXML {
 // that of format 5 (codes "1" to "15").
 enum class ListaCombustibili { Formato4, Formato5 };
 
+// The record of a transport plant: none (format 3 has no transport plants), that of format 4
+// (motor power, trips in every region, no height) or that of format 5.
+enum class RecordTrasporto { Nessuno, Formato4, Formato5 };
+
 // A text length that cuts nothing.
 inline constexpr int TestoIntero = std::numeric_limits<int>::max();
 
@@ -126,6 +130,14 @@ struct FormatProfile {
     bool ventilazioneImpiantoEmiliaRomagna;
     // The container of the lighting zones: "zoneLithing" or "zoneLighting".
     QString nomeZoneIlluminazione;
+    // The plant parts.
+    // efficienza of a month without input in a water circuit (the air and hot-water circuits take 1).
+    double efficienzaIdraulicaSenzaIngresso;
+    // The photovoltaic balance in the order P, H, C, W, V, L with the transport's use T; without
+    // it in the order L, W, C, P, H, V and no transport.
+    bool fotovoltaicoConTrasporto;
+    // The record of a transport plant.
+    RecordTrasporto recordTrasporto;
 };
 
 const FormatProfile &ProfiloFormato(FormatoXML formato);

@@ -55,20 +55,10 @@ protected:
             << file.toStdString();
         return file;
     }
-    // Valid against the public schema but for the known deviations: each a text that one or more
-    // of xmllint's validity errors hold, and no other error.
     void Conforme(const QString &file, const char *pubblico, const QStringList &deviazioni = {})
     {
         QTemporaryDir cartella;
-        const convalida::Esito e = convalida::ConformeSchema(file, SchemaInvolucro(cartella, pubblico));
-        EXPECT_TRUE(e.schemaCompilato()) << e.messaggi.toStdString();
-        QStringList errori = e.messaggi.split(u'\n').filter(QStringLiteral("Schemas validity error"));
-        for (const QString &d : deviazioni) {
-            EXPECT_FALSE(errori.filter(d).isEmpty()) << "deviazione attesa: " << d.toStdString();
-            errori.removeIf([&](const QString &r) { return r.contains(d); });
-        }
-        EXPECT_TRUE(errori.isEmpty()) << errori.join(u'\n').toStdString();
-        EXPECT_EQ(e.valido, deviazioni.isEmpty()) << e.messaggi.toStdString();
+        ConformeConDeviazioni(file, SchemaInvolucro(cartella, pubblico), deviazioni);
     }
 };
 

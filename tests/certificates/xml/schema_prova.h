@@ -3,6 +3,7 @@
 // including it for its types, with the global declarations the test gives.
 
 #include "file_prova.h"
+#include "support/convalida_xml.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -50,4 +51,19 @@ inline QString DefinizioneElemento(const QString &schema, const QString &nome, i
             return schema.mid(inizio, m.capturedEnd() - inizio);
     }
     return {};
+}
+
+// Valid against the schema but for the known deviations: each a text that one or more of
+// xmllint's validity errors hold, and no other error.
+inline void ConformeConDeviazioni(const QString &file, const QString &schema, const QStringList &deviazioni = {})
+{
+    const convalida::Esito e = convalida::ConformeSchema(file, schema);
+    EXPECT_TRUE(e.schemaCompilato()) << e.messaggi.toStdString();
+    QStringList errori = e.messaggi.split(u'\n').filter(QStringLiteral("Schemas validity error"));
+    for (const QString &d : deviazioni) {
+        EXPECT_FALSE(errori.filter(d).isEmpty()) << "deviazione attesa: " << d.toStdString();
+        errori.removeIf([&](const QString &r) { return r.contains(d); });
+    }
+    EXPECT_TRUE(errori.isEmpty()) << errori.join(u'\n').toStdString();
+    EXPECT_EQ(e.valido, deviazioni.isEmpty()) << e.messaggi.toStdString();
 }
