@@ -126,10 +126,16 @@ private:
 
 bool CalcoloFinestraInCorso(const TPraticaForm &finestra) { return InCorso().contains(&finestra); }
 
-bool CalcoloSeNecessario(TPraticaForm &f)
+bool CalcoloSeNecessario(TPraticaForm &f) { return CalcoloSeNecessario(f, {}, MittenteCalcolo::Nessuno); }
+
+bool CalcoloSeNecessario(TPraticaForm &f, const std::function<void()> &preparazione, MittenteCalcolo mittente)
 {
     PraticaForm p(f);
-    return !RicalcoloNecessario(p) || EseguiComandoCalcolo(f);
+    if (!RicalcoloNecessario(p))
+        return true;
+    if (preparazione)
+        preparazione();
+    return EseguiComandoCalcolo(f, mittente);
 }
 
 bool EseguiComandoCalcolo(TPraticaForm &f, MittenteCalcolo mittente)

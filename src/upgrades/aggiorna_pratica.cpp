@@ -41,6 +41,35 @@ void AllargaDecimali(const QString &cartellaLavoro)
     }
 }
 
+// Text fields that earlier documents declared shorter than the values they take.
+struct LunghezzaCampo {
+    const char *tabella, *campo;
+    int caratteri;
+};
+constexpr LunghezzaCampo kLunghezze[] = {
+    {"TAVOLE", "ESTENSIONE", 4},  // the extension of a plan's background: "JPEG"
+};
+
+void AllargaTesti(const QString &cartellaLavoro)
+{
+    const db::DatabasePtr database = db::Database::openFolder(cartellaLavoro);
+    for (const LunghezzaCampo &l : kLunghezze) {
+        const QString tabella = QLatin1String(l.tabella);
+        if (!database->tableExists(tabella))
+            continue;
+        std::vector<db::FieldDef> campi = database->fieldDefs(tabella);
+        bool cambiato = false;
+        for (db::FieldDef &f : campi)
+            if (f.name.compare(QLatin1String(l.campo), Qt::CaseInsensitive) == 0 && f.type == db::FieldType::String
+                && f.size < l.caratteri) {
+                f.size = l.caratteri;
+                cambiato = true;
+            }
+        if (cambiato)
+            database->restructure(tabella, campi);
+    }
+}
+
 } // namespace
 
 QString LeggiVersionePratica(const QString &cartellaLavoro)
@@ -71,6 +100,7 @@ void ScriviVersionePratica(const QString &cartellaLavoro)
 bool AggiornaTutto(Pratica &pratica)
 {
     AllargaDecimali(pratica.cArchivioPath);
+    AllargaTesti(pratica.cArchivioPath);
     const QString versione = LeggiVersionePratica(pratica.cArchivioPath);
     return !VersionePrecedente(versione, QLatin1String(VersioneCorrente));
 }
