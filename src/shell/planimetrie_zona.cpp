@@ -196,8 +196,10 @@ void CreaPaginaPlanimetrie(TPraticaForm &f)
     pulsante->setObjectName(QStringLiteral("SpeedButtonPLANIMETRIA"));
     pulsante->setAutoDefault(false);
     pulsante->setMinimumHeight(40);
-    centro->addStretch(1);
-    centro->addWidget(pulsante, 0, Qt::AlignCenter);
+    pulsante->setMinimumWidth(420);
+    // near the top: the zone page is taller than most windows
+    centro->addSpacing(24);
+    centro->addWidget(pulsante, 0, Qt::AlignHCenter);
     centro->addStretch(1);
     QObject::connect(pulsante, &QPushButton::clicked, &f, [&f] { ActionAppendiPlanimetriaExecute(f, true); });
 

@@ -246,6 +246,10 @@ TEST_F(PlanimetrieTest, TheListShowsThePlansOfTheZoneShown)
     finestra->DBISAMTableEDIFICIOAfterScroll();
     EXPECT_TRUE(PannelloVisibile());
     EXPECT_EQ(griglia->contextMenuPolicy(), Qt::NoContextMenu);
+    if (const QString cartellaFoto = qEnvironmentVariable("QV_FOTO"); !cartellaFoto.isEmpty()) {
+        QTest::qWait(200);
+        finestra->window()->grab().save(cartellaFoto + QStringLiteral("/planimetrie_vuota.png"));
+    }
 }
 
 } // namespace
