@@ -82,10 +82,12 @@ void EliminaSfondoPDF(Pratica &pratica, qint64 tavola, const QString &nome)
 void Appendi(TPraticaForm &f)
 {
     Pratica &pratica = f.pratica;
+    db::Table &albero = pratica.DBISAMTableEDIFICIO;
+    if (!albero.active() || albero.isEmpty() || albero.field(QStringLiteral("TIPO")).asInteger() != 1)
+        return;  // plans belong to thermal zones
     const QString sfondo = ScegliSfondo(&f, os::programSettings().PlanimetriePath);
     if (sfondo.isEmpty())
         return;
-    db::Table &albero = pratica.DBISAMTableEDIFICIO;
     db::Table &tavole = pratica.DBISAMTableTAVOLE;
     const QFileInfo scelto(sfondo);
     tavole.append();

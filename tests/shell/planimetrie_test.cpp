@@ -229,6 +229,12 @@ TEST_F(PlanimetrieTest, TheListShowsThePlansOfTheZoneShown)
     EXPECT_EQ(griglia->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Nome disegno originale"));
     EXPECT_EQ(griglia->model()->index(0, 2).data().toString(), QStringLiteral("PIANTA"));
     EXPECT_EQ(griglia->model()->index(1, 1).data().toString(), QStringLiteral("JPEG"));
+    // a double click opens the plan of its row
+    avvii.clear();
+    griglia->setFocusedRow(0);
+    emit griglia->doubleClicked(griglia->model()->index(0, 0));
+    ASSERT_EQ(avvii.size(), 1u);
+    EXPECT_EQ(avvii[0].argomenti, QStringList{Pianta(Tavole().field(QStringLiteral("IDTAVOLA")).asInteger())});
     // a look at the page as a certifier sees it
     if (const QString cartellaFoto = qEnvironmentVariable("QV_FOTO"); !cartellaFoto.isEmpty()) {
         auto *schede = finestra->PageControlZONA;

@@ -9,6 +9,7 @@
 #include "common/numbers.h"
 #include "platform/db/database.h"
 #include "platform/ui/db_grid.h"
+#include "platform/ui/nav_bar.h"
 #include "platform/ui/popup_menu.h"
 #include "project/uscite_pratica.h"
 #include "project/nuove_voci.h"
@@ -19,6 +20,8 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 
 namespace {
 
@@ -502,6 +505,102 @@ TEST_F(MisureTest, MeasuresArePreparedAgainOnlyWhenTheRoundedIndexChanged)
         // measures kept go straight to their window; none left asks for a selection first
         EXPECT_EQ(Uscite(chiamate).contains(QStringLiteral("SELEZIONE")), c.misure == 0);
         EXPECT_TRUE(Uscite(chiamate).contains(QStringLiteral("INTERVENTI")));
+    }
+}
+
+// A diagnosis view that records what the project window asks of it.
+class VistaDiagnosiDiProva : public VistaDiagnosi {
+public:
+    VistaDiagnosiDiProva(QStringList &registro, bool risultati) : registro_(registro), risultati_(risultati)
+    {
+        widget_ = new QWidget;
+        widget_->setObjectName(QStringLiteral("VistaDiagnosiDiProva"));
+    }
+    ~VistaDiagnosiDiProva() override
+    {
+        registro_ << QStringLiteral("chiusa");
+        delete widget_.data();
+    }
+    QWidget *Widget() override { return widget_; }
+    void ComponiRelazioneDiagnosi() override { registro_ << QStringLiteral("relazione"); }
+    void ComponiRelazioneDLGS102() override { registro_ << QStringLiteral("relazione 102"); }
+    bool MostraRisultati() const override { return risultati_; }
+    void EseguiCalcoli() override { registro_ << QStringLiteral("calcoli"); }
+
+private:
+    QStringList &registro_;
+    bool risultati_;
+    QPointer<QWidget> widget_;
+};
+
+TEST_F(StampeTest, TheDiagnosisViewComesAndGoesWithItsReportsAndItsExport)
+{
+    QStringList registro;
+    bool risultati = false;
+    UsciteRegistrate().IncorporaDiagnosi = [&](Pratica &, QWidget *) {
+        registro << QStringLiteral("aperta");
+        return std::make_unique<VistaDiagnosiDiProva>(registro, risultati);
+    };
+    finestra->Trafficator(66);
+    ASSERT_NE(finestra->fDiagnosiForm, nullptr);
+    EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetDIAGNOSI"));
+    EXPECT_TRUE(finestra->dxNavBar1->isHidden());
+    EXPECT_TRUE(finestra->TabSheetDIAGNOSI->isAncestorOf(finestra->fDiagnosiForm->Widget()));
+    finestra->Trafficator(67);
+    finestra->Trafficator(68);
+    finestra->Trafficator(59);  // the export of the diagnosis calculates the view first
+    EXPECT_EQ(registro, (QStringList{QStringLiteral("aperta"), QStringLiteral("relazione"), QStringLiteral("relazione 102"), QStringLiteral("calcoli")}));
+    ASSERT_FALSE(chiamate.empty());
+    EXPECT_EQ(chiamate.back().uscita, QStringLiteral("UNI10200"));
+    EXPECT_TRUE(chiamate.back().bandiera);
+    finestra->Trafficator(66);
+    EXPECT_EQ(finestra->fDiagnosiForm, nullptr);
+    EXPECT_EQ(registro.back(), QStringLiteral("chiusa"));
+    EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetDATIOPERA"));
+    EXPECT_FALSE(finestra->dxNavBar1->isHidden());
+    // without a municipality there is nothing to diagnose
+    ImpostaDati("COMUNE", QString());
+    messaggi.clear();
+    finestra->Trafficator(66);
+    EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Inserire il comune di ubicazione dell'immobile e le "
+                                                           "strutture disperdenti dell'edificio.")});
+    EXPECT_EQ(finestra->fDiagnosiForm, nullptr);
+}
+
+// The spreadsheet of the results shown: kind and print kind by the page and the building chosen.
+TEST_F(StampeTest, TheSpreadsheetTakesTheResultsShown)
+{
+    std::vector<std::pair<int, int>> esportati;
+    UsciteRegistrate().EseguiExportXLS = [&](Pratica &, QWidget *, int tipo, int stampa) {
+        esportati.emplace_back(tipo, stampa);
+    };
+    PagineRisultati &r = *finestra->risultati;
+    const struct {
+        const char *caso;
+        QWidget *pagina;
+        bool sceltaEdificio;
+        QPushButton *edificio;
+        bool illuminazione;
+        std::vector<std::pair<int, int>> attesi;
+    } casi[] = {
+        {"results", finestra->TabSheetCALCOLI, false, nullptr, true, {{2, 3}}},
+        {"results without lighting", finestra->TabSheetCALCOLI, false, nullptr, false, {{2, 2}}},
+        {"fuel needs", finestra->TabSheetFABBISOGNICOMBUSTIBILE, false, nullptr, true, {{1, 0}}},
+        {"real building chosen", finestra->TabSheetCALCOLI, true, r.cxBtnEDIFICIOREALE, true, {{2, 3}}},
+        {"2021 reference chosen", finestra->TabSheetCALCOLI, true, r.cxBtnEDIFICIORIF2021, false, {{3, 2}}},
+        {"2015 reference chosen", finestra->TabSheetCALCOLI, true, r.cxBtnEDIFICIORIF2015, true, {}},
+        {"another page", finestra->TabSheetDATIOPERA, false, nullptr, true, {}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        finestra->MostraPagina(c.pagina);
+        r.PanelSceltaEdificioR->setVisible(c.sceltaEdificio);
+        if (c.edificio)
+            c.edificio->setChecked(true);
+        r.BtnIlluminazione->setVisible(c.illuminazione);
+        esportati.clear();
+        finestra->Trafficator(54);
+        EXPECT_EQ(esportati, c.attesi);
     }
 }
 
