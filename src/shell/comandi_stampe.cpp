@@ -367,6 +367,25 @@ void QuadroInterventiMigliorativi(TPraticaForm &f)
     const qint64 zona = ZonaUscitaTipoB(f);
     const bool cambiaValutazione = dati.field(kTipoValutazione).asInteger() != 2;
     const QString tipoIntervento = dati.field(kTipoIntervento).asString();
+    // the rating comes back on every way out, also when a step fails
+    struct Ripristino {
+        db::Table &dati;
+        bool attivo;
+        QString intervento;
+        ~Ripristino()
+        {
+            if (!attivo)
+                return;
+            try {
+                dati.edit();
+                dati.field(kTipoValutazione).setInteger(1);
+                dati.field(kTipoIntervento).setString(intervento);
+                dati.post();
+            } catch (const std::exception &e) {
+                MostraMessaggioErrore(QString::fromUtf8(e.what()));
+            }
+        }
+    } ripristino{dati, cambiaValutazione, tipoIntervento};
     bool calcolato = true;
     if (cambiaValutazione) {
         // the measures are rated as an asset: a design rating is calculated as one and comes back
@@ -380,23 +399,23 @@ void QuadroInterventiMigliorativi(TPraticaForm &f)
     } else {
         calcolato = CalcoloSeNecessario(f);
     }
-    const auto ripristina = [&] {
-        if (!cambiaValutazione)
-            return;
-        dati.edit();
-        dati.field(kTipoValutazione).setInteger(1);
-        dati.field(kTipoIntervento).setString(tipoIntervento);
-        dati.post();
-    };
-    if (!calcolato || FermaSuErroriBloccanti(f)) {
-        ripristina();
+    if (!calcolato || FermaSuErroriBloccanti(f))
         return;
-    }
-    db::Table *mensili[] = {&pratica.DBISAMTableVERIFICHEMENSILI, &pratica.DBISAMTableVERIFICHEMENSILIRFC,
-                            &pratica.DBISAMTableVERIFICHEMENSILIILL};
-    for (db::Table *t : mensili)
-        if (t->active())
+    // the monthly tables unfiltered meanwhile, filtered again on every way out
+    struct Filtri {
+        std::vector<db::Table *> tabelle;
+        ~Filtri()
+        {
+            for (db::Table *t : tabelle)
+                t->setFiltered(true);
+        }
+    } filtri;
+    for (db::Table *t : {&pratica.DBISAMTableVERIFICHEMENSILI, &pratica.DBISAMTableVERIFICHEMENSILIRFC,
+                         &pratica.DBISAMTableVERIFICHEMENSILIILL})
+        if (t->active() && t->filtered()) {
             t->setFiltered(false);
+            filtri.tabelle.push_back(t);
+        }
     const double superficie = LeggiSuperficieNetta(pratica.cArchivioPath, zona);
     const auto ep = [&](const QString &suffisso) {
         return SommaEnergiaPrimariaNonRinnovabile(pratica.DBISAMTableVERIFICHEMENSILI,
@@ -436,10 +455,6 @@ void QuadroInterventiMigliorativi(TPraticaForm &f)
         if (avanti)
             Uscite().ApriInterventiMigliorativi(pratica, &f, residenziale, true, zona, selezione);
     }
-    for (db::Table *t : mensili)
-        if (t->active())
-            t->setFiltered(true);
-    ripristina();
 }
 
 // --- the single-zone commands of the tree ---

@@ -256,6 +256,20 @@ TEST_F(StampeTest, TheResultsPageBeforeAnyCalculationCalculatesFirst)
     EXPECT_EQ(Uscite(chiamate), QStringList{QStringLiteral("BILANCIO")});
 }
 
+// The measures are calculated as an asset rating; a design rating comes back also when the
+// calculation stops them.
+TEST_F(StampeTest, TheMeasuresWindowGivesBackTheDesignRatingWhenItStops)
+{
+    ImpostaDati("TIPOVALUTAZIONE", 1);
+    ImpostaDati("TIPOINTERVENTO", QStringLiteral("11"));
+    messaggi.clear();
+    finestra->Trafficator(55);
+    EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti});
+    EXPECT_TRUE(chiamate.empty());
+    EXPECT_EQ(Dati().field(QStringLiteral("TIPOVALUTAZIONE")).asInteger(), 1);
+    EXPECT_EQ(Dati().field(QStringLiteral("TIPOINTERVENTO")).asString(), QStringLiteral("11"));
+}
+
 TEST_F(StampeTest, TheResultGridsAreHeldWhileSACERunsAndReleasedAfter)
 {
     PagineRisultati &r = *finestra->risultati;
