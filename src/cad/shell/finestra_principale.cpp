@@ -3,8 +3,10 @@
 #include "cad/shell/legame_comandi.h"
 #include "cad/shell/legame_elementi.h"
 #include "cad/shell/legame_modifica.h"
+#include "cad/shell/legame_offset_stira.h"
 #include "cad/shell/legame_taglia.h"
 #include "cad/shell/legame_vani.h"
+#include "cad/shell/finestra_ucs.h"
 
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
@@ -134,6 +136,8 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     Taglia = new LegameTaglia(*this);
     Elementi = new LegameElementi(*this);
     Vani = new LegameVani(*this);
+    OffsetStira = new LegameOffsetStira(*this);
+    Ucs = new LegameUcs(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();
         Messaggio->addItems(ctx_.Messaggi.righe());
@@ -590,13 +594,14 @@ void TFinPrincipale::CommutaModalita(QToolButton *pulsante, QAction *voce, const
         ctx_.Impostazioni.Griglia.Attivata = nuovo;
     else if (sezione == QLatin1String("SNAP"))
         ctx_.Impostazioni.Snap = nuovo;
-    else if (sezione == QLatin1String("UCS")) {
-        // The circle and arc commands do not work in a user coordinate system.
+    else if (sezione == QLatin1String("UCS"))
         ctx_.Impostazioni.Ucs.Attivo = nuovo;
-        CostruisciTabella();
-    }
     Comando->setFocus();
+    // The regeneration draws the axis icon while the system is on, and leaves it out once off.
     RigeneraDisegno(true);
+    // The circle and arc commands do not work in a user coordinate system.
+    if (sezione == QLatin1String("UCS"))
+        ApplicaStatoUcs();
 }
 
 }  // namespace cad

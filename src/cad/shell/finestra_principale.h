@@ -34,7 +34,9 @@ class LegameBlocchi;
 class LegameComandi;
 class LegameElementi;
 class LegameModifica;
+class LegameOffsetStira;
 class LegameTaglia;
+class LegameUcs;
 class LegameVani;
 class SalvataggioConNome;
 class SelezioneFinestra;
@@ -94,6 +96,8 @@ public:
     void ImpostaCursoreSe(int slot);
     // Regenerates the canvas; `ricostruisci` after the entities or their highlight changed.
     void RigeneraDisegno(bool ricostruisci = false);
+    // After the user coordinate system was switched: the command table and the items it greys.
+    void ApplicaStatoUcs();
 
     // File choice of the open and save dialogs (title, filter, proposed name): tests replace them.
     std::function<QString(const QString &, const QString &, const QString &)> ScegliFileApri;
@@ -132,6 +136,8 @@ public:
     LegameTaglia *Taglia = nullptr;          // trim, extend, break and fillet
     LegameElementi *Elementi = nullptr;      // building elements: commands, tracing window, vertex move
     LegameVani *Vani = nullptr;              // rooms: detection, rooms window, element pick
+    LegameOffsetStira *OffsetStira = nullptr;  // offset and stretch
+    LegameUcs *Ucs = nullptr;                // the user coordinate system window and its picks
 
 protected:
     void showEvent(QShowEvent *e) override;

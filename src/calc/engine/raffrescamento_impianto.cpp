@@ -46,6 +46,8 @@ constexpr RigaRfc kCoefficiente{21, 17, "eta,mm", "Coefficiente medio mensile di
 constexpr RigaRfc kAusiliari{22, 19, "QC,aux,el", "Energia elettrica per gli ausiliari per raffrescamento", "MJ"};
 constexpr RigaRfc kAusiliariEmissione{-24, 19, "QC,aux,e,el",
                                       "Energia elettrica per gli ausiliari di emissione per raffrescamento", "MJ"};
+constexpr RigaRfc kAusiliariGenerazione{-25, 19, "QC,aux,gn,el",
+                                        "Energia elettrica per gli ausiliari di generazione per raffrescamento", "MJ"};
 constexpr RigaRfc kPrimariaNren{23, 23, "Ep,C,nren", "Energia primaria non rinnovabile per raffrescamento", "kWh"};
 constexpr RigaRfc kPrimariaRen{284, 22, "Ep,C,ren", "Energia primaria rinnovabile per raffrescamento", "kWh"};
 constexpr RigaRfc kIngresso{31, 18, "QC,gn,in", "Fabbisogno di energia in ingresso alla generazione", "kWh"};
@@ -370,7 +372,7 @@ void CalcolaAusiliariRaffrescamentoLink(StatoCalcolo &s, db::Table &datiRfc, qin
     const GiorniMensili d = GiorniStagione(s, idStagione);
     const int n = MesiStagione(s);
     const Mensili q = LeggiLegame(s, l, kFabbisogno.ordine), o = LeggiLegame(s, l, kUscita.ordine);
-    Mensili a{};
+    Mensili a{}, generazione{};
     s.QCauxEEl = Mensili{};
     s.FattoreCaricoAusC = Mensili{};
 
@@ -399,6 +401,7 @@ void CalcolaAusiliariRaffrescamentoLink(StatoCalcolo &s, db::Table &datiRfc, qin
         s.FattoreCaricoAusC[k] =
             CalcolaFattoreCaricoRaffrescamento(d[k], s.MesiC[k], 0, o[k], Reale(datiRfc, "POTENZANOMINALE_RFC"));
         a[k] += CalcolaAusiliariRaffrescamento(p, d[k], s.MesiC[k], s.FattoreCaricoAusC[k], 1) * 3.6;
+        generazione[k] = CalcolaAusiliariGenerazioneRaffrescamento(p, d[k], s.FattoreCaricoAusC[k], 1) * 3.6;
         s.QCauxEEl[k] += Reale(p, "W_AUX_EMISSIONE_RFC") / 1000 * d[k] * 24 * 3.6;
     }
     Scrivi(s, kAusiliari, l.zona, -1, a, false);
@@ -407,6 +410,10 @@ void CalcolaAusiliariRaffrescamentoLink(StatoCalcolo &s, db::Table &datiRfc, qin
     Scrivi(s, kAusiliariEmissione, l.zona, l.impianto, s.QCauxEEl, true);
     Scrivi(s, kAusiliari, -2, l.impianto, a, true);
     Scrivi(s, kAusiliariEmissione, -2, l.impianto, s.QCauxEEl, true);
+    // the part of the generation, which the certificate files report apart
+    Scrivi(s, kAusiliariGenerazione, l.zona, -1, generazione, false);
+    Scrivi(s, kAusiliariGenerazione, l.zona, l.impianto, generazione, true);
+    Scrivi(s, kAusiliariGenerazione, -2, l.impianto, generazione, true);
 }
 
 namespace {

@@ -127,8 +127,15 @@ void CalcolaTemperatureSingolaCondotta(Pratica &pratica, db::Table &condotte, bo
 void CalcolaTemperatureCondotteAria(Pratica &pratica, qint64 zona, bool mandata, Mensili &temperature,
                                     const NomiMesi &mesi, bool recupero, double efficienza, qint64 impianto)
 {
-    Mensili massimi{};
     db::Table condotte(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("CONDOTTEARIA"));
+    CalcolaTemperatureCondotteAria(pratica, condotte, zona, mandata, temperature, mesi, recupero, efficienza, impianto);
+}
+
+void CalcolaTemperatureCondotteAria(Pratica &pratica, db::Table &condotte, qint64 zona, bool mandata,
+                                    Mensili &temperature, const NomiMesi &mesi, bool recupero, double efficienza,
+                                    qint64 impianto)
+{
+    Mensili massimi{};
     const QString filtroGiro = QStringLiteral("IDZONA = %1 AND ((TIPOCONDOTTA = '%2') OR (TIPOCONDOTTA = '0')) AND IDIMPIANTO = %3")
                                    .arg(zona)
                                    .arg(mandata ? QLatin1String("2") : QLatin1String("1"))

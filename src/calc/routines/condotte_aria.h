@@ -39,3 +39,8 @@ void CalcolaTemperatureSingolaCondotta(Pratica &pratica, db::Table &condotte, bo
 // after the temperatures that could be computed are written.
 void CalcolaTemperatureCondotteAria(Pratica &pratica, qint64 zona, bool mandata, Mensili &temperature,
                                     const NomiMesi &mesi, bool recupero, double efficienza, qint64 impianto);
+// The same walk over `condotte`, a closed cursor on a table of CONDOTTEARIA's layout in any
+// database (a copy in memory leaves the project's ducts as they are); its filter is set here.
+void CalcolaTemperatureCondotteAria(Pratica &pratica, db::Table &condotte, qint64 zona, bool mandata,
+                                    Mensili &temperature, const NomiMesi &mesi, bool recupero, double efficienza,
+                                    qint64 impianto);

@@ -25,10 +25,15 @@ double CalcolaAusiliariRaffrescamento(db::Table &impianto, int giorni, const QSt
         !SegnoRiga(impianto, QStringLiteral("RFC_QLD_APPENDICEA")))
         e += w("W_AUX_DISTR_PO_RFC") * impianto.field(QStringLiteral("VELOCITAPOMPA_RFC")).asDouble() * ore;
     e += w("W_AUX_DISTR_VN_RFC") * F * ore;
-    e += w("W_AUX_GENERAZIONE_RFC") * F * ore;
+    e += CalcolaAusiliariGenerazioneRaffrescamento(impianto, giorni, F, quota);
     if (!SegnoRiga(impianto, QStringLiteral("RFC_AUXEMISSIONE_113002")))
         e += w("W_AUX_EMISSIONE_RFC") * ore;
     return e;
+}
+
+double CalcolaAusiliariGenerazioneRaffrescamento(db::Table &impianto, int giorni, double F, double quota)
+{
+    return impianto.field(QStringLiteral("W_AUX_GENERAZIONE_RFC")).asDouble() * quota / 1000 * F * giorni * 24.0;
 }
 
 double CalcolaPerditeAccumuloRaffrescamento(double ore, double superficie, double spessore, double conduttivita,

@@ -16,6 +16,8 @@ double CalcolaFattoreCaricoRaffrescamento(int giorni, const QString &mese, doubl
 // Electricity of the pumps, fans, generation and emission auxiliaries of the row's plant in
 // a month at load factor F, for the share `quota` of the plant.
 double CalcolaAusiliariRaffrescamento(db::Table &impianto, int giorni, const QString &mese, double F, double quota);
+// Of those, the generation auxiliaries' electricity (W_AUX_GENERAZIONE_RFC at load factor F).
+double CalcolaAusiliariGenerazioneRaffrescamento(db::Table &impianto, int giorni, double F, double quota);
 
 // Heat gained by a chilled-water tank through its insulation; 0 without insulation thickness.
 double CalcolaPerditeAccumuloRaffrescamento(double ore, double superficie, double spessore, double conduttivita,

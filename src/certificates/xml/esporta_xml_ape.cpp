@@ -69,6 +69,9 @@ EsitoXMLAPE EsportaDocumentoAPE(FormatoXML formato, ContestoCertificato &c, Prat
     documento.save(file, xml::Layout::Tabbed);
     esito.scritto = true;
     esito.messaggio = QStringLiteral("Operazione completata, file XML generato");
+    esito.avvisi = scrittura.avvisi();
+    for (const QString &avviso : esito.avvisi)
+        esito.messaggio += QStringLiteral("\n- ") + avviso;
     return esito;
 }
 

@@ -16,6 +16,7 @@ class Pratica;
 struct EsitoXMLAPE {
     bool scritto = false;
     QStringList mancanti;  // what stopped it, one line each
+    QStringList avvisi;    // what the file holds that the user should know of
     QString messaggio;     // what the user is told
     explicit operator bool() const { return scritto; }
 };

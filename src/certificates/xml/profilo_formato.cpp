@@ -38,6 +38,16 @@ FormatProfile Formato3()
     p.maggiorazioniEmiliaRomagna = true;
     p.schermatureMobiliMensili = false;
     p.schermatureMobiliSoloEsterne = false;
+    p.decimaliRendimentoImpiantoAssente = 2;
+    p.temperaturePompaMensili = false;
+    p.eerQuattroDecimali = false;
+    p.descrittoriZonaSenzaImpiantoAssente = false;
+    p.temperaturaImmissioneMensile = false;
+    p.ventilazioneImpiantoEmiliaRomagna = false;
+    p.nomeZoneIlluminazione = QStringLiteral("zoneLithing");
+    p.efficienzaIdraulicaSenzaIngresso = 0;
+    p.fotovoltaicoConTrasporto = false;
+    p.recordTrasporto = RecordTrasporto::Nessuno;
     return p;
 }
 
@@ -60,6 +70,13 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.maggiorazioniEmiliaRomagna = false;
     p.schermatureMobiliMensili = true;
     p.schermatureMobiliSoloEsterne = true;
+    p.temperaturePompaMensili = true;
+    p.descrittoriZonaSenzaImpiantoAssente = true;
+    p.temperaturaImmissioneMensile = true;
+    p.ventilazioneImpiantoEmiliaRomagna = true;
+    p.efficienzaIdraulicaSenzaIngresso = 1;
+    p.fotovoltaicoConTrasporto = true;
+    p.recordTrasporto = RecordTrasporto::Formato4;
     return p;
 }
 
@@ -83,6 +100,10 @@ FormatProfile Formato5()
     p.datiExtraRiferimentoStandard = true;
     p.tipologieDatiCalcolo = false;  // the certificate's datiExtra holds them
     p.decimaliRendimentiRiscaldamento = 4;
+    p.decimaliRendimentoImpiantoAssente = 4;
+    p.eerQuattroDecimali = true;
+    p.nomeZoneIlluminazione = QStringLiteral("zoneLighting");
+    p.recordTrasporto = RecordTrasporto::Formato5;
     return p;
 }
 

@@ -18,6 +18,10 @@ enum class FormatoXML {
 // that of format 5 (codes "1" to "15").
 enum class ListaCombustibili { Formato4, Formato5 };
 
+// The record of a transport plant: none (format 3 has no transport plants), that of format 4
+// (motor power, trips in every region, no height) or that of format 5.
+enum class RecordTrasporto { Nessuno, Formato4, Formato5 };
+
 // A text length that cuts nothing.
 inline constexpr int TestoIntero = std::numeric_limits<int>::max();
 
@@ -106,6 +110,34 @@ struct FormatProfile {
     // schermatureMobili only for a window facing the outside (the 5.00 schema has none for a
     // window towards an unheated space); without it for every window.
     bool schermatureMobiliSoloEsterne;
+
+    // The generators and the service zones.
+    // rendimentoTermicoNominale of the placeholder of a missing heating plant: its decimals.
+    int decimaliRendimentoImpiantoAssente;
+    // temperaturePozzo and temperatureSorgente of a heat pump as twelve monthly `valore` (its
+    // monthly fields, or 55 and 20 for the method 2); without it one `temperature` per
+    // distinct temperature of its performance table (one 55 and one 20 for the method 2).
+    bool temperaturePompaMensili;
+    // eer of a chiller with 4 decimals; without it with the decimals EER1_RFC declares.
+    bool eerQuattroDecimali;
+    // zonaH without `emissione` and `regolazione` when the project has the placeholder of a
+    // missing heating plant; without it they are always written.
+    bool descrittoriZonaSenzaImpiantoAssente;
+    // temperaturaImmissione of a ventilated zone as twelve `valore`; without it one value.
+    bool temperaturaImmissioneMensile;
+    // tipologiaVentilazione of the Emilia-Romagna zone data: the ventilation from the
+    // air-conditioning plant (TIPOVENTILAZIONE "4") gives "2"; without it no element.
+    bool ventilazioneImpiantoEmiliaRomagna;
+    // The container of the lighting zones: "zoneLithing" or "zoneLighting".
+    QString nomeZoneIlluminazione;
+    // The plant parts.
+    // efficienza of a month without input in a water circuit (the air and hot-water circuits take 1).
+    double efficienzaIdraulicaSenzaIngresso;
+    // The photovoltaic balance in the order P, H, C, W, V, L with the transport's use T; without
+    // it in the order L, W, C, P, H, V and no transport.
+    bool fotovoltaicoConTrasporto;
+    // The record of a transport plant.
+    RecordTrasporto recordTrasporto;
 };
 
 const FormatProfile &ProfiloFormato(FormatoXML formato);

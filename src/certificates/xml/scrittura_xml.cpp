@@ -15,3 +15,9 @@ QString ScritturaXML::messaggioMancanti() const
         testo += QStringLiteral("\n- ") + voce;
     return testo;
 }
+
+void ScritturaXML::segnalaAvviso(const QString &avviso)
+{
+    if (!avvisi_.contains(avviso))
+        avvisi_.append(avviso);
+}

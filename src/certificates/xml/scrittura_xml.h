@@ -26,8 +26,14 @@ public:
     // The one message that stops the export: a line per missing item.
     QString messaggioMancanti() const;
 
+    // What was written in a way the user should know of, without stopping the export; each
+    // text once, in the order first reported.
+    void segnalaAvviso(const QString &avviso);
+    const QStringList &avvisi() const { return avvisi_; }
+
 private:
     const FormatProfile *profilo_;
     bool ridotto_ = false;
     QStringList mancanti_;
+    QStringList avvisi_;
 };

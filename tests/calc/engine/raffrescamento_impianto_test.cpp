@@ -259,6 +259,10 @@ TEST_F(Raffrescamento, ElettricitaEPrimariaDelRefrigeratore)
     EXPECT_NEAR(Giu(zona, 21, -1), 380, 0.02);
     EXPECT_NEAR(Giu(zona, 22, -1), ausiliari, 0.02);
     EXPECT_NEAR(Giu(zona, -24, -1), emissione, 0.02);
+    // of which the generation's 1 kW at the load factor, on the zone, the link and the plant
+    EXPECT_NEAR(Giu(zona, -25, -1), 1 * fc * 720 * 3.6, 0.02);
+    EXPECT_NEAR(Giu(zona, -25, impianto), 1 * fc * 720 * 3.6, 0.02);
+    EXPECT_NEAR(Giu(-2, -25, impianto), 1 * fc * 720 * 3.6, 0.02);
     EXPECT_NEAR(Giu(zona, 31, -1), o / eta, 0.02);
     const double nren = ausiliari / 3.6 * 1.95 + o / eta * 1.95;
     EXPECT_NEAR(Giu(zona, 23, -1), nren, 0.02);

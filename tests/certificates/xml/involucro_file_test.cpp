@@ -12,30 +12,7 @@
 #include "schema_prova.h"
 #include "support/convalida_xml.h"
 
-#include <QRegularExpression>
-
 namespace {
-
-// The text of the first local declaration of the element `nome` in the schema, from its opening
-// tag to its closing one.
-QString DefinizioneElemento(const QString &schema, const QString &nome)
-{
-    const qsizetype inizio = schema.indexOf(QStringLiteral("<xs:element name=\"%1\"").arg(nome));
-    if (inizio < 0)
-        return {};
-    static const QRegularExpression tag(QStringLiteral(R"(<xs:element\b[^>]*?(/?)>|</xs:element>)"));
-    int livello = 0;
-    for (auto it = tag.globalMatch(schema, inizio); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(0).startsWith(QLatin1String("</")))
-            --livello;
-        else if (m.captured(1).isEmpty())
-            ++livello;
-        if (livello == 0)
-            return schema.mid(inizio, m.capturedEnd() - inizio);
-    }
-    return {};
-}
 
 QString SchemaInvolucro(const QTemporaryDir &cartella, const char *pubblico)
 {
@@ -78,20 +55,10 @@ protected:
             << file.toStdString();
         return file;
     }
-    // Valid against the public schema but for the known deviations: each a text that one or more
-    // of xmllint's validity errors hold, and no other error.
     void Conforme(const QString &file, const char *pubblico, const QStringList &deviazioni = {})
     {
         QTemporaryDir cartella;
-        const convalida::Esito e = convalida::ConformeSchema(file, SchemaInvolucro(cartella, pubblico));
-        EXPECT_TRUE(e.schemaCompilato()) << e.messaggi.toStdString();
-        QStringList errori = e.messaggi.split(u'\n').filter(QStringLiteral("Schemas validity error"));
-        for (const QString &d : deviazioni) {
-            EXPECT_FALSE(errori.filter(d).isEmpty()) << "deviazione attesa: " << d.toStdString();
-            errori.removeIf([&](const QString &r) { return r.contains(d); });
-        }
-        EXPECT_TRUE(errori.isEmpty()) << errori.join(u'\n').toStdString();
-        EXPECT_EQ(e.valido, deviazioni.isEmpty()) << e.messaggi.toStdString();
+        ConformeConDeviazioni(file, SchemaInvolucro(cartella, pubblico), deviazioni);
     }
 };
 

@@ -133,6 +133,10 @@ protected:
             }
             if (visto)
                 *visto = true;
+            // Typed keys reach a field and commit on Tab only once the dialog has the focus: on
+            // a loaded machine it may show a moment before it becomes the active window.
+            QApplication::setActiveWindow(d);
+            (void)QTest::qWaitForWindowActive(d);
             azione(*d);
             if (d->isVisible())
                 d->reject();
