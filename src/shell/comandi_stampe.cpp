@@ -314,16 +314,10 @@ void RelazioneDiagnosi(TPraticaForm &f, bool dlgs102)
 // Every zone of the building is residential (E1 (1) to E1 (3)): "E1"; else "TUTTI".
 QString CategoriaEdificio(Pratica &pratica)
 {
-    db::Table zone(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("EDIFICIO"));
-    zone.setFilter(QStringLiteral("TIPO=1"));
-    zone.setFiltered(true);
-    zone.open();
-    for (zone.first(); !zone.eof(); zone.next()) {
-        const QString c = zone.field(QStringLiteral("CATEGORIAZONA")).asString();
-        if (c != QLatin1String("E1 (1)") && c != QLatin1String("E1 (2)") && c != QLatin1String("E1 (3)"))
-            return QStringLiteral("TUTTI");
-    }
-    return QStringLiteral("E1");
+    return ZoneSoloDiCategorie(pratica.cArchivioPath,
+                               {QStringLiteral("E1 (1)"), QStringLiteral("E1 (2)"), QStringLiteral("E1 (3)")})
+               ? QStringLiteral("E1")
+               : QStringLiteral("TUTTI");
 }
 
 // The measures of the project (RACCOMANDAZIONI rows under a parent), counted or deleted.
