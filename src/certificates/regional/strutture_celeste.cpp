@@ -255,6 +255,27 @@ std::optional<xml::Element> TestaInfisso(StatoCeleste &s, QStringList &scritte, 
     return st;
 }
 
+// The windows of the elements of one pass whose type and size is not written yet, with the
+// transmittances of their window type.
+void ScriviInfissiElementi(StatoCeleste &s, QStringList &scritte, const QString &passo, xml::Element lista)
+{
+    db::Table elementi(s.progetto, QStringLiteral("ELEMENTI") + passo);
+    elementi.setFilter(QStringLiteral("TIPO=5"));
+    elementi.setFiltered(true);
+    elementi.open();
+    db::Table infissi(s.progetto, QStringLiteral("INFISSI") + passo);
+    infissi.open();
+    for (elementi.first(); !elementi.eof(); elementi.next()) {
+        const QString codice = Testo(elementi, "CODICESTRUTTURA");
+        const auto st = TestaInfisso(s, scritte, codice, Testo(elementi, "DESCRIZIONE"), Numero(elementi, "DIMENSIONE"),
+                                     Numero(elementi, "ALTEZZA"), Dim(elementi, "ALTEZZA"), Dim(elementi, "DIMENSIONE"),
+                                     lista);
+        if (st && infissi.locate(QStringLiteral("CODICE"), codice))
+            ScriviTipoInfisso(s, infissi, Dim(elementi, "EMISSIVITARADIAZIONIVETRI"), Dim(infissi, "COEFTRASMITTANZAVETRO"),
+                              Dim(infissi, "CONDUTTIVITATERMICA"), QStringLiteral("ELEMENTI") + passo, *st);
+    }
+}
+
 void ScriviStruttureTrasparenti(StatoCeleste &s, xml::Element attestato)
 {
     xml::Element lista = attestato.appendChild(QStringLiteral("dati_strutture_trasparenti"));
@@ -276,23 +297,10 @@ void ScriviStruttureTrasparenti(StatoCeleste &s, xml::Element attestato)
                                   QStringLiteral("ELEMENTI"), *st);
         }
     }
-    if (!s.flagElementiNonRiscaldati)
-        return;
-    db::Table elementi(s.progetto, QStringLiteral("ELEMENTINON_RISC"));
-    elementi.setFilter(QStringLiteral("TIPO=5"));
-    elementi.setFiltered(true);
-    elementi.open();
-    db::Table infissi(s.progetto, QStringLiteral("INFISSINON_RISC"));
-    infissi.open();
-    for (elementi.first(); !elementi.eof(); elementi.next()) {
-        const QString codice = Testo(elementi, "CODICESTRUTTURA");
-        const auto st = TestaInfisso(s, scritte, codice, Testo(elementi, "DESCRIZIONE"), Numero(elementi, "DIMENSIONE"),
-                                     Numero(elementi, "ALTEZZA"), Dim(elementi, "ALTEZZA"), Dim(elementi, "DIMENSIONE"),
-                                     lista);
-        if (st && infissi.locate(QStringLiteral("CODICE"), codice))
-            ScriviTipoInfisso(s, infissi, Dim(elementi, "EMISSIVITARADIAZIONIVETRI"), Dim(infissi, "COEFTRASMITTANZAVETRO"),
-                              Dim(infissi, "CONDUTTIVITATERMICA"), QStringLiteral("ELEMENTINON_RISC"), *st);
-    }
+    // the heated windows the check left out (excluded from it, or inside the building), then the
+    // cellars' ones: every window a surface refers to is described
+    for (const QString &passo : s.Passi())
+        ScriviInfissiElementi(s, scritte, passo, lista);
 }
 
 void ScriviPorte(StatoCeleste &s, xml::Element attestato)

@@ -201,7 +201,8 @@ protected:
                          {"SUPERFICIEINFISSO", 0.0}, {"TIPOCALCOLOVETRO", 1}, {"TIPOCALCOLOTELAIO", 1},
                          {"TIPOVETRO", QStringLiteral("Doppio")}, {"EMISSIVITARADIAZIONIVETRI", 0.837},
                          {"TRASMISSIONESOLAREVETRO", 0.67}, {"COEFTRASMITTANZATELAIO", 1.8}, {"PERIMETROVETRO", 4.2},
-                         {"TRASMITTANZADISTANZIAVETRO", 0.08}, {"RESISTENZAAGGIUNTIVATAPP", 0.15}});
+                         {"TRASMITTANZADISTANZIAVETRO", 0.08}, {"RESISTENZAAGGIUNTIVATAPP", 0.15},
+                         {"COEFTRASMITTANZAVETRO", 1.95}, {"CONDUTTIVITATERMICA", 2.25}});
         Riga("INFISSINON_RISC", {{"CODICE", QStringLiteral("INF.Q02")}, {"DESCRIZIONEBREVE", QStringLiteral("Vetro singolo")},
                                  {"SUPERFICIEINFISSO", 0.24}, {"SUPERFICIEVETRO", 0.15}, {"SUPERFICIEVETROEXT", 0.03},
                                  {"TIPOVETRO", QStringLiteral("Singolo")}, {"COEFTRASMITTANZAVETRO", 5.7},

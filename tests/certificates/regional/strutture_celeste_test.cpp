@@ -128,6 +128,23 @@ TEST_F(StruttureCelesteTest, WindowsOncePerTypeAndSizeFromTheCheckOrTheCellar)
         EXPECT_EQ(Testo(g, c.campo), QLatin1String(c.valore)) << c.campo;
 }
 
+TEST_F(StruttureCelesteTest, AHeatedWindowTheCheckLeftOutIsDescribedFromItsType)
+{
+    const qint64 esclusa = Elemento("ELEMENTI", e.bagno, 5, "INF.Q01",
+                                    {{"DESCRIZIONE", QStringLiteral("Finestra bagno")}, {"ORIENTAMENTO", QStringLiteral("Est")},
+                                     {"DIMENSIONE", 0.6}, {"ALTEZZA", 0.9}, {"ESCLUDIDAVERIFICHE", true}});
+    const xml::Document d = Scrivi();
+    const QString id = Testo(Voce(d, "elenco_superfici_scambianti", "ID", QString::number(esclusa)), "IDstruttura");
+    const xml::Element f = Voce(d, "dati_strutture_trasparenti", "ID", id);
+    ASSERT_FALSE(f.isNull()) << id.toStdString();
+    EXPECT_EQ(Testo(f, "descrizione"), QStringLiteral("Finestra bagno (0.60x0.90)"));
+    EXPECT_EQ(Testo(f, "altezza"), QStringLiteral("0.90"));
+    EXPECT_EQ(Testo(f, "trasmittanza_vetro"), QStringLiteral("1.950"));
+    EXPECT_EQ(Testo(f, "trasmittanza_serramento"), QStringLiteral("2.250"));
+    EXPECT_EQ(Testo(f, "vetro"), QStringLiteral("1"));
+    EXPECT_EQ(Voci(d, "dati_strutture_trasparenti").size(), 3);
+}
+
 TEST_F(StruttureCelesteTest, OneDoorPerStructureAndTheBridgesData)
 {
     Elemento("ELEMENTI", e.camera, 3, "POR.Q01", {{"DESCRIZIONE", QStringLiteral("Porta balcone")},
