@@ -1,6 +1,7 @@
 // The structures, layers, materials, windows, doors and bridge data of the CELESTE file, on the
 // small building of the fixture: each written once, under the identifier its surfaces use.
 
+#include "calc/verification/verifica_trasmittanze_limite.h"
 #include "celeste_fixture.h"
 
 namespace {
@@ -200,6 +201,33 @@ TEST_F(StruttureCelesteTest, NoListOfTheFileRepeatsAnIdentifier)
             descritte.insert(Testo(v, "ID"));
     for (const xml::Element &s : Voci(d, "elenco_superfici_scambianti"))
         EXPECT_TRUE(descritte.contains(Testo(s, "IDstruttura"))) << Testo(s, "descrizione").toStdString();
+}
+
+TEST_F(StruttureCelesteTest, TransmittancesOfTheCheckAsTheLiguriaWindowRunsIt)
+{
+    // the window's own check (+30 %) replaces the fixture's rows
+    ImpostaDati({{"DATAAPPLICAZIONE", QDate(2016, 1, 10)}, {"ZONACLIMA", QStringLiteral("D")}});
+    VerificaTrasmittanzeLimite(*pratica, 2, false);
+    db::Table righe(db::Database::memory(), pratica->DBISAMTableTRASMITTANZALIMITE30.tableName());
+    righe.open();
+    const auto calcolato = [&](const char *codice, const char *descrizione) {
+        return righe.locate(QStringLiteral("CODICE;DESCRIZIONE"), {QLatin1String(codice), QLatin1String(descrizione)})
+                   ? FormattaCampoCeleste(righe.field(QStringLiteral("CALCOLATO")))
+                   : QStringLiteral("(nessuna riga)");
+    };
+    for (const char *riga : {"Solaio in laterocemento (inf.)", "Solaio in laterocemento (sup.)"})
+        ASSERT_NE(calcolato("SOL.Q01", riga), QStringLiteral("(nessuna riga)")) << riga;
+    const xml::Document d = Scrivi();
+    EXPECT_EQ(Testo(Voce(d, "dati_strutture_opache", "ID", QStringLiteral("1")), "trasmittanza"),
+              calcolato("STR.Q01", "Muratura in laterizio"));
+    EXPECT_EQ(Testo(Voce(d, "dati_strutture_opache", "ID", QStringLiteral("4")), "trasmittanza"),
+              calcolato("SOL.Q01", "Solaio in laterocemento (inf.)"));
+    EXPECT_EQ(Testo(Voce(d, "dati_strutture_opache", "ID", QStringLiteral("6")), "trasmittanza"),
+              calcolato("SOL.Q01", "Solaio in laterocemento (sup.)"));
+    const xml::Element f = Voce(d, "dati_strutture_trasparenti", "ID", QStringLiteral("5"));
+    ASSERT_TRUE(righe.locate(QStringLiteral("CODICE;TIPO"), {QStringLiteral("INF.Q01"), 5}));
+    EXPECT_EQ(Testo(f, "trasmittanza_serramento"), FormattaCampoCeleste(righe.field(QStringLiteral("CALCOLATO"))));
+    EXPECT_EQ(Testo(f, "altezza"), QStringLiteral("1.40"));
 }
 
 } // namespace
