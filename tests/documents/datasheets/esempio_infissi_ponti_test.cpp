@@ -141,6 +141,18 @@ TEST_F(EsempioInfissiPontiTest, TheWindowAndBridgeSheetsPrintedComposedAndInTheC
         const QString composto = TestoRtf(rtf);
         for (const char *atteso : {k.sottotitolo, k.codice, k.atteso})
             EXPECT_TRUE(composto.contains(QString::fromUtf8(atteso))) << atteso;
+        if (!cartella.isEmpty()) {
+            // the composed sheet as the kit prints it, for a look
+            QFile f(rtf);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            richtext::Document d;
+            ASSERT_TRUE(d.loadRtf(f.readAll()));
+            const QString pdf = QDir(cartella).filePath(QStringLiteral("composta_") + QLatin1String(k.codice) + QStringLiteral(".pdf"));
+            ASSERT_TRUE(d.savePdf(pdf, {}));
+            Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"),
+                                                 QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                                                 QDir(cartella).filePath(QStringLiteral("composta_") + QLatin1String(k.codice))});
+        }
         QFile::remove(rtf);
     }
 

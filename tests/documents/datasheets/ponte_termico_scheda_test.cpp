@@ -212,6 +212,10 @@ TEST_F(PonteTermicoSchedaTest, AFormulaBridgeShowsItsVariablesRoomByRoom)
     ASSERT_NE(camera4, 0);
     EXPECT_EQ(tx.cellText(camera4, 2, 2), QString());
     EXPECT_EQ(ImmaginiComposte(tx), 0);  // no drawing: the cell keeps its blank
+    const int descrizione = TabellaCon(tx, 1, 1, QStringLiteral("DESCRIZIONE ESTESA DEL PONTE TERMICO"));
+    ASSERT_NE(descrizione, 0);
+    EXPECT_EQ(tx.cellText(descrizione, 3, 2), QStringLiteral(" "));
+    EXPECT_EQ(tx.cellText(descrizione, 2, 1), QStringLiteral("Giunto tra parete esterna e solaio intermedio"));
 }
 
 TEST_F(PonteTermicoSchedaTest, ACatalogueBridgeShowsTheElementsTransmittancesAndItsDrawing)
