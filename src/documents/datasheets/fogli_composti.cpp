@@ -5,4 +5,3 @@
 void TStSchedePennaloForm::ComponiCaratteristicheTermiche(qint64, int, bool) {}
 void TStSchedePennaloForm::ComponiCaratteristicheInfisso(qint64) {}
 void TStSchedePennaloForm::ComponiCaratteristichePonteTermico(qint64) {}
-void TStSchedePennaloForm::ComponiScambioTerreno() {}
