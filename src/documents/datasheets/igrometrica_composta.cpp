@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -122,6 +123,8 @@ void TStSchedePennaloForm::ComponiCaratteristicheIgrometriche()
     InserisciTabella(6, 4);
     for (int col = 1; col <= 4; ++col)
         LarghezzaColonna(col, std::round(a / 4));
+    // 43 mm, or less when the page leaves its columns narrower (with 1 mm of padding a side)
+    const double lato = std::min(kLatoDiagrammaComposto, std::floor(a / 4 / kTwipsDiagramma) - 2);
     for (size_t n = 0; n < c.mesi.size() && n < 12; ++n) {
         const int col = int(n % 4) + 1, r = 2 * int(n / 4) + 1;
         const MeseIgrometrico &m = c.mesi[n];
@@ -132,7 +135,7 @@ void TStSchedePennaloForm::ComponiCaratteristicheIgrometriche()
         if (m.glaser.isEmpty() || !diagramma.loadFromData(m.glaser))
             continue;
         const QSizeF s = AdattaDiagramma(LarghezzaImmagineMm(diagramma), AltezzaImmagineMm(diagramma), diagramma.width(),
-                                         diagramma.height(), kLatoDiagrammaComposto, false);
+                                         diagramma.height(), lato, false);
         CursoreInCella(r + 1, col);
         TX.insertPicture(diagramma, int(std::lround(s.width() * kTwipsDiagramma)), int(std::lround(s.height() * kTwipsDiagramma)));
     }

@@ -20,7 +20,7 @@ QSize gDimensioneDiagramma(800, 100);
 QByteArray DiagrammaLargo(db::Table &, db::Table &, const ArchiviStrati &, bool)
 {
     QImage immagine(gDimensioneDiagramma, QImage::Format_RGB32);
-    immagine.fill(Qt::white);
+    immagine.fill(Qt::gray);
     immagine.setDotsPerMeterX(3780);
     immagine.setDotsPerMeterY(3780);
     QByteArray dati;
