@@ -35,6 +35,7 @@ class LegameComandi;
 class LegameElementi;
 class LegameModifica;
 class LegameOffsetStira;
+class LegameProprieta;
 class LegameTaglia;
 class LegameUcs;
 class LegameVani;
@@ -115,6 +116,10 @@ public:
     QScrollBar *ScrollBarVerticale;
     QComboBox *ElencoLayer;
     QComboBox *ElencoTipoLinea;
+    QToolButton *SpeedColore = nullptr;  // the current colour, beside the layer and line-type boxes
+    QMenu *MenuImposta = nullptr;         // "Imposta" of "Operazioni"
+    // The menu and tool item of a command code; null when there is none.
+    QAction *AzioneComando(int codice) const;
     QToolButton *SpeedBozza, *SpeedOrto, *SpeedGriglia, *SpeedSnap, *SpeedUcs;
     QProgressBar *Barra;
     QMenu *MenuRapido;
@@ -138,6 +143,7 @@ public:
     LegameVani *Vani = nullptr;              // rooms: detection, rooms window, element pick
     LegameOffsetStira *OffsetStira = nullptr;  // offset and stretch
     LegameUcs *Ucs = nullptr;                // the user coordinate system window and its picks
+    LegameProprieta *Proprieta = nullptr;    // layers, colours and styles
 
 protected:
     void showEvent(QShowEvent *e) override;
