@@ -59,7 +59,7 @@ TEST(EsportaXMLEsempio, TheCalculatedSampleExportsAndKeepsItsTables)
         ~Fine()
         {
             TStampaAttestato2015Form::ImpostaSceltaFileXML({});
-            for (const FormatoXMLAPE f : {FormatoXMLAPE::Versione3, FormatoXMLAPE::Versione5})
+            for (const FormatoXMLAPE f : {FormatoXMLAPE::Versione3, FormatoXMLAPE::Versione4, FormatoXMLAPE::Versione5})
                 RegistraScrittoreXMLAPE(f, {});
         }
     } fine;
