@@ -320,8 +320,14 @@ void ScriviFabbricato(ScritturaXML &s, ContestoCertificato &c, Pratica &pratica,
     FigliXML a(s, f.figlio("altriDatiSintetici"));
     a.numero("superficieOpacaTotale", areaPareti, 2);
     a.numero("superficieVetrataTotale", areaInfissi, 2);
-    a.numero("superficieOpacaTrasmittanzaMedia", uPareti, 4);
-    a.numero("superficieVetrataTrasmittanzaMedia", uInfissi, 4);
+    // a kind of element the envelope has none of has no mean transmittance: 0, never the
+    // routine's -1, which no registry takes
+    if (uPareti < 0)
+        s.segnalaAvviso(QStringLiteral("l'involucro non ha pareti opache disperdenti: la loro trasmittanza media è scritta 0"));
+    if (uInfissi < 0)
+        s.segnalaAvviso(QStringLiteral("l'involucro non ha serramenti: la loro trasmittanza media è scritta 0"));
+    a.numero("superficieOpacaTrasmittanzaMedia", std::max(uPareti, 0.0), 4);
+    a.numero("superficieVetrataTrasmittanzaMedia", std::max(uInfissi, 0.0), 4);
     a.numero("portataVentilazioneEffettivaTotale", r.portata, 2);
     a.testo("tipologiaVentilazione",
             QString::number(CodiceTipologiaVentilazione(s.profilo(), r.tipoVentilazionePrimaZona)));

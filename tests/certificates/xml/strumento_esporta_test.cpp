@@ -3,6 +3,8 @@
 // one in every format; the installation's conformity number comes from the program's settings.
 
 #include "certificates/documents/contesto_certificato.h"
+#include "platform/db/database.h"
+#include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/settings.h"
 #include "platform/xml/document.h"
@@ -66,6 +68,16 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
         db::Table &q = c.DBISAMTableQUALIFICAZIONE;
         CompletaAttestatoEsempio(q);
         c.ChiudiTabelle();
+        // the complete file refuses thermal bridges whose linear transmittance is not above 0:
+        // the sample's three such bridges are left out of this copy
+        db::Table elementi(db::Database::openFolder(documento.pratica->cArchivioPath), QStringLiteral("ELEMENTI"));
+        elementi.open();
+        for (elementi.first(); !elementi.eof();)
+            if (elementi.field(QStringLiteral("TIPO")).asInteger() == 6 &&
+                elementi.field(QStringLiteral("TRASMITTANZALINEICA")).asDouble() <= 0)
+                elementi.remove();
+            else
+                elementi.next();
         documento.pratica->ChiudiTutto();
         ASSERT_TRUE(SalvaPratica(documento.pratica->cArchivioPath, completo));
     }
