@@ -106,6 +106,22 @@ TEST_F(FileCompletoTest, Format5MatchesItsReviewedCopyAndTheComplete500Schema)
     ConformeConDeviazioni(file, DatiProvaXML(QStringLiteral("schemas/APE2015completo-schema-v5.0.0.xsd")), kDeviazioni5);
 }
 
+TEST_F(FileCompletoTest, TheFileOfOneZoneConformsToo)
+{
+    const QString file = dir.filePath(QStringLiteral("zona.xml"));
+    const EsitoXMLAPE esito = Esporta(FormatoXML::v5, file, QStringLiteral("PIEMONTE"), progetto.zonaUffici);
+    ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+    ConformeConDeviazioni(file, DatiProvaXML(QStringLiteral("schemas/APE2015completo-schema-v5.0.0.xsd")), kDeviazioni5);
+    const xml::Document d = xml::Document::load(file);
+    // the zone's own volume; every plant's zone list holds the office alone; every zone listed
+    EXPECT_EQ(d.findFirst(QStringLiteral("altriDatiSintetici")).parent().child(QStringLiteral("volumeNetto")).text(),
+              QStringLiteral("120.00"));
+    for (const xml::Element &i : d.findFirst(QStringLiteral("impianti")).children(QStringLiteral("impianto")))
+        for (const xml::Element &s : i.child(QStringLiteral("servizio")).children())
+            EXPECT_EQ(Figli(s.child(QStringLiteral("listaZone"))), QStringList({"idZona"})) << s.name().toStdString();
+    EXPECT_EQ(d.findFirst(QStringLiteral("zoneHeating")).children().size(), 2);
+}
+
 TEST_F(FileCompletoTest, Format4InAndOutsideLiguriaIsWellFormedAndReadsBack)
 {
     // a code of 40 characters and a note of 300, written whole

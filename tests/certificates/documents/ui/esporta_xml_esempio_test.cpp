@@ -90,3 +90,64 @@ TEST(EsportaXMLEsempio, TheCalculatedSampleExportsAndKeepsItsTables)
 }
 
 } // namespace
+
+namespace {
+
+// In LIGURIA the window writes the complete file of format 4: the certificate with the
+// calculation data, no namespace, the version of the building's region.
+TEST(EsportaXMLEsempio, InLiguriaTheCompleteFileOfFormatFour)
+{
+    AvviaApplicazioneDiTest<QApplication>("certificates_documents_ui_tests");
+    const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
+    if (!QFileInfo::exists(esempio))
+        GTEST_SKIP() << "no sample project";
+    DocumentoProva documento(esempio, QStringLiteral(QV_SORGENTI_ARCHIVI), QStringLiteral("PraticaEsempioXMLLiguria"));
+    Pratica &pratica = *documento.pratica;
+    os::ProgramSettings s = os::programSettings();
+    s.NumeroCertificatoSoftware = QStringLiteral("123");
+    os::setProgramSettings(s);
+    const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
+    ASSERT_TRUE(calcolo) << calcolo.messaggio.toStdString();
+    db::Table &dati = pratica.DBISAMTableDATI;
+    dati.first();
+    dati.edit();
+    dati.field(QStringLiteral("REGIONE")).setString(QStringLiteral("LIGURIA"));
+    dati.post();
+
+    UsaScrittoriXMLAPE();
+    const QString file = documento.dir.filePath(QStringLiteral("Esempio.XML"));
+    TStampaAttestato2015Form::ImpostaSceltaFileXML([&](const QString &, const QString &) { return file; });
+    // the record's check is another test's: here it lets every record through
+    RegistraVerificaDatiMancanti([](ContestoCertificato &, bool) { return true; });
+    struct Fine {
+        ~Fine()
+        {
+            TStampaAttestato2015Form::ImpostaSceltaFileXML({});
+            RegistraVerificaDatiMancanti({});
+            for (const FormatoXMLAPE f : {FormatoXMLAPE::Versione3, FormatoXMLAPE::Versione4, FormatoXMLAPE::Versione5})
+                RegistraScrittoreXMLAPE(f, {});
+        }
+    } fine;
+
+    TStampaAttestato2015Form f(pratica, kStampaAPE, false, -1, QString());
+    f.show();
+    CompletaAttestatoEsempio(f.contesto.DBISAMTableQUALIFICAZIONE);
+    const bool liguria = f.contesto.Campo(QStringLiteral("EDIFICIO_REGIONE")).asString() == QLatin1String("LIGURIA");
+    RecordedMessages messaggi;
+    f.btnEsporta->click();
+    ASSERT_FALSE(messaggi.texts().isEmpty());
+    EXPECT_TRUE(messaggi.texts().front().startsWith(QStringLiteral("Operazione completata, file XML generato")))
+        << messaggi.texts().join(u'\n').toStdString();
+    f.close();
+
+    const xml::Document d = xml::Document::load(file);
+    EXPECT_EQ(d.root().name(), QStringLiteral("documento"));
+    EXPECT_TRUE(d.root().attribute(QStringLiteral("xmlns")).isEmpty());
+    const xml::Element info = d.root().child(QStringLiteral("datiCalcolo")).child(QStringLiteral("info"));
+    EXPECT_EQ(info.child(QStringLiteral("versione")).text(), liguria ? QStringLiteral("4-RL.00") : QStringLiteral("4.00"));
+    EXPECT_FALSE(d.findFirst(QStringLiteral("zoneLithing")).isNull());
+    EXPECT_FALSE(d.findFirst(QStringLiteral("zonaH")).isNull());
+    EXPECT_TRUE(convalida::BenFormato(file).valido);
+}
+
+} // namespace
