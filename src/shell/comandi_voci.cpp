@@ -13,6 +13,7 @@
 #include "project/eliminazioni.h"
 #include "project/strutture_elementi.h"
 #include "project/trascinamento.h"
+#include "shell/composti_pratica.h"
 #include "shell/elementi_composti.h"
 #include "shell/modifica_elementi_form.h"
 #include "shell/pratica_form.h"
@@ -294,6 +295,10 @@ void CollegaComandiVoci(TPraticaForm &f)
         if (DuplicaComposto(f.pratica, ElementoCorrente(f)) > 0)
             Aggiorna(f);
     };
+    Collega(f, "ActionDefinisciParete", [&f] { ApriCompostoPratica(f, false, false); });
+    Collega(f, "ActionDefinisciSolaio", [&f] { ApriCompostoPratica(f, true, false); });
+    Collega(f, "ActionModificaPareteComposta", [&f] { ApriCompostoPratica(f, false, true); });
+    Collega(f, "ActionModificaSolaioComposto", [&f] { ApriCompostoPratica(f, true, true); });
     Collega(f, "ActionDuplicaPareteComposta", duplicaComposto);
     Collega(f, "ActionDuplicaSolaioComposto", duplicaComposto);
     Collega(f, "ActionEliminaPareteComposta", [&f] {

@@ -4,6 +4,8 @@
 #include "archives/generators/ui/tabella_generatori_form.h"
 #include "certificates/documents/ui/archivio_soggetti_form.h"
 #include "common/messages.h"
+#include "common/ui/dati_climatici_form.h"
+#include "common/ui/esporta_archivi_form.h"
 #include "documents/templates/ui/tabella_descrizioni_form.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
@@ -16,6 +18,7 @@
 #include "project/documento.h"
 #include "project/visualizza_stampa.h"
 #include "shell/comandi_principali.h"
+#include "shell/importa_pacchetto_comando.h"
 #include "shell/messaggio_cad.h"
 #include "shell/pratica_form.h"
 #include "upgrades/aggiorna_archivi.h"
@@ -53,6 +56,7 @@ const char *const kDisponibili[] = {
     "BtnFinestreOrizzontali", "brnFinestreVerticali", "btnFinestreCascata", "btnHelp", "btnManuale", "BtnGuida192",
     "btnTabellaGeneratoriCalore",
     "btnArchivioSoggetti", "btnArchivioCertificatori", "btnTabellaDescrizioni",
+    "btnEsportaArchiviDiSistema", "btnImportaArchiviDiSistema", "btnTabellaDatiClimatici",
 };
 
 QIcon iconaDi(const QString &nome)
@@ -221,6 +225,9 @@ void TMainForm::CreaComandi()
     collega("brnFinestreVerticali", [this] { mdiArea_->tileSubWindows(); });
     collega("btnFinestreCascata", [this] { mdiArea_->cascadeSubWindows(); });
     collega("btnTabellaGeneratoriCalore", [this] { ApriTabellaGeneratori(nullptr, true, {}, this); });
+    collega("btnEsportaArchiviDiSistema", [this] { ApriEsportaArchivi(this); });
+    collega("btnTabellaDatiClimatici", [this] { ApriTabellaDatiClimatici(this); });
+    collega("btnImportaArchiviDiSistema", [this] { ImportaPacchettoScelto(this); });
     // The guides are files delivered beside the program: one that is not there is named with
     // the folder where it belongs.
     const auto apriFile = [](const char *guida, const char *file) {

@@ -217,8 +217,10 @@ void TNuovoVanoForm::SolaioButtonClick(bool superiore)
         nIDUnicoScambioTerreno = ApriScambioTerreno(fPraticaForm->pratica.cArchivioPath);
         return;
     }
-    const QString risposta =
-        ApriSelezionaStruttureParete(fPraticaForm->pratica.cArchivioPath, ModoSelezioneStrutture::SolaioPrincipale);
+    ModoSelezioneStruttureParete modo;
+    modo.lStrutturaPrincipale = true;
+    modo.lSolaio = true;
+    const QString risposta = ApriSelezionaStruttureParete(fPraticaForm->pratica.cArchivioPath, modo, this);
     const int tab = int(risposta.indexOf(QLatin1Char('\t')));
     if (tab < 0)
         return;

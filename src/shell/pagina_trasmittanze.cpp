@@ -7,6 +7,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/db/database.h"
+#include "project/colonne_trasmittanze.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/hourglass.h"
 #include "shell/archivi_progetto.h"
@@ -22,15 +23,10 @@
 
 namespace {
 
-ui::Column Colonna(const char *campo, const char *titolo, int larghezza)
-{
-    return moduli::colonnaSolaLettura(QLatin1String(campo), QString::fromUtf8(titolo), larghezza);
-}
-
 // The outcome of a check: a word in the colour of its result, nothing for a row not checked.
-ui::Column Esito(const char *campo)
+ui::Column Esito(const QString &campo)
 {
-    ui::Column c = Colonna(campo, "", 110);
+    ui::Column c = moduli::colonnaSolaLettura(campo, QString(), 110);
     c.alignment = Qt::AlignCenter;
     c.text = [](const QVariant &v, int) {
         if (v.isNull())
@@ -70,16 +66,6 @@ void Stili(ui::DbGrid *g)
             g->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
 }
 
-void ColonneMedia(ui::DbGrid *g)
-{
-    for (const ui::Column &c :
-         {Colonna("DESCRIZIONE", "Elemento ", 220), Colonna("ZONA", "Zona", 130), Colonna("VANO", "Vano ", 130),
-          Colonna("CONFINE", "Orientamento / Confine", 150), Colonna("CALCOLATO", "U med", 70),
-          Colonna("LIMITE", "U lim", 70), Esito("VERIFICATA")})
-        g->addColumn(c);
-    Stili(g);
-}
-
 // A window is checked at each of its sizes: the size tells its rows apart.
 ui::Column Dimensioni(ui::DbGrid *g)
 {
@@ -100,22 +86,43 @@ ui::Column Dimensioni(ui::DbGrid *g)
     return c;
 }
 
-void ColonneStrutture(ui::DbGrid *g, const char *limite)
+// The list's width of a column of the shared column list.
+int LarghezzaColonna(TabellaTrasmittanze tabella, const QString &campo)
 {
-    for (const ui::Column &c :
-         {Colonna("TIPO", "", 28), Colonna("CODICE", "Codice", 85), Colonna("DESCRIZIONE", "Descrizione della struttura", 260),
-          Dimensioni(g), Colonna("CALCOLATO", "U", 65), Colonna("LIMITE", limite, 90), Esito("VERIFICATA"),
-          Colonna("CALCOLATOVETRO", "U vetro", 70), Colonna("LIMITEVETRO", "U lim vetro", 85), Esito("VERIFICATAVETRO")})
-        g->addColumn(c);
-    Stili(g);
+    const bool media = tabella == TabellaTrasmittanze::Media || tabella == TabellaTrasmittanze::Media30;
+    const bool strutture = tabella == TabellaTrasmittanze::Limite || tabella == TabellaTrasmittanze::Limite30;
+    if (campo == QLatin1String("DESCRIZIONE"))
+        return media ? 220 : strutture ? 260 : 300;
+    if (campo == QLatin1String("TIPO"))
+        return 28;
+    if (campo == QLatin1String("CODICE"))
+        return 85;
+    if (campo == QLatin1String("ZONA") || campo == QLatin1String("VANO"))
+        return 130;
+    if (campo == QLatin1String("CONFINE"))
+        return 150;
+    if (campo == QLatin1String("CALCOLATO"))
+        return media ? 70 : strutture ? 65 : 75;
+    if (campo == QLatin1String("LIMITE"))
+        return media ? 70 : 90;
+    if (campo == QLatin1String("CALCOLATOVETRO"))
+        return 70;
+    return 85;
 }
 
-void ColonneSemplici(ui::DbGrid *g, const char *calcolato, const char *limite)
+// The columns of the shared list; the structure lists show each window's size after the
+// description.
+void Colonne(ui::DbGrid *g, TabellaTrasmittanze tabella)
 {
-    for (const ui::Column &c : {Colonna("TIPO", "", 28), Colonna("CODICE", "Codice", 85),
-                                Colonna("DESCRIZIONE", "Descrizione della struttura", 300),
-                                Colonna("CALCOLATO", calcolato, 75), Colonna("LIMITE", limite, 90), Esito("VERIFICATA")})
-        g->addColumn(c);
+    const bool strutture = tabella == TabellaTrasmittanze::Limite || tabella == TabellaTrasmittanze::Limite30;
+    for (const ColonnaTrasmittanze &c : ColonneTrasmittanze(tabella)) {
+        if (c.campo.startsWith(QLatin1String("VERIFICATA")))
+            g->addColumn(Esito(c.campo));
+        else
+            g->addColumn(moduli::colonnaSolaLettura(c.campo, c.didascalia, LarghezzaColonna(tabella, c.campo)));
+        if (strutture && c.campo == QLatin1String("DESCRIZIONE"))
+            g->addColumn(Dimensioni(g));
+    }
     Stili(g);
 }
 
@@ -203,12 +210,12 @@ QWidget *PaginaTrasmittanze::CreaPagina()
     cxGridDBTableViewTRASMITTANZALIMITE30 = Griglia(&dsLimite30_, "cxGridDBTableViewTRASMITTANZALIMITE30");
     cxGridDBTableViewTRASMITTANZADIVISORI = Griglia(&dsDivisori_, "cxGridDBTableViewTRASMITTANZADIVISORI");
     cxGridTRASMISSIONESOLAREDBTableView = Griglia(&dsSolare_, "cxGridTRASMISSIONESOLAREDBTableView");
-    ColonneMedia(cxGridDBTableViewTRASMITTANZAMEDIA);
-    ColonneStrutture(cxGridDBTableViewTRASMITTANZALIMITE, "U lim");
-    ColonneMedia(cxGridDBTableViewTRASMITTANZAMEDIA30);
-    ColonneStrutture(cxGridDBTableViewTRASMITTANZALIMITE30, "U lim (+30%)");
-    ColonneSemplici(cxGridDBTableViewTRASMITTANZADIVISORI, "U", "U lim");
-    ColonneSemplici(cxGridTRASMISSIONESOLAREDBTableView, "ggl+sh", "ggl+sh lim");
+    Colonne(cxGridDBTableViewTRASMITTANZAMEDIA, TabellaTrasmittanze::Media);
+    Colonne(cxGridDBTableViewTRASMITTANZALIMITE, TabellaTrasmittanze::Limite);
+    Colonne(cxGridDBTableViewTRASMITTANZAMEDIA30, TabellaTrasmittanze::Media30);
+    Colonne(cxGridDBTableViewTRASMITTANZALIMITE30, TabellaTrasmittanze::Limite30);
+    Colonne(cxGridDBTableViewTRASMITTANZADIVISORI, TabellaTrasmittanze::Divisori);
+    Colonne(cxGridTRASMISSIONESOLAREDBTableView, TabellaTrasmittanze::TrasmissioneSolare);
 
     TabSheetULIMITE = DuePannelli(Pannello(&TitoloMedia, cxGridDBTableViewTRASMITTANZAMEDIA),
                                   Pannello(&TitoloStrutture, cxGridDBTableViewTRASMITTANZALIMITE), "TabSheetULIMITE");
@@ -271,8 +278,9 @@ void PaginaTrasmittanze::Aggiorna()
 void PaginaTrasmittanze::MostraColonneVetro(bool visibili)
 {
     for (ui::DbGrid *g : {cxGridDBTableViewTRASMITTANZALIMITE, cxGridDBTableViewTRASMITTANZALIMITE30})
-        for (const char *campo : {"CALCOLATOVETRO", "LIMITEVETRO", "VERIFICATAVETRO"})
-            g->gridModel()->setColumnVisible(g->gridModel()->columnOfField(QLatin1String(campo)), visibili);
+        for (const ColonnaTrasmittanze &c : ColonneTrasmittanze(TabellaTrasmittanze::Limite))
+            if (ColonnaVetro(c.campo))
+                g->gridModel()->setColumnVisible(g->gridModel()->columnOfField(c.campo), visibili);
 }
 
 bool PaginaTrasmittanze::ColonneVetroVisibili() const

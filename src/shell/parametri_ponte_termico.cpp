@@ -50,7 +50,10 @@ void AggiornaParametriPonteTermicoVariabile(TPraticaForm &finestra, db::Table &t
     const bool elementi = &tabella == &pratica.DBISAMTableELEMENTI;
     const QString campo = QStringLiteral("FORMULAPTVAR") + variabile;
     const int tipo = int(tabella.field(QStringLiteral("TIPOBTNCLICKPTVAR") + variabile).asInteger());
-    const QString risposta = ApriSelezionaStruttureParete(pratica.cArchivioPath, ModoSelezioneStrutture::PonteTermico);
+    ModoSelezioneStruttureParete modo;
+    modo.lPerPonteTermico = true;
+    modo.lTuttiTipi = true;
+    const QString risposta = ApriSelezionaStruttureParete(pratica.cArchivioPath, modo, &finestra);
     const int tab = int(risposta.indexOf(QLatin1Char('\t')));
     if (tab >= 2) {
         const QString radice = os::programSettings().SystemPath2015;

@@ -19,6 +19,7 @@
 #include "shell/nuova_voce_form.h"
 #include "shell/nuovo_generatore_form.h"
 #include "shell/nuovo_vano_form.h"
+#include "shell/composti_pratica.h"
 #include "shell/ponti_termici_pratica.h"
 #include "shell/soggetti.h"
 
@@ -225,8 +226,7 @@ void TPraticaForm::InserisciNuovaVoce(int tipo, bool pontiDaTabella, bool archiv
         pratica.DBISAMTableELEMENTI.refresh();
         pratica.DBISAMTableSTRUTTUREH.refresh();
         SelezionaSoloRigaCorrente(cxGridELEMENTI);
-        if (pareti > 0)
-            NonDisponibile();  // the composite-wall editor
+        DefinisciPareteVanoNuovo(*this, pareti);
         break;
     }
     case 3:

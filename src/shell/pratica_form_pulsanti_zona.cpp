@@ -6,7 +6,7 @@
 #include "shell/pratica_form.h"
 
 #include "archives/envelope/ui/calcola_eta_d_form.h"
-#include "archives/envelope/ui/seleziona_struttura_incasso_form.h"
+#include "archives/envelope/ui/seleziona_strutture_parete_form.h"
 #include "archives/generators/ui/calc_potenza_terminali_form.h"
 #include "archives/generators/ui/scegli_coeff_correttivi_rfc_form.h"
 #include "calc/engine/riferimento_edificio.h"

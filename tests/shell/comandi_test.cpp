@@ -58,7 +58,8 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
                 }
             });
         QString dialogo;  // the bulk replacements (19-21), the generator's zones (46) and the heat-loss
-        if ((n >= 19 && n <= 21) || n == 46 || n == 60)  // chart (60): closed at once
+        if ((n >= 19 && n <= 21) || n == 46 || n == 60 || n == 26 || n == 61)  // chart (60), the composite
+                                                                                  // editors (26, 61): closed at once
             QTimer::singleShot(0, [&dialogo] {
                 if (QWidget *d = QApplication::activeModalWidget()) {
                     dialogo = d->windowTitle();
@@ -89,6 +90,11 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
         case 60:
             EXPECT_EQ(dialogo, QStringLiteral("Grafico dispersioni"));
             break;
+        case 26: case 61:
+            EXPECT_EQ(dialogo, n == 26 ? QStringLiteral("Definizione parete composta") : QStringLiteral("Definizione solaio composto "));
+            EXPECT_TRUE(messaggi.messages().empty()) << n;
+            break;
+        case 27: case 62: EXPECT_TRUE(messaggi.messages().empty()) << n; break;  // no composite element is current
         case 22: case 23:  // the composed data sheets, on the plant page by then: no reference efficiencies either
             EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti}) << n;
             break;

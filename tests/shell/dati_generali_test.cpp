@@ -228,7 +228,7 @@ TEST_F(PonteTest, AVariableButtonTakesItsValueFromTheComponentPicked)
     db::Table &el = f->pratica.DBISAMTableELEMENTI;
     for (const auto &[variabile, atteso] : {std::pair{"1", 0.35}, std::pair{"2", 0.3}}) {  // two decimals kept
         QTimer::singleShot(50, [] {
-            auto *p = qobject_cast<TSelezionaStruttureForm *>(QApplication::activeModalWidget());
+            auto *p = qobject_cast<TSelezionaStrutturePareteForm *>(QApplication::activeModalWidget());
             ASSERT_NE(p, nullptr);
             EXPECT_TRUE(p->Scegli(QStringLiteral("STR.001")));
             p->ButtonOKClick();

@@ -17,6 +17,7 @@
 #include "shell/nuovo_generatore_form.h"
 #include "shell/nuovo_vano_form.h"
 #include "shell/selezione_strutture.h"
+#include "archives/envelope/ui/definizione_parete_form.h"
 #include "shell/soggetti.h"
 
 #include <QAction>
@@ -186,10 +187,9 @@ TEST_F(NuoveVociTest, AWholeProjectIsBuiltInTheWindowSavedAndReopenedWithTheSame
         Digita(v.cxDBButtonEditSUPERFICIE, QStringLiteral("20"));
         Digita(v.cxDBTextEditALTEZZA, QStringLiteral("2,7"));
         EXPECT_EQ(v.cxDBTextEditVOLUME->text(), QStringLiteral("54,00"));  // before any post
-        // The project has no floor yet: the picker shows the archive's.
-        QuandoAppare<TSelezionaStruttureForm>([](TSelezionaStruttureForm &p) {
-            EXPECT_EQ(p.ListaSTRUTTURE->count(), 0);
-            p.CheckBoxARCHIVIO->setChecked(true);
+        // The project has no floor yet: the picker shows the archive's by itself.
+        QuandoAppare<TSelezionaStrutturePareteForm>([](TSelezionaStrutturePareteForm &p) {
+            EXPECT_TRUE(p.cxCheckBoxSTRUTTUREFROMARCHIVIO->isChecked());
             ASSERT_TRUE(p.Scegli(QStringLiteral("SOL.900")));
             p.ButtonOKClick();
         });
@@ -254,6 +254,70 @@ TEST_F(NuoveVociTest, AWholeProjectIsBuiltInTheWindowSavedAndReopenedWithTheSame
     strutture.open();
     ASSERT_TRUE(strutture.locate(QStringLiteral("CODICE"), QStringLiteral("SOL.900")));
     EXPECT_EQ(g->pratica.DBISAMTableSOGGETTI.recordCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NuoveVociTest, ANewRoomWithWallsOpensTheCompositeEditorForEachUntilOneIsCancelledAndTheWallReopens)
+{
+    DatiGenerali(QStringLiteral("PIEMONTE"), QDate(2021, 3, 1));
+    {
+        auto archivi = db::Database::openFolder(schema::PercorsoArchivi(percorso("archivi")));
+        db::Table s(archivi, QStringLiteral("STRUTTUREV"));
+        s.open();
+        s.append();
+        s.field(QStringLiteral("PADRE")).setInteger(0);
+        s.field(QStringLiteral("TIPO")).setInteger(1);
+        s.field(QStringLiteral("CODICE")).setString(QStringLiteral("STR.900"));
+        s.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Muro in blocchi"));
+        s.post();
+    }
+    Scegli(QStringLiteral("Nuova zona"));
+    QuandoAppare<TNewVoceForm>([](TNewVoceForm &v) { v.ButtonOK->click(); });
+    QStringList titoli;
+    QuandoAppare<TNuovoVanoForm>([&titoli](TNuovoVanoForm &v) {
+        Digita(v.cxDBTextEditDESCRIZIONE, QStringLiteral("Cucina"));
+        v.cxDBSpinEditNUMEROPARETI->setValue(3);
+        QuandoAppare<TDefinizionePareteForm>([&titoli](TDefinizionePareteForm &p) {
+            titoli << p.windowTitle();
+            p.cxSpinEditLUNGHEZZA->setValue(4);
+            p.cxSpinEditALTEZZA->setValue(2.7);
+            p.cxComboBoxORIENTAMENTO->setCurrentText(QStringLiteral("Est"));
+            QuandoAppare<TSelezionaStrutturePareteForm>([](TSelezionaStrutturePareteForm &s) {
+                ASSERT_TRUE(s.Scegli(QStringLiteral("STR.900")));
+                s.ButtonOKClick();
+            });
+            p.ScegliStrutturaPrincipale();
+            // the second wall: cancelled, the third never comes
+            QuandoAppare<TDefinizionePareteForm>([&titoli](TDefinizionePareteForm &q) {
+                titoli << q.windowTitle();
+                q.ButtonANNULLA->click();
+            });
+            p.ButtonOK->click();
+        });
+        v.ButtonOK->click();
+    });
+    f->Trafficator(5);
+    EXPECT_EQ(titoli, (QStringList{QStringLiteral("Definizione parete composta n. 1 [Cucina]"),
+                                   QStringLiteral("Definizione parete composta n. 2 [Cucina]")}));
+    db::Table &e = P().DBISAMTableELEMENTI;
+    ASSERT_EQ(e.recordCount(), 1);
+    EXPECT_EQ(e.field(QStringLiteral("CODICESTRUTTURA")).asString(), QStringLiteral("STR.900"));
+    EXPECT_DOUBLE_EQ(e.field(QStringLiteral("DIMENSIONE")).asDouble(), 10.8);
+    EXPECT_EQ(e.field(QStringLiteral("IDPARETE")).asInteger(), 1);
+    EXPECT_EQ(e.field(QStringLiteral("IDVANO")).asInteger(), Edificio().field(QStringLiteral("IDUNICO")).asInteger());
+    EXPECT_TRUE(P().DBISAMTableSTRUTTUREV.locate(QStringLiteral("CODICE"), QStringLiteral("STR.900")));
+
+    // "Modifica parete composta" opens the wall of the current element as it was written
+    double lunghezza = 0;
+    QuandoAppare<TDefinizionePareteForm>([&lunghezza](TDefinizionePareteForm &p) {
+        lunghezza = p.cxSpinEditLUNGHEZZA->value();
+        p.ButtonANNULLA->click();
+    });
+    f->Trafficator(27);
+    EXPECT_DOUBLE_EQ(lunghezza, 4);
 }
 
 } // namespace

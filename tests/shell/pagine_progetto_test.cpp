@@ -12,6 +12,7 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/nav_bar.h"
 #include "project/codici.h"
+#include "project/colonne_trasmittanze.h"
 #include "project/schema/archivi.h"
 #include "shell/archivi_progetto.h"
 #include "shell/copia_struttura_archivio.h"
@@ -241,6 +242,24 @@ TEST_F(PagineProgettoTest, TransmittanceChecksFollowTheRegimeAndRecalculateTheLo
     EXPECT_TRUE(t.PageControlVERIFICATRASMITTANZE->isTabVisible(3));
     EXPECT_FALSE(t.ColonneVetroVisibili());
     EXPECT_TRUE(t.cxGridDBTableViewTRASMITTANZALIMITE->emptyText().isEmpty());
+    // the lists show the columns the check sheets print, in their order, and each window's size
+    const std::pair<ui::DbGrid *, TabellaTrasmittanze> liste[] = {
+        {t.cxGridDBTableViewTRASMITTANZAMEDIA30, TabellaTrasmittanze::Media30},
+        {t.cxGridDBTableViewTRASMITTANZALIMITE30, TabellaTrasmittanze::Limite30},
+        {t.cxGridTRASMISSIONESOLAREDBTableView, TabellaTrasmittanze::TrasmissioneSolare},
+    };
+    for (const auto &[griglia, tabella] : liste) {
+        QStringList mostrate, condivise;
+        const ui::GridModel &m = *griglia->gridModel();
+        for (int c = 0; c < m.columns(); ++c)
+            mostrate << m.column(c).field + QLatin1Char('=') + m.column(c).caption;
+        for (const ColonnaTrasmittanze &c : ColonneTrasmittanze(tabella)) {
+            condivise << c.campo + QLatin1Char('=') + c.didascalia;
+            if (tabella == TabellaTrasmittanze::Limite30 && c.campo == QLatin1String("DESCRIZIONE"))
+                condivise << QStringLiteral("=Dimensioni [m]");
+        }
+        EXPECT_EQ(mostrate, condivise);
+    }
 
     // with real time on the losses are current already
     Imposta("CALCOLIREALTIME", true);

@@ -53,11 +53,7 @@ void ComandiModifica::rigenera(Bersaglio *b)
         RigeneraDisegno(*b, true);
 }
 
-int ComandiModifica::cursoreSnap() const
-{
-    return ctx_.Osnap.Modi != 0 ? kCursoreCroceModifica + std::clamp(ctx_.Osnap.DimensioneRicerca, 0, 2)
-                                : kCursoreCroceModifica;
-}
+int ComandiModifica::cursoreSnap() const { return CursoreSnapComando(ctx_); }
 
 int ComandiModifica::fine()
 {

@@ -48,11 +48,8 @@ int ComandiModifica::sceltaTrasforma(int codice, Bersaglio *b)
 
 void ComandiModifica::elasticoTrasforma(Bersaglio *b)
 {
-    if (!b)
-        return;
-    const DatiComando &c = ctx_.Comando;
-    DisegnaSegmento(*b, PennaInverti, tipo_linea::Continua, ctx_.LayerCorrente, 0, c.PuntoCursore.Est,
-                    c.PuntoCursore.Nord, c.PrimoPunto.Est, c.PrimoPunto.Nord);
+    if (b)
+        ElasticoLineaComando(*b);
 }
 
 void ComandiModifica::primoPuntoTrasforma(const Punto3D &p, const Punto3D &eco, Bersaglio *b)

@@ -4,6 +4,8 @@
 #include "cad/geometry/punti_digitati.h"
 #include "cad/geometry/ucs.h"
 
+#include <algorithm>
+
 namespace cad {
 
 QString AssiCoordinate(const ContestoDisegno &ctx)
@@ -61,6 +63,18 @@ void EcoPuntoMondo(ContestoDisegno &ctx, const Punto3D &p)
 {
     const Punto3D u = PuntoUtente(ctx, p);
     ScriviCoordinateMessaggio(ctx, u.Est, u.Nord, u.Quota);
+}
+
+int CursoreSnapComando(const ContestoDisegno &ctx)
+{
+    return ctx.Osnap.Modi != 0 ? 1 + std::clamp(ctx.Osnap.DimensioneRicerca, 0, 2) : 1;
+}
+
+void ElasticoLineaComando(Bersaglio &b)
+{
+    const DatiComando &c = b.Ctx.Comando;
+    DisegnaSegmento(b, PennaInverti, tipo_linea::Continua, b.Ctx.LayerCorrente, 0, c.PuntoCursore.Est, c.PuntoCursore.Nord,
+                    c.PrimoPunto.Est, c.PrimoPunto.Nord);
 }
 
 QString TestoFisso(double v, int decimali) { return TogliSpazi(QString::number(v, 'f', decimali)); }

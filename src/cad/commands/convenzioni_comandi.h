@@ -5,6 +5,8 @@
 
 #include "cad/geometry/contesto_disegno.h"
 
+#include "cad/draw/primitive.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -32,6 +34,10 @@ std::optional<Punto3D> PuntoDigitato(const ContestoDisegno &ctx, const QString &
 Punto3D PuntoUtente(const ContestoDisegno &ctx, const Punto3D &p);
 // Writes a world point on a new message line in user coordinates.
 void EcoPuntoMondo(ContestoDisegno &ctx, const Punto3D &p);
+// The cursor slot of a point step: by the snap aperture while a snap mode is on, else the cross.
+int CursoreSnapComando(const ContestoDisegno &ctx);
+// The rubber line of a point step, from the cursor to the first point (inverting, solid, current layer).
+void ElasticoLineaComando(Bersaglio &b);
 // Fixed notation with that many decimals, trimmed.
 QString TestoFisso(double v, int decimali);
 

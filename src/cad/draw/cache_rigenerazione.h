@@ -7,9 +7,12 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace cad {
+
+struct Bersaglio;
 
 namespace rigenerazione {
 inline constexpr std::uint8_t Tratto = 1, Testo = 2, SimboloPunto = 3, Riempimento = 4, PuntoControllo = 10;
@@ -32,6 +35,8 @@ struct StatoRigenerazione {
     int Modo = rigenerazione::DaCache;  // CAD.INI [VARIE] Rigenera
     bool Costruita = false;             // the cache was filled at least once
     std::vector<RFRigen> Cache;
+    // Drawn over every regeneration onto a canvas (the axis icon of the user coordinate system).
+    std::function<void(Bersaglio &)> Sopra;
 };
 
 // Appends one record; a stroke is stored with the end of smaller east first.

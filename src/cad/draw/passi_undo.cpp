@@ -247,6 +247,9 @@ void AnnullaPassoUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, cons
             ripristinaImpostazioni(ctx, passo);
         if (parti.Layer && passo.CopiaLayer)
             ctx.ListaLayer = std::move(*passo.CopiaLayer);
+        if (parti.Layer && passo.LayerBlocchi && passo.LayerBlocchi->size() == ctx.ListaBlocchi.size())
+            for (std::size_t i = 0; i < ctx.ListaBlocchi.size(); ++i)
+                ctx.ListaBlocchi[i]->Layer = (*passo.LayerBlocchi)[i];
         if (parti.Stili && passo.CopiaStili)
             ctx.ListaStiliTesto = std::move(*passo.CopiaStili);
         if (parti.RimuoviCreate) {

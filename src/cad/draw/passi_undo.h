@@ -30,6 +30,9 @@ struct PassoUndo {
     double ScalaVista = 1;
     int StileTestoCorrente = 0;
     std::optional<std::vector<InfoStile>> CopiaStili;
+    // The layer of every record of the block definitions, kept by a step that renumbers them
+    // (the purge of empty layers) and given back with the layers.
+    std::optional<std::vector<std::int64_t>> LayerBlocchi;
     int TratteggioCorrente = -1;
     double ScalaTratteggio = -1;
     std::uint16_t ModiOsnap = 0;

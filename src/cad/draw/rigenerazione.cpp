@@ -382,15 +382,17 @@ void RigeneraDisegno(Bersaglio &b, bool ricostruisci)
         if (ricostruisci || !b.Rigenerazione->Costruita)
             RicostruisciCacheRigenerazione(b);
         RidisegnaDaCache(b);
-        return;
+    } else {
+        const ListaRecord &l = b.Ctx.ListaEntita;
+        for (int i = 0; i < int(l.size()); ++i) {
+            const InfoEntita &r = *l[i];
+            if (!r.testata() || r.Congelato != 0)
+                continue;
+            i = disegnaEntita(b, l, i);
+        }
     }
-    const ListaRecord &l = b.Ctx.ListaEntita;
-    for (int i = 0; i < int(l.size()); ++i) {
-        const InfoEntita &r = *l[i];
-        if (!r.testata() || r.Congelato != 0)
-            continue;
-        i = disegnaEntita(b, l, i);
-    }
+    if (!b.Registra() && b.Canvas && b.Rigenerazione && b.Rigenerazione->Sopra)
+        b.Rigenerazione->Sopra(b);
 }
 
 void RidisegnaDaCache(Bersaglio &b)

@@ -26,6 +26,13 @@ ErroreFileSupporto mancante(const char *formato, std::int64_t indice)
 // The continuation records that follow the head with its letter.
 int primoVertice(int testa) { return testa + 1; }
 
+// The fill selector as written: a pattern index beyond the loaded patterns (another pattern file
+// was loaded since) is no pattern, as it is drawn, rather than a drawing that cannot be saved.
+std::int64_t motivoScritto(const ContestoDisegno &ctx, std::int64_t selettore)
+{
+    return selettore >= std::int64_t(ctx.ListaTratteggi.size()) ? kNessunTratteggio : selettore;
+}
+
 }  // namespace
 
 double ScrittoreDXF::gradi(double radianti) const { return radianti * 180 / kPi; }
@@ -424,9 +431,10 @@ void ScrittoreDXF::ScriviTratteggioDXF(const ListaRecord &lista, int testa)
     const InfoEntita &h = *lista[testa];
     aperturaMotivo("TRATTEGGIO", h);
     // No pattern (-1) is what a hatch without code 6 reads back as.
-    if (h.TipoLinea >= 0)
-        u_.testo(6, nomeTratteggio(h.TipoLinea));
-    else if (h.TipoLinea < -1)
+    const std::int64_t motivo = motivoScritto(ctx_, h.TipoLinea);
+    if (motivo >= 0)
+        u_.testo(6, nomeTratteggio(motivo));
+    else if (motivo < -1)
         u_.coppia(6, "-2");
     colore(62, h.Colore);
     scriviMotivo(h);
@@ -471,9 +479,10 @@ void ScrittoreDXF::ScriviAreaDXF(const ListaRecord &lista, int testa)
     const std::int64_t contorno = std::llround(h.Val2);
     if (conTipiLinea() && contorno >= 0)
         u_.testo(6, nomeTipoLinea(contorno));
-    if (h.TipoLinea >= 0)
-        u_.testo(7, nomeTratteggio(h.TipoLinea));
-    else if (h.TipoLinea == -2)
+    const std::int64_t motivo = motivoScritto(ctx_, h.TipoLinea);
+    if (motivo >= 0)
+        u_.testo(7, nomeTratteggio(motivo));
+    else if (motivo == -2)
         u_.coppia(7, "-2");
     colore(62, h.Colore);
     colore(63, std::int64_t(std::trunc(h.Ang2)));
@@ -497,10 +506,11 @@ void ScrittoreDXF::ScriviFaccia3DDXF(const ListaRecord &lista, int testa, std::i
         punto(10 + k, lato.Est1, lato.Nord1, lato.Quota1);
     }
     if (formato_.Faccia3D == 0) {
-        if (h.TipoLinea >= 0)
-            u_.testo(7, nomeTratteggio(h.TipoLinea));
+        const std::int64_t motivo = motivoScritto(ctx_, h.TipoLinea);
+        if (motivo >= 0)
+            u_.testo(7, nomeTratteggio(motivo));
         else
-            u_.intero(7, h.TipoLinea < -1 ? -2 : -1);
+            u_.intero(7, motivo < -1 ? -2 : -1);
         colore(63, std::int64_t(std::trunc(h.Ang2)));
         scriviMotivo(h);
     }

@@ -142,6 +142,7 @@ int SelezionaEntitaPerModo(ContestoDisegno &ctx, int modo, int valore, int valor
         if (n1 > n2)
             std::swap(n1, n2);
         const Finestra f{e1, n1, e2, n2, 0};
+        const auto dentro = [&](double e, double n) { return e1 <= e && e <= e2 && n1 <= n && n <= n2; };
         for (int i = 0; i < int(l.size()); ++i) {
             if (!ammesso(*l[i], tipi, tops, layerSfondo))
                 continue;
@@ -154,8 +155,18 @@ int SelezionaEntitaPerModo(ContestoDisegno &ctx, int modo, int valore, int valor
             if (hit && (k == QChar(entita::Faccia3D) || k == QChar(entita::Area) || k == QChar(entita::Tratteggio)
                         || k == QChar(entita::Polilinea)))
                 for (int v = i + 1; v <= ultimo; ++v)
-                    if (e1 <= l[v]->Est1 && l[v]->Est1 <= e2 && n1 <= l[v]->Nord1 && l[v]->Nord1 <= n2)
+                    if (dentro(l[v]->Est1, l[v]->Nord1))
                         l[v]->Selezionato = std::int16_t(valoreVertici);
+            // The ends of lines and hatch sides inside the window, for the stretch: an entity
+            // found by an earlier window of the same selection keeps the ends found then.
+            if (hit && (k == QChar(entita::Linea) || k == QChar(entita::Tratteggio))) {
+                const int da = k == QChar(entita::Linea) ? i : i + 1;
+                for (int v = da; v <= (k == QChar(entita::Linea) ? i : ultimo); ++v) {
+                    InfoEntita &s = *l[v];
+                    s.Val1 = (giaSelezionata && s.Val1 == 1) || dentro(s.Est1, s.Nord1) ? 1 : 0;
+                    s.Val2 = (giaSelezionata && s.Val2 == 1) || dentro(s.Est2, s.Nord2) ? 1 : 0;
+                }
+            }
             i = ultimo;
         }
     }

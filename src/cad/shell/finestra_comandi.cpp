@@ -11,6 +11,7 @@
 #include "cad/shell/eventi_finestra.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/legame_comandi.h"
+#include "cad/shell/legame_proprieta.h"
 #include "cad/shell/parametri_avvio.h"
 #include "cad/shell/stato_comando.h"
 #include "cad/shell/vista_disegno.h"
@@ -168,6 +169,8 @@ void TFinPrincipale::AggiornaElenchi()
     ElencoTipoLinea->clear();
     ElencoTipoLinea->addItems(ctx_.VociElencoTipiLinea());
     ElencoTipoLinea->setCurrentIndex(ctx_.TipoLineaCorrente + 1);
+    if (Proprieta)
+        Proprieta->AggiornaPulsanteColore();
 }
 
 bool TFinPrincipale::NuovoDisegno(int modo)

@@ -3,8 +3,11 @@
 #include "cad/shell/legame_comandi.h"
 #include "cad/shell/legame_elementi.h"
 #include "cad/shell/legame_modifica.h"
+#include "cad/shell/legame_offset_stira.h"
+#include "cad/shell/legame_proprieta.h"
 #include "cad/shell/legame_taglia.h"
 #include "cad/shell/legame_vani.h"
+#include "cad/shell/finestra_ucs.h"
 
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
@@ -134,6 +137,9 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     Taglia = new LegameTaglia(*this);
     Elementi = new LegameElementi(*this);
     Vani = new LegameVani(*this);
+    OffsetStira = new LegameOffsetStira(*this);
+    Ucs = new LegameUcs(*this);
+    Proprieta = new LegameProprieta(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();
         Messaggio->addItems(ctx_.Messaggi.righe());
@@ -146,6 +152,8 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
 TFinPrincipale::~TFinPrincipale()
 {
     ctx_.Messaggi.aggiornata = nullptr;
+    delete Proprieta;
+    Proprieta = nullptr;
     // The selection filters the drawing's and the command line's events: it goes while this
     // window is still whole, before the children are destroyed and send their last events.
     delete Vani;
@@ -269,6 +277,12 @@ void TFinPrincipale::costruisciControlli()
     TimerZOOMTUTTO->setSingleShot(true);
     connect(Timer, &QTimer::timeout, this, &TFinPrincipale::TimerTimer);
     connect(TimerZOOMTUTTO, &QTimer::timeout, this, &TFinPrincipale::TimerZOOMTUTTOTimer);
+}
+
+QAction *TFinPrincipale::AzioneComando(int codice) const
+{
+    const auto it = azioni_.find(codice);
+    return it == azioni_.end() ? nullptr : it->second;
 }
 
 QAction *TFinPrincipale::azioneComando(int codice, const QString &testo)
@@ -408,6 +422,7 @@ void TFinPrincipale::costruisciMenu()
     for (int c = 450; c <= 462; ++c)
         voce(osnap, c, "");
     QMenu *imposta = operazioni->addMenu(AssegnaTesto(QStringLiteral("I&mposta")));
+    MenuImposta = imposta;
     for (int c : {500, 501, 502, 503, 504, 505, 506, 508, 509, 510})
         voce(imposta, c, "");
 
@@ -465,6 +480,10 @@ void TFinPrincipale::costruisciBarre()
     standard->addSeparator();
     standard->addWidget(ElencoLayer);
     standard->addWidget(ElencoTipoLinea);
+    SpeedColore = new QToolButton(standard);
+    SpeedColore->setObjectName(QStringLiteral("SpeedColore"));
+    SpeedColore->setToolTip(AssegnaTesto(QStringLiteral("Imposta colore")));
+    standard->addWidget(SpeedColore);
     barra("Seleziona", {397, 398, 399}, false);
     barra("Interroga", {400, 401, 402}, false);
     barra("Imposta", {500, 501, 502, 503, 504, 505, 506, 508}, false);
@@ -590,13 +609,14 @@ void TFinPrincipale::CommutaModalita(QToolButton *pulsante, QAction *voce, const
         ctx_.Impostazioni.Griglia.Attivata = nuovo;
     else if (sezione == QLatin1String("SNAP"))
         ctx_.Impostazioni.Snap = nuovo;
-    else if (sezione == QLatin1String("UCS")) {
-        // The circle and arc commands do not work in a user coordinate system.
+    else if (sezione == QLatin1String("UCS"))
         ctx_.Impostazioni.Ucs.Attivo = nuovo;
-        CostruisciTabella();
-    }
     Comando->setFocus();
+    // The regeneration draws the axis icon while the system is on, and leaves it out once off.
     RigeneraDisegno(true);
+    // The circle and arc commands do not work in a user coordinate system.
+    if (sezione == QLatin1String("UCS"))
+        ApplicaStatoUcs();
 }
 
 }  // namespace cad

@@ -34,7 +34,10 @@ class LegameBlocchi;
 class LegameComandi;
 class LegameElementi;
 class LegameModifica;
+class LegameOffsetStira;
+class LegameProprieta;
 class LegameTaglia;
+class LegameUcs;
 class LegameVani;
 class SalvataggioConNome;
 class SelezioneFinestra;
@@ -94,6 +97,8 @@ public:
     void ImpostaCursoreSe(int slot);
     // Regenerates the canvas; `ricostruisci` after the entities or their highlight changed.
     void RigeneraDisegno(bool ricostruisci = false);
+    // After the user coordinate system was switched: the command table and the items it greys.
+    void ApplicaStatoUcs();
 
     // File choice of the open and save dialogs (title, filter, proposed name): tests replace them.
     std::function<QString(const QString &, const QString &, const QString &)> ScegliFileApri;
@@ -111,6 +116,10 @@ public:
     QScrollBar *ScrollBarVerticale;
     QComboBox *ElencoLayer;
     QComboBox *ElencoTipoLinea;
+    QToolButton *SpeedColore = nullptr;  // the current colour, beside the layer and line-type boxes
+    QMenu *MenuImposta = nullptr;         // "Imposta" of "Operazioni"
+    // The menu and tool item of a command code; null when there is none.
+    QAction *AzioneComando(int codice) const;
     QToolButton *SpeedBozza, *SpeedOrto, *SpeedGriglia, *SpeedSnap, *SpeedUcs;
     QProgressBar *Barra;
     QMenu *MenuRapido;
@@ -132,6 +141,9 @@ public:
     LegameTaglia *Taglia = nullptr;          // trim, extend, break and fillet
     LegameElementi *Elementi = nullptr;      // building elements: commands, tracing window, vertex move
     LegameVani *Vani = nullptr;              // rooms: detection, rooms window, element pick
+    LegameOffsetStira *OffsetStira = nullptr;  // offset and stretch
+    LegameUcs *Ucs = nullptr;                // the user coordinate system window and its picks
+    LegameProprieta *Proprieta = nullptr;    // layers, colours and styles
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -6,6 +6,7 @@
 #include "platform/db/field.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -42,8 +43,27 @@ struct RigaScheda {
     QString etichetta;
     ValoreScheda valore;
     QString unita;
+    QString simbolo = {};  // of the sheets whose tables have a symbol column
 };
 using RigheScheda = std::vector<RigaScheda>;
+
+// The symbol of a temperature difference in a sheet's content: each medium writes it with the
+// delta of the symbol font.
+inline const QString kSimboloDeltaT = QStringLiteral("δT");
+
+// A row of a monthly table as a sheet shows it, its cells already written for the medium.
+struct RigaMensileScheda {
+    QString simbolo, descrizione;
+    QStringList mesi;  // from the first month of the table
+    QString totale, unita;
+};
+// A monthly table: the month captions of its header (as many as its month columns) and its
+// rows; `righeTabella` is the number of body rows a composed table gets (at least the rows).
+struct TabellaMensileScheda {
+    QStringList nomiMesi;
+    std::vector<RigaMensileScheda> righe;
+    int righeTabella = 0;
+};
 
 // The decimals a numeric field is written with: 8 for a floating-point field, the declared
 // ones of a fixed-point field, none for an integer; nothing for a field that holds no number.

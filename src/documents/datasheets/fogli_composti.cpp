@@ -2,10 +2,7 @@
 
 #include "documents/datasheets/schede_pennalo_form.h"
 
-void TStSchedePennaloForm::ComponiCaratteristicheZona(qint64) {}
-void TStSchedePennaloForm::ComponiCaratteristicheVano(qint64) {}
 void TStSchedePennaloForm::ComponiCaratteristicheTermiche(qint64, int, bool) {}
 void TStSchedePennaloForm::ComponiCaratteristicheInfisso(qint64) {}
 void TStSchedePennaloForm::ComponiCaratteristichePonteTermico(qint64) {}
-void TStSchedePennaloForm::ComponiVerificaTrasmittanzaLimite() {}
 void TStSchedePennaloForm::ComponiScambioTerreno() {}

@@ -4,12 +4,8 @@
 
 #include "documents/datasheets/tabelle_risultati.h"
 
-#include "calc/routines/archivi_calcolo.h"
-#include "calc/routines/elemento_infisso.h"
 #include "platform/db/database.h"
 #include "project/pratica.h"
-
-#include <QAtomicInt>
 
 #include <stdexcept>
 
@@ -18,30 +14,6 @@ namespace {
 const QString kIdUnico = QStringLiteral("IDUNICO");
 const QString kCodice = QStringLiteral("CODICE");
 const QString kCodiceStruttura = QStringLiteral("CODICESTRUTTURA");
-
-// A one-row copy in MEMORY of the row on which `sorgente` stands.
-void CopiaRigaInMemoria(db::Table &sorgente, const QString &nome)
-{
-    auto memoria = db::Database::memory();
-    memoria->dropTableIfExists(nome);
-    std::vector<db::FieldDef> campi = sorgente.fieldDefs();
-    for (db::FieldDef &c : campi)
-        if (c.type == db::FieldType::AutoInc)
-            c.type = db::FieldType::Integer;  // the copy keeps the row's own key
-    memoria->createTable(nome, campi, sorgente.database()->indexDefs(sorgente.tableName()));
-    db::Table copia(memoria, nome);
-    copia.open();
-    copia.append();
-    for (int i = 0; i < sorgente.fieldCount(); ++i)
-        copia.field(i).setValue(sorgente.field(i).value());
-    copia.post();
-}
-
-QString NomeTabellaMemoria(const char *tabella)
-{
-    static QAtomicInt contatore;
-    return QStringLiteral("QVNSCHEDA_%1_%2").arg(QLatin1String(tabella)).arg(contatore.fetchAndAddRelaxed(1));
-}
 
 } // namespace
 
@@ -155,31 +127,5 @@ void TStampaSchedaForm::ImpostaInfisso(bool elementoAperto)
 // reads: the project's own rows stay as they are.
 void TStampaSchedaForm::RicalcolaInfissoInMemoria()
 {
-    Pratica &p = *fPraticaForm;
-    const QString infisso = NomeTabellaMemoria("INFISSI"), elemento = NomeTabellaMemoria("ELEMENTI");
-    tabelleMemoria_.push_back(infisso);
-    tabelleMemoria_.push_back(elemento);
-    CopiaRigaInMemoria(DBISAMTableINFISSI, infisso);
-    CopiaRigaInMemoria(DBISAMTableELEMENTI, elemento);
-    for (const auto &[tabella, nome] : {std::pair{&DBISAMTableINFISSI, infisso}, std::pair{&DBISAMTableELEMENTI, elemento}}) {
-        tabella->close();
-        tabella->setIndexName(QString());
-        tabella->cancelRange();
-        tabella->setDatabase(db::Database::memory());
-        tabella->setTableName(nome);
-        tabella->open();
-    }
-    db::Table &dati = p.DBISAMTableDATI;
-    const ArchiviCalcolo archivi = ArchiviCalcoloPratica(p);
-    ContestoElementi contesto;
-    contesto.archivi = &archivi;
-    contesto.orientamento = p.DBISAMTableORIENTAMENTO.active() ? &p.DBISAMTableORIENTAMENTO : nullptr;
-    CalcolaElementoInfisso(DBISAMTableINFISSI, &DBISAMTableELEMENTI, DBISAMTableEDIFICIO,
-                           dati.field(QStringLiteral("ADDUTTANZAEXTSTRUTTURE")).asDouble(),
-                           dati.field(QStringLiteral("TEMPERATURA")).asDouble(),
-                           int(dati.field(QStringLiteral("LATITUDINEGRADI")).asInteger()),
-                           int(dati.field(QStringLiteral("LATITUDINEPRIMI")).asInteger()), &dati, contesto, QString(), 0.0);
-    for (db::Table *t : {&DBISAMTableINFISSI, &DBISAMTableELEMENTI})
-        if (t->editing())
-            t->post();
+    infissoInMemoria_.Ricalcola(*fPraticaForm, DBISAMTableINFISSI, DBISAMTableELEMENTI, DBISAMTableEDIFICIO);
 }

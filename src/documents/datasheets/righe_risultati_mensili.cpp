@@ -69,8 +69,12 @@ void TStampaSchedaForm::StampaRigaTabulata(report::Report &report, const std::ve
         report.tab(i).lines &= ~unsigned(report::LineTop);
 
     for (int k = 0; k < n; ++k) {
-        for (const CellaTabulata &c : celle)
-            report.printTab(k == 0 && !c.aCapo ? c.testo : QString());
+        for (size_t i = 0; i < celle.size(); ++i) {
+            const CellaTabulata &c = celle[i];
+            const bool testo = k == 0 && !c.aCapo && !c.testo.isEmpty();
+            report.printTab(testo && int(i) < report.tabCount() ? TestoNellaTab(report, c.testo, report.tab(int(i) + 1))
+                                                                 : testo ? c.testo : QString());
+        }
         const double y = report.yPos();
         for (const auto &m : memo)
             if (m && k < m->lineCount())

@@ -137,11 +137,31 @@ public:
     void ComponiTabellaMensile(db::Table &righe, const std::vector<db::Bookmark> &scelte, const QString &titolo,
                                double primaColonna, bool generatore);
 
+    // --- what the zone, room and check sheets share ---
+    // The widths of a monthly table (twips): the symbol column, each month and the total, the
+    // unit; the description takes what is left after `riserva` more months than it has.
+    struct LarghezzeMensili {
+        double prima, mese, unita, riserva;
+    };
+    // A monthly table of `numeroMesi` month columns from `primoMese` in 7 pt, a body row for each
+    // of `tabella.righeTabella` (the rows given filled from the second on, each with its own
+    // months, the total and the unit always in their columns), under a silver header.
+    void ComponiTabellaMesi(const TabellaMensileScheda &tabella, const QString &titolo, int primoMese, int numeroMesi,
+                            bool totale, const LarghezzeMensili &larghezze);
+    // DESCRIZIONE of the row on which GENERATORE stands: the first when the table is opened
+    // here, else where an earlier sheet left it; empty without generators.
+    QString DescrizioneGeneratoreCorrente();
+    // The temperature difference's symbol into a cell of nIDTabella: " T" with a delta of the
+    // symbol font before it.
+    void ScriviCellaDeltaT(int riga, int colonna, int allineamento);
+
 private:
     // A table of `righe` rows under a silver header: symbol, description, the months named,
     // total (its caption only with `totale`) and unit.
     void IntestaTabellaMensile(int righe, const QStringList &mesi, double primaColonna, const QString &titolo,
                                bool totale);
+    void IntestaTabellaMensile(int righe, const QStringList &mesi, const LarghezzeMensili &larghezze,
+                               const QString &titolo, bool totale);
     void ComponiTabelleSemestrali(db::Table &righe, const QString &titolo);
     void ComponiVerificheLegge();
     void ComponiRigaRisultati(db::Table &righe, int riga, const QString &simbolo, int primoMese, int ultimoMese,

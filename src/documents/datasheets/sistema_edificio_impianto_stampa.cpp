@@ -13,13 +13,6 @@ namespace {
 
 constexpr double kCorpoSintesi = 8;
 
-void Scendi(report::Report &report, double mm, int righeMinime)
-{
-    report.setYPos(report.yPos() + mm);
-    if (report.linesLeft() < righeMinime)
-        report.newPage();
-}
-
 } // namespace
 
 void TStampaSchedaForm::CaratteristicheImpiantoPrint(report::Report &report, qint64 impianto)

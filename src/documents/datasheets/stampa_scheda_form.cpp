@@ -65,8 +65,6 @@ TStampaSchedaForm::~TStampaSchedaForm()
                          &DBISAMTableVERIFICHEMENSILIRFC, &DBISAMTableVERIFICHEMENSILIILL, &DBISAMTableIMPIANTI,
                          &DBISAMTableVERIFICHEMENSILITRA, &DBISAMTableTERRENO})
         t->close();
-    for (const QString &nome : tabelleMemoria_)
-        db::Database::memory()->dropTableIfExists(nome);
 }
 
 void TStampaSchedaForm::EseguiStampaScheda()

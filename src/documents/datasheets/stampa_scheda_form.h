@@ -6,11 +6,13 @@
 // PDF's bookmarks. One object serves one call of ApriStampaScheda.
 
 #include "documents/datasheets/contenuto_scheda.h"
+#include "documents/datasheets/infisso_in_memoria.h"
 #include "platform/db/table.h"
 #include "platform/report/report_system.h"
 
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -190,6 +192,28 @@ public:
     // rows. Returns the baseline of its last row (`alto` when it has none).
     double StampaRiquadroDati(report::Report &report, const RigheScheda &righe, double alto, double quotaUnita);
 
+    // --- what the zone, room and check sheets share ---
+    // Rows of symbol, label, value and unit between the five x (the columns' edges), `altezza`
+    // mm each from `cima` down: the rules of every row edge and of the five x, the symbol
+    // centred, the label at the left (at the right for the row `etichettaADestra`), the value
+    // at the right, the unit at the left, each on the row's top plus `base`.
+    void StampaRigheRiquadro(report::Report &report, const RigheScheda &righe, const std::array<double, 5> &x,
+                             double cima, double altezza, double base, std::optional<size_t> etichettaADestra = {});
+    // A monthly table of `numeroMesi` months from `primoMese`, in the stops 18, the description,
+    // 17 per month, the total 17 and the unit 11 mm wide (without the total, a unit of 28): a new
+    // page when fewer than 3 lines are left, the header, a row per row of the table, its
+    // description wrapping in its stop.
+    void StampaTabellaMesi(report::Report &report, const TabellaMensileScheda &tabella, const QString &titolo,
+                           int primoMese, int numeroMesi, bool totale);
+    // The print position `mm` lower, on a new page when fewer than `righeMinime` lines are left.
+    void Scendi(report::Report &report, double mm, int righeMinime);
+    // The text shortened to fit within the tab's cell, inside its margins, ending in " ..." when
+    // it was cut.
+    static QString TestoNellaTab(const report::Report &report, const QString &testo, const report::Tab &tab);
+    // The temperature difference's symbol centred in x1..x2 on baseline y: a delta of the symbol
+    // font before the T when the font is installed, "delta T" otherwise.
+    void StampaDeltaT(report::Report &report, double x1, double x2, double y);
+
 private:
     void ImpostaTabelle();
     void ApriTabella(db::Table &tabella, const QString &nome);
@@ -210,7 +234,7 @@ private:
     void StampaTabellaMensile(report::Report &report, db::Table &righe, const std::vector<db::Bookmark> &scelte,
                               const QString &titolo, bool generatore);
 
-    std::vector<QString> tabelleMemoria_;  // in-memory copies made for this print
+    InfissoInMemoria infissoInMemoria_;  // the window of a kind-5 sheet, computed for this print
 };
 
 // The folder of a sheet's item: the project's work folder, or without a project the shared

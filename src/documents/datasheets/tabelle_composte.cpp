@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kBordoSenzaFondo = 11, kBordoSenzaCima = 14;  // left, top and right; left, bottom and right
 constexpr double kCorpoComposto = 7;
+constexpr char kFontSimboli[] = "Symbol";
 
 } // namespace
 
@@ -68,17 +69,24 @@ void TStSchedePennaloForm::ComponiTabellaDati(const RigheScheda &righe, int righ
 void TStSchedePennaloForm::IntestaTabellaMensile(int righe, const QStringList &mesi, double primaColonna,
                                                  const QString &titolo, bool totale)
 {
+    const double a = nAreaStampa;
+    IntestaTabellaMensile(righe, mesi, {primaColonna, a / 18, a / 25, 1.7}, titolo, totale);
+}
+
+void TStSchedePennaloForm::IntestaTabellaMensile(int righe, const QStringList &mesi, const LarghezzeMensili &l,
+                                                 const QString &titolo, bool totale)
+{
     const int m = int(mesi.size());
-    const double a = nAreaStampa, mese = a / 18;
+    const double a = nAreaStampa;
     TX.setPointSize(kCorpoComposto);
     TX.setBold(false);
     InserisciTabella(righe + 1, m + 4);
     SfondoIntestazione();
-    LarghezzaColonna(1, primaColonna);
-    LarghezzaColonna(2, a - primaColonna - (m + 1.7) * mese);
+    LarghezzaColonna(1, l.prima);
+    LarghezzaColonna(2, a - l.prima - (m + l.riserva) * l.mese);
     for (int c = 3; c <= m + 3; ++c)
-        LarghezzaColonna(c, mese);
-    LarghezzaColonna(m + 4, a / 25);
+        LarghezzaColonna(c, l.mese);
+    LarghezzaColonna(m + 4, l.unita);
     ScriviCella(1, 1, CellaGiustificata, QString());
     ScriviCella(1, 2, CellaCentrata, titolo);
     for (int i = 0; i < m; ++i)
@@ -118,4 +126,35 @@ void TStSchedePennaloForm::ComponiTabelleSemestrali(db::Table &righe, const QStr
             ComponiRigaRisultatiMesi(righe, riga++, primo, primo + 5, secondo);
         CursoreAllaFine();
     }
+}
+
+void TStSchedePennaloForm::ComponiTabellaMesi(const TabellaMensileScheda &tabella, const QString &titolo, int primoMese,
+                                              int numeroMesi, bool totale, const LarghezzeMensili &larghezze)
+{
+    QStringList mesi = tabella.nomiMesi.mid(primoMese - 1, numeroMesi);
+    while (mesi.size() < numeroMesi)
+        mesi << QString();
+    const int righe = std::max(tabella.righeTabella, int(tabella.righe.size()));
+    IntestaTabellaMensile(righe, mesi, larghezze, titolo, totale);
+    int riga = 2;
+    for (const RigaMensileScheda &r : tabella.righe) {
+        ScriviCella(riga, 1, CellaGiustificata, r.simbolo);
+        ScriviCella(riga, 2, CellaGiustificata, r.descrizione);
+        const int ultimo = std::min(int(r.mesi.size()), primoMese + numeroMesi - 1);
+        for (int m = primoMese; m <= ultimo; ++m)
+            ScriviCella(riga, m - primoMese + 3, CellaADestra, r.mesi[m - 1]);
+        ScriviCella(riga, numeroMesi + 3, CellaADestra, totale ? r.totale : QString());
+        ScriviCella(riga, numeroMesi + 4, CellaGiustificata, r.unita);
+        ++riga;
+    }
+    CursoreAllaFine();
+}
+
+void TStSchedePennaloForm::ScriviCellaDeltaT(int riga, int colonna, int allineamento)
+{
+    ScriviCella(riga, colonna, allineamento, QStringLiteral(" T"));
+    CursoreInCella(riga, colonna);
+    TX.setFontName(QLatin1String(kFontSimboli));
+    InserisciTesto(QStringLiteral("d"));
+    TX.setFontName(QStringLiteral("Arial"));
 }

@@ -105,7 +105,9 @@ void TStampaSchedaForm::StampaIntestazioneTabulata(report::Report &report, const
         const report::Tab &tab = report.tab(i + 1);
         const double x1 = tab.position + 1, x2 = tab.position + tab.width - 1;
         const QStringList righe = didascalie[i].split(QLatin1Char('\n'));
-        if (righe.size() == 2) {
+        if (didascalie[i] == kSimboloDeltaT) {
+            StampaDeltaT(report, x1, x2, mezzo - 2);
+        } else if (righe.size() == 2) {
             StampaTestoAdattato(report, righe[0], x1, x2, mezzo - 3.5, 2);
             StampaTestoAdattato(report, righe[1], x1, x2, mezzo - 0.5, 2);
         } else {
@@ -147,4 +149,85 @@ void TStampaSchedaForm::StampaTabellaMensile(report::Report &report, db::Table &
         else
             StampaRigaRisultatiMensili(report, righe);
     }
+}
+
+void TStampaSchedaForm::StampaRigheRiquadro(report::Report &report, const RigheScheda &righe, const std::array<double, 5> &x,
+                                            double cima, double altezza, double base, std::optional<size_t> etichettaADestra)
+{
+    const double fondo = cima + altezza * double(righe.size());
+    for (size_t r = 0; r <= righe.size(); ++r)
+        report.line(x[0], cima + altezza * double(r), x[4], cima + altezza * double(r));
+    for (double xi : x)
+        report.line(xi, cima, xi, fondo);
+    for (size_t r = 0; r < righe.size(); ++r) {
+        const RigaScheda &riga = righe[r];
+        const double y = cima + altezza * double(r) + base;
+        StampaTestoAdattato(report, riga.simbolo, x[0] + 1, x[1] - 1, y, 2);
+        StampaTestoAdattato(report, riga.etichetta, x[1] + 1, x[2] - 1, y, etichettaADestra == r ? 3 : 1);
+        StampaTestoAdattato(report, riga.valore.Scritto(Supporto::Stampa), x[2] + 1, x[3] - 1, y, 3);
+        StampaTestoAdattato(report, riga.unita, x[3] + 1, x[4] - 1, y, 1);
+    }
+}
+
+void TStampaSchedaForm::StampaTabellaMesi(report::Report &report, const TabellaMensileScheda &tabella,
+                                          const QString &titolo, int primoMese, int numeroMesi, bool totale)
+{
+    std::vector<ColonnaTabulata> colonne{{18}, {nAreaStampa - (17.0 * numeroMesi + 46)}};
+    for (int i = 0; i < numeroMesi; ++i)
+        colonne.push_back({17, report::Justify::Right});
+    if (totale)
+        colonne.push_back({17, report::Justify::Right});
+    colonne.push_back({totale ? 11.0 : 28.0});
+    report.setFontSize(kCorpoTabelle);
+    ImpostaTabulazioniTabella(report, colonne);
+    if (report.linesLeft() < 3)
+        report.newPage();
+    QStringList didascalie{QString(), titolo};
+    didascalie << tabella.nomiMesi.mid(primoMese - 1, numeroMesi);
+    while (didascalie.size() < numeroMesi + 2)
+        didascalie << QString();
+    if (totale)
+        didascalie << QStringLiteral("TOTALE");
+    didascalie << QStringLiteral("U.M.");
+    StampaIntestazioneTabulata(report, didascalie, false);
+    for (const RigaMensileScheda &r : tabella.righe) {
+        std::vector<CellaTabulata> celle{{r.simbolo}, {r.descrizione, true}};
+        for (int m = primoMese; m < primoMese + numeroMesi; ++m)
+            celle.push_back({m - 1 < r.mesi.size() ? r.mesi[m - 1] : QString()});
+        if (totale)
+            celle.push_back({r.totale});
+        celle.push_back({r.unita});
+        StampaRigaTabulata(report, celle);
+    }
+}
+
+void TStampaSchedaForm::StampaDeltaT(report::Report &report, double x1, double x2, double y)
+{
+    if (!lSymbolExist) {
+        StampaTestoAdattato(report, QStringLiteral("delta T"), x1, x2, y, 2);
+        return;
+    }
+    StampaTestoAdattato(report, QStringLiteral("   T"), x1, x2, y, 2);
+    report.font().name = QLatin1String(report::kSymbolFont);
+    StampaTestoAdattato(report, QStringLiteral("d   "), x1, x2, y, 2);
+    report.font().name = QStringLiteral("Arial");
+}
+
+QString TStampaSchedaForm::TestoNellaTab(const report::Report &report, const QString &testo, const report::Tab &tab)
+{
+    const double spazio = tab.width - 2 * tab.margin - 0.5;
+    if (testo.isEmpty() || report.textWidth(testo) <= spazio)
+        return testo;
+    const QString puntini = QStringLiteral(" ...");
+    QString t = testo;
+    while (!t.isEmpty() && report.textWidth(t + puntini) > spazio)
+        t.chop(1);
+    return t + puntini;
+}
+
+void TStampaSchedaForm::Scendi(report::Report &report, double mm, int righeMinime)
+{
+    report.setYPos(report.yPos() + mm);
+    if (report.linesLeft() < righeMinime)
+        report.newPage();
 }

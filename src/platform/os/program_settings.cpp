@@ -109,6 +109,8 @@ bool canWriteMachineSettings() { return Settings::machineWritable(); }
 const ProgramSettings &programSettings() { return current(); }
 void setProgramSettings(const ProgramSettings &settings) { current() = settings; }
 
+QString sharedArchivesFolder() { return current().SystemPath2015 + QStringLiteral("/ARCHIVI2015"); }
+
 QStringList readRecentDocuments()
 {
     Settings key(SettingsRoot::User, QLatin1String(kRecentKey));

@@ -53,6 +53,8 @@ bool canWriteMachineSettings();
 
 // The process-wide settings: empty until set at start-up (or by a test).
 const ProgramSettings &programSettings();
+// The folder of the shared archives: "ARCHIVI2015" below SystemPath2015.
+QString sharedArchivesFolder();
 void setProgramSettings(const ProgramSettings &settings);
 
 // Recent documents, newest first. Reading makes sure that the key and its value exist.

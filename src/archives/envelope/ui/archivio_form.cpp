@@ -1,4 +1,5 @@
 #include "archives/envelope/ui/archivio_form.h"
+#include "archives/envelope/ui/filtro_eventi.h"
 
 #include "archives/envelope/posizione_archivio.h"
 #include "archives/envelope/ui/immagini_archivio.h"
@@ -33,19 +34,6 @@
 namespace {
 
 const QString kTipo = QStringLiteral("TIPO");
-
-// A click or a key on a control, handed to a function.
-class Filtro : public QObject {
-public:
-    Filtro(QObject *controllo, std::function<bool(QEvent *)> f) : QObject(controllo), f_(std::move(f))
-    {
-        controllo->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *e) override { return f_(e); }
-
-private:
-    std::function<bool(QEvent *)> f_;
-};
 
 QString PrimaRiga(const QVariant &v)
 {
@@ -298,7 +286,7 @@ void TArchivioForm::ImpostaSelezione(ui::DbTreeList *albero)
         });
     }
     connect(albero, &QTreeView::doubleClicked, this, [this, albero] { CommutaSelezione(albero); });
-    new Filtro(albero, [this, albero](QEvent *e) {
+    new FiltroEventi(albero, [this, albero](QEvent *e) {
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Space) {
             CommutaSelezione(albero);
             return true;
@@ -323,7 +311,7 @@ void TArchivioForm::ImpostaCampoCodice(ui::DbLineEdit *codice)
     codice->link().setReadOnly(true);
     codice->setFocusPolicy(Qt::NoFocus);
     codice->setCursor(Qt::PointingHandCursor);
-    new Filtro(codice, [this](QEvent *e) {
+    new FiltroEventi(codice, [this](QEvent *e) {
         if (e->type() != QEvent::MouseButtonDblClick)
             return false;
         if (!lSelezione && !lSolaLettura)

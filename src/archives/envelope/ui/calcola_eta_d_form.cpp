@@ -3,7 +3,7 @@
 #include "archives/envelope/efficienza_distribuzione_tabellata.h"
 #include "archives/envelope/tubazioni_distribuzione.h"
 #include "archives/envelope/ui/calcolatrice_temperature_rete_form.h"
-#include "archives/envelope/ui/seleziona_struttura_incasso_form.h"
+#include "archives/envelope/ui/seleziona_strutture_parete_form.h"
 #include "calc/routines/errore_calcolo.h"
 #include "calc/routines/resistenza_struttura_archivio.h"
 #include "common/field_display.h"

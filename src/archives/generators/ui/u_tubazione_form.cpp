@@ -1,6 +1,6 @@
 #include "archives/generators/ui/u_tubazione_form.h"
 
-#include "archives/envelope/ui/seleziona_struttura_incasso_form.h"
+#include "archives/envelope/ui/seleziona_strutture_parete_form.h"
 #include "archives/generators/trasmittanza_tubazione.h"
 #include "archives/generators/ui/scegli_valore_form.h"
 #include "calc/engine/servizi_impianto.h"
