@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,22 +39,33 @@ QList<QVariantList> Tabelle(const QString &cartella)
     return righe;
 }
 
-TEST(EsportaXMLEsempio, TheCalculatedSampleExportsAndKeepsItsTables)
+// The sample house opened in a folder of the test's own and calculated as the certificate
+// command does; the installation's conformity number set.
+class EsportaXMLEsempio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AvviaApplicazioneDiTest<QApplication>("certificates_documents_ui_tests");
+        const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
+        if (!QFileInfo::exists(esempio))
+            GTEST_SKIP() << "no sample project";
+        documento = std::make_unique<DocumentoProva>(esempio, QStringLiteral(QV_SORGENTI_ARCHIVI),
+                                                     QStringLiteral("PraticaEsempioXML"));
+        os::ProgramSettings s = os::programSettings();
+        s.NumeroCertificatoSoftware = QStringLiteral("123");
+        os::setProgramSettings(s);
+        const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(*documento->pratica);
+        ASSERT_TRUE(calcolo) << calcolo.messaggio.toStdString();
+    }
+    std::unique_ptr<DocumentoProva> documento;
+};
+
+TEST_F(EsportaXMLEsempio, TheCalculatedSampleExportsAndKeepsItsTables)
 {
-    AvviaApplicazioneDiTest<QApplication>("certificates_documents_ui_tests");
-    const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
-    if (!QFileInfo::exists(esempio))
-        GTEST_SKIP() << "no sample project";
-    DocumentoProva documento(esempio, QStringLiteral(QV_SORGENTI_ARCHIVI), QStringLiteral("PraticaEsempioXML"));
-    Pratica &pratica = *documento.pratica;
-    os::ProgramSettings s = os::programSettings();
-    s.NumeroCertificatoSoftware = QStringLiteral("123");
-    os::setProgramSettings(s);
-    const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
-    ASSERT_TRUE(calcolo) << calcolo.messaggio.toStdString();
+    Pratica &pratica = *documento->pratica;
 
     UsaScrittoriXMLAPE();
-    const QString file = documento.dir.filePath(QStringLiteral("Esempio.XML"));
+    const QString file = documento->dir.filePath(QStringLiteral("Esempio.XML"));
     TStampaAttestato2015Form::ImpostaSceltaFileXML([&](const QString &, const QString &) { return file; });
     struct Fine {
         ~Fine()
@@ -89,25 +101,11 @@ TEST(EsportaXMLEsempio, TheCalculatedSampleExportsAndKeepsItsTables)
     EXPECT_TRUE(convalida::BenFormato(file).valido);
 }
 
-} // namespace
-
-namespace {
-
 // In LIGURIA the window writes the complete file of format 4: the certificate with the
 // calculation data, no namespace, the version of the building's region.
-TEST(EsportaXMLEsempio, InLiguriaTheCompleteFileOfFormatFour)
+TEST_F(EsportaXMLEsempio, InLiguriaTheCompleteFileOfFormatFour)
 {
-    AvviaApplicazioneDiTest<QApplication>("certificates_documents_ui_tests");
-    const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
-    if (!QFileInfo::exists(esempio))
-        GTEST_SKIP() << "no sample project";
-    DocumentoProva documento(esempio, QStringLiteral(QV_SORGENTI_ARCHIVI), QStringLiteral("PraticaEsempioXMLLiguria"));
-    Pratica &pratica = *documento.pratica;
-    os::ProgramSettings s = os::programSettings();
-    s.NumeroCertificatoSoftware = QStringLiteral("123");
-    os::setProgramSettings(s);
-    const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
-    ASSERT_TRUE(calcolo) << calcolo.messaggio.toStdString();
+    Pratica &pratica = *documento->pratica;
     db::Table &dati = pratica.DBISAMTableDATI;
     dati.first();
     dati.edit();
@@ -115,7 +113,7 @@ TEST(EsportaXMLEsempio, InLiguriaTheCompleteFileOfFormatFour)
     dati.post();
 
     UsaScrittoriXMLAPE();
-    const QString file = documento.dir.filePath(QStringLiteral("Esempio.XML"));
+    const QString file = documento->dir.filePath(QStringLiteral("Esempio.XML"));
     TStampaAttestato2015Form::ImpostaSceltaFileXML([&](const QString &, const QString &) { return file; });
     // the record's check is another test's: here it lets every record through
     RegistraVerificaDatiMancanti([](ContestoCertificato &, bool) { return true; });
