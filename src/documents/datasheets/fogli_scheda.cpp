@@ -4,6 +4,4 @@
 
 void TStampaSchedaForm::CaratteristicheTermichePrint(report::Report &) {}
 void TStampaSchedaForm::CaratteristicheIgrometrichePrint(report::Report &) {}
-void TStampaSchedaForm::CaratteristicheInfissoPrint(report::Report &) {}
-void TStampaSchedaForm::CaratteristichePonteTermicoPrint(report::Report &) {}
 void TStampaSchedaForm::ScambioTerrenoPrint(report::Report &) {}
