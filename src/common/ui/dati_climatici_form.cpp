@@ -86,6 +86,57 @@ QStringList ZoneClimatiche()
             QStringLiteral("F")};
 }
 
+// The head of each half: its title, the picker and the "OPERAZIONI" button of its menu.
+struct TestaParte {
+    QWidget *parte;
+    QVBoxLayout *v;
+    TTitoloPanelVel *titolo;
+    QComboBox *picker;
+    QPushButton *operazioni;
+};
+
+TestaParte CostruisciTesta(QWidget *padre, const QString &titolo, const QString &etichetta, const char *picker,
+                           const char *pulsante)
+{
+    TestaParte t{};
+    t.parte = new QWidget(padre);
+    t.v = new QVBoxLayout(t.parte);
+    t.v->setContentsMargins(0, 0, 0, 0);
+    t.titolo = new TTitoloPanelVel(titolo, t.parte);
+    t.titolo->setMinimumHeight(21);
+    t.v->addWidget(t.titolo);
+    auto *testa = new QHBoxLayout;
+    testa->addWidget(new QLabel(etichetta, t.parte));
+    t.picker = new QComboBox(t.parte);
+    t.picker->setObjectName(QLatin1String(picker));
+    t.picker->setMaxVisibleItems(20);
+    t.picker->setMinimumWidth(260);
+    testa->addWidget(t.picker, 1);
+    t.operazioni = new QPushButton(QStringLiteral("OPERAZIONI"), t.parte);
+    t.operazioni->setObjectName(QLatin1String(pulsante));
+    t.operazioni->setAutoDefault(false);
+    testa->addWidget(t.operazioni);
+    t.v->addLayout(testa);
+    return t;
+}
+
+// The fields a province and a municipality share, in the same places of their grids.
+void CampiLocalita(QWidget *parte, QGridLayout *g, ui::DataSource *s, const char *nome, const QString &etichetta)
+{
+    Campo(parte, g, 0, 0, etichetta, s, nome);
+    Campo(parte, g, 0, 2, QStringLiteral(" Sigla: "), s, "SIGLA");
+    Campo(parte, g, 0, 4, QStringLiteral(" Altitudine (m): "), s, "ALTITUDINE");
+    Campo(parte, g, 1, 0, QStringLiteral(" Latitudine (gradi): "), s, "LATITUDINEGRADI");
+    Campo(parte, g, 1, 2, QStringLiteral(" Latitudine (primi): "), s, "LATITUDINEPRIMI");
+    Campo(parte, g, 1, 4, QStringLiteral(" Temperatura min.: "), s, "TEMPERATURA");
+    Campo(parte, g, 2, 0, QStringLiteral(" Longitudine (gradi): "), s, "LONGITUDINEGRADI");
+    Campo(parte, g, 2, 2, QStringLiteral(" Longitudine (primi): "), s, "LONGITUDINEPRIMI");
+    Campo(parte, g, 3, 0, QStringLiteral(" Umidità relativa (%): "), s, "UMIDITARELATIVA");
+    Campo(parte, g, 3, 2, QStringLiteral(" Velocità vento (m/s): "), s, "VELOCITAVENTO");
+    Campo(parte, g, 3, 4, QStringLiteral(" Gradi giorno: "), s, "GRADIGIORNO");
+    Scelta(parte, g, 4, 0, QStringLiteral(" Zona climatica: "), s, "ZONACLIMA")->setTextItems(ZoneClimatiche());
+}
+
 } // namespace
 
 // Detaches a picker's change handler while code sets it; attached again on every way out.
@@ -121,41 +172,16 @@ TTabellaDatiClimaticiForm::~TTabellaDatiClimaticiForm()
 
 QWidget *TTabellaDatiClimaticiForm::costruisciProvince()
 {
-    auto *parte = new QWidget(this);
-    auto *v = new QVBoxLayout(parte);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto *titolo = new TTitoloPanelVel(QStringLiteral(" Dati climatici provinciali"), parte);
-    titolo->setMinimumHeight(21);
-    v->addWidget(titolo);
-
-    auto *testa = new QHBoxLayout;
-    testa->addWidget(new QLabel(QStringLiteral(" Provincia:"), parte));
-    cxLookupComboBox1 = new QComboBox(parte);
-    cxLookupComboBox1->setObjectName(QStringLiteral("cxLookupComboBox1"));
-    cxLookupComboBox1->setMaxVisibleItems(20);
-    cxLookupComboBox1->setMinimumWidth(260);
-    testa->addWidget(cxLookupComboBox1, 1);
-    ButtonOPERAZIONIPROVINCE = new QPushButton(QStringLiteral("OPERAZIONI"), parte);
-    ButtonOPERAZIONIPROVINCE->setObjectName(QStringLiteral("ButtonOPERAZIONIPROVINCE"));
-    ButtonOPERAZIONIPROVINCE->setAutoDefault(false);
-    testa->addWidget(ButtonOPERAZIONIPROVINCE);
-    v->addLayout(testa);
-
+    const TestaParte t = CostruisciTesta(this, QStringLiteral(" Dati climatici provinciali"), QStringLiteral(" Provincia:"),
+                                         "cxLookupComboBox1", "ButtonOPERAZIONIPROVINCE");
+    QWidget *parte = t.parte;
+    QVBoxLayout *v = t.v;
+    cxLookupComboBox1 = t.picker;
+    ButtonOPERAZIONIPROVINCE = t.operazioni;
     auto *g = new QGridLayout;
     ui::DataSource *s = &wwDataSourceDATIPROVINCE;
-    Campo(parte, g, 0, 0, QStringLiteral(" Provincia: "), s, "PROVINCIA");
-    Campo(parte, g, 0, 2, QStringLiteral(" Sigla: "), s, "SIGLA");
-    Campo(parte, g, 0, 4, QStringLiteral(" Altitudine (m): "), s, "ALTITUDINE");
-    Campo(parte, g, 1, 0, QStringLiteral(" Latitudine (gradi): "), s, "LATITUDINEGRADI");
-    Campo(parte, g, 1, 2, QStringLiteral(" Latitudine (primi): "), s, "LATITUDINEPRIMI");
-    Campo(parte, g, 1, 4, QStringLiteral(" Temperatura min.: "), s, "TEMPERATURA");
-    Campo(parte, g, 2, 0, QStringLiteral(" Longitudine (gradi): "), s, "LONGITUDINEGRADI");
-    Campo(parte, g, 2, 2, QStringLiteral(" Longitudine (primi): "), s, "LONGITUDINEPRIMI");
+    CampiLocalita(parte, g, s, "PROVINCIA", QStringLiteral(" Provincia: "));
     Campo(parte, g, 2, 4, QStringLiteral(" Temperatura max estiva: "), s, "TEMPERATURAMAXESTIVA");
-    Campo(parte, g, 3, 0, QStringLiteral(" Umidità relativa (%): "), s, "UMIDITARELATIVA");
-    Campo(parte, g, 3, 2, QStringLiteral(" Velocità vento (m/s): "), s, "VELOCITAVENTO");
-    Campo(parte, g, 3, 4, QStringLiteral(" Gradi giorno: "), s, "GRADIGIORNO");
-    Scelta(parte, g, 4, 0, QStringLiteral(" Zona climatica: "), s, "ZONACLIMA")->setTextItems(ZoneClimatiche());
     ui::DbComboBox *gradiente = Scelta(parte, g, 4, 2, QStringLiteral(" Zona Geografica: "), s, "GRADIENTEVERTICALE");
     for (const Gradiente &r : kGradienti)
         gradiente->addItem(r.valore, QString::fromUtf8(r.descrizione));
@@ -204,43 +230,21 @@ QWidget *TTabellaDatiClimaticiForm::costruisciProvince()
 
 QWidget *TTabellaDatiClimaticiForm::costruisciComuni()
 {
-    auto *parte = new QWidget(this);
-    auto *v = new QVBoxLayout(parte);
-    v->setContentsMargins(0, 0, 0, 0);
-    titoloComuni = new TTitoloPanelVel(QStringLiteral(" Dati climatici comunali della provincia selezionata"), parte);
-    titoloComuni->setMinimumHeight(21);
-    v->addWidget(titoloComuni);
-
-    auto *testa = new QHBoxLayout;
-    testa->addWidget(new QLabel(QStringLiteral(" Comune:"), parte));
-    cxLookupComboBoxCOMUNE = new QComboBox(parte);
-    cxLookupComboBoxCOMUNE->setObjectName(QStringLiteral("cxLookupComboBoxCOMUNE"));
-    cxLookupComboBoxCOMUNE->setMaxVisibleItems(20);
-    cxLookupComboBoxCOMUNE->setMinimumWidth(260);
-    testa->addWidget(cxLookupComboBoxCOMUNE, 1);
-    ButtonOPERAZIONICOMUNI = new QPushButton(QStringLiteral("OPERAZIONI"), parte);
-    ButtonOPERAZIONICOMUNI->setObjectName(QStringLiteral("ButtonOPERAZIONICOMUNI"));
-    ButtonOPERAZIONICOMUNI->setAutoDefault(false);
-    testa->addWidget(ButtonOPERAZIONICOMUNI);
-    v->addLayout(testa);
-
+    const TestaParte t =
+        CostruisciTesta(this, QStringLiteral(" Dati climatici comunali della provincia selezionata"),
+                        QStringLiteral(" Comune:"), "cxLookupComboBoxCOMUNE", "ButtonOPERAZIONICOMUNI");
+    QWidget *parte = t.parte;
+    QVBoxLayout *v = t.v;
+    titoloComuni = t.titolo;
+    cxLookupComboBoxCOMUNE = t.picker;
+    ButtonOPERAZIONICOMUNI = t.operazioni;
     auto *g = new QGridLayout;
     ui::DataSource *s = &wwDataSourceDATICOMUNI;
-    Campo(parte, g, 0, 0, QStringLiteral(" Comune: "), s, "COMUNE");
-    Campo(parte, g, 0, 2, QStringLiteral(" Sigla: "), s, "SIGLA")->link().setReadOnly(true);
-    Campo(parte, g, 0, 4, QStringLiteral(" Altitudine (m): "), s, "ALTITUDINE");
-    Campo(parte, g, 1, 0, QStringLiteral(" Latitudine (gradi): "), s, "LATITUDINEGRADI");
-    Campo(parte, g, 1, 2, QStringLiteral(" Latitudine (primi): "), s, "LATITUDINEPRIMI");
-    Campo(parte, g, 1, 4, QStringLiteral(" Temperatura min.: "), s, "TEMPERATURA");
-    Campo(parte, g, 2, 0, QStringLiteral(" Longitudine (gradi): "), s, "LONGITUDINEGRADI");
-    Campo(parte, g, 2, 2, QStringLiteral(" Longitudine (primi): "), s, "LONGITUDINEPRIMI");
-    Campo(parte, g, 2, 4, QStringLiteral(" Gradi giorno: "), s, "GRADIGIORNO");
-    Campo(parte, g, 3, 0, QStringLiteral(" Umidità relativa (%): "), s, "UMIDITARELATIVA");
-    Campo(parte, g, 3, 2, QStringLiteral(" Velocità vento (m/s): "), s, "VELOCITAVENTO");
-    Scelta(parte, g, 3, 4, QStringLiteral(" Zona climatica: "), s, "ZONACLIMA")->setTextItems(ZoneClimatiche());
-    Scelta(parte, g, 4, 0, QStringLiteral(" Provincia di riferimento 1: "), s, "PROVINCIARIF1")
+    CampiLocalita(parte, g, s, "COMUNE", QStringLiteral(" Comune: "));
+    parte->findChild<ui::DbLineEdit *>(QStringLiteral("cxDBTextEditSIGLA"))->link().setReadOnly(true);
+    Scelta(parte, g, 4, 2, QStringLiteral(" Provincia di riferimento 1: "), s, "PROVINCIARIF1")
         ->setLookup(&wwDataSourcePROVINCERIF, QStringLiteral("SIGLA"), QStringLiteral("PROVINCIA"));
-    Scelta(parte, g, 4, 2, QStringLiteral(" Provincia di riferimento 2: "), s, "PROVINCIARIF2")
+    Scelta(parte, g, 4, 4, QStringLiteral(" Provincia di riferimento 2: "), s, "PROVINCIARIF2")
         ->setLookup(&wwDataSourcePROVINCERIF, QStringLiteral("SIGLA"), QStringLiteral("PROVINCIA"));
     v->addLayout(g);
 
