@@ -8,6 +8,7 @@
 #include "cad/shell/legame_taglia.h"
 #include "cad/shell/legame_vani.h"
 #include "cad/shell/finestra_ucs.h"
+#include "cad/shell/finestra_stampa.h"
 
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
@@ -140,6 +141,7 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     OffsetStira = new LegameOffsetStira(*this);
     Ucs = new LegameUcs(*this);
     Proprieta = new LegameProprieta(*this);
+    Stampa = new LegameStampa(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();
         Messaggio->addItems(ctx_.Messaggi.righe());
