@@ -5,7 +5,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache lld
   qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
   qt6-translations-l10n
-  libsqlite3-dev libzip-dev zlib1g-dev libjpeg-dev libpugixml-dev libqpdf-dev
+  libsqlite3-dev libzip-dev zlib1g-dev libjpeg-dev libpugixml-dev libqpdf-dev qt6-pdf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   poppler-utils

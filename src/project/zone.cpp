@@ -90,3 +90,15 @@ QList<VoceZona> ZoneEdificio(const QString &cartella, int tipo, bool vuoto, qint
     }
     return voci;
 }
+
+bool ZoneSoloDiCategorie(const QString &cartellaLavoro, const QStringList &categorie)
+{
+    db::Table zone(cartella(cartellaLavoro), QStringLiteral("EDIFICIO"));
+    zone.setFilter(QStringLiteral("TIPO=1"));
+    zone.setFiltered(true);
+    zone.open();
+    for (zone.first(); !zone.eof(); zone.next())
+        if (!categorie.contains(zone.field(QStringLiteral("CATEGORIAZONA")).asString()))
+            return false;
+    return true;
+}

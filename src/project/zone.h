@@ -3,11 +3,15 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // CATEGORIAZONA of the zone (a TIPO 1 row); with a key below 2 that of the first zone by
 // ORDINE. Empty when there is no such zone (a room's key, for instance).
 QString LeggiCategoriaZona(const QString &cartellaLavoro, qint64 zona);
 
+// True when every thermal zone (TIPO 1) has one of the categories (CATEGORIAZONA, compared
+// exactly); also when there is no zone.
+bool ZoneSoloDiCategorie(const QString &cartellaLavoro, const QStringList &categorie);
 // SUPERFICIENETTA of the EDIFICIO row of that key; the building's (the first row by key)
 // for a negative key or one that is not found.
 double LeggiSuperficieNetta(const QString &cartellaLavoro, qint64 chiave);

@@ -4,8 +4,7 @@
 #include "certificates/regional/ui/ostruzioni_esterne_liguria_form.h"
 #include "platform/db/database.h"
 #include "platform/ui/field_link.h"
-#include "shell/comando_calcolo.h"
-#include "shell/controlli_documentazione.h"
+#include "shell/comandi_stampe.h"
 #include "shell/pratica_form.h"
 
 #include <QAction>
@@ -27,9 +26,13 @@ void TPraticaForm::ActionStampaCertificatoLiguriaExecute()
 {
     ui::commitFocusedControl();
     db::Table &dati = pratica.DBISAMTableDATI;
-    if (!dati.active() || dati.isEmpty() || RifiutaInModalitaDetrazioni(*this))
+    if (!dati.active() || dati.isEmpty())
         return;
-    if (!CalcoloSeNecessario(*this) || FermaSuErroriBloccanti(*this))
+    ControlliStampa controlli(*this);
+    if (!controlli.LimitiFiscali())
+        return;
+    controlli.BloccaGriglie();
+    if (!controlli.Ricalcolo() || !controlli.ErroriBloccanti())
         return;
     const QString intervento = dati.field(QStringLiteral("TIPOINTERVENTO")).asString();
     const bool nuovaCostruzione =

@@ -13,6 +13,7 @@
 #include "platform/ui/page_stack.h"
 #include "project/generatori_zone.h"
 #include "project/ricalcolo.h"
+#include "project/zone.h"
 #include "shell/agganci_tempo_reale.h"
 #include "shell/dati_calcolo.h"
 #include "shell/pagine_risultati.h"
@@ -45,16 +46,7 @@ private:
 
 bool EdificioSoloResidenziale(Pratica &pratica)
 {
-    db::Table zone(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("EDIFICIO"));
-    zone.setFilter(QStringLiteral("TIPO=1"));
-    zone.setFiltered(true);
-    zone.open();
-    for (zone.first(); !zone.eof(); zone.next()) {
-        const QString c = zone.field(QStringLiteral("CATEGORIAZONA")).asString();
-        if (c != QLatin1String("E1 (1)") && c != QLatin1String("E1 (2)"))
-            return false;
-    }
-    return true;
+    return ZoneSoloDiCategorie(pratica.cArchivioPath, {QStringLiteral("E1 (1)"), QStringLiteral("E1 (2)")});
 }
 
 // The data-aware controls of every table of the window, disabled for the run and enabled on
@@ -126,10 +118,16 @@ private:
 
 bool CalcoloFinestraInCorso(const TPraticaForm &finestra) { return InCorso().contains(&finestra); }
 
-bool CalcoloSeNecessario(TPraticaForm &f)
+bool CalcoloSeNecessario(TPraticaForm &f) { return CalcoloSeNecessario(f, {}, MittenteCalcolo::Nessuno); }
+
+bool CalcoloSeNecessario(TPraticaForm &f, const std::function<void()> &preparazione, MittenteCalcolo mittente)
 {
     PraticaForm p(f);
-    return !RicalcoloNecessario(p) || EseguiComandoCalcolo(f);
+    if (!RicalcoloNecessario(p))
+        return true;
+    if (preparazione)
+        preparazione();
+    return EseguiComandoCalcolo(f, mittente);
 }
 
 bool EseguiComandoCalcolo(TPraticaForm &f, MittenteCalcolo mittente)

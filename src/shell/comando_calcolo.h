@@ -4,6 +4,7 @@
 // window is refused while it runs, and so is a second start.
 
 #include <QString>
+#include <functional>
 
 class TPraticaForm;
 
@@ -25,6 +26,8 @@ bool CalcoloFinestraInCorso(const TPraticaForm &finestra);
 // the calculation unless the window shows the results of its last one. False when a calculation
 // was needed and did not run.
 bool CalcoloSeNecessario(TPraticaForm &finestra);
+// The same, with what the print prepares before a calculation and the sender of it.
+bool CalcoloSeNecessario(TPraticaForm &finestra, const std::function<void()> &preparazione, MittenteCalcolo mittente);
 
 // Before a navigation link shows its page: the links of the results bring them up to date.
 // False when the page is not to be shown: the calculation was refused for missing general

@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "common/ui/dati_climatici_form.h"
 #include "common/ui/esporta_archivi_form.h"
+#include "common/ui/tabelle_riferimento_form.h"
 #include "documents/templates/ui/tabella_descrizioni_form.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
@@ -57,6 +58,7 @@ const char *const kDisponibili[] = {
     "btnTabellaGeneratoriCalore",
     "btnArchivioSoggetti", "btnArchivioCertificatori", "btnTabellaDescrizioni",
     "btnEsportaArchiviDiSistema", "btnImportaArchiviDiSistema", "btnTabellaDatiClimatici",
+    "btnAppendiceD1", "btnProspetto20_11300_1", "btnProspettiA10A11", "btnProspettiA12A13",
 };
 
 QIcon iconaDi(const QString &nome)
@@ -227,6 +229,10 @@ void TMainForm::CreaComandi()
     collega("btnTabellaGeneratoriCalore", [this] { ApriTabellaGeneratori(nullptr, true, {}, this); });
     collega("btnEsportaArchiviDiSistema", [this] { ApriEsportaArchivi(this); });
     collega("btnTabellaDatiClimatici", [this] { ApriTabellaDatiClimatici(this); });
+    collega("btnAppendiceD1", [this] { ApriAppendiceD(1, this); });
+    collega("btnProspetto20_11300_1", [this] { ApriProspetto20(this); });
+    collega("btnProspettiA10A11", [this] { ApriProspettiA10A13(1, this); });
+    collega("btnProspettiA12A13", [this] { ApriProspettiA10A13(2, this); });
     collega("btnImportaArchiviDiSistema", [this] { ImportaPacchettoScelto(this); });
     // The guides are files delivered beside the program: one that is not there is named with
     // the folder where it belongs.

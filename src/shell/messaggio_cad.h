@@ -1,19 +1,13 @@
 #pragma once
-// The message the CAD program sends to every running main program after it has written a
-// plan into the open project ("CALL_QCAD_TO_QVN"), as a local broadcast in place of a window
-// message broadcast. The message carries no data; every receiver answers "-999".
+// The main program's listener of the CAD program's message (project/messaggio_cad.h).
+
+#include "project/messaggio_cad.h"
 
 #include <QObject>
-#include <QString>
 
 namespace os {
 class LocalBroadcastListener;
 }
-
-inline constexpr char MessaggioCAD[] = "CALL_QCAD_TO_QVN";
-
-// The folder of the receivers' sockets (below the user's runtime folder).
-QString CartellaMessaggiCAD();
 
 class RicevitoreMessaggioCAD : public QObject {
     Q_OBJECT
@@ -27,7 +21,3 @@ signals:
 private:
     os::LocalBroadcastListener *ascolto_;
 };
-
-// Sends the message to every listening main program and waits for the answers; the number
-// of programs that answered. Sockets left behind by programs that ended are removed.
-int InviaMessaggioCAD();

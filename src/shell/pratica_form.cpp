@@ -25,12 +25,14 @@
 #include "shell/comandi_regionali.h"
 #include "shell/comandi_voci.h"
 #include "shell/comandi_schede.h"
+#include "shell/comandi_stampe.h"
 #include "shell/comando_calcolo.h"
 #include "shell/elementi_composti.h"
 #include "shell/main_form.h"
 #include "shell/moduli_pagina.h"
 #include "shell/navigazione_pratica.h"
 #include "shell/pagina_trasmittanze.h"
+#include "shell/planimetrie_zona.h"
 #include "shell/somme_vani.h"
 #include "upgrades/aggiorna_pratica.h"
 
@@ -99,6 +101,8 @@ TPraticaForm::TPraticaForm(TMainForm *principale, const QString &nomeComponente,
     CollegaComandiAttestati(*this);
     CollegaComandiRelazioni(*this);
     CollegaComandiRegionali(*this);
+    CollegaComandiStampe(*this);
+    CreaPaginaPlanimetrie(*this);
 
     auto *divisore = new QSplitter(Qt::Horizontal, this);
     divisore->addWidget(dxNavBar1);

@@ -6,6 +6,7 @@
 
 #include "platform/ui/data_source.h"
 #include "project/pratica.h"
+#include "project/uscite_pratica.h"
 
 #include <QHash>
 #include <QStringList>
@@ -73,6 +74,8 @@ public:
     // window of the building's external obstructions, which no control of the window opens.
     void ActionStampaCertificatoLiguriaExecute();
     void SpeedButtonOSTRUZIONILIGURIAClick();
+    // The energy-diagnosis view inside TabSheetDIAGNOSI while the diagnosis is open (comandi_stampe.cpp).
+    std::unique_ptr<VistaDiagnosi> fDiagnosiForm;
 
     // After-scroll of the project tree and of the elements: the page of the item.
     void DBISAMTableEDIFICIOAfterScroll();

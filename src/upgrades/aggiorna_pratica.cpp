@@ -11,29 +11,32 @@ namespace {
 const QString kDati = QStringLiteral("DATI");
 const QString kVersione = QStringLiteral("VERSIONEDATABASE");
 
-// Decimal fields that earlier documents declared with fewer decimals than they need.
-struct DecimaliCampo {
+// Fields that earlier documents declared narrower than the values they take: decimals of a
+// decimal field, characters of a text field.
+struct AmpiezzaCampo {
     const char *tabella, *campo;
-    int decimali;
+    db::FieldType tipo;
+    int ampiezza;
 };
-constexpr DecimaliCampo kDecimali[] = {
-    {"TERRENO", "AREAAPERTURE", 4},  // openings per metre of perimeter: 0.003 m²/m is usual
+constexpr AmpiezzaCampo kAmpiezze[] = {
+    {"TERRENO", "AREAAPERTURE", db::FieldType::BCD, 4},  // openings per metre of perimeter: 0.003 m²/m is usual
+    {"TAVOLE", "ESTENSIONE", db::FieldType::String, 4},  // the extension of a plan's background: "JPEG"
 };
 
 // Widens those fields, keeping every stored value (a value already rounded stays as it is).
-void AllargaDecimali(const QString &cartellaLavoro)
+void AllargaCampi(const QString &cartellaLavoro)
 {
     const db::DatabasePtr database = db::Database::openFolder(cartellaLavoro);
-    for (const DecimaliCampo &d : kDecimali) {
-        const QString tabella = QLatin1String(d.tabella);
+    for (const AmpiezzaCampo &a : kAmpiezze) {
+        const QString tabella = QLatin1String(a.tabella);
         if (!database->tableExists(tabella))
             continue;
         std::vector<db::FieldDef> campi = database->fieldDefs(tabella);
         bool cambiato = false;
         for (db::FieldDef &f : campi)
-            if (f.name.compare(QLatin1String(d.campo), Qt::CaseInsensitive) == 0 && f.type == db::FieldType::BCD
-                && f.size < d.decimali) {
-                f.size = d.decimali;
+            if (f.name.compare(QLatin1String(a.campo), Qt::CaseInsensitive) == 0 && f.type == a.tipo
+                && f.size < a.ampiezza) {
+                f.size = a.ampiezza;
                 cambiato = true;
             }
         if (cambiato)
@@ -70,7 +73,7 @@ void ScriviVersionePratica(const QString &cartellaLavoro)
 
 bool AggiornaTutto(Pratica &pratica)
 {
-    AllargaDecimali(pratica.cArchivioPath);
+    AllargaCampi(pratica.cArchivioPath);
     const QString versione = LeggiVersionePratica(pratica.cArchivioPath);
     return !VersionePrecedente(versione, QLatin1String(VersioneCorrente));
 }

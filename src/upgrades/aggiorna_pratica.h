@@ -12,8 +12,8 @@ QString LeggiVersionePratica(const QString &cartellaLavoro);
 // Stamps the current version in DATI VERSIONEDATABASE.
 void ScriviVersionePratica(const QString &cartellaLavoro);
 
-// Brings the tables of the open project to the current version. Decimal fields declared
-// narrower than this program needs are widened, with their values, in every document. The
+// Brings the tables of the open project to the current version. Decimal and text fields
+// declared narrower than this program needs are widened, with their values, in every document. The
 // steps of the older versions are not part of this program yet, so an older document is
 // otherwise left untouched and not stamped. True when the document is at the current
 // version (or newer).

@@ -85,16 +85,7 @@ TEST_F(ShellTest, TheCadMessageReloadsTheActiveProjectWindowKeepingItsRow)
 {
     TMainForm &w = Avvia();
     int risposte = -1;
-    const auto invia = [&risposte] {
-        std::atomic<bool> fatto = false;
-        std::thread mittente([&] {
-            risposte = InviaMessaggioCAD();
-            fatto = true;
-        });
-        while (!fatto)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        mittente.join();
-    };
+    const auto invia = [&risposte] { risposte = InviaMessaggioCADElaborandoEventi(); };
     invia();  // no project open: answered all the same
     EXPECT_GE(risposte, 1);
 

@@ -58,8 +58,9 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
                 }
             });
         QString dialogo;  // the bulk replacements (19-21), the generator's zones (46) and the heat-loss
-        if ((n >= 19 && n <= 21) || n == 46 || n == 60 || n == 26 || n == 61)  // chart (60), the composite
-                                                                                  // editors (26, 61): closed at once
+        if ((n >= 19 && n <= 21) || n == 42 || n == 46 || n == 60 || n == 26 || n == 61)  // chart (60), a plan's
+                                                                                            // background (42), the composite
+                                                                                            // editors (26, 61): closed at once
             QTimer::singleShot(0, [&dialogo] {
                 if (QWidget *d = QApplication::activeModalWidget()) {
                     dialogo = d->windowTitle();
@@ -74,7 +75,18 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
         case 18: case 28: case 29: case 63: case 64: case 65:                   // not on the general data
         case 10:  // no command of its own
         case 40:  // the tree's expand and collapse
-        case 41: EXPECT_TRUE(messaggi.messages().empty()) << n; break;
+        case 41:
+        case 42: case 43: case 44:  // the plans of a zone: the background dialog closed, no plan to open or delete
+            EXPECT_TRUE(messaggi.messages().empty()) << n;
+            break;
+        case 37: case 50: case 51:  // the regional registries after 2015: the notice, which Enter cancels
+            ASSERT_EQ(messaggi.texts().size(), 1) << n;
+            EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Attenzione! A partire dal 1° ottobre 2015"))) << n;
+            break;
+        // The summaries, the measures, the scoring sheets and the exports: no reference efficiencies.
+        case 38: case 39: case 45: case 48: case 55: case 59: case 70:
+            EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti}) << n;
+            break;
         case 17:
             EXPECT_TRUE(esposizione);
             EXPECT_TRUE(messaggi.messages().empty());

@@ -15,6 +15,8 @@
 #include "shell/pratica_form.h"
 #include "shell/servizi_calcolo.h"
 
+#include "project/messaggio_cad.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -23,7 +25,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <ostream>
 
 // Waits (processing events) until the condition holds, then checks it through GoogleTest;
@@ -35,6 +39,22 @@
             QTest::qWait(20);                                               \
         ASSERT_TRUE(expr) << #expr;                                         \
     } while (false)
+
+// Sends the CAD program's message from another thread while this one handles events, so that a
+// main window of this process answers; the number of answers.
+inline int InviaMessaggioCADElaborandoEventi()
+{
+    int risposte = -1;
+    std::atomic<bool> fatto = false;
+    std::thread mittente([&] {
+        risposte = InviaMessaggioCAD();
+        fatto = true;
+    });
+    while (!fatto)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    mittente.join();
+    return risposte;
+}
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 

@@ -91,4 +91,29 @@ TEST_F(AggiornaPraticaTest, TheCrawlSpaceOpeningsKeepFourDecimals)
     EXPECT_TRUE(AggiornaTutto(pratica));  // again: nothing to widen
 }
 
+TEST_F(AggiornaPraticaTest, APlanBackgroundExtensionTakesFourLetters)
+{
+    schema::CreaTabellaDATI(dir.path(), false);
+    const db::DatabasePtr database = db::Database::openFolder(dir.path());
+    database->createTable(QStringLiteral("TAVOLE"), {db::fField(QStringLiteral("IDTAVOLA"), db::FieldType::AutoInc),
+                                                     db::fField(QStringLiteral("ESTENSIONE"), db::FieldType::String, 3)});
+    db::Table t(database, QStringLiteral("TAVOLE"));
+    t.open();
+    t.append();
+    t.field(QStringLiteral("ESTENSIONE")).setString(QStringLiteral("PDF"));
+    t.post();
+    t.close();
+
+    Pratica pratica(QStringLiteral("PraticaForm1"));
+    pratica.cArchivioPath = dir.path();
+    AggiornaTutto(pratica);
+    t.open();
+    t.first();
+    EXPECT_EQ(t.field(QStringLiteral("ESTENSIONE")).asString(), QStringLiteral("PDF"));
+    t.append();
+    t.field(QStringLiteral("ESTENSIONE")).setString(QStringLiteral("JPEG"));
+    t.post();
+    EXPECT_EQ(t.field(QStringLiteral("ESTENSIONE")).asString(), QStringLiteral("JPEG"));
+}
+
 } // namespace

@@ -33,6 +33,28 @@ int punteggioTesto(const QString &testo)
     }));
 }
 
+// Corners rounded to the millimetre: a room by the set of its corners, a side or an opening by
+// its two ends in either order.
+QString chiavePunto(double e, double n) { return QStringLiteral("%1,%2").arg(std::llround(e * 1000)).arg(std::llround(n * 1000)); }
+
+QString chiaveLato(double e1, double n1, double e2, double n2)
+{
+    QString a = chiavePunto(e1, n1), b = chiavePunto(e2, n2);
+    if (b < a)
+        std::swap(a, b);
+    return a + QLatin1Char('/') + b;
+}
+
+QString chiaveContorno(std::vector<QString> punti)
+{
+    std::sort(punti.begin(), punti.end());
+    punti.erase(std::unique(punti.begin(), punti.end()), punti.end());
+    QString chiave = QStringLiteral("V");
+    for (const QString &p : punti)
+        chiave += p + QLatin1Char(';');
+    return chiave;
+}
+
 }  // namespace
 
 TolleranzaTemporanea::TolleranzaTemporanea(ContestoDisegno &ctx, double tolleranza)
@@ -188,7 +210,7 @@ void GestioneVani::CreaPolilineaVano(const QString &descrizione, int idVano, dou
         const int orientamento = SettoreOrientamento(NormalizzaAngolo(faccia - nord + kPiVani / 2));
         const double lunghezza = Distanza2D(p.X, p.Y, n.X, n.Y);
         const double h = sorgente.Altezza;
-        const int id = ProssimoIDElemento++;
+        const int id = identita(chiaveVano_ + QLatin1Char('|') + chiaveLato(p.X, p.Y, n.X, n.Y));
         switch (e.Tipo) {
         case tipo_elemento::MuroEsterno:
             ScriviAttributiMuroEsterno(l, v, id, orientamento, idVano, sorgente.CodiceStrutt, h, lunghezza, h * lunghezza);
@@ -235,7 +257,8 @@ void GestioneVani::AssegnaApertureVano(int idVano, bool crea, int &porte, int &i
             const int valore = interna ? d.Confine : d.Orientamento;
             const int colore = ColoriElementi[std::size_t(d.Tipo)];
             const int testa = CreaTestataPolilinea(ctx_, 0, 0, QLatin1Char(' '), 0, 0);
-            const int id = ProssimoIDElemento++;
+            const int id = identita(chiaveVano_ + QStringLiteral("|A") + QString::number(d.Tipo)
+                                    + chiaveLato(a.Est1, a.Nord1, a.Est2, a.Nord2));
             if (d.Tipo == tipo_elemento::Porta)
                 ScriviAttributiPorta(l, testa, id, valore, idVano, d.ID_Vano2, d.ID_Parete, interna, d.CodiceStrutt,
                                      d.Altezza, lunghezza, superficie);
@@ -249,6 +272,67 @@ void GestioneVani::AssegnaApertureVano(int idVano, bool crea, int &porte, int &i
         }
 }
 
+void GestioneVani::ricordaIdentita()
+{
+    identitaPrecedenti_.clear();
+    identitaDate_.clear();
+    const int vano = layerVani(ctx_);
+    if (vano < 0)
+        return;
+    const ListaRecord &l = ctx_.ListaEntita;
+    std::unordered_map<int, QString> chiaviVani;
+    struct Copia {
+        Mur_Entita dati;
+        QString lato;
+    };
+    std::vector<Copia> copie;
+    int piu = 0;
+    for (int i = 0; i < int(l.size()); ++i) {
+        const InfoEntita &r = *l[std::size_t(i)];
+        if (!polilinea(r) || r.Layer != vano)
+            continue;
+        const int ultimo = UltimoRecordEntita(l, i);
+        Mur_Entita m;
+        const int tipo = LeggiAttributiElemento(l, i, m);
+        if (tipo == tipo_elemento::Vano) {
+            std::vector<QString> punti;
+            for (int k = i + 1; k <= ultimo; ++k)
+                punti.push_back(chiavePunto(l[std::size_t(k)]->Est1, l[std::size_t(k)]->Nord1));
+            const QString chiave = chiaveContorno(std::move(punti));
+            identitaPrecedenti_.emplace(chiave, m.ID);
+            chiaviVani[m.ID] = chiave;
+            piu = std::max(piu, m.ID);
+            for (int k = i + 2; k <= ultimo; ++k) {
+                Mur_Entita lato;
+                if (LeggiAttributiElemento(l, k, lato) < 0)
+                    continue;
+                const InfoEntita &a = *l[std::size_t(k - 1)], &b = *l[std::size_t(k)];
+                identitaPrecedenti_.emplace(chiave + QLatin1Char('|') + chiaveLato(a.Est1, a.Nord1, b.Est1, b.Nord1), lato.ID);
+                piu = std::max(piu, lato.ID);
+            }
+        } else if ((tipo == tipo_elemento::Porta || tipo == tipo_elemento::Finestra) && ultimo >= i + 2) {
+            const InfoEntita &a = *l[std::size_t(i + 1)], &b = *l[std::size_t(ultimo)];
+            copie.push_back({m, chiaveLato(a.Est1, a.Nord1, b.Est1, b.Nord1)});
+            piu = std::max(piu, m.ID);
+        }
+    }
+    for (const Copia &c : copie)
+        if (const auto v = chiaviVani.find(c.dati.ID_Vano); v != chiaviVani.end())
+            identitaPrecedenti_.emplace(v->second + QStringLiteral("|A") + QString::number(c.dati.Tipo) + c.lato, c.dati.ID);
+    // New elements take identifiers above every earlier one, which may come back.
+    ProssimoIDElemento = std::max(ProssimoIDElemento, piu + 1);
+}
+
+int GestioneVani::identita(const QString &chiave)
+{
+    const auto p = identitaPrecedenti_.find(chiave);
+    if (p != identitaPrecedenti_.end() && identitaDate_.insert(p->second).second)
+        return p->second;
+    const int id = ProssimoIDElemento++;
+    identitaDate_.insert(id);
+    return id;
+}
+
 RisultatoVani GestioneVani::RilevaVani(bool crea)
 {
     RisultatoVani esito;
@@ -258,9 +342,14 @@ RisultatoVani GestioneVani::RilevaVani(bool crea)
     Percorso = {};
     ElencoVani.clear();
     ElencoAperture.clear();
-    if (crea)
-        eliminaPolilineeVani();
     AggiornaProssimoIDElemento(ctx_.ListaEntita);
+    if (crea) {
+        ricordaIdentita();
+        const int oltre = ProssimoIDElemento;
+        eliminaPolilineeVani();
+        AggiornaProssimoIDElemento(ctx_.ListaEntita);
+        ProssimoIDElemento = std::max(ProssimoIDElemento, oltre);
+    }
 
     costruisciGrafo();
     raccogliAperture();
@@ -305,7 +394,11 @@ RisultatoVani GestioneVani::RilevaVani(bool crea)
             v.Contorno.push_back({Grafo.NodiVani()[std::size_t(n)].X, Grafo.NodiVani()[std::size_t(n)].Y});
         esito.AreaVani += area;
         if (crea) {
-            v.ID = ProssimoIDElemento;
+            std::vector<QString> punti;
+            for (int n : Percorso.Nodi)
+                punti.push_back(chiavePunto(Grafo.NodiVani()[std::size_t(n)].X, Grafo.NodiVani()[std::size_t(n)].Y));
+            chiaveVano_ = chiaveContorno(std::move(punti));
+            v.ID = identita(chiaveVano_);
             CreaPolilineaVano(v.Descrizione, v.ID, area, perimetro, nord);
         }
         AssegnaApertureVano(v.ID, crea, v.Porte, v.Infissi);

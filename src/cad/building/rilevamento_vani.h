@@ -11,6 +11,8 @@
 #include "cad/geometry/intersezioni.h"
 
 #include <functional>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace cad {
@@ -106,8 +108,15 @@ private:
     CPolig poligonoPercorso(const PercorsoVano &percorso) const;
     bool ritornaOrario(const PercorsoVano &percorso) const;
     void aggiornaLayer();
+    // A new detection gives the rooms, sides and opening copies it finds again the identifiers
+    // they had, found by their corners: the project's plan rows keep following them.
+    void ricordaIdentita();
+    int identita(const QString &chiave);
 
     ContestoDisegno &ctx_;
+    std::unordered_map<QString, int> identitaPrecedenti_;
+    std::set<int> identitaDate_;
+    QString chiaveVano_;  // of the room being written
 };
 
 }  // namespace cad

@@ -2,6 +2,8 @@
 
 #include "cad/base/messaggi.h"
 #include "cad/building/evidenzia_vano.h"
+#include "cad/building/sincronizza_planimetria.h"
+#include "cad/building/ui/finestra_esportazione.h"
 #include "cad/building/ui/finestra_tracciamento.h"
 #include "cad/building/ui/finestra_vani.h"
 #include "cad/selection/selezione.h"
@@ -11,6 +13,8 @@
 #include "cad/shell/servizi_finestra.h"
 #include "cad/shell/tabella_comandi.h"
 #include "cad/shell/vista_disegno.h"
+#include "cad/shell/zoom_estensione.h"
+#include "project/messaggio_cad.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -24,7 +28,10 @@ LegameVani::LegameVani(TFinPrincipale &finestra) : QObject(&finestra), finestra_
     auto *a = new QAction(AssegnaTesto(QStringLiteral("Riconoscimento vani")), this);
     a->setObjectName(QStringLiteral("Riconoscimento vani"));
     connect(a, &QAction::triggered, this, [this] { RiconoscimentoVani(); });
-    LegameElementi::AggiungiATermodinamica(finestra, {a}, false);
+    auto *sincronizza = new QAction(AssegnaTesto(QStringLiteral("Sincronizza pratica")), this);
+    sincronizza->setObjectName(QStringLiteral("Sincronizza pratica"));
+    connect(sincronizza, &QAction::triggered, this, [this] { SincronizzaPratica(); });
+    LegameElementi::AggiungiATermodinamica(finestra, {a, sincronizza}, false);
     // After the selection's: this filter sees the canvas's clicks first.
     finestra.Disegno->installEventFilter(this);
 }
@@ -46,10 +53,7 @@ TFinGestVani &LegameVani::FinestraVani()
             if (finestra_.Elementi && finestra_.Elementi->TracciamentoAperto())
                 finestra_.Elementi->Tracciamento().hide();
         };
-        s.Sincronizza = [this] {
-            finestra_.Contesto().Messaggi.ScriviMessaggio(
-                MessaggioNonDisponibile(AssegnaTesto(QStringLiteral("Sincronizza pratica"))));
-        };
+        s.Sincronizza = [this] { SincronizzaPratica(); };
         s.ApriEditor = [](const QString &file) { return ApriInBloccoNote(file, QFileInfo(file).absolutePath()); };
         s.Cartelle = [this] {
             return CartelleStrutture{finestra_.CartellaLavoro, finestra_.Contesto().Cartelle.SystemPath2015};
@@ -69,6 +73,35 @@ void LegameVani::RiconoscimentoVani()
     TFinGestVani &w = FinestraVani();
     w.MostraElencoVani(false);
     w.ButtonCREAVANIClick();
+}
+
+void LegameVani::SincronizzaPratica()
+{
+    if (finestra_.Elementi)
+        finestra_.Elementi->FineInputPolilinea();
+    ContestoDisegno &ctx = finestra_.Contesto();
+    FinestraVani();  // made, not shown: its highlight serves the export window
+    // The project is the folder of the drawing when the start named none.
+    const QString cartella =
+        finestra_.CartellaLavoro.isEmpty() && !finestra_.NomeDisegno.isEmpty() ? QFileInfo(finestra_.NomeDisegno).absolutePath()
+                                                                              : finestra_.CartellaLavoro;
+    const EsitoSincronizzazione esito = cad::SincronizzaPratica(ctx, vani_, cartella, finestra_.NomeDisegno);
+    if (!esito.Riuscita) {
+        MostraErrore(esito.Errore);
+        return;
+    }
+    // The whole plan in sight while its rooms are picked in the export window.
+    ZoomEstensioneTutto(ctx, true);
+    finestra_.RigeneraDisegno(true);
+    ServiziEsportazione e;
+    e.Cartelle = {cartella, ctx.Cartelle.SystemPath2015};
+    e.MostraVano = [this](int id) { FinestraVani().EvidenziaVanoPerID(id, false); };
+    e.Salva = [this] { return finestra_.ComandoSalva(); };
+    e.Trasmetti = [] { InviaMessaggioCAD(); };
+    e.ChiudiDisegno = [this] { finestra_.close(); };
+    e.ModalitaModifica = [this] { ModalitaModifica(); };
+    e.SenzaNord = !esito.ConNord;
+    ApriFinestraEsportazione(e, esito.IDTavola, esito.IDZona, &finestra_);
 }
 
 void LegameVani::ModalitaModifica()

@@ -1,5 +1,6 @@
 #pragma once
-// Binds the rooms to the drawing window: the button "Riconoscimento vani", the rooms window and
+// Binds the rooms to the drawing window: the buttons "Riconoscimento vani" and "Sincronizza
+// pratica" (with the export into the project), the rooms window and
 // its element inspector, and the click with no command running by the rooms window's selection
 // mode (0 the ordinary selection, 1 the pick of doors and windows, 2 nothing).
 
@@ -28,6 +29,10 @@ public:
     void RiconoscimentoVani();
     // The rooms window, when made, to its editing mode.
     void ModalitaModifica();
+    // "Sincronizza pratica": the polyline input ended, the plan's rows of the project rewritten
+    // from the drawing, then the export window; a drawing that is no plan of the open project is
+    // refused with a message.
+    void SincronizzaPratica();
     // The click of the element pick at the canvas point; true when it was taken.
     bool ClicSelezioneElementi(int x, int y);
 

@@ -3,7 +3,10 @@
 #include "certificates/regional/contesto_liguria.h"
 #include "certificates/regional/dati_generali_celeste.h"
 #include "certificates/regional/stato_celeste.h"
+#include "certificates/regional/strutture_celeste.h"
+#include "certificates/regional/superfici_celeste.h"
 #include "certificates/regional/unita_celeste.h"
+#include "certificates/regional/zone_celeste.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "platform/db/error.h"
@@ -47,6 +50,14 @@ EsitoCeleste EsportaDocumentoCeleste(ContestoLiguria &contesto, const QString &f
     ScriviDatiGeneraliCeleste(stato, attestato);
     ScriviElencoUnitaCeleste(stato, attestato);
     ScriviAttivitaACSCeleste(stato, attestato);
+    ScriviZoneCeleste(stato, attestato);
+    ScriviAmbientiCeleste(stato, attestato);
+    ElencaEsposizioniCeleste(stato);
+    ScriviSuperficiCeleste(stato, attestato);
+    ScriviPontiTermiciCeleste(stato, attestato);
+    ScriviStruttureOpacheCeleste(stato, attestato);
+    ScriviInfissiPortePontiCeleste(stato, attestato);
+    ScriviEsposizioniCeleste(stato, attestato);
 
     EsitoCeleste esito;
     esito.errori = stato.errori;

@@ -1,7 +1,9 @@
 #include "certificates/regional/stato_celeste.h"
 
 #include "certificates/regional/valori_celeste.h"
+#include "platform/os/program_settings.h"
 #include "project/pratica.h"
+#include "project/schema/archivi.h"
 
 StatoCeleste::StatoCeleste(ContestoLiguria &contesto)
     : liguria(contesto), pratica(contesto.fPraticaForm), progetto(db::Database::openFolder(pratica.cArchivioPath))
@@ -14,6 +16,34 @@ StatoCeleste::StatoCeleste(ContestoLiguria &contesto)
 }
 
 db::Field StatoCeleste::CampoDati(const char *nome) { return pratica.DBISAMTableDATI.field(QLatin1String(nome)); }
+
+int StatoCeleste::PosizioneChiave(const QString &chiave)
+{
+    qsizetype i = chiaviStrutture.indexOf(chiave);
+    if (i < 0) {
+        chiaviStrutture.append(chiave);
+        i = chiaviStrutture.size() - 1;
+    }
+    return int(i) + 1;
+}
+
+int StatoCeleste::PosizioneEsposizione(const QString &nome) const
+{
+    for (size_t i = 0; i < esposizioni.size(); ++i)
+        if (esposizioni[i].nome == nome)
+            return int(i) + 1;
+    return 0;
+}
+
+QStringList StatoCeleste::Passi() const
+{
+    return flagElementiNonRiscaldati ? QStringList{QString(), QStringLiteral("NON_RISC")} : QStringList{QString()};
+}
+
+db::DatabasePtr StatoCeleste::Archivi() const
+{
+    return db::Database::openFolder(schema::PercorsoArchivi(os::programSettings().SystemPath2015));
+}
 
 QString IdUnitaImmobiliareCeleste() { return QStringLiteral("998"); }
 

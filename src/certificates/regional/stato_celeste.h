@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class StatoCeleste {
 public:
     explicit StatoCeleste(ContestoLiguria &contesto);
@@ -22,6 +24,42 @@ public:
     // The plant flag of the zone list: the first plant row of the building tree (its first row
     // when it has none) has a TIPOGENERAZIONERFC other than 1.
     bool flagImpianto = false;
+
+    // Set by the zone list when an unheated zone is calculated from its own elements: the
+    // element, structure, layer and window passes then run a second time on the unheated twins.
+    bool flagElementiNonRiscaldati = false;
+    // TERRENO holds at least one ground floor.
+    bool flagTerreno = false;
+    // The keys of the unheated zones written, as decimal text.
+    QStringList zoneNonRiscaldate;
+
+    // Exposures in order of first appearance, each with its obstruction angle ("0" none); an
+    // exposure's identifier in the file is its position from 1.
+    struct Esposizione {
+        QString nome, angolo = QStringLiteral("0");
+    };
+    std::vector<Esposizione> esposizioni;
+    // The structure keys of the surfaces in order of first appearance; a structure's
+    // identifier in the file is its key's position from 1.
+    QStringList chiaviStrutture;
+
+    // The opaque structures written, by table, for their layers.
+    struct StrutturaScritta {
+        qint64 idUnico = 0;
+        QString tabella;  // STRUTTUREV, STRUTTUREH or a twin of the unheated zones
+        int posizione = 0;
+    };
+    std::vector<StrutturaScritta> struttureScritte;
+    QStringList codiciMateriali;  // a material's identifier is its position from 1
+
+    // Position from 1 of the key (added when new).
+    int PosizioneChiave(const QString &chiave);
+    // Position from 1 of the exposure; 0 when it is not listed.
+    int PosizioneEsposizione(const QString &nome) const;
+    // The twin tables when the second pass is due: "" and "NON_RISC", or "" alone.
+    QStringList Passi() const;
+    // The shared archives (below SystemPath2015).
+    db::DatabasePtr Archivi() const;
 
     db::Field CampoLiguria(const char *nome) { return liguria.Campo(QLatin1String(nome)); }
     db::Field CampoDati(const char *nome);

@@ -18,3 +18,10 @@ QString FormattaCampoCeleste(const db::Field &campo)
 }
 
 void ImpostaTestoNodoCeleste(xml::Element nodo, const QString &testo) { nodo.setText(testo); }
+
+qint64 InteroTestoCeleste(const QString &testo)
+{
+    bool ok = false;
+    const qint64 n = testo.trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}

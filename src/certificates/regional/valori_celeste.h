@@ -19,3 +19,6 @@ QString FormattaCampoCeleste(const db::Field &campo);
 
 // The element's text becomes the text as it stands; the empty text leaves it present and empty.
 void ImpostaTestoNodoCeleste(xml::Element nodo, const QString &testo);
+
+// A stored text read as a whole number, leniently: a text that is not one counts 0.
+qint64 InteroTestoCeleste(const QString &testo);

@@ -3,6 +3,7 @@
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/esportazione_xml.h"
 #include "certificates/xml/corpo_attestato.h"
+#include "certificates/xml/dati_calcolo.h"
 #include "certificates/xml/errore_esportazione.h"
 #include "common/messages.h"
 #include "platform/db/error.h"
@@ -38,28 +39,11 @@ void EsportaEMostra(FormatoXML formato, ContestoCertificato &c, Pratica &pratica
 
 } // namespace
 
-EsitoXMLAPE EsportaDocumentoAPE(FormatoXML formato, ContestoCertificato &c, Pratica &pratica, const QString &file,
-                                bool completo, qint64 zona, const QString &regione)
+namespace {
+
+// Saves the document when nothing is missing; the outcome with its message and warnings.
+EsitoXMLAPE Concludi(const ScritturaXML &scrittura, const xml::Document &documento, const QString &file)
 {
-    Q_UNUSED(zona);  // the zone chooses the calculation data of the complete file
-    if (completo || regione == QLatin1String("EMILIA ROMAGNA"))
-        throw ErroreEsportazioneXML(QStringLiteral(
-            "il file XML completo, con i dati di calcolo, non è ancora disponibile in questa versione del programma"));
-
-    ScritturaXML scrittura(formato);
-    scrittura.impostaFileRidotto(!completo);
-    QString destinazione = c.Campo(QStringLiteral("DESTINAZIONEUSO")).asString();
-    if (destinazione.isEmpty())
-        destinazione = LeggiCategoriaZona(pratica.cArchivioPath, -1);
-
-    xml::Document documento = xml::Document::create(completo ? QStringLiteral("documento") : QStringLiteral("ape2015"));
-    documento.setStylesheet(completo ? QStringLiteral("APEx2015_[completo]_(v2).xsl") : QStringLiteral("APEx2015_(v8).xsl"));
-    // the namespace is that of the complete format; the reduced one has none
-    if (completo && regione == QLatin1String("PIEMONTE"))
-        documento.root().setAttribute(QStringLiteral("xmlns"), os::programSettings().NamespaceXMLPiemonte);
-    xml::Element ape = completo ? documento.root().appendChild(QStringLiteral("ape2015")) : documento.root();
-    ScriviCorpoAttestato(scrittura, c, pratica, ape, regione, destinazione);
-
     EsitoXMLAPE esito;
     esito.mancanti = scrittura.mancanti();
     if (!scrittura.completa()) {
@@ -75,10 +59,66 @@ EsitoXMLAPE EsportaDocumentoAPE(FormatoXML formato, ContestoCertificato &c, Prat
     return esito;
 }
 
+// The Emilia-Romagna registry's file: loaded as it is, the calculation data appended as the
+// root's last child with the complete flag, and saved through a temporary file, so that a
+// failure leaves it as it was.
+EsitoXMLAPE AggiungiDatiCalcoloEmiliaRomagna(ContestoCertificato &c, Pratica &pratica, const QString &file,
+                                             bool completo, qint64 zona)
+{
+    ScritturaXML scrittura(FormatoXML::v3);
+    xml::Document documento = xml::Document::load(file);
+    if (!documento.root())
+        throw ErroreEsportazioneXML(QStringLiteral("il file XML della regione non ha un elemento radice"));
+    if (completo)
+        ScriviDatiCalcolo(scrittura, c, pratica, documento.root().appendChild(QStringLiteral("datiCalcolo")), zona);
+    return Concludi(scrittura, documento, file);
+}
+
+} // namespace
+
+EsitoXMLAPE EsportaDocumentoAPE(FormatoXML formato, ContestoCertificato &c, Pratica &pratica, const QString &file,
+                                bool completo, qint64 zona, const QString &regione)
+{
+    if (regione == QLatin1String("EMILIA ROMAGNA")) {
+        if (formato != FormatoXML::v3)
+            throw ErroreEsportazioneXML(QStringLiteral("il file dell'Emilia-Romagna si completa solo nel formato 3"));
+        return AggiungiDatiCalcoloEmiliaRomagna(c, pratica, file, completo, zona);
+    }
+
+    ScritturaXML scrittura(formato);
+    scrittura.impostaFileRidotto(!completo);
+    QString destinazione = c.Campo(QStringLiteral("DESTINAZIONEUSO")).asString();
+    if (destinazione.isEmpty())
+        destinazione = LeggiCategoriaZona(pratica.cArchivioPath, -1);
+
+    xml::Document documento = xml::Document::create(completo ? QStringLiteral("documento") : QStringLiteral("ape2015"));
+    documento.setStylesheet(completo ? QStringLiteral("APEx2015_[completo]_(v2).xsl") : QStringLiteral("APEx2015_(v8).xsl"));
+    // the namespace is that of the complete format; the reduced one has none
+    if (completo && regione == QLatin1String("PIEMONTE"))
+        documento.root().setAttribute(QStringLiteral("xmlns"), os::programSettings().NamespaceXMLPiemonte);
+    xml::Element ape = completo ? documento.root().appendChild(QStringLiteral("ape2015")) : documento.root();
+    ScriviCorpoAttestato(scrittura, c, pratica, ape, regione, destinazione);
+    if (completo)
+        ScriviDatiCalcolo(scrittura, c, pratica, documento.root().appendChild(QStringLiteral("datiCalcolo")), zona);
+    return Concludi(scrittura, documento, file);
+}
+
+FormatoXML FormatoQuattro(ContestoCertificato &c)
+{
+    return c.Campo(QStringLiteral("EDIFICIO_REGIONE")).asString() == QLatin1String("LIGURIA") ? FormatoXML::v4RL
+                                                                                              : FormatoXML::v4;
+}
+
 void ScriviXMLAPE(ContestoCertificato &c, Pratica &pratica, const QString &file, bool completo, qint64 zona,
                   const QString &regione)
 {
     EsportaEMostra(FormatoXML::v3, c, pratica, file, completo, zona, regione);
+}
+
+void ScriviXMLAPEv4(ContestoCertificato &c, Pratica &pratica, const QString &file, bool completo, qint64 zona,
+                    const QString &regione)
+{
+    EsportaEMostra(FormatoQuattro(c), c, pratica, file, completo, zona, regione);
 }
 
 void ScriviXMLAPEv5(ContestoCertificato &c, Pratica &pratica, const QString &file, bool completo, qint64 zona,
@@ -90,5 +130,6 @@ void ScriviXMLAPEv5(ContestoCertificato &c, Pratica &pratica, const QString &fil
 void UsaScrittoriXMLAPE()
 {
     RegistraScrittoreXMLAPE(FormatoXMLAPE::Versione3, &ScriviXMLAPE);
+    RegistraScrittoreXMLAPE(FormatoXMLAPE::Versione4, &ScriviXMLAPEv4);
     RegistraScrittoreXMLAPE(FormatoXMLAPE::Versione5, &ScriviXMLAPEv5);
 }

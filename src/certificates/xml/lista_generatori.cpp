@@ -71,7 +71,7 @@ struct ContestoGeneratori {
     ScritturaXML &scrittura;
     ContestoCertificato &certificato;
     Pratica &pratica;
-    const ImpiantoServizioXML &impianto;
+    const ServizioImpiantoXML &impianto;
     db::Table dati;
     QStringList pozzo, sorgente;
 };
@@ -184,14 +184,13 @@ struct RigheGeneratore {
     int fabbisogno, ingresso, elettrica, efficienza;  // efficienza 0: need over input
 };
 
-RigheGeneratore RigheDelGeneratore(const ImpiantoServizioXML &i, db::Table &riga, bool generatore)
+RigheGeneratore RigheDelGeneratore(const ServizioImpiantoXML &i, db::Table &riga, bool generatore)
 {
-    const qint64 chiave = generatore ? -10 * CampoIntero(riga, "IDUNICO") : i.zona;
-    switch (i.servizio) {
-    case ServizioGenerazione::Raffrescamento: return {i.zona, i.zona, i.impianto, 19, 31, 25, 21};
-    case ServizioGenerazione::ACS: return {chiave, chiave, i.impianto, -2, 28, 23, 0};
-    case ServizioGenerazione::Riscaldamento: break;
-    }
+    const qint64 chiave = generatore ? -10 * CampoIntero(riga, "IDUNICO") : i.chiave;
+    if (i.servizio == 'C')
+        return {i.chiave, i.chiave, i.impianto, 19, 31, 25, 21};
+    if (i.servizio == 'W')
+        return {chiave, chiave, i.impianto, -2, 28, 23, 0};
     if (generatore && CampoTesto(riga, "TIPOGENERATORE") == kImpiantoAssente)
         return {chiave, kRisultatoProgetto, i.impianto, 15, 27, 20, 19};
     return {chiave, chiave, i.impianto, -1, 27, 20, 19};
@@ -220,12 +219,12 @@ void LeggiTemperaturePompaCalore(QStringList &pozzo, QStringList &sorgente, Prat
 }
 
 void ScriviDatiGeneratore(ScritturaXML &s, ContestoCertificato &certificato, Pratica &pratica, xml::Element nodo,
-                          const ImpiantoServizioXML &impianto, db::Table &riga, bool generatore, db::Table &risultati)
+                          const ServizioImpiantoXML &impianto, db::Table &riga, bool generatore, db::Table &risultati)
 {
     FigliXML d(s, nodo);
     const FormatProfile &profilo = s.profilo();
     const QString tipo = generatore ? CampoTesto(riga, "TIPOGENERATORE") : QString();
-    if (!generatore && impianto.servizio == ServizioGenerazione::Raffrescamento) {
+    if (!generatore && impianto.servizio == 'C') {
         d.testo("descrizione", QStringLiteral("Macchina frigorifera"));
         d.numero("potenzaNominale", CampoNumero(riga, "POTENZANOMINALE_RFC"), 2);
         d.testo("combustibile", CodiceCombustibile(profilo, CampoIntero(riga, "VETTOREENERGETICO_RFC") == 1
@@ -235,8 +234,8 @@ void ScriviDatiGeneratore(ScritturaXML &s, ContestoCertificato &certificato, Pra
         d.testo("fluidoTermovettore", QStringLiteral("1"));
     } else if (!generatore) {  // the hot-water generator of one zone
         d.testo("descrizione", QStringLiteral("Generatore ACS di zona"));
-        if (impianto.edificio && impianto.edificio->recordCount() > 0)
-            d.numero("potenzaNominale", QuotaACSZona(certificato, *impianto.edificio), 2);
+        if (impianto.edificio.recordCount() > 0)
+            d.numero("potenzaNominale", QuotaACSZona(certificato, impianto.edificio), 2);
         d.testo("combustibile", CodiceCombustibile(profilo, CampoTesto(riga, "COMBUSTIBILEACS")));
         d.testo("ubicazione", QStringLiteral("2"));
         d.testo("fluidoTermovettore", QStringLiteral("0"));
@@ -288,26 +287,26 @@ void ScriviDatiGeneratore(ScritturaXML &s, ContestoCertificato &certificato, Pra
 }
 
 void ScriviListaGeneratori(ScritturaXML &s, ContestoCertificato &certificato, Pratica &pratica, xml::Element generazione,
-                           const ImpiantoServizioXML &impianto)
+                           const ServizioImpiantoXML &impianto)
 {
     xml::Element lista = generazione.appendChild(QStringLiteral("listaGeneratori"));
     db::Table &principale = certificato.DBISAMTableVERIFICHEMENSILITEMP;
-    if (impianto.servizio == ServizioGenerazione::Raffrescamento) {
+    if (impianto.servizio == 'C') {
         xml::Element g = lista.appendChild(QStringLiteral("generatore"));
-        ImpiantoServizioXML senzaZona = impianto;
+        ServizioImpiantoXML senzaZona = impianto;
         senzaZona.perZona = false;
         ScriviDatiGeneratore(s, certificato, pratica, g.appendChild(QStringLiteral("datiGeneratore")), senzaZona,
-                             *impianto.edificio, false, certificato.DBISAMTableVERIFICHEMENSILIRFCTEMP);
+                             impianto.edificio, false, certificato.DBISAMTableVERIFICHEMENSILIRFCTEMP);
         ScriviMacchinaFrigorifera(s, certificato, pratica, g.appendChild(QStringLiteral("macchinaFrigorifera")),
-                                  *impianto.edificio, impianto.perZona);
+                                  impianto.edificio, impianto.perZona);
         return;
     }
-    if (impianto.servizio == ServizioGenerazione::ACS && impianto.perZona) {
+    if (impianto.servizio == 'W' && impianto.perZona) {
         xml::Element g = lista.appendChild(QStringLiteral("generatore"));
         ScriviDatiGeneratore(s, certificato, pratica, g.appendChild(QStringLiteral("datiGeneratore")), impianto,
-                             *impianto.edificio, false, principale);
-        ScriviScaldacqua(s, g, CampoIntero(*impianto.edificio, "ACSPROSPETTO31INDEX"),
-                         QuotaACSZona(certificato, *impianto.edificio));
+                             impianto.edificio, false, principale);
+        ScriviScaldacqua(s, g, CampoIntero(impianto.edificio, "ACSPROSPETTO31INDEX"),
+                         QuotaACSZona(certificato, impianto.edificio));
         return;
     }
 
@@ -324,7 +323,7 @@ void ScriviListaGeneratori(ScritturaXML &s, ContestoCertificato &certificato, Pr
             continue;
         const bool rsc = g.field(QStringLiteral("SERVIZIO_RSC")).asBool();
         const bool acs = g.field(QStringLiteral("SERVIZIO_ACS")).asBool();
-        if (impianto.servizio == ServizioGenerazione::ACS ? !(acs && !rsc) : !impianto.combinato && !(rsc && !acs))
+        if (impianto.servizio == 'W' ? !(acs && !rsc) : !impianto.combinato && !(rsc && !acs))
             continue;
         xml::Element e = lista.appendChild(QStringLiteral("generatore"));
         ScriviDatiGeneratore(s, certificato, pratica, e.appendChild(QStringLiteral("datiGeneratore")), impianto, g, true,

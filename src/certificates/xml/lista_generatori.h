@@ -7,6 +7,7 @@
 // result tables of the last calculation.
 
 #include "certificates/xml/scrittura_xml.h"
+#include "certificates/xml/servizio_impianto_xml.h"
 #include "platform/db/table.h"
 #include "platform/xml/element.h"
 
@@ -15,33 +16,20 @@
 class ContestoCertificato;
 class Pratica;
 
-enum class ServizioGenerazione { Riscaldamento, ACS, Raffrescamento };
-
-// What the plant walk passes to the builders of a plant service.
-struct ImpiantoServizioXML {
-    ServizioGenerazione servizio = ServizioGenerazione::Riscaldamento;
-    qint64 impianto = -1;          // the plant's key; -1 for a per-zone plant
-    db::Table *edificio = nullptr; // on the plant row, or (per-zone) a view of the zones of the
-                                   // service positioned on the zone
-    qint64 zona = -2;              // -2 for a central plant, otherwise the zone written
-    bool perZona = false;          // local hot water ("H", "W"), per-zone cooling ("C")
-    bool combinato = false;        // one generator of the plant serves heating and hot water
-};
-
 // Appends `listaGeneratori` to `generazione`: for cooling one chiller from the building row;
 // for per-zone hot water one zone generator; otherwise every generator of the plant (every
 // plant for a key below 0) but the solar and photovoltaic ones, in the table's order: for hot
 // water those serving only hot water, for heating those serving only heating, or with the
 // combined flag every one.
 void ScriviListaGeneratori(ScritturaXML &scrittura, ContestoCertificato &certificato, Pratica &pratica,
-                           xml::Element generazione, const ImpiantoServizioXML &impianto);
+                           xml::Element generazione, const ServizioImpiantoXML &impianto);
 
 // Fills `datiGeneratore` for the generator on the cursor's row (`generatore` true: a row of
 // GENERATORE) or for the building row standing for it (cooling, per-zone hot water): its
 // description, power, fuel, place and heat carrier, then `risultati` with the monthly and yearly
 // results read from `risultati`.
 void ScriviDatiGeneratore(ScritturaXML &scrittura, ContestoCertificato &certificato, Pratica &pratica,
-                          xml::Element datiGeneratore, const ImpiantoServizioXML &impianto, db::Table &riga,
+                          xml::Element datiGeneratore, const ServizioImpiantoXML &impianto, db::Table &riga,
                           bool generatore, db::Table &risultati);
 
 // The sink and source temperatures of the heat pump's performance table (PDCPOTENZETERMICHE),

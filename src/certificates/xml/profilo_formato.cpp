@@ -27,6 +27,10 @@ FormatProfile Formato3()
     p.lunghezzaCodiceIdentificativo = TestoIntero;
     p.lunghezzaTestiAttestato = TestoIntero;
     p.datiExtraRiferimentoStandard = false;
+    p.versioneDatiCalcolo = QStringLiteral("3.00");
+    p.dataVersioneDatiCalcolo = QStringLiteral("2016-01-27");
+    p.ventilazioneImpiantoFabbricato = false;
+    p.impiantoSimulato = false;
     p.tipologiaInterventoEstesa = false;
     p.tipologieDatiCalcolo = true;
     p.irradiazioneSudSempre = false;
@@ -61,6 +65,10 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.codiciTrasporto = true;
     p.colonnaEmiliaRomagna = false;  // the Emilia-Romagna file is appended to by format 3 only
     p.fotoArrotondaAlPari = false;
+    p.versioneDatiCalcolo = nome;
+    p.dataVersioneDatiCalcolo = formato == FormatoXML::v4RL ? QStringLiteral("2016-11-11") : QStringLiteral("2016-06-09");
+    p.ventilazioneImpiantoFabbricato = true;
+    p.impiantoSimulato = true;
     p.tipologiaInterventoEstesa = true;
     p.irradiazioneSudSempre = true;
     p.ambientiFittizi = false;
@@ -94,6 +102,7 @@ FormatProfile Formato5()
     p.catastoImpiantoVuoto = QStringLiteral("0");
     p.lunghezzaInterventoRaccomandato = 255;
     p.versioneAttestato = QStringLiteral("12.00");
+    p.dataVersioneDatiCalcolo = QStringLiteral("2016-12-19");
     p.codiceISTATRegioneSempre = true;
     p.lunghezzaCodiceIdentificativo = 36;
     p.lunghezzaTestiAttestato = 255;

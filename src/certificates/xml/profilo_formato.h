@@ -82,6 +82,15 @@ struct FormatProfile {
     bool datiExtraRiferimentoStandard;
 
     // The calculation data.
+    // info/versione and info/dataVersione of datiCalcolo.
+    QString versioneDatiCalcolo, dataVersioneDatiCalcolo;
+    // tipologiaVentilazione of the building: the ventilation from the air-conditioning plant
+    // (TIPOVENTILAZIONE "4") gives 2; without it 0.
+    bool ventilazioneImpiantoFabbricato;
+    // A heating plant that is only the placeholder of a missing one (or a simulated hot-water
+    // boiler) says so (`impiantoSimulato`) and leaves out generation, distribution and
+    // auxiliaries; without it the plant is written as any other.
+    bool impiantoSimulato;
     // tipologiaIntervento of DATI TIPOINTERVENTO: "16" to "18" give "5" and any other text "6";
     // without it any text but "11" to "15" gives "5".
     bool tipologiaInterventoEstesa;

@@ -1,7 +1,8 @@
 #pragma once
-// What the builders of one plant service of the calculation data share: the service they write
-// (the plant, its EDIFICIO row, the key of its results and the flags of the writer) and the
-// monthly results they read, in kWh and calendar order.
+// What the builders of one plant service of the calculation data share (generation, storage,
+// air handling, solar, distribution, auxiliaries): the service they write (the plant, its
+// EDIFICIO row, the key of its results and the flags of the writer) and the monthly results
+// they read, in kWh and calendar order.
 
 #include "calc/routines/mensili.h"
 #include "certificates/xml/risultati_sottosistema.h"
@@ -16,7 +17,8 @@ inline constexpr qint64 kRisultatoImpianto = -2;
 struct ServizioImpiantoXML {
     qint64 impianto;      // IDUNICO of the plant (EDIFICIO TIPO 10), -1 for a service handled zone by zone
     db::Table &edificio;  // EDIFICIO on the plant, or on the zone of a service handled zone by zone
-    qint64 chiave;        // the building key of the results: -2 the plant, or the writer's zone argument
+    qint64 chiave;        // the building key of the results: -2 the plant, the writer's zone argument, or
+                          // the zone of a service handled zone by zone
     bool perZona;         // hot water or cooling handled zone by zone
     bool combinato;       // the heating plant also produces the hot water
     char servizio;        // 'H' heating, 'W' hot water, 'C' cooling

@@ -3,6 +3,3 @@
 #include "documents/datasheets/schede_pennalo_form.h"
 
 void TStSchedePennaloForm::ComponiCaratteristicheTermiche(qint64, int, bool) {}
-void TStSchedePennaloForm::ComponiCaratteristicheInfisso(qint64) {}
-void TStSchedePennaloForm::ComponiCaratteristichePonteTermico(qint64) {}
-void TStSchedePennaloForm::ComponiScambioTerreno() {}

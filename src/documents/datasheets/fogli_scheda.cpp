@@ -3,7 +3,3 @@
 #include "documents/datasheets/stampa_scheda_form.h"
 
 void TStampaSchedaForm::CaratteristicheTermichePrint(report::Report &) {}
-void TStampaSchedaForm::CaratteristicheIgrometrichePrint(report::Report &) {}
-void TStampaSchedaForm::CaratteristicheInfissoPrint(report::Report &) {}
-void TStampaSchedaForm::CaratteristichePonteTermicoPrint(report::Report &) {}
-void TStampaSchedaForm::ScambioTerrenoPrint(report::Report &) {}

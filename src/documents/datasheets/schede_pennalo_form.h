@@ -84,6 +84,9 @@ public:
     virtual void ComponiCaratteristicheZona(qint64 zona);
     virtual void ComponiCaratteristicheVano(qint64 vano);
     virtual void ComponiCaratteristicheTermiche(qint64 elemento, int tipo, bool archivio);
+    // The condensation check of the structure on which the structure and layer tables stand,
+    // for the element on which ELEMENTI stands (closed: none).
+    virtual void ComponiCaratteristicheIgrometriche();
     virtual void ComponiCaratteristicheInfisso(qint64 elemento);
     virtual void ComponiCaratteristichePonteTermico(qint64 elemento);
     virtual void ComponiVerificaTrasmittanzaLimite();
@@ -121,6 +124,9 @@ public:
     // The named field of the element's archive row, read through the structure table.
     std::optional<db::Field> PosizionaStrutturaElemento(db::Table &elemento, const QString &campo);
     static QString FormattaCampoNumerico(const db::Field &campo, bool zeroVuoto, bool togliZeri);
+    // DESCRIZIONEESTESA of the element's structure code: the structure table's for "STR." and
+    // "SOL.", INFISSI's of the folder for "INF.", empty for any other.
+    QString DescrizioneEstesaElemento(const QString &codice);
     // DESCRIZIONEBREVE of the EDIFICIO row of the key; `testo` as it was when there is none.
     QString DescrizioneBreveVano(qint64 chiave, const QString &testo) const;
 

@@ -85,6 +85,12 @@ void GridModel::setColumnVisible(int i, bool visible)
     emit columnsChanged();
 }
 
+void GridModel::setColumnCaption(int i, const QString &caption)
+{
+    columns_[size_t(i)].caption = caption;
+    emit headerDataChanged(Qt::Horizontal, i, i);
+}
+
 int GridModel::columnOfField(const QString &field) const
 {
     for (size_t i = 0; i < columns_.size(); ++i)

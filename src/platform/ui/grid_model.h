@@ -37,6 +37,7 @@ public:
     const Column &column(int i) const { return columns_[size_t(i)]; }
     int columns() const { return int(columns_.size()); }
     void setColumnVisible(int i, bool visible);
+    void setColumnCaption(int i, const QString &caption);
     int columnOfField(const QString &field) const;  // -1 when no column shows it
 
     int addBand(const QString &caption);

@@ -9,7 +9,7 @@ using enum db::FieldType;
 constexpr FieldRow kFields[] = {
     {"IDZONA", Integer},
     {"IDTAVOLA", AutoInc},
-    {"ESTENSIONE", String, 3},
+    {"ESTENSIONE", String, 4},  // "JPEG" is four letters
     {"NOMEORIGINALE", String, 250},
     {"MOLTX", Float},
     {"MOLTY", Float},

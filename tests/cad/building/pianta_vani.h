@@ -43,22 +43,26 @@ struct PiantaVani {
                                   cad::ColoriElementi[std::size_t(tipo)], 0, ctx.ListaLayer, 0);
     }
 
+    // Sides traced from now on carry no structure codes (the user gives them in the export).
+    bool senzaCodici = false;
+    QString codice(const char *c) const { return senzaCodici ? QString() : QLatin1String(c); }
+
     // The element lines of a side of the kind, as the tracing writes them.
     void righe(int indice, int tipo, double altezza, int confine)
     {
         cad::ListaRecord &l = ctx.ListaEntita;
         const int id = cad::ProssimoIDElemento++;
         switch (tipo) {
-        case 0: cad::ScriviAttributiMuroEsterno(l, indice, id, 0, 0, QStringLiteral("STR.001"), altezza, 0, 0); break;
-        case 1: cad::ScriviAttributiMuroNonRiscaldato(l, indice, id, confine, 0, QStringLiteral("STR.002"), altezza, 0, 0); break;
-        case 2: cad::ScriviAttributiMuroTramezza(l, indice, id, 0, 0, QStringLiteral("STR.003"), altezza, 0, 0); break;
+        case 0: cad::ScriviAttributiMuroEsterno(l, indice, id, 0, 0, codice("STR.001"), altezza, 0, 0); break;
+        case 1: cad::ScriviAttributiMuroNonRiscaldato(l, indice, id, confine, 0, codice("STR.002"), altezza, 0, 0); break;
+        case 2: cad::ScriviAttributiMuroTramezza(l, indice, id, 0, 0, codice("STR.003"), altezza, 0, 0); break;
         case 3: cad::ScriviAttributiMuroDivisorio(l, indice, id, confine, 0, QString(), 0, 0, 0); break;
         case 4:
-            cad::ScriviAttributiPorta(l, indice, id, confine, 0, 0, 0, false, QStringLiteral("POR.001"), altezza, 0, 0);
+            cad::ScriviAttributiPorta(l, indice, id, confine, 0, 0, 0, false, codice("POR.001"), altezza, 0, 0);
             break;
         case 5:
-            cad::ScriviAttributiFinestra(l, indice, id, 0, 0, 0, QStringLiteral("INF.001"), QStringLiteral("STR.010"),
-                                         QString(), altezza, 0.9, 0, 0, 0, false, QString());
+            cad::ScriviAttributiFinestra(l, indice, id, 0, 0, 0, codice("INF.001"), codice("STR.010"), QString(), altezza,
+                                         0.9, senzaCodici ? 0.3 : 0, 0, 0, false, QString());
             break;
         default: break;
         }
@@ -139,5 +143,21 @@ struct PiantaVani {
         return -1;
     }
 };
+
+// 10 m by 6 m at 2.70 m: "Soggiorno" (0-4), a partition with a door of 0.90 m by 2.10 m,
+// "Cucina" (4-7) and a room without a name (7-10) beyond a dividing wall; a window of 1.20 m by
+// 1.50 m with a parapet of 0.90 m and a box of 0.30 m in the living room's south wall. No
+// structure codes: the user gives them in the export.
+inline void PiantaTreVani(PiantaVani &p)
+{
+    p.senzaCodici = true;
+    p.traccia(0, {{0, 0}, {10, 0}, {10, 6}, {0, 6}, {0, 0}});
+    p.traccia(2, {{4, 0}, {4, 6}});
+    p.traccia(3, {{7, 0}, {7, 6}});
+    p.traccia(5, {{1, 0}, {2.2, 0}}, 1.5);
+    p.traccia(4, {{4, 1}, {4, 1.9}}, 2.1);
+    p.testo(2, 3, QStringLiteral("Soggiorno"));
+    p.testo(5.5, 3, QStringLiteral("Cucina"));
+}
 
 }  // namespace prova

@@ -5,6 +5,7 @@
 #include "prova_finestra.h"
 
 #include "cad/building/evidenzia_vano.h"
+#include "cad/building/righe_planimetria.h"
 #include "cad/building/pianta_vani.h"
 #include "cad/building/ui/finestra_vani.h"
 #include "cad/selection/selezione.h"
@@ -71,6 +72,17 @@ TEST_F(VaniFinestra, RiconoscimentoVaniDallaBarra)
     EXPECT_EQ(p->teste(tipo_elemento::Vano).size(), 2u);
     EXPECT_TRUE(w->Vani->Vani().ModoComputo);
     EXPECT_TRUE(w->Contesto().DisegnoModificato);
+}
+
+TEST_F(VaniFinestra, SincronizzaPraticaDallaBarraRifiutaUnDisegnoCheNonETavola)
+{
+    QAction *a = pulsante(QStringLiteral("Sincronizza pratica"));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    ASSERT_EQ(f.risposte.mostrati.size(), 1u);
+    EXPECT_EQ(f.risposte.mostrati[0].tipo, TipoMessaggio::Errore);
+    EXPECT_EQ(f.risposte.mostrati[0].testo, MessaggioTavolaMancante(w->NomeDisegno));
+    EXPECT_TRUE(p->teste(tipo_elemento::Vano).empty());  // the drawing is as it was
 }
 
 TEST_F(VaniFinestra, ClicSecondoIlModoDiSelezione)

@@ -2,47 +2,13 @@
 // registry wants them, every missing item listed (and no file), and the file of the fixture
 // against its reviewed copy.
 
-#include "certificates/regional/esporta_celeste.h"
+#include "celeste_fixture.h"
 #include "common/recorded_messages.h"
-#include "liguria_fixture.h"
-#include "platform/xml/document.h"
 #include "support/convalida_xml.h"
-
-#include <QFile>
 
 namespace {
 
-QByteArray Leggi(const QString &file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-class EsportaCelesteTest : public LiguriaTest {
-protected:
-    QString File() const { return dir.filePath(QStringLiteral("Casa.XML")); }
-    // The document written, or the test fails with the errors listed.
-    xml::Document Scrivi()
-    {
-        const EsitoCeleste esito = EsportaDocumentoCeleste(*liguria, File());
-        EXPECT_TRUE(esito) << esito.messaggio.toStdString();
-        return xml::Document::load(File());
-    }
-    static QString Testo(const xml::Document &d, const QString &percorso)
-    {
-        xml::Element e = d.root();
-        for (const QString &nome : percorso.split(QLatin1Char('/')))
-            e = e.child(nome);
-        return e.isNull() ? QStringLiteral("(assente)") : e.text();
-    }
-    static QStringList Figli(const xml::Element &e)
-    {
-        QStringList nomi;
-        for (const xml::Element &f : e.children())
-            nomi << f.name();
-        return nomi;
-    }
-};
+class EsportaCelesteTest : public CelesteTest {};
 
 TEST_F(EsportaCelesteTest, WithoutTheCertifierEveryMissingItemIsListedAndNoFileIsWritten)
 {
@@ -96,7 +62,7 @@ TEST_F(EsportaCelesteTest, MissingDataLeaveAnEarlierFileAndDropTheRunsTablesOnEv
     }
     tabelleMemoria();
     EXPECT_FALSE(EsportaDocumentoCeleste(*liguria, File()));  // nothing of the certifier yet
-    EXPECT_EQ(Leggi(File()), QByteArray("<precedente/>"));
+    EXPECT_EQ(LeggiFileProva(File()), QByteArray("<precedente/>"));
     EXPECT_FALSE(rimaste());
 
     CompletaLiguria();
@@ -115,7 +81,7 @@ TEST_F(EsportaCelesteTest, MissingDataLeaveAnEarlierFileAndDropTheRunsTablesOnEv
     RecordedMessages messaggi;
     EXPECT_TRUE(WriteCelesteXml(*liguria, File()));
     EXPECT_FALSE(rimaste());
-    EXPECT_TRUE(Leggi(File()).contains("<Celeste2_dati version=\"v1.0_rev001_20140731_083000\">"));
+    EXPECT_TRUE(LeggiFileProva(File()).contains("<Celeste2_dati version=\"v1.0_rev001_20140731_083000\">"));
     EXPECT_EQ(messaggi.texts(),
               QStringList{QStringLiteral("Operazione completata. Attenzione! Attualmente il file XML generato non può "
                                          "essere inviato direttamente ma è necessario accedere a Celeste 2.0, caricarlo "
@@ -231,9 +197,24 @@ TEST_F(EsportaCelesteTest, TheFixturesFileMatchesItsReviewedCopy)
     pratica->cNomeFileQuovara = dir.filePath(QStringLiteral("Casa Rossi.QVN"));
     liguria->cNomeProgetto = NomeProgettoDocumento(pratica->cNomeFileQuovara);
     Scrivi();
-    const QByteArray testo = Leggi(File());
+    const QByteArray testo = LeggiFileProva(File());
     const QString copia = qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/certificates/regional/golden/celeste_dati_generali.xml");
-    EXPECT_EQ(testo, Leggi(copia)) << File().toStdString();
+    EXPECT_EQ(testo, LeggiFileProva(copia)) << File().toStdString();
+    const convalida::Esito e = convalida::BenFormato(File());
+    EXPECT_TRUE(e.valido) << e.messaggi.toStdString();
+    EXPECT_EQ(xml::Document::load(File()).toBytes(xml::Layout::Tabbed), testo);
+}
+
+TEST_F(EsportaCelesteTest, TheCompleteFileOfTheBuildingMatchesItsReviewedCopy)
+{
+    CompletaLiguria();
+    CostruisciEdificio();
+    pratica->cNomeFileQuovara = dir.filePath(QStringLiteral("Casa Rossi.QVN"));
+    liguria->cNomeProgetto = NomeProgettoDocumento(pratica->cNomeFileQuovara);
+    Scrivi();
+    const QByteArray testo = LeggiFileProva(File());
+    const QString copia = qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/certificates/regional/golden/celeste_completo.xml");
+    EXPECT_EQ(testo, LeggiFileProva(copia)) << File().toStdString();
     const convalida::Esito e = convalida::BenFormato(File());
     EXPECT_TRUE(e.valido) << e.messaggi.toStdString();
     EXPECT_EQ(xml::Document::load(File()).toBytes(xml::Layout::Tabbed), testo);

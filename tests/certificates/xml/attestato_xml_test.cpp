@@ -400,7 +400,8 @@ TEST_F(AttestatoXMLTest, MissingValuesStopTheExportWithOneMessageAndNoFile)
     }
     EXPECT_FALSE(QFileInfo::exists(file));
 
-    // the complete file is not built yet: told, and no file either
+    // the complete file of a project whose layers' items are not in its archives: their
+    // resistances are listed, and no file either
     s.NumeroCertificatoSoftware = QStringLiteral("123");
     os::setProgramSettings(s);
     Imposta({{"VALIDITA2015", QDate(2034, 1, 1)}, {"DATA_SOPRALLUOGO", QDate(2024, 1, 1)}});
@@ -408,7 +409,9 @@ TEST_F(AttestatoXMLTest, MissingValuesStopTheExportWithOneMessageAndNoFile)
         RecordedMessages messaggi;
         ScriviXMLAPEv5(*contesto, *pratica, file, true, -1, QStringLiteral("PIEMONTE"));
         ASSERT_EQ(messaggi.messages().size(), 1u);
-        EXPECT_TRUE(messaggi.messages().front().text.contains(QStringLiteral("completo")));
+        EXPECT_EQ(messaggi.messages().front().kind, RecordedMessage::Kind::Error);
+        EXPECT_TRUE(messaggi.messages().front().text.contains(QStringLiteral("non ha una resistenza termica propria")))
+            << messaggi.messages().front().text.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(file));
     {

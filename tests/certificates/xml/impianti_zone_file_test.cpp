@@ -43,17 +43,17 @@ protected:
     xml::Document ImpiantiZone(FormatoXML formato)
     {
         Imposta({{"ACSPOTENZANOMINALE", 24.0}});
-        const ImpiantoServizioXML servizi[] = {
+        const ServizioImpiantoXML servizi[] = {
             Riscaldamento(),
-            DiZona(ServizioGenerazione::Raffrescamento, progetto.zonaUffici, QStringLiteral("ZONACONRFC")),
+            DiZona('C', progetto.zonaUffici, QStringLiteral("ZONACONRFC")),
         };
         auto vista = std::move(zone);  // the chiller's view stays open beside the hot water's
-        ImpiantoServizioXML acs =
-            DiZona(ServizioGenerazione::ACS, progetto.zonaAbitazione, QStringLiteral("ZONACONACS AND TIPO = 1"));
+        ServizioImpiantoXML acs =
+            DiZona('W', progetto.zonaAbitazione, QStringLiteral("ZONACONACS AND TIPO = 1"));
         RigaH(progetto.zonaAbitazione, -2, 2090, calcolo_certificato_prova::Ripartisci(2090, calcolo_certificato_prova::kAnno));
         RigaH(progetto.zonaAbitazione, 28, 2320, calcolo_certificato_prova::Ripartisci(2320, calcolo_certificato_prova::kAnno));
         return Scrivi(formato, "impiantiZone", [&](ScritturaXML &s, xml::Element e) {
-            for (const ImpiantoServizioXML &i : servizi)
+            for (const ServizioImpiantoXML &i : servizi)
                 ScriviListaGeneratori(s, *contesto, *pratica, e.appendChild(QStringLiteral("impianto")).appendChild(QStringLiteral("generazione")), i);
             ScriviListaGeneratori(s, *contesto, *pratica,
                                   e.appendChild(QStringLiteral("impianto")).appendChild(QStringLiteral("generazione")), acs);

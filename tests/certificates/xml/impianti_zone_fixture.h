@@ -151,36 +151,27 @@ protected:
     }
 
     // The generation of a plant service, written as the root `generazione`.
-    xml::Document Generazione(FormatoXML formato, ImpiantoServizioXML impianto)
+    xml::Document Generazione(FormatoXML formato, ServizioImpiantoXML impianto)
     {
         return Scrivi(formato, "generazione", [&](ScritturaXML &s, xml::Element e) {
             ScriviListaGeneratori(s, *contesto, *pratica, e, impianto);
         });
     }
     // The central plant's heating (combined: the boiler also makes the hot water).
-    ImpiantoServizioXML Riscaldamento(bool combinato = true)
+    ServizioImpiantoXML Riscaldamento(bool combinato = true)
     {
         nodoImpianto = Nodo(progetto.impianto);
-        ImpiantoServizioXML i;
-        i.impianto = progetto.impianto;
-        i.edificio = nodoImpianto.get();
-        i.combinato = combinato;
-        return i;
+        return {progetto.impianto, *nodoImpianto, kRisultatoImpianto, false, combinato, 'H'};
     }
     // The per-zone service of the zone: the view of the zones `zone` positioned on it.
-    ImpiantoServizioXML DiZona(ServizioGenerazione servizio, qint64 zona, const QString &filtro)
+    ServizioImpiantoXML DiZona(char servizio, qint64 zona, const QString &filtro)
     {
         zone = std::make_unique<db::Table>(Lavoro(), QStringLiteral("EDIFICIO"));
         zone->setFilter(filtro);
         zone->setFiltered(true);
         zone->open();
         EXPECT_TRUE(zone->locate(QStringLiteral("IDUNICO"), zona));
-        ImpiantoServizioXML i;
-        i.servizio = servizio;
-        i.edificio = zone.get();
-        i.zona = zona;
-        i.perZona = true;
-        return i;
+        return {-1, *zone, zona, true, false, servizio};
     }
 
     // A zone record written as the root `nome` by the builder.

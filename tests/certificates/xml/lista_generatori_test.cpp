@@ -56,25 +56,25 @@ TEST_F(ListaGeneratoriTest, AListTakesTheGeneratorsOfItsServiceInTableOrder)
                       {{"IDIMPIANTO", altroImpianto}});
 
     struct Caso {
-        ServizioGenerazione servizio;
+        char servizio;
         bool combinato;
         QStringList generatori;
     };
     const Caso casi[] = {
         // the combined plant also lists what serves only hot water; solar and photovoltaics never; the
     // table's order is the generators' priority (ORDINE), heat pumps before boilers
-        {ServizioGenerazione::Riscaldamento, true,
+        {'H', true,
          {"Pompa di calore aria-acqua", "Caldaia murale a condensazione", "BOLLITORE PER A.C.S."}},
-        {ServizioGenerazione::Riscaldamento, false, {"Pompa di calore aria-acqua"}},
-        {ServizioGenerazione::ACS, false, {"BOLLITORE PER A.C.S."}},
+        {'H', false, {"Pompa di calore aria-acqua"}},
+        {'W', false, {"BOLLITORE PER A.C.S."}},
     };
     for (const Caso &c : casi) {
-        ImpiantoServizioXML i = Riscaldamento(c.combinato);
+        ServizioImpiantoXML i = Riscaldamento(c.combinato);
         i.servizio = c.servizio;
         EXPECT_EQ(Descrizioni(Generazione(FormatoXML::v3, i)), c.generatori) << c.combinato;
     }
     // a key below 0 takes the generators of every plant
-    ImpiantoServizioXML tutti = Riscaldamento(false);
+    ServizioImpiantoXML tutti = Riscaldamento(false);
     tutti.impianto = -1;
     EXPECT_EQ(Descrizioni(Generazione(FormatoXML::v3, tutti)),
               QStringList({"Pompa di calore aria-acqua", "Caldaia dell'altro impianto"}));
@@ -250,8 +250,8 @@ TEST_F(ListaGeneratoriTest, CentralHotWaterAndCoolingReadThePlantsRows)
     RigaImpianto(-10 * bollitore, -2, 150, {100, 50});
     RigaImpianto(-10 * bollitore, 28, 200, {125, 75});
     RigaImpianto(-10 * bollitore, 23, 4, {3, 1});
-    ImpiantoServizioXML acs = Riscaldamento(false);
-    acs.servizio = ServizioGenerazione::ACS;
+    ServizioImpiantoXML acs = Riscaldamento(false);
+    acs.servizio = 'W';
     const xml::Element g = Generatore(Generazione(FormatoXML::v3, acs), 0);
     EXPECT_EQ(Periodo(g, 0), QStringList({"fabbisogno=100.00", "energiaInIngresso=125.00", "perdite=25.00",
                                           "energiaElettrica=3.00", "efficienza=0.80"}));
@@ -263,8 +263,8 @@ TEST_F(ListaGeneratoriTest, CentralHotWaterAndCoolingReadThePlantsRows)
                                     {"COMBUSTIBILERFC", QStringLiteral("Metano")}});
     RigaMensileProva(contesto->DBISAMTableVERIFICHEMENSILIRFCTEMP, -2, 19, {0, 0, 0, 0, 0, 0, 900}, 900, 0,
                      {{"IDIMPIANTO", progetto.impianto}});
-    ImpiantoServizioXML rfc = Riscaldamento(false);
-    rfc.servizio = ServizioGenerazione::Raffrescamento;
+    ServizioImpiantoXML rfc = Riscaldamento(false);
+    rfc.servizio = 'C';
     const xml::Element c = Generatore(Generazione(FormatoXML::v3, rfc), 0);
     EXPECT_EQ(Valori(c, QStringLiteral("datiGeneratore")).mid(0, 3),
               QStringList({"descrizione=Macchina frigorifera", "potenzaNominale=12.00", "combustibile=0"}));
@@ -322,7 +322,7 @@ TEST_F(ListaGeneratoriTest, PerZoneHotWaterSharesTheCertificatesPowerAmongTheZon
     for (const auto &[prospetto, elemento, valore] :
          {std::tuple{8, "bollitoreAdAccumulo", "potenzaElettrica=6.00"}, std::tuple{3, "scaldaAcquaGas", "potenzaAusiliari=6.00"}}) {
         ImpostaNodo(progetto.zonaAbitazione, {{"ACSPROSPETTO31INDEX", prospetto}});
-        const xml::Document d = Generazione(FormatoXML::v3, DiZona(ServizioGenerazione::ACS, progetto.zonaAbitazione,
+        const xml::Document d = Generazione(FormatoXML::v3, DiZona('W', progetto.zonaAbitazione,
                                                                    QStringLiteral("TIPO = 1 OR TIPO = 9")));
         const xml::Element g = Generatore(d, 0);
         EXPECT_EQ(Figli(g), QStringList({"datiGeneratore", QLatin1String(elemento)}));
@@ -337,7 +337,7 @@ TEST_F(ListaGeneratoriTest, HotWaterEfficiencyIsNeedOverInputAndZeroWithoutInput
 {
     RigaH(progetto.zonaAbitazione, -2, 190, {90, 0, 100});
     RigaH(progetto.zonaAbitazione, 28, 200, {100, 0, 100});
-    const xml::Element g = Generatore(Generazione(FormatoXML::v3, DiZona(ServizioGenerazione::ACS, progetto.zonaAbitazione,
+    const xml::Element g = Generatore(Generazione(FormatoXML::v3, DiZona('W', progetto.zonaAbitazione,
                                                                           QStringLiteral("ZONACONACS"))),
                                       0);
     EXPECT_EQ(Periodo(g, 0), QStringList({"fabbisogno=90.00", "energiaInIngresso=100.00", "perdite=10.00",
@@ -352,7 +352,7 @@ class MacchinaFrigoriferaTest : public ListaGeneratoriTest {
 protected:
     xml::Element Macchina(FormatoXML formato = FormatoXML::v3)
     {
-        documento = Generazione(formato, DiZona(ServizioGenerazione::Raffrescamento, progetto.zonaUffici,
+        documento = Generazione(formato, DiZona('C', progetto.zonaUffici,
                                                 QStringLiteral("ZONACONRFC")));
         return Generatore(documento, 0).child(QStringLiteral("macchinaFrigorifera"));
     }
@@ -431,20 +431,20 @@ TEST_F(MacchinaFrigoriferaTest, TheWholeBuildingsRowsWithoutThePerZoneFlag)
 {
     // the building's season runs from 8 June to 14 September as the zone's; without days the
     // whole year is uncorrected
-    ImpiantoServizioXML i = DiZona(ServizioGenerazione::Raffrescamento, progetto.zonaUffici, QStringLiteral("ZONACONRFC"));
+    ServizioImpiantoXML i = DiZona('C', progetto.zonaUffici, QStringLiteral("ZONACONRFC"));
     xml::Document d = Scrivi(FormatoXML::v3, "macchinaFrigorifera", [&](ScritturaXML &s, xml::Element e) {
-        ScriviMacchinaFrigorifera(s, *contesto, *pratica, e, *i.edificio, false);
+        ScriviMacchinaFrigorifera(s, *contesto, *pratica, e, i.edificio, false);
     });
     EXPECT_EQ(Eta1(d.root()).value(5), QStringLiteral("valore=0.90"));
     db::Table &rfc = contesto->DBISAMTableVERIFICHEMENSILIRFCTEMP;
     ASSERT_TRUE(rfc.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE"), {-1, -101}));
     rfc.remove();
     d = Scrivi(FormatoXML::v3, "macchinaFrigorifera", [&](ScritturaXML &s, xml::Element e) {
-        ScriviMacchinaFrigorifera(s, *contesto, *pratica, e, *i.edificio, false);
+        ScriviMacchinaFrigorifera(s, *contesto, *pratica, e, i.edificio, false);
     });
     EXPECT_EQ(Eta1(d.root()), QStringList(12, "valore=1.00"));
     d = Scrivi(FormatoXML::v3, "macchinaFrigorifera", [&](ScritturaXML &s, xml::Element e) {
-        ScriviMacchinaFrigorifera(s, *contesto, *pratica, e, *i.edificio, true);
+        ScriviMacchinaFrigorifera(s, *contesto, *pratica, e, i.edificio, true);
     });
     EXPECT_EQ(Eta1(d.root()).value(5), QStringLiteral("valore=0.90"));
 }

@@ -1,8 +1,10 @@
 // The headless export tool on the sample house: it stops with the list of what is missing, and
-// writes the file once the certifier's dates are in the record; the installation's conformity
-// number comes from the program's settings.
+// writes the file once the certifier's dates are in the record, the minimal one and the complete
+// one in every format; the installation's conformity number comes from the program's settings.
 
 #include "certificates/documents/contesto_certificato.h"
+#include "platform/db/database.h"
+#include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/settings.h"
 #include "platform/xml/document.h"
@@ -66,6 +68,16 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
         db::Table &q = c.DBISAMTableQUALIFICAZIONE;
         CompletaAttestatoEsempio(q);
         c.ChiudiTabelle();
+        // the complete file refuses thermal bridges whose linear transmittance is not above 0:
+        // the sample's three such bridges are left out of this copy
+        db::Table elementi(db::Database::openFolder(documento.pratica->cArchivioPath), QStringLiteral("ELEMENTI"));
+        elementi.open();
+        for (elementi.first(); !elementi.eof();)
+            if (elementi.field(QStringLiteral("TIPO")).asInteger() == 6 &&
+                elementi.field(QStringLiteral("TRASMITTANZALINEICA")).asDouble() <= 0)
+                elementi.remove();
+            else
+                elementi.next();
         documento.pratica->ChiudiTutto();
         ASSERT_TRUE(SalvaPratica(documento.pratica->cArchivioPath, completo));
     }
@@ -89,13 +101,19 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     EXPECT_EQ(xml::Document::load(file).findFirst(QStringLiteral("versione")).text(), QStringLiteral("12.00"));
 
-    // not built yet: format 4 and the complete file, told and nothing written
-    QFile::remove(file);
-    for (const QStringList &piu : {QStringList{QStringLiteral("--formato"), QStringLiteral("4")},
-                                   QStringList{QStringLiteral("--completo")}}) {
-        e = Esporta(configurazione, QStringList{completo, file, archivi} + piu);
-        EXPECT_EQ(e.codice, 1) << e.uscita.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(file));
+    // the complete file, with the calculation data, in every format
+    for (const auto &[formato, versione] : {std::pair{"3", "3.00"}, std::pair{"4", "4.00"}, std::pair{"5", "5.00"}}) {
+        QFile::remove(file);
+        e = Esporta(configurazione, {completo, file, archivi, QStringLiteral("--formato"), QLatin1String(formato),
+                                     QStringLiteral("--completo")});
+        ASSERT_EQ(e.codice, 0) << formato << e.uscita.toStdString();
+        EXPECT_TRUE(convalida::BenFormato(file).valido);
+        d = xml::Document::load(file);
+        EXPECT_EQ(d.root().name(), QStringLiteral("documento"));
+        EXPECT_EQ(d.root().child(QStringLiteral("datiCalcolo")).child(QStringLiteral("info")).child(QStringLiteral("versione")).text(),
+                  QLatin1String(versione));
+        EXPECT_FALSE(d.findFirst(QStringLiteral("zonaH")).isNull()) << formato;
+        EXPECT_FALSE(d.findFirst(QStringLiteral("impianto")).isNull()) << formato;
     }
     EXPECT_EQ(Esporta(configurazione, {completo}).codice, 2);
 }

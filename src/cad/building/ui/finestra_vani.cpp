@@ -259,16 +259,20 @@ void TFinGestVani::SgVaniDblClick(int riga)
 {
     if (riga < 0 || riga >= SgVani->rowCount())
         return;
+    EvidenziaVanoPerID(idRiga(riga), true);
+}
+
+void TFinGestVani::EvidenziaVanoPerID(int id, bool ispettore)
+{
     RimuoviEvidenziaVano(ctx_);
-    const int id = idRiga(riga);
     int indice = id > 0 ? CercaElementoPerID(ctx_, id) : -1;
-    if (indice < 0) {
+    Mur_Entita vano;
+    if (indice < 0 || LeggiAttributiElemento(ctx_.ListaEntita, indice, vano) != tipo_elemento::Vano) {
         if (servizi_.Rigenera)
             servizi_.Rigenera();
         return;
     }
-    Mur_Entita vano;
-    if (LeggiAttributiElemento(ctx_.ListaEntita, indice, vano) == tipo_elemento::Vano)
+    if (ispettore)
         Ispettore().MostraElementoIspettore(vano);
     ctx_.ListaEntita[std::size_t(indice)]->Selezionato = 1;
     if (TelaEvidenziazione *tela = servizi_.Tela ? servizi_.Tela() : nullptr)

@@ -54,6 +54,9 @@ public:
     void SBModeInsertClick();
     void SBModeModificaClick();
     void SgVaniDblClick(int riga);
+    // The room outline of the identity highlighted in the drawing (the previous highlight
+    // removed; 0 or an identity of no room removes it only), optionally shown in the inspector.
+    void EvidenziaVanoPerID(int id, bool ispettore);
     void Button2Click();
     void CBSelObjModeChange(int indice);
     void ButtonSINCRONIZZAQVNClick();

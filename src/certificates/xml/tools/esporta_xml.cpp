@@ -101,10 +101,6 @@ int Esegui(const Argomenti &a)
     } else {
         scelta.completo = scelta.completo || a.completo;
     }
-    if (scelta.formato == FormatoXMLAPE::Versione4) {
-        Stampa(stderr, QStringLiteral("Il formato 4 non è ancora disponibile in questa versione del programma."));
-        return 1;
-    }
     // the check of the record, its findings printed here instead of the report and its viewer
     const DatiMancanti mancanti = RaccogliDatiMancanti(contesto, scelta.completo);
     if (!mancanti.voci.isEmpty()) {
@@ -115,8 +111,10 @@ int Esegui(const Argomenti &a)
     if (mancanti.bloccanti)
         return 1;
     const EsitoXMLAPE esito =
-        EsportaDocumentoAPE(scelta.formato == FormatoXMLAPE::Versione5 ? FormatoXML::v5 : FormatoXML::v3, contesto,
-                            pratica, a.file, scelta.completo, contesto.nIDUnicoZona, scelta.regione);
+        EsportaDocumentoAPE(scelta.formato == FormatoXMLAPE::Versione5   ? FormatoXML::v5
+                            : scelta.formato == FormatoXMLAPE::Versione4 ? FormatoQuattro(contesto)
+                                                                         : FormatoXML::v3,
+                            contesto, pratica, a.file, scelta.completo, contesto.nIDUnicoZona, scelta.regione);
     if (!esito) {
         Stampa(stderr, esito.messaggio);
         return 1;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,28 +39,39 @@ QList<QVariantList> Tabelle(const QString &cartella)
     return righe;
 }
 
-TEST(EsportaXMLEsempio, TheCalculatedSampleExportsAndKeepsItsTables)
+// The sample house opened in a folder of the test's own and calculated as the certificate
+// command does; the installation's conformity number set.
+class EsportaXMLEsempio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AvviaApplicazioneDiTest<QApplication>("certificates_documents_ui_tests");
+        const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
+        if (!QFileInfo::exists(esempio))
+            GTEST_SKIP() << "no sample project";
+        documento = std::make_unique<DocumentoProva>(esempio, QStringLiteral(QV_SORGENTI_ARCHIVI),
+                                                     QStringLiteral("PraticaEsempioXML"));
+        os::ProgramSettings s = os::programSettings();
+        s.NumeroCertificatoSoftware = QStringLiteral("123");
+        os::setProgramSettings(s);
+        const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(*documento->pratica);
+        ASSERT_TRUE(calcolo) << calcolo.messaggio.toStdString();
+    }
+    std::unique_ptr<DocumentoProva> documento;
+};
+
+TEST_F(EsportaXMLEsempio, TheCalculatedSampleExportsAndKeepsItsTables)
 {
-    AvviaApplicazioneDiTest<QApplication>("certificates_documents_ui_tests");
-    const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
-    if (!QFileInfo::exists(esempio))
-        GTEST_SKIP() << "no sample project";
-    DocumentoProva documento(esempio, QStringLiteral(QV_SORGENTI_ARCHIVI), QStringLiteral("PraticaEsempioXML"));
-    Pratica &pratica = *documento.pratica;
-    os::ProgramSettings s = os::programSettings();
-    s.NumeroCertificatoSoftware = QStringLiteral("123");
-    os::setProgramSettings(s);
-    const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
-    ASSERT_TRUE(calcolo) << calcolo.messaggio.toStdString();
+    Pratica &pratica = *documento->pratica;
 
     UsaScrittoriXMLAPE();
-    const QString file = documento.dir.filePath(QStringLiteral("Esempio.XML"));
+    const QString file = documento->dir.filePath(QStringLiteral("Esempio.XML"));
     TStampaAttestato2015Form::ImpostaSceltaFileXML([&](const QString &, const QString &) { return file; });
     struct Fine {
         ~Fine()
         {
             TStampaAttestato2015Form::ImpostaSceltaFileXML({});
-            for (const FormatoXMLAPE f : {FormatoXMLAPE::Versione3, FormatoXMLAPE::Versione5})
+            for (const FormatoXMLAPE f : {FormatoXMLAPE::Versione3, FormatoXMLAPE::Versione4, FormatoXMLAPE::Versione5})
                 RegistraScrittoreXMLAPE(f, {});
         }
     } fine;
@@ -86,6 +98,53 @@ TEST(EsportaXMLEsempio, TheCalculatedSampleExportsAndKeepsItsTables)
     const xml::Element classificazione = d.findFirst(QStringLiteral("prestazioneEnergeticaGlobale")).child(QStringLiteral("classificazione"));
     EXPECT_EQ(classificazione.child(QStringLiteral("classeEnergetica")).text(), classe);
     EXPECT_FALSE(classe.isEmpty());
+    EXPECT_TRUE(convalida::BenFormato(file).valido);
+}
+
+// In LIGURIA the window writes the complete file of format 4: the certificate with the
+// calculation data, no namespace, the version of the building's region.
+TEST_F(EsportaXMLEsempio, InLiguriaTheCompleteFileOfFormatFour)
+{
+    Pratica &pratica = *documento->pratica;
+    db::Table &dati = pratica.DBISAMTableDATI;
+    dati.first();
+    dati.edit();
+    dati.field(QStringLiteral("REGIONE")).setString(QStringLiteral("LIGURIA"));
+    dati.post();
+
+    UsaScrittoriXMLAPE();
+    const QString file = documento->dir.filePath(QStringLiteral("Esempio.XML"));
+    TStampaAttestato2015Form::ImpostaSceltaFileXML([&](const QString &, const QString &) { return file; });
+    // the record's check is another test's: here it lets every record through
+    RegistraVerificaDatiMancanti([](ContestoCertificato &, bool) { return true; });
+    struct Fine {
+        ~Fine()
+        {
+            TStampaAttestato2015Form::ImpostaSceltaFileXML({});
+            RegistraVerificaDatiMancanti({});
+            for (const FormatoXMLAPE f : {FormatoXMLAPE::Versione3, FormatoXMLAPE::Versione4, FormatoXMLAPE::Versione5})
+                RegistraScrittoreXMLAPE(f, {});
+        }
+    } fine;
+
+    TStampaAttestato2015Form f(pratica, kStampaAPE, false, -1, QString());
+    f.show();
+    CompletaAttestatoEsempio(f.contesto.DBISAMTableQUALIFICAZIONE);
+    const bool liguria = f.contesto.Campo(QStringLiteral("EDIFICIO_REGIONE")).asString() == QLatin1String("LIGURIA");
+    RecordedMessages messaggi;
+    f.btnEsporta->click();
+    ASSERT_FALSE(messaggi.texts().isEmpty());
+    EXPECT_TRUE(messaggi.texts().front().startsWith(QStringLiteral("Operazione completata, file XML generato")))
+        << messaggi.texts().join(u'\n').toStdString();
+    f.close();
+
+    const xml::Document d = xml::Document::load(file);
+    EXPECT_EQ(d.root().name(), QStringLiteral("documento"));
+    EXPECT_TRUE(d.root().attribute(QStringLiteral("xmlns")).isEmpty());
+    const xml::Element info = d.root().child(QStringLiteral("datiCalcolo")).child(QStringLiteral("info"));
+    EXPECT_EQ(info.child(QStringLiteral("versione")).text(), liguria ? QStringLiteral("4-RL.00") : QStringLiteral("4.00"));
+    EXPECT_FALSE(d.findFirst(QStringLiteral("zoneLithing")).isNull());
+    EXPECT_FALSE(d.findFirst(QStringLiteral("zonaH")).isNull());
     EXPECT_TRUE(convalida::BenFormato(file).valido);
 }
 

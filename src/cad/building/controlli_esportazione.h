@@ -1,0 +1,31 @@
+#pragma once
+// What the export window checks before it moves on: every room with its floor and ceiling
+// structures, every element with its structure and a height above zero; and the messages it
+// shows. Only the rows of the plan being exported count.
+
+#include "cad/building/righe_planimetria.h"
+
+#include <QString>
+#include <vector>
+
+namespace cad {
+
+inline constexpr const char *kMessaggioSolaiMancanti =
+    "Attenzione, per continuare è necessario che tutti i solai abbiano una struttura associata";
+
+// True when every room of the plan has a ceiling structure, and a floor structure unless it
+// lies on the ground.
+bool SolaiAssegnati(const std::vector<RigaPlanimetria> &righe);
+// The message listing the elements without a structure; empty when there is none.
+QString MessaggioStruttureMancanti(const std::vector<RigaPlanimetria> &righe);
+// The message listing the elements with a structure but no height (for a window: which of its
+// heights); empty when there is none.
+QString MessaggioAltezzeMancanti(const std::vector<RigaPlanimetria> &righe);
+// The reminder shown after an export with a room on the ground.
+QString MessaggioVaniSuTerreno(const QString &titoloProgramma);
+// The warning of a plan without a north symbol.
+QString MessaggioSenzaNord();
+
+inline constexpr const char *kTitoloProgrammaPrincipale = "Quovara Certificazione Energetica";
+
+}  // namespace cad

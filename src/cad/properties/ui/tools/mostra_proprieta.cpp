@@ -1,0 +1,88 @@
+// Shows a property window over a small drawing, for a look at it: the line window, or the one
+// named after --finestra (punto, cerchio, arco, ellisse, testo); with --schermata <file.png> it
+// saves its picture and ends.
+
+#include "cad/properties/ui/finestre_proprieta.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    cad::ContestoDisegno ctx;
+    ctx.ListaTipiLinea = {cad::TipoLineaContinua(), {QStringLiteral("TRATTEGGIATA"), QStringLiteral("__ __ __"), {{2, 1}, {1, 0.5}}}};
+    for (const char *nome : {"0", "MURI", "TESTI"})
+        cad::AggiungiLayer(QString::fromLatin1(nome), 0xFFFFFF, 0, ctx.ListaLayer, 0);
+    ctx.ListaStiliTesto = {{QStringLiteral("STANDARD"), -1, 0, 1}, {QStringLiteral("QUOTE"), -2, 0.25, 0.8}};
+    ctx.Impostazioni.DecimaliCoordinate = 3;
+    ctx.Impostazioni.Angoli = {3.14159265358979323846 / 180, 0, 0};
+
+    auto r = std::make_unique<cad::InfoEntita>();
+    r->Gestore = 0x1A2;
+    r->Layer = 1;
+    r->Colore = 0x0000FF;
+    r->Est1 = 2, r->Nord1 = 1.5, r->Quota1 = 0;
+    r->Est2 = 7, r->Nord2 = 4, r->Quota2 = 3;
+    const QStringList argomenti = app.arguments();
+    const auto valore = [&](const char *nome) {
+        const int i = int(argomenti.indexOf(QLatin1String(nome)));
+        return i >= 0 && i + 1 < argomenti.size() ? argomenti[i + 1] : QString();
+    };
+    const QString quale = valore("--finestra");
+    std::unique_ptr<cad::FinestraProprieta> finestra;
+    QString parola = QStringLiteral("Linea");
+    if (quale == QLatin1String("testo")) {
+        r->Entita = QChar(cad::entita::Testo);
+        r->Layer = 2;
+        r->TipoLinea = 1;
+        r->Est2 = 2, r->Nord2 = 2, r->Quota2 = 0;
+        r->Val1 = 0.5, r->Val2 = 0.8, r->Ang1 = 0.5235987755982988;
+        r->Testo = QStringLiteral("Soggiorno\n\nH = 2.70 m");
+        auto f = std::make_unique<cad::TFinInfoTesto>(ctx);
+        f->Riempi(cad::RiempiTesto(ctx, *r));
+        finestra = std::move(f);
+        parola = QStringLiteral("Testo");
+    } else if (quale == QLatin1String("punto")) {
+        auto f = std::make_unique<cad::TFinInfoPunto>(ctx);
+        f->Riempi(cad::RiempiPunto(ctx, *r));
+        finestra = std::move(f);
+        parola = QStringLiteral("Punto");
+    } else if (quale == QLatin1String("cerchio")) {
+        r->Val1 = 2;
+        auto f = std::make_unique<cad::TFinInfoCerchio>(ctx);
+        f->Riempi(cad::RiempiCerchio(ctx, *r));
+        finestra = std::move(f);
+        parola = QStringLiteral("Cerchio");
+    } else if (quale == QLatin1String("arco")) {
+        r->Val1 = 2, r->Ang1 = 0.5, r->Ang2 = 2;
+        auto f = std::make_unique<cad::TFinInfoArco>(ctx);
+        f->Riempi(cad::RiempiArco(ctx, *r));
+        finestra = std::move(f);
+        parola = QStringLiteral("Arco");
+    } else if (quale == QLatin1String("ellisse")) {
+        r->Entita = QChar(cad::entita::Ellisse);
+        r->Est2 = 4, r->Nord2 = 0, r->Quota2 = 0, r->Val1 = 0.5, r->Ang1 = 0, r->Ang2 = 6.283185307179586;
+        ctx.ListaEntita.push_back(std::move(r));
+        auto f = std::make_unique<cad::TFinInfoEllisse>(ctx);
+        f->IL = 0;
+        f->AggiornaDatiEllisse();
+        finestra = std::move(f);
+        parola = QStringLiteral("Ellisse");
+    } else {
+        auto f = std::make_unique<cad::TFinInfoLinea>(ctx);
+        f->Riempi(cad::RiempiLinea(ctx, *r));
+        finestra = std::move(f);
+    }
+    finestra->ImpostaCammino(parola, 2, 5, QLatin1Char(' '));
+    finestra->show();
+    const QString schermata = valore("--schermata");
+    if (!schermata.isEmpty()) {
+        QTimer::singleShot(300, [&] {
+            finestra->grab().save(schermata);
+            app.quit();
+        });
+    }
+    return app.exec();
+}
