@@ -38,8 +38,9 @@ private:
     Evidenziatore ev_;
 };
 
-// A polyline side from vertex v to vertex w: an arc for a bulge of 1e-7 or more.
-void latoPolilinea(Bersaglio &b, int tipoLinea, int layer, const InfoEntita &v, const InfoEntita &w)
+}  // namespace
+
+void DisegnaLatoPolilinea(Bersaglio &b, int tipoLinea, int layer, const InfoEntita &v, const InfoEntita &w)
 {
     if (std::abs(v.Val1) < b.Ctx.TolleranzaGeometrica) {
         DisegnaSegmento(b, PennaCopia, tipoLinea, layer, 0, w.Est1, w.Nord1, v.Est1, v.Nord1);
@@ -51,6 +52,8 @@ void latoPolilinea(Bersaglio &b, int tipoLinea, int layer, const InfoEntita &v, 
                 a.CentroEst + a.Raggio * std::cos(a.Inizio), a.CentroNord + a.Raggio * std::sin(a.Inizio),
                 a.CentroEst + a.Raggio * std::cos(a.Fine), a.CentroNord + a.Raggio * std::sin(a.Fine));
 }
+
+namespace {
 
 int polilinea(Bersaglio &b, const ListaRecord &l, int testa)
 {
@@ -68,7 +71,7 @@ int polilinea(Bersaglio &b, const ListaRecord &l, int testa)
         const InfoEntita &primo = *l[testa + 1];
         ImpostaColoreDisegno(b, int(primo.Colore), int(primo.Layer));
         for (int k = testa + 1; k < ultimo; ++k)
-            latoPolilinea(b, int(primo.TipoLinea), int(primo.Layer), *l[k], *l[k + 1]);
+            DisegnaLatoPolilinea(b, int(primo.TipoLinea), int(primo.Layer), *l[k], *l[k + 1]);
     }
     if (h.Selezionato >= 1)
         Evidenza(b)->EvidenziaEntita(testa, true);

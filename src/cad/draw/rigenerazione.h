@@ -19,6 +19,9 @@ void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, dou
 using SimboloElementoTermico = void (*)(Bersaglio &b, const InfoEntita &r);
 void InstallaSimboloElementoTermico(SimboloElementoTermico disegna);
 
+// A polyline side from vertex v to vertex w: an arc for a bulge of 1e-7 or more, else a segment.
+void DisegnaLatoPolilinea(Bersaglio &b, int tipoLinea, int layer, const InfoEntita &v, const InfoEntita &w);
+
 // Draws the entity whose head record is at the index of the list (the drawing's or a block
 // definition's) as the regeneration does, untransformed; answers the index of its last record.
 int DisegnaEntita(Bersaglio &b, const ListaRecord &lista, int indice);

@@ -9,6 +9,7 @@
 #include "cad/shell/legame_taglia.h"
 #include "cad/shell/legame_vani.h"
 #include "cad/shell/finestra_ucs.h"
+#include "cad/shell/finestra_stampa.h"
 
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
@@ -141,6 +142,7 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     OffsetStira = new LegameOffsetStira(*this);
     Ucs = new LegameUcs(*this);
     Proprieta = new LegameProprieta(*this);
+    Stampa = new LegameStampa(*this);
     new LegameElenco(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();

@@ -36,6 +36,7 @@ class LegameElementi;
 class LegameModifica;
 class LegameOffsetStira;
 class LegameProprieta;
+class LegameStampa;
 class LegameTaglia;
 class LegameUcs;
 class LegameVani;
@@ -144,6 +145,7 @@ public:
     LegameOffsetStira *OffsetStira = nullptr;  // offset and stretch
     LegameUcs *Ucs = nullptr;                // the user coordinate system window and its picks
     LegameProprieta *Proprieta = nullptr;    // layers, colours and styles
+    LegameStampa *Stampa = nullptr;          // the drawing print window and its corner pick
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -1,6 +1,7 @@
 #include "cad/shell/zoom_finestra.h"
 
 #include "cad/base/messaggi.h"
+#include "cad/commands/convenzioni_comandi.h"
 #include "cad/draw/rigenerazione.h"
 #include "cad/geometry/punti_digitati.h"
 #include "cad/geometry/ucs.h"
@@ -8,15 +9,8 @@
 
 namespace cad {
 
-namespace {
-
-QString assi(const ContestoDisegno &ctx)
-{
-    return ctx.Impostazioni.AsseNordPrima != 0 ? QStringLiteral("(n,e,q)") : QStringLiteral("(e,n,q)");
-}
-
 // Draws the rubber rectangle, or erases it when it is on screen (the inverting pen either way).
-void rettangolo(ContestoDisegno &ctx, Bersaglio *b, bool disegna)
+void RettangoloAngoli(ContestoDisegno &ctx, Bersaglio *b, bool disegna)
 {
     if (disegna == ctx.Comando.Elastico)
         return;
@@ -30,22 +24,38 @@ void rettangolo(ContestoDisegno &ctx, Bersaglio *b, bool disegna)
         DisegnaSegmento(*b, PennaInverti, tipo_linea::Continua, 0, 0, v[i + 1][0], v[i + 1][1], v[i][0], v[i][1]);
 }
 
-double quotaPredefinita(const ContestoDisegno &ctx)
-{
-    return ctx.Impostazioni.QuotaDefault + (ctx.Impostazioni.Ucs.Attivo ? ctx.Impostazioni.Ucs.zOrigine : 0);
-}
-
-void eco(ContestoDisegno &ctx, const Punto3D &p)
+void EcoPunto(ContestoDisegno &ctx, const Punto3D &p)
 {
     const ImpostazioniCAD &i = ctx.Impostazioni;
     ScriviCoordinateMessaggio(ctx, TrasformaEstUcs(i.Ucs, i.Angoli, 0, p.Est, p.Nord),
                               TrasformaNordUcs(i.Ucs, i.Angoli, 0, p.Est, p.Nord), TrasformaQuotaUcs(i.Ucs, 0, p.Quota));
 }
 
+std::optional<Punto3D> PuntoDigitato(ContestoDisegno &ctx, const QString &testo)
+{
+    const ImpostazioniCAD &i = ctx.Impostazioni;
+    const auto e = LeggiEstDigitato(i, testo.trimmed()), n = LeggiNordDigitato(i, testo.trimmed());
+    const auto q = LeggiQuotaDigitata(i, testo.trimmed());
+    if (!e || !n || !q) {
+        ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QString::fromLatin1(kPuntoNonValido)));
+        return std::nullopt;
+    }
+    ScriviCoordinateMessaggio(ctx, *e, *n, *q);
+    return Punto3D{TrasformaEstUcs(i.Ucs, i.Angoli, 1, *e, *n), TrasformaNordUcs(i.Ucs, i.Angoli, 1, *e, *n),
+                   TrasformaQuotaUcs(i.Ucs, 1, *q)};
+}
+
+namespace {
+
+double quotaPredefinita(const ContestoDisegno &ctx)
+{
+    return ctx.Impostazioni.QuotaDefault + (ctx.Impostazioni.Ucs.Attivo ? ctx.Impostazioni.Ucs.zOrigine : 0);
+}
+
 int annulla(ContestoDisegno &ctx, Bersaglio *b)
 {
     ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("- Annullato -")));
-    rettangolo(ctx, b, false);
+    RettangoloAngoli(ctx, b, false);
     ctx.Comando.Codice = 0;
     ctx.Comando.Passo = 0;
     return RiprendiComandoSospeso(ctx);
@@ -57,7 +67,7 @@ int primoPunto(ContestoDisegno &ctx)
     ctx.Comando.Passo = 1;
     ctx.Comando.Elastico = false;
     ctx.Messaggi.AccodaMessaggio(QStringLiteral("- ") + AssegnaTesto(QStringLiteral("Inserire il secondo punto"))
-                                 + QLatin1Char(' ') + assi(ctx));
+                                 + QLatin1Char(' ') + AssiCoordinate(ctx));
     return 0;
 }
 
@@ -84,7 +94,7 @@ int AvviaZoomFinestra(ContestoDisegno &ctx, Bersaglio *b)
         cursore = SospendiComando(ctx);
     ctx.Vista.MemorizzaVista();
     ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("ZOOM FINESTRA: Inserire il primo punto")) + QLatin1Char(' ')
-                                 + assi(ctx));
+                                 + AssiCoordinate(ctx));
     if (b)
         ImpostaColoreDisegno(*b, kColoreBianco, ctx.LayerCorrente);
     ctx.Comando.Codice = kCodiceZoomFinestra;
@@ -100,12 +110,12 @@ int GestisciPuntoZoomFinestra(ContestoDisegno &ctx, Bersaglio *b, int x, int y, 
     if (pulsante != 0)
         return 0;
     const Punto3D p{ctx.Vista.SchermoXAEst(x), ctx.Vista.SchermoYANord(y), quotaPredefinita(ctx)};
-    eco(ctx, p);
+    EcoPunto(ctx, p);
     if (ctx.Comando.Passo == 0) {
         ctx.Comando.PrimoPunto = p;
         return primoPunto(ctx);
     }
-    rettangolo(ctx, b, false);
+    RettangoloAngoli(ctx, b, false);
     ctx.Comando.PuntoCursore = p;
     return secondoPunto(ctx, b);
 }
@@ -116,21 +126,15 @@ int GestisciDigitazioneZoomFinestra(ContestoDisegno &ctx, Bersaglio *b, int tast
         return annulla(ctx, b);
     if (tasto != 13)
         return 0;
-    const ImpostazioniCAD &i = ctx.Impostazioni;
-    const auto e = LeggiEstDigitato(i, testo.trimmed()), n = LeggiNordDigitato(i, testo.trimmed());
-    const auto q = LeggiQuotaDigitata(i, testo.trimmed());
-    if (!e || !n || !q) {
-        ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QString::fromLatin1(kPuntoNonValido)));
+    const std::optional<Punto3D> letto = PuntoDigitato(ctx, testo);
+    if (!letto)
         return 0;
-    }
-    ScriviCoordinateMessaggio(ctx, *e, *n, *q);
-    const Punto3D p{TrasformaEstUcs(i.Ucs, i.Angoli, 1, *e, *n), TrasformaNordUcs(i.Ucs, i.Angoli, 1, *e, *n),
-                    TrasformaQuotaUcs(i.Ucs, 1, *q)};
+    const Punto3D p = *letto;
     if (ctx.Comando.Passo == 0) {
         ctx.Comando.PrimoPunto = p;
         return primoPunto(ctx);
     }
-    rettangolo(ctx, b, false);
+    RettangoloAngoli(ctx, b, false);
     ctx.Comando.PuntoCursore = p;
     return secondoPunto(ctx, b);
 }
@@ -139,9 +143,9 @@ void ElasticoZoomFinestra(ContestoDisegno &ctx, Bersaglio *b, int x, int y)
 {
     if (ctx.Comando.Passo != 1)
         return;
-    rettangolo(ctx, b, false);
+    RettangoloAngoli(ctx, b, false);
     ctx.Comando.PuntoCursore = {ctx.Vista.SchermoXAEst(x), ctx.Vista.SchermoYANord(y), ctx.Comando.PuntoCursore.Quota};
-    rettangolo(ctx, b, true);
+    RettangoloAngoli(ctx, b, true);
 }
 
 }  // namespace cad

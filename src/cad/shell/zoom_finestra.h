@@ -6,9 +6,20 @@
 
 #include "cad/draw/primitive.h"
 
+#include <optional>
+
 namespace cad {
 
 inline constexpr int kCodiceZoomFinestra = 101;
+
+// Draws the rectangle from the first point to the cursor point, or erases it when it is on
+// screen (the inverting pen either way).
+void RettangoloAngoli(ContestoDisegno &ctx, Bersaglio *b, bool disegna);
+// The point on the message line in the user coordinate system.
+void EcoPunto(ContestoDisegno &ctx, const Punto3D &p);
+// A point typed on the command line, echoed, in world coordinates; nothing, with "Punto non
+// valido - Reinserirlo" on the message line, when it is not a point.
+std::optional<Punto3D> PuntoDigitato(ContestoDisegno &ctx, const QString &testo);
 
 int AvviaZoomFinestra(ContestoDisegno &ctx, Bersaglio *b);
 // Button 0 left, 1 right.

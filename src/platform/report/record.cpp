@@ -28,6 +28,7 @@ QString PageRecord::text() const
 std::vector<TextItem> PageRecord::texts() const { return itemsOf<TextItem>(items); }
 std::vector<LineItem> PageRecord::lines() const { return itemsOf<LineItem>(items); }
 std::vector<RectItem> PageRecord::rects() const { return itemsOf<RectItem>(items); }
+std::vector<PathItem> PageRecord::paths() const { return itemsOf<PathItem>(items); }
 
 const TextItem *PageRecord::findText(const QString &text) const
 {

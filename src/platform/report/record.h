@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -33,6 +34,8 @@ struct TextItem {
     double y = 0;      // baseline
     double width = 0;  // drawn width; a justified line spans its whole box
     bool justified = false;  // its words spread over `width`
+    double angle = 0;        // degrees counter-clockwise about (x, y)
+    double stretch = 100;    // per cent of the face's own width
 };
 
 struct LineItem {
@@ -52,7 +55,15 @@ struct ImageItem {
     QImage image;
 };
 
-using Item = std::variant<TextItem, LineItem, RectItem, ImageItem>;
+// Curves and filled outlines: arcs, ellipses, polygons (filled by the even-odd rule).
+struct PathItem {
+    QPainterPath path;
+    Pen pen;
+    Brush brush;
+    bool filled = false;
+};
+
+using Item = std::variant<TextItem, LineItem, RectItem, ImageItem, PathItem>;
 
 struct PageRecord {
     int number = 0;           // from 1
@@ -65,6 +76,7 @@ struct PageRecord {
     std::vector<TextItem> texts() const;
     std::vector<LineItem> lines() const;
     std::vector<RectItem> rects() const;
+    std::vector<PathItem> paths() const;
     // The first text drawn that equals `text`; null when none.
     const TextItem *findText(const QString &text) const;
 };

@@ -189,6 +189,12 @@ void Report::printImage(const QRectF &box, const QImage &image)
         add(ImageItem{box.normalized(), image});
 }
 
+void Report::drawPath(const QPainterPath &path, bool fill)
+{
+    if (!pages_.empty() && !path.isEmpty())
+        add(PathItem{path, pen_, brush_, fill});
+}
+
 // --- fonts ---
 
 void Report::setFont(const QString &name, double size)
@@ -232,6 +238,20 @@ void Report::addText(const QString &text, double anchor, Justify justify, double
 }
 
 void Report::printLeft(const QString &text, double x, double y) { addText(text, x, Justify::Left, y); }
+
+void Report::printTurned(const QString &text, double x, double y, double angle, double stretch)
+{
+    TextItem t;
+    t.text = drawnText(text, font_);
+    t.font = font_;
+    t.width = toMm(metrics(font_).horizontalAdvance(t.text)) * stretch / 100;
+    t.x = x;
+    t.y = y;
+    t.angle = angle;
+    t.stretch = stretch;
+    if (!pages_.empty() && !t.text.isEmpty())
+        add(std::move(t));
+}
 void Report::printCenter(const QString &text, double x, double y) { addText(text, x, Justify::Center, y); }
 void Report::printRight(const QString &text, double x, double y) { addText(text, x, Justify::Right, y); }
 

@@ -10,6 +10,7 @@
 #include "platform/report/record.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -104,6 +105,8 @@ public:
     QRectF pageFrame(double outside, double band);
     // The picture stretched into the box.
     void printImage(const QRectF &box, const QImage &image);
+    // An outline with the current pen, filled with the current brush when asked.
+    void drawPath(const QPainterPath &path, bool fill);
 
     // --- fonts ---
     Font &font() { return font_; }
@@ -125,6 +128,9 @@ public:
     void printLeft(const QString &text, double x, double y);
     void printCenter(const QString &text, double x, double y);
     void printRight(const QString &text, double x, double y);
+    // Prints the text with its baseline start at (x, y), turned counter-clockwise by the angle in
+    // degrees and stretched to the per cent of its face's width.
+    void printTurned(const QString &text, double x, double y, double angle, double stretch);
     // Prints the text on the current line with its words spread from x1 to x2.
     void printJustified(const QString &text, double x1, double x2);
     // Fits the text into x1..x2 with 2 mm to spare: shortened character by character until

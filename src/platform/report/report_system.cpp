@@ -25,6 +25,15 @@ void drawText(QPainter &p, const TextItem &t)
 {
     p.setFont(qtFont(t.font));
     p.setPen(t.font.color);
+    if (t.angle != 0 || t.stretch != 100) {
+        p.save();
+        p.translate(px(QPointF(t.x, t.y)));
+        p.rotate(-t.angle);
+        p.scale(t.stretch / 100, 1);
+        p.drawText(QPointF(0, 0), t.text);
+        p.restore();
+        return;
+    }
     if (!t.justified) {
         p.drawText(px(QPointF(t.x, t.y)), t.text);
         return;
@@ -57,10 +66,28 @@ void drawItem(QPainter &p, const Item &item)
         p.setBrush(Qt::NoBrush);
     } else if (const auto *i = std::get_if<ImageItem>(&item)) {
         p.drawImage(px(i->rect), i->image);
+    } else if (const auto *a = std::get_if<PathItem>(&item)) {
+        p.setPen(a->pen.style == Qt::NoPen ? QPen(Qt::NoPen) : qtPen(a->pen));
+        p.setBrush(a->filled ? QBrush(a->brush.color, a->brush.style) : QBrush(Qt::NoBrush));
+        p.save();
+        p.scale(kPixelsPerMm, kPixelsPerMm);
+        QPen pen = p.pen();
+        if (pen.style() != Qt::NoPen)
+            pen.setWidthF(pen.widthF() / kPixelsPerMm);
+        p.setPen(pen);
+        p.drawPath(a->path);
+        p.restore();
+        p.setBrush(Qt::NoBrush);
     }
 }
 
 } // namespace
+
+void drawPage(QPainter &painter, const PageRecord &page)
+{
+    for (const Item &item : page.items)
+        drawItem(painter, item);
+}
 
 void ReportSystem::execute(const QString &file)
 {
@@ -105,8 +132,7 @@ void writePdf(const std::vector<PageRecord> &pages, const QString &file, const Q
             writer.setPageLayout(layout(pages[i]));
             writer.newPage();
         }
-        for (const Item &item : pages[i].items)
-            drawItem(painter, item);
+        drawPage(painter, pages[i]);
     }
     if (!painter.end() || !QFileInfo(file).isFile())
         throw Error(failure);

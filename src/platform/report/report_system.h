@@ -7,6 +7,7 @@
 #include "platform/report/report.h"
 
 #include <QPageSize>
+#include <QPainter>
 #include <QString>
 
 #include <functional>
@@ -47,6 +48,9 @@ public:
 private:
     std::vector<PageRecord> pages_;
 };
+
+// Draws one recorded page on a painter whose units are the kit's pixels (kDotsPerInch).
+void drawPage(QPainter &painter, const PageRecord &page);
 
 // Writes recorded pages to a PDF file; throws Error when it cannot.
 void writePdf(const std::vector<PageRecord> &pages, const QString &file, const QString &title, const QString &creator);

@@ -1,5 +1,6 @@
 #include "cad/base/ini_file.h"
 #include "cad/shell/tabella_comandi.h"
+#include "cad/shell/finestra_stampa.h"
 #include "prova_finestra.h"
 
 #include <QAction>
@@ -91,8 +92,11 @@ TEST(TabellaComandi, RunnerMarksTheDrawingAndShowsTheRepeatItem)
         EXPECT_EQ(w.Contesto().DisegnoModificato, c.modifica) << c.codice;
         EXPECT_EQ(w.UltimoComando, c.codice);
     }
-    // A command of a later release says so on the message line.
-    EXPECT_EQ(f.messaggi().back(), QStringLiteral("Stampa disegno: comando non ancora disponibile"));
+    // A command of a later release says so on the message line; the print opens its window.
+    EXPECT_TRUE(f.messaggi().contains(QStringLiteral("Finestra imposta Osnap: comando non ancora disponibile")));
+    ASSERT_NE(w.Stampa->FinStampa, nullptr);
+    EXPECT_TRUE(w.Stampa->FinStampa->isVisible());
+    w.Stampa->FinStampa->reject();
     w.EseguiComando(105);
     EXPECT_TRUE(w.Ripeticomando1->isVisible());
     EXPECT_EQ(w.Ripeticomando1->text(), QStringLiteral("Ripeti Zoom tutto"));
