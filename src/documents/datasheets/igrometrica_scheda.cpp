@@ -2,6 +2,8 @@
 
 #include "documents/datasheets/igrometrica_scheda.h"
 
+#include "documents/datasheets/copia_in_memoria.h"
+
 #include "archives/envelope/condense_annuali.h"
 #include "archives/envelope/verifica_condensa.h"
 #include "common/months.h"
@@ -23,28 +25,9 @@ public:
     {
         static QAtomicInt contatore;
         nome_ = QStringLiteral("QVNIGRO_%1_%2").arg(sorgente.tableName()).arg(contatore.fetchAndAddRelaxed(1));
-        auto memoria = db::Database::memory();
-        std::vector<db::FieldDef> campi = sorgente.fieldDefs();
-        for (db::FieldDef &c : campi)
-            if (c.type == db::FieldType::AutoInc)
-                c.type = db::FieldType::Integer;
-        memoria->createTable(nome_, campi, sorgente.database()->indexDefs(sorgente.tableName()));
-        tabella_.emplace(memoria, nome_);
+        CopiaRigheInMemoria(sorgente, nome_, soloRigaCorrente);
+        tabella_.emplace(db::Database::memory(), nome_);
         tabella_->open();
-        const auto copia = [&] {
-            tabella_->append();
-            for (int i = 0; i < sorgente.fieldCount(); ++i)
-                tabella_->field(i).setValue(sorgente.field(i).value());
-            tabella_->post();
-        };
-        if (soloRigaCorrente) {
-            copia();
-        } else {
-            const db::Bookmark qui = sorgente.bookmark();
-            for (sorgente.first(); !sorgente.eof(); sorgente.next())
-                copia();
-            sorgente.gotoBookmark(qui);
-        }
         tabella_->first();
     }
     ~CopiaInMemoria()

@@ -1,5 +1,7 @@
 #include "documents/datasheets/infisso_in_memoria.h"
 
+#include "documents/datasheets/copia_in_memoria.h"
+
 #include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/elemento_infisso.h"
 #include "platform/db/database.h"
@@ -10,24 +12,6 @@
 #include <utility>
 
 namespace {
-
-// A one-row copy in MEMORY of the row on which `sorgente` stands.
-void CopiaRigaInMemoria(db::Table &sorgente, const QString &nome)
-{
-    auto memoria = db::Database::memory();
-    memoria->dropTableIfExists(nome);
-    std::vector<db::FieldDef> campi = sorgente.fieldDefs();
-    for (db::FieldDef &c : campi)
-        if (c.type == db::FieldType::AutoInc)
-            c.type = db::FieldType::Integer;  // the copy keeps the row's own key
-    memoria->createTable(nome, campi, sorgente.database()->indexDefs(sorgente.tableName()));
-    db::Table copia(memoria, nome);
-    copia.open();
-    copia.append();
-    for (int i = 0; i < sorgente.fieldCount(); ++i)
-        copia.field(i).setValue(sorgente.field(i).value());
-    copia.post();
-}
 
 QString NomeTabellaMemoria(const char *tabella)
 {
@@ -53,8 +37,8 @@ void InfissoInMemoria::Ricalcola(Pratica &p, db::Table &infisso, db::Table &elem
     const QString nomeInfisso = NomeTabellaMemoria("INFISSI"), nomeElemento = NomeTabellaMemoria("ELEMENTI");
     tabelle_.push_back(nomeInfisso);
     tabelle_.push_back(nomeElemento);
-    CopiaRigaInMemoria(infisso, nomeInfisso);
-    CopiaRigaInMemoria(elemento, nomeElemento);
+    CopiaRigheInMemoria(infisso, nomeInfisso, true);
+    CopiaRigheInMemoria(elemento, nomeElemento, true);
     for (const auto &[tabella, nome] : {std::pair{&infisso, nomeInfisso}, std::pair{&elemento, nomeElemento}}) {
         tabella->close();
         tabella->setIndexName(QString());
