@@ -245,12 +245,8 @@ void ComandiModifica::arrotonda(Bersaglio *b)
 
 void ComandiModifica::rettangoloArrotonda(Bersaglio *b)
 {
-    if (!b)
-        return;
-    const StatoVista &v = ctx_.Vista;
-    const DatiComando &c = ctx_.Comando;
-    DisegnaRettangoloSelezione(*b, int(v.EstASchermoX(c.PrimoPunto.Est)), int(v.NordASchermoY(c.PrimoPunto.Nord)),
-                               int(v.EstASchermoX(c.PuntoCursore.Est)), int(v.NordASchermoY(c.PuntoCursore.Nord)), 2);
+    if (b)
+        ElasticoRettangoloComando(*b);
 }
 
 int ComandiModifica::selezionaArrotonda(const Punto3D &p, bool digitato, Bersaglio *b)

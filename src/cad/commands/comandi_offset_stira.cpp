@@ -73,12 +73,8 @@ void ComandiOffsetStira::elasticoLinea(Bersaglio *b)
 
 void ComandiOffsetStira::rettangolo(Bersaglio *b)
 {
-    if (!b)
-        return;
-    const StatoVista &v = ctx_.Vista;
-    const DatiComando &c = ctx_.Comando;
-    DisegnaRettangoloSelezione(*b, int(v.EstASchermoX(c.PrimoPunto.Est)), int(v.NordASchermoY(c.PrimoPunto.Nord)),
-                               int(v.EstASchermoX(c.PuntoCursore.Est)), int(v.NordASchermoY(c.PuntoCursore.Nord)), 2);
+    if (b)
+        ElasticoRettangoloComando(*b);
 }
 
 int ComandiOffsetStira::Avvia(int codice, Bersaglio *b)

@@ -1,6 +1,7 @@
 #include "cad/commands/convenzioni_comandi.h"
 
 #include "cad/base/testi.h"
+#include "cad/draw/griglia.h"
 #include "cad/geometry/punti_digitati.h"
 #include "cad/geometry/ucs.h"
 
@@ -75,6 +76,14 @@ void ElasticoLineaComando(Bersaglio &b)
     const DatiComando &c = b.Ctx.Comando;
     DisegnaSegmento(b, PennaInverti, tipo_linea::Continua, b.Ctx.LayerCorrente, 0, c.PuntoCursore.Est, c.PuntoCursore.Nord,
                     c.PrimoPunto.Est, c.PrimoPunto.Nord);
+}
+
+void ElasticoRettangoloComando(Bersaglio &b)
+{
+    const StatoVista &v = b.Ctx.Vista;
+    const DatiComando &c = b.Ctx.Comando;
+    DisegnaRettangoloSelezione(b, int(v.EstASchermoX(c.PrimoPunto.Est)), int(v.NordASchermoY(c.PrimoPunto.Nord)),
+                               int(v.EstASchermoX(c.PuntoCursore.Est)), int(v.NordASchermoY(c.PuntoCursore.Nord)), 2);
 }
 
 QString TestoFisso(double v, int decimali) { return TogliSpazi(QString::number(v, 'f', decimali)); }

@@ -38,6 +38,8 @@ void EcoPuntoMondo(ContestoDisegno &ctx, const Punto3D &p);
 int CursoreSnapComando(const ContestoDisegno &ctx);
 // The rubber line of a point step, from the cursor to the first point (inverting, solid, current layer).
 void ElasticoLineaComando(Bersaglio &b);
+// The rubber window of a crossing selection, from the first point to the cursor.
+void ElasticoRettangoloComando(Bersaglio &b);
 // Fixed notation with that many decimals, trimmed.
 QString TestoFisso(double v, int decimali);
 
