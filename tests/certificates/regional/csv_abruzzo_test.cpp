@@ -25,9 +25,7 @@ protected:
     void SetUp() override
     {
         CertificatoTest::SetUp();
-        os::ProgramSettings s = os::programSettings();
-        s.NumeroCertificatoSoftware = QStringLiteral("123");
-        os::setProgramSettings(s);
+        ImpostaNumeroCertificatoSoftware(QStringLiteral("123"));
         db::Table &q = pratica->DBISAMTableQUALIFICAZIONE;
         if (q.isEmpty()) {
             q.append();
