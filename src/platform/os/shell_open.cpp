@@ -36,6 +36,16 @@ OpenResult openWithAssociatedProgram(const QString &file)
     return opened ? OpenResult::Opened : OpenResult::NoAssociation;
 }
 
+bool openUrl(const QUrl &url)
+{
+    // Only pages and mail addresses: a file or program named by outside text is never opened here.
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")
+                           && scheme != QLatin1String("mailto")))
+        return false;
+    return installed() ? installed()(url) : QDesktopServices::openUrl(url);
+}
+
 QString openFailureReason(OpenResult result)
 {
     switch (result) {
