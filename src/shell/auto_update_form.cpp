@@ -102,7 +102,8 @@ void TAutoUpdateForm::FormShow()
 void TAutoUpdateForm::Scrivi(const QString &riga, bool grassetto)
 {
     righe_ << riga;
-    MemoRISULTATO->append(grassetto ? QStringLiteral("<b>%1</b>").arg(riga.toHtmlEscaped()) : riga.toHtmlEscaped());
+    html_ << (grassetto ? QStringLiteral("<b>%1</b>").arg(riga.toHtmlEscaped()) : riga.toHtmlEscaped());
+    MemoRISULTATO->setHtml(html_.join(QStringLiteral("<br>")));
 }
 
 void TAutoUpdateForm::ButtonAVANTIClick()

@@ -59,7 +59,7 @@ private:
 
     QLabel *benvenuto_ = nullptr, *fine_ = nullptr;
     ui::DataSource *sorgenteNovita_ = nullptr;
-    QStringList righe_;
+    QStringList righe_, html_;
     bool mostrata_ = false;
 };
 

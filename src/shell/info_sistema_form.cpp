@@ -12,7 +12,7 @@ TInfoSistemaForm::TInfoSistemaForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("InfoSistemaForm"));
     setWindowTitle(QStringLiteral("Informazioni di sistema"));
-    resize(520, 360);
+    resize(640, 360);
     auto *layout = new QVBoxLayout(this);
     ListViewINFO = new QTreeWidget(this);
     ListViewINFO->setColumnCount(2);

@@ -71,6 +71,11 @@ int main(int argc, char **argv)
         for (const auto &[campo, valore] : valori)
             chiave.field(QLatin1String(campo)).setString(QString::fromUtf8(valore));
         chiave.post();
+        db::Table aggiornamento(db::Database::openFolder(s.SystemPath2015), QStringLiteral("AUTOUPDATE"));
+        aggiornamento.open();
+        aggiornamento.edit();
+        aggiornamento.field(QStringLiteral("FREQUENZA")).setInteger(30);
+        aggiornamento.post();
     }
 
     bool ok = true;
