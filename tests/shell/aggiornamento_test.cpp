@@ -380,9 +380,15 @@ TEST_F(FinestraAggiornamento, AFailedExchangeLeavesTheCheckDue)
     f->ButtonANNULLAClick();
     EXPECT_EQ(f->cResult, QStringLiteral("ANNULLAOP"));
 
-    // A welcome page closed: no answer, the check stays due.
-    TAutoUpdateForm benvenuto(true);
+    // A welcome page closed: no answer, the check stays due. The automatic check says how to
+    // turn it off; the one of the menu does not.
+    TAutoUpdateForm benvenuto(true), menu(false);
     benvenuto.show();
+    menu.show();
+    const auto testo = [](TAutoUpdateForm &f) { return f.PageControl->widget(0)->property("text").toString(); };
+    EXPECT_TRUE(testo(benvenuto).contains(QStringLiteral("Benvenuti nella funzione di auto aggiornamento")));
+    EXPECT_TRUE(testo(benvenuto).contains(QStringLiteral("E' possibile disabilitare questa funzione")));
+    EXPECT_FALSE(testo(menu).contains(QStringLiteral("E' possibile disabilitare questa funzione")));
     benvenuto.ButtonANNULLAClick();
     EXPECT_TRUE(benvenuto.cResult.isEmpty());
 }
