@@ -110,13 +110,13 @@ void TAboutForm::FormShow()
 void TAboutForm::Label7Click(const QLabel *etichetta)
 {
     const QString indirizzo = etichetta->text().mid(8, 100).trimmed();
-    if (!os::openUrl(QUrl(QStringLiteral("mailto:") + indirizzo)))
+    if (!os::openAddress(QUrl(QStringLiteral("mailto:") + indirizzo)))
         MostraMessaggio(QStringLiteral("Impossibile avviare il gestore e-mail"));
 }
 
 void TAboutForm::Label8Click()
 {
-    if (!os::openUrl(QUrl(Label8->text())))
+    if (!os::openAddress(QUrl(Label8->text())))
         MostraMessaggio(QStringLiteral("Impossibile avviare il browser"));
 }
 

@@ -23,6 +23,14 @@ const QString kAnnulla = QStringLiteral("Annulla");
 const QString kNovita = QStringLiteral("Novità");
 const QString kIndietro = QStringLiteral("<< Indietro");
 const QString kTabellaNovita = QStringLiteral("FACTSHEET");
+
+// The download address comes from outside: only a web page is asked or opened, never a file
+// or a program of this machine.
+bool PaginaWeb(const QUrl &indirizzo)
+{
+    const QString schema = indirizzo.scheme().toLower();
+    return indirizzo.isValid() && (schema == QLatin1String("https") || schema == QLatin1String("http"));
+}
 } // namespace
 
 TAutoUpdateForm::TAutoUpdateForm(bool automatico, QWidget *parent)
@@ -163,7 +171,7 @@ void TAutoUpdateForm::EseguiVerifica()
         break;
     case EsitoAggiornamento::Gratuito: {
         Scrivi(QStringLiteral("E' disponibile un aggiornamento gratuito alla versione ") + cVersioneSito);
-        const os::HttpAnswer intestazioni = os::httpRequest(QUrl(cLink), true);
+        const os::HttpAnswer intestazioni = PaginaWeb(QUrl(cLink)) ? os::httpRequest(QUrl(cLink), true) : os::HttpAnswer{};
         if (intestazioni.contentLength >= 0)
             Scrivi(QStringLiteral("Dimensione del file: ") + QLocale(QLocale::Italian).toString(intestazioni.contentLength / 1024)
                    + QStringLiteral(" Kb."));
@@ -226,7 +234,7 @@ void TAutoUpdateForm::RiempiNovita()
 
 void TAutoUpdateForm::ApriPaginaDownload()
 {
-    if (!os::openUrl(QUrl(cLink))) {
+    if (!PaginaWeb(QUrl(cLink)) || !os::openAddress(QUrl(cLink))) {
         MostraMessaggioErrore(QStringLiteral("Impossibile aprire nel browser la pagina di download:\r\n") + cLink);
         return;
     }

@@ -5,7 +5,7 @@
 #include "upgrades/versioni.h"
 
 #include <QGuiApplication>
-#include <QScreen>
+#include <QSysInfo>
 #include <QStringList>
 #include <sqlite3.h>
 
@@ -33,14 +33,16 @@ DatiSistema LeggiDatiSistema()
 {
     DatiSistema d;
     d.distribuzione = os::linuxDistribution();
-    d.kernel = os::linuxKernel();
-    d.identificativo = os::linuxMachineId();
-    d.processore = os::linuxCpuName();
-    d.memoriaTotale = os::linuxTotalMemory();
-    d.memoriaDisponibile = os::linuxAvailableMemory();
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        if (QScreen *s = QGuiApplication::primaryScreen())
-            d.schermo = s->size();
+    d.kernel = os::kernelVersion();
+    d.identificativo = QString::fromLatin1(QSysInfo::machineUniqueId());
+    d.processore = os::cpuInfo().model;
+    const os::MemoryInfo memoria = os::memoryInfo();
+    if (memoria.total >= 0)
+        d.memoriaTotale = quint64(memoria.total);
+    if (memoria.available >= 0)
+        d.memoriaDisponibile = quint64(memoria.available);
+    if (const std::vector<os::ScreenInfo> schermi = os::screenInfo(); !schermi.empty())
+        d.schermo = QSize(schermi.front().width, schermi.front().height);
     d.versioneQt = QString::fromLatin1(qVersion());
     d.versioneSQLite = QString::fromLatin1(sqlite3_libversion());
     // The desktop and the window system the program runs on ("KDE (xcb)").

@@ -260,8 +260,8 @@ void TMainForm::CreaComandi()
     collega("btnInfoSistema", [this] { ApriInfoSistema(this); });
     collega("btnRicercaAggiornamentiInternet", [this] { ApriAutoUpdate(false, this); });
     collega("btnAbout", [this] { ApriInformazioniProdotto(this); });
-    collega("btnAssistenza", [] { os::openUrl(IndirizzoEmailAssistenza(LeggiInfoSistema())); });
-    collega("btnConsultaFAQ", [] { os::openUrl(QUrl(QLatin1String(produttore::PaginaFilmati))); });
+    collega("btnAssistenza", [] { os::openAddress(IndirizzoEmailAssistenza(LeggiInfoSistema())); });
+    collega("btnConsultaFAQ", [] { os::openAddress(QUrl(QLatin1String(produttore::PaginaFilmati))); });
     collega("btnAssistenzaRemota", [] {
         const QString strumento = os::programSettings().BinPath + QStringLiteral("/AssistenzaRemota");
         if (!QFileInfo(strumento).isExecutable())

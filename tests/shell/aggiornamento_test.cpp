@@ -393,6 +393,18 @@ TEST_F(FinestraAggiornamento, AFailedExchangeLeavesTheCheckDue)
     EXPECT_TRUE(benvenuto.cResult.isEmpty());
 }
 
+TEST_F(FinestraAggiornamento, AnAddressThatIsNoWebPageIsNeverOpened)
+{
+    const auto f = Verifica(Risposta({QStringLiteral("ANNO:2017"), QStringLiteral("VERSIONE:8.02a"),
+                                      QStringLiteral("file:///bin/sh"), QStringLiteral("-")})
+                                .toUtf8());
+    ASSERT_EQ(f->esito, EsitoAggiornamento::Gratuito);
+    f->ButtonAVANTIClick();
+    EXPECT_TRUE(aperti.isEmpty());
+    EXPECT_EQ(messaggi.texts(RecordedMessage::Kind::Error).size(), 1);
+    EXPECT_EQ(f->PageControl->currentIndex(), 1);
+}
+
 TEST_F(FinestraAggiornamento, AnAnswerWithoutAnAddressEndsNothing)
 {
     const auto f = Verifica(Risposta({QStringLiteral("ANNO:2017"), QStringLiteral("VERSIONE:9.00")}).toUtf8());

@@ -36,14 +36,11 @@ OpenResult openWithAssociatedProgram(const QString &file)
     return opened ? OpenResult::Opened : OpenResult::NoAssociation;
 }
 
-bool openUrl(const QUrl &url)
+bool openAddress(const QUrl &address)
 {
-    // Only pages and mail addresses: a file or program named by outside text is never opened here.
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")
-                           && scheme != QLatin1String("mailto")))
+    if (!address.isValid() || address.isEmpty())
         return false;
-    return installed() ? installed()(url) : QDesktopServices::openUrl(url);
+    return installed() ? installed()(address) : QDesktopServices::openUrl(address);
 }
 
 QString openFailureReason(OpenResult result)

@@ -29,9 +29,9 @@ enum class OpenResult : int {
 // anything; otherwise the file goes to the opener, and NoAssociation when it refuses.
 OpenResult openWithAssociatedProgram(const QString &file);
 
-// Opens a web page or a "mailto:" address with the desktop's browser or mail client through
-// the same opener; false when the address is not one of those (or the opener refuses).
-bool openUrl(const QUrl &url);
+// Opens an address (a web page, a "mailto:" message) with the desktop's program for its
+// scheme, through the same opener as files; false when nothing took it.
+bool openAddress(const QUrl &address);
 
 // The Italian reason of a failure ("File non trovato", ...); empty for Opened.
 QString openFailureReason(OpenResult result);

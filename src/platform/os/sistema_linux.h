@@ -1,33 +1,67 @@
 #pragma once
-// What the Linux system says about itself: distribution, kernel, processor, memory and the
-// machine's identifier, read from the files of /etc and /proc. Each reader of a file's text is
-// separate from the read of the file, so that the parsing runs on any text. A value the
-// system does not give comes back empty (or nullopt).
+// What Linux tells of the machine, for the system reports of the two programs: the distribution,
+// the kernel, the processor, the memory, the disks and the screens. A figure the system does not
+// give stays empty or -1; the reports say so.
 
 #include <QString>
-#include <optional>
+#include <QStringList>
+#include <vector>
 
 namespace os {
 
-// The value of a key of an os-release text (`PRETTY_NAME`, `NAME`, `VERSION_ID`), without its
-// quotes and escapes; empty when missing.
-QString osReleaseValue(const QString &osReleaseText, const QString &key);
-// The distribution's name as it presents itself: PRETTY_NAME, else NAME and VERSION, from
-// /etc/os-release (or /usr/lib/os-release); empty when neither can be read.
+// PRETTY_NAME of /etc/os-release (else NAME and VERSION); empty when unknown.
 QString linuxDistribution();
-// The running kernel's release ("6.1.0-18-amd64"); empty when unknown.
-QString linuxKernel();
+QString kernelVersion();
+QString computerName();
 
-// The first "model name" of a /proc/cpuinfo text (blanks collapsed); empty when missing.
-QString cpuModelName(const QString &cpuinfoText);
-QString linuxCpuName();
+struct CpuInfo {
+    QString architecture;  // as the build knows it: "x86_64", "arm64" ...
+    QString model;         // "model name" of /proc/cpuinfo; empty when absent
+    QString family, modelNumber, stepping;  // empty when absent
+    int logicalProcessors = 0;
+    long pageSize = 0;     // bytes
+};
+CpuInfo cpuInfo();
 
-// A value of a /proc/meminfo text ("MemTotal", "MemAvailable"), in bytes; nullopt when missing.
-std::optional<quint64> meminfoBytes(const QString &meminfoText, const QString &key);
-std::optional<quint64> linuxTotalMemory();
-std::optional<quint64> linuxAvailableMemory();
+// Bytes of /proc/meminfo; -1 for a line that is missing.
+struct MemoryInfo {
+    qint64 total = -1, available = -1, free = -1;
+    qint64 swapTotal = -1, swapFree = -1;
+    qint64 commitLimit = -1, committed = -1;
+};
+MemoryInfo memoryInfo();
+// Parses the text of /proc/meminfo (lines "Name:   value kB").
+MemoryInfo parseMemoryInfo(const QString &text);
 
-// The machine's identifier of /etc/machine-id; empty when unreadable.
-QString linuxMachineId();
+// This process: bytes of its address space and of its resident part; -1 when unknown.
+struct ProcessMemory {
+    qint64 virtualBytes = -1, residentBytes = -1;
+    // The C allocator's figures: held from the system, in use, free, free in small blocks,
+    // releasable at the top; -1 when the allocator gives none.
+    qint64 heapHeld = -1, heapUsed = -1, heapFree = -1, heapFreeSmall = -1, heapReleasable = -1;
+};
+ProcessMemory processMemory();
+
+// Mounted local file systems with a size, in mount order.
+struct DiskInfo {
+    QString mountPoint;
+    QString device;
+    qint64 freeBytes = 0, totalBytes = 0;
+};
+std::vector<DiskInfo> diskInfo();
+
+// Needs a running GUI application; empty without one.
+struct ScreenInfo {
+    int width = 0, height = 0;
+    int dotsPerInch = 0;
+};
+std::vector<ScreenInfo> screenInfo();
+
+struct PointingInfo {
+    bool mouse = false;
+    int buttons = 0;
+    bool touch = false;
+};
+PointingInfo pointingInfo();
 
 } // namespace os
