@@ -159,13 +159,14 @@ struct FinestraCollega {
 TEST(EsterniFinestra, LinkWindowFixedListStoresTheProgramLeftAndLinks)
 {
     FinestraCollega c;
-    prova::scriviFile(c.ini(), "[COMPATIBILITA]\r\nNum=1\r\nC0=Nativo\r\nC1=Vecchio§2§0\r\n[AGGANCIO]\r\nNomeApp11=Visore\r\n");
+    prova::scriviFile(c.ini(), "[COMPATIBILITA]\r\nNum=1\r\nC0=Nativo\r\nC1=Vecchio\xA7" "2\xA7" "0\r\n[AGGANCIO]\r\nNomeApp11=Visore\r\n");
     cad::TFinAggancioCAD w(c.aggancio, c.ini(), c.dir.path() + QLatin1Char('/'));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Collega"));
     EXPECT_EQ(w.Selezionato(), 0);
     EXPECT_EQ(w.Voci[3]->text(), QStringLiteral("AutoCAD 2000"));
     EXPECT_EQ(w.Voci[11]->text(), QStringLiteral("Visore"));
-    EXPECT_EQ(w.ElencoFormati->count(), 2);
+    ASSERT_EQ(w.ElencoFormati->count(), 2);
+    EXPECT_EQ(w.ElencoFormati->itemText(1), QStringLiteral("Vecchio"));
     EXPECT_TRUE(w.UsaPrototipo->isVisibleTo(&w));
     EXPECT_FALSE(w.Parametri->isEnabled());
 

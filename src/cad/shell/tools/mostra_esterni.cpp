@@ -1,5 +1,5 @@
-// Opens the window "Collega" and the character-set viewer on the stroke font of the support files:
-//   cad_shell_mostra_esterni [--schermata <picture.png>]
+// Opens the window "Collega", the character-set viewer on a stroke font and the window "Converti dwg":
+//   cad_shell_mostra_esterni [--fonte <font.FNT>] [--schermata <picture.png>]
 // With --schermata the screen is taken into the picture once the windows are drawn, and the
 // program ends.
 
@@ -7,6 +7,7 @@
 #include "cad/commands/aggancio_cad.h"
 #include "cad/geometry/contesto_disegno.h"
 #include "cad/shell/finestra_aggancio.h"
+#include "cad/shell/finestra_converti_dwg.h"
 #include "cad/shell/finestra_set_caratteri.h"
 #include "cad/shell/messaggi_qt.h"
 
@@ -43,7 +44,7 @@ int main(int argc, char **argv)
         ini.write(QStringLiteral("[COMPATIBILITA]\r\nNum=1\r\nC0=Nativo\r\nC1=AutoCAD R12§2§0§1§0§0§0§1§3§0§1\r\n[AGGANCIO]\r\nTipoApp=3\r\n"
                                  "DirApp3=\"%1/programmi/\r\nExeApp3=cadesterno\"\r\nFormato3=1\r\n")
                       .arg(programma.path())
-                      .toUtf8());
+                      .toLatin1());
     ini.close();
 
     cad::ContestoDisegno ctx;
@@ -61,6 +62,11 @@ int main(int argc, char **argv)
     cad::TFinSetCaratteri caratteri(ctx);
     caratteri.move(10, collega.frameGeometry().bottom() + 20);
     caratteri.show();
+    cad::OpzioniDwg opzioni;
+    opzioni.Convertitore = QStringLiteral("/opt/convertitore/dwg2dxf");
+    cad::TFinConvertiDwg converti(opzioni, cad::UsoConversione::Importazione);
+    converti.move(collega.frameGeometry().right() + 20, 10);
+    converti.show();
     if (schermata.isEmpty())
         return app.exec();
     QTimer::singleShot(1500, &app, [&] {
