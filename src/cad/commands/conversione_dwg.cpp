@@ -177,38 +177,49 @@ QString ConversioneDwg::copiaRisultato(const QString &prodotto, const QString &d
     return destinazione;
 }
 
+ConversioneDwg::Esito ConversioneDwg::converti(UsoConversione uso, const QString &sorgente, QString &prodotto)
+{
+    const QString cartella = cartellaTemporanea();
+    if (cartella.isEmpty()) {
+        MostraErrore(AssegnaTesto(QStringLiteral("Impossibile creare la cartella temporanea dell'utente")));
+        return Esito::Annullata;
+    }
+    const bool importazione = uso == UsoConversione::Importazione;
+    const QString ingresso = cartella + (importazione ? QStringLiteral("Tmp.dwg") : QStringLiteral("Tmp.dxf"));
+    prodotto = cartella + (importazione ? QStringLiteral("Tmp.dxf") : QStringLiteral("Tmp.dwg"));
+    if (!prepara(ingresso) || !prepara(prodotto))
+        return Esito::Annullata;
+
+    IniFile ini(PercorsoIni);
+    OpzioniDwg o = LeggiOpzioniDwg(ini);
+    if (Finestra && !Finestra(o, uso))
+        return Esito::Annullata;
+    ScriviOpzioniDwg(ini, o, uso);
+    ini.save();
+    const QString programma = convertitore(o);
+    if (programma.isEmpty())
+        return Esito::Annullata;
+
+    ui::Hourglass attesa;
+    const QStringList argomenti = importazione ? ArgomentiImportazioneDwg(ingresso, prodotto, o)
+                                               : ArgomentiEsportazioneDwg(ingresso, prodotto, o);
+    const QString domanda = importazione ? AssegnaTesto(QStringLiteral("Interrompere l'importazione del file DWG?"))
+                                         : AssegnaTesto(QStringLiteral("Interrompere l'esportazione del file DXF?"));
+    if (QFile::copy(sorgente, ingresso) && esegui(programma, argomenti, o, domanda) && QFileInfo::exists(prodotto))
+        return Esito::Prodotta;
+    return Esito::Fallita;
+}
+
 bool ConversioneDwg::ConvertiDwgInDxf(const QString &file, QString &dxf)
 {
     const QString dwg = ConEstensione(file, QStringLiteral("dwg"));
     dxf = ConEstensione(file, QStringLiteral("dxf"));
-    const QString cartella = cartellaTemporanea();
-    if (cartella.isEmpty()) {
-        MostraErrore(AssegnaTesto(QStringLiteral("Impossibile creare la cartella temporanea dell'utente")));
+    QString prodotto;
+    const Esito esito = converti(UsoConversione::Importazione, dwg, prodotto);
+    if (esito == Esito::Annullata)
         return false;
-    }
-    const QString tmpDwg = cartella + QStringLiteral("Tmp.dwg");
-    const QString tmpDxf = cartella + QStringLiteral("Tmp.dxf");
-    if (!prepara(tmpDwg) || !prepara(tmpDxf))
-        return false;
-
-    IniFile ini(PercorsoIni);
-    OpzioniDwg o = LeggiOpzioniDwg(ini);
-    if (Finestra && !Finestra(o, UsoConversione::Importazione))
-        return false;
-    ScriviOpzioniDwg(ini, o, UsoConversione::Importazione);
-    ini.save();
-
-    const QString programma = convertitore(o);
-    if (programma.isEmpty())
-        return false;
-    ui::Hourglass attesa;
-    bool prodotto = false;
-    if (QFile::copy(dwg, tmpDwg)
-        && esegui(programma, ArgomentiImportazioneDwg(tmpDwg, tmpDxf, o), o,
-                  AssegnaTesto(QStringLiteral("Interrompere l'importazione del file DWG?"))))
-        prodotto = QFileInfo::exists(tmpDxf);
-    if (prodotto)
-        dxf = copiaRisultato(tmpDxf, dxf);
+    if (esito == Esito::Prodotta)
+        dxf = copiaRisultato(prodotto, dxf);
     if (QFileInfo::exists(dxf))
         return true;
     MostraMessaggioApplicazione(
@@ -223,37 +234,17 @@ bool ConversioneDwg::ConvertiDwgInDxf(const QString &file, QString &dxf)
 bool ConversioneDwg::EsportaDisegnoDwg(const QString &file, const QString &disegno)
 {
     QString dwg = ConEstensione(file, QStringLiteral("dwg"));
-    const QString cartella = cartellaTemporanea();
-    if (cartella.isEmpty()) {
-        MostraErrore(AssegnaTesto(QStringLiteral("Impossibile creare la cartella temporanea dell'utente")));
+    QString prodotto;
+    const Esito esito = converti(UsoConversione::Esportazione, disegno, prodotto);
+    if (esito == Esito::Annullata)
         return false;
-    }
-    const QString tmpDxf = cartella + QStringLiteral("Tmp.dxf");
-    const QString tmpDwg = cartella + QStringLiteral("Tmp.dwg");
-    if (!prepara(tmpDxf) || !prepara(tmpDwg))
-        return false;
-
-    IniFile ini(PercorsoIni);
-    OpzioniDwg o = LeggiOpzioniDwg(ini);
-    if (Finestra && !Finestra(o, UsoConversione::Esportazione))
-        return false;
-    ScriviOpzioniDwg(ini, o, UsoConversione::Esportazione);
-    ini.save();
-
-    const QString programma = convertitore(o);
-    if (programma.isEmpty())
-        return false;
-    ui::Hourglass attesa;
-    bool prodotto = false;
-    if (QFile::copy(disegno, tmpDxf)
-        && esegui(programma, ArgomentiEsportazioneDwg(tmpDxf, tmpDwg, o), o,
-                  AssegnaTesto(QStringLiteral("Interrompere l'esportazione del file DXF?"))))
-        prodotto = QFileInfo::exists(tmpDwg);
-    if (prodotto)
-        dwg = copiaRisultato(tmpDwg, dwg);
-    if (prodotto && QFileInfo::exists(dwg)) {
-        messaggi_.ScriviMessaggio(AssegnaTesto(QStringLiteral("Esportazione del file %1 OK")).arg(QFileInfo(dwg).fileName()));
-        return true;
+    // An older DWG left in place is no export: only a file the converter made counts.
+    if (esito == Esito::Prodotta) {
+        dwg = copiaRisultato(prodotto, dwg);
+        if (QFileInfo::exists(dwg)) {
+            messaggi_.ScriviMessaggio(AssegnaTesto(QStringLiteral("Esportazione del file %1 OK")).arg(QFileInfo(dwg).fileName()));
+            return true;
+        }
     }
     MostraMessaggioApplicazione(
         AssegnaTesto(QStringLiteral("Si è verificato un errore durante l'esportazione del file %1")).arg(QDir::toNativeSeparators(dwg)),

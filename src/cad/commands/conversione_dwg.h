@@ -66,6 +66,10 @@ public:
     bool EsportaDisegnoDwg(const QString &file, const QString &disegno);
 
 private:
+    enum class Esito { Annullata, Fallita, Prodotta };
+    // Both uses: the work files cleared, the options asked for and stored, the converter run on a
+    // copy of `sorgente`. Annullata: stopped before the converter, with its message if any.
+    Esito converti(UsoConversione uso, const QString &sorgente, QString &prodotto);
     QString cartellaTemporanea() const;
     // Deletes the work file; false, after a message, when it stays.
     bool prepara(const QString &file) const;

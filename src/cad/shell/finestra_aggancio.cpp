@@ -224,10 +224,9 @@ CampiApplicazione TFinAggancioCAD::campi() const
     return c;
 }
 
-void TFinAggancioCAD::caricaProgramma(int n)
+void TFinAggancioCAD::mostraProgramma(const CampiApplicazione &c)
 {
-    riempimento_ = true;
-    const CampiApplicazione c = LeggiApplicazioneFissa(ini_, n, bin_);
+    // The stored program in the pickers when it is there, else the program folder alone.
     const QString cartella = CartellaSenzaVirgolette(c.Cartella);
     const QString file = FileSenzaVirgolette(c.File);
     if (!file.isEmpty() && QFileInfo(QDir(cartella).absoluteFilePath(file)).isFile())
@@ -235,6 +234,13 @@ void TFinAggancioCAD::caricaProgramma(int n)
     else
         ImpostaCartella(bin_, QString());
     ElencoFormati->setCurrentIndex(c.Preset < ElencoFormati->count() ? c.Preset : -1);
+}
+
+void TFinAggancioCAD::caricaProgramma(int n)
+{
+    riempimento_ = true;
+    const CampiApplicazione c = LeggiApplicazioneFissa(ini_, n, bin_);
+    mostraProgramma(c);
     const bool autocad = n <= 8;
     const bool nominato = n == 11 || n == 12;
     EtichettaNome->setVisible(nominato);
@@ -333,13 +339,7 @@ void TFinAggancioCAD::caricaUtente()
     riempimento_ = true;
     const QString codice = CodeApp->text().trimmed();
     const CampiApplicazione c = LeggiApplicazioneUtente(ini_, codice);
-    const QString cartella = CartellaSenzaVirgolette(c.Cartella);
-    const QString file = FileSenzaVirgolette(c.File);
-    if (!file.isEmpty() && QFileInfo(QDir(cartella).absoluteFilePath(file)).isFile())
-        ImpostaCartella(cartella, file);
-    else
-        ImpostaCartella(bin_, QString());
-    ElencoFormati->setCurrentIndex(c.Preset < ElencoFormati->count() ? c.Preset : -1);
+    mostraProgramma(c);
     const bool autocad = CodiceAutoCAD(codice);
     EtichettaNome->setVisible(!autocad);
     NomeApplicazione->setVisible(!autocad);

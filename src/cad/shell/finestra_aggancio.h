@@ -74,6 +74,7 @@ protected:
 
 private:
     void FormShow();
+    void mostraProgramma(const CampiApplicazione &campi);
     void caricaProgramma(int n);
     void elencaUtente(bool usaScelta);
     void caricaUtente();

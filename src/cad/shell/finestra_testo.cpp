@@ -58,12 +58,6 @@ std::function<void(const QStringList &)> &TFinestraDiTesto::ApriStampaTesto()
     return stampa;
 }
 
-void TFinestraDiTesto::resizeEvent(QResizeEvent *e)
-{
-    // The buttons keep their row on the right edge: the layout does it.
-    QDialog::resizeEvent(e);
-}
-
 void TFinestraDiTesto::MostraRighe(const QStringList &righe, bool mantieniCursore)
 {
     Testo->setPlainText(righe.join(QLatin1Char('\n')));

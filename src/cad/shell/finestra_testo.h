@@ -19,7 +19,7 @@ public:
     explicit TFinestraDiTesto(QWidget *parent = nullptr);
 
     QPlainTextEdit *Testo;
-    QWidget *Pannello1;
+    QWidget *Pannello1;  // the buttons, in a row on its right edge
     QPushButton *OkButton, *StampaButton, *Salva, *Edita;
     QString CartellaTesti;  // where the save dialog starts (the text output folder)
 
@@ -34,9 +34,6 @@ public:
     // Saves the text to a chosen file, asking before replacing one; the file, empty when not saved.
     QString SalvaClick();
     void EditaClick();
-
-protected:
-    void resizeEvent(QResizeEvent *e) override;
 };
 
 // The window of the whole program while it is shown.

@@ -93,10 +93,18 @@ TEST(EsterniFinestra, DwgExportOfAnUnnamedDrawingSavesItFirst)
     EXPECT_EQ(f.usi, QStringList{QStringLiteral("esporta")});
     EXPECT_EQ(f.messaggi().back(), QStringLiteral("Esportazione del file esportato.dwg OK"));
 
+    // Changes not saved are not in the export: the file as last saved is.
+    const QByteArray salvato = letto(dxf);
+    cad::CreaEntitaLinea(w.Contesto(), 0, -1, -1, 9, 9, 0, 12, 3, 0, 0, 0, QLatin1Char(' '), 0, 1, 0);
+    w.Contesto().DisegnoModificato = true;
+    ASSERT_TRUE(w.Esterni->EsportaDisegnoDwg());
+    EXPECT_EQ(letto(f.percorso(QStringLiteral("esportato.dwg"))), salvato);
+    EXPECT_EQ(f.usi.size(), 2);
+
     // Cancelling the file choice exports nothing.
     f.fileScelto.clear();
     EXPECT_FALSE(w.Esterni->EsportaDisegnoDwg());
-    EXPECT_EQ(f.usi.size(), 1);
+    EXPECT_EQ(f.usi.size(), 2);
 }
 
 TEST(EsterniFinestra, MenuItemsAndTheQuickLinkCaption)
