@@ -2,6 +2,7 @@
 
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
+#include "file_prova.h"
 #include "cad/geometry/costruttori.h"
 #include "platform/os/program_start.h"
 
@@ -14,19 +15,6 @@ namespace {
 
 using cad::ParametriAggancio;
 using cad::Risposta;
-
-QByteArray contenuto(const QString &percorso)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void scriviTesto(const QString &percorso, const QByteArray &testo)
-{
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(testo);
-}
 
 // A drawing of one line, its folders, a program file to start and a launcher that records.
 struct BancoAggancio {
@@ -55,7 +43,7 @@ struct BancoAggancio {
         aggancio.PercorsoIni = p("bin/CAD.INI");
         aggancio.CartellaTemporanea = p("tmp");
         aggancio.AnnullaComando = [this] { ++annullati; };
-        scriviTesto(programma(), "#!/bin/sh\n");
+        ScriviFileProva(programma(), "#!/bin/sh\n");
         QFile::setPermissions(programma(), QFile::permissions(programma()) | QFile::ExeOwner);
         precedente = os::setProgramStarter([this](const QString &prog, const QStringList &arg, const QString &) {
             avvii.push_back({prog, arg});
@@ -74,7 +62,7 @@ struct BancoAggancio {
     }
     QStringList script() const
     {
-        const QByteArray testo = contenuto(p("tmp/AGGANCIO.SCR"));
+        const QByteArray testo = LeggiFileProva(p("tmp/AGGANCIO.SCR"));
         QStringList righe = QString::fromLatin1(testo).split(QStringLiteral("\r\n"));
         if (!righe.isEmpty() && righe.back().isEmpty())
             righe.pop_back();
@@ -161,15 +149,15 @@ TEST(AggancioCAD, ParameterMarkersGiveWholeArguments)
 TEST(AggancioCAD, UnsavedDrawingIsAnonimoWithoutADxfQuestion)
 {
     BancoAggancio b;
-    scriviTesto(b.p("disegni/ANONIMO.DXF"), "vecchio");
-    scriviTesto(b.p("disegni/ANONIMO.DWG"), "dwg");
+    ScriviFileProva(b.p("disegni/ANONIMO.DXF"), "vecchio");
+    ScriviFileProva(b.p("disegni/ANONIMO.DWG"), "dwg");
     b.risposte.accoda(Risposta::No);
     ASSERT_TRUE(b.aggancio.CollegaProgrammaEsterno(b.parametri(1)));
     ASSERT_EQ(b.risposte.mostrati.size(), 1u);
     EXPECT_EQ(b.risposte.mostrati[0].testo, QStringLiteral("Il DWG esiste già! Sovrascriverlo?"));
     // No to the DWG alone: the DXF is written anyway, the DWG stays.
-    EXPECT_TRUE(contenuto(b.p("disegni/ANONIMO.DXF")).contains("ENTITIES"));
-    EXPECT_EQ(contenuto(b.p("disegni/ANONIMO.DWG")), "dwg");
+    EXPECT_TRUE(LeggiFileProva(b.p("disegni/ANONIMO.DXF")).contains("ENTITIES"));
+    EXPECT_EQ(LeggiFileProva(b.p("disegni/ANONIMO.DWG")), "dwg");
     ASSERT_EQ(b.avvii.size(), 1u);
     EXPECT_EQ(b.avvii[0].programma, b.programma());
     EXPECT_EQ(b.avvii[0].argomenti, (QStringList{b.p("disegni/ANONIMO"), b.p("tmp/AGGANCIO.SCR")}));
@@ -189,14 +177,14 @@ TEST(AggancioCAD, OneQuestionForBothFilesYesNoCancel)
     for (const Caso &c : casi) {
         BancoAggancio b;
         b.nome = b.p("lavoro/pianta.dxf");
-        scriviTesto(b.nome, "vecchio");
-        scriviTesto(b.p("lavoro/pianta.dwg"), "dwg");
+        ScriviFileProva(b.nome, "vecchio");
+        ScriviFileProva(b.p("lavoro/pianta.dwg"), "dwg");
         b.risposte.accoda(c.risposta);
         EXPECT_EQ(b.aggancio.CollegaProgrammaEsterno(b.parametri(3)), c.avviato) << int(c.risposta);
         ASSERT_EQ(b.risposte.mostrati.size(), 1u);
         EXPECT_EQ(b.risposte.mostrati[0].testo, QStringLiteral("Il DXF esiste già! Sovrascriverlo?\nIl DWG esiste già! Sovrascriverlo?"));
         EXPECT_EQ(b.avvii.size(), c.avviato ? 1u : 0u);
-        EXPECT_EQ(contenuto(b.nome) != "vecchio", c.dxfRiscritto) << int(c.risposta);
+        EXPECT_EQ(LeggiFileProva(b.nome) != "vecchio", c.dxfRiscritto) << int(c.risposta);
         EXPECT_EQ(QFile::exists(b.p("lavoro/pianta.dwg")), c.dwgRimasto) << int(c.risposta);
     }
 }
@@ -205,12 +193,12 @@ TEST(AggancioCAD, WithoutTheCheckTheDwgIsKept)
 {
     BancoAggancio b;
     b.nome = b.p("lavoro/pianta.dxf");
-    scriviTesto(b.p("lavoro/pianta.DWG"), "dwg");
+    ScriviFileProva(b.p("lavoro/pianta.DWG"), "dwg");
     ParametriAggancio a = b.parametri(0);
     a.Verifica = false;
     ASSERT_TRUE(b.aggancio.CollegaProgrammaEsterno(a));
     EXPECT_TRUE(b.risposte.mostrati.empty());
-    EXPECT_EQ(contenuto(b.p("lavoro/pianta.DWG")), "dwg");
+    EXPECT_EQ(LeggiFileProva(b.p("lavoro/pianta.DWG")), "dwg");
     EXPECT_EQ(b.annullati, 1);
 }
 
@@ -218,7 +206,7 @@ TEST(AggancioCAD, Kind2PrototypeFromTheProgramFolder)
 {
     BancoAggancio b;
     b.nome = b.p("lavoro/pianta.dxf");
-    scriviTesto(b.p("bin/proto.dwg"), "p");
+    ScriviFileProva(b.p("bin/proto.dwg"), "p");
     ParametriAggancio a = b.parametri(2);
     a.UsaPrototipo = true;
     a.Parametri = QStringLiteral(" proto.dwg ");
@@ -228,7 +216,7 @@ TEST(AggancioCAD, Kind2PrototypeFromTheProgramFolder)
     ASSERT_EQ(b.avvii.size(), 1u);
     EXPECT_EQ(b.avvii[0].argomenti, (QStringList{b.p("bin/proto.dwg"), "/b", b.p("tmp/AGGANCIO.SCR"), "/nologo"}));
     // The prototype asks the writer for the oldest format version.
-    EXPECT_TRUE(contenuto(b.nome).contains("AC1006"));
+    EXPECT_TRUE(LeggiFileProva(b.nome).contains("AC1006"));
 
     a.Parametri = QStringLiteral("manca.dwg");
     b.avvii.clear();
@@ -242,7 +230,7 @@ TEST(AggancioCAD, Kind5ScriptStartsWithTheQuotedName)
     BancoAggancio b;
     b.nome = b.p("lavoro/pianta.dxf");
     ASSERT_TRUE(b.aggancio.CollegaProgrammaEsterno(b.parametri(5)));
-    const QByteArray testo = contenuto(b.p("tmp/AGGANCIO.SCR"));
+    const QByteArray testo = LeggiFileProva(b.p("tmp/AGGANCIO.SCR"));
     EXPECT_TRUE(testo.startsWith("\"" + b.p("lavoro/pianta").toUtf8() + "\"\r\n_new "));
 }
 
@@ -269,7 +257,7 @@ TEST(AggancioCAD, StartFailuresAreNamed)
     BancoAggancio b;
     b.nome = b.p("lavoro/pianta.dxf");
     const QString nonEseguibile = b.p("programmi/testo.txt");
-    scriviTesto(nonEseguibile, "x");
+    ScriviFileProva(nonEseguibile, "x");
     const std::pair<QString, const char *> casi[] = {
         {b.p("programmi/manca"), "File non trovato"},
         {b.p("nessuna/cartella/prog"), "Percorso non trovato"},

@@ -2,6 +2,7 @@
 
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
+#include "file_prova.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,19 +14,6 @@ namespace {
 
 using cad::OpzioniDwg;
 using cad::UsoConversione;
-
-void scrivi(const QString &percorso, const QByteArray &testo)
-{
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(testo);
-}
-
-QByteArray leggi(const QString &percorso)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A converter stand-in: a shell script that records its arguments beside itself, then runs the
 // body given (which can copy its input "$1" to its output "$2", sleep, or do nothing).
@@ -58,7 +46,7 @@ struct BancoDwg {
     void convertitore(const QByteArray &corpo, int attesa = 10)
     {
         const QString script = p("supporto/convertitore.sh");
-        scrivi(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + p("argomenti.txt").toUtf8() + "\"\npwd > \"" +
+        ScriviFileProva(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + p("argomenti.txt").toUtf8() + "\"\npwd > \"" +
                            p("cartella.txt").toUtf8() + "\"\n" + corpo + "\n");
         QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
         cad::IniFile ini(conv.PercorsoIni);
@@ -68,7 +56,7 @@ struct BancoDwg {
     }
     QStringList argomenti() const
     {
-        QString t = QString::fromUtf8(leggi(p("argomenti.txt")));
+        QString t = QString::fromUtf8(LeggiFileProva(p("argomenti.txt")));
         if (t.endsWith(QLatin1Char('\n')))
             t.chop(1);
         return t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
@@ -136,12 +124,12 @@ TEST(ConversioneDwg, ImportConvertsBesideTheDwgReplacingAnOldDxf)
 {
     BancoDwg b;
     b.convertitore("cp \"$1\" \"$2\"");
-    scrivi(b.p("lavoro/Pianta.DWG"), "contenuto convertito");
-    scrivi(b.p("lavoro/Pianta.dxf"), "vecchio");
+    ScriviFileProva(b.p("lavoro/Pianta.DWG"), "contenuto convertito");
+    ScriviFileProva(b.p("lavoro/Pianta.dxf"), "vecchio");
     QString dxf;
     ASSERT_TRUE(b.conv.ConvertiDwgInDxf(b.p("lavoro/Pianta.DWG"), dxf));
     EXPECT_EQ(dxf, b.p("lavoro/Pianta.dxf"));
-    EXPECT_EQ(leggi(dxf), "contenuto convertito");
+    EXPECT_EQ(LeggiFileProva(dxf), "contenuto convertito");
     EXPECT_EQ(b.finestre, 1);
     // The converter reads and writes the work files of the temporary folder, in the support folder.
     const QStringList a = b.argomenti();
@@ -149,7 +137,7 @@ TEST(ConversioneDwg, ImportConvertsBesideTheDwgReplacingAnOldDxf)
     EXPECT_EQ(a[0], b.p("tmp/Tmp.dwg"));
     EXPECT_EQ(a[1], b.p("tmp/Tmp.dxf"));
     EXPECT_EQ(a[2], QStringLiteral("-dxf"));
-    EXPECT_EQ(QString::fromUtf8(leggi(b.p("cartella.txt"))).trimmed(), QDir(b.p("supporto")).absolutePath());
+    EXPECT_EQ(QString::fromUtf8(LeggiFileProva(b.p("cartella.txt"))).trimmed(), QDir(b.p("supporto")).absolutePath());
     EXPECT_TRUE(b.risposte.mostrati.empty()) << b.testi().join(QLatin1Char('|')).toStdString();
 }
 
@@ -157,13 +145,13 @@ TEST(ConversioneDwg, NothingProducedKeepsTheOldDxfOrReportsTheFailure)
 {
     BancoDwg b;
     b.convertitore("true");
-    scrivi(b.p("lavoro/a.dwg"), "x");
-    scrivi(b.p("lavoro/a.dxf"), "vecchio");
+    ScriviFileProva(b.p("lavoro/a.dwg"), "x");
+    ScriviFileProva(b.p("lavoro/a.dxf"), "vecchio");
     QString dxf;
     EXPECT_TRUE(b.conv.ConvertiDwgInDxf(b.p("lavoro/a.dwg"), dxf));
-    EXPECT_EQ(leggi(dxf), "vecchio");
+    EXPECT_EQ(LeggiFileProva(dxf), "vecchio");
 
-    scrivi(b.p("lavoro/b.dwg"), "x");
+    ScriviFileProva(b.p("lavoro/b.dwg"), "x");
     EXPECT_FALSE(b.conv.ConvertiDwgInDxf(b.p("lavoro/b.dwg"), dxf));
     ASSERT_EQ(b.risposte.mostrati.size(), 1u);
     EXPECT_TRUE(b.risposte.mostrati[0].testo.startsWith(
@@ -175,7 +163,7 @@ TEST(ConversioneDwg, NothingProducedKeepsTheOldDxfOrReportsTheFailure)
 TEST(ConversioneDwg, ConverterMustBeNamedByFullPath)
 {
     BancoDwg b;
-    scrivi(b.p("lavoro/a.dwg"), "x");
+    ScriviFileProva(b.p("lavoro/a.dwg"), "x");
     for (const char *nome : {"", "zeZov.exe", "supporto/convertitore.sh"}) {
         cad::IniFile ini(b.conv.PercorsoIni);
         ini.writeString(QStringLiteral("DWG"), QStringLiteral("Convertitore"), QLatin1String(nome));
@@ -201,7 +189,7 @@ TEST(ConversioneDwg, CancelledWindowConvertsNothingAndStoresNothing)
 {
     BancoDwg b;
     b.convertitore("cp \"$1\" \"$2\"");
-    scrivi(b.p("lavoro/a.dwg"), "x");
+    ScriviFileProva(b.p("lavoro/a.dwg"), "x");
     b.scelta = [](OpzioniDwg &o, UsoConversione) {
         o.Precisione = 12;
         return false;
@@ -218,7 +206,7 @@ TEST(ConversioneDwg, TimeLimitAndStopDiscardWhatTheConverterLeft)
     BancoDwg b;
     // It writes its output at once and would go on for long: a half-made file is not taken.
     b.convertitore("cp \"$1\" \"$2\"; sleep 20", 1);
-    scrivi(b.p("lavoro/a.dwg"), "x");
+    ScriviFileProva(b.p("lavoro/a.dwg"), "x");
     QElapsedTimer t;
     t.start();
     QString dxf;
@@ -243,7 +231,7 @@ TEST(ConversioneDwg, WorkFileThatCannotBeDeletedStopsWithAMessage)
 {
     BancoDwg b;
     b.convertitore("cp \"$1\" \"$2\"");
-    scrivi(b.p("lavoro/a.dwg"), "x");
+    ScriviFileProva(b.p("lavoro/a.dwg"), "x");
     // A folder in the way of "Tmp.dxf" cannot be deleted as a file.
     QDir(b.p("tmp")).mkpath(QStringLiteral("Tmp.dxf/dentro"));
     QString dxf;
@@ -257,20 +245,20 @@ TEST(ConversioneDwg, ResultGoesToTheDrawingsFolderWhenItsPlaceRefusesIt)
 {
     BancoDwg b;
     b.convertitore("cp \"$1\" \"$2\"");
-    scrivi(b.p("lavoro/a.dwg"), "dwg");
+    ScriviFileProva(b.p("lavoro/a.dwg"), "dwg");
     // A folder where the DXF would go: it cannot be replaced by the copy.
     QDir(b.p("lavoro")).mkpath(QStringLiteral("a.dxf/dentro"));
     QString dxf;
     ASSERT_TRUE(b.conv.ConvertiDwgInDxf(b.p("lavoro/a.dwg"), dxf));
     EXPECT_EQ(dxf, b.p("disegni/a.dxf"));
-    EXPECT_EQ(leggi(dxf), "dwg");
+    EXPECT_EQ(LeggiFileProva(dxf), "dwg");
 }
 
 TEST(ConversioneDwg, ExportConvertsTheSavedFile)
 {
     BancoDwg b;
     b.convertitore("cp \"$1\" \"$2\"");
-    scrivi(b.p("lavoro/pianta.dxf"), "come salvato");
+    ScriviFileProva(b.p("lavoro/pianta.dxf"), "come salvato");
     std::vector<UsoConversione> usi;
     b.scelta = [&](OpzioniDwg &o, UsoConversione u) {
         usi.push_back(u);
@@ -279,14 +267,14 @@ TEST(ConversioneDwg, ExportConvertsTheSavedFile)
     };
     // A name without extension becomes a DWG; its folder is missing, so the drawings folder takes it.
     ASSERT_TRUE(b.conv.EsportaDisegnoDwg(b.p("uscita/pianta"), b.p("lavoro/pianta.dxf")));
-    EXPECT_EQ(leggi(b.p("disegni/pianta.dwg")), "come salvato");
+    EXPECT_EQ(LeggiFileProva(b.p("disegni/pianta.dwg")), "come salvato");
     EXPECT_EQ(b.argomenti(), (QStringList{b.p("tmp/Tmp.dxf"), b.p("tmp/Tmp.dwg"), "-dwg", "-clwp-", "-acad14"}));
     ASSERT_EQ(usi.size(), 1u);
     EXPECT_EQ(usi[0], UsoConversione::Esportazione);
 
     QDir(b.p("")).mkpath(QStringLiteral("uscita"));
     ASSERT_TRUE(b.conv.EsportaDisegnoDwg(b.p("uscita/pianta.dwg"), b.p("lavoro/pianta.dxf")));
-    EXPECT_EQ(leggi(b.p("uscita/pianta.dwg")), "come salvato");
+    EXPECT_EQ(LeggiFileProva(b.p("uscita/pianta.dwg")), "come salvato");
     EXPECT_EQ(b.messaggi.ultima(), QStringLiteral("Esportazione del file pianta.dwg OK"));
 }
 
@@ -294,10 +282,10 @@ TEST(ConversioneDwg, ExportThatProducesNothingIsAFailureEvenOverAnOldDwg)
 {
     BancoDwg b;
     b.convertitore("true");
-    scrivi(b.p("lavoro/pianta.dxf"), "x");
-    scrivi(b.p("lavoro/pianta.dwg"), "vecchio");
+    ScriviFileProva(b.p("lavoro/pianta.dxf"), "x");
+    ScriviFileProva(b.p("lavoro/pianta.dwg"), "vecchio");
     EXPECT_FALSE(b.conv.EsportaDisegnoDwg(b.p("lavoro/pianta.dwg"), b.p("lavoro/pianta.dxf")));
-    EXPECT_EQ(leggi(b.p("lavoro/pianta.dwg")), "vecchio");
+    EXPECT_EQ(LeggiFileProva(b.p("lavoro/pianta.dwg")), "vecchio");
     EXPECT_EQ(b.messaggi.ultima(), QStringLiteral("Errore durante l'esportazione del file %1").arg(b.p("lavoro/pianta.dwg")));
 }
 
