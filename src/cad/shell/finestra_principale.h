@@ -34,6 +34,7 @@ class LegameBlocchi;
 class LegameComandi;
 class LegameElementi;
 class LegameEsterni;
+class LegameMisure;
 class LegameModifica;
 class LegameOffsetStira;
 class LegameProprieta;
@@ -147,6 +148,7 @@ public:
     LegameUcs *Ucs = nullptr;                // the user coordinate system window and its picks
     LegameProprieta *Proprieta = nullptr;    // layers, colours and styles
     LegameStampa *Stampa = nullptr;          // the drawing print window and its corner pick
+    LegameMisure *Misure = nullptr;            // measurements: commands, methods, measurement states
     LegameEsterni *Esterni = nullptr;        // DWG, outside CAD programs, About and mail, text window
 
 protected:
