@@ -107,3 +107,53 @@ int PuntoAreaDiagonale(ContestoDisegno &ctx, const Punto3D &punto, bool selezion
 }
 
 }  // namespace cad
+
+namespace cad {
+
+bool ClicMisuraPunto(ContestoDisegno &ctx, const Punto3D &punto, int pulsante)
+{
+    DatiComando &c = ctx.Comando;
+    if (pulsante != 0) {
+        c.Codice = 0;
+        c.Passo = 0;
+        c.Elastico = false;
+        return true;
+    }
+    EcoPuntoMondo(ctx, punto);
+    c.UltimoPunto = c.PuntoCursore = punto;
+    if (c.Passo == 0)
+        c.PrimoPunto = punto;
+    ++c.Passo;
+    return false;
+}
+
+int ClicMisuraPuntiMedi(ContestoDisegno &ctx, PuntiMediMisura &misura, const Punto3D &punto, int pulsante)
+{
+    DatiComando &c = ctx.Comando;
+    if (pulsante == 0) {
+        if (!misura.PrimoDellaCoppia) {
+            misura.PrimoDellaCoppia = punto;
+            return -1;
+        }
+        const Punto3D &a = *misura.PrimoDellaCoppia;
+        const Punto3D medio{(a.Est + punto.Est) / 2, (a.Nord + punto.Nord) / 2, (a.Quota + punto.Quota) / 2};
+        misura.Vertici.push_back(medio);
+        misura.PrimoDellaCoppia.reset();
+        EcoPuntoMondo(ctx, medio);
+        c.Passo = int(misura.Vertici.size());
+        return -1;
+    }
+    int testa = -1;
+    if (misura.Vertici.size() >= 3) {
+        ++ctx.ContatoreUndo;
+        testa = CreaAreaMisura(ctx, misura.Vertici, false);
+        ctx.DisegnoModificato = true;
+    }
+    misura = {};
+    c.Codice = 0;
+    c.Passo = 0;
+    c.Elastico = false;
+    return testa;
+}
+
+}  // namespace cad

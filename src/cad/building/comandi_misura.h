@@ -7,6 +7,8 @@
 #include "cad/geometry/contesto_disegno.h"
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 namespace cad {
 
@@ -52,5 +54,30 @@ void AvviaAreaDiagonale(ContestoDisegno &ctx);
 // A corner of the diagonal (drawing coordinates, snapped): the first is stored, the second makes
 // the area (selected for the survey). Answers the head of the area made, -1 after the first.
 int PuntoAreaDiagonale(ContestoDisegno &ctx, const Punto3D &punto, bool selezionata);
+
+}  // namespace cad
+
+namespace cad {
+
+// The click states of the measures by points that the drawing window serves with the least
+// behaviour: a measure point (2001), a measure text's point (2010 to 2018), the points of a
+// measure (2050 to 2066) and the outline by the midpoints of pairs of clicks (4001).
+namespace stato_misura {
+inline constexpr int Punto = 2001, TestoPrimo = 2010, TestoUltimo = 2018, PuntiPrimo = 2050, PuntiUltimo = 2066,
+                     PuntiMedi = 4001;
+}
+
+// The point measures: the left button echoes the point and counts it; the right ends the state.
+// Answers whether the state ended.
+bool ClicMisuraPunto(ContestoDisegno &ctx, const Punto3D &punto, int pulsante);
+
+// The outline by midpoints: every second click of a pair gives a vertex in the middle of the
+// pair; the right button makes the area of the vertices (three at least) and ends the state.
+// Answers the head of the area made, -1 otherwise.
+struct PuntiMediMisura {
+    std::vector<Punto3D> Vertici;
+    std::optional<Punto3D> PrimoDellaCoppia;
+};
+int ClicMisuraPuntiMedi(ContestoDisegno &ctx, PuntiMediMisura &misura, const Punto3D &punto, int pulsante);
 
 }  // namespace cad

@@ -76,6 +76,19 @@ LegameMisure::LegameMisure(TFinPrincipale &finestra) : QObject(&finestra), fines
         const int stato = ctx.Comando.Codice;
         if (!finestra_.Comandi || (StatoMisuraArea(stato) && misure_.Metodo >= int(MetodoArea::Polilinee)))
             return;
+        if (StatoMisuraArea(stato) && misure_.Metodo == int(MetodoArea::Diagonale)) {
+            // The rectangle of the diagonal, from the first corner to the cursor.
+            DatiComando &c = ctx.Comando;
+            if (!b || c.Passo != 1)
+                return;
+            if (c.Elastico)
+                ElasticoRettangoloComando(*b);
+            c.PuntoCursore.Est = ctx.Vista.SchermoXAEst(x);
+            c.PuntoCursore.Nord = ctx.Vista.SchermoYANord(y);
+            ElasticoRettangoloComando(*b);
+            c.Elastico = true;
+            return;
+        }
         ctx.Comando.Codice = StatoMisuraMuri(stato) ? codice_comando::Polilinea : codice_comando::Area;
         finestra_.Comandi->Disegno().Elastico(x, y, b);
         ctx.Comando.Codice = stato;
@@ -83,6 +96,23 @@ LegameMisure::LegameMisure(TFinPrincipale &finestra) : QObject(&finestra), fines
     finestra.Eventi->Tabella().Registra(
         {stato_misura::Vani, stato_misura::Strutture, stato_misura::Prospetti, stato_misura::Pareti, stato_misura::Muri},
         routine);
+
+    // The measures by points.
+    RoutineStato punti;
+    punti.Clic = [this](Bersaglio *, int x, int y, int pulsante) {
+        ClicMisuraPunto(finestra_.Contesto(), punto(x, y), pulsante);
+        return CursoreSnapComando(finestra_.Contesto());
+    };
+    finestra.Eventi->Tabella().Registra({stato_misura::Punto}, punti);
+    finestra.Eventi->Tabella().RegistraIntervallo(stato_misura::TestoPrimo, stato_misura::TestoUltimo, punti);
+    finestra.Eventi->Tabella().RegistraIntervallo(stato_misura::PuntiPrimo, stato_misura::PuntiUltimo, punti);
+    RoutineStato medi;
+    medi.Clic = [this](Bersaglio *, int x, int y, int pulsante) {
+        if (ClicMisuraPuntiMedi(finestra_.Contesto(), puntiMedi_, punto(x, y), pulsante) >= 0)
+            finestra_.RigeneraDisegno(true);
+        return CursoreSnapComando(finestra_.Contesto());
+    };
+    finestra.Eventi->Tabella().Registra({stato_misura::PuntiMedi}, medi);
 
     if (auto b = finestra.Barre.find(QStringLiteral("Misurazioni")); b != finestra.Barre.end())
         for (const auto &[stato, testo] : {std::pair{stato_misura::Vani, "  Vano   "}, {stato_misura::Strutture, "  Struttura   "},
@@ -205,6 +235,8 @@ int LegameMisure::clicArea(Bersaglio *b, int stato, int x, int y, int pulsante)
         break;
     case MetodoArea::Diagonale:
         if (pulsante == 0) {
+            if (b && ctx.Comando.Passo == 1 && ctx.Comando.Elastico)
+                ElasticoRettangoloComando(*b);
             finita = PuntoAreaDiagonale(ctx, punto(x, y), false) >= 0;
         }
         ctx.Comando.Codice = finita || (pulsante != 0 && ctx.Comando.Passo == 0) ? 0 : stato;

@@ -65,6 +65,7 @@ private:
 
     TFinPrincipale &finestra_;
     StatoMisure misure_;
+    PuntiMediMisura puntiMedi_;
     std::vector<std::pair<int, QAction *>> pulsantiMisura_, pulsantiMetodo_;
 };
 

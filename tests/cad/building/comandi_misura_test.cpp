@@ -129,3 +129,49 @@ TEST_F(Misure, DiagonaleCliccoPerClicco)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace cad;
+
+TEST_F(Misure, PuntiMediDiCoppieDiClic)
+{
+    PuntiMediMisura m;
+    ctx.Comando.Codice = stato_misura::PuntiMedi;
+    // The faces of a wall 0.3 thick clicked in pairs: the vertices run along its axis.
+    const Punto3D clic[] = {{0, -0.15, 0}, {0, 0.15, 0}, {4, -0.15, 0}, {4, 0.15, 0}, {4, 3, 0}, {4, 3, 0}};
+    for (const Punto3D &p : clic)
+        EXPECT_EQ(ClicMisuraPuntiMedi(ctx, m, p, 0), -1);
+    ASSERT_EQ(m.Vertici.size(), 3u);
+    EXPECT_DOUBLE_EQ(m.Vertici[1].Est, 4);
+    EXPECT_DOUBLE_EQ(m.Vertici[1].Nord, 0);
+    EXPECT_EQ(ctx.Comando.Passo, 3);
+    const int testa = ClicMisuraPuntiMedi(ctx, m, {}, 1);
+    ASSERT_EQ(testa, 0);
+    EXPECT_EQ(ctx.ListaEntita.size(), 4u);
+    EXPECT_EQ(ctx.Comando.Codice, 0);
+    EXPECT_TRUE(m.Vertici.empty());
+    // Two vertices make no area.
+    ctx.Comando.Codice = stato_misura::PuntiMedi;
+    for (const Punto3D &p : {clic[0], clic[1], clic[2], clic[3], clic[4]})
+        ClicMisuraPuntiMedi(ctx, m, p, 0);
+    EXPECT_EQ(ClicMisuraPuntiMedi(ctx, m, {}, 1), -1);
+    EXPECT_EQ(ctx.ListaEntita.size(), 4u);
+    EXPECT_FALSE(m.PrimoDellaCoppia);
+}
+
+TEST_F(Misure, PuntoDiMisuraContatoEFinito)
+{
+    ctx.Comando.Codice = stato_misura::Punto;
+    EXPECT_FALSE(ClicMisuraPunto(ctx, {1, 2, 0}, 0));
+    EXPECT_FALSE(ClicMisuraPunto(ctx, {3, 4, 0}, 0));
+    EXPECT_EQ(ctx.Comando.Passo, 2);
+    EXPECT_DOUBLE_EQ(ctx.Comando.PrimoPunto.Est, 1);
+    EXPECT_DOUBLE_EQ(ctx.Comando.UltimoPunto.Nord, 4);
+    EXPECT_EQ(ctx.Messaggi.righe().size(), 2);
+    EXPECT_TRUE(ClicMisuraPunto(ctx, {}, 1));
+    EXPECT_EQ(ctx.Comando.Codice, 0);
+    EXPECT_EQ(ctx.Comando.Passo, 0);
+}
+
+}  // namespace

@@ -193,6 +193,10 @@ TEST_F(Cartella, UnaMisuraAnnullataLasciaLeTabelleComeErano)
         AssicuraTabelleMisure(luogo(QStringLiteral("Villa.dxf")));
     }
     EXPECT_FALSE(DatabaseMisure(l)->tableExists(luogo(QStringLiteral("Villa.dxf")).TabellaMisure()));
+    // Inside a transaction already open a cancel could take nothing back: refused.
+    const db::DatabasePtr d = DatabaseMisure(l);
+    db::Database::Transaction aperta(*d);
+    EXPECT_THROW(SalvataggioMisure s(l), db::Error);
 }
 
 }  // namespace

@@ -215,6 +215,26 @@ TEST_F(MisureFinestra, DisegnoSenzaNomeNonSiMisura)
               QStringLiteral("Prima di procedere alle misure, occorre Salvare Con Nome il disegno corrente"));
 }
 
+TEST_F(MisureFinestra, StatiDiMisuraPerPunti)
+{
+    ContestoDisegno &ctx = w->Contesto();
+    ctx.Comando.Codice = stato_misura::PuntiMedi;
+    for (auto [e, n] : {std::pair{1.0, 0.8}, {1.0, 1.2}, {5.0, 0.8}, {5.0, 1.2}, {5.0, 4.0}, {5.0, 4.0}})
+        clic(e, n);
+    EXPECT_EQ(ctx.Comando.Passo, 3);
+    clic(5, 4, Qt::RightButton);
+    EXPECT_EQ(aree(), 1);
+    EXPECT_EQ(stato(), 0);
+    for (int s : {stato_misura::Punto, stato_misura::TestoUltimo, stato_misura::PuntiPrimo}) {
+        ctx.Comando.Codice = s;
+        clic(2, 2);
+        EXPECT_EQ(ctx.Comando.Passo, 1) << s;
+        clic(2, 2, Qt::RightButton);
+        EXPECT_EQ(stato(), 0) << s;
+    }
+    EXPECT_TRUE(richieste.empty());
+}
+
 TEST(AttesaFinestraDati, FinoAlRisultato)
 {
     QWidget finestra;
