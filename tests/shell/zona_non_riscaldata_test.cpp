@@ -27,6 +27,7 @@ protected:
         db::Table &e = p.DBISAMTableEDIFICIO;
         ASSERT_TRUE(e.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Sottotetto")));
         zona = e.field(QStringLiteral("IDUNICO")).asInteger();
+        AgganciaEventiZona(*finestra, false);  // the fixture's writes recalculate nothing
         e.edit();
         for (const char *c : {"VENTILAZIONENATURALE", "VOLUMENETTO", "DISPERSIONETERRENO", "APPORTIINTERNI", "APPORTISOLARI"})
             e.field(QLatin1String(c)).setDouble(0);
@@ -43,8 +44,13 @@ protected:
         progetto = db::Database::openFolder(p.cArchivioPath);
         for (const auto &[tabella, codice] : {std::pair{"STRUTTUREVNON_RISC", "STR.901"}, std::pair{"STRUTTUREHNON_RISC", "SOL.901"},
                                               std::pair{"INFISSINON_RISC", "INF.901"}})
-            AggiungiRigaProva(progetto, QLatin1String(tabella),
-                              {{"TIPO", 1}, {"PADRE", 0}, {"CODICE", codice}, {"ADDUTTANZAESTERNA", 25}, {"TRASMITTANZA", 1}});
+            AggiungiRigaProva(progetto, QLatin1String(tabella), {{"TIPO", 1}, {"PADRE", 0}, {"CODICE", codice}});
+    }
+    void TearDown() override
+    {
+        if (finestra)
+            AgganciaEventiZona(*finestra, true);
+        EsempioConComuniTest::TearDown();
     }
     void Elemento(int tipo, const char *codice, double area, double u, bool interno, double temperatura = 0,
                   const char *tipoSolaio = "", double emissivita = 0)
@@ -122,6 +128,7 @@ TEST_F(ZonaNonRiscaldataTest, OnlyOutsideElementsPassNoInfraredLossOn)
 {
     db::Table &e = finestra->pratica.DBISAMTableEDIFICIO;
     ASSERT_TRUE(e.locate(QStringLiteral("IDUNICO"), zona));
+    AgganciaEventiZona(*finestra, false);
     e.edit();
     e.field(QStringLiteral("APPORTIINTERNI")).setDouble(60);
     e.field(QStringLiteral("DISPINFRAROSSA_ZONE_NONRSC_GEN")).setDouble(7);
