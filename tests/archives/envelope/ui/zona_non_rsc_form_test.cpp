@@ -31,7 +31,9 @@ protected:
         ApriPraticaDiProva(QStringLiteral("PraticaZonaNonRsc"));
         progetto = db::Database::openFolder(pratica->cArchivioPath);
         db::Table &e = pratica->DBISAMTableEDIFICIO;
-        zona = AggiungiRigaProva(e, {{"TIPO", 9}, {"PADRE", 0}, {"DESCRIZIONEBREVE", "Autorimessa"}});
+        // under the building, as the project tree holds it
+        const qint64 edificio = AggiungiRigaProva(e, {{"TIPO", 0}, {"PADRE", 0}, {"DESCRIZIONEBREVE", "Edificio"}});
+        zona = AggiungiRigaProva(e, {{"TIPO", 9}, {"PADRE", edificio}, {"DESCRIZIONEBREVE", "Autorimessa"}});
         ASSERT_TRUE(e.locate(QStringLiteral("IDUNICO"), zona));
         db::Table &d = pratica->DBISAMTableDATI;
         d.edit();
