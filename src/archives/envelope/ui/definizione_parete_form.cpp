@@ -287,14 +287,7 @@ db::Table &TDefinizionePareteForm::AltreStrutture()
     return altre_->tabella();
 }
 
-void TDefinizionePareteForm::Esegui(const std::function<void()> &azione)
-{
-    try {
-        azione();
-    } catch (const std::exception &e) {
-        MostraMessaggioErrore(QString::fromUtf8(e.what()));
-    }
-}
+void TDefinizionePareteForm::Esegui(const std::function<void()> &azione) { EseguiMostrandoErrore(azione); }
 
 void TDefinizionePareteForm::showEvent(QShowEvent *event)
 {

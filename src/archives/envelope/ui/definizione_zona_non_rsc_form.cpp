@@ -332,6 +332,7 @@ TDefinizioneZonaNonRSCForm::TDefinizioneZonaNonRSCForm(Pratica *pratica, QWidget
     connect(ButtonANNULLA, &QPushButton::clicked, this, &TDefinizioneZonaNonRSCForm::ButtonANNULLAClick);
     connect(sorgente_, &ui::DataSource::recordChanged, this, &TDefinizioneZonaNonRSCForm::AggiornaDettaglio);
     connect(sorgente_, &ui::DataSource::dataChanged, this, &TDefinizioneZonaNonRSCForm::AggiornaDettaglio);
+    connect(sorgente_, &ui::DataSource::fieldChanged, this, [this] { AggiornaDettaglio(); });  // "esterno", the floor kind
 }
 
 TDefinizioneZonaNonRSCForm::~TDefinizioneZonaNonRSCForm()
@@ -350,14 +351,7 @@ db::Table &TDefinizioneZonaNonRSCForm::AltreStrutture()
     return altre_->tabella();
 }
 
-void TDefinizioneZonaNonRSCForm::Esegui(const std::function<void()> &azione)
-{
-    try {
-        azione();
-    } catch (const std::exception &e) {
-        MostraMessaggioErrore(QString::fromUtf8(e.what()));
-    }
-}
+void TDefinizioneZonaNonRSCForm::Esegui(const std::function<void()> &azione) { EseguiMostrandoErrore(azione); }
 
 void TDefinizioneZonaNonRSCForm::showEvent(QShowEvent *event)
 {

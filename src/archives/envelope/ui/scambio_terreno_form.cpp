@@ -70,6 +70,13 @@ const std::vector<RigaTerreno> &RigheTipo(int tipo)
     return righe[qBound(1, tipo, 4) - 1];
 }
 
+// A flag held for the length of a block, also when it throws.
+struct Sospensione {
+    bool &flag;
+    explicit Sospensione(bool &f) : flag(f) { flag = true; }
+    ~Sospensione() { flag = false; }
+};
+
 const char *const kTabSheet[] = {"TabSheetNONISOLATO", "TabSheetISOLATO", "TabSheetINTERCAPEDINE", "TabSheetINTERRATO"};
 
 // One picture per kind of floor: the slab, its edge insulation, the crawl space, the basement.
@@ -197,13 +204,7 @@ TScambioTerrenoForm::TScambioTerrenoForm(Pratica *pratica, QWidget *parent) : QD
 
     PopupMenuOPERAZIONI = new ui::PopupMenu(this);
     const auto voce = [this](const char *testo, std::function<void()> azione, const QKeySequence &tasto = {}) {
-        return PopupMenuOPERAZIONI->addItem(QString::fromUtf8(testo), [this, azione] {
-            try {
-                azione();
-            } catch (const std::exception &e) {
-                MostraMessaggioErrore(QString::fromUtf8(e.what()));
-            }
-        }, tasto);
+        return PopupMenuOPERAZIONI->addItem(QString::fromUtf8(testo), [azione] { EseguiMostrandoErrore(azione); }, tasto);
     };
     Appendi1 = voce("Appendi", [this] { Appendi(); }, QKeySequence(QStringLiteral("Ctrl+Ins")));
     Elimina1 = voce("Elimina", [this] { Elimina(); }, QKeySequence(QStringLiteral("Ctrl+Del")));
@@ -322,54 +323,38 @@ void TScambioTerrenoForm::Ricalcola()
     db::Table &t = DBISAMTableTERRENO;
     if (!fPraticaForm || !t.active() || t.isEmpty())
         return;
-    ricalcolando_ = true;
-    try {
+    {
+        Sospensione s(ricalcolando_);
         RicalcolaScambioTerreno(*fPraticaForm, t, VanoChiamante());
-    } catch (...) {
-        ricalcolando_ = false;
-        throw;
     }
-    ricalcolando_ = false;
+    MostraPagina();
+}
+
+void TScambioTerrenoForm::NuovoPavimento(const std::function<qint64()> &crea)
+{
+    sorgente_->commitControls();
+    PostaSeInModifica(DBISAMTableTERRENO);
+    qint64 chiave = 0;
+    {
+        Sospensione s(ricalcolando_);  // no calculation: the results stay as they come
+        chiave = crea();
+    }
+    pendente_ = false;
+    cxDBTreeListSTRUTTURA->focusKey(chiave);
     MostraPagina();
 }
 
 void TScambioTerrenoForm::Appendi()
 {
-    if (!fPraticaForm)
-        return;
-    sorgente_->commitControls();
-    PostaSeInModifica(DBISAMTableTERRENO);
-    ricalcolando_ = true;  // no calculation: the results stay empty until an input changes
-    try {
-        const qint64 chiave = AppendiScambioTerreno(DBISAMTableTERRENO, fPraticaForm->DBISAMTableDATI);
-        ricalcolando_ = false;
-        pendente_ = false;
-        cxDBTreeListSTRUTTURA->focusKey(chiave);
-    } catch (...) {
-        ricalcolando_ = false;
-        throw;
-    }
-    MostraPagina();
+    if (fPraticaForm)
+        NuovoPavimento([this] { return AppendiScambioTerreno(DBISAMTableTERRENO, fPraticaForm->DBISAMTableDATI); });
 }
 
 void TScambioTerrenoForm::Duplica()
 {
     db::Table &t = DBISAMTableTERRENO;
-    if (!t.active() || t.isEmpty())
-        return;
-    sorgente_->commitControls();
-    PostaSeInModifica(t);
-    ricalcolando_ = true;
-    try {
-        const qint64 chiave = DuplicaScambioTerreno(t);
-        ricalcolando_ = false;
-        pendente_ = false;
-        cxDBTreeListSTRUTTURA->focusKey(chiave);
-    } catch (...) {
-        ricalcolando_ = false;
-        throw;
-    }
-    MostraPagina();
+    if (t.active() && !t.isEmpty())
+        NuovoPavimento([&t] { return DuplicaScambioTerreno(t); });
 }
 
 void TScambioTerrenoForm::Elimina()
@@ -399,14 +384,10 @@ void TScambioTerrenoForm::Sposta(bool su)
         return;
     PostaSeInModifica(t);
     const qint64 chiave = t.field(QStringLiteral("IDUNICO")).asInteger();
-    spostando_ = true;
-    try {
+    {
+        Sospensione s(spostando_);
         SpostaRecordPerOrdine(t, su, false);
-    } catch (...) {
-        spostando_ = false;
-        throw;
     }
-    spostando_ = false;
     cxDBTreeListSTRUTTURA->focusKey(chiave);
     MostraPagina();
 }

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QMap>
+#include <functional>
 
 class Pratica;
 class QComboBox;
@@ -62,6 +63,7 @@ protected:
 private:
     void FormShow();
     void Ricalcola();
+    void NuovoPavimento(const std::function<qint64()> &crea);  // "Appendi", "Duplica"
     qint64 VanoChiamante() const;
 
     ui::DataSource *sorgente_ = nullptr;
