@@ -255,8 +255,11 @@ int LegameMisure::clicArea(Bersaglio *b, int stato, int x, int y, int pulsante)
         break;
     }
     if (!finita) {
-        if (ctx.Comando.Codice == 0)
+        if (ctx.Comando.Codice == 0) {
             ctx.Comando.Passo = 0;
+            ctx.Comando.Elastico = false;
+            return kCursoreCroce;
+        }
         return CursoreSnapComando(ctx);
     }
     ctx.Comando.Codice = 0;
