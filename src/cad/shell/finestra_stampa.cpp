@@ -415,12 +415,7 @@ void TFinStampa::StampaSuStampante(const ParametriStampa &p)
     Bersaglio b{ctx_};
     StampaPaginaDisegno(b, r, p, foglio, Avanzamento);
     r.end();
-    QPainter painter;
-    if (!painter.begin(&stampante))
-        throw report::Error(t("Impossibile avviare la stampa su ") + Nome->text());
-    painter.scale(stampante.resolution() / double(report::kDotsPerInch), stampante.resolution() / double(report::kDotsPerInch));
-    report::drawPage(painter, r.pages().front());
-    painter.end();
+    report::drawPages(stampante, r.pages(), Nome->text());
 }
 
 void TFinStampa::StampaButtonClick()
