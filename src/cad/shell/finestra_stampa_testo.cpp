@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -972,7 +973,14 @@ QImage TFinAnteprimaTesto::Immagine() const
     const QSizeF punti = doc_->pdf.pagePointSize(pagina_);
     // At zoom 1 a page shows as on a 96-dpi screen.
     const QSize dimensione = (punti * zoom_ * 96.0 / 72.0).toSize();
-    return dimensione.isEmpty() ? QImage() : doc_->pdf.render(pagina_, dimensione);
+    if (dimensione.isEmpty())
+        return {};
+    // The page is transparent where nothing is drawn: on white paper.
+    QImage foglio(dimensione, QImage::Format_RGB32);
+    foglio.fill(Qt::white);
+    QPainter pittore(&foglio);
+    pittore.drawImage(0, 0, doc_->pdf.render(pagina_, dimensione));
+    return foglio;
 }
 
 void TFinAnteprimaTesto::mostra()
