@@ -42,6 +42,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace cad {
 
 namespace {
@@ -733,16 +735,27 @@ void TFinStampaTesto::SalvaImpostazioni()
         throw report::Error(tst("Impossibile scrivere il file ") + QLatin1String(kFileImpostazioniStampaTesto));
 }
 
+std::optional<report::Font> TFinStampaTesto::fonteEtichette() const
+{
+    try {
+        ImpostazioniStampaTesto s;
+        s.NomeFonte = NomeFonte->text(), s.Dimensione = Dimensione->text();
+        s.Effetti = Effetti->text(), s.Colore = Colore->text();
+        return FonteCorpo(s);
+    } catch (const report::Error &e) {
+        MostraErrore(e.message());
+        return std::nullopt;
+    }
+}
+
 void TFinStampaTesto::ImpostaFonteButtonClick()
 {
-    report::Font f;
-    f.name = NomeFonte->text().trimmed();
-    f.size = Dimensione->text().trimmed().toInt();
-    ApplicaStile(f, Effetti->text());
-    f.color = ColoreDaNomeTesto(Colore->text());
+    std::optional<report::Font> f = fonteEtichette();
+    if (!f)
+        return;
     // Cancelled, the dialog gives back the font it was given.
-    ScegliFonte(f);
-    mostraFonteCorpo(f);
+    ScegliFonte(*f);
+    mostraFonteCorpo(*f);
 }
 
 void TFinStampaTesto::SfogliaButtonClick()
@@ -788,12 +801,8 @@ void TFinStampaTesto::PagineChange(int pagina)
         } else {
             pila->setCurrentWidget(EditorTesto);
             Testo->setPlainText(TestoDaStampare.join(QLatin1Char('\n')));
-            report::Font f;
-            f.name = NomeFonte->text().trimmed();
-            f.size = Dimensione->text().trimmed().toInt();
-            f.color = ColoreDaNomeTesto(Colore->text());
-            ApplicaStile(f, Effetti->text());
-            mostraFonteMemo(Testo, f);
+            if (const std::optional<report::Font> f = fonteEtichette())
+                mostraFonteMemo(Testo, *f);
             Testo->moveCursor(QTextCursor::Start);
             Testo->setFocus();
         }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -151,6 +152,8 @@ private:
     void PagineChange(int pagina);
     void riempiColonne();
     void mostraFonteCorpo(const report::Font &f);
+    // The body font of the labels; a size that is not an integer is shown as an error.
+    std::optional<report::Font> fonteEtichette() const;
     void mostraFonteMemo(QWidget *memo, const report::Font &f);
     void allineaMemo();
     void aggiornaStampante();

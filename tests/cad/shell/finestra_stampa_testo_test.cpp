@@ -328,6 +328,15 @@ TEST(FinestraStampaTesto, FonteDelCorpo)
     f.ImpostaFonteButtonClick();
     EXPECT_EQ(f.Effetti->text(), QStringLiteral("Grassetto+Barrato"));
     EXPECT_EQ(f.Colore->text(), QStringLiteral("00808080"));
+    // A size that is not an integer: the error, no dialog, the window open.
+    f.Dimensione->setText(QStringLiteral("10,5"));
+    bool aperto = false;
+    f.ScegliFonte = [&](report::Font &) { return aperto = true; };
+    f.ImpostaFonteButtonClick();
+    EXPECT_FALSE(aperto);
+    EXPECT_EQ(p.risposte.mostrati.back().tipo, cad::TipoMessaggio::Errore);
+    EXPECT_TRUE(p.mostrato().contains(QStringLiteral("10,5")));
+    EXPECT_TRUE(f.isVisible());
 }
 
 TEST(FinestraStampaTesto, AnteprimaMostraLePagine)
