@@ -84,6 +84,31 @@ QFont fonteSchermo(const report::Font &f)
     return q;
 }
 
+// A group of a printed code text: the box that turns it on, the format, the three positions and
+// a number (the date's size, the first page's number).
+struct GruppoFormato {
+    QGroupBox *gruppo;
+    QCheckBox *casella;
+    QLineEdit *formato;
+    GruppoScelte *posizione;
+    QSpinBox *numero;
+};
+
+GruppoFormato gruppoFormato(const char *titolo, const char *casella, const char *numero, int minimo, int massimo)
+{
+    GruppoFormato g{new QGroupBox(tst(titolo)), new QCheckBox(tst(casella)), new QLineEdit,
+                    new GruppoScelte(tst("Posizione:"), {tst("Sinistra"), tst("Centro"), tst("Destra")}),
+                    spinTesto(minimo, massimo)};
+    auto *l = grigliaGruppo(g.gruppo);
+    l->addWidget(g.casella, 0, 0, 1, 2);
+    l->addWidget(new QLabel(tst("Formato:")), 1, 0);
+    l->addWidget(g.formato, 1, 1);
+    l->addWidget(g.posizione, 2, 0, 1, 2);
+    l->addWidget(new QLabel(tst(numero)), 3, 0);
+    l->addWidget(g.numero, 3, 1);
+    return g;
+}
+
 // The list of the column editor: only its own items may be dragged onto it, and a drop moves the
 // descriptors through the window rather than the list's own rows.
 class ListaColonneTesto : public QListWidget {
@@ -399,19 +424,10 @@ void TFinStampaTesto::costruisciIntestazione()
     lb->addLayout(misure, 3, 0, 1, 3);
     l->addWidget(gBmp, 4, 0, 1, 2);
 
-    auto *gData = new QGroupBox(tst("Data/Ora:"));
-    auto *ld = grigliaGruppo(gData);
-    InserireDataOra = new QCheckBox(tst("Inserire la data/ora"));
-    FormatoDataOra = new QLineEdit;
-    PosizioneDataOra = new GruppoScelte(tst("Posizione:"), {tst("Sinistra"), tst("Centro"), tst("Destra")});
-    DimDataOra = spinTesto(1, 99);
-    ld->addWidget(InserireDataOra, 0, 0, 1, 2);
-    ld->addWidget(new QLabel(tst("Formato:")), 1, 0);
-    ld->addWidget(FormatoDataOra, 1, 1, 1, 3);
-    ld->addWidget(PosizioneDataOra, 2, 0, 1, 2);
-    ld->addWidget(new QLabel(tst("Dimensione:")), 2, 2);
-    ld->addWidget(DimDataOra, 2, 3);
-    l->addWidget(gData, 5, 0, 1, 2);
+    const GruppoFormato data = gruppoFormato("Data/Ora:", "Inserire la data/ora", "Dimensione:", 1, 99);
+    InserireDataOra = data.casella, FormatoDataOra = data.formato, PosizioneDataOra = data.posizione;
+    DimDataOra = data.numero;
+    l->addWidget(data.gruppo, 5, 0, 1, 2);
 
     Cornice = new GruppoScelte(tst("Cornice:"), {tst("Nessuna"), tst("Semplice"), tst("Doppia")});
     CorniceArrotondata = new QCheckBox(tst("Arrotondata"));
@@ -455,19 +471,11 @@ void TFinStampaTesto::costruisciPieDiPagina()
     l->addWidget(AllineamentoPie, 2, 0, 1, 2);
     l->addWidget(Separatore, 3, 0, 1, 2);
     l->addWidget(TutteONoPrima, 4, 0, 1, 2);
-    auto *gPagina = new QGroupBox(tst("Numero di pagina:"));
-    auto *lp = grigliaGruppo(gPagina);
-    InserirePagina = new QCheckBox(tst("Inserire il numero di pagina"));
-    FormatoPagina = new QLineEdit;
-    PosizionePagina = new GruppoScelte(tst("Posizione:"), {tst("Sinistra"), tst("Centro"), tst("Destra")});
-    InizioPagina = spinTesto(0, 9999);
-    lp->addWidget(InserirePagina, 0, 0, 1, 2);
-    lp->addWidget(new QLabel(tst("Formato:")), 1, 0);
-    lp->addWidget(FormatoPagina, 1, 1);
-    lp->addWidget(PosizionePagina, 2, 0, 1, 2);
-    lp->addWidget(new QLabel(tst("Iniziare numerazione da:")), 3, 0);
-    lp->addWidget(InizioPagina, 3, 1);
-    l->addWidget(gPagina, 5, 0, 1, 2);
+    const GruppoFormato numero =
+        gruppoFormato("Numero di pagina:", "Inserire il numero di pagina", "Iniziare numerazione da:", 0, 9999);
+    InserirePagina = numero.casella, FormatoPagina = numero.formato, PosizionePagina = numero.posizione;
+    InizioPagina = numero.numero;
+    l->addWidget(numero.gruppo, 5, 0, 1, 2);
     l->setRowStretch(6, 1);
     Pagine->addTab(pagina, tst("Piè di pagina"));
 

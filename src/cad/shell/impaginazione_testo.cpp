@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <type_traits>
 
 namespace cad {
 
@@ -24,23 +25,21 @@ QString campoTesto(const QString &riga, int n) { return EstraiCampoDelimitato(ri
 
 bool eRigaSeparatrice(const QString &riga) { return riga.size() >= 2 && riga[1] == QChar(0x00A7); }
 
-double numeroTesto(const QString &testo, const char *cosa)
+// The trimmed text read as a number of the type ("." as the decimal point); the error names what
+// was being read.
+template <class T>
+T valoreTesto(const QString &testo, const char *cosa)
 {
     bool ok = false;
-    const double v = testo.trimmed().toDouble(&ok);
+    const QString t = testo.trimmed();
+    const T v = std::is_integral_v<T> ? T(t.toInt(&ok)) : T(t.toDouble(&ok));
     if (!ok)
-        throw report::Error(QStringLiteral("'%1' non è un valore valido per %2").arg(testo.trimmed(), QString::fromUtf8(cosa)));
+        throw report::Error(QStringLiteral("'%1' non è un valore valido per %2").arg(t, QString::fromUtf8(cosa)));
     return v;
 }
 
-int interoTesto(const QString &testo, const char *cosa)
-{
-    bool ok = false;
-    const int v = testo.trimmed().toInt(&ok);
-    if (!ok)
-        throw report::Error(QStringLiteral("'%1' non è un valore valido per %2").arg(testo.trimmed(), QString::fromUtf8(cosa)));
-    return v;
-}
+double numeroTesto(const QString &testo, const char *cosa) { return valoreTesto<double>(testo, cosa); }
+int interoTesto(const QString &testo, const char *cosa) { return valoreTesto<int>(testo, cosa); }
 
 struct Colonna {
     int numero = 0;
