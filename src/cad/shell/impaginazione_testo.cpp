@@ -440,8 +440,10 @@ void ImpaginatoreTesto::rigaLibera(const QString &riga, const report::Font &corp
         const QString testo = campoTesto(riga, 1);
         const double w = r_.textWidth(testo);
         const QString al = campoTesto(riga, 2).trimmed().toUpper();
+        // Right-aligned 1 mm inside the margin, as the cells: at the margin itself the band that
+        // shows the line would cut its last letter.
         const double x = al == QLatin1String("C")   ? ml_ + (pw_ - ml_ - mr_) / 2 - w / 2
-                         : al == QLatin1String("D") ? pw_ - mr_ - w
+                         : al == QLatin1String("D") ? pw_ - mr_ - 1 - w
                                                     : ml_ + 1;
         scriviRitagliato(testo, x, ml_ + 1, pw_ - mr_ - 1, y_ - 1);
     }

@@ -429,7 +429,9 @@ TEST(ImpaginazioneTesto, RigheLibereEdErrori)
     const auto p = impagina(s, t);
     const report::TextItem *totale = p[0].findText(QStringLiteral("Totale"));
     ASSERT_NE(totale, nullptr);
-    EXPECT_NEAR(totale->x + totale->width, 190, 1e-6);
+    // Right-aligned inside the band it shows in, its last letter whole.
+    EXPECT_NEAR(totale->x + totale->width, 189, 1e-6);
+    EXPECT_TRUE(totale->clip.isNull());
     EXPECT_TRUE(totale->font.bold);
     EXPECT_NEAR(totale->font.size, 15, 1e-9);
     const report::TextItem *centro = p[0].findText(QStringLiteral("Centro"));

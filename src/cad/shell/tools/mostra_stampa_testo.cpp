@@ -1,6 +1,7 @@
 // Opens the text print window "Stampa" on a small table, on one of its pages, or the preview of
 // its pages:
-//   cad_shell_mostra_stampa_testo [--pagina <0..3>] [--anteprima] [--schermata <picture.png>]
+//   cad_shell_mostra_stampa_testo [--pagina <0..3>] [--anteprima] [--pdf <file.pdf>] [--schermata <picture.png>]
+// With --pdf the pages are printed into the file through "Stampa", and the program ends.
 // With --schermata the screen is taken into the picture once the window is drawn, and the
 // program ends.
 
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QScreen>
@@ -45,6 +47,12 @@ int main(int argc, char **argv)
     f.LineeEsterne->setChecked(true);
     f.GrigliaVerticale->setChecked(true);
     f.Pagine->setCurrentIndex(valore("--pagina").toInt());
+    if (const QString pdf = valore("--pdf"); !pdf.isEmpty()) {
+        f.StampaSuFile->setChecked(true);
+        f.NomeFilePdf->setText(pdf);
+        f.StampaButtonClick();
+        return f.result() == QDialog::Accepted ? 0 : 1;
+    }
     if (anteprima) {
         f.MostraAnteprima = [&](cad::TFinAnteprimaTesto &a) {
             a.setWindowState(Qt::WindowNoState);
