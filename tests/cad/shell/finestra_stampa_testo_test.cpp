@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -184,6 +185,13 @@ TEST(FinestraStampaTesto, NomeFileMancanteEStampanteAssente)
     EXPECT_EQ(p.mostrato(), QStringLiteral("Non è stato specificato il nome del file"));
     EXPECT_TRUE(p.fin->isVisible());
     EXPECT_FALSE(QFileInfo::exists(p.ini_()));
+    // Without a printer the print to the printer is refused, saying what to do.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        p.fin->StampaSuFile->setChecked(false);
+        p.fin->StampaButtonClick();
+        EXPECT_TRUE(p.mostrato().contains(QStringLiteral("Nessuna stampante disponibile"))) << p.mostrato().toStdString();
+        EXPECT_TRUE(p.fin->isVisible());
+    }
     // A folder where the file should be: the error is shown, the window stays.
     p.stampaSuPdf(p.bin());
     EXPECT_TRUE(p.mostrato().startsWith(QStringLiteral("Errore durante la stampa"))) << p.mostrato().toStdString();

@@ -283,6 +283,41 @@ TEST(ImpaginazioneTesto, IntestazioneEPiedeSullePagine)
     EXPECT_LT(piede->y, stesse[0].findText(QStringLiteral("Relazione"))->y - 2);
 }
 
+TEST(ImpaginazioneTesto, SeparatoreSopraIlPiede)
+{
+    cad::ImpostazioniStampaTesto s = senzaBordi();
+    s.StampaPieDiPagina = true;
+    s.StringaPieDiPagina = QStringLiteral("piede");
+    s.AllineamentoPie = 1;  // not on the page number's side: the text stays on the footer line
+    for (int tipo = 0; tipo <= 2; ++tipo) {
+        SCOPED_TRACE(tipo);
+        s.Separatore = tipo;
+        const auto p = impagina(s, righe(200));
+        const report::TextItem *piede = p[0].findText(QStringLiteral("piede"));
+        ASSERT_NE(piede, nullptr);
+        EXPECT_NEAR(piede->y, 277, 1e-9);
+        const auto linee = lineeDi(p[0], 2);
+        ASSERT_EQ(int(linee.size()), tipo);
+        // 1 mm and 2 mm above the top of the footer's line, across the body.
+        for (size_t i = 0; i < linee.size(); ++i) {
+            EXPECT_NEAR(linee[i].from.x(), 20, 1e-9);
+            EXPECT_NEAR(linee[i].to.x(), 190, 1e-9);
+            EXPECT_LT(linee[i].from.y(), 277 - 3 - double(i));
+        }
+        // The body stops 5 mm (7 with a separator) above that line's top.
+        double fine = 0;
+        for (const auto &t : p[0].texts())
+            if (t.text.startsWith(QStringLiteral("riga")))
+                fine = t.y;
+        // The line's top: the ascent of 10-point Courier (0.833 of the size) above its base.
+        const double cima = 277 - 0.833 * 10 * kMmPunto;
+        if (tipo)
+            EXPECT_NEAR(linee[0].from.y(), cima - 1, 0.02);
+        EXPECT_GE(fine, cima - (tipo ? 7 : 5) - 0.02);
+        EXPECT_LT(fine, cima - (tipo ? 7 : 5) + 11.328 * kMmPunto);
+    }
+}
+
 TEST(ImpaginazioneTesto, ImmagineECorniceDellIntestazione)
 {
     QTemporaryDir d;
