@@ -17,8 +17,8 @@
 
 namespace cad {
 
-// The mark of the descriptors ("§C§", "§X§") and the table's count, as the column editor sees
-// them. The count is -1 for a plain text, or when the head line's count is not a number.
+// The number of column descriptors a table's head line announces (trimmed); -1 for a plain text,
+// or when that count is not a number.
 int ContaColonne(const QStringList &testo);
 
 // Lays the text out on pages of the paper size (mm). Throws report::Error, with the reason in
@@ -28,8 +28,8 @@ int ContaColonne(const QStringList &testo);
 std::vector<report::PageRecord> ImpaginaTesto(const ImpostazioniStampaTesto &s, const QStringList &testo,
                                               const QSizeF &carta, const QDateTime &adesso);
 
-// Units of the layout: a pen width of the print in device pixels (300 per inch) as the
-// report's tenths of a millimetre.
+// A pen width of the layout, given in printer pixels (taken at 300 per inch), in the report's
+// tenths of a millimetre.
 inline constexpr double PixelStampa(double pixel) { return pixel * 254.0 / 300.0; }
 
 }  // namespace cad
