@@ -3,6 +3,7 @@
 // its reader would) and the preview through "TXTRPT.TMP".
 #include "cad/base/ini_file.h"
 #include "cad/shell/finestra_stampa_testo.h"
+#include "cad/shell/finestra_testo.h"
 #include "cad/shell/impaginazione_testo.h"
 #include "prova_finestra.h"
 
@@ -410,6 +411,29 @@ TEST(FinestraStampaTesto, ApriStampaTestoAggiungeQuattroSpazi)
         if (c.righe.size() == 2)
             EXPECT_EQ(colonne, 2);  // the count, trimmed, survives the blanks
     }
+}
+
+TEST(FinestraStampaTesto, DallaFinestraDiTestoConLeImpostazioniDelProgramma)
+{
+    prova::Finestra f;
+    prova::scriviFile(f.bin() + QStringLiteral("STAMPA.INI"), "[MARGINI]\r\nSuperiore=33\r\n");
+    f.avvia();
+    cad::TFinestraDiTesto testo;
+    testo.MostraRighe({QStringLiteral("Comando: linea"), QStringLiteral("Comando: cerchio")}, true);
+    QStringList viste;
+    int margine = -1;
+    QTimer::singleShot(0, [&] {
+        auto *s = qobject_cast<cad::TFinStampaTesto *>(QApplication::activeModalWidget());
+        ASSERT_NE(s, nullptr);
+        viste = s->TestoDaStampare;
+        margine = s->MargSup->value();
+        s->reject();
+    });
+    testo.StampaButton->click();
+    EXPECT_EQ(viste, (QStringList{QStringLiteral("Comando: linea    "), QStringLiteral("Comando: cerchio")}));
+    EXPECT_EQ(margine, 33);
+    // The text window's own lines are a copy: printing leaves them as they were.
+    EXPECT_EQ(testo.Righe().front(), QStringLiteral("Comando: linea"));
 }
 
 }  // namespace
