@@ -59,10 +59,24 @@ void RiempiArea(QImage &immagine, int x, int y, const QColor &colore)
     }
 }
 
+QImage ImmagineColoreDaBlocco()
+{
+    QImage im(kLato, kLato, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    QPainter p(&im);
+    p.setPen(Qt::black);
+    p.drawRect(2, 2, 15, 15);
+    p.setBrush(QBrush(Qt::red, Qt::VerPattern));
+    p.drawRect(4, 4, 11, 11);
+    return im;
+}
+
 QImage GlifoColore(std::int64_t coloreCorrente)
 {
     if (coloreCorrente == -1)
         return ImmagineColoreDaLayer();
+    if (coloreCorrente == -2)
+        return ImmagineColoreDaBlocco();
     QImage im = ImmagineColoreCampione();
     RiempiArea(im, 10, 10, QColorDaValore(coloreCorrente));
     return im;
