@@ -69,9 +69,9 @@ double RotazioneSettore(int settore)
 void ScegliSettore(const ContestoDisegno &ctx, ProprietaBlocco &p, int settore)
 {
     p.Settore = settore;
-    // The box as if typed, so that the rotation is written back.
-    p.Angolo.Testo = TestoNumero(angoloBlocco(ctx, RotazioneSettore(settore)), ctx.Impostazioni.DecimaliAngoli);
-    p.Angolo.Mostrato.clear();
+    // The box shows the rotation with the angle decimals and keeps it exact.
+    p.Angolo = CampoDa(angoloBlocco(ctx, RotazioneSettore(settore)), ctx.Impostazioni.DecimaliAngoli);
+    p.AngoloDaSettore = true;
 }
 
 void ApplicaBlocco(ContestoDisegno &ctx, const ProprietaBlocco &p, InfoEntita &r)
@@ -83,7 +83,7 @@ void ApplicaBlocco(ContestoDisegno &ctx, const ProprietaBlocco &p, InfoEntita &r
     if (p.Scalay.Toccato())
         r.Nord2 = ScalaNordUcs(imp.Ucs, 1, p.Scalay.Letto());
     r.Quota2 = p.Scalaz.Letto();
-    if (p.Angolo.Toccato() && ValoreValido(p.Angolo.Testo, RegolaCampo::Qualsiasi))
+    if ((p.Angolo.Toccato() && ValoreValido(p.Angolo.Testo, RegolaCampo::Qualsiasi)) || p.AngoloDaSettore)
         r.Ang1 = angoloMondoBlocco(ctx, p.Angolo.Letto());
     if (p.NomeBlocco != p.NomeRiempito && p.NomeBlocco >= 0 && p.NomeBlocco < p.NomiBlocchi.size())
         r.Testo = p.NomiBlocchi[p.NomeBlocco];

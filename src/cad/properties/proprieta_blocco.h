@@ -22,6 +22,7 @@ struct ProprietaBlocco {
     CampiComuni Comuni;
     bool SimboloNord = false;         // the reference is the drawing's north symbol
     int Settore = -1;                 // the sector chosen on the compass (GBOrientamento's Tag)
+    bool AngoloDaSettore = false;     // a sector button set the rotation
 };
 
 ProprietaBlocco RiempiBlocco(const ContestoDisegno &ctx, const InfoEntita &r);

@@ -69,6 +69,13 @@ TEST_F(Blocchi, TheCompassSectorRotatesTheSymbolAndBecomesTheDrawingsSector)
         EXPECT_EQ(ctx.SettoreNordCorrente, k);
         EXPECT_EQ(SettoreOrientamento(s.Ang1 + kPiBlocco / 2), k);
     }
+    // In radians with 3 decimals the box shows 4.712, and the rotation stored is still exact.
+    ctx.Impostazioni.Angoli = {1, 0, 0};
+    ProprietaBlocco q = RiempiBlocco(ctx, s);
+    ScegliSettore(ctx, q, 2);
+    EXPECT_EQ(q.Angolo.Testo, QStringLiteral("4.712"));
+    ApplicaBlocco(ctx, q, s);
+    EXPECT_NEAR(s.Ang1, 3 * kPiBlocco / 2, 1e-8);
 }
 
 TEST_F(Blocchi, AnOrdinaryReferenceLeavesTheSectorAlone)

@@ -186,9 +186,8 @@ void TFinInfoBlocco::AggOrient()
     p.drawEllipse(QRect(QPoint(cx - 4, cy - 4), QPoint(cx + 5, cy + 5)));
     p.end();
     ImgOrient->setPixmap(QPixmap::fromImage(im));
-    metti(Angolo, dati_.Angolo);
-    if (dati_.Angolo.Mostrato.isEmpty())
-        Angolo->setText(dati_.Angolo.Testo);
+    if (dati_.AngoloDaSettore)
+        metti(Angolo, dati_.Angolo);
 }
 
 void TFinInfoBlocco::BBNordClick(int settore)
