@@ -22,6 +22,8 @@ struct CamminoVertici {
     bool AvantiAbilitato() const { return Corrente < Ultimo; }
     // The record the button leads to, kept within the group.
     int Destinazione(MossaVertice mossa) const;
+    // True for a record of the group within a list of that many records.
+    bool Contiene(int indice, int records) const { return indice > Testata && indice <= Ultimo && indice < records; }
     int Posizione() const { return Corrente - Testata; }
     int Numero() const { return Ultimo - Testata; }
     // The word, a blank, the position, "/" and the number of records.

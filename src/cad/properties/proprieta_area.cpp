@@ -8,14 +8,9 @@ namespace cad {
 
 namespace {
 
-bool latoDi(const ContestoDisegno &ctx, const CamminoVertici &c, int i)
-{
-    return i > c.Testata && i <= c.Ultimo && i < int(ctx.ListaEntita.size());
-}
-
 void mostraVertice(const ContestoDisegno &ctx, ProprietaArea &p)
 {
-    if (!latoDi(ctx, p.Cammino, p.Cammino.Corrente))
+    if (!p.Cammino.Contiene(p.Cammino.Corrente, int(ctx.ListaEntita.size())))
         return;
     const InfoEntita &r = *ctx.ListaEntita[std::size_t(p.Cammino.Corrente)];
     p.Vertice = PuntoInUcs(ctx, r.Est1, r.Nord1, r.Quota1);
@@ -49,7 +44,7 @@ ProprietaArea RiempiAreaFaccia(const ContestoDisegno &ctx, int testa)
 void SalvaVerticeArea(ContestoDisegno &ctx, const ProprietaArea &p)
 {
     const CamminoVertici &c = p.Cammino;
-    if (!latoDi(ctx, c, c.Corrente))
+    if (!c.Contiene(c.Corrente, int(ctx.ListaEntita.size())))
         return;
     InfoEntita &r = *ctx.ListaEntita[std::size_t(c.Corrente)];
     PuntoDaUcs(ctx, p.Vertice, r.Est1, r.Nord1, r.Quota1);
@@ -74,9 +69,7 @@ void ApplicaAreaFaccia(ContestoDisegno &ctx, const ProprietaArea &p, int testa)
         h.Val2 = double(p.Comuni.TipoLinea - 1);
     h.Ang2 = double(p.ColoreTratt);
     ApplicaRiempimento(ctx, p.Riempimento, h);
-    const int ultimo = UltimoRecordEntita(ctx.ListaEntita, testa);
-    for (int i = testa + 1; i <= ultimo; ++i)
-        ctx.ListaEntita[std::size_t(i)]->Congelato = h.Congelato;
+    CongelatoAiRecord(ctx, testa);
 }
 
 }  // namespace cad

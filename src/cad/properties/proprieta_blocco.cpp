@@ -10,7 +10,7 @@ namespace cad {
 
 namespace {
 
-constexpr double kPi = kDuePi / 2;
+constexpr double kPiBlocco = kDuePi / 2;
 
 bool orientamento(const QString &testo) { return testo.trimmed().compare(QLatin1String(kBloccoOrientamento), Qt::CaseInsensitive) == 0; }
 
@@ -36,7 +36,7 @@ ProprietaBlocco RiempiBlocco(const ContestoDisegno &ctx, const InfoEntita &r)
     p.SimboloNord = layerNord >= 0 && r.Layer == layerNord && orientamento(r.Testo);
     // A sector not yet read from the symbol is that of its rotation.
     if (p.SimboloNord)
-        p.Settore = ctx.SettoreNordCorrente >= 0 ? ctx.SettoreNordCorrente : SettoreOrientamento(r.Ang1 + kPi / 2);
+        p.Settore = ctx.SettoreNordCorrente >= 0 ? ctx.SettoreNordCorrente : SettoreOrientamento(r.Ang1 + kPiBlocco / 2);
     for (const auto &b : ctx.ListaBlocchi) {
         if (!b->testata() || b->Entita != QChar(entita::Blocco))
             continue;
@@ -61,8 +61,8 @@ bool ModoOrientamento(const QString &voceLayer, const QString &nomeBlocco)
 
 double RotazioneSettore(int settore)
 {
-    static constexpr std::array<double, 8> kRotazioni = {0,   -kPi / 4,    -kPi / 2, 5 * kPi / 4,
-                                                         kPi, 3 * kPi / 4, kPi / 2,  kPi / 4};
+    static constexpr std::array<double, 8> kRotazioni = {0,   -kPiBlocco / 4,    -kPiBlocco / 2, 5 * kPiBlocco / 4,
+                                                         kPiBlocco, 3 * kPiBlocco / 4, kPiBlocco / 2,  kPiBlocco / 4};
     return settore >= 0 && settore < 8 ? kRotazioni[std::size_t(settore)] : 0;
 }
 

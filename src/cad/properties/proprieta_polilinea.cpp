@@ -11,7 +11,7 @@ namespace cad {
 
 namespace {
 
-constexpr double kPi = kDuePi / 2;
+constexpr double kPiPolilinea = kDuePi / 2;
 
 bool verticeDi(const ContestoDisegno &ctx, int testa, int indice)
 {
@@ -31,10 +31,10 @@ double segmentoCircolare(const VerticeMisura &a, const VerticeMisura &b, double 
     const double settore = raggio * raggio * ampiezza / 2;
     const double d2 = raggio * raggio - corda * corda / 4;
     const double triangolo = corda * (d2 > tol ? std::sqrt(d2) : 0) / 2;
-    const double segmento = ampiezza < kPi ? settore - triangolo : settore + triangolo;
+    const double segmento = ampiezza < kPiPolilinea ? settore - triangolo : settore + triangolo;
     double da = AngoloDirezione(mediaE, mediaN, a.Est, a.Nord, tol);
     double verso = AngoloDirezione(mediaE, mediaN, b.Est, b.Nord, tol);
-    if (std::fabs(da - verso) > kPi)
+    if (std::fabs(da - verso) > kPiPolilinea)
         (da < verso ? da : verso) += kDuePi;
     const bool orario = verso < da;
     return (orario && a.Bulge > 0) || (!orario && a.Bulge < 0) ? -segmento : segmento;

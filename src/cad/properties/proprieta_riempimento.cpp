@@ -47,4 +47,12 @@ void ApplicaRiempimento(const ContestoDisegno &ctx, const ProprietaRiempimento &
         h.Nord1 = ScalaNordUcs(imp.Ucs, 1, f.SpostY.Letto());
 }
 
+void CongelatoAiRecord(ContestoDisegno &ctx, int testa)
+{
+    const std::int16_t congelato = ctx.ListaEntita[std::size_t(testa)]->Congelato;
+    const int ultimo = UltimoRecordEntita(ctx.ListaEntita, testa);
+    for (int i = testa + 1; i <= ultimo; ++i)
+        ctx.ListaEntita[std::size_t(i)]->Congelato = congelato;
+}
+
 }  // namespace cad

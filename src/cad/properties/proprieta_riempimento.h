@@ -31,5 +31,7 @@ ProprietaRiempimento RiempimentoDa(const ContestoDisegno &ctx, const InfoEntita 
 // The pattern (-1 none, -2 solid, else the chosen item; the stored index when the box offers
 // none), Ang1, Val1 (-1 automatic) and the offset Est1, Nord1.
 void ApplicaRiempimento(const ContestoDisegno &ctx, const ProprietaRiempimento &f, InfoEntita &testa);
+// The head's frozen flag into every record after it.
+void CongelatoAiRecord(ContestoDisegno &ctx, int testa);
 
 }  // namespace cad

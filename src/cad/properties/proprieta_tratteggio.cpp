@@ -4,14 +4,9 @@ namespace cad {
 
 namespace {
 
-bool latoDi(const ContestoDisegno &ctx, const CamminoVertici &c, int i)
-{
-    return i > c.Testata && i <= c.Ultimo && i < int(ctx.ListaEntita.size());
-}
-
 void mostraLato(const ContestoDisegno &ctx, ProprietaTratteggio &p)
 {
-    if (!latoDi(ctx, p.Cammino, p.Cammino.Corrente))
+    if (!p.Cammino.Contiene(p.Cammino.Corrente, int(ctx.ListaEntita.size())))
         return;
     const InfoEntita &r = *ctx.ListaEntita[std::size_t(p.Cammino.Corrente)];
     p.Punto1 = PuntoInUcs(ctx, r.Est1, r.Nord1, r.Quota1);
@@ -34,7 +29,7 @@ ProprietaTratteggio RiempiTratteggio(const ContestoDisegno &ctx, int testa)
 
 void SalvaLatoTratteggio(ContestoDisegno &ctx, const ProprietaTratteggio &p)
 {
-    if (!latoDi(ctx, p.Cammino, p.Cammino.Corrente))
+    if (!p.Cammino.Contiene(p.Cammino.Corrente, int(ctx.ListaEntita.size())))
         return;
     InfoEntita &r = *ctx.ListaEntita[std::size_t(p.Cammino.Corrente)];
     PuntoDaUcs(ctx, p.Punto1, r.Est1, r.Nord1, r.Quota1);
@@ -53,9 +48,7 @@ void ApplicaTratteggio(ContestoDisegno &ctx, const ProprietaTratteggio &p, int t
     InfoEntita &h = *ctx.ListaEntita[std::size_t(testa)];
     ApplicaComuni(p.Comuni, h, false);
     ApplicaRiempimento(ctx, p.Riempimento, h);
-    const int ultimo = UltimoRecordEntita(ctx.ListaEntita, testa);
-    for (int i = testa + 1; i <= ultimo; ++i)
-        ctx.ListaEntita[std::size_t(i)]->Congelato = h.Congelato;
+    CongelatoAiRecord(ctx, testa);
 }
 
 }  // namespace cad

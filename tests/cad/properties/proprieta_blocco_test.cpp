@@ -23,12 +23,8 @@ struct Blocchi : ::testing::Test, prova::DisegnoLayer {
         ctx.Impostazioni.DecimaliCoordinate = 2;
         ctx.Impostazioni.DecimaliAngoli = 3;
         ctx.Impostazioni.Angoli = {kPiBlocco / 180, 0, 0};
-        for (const char *nome : {"PORTA", "^ORIENTAMENTO"}) {
-            auto d = std::make_unique<InfoEntita>();
-            d->Entita = QChar(entita::Blocco);
-            d->Testo = QString::fromLatin1(nome);
-            ctx.ListaBlocchi.push_back(std::move(d));
-        }
+        for (const char *nome : {"PORTA", "^ORIENTAMENTO"})
+            definizioneBlocco(nome);
     }
     InfoEntita riferimento(const char *nome, int layer)
     {

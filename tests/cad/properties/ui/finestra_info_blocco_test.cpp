@@ -33,12 +33,8 @@ struct FinestraBlocco : ::testing::Test, prova::FinestreProva {
         ctx.Impostazioni.DecimaliCoordinate = 2;
         ctx.Impostazioni.DecimaliAngoli = 3;
         ctx.Impostazioni.Angoli = {kPiFinestra / 180, 0, 0};
-        for (const char *nome : {"PORTA", "^ORIENTAMENTO"}) {
-            auto d = std::make_unique<InfoEntita>();
-            d->Entita = QChar(entita::Blocco);
-            d->Testo = QString::fromLatin1(nome);
-            ctx.ListaBlocchi.push_back(std::move(d));
-        }
+        for (const char *nome : {"PORTA", "^ORIENTAMENTO"})
+            definizioneBlocco(nome);
     }
     int riferimento(const char *nome, int layer, std::int64_t colore = -1)
     {
