@@ -389,7 +389,21 @@ TEST(FinestraBlocchi, NorthSymbolFromTheMenu)
     EXPECT_EQ(compassi.size(), 2);
     EXPECT_EQ(l.ctx().Comando.Codice, 0);
     EXPECT_EQ(l.riferimenti().size(), 1u);
+    // The compass's own "Chiudi" saves the drawing with the new rotation.
+    l.w->NomeDisegno = l.percorso(QStringLiteral("pianta.dxf"));
+    cad::EseguiFinestraProva = [](QDialog &d) {
+        auto *f = dynamic_cast<cad::TFinInfoBlocco *>(&d);
+        if (!f)
+            return 0;
+        f->BBSO->click();
+        f->BtChiudi->click();
+        return f->result();
+    };
+    l.w->Blocchi->ImpostaOrientamento();
     cad::EseguiFinestraProva = nullptr;
+    EXPECT_EQ(l.ctx().SettoreNordCorrente, 5);
+    EXPECT_TRUE(QFileInfo::exists(l.w->NomeDisegno));
+    EXPECT_FALSE(l.ctx().DisegnoModificato);
     // The menu holds the three items.
     QStringList voci;
     for (QAction *a : l.w->menuBar()->findChildren<QAction *>())
