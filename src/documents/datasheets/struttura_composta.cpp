@@ -20,6 +20,7 @@ namespace {
 const QColor kArgentoStruttura(192, 192, 192);
 constexpr int kBordiStruttura = 15, kSopraLatiStruttura = 11, kLatiSottoStruttura = 14;
 constexpr int kPrimaRigaValori = 6;  // of the 15 rows of the values box
+constexpr int kLarghezzaSezioneComposta = 3500 - 200;  // twips: the section's cell less its padding
 
 bool CategoriaSenzaCondensa(int categoria)
 {
@@ -146,7 +147,10 @@ void TStSchedePennaloForm::ComponiCaratteristicheTermiche(qint64 elemento, int t
     cella(3, 2, CellaCentrata, QString(), kLatiSottoStruttura);
     if (const int scala = ScalaDisegnoComposto(c.sezione, 27500, 30000); scala > 0) {
         CursoreInCella(3, 2);
-        const QSize twips = TwipsDisegnoComposto(c.sezione, scala);
+        // at that scale, narrowed to its cell when wider, its proportions kept
+        QSize twips = TwipsDisegnoComposto(c.sezione, scala);
+        if (twips.width() > kLarghezzaSezioneComposta)
+            twips = QSize(kLarghezzaSezioneComposta, int(std::lround(double(twips.height()) * kLarghezzaSezioneComposta / twips.width())));
         TX.insertPicture(c.sezione, twips.width(), twips.height());
     }
 

@@ -3,6 +3,8 @@
 // the project's and the archive's rows stay as they were. With QV_CARTELLA_SCHERMATE set, the
 // files and pictures of the pages are kept there to be looked at.
 
+#include "archives/envelope/ui/condensa_form.h"
+#include "archives/envelope/verifica_condensa.h"
 #include "common/physics/elementi_progetto.h"
 #include "documents/datasheets/schede_pennalo_form.h"
 #include "documents/datasheets/stampa_scheda_form.h"
@@ -35,8 +37,13 @@ protected:
                                                       dati + QStringLiteral("/archivi/sorgenti"),
                                                       QStringLiteral("PraticaEsempioStrutture"));
         ASSERT_TRUE(CalcolaVerificaEsempio(*documento_->pratica));
+        precedente_ = ImpostaDisegnatoreGlaser(&DisegnaDiagrammaGlaser);  // the program's monthly diagrams
     }
-    static void TearDownTestSuite() { documento_.reset(); }
+    static void TearDownTestSuite()
+    {
+        ImpostaDisegnatoreGlaser(precedente_);
+        documento_.reset();
+    }
 
     void SetUp() override
     {
@@ -98,6 +105,7 @@ protected:
     }
 
     static inline std::unique_ptr<DocumentoProva> documento_;
+    static inline DisegnatoreGlaser precedente_ = nullptr;
     QTemporaryDir stampe_;
 };
 

@@ -6,6 +6,7 @@
 #include "archives/envelope/pratica_condensa.h"
 #include "documents/datasheets/schede_pennalo_form.h"
 #include "documents/datasheets/stampa_scheda_form.h"
+#include "common/drawing/structure_section.h"
 #include "documents/datasheets/struttura_scheda.h"
 #include "platform/report/fonts.h"
 #include "project/pratica.h"
@@ -375,6 +376,21 @@ TEST_F(StrutturaTest, TheComposedTables)
     EXPECT_EQ(d.charStyleAt(d.cellStart(strati, 1, 4)).font, QLatin1String(report::kSymbolFont));
     EXPECT_NE(TabellaCon(d, 1, 1, QStringLiteral("LEGENDA")), 0);
     EXPECT_NE(TabellaCon(d, 3, 4, QStringLiteral("Massa Volumica")), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The sheets draw the sections of copies in MEMORY: a copy of the wall table draws walls too.
+TEST(TabellaParetiTest, WallsAndTheirCopies)
+{
+    const std::pair<const char *, bool> casi[] = {
+        {"STRUTTUREV", true}, {"strutturev", true}, {"QVNSTRU_STRUTTUREV_3", true}, {"QVNIGRO_STRUTTUREV_12", true},
+        {"STRUTTUREH", false}, {"QVNSTRU_STRUTTUREH_4", false}, {"COPIA_STRUTTUREV_1", false}, {"STRATISTRUTTUREV", false},
+    };
+    for (const auto &[nome, parete] : casi)
+        EXPECT_EQ(TabellaPareti(QLatin1String(nome)), parete) << nome;
 }
 
 } // namespace
