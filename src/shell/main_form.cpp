@@ -7,6 +7,7 @@
 #include "common/ui/dati_climatici_form.h"
 #include "common/ui/esporta_archivi_form.h"
 #include "common/ui/tabelle_riferimento_form.h"
+#include "common/ui/tabella_pattern_form.h"
 #include "documents/templates/ui/tabella_descrizioni_form.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
@@ -58,7 +59,7 @@ const char *const kDisponibili[] = {
     "btnTabellaGeneratoriCalore",
     "btnArchivioSoggetti", "btnArchivioCertificatori", "btnTabellaDescrizioni",
     "btnEsportaArchiviDiSistema", "btnImportaArchiviDiSistema", "btnTabellaDatiClimatici",
-    "btnAppendiceD1", "btnProspetto20_11300_1", "btnProspettiA10A11", "btnProspettiA12A13",
+    "btnAppendiceD1", "btnProspetto20_11300_1", "btnProspettiA10A11", "btnProspettiA12A13", "btnTabellaPattern",
 };
 
 QIcon iconaDi(const QString &nome)
@@ -230,6 +231,7 @@ void TMainForm::CreaComandi()
     collega("btnEsportaArchiviDiSistema", [this] { ApriEsportaArchivi(this); });
     collega("btnTabellaDatiClimatici", [this] { ApriTabellaDatiClimatici(this); });
     collega("btnAppendiceD1", [this] { ApriAppendiceD(1, this); });
+    collega("btnTabellaPattern", [this] { ApriTabellaPattern(this); });
     collega("btnProspetto20_11300_1", [this] { ApriProspetto20(this); });
     collega("btnProspettiA10A11", [this] { ApriProspettiA10A13(1, this); });
     collega("btnProspettiA12A13", [this] { ApriProspettiA10A13(2, this); });
