@@ -1,6 +1,7 @@
 #include "archives/envelope/ui/trova_form.h"
 #include "certificates/xml/esporta_xml_ape.h"
 #include "common/calculation_progress.h"
+#include "common/ui/estrai_immagini_pdf_form.h"
 #include "common/ui/kit_binding.h"
 #include "common/ui/progress_bar_form.h"
 #include "common/ui/qt_message_sink.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     UsaScrittoriXMLAPE();
     UsaArchiviProgetto();
     UsaEditorDescrizioni();
+    UsaImportatorePdf();
     LeggiImpostazioniProgramma();
     TMainForm finestra(QApplication::arguments().mid(1));
     TProgressForm avanzamento(&finestra);

@@ -28,6 +28,10 @@ void ImpostaImportatoriImmagine(ImportatoreImmagine disegni, ImportatoreImmagine
     Pdf() = std::move(pdf);
 }
 
+void ImpostaImportatoreDisegni(ImportatoreImmagine disegni) { Disegni() = std::move(disegni); }
+
+void ImpostaImportatorePdf(ImportatoreImmagine pdf) { Pdf() = std::move(pdf); }
+
 bool CaricaImmagineInCampo(db::Field campo, QString file)
 {
     if (file.isEmpty()) {

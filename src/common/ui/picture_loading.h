@@ -10,6 +10,8 @@
 // which register here; true when they stored a picture in the field.
 using ImportatoreImmagine = std::function<bool(db::Field campo, const QString &file)>;
 void ImpostaImportatoriImmagine(ImportatoreImmagine disegni, ImportatoreImmagine pdf);
+void ImpostaImportatoreDisegni(ImportatoreImmagine disegni);
+void ImpostaImportatorePdf(ImportatoreImmagine pdf);
 
 // With no file name, the picture-open dialog is shown. ".BMP" files are stored as JPEG,
 // ".JPG" and ".JPEG" as they are, drawings and PDF files through their importers; any other
