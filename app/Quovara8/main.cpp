@@ -8,6 +8,7 @@
 #include "documents/templates/ui/vel_editor_form.h"
 #include "platform/ui/translations.h"
 #include "shell/archivi_progetto.h"
+#include "shell/disegno_importato_cad.h"
 #include "shell/impostazioni_avvio.h"
 #include "shell/main_form.h"
 #include "shell/progress_form.h"
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     UsaArchiviProgetto();
     UsaEditorDescrizioni();
     UsaImportatorePdf();
+    UsaDisegniCad();
     LeggiImpostazioniProgramma();
     TMainForm finestra(QApplication::arguments().mid(1));
     TProgressForm avanzamento(&finestra);
