@@ -10,7 +10,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -213,17 +212,8 @@ bool TExtractImagesFromPDFForm::Memorizza(const QImage &immagine)
 bool ApriExtractImagesFromPDF(std::optional<db::Field> campo, const QString &file, QString *salvato,
                               const std::function<int(TExtractImagesFromPDFForm &)> &esegui)
 {
-    const QFileInfo info(file);
-    if (!info.isFile()) {
-        MostraMessaggioErrore(QStringLiteral("Il file %1 non esiste").arg(QDir::toNativeSeparators(file)));
+    if (!FileImmagineAccettabile(file, kMassimoFilePdf))
         return false;
-    }
-    if (info.size() > kMassimoFilePdf) {
-        MostraMessaggioErrore(QStringLiteral("Il file %1 è troppo grande (oltre %2 MB)")
-                                  .arg(QDir::toNativeSeparators(file))
-                                  .arg(kMassimoFilePdf / (1024 * 1024)));
-        return false;
-    }
     TExtractImagesFromPDFForm f;
     f.FieldIMMAGINE = campo;
     f.lSalvaSuFile = !campo;

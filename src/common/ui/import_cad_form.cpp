@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -275,17 +274,8 @@ void TImportCADForm::Salva()
 
 bool ApriImportCAD(db::Field campo, const QString &file, const std::function<int(TImportCADForm &)> &esegui)
 {
-    const QFileInfo info(file);
-    if (!info.isFile()) {
-        MostraMessaggioErrore(QStringLiteral("Il file %1 non esiste").arg(QDir::toNativeSeparators(file)));
+    if (!FileImmagineAccettabile(file, kMassimoFileDisegno))
         return false;
-    }
-    if (info.size() > kMassimoFileDisegno) {
-        MostraMessaggioErrore(QStringLiteral("Il file %1 è troppo grande (oltre %2 MB)")
-                                  .arg(QDir::toNativeSeparators(file))
-                                  .arg(kMassimoFileDisegno / (1024 * 1024)));
-        return false;
-    }
     TImportCADForm f;
     f.FieldIMMAGINE = campo;
     f.cFileName = file;

@@ -17,3 +17,7 @@ void ImpostaImportatorePdf(ImportatoreImmagine pdf);
 // ".JPG" and ".JPEG" as they are, drawings and PDF files through their importers; any other
 // file stores nothing. True when something was stored.
 bool CaricaImmagineInCampo(db::Field campo, QString file = {});
+
+// True when the file to take a picture from exists and holds at most `massimo` bytes; otherwise
+// an error message says which it is and the answer is false.
+bool FileImmagineAccettabile(const QString &file, qint64 massimo);

@@ -59,3 +59,11 @@ void ApriSeEsiste(db::Table &t, const QString &cartella, const QString &nome)
     t.setTableName(nome);
     t.open();
 }
+
+TabelleStruttura::TabelleStruttura(const QString &cartellaStruttura, const QString &cartellaArchivi)
+{
+    ApriSeEsiste(dati, cartellaStruttura, QStringLiteral("DATI"));
+    ApriSeEsiste(materiali, cartellaArchivi, QStringLiteral("MATERIALI"));
+    ApriSeEsiste(solai, cartellaArchivi, QStringLiteral("SOLAI"));
+    ApriSeEsiste(murature, cartellaArchivi, QStringLiteral("MURATURE"));
+}

@@ -32,3 +32,11 @@ private:
 
 // The table of the folder, opened; left closed when no folder is given or it lacks the table.
 void ApriSeEsiste(db::Table &t, const QString &cartella, const QString &nome);
+
+// What the sheets of a structure read besides its rows: DATI of the structure's folder (a
+// project), the layer archives MATERIALI, SOLAI and MURATURE of `cartellaArchivi`; each left
+// closed where its folder lacks it.
+struct TabelleStruttura {
+    TabelleStruttura(const QString &cartellaStruttura, const QString &cartellaArchivi);
+    db::Table dati, materiali, solai, murature;
+};

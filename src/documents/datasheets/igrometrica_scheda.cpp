@@ -23,11 +23,8 @@ ContenutoIgrometrico ContenutoSchedaIgrometrica(db::Table &struttura, db::Table 
                                                 const QString &cartellaArchivi, bool superiore)
 {
     const QString cartellaStruttura = struttura.database() ? struttura.database()->folder() : QString();
-    db::Table dati, materiali, solai, murature;
-    ApriSeEsiste(dati, cartellaStruttura, QStringLiteral("DATI"));
-    ApriSeEsiste(materiali, cartellaArchivi, QStringLiteral("MATERIALI"));
-    ApriSeEsiste(solai, cartellaArchivi, QStringLiteral("SOLAI"));
-    ApriSeEsiste(murature, cartellaArchivi, QStringLiteral("MURATURE"));
+    TabelleStruttura tabelle(cartellaStruttura, cartellaArchivi);
+    db::Table &dati = tabelle.dati, &materiali = tabelle.materiali, &solai = tabelle.solai, &murature = tabelle.murature;
     const ArchiviStrati archivi{materiali, solai, murature};
 
     CopiaInMemoria copiaStruttura(struttura, true, QStringLiteral("QVNIGRO")), copiaStrati(strati, false, QStringLiteral("QVNIGRO"));

@@ -165,11 +165,8 @@ ContenutoStruttura ContenutoSchedaStruttura(db::Table &struttura, db::Table &str
     c.tipologia = campo("TIPOLOGIA").asString();
 
     const QString cartellaStruttura = struttura.database() ? struttura.database()->folder() : QString();
-    db::Table dati, materiali, solai, murature;
-    ApriSeEsiste(dati, cartellaStruttura, QStringLiteral("DATI"));
-    ApriSeEsiste(materiali, cartellaArchivi, QStringLiteral("MATERIALI"));
-    ApriSeEsiste(solai, cartellaArchivi, QStringLiteral("SOLAI"));
-    ApriSeEsiste(murature, cartellaArchivi, QStringLiteral("MURATURE"));
+    TabelleStruttura tabelle(cartellaStruttura, cartellaArchivi);
+    db::Table &dati = tabelle.dati, &materiali = tabelle.materiali, &solai = tabelle.solai, &murature = tabelle.murature;
 
     // the conductances of the element's category, with the project's data
     RecordAdduttanze record;

@@ -13,6 +13,7 @@
 #include "support/qt_applicazione.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 namespace {
 
@@ -376,6 +377,12 @@ TEST_F(StrutturaTest, TheComposedTables)
     EXPECT_EQ(d.charStyleAt(d.cellStart(strati, 1, 4)).font, QLatin1String(report::kSymbolFont));
     EXPECT_NE(TabellaCon(d, 1, 1, QStringLiteral("LEGENDA")), 0);
     EXPECT_NE(TabellaCon(d, 3, 4, QStringLiteral("Massa Volumica")), 0);
+    // the section, kept within its 3500-twip column with its proportions
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("picture (\\d+)x(\\d+)")).match(d.dump());
+    ASSERT_TRUE(m.hasMatch());
+    const int w = m.captured(1).toInt(), h = m.captured(2).toInt();
+    EXPECT_LE(w, 3500 - 200);
+    EXPECT_NEAR(double(h) / w, 250.0 / 282.0, 0.01);  // 282 x 250 pixels
 }
 
 } // namespace
