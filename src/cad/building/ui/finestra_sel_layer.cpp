@@ -48,7 +48,7 @@ TFinInfoSel::TFinInfoSel(QWidget *parent) : QDialog(parent)
     connect(ButtonOK, &QPushButton::clicked, this, [this] { done(kModaleOk); });
     v->addWidget(Memo);
     v->addWidget(ButtonOK, 0, Qt::AlignHCenter);
-    resize(460, 260);
+    resize(560, 260);
 }
 
 TFinSelLayer::TFinSelLayer(QWidget *parent) : QDialog(parent)
