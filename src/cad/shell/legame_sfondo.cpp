@@ -193,6 +193,9 @@ int LegameSfondo::InserisciImmagineRaster(bool finestra, const QString &file)
         return -1;
     }
     immagini_.Scheda = indice;
+    // A picture can be calibrated from now on.
+    if (auto a = finestra_.VociSfondo.find(QStringLiteral("Calibrazione sfondo")); a != finestra_.VociSfondo.end())
+        a->second->setEnabled(true);
     finestra_.RigeneraDisegno(false);
     if (finestra)
         MostraProprietaImmagine();

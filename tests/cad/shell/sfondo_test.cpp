@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 
 namespace {
@@ -255,6 +256,12 @@ TEST(Sfondo, FreezeToggleSelectAndDeleteActOnTheBackgroundOnly)
     EXPECT_EQ(ctx.ContatoreSelezione, n);
     EXPECT_EQ(piano(0)->Selezionato, 0);
 
+    // The move: the background selected, then the move command on it.
+    w.VociSfondo.at(QStringLiteral("Sposta sfondo"))->trigger();
+    EXPECT_EQ(w.Sfondo->Sfondo().StatoSfondo, cad::stato_sfondo::InSpostamento);
+    EXPECT_TRUE(f.messaggi().contains(QStringLiteral("SPOSTA: %1 entità selezionate").arg(n)));
+    EXPECT_EQ(ctx.Comando.Codice, 201);
+
     w.VociSfondo.at(QStringLiteral("Elimina sfondo"))->trigger();
     EXPECT_TRUE(sfondo(ctx).empty());
     EXPECT_EQ(cad::CercaDefinizioneBlocco(ctx.ListaBlocchi, QStringLiteral("SFONDO_CAD_PORTA")), -1);
@@ -472,4 +479,30 @@ TEST(Sfondo, TiffPicturesAreReadAndPcxRefused)
     ASSERT_EQ(f.risposte.mostrati.size(), 1u);
     EXPECT_TRUE(f.risposte.mostrati[0].testo.startsWith(QStringLiteral("Il formato PCX non è supportato")));
     EXPECT_EQ(w.Sfondo->Immagini().Lista.size(), 1u);
+}
+
+TEST(Sfondo, CalibrationWithPointSnapPicksOnNodesOnly)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avvia();
+    const QString png = foto(f.percorso(QStringLiteral("p.png")), {10, 10}, Qt::white, "PNG");
+    ASSERT_EQ(w.Sfondo->InserisciImmagineRaster(false, png), 0);
+    Finestre finestre;
+    finestre.risposte.push_back([](QDialog &d) -> std::optional<int> {
+        auto *c = dynamic_cast<cad::TFinCalibraRaster *>(&d);
+        if (!c)
+            return std::nullopt;
+        c->OsnapPuntoButton->click();
+        return c->result();
+    });
+    w.Contesto().Osnap.Modi = 0x82;
+    w.VociSfondo.at(QStringLiteral("Calibrazione sfondo"))->trigger();
+    EXPECT_EQ(w.Contesto().Osnap.Modi, 0x01);
+    EXPECT_EQ(w.Contesto().Comando.Codice, cad::kCodiceCalibraRaster);
+    EXPECT_EQ(w.Contesto().Comando.Passo, 0);
+    // Cancelled in phase 1: nothing starts.
+    finestre.risposte.clear();
+    w.Contesto().Comando.Codice = 0;
+    w.VociSfondo.at(QStringLiteral("Calibrazione sfondo"))->trigger();
+    EXPECT_EQ(w.Contesto().Comando.Codice, 0);
 }

@@ -1,5 +1,5 @@
 // Opens the drawing window and the background window "Sfondo" on a drawing file, its preview
-// fitted and the first layer unchecked:
+// fitted and the last layer unchecked:
 //   cad_shell_mostra_sfondo <drawing.dxf> [--schermata <picture.png>]
 // With --schermata the screen is taken into the picture once the windows are drawn, and the
 // program ends.
@@ -37,14 +37,13 @@ int main(int argc, char **argv)
     // The window is shown without its own loop, so that the picture can be taken while it is open.
     cad::EseguiFinestraProva = [&](QDialog &d) {
         auto *s = dynamic_cast<cad::TFinSfondo *>(&d);
-        d.move(300, 40);
+        d.move(150, 60);
         d.show();
         QApplication::processEvents();
         if (s) {
             if (s->CBListaLayer->count() > 1)
                 s->CBListaLayer->item(s->CBListaLayer->count() - 1)->setCheckState(Qt::Unchecked);
             s->ZoomEstensioneAnteprima();
-            s->SelezionaRettangolo(QRect(QPoint(60, 50), QPoint(260, 200)));
         }
         if (!schermata.isEmpty())
             QTimer::singleShot(1500, &d, [&] {
