@@ -14,7 +14,7 @@ namespace {
 const QString kTavole = QStringLiteral("TAVOLE");
 
 // The folder's database and the plan key, or nothing with the reason.
-std::optional<std::pair<db::DatabasePtr, int>> apri(const QString &cartella, const QString &fileDisegno, QString &errore)
+std::optional<std::pair<db::DatabasePtr, int>> apriTavole(const QString &cartella, const QString &fileDisegno, QString &errore)
 {
     if (cartella.isEmpty() || !db::Database::folderHasTable(cartella, kTavole)) {
         errore = AssegnaTesto(QStringLiteral("Tabella TAVOLE non trovata nella cartella %1")).arg(QDir::toNativeSeparators(cartella));
@@ -29,7 +29,7 @@ std::optional<std::pair<db::DatabasePtr, int>> apri(const QString &cartella, con
     return std::make_pair(db::Database::openFolder(cartella), *chiave);
 }
 
-QString tavolaMancante(const QString &fileDisegno)
+QString rigaTavolaMancante(const QString &fileDisegno)
 {
     return AssegnaTesto(QStringLiteral("Nessuna riga della tabella TAVOLE per il disegno \"%1\""))
         .arg(QFileInfo(fileDisegno).fileName());
@@ -49,14 +49,14 @@ std::optional<int> ChiaveTavolaDelDisegno(const QString &fileDisegno)
 std::optional<RigaTavola> LeggiRigaTavola(const QString &cartella, const QString &fileDisegno, QString &errore)
 {
     try {
-        const auto aperta = apri(cartella, fileDisegno, errore);
+        const auto aperta = apriTavole(cartella, fileDisegno, errore);
         if (!aperta)
             return std::nullopt;
         db::Query q(aperta->first, QStringLiteral("SELECT ESTENSIONE, MOLTX, MOLTY, ANGOLO FROM TAVOLE WHERE IDTAVOLA = ?1"));
         q.bind(1, aperta->second);
         q.open();
         if (q.eof()) {
-            errore = tavolaMancante(fileDisegno);
+            errore = rigaTavolaMancante(fileDisegno);
             return std::nullopt;
         }
         RigaTavola r;
@@ -93,14 +93,14 @@ std::optional<double> ScriviCalibrazioneTavola(const QString &cartella, const QS
 bool ScriviAngoloTavola(const QString &cartella, const QString &fileDisegno, double angolo, QString &errore)
 {
     try {
-        const auto aperta = apri(cartella, fileDisegno, errore);
+        const auto aperta = apriTavole(cartella, fileDisegno, errore);
         if (!aperta)
             return false;
         db::Query q(aperta->first, QStringLiteral("UPDATE TAVOLE SET ANGOLO = ?1 WHERE IDTAVOLA = ?2"));
         q.bind(1, angolo);
         q.bind(2, aperta->second);
         if (q.exec() == 0) {
-            errore = tavolaMancante(fileDisegno);
+            errore = rigaTavolaMancante(fileDisegno);
             return false;
         }
         return true;

@@ -244,7 +244,7 @@ namespace cad {
 
 namespace {
 
-QRgb combina(ModoCopia modo, QRgb s, QRgb d)
+QRgb combinaPixel(ModoCopia modo, QRgb s, QRgb d)
 {
     switch (modo) {
     case ModoCopia::Copia: return s;
@@ -282,7 +282,7 @@ void CanvasQt::Figura(const QImage &figura, QRect destinazione, ModoCopia modo)
         auto *rigaCanvas = reinterpret_cast<QRgb *>(immagine_.scanLine(y));
         for (int x = visibile.left(); x <= visibile.right(); ++x) {
             const int sx = int(std::min<qint64>(w - 1, (qint64(x - destinazione.left()) * w) / destinazione.width()));
-            rigaCanvas[x] = 0xFF000000u | (combina(modo, rigaSorgente[sx], rigaCanvas[x]) & 0xFFFFFFu);
+            rigaCanvas[x] = 0xFF000000u | (combinaPixel(modo, rigaSorgente[sx], rigaCanvas[x]) & 0xFFFFFFu);
         }
     }
     p_.begin(&immagine_);

@@ -11,7 +11,7 @@ namespace cad {
 
 namespace {
 
-constexpr double kTolleranza = 1e-7;
+constexpr double kTolleranzaCalibrazione = 1e-7;
 
 const QString kCoincidono = QStringLiteral("Attenzione: i 2 punti coincidono");
 const QString kDistanzaNulla = QStringLiteral("Attenzione: la distanza deve essere maggiore di zero");
@@ -54,11 +54,11 @@ EsitoCalibrazione CalibraRaster(ContestoDisegno &ctx, ImmaginiRaster &immagini, 
     if (!risposta)
         return EsitoCalibrazione::Annullata;
     const double D = StringaAReale(risposta->trimmed());
-    if (d < kTolleranza) {
+    if (d < kTolleranzaCalibrazione) {
         MostraInformazione(AssegnaTesto(kCoincidono));
         return EsitoCalibrazione::PuntiCoincidenti;
     }
-    if (D < kTolleranza) {
+    if (D < kTolleranzaCalibrazione) {
         MostraInformazione(AssegnaTesto(kDistanzaNulla));
         return EsitoCalibrazione::DistanzaNulla;
     }
@@ -83,7 +83,7 @@ QString ControllaDistanzaCalibrazione(const QString &testo)
     const std::optional<double> v = ConvertiReale(testo);
     if (!v)
         return AssegnaTesto(QStringLiteral("Attenzione: la distanza non è corretta"));
-    if (*v < kTolleranza)
+    if (*v < kTolleranzaCalibrazione)
         return AssegnaTesto(kDistanzaNulla);
     return {};
 }
@@ -123,7 +123,7 @@ bool PassoMouseCalibrazione(Bersaglio &b, ImmaginiRaster &immagini, double est, 
         s.Passo = 1;
         return false;
     }
-    if (std::abs(est - s.PrimoPunto.Est) < kTolleranza && std::abs(nord - s.PrimoPunto.Nord) < kTolleranza) {
+    if (std::abs(est - s.PrimoPunto.Est) < kTolleranzaCalibrazione && std::abs(nord - s.PrimoPunto.Nord) < kTolleranzaCalibrazione) {
         MostraInformazione(AssegnaTesto(kCoincidono));
         ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Reinserire il secondo punto:")));
         return false;

@@ -22,9 +22,9 @@ namespace cad {
 
 namespace {
 
-QString numero(double v, int larghezza = 15) { return QString::asprintf("%*.3f", larghezza, v).trimmed(); }
+QString testoNumeroSfondo(double v, int larghezza = 15) { return QString::asprintf("%*.3f", larghezza, v).trimmed(); }
 
-QComboBox *casella(bool modificabile, QWidget *parent)
+QComboBox *casellaSfondo(bool modificabile, QWidget *parent)
 {
     auto *c = new QComboBox(parent);
     c->setEditable(modificabile);
@@ -86,10 +86,10 @@ TFinSfondo::TFinSfondo(SfondoDisegno &sfondo, QWidget *parent) : QDialog(parent)
 
     auto *scala = new QGroupBox(AssegnaTesto(QStringLiteral("Scala")), this);
     auto *gs = new QGridLayout(scala);
-    CBUM = casella(false, scala);
+    CBUM = casellaSfondo(false, scala);
     CBUM->addItems({QStringLiteral("mm."), QStringLiteral("cm."), QStringLiteral("m."), QStringLiteral("km.")});
     CBUM->setCurrentIndex(2);
-    CBScala = casella(true, scala);
+    CBScala = casellaSfondo(true, scala);
     CBScala->addItems({QStringLiteral("0.1"), QStringLiteral("0.5"), QStringLiteral("1.0"), QStringLiteral("2.0"),
                        QStringLiteral("5.0"), QStringLiteral("10.0")});
     CBScala->setCurrentIndex(2);
@@ -107,10 +107,10 @@ TFinSfondo::TFinSfondo(SfondoDisegno &sfondo, QWidget *parent) : QDialog(parent)
 
     auto *area = new QGroupBox(AssegnaTesto(QStringLiteral("Seleziona area")), this);
     auto *ga = new QGridLayout(area);
-    CBMinE = casella(true, area);
-    CBMinN = casella(true, area);
-    CBMaxE = casella(true, area);
-    CBMaxN = casella(true, area);
+    CBMinE = casellaSfondo(true, area);
+    CBMinN = casellaSfondo(true, area);
+    CBMaxE = casellaSfondo(true, area);
+    CBMaxN = casellaSfondo(true, area);
     const std::pair<const char *, QComboBox *> caselle[] = {
         {"Est minimo:", CBMinE}, {"Nord minimo", CBMinN}, {"Est massimo:", CBMaxE}, {"Nord massimo:", CBMaxN}};
     int riga = 0;
@@ -286,10 +286,10 @@ void TFinSfondo::SelezionaRettangolo(QRect r)
     ImgAnteprima->ShSel = r;
     const double e1 = Vista.XAEst(r.left()), e2 = Vista.XAEst(r.right());
     const double n1 = Vista.YANord(r.bottom()), n2 = Vista.YANord(r.top());
-    CBMinE->setEditText(numero(std::min(e1, e2)));
-    CBMaxE->setEditText(numero(std::max(e1, e2)));
-    CBMaxN->setEditText(numero(std::max(n1, n2)));
-    CBMinN->setEditText(numero(std::min(n1, n2)));
+    CBMinE->setEditText(testoNumeroSfondo(std::min(e1, e2)));
+    CBMaxE->setEditText(testoNumeroSfondo(std::max(e1, e2)));
+    CBMaxN->setEditText(testoNumeroSfondo(std::max(n1, n2)));
+    CBMinN->setEditText(testoNumeroSfondo(std::min(n1, n2)));
     RidisegnaAnteprima();
 }
 
@@ -337,8 +337,8 @@ bool TFinSfondo::CaricaFile(const QString &file)
     for (const auto &[c, valori] : voci) {
         const QSignalBlocker blocco(c);
         c->clear();
-        c->addItems({numero(valori.first), numero(valori.second)});
-        c->setEditText(numero(valori.first));
+        c->addItems({testoNumeroSfondo(valori.first), testoNumeroSfondo(valori.second)});
+        c->setEditText(testoNumeroSfondo(valori.first));
     }
     {
         const QSignalBlocker blocco(CBListaLayer);
@@ -381,7 +381,7 @@ void TFinSfondo::premuto(QMouseEvent *e)
 void TFinSfondo::spostato(QMouseEvent *e)
 {
     const QPoint p = e->position().toPoint();
-    LbCoord->setText(QStringLiteral("E:%1 ; N:%2").arg(numero(Vista.XAEst(p.x()), 14), numero(Vista.YANord(p.y()), 14)));
+    LbCoord->setText(QStringLiteral("E:%1 ; N:%2").arg(testoNumeroSfondo(Vista.XAEst(p.x()), 14), testoNumeroSfondo(Vista.YANord(p.y()), 14)));
     if (trascina_ == Qt::NoButton)
         return;
     mosso_ = true;

@@ -14,11 +14,11 @@ namespace cad {
 
 namespace {
 
-bool kind(const InfoEntita &r, char16_t k) { return r.Entita == QChar(k); }
+bool diTipo(const InfoEntita &r, char16_t k) { return r.Entita == QChar(k); }
 
 bool conLati(const InfoEntita &r)
 {
-    return kind(r, entita::Polilinea) || kind(r, entita::Tratteggio) || kind(r, entita::Area) || kind(r, entita::Faccia3D);
+    return diTipo(r, entita::Polilinea) || diTipo(r, entita::Tratteggio) || diTipo(r, entita::Area) || diTipo(r, entita::Faccia3D);
 }
 
 // The kinds the preview draws and whose extents it counts.
@@ -26,7 +26,7 @@ bool inAnteprima(const InfoEntita &r)
 {
     for (char16_t k : {entita::Arco, entita::Cerchio, entita::Ellisse, entita::Faccia3D, entita::Area, entita::Tratteggio,
                        entita::Blocco, entita::Linea, entita::Polilinea, entita::Punto, entita::Testo})
-        if (kind(r, k))
+        if (diTipo(r, k))
             return true;
     return false;
 }
@@ -37,30 +37,30 @@ bool dentroArea(const ListaRecord &l, int testa, const AreaSfondo &area, double 
 {
     const InfoEntita &r = *l[testa];
     const auto in = [&](double e, double n) { return area.Contiene(f, n, e); };
-    if (kind(r, entita::Punto) || kind(r, entita::Testo) || kind(r, entita::Blocco))
+    if (diTipo(r, entita::Punto) || diTipo(r, entita::Testo) || diTipo(r, entita::Blocco))
         return in(r.Est1, r.Nord1);
-    if (kind(r, entita::Linea))
+    if (diTipo(r, entita::Linea))
         return in(r.Est1, r.Nord1) || in(r.Est2, r.Nord2);
     if (conLati(r)) {
-        const bool secondo = lati2 && (kind(r, entita::Area) || kind(r, entita::Faccia3D));
+        const bool secondo = lati2 && (diTipo(r, entita::Area) || diTipo(r, entita::Faccia3D));
         for (int j = testa + 1; j < int(l.size()) && l[j]->continuazione() && l[j]->Entita == r.Entita; ++j)
             if (in(l[j]->Est1, l[j]->Nord1) || (secondo && in(l[j]->Est2, l[j]->Nord2)))
                 return true;
         return false;
     }
-    if (kind(r, entita::Arco))
+    if (diTipo(r, entita::Arco))
         return in(r.Est1 + r.Val1 * std::cos(r.Ang1), r.Nord1 + r.Val1 * std::sin(r.Ang1)) ||
                in(r.Est1 + r.Val1 * std::cos(r.Ang2), r.Nord1 + r.Val1 * std::sin(r.Ang2));
-    if (kind(r, entita::Cerchio)) {
+    if (diTipo(r, entita::Cerchio)) {
         const double rr = std::hypot(r.Est2 - r.Est1, r.Nord2 - r.Nord1);
         return in(r.Est1 + rr, r.Nord1) || in(r.Est1 - rr, r.Nord1) || in(r.Est1, r.Nord1 + rr) || in(r.Est1, r.Nord1 - rr);
     }
-    if (kind(r, entita::Ellisse))  // the centre or either end of the major axis
+    if (diTipo(r, entita::Ellisse))  // the centre or either end of the major axis
         return in(r.Est1, r.Nord1) || in(r.Est1 + r.Est2, r.Nord1 + r.Nord2) || in(r.Est1 - r.Est2, r.Nord1 - r.Nord2);
     return true;
 }
 
-QString nomeLayer(const ContestoDisegno &ctx, std::int64_t layer)
+QString nomeLayerSfondo(const ContestoDisegno &ctx, std::int64_t layer)
 {
     return layer >= 0 && layer < std::int64_t(ctx.ListaLayer.size()) ? ctx.ListaLayer[layer].Nome.trimmed().toUpper()
                                                                       : QString();
@@ -132,7 +132,7 @@ FiltroLayerSfondo SfondoDisegno::LayerAnteprima() const
         if (r->Layer == precedente)
             continue;
         precedente = r->Layer;
-        const QString nome = nomeLayer(ctx_, r->Layer);
+        const QString nome = nomeLayerSfondo(ctx_, r->Layer);
         if (nome.isEmpty() || std::any_of(f.Voci.begin(), f.Voci.end(), [&](const auto &v) { return v.first == nome; }))
             continue;
         f.Voci.push_back({nome, ctx_.ListaLayer[r->Layer].Congelato == 0});
@@ -142,7 +142,7 @@ FiltroLayerSfondo SfondoDisegno::LayerAnteprima() const
 
 bool SfondoDisegno::EntitaAttiva(int indice, const FiltroLayerSfondo &filtro, const AreaSfondo &area) const
 {
-    return filtro.Attivo(nomeLayer(ctx_, LstEntitaAntep[indice]->Layer)) && dentroArea(LstEntitaAntep, indice, area, 1, false);
+    return filtro.Attivo(nomeLayerSfondo(ctx_, LstEntitaAntep[indice]->Layer)) && dentroArea(LstEntitaAntep, indice, area, 1, false);
 }
 
 bool SfondoDisegno::EstensioneAnteprima(const FiltroLayerSfondo &filtro, const AreaSfondo &area, bool tutte,
@@ -250,7 +250,7 @@ int SfondoDisegno::Importa(double f, const FiltroLayerSfondo &filtro, const Area
         if (i >= int(ctx_.ListaBlocchi.size()))
             continue;
         const InfoEntita &r = *ctx_.ListaBlocchi[i];
-        if (r.testata() && kind(r, entita::Blocco) && r.Testo.trimmed().toUpper().startsWith(kLayerSfondo)) {
+        if (r.testata() && diTipo(r, entita::Blocco) && r.Testo.trimmed().toUpper().startsWith(kLayerSfondo)) {
             const int dopo = UltimoRecordEntita(ctx_.ListaBlocchi, i);
             ctx_.ListaBlocchi.erase(ctx_.ListaBlocchi.begin() + i, ctx_.ListaBlocchi.begin() + dopo + 1);
             NumOrigBlock -= dopo - i + 1;
@@ -262,19 +262,24 @@ int SfondoDisegno::Importa(double f, const FiltroLayerSfondo &filtro, const Area
         InfoEntita &r = *l[i];
         if (!r.testata())
             continue;
-        bool fuori = !filtro.Attivo(nomeLayer(ctx_, r.Layer));
+        bool fuori = !filtro.Attivo(nomeLayerSfondo(ctx_, r.Layer));
         r.Est1 *= f, r.Nord1 *= f;
-        if (kind(r, entita::Linea) || kind(r, entita::Ellisse) || kind(r, entita::Cerchio) || kind(r, entita::Testo) ||
-            kind(r, entita::Arco))
+        if (diTipo(r, entita::Linea) || diTipo(r, entita::Ellisse) || diTipo(r, entita::Cerchio) || diTipo(r, entita::Testo) ||
+            diTipo(r, entita::Arco))
             r.Est2 *= f, r.Nord2 *= f;
         const int ultimo = UltimoRecordEntita(l, i);
-        if (conLati(r))
-            // Every side's both points: a hatch boundary side keeps its second point too.
-            for (int j = i + 1; j <= ultimo; ++j)
-                l[j]->Est1 *= f, l[j]->Nord1 *= f, l[j]->Est2 *= f, l[j]->Nord2 *= f;
-        if (kind(r, entita::Arco) || kind(r, entita::Cerchio) || kind(r, entita::Testo))
+        if (conLati(r)) {
+            // Vertices have one point; the sides of areas, faces and hatch boundaries two.
+            const bool lati = !diTipo(r, entita::Polilinea);
+            for (int j = i + 1; j <= ultimo; ++j) {
+                l[j]->Est1 *= f, l[j]->Nord1 *= f;
+                if (lati)
+                    l[j]->Est2 *= f, l[j]->Nord2 *= f;
+            }
+        }
+        if (diTipo(r, entita::Arco) || diTipo(r, entita::Cerchio) || diTipo(r, entita::Testo))
             r.Val1 *= f;  // radius; text height
-        if (kind(r, entita::Blocco))
+        if (diTipo(r, entita::Blocco))
             r.Est2 *= f, r.Nord2 *= f, r.Quota2 *= f;
         // The ellipse's axis ratio has no unit and stays.
         if (!fuori)
@@ -295,7 +300,7 @@ int SfondoDisegno::Importa(double f, const FiltroLayerSfondo &filtro, const Area
         InfoEntita &r = *ctx_.ListaBlocchi[i];
         r.Layer = layer;
         r.Colore = kColoreLayerSfondo;
-        if (r.testata() && kind(r, entita::Blocco))
+        if (r.testata() && diTipo(r, entita::Blocco))
             r.Testo = kPrefissoBlocchi + r.Testo;
     }
     int prese = 0;
@@ -309,7 +314,7 @@ int SfondoDisegno::Importa(double f, const FiltroLayerSfondo &filtro, const Area
         r.Attributi.reset();
         if (r.testata()) {
             escludiBlocco = false;
-            if (kind(r, entita::Blocco)) {
+            if (diTipo(r, entita::Blocco)) {
                 r.Testo = kPrefissoBlocchi + r.Testo;
                 escludiBlocco = CercaDefinizioneBlocco(ctx_.ListaBlocchi, r.Testo) < 0;
             }
@@ -334,7 +339,7 @@ void SfondoDisegno::EliminaSfondo()
     RimuoviEntitaSfondo();
     for (int i = int(ctx_.ListaBlocchi.size()) - 1; i >= 0; --i) {
         const InfoEntita &r = *ctx_.ListaBlocchi[i];
-        if (r.testata() && kind(r, entita::Blocco) && r.Testo.trimmed().toUpper().startsWith(kLayerSfondo)) {
+        if (r.testata() && diTipo(r, entita::Blocco) && r.Testo.trimmed().toUpper().startsWith(kLayerSfondo)) {
             const int dopo = UltimoRecordEntita(ctx_.ListaBlocchi, i);
             ctx_.ListaBlocchi.erase(ctx_.ListaBlocchi.begin() + i, ctx_.ListaBlocchi.begin() + dopo + 1);
         }

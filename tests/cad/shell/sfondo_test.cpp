@@ -506,3 +506,37 @@ TEST(Sfondo, CalibrationWithPointSnapPicksOnNodesOnly)
     w.VociSfondo.at(QStringLiteral("Calibrazione sfondo"))->trigger();
     EXPECT_EQ(w.Contesto().Comando.Codice, 0);
 }
+
+TEST(Sfondo, HatchSidesScaleBothPointsAndTheEllipseKeepsItsRatio)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avvia();
+    cad::SfondoDisegno &s = w.Sfondo->Sfondo();
+    s.RegistraListe();
+    const auto record = [&s](QChar tipo, char16_t entita, double e1, double n1, double e2, double n2, double val1) {
+        auto r = std::make_unique<cad::InfoEntita>();
+        r->Tipo = tipo;
+        r->Entita = QChar(entita);
+        r->Est1 = e1, r->Nord1 = n1, r->Est2 = e2, r->Nord2 = n2, r->Val1 = val1;
+        s.LstEntitaAntep.push_back(std::move(r));
+    };
+    const QChar testa(cad::entita::Testata), segue(cad::entita::Continuazione);
+    record(testa, cad::entita::Tratteggio, 0, 0, 0, 0, 0);
+    record(segue, cad::entita::Tratteggio, 1000, 0, 2000, 0, 0);
+    record(segue, cad::entita::Tratteggio, 2000, 0, 2000, 3000, 0);
+    record(testa, cad::entita::Ellisse, 500, 500, 1000, 0, 0.5);
+    record(testa, cad::entita::Polilinea, 0, 0, 0, 0, 0);
+    record(segue, cad::entita::Polilinea, 4000, 0, 7, 7, 0.25);
+    EXPECT_EQ(s.Importa(0.001, {}, {-1e9, -1e9, 1e9, 1e9}, QStringLiteral("x.dxf")), 3);
+    const auto &l = w.Contesto().ListaEntita;
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_DOUBLE_EQ(l[1]->Est1, 1);
+    EXPECT_DOUBLE_EQ(l[1]->Est2, 2);
+    EXPECT_DOUBLE_EQ(l[2]->Nord2, 3);
+    EXPECT_DOUBLE_EQ(l[3]->Est1, 0.5);
+    EXPECT_DOUBLE_EQ(l[3]->Est2, 1);
+    EXPECT_DOUBLE_EQ(l[3]->Val1, 0.5) << "the axis ratio has no unit";
+    EXPECT_DOUBLE_EQ(l[5]->Est1, 4);
+    EXPECT_DOUBLE_EQ(l[5]->Est2, 7) << "a vertex has one point";
+    EXPECT_DOUBLE_EQ(l[5]->Val1, 0.25) << "the bulge has no unit";
+}
