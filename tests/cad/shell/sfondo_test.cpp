@@ -473,6 +473,14 @@ TEST(Sfondo, TiffPicturesAreReadAndPcxRefused)
     const QString tif = foto(f.percorso(QStringLiteral("scansione.tif")), {30, 20}, Qt::white, "TIFF");
     EXPECT_EQ(w.Sfondo->InserisciImmagineRaster(false, tif), 0);
     EXPECT_EQ(w.Sfondo->Immagini().Lista[0].MultiImg.size(), QSize(30, 20));
+    // A multi-page picture: its pages by number.
+    const QString pagine = prova::dati(QStringLiteral("due_pagine.tif"));
+    EXPECT_EQ(cad::PagineFiguraRaster(pagine), 2);
+    QString errore;
+    EXPECT_EQ(cad::CaricaFiguraRaster(pagine, 1, errore).size(), QSize(4, 2));
+    EXPECT_EQ(cad::CaricaFiguraRaster(pagine, 2, errore).size(), QSize(6, 3));
+    EXPECT_TRUE(cad::CaricaFiguraRaster(pagine, 3, errore).isNull());
+    EXPECT_FALSE(errore.isEmpty());
     const QString pcx = f.percorso(QStringLiteral("vecchia.pcx"));
     QFile(pcx).open(QIODevice::WriteOnly);
     EXPECT_EQ(w.Sfondo->InserisciImmagineRaster(false, pcx), -1);
