@@ -7,6 +7,7 @@
 #include "cad/shell/legame_offset_stira.h"
 #include "cad/shell/legame_proprieta.h"
 #include "cad/shell/legame_elenco.h"
+#include "cad/shell/legame_esterni.h"
 #include "cad/shell/legame_taglia.h"
 #include "cad/shell/legame_vani.h"
 #include "cad/shell/finestra_ucs.h"
@@ -146,6 +147,7 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     Stampa = new LegameStampa(*this);
     Sfondo = new LegameSfondo(*this);
     new LegameElenco(*this);
+    Esterni = new LegameEsterni(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();
         Messaggio->addItems(ctx_.Messaggi.righe());

@@ -33,6 +33,7 @@ class EventiFinestra;
 class LegameBlocchi;
 class LegameComandi;
 class LegameElementi;
+class LegameEsterni;
 class LegameModifica;
 class LegameOffsetStira;
 class LegameProprieta;
@@ -151,6 +152,7 @@ public:
     LegameProprieta *Proprieta = nullptr;    // layers, colours and styles
     LegameStampa *Stampa = nullptr;          // the drawing print window and its corner pick
     LegameSfondo *Sfondo = nullptr;          // background drawing, raster pictures, calibration
+    LegameEsterni *Esterni = nullptr;        // DWG, outside CAD programs, About and mail, text window
 
 protected:
     void showEvent(QShowEvent *e) override;
