@@ -1,4 +1,5 @@
 #include "cad/shell/finestra_principale.h"
+#include "cad/shell/legame_sfondo.h"
 #include "cad/shell/legame_blocchi.h"
 #include "cad/shell/legame_comandi.h"
 #include "cad/shell/legame_elementi.h"
@@ -144,6 +145,7 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     Ucs = new LegameUcs(*this);
     Proprieta = new LegameProprieta(*this);
     Stampa = new LegameStampa(*this);
+    Sfondo = new LegameSfondo(*this);
     new LegameElenco(*this);
     Esterni = new LegameEsterni(*this);
     ctx_.Messaggi.aggiornata = [this] {

@@ -37,6 +37,7 @@ class LegameEsterni;
 class LegameModifica;
 class LegameOffsetStira;
 class LegameProprieta;
+class LegameSfondo;
 class LegameStampa;
 class LegameTaglia;
 class LegameUcs;
@@ -83,6 +84,9 @@ public:
     void AggiornaElenchi();
     void ElaboraParametriAvvio();
     void TimerZOOMTUTTOTimer();
+    // The picture background of the plan's TAVOLE row, with its factors (nothing for a drawing
+    // background or none).
+    void CaricaFiguraTavola(const QString &pianta);
     void TimerTimer();  // one automatic save
     // Saves under the drawing's name (save-as when it has none); true when written.
     bool ComandoSalva();
@@ -147,6 +151,7 @@ public:
     LegameUcs *Ucs = nullptr;                // the user coordinate system window and its picks
     LegameProprieta *Proprieta = nullptr;    // layers, colours and styles
     LegameStampa *Stampa = nullptr;          // the drawing print window and its corner pick
+    LegameSfondo *Sfondo = nullptr;          // background drawing, raster pictures, calibration
     LegameEsterni *Esterni = nullptr;        // DWG, outside CAD programs, About and mail, text window
 
 protected:
