@@ -35,6 +35,8 @@ class LegameComandi;
 class LegameElementi;
 class LegameModifica;
 class LegameOffsetStira;
+class LegamePreferenze;
+class BarreStrumenti;
 class LegameProprieta;
 class LegameStampa;
 class LegameTaglia;
@@ -146,6 +148,12 @@ public:
     LegameUcs *Ucs = nullptr;                // the user coordinate system window and its picks
     LegameProprieta *Proprieta = nullptr;    // layers, colours and styles
     LegameStampa *Stampa = nullptr;          // the drawing print window and its corner pick
+    LegamePreferenze *Preferenze = nullptr;  // snap settings, preferences, multiple properties, titles
+    BarreStrumenti *BarreUtente = nullptr;   // the user tool bars of TOOLSBAR.INI
+    // The four drawing cursors from the files of CAD.INI [CURSOREACAD] Attivare, the first one shown.
+    void RicaricaCursori();
+    // Run after the preferences window closed: nothing to do here.
+    void ChiudiPreferenze() {}
 
 protected:
     void showEvent(QShowEvent *e) override;
