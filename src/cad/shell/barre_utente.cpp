@@ -241,10 +241,17 @@ void BarreStrumenti::CostruisciBarraUtente(int n)
         const bool verticale = b.AnchorType == -1;
         pulsanti(f->BoxBt, codici, verticale);
         // The window fits its buttons, one row (or column) of them.
-        const int quanti = std::max(int(codici.size()), 1);
-        const QSize lato = f->BoxBt->sizeHint();
-        f->resize(verticale ? std::max(lato.width(), kLatoPulsante + 8) : std::max(lato.width(), quanti * kLatoPulsante + 8),
-                  verticale ? std::max(lato.height(), quanti * kLatoPulsante + 8) : std::max(lato.height(), kLatoPulsante + 8));
+        f->ensurePolished();
+        int lungo = 0, largo = 0;
+        for (QAction *a : f->BoxBt->actions())
+            if (QWidget *w = f->BoxBt->widgetForAction(a)) {
+                const QSize d = w->sizeHint();
+                lungo += (verticale ? d.height() : d.width()) + f->BoxBt->layout()->spacing();
+                largo = std::max(largo, verticale ? d.width() : d.height());
+            }
+        const int bordo = 2 * f->BoxBt->layout()->contentsMargins().left() + 12;
+        f->BoxBt->setMinimumSize(verticale ? QSize(largo + bordo, lungo + bordo) : QSize(lungo + bordo, largo + bordo));
+        f->adjustSize();
         f->move(PosizioneFinestraBarra({b.Left, b.Top}, f->size(), schermo(), n));
         f->FormDeactivate = [this, n, f] {
             scrivi(n, [f](IniFile &i, const QString &s) {
@@ -255,6 +262,8 @@ void BarreStrumenti::CostruisciBarraUtente(int n)
         f->MenuContestuale = [this, n](const QPoint &p) { menuSu(n, p); };
         Finestre[n] = f;
         f->show();
+        f->adjustSize();  // once shown its buttons have their final size
+        f->move(PosizioneFinestraBarra({b.Left, b.Top}, f->size(), schermo(), n));
         return;
     }
     auto *barra = new QToolBar(b.Title, &finestra_);

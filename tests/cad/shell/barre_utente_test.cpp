@@ -80,7 +80,7 @@ TEST(BarreUtente, FloatingToDockedAndBackWrittenAtOnce)
     // The window fits its two buttons, with no room for a third.
     const int bottone = fin->BoxBt->widgetForAction(fin->BoxBt->actions().front())->sizeHint().width();
     EXPECT_GE(fin->width(), 2 * bottone);
-    EXPECT_LT(fin->width(), fin->BoxBt->sizeHint().width() + bottone);
+    EXPECT_LT(fin->width(), 3 * bottone);
     EXPECT_FALSE(b.Finestre.count(3));
 
     b.Tag = 2;

@@ -31,8 +31,10 @@ int main(int argc, char **argv)
     QTemporaryDir programma;
     cad::CartelleCAD cartelle;
     cartelle.BinPath = programma.path() + QLatin1Char('/');
-    if (argomenti.size() > 1 && !argomenti[1].startsWith(QLatin1String("--")))
+    if (argomenti.size() > 1 && !argomenti[1].startsWith(QLatin1String("--"))) {
+        cartelle.TipiPath = cartelle.SupportPath = argomenti[1] + QLatin1Char('/');
         QFile::copy(argomenti[1] + QStringLiteral("/TOOLSBAR.INI"), cartelle.BinPath + QStringLiteral("TOOLSBAR.INI"));
+    }
     cad::TFinPrincipale w(cartelle);
     w.setGeometry(0, 0, 900, 700);
     w.show();
