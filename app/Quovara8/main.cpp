@@ -1,4 +1,5 @@
 #include "archives/envelope/ui/trova_form.h"
+#include "certificates/regional/uscite_regionali.h"
 #include "certificates/xml/esporta_xml_ape.h"
 #include "common/calculation_progress.h"
 #include "common/ui/kit_binding.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     UsaProgressBarQt();
     UsaServiziCalcolo();
     UsaScrittoriXMLAPE();
+    UsaUsciteRegionali();
     UsaArchiviProgetto();
     UsaEditorDescrizioni();
     LeggiImpostazioniProgramma();

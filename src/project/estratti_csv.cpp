@@ -2,9 +2,7 @@
 
 #include "platform/db/error.h"
 
-namespace {
-
-QStringList campiCsv(const QString &riga)
+QStringList CampiCSV(const QString &riga)
 {
     QStringList campi;
     QString campo;
@@ -33,8 +31,6 @@ QStringList campiCsv(const QString &riga)
     return campi;
 }
 
-} // namespace
-
 Estratto::Estratto(const QString &cartella, const QString &nome) : file_(cartella + u'/' + nome)
 {
     if (!file_.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -42,7 +38,7 @@ Estratto::Estratto(const QString &cartella, const QString &nome) : file_(cartell
     in_.setDevice(&file_);
     QString riga;
     if (leggiRiga(riga))
-        intestazione_ = campiCsv(riga);
+        intestazione_ = CampiCSV(riga);
 }
 
 bool Estratto::leggiRiga(QString &riga)
@@ -61,7 +57,7 @@ bool Estratto::riga()
     QString riga;
     if (!leggiRiga(riga))
         return false;
-    valori_ = campiCsv(riga);
+    valori_ = CampiCSV(riga);
     if (valori_.size() != intestazione_.size())
         errore(QStringLiteral("numero di campi errato"));
     return true;

@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <QTextStream>
 
+// The fields of one line: commas outside double quotes separate them, a doubled quote inside
+// them is one quote.
+QStringList CampiCSV(const QString &riga);
+
 class Estratto {
 public:
     // Opens `nome` in `cartella` and reads its header; a file that cannot be read is refused

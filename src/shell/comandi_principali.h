@@ -18,7 +18,8 @@ std::span<const ComandoPrincipale> ComandiPrincipali();
 const ComandoPrincipale *CercaComando(const QString &nome);
 
 // Menus in order, each a caption and its entries: an item name, "|" a separator, "[Caption"
-// the start of a submenu and "]" its end.
+// the start of a submenu, "]" its end and "@ParametriEdificioRif" the two submenus of the
+// reference-building tables.
 struct MenuPrincipale {
     const char *titolo;
     std::span<const char *const> voci;

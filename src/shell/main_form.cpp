@@ -2,15 +2,19 @@
 
 #include "archives/envelope/ui/comandi_tabelle.h"
 #include "archives/generators/ui/tabella_generatori_form.h"
+#include "calc/verification/ui/tabella_parametri_edificio_rif.h"
 #include "certificates/documents/ui/archivio_soggetti_form.h"
 #include "common/messages.h"
 #include "common/ui/dati_climatici_form.h"
 #include "common/ui/esporta_archivi_form.h"
 #include "common/ui/tabelle_riferimento_form.h"
+#include "documents/templates/controllo_tx.h"
 #include "documents/templates/ui/tabella_descrizioni_form.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/program_start.h"
 #include "platform/os/settings.h"
+#include "platform/os/shell_open.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
@@ -18,7 +22,15 @@
 #include "project/cartelle.h"
 #include "project/documento.h"
 #include "project/visualizza_stampa.h"
+#include "shell/about_form.h"
+#include "shell/aggiornamento.h"
+#include "shell/auto_update_form.h"
 #include "shell/comandi_principali.h"
+#include "shell/dati_produttore.h"
+#include "shell/db_browser_form.h"
+#include "shell/impostazioni_form.h"
+#include "shell/info_sistema.h"
+#include "shell/info_sistema_form.h"
 #include "shell/importa_pacchetto_comando.h"
 #include "shell/messaggio_cad.h"
 #include "shell/pratica_form.h"
@@ -58,7 +70,10 @@ const char *const kDisponibili[] = {
     "btnTabellaGeneratoriCalore",
     "btnArchivioSoggetti", "btnArchivioCertificatori", "btnTabellaDescrizioni",
     "btnEsportaArchiviDiSistema", "btnImportaArchiviDiSistema", "btnTabellaDatiClimatici",
-    "btnAppendiceD1", "btnProspetto20_11300_1", "btnProspettiA10A11", "btnProspettiA12A13",
+    "btnAppendiceD1", "btnAppendiceD2", "btnAppendiceD3", "btnProspetto20_11300_1", "btnProspettiA10A11",
+    "btnProspettiA12A13", "btnImpostazioni", "btnModificaTestiBase", "btnDatabaseBrowser", "btnInfoSistema",
+    "btnRicercaAggiornamentiInternet", "btnAssistenza", "btnConsultaFAQ", "btnAssistenzaRemota", "btnCertificatoCTI",
+    "btnLogoCTI", "btnAbout",
 };
 
 QIcon iconaDi(const QString &nome)
@@ -94,6 +109,10 @@ DialoghiDocumento DialoghiDocumentoQt()
     d.apri = [](QWidget *padre, const QString &cartella) {
         return QFileDialog::getOpenFileName(padre, QStringLiteral("Apri documento"), cartella, kFiltro, nullptr,
                                             QFileDialog::ReadOnly);
+    };
+    d.testoBase = [](QWidget *padre, const QString &cartella) {
+        return QFileDialog::getOpenFileName(padre, QStringLiteral("Selezione testo base"), cartella,
+                                            QStringLiteral("Testi Base Pennalo (*.VEL *.vel)"));
     };
     d.salva = [](QWidget *padre, const QString &cartella, const QString &nome) {
         QFileDialog dialogo(padre, QStringLiteral("Salva con nome"), cartella, kFiltro);
@@ -230,6 +249,28 @@ void TMainForm::CreaComandi()
     collega("btnEsportaArchiviDiSistema", [this] { ApriEsportaArchivi(this); });
     collega("btnTabellaDatiClimatici", [this] { ApriTabellaDatiClimatici(this); });
     collega("btnAppendiceD1", [this] { ApriAppendiceD(1, this); });
+    collega("btnAppendiceD2", [this] { ApriAppendiceD(2, this); });
+    collega("btnAppendiceD3", [this] { ApriAppendiceD(3, this); });
+    collega("btnImpostazioni", [this] {
+        if (ApriImpostazioni(this))
+            cartellaIniziale_ = os::programSettings().DataPath;
+    });
+    collega("btnModificaTestiBase", [this] { btnModificaTestiBaseClick(); });
+    collega("btnDatabaseBrowser", [this] { ApriDBBrowser(CartellaDatabaseBrowser(), this); });
+    collega("btnInfoSistema", [this] { ApriInfoSistema(this); });
+    collega("btnRicercaAggiornamentiInternet", [this] { ApriAutoUpdate(false, this); });
+    collega("btnAbout", [this] { ApriInformazioniProdotto(this); });
+    collega("btnAssistenza", [] { os::openAddress(IndirizzoEmailAssistenza(LeggiInfoSistema())); });
+    collega("btnConsultaFAQ", [] { os::openAddress(QUrl(QLatin1String(produttore::PaginaFilmati))); });
+    collega("btnAssistenzaRemota", [] {
+        const QString strumento = os::programSettings().BinPath + QStringLiteral("/AssistenzaRemota");
+        if (!QFileInfo(strumento).isExecutable())
+            MostraMessaggio(QStringLiteral("Lo strumento di assistenza remota non è installato su questo computer: il file "
+                                           "\"AssistenzaRemota\" non si trova nella cartella del programma\r\n")
+                            + QDir::toNativeSeparators(os::programSettings().BinPath));
+        else
+            os::startProgram(strumento, {}, os::programSettings().BinPath);
+    });
     collega("btnProspetto20_11300_1", [this] { ApriProspetto20(this); });
     collega("btnProspettiA10A11", [this] { ApriProspettiA10A13(1, this); });
     collega("btnProspettiA12A13", [this] { ApriProspettiA10A13(2, this); });
@@ -252,6 +293,8 @@ void TMainForm::CreaComandi()
     collega("btnHelp", apriFile("guida in linea", "HELP.CHM"));
     collega("btnManuale", apriFile("guida all'uso in formato PDF", "MANUALE.PDF"));
     collega("BtnGuida192", apriFile("guida normativa", "GUIDA192.PDF"));
+    collega("btnCertificatoCTI", apriFile("copia del certificato di conformità del software", "CERTIFICATO_CTI.PDF"));
+    collega("btnLogoCTI", apriFile("copia del logo di conformità alle norme UNI/TS 11300", "LOGO_CTI.PDF"));
 }
 
 QAction *TMainForm::Aggiungi(QMenu *menu, const QString &nome)
@@ -276,6 +319,8 @@ void TMainForm::CreaMenu()
                 aperti.push_back(aperti.back()->addMenu(v.mid(1)));
             else if (v == QLatin1String("]"))
                 aperti.pop_back();
+            else if (v == QLatin1String("@ParametriEdificioRif"))
+                AggiungiMenuParametriEdificioRif(aperti.back(), this);
             else
                 Aggiungi(aperti.back(), v);
         }
@@ -489,14 +534,39 @@ void TMainForm::TimerOpenTimer()
 {
     timerOpen_->stop();
     cFileNameParametro = argomenti_.value(0);
-    if (cFileNameParametro.isEmpty())
-        return;
-    if (QFileInfo::exists(cFileNameParametro)) {
-        btnApriClick(Origine::Timer);
-    } else {
-        MostraMessaggio(cFileNameParametro + QStringLiteral("\r\nParametro non valido"));
-        cFileNameParametro.clear();
+    if (!cFileNameParametro.isEmpty()) {
+        if (QFileInfo::exists(cFileNameParametro))
+            btnApriClick(Origine::Timer);
+        else
+            MostraMessaggio(cFileNameParametro + QStringLiteral("\r\nParametro non valido"));
     }
+    // The update schedule runs after a document named on the command line was opened, not
+    // after one that could not be.
+    if (cFileNameParametro.isEmpty()) {
+        try {
+            EseguiProgrammaAggiornamenti(os::programSettings().SystemPath2015, QDate::currentDate(),
+                                         [this] { return VerificaAutomatica ? VerificaAutomatica() : ApriAutoUpdate(true, this); });
+        } catch (const db::Error &e) {
+            MostraMessaggioErrore(e.message());
+        }
+    }
+    cFileNameParametro.clear();
+}
+
+QString TMainForm::CartellaDatabaseBrowser() const
+{
+    const TPraticaForm *f = FinestraAttiva();
+    return f ? f->pratica.cArchivioPath : QString();
+}
+
+void TMainForm::btnModificaTestiBaseClick()
+{
+    const os::ProgramSettings &s = os::programSettings();
+    const QString scelto = dialoghi_.testoBase ? dialoghi_.testoBase(this, s.TestiPath)
+                                               : DialoghiDocumentoQt().testoBase(this, s.TestiPath);
+    if (scelto.isEmpty() || !QFileInfo::exists(scelto))
+        return;
+    AvviaEditorPennalo(s.EditorBinPath, QLatin1Char('"') + scelto + QLatin1Char('"'), QString(), s.TestiPath);
 }
 
 // --- document commands ---

@@ -31,6 +31,8 @@ struct DialoghiDocumento {
     std::function<QString(QWidget *padre, const QString &cartella)> apri;
     // The name to save under, empty when cancelled; `nome` is proposed.
     std::function<QString(QWidget *padre, const QString &cartella, const QString &nome)> salva;
+    // The base text to edit ("Modifica testi base ..."), empty when cancelled; the Qt dialog when unset.
+    std::function<QString(QWidget *padre, const QString &cartella)> testoBase;
 };
 DialoghiDocumento DialoghiDocumentoQt();
 
@@ -81,6 +83,12 @@ public:
     QTimer *TimerOpen() const { return timerOpen_; }
     void ImpostaDialoghi(DialoghiDocumento dialoghi) { dialoghi_ = std::move(dialoghi); }
     QString CartellaIniziale() const { return cartellaIniziale_; }
+    // The update check that the schedule runs at start-up (the dialog in automatic mode when
+    // unset); its answer. Tests put their own.
+    std::function<QString()> VerificaAutomatica;
+    // The folder the table browser starts in: the active project's work folder, none without one.
+    QString CartellaDatabaseBrowser() const;
+    void btnModificaTestiBaseClick();
 
     // StatusProgressBar: the bar of status panel 2, which the opening of a document drives.
     void showBar() override;

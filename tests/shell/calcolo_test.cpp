@@ -205,6 +205,7 @@ TEST_F(CalcoloTest, CalculateKeepsItsPageAndItsProjectInFront)
     ASSERT_NE(seconda, finestra);
     for (TPraticaForm *f : {seconda, finestra}) {
         principale->AreaDocumenti()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(f->parentWidget()));
+        QCoreApplication::processEvents();  // what opening and activating left queued, as a user's pause would
         ASSERT_EQ(principale->FinestraAttiva(), f);
         for (QToolButton *b : f->dxNavBar1->findChildren<QToolButton *>())
             if (b->text() == QStringLiteral("Rendimenti, fabbisogni ed EP"))

@@ -6,6 +6,7 @@
 #include "shell_fixture.h"
 
 #include "calc/routines/energia_primaria.h"
+#include "certificates/regional/uscite_regionali.h"
 #include "common/numbers.h"
 #include "platform/db/database.h"
 #include "platform/ui/db_grid.h"
@@ -388,6 +389,35 @@ TEST_F(StampeTest, AbruzzoExportAsksForACertificatePrintedByARecentVersion)
             EXPECT_EQ(cartellaProposta, percorso("doc"));
         }
     }
+}
+
+TEST_F(StampeTest, TheAbruzzoCommandWritesTheRegistrysLineFromThePrintedCertificate)
+{
+    UsaUsciteRegionali();
+    ImpostaDati("DATAAPPLICAZIONE", QDate(2014, 5, 1));
+    db::Table &q = finestra->pratica.DBISAMTableQUALIFICAZIONE;
+    if (q.isEmpty())
+        q.append();
+    else
+        q.edit();
+    for (const auto &[campo, valore] : {std::pair{"FOGLIO", "3"}, std::pair{"PARTICELLA", "41"},
+                                        std::pair{"SUBALTERNO", "2"}, std::pair{"GRADIGIORNO", "1580"},
+                                        std::pair{"VERSIONEATTESTATO", "8.01s"}})
+        q.field(QLatin1String(campo)).setString(QLatin1String(valore));
+    q.field(QStringLiteral("EPI")).setDouble(85.5);
+    q.post();
+    const QString file = percorso("doc") + QStringLiteral("/abruzzo.csv");
+    ImpostaSceltaFileCSV([&](QWidget *, const QString &) { return file; });
+    messaggi.clear();
+    messaggi.answer(Button::Yes);  // the numbers left empty go out as 0.00
+    finestra->Trafficator(50);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray riga = f.readAll();
+    EXPECT_TRUE(riga.endsWith(",\r\n"));
+    EXPECT_TRUE(riga.contains(",3,41,2,")) << riga.constData();
+    EXPECT_TRUE(riga.contains(",85.50,0.00,")) << riga.constData();  // EPi and EPacs
+    EXPECT_TRUE(messaggi.texts().last().startsWith(QStringLiteral("Esportazione completata")));
 }
 
 // Residential when every zone is of category E1 (1), E1 (2) or E1 (3).

@@ -175,7 +175,7 @@ TFinStampa::TFinStampa(ContestoDisegno &ctx, QWidget *parent) : QDialog(parent),
     NomeF = new QLineEdit;
     SfogliaButton = new QPushButton(QStringLiteral(".."));
     StampaSuFile = new QCheckBox(t("Stampa su file"));
-    StampaDaFileButton = new QPushButton(t("Stampa da file"));
+    StampaDaFileButton = new QPushButton(t("Stampa da file"), this);
     StampaDaFileButton->hide();  // a report file of the print is a PDF: the viewer prints it
     lf->addWidget(new QLabel(t("Nome file:")), 0, 0);
     lf->addWidget(NomeF, 0, 1);
@@ -190,7 +190,7 @@ TFinStampa::TFinStampa(ContestoDisegno &ctx, QWidget *parent) : QDialog(parent),
     });
 
     auto *pulsanti = new QHBoxLayout;
-    Button1 = new QPushButton(t("Anteprima"));
+    Button1 = new QPushButton(t("Anteprima"), this);
     Button1->hide();  // the drawing window itself shows what prints
     StampaButton = new QPushButton(t("Stampa"));
     StampaButton->setDefault(true);

@@ -36,6 +36,13 @@ OpenResult openWithAssociatedProgram(const QString &file)
     return opened ? OpenResult::Opened : OpenResult::NoAssociation;
 }
 
+bool openAddress(const QUrl &address)
+{
+    if (!address.isValid() || address.isEmpty())
+        return false;
+    return installed() ? installed()(address) : QDesktopServices::openUrl(address);
+}
+
 QString openFailureReason(OpenResult result)
 {
     switch (result) {

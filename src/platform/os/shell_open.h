@@ -29,6 +29,10 @@ enum class OpenResult : int {
 // anything; otherwise the file goes to the opener, and NoAssociation when it refuses.
 OpenResult openWithAssociatedProgram(const QString &file);
 
+// Opens an address (a web page, a "mailto:" message) with the desktop's program for its
+// scheme, through the same opener as files; false when nothing took it.
+bool openAddress(const QUrl &address);
+
 // The Italian reason of a failure ("File non trovato", ...); empty for Opened.
 QString openFailureReason(OpenResult result);
 

@@ -155,7 +155,7 @@ pugi::xml_node primoElemento(const pugi::xml_document &doc) { return doc.documen
 
 } // namespace
 
-Document::Document() : doc_(std::make_unique<pugi::xml_document>()) {}
+Document::Document() : doc_(std::make_shared<pugi::xml_document>()) {}
 Document::~Document() = default;
 Document::Document(Document &&) noexcept = default;
 Document &Document::operator=(Document &&) noexcept = default;
@@ -195,7 +195,7 @@ Document Document::parse(const QByteArray &data, const QString &origin)
     return d;
 }
 
-Element Document::root() const { return Element(primoElemento(*doc_).internal_object()); }
+Element Document::root() const { return Element(primoElemento(*doc_).internal_object(), doc_); }
 
 Element Document::createRoot(const QString &name)
 {
@@ -203,7 +203,7 @@ Element Document::createRoot(const QString &name)
         throw Error(QStringLiteral("Il documento XML ha già l'elemento radice \"%1\"").arg(root().name()));
     if (!isValidName(name))
         throw Error(QStringLiteral("Nome XML non valido: \"%1\"").arg(name), Error::Kind::BadName);
-    return Element(doc_->append_child(name.toUtf8().constData()).internal_object());
+    return Element(doc_->append_child(name.toUtf8().constData()).internal_object(), doc_);
 }
 
 void Document::addProcessingInstruction(const QString &target, const QString &value)

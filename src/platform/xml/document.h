@@ -55,7 +55,7 @@ public:
     void save(const QString &path, Layout layout = Layout::Tabbed) const;
 
 private:
-    std::unique_ptr<pugi::xml_document> doc_;
+    std::shared_ptr<pugi::xml_document> doc_;
 };
 
 } // namespace xml

@@ -74,7 +74,7 @@ Element Element::appendChild(const QString &name)
     const QByteArray n = xml::nome(name);
     if (isNull())
         return {};
-    return Element(nodo(node_).append_child(n.constData()).internal_object());
+    return Element(nodo(node_).append_child(n.constData()).internal_object(), owner_);
 }
 
 Element Element::parent() const
@@ -82,7 +82,7 @@ Element Element::parent() const
     if (isNull())
         return {};
     const pugi::xml_node p = nodo(node_).parent();
-    return p.type() == pugi::node_element ? Element(p.internal_object()) : Element();
+    return p.type() == pugi::node_element ? Element(p.internal_object(), owner_) : Element();
 }
 
 Element Element::child(const QString &name) const
@@ -90,7 +90,7 @@ Element Element::child(const QString &name) const
     if (isNull())
         return {};
     const QByteArray n = name.toUtf8();
-    return Element(nodo(node_).child(n.constData()).internal_object());
+    return Element(nodo(node_).child(n.constData()).internal_object(), owner_);
 }
 
 QList<Element> Element::children() const
@@ -100,7 +100,7 @@ QList<Element> Element::children() const
         return out;
     for (pugi::xml_node c : nodo(node_).children())
         if (c.type() == pugi::node_element)
-            out.append(Element(c.internal_object()));
+            out.append(Element(c.internal_object(), owner_));
     return out;
 }
 
@@ -111,7 +111,7 @@ QList<Element> Element::children(const QString &name) const
         return out;
     const QByteArray n = name.toUtf8();
     for (pugi::xml_node c : nodo(node_).children(n.constData()))
-        out.append(Element(c.internal_object()));
+        out.append(Element(c.internal_object(), owner_));
     return out;
 }
 
@@ -123,7 +123,7 @@ Element Element::findFirst(const QString &name) const
     const pugi::xml_node trovato = nodo(node_).find_node([&n](pugi::xml_node c) {
         return c.type() == pugi::node_element && n == c.name();
     });
-    return Element(trovato.internal_object());
+    return Element(trovato.internal_object(), owner_);
 }
 
 QString Element::text() const { return isNull() ? QString() : testo(nodo(node_).child_value()); }

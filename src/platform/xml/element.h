@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 #include <utility>
 
 namespace pugi {
@@ -51,8 +52,14 @@ public:
 
 private:
     friend class Document;
-    explicit Element(pugi::xml_node_struct *node) : node_(node) {}
+    Element(pugi::xml_node_struct *node, std::shared_ptr<const void> owner)
+        : node_(node), owner_(node ? std::move(owner) : nullptr)
+    {
+    }
     pugi::xml_node_struct *node_ = nullptr;
+    // The document's tree, held as long as an element of it is: an element kept after its
+    // document was destroyed or moved from stays readable instead of pointing into freed memory.
+    std::shared_ptr<const void> owner_;
 };
 
 // True when the text is a name XML allows for an element or an attribute.

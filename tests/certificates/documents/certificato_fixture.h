@@ -64,6 +64,13 @@ protected:
         os::setProgramSettings(precedenti);
     }
 
+    // The installation's number of the software's conformity certificate.
+    static void ImpostaNumeroCertificatoSoftware(const QString &numero)
+    {
+        os::ProgramSettings s = os::programSettings();
+        s.NumeroCertificatoSoftware = numero;
+        os::setProgramSettings(s);
+    }
     db::DatabasePtr Lavoro() { return db::Database::openFolder(pratica->cArchivioPath); }
     db::Table &Record() { return contesto->DBISAMTableQUALIFICAZIONE; }
     db::Field Campo(const char *nome) { return contesto->Campo(QLatin1String(nome)); }

@@ -24,9 +24,7 @@ protected:
     void SetUp() override
     {
         CertificatoTest::SetUp();
-        os::ProgramSettings s = os::programSettings();
-        s.NumeroCertificatoSoftware = QStringLiteral("123");
-        os::setProgramSettings(s);
+        ImpostaNumeroCertificatoSoftware(QStringLiteral("123"));
         progetto = RiempiProgettoCertificatoProva(*pratica, contesto.get());
     }
 

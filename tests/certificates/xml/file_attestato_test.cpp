@@ -19,9 +19,7 @@ protected:
     void SetUp() override
     {
         CertificatoTest::SetUp();
-        os::ProgramSettings s = os::programSettings();
-        s.NumeroCertificatoSoftware = QStringLiteral("123");
-        os::setProgramSettings(s);
+        ImpostaNumeroCertificatoSoftware(QStringLiteral("123"));
         RiempiProgettoCertificatoProva(*pratica, contesto.get());
     }
     QString Scrivi(FormatoXML formato, const char *nome)

@@ -5,6 +5,8 @@
 
 #include "documents/datasheets/vano_scheda.h"
 
+#include <optional>
+
 namespace {
 
 class VanoSchedaTest : public ProgettoSchedeTest {
@@ -231,11 +233,11 @@ TEST_F(VanoSchedaTest, ALongTextIsCutWithinItsCell)
     Elemento(vano, {{"TIPO", 6}, {"CODICESTRUTTURA", "PTR.004"}, {"DESCRIZIONE", lunga}, {"LUNGHEZZAPONTE", 22.96}});
     const auto f = StampaVano(vano);
     const report::PageRecord &p = f->ReportSystem1.pages().at(0);
-    const report::TextItem *tagliata = nullptr;
+    std::optional<report::TextItem> tagliata;
     for (const report::TextItem &t : p.texts())
         if (t.text.startsWith(QStringLiteral("Giunto tra")))
-            tagliata = &t;
-    ASSERT_NE(tagliata, nullptr);
+            tagliata = t;
+    ASSERT_TRUE(tagliata.has_value());
     EXPECT_TRUE(tagliata->text.endsWith(QStringLiteral(" ..."))) << tagliata->text.toStdString();
     // the second column: 7 % to 21 % of the printable width
     const double a = 297 - 30;

@@ -180,6 +180,20 @@ TEST(DocumentoXml, RicercaPerNomeERinomina)
     }
 }
 
+TEST(DocumentoXml, ElementoLeggibileDopoIlSuoDocumento)
+{
+    // an element taken from a document that is then dropped, or moved into another, still reads its tree
+    const xml::Element x = xml::Document::parse("<r><a><x>1</x></a></r>").findFirst(QStringLiteral("a"));
+    EXPECT_EQ(x.child(QStringLiteral("x")).text(), QStringLiteral("1"));
+    EXPECT_EQ(x.parent().name(), QStringLiteral("r"));
+    xml::Document d = xml::Document::create(QStringLiteral("s"));
+    xml::Element figlio = d.root().appendChild(QStringLiteral("t"));
+    xml::Document spostato = std::move(d);
+    figlio.setText(QStringLiteral("2"));
+    EXPECT_EQ(spostato.root().child(QStringLiteral("t")).text(), QStringLiteral("2"));
+    EXPECT_EQ(figlio.path(), QStringLiteral("s/t"));
+}
+
 TEST(DocumentoXml, RiferimentiAmmessi)
 {
     const xml::Document d = xml::Document::parse("<a b=\"&quot;&#65;&apos;\">&lt;&amp;&gt;&#x263A;&#233;</a>");
