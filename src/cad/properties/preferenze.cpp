@@ -216,6 +216,7 @@ void ApplicaPreferenze(ContestoDisegno &ctx, const ValoriPreferenze &v)
     }
     if (const auto f = ControllaFattoreZoom(v.Fattore).Valore)
         i.IncrementoZoom = *f;
+    IncrementoZoomSessione().reset();  // CAD.INI holds it from now on
     if (const auto l = ControllaLimite(v.Limite).Valore)
         i.LimiteTratteggio = int(*l);
     if (const auto l = ControllaLimite(v.LimiteTLinea).Valore)

@@ -259,8 +259,10 @@ bool TFinPreferenze::controlla(QLineEdit *campo, const EsitoCampo &esito)
 bool TFinPreferenze::FattoreExit()
 {
     const EsitoCampo e = ControllaFattoreZoom(Fattore->text());
-    if (e.Valore)
+    if (e.Valore) {
         ctx_.Impostazioni.IncrementoZoom = *e.Valore;
+        IncrementoZoomSessione() = *e.Valore;  // kept even if the window is cancelled
+    }
     return controlla(Fattore, e);
 }
 

@@ -103,6 +103,14 @@ TEST_F(Finestre, CancelledZoomFactorLivesInMemoryOnly)
     f.reject();
     EXPECT_DOUBLE_EQ(ctx.Impostazioni.IncrementoZoom, 3);
     EXPECT_EQ(ini("ZOOM", "Incremento"), QStringLiteral("<nessuno>"));
+    // A new drawing reads CAD.INI again and still zooms by 3; the next Ok writes and forgets it.
+    ctx.CaricaImpostazioniCAD();
+    EXPECT_DOUBLE_EQ(ctx.Impostazioni.IncrementoZoom, 3);
+    TFinPreferenze g(ctx);
+    g.FormShow();
+    ASSERT_TRUE(g.OkButtonClick());
+    EXPECT_FALSE(IncrementoZoomSessione());
+    EXPECT_EQ(ini("ZOOM", "Incremento"), QStringLiteral("3"));
 }
 
 TEST_F(Finestre, MultiplePropertiesBoxesEnableTheirControlsAndOkApplies)
