@@ -8,6 +8,7 @@
 #include "cad/shell/legame_preferenze.h"
 #include "cad/shell/barre_utente.h"
 #include "cad/shell/legame_elenco.h"
+#include "cad/shell/legame_esterni.h"
 #include "cad/shell/legame_taglia.h"
 #include "cad/shell/legame_vani.h"
 #include "cad/shell/finestra_ucs.h"
@@ -150,6 +151,7 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     Preferenze = new LegamePreferenze(*this);
     BarreUtente = new BarreStrumenti(*this);
     new LegameElenco(*this);
+    Esterni = new LegameEsterni(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();
         Messaggio->addItems(ctx_.Messaggi.righe());

@@ -33,6 +33,7 @@ class EventiFinestra;
 class LegameBlocchi;
 class LegameComandi;
 class LegameElementi;
+class LegameEsterni;
 class LegameModifica;
 class LegameOffsetStira;
 class LegamePreferenze;
@@ -148,6 +149,7 @@ public:
     LegameUcs *Ucs = nullptr;                // the user coordinate system window and its picks
     LegameProprieta *Proprieta = nullptr;    // layers, colours and styles
     LegameStampa *Stampa = nullptr;          // the drawing print window and its corner pick
+    LegameEsterni *Esterni = nullptr;        // DWG, outside CAD programs, About and mail, text window
     LegamePreferenze *Preferenze = nullptr;  // snap settings, preferences, multiple properties, titles
     BarreStrumenti *BarreUtente = nullptr;   // the user tool bars of TOOLSBAR.INI
     // The four drawing cursors from the files of CAD.INI [CURSOREACAD] Attivare, the first one shown.
