@@ -286,17 +286,10 @@ bool AggiornaFattoreOmbreggiaturaZona(db::Table &altre, TabelleAppendiceD &tabel
     double fattore = 1.0;
     if (altre.field(QStringLiteral("ESTERNO")).asBool()) {
         const QString orientamento = altre.field(QStringLiteral("ORIENTAMENTO")).asString().toUpper();
-        const auto leggi = [&](const char *tabella, const char *campo, bool ostruzione) {
-            bool manca = false;
-            const double f = LeggiFattoreOmbreAppendiceD(tabelle, QLatin1String(tabella), orientamento, latitudineGradi,
-                                                         latitudinePrimi, 1, altre.field(QLatin1String(campo)).asDouble(),
-                                                         ostruzione, &manca);
-            mancante = mancante || manca;
-            return f;
-        };
-        // obstruction, overhang and side fins each reduce the sun: their product
-        fattore = leggi("APPENDICED1", "OSTRUZIONIESTERNE", true) * leggi("APPENDICED2", "AGGETTIORIZZONTALI", false)
-                  * leggi("APPENDICED3", "AGGETTIVERTICALI", false);
+        const AngoliOmbreggiamento angoli{altre.field(QStringLiteral("OSTRUZIONIESTERNE")).asDouble(),
+                                          altre.field(QStringLiteral("AGGETTIORIZZONTALI")).asDouble(),
+                                          altre.field(QStringLiteral("AGGETTIVERTICALI")).asDouble()};
+        fattore = FattoreOmbreElemento(tabelle, orientamento, latitudineGradi, latitudinePrimi, 1, angoli, &mancante);
     }
     if (!altre.editing())
         altre.edit();

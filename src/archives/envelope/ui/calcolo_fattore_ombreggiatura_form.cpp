@@ -51,7 +51,7 @@ TCalcoloFattoreOmbreggiaturaForm::TCalcoloFattoreOmbreggiaturaForm(Pratica *prat
     cxDBTextEditOSTRUZIONIESTERNE = riga(0, "Fh", " Ostruzioni esterne:", "OSTRUZIONIESTERNE", "Angolo d'ombra in gradi", 1);
     cxDBTextEditAGGETTIORIZZONTALI = riga(1, "Fo", " Aggetti orizzontali:", "AGGETTIORIZZONTALI", "Angolo d'ombra in gradi", 3);
     cxDBTextEditAGGETTIVERTICALI = riga(2, "Ff", " Aggetti verticali:", "AGGETTIVERTICALI", "Angolo d'ombra in gradi", 2);
-    cxDBTextEditFATTOREOMBREGGIATURA = riga(3, "FS", " Fattore di ombreggiatura:", "FATTOREOMBREGGIATURA", "= Fh · min (Fo , Ff)", 0);
+    cxDBTextEditFATTOREOMBREGGIATURA = riga(3, "FS", " Fattore di ombreggiatura:", "FATTOREOMBREGGIATURA", "= Fh · Fo · Ff", 0);
     cxDBTextEditFATTOREOMBREGGIATURA->setReadOnly(true);
     cxDBTextEditFATTOREOMBREGGIATURA->setEnabled(false);
     // computed at once in real time: the colour of calculated fields; else a plain disabled look
