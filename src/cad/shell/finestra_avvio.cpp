@@ -9,6 +9,8 @@
 #include "cad/properties/immagini_raster.h"
 #include "cad/shell/legame_sfondo.h"
 #include "cad/building/ui/finestra_tracciamento.h"
+#include "cad/properties/impostazioni_osnap.h"
+#include "cad/shell/barre_utente.h"
 #include "cad/shell/autosalvataggio.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/legame_elementi.h"
@@ -80,15 +82,12 @@ void TFinPrincipale::ImpostaFinestraDaIni()
     const bool scroll = ini.readInteger(QStringLiteral("STRUMENTI"), QStringLiteral("Scroll"), 1) == 1;
     ScrollBarOrizzontale->setVisible(scroll);
     ScrollBarVerticale->setVisible(scroll);
-    const QString o = QStringLiteral("OSNAP");
-    ctx_.Osnap.ConPointer = ini.readBool(o, QStringLiteral("ConPointer"), true);
-    ctx_.Osnap.ColorPointer = ini.readInteger(o, QStringLiteral("ColorPointer"), 65280);
-    ctx_.Osnap.DimPointer = ini.readInteger(o, QStringLiteral("DimPointer"), 23);
-    ctx_.Osnap.CoordPointer = ini.readBool(o, QStringLiteral("CoordPointer"), true);
-    ctx_.Osnap.DescrPointer = ini.readBool(o, QStringLiteral("DescrPointer"), false);
+    LeggiMarcatoreOsnap(ini, ctx_.Osnap);
     ctx_.DisegnoModificato = false;
     CaricaCursori(ini.readBool(QStringLiteral("CURSOREACAD"), QStringLiteral("Attivare"), false));
     ImpostaCursore(kCursoreCroce);
+    if (BarreUtente)
+        BarreUtente->CaricaBarreStrumenti();
 }
 
 void TFinPrincipale::ElaboraParametriAvvio()
@@ -311,6 +310,8 @@ void TFinPrincipale::closeEvent(QCloseEvent *e)
         e->ignore();
         return;
     }
+    if (BarreUtente)
+        BarreUtente->SalvaBarreStrumenti();
     FlagChiusura = true;
     ChiudiSessioneDisegno();
     e->accept();

@@ -36,6 +36,8 @@ class LegameElementi;
 class LegameEsterni;
 class LegameModifica;
 class LegameOffsetStira;
+class LegamePreferenze;
+class BarreStrumenti;
 class LegameProprieta;
 class LegameSfondo;
 class LegameStampa;
@@ -153,6 +155,12 @@ public:
     LegameStampa *Stampa = nullptr;          // the drawing print window and its corner pick
     LegameSfondo *Sfondo = nullptr;          // background drawing, raster pictures, calibration
     LegameEsterni *Esterni = nullptr;        // DWG, outside CAD programs, About and mail, text window
+    LegamePreferenze *Preferenze = nullptr;  // snap settings, preferences, multiple properties, titles
+    BarreStrumenti *BarreUtente = nullptr;   // the user tool bars of TOOLSBAR.INI
+    // The four drawing cursors from the files of CAD.INI [CURSOREACAD] Attivare, the first one shown.
+    void RicaricaCursori();
+    // Run after the preferences window closed: nothing to do here.
+    void ChiudiPreferenze() {}
 
 protected:
     void showEvent(QShowEvent *e) override;
