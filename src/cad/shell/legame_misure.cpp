@@ -8,6 +8,7 @@
 #include "cad/geometry/costruttori.h"
 #include "cad/geometry/geometria_piana.h"
 #include "cad/selection/passo_selezione.h"
+#include "cad/shell/barre_utente.h"
 #include "cad/shell/eventi_finestra.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/legame_comandi.h"
@@ -188,9 +189,25 @@ void LegameMisure::AvviaMisura(int stato)
     finestra_.AggiornaElenchi();
 }
 
+void AzzeraImmaginiBarra(TFinPrincipale &finestra, int numero)
+{
+    if (!finestra.BarreUtente)
+        return;
+    const auto senzaImmagini = [](QToolBar *barra) {
+        if (barra)
+            for (QAction *a : barra->actions())
+                a->setIcon(QIcon());
+    };
+    if (auto f = finestra.BarreUtente->Finestre.find(numero); f != finestra.BarreUtente->Finestre.end() && f->second)
+        senzaImmagini(f->second->BoxBt);
+    if (auto d = finestra.BarreUtente->Agganciate.find(numero); d != finestra.BarreUtente->Agganciate.end())
+        senzaImmagini(d->second.data());
+}
+
 void LegameMisure::ImpostaMetodo(int metodo)
 {
     misure_.Metodo = metodo;
+    AzzeraImmaginiBarra(finestra_, 8);
     if (metodo == int(MetodoArea::PuntoInterno)) {
         const QString richiesta = AssegnaTesto(QStringLiteral("Selezionare il layer dei muri:"));
         if (ScegliLayerMuri) {

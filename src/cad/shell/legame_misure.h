@@ -32,6 +32,9 @@ struct RichiestaDatiMisura {
 // result (from -1 to 1 confirmed or 0 cancelled) or goes; answers the result (0 when it went).
 int AttendiFinestraDati(QWidget &finestra, const int &risultato);
 
+// The buttons of user tool bar n (floating or docked) without their pictures.
+void AzzeraImmaginiBarra(TFinPrincipale &finestra, int numero);
+
 class LegameMisure : public QObject {
     Q_OBJECT
 public:

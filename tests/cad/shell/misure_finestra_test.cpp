@@ -7,6 +7,7 @@
 #include "cad/building/tabelle_misure.h"
 #include "cad/draw/costruttori_curve.h"
 #include "cad/geometry/costruttori.h"
+#include "cad/shell/barre_utente.h"
 #include "cad/shell/legame_misure.h"
 #include "cad/shell/vista_disegno.h"
 #include "platform/db/table.h"
@@ -233,6 +234,23 @@ TEST_F(MisureFinestra, StatiDiMisuraPerPunti)
         EXPECT_EQ(stato(), 0) << s;
     }
     EXPECT_TRUE(richieste.empty());
+}
+
+TEST_F(MisureFinestra, IMetodiTolgonoLeImmaginiDellaBarraUtente8)
+{
+    ASSERT_NE(w->BarreUtente, nullptr);
+    QPixmap immagine(16, 16);
+    immagine.fill(Qt::red);
+    auto *barra = new QToolBar(w);
+    QAction *voce = barra->addAction(QIcon(immagine), QStringLiteral("Selezione diagonale"));
+    auto *altra = new QToolBar(w);
+    QAction *intatta = altra->addAction(QIcon(immagine), QStringLiteral("Linea"));
+    w->BarreUtente->Agganciate[8] = barra;
+    w->BarreUtente->Agganciate[7] = altra;
+    w->EseguiComando(4441);
+    EXPECT_EQ(m->Misure().Metodo, 1);
+    EXPECT_TRUE(voce->icon().isNull());
+    EXPECT_FALSE(intatta->icon().isNull());
 }
 
 TEST(AttesaFinestraDati, FinoAlRisultato)
