@@ -6,6 +6,7 @@
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
+#include "project/generatori_zone.h"
 #include "project/nuove_voci.h"
 #include "project/pratica.h"
 #include "project/schema/archivi.h"
@@ -838,6 +839,12 @@ void ScriviComposizioneInPratica(Pratica &pratica, ComposizioneGuidata &c, const
     ScriviZone(pratica, c);
     ScriviImpianto(pratica, c);
     ScriviGeneratori(pratica, c);
+    // The zones were made before the generators: their plant rows take the plant's services
+    // now, and every generator serves every heated zone.
+    AggiornaServiziImpiantiPerZona(pratica.cArchivioPath);
+    if (pratica.DBISAMTableIMPIANTIPERZONA.active())
+        pratica.DBISAMTableIMPIANTIPERZONA.refresh();
+    AssociaGeneratoriZone(pratica, false);
     albero.first();
     pratica.DBISAMTableGENERATORE.first();
     // The climate of the municipality chosen, as a change of the municipality gives it.

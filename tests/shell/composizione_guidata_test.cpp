@@ -406,6 +406,7 @@ TEST_F(ComposizioneTest, FinishWritesZonesInOrderWithTheirCategoryAndThePlant)
     ASSERT_TRUE(r.locate(QStringLiteral("IDZONA"), zona1));
     EXPECT_EQ(r.field(QStringLiteral("TIPOEMISSIONE")).asInteger(), 4);
     EXPECT_TRUE(r.field(QStringLiteral("CALCOLOTERMINALI")).asBool());
+    EXPECT_TRUE(r.field(QStringLiteral("RSC")).asBool());  // the plant's generator heats it
     EXPECT_EQ(r.field(QStringLiteral("SISTEMAREGOLAZIONE")).asString(), QStringLiteral("Solo zona con regolatore"));
 
     db::Table &dati = p.DBISAMTableDATI;
@@ -711,7 +712,14 @@ TEST_F(FinestraComposizioneTest, ATypicalHouseComposedEndToEndOpensItsProjectAnd
     if (errori.active())
         for (errori.first(); !errori.eof(); errori.next())
             testi << errori.field(QStringLiteral("DESCRIZIONE")).asString();
-    std::cerr << "errori: " << testi.join(QStringLiteral(" | ")).toStdString() << "\n";
+    // The shipped archives lack the climate stations and the reference efficiencies; nothing
+    // else is missing from the composed house.
+    ASSERT_FALSE(testi.isEmpty());
+    for (const QString &t : testi)
+        EXPECT_TRUE(t.startsWith(QStringLiteral("L'archivio dei rendimenti di generazione dell'edificio di riferimento"))
+                    || t.startsWith(QStringLiteral("L'archivio delle stazioni climatiche è vuoto")))
+            << t.toStdString();
+    EXPECT_FALSE(testi.join(QLatin1Char(' ')).contains(QStringLiteral("Nuova zona")));
 }
 
 } // namespace
