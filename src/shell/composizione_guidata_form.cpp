@@ -3,6 +3,7 @@
 #include "archives/generators/ui/calcola_eta_gn_biomasse_form.h"
 #include "archives/generators/ui/calcola_eta_gn_form.h"
 #include "archives/generators/ui/calcola_eta_gn_pdc_form.h"
+#include "archives/generators/ui/tabella_generatori_form.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
@@ -388,6 +389,24 @@ QWidget *TComposizioneGuidataAPEForm::PaginaGeneratore()
         combustibile->setLookup(dsCOMBUSTIBILI, QStringLiteral("DESCRIZIONE"), QStringLiteral("DESCRIZIONE"));
     dialogo::spunta(f, dsGENERATORE, "SERVIZIO_RSC", "Servizio RISCALDAMENTO");
     dialogo::spunta(f, dsGENERATORE, "SERVIZIO_ACS", "Servizio A.C.S.");
+    auto *archivio = new QPushButton(QStringLiteral("Preleva da archivio"));
+    archivio->setObjectName(QStringLiteral("ButtonPRELEVA"));
+    f->addRow(archivio);
+    connect(archivio, &QPushButton::clicked, this, [this] {
+        db::Table &g = dati.GENERATORECOMPOSIZIONE;
+        PostaSeInModifica(g);
+        const QStringList campi{QStringLiteral("TIPOGENERATORE"), QStringLiteral("SERVIZIO_RSC"), QStringLiteral("SERVIZIO_ACS")};
+        for (const QString &c : campi)
+            g.clearOnChange(c);
+        ApriTabellaGeneratoriComposizione(g, this);
+        for (const QString &c : campi)
+            g.setOnChange(c, [this](db::Field) { AggiornaPaginaGeneratore(); });
+        for (db::Table *t : {&dati.PDCPOTENZETERMICHE, &dati.PDCCOP, &dati.PDCPOTENZEAUX, &dati.PDCPOTENZERESIDUE,
+                             &dati.PDCPROSPETTO2728})
+            if (t->active())
+                t->refresh();
+        AggiornaPaginaGeneratore();
+    });
     v->addWidget(comune);
 
     SottoPagineGeneratore = new QStackedWidget;

@@ -723,3 +723,74 @@ TEST_F(FinestraComposizioneTest, ATypicalHouseComposedEndToEndOpensItsProjectAnd
 }
 
 } // namespace
+
+#include "archives/generators/copia_generatore.h"
+
+namespace {
+
+TEST_F(ComposizioneTest, AGeneratorTakenFromTheArchiveServesHeatingWithItsMaps)
+{
+    const QString archivi = schema::PercorsoArchivi(percorso("archivi"));
+    db::Table archivio(db::Database::openFolder(archivi), QStringLiteral("GENERATORI"));
+    archivio.open();
+    archivio.append();
+    archivio.field(QStringLiteral("TIPO")).setInteger(1);
+    archivio.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Pompa di calore aria-acqua 8 kW"));
+    archivio.field(QStringLiteral("TIPOGENERATORE")).setString(QStringLiteral("POMPA DI CALORE"));
+    archivio.field(QStringLiteral("SERVIZIO_RSC")).setBool(false);
+    archivio.field(QStringLiteral("SERVIZIO_ACS")).setBool(true);
+    archivio.field(QStringLiteral("POTENZANOMINALE")).setDouble(8.0);
+    archivio.field(QStringLiteral("COPPOMPA")).setDouble(3.4);
+    archivio.post();
+    const qint64 chiaveArchivio = archivio.field(QStringLiteral("IDUNICO")).asInteger();
+    {
+        db::Table cop(archivio.database(), QStringLiteral("PDCCOP"));
+        cop.open();
+        for (int k = 0; k < 3; ++k) {
+            cop.append();
+            cop.field(QStringLiteral("IDGENERATORE")).setInteger(chiaveArchivio);
+            cop.post();
+        }
+    }
+    DatiGeneraliCompleti();
+    c->Avanti(kPaginaDatiGenerali);
+    Emettitori();
+    c->AggiungiGeneratoreComposizione(1);
+    db::Table &w = c->GENERATORECOMPOSIZIONE;
+    const qint64 chiave = w.field(QStringLiteral("IDUNICO")).asInteger();
+    // a map row the wizard had for it goes
+    c->PDCCOP.append();
+    c->PDCCOP.field(QStringLiteral("IDGENERATORE")).setInteger(chiave);
+    c->PDCCOP.post();
+
+    CopiaGeneratoreInComposizione(archivio, w);
+    EXPECT_EQ(w.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Pompa di calore aria-acqua 8 kW"));
+    EXPECT_EQ(w.field(QStringLiteral("ORDINE")).asInteger(), 1);
+    EXPECT_EQ(w.field(QStringLiteral("IDUNICO")).asInteger(), chiave);
+    EXPECT_TRUE(w.field(QStringLiteral("SERVIZIO_RSC")).asBool());
+    EXPECT_TRUE(w.field(QStringLiteral("SERVIZIO_ACS")).asBool());
+    EXPECT_DOUBLE_EQ(w.field(QStringLiteral("COPPOMPA")).asDouble(), 3.4);
+    c->PDCCOP.refresh();
+    int righe = 0;
+    for (c->PDCCOP.first(); !c->PDCCOP.eof(); c->PDCCOP.next()) {
+        EXPECT_EQ(c->PDCCOP.field(QStringLiteral("IDGENERATORE")).asInteger(), chiave);
+        ++righe;
+    }
+    EXPECT_EQ(righe, 3);
+    EXPECT_TRUE(c->ErroreGeneratore().isEmpty());
+
+    Pratica &p = Scrivi();
+    db::Table &g = p.DBISAMTableGENERATORE;
+    g.setFiltered(false);
+    ASSERT_TRUE(g.locate(QStringLiteral("DESCRIZIONE"), QStringLiteral("Pompa di calore aria-acqua 8 kW")));
+    EXPECT_TRUE(g.field(QStringLiteral("SERVIZIO_RSC")).asBool());
+    const qint64 nuova = g.field(QStringLiteral("IDUNICO")).asInteger();
+    db::Table cop(db::Database::openFolder(p.cArchivioPath), QStringLiteral("PDCCOP"));
+    cop.open();
+    int copiate = 0;
+    for (cop.first(); !cop.eof(); cop.next())
+        copiate += cop.field(QStringLiteral("IDGENERATORE")).asInteger() == nuova;
+    EXPECT_EQ(copiate, 3);
+}
+
+} // namespace
