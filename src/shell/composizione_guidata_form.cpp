@@ -260,22 +260,21 @@ QWidget *TComposizioneGuidataAPEForm::PaginaEdificio()
     categoria.text = [](const QVariant &valore, int) { return TestoDi(Categorie(), valore.toString()); };
     auto *zone = new QGroupBox(QStringLiteral(" Zone termiche dell'edificio servite dall'impianto"));
     auto *vz = new QVBoxLayout(zone);
+    categoria.editable = false;  // chosen from the list below the grid
     ui::DbGrid *griglia = Griglia(dsZONE, {Colonna("DESCRIZIONEBREVE", "Descrizione", 220), categoria});
     griglia->setObjectName(QStringLiteral("cxGridZONE"));
-    connect(griglia, &ui::DbGrid::editorCreated, this, [](QWidget *editor, int, int colonna) {
-        if (auto *c = qobject_cast<QComboBox *>(editor); c && colonna == 1) {
-            c->clear();
-            for (const auto &[valore, testo] : Categorie())
-                c->addItem(testo, valore);
-        }
-    });
     vz->addWidget(griglia);
+    auto *fz = new QFormLayout;
+    ui::DbComboBox *sceltaCategoria = dialogo::scelta(fz, dsZONE, "CATEGORIAZONA", " Classificazione (D.P.R. 412/1993): ", 420);
+    for (const auto &[valore, testo] : Categorie())
+        sceltaCategoria->addItem(valore, testo);
+    vz->addLayout(fz);
     v->addWidget(zone, 1);
     auto *altre = new QGroupBox(QStringLiteral(" Zone termiche non riscaldate o non servite dall'impianto"));
     auto *va = new QVBoxLayout(altre);
     ui::Column nonClimatizzata = Colonna("ZONANONRISCALDATA", "Zona non climatizzata", 140);
     nonClimatizzata.checkBox = true;
-    ui::Column tipo = Colonna("FATTOREBTRX", " Tipo di zona ", 420);
+    ui::Column tipo = Colonna("FATTOREBTRX", " Tipo di zona ", 420, false);
     tipo.text = [this](const QVariant &valore, int riga) {
         const QVariant nonRisc = dati.ZONENNRSCCOMPOSIZIONE.valueAt(riga, dati.ZONENNRSCCOMPOSIZIONE.fieldIndex(QStringLiteral("ZONANONRISCALDATA")));
         return nonRisc.toBool() ? TestoDi(TipiZona(), valore.toString()) : QString();
@@ -283,6 +282,18 @@ QWidget *TComposizioneGuidataAPEForm::PaginaEdificio()
     GrigliaNonServite = Griglia(dsZONENNRSC, {Colonna("DESCRIZIONEBREVE", "Descrizione", 220), nonClimatizzata, tipo});
     GrigliaNonServite->setObjectName(QStringLiteral("cxGridZONENNRSC"));
     va->addWidget(GrigliaNonServite);
+    auto *fa = new QFormLayout;
+    ui::DbComboBox *sceltaTipo = dialogo::scelta(fa, dsZONENNRSC, "FATTOREBTRX", " Tipo di zona ", 420);
+    for (const auto &[valore, testo] : TipiZona())
+        sceltaTipo->addItem(valore, testo);
+    va->addLayout(fa);
+    // the kind of zone only for a zone not conditioned
+    const auto abilita = [this, sceltaTipo] {
+        db::Table &t = dati.ZONENNRSCCOMPOSIZIONE;
+        sceltaTipo->setEnabled(!t.isEmpty() && t.field(QStringLiteral("ZONANONRISCALDATA")).asBool());
+    };
+    connect(dsZONENNRSC, &ui::DataSource::recordChanged, this, abilita);
+    connect(dsZONENNRSC, &ui::DataSource::fieldChanged, this, abilita);
     altre->setObjectName(QStringLiteral("GroupBoxNONSERVITE"));
     v->addWidget(altre, 1);
     return p;

@@ -592,6 +592,15 @@ protected:
     }
     void Premi(ui::WizardButton b) { f->mago->press(b); }
     QString Titolo() const { return f->mago->pageTitle(f->mago->currentPage()); }
+    // With QV_SCREENSHOT_DIR set, the page on screen is saved there.
+    void Foto(const char *nome)
+    {
+        const QString cartella = qEnvironmentVariable("QV_SCREENSHOT_DIR");
+        if (cartella.isEmpty())
+            return;
+        QCoreApplication::processEvents();
+        f->grab().save(cartella + QStringLiteral("/composizione_") + QLatin1String(nome) + QStringLiteral(".png"));
+    }
     std::unique_ptr<TComposizioneGuidataAPEForm> f;
 };
 
@@ -636,17 +645,21 @@ TEST_F(FinestraComposizioneTest, ATypicalHouseComposedEndToEndOpensItsProjectAnd
     Imposta(d, "NUMGENERATORI", 2);
     Imposta(d, "IMPIANTORFC", true);
     EXPECT_EQ(d.field(QStringLiteral("SIGLA")).asString(), QStringLiteral("BO"));
+    Foto("1_dati_generali");
     Premi(ui::WizardButton::Next);
     ASSERT_EQ(f->mago->currentPage(), kPaginaEdificio);
+    Foto("2_edificio");
     EXPECT_TRUE(f->GrigliaNonServite->parentWidget()->isVisibleTo(f.get()));
     EXPECT_EQ(f->GrigliaNonServite->model()->rowCount(), 1);
     Premi(ui::WizardButton::Next);
     ASSERT_EQ(f->mago->currentPage(), kPaginaEmissione);
+    Foto("3_emissione");
     db::Table &z = c.ZONECOMPOSIZIONE;
     for (z.first(); !z.eof(); z.next())
         Imposta(z, "TIPOEMISSIONE", QStringLiteral("4"));
     Premi(ui::WizardButton::Next);
     ASSERT_EQ(f->mago->currentPage(), kPaginaDistribuzione);
+    Foto("4_distribuzione");
     Imposta(d, "ETAD_DELTATPROGETTO", 15.0);
     Imposta(d, "ENERGIAPOMPE", 40.0);
     Premi(ui::WizardButton::Next);
@@ -657,6 +670,7 @@ TEST_F(FinestraComposizioneTest, ATypicalHouseComposedEndToEndOpensItsProjectAnd
     Imposta(g, "POTENZANOMINALE", 24.0);
     Imposta(g, "ETAGN", 0.98);
     EXPECT_EQ(f->SottoPagineGeneratore->currentIndex(), 0);
+    Foto("5_generatore_1");
     Premi(ui::WizardButton::Next);
     EXPECT_EQ(f->mago->currentPage(), kPaginaGeneratore);
     EXPECT_EQ(Titolo(), QStringLiteral("Generatore n° 2"));
@@ -668,14 +682,17 @@ TEST_F(FinestraComposizioneTest, ATypicalHouseComposedEndToEndOpensItsProjectAnd
     Imposta(g, "ACSPROSPETTO31INDEX", 7);
     EXPECT_FALSE(f->SezioneRiscaldamento->isVisibleTo(f.get()));
     EXPECT_TRUE(f->SezioneACS->isVisibleTo(f.get()));
+    Foto("5_generatore_2");
     Premi(ui::WizardButton::Next);
     ASSERT_EQ(f->mago->currentPage(), kPaginaRaffrescamento);
+    Foto("6_raffrescamento");
     Imposta(d, "TIPOEMISSIONERFC", 2);
     Imposta(d, "POTENZANOMINALE_RFC", 7.0);
     for (const char *eer : {"EER1_RFC", "EER2_RFC", "EER3_RFC", "EER4_RFC"})
         Imposta(d, eer, 3.2);
     Premi(ui::WizardButton::Next);
     ASSERT_EQ(f->mago->currentPage(), kPaginaRiepilogo);
+    Foto("7_riepilogo");
     EXPECT_TRUE(messaggi.texts().isEmpty()) << messaggi.texts().join(QLatin1Char('|')).toStdString();
 
     Premi(ui::WizardButton::Finish);
@@ -683,6 +700,8 @@ TEST_F(FinestraComposizioneTest, ATypicalHouseComposedEndToEndOpensItsProjectAnd
     ASSERT_NE(finestra, nullptr);
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("Nuovo documento"));
     Pratica &p = finestra->pratica;
+    if (!qEnvironmentVariable("QV_SCREENSHOT_DIR").isEmpty())
+        principale->grab().save(qEnvironmentVariable("QV_SCREENSHOT_DIR") + QStringLiteral("/composizione_8_progetto.png"));
     db::Table &albero = p.DBISAMTableEDIFICIO;
     QStringList voci;
     for (albero.first(); !albero.eof(); albero.next())
