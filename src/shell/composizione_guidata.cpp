@@ -357,6 +357,33 @@ void ComposizioneGuidata::AggiungiGeneratoreComposizione(int k)
     g.post();
 }
 
+void ComposizioneGuidata::AppendiZona(bool nonServita)
+{
+    db::Table &z = nonServita ? ZONENNRSCCOMPOSIZIONE : ZONECOMPOSIZIONE;
+    PostaSeInModifica(z);
+    const int n = z.recordCount() + 1;
+    if (nonServita)
+        AggiungiZonaNonServitaComposizione(n);
+    else
+        AggiungiZonaComposizione(n);
+    ImpostaValori(DATICOMPOSIZIONE.editing() ? DATICOMPOSIZIONE : (DATICOMPOSIZIONE.edit(), DATICOMPOSIZIONE),
+                  {{nonServita ? "NUMZONENNRSC" : "NUMZONE", n}});
+    DATICOMPOSIZIONE.post();
+}
+
+void ComposizioneGuidata::EliminaZona(bool nonServita)
+{
+    db::Table &z = nonServita ? ZONENNRSCCOMPOSIZIONE : ZONECOMPOSIZIONE;
+    PostaSeInModifica(z);
+    if (z.isEmpty())
+        return;
+    z.remove();
+    if (!DATICOMPOSIZIONE.editing())
+        DATICOMPOSIZIONE.edit();
+    DATICOMPOSIZIONE.field(QLatin1String(nonServita ? "NUMZONENNRSC" : "NUMZONE")).setInteger(z.recordCount());
+    DATICOMPOSIZIONE.post();
+}
+
 void ComposizioneGuidata::CambiaComune()
 {
     db::Table &d = DATICOMPOSIZIONE;

@@ -77,6 +77,11 @@ public:
     void AggiungiZonaNonServitaComposizione(int n);
     void AggiungiGeneratoreComposizione(int k);
 
+    // The zone menus: a new row numbered after the others, or the current one deleted; the
+    // number of zones of the general data follows the rows.
+    void AppendiZona(bool nonServita);
+    void EliminaZona(bool nonServita);
+
     // The province code of the municipality chosen (left as it is for an unknown one).
     void CambiaComune();
 

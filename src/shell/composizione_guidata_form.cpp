@@ -4,6 +4,7 @@
 #include "archives/generators/ui/calcola_eta_gn_form.h"
 #include "archives/generators/ui/calcola_eta_gn_pdc_form.h"
 #include "archives/generators/ui/tabella_generatori_form.h"
+#include "common/numbers.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
@@ -14,9 +15,11 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_spin_edit.h"
+#include "platform/ui/popup_menu.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/wizard_frame.h"
 #include "shell/righe_dialogo.h"
+#include "shell/valori_pulsanti.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -264,6 +267,22 @@ QWidget *TComposizioneGuidataAPEForm::PaginaEdificio()
     ui::DbGrid *griglia = Griglia(dsZONE, {Colonna("DESCRIZIONEBREVE", "Descrizione", 220), categoria});
     griglia->setObjectName(QStringLiteral("cxGridZONE"));
     vz->addWidget(griglia);
+    const auto menu = [this](ui::DbGrid *g, bool nonServita) {
+        auto *m = new ui::PopupMenu(g);
+        m->addItem(nonServita ? QStringLiteral("Appendi nuova Zona NON servita") : QStringLiteral("Appendi nuova Zona"),
+                   [this, nonServita] { dati.AppendiZona(nonServita); });
+        m->addItem(nonServita ? QStringLiteral("Elimina Zona NON servita") : QStringLiteral("Elimina Zona"), [this, nonServita] {
+            db::Table &z = nonServita ? dati.ZONENNRSCCOMPOSIZIONE : dati.ZONECOMPOSIZIONE;
+            if (z.isEmpty())
+                return;
+            const QString domanda = (nonServita ? QStringLiteral("Eliminare la Zona NON servita [") : QStringLiteral("Eliminare la Zona ["))
+                                    + z.field(QStringLiteral("DESCRIZIONEBREVE")).asString() + QLatin1Char(']');
+            if (ChiediConfermaOkAnnulla(domanda, QStringLiteral("CANCEL")))
+                dati.EliminaZona(nonServita);
+        });
+        m->attachTo(g);
+    };
+    menu(griglia, false);
     auto *fz = new QFormLayout;
     ui::DbComboBox *sceltaCategoria = dialogo::scelta(fz, dsZONE, "CATEGORIAZONA", " Classificazione (D.P.R. 412/1993): ", 420);
     for (const auto &[valore, testo] : Categorie())
@@ -282,6 +301,7 @@ QWidget *TComposizioneGuidataAPEForm::PaginaEdificio()
     GrigliaNonServite = Griglia(dsZONENNRSC, {Colonna("DESCRIZIONEBREVE", "Descrizione", 220), nonClimatizzata, tipo});
     GrigliaNonServite->setObjectName(QStringLiteral("cxGridZONENNRSC"));
     va->addWidget(GrigliaNonServite);
+    menu(GrigliaNonServite, true);
     auto *fa = new QFormLayout;
     ui::DbComboBox *sceltaTipo = dialogo::scelta(fa, dsZONENNRSC, "FATTOREBTRX", " Tipo di zona ", 420);
     for (const auto &[valore, testo] : TipiZona())
@@ -325,10 +345,52 @@ QWidget *TComposizioneGuidataAPEForm::PaginaEmissione()
                                            {"13", "Aerotermi ad acqua"}, {"14", "Generatore d'aria calda singolo pensile a condensazione"},
                                            {"15", "Strisce radianti ad acqua, a vapore, a fuoco diretto"},
                                            {"16", "Riscaldatori ad infrarossi"}}));
-    dialogo::numero(f, dsZONE, "FATTCORREMISSIONE", " Fattore correttivo:")->setReadOnly(true);
+    auto *correzione = new QPushButton(QStringLiteral("..."));
+    correzione->setObjectName(QStringLiteral("ButtonFATTCORREMISSIONE"));
+    dialogo::numero(f, dsZONE, "FATTCORREMISSIONE", " Fattore correttivo:", "", correzione)->setReadOnly(true);
     dialogo::numero(f, dsZONE, "ALTEZZALOCALI", " Altezza dei locali", "m");
-    dialogo::numero(f, dsZONE, "ENERGIAEMISSIONE", " Potenza elettrica degli ausiliari:", "W");
-    dialogo::spunta(f, dsZONE, "AUXEMISSIONESEMPREACCESA", "Ausiliari elettrici a funzionamento continuo");
+    auto *prospetto36 = new QPushButton(QStringLiteral("Valori da UNI/TS 11300-2:2014 - Prospetto 36"));
+    prospetto36->setObjectName(QStringLiteral("ButtonPROSPETTO36"));
+    ui::DbLineEdit *ausiliari =
+        dialogo::numero(f, dsZONE, "ENERGIAEMISSIONE", " Potenza elettrica degli ausiliari:", "W", prospetto36);
+    ui::DbCheckBox *continui = dialogo::spunta(f, dsZONE, "AUXEMISSIONESEMPREACCESA", "Ausiliari elettrici a funzionamento continuo");
+    // the emitter rule: auxiliaries for fan and air emitters, the correction for radiators and wall panels
+    const auto regola = [this, correzione, prospetto36, ausiliari, continui] {
+        db::Table &z = dati.ZONECOMPOSIZIONE;
+        const int e = z.isEmpty() ? 0 : z.field(QStringLiteral("TIPOEMISSIONE")).asString().toInt();
+        const bool aux = e == 1 || e == 2 || e == 12 || e == 13 || e == 14;
+        for (QWidget *w : {static_cast<QWidget *>(prospetto36), static_cast<QWidget *>(ausiliari), static_cast<QWidget *>(continui)})
+            w->setEnabled(aux);
+        correzione->setEnabled(e == 4 || e == 5 || e == 6 || e == 11);
+    };
+    connect(dsZONE, &ui::DataSource::recordChanged, this, regola);
+    connect(dsZONE, &ui::DataSource::fieldChanged, this, regola);
+    regola();
+    connect(correzione, &QPushButton::clicked, this, [this] {
+        QString testo = QStringLiteral("55");
+        if (!ChiediTesto(QStringLiteral("Temperatura di mandata"), QStringLiteral("Digitare la temperatura di mandata [°C]:"), testo))
+            return;
+        const std::optional<double> t = TestoInNumero(testo);
+        if (!t) {
+            MostraMessaggio(QStringLiteral("Valore non valido: ") + testo);
+            return;
+        }
+        db::Table &z = dati.ZONECOMPOSIZIONE;
+        if (!z.editing())
+            z.edit();
+        z.field(QStringLiteral("FATTCORREMISSIONE")).setDouble(FattoreCorrettivoEmissione(*t));
+        z.post();
+    });
+    connect(prospetto36, &QPushButton::clicked, this, [this] {
+        db::Table &z = dati.ZONECOMPOSIZIONE;
+        const int e = z.field(QStringLiteral("TIPOEMISSIONE")).asString().toInt();
+        const int tipo = ListaProspetto36(e);
+        const double valore = tipo ? ScegliValoreDaTabella(tipo, z.field(QStringLiteral("ENERGIAEMISSIONE")).asDouble()).valore : 0;
+        if (!z.editing())
+            z.edit();
+        z.field(QStringLiteral("ENERGIAEMISSIONE")).setDouble(valore);
+        z.post();
+    });
     v->addWidget(emissione);
     auto *regolazione = new QGroupBox(QStringLiteral("       Rendimento di regolazione "));
     auto *fr = new QFormLayout(regolazione);
@@ -366,7 +428,16 @@ QWidget *TComposizioneGuidataAPEForm::PaginaDistribuzione()
     f->addRow(LabelIsolamento, cxIsolamento);
     cxAltezza = dialogo::scelta(f, dsDATI, "ETAD_ALTEZZA", " Altezza: ");
     Riempi(cxAltezza, Righe<const char *>({{"1", "1 Piano"}, {"2", "2 Piani"}, {"3", "3 Piani"}, {"4", "4 Piani o più"}}));
-    DeltaT = dialogo::numero(f, dsDATI, "ETAD_DELTATPROGETTO", " Delta temperatura tubazione-ambiente: ", "°C");
+    auto *sceltaDelta = new QPushButton(QStringLiteral("..."));
+    sceltaDelta->setObjectName(QStringLiteral("ButtonDELTAT"));
+    DeltaT = dialogo::numero(f, dsDATI, "ETAD_DELTATPROGETTO", " Delta temperatura tubazione-ambiente: ", "°C", sceltaDelta);
+    connect(sceltaDelta, &QPushButton::clicked, this, [this] {
+        db::Table &d = dati.DATICOMPOSIZIONE;
+        if (!d.editing())
+            d.edit();
+        d.field(QStringLiteral("ETAD_DELTATPROGETTO"))
+            .setDouble(ScegliValoreDaTabella(20, d.field(QStringLiteral("ETAD_DELTATPROGETTO")).asDouble()).valore);
+    });
     PotenzaPompa = dialogo::numero(f, dsDATI, "ENERGIAPOMPE", " Potenza elettrica pompa di distribuzione:", "W");
     cxVelocitaPompa = dialogo::scelta(f, dsDATI, "VELOCITAPOMPA", " Velocità pompa:");
     Riempi(cxVelocitaPompa, Righe<double>({{1.0, "Costante"}, {0.6, "Variabile"}}));

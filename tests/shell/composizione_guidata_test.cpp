@@ -813,3 +813,27 @@ TEST_F(ComposizioneTest, AGeneratorTakenFromTheArchiveServesHeatingWithItsMaps)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ComposizioneTest, TheZoneMenusKeepTheNumberOfZonesWithTheRows)
+{
+    DatiGeneraliCompleti(2);
+    c->Avanti(kPaginaDatiGenerali);
+    c->AppendiZona(false);
+    EXPECT_EQ(Descrizioni(c->ZONECOMPOSIZIONE).back(), QStringLiteral("Nuova zona 3"));
+    EXPECT_EQ(c->Intero("NUMZONE"), 3);
+    c->AppendiZona(true);
+    EXPECT_EQ(Descrizioni(c->ZONENNRSCCOMPOSIZIONE), QStringList{QStringLiteral("Nuova zona non servita 1")});
+    EXPECT_EQ(c->Intero("NUMZONENNRSC"), 1);
+    c->ZONECOMPOSIZIONE.first();
+    c->EliminaZona(false);
+    EXPECT_EQ(Descrizioni(c->ZONECOMPOSIZIONE), QStringList({"Nuova zona 2", "Nuova zona 3"}));
+    EXPECT_EQ(c->Intero("NUMZONE"), 2);
+    c->EliminaZona(true);
+    EXPECT_EQ(c->Intero("NUMZONENNRSC"), 0);
+    c->EliminaZona(true);  // nothing left to delete
+    EXPECT_EQ(c->Intero("NUMZONENNRSC"), 0);
+}
+
+} // namespace
