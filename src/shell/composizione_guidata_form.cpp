@@ -5,6 +5,8 @@
 #include "archives/generators/ui/calcola_eta_gn_pdc_form.h"
 #include "archives/generators/ui/tabella_generatori_form.h"
 #include "common/numbers.h"
+#include "archives/generators/biomasse.h"
+#include "calc/routines/ausiliari_bruciatore.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
@@ -505,6 +507,29 @@ QWidget *TComposizioneGuidataAPEForm::PaginaGeneratore()
     dialogo::numero(fr, dsGENERATORE, "ENERGIABRUCIATORE", " Potenza elettrica ausiliari (a carico nominale):", "W");
     dialogo::numero(fr, dsGENERATORE, "ENERGIABRUCIATOREINT", " Potenza elettrica ausiliari (a carico intermedio):", "W");
     dialogo::numero(fr, dsGENERATORE, "ENERGIABRUCIATOREZERO", " Potenza elettrica ausiliari (a carico nullo):", "W");
+    auto *b4 = new QPushButton(QStringLiteral("potenza ausiliari da Prospetto B.4"));
+    b4->setObjectName(QStringLiteral("ButtonB4"));
+    ButtonPotenzaMinima = new QPushButton(QStringLiteral("Potenza minima del generatore"));
+    ButtonPotenzaMinima->setObjectName(QStringLiteral("ButtonPOTENZAMINIMA"));
+    auto *rigaB4 = new QHBoxLayout;
+    rigaB4->addWidget(b4);
+    rigaB4->addWidget(ButtonPotenzaMinima);
+    rigaB4->addStretch(1);
+    fr->addRow(rigaB4);
+    connect(b4, &QPushButton::clicked, this, [this] {
+        db::Table &g = dati.GENERATORECOMPOSIZIONE;
+        if (g.field(QStringLiteral("TIPOGENERATORE")).asString() == QLatin1String("GENERATORE A BIOMASSA")) {
+            CalcolaAusiliariProspettoB4(g);
+            return;
+        }
+        if (!ChiediConfermaOkAnnulla(QStringLiteral("Inserire i valori di potenza degli ausiliari elettrici come da Prospetto "
+                                                    "B4 e formula B.18 della UNI/TS 11300-2?"),
+                                     QStringLiteral("CANCEL")))
+            return;
+        PostaSeInModifica(g);
+        CalcolaAusiliariBruciatoreProspettoB4(g);
+    });
+    connect(ButtonPotenzaMinima, &QPushButton::clicked, this, [this] { ImpostaPotenzaMinimaBiomasse(dati.GENERATORECOMPOSIZIONE); });
     Riempi(dialogo::scelta(fr, dsGENERATORE, "B2_TIPOBRUCIATORE", " Tipo bruciatore:"),
            Righe<int>({{1, "Atmosferico"}, {2, "Ad aria soffiata"}}));
     vc->addWidget(SezioneRiscaldamento);
@@ -536,8 +561,18 @@ QWidget *TComposizioneGuidataAPEForm::PaginaGeneratore()
            Righe<const char *>({{"1", "Compressione"}, {"2", "Assorbimento"}}));
     dialogo::numero(fp, dsGENERATORE, "PDC_T_FREDDA_OFF", " Temperatura minima di Cut-Off:", "°C");
     dialogo::numero(fp, dsGENERATORE, "PDC_T_CALDA_OFF", " Temperatura massima di Cut-Off:", "°C");
-    dialogo::numero(fp, dsGENERATORE, "PDC_T_NOMINALE_BRUCIATORE", " Temperatura nominale bruciatore:", "°C");
-    dialogo::numero(fp, dsGENERATORE, "PDC_T_SORGFREDDA", " Temperatura della Sorgente Fredda:", "°C");
+    ui::DbLineEdit *bruciatore = dialogo::numero(fp, dsGENERATORE, "PDC_T_NOMINALE_BRUCIATORE", " Temperatura nominale bruciatore:", "°C");
+    ui::DbLineEdit *sorgente = dialogo::numero(fp, dsGENERATORE, "PDC_T_SORGFREDDA", " Temperatura della Sorgente Fredda:", "°C");
+    // the burner temperature for absorption pumps only, the cold-source one but for outdoor air
+    const auto regolaPompa = [this, bruciatore, sorgente] {
+        db::Table &g = dati.GENERATORECOMPOSIZIONE;
+        if (g.isEmpty())
+            return;
+        bruciatore->setEnabled(g.field(QStringLiteral("PDC_TIPOLOGIAPOMPA")).asString() == QLatin1String("2"));
+        sorgente->setEnabled(g.field(QStringLiteral("PDC_FONTESORGFREDDA")).asString() != QLatin1String("2"));
+    };
+    connect(dsGENERATORE, &ui::DataSource::recordChanged, this, regolaPompa);
+    connect(dsGENERATORE, &ui::DataSource::fieldChanged, this, regolaPompa);
     dialogo::numero(fp, dsGENERATORE, "PDC_T_POZZOCALDO_H", " Temperatura del Pozzo Caldo:", "°C");
     auto *prestazioni = new QPushButton(QStringLiteral("Calcola prestazioni della pompa di calore"));
     prestazioni->setObjectName(QStringLiteral("ButtonCALCOLAPDC"));
@@ -598,7 +633,17 @@ QWidget *TComposizioneGuidataAPEForm::PaginaRaffrescamento()
                            "sistemi a dislocamento"},
                        {5, "Pannelli isolati annegati a pavimento"},
                        {6, "Pannelli isolati annegati a soffitto"}}));
-    dialogo::numero(f, dsDATI, "W_AUX_EMISSIONE_RFC", " Potenza elettrica dei ventilatori: ", "W");
+    auto *prospetto8 = new QPushButton(QStringLiteral("Valori da UNI/TS 11300-3 - Prospetto 8"));
+    prospetto8->setObjectName(QStringLiteral("ButtonPROSPETTO8"));
+    dialogo::numero(f, dsDATI, "W_AUX_EMISSIONE_RFC", " Potenza elettrica dei ventilatori: ", "W", prospetto8);
+    connect(prospetto8, &QPushButton::clicked, this, [this] {
+        db::Table &d = dati.DATICOMPOSIZIONE;
+        PostaSeInModifica(d);
+        const double v = ScegliValoreDaTabella(10, d.field(QStringLiteral("W_AUX_EMISSIONE_RFC")).asDouble()).valore;
+        d.edit();
+        d.field(QStringLiteral("W_AUX_EMISSIONE_RFC")).setDouble(v);
+        d.post();
+    });
     Riempi(dialogo::scelta(f, dsDATI, "SISTEMAREGOLAZIONERFC", " Sistema di controllo: "),
            Righe<int>({{1, "Regolazione centralizzata"}, {2, "Controllori di zona"}, {3, "Controllo singolo ambiente"}}));
     Riempi(dialogo::scelta(f, dsDATI, "TIPOREGOLAZIONERFC", " Tipologia di regolazione: "),
@@ -610,7 +655,18 @@ QWidget *TComposizioneGuidataAPEForm::PaginaRaffrescamento()
     dialogo::numero(fm, dsDATI, "POTENZANOMINALE_RFC", " Potenza termica nominale: ", "kW");
     Riempi(dialogo::scelta(fm, dsDATI, "TIPOMACCHINA_RFC", " Tipo di macchina frigorifera:"),
            Righe<int>({{1, "Aria-aria"}, {2, "Acqua-aria"}, {3, "Aria-acqua"}, {4, "Acqua-acqua"}}));
-    dialogo::numero(fm, dsDATI, "W_AUX_GENERAZIONE_RFC", " Potenza elettrica ausiliari:", "W");
+    auto *prospetto9 = new QPushButton(QStringLiteral("Valori da UNI/TS 11300-3 - Prospetto 9"));
+    prospetto9->setObjectName(QStringLiteral("ButtonPROSPETTO9"));
+    dialogo::numero(fm, dsDATI, "W_AUX_GENERAZIONE_RFC", " Potenza elettrica ausiliari:", "W", prospetto9);
+    connect(prospetto9, &QPushButton::clicked, this, [this] {
+        db::Table &d = dati.DATICOMPOSIZIONE;
+        PostaSeInModifica(d);
+        // the table gives W per kW of cooling power
+        const double v = ScegliValoreDaTabella(11, d.field(QStringLiteral("W_AUX_GENERAZIONE_RFC")).asDouble()).valore;
+        d.edit();
+        d.field(QStringLiteral("W_AUX_GENERAZIONE_RFC")).setDouble(v * d.field(QStringLiteral("POTENZANOMINALE_RFC")).asDouble());
+        d.post();
+    });
     Riempi(dialogo::scelta(fm, dsDATI, "VETTOREENERGETICO_RFC", " Vettore energetico:"),
            Righe<int>({{1, "Energia elettrica"}, {2, "Combustibile fossile"}}));
     cxCombustibileRFC = new ui::DbComboBox;
@@ -723,6 +779,7 @@ void TComposizioneGuidataAPEForm::AggiornaPaginaGeneratore()
         SottoPagineGeneratore->setCurrentIndex(0);
         SezioneRiscaldamento->setVisible(rsc || biomassa);
         SezioneACS->setVisible(acs && !biomassa);
+        ButtonPotenzaMinima->setVisible(biomassa);
         if (QWidget *potenza = SezioneACS->findChild<QWidget *>(QStringLiteral("POTENZANOMINALEACS")))
             potenza->setEnabled(!rsc);
     }

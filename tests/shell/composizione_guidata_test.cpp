@@ -837,3 +837,48 @@ TEST_F(ComposizioneTest, TheZoneMenusKeepTheNumberOfZonesWithTheRows)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FinestraComposizioneTest, TheGeneratorPageFollowsTheKindServicesAndHeatPumpType)
+{
+    f->dati.AggiungiGeneratoreComposizione(1);
+    db::Table &g = f->dati.GENERATORECOMPOSIZIONE;
+    struct Caso {
+        const char *tipo;
+        bool rsc, acs;
+        int sottoPagina;
+        bool riscaldamento, acqua, potenzaMinima;
+    };
+    const Caso casi[] = {
+        {"CALDAIA A COMBUSTIONE STANDARD", true, false, 0, true, false, false},
+        {"CALDAIA A COMBUSTIONE STANDARD", false, true, 0, false, true, false},
+        {"GENERATORE A BIOMASSA", false, true, 0, true, false, true},
+        {"POMPA DI CALORE", true, false, 1, false, false, false},
+        {"TELERISCALDAMENTO", true, false, 2, false, false, false},
+        {"CALDAIA ELETTRICA", true, false, 3, false, false, false},
+    };
+    for (const Caso &k : casi) {
+        Imposta(g, "SERVIZIO_RSC", k.rsc);
+        Imposta(g, "SERVIZIO_ACS", k.acs);
+        Imposta(g, "TIPOGENERATORE", QLatin1String(k.tipo));
+        EXPECT_EQ(f->SottoPagineGeneratore->currentIndex(), k.sottoPagina) << k.tipo;
+        if (k.sottoPagina == 0) {
+            // the page itself is not on screen: what the rule shows or hides
+            EXPECT_EQ(!f->SezioneRiscaldamento->isHidden(), k.riscaldamento) << k.tipo << k.rsc;
+            EXPECT_EQ(!f->SezioneACS->isHidden(), k.acqua) << k.tipo << k.acs;
+            EXPECT_EQ(!f->ButtonPotenzaMinima->isHidden(), k.potenzaMinima) << k.tipo;
+        }
+    }
+    auto *bruciatore = f->findChild<QWidget *>(QStringLiteral("PDC_T_NOMINALE_BRUCIATORE"));
+    auto *sorgente = f->findChild<QWidget *>(QStringLiteral("PDC_T_SORGFREDDA"));
+    ASSERT_TRUE(bruciatore && sorgente);
+    EXPECT_FALSE(bruciatore->isEnabled());  // compression, outdoor air: the defaults
+    EXPECT_FALSE(sorgente->isEnabled());
+    Imposta(g, "PDC_TIPOLOGIAPOMPA", QStringLiteral("2"));
+    Imposta(g, "PDC_FONTESORGFREDDA", QStringLiteral("4"));
+    EXPECT_TRUE(bruciatore->isEnabled());
+    EXPECT_TRUE(sorgente->isEnabled());
+}
+
+} // namespace
