@@ -2,12 +2,14 @@
 #include "certificates/regional/uscite_regionali.h"
 #include "certificates/xml/esporta_xml_ape.h"
 #include "common/calculation_progress.h"
+#include "common/ui/estrai_immagini_pdf_form.h"
 #include "common/ui/kit_binding.h"
 #include "common/ui/progress_bar_form.h"
 #include "common/ui/qt_message_sink.h"
 #include "documents/templates/ui/vel_editor_form.h"
 #include "platform/ui/translations.h"
 #include "shell/archivi_progetto.h"
+#include "shell/disegno_importato_cad.h"
 #include "shell/impostazioni_avvio.h"
 #include "shell/main_form.h"
 #include "shell/progress_form.h"
@@ -34,6 +36,8 @@ int main(int argc, char *argv[])
     UsaUsciteRegionali();
     UsaArchiviProgetto();
     UsaEditorDescrizioni();
+    UsaImportatorePdf();
+    UsaDisegniCad();
     LeggiImpostazioniProgramma();
     TMainForm finestra(QApplication::arguments().mid(1));
     TProgressForm avanzamento(&finestra);

@@ -1,5 +1,7 @@
 #include "common/messages.h"
 
+#include <exception>
+
 namespace {
 
 Button Chiedi(ConfirmKind tipo, const QString &testo, const QString &pulsanteConFuoco)
@@ -24,6 +26,15 @@ void MostraMessaggio(const QString &testo)
 void MostraMessaggioErrore(const QString &testo)
 {
     messageSink().show(MessageKind::Error, CompletaPuntoFinale(testo));
+}
+
+void EseguiMostrandoErrore(const std::function<void()> &azione)
+{
+    try {
+        azione();
+    } catch (const std::exception &e) {
+        MostraMessaggioErrore(QString::fromUtf8(e.what()));
+    }
 }
 
 bool ChiediConfermaOkAnnulla(const QString &testo, const QString &pulsanteConFuoco)

@@ -5,6 +5,7 @@
 #include "common/message_sink.h"
 
 #include <QString>
+#include <functional>
 
 // Results of ChiediConfermaSiNoAnnulla.
 inline constexpr int RispostaSi = 6;
@@ -15,6 +16,8 @@ QString CompletaPuntoFinale(const QString &testo);
 
 void MostraMessaggio(const QString &testo);
 void MostraMessaggioErrore(const QString &testo);
+// Runs a command of a window: an error that escapes it is shown in an error box instead.
+void EseguiMostrandoErrore(const std::function<void()> &azione);
 // The button whose upper-case internal name ("OK", "CANCEL", "YES", "NO") equals
 // pulsanteConFuoco has the focus; any other name leaves it on the first button.
 bool ChiediConfermaOkAnnulla(const QString &testo, const QString &pulsanteConFuoco);

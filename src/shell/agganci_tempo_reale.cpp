@@ -254,6 +254,11 @@ void AgganciaEventiZona(TPraticaForm &f, bool attacca)
         Imposta(f, f.pratica.DBISAMTableIMPIANTIPERZONA, kImpiantiPerZona, &AggiornaZonaModificata, attacca);
 }
 
+void AgganciaSuperficieVersoTerreno(TPraticaForm &f)
+{
+    Imposta(f, f.pratica.DBISAMTableEDIFICIO, {QStringLiteral("SUPERFICIEVERSOTERRENO")}, &AggiornaZonaModificata, true);
+}
+
 void CollegaGestoriElementi(bool attacca, TPraticaForm &f)
 {
     db::Table &elementi = f.pratica.DBISAMTableELEMENTI;

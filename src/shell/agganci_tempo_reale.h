@@ -13,6 +13,9 @@ class TPraticaForm;
 // leaves one handler per field; detaching a detached set changes nothing.
 void AgganciaEventiZona(TPraticaForm &finestra, bool attacca);
 void CollegaGestoriElementi(bool attacca, TPraticaForm &finestra);
+// The zone set's handler on EDIFICIO SUPERFICIEVERSOTERRENO alone (after the unheated-zone
+// editor, which puts its own there while it is open).
+void AgganciaSuperficieVersoTerreno(TPraticaForm &finestra);
 
 // The recalculation of the losses of the whole project when DATI CALCOLIREALTIME is on.
 void RicalcoloSeTempoReale(TPraticaForm &finestra);

@@ -11,6 +11,7 @@
 #include "common/ui/dati_climatici_form.h"
 #include "common/ui/esporta_archivi_form.h"
 #include "common/ui/tabelle_riferimento_form.h"
+#include "common/ui/tabella_pattern_form.h"
 #include "documents/templates/controllo_tx.h"
 #include "documents/templates/ui/tabella_descrizioni_form.h"
 #include "platform/db/error.h"
@@ -76,7 +77,7 @@ const char *const kDisponibili[] = {
     "btnAppendiceD1", "btnAppendiceD2", "btnAppendiceD3", "btnProspetto20_11300_1", "btnProspettiA10A11",
     "btnProspettiA12A13", "btnImpostazioni", "btnModificaTestiBase", "btnDatabaseBrowser", "btnInfoSistema",
     "btnRicercaAggiornamentiInternet", "btnAssistenza", "btnConsultaFAQ", "btnAssistenzaRemota", "btnCertificatoCTI",
-    "btnLogoCTI", "btnAbout",
+    "btnLogoCTI", "btnAbout", "btnTabellaPattern",
 };
 
 QIcon iconaDi(const QString &nome)
@@ -253,6 +254,7 @@ void TMainForm::CreaComandi()
     collega("btnEsportaArchiviDiSistema", [this] { ApriEsportaArchivi(this); });
     collega("btnTabellaDatiClimatici", [this] { ApriTabellaDatiClimatici(this); });
     collega("btnAppendiceD1", [this] { ApriAppendiceD(1, this); });
+    collega("btnTabellaPattern", [this] { ApriTabellaPattern(this); });
     collega("btnAppendiceD2", [this] { ApriAppendiceD(2, this); });
     collega("btnAppendiceD3", [this] { ApriAppendiceD(3, this); });
     collega("btnImpostazioni", [this] {

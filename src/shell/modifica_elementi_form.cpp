@@ -1,5 +1,6 @@
 #include "shell/modifica_elementi_form.h"
 
+#include "archives/envelope/ui/calcolo_fattore_ombreggiatura_form.h"
 #include "archives/envelope/ui/prospetti_infissi_form.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
@@ -41,10 +42,14 @@ TModificaElementiForm::TModificaElementiForm(int nTipoElemento, const QString &c
         e->bind(&dsLavoro_, QLatin1String(nome));
         return e;
     };
-    const auto nonDisponibile = [this](const char *testo) {
-        auto *b = new QPushButton(QString::fromUtf8(testo), this);
-        connect(b, &QPushButton::clicked, this, [] {
-            MostraMessaggio(QStringLiteral("Funzione non ancora disponibile in questa versione del programma"));
+    // the angles of the elements: the shading-factor dialog on the dialog's own row
+    const auto ombreggiatura = [this] {
+        auto *b = new QPushButton(QStringLiteral("Calcola fattore di ombreggiatura"), this);
+        connect(b, &QPushButton::clicked, this, [this] {
+            dsLavoro_.commitControls();
+            PostaSeInModifica(lavoro_);
+            ApriCalcoloFattoreOmbreggiatura(nullptr, &lavoro_, this);
+            lavoro_.refresh();
         });
         return b;
     };
@@ -64,7 +69,7 @@ TModificaElementiForm::TModificaElementiForm(int nTipoElemento, const QString &c
     if (tipo_ == 1)
         riga(ModificaAltezza, QStringLiteral("      Altezza: "), {campo("ALTEZZA")});
     riga(ModificaOmbreggiatura, QStringLiteral("      Fattore di ombreggiatura:"),
-         {campo("FATTOREOMBREGGIATURA"), nonDisponibile("Calcola fattore di ombreggiatura")});
+         {campo("FATTOREOMBREGGIATURA"), ombreggiatura()});
     if (tipo_ == 1)
         riga(ModificaTendaggi, QStringLiteral("      Fattore di riduzione dovuto a tendaggi:"),
              {campo("FATTORETENDAGGI"), tendaggi()});

@@ -214,7 +214,7 @@ void TNuovoVanoForm::SolaioButtonClick(bool superiore)
     if (!fPraticaForm)
         return;
     if (!superiore && SuTerreno()) {
-        nIDUnicoScambioTerreno = ApriScambioTerreno(fPraticaForm->pratica.cArchivioPath);
+        nIDUnicoScambioTerreno = ApriScambioTerreno(&fPraticaForm->pratica, this);
         return;
     }
     ModoSelezioneStruttureParete modo;

@@ -160,7 +160,7 @@ QWidget *TPraticaForm::CreaCampoTerreno()
 void TPraticaForm::cxDBButtonEditCALCOLADISPERSIONETERRENOPropertiesButtonClick()
 {
     db::Table &albero = pratica.DBISAMTableEDIFICIO;
-    const qint64 terreno = ApriScambioTerreno(pratica.cArchivioPath);
+    const qint64 terreno = ApriScambioTerreno(&pratica, this);
     if (terreno >= 0) {
         albero.edit();
         albero.field(QStringLiteral("IDUNICOTERRENO")).setInteger(terreno);

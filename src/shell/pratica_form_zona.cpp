@@ -13,6 +13,7 @@
 #include "shell/impianti_zona.h"
 #include "shell/righe_pagina.h"
 #include "shell/stati_zona.h"
+#include "shell/zona_non_riscaldata_form.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -339,6 +340,11 @@ QWidget *TPraticaForm::CreaPannelloZonaNonRiscaldata()
     r.etichetta("cxLabelMetodoCalcoloZoneNonRSC");
     r.spunta("SERRASOLARE", "Serra solare", "cxDBCheckBoxSERRASOLARE");
     r.spunta("ILLUMAZIONEZONENONRSC", "Illuminazione della zona non climatizzata", "cxDBCheckBoxILLUMAZIONEZONENONRSC");
+    connect(r.pulsante("SpeedButtonZonaNonRSC", "Calcola temperature e coefficienti della zona"), &QPushButton::clicked, this,
+            [this] {
+                ui::commitFocusedControl();
+                SpeedButtonZonaNonRSCClick(*this);
+            });
     return tabs;
 }
 

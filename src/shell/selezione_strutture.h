@@ -1,14 +1,8 @@
 #pragma once
 // The pickers the project window opens on its own tables: the structure picker of the envelope
-// archives (seleziona_strutture_parete_form.h), and the least picker of a ground heat exchange
-// of the project.
+// archives (seleziona_strutture_parete_form.h) and the list of the project's floors on the
+// ground (scambio_terreno_form.h), whose answer is -1 (cancelled), 0 (clear the assignment) or
+// the floor's key.
 
+#include "archives/envelope/ui/scambio_terreno_form.h"
 #include "archives/envelope/ui/seleziona_strutture_parete_form.h"
-
-#include <QtGlobal>
-
-class QString;
-
-// The key of a ground heat exchange (TERRENO) of the project chosen from its list; -1 when
-// none is chosen or the project has none.
-qint64 ApriScambioTerreno(const QString &cartellaLavoro);

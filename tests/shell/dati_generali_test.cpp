@@ -3,6 +3,8 @@
 
 #include "shell_fixture.h"
 
+#include "archives/envelope/ui/scambio_terreno_form.h"
+
 #include "platform/db/database.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_line_edit.h"
@@ -255,16 +257,25 @@ TEST_F(PonteTest, TheRoomsGroundButtonStoresTheExchangeChosenAndNothingWhenCance
     const qint64 chiave = terreno.field(QStringLiteral("IDUNICO")).asInteger();
     db::Table &e = f->pratica.DBISAMTableEDIFICIO;
     ASSERT_EQ(e.field(QStringLiteral("IDUNICO")).asInteger(), vano);
-    for (bool conferma : {false, true}) {
-        QTimer::singleShot(50, [conferma] {
-            auto *d = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            conferma ? d->accept() : d->reject();
+    // "Annulla" leaves the room as it was, "Ok" assigns the current floor, the clearing item 0
+    const auto premi = [this](const std::function<void(TScambioTerrenoForm &)> &azione) {
+        bool visto = false;
+        QTimer::singleShot(50, [azione, &visto] {
+            auto *d = qobject_cast<TScambioTerrenoForm *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            visto = true;
+            azione(*d);
         });
         f->cxDBButtonEditCALCOLADISPERSIONETERRENOPropertiesButtonClick();
-        EXPECT_EQ(e.field(QStringLiteral("IDUNICOTERRENO")).isNull(), !conferma);
-    }
+        EXPECT_TRUE(visto);
+    };
+    premi([](TScambioTerrenoForm &d) { d.ButtonANNULLA->click(); });
+    EXPECT_TRUE(e.field(QStringLiteral("IDUNICOTERRENO")).isNull());
+    premi([](TScambioTerrenoForm &d) { d.ButtonOK->click(); });
     EXPECT_EQ(e.field(QStringLiteral("IDUNICOTERRENO")).asInteger(), chiave);
+    premi([](TScambioTerrenoForm &d) { d.AnnullaValore1->trigger(); });
+    EXPECT_EQ(e.field(QStringLiteral("IDUNICOTERRENO")).asInteger(), 0);
 }
 
 } // namespace

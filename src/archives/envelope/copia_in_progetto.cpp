@@ -2,7 +2,9 @@
 
 #include "common/number_text.h"
 #include "common/table_routines.h"
+#include "platform/os/program_settings.h"
 #include "project/pratica.h"
+#include "project/schema/archivi.h"
 
 namespace {
 
@@ -53,6 +55,14 @@ QString TestoResistenza(double resistenza) { return TogliZeriDecimali(FormattaNu
 
 } // namespace
 
+db::DatabasePtr ArchiviCondivisiInvolucro()
+{
+    const QString radice = os::programSettings().SystemPath2015;
+    if (radice.isEmpty() || !db::Database::folderHasTable(schema::PercorsoArchivi(radice), QStringLiteral("STRUTTUREV")))
+        return nullptr;
+    return db::Database::openFolder(schema::PercorsoArchivi(radice));
+}
+
 qint64 CopiaRecordArchivioInProgetto(db::Table &origine, db::Table &destinazione,
                                      const std::function<void(db::Table &)> &primaDelPost)
 {
@@ -83,7 +93,7 @@ bool CopiaStrutturaInProgetto(db::Table &archivio, const db::DatabasePtr &proget
 {
     const QString nome = archivio.tableName();
     db::Table strutture;
-    ApriInProgetto(strutture, progetto, nome, QStringLiteral("CodiceIndex"));
+    ApriInProgetto(strutture, progetto, nome + c.suffissoTabelle, QStringLiteral("CodiceIndex"));
     const QString codice = archivio.field(kCodiceCopia).asString();
     if (strutture.findKey({codice}))
         return false;
@@ -112,7 +122,7 @@ bool CopiaStrutturaInProgetto(db::Table &archivio, const db::DatabasePtr &proget
     stratiArchivio.open();
     const qint64 origine = archivio.field(kIdUnicoCopia).asInteger();
     stratiArchivio.setRange({origine}, {origine});
-    ApriInProgetto(stratiProgetto, progetto, nomeStrati);
+    ApriInProgetto(stratiProgetto, progetto, nomeStrati + c.suffissoTabelle);
     for (stratiArchivio.first(); !stratiArchivio.eof(); stratiArchivio.next()) {
         CopiaCampiRecord(stratiArchivio, stratiProgetto, true);
         stratiProgetto.edit();

@@ -16,6 +16,10 @@
 
 class Pratica;
 
+// The shared archives of the settings' archive root, as the editors copy from them; none when
+// the root is not set or holds no archives.
+db::DatabasePtr ArchiviCondivisiInvolucro();
+
 // The current row of `origine` appended to `destinazione` (same-named fields, no key), PADRE
 // 0 where the table has it, `primaDelPost` (when given) on the new row, posted, ORDINE := its
 // IDUNICO, posted. The new key.
@@ -28,11 +32,12 @@ struct CondizioniStrutturaProgetto {
     double adduttanzaInterna = 7.7;
     double temperaturaInterna = 20, temperaturaEsterna = 0;
     bool nonVerificareTrasmittanza = false;  // NONVERIFICARETRASMITTANZA where the table has it
+    QString suffissoTabelle;  // "NON_RISC": into the twins of an unheated zone
 };
 
 // The current structure of the archive table `archivio` (STRUTTUREV or STRUTTUREH) copied into
-// the project folder's table of that name with its layers, unless a structure of its code is
-// already there. True when it was copied.
+// the project folder's table of that name (with the conditions' suffix) with its layers, unless
+// a structure of its code is already there. True when it was copied.
 bool CopiaStrutturaInProgetto(db::Table &archivio, const db::DatabasePtr &progetto,
                               const CondizioniStrutturaProgetto &condizioni);
 

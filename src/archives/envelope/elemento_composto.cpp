@@ -190,9 +190,20 @@ int AggiungiPontiPersonaliAltreStrutture(db::Table &altre, const db::DatabasePtr
             altre.field(QStringLiteral("TIPOLOGIA")).setString(QStringLiteral("Ponte termico"));
             altre.field(kCodiceAltre).setString(codice.trimmed());
             altre.field(QStringLiteral("DESCRIZIONE")).setString(r.field(QStringLiteral("DESCRIZIONEBREVE")).asString());
-            altre.field(QStringLiteral("TRASMITTANZALINEICA")).setDouble(r.field(QStringLiteral("COEFFICIENTELINEICO")).asDouble());
+            // the unheated-zone editor's list holds Ψ in TRASMITTANZA, faces the outside and
+            // orders its rows by their key
+            const bool zona = altre.fieldIndex(QStringLiteral("ESTERNO")) >= 0;
+            altre.field(zona ? QStringLiteral("TRASMITTANZA") : QStringLiteral("TRASMITTANZALINEICA"))
+                .setDouble(r.field(QStringLiteral("COEFFICIENTELINEICO")).asDouble());
             altre.field(QStringLiteral("PTPERSONALE")).setBool(true);
+            if (zona)
+                altre.field(QStringLiteral("ESTERNO")).setBool(true);
             altre.post();
+            if (zona) {
+                altre.edit();
+                altre.field(QStringLiteral("ORDINE")).setValue(altre.field(QStringLiteral("IDUNICO")).value());
+                altre.post();
+            }
             ++aggiunti;
         }
         q.close();

@@ -18,6 +18,10 @@
 class Pratica;
 
 inline const QString kTabellaAltreStrutture = QStringLiteral("ALTRESTRUTTURE");
+// The empty text of the editors' grid while they are open, and the program's general one.
+inline const QString kGrigliaAltreStruttureAperta =
+    QStringLiteral("Utilizzare le funzioni del popup menu (oppure doppio click) per inserire le strutture");
+inline const QString kGrigliaChiusa = QStringLiteral("Nessun record inserito. Premere il pulsante Appendi [+].");
 std::vector<db::FieldDef> CampiAltreStrutture();
 
 // The kind of an element by the first three characters of its code: "STR" 3, "SOL" 4, "PTR" 6,
@@ -76,7 +80,9 @@ ModificaComposto LeggiElementoComposto(const db::DatabasePtr &progetto, qint64 i
 void AggiungiSceltaAltreStrutture(db::Table &altre, const QList<RigaSceltaStrutture> &righe);
 
 // The personal bridges of the shared archives (PTDISISTEMA false) with these codes appended to
-// `altre` as the user's own bridges, without a length; codes not found are skipped.
+// `altre` as the user's own bridges, without a length; codes not found are skipped. On the
+// unheated-zone editor's list (it has ESTERNO) Ψ goes to TRASMITTANZA, the row faces the
+// outside and its ORDINE is its key.
 int AggiungiPontiPersonaliAltreStrutture(db::Table &altre, const db::DatabasePtr &archivio, const QStringList &codici);
 
 // "Duplica struttura" on the current row: a copy under the first code of its base (first seven

@@ -337,7 +337,7 @@ RisultatoVani GestioneVani::RilevaVani(bool crea)
 {
     RisultatoVani esito;
     const double nord = DirezioneNord(ctx_);
-    esito.ConNord = ctx_.SettoreNord >= 0;
+    esito.ConNord = ctx_.SettoreNordCorrente >= 0;
     Grafo.Svuota();
     Percorso = {};
     ElencoVani.clear();

@@ -84,6 +84,8 @@ void ComandiDisegno::Avvia(int codice, Bersaglio *b)
     case ArcoTrePunti: primaRiga(QStringLiteral("ARCO"), QStringLiteral("Inserire il punto iniziale")); break;
     case Testo: primaRiga(QStringLiteral("TESTO"), QStringLiteral("Inserire il punto iniziale")); break;
     case codice_comando::Ellisse: primaRiga(QStringLiteral("ELLISSE"), QStringLiteral("Inserire il centro dell'ellisse")); break;
+    case Area: primaRiga(QStringLiteral("AREA"), QStringLiteral("Inserire il primo punto")); break;
+    case Faccia3D: primaRiga(QStringLiteral("FACCIA 3D"), QStringLiteral("Inserire il primo punto")); break;
     default: return;
     }
     RigaComando.clear();

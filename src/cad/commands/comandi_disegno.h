@@ -32,8 +32,8 @@ class ComandiDisegno {
 public:
     explicit ComandiDisegno(ContestoDisegno &ctx) : ctx_(ctx) {}
 
-    // True for the codes these commands serve (the steps of areas and 3D faces, whose entries lie
-    // with the property commands, included).
+    // True for the codes these commands serve (areas and 3D faces included: command 11 "Disegna
+    // area" and 16 "Disegna faccia 3D" take their points as the polyline does).
     static bool GestisceCodice(int codice);
     // The codes Avvia starts: those above, and the commands that work on a selection.
     static bool AvviaCodice(int codice);

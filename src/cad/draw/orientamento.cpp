@@ -25,14 +25,14 @@ int CercaSimboloOrientamento(const ContestoDisegno &ctx)
 
 double DirezioneNord(ContestoDisegno &ctx)
 {
-    ctx.SettoreNord = -1;
+    ctx.SettoreNordCorrente = -1;
     if (CercaDefinizioneBlocco(ctx.ListaBlocchi, QLatin1String(kBloccoOrientamento)) < 0)
         return 0;
     const int simbolo = CercaSimboloOrientamento(ctx);
     if (simbolo < 0)
         return 0;
     const double direzione = ctx.ListaEntita[simbolo]->Ang1 + std::numbers::pi / 2;
-    ctx.SettoreNord = SettoreOrientamento(direzione);
+    ctx.SettoreNordCorrente = SettoreOrientamento(direzione);
     return direzione;
 }
 

@@ -18,7 +18,7 @@ int IndiceLayerOrientamento(ContestoDisegno &ctx);
 // The first reference of the drawing to the block "^ORIENTAMENTO" (name trimmed, any case); -1.
 int CercaSimboloOrientamento(const ContestoDisegno &ctx);
 // The north direction in radians counter-clockwise from east: the symbol's rotation plus π/2,
-// not reduced to a turn; 0 without the definition or the symbol. Sets ctx.SettoreNord to the
+// not reduced to a turn; 0 without the definition or the symbol. Sets ctx.SettoreNordCorrente to the
 // sector of the direction, or -1.
 double DirezioneNord(ContestoDisegno &ctx);
 

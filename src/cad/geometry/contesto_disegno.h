@@ -93,7 +93,7 @@ public:
     int ContatoreUndo = 0;
     bool DisegnoModificato = false;  // changes not yet saved
     double TolleranzaGeometrica = kTolleranzaGeometrica;
-    int SettoreNord = -1;            // sector of the last north direction read, -1 without a symbol
+    int SettoreNordCorrente = -1;            // sector of the last north direction read, -1 without a symbol
 
     CartelleCAD Cartelle;
     ImpostazioniCAD Impostazioni;

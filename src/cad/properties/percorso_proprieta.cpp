@@ -2,6 +2,7 @@
 
 #include "cad/base/messaggi.h"
 #include "cad/draw/annulla_comando.h"
+#include "cad/draw/blocchi.h"
 #include "cad/draw/estensioni.h"
 #include "cad/geometry/costruttori.h"
 #include "cad/selection/selezione.h"
@@ -19,6 +20,11 @@ QString ParolaProprieta(QChar entita)
     case entita::Punto: return QStringLiteral("Punto");
     case entita::Testo: return QStringLiteral("Testo");
     case entita::MuroFittizio: return QStringLiteral("Muro Fittizio");
+    case entita::Polilinea: return QStringLiteral("Polilinea");
+    case entita::Area: return QStringLiteral("Area");
+    case entita::Faccia3D: return QStringLiteral("Faccia 3D");
+    case entita::Tratteggio: return QStringLiteral("Tratteggio");
+    case entita::Blocco: return QStringLiteral("Blocco");
     default: return {};
     }
 }
@@ -38,6 +44,7 @@ void estendi(ContestoDisegno &ctx, int i)
     case entita::Arco: AggiornaEstensioneArco(ctx, i, modo, l); break;
     case entita::Ellisse: AggiornaEstensioneEllisse(ctx, i, modo, l); break;
     case entita::Testo: AggiornaEstensioneTesto(ctx, i, modo, l); break;
+    case entita::Blocco: AggiornaEstensioneBlocco(ctx, i, int(l.size())); break;
     default: AggiornaEstensioneEntita(ctx, i, modo, l, false); break;
     }
 }
@@ -59,10 +66,16 @@ int ModificaProprietaSelezionate(ContestoDisegno &ctx, FinestreProprieta &finest
         InfoEntita *r = ctx.ListaEntita[std::size_t(indice)].get();
         if (r->testata() && r->Selezionato > 0 && finestre.HaFinestra(r->Entita)) {
             posizione += passo;
-            if (gruppo != 0 && r->Undo != gruppo) {
+            // The records after the head too: the window moves vertices and may add or remove
+            // the closing one, and undoing puts the entity back whole.
+            const int ultimo = multiRecord(r->Entita) ? UltimoRecordEntita(ctx.ListaEntita, indice) : indice;
+            for (int k = indice; gruppo != 0 && k <= ultimo; ++k) {
+                InfoEntita &x = *ctx.ListaEntita[std::size_t(k)];
+                if (x.Undo == gruppo)
+                    continue;
                 if (ctx.RegistraEntitaUndo)
-                    ctx.RegistraEntitaUndo(gruppo, codice, indice);
-                r->Undo = gruppo;
+                    ctx.RegistraEntitaUndo(gruppo, codice, k);
+                x.Undo = gruppo;
             }
             const int esito = finestre.Mostra(ctx, indice, posizione, ctx.ContatoreSelezione);
             if (indice >= int(ctx.ListaEntita.size()))

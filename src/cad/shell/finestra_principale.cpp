@@ -6,6 +6,7 @@
 #include "cad/shell/legame_offset_stira.h"
 #include "cad/shell/legame_proprieta.h"
 #include "cad/shell/legame_elenco.h"
+#include "cad/shell/legame_esterni.h"
 #include "cad/shell/legame_taglia.h"
 #include "cad/shell/legame_vani.h"
 #include "cad/shell/finestra_ucs.h"
@@ -144,6 +145,7 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     Proprieta = new LegameProprieta(*this);
     Stampa = new LegameStampa(*this);
     new LegameElenco(*this);
+    Esterni = new LegameEsterni(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();
         Messaggio->addItems(ctx_.Messaggi.righe());

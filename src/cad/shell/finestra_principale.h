@@ -33,6 +33,7 @@ class EventiFinestra;
 class LegameBlocchi;
 class LegameComandi;
 class LegameElementi;
+class LegameEsterni;
 class LegameModifica;
 class LegameOffsetStira;
 class LegameProprieta;
@@ -146,6 +147,7 @@ public:
     LegameUcs *Ucs = nullptr;                // the user coordinate system window and its picks
     LegameProprieta *Proprieta = nullptr;    // layers, colours and styles
     LegameStampa *Stampa = nullptr;          // the drawing print window and its corner pick
+    LegameEsterni *Esterni = nullptr;        // DWG, outside CAD programs, About and mail, text window
 
 protected:
     void showEvent(QShowEvent *e) override;

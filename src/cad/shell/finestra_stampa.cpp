@@ -5,6 +5,8 @@
 #include "cad/draw/annulla_comando.h"
 #include "cad/shell/eventi_finestra.h"
 #include "cad/shell/finestra_principale.h"
+#include "cad/shell/finestra_stampa_testo.h"
+#include "cad/shell/finestra_testo.h"
 #include "cad/shell/instradamento_eventi.h"
 #include "cad/shell/stato_comando.h"
 #include "cad/shell/vista_disegno.h"
@@ -415,12 +417,7 @@ void TFinStampa::StampaSuStampante(const ParametriStampa &p)
     Bersaglio b{ctx_};
     StampaPaginaDisegno(b, r, p, foglio, Avanzamento);
     r.end();
-    QPainter painter;
-    if (!painter.begin(&stampante))
-        throw report::Error(t("Impossibile avviare la stampa su ") + Nome->text());
-    painter.scale(stampante.resolution() / double(report::kDotsPerInch), stampante.resolution() / double(report::kDotsPerInch));
-    report::drawPage(painter, r.pages().front());
-    painter.end();
+    report::drawPages(stampante, r.pages(), Nome->text());
 }
 
 void TFinStampa::StampaButtonClick()
@@ -463,6 +460,10 @@ void TFinStampa::StampaButtonClick()
 
 LegameStampa::LegameStampa(TFinPrincipale &finestra) : QObject(&finestra), finestra_(finestra)
 {
+    // "Stampa..." of the text window prints with the settings of this program's folder.
+    TFinestraDiTesto::ApriStampaTesto() = [cartella = finestra.Contesto().Cartelle.BinPath](const QStringList &righe) {
+        ApriStampaTesto(righe, cartella, QApplication::activeWindow());
+    };
     if (!finestra.Eventi)
         return;
     finestra.Eventi->RegistraComando(kCodiceStampaDisegno, [this] { EseguiStampaDisegno(1); });

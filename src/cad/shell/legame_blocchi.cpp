@@ -4,6 +4,8 @@
 #include "cad/draw/annulla_comando.h"
 #include "cad/draw/libreria_blocchi.h"
 #include "cad/files/controlla_entita.h"
+#include "cad/properties/percorso_proprieta.h"
+#include "cad/properties/ui/mostra_proprieta.h"
 #include "cad/shell/eventi_finestra.h"
 #include "cad/shell/finestra_blocchi.h"
 #include "cad/shell/finestra_controllo.h"
@@ -20,7 +22,8 @@ namespace cad {
 
 LegameBlocchi::LegameBlocchi(TFinPrincipale &finestra)
     : QObject(&finestra), finestra_(finestra),
-      orientamento_(std::make_unique<SimboloOrientamento>(finestra.Contesto()))
+      orientamento_(std::make_unique<SimboloOrientamento>(finestra.Contesto())),
+      finestre_(std::make_unique<FinestreProprietaQt>(&finestra))
 {
     ContestoDisegno &ctx = finestra.Contesto();
     const auto snap = [this, &ctx](double &e, double &n, double &q) {
@@ -32,6 +35,9 @@ LegameBlocchi::LegameBlocchi(TFinPrincipale &finestra)
     o.Snap = snap;
     o.AggiornaElenchi = [this] { finestra_.AggiornaElenchi(); };
     o.Rigenera = [this] { finestra_.RigeneraDisegno(true); };
+    o.ModificaProprietaSelezionate = [this, &ctx](int codice, int gruppo) {
+        cad::ModificaProprietaSelezionate(ctx, *finestre_, codice, gruppo);
+    };
     o.TitoloProgramma = TFinPrincipale::TitoloProgramma();
 
     if (!finestra.Eventi)
@@ -60,6 +66,7 @@ LegameBlocchi::LegameBlocchi(TFinPrincipale &finestra)
                         const int cursore =
                             passo([&](Bersaglio *t) { return orientamento_->InserisciSimboloOrientamento(t, x, y, pulsante); });
                         finestra_.Comando->clear();
+                        salvaSeRichiesto();
                         return cursore;
                     },
                     {},
@@ -155,13 +162,26 @@ void LegameBlocchi::InserisciOrientamento()
     finestra_.Comando->setFocus();
 }
 
-void LegameBlocchi::ModificaOrientamento() { orientamento_->ModificaOrientamento(); }
+void LegameBlocchi::ModificaOrientamento()
+{
+    orientamento_->ModificaOrientamento();
+    salvaSeRichiesto();
+}
+
+void LegameBlocchi::salvaSeRichiesto()
+{
+    if (!finestre_->SalvaRichiesto)
+        return;
+    finestre_->SalvaRichiesto = false;
+    finestra_.ComandoSalva();
+}
 
 void LegameBlocchi::ImpostaOrientamento()
 {
     finestra_.ImpostaCursoreSe(passo([this](Bersaglio *b) { return orientamento_->ComandoImpostaOrientamento(b); }));
     finestra_.Comando->clear();
     finestra_.Comando->setFocus();
+    salvaSeRichiesto();
 }
 
 void LegameBlocchi::ComandoControllaEntita()

@@ -14,6 +14,7 @@
 
 namespace cad {
 
+class FinestreProprietaQt;
 class TFBlocchi;
 class TFinPrincipale;
 class TFinTipoControllo;
@@ -46,12 +47,15 @@ private:
     // A step on the canvas; the counters and the selection index follow a change of the list.
     int passo(const std::function<int(Bersaglio *)> &azione);
     void parametriDaFinestra();
+    // The compass of the north symbol closed with its "Chiudi": the drawing saved (command 602).
+    void salvaSeRichiesto();
 
     TFinPrincipale &finestra_;
     QPointer<TFBlocchi> blocchi_;
     QPointer<TFinTipoControllo> controllo_;
     InserimentoBlocco inserimento_;
     std::unique_ptr<SimboloOrientamento> orientamento_;
+    std::unique_ptr<FinestreProprietaQt> finestre_;
 };
 
 }  // namespace cad

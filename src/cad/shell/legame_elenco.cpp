@@ -52,6 +52,11 @@ void LegameElenco::walk()
     if (ChiudiSelezioneProprieta(ctx, *finestre_) > 0)
         ctx.DisegnoModificato = true;
     finestra_.RigeneraDisegno(true);
+    // The north symbol's compass closed with its "Chiudi" saves the drawing.
+    if (finestre_->SalvaRichiesto) {
+        finestre_->SalvaRichiesto = false;
+        finestra_.ComandoSalva();
+    }
 }
 
 void LegameElenco::elenco()

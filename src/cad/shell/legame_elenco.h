@@ -9,7 +9,7 @@
 namespace cad {
 
 class TFinPrincipale;
-class FinestreProprieta;
+class FinestreProprietaQt;
 
 class LegameElenco : public QObject {
     Q_OBJECT
@@ -22,7 +22,7 @@ private:
     void walk();
 
     TFinPrincipale &finestra_;
-    std::unique_ptr<FinestreProprieta> finestre_;
+    std::unique_ptr<FinestreProprietaQt> finestre_;
 };
 
 }  // namespace cad

@@ -67,7 +67,7 @@ Ombreggiamento LeggiOmbreggiamento(db::Table &e)
             {Numero(e, "OSTRUZIONIESTERNE"), Numero(e, "AGGETTIORIZZONTALI"), Numero(e, "AGGETTIVERTICALI")}};
 }
 
-// Fsh = F1 · min(F2, F3) of the element in the calendar month; 1 without any angle, and 1,
+// Fsh = F1 · F2 · F3 of the element in the calendar month; 1 without any angle, and 1,
 // listed once per pass, where the appendix D tables lack the element's rows.
 double FattoreOmbre(StatoCalcolo &s, const Ombreggiamento &ombre, int mese)
 {

@@ -236,7 +236,7 @@ void CalcolaElementoOpaco(const ContestoCalcolo &contesto, db::Table &struttura,
             const double fHor = FattoreOmbre(contesto, contesto.appendiceD.d1, "APPENDICED1", o, c, ostruzione, true, mancante);
             const double fOv = FattoreOmbre(contesto, contesto.appendiceD.d2, "APPENDICED2", o, c, aggetti, false, mancante);
             const double fFin = FattoreOmbre(contesto, contesto.appendiceD.d3, "APPENDICED3", o, c, alette, false, mancante);
-            return fHor * std::min(fOv, fFin);
+            return fHor * fOv * fFin;  // UNI/TS 11300-1: the three factors multiply
         };
         ombre = fattore(orientamento);
         ombreCielo = fattore(QStringLiteral("DIFFUSA"));

@@ -34,6 +34,10 @@ std::optional<double> ResistenzaInterna(db::Table &edificio, qint64 chiaveVano, 
     const qint64 zona = edificio.field(QStringLiteral("PADRE")).asInteger();
     if (!edificio.locate(QStringLiteral("IDUNICO"), zona))
         return 1.0 / 5.9;
+    // a zone's own floor (an unheated space under the building): its parent is no zone
+    const qint64 tipo = edificio.field(QStringLiteral("TIPO")).asInteger();
+    if (tipo != 1 && tipo != 9)
+        return 1.0 / 5.9;
     const double h = Campo(edificio, "ADDUTTANZAINTDISCENDENTE");
     if (h <= 0.0) {
         errore = QStringLiteral("l'adduttanza interna con flusso discendente della zona è nulla");

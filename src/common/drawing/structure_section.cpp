@@ -96,11 +96,17 @@ struct Linea {
 
 } // namespace
 
+bool TabellaPareti(const QString &nomeTabella)
+{
+    const QString nome = nomeTabella.toUpper();
+    return nome == QLatin1String("STRUTTUREV") || (nome.startsWith(QLatin1String("QVN")) && nome.contains(QLatin1String("_STRUTTUREV_")));
+}
+
 void DisegnaSezioneStruttura(db::Table &struttura, db::Table &strati, const ArchiviPattern &archivi, QImage &immagine,
                              bool pressioni, bool tratteggio, int dimensione, bool linee, bool superiore)
 {
     const double S = Valore(struttura, "SPESSORE");
-    const bool parete = struttura.tableName().compare(QLatin1String("STRUTTUREV"), Qt::CaseInsensitive) == 0;
+    const bool parete = TabellaPareti(struttura.tableName());
     if (S <= 0 || dimensione <= 0) {
         immagine = QImage();
         return;

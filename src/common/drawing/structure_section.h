@@ -15,7 +15,11 @@ struct ArchiviPattern {
     db::Table *pattern = nullptr;
 };
 
-// Draws the structure of the record (a wall when the record comes from STRUTTUREV, a floor
+// Whether the rows of the table are walls: STRUTTUREV, or a MEMORY copy of it named after it
+// ("QVN", a feature code, "_STRUTTUREV_" and a number).
+bool TabellaPareti(const QString &nomeTabella);
+
+// Draws the structure of the record (a wall when TabellaPareti says so of its table, a floor
 // or roof otherwise) with the layers of the dataset, in its order, into the picture. The
 // section is `dimensione` pixels across the layers and a multiple of 16 through them (192 ×
 // 240 for a wall, 240 × 192 for a floor at size 240), framed by margins for the ticks and

@@ -119,5 +119,5 @@ double FattoreOmbreElemento(TabelleAppendiceD &tabelle, const QString &orientame
     const double orizzonte = fattore(QStringLiteral("APPENDICED1"), angoli.ostruzioni, true);
     const double aggetti = fattore(QStringLiteral("APPENDICED2"), angoli.aggettiOrizzontali, false);
     const double alette = fattore(QStringLiteral("APPENDICED3"), angoli.aggettiVerticali, false);
-    return orizzonte * std::min(aggetti, alette);
+    return orizzonte * aggetti * alette;
 }

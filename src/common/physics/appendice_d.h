@@ -64,8 +64,9 @@ struct AngoliOmbreggiamento {
     double ostruzioni = 0, aggettiOrizzontali = 0, aggettiVerticali = 0;
 };
 
-// The element's shading factor of the month: the obstructions' factor of D.1 times the smaller
-// of the overhangs' (D.2) and the fins' (D.3), for the upper-case orientation and the latitude.
+// The element's shading factor of the month: the product of the obstructions' factor of D.1, the
+// overhangs' (D.2) and the fins' (D.3), as UNI/TS 11300-1 writes it, for the upper-case
+// orientation and the latitude.
 // A missing table or row counts as 1 and sets `mancante` when given.
 double FattoreOmbreElemento(TabelleAppendiceD &tabelle, const QString &orientamento, int latitudineGradi,
                             int latitudinePrimi, int mese, const AngoliOmbreggiamento &angoli, bool *mancante = nullptr);

@@ -1,9 +1,11 @@
 #include "common/ui/picture_loading.h"
 
 #include "common/drawing/graphics.h"
+#include "common/messages.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -28,6 +30,10 @@ void ImpostaImportatoriImmagine(ImportatoreImmagine disegni, ImportatoreImmagine
     Pdf() = std::move(pdf);
 }
 
+void ImpostaImportatoreDisegni(ImportatoreImmagine disegni) { Disegni() = std::move(disegni); }
+
+void ImpostaImportatorePdf(ImportatoreImmagine pdf) { Pdf() = std::move(pdf); }
+
 bool CaricaImmagineInCampo(db::Field campo, QString file)
 {
     if (file.isEmpty()) {
@@ -46,4 +52,20 @@ bool CaricaImmagineInCampo(db::Field campo, QString file)
     if (estensione == QLatin1String("DXF") || estensione == QLatin1String("DWG"))
         return Disegni() && Disegni()(campo, file);
     return SalvaFileImmagineInCampo(campo, file);
+}
+
+bool FileImmagineAccettabile(const QString &file, qint64 massimo)
+{
+    const QFileInfo info(file);
+    if (!info.isFile()) {
+        MostraMessaggioErrore(QStringLiteral("Il file %1 non esiste").arg(QDir::toNativeSeparators(file)));
+        return false;
+    }
+    if (info.size() > massimo) {
+        MostraMessaggioErrore(QStringLiteral("Il file %1 è troppo grande (oltre %2 MB)")
+                                  .arg(QDir::toNativeSeparators(file))
+                                  .arg(massimo / (1024 * 1024)));
+        return false;
+    }
+    return true;
 }

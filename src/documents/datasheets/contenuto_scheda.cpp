@@ -100,3 +100,27 @@ QString ValoreScheda::Scritto(Supporto supporto) const
     }
     return FormattaNumero(valore_, decimali_);
 }
+
+char LetteraSimbolo(const QString &testo)
+{
+    if (testo.isEmpty())
+        return 0;
+    switch (testo.front().unicode()) {
+    case u'Σ': return 'S';
+    case u'λ': return 'l';
+    case u'ρ': return 'r';
+    case u'δ': return 'd';
+    default: return 0;
+    }
+}
+
+QString TestoSenzaSimboli(const QString &testo)
+{
+    switch (LetteraSimbolo(testo)) {
+    case 'S': return QStringLiteral("Sommatoria") + testo.mid(1);
+    case 'l': return QStringLiteral("lambda") + testo.mid(1);
+    case 'r': return QStringLiteral("M.V.") + testo.mid(1);
+    case 'd': return QStringLiteral("P<50*10¹²");
+    default: return testo;
+    }
+}

@@ -77,3 +77,10 @@ QString TestoCampoFormattato(const db::Field &campo, bool zeroVuoto, bool togliZ
 // A numeric field as its own text: no grouping and no trailing zeros ("20,5", "0"); empty
 // for an empty field.
 QString TestoCampoNumerico(const db::Field &campo);
+
+// The Greek letter that opens a sheet's text (Σ, λ, ρ, δ) as the symbol font's letter ('S',
+// 'l', 'r', 'd'); 0 when the text opens with none of them.
+char LetteraSimbolo(const QString &testo);
+// The plain text the print writes for such a text when the symbol font is missing: "Sommatoria",
+// "lambda" or "M.V." in place of the letter; "P<50*10¹²" for the vapour permeability's δ.
+QString TestoSenzaSimboli(const QString &testo);

@@ -2,6 +2,8 @@
 
 #include "platform/db/database.h"
 
+#include <QAtomicInt>
+
 void CopiaRigheInMemoria(db::Table &sorgente, const QString &nome, bool soloRigaCorrente)
 {
     auto memoria = db::Database::memory();
@@ -27,4 +29,41 @@ void CopiaRigheInMemoria(db::Table &sorgente, const QString &nome, bool soloRiga
     for (sorgente.first(); !sorgente.eof(); sorgente.next())
         copiaRiga();
     sorgente.gotoBookmark(qui);
+}
+
+CopiaInMemoria::CopiaInMemoria(db::Table &sorgente, bool soloRigaCorrente, const QString &prefisso)
+{
+    static QAtomicInt contatore;
+    nome_ = QStringLiteral("%1_%2_%3").arg(prefisso, sorgente.tableName()).arg(contatore.fetchAndAddRelaxed(1));
+    CopiaRigheInMemoria(sorgente, nome_, soloRigaCorrente);
+    tabella_.emplace(db::Database::memory(), nome_);
+    tabella_->open();
+    tabella_->first();
+}
+
+CopiaInMemoria::~CopiaInMemoria()
+{
+    try {
+        tabella_.reset();
+        db::Database::memory()->dropTableIfExists(nome_);
+    } catch (...) {
+        // MEMORY goes with the program
+    }
+}
+
+void ApriSeEsiste(db::Table &t, const QString &cartella, const QString &nome)
+{
+    if (cartella.isEmpty() || !db::Database::folderHasTable(cartella, nome))
+        return;
+    t.setDatabase(db::Database::openFolder(cartella));
+    t.setTableName(nome);
+    t.open();
+}
+
+TabelleStruttura::TabelleStruttura(const QString &cartellaStruttura, const QString &cartellaArchivi)
+{
+    ApriSeEsiste(dati, cartellaStruttura, QStringLiteral("DATI"));
+    ApriSeEsiste(materiali, cartellaArchivi, QStringLiteral("MATERIALI"));
+    ApriSeEsiste(solai, cartellaArchivi, QStringLiteral("SOLAI"));
+    ApriSeEsiste(murature, cartellaArchivi, QStringLiteral("MURATURE"));
 }

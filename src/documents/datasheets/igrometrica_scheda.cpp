@@ -10,53 +10,10 @@
 #include "common/number_text.h"
 #include "platform/db/database.h"
 
-#include <QAtomicInt>
-
 #include <cmath>
 #include <optional>
 
 namespace {
-
-// The rows the cursor shows, copied into a new MEMORY table of its layout (the keys kept as
-// plain integers), dropped with the object; the cursor goes back to its row.
-class CopiaInMemoria {
-public:
-    CopiaInMemoria(db::Table &sorgente, bool soloRigaCorrente)
-    {
-        static QAtomicInt contatore;
-        nome_ = QStringLiteral("QVNIGRO_%1_%2").arg(sorgente.tableName()).arg(contatore.fetchAndAddRelaxed(1));
-        CopiaRigheInMemoria(sorgente, nome_, soloRigaCorrente);
-        tabella_.emplace(db::Database::memory(), nome_);
-        tabella_->open();
-        tabella_->first();
-    }
-    ~CopiaInMemoria()
-    {
-        try {
-            tabella_.reset();
-            db::Database::memory()->dropTableIfExists(nome_);
-        } catch (...) {
-            // MEMORY goes with the program
-        }
-    }
-    CopiaInMemoria(const CopiaInMemoria &) = delete;
-    CopiaInMemoria &operator=(const CopiaInMemoria &) = delete;
-    db::Table &tabella() { return *tabella_; }
-
-private:
-    QString nome_;
-    std::optional<db::Table> tabella_;
-};
-
-// A table of the folder, opened; left closed when the folder lacks it.
-void ApriSeEsiste(db::Table &t, const QString &cartella, const QString &nome)
-{
-    if (cartella.isEmpty() || !db::Database::folderHasTable(cartella, nome))
-        return;
-    t.setDatabase(db::Database::openFolder(cartella));
-    t.setTableName(nome);
-    t.open();
-}
 
 QString Chilogrammi(double valore) { return TogliZeriDecimali(FormattaNumero(valore, 8)); }
 
@@ -66,14 +23,11 @@ ContenutoIgrometrico ContenutoSchedaIgrometrica(db::Table &struttura, db::Table 
                                                 const QString &cartellaArchivi, bool superiore)
 {
     const QString cartellaStruttura = struttura.database() ? struttura.database()->folder() : QString();
-    db::Table dati, materiali, solai, murature;
-    ApriSeEsiste(dati, cartellaStruttura, QStringLiteral("DATI"));
-    ApriSeEsiste(materiali, cartellaArchivi, QStringLiteral("MATERIALI"));
-    ApriSeEsiste(solai, cartellaArchivi, QStringLiteral("SOLAI"));
-    ApriSeEsiste(murature, cartellaArchivi, QStringLiteral("MURATURE"));
+    TabelleStruttura tabelle(cartellaStruttura, cartellaArchivi);
+    db::Table &dati = tabelle.dati, &materiali = tabelle.materiali, &solai = tabelle.solai, &murature = tabelle.murature;
     const ArchiviStrati archivi{materiali, solai, murature};
 
-    CopiaInMemoria copiaStruttura(struttura, true), copiaStrati(strati, false);
+    CopiaInMemoria copiaStruttura(struttura, true, QStringLiteral("QVNIGRO")), copiaStrati(strati, false, QStringLiteral("QVNIGRO"));
     TabellaCondenseAnnuali condense;
     ContenutoIgrometrico c;
     VerificaCondensaStruttura(condense.tabella(), copiaStruttura.tabella(), copiaStrati.tabella(), elemento, dati,

@@ -160,6 +160,9 @@ public:
     // The temperature difference's symbol into a cell of nIDTabella: " T" with a delta of the
     // symbol font before it.
     void ScriviCellaDeltaT(int riga, int colonna, int allineamento);
+    // The text into a cell of nIDTabella; one that opens with a Greek letter of the sheets
+    // (LetteraSimbolo) has that letter written in the symbol font.
+    void ScriviCellaSimboli(int riga, int colonna, int allineamento, const QString &testo, int tipoBordo = 15);
 
 private:
     // A table of `righe` rows under a silver header: symbol, description, the months named,

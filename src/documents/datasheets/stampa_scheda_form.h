@@ -210,6 +210,11 @@ public:
     // The text shortened to fit within the tab's cell, inside its margins, ending in " ..." when
     // it was cut.
     static QString TestoNellaTab(const report::Report &report, const QString &testo, const report::Tab &tab);
+    // The text fitted into x1..x2 as StampaTestoAdattato does; one that opens with a Greek letter
+    // of the sheets (LetteraSimbolo) has that letter drawn in the symbol font just before the rest,
+    // or, without the font, its plain-text form (TestoSenzaSimboli).
+    void StampaTestoSimboli(report::Report &report, const QString &testo, double x1, double x2, double y,
+                            int allineamento);
     // The temperature difference's symbol centred in x1..x2 on baseline y: a delta of the symbol
     // font before the T when the font is installed, "delta T" otherwise.
     void StampaDeltaT(report::Report &report, double x1, double x2, double y);

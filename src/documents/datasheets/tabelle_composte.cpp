@@ -152,9 +152,19 @@ void TStSchedePennaloForm::ComponiTabellaMesi(const TabellaMensileScheda &tabell
 
 void TStSchedePennaloForm::ScriviCellaDeltaT(int riga, int colonna, int allineamento)
 {
-    ScriviCella(riga, colonna, allineamento, QStringLiteral(" T"));
+    ScriviCellaSimboli(riga, colonna, allineamento, QStringLiteral("δ T"));
+}
+
+void TStSchedePennaloForm::ScriviCellaSimboli(int riga, int colonna, int allineamento, const QString &testo, int tipoBordo)
+{
+    const char lettera = LetteraSimbolo(testo);
+    if (!lettera) {
+        ScriviCella(riga, colonna, allineamento, testo, tipoBordo);
+        return;
+    }
+    ScriviCella(riga, colonna, allineamento, testo.mid(1), tipoBordo);
     CursoreInCella(riga, colonna);
     TX.setFontName(QLatin1String(kFontSimboli));
-    InserisciTesto(QStringLiteral("d"));
+    InserisciTesto(QString(QLatin1Char(lettera)));
     TX.setFontName(QStringLiteral("Arial"));
 }

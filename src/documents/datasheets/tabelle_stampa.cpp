@@ -108,10 +108,10 @@ void TStampaSchedaForm::StampaIntestazioneTabulata(report::Report &report, const
         if (didascalie[i] == kSimboloDeltaT) {
             StampaDeltaT(report, x1, x2, mezzo - 2);
         } else if (righe.size() == 2) {
-            StampaTestoAdattato(report, righe[0], x1, x2, mezzo - 3.5, 2);
-            StampaTestoAdattato(report, righe[1], x1, x2, mezzo - 0.5, 2);
+            StampaTestoSimboli(report, righe[0], x1, x2, mezzo - 3.5, 2);
+            StampaTestoSimboli(report, righe[1], x1, x2, mezzo - 0.5, 2);
         } else {
-            StampaTestoAdattato(report, didascalie[i], x1, x2, mezzo - 2, 2);
+            StampaTestoSimboli(report, didascalie[i], x1, x2, mezzo - 2, 2);
         }
     }
     report.setYPos(y2);
@@ -211,6 +211,30 @@ void TStampaSchedaForm::StampaDeltaT(report::Report &report, double x1, double x
     report.font().name = QLatin1String(report::kSymbolFont);
     StampaTestoAdattato(report, QStringLiteral("d   "), x1, x2, y, 2);
     report.font().name = QStringLiteral("Arial");
+}
+
+void TStampaSchedaForm::StampaTestoSimboli(report::Report &report, const QString &testo, double x1, double x2,
+                                           double y, int allineamento)
+{
+    const char lettera = LetteraSimbolo(testo);
+    if (!lettera || !lSymbolExist) {
+        StampaTestoAdattato(report, lettera ? TestoSenzaSimboli(testo) : testo, x1, x2, y, allineamento);
+        return;
+    }
+    const QString resto = testo.mid(1);
+    const QString nome = report.font().name;
+    report.font().name = QLatin1String(report::kSymbolFont);
+    const double larghezzaLettera = report.textWidth(QString(QLatin1Char(lettera)));
+    report.font().name = nome;
+    const double larghezza = larghezzaLettera + report.textWidth(resto);
+    const double x = allineamento == 3 ? x2 - larghezza : allineamento == 2 ? (x1 + x2 - larghezza) / 2 : x1;
+    if (allineamento < 1 || allineamento > 3 || x2 <= x1)
+        return;
+    report.font().name = QLatin1String(report::kSymbolFont);
+    report.printLeft(QString(QLatin1Char(lettera)), x, y);
+    report.font().name = nome;
+    if (!resto.isEmpty())
+        report.printLeft(resto, x + larghezzaLettera, y);
 }
 
 QString TStampaSchedaForm::TestoNellaTab(const report::Report &report, const QString &testo, const report::Tab &tab)

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kCorpo = 7;
+constexpr double kCorpoVano = 7;
 constexpr int kBordoDestro = 2, kBordiLaterali = 10;
 
 } // namespace
@@ -24,13 +24,13 @@ void TStSchedePennaloForm::ComponiCaratteristicheVano(qint64 vano)
     ComponiRiquadroTitolo(c.titolo, QStringLiteral("Caratteristiche del vano"));
     CursoreAllaFine();
     InserisciRigheVuote(1, 10);
-    TX.setPointSize(kCorpo);
+    TX.setPointSize(kCorpoVano);
     InserisciTesto(QStringLiteral("ZONA:\t") + c.zona);
     InserisciRigheVuote(1, 10);
-    TX.setPointSize(kCorpo);
+    TX.setPointSize(kCorpoVano);
     InserisciTesto(QStringLiteral("GENERATORE:\t") + DescrizioneGeneratoreCorrente());
     InserisciRigheVuote(2, 10);
-    TX.setPointSize(kCorpo);
+    TX.setPointSize(kCorpoVano);
 
     // the summary in columns 1 to 4, the legend in 6 to 8; the losses end on row 14
     InserisciTabella(15, 8);
@@ -65,7 +65,7 @@ void TStSchedePennaloForm::ComponiCaratteristicheVano(qint64 vano)
 
     // the elements
     InserisciRigheVuote(1, 10);
-    TX.setPointSize(kCorpo);
+    TX.setPointSize(kCorpoVano);
     InserisciTabella(int(c.elementi.size()) + 1, 15);
     SfondoIntestazione();
     const double colonne[] = {a / 16, a / 8, a / 16, a / 8, a / 16, a / 16, a / 16, a / 24,

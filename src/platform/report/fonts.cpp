@@ -76,6 +76,7 @@ QFont qtFont(const Font &font)
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikeOut);
     // Outlines without hinting: the widths measured are those the PDF shows.
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::PreferOutline);

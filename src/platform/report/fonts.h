@@ -20,6 +20,7 @@ struct Font {
     bool italic = false;
     bool underline = false;
     QColor color = Qt::black;
+    bool strikeOut = false;
 
     bool operator==(const Font &) const = default;
 };

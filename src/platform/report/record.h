@@ -36,6 +36,7 @@ struct TextItem {
     bool justified = false;  // its words spread over `width`
     double angle = 0;        // degrees counter-clockwise about (x, y)
     double stretch = 100;    // per cent of the face's own width
+    QRectF clip;             // only what falls inside shows; null for the whole text
 };
 
 struct LineItem {

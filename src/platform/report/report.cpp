@@ -239,6 +239,22 @@ void Report::addText(const QString &text, double anchor, Justify justify, double
 
 void Report::printLeft(const QString &text, double x, double y) { addText(text, x, Justify::Left, y); }
 
+void Report::printClipped(const QString &text, double x, double y, double x1, double x2)
+{
+    const size_t before = pages_.empty() ? 0 : pages_.back().items.size();
+    addText(text, x, Justify::Left, y);
+    if (pages_.empty() || pages_.back().items.size() == before)
+        return;
+    auto &t = std::get<TextItem>(pages_.back().items.back());
+    if (t.x >= x1 - kEpsilon && t.x + t.width <= x2 + kEpsilon)
+        return;
+    if (t.x + t.width <= x1 || t.x >= x2 || x2 <= x1) {
+        pages_.back().items.pop_back();
+        return;
+    }
+    t.clip = QRectF(QPointF(x1, 0), QPointF(x2, height_));
+}
+
 void Report::printTurned(const QString &text, double x, double y, double angle, double stretch)
 {
     TextItem t;

@@ -128,6 +128,9 @@ public:
     void printLeft(const QString &text, double x, double y);
     void printCenter(const QString &text, double x, double y);
     void printRight(const QString &text, double x, double y);
+    // Prints the text with its left end at x on baseline y, showing only what lies between x1
+    // and x2 (over the whole page height).
+    void printClipped(const QString &text, double x, double y, double x1, double x2);
     // Prints the text with its baseline start at (x, y), turned counter-clockwise by the angle in
     // degrees and stretched to the per cent of its face's width.
     void printTurned(const QString &text, double x, double y, double angle, double stretch);

@@ -23,6 +23,15 @@ QPen qtPen(const Pen &pen)
 
 void drawText(QPainter &p, const TextItem &t)
 {
+    if (!t.clip.isNull()) {
+        p.save();
+        p.setClipRect(px(t.clip), Qt::IntersectClip);
+        TextItem whole = t;
+        whole.clip = QRectF();
+        drawText(p, whole);
+        p.restore();
+        return;
+    }
     p.setFont(qtFont(t.font));
     p.setPen(t.font.color);
     if (t.angle != 0 || t.stretch != 100) {
@@ -105,6 +114,24 @@ void ReportSystem::execute(const QString &file)
     pages_ = report.pages();
     if (!file.isEmpty())
         writePdf(pages_, file, title, creator);
+}
+
+void drawPages(QPagedPaintDevice &device, const std::vector<PageRecord> &pages, const QString &deviceName)
+{
+    QPainter painter;
+    if (pages.empty() || !painter.begin(&device))
+        throw Error(QStringLiteral("Impossibile avviare la stampa su ") + deviceName);
+    const double scale = device.logicalDpiX() / double(kDotsPerInch);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !device.newPage())
+            throw Error(QStringLiteral("Impossibile avviare la stampa su ") + deviceName);
+        painter.save();
+        painter.scale(scale, scale);
+        drawPage(painter, pages[i]);
+        painter.restore();
+    }
+    if (!painter.end())
+        throw Error(QStringLiteral("Impossibile avviare la stampa su ") + deviceName);
 }
 
 void writePdf(const std::vector<PageRecord> &pages, const QString &file, const QString &title, const QString &creator)

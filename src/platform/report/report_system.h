@@ -7,6 +7,7 @@
 #include "platform/report/report.h"
 
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QString>
 
@@ -51,6 +52,10 @@ private:
 
 // Draws one recorded page on a painter whose units are the kit's pixels (kDotsPerInch).
 void drawPage(QPainter &painter, const PageRecord &page);
+
+// Draws recorded pages one after the other on a paged device (a printer) whose painter starts
+// at the paper's corner; throws Error, naming the device, when it will not print.
+void drawPages(QPagedPaintDevice &device, const std::vector<PageRecord> &pages, const QString &deviceName);
 
 // Writes recorded pages to a PDF file; throws Error when it cannot.
 void writePdf(const std::vector<PageRecord> &pages, const QString &file, const QString &title, const QString &creator);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace {
 
@@ -187,6 +188,31 @@ TEST(Contorni, AreaClosesOnCancelFromThreePointsAndIsDroppedWithTwo)
     u.esc();
     EXPECT_TRUE(u.ctx.ListaEntita.empty());
     EXPECT_EQ(u.ctx.ContatoreEntita, 0);
+}
+
+TEST(Contorni, AreaAndFaceCommandsStartTheirOutline)
+{
+    for (const auto &[codice, prompt, lettera] :
+         {std::tuple{Area, "AREA: Inserire il primo punto (e,n,q)", cad::entita::Area},
+          std::tuple{Faccia3D, "FACCIA 3D: Inserire il primo punto (e,n,q)", cad::entita::Faccia3D}}) {
+        SCOPED_TRACE(prompt);
+        Banco t;
+        t.ctx.ContatoreUndo = 3;
+        t.ctx.Comando.Elastico = true;
+        t.avvia(codice);
+        EXPECT_EQ(t.ultima(), QLatin1String(prompt));
+        EXPECT_EQ(t.ctx.Comando.Codice, codice);
+        EXPECT_EQ(t.ctx.Comando.Passo, 0);
+        EXPECT_FALSE(t.ctx.Comando.Elastico);
+        EXPECT_EQ(t.ctx.ContatoreUndo, 4);
+        t.clic(0, 0);
+        t.clic(4, 0);
+        t.clic(4, 3);
+        t.clic(0, 0, 1);
+        ASSERT_EQ(t.ctx.ListaEntita.size(), 4u);
+        EXPECT_EQ(t.ctx.ListaEntita[0]->Entita, QChar(lettera));
+        EXPECT_EQ(t.ctx.ListaEntita[0]->Undo, 4);
+    }
 }
 
 TEST(Contorni, FaceEndsAtItsFourthPointOrAsATriangle)

@@ -93,7 +93,7 @@ TEST(SimboloOrientamento, PlacedOnceWithItsGhostThenEdited)
     // Until the property window exists the editing says so.
     EXPECT_EQ(t.ctx.Messaggi.ultima(), QStringLiteral("Modifica orientamento: comando non ancora disponibile"));
     EXPECT_DOUBLE_EQ(cad::DirezioneNord(t.ctx), kPi / 2);
-    EXPECT_EQ(t.ctx.SettoreNord, 0);
+    EXPECT_EQ(t.ctx.SettoreNordCorrente, 0);
 
     // A second run only makes sure of the definition; "Imposta orientamento" edits.
     const int posa = t.ctx.ListaEntita[1]->Undo;
@@ -111,7 +111,7 @@ TEST(SimboloOrientamento, PlacedOnceWithItsGhostThenEdited)
     t.s.ComandoImpostaOrientamento(&t.b);
     EXPECT_EQ(finestra, (std::vector<std::pair<int, int>>{{0, 0}}));
     EXPECT_DOUBLE_EQ(cad::DirezioneNord(t.ctx), 2 * kPi);
-    EXPECT_EQ(t.ctx.SettoreNord, 2);
+    EXPECT_EQ(t.ctx.SettoreNordCorrente, 2);
     EXPECT_EQ(t.ctx.ContatoreSelezione, 0);
 
     // The turn is one undo step of its own: undone, the symbol is back at 0, the drawing whole.
@@ -144,7 +144,7 @@ TEST(SimboloOrientamento, RightClicksMissingFilesAndTheNorthFirstPrompt)
     EXPECT_EQ(t.scatole(), QStringList{"Il blocco orientamento non è stato inserito!"});
     EXPECT_EQ(t.risposte.mostrati[0].didascalia, QStringLiteral("Messaggio QuovaraCAD"));
     EXPECT_EQ(cad::DirezioneNord(t.ctx), 0);
-    EXPECT_EQ(t.ctx.SettoreNord, -1);
+    EXPECT_EQ(t.ctx.SettoreNordCorrente, -1);
 
     // Without the file the placing still runs, and draws nothing.
     Banco senza(false);
@@ -212,7 +212,7 @@ TEST(SimboloOrientamento, LibraryBlocksAndTheSymbolSavedAsOtherProgramsReadThem)
     prova::Disegno riaperto(true);
     riaperto.leggi(file);
     EXPECT_NEAR(cad::DirezioneNord(riaperto.ctx), nord, 1e-9);
-    EXPECT_EQ(riaperto.ctx.SettoreNord, 7);
+    EXPECT_EQ(riaperto.ctx.SettoreNordCorrente, 7);
 }
 
 }  // namespace

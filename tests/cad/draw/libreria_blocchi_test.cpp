@@ -302,9 +302,9 @@ TEST(Orientamento, NorthFromTheSymbolsRotation)
             l.blocco("^ORIENTAMENTO");
         if (c.simbolo)
             l.riferimento(" ^orientamento", c.rotazione);
-        l.ctx.SettoreNord = 9;
+        l.ctx.SettoreNordCorrente = 9;
         EXPECT_DOUBLE_EQ(cad::DirezioneNord(l.ctx), c.direzione) << c.rotazione;
-        EXPECT_EQ(l.ctx.SettoreNord, c.settore) << c.rotazione;
+        EXPECT_EQ(l.ctx.SettoreNordCorrente, c.settore) << c.rotazione;
     }
 }
 

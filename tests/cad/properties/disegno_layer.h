@@ -57,6 +57,14 @@ struct DisegnoLayer {
         }
         return indice;
     }
+    // A block definition of that name (its head record alone).
+    void definizioneBlocco(const char *nome)
+    {
+        auto d = std::make_unique<cad::InfoEntita>();
+        d->Entita = QChar(cad::entita::Blocco);
+        d->Testo = QString::fromLatin1(nome);
+        ctx.ListaBlocchi.push_back(std::move(d));
+    }
     const cad::InfoEntita &r(int i) const { return *ctx.ListaEntita.at(std::size_t(i)); }
     QString nomeLayerDi(int i) const { return ctx.ListaLayer.at(std::size_t(r(i).Layer)).Nome; }
     QStringList testiMostrati() const

@@ -5,6 +5,8 @@
 #include "cad/draw/blocchi.h"
 #include "cad/draw/orientamento.h"
 #include "cad/files/caricamento_blocchi.h"
+#include "cad/properties/ui/finestra_info_blocco.h"
+#include "cad/properties/ui/modale.h"
 #include "cad/shell/finestra_blocchi.h"
 #include "cad/shell/finestra_controllo.h"
 #include "cad/shell/legame_blocchi.h"
@@ -358,6 +360,18 @@ TEST(FinestraBlocchi, NorthSymbolFromTheMenu)
     l.ctx().Cartelle.SupportPath = qEnvironmentVariable("QV_DATA") + QStringLiteral("/cad/");
     l.w->Blocchi->ModificaOrientamento();
     EXPECT_EQ(l.scatole(), QStringList{"Il blocco orientamento non è stato caricato!"});
+    // Placed, the symbol opens in its compass: the east button, then "Chiudi".
+    QStringList compassi;
+    cad::EseguiFinestraProva = [&compassi](QDialog &d) {
+        auto *f = dynamic_cast<cad::TFinInfoBlocco *>(&d);
+        if (!f)
+            return 0;
+        compassi << f->windowTitle();
+        EXPECT_TRUE(f->InOrientamento());
+        f->BBEst->click();
+        f->ChiudiButton->click();
+        return f->result();
+    };
     l.w->Blocchi->InserisciOrientamento();
     EXPECT_EQ(l.ctx().Comando.Codice, 1020);
     EXPECT_EQ(l.messaggi().back(), QStringLiteral("SIMBOLO ORIENTAMENTO: Inserire il punto (e,n)"));
@@ -366,12 +380,30 @@ TEST(FinestraBlocchi, NorthSymbolFromTheMenu)
     QTest::mouseClick(l.w->Disegno, Qt::LeftButton, {}, l.pixel(10, 10));
     EXPECT_EQ(l.ctx().Comando.Codice, 0);
     ASSERT_EQ(l.riferimenti().size(), 1u);
-    EXPECT_EQ(l.messaggi().back(), QStringLiteral("Modifica orientamento: comando non ancora disponibile"));
-    EXPECT_DOUBLE_EQ(cad::DirezioneNord(l.ctx()), kPi / 2);
-    // "Imposta orientamento" with the symbol placed goes to its editing.
+    EXPECT_EQ(compassi, QStringList{QStringLiteral("Blocco (1/1)  ")});
+    EXPECT_EQ(l.ctx().SettoreNordCorrente, 2);
+    EXPECT_NEAR(cad::DirezioneNord(l.ctx()), kPi * 2, 1e-7);  // north points east
+    EXPECT_EQ(l.riferimenti()[0]->Selezionato, 0);
+    // "Imposta orientamento" with the symbol placed opens the compass again.
     l.w->Blocchi->ImpostaOrientamento();
+    EXPECT_EQ(compassi.size(), 2);
     EXPECT_EQ(l.ctx().Comando.Codice, 0);
     EXPECT_EQ(l.riferimenti().size(), 1u);
+    // The compass's own "Chiudi" saves the drawing with the new rotation.
+    l.w->NomeDisegno = l.percorso(QStringLiteral("pianta.dxf"));
+    cad::EseguiFinestraProva = [](QDialog &d) {
+        auto *f = dynamic_cast<cad::TFinInfoBlocco *>(&d);
+        if (!f)
+            return 0;
+        f->BBSO->click();
+        f->BtChiudi->click();
+        return f->result();
+    };
+    l.w->Blocchi->ImpostaOrientamento();
+    cad::EseguiFinestraProva = nullptr;
+    EXPECT_EQ(l.ctx().SettoreNordCorrente, 5);
+    EXPECT_TRUE(QFileInfo::exists(l.w->NomeDisegno));
+    EXPECT_FALSE(l.ctx().DisegnoModificato);
     // The menu holds the three items.
     QStringList voci;
     for (QAction *a : l.w->menuBar()->findChildren<QAction *>())

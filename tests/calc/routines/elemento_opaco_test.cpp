@@ -263,7 +263,7 @@ protected:
     std::vector<std::unique_ptr<db::Table>> tabelle;
 };
 
-TEST_F(OmbreggiaturaTest, ObstructionTimesTheSmallerOfOverhangAndFin)
+TEST_F(OmbreggiaturaTest, ObstructionOverhangAndFinMultiply)
 {
     contesto.appendiceD.d1 = &Appendice("APPENDICED1", 30, 0.6, 0.8, 0.9);
     contesto.appendiceD.d2 = &Appendice("APPENDICED2", 30, 0.9, 0.9, 0.95);
@@ -272,11 +272,11 @@ TEST_F(OmbreggiaturaTest, ObstructionTimesTheSmallerOfOverhangAndFin)
     Elemento("STR.020", 3, {{"OSTRUZIONIESTERNE", 30.0}, {"AGGETTIORIZZONTALI", 30.0}, {"AGGETTIVERTICALI", 45.0}});
     Calcola(struttureV);
     // latitude 45°: halfway between the columns of 44° and 46°
-    EXPECT_NEAR(Valore(elementi, "FATTOREOMBREGGIATURA"), 0.7 * 0.8, 1e-4);
-    EXPECT_NEAR(Valore(elementi, "FOMBREGGIATURA_VCELESTE"), 0.9 * 0.95, 1e-4);
+    EXPECT_NEAR(Valore(elementi, "FATTOREOMBREGGIATURA"), 0.7 * 0.9 * 0.8, 1e-4);
+    EXPECT_NEAR(Valore(elementi, "FOMBREGGIATURA_VCELESTE"), 0.9 * 0.95 * 0.97, 1e-4);
     // the sky factor enters the extra flow towards the sky
     const double u = U(7.7, 25.0);
-    EXPECT_NEAR(Valore(elementi, "DISPERSIONETOTINFRAROSSA"), 0.5 * 0.855 * 0.9 * 10 * u * 0.04 * kFlussoCielo, 0.006);
+    EXPECT_NEAR(Valore(elementi, "DISPERSIONETOTINFRAROSSA"), 0.5 * 0.9 * 0.95 * 0.97 * 0.9 * 10 * u * 0.04 * kFlussoCielo, 0.006);
     EXPECT_TRUE(Errori().isEmpty());
 }
 

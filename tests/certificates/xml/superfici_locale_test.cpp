@@ -126,7 +126,7 @@ TEST_F(SuperficiTest, ColourOfTheAbsorptionPerRegion)
     EXPECT_EQ(Testo(Opaca(PareteNord(), kEsterno), "colore"), QStringLiteral("0"));
 }
 
-TEST_F(SuperficiTest, ShadingIsTheObstructionTimesTheSmallerOfOverhangAndFin)
+TEST_F(SuperficiTest, ShadingIsTheProductOfObstructionOverhangAndFin)
 {
     const db::DatabasePtr archivi = pratica->DBISAMTableAPPENDICED1.database();
     involucro_certificato_prova::RigheAppendiceD(archivi, "APPENDICED1", 10, 0.9);
@@ -134,9 +134,9 @@ TEST_F(SuperficiTest, ShadingIsTheObstructionTimesTheSmallerOfOverhangAndFin)
     involucro_certificato_prova::RigheAppendiceD(archivi, "APPENDICED3", 45, 0.95);
     ImpostaElemento(PareteNord(), {{"OSTRUZIONIESTERNE", 10.0}, {"AGGETTIORIZZONTALI", 45.0}, {"AGGETTIVERTICALI", 45.0}});
     const xml::Document d = Opaca(PareteNord(), kEsterno);
-    EXPECT_EQ(Mesi(d, "fattoreOmbreggiatura"), QStringList(12, QStringLiteral("0.72")));
+    EXPECT_EQ(Mesi(d, "fattoreOmbreggiatura"), QStringList(12, QStringLiteral("0.68")));  // 0.9 · 0.8 · 0.95
     // the gains are shaded by it
-    EXPECT_NEAR(Mese(d, "apportiSolari", 1), 0.091 * 1.57 * 1e6 / 86400 * 0.72, 0.006);
+    EXPECT_NEAR(Mese(d, "apportiSolari", 1), 0.091 * 1.57 * 1e6 / 86400 * 0.684, 0.006);
     // no obstruction nor overhang: a fin alone
     ImpostaElemento(PareteNord(), {{"OSTRUZIONIESTERNE", 0.0}, {"AGGETTIORIZZONTALI", 0.0}});
     EXPECT_EQ(Mesi(Opaca(PareteNord(), kEsterno), "fattoreOmbreggiatura"), QStringList(12, QStringLiteral("0.95")));

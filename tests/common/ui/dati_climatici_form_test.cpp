@@ -98,6 +98,12 @@ TEST_F(DatiClimaticiTest, ChoosingAProvinceShowsItsMunicipalitiesAndTitle)
     EXPECT_EQ(f.DBISAMTableDATICOMUNI.field("COMUNE").asString(), QStringLiteral("VALMADRERA"));
     f.cxLookupComboBox1->setCurrentText(QStringLiteral("COMO"));
     EXPECT_EQ(f.cxLookupComboBoxCOMUNE->count(), 140);
+    // with QV_CARTELLA_SCHERMATE set, a picture of the dialog to be looked at
+    const QString schermate = qEnvironmentVariable("QV_CARTELLA_SCHERMATE");
+    if (!schermate.isEmpty() && QDir().mkpath(schermate)) {
+        QApplication::processEvents();
+        f.grab().save(QDir(schermate).filePath(QStringLiteral("dati_climatici.png")));
+    }
 }
 
 TEST_F(DatiClimaticiTest, TheMonthlySeriesBindsTheTwelveEditors)

@@ -7,6 +7,7 @@
 #include "support/qt_applicazione.h"
 
 #include <QGuiApplication>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -269,6 +270,51 @@ TEST_F(ReportTest, LandscapePagesPicturesAndAFileThatCannotBeWritten)
     EXPECT_EQ(page.pixelColor(70, 40), QColor(Qt::white));
 
     EXPECT_THROW(run([](Report &) {}, dir_.filePath(QStringLiteral("manca/file.pdf"))), Error);
+}
+
+TEST_F(ReportTest, ClippedTextsShowOnlyTheirBandAndPagesDrawOnAPagedDevice)
+{
+    const QString pdf = dir_.filePath(QStringLiteral("ritaglio.pdf"));
+    const auto &pages = run(
+        [&](Report &r) {
+            r.setFont(QStringLiteral("Arial"), 40);
+            r.printClipped(QStringLiteral("MMMMMMMM"), 20, 60, 30, 50);   // cut on both sides
+            r.printClipped(QStringLiteral("I"), 100, 60, 90, 150);       // wholly inside
+            r.printClipped(QStringLiteral("MM"), 20, 100, 150, 180);     // wholly outside
+            r.newPage();
+            r.printLeft(QStringLiteral("due"), 20, 40);
+        },
+        pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    const auto texts = pages[0].texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].clip, QRectF(QPointF(30, 0), QPointF(50, 297)));
+    EXPECT_TRUE(texts[1].clip.isNull());
+    // pdftoppm at 1 pixel per mm: ink between 30 and 50 mm only on the first line.
+    const QString png = dir_.filePath(QStringLiteral("ritaglio"));
+    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("25.4"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, png});
+    const QImage page(png + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    int inside = 0, outside = 0;  // a pixel of smoothing at each edge aside
+    for (int y = 40; y < 62; ++y)
+        for (int x = 0; x < 85; ++x)
+            if (qGray(page.pixel(x, y)) < 128 && (x < 29 || x > 50 || (x >= 30 && x < 50)))
+                (x >= 30 && x < 50 ? inside : outside)++;
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(outside, 0);
+
+    // The same pages drawn on a paged device, one after the other.
+    const QString copy = dir_.filePath(QStringLiteral("copia.pdf"));
+    {
+        QPdfWriter writer(copy);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF());
+        drawPages(writer, pages, QStringLiteral("copia"));
+    }
+    EXPECT_EQ(PdfInfoField(copy, QStringLiteral("Pages")), QStringLiteral("2"));
+    QPdfWriter empty(dir_.filePath(QStringLiteral("vuoto.pdf")));
+    EXPECT_THROW(drawPages(empty, {}, QStringLiteral("vuoto")), Error);
 }
 
 } // namespace

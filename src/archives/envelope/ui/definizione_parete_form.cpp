@@ -1,5 +1,6 @@
 #include "archives/envelope/ui/definizione_parete_form.h"
 
+#include "archives/envelope/copia_in_progetto.h"
 #include "archives/envelope/scrivi_elemento_composto.h"
 #include "archives/envelope/ui/filtro_eventi.h"
 #include "archives/envelope/ui/seleziona_strutture_parete_form.h"
@@ -38,16 +39,6 @@
 namespace {
 
 const QString kTestoSenzaPrincipale = QStringLiteral(" Premere il pulsante per inserire la struttura principale");
-const QString kGrigliaAperta = QStringLiteral("Utilizzare le funzioni del popup menu (oppure doppio click) per inserire le strutture");
-const QString kGrigliaChiusa = QStringLiteral("Nessun record inserito. Premere il pulsante Appendi [+].");
-
-db::DatabasePtr ArchiviGeneraliComposto()
-{
-    const QString radice = os::programSettings().SystemPath2015;
-    if (radice.isEmpty() || !db::Database::folderHasTable(schema::PercorsoArchivi(radice), QStringLiteral("STRUTTUREV")))
-        return nullptr;
-    return db::Database::openFolder(schema::PercorsoArchivi(radice));
-}
 
 QIcon IconaTipoElemento(int tipo)
 {
@@ -296,14 +287,7 @@ db::Table &TDefinizionePareteForm::AltreStrutture()
     return altre_->tabella();
 }
 
-void TDefinizionePareteForm::Esegui(const std::function<void()> &azione)
-{
-    try {
-        azione();
-    } catch (const std::exception &e) {
-        MostraMessaggioErrore(QString::fromUtf8(e.what()));
-    }
-}
+void TDefinizionePareteForm::Esegui(const std::function<void()> &azione) { EseguiMostrandoErrore(azione); }
 
 void TDefinizionePareteForm::showEvent(QShowEvent *event)
 {
@@ -337,7 +321,7 @@ void TDefinizionePareteForm::FormShow()
     TastoPremutoEditor(cxGridALTRESTRUTTURE);
     RotellaGriglia(cxGridALTRESTRUTTURE);
     PageControlELEMENTICOMPOSTI->setCurrentIndex(lOrizzontale ? 1 : 0);
-    cxGridALTRESTRUTTURE->setEmptyText(kGrigliaAperta);
+    cxGridALTRESTRUTTURE->setEmptyText(kGrigliaAltreStruttureAperta);
     altre_ = std::make_unique<TabellaLavoro>(kTabellaAltreStrutture, CampiAltreStrutture());
     db::Table &altre = altre_->tabella();
     for (const char *campo : {"LUNGHEZZA", "ALTEZZA"})
@@ -498,7 +482,7 @@ void TDefinizionePareteForm::InserisciPontiPersonali()
     QStringList codici = risposta.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     if (!codici.isEmpty() && codici.front() == QLatin1String("VERO"))
         codici.removeFirst();
-    AggiungiPontiPersonaliAltreStrutture(AltreStrutture(), ArchiviGeneraliComposto(), codici);
+    AggiungiPontiPersonaliAltreStrutture(AltreStrutture(), ArchiviCondivisiInvolucro(), codici);
 }
 
 void TDefinizionePareteForm::EliminaStruttura()
@@ -547,7 +531,7 @@ void TDefinizionePareteForm::ButtonOKClick()
         m.ordineMain = nOrdineMainStru;
         db::Table &albero = fPraticaForm->DBISAMTableEDIFICIO;
         const qint64 vano = albero.active() && !albero.isEmpty() ? albero.field(QStringLiteral("IDUNICO")).asInteger() : nIdVano;
-        const EsitoElementoComposto esito = ScriviElementoComposto(*fPraticaForm, Elemento(), altre, m, vano, ArchiviGeneraliComposto());
+        const EsitoElementoComposto esito = ScriviElementoComposto(*fPraticaForm, Elemento(), altre, m, vano, ArchiviCondivisiInvolucro());
         nStruttureInPiu = esito.struttureInPiu;
         lResult = true;
         accept();

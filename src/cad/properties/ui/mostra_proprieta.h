@@ -13,6 +13,9 @@ class FinestreProprietaQt : public FinestreProprieta {
 public:
     explicit FinestreProprietaQt(QWidget *parent = nullptr) : parent_(parent) {}
     int Mostra(ContestoDisegno &ctx, int indice, int posizione, int selezionati) override;
+    // Set when the north symbol's compass was closed with its "Chiudi": the drawing is to be
+    // saved once the walk is over. The caller clears it.
+    bool SalvaRichiesto = false;
 
 private:
     QWidget *parent_;

@@ -18,17 +18,20 @@ QColor QColorDaValore(std::int64_t colore)
 
 std::int64_t ValoreDaQColor(const QColor &c) { return std::int64_t(c.red()) | (c.green() << 8) | (c.blue() << 16); }
 
-QImage ImmagineColoreDaLayer()
+// The picture of a logical colour: a framed square with the brush's pattern.
+QImage immagineLogica(const QBrush &pennello)
 {
     QImage im(kLato, kLato, QImage::Format_RGB32);
     im.fill(Qt::white);
     QPainter p(&im);
     p.setPen(Qt::black);
     p.drawRect(2, 2, 15, 15);
-    p.setBrush(QBrush(Qt::black, Qt::DiagCrossPattern));
+    p.setBrush(pennello);
     p.drawRect(4, 4, 11, 11);
     return im;
 }
+
+QImage ImmagineColoreDaLayer() { return immagineLogica(QBrush(Qt::black, Qt::DiagCrossPattern)); }
 
 QImage ImmagineColoreCampione()
 {
@@ -59,10 +62,14 @@ void RiempiArea(QImage &immagine, int x, int y, const QColor &colore)
     }
 }
 
+QImage ImmagineColoreDaBlocco() { return immagineLogica(QBrush(Qt::red, Qt::VerPattern)); }
+
 QImage GlifoColore(std::int64_t coloreCorrente)
 {
     if (coloreCorrente == -1)
         return ImmagineColoreDaLayer();
+    if (coloreCorrente == -2)
+        return ImmagineColoreDaBlocco();
     QImage im = ImmagineColoreCampione();
     RiempiArea(im, 10, 10, QColorDaValore(coloreCorrente));
     return im;
