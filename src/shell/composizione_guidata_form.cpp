@@ -3,6 +3,7 @@
 #include "archives/generators/ui/calcola_eta_gn_biomasse_form.h"
 #include "archives/generators/ui/calcola_eta_gn_form.h"
 #include "archives/generators/ui/calcola_eta_gn_pdc_form.h"
+#include "archives/generators/ui/scegli_coeff_correttivi_rfc_form.h"
 #include "archives/generators/ui/tabella_generatori_form.h"
 #include "common/numbers.h"
 #include "archives/generators/biomasse.h"
@@ -689,7 +690,18 @@ QWidget *TComposizioneGuidataAPEForm::PaginaRaffrescamento()
     dialogo::numero(fe, dsDATI, "EER3_RFC", " 50%:");
     dialogo::numero(fe, dsDATI, "EER4_RFC", " 25%:");
     fm->addRow(eer);
-    dialogo::numero(fm, dsDATI, "RFC_ETAMM_ETA2TO7", " Prodotto dei coefficienti correttivi: ", "%")->setReadOnly(true);
+    auto *coefficienti = new QPushButton(QStringLiteral("Imposta coefficienti di correzione"));
+    coefficienti->setObjectName(QStringLiteral("ButtonCOEFFICIENTIRFC"));
+    dialogo::numero(fm, dsDATI, "RFC_ETAMM_ETA2TO7", " Prodotto dei coefficienti correttivi: ", "%", coefficienti)->setReadOnly(true);
+    connect(coefficienti, &QPushButton::clicked, this, [this] {
+        db::Table &d = dati.DATICOMPOSIZIONE;
+        PostaSeInModifica(d);
+        // with MEMORY the picker edits this wizard's general-data row
+        ApriScegliCoeffCorrettiviRFC(int(d.field(QStringLiteral("TIPOMACCHINA_RFC")).asInteger()), -1, QStringLiteral("MEMORY"),
+                                     QString(), 2);
+        d.refresh();
+        d.first();
+    });
     v->addWidget(macchina);
     auto *rete = new QGroupBox;
     auto *fr = new QFormLayout(rete);
