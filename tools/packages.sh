@@ -6,6 +6,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev libgl-dev libfontconfig-dev
   qt6-translations-l10n
   libsqlite3-dev libzip-dev zlib1g-dev libjpeg-dev libpugixml-dev libqpdf-dev qt6-pdf-dev
+  qt6-image-formats-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   poppler-utils

@@ -34,6 +34,12 @@ QString FormatoCoordinatePredefinito(int decimali)
     return uno + QStringLiteral(" , ") + uno;
 }
 
+std::optional<double> &IncrementoZoomSessione()
+{
+    static std::optional<double> incremento;
+    return incremento;
+}
+
 double FattoreAngoli(int formatoAngoli)
 {
     switch (formatoAngoli) {
@@ -82,7 +88,7 @@ ImpostazioniCAD LeggiImpostazioniCAD(const IniFile &ini, const QString &cartella
     i.AutosaveAbilitato = booleano("AUTOSAVE", "Abilitato", false);
     i.AutosaveIntervallo = byte(intero("AUTOSAVE", "Intervallo", 1));
     i.AutosaveProgressivo = booleano("AUTOSAVE", "Progressivo", false);
-    i.IncrementoZoom = numeroTesto(ini, "ZOOM", "Incremento", 2);
+    i.IncrementoZoom = IncrementoZoomSessione().value_or(numeroTesto(ini, "ZOOM", "Incremento", 2));
     i.ColoreSfondo = intero("SFONDO", "Colore", 0);
     i.ColorePuntoControllo = intero("PUNTO_CONTROLLO", "Colore", 16711680);
     i.DisegnaPuntoTesti = booleano("PUNTOTESTI", "Disegnare", true);

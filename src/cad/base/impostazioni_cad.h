@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace cad {
 
@@ -72,6 +73,10 @@ struct ImpostazioniCAD {
 QString FormatoCoordinatePredefinito(int decimali);
 // The angle factor of an angle format; a value outside 0 to 2 keeps radians.
 double FattoreAngoli(int formatoAngoli);
+
+// A zoom factor accepted in the preferences and not saved (the window cancelled): it stands for
+// [ZOOM] Incremento at every reset until the program ends or "Ok" writes one.
+std::optional<double> &IncrementoZoomSessione();
 
 // The settings of the file; `cartellaTipi` (ending with a separator) gives the default files.
 ImpostazioniCAD LeggiImpostazioniCAD(const IniFile &ini, const QString &cartellaTipi);

@@ -1,5 +1,6 @@
 #include "cad/base/registro_cad.h"
 
+#include "cad/base/cartella_utente.h"
 #include "cad/base/messaggi.h"
 #include "cad/base/modi_osnap.h"
 #include "cad/base/numeri.h"
@@ -60,6 +61,7 @@ bool LeggiRegistroCAD(CartelleCAD &c)
     c.DisegniPath = cartella("DisegniPath");
     c.OutTxtPath = cartella("OutTxtPath");
     c.TmpPath = cartella("TmpPath");
+    c.UtentePath = CartellaUtenteCAD();
     leggiPreferenze(chiave, c);
     // Users who cannot write the machine part keep their preferences in the user part.
     if (!UtenteAmministratore())

@@ -24,6 +24,7 @@ struct CartelleCAD {
     int DDLargImg = 300;
     bool DDTriangoliImg = false;
     int SavedOsnap = -1;    // snap preset to restore, -1 when none was saved
+    QString UtentePath;     // the user's folder of the files the program writes; empty: BinPath
 };
 
 // Whether the machine part of the settings may be written.

@@ -129,15 +129,6 @@ void AggiornaRigaPlanimetria(db::Database &database, const RigaPlanimetria &r)
     q.exec();
 }
 
-std::optional<int> ChiaveTavolaDelDisegno(const QString &fileDisegno)
-{
-    bool ok = false;
-    const int chiave = QFileInfo(fileDisegno).completeBaseName().trimmed().toInt(&ok);
-    if (!ok || chiave <= 0)
-        return std::nullopt;
-    return chiave;
-}
-
 std::optional<int> ZonaDellaTavola(db::Database &database, int idTavola)
 {
     if (!database.tableExists(QStringLiteral("TAVOLE")))

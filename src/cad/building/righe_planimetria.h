@@ -3,6 +3,7 @@
 // every plan) as plain records, read and written through bound statements; the boundary codes
 // and the plan key of a drawing.
 
+#include "cad/base/tavola_pianta.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 
@@ -72,9 +73,6 @@ qint64 AggiungiRigaPlanimetria(db::Table &tabella, const RigaPlanimetria &riga);
 // The fields a user edits, written back into the row of that IDUNICO.
 void AggiornaRigaPlanimetria(db::Database &database, const RigaPlanimetria &riga);
 
-// The plan key of a drawing: its file name without the extension, when that is a whole
-// positive number; nothing otherwise.
-std::optional<int> ChiaveTavolaDelDisegno(const QString &fileDisegno);
 // The zone of the plan from its TAVOLE row; nothing when the project has no such plan.
 std::optional<int> ZonaDellaTavola(db::Database &database, int idTavola);
 // The message of a drawing that is no plan of the open project.

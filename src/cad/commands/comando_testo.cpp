@@ -20,14 +20,6 @@ using namespace codice_comando;
 
 namespace {
 
-// The point `distanza` along the user north axis from the point, at its height.
-Punto3D lungoNordUtente(const ImpostazioniCAD &imp, const Punto3D &p, double distanza)
-{
-    const double e = TrasformaEstUcs(imp.Ucs, imp.Angoli, 0, p.Est, p.Nord);
-    const double n = TrasformaNordUcs(imp.Ucs, imp.Angoli, 0, p.Est, p.Nord) + distanza;
-    return {TrasformaEstUcs(imp.Ucs, imp.Angoli, 1, e, n), TrasformaNordUcs(imp.Ucs, imp.Angoli, 1, e, n), p.Quota};
-}
-
 double distanzaUtente(const ImpostazioniCAD &imp, const Punto3D &a, const Punto3D &b)
 {
     return Distanza2D(TrasformaEstUcs(imp.Ucs, imp.Angoli, 0, a.Est, a.Nord),
@@ -49,7 +41,7 @@ void ComandiDisegno::puntoInserimentoTesto(const Punto3D &p, bool digitato, Bers
         ecoMondo(p);
     const InfoStile stile = StileTesto(ctx_, ctx_.StileTestoCorrente);
     if (stile.HTesto != 0) {
-        c.UltimoPunto = lungoNordUtente(ctx_.Impostazioni, p, stile.HTesto);
+        c.UltimoPunto = PuntoLungoNordUtente(ctx_.Impostazioni, p, stile.HTesto);
         angoloTesto(std::nan(""), 0);
         return;
     }
@@ -160,7 +152,7 @@ void ComandiDisegno::tastieraTesto(int tasto, Bersaglio *b)
             rifiuta("Altezza non valida - Reinserirla");
             return;
         }
-        altezzaTesto(lungoNordUtente(ctx_.Impostazioni, c.PrimoPunto, *v), b);
+        altezzaTesto(PuntoLungoNordUtente(ctx_.Impostazioni, c.PrimoPunto, *v), b);
         break;
     }
     case 2: {

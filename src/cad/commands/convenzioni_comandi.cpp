@@ -53,6 +53,13 @@ std::optional<Punto3D> PuntoDigitato(const ContestoDisegno &ctx, const QString &
                    TrasformaQuotaUcs(imp.Ucs, 1, *q)};
 }
 
+Punto3D PuntoLungoNordUtente(const ImpostazioniCAD &imp, const Punto3D &p, double distanza)
+{
+    const double e = TrasformaEstUcs(imp.Ucs, imp.Angoli, 0, p.Est, p.Nord);
+    const double n = TrasformaNordUcs(imp.Ucs, imp.Angoli, 0, p.Est, p.Nord) + distanza;
+    return {TrasformaEstUcs(imp.Ucs, imp.Angoli, 1, e, n), TrasformaNordUcs(imp.Ucs, imp.Angoli, 1, e, n), p.Quota};
+}
+
 Punto3D PuntoUtente(const ContestoDisegno &ctx, const Punto3D &p)
 {
     const ImpostazioniCAD &imp = ctx.Impostazioni;

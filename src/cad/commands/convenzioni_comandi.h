@@ -30,6 +30,8 @@ Punto3D PuntoCliccato(const ContestoDisegno &ctx, int x, int y, int passoSnap, c
 // A typed point "x,y" or "x,y,z" in user coordinates as world point; nothing when it does not
 // read. `comeDigitato` gets the values as typed.
 std::optional<Punto3D> PuntoDigitato(const ContestoDisegno &ctx, const QString &testo, Punto3D *comeDigitato = nullptr);
+// The world point `distanza` along the user north axis from the world point, at its height.
+Punto3D PuntoLungoNordUtente(const ImpostazioniCAD &imp, const Punto3D &p, double distanza);
 // A world point in user coordinates.
 Punto3D PuntoUtente(const ContestoDisegno &ctx, const Punto3D &p);
 // Writes a world point on a new message line in user coordinates.

@@ -37,6 +37,8 @@ struct StatoRigenerazione {
     std::vector<RFRigen> Cache;
     // Drawn over every regeneration onto a canvas (the axis icon of the user coordinate system).
     std::function<void(Bersaglio &)> Sopra;
+    // Drawn first in every regeneration onto a canvas, under the entities (the raster pictures).
+    std::function<void(Bersaglio &)> Sotto;
 };
 
 // Appends one record; a stroke is stored with the end of smaller east first.

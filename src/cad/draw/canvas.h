@@ -3,6 +3,7 @@
 // ellipses, filled polygons, single pixels and texts, each with the pen of the call. The window
 // paints on an image through QPainter; the tests record the calls.
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -36,6 +37,22 @@ struct FonteTesto {
 // How a polygon is filled: solid, or with back-diagonal lines (the highlight of a hatch).
 enum class Riempimento { Pieno, DiagonaliInverse };
 
+// How a picture is combined with what the canvas holds, pixel by pixel (S the picture, D the
+// canvas): the raster operations of the background pictures.
+enum class ModoCopia {
+    Copia,              // S
+    CopiaInvertita,     // not S
+    And,                // S and D
+    Or,                 // S or D
+    Xor,                // S xor D
+    Nero,               // black
+    Bianco,             // white
+    InvertiDestinazione,  // not D
+    NonSorgenteOr,      // (not S) or D
+    NonSorgenteNonDest, // not (S or D)
+    SorgenteNonDest,    // S and not D
+};
+
 struct MetricheFonte {
     double Ascendente = 0;     // pixels from the top of the line to the baseline
     double LarghezzaMedia = 0; // average character width, pixels
@@ -59,6 +76,12 @@ public:
     virtual double LarghezzaTesto(const FonteTesto &fonte, const QString &testo) = 0;
     // The text with its top-left corner at the point, turned by the font's angle about it.
     virtual void Testo(const FonteTesto &fonte, int colore, QPoint p, const QString &testo) = 0;
+    // The picture stretched into the rectangle and combined by the mode; canvases that hold no
+    // pixels draw nothing.
+    virtual void Figura(const QImage &figura, QRect destinazione, ModoCopia modo)
+    {
+        (void)figura, (void)destinazione, (void)modo;
+    }
 };
 
 }  // namespace cad

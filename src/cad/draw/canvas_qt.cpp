@@ -239,3 +239,57 @@ void CanvasQt::Testo(const FonteTesto &fonte, int colore, QPoint p, const QStrin
 }
 
 }  // namespace cad
+
+namespace cad {
+
+namespace {
+
+QRgb combinaPixel(ModoCopia modo, QRgb s, QRgb d)
+{
+    switch (modo) {
+    case ModoCopia::Copia: return s;
+    case ModoCopia::CopiaInvertita: return ~s;
+    case ModoCopia::And: return s & d;
+    case ModoCopia::Or: return s | d;
+    case ModoCopia::Xor: return s ^ d;
+    case ModoCopia::Nero: return 0;
+    case ModoCopia::Bianco: return 0xFFFFFF;
+    case ModoCopia::InvertiDestinazione: return ~d;
+    case ModoCopia::NonSorgenteOr: return ~s | d;
+    case ModoCopia::NonSorgenteNonDest: return ~(s | d);
+    case ModoCopia::SorgenteNonDest: return s & ~d;
+    }
+    return s;
+}
+
+}  // namespace
+
+void CanvasQt::Figura(const QImage &figura, QRect destinazione, ModoCopia modo)
+{
+    if (figura.isNull() || destinazione.width() <= 0 || destinazione.height() <= 0)
+        return;
+    // Nearest pixel of the picture for every canvas pixel the rectangle covers: only the part in
+    // the canvas is walked, however far the zoom stretches the picture.
+    const QRect visibile = destinazione.intersected(immagine_.rect());
+    if (visibile.isEmpty())
+        return;
+    p_.end();
+    const QImage sorgente = figura.convertToFormat(QImage::Format_RGB32);
+    const qint64 w = sorgente.width(), h = sorgente.height();
+    for (int y = visibile.top(); y <= visibile.bottom(); ++y) {
+        const int sy = int(std::min<qint64>(h - 1, (qint64(y - destinazione.top()) * h) / destinazione.height()));
+        const auto *rigaSorgente = reinterpret_cast<const QRgb *>(sorgente.constScanLine(sy));
+        auto *rigaCanvas = reinterpret_cast<QRgb *>(immagine_.scanLine(y));
+        for (int x = visibile.left(); x <= visibile.right(); ++x) {
+            const int sx = int(std::min<qint64>(w - 1, (qint64(x - destinazione.left()) * w) / destinazione.width()));
+            rigaCanvas[x] = 0xFF000000u | (combinaPixel(modo, rigaSorgente[sx], rigaCanvas[x]) & 0xFFFFFFu);
+        }
+    }
+    p_.begin(&immagine_);
+    p_.setRenderHint(QPainter::Antialiasing, false);
+    p_.setBrush(Qt::NoBrush);
+    pennaValida_ = false;
+    bits_ = immagine_.bits();
+}
+
+}  // namespace cad

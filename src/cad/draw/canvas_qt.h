@@ -31,6 +31,7 @@ public:
     MetricheFonte Metriche(const FonteTesto &fonte) override;
     double LarghezzaTesto(const FonteTesto &fonte, const QString &testo) override;
     void Testo(const FonteTesto &fonte, int colore, QPoint p, const QString &testo) override;
+    void Figura(const QImage &figura, QRect destinazione, ModoCopia modo) override;
 
 private:
     void usa(const Penna &penna);

@@ -379,6 +379,8 @@ void RigeneraDisegno(Bersaglio &b, bool ricostruisci)
     // While recording, the cache grows as a vector does: no room is kept free by hand.
     if (!b.Registra() && b.Canvas)
         b.Canvas->Riempi(b.Ctx.Impostazioni.ColoreSfondo);
+    if (!b.Registra() && b.Canvas && b.Rigenerazione && b.Rigenerazione->Sotto)
+        b.Rigenerazione->Sotto(b);
     if (!b.Registra() && b.Ctx.Impostazioni.Griglia.Attivata)
         DisegnaPuntiGriglia(b);
     if (b.Rigenerazione && b.Rigenerazione->Modo == rigenerazione::DaCache) {

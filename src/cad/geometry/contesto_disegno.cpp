@@ -1,4 +1,5 @@
 #include "cad/geometry/contesto_disegno.h"
+#include "cad/base/cartella_utente.h"
 
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
@@ -28,7 +29,7 @@ std::int64_t ContestoDisegno::NuovoGestore(std::int32_t richiesto)
     return ContatoreGestori++;
 }
 
-void ContestoDisegno::CaricaImpostazioniCAD() { CaricaImpostazioniCAD(IniFile(Cartelle.BinPath + QStringLiteral("CAD.INI"))); }
+void ContestoDisegno::CaricaImpostazioniCAD() { CaricaImpostazioniCAD(IniFile(FileUtente(Cartelle, QStringLiteral("CAD.INI")))); }
 
 void ContestoDisegno::CaricaImpostazioniCAD(const IniFile &ini)
 {

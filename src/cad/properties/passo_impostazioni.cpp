@@ -1,4 +1,5 @@
 #include "cad/properties/passo_impostazioni.h"
+#include "cad/base/cartella_utente.h"
 
 #include "cad/base/ini_file.h"
 
@@ -19,7 +20,7 @@ int NuovoPassoUndo(ContestoDisegno &ctx, StoriaUndo *storia, int codice, bool co
     return gruppo;
 }
 
-QString PercorsoCadIni(const ContestoDisegno &ctx) { return ctx.Cartelle.BinPath + QStringLiteral("CAD.INI"); }
+QString PercorsoCadIni(const ContestoDisegno &ctx) { return FileUtente(ctx.Cartelle, QStringLiteral("CAD.INI")); }
 
 void ScriviCadIni(const ContestoDisegno &ctx, const std::function<void(IniFile &)> &scrivi)
 {

@@ -1,4 +1,5 @@
 #include "cad/shell/autosalvataggio.h"
+#include "cad/base/cartella_utente.h"
 
 #include "cad/base/messaggi.h"
 #include "cad/files/scrittore_dxf.h"
@@ -14,7 +15,7 @@ QString NomeAutosalvataggio(bool progressivo, int &numero)
 
 bool Autosalva(ContestoDisegno &ctx, int &numero)
 {
-    const QString file = ctx.Cartelle.BinPath + NomeAutosalvataggio(ctx.Impostazioni.AutosaveProgressivo, numero);
+    const QString file = CartellaFileUtente(ctx.Cartelle) + NomeAutosalvataggio(ctx.Impostazioni.AutosaveProgressivo, numero);
     RigaMessaggi &messaggi = ctx.Messaggi;
     messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Autosalvataggio")) + QLatin1Char(' ') + file
                              + QStringLiteral(" ..."));

@@ -103,14 +103,12 @@ bool ZoomRotella(ContestoDisegno &ctx, Bersaglio *b, int delta, int x, int y)
     const double nuova = delta > 0 ? v.ScalaVista * (1 / k) : v.ScalaVista * k;
     const bool ammessa = nuova >= kScalaVistaMinima && nuova <= kScalaVistaMassima;
     if (ammessa) {
+        // The corner moves towards or away from the point under the cursor by the ratio of the
+        // scales, so that point stays where it is for any zoom increment.
         const double pe = v.SchermoXAEst(x), pn = v.SchermoYANord(y);
-        if (delta <= 0) {
-            v.MinimoEstVista = (pe - k * v.MinimoEstVista) / (1 - k);
-            v.MinimoNordVista = (pn - k * v.MinimoNordVista) / (1 - k);
-        } else {
-            v.MinimoEstVista += (pe - v.MinimoEstVista) / k;
-            v.MinimoNordVista += (pn - v.MinimoNordVista) / k;
-        }
+        const double rapporto = nuova / v.ScalaVista;
+        v.MinimoEstVista = pe - (pe - v.MinimoEstVista) * rapporto;
+        v.MinimoNordVista = pn - (pn - v.MinimoNordVista) * rapporto;
         v.ScalaVista = nuova;
     } else {
         zoomImpossibile(ctx);

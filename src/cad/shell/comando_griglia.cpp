@@ -1,4 +1,5 @@
 #include "cad/shell/comando_griglia.h"
+#include "cad/base/cartella_utente.h"
 
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
@@ -75,7 +76,7 @@ int TastoPassoGriglia(ContestoDisegno &ctx, Bersaglio *b, int tasto, const QStri
     g.Passo = *passo;
     ctx.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Griglia impostata correttamente")));
     const int cursore = fine(ctx, b);
-    IniFile ini(ctx.Cartelle.BinPath + QStringLiteral("CAD.INI"));
+    IniFile ini(FileUtente(ctx.Cartelle, QStringLiteral("CAD.INI")));
     const QString sezione = QStringLiteral("GRIGLIA");
     ini.writeFloat(sezione, QStringLiteral("xMin"), g.xMin);
     ini.writeFloat(sezione, QStringLiteral("yMin"), g.yMin);

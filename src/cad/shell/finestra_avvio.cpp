@@ -5,7 +5,12 @@
 #include "cad/base/messaggi.h"
 #include "cad/base/modi_osnap.h"
 #include "cad/base/servizi.h"
+#include "cad/base/tavola_pianta.h"
+#include "cad/properties/immagini_raster.h"
+#include "cad/shell/legame_sfondo.h"
 #include "cad/building/ui/finestra_tracciamento.h"
+#include "cad/properties/impostazioni_osnap.h"
+#include "cad/shell/barre_utente.h"
 #include "cad/shell/autosalvataggio.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/legame_elementi.h"
@@ -77,15 +82,12 @@ void TFinPrincipale::ImpostaFinestraDaIni()
     const bool scroll = ini.readInteger(QStringLiteral("STRUMENTI"), QStringLiteral("Scroll"), 1) == 1;
     ScrollBarOrizzontale->setVisible(scroll);
     ScrollBarVerticale->setVisible(scroll);
-    const QString o = QStringLiteral("OSNAP");
-    ctx_.Osnap.ConPointer = ini.readBool(o, QStringLiteral("ConPointer"), true);
-    ctx_.Osnap.ColorPointer = ini.readInteger(o, QStringLiteral("ColorPointer"), 65280);
-    ctx_.Osnap.DimPointer = ini.readInteger(o, QStringLiteral("DimPointer"), 23);
-    ctx_.Osnap.CoordPointer = ini.readBool(o, QStringLiteral("CoordPointer"), true);
-    ctx_.Osnap.DescrPointer = ini.readBool(o, QStringLiteral("DescrPointer"), false);
+    LeggiMarcatoreOsnap(ini, ctx_.Osnap);
     ctx_.DisegnoModificato = false;
     CaricaCursori(ini.readBool(QStringLiteral("CURSOREACAD"), QStringLiteral("Attivare"), false));
     ImpostaCursore(kCursoreCroce);
+    if (BarreUtente)
+        BarreUtente->CaricaBarreStrumenti();
 }
 
 void TFinPrincipale::ElaboraParametriAvvio()
@@ -145,9 +147,11 @@ void TFinPrincipale::TimerZOOMTUTTOTimer()
             for (const char *voce : {"Sposta sfondo", "Seleziona sfondo", "Congela/Scongela sfondo", "Elimina sfondo"})
                 VociSfondo.at(QLatin1String(voce))->setEnabled(dxf);
             VociSfondo.at(QStringLiteral("Calibrazione sfondo"))->setEnabled(!dxf);
-            // The background preview and the raster calibration come with their own windows.
-            ctx_.Messaggi.ScriviMessaggio(MessaggioNonDisponibile(
-                AssegnaTesto(dxf ? QStringLiteral("Anteprima sfondo") : QStringLiteral("Calibrazione raster"))));
+            if (dxf) {
+                Sfondo->AnteprimaSfondo(p);
+            } else if (Sfondo->InserisciImmagineRaster(true, p) >= 0) {
+                Sfondo->ComandoCalibraRaster();
+            }
             ApplicaOsnapAvvio(dxf);
             continue;
         }
@@ -157,7 +161,8 @@ void TFinPrincipale::TimerZOOMTUTTOTimer()
                 AssegnaTesto(QStringLiteral("Tabella TAVOLE non trovata nella cartella %1")).arg(QDir::toNativeSeparators(CartellaLavoro)));
             continue;
         }
-        if (ZoomEstensioneTutto(ctx_, false))
+        CaricaFiguraTavola(p);
+        if (ZoomEstensioneTutto(ctx_, false, !Sfondo->Immagini().Lista.empty()))
             RigeneraDisegno(true);
         // A plan of the project opens on the tracing of the partitions.
         if (Elementi)
@@ -167,6 +172,32 @@ void TFinPrincipale::TimerZOOMTUTTOTimer()
             Vani->FinestraVani().RilevaVani(false, true);
         ApplicaOsnapAvvio(true);
     }
+}
+
+void TFinPrincipale::CaricaFiguraTavola(const QString &pianta)
+{
+    QString errore;
+    const std::optional<RigaTavola> riga = LeggiRigaTavola(CartellaLavoro, pianta, errore);
+    if (!riga)
+        return;
+    QString estensione = riga->Estensione.toUpper();
+    if (estensione.isEmpty() || estensione == QLatin1String("DXF"))
+        return;
+    // A PDF background was turned into the JPEG of the same name; the extension comes from the
+    // table and names a file of the work folder: only a picture's extension is taken.
+    if (estensione == QLatin1String("PDF"))
+        estensione = QStringLiteral("JPG");
+    if (!EstensioneRasterNota(estensione))
+        return;
+    const QString nome = QFileInfo(pianta).fileName();
+    const QString base = CartellaLavoro + QLatin1Char('/') + nome.left(nome.size() - 3);
+    QString figura = base + estensione;
+    if (!QFileInfo::exists(figura) && QFileInfo::exists(base + estensione.toLower()))
+        figura = base + estensione.toLower();
+    if (!QFileInfo::exists(figura))
+        return;
+    if (Sfondo->InserisciImmagineRaster(false, figura) >= 0)
+        Sfondo->ApplicaCalibrazioneRaster(riga->MoltX, riga->MoltY);
 }
 
 void TFinPrincipale::RicevutiParametri(const QStringList &parametri)
@@ -279,6 +310,8 @@ void TFinPrincipale::closeEvent(QCloseEvent *e)
         e->ignore();
         return;
     }
+    if (BarreUtente)
+        BarreUtente->SalvaBarreStrumenti();
     FlagChiusura = true;
     ChiudiSessioneDisegno();
     e->accept();

@@ -10,6 +10,7 @@
 #include "cad/shell/alias_comandi.h"
 #include "cad/shell/eventi_finestra.h"
 #include "cad/shell/finestra_principale.h"
+#include "cad/shell/legame_sfondo.h"
 #include "cad/shell/legame_comandi.h"
 #include "cad/shell/legame_proprieta.h"
 #include "cad/shell/parametri_avvio.h"
@@ -202,6 +203,8 @@ bool TFinPrincipale::NuovoDisegno(int modo)
     NomeDisegno.clear();
     ImpostaDidascalia();
     ctx_.CaricaImpostazioniCAD();
+    if (Sfondo)
+        Sfondo->NuovoDisegno();
     ctx_.Vista.ScalaVista = 0.1;
     ctx_.Comando = StatoComando();
     AggiornaControlliDopoReset();
@@ -253,7 +256,11 @@ bool TFinPrincipale::ApriImportaDisegno(const QString &nome, bool apri)
         ctx_.Messaggi.ScriviMessaggio(MessaggioNonDisponibile(AssegnaTesto(QStringLiteral("Apri immagine"))));
         return false;
     }
-    return Comandi->File().ApriImportaDisegno(nome, apri);
+    const bool aperto = Comandi->File().ApriImportaDisegno(nome, apri);
+    // Another drawing keeps none of the pictures of the one before.
+    if (aperto && apri && Sfondo)
+        Sfondo->NuovoDisegno();
+    return aperto;
 }
 
 bool TFinPrincipale::EsportaBitmapDisegno(const QString &file, bool versoAppunti)

@@ -1,17 +1,22 @@
 #include "cad/shell/finestra_principale.h"
+#include "cad/shell/legame_sfondo.h"
 #include "cad/shell/legame_blocchi.h"
 #include "cad/shell/legame_comandi.h"
 #include "cad/shell/legame_elementi.h"
 #include "cad/shell/legame_modifica.h"
 #include "cad/shell/legame_offset_stira.h"
 #include "cad/shell/legame_proprieta.h"
+#include "cad/shell/legame_preferenze.h"
+#include "cad/shell/barre_utente.h"
 #include "cad/shell/legame_elenco.h"
 #include "cad/shell/legame_esterni.h"
 #include "cad/shell/legame_taglia.h"
 #include "cad/shell/legame_vani.h"
 #include "cad/shell/finestra_ucs.h"
 #include "cad/shell/finestra_stampa.h"
+#include "cad/properties/preferenze.h"
 
+#include "cad/base/cartella_utente.h"
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
 #include "cad/shell/eventi_finestra.h"
@@ -144,6 +149,9 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     Ucs = new LegameUcs(*this);
     Proprieta = new LegameProprieta(*this);
     Stampa = new LegameStampa(*this);
+    Sfondo = new LegameSfondo(*this);
+    Preferenze = new LegamePreferenze(*this);
+    BarreUtente = new BarreStrumenti(*this);
     new LegameElenco(*this);
     Esterni = new LegameEsterni(*this);
     ctx_.Messaggi.aggiornata = [this] {
@@ -265,7 +273,9 @@ void TFinPrincipale::costruisciControlli()
     connect(Disegno, &VistaDisegno::mouseSpostato, this, [this](double est, double nord) {
         const bool nordPrima = ctx_.Impostazioni.AsseNordPrima != 0;
         const int d = ctx_.Impostazioni.DecimaliCoordinate;
-        Coordinate->setText(QStringLiteral("%1 , %2").arg(nordPrima ? nord : est, 0, 'f', d).arg(nordPrima ? est : nord, 0, 'f', d));
+        const QString formato = ctx_.Impostazioni.FormatoCoordinate.isEmpty() ? FormatoCoordinatePredefinito(d)
+                                                                              : ctx_.Impostazioni.FormatoCoordinate;
+        Coordinate->setText(ApplicaFormatoCoordinate(formato, nordPrima ? nord : est, nordPrima ? est : nord));
     });
     connect(Disegno, &VistaDisegno::dimensioniCambiate, this, [this] {
         if (!FlagChiusura)
@@ -504,7 +514,7 @@ void TFinPrincipale::costruisciBarre()
     barra("Legge 10", {}, false);
 }
 
-QString TFinPrincipale::cadIni() const { return ctx_.Cartelle.BinPath + QStringLiteral("CAD.INI"); }
+QString TFinPrincipale::cadIni() const { return FileUtente(ctx_.Cartelle, QStringLiteral("CAD.INI")); }
 
 void TFinPrincipale::AggiornaDisponibilita()
 {
@@ -534,7 +544,7 @@ void TFinPrincipale::CaricaCursori(bool acad)
     static const char *const kNormali[] = {"CROCE.CUR", "CROCE1.CUR", "CROCE2.CUR", "LISTA.CUR"};
     static const char *const kACad[] = {"CROCEA.CUR", "CROCE1A.CUR", "CROCE2A.CUR", "CROCEA.CUR"};
     for (int i = 0; i < 4; ++i) {
-        const QPixmap figura(ctx_.Cartelle.SupportPath + QLatin1String(acad ? kACad[i] : kNormali[i]));
+        const QPixmap figura(FileSupportoUtente(ctx_.Cartelle, QLatin1String(acad ? kACad[i] : kNormali[i])));
         const bool selezione = i + 1 == kCursoreSelezione && !acad;
         // Without its file a slot takes the system's cross, or its pointing hand for picking.
         if (figura.isNull())
@@ -542,6 +552,12 @@ void TFinPrincipale::CaricaCursori(bool acad)
         else
             cursori_[i + 1] = selezione ? QCursor(figura, 0, 0) : QCursor(figura);
     }
+}
+
+void TFinPrincipale::RicaricaCursori()
+{
+    CaricaCursori(IniFile(cadIni()).readBool(QStringLiteral("CURSOREACAD"), QStringLiteral("Attivare"), false));
+    ImpostaCursore(kCursoreCroce);
 }
 
 void TFinPrincipale::ImpostaCursore(int slot)

@@ -36,7 +36,10 @@ class LegameElementi;
 class LegameEsterni;
 class LegameModifica;
 class LegameOffsetStira;
+class LegamePreferenze;
+class BarreStrumenti;
 class LegameProprieta;
+class LegameSfondo;
 class LegameStampa;
 class LegameTaglia;
 class LegameUcs;
@@ -83,6 +86,9 @@ public:
     void AggiornaElenchi();
     void ElaboraParametriAvvio();
     void TimerZOOMTUTTOTimer();
+    // The picture background of the plan's TAVOLE row, with its factors (nothing for a drawing
+    // background or none).
+    void CaricaFiguraTavola(const QString &pianta);
     void TimerTimer();  // one automatic save
     // Saves under the drawing's name (save-as when it has none); true when written.
     bool ComandoSalva();
@@ -147,7 +153,14 @@ public:
     LegameUcs *Ucs = nullptr;                // the user coordinate system window and its picks
     LegameProprieta *Proprieta = nullptr;    // layers, colours and styles
     LegameStampa *Stampa = nullptr;          // the drawing print window and its corner pick
+    LegameSfondo *Sfondo = nullptr;          // background drawing, raster pictures, calibration
     LegameEsterni *Esterni = nullptr;        // DWG, outside CAD programs, About and mail, text window
+    LegamePreferenze *Preferenze = nullptr;  // snap settings, preferences, multiple properties, titles
+    BarreStrumenti *BarreUtente = nullptr;   // the user tool bars of TOOLSBAR.INI
+    // The four drawing cursors from the files of CAD.INI [CURSOREACAD] Attivare, the first one shown.
+    void RicaricaCursori();
+    // Run after the preferences window closed: nothing to do here.
+    void ChiudiPreferenze() {}
 
 protected:
     void showEvent(QShowEvent *e) override;

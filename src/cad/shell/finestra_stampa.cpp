@@ -1,4 +1,5 @@
 #include "cad/shell/finestra_stampa.h"
+#include "cad/base/cartella_utente.h"
 
 #include "cad/base/messaggi.h"
 #include "cad/commands/convenzioni_comandi.h"
@@ -235,7 +236,7 @@ TFinStampa::TFinStampa(ContestoDisegno &ctx, QWidget *parent) : QDialog(parent),
     controllo(CorrezY, "Il fattore di correzione non è valido", "Il fattore di correzione deve essere maggiore di zero");
 }
 
-QString TFinStampa::iniPath() const { return ctx_.Cartelle.BinPath + QStringLiteral("CAD.INI"); }
+QString TFinStampa::iniPath() const { return FileUtente(ctx_.Cartelle, QStringLiteral("CAD.INI")); }
 
 bool TFinStampa::Controlla(QLineEdit *campo, const char *nonValido, const char *nonPositivo)
 {

@@ -1,6 +1,8 @@
 #include "cad/shell/finestra_ucs.h"
+#include "cad/base/cartella_utente.h"
 
 #include "cad/base/ini_file.h"
+#include "cad/shell/barre_utente.h"
 #include "cad/base/messaggi.h"
 #include "cad/base/numeri.h"
 #include "cad/commands/convenzioni_comandi.h"
@@ -222,7 +224,7 @@ bool TFinUcs::OkButtonClick()
     u.xScala = *numero(edScalaX);
     u.yScala = *numero(edScalaY);
     u.zScala = *numero(edScalaZ);
-    IniFile ini(ctx_.Cartelle.BinPath + QStringLiteral("CAD.INI"));
+    IniFile ini(FileUtente(ctx_.Cartelle, QStringLiteral("CAD.INI")));
     const QString sezione = QStringLiteral("UCS");
     const std::pair<const char *, double> valori[] = {{"Rotazione", u.Rotazione}, {"xOrigine", u.xOrigine},
                                                       {"yOrigine", u.yOrigine},   {"zOrigine", u.zOrigine},
@@ -375,6 +377,8 @@ void TFinPrincipale::ApplicaStatoUcs()
     // The table leaves the circle and arc commands out while the system is on; the items of
     // the commands not in it are greyed.
     CostruisciTabella();
+    if (BarreUtente)
+        BarreUtente->CaricaBarreStrumenti();
 }
 
 }  // namespace cad

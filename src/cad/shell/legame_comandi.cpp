@@ -1,4 +1,5 @@
 #include "cad/shell/legame_comandi.h"
+#include "cad/base/cartella_utente.h"
 
 #include "cad/base/messaggi.h"
 #include "cad/geometry/orto_griglia.h"
@@ -62,7 +63,7 @@ LegameComandi::LegameComandi(TFinPrincipale &finestra)
             return preso;
         };
 
-    file_->PercorsoIni = ctx.Cartelle.BinPath + QStringLiteral("CAD.INI");
+    file_->PercorsoIni = FileUtente(ctx.Cartelle, QStringLiteral("CAD.INI"));
     file_->ScegliFileApri = [this](const QString &titolo, const QString &nome) {
         return finestra_.ScegliFileApri ? finestra_.ScegliFileApri(titolo, FiltroApriDisegno(), nome) : QString();
     };

@@ -1,3 +1,4 @@
+#include "cad/base/cartella_utente.h"
 #include "cad/shell/legame_esterni.h"
 
 #include "cad/base/ini_file.h"
@@ -150,7 +151,7 @@ void LegameEsterni::chiudiAttesa()
         attesa_->close();
 }
 
-QString LegameEsterni::cadIni() const { return finestra_.Contesto().Cartelle.BinPath + QStringLiteral("CAD.INI"); }
+QString LegameEsterni::cadIni() const { return FileUtente(finestra_.Contesto().Cartelle, QStringLiteral("CAD.INI")); }
 
 bool LegameEsterni::EsportaDisegnoDwg()
 {

@@ -1,4 +1,5 @@
 #include "cad/building/ui/finestra_vani.h"
+#include "cad/properties/ui/modale.h"
 #include "cad/files/lettore_dxf.h"
 #include "cad/shell/legame_comandi.h"
 #include "cad/shell/legame_vani.h"
@@ -29,6 +30,15 @@ QString immagine(const prova::Finestra &f, const QString &nome)
     EXPECT_TRUE(img.save(file, "JPG"));
     return file;
 }
+
+// The windows the start opens (image properties, calibration, background) are closed at once.
+struct FinestreAnnullate {
+    FinestreAnnullate()
+    {
+        cad::EseguiFinestraProva = [](QDialog &) { return cad::kModaleAnnulla; };
+    }
+    ~FinestreAnnullate() { cad::EseguiFinestraProva = nullptr; }
+};
 
 int entita(const cad::ContestoDisegno &ctx)
 {
@@ -136,6 +146,7 @@ TEST(Avvio, NewPlanOverAPictureSavesTheEmptyDrawingAndCopiesThePicture)
             << errore.toStdString();
         EXPECT_EQ(entita(letto), 0);
         EXPECT_TRUE(w.TimerZOOMTUTTO->isActive());
+        const FinestreAnnullate annullate;
         w.TimerZOOMTUTTOTimer();
         // A picture background: calibration on, the four background items off, nearest snap.
         EXPECT_TRUE(w.VociSfondo.at(QStringLiteral("Calibrazione sfondo"))->isEnabled());
@@ -155,6 +166,7 @@ TEST(Avvio, NewPlanOverADrawingMakesNoCopy)
     EXPECT_TRUE(QFileInfo::exists(pianta));
     EXPECT_EQ(QDir(f.cartella.path()).entryList(QDir::Files), QStringList{QStringLiteral("12.dxf")});
     EXPECT_EQ(entita(w.Contesto()), 0);  // the background is not the plan
+    const FinestreAnnullate annullate;
     w.TimerZOOMTUTTOTimer();
     EXPECT_TRUE(w.VociSfondo.at(QStringLiteral("Elimina sfondo"))->isEnabled());
     EXPECT_FALSE(w.VociSfondo.at(QStringLiteral("Calibrazione sfondo"))->isEnabled());

@@ -83,16 +83,18 @@ TEST(Zoom, PreviousWithoutStoredViewsDoesNothing)
     EXPECT_EQ(p.ctx.Comando.Codice, 1);
 }
 
-TEST(ZoomRotella, ThePointUnderTheCursorStaysBothWays)
+TEST(ZoomRotella, ThePointUnderTheCursorStaysBothWaysForAnyIncrement)
 {
+    for (const double k : {2.0, 1.5, 3.0})
     for (const int delta : {120, -120}) {
-        SCOPED_TRACE(delta);
+        SCOPED_TRACE(testing::Message() << k << ' ' << delta);
         Prova p;
+        p.ctx.Impostazioni.IncrementoZoom = k;
         p.ctx.Vista.MinimoEstVista = 37;
         p.ctx.Vista.MinimoNordVista = -12;
         const auto [e, n] = p.mondo(300, 100);
         ASSERT_TRUE(cad::ZoomRotella(p.ctx, &p.b, delta, 300, 100));
-        EXPECT_DOUBLE_EQ(p.ctx.Vista.ScalaVista, delta > 0 ? 0.5 : 2);
+        EXPECT_DOUBLE_EQ(p.ctx.Vista.ScalaVista, delta > 0 ? 1 / k : k);
         const auto [e2, n2] = p.mondo(300, 100);
         EXPECT_NEAR(e2, e, 1e-9);
         EXPECT_NEAR(n2, n, 1e-9);

@@ -3,6 +3,8 @@
 #include "cad/shell/finestra_stampa.h"
 #include "prova_finestra.h"
 
+#include "cad/properties/ui/modale.h"
+
 #include <QAction>
 
 namespace {
@@ -86,14 +88,20 @@ TEST(TabellaComandi, RunnerMarksTheDrawingAndShowsTheRepeatItem)
         int codice;
         bool modifica;
     };
+    // The snap window is answered "Annulla" at once.
+    cad::EseguiFinestraProva = [](QDialog &) { return cad::kModaleAnnulla; };
     for (const Caso &c : {Caso{101, false}, Caso{122, true}, Caso{450, true}, Caso{605, false}}) {
         w.Contesto().DisegnoModificato = false;
         w.EseguiComando(c.codice);
         EXPECT_EQ(w.Contesto().DisegnoModificato, c.modifica) << c.codice;
         EXPECT_EQ(w.UltimoComando, c.codice);
     }
+    cad::EseguiFinestraProva = nullptr;
     // A command of a later release says so on the message line; the print opens its window.
-    EXPECT_TRUE(f.messaggi().contains(QStringLiteral("Finestra imposta Osnap: comando non ancora disponibile")));
+    const auto tardi = std::find_if(w.Tabella().begin(), w.Tabella().end(), [](const cad::InfoOper &v) { return !v.Disponibile; });
+    ASSERT_NE(tardi, w.Tabella().end());
+    w.EseguiComando(tardi->Code);
+    EXPECT_TRUE(f.messaggi().contains(tardi->Descr + QStringLiteral(": comando non ancora disponibile")));
     ASSERT_NE(w.Stampa->FinStampa, nullptr);
     EXPECT_TRUE(w.Stampa->FinStampa->isVisible());
     w.Stampa->FinStampa->reject();
