@@ -2,6 +2,7 @@
 # macros, that clash with another source of its target, or is too large to share a batch.
 # Paths from the checkout's root.
 set(QV_UNITY_ESCLUSI
+  tests/cad/properties/proprieta_multiplo_test.cpp
   src/archives/envelope/albero_archivio.cpp
   src/archives/envelope/materiali_archivio.cpp
   src/archives/envelope/ricerca_archivio.cpp

@@ -1,4 +1,5 @@
 #include "cad/shell/finestra_stampa.h"
+#include "cad/shell/legame_sfondo.h"
 #include "cad/base/cartella_utente.h"
 
 #include "cad/base/messaggi.h"
@@ -393,6 +394,7 @@ ParametriStampa TFinStampa::Parametri() const
     p.CorrezX = numeroStampa(CorrezX), p.CorrezY = numeroStampa(CorrezY);
     p.DimLinee = DimLinee->value();
     p.LarghezzaVista = LarghezzaVista ? LarghezzaVista() : ctx_.Vista.LarghezzaCanvas;
+    p.Immagini = Immagini;
     return p;
 }
 
@@ -482,6 +484,7 @@ void LegameStampa::EseguiStampaDisegno(int tipo)
         FinStampa->setModal(true);
         FinStampa->SelezFinClick = [this] { avviaScelta(); };
         FinStampa->LarghezzaVista = [this] { return finestra_.Disegno->width(); };
+        FinStampa->Immagini = finestra_.Sfondo ? &finestra_.Sfondo->Immagini() : nullptr;
         FinStampa->Avanzamento.Inizio = [this](int massimo) {
             finestra_.Oggetti->hide();
             finestra_.Barra->setRange(0, massimo);

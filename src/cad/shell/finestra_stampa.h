@@ -61,6 +61,7 @@ public:
 
     std::function<void()> SelezFinClick;        // starts the corner pick
     std::function<int()> LarghezzaVista;         // pixels of the drawing image
+    const ImmaginiRaster *Immagini = nullptr;  // the raster pictures under the drawing
     AvanzamentoStampa Avanzamento;
 
 private:

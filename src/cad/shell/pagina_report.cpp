@@ -84,6 +84,11 @@ void PaginaReport::Rettangolo(double x1, double y1, double x2, double y2)
     r_.drawPath(p, pennello_);
 }
 
+void PaginaReport::Figura(const QImage &figura, double x1, double y1, double x2, double y2)
+{
+    r_.printImage(QRectF(mm(x1, y1), mm(x2, y2)), figura);
+}
+
 void PaginaReport::Poligono(const std::vector<QPointF> &punti)
 {
     penna();
@@ -157,6 +162,13 @@ void StampaPaginaDisegno(Bersaglio &b, report::Report &r, const ParametriStampa 
             v.MinimoEstVista = s.MinimoEstVista, v.MinimoNordVista = s.MinimoNordVista;
         }
     } ripristino{v, salvata};
+    // the pictures that show under the drawing print under it, where the view puts them
+    if (p.Immagini)
+        for (const InfoImmagini &i : p.Immagini->Lista)
+            if (!i.NomeFile.isEmpty() && !i.Congelato && !i.MultiImg.isNull()) {
+                const QRect r = RettangoloImmagine(v, i);
+                pagina.Figura(i.MultiImg, r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+            }
     StampaDisegnoSuReport(b, pagina, p.DimLinee, avanzamento);
 }
 

@@ -2,6 +2,7 @@
 // The print page of the drawing on a report: page units of a tenth of a millimetre from the
 // paper's top-left corner, stretched by the horizontal and vertical correction (per cent).
 
+#include "cad/properties/immagini_raster.h"
 #include "cad/shell/stampa_disegno.h"
 #include "platform/report/report.h"
 
@@ -21,6 +22,7 @@ public:
     void Ellisse(double x1, double y1, double x2, double y2) override;
     void Rettangolo(double x1, double y1, double x2, double y2) override;
     void Poligono(const std::vector<QPointF> &punti) override;
+    void Figura(const QImage &figura, double x1, double y1, double x2, double y2) override;
     FontePagina Fonte() const override { return fonte_; }
     void ImpostaFonte(const FontePagina &fonte) override;
     int ColoreFonte() const override { return coloreFonte_; }
@@ -54,6 +56,7 @@ struct ParametriStampa {
     double CorrezX = 100, CorrezY = 100;         // per cent
     int DimLinee = 2;
     int LarghezzaVista = 0;                      // pixels of the drawing image, for "Visualizza"
+    const ImmaginiRaster *Immagini = nullptr;    // the raster pictures printed under the drawing
 };
 
 // Draws the area onto the report's page at the scale asked for, the view state of the target

@@ -17,6 +17,8 @@ class PaginaStampa : public PaginaDisegno {
 public:
     // Width of the pen in tenths of a millimetre; with `pennello` outlines are filled in the colour.
     virtual void ImpostaPenna(int spessore, bool pennello) = 0;
+    // The picture stretched over the rectangle of page units; nothing on a page without pictures.
+    virtual void Figura(const QImage &, double, double, double, double) {}
     const int *Colore = nullptr;  // the target's pen colour ($00BBGGRR)
     int ColoreEffettivo() const;
 };

@@ -7,6 +7,7 @@
 #include "cad/base/registro_cad.h"
 #include "cad/shell/barre_utente.h"
 #include "cad/shell/legame_preferenze.h"
+#include "cad/shell/vista_disegno.h"
 
 #include <QAction>
 #include <QMenu>

@@ -201,6 +201,48 @@ TEST(StampaDisegno, AngoliInOrdineQualsiasi)
 }
 
 // A 10 m wall printed at 1:100 on A3 measures 100 mm on the rendered page.
+TEST(StampaDisegno, ImmagineRasterSottoIlDisegno)
+{
+    Disegno d;
+    d.ctx.ListaEntita.clear();
+    d.ctx.Vista.EstensioneDisegno = {0, 0, 0, 2, 1, 0};
+    // 2 m by 1 m of red at the origin of the drawing
+    ImmaginiRaster immagini;
+    InfoImmagini rossa;
+    rossa.NomeFile = QStringLiteral("rossa.png");
+    rossa.MultiImg = QImage(20, 10, QImage::Format_RGB32);
+    rossa.MultiImg.fill(Qt::red);
+    rossa.MoltEst = rossa.MoltNord = 0.1;
+    immagini.Lista.push_back(rossa);
+    ParametriStampa p;
+    p.Area = AreaStampa::Estensione;
+    p.Adatta = false;
+    p.Rapporto = 100;
+    p.OrX = 200, p.OrY = 500;
+    p.Immagini = &immagini;
+    QTemporaryDir dir;
+    const auto centro = [&](bool congelata) {
+        immagini.Lista[0].Congelato = congelata;
+        const QString file = dir.filePath(congelata ? QStringLiteral("congelata.pdf") : QStringLiteral("rossa.pdf"));
+        Bersaglio b{d.ctx};
+        StampaDisegnoSuPdf(b, p, QPageSize::A4, true, file);
+        QPdfDocument doc;
+        EXPECT_EQ(doc.load(file), QPdfDocument::Error::None);
+        const QSizeF punti = doc.pagePointSize(0);
+        const QImage pagina = doc.render(0, QSize(int(std::lround(punti.width() / 72 * 254)),
+                                                   int(std::lround(punti.height() / 72 * 254))));
+        QImage im(pagina.size(), QImage::Format_RGB32);
+        im.fill(Qt::white);
+        QPainter(&im).drawImage(0, 0, pagina);
+        // 20 mm by 10 mm at 1:100, its lower-left corner 20 mm from the left and 50 mm up
+        return QColor(im.pixel(300, im.height() - 550));
+    };
+    const QColor stampata = centro(false);
+    EXPECT_GT(stampata.red(), 200);
+    EXPECT_LT(stampata.green(), 50);
+    EXPECT_GT(centro(true).green(), 200);  // a frozen picture is not printed: white paper
+}
+
 TEST(StampaDisegno, MuroDi10MetriSuA3InPdf)
 {
     Disegno d;
