@@ -1,5 +1,8 @@
 #include "shell/main_form.h"
 
+#include "shell/agganci_tempo_reale.h"
+#include "shell/composizione_guidata_form.h"
+
 #include "archives/envelope/ui/comandi_tabelle.h"
 #include "archives/generators/ui/tabella_generatori_form.h"
 #include "calc/verification/ui/tabella_parametri_edificio_rif.h"
@@ -66,7 +69,7 @@ const QString kFiltro = QStringLiteral("Documento di Quovara Certificazione Ener
 
 // The commands that this program does not have yet: they say so.
 const char *const kDisponibili[] = {
-    "btnNuovo", "btnApri", "btnChiudi", "btnSalva", "btnSalvaConNome", "btnEsci", "btnEliminaTempDir",
+    "btnNuovo", "btnNuovoDaWizard", "btnApri", "btnChiudi", "btnSalva", "btnSalvaConNome", "btnEsci", "btnEliminaTempDir",
     "BtnFinestreOrizzontali", "brnFinestreVerticali", "btnFinestreCascata", "btnHelp", "btnManuale", "BtnGuida192",
     "btnTabellaGeneratoriCalore",
     "btnArchivioSoggetti", "btnArchivioCertificatori", "btnTabellaDescrizioni",
@@ -231,6 +234,7 @@ void TMainForm::CreaComandi()
         connect(voci_[QLatin1String(nome)], &QAction::triggered, this, azione);
     };
     collega("btnNuovo", [this] { btnNuovoClick(); });
+    collega("btnNuovoDaWizard", [this] { btnNuovoDaWizardClick(); });
     collega("btnApri", [this] { btnApriClick(Origine::Dialogo); });
     collega("btnChiudi", [this] { btnChiudiClick(); });
     collega("btnSalva", [this] { btnSalvaClick(false); });
@@ -587,6 +591,24 @@ void TMainForm::btnNuovoClick()
     btnApriClick(Origine::Nuovo);
 }
 
+void TMainForm::btnNuovoDaWizardClick()
+{
+    nomeDaAprire_ = NomeNuovoDocumento();
+    ApriComposizioneGuidataAPE(this, [this](ComposizioneGuidata &c) { CreaPraticaDaComposizione(c); });
+}
+
+void TMainForm::CreaPraticaDaComposizione(ComposizioneGuidata &composizione)
+{
+    // named now: another window may have opened while the wizard was shown
+    nomeDaAprire_ = NomeNuovoDocumento();
+    composizione_ = &composizione;
+    struct Dimentica {
+        ComposizioneGuidata *&c;
+        ~Dimentica() { c = nullptr; }
+    } dimentica{composizione_};
+    btnApriClick(Origine::Nuovo);
+}
+
 void TMainForm::btnApriClick(Origine origine, const QString &percorsoRecente)
 {
     QString percorso;
@@ -621,7 +643,15 @@ void TMainForm::btnApriClick(Origine origine, const QString &percorsoRecente)
             mdiArea_->addSubWindow(sub);
             sub->setAttribute(Qt::WA_DeleteOnClose);
             try {
-                finestra->InizializzaDocumento();
+                if (composizione_ && origine == Origine::Nuovo)
+                    finestra->InizializzaDocumento([finestra, c = composizione_] {
+                        ScriviComposizioneInPratica(finestra->pratica, *c, [finestra](bool aggancia) {
+                            AgganciaEventiZona(*finestra, aggancia);
+                            finestra->AgganciaEventiGeneratore(aggancia);
+                        });
+                    });
+                else
+                    finestra->InizializzaDocumento();
                 sub->showMaximized();
                 // Active, also while the frame is not; with the focus, the frame's activation
                 // brings this window forward and not the one that had the focus before.

@@ -24,6 +24,7 @@ class QTimer;
 class QToolBar;
 class RicevitoreMessaggioCAD;
 class TPraticaForm;
+class ComposizioneGuidata;
 
 // The file dialogs of the document commands; tests put their own answers in their place.
 struct DialoghiDocumento {
@@ -54,6 +55,10 @@ public:
 
     // --- document commands ---
     void btnNuovoClick();
+    // The guided composition of a new certificate, and the project it makes on Finish: a new
+    // document in a project window of its own, with the zones, plant and generators composed.
+    void btnNuovoDaWizardClick();
+    void CreaPraticaDaComposizione(ComposizioneGuidata &composizione);
     // Opens a document from the source: the recent entry `percorso`, the command line, the
     // open dialog, or the new document the new command named.
     void btnApriClick(Origine origine, const QString &percorso = {});
@@ -117,6 +122,7 @@ private:
     QStringList argomenti_;
     QStringList recenti_;
     QString cartellaIniziale_;   // of the open dialog: the documents folder
+    ComposizioneGuidata *composizione_ = nullptr;  // written into the document being made
     QString nomeDaAprire_;       // the open dialog's file name, as the new command leaves it
     DialoghiDocumento dialoghi_;
     QMdiArea *mdiArea_;

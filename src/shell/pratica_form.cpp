@@ -231,14 +231,17 @@ void TPraticaForm::Trafficator(int nAction)
 
 // --- lifecycle ---
 
-void TPraticaForm::InizializzaDocumento()
+void TPraticaForm::InizializzaDocumento(const std::function<void()> &riempi)
 {
     if (principale_)
         principale_->RegistraFinestra(this);
     AggiornaTutto();
     ApriTutto();
     db::Table &albero = pratica.DBISAMTableEDIFICIO;
-    if (albero.recordCount() == 2) {
+    if (riempi && albero.recordCount() == 2) {
+        riempi();
+        cxDBTreeListSTRUCT->expandAll();
+    } else if (albero.recordCount() == 2) {
         // A new document: a first generator in its plant and a first zone.
         albero.disableControls();
         try {

@@ -54,7 +54,8 @@ public:
     // The caller has set cArchivioPath, cNomeFileQuovara and the caption: registers the
     // window, upgrades and opens the tables, gives a new document its first generator and
     // zone, and shows the first page.
-    void InizializzaDocumento();
+    // `riempi` writes a new document's items in place of the first zone and generator.
+    void InizializzaDocumento(const std::function<void()> &riempi = {});
     void AggiornaTutto();
     void ApriTutto();
     void ChiudiTutto();

@@ -62,7 +62,54 @@ std::vector<qint64> CopiaRigheInPratica(const db::DatabasePtr &archivio, const d
     return nuove;
 }
 
+// The heat-pump maps and the part-load rows of the generator `id` replaced by those of the
+// archive generator `origine`: of the part-load rows one per prospetto and CR, the first.
+void CopiaMappeGeneratore(const db::DatabasePtr &sorgente, const db::DatabasePtr &destinazione, qint64 origine, qint64 id)
+{
+    for (const QString &t : TabelleMappeGeneratore()) {
+        if (t == QLatin1String("PDCPROSPETTO2728"))
+            continue;
+        EliminaRigheCollegate(*destinazione, t, kIdGeneratoreCopia, id);
+        CopiaRigheInPratica(sorgente, destinazione, t, kIdGeneratoreCopia, origine, id);
+    }
+    const QString prospetti = QStringLiteral("PDCPROSPETTO2728");
+    if (!destinazione->tableExists(prospetti))
+        return;
+    EliminaRigheCollegate(*destinazione, prospetti, kIdGeneratoreCopia, id);
+    db::Table righe;
+    ApriRigheCopia(righe, sorgente, prospetti, kIdGeneratoreCopia, origine);
+    db::Table copie(destinazione, prospetti);
+    copie.open();
+    for (righe.first(); !righe.eof(); righe.next()) {
+        const QVariantList chiave{id, righe.field(QStringLiteral("PROSPETTO")).value(),
+                                  righe.field(QStringLiteral("CR")).value()};
+        if (copie.locate(QStringLiteral("IDGENERATORE;PROSPETTO;CR"), chiave))
+            continue;
+        copie.append();
+        CopiaRigaGeneratore(righe, copie, {kIdGeneratoreCopia});
+        copie.field(kIdGeneratoreCopia).setInteger(id);
+        copie.post();
+    }
+}
+
 } // namespace
+
+void CopiaGeneratoreInComposizione(db::Table &archivio, db::Table &generatore)
+{
+    if (!generatore.active() || generatore.isEmpty() || !archivio.active() || archivio.isEmpty()
+        || archivio.field(QStringLiteral("TIPO")).asInteger() <= 0)
+        return;
+    PostaSeInModifica(archivio);
+    PostaSeInModifica(generatore);
+    const qint64 id = generatore.field(kIdUnicoCopia).asInteger();
+    generatore.edit();
+    CopiaRigaGeneratore(archivio, generatore, {QStringLiteral("ORDINE"), QStringLiteral("PRIORITA"), QStringLiteral("TIPO")});
+    // the wizard's generators always serve heating
+    if (!generatore.field(QStringLiteral("SERVIZIO_RSC")).asBool())
+        generatore.field(QStringLiteral("SERVIZIO_RSC")).setBool(true);
+    generatore.post();
+    CopiaMappeGeneratore(archivio.database(), generatore.database(), archivio.field(kIdUnicoCopia).asInteger(), id);
+}
 
 bool ConfermaSostituzioneGeneratore(Pratica &pratica, bool nuovoGeneratore)
 {
@@ -115,31 +162,7 @@ void CopiaGeneratoreInPratica(Pratica &pratica, db::Table &archivio, const std::
             nodo.post();
         }
 
-        const QStringList &tabelle = TabelleMappeGeneratore();
-        for (const QString &t : tabelle) {
-            if (t == QLatin1String("PDCPROSPETTO2728"))
-                continue;
-            EliminaRigheCollegate(*progetto, t, kIdGeneratoreCopia, id);
-            CopiaRigheInPratica(sorgente, progetto, t, kIdGeneratoreCopia, origine, id);
-        }
-
-        // Part-load rows: one per prospetto and CR, the first of the archive's.
-        const QString prospetti = QStringLiteral("PDCPROSPETTO2728");
-        EliminaRigheCollegate(*progetto, prospetti, kIdGeneratoreCopia, id);
-        db::Table righe;
-        ApriRigheCopia(righe, sorgente, prospetti, kIdGeneratoreCopia, origine);
-        db::Table copie(progetto, prospetti);
-        copie.open();
-        for (righe.first(); !righe.eof(); righe.next()) {
-            const QVariantList chiave{id, righe.field(QStringLiteral("PROSPETTO")).value(),
-                                      righe.field(QStringLiteral("CR")).value()};
-            if (copie.locate(QStringLiteral("IDGENERATORE;PROSPETTO;CR"), chiave))
-                continue;
-            copie.append();
-            CopiaRigaGeneratore(righe, copie, {kIdGeneratoreCopia});
-            copie.field(kIdGeneratoreCopia).setInteger(id);
-            copie.post();
-        }
+        CopiaMappeGeneratore(sorgente, progetto, origine, id);
 
         // Units and curves: exactly the archive's, each unit with its own curve.
         const QString curve = QStringLiteral("COGENCURVE"), legameCurve = QStringLiteral("IDCOGENERATORE");

@@ -22,6 +22,12 @@ bool ConfermaSostituzioneGeneratore(Pratica &pratica, bool nuovoGeneratore);
 void CopiaGeneratoreInPratica(Pratica &pratica, db::Table &archivio,
                               const std::function<void(bool aggancia)> &agganciaEventi = {});
 
+// The same for the current generator of the guided composition (`generatore`, whose heat-pump
+// maps and part-load rows are the tables of those names in its database): the generator row,
+// which then serves heating whatever the archive says, and its maps; the caller rereads its
+// map cursors.
+void CopiaGeneratoreInComposizione(db::Table &archivio, db::Table &generatore);
+
 // After a generator came from the archive: its ORDINE freed by the priority of its kind and
 // its PRIORITA; before 1 October 2015 a biomass generator takes the primary-energy factors
 // 0.3 and 0.7. The project's GENERATORE stays on it.

@@ -63,6 +63,15 @@ void WizardFrame::setCurrentPage(int i)
     emit pageChanged(i);
 }
 
+void WizardFrame::setPageTitle(int i, const QString &title)
+{
+    if (i < 0 || i >= titles_.size())
+        return;
+    titles_[i] = title;
+    if (i == currentPage())
+        title_->setText(title);
+}
+
 QPushButton *WizardFrame::button(WizardButton b) const
 {
     switch (b) {

@@ -23,6 +23,9 @@ public:
     QWidget *page(int i) const { return stack_->widget(i); }
     int currentPage() const { return stack_->currentIndex(); }
     void setCurrentPage(int i);
+    // A page's title, renewed in the header when the page is on screen.
+    void setPageTitle(int i, const QString &title);
+    QString pageTitle(int i) const { return titles_.value(i); }
     QPushButton *button(WizardButton b) const;
 
     // Presses a button as the user would.

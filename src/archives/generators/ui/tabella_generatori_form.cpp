@@ -483,7 +483,7 @@ void TTabellaGeneratoriForm::FormShow()
         DBISAMTableGENERATORI, RegoleAlberoGeneratori(lSolaLettura),
         AgganciAlberoGeneratori(DBISAMTableGENERATORI.database(), [this](bool a) { StaccaAttaccaMetodi(a); }));
 
-    ButtonSELEZIONA->setVisible(fPraticaForm != nullptr);
+    ButtonSELEZIONA->setVisible(fPraticaForm != nullptr || fComposizione != nullptr);
     if (fPraticaForm)
         ButtonCHIUDI->setText(QStringLiteral("Annulla"));
     else
@@ -685,6 +685,16 @@ void TTabellaGeneratoriForm::ButtonSELEZIONAClick()
 {
     ui::commitFocusedControl();
     db::Table &g = DBISAMTableGENERATORI;
+    if (fComposizione && g.active() && !g.isEmpty() && g.field(QStringLiteral("TIPO")).asInteger() > 0) {
+        PostaSeInModifica(g);
+        SenzaScorrimento([this, &g] {
+            CopiaGeneratoreInComposizione(g, *fComposizione);
+            lCopiato = true;
+        });
+        PostaTabelleAperte(Proprietario, true);
+        accept();
+        return;
+    }
     if (!fPraticaForm || !g.active() || g.isEmpty() || g.field(QStringLiteral("TIPO")).asInteger() <= 0)
         return;
     PostaSeInModifica(g);
@@ -704,6 +714,14 @@ bool ApriTabellaGeneratori(Pratica *pratica, bool nuovoGeneratore, std::function
     f.fPraticaForm = pratica;
     f.lNuovoGeneratore = nuovoGeneratore;
     f.AgganciaEventiPratica = std::move(agganciaEventi);
+    f.exec();
+    return f.lCopiato;
+}
+
+bool ApriTabellaGeneratoriComposizione(db::Table &generatore, QWidget *parent)
+{
+    TTabellaGeneratoriForm f(parent);
+    f.fComposizione = &generatore;
     f.exec();
     return f.lCopiato;
 }

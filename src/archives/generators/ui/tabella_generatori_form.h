@@ -34,6 +34,8 @@ public:
     // The project window's recalculation handlers off (false) and on (true) around the copy.
     std::function<void(bool aggancia)> AgganciaEventiPratica;
     bool lCopiato = false;  // "Seleziona" copied a generator into the project
+    // Opened from the guided composition: its current generator receives the copy.
+    db::Table *fComposizione = nullptr;
 
     // The page shown, by the names of the original pages ("TabSheetCOMBUSTIONE", ...).
     QString PaginaCorrente() const;
@@ -102,3 +104,5 @@ private:
 // to quiet during a copy. True when "Seleziona" copied a generator into the project.
 bool ApriTabellaGeneratori(Pratica *pratica, bool nuovoGeneratore,
                            std::function<void(bool aggancia)> agganciaEventi = {}, QWidget *parent = nullptr);
+// The same for the guided composition: "Seleziona" copies into its current generator.
+bool ApriTabellaGeneratoriComposizione(db::Table &generatore, QWidget *parent = nullptr);
