@@ -10,6 +10,7 @@
 #include "cad/shell/barre_utente.h"
 #include "cad/shell/legame_elenco.h"
 #include "cad/shell/legame_esterni.h"
+#include "cad/shell/legame_misure.h"
 #include "cad/shell/legame_taglia.h"
 #include "cad/shell/legame_vani.h"
 #include "cad/shell/finestra_ucs.h"
@@ -154,6 +155,7 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     BarreUtente = new BarreStrumenti(*this);
     new LegameElenco(*this);
     Esterni = new LegameEsterni(*this);
+    Misure = new LegameMisure(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();
         Messaggio->addItems(ctx_.Messaggi.righe());

@@ -34,6 +34,7 @@ class LegameBlocchi;
 class LegameComandi;
 class LegameElementi;
 class LegameEsterni;
+class LegameMisure;
 class LegameModifica;
 class LegameOffsetStira;
 class LegamePreferenze;
@@ -154,6 +155,7 @@ public:
     LegameProprieta *Proprieta = nullptr;    // layers, colours and styles
     LegameStampa *Stampa = nullptr;          // the drawing print window and its corner pick
     LegameSfondo *Sfondo = nullptr;          // background drawing, raster pictures, calibration
+    LegameMisure *Misure = nullptr;            // measurements: commands, methods, measurement states
     LegameEsterni *Esterni = nullptr;        // DWG, outside CAD programs, About and mail, text window
     LegamePreferenze *Preferenze = nullptr;  // snap settings, preferences, multiple properties, titles
     BarreStrumenti *BarreUtente = nullptr;   // the user tool bars of TOOLSBAR.INI
