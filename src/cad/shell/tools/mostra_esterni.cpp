@@ -10,6 +10,7 @@
 #include "cad/shell/finestra_converti_dwg.h"
 #include "cad/shell/finestra_set_caratteri.h"
 #include "cad/shell/messaggi_qt.h"
+#include "cad/shell/tools/opzioni_strumento.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,8 +26,7 @@ int main(int argc, char **argv)
     cad::MessaggiQt messaggi;
     cad::UsaMessaggi legame(messaggi);
     const QStringList argomenti = app.arguments();
-    const int i = int(argomenti.indexOf(QStringLiteral("--schermata")));
-    const QString schermata = i >= 0 && i + 1 < argomenti.size() ? argomenti[i + 1] : QString();
+    const QString schermata = ValoreOpzione(argomenti, "--schermata");
     const int f = int(argomenti.indexOf(QStringLiteral("--fonte")));
     const QString fonte = f >= 0 && f + 1 < argomenti.size() ? argomenti[f + 1] : QString();
 

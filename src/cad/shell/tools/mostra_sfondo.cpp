@@ -9,6 +9,7 @@
 #include "cad/shell/finestra_sfondo.h"
 #include "cad/shell/legame_sfondo.h"
 #include "cad/shell/messaggi_qt.h"
+#include "cad/shell/tools/opzioni_strumento.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -23,8 +24,7 @@ int main(int argc, char **argv)
     cad::MessaggiQt messaggi;
     cad::UsaMessaggi legame(messaggi);
     const QStringList argomenti = app.arguments();
-    const int i = int(argomenti.indexOf(QStringLiteral("--schermata")));
-    const QString schermata = i >= 0 && i + 1 < argomenti.size() ? argomenti[i + 1] : QString();
+    const QString schermata = ValoreOpzione(argomenti, "--schermata");
     const QString disegno = argomenti.size() > 1 && !argomenti[1].startsWith(QStringLiteral("--")) ? argomenti[1] : QString();
 
     QTemporaryDir programma;

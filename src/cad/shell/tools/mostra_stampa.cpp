@@ -8,6 +8,7 @@
 #include "cad/shell/finestra_stampa.h"
 #include "cad/shell/messaggi_qt.h"
 #include "cad/shell/zoom_estensione.h"
+#include "cad/shell/tools/opzioni_strumento.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -21,8 +22,7 @@ int main(int argc, char **argv)
     cad::MessaggiQt messaggi;
     cad::UsaMessaggi legame(messaggi);
     const QStringList argomenti = app.arguments();
-    const int i = int(argomenti.indexOf(QStringLiteral("--schermata")));
-    const QString schermata = i >= 0 && i + 1 < argomenti.size() ? argomenti[i + 1] : QString();
+    const QString schermata = ValoreOpzione(argomenti, "--schermata");
     QTemporaryDir programma;
     cad::CartelleCAD cartelle;
     cartelle.BinPath = programma.path() + QLatin1Char('/');

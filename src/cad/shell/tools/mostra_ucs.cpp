@@ -10,6 +10,7 @@
 #include "cad/shell/finestra_ucs.h"
 #include "cad/shell/messaggi_qt.h"
 #include "cad/shell/zoom_estensione.h"
+#include "cad/shell/tools/opzioni_strumento.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,8 +25,7 @@ int main(int argc, char **argv)
     cad::MessaggiQt messaggi;
     cad::UsaMessaggi legame(messaggi);
     const QStringList argomenti = app.arguments();
-    const int i = int(argomenti.indexOf(QStringLiteral("--schermata")));
-    const QString schermata = i >= 0 && i + 1 < argomenti.size() ? argomenti[i + 1] : QString();
+    const QString schermata = ValoreOpzione(argomenti, "--schermata");
 
     // Angles in degrees, counter-clockwise from east; the system turned by 30 about (2, 1).
     QTemporaryDir programma;
