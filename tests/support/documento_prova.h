@@ -45,3 +45,11 @@ struct DocumentoProva {
     os::ProgramSettings precedenti;
     std::unique_ptr<Pratica> pratica;
 };
+
+// The sample house of the data folder ($QV_DATA), over the archives made from its sources.
+inline std::unique_ptr<DocumentoProva> DocumentoEsempio(const QString &nome)
+{
+    const QString dati = qEnvironmentVariable("QV_DATA");
+    return std::make_unique<DocumentoProva>(dati + QStringLiteral("/esempio/Esempio.QVN"),
+                                            dati + QStringLiteral("/archivi/sorgenti"), nome);
+}

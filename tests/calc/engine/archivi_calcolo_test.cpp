@@ -23,10 +23,7 @@ class ArchiviNelCalcolo : public testing::Test {
 protected:
     void SetUp() override
     {
-        const QString dati = qEnvironmentVariable("QV_DATA");
-        documento_ = std::make_unique<DocumentoProva>(dati + QStringLiteral("/esempio/Esempio.QVN"),
-                                                      dati + QStringLiteral("/archivi/sorgenti"),
-                                                      QStringLiteral("PraticaArchivi"));
+        documento_ = DocumentoEsempio(QStringLiteral("PraticaArchivi"));
         // as the project window does when it opens a document
         CalcolaDatiClimaticiComune(p(), QStringLiteral("SIGLA"));
     }

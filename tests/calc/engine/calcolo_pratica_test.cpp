@@ -86,10 +86,7 @@ class CalcoloPratica : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const QString dati = qEnvironmentVariable("QV_DATA");
-        documento_ = std::make_unique<DocumentoProva>(dati + QStringLiteral("/esempio/Esempio.QVN"),
-                                                      dati + QStringLiteral("/archivi/sorgenti"),
-                                                      QStringLiteral("PraticaCalcolo"));
+        documento_ = DocumentoEsempio(QStringLiteral("PraticaCalcolo"));
     }
     static void TearDownTestSuite() { documento_.reset(); }
     Pratica &pratica() { return *documento_->pratica; }

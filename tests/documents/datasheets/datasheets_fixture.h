@@ -77,9 +77,7 @@ protected:
     static void SetUpTestSuite()
     {
         AvviaApplicazioneDiTest<QGuiApplication>("documents_datasheets_tests");
-        const QString dati = qEnvironmentVariable("QV_DATA");
-        documento_ = std::make_unique<DocumentoProva>(dati + QStringLiteral("/esempio/Esempio.QVN"),
-                                                      dati + QStringLiteral("/archivi/sorgenti"), QStringLiteral("PraticaSchede"));
+        documento_ = DocumentoEsempio(QStringLiteral("PraticaSchede"));
     }
     static void TearDownTestSuite() { documento_.reset(); }
 

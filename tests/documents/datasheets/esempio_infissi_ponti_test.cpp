@@ -29,10 +29,7 @@ protected:
     static void SetUpTestSuite()
     {
         AvviaApplicazioneDiTest<QGuiApplication>("documents_datasheets_tests");
-        const QString dati = qEnvironmentVariable("QV_DATA");
-        documento_ = std::make_unique<DocumentoProva>(dati + QStringLiteral("/esempio/Esempio.QVN"),
-                                                      dati + QStringLiteral("/archivi/sorgenti"),
-                                                      QStringLiteral("PraticaEsempioInfissi"));
+        documento_ = DocumentoEsempio(QStringLiteral("PraticaEsempioInfissi"));
         ASSERT_TRUE(CalcolaVerificaEsempio(*documento_->pratica));
     }
     static void TearDownTestSuite() { documento_.reset(); }

@@ -30,10 +30,7 @@ protected:
     static void SetUpTestSuite()
     {
         AvviaApplicazioneDiTest<QGuiApplication>("documents_datasheets_tests");
-        const QString dati = qEnvironmentVariable("QV_DATA");
-        documento_ = std::make_unique<DocumentoProva>(dati + QStringLiteral("/esempio/Esempio.QVN"),
-                                                      dati + QStringLiteral("/archivi/sorgenti"),
-                                                      QStringLiteral("PraticaEsempioSchede"));
+        documento_ = DocumentoEsempio(QStringLiteral("PraticaEsempioSchede"));
         Pratica &p = *documento_->pratica;
         ASSERT_TRUE(CalcolaVerificaEsempio(p));
     }

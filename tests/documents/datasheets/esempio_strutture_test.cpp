@@ -32,10 +32,7 @@ protected:
     static void SetUpTestSuite()
     {
         AvviaApplicazioneDiTest<QGuiApplication>("documents_datasheets_tests");
-        const QString dati = qEnvironmentVariable("QV_DATA");
-        documento_ = std::make_unique<DocumentoProva>(dati + QStringLiteral("/esempio/Esempio.QVN"),
-                                                      dati + QStringLiteral("/archivi/sorgenti"),
-                                                      QStringLiteral("PraticaEsempioStrutture"));
+        documento_ = DocumentoEsempio(QStringLiteral("PraticaEsempioStrutture"));
         ASSERT_TRUE(CalcolaVerificaEsempio(*documento_->pratica));
         precedente_ = ImpostaDisegnatoreGlaser(&DisegnaDiagrammaGlaser);  // the program's monthly diagrams
     }

@@ -33,10 +33,7 @@ protected:
     static void SetUpTestSuite()
     {
         AvviaApplicazioneDiTest<QGuiApplication>("documents_datasheets_tests");
-        const QString dati = qEnvironmentVariable("QV_DATA");
-        documento_ = std::make_unique<DocumentoProva>(dati + QStringLiteral("/esempio/Esempio.QVN"),
-                                                      dati + QStringLiteral("/archivi/sorgenti"),
-                                                      QStringLiteral("PraticaEsempioZone"));
+        documento_ = DocumentoEsempio(QStringLiteral("PraticaEsempioZone"));
         Pratica &p = *documento_->pratica;
         ASSERT_TRUE(CalcolaVerificaEsempio(p));
         // the element checks, as the project window's check page makes them
