@@ -168,13 +168,10 @@ TComposizioneGuidataAPEForm::TComposizioneGuidataAPEForm(QWidget *parent) : QDia
     auto *v = new QVBoxLayout(this);
     mago = new ui::WizardFrame(this);
     v->addWidget(mago);
-    QWidget *(TComposizioneGuidataAPEForm::*const pagine[])() = {
-        &TComposizioneGuidataAPEForm::PaginaDatiGenerali, &TComposizioneGuidataAPEForm::PaginaEdificio,
-        &TComposizioneGuidataAPEForm::PaginaEmissione,    &TComposizioneGuidataAPEForm::PaginaDistribuzione,
-        &TComposizioneGuidataAPEForm::PaginaGeneratore,   &TComposizioneGuidataAPEForm::PaginaRaffrescamento,
-        &TComposizioneGuidataAPEForm::PaginaRiepilogo};
+    QWidget *const pagine[] = {PaginaDatiGenerali(), PaginaEdificio(),       PaginaEmissione(), PaginaDistribuzione(),
+                               PaginaGeneratore(),   PaginaRaffrescamento(), PaginaRiepilogo()};
     for (int i = 0; i < 7; ++i)
-        mago->addPage((this->*pagine[i])(), QString::fromUtf8(kTitoli[i][0]), QString::fromUtf8(kTitoli[i][1]));
+        mago->addPage(pagine[i], QString::fromUtf8(kTitoli[i][0]), QString::fromUtf8(kTitoli[i][1]));
     connect(mago, &ui::WizardFrame::buttonClicked, this, &TComposizioneGuidataAPEForm::Pulsante);
     connect(mago, &ui::WizardFrame::rejected, this, &QDialog::reject);
     connect(mago, &ui::WizardFrame::accepted, this, &QDialog::accept);

@@ -537,7 +537,8 @@ TEST(ImpaginazioneTesto, SaltoPaginaNellaTabella)
     // Every column unchecked: rows only move the print one line on.
     QStringList nessuna{QStringLiteral("§§1"), QStringLiteral("§X§1§A§1§S"), QStringLiteral("§a"), QStringLiteral("§b"),
                         QStringLiteral("fine")};
-    const report::TextItem *fine = impagina(senzaBordi(), nessuna)[0].findText(QStringLiteral("fine"));
+    const auto pagine = impagina(senzaBordi(), nessuna);
+    const report::TextItem *fine = pagine[0].findText(QStringLiteral("fine"));
     ASSERT_NE(fine, nullptr);
     EXPECT_NEAR(fine->y, 20 + 3 * 2.2 * 10 * kMmPunto - 1, 1e-6);
 }

@@ -73,7 +73,8 @@ TEST_F(RtfRoundTripTest, ARunKeepsItsOwnStyleAfterABoldParagraphMark)
     ASSERT_TRUE(d.model().body[0].paragraph.mark.bold);
     Document back;
     ASSERT_TRUE(back.loadRtf(d.toRtf()));
-    const auto &runs = back.model().body[0].paragraph.runs;
+    const auto modello = back.model();
+    const auto &runs = modello.body[0].paragraph.runs;
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_TRUE(runs[0].style.bold);
     EXPECT_FALSE(runs[1].style.bold);
