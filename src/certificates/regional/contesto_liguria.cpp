@@ -1,5 +1,6 @@
 #include "certificates/regional/contesto_liguria.h"
 
+#include "certificates/regional/record_unico.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
@@ -24,17 +25,7 @@ ContestoLiguria::~ContestoLiguria()
 
 void ContestoLiguria::ApriRecordLiguria()
 {
-    db::Table &l = DBISAMTableLIGURIA;
-    l.close();
-    l.setDatabase(db::Database::openFolder(fPraticaForm.cArchivioPath));
-    l.setTableName(QStringLiteral("LIGURIA"));
-    l.afterPost = [this](db::Table &) { fPraticaForm.SegnaPraticaModificata(); };
-    l.open();
-    if (l.isEmpty()) {
-        l.append();
-        l.post();
-    }
-    l.first();
+    ApriRecordUnicoPratica(DBISAMTableLIGURIA, fPraticaForm, QStringLiteral("LIGURIA"));
 }
 
 void ContestoLiguria::ApriComuni()

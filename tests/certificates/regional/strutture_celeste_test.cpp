@@ -3,6 +3,7 @@
 
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "celeste_fixture.h"
+#include "certificates/regional/valori_celeste.h"
 
 namespace {
 

@@ -1,0 +1,14 @@
+#include "certificates/regional/contesto_sicee.h"
+
+#include <QStringList>
+
+ContestoSICEE::ContestoSICEE(Pratica &pratica, qint64 zona, int tipoStampa)
+    : ContestoRegionale(pratica, zona, QStringLiteral("QUADROSICEE")), nTipoStampa(tipoStampa)
+{
+}
+
+bool ContestoSICEE::ControllaNonResidenziale()
+{
+    static const QStringList residenziali{QStringLiteral("E1 (1)"), QStringLiteral("E1 (2)"), QStringLiteral("E1 (3)")};
+    return !residenziali.contains(Campo(QStringLiteral("DESTINAZIONEUSO")).asString());
+}
