@@ -1,6 +1,5 @@
 #include "certificates/regional/contesto_liguria.h"
 
-#include "certificates/regional/record_unico.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
@@ -10,22 +9,8 @@
 #include <QFileInfo>
 
 ContestoLiguria::ContestoLiguria(Pratica &pratica, qint64 zona)
-    : fPraticaForm(pratica), nIDUnicoZona(zona), cNomeProgetto(NomeProgettoDocumento(pratica.cNomeFileQuovara))
+    : ContestoRegionale(pratica, zona, QStringLiteral("LIGURIA"))
 {
-}
-
-ContestoLiguria::~ContestoLiguria()
-{
-    try {
-        ChiudiTabelle();
-    } catch (...) {
-        // a destructor must not throw; the window has posted already
-    }
-}
-
-void ContestoLiguria::ApriRecordLiguria()
-{
-    ApriRecordUnicoPratica(DBISAMTableLIGURIA, fPraticaForm, QStringLiteral("LIGURIA"));
 }
 
 void ContestoLiguria::ApriComuni()
@@ -38,12 +23,6 @@ void ContestoLiguria::ApriComuni()
     c.setDatabase(db::Database::openFolder(cartella));
     c.setTableName(QStringLiteral("DATICOMUNI"));
     c.open();
-}
-
-void ContestoLiguria::ChiudiTabelle()
-{
-    PostaTabelleAperte(Proprietario, true);
-    Proprietario.closeAll();
 }
 
 QString NomeProgettoDocumento(const QString &documento)
