@@ -1,16 +1,15 @@
 #include "platform/pdf/outline.h"
 
+#include "platform/pdf/qpdf_save.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 namespace pdf {
@@ -119,27 +118,7 @@ int OutlineEditor::newOutline(int parent, const QString &title, int page, double
 
 void OutlineEditor::save(const QString &file)
 {
-    const QFileInfo info(file);
-    QTemporaryFile temporary(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    const QString failure = QStringLiteral("Impossibile salvare il file PDF \"%1\"").arg(nativeName(file));
-    if (!temporary.open())
-        throw Error(failure + QStringLiteral(": ") + temporary.errorString());
-    temporary.close();
-    try {
-        // the writer keeps the name it is given (for its messages) until it is done
-        const QByteArray nome = QFile::encodeName(temporary.fileName());
-        QPDFWriter writer(d_->document, nome.constData());
-        writer.write();
-    } catch (const std::exception &e) {
-        throw Error(failure + QStringLiteral(": ") + QString::fromUtf8(e.what()));
-    }
-    if (info.exists())
-        QFile::setPermissions(temporary.fileName(), QFile::permissions(file));
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(file).constData(), error);
-    if (error)
-        throw Error(failure + QStringLiteral(": ") + QString::fromStdString(error.message()));
-    temporary.setAutoRemove(false);
+    SaveQpdfDocument(d_->document, file);
 }
 
 } // namespace pdf
