@@ -35,6 +35,8 @@ struct ProgramSettings {
     // Piemonte registry's complete format.
     QString NumeroCertificatoSoftware;
     QString NamespaceXMLPiemonte = QString::fromLatin1(kNamespaceXMLPiemonte);
+    // The maker's web address, named in the producer information of the PDF prints.
+    QString SitoProduttore;
 };
 
 // The settings as stored; a value that is missing (or the whole key) takes its default.

@@ -20,6 +20,9 @@ struct Pen {
     QColor color = Qt::black;
     Qt::PenStyle style = Qt::SolidLine;
     double width = 1;  // tenths of a millimetre
+    Qt::PenCapStyle cap = Qt::SquareCap;
+    // Dashes and gaps in millimetres, alternating from a dash; empty: the style's own.
+    std::vector<double> dash = {};
 };
 
 struct Brush {
@@ -54,6 +57,7 @@ struct RectItem {
 struct ImageItem {
     QRectF rect;
     QImage image;
+    double angle = 0;  // degrees counter-clockwise about the rectangle's bottom left corner
 };
 
 // Curves and filled outlines: arcs, ellipses, polygons (filled by the even-odd rule).

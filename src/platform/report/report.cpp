@@ -183,10 +183,10 @@ QRectF Report::pageFrame(double outside, double band)
     return frame;
 }
 
-void Report::printImage(const QRectF &box, const QImage &image)
+void Report::printImage(const QRectF &box, const QImage &image, double angle)
 {
     if (!pages_.empty() && !image.isNull())
-        add(ImageItem{box.normalized(), image});
+        add(ImageItem{box.normalized(), image, angle});
 }
 
 void Report::drawPath(const QPainterPath &path, bool fill)

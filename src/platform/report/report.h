@@ -103,8 +103,9 @@ public:
     // up and back, and a rule across it `band` mm below its top, with the current pen.
     // Returns the frame.
     QRectF pageFrame(double outside, double band);
-    // The picture stretched into the box.
-    void printImage(const QRectF &box, const QImage &image);
+    // The picture stretched into the box; with an angle, turned counter-clockwise by it (in
+    // degrees) about the box's bottom left corner.
+    void printImage(const QRectF &box, const QImage &image, double angle = 0);
     // An outline with the current pen, filled with the current brush when asked.
     void drawPath(const QPainterPath &path, bool fill);
 

@@ -18,6 +18,16 @@ QPen qtPen(const Pen &pen)
 {
     QPen p(pen.color, toPixels(pen.width / 10.0), pen.style);
     p.setJoinStyle(Qt::MiterJoin);
+    p.setCapStyle(pen.cap);
+    if (!pen.dash.empty() && pen.width > 0) {
+        // Qt measures dashes in pen widths.
+        QList<qreal> pattern;
+        for (const double mm : pen.dash)
+            pattern.append(mm / (pen.width / 10.0));
+        if (pattern.size() % 2 == 1)
+            pattern.append(pattern.back());
+        p.setDashPattern(pattern);
+    }
     return p;
 }
 
@@ -74,7 +84,17 @@ void drawItem(QPainter &p, const Item &item)
         p.drawRect(px(r->rect));
         p.setBrush(Qt::NoBrush);
     } else if (const auto *i = std::get_if<ImageItem>(&item)) {
-        p.drawImage(px(i->rect), i->image);
+        if (i->angle == 0) {
+            p.drawImage(px(i->rect), i->image);
+        } else {
+            const QRectF box = px(i->rect);
+            p.save();
+            p.translate(box.bottomLeft());
+            p.rotate(-i->angle);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(0, -box.height(), box.width(), box.height()), i->image);
+            p.restore();
+        }
     } else if (const auto *a = std::get_if<PathItem>(&item)) {
         p.setPen(a->pen.style == Qt::NoPen ? QPen(Qt::NoPen) : qtPen(a->pen));
         p.setBrush(a->filled ? QBrush(a->brush.color, a->brush.style) : QBrush(Qt::NoBrush));
