@@ -296,4 +296,29 @@ TEST_F(Stampa2009, TheFileIsTheTemplateWithTheRowsAndTheDocumentInformation)
     EXPECT_FALSE(QFileInfo::exists(altro));
 }
 
+TEST_F(Stampa2009, EveryShippedTemplateTakesItsPrint)
+{
+    const QString stampe = qEnvironmentVariable("QV_DATA") + QStringLiteral("/stampe");
+    if (!QFileInfo::exists(stampe + QStringLiteral("/AQE.pdf")))
+        GTEST_SKIP() << "no data folder";
+    QTemporaryDir dir;
+    const struct {
+        int tipo, documento, pagine;
+    } casi[] = {{1, 0, 3}, {4, 0, 3}, {2, 0, 4}, {2, 2, 4}, {3, 1, 4}, {3, 2, 4}};
+    for (const auto &c : casi) {
+        DatiStampa2009 d;
+        d.tipoAttestato = c.tipo;
+        d.tipoDocumento = c.documento;
+        d.prestEnergGlob = 120;
+        d.epi = 90;
+        d.epilim = 100;
+        const QString file = dir.filePath(QStringLiteral("%1_%2.PDF").arg(c.tipo).arg(c.documento));
+        ScriviAttestato2009(d, {Riga(1, QStringLiteral("Riga di prova")), Riga(2, QStringLiteral("Seconda"))}, stampe, file);
+        EXPECT_EQ(PdfInfoField(file, "Pages").toInt(), c.pagine) << c.tipo;
+        EXPECT_EQ(PdfInfoField(file, "Title"), ScegliModelloStampa2009(c.tipo, c.documento).titolo) << c.tipo;
+        EXPECT_TRUE(PdfInfoField(file, "Page size").contains("A4")) << c.tipo;
+        EXPECT_TRUE(PdfText(file, 1).contains("Riga di prova")) << c.tipo;
+    }
+}
+
 } // namespace
