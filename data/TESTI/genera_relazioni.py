@@ -9,6 +9,7 @@ the header and page block, then the document in RTF):
     Relazione2015_Ristrutturazioni2Livello.vel      ... second-level major renovations
     Relazione2015_RiqualificazioniImpianti.vel      ... energy upgrades and plants
     Asseverazione.vel                               sworn statement of the works
+    Autodichiarazione Classe G.vel                  the owner's class G self-declaration
 
 The program composes them for the open project: "$" + a variable's name + "$" takes the project's
 data, the tables and references come in where the texts of zones and generators bring them. The
@@ -176,6 +177,29 @@ def asseverazione():
     return documento(c, "Asseverazione")
 
 
+def autodichiarazione_classe_g():
+    a = "$AUTODICHIARAZIONEG.%s$"
+    c = titolo("AUTODICHIARAZIONE DI PRESTAZIONE ENERGETICA")
+    c += par("(D.M. 26 giugno 2009, Linee guida nazionali per la certificazione energetica degli edifici, "
+             "Allegato A, paragrafo 9)", 9, False, "qc", 240)
+    c += par("Spett.le " + a % "ENTEDESTINATARIO", 10, False, "qr", 240)
+    c += par("Il/La sottoscritto/a " + a % "NOMINATIVO" + ", nato/a a " + a % "CITTANASCITA" + " (" + a % "PROVINCIANASCITA"
+             + ") il " + a % "DATANASCITA" + ", residente a " + a % "CITTARESIDENZA" + " (" + a % "PROVINCIARESIDENZA"
+             + "), " + a % "VIARESIDENZA" + " " + a % "CIVICORESIDENZA" + ", telefono " + a % "TELEFONO"
+             + ", codice fiscale " + a % "CODICEFISCALE" + ", partita I.V.A. " + a % "PARTITAIVA" + ", in qualità di "
+             + a % "QUALITA" + " dell'edificio sito nel Comune di " + a % "CITTAEDIFICIO" + " (" + a % "PROVINCIAEDIFICIO"
+             + "), " + a % "VIAEDIFICIO" + " n. " + a % "CIVICOEDIFICIO" + ", identificato al Catasto " + a % "CATASTOTIPO"
+             + " al foglio " + a % "CATASTOFOGLIO" + ", mappale " + a % "CATASTOMAPPALE" + ",")
+    c += par("consapevole delle sanzioni penali previste dall'art. 76 del D.P.R. 28 dicembre 2000, n. 445 per le "
+             "dichiarazioni mendaci,", 10, False, "qj", 200)
+    c += par("DICHIARA", 12, True, "qc", 200)
+    c += par("che l'edificio sopra indicato è di classe energetica G e che i costi per la gestione energetica "
+             "dell'edificio sono molto alti.")
+    c += par(a % "LUOGO" + ", " + a % "DATA", 10, False, "ql", 480)
+    c += par("Il dichiarante", 10, False, "qr")
+    return documento(c, "Autodichiarazione di prestazione energetica")
+
+
 RIFERIMENTO_192 = "ai sensi dell'art. 28 della Legge 9 gennaio 1991, n. 10 e del D.Lgs. 19 agosto 2005, n. 192"
 RIFERIMENTO_311 = RIFERIMENTO_192 + ", come modificato dal D.Lgs. 29 dicembre 2006, n. 311"
 RIFERIMENTO_59 = RIFERIMENTO_311 + ", e del D.P.R. 2 aprile 2009, n. 59"
@@ -197,6 +221,7 @@ MODELLI = {
     "Relazione2015_RiqualificazioniImpianti.vel": relazione(
         "Riqualificazione energetica dell'involucro e degli impianti tecnici", RIFERIMENTO_2015, True),
     "Asseverazione.vel": asseverazione(),
+    "Autodichiarazione Classe G.vel": autodichiarazione_classe_g(),
 }
 
 

@@ -1,3 +1,4 @@
+#include "certificates/documents/ui/autodichiarazione_g_form.h"
 #include "shell/comandi_stampe.h"
 
 #include "calc/routines/energia_primaria.h"
@@ -594,6 +595,7 @@ void CollegaComandiStampe(TPraticaForm &f)
         {"ActionComponiRelazioneDGN", [](TPraticaForm &p) { RelazioneDiagnosi(p, false); }},
         {"ActionComponiRelazioneDLGS_102_2014", [](TPraticaForm &p) { RelazioneDiagnosi(p, true); }},
         {"ActionStampaRiepilopoENEA", StampaRiepilogoENEA},
+        {"ActionComponiDicClasseG", [](TPraticaForm &p) { ApriAutodichiarazioneG(p.pratica, &p); }},
     };
     for (const auto &c : comandi) {
         QAction *a = f.Azione(QLatin1String(c.azione));

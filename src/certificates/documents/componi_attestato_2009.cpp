@@ -9,6 +9,7 @@
 #include "documents/templates/componi_documento.h"
 #include "documents/templates/controllo_tx.h"
 #include "documents/templates/cursore_attesa.h"
+#include "documents/templates/stampa_documenti_form.h"
 #include "platform/os/program_settings.h"
 #include "platform/richtext/document.h"
 #include "project/nomi_uscita.h"
@@ -432,12 +433,8 @@ QString ModelloComposizione2009(int tipoStampa)
 
 QString EstensioneComposizione2009(int tipoWP)
 {
-    switch (tipoWP) {
-    case 0: return QStringLiteral("DOC");
-    case 2: return QStringLiteral("RTF");
-    case 3: return QStringLiteral("HTML");
-    default: return QStringLiteral("VEL");
-    }
+    const QString estensione = EstensioneDocumentoComposto(tipoWP);
+    return estensione.isEmpty() ? QStringLiteral("VEL") : estensione;
 }
 
 QString EseguiComposizione2009(ContestoCertificato &contesto, const StatoComposizione2009 &stato,
