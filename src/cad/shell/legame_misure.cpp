@@ -2,6 +2,7 @@
 
 #include "cad/base/messaggi.h"
 #include "cad/building/contorno_misura.h"
+#include "cad/building/ui/finestra_dati_misura.h"
 #include "cad/building/ui/finestra_sel_layer.h"
 #include "cad/building/ui/immagini_misura.h"
 #include "cad/commands/comandi_disegno.h"
@@ -67,6 +68,18 @@ std::pair<QString, QString> LunghezzeUltimaPolilinea(const ContestoDisegno &ctx)
 
 LegameMisure::LegameMisure(TFinPrincipale &finestra) : QObject(&finestra), finestra_(finestra)
 {
+    // The data window of the measure's kind, awaited while the drawing window stays usable.
+    FinestraDati = [this](const RichiestaDatiMisura &r) {
+        const std::unique_ptr<TFinInsDatiMisura> dati =
+            CreaFinestraDati(r.Stato, finestra_.Contesto(), finestra_.Contesto().Cartelle, &finestra_);
+        if (!dati)
+            return 0;
+        dati->Rigenera = [this] { finestra_.RigeneraDisegno(true); };
+        dati->Prepara(r.Tag, r.Luogo);
+        if (StatoMisuraMuri(r.Stato))
+            dati->MyShow(r.Lunghezze, r.Gestori, r.AbilitaFori);
+        return AttendiFinestraDati(*dati, dati->Risultato);
+    };
     if (!finestra.Eventi)
         return;
     for (int m = 0; m < 4; ++m)

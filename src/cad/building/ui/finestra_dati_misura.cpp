@@ -177,7 +177,6 @@ TFinInsDatiMisura::TFinInsDatiMisura(int stato, ContestoDisegno &ctx, const Cart
     for (QRadioButton *rb : {RBRettangoli, RBTriangoli, RBErone}) {
         gruppoMetodo->addButton(rb);
         hm->addWidget(rb);
-        connect(rb, &QRadioButton::toggled, this, [this] { aggiorna(); });
     }
     RBTriangoli->setChecked(true);
     if (forma.metodo)
@@ -197,8 +196,11 @@ TFinInsDatiMisura::TFinInsDatiMisura(int stato, ContestoDisegno &ctx, const Cart
     connect(BSalva, &QPushButton::clicked, this, [this] { SalvaClick(); });
     connect(BAnnulla, &QPushButton::clicked, this, [this] { AnnullaClick(); });
     connect(BEdita, &QPushButton::clicked, this, [this] { EditaClick(); });
+    // The values follow every change, once every control is there.
     for (QLineEdit *e : {EAltezza, ESpessore})
         connect(e, &QLineEdit::textChanged, this, [this] { aggiorna(); });
+    for (QRadioButton *rb : {RBRettangoli, RBTriangoli, RBErone})
+        connect(rb, &QRadioButton::toggled, this, [this] { aggiorna(); });
 
     auto *v = new QVBoxLayout(this);
     v->addLayout(g);
