@@ -8,6 +8,7 @@
 #include "cad/building/tabelle_misure.h"
 #include "cad/building/ui/dimensioni_fori_form.h"
 #include "cad/building/ui/finestra_dati_misura.h"
+#include "cad/draw/costruttori_curve.h"
 #include "cad/properties/ui/modale.h"
 #include "cad/shell/legame_misure.h"
 #include "cad/shell/vista_disegno.h"
@@ -19,6 +20,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
+#include <numbers>
 
 namespace {
 
@@ -187,6 +189,48 @@ TEST_F(MisureDati, ParetePerPunti)
         QTest::qWait(20);
     EXPECT_EQ(righe().size(), 1u);
     EXPECT_EQ(entita(QChar(entita::Polilinea)), 1);
+}
+
+// A room by its diagonal records its wall surface; a room on a picked circle records the disc,
+// and cancelling it leaves the user's circle in the drawing.
+TEST_F(MisureDati, VanoPerDiagonaleESuCerchio)
+{
+    utente = [&](TFinInsDatiMisura &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Computo: Vano"));
+        scrivi(d, QStringLiteral("Cucina"), QStringLiteral("Piano 1"), QStringLiteral("2.7"));
+        d.BSalva->click();
+    };
+    m->ImpostaMetodo(int(MetodoArea::Diagonale));
+    m->AvviaMisura(stato_misura::Vani);
+    clic(1, 1);
+    clic(5, 4);
+    for (int i = 0; i < 20 && utente; ++i)
+        QTest::qWait(20);
+    auto r = righe();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_NEAR(r[0].at(QStringLiteral("SUPNETTA")).toDouble(), 12, 1e-9);
+    EXPECT_NEAR(r[0].at(QStringLiteral("PERIMETRO")).toDouble(), 14, 1e-9);
+    EXPECT_NEAR(r[0].at(QStringLiteral("SUPPARETI")).toDouble(), 14 * 2.7, 1e-9);
+
+    ContestoDisegno &ctx = w->Contesto();
+    CreaEntitaCerchio(ctx, 0, -1, -1, 10, 10, 0, 12, 10, 0, 0, 0, QLatin1Char(' '), 0, 4, 0);
+    w->RigeneraDisegno(true);
+    const int cerchi = entita(QChar(entita::Cerchio));
+    double area = 0;
+    utente = [&](TFinInsDatiMisura &d) {
+        EXPECT_EQ(d.Tag, 2);
+        area = d.Riga(false)->SupNetta;
+        d.BAnnulla->click();
+    };
+    m->ImpostaMetodo(int(MetodoArea::Polilinee));
+    m->AvviaMisura(stato_misura::Vani);
+    clic(12, 10);
+    for (int i = 0; i < 20 && utente; ++i)
+        QTest::qWait(20);
+    EXPECT_NEAR(area, 4 * std::numbers::pi, 1e-9);
+    EXPECT_EQ(entita(QChar(entita::Cerchio)), cerchi);
+    EXPECT_EQ(entita(QChar(entita::Area)), 1);
+    EXPECT_EQ(righe().size(), 1u);
 }
 
 // The openings typed through "Edita..." are recorded with the measure, and go with it when the
