@@ -43,14 +43,8 @@ void AggiungiTermine(QString &testo, const QString &termine, bool sottratto)
 
 QString TipologiaStato(int stato)
 {
-    switch (stato) {
-    case stato_misura::Vani: return QStringLiteral("VANI");
-    case stato_misura::Strutture: return QStringLiteral("STRUTTURE");
-    case stato_misura::Prospetti: return QStringLiteral("PROSPETTI");
-    case stato_misura::Pareti: return QStringLiteral("PARETI");
-    case stato_misura::Muri: return QStringLiteral("MURI");
-    default: return {};
-    }
+    // Each kind is drawn on the layer of its name.
+    return LayerMisura(stato);
 }
 
 QString TitoloForiTipologia(const QString &tipologia)

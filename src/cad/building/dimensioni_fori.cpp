@@ -84,22 +84,16 @@ TotaliFori CalcolaTotaliFori(const std::vector<ForoMisura> &fori)
     TotaliFori t;
     for (const ForoMisura &f : fori) {
         const QString l = NumeroFormulaForo(f.Larghezza), h = NumeroFormulaForo(f.Altezza);
-        const QString prodotto = QStringLiteral("(%1 * %2)").arg(l, h);
-        if (f.Esterno()) {
-            t.SupEsterni += f.Larghezza * f.Altezza;
-            t.LarghezzeEsterni += f.Larghezza;
-            if (t.AltezzaEsterni == 0)
-                t.AltezzaEsterni = f.Altezza;
-            Accoda(t.FSupEsterni, prodotto);
-            Accoda(t.FLarghezzeEsterni, l);
-        } else {
-            t.SupInterni += f.Larghezza * f.Altezza;
-            t.LarghezzeInterni += f.Larghezza;
-            if (t.AltezzaInterni == 0)
-                t.AltezzaInterni = f.Altezza;
-            Accoda(t.FSupInterni, prodotto);
-            Accoda(t.FLarghezzeInterni, l);
-        }
+        const bool esterno = f.Esterno();
+        double &superficie = esterno ? t.SupEsterni : t.SupInterni;
+        double &larghezze = esterno ? t.LarghezzeEsterni : t.LarghezzeInterni;
+        double &altezza = esterno ? t.AltezzaEsterni : t.AltezzaInterni;
+        superficie += f.Larghezza * f.Altezza;
+        larghezze += f.Larghezza;
+        if (altezza == 0)
+            altezza = f.Altezza;
+        Accoda(esterno ? t.FSupEsterni : t.FSupInterni, QStringLiteral("(%1 * %2)").arg(l, h));
+        Accoda(esterno ? t.FLarghezzeEsterni : t.FLarghezzeInterni, l);
         if (f.Spessore != 0) {
             t.Volumi += f.Larghezza * f.Altezza * f.Spessore;
             Accoda(t.FVolumi, QStringLiteral("(%1 * %2 * %3)").arg(l, h, NumeroFormulaForo(f.Spessore)));

@@ -66,6 +66,7 @@ private:
 };
 
 struct FormaFinestraDati {
+    const char *oggetto;
     const char *titolo;
     const char *nome;
     bool nomeElenco;  // the name picked among those of the kind, or typed
@@ -75,11 +76,11 @@ struct FormaFinestraDati {
 FormaFinestraDati FormaDati(int stato)
 {
     switch (stato) {
-    case stato_misura::Strutture: return {"Computo: Struttura", " Nome Struttura: ", true, true, false, true};
-    case stato_misura::Prospetti: return {"Computo: Prospetto", " Nome Prospetto: ", true, false, false, true};
-    case stato_misura::Pareti: return {"Computo: Parete", " Nome: ", false, true, false, false};
-    case stato_misura::Muri: return {"Computo: Muro", " Nome: ", false, true, true, false};
-    default: return {"Computo: Vano", " Nome Vano: ", true, true, false, true};
+    case stato_misura::Strutture: return {"FinInsDatiStrutt", "Computo: Struttura", " Nome Struttura: ", true, true, false, true};
+    case stato_misura::Prospetti: return {"FinInsDatiProsp", "Computo: Prospetto", " Nome Prospetto: ", true, false, false, true};
+    case stato_misura::Pareti: return {"FinInsDatiParete", "Computo: Parete", " Nome: ", false, true, false, false};
+    case stato_misura::Muri: return {"FinInsDatiMuro", "Computo: Muro", " Nome: ", false, true, true, false};
+    default: return {"FinInsDatiVano", "Computo: Vano", " Nome Vano: ", true, true, false, true};
     }
 }
 
@@ -104,7 +105,7 @@ TFinInsDatiMisura::TFinInsDatiMisura(int stato, ContestoDisegno &ctx, const Cart
       stato_(stato), ctx_(ctx), cartelle_(cartelle)
 {
     const FormaFinestraDati forma = FormaDati(stato);
-    setObjectName(QStringLiteral("FinInsDatiMisura"));
+    setObjectName(QString::fromLatin1(forma.oggetto));
     setWindowTitle(AssegnaTesto(QString::fromUtf8(forma.titolo)));
     setModal(false);
     auto *g = new QGridLayout;
@@ -452,30 +453,15 @@ void TFinInsDatiMisura::closeEvent(QCloseEvent *e)
 }
 
 TFinInsDatiVano::TFinInsDatiVano(ContestoDisegno &ctx, const CartelleCAD &c, QWidget *p)
-    : TFinInsDatiMisura(stato_misura::Vani, ctx, c, p)
-{
-    setObjectName(QStringLiteral("FinInsDatiVano"));
-}
+    : TFinInsDatiMisura(stato_misura::Vani, ctx, c, p) {}
 TFinInsDatiStrutt::TFinInsDatiStrutt(ContestoDisegno &ctx, const CartelleCAD &c, QWidget *p)
-    : TFinInsDatiMisura(stato_misura::Strutture, ctx, c, p)
-{
-    setObjectName(QStringLiteral("FinInsDatiStrutt"));
-}
+    : TFinInsDatiMisura(stato_misura::Strutture, ctx, c, p) {}
 TFinInsDatiProsp::TFinInsDatiProsp(ContestoDisegno &ctx, const CartelleCAD &c, QWidget *p)
-    : TFinInsDatiMisura(stato_misura::Prospetti, ctx, c, p)
-{
-    setObjectName(QStringLiteral("FinInsDatiProsp"));
-}
+    : TFinInsDatiMisura(stato_misura::Prospetti, ctx, c, p) {}
 TFinInsDatiParete::TFinInsDatiParete(ContestoDisegno &ctx, const CartelleCAD &c, QWidget *p)
-    : TFinInsDatiMisura(stato_misura::Pareti, ctx, c, p)
-{
-    setObjectName(QStringLiteral("FinInsDatiParete"));
-}
+    : TFinInsDatiMisura(stato_misura::Pareti, ctx, c, p) {}
 TFinInsDatiMuro::TFinInsDatiMuro(ContestoDisegno &ctx, const CartelleCAD &c, QWidget *p)
-    : TFinInsDatiMisura(stato_misura::Muri, ctx, c, p)
-{
-    setObjectName(QStringLiteral("FinInsDatiMuro"));
-}
+    : TFinInsDatiMisura(stato_misura::Muri, ctx, c, p) {}
 
 std::unique_ptr<TFinInsDatiMisura> CreaFinestraDati(int stato, ContestoDisegno &ctx, const CartelleCAD &cartelle, QWidget *parent)
 {
