@@ -31,7 +31,7 @@ double DoppiaAreaTriangolo(const Punto3D &a, const Punto3D &b, const Punto3D &c)
 }
 
 // Joins signed terms: " + " between same-signed ones, " - " before a subtracted one.
-void AggiungiTermine(QString &testo, const QString &termine, bool sottratto)
+void AggiungiTermineSuperficie(QString &testo, const QString &termine, bool sottratto)
 {
     if (testo.isEmpty())
         testo = sottratto ? QStringLiteral("- ") + termine : termine;
@@ -109,14 +109,14 @@ SuperficieMisura SuperficieContorno(const std::vector<Punto3D> &angoli, MetodoFo
         if (s.Metodo == MetodoFormula::Erone) {
             const double l1 = LatoMisura(a, b), l2 = LatoMisura(b, c), l3 = LatoMisura(c, a);
             const double p = (l1 + l2 + l3) / 2;
-            AggiungiTermine(s.Formula,
+            AggiungiTermineSuperficie(s.Formula,
                             QStringLiteral("√(%1 x %2 x %3 x %4)")
                                 .arg(NumeroFormulaMisura(p), NumeroFormulaMisura(p - l1), NumeroFormulaMisura(p - l2),
                                      NumeroFormulaMisura(p - l3)),
                             sottratto);
         } else {
             const double base = LatoMisura(b, c);
-            AggiungiTermine(s.Formula,
+            AggiungiTermineSuperficie(s.Formula,
                             QStringLiteral("(%1 x %2 / 2)").arg(NumeroFormulaMisura(base), NumeroFormulaMisura(std::abs(d) / base)),
                             sottratto);
         }

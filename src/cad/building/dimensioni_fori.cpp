@@ -21,12 +21,12 @@ QString NumeroFormulaForo(double v)
     return FormattaNumeroPunto(v, 3);
 }
 
-QString TraParentesi(const QString &testo)
+QString TraParentesiForo(const QString &testo)
 {
     return testo.isEmpty() ? testo : QStringLiteral("(") + testo + QStringLiteral(")");
 }
 
-void Accoda(QString &testo, const QString &termine)
+void AccodaTermineForo(QString &testo, const QString &termine)
 {
     testo += (testo.isEmpty() ? QString() : QStringLiteral(" + ")) + termine;
 }
@@ -92,15 +92,15 @@ TotaliFori CalcolaTotaliFori(const std::vector<ForoMisura> &fori)
         larghezze += f.Larghezza;
         if (altezza == 0)
             altezza = f.Altezza;
-        Accoda(esterno ? t.FSupEsterni : t.FSupInterni, QStringLiteral("(%1 * %2)").arg(l, h));
-        Accoda(esterno ? t.FLarghezzeEsterni : t.FLarghezzeInterni, l);
+        AccodaTermineForo(esterno ? t.FSupEsterni : t.FSupInterni, QStringLiteral("(%1 * %2)").arg(l, h));
+        AccodaTermineForo(esterno ? t.FLarghezzeEsterni : t.FLarghezzeInterni, l);
         if (f.Spessore != 0) {
             t.Volumi += f.Larghezza * f.Altezza * f.Spessore;
-            Accoda(t.FVolumi, QStringLiteral("(%1 * %2 * %3)").arg(l, h, NumeroFormulaForo(f.Spessore)));
+            AccodaTermineForo(t.FVolumi, QStringLiteral("(%1 * %2 * %3)").arg(l, h, NumeroFormulaForo(f.Spessore)));
         }
     }
     for (QString *testo : {&t.FSupInterni, &t.FLarghezzeInterni, &t.FSupEsterni, &t.FLarghezzeEsterni, &t.FVolumi})
-        *testo = TraParentesi(*testo);
+        *testo = TraParentesiForo(*testo);
     return t;
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 using namespace cad;
 
-std::vector<Punto3D> Angoli(std::initializer_list<std::pair<double, double>> punti)
+std::vector<Punto3D> AngoliSuperficie(std::initializer_list<std::pair<double, double>> punti)
 {
     std::vector<Punto3D> v;
     for (auto [e, n] : punti)
@@ -30,11 +30,11 @@ std::vector<Punto3D> Angoli(std::initializer_list<std::pair<double, double>> pun
 
 TEST(SuperficieMisura, MetodiDiCalcolo)
 {
-    const auto rettangolo = Angoli({{0, 0}, {4, 0}, {4, 5}, {0, 5}});
+    const auto rettangolo = AngoliSuperficie({{0, 0}, {4, 0}, {4, 5}, {0, 5}});
     // The shape "L": a 4 × 4 square less its 2 × 2 upper right quarter, 12 m², perimeter 16.
-    const auto elle = Angoli({{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, 4}, {0, 4}});
+    const auto elle = AngoliSuperficie({{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, 4}, {0, 4}});
     // A 3-4-5 right triangle: 6 m²; Heron's semi-perimeter 6, differences 3, 2, 1.
-    const auto triangolo = Angoli({{0, 0}, {4, 0}, {0, 3}});
+    const auto triangolo = AngoliSuperficie({{0, 0}, {4, 0}, {0, 3}});
     struct Caso {
         const char *nome;
         std::vector<Punto3D> angoli;
@@ -80,7 +80,7 @@ TEST(SuperficieMisura, ITerminiDeiTriangoliDannoLaSuperficie)
         return somma;
     };
     // A notched outline walked from a corner of the notch: its first fan triangle lies outside.
-    const auto freccia = Angoli({{6, 0}, {3, 1}, {6, 4}, {0, 4}, {0, 0}});
+    const auto freccia = AngoliSuperficie({{6, 0}, {3, 1}, {6, 4}, {0, 4}, {0, 0}});
     const SuperficieMisura s = SuperficieContorno(freccia, MetodoFormula::Triangoli);
     // 24 less the notch triangle (6,0)-(3,1)-(6,4): 3 × 4 / 2 = 6.
     EXPECT_NEAR(s.Area, 18, 1e-9);

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -231,6 +232,29 @@ TEST_F(MisureDati, VanoPerDiagonaleESuCerchio)
     EXPECT_EQ(entita(QChar(entita::Cerchio)), cerchi);
     EXPECT_EQ(entita(QChar(entita::Area)), 1);
     EXPECT_EQ(righe().size(), 1u);
+}
+
+// A room outlined point by point: a right triangle of legs 4 and 3.
+TEST_F(MisureDati, VanoPerPunti)
+{
+    utente = [&](TFinInsDatiMisura &d) {
+        scrivi(d, QStringLiteral("Ripostiglio"), {}, QStringLiteral("2.4"));
+        d.RBErone->setChecked(true);
+        d.BSalva->click();
+    };
+    m->AvviaMisura(stato_misura::Vani);
+    for (auto [e, n] : {std::pair{1.0, 1.0}, {5.0, 1.0}, {5.0, 4.0}})
+        clic(e, n);
+    clic(5, 4, Qt::RightButton);
+    for (int i = 0; i < 20 && utente; ++i)
+        QTest::qWait(20);
+    const auto r = righe();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_NEAR(r[0].at(QStringLiteral("SUPNETTA")).toDouble(), 6, 1e-9);
+    EXPECT_NEAR(r[0].at(QStringLiteral("PERIMETRO")).toDouble(), 12, 1e-9);
+    EXPECT_EQ(r[0].at(QStringLiteral("TIPOFORMULA")).toInt(), 1);
+    // Sides 4, 3, 5: semi-perimeter 6 and its differences 2, 3, 1.
+    EXPECT_EQ(r[0].at(QStringLiteral("FORMULA")).toString(), QStringLiteral("√(6.000 x 2.000 x 3.000 x 1.000)"));
 }
 
 // The openings typed through "Edita..." are recorded with the measure, and go with it when the

@@ -95,7 +95,7 @@ void TFinInsDimFori::OKBtnClick()
 
 namespace {
 
-enum ColonnaForo { kColLarghezza = 0, kColAltezza = 1 };
+enum ColonnaForo { kColonnaLarghezzaForo = 0, kColonnaAltezzaForo = 1 };
 
 QString NumeroGrigliaFori(double v)
 {
@@ -181,8 +181,8 @@ void TFinDimensioni::riempiGriglia(const std::vector<ForoMisura> &fori)
     GrigliaFori->setRowCount(int(fori.size()));
     for (int r = 0; r < int(fori.size()); ++r) {
         const ForoMisura &f = fori[std::size_t(r)];
-        GrigliaFori->setItem(r, kColLarghezza, new QTableWidgetItem(NumeroGrigliaFori(f.Larghezza)));
-        GrigliaFori->setItem(r, kColAltezza, new QTableWidgetItem(NumeroGrigliaFori(f.Altezza)));
+        GrigliaFori->setItem(r, kColonnaLarghezzaForo, new QTableWidgetItem(NumeroGrigliaFori(f.Larghezza)));
+        GrigliaFori->setItem(r, kColonnaAltezzaForo, new QTableWidgetItem(NumeroGrigliaFori(f.Altezza)));
         if (elenco_.Lettera)
             GrigliaFori->setItem(r, 2, new QTableWidgetItem(f.Lettera));
         if (elenco_.Spessore)
@@ -201,8 +201,8 @@ std::vector<ForoMisura> TFinDimensioni::foriGriglia() const
     };
     for (int r = 0; r < GrigliaFori->rowCount(); ++r) {
         ForoMisura f;
-        f.Larghezza = StringaAReale(testo(r, kColLarghezza));
-        f.Altezza = StringaAReale(testo(r, kColAltezza));
+        f.Larghezza = StringaAReale(testo(r, kColonnaLarghezzaForo));
+        f.Altezza = StringaAReale(testo(r, kColonnaAltezzaForo));
         if (elenco_.Lettera)
             f.Lettera = testo(r, 2).toUpper();
         if (elenco_.Spessore)
@@ -271,8 +271,8 @@ void TFinDimensioni::PrelevaDimensione()
         if (parte < parti.size() && ConvertiReale(parti[parte].trimmed()))
             GrigliaFori->setItem(riga, colonna, new QTableWidgetItem(parti[parte].trimmed()));
     };
-    metti(kColLarghezza, 0);
-    metti(kColAltezza, 1);
+    metti(kColonnaLarghezzaForo, 0);
+    metti(kColonnaAltezzaForo, 1);
     if (elenco_.Spessore)
         metti(2, 2);
 }
