@@ -339,8 +339,6 @@ std::optional<RigaMisura> TFinInsDatiMisura::Riga(bool avvisa)
             r.SupPareti = s.Perimetro * r.Altezza;
         if (stato_ == stato_misura::Vani || stato_ == stato_misura::Strutture)
             r.Volume = s.Area * r.Altezza;
-        if (stato_ == stato_misura::Prospetti)
-            r.Altezza = 0;
         return r;
     }
     // Wall faces and walls: the developed length of the sides.
