@@ -270,6 +270,17 @@ TEST_F(MisureFinestra, IMetodiTolgonoLeImmaginiDellaBarraUtente8)
     EXPECT_FALSE(intatta->icon().isNull());
 }
 
+// The method buttons of "Modalità Misurazione" keep their own pictures when a method clears
+// those of user tool bar 8.
+TEST_F(MisureFinestra, IPulsantiDeiMetodiHannoLeLoroImmagini)
+{
+    w->EseguiComando(4441);
+    for (int metodo = 0; metodo < 4; ++metodo) {
+        ASSERT_NE(m->PulsanteMetodo(metodo), nullptr);
+        EXPECT_FALSE(m->PulsanteMetodo(metodo)->icon().isNull()) << metodo;
+    }
+}
+
 TEST(AttesaFinestraDati, FinoAlRisultato)
 {
     QWidget finestra;
