@@ -2,12 +2,15 @@
 
 #include "cad/base/messaggi.h"
 #include "cad/building/contorno_misura.h"
+#include "cad/building/ui/finestra_dati_misura.h"
 #include "cad/building/ui/finestra_sel_layer.h"
+#include "cad/building/ui/immagini_misura.h"
 #include "cad/commands/comandi_disegno.h"
 #include "cad/commands/convenzioni_comandi.h"
 #include "cad/geometry/costruttori.h"
 #include "cad/geometry/geometria_piana.h"
 #include "cad/selection/passo_selezione.h"
+#include "cad/selection/selezione.h"
 #include "cad/shell/barre_utente.h"
 #include "cad/shell/eventi_finestra.h"
 #include "cad/shell/finestra_principale.h"
@@ -65,6 +68,18 @@ std::pair<QString, QString> LunghezzeUltimaPolilinea(const ContestoDisegno &ctx)
 
 LegameMisure::LegameMisure(TFinPrincipale &finestra) : QObject(&finestra), finestra_(finestra)
 {
+    // The data window of the measure's kind, awaited while the drawing window stays usable.
+    FinestraDati = [this](const RichiestaDatiMisura &r) {
+        const std::unique_ptr<TFinInsDatiMisura> dati =
+            CreaFinestraDati(r.Stato, finestra_.Contesto(), finestra_.Contesto().Cartelle, &finestra_);
+        if (!dati)
+            return 0;
+        dati->Rigenera = [this] { finestra_.RigeneraDisegno(true); };
+        dati->Prepara(r.Tag, r.Luogo);
+        if (StatoMisuraMuri(r.Stato))
+            dati->MyShow(r.Lunghezze, r.Gestori, r.AbilitaFori);
+        return AttendiFinestraDati(*dati, dati->Risultato);
+    };
     if (!finestra.Eventi)
         return;
     for (int m = 0; m < 4; ++m)
@@ -130,11 +145,13 @@ LegameMisure::LegameMisure(TFinPrincipale &finestra) : QObject(&finestra), fines
             pulsantiMisura_.emplace_back(s, a);
         }
     if (auto b = finestra.Barre.find(QStringLiteral("Modalità Misurazione")); b != finestra.Barre.end()) {
+        b->second->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         auto *gruppo = new QActionGroup(this);
         gruppo->setExclusive(true);
         int m = 0;
         for (const char *testo : {"Selezione Punto Punto", "Selezione Diagonale", "Selezione Polilinee", "Selezione Punto Interno"}) {
             QAction *a = b->second->addAction(AssegnaTesto(QString::fromUtf8(testo)));
+            a->setIcon(IconaMetodoMisura(m));
             a->setCheckable(true);
             a->setChecked(m == 0);
             gruppo->addAction(a);
@@ -324,19 +341,23 @@ bool LegameMisure::areaDaSelezione(bool &circolare)
     const auto curva = [](QChar k) {
         return k == QChar(entita::Cerchio) || k == QChar(entita::Arco) || k == QChar(entita::Ellisse);
     };
-    // The first selected outline counts; every other record is deselected.
-    int scelta = -1;
-    for (int i = 0; i < int(lista.size()); ++i) {
+    // The selected polylines, circles, arcs and ellipses count, with the vertices of the
+    // polylines marked too, so that the picked outline shows; every other record goes out of the
+    // selection. The first of them is measured.
+    int scelta = -1, contate = 0;
+    for (int i = 0; i < int(lista.size());) {
         InfoEntita &r = *lista[std::size_t(i)];
-        if (!r.testata())
-            continue;
-        const bool conta = r.Selezionato > 0 && (r.Entita == QChar(entita::Polilinea) || curva(r.Entita));
+        const int ultimo = r.testata() ? UltimoRecordEntita(lista, i) : i;
+        const bool conta = r.testata() && r.Selezionato > 0 && (r.Entita == QChar(entita::Polilinea) || curva(r.Entita));
         if (conta && scelta < 0)
             scelta = i;
-        else
-            r.Selezionato = 0;
+        contate += conta;
+        r.Selezionato = conta ? r.Selezionato : std::int16_t(0);
+        for (int j = i + 1; j <= ultimo; ++j)
+            lista[std::size_t(j)]->Selezionato = conta && r.Entita == QChar(entita::Polilinea) ? r.Selezionato : std::int16_t(0);
+        i = ultimo + 1;
     }
-    ctx.ContatoreSelezione = scelta >= 0 ? 1 : 0;
+    ctx.ContatoreSelezione = contate;
     if (scelta < 0) {
         finestra_.RigeneraDisegno(false);
         return false;
@@ -346,15 +367,14 @@ bool LegameMisure::areaDaSelezione(bool &circolare)
         circolare = true;
         return true;
     }
-    // The polyline's vertices become the closed outline of a new area.
+    // The polyline's vertices become the closed outline of a new area; the polyline stays
+    // selected until the data window closes.
     std::vector<Punto3D> vertici;
     for (int j = scelta + 1; j <= UltimoRecordEntita(lista, scelta); ++j)
         vertici.push_back({lista[std::size_t(j)]->Est1, lista[std::size_t(j)]->Nord1, lista[std::size_t(j)]->Quota1});
     if (vertici.size() < 2)
         return false;
     ++ctx.ContatoreUndo;
-    lista[std::size_t(scelta)]->Selezionato = 0;
-    ctx.ContatoreSelezione = 0;
     const Punto3D &a = vertici.front(), &z = vertici.back();
     if (vertici.size() > 2 && a.Est == z.Est && a.Nord == z.Nord)
         vertici.pop_back();  // a closed polyline: its last vertex is the first
@@ -384,6 +404,9 @@ void LegameMisure::apriFinestraDati(RichiestaDatiMisura richiesta)
             } catch (const db::Error &e) {
                 MostraErrore(e.message());
             }
+            // The picked outline was shown selected while the window was open.
+            DeselezionaTutto(finestra_.Contesto(), false);
+            finestra_.RigeneraDisegno(true);
         },
         Qt::QueuedConnection);
 }

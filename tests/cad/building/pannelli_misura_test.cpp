@@ -1,6 +1,7 @@
 // The caption cells of the measurement windows and the layer picker of the inside point.
 
 #include "cad/building/ui/finestra_sel_layer.h"
+#include "cad/building/ui/immagini_misura.h"
 #include "cad/building/ui/pannelli_misura.h"
 
 #include "cad/properties/ui/modale.h"
@@ -52,6 +53,7 @@ TEST(PannelliMisura, CellaConAiuto)
     EXPECT_EQ(aiuto.property("Chiave").toString(), QStringLiteral("K1"));
     EXPECT_EQ(aiuto.SpeedButton1->parentWidget(), aiuto.PanelLeft);
     EXPECT_EQ(aiuto.SpeedButton1->cursor().shape(), Qt::WhatsThisCursor);
+    EXPECT_FALSE(aiuto.SpeedButton1->icon().isNull());  // the question mark
 
     aiuto.SpeedButton1->click();  // no handler, no action: nothing happens
     QAction azione;
@@ -65,6 +67,29 @@ TEST(PannelliMisura, CellaConAiuto)
     aiuto.SpeedButton1->click();  // the handler alone
     EXPECT_EQ(mittente, &aiuto);
     EXPECT_EQ(eseguita, 1);
+}
+
+// The pictures are drawn, and each method has its own.
+TEST(PannelliMisura, ImmaginiDisegnate)
+{
+    const auto pieni = [](const QImage &im) {
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x)
+                n += qAlpha(im.pixel(x, y)) > 0;
+        return n;
+    };
+    const QImage glifo = GlifoPuntoInterrogativo().toImage();
+    EXPECT_GT(pieni(glifo), 10);
+    EXPECT_LT(pieni(glifo), glifo.width() * glifo.height() / 2);  // a sign, not a filled square
+    std::vector<QImage> metodi;
+    for (int m = 0; m < 4; ++m) {
+        metodi.push_back(IconaMetodoMisura(m).pixmap(16, 16).toImage());
+        EXPECT_GT(pieni(metodi.back()), 10) << m;
+        for (int altro = 0; altro < m; ++altro)
+            EXPECT_NE(metodi[std::size_t(altro)], metodi.back()) << altro << " " << m;
+    }
+    EXPECT_TRUE(IconaMetodoMisura(4).isNull());
 }
 
 struct SceltaLayer : ::testing::Test {

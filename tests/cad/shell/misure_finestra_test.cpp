@@ -141,14 +141,31 @@ TEST_F(MisureFinestra, PolilineaSceltaDiventaArea)
     CreaTestataPolilinea(ctx, 0, 0, QLatin1Char(' '), 0, 0);
     for (auto [e, n] : {std::pair{1.0, 1.0}, {6.0, 1.0}, {6.0, 4.0}, {1.0, 1.0}})
         CreaVerticePolilinea(ctx, 0, -1, -1, e, n, 0, 0, 0, 0, int(ctx.ListaEntita.size()), QLatin1Char(' '), 0, 3, 0);
+    const int polilinea = int(ctx.ListaEntita.size()) - 5;
+    // A line selected before the pick is no outline: it leaves the selection.
+    CreaEntitaLinea(ctx, 0, -1, -1, 8, 8, 0, 9, 9, 0, 0, 0, QLatin1Char(' '), 0, 1, 0);
+    ctx.ListaEntita.back()->Selezionato = 1;
     w->RigeneraDisegno(true);
+    // What the drawing shows selected while the data window is open.
+    std::vector<std::int16_t> selezionati;
+    scriveDati = [&](const RichiestaDatiMisura &) {
+        for (const auto &r : ctx.ListaEntita)
+            selezionati.push_back(r->Selezionato);
+    };
     m->ImpostaMetodo(int(MetodoArea::Polilinee));
     m->AvviaMisura(stato_misura::Prospetti);
     clic(3.5, 1);
     ASSERT_EQ(richieste.size(), 1u);
     EXPECT_EQ(richieste[0].Tag, 0);
+    ASSERT_GE(selezionati.size(), std::size_t(polilinea + 6));
+    for (int i = polilinea; i < polilinea + 5; ++i)
+        EXPECT_GT(selezionati[std::size_t(i)], 0) << "the picked polyline's record " << i - polilinea;
+    EXPECT_EQ(selezionati[std::size_t(polilinea + 5)], 0);  // the line
+    for (const auto &r : ctx.ListaEntita)
+        EXPECT_LE(r->Selezionato, 0);  // the window closed: nothing stays selected
     ASSERT_EQ(aree(), 1);
     const int testa = int(ctx.ListaEntita.size()) - 4;
+    EXPECT_EQ(ctx.ListaEntita[std::size_t(polilinea)]->Entita, QChar(entita::Polilinea));
     EXPECT_EQ(ctx.ListaEntita[std::size_t(testa)]->Entita, QChar(entita::Area));
     EXPECT_EQ(ctx.ListaLayer.at(std::size_t(ctx.ListaEntita[std::size_t(testa)]->Layer)).Nome, QStringLiteral("PROSPETTI"));
     EXPECT_DOUBLE_EQ(ctx.ListaEntita.back()->Est2, 1);  // closed on the first vertex
@@ -251,6 +268,17 @@ TEST_F(MisureFinestra, IMetodiTolgonoLeImmaginiDellaBarraUtente8)
     EXPECT_EQ(m->Misure().Metodo, 1);
     EXPECT_TRUE(voce->icon().isNull());
     EXPECT_FALSE(intatta->icon().isNull());
+}
+
+// The method buttons of "Modalità Misurazione" keep their own pictures when a method clears
+// those of user tool bar 8.
+TEST_F(MisureFinestra, IPulsantiDeiMetodiHannoLeLoroImmagini)
+{
+    w->EseguiComando(4441);
+    for (int metodo = 0; metodo < 4; ++metodo) {
+        ASSERT_NE(m->PulsanteMetodo(metodo), nullptr);
+        EXPECT_FALSE(m->PulsanteMetodo(metodo)->icon().isNull()) << metodo;
+    }
 }
 
 TEST(AttesaFinestraDati, FinoAlRisultato)

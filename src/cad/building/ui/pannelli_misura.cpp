@@ -1,5 +1,6 @@
 #include "cad/building/ui/pannelli_misura.h"
 
+#include "cad/building/ui/immagini_misura.h"
 #include "platform/ui/colors.h"
 
 #include <QAction>
@@ -65,7 +66,9 @@ TLabelPanelHelpVel::TLabelPanelHelpVel(QWidget *parent, const QString &nome) : Q
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setCursor(Qt::WhatsThisCursor);
-    SpeedButton1->setText(QStringLiteral("?"));
+    SpeedButton1->setIcon(QIcon(GlifoPuntoInterrogativo()));
+    SpeedButton1->setIconSize(QSize(16, 16));
+    SpeedButton1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     SpeedButton1->setGeometry(-4, -3, 23, 22);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { PulsanteClick(); });
     Shape1 = new QFrame(this);
