@@ -1,12 +1,16 @@
 #include "certificates/documents/stampa_attestato_2009.h"
 
 #include "certificates/documents/immagini_attestato.h"
+#include "common/messages.h"
 #include "common/number_text.h"
 #include "common/numbers.h"
 #include "platform/os/program_settings.h"
 #include "platform/pdf/template_overlay.h"
 #include "platform/report/report_system.h"
 #include "platform/report/units.h"
+#include "project/nomi_uscita.h"
+#include "project/visualizza_stampa.h"
+#include "platform/pdf/outline.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -538,4 +542,42 @@ void ScriviAttestato2009(const DatiStampa2009 &d, const std::vector<RigaStampa20
     pdf::OverlayOnTemplate(percorsoModello, sopra, file,
                            {QStringLiteral("Velmora Srl"), modello.titolo, QStringLiteral("Quovara Certificazione Energetica"),
                             QStringLiteral("Velmora Srl") + (sito.isEmpty() ? QString() : QStringLiteral(" (") + sito + u')')});
+}
+
+QString EseguiStampaAttestato2009(const DatiStampa2009 &dati, const ComandoStampa2009 &comando)
+{
+    if (dati.epi == 0
+        && !ChiediConfermaOkAnnulla(QStringLiteral("Attenzione: il valore di EPi è uguale a zero:\r\nproseguire con la stampa?"),
+                                    QStringLiteral("CANCEL")))
+        return {};
+    std::vector<RigaStampa2009> righe;
+    const bool completo = comando.compilaModello ? comando.compilaModello(righe) : true;
+    if (!completo
+        && !ChiediConfermaSiNo(QStringLiteral("Attenzione! Sono stati riscontrati uno o più campi non correttamente "
+                                              "compilati.\r\nProseguire ugualmente?"),
+                               QStringLiteral("NO"))) {
+        if (comando.stampaDatiMancanti)
+            comando.stampaDatiMancanti();
+        return {};
+    }
+    const os::ProgramSettings &impostazioni = os::programSettings();
+    const ModelloStampa2009 modello = ScegliModelloStampa2009(dati.tipoAttestato, dati.tipoDocumento);
+    try {
+        if (!QDir().mkpath(impostazioni.TempPath))
+            throw report::Error(QStringLiteral("Impossibile creare la cartella ")
+                                + QDir::toNativeSeparators(impostazioni.TempPath));
+        const QString file = NomeDocumentoUnivoco(QDir(impostazioni.TempPath).filePath(modello.titolo),
+                                                  QStringLiteral("PDF"), true, false);
+        ScriviAttestato2009(dati, righe, impostazioni.SystemPath2015 + QStringLiteral("/stampe"), file);
+        if (comando.visualizza)
+            comando.visualizza(file);
+        else
+            VisualizzaStampa(file);
+        return file;
+    } catch (const report::Error &e) {
+        MostraMessaggioErrore(e.message());
+    } catch (const pdf::Error &e) {
+        MostraMessaggioErrore(e.message());
+    }
+    return {};
 }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -77,3 +78,17 @@ std::vector<report::PageRecord> DisegnaPagineAttestato2009(const DatiStampa2009 
 // an Italian message naming what failed.
 void ScriviAttestato2009(const DatiStampa2009 &dati, const std::vector<RigaStampa2009> &righe,
                          const QString &cartellaStampe, const QString &file);
+
+// What the print command asks of the window: the model's rows filled (false when required
+// fields are missing), the missing-data report, and the viewer of the file written.
+struct ComandoStampa2009 {
+    std::function<bool(std::vector<RigaStampa2009> &righe)> compilaModello;
+    std::function<void()> stampaDatiMancanti;
+    std::function<bool(const QString &file)> visualizza;  // empty: the system's viewer
+};
+
+// The print command: asks before printing an EPi of 0 and before printing with missing fields
+// (No prints the missing-data report instead), writes the certificate in the temporary folder
+// under its title (" (n)" while an earlier print is held open) and opens it. Returns the file
+// written; empty when the user stopped or the print failed (the message was shown).
+QString EseguiStampaAttestato2009(const DatiStampa2009 &dati, const ComandoStampa2009 &comando);

@@ -4,6 +4,8 @@
 
 #include "certificates/documents/stampa_attestato_2009.h"
 
+#include "common/recorded_messages.h"
+#include "platform/os/program_settings.h"
 #include "support/poppler.h"
 #include "support/qt_applicazione.h"
 
@@ -319,6 +321,64 @@ TEST_F(Stampa2009, EveryShippedTemplateTakesItsPrint)
         EXPECT_TRUE(PdfInfoField(file, "Page size").contains("A4")) << c.tipo;
         EXPECT_TRUE(PdfText(file, 1).contains("Riga di prova")) << c.tipo;
     }
+}
+
+TEST_F(Stampa2009, TheCommandAsksWritesUnderItsTitleAndOpens)
+{
+    const QString dati = qEnvironmentVariable("QV_DATA");
+    if (!QFileInfo::exists(dati + QStringLiteral("/stampe/AQE.pdf")))
+        GTEST_SKIP() << "no data folder";
+    QTemporaryDir dir;
+    const os::ProgramSettings prima = os::programSettings();
+    os::ProgramSettings s = prima;
+    s.TempPath = dir.filePath(QStringLiteral("temp"));
+    s.SystemPath2015 = dati;
+    os::setProgramSettings(s);
+    int compilazioni = 0, rapporti = 0;
+    QStringList aperti;
+    bool completo = true;
+    const ComandoStampa2009 comando{[&](std::vector<RigaStampa2009> &righe) {
+                                        ++compilazioni;
+                                        righe.push_back(Riga(1, QStringLiteral("Riga")));
+                                        return completo;
+                                    },
+                                    [&] { ++rapporti; }, [&](const QString &f) {
+                                        aperti << f;
+                                        return true;
+                                    }};
+    DatiStampa2009 d;
+    d.tipoAttestato = 2;
+    d.tipoDocumento = 2;
+    {
+        // EPi of 0: Cancel (the default) stops before anything is filled.
+        RecordedMessages messaggi;
+        messaggi.answer(Button::Cancel);
+        EXPECT_TRUE(EseguiStampaAttestato2009(d, comando).isEmpty());
+        ASSERT_EQ(messaggi.messages().size(), 1u);
+        EXPECT_EQ(messaggi.messages()[0].focus, Button::Cancel);
+        EXPECT_EQ(compilazioni, 0);
+    }
+    d.epi = 80;
+    completo = false;
+    {
+        // Missing fields: No (the default) prints the report instead.
+        RecordedMessages messaggi;
+        messaggi.answer(Button::No);
+        EXPECT_TRUE(EseguiStampaAttestato2009(d, comando).isEmpty());
+        EXPECT_EQ(messaggi.messages()[0].focus, Button::No);
+        EXPECT_EQ(rapporti, 1);
+        EXPECT_TRUE(aperti.isEmpty());
+    }
+    {
+        RecordedMessages messaggi;
+        messaggi.answer(Button::Yes);
+        const QString file = EseguiStampaAttestato2009(d, comando);
+        EXPECT_EQ(QFileInfo(file).fileName(),
+                  "Stampa dell'Attestato di Certificazione Energetica - Edifici Residenziali.PDF");
+        EXPECT_EQ(aperti, QStringList{file});
+        EXPECT_EQ(PdfInfoField(file, "Pages"), "4");
+    }
+    os::setProgramSettings(prima);
 }
 
 } // namespace
