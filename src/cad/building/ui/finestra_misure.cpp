@@ -60,6 +60,17 @@ TLabelPanelVel *CellaMisure(QWidget *parent, const char *testo)
     return l;
 }
 
+// The next (or previous) control of the tab order that takes the focus: labels are skipped.
+void SpostaFuocoMisure(QWidget *da, bool avanti)
+{
+    for (QWidget *w = avanti ? da->nextInFocusChain() : da->previousInFocusChain(); w && w != da;
+         w = avanti ? w->nextInFocusChain() : w->previousInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+            w->setFocus(avanti ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+}
+
 ui::Column ColonnaMisure(const char *campo, const char *titolo, int larghezza)
 {
     ui::Column c;
@@ -237,10 +248,7 @@ bool TMisurazioniForm::eventFilter(QObject *oggetto, QEvent *evento)
         const auto *k = static_cast<QKeyEvent *>(evento);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             // Enter goes on to the next control, Ctrl+Enter back to the previous one.
-            if (k->modifiers() & Qt::ControlModifier)
-                w->previousInFocusChain()->setFocus(Qt::BacktabFocusReason);
-            else
-                w->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+            SpostaFuocoMisure(w, !(k->modifiers() & Qt::ControlModifier));
             return true;
         }
     }
