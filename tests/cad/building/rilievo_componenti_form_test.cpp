@@ -3,6 +3,7 @@
 // deletions, the rows selected in the drawing and the refusals of the window.
 
 #include "cad/base/messaggi.h"
+#include "cad/building/ui/pannelli_misura.h"
 #include "cad/building/ui/rilievo_componenti_form.h"
 
 #include "cad/geometry/costruttori.h"
@@ -126,7 +127,10 @@ TEST_F(FinestraRilievo, ElencoEliminaIRecordSelezionati)
     EXPECT_FALSE(w->btnSalva->isVisibleTo(w.get()));
     EXPECT_EQ(w->btnAnnulla->text(), QStringLiteral("&Ok"));
     EXPECT_EQ(w->GrigliaCorrente()->model()->rowCount(), 3);
+    seleziona({1});
+    EXPECT_EQ(w->TitoloDettaglio->text(), QStringLiteral(" Dettaglio entità: Muratura piena"));
     seleziona({0, 2});
+    EXPECT_EQ(w->TitoloDettaglio->text(), QStringLiteral(" Dettaglio entità "));
     risposte.accoda(Risposta::Annulla);
     w->btnEliminaClick();
     EXPECT_EQ(colonna("DIMENSIONE").size(), 3);

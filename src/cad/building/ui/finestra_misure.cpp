@@ -9,6 +9,7 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_memo.h"
+#include "platform/ui/popup_menu.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -125,6 +126,11 @@ TMisurazioniForm::TMisurazioniForm(const LuogoMisure &luogo, QWidget *parent) : 
     GrigliaMisure->setEmptyText(AssegnaTesto(QStringLiteral("Nessuna misura")));
     GrigliaMisure->setSource(sorgenteMisure_);
     vd->addWidget(GrigliaMisure, 2);
+    // The list of measures carries the deletion of the current one on its menu.
+    auto *menu = new ui::PopupMenu(this);
+    menu->addItem(AssegnaTesto(QStringLiteral("Elimina")), [this] { btnEliminaClick(); },
+                  QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    menu->attachTo(GrigliaMisure);
 
     auto *record = new QWidget(destra);
     record->setObjectName(QStringLiteral("Proprietà del record"));
