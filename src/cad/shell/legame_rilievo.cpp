@@ -40,6 +40,11 @@ void LegameRilievo::AvviaRilievo(int tipo, const VoceRilievo &voce)
 {
     if (tipo < tipo_rilievo::StruttureVerticali || tipo > tipo_rilievo::Infissi)
         return;
+    // Refused before anything is drawn for it: the survey's table lives beside the drawing file.
+    if (!LuogoMisureDisegno(finestra_.NomeDisegno)) {
+        MostraInformazione(AssegnaTesto(MessaggioDisegnoSenzaNome()));
+        return;
+    }
     ContestoDisegno &ctx = finestra_.Contesto();
     Voci[std::size_t(tipo - 1)] = voce;
     AnnullaComandoCorrente(ctx);

@@ -207,6 +207,14 @@ TEST_F(RilievoFinestra, StrutturaOrizzontaleAnnullataTogliendoLArea)
     EXPECT_EQ(dimensioni, std::vector<double>{20});
     EXPECT_EQ(ctx.ListaEntita.size(), prima);  // the area drawn for the survey went with it
     EXPECT_EQ(DatabaseMisure(luogo())->rowCount(kTabellaRilievo), 0);
+    // An unnamed drawing is refused before any area is drawn for the survey.
+    w->NomeDisegno.clear();
+    const int layer = ctx.LayerCorrente;
+    w->Rilievo->AvviaRilievo(tipo_rilievo::StruttureOrizzontali, {QStringLiteral("Solaio"), 8});
+    EXPECT_EQ(stato(), 0);
+    EXPECT_EQ(ctx.LayerCorrente, layer);
+    EXPECT_EQ(f.risposte.mostrati.back().testo,
+              QStringLiteral("Prima di procedere alle misure, occorre Salvare Con Nome il disegno corrente"));
 }
 
 }  // namespace

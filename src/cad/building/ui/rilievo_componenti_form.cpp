@@ -62,6 +62,7 @@ TLabelPanelVel *CellaRilievo(QWidget *parent, const QString &testo)
 void SolaLetturaRilievo(ui::DbLineEdit *e)
 {
     e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);  // Enter and Tab pass it by
     QPalette p = e->palette();
     p.setColor(QPalette::Base, ColoreAlbicocca());
     e->setPalette(p);
