@@ -292,6 +292,7 @@ TEST(Finestra, ArchiveMenusOfTheLegge10Bar)
     EXPECT_EQ(voci[0]->text(), QStringLiteral("Muro in laterizio 30 cm"));
     EXPECT_EQ(voci[1]->objectName(), QStringLiteral("btnProvaV1"));
     EXPECT_EQ(voci[1]->data().toString(), QStringLiteral("9"));
+    w.NomeDisegno = f.percorso(QStringLiteral("Casa.dxf"));  // a survey needs a named drawing
     voci[1]->setChecked(true);
     EXPECT_EQ(verticali->toolTip(), QStringLiteral("Parete in cartongesso"));
     // The item starts the survey of its kind with its name and archive key.
