@@ -5,10 +5,12 @@
 #include "cad/building/rilievo_componenti.h"
 
 #include "cad/draw/costruttori_curve.h"
+#include "cad/draw/ellisse.h"
 #include "cad/geometry/costruttori.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -94,6 +96,12 @@ TEST_F(Rilievo, DimensioniPerTipoDiEntita)
     }
     const auto l = MisuraEntitaRilievo(ctx, casi[0].testa);
     EXPECT_EQ((std::array{l->Est1, l->Nord1, l->Est2, l->Nord2}), (std::array{0.0, 0.0, 2.0, 2.0}));
+    // An ellipse of semi-axes 2 and 1: Ramanujan's perimeter, π(3(a + b) − √((3a + b)(a + 3b))).
+    const int ellisse = CreaEntitaEllisse(ctx, 0, -1, -1, 0, 0, 0, 2, 0, 0, 0.5, 0, 2 * kPi, 0, 1, QLatin1Char(' '), 0, 30, 0);
+    const auto e = MisuraEntitaRilievo(ctx, ellisse);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->TipoEntita, QStringLiteral("Ellisse"));
+    EXPECT_NEAR(e->Dimensione, kPi * (9 - std::sqrt(35.0)), 0.02);
     const int punto = CreaEntitaPunto(ctx, 0, -1, 0, 1, 1, 0, 1, QLatin1Char(' '), 0, 2, 0);
     EXPECT_FALSE(MisuraEntitaRilievo(ctx, punto));
 }

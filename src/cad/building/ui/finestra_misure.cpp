@@ -180,7 +180,11 @@ TMisurazioniForm::TMisurazioniForm(const LuogoMisure &luogo, QWidget *parent) : 
 
 TMisurazioniForm::~TMisurazioniForm()
 {
-    FormClose();
+    try {
+        FormClose();
+    } catch (const db::Error &) {
+        // Closed without its window: nothing is left to report the failure to.
+    }
 }
 
 QWidget *TMisurazioniForm::creaPagina(int indice)

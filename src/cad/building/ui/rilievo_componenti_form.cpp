@@ -155,7 +155,8 @@ TQVNFunzioniForm::~TQVNFunzioniForm()
 {
     try {
         FormClose();
-    } catch (...) {
+    } catch (const db::Error &) {
+        // Closed without its window: nothing is left to report the failure to.
     }
 }
 
