@@ -14,6 +14,7 @@
 #include "cad/shell/autosalvataggio.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/legame_elementi.h"
+#include "cad/shell/legame_rilievo.h"
 #include "cad/shell/legame_vani.h"
 #include "cad/building/ui/finestra_vani.h"
 #include "cad/shell/parametri_avvio.h"
@@ -234,13 +235,14 @@ void TFinPrincipale::CaricaMenuArchivi()
         {"INFISSI", "Componenti Finestrati", "dxBarPopupINFISSI", "btnProvaI"},
     };
     std::vector<QToolButton *> pulsanti;
+    QAction *primaAzione = legge10->actions().value(0);  // the drop-downs come before the list button
     for (const Tipo &t : kTipi) {
         auto *b = new QToolButton(legge10);
         b->setText(AssegnaTesto(QString::fromUtf8(t.pulsante)));
         b->setToolTip(b->text());
         b->setPopupMode(QToolButton::InstantPopup);
         b->setEnabled(false);
-        legge10->addWidget(b);
+        legge10->insertWidget(primaAzione, b);
         pulsanti.push_back(b);
     }
     const QString radice = ctx_.Cartelle.SystemPath2015;
@@ -268,10 +270,12 @@ void TFinPrincipale::CaricaMenuArchivi()
                 a->setData(tabella.field(QStringLiteral("IDUNICO")).asString());
                 QToolButton *pulsante = pulsanti[k];
                 const QString hint = pulsante->text();
-                connect(a, &QAction::toggled, this, [this, a, pulsante, hint](bool giu) {
+                const int tipo = k + 1;
+                connect(a, &QAction::toggled, this, [this, a, pulsante, hint, tipo](bool giu) {
                     pulsante->setToolTip(giu ? a->text() : hint);
-                    if (giu)
-                        ctx_.Messaggi.ScriviMessaggio(MessaggioNonDisponibile(AssegnaTesto(QStringLiteral("Selezione %1")).arg(a->text())));
+                    pulsante->setProperty("Tag", giu ? a->data() : QVariant());
+                    if (giu && Rilievo)
+                        Rilievo->AvviaRilievo(tipo, {a->text(), a->data().toLongLong()});
                 });
             }
             if (posizione > 0) {

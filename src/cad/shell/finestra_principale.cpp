@@ -11,6 +11,7 @@
 #include "cad/shell/legame_elenco.h"
 #include "cad/shell/legame_esterni.h"
 #include "cad/shell/legame_misure.h"
+#include "cad/shell/legame_rilievo.h"
 #include "cad/shell/legame_taglia.h"
 #include "cad/shell/legame_vani.h"
 #include "cad/shell/finestra_ucs.h"
@@ -156,6 +157,7 @@ TFinPrincipale::TFinPrincipale(const CartelleCAD &cartelle, const QStringList &p
     new LegameElenco(*this);
     Esterni = new LegameEsterni(*this);
     Misure = new LegameMisure(*this);
+    Rilievo = new LegameRilievo(*this);
     ctx_.Messaggi.aggiornata = [this] {
         Messaggio->clear();
         Messaggio->addItems(ctx_.Messaggi.righe());

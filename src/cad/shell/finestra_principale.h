@@ -35,6 +35,7 @@ class LegameComandi;
 class LegameElementi;
 class LegameEsterni;
 class LegameMisure;
+class LegameRilievo;
 class LegameModifica;
 class LegameOffsetStira;
 class LegamePreferenze;
@@ -156,6 +157,7 @@ public:
     LegameStampa *Stampa = nullptr;          // the drawing print window and its corner pick
     LegameSfondo *Sfondo = nullptr;          // background drawing, raster pictures, calibration
     LegameMisure *Misure = nullptr;            // measurements: commands, methods, measurement states
+    LegameRilievo *Rilievo = nullptr;          // component survey and the measurement window
     LegameEsterni *Esterni = nullptr;        // DWG, outside CAD programs, About and mail, text window
     LegamePreferenze *Preferenze = nullptr;  // snap settings, preferences, multiple properties, titles
     BarreStrumenti *BarreUtente = nullptr;   // the user tool bars of TOOLSBAR.INI

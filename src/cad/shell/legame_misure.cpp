@@ -3,6 +3,7 @@
 #include "cad/base/messaggi.h"
 #include "cad/building/contorno_misura.h"
 #include "cad/building/ui/finestra_dati_misura.h"
+#include "cad/building/rilievo_componenti.h"
 #include "cad/building/ui/finestra_sel_layer.h"
 #include "cad/building/ui/immagini_misura.h"
 #include "cad/commands/comandi_disegno.h"
@@ -90,9 +91,10 @@ LegameMisure::LegameMisure(TFinPrincipale &finestra) : QObject(&finestra), fines
     routine.Elastico = [this](Bersaglio *b, int x, int y) {
         ContestoDisegno &ctx = finestra_.Contesto();
         const int stato = ctx.Comando.Codice;
-        if (!finestra_.Comandi || (StatoMisuraArea(stato) && misure_.Metodo >= int(MetodoArea::Polilinee)))
+        const bool area = StatoMisuraArea(stato) || stato == stato_rilievo::StruttureOrizzontali;
+        if (!finestra_.Comandi || (area && misure_.Metodo >= int(MetodoArea::Polilinee)))
             return;
-        if (StatoMisuraArea(stato) && misure_.Metodo == int(MetodoArea::Diagonale)) {
+        if (area && misure_.Metodo == int(MetodoArea::Diagonale)) {
             // The rectangle of the diagonal, from the first corner to the cursor.
             DatiComando &c = ctx.Comando;
             if (!b || c.Passo != 1)
@@ -110,7 +112,8 @@ LegameMisure::LegameMisure(TFinPrincipale &finestra) : QObject(&finestra), fines
         ctx.Comando.Codice = stato;
     };
     finestra.Eventi->Tabella().Registra(
-        {stato_misura::Vani, stato_misura::Strutture, stato_misura::Prospetti, stato_misura::Pareti, stato_misura::Muri},
+        {stato_misura::Vani, stato_misura::Strutture, stato_misura::Prospetti, stato_misura::Pareti, stato_misura::Muri,
+         stato_rilievo::StruttureOrizzontali},
         routine);
 
     // The measures by points.
@@ -185,7 +188,17 @@ void LegameMisure::AvviaMisura(int stato)
         MostraInformazione(AssegnaTesto(MessaggioDisegnoSenzaNome()));
         return;
     }
-    const InputContorno input = PreparaMisura(ctx, misure_, stato);
+    avviaContorno(PreparaMisura(ctx, misure_, stato), stato);
+}
+
+void LegameMisure::AvviaAreaRilievo()
+{
+    avviaContorno(PreparaRilievoOrizzontale(finestra_.Contesto(), misure_), stato_rilievo::StruttureOrizzontali);
+}
+
+void LegameMisure::avviaContorno(InputContorno input, int stato)
+{
+    ContestoDisegno &ctx = finestra_.Contesto();
     switch (input) {
     case InputContorno::Area:
         finestra_.Comandi->Avvia(codice_comando::Area);
@@ -258,6 +271,8 @@ int LegameMisure::clicArea(Bersaglio *b, int stato, int x, int y, int pulsante)
     ComandiDisegno &comandi = finestra_.Comandi->Disegno();
     const int puntiPrima = ctx.Comando.Passo;
     const int metodo = misure_.Metodo;
+    const bool rilievo = stato == stato_rilievo::StruttureOrizzontali;
+    const std::size_t primaDelClic = ctx.ListaEntita.size();
     bool finita = false, circolare = false;
     ctx.Comando.Codice = codice_comando::Area;
     switch (MetodoArea(metodo)) {
@@ -271,7 +286,7 @@ int LegameMisure::clicArea(Bersaglio *b, int stato, int x, int y, int pulsante)
         if (pulsante == 0) {
             if (b && ctx.Comando.Passo == 1 && ctx.Comando.Elastico)
                 ElasticoRettangoloComando(*b);
-            finita = PuntoAreaDiagonale(ctx, punto(x, y), false) >= 0;
+            finita = PuntoAreaDiagonale(ctx, punto(x, y), rilievo) >= 0;
         }
         ctx.Comando.Codice = finita || (pulsante != 0 && ctx.Comando.Passo == 0) ? 0 : stato;
         break;
@@ -300,6 +315,17 @@ int LegameMisure::clicArea(Bersaglio *b, int stato, int x, int y, int pulsante)
     ctx.Comando.Elastico = false;
     if (metodo != int(MetodoArea::PuntoPunto))
         ctx.DisegnoModificato = true, finestra_.RigeneraDisegno(true);
+    if (rilievo && (metodo != int(MetodoArea::PuntoPunto) || puntiPrima > 2)) {
+        // The area drawn by this click, if any: a picked circle draws none.
+        int testa = -1;
+        for (std::size_t i = primaDelClic; i < ctx.ListaEntita.size(); ++i)
+            if (ctx.ListaEntita[i]->testata() && ctx.ListaEntita[i]->Entita == QChar(entita::Area))
+                testa = int(i);
+        ctx.Comando.Passo = 0;
+        if (FineAreaRilievo)
+            FineAreaRilievo(testa);
+        return kCursoreCroce;
+    }
     if (metodo != int(MetodoArea::PuntoPunto) || puntiPrima > 2) {
         RichiestaDatiMisura r;
         r.Stato = stato;

@@ -46,6 +46,10 @@ public:
     void AvviaMisura(int stato);
     // The area-input methods 0 to 3; the inside point asks for the walls layer first.
     void ImpostaMetodo(int metodo);
+    // The area of a horizontal-structure survey (state 7002), entered by the area-input method.
+    void AvviaAreaRilievo();
+    // Called when that area is complete, with its head (-1 when none was drawn).
+    std::function<void(int testa)> FineAreaRilievo;
 
     // The data window of a measure: answers 1 when confirmed, 0 when cancelled. Without one the
     // measure counts as cancelled.
@@ -65,6 +69,7 @@ private:
     // Waits for the data window with the measurement tables at a point to come back to.
     void apriFinestraDati(RichiestaDatiMisura richiesta);
     Punto3D punto(int x, int y);
+    void avviaContorno(InputContorno input, int stato);
 
     TFinPrincipale &finestra_;
     StatoMisure misure_;

@@ -5,11 +5,14 @@
 #include "cad/files/lettore_dxf.h"
 #include "cad/geometry/costruttori.h"
 #include "cad/shell/autosalvataggio.h"
+#include "cad/shell/legame_rilievo.h"
 #include "cad/shell/finestre_richiesta.h"
 #include "cad/shell/messaggi_qt.h"
 #include "cad/shell/servizi_finestra.h"
 #include "cad/shell/vista_disegno.h"
 #include "prova_finestra.h"
+
+#include "cad/shell/legame_rilievo.h"
 #include "platform/os/program_start.h"
 
 #include <QCheckBox>
@@ -289,8 +292,17 @@ TEST(Finestra, ArchiveMenusOfTheLegge10Bar)
     EXPECT_EQ(voci[0]->text(), QStringLiteral("Muro in laterizio 30 cm"));
     EXPECT_EQ(voci[1]->objectName(), QStringLiteral("btnProvaV1"));
     EXPECT_EQ(voci[1]->data().toString(), QStringLiteral("9"));
+    w.NomeDisegno = f.percorso(QStringLiteral("Casa.dxf"));  // a survey needs a named drawing
     voci[1]->setChecked(true);
     EXPECT_EQ(verticali->toolTip(), QStringLiteral("Parete in cartongesso"));
+    // The item starts the survey of its kind with its name and archive key.
+    EXPECT_EQ(w.Contesto().Comando.Codice, cad::stato_rilievo::StruttureVerticali);
+    EXPECT_EQ(w.Rilievo->Voci[0].Descrizione, QStringLiteral("Parete in cartongesso"));
+    EXPECT_EQ(w.Rilievo->Voci[0].IdStruttura, 9);
+    ASSERT_FALSE(f.risposte.mostrati.empty());
+    EXPECT_TRUE(f.risposte.mostrati.back().testo.contains(QStringLiteral("PARETE IN CARTONGESSO")));
+    // The list button stays after the three drop-downs.
+    EXPECT_EQ(legge10->actions().back(), w.Rilievo->PulsanteVisualizzaRilevate);
     voci[1]->setChecked(false);
     EXPECT_EQ(verticali->toolTip(), QStringLiteral("Strutture Verticali"));
 }

@@ -305,8 +305,12 @@ bool GestisciTastoCampo(QLineEdit *campo, int tasto, bool numerico)
     if (!campo)
         return false;
     if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-        if (QWidget *prossimo = campo->nextInFocusChain())
-            prossimo->setFocus(Qt::TabFocusReason);
+        // The next control that takes the focus: the labels between the fields are passed over.
+        for (QWidget *w = campo->nextInFocusChain(); w && w != campo; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && !w->isAncestorOf(campo)) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
         return true;
     }
     if (numerico && tasto == Qt::Key_Period) {
