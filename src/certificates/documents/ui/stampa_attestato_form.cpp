@@ -207,9 +207,16 @@ namespace {
 struct CampoConEditor {
     TStampaAttestatoForm *finestra;
     Griglia &griglia;
-    void operator()(int riga, int coppia, const char *etichetta, const char *campo, const char *titolo, int colonne = 1) const
+    void operator()(int riga, int coppia, const char *etichetta, const char *campo, const char *titolo, int colonne = 1,
+                    int altezzaMemo = 0) const
     {
-        auto *e = griglia.Testo(riga, coppia, QString::fromUtf8(etichetta), campo, true, colonne);
+        QWidget *e = nullptr;
+        if (altezzaMemo > 0) {
+            ui::DbMemo *m = griglia.Memo(riga, coppia, QString::fromUtf8(etichetta), campo, altezzaMemo, colonne);
+            m->setReadOnly(true);
+            e = m;
+        } else
+            e = griglia.Testo(riga, coppia, QString::fromUtf8(etichetta), campo, true, colonne);
         auto *contenitore = new QWidget;
         auto *h = new QHBoxLayout(contenitore);
         h->setContentsMargins(0, 0, 0, 0);
@@ -218,7 +225,7 @@ struct CampoConEditor {
         auto *puntini = new QToolButton;
         puntini->setObjectName(QStringLiteral("Button") + QLatin1String(campo));
         puntini->setText(QStringLiteral("..."));
-        h->addWidget(puntini);
+        h->addWidget(puntini, 0, Qt::AlignTop);
         griglia.layout()->addWidget(contenitore, riga, coppia * 2 + 1, 1, colonne * 2 - 1);
         TStampaAttestatoForm *f = finestra;
         const QString nome = QLatin1String(campo), testo = QString::fromUtf8(titolo);
@@ -535,12 +542,12 @@ QWidget *TStampaAttestatoForm::PaginaCertificatore()
     Griglia di(PanelDICHIARAZIONE, DataSourceQUALIFICAZIONE);
     di.layout()->setContentsMargins(0, 0, 0, 0);
     CampoConEditor{this, di}(0, 0, " Dichiarazione di indipendenza:", "TECNICODICHIARAZIONE",
-                             "Soggetto certificatore - Dichiarazione di indipendenza", 2);
+                             "Soggetto certificatore - Dichiarazione di indipendenza", 2, 64);
     g.layout()->addWidget(PanelDICHIARAZIONE, 6, 0, 1, 4);
     PanelINFOAGGIUNTIVE = PannelloCampi("PanelINFOAGGIUNTIVE");
     Griglia in(PanelINFOAGGIUNTIVE, DataSourceQUALIFICAZIONE);
     in.layout()->setContentsMargins(0, 0, 0, 0);
-    CampoConEditor{this, in}(0, 0, " Informazioni aggiuntive:", "INFOAGGIUNTIVE", "Informazioni aggiuntive", 2);
+    CampoConEditor{this, in}(0, 0, " Informazioni aggiuntive:", "INFOAGGIUNTIVE", "Informazioni aggiuntive", 2, 40);
     g.layout()->addWidget(PanelINFOAGGIUNTIVE, 7, 0, 1, 4);
     PanelSOPRALLUOGHI = PannelloCampi("PanelSOPRALLUOGHI");
     Griglia so(PanelSOPRALLUOGHI, DataSourceQUALIFICAZIONE);
