@@ -575,63 +575,57 @@ QStringList SequenzaModello2009(ContestoCertificato &contesto, const OpzioniMode
 
 std::vector<CampoMancante2009> CampiMancanti2009(ContestoCertificato &c)
 {
-    std::vector<CampoMancante2009> m;
-    const auto vuoto = [&c](const char *campo) { return CampoVuoto(c.Campo(QLatin1String(campo))); };
-    // a cadastral number of 0 is not given
-    const auto nulloOZero = [&c, &vuoto](const char *campo) {
-        return vuoto(campo) || c.Campo(QLatin1String(campo)).asString().trimmed() == QLatin1String("0");
-    };
-    const auto controlla = [&m](const char *categoria, const char *descrizione, bool manca) {
-        if (manca)
-            m.push_back({QString::fromUtf8(categoria), QString::fromUtf8(descrizione)});
-    };
-    const char *generali = "Dati Generali";
-    controlla(generali, "la tipologia di certificato", vuoto("TIPOCERTIFICATO"));
-    controlla(generali, "il foglio", nulloOZero("FOGLIO"));
-    controlla(generali, "la particella", nulloOZero("PARTICELLA"));
-    const char *edificio = "Dati Generali | Edificio";
+    const char *const generali = "Dati Generali", *const edificio = "Dati Generali | Edificio",
+                      *const proprieta = "Dati Generali | Proprietà", *const prestazioni = "Prestazioni energetiche",
+                      *const classificazione = "Classificazione", *const certificatore = "Soggetto certificatore";
     const struct {
-        const char *campo, *descrizione;
-    } edifici[] = {{"EDIFICIO_COMUNE", "il comune dell'edificio"},
-                   {"EDIFICIO_PROV", "la provincia dell'edificio"},
-                   {"EDIFICIO_CAP", "il CAP dell'edificio"},
-                   {"UBICAZIONE", "l'indirizzo dell'edificio"},
-                   {"TIPOLOGIA", "la tipologia edilizia"},
-                   {"TIPOLOGIACOSTRUTTIVA", "la tipologia costruttiva"},
-                   {"ANNOCOSTRUZIONE", "l'anno di costruzione"},
-                   {"NUMAPPARTAMENTI", "il numero appartamenti"},
-                   {"VOLUMELORDO", "il Volume lordo riscaldato"},
-                   {"SUPERFICIEUTILE", "la Superficie utile"},
-                   {"SUPERFICIEDISPERDENTE", "la Superficie disperdente"},
-                   {"RAPPORTOSV", "il Rapporto S/V"},
-                   {"ZONACLIMATICA", "la zona climatica"},
-                   {"GRADIGIORNO", "i gradi giorno"},
-                   {"DESTINAZIONEUSO", "la destinazione d'uso"}};
-    for (const auto &e : edifici)
-        controlla(edificio, e.descrizione, vuoto(e.campo));
-    const char *proprieta = "Dati Generali | Proprietà";
-    controlla(proprieta, "il cognome proprietario", vuoto("PROPRIETA_COGN"));
-    controlla(proprieta, "il comune di residenza proprietario", vuoto("PROPRIETA_COMUNE"));
-    controlla(proprieta, "la provincia di residenza del proprietario", vuoto("PROPRIETA_PROV"));
-    controlla(proprieta, "il CAP di residenza del proprietario", vuoto("PROPRIETA_CAP"));
-    controlla(proprieta, "l'indirizzo del proprietario", vuoto("PROPRIETAINDIRIZZO"));
-    const char *prestazioni = "Prestazioni energetiche";
-    controlla(prestazioni, "le Emissioni di CO2", vuoto("EMCO2"));
-    controlla(prestazioni, "EPi - Indice energia primaria", vuoto("EPI"));
-    controlla(prestazioni, "EPi limite di legge", vuoto("EPILIM"));
-    controlla(prestazioni, "EPacs - Indice energia primaria", vuoto("EPACS"));
-    controlla(prestazioni, "EPe,inv - Indice involucro", vuoto("EPEINV"));
-    controlla(prestazioni, "EPi,inv - Indice involucro", vuoto("EPIINV"));
-    controlla(prestazioni, "EtaG - Rendimento medio stagionale", vuoto("ETAG"));
-    const char *classificazione = "Classificazione";
-    controlla(classificazione, "la Classe Energetica", vuoto("CLASSEENERGETICA"));
-    controlla(classificazione, "flag Riscaldamento", vuoto("RISCALDAMENTOINCLUSO"));
-    controlla(classificazione, "la Qualità involucro (raffrescamento)", vuoto("QUALITAINVOLUCRO"));
-    const char *certificatore = "Soggetto certificatore";
-    controlla(certificatore, "la Dichiarazione di indipendenza", vuoto("TECNICODICHIARAZIONE"));
-    controlla(certificatore, "la tipologia di dati di ingresso", vuoto("DATIINGRESSO"));
-    controlla(certificatore, "la provenienza e responsabilità", vuoto("PROVRESPONSABILITA"));
-    controlla(certificatore, "la data dell'attestato", vuoto("DATAASSTECNICO"));
+        const char *categoria, *descrizione, *campo;
+        bool zeroManca;  // a cadastral number of 0 is not given
+    } controlli[] = {
+        {generali, "la tipologia di certificato", "TIPOCERTIFICATO", false},
+        {generali, "il foglio", "FOGLIO", true},
+        {generali, "la particella", "PARTICELLA", true},
+        {edificio, "il comune dell'edificio", "EDIFICIO_COMUNE", false},
+        {edificio, "la provincia dell'edificio", "EDIFICIO_PROV", false},
+        {edificio, "il CAP dell'edificio", "EDIFICIO_CAP", false},
+        {edificio, "l'indirizzo dell'edificio", "UBICAZIONE", false},
+        {edificio, "la tipologia edilizia", "TIPOLOGIA", false},
+        {edificio, "la tipologia costruttiva", "TIPOLOGIACOSTRUTTIVA", false},
+        {edificio, "l'anno di costruzione", "ANNOCOSTRUZIONE", false},
+        {edificio, "il numero appartamenti", "NUMAPPARTAMENTI", false},
+        {edificio, "il Volume lordo riscaldato", "VOLUMELORDO", false},
+        {edificio, "la Superficie utile", "SUPERFICIEUTILE", false},
+        {edificio, "la Superficie disperdente", "SUPERFICIEDISPERDENTE", false},
+        {edificio, "il Rapporto S/V", "RAPPORTOSV", false},
+        {edificio, "la zona climatica", "ZONACLIMATICA", false},
+        {edificio, "i gradi giorno", "GRADIGIORNO", false},
+        {edificio, "la destinazione d'uso", "DESTINAZIONEUSO", false},
+        {proprieta, "il cognome proprietario", "PROPRIETA_COGN", false},
+        {proprieta, "il comune di residenza proprietario", "PROPRIETA_COMUNE", false},
+        {proprieta, "la provincia di residenza del proprietario", "PROPRIETA_PROV", false},
+        {proprieta, "il CAP di residenza del proprietario", "PROPRIETA_CAP", false},
+        {proprieta, "l'indirizzo del proprietario", "PROPRIETAINDIRIZZO", false},
+        {prestazioni, "le Emissioni di CO2", "EMCO2", false},
+        {prestazioni, "EPi - Indice energia primaria", "EPI", false},
+        {prestazioni, "EPi limite di legge", "EPILIM", false},
+        {prestazioni, "EPacs - Indice energia primaria", "EPACS", false},
+        {prestazioni, "EPe,inv - Indice involucro", "EPEINV", false},
+        {prestazioni, "EPi,inv - Indice involucro", "EPIINV", false},
+        {prestazioni, "EtaG - Rendimento medio stagionale", "ETAG", false},
+        {classificazione, "la Classe Energetica", "CLASSEENERGETICA", false},
+        {classificazione, "flag Riscaldamento", "RISCALDAMENTOINCLUSO", false},
+        {classificazione, "la Qualità involucro (raffrescamento)", "QUALITAINVOLUCRO", false},
+        {certificatore, "la Dichiarazione di indipendenza", "TECNICODICHIARAZIONE", false},
+        {certificatore, "la tipologia di dati di ingresso", "DATIINGRESSO", false},
+        {certificatore, "la provenienza e responsabilità", "PROVRESPONSABILITA", false},
+        {certificatore, "la data dell'attestato", "DATAASSTECNICO", false},
+    };
+    std::vector<CampoMancante2009> m;
+    for (const auto &k : controlli) {
+        const db::Field f = c.Campo(QLatin1String(k.campo));
+        if (CampoVuoto(f) || (k.zeroManca && f.asString().trimmed() == QLatin1String("0")))
+            m.push_back({QString::fromUtf8(k.categoria), QString::fromUtf8(k.descrizione)});
+    }
     return m;
 }
 

@@ -18,18 +18,6 @@ protected:
         CertificatoTest::SetUp();
         contesto->nTipoStampa = kStampa2009AQE;
     }
-    qint64 Zona(ValoriProva valori)
-    {
-        db::Table t(Lavoro(), QStringLiteral("EDIFICIO"));
-        t.open();
-        const qint64 id = AggiungiRigaProva(t, {{"PADRE", 1}, {"ORDINE", 1}, {"TIPO", 1}});
-        t.locate(QStringLiteral("IDUNICO"), id);
-        t.edit();
-        for (const auto &[campo, v] : valori)
-            t.field(QLatin1String(campo)).setValue(v);
-        t.post();
-        return id;
-    }
     void Edificio(ValoriProva valori)
     {
         db::Table t(Lavoro(), QStringLiteral("EDIFICIO"));
@@ -40,7 +28,6 @@ protected:
             t.field(QLatin1String(campo)).setValue(v);
         t.post();
     }
-    void Generatore(ValoriProva valori) { AggiungiRigaProva(Lavoro(), QStringLiteral("GENERATORE"), valori); }
     void Soggetto(ValoriProva valori) { AggiungiRigaProva(Lavoro(), QStringLiteral("SOGGETTI"), valori); }
     void Misura(const char *descrizione, double ritorno, double ep, const char *classe)
     {
@@ -65,10 +52,10 @@ protected:
                      {"UBICAZIONE", QStringLiteral("Via Roma 1\r\nscala B")}, {"VOLUMELORDO", 400.0},
                      {"SUPERFICIEINVOLUCRO", 300.0}, {"NUMEROUNITA", 2}, {"ZONACLIMA", QStringLiteral("E")},
                      {"GRADIGIORNO", 2259}, {"TEMPORITORNORAGG", 7.0}, {"EPGLRAGG", 0.0}});
-        zona = Zona({{"SUPERFICIENETTA", 100.0}, {"CATEGORIAZONA", QStringLiteral("E1 (1)")},
+        zona = AggiungiZona({{"SUPERFICIENETTA", 100.0}, {"CATEGORIAZONA", QStringLiteral("E1 (1)")},
                      {"COMBUSTIBILEACS", QStringLiteral("GPL")}});
-        Edificio({{"SUPERFICIENETTA", 100.0}, {"FABBENERGIALOCALE", 500.0}, {"FABBENERGIALOCALEACQUA", 300.0}});
-        Generatore({{"TIPOGENERATORE", QStringLiteral("CALDAIA A GAS A CONDENSAZIONE")}, {"SERVIZIO_RSC", true},
+        Edificio({{"FABBENERGIALOCALE", 500.0}, {"FABBENERGIALOCALEACQUA", 300.0}});
+        AggiungiGeneratore({{"TIPOGENERATORE", QStringLiteral("CALDAIA A GAS A CONDENSAZIONE")}, {"SERVIZIO_RSC", true},
                     {"SERVIZIO_ACS", true}, {"COMBUSTIBILE", QStringLiteral("METANO")}, {"POTENZANOMINALE", 24.0},
                     {"FABBCOMBUSTIBILE", 1000.0}, {"FABBCOMBUSTIBILEACQUA", 200.0}});
         Verifica("EPi", 80.0);
@@ -110,10 +97,10 @@ TEST_F(RaccoltaDati2009Test, ANewRecordIsFilledAndASecondRunKeepsItButTheMeasure
 {
     Casa();
     // a second hot-water generator on a fuel the table does not know: its emissions count 0
-    Generatore({{"TIPOGENERATORE", QStringLiteral("BOLLITORE PER A.C.S.")}, {"SERVIZIO_ACS", true},
+    AggiungiGeneratore({{"TIPOGENERATORE", QStringLiteral("BOLLITORE PER A.C.S.")}, {"SERVIZIO_ACS", true},
                 {"COMBUSTIBILE", QStringLiteral("Biogas")}, {"POTENZANOMINALE", 3.0}, {"FABBCOMBUSTIBILEACQUA", 500.0}});
     // the same fuel again in another case: listed once
-    Generatore({{"TIPOGENERATORE", QStringLiteral("CALDAIA A COMBUSTIONE STANDARD")}, {"SERVIZIO_RSC", true},
+    AggiungiGeneratore({{"TIPOGENERATORE", QStringLiteral("CALDAIA A COMBUSTIONE STANDARD")}, {"SERVIZIO_RSC", true},
                 {"COMBUSTIBILE", QStringLiteral("metano")}, {"POTENZANOMINALE", 6.0}});
     Soggetto({{"FIGURA", QStringLiteral("committente")}, {"NOMINATIVO", QStringLiteral("Rossi")},
               {"INDIRIZZO", QStringLiteral("Via Po 3")}, {"CITTA", QStringLiteral("Bologna")}, {"PROVINCIA", QStringLiteral("BO")},
@@ -283,12 +270,11 @@ TEST_F(RaccoltaDati2009Test, WithoutAGridFactorElectricityEmitsNothingAndTheFloo
 {
     ImpostaDati({{"VOLUMELORDO", 400.0}, {"SUPERFICIEINVOLUCRO", 300.0}, {"DATAAPPLICAZIONE", QDate(2014, 3, 1)},
                  {"ELE_FP_REN", 0.0}, {"METODOCONVERSIONEELETTRICA", 0}, {"FATTORECONVERSIONEELETTRICA", 0.0}});
-    zona = Zona({{"SUPERFICIENETTA", 50.0}, {"CATEGORIAZONA", QStringLiteral("E1 (1)")}});
-    Edificio({{"SUPERFICIENETTA", 50.0}});
-    Generatore({{"TIPOGENERATORE", QStringLiteral("POMPA DI CALORE")}, {"SERVIZIO_RSC", true},
+    zona = AggiungiZona({{"SUPERFICIENETTA", 50.0}, {"CATEGORIAZONA", QStringLiteral("E1 (1)")}});
+    AggiungiGeneratore({{"TIPOGENERATORE", QStringLiteral("POMPA DI CALORE")}, {"SERVIZIO_RSC", true},
                 {"COMBUSTIBILE", QStringLiteral("Elettricità")}, {"FABBENERGIARETE", 1000.0},
                 {"FABBCOMBUSTIBILE", 1000.0}});
-    Generatore({{"TIPOGENERATORE", QStringLiteral("CALDAIA A COMBUSTIONE STANDARD")}, {"SERVIZIO_RSC", true},
+    AggiungiGeneratore({{"TIPOGENERATORE", QStringLiteral("CALDAIA A COMBUSTIONE STANDARD")}, {"SERVIZIO_RSC", true},
                 {"COMBUSTIBILE", QStringLiteral("GASOLIO")}, {"FABBCOMBUSTIBILE", 100.0}});
     const struct {
         double fpNren;

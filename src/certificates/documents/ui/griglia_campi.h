@@ -11,7 +11,10 @@
 #include "platform/ui/db_memo.h"
 #include "platform/ui/db_spin_edit.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -110,6 +113,54 @@ inline QGroupBox *Riquadro(const QString &titolo, const char *nome)
     auto *r = new QGroupBox(titolo);
     r->setObjectName(QLatin1String(nome));
     return r;
+}
+
+// Writes a whole number into the open record and posts it (a closed record is left alone).
+inline void ScriviInteroRecord(db::Table &record, const QString &campo, qint64 valore)
+{
+    if (!record.active())
+        return;
+    if (!record.editing())
+        record.edit();
+    record.field(campo).setInteger(valore);
+    record.post();
+}
+
+// The four certifier kinds in a row, tagged 1 to 4 ("Ente / Organismo pubblico", "Tecnico
+// abilitato", "Energy Manager", "Organismo / Società"); a click writes TIPOTECNICO.
+inline QWidget *PulsantiTipoTecnico(QObject *padre, QList<QRadioButton *> &pulsanti, db::Table &record)
+{
+    auto *riga = new QWidget;
+    riga->setObjectName(QStringLiteral("PanelTIPOTECNICO"));
+    auto *h = new QHBoxLayout(riga);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto *gruppo = new QButtonGroup(padre);
+    const char *nomi[] = {"cxRadioButtonENTEPUBBLICO", "cxRadioButtonTECNICOABILITATO", "cxRadioButtonENERGYMANAGER",
+                          "cxRadioButtonSOCIETA"};
+    const char *testi[] = {"Ente / Organismo pubblico", "Tecnico abilitato", "Energy Manager", "Organismo / Società"};
+    for (int i = 0; i < 4; ++i) {
+        auto *b = new QRadioButton(QString::fromUtf8(testi[i]));
+        b->setObjectName(QLatin1String(nomi[i]));
+        gruppo->addButton(b, i + 1);
+        pulsanti << b;
+        h->addWidget(b);
+    }
+    h->addStretch();
+    QObject::connect(gruppo, &QButtonGroup::idClicked, padre,
+                     [&record](int tipo) { ScriviInteroRecord(record, QStringLiteral("TIPOTECNICO"), tipo); });
+    return riga;
+}
+
+// Checks the button of the kind (1 to 4) and clears the others, without their click; any other
+// kind leaves them as they are.
+inline void MostraTipoTecnicoPulsanti(const QList<QRadioButton *> &pulsanti, int tipo)
+{
+    if (tipo < 1 || tipo > pulsanti.size())
+        return;
+    for (int i = 0; i < pulsanti.size(); ++i) {
+        const QSignalBlocker blocco(pulsanti[i]);
+        pulsanti[i]->setChecked(i + 1 == tipo);
+    }
 }
 
 } // namespace campi_attestato

@@ -494,30 +494,7 @@ QWidget *TStampaAttestato2015Form::PaginaCertificatore()
 {
     QWidget *pagina = Pagina("TabSheetCERTIFICATORE");
     Griglia g(pagina, DataSourceQUALIFICAZIONE);
-    auto *tipi = new QWidget;
-    auto *h = new QHBoxLayout(tipi);
-    h->setContentsMargins(0, 0, 0, 0);
-    auto *gruppo = new QButtonGroup(this);
-    const char *nomi[] = {"cxRadioButtonENTEPUBBLICO", "cxRadioButtonTECNICOABILITATO", "cxRadioButtonENERGYMANAGER",
-                          "cxRadioButtonSOCIETA"};
-    const char *testi[] = {"Ente / Organismo pubblico", "Tecnico abilitato", "Energy Manager", "Organismo / Società"};
-    for (int i = 0; i < 4; ++i) {
-        auto *b = new QRadioButton(QString::fromUtf8(testi[i]));
-        b->setObjectName(QLatin1String(nomi[i]));
-        gruppo->addButton(b, i + 1);
-        RadioTIPOTECNICO << b;
-        h->addWidget(b);
-    }
-    h->addStretch();
-    connect(gruppo, &QButtonGroup::idClicked, this, [this](int tipo) {
-        db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
-        if (!q.active())
-            return;
-        if (!q.editing())
-            q.edit();
-        contesto.Campo(QStringLiteral("TIPOTECNICO")).setInteger(tipo);
-        q.post();
-    });
+    QWidget *tipi = PulsantiTipoTecnico(this, RadioTIPOTECNICO, contesto.DBISAMTableQUALIFICAZIONE);
     g.layout()->addWidget(new QLabel(QStringLiteral("Tipo di soggetto:")), 0, 0, Qt::AlignRight);
     g.layout()->addWidget(tipi, 0, 1, 1, 3);
     g.Testo(1, 0, QStringLiteral("Nome:"), "NOMECERTIFICATORE");

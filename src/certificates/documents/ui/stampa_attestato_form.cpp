@@ -148,13 +148,7 @@ QWidget *TStampaAttestatoForm::Intestazione()
         hs->addWidget(b);
     }
     connect(RadioGroupTIPOCERTIFICATO, &QButtonGroup::idClicked, this, [this](int scopo) {
-        db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
-        if (!q.active())
-            return;
-        if (!q.editing())
-            q.edit();
-        contesto.Campo(QStringLiteral("TIPOCERTIFICATO")).setInteger(scopo);
-        q.post();
+        ScriviInteroRecord(contesto.DBISAMTableQUALIFICAZIONE, QStringLiteral("TIPOCERTIFICATO"), scopo);
     });
     g.layout()->addWidget(scopi, 0, 0, 1, 4);
     cxComboBoxTIPODOCUMENTO = new QComboBox;
@@ -503,30 +497,7 @@ QWidget *TStampaAttestatoForm::PaginaCertificatore()
 {
     QWidget *pagina = Pagina("TabSheetCERTIFICATORE");
     Griglia g(pagina, DataSourceQUALIFICAZIONE);
-    PanelTIPOTECNICO = PannelloCampi("PanelTIPOTECNICO");
-    auto *h = new QHBoxLayout(PanelTIPOTECNICO);
-    h->setContentsMargins(0, 0, 0, 0);
-    auto *gruppo = new QButtonGroup(this);
-    const char *nomi[] = {"cxRadioButtonENTEPUBBLICO", "cxRadioButtonTECNICOABILITATO", "cxRadioButtonENERGYMANAGER",
-                          "cxRadioButtonSOCIETA"};
-    const char *testi[] = {"Ente / Organismo pubblico", "Tecnico abilitato", "Energy Manager", "Organismo / Società"};
-    for (int i = 0; i < 4; ++i) {
-        auto *b = new QRadioButton(QString::fromUtf8(testi[i]));
-        b->setObjectName(QLatin1String(nomi[i]));
-        gruppo->addButton(b, i + 1);
-        RadioTIPOTECNICO << b;
-        h->addWidget(b);
-    }
-    h->addStretch();
-    connect(gruppo, &QButtonGroup::idClicked, this, [this](int tipo) {
-        db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
-        if (!q.active())
-            return;
-        if (!q.editing())
-            q.edit();
-        contesto.Campo(QStringLiteral("TIPOTECNICO")).setInteger(tipo);
-        q.post();
-    });
+    PanelTIPOTECNICO = PulsantiTipoTecnico(this, RadioTIPOTECNICO, contesto.DBISAMTableQUALIFICAZIONE);
     g.layout()->addWidget(PanelTIPOTECNICO, 0, 0, 1, 4);
     g.Testo(1, 0, QStringLiteral(" Denominazione:"), "TECNICODENOMINAZIONE", false, 2);
     g.Testo(2, 0, QStringLiteral(" Indirizzo:"), "TECNICOINDIRIZZO", false, 2);
@@ -677,16 +648,7 @@ void TStampaAttestatoForm::MostraTipoCertificato()
     RadioGroupTIPOCERTIFICATO->setExclusive(true);
 }
 
-void TStampaAttestatoForm::MostraTipoTecnico()
-{
-    const int tipo = contesto.TipoTecnicoRecord();
-    if (tipo < 1 || tipo > RadioTIPOTECNICO.size())
-        return;
-    for (int i = 0; i < RadioTIPOTECNICO.size(); ++i) {
-        const QSignalBlocker blocco(RadioTIPOTECNICO[i]);
-        RadioTIPOTECNICO[i]->setChecked(i + 1 == tipo);
-    }
-}
+void TStampaAttestatoForm::MostraTipoTecnico() { MostraTipoTecnicoPulsanti(RadioTIPOTECNICO, contesto.TipoTecnicoRecord()); }
 
 void TStampaAttestatoForm::MostraPannelliVersione()
 {
