@@ -2,6 +2,7 @@
 // The building blocks of the certificate windows: labelled data-aware controls in a grid, pages,
 // pages of inner pages and framed panels.
 
+#include "common/field_display.h"
 #include "common/ui/form_handlers.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
@@ -113,6 +114,20 @@ inline QGroupBox *Riquadro(const QString &titolo, const char *nome)
     auto *r = new QGroupBox(titolo);
     r->setObjectName(QLatin1String(nome));
     return r;
+}
+
+// The record on the window's controls: numbers and memos shown as every data form shows them,
+// read again, and given to the controls' source.
+inline void MostraRecord(db::Table &record, ui::DataSource *origine)
+{
+    for (const db::FieldDef &f : record.fieldDefs()) {
+        if (f.type == db::FieldType::BCD)
+            record.setOnGetText(f.name, TestoNumeroCampo);
+        else if (f.type == db::FieldType::Memo)
+            record.setOnGetText(f.name, MostraTestoMemo);
+    }
+    record.refresh();
+    origine->setTable(&record);
 }
 
 // Writes a whole number into the open record and posts it (a closed record is left alone).

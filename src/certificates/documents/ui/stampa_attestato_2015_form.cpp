@@ -96,14 +96,7 @@ void TStampaAttestato2015Form::FormShow()
     AgganciaEventi(false);
     contesto.ApriTabelle();
     db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
-    for (const db::FieldDef &f : q.fieldDefs()) {
-        if (f.type == db::FieldType::BCD)
-            q.setOnGetText(f.name, TestoNumeroCampo);
-        else if (f.type == db::FieldType::Memo)
-            q.setOnGetText(f.name, MostraTestoMemo);
-    }
-    q.refresh();
-    DataSourceQUALIFICAZIONE->setTable(&q);
+    campi_attestato::MostraRecord(q, DataSourceQUALIFICAZIONE);
     PrelevaDatiAttestato2015(contesto, true);
     AggiornaScalaClassi();
     MostraTipoTecnico();

@@ -563,14 +563,7 @@ void TStampaAttestatoForm::FormShow()
     AttaccaGestoriEditor(this);
     contesto.ApriTabelle();
     db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
-    for (const db::FieldDef &f : q.fieldDefs()) {
-        if (f.type == db::FieldType::BCD)
-            q.setOnGetText(f.name, TestoNumeroCampo);
-        else if (f.type == db::FieldType::Memo)
-            q.setOnGetText(f.name, MostraTestoMemo);
-    }
-    q.refresh();
-    DataSourceQUALIFICAZIONE->setTable(&q);
+    campi_attestato::MostraRecord(q, DataSourceQUALIFICAZIONE);
     lAttestato502i = NuovoTracciato2009(contesto);
     OpzioniRaccolta2009 o;
     o.nuovoTracciato = lAttestato502i;
