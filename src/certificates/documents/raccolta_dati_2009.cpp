@@ -303,9 +303,8 @@ void Raccolta2009::Emissioni()
         rete += generatori.field(QStringLiteral("FABBENERGIARETE")).asDouble();
         reteAcqua += generatori.field(QStringLiteral("FABBENERGIARETEACQUA")).asDouble();
     }
-    // with no grid factor the grid energy gives no emissions (no division by 0)
-    double emissioni = (fpNren_ != 0 ? (rete + reteAcqua) / fpNren_ : 0.0) + combustibili;
-    emissioni = std::max(emissioni, 0.0);
+    // without a grid factor the emissions are not known: 0, never a division by 0
+    const double emissioni = fpNren_ != 0 ? std::max((rete + reteAcqua) / fpNren_ + combustibili, 0.0) : 0.0;
     const double superficie = Numero("SUPERFICIEUTILE");
     Metti("EMCO2", superficie > 0 ? emissioni / superficie : 0.0);
     if (superficie > 0) {

@@ -266,7 +266,7 @@ TEST_F(RaccoltaDati2009Test, AnOfficeTakesItsSharesPerVolumeAndItsClassBoundsPer
     }
 }
 
-TEST_F(RaccoltaDati2009Test, WithoutAGridFactorElectricityEmitsNothingAndTheFloorAreaDividesAlways)
+TEST_F(RaccoltaDati2009Test, EmissionsPerFloorAreaAndNoneWithoutAGridFactor)
 {
     ImpostaDati({{"VOLUMELORDO", 400.0}, {"SUPERFICIEINVOLUCRO", 300.0}, {"DATAAPPLICAZIONE", QDate(2014, 3, 1)},
                  {"ELE_FP_REN", 0.0}, {"METODOCONVERSIONEELETTRICA", 0}, {"FATTORECONVERSIONEELETTRICA", 0.0}});
@@ -282,8 +282,8 @@ TEST_F(RaccoltaDati2009Test, WithoutAGridFactorElectricityEmitsNothingAndTheFloo
     } casi[] = {
         // the grid energy over fp,nren, the electricity burnt as a fuel at 1/fp,nren, and diesel
         {2.5, (1000 / 2.5 + 1000 / 2.5 + 100 * 3.173) / 50},
-        // no factor: only the diesel, never a division by zero
-        {0.0, 100 * 3.173 / 50},
+        // no factor: no emissions at all, never a division by zero
+        {0.0, 0.0},
     };
     for (const auto &k : casi) {
         SCOPED_TRACE(k.fpNren);
@@ -292,6 +292,69 @@ TEST_F(RaccoltaDati2009Test, WithoutAGridFactorElectricityEmitsNothingAndTheFloo
         Raccogli();
         EXPECT_NEAR(Numero("EMCO2"), k.atteso, 0.005);
     }
+}
+
+TEST_F(RaccoltaDati2009Test, RenewablesByKindAndTheirEnergyByLayout)
+{
+    Casa();
+    AggiungiGeneratore({{"TIPOGENERATORE", QStringLiteral("POMPA DI CALORE")}, {"SERVIZIO_RSC", true},
+                        {"COMBUSTIBILE", QStringLiteral("Elettricità")}});  // drew no heat: not listed
+    AggiungiGeneratore({{"TIPOGENERATORE", QStringLiteral("SOLARE TERMICO")}, {"SERVIZIO_ACS", true},
+                        {"COMBUSTIBILE", QStringLiteral("Solare")}});
+    AggiungiGeneratore({{"TIPOGENERATORE", QStringLiteral("POMPA DI CALORE")}, {"FABBENERGIALOCALEACQUA", 50.0}});
+    AggiungiGeneratore({{"TIPOGENERATORE", QStringLiteral("SOLARE TERMICO")}});
+    AggiungiGeneratore({{"TIPOGENERATORE", QStringLiteral("FOTOVOLTAICO")}, {"ENERGIA_ELE_FOTOVOLTAICO", 1000.0}});
+    ImpostaDati({{"DATAAPPLICAZIONE", QDate(2014, 3, 1)}, {"ELE_FP_NREN", 2.0}, {"ELE_FP_REN", 0.5}});
+    const struct {
+        bool nuovo;
+        double energia;
+    } casi[] = {
+        {true, 500 + 300},                   // the photovoltaic energy has its own field
+        {false, 500 + 300 + (2.0 + 0.5) * 1000},  // one figure: the electricity as primary energy
+    };
+    for (const auto &k : casi) {
+        SCOPED_TRACE(k.nuovo);
+        OpzioniRaccolta2009 o;
+        o.sovrascrivi = true;
+        o.nuovoTracciato = k.nuovo;
+        RaccogliDatiAttestato2009(*contesto, o);
+        EXPECT_EQ(Testo("TIPOLOGIARINNOVABILI"), QStringLiteral("FOTOVOLTAICO+SOLARE TERMICO+POMPA DI CALORE"));
+        EXPECT_DOUBLE_EQ(Numero("FRENERGIAANNUALE"), k.energia);
+        EXPECT_DOUBLE_EQ(Numero("FRENERGIAANNUALE_ELE"), 1000.0);
+    }
+    // solar and photovoltaic generators name no fuel of the plant
+    EXPECT_EQ(Testo("COMBUSTIBILE"), QStringLiteral("METANO; Elettricità; "));
+    EXPECT_EQ(Testo("ACSCOMBUSTIBILE"), QStringLiteral("METANO; "));
+}
+
+TEST_F(RaccoltaDati2009Test, HotWaterMadeInEachZoneAndTheCertifierOfTheFirm)
+{
+    Casa();
+    AggiungiRigaProva(Lavoro(), QStringLiteral("EDIFICIO"), {{"PADRE", 1}, {"ORDINE", 2}, {"TIPO", 10}, {"ACS_LOCALEPERZONA", true}});
+    // the firm's technician in the system table of the settings' root
+    const QString radice = os::programSettings().SystemPath2015;
+    schema::CreaTabellaCHIAVE(radice);
+    AggiungiRigaProva(db::Database::openFolder(radice), QStringLiteral("CHIAVE"),
+                      {{"TECNICONOME", QStringLiteral("Ing. Verdi")}, {"TECNICOTITOLO", QStringLiteral("Ingegnere")},
+                       {"TECNICOALBO", QStringLiteral("Ordine di Bologna")}, {"TECNICONUMERO", QStringLiteral("1234")}});
+    Imposta({{"TECNICOTITOLO", QStringLiteral("Architetto")}});
+    int mostrato = 0;
+    OpzioniRaccolta2009 o;
+    o.mostraTipoTecnico = [&] { ++mostrato; };
+    RaccogliDatiAttestato2009(*contesto, o);
+    EXPECT_EQ(Testo("ACSCOMBUSTIBILE"), QStringLiteral("GPL"));  // the zone's own
+    EXPECT_EQ(Testo("ACSTIPOLOGIA"), QStringLiteral("Generatori per zona"));
+    EXPECT_TRUE(Campo("ACSINCLUSO").asBool());
+    EXPECT_EQ(Campo("TIPOTECNICO").asInteger(), 2);
+    EXPECT_EQ(mostrato, 1);
+    EXPECT_EQ(Testo("TECNICODENOMINAZIONE"), QStringLiteral("Ing. Verdi"));
+    EXPECT_EQ(Testo("TECNICOTITOLO"), QStringLiteral("Architetto"));  // filled only when empty
+    EXPECT_EQ(Testo("TECNICOORDINE"), QStringLiteral("Ordine di Bologna 1234"));
+    // a certifier kind already set: the firm's technician is not read again
+    Imposta({{"TECNICODENOMINAZIONE", QString()}});
+    RaccogliDatiAttestato2009(*contesto, o);
+    EXPECT_EQ(mostrato, 1);
+    EXPECT_TRUE(Testo("TECNICODENOMINAZIONE").isEmpty());
 }
 
 } // namespace

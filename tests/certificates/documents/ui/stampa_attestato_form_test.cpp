@@ -8,6 +8,7 @@
 #include "certificates/documents/indici_attestato_2009.h"
 #include "common/recorded_messages.h"
 #include "common/table_routines.h"
+#include "common/ui/testo_descrizione.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -211,6 +213,32 @@ TEST_F(StampaAttestatoFormTest, ThePrintGetsTheFilledRowsAndTheMissingFields)
     EXPECT_EQ(righe[129], QStringLiteral("X"));  // the certifier kind the gathering set: "Tecnico abilitato"
     EXPECT_TRUE(righe[164].startsWith(QStringLiteral("Ai sensi dell'art. 15")));
     EXPECT_FALSE(completo);  // a new record lacks fields
+}
+
+TEST_F(StampaAttestatoFormTest, LongTextsGoThroughTheirEditorAndAreWrittenBack)
+{
+    Record({{"NOTE", QStringLiteral("x")}});
+    auto f = Apri(kStampa2009AQE);
+    QStringList titoli;
+    QString risposta;  // empty: the editor left without changes
+    const EditorDescrizione prima =
+        RegistraEditorDescrizione([&](const QString &titolo, const QString &testo, bool, int, const QString &) {
+            titoli << titolo;
+            return risposta.isEmpty() ? testo : risposta;
+        });
+    auto *ubicazione = f->findChild<QToolButton *>(QStringLiteral("ButtonUBICAZIONE"));
+    auto *proprieta = f->findChild<QToolButton *>(QStringLiteral("ButtonPROPRIETA"));
+    ASSERT_TRUE(ubicazione && proprieta);
+    const QString prima_ = Testo(*f, "UBICAZIONE");
+    ubicazione->click();
+    EXPECT_EQ(Testo(*f, "UBICAZIONE"), prima_);
+    EXPECT_FALSE(f->contesto.DBISAMTableQUALIFICAZIONE.editing());
+    risposta = QStringLiteral("Rossi Mario");
+    proprieta->click();
+    EXPECT_EQ(Testo(*f, "PROPRIETA"), risposta);
+    EXPECT_FALSE(f->contesto.DBISAMTableQUALIFICAZIONE.editing());
+    EXPECT_EQ(titoli, QStringList({"Ubicazione dell'edificio", "Proprietà"}));
+    RegistraEditorDescrizione(prima);
 }
 
 } // namespace
