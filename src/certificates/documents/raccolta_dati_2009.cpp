@@ -1,6 +1,7 @@
 #include "certificates/documents/raccolta_dati_2009.h"
 
 #include "archives/envelope/limite_ep_zona_climatica.h"
+#include "calc/routines/errore_calcolo.h"
 #include "calc/routines/fattori_elettrici.h"
 #include "calc/verification/acs_locale_zone.h"
 #include "certificates/documents/contesto_certificato.h"
@@ -273,12 +274,17 @@ void Raccolta2009::Indici()
     if (epi)
         Metti("EPI", *epi);
     if (Riempi("EPILIM")) {
-        const double limite = LimiteEPZonaClimatica(int(Dati("GRADIGIORNO").asInteger()),
-                                                    residenziale_ ? QStringLiteral("E1") : QStringLiteral("TUTTI"), QString(),
-                                                    Dati("SUPERFICIEINVOLUCRO").asDouble(), Dati("VOLUMELORDO").asDouble(),
-                                                    QDate(2010, 1, 1), false);
-        // no band of the limits (-1): no limit to print, rather than a negative one
-        Campo("EPILIM").setDouble(std::max(limite, 0.0));
+        try {
+            const double limite =
+                LimiteEPZonaClimatica(int(Dati("GRADIGIORNO").asInteger()),
+                                      residenziale_ ? QStringLiteral("E1") : QStringLiteral("TUTTI"), QString(),
+                                      Dati("SUPERFICIEINVOLUCRO").asDouble(), Dati("VOLUMELORDO").asDouble(), QDate(2010, 1, 1), false);
+            // no band of the limits (-1): no limit to print, rather than a negative one
+            Campo("EPILIM").setDouble(std::max(limite, 0.0));
+        } catch (const ErroreCalcolo &e) {
+            // the limits' archive table is missing: the rest of the record is still gathered
+            MostraMessaggio(QStringLiteral("Impossibile calcolare EPi limite di legge: ") + e.messaggio());
+        }
     }
     DaVerifica("EPIINV", QStringLiteral("EPi,invol"));
     DaVerifica("ETAG", QStringLiteral("etaG"));
