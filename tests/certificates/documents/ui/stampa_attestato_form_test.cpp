@@ -8,12 +8,15 @@
 #include "certificates/documents/indici_attestato_2009.h"
 #include "common/recorded_messages.h"
 #include "common/table_routines.h"
+#include "platform/ui/db_line_edit.h"
 #include "common/ui/testo_descrizione.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -239,6 +242,29 @@ TEST_F(StampaAttestatoFormTest, LongTextsGoThroughTheirEditorAndAreWrittenBack)
     EXPECT_FALSE(f->contesto.DBISAMTableQUALIFICAZIONE.editing());
     EXPECT_EQ(titoli, QStringList({"Ubicazione dell'edificio", "Proprietà"}));
     RegistraEditorDescrizione(prima);
+}
+
+TEST_F(StampaAttestatoFormTest, TheValidityAndTheMunicipalityOpenOnADoubleClickOfTheirLabel)
+{
+    auto f = Apri(kStampa2009ACEResidenziale);
+    const auto doppioClic = [&f](const char *etichetta) {
+        auto *l = f->findChild<QLabel *>(QLatin1String(etichetta));
+        ASSERT_NE(l, nullptr) << etichetta;
+        QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), l->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(l, &e);
+    };
+    EXPECT_FALSE(f->EditVALIDITA->isEnabled());
+    EXPECT_TRUE(f->EditVALIDITA->isReadOnly());
+    doppioClic("cxLabel18");
+    EXPECT_TRUE(f->EditVALIDITA->isEnabled());
+    EXPECT_FALSE(f->EditVALIDITA->isReadOnly());
+    EXPECT_FALSE(f->EditEDIFICIOCOMUNE->isEnabled());
+    doppioClic("cxLabel135");
+    for (QLineEdit *e : {static_cast<QLineEdit *>(f->EditEDIFICIOCOMUNE), static_cast<QLineEdit *>(f->EditEDIFICIOPROV)}) {
+        EXPECT_TRUE(e->isEnabled());
+        EXPECT_FALSE(e->isReadOnly());
+    }
 }
 
 } // namespace
