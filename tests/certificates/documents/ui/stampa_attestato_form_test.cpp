@@ -267,4 +267,29 @@ TEST_F(StampaAttestatoFormTest, TheValidityAndTheMunicipalityOpenOnADoubleClickO
     }
 }
 
+TEST_F(StampaAttestatoFormTest, FetchingAgainAsksAndOverwritesOnlyOnYes)
+{
+    ImpostaDati({{"COMUNE", QStringLiteral("FIRENZE")}});
+    auto f = Apri(kStampa2009AQE);
+    ASSERT_EQ(Testo(*f, "EDIFICIO_COMUNE"), QStringLiteral("FIRENZE"));
+    Cambia(*f, "EDIFICIO_COMUNE", QStringLiteral("PRATO"));
+    Cambia(*f, "EPI", 40.0);
+    Cambia(*f, "PRESTENERGGLOB", 99.0);
+    RecordedMessages messaggi;
+    messaggi.answer(Button::No);
+    f->ButtonPRELEVADATI->click();
+    ASSERT_EQ(messaggi.messages().size(), 1u);
+    EXPECT_EQ(messaggi.messages()[0].text,
+              QStringLiteral("Attenzione! I dati eventualmente modificati verranno sovrascritti. Proseguire?"));
+    EXPECT_EQ(messaggi.messages()[0].focus, Button::No);
+    EXPECT_EQ(Testo(*f, "EDIFICIO_COMUNE"), QStringLiteral("PRATO"));
+    messaggi.answer(Button::Yes);
+    f->ButtonPRELEVADATI->click();
+    EXPECT_EQ(Testo(*f, "EDIFICIO_COMUNE"), QStringLiteral("FIRENZE"));
+    // then as after a new heating index: the global index again, with the hot water the
+    // gathering found (none here)
+    EXPECT_DOUBLE_EQ(Numero(*f, "PRESTENERGGLOB"), Numero(*f, "EPI"));
+    EXPECT_FALSE(f->contesto.DBISAMTableQUALIFICAZIONE.editing());
+}
+
 } // namespace
