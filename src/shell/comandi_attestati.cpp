@@ -1,6 +1,8 @@
 #include "shell/comandi_attestati.h"
 
+#include "certificates/documents/indici_attestato_2009.h"
 #include "certificates/documents/ui/stampa_attestato_2015_form.h"
+#include "certificates/documents/ui/stampa_attestato_form.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "platform/ui/field_link.h"
@@ -8,6 +10,7 @@
 #include "shell/controlli_documentazione.h"
 #include "shell/pagine_risultati.h"
 #include "shell/pratica_form.h"
+#include "project/zone.h"
 
 #include <QAction>
 #include <QDate>
@@ -30,6 +33,18 @@ qint64 ZonaCertificato(TPraticaForm &f, int tipoStampa)
     return -1;
 }
 
+// The print kind of the earlier certificate models: residential when every zone concerned (the
+// zone, or every zone of the building) has an "E1 (1)" .. "E1 (3)" category.
+int TipoStampaPrecedente2015(Pratica &pratica, int tipoStampa, qint64 zona)
+{
+    const QStringList residenziali = {QStringLiteral("E1 (1)"), QStringLiteral("E1 (2)"), QStringLiteral("E1 (3)")};
+    const bool residenziale = zona >= 0 ? residenziali.contains(LeggiCategoriaZona(pratica.cArchivioPath, zona))
+                                        : ZoneSoloDiCategorie(pratica.cArchivioPath, residenziali);
+    if (tipoStampa == 1)
+        return residenziale ? kStampa2009AQE : kStampa2009AQENonResidenziale;
+    return residenziale ? kStampa2009ACEResidenziale : kStampa2009ACENonResidenziale;
+}
+
 } // namespace
 
 void EseguiComandoAttestato(TPraticaForm &f, int tipoStampa, bool composizione)
@@ -43,8 +58,14 @@ void EseguiComandoAttestato(TPraticaForm &f, int tipoStampa, bool composizione)
         return;
     const QDate data = dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate();
     if (!data.isValid() || data < kInizio2015) {
-        if (tipoStampa != 3)  // the announcement sheet exists from October 2015 only
-            MostraMessaggio(QStringLiteral("Funzione non ancora disponibile in questa versione del programma"));
+        if (tipoStampa == 3)  // the announcement sheet exists from October 2015 only
+            return;
+        // the certificates of D.M. 26/06/2009
+        PostaTabelleAperte(pratica.Proprietario, false);
+        if (!CalcoloSeNecessario(f) || FermaSuErroriBloccanti(f))
+            return;
+        const qint64 zona = ZonaCertificato(f, tipoStampa);
+        ApriStampaAttestato(pratica, TipoStampaPrecedente2015(pratica, tipoStampa, zona), zona, composizione, &f);
         return;
     }
     PostaTabelleAperte(pratica.Proprietario, false);

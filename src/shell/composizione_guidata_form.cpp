@@ -33,6 +33,9 @@
 
 namespace {
 
+// " Tipo di zona " in the grid of the zones not served
+constexpr int kColonnaTipoZona = 2;
+
 const char *const kTitoli[][2] = {
     {"Dati generali del sistema Edificio-Impianto",
      "In questa sezione dovranno essere specificati i dati  principali relativi all'edificio e la struttura generale "
@@ -266,6 +269,7 @@ QWidget *TComposizioneGuidataAPEForm::PaginaEdificio()
     categoria.editable = false;  // chosen from the list below the grid
     ui::DbGrid *griglia = Griglia(dsZONE, {Colonna("DESCRIZIONEBREVE", "Descrizione", 220), categoria});
     griglia->setObjectName(QStringLiteral("cxGridZONE"));
+    RotellaGrigliaDB(griglia);
     vz->addWidget(griglia);
     const auto menu = [this](ui::DbGrid *g, bool nonServita) {
         auto *m = new ui::PopupMenu(g);
@@ -295,13 +299,18 @@ QWidget *TComposizioneGuidataAPEForm::PaginaEdificio()
     nonClimatizzata.checkBox = true;
     ui::Column tipo = Colonna("FATTOREBTRX", " Tipo di zona ", 420, false);
     tipo.text = [this](const QVariant &valore, int riga) {
-        const QVariant nonRisc = dati.ZONENNRSCCOMPOSIZIONE.valueAt(riga, dati.ZONENNRSCCOMPOSIZIONE.fieldIndex(QStringLiteral("ZONANONRISCALDATA")));
-        return nonRisc.toBool() ? TestoDi(TipiZona(), valore.toString()) : QString();
+        return TipoZonaApplicabile(riga) ? TestoDi(TipiZona(), valore.toString()) : QString();
     };
     GrigliaNonServite = Griglia(dsZONENNRSC, {Colonna("DESCRIZIONEBREVE", "Descrizione", 220), nonClimatizzata, tipo});
     GrigliaNonServite->setObjectName(QStringLiteral("cxGridZONENNRSC"));
+    // the kind of a zone that is not "non climatizzata" does not apply: its empty cell is drawn read only
+    GrigliaNonServite->gridModel()->setCellStyle([this](int riga, int colonna, ui::CellStyle &stile) {
+        if (colonna == kColonnaTipoZona && !TipoZonaApplicabile(riga))
+            stile.background = ColoreSolaLettura();
+    });
     va->addWidget(GrigliaNonServite);
     menu(GrigliaNonServite, true);
+    RotellaGrigliaDB(GrigliaNonServite);
     auto *fa = new QFormLayout;
     ui::DbComboBox *sceltaTipo = dialogo::scelta(fa, dsZONENNRSC, "FATTOREBTRX", " Tipo di zona ", 420);
     for (const auto &[valore, testo] : TipiZona())
@@ -325,7 +334,11 @@ QWidget *TComposizioneGuidataAPEForm::PaginaEmissione()
     auto *v = new QVBoxLayout(p);
     ui::Column categoria = Colonna("CATEGORIAZONA", " Classificazione (D.P.R. 412/1993): ", 420, false);
     categoria.text = [](const QVariant &valore, int) { return TestoDi(Categorie(), valore.toString()); };
-    v->addWidget(Griglia(dsZONE, {Colonna("DESCRIZIONEBREVE", "Descrizione", 220, false), categoria}), 1);
+    // the wheel moves from zone to zone under the detail panel
+    ui::DbGrid *zone = Griglia(dsZONE, {Colonna("DESCRIZIONEBREVE", "Descrizione", 220, false), categoria});
+    zone->setObjectName(QStringLiteral("cxGridZONEEMISSIONE"));
+    RotellaGrigliaDB(zone);
+    v->addWidget(zone, 1);
     LabelDettaglioZona = new QLabel;
     v->addWidget(LabelDettaglioZona);
     auto *emissione = new QGroupBox(QStringLiteral("      Rendimento di emissione "));
@@ -581,7 +594,21 @@ QWidget *TComposizioneGuidataAPEForm::PaginaGeneratore()
     auto *ft = new QFormLayout(tr);
     dialogo::spunta(ft, dsGENERATORE, "TR_KSS_NOTO", "Fattore di perdita della sottostazione Kss noto e dichiarato dal fornitore");
     dialogo::numero(ft, dsGENERATORE, "TR_KSS", " Fattore di perdita della sottostazione:", "W/K");
-    dialogo::numero(ft, dsGENERATORE, "TR_TETA_SS_W", " Temperatura media del fluido termovettore nella sottostazione:", "°C");
+    auto *prospetto33 = new QPushButton(QStringLiteral("Valore da 11300-4 - Prospetto 33"));
+    prospetto33->setObjectName(QStringLiteral("ButtonPROSPETTO33"));
+    dialogo::numero(ft, dsGENERATORE, "TR_TETA_SS_W", " Temperatura media del fluido termovettore nella sottostazione:", "°C",
+                    prospetto33);
+    connect(prospetto33, &QPushButton::clicked, this, [this] {
+        db::Table &g = dati.GENERATORECOMPOSIZIONE;
+        if (g.isEmpty())
+            return;
+        if (!g.editing())
+            g.edit();
+        // a cancelled picker gives back the value it was opened with
+        g.field(QStringLiteral("TR_TETA_SS_W"))
+            .setDouble(ScegliValoreDaTabella(17, g.field(QStringLiteral("TR_TETA_SS_W")).asDouble()).valore);
+        g.post();
+    });
     dialogo::numero(ft, dsGENERATORE, "POTENZANOMINALE", " Potenza nominale della sottostazione: ", "kW");
     Riempi(dialogo::scelta(ft, dsGENERATORE, "TR_UBICAZIONE_SS", " Ubicazione della sottostazione: "),
            Righe<int>({{1, "In centrale termica"}, {2, "In ambiente riscaldato"}, {3, "All'esterno"}}));
@@ -737,6 +764,12 @@ QWidget *TComposizioneGuidataAPEForm::PaginaRiepilogo()
     RiepilogoNonServite = Griglia(dsZONENNRSC, {Colonna("DESCRIZIONEBREVE", "Descrizione", 220, false), nonClimatizzata, tipo});
     gruppo(" Elenco zone termiche non riscaldate o non servite dall'impianto", RiepilogoNonServite);
     return p;
+}
+
+bool TComposizioneGuidataAPEForm::TipoZonaApplicabile(int riga)
+{
+    db::Table &t = dati.ZONENNRSCCOMPOSIZIONE;
+    return t.valueAt(riga, t.fieldIndex(QStringLiteral("ZONANONRISCALDATA"))).toBool();
 }
 
 void TComposizioneGuidataAPEForm::RegolaTipoImpianto()

@@ -48,6 +48,8 @@ public:
     void AggiornaPaginaGeneratore();
     void RegolaRaffrescamento();
     void Pulsante(ui::WizardButton b, bool *gestito);
+    // The kind of a zone not served applies (row 0-based) only to a zone marked not conditioned.
+    bool TipoZonaApplicabile(int riga);
 
 private:
     QWidget *PaginaDatiGenerali();

@@ -46,9 +46,10 @@ TEST_F(AttestatiTest, TaxLimitModeAndEarlierDatesPrintNothing)
     ImpostaDati("DATAAPPLICAZIONE", QDate(2015, 9, 30));
     finestra->Trafficator(58);  // the announcement sheet exists from October 2015 only
     EXPECT_TRUE(messaggi.texts().isEmpty());
-    finestra->Trafficator(24);  // the earlier certificate models are not built yet
-    EXPECT_EQ(messaggi.texts(),
-              QStringList{QStringLiteral("Funzione non ancora disponibile in questa versione del programma.")});
+    // the earlier certificate models make the calculation's checks before their window: the
+    // sample's archives lack the climate stations
+    finestra->Trafficator(24);
+    EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti});
 }
 
 } // namespace

@@ -882,3 +882,82 @@ TEST_F(FinestraComposizioneTest, TheGeneratorPageFollowsTheKindServicesAndHeatPu
 }
 
 } // namespace
+
+#include "common/ui/form_handlers.h"
+#include "scegli_valore_prova.h"
+
+#include <QApplication>
+#include <QWheelEvent>
+
+namespace {
+
+TEST_F(FinestraComposizioneTest, TheSubstationTemperatureComesFromTheDistrictHeatingList)
+{
+    f->dati.AggiungiGeneratoreComposizione(1);
+    db::Table &g = f->dati.GENERATORECOMPOSIZIONE;
+    Imposta(g, "TIPOGENERATORE", QStringLiteral("TELERISCALDAMENTO"));
+    auto *b = f->findChild<QPushButton *>(QStringLiteral("ButtonPROSPETTO33"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), QStringLiteral("Valore da 11300-4 - Prospetto 33"));
+    struct Caso {
+        int riga;  // -1: cancelled
+        double atteso;
+    };
+    // superheated water network, then a cancel that keeps it, then the low-temperature network
+    for (const Caso &k : {Caso{1, 90.0}, Caso{-1, 90.0}, Caso{0, 70.0}}) {
+        RispostaAlPicker(k.riga);
+        b->click();
+        EXPECT_FALSE(g.editing()) << k.riga;
+        EXPECT_DOUBLE_EQ(g.field(QStringLiteral("TR_TETA_SS_W")).asDouble(), k.atteso) << k.riga;
+    }
+}
+
+TEST_F(FinestraComposizioneTest, TheKindOfAServedZoneIsGreyedAndTheWheelMovesTheZoneGrids)
+{
+    ComposizioneGuidata &c = f->dati;
+    db::Table &d = c.DATICOMPOSIZIONE;
+    Imposta(d, "COMUNE", QStringLiteral("BOLOGNA"));
+    Imposta(d, "SUPERFICIEINVOLUCRO", 320.0);
+    Imposta(d, "VOLUMELORDO", 480.0);
+    Imposta(d, "NUMZONENNRSC", 2);
+    Imposta(d, "NUMZONE", 3);
+    ASSERT_EQ(c.Avanti(kPaginaDatiGenerali).pagina, kPaginaEdificio);
+    db::Table &n = c.ZONENNRSCCOMPOSIZIONE;
+    ASSERT_EQ(n.recordCount(), 2);
+    n.first();
+    Imposta(n, "FATTOREBTRX", QStringLiteral("5"));
+    n.next();
+    Imposta(n, "FATTOREBTRX", QStringLiteral("5"));
+    Imposta(n, "ZONANONRISCALDATA", false);
+    QAbstractItemModel *m = f->GrigliaNonServite->model();
+    const QModelIndex nonClimatizzata = m->index(0, 2), servita = m->index(1, 2);
+    EXPECT_EQ(m->data(nonClimatizzata).toString(), QStringLiteral("Piano interrato o seminterrato senza serramenti esterni"));
+    EXPECT_FALSE(m->data(nonClimatizzata, Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(m->data(servita).toString().isEmpty());
+    EXPECT_EQ(m->data(servita, Qt::BackgroundRole).value<QColor>(), ColoreSolaLettura());
+    EXPECT_FALSE(m->flags(servita) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m->flags(m->index(1, 0)) & Qt::ItemIsEditable);
+    Premi(ui::WizardButton::Next);
+    Foto("2_edificio_non_servite");
+
+    // towards the user the next row, away the previous, on the grids of pages 2 and 3
+    const auto rotella = [](QAbstractItemView *v, int delta) {
+        QWheelEvent e(QPointF(5, 5), v->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(v->viewport(), &e);
+    };
+    for (const char *nome : {"cxGridZONE", "cxGridZONEEMISSIONE"}) {
+        auto *griglia = f->findChild<ui::DbGrid *>(QLatin1String(nome));
+        ASSERT_NE(griglia, nullptr) << nome;
+        c.ZONECOMPOSIZIONE.first();
+        rotella(griglia, -120);
+        EXPECT_EQ(c.ZONECOMPOSIZIONE.field(QStringLiteral("DESCRIZIONEBREVE")).asString(), QStringLiteral("Nuova zona 2")) << nome;
+        rotella(griglia, 120);
+        EXPECT_EQ(c.ZONECOMPOSIZIONE.field(QStringLiteral("DESCRIZIONEBREVE")).asString(), QStringLiteral("Nuova zona 1")) << nome;
+    }
+    n.first();
+    rotella(f->GrigliaNonServite, -120);
+    EXPECT_EQ(n.field(QStringLiteral("DESCRIZIONEBREVE")).asString(), QStringLiteral("Nuova zona non servita 2"));
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
 #include "certificates/documents/contesto_certificato.h"
+#include "certificates/documents/generatori_certificato.h"
 #include "certificates/documents/record_certificato.h"
 #include "common/number_text.h"
 #include "common/numbers.h"
@@ -497,28 +498,7 @@ void Raccolta::Classi()
                                         : QString());
 }
 
-double Raccolta::PotenzaGeneratori(const char *servizio)
-{
-    db::Table generatori(lavoro_, QStringLiteral("GENERATORE"));
-    db::Table moduli(lavoro_, QStringLiteral("COGENERATORI"));
-    generatori.open();
-    moduli.open();
-    double potenza = 0;
-    for (generatori.first(); !generatori.eof(); generatori.next()) {
-        if (!generatori.field(QLatin1String(servizio)).asBool())
-            continue;
-        if (generatori.field(QStringLiteral("TIPOGENERATORE")).asString() != QLatin1String("COGENERATORE")) {
-            potenza += generatori.field(QStringLiteral("POTENZANOMINALE")).asDouble();
-            continue;
-        }
-        const qint64 id = generatori.field(QStringLiteral("IDUNICO")).asInteger();
-        for (moduli.first(); !moduli.eof(); moduli.next())
-            if (moduli.field(QStringLiteral("IDGENERATORE")).asInteger() == id
-                && moduli.field(QStringLiteral("MODULOATTIVO")).asBool())
-                potenza += moduli.field(QStringLiteral("P_TH_OUT_NOM")).asDouble();
-    }
-    return potenza;
-}
+double Raccolta::PotenzaGeneratori(const char *servizio) { return PotenzaGeneratoriServizio(lavoro_, servizio); }
 
 QString Raccolta::CombustibiliGeneratori(const char *servizio)
 {

@@ -1,6 +1,8 @@
 #include "certificates/documents/stampa_attestato_2009.h"
 
+#include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/immagini_attestato.h"
+#include "certificates/documents/modello_attestato_2009.h"
 #include "common/messages.h"
 #include "common/number_text.h"
 #include "common/numbers.h"
@@ -14,6 +16,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPdfWriter>
@@ -527,21 +530,33 @@ void ScriviAttestato2009(const DatiStampa2009 &d, const std::vector<RigaStampa20
                          const QString &cartellaStampe, const QString &file)
 {
     const ModelloStampa2009 modello = ScegliModelloStampa2009(d.tipoAttestato, d.tipoDocumento);
-    QString percorsoModello = QDir(cartellaStampe).filePath(modello.modello + QStringLiteral(".pdf"));
-    if (!QFileInfo::exists(percorsoModello) && QFileInfo::exists(QDir(cartellaStampe).filePath(modello.modello + QStringLiteral(".PDF"))))
-        percorsoModello = QDir(cartellaStampe).filePath(modello.modello + QStringLiteral(".PDF"));
-    if (!QFileInfo::exists(percorsoModello))
-        throw report::Error(QStringLiteral("Il modello di stampa \"%1\" non è stato trovato.")
-                                .arg(QDir::toNativeSeparators(percorsoModello)));
     const QTemporaryDir lavoro;
     if (!lavoro.isValid())
         throw report::Error(QStringLiteral("Impossibile creare una cartella temporanea per la stampa."));
+    // The print folder's template, else the one built into the program.
+    QString percorsoModello;
+    for (const QString &nome : {modello.modello + QStringLiteral(".pdf"), modello.modello + QStringLiteral(".PDF")})
+        if (QFileInfo::exists(QDir(cartellaStampe).filePath(nome)) && percorsoModello.isEmpty())
+            percorsoModello = QDir(cartellaStampe).filePath(nome);
+    if (percorsoModello.isEmpty()) {
+        const QString incorporato = QStringLiteral(":/stampe/") + modello.modello + QStringLiteral(".pdf");
+        percorsoModello = lavoro.filePath(QStringLiteral("modello.pdf"));
+        if (!QFile::copy(incorporato, percorsoModello))
+            throw report::Error(QStringLiteral("Il modello di stampa \"%1\" non è stato trovato.")
+                                    .arg(QDir::toNativeSeparators(QDir(cartellaStampe).filePath(modello.modello + QStringLiteral(".pdf")))));
+    }
     const QString sopra = lavoro.filePath(QStringLiteral("pagine.pdf"));
     report::writePdf(DisegnaPagineAttestato2009(d, righe), sopra, modello.titolo, QStringLiteral("Quovara"));
     const QString sito = os::programSettings().SitoProduttore;
     pdf::OverlayOnTemplate(percorsoModello, sopra, file,
                            {QStringLiteral("Velmora Srl"), modello.titolo, QStringLiteral("Quovara Certificazione Energetica"),
                             QStringLiteral("Velmora Srl") + (sito.isEmpty() ? QString() : QStringLiteral(" (") + sito + u')')});
+}
+
+std::function<bool(const QString &)> &VisualizzazioneStampa2009()
+{
+    static std::function<bool(const QString &)> visualizza;
+    return visualizza;
 }
 
 QString EseguiStampaAttestato2009(const DatiStampa2009 &dati, const ComandoStampa2009 &comando)
@@ -571,6 +586,8 @@ QString EseguiStampaAttestato2009(const DatiStampa2009 &dati, const ComandoStamp
         ScriviAttestato2009(dati, righe, impostazioni.SystemPath2015 + QStringLiteral("/stampe"), file);
         if (comando.visualizza)
             comando.visualizza(file);
+        else if (VisualizzazioneStampa2009())
+            VisualizzazioneStampa2009()(file);
         else
             VisualizzaStampa(file);
         return file;
@@ -580,4 +597,45 @@ QString EseguiStampaAttestato2009(const DatiStampa2009 &dati, const ComandoStamp
         MostraMessaggioErrore(e.message());
     }
     return {};
+}
+
+DatiStampa2009 DatiStampaRecord2009(ContestoCertificato &c, int tipoDocumento)
+{
+    DatiStampa2009 d;
+    const auto n = [&](const char *nome) { return c.Campo(QLatin1String(nome)).asDouble(); };
+    d.tipoAttestato = c.nTipoStampa;
+    d.tipoDocumento = tipoDocumento;
+    d.prestEnergGlob = n("PRESTENERGGLOB");
+    d.epe = n("EPE");
+    d.epi = n("EPI");
+    d.epacs = n("EPACS");
+    d.prestEnergRagg = n("PRESTENERGRAGG");
+    d.epilim = n("EPILIM");
+    d.acsIncluso = c.Campo(QStringLiteral("ACSINCLUSO")).asBool();
+    d.volumeLordo = n("VOLUMELORDO");
+    d.superficieUtile = n("SUPERFICIEUTILE");
+    d.foto = c.FotoEdificio();
+    return d;
+}
+
+std::vector<RigaStampa2009> RigheStampaModello2009(ModelloAttestato2009 &modello)
+{
+    std::vector<RigaStampa2009> righe;
+    db::Table &t = modello.Righe();
+    const auto campo = [&](const char *nome) { return t.field(QLatin1String(nome)); };
+    for (t.first(); !t.eof(); t.next()) {
+        RigaStampa2009 r;
+        r.pagina = int(campo("PAGINA").asInteger());
+        r.colonna = campo("COLONNA").asDouble();
+        r.riga = campo("RIGA").asDouble();
+        r.dim = campo("DIM").asDouble();
+        r.stringa = campo("STRINGA").asString();
+        r.font = int(campo("FONT").asInteger());
+        r.fontSize = campo("FONTSIZE").asDouble();
+        r.multiriga = campo("MULTIRIGA").asBool();
+        r.giustifica = campo("GIUSTIFICA").asString().trimmed().toUpper();
+        r.descrizione = campo("DESCRIZIO").asString();
+        righe.push_back(std::move(r));
+    }
+    return righe;
 }

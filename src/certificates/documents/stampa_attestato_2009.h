@@ -92,3 +92,13 @@ struct ComandoStampa2009 {
 // under its title (" (n)" while an earlier print is held open) and opens it. Returns the file
 // written; empty when the user stopped or the print failed (the message was shown).
 QString EseguiStampaAttestato2009(const DatiStampa2009 &dati, const ComandoStampa2009 &comando);
+// The viewer of the prints whose command names none (empty: the system's); tests set their own.
+std::function<bool(const QString &file)> &VisualizzazioneStampa2009();
+
+class ContestoCertificato;
+class ModelloAttestato2009;
+
+// The print's values from the certificate record of the context.
+DatiStampa2009 DatiStampaRecord2009(ContestoCertificato &contesto, int tipoDocumento);
+// The filled layout rows of the model, in order.
+std::vector<RigaStampa2009> RigheStampaModello2009(ModelloAttestato2009 &modello);

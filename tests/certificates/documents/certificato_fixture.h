@@ -105,6 +105,30 @@ protected:
         AggiungiRigaProva(contesto->DBISAMTableVERIFICHELEGGETEMP,
                           {{"TIPOCALCOLO", QLatin1String(tipo)}, {"CALCOLATO", calcolato}});
     }
+    // A thermal zone below the building, whose floor area is added to the building's as the
+    // calculation leaves it.
+    qint64 AggiungiZona(ValoriProva valori)
+    {
+        db::Table t(Lavoro(), QStringLiteral("EDIFICIO"));
+        t.open();
+        const qint64 id = AggiungiRigaProva(t, {{"PADRE", 1}, {"ORDINE", 1}, {"TIPO", 1}});
+        t.locate(QStringLiteral("IDUNICO"), id);
+        t.edit();
+        double superficie = 0;
+        for (const auto &[campo, v] : valori) {
+            t.field(QLatin1String(campo)).setValue(v);
+            if (QLatin1String(campo) == QLatin1String("SUPERFICIENETTA"))
+                superficie = v.toDouble();
+        }
+        t.post();
+        // the building's floor area is the sum of its zones', as the calculation leaves it
+        t.locate(QStringLiteral("IDUNICO"), 1);
+        t.edit();
+        t.field(QStringLiteral("SUPERFICIENETTA")).setDouble(t.field(QStringLiteral("SUPERFICIENETTA")).asDouble() + superficie);
+        t.post();
+        return id;
+    }
+    void AggiungiGeneratore(ValoriProva valori) { AggiungiRigaProva(Lavoro(), QStringLiteral("GENERATORE"), valori); }
     qint64 Riga(const QString &tabella, ValoriProva valori)
     {
         return AggiungiRigaProva(db::Database::memory(), tabella, valori);

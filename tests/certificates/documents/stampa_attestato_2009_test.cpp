@@ -286,16 +286,12 @@ TEST_F(Stampa2009, TheFileIsTheTemplateWithTheRowsAndTheDocumentInformation)
         QFile::copy(file, cartella + QStringLiteral("/attestato_2009.pdf"));
     }
 
-    // No template: an Italian message naming it, no file.
+    // A template the folder lacks is the one built into the program.
     const QString altro = dir.filePath("Altro.PDF");
     d.tipoAttestato = 2;
-    try {
-        ScriviAttestato2009(d, {}, dir.path(), altro);
-        FAIL() << "no error";
-    } catch (const report::Error &e) {
-        EXPECT_TRUE(e.message().contains("APERESIDENZIALI")) << e.message().toStdString();
-    }
-    EXPECT_FALSE(QFileInfo::exists(altro));
+    ScriviAttestato2009(d, {Riga(1, QStringLiteral("Prima pagina"))}, dir.path(), altro);
+    EXPECT_EQ(PdfInfoField(altro, "Pages"), "4");
+    EXPECT_TRUE(PdfText(altro, 1).contains("ATTESTATO DI PRESTAZIONE ENERGETICA"));
 }
 
 TEST_F(Stampa2009, EveryShippedTemplateTakesItsPrint)

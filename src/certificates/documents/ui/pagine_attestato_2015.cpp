@@ -2,6 +2,7 @@
 // record, laid out in labelled grids.
 
 #include "certificates/documents/immagini_attestato.h"
+#include "certificates/documents/ui/griglia_campi.h"
 #include "certificates/documents/ui/stampa_attestato_2015_form.h"
 #include "common/messages.h"
 #include "common/ui/form_handlers.h"
@@ -35,97 +36,9 @@
 
 #include <tuple>
 
+using namespace campi_attestato;
+
 namespace {
-
-// Labelled controls in a grid: each takes a label column and a control column at (row, pair).
-class Griglia {
-public:
-    Griglia(QWidget *contenitore, ui::DataSource *origine) : g_(new QGridLayout(contenitore)), origine_(origine)
-    {
-        g_->setContentsMargins(8, 8, 8, 8);
-        g_->setHorizontalSpacing(6);
-        g_->setVerticalSpacing(4);
-    }
-
-    QGridLayout *layout() const { return g_; }
-
-    template <class Controllo>
-    Controllo *Aggiungi(int riga, int coppia, const QString &etichetta, const char *campo, Controllo *c, int colonne = 1)
-    {
-        c->setObjectName(QStringLiteral("cxDB") + QLatin1String(campo));
-        c->bind(origine_, QLatin1String(campo));
-        if (!etichetta.isEmpty()) {
-            auto *l = new QLabel(etichetta);
-            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            g_->addWidget(l, riga, coppia * 2);
-        }
-        g_->addWidget(c, riga, coppia * 2 + 1, 1, colonne * 2 - 1);
-        return c;
-    }
-    ui::DbLineEdit *Testo(int riga, int coppia, const QString &etichetta, const char *campo, bool solaLettura = false,
-                          int colonne = 1)
-    {
-        auto *e = Aggiungi(riga, coppia, etichetta, campo, new ui::DbLineEdit, colonne);
-        if (solaLettura)
-            ImpostaSolaLettura(e, true);
-        return e;
-    }
-    ui::DbSpinEdit *Intero(int riga, int coppia, const QString &etichetta, const char *campo, int massimo = 99999)
-    {
-        auto *e = Aggiungi(riga, coppia, etichetta, campo, new ui::DbSpinEdit);
-        e->setRange(0, massimo);
-        return e;
-    }
-    ui::DbDateEdit *Data(int riga, int coppia, const QString &etichetta, const char *campo)
-    {
-        return Aggiungi(riga, coppia, etichetta, campo, new ui::DbDateEdit);
-    }
-    ui::DbCheckBox *Spunta(int riga, int coppia, const QString &testo, const char *campo, int colonne = 1)
-    {
-        return Aggiungi(riga, coppia, QString(), campo, new ui::DbCheckBox(testo), colonne);
-    }
-    ui::DbComboBox *Scelta(int riga, int coppia, const QString &etichetta, const char *campo,
-                           std::initializer_list<std::pair<QVariant, const char *>> voci, int colonne = 1)
-    {
-        auto *c = Aggiungi(riga, coppia, etichetta, campo, new ui::DbComboBox, colonne);
-        for (const auto &[valore, testo] : voci)
-            c->addItem(valore, QString::fromUtf8(testo));
-        return c;
-    }
-    ui::DbMemo *Memo(int riga, int coppia, const QString &etichetta, const char *campo, int altezza, int colonne = 1)
-    {
-        auto *m = Aggiungi(riga, coppia, etichetta, campo, new ui::DbMemo, colonne);
-        m->setFixedHeight(altezza);
-        return m;
-    }
-
-private:
-    QGridLayout *g_;
-    ui::DataSource *origine_;
-};
-
-QWidget *Pagina(const char *nome)
-{
-    auto *p = new QWidget;
-    p->setObjectName(QLatin1String(nome));
-    return p;
-}
-
-// A page whose content is a control of inner pages.
-QTabWidget *PagineInterne(QWidget *pagina, const char *nome)
-{
-    auto *schede = new QTabWidget;
-    schede->setObjectName(QLatin1String(nome));
-    (new QVBoxLayout(pagina))->addWidget(schede);
-    return schede;
-}
-
-QGroupBox *Riquadro(const QString &titolo, const char *nome)
-{
-    auto *r = new QGroupBox(titolo);
-    r->setObjectName(QLatin1String(nome));
-    return r;
-}
 
 QStringList TestiClassi() { return {"A4", "A3", "A2", "A1", "B", "C", "D", "E", "F", "G"}; }
 
@@ -581,30 +494,7 @@ QWidget *TStampaAttestato2015Form::PaginaCertificatore()
 {
     QWidget *pagina = Pagina("TabSheetCERTIFICATORE");
     Griglia g(pagina, DataSourceQUALIFICAZIONE);
-    auto *tipi = new QWidget;
-    auto *h = new QHBoxLayout(tipi);
-    h->setContentsMargins(0, 0, 0, 0);
-    auto *gruppo = new QButtonGroup(this);
-    const char *nomi[] = {"cxRadioButtonENTEPUBBLICO", "cxRadioButtonTECNICOABILITATO", "cxRadioButtonENERGYMANAGER",
-                          "cxRadioButtonSOCIETA"};
-    const char *testi[] = {"Ente / Organismo pubblico", "Tecnico abilitato", "Energy Manager", "Organismo / Società"};
-    for (int i = 0; i < 4; ++i) {
-        auto *b = new QRadioButton(QString::fromUtf8(testi[i]));
-        b->setObjectName(QLatin1String(nomi[i]));
-        gruppo->addButton(b, i + 1);
-        RadioTIPOTECNICO << b;
-        h->addWidget(b);
-    }
-    h->addStretch();
-    connect(gruppo, &QButtonGroup::idClicked, this, [this](int tipo) {
-        db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
-        if (!q.active())
-            return;
-        if (!q.editing())
-            q.edit();
-        contesto.Campo(QStringLiteral("TIPOTECNICO")).setInteger(tipo);
-        q.post();
-    });
+    QWidget *tipi = PulsantiTipoTecnico(this, RadioTIPOTECNICO, contesto.DBISAMTableQUALIFICAZIONE);
     g.layout()->addWidget(new QLabel(QStringLiteral("Tipo di soggetto:")), 0, 0, Qt::AlignRight);
     g.layout()->addWidget(tipi, 0, 1, 1, 3);
     g.Testo(1, 0, QStringLiteral("Nome:"), "NOMECERTIFICATORE");

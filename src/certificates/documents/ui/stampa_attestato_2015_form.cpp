@@ -10,6 +10,7 @@
 #include "certificates/documents/ui/dati_catastali_ape_form.h"
 #include "certificates/documents/ui/dati_impianto_multiplo_form.h"
 #include "certificates/documents/ui/editor_form.h"
+#include "certificates/documents/ui/griglia_campi.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/number_text.h"
@@ -95,14 +96,7 @@ void TStampaAttestato2015Form::FormShow()
     AgganciaEventi(false);
     contesto.ApriTabelle();
     db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
-    for (const db::FieldDef &f : q.fieldDefs()) {
-        if (f.type == db::FieldType::BCD)
-            q.setOnGetText(f.name, TestoNumeroCampo);
-        else if (f.type == db::FieldType::Memo)
-            q.setOnGetText(f.name, MostraTestoMemo);
-    }
-    q.refresh();
-    DataSourceQUALIFICAZIONE->setTable(&q);
+    campi_attestato::MostraRecord(q, DataSourceQUALIFICAZIONE);
     PrelevaDatiAttestato2015(contesto, true);
     AggiornaScalaClassi();
     MostraTipoTecnico();
@@ -225,16 +219,7 @@ void TStampaAttestato2015Form::ButtonPRELEVADATIClick()
 
 // --- reactions of the record ---
 
-void TStampaAttestato2015Form::MostraTipoTecnico()
-{
-    const int tipo = contesto.TipoTecnicoRecord();
-    if (tipo < 1 || tipo > RadioTIPOTECNICO.size())
-        return;
-    for (int i = 0; i < RadioTIPOTECNICO.size(); ++i) {
-        const QSignalBlocker blocco(RadioTIPOTECNICO[i]);
-        RadioTIPOTECNICO[i]->setChecked(i + 1 == tipo);
-    }
-}
+void TStampaAttestato2015Form::MostraTipoTecnico() { campi_attestato::MostraTipoTecnicoPulsanti(RadioTIPOTECNICO, contesto.TipoTecnicoRecord()); }
 
 void TStampaAttestato2015Form::ImpostaPaginePerTipo()
 {

@@ -1,24 +1,28 @@
 // Opens a project document, calculates it as the certificate commands do and shows the 2015
 // certificate window on it (nothing is saved):
 //   certificates_documents_mostra_attestato <documento .QVN> [--tipo 1|2] [--archivi <cartella>]
-//                                           [--schermata <immagine.png>] [--pagina <n>]
+//                                           [--schermata <immagine.png>] [--pagina <n>] [--precedente]
 // With --schermata the window, on its page n (from 0), is drawn into the picture and the
-// program ends.
+// program ends. With --precedente the project is dated 1 June 2014 and the window of the
+// earlier certificates opens (kinds 1 to 4).
 
 #include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/ui/stampa_attestato_2015_form.h"
+#include "certificates/documents/ui/stampa_attestato_form.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/os/program_settings.h"
 #include "project/documento.h"
 #include "project/pratica.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -47,6 +51,14 @@ int main(int argc, char **argv)
     pratica.cNomeFileQuovara = QFileInfo(a[1]).absoluteFilePath();
     pratica.ApriTabelleArchivio();
     pratica.ApriTutto();
+    const bool precedente = a.contains(QStringLiteral("--precedente"));
+    if (precedente) {
+        db::Table &dati = pratica.DBISAMTableDATI;
+        dati.first();
+        dati.edit();
+        dati.field(QStringLiteral("DATAAPPLICAZIONE")).setDate(QDate(2014, 6, 1));
+        dati.post();
+    }
     int esito = 0;
     const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
     if (calcolo.erroriBloccanti)
@@ -56,16 +68,26 @@ int main(int argc, char **argv)
         esito = 1;
     } else {
         const int tipo = opzione("--tipo").isEmpty() ? kStampaAPE : opzione("--tipo").toInt();
-        TStampaAttestato2015Form form(pratica, tipo, false, -1, QString());
+        std::unique_ptr<QDialog> form;
+        QTabWidget *pagine = nullptr;
+        if (precedente) {
+            auto *f = new TStampaAttestatoForm(pratica, tipo, -1, false);
+            pagine = f->PageControlQUALIFICAZIONE;
+            form.reset(f);
+        } else {
+            auto *f = new TStampaAttestato2015Form(pratica, tipo, false, -1, QString());
+            pagine = f->PageControlQUALIFICAZIONE;
+            form.reset(f);
+        }
         const QString schermata = opzione("--schermata");
         if (schermata.isEmpty()) {
-            form.exec();
+            form->exec();
         } else {
-            form.show();
-            form.PageControlQUALIFICAZIONE->setCurrentIndex(opzione("--pagina").toInt());
-            QTimer::singleShot(800, &form, [&] {
-                form.grab().save(schermata);
-                form.close();
+            form->show();
+            pagine->setCurrentIndex(opzione("--pagina").toInt());
+            QTimer::singleShot(800, form.get(), [&] {
+                form->grab().save(schermata);
+                form->close();
                 app.quit();
             });
             app.exec();
