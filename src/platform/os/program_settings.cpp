@@ -88,6 +88,8 @@ ProgramSettings readProgramSettings()
         s.NumeroCertificatoSoftware = v->trimmed();
     if (const auto v = key.value(QStringLiteral("NamespaceXMLPiemonte")); v && !v->trimmed().isEmpty())
         s.NamespaceXMLPiemonte = v->trimmed();
+    if (const auto v = key.value(QStringLiteral("EmailAssistenza")); v && !v->trimmed().isEmpty())
+        s.EmailAssistenza = v->trimmed();
     s.CommonPath = Settings(SettingsRoot::Machine, QLatin1String(kMakerKey)).value(QStringLiteral("CommonPath"), {});
     s.EditorBinPath = Settings(SettingsRoot::Machine, QLatin1String(kEditorKey)).value(QStringLiteral("BinPath"), {});
     return s;

@@ -16,6 +16,8 @@ inline constexpr char kRecentValue[] = "MAIN";
 inline constexpr int kRecentMax = 5;
 // The target namespace of the Piemonte registry's complete APE 2015 schemas.
 inline constexpr char kNamespaceXMLPiemonte[] = "http://www.csi.it/sicee/siceeweb/xml/xmlapecompleto2015/data";
+// The maker's technical support, which the registry files that name the software's maker carry.
+inline constexpr char kEmailAssistenza[] = "assistenza@velmora.it";
 
 struct ProgramSettings {
     QString BinPath;          // program folder
@@ -35,6 +37,7 @@ struct ProgramSettings {
     // Piemonte registry's complete format.
     QString NumeroCertificatoSoftware;
     QString NamespaceXMLPiemonte = QString::fromLatin1(kNamespaceXMLPiemonte);
+    QString EmailAssistenza = QString::fromLatin1(kEmailAssistenza);
 };
 
 // The settings as stored; a value that is missing (or the whole key) takes its default.
