@@ -23,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -51,7 +50,7 @@ TCertificatoLiguriaForm::SceltaFileCeleste TCertificatoLiguriaForm::ImpostaScelt
     return std::exchange(SceltaFile(), std::move(scelta));
 }
 
-TCertificatoLiguriaForm::TCertificatoLiguriaForm(Pratica &pratica, QWidget *parent) : QDialog(parent), contesto(pratica)
+TCertificatoLiguriaForm::TCertificatoLiguriaForm(Pratica &pratica, QWidget *parent) : FinestraRegionale(parent), contesto(pratica)
 {
     setObjectName(QStringLiteral("CertificatoLiguriaForm"));
     setWindowTitle(QStringLiteral("Esportazione file XML per CELESTE (Regione Liguria)"));
@@ -158,17 +157,10 @@ QWidget *TCertificatoLiguriaForm::PaginaCertificatore()
     return pagina;
 }
 
-void TCertificatoLiguriaForm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TCertificatoLiguriaForm::FormShow()
 {
     ui::Hourglass clessidra;
-    chiusa_ = false;
+    SegnaAperta();
     contesto.ApriRecordLiguria();
     ImpostaTestoNumeroCampi(contesto.DBISAMTableLIGURIA);
     DataSourceLIGURIA->setTable(&contesto.DBISAMTableLIGURIA);
@@ -178,21 +170,6 @@ void TCertificatoLiguriaForm::FormShow()
     // the export reads the transmittances of structures and windows from the check's table
     VerificaTrasmittanzeLimite(contesto.fPraticaForm, 2, false);
     AttaccaGestoriEditor(this);
-}
-
-void TCertificatoLiguriaForm::done(int risultato)
-{
-    FormClose();
-    QDialog::done(risultato);
-}
-
-void TCertificatoLiguriaForm::FormClose()
-{
-    if (chiusa_)
-        return;
-    chiusa_ = true;
-    ui::commitFocusedControl();
-    contesto.ChiudiTabelle();
 }
 
 void TCertificatoLiguriaForm::ButtonCHIUDIClick() { reject(); }

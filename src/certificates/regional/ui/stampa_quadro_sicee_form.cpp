@@ -28,7 +28,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -119,7 +118,7 @@ QString TStampaQuadroSICEEForm::TitoloMemoSICEE(int tag)
     }
 }
 
-TStampaQuadroSICEEForm::TStampaQuadroSICEEForm(Pratica &pratica, QWidget *parent) : QDialog(parent), contesto(pratica)
+TStampaQuadroSICEEForm::TStampaQuadroSICEEForm(Pratica &pratica, QWidget *parent) : FinestraRegionale(parent), contesto(pratica)
 {
     setObjectName(QStringLiteral("StampaQuadroSICEEForm"));
     contesto.finestra = this;
@@ -234,9 +233,12 @@ QWidget *TStampaQuadroSICEEForm::PaginaDatiGenerali()
         const auto indirizzo =
             s.TestiInRiga(QStringLiteral("Indirizzo e n° civico:"), {p + QStringLiteral("INDIRIZZO"), p + QStringLiteral("CIVICO")});
         InMaiuscolo(indirizzo[1]);
+        indirizzo[1]->setMaximumWidth(110);
         const auto citta = s.TestiInRiga(QStringLiteral("CAP, Città, Prov.:"),
                                          {p + QStringLiteral("CAP"), p + QStringLiteral("COMUNE"), p + QStringLiteral("PROVINCIA")});
         InMaiuscolo(citta[2]);
+        citta[0]->setMaximumWidth(80);
+        citta[2]->setMaximumWidth(50);
         s.Testo(QStringLiteral("e-mail:"), p + QStringLiteral("EMAIL"));
         s.Testo(QStringLiteral("Regione:"), p + QStringLiteral("REGIONE"));
         s.TestiInRiga(QStringLiteral("Tel., Cell., Fax:"),
@@ -395,12 +397,14 @@ QWidget *TStampaQuadroSICEEForm::PaginaInformazioni()
     for (int i = 1; i <= 4; ++i) {
         const QString n = QString::number(i);
         auto *sistema = new ui::DbComboBox;
+        sistema->setMinimumWidth(120);
         sistema->setTextItems({kVuoto, QStringLiteral("EDIFICIO"), QStringLiteral("IMPIANTO")});
         sistema->setEditable(true);
         rc.Lega(sistema, QStringLiteral("SISTEMA") + n);
         auto *intervento = new ui::DbLineEdit;
         rc.Lega(intervento, QStringLiteral("INTERVENTO") + n);
         auto *priorita = new ui::DbComboBox;
+        priorita->setMinimumWidth(90);
         priorita->setTextItems({kVuoto, QStringLiteral("BASSA"), QStringLiteral("MEDIA"), QStringLiteral("ALTA ")});
         priorita->setEditable(true);
         rc.Lega(priorita, QStringLiteral("PRIORITA") + n);
@@ -476,8 +480,8 @@ QWidget *TStampaQuadroSICEEForm::PaginaImpianti()
     r.Elenco(QStringLiteral("Impianto con bollino:"), QStringLiteral("CONBOLLINO"), {QStringLiteral("Si"), QStringLiteral("No")})
         ->setEditable(true);
     r.Testo(QStringLiteral("Numero bollino:"), QStringLiteral("NUMEROBOLLINO"));
-    r.Testo(QStringLiteral("Codice impianto (se l'impianto non ha un codice scrivere \"non esistente\" o \"non assegnato\"):"),
-            QStringLiteral("CODICEIMPIANTO"));
+    r.Testo(QStringLiteral("Codice impianto:"), QStringLiteral("CODICEIMPIANTO"));
+    r.Nota(QStringLiteral("Se l'impianto non ha un codice scrivere \"non esistente\" o \"non assegnato\"."));
     r.Numero(QStringLiteral("Anno installazione generatore:"), QStringLiteral("ANNOINSTALLAZIONE_GEN"));
     r.Numero(QStringLiteral("Potenza nominale complessiva:"), QStringLiteral("POTENZANOMINALE"),
              UnitaQuadroSICEE(QStringLiteral("kW")));
@@ -558,17 +562,10 @@ QWidget *TStampaQuadroSICEEForm::PaginaDichiarazioni()
     return PaginaQuadroSICEE("TabSheetDICHIARAZIONI", QStringLiteral(" quadro 11) Dichiarazioni "), dichiarazioni);
 }
 
-void TStampaQuadroSICEEForm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TStampaQuadroSICEEForm::FormShow()
 {
     ui::Hourglass clessidra;
-    chiusa_ = false;
+    SegnaAperta();
     contesto.lErroreCalcolo = false;
     contesto.ApriRecord();
     db::Table &record = contesto.DBISAMTableQUADROSICEE;
@@ -594,21 +591,6 @@ void TStampaQuadroSICEEForm::FormShow()
 }
 
 bool TStampaQuadroSICEEForm::ControllaNonResidenziale() { return contesto.ControllaNonResidenziale(); }
-
-void TStampaQuadroSICEEForm::done(int risultato)
-{
-    FormClose();
-    QDialog::done(risultato);
-}
-
-void TStampaQuadroSICEEForm::FormClose()
-{
-    if (chiusa_)
-        return;
-    chiusa_ = true;
-    ui::commitFocusedControl();
-    contesto.ChiudiTabelle();
-}
 
 void TStampaQuadroSICEEForm::ButtonCHIUDIClick() { reject(); }
 

@@ -4,8 +4,8 @@
 // edit posted at once), printed as the summary sheets and exported as the registry's file.
 
 #include "certificates/regional/contesto_sicee.h"
+#include "certificates/regional/ui/finestra_regionale.h"
 
-#include <QDialog>
 #include <QList>
 #include <functional>
 
@@ -19,7 +19,7 @@ class DataSource;
 class DbLineEdit;
 }
 
-class TStampaQuadroSICEEForm : public QDialog {
+class TStampaQuadroSICEEForm : public FinestraRegionale {
     Q_OBJECT
 public:
     explicit TStampaQuadroSICEEForm(Pratica &pratica, QWidget *parent = nullptr);
@@ -43,7 +43,7 @@ public:
 
     // The showing: the record opened (appended when missing) and fetched, the first pages, the
     // caption and units of the destination; the window runs it when shown.
-    void FormShow();
+    void FormShow() override;
     void ButtonCHIUDIClick();
     void ButtonPRELEVADATIClick();
     void btnStampaClick();
@@ -65,8 +65,7 @@ public:
     static QString TitoloMemoSICEE(int tag);
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int risultato) override;
+    ContestoRegionale &ContestoFinestra() override { return contesto; }
 
 private:
     QWidget *PaginaDatiGenerali();
@@ -78,9 +77,6 @@ private:
     QTabWidget *NuoveSchede(const char *nome);
     QLabel *UnitaSpecifica(const char *campo);
     ui::DbLineEdit *EditorMemoTag(int tag);
-    void FormClose();
-
-    bool chiusa_ = true;  // nothing is open before the first showing
 };
 
 // Shows the window modally on the project for the zone (-1 the whole building).
