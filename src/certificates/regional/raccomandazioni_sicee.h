@@ -15,8 +15,8 @@ class ContestoSICEE;
 // when no row has the key.
 QString DescrizioneSistemaRaccomandazione(db::Table &raccomandazioni, qint64 chiave);
 
-// The slots are cleared and filled from the measures in table order, a measure without a
-// positive payback leaving its slot empty; without any measure the slots keep what they hold.
+// The slots are cleared and filled from the first four measures in table order (by group, then
+// by their ORDINE), a measure without a positive payback leaving its slot empty; without any measure the slots keep what they hold.
 // RACCOMANDAZIONI is read through a cursor of its own, so the project's tables keep their
 // filters and rows.
 void CopiaRaccomandazioniSICEE(ContestoSICEE &contesto);
