@@ -10,5 +10,8 @@ ContestoSICEE::ContestoSICEE(Pratica &pratica, qint64 zona, int tipoStampa)
 bool ContestoSICEE::ControllaNonResidenziale()
 {
     static const QStringList residenziali{QStringLiteral("E1 (1)"), QStringLiteral("E1 (2)"), QStringLiteral("E1 (3)")};
-    return !residenziali.contains(Campo(QStringLiteral("DESTINAZIONEUSO")).asString());
+    const bool nonResidenziale = !residenziali.contains(Campo(QStringLiteral("DESTINAZIONEUSO")).asString());
+    if (UnitaIndiciSpecifici)
+        UnitaIndiciSpecifici(nonResidenziale);
+    return nonResidenziale;
 }

@@ -5,6 +5,8 @@
 
 #include "certificates/regional/contesto_regionale.h"
 
+#include <functional>
+
 class ContestoSICEE : public ContestoRegionale {
 public:
     explicit ContestoSICEE(Pratica &pratica, qint64 zona = -1, int tipoStampa = 1);
@@ -14,6 +16,8 @@ public:
     db::Table &DBISAMTableQUADROSICEE = Record;
 
     // True when the sheet's destination (DESTINAZIONEUSO) is none of "E1 (1)", "E1 (2)", "E1 (3)":
-    // its specific indices are then per m³.
+    // its specific indices are then per m³. The window's unit labels follow every answer.
     bool ControllaNonResidenziale();
+    // Told the answer of every ControllaNonResidenziale (the window relabels its indices).
+    std::function<void(bool nonResidenziale)> UnitaIndiciSpecifici;
 };

@@ -89,6 +89,8 @@ ProgramSettings readProgramSettings()
     if (const auto v = key.value(QStringLiteral("NamespaceXMLPiemonte")); v && !v->trimmed().isEmpty())
         s.NamespaceXMLPiemonte = v->trimmed();
     s.SitoProduttore = Settings(SettingsRoot::Machine, QLatin1String(kMakerKey)).value(QStringLiteral("SitoWeb"), {}).trimmed();
+    if (const auto v = key.value(QStringLiteral("EmailAssistenza")); v && !v->trimmed().isEmpty())
+        s.EmailAssistenza = v->trimmed();
     s.CommonPath = Settings(SettingsRoot::Machine, QLatin1String(kMakerKey)).value(QStringLiteral("CommonPath"), {});
     s.EditorBinPath = Settings(SettingsRoot::Machine, QLatin1String(kEditorKey)).value(QStringLiteral("BinPath"), {});
     return s;

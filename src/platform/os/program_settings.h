@@ -16,6 +16,8 @@ inline constexpr char kRecentValue[] = "MAIN";
 inline constexpr int kRecentMax = 5;
 // The target namespace of the Piemonte registry's complete APE 2015 schemas.
 inline constexpr char kNamespaceXMLPiemonte[] = "http://www.csi.it/sicee/siceeweb/xml/xmlapecompleto2015/data";
+// The maker's technical support, which the registry files that name the software's maker carry.
+inline constexpr char kEmailAssistenza[] = "assistenza@velmora.it";
 
 struct ProgramSettings {
     QString BinPath;          // program folder
@@ -37,6 +39,7 @@ struct ProgramSettings {
     QString NamespaceXMLPiemonte = QString::fromLatin1(kNamespaceXMLPiemonte);
     // The maker's web address, named in the producer information of the PDF prints.
     QString SitoProduttore;
+    QString EmailAssistenza = QString::fromLatin1(kEmailAssistenza);
 };
 
 // The settings as stored; a value that is missing (or the whole key) takes its default.

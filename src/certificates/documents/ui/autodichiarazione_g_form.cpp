@@ -5,7 +5,7 @@
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
-#include "common/ui/sezione_record.h"
+#include "common/ui/sezione_campi.h"
 #include "documents/templates/componi_documento.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
@@ -30,8 +30,8 @@ TAutodichiarazioneGForm::TAutodichiarazioneGForm(Pratica &pratica, QWidget *pare
     ui::DataSource *d = DataSourceAUTODICHIARAZIONEG;
 
     QVBoxLayout *v = nullptr;
-    QWidget *pagina = NuovaPaginaRecord("PanelDATI", v);
-    SezioneRecord dichiarante(v, QStringLiteral(" Dati del dichiarante"), d, 150);
+    QWidget *pagina = NuovaPaginaCampi("PanelDATI", v);
+    SezioneCampi dichiarante(v, QStringLiteral(" Dati del dichiarante"), d, 150);
     dichiarante.Testi({{" Cognome e Nome:", "NOMINATIVO"}, {" Nato a:", "CITTANASCITA"}, {" Provincia:", "PROVINCIANASCITA"}});
     dichiarante.Riga(QStringLiteral(" Nato il:"), "DATANASCITA", new ui::DbDateEdit);
     dichiarante.Testi({{" Residente a:", "CITTARESIDENZA"}, {" Provincia:", "PROVINCIARESIDENZA"},
@@ -39,12 +39,12 @@ TAutodichiarazioneGForm::TAutodichiarazioneGForm(Pratica &pratica, QWidget *pare
                        {" Partita I.V.A. : ", "PARTITAIVA"}});
     dichiarante.Elenco(QStringLiteral(" In qualità di:  "), "QUALITA", {QStringLiteral("PROPRIETARIO"), QStringLiteral("PROCURATORE")})
         ->link().setAutoPost(true);
-    SezioneRecord edificio(v, QStringLiteral(" Dati dell'edificio"), d, 150);
+    SezioneCampi edificio(v, QStringLiteral(" Dati dell'edificio"), d, 150);
     edificio.Testi({{" Comune:", "CITTAEDIFICIO"}, {" Provincia:", "PROVINCIAEDIFICIO"}, {" Indirizzo:", "VIAEDIFICIO"},
                     {" n.civico:", "CIVICOEDIFICIO"}, {" Foglio:", "CATASTOFOGLIO"}, {" Mappale: ", "CATASTOMAPPALE"}});
     edificio.Elenco(QStringLiteral(" Catasto: "), "CATASTOTIPO", {QStringLiteral("Terreni"), QStringLiteral("Fabbricati")})
         ->link().setAutoPost(true);
-    SezioneRecord documento(v, QStringLiteral(" Dati del documento: "), d, 150);
+    SezioneCampi documento(v, QStringLiteral(" Dati del documento: "), d, 150);
     documento.Testo(QStringLiteral(" Luogo di firma:"), "LUOGO");
     documento.Riga(QStringLiteral(" Data firma: "), "DATA", new ui::DbDateEdit);
     documento.Testo(QStringLiteral(" Ente destinatario:"), "ENTEDESTINATARIO");

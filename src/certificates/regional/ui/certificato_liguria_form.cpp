@@ -5,11 +5,11 @@
 #include "certificates/documents/ui/archivio_soggetti_form.h"
 #include "certificates/regional/dati_liguria.h"
 #include "certificates/regional/esporta_celeste.h"
+#include "common/ui/sezione_campi.h"
 #include "common/field_display.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/scelta_file.h"
-#include "common/ui/sezione_record.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"
@@ -23,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -51,7 +50,7 @@ TCertificatoLiguriaForm::SceltaFileCeleste TCertificatoLiguriaForm::ImpostaScelt
     return std::exchange(SceltaFile(), std::move(scelta));
 }
 
-TCertificatoLiguriaForm::TCertificatoLiguriaForm(Pratica &pratica, QWidget *parent) : QDialog(parent), contesto(pratica)
+TCertificatoLiguriaForm::TCertificatoLiguriaForm(Pratica &pratica, QWidget *parent) : FinestraRegionale(parent), contesto(pratica)
 {
     setObjectName(QStringLiteral("CertificatoLiguriaForm"));
     setWindowTitle(QStringLiteral("Esportazione file XML per CELESTE (Regione Liguria)"));
@@ -92,8 +91,8 @@ TCertificatoLiguriaForm::~TCertificatoLiguriaForm()
 QWidget *TCertificatoLiguriaForm::PaginaDatiGenerali()
 {
     QVBoxLayout *v = nullptr;
-    QWidget *pagina = NuovaPaginaRecord("TabSheetDATIGENERALI", v);
-    SezioneRecord attestato(v, QStringLiteral(" Dati attestato"), DataSourceLIGURIA);
+    QWidget *pagina = NuovaPaginaCampi("TabSheetDATIGENERALI", v);
+    SezioneCampi attestato(v, QStringLiteral(" Dati attestato"), DataSourceLIGURIA);
     attestato.Testo(QStringLiteral("Numero certificato"), "NUMCERTIFICATO");
     attestato.Scelta(QStringLiteral("Motivazione rilascio certificato"), "TIPOLOGIAAPE",
                      {{1, "Nuova costruzione"}, {2, "Passaggio di proprietà"}, {3, "Locazione"}});
@@ -105,7 +104,7 @@ QWidget *TCertificatoLiguriaForm::PaginaDatiGenerali()
     attestato.Testi({{"Indirizzo", "UBICAZIONE"}, {"Sezione", "SEZIONEEDIFICIO"}, {"Foglio", "FOGLIOEDIFICIO"},
                      {"Mappale", "MAPPALEEDIFICIO"}, {"Subalterno", "SUBEDIFICIO"}});
 
-    SezioneRecord proprietario(v, QStringLiteral(" Dati proprietario"), DataSourceLIGURIA);
+    SezioneCampi proprietario(v, QStringLiteral(" Dati proprietario"), DataSourceLIGURIA);
     proprietario.Testi({{"Cognome", "PROPRIETA_COGN"}, {"Nome", "PROPRIETA_NOME"}, {"Ubicazione", "PROPRIETAINDIRIZZO"},
                         {"Telefono", "PROPRIETANUMTEL"}, {"E-mail", "PROPRIETAEMAIL"}});
     v->addStretch();
@@ -115,8 +114,8 @@ QWidget *TCertificatoLiguriaForm::PaginaDatiGenerali()
 QWidget *TCertificatoLiguriaForm::PaginaDatiEdificio()
 {
     QVBoxLayout *v = nullptr;
-    QWidget *pagina = NuovaPaginaRecord("TabSheetDATIEDIFICIO", v);
-    SezioneRecord edificio(v, QStringLiteral(" Dati dell'edificio"), DataSourceLIGURIA);
+    QWidget *pagina = NuovaPaginaCampi("TabSheetDATIEDIFICIO", v);
+    SezioneCampi edificio(v, QStringLiteral(" Dati dell'edificio"), DataSourceLIGURIA);
     edificio.Elenco(QStringLiteral("Anno di costruzione"), "ANNOCOSTRUZIONELIGURIA",
                     {QStringLiteral("Prima del 1976"), QStringLiteral("1976 - 1985"), QStringLiteral("1986 - 1991"),
                      QStringLiteral("1992 - 2001"), QStringLiteral("2002 - 2011"), QStringLiteral("Dopo il 2011"), QString()});
@@ -142,8 +141,8 @@ QWidget *TCertificatoLiguriaForm::PaginaDatiEdificio()
 QWidget *TCertificatoLiguriaForm::PaginaCertificatore()
 {
     QVBoxLayout *v = nullptr;
-    QWidget *pagina = NuovaPaginaRecord("TabSheetCERTIFICATORE", v);
-    SezioneRecord certificatore(v, QStringLiteral(" Dati del soggetto certificatore"), DataSourceLIGURIA);
+    QWidget *pagina = NuovaPaginaCampi("TabSheetCERTIFICATORE", v);
+    SezioneCampi certificatore(v, QStringLiteral(" Dati del soggetto certificatore"), DataSourceLIGURIA);
     certificatore.Testi({{"Numero certificatore", "NUMEROCERTIFICATORE"},
                          {"Nome e cognome / Denominazione", "NOMECERTIFICATORE"},
                          {"Indirizzo", "INDIRIZZOCERTIFICATORE"}, {"Telefono", "TELCERTIFICATORE"},
@@ -158,17 +157,10 @@ QWidget *TCertificatoLiguriaForm::PaginaCertificatore()
     return pagina;
 }
 
-void TCertificatoLiguriaForm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TCertificatoLiguriaForm::FormShow()
 {
     ui::Hourglass clessidra;
-    chiusa_ = false;
+    SegnaAperta();
     contesto.ApriRecordLiguria();
     ImpostaTestoNumeroCampi(contesto.DBISAMTableLIGURIA);
     DataSourceLIGURIA->setTable(&contesto.DBISAMTableLIGURIA);
@@ -178,21 +170,6 @@ void TCertificatoLiguriaForm::FormShow()
     // the export reads the transmittances of structures and windows from the check's table
     VerificaTrasmittanzeLimite(contesto.fPraticaForm, 2, false);
     AttaccaGestoriEditor(this);
-}
-
-void TCertificatoLiguriaForm::done(int risultato)
-{
-    FormClose();
-    QDialog::done(risultato);
-}
-
-void TCertificatoLiguriaForm::FormClose()
-{
-    if (chiusa_)
-        return;
-    chiusa_ = true;
-    ui::commitFocusedControl();
-    contesto.ChiudiTabelle();
 }
 
 void TCertificatoLiguriaForm::ButtonCHIUDIClick() { reject(); }

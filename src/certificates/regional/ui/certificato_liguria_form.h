@@ -4,8 +4,8 @@
 // at once) and exported as the CELESTE file.
 
 #include "certificates/regional/contesto_liguria.h"
+#include "certificates/regional/ui/finestra_regionale.h"
 
-#include <QDialog>
 #include <functional>
 
 class Pratica;
@@ -16,7 +16,7 @@ namespace ui {
 class DataSource;
 }
 
-class TCertificatoLiguriaForm : public QDialog {
+class TCertificatoLiguriaForm : public FinestraRegionale {
     Q_OBJECT
 public:
     explicit TCertificatoLiguriaForm(Pratica &pratica, QWidget *parent = nullptr);
@@ -33,7 +33,7 @@ public:
 
     // The showing: the record opened (appended when missing) and gathered, the archive opened,
     // the transmittance check rebuilt for the export; the window runs it when shown.
-    void FormShow();
+    void FormShow() override;
     void ButtonCHIUDIClick();
     void btnEsportaClick();
     void SpeedButtonPRELEVADATIClick();
@@ -44,16 +44,12 @@ public:
     static SceltaFileCeleste ImpostaSceltaFileCeleste(SceltaFileCeleste scelta);
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int risultato) override;
+    ContestoRegionale &ContestoFinestra() override { return contesto; }
 
 private:
     QWidget *PaginaDatiGenerali();
     QWidget *PaginaDatiEdificio();
     QWidget *PaginaCertificatore();
-    void FormClose();
-
-    bool chiusa_ = true;  // nothing is open before the first showing
 };
 
 // Shows the window modally on the project; the three flags are kept with it, the zone is the

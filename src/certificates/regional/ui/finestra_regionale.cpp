@@ -1,0 +1,28 @@
+#include "certificates/regional/ui/finestra_regionale.h"
+
+#include "certificates/regional/contesto_regionale.h"
+#include "platform/ui/field_link.h"
+
+#include <QShowEvent>
+
+void FinestraRegionale::FormClose()
+{
+    if (chiusa_)
+        return;
+    chiusa_ = true;
+    ui::commitFocusedControl();
+    ContestoFinestra().ChiudiTabelle();
+}
+
+void FinestraRegionale::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void FinestraRegionale::done(int risultato)
+{
+    FormClose();
+    QDialog::done(risultato);
+}
