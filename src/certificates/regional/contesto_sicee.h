@@ -5,6 +5,8 @@
 
 #include "certificates/regional/contesto_regionale.h"
 
+#include <functional>
+
 class ContestoSICEE : public ContestoRegionale {
 public:
     explicit ContestoSICEE(Pratica &pratica, qint64 zona = -1, int tipoStampa = 1);
@@ -16,4 +18,8 @@ public:
     // True when the sheet's destination (DESTINAZIONEUSO) is none of "E1 (1)", "E1 (2)", "E1 (3)":
     // its specific indices are then per m³.
     bool ControllaNonResidenziale();
+
+    // The recommendations transfer that the fetch runs in its closing group; none leaves the
+    // recommendation slots as they are.
+    std::function<void(ContestoSICEE &)> CopiaRaccomandazioni;
 };
