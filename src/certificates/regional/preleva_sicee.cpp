@@ -28,9 +28,17 @@ namespace {
 const QString kFotovoltaico = QStringLiteral("FOTOVOLTAICO");
 const QString kElettricita = QStringLiteral("Elettricità");
 
-// The notice and the tables of a run go on every way out of the fetch.
+// On every way out of the fetch the notice goes and the project's modified mark is as it was:
+// the sheet is made again from the project at every opening, so filling it changes nothing
+// the certifier would have to save.
 struct FineRunSICEE {
-    ~FineRunSICEE() { NascondiInfoSicee(); }
+    Pratica &pratica;
+    bool modificata = pratica.lPraticaModificata;
+    ~FineRunSICEE()
+    {
+        NascondiInfoSicee();
+        pratica.lPraticaModificata = modificata;
+    }
 };
 
 // The marks and sums over the project's generators.
@@ -339,7 +347,7 @@ QString RispondenzaUNI11300SICEE()
 void PrelevaDatiSICEE(ContestoSICEE &contesto)
 {
     Pratica &pratica = contesto.fPraticaForm;
-    FineRunSICEE fine;
+    FineRunSICEE fine{pratica};
     db::Table &dati = pratica.DBISAMTableDATI;
     dati.first();
     if (dati.field(QStringLiteral("COMUNE")).asString() != QLatin1String("TORINO"))
