@@ -116,4 +116,32 @@ TEST_F(AggiornaPraticaTest, APlanBackgroundExtensionTakesFourLetters)
     EXPECT_EQ(t.field(QStringLiteral("ESTENSIONE")).asString(), QStringLiteral("JPEG"));
 }
 
+// The woodland area of the Piemonte sheet is a few hundredths of a hectare: an earlier
+// document's 2 decimals become 5, and 0.02842 ha is then kept.
+TEST_F(AggiornaPraticaTest, TheSiceeWoodlandAreaKeepsFiveDecimals)
+{
+    schema::CreaTabellaDATI(dir.path(), false);
+    const db::DatabasePtr database = db::Database::openFolder(dir.path());
+    database->createTable(QStringLiteral("QUADROSICEE"),
+                          {db::fField(QStringLiteral("IDUNICO"), db::FieldType::AutoInc),
+                           db::fField(QStringLiteral("BOSCOEQUIVALENTE"), db::FieldType::BCD, 2)});
+    db::Table t(database, QStringLiteral("QUADROSICEE"));
+    t.open();
+    t.append();
+    t.field(QStringLiteral("BOSCOEQUIVALENTE")).setDouble(1.5);
+    t.post();
+    t.close();
+
+    Pratica pratica(QStringLiteral("PraticaForm1"));
+    pratica.cArchivioPath = dir.path();
+    AggiornaTutto(pratica);
+    t.open();
+    t.first();
+    EXPECT_DOUBLE_EQ(t.field(QStringLiteral("BOSCOEQUIVALENTE")).asDouble(), 1.5);
+    t.edit();
+    t.field(QStringLiteral("BOSCOEQUIVALENTE")).setDouble(0.02842);
+    t.post();
+    EXPECT_DOUBLE_EQ(t.field(QStringLiteral("BOSCOEQUIVALENTE")).asDouble(), 0.02842);
+}
+
 } // namespace

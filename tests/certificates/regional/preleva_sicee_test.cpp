@@ -31,6 +31,9 @@ TEST_F(PrelevaSICEETest, TheBuildingSheetTakesTheLegalChecksAndKeepsWhatTheyLack
     EXPECT_DOUBLE_EQ(Sicee("ETAGN").asDouble(), 0.95);
     EXPECT_DOUBLE_EQ(Sicee("ETAE").asDouble(), 0.96);
     EXPECT_EQ(Sicee("COMBUSTIBILE").asString(), QStringLiteral("Metano"));
+    EXPECT_DOUBLE_EQ(Sicee("EPI").asDouble(), 15.38);  // 12.3 / 0.8
+    // residential: the area is SU, 150 m² × 15.38 × 0.203 kg a year over 600 m³
+    EXPECT_DOUBLE_EQ(Sicee("GASSERRA").asDouble(), 0.78);
     EXPECT_EQ(Sicee("COMUNE").asString(), QStringLiteral("CUNEO"));
     EXPECT_EQ(Sicee("PROVINCIA").asString(), QStringLiteral("CN"));
     EXPECT_EQ(Sicee("GRADIGIORNO").asInteger(), 3012);

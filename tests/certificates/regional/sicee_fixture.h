@@ -82,6 +82,9 @@ protected:
                 schema::CreaTabellaRisultati(QLatin1String(prefisso), pratica->NomeComponente());
                 pratica->Proprietario.ownMemoryTable(nome);
             }
+        // the building's useful area, as the calculation sums it from the zones
+        ASSERT_TRUE(pratica->DBISAMTableEDIFICIO.locate(QStringLiteral("IDUNICO"), 1));
+        progetto_certificato_prova::Imposta(pratica->DBISAMTableEDIFICIO, {{"SUPERFICIENETTA", 150.0}});
         // the two sites as the shared archives list them
         const db::DatabasePtr archivi = pratica->DBISAMTableDATICOMUNI.database();
         AggiungiRigaProva(archivi, QStringLiteral("DATICOMUNI"),
