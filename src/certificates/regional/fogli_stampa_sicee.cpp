@@ -72,16 +72,33 @@ void FogliStampaSICEE::Riga(report::Report &r, std::initializer_list<Cella> cell
     r.clearTabs();
     for (const Cella &c : celle)
         r.setTab({report::kAfterPrevious, c.allineamento, c.larghezza, kMargineCella, c.linee, c.ombra});
+    int numero = 0;
     for (const Cella &c : celle) {
+        const report::Tab tab = r.tab(++numero);
         const report::Font prima = r.font();
         if (c.grassetto)
             r.setBold(true);
         if (c.scura)
             r.setFontColor(Qt::white);
-        // A text longer than its cell is printed smaller rather than over its neighbour.
-        while (r.font().size > kCorpoMinimo && r.textWidth(c.testo) > c.larghezza - 2 * kMargineCella)
-            r.setFontSize(r.font().size - 0.5);
-        r.printTab(c.testo);
+        if (r.textWidth(c.testo) <= c.larghezza - 2 * kMargineCella) {
+            r.printTab(c.testo);
+        } else {
+            // A text longer than its cell is printed smaller, on the row's line and inside the
+            // row's frame, rather than over its neighbour.
+            r.printTab(QString());
+            const double y = r.yPos(), x = r.xPos();
+            while (r.font().size > kCorpoMinimo && r.textWidth(c.testo) > c.larghezza - 2 * kMargineCella)
+                r.setFontSize(r.font().size - 0.5);
+            switch (c.allineamento) {
+            case Justify::Center: r.printCenter(c.testo, tab.position + tab.width / 2, y); break;
+            case Justify::Right: r.printRight(c.testo, tab.position + tab.width - kMargineCella, y); break;
+            default: r.printLeft(c.testo, tab.position + kMargineCella, y); break;
+            }
+            // back on the row's line, in the row's font
+            r.font() = prima;
+            r.setYPos(y);
+            r.setXPos(x);
+        }
         r.font() = prima;
     }
     r.newLine();
