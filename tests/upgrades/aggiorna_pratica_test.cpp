@@ -121,15 +121,13 @@ TEST_F(AggiornaPraticaTest, APlanBackgroundExtensionTakesFourLetters)
 TEST_F(AggiornaPraticaTest, TheSiceeWoodlandAreaKeepsFiveDecimals)
 {
     schema::CreaTabellaDATI(dir.path(), false);
-    const db::DatabasePtr database = db::Database::openFolder(dir.path());
-    database->createTable(QStringLiteral("QUADROSICEE"),
-                          {db::fField(QStringLiteral("IDUNICO"), db::FieldType::AutoInc),
-                           db::fField(QStringLiteral("BOSCOEQUIVALENTE"), db::FieldType::BCD, 2)});
-    db::Table t(database, QStringLiteral("QUADROSICEE"));
+    const QString bosco = QStringLiteral("BOSCOEQUIVALENTE");
+    db::Database::openFolder(dir.path())->createTable(
+        QStringLiteral("QUADROSICEE"), {db::fField(QStringLiteral("IDUNICO"), db::FieldType::AutoInc),
+                                        db::fField(bosco, db::FieldType::BCD, 2)});
+    db::Table t(db::Database::openFolder(dir.path()), QStringLiteral("QUADROSICEE"));
     t.open();
-    t.append();
-    t.field(QStringLiteral("BOSCOEQUIVALENTE")).setDouble(1.5);
-    t.post();
+    t.appendRecord({QVariant(), 1.5});
     t.close();
 
     Pratica pratica(QStringLiteral("PraticaForm1"));
@@ -137,11 +135,11 @@ TEST_F(AggiornaPraticaTest, TheSiceeWoodlandAreaKeepsFiveDecimals)
     AggiornaTutto(pratica);
     t.open();
     t.first();
-    EXPECT_DOUBLE_EQ(t.field(QStringLiteral("BOSCOEQUIVALENTE")).asDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(t.field(bosco).asDouble(), 1.5);
     t.edit();
-    t.field(QStringLiteral("BOSCOEQUIVALENTE")).setDouble(0.02842);
+    t.field(bosco).setDouble(0.02842);
     t.post();
-    EXPECT_DOUBLE_EQ(t.field(QStringLiteral("BOSCOEQUIVALENTE")).asDouble(), 0.02842);
+    EXPECT_DOUBLE_EQ(t.field(bosco).asDouble(), 0.02842);
 }
 
 } // namespace
