@@ -11,6 +11,7 @@
 #include "shell/archivi_progetto.h"
 #include "shell/disegno_importato_cad.h"
 #include "shell/impostazioni_avvio.h"
+#include "shell/info_sicee_form.h"
 #include "shell/main_form.h"
 #include "shell/progress_form.h"
 #include "shell/servizi_calcolo.h"
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     UsaServiziCalcolo();
     UsaScrittoriXMLAPE();
     UsaUsciteRegionali();
+    UsaSICEEFinestra();
     UsaArchiviProgetto();
     UsaEditorDescrizioni();
     UsaImportatorePdf();

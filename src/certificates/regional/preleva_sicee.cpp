@@ -348,6 +348,7 @@ void PrelevaDatiSICEE(ContestoSICEE &contesto)
 {
     Pratica &pratica = contesto.fPraticaForm;
     FineRunSICEE fine{pratica};
+    contesto.lErroreCalcolo = false;
     db::Table &dati = pratica.DBISAMTableDATI;
     dati.first();
     if (dati.field(QStringLiteral("COMUNE")).asString() != QLatin1String("TORINO"))
