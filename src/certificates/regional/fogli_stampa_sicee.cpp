@@ -9,13 +9,13 @@ using report::Justify;
 
 namespace {
 
-constexpr double kLarghezzaStampa = 180;     // mm between the margins
-constexpr double kMargineCella = 0.05 * 25.4;  // the cells' inner margin, 0.05 inch
-constexpr double kScalaLogo = 0.65;
-constexpr double kCorpoMinimo = 5;             // pt: the smallest size a long text shrinks to
-const QString kArial = QStringLiteral("Arial");
-const QString kProduttore = QStringLiteral("Velmora srl");
-const QString kPaginaRendimenti = QStringLiteral("\"Rendimenti, fabbisogni ed EPi\"");
+constexpr double kLarghezzaStampaSICEE = 180;     // mm between the margins
+constexpr double kMargineCellaSICEE = 0.05 * 25.4;  // the cells' inner margin, 0.05 inch
+constexpr double kScalaLogoSICEE = 0.65;
+constexpr double kCorpoMinimoSICEE = 5;             // pt: the smallest size a long text shrinks to
+const QString kArialSICEE = QStringLiteral("Arial");
+const QString kProduttoreSICEE = QStringLiteral("Velmora srl");
+const QString kPaginaRendimentiSICEE = QStringLiteral("\"Rendimenti, fabbisogni ed EPi\"");
 
 // The picture's size on paper at its own resolution (96 dpi when it has none).
 QSizeF DimensioneLogoSICEE(const QImage &logo)
@@ -71,7 +71,7 @@ void FogliStampaSICEE::Riga(report::Report &r, std::initializer_list<Cella> cell
 {
     r.clearTabs();
     for (const Cella &c : celle)
-        r.setTab({report::kAfterPrevious, c.allineamento, c.larghezza, kMargineCella, c.linee, c.ombra});
+        r.setTab({report::kAfterPrevious, c.allineamento, c.larghezza, kMargineCellaSICEE, c.linee, c.ombra});
     int numero = 0;
     for (const Cella &c : celle) {
         const report::Tab tab = r.tab(++numero);
@@ -80,19 +80,19 @@ void FogliStampaSICEE::Riga(report::Report &r, std::initializer_list<Cella> cell
             r.setBold(true);
         if (c.scura)
             r.setFontColor(Qt::white);
-        if (r.textWidth(c.testo) <= c.larghezza - 2 * kMargineCella) {
+        if (r.textWidth(c.testo) <= c.larghezza - 2 * kMargineCellaSICEE) {
             r.printTab(c.testo);
         } else {
             // A text longer than its cell is printed smaller, on the row's line and inside the
             // row's frame, rather than over its neighbour.
             r.printTab(QString());
             const double y = r.yPos(), x = r.xPos();
-            while (r.font().size > kCorpoMinimo && r.textWidth(c.testo) > c.larghezza - 2 * kMargineCella)
+            while (r.font().size > kCorpoMinimoSICEE && r.textWidth(c.testo) > c.larghezza - 2 * kMargineCellaSICEE)
                 r.setFontSize(r.font().size - 0.5);
             switch (c.allineamento) {
             case Justify::Center: r.printCenter(c.testo, tab.position + tab.width / 2, y); break;
-            case Justify::Right: r.printRight(c.testo, tab.position + tab.width - kMargineCella, y); break;
-            default: r.printLeft(c.testo, tab.position + kMargineCella, y); break;
+            case Justify::Right: r.printRight(c.testo, tab.position + tab.width - kMargineCellaSICEE, y); break;
+            default: r.printLeft(c.testo, tab.position + kMargineCellaSICEE, y); break;
             }
             // back on the row's line, in the row's font
             r.font() = prima;
@@ -106,10 +106,10 @@ void FogliStampaSICEE::Riga(report::Report &r, std::initializer_list<Cella> cell
 
 void FogliStampaSICEE::ReportSystem1NewPage(report::Report &r)
 {
-    r.setFont(kArial, 7);
+    r.setFont(kArialSICEE, 7);
     r.home();
     if (!logo_.isNull()) {
-        const QSizeF mm = DimensioneLogoSICEE(logo_) * kScalaLogo;
+        const QSizeF mm = DimensioneLogoSICEE(logo_) * kScalaLogoSICEE;
         r.printImage(QRectF(QPointF(r.marginLeft(), r.marginTop()), mm), logo_);
     }
     for (int i = 0; i < 4; ++i)
@@ -119,32 +119,32 @@ void FogliStampaSICEE::ReportSystem1NewPage(report::Report &r)
 void FogliStampaSICEE::ReportSystem1PrintFooter(report::Report &r)
 {
     r.saveTabs(1);
-    r.setFont(kArial, 7);
+    r.setFont(kArialSICEE, 7);
     const double meta = (r.pageWidth() - r.marginLeft() - r.marginRight()) / 2;
     // the footer line: just below the printable area
     r.gotoXY(r.marginLeft(), r.pageHeight() - r.marginBottom() + r.lineHeight());
-    Riga(r, {{kProduttore, meta, Justify::Left, report::LineTop},
+    Riga(r, {{kProduttoreSICEE, meta, Justify::Left, report::LineTop},
              {QStringLiteral("Pagina %1 di ").arg(r.currentPage()) + report::kTotalPages, meta, Justify::Right,
               report::LineTop}});
-    r.setFont(kArial, 8);
+    r.setFont(kArialSICEE, 8);
     r.restoreTabs(1);
 }
 
 void FogliStampaSICEE::StampaTitoloSezione(report::Report &r, const QString &testo)
 {
-    r.setFont(kArial, 9);
+    r.setFont(kArialSICEE, 9);
     r.setBold(true);
-    Riga(r, {{testo, kLarghezzaStampa, Justify::Left, report::LineNone}});
+    Riga(r, {{testo, kLarghezzaStampaSICEE, Justify::Left, report::LineNone}});
     // the line feed above was in the title's font; the rows that follow are in Arial 8
-    r.setFont(kArial, 8);
+    r.setFont(kArialSICEE, 8);
     r.setBold(false);
 }
 
 void FogliStampaSICEE::StampaSottotitoloSezione(report::Report &r, const QString &testo)
 {
-    r.setFont(kArial, 8);
+    r.setFont(kArialSICEE, 8);
     r.setBold(true);
-    Riga(r, {{testo, kLarghezzaStampa, Justify::Left, report::LineNone}});
+    Riga(r, {{testo, kLarghezzaStampaSICEE, Justify::Left, report::LineNone}});
     r.setBold(false);
 }
 
@@ -154,8 +154,8 @@ void FogliStampaSICEE::StampaBloccoResponsabile(report::Report &r, const QString
                            : prefisso == QLatin1String("DL_") ? QStringLiteral("Direttore lavori")
                                                               : QStringLiteral("Costruttore");
     // the title in a two-line band open at the bottom
-    Riga(r, {{titolo, kLarghezzaStampa, Justify::Left, report::LineLeft | report::LineRight | report::LineTop, 5, false, true}});
-    Riga(r, {{QString(), kLarghezzaStampa, Justify::Left, report::LineLeft | report::LineRight, 5}});
+    Riga(r, {{titolo, kLarghezzaStampaSICEE, Justify::Left, report::LineLeft | report::LineRight | report::LineTop, 5, false, true}});
+    Riga(r, {{QString(), kLarghezzaStampaSICEE, Justify::Left, report::LineLeft | report::LineRight, 5}});
     const auto campo = [&](const char *nome) { return prefisso + QLatin1String(nome); };
     Riga(r, {Etichetta(QStringLiteral("Nome"), 20), V(campo("NOME"), 62.5), Etichetta(QStringLiteral("Cognome"), 20),
              V(campo("COGNOME"), 77.5)});
@@ -192,8 +192,8 @@ void FogliStampaSICEE::StampaMemo(report::Report &r, const QString &etichetta, d
     const int righe = std::max(1, memo.lineCount());
     for (int i = 0; i < righe; ++i) {
         r.clearTabs();
-        r.setTab({report::kAfterPrevious, Justify::Left, larghezzaEtichetta, kMargineCella, report::LineAll, 5});
-        r.setTab({report::kAfterPrevious, Justify::Left, larghezzaValore, kMargineCella, report::LineAll, 0});
+        r.setTab({report::kAfterPrevious, Justify::Left, larghezzaEtichetta, kMargineCellaSICEE, report::LineAll, 5});
+        r.setTab({report::kAfterPrevious, Justify::Left, larghezzaValore, kMargineCellaSICEE, report::LineAll, 0});
         r.printTab(i == 0 ? etichetta : QString());
         r.printTab(QString());
         if (i < memo.lineCount())
@@ -409,7 +409,7 @@ void FogliStampaSICEE::Fogli7a11(report::Report &r)
 void FogliStampaSICEE::ReportSystem1Print(report::Report &r)
 {
     r.saveTabs(2);
-    Riga(r, {{QStringLiteral("I campi contrassegnati con asterisco (*) sono obbligatori"), kLarghezzaStampa, Justify::Left,
+    Riga(r, {{QStringLiteral("I campi contrassegnati con asterisco (*) sono obbligatori"), kLarghezzaStampaSICEE, Justify::Left,
               report::LineNone}});
     Vuota(r);
     Fogli1e2(r);
@@ -420,6 +420,6 @@ void FogliStampaSICEE::ReportSystem1Print(report::Report &r)
     Vuota(r);
     Riga(r, {{QStringLiteral("(1) Valore ricalcolato per maggiore conformità al SICEE. Può differire dal valore mostrato "
                              "nella sezione del software ")
-                  + kPaginaRendimenti,
+                  + kPaginaRendimentiSICEE,
               210, Justify::Left, report::LineNone}});
 }

@@ -18,8 +18,8 @@
 
 namespace {
 
-const QString kTorino = QStringLiteral("TORINO");
-const QString kComune = QStringLiteral("COMUNE");
+const QString kTorinoSICEE = QStringLiteral("TORINO");
+const QString kComuneDatiSICEE = QStringLiteral("COMUNE");
 
 CreatoreRicalcoloSICEE &CreatoreRicalcolo()
 {
@@ -88,10 +88,10 @@ public:
             GestoriDatiStaccatiTorino staccati(dati);
             dati.first();
             dati.edit();
-            dati.field(kComune).setString(kTorino);
+            dati.field(kComuneDatiSICEE).setString(kTorinoSICEE);
             dati.post();
         }
-        const EsitoDatiClimatici esito = CalcolaDatiClimaticiComune(pratica_, kComune, ricalcolo_.Seguiti());
+        const EsitoDatiClimatici esito = CalcolaDatiClimaticiComune(pratica_, kComuneDatiSICEE, ricalcolo_.Seguiti());
         ricalcolo_.ComuneCambiato();
         return esito.aggiornati;
     }
@@ -232,7 +232,7 @@ void LocalizzazioneTeoricaTorino(ContestoSICEE &contesto, const ValoriSICEE &val
     Pratica &pratica = contesto.fPraticaForm;
     db::Table &dati = pratica.DBISAMTableDATI;
     dati.first();
-    if (dati.field(kComune).asString().toUpper() == kTorino) {
+    if (dati.field(kComuneDatiSICEE).asString().toUpper() == kTorinoSICEE) {
         ScriviValoriTorino(contesto, valori);
         return;
     }

@@ -25,8 +25,8 @@
 
 namespace {
 
-const QString kFotovoltaico = QStringLiteral("FOTOVOLTAICO");
-const QString kElettricita = QStringLiteral("Elettricità");
+const QString kFotovoltaicoSICEE = QStringLiteral("FOTOVOLTAICO");
+const QString kElettricitaSICEE = QStringLiteral("Elettricità");
 
 // On every way out of the fetch the notice goes and the project's modified mark is as it was:
 // the sheet is made again from the project at every opening, so filling it changes nothing
@@ -75,13 +75,13 @@ GeneratoriSICEE LeggiGeneratoriSICEE(Pratica &pratica)
         r.teleriscaldamento |= tipo == QLatin1String("TELERISCALDAMENTO");
         r.riscaldamentoAssente |= tipo == QLatin1String("IMPIANTO RISCALDAMENTO ASSENTE");
         r.servizioAcs |= acs;
-        if (tipo == kFotovoltaico)
+        if (tipo == kFotovoltaicoSICEE)
             r.fotovoltaico += g.field(QStringLiteral("ENERGIA_ELE_FOTOVOLTAICO")).asDouble();
         else if (rsc && primoRsc) {
             r.combustibileRiscaldamento = g.field(QStringLiteral("COMBUSTIBILE")).asString();
             primoRsc = false;
         }
-        if (tipo != kFotovoltaico && acs && primoAcs) {
+        if (tipo != kFotovoltaicoSICEE && acs && primoAcs) {
             r.combustibileAcs = g.field(QStringLiteral("COMBUSTIBILE")).asString();
             primoAcs = false;
         }
@@ -91,9 +91,9 @@ GeneratoriSICEE LeggiGeneratoriSICEE(Pratica &pratica)
             r.potenzaAcs += PotenzaGeneratoreSICEE(g);
     }
     if (primoRsc)
-        r.combustibileRiscaldamento = kElettricita;
+        r.combustibileRiscaldamento = kElettricitaSICEE;
     if (primoAcs)
-        r.combustibileAcs = kElettricita;
+        r.combustibileAcs = kElettricitaSICEE;
     return r;
 }
 
@@ -187,7 +187,7 @@ void LocalizzazioneRealeSICEE(ContestoSICEE &c, ValoriSICEE &v)
     const GeneratoriSICEE gen = LeggiGeneratoriSICEE(p);
     const ZonaSICEE zona = LeggiZonaSICEE(p, v.zona, v);
 
-    campo("COMBUSTIBILE").setString(gen.riscaldamentoAssente ? kElettricita : gen.combustibileRiscaldamento);
+    campo("COMBUSTIBILE").setString(gen.riscaldamentoAssente ? kElettricitaSICEE : gen.combustibileRiscaldamento);
     campo("COMBUSTIBILE_ACS").setString(v.acsPerZona ? zona.combustibileAcs : gen.combustibileAcs);
     campo("COMUNE").setString(dato("COMUNE").asString());
     campo("PROVINCIA").setString(dato("SIGLA").asString());

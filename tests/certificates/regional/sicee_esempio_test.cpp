@@ -15,7 +15,7 @@
 
 namespace {
 
-QVariantList CampiDati(Pratica &p)
+QVariantList CampiDatiEsempioSICEE(Pratica &p)
 {
     db::Table &d = p.DBISAMTableDATI;
     d.first();
@@ -25,7 +25,7 @@ QVariantList CampiDati(Pratica &p)
     return valori;
 }
 
-QMap<QString, double> Verifiche(Pratica &p)
+QMap<QString, double> VerificheEsempioSICEE(Pratica &p)
 {
     db::Table righe(db::Database::memory(), p.DBISAMTableVERIFICHELEGGE.tableName());
     righe.open();
@@ -37,9 +37,9 @@ QMap<QString, double> Verifiche(Pratica &p)
 }
 
 // The headless calculation, watched: the site DATI names at each run.
-class RicalcoloOsservato final : public RicalcoloSICEE {
+class RicalcoloOsservatoSICEE final : public RicalcoloSICEE {
 public:
-    RicalcoloOsservato(Pratica &p, QStringList &siti) : p_(p), siti_(siti), calcolo_(p) {}
+    RicalcoloOsservatoSICEE(Pratica &p, QStringList &siti) : p_(p), siti_(siti), calcolo_(p) {}
     bool Ricalcola() override
     {
         db::Table &d = p_.DBISAMTableDATI;
@@ -61,8 +61,8 @@ TEST(SiceeEsempio, TheSampleIsCalculatedInTorinoAndComesHomeUnchanged)
     const std::unique_ptr<DocumentoProva> documento = DocumentoEsempio(QStringLiteral("PraticaSiceeEsempio"));
     Pratica &p = *documento->pratica;
     ASSERT_TRUE(CalcolaVerificaEsempio(p));
-    const QVariantList dati = CampiDati(p);
-    const QMap<QString, double> verifiche = Verifiche(p);
+    const QVariantList dati = CampiDatiEsempioSICEE(p);
+    const QMap<QString, double> verifiche = VerificheEsempioSICEE(p);
     ASSERT_FALSE(verifiche.isEmpty());
     db::Table &d = p.DBISAMTableDATI;
     const QString casa = d.field(QStringLiteral("COMUNE")).asString() + QLatin1Char(' ') + d.field(QStringLiteral("SIGLA")).asString()
@@ -71,7 +71,7 @@ TEST(SiceeEsempio, TheSampleIsCalculatedInTorinoAndComesHomeUnchanged)
 
     QStringList siti;
     const CreatoreRicalcoloSICEE precedente =
-        ImpostaCreatoreRicalcoloSICEE([&](Pratica &pratica) { return std::make_unique<RicalcoloOsservato>(pratica, siti); });
+        ImpostaCreatoreRicalcoloSICEE([&](Pratica &pratica) { return std::make_unique<RicalcoloOsservatoSICEE>(pratica, siti); });
     {
         ContestoSICEE sicee(p);
         sicee.ApriRecord();
@@ -83,8 +83,8 @@ TEST(SiceeEsempio, TheSampleIsCalculatedInTorinoAndComesHomeUnchanged)
     ImpostaCreatoreRicalcoloSICEE(precedente);
 
     EXPECT_EQ(siti, (QStringList{QStringLiteral("TORINO TO 2617"), casa}));
-    EXPECT_EQ(CampiDati(p), dati);
-    EXPECT_EQ(Verifiche(p), verifiche) << "the results are the real municipality's again";
+    EXPECT_EQ(CampiDatiEsempioSICEE(p), dati);
+    EXPECT_EQ(VerificheEsempioSICEE(p), verifiche) << "the results are the real municipality's again";
     EXPECT_FALSE(p.lPraticaModificata);
 }
 
