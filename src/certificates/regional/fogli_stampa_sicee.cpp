@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 using report::Justify;
 
 namespace {
@@ -51,7 +53,8 @@ QString FogliStampaSICEE::Valore(const QString &campo)
     switch (f.type()) {
     case db::FieldType::BCD:
     case db::FieldType::Float:
-        return f.isNull() ? QString() : FormattaNumero(f.asDouble(), f.type() == db::FieldType::BCD && f.size() == 4 ? 4 : 2);
+        // 2 decimals, or the field's own when it keeps more (mean transmittances, woodland area)
+        return f.isNull() ? QString() : FormattaNumero(f.asDouble(), f.type() == db::FieldType::BCD ? std::max(2, f.size()) : 2);
     case db::FieldType::Date:
     case db::FieldType::DateTime:
         return f.asDate().isValid() ? f.asDate().toString(QStringLiteral("dd/MM/yyyy")) : QString();

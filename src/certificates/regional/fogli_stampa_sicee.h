@@ -36,7 +36,8 @@ public:
     };
     static Cella Etichetta(const QString &testo, double larghezza);
 
-    // The record's field as printed: numbers with 2 decimals (the mean transmittances with 4),
+    // The record's field as printed: numbers with 2 decimals (the mean transmittances with 4,
+    // the woodland area with 5),
     // dates as "dd/MM/yyyy" or nothing, the rest as its text.
     QString Valore(const QString &campo);
 

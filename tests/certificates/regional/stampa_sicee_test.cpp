@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <optional>
+
 namespace {
 
 class StampaSICEETest : public SiceeTest {
@@ -132,6 +134,11 @@ TEST_F(StampaSICEETest, RowsPrintWhatTheRecordHoldsAndNothingForNoDate)
     ASSERT_GE(sopralluogo, 0);
     EXPECT_EQ(righe.value(sopralluogo + 1), QStringLiteral("Dati redazione *")) << "an empty date cell";
     EXPECT_EQ(righe.value(righe.indexOf(QStringLiteral("Data Dichiarazione *")) + 1), QStringLiteral("05/03/2024"));
+    // 150 m² × (100 + 15) kWh/m² × 0.203 kg/kWh = 3501.75 kg a year, over 600 m³ and in hectares
+    EXPECT_EQ(righe.value(righe.indexOf(QStringLiteral("Emissioni gas serra *[kg/m³·anno]")) + 1), QStringLiteral("5,84"));
+    EXPECT_EQ(righe.value(righe.indexOf(QStringLiteral("Superficie di bosco equivalente *[ha]")) + 1),
+              QStringLiteral("0,03502"));
+    EXPECT_EQ(righe.value(righe.indexOf(QStringLiteral("Volume lordo riscaldato (V) *[m³]")) + 1), QStringLiteral("600,00"));
 
     // The builder's block: its title, and what the user typed where the fetch writes nothing.
     const qsizetype costruttore = righe.indexOf(QStringLiteral("Costruttore"));
@@ -150,16 +157,16 @@ TEST_F(StampaSICEETest, RowsPrintWhatTheRecordHoldsAndNothingForNoDate)
 
     // a dark value is white on 50 % grey, and the colour comes back
     const report::PageRecord &p1 = pagine.front();
-    const report::TextItem *epiLordo = nullptr;
+    std::optional<report::TextItem> gradi;
     for (const report::TextItem &t : p1.texts())
         if (t.text == QStringLiteral("3012"))
-            epiLordo = &t;
-    ASSERT_NE(epiLordo, nullptr);
-    EXPECT_EQ(epiLordo->font.color, QColor(Qt::white));
+            gradi = t;
+    ASSERT_TRUE(gradi);
+    EXPECT_EQ(gradi->font.color, QColor(Qt::white));
     EXPECT_EQ(p1.findText(QStringLiteral("CUNEO"))->font.color, QColor(Qt::black));
     bool grigio = false;
     for (const report::RectItem &r : p1.rects())
-        grigio |= r.brush.color == QColor(128, 128, 128) && r.rect.contains(QPointF(epiLordo->x, epiLordo->y - 0.5));
+        grigio |= r.brush.color == QColor(128, 128, 128) && r.rect.contains(QPointF(gradi->x, gradi->y - 0.5));
     EXPECT_TRUE(grigio);
     EXPECT_EQ(p1.findText(QStringLiteral("1. Dati anagrafici dell'immobile"))->font.size, 9);
     EXPECT_TRUE(p1.findText(QStringLiteral("1. Dati anagrafici dell'immobile"))->font.bold);
