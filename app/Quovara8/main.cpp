@@ -12,6 +12,7 @@
 #include "shell/archivi_progetto.h"
 #include "shell/disegno_importato_cad.h"
 #include "shell/impostazioni_avvio.h"
+#include "shell/info_sicee_form.h"
 #include "shell/main_form.h"
 #include "shell/progress_form.h"
 #include "shell/servizi_calcolo.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     UsaScrittoriXMLAPE();
     UsaUsciteRegionali();
     UsaFinestraSICEE();
+    UsaSICEEFinestra();
     UsaArchiviProgetto();
     UsaEditorDescrizioni();
     UsaImportatorePdf();

@@ -26,6 +26,18 @@ std::unique_ptr<ProgressoCalcolo> &Condivisa()
     return finestra;
 }
 
+bool &Nascosta()
+{
+    static bool nascosta = false;
+    return nascosta;
+}
+
+ProgressoCalcolo &CreaSilenziosa()
+{
+    Condivisa() = std::make_unique<ProgressoSilenzioso>();
+    return *Condivisa();
+}
+
 } // namespace
 
 void ProgressoCalcolo::AggiornacxLabelSTEP(int &passo, int passi, const QString &didascalia)
@@ -57,9 +69,19 @@ ProgressoCalcolo &CreaProgressBar()
     return *Condivisa();
 }
 
+bool NascondiProgressBar(bool nascondi)
+{
+    const bool prima = Nascosta();
+    Nascosta() = nascondi;
+    return prima;
+}
+
+bool ProgressBarNascosta() { return Nascosta(); }
+
 ProgressoCalcolo &MostraProgressBar(bool riusa)
 {
-    ProgressoCalcolo &finestra = riusa && Condivisa() ? *Condivisa() : CreaProgressBar();
+    // While hidden a window that an outer operation holds stays its own; anything new is silent.
+    ProgressoCalcolo &finestra = riusa && Condivisa() ? *Condivisa() : Nascosta() ? CreaSilenziosa() : CreaProgressBar();
     finestra.lNeverCloseForm = riusa;
     finestra.mostra();
     return finestra;

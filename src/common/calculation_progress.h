@@ -44,6 +44,10 @@ ProgressoCalcolo *ProgressBarCondivisa();  // nullptr when there is none
 // and shown.
 ProgressoCalcolo &MostraProgressBar(bool riusa);
 ProgressoCalcolo &CreaProgressBar();  // a new shared window, not shown
+// While hidden, every calculation that would show the shared window gets a silent one: an
+// outer notice (the Piemonte summary's phases) stands for it. Returns the previous setting.
+bool NascondiProgressBar(bool nascondi);
+bool ProgressBarNascosta();
 void ChiudiProgressBar();             // frees the shared window
 
 // Shows the shared window for one calculation and, on every way out, closes it unless it

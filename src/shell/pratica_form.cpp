@@ -277,6 +277,17 @@ void TPraticaForm::AggiornaTutto()
     ::AggiornaTutto(pratica);
 }
 
+SeguitiDatiClimatici TPraticaForm::SeguitiClima()
+{
+    // What follows a new climate: the collectors' saving and the factors of grid electricity.
+    SeguitiDatiClimatici seguiti;
+    seguiti.AggiornaRisparmioSolareDetrazioni = [this](const QString &campo) {
+        AggiornaRisparmioSolareDetrazioni(pratica, campo);
+    };
+    seguiti.CambiaMetodoConversioneElettrica = [this](const QString &) { CambiaMetodoConversioneElettrica(); };
+    return seguiti;
+}
+
 void TPraticaForm::ApriTutto()
 {
     ui::Hourglass clessidra;
@@ -285,12 +296,7 @@ void TPraticaForm::ApriTutto()
         pratica.ApriTutto();
         // The site's climate follows the archives of this installation, and the fields that
         // govern it derive it again when they change.
-        // What follows a new climate: the collectors' saving and the factors of grid electricity.
-        SeguitiDatiClimatici seguiti;
-        seguiti.AggiornaRisparmioSolareDetrazioni = [this](const QString &campo) {
-            AggiornaRisparmioSolareDetrazioni(pratica, campo);
-        };
-        seguiti.CambiaMetodoConversioneElettrica = [this](const QString &) { CambiaMetodoConversioneElettrica(); };
+        const SeguitiDatiClimatici seguiti = SeguitiClima();
         // derived from the archives of this installation when opening: no change of the user's
         const bool modificata = pratica.lPraticaModificata;
         MostraEsitoDatiClimatici(CalcolaDatiClimaticiComune(pratica, QStringLiteral("SIGLA"), seguiti));

@@ -30,6 +30,7 @@ class PagineRisultati;
 class PaginaTrasmittanze;
 struct EsitoDatiClimatici;
 enum class MittenteCalcolo;
+struct SeguitiDatiClimatici;
 
 namespace ui {
 class DbCheckBox;
@@ -182,6 +183,8 @@ public:
     void ConInterruttoriStaccati(const std::function<void()> &lavoro);
     // The factors of grid electricity after a change of method or of site.
     void CambiaMetodoConversioneElettrica();
+    // The handlers that follow a new climate of DATI (the site's municipality or coordinates).
+    SeguitiDatiClimatici SeguitiClima();
     // --- default-value and calculator buttons of the generator page
     // (pratica_form_pulsanti_generatore.cpp) ---
     void btnSolareTermicoWauxDefaultClick(const QString &pulsante);  // every default-value button, by name

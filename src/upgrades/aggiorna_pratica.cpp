@@ -21,6 +21,7 @@ struct AmpiezzaCampo {
 constexpr AmpiezzaCampo kAmpiezze[] = {
     {"TERRENO", "AREAAPERTURE", db::FieldType::BCD, 4},  // openings per metre of perimeter: 0.003 m²/m is usual
     {"TAVOLE", "ESTENSIONE", db::FieldType::String, 4},  // the extension of a plan's background: "JPEG"
+    {"QUADROSICEE", "BOSCOEQUIVALENTE", db::FieldType::BCD, 5},  // hectares of woodland: 0.02842 ha is usual
 };
 
 // Widens those fields, keeping every stored value (a value already rounded stays as it is).

@@ -81,4 +81,24 @@ TEST(ProgressoCalcolo, WithoutAMakerTheWindowIsSilent)
     ChiudiProgressBar();
 }
 
+// While an outer notice stands for it, the calculations draw on a silent window: the maker of
+// real windows is not asked, and the calculations' own protocol (never-close, closing) holds.
+TEST(ProgressoCalcolo, HiddenWindowShowsNothingUntilShownAgain)
+{
+    RecordedCalculationProgress progresso;
+    EXPECT_FALSE(NascondiProgressBar(true));
+    {
+        SessioneProgressBar operazione(true);
+        SessioneProgressBar interna(false);
+        interna.finestra().impostaLavoro(QStringLiteral("Calcolo fabbisogno"));
+    }
+    EXPECT_EQ(progresso.create(), 0);
+    EXPECT_EQ(progresso.mostrate(), 0);
+    EXPECT_TRUE(progresso.lavori().isEmpty());
+    EXPECT_TRUE(NascondiProgressBar(false));
+    ChiudiProgressBar();
+    SessioneProgressBar dopo(false);
+    EXPECT_EQ(progresso.mostrate(), 1);
+}
+
 } // namespace

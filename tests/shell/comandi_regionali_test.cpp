@@ -3,7 +3,14 @@
 
 #include "shell_fixture.h"
 
+#include "certificates/regional/contesto_sicee.h"
+#include "certificates/regional/localizzazione_torino.h"
+#include "certificates/regional/preleva_sicee.h"
 #include "certificates/regional/ui/ostruzioni_esterne_liguria_form.h"
+#include "common/recorded_progress.h"
+#include "shell/info_sicee_form.h"
+#include "shell/ricalcolo_sicee_finestra.h"
+#include <QLabel>
 #include "platform/ui/db_grid.h"
 #include "support/dialogo_modale.h"
 
@@ -41,6 +48,39 @@ TEST_F(ComandiRegionaliTest, ExternalObstructionsAreKeptInTheProject)
                     .asString()
                     .contains(QStringLiteral("\u00B7S\t9.5\t0\t0\t\u00B7")));
     EXPECT_TRUE(finestra->pratica.lPraticaModificata);
+}
+
+// The SICEE fetch from the open project runs the window's own calculation, in Torino and back,
+// behind its notice: the calculation progress window stays hidden meanwhile.
+class SiceeFinestraTest : public EsempioConComuniTest {};
+
+TEST_F(SiceeFinestraTest, TheFetchCalculatesThroughTheProjectWindowBehindItsNotice)
+{
+    RecordedCalculationProgress progresso;
+    TInfoSiceeForm avviso;
+    AvvisoSICEE *precedente = ImpostaAvvisoSICEE(&avviso);
+    UsaRicalcoloSICEEFinestra();
+    db::Table &dati = finestra->pratica.DBISAMTableDATI;
+    dati.first();
+    const QString comune = dati.field(QStringLiteral("COMUNE")).asString();
+    const QString sigla = dati.field(QStringLiteral("SIGLA")).asString();
+    ASSERT_NE(comune.toUpper(), QStringLiteral("TORINO"));
+    {
+        ContestoSICEE sicee(finestra->pratica);
+        sicee.ApriRecord();
+        PrelevaDatiSICEE(sicee);
+        EXPECT_FALSE(sicee.Campo(QStringLiteral("CLASSEENERGETICA")).asString().isEmpty());
+        EXPECT_EQ(sicee.Campo(QStringLiteral("COMUNE")).asString(), comune);
+    }
+    dati.first();
+    EXPECT_EQ(dati.field(QStringLiteral("COMUNE")).asString(), comune);
+    EXPECT_EQ(dati.field(QStringLiteral("SIGLA")).asString(), sigla);
+    EXPECT_FALSE(avviso.isVisible());
+    EXPECT_EQ(avviso.cxLabelFASE->text(), QStringLiteral("Fase 3 di 3 ..."));
+    EXPECT_EQ(progresso.mostrate(), 0) << "the notice stood for the calculation progress window";
+    EXPECT_TRUE(finestra->isEnabled());
+    ImpostaCreatoreRicalcoloSICEE({});
+    ImpostaAvvisoSICEE(precedente);
 }
 
 } // namespace

@@ -58,9 +58,10 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
                 }
             });
         QString dialogo;  // the bulk replacements (19-21), the generator's zones (46) and the heat-loss
-        if ((n >= 19 && n <= 21) || n == 42 || n == 46 || n == 60 || n == 26 || n == 61)  // chart (60), a plan's
+        if ((n >= 19 && n <= 21) || n == 42 || n == 46 || n == 60 || n == 26 || n == 61 || n == 35)  // chart (60), a plan's
                                                                                             // background (42), the composite
-                                                                                            // editors (26, 61): closed at once
+                                                                                            // editors (26, 61), the class G
+                                                                                            // self-declaration (35): closed at once
             QTimer::singleShot(0, [&dialogo] {
                 if (QWidget *d = QApplication::activeModalWidget()) {
                     dialogo = d->windowTitle();
@@ -107,6 +108,10 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
             EXPECT_TRUE(messaggi.messages().empty()) << n;
             break;
         case 27: case 62: EXPECT_TRUE(messaggi.messages().empty()) << n; break;  // no composite element is current
+        case 35:
+            EXPECT_EQ(dialogo, QStringLiteral("Autodichiarazione di prestazione energetica (D.M. 26/06/2009)"));
+            EXPECT_TRUE(messaggi.messages().empty()) << n;
+            break;
         case 22: case 23:  // the composed data sheets, on the plant page by then: no reference efficiencies either
             EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti}) << n;
             break;

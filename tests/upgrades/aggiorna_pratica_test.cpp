@@ -116,4 +116,30 @@ TEST_F(AggiornaPraticaTest, APlanBackgroundExtensionTakesFourLetters)
     EXPECT_EQ(t.field(QStringLiteral("ESTENSIONE")).asString(), QStringLiteral("JPEG"));
 }
 
+// The woodland area of the Piemonte sheet is a few hundredths of a hectare: an earlier
+// document's 2 decimals become 5, and 0.02842 ha is then kept.
+TEST_F(AggiornaPraticaTest, TheSiceeWoodlandAreaKeepsFiveDecimals)
+{
+    schema::CreaTabellaDATI(dir.path(), false);
+    const QString bosco = QStringLiteral("BOSCOEQUIVALENTE");
+    db::Database::openFolder(dir.path())->createTable(
+        QStringLiteral("QUADROSICEE"), {db::fField(QStringLiteral("IDUNICO"), db::FieldType::AutoInc),
+                                        db::fField(bosco, db::FieldType::BCD, 2)});
+    db::Table t(db::Database::openFolder(dir.path()), QStringLiteral("QUADROSICEE"));
+    t.open();
+    t.appendRecord({QVariant(), 1.5});
+    t.close();
+
+    Pratica pratica(QStringLiteral("PraticaForm1"));
+    pratica.cArchivioPath = dir.path();
+    AggiornaTutto(pratica);
+    t.open();
+    t.first();
+    EXPECT_DOUBLE_EQ(t.field(bosco).asDouble(), 1.5);
+    t.edit();
+    t.field(bosco).setDouble(0.02842);
+    t.post();
+    EXPECT_DOUBLE_EQ(t.field(bosco).asDouble(), 0.02842);
+}
+
 } // namespace

@@ -1,10 +1,14 @@
 #include "certificates/regional/contesto_sicee.h"
 
+#include "certificates/regional/raccomandazioni_sicee.h"
+
 #include <QStringList>
 
 ContestoSICEE::ContestoSICEE(Pratica &pratica, qint64 zona, int tipoStampa)
     : ContestoRegionale(pratica, zona, QStringLiteral("QUADROSICEE")), nTipoStampa(tipoStampa)
 {
+    // The fetch ends by copying the first recommendations into the sheet's slots.
+    CopiaRaccomandazioni = [](ContestoSICEE &c) { CopiaRaccomandazioniSICEE(c); };
 }
 
 bool ContestoSICEE::ControllaNonResidenziale()

@@ -20,4 +20,8 @@ public:
     bool ControllaNonResidenziale();
     // Told the answer of every ControllaNonResidenziale (the window relabels its indices).
     std::function<void(bool nonResidenziale)> UnitaIndiciSpecifici;
+
+    // The recommendations transfer that the fetch runs in its closing group; none leaves the
+    // recommendation slots as they are.
+    std::function<void(ContestoSICEE &)> CopiaRaccomandazioni;
 };

@@ -103,7 +103,7 @@ constexpr FieldRow kFields[] = {
     {"CLASSEENERGETICA", String, 3},
     {"SERVIZIINCLUSI", String, 40},
     {"GASSERRA", BCD, 2},
-    {"BOSCOEQUIVALENTE", BCD, 2},
+    {"BOSCOEQUIVALENTE", BCD, 5},  // hectares: a house is a few hundredths
     {"SISTEMA1", String, 30},
     {"INTERVENTO1", String, 50},
     {"PRIORITA1", String, 10},

@@ -574,10 +574,13 @@ void TStampaQuadroSICEEForm::FormShow()
         if (f.type == db::FieldType::Memo)
             record.setOnGetText(f.name, MostraTestoMemo);
     wwDataSourceQUADROSICEE->setTable(&record);
-    if (const PrelievoSICEE &prelievo = PrelievoQuadroSICEE())
-        prelievo(contesto);
-    else
-        PrelevaDatiSICEE(contesto);
+    {
+        ui::Hourglass clessidra;
+        if (const PrelievoSICEE &prelievo = PrelievoQuadroSICEE())
+            prelievo(contesto);
+        else
+            PrelevaDatiSICEE(contesto);
+    }
     cxPageControlSICEE->setCurrentIndex(0);
     for (QTabWidget *schede : std::as_const(PagineInterne))
         schede->setCurrentIndex(0);
@@ -601,10 +604,13 @@ void TStampaQuadroSICEEForm::ButtonPRELEVADATIClick()
                            QStringLiteral("NO"))) {
         PostaSeInModifica(contesto.DBISAMTableQUADROSICEE);
         ui::Hourglass clessidra;
-        if (const PrelievoSICEE &prelievo = PrelievoQuadroSICEE())
-            prelievo(contesto);
-        else
-            PrelevaDatiSICEE(contesto);
+        {
+            ui::Hourglass clessidra;
+            if (const PrelievoSICEE &prelievo = PrelievoQuadroSICEE())
+                prelievo(contesto);
+            else
+                PrelevaDatiSICEE(contesto);
+        }
         ControllaNonResidenziale();
     }
     cxPageControlSICEE->setFocus();
@@ -614,6 +620,7 @@ void TStampaQuadroSICEEForm::btnStampaClick()
 {
     ui::commitFocusedControl();
     PostaSeInModifica(contesto.DBISAMTableQUADROSICEE);
+    ui::Hourglass clessidra;
     EseguiStampaSICEE(contesto);
 }
 
