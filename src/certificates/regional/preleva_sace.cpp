@@ -521,11 +521,17 @@ QStringList PreparaQuadroSACE(ContestoSACE &contesto)
 {
     contesto.ApriRecord();
     contesto.ApriTabelleRisultati();
+    Pratica &p = contesto.fPraticaForm;
     if (contesto.RiepilogaBilancio) {
         contesto.RiepilogaBilancio();
-    } else {
+    } else if (const db::Table *tabelle[] = {&p.DBISAMTableENERGIAPRIMARIA, &p.DBISAMTableBILANCIOENERGETICO,
+                                             &p.DBISAMTableRIEPILOGOCOMBUSTIBILI, &p.DBISAMTableINDICIPRESTAZIONE,
+                                             &p.DBISAMTableVERIFICHEMENSILI, &p.DBISAMTableVERIFICHEMENSILIRFC,
+                                             &p.DBISAMTableVERIFICHEMENSILIILL, &p.DBISAMTableVERIFICHEMENSILITRA};
+               std::all_of(std::begin(tabelle), std::end(tabelle), [](const db::Table *t) { return t->active(); })) {
+        // a project not calculated yet has no results to summarise: the fetch finds no rows
         FinestraBilancioSenzaVideo senzaVideo;
-        RiepilogaIndiciPrestazioneEnergetica(contesto.fPraticaForm, senzaVideo, -1);
+        RiepilogaIndiciPrestazioneEnergetica(p, senzaVideo, -1);
     }
     const QStringList avvisi = PrelevaDatiSACE(contesto, false);
     db::Table &q = contesto.Record;

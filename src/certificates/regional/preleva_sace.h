@@ -22,9 +22,9 @@ class Table;
 QStringList PrelevaDatiSACE(ContestoSACE &contesto, bool sovrascrivi);
 
 // What the window does when it opens, without the window: the record opened (appended when the
-// project has none), the result tables opened, the project's energy summary refreshed, the fetch
-// run without overwriting, and every list field whose text is not in its list cleared. The
-// warnings of the fetch are returned.
+// project has none), the result tables opened, the project's energy summary refreshed (when the
+// project has been calculated), the fetch run without overwriting, and every list field whose
+// text is not in its list cleared. The warnings of the fetch are returned.
 QStringList PreparaQuadroSACE(ContestoSACE &contesto);
 
 // Loads the grid of the memo field (DATICATASTALI, PROPRIETA, RACCOMANDAZIONI) into its rows of
