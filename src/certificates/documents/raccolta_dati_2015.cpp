@@ -499,25 +499,7 @@ void Raccolta::Classi()
 
 double Raccolta::PotenzaGeneratori(const char *servizio)
 {
-    db::Table generatori(lavoro_, QStringLiteral("GENERATORE"));
-    db::Table moduli(lavoro_, QStringLiteral("COGENERATORI"));
-    generatori.open();
-    moduli.open();
-    double potenza = 0;
-    for (generatori.first(); !generatori.eof(); generatori.next()) {
-        if (!generatori.field(QLatin1String(servizio)).asBool())
-            continue;
-        if (generatori.field(QStringLiteral("TIPOGENERATORE")).asString() != QLatin1String("COGENERATORE")) {
-            potenza += generatori.field(QStringLiteral("POTENZANOMINALE")).asDouble();
-            continue;
-        }
-        const qint64 id = generatori.field(QStringLiteral("IDUNICO")).asInteger();
-        for (moduli.first(); !moduli.eof(); moduli.next())
-            if (moduli.field(QStringLiteral("IDGENERATORE")).asInteger() == id
-                && moduli.field(QStringLiteral("MODULOATTIVO")).asBool())
-                potenza += moduli.field(QStringLiteral("P_TH_OUT_NOM")).asDouble();
-    }
-    return potenza;
+    return PotenzaGeneratoriServizio(lavoro_, QLatin1String(servizio));
 }
 
 QString Raccolta::CombustibiliGeneratori(const char *servizio)
@@ -781,6 +763,29 @@ void Raccolta::Raccomandazioni()
 }
 
 } // namespace
+
+double PotenzaGeneratoriServizio(const db::DatabasePtr &lavoro, const QString &servizio)
+{
+    db::Table generatori(lavoro, QStringLiteral("GENERATORE"));
+    db::Table moduli(lavoro, QStringLiteral("COGENERATORI"));
+    generatori.open();
+    moduli.open();
+    double potenza = 0;
+    for (generatori.first(); !generatori.eof(); generatori.next()) {
+        if (!generatori.field(servizio).asBool())
+            continue;
+        if (generatori.field(QStringLiteral("TIPOGENERATORE")).asString() != QLatin1String("COGENERATORE")) {
+            potenza += generatori.field(QStringLiteral("POTENZANOMINALE")).asDouble();
+            continue;
+        }
+        const qint64 id = generatori.field(QStringLiteral("IDUNICO")).asInteger();
+        for (moduli.first(); !moduli.eof(); moduli.next())
+            if (moduli.field(QStringLiteral("IDGENERATORE")).asInteger() == id
+                && moduli.field(QStringLiteral("MODULOATTIVO")).asBool())
+                potenza += moduli.field(QStringLiteral("P_TH_OUT_NOM")).asDouble();
+    }
+    return potenza;
+}
 
 QString FacciaInvernale(double epIInv, double limite)
 {

@@ -10,6 +10,7 @@
 #include "calc/verification/acs_locale_zone.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
+#include "certificates/documents/raccolta_dati_2015.h"
 #include "certificates/documents/record_certificato.h"
 #include "certificates/regional/contesto_sace.h"
 #include "certificates/regional/griglia_sace.h"
@@ -112,8 +113,7 @@ private:
     void Prestazioni();
     void IndiciServizi();
     void Raccomandazioni();
-    // Σ POTENZANOMINALE of the generators of the service; a cogenerator by its active modules.
-    double PotenzaGeneratori(const char *servizio);
+    double PotenzaGeneratori(const char *servizio) { return PotenzaGeneratoriServizio(lavoro_, QLatin1String(servizio)); }
     // The text of the service's one generator; "Altro" for none or several.
     QString GenerazioneServizio(const char *servizio);
 
@@ -188,29 +188,6 @@ void PrelievoSACE::ValoriDiLavoro()
             superficieSolare_ += generatori.field(QStringLiteral("ST_SUPERFICIE")).asDouble();
         }
     }
-}
-
-double PrelievoSACE::PotenzaGeneratori(const char *servizio)
-{
-    db::Table generatori(lavoro_, QStringLiteral("GENERATORE"));
-    db::Table moduli(lavoro_, QStringLiteral("COGENERATORI"));
-    generatori.open();
-    moduli.open();
-    double potenza = 0;
-    for (generatori.first(); !generatori.eof(); generatori.next()) {
-        if (!generatori.field(QLatin1String(servizio)).asBool())
-            continue;
-        if (generatori.field(QStringLiteral("TIPOGENERATORE")).asString() != QLatin1String("COGENERATORE")) {
-            potenza += generatori.field(QStringLiteral("POTENZANOMINALE")).asDouble();
-            continue;
-        }
-        const qint64 id = generatori.field(QStringLiteral("IDUNICO")).asInteger();
-        for (moduli.first(); !moduli.eof(); moduli.next())
-            if (moduli.field(QStringLiteral("IDGENERATORE")).asInteger() == id
-                && moduli.field(QStringLiteral("MODULOATTIVO")).asBool())
-                potenza += moduli.field(QStringLiteral("P_TH_OUT_NOM")).asDouble();
-    }
-    return potenza;
 }
 
 QString PrelievoSACE::GenerazioneServizio(const char *servizio)

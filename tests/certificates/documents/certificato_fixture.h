@@ -105,6 +105,28 @@ protected:
         AggiungiRigaProva(contesto->DBISAMTableVERIFICHELEGGETEMP,
                           {{"TIPOCALCOLO", QLatin1String(tipo)}, {"CALCOLATO", calcolato}});
     }
+    // A heated zone below the building (EDIFICIO TIPO 1, ORDINE as given) with the values; its
+    // net floor area is added to the building's, as the calculation leaves it.
+    qint64 ZonaProva(ValoriProva valori, int ordine)
+    {
+        db::Table t(Lavoro(), QStringLiteral("EDIFICIO"));
+        t.open();
+        const qint64 id = AggiungiRigaProva(t, {{"PADRE", 1}, {"ORDINE", ordine}, {"TIPO", 1}});
+        t.locate(QStringLiteral("IDUNICO"), id);
+        t.edit();
+        double superficie = 0;
+        for (const auto &[campo, v] : valori) {
+            t.field(QLatin1String(campo)).setValue(v);
+            if (QLatin1String(campo) == QLatin1String("SUPERFICIENETTA"))
+                superficie = v.toDouble();
+        }
+        t.post();
+        t.locate(QStringLiteral("IDUNICO"), 1);
+        t.edit();
+        t.field(QStringLiteral("SUPERFICIENETTA")).setDouble(t.field(QStringLiteral("SUPERFICIENETTA")).asDouble() + superficie);
+        t.post();
+        return id;
+    }
     qint64 Riga(const QString &tabella, ValoriProva valori)
     {
         return AggiungiRigaProva(db::Database::memory(), tabella, valori);

@@ -17,27 +17,7 @@ protected:
     db::Table &C() { return contesto->DBISAMTableVERIFICHEMENSILIRFCTEMP; }
     QString Riepilogo() { return pratica->DBISAMTableRIEPILOGOCOMBUSTIBILI.tableName(); }
     QString Bilancio() { return pratica->DBISAMTableBILANCIOENERGETICO.tableName(); }
-    qint64 Zona(ValoriProva valori)
-    {
-        db::Table t(Lavoro(), QStringLiteral("EDIFICIO"));
-        t.open();
-        const qint64 id = AggiungiRigaProva(t, {{"PADRE", 1}, {"ORDINE", 1}, {"TIPO", 1}});
-        t.locate(QStringLiteral("IDUNICO"), id);
-        t.edit();
-        double superficie = 0;
-        for (const auto &[campo, v] : valori) {
-            t.field(QLatin1String(campo)).setValue(v);
-            if (QLatin1String(campo) == QLatin1String("SUPERFICIENETTA"))
-                superficie = v.toDouble();
-        }
-        t.post();
-        // the building's floor area is the sum of its zones', as the calculation leaves it
-        t.locate(QStringLiteral("IDUNICO"), 1);
-        t.edit();
-        t.field(QStringLiteral("SUPERFICIENETTA")).setDouble(t.field(QStringLiteral("SUPERFICIENETTA")).asDouble() + superficie);
-        t.post();
-        return id;
-    }
+    qint64 Zona(ValoriProva valori) { return ZonaProva(valori, 1); }
     void Generatore(ValoriProva valori) { AggiungiRigaProva(Lavoro(), QStringLiteral("GENERATORE"), valori); }
 };
 

@@ -38,27 +38,7 @@ protected:
     {
         AggiungiRigaProva(sace->DBISAMTableVERIFICHELEGGETEMP, {{"TIPOCALCOLO", QLatin1String(tipo)}, {"CALCOLATO", calcolato}});
     }
-    // A heated zone with its net floor area added to the building's, as the calculation leaves it.
-    qint64 ZonaSACE(ValoriProva valori)
-    {
-        db::Table t(Lavoro(), QStringLiteral("EDIFICIO"));
-        t.open();
-        const qint64 id = AggiungiRigaProva(t, {{"PADRE", 1}, {"ORDINE", ++ordineZone}, {"TIPO", 1}});
-        t.locate(QStringLiteral("IDUNICO"), id);
-        t.edit();
-        double superficie = 0;
-        for (const auto &[campo, v] : valori) {
-            t.field(QLatin1String(campo)).setValue(v);
-            if (QLatin1String(campo) == QLatin1String("SUPERFICIENETTA"))
-                superficie = v.toDouble();
-        }
-        t.post();
-        t.locate(QStringLiteral("IDUNICO"), 1);
-        t.edit();
-        t.field(QStringLiteral("SUPERFICIENETTA")).setDouble(t.field(QStringLiteral("SUPERFICIENETTA")).asDouble() + superficie);
-        t.post();
-        return id;
-    }
+    qint64 ZonaSACE(ValoriProva valori) { return ZonaProva(valori, ++ordineZone); }
     qint64 GeneratoreSACE(ValoriProva valori) { return AggiungiRigaProva(Lavoro(), QStringLiteral("GENERATORE"), valori); }
     void RaccomandazioneSACE(ValoriProva valori) { AggiungiRigaProva(Lavoro(), QStringLiteral("RACCOMANDAZIONI"), valori); }
 
