@@ -149,6 +149,59 @@ TEST_F(PrelevaSACETest, PerServiceIndicesAreOverTheUsefulArea)
         EXPECT_DOUBLE_EQ(CampoSACE(campo).asDouble(), 0.0) << campo;
 }
 
+TEST_F(PrelevaSACETest, EnvelopeValuesComeFromTheChecksAndTheMonthlyResults)
+{
+    ZonaDelQuadro();
+    Risultato(H(), -1, 70, 0, 4200);  // the reference envelope need: 42 kWh/m²
+    Risultato(H(), -1, 7, 3600);      // QH in MJ
+    VerificaSACE("EpH,nd", 38.5);
+    VerificaSACE("EtaH", 0.91);
+    PrelevaDatiSACE(*sace, true);
+    EXPECT_DOUBLE_EQ(CampoSACE("EPHNDLIM").asDouble(), 42.0);
+    EXPECT_DOUBLE_EQ(CampoSACE("QH").asDouble(), 1000.0);
+    EXPECT_DOUBLE_EQ(CampoSACE("EPI").asDouble(), 38.5);
+    EXPECT_DOUBLE_EQ(CampoSACE("RSCETAG").asDouble(), 0.91);
+    EXPECT_DOUBLE_EQ(CampoSACE("ASOLASUP").asDouble(), 0.01);  // no check row
+    EXPECT_DOUBLE_EQ(CampoSACE("VENETAG").asDouble(), 1.0);
+
+    // the hot-water efficiency typed by the certifier stays while the check has no row
+    ImpostaSACE({{"ACSETAG", 0.8}});
+    VerificaSACE("Asol,est", 0.027);
+    PrelevaDatiSACE(*sace, true);
+    EXPECT_DOUBLE_EQ(CampoSACE("ACSETAG").asDouble(), 0.8);
+    EXPECT_DOUBLE_EQ(CampoSACE("ASOLASUP").asDouble(), 0.03);  // two decimals
+}
+
+TEST_F(PrelevaSACETest, CoolingPerZoneTransportAndVentilationPowers)
+{
+    const qint64 fresca = ZonaSACE({{"SUPERFICIENETTA", 60.0}, {"VOLUMELORDO", 200.0}, {"ZONACONRFC", true},
+                                    {"POTENZANOMINALE_RFC", 3.5}, {"MILLESIMITRASPORTO", 250.0}});
+    ZonaSACE({{"SUPERFICIENETTA", 40.0}, {"VOLUMELORDO", 150.0}, {"ZONACONRFC", true}, {"POTENZANOMINALE_RFC", 2.0},
+              {"MILLESIMITRASPORTO", 250.0}});  // no cooling plant of its own
+    AggiungiRigaProva(Lavoro(), QStringLiteral("IMPIANTIPERZONA"), {{"IDZONA", fresca}, {"RFC", true}});
+    // the project's plant: cooling generators per zone, and an air handling unit
+    db::Table impianto(Lavoro(), QStringLiteral("EDIFICIO"));
+    impianto.open();
+    ASSERT_TRUE(impianto.locate(QStringLiteral("TIPO"), 10));
+    progetto_certificato_prova::Imposta(impianto, {{"TIPOGENERAZIONERFC", 3}, {"DIST_ARIA_PRESENTE", true},
+                                                   {"RSC_UTA_WNOMINALE_RIPRESA", 0.4}, {"RSC_UTA_WNOMINALE_MANDATA", 0.6},
+                                                   {"TIPOEMISSIONERFC", 2}});
+    AggiungiRigaProva(Lavoro(), QStringLiteral("TRASPORTO"), {{"POTENZAMOTORE", 8.0}});
+    Risultato(C(), -1, 23, 900);
+    PrelevaDatiSACE(*sace, true);
+    EXPECT_TRUE(CampoSACE("IMPIANTORFC").asBool());
+    EXPECT_DOUBLE_EQ(CampoSACE("SUPERFICIEUTILERFC").asDouble(), 60.0);
+    EXPECT_DOUBLE_EQ(CampoSACE("VOLUMELORDORFC").asDouble(), 200.0);
+    EXPECT_DOUBLE_EQ(CampoSACE("POTENZA_RFC").asDouble(), 5.5);  // every zone's
+    EXPECT_EQ(CampoSACE("SIS_EMISSIONE_RFC").asString(), QStringLiteral("Ventilconvettori"));
+    EXPECT_EQ(CampoSACE("SIS_REGOLAZIONE_RFC").asString(), QStringLiteral("Solo di zona"));
+    EXPECT_DOUBLE_EQ(CampoSACE("POTENZA_TRA").asDouble(), 4.0);  // 500 thousandths of 8 kW
+    EXPECT_TRUE(CampoSACE("VENTILAZIONEINCLUSO").asBool());
+    EXPECT_DOUBLE_EQ(CampoSACE("POTENZA_VEN").asDouble(), 1.0);  // the two fans
+    EXPECT_FALSE(CampoSACE("TRASPORTOINCLUSO").asBool());
+    EXPECT_DOUBLE_EQ(CampoSACE("TRA_EP_NREN").asDouble(), 0.0);  // no transport row
+}
+
 TEST_F(PrelevaSACETest, PhotovoltaicAndSolarComeFromTheGeneratorsAndTheBalance)
 {
     ZonaDelQuadro();

@@ -320,7 +320,7 @@ QWidget *TStampaQuadroSACEForm::PaginaDatiGenerali()
     ImpostaSolaLettura(edificio.Testo(QStringLiteral("Comune"), "COMUNE"), true);
     ImpostaSolaLettura(edificio.Testo(QStringLiteral("Provincia"), "PROVINCIA"), true);
     cxDBButtonEdit1 = edificio.Testo(QStringLiteral("Indirizzo"), "INDIRIZZO", true);
-    cxDBButtonEdit1->setReadOnly(true);  // edited in the text editor of its button
+    ImpostaSolaLettura(cxDBButtonEdit1, true);  // edited in the text editor of its button
     cxDBButtonEdit1->addButton();
     connect(cxDBButtonEdit1, &ui::DbLineEdit::buttonClicked, this, [this] { cxDBButtonEdit1PropertiesButtonClick(); });
     edificio.Testo(QStringLiteral("Civico"), "CIVICO");

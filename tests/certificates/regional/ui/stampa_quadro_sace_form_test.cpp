@@ -7,6 +7,7 @@
 #include "certificates/regional/griglia_sace.h"
 #include "certificates/regional/sace_fixture.h"
 #include "common/recorded_messages.h"
+#include "common/ui/testo_descrizione.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
 
@@ -152,6 +153,28 @@ TEST_F(StampaQuadroSACEFormTest, TheListsKeepWhatTheFetchWritesAndClearWhatTheyL
     g->show();
     EXPECT_EQ(Campo(*g, "SIS_GENERAZIONE_ACS").asString(), QStringLiteral("generatore aria calda"));
     g->close();
+}
+
+TEST_F(StampaQuadroSACEFormTest, TheAddressIsEditedInTheTextEditorAndKeptWithoutItsLastLineEnds)
+{
+    auto f = Finestra();
+    f->show();
+    EXPECT_EQ(Campo(*f, "INDIRIZZO").asString(), QStringLiteral("Via Irnerio 4 2° piano"));  // one line
+    EXPECT_TRUE(f->cxDBButtonEdit1->isReadOnly());
+    QString titolo, ricevuto;
+    const EditorDescrizione prima = RegistraEditorDescrizione(
+        [&](const QString &t, const QString &testo, bool editabile, int, const QString &) {
+            titolo = t;
+            ricevuto = testo;
+            EXPECT_TRUE(editabile);
+            return QStringLiteral("Via Zamboni 33\r\nScala B\r\n\r\n");
+        });
+    f->cxDBButtonEdit1PropertiesButtonClick();
+    RegistraEditorDescrizione(prima);
+    EXPECT_EQ(titolo, QStringLiteral("Ubicazione dell'edificio"));
+    EXPECT_EQ(ricevuto, QStringLiteral("Via Irnerio 4 2° piano"));
+    EXPECT_EQ(Campo(*f, "INDIRIZZO").asString(), QStringLiteral("Via Zamboni 33\r\nScala B"));
+    f->close();
 }
 
 TEST_F(StampaQuadroSACEFormTest, TheRecordsValuesEnableTheEditorsAndThePageOfTheSubjects)
