@@ -186,7 +186,7 @@ QTableWidget *NuovaGrigliaSACE(const char *nome, const QStringList &colonne)
     auto *g = new QTableWidget(0, int(colonne.size()));
     g->setObjectName(QLatin1String(nome));
     g->setHorizontalHeaderLabels(colonne);
-    g->horizontalHeader()->setStretchLastSection(true);
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     g->verticalHeader()->setVisible(false);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -512,6 +512,10 @@ QWidget *TStampaQuadroSACEForm::PaginaRaccomandazioni()
     cxGridRACCOMANDAZIONITableView1->setItemDelegateForColumn(
         int(ColonneRaccomandazioniSACE().size()) - 1, new DelegatoElencoSACE(ClassiRaccomandazioneSACE(), this));
     cxGridRACCOMANDAZIONITableView1->setMinimumHeight(260);
+    // the description takes what the other columns leave
+    QHeaderView *intestazione = cxGridRACCOMANDAZIONITableView1->horizontalHeader();
+    intestazione->setSectionResizeMode(QHeaderView::ResizeToContents);
+    intestazione->setSectionResizeMode(1, QHeaderView::Stretch);
     interventi.Widget(cxGridRACCOMANDAZIONITableView1);
     SezioneSACE totali(v, QStringLiteral(" Raccomandazioni totali"), DataSourceQUADROSACE, editori_);
     totali.Numero(QStringLiteral("EPgl,nren raggiungibile (kWh/m²)"), "EPGLNRENRAGG");
