@@ -13,6 +13,19 @@ ContestoCertificato::ContestoCertificato(Pratica &pratica, int tipoStampa, bool 
 {
 }
 
+void ApriRisultatoUltimoCalcolo(Pratica &pratica, db::Table &cursore, const char *prefisso)
+{
+    const QString nome = schema::NomeTabellaRisultati(QLatin1String(prefisso), pratica.NomeComponente());
+    if (!db::Database::memory()->tableExists(nome)) {
+        schema::CreaTabellaRisultati(QLatin1String(prefisso), pratica.NomeComponente());
+        pratica.Proprietario.ownMemoryTable(nome);  // dropped with the project's own
+    }
+    cursore.close();
+    cursore.setDatabase(db::Database::memory());
+    cursore.setTableName(nome);
+    cursore.open();
+}
+
 ContestoCertificato::~ContestoCertificato()
 {
     try {
@@ -34,18 +47,8 @@ void ContestoCertificato::ApriTabelle()
         {&DBISAMTableVERIFICHEMENSILITRATEMP, schema::prefisso::VERIFICATRA},
         {&DBISAMTableVERIFICHELEGGETEMP, schema::prefisso::VERIFICALEGGE},
     };
-    const QString componente = fPraticaForm.NomeComponente();
-    for (const auto &r : risultati) {
-        const QString nome = schema::NomeTabellaRisultati(QLatin1String(r.prefisso), componente);
-        if (!db::Database::memory()->tableExists(nome)) {
-            schema::CreaTabellaRisultati(QLatin1String(r.prefisso), componente);
-            fPraticaForm.Proprietario.ownMemoryTable(nome);  // dropped with the project's own
-        }
-        r.tabella->close();
-        r.tabella->setDatabase(db::Database::memory());
-        r.tabella->setTableName(nome);
-        r.tabella->open();
-    }
+    for (const auto &r : risultati)
+        ApriRisultatoUltimoCalcolo(fPraticaForm, *r.tabella, r.prefisso);
     db::Table &q = DBISAMTableQUALIFICAZIONE;
     q.close();
     q.setDatabase(db::Database::openFolder(fPraticaForm.cArchivioPath));

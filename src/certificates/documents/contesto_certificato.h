@@ -15,6 +15,11 @@
 class Pratica;
 class FinestraBilancio;
 
+// Opens a cursor of its own on the project's in-memory result table of the prefix
+// (schema::prefisso); a table the project's calculation has not made yet is made empty, so that
+// every reader finds no rows.
+void ApriRisultatoUltimoCalcolo(Pratica &pratica, db::Table &cursore, const char *prefisso);
+
 // Print kinds of the 2015 certificates.
 enum TipoStampaAttestato2015 {
     kStampaAQE = 1,          // qualification certificate

@@ -4,6 +4,9 @@
 // covered, site, envelope and performance indices, class, CO2, consumption per carrier, plants
 // per service, renewables, dates and recommendations), and posts it.
 
+#include "certificates/documents/generatori_certificato.h"
+#include "platform/db/database.h"
+
 #include <QString>
 
 class ContestoCertificato;
@@ -13,6 +16,8 @@ class ContestoCertificato;
 // Steps that have a lasting effect outside the record: the hot-water-per-zone mark is made
 // unique in EDIFICIO, and the project's energy summary is refreshed for the whole building.
 void PrelevaDatiAttestato2015(ContestoCertificato &contesto, bool sovrascrivi);
+
+
 
 // The envelope faces, "1" the best: in winter EPH,nd against the reference limit L ("1" up to L,
 // "2" up to 1.7 L, else "3"); in summer by Asol,est/Asup,utile (up to 0.03) and Y,IE (up to 0.14).

@@ -7,7 +7,9 @@
 #include "certificates/regional/contesto_regionale.h"
 
 #include <QList>
+#include <QSet>
 #include <QStringList>
+#include <functional>
 
 class ContestoSACE : public ContestoRegionale {
 public:
@@ -20,4 +22,22 @@ public:
     QList<QStringList> righeDatiCatastali;
     QList<QStringList> righeProprietari;
     QList<QStringList> righeRaccomandazioni;
+    // The memo fields whose text could not be read at the last loading: their grid is shown
+    // empty, and the memo is kept as it is unless the grid gets rows.
+    QSet<QString> griglieIllegibili;
+
+    // Cursors of the context's own on the results of the project's last calculation (rows of the
+    // whole building, key -1): heating with hot water and ventilation, cooling, lighting,
+    // transport, and the legal checks.
+    db::Table DBISAMTableVERIFICHEMENSILITEMP{&Proprietario};
+    db::Table DBISAMTableVERIFICHEMENSILIRFCTEMP{&Proprietario};
+    db::Table DBISAMTableVERIFICHEMENSILIILLTEMP{&Proprietario};
+    db::Table DBISAMTableVERIFICHEMENSILITRATEMP{&Proprietario};
+    db::Table DBISAMTableVERIFICHELEGGETEMP{&Proprietario};
+    // Opens them; a table the calculation has not made yet is made empty.
+    void ApriTabelleRisultati();
+
+    // What refreshes the project's energy summary (balance, fuels, indices) before the window's
+    // fetch; empty: the summary of the project's own result tables. Tests give their own rows.
+    std::function<void()> RiepilogaBilancio;
 };

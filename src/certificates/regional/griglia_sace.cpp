@@ -7,12 +7,18 @@ namespace {
 const QChar kFineRigaGriglia(0x00B7);  // "·"
 const QString kCellaVuota = QStringLiteral("^^^^");
 
-QString TestoCella(const QString &cella)
+// A tax code or VAT number may be all digits with leading zeros: it is kept as typed.
+bool ColonnaSoloTestoSACE(const QString &colonna)
+{
+    return colonna == QLatin1String("Codice fiscale / P. IVA");
+}
+
+QString TestoCella(const QString &cella, bool soloTesto)
 {
     if (cella.isEmpty())
         return kCellaVuota;
     double valore = 0;
-    if (NumeroCellaSACE(cella, valore))
+    if (!soloTesto && NumeroCellaSACE(cella, valore))
         return QString::number(valore, 'f', QLocale::FloatingPointShortest);
     return cella;
 }
@@ -67,7 +73,8 @@ QString ScriviGrigliaSACE(const QStringList &colonne, const QList<QStringList> &
     testo += kFineRigaGriglia;
     for (const QStringList &riga : righe) {
         for (int i = 0; i < colonne.size(); ++i)
-            testo += TestoCella(i < riga.size() ? riga.at(i) : QString()) + QLatin1Char('\t');
+            testo += TestoCella(i < riga.size() ? riga.at(i) : QString(), ColonnaSoloTestoSACE(colonne.at(i)))
+                     + QLatin1Char('\t');
         testo += kFineRigaGriglia;
     }
     return testo;

@@ -3,7 +3,7 @@
 // PROPRIETA and RACCOMANDAZIONI): the number of columns and the captions, then the rows, each
 // cell followed by a TAB and each row (the header included) by "·". An empty cell is "^^^^"; a
 // cell holding a number is written as its shortest decimal text with "." (numbers are read back
-// with either separator).
+// with either separator); the owners' tax codes are kept as typed, leading zeros included.
 
 #include <QList>
 #include <QString>

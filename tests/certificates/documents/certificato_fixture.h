@@ -105,13 +105,13 @@ protected:
         AggiungiRigaProva(contesto->DBISAMTableVERIFICHELEGGETEMP,
                           {{"TIPOCALCOLO", QLatin1String(tipo)}, {"CALCOLATO", calcolato}});
     }
-    // A thermal zone below the building, whose floor area is added to the building's as the
-    // calculation leaves it.
-    qint64 AggiungiZona(ValoriProva valori)
+    // A heated zone below the building (EDIFICIO TIPO 1, ORDINE as given) with the values; its
+    // net floor area is added to the building's, as the calculation leaves it.
+    qint64 ZonaProva(ValoriProva valori, int ordine = 1)
     {
         db::Table t(Lavoro(), QStringLiteral("EDIFICIO"));
         t.open();
-        const qint64 id = AggiungiRigaProva(t, {{"PADRE", 1}, {"ORDINE", 1}, {"TIPO", 1}});
+        const qint64 id = AggiungiRigaProva(t, {{"PADRE", 1}, {"ORDINE", ordine}, {"TIPO", 1}});
         t.locate(QStringLiteral("IDUNICO"), id);
         t.edit();
         double superficie = 0;
@@ -128,6 +128,7 @@ protected:
         t.post();
         return id;
     }
+    qint64 AggiungiZona(ValoriProva valori) { return ZonaProva(valori, 1); }
     void AggiungiGeneratore(ValoriProva valori) { AggiungiRigaProva(Lavoro(), QStringLiteral("GENERATORE"), valori); }
     qint64 Riga(const QString &tabella, ValoriProva valori)
     {

@@ -20,6 +20,14 @@ TEST(GrigliaSACETest, WritesTheHeaderEveryRowAndTheEmptyAndNumericCells)
     EXPECT_EQ(righe[1], (QStringList{"7.5", "", "", ""}));
 }
 
+TEST(GrigliaSACETest, AnOwnersVatNumberKeepsItsLeadingZero)
+{
+    QList<QStringList> righe;
+    ASSERT_TRUE(LeggiGrigliaSACE(ScriviGrigliaSACE(ColonneProprietariSACE(), {{"PG", "0012", "", "01234567890"}}), 4, righe));
+    ASSERT_EQ(righe.size(), 1);
+    EXPECT_EQ(righe[0], (QStringList{"PG", "12", "", "01234567890"}));
+}
+
 TEST(GrigliaSACETest, AGridWithoutRowsAndAnEmptyMemoHaveNoRows)
 {
     QList<QStringList> righe{{"x"}};

@@ -95,8 +95,64 @@ TEST(LookupSACETest, TheSearchTakesTheFirstActiveEntryWithAResult)
         EXPECT_EQ(c.trovato, c.atteso) << c.caso;
 }
 
+// The authored lookup file of the tests holds every list the window and the export search, each
+// found with the texts the window stores; "Altro" is code 1 wherever the writers rely on it.
+TEST(LookupSACETest, TheTestLookupFileAnswersEverySearchOfTheWriters)
+{
+    QFile f(qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/certificates/regional/sace_lookup_fixture.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    const xml::Document doc = xml::Document::parse(f.readAll());
+    const RicercaSACE ricerche[] = {
+        {"TipoInterventoEdilizio", "Descrizione", "Ristrutturazione edilizia parziale", "ID"},
+        {"CodiciCatastali", "Descrizione", "BOLOGNA", "ID"},
+        {"CodiciCatastaliSezioni", "Sezione", "VALSAMOGGIA", "IDCodiceCatastale", {}, {}, true},
+        {"TipologiaProduzioneACS", "Descrizione", "Impianto termico MISTO per la climatizzazione e la produzione di ACS", "ID"},
+        {"UnitaImmobiliare", "CodiceUnitaImmobiliare", CodiceDestinazioneUsoSACE("E1 (3)"), "ID"},
+        {"ClasseEnergetica", "Descrizione", "A4", "ID"},
+        {"TipoMetodologiaCalcolo", "Descrizione",
+         "Procedura e metodi di calcolo da rilievo sull'edificio (all. A-3 punto 3.2, 4.2)", "ID"},
+        {"SottoTipoMetodologiaCalcolo", "Descrizione", "Metodo semplificato (all. A-3 punto 4.2.b)", "ID"},
+        {"SoftwareDiCalcolo", "SoftwareHouse", "Quovara", "NCertificato"},
+        {"RifTipoAttestato", "Descrizione", "Intero edificio", "ID"},
+        {"TipoOrigineDati", "Descrizione", "Libretto d’impianto", "ID"},
+        {"ClassePrestazionale", "ClassePrestazionale", "Media", "IDClassePrestazionale"},
+        {"CaratteristicheEdilizie", "Descrizione", "Struttura in legno", "ID"},
+        {"ChiusureVerticaliOpache", "Descrizione", "Muratura con isolamento termico", "ID"},
+        {"ChiusureCoperturaOpache", "Descrizione", "Verso ambiente riscaldato", "ID"},
+        {"ChiusureBasamento", "Descrizione", "Solaio in cemento", "ID"},
+        {"ChiusureTrasparenti", "Descrizione", "PVC+ vetrobassoemissivo", "ID"},
+        {"VettoreEnergetico", "Descrizione", NomeFonteEnergeticaSACE("METANO"), "ID"},
+        {"TipoServizio", "TipoServizio", "Illuminazione", "IDTipoServizio"},
+        {"SistemaGenerazione", "SistemaGenerazione", "generatore aria calda", "IDSistemaGenerazione", "IDTipoServizio",
+         ServizioSACE::AcquaCalda},
+        {"SistemaDiDistribuzione", "SistemaDiDistribuzione", "Sistemi idronici VRV/VRF", "IDSistemaDiDistribuzione",
+         "IDTipoServizio", ServizioSACE::Raffrescamento},
+        {"SistemaDiRegolazione", "SistemaDiRegolazione", "Zona più climatica", "IDSistemaDiRegolazione", "IDTipoServizio",
+         ServizioSACE::Combinato},
+        {"SistemaDiEmissione", "SistemaDiEmissione", "Sistemi ad aria canalizzata", "IDSistemaDiEmissione",
+         "IDTipoServizio", ServizioSACE::Raffrescamento},
+        {"TipoFonteEnergetica", "TipoFonteEnergetica", "Energia elettrica da rete", "FattoreConversioneEnergiaPrimariaRnen",
+         "IDTipoServizio", ServizioSACE::Trasporto},
+        {"TipoInterventoMigliorativo", "Descrizione", "REN 6 Fonti rinnovabili", "ID"},
+    };
+    for (const RicercaSACE &r : ricerche)
+        EXPECT_FALSE(CercaCodiceSACE(doc, r).isEmpty()) << r.lista.toStdString() << " " << r.valore.toStdString();
+    for (const char *lista : {"TipoOrigineDati", "CaratteristicheEdilizie", "ChiusureVerticaliOpache", "ChiusureTrasparenti",
+                              "VettoreEnergetico"})
+        EXPECT_EQ(CercaCodiceSACE(doc, {lista, "Descrizione", "Altro", "ID"}), "1") << lista;
+    EXPECT_EQ(CercaCodiceSACE(doc, {"SistemaGenerazione", "SistemaGenerazione", "Altro", "IDSistemaGenerazione",
+                                    "IDTipoServizio", ServizioSACE::Riscaldamento}),
+              "1");
+    EXPECT_EQ(CercaCodiceSACE(doc, {"TipoFonteEnergetica", "TipoFonteEnergetica", "Altro", "IDTipoFonteEnergetica",
+                                    "IDTipoServizio", ServizioSACE::Ventilazione}),
+              "1");
+}
+
 TEST(LookupSACETest, UsesAndFuelsMapToTheRegistryTexts)
 {
+    // every use with its own code: the seasonal homes and the hotels are not the first use
+    EXPECT_EQ(CodiceDestinazioneUsoSACE("E1 (2)"), "E-1.2");
+    EXPECT_EQ(CodiceDestinazioneUsoSACE("E1 (3)"), "E-1.3");
     EXPECT_EQ(CodiceDestinazioneUsoSACE("E1 (1)"), "E-1.1");
     EXPECT_EQ(CodiceDestinazioneUsoSACE("E1 (1.2)"), "E-1.2");
     EXPECT_EQ(CodiceDestinazioneUsoSACE("E4 (3)"), "E-4.3");
