@@ -88,6 +88,10 @@ ProgramSettings readProgramSettings()
         s.NumeroCertificatoSoftware = v->trimmed();
     if (const auto v = key.value(QStringLiteral("NamespaceXMLPiemonte")); v && !v->trimmed().isEmpty())
         s.NamespaceXMLPiemonte = v->trimmed();
+    if (const auto v = key.value(QStringLiteral("NamespaceXMLSACE")))
+        s.NamespaceXMLSACE = v->trimmed();
+    if (const auto v = key.value(QStringLiteral("IdentificativoSoftwareSACE")))
+        s.IdentificativoSoftwareSACE = v->trimmed();
     s.CommonPath = Settings(SettingsRoot::Machine, QLatin1String(kMakerKey)).value(QStringLiteral("CommonPath"), {});
     s.EditorBinPath = Settings(SettingsRoot::Machine, QLatin1String(kEditorKey)).value(QStringLiteral("BinPath"), {});
     return s;

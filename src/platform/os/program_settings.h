@@ -35,6 +35,11 @@ struct ProgramSettings {
     // Piemonte registry's complete format.
     QString NumeroCertificatoSoftware;
     QString NamespaceXMLPiemonte = QString::fromLatin1(kNamespaceXMLPiemonte);
+    // Installation values of the Emilia-Romagna registry file (SACE): the namespace of its root
+    // and the program's identifier in the registry's software list (written when the lookup
+    // file does not carry it). None by default: the registry assigns them.
+    QString NamespaceXMLSACE;
+    QString IdentificativoSoftwareSACE;
 };
 
 // The settings as stored; a value that is missing (or the whole key) takes its default.
