@@ -252,8 +252,9 @@ void ScriviFontiEnergeticheSACE(ScritturaSACE &s, xml::Element sistema, double a
         if (!bilancio.field(QStringLiteral("DESCRIZIONE")).asString().contains(QLatin1String("\"delivered\"")) || energia <= 0)
             continue;
         const QString vettore = bilancio.field(QStringLiteral("COMBUSTIBILE")).asString();
-        const QString nome = vettore.toUpper().contains(QLatin1String("ELETTRICIT")) ? QStringLiteral("Energia elettrica da rete")
-                                                                                      : NomeFonteEnergeticaSACE(vettore);
+        // grid electricity, whether the project calls it "Elettricità" or "Energia elettrica"
+        const QString nome = vettore.toUpper().contains(QLatin1String("ELETTRIC")) ? QStringLiteral("Energia elettrica da rete")
+                                                                                    : NomeFonteEnergeticaSACE(vettore);
         const auto fattore = [&](const char *risultato) {
             return s.codice(RicercaSACE{lista, lista, nome, QLatin1String(risultato), QStringLiteral("IDTipoServizio"),
                                         codiceServizio});

@@ -176,18 +176,28 @@ TEST_F(EsportaSACETest, AFailureLeavesNoFileAndSaysWhatFailed)
 
 TEST_F(EsportaSACETest, TheNationalWriterAppendsItsCalculationData)
 {
-    RecordedMessages messaggi;
-    const bool scritto = EseguiEsportaSACE(*sace);
-    if (!scritto) {
-        // the national writer names what this small project lacks; no file is left
+    // the national writer refuses a project of kind 1 without the permit's date: no file
+    ImpostaDati({{"TIPOVALUTAZIONE", QStringLiteral("1")}, {"PERMESSODATA", QVariant()}});
+    {
+        RecordedMessages messaggi;
+        EXPECT_FALSE(EseguiEsportaSACE(*sace));
         ASSERT_EQ(messaggi.texts(RecordedMessage::Kind::Error).size(), 1);
-        EXPECT_TRUE(messaggi.texts()[0].contains(QStringLiteral("i dati di calcolo nazionali"))) << messaggi.texts()[0].toStdString();
+        EXPECT_TRUE(messaggi.texts()[0].contains(QStringLiteral("la data del titolo abilitativo"))) << messaggi.texts()[0].toStdString();
         EXPECT_TRUE(FileStampe().isEmpty());
-        return;
     }
+    ImpostaDati({{"PERMESSODATA", QDate(2015, 4, 2)}});
+    RecordedMessages messaggi;
+    ASSERT_TRUE(EseguiEsportaSACE(*sace)) << messaggi.texts().join('\n').toStdString();
+    ASSERT_EQ(messaggi.texts().size(), 1);
+    EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Operazione completata, file XML generato")));
     const xml::Document d = xml::Document::load(scelto);
+    EXPECT_EQ(d.root().attribute(QStringLiteral("xmlns")), QLatin1String(kSpazioNomi));
     EXPECT_EQ(Figli(d.root()), QStringList({"Certificato", "datiCalcolo"}));
     EXPECT_EQ(Testo(d.root().child(QStringLiteral("datiCalcolo")).child(QStringLiteral("info")), "versione"), "3.00");
+    // the certificate record got the sheet's data, the heating emissions among them
+    db::Table q(Lavoro(), QStringLiteral("QUALIFICAZIONE"));
+    q.open();
+    EXPECT_DOUBLE_EQ(q.field(QStringLiteral("CO2H")).asDouble(), 100.0);
 }
 
 } // namespace

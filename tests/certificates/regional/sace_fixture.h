@@ -15,6 +15,9 @@
 #include <QFile>
 
 #include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 class SACETest : public CertificatoTest {
 protected:
@@ -92,8 +95,8 @@ protected:
     {
         const qint64 id = AggiungiRigaProva(bilancio, {{"ORDINE", ++ordineBilancio},
                                                        {"DESCRIZIONE", QStringLiteral("Energia da %1 \"delivered\"")
-                                                                           .arg(QLatin1String(combustibile))},
-                                                       {"COMBUSTIBILE", QLatin1String(combustibile)}});
+                                                                           .arg(QString::fromUtf8(combustibile))},
+                                                       {"COMBUSTIBILE", QString::fromUtf8(combustibile)}});
         bilancio.locate(QStringLiteral("IDUNICO"), id);
         progetto_certificato_prova::Imposta(bilancio, servizi);
     }

@@ -37,7 +37,7 @@ protected:
                      {"VOLUMELORDORFC", 300.0}, {"RAFFRESCAMENTOANNO", 2015},
                      {"SIS_GENERAZIONE_RFC", QStringLiteral("pompa di calore")},
                      {"SIS_EMISSIONE_RFC", QStringLiteral("Ventilconvettori")}, {"SIS_REGOLAZIONE_RFC", QStringLiteral("Solo di zona")},
-                     {"TRASPORTOINCLUSO", true}});
+                     {"TRASPORTOINCLUSO", true}, {"FOTOVOLTAICOINCLUSO", false}});
         sace->righeDatiCatastali = {{"112", "345", "", ""}};
     }
     QStringList Descrizioni() { return RilevaDatiMancantiSACE(*sace).descrizioni; }

@@ -110,7 +110,7 @@ TEST_F(XMLSACETest, CodesTheirFreeTextsAndTheEnvelope)
                  {"TIPOBASAMENTO", QStringLiteral("Altro")}, {"ALTRATIPOBASAMENTO", QStringLiteral("Vespaio")},
                  {"U_BASAMENTO", 0.45}, {"TIPOVETRI", QStringLiteral("PVC+ vetrocamera")},
                  {"ALTRATIPOVETRI", QStringLiteral("Doppio")}, {"CARATTERISTICHEEDILIZIE", QStringLiteral("Altro")},
-                 {"ALTRACARATTERISTICHEEDILIZIE", QStringLiteral("Mista")}, {"DESTINAZIONEUSO", QStringLiteral("E1 (1.2)")},
+                 {"ALTRACARATTERISTICHEEDILIZIE", QStringLiteral("Mista")}, {"DESTINAZIONEUSO", QStringLiteral("E2")},
                  {"LATITUDINEGRADI", 44}, {"LATITUDINEPRIMI", 30}, {"LATITUDINESECONDI", 0}, {"LONGITUDINEGRADI", 0},
                  {"ENERGIAESPORTATA", 0}});
     const xml::Document d = Documento();
@@ -124,14 +124,19 @@ TEST_F(XMLSACETest, CodesTheirFreeTextsAndTheEnvelope)
             {"IDChiusureCoperturaOpache", "136"}, {"TrasmittanzaCopertura", "(assente)"},
             {"TrasmittanzaUCopertura", "(assente)"}, {"TrasmittanzaUBasamento", "0.45"},
             {"TrasmittanzaUInvolucro", "0.00"}, {"TrasmittanzaUInfissi", "0.00"},
-            // "E1 (1.2)" is not residential for the registry
-            {"IDUnitaImmobiliare", "112"}, {"IDDestinazioneUso", "2"},
+            {"IDUnitaImmobiliare", "120"}, {"IDDestinazioneUso", "2"},
             {"CoordinateEdificio_Lat", "44.50"}, {"CoordinateEdificio_Long", "(assente)"},
             {"EnergiaEsportata", "0.00"}, {"IDVettoreEnergeticoGenerale", "160"}},
            "envelope");
     // the free text follows its code in the file
     const QStringList figli = Figli(Certificato(d));
     EXPECT_EQ(figli.indexOf("AltroChiusureBasamento"), figli.indexOf("IDChiusureBasamento") + 1);
+    // the uses: "E1 (1.2)" (as the record's six characters keep it) is not residential for the
+    // registry, the three "E1" uses are
+    for (const auto &[uso, codice] : {std::pair{"E1 (1.2)", "2"}, {"E1 (1)", "1"}, {"E1 (3)", "1"}, {"", "2"}}) {
+        ImpostaSACE({{"DESTINAZIONEUSO", QLatin1String(uso)}});
+        EXPECT_EQ(Testo(Documento(), "IDDestinazioneUso"), QLatin1String(codice)) << uso;
+    }
 }
 
 TEST_F(XMLSACETest, TheEnvelopeQualityClassesAtTheirLimits)
@@ -333,7 +338,8 @@ TEST_F(XMLSACETest, SourcesAreNumberedAcrossSystemsAndTheirEmissionsSummed)
                  {"CO2TRA", 99.0}});
     // heating: gas 500 kWh × 0.2 = 100 kg, electricity 100 kWh × 0.5 = 50 kg; cooling: 40 × 0.5 = 20
     Consegnata("Metano", {{"RSC", 500.0}, {"RFC", 0.0}});
-    Consegnata("Energia elettrica", {{"RSC", 100.0}, {"RFC", 40.0}});
+    Consegnata("Energia elettrica", {{"RSC", 100.0}});
+    Consegnata("Elettricità", {{"RFC", 40.0}});
     Consegnata("Gasolio", {{"RSC", 0.0}});  // nothing for heating: no source
     const xml::Document d = Documento();
     const QList<xml::Element> sistemi = Sistemi(d);
@@ -507,7 +513,7 @@ TEST_F(XMLSACETest, TheFixturesFileMatchesItsReviewedCopy)
     CompletaCertificatoSACE(*sace, contesto->DBISAMTableVERIFICHEMENSILITEMP);
     RigaUtile(contesto->DBISAMTableVERIFICHEMENSILIRFCTEMP, "QC,gn,out", 1107.0);
     Consegnata("Metano", {{"RSC", 13500.0}, {"ACS", 2600.0}});
-    Consegnata("Energia elettrica", {{"RSC", 180.0}, {"ACS", 40.0}, {"RFC", 426.0}, {"ILL", 615.0}});
+    Consegnata("Elettricità", {{"RSC", 180.0}, {"ACS", 40.0}, {"RFC", 426.0}, {"ILL", 615.0}});
     const QString file = dir.filePath(QStringLiteral("Casa Bianchi.XML"));
     ScriviXMLSACE(*sace, file);
     const QByteArray testo = LeggiFileProva(file);
