@@ -490,14 +490,16 @@ void CompletaCertificatoSACE(ContestoSACE &sace, db::Table &verifiche)
          {"SIS_REGOLAZIONE_RFC", QStringLiteral("Solo di zona")}, {"ILLUMINAZIONEINCLUSO", true},
          {"ILLUMINAZIONEANNO", 2012}, {"POTENZA_ILL", 0.8}, {"ILLETAG", 1.0}, {"FOTOVOLTAICOINCLUSO", true},
          {"FOTOVOLTAICOANNO", 2013}, {"POTENZA_FV", 3.0}, {"FOTOVOLTAICO_PRODUZIONE", 3600.0},
-         {"FOTOVOLTAICO_CONSUMATA", 2100.0}, {"FOTOVOLTAICO_EXPORTED", 1500.0}, {"QH", 80.0}, {"QHW", 15.0},
+         {"FOTOVOLTAICO_CONSUMATA", 2100.0}, {"FOTOVOLTAICO_EXPORTED", 1500.0}, {"QH", 12000.0}, {"QHW", 2250.0},
          {"QC", 12.3}, {"FABBILLUMINAZIONE", 4.1}, {"RSC_EP_REN", 3.2}, {"RSC_EP_NREN", 110.5}, {"ACS_EP_REN", 1.1},
          {"ACS_EP_NREN", 19.4}, {"RFC_EP_REN", 2.0}, {"RFC_EP_NREN", 8.1}, {"ILL_EP_REN", 0.5}, {"ILL_EP_NREN", 3.9},
          {"EPGLREN", 6.8}, {"EPGLNREN", 141.9}, {"EPGLEDRIF", 98.7}, {"RIFERIMENTINEWEPGLNREN", 101.2},
          {"RIFERIMENTINEWCLASSE", QStringLiteral("C")}, {"CLASSE", QStringLiteral("E")}, {"LATITUDINEGRADI", 44},
          {"LATITUDINEPRIMI", 29}, {"LATITUDINESECONDI", 38}, {"LONGITUDINEGRADI", 11}, {"LONGITUDINEPRIMI", 20},
          {"LONGITUDINESECONDI", 34}, {"ENERGIAESPORTATA", 1500.0}, {"NOTE", QStringLiteral("Isolare la copertura & i serramenti")},
-         {"EPGLNRENRAGG", 88.4}, {"CLASSERAGG", QStringLiteral("C")}});
+         {"EPGLNRENRAGG", 88.4}, {"CLASSERAGG", QStringLiteral("C")}, {"PROGARCH_NOME", QStringLiteral("Luca")},
+         {"PROGARCH_COGNOME", QStringLiteral("Verdi")}, {"PROGARCH_AZIENDA", QStringLiteral("Studio Verdi")},
+         {"COSTRUTTORE", QStringLiteral("Edil Emilia Srl")}});
     sace.righeDatiCatastali = {{"112", "345", "7", ""}};
     sace.righeProprietari = {{"PF", "Bianchi", "Anna", "BNCNNA80A41A944X"}};
     sace.righeRaccomandazioni = {{"REN 1 Fabbricato - Involucro opaco", "Cappotto termico", "1", "11.6", "88.4", "C"}};
