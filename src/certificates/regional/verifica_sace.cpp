@@ -1,13 +1,11 @@
 #include "certificates/regional/verifica_sace.h"
 
+#include "certificates/documents/controlli_involucro.h"
 #include "certificates/documents/stampa_dati_mancanti_attestato.h"
 #include "certificates/regional/contesto_sace.h"
 #include "common/messages.h"
-#include "common/tree_walks.h"
 #include "platform/db/database.h"
 #include "project/pratica.h"
-
-#include <QSet>
 
 #include <algorithm>
 
@@ -32,6 +30,14 @@ constexpr CategoriaSACE kCategorieSACE[] = {
     {'L', "L-Componenti finestrati con superficie telaio negativa"},
 };
 
+QString TitoloCategoriaSACE(char lettera)
+{
+    for (const CategoriaSACE &c : kCategorieSACE)
+        if (c.lettera == lettera)
+            return QString::fromUtf8(c.titolo);
+    return {};
+}
+
 class RaccoltaSACE {
 public:
     explicit RaccoltaSACE(ContestoSACE &c) : contesto(c) {}
@@ -42,12 +48,8 @@ public:
     // A finding: the description begins with its category's letter and "-".
     void aggiungi(const QString &descrizione)
     {
-        for (const CategoriaSACE &c : kCategorieSACE)
-            if (descrizione.startsWith(QLatin1Char(c.lettera))) {
-                rilievo.categorie << QString::fromUtf8(c.titolo);
-                rilievo.descrizioni << descrizione;
-                return;
-            }
+        rilievo.categorie << TitoloCategoriaSACE(descrizione.isEmpty() ? ' ' : descrizione.at(0).toLatin1());
+        rilievo.descrizioni << descrizione;
     }
     // Materials and windows: once each.
     void aggiungiUnaVolta(const QString &descrizione)
@@ -154,119 +156,6 @@ void VerificaImpiantiSACE(RaccoltaSACE &r)
             r.anno(campo, impianto);
 }
 
-// " nel vano <room> zona termica <zone>" of the element's room; empty when the room is not found
-// or has no short description.
-QString CodaVanoSACE(db::Table &edificio, qint64 vano)
-{
-    QStringList antenati;
-    ElencaAntenati(edificio, vano, antenati);
-    QString stanza, zona;
-    for (const QString &chiave : antenati.mid(0, 2)) {
-        if (!edificio.locate(QStringLiteral("IDUNICO"), chiave.toLongLong()))
-            continue;
-        const QString descrizione = edificio.field(QStringLiteral("DESCRIZIONEBREVE")).asString();
-        if (edificio.field(QStringLiteral("TIPO")).asInteger() == 1)
-            zona = descrizione;
-        else
-            stanza = descrizione;
-    }
-    if (stanza.isEmpty())
-        return {};
-    return QStringLiteral(" nel vano ") + stanza + QStringLiteral(" zona termica ") + zona;
-}
-
-// One pass over ELEMENTI per letter: D (dimensions), then E (bridges' transmittance).
-void VerificaElementiSACE(RaccoltaSACE &r, const db::DatabasePtr &lavoro, bool trasmittanze)
-{
-    db::Table elementi(lavoro, QStringLiteral("ELEMENTI"));
-    elementi.open();
-    db::Table edificio(lavoro, QStringLiteral("EDIFICIO"));
-    edificio.setIndexName(QStringLiteral("CodIndex"));
-    edificio.setFilter(QStringLiteral("TIPO=1 OR TIPO=2"));
-    edificio.setFiltered(true);
-    edificio.open();
-    qint64 vanoPrecedente = 0;
-    int posizione = 0;
-    for (elementi.first(); !elementi.eof(); elementi.next()) {
-        const qint64 vano = elementi.field(QStringLiteral("IDVANO")).asInteger();
-        posizione = posizione > 0 && vano == vanoPrecedente ? posizione + 1 : 1;
-        vanoPrecedente = vano;
-        const auto positivo = [&](const char *campo) { return elementi.field(QLatin1String(campo)).asDouble() > 0; };
-        const qint64 tipo = elementi.field(QStringLiteral("TIPO")).asInteger();
-        QString elemento;
-        if (trasmittanze) {
-            if (tipo == 6 && !positivo("TRASMITTANZALINEICA"))
-                elemento = QStringLiteral("E-il ponte termico n. ");
-        } else if (tipo == 3 && (!positivo("DIMENSIONE") || !positivo("ALTEZZA"))) {
-            elemento = QStringLiteral("D-la parete opaca verticale n. ");
-        } else if (tipo == 4 && !positivo("DIMENSIONE")) {
-            elemento = QStringLiteral("D-la parete opaca orizzontale n. ");
-        } else if (tipo == 5 && (!positivo("DIMENSIONE") || !positivo("ALTEZZA"))) {
-            elemento = QStringLiteral("D-il componente finestrato n. ");
-        } else if (tipo == 6 && !positivo("LUNGHEZZAPONTE")) {
-            elemento = QStringLiteral("D-il ponte termico n. ");
-        }
-        if (elemento.isEmpty())
-            continue;
-        if (const QString coda = CodaVanoSACE(edificio, vano); !coda.isEmpty())
-            r.aggiungi(elemento + QString::number(posizione) + coda);
-    }
-}
-
-// The short description of the layer's material, else its long one: by the code's prefix in
-// MATERIALI, SOLAI or MURATURE; empty for another prefix or a code that is not there.
-QString DescrizioneStratoSACE(db::Table &materiali, db::Table &solai, db::Table &murature, const QString &codice)
-{
-    db::Table *tabella = codice.startsWith(QLatin1String("MAT.")) ? &materiali
-                         : codice.startsWith(QLatin1String("SOL.")) ? &solai
-                         : codice.startsWith(QLatin1String("MUR.")) ? &murature
-                                                                    : nullptr;
-    if (!tabella || !tabella->locate(QStringLiteral("CODICE"), codice))
-        return {};
-    const QString breve = tabella->field(QStringLiteral("DESCRIZIONEBREVE")).asString();
-    return breve.isEmpty() ? tabella->field(QStringLiteral("DESCRIZIONEESTESA")).asString() : breve;
-}
-
-void VerificaMaterialiSACE(RaccoltaSACE &r, const db::DatabasePtr &lavoro)
-{
-    db::Table materiali(lavoro, QStringLiteral("MATERIALI"));
-    db::Table solai(lavoro, QStringLiteral("SOLAI"));
-    db::Table murature(lavoro, QStringLiteral("MURATURE"));
-    for (db::Table *t : {&materiali, &solai, &murature})
-        t->open();
-    for (const char *nome : {"STRATISTRUTTUREV", "STRATISTRUTTUREH"}) {
-        db::Table strati(lavoro, QLatin1String(nome));
-        strati.open();
-        for (strati.first(); !strati.eof(); strati.next()) {
-            // an empty value is as missing as a 0
-            const bool senzaMassa = strati.field(QStringLiteral("MASSAVOLUMICA")).asDouble() == 0;
-            const bool senzaCalore = strati.field(QStringLiteral("CALORESPECIFICO")).asDouble() == 0;
-            if (!senzaMassa && !senzaCalore)
-                continue;
-            const QString codice = strati.field(QStringLiteral("CODICESTRATO")).asString();
-            const QString materiale = QStringLiteral("il materiale ") + codice + QStringLiteral(" (") +
-                                      DescrizioneStratoSACE(materiali, solai, murature, codice) + QLatin1Char(')');
-            if (senzaMassa)
-                r.aggiungiUnaVolta(QStringLiteral("F-MV-") + materiale);
-            if (senzaCalore)
-                r.aggiungiUnaVolta(QStringLiteral("G-CS-") + materiale);
-        }
-    }
-}
-
-void VerificaInfissiSACE(RaccoltaSACE &r, const db::DatabasePtr &lavoro)
-{
-    db::Table infissi(lavoro, QStringLiteral("INFISSI"));
-    infissi.open();
-    for (infissi.first(); !infissi.eof(); infissi.next()) {
-        const QString finestra = QStringLiteral("Il componente finestrato codice ") + infissi.field(QStringLiteral("CODICE")).asString();
-        for (const auto &[campo, prefisso] : {std::pair{"SUPERFICIEVETRO", "H-SV-"}, {"PERIMETROVETRO", "I-PV-"},
-                                              {"SUPERFICIETELAIO", "L-ST-"}})
-            if (infissi.field(QLatin1String(campo)).asDouble() < 0)
-                r.aggiungiUnaVolta(QLatin1String(prefisso) + finestra);
-    }
-}
-
 void OrdinaSACE(QStringList &lista)
 {
     std::stable_sort(lista.begin(), lista.end(),
@@ -289,10 +178,17 @@ RilievoDatiSACE RilevaDatiMancantiSACE(ContestoSACE &contesto)
     VerificaFabbricatoSACE(r);
     VerificaImpiantiSACE(r);
     const db::DatabasePtr lavoro = db::Database::openFolder(contesto.fPraticaForm.cArchivioPath);
-    VerificaElementiSACE(r, lavoro, false);
-    VerificaElementiSACE(r, lavoro, true);
-    VerificaMaterialiSACE(r, lavoro);
-    VerificaInfissiSACE(r, lavoro);
+    const CategorieInvolucro categorie{
+        TitoloCategoriaSACE('D'), TitoloCategoriaSACE('E'),
+        TitoloCategoriaSACE('F'), TitoloCategoriaSACE('G'),
+        TitoloCategoriaSACE('H'), TitoloCategoriaSACE('I'),
+        TitoloCategoriaSACE('L'),
+    };
+    ControllaElementiInvolucro(lavoro, categorie, [&r](const QString &, const QString &d) { r.aggiungi(d); });
+    // a material or window once, its category with it
+    const auto unaVolta = [&r](const QString &, const QString &d) { r.aggiungiUnaVolta(d); };
+    ControllaMaterialiInvolucro(lavoro, categorie, unaVolta);
+    ControllaInfissiInvolucro(lavoro, categorie, unaVolta);
     OrdinaSACE(r.rilievo.categorie);
     OrdinaSACE(r.rilievo.descrizioni);
     return r.rilievo;
