@@ -1,5 +1,6 @@
 #include "archives/envelope/ui/trova_form.h"
 #include "certificates/regional/ui/stampa_quadro_sicee_form.h"
+#include "certificates/regional/esporta_sace.h"
 #include "certificates/regional/uscite_regionali.h"
 #include "certificates/xml/esporta_xml_ape.h"
 #include "common/calculation_progress.h"
@@ -7,6 +8,7 @@
 #include "common/ui/kit_binding.h"
 #include "common/ui/progress_bar_form.h"
 #include "common/ui/qt_message_sink.h"
+#include "common/ui/scelta_file.h"
 #include "documents/templates/ui/vel_editor_form.h"
 #include "platform/ui/translations.h"
 #include "shell/archivi_progetto.h"
@@ -38,6 +40,9 @@ int main(int argc, char *argv[])
     UsaUsciteRegionali();
     UsaFinestraSICEE();
     UsaSICEEFinestra();
+    ImpostaSceltaFileSACE([](QWidget *finestra, const QString &cartella, const QString &proposto) {
+        return ScegliFileDaSalvare(finestra, cartella, proposto, QStringLiteral("Formato SACE (*.XML)"), QStringLiteral("XML"));
+    });
     UsaArchiviProgetto();
     UsaEditorDescrizioni();
     UsaImportatorePdf();

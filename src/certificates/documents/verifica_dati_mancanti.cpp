@@ -1,11 +1,11 @@
 #include "certificates/documents/verifica_dati_mancanti.h"
 
 #include "certificates/documents/contesto_certificato.h"
+#include "certificates/documents/controlli_involucro.h"
 #include "certificates/documents/record_certificato.h"
 #include "certificates/documents/stampa_dati_mancanti_attestato.h"
 #include "common/messages.h"
 #include "common/numbers.h"
-#include "common/tree_walks.h"
 #include "platform/db/database.h"
 #include "project/pratica.h"
 
@@ -38,9 +38,7 @@ public:
                      QStringLiteral("B-la data di emissione dell'attestato di prestazione energetica"));
         if (!completo)
             return;
-        Elementi();
-        Materiali();
-        Infissi();
+        Involucro();
         Trasporto();
         if (regione_ == QLatin1String("LIGURIA"))
             Liguria();
@@ -215,147 +213,23 @@ private:
 
     db::DatabasePtr Lavoro() { return db::Database::openFolder(c_.fPraticaForm.cArchivioPath); }
 
-    // The room and the zone of an element: the first two of the room's ancestors that are a
-    // zone (TIPO 1) or a room (TIPO 2).
-    void Luogo(db::Table &edificio, qint64 vano, QString &descrizioneVano, QString &descrizioneZona)
+    // Elements, materials and windows of the work folder, under this report's letters.
+    void Involucro()
     {
-        descrizioneVano.clear();
-        descrizioneZona.clear();
-        QStringList antenati;
-        ElencaAntenati(edificio, vano, antenati);
-        for (int i = 0; i < qMin(2, int(antenati.size())); ++i) {
-            if (!edificio.locate(QStringLiteral("IDUNICO"), antenati[i].toLongLong()))
-                continue;
-            const QString descrizione = edificio.field(QStringLiteral("DESCRIZIONEBREVE")).asString();
-            if (edificio.field(QStringLiteral("TIPO")).asInteger() == 1)
-                descrizioneZona = descrizione;
-            else
-                descrizioneVano = descrizione;
-        }
-    }
-
-    // One pass over ELEMENTI in its own order, elements numbered within each room; `testo`
-    // answers the opening of a reported element, empty for one that is not reported.
-    template <class Apertura>
-    void PassaElementi(db::Table &edificio, const QString &lettera, const QString &categoria, Apertura testo)
-    {
-        db::Table elementi(Lavoro(), QStringLiteral("ELEMENTI"));
-        elementi.open();
-        qint64 vanoPrecedente = 0;
-        int numero = 0;
-        bool primo = true;
-        for (elementi.first(); !elementi.eof(); elementi.next()) {
-            const qint64 vano = elementi.field(QStringLiteral("IDVANO")).asInteger();
-            numero = primo || vano != vanoPrecedente ? 1 : numero + 1;
-            primo = false;
-            vanoPrecedente = vano;
-            const QString apertura = testo(elementi);
-            if (apertura.isEmpty())
-                continue;
-            QString descrizioneVano, descrizioneZona;
-            Luogo(edificio, vano, descrizioneVano, descrizioneZona);
-            if (descrizioneVano.isEmpty())
-                continue;
-            Aggiungi(categoria, lettera + apertura + QString::number(numero) + QStringLiteral(" nel vano ") + descrizioneVano
-                                    + QStringLiteral(" zona termica ") + descrizioneZona);
-        }
-    }
-
-    void Elementi()
-    {
-        db::Table edificio(Lavoro(), QStringLiteral("EDIFICIO"));
-        edificio.setIndexName(QStringLiteral("CodIndex"));
-        edificio.setFilter(QStringLiteral("TIPO=1 OR TIPO=2"));
-        edificio.setFiltered(true);
-        edificio.open();
-        const auto numero = [](db::Table &e, const char *campo) { return e.field(QLatin1String(campo)).asDouble(); };
-        PassaElementi(edificio, QStringLiteral("F-"), QStringLiteral("F-Elementi con dimensione minore o uguali a zero"),
-                      [&](db::Table &e) {
-                          switch (e.field(QStringLiteral("TIPO")).asInteger()) {
-                          case 3:
-                              return numero(e, "DIMENSIONE") <= 0 || numero(e, "ALTEZZA") <= 0
-                                         ? QStringLiteral("la parete opaca verticale n. ")
-                                         : QString();
-                          case 4:
-                              return numero(e, "DIMENSIONE") <= 0 ? QStringLiteral("la parete opaca orizzontale n. ")
-                                                                  : QString();
-                          case 5:
-                              return numero(e, "DIMENSIONE") <= 0 || numero(e, "ALTEZZA") <= 0
-                                         ? QStringLiteral("il componente finestrato n. ")
-                                         : QString();
-                          case 6:
-                              return numero(e, "LUNGHEZZAPONTE") <= 0 ? QStringLiteral("il ponte termico n. ") : QString();
-                          default: return QString();
-                          }
-                      });
-        PassaElementi(edificio, QStringLiteral("G-"),
-                      QStringLiteral("G-Ponti termici con trasmittanza lineica negativa"), [&](db::Table &e) {
-                          return e.field(QStringLiteral("TIPO")).asInteger() == 6 && numero(e, "TRASMITTANZALINEICA") <= 0
-                                     ? QStringLiteral("il ponte termico n. ")
-                                     : QString();
-                      });
-    }
-
-    // The description of a layer's material by the prefix of its code; empty when not found.
-    static QString DescrizioneMateriale(db::Table &materiali, db::Table &solai, db::Table &murature, const QString &codice)
-    {
-        db::Table *t = codice.startsWith(QLatin1String("MAT.")) ? &materiali
-                       : codice.startsWith(QLatin1String("SOL.")) ? &solai
-                       : codice.startsWith(QLatin1String("MUR.")) ? &murature
-                                                                  : nullptr;
-        if (!t || !t->locate(QStringLiteral("CODICE"), codice))
-            return {};
-        const QString breve = t->field(QStringLiteral("DESCRIZIONEBREVE")).asString();
-        return breve.isEmpty() ? t->field(QStringLiteral("DESCRIZIONEESTESA")).asString() : breve;
-    }
-
-    void Materiali()
-    {
-        const db::DatabasePtr lavoro = Lavoro();
-        db::Table materiali(lavoro, QStringLiteral("MATERIALI")), solai(lavoro, QStringLiteral("SOLAI")),
-            murature(lavoro, QStringLiteral("MURATURE"));
-        materiali.open();
-        solai.open();
-        murature.open();
-        for (const char *nome : {"STRATISTRUTTUREV", "STRATISTRUTTUREH"}) {
-            db::Table strati(lavoro, QLatin1String(nome));
-            strati.setFilter(QStringLiteral("MASSAVOLUMICA=0 OR CALORESPECIFICO=0"));
-            strati.setFiltered(true);
-            strati.open();
-            for (strati.first(); !strati.eof(); strati.next()) {
-                const QString codice = strati.field(QStringLiteral("CODICESTRATO")).asString();
-                const QString testo = QStringLiteral("il materiale ") + codice + QStringLiteral(" (")
-                                      + DescrizioneMateriale(materiali, solai, murature, codice) + QLatin1Char(')');
-                if (strati.field(QStringLiteral("MASSAVOLUMICA")).asDouble() == 0)
-                    AggiungiUnaVolta(QStringLiteral("H-Materiali con massa volumica uguale a zero"),
-                                     QStringLiteral("H-MV-") + testo);
-                if (strati.field(QStringLiteral("CALORESPECIFICO")).asDouble() == 0)
-                    AggiungiUnaVolta(QStringLiteral("I-Materiali con calore specifico uguale a zero"),
-                                     QStringLiteral("I-CS-") + testo);
-            }
-        }
-    }
-
-    void Infissi()
-    {
-        db::Table infissi(Lavoro(), QStringLiteral("INFISSI"));
-        infissi.setFilter(QStringLiteral("SUPERFICIEVETRO<0 OR PERIMETROVETRO<0 OR SUPERFICIETELAIO<0"));
-        infissi.setFiltered(true);
-        infissi.open();
-        const struct {
-            const char *campo, *categoria, *prefisso;
-        } regole[] = {
-            {"SUPERFICIEVETRO", "L-Componenti finestrati con superficie vetro negativa", "L-SV-"},
-            {"PERIMETROVETRO", "M-Componenti finestrati con perimetro vetro negativo", "M-PV-"},
-            {"SUPERFICIETELAIO", "N-Componenti finestrati con superficie telaio negativa", "N-ST-"},
+        const CategorieInvolucro categorie{
+            QStringLiteral("F-Elementi con dimensione minore o uguali a zero"),
+            QStringLiteral("G-Ponti termici con trasmittanza lineica negativa"),
+            QStringLiteral("H-Materiali con massa volumica uguale a zero"),
+            QStringLiteral("I-Materiali con calore specifico uguale a zero"),
+            QStringLiteral("L-Componenti finestrati con superficie vetro negativa"),
+            QStringLiteral("M-Componenti finestrati con perimetro vetro negativo"),
+            QStringLiteral("N-Componenti finestrati con superficie telaio negativa"),
         };
-        for (infissi.first(); !infissi.eof(); infissi.next()) {
-            const QString testo =
-                QStringLiteral("Il componente finestrato codice ") + infissi.field(QStringLiteral("CODICE")).asString();
-            for (const auto &r : regole)
-                if (infissi.field(QLatin1String(r.campo)).asDouble() < 0)
-                    AggiungiUnaVolta(QString::fromUtf8(r.categoria), QLatin1String(r.prefisso) + testo);
-        }
+        const db::DatabasePtr lavoro = Lavoro();
+        ControllaElementiInvolucro(lavoro, categorie, [this](const QString &c, const QString &v) { Aggiungi(c, v); });
+        const auto unaVolta = [this](const QString &c, const QString &v) { AggiungiUnaVolta(c, v); };
+        ControllaMaterialiInvolucro(lavoro, categorie, unaVolta);
+        ControllaInfissiInvolucro(lavoro, categorie, unaVolta);
     }
 
     void Trasporto()

@@ -91,6 +91,10 @@ ProgramSettings readProgramSettings()
     s.SitoProduttore = Settings(SettingsRoot::Machine, QLatin1String(kMakerKey)).value(QStringLiteral("SitoWeb"), {}).trimmed();
     if (const auto v = key.value(QStringLiteral("EmailAssistenza")); v && !v->trimmed().isEmpty())
         s.EmailAssistenza = v->trimmed();
+    if (const auto v = key.value(QStringLiteral("NamespaceXMLSACE")))
+        s.NamespaceXMLSACE = v->trimmed();
+    if (const auto v = key.value(QStringLiteral("IdentificativoSoftwareSACE")))
+        s.IdentificativoSoftwareSACE = v->trimmed();
     s.CommonPath = Settings(SettingsRoot::Machine, QLatin1String(kMakerKey)).value(QStringLiteral("CommonPath"), {});
     s.EditorBinPath = Settings(SettingsRoot::Machine, QLatin1String(kEditorKey)).value(QStringLiteral("BinPath"), {});
     return s;

@@ -40,6 +40,11 @@ struct ProgramSettings {
     // The maker's web address, named in the producer information of the PDF prints.
     QString SitoProduttore;
     QString EmailAssistenza = QString::fromLatin1(kEmailAssistenza);
+    // Installation values of the Emilia-Romagna registry file (SACE): the namespace of its root
+    // and the program's identifier in the registry's software list (written when the lookup
+    // file does not carry it). None by default: the registry assigns them.
+    QString NamespaceXMLSACE;
+    QString IdentificativoSoftwareSACE;
 };
 
 // The settings as stored; a value that is missing (or the whole key) takes its default.
