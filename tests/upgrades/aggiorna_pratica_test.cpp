@@ -142,4 +142,28 @@ TEST_F(AggiornaPraticaTest, TheSiceeWoodlandAreaKeepsFiveDecimals)
     EXPECT_DOUBLE_EQ(t.field(bosco).asDouble(), 0.02842);
 }
 
+TEST_F(AggiornaPraticaTest, TheSaceUseKeepsItsWholeCode)
+{
+    schema::CreaTabellaDATI(dir.path(), false);
+    const QString uso = QStringLiteral("DESTINAZIONEUSO");
+    db::Database::openFolder(dir.path())->createTable(
+        QStringLiteral("QUADROSACE"), {db::fField(QStringLiteral("IDUNICO"), db::FieldType::AutoInc),
+                                       db::fString(uso, 6)});
+    db::Table t(db::Database::openFolder(dir.path()), QStringLiteral("QUADROSACE"));
+    t.open();
+    t.appendRecord({QVariant(), QStringLiteral("E2")});
+    t.close();
+
+    Pratica pratica(QStringLiteral("PraticaForm1"));
+    pratica.cArchivioPath = dir.path();
+    AggiornaTutto(pratica);
+    t.open();
+    t.first();
+    EXPECT_EQ(t.field(uso).asString(), QStringLiteral("E2"));
+    t.edit();
+    t.field(uso).setString(QStringLiteral("E1 (1.2)"));
+    t.post();
+    EXPECT_EQ(t.field(uso).asString(), QStringLiteral("E1 (1.2)"));
+}
+
 } // namespace

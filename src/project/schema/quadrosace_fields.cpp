@@ -10,10 +10,10 @@ constexpr FieldRow kFields[] = {
     {"IDUNICO", AutoInc},
     {"COMUNE", String, 35},
     {"PROVINCIA", String, 2},
-    {"INDIRIZZO", String, 50},
+    {"INDIRIZZO", String, 150},  // the project's address as it stands
     {"CIVICO", String, 10},
     {"PROPRIETA", Memo},
-    {"DESTINAZIONEUSO", String, 6},
+    {"DESTINAZIONEUSO", String, 10},  // "E1 (1.2)" whole
     {"FOGLIO", String, 5},
     {"PARTICELLA", String, 5},
     {"SUB", String, 5},
