@@ -168,6 +168,23 @@ TEST_F(CsvAbruzzoTest, EmptyNumbersAreListedAndTheCertifierDecides)
     EXPECT_EQ(c[61], QStringLiteral("0.00"));
 }
 
+TEST_F(CsvAbruzzoTest, TheSameLineUnderAnEnglishLocaleWithAnOwnerHoldingACommaAndAQuote)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ImpostaRecord({{"PROPRIETA_COGN", QStringLiteral("Bianchi, detto \"il Moro\"")}, {"PROPRIETA_NOME", QStringLiteral("Giosuè")}});
+    const QByteArray file = Esporta();
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    EXPECT_TRUE(file.contains(",\"Bianchi, detto \"\"il Moro\"\"\",\"Giosu\xe8\","));
+    const QStringList c = Campi(file.chopped(2));
+    ASSERT_EQ(c.size(), 133);
+    EXPECT_EQ(c[17], QStringLiteral("Bianchi, detto \"il Moro\""));
+    EXPECT_EQ(c[18], QStringLiteral("Giosuè"));
+    EXPECT_EQ(c[28], QStringLiteral("105.75"));
+    EXPECT_EQ(c[29], QStringLiteral("85.50"));
+    EXPECT_EQ(c[30], QStringLiteral("20.25"));
+    EXPECT_EQ(c[70], QStringLiteral("12345.68"));
+}
+
 TEST(FormattaNumeroCSV, DecimalsWithAPointAndNoGrouping)
 {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));

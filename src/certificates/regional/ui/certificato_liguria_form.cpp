@@ -5,11 +5,11 @@
 #include "certificates/documents/ui/archivio_soggetti_form.h"
 #include "certificates/regional/dati_liguria.h"
 #include "certificates/regional/esporta_celeste.h"
+#include "certificates/regional/ui/sezione_regionale.h"
 #include "common/field_display.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/scelta_file.h"
-#include "common/ui/titolo_panel.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_date_edit.h"
@@ -18,9 +18,7 @@
 #include "platform/ui/hourglass.h"
 #include "project/pratica.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -41,80 +39,6 @@ QString ScegliFileCeleste(QWidget *parent, const QString &cartella, const QStrin
     if (SceltaFile())
         return SceltaFile()(cartella, proposto);
     return ScegliFileDaSalvare(parent, cartella, proposto, QStringLiteral("Formato Celeste (*.XML)"), QStringLiteral("XML"));
-}
-
-constexpr int kLarghezzaEtichette = 210;
-
-// One section of a page: its title panel above the labelled controls bound to the record.
-class Sezione {
-public:
-    Sezione(QVBoxLayout *pagina, const QString &titolo, ui::DataSource *origine) : origine_(origine)
-    {
-        pagina->addWidget(new TTitoloPanelVel(titolo));
-        righe_ = new QFormLayout;
-        righe_->setContentsMargins(8, 6, 8, 10);
-        pagina->addLayout(righe_);
-    }
-
-    template <class Controllo>
-    Controllo *Riga(const QString &etichetta, const char *campo, Controllo *c)
-    {
-        c->setObjectName(QStringLiteral("cxDB") + QLatin1String(campo));
-        c->bind(origine_, QLatin1String(campo));
-        auto *l = new QLabel(etichetta);
-        l->setMinimumWidth(kLarghezzaEtichette);  // the sections of a page in one column
-        righe_->addRow(l, c);
-        return c;
-    }
-    ui::DbLineEdit *Testo(const QString &etichetta, const char *campo) { return Riga(etichetta, campo, new ui::DbLineEdit); }
-    // Text rows, each a caption and its field.
-    void Testi(std::initializer_list<std::pair<const char *, const char *>> righe)
-    {
-        for (const auto &[etichetta, campo] : righe)
-            Testo(QString::fromUtf8(etichetta), campo);
-    }
-    ui::DbLineEdit *Numero(const QString &etichetta, const char *campo)
-    {
-        ui::DbLineEdit *e = Testo(etichetta, campo);
-        e->setNumberRule({ui::captionWithoutUnit(etichetta), true});
-        return e;
-    }
-    // A choice among fixed values, each with its caption.
-    ui::DbComboBox *Scelta(const QString &etichetta, const char *campo,
-                           std::initializer_list<std::pair<QVariant, const char *>> voci)
-    {
-        auto *c = Riga(etichetta, campo, new ui::DbComboBox);
-        for (const auto &[valore, testo] : voci)
-            c->addItem(valore, QString::fromUtf8(testo));
-        return c;
-    }
-    // A list of texts that the field stores as they are.
-    ui::DbComboBox *Elenco(const QString &etichetta, const char *campo, const QStringList &voci)
-    {
-        auto *c = Riga(etichetta, campo, new ui::DbComboBox);
-        c->setTextItems(voci);
-        return c;
-    }
-    void Pulsante(QPushButton *p)
-    {
-        auto *spazio = new QLabel;
-        spazio->setMinimumWidth(kLarghezzaEtichette);
-        righe_->addRow(spazio, p);
-    }
-
-private:
-    ui::DataSource *origine_;
-    QFormLayout *righe_;
-};
-
-QWidget *NuovaPagina(const char *nome, QVBoxLayout *&layout)
-{
-    auto *p = new QWidget;
-    p->setObjectName(QLatin1String(nome));
-    layout = new QVBoxLayout(p);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return p;
 }
 
 } // namespace
@@ -165,8 +89,8 @@ TCertificatoLiguriaForm::~TCertificatoLiguriaForm()
 QWidget *TCertificatoLiguriaForm::PaginaDatiGenerali()
 {
     QVBoxLayout *v = nullptr;
-    QWidget *pagina = NuovaPagina("TabSheetDATIGENERALI", v);
-    Sezione attestato(v, QStringLiteral(" Dati attestato"), DataSourceLIGURIA);
+    QWidget *pagina = NuovaPaginaRegionale("TabSheetDATIGENERALI", v);
+    SezioneRegionale attestato(v, QStringLiteral(" Dati attestato"), DataSourceLIGURIA);
     attestato.Testo(QStringLiteral("Numero certificato"), "NUMCERTIFICATO");
     attestato.Scelta(QStringLiteral("Motivazione rilascio certificato"), "TIPOLOGIAAPE",
                      {{1, "Nuova costruzione"}, {2, "Passaggio di proprietà"}, {3, "Locazione"}});
@@ -178,7 +102,7 @@ QWidget *TCertificatoLiguriaForm::PaginaDatiGenerali()
     attestato.Testi({{"Indirizzo", "UBICAZIONE"}, {"Sezione", "SEZIONEEDIFICIO"}, {"Foglio", "FOGLIOEDIFICIO"},
                      {"Mappale", "MAPPALEEDIFICIO"}, {"Subalterno", "SUBEDIFICIO"}});
 
-    Sezione proprietario(v, QStringLiteral(" Dati proprietario"), DataSourceLIGURIA);
+    SezioneRegionale proprietario(v, QStringLiteral(" Dati proprietario"), DataSourceLIGURIA);
     proprietario.Testi({{"Cognome", "PROPRIETA_COGN"}, {"Nome", "PROPRIETA_NOME"}, {"Ubicazione", "PROPRIETAINDIRIZZO"},
                         {"Telefono", "PROPRIETANUMTEL"}, {"E-mail", "PROPRIETAEMAIL"}});
     v->addStretch();
@@ -188,8 +112,8 @@ QWidget *TCertificatoLiguriaForm::PaginaDatiGenerali()
 QWidget *TCertificatoLiguriaForm::PaginaDatiEdificio()
 {
     QVBoxLayout *v = nullptr;
-    QWidget *pagina = NuovaPagina("TabSheetDATIEDIFICIO", v);
-    Sezione edificio(v, QStringLiteral(" Dati dell'edificio"), DataSourceLIGURIA);
+    QWidget *pagina = NuovaPaginaRegionale("TabSheetDATIEDIFICIO", v);
+    SezioneRegionale edificio(v, QStringLiteral(" Dati dell'edificio"), DataSourceLIGURIA);
     edificio.Elenco(QStringLiteral("Anno di costruzione"), "ANNOCOSTRUZIONELIGURIA",
                     {QStringLiteral("Prima del 1976"), QStringLiteral("1976 - 1985"), QStringLiteral("1986 - 1991"),
                      QStringLiteral("1992 - 2001"), QStringLiteral("2002 - 2011"), QStringLiteral("Dopo il 2011"), QString()});
@@ -215,8 +139,8 @@ QWidget *TCertificatoLiguriaForm::PaginaDatiEdificio()
 QWidget *TCertificatoLiguriaForm::PaginaCertificatore()
 {
     QVBoxLayout *v = nullptr;
-    QWidget *pagina = NuovaPagina("TabSheetCERTIFICATORE", v);
-    Sezione certificatore(v, QStringLiteral(" Dati del soggetto certificatore"), DataSourceLIGURIA);
+    QWidget *pagina = NuovaPaginaRegionale("TabSheetCERTIFICATORE", v);
+    SezioneRegionale certificatore(v, QStringLiteral(" Dati del soggetto certificatore"), DataSourceLIGURIA);
     certificatore.Testi({{"Numero certificatore", "NUMEROCERTIFICATORE"},
                          {"Nome e cognome / Denominazione", "NOMECERTIFICATORE"},
                          {"Indirizzo", "INDIRIZZOCERTIFICATORE"}, {"Telefono", "TELCERTIFICATORE"},
