@@ -145,7 +145,7 @@ TEsportaVENETForm::~TEsportaVENETForm()
 ui::DbLineEdit *TEsportaVENETForm::TestoLungo(const char *campo, const QString &titolo)
 {
     auto *e = new ui::DbLineEdit;
-    e->setReadOnly(true);
+    e->link().setReadOnly(true);
     e->addButton({}, titolo);
     const QString nome = QLatin1String(campo);
     connect(e, &ui::DbLineEdit::buttonClicked, this, [this, nome, titolo](int) {
@@ -177,8 +177,8 @@ QWidget *TEsportaVENETForm::PaginaDatiGenerali()
     catasto.Testi({{" Sezione:", "SEZIONE"}, {" Foglio:", "FOGLIO"}, {" Mappale:", "PARTICELLA"}, {" Subalterno:", "SUBALTERNO"}});
 
     SezioneRegionale edificio(v, QStringLiteral(" Indirizzo edificio"), DataSourceQUADROVENET);
-    edificio.Testo(QStringLiteral(" Comune:"), "EDIFICIO_COMUNE")->setReadOnly(true);
-    edificio.Testo(QStringLiteral(" Prov.:"), "EDIFICIO_PROV")->setReadOnly(true);
+    edificio.Testo(QStringLiteral(" Comune:"), "EDIFICIO_COMUNE")->link().setReadOnly(true);
+    edificio.Testo(QStringLiteral(" Prov.:"), "EDIFICIO_PROV")->link().setReadOnly(true);
     edificio.Testi({{" CAP:", "EDIFICIO_CAP"}, {" Indirizzo:", "UBICAZIONE"}, {" Num.:", "CIVICO"}, {" Interno:", "INTERNO"},
                     {" Scala:", "SCALA"}});
 

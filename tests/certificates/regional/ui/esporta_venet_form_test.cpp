@@ -87,8 +87,8 @@ TEST_F(EsportaVENETFormTest, FromOpeningToTheExportedFile)
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Esportazione file XML per VE.NET (Regione Veneto)"));
     EXPECT_EQ(f.cxPageControlVENET->count(), 7);
     EXPECT_EQ(f.cxPageControlVENET->currentIndex(), 0);
-    EXPECT_FALSE(f.PanelILLUMINAZIONE->isVisibleTo(&f));  // two residential flats
-    EXPECT_FALSE(f.PanelILLUMINAZIONEIMPIANTO->isVisibleTo(&f));
+    EXPECT_TRUE(f.PanelILLUMINAZIONE->isHidden());  // two residential flats
+    EXPECT_TRUE(f.PanelILLUMINAZIONEIMPIANTO->isHidden());
     auto *comune = f.findChild<ui::DbLineEdit *>(QStringLiteral("cxDBEDIFICIO_COMUNE"));
     ASSERT_NE(comune, nullptr);
     EXPECT_EQ(comune->text(), QStringLiteral("VENEZIA"));
@@ -106,16 +106,20 @@ TEST_F(EsportaVENETFormTest, FromOpeningToTheExportedFile)
     // the owner's municipality chosen gives the province
     auto *residenza = f.findChild<ui::DbComboBox *>(QStringLiteral("cxDBPROPRIETA_COMUNE"));
     ASSERT_NE(residenza, nullptr);
-    residenza->setCurrentIndex(residenza->findValue(QStringLiteral("VENEZIA")));
+    const int venezia = residenza->findValue(QStringLiteral("VENEZIA"));
+    ASSERT_GE(venezia, 0);
+    residenza->setCurrentIndex(venezia);
+    emit residenza->activated(venezia);
     EXPECT_EQ(Campo(f, "PROPRIETA_COMUNE"), QStringLiteral("VENEZIA"));
     EXPECT_EQ(Campo(f, "PROPRIETA_PROV"), QStringLiteral("VE"));
 
     EXPECT_FALSE(f.cxDBALTRATIPOLOGIACOSTRUTTIVA->isEnabled());
     auto *costruttiva = f.findChild<ui::DbComboBox *>(QStringLiteral("cxDBTIPOLOGIACOSTRUTTIVA"));
     ASSERT_NE(costruttiva, nullptr);
-    costruttiva->setCurrentIndex(costruttiva->findValue(QStringLiteral("Altro")));
+    const int altro = costruttiva->findValue(QStringLiteral("Altro"));
+    costruttiva->setCurrentIndex(altro);
+    emit costruttiva->activated(altro);
     EXPECT_TRUE(f.cxDBALTRATIPOLOGIACOSTRUTTIVA->isEnabled());
-    Digita(f, "ALTRATIPOLOGIACOSTRUTTIVA", QStringLiteral("Pietra"));
 
     f.cxRadioButtonSOCIETA->button(4)->click();
     EXPECT_EQ(f.contesto.Campo(QStringLiteral("TIPOTECNICO")).asInteger(), 4);
@@ -148,6 +152,11 @@ TEST_F(EsportaVENETFormTest, FromOpeningToTheExportedFile)
     EXPECT_EQ(Campo(f, "PROPRIETA_COMUNE"), QStringLiteral("Padova"));
     EXPECT_EQ(f.contesto.Campo(QStringLiteral("TIPOTECNICO")).asInteger(), 4);  // only set when none
     EXPECT_EQ(Campo(f, "NOTE1"), QStringLiteral("Isolamento in fibra di legno"));
+    EXPECT_EQ(Campo(f, "TIPOLOGIACOSTRUTTIVA"), QStringLiteral("Mista calcestruzzo armato e laterizio"));
+    EXPECT_FALSE(f.cxDBALTRATIPOLOGIACOSTRUTTIVA->isEnabled());
+    costruttiva->setCurrentIndex(altro);
+    emit costruttiva->activated(altro);
+    Digita(f, "ALTRATIPOLOGIACOSTRUTTIVA", QStringLiteral("Pietra"));
 
     // a cancelled save dialog leaves the window open
     messaggi.clear();
@@ -204,7 +213,7 @@ TEST_F(EsportaVENETFormTest, ANonResidentialBuildingShowsTheLightingPanelsAndThe
     ASSERT_TRUE(UsciteRegistrate().ApriEsportaVENET);
     bool visti = false;
     QuandoAppare<TEsportaVENETForm>([&](TEsportaVENETForm &f) {
-        visti = f.PanelILLUMINAZIONE->isVisibleTo(&f) && f.PanelILLUMINAZIONEIMPIANTO->isVisibleTo(&f);
+        visti = !f.PanelILLUMINAZIONE->isHidden() && !f.PanelILLUMINAZIONEIMPIANTO->isHidden();
         f.ButtonCHIUDI->click();
     });
     UsciteRegistrate().ApriEsportaVENET(*pratica, nullptr);
