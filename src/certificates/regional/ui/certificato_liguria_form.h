@@ -4,6 +4,7 @@
 // at once) and exported as the CELESTE file.
 
 #include "certificates/regional/contesto_liguria.h"
+#include "certificates/regional/ui/sezione_regionale.h"
 
 #include <QDialog>
 #include <functional>
@@ -40,7 +41,7 @@ public:
 
     // The file of the export, from the folder and the name proposed (empty: cancelled); tests
     // install their own.
-    using SceltaFileCeleste = std::function<QString(const QString &cartella, const QString &proposto)>;
+    using SceltaFileCeleste = SceltaFileRegionale;
     static SceltaFileCeleste ImpostaSceltaFileCeleste(SceltaFileCeleste scelta);
 
 protected:

@@ -7,7 +7,6 @@
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
-#include "common/ui/scelta_file.h"
 #include "common/ui/testo_descrizione.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
@@ -39,13 +38,6 @@ TEsportaVENETForm::SceltaFileVENET &SceltaFileVeneto()
 {
     static TEsportaVENETForm::SceltaFileVENET scelta;
     return scelta;
-}
-
-QString ScegliFileVENET(QWidget *parent, const QString &cartella, const QString &proposto)
-{
-    if (SceltaFileVeneto())
-        return SceltaFileVeneto()(cartella, proposto);
-    return ScegliFileDaSalvare(parent, cartella, proposto, QStringLiteral("Formato VENET (*.XML)"), QStringLiteral("XML"));
 }
 
 // The document's file name without its last four characters and without points, with ".XML";
@@ -566,7 +558,8 @@ void TEsportaVENETForm::btnEsportaClick()
     ui::commitFocusedControl();
     PostaTabelleAperte(contesto.Proprietario, true);
     const QString cartella = os::programSettings().DataPath;
-    const QString file = ScegliFileVENET(this, cartella, NomeFileVENETProposto(contesto.fPraticaForm));
+    const QString file = ScegliFileRegionale(SceltaFileVeneto(), this, cartella, NomeFileVENETProposto(contesto.fPraticaForm),
+                                             QStringLiteral("Formato VENET (*.XML)"));
     if (file.isEmpty())
         return;  // back to the window, nothing lost of what was typed
     if (ScriviXMLVENET(contesto, file))

@@ -5,6 +5,7 @@
 // with the indices, and exported as the registry's XML file.
 
 #include "certificates/regional/contesto_veneto.h"
+#include "certificates/regional/ui/sezione_regionale.h"
 
 #include <QDialog>
 #include <functional>
@@ -52,7 +53,7 @@ public:
 
     // The file of the export, from the folder and the name proposed (empty: cancelled); tests
     // install their own.
-    using SceltaFileVENET = std::function<QString(const QString &cartella, const QString &proposto)>;
+    using SceltaFileVENET = SceltaFileRegionale;
     static SceltaFileVENET ImpostaSceltaFileVENET(SceltaFileVENET scelta);
 
 protected:

@@ -1,5 +1,6 @@
 #include "certificates/regional/ui/sezione_regionale.h"
 
+#include "common/ui/scelta_file.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/ui/number_input.h"
 
@@ -73,4 +74,12 @@ QWidget *NuovaPaginaRegionale(const char *nome, QVBoxLayout *&layout)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     return p;
+}
+
+QString ScegliFileRegionale(const SceltaFileRegionale &sostituta, QWidget *parent, const QString &cartella,
+                            const QString &proposto, const QString &filtro)
+{
+    if (sostituta)
+        return sostituta(cartella, proposto);
+    return ScegliFileDaSalvare(parent, cartella, proposto, filtro, QStringLiteral("XML"));
 }

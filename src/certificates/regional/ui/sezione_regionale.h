@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -57,3 +58,9 @@ private:
 
 // A page for a tab: its sections one below the other, without margins.
 QWidget *NuovaPaginaRegionale(const char *nome, QVBoxLayout *&layout);
+
+// Where a regional export is saved: the choice a test installed in place of the dialog, else the
+// save dialog with its filter (overwrite prompt, ".XML" added); empty when cancelled.
+using SceltaFileRegionale = std::function<QString(const QString &cartella, const QString &proposto)>;
+QString ScegliFileRegionale(const SceltaFileRegionale &sostituta, QWidget *parent, const QString &cartella,
+                            const QString &proposto, const QString &filtro);
