@@ -124,7 +124,7 @@ TEsportaVENETForm::TEsportaVENETForm(Pratica &pratica, QWidget *parent) : QDialo
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(cxPageControlVENET);
     layout->addLayout(barra);
-    resize(760, 640);
+    resize(900, 660);
 }
 
 TEsportaVENETForm::~TEsportaVENETForm()
@@ -195,7 +195,7 @@ QWidget *TEsportaVENETForm::PaginaPrestazioni()
             s.Numero(QString::fromUtf8(etichetta), campo);
     };
     SezioneRegionale emissioni(v, QStringLiteral(" Emissioni"), DataSourceQUADROVENET);
-    emissioni.Riga(QStringLiteral(" Emissioni di CO2:"), "EMCO2", new ui::DbLineEdit);
+    emissioni.Numero(QStringLiteral(" Emissioni di CO2:"), "EMCO2");
     SezioneRegionale riscaldamento(v, QStringLiteral(" Riscaldamento"), DataSourceQUADROVENET);
     numeri(riscaldamento, {{" EPi - Indice energia primaria:", "EPI"},
                            {" EPi limite di legge:", "EPILIM"},
