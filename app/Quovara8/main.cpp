@@ -1,5 +1,5 @@
 #include "archives/envelope/ui/trova_form.h"
-#include "certificates/regional/ui/stampa_quadro_sicee_form.h"
+#include "certificates/regional/ui/finestre_regionali.h"
 #include "certificates/regional/esporta_sace.h"
 #include "certificates/regional/uscite_regionali.h"
 #include "certificates/xml/esporta_xml_ape.h"
@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
     UsaServiziCalcolo();
     UsaScrittoriXMLAPE();
     UsaUsciteRegionali();
-    UsaFinestraSICEE();
+    UsaFinestreRegionali();
     UsaSICEEFinestra();
     ImpostaSceltaFileSACE([](QWidget *finestra, const QString &cartella, const QString &proposto) {
         return ScegliFileDaSalvare(finestra, cartella, proposto, QStringLiteral("Formato SACE (*.XML)"), QStringLiteral("XML"));

@@ -1,11 +1,5 @@
 #include "certificates/regional/contesto_liguria.h"
 
-#include "common/table_routines.h"
-#include "platform/db/database.h"
-#include "platform/os/program_settings.h"
-#include "project/pratica.h"
-#include "project/schema/archivi.h"
-
 #include <QFileInfo>
 
 ContestoLiguria::ContestoLiguria(Pratica &pratica, qint64 zona)
@@ -13,17 +7,7 @@ ContestoLiguria::ContestoLiguria(Pratica &pratica, qint64 zona)
 {
 }
 
-void ContestoLiguria::ApriComuni()
-{
-    db::Table &c = DBISAMTableDATICOMUNI;
-    c.close();
-    const QString cartella = schema::PercorsoArchivi(os::programSettings().SystemPath2015);
-    if (os::programSettings().SystemPath2015.isEmpty() || !db::Database::folderHasTable(cartella, QStringLiteral("DATICOMUNI")))
-        return;
-    c.setDatabase(db::Database::openFolder(cartella));
-    c.setTableName(QStringLiteral("DATICOMUNI"));
-    c.open();
-}
+void ContestoLiguria::ApriComuni() { ApriComuniArchivio(DBISAMTableDATICOMUNI); }
 
 QString NomeProgettoDocumento(const QString &documento)
 {

@@ -3,7 +3,10 @@
 #include "certificates/regional/contesto_liguria.h"
 #include "certificates/regional/record_unico.h"
 #include "common/table_routines.h"
+#include "platform/db/database.h"
+#include "platform/os/program_settings.h"
 #include "project/pratica.h"
+#include "project/schema/archivi.h"
 
 ContestoRegionale::ContestoRegionale(Pratica &pratica, qint64 zona, const QString &nomeTabella)
     : fPraticaForm(pratica), nIDUnicoZona(zona),
@@ -30,4 +33,15 @@ void ContestoRegionale::ChiudiTabelle()
 {
     PostaTabelleAperte(Proprietario, true);
     Proprietario.closeAll();
+}
+
+void ApriComuniArchivio(db::Table &comuni)
+{
+    comuni.close();
+    const QString cartella = schema::PercorsoArchivi(os::programSettings().SystemPath2015);
+    if (os::programSettings().SystemPath2015.isEmpty() || !db::Database::folderHasTable(cartella, QStringLiteral("DATICOMUNI")))
+        return;
+    comuni.setDatabase(db::Database::openFolder(cartella));
+    comuni.setTableName(QStringLiteral("DATICOMUNI"));
+    comuni.open();
 }

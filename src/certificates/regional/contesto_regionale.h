@@ -40,3 +40,7 @@ public:
 private:
     QString nomeTabella_;
 };
+
+// The municipality archive DATICOMUNI of the shared archives (below SystemPath2015) on the
+// cursor; it stays closed when they lack it.
+void ApriComuniArchivio(db::Table &comuni);

@@ -1,13 +1,12 @@
 #include "certificates/regional/csv_abruzzo.h"
 
 #include "calc/routines/controlla_edificio_pubblico.h"
+#include "certificates/regional/software_registri.h"
 #include "common/messages.h"
 #include "documents/templates/cursore_attesa.h"
 #include "platform/db/table.h"
-#include "platform/os/program_settings.h"
 #include "platform/richtext/code_page.h"
 #include "project/pratica.h"
-#include "upgrades/versioni.h"
 
 #include <QSaveFile>
 
@@ -72,15 +71,6 @@ QString Residenziale(const QString &destinazione)
         if (destinazione.contains(QLatin1String(codice)))
             return QStringLiteral("Edifici residenziali");
     return QStringLiteral("Edifici non residenziali");
-}
-
-QString DichiarazioneConformita()
-{
-    const QString numero = os::programSettings().NumeroCertificatoSoftware;
-    return QStringLiteral("Il software è conforme alle norme UNI/TS 11300-1:2014, UNI/TS 11300-2:2014, "
-                          "UNI/TS 11300-3:2010, UNI/TS 11300-4:2012 e alla raccomandazione CTI R14:2013, "
-                          "come attesta il certificato del Comitato Termotecnico Italiano (CTI) n. %1")
-        .arg(numero);
 }
 
 QByteArray InWindows1252(const QString &testo)
@@ -199,12 +189,12 @@ RigaCSVAbruzzo ComponiRigaCSVAbruzzo(Pratica &pratica)
         r.testo(s(nome));
     r.intero(s("DATIINGRESSO"));
     r.testo(s("PROVRESPONSABILITA"));
-    r.costante(QStringLiteral("Quovara8 v. ") + QLatin1String(VersioneCorrente), true);
-    r.costante(QStringLiteral("Velmora"), true);
-    if (os::programSettings().NumeroCertificatoSoftware.isEmpty())
+    r.costante(NomeSoftwareRegistri(), true);
+    r.costante(ProduttoreSoftwareRegistri(), true);
+    if (!NumeroCertificatoSoftwareImpostato())
         r.esito.mancanti << QStringLiteral(
             "Numero del certificato di conformità del software (impostazione dell'installazione)");
-    r.costante(DichiarazioneConformita(), true);
+    r.costante(DichiarazioneConformitaSoftware(), true);
     r.data(s("DATAASSTECNICO"));
     return r.esito;
 }

@@ -8,9 +8,14 @@
 #include <QVBoxLayout>
 
 SezioneCampi::SezioneCampi(QVBoxLayout *pagina, const QString &titolo, ui::DataSource *origine, int larghezzaEtichette)
+    : SezioneCampi(pagina, new TTitoloPanelVel(titolo), origine, larghezzaEtichette)
+{
+}
+
+SezioneCampi::SezioneCampi(QVBoxLayout *pagina, QWidget *intestazione, ui::DataSource *origine, int larghezzaEtichette)
     : origine_(origine), larghezza_(larghezzaEtichette)
 {
-    pagina->addWidget(new TTitoloPanelVel(titolo));
+    pagina->addWidget(intestazione);
     righe_ = new QFormLayout;
     righe_->setContentsMargins(8, 6, 8, 10);
     pagina->addLayout(righe_);

@@ -21,6 +21,8 @@ class QVBoxLayout;
 class SezioneCampi {
 public:
     SezioneCampi(QVBoxLayout *pagina, const QString &titolo, ui::DataSource *origine, int larghezzaEtichette = 210);
+    // A section headed by a control of its own (a check box that includes it) instead of a title.
+    SezioneCampi(QVBoxLayout *pagina, QWidget *intestazione, ui::DataSource *origine, int larghezzaEtichette = 210);
 
     // The control named "cxDB" + field, bound to the field, after its caption; `dopo` (a unit,
     // a note) beside it on the same row.
@@ -59,8 +61,10 @@ public:
         c->bind(origine_, campo);
     }
 
+    // Any widget in a row after its caption; `dopo` (a unit, a note) beside it.
+    void AggiungiRiga(const QString &etichetta, QWidget *c, QWidget *dopo = nullptr);
+
 private:
-    void AggiungiRiga(const QString &etichetta, QWidget *c, QWidget *dopo);
     void AggiungiRiga(const QString &etichetta, QLayout *riga, QWidget *compagno);
     QLabel *Etichetta(const QString &testo, QWidget *compagno) const;
 

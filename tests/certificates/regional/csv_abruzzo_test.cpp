@@ -168,6 +168,41 @@ TEST_F(CsvAbruzzoTest, EmptyNumbersAreListedAndTheCertifierDecides)
     EXPECT_EQ(c[61], QStringLiteral("0.00"));
 }
 
+TEST_F(CsvAbruzzoTest, TheSameLineUnderAnEnglishLocaleWithAnOwnerHoldingACommaAndAQuote)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ImpostaRecord({{"PROPRIETA_COGN", QStringLiteral("Bianchi, detto \"il Moro\"")}, {"PROPRIETA_NOME", QStringLiteral("Giosuè")}});
+    const QByteArray file = Esporta();
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    EXPECT_TRUE(file.contains(",\"Bianchi, detto \"\"il Moro\"\"\",\"Giosu\xe8\","));
+    const QStringList c = Campi(file.chopped(2));
+    ASSERT_EQ(c.size(), 133);
+    EXPECT_EQ(c[17], QStringLiteral("Bianchi, detto \"il Moro\""));
+    EXPECT_EQ(c[18], QStringLiteral("Giosuè"));
+    EXPECT_EQ(c[28], QStringLiteral("105.75"));
+    EXPECT_EQ(c[29], QStringLiteral("85.50"));
+    EXPECT_EQ(c[30], QStringLiteral("20.25"));
+    EXPECT_EQ(c[70], QStringLiteral("12345.68"));
+}
+
+TEST_F(CsvAbruzzoTest, TheFixturesLineMatchesItsReviewedCopy)
+{
+    ImpostaRecord({{"SEZIONE", QStringLiteral("B")}, {"CATEGORIA", QStringLiteral("A/2")}, {"UBICAZIONE", QStringLiteral("Corso Umberto I, 5")},
+                   {"EDIFICIO_CAP", QStringLiteral("65122")}, {"EDIFICIO_PROV", QStringLiteral("PE")},
+                   {"PROPRIETA_NOME", QStringLiteral("Giosuè")}, {"PROPRIETA_CAP", QStringLiteral("65100")},
+                   {"CLASSEENERGETICA", QStringLiteral("C")}, {"EMCO2", 18.4}, {"QUALITAINVOLUCRO", QStringLiteral("II")},
+                   {"INTERVENTI1", QStringLiteral("Caldaia a condensazione")}, {"PRESTAZIONEENERGETICA1", 72.25},
+                   {"CLASSE1", QStringLiteral("B")}, {"TEMPORITORNO1", 6}, {"PRESTENERGRAGGTEMPORITORNO", 6},
+                   {"NUMAPPARTAMENTI", 2}, {"ZONACLIMATICA", QStringLiteral("D")}, {"PROGARCH_COGN", QStringLiteral("Bianchi")},
+                   {"PROGARCH_CAP", QStringLiteral("65121")}, {"DATIINGRESSO", 2},
+                   {"PROVRESPONSABILITA", QStringLiteral("Rilievo sul posto")}});
+    const QByteArray file = Esporta();
+    const QString copia = qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/certificates/regional/golden/abruzzo.csv");
+    QFile f(copia);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << copia.toStdString();
+    EXPECT_EQ(file, f.readAll());
+}
+
 TEST(FormattaNumeroCSV, DecimalsWithAPointAndNoGrouping)
 {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));

@@ -9,8 +9,6 @@
 #include "common/field_display.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
-#include "common/ui/scelta_file.h"
-#include "common/ui/titolo_panel.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_date_edit.h"
@@ -19,9 +17,7 @@
 #include "platform/ui/hourglass.h"
 #include "project/pratica.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -34,13 +30,6 @@ TCertificatoLiguriaForm::SceltaFileCeleste &SceltaFile()
 {
     static TCertificatoLiguriaForm::SceltaFileCeleste scelta;
     return scelta;
-}
-
-QString ScegliFileCeleste(QWidget *parent, const QString &cartella, const QString &proposto)
-{
-    if (SceltaFile())
-        return SceltaFile()(cartella, proposto);
-    return ScegliFileDaSalvare(parent, cartella, proposto, QStringLiteral("Formato Celeste (*.XML)"), QStringLiteral("XML"));
 }
 
 } // namespace
@@ -179,7 +168,8 @@ void TCertificatoLiguriaForm::btnEsportaClick()
     ui::commitFocusedControl();
     PostaSeInModifica(contesto.DBISAMTableLIGURIA);
     const Pratica &p = contesto.fPraticaForm;
-    const QString file = ScegliFileCeleste(this, CartellaFileCeleste(p), NomeFileCelesteProposto(p));
+    const QString file = ScegliFileRegionale(SceltaFile(), this, CartellaFileCeleste(p), NomeFileCelesteProposto(p),
+                                             QStringLiteral("Formato Celeste (*.XML)"));
     if (file.isEmpty())
         return;
     bool scritto = false;

@@ -5,6 +5,7 @@
 
 #include "certificates/regional/contesto_liguria.h"
 #include "certificates/regional/ui/finestra_regionale.h"
+#include "certificates/regional/ui/scelta_file_regionale.h"
 
 #include <functional>
 
@@ -40,7 +41,7 @@ public:
 
     // The file of the export, from the folder and the name proposed (empty: cancelled); tests
     // install their own.
-    using SceltaFileCeleste = std::function<QString(const QString &cartella, const QString &proposto)>;
+    using SceltaFileCeleste = SceltaFileRegionale;
     static SceltaFileCeleste ImpostaSceltaFileCeleste(SceltaFileCeleste scelta);
 
 protected:

@@ -668,4 +668,3 @@ void ApriStampaQuadroSICEE(Pratica &pratica, QWidget *parent, int tipoStampa, qi
     f.exec();
 }
 
-void UsaFinestraSICEE() { UsciteRegistrate().ApriStampaQuadroSICEE = &ApriStampaQuadroSICEE; }

@@ -82,5 +82,4 @@ private:
 // Shows the window modally on the project for the zone (-1 the whole building).
 void ApriStampaQuadroSICEE(Pratica &pratica, QWidget *parent, int tipoStampa, qint64 zona);
 
-// Makes the window the project window's SICEE command; once at start-up.
-void UsaFinestraSICEE();
+
