@@ -23,22 +23,9 @@ struct Sostituzione {
     bool immagineValida() const { return !immagine.isNull(); }
 };
 
-struct Segnaposto {
-    int inizio;
-    int lunghezza;
-    QString nome;
-};
+using Segnaposto = SegnapostoModello;
 
-QList<Segnaposto> TrovaSegnaposti(const QString &testo)
-{
-    static const QRegularExpression kSegnaposto(QStringLiteral("\\$([A-Za-z0-9_\\-]+)\\$"));
-    QList<Segnaposto> trovati;
-    for (auto it = kSegnaposto.globalMatch(testo); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        trovati.push_back({int(m.capturedStart()), int(m.capturedLength()), m.captured(1)});
-    }
-    return trovati;
-}
+QList<Segnaposto> TrovaSegnaposti(const QString &testo) { return TrovaSegnapostiModello(testo); }
 
 Sostituzione Testo(const QString &t) { return {t, {}, 0, 0}; }
 Sostituzione Immagine(const QImage &i, int larghezza = 0, int altezza = 0) { return {std::nullopt, i, larghezza, altezza}; }
@@ -271,6 +258,17 @@ void Compilazione::Applica(QTextDocument &testo)
 }
 
 } // namespace
+
+QList<SegnapostoModello> TrovaSegnapostiModello(const QString &testo)
+{
+    static const QRegularExpression kSegnaposto(QStringLiteral("\\$([A-Za-z0-9_\\-]+)\\$"));
+    QList<SegnapostoModello> trovati;
+    for (auto it = kSegnaposto.globalMatch(testo); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        trovati.push_back({int(m.capturedStart()), int(m.capturedLength()), m.captured(1)});
+    }
+    return trovati;
+}
 
 QString TestoCampoModello(ContestoCertificato &c, const QString &nome)
 {

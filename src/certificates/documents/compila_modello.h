@@ -6,6 +6,7 @@
 // that no rule fills stays as it is. The template's own placeholders are replaced once each:
 // a text the record brings in is never searched again.
 
+#include <QList>
 #include <QString>
 
 class ContestoCertificato;
@@ -17,6 +18,15 @@ class Document;
 inline constexpr char kProgrammaCertificati[] = "Quovara Certificazione Energetica v. 8.01s";
 
 void CompilaModello(ContestoCertificato &contesto, richtext::Document &documento);
+
+// A placeholder of a template text: where it stands, its length and its name (between the "$").
+struct SegnapostoModello {
+    int inizio;
+    int lunghezza;
+    QString nome;
+};
+// Every placeholder of the text, in order: "$" + letters, digits, "_" or "-" + "$".
+QList<SegnapostoModello> TrovaSegnapostiModello(const QString &testo);
 
 // The text of one field placeholder as the fill writes it (exposed for the tests of the rules):
 // numbers with their decimals (0: "0,00" for the four indices that always show, else empty),

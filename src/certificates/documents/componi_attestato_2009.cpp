@@ -34,23 +34,7 @@ const QString kAttoNotorio2009 = QStringLiteral(
 constexpr int kColonneRaccomandazioni2009[] = {63, 6293, 2210, 1025};
 constexpr int kColonneSopralluoghi2009[] = {65, 9430};
 
-// A placeholder of the template: where it stands and its name.
-struct Segnaposto2009 {
-    int inizio;
-    int lunghezza;
-    QString nome;
-};
-
-QList<Segnaposto2009> SegnapostiModello2009(const QString &testo)
-{
-    static const QRegularExpression kSegnaposto(QStringLiteral("\\$([A-Za-z0-9_\\-]+)\\$"));
-    QList<Segnaposto2009> trovati;
-    for (auto it = kSegnaposto.globalMatch(testo); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        trovati.push_back({int(m.capturedStart()), int(m.capturedLength()), m.captured(1)});
-    }
-    return trovati;
-}
+using Segnaposto2009 = SegnapostoModello;
 
 // The parts that hold a text, joined by the separator.
 QString Unisci2009(const QStringList &parti, const QString &separatore)
@@ -388,7 +372,7 @@ void Composizione2009::Esegui()
 {
     // From the last placeholder to the first: the places found stay valid, and nothing the
     // record brings in is searched again.
-    const QList<Segnaposto2009> segnaposti = SegnapostiModello2009(doc_.textDocument().toRawText());
+    const QList<Segnaposto2009> segnaposti = TrovaSegnapostiModello(doc_.textDocument().toRawText());
     for (qsizetype i = segnaposti.size() - 1; i >= 0; --i)
         Sostituisci(segnaposti[i]);
 }

@@ -1,5 +1,7 @@
 #include "certificates/regional/preleva_sicee.h"
 
+#include "certificates/documents/indici_attestato_2009.h"
+
 #include "archives/envelope/limite_ep_zona_climatica.h"
 #include "archives/envelope/limite_requisito_regionale.h"
 #include "archives/generators/cogeneratore.h"
@@ -309,15 +311,7 @@ void LocalizzazioneRealeSICEE(ContestoSICEE &c, ValoriSICEE &v)
 
 QString ClasseQualitaEstiva(double epeInv)
 {
-    if (epeInv < 10)
-        return QStringLiteral("I");
-    if (epeInv < 20)
-        return QStringLiteral("II");
-    if (epeInv < 30)
-        return QStringLiteral("III");
-    if (epeInv < 40)
-        return QStringLiteral("IV");
-    return QStringLiteral("V");
+    return QualitaInvolucro2009(epeInv);  // the summer classes of the 2009 guidelines
 }
 
 QString NormativaSICEE(const QDate &applicazione)

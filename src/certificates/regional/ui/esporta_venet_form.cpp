@@ -80,7 +80,7 @@ TEsportaVENETForm::SceltaFileVENET TEsportaVENETForm::ImpostaSceltaFileVENET(Sce
     return std::exchange(SceltaFileVeneto(), std::move(scelta));
 }
 
-TEsportaVENETForm::TEsportaVENETForm(Pratica &pratica, QWidget *parent) : QDialog(parent), contesto(pratica)
+TEsportaVENETForm::TEsportaVENETForm(Pratica &pratica, QWidget *parent) : FinestraRegionale(parent), contesto(pratica)
 {
     setObjectName(QStringLiteral("EsportaVENETForm"));
     setWindowTitle(QStringLiteral("Esportazione file XML per VE.NET (Regione Veneto)"));
@@ -425,17 +425,10 @@ QWidget *TEsportaVENETForm::PaginaCertificatore()
     return pagina;
 }
 
-void TEsportaVENETForm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        EseguiMostrandoErrore([this] { FormShow(); });
-}
-
 void TEsportaVENETForm::FormShow()
 {
     ui::Hourglass clessidra;
-    chiusa_ = false;
+    SegnaAperta();
     AttaccaGestoriEditor(this);
     contesto.CalcolaResidenziale();
     contesto.ApriTabelle();
@@ -569,25 +562,14 @@ void TEsportaVENETForm::btnEsportaClick()
 
 void TEsportaVENETForm::ButtonCHIUDIClick() { reject(); }
 
-void TEsportaVENETForm::done(int risultato)
+void TEsportaVENETForm::PrimaDellaChiusura()
 {
-    FormClose();
-    QDialog::done(risultato);
-}
-
-void TEsportaVENETForm::FormClose()
-{
-    if (chiusa_)
-        return;
-    chiusa_ = true;
-    ui::commitFocusedControl();
     db::Table &record = contesto.DBISAMTableQUADROVENET;
     if (record.active()) {
         AttaccaGestoriIndici(false);
         AttaccaGestoreComune(false);
         record.clearOnChange(QStringLiteral("TIPOLOGIACOSTRUTTIVA"));
     }
-    contesto.ChiudiTabelle();
 }
 
 void ApriEsportaVENET(Pratica &pratica, QWidget *parent)

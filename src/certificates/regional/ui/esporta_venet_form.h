@@ -6,6 +6,7 @@
 
 #include "certificates/regional/contesto_veneto.h"
 #include "common/ui/sezione_campi.h"
+#include "certificates/regional/ui/finestra_regionale.h"
 #include "certificates/regional/ui/scelta_file_regionale.h"
 
 #include <QDialog>
@@ -22,7 +23,7 @@ class DataSource;
 class DbLineEdit;
 }
 
-class TEsportaVENETForm : public QDialog {
+class TEsportaVENETForm : public FinestraRegionale {
     Q_OBJECT
 public:
     explicit TEsportaVENETForm(Pratica &pratica, QWidget *parent = nullptr);
@@ -42,7 +43,7 @@ public:
     QWidget *PanelILLUMINAZIONE = nullptr, *PanelILLUMINAZIONEIMPIANTO = nullptr;
     ui::DbLineEdit *cxDBALTRATIPOLOGIACOSTRUTTIVA = nullptr;
 
-    void FormShow();
+    void FormShow() override;
     void ButtonPRELEVADATIClick();
     void btnEsportaClick();
     void ButtonCHIUDIClick();
@@ -58,8 +59,8 @@ public:
     static SceltaFileVENET ImpostaSceltaFileVENET(SceltaFileVENET scelta);
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int risultato) override;
+    ContestoRegionale &ContestoFinestra() override { return contesto; }
+    void PrimaDellaChiusura() override;
 
 private:
     QWidget *PaginaDatiGenerali();
@@ -74,9 +75,6 @@ private:
     void AttaccaGestoriIndici(bool attacca);
     void AttaccaGestoreComune(bool attacca);
     void MostraTipoCertificato();
-    void FormClose();
-
-    bool chiusa_ = true;
 };
 
 // Shows the window modally on the project.

@@ -1,6 +1,7 @@
 #include "certificates/regional/ui/finestra_regionale.h"
 
 #include "certificates/regional/contesto_regionale.h"
+#include "common/messages.h"
 #include "platform/ui/field_link.h"
 
 #include <QShowEvent>
@@ -11,14 +12,17 @@ void FinestraRegionale::FormClose()
         return;
     chiusa_ = true;
     ui::commitFocusedControl();
-    ContestoFinestra().ChiudiTabelle();
+    EseguiMostrandoErrore([this] {
+        PrimaDellaChiusura();
+        ContestoFinestra().ChiudiTabelle();
+    });
 }
 
 void FinestraRegionale::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        EseguiMostrandoErrore([this] { FormShow(); });
 }
 
 void FinestraRegionale::done(int risultato)

@@ -1,6 +1,6 @@
 #pragma once
 // What the windows of the regional records share: each showing runs the window's FormShow, which
-// opens the record; closing (by any button, or the window going away) writes the pending typed
+// opens the record (an error is shown); closing (by any button, or the window going away) writes the pending typed
 // text and posts and closes the context's tables once.
 
 #include <QDialog>
@@ -20,7 +20,10 @@ protected:
     virtual ContestoRegionale &ContestoFinestra() = 0;
     // The showing has opened the tables: a closing has something to close.
     void SegnaAperta() { chiusa_ = false; }
-    // Posts and closes once; the derived window calls it from its destructor too.
+    // What the window does before its tables close (handlers detached, grids written back).
+    virtual void PrimaDellaChiusura() {}
+    // Posts and closes once; the derived window calls it from its destructor too. An error is
+    // shown, never thrown out of the closing.
     void FormClose();
 
     void showEvent(QShowEvent *event) override;

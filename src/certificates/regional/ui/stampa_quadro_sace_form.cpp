@@ -249,7 +249,7 @@ int AppendiRigaSACE(QTableWidget *g)
 } // namespace
 
 TStampaQuadroSACEForm::TStampaQuadroSACEForm(Pratica &pratica, qint64 zona, QWidget *parent)
-    : QDialog(parent), contesto(pratica, zona)
+    : FinestraRegionale(parent), contesto(pratica, zona)
 {
     setObjectName(QStringLiteral("StampaQuadroSACEForm"));
     setWindowTitle(QStringLiteral("Esportazione dati SACE (Regione Emilia Romagna)"));
@@ -529,19 +529,12 @@ bool TStampaQuadroSACEForm::PaginaSoggettiVisibile() const
     return PageControlSACE->isTabVisible(PageControlSACE->indexOf(TabSheetSOGGETTI));
 }
 
-void TStampaQuadroSACEForm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TStampaQuadroSACEForm::FormShow()
 {
     QStringList avvisi;
     {
         ui::Hourglass clessidra;
-        chiusa_ = false;
+        SegnaAperta();
         AttaccaGestoriEditor(this);
         RotellaGriglia(cxGridDATICATASTALITableView1);
         RotellaGriglia(cxGridRACCOMANDAZIONITableView1);
@@ -599,25 +592,12 @@ void TStampaQuadroSACEForm::MostraAvvisi(const QStringList &avvisi)
         MostraMessaggio(a);
 }
 
-void TStampaQuadroSACEForm::done(int risultato)
+void TStampaQuadroSACEForm::PrimaDellaChiusura()
 {
-    FormClose();
-    QDialog::done(risultato);
-}
-
-void TStampaQuadroSACEForm::FormClose()
-{
-    if (chiusa_)
-        return;
-    chiusa_ = true;
-    ui::commitFocusedControl();
-    EseguiMostrandoErrore([this] {
-        SalvaGriglie();
-        db::Table &q = contesto.DBISAMTableQUADROSACE;
-        for (const QString &campo : CampiAbilitazioniSACE())
-            q.clearOnChange(campo);
-        contesto.ChiudiTabelle();
-    });
+    SalvaGriglie();
+    db::Table &q = contesto.DBISAMTableQUADROSACE;
+    for (const QString &campo : CampiAbilitazioniSACE())
+        q.clearOnChange(campo);
 }
 
 void TStampaQuadroSACEForm::ButtonCHIUDIClick() { reject(); }

@@ -5,6 +5,7 @@
 // record when the window closes, and the export of the registry file.
 
 #include "certificates/regional/contesto_sace.h"
+#include "certificates/regional/ui/finestra_regionale.h"
 
 #include <QDialog>
 #include <QHash>
@@ -21,7 +22,7 @@ class DbLineEdit;
 class PopupMenu;
 }
 
-class TStampaQuadroSACEForm : public QDialog {
+class TStampaQuadroSACEForm : public FinestraRegionale {
     Q_OBJECT
 public:
     explicit TStampaQuadroSACEForm(Pratica &pratica, qint64 zona = -1, QWidget *parent = nullptr);
@@ -55,7 +56,7 @@ public:
     // The page "Soggetti" is among the shown pages.
     bool PaginaSoggettiVisibile() const;
 
-    void FormShow();
+    void FormShow() override;
     void ButtonPRELEVADATIClick();
     void ButtonCHIUDIClick();
     void btnEsportaClick();
@@ -67,8 +68,8 @@ public:
     void AggiornaControlliSACE();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void done(int risultato) override;
+    ContestoRegionale &ContestoFinestra() override { return contesto; }
+    void PrimaDellaChiusura() override;
 
 private:
     QWidget *PaginaDatiGenerali();
@@ -77,7 +78,6 @@ private:
     QWidget *PaginaPrestazioni();
     QWidget *PaginaSoggetti();
     QWidget *PaginaRaccomandazioni();
-    void FormClose();
     // The grids shown from the context's rows, and the rows taken back from the grids.
     void MostraGriglie();
     void LeggiGriglie();
@@ -87,7 +87,6 @@ private:
     void EliminaRigheSelezionate(QTableWidget *griglia, const QString &domanda);
 
     QHash<QString, QWidget *> editori_;
-    bool chiusa_ = true;  // nothing is open before the first showing
 };
 
 // Shows the window modally on the project for the building (zone -1) or one thermal zone.
