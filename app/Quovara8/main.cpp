@@ -1,4 +1,5 @@
 #include "archives/envelope/ui/trova_form.h"
+#include "certificates/documents/ui/uscite_documenti.h"
 #include "certificates/regional/uscite_regionali.h"
 #include "certificates/xml/esporta_xml_ape.h"
 #include "common/calculation_progress.h"
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     UsaServiziCalcolo();
     UsaScrittoriXMLAPE();
     UsaUsciteRegionali();
+    UsaUsciteDocumenti();
     UsaArchiviProgetto();
     UsaEditorDescrizioni();
     UsaImportatorePdf();
