@@ -14,6 +14,7 @@
 #include "project/zone.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -125,12 +126,12 @@ private:
     db::Table &Dati() { return p_.DBISAMTableDATI; }
     // A copy of a result table of the project's last calculation in MEMORY; none when the
     // project has not made it.
-    std::optional<db::Table> Risultati(const char *prefisso)
+    std::unique_ptr<db::Table> Risultati(const char *prefisso)
     {
         const QString nome = schema::NomeTabellaRisultati(QLatin1String(prefisso), p_.NomeComponente());
         if (!db::Database::memory()->tableExists(nome))
-            return std::nullopt;
-        std::optional<db::Table> t(std::in_place, db::Database::memory(), nome);
+            return nullptr;
+        auto t = std::make_unique<db::Table>(db::Database::memory(), nome);
         t->open();
         return t;
     }
@@ -280,7 +281,7 @@ void RaccoltaEnea::Indici()
     const double volume = NumeroDi(Dati(), "VOLUMELORDO");
     double epi = 0;
 
-    std::optional<db::Table> h = Risultati(schema::prefisso::VERIFICA), c = Risultati(schema::prefisso::VERIFICARFC);
+    std::unique_ptr<db::Table> h = Risultati(schema::prefisso::VERIFICA), c = Risultati(schema::prefisso::VERIFICARFC);
     if (h && c) {
         // the checks write into a table of their own, dropped at the end
         const QString nome = schema::NomeTabellaRisultati(QLatin1String(schema::prefisso::VERIFICALEGGE), p_.NomeComponente())
@@ -306,13 +307,13 @@ void RaccoltaEnea::Indici()
             unita = TestoDi(verifiche, "UNITA");
             r_.numeroSempre("EPHTOT", epi * (unita != kUnitaSuperficieEnea ? volume : superficie_));
         }
-        std::optional<db::Table> l = Risultati(schema::prefisso::VERIFICAILL), t = Risultati(schema::prefisso::VERIFICATRA);
+        std::unique_ptr<db::Table> l = Risultati(schema::prefisso::VERIFICAILL), t = Risultati(schema::prefisso::VERIFICATRA);
         if (l && t)
             EseguiVerificheLegge2015(p_, finestra, *h, *c, *l, *t, false, false);
     }
     if (epi != 0)
         return;
-    std::optional<db::Table> mensili = Risultati(schema::prefisso::VERIFICA);
+    std::unique_ptr<db::Table> mensili = Risultati(schema::prefisso::VERIFICA);
     if (mensili && mensili->locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE"), {-1, 30})) {
         const double ep = NumeroDi(*mensili, "TOTALE");
         const double divisore = unita != kUnitaSuperficieEnea ? volume : superficie_;
@@ -331,7 +332,7 @@ void RaccoltaEnea::DateERaffrescamento()
         r_.data("DATAINIZIOLAVORI", applicazione.startOfDay());
     r_.data("DATAFINELAVORI", adesso_);
     r_.testo("RICHIESTACONTOALTRI", QStringLiteral("No"));
-    std::optional<db::Table> c = Risultati(schema::prefisso::VERIFICARFC);
+    std::unique_ptr<db::Table> c = Risultati(schema::prefisso::VERIFICARFC);
     const bool estiva = c && c->locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE;IDIMPIANTO"), {-1, 23, -1});
     r_.testo("CLIMATIZZAZIONE_ESTIVA", estiva ? QStringLiteral("Sì") : QStringLiteral("No"));
 }

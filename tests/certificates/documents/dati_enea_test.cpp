@@ -269,7 +269,7 @@ TEST_F(DatiEneaTest, LegalChecksRunOnTheirOwnTableAndTheIndexFallsBackOnTheMonth
 
     db::Table edificio(Lavoro(), QStringLiteral("EDIFICIO"));
     edificio.open();
-    edificio.first();
+    ASSERT_TRUE(edificio.locate(QStringLiteral("IDUNICO"), 1));  // the building
     edificio.edit();
     edificio.field(QStringLiteral("SUPERFICIENETTA")).setDouble(120);
     edificio.post();
