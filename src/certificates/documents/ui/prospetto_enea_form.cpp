@@ -18,6 +18,7 @@
 #include "project/pratica.h"
 #include "project/visualizza_stampa.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -144,7 +145,13 @@ TStampaProspettoENEAForm::TStampaProspettoENEAForm(Pratica &pratica, QWidget *pa
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(PageControlENEA);
     layout->addLayout(barra);
-    resize(720, 760);
+    // the long texts of the lists are shown in full only when the list opens
+    for (QComboBox *c : findChildren<QComboBox *>()) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(24);
+        c->setMinimumWidth(200);
+    }
+    resize(800, 780);
 }
 
 TStampaProspettoENEAForm::~TStampaProspettoENEAForm()
@@ -169,6 +176,7 @@ void RigaMemoEnea(TStampaProspettoENEAForm *form, SezioneRecord &sezione, ui::Da
     memo->bind(d, QLatin1String(campo));
     memo->setReadOnly(true);
     memo->setFixedHeight(48);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     h->addWidget(memo);
     auto *modifica = new QToolButton;
     modifica->setObjectName(QStringLiteral("btnModifica") + QLatin1String(campo));
@@ -231,7 +239,7 @@ QWidget *TStampaProspettoENEAForm::PaginaBeneficiario()
         QStringLiteral("Condominio senza partita IVA (se selezionato compilare il campo Codice Fiscale)"));
     condominio->setObjectName(QStringLiteral("cxDBCONDOMINIO_NOPIVA"));
     condominio->bind(d, QStringLiteral("CONDOMINIO_NOPIVA"));
-    giuridica.Righe()->addRow(new QLabel, condominio);
+    giuridica.Righe()->addRow(condominio);
     g->addStretch();
     return pagina;
 }

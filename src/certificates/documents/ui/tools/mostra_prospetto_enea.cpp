@@ -1,13 +1,16 @@
 // Opens a project document, calculates it as the certificate commands do and shows the ENEA
 // summary window on it (nothing is saved):
 //   certificates_documents_mostra_prospetto_enea <documento .QVN> [--archivi <cartella>]
-//       [--schermata <immagine.png>] [--pagina <n>] [--stampa <file.pdf>]
+//       [--sorgenti <sorgenti degli archivi, fatti in una cartella temporanea>]
+//       [--schermata <immagine.png>] [--pagina <n>] [--stampa <file.pdf>] [--comma <tipo di lavori>]
 // With --schermata the window, on its page n (from 0), is drawn into the picture; with
-// --stampa its print is copied to the file; then the program ends.
+// --stampa its print is copied to the file (of the kind of works given by --comma, when given,
+// written into the record first); then the program ends.
 
 #include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/ui/prospetto_enea_form.h"
 #include "common/ui/qt_message_sink.h"
+#include "project/archivi_condivisi.h"
 #include "platform/os/program_settings.h"
 #include "project/documento.h"
 #include "project/pratica.h"
@@ -38,6 +41,11 @@ int main(int argc, char **argv)
     s.StampePath = temp.filePath(QStringLiteral("stampe"));
     if (const QString archivi = opzione("--archivi"); !archivi.isEmpty())
         s.SystemPath2015 = archivi;
+    if (const QString sorgenti = opzione("--sorgenti"); !sorgenti.isEmpty()) {
+        s.SystemPath2015 = temp.filePath(QStringLiteral("archivi"));
+        os::setProgramSettings(s);
+        CreaArchiviCondivisi(s.SystemPath2015, sorgenti);
+    }
     os::setProgramSettings(s);
     Pratica pratica(QStringLiteral("PraticaMostraENEA"));
     QString cartella;
@@ -63,6 +71,12 @@ int main(int argc, char **argv)
             form.show();
             form.PageControlENEA->setCurrentIndex(opzione("--pagina").toInt());
             QTimer::singleShot(800, &form, [&] {
+                if (const QString comma = opzione("--comma"); !comma.isEmpty()) {
+                    db::Table &t = form.DBISAMTableENEA;
+                    t.edit();
+                    t.field(QStringLiteral("COMMAINTERVENTO")).setInteger(comma.toInt());
+                    t.post();
+                }
                 if (!schermata.isEmpty())
                     form.grab().save(schermata);
                 if (!stampa.isEmpty()) {
