@@ -140,26 +140,15 @@ void StampaProspettoENEA::PiePagina(report::Report &r)
 
 // --- rows ---
 
-void StampaProspettoENEA::StampaTitoloSezione(report::Report &r, const QString &testo)
+void StampaProspettoENEA::StampaTitolo(report::Report &r, double punti, const QString &testo)
 {
     r.clearTabs();
     r.setTab({r.marginLeft(), report::Justify::Left, kLarghezzaRigaEnea, kMargineCellaEnea, report::LineNone, 0});
-    r.setFont(kFontEnea, 9);
+    r.setFont(kFontEnea, punti);
     r.setBold(true);
     r.printTab(testo);
     r.setBold(false);
     r.setFontSize(8);
-    r.newLine();
-}
-
-void StampaProspettoENEA::StampaTitoloParagrafo(report::Report &r, const QString &testo)
-{
-    r.clearTabs();
-    r.setTab({r.marginLeft(), report::Justify::Left, kLarghezzaRigaEnea, kMargineCellaEnea, report::LineNone, 0});
-    r.setFont(kFontEnea, 8);
-    r.setBold(true);
-    r.printTab(testo);
-    r.setBold(false);
     r.newLine();
 }
 
@@ -226,7 +215,7 @@ void StampaProspettoENEA::Corpo(report::Report &r)
 {
     r.newLine();
     r.newLine();
-    StampaTitoloSezione(r, QStringLiteral("1. DATI ANAGRAFICI"));
+    StampaTitolo(r, 9, QStringLiteral("1. DATI ANAGRAFICI"));
     r.newLine();
     if (e_.field(QStringLiteral("TIPOBENEFICIARIO")).asInteger() == 1) {
         StampaRiga(r, QStringLiteral("Tipologia beneficiario"), QStringLiteral("Persona Fisica"));
@@ -261,7 +250,7 @@ void StampaProspettoENEA::Corpo(report::Report &r)
     StampaRiga(r, QStringLiteral("Telefono"), Testo("TEL"));
     r.newLine();
 
-    StampaTitoloSezione(r, QStringLiteral("2. DATI IMMOBILE"));
+    StampaTitolo(r, 9, QStringLiteral("2. DATI IMMOBILE"));
     r.newLine();
     if (e_.field(QStringLiteral("TIPODATICATASTALI")).asInteger() == 1) {
         static const std::pair<const char *, const char *> kCatasto[] = {
@@ -288,14 +277,14 @@ void StampaProspettoENEA::Corpo(report::Report &r)
     r.newLine();
 
     const qint64 comma = e_.field(QStringLiteral("COMMAINTERVENTO")).asInteger();
-    StampaTitoloSezione(r, QStringLiteral("3. INTERVENTO"));
+    StampaTitolo(r, 9, QStringLiteral("3. INTERVENTO"));
     r.newLine();
     StampaRiga(r, QStringLiteral("Comma intervento"), TestoCommaENEA(comma));
     r.newLine();
 
     const char allegato = AllegatoCommaENEA(comma);
     r.newPage();
-    StampaTitoloSezione(r, QStringLiteral("ALLEGATO ") + QLatin1Char(allegato));
+    StampaTitolo(r, 9, QStringLiteral("ALLEGATO ") + QLatin1Char(allegato));
     r.newLine();
     if (allegato == 'A')
         AllegatoA(r);
@@ -341,7 +330,7 @@ void StampaProspettoENEA::AllegatoA(report::Report &r)
                             "e. altro (specificare)"));
     StampaRiga(r, QStringLiteral("18. Tipo di regolazione"), Testo("TIPOREGOLAZIONE_H"));
     r.newLine();
-    StampaTitoloParagrafo(r, QStringLiteral("Tipo e numero di generatori presenti"));
+    StampaTitolo(r, 8, QStringLiteral("Tipo e numero di generatori presenti"));
     r.newLine();
     static const char *const kTipi[] = {
         "19.a. Caldaia ad acqua standard: ",       "19.b. Caldaia ad acqua a bassa temperatura: ",
@@ -361,7 +350,7 @@ void StampaProspettoENEA::AllegatoA(report::Report &r)
     StampaRigaTesto(r, QStringLiteral("22. Eventuali interventi sull'impianto"), "EVENTUALIINTERVENTI_IMPIANTO");
     r.newLine();
 
-    StampaTitoloParagrafo(r, QStringLiteral("Dati climatici"));
+    StampaTitolo(r, 8, QStringLiteral("Dati climatici"));
     r.newLine();
     StampaRiga(r, QStringLiteral("23. Zona Climatica"), dati.field(QStringLiteral("ZONACLIMA")).asString());
     StampaRiga(r, QStringLiteral("24. Gradi giorno"), QString::number(dati.field(QStringLiteral("GRADIGIORNO")).asInteger()));
@@ -369,18 +358,18 @@ void StampaProspettoENEA::AllegatoA(report::Report &r)
     StampaRiga(r, QStringLiteral("26. Tipologia di sistemi utilizzazione fonti rinnovabili"), Testo("TIPORINNOVABILI"));
     r.newLine();
 
-    StampaTitoloParagrafo(r, QStringLiteral("Dati generali"));
+    StampaTitolo(r, 8, QStringLiteral("Dati generali"));
     r.newLine();
     StampaRigaTesto(r, QStringLiteral("27. Norme tecniche utilizzate"), "NORMETECNICHE");
     StampaRigaTesto(r, QStringLiteral("28. Metodo di valutazione"), "METODOVALUTAZIONE");
     r.newLine();
 
-    StampaTitoloParagrafo(r, QStringLiteral("Dati di ingresso"));
+    StampaTitolo(r, 8, QStringLiteral("Dati di ingresso"));
     r.newLine();
     StampaRigaTesto(r, QStringLiteral("29. Descrizione dell'edificio"), "DESCRIZIONEEDIFICIO");
     r.newLine();
 
-    StampaTitoloParagrafo(r, QStringLiteral("Risultati"));
+    StampaTitolo(r, 8, QStringLiteral("Risultati"));
     r.newLine();
     StampaRiga(r, QStringLiteral("30. Fabbisogno di energia primaria per climatizzazione invernale"), Decimale("EPHTOT"), true);
     StampaRiga(r, QStringLiteral("31. Indice di prestazione energetica per la climatizzazione invernale"), Decimale("EPIHTOT"),
@@ -414,7 +403,7 @@ void StampaProspettoENEA::CostiEDate(report::Report &r, const QStringList &etich
     for (int i = 0; i < 3; ++i)
         StampaRiga(r, etichette[i], Decimale(kCampi[i]));
     r.newLine();
-    StampaTitoloParagrafo(r, QStringLiteral("Date e Firme:"));
+    StampaTitolo(r, 8, QStringLiteral("Date e Firme:"));
     if (!titoloUnito)
         r.newLine();
     for (int i = 3; i < 6; ++i)
@@ -431,13 +420,13 @@ void StampaProspettoENEA::AllegatoF(report::Report &r)
         StampaRiga(r, QStringLiteral("9. Tipologia di intervento eseguito"), tipologia);
     r.newLine();
     r.newLine();
-    StampaTitoloParagrafo(r, QStringLiteral("Dati identificativi dell'impianto termico: "));
+    StampaTitolo(r, 8, QStringLiteral("Dati identificativi dell'impianto termico: "));
     r.newLine();
     StampaRiga(r, QStringLiteral("10. Tipo generatore di calore per riscaldamento "), TestoGeneratoreENEA(e_));
     StampaRiga(r, QStringLiteral("11. Combustibile utilizzato "), Testo("COMBUSTIBILE"));
     if (comma == 3) {
         r.newLine();
-        StampaTitoloParagrafo(r, QStringLiteral("12. Infissi: "));
+        StampaTitolo(r, 8, QStringLiteral("12. Infissi: "));
         r.newLine();
         db::DatabasePtr lavoro = db::Database::openFolder(p_.cArchivioPath);
         db::Table detrazioni(lavoro, QStringLiteral("DETRAZIONI"));
@@ -466,22 +455,22 @@ void StampaProspettoENEA::AllegatoF(report::Report &r)
             }
         }
         r.newLine();
-        StampaTitoloParagrafo(r, kTotaleRisparmio);
+        StampaTitolo(r, 8, kTotaleRisparmio);
         r.newLine();
     } else if (comma == 4) {
         StampaRiga(r, QStringLiteral("11.a Presenza impianto climatizzazione estiva  "), Testo("CLIMATIZZAZIONE_ESTIVA"));
         r.newLine();
-        StampaTitoloParagrafo(r, QStringLiteral("Schermature solari: "));
+        StampaTitolo(r, 8, QStringLiteral("Schermature solari: "));
         r.newLine();
         StampaRiga(r, QStringLiteral("12. Schermature solari  "),
                    QStringLiteral("*inserire i dati su sito ENEA \"Aggiungi nuovo gruppo di coperture solari\"*"));
         r.newLine();
-        StampaTitoloParagrafo(r, kTotaleRisparmio);
+        StampaTitolo(r, 8, kTotaleRisparmio);
         r.newLine();
         StampaRiga(r, QStringLiteral("13. Risparmio energetico stimato [kWh]  "), Decimale("RISPARMIOENERGETICO"));
     } else if (comma == 5) {
         r.newLine();
-        StampaTitoloParagrafo(r, QStringLiteral("Solare termico: "));
+        StampaTitolo(r, 8, QStringLiteral("Solare termico: "));
         r.newLine();
         StampaRiga(r, QStringLiteral("12.a Superficie netta totale pannelli piani "), Decimale("SOLARE_SUPERFICIEPIANI"));
         StampaRiga(r, QStringLiteral("12.b Superficie netta pannelli sottovuoto "), Decimale("SOLARE_SUPERFICIEVUOTO"));
@@ -493,7 +482,7 @@ void StampaProspettoENEA::AllegatoF(report::Report &r)
         r.newLine();
         StampaRiga(r, QStringLiteral("Sistemi Building Automation per produzione di ACS"), SiNo("BA_W"));
         r.newLine();
-        StampaTitoloParagrafo(r, kTotaleRisparmio);
+        StampaTitolo(r, 8, kTotaleRisparmio);
         r.newLine();
     }
     CostiEDate(r,
@@ -513,17 +502,17 @@ void StampaProspettoENEA::AllegatoE(report::Report &r)
         StampaRiga(r, QStringLiteral("5. Tipologia di intervento eseguito"), tipologia);
     r.newLine();
     if (comma == 6) {
-        StampaTitoloParagrafo(r, QStringLiteral("a. Climatizzazione invernale: "));
+        StampaTitolo(r, 8, QStringLiteral("a. Climatizzazione invernale: "));
         StampaRiga(r, QStringLiteral("Generatori per climatizzazione invernale  "),
                    QStringLiteral("*inserire i dati su sito ENEA \"Aggiungi nuovo generatore di calore\"*"));
         r.newLine();
-        StampaTitoloParagrafo(r, QStringLiteral("b. Scaldacqua a pompa di calore per acqua calda sanitaria: "));
+        StampaTitolo(r, 8, QStringLiteral("b. Scaldacqua a pompa di calore per acqua calda sanitaria: "));
         StampaRiga(r, QStringLiteral("Scaldacqua a pompa di calore"),
                    QStringLiteral("*inserire i dati su sito ENEA \"Aggiungi nuovo scaldacqua\"*"));
         r.newLine();
         StampaRiga(r, QStringLiteral("Sistemi Building Automation per produzione di ACS"), SiNo("BA_W"));
         r.newLine();
-        StampaTitoloParagrafo(r, QStringLiteral("Totale dei dati tecnici/finanziari del risparmio energetico:"));
+        StampaTitolo(r, 8, QStringLiteral("Totale dei dati tecnici/finanziari del risparmio energetico:"));
         r.newLine();
         StampaRiga(r, QStringLiteral("6.a Risparmio energetico per impianto termico [kWh] "), Decimale("RISPARMIOENERGETICO"));
         StampaRiga(r, QStringLiteral("6.b Risparmio energetico per produzione di A.C.S. [kWh] "),
@@ -533,7 +522,7 @@ void StampaProspettoENEA::AllegatoE(report::Report &r)
         StampaRiga(r, QStringLiteral("Sistemi Building Automation per raffrescamento"), SiNo("BA_C"));
         StampaRiga(r, QStringLiteral("Sistemi Building Automation per produzione di ACS"), SiNo("BA_W"));
         r.newLine();
-        StampaTitoloParagrafo(r, kTotaleRisparmio);
+        StampaTitolo(r, 8, kTotaleRisparmio);
         r.newLine();
         StampaRiga(r, QStringLiteral("6. Risparmio energetico in fonti primarie [kWh] "), Decimale("RISPARMIOENERGETICO"));
     }

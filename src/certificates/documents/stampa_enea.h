@@ -34,8 +34,9 @@ private:
     // `titoloUnito`) and the three dates, under the six labels.
     void CostiEDate(report::Report &r, const QStringList &etichette, bool titoloUnito);
 
-    void StampaTitoloSezione(report::Report &r, const QString &testo);
-    void StampaTitoloParagrafo(report::Report &r, const QString &testo);
+    // A section title (9 pt) or a paragraph title (8 pt): bold across the row, no rules; the
+    // font goes back to 8 pt.
+    void StampaTitolo(report::Report &r, double punti, const QString &testo);
     // A pair (label 70, value 110), a wide pair (90 and 90), or with four columns a quadruple
     // (label 70, count 30, caption 50, figure 30).
     void StampaRiga(report::Report &r, const QString &etichetta, const QString &valore, bool larga = false,

@@ -5,27 +5,22 @@
 
 #include "certificates/documents/dati_enea.h"
 
-#include "certificates/documents/certificato_fixture.h"
+#include "certificates/documents/calcolo_attestato.h"
+#include "certificates/documents/enea_fixture.h"
+#include "support/documento_prova.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 namespace {
 
-class DatiEneaTest : public CertificatoTest {
+class DatiEneaTest : public EneaTest {
 protected:
     void SetUp() override
     {
-        CertificatoTest::SetUp();
-        enea = std::make_unique<db::Table>(Lavoro(), QStringLiteral("ENEA"));
-        enea->open();
-        enea->first();
+        EneaTest::SetUp();
         Svuota("GENERATORE");
         Svuota("IMPIANTIPERZONA");
-    }
-    void TearDown() override
-    {
-        enea.reset();
-        CertificatoTest::TearDown();
     }
     void Svuota(const char *tabella)
     {
@@ -41,13 +36,6 @@ protected:
     void Preleva(bool sovrascrivi = false, const QDateTime &adesso = QDateTime(QDate(2026, 3, 2), QTime(10, 0)))
     {
         PrelevaDatiENEA(*pratica, *enea, sovrascrivi, adesso);
-    }
-    void Scrivi(ValoriProva valori)
-    {
-        enea->edit();
-        for (const auto &[campo, v] : valori)
-            enea->field(QLatin1String(campo)).setValue(v);
-        enea->post();
     }
     db::Field Campo(const char *nome) { return enea->field(QLatin1String(nome)); }
     void Generatore(ValoriProva valori) { AggiungiRigaProva(Lavoro(), QStringLiteral("GENERATORE"), valori); }
@@ -73,8 +61,6 @@ protected:
                          .arg(t.field(QStringLiteral("LIMITE")).asDouble());
         return righe;
     }
-
-    std::unique_ptr<db::Table> enea;
 };
 
 TEST_F(DatiEneaTest, KindOfWorksFollowsTheDeductionFlagsAtEveryGathering)
@@ -286,6 +272,47 @@ TEST_F(DatiEneaTest, LegalChecksRunOnTheirOwnTableAndTheIndexFallsBackOnTheMonth
     EXPECT_DOUBLE_EQ(Campo("EPIHTOT").asDouble(), 75);
     EXPECT_DOUBLE_EQ(Campo("EPIHLIM").asDouble(), 0);
     EXPECT_EQ(Campo("CLIMATIZZAZIONE_ESTIVA").asString(), "Sì");
+}
+
+} // namespace
+
+namespace {
+
+// The sample house calculated as the certificate commands do: the gathering's checks leave the
+// rows of the calculation's own checks as they were. Without the 2009 limits in the shared
+// archives those checks give no index, so the index is the heating primary energy over the
+// net floor area (not over the volume, as a unit read from their empty row would give).
+TEST(DatiEneaEsempio, TheProjectChecksStayAndTheIndexIsTheEnergyOverTheArea)
+{
+    AvviaApplicazioneDiTest<QGuiApplication>("certificates_documents_tests");
+    const QString dati = qEnvironmentVariable("QV_DATA");
+    if (!QFileInfo::exists(dati + QStringLiteral("/esempio/Esempio.QVN")))
+        GTEST_SKIP() << "no sample project";
+    DocumentoProva documento(dati + QStringLiteral("/esempio/Esempio.QVN"), QStringLiteral(QV_SORGENTI_ARCHIVI),
+                             QStringLiteral("PraticaEsempioENEA"));
+    Pratica &pratica = *documento.pratica;
+    ASSERT_TRUE(CalcolaPerAttestato(pratica));
+    const auto righe = [&] {
+        db::Table t(db::Database::memory(), pratica.DBISAMTableVERIFICHELEGGE.tableName());
+        t.open();
+        QStringList r;
+        for (t.first(); !t.eof(); t.next())
+            r << t.field(QStringLiteral("TIPOCALCOLO")).asString() + u'|' + t.field(QStringLiteral("DESCRIZIONE")).asString()
+                    + u'|' + t.field(QStringLiteral("CALCOLATO")).asString() + u'|' + t.field(QStringLiteral("LIMITE")).asString();
+        return r;
+    };
+    const QStringList prima = righe();
+    ASSERT_FALSE(prima.isEmpty());
+    db::Table enea(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("ENEA"));
+    enea.open();
+    enea.first();
+    PrelevaDatiENEA(pratica, enea, true);
+    EXPECT_EQ(righe(), prima);
+    const double superficie = enea.field(QStringLiteral("SUPERFICIEUTILE")).asDouble();
+    EXPECT_NEAR(superficie, 93.27, 0.01);
+    const double ep = enea.field(QStringLiteral("EPHTOT")).asDouble(), epi = enea.field(QStringLiteral("EPIHTOT")).asDouble();
+    EXPECT_GT(ep, 0);
+    EXPECT_NEAR(epi, ep / superficie, 0.01);
 }
 
 } // namespace

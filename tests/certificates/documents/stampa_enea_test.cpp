@@ -4,34 +4,15 @@
 
 #include "certificates/documents/stampa_enea.h"
 
-#include "certificates/documents/certificato_fixture.h"
+#include "certificates/documents/enea_fixture.h"
 #include "support/poppler.h"
 
 #include <QFileInfo>
 
 namespace {
 
-class StampaEneaTest : public CertificatoTest {
+class StampaEneaTest : public EneaTest {
 protected:
-    void SetUp() override
-    {
-        CertificatoTest::SetUp();
-        enea = std::make_unique<db::Table>(Lavoro(), QStringLiteral("ENEA"));
-        enea->open();
-        enea->first();
-    }
-    void TearDown() override
-    {
-        enea.reset();
-        CertificatoTest::TearDown();
-    }
-    void Scrivi(ValoriProva valori)
-    {
-        enea->edit();
-        for (const auto &[campo, v] : valori)
-            enea->field(QLatin1String(campo)).setValue(v);
-        enea->post();
-    }
     const std::vector<report::PageRecord> &Stampa()
     {
         stampa = std::make_unique<StampaProspettoENEA>(*pratica, *enea);
@@ -61,7 +42,6 @@ protected:
         return testi;
     }
 
-    std::unique_ptr<db::Table> enea;
     std::unique_ptr<StampaProspettoENEA> stampa;
 };
 
