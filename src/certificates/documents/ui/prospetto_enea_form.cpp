@@ -197,6 +197,19 @@ void RigaMemoEnea(TStampaProspettoENEAForm *form, SezioneRecord &sezione, ui::Da
     sezione.Righe()->addRow(l, riga);
 }
 
+// The section of a choice, and below it the stack of the sub-pages that the choice selects.
+QStackedWidget *SceltaSottopagineEnea(QVBoxLayout *v, const QString &titolo, ui::DataSource *d, const QString &etichetta,
+                                      const char *campo, std::initializer_list<std::pair<QVariant, const char *>> voci,
+                                      const char *nomePila)
+{
+    SezioneRecord tipo(v, titolo, d, kEtichetteEnea);
+    tipo.Scelta(etichetta, campo, voci)->link().setAutoPost(true);
+    auto *pila = new QStackedWidget;
+    pila->setObjectName(QLatin1String(nomePila));
+    v->addWidget(pila);
+    return pila;
+}
+
 } // namespace
 
 QWidget *TStampaProspettoENEAForm::PaginaBeneficiario()
@@ -204,13 +217,9 @@ QWidget *TStampaProspettoENEAForm::PaginaBeneficiario()
     ui::DataSource *d = DataSourceENEA;
     QVBoxLayout *v = nullptr;
     QWidget *pagina = NuovaPaginaRecord("TabSheetBENEFICIARIO", v);
-    SezioneRecord tipo(v, QStringLiteral(" 01. Dati anagrafici beneficiario della detrazione"), d, kEtichetteEnea);
-    tipo.Scelta(QStringLiteral(" Tipo beneficiario:"), "TIPOBENEFICIARIO", {{1, "Persona Fisica"}, {2, "Persona Giuridica"}})
-        ->link()
-        .setAutoPost(true);
-    PageControlBENEFICIARIO = new QStackedWidget;
-    PageControlBENEFICIARIO->setObjectName(QStringLiteral("PageControlBENEFICIARIO"));
-    v->addWidget(PageControlBENEFICIARIO);
+    PageControlBENEFICIARIO = SceltaSottopagineEnea(v, QStringLiteral(" 01. Dati anagrafici beneficiario della detrazione"), d,
+                                                    QStringLiteral(" Tipo beneficiario:"), "TIPOBENEFICIARIO",
+                                                    {{1, "Persona Fisica"}, {2, "Persona Giuridica"}}, "PageControlBENEFICIARIO");
     v->addStretch();
 
     QVBoxLayout *f = nullptr;
@@ -249,13 +258,9 @@ QWidget *TStampaProspettoENEAForm::PaginaImmobile()
     ui::DataSource *d = DataSourceENEA;
     QVBoxLayout *v = nullptr;
     QWidget *pagina = NuovaPaginaRecord("TabSheetIMMOBILE", v);
-    SezioneRecord tipo(v, QStringLiteral(" 02. Dati immobile oggetto di intervento"), d, kEtichetteEnea);
-    tipo.Scelta(QStringLiteral(" Tipo dati identificatifi:"), "TIPODATICATASTALI", {{1, "Dati Catastali"}, {2, "Ubicazione"}})
-        ->link()
-        .setAutoPost(true);
-    PageControlIMMOBILE = new QStackedWidget;
-    PageControlIMMOBILE->setObjectName(QStringLiteral("PageControlIMMOBILE"));
-    v->addWidget(PageControlIMMOBILE);
+    PageControlIMMOBILE = SceltaSottopagineEnea(v, QStringLiteral(" 02. Dati immobile oggetto di intervento"), d,
+                                                QStringLiteral(" Tipo dati identificatifi:"), "TIPODATICATASTALI",
+                                                {{1, "Dati Catastali"}, {2, "Ubicazione"}}, "PageControlIMMOBILE");
 
     QVBoxLayout *c = nullptr;
     PaginaPila(PageControlIMMOBILE, "TabSheetCATASTO", c);
