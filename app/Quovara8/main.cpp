@@ -1,6 +1,7 @@
 #include "archives/envelope/ui/trova_form.h"
 #include "certificates/regional/ui/finestre_regionali.h"
 #include "certificates/regional/esporta_sace.h"
+#include "certificates/documents/ui/uscite_documenti.h"
 #include "certificates/regional/uscite_regionali.h"
 #include "certificates/xml/esporta_xml_ape.h"
 #include "common/calculation_progress.h"
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     ImpostaSceltaFileSACE([](QWidget *finestra, const QString &cartella, const QString &proposto) {
         return ScegliFileDaSalvare(finestra, cartella, proposto, QStringLiteral("Formato SACE (*.XML)"), QStringLiteral("XML"));
     });
+    UsaUsciteDocumenti();
     UsaArchiviProgetto();
     UsaEditorDescrizioni();
     UsaImportatorePdf();

@@ -8,6 +8,8 @@
 
 #include "platform/db/table.h"
 
+#include <map>
+
 int ImmagineEsito(const QString &esito)
 {
     const QString e = esito.toUpper();
@@ -95,7 +97,39 @@ PassaggioVerificheLegge::~PassaggioVerificheLegge()
         Tabella().enableControls();
 }
 
-db::Table &PassaggioVerificheLegge::Tabella() { return pratica_.DBISAMTableVERIFICHELEGGE; }
+namespace {
+
+// The private check table of each project that has one now.
+std::map<const Pratica *, db::Table *> &TabelleVerifichePrivate()
+{
+    static std::map<const Pratica *, db::Table *> tabelle;
+    return tabelle;
+}
+
+} // namespace
+
+TabellaVerifichePrivata::TabellaVerifichePrivata(Pratica &pratica, db::Table &tabella) : pratica_(pratica)
+{
+    db::Table *&voce = TabelleVerifichePrivate()[&pratica];
+    precedente_ = voce;
+    voce = &tabella;
+}
+
+TabellaVerifichePrivata::~TabellaVerifichePrivata()
+{
+    if (precedente_)
+        TabelleVerifichePrivate()[&pratica_] = precedente_;
+    else
+        TabelleVerifichePrivate().erase(&pratica_);
+}
+
+db::Table &PassaggioVerificheLegge::Tabella()
+{
+    const auto &privati = TabelleVerifichePrivate();
+    if (const auto it = privati.find(&pratica_); it != privati.end())
+        return *it->second;
+    return pratica_.DBISAMTableVERIFICHELEGGE;
+}
 
 void PassaggioVerificheLegge::Concludi(db::Table *risultatiLetti, db::Table *erroriCalcolo)
 {

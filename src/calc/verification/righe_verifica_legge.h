@@ -24,6 +24,22 @@ void AggiungiRigaVerificaLegge(db::Table &tabella, int ordine, const QString &ti
 // The hint of the kinds of works 1 to 8 of DATI TIPOINTERVENTO; empty for any other.
 QString SuggerimentoTipoIntervento(int tipoIntervento);
 
+// While one lives, the verification passes of its project write their rows into `tabella` (a
+// table of MEMORY that each pass makes again under the table's name) instead of the project's own
+// check table: for the gatherings that read check values and must leave the rows the project
+// window shows, and every print after it reads, as they were.
+class TabellaVerifichePrivata {
+public:
+    TabellaVerifichePrivata(Pratica &pratica, db::Table &tabella);
+    ~TabellaVerifichePrivata();
+    TabellaVerifichePrivata(const TabellaVerifichePrivata &) = delete;
+    TabellaVerifichePrivata &operator=(const TabellaVerifichePrivata &) = delete;
+
+private:
+    Pratica &pratica_;
+    db::Table *precedente_;
+};
+
 // One verification pass on the project's check table. Construction empties the table (made
 // again in MEMORY) and sets the panel caption; the regime adds its missing-data messages to
 // DatiMancanti and its rows to Tabella(); Concludi() writes the error rows when data are missing,
