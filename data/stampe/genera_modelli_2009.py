@@ -13,7 +13,12 @@ drawn in millimetres from the top left corner of the page."""
 
 import math
 import os
+import sys
 import zlib
+
+sys.dont_write_bytecode = True  # nothing left beside the templates
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "modelli"))
+import genera_modelli  # noqa: E402  the layout rows, whose captions the pages print
 
 MM = 72 / 25.4
 ALTEZZA = 297.0
@@ -179,7 +184,7 @@ def pagina_classi(p, tipo):
                else [117, 129.25, 139.85, 149.75, 160.5, 170.25, 180.5, 190.5])
     sezione(p, altezze[0] - 14, "CLASSE ENERGETICA")
     for k, (y, nome) in enumerate(zip(altezze, ["A+", "A", "B", "C", "D", "E", "F", "G"])):
-        fine = 40 + 7 * k
+        fine = 28 + 4.5 * k
         p.poligono([(16, y - 4), (fine, y - 4), (fine + 4, y), (fine, y + 4), (16, y + 4)], colore_scala(k / 7))
         p.testo(18, y + 1.6, nome, 9, True, (1, 1, 1))
     p.testo(127, altezze[0] - 8, "Edificio", 8, True, BLU, "c")
@@ -190,19 +195,36 @@ def pagina_foto(p, x, y, lato):
     p.testo(x + lato / 2, y - 1.5, "Fotografia dell'edificio", 6.5, True, BLU, "c")
 
 
+def didascalie(pagine, tabella):
+    """Each row's caption at its place, and a box around every mark."""
+    for r in genera_modelli.TABELLE[tabella]:
+        p = pagine[r["PAGINA"] - 1]
+        if r["ETICHETTA"]:
+            p.testo(r["ETICHETTA_X"], r["ETICHETTA_Y"] + 1.1, r["ETICHETTA"].replace("'", "’"), 6, False,
+                    (0.35, 0.38, 0.42))
+        if r["DIM"] == "5.0" and r["ETICHETTA"] and r["GIUSTIFICA"] == "CENTRO":
+            x = float(r["COLONNA"])
+            y = float(r["RIGA"])
+            p.riquadro(x + 0.5, y - 2.2, 4, 4, (0.45, 0.45, 0.45), None, 0.2)
+
+
+def numero_pagine(tabella, minimo):
+    return max([minimo] + [r["PAGINA"] for r in genera_modelli.TABELLE[tabella]])
+
+
 def qualificazione(non_residenziale):
     titolo = "ATTESTATO DI QUALIFICAZIONE ENERGETICA"
     sotto = "Edifici non residenziali" if non_residenziale else "Edifici residenziali"
-    pagine = [Pagina() for _ in range(3)]
+    pagine = [Pagina() for _ in range(numero_pagine("AQE", 3))]
     for i, p in enumerate(pagine, 1):
         intestazione(p, titolo, sotto, i)
-    sezione(pagine[0], 28, "DATI GENERALI")
     pagina_foto(pagine[0], 142, 74, 48)
-    sezione(pagine[1], 28, "PRESTAZIONE ENERGETICA")
+    sezione(pagine[1], 27, "PRESTAZIONE ENERGETICA")
     pagina_quadranti(pagine[1], 0, 0)
-    sezione(pagine[2], 170, "DATI DI INGRESSO")
+    sezione(pagine[2], 176.3, "DATI DI INGRESSO")
     pagine[2].testo(100, 185.2, "rilievo sull'edificio", 7, False, (0, 0, 0), "r")
     pagine[2].testo(187.5, 185.2, "progetto", 7, False, (0, 0, 0), "r")
+    didascalie(pagine, "AQE")
     return pagine, titolo
 
 
@@ -210,18 +232,20 @@ def certificato(tipo, certificazione):
     titolo = ("ATTESTATO DI CERTIFICAZIONE ENERGETICA" if certificazione
               else "ATTESTATO DI PRESTAZIONE ENERGETICA")
     sotto = "Edifici residenziali" if tipo == 2 else "Edifici non residenziali"
-    pagine = [Pagina() for _ in range(4)]
+    tabella = "ACERESIDENZIALI" if tipo == 2 else "ACENONRESIDENZIALI"
+    pagine = [Pagina() for _ in range(numero_pagine(tabella, 4))]
     for i, p in enumerate(pagine, 1):
         intestazione(p, titolo, sotto, i)
-    sezione(pagine[0], 28, "DATI GENERALI")
-    sezione(pagine[0], 28 + (89 if tipo == 2 else 90) - 2, "PRESTAZIONE ENERGETICA")
+    sezione(pagine[0], 118.5, "PRESTAZIONE ENERGETICA")
     pagina_quadranti(pagine[0], 89 if tipo == 2 else 90, 1)
     pagina_classi(pagine[1], tipo)
     pagina_foto(pagine[2], 143, 109 if tipo == 2 else 111, 43)
     alto = 34.75 if tipo == 2 else 64.75
-    sezione(pagine[3], alto - 7, "MOTIVAZIONE DELL'ATTESTATO")
-    for x, e in zip([37.25, 81.25, 123.25, 166.75], ["Nuova costruzione", "Passaggio di proprietà", "Locazione", "Altro"]):
-        pagine[3].testo(x - 1.5, alto + 2.9, e, 6.5, False, (0, 0, 0), "r")
+    sezione(pagine[3], alto - 7, "SOGGETTO CERTIFICATORE")
+    for x, e in zip([37.25, 81.25, 123.25, 166.75],
+                    ["Ente / Organismo pubblico", "Tecnico abilitato", "Energy Manager", "Organismo / Società"]):
+        pagine[3].testo(x + 5, alto + 2.9, e, 6.5, False, (0, 0, 0))
+    didascalie(pagine, tabella)
     return pagine, titolo
 
 

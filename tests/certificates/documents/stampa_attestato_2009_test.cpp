@@ -4,6 +4,7 @@
 
 #include "certificates/documents/stampa_attestato_2009.h"
 
+#include "certificates/documents/modello_attestato_2009.h"
 #include "common/recorded_messages.h"
 #include "platform/os/program_settings.h"
 #include "support/poppler.h"
@@ -290,11 +291,11 @@ TEST_F(Stampa2009, TheFileIsTheTemplateWithTheRowsAndTheDocumentInformation)
     const QString altro = dir.filePath("Altro.PDF");
     d.tipoAttestato = 2;
     ScriviAttestato2009(d, {Riga(1, QStringLiteral("Prima pagina"))}, dir.path(), altro);
-    EXPECT_EQ(PdfInfoField(altro, "Pages"), "4");
+    EXPECT_EQ(PdfInfoField(altro, "Pages"), "5");
     EXPECT_TRUE(PdfText(altro, 1).contains("ATTESTATO DI PRESTAZIONE ENERGETICA"));
 }
 
-TEST_F(Stampa2009, EveryShippedTemplateTakesItsPrint)
+TEST_F(Stampa2009, EveryShippedTemplateTakesEveryRowOfItsLayout)
 {
     const QString stampe = qEnvironmentVariable("QV_DATA") + QStringLiteral("/stampe");
     if (!QFileInfo::exists(stampe + QStringLiteral("/AQE.pdf")))
@@ -302,7 +303,7 @@ TEST_F(Stampa2009, EveryShippedTemplateTakesItsPrint)
     QTemporaryDir dir;
     const struct {
         int tipo, documento, pagine;
-    } casi[] = {{1, 0, 3}, {4, 0, 3}, {2, 0, 4}, {2, 2, 4}, {3, 1, 4}, {3, 2, 4}};
+    } casi[] = {{1, 0, 3}, {4, 0, 3}, {2, 0, 5}, {2, 2, 5}, {3, 1, 5}, {3, 2, 5}};
     for (const auto &c : casi) {
         DatiStampa2009 d;
         d.tipoAttestato = c.tipo;
@@ -310,12 +311,23 @@ TEST_F(Stampa2009, EveryShippedTemplateTakesItsPrint)
         d.prestEnergGlob = 120;
         d.epi = 90;
         d.epilim = 100;
+        // The shipped layout rows, each with a text of its own: the last one must show too.
+        ModelloAttestato2009 modello(c.tipo);
+        std::vector<RigaStampa2009> righe = RigheStampaModello2009(modello);
+        ASSERT_FALSE(righe.empty());
+        for (size_t i = 0; i < righe.size(); ++i)
+            righe[i].stringa = QStringLiteral("r%1").arg(i);
         const QString file = dir.filePath(QStringLiteral("%1_%2.PDF").arg(c.tipo).arg(c.documento));
-        ScriviAttestato2009(d, {Riga(1, QStringLiteral("Riga di prova")), Riga(2, QStringLiteral("Seconda"))}, stampe, file);
+        ScriviAttestato2009(d, righe, stampe, file);
         EXPECT_EQ(PdfInfoField(file, "Pages").toInt(), c.pagine) << c.tipo;
         EXPECT_EQ(PdfInfoField(file, "Title"), ScegliModelloStampa2009(c.tipo, c.documento).titolo) << c.tipo;
         EXPECT_TRUE(PdfInfoField(file, "Page size").contains("A4")) << c.tipo;
-        EXPECT_TRUE(PdfText(file, 1).contains("Riga di prova")) << c.tipo;
+        const RigaStampa2009 &ultima = righe.back();
+        EXPECT_TRUE(PdfText(file, ultima.pagina).contains(ultima.stringa)) << c.tipo << " " << ultima.pagina;
+        int ultimaPagina = 0;
+        for (const RigaStampa2009 &r : righe)
+            ultimaPagina = std::max(ultimaPagina, r.pagina);
+        EXPECT_LE(ultimaPagina, c.pagine) << c.tipo;
     }
 }
 
@@ -372,7 +384,7 @@ TEST_F(Stampa2009, TheCommandAsksWritesUnderItsTitleAndOpens)
         EXPECT_EQ(QFileInfo(file).fileName(),
                   "Stampa dell'Attestato di Certificazione Energetica - Edifici Residenziali.PDF");
         EXPECT_EQ(aperti, QStringList{file});
-        EXPECT_EQ(PdfInfoField(file, "Pages"), "4");
+        EXPECT_EQ(PdfInfoField(file, "Pages"), "5");
     }
     os::setProgramSettings(prima);
 }

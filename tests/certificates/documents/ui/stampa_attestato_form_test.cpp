@@ -308,7 +308,7 @@ TEST_F(StampaAttestatoFormTest, PrintingWritesTheCertificateOverItsTemplateAndCl
     ASSERT_FALSE(aperto.isEmpty()) << messaggi.texts().join(" | ").toStdString();
     EXPECT_EQ(QFileInfo(aperto).fileName(),
               QStringLiteral("Stampa dell'Attestato di Certificazione Energetica - Edifici Residenziali.PDF"));
-    EXPECT_EQ(PdfInfoField(aperto, "Pages"), "4");
+    EXPECT_EQ(PdfInfoField(aperto, "Pages"), "5");
     EXPECT_EQ(PdfInfoField(aperto, "Title"),
               QStringLiteral("Stampa dell'Attestato di Certificazione Energetica - Edifici Residenziali"));
     EXPECT_TRUE(PdfText(aperto, 1).contains("ATTESTATO DI CERTIFICAZIONE ENERGETICA"));
