@@ -335,6 +335,8 @@ QString RispondenzaUNI11300SICEE()
         "Certificato di conformità alle norme UNI/TS 11300-1:2014, UNI/TS 11300-2:2014, UNI/TS 11300-3:2010, "
         "UNI/TS 11300-4:2012, raccomandazione CTI R14:2013, rilasciato dal Comitato Termotecnico Italiano (CTI) n. ");
     testo += os::programSettings().NumeroCertificatoSoftware.trimmed();
+    if (const QDate data = os::programSettings().DataCertificatoSoftware; data.isValid())
+        testo += QStringLiteral(" del ") + data.toString(QStringLiteral("dd/MM/yyyy"));
     return testo + QLatin1Char('.');
 }
 

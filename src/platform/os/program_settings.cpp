@@ -86,6 +86,9 @@ ProgramSettings readProgramSettings()
     }
     if (const auto v = key.value(QStringLiteral("NumeroCertificatoSoftware")))
         s.NumeroCertificatoSoftware = v->trimmed();
+    if (const auto v = key.value(QStringLiteral("DataCertificatoSoftware")))  // dd/MM/yyyy or yyyy-MM-dd
+        s.DataCertificatoSoftware = v->contains(u'/') ? QDate::fromString(v->trimmed(), QStringLiteral("dd/MM/yyyy"))
+                                                      : QDate::fromString(v->trimmed(), Qt::ISODate);
     if (const auto v = key.value(QStringLiteral("NamespaceXMLPiemonte")); v && !v->trimmed().isEmpty())
         s.NamespaceXMLPiemonte = v->trimmed();
     s.SitoProduttore = Settings(SettingsRoot::Machine, QLatin1String(kMakerKey)).value(QStringLiteral("SitoWeb"), {}).trimmed();

@@ -3,6 +3,7 @@
 // kind of the machine part, the recent documents of the user part. Read once at start-up and
 // kept process-wide, as every subsystem reads them.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,7 @@ struct ProgramSettings {
     // conformity certificate (none by default: the export asks for it) and the namespace of the
     // Piemonte registry's complete format.
     QString NumeroCertificatoSoftware;
+    QDate DataCertificatoSoftware;  // of that certificate; none by default
     QString NamespaceXMLPiemonte = QString::fromLatin1(kNamespaceXMLPiemonte);
     // The maker's web address, named in the producer information of the PDF prints.
     QString SitoProduttore;

@@ -180,6 +180,15 @@ TEST_F(StampaSICEETest, TheConformityStatementWrapsUnderOneLabel)
 {
     const QString testo = Sicee("RISPONDENZAUNI11300").asString();
     EXPECT_TRUE(testo.endsWith(QStringLiteral("(CTI) n. CTI-0042.")));
+    {
+        // with the certificate's date among the settings, the statement quotes it
+        os::ProgramSettings s = os::programSettings();
+        s.DataCertificatoSoftware = QDate(2016, 3, 15);
+        os::setProgramSettings(s);
+        EXPECT_TRUE(RispondenzaUNI11300SICEE().endsWith(QStringLiteral("(CTI) n. CTI-0042 del 15/03/2016.")));
+        s.DataCertificatoSoftware = QDate();
+        os::setProgramSettings(s);
+    }
     const std::vector<report::PageRecord> pagine = Pagine();
     const report::PageRecord &p = pagine[1];
     const report::TextItem *etichetta = p.findText(QStringLiteral("Rispondenza a UNI TS 11300 *"));
