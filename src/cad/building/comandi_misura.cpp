@@ -3,6 +3,7 @@
 #include "cad/base/liste_disegno.h"
 #include "cad/base/messaggi.h"
 #include "cad/building/contorno_misura.h"
+#include "cad/building/rilievo_componenti.h"
 #include "cad/commands/comandi_disegno.h"
 #include "cad/commands/convenzioni_comandi.h"
 
@@ -33,6 +34,22 @@ QString LayerMisura(int stato)
     case stato_misura::Muri: return QStringLiteral("MURI");
     default: return {};
     }
+}
+
+bool PrimaVoceMenuMisura(const ContestoDisegno &ctx, int stato)
+{
+    const QString nome = stato == stato_rilievo::StruttureOrizzontali ? kLayerRilievo : LayerMisura(stato);
+    if (nome.isEmpty())
+        return false;
+    const int layer = CercaNomeLayer(nome, ctx.ListaLayer);
+    if (layer <= 0)
+        return false;
+    const bool soloAree = StatoMisuraMuri(stato);
+    for (const auto &r : ctx.ListaEntita)
+        if (r->testata() && r->Selezionato > 0 && r->Layer == layer &&
+            (!soloAree || r->Entita == QChar(entita::Area)))
+            return true;
+    return false;
 }
 
 int ColoreMisura(int stato, int contatore)

@@ -36,6 +36,12 @@ bool StatoMisuraMuri(int stato);   // wall faces, walls
 bool StatoMisura(int stato);
 QString LayerMisura(int stato);    // "VANI", "STRUTTURE", "PROSPETTI", "PARETI", "MURI"; empty otherwise
 
+// Whether a click in a measurement state (the five kinds and the survey of horizontal structures,
+// layer "LEGGE10") shows the quick menu's first item: some selected entity lies on the state's
+// layer, and for wall faces and walls it is an area. A layer missing from the layer list or at its
+// position 0 holds nothing that counts. False for any other state.
+bool PrimaVoceMenuMisura(const ContestoDisegno &ctx, int stato);
+
 // The drawing colour of a measure (a Windows colour value, red in the low byte), c being the
 // kind's counter after its advance.
 int ColoreMisura(int stato, int contatore);

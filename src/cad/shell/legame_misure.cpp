@@ -25,6 +25,7 @@
 #include <QActionGroup>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QToolBar>
 #include <QWidget>
@@ -260,6 +261,11 @@ Punto3D LegameMisure::punto(int x, int y)
 int LegameMisure::clic(Bersaglio *b, int x, int y, int pulsante)
 {
     const int stato = finestra_.Contesto().Comando.Codice;
+    // Every measurement click shows or hides the quick menu's first item by the selection on the
+    // state's layer, before the click changes the selection.
+    if (QAction *prima = finestra_.MenuRapido ? finestra_.MenuRapido->actions().value(0) : nullptr;
+        prima && !prima->isSeparator())
+        prima->setVisible(PrimaVoceMenuMisura(finestra_.Contesto(), stato));
     if (!finestra_.Comandi)
         return 0;
     return StatoMisuraMuri(stato) ? clicMuri(b, stato, x, y, pulsante) : clicArea(b, stato, x, y, pulsante);

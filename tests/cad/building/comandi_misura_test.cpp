@@ -4,6 +4,7 @@
 #include "cad/building/comandi_misura.h"
 
 #include "cad/base/liste_disegno.h"
+#include "cad/building/rilievo_componenti.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,74 @@ TEST_F(Misure, PuntoDiMisuraContatoEFinito)
     EXPECT_TRUE(ClicMisuraPunto(ctx, {}, 1));
     EXPECT_EQ(ctx.Comando.Codice, 0);
     EXPECT_EQ(ctx.Comando.Passo, 0);
+}
+
+// The quick menu's first item at a measurement click: shown only for a selected head record on
+// the state's layer (an area for wall faces and walls), the layer at a position above 0.
+TEST(PrimaVoceMenuMisura, SelezioneSulLayerDelloStato)
+{
+    struct Record {
+        const char *layer;
+        char16_t entita;
+        int selezionato;
+        char16_t tipo = entita::Testata;
+    };
+    struct Caso {
+        const char *nome;
+        int stato;
+        std::vector<Record> record;
+        bool mostrata;
+        bool layerInPosizioneZero = false;
+    };
+    const char16_t L = entita::Linea, O = entita::Polilinea, R = entita::Area;
+    const Caso casi[] = {
+        {"vano selezionato", Vani, {{"VANI", R, 1}}, true},
+        {"vano non selezionato", Vani, {{"VANI", R, 0}}, false},
+        {"struttura, una linea conta", Strutture, {{"STRUTTURE", L, 1}}, true},
+        {"struttura su un altro layer", Strutture, {{"VANI", R, 1}}, false},
+        {"prospetto selezionato", Prospetti, {{"PROSPETTI", O, 1}}, true},
+        {"prospetto non selezionato", Prospetti, {{"PROSPETTI", O, 0}}, false},
+        {"parete: area", Pareti, {{"PARETI", R, 1}}, true},
+        {"parete: la polilinea non e' un'area", Pareti, {{"PARETI", O, 1}}, false},
+        {"parete: area non selezionata", Pareti, {{"PARETI", R, 0}}, false},
+        {"muro: area", Muri, {{"MURI", R, 1}}, true},
+        {"muro: la linea non e' un'area", Muri, {{"MURI", L, 1}}, false},
+        {"muro: area di un altro layer", Muri, {{"PARETI", R, 1}}, false},
+        {"strutture orizzontali su LEGGE10", stato_rilievo::StruttureOrizzontali, {{"LEGGE10", L, 1}}, true},
+        {"strutture orizzontali non selezionate", stato_rilievo::StruttureOrizzontali, {{"LEGGE10", L, 0}}, false},
+        {"strutture orizzontali fuori da LEGGE10", stato_rilievo::StruttureOrizzontali, {{"VANI", R, 1}}, false},
+        // The first selected record on the layer counts, not the first selected one.
+        {"dopo altre selezioni", Muri, {{"VANI", R, 1}, {"MURI", L, 1}, {"MURI", R, 1}}, true},
+        // A selected continuation record is no entity of its own.
+        {"solo un record secondario", Vani, {{"0", L, 0}, {"VANI", R, 1, entita::Continuazione}}, false},
+        {"layer in posizione 0", Vani, {{"VANI", R, 1}}, false, true},
+        {"layer in posizione 0, parete", Pareti, {{"PARETI", R, 1}}, false, true},
+        {"stato senza layer", stato_rilievo::StruttureVerticali, {{"LEGGE10", L, 1}}, false},
+        {"nessun comando", 0, {{"VANI", R, 1}}, false},
+    };
+    for (const Caso &c : casi) {
+        ContestoDisegno ctx;
+        QStringList layer{QStringLiteral("0"), QStringLiteral("VANI"), QStringLiteral("STRUTTURE"),
+                          QStringLiteral("PROSPETTI"), QStringLiteral("PARETI"), QStringLiteral("MURI"),
+                          QStringLiteral("LEGGE10")};
+        if (c.layerInPosizioneZero) {
+            // The state's layer is the first of the list.
+            const QString proprio = c.stato == Pareti ? QStringLiteral("PARETI") : QStringLiteral("VANI");
+            layer.removeAll(proprio);
+            layer.prepend(proprio);
+        }
+        for (const QString &n : layer)
+            ctx.ListaLayer.push_back({n, kColoreBianco, 0, 0});
+        for (const Record &r : c.record) {
+            auto e = std::make_unique<InfoEntita>();
+            e->Tipo = QChar(r.tipo);
+            e->Entita = QChar(r.entita);
+            e->Layer = layer.indexOf(QLatin1String(r.layer));
+            e->Selezionato = std::int16_t(r.selezionato);
+            ctx.ListaEntita.push_back(std::move(e));
+        }
+        EXPECT_EQ(PrimaVoceMenuMisura(ctx, c.stato), c.mostrata) << c.nome;
+    }
 }
 
 }  // namespace

@@ -223,6 +223,23 @@ TEST_F(MisureFinestra, PareteConUnLato)
     EXPECT_EQ(stato(), 0);
 }
 
+TEST_F(MisureFinestra, OgniClicMostraONascondeLaPrimaVoceDelMenuRapido)
+{
+    ContestoDisegno &ctx = w->Contesto();
+    m->AvviaMisura(stato_misura::Vani);
+    QAction *prima = w->MenuRapido->actions().value(0);
+    ASSERT_NE(prima, nullptr);
+    // A selected line on the rooms' layer, away from the outline being drawn.
+    const std::size_t linea = ctx.ListaEntita.size();
+    CreaEntitaLinea(ctx, ctx.LayerCorrente, -1, -1, 20, 20, 0, 22, 22, 0, 0, 1, QLatin1Char(' '), 0, 1, 0);
+    clic(1, 1);
+    EXPECT_TRUE(prima->isVisible());
+    ctx.ListaEntita.at(linea)->Selezionato = 0;
+    clic(5, 1);
+    EXPECT_FALSE(prima->isVisible());
+    EXPECT_EQ(stato(), stato_misura::Vani);
+}
+
 TEST_F(MisureFinestra, DisegnoSenzaNomeNonSiMisura)
 {
     w->NomeDisegno.clear();
