@@ -1,3 +1,5 @@
+#include "analysis/ui/finestre_analisi.h"
+#include "analysis/uscite_analisi.h"
 #include "archives/envelope/ui/trova_form.h"
 #include "certificates/regional/ui/finestre_regionali.h"
 #include "certificates/regional/esporta_sace.h"
@@ -45,6 +47,8 @@ int main(int argc, char *argv[])
         return ScegliFileDaSalvare(finestra, cartella, proposto, QStringLiteral("Formato SACE (*.XML)"), QStringLiteral("XML"));
     });
     UsaUsciteDocumenti();
+    UsaUsciteAnalisi();
+    UsaFinestreAnalisi();
     UsaArchiviProgetto();
     UsaEditorDescrizioni();
     UsaImportatorePdf();

@@ -4,7 +4,7 @@
 #include "common/messages.h"
 #include "platform/os/shell_open.h"
 #include "shell/dati_produttore.h"
-#include "upgrades/versioni.h"
+#include "project/versioni.h"
 
 #include <QApplication>
 #include <QEvent>

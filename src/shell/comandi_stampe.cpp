@@ -23,7 +23,7 @@
 #include "shell/controlli_documentazione.h"
 #include "shell/pagine_risultati.h"
 #include "shell/pratica_form.h"
-#include "upgrades/versioni.h"
+#include "project/versioni.h"
 
 #include <QAction>
 #include <QDate>

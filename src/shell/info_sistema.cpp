@@ -2,7 +2,7 @@
 
 #include "platform/os/sistema_linux.h"
 #include "shell/dati_produttore.h"
-#include "upgrades/versioni.h"
+#include "project/versioni.h"
 
 #include <QGuiApplication>
 #include <QSysInfo>

@@ -39,7 +39,7 @@
 #include "shell/messaggio_cad.h"
 #include "shell/pratica_form.h"
 #include "upgrades/aggiorna_archivi.h"
-#include "upgrades/versioni.h"
+#include "project/versioni.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "project/pratica.h"
-#include "upgrades/versioni.h"
+#include "project/versioni.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "certificates/regional/software_registri.h"
 
 #include "platform/os/program_settings.h"
-#include "upgrades/versioni.h"
+#include "project/versioni.h"
 
 QString NomeSoftwareRegistri() { return QStringLiteral("Quovara8 v. ") + QLatin1String(VersioneCorrente); }
 

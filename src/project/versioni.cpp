@@ -1,4 +1,4 @@
-#include "upgrades/versioni.h"
+#include "project/versioni.h"
 
 namespace {
 

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the analyses' windows that the project window opens through its registered outputs.
+
+void UsaFinestreAnalisi();
