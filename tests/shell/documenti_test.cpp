@@ -315,6 +315,7 @@ TEST_F(ShellTest, AnOlderDocumentOpensUpgradedOrIsRefusedWithTheReasonOfItsUpgra
                                  [](const QString &) { throw db::Error(QStringLiteral("Errore di prova")); });
         w.btnApriClick(TMainForm::Origine::Recenti, vecchio);
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the refused window's frame
     EXPECT_EQ(w.FinestraAttiva(), nullptr);
     ASSERT_EQ(messaggi.texts().size(), 1);
     EXPECT_EQ(messaggi.texts()[0], QStringLiteral("Impossibile aprire il documento ") + QDir::toNativeSeparators(vecchio)
