@@ -38,10 +38,12 @@ std::vector<const Passo *> PassiDaEseguire(const std::vector<Passo> &catena, con
 {
     std::vector<const Passo *> passi;
     for (const Passo &p : catena) {
-        const bool piuVecchia = VersionePrecedente(versione, QLatin1String(p.versione));
-        if (p.tipo == TipoPasso::Riallineamento ? true
-            : p.tipo == TipoPasso::SenzaQualificazione ? piuVecchia && senzaQualificazione
-                                                       : piuVecchia)
+        bool esegui = VersionePrecedente(versione, QLatin1String(p.versione));
+        if (p.tipo == TipoPasso::Riallineamento)
+            esegui = true;
+        else if (p.tipo == TipoPasso::SenzaQualificazione)
+            esegui &= senzaQualificazione;
+        if (esegui)
             passi.push_back(&p);
     }
     return passi;
