@@ -307,8 +307,14 @@ void VistaRisultatiEdificio(Pratica &p)
 
 QString EseguiExportXLS(Pratica &pratica, int tipo, int tipoStampa)
 {
+    const QString cartella = os::programSettings().StampePath;
+    if (cartella.isEmpty()) {
+        MostraMessaggioErrore(QStringLiteral("Il foglio di calcolo non è stato creato: la cartella delle stampe non è "
+                                             "impostata"));
+        return {};
+    }
     TExportXLSForm esportazione(pratica, tipo, tipoStampa);
-    const QString file = QDir(os::programSettings().StampePath).filePath(esportazione.cNome + QStringLiteral(".xlsx"));
+    const QString file = QDir(cartella).filePath(esportazione.cNome + QStringLiteral(".xlsx"));
     QString errore;
     try {
         esportazione.CompilaExportXLS(file);

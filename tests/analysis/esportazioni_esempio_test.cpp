@@ -51,6 +51,26 @@ QStringList RigheProgetto(const QString &cartella)
     return righe;
 }
 
+// Takes every row out of the table, to put them back with their keys afterwards.
+std::vector<QVariantList> TogliRighe(db::Table &t)
+{
+    std::vector<QVariantList> righe;
+    for (t.first(); !t.eof();) {
+        QVariantList riga;
+        for (const db::FieldDef &f : t.fieldDefs())
+            riga << t.field(f.name).value();
+        righe.push_back(riga);
+        t.remove();
+    }
+    return righe;
+}
+
+void RimettiRighe(db::Table &t, const std::vector<QVariantList> &righe)
+{
+    for (const QVariantList &riga : righe)
+        t.appendRecord(riga);
+}
+
 // Each monthly group of the element and its children: the months add up to the year.
 void MesiSommanoAllAnno(const xml::Element &e)
 {
@@ -137,6 +157,16 @@ TEST_F(EsportazioniEsempio, TheCommandProposesTheDocumentsNameAndTellsWhyItRefus
     EXPECT_TRUE(messaggi.messages().empty());
     EXPECT_EQ(QFileInfo(proposti.value(0)).fileName(), "Esempio.XML");
     EXPECT_EQ(QFileInfo(proposti.value(0)).path(), QDir(os::programSettings().StampePath).path());
+    // the document's name less its extension and its points; nothing for a new document
+    const QString documento = p.cNomeFileQuovara;
+    for (const auto &[nome, proposto] : {std::pair{"/pratiche/Villa.Rossi.QVN", "VillaRossi.XML"},
+                                         std::pair{"/tmp/0/Nuovo documento 1.QVN", ""}}) {
+        p.cNomeFileQuovara = QLatin1String(nome);
+        proposti.clear();
+        EseguiExportUNI10200(p, nullptr, false);
+        EXPECT_EQ(proposti.value(0), QDir(os::programSettings().StampePath).filePath(QLatin1String(proposto)));
+    }
+    p.cNomeFileQuovara = documento;
     scelto = File(QStringLiteral("scelto.XML"));
     EXPECT_TRUE(EseguiExportUNI10200(p, nullptr, false));
     EXPECT_TRUE(QFileInfo::exists(scelto));
@@ -147,21 +177,9 @@ TEST_F(EsportazioniEsempio, TheCommandProposesTheDocumentsNameAndTellsWhyItRefus
     scelto = altro;
     db::Table generatori(db::Database::openFolder(p.cArchivioPath), QStringLiteral("GENERATORE"));
     generatori.open();
-    std::vector<QVariantList> tolti;
-    {
-        db::Database::Transaction t(*generatori.database());
-        for (generatori.first(); !generatori.eof();) {
-            QVariantList riga;
-            for (const db::FieldDef &f : generatori.fieldDefs())
-                riga << generatori.field(f.name).value();
-            tolti.push_back(riga);
-            generatori.remove();
-        }
-        t.commit();
-    }
+    const std::vector<QVariantList> tolti = TogliRighe(generatori);
     EXPECT_FALSE(EseguiExportUNI10200(p, nullptr, false));
-    for (const QVariantList &riga : tolti)
-        generatori.appendRecord(riga);
+    RimettiRighe(generatori, tolti);
     EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Attenzione non è stato possibile creare il file di "
                                                            "esportazione in quanto:- Non è stata inserito nessun "
                                                            "generatore.")});
@@ -234,18 +252,10 @@ TEST_F(EsportazioniEsempio, TheBatchToolWritesTheSameBytesTwiceAndRefusesAsTheWi
     // without the reference boiler's row the checks cannot be made: the export is refused
     db::Table rendimenti(pratica().DBISAMTableDATICOMUNI.database(), QStringLiteral("EtaGn_EdRef"));
     rendimenti.open();
-    std::vector<QVariantList> righe;
-    for (rendimenti.first(); !rendimenti.eof();) {
-        QVariantList riga;
-        for (const db::FieldDef &f : rendimenti.fieldDefs())
-            riga << rendimenti.field(f.name).value();
-        righe.push_back(riga);
-        rendimenti.remove();
-    }
+    const std::vector<QVariantList> righe = TogliRighe(rendimenti);
     const QString rifiutato = File(QStringLiteral("rifiutato.uni10200"));
     e = Strumento({esempio, QStringLiteral("uni10200"), rifiutato, archivi});
-    for (const QVariantList &riga : righe)
-        rendimenti.appendRecord(riga);
+    RimettiRighe(rendimenti, righe);
     EXPECT_EQ(e.codice, 1);
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("Sono stati trovati errori bloccanti per il calcolo"))) << e.uscita.toStdString();
     EXPECT_FALSE(QFileInfo::exists(rifiutato));

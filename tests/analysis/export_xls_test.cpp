@@ -282,6 +282,12 @@ TEST(ExportXLS, TheCommandWritesIntoThePrintFolderAndOpensTheFile)
     ASSERT_EQ(messaggi.messages().size(), 1u);
     EXPECT_EQ(messaggi.messages().front().kind, RecordedMessage::Kind::Error);
     EXPECT_TRUE(messaggi.messages().front().text.startsWith(QStringLiteral("Il foglio di calcolo non è stato creato: ")));
+    messaggi.clear();
+    s.StampePath.clear();
+    os::setProgramSettings(s);
+    EXPECT_EQ(EseguiExportXLS(r.pratica, 2, 2), QString());
+    EXPECT_EQ(messaggi.texts(RecordedMessage::Kind::Error),
+              QStringList{"Il foglio di calcolo non è stato creato: la cartella delle stampe non è impostata."});
     os::setFileOpener(opener);
     os::setProgramSettings(precedenti);
 }

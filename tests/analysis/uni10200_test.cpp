@@ -241,6 +241,24 @@ TEST(FileUNI10200, CasesOfSmallProjects)
     }
 }
 
+TEST(FileUNI10200, TwoPlantsMarkedForLocalHotWaterAreReadAndLeftAsTheyAre)
+{
+    ProgettoUNI10200 p;
+    p.AcsLocale();
+    const qint64 secondo = AggiungiRigaProva(p.lavoro, QStringLiteral("EDIFICIO"),
+                                             {{"TIPO", 10}, {"PADRE", 0}, {"ORDINE", 2}, {"ACS_LOCALEPERZONA", true}});
+    const qint64 z = p.Zona("Zona", true);
+    p.Generatore("CALDAIA", "Metano", true, true);
+    p.Riga(z, 9, 100);
+    EXPECT_FALSE(Presente(Zona(p.Documento()), QStringLiteral("qwdout")));
+    db::Table impianti(p.lavoro, QStringLiteral("EDIFICIO"));
+    impianti.open();
+    for (qint64 id : {p.impianto, secondo}) {
+        ASSERT_TRUE(impianti.locate(QStringLiteral("IDUNICO"), id));
+        EXPECT_TRUE(impianti.field(QStringLiteral("ACS_LOCALEPERZONA")).asBool()) << id;
+    }
+}
+
 TEST(FileUNI10200, TheFileIsTabbedUtf8WithoutByteOrderMark)
 {
     ProgettoUNI10200 p;
