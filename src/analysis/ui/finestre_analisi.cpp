@@ -1,7 +1,21 @@
 #include "analysis/ui/finestre_analisi.h"
 
+#include "analysis/export_uni10200.h"
+#include "common/ui/scelta_file.h"
+#include "platform/ui/hourglass.h"
 #include "project/uscite_pratica.h"
 
 void UsaFinestreAnalisi()
 {
+    UscitePratica &u = UsciteRegistrate();
+    // the workbook is filled behind the hourglass
+    if (auto xls = u.EseguiExportXLS)
+        u.EseguiExportXLS = [xls](Pratica &pratica, QWidget *proprietario, int tipo, int tipoStampa) {
+            ui::Hourglass clessidra;
+            xls(pratica, proprietario, tipo, tipoStampa);
+        };
+    ImpostaSceltaFileUNI10200([](QWidget *finestra, const QString &cartella, const QString &proposto) {
+        return ScegliFileDaSalvare(finestra, cartella, proposto, QStringLiteral("CALCOLI QVN (*.XML)"),
+                                   QStringLiteral("XML"));
+    });
 }
