@@ -13,6 +13,7 @@
 #include "platform/report/report.h"
 #include "project/archivi_condivisi.h"
 #include "project/documento.h"
+#include "project/nuove_voci.h"
 #include "project/pratica.h"
 #include "project/schema/memoria.h"
 #include "support/documento_prova.h"
@@ -229,21 +230,18 @@ TEST_F(StampaBilancioTest, TheBuildingsSummaryIsBackAfterTheZonePages)
 {
     auto documento = DocumentoEsempio(QStringLiteral("PraticaBilancioZone"));
     Pratica &p = *documento->pratica;
+    // a second zone with a room of its own: the last zone's summary is not the building's
+    AppendiZonaProgetto(p, QStringLiteral("Zona studio"), false);
+    const qint64 studio = p.DBISAMTableEDIFICIO.field(QStringLiteral("IDUNICO")).asInteger();
+    ASSERT_GE(AppendiNuovoVano(p, QStringLiteral("Studio")), 0);
     ASSERT_TRUE(CalcolaVerificaEsempio(p));
     FinestraBilancioSenzaVideo senzaVideo;
     RiepilogaIndiciPrestazioneEnergetica(p, senzaVideo, -1);
     const QStringList edificio = Riepilogo(p);
     ASSERT_FALSE(edificio.isEmpty());
 
-    // a zone's summary is another: the zone pages do change the tables
-    db::Table zone(db::Database::openFolder(p.cArchivioPath), QStringLiteral("EDIFICIO"));
-    zone.setFilter(QStringLiteral("TIPO=1"));
-    zone.setFiltered(true);
-    zone.open();
-    ASSERT_FALSE(zone.isEmpty());
-    zone.last();
-    RiepilogaIndiciPrestazioneEnergetica(p, senzaVideo, zone.field(QStringLiteral("IDUNICO")).asInteger());
-    EXPECT_NE(Riepilogo(p), edificio);
+    RiepilogaIndiciPrestazioneEnergetica(p, senzaVideo, studio);
+    ASSERT_NE(Riepilogo(p), edificio);
     RiepilogaIndiciPrestazioneEnergetica(p, senzaVideo, -1);
     ASSERT_EQ(Riepilogo(p), edificio);
 

@@ -13,6 +13,7 @@
 #include "support/qt_applicazione.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -158,6 +159,8 @@ TEST_F(StampaRaccomandazioniFormTest, ThePrintGoesToTheViewer)
         EXPECT_TRUE(PdfText(aperta).contains(QLatin1String("RIEPILOGO RISULTATI INTERVENTI MIGLIORATIVI")));
         EXPECT_TRUE(f.cxTextEditIMCOSTOCM->text().startsWith(QStringLiteral("€ ")));
         EXPECT_TRUE(f.cxLabelTEMPORITORNO->text().endsWith(QLatin1String(" anni")));
+        if (const QString cartella = qEnvironmentVariable("QV_SCREENSHOT_DIR"); !cartella.isEmpty())
+            f.grab().save(QDir(cartella).filePath(QStringLiteral("interventi_migliorativi.png")));
     });
 }
 
