@@ -26,7 +26,7 @@ namespace {
 struct ServizioRaffronto {
     const char *edificio, *zona, *prec, *ragg, *risparmio;
 };
-constexpr std::array<ServizioRaffronto, 5> kServizi = {{
+constexpr std::array<ServizioRaffronto, 5> kServiziRaffronto = {{
     {"Q_COMPLESSIVO", "EPHNREN", "QPREC", "QRAGG", "RISPARMIORISCALDAMENTO"},
     {"QW_COMPLESSIVO", "EPWNREN", "QWPREC", "QWRAGG", "RISPARMIOACS"},
     {"EPCNREN", "EPCNREN", "EPCPREC", "EPCRAGG", "RISPARMIORAFFRESCAMENTO"},
@@ -189,7 +189,7 @@ bool RaffrontoRiferimento::PrelevaRiferimento(const QString &file, const QString
     Campo("FILENAME").setString(file);
     const auto copia = [&](db::Table &origine, bool zona) {
         double somma = 0;
-        for (const ServizioRaffronto &s : kServizi) {
+        for (const ServizioRaffronto &s : kServiziRaffronto) {
             const double v = origine.field(QLatin1String(zona ? s.zona : s.edificio)).asDouble();
             Campo(s.prec).setDouble(v);
             somma += v;
@@ -226,7 +226,7 @@ void RaffrontoRiferimento::AggiornaValoriRaggiungibili()
         origine = edificio.locate(QStringLiteral("IDUNICO"), nIDUnicoZona) ? &edificio : nullptr;
     if (origine) {
         double somma = 0;
-        for (const ServizioRaffronto &s : kServizi) {
+        for (const ServizioRaffronto &s : kServiziRaffronto) {
             const double v = origine->field(QLatin1String(zona ? s.zona : s.edificio)).asDouble();
             Campo(s.ragg).setDouble(v);
             somma += v;
@@ -241,7 +241,7 @@ void RaffrontoRiferimento::CalcolaRisparmi()
 {
     Modifica();
     double totale = 0;
-    for (const ServizioRaffronto &s : kServizi) {
+    for (const ServizioRaffronto &s : kServiziRaffronto) {
         const double prec = Valore(s.prec);
         Campo(s.risparmio).setDouble(prec > 0 ? prec - Valore(s.ragg) : 0);
         totale += Valore(s.risparmio);

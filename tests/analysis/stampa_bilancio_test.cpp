@@ -253,12 +253,12 @@ TEST_F(StampaBilancioTest, TheBuildingsSummaryIsBackAfterTheZonePages)
 
 // --- the batch tool ---
 
-struct Esecuzione {
+struct EsecuzioneBilancio {
     int codice = -1;
     QString uscita;
 };
 
-Esecuzione Strumento(const QStringList &argomenti)
+EsecuzioneBilancio StrumentoBilancio(const QStringList &argomenti)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -289,7 +289,7 @@ QTemporaryDir *StrumentoBilancioTest::dir_ = nullptr;
 TEST_F(StrumentoBilancioTest, TheSamplesBalanceAndItsZonePages)
 {
     const QString edificio = dir_->filePath(QStringLiteral("edificio.pdf"));
-    const Esecuzione e = Strumento({Esempio(), edificio, Archivi()});
+    const EsecuzioneBilancio e = StrumentoBilancio({Esempio(), edificio, Archivi()});
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     // landscape A4
     EXPECT_EQ(PdfInfoField(edificio, QStringLiteral("Page size")), QStringLiteral("842 x 595 pts (A4)"));
@@ -304,7 +304,7 @@ TEST_F(StrumentoBilancioTest, TheSamplesBalanceAndItsZonePages)
     EXPECT_FALSE(PdfText(edificio).contains(QLatin1String("[ZONA ")));
 
     const QString zone = dir_->filePath(QStringLiteral("zone.pdf"));
-    const Esecuzione z = Strumento({Esempio(), zone, QStringLiteral("--zone"), Archivi()});
+    const EsecuzioneBilancio z = StrumentoBilancio({Esempio(), zone, QStringLiteral("--zone"), Archivi()});
     ASSERT_EQ(z.codice, 0) << z.uscita.toStdString();
     const int paginePrima = PdfInfoField(edificio, QStringLiteral("Pages")).toInt();
     const int pagine = PdfInfoField(zone, QStringLiteral("Pages")).toInt();
@@ -342,15 +342,15 @@ TEST_F(StrumentoBilancioTest, RefusesWhatTheWindowRefuses)
         ASSERT_TRUE(SalvaPratica(documento.pratica->cArchivioPath, senzaComune));
     }
     const QString pdf = dir_->filePath(QStringLiteral("rifiutato.pdf"));
-    const Esecuzione e = Strumento({senzaComune, pdf, Archivi()});
+    const EsecuzioneBilancio e = StrumentoBilancio({senzaComune, pdf, Archivi()});
     EXPECT_NE(e.codice, 0);
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("non è stato indicato il comune dell'edificio"))) << e.uscita.toStdString();
     EXPECT_FALSE(QFileInfo::exists(pdf));
 
-    const Esecuzione mancante = Strumento({dir_->filePath(QStringLiteral("Nessuno.QVN")), pdf, Archivi()});
+    const EsecuzioneBilancio mancante = StrumentoBilancio({dir_->filePath(QStringLiteral("Nessuno.QVN")), pdf, Archivi()});
     EXPECT_NE(mancante.codice, 0);
     EXPECT_TRUE(mancante.uscita.contains(QStringLiteral("Impossibile aprire il documento"))) << mancante.uscita.toStdString();
-    EXPECT_EQ(Strumento({Esempio()}).codice, 2);
+    EXPECT_EQ(StrumentoBilancio({Esempio()}).codice, 2);
 }
 
 TEST(UsciteAnalisi, TheBalanceIsRegisteredAtStartUp)
