@@ -1,6 +1,7 @@
 #include "analysis/ui/finestre_analisi.h"
 
 #include "analysis/export_uni10200.h"
+#include "analysis/ui/stampa_raccomandazioni_form.h"
 #include "common/ui/scelta_file.h"
 #include "platform/ui/hourglass.h"
 #include "project/uscite_pratica.h"
@@ -18,4 +19,7 @@ void UsaFinestreAnalisi()
         return ScegliFileDaSalvare(finestra, cartella, proposto, QStringLiteral("CALCOLI QVN (*.XML)"),
                                    QStringLiteral("XML"));
     });
+    u.ApriStampaRaccomandazioni = [](Pratica &pratica, QWidget *proprietario, qint64 zona) {
+        ApriStampaRaccomandazioni(pratica, proprietario, zona);
+    };
 }
