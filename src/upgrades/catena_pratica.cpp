@@ -1,5 +1,7 @@
 #include "upgrades/catena_pratica.h"
 
+#include "upgrades/riallinea_materiali.h"
+
 std::vector<PassoPratica> &PassiPratica()
 {
     // A step is built by writing its routine and naming it in its row.
@@ -9,7 +11,8 @@ std::vector<PassoPratica> &PassiPratica()
         {"1.02e", "AggiornaPraticaVersione102e", {}, TipoPasso::SenzaQualificazione},
         {"1.03", "AggiornaPraticaVersione103", {}, TipoPasso::SenzaQualificazione},
         {"1.03a", "AggiornaPraticaVersione103a", {}},
-        {"1.03a", "RiallineaMaterialiConArchivi", {}, TipoPasso::Riallineamento},  // without progress
+        {"1.03a", "RiallineaMaterialiConArchivi", [](const QString &c) { RiallineaMaterialiConArchivi(c, false); },
+         TipoPasso::Riallineamento},  // without progress
         {"1.03c", "AggiornaPraticaVersione103c", {}},
         {"1.04", "AggiornaPraticaVersione104", {}},
         {"1.04a", "AggiornaPraticaVersione104a", {}},
