@@ -152,10 +152,12 @@ QString chiaveNome(const QString &nome)
 // handles of a drawing read, written and read again come out the same.
 void AssegnaGestoriMancanti(ContestoDisegno &ctx, const std::vector<std::int64_t> &tabelle)
 {
-    const auto scritto = [&ctx](const ListaRecord *lista, const InfoEntita &r) {
+    // 0 the records written with the handle read, 1 those the file gives none (the polylines of
+    // blocks), 2 those that no file holds (the edges of 3D faces).
+    const auto classe = [&ctx](const ListaRecord *lista, const InfoEntita &r) {
         if (r.continuazione() && r.Entita == QChar(entita::Faccia3D))
-            return false;
-        return lista != &ctx.ListaBlocchi || r.Entita != QChar(entita::Polilinea);
+            return 2;
+        return lista != &ctx.ListaBlocchi || r.Entita != QChar(entita::Polilinea) ? 0 : 1;
     };
     // The handles given so far: a bit per handle up to the highest one of the file.
     std::int64_t massimo = 0;
@@ -184,18 +186,22 @@ void AssegnaGestoriMancanti(ContestoDisegno &ctx, const std::vector<std::int64_t
             if (r->Conservato)
                 for (const std::int64_t g : r->Conservato->Gestori)
                     dati.insert(g);
-    for (const bool scritti : {true, false})
+    for (const int passo : {0, 1, 2}) {
+        if (passo == 2)
+            ctx.Conservati.GestoriLiberiDa = ctx.ContatoreGestori;
         for (ListaRecord *lista : {&ctx.ListaEntita, &ctx.ListaBlocchi})
             for (const auto &r : *lista) {
                 if (lista == &ctx.ListaBlocchi && r->testata() && r->Entita == QChar(entita::Blocco))
                     continue;  // a definition's head has no handle
-                if (scritto(lista, *r) != scritti)
+                if (classe(lista, *r) != passo)
                     continue;
                 if (r->Gestore <= 0 || !dati.insert(r->Gestore)) {
                     r->Gestore = ctx.NuovoGestore(0);
                     dati.insert(r->Gestore);
                 }
             }
+    }
+    ctx.Conservati.GestoriLiberiA = ctx.ContatoreGestori;
 }
 
 }  // namespace
@@ -397,16 +403,53 @@ void LettoreDXF::leggiTabella(QByteArrayView nome, const std::function<void(QByt
 {
     // Codes before a record's name (handles, subclass markers) are passed over; the code line "0"
     // after ENDTAB ends the table.
-    vaiAlPrimoRecord(righe_, nome);
+    const QString tabella = testo(nome);
+    if (const QByteArrayView primo = testaTabella(tabella); !EParola(primo, nome) && !EParola(primo, "ENDTAB"))
+        vaiAlPrimoRecord(righe_, nome);
     int codice = CodiceDXF(righe_.leggi());
+    QByteArrayView gestoreRecord;
     while (codice != 0 && !righe_.fine()) {
         const QByteArrayView valore = righe_.leggi();
-        if (codice == 2) {
+        if (codice == 5) {
+            gestoreRecord = valore;
+        } else if (codice == 2) {
+            gestoreTabella(ChiaveGestoreTabella(tabella, testo(Taglia(valore))), gestoreRecord);
+            gestoreRecord = {};
             record(valore);
             righe_.leggi();  // the keyword of the next record
         }
         codice = CodiceDXF(righe_.leggi());
     }
+}
+
+QByteArrayView LettoreDXF::testaTabella(const QString &tabella)
+{
+    // The table's own pairs up to its first record: its handle among them.
+    while (!righe_.fine()) {
+        const int codice = CodiceDXF(righe_.leggi());
+        if (righe_.fine())
+            break;
+        const QByteArrayView valore = righe_.leggi();
+        if (codice == 0)
+            return valore;
+        if (codice == 5)
+            gestoreTabella(tabella, valore);
+    }
+    return {};
+}
+
+void LettoreDXF::gestoreTabella(const QString &chiave, QByteArrayView valore)
+{
+    // An opened drawing keeps the handles of its tables; no record made later gets one of them.
+    if (modo_ != LetturaApri || valore.isEmpty())
+        return;
+    const std::int64_t g = ConvertiGestoreDXF(valore);
+    if (g <= 0 || g > INT32_MAX || ctx_.Conservati.GestoriTabelle.contains(chiave))
+        return;
+    ctx_.Conservati.GestoriTabelle.insert(chiave, g);
+    esito_.gestoriConservati.push_back(g);
+    if (g >= ctx_.ContatoreGestori)
+        ctx_.ContatoreGestori = std::int32_t(g + 1);
 }
 
 void LettoreDXF::LeggiTabellaTipiLineaDXF()

@@ -3,6 +3,7 @@
 #include "cad/base/liste_disegno.h"
 #include "cad/base/numeri.h"
 #include "cad/base/testi.h"
+#include "cad/base/tratteggi.h"
 #include "cad/draw/blocchi.h"
 #include "cad/draw/estensioni.h"
 #include "cad/files/colori_dxf.h"
@@ -193,6 +194,14 @@ std::int64_t LettoreDXF::tratteggio(QByteArrayView valore) const
     if (indice >= 0)
         return indice;
     return ctx_.ListaTratteggi.empty() ? -1 : 0;
+}
+
+void LettoreDXF::indiceTratteggio(InfoEntita &r, QByteArrayView valore) const
+{
+    // The number of a pattern the writer had no name for: it stays the entity's.
+    const auto n = ConvertiInteroDXF(valore);
+    if (n && *n >= 0 && r.TipoLinea == kNessunTratteggio)
+        r.TipoLinea = *n;
 }
 
 LettoreDXF::Record LettoreDXF::continuazione(const InfoEntita &testa, bool tipoLinea) const
@@ -646,7 +655,10 @@ void LettoreDXF::perOgniSottoRecord(QByteArrayView parola, const std::function<v
 
 void LettoreDXF::leggiBordi(const InfoEntita &testa, bool coloreRiempimento)
 {
-    perOgniSottoRecord("BORDO", [&] {
+    // The sides up to a SEQEND, or up to the first record of another kind (the next entity), which
+    // stays to be read.
+    while (!righe_.fine() && EParola(righe_.prossima(), "BORDO")) {
+        righe_.leggi();
         Record lato = continuazione(testa, false);
         lato->Quota1 = lato->Quota2 = 0;
         if (coloreRiempimento)
@@ -656,10 +668,12 @@ void LettoreDXF::leggiBordi(const InfoEntita &testa, bool coloreRiempimento)
             return codicePunto(*lato, c, v) || ((c == 5 || c == 1001 || c == 1000) && codiceComune(*lato, false, c, v));
         });
         accodaContinuazione(std::move(lato));
-    });
+    }
     // The SEQEND's own pairs: the next keyword follows.
-    if (EParola(righe_.ultima(), "SEQEND"))
+    if (!righe_.fine() && EParola(righe_.prossima(), "SEQEND")) {
+        righe_.leggi();
         SaltaEntitaDXF(righe_);
+    }
 }
 
 void LettoreDXF::LeggiTratteggioDXF()
@@ -669,6 +683,7 @@ void LettoreDXF::LeggiTratteggioDXF()
     leggiCoppie(*r, false, [&](int c, QByteArrayView v) {
         switch (c) {
         case 6: r->TipoLinea = tratteggio(v); return true;
+        case 71: indiceTratteggio(*r, v); return true;
         case 40: r->Val1 = RealeDXF(v); return true;
         case 50: r->Ang1 = RealeDXF(v); return true;
         case 41: r->Est1 = RealeDXF(v); return true;
@@ -688,6 +703,7 @@ bool LettoreDXF::codiceRiempimento(InfoEntita &r, int c, QByteArrayView v)
     switch (c) {
     case 6: r.Val2 = double(tipoLinea(v)); return true;
     case 7: r.TipoLinea = tratteggio(v); return true;
+    case 71: indiceTratteggio(r, v); return true;
     case 63: r.Ang2 = double(colore(v)); return true;
     case 40: r.Val1 = RealeDXF(v); return true;
     case 50: r.Ang1 = RealeDXF(v); return true;

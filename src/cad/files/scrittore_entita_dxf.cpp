@@ -58,6 +58,11 @@ void ScrittoreDXF::colore(int codice, std::int64_t valore)
         coloreNativo(valore);
         return;
     }
+    // White as a true colour: an index of the palette besides it, as group 62 holds no other.
+    if (codice == 62 && formato_.Colori == 4) {
+        coloreNativo(kColoreBianco);
+        return;
+    }
     const std::int64_t numero = ColorePerDXF(valore, formato_.Colori);
     if (numero != kNessunColoreDXF)
         u_.intero(codice, numero);
@@ -98,11 +103,15 @@ const InfoStile &ScrittoreDXF::stile(std::int64_t indice) const
 }
 
 void ScrittoreDXF::apertura(const char *parola, std::int64_t gestore, std::int64_t indiceLayer, std::int64_t tipoLinea,
-                            std::int64_t valoreColore)
+                            std::int64_t valoreColore, bool propria)
 {
     u_.coppia(0, parola);
     if (gestore > 0)
         u_.esadecimale(5, gestore);
+    // The program's own kinds say they are entities: other readers keep what they do not know only
+    // so, and drop it otherwise.
+    if (propria)
+        u_.coppia(100, "AcDbEntity");
     layer(8, indiceLayer);
     if (conTipiLinea() && tipoLinea >= 0)
         u_.testo(6, nomeTipoLinea(tipoLinea));
@@ -128,7 +137,7 @@ void ScrittoreDXF::ScriviLineaDXF(std::int64_t indiceLayer, std::int64_t valoreC
 
 void ScrittoreDXF::ScriviLineareDXF(const char *parola, const InfoEntita &r, std::int64_t gestore, int valori)
 {
-    apertura(parola, gestore, r.Layer, r.TipoLinea, r.Colore);
+    apertura(parola, gestore, r.Layer, r.TipoLinea, r.Colore, true);
     punto(10, r.Est1, r.Nord1, r.Quota1);
     punto(11, r.Est2, r.Nord2, r.Quota2);
     u_.reale(40, r.Val1, decimali_);
@@ -234,7 +243,7 @@ void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
         if (!riga.isEmpty()) {
             u_.coppia(0, "TEXT");
             if (gestore > 0)
-                u_.esadecimale(5, prima ? gestore : contatore_++);
+                u_.esadecimale(5, prima ? gestore : gestoreInventato());
             layer(8, r.Layer);
             colore(62, r.Colore);
             punto(10, est, nord, r.Quota1);
@@ -436,6 +445,7 @@ void ScrittoreDXF::ScriviTratteggioDXF(const ListaRecord &lista, int testa)
         u_.testo(6, nomeTratteggio(motivo));
     else if (motivo < -1)
         u_.coppia(6, "-2");
+    indiceMotivo(h);
     colore(62, h.Colore);
     scriviMotivo(h);
     ScriviAttributiDXF(h);
@@ -447,7 +457,16 @@ void ScrittoreDXF::aperturaMotivo(const char *parola, const InfoEntita &h)
     u_.coppia(0, parola);
     if (formato_.Gestori == 1)
         u_.esadecimale(5, h.Gestore);
+    u_.coppia(100, "AcDbEntity");
     layer(8, h.Layer);
+}
+
+void ScrittoreDXF::indiceMotivo(const InfoEntita &h)
+{
+    // A pattern beyond the pattern file loaded has no name here: its number goes, for the file
+    // that has it.
+    if (h.TipoLinea >= std::int64_t(ctx_.ListaTratteggi.size()))
+        u_.intero(71, h.TipoLinea);
 }
 
 void ScrittoreDXF::scriviMotivo(const InfoEntita &h)
@@ -465,11 +484,13 @@ void ScrittoreDXF::scriviBordi(const ListaRecord &lista, int testa)
         u_.coppia(0, "BORDO");
         if (formato_.Gestori == 1)
             u_.esadecimale(5, lato.Gestore);
+        u_.coppia(100, "AcDbEntity");
         punto(10, lato.Est1, lato.Nord1, lato.Quota1);
         punto(11, lato.Est2, lato.Nord2, lato.Quota2);
         ScriviAttributiDXF(lato);
     }
-    u_.coppia(0, "SEQEND");
+    // No SEQEND: the sides end at the next entity, and a SEQEND after an entity other readers do
+    // not know belongs to nothing for them.
 }
 
 void ScrittoreDXF::ScriviAreaDXF(const ListaRecord &lista, int testa)
@@ -484,6 +505,7 @@ void ScrittoreDXF::ScriviAreaDXF(const ListaRecord &lista, int testa)
         u_.testo(7, nomeTratteggio(motivo));
     else if (motivo == -2)
         u_.coppia(7, "-2");
+    indiceMotivo(h);
     colore(62, h.Colore);
     colore(63, std::int64_t(std::trunc(h.Ang2)));
     scriviMotivo(h);
@@ -511,6 +533,7 @@ void ScrittoreDXF::ScriviFaccia3DDXF(const ListaRecord &lista, int testa, std::i
             u_.testo(7, nomeTratteggio(motivo));
         else
             u_.intero(7, motivo < -1 ? -2 : -1);
+        indiceMotivo(h);
         colore(63, std::int64_t(std::trunc(h.Ang2)));
         scriviMotivo(h);
     }

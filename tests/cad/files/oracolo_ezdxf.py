@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Reads a drawing file with ezdxf, an independent reader, and prints what it found as JSON:
 the layers, the blocks (anonymous ones too) with their entity types, every entity of the model space with its type,
-handle, layer and points, the header variables, the pattern lines of every HATCH, and what ezdxf's audit of the file reports as
-errors and as fixes. Exit code 3 when ezdxf is missing, 2 when the file does not load."""
+handle, layer and points, the header variables, the pattern lines of every HATCH, and what ezdxf's recovering load
+and its audit of the file report as errors and as fixes. Exit code 3 when ezdxf is missing, 2 when the file does not load."""
 
 import json
 import sys
@@ -20,7 +20,9 @@ def punto(v):
 
 def etichette(e):
     """The group codes of an entity ezdxf does not know (the program's own kinds)."""
-    return [(t.code, t.value) for t in e.xtags.noclass] if hasattr(e, "xtags") else []
+    if not hasattr(e, "xtags"):
+        return []
+    return [(t.code, t.value) for classe in e.xtags.subclasses for t in classe if t.code != 100]
 
 
 def entita(e):
@@ -98,8 +100,10 @@ def valore(v):
 
 
 def main():
+    from ezdxf import recover
+
     try:
-        doc = ezdxf.readfile(sys.argv[1])
+        doc, caricamento = recover.readfile(sys.argv[1])
     except Exception as errore:  # any failure to load is the answer
         print("ezdxf non legge il file: %s" % errore, file=sys.stderr)
         sys.exit(2)
@@ -120,8 +124,8 @@ def main():
     }
     # Last: the audit repairs what it finds.
     verifica = doc.audit()
-    risultato["errori"] = ["%s: %s" % (e.code, e.message) for e in verifica.errors]
-    risultato["correzioni"] = ["%s: %s" % (e.code, e.message) for e in verifica.fixes]
+    risultato["errori"] = ["%s: %s" % (e.code, e.message) for e in caricamento.errors + verifica.errors]
+    risultato["correzioni"] = ["%s: %s" % (e.code, e.message) for e in caricamento.fixes + verifica.fixes]
     json.dump(risultato, sys.stdout)
 
 
