@@ -4,6 +4,7 @@
 #include "cad/base/messaggi.h"
 #include "cad/draw/estensioni.h"
 #include "cad/files/lettore_dxf.h"
+#include "cad/files/perdite_formato.h"
 #include "cad/files/scrittore_dxf.h"
 #include "platform/ui/hourglass.h"
 
@@ -79,11 +80,13 @@ QString SalvataggioConNome::NomeProposto() const
     return Cartella.isEmpty() ? NomeF.trimmed() : QDir(Cartella).absoluteFilePath(NomeF.trimmed());
 }
 
-bool SalvataggioConNome::Salva(const std::function<bool(const QString &)> &confermaSovrascrivi)
+bool SalvataggioConNome::Salva(const std::function<bool(const QString &)> &conferma)
 {
     const QString file = NomeCompleto();
-    if (QFileInfo::exists(file)
-        && !confermaSovrascrivi(AssegnaTesto(QStringLiteral("Il file esiste già. Sovrascrivere?"))))
+    if (QFileInfo::exists(file) && !conferma(AssegnaTesto(QStringLiteral("Il file esiste già. Sovrascrivere?"))))
+        return false;
+    if (const QString perdite = DomandaPerdite(PerditeFormato(ctx_, Formato, NumDecimali, SoloEntita));
+        !perdite.isEmpty() && !conferma(perdite))
         return false;
     ui::Hourglass attesa;
     ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Esporta %1 ...")).arg(file));
@@ -185,14 +188,33 @@ bool ComandiFile::ComandoSalva()
     }
     if (AnnullaComando)
         AnnullaComando();
+    // The file keeps the version it was read in; a version that cannot hold what the drawing
+    // has now is changed only when the user says so.
+    FormatoDXF formato = FormatoNativo();
+    formato.AcadVer = ctx_.Conservati.VersioneLetta;
+    if (const QStringList oltre = OltreLaVersione(ctx_, formato.AcadVer);
+        !oltre.isEmpty() && !ctx_.Conservati.VersioneConfermata) {
+        const char *versione = NomeVersioneDXF(formato.AcadVer);
+        const Risposta r = DomandaSiNoAnnulla(
+            AssegnaTesto(QStringLiteral("Il disegno contiene %1, che il formato del file (%2) non prevede.\n"
+                                        "Salvare il file nel formato AutoCAD 2000 (AC1015)?"))
+                .arg(oltre.join(QStringLiteral(", ")),
+                     versione ? QString::fromLatin1(versione) : AssegnaTesto(QStringLiteral("senza versione"))));
+        if (r == Risposta::Annulla)
+            return false;
+        if (r == Risposta::Si)
+            formato.AcadVer = 5;
+        ctx_.Conservati.VersioneConfermata = true;
+    }
     ui::Hourglass attesa;
     ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Salva %1 ...")).arg(nome_));
     QString errore;
-    if (!ScriviFileDXF(ctx_, nome_, TutteLeEntita, ctx_.Impostazioni.DecimaliCoordinate, false, FormatoNativo(), errore)) {
+    if (!ScriviFileDXF(ctx_, nome_, TutteLeEntita, ctx_.Impostazioni.DecimaliCoordinate, false, formato, errore)) {
         MostraErrore(conMotivo("Si è verificato un errore durante il salvataggio del file DXF", errore, "\n("));
         ctx_.Messaggi.ScriviMessaggio(conMotivo("Errore durante il salvataggio del file", errore, " ("));
         return false;
     }
+    ctx_.Conservati.VersioneLetta = formato.AcadVer;
     ctx_.DisegnoModificato = false;
     if (AggiornaDidascalia)
         AggiornaDidascalia();

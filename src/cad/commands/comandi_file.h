@@ -41,9 +41,10 @@ public:
     QString NomeCompleto() const;
     // Where the file dialog starts: the name given, in its folder, else the folder.
     QString NomeProposto() const;
-    // "Salva": false when the user refused to overwrite (the window stays open, nothing written).
-    // Otherwise the file is written; `Scritto` tells whether it succeeded.
-    bool Salva(const std::function<bool(const QString &)> &confermaSovrascrivi);
+    // "Salva": false when the user refused to overwrite, or to lose what the form chosen does not
+    // keep (the window stays open, nothing written); `conferma` asks both. Otherwise the file is
+    // written; `Scritto` tells whether it succeeded.
+    bool Salva(const std::function<bool(const QString &)> &conferma);
 
     // After Salva: the file written, and whether it holds the whole drawing in the native form
     // (every entity, the header and tables, the program's own codes, no fewer decimals).

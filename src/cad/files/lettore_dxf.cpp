@@ -5,6 +5,7 @@
 #include "cad/base/numeri.h"
 #include "cad/base/testi.h"
 #include "cad/files/colori_dxf.h"
+#include "cad/files/formato_dxf.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -356,6 +357,7 @@ void LettoreDXF::LeggiSezioneHeaderDXF()
         if (EParola(riga, "$ACADVER")) {
             const QByteArrayView v = Taglia(valore());
             coloriSoloACI_ = v.size() >= 2 && EParola(v.first(2), "AC");
+            ctx_.Conservati.VersioneLetta = CodiceVersioneDXF(testo(v));
         } else if (EParola(riga, "$ANGBASE")) {
             const double angolo = RealeDXF(valore());
             imp.Angoli.DirezioneZero = angolo == 90 ? 1 : angolo == 180 ? 2 : angolo == 270 ? 3 : 0;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -18,8 +19,6 @@ namespace cad {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-const char *kVersioni[] = {"AC1006", "AC1009", "AC1012", "AC1014", "AC1015"};
 
 void variabile(UscitaDXF &u, const char *nome) { u.coppia(9, nome); }
 
@@ -36,9 +35,9 @@ void ScrittoreDXF::ScriviSezioneHeaderDXF()
     const ImpostazioniCAD &imp = ctx_.Impostazioni;
     u_.coppia(0, "SECTION");
     u_.coppia(2, "HEADER");
-    if (formato_.AcadVer >= 1 && formato_.AcadVer <= 5) {
+    if (const char *versione = NomeVersioneDXF(formato_.AcadVer)) {
         variabile(u_, "$ACADVER");
-        u_.coppia(1, kVersioni[formato_.AcadVer - 1]);
+        u_.coppia(1, versione);
     }
     variabile(u_, "$ANGBASE");
     const char *basi[] = {"0", "90", "180", "270"};
@@ -185,7 +184,10 @@ void ScrittoreDXF::ScriviTabelleDXF()
     }
     u_.coppia(0, "ENDTAB");
 
-    if (formato_.Fonti == 1) {
+    // Records kept as read may name a style: the table goes with them whatever the font format.
+    const auto conservato = [](const auto &r) { return r->Conservato != nullptr; };
+    if (formato_.Fonti == 1 || std::any_of(ctx_.ListaEntita.begin(), ctx_.ListaEntita.end(), conservato)
+        || std::any_of(ctx_.ListaBlocchi.begin(), ctx_.ListaBlocchi.end(), conservato)) {
         inizioTabella("STYLE", ctx_.ListaStiliTesto.size());
         for (const InfoStile &s : ctx_.ListaStiliTesto) {
             recordTabella("STYLE", "AcDbTextStyleTableRecord", s.Nome);
@@ -372,6 +374,7 @@ QByteArray TestoFileDXF(const ContestoDisegno &ctx, int sceltaEntita, int decima
                         const FormatoDXF &formato)
 {
     UscitaDXF u;
+    u.usaUtf8(formato.AcadVer >= 7);
     u.dati().reserve(qsizetype(ctx.ListaEntita.size()) * 120 + 4096);
     ScrittoreDXF s(ctx, formato, decimali, u);
     if (!soloEntita) {

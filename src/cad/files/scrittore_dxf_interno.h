@@ -75,7 +75,7 @@ private:
     // given, its subclass markers.
     void recordTabella(const char *parola, const char *sottoclasse, const QString &nome);
     std::int64_t gestoreTabella(const QString &chiave);
-    bool conSottoclassi() const { return formato_.AcadVer >= 3 && formato_.AcadVer <= 5; }
+    bool conSottoclassi() const { return formato_.AcadVer >= 3; }
     void apertura(const char *parola, std::int64_t gestore, std::int64_t layer, std::int64_t tipoLinea,
                   std::int64_t colore, bool propria = false);
     void layer(int codice, std::int64_t indice);

@@ -6,6 +6,7 @@
 #include "cad/draw/curva_polilinea.h"
 #include "cad/draw/tratteggio.h"
 #include "cad/files/colori_dxf.h"
+#include "cad/files/righe_dxf.h"
 #include "cad/files/testo_mtext.h"
 
 #include <algorithm>
@@ -220,6 +221,20 @@ bool testoInvariato(const InfoEntita &r)
            && r.TipoLinea == l.TipoLinea;
 }
 
+// The line spacing factor of the MTEXT a text was read from (its group 44, 1 when it gives none);
+// 0 for a text of another origin.
+double interlineaMText(const InfoEntita &r)
+{
+    if (!r.Conservato || !r.Conservato->Letto || r.Conservato->Coppie.empty()
+        || r.Conservato->Coppie.front().Valore.compare(QLatin1String("MTEXT"), Qt::CaseInsensitive) != 0)
+        return 0;
+    double fattore = 1;
+    for (const CoppiaDXF &c : r.Conservato->Coppie)
+        if (c.Codice == 44)
+            fattore = ConvertiRealeDXF(c.Valore.toLatin1()).value_or(1);
+    return fattore > 0 ? fattore : 1;
+}
+
 }  // namespace
 
 void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
@@ -259,7 +274,14 @@ void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
         }
         if (!piuRighe)
             break;
-        aCapo(r, s, est, nord);
+        // The lines of an MTEXT as far apart as its spacing puts them, as the reader took them.
+        if (const double fattore = interlineaMText(r); fattore > 0) {
+            const double passo = r.Val1 * 5.0 / 3.0 * fattore;
+            est += passo * std::sin(r.Ang1);
+            nord -= passo * std::cos(r.Ang1);
+        } else {
+            aCapo(r, s, est, nord);
+        }
     }
 }
 

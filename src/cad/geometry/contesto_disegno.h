@@ -73,6 +73,11 @@ struct ConservatiDisegno {
     // was opened, [da, a): the writer makes up the file's own handles from them first, so that a
     // drawing read and written again gives the same file.
     std::int64_t GestoriLiberiDa = 0, GestoriLiberiA = 0;
+    // The version of the file opened, as the save choices number it: 0 none given; the save
+    // keeps it. Once the user has answered whether to keep a version that cannot hold all the
+    // drawing has, the save asks no more.
+    int VersioneLetta = 0;
+    bool VersioneConfermata = false;
 };
 
 // The key of a table record's handle: the table's name and the record's, in upper case.

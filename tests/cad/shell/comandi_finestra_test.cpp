@@ -284,9 +284,16 @@ TEST(FinestraSalva, OpensCompactAppliesAndStoresPresetsAndWrites)
     finestra.ElencoCompatibili->setCurrentIndex(0);
     EXPECT_EQ(finestra.Codici[0]->currentIndex(), 2);
 
+    // Expanded, the window fits a screen 1000 pixels high.
+    finestra.adjustSize();
+    EXPECT_LE(finestra.sizeHint().height(), 1000);
+
+    // The codes chosen lose the handles and the layer names' case: it says so before writing.
     finestra.NomeF->setText(f.percorso(QStringLiteral("esportato")));
     EXPECT_TRUE(finestra.Salva->isEnabled());
+    f.risposte.accoda(cad::Risposta::Ok);
     finestra.Salva->click();
+    EXPECT_TRUE(f.risposte.mostrati.back().testo.startsWith(QStringLiteral("Il formato scelto non conserva:")));
     EXPECT_EQ(finestra.result(), QDialog::Accepted);
     EXPECT_TRUE(scelte.Scritto);
     EXPECT_TRUE(QFileInfo::exists(f.percorso(QStringLiteral("esportato.dxf"))));

@@ -1,0 +1,23 @@
+#pragma once
+// What a drawing loses when written in a form that cannot hold it: said before the file is
+// written, so that nothing goes without a word.
+
+#include "cad/files/formato_dxf.h"
+#include "cad/geometry/contesto_disegno.h"
+
+#include <QStringList>
+
+namespace cad {
+
+// The parts of the drawing the form chosen does not keep, one line each; empty when it keeps all.
+QStringList PerditeFormato(const ContestoDisegno &ctx, const FormatoDXF &formato, int decimali, bool soloEntita);
+
+// What the drawing holds that the version cannot hold in its own form (the versions before
+// R13 and the file without version: texts of many lines, the kinds of entities that came
+// with R13 kept as read); empty when it holds nothing of the sort.
+QStringList OltreLaVersione(const ContestoDisegno &ctx, int versione);
+
+// The question before a save that would lose something, or an empty text when nothing is lost.
+QString DomandaPerdite(const QStringList &perdite);
+
+}  // namespace cad
