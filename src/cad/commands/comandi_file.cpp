@@ -5,6 +5,7 @@
 #include "cad/draw/estensioni.h"
 #include "cad/files/lettore_dxf.h"
 #include "cad/files/perdite_formato.h"
+#include "cad/files/unita_disegno.h"
 #include "cad/files/scrittore_dxf.h"
 #include "platform/ui/hourglass.h"
 
@@ -172,6 +173,8 @@ bool ComandiFile::ApriImportaDisegno(const QString &nome, bool apri)
     }
     recente(nome_);
     AdattaScalaEstensione(ctx_, false);
+    if (apri)
+        ctx_.Messaggi.ScriviMessaggio(MessaggioUnitaDXF(ctx_.Conservati.UnitaLetta));
     ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(apri ? QStringLiteral("DXF caricato correttamente")
                                                     : QStringLiteral("DXF importato correttamente")));
     if (DopoLettura)
@@ -256,6 +259,27 @@ QString ComandiFile::CartellaDisegno() const
     if (!nome_.trimmed().isEmpty())
         return QFileInfo(nome_.trimmed()).absolutePath();
     return CartellaNuovi ? CartellaNuovi() : QString();
+}
+
+bool ComandiFile::ImpostaUnitaDisegno(int codice)
+{
+    // The drawing as it stands is in that unit: it goes into metres. The undo history goes, as
+    // after an open: its steps hold the drawing in the other unit.
+    const double metri = MetriPerUnitaDXF(codice);
+    if (metri <= 0)
+        return false;
+    if (metri != 1) {
+        if (AnnullaComando)
+            AnnullaComando();
+        ScalaDisegno(ctx_, metri, ctx_.ListaTipiLinea.size());
+        AdattaScalaEstensione(ctx_, false);
+        ctx_.DisegnoModificato = true;
+        if (ctx_.SvuotaUndo)
+            ctx_.SvuotaUndo();
+    }
+    ctx_.Conservati.UnitaLetta = codice;
+    ctx_.Messaggi.ScriviMessaggio(MessaggioUnitaDXF(codice));
+    return true;
 }
 
 void ComandiFile::ComandoSalvaConNome() { salvaConNome(true); }

@@ -69,6 +69,9 @@ public:
     bool ComandoSalva();
     // The save-as window, then the drawing's name on top of the recent drawings.
     void ComandoSalvaConNome();
+    // "Unità del disegno...": the drawing as it stands taken in that $INSUNITS unit and converted
+    // into metres; false for a code without a length.
+    bool ImpostaUnitaDisegno(int codice);
     // The same window as an export, without the recent list.
     void EsportaDisegnoDxf();
 

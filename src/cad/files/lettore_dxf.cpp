@@ -6,6 +6,9 @@
 #include "cad/base/testi.h"
 #include "cad/files/colori_dxf.h"
 #include "cad/files/formato_dxf.h"
+#include "cad/files/unita_disegno.h"
+#include "cad/draw/estensioni.h"
+#include "cad/draw/primitive.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -332,7 +335,8 @@ void LettoreDXF::LeggiSezioneHeaderDXF()
     const auto daConservare = [](QByteArrayView nome) {
         return nome.startsWith('$')
                && !EParola(nome, {"$ACADVER", "$ANGBASE", "$ANGDIR", "$AUNITS", "$AUPREC", "$EXTMIN", "$EXTMAX",
-                                  "$LTSCALE", "$PDMODE", "$PDSIZE", "$THICKNESS", "$HANDSEED", "$DWGCODEPAGE"});
+                                  "$LTSCALE", "$PDMODE", "$PDSIZE", "$THICKNESS", "$HANDSEED", "$DWGCODEPAGE",
+                                  "$INSUNITS"});
     };
     std::vector<ConservatiDisegno::Variabile> &conservate = ctx_.Conservati.VariabiliHeader;
     bool dopoNove = false;
@@ -622,6 +626,10 @@ bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaReco
         } else if (modo == LetturaImporta) {
             importazione.emplace(ctx);
         }
+        const std::size_t tipiLinea = ctx.ListaTipiLinea.size();
+        const std::size_t entita = ctx.ListaEntita.size(), blocchi = ctx.ListaBlocchi.size();
+        const std::size_t stiliQuota = ctx.Conservati.StiliQuota.size();
+        const int unita = ConvertiInteroDXF(righe.variabile("$INSUNITS")).value_or(0);
         const LettoreDXF::Esito esito =
             LettoreDXF(ctx, modo, righe, destinazione, filtro, codiceComando, gruppoUndo).leggi();
         // A file cut short, or one that is no drawing, is refused: a part read is not the drawing.
@@ -631,6 +639,21 @@ bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaReco
                     .arg(file, ValoreLeggibile(esito.sezione)));
         if (!esito.sezioni && !righe.vuoto())
             throw ErroreFileSupporto(AssegnaTesto(QStringLiteral("Il file \"%1\" non è un file DXF")).arg(file));
+        // A drawing in another unit goes into metres, the unit of the program and of the project; a
+        // background takes the factor its window gives.
+        const double metri = MetriPerUnitaDXF(unita);
+        if (modo == LetturaApri) {
+            ctx.Conservati.UnitaLetta = unita;
+            if (metri > 0 && metri != 1)
+                ScalaDisegno(ctx, metri, tipiLinea);
+        } else if (modo == LetturaImporta && metri > 0 && metri != 1) {
+            const double passo = PassoCorde(ctx, false);
+            ScalaRecordDa(ctx.ListaEntita, entita, metri, passo);
+            ScalaRecordDa(ctx.ListaBlocchi, blocchi, metri, passo);
+            for (std::size_t i = stiliQuota; i < ctx.Conservati.StiliQuota.size(); ++i)
+                ScalaCoppie(ctx.Conservati.StiliQuota[i], metri);
+            CalcolaEstensioneTutte(ctx);
+        }
         if (modo == LetturaApri) {
             AssegnaGestoriMancanti(ctx, esito.gestoriConservati);
             // The handles the file's writer made up (SEQEND records) were given out from the
@@ -654,6 +677,15 @@ bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaReco
     if (importazione)
         importazione->ripristina(ctx);
     return false;
+}
+
+int UnitaFileDXF(const QString &file)
+{
+    try {
+        return ConvertiInteroDXF(RigheDXF(file).variabile("$INSUNITS")).value_or(0);
+    } catch (const ErroreFileSupporto &) {
+        return 0;
+    }
 }
 
 }  // namespace cad

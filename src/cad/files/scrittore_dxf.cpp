@@ -55,6 +55,9 @@ void ScrittoreDXF::ScriviSezioneHeaderDXF()
     punto(10, e.MaxEst, e.MaxNord, e.MaxQuota);
     variabile(u_, "$EXTMIN");
     punto(10, e.MinEst, e.MinNord, e.MinQuota);
+    // The drawing is in metres: a file read in another unit was converted.
+    variabile(u_, "$INSUNITS");
+    u_.intero(70, 6);
     variabile(u_, "$LTSCALE");
     u_.reale(40, imp.ScalaTipoLinea, decimali_);
     variabile(u_, "$PDMODE");

@@ -78,6 +78,8 @@ struct ConservatiDisegno {
     // drawing has, the save asks no more.
     int VersioneLetta = 0;
     bool VersioneConfermata = false;
+    // The unit ($INSUNITS) the file opened gave, 0 none; the drawing is in metres either way.
+    int UnitaLetta = 0;
 };
 
 // The key of a table record's handle: the table's name and the record's, in upper case.
