@@ -123,6 +123,8 @@ private:
 
     void leggiLineare(QChar entita, bool valore2);
     void leggiTesto(bool mtesto);
+    // A justified TEXT from its alignment point (and its first point, for an aligned or fitted one).
+    void giustifica(InfoEntita &r, int orizzontale, int verticale, const double punto[3], const QString &contenuto) const;
     bool codiceRiempimento(InfoEntita &r, int codice, QByteArrayView valore);
     // The records of that keyword up to the line SEQEND, each read by `leggiRecord`.
     void perOgniSottoRecord(QByteArrayView parola, const std::function<void()> &leggiRecord);

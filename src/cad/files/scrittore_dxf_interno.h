@@ -51,6 +51,8 @@ private:
                           std::int64_t gestore);
     // A text as one MTEXT, its lines apart by the line feed of its font.
     void scriviMTextDXF(const InfoEntita &r, std::int64_t gestore);
+    // A TEXT line's justification (72, 73) and alignment point, when the record has one.
+    void giustificazione(const InfoEntita &r, const QString &riga, double est, double nord);
     // The move from the start of one line of a text to the next.
     void aCapo(const InfoEntita &r, const InfoStile *s, double &est, double &nord) const;
     bool conMText() const { return formato_.AcadVer == 0 || formato_.AcadVer >= 3; }

@@ -4,6 +4,7 @@
 #include "cad/base/messaggi.h"
 #include "cad/base/testi.h"
 #include "cad/draw/curva_polilinea.h"
+#include "cad/draw/testo.h"
 #include "cad/draw/tratteggio.h"
 #include "cad/files/colori_dxf.h"
 #include "cad/files/righe_dxf.h"
@@ -268,6 +269,7 @@ void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
             u_.reale(50, gradi(r.Ang1), decimali_);
             u_.reale(41, r.Val2, decimali_);
             u_.testo(1, riga);
+            giustificazione(r, riga, est, nord);
             if (prima)
                 ScriviAttributiDXF(r);
             prima = false;
@@ -283,6 +285,25 @@ void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
             aCapo(r, s, est, nord);
         }
     }
+}
+
+void ScrittoreDXF::giustificazione(const InfoEntita &r, const QString &riga, double est, double nord)
+{
+    // The justification read goes back with its alignment point, found again from the left end
+    // of the baseline the record keeps.
+    const int orizzontale = r.Allineamento & 0xF, verticale = r.Allineamento >> 4;
+    if (r.Allineamento == 0 || orizzontale > 5 || verticale > 3)
+        return;
+    const double larghezza = LarghezzaRigaTesto(ctx_, int(r.TipoLinea), riga, r.Val1, r.Val2);
+    const double c = std::cos(r.Ang1), s = std::sin(r.Ang1);
+    double lungo = -larghezza, traverso = 0;
+    if (orizzontale != 3 && orizzontale != 5)
+        ScostamentoAllineamento(orizzontale, verticale, larghezza, r.Val1, lungo, traverso);
+    if (orizzontale != 0)
+        u_.intero(72, orizzontale);
+    punto(11, est - lungo * c + traverso * s, nord - lungo * s - traverso * c, r.Quota1);
+    if (verticale != 0)
+        u_.intero(73, verticale);
 }
 
 void ScrittoreDXF::scriviMTextDXF(const InfoEntita &r, std::int64_t gestore)
