@@ -191,18 +191,17 @@ bool ComandiFile::ComandoSalva()
     }
     if (AnnullaComando)
         AnnullaComando();
-    // The file keeps the version it was read in; a version that cannot hold what the drawing
-    // has now is changed only when the user says so.
+    // The file keeps the version it was read in; a version before R13 that cannot hold what the
+    // drawing has now is changed only when the user says so (a file without version takes R2000
+    // by itself, see VersioneScritta).
     FormatoDXF formato = FormatoNativo();
     formato.AcadVer = ctx_.Conservati.VersioneLetta;
     if (const QStringList oltre = OltreLaVersione(ctx_, formato.AcadVer);
-        !oltre.isEmpty() && !ctx_.Conservati.VersioneConfermata) {
-        const char *versione = NomeVersioneDXF(formato.AcadVer);
+        !oltre.isEmpty() && VersionePrimaDiR13(formato.AcadVer) && !ctx_.Conservati.VersioneConfermata) {
         const Risposta r = DomandaSiNoAnnulla(
             AssegnaTesto(QStringLiteral("Il disegno contiene %1, che il formato del file (%2) non prevede.\n"
                                         "Salvare il file nel formato AutoCAD 2000 (AC1015)?"))
-                .arg(oltre.join(QStringLiteral(", ")),
-                     versione ? QString::fromLatin1(versione) : AssegnaTesto(QStringLiteral("senza versione"))));
+                .arg(oltre.join(QStringLiteral(", ")), QString::fromLatin1(NomeVersioneDXF(formato.AcadVer))));
         if (r == Risposta::Annulla)
             return false;
         if (r == Risposta::Si)
@@ -217,7 +216,7 @@ bool ComandiFile::ComandoSalva()
         ctx_.Messaggi.ScriviMessaggio(conMotivo("Errore durante il salvataggio del file", errore, " ("));
         return false;
     }
-    ctx_.Conservati.VersioneLetta = formato.AcadVer;
+    ctx_.Conservati.VersioneLetta = VersioneScritta(ctx_, formato);
     ctx_.DisegnoModificato = false;
     if (AggiornaDidascalia)
         AggiornaDidascalia();

@@ -11,10 +11,7 @@
 
 namespace cad {
 
-namespace {
-
-// The kinds of entities that files before R13 know.
-bool tipoR12(const QString &parola)
+bool TipoPrimaDiR13(const QString &parola)
 {
     static const char *const kTipi[] = {"LINE",   "POINT",    "CIRCLE",    "ARC",     "TRACE",  "SOLID",
                                         "TEXT",   "SHAPE",    "INSERT",    "ATTDEF",  "ATTRIB", "SEQEND",
@@ -24,6 +21,8 @@ bool tipoR12(const QString &parola)
             return true;
     return false;
 }
+
+namespace {
 
 struct Contenuto {
     bool testi = false, testiPiuRighe = false, punti = false, tratteggi = false, aree = false, facce = false;
@@ -72,7 +71,7 @@ Contenuto contenuto(const ContestoDisegno &ctx)
                 c.quote = true;
             else if (r.Testo.compare(QLatin1String("INSERT"), Qt::CaseInsensitive) == 0)
                 c.blocchi = true;
-            if (!tipoR12(r.Testo) && !c.tipiR13.contains(r.Testo.toUpper()))
+            if (!TipoPrimaDiR13(r.Testo) && !c.tipiR13.contains(r.Testo.toUpper()))
                 c.tipiR13 << r.Testo.toUpper();
             break;
         default: break;
@@ -127,8 +126,10 @@ QStringList PerditeFormato(const ContestoDisegno &ctx, const FormatoDXF &f, int 
         p << t("le polilinee (scritte come linee)");
     if (c.polilinee && f.PolilineaChiusa == 0)
         p << t("la chiusura delle polilinee chiuse");
-    if (c.testiPiuRighe && (f.AcadVer == 1 || f.AcadVer == 2))
+    if (c.testiPiuRighe && VersionePrimaDiR13(f.AcadVer))
         p << t("i testi su più righe (scritti come un testo per riga)");
+    if (!c.tipiR13.isEmpty() && VersionePrimaDiR13(f.AcadVer))
+        p << t("le entità %1, che la versione non prevede").arg(c.tipiR13.join(QStringLiteral(", ")));
     if (c.facce && f.Faccia3D >= 2)
         p << (f.Faccia3D == 2 ? t("le facce 3D (scritte come polilinee)") : t("le facce 3D (scritte come linee)"));
     else if (c.facceConMotivo && f.Faccia3D == 1)
@@ -159,6 +160,11 @@ QStringList OltreLaVersione(const ContestoDisegno &ctx, int versione)
     if (!c.tipiR13.isEmpty())
         p << t("entità %1").arg(c.tipiR13.join(QStringLiteral(", ")));
     return p;
+}
+
+int VersioneScritta(const ContestoDisegno &ctx, const FormatoDXF &formato)
+{
+    return formato.AcadVer == 0 && !OltreLaVersione(ctx, 0).isEmpty() ? 5 : formato.AcadVer;
 }
 
 QString DomandaPerdite(const QStringList &perdite)

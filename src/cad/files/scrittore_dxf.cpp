@@ -5,6 +5,7 @@
 #include "cad/base/numeri.h"
 #include "cad/base/testi.h"
 #include "cad/files/colori_dxf.h"
+#include "cad/files/perdite_formato.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -366,7 +367,9 @@ void ScrittoreDXF::scriviRecord(const ListaRecord &lista, int i, bool passaggioB
         break;
     case entita::Conservata:
         // A dimension draws through its block: without blocks it goes as block references do.
-        if (f.Blocchi == 1 || r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) != 0)
+        // A version before R13 has no room for the kinds that came with R13.
+        if ((f.Blocchi == 1 || r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) != 0)
+            && !(VersionePrimaDiR13(f.AcadVer) && !TipoPrimaDiR13(r.Testo)))
             ScriviConservataDXF(r, gestore(r));
         break;
     default: break;
@@ -376,10 +379,14 @@ void ScrittoreDXF::scriviRecord(const ListaRecord &lista, int i, bool passaggioB
 QByteArray TestoFileDXF(const ContestoDisegno &ctx, int sceltaEntita, int decimali, bool soloEntita,
                         const FormatoDXF &formato)
 {
+    // Without the header there is no version to give.
+    FormatoDXF forma = formato;
+    if (!soloEntita)
+        forma.AcadVer = VersioneScritta(ctx, formato);
     UscitaDXF u;
-    u.usaUtf8(formato.AcadVer >= 7);
+    u.usaUtf8(forma.AcadVer >= 7);
     u.dati().reserve(qsizetype(ctx.ListaEntita.size()) * 120 + 4096);
-    ScrittoreDXF s(ctx, formato, decimali, u);
+    ScrittoreDXF s(ctx, forma, decimali, u);
     if (!soloEntita) {
         s.ScriviSezioneHeaderDXF();
         s.ScriviTabelleDXF();
@@ -403,9 +410,15 @@ bool ScriviFileDXF(const ContestoDisegno &ctx, const QString &file, int sceltaEn
                    const FormatoDXF &formato, QString &errore)
 {
     errore.clear();
+    // A file of entities alone names no line type and no text style: it defines none.
+    FormatoDXF forma = formato;
+    if (soloEntita) {
+        forma.Tipolinea = 2;
+        forma.Fonti = 0;
+    }
     QByteArray testo;
     try {
-        testo = TestoFileDXF(ctx, sceltaEntita, decimali, soloEntita, formato);
+        testo = TestoFileDXF(ctx, sceltaEntita, decimali, soloEntita, forma);
     } catch (const ErroreFileSupporto &e) {
         errore = e.testo();
         return false;
