@@ -569,7 +569,16 @@ public:
     void ComponiRelazioneDiagnosi() override { registro_ << QStringLiteral("relazione"); }
     void ComponiRelazioneDLGS102() override { registro_ << QStringLiteral("relazione 102"); }
     bool MostraRisultati() const override { return risultati_; }
-    void EseguiCalcoli() override { registro_ << QStringLiteral("calcoli"); }
+    bool EseguiCalcoli() override
+    {
+        registro_ << QStringLiteral("calcoli");
+        return true;
+    }
+    void ApriTuttoDGN() override { registro_ << QStringLiteral("tabelle aperte"); }
+    void ChiudiTuttoDGN() override { registro_ << QStringLiteral("tabelle chiuse"); }
+    bool MostraConsumi() const override { return true; }
+    void MenuItemAppendiConsumoClick() override { registro_ << QStringLiteral("appendi bolletta"); }
+    void MenuItemEliminaConsumoClick() override { registro_ << QStringLiteral("elimina bolletta"); }
 
 private:
     QStringList &registro_;
@@ -597,6 +606,15 @@ TEST_F(StampeTest, TheDiagnosisViewComesAndGoesWithItsReportsAndItsExport)
     ASSERT_FALSE(chiamate.empty());
     EXPECT_EQ(chiamate.back().uscita, QStringLiteral("UNI10200"));
     EXPECT_TRUE(chiamate.back().bandiera);
+    // append, insert and delete act on the bills shown; a save closes the view's tables first
+    registro.clear();
+    finestra->Azione(QStringLiteral("ActionAppendi"))->trigger();
+    finestra->Azione(QStringLiteral("ActionInserisci"))->trigger();
+    finestra->Azione(QStringLiteral("ActionElimina"))->trigger();
+    ASSERT_TRUE(principale->SalvaDocumento(finestra, false));
+    EXPECT_EQ(registro, (QStringList{QStringLiteral("appendi bolletta"), QStringLiteral("appendi bolletta"),
+                                     QStringLiteral("elimina bolletta"), QStringLiteral("tabelle chiuse"),
+                                     QStringLiteral("tabelle aperte")}));
     finestra->Trafficator(66);
     EXPECT_EQ(finestra->fDiagnosiForm, nullptr);
     EXPECT_EQ(registro.back(), QStringLiteral("chiusa"));
