@@ -22,7 +22,7 @@ protected:
     {
         db::Table &c = p.pratica->DBISAMTableCOMBUSTIBILI;
         AggiungiRigaProva(c, {{"DESCRIZIONE", QStringLiteral("Gas d'Italia")}, {"PCI", 34.02}, {"UNITAMISURA", QStringLiteral("Sm³")}});
-        AggiungiRigaProva(c, {{"DESCRIZIONE", QStringLiteral("Gasolio")}, {"PCI", 42.7}, {"UNITAMISURA", QStringLiteral("kg")}});
+        // "Gasolio" is the archive's own: 42.7 MJ/kg
         AggiungiRigaProva(c, {{"DESCRIZIONE", QStringLiteral("teleRiscaldamento")}, {"PCI", 10}, {"UNITAMISURA", QString()}});
         AggiungiRigaProva(c, {{"DESCRIZIONE", QStringLiteral("Senza potere calorifico")}, {"PCI", 0}, {"UNITAMISURA", QStringLiteral("u")}});
         d.ApriTuttoDGN();

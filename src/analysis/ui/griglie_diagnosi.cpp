@@ -78,7 +78,7 @@ ui::DbGrid *GrigliaConsumi(ui::DataSource *ds)
     const auto consumo = [ds](const char *prima, int decimali) {
         return [ds, prima, decimali](const QVariant &v, int riga) {
             const QString u = Unita(ds, riga, "UM"), n = Numero(v, decimali);
-            return n.isEmpty() || u.isEmpty() ? QString() : n + QLatin1String(prima) + u;
+            return n.isEmpty() || u.isEmpty() ? QString() : n + QString::fromUtf8(prima) + u;
         };
     };
     ui::DbGrid *g = Griglia("cxGridCONSUMI", ds,

@@ -16,6 +16,7 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_spin_edit.h"
+#include <QLabel>
 #include "support/dialogo_modale.h"
 #include "support/progetto_diagnosi.h"
 #include "support/qt_applicazione.h"
@@ -295,6 +296,19 @@ TEST_F(DiagnosiFormTest, TheProjectWindowsActionsWorkOnTheBillsShown)
     f.MenuItemAppendiConsumoClick();
     EXPECT_EQ(f.dati.DBISAMTableCONSUMI_DGN.recordCount(), 1);
     EXPECT_TRUE(f.cxDBSpinEditANNO->isEnabled());
+    db::Table &b = f.dati.DBISAMTableCONSUMI_DGN;
+    for (const auto &[campo, valore] : {std::pair<const char *, QVariant>{"COMBUSTIBILE", QStringLiteral("Metano")},
+                                        {"CONSUMO", 1450.0}, {"COSTOTOTALE", 1740.0}}) {
+        b.edit();
+        b.field(QLatin1String(campo)).setValue(valore);
+        b.post();
+    }
+    EXPECT_EQ(f.cxLabelCOSTOUNITARIO->text(), QStringLiteral(" Unitario (€/m³):"));
+    const auto cella = [&](int colonna) { return f.cxGridCONSUMI->model()->index(0, colonna).data().toString(); };
+    EXPECT_EQ(cella(5), QStringLiteral("1.450,00 m³"));
+    EXPECT_EQ(cella(6), QStringLiteral("€ 1.740,00"));
+    EXPECT_EQ(cella(7), QStringLiteral("1,20 €/m³"));
+    EXPECT_EQ(cella(8), QStringLiteral("100,00"));
     RecordedMessages messaggi;
     messaggi.answer(Button::Ok);
     f.MenuItemEliminaConsumoClick();

@@ -29,15 +29,16 @@ void Salva(TDiagnosiForm &f, QWidget *pagina, const QString &file)
         std::fprintf(stderr, "impossibile scrivere %s\n", qPrintable(file));
 }
 
-// Two winters of bills of the building's first carrier, as a user types them.
+// Two years of bills of the building's first carrier in its energy summary (natural gas when
+// the summary was not made), as a user types them.
 void DueAnniDiBollette(TDiagnosiForm &f)
 {
-    Pratica &p = f.dati.pratica;
-    db::Table &riepilogo = p.DBISAMTableRIEPILOGOCOMBUSTIBILI;
-    if (!riepilogo.active() || riepilogo.isEmpty())
-        return;
-    riepilogo.first();
-    const QString combustibile = riepilogo.field(QStringLiteral("COMBUSTIBILE")).asString();
+    db::Table &riepilogo = f.dati.pratica.DBISAMTableRIEPILOGOCOMBUSTIBILI;
+    QString combustibile = QStringLiteral("Metano");
+    if (riepilogo.active() && !riepilogo.isEmpty()) {
+        riepilogo.first();
+        combustibile = riepilogo.field(QStringLiteral("COMBUSTIBILE")).asString();
+    }
     const struct {
         int anno;
         double consumo, costo;
