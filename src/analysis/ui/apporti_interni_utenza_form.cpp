@@ -1,5 +1,7 @@
 #include "analysis/ui/apporti_interni_utenza_form.h"
 
+#include "analysis/ui/controlli_diagnosi.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -61,13 +63,7 @@ TApportiInterniUtenzaForm::TApportiInterniUtenzaForm(const QString &categoria, Q
         PageControlAPPORTI->setCurrentIndex(0);
         layout->addWidget(PageControlAPPORTI);
     }
-    auto *chiudi = new QPushButton(QStringLiteral("Chiudi"));
-    chiudi->setObjectName(QStringLiteral("ButtonCHIUDI"));
-    chiudi->setMinimumWidth(90);
-    auto *barra = new QHBoxLayout;
-    barra->addStretch();
-    barra->addWidget(chiudi);
-    layout->addLayout(barra);
+    QPushButton *chiudi = diagnosi::BarraPulsanti(layout, {{"ButtonCHIUDI", "Chiudi"}}).first();
     connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
     resize(760, residenziale_ ? 278 + 80 : 317 + 80);
 }

@@ -1,5 +1,7 @@
 #include "analysis/ui/controlli_diagnosi.h"
 
+#include <QScrollArea>
+
 #include "platform/ui/number_input.h"
 
 #include <QGridLayout>
@@ -63,6 +65,24 @@ QGridLayout *NuovaGriglia(QVBoxLayout *pagina)
     g->setColumnStretch(1, 1);
     pagina->addLayout(g);
     return g;
+}
+
+QVBoxLayout *PaginaScorrevole(const char *nome, QWidget *&pagina)
+{
+    pagina = new QWidget;
+    pagina->setObjectName(QLatin1String(nome));
+    auto *esterno = new QVBoxLayout(pagina);
+    esterno->setContentsMargins(0, 0, 0, 0);
+    auto *scorri = new QScrollArea;
+    scorri->setWidgetResizable(true);
+    scorri->setFrameShape(QFrame::NoFrame);
+    auto *contenuto = new QWidget;
+    scorri->setWidget(contenuto);
+    esterno->addWidget(scorri);
+    auto *l = new QVBoxLayout(contenuto);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(6);
+    return l;
 }
 
 QList<QPushButton *> BarraPulsanti(QBoxLayout *layout, std::initializer_list<std::pair<const char *, const char *>> pulsanti)

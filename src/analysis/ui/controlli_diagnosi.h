@@ -27,6 +27,8 @@ QLabel *Intestazione(const QString &testo);  // bold and centred, above a column
 // A row of a grid: caption, control, unit (when not empty).
 void Riga(QGridLayout *griglia, const QString &etichetta, QWidget *controllo, const QString &unita = {});
 QGridLayout *NuovaGriglia(QVBoxLayout *pagina);
+// A page of the view named `nome` whose content scrolls; the layout of that content.
+QVBoxLayout *PaginaScorrevole(const char *nome, QWidget *&pagina);
 // Buttons at the right of a bar under the dialog, by object name and caption, in order.
 QList<QPushButton *> BarraPulsanti(QBoxLayout *layout, std::initializer_list<std::pair<const char *, const char *>> pulsanti);
 

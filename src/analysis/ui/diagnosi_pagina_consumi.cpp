@@ -95,6 +95,7 @@ QWidget *TDiagnosiForm::CreaPaginaConsumi()
     cxDBSpinEditANNO = new ui::DbSpinEdit;
     cxDBSpinEditANNO->setObjectName(QStringLiteral("cxDBSpinEditANNO"));
     cxDBSpinEditANNO->setRange(1900, 2999);
+    cxDBSpinEditANNO->setSpecialValueText(QStringLiteral(" "));  // no bill: no year, rather than 1900
     cxDBSpinEditANNO->bind(DataSourceCONSUMI_DGN, QStringLiteral("ANNO"));
     cxDBSpinEditANNO->setFixedWidth(90);
     dettaglio->addWidget(cxDBSpinEditANNO, 0, 3);

@@ -90,19 +90,9 @@ ui::DbDateEdit *Data(ui::DataSource *ds, const char *campo)
 
 QWidget *TDiagnosiForm::CreaPaginaDatiGenerali()
 {
-    auto *pagina = new QWidget;
-    pagina->setObjectName(QStringLiteral("TabSheetDATIGENERALI"));
-    auto *esterno = new QVBoxLayout(pagina);
-    esterno->setContentsMargins(0, 0, 0, 0);
-    auto *scorri = new QScrollArea;
-    scorri->setWidgetResizable(true);
-    scorri->setFrameShape(QFrame::NoFrame);
-    auto *contenuto = new QWidget;
-    scorri->setWidget(contenuto);
-    esterno->addWidget(scorri);
-    auto *l = new QVBoxLayout(contenuto);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(6);
+    QWidget *pagina = nullptr;
+    QVBoxLayout *l = diagnosi::PaginaScorrevole("TabSheetDATIGENERALI", pagina);
+    QWidget *contenuto = l->parentWidget();
 
     // --- climate ---
     l->addWidget(new TTitoloPanelVel(QStringLiteral(" Dati climatici "), contenuto));

@@ -41,19 +41,9 @@ constexpr Ventilazione kVentilazioneZona[] = {
 
 QWidget *TDiagnosiForm::CreaPaginaZona()
 {
-    auto *pagina = new QWidget;
-    pagina->setObjectName(QStringLiteral("TabSheetZONA"));
-    auto *esterno = new QVBoxLayout(pagina);
-    esterno->setContentsMargins(0, 0, 0, 0);
-    auto *scorri = new QScrollArea;
-    scorri->setWidgetResizable(true);
-    scorri->setFrameShape(QFrame::NoFrame);
-    auto *contenuto = new QWidget;
-    scorri->setWidget(contenuto);
-    esterno->addWidget(scorri);
-    auto *l = new QVBoxLayout(contenuto);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(6);
+    QWidget *pagina = nullptr;
+    QVBoxLayout *l = diagnosi::PaginaScorrevole("TabSheetZONA", pagina);
+    QWidget *contenuto = l->parentWidget();
     ui::DataSource *z = DataSourceEDIFICIO_DGN;
 
     l->addWidget(new TTitoloPanelVel(QStringLiteral(" Dati relativi alla zona termica:"), contenuto));

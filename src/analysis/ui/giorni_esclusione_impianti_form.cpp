@@ -1,5 +1,6 @@
 #include "analysis/ui/giorni_esclusione_impianti_form.h"
 
+#include "analysis/ui/controlli_diagnosi.h"
 #include "analysis/diagnosi_pratica.h"
 #include "analysis/profili_diagnosi.h"
 #include "common/months.h"
@@ -53,14 +54,7 @@ TGiorniEsclusioneImpiantiForm::TGiorniEsclusioneImpiantiForm(const QString &cart
         });
     }
     layout->addLayout(griglia);
-    auto *chiudi = new QPushButton(QStringLiteral("Chiudi"));
-    chiudi->setObjectName(QStringLiteral("ButtonCHIUDI"));
-    chiudi->setAutoDefault(false);
-    chiudi->setMinimumWidth(90);
-    auto *barra = new QHBoxLayout;
-    barra->addStretch();
-    barra->addWidget(chiudi);
-    layout->addLayout(barra);
+    QPushButton *chiudi = diagnosi::BarraPulsanti(layout, {{"ButtonCHIUDI", "Chiudi"}}).first();
     connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
     AttaccaGestoriEditor(this);
 }

@@ -1,5 +1,6 @@
 #include "analysis/ui/parametri_validazione_diagnosi_form.h"
 
+#include "analysis/ui/controlli_diagnosi.h"
 #include "analysis/diagnosi_pratica.h"
 #include "common/field_display.h"
 #include "common/table_routines.h"
@@ -58,14 +59,7 @@ TParametriValidazioneDiagnosiForm::TParametriValidazioneDiagnosiForm(const QStri
         DBISAMTableDATI_DGN.setOnChange(QLatin1String(c), [this](db::Field f) {
             modificato_ = modificato_ || DiagnosiPratica::ValoreCambiato(f);
         });
-    auto *chiudi = new QPushButton(QStringLiteral("Chiudi"));
-    chiudi->setObjectName(QStringLiteral("ButtonCHIUDI"));
-    chiudi->setAutoDefault(false);
-    chiudi->setMinimumWidth(90);
-    auto *barra = new QHBoxLayout;
-    barra->addStretch();
-    barra->addWidget(chiudi);
-    layout->addLayout(barra);
+    QPushButton *chiudi = diagnosi::BarraPulsanti(layout, {{"ButtonCHIUDI", "Chiudi"}}).first();
     connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
     AttaccaGestoriEditor(this);
 }

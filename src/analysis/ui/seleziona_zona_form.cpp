@@ -1,5 +1,6 @@
 #include "analysis/ui/seleziona_zona_form.h"
 
+#include "analysis/ui/controlli_diagnosi.h"
 #include "common/messages.h"
 #include "common/ui/form_handlers.h"
 #include "platform/ui/data_source.h"
@@ -36,17 +37,9 @@ TSelezionaZonaForm::TSelezionaZonaForm(const QString &cartella, qint64 zonaCorre
     cxGridZONE->setEditTriggers(QAbstractItemView::NoEditTriggers);
     RotellaGriglia(cxGridZONE);
     layout->addWidget(cxGridZONE);
-    auto *ok = new QPushButton(QStringLiteral("OK")), *annulla = new QPushButton(QStringLiteral("Annulla"));
-    ok->setObjectName(QStringLiteral("ButtonOK"));
-    annulla->setObjectName(QStringLiteral("ButtonANNULLA"));
-    auto *barra = new QHBoxLayout;
-    barra->addStretch();
-    for (QPushButton *b : {ok, annulla}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-        barra->addWidget(b);
-    }
-    layout->addLayout(barra);
+    const QList<QPushButton *> pulsanti =
+        diagnosi::BarraPulsanti(layout, {{"ButtonOK", "OK"}, {"ButtonANNULLA", "Annulla"}});
+    QPushButton *ok = pulsanti[0], *annulla = pulsanti[1];
     connect(ok, &QPushButton::clicked, this, &TSelezionaZonaForm::ButtonOKClick);
     connect(cxGridZONE, &QAbstractItemView::doubleClicked, this, &TSelezionaZonaForm::ButtonOKClick);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "analysis/ui/temperature_orarie_form.h"
 
+#include "analysis/ui/controlli_diagnosi.h"
 #include "analysis/profili_diagnosi.h"
 #include "common/field_display.h"
 #include "common/messages.h"
@@ -55,18 +56,10 @@ TTemperatureOrarieForm::TTemperatureOrarieForm(const QString &cartella, const QS
     cxChartTEMPERATURE->setOre(LeggiOreProfilo(DBISAMTableTORARIE));
     layout->addWidget(cxChartTEMPERATURE, 1);
 
-    ButtonOK = new QPushButton(QStringLiteral("OK"));
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonANNULLA = new QPushButton(QStringLiteral("Annulla"));
-    ButtonANNULLA->setObjectName(QStringLiteral("ButtonANNULLA"));
-    auto *barra = new QHBoxLayout;
-    barra->addStretch();
-    for (QPushButton *b : {ButtonOK, ButtonANNULLA}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-        barra->addWidget(b);
-    }
-    layout->addLayout(barra);
+    const QList<QPushButton *> pulsanti =
+        diagnosi::BarraPulsanti(layout, {{"ButtonOK", "OK"}, {"ButtonANNULLA", "Annulla"}});
+    ButtonOK = pulsanti[0];
+    ButtonANNULLA = pulsanti[1];
     connect(ButtonOK, &QPushButton::clicked, this, [this] { EseguiMostrandoErrore([this] { ButtonOKClick(); }); });
     connect(ButtonANNULLA, &QPushButton::clicked, this, &TTemperatureOrarieForm::ButtonANNULLAClick);
 
