@@ -154,19 +154,6 @@ QString CongruitaModello(double variazione, const ParametriValidazione &p)
     return QStringLiteral("4");
 }
 
-QString TestoCongruita(const QString &codice)
-{
-    if (codice == QLatin1String("1"))
-        return QStringLiteral("ALTA");
-    if (codice == QLatin1String("2"))
-        return QStringLiteral("MEDIA");
-    if (codice == QLatin1String("3"))
-        return QStringLiteral("BASSA");
-    if (codice == QLatin1String("4"))
-        return QStringLiteral("NON CONFORME");
-    return {};
-}
-
 QString TestoConformita(const EsitoValidazione &esito)
 {
     return esito.conforme ? QStringLiteral("CONFORME") : QStringLiteral("NON CONFORME");

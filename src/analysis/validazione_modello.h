@@ -47,9 +47,9 @@ ParametriValidazione LeggiParametriValidazione(db::Table &datiDgn);
 
 // (model − real) / model × 100; 100 when the model's consumption is not above 0.
 double VariazioneModello(double modello, double reale);
-// "1" ALTA when |variation| is at most the high threshold, "2" MEDIA, "3" BASSA, "4" NON CONFORME.
+// "1" ALTA when |variation| is at most the high threshold, "2" MEDIA, "3" BASSA, "4" NON CONFORME
+// (their texts: TestoCongruita of the documents' tables, which the reports share).
 QString CongruitaModello(double variazione, const ParametriValidazione &p);
-QString TestoCongruita(const QString &codice);
 
 struct EsitoValidazione {
     int anni = 0;              // years billed

@@ -7,6 +7,7 @@
 #include "analysis/validazione_modello.h"
 
 #include "common/recorded_messages.h"
+#include "documents/templates/tabelle_documento.h"
 #include "platform/db/database.h"
 #include "project/schema/memoria.h"
 #include "project/schema/memoria_diagnosi.h"

@@ -3,6 +3,7 @@
 #include "analysis/ui/diagnosi_form.h"
 #include "analysis/validazione_modello.h"
 #include "common/number_text.h"
+#include "documents/templates/tabelle_documento.h"
 #include "common/ui/form_handlers.h"
 #include "platform/ui/db_grid.h"
 
