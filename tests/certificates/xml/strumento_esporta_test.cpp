@@ -82,8 +82,24 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
         ASSERT_TRUE(SalvaPratica(documento.pratica->cArchivioPath, completo));
     }
 
+    // a copy naming no municipality: refused as the calculation refuses it, no file
+    const QString senzaComune = dir.filePath(QStringLiteral("SenzaComune.QVN"));
+    {
+        DocumentoProva documento(completo, QStringLiteral(QV_SORGENTI_ARCHIVI), QStringLiteral("PraticaStrumentoXML"));
+        db::Table &dati = documento.pratica->DBISAMTableDATI;
+        dati.edit();
+        dati.field(QStringLiteral("COMUNE")).setString(QString());
+        dati.post();
+        documento.pratica->ChiudiTutto();
+        ASSERT_TRUE(SalvaPratica(documento.pratica->cArchivioPath, senzaComune));
+    }
     const QString file = dir.filePath(QStringLiteral("ape.xml"));
-    Esecuzione e = Esporta(configurazione, {esempio, file, archivi});
+    Esecuzione e = Esporta(configurazione, {senzaComune, file, archivi});
+    EXPECT_EQ(e.codice, 3) << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.contains(QStringLiteral("non è stato indicato il comune dell'edificio"))) << e.uscita.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    e = Esporta(configurazione, {esempio, file, archivi});
     EXPECT_EQ(e.codice, 1) << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("i dati del sopralluogo"))) << e.uscita.toStdString();
     EXPECT_FALSE(e.uscita.contains(QStringLiteral("conformità"))) << e.uscita.toStdString();
@@ -100,6 +116,29 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
     e = Esporta(configurazione, {completo, file, archivi, QStringLiteral("--formato"), QStringLiteral("5")});
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     EXPECT_EQ(xml::Document::load(file).findFirst(QStringLiteral("versione")).text(), QStringLiteral("12.00"));
+
+    // the same house moved to Milan (typed in normal case): the certificate run takes the site
+    // from the municipality archive, coordinates and altitude included
+    const QString milano = dir.filePath(QStringLiteral("Milano.QVN"));
+    {
+        DocumentoProva documento(completo, QStringLiteral(QV_SORGENTI_ARCHIVI), QStringLiteral("PraticaStrumentoXML"));
+        db::Table &dati = documento.pratica->DBISAMTableDATI;
+        dati.edit();
+        dati.field(QStringLiteral("COMUNE")).setString(QStringLiteral("Milano"));
+        dati.post();
+        documento.pratica->ChiudiTutto();
+        ASSERT_TRUE(SalvaPratica(documento.pratica->cArchivioPath, milano));
+    }
+    e = Esporta(configurazione, {milano, file, archivi, QStringLiteral("--formato"), QStringLiteral("5"),
+                                 QStringLiteral("--completo")});
+    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+    d = xml::Document::load(file);
+    const auto testo = [&](const char *nome) { return d.findFirst(QLatin1String(nome)).text(); };
+    EXPECT_EQ(testo("zonaClimatica"), QStringLiteral("E"));
+    EXPECT_EQ(testo("gradiGiorno"), QStringLiteral("2404"));
+    EXPECT_EQ(testo("latitudineGIS"), QStringLiteral("45.4667"));
+    EXPECT_EQ(testo("longitudineGIS"), QStringLiteral("9.1667"));
+    EXPECT_EQ(testo("altitudine"), QStringLiteral("122.00"));
 
     // the complete file, with the calculation data, in every format
     for (const auto &[formato, versione] : {std::pair{"3", "3.00"}, std::pair{"4", "4.00"}, std::pair{"5", "5.00"}}) {
