@@ -463,11 +463,9 @@ protected:
         dati.post();
         finestra->MostraPagina(finestra->TabSheetCALCOLI);
         finestra->cxBtnVerifica->click();
-        // the shipped archives lack what the legal checks need: their headline is taken away, as
-        // a project whose checks could be made has none
+        // the sample's checks can be made (no blocking headline)
         db::Table &verifiche = finestra->pratica.DBISAMTableVERIFICHELEGGE;
-        if (verifiche.active() && verifiche.locate(QStringLiteral("DESCRIZIONE"), kBloccante))
-            verifiche.remove();
+        EXPECT_FALSE(verifiche.active() && verifiche.locate(QStringLiteral("DESCRIZIONE"), kBloccante));
         Pratica &p = finestra->pratica;
         for (db::Table *t : {&p.DBISAMTableVERIFICHEMENSILI, &p.DBISAMTableVERIFICHEMENSILIRFC, &p.DBISAMTableVERIFICHEMENSILIILL})
             t->setFiltered(false);
