@@ -252,18 +252,8 @@ TEST_F(EsportazioniEsempio, TheBatchToolWritesTheSameBytesTwiceAndRefusesAsTheWi
     // a copy whose boiler keeps a tabulated generation efficiency never worked out (still 100 %):
     // a blocking error of the calculation, and the export is refused
     const QString bloccante = File(QStringLiteral("Bloccante.QVN"));
-    {
-        DocumentoProva copia(esempio, qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"),
-                             QStringLiteral("PraticaEsportaBloccante"));
-        db::Table &caldaia = copia.pratica->DBISAMTableGENERATORE;
-        caldaia.first();
-        caldaia.edit();
-        caldaia.field(QStringLiteral("METODO_ETAGN")).setInteger(1);
-        caldaia.field(QStringLiteral("ETAGN")).setDouble(1.0);
-        caldaia.post();
-        copia.pratica->ChiudiTutto();
-        ASSERT_TRUE(SalvaPratica(copia.pratica->cArchivioPath, bloccante));
-    }
+    ASSERT_TRUE(SalvaCopiaModificata(esempio, qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"),
+                                     bloccante, CaldaiaEsempioAlCento));
     const QString rifiutato = File(QStringLiteral("rifiutato.uni10200"));
     e = Strumento({bloccante, QStringLiteral("uni10200"), rifiutato, archivi});
     EXPECT_EQ(e.codice, 1);

@@ -5,6 +5,7 @@
 #include "calc/engine/finestra_progetto.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_verifiche.h"
+#include "platform/db/table.h"
 #include "project/pratica.h"
 
 // False when the calculation did not run.
@@ -16,4 +17,16 @@ inline bool CalcolaVerificaEsempio(Pratica &p)
     FinestraVerificheSenzaVideo verifiche;
     EseguiVerificheLegge(p, verifiche, false, false);
     return true;
+}
+
+// The sample's boiler with a tabulated generation efficiency never worked out, still the 100 % it
+// starts from: a blocking error of the calculation.
+inline void CaldaiaEsempioAlCento(Pratica &p)
+{
+    db::Table &caldaia = p.DBISAMTableGENERATORE;
+    caldaia.first();
+    caldaia.edit();
+    caldaia.field(QStringLiteral("METODO_ETAGN")).setInteger(1);
+    caldaia.field(QStringLiteral("ETAGN")).setDouble(1.0);
+    caldaia.post();
 }

@@ -9,6 +9,7 @@
 #include "project/archivi_condivisi.h"
 #include "project/documento.h"
 #include "support/documento_prova.h"
+#include "support/esempio_verificato.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -51,14 +52,7 @@ protected:
             dati.field(QStringLiteral("COMUNE")).setString(QString());
             dati.post();
         });
-        Copia(QStringLiteral("Bloccante.QVN"), [](Pratica &p) {
-            db::Table &caldaia = p.DBISAMTableGENERATORE;
-            caldaia.first();
-            caldaia.edit();
-            caldaia.field(QStringLiteral("METODO_ETAGN")).setInteger(1);
-            caldaia.field(QStringLiteral("ETAGN")).setDouble(1.0);
-            caldaia.post();
-        });
+        Copia(QStringLiteral("Bloccante.QVN"), CaldaiaEsempioAlCento);
     }
     static void TearDownTestSuite() { cartella_.reset(); }
 
@@ -69,10 +63,7 @@ protected:
     // The sample changed by `modifica`, saved as another document.
     static void Copia(const QString &nome, const std::function<void(Pratica &)> &modifica)
     {
-        DocumentoProva documento(esempio(), QStringLiteral(QV_SORGENTI_ARCHIVI), QStringLiteral("PraticaStrumenti"));
-        modifica(*documento.pratica);
-        documento.pratica->ChiudiTutto();
-        ASSERT_TRUE(SalvaPratica(documento.pratica->cArchivioPath, cartella_->filePath(nome)));
+        ASSERT_TRUE(SalvaCopiaModificata(esempio(), QStringLiteral(QV_SORGENTI_ARCHIVI), cartella_->filePath(nome), modifica));
     }
     static inline std::unique_ptr<QTemporaryDir> cartella_;
 };

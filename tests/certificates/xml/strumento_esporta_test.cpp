@@ -84,15 +84,12 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
 
     // a copy naming no municipality: refused as the calculation refuses it, no file
     const QString senzaComune = dir.filePath(QStringLiteral("SenzaComune.QVN"));
-    {
-        DocumentoProva documento(completo, QStringLiteral(QV_SORGENTI_ARCHIVI), QStringLiteral("PraticaStrumentoXML"));
-        db::Table &dati = documento.pratica->DBISAMTableDATI;
+    ASSERT_TRUE(SalvaCopiaModificata(completo, QStringLiteral(QV_SORGENTI_ARCHIVI), senzaComune, [](Pratica &p) {
+        db::Table &dati = p.DBISAMTableDATI;
         dati.edit();
         dati.field(QStringLiteral("COMUNE")).setString(QString());
         dati.post();
-        documento.pratica->ChiudiTutto();
-        ASSERT_TRUE(SalvaPratica(documento.pratica->cArchivioPath, senzaComune));
-    }
+    }));
     const QString file = dir.filePath(QStringLiteral("ape.xml"));
     Esecuzione e = Esporta(configurazione, {senzaComune, file, archivi});
     EXPECT_EQ(e.codice, 3) << e.uscita.toStdString();
