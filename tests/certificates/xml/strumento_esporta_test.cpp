@@ -114,28 +114,38 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     EXPECT_EQ(xml::Document::load(file).findFirst(QStringLiteral("versione")).text(), QStringLiteral("12.00"));
 
-    // the same house moved to Milan (typed in normal case): the certificate run takes the site
-    // from the municipality archive, coordinates and altitude included
-    const QString milano = dir.filePath(QStringLiteral("Milano.QVN"));
-    {
-        DocumentoProva documento(completo, QStringLiteral(QV_SORGENTI_ARCHIVI), QStringLiteral("PraticaStrumentoXML"));
-        db::Table &dati = documento.pratica->DBISAMTableDATI;
-        dati.edit();
-        dati.field(QStringLiteral("COMUNE")).setString(QStringLiteral("Milano"));
-        dati.post();
-        documento.pratica->ChiudiTutto();
-        ASSERT_TRUE(SalvaPratica(documento.pratica->cArchivioPath, milano));
+    // the same house moved by its municipality alone, Milano -> Palermo -> back to Firenze, each
+    // copy made from the one before and typed as a user may type it: the certificate run takes
+    // the site from the municipality archive each time, coordinates and altitude included
+    const struct {
+        const char *digitato, *zona, *gradiGiorno, *latitudine, *longitudine, *altitudine;
+    } siti[] = {
+        {"Milano", "E", "2404", "45.4667", "9.1667", "122.00"},
+        {"palermo", "B", "751", "38.1333", "13.3333", "14.00"},
+        {"FIRENZE", "D", "1821", "43.7833", "11.2500", "50.00"},
+    };
+    QString precedente = completo;
+    for (const auto &sito : siti) {
+        SCOPED_TRACE(sito.digitato);
+        const QString copia = dir.filePath(QLatin1String(sito.digitato) + QStringLiteral(".QVN"));
+        ASSERT_TRUE(SalvaCopiaModificata(precedente, QStringLiteral(QV_SORGENTI_ARCHIVI), copia, [&](Pratica &p) {
+            db::Table &dati = p.DBISAMTableDATI;
+            dati.edit();
+            dati.field(QStringLiteral("COMUNE")).setString(QLatin1String(sito.digitato));
+            dati.post();
+        }));
+        precedente = copia;
+        e = Esporta(configurazione, {copia, file, archivi, QStringLiteral("--formato"), QStringLiteral("5"),
+                                     QStringLiteral("--completo")});
+        ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+        d = xml::Document::load(file);
+        const auto testo = [&](const char *nome) { return d.findFirst(QLatin1String(nome)).text(); };
+        EXPECT_EQ(testo("zonaClimatica"), QLatin1String(sito.zona));
+        EXPECT_EQ(testo("gradiGiorno"), QLatin1String(sito.gradiGiorno));
+        EXPECT_EQ(testo("latitudineGIS"), QLatin1String(sito.latitudine));
+        EXPECT_EQ(testo("longitudineGIS"), QLatin1String(sito.longitudine));
+        EXPECT_EQ(testo("altitudine"), QLatin1String(sito.altitudine));
     }
-    e = Esporta(configurazione, {milano, file, archivi, QStringLiteral("--formato"), QStringLiteral("5"),
-                                 QStringLiteral("--completo")});
-    ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
-    d = xml::Document::load(file);
-    const auto testo = [&](const char *nome) { return d.findFirst(QLatin1String(nome)).text(); };
-    EXPECT_EQ(testo("zonaClimatica"), QStringLiteral("E"));
-    EXPECT_EQ(testo("gradiGiorno"), QStringLiteral("2404"));
-    EXPECT_EQ(testo("latitudineGIS"), QStringLiteral("45.4667"));
-    EXPECT_EQ(testo("longitudineGIS"), QStringLiteral("9.1667"));
-    EXPECT_EQ(testo("altitudine"), QStringLiteral("122.00"));
 
     // the complete file, with the calculation data, in every format
     for (const auto &[formato, versione] : {std::pair{"3", "3.00"}, std::pair{"4", "4.00"}, std::pair{"5", "5.00"}}) {

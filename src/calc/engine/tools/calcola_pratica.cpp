@@ -7,6 +7,7 @@
 //   calc_engine_calcola_pratica <documento .QVN> [cartella radice degli archivi]
 // Without the second argument the archives are those of the program settings.
 
+#include "archives/generators/servizi_calcolo_archivi.h"
 #include "calc/engine/calcolo_pratica.h"
 #include "calc/engine/finestra_progetto.h"
 #include "calc/engine/indici_calcolo.h"
@@ -96,6 +97,7 @@ void StampaErrori(db::Table &errori)
 
 int main(int argc, char **argv)
 {
+    UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "uso: %s <documento .QVN> [cartella radice degli archivi]\n", argv[0]);
         return kUscitaUso;

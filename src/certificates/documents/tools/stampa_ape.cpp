@@ -8,6 +8,7 @@
 // Without the third argument the archives are those of the program settings. The templates are
 // those of the settings' templates folder, or of the sources when it has none.
 
+#include "archives/generators/servizi_calcolo_archivi.h"
 #include "calc/engine/uscita_strumenti.h"
 #include "certificates/documents/attestato_senza_finestra.h"
 #include "certificates/documents/calcolo_attestato.h"
@@ -88,6 +89,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     QTemporaryDir temp;
     os::ProgramSettings impostazioni = os::readProgramSettings();
     impostazioni.TempPath = temp.path();

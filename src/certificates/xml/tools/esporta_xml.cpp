@@ -8,6 +8,7 @@
 // Without --formato the project's region chooses the format and the complete flag, as the window
 // does; --formato takes that format and the minimal file unless --completo is given.
 
+#include "archives/generators/servizi_calcolo_archivi.h"
 #include "calc/engine/uscita_strumenti.h"
 #include "certificates/documents/attestato_senza_finestra.h"
 #include "certificates/documents/calcolo_attestato.h"
@@ -131,6 +132,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     const std::optional<Argomenti> argomenti = LeggiArgomenti(QGuiApplication::arguments().mid(1));
     if (!argomenti) {
         std::fprintf(stderr,
