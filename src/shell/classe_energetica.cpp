@@ -62,10 +62,18 @@ ClasseEnergeticaPratica LeggiClasseEnergetica(Pratica &p)
         c.testo = reale + QStringLiteral("\nClasse non determinabile: manca l'EPgl,nren dell'edificio di riferimento.");
         return c;
     }
+    if (!r.riferimentoNonDeterminabile.isEmpty()) {
+        c.testo = reale + QStringLiteral("\nClasse non determinabile: l'EPgl,nren dell'edificio di riferimento manca dei "
+                                         "rendimenti di generazione di riferimento (vedere l'elenco degli errori).");
+        return c;
+    }
     c.classe = CalcolaClasseEnergetica2015(r.EPglNren, r.EPglNrenRiferimento);
-    const QString riferimento = r.suffissoRiferimento == QLatin1String("_2021")
-                                    ? QStringLiteral("EPgl,nren,rif,standard (2019/21): ")
-                                    : QStringLiteral("EPgl,nren,rif (2015): ");
+    // which rating's reference building gave the figure: the standard one of an asset rating, or
+    // the design rating's (the same plants, so the same figure on one document)
+    const QString riferimento = r.suffissoRiferimento != QLatin1String("_2021")
+                                    ? QStringLiteral("EPgl,nren,rif (2015): ")
+                                : r.valutazioneStandard ? QStringLiteral("EPgl,nren,rif,standard (2019/21): ")
+                                                        : QStringLiteral("EPgl,nren,rif (2019/21, valutazione di progetto): ");
     c.testo = reale + QStringLiteral(" - ") + riferimento + Indice(r.EPglNrenRiferimento)
               + QStringLiteral("\nRapporto EPgl,nren / EPgl,nren,rif = ")
               + FormattaNumero(r.EPglNren / r.EPglNrenRiferimento, 2);

@@ -169,8 +169,11 @@ bool EseguiComandoCalcolo(TPraticaForm &f, MittenteCalcolo mittente)
             } chiudi{pratica};
             const EsitoCalcoloPratica esito = EseguiCalcoloPratica(pratica, finestra, o);
             eseguito = esito.eseguito;
-            if (!eseguito && !esito.messaggio.isEmpty())
+            if (!eseguito && !esito.messaggio.isEmpty()) {
                 MostraMessaggio(esito.messaggio);
+                if (auto *w = f.PageControlDATI->findChild<QWidget *>(esito.pagina); w && !esito.pagina.isEmpty())
+                    pagina = w;  // shown at the end of the command, in place of the page it started on
+            }
             if (eseguito && !o.diagnosi) {
                 db::Table &dati = pratica.DBISAMTableDATI;
                 const bool omettiCondensa = mittente == MittenteCalcolo::BarraNavigazione

@@ -1,5 +1,6 @@
 #include "shell/dati_calcolo.h"
 
+#include "calc/engine/calcolo_pratica.h"
 #include "common/messages.h"
 #include "platform/ui/db_line_edit.h"
 #include "shell/pratica_form.h"
@@ -14,8 +15,7 @@ bool DatiGeneraliPerCalcolo(TPraticaForm &f)
 {
     if (DatiGeneraliPerCalcoloPresenti(f))
         return true;
-    MostraMessaggioErrore(QStringLiteral("Impossibile eseguire i calcoli: non è stato indicato il comune "
-                                         "dell'edificio. Indicarlo nella pagina \"Dati dell'opera\"."));
+    MostraMessaggioErrore(MessaggioComuneMancante());
     f.MostraPagina(f.TabSheetDATIOPERA);
     for (ui::DbLineEdit *e : f.TabSheetDATIOPERA->findChildren<ui::DbLineEdit *>())
         if (e->link().fieldName() == QLatin1String("COMUNE")) {

@@ -31,7 +31,10 @@ ui::Column Esito(const QString &campo)
     c.text = [](const QVariant &v, int) {
         if (v.isNull())
             return QString();
-        return v.toInt() == 1 ? QStringLiteral("Verificata") : QStringLiteral("Non verificata");
+        // -1: the archives lack the limit
+        return v.toInt() == 1    ? QStringLiteral("Verificata")
+               : v.toInt() == -1 ? QStringLiteral("Non verificabile")
+                                 : QStringLiteral("Non verificata");
     };
     return c;
 }
@@ -54,7 +57,7 @@ void Stili(ui::DbGrid *g)
             s.text = QString();
         } else if (campo.startsWith(QLatin1String("VERIFICATA"))) {
             const QVariant v = m.storedValue(riga, colonna);
-            if (!v.isNull()) {
+            if (!v.isNull() && v.toInt() != -1) {
                 s.foreground = v.toInt() == 1 ? QColor(0, 128, 0) : QColor(192, 0, 0);
                 s.bold = true;
             }

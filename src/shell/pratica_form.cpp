@@ -303,7 +303,14 @@ void TPraticaForm::ApriTutto()
         const bool modificata = pratica.lPraticaModificata;
         MostraEsitoDatiClimatici(CalcolaDatiClimaticiComune(pratica, QStringLiteral("SIGLA"), seguiti));
         pratica.lPraticaModificata = modificata;
-        AgganciaDatiClimatici(pratica, seguiti, [this](const EsitoDatiClimatici &e) { MostraEsitoDatiClimatici(e); });
+        // the user's own change of municipality: when no station serves the new one, the monthly
+        // values typed for the old site are not kept without asking
+        SeguitiDatiClimatici cambioComune = seguiti;
+        cambioComune.MantieniClimaMensile = [](const QString &comune) {
+            return ChiediConfermaSiNo(DomandaClimaMensileNuovoComune(comune), QStringLiteral("NO"));
+        };
+        AgganciaDatiClimatici(pratica, cambioComune,
+                              [this](const EsitoDatiClimatici &e) { MostraEsitoDatiClimatici(e); });
         AgganciaGestoriDetrazioni(pratica);
         pratica.DBISAMTableDATI.setOnChange(QStringLiteral("SV_AUTOMATICO"),
                                             [this](db::Field campo) { CambiaSVAutomatico(campo.name()); });

@@ -18,25 +18,6 @@ using namespace moduli;
 
 namespace {
 
-// Rows of the monthly table: caption, field prefix, unit.
-struct RigaMensile {
-    const char *didascalia, *prefisso, *unita;
-};
-constexpr RigaMensile kRigheMensili[] = {
-    {" Temperature", "GLASER_TEMPEXT_", "°C"},
-    {" Umidità Relativa", "GLASER_UMIDITAEXT_", "%"},
-    {" Pressione Relativa", "PRESSIONE", "Pa"},
-    {" Irradiamento Nord", "IRRADIAMENTON", "MJ/m²"},
-    {" Irradiamento Nord - Est", "IRRADIAMENTONE", "MJ/m²"},
-    {" Irradiamento Est", "IRRADIAMENTOE", "MJ/m²"},
-    {" Irradiamento Sud - Est", "IRRADIAMENTOSE", "MJ/m²"},
-    {" Irradiamento Sud", "IRRADIAMENTOS", "MJ/m²"},
-    {" Irradiamento Sud - Ovest", "IRRADIAMENTOSW", "MJ/m²"},
-    {" Irradiamento Ovest", "IRRADIAMENTOW", "MJ/m²"},
-    {" Irradiamento Nord - Ovest", "IRRADIAMENTONW", "MJ/m²"},
-    {" Irradiamento Orizzontale", "IRRADIAMENTOORIZ", "MJ/m²"},
-};
-
 // The months of the half-month table, in the order of their captions.
 constexpr const char *kMezziMesi[] = {"MAR", "APR", "OTT", "NOV", "DIC"};
 
@@ -130,7 +111,7 @@ QWidget *TPraticaForm::CreaPaginaDatiClimatici()
     for (int c = 0; c < 12; ++c)
         g->addWidget(Intestazione(QLatin1String(MesiAbbreviati[size_t(c)])), 0, c + 1);
     int r = 1;
-    for (const RigaMensile &riga : kRigheMensili) {
+    for (const RigaClimaMensile &riga : kRigheClimaMensili) {
         g->addWidget(new QLabel(QString::fromUtf8(riga.didascalia)), r, 0);
         for (int c = 0; c < 12; ++c) {
             ui::DbLineEdit *e = CellaMese(&dsDATI, QLatin1String(riga.prefisso) + QLatin1String(MesiAbbreviati[size_t(c)]));

@@ -249,13 +249,13 @@ TEST_F(EsportazioniEsempio, TheBatchToolWritesTheSameBytesTwiceAndRefusesAsTheWi
     Esecuzione e = Strumento({esempio, QStringLiteral("xls9"), File(QStringLiteral("x")), archivi});
     EXPECT_EQ(e.codice, 2);
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("xls1, xls2, xls3 o uni10200"))) << e.uscita.toStdString();
-    // without the reference boiler's row the checks cannot be made: the export is refused
-    db::Table rendimenti(pratica().DBISAMTableDATICOMUNI.database(), QStringLiteral("EtaGn_EdRef"));
-    rendimenti.open();
-    const std::vector<QVariantList> righe = TogliRighe(rendimenti);
+    // a copy whose boiler keeps a tabulated generation efficiency never worked out (still 100 %):
+    // a blocking error of the calculation, and the export is refused
+    const QString bloccante = File(QStringLiteral("Bloccante.QVN"));
+    ASSERT_TRUE(SalvaCopiaModificata(esempio, qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"),
+                                     bloccante, CaldaiaEsempioAlCento));
     const QString rifiutato = File(QStringLiteral("rifiutato.uni10200"));
-    e = Strumento({esempio, QStringLiteral("uni10200"), rifiutato, archivi});
-    RimettiRighe(rendimenti, righe);
+    e = Strumento({bloccante, QStringLiteral("uni10200"), rifiutato, archivi});
     EXPECT_EQ(e.codice, 1);
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("Sono stati trovati errori bloccanti per il calcolo"))) << e.uscita.toStdString();
     EXPECT_FALSE(QFileInfo::exists(rifiutato));

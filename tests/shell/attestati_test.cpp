@@ -5,13 +5,14 @@
 #include "shell_fixture.h"
 
 #include "platform/db/table.h"
+#include "project/nuove_voci.h"
 
 namespace {
 
 const QString kBloccanti =
     QStringLiteral("Sono stati trovati errori bloccanti per il calcolo. Premere su OK per visualizzarli.");
 
-class AttestatiTest : public EsempioApertoTest {
+class AttestatiTest : public EsempioConComuniTest {
 protected:
     db::Table &Dati() { return finestra->pratica.DBISAMTableDATI; }
     void ImpostaDati(const char *campo, const QVariant &valore)
@@ -28,8 +29,9 @@ TEST_F(AttestatiTest, EnergyCertificateIsCalculatedAsAnAssetRatingAndStopsAtBloc
     const qint64 valutazione = Dati().field(QStringLiteral("TIPOVALUTAZIONE")).asInteger();
     const QString intervento = Dati().field(QStringLiteral("TIPOINTERVENTO")).asString();
     ASSERT_NE(valutazione, 2);
+    // a zone without elements stops the checks
+    AppendiZonaProgetto(finestra->pratica, QStringLiteral("Zona senza elementi"), true);
     finestra->Trafficator(34);
-    // the shipped archives have no reference generation efficiencies: the checks cannot be made
     EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti});
     EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetCALCOLI"));
     EXPECT_EQ(Dati().field(QStringLiteral("TIPOVALUTAZIONE")).asInteger(), valutazione);
@@ -46,8 +48,9 @@ TEST_F(AttestatiTest, TaxLimitModeAndEarlierDatesPrintNothing)
     ImpostaDati("DATAAPPLICAZIONE", QDate(2015, 9, 30));
     finestra->Trafficator(58);  // the announcement sheet exists from October 2015 only
     EXPECT_TRUE(messaggi.texts().isEmpty());
-    // the earlier certificate models make the calculation's checks before their window: the
-    // sample's archives lack the climate stations
+    // the earlier certificate models make the calculation's checks before their window: a zone
+    // without elements stops them
+    AppendiZonaProgetto(finestra->pratica, QStringLiteral("Zona senza elementi"), true);
     finestra->Trafficator(24);
     EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti});
 }

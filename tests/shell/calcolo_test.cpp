@@ -7,6 +7,7 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/nav_bar.h"
+#include "calc/routines/dati_climatici_comune.h"
 #include "project/nuove_voci.h"
 #include "shell/comando_calcolo.h"
 #include "shell/errori_calcolo_form.h"
@@ -64,13 +65,15 @@ TEST_F(CalcoloTest, PressingCalculateFillsTheMonthlyTheCheckAndTheBalanceGrids)
     db::Table &h = finestra->pratica.DBISAMTableVERIFICHEMENSILI;
     for (h.first(); !h.eof(); h.next())
         EXPECT_EQ(h.field(QStringLiteral("IDUNICOEDIFICIO")).asInteger(), -1);
-    // The shipped archives lack the licensed climate stations and glazing tables: the checks
-    // list what stops them under the blocking headline, each with its link.
+    // The shipped archives lack the licensed climate stations, which stops nothing: the checks
+    // are shown with their outcomes, no row is an error link.
     const auto verifiche = RigheVerifiche();
     ASSERT_GT(verifiche.size(), 3u);
-    EXPECT_EQ(verifiche.front().first, kBloccante);
-    EXPECT_TRUE(EsistonoErroriBloccanti(*finestra));
-    EXPECT_TRUE(verifiche[2].second.startsWith(QStringLiteral("CODICE.")));
+    EXPECT_FALSE(EsistonoErroriBloccanti(*finestra));
+    for (const auto &[descrizione, esito] : verifiche) {
+        EXPECT_NE(descrizione, kBloccante);
+        EXPECT_FALSE(esito.startsWith(QStringLiteral("CODICE."))) << descrizione.toStdString();
+    }
     EXPECT_EQ(Righe(Risultati().cxGridVERIFICHELEGGE), int(verifiche.size()));
 
     Collegamento("Bilancio energetico e consumi");
@@ -184,8 +187,11 @@ TEST_F(CalcoloTest, TheBalancePageShowsTheEnergyClassAndTheRatioItComesFrom)
     const double r = NumeroItaliano(epgl) / NumeroItaliano(rif.captured(1));
     EXPECT_NEAR(NumeroItaliano(rapporto.captured(1)), r, 0.006);
     EXPECT_EQ(classe, ClasseDaRapporto(r));
-    // The shipped archives lack the reference parameters: the class says it is indicative.
-    EXPECT_TRUE(indici.contains(QStringLiteral("indicativa")));
+    // Nothing blocks the sample's calculation: the class is not marked indicative, and the
+    // figure says which rating's reference building gave it.
+    EXPECT_FALSE(indici.contains(QStringLiteral("indicativa"))) << indici.toStdString();
+    EXPECT_TRUE(indici.contains(QStringLiteral("EPgl,nren,rif (2019/21, valutazione di progetto): ")))
+        << indici.toStdString();
 
     // An older project has no class of the 2015 scale, and the page says why.
     db::Table &dati = finestra->pratica.DBISAMTableDATI;
@@ -240,6 +246,18 @@ TEST_F(CalcoloTest, AProjectWithoutMunicipalityIsNotCalculatedAndShowsItsGeneral
 
 TEST_F(CalcoloTest, TheErrorListShowsWholeTextsAndItsJumpOpensTheTabOfTheFieldAtFault)
 {
+    // A tabulated generation efficiency never worked out (still the initial 100 %): a blocking
+    // error of the boiler, with a long text.
+    db::Table &caldaia = finestra->pratica.DBISAMTableGENERATORE;
+    ASSERT_TRUE(caldaia.locate(QStringLiteral("DESCRIZIONE"), QStringLiteral("Caldaia murale a condensazione")));
+    for (const auto &[campo, valore] : {std::pair{"METODO_ETAGN", 1.0}, std::pair{"ETAGN", 1.0}}) {
+        caldaia.edit();
+        caldaia.field(QLatin1String(campo)).setValue(valore);
+        if (caldaia.editing())
+            caldaia.post();
+    }
+    ASSERT_EQ(caldaia.field(QStringLiteral("METODO_ETAGN")).asInteger(), 1);
+    ASSERT_EQ(caldaia.field(QStringLiteral("ETAGN")).asDouble(), 1.0);
     ASSERT_TRUE(finestra->cxBtnVerificaClick());
     ui::DbGrid *g = Risultati().cxGridVERIFICHELEGGE;
     EXPECT_TRUE(g->wordWrap());
@@ -283,6 +301,71 @@ TEST_F(CalcoloTest, AfterACalculationTheZoneShowsTheSumsOfItsEditedRooms)
     for (ui::DbLineEdit *e : finestra->TabSheetZONA->findChildren<ui::DbLineEdit *>())
         if (e->link().fieldName() == QLatin1String("SUPERFICIENETTA"))
             EXPECT_EQ(e->text(), QLocale(QLocale::Italian).toString(zona + 4, 'f', 2));
+}
+
+// A new municipality that no station serves (the shipped archives hold none): the monthly
+// climate typed for the old site stays only when the user says so; without it the calculation
+// stops with the values to type and their page. The envelope stays as it is, calculation after
+// calculation, wherever the site.
+TEST_F(CalcoloTest, ANewMunicipalityWithoutStationAsksWhetherTheTypedClimateStays)
+{
+    db::Table &dati = finestra->pratica.DBISAMTableDATI;
+    const auto comune = [&](const char *nome, Button risposta) {
+        messaggi.clear();
+        messaggi.answer(risposta);
+        dati.edit();
+        dati.field(QStringLiteral("COMUNE")).setString(QLatin1String(nome));
+        dati.post();
+    };
+    const auto solai = [&] {
+        QStringList u;
+        db::Table t(db::Database::openFolder(finestra->pratica.cArchivioPath), QStringLiteral("STRUTTUREH"));
+        t.open();
+        for (t.first(); !t.eof(); t.next())
+            u << t.field(QStringLiteral("CODICE")).asString() + QLatin1Char(' ')
+                     + QString::number(t.field(QStringLiteral("TRASMITTANZA")).asDouble());
+        return u;
+    };
+    const QStringList attesi{QStringLiteral("SOL.001 0.411"), QStringLiteral("SOL.002 0.282")};
+    ASSERT_TRUE(finestra->cxBtnVerificaClick());
+    EXPECT_EQ(solai(), attesi);
+    const double gennaio = dati.field(QStringLiteral("GLASER_TEMPEXT_GEN")).asDouble();
+
+    comune("Bologna", Button::Yes);
+    ASSERT_EQ(messaggi.messages().size(), 1u);
+    EXPECT_EQ(messaggi.messages()[0].kind, RecordedMessage::Kind::YesNo);
+    EXPECT_EQ(messaggi.messages()[0].focus, Button::No);
+    EXPECT_TRUE(messaggi.texts()[0].startsWith(DomandaClimaMensileNuovoComune(QStringLiteral("BOLOGNA"))))
+        << messaggi.texts()[0].toStdString();
+    EXPECT_EQ(dati.field(QStringLiteral("COMUNE")).asString(), QStringLiteral("BOLOGNA"));
+    EXPECT_EQ(dati.field(QStringLiteral("GLASER_TEMPEXT_GEN")).asDouble(), gennaio);
+    for (int volta = 0; volta < 2; ++volta) {
+        ASSERT_TRUE(finestra->cxBtnVerificaClick());
+        EXPECT_EQ(solai(), attesi) << volta;
+    }
+
+    comune("MILANO", Button::No);
+    ASSERT_EQ(messaggi.messages().size(), 1u);
+    EXPECT_EQ(dati.field(QStringLiteral("GLASER_TEMPEXT_GEN")).asDouble(), 0.0);
+    EXPECT_EQ(dati.field(QStringLiteral("ZONACLIMA")).asString(), QStringLiteral("E"));
+    messaggi.clear();
+    EXPECT_FALSE(finestra->cxBtnVerificaClick());
+    ASSERT_EQ(messaggi.texts().size(), 1);
+    EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Impossibile eseguire i calcoli: nessuna stazione climatica "
+                                                              "dell'archivio fornisce i dati mensili del comune \"MILANO\"")))
+        << messaggi.texts()[0].toStdString();
+    EXPECT_TRUE(messaggi.texts()[0].contains(QStringLiteral("Temperature, Umidità Relativa, Irradiamento Nord")));
+    EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetDATICLIMATICI"));
+    EXPECT_EQ(solai(), attesi);
+
+    // the project's coordinates typed in follow the municipality again at the next derivation
+    // only: no question for them
+    messaggi.clear();
+    dati.edit();
+    dati.field(QStringLiteral("ALTITUDINE")).setInteger(300);
+    dati.post();
+    EXPECT_TRUE(messaggi.messages().empty());
+    EXPECT_EQ(dati.field(QStringLiteral("ALTITUDINE")).asInteger(), 300);
 }
 
 } // namespace

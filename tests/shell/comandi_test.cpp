@@ -18,8 +18,10 @@
 namespace {
 
 const QString kNonDisponibile = QStringLiteral("Funzione non ancora disponibile in questa versione del programma.");
-const QString kBloccanti =
-    QStringLiteral("Sono stati trovati errori bloccanti per il calcolo. Premere su OK per visualizzarli.");
+// The archives here carry no municipalities: every command that calculates refuses the site.
+const QString kSenzaComune =
+    QStringLiteral("Impossibile eseguire i calcoli: il comune \"FIRENZE\" non è presente nell'archivio dei comuni: "
+                   "dati climatici non calcolati. Indicare il comune nella pagina \"Dati dell'opera\".");
 
 class ComandiTest : public EsempioApertoTest {
 protected:
@@ -84,9 +86,9 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
             ASSERT_EQ(messaggi.texts().size(), 1) << n;
             EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Attenzione! A partire dal 1° ottobre 2015"))) << n;
             break;
-        // The summaries, the measures, the scoring sheets and the exports: no reference efficiencies.
+        // The summaries, the measures, the scoring sheets and the exports: no site to calculate.
         case 38: case 39: case 45: case 48: case 55: case 59: case 70:
-            EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti}) << n;
+            EXPECT_EQ(messaggi.texts(), QStringList{kSenzaComune}) << n;
             break;
         case 17:
             EXPECT_TRUE(esposizione);
@@ -100,8 +102,15 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
             EXPECT_EQ(dialogo, QStringLiteral(" Associa generatore alle zone"));
             EXPECT_TRUE(messaggi.messages().empty());
             break;
-        case 60:
-            EXPECT_EQ(dialogo, QStringLiteral("Grafico dispersioni"));
+        case 60:  // the heat-loss chart calculates first
+            EXPECT_TRUE(dialogo.isEmpty()) << dialogo.toStdString();
+            EXPECT_EQ(messaggi.texts(), QStringList{kSenzaComune}) << n;
+            break;
+        case 53: case 66: case 69:  // the balances and the diagnosis calculate first
+            EXPECT_EQ(messaggi.texts(), QStringList{kSenzaComune}) << n;
+            break;
+        case 54:  // on the general data page by then: no results to export
+            EXPECT_TRUE(messaggi.messages().empty()) << n;
             break;
         case 26: case 61:
             EXPECT_EQ(dialogo, n == 26 ? QStringLiteral("Definizione parete composta") : QStringLiteral("Definizione solaio composto "));
@@ -112,8 +121,8 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
             EXPECT_EQ(dialogo, QStringLiteral("Autodichiarazione di prestazione energetica (D.M. 26/06/2009)"));
             EXPECT_TRUE(messaggi.messages().empty()) << n;
             break;
-        case 22: case 23:  // the composed data sheets, on the plant page by then: no reference efficiencies either
-            EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti}) << n;
+        case 22: case 23:  // the composed data sheets, on the plant page by then: no site either
+            EXPECT_EQ(messaggi.texts(), QStringList{kSenzaComune}) << n;
             break;
         case 19: case 20: case 21:
             EXPECT_EQ(dialogo, n == 21 ? QStringLiteral(" Sostituisci Infissi") : QStringLiteral(" Sostituisci Strutture")) << n;
@@ -129,10 +138,9 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
             EXPECT_EQ(messaggi.messages()[0].text,
                       QStringLiteral("Associazione automatica di tutti i generatori a tutte le zone. Procedere?"));
             break;
-        // The 2015 certificates, the technical report and the Liguria file: the shipped archives give
-        // no reference efficiencies.
+        // The 2015 certificates, the technical report and the Liguria file: no site either.
         case 24: case 34: case 52: case 56: case 57: case 58: case 12: case 33:
-            EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti}) << n;
+            EXPECT_EQ(messaggi.texts(), QStringList{kSenzaComune}) << n;
             break;
         case 25:  // the sworn statement: no templates folder here
             ASSERT_EQ(messaggi.texts().size(), 1);

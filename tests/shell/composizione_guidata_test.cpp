@@ -731,13 +731,11 @@ TEST_F(FinestraComposizioneTest, ATypicalHouseComposedEndToEndOpensItsProjectAnd
     if (errori.active())
         for (errori.first(); !errori.eof(); errori.next())
             testi << errori.field(QStringLiteral("DESCRIZIONE")).asString();
-    // The shipped archives lack the climate stations and the reference efficiencies; nothing
-    // else is missing from the composed house.
+    // The shipped archives lack the climate stations; nothing else is missing from the composed
+    // house.
     ASSERT_FALSE(testi.isEmpty());
     for (const QString &t : testi)
-        EXPECT_TRUE(t.startsWith(QStringLiteral("L'archivio dei rendimenti di generazione dell'edificio di riferimento"))
-                    || t.startsWith(QStringLiteral("L'archivio delle stazioni climatiche è vuoto")))
-            << t.toStdString();
+        EXPECT_TRUE(t.startsWith(QStringLiteral("L'archivio delle stazioni climatiche è vuoto"))) << t.toStdString();
     EXPECT_FALSE(testi.join(QLatin1Char(' ')).contains(QStringLiteral("Nuova zona")));
 }
 

@@ -49,11 +49,11 @@ TEST(GraficoDispersioni, CategoriesByKindDescriptionAndBoundary)
             << c.descrizione;
 }
 
-class GraficoTest : public EsempioApertoTest {
+class GraficoTest : public EsempioConComuniTest {
 protected:
     void SetUp() override
     {
-        EsempioApertoTest::SetUp();
+        EsempioConComuniTest::SetUp();
         finestra->CalcolaElementiDisperdenti();
         lavoro = db::Database::openFolder(finestra->pratica.cArchivioPath);
         os::setFileOpener([this](const QUrl &url) {
@@ -64,7 +64,7 @@ protected:
     void TearDown() override
     {
         os::setFileOpener({});
-        EsempioApertoTest::TearDown();
+        EsempioConComuniTest::TearDown();
     }
     double Somma(const QString &sql, const QVariantList &valori = {})
     {

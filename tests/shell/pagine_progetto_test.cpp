@@ -30,11 +30,11 @@
 
 namespace {
 
-class PagineProgettoTest : public EsempioApertoTest {
+class PagineProgettoTest : public EsempioConComuniTest {
 protected:
     void SetUp() override
     {
-        EsempioApertoTest::SetUp();
+        EsempioConComuniTest::SetUp();
         originale = finestra->CalcolaElementiDisperdenti;
         finestra->CalcolaElementiDisperdenti = [this] {
             ++ricalcoli;
@@ -44,7 +44,7 @@ protected:
     void TearDown() override
     {
         RegistraArchiviProgetto({});
-        EsempioApertoTest::TearDown();
+        EsempioConComuniTest::TearDown();
     }
     db::Table &Dati() { return finestra->pratica.DBISAMTableDATI; }
     void Imposta(const char *campo, const QVariant &valore)
@@ -112,18 +112,8 @@ TEST_F(PagineProgettoTest, TheClimateIsReadOnlyUntilReleasedAndTheCoordinatesCom
     finestra->Consentimodificadeivalori1Click();
     EXPECT_FALSE(gennaio->isReadOnly());
 
-    // the test archives hold no municipalities: the sample's own, with coordinates of its own
-    db::Table &comuni = finestra->pratica.DBISAMTableDATICOMUNI;
-    ASSERT_TRUE(comuni.active());
-    comuni.append();
-    comuni.field(QStringLiteral("COMUNE")).setString(Dati().field(QStringLiteral("COMUNE")).asString());
-    comuni.field(QStringLiteral("SIGLA")).setString(QStringLiteral("FI"));
-    for (const auto &[campo, valore] : {std::pair{"ALTITUDINE", 61}, std::pair{"LATITUDINEGRADI", 43},
-                                        std::pair{"LATITUDINEPRIMI", 47}, std::pair{"LONGITUDINEGRADI", 11},
-                                        std::pair{"LONGITUDINEPRIMI", 15}})
-        comuni.field(QLatin1String(campo)).setInteger(valore);
-    comuni.post();
-    const qint64 altitudine = 61;
+    // Florence in the archive: 50 m, 43°47', 11°15'
+    const qint64 altitudine = 50;
     Imposta("LATITUDINEPRIMI", 10);
     Imposta("ALTITUDINE", altitudine + 300);
     messaggi.clear();

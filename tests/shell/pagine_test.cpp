@@ -17,7 +17,7 @@
 
 namespace {
 
-class PagineTest : public EsempioApertoTest {
+class PagineTest : public EsempioConComuniTest {
 protected:
     db::Table &Albero() { return finestra->pratica.DBISAMTableEDIFICIO; }
     // Moves to the item as a click in the tree does.

@@ -6,7 +6,7 @@
 
 #include "platform/db/table.h"
 #include "platform/os/shell_open.h"
-#include "support/esempio_verificato.h"
+#include "project/nuove_voci.h"
 
 #include <QUrl>
 
@@ -52,7 +52,8 @@ TEST_F(RelazioniTest, TheReportIsRefusedInTaxLimitModeAndAtBlockingErrors)
                                                            "la modalità:\r\n\r\n\"Usa limiti per detrazioni fiscali "
                                                            "(D.M. 26/01/2010)\".")});
     ImpostaDati("USALIMITIFISCALI", false);
-    // the shipped archives have no reference generation efficiencies: the checks cannot be made
+    // a zone without elements stops the checks
+    AppendiZonaProgetto(finestra->pratica, QStringLiteral("Zona senza elementi"), true);
     finestra->Trafficator(12);
     EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Sono stati trovati errori bloccanti per il calcolo. Premere "
                                                            "su OK per visualizzarli.")});
@@ -72,7 +73,6 @@ TEST_F(RelazioniTest, BeforeTheFirstRegimeThereIsNoReport)
 
 TEST_F(RelazioniTest, TheReportOfTheRegimeAndTheSwornStatementAreComposedAndOpened)
 {
-    AggiungiRendimentoCaldaiaEsempio(finestra->pratica);
     finestra->Trafficator(12);
     finestra->Trafficator(25);
     EXPECT_TRUE(messaggi.texts().isEmpty()) << messaggi.texts().join(QLatin1Char('\n')).toStdString();

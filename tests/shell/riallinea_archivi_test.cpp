@@ -1,13 +1,16 @@
 // The archive tools of the program: "Riallinea archivi dei materiali" of the project window on
-// the sample house, whose material lost its density in the project only (the national XML's
-// missing-data check lists it until the archives give it back), and the main window's import
-// of an earlier installation's archives.
+// the sample house, one of whose layers takes a material of the shared archive that then loses
+// its density in the project only (the national XML's missing-data check lists it until the
+// archives give it back), and the main window's import of an earlier installation's archives.
 
 #include "shell_fixture.h"
 
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/verifica_dati_mancanti.h"
+#include "common/table_routines.h"
+#include "platform/db/database.h"
 #include "platform/db/table.h"
+#include "platform/os/program_settings.h"
 #include "platform/ui/popup_menu.h"
 #include "project/recorded_progress.h"
 #include "support/dialogo_modale.h"
@@ -25,15 +28,37 @@ const QString kDomanda = QStringLiteral(
 
 class RiallineaArchiviTest : public EsempioApertoTest {
 protected:
-    // The first material of the project that a wall or floor layer uses.
+    // A material of the shared archive with its density, copied into the project under the group
+    // of the project's first material and given to the first wall layer, as a layer picked from
+    // the archive is (the sample's layers have items of their own): its code.
     QString MaterialeUsato()
     {
+        db::Table archivio(db::Database::openFolder(os::sharedArchivesFolder()), QStringLiteral("MATERIALI"));
+        archivio.open();
+        for (archivio.first(); !archivio.eof(); archivio.next())
+            if (archivio.field("TIPO").asInteger() == 1 && archivio.field("MASSAVOLUMICA").asDouble() > 0)
+                break;
+        if (archivio.eof())
+            return {};
+        const QString codice = archivio.field("CODICE").asString();
+        db::Table materiali(Lavoro(), QStringLiteral("MATERIALI"));
+        materiali.open();
+        qint64 gruppo = 0;
+        for (materiali.first(); !materiali.eof() && gruppo == 0; materiali.next())
+            if (materiali.field("TIPO").asInteger() == 1)
+                gruppo = materiali.field("PADRE").asInteger();
+        CopiaCampiRecord(archivio, materiali, true);
+        materiali.edit();
+        materiali.field("PADRE").setInteger(gruppo);
+        materiali.post();
         db::Table strati(Lavoro(), QStringLiteral("STRATISTRUTTUREV"));
         strati.open();
-        for (strati.first(); !strati.eof(); strati.next())
-            if (strati.field("CODICESTRATO").asString().startsWith(QLatin1String("MAT.")))
-                return strati.field("CODICESTRATO").asString();
-        return {};
+        strati.first();
+        strati.edit();
+        strati.field("CODICESTRATO").setString(codice);
+        strati.field("MASSAVOLUMICA").setDouble(archivio.field("MASSAVOLUMICA").asDouble());
+        strati.post();
+        return codice;
     }
     db::DatabasePtr Lavoro() { return db::Database::openFolder(finestra->pratica.cArchivioPath); }
 

@@ -4,7 +4,6 @@
 #include "shell_fixture.h"
 
 #include "platform/os/shell_open.h"
-#include "support/esempio_verificato.h"
 #include "support/poppler.h"
 
 #include <QFileInfo>
@@ -21,8 +20,6 @@ protected:
             return true;
         });
         EsempioConComuniTest::SetUp();
-        // without it the calculation has blocking errors
-        AggiungiRendimentoCaldaiaEsempio(finestra->pratica);
     }
     void TearDown() override
     {

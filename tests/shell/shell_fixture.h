@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -91,6 +93,28 @@ protected:
     }
 
     QString percorso(const char *relativo) const { return QDir(dir.path()).filePath(QLatin1String(relativo)); }
+
+    // The shared archives with the municipalities and provinces of the data folder, which the
+    // climate of a calculation needs: made once per program and copied, as making them takes
+    // seconds.
+    void ArchiviConComuni()
+    {
+        static QTemporaryDir modello;
+        static const QString radice = [] {
+            const QString r = modello.filePath(QStringLiteral("archivi"));
+            CreaArchiviCondivisi(r, qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
+            return r;
+        }();
+        const QString archivi = percorso("archivi");
+        QDir(archivi).removeRecursively();
+        QDirIterator it(radice, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString copia = archivi + QLatin1Char('/') + QDir(radice).relativeFilePath(file);
+            QDir().mkpath(QFileInfo(copia).path());
+            QFile::copy(file, copia);
+        }
+    }
     QString documento(const char *nome) const { return percorso("doc") + QLatin1Char('/') + QLatin1String(nome); }
 
     // The main window, shown, with the file dialogs answering from `nomeSalvataggio`.
@@ -135,10 +159,14 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
+        if (ConComuni())
+            ArchiviConComuni();
         Avvia().btnApriClick(TMainForm::Origine::Recenti, Esempio());
         finestra = principale->FinestraAttiva();
         ASSERT_NE(finestra, nullptr);
     }
+    // Whether the archives carry the municipalities (EsempioConComuniTest).
+    virtual bool ConComuni() const { return false; }
     // Moves the project tree to the item of that description, as a click on it does; its key.
     qint64 ScegliVoce(const QString &descrizione)
     {
@@ -150,21 +178,16 @@ protected:
     TPraticaForm *finestra = nullptr;
 };
 
-// The sample house open over archives with the municipalities, which its climate needs, with
-// the calculation services of the program.
-class EsempioConComuniTest : public ShellTest {
+// The sample house open over archives with the municipalities, which its climate and so its
+// calculation need, with the calculation services of the program.
+class EsempioConComuniTest : public EsempioApertoTest {
 protected:
     void SetUp() override
     {
         UsaServiziCalcolo();
-        ShellTest::SetUp();
-        QDir(percorso("archivi")).removeRecursively();
-        CreaArchiviCondivisi(percorso("archivi"), qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
-        Avvia().btnApriClick(TMainForm::Origine::Recenti, Esempio());
-        finestra = principale->FinestraAttiva();
-        ASSERT_NE(finestra, nullptr);
+        EsempioApertoTest::SetUp();
     }
-    TPraticaForm *finestra = nullptr;
+    bool ConComuni() const override { return true; }
 };
 
 // A text typed into a bound edit and written, as leaving the edit does.

@@ -89,26 +89,24 @@ QStringList Uscite(const std::vector<Chiamata> &chiamate)
     return nomi;
 }
 
-class StampeTest : public EsempioApertoTest {
+class StampeTest : public EsempioConComuniTest {
 protected:
     void SetUp() override
     {
-        EsempioApertoTest::SetUp();
+        EsempioConComuniTest::SetUp();
         RegistraUsciteDiProva(chiamate);
-        // calculated once; the shipped archives lack what the legal checks need: their headline
-        // is taken away, as a project whose checks could be made has none
+        // calculated once: the sample's checks can be made (no blocking headline)
         RisultatiMostrati();
         finestra->cxBtnVerifica->click();
         db::Table &verifiche = finestra->pratica.DBISAMTableVERIFICHELEGGE;
-        if (verifiche.active() && verifiche.locate(QStringLiteral("DESCRIZIONE"), kBloccante))
-            verifiche.remove();
+        EXPECT_FALSE(verifiche.active() && verifiche.locate(QStringLiteral("DESCRIZIONE"), kBloccante));
         messaggi.clear();
     }
     void TearDown() override
     {
         RipristinaUscitePratica();
         ImpostaSceltaFileCSV({});
-        EsempioApertoTest::TearDown();
+        EsempioConComuniTest::TearDown();
     }
     db::Table &Dati() { return finestra->pratica.DBISAMTableDATI; }
     void ImpostaDati(const char *campo, const QVariant &valore)
@@ -232,6 +230,7 @@ TEST_F(StampeTest, ThePiemontePhaseWindowShowsBeforeACalculationOutsideTurin)
 // result grids that SACE held repaint again.
 TEST_F(StampeTest, BlockingErrorsStopTheOutputOnTheResultsPage)
 {
+    AppendiZonaProgetto(finestra->pratica, QStringLiteral("Zona senza elementi"), true);
     for (int azione : {38, 45, 70}) {
         SCOPED_TRACE(azione);
         finestra->MostraPagina(finestra->TabSheetDATIOPERA);
@@ -265,6 +264,7 @@ TEST_F(StampeTest, TheMeasuresWindowGivesBackTheDesignRatingWhenItStops)
 {
     ImpostaDati("TIPOVALUTAZIONE", 1);
     ImpostaDati("TIPOINTERVENTO", QStringLiteral("11"));
+    AppendiZonaProgetto(finestra->pratica, QStringLiteral("Zona senza elementi"), true);
     messaggi.clear();
     finestra->Trafficator(55);
     EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti});
@@ -465,11 +465,9 @@ protected:
         dati.post();
         finestra->MostraPagina(finestra->TabSheetCALCOLI);
         finestra->cxBtnVerifica->click();
-        // the shipped archives lack what the legal checks need: their headline is taken away, as
-        // a project whose checks could be made has none
+        // the sample's checks can be made (no blocking headline)
         db::Table &verifiche = finestra->pratica.DBISAMTableVERIFICHELEGGE;
-        if (verifiche.active() && verifiche.locate(QStringLiteral("DESCRIZIONE"), kBloccante))
-            verifiche.remove();
+        EXPECT_FALSE(verifiche.active() && verifiche.locate(QStringLiteral("DESCRIZIONE"), kBloccante));
         Pratica &p = finestra->pratica;
         for (db::Table *t : {&p.DBISAMTableVERIFICHEMENSILI, &p.DBISAMTableVERIFICHEMENSILIRFC, &p.DBISAMTableVERIFICHEMENSILIILL})
             t->setFiltered(false);

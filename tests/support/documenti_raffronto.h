@@ -11,7 +11,6 @@
 #include "project/archivi_condivisi.h"
 #include "project/documento.h"
 #include "project/pratica.h"
-#include "support/esempio_verificato.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -35,11 +34,7 @@ public:
         os::setProgramSettings(s);
         CreaArchiviCondivisi(s.SystemPath2015, qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
         const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
-        Salva(esempio, Prima(), [](Pratica &p) {
-            // the reference building's boiler that the checks read, as a user enters it
-            AggiungiRendimentoCaldaiaEsempio(p);
-            EXPECT_EQ(CalcolaPraticaSenzaVideo(p), QString());
-        });
+        Salva(esempio, Prima(), [](Pratica &p) { EXPECT_EQ(CalcolaPraticaSenzaVideo(p), QString()); });
         Salva(esempio, Dopo(), [](Pratica &p) {
             AggiungiCappotto(p);
             EXPECT_EQ(CalcolaPraticaSenzaVideo(p), QString());

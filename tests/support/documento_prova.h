@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -52,4 +53,15 @@ inline std::unique_ptr<DocumentoProva> DocumentoEsempio(const QString &nome)
     const QString dati = qEnvironmentVariable("QV_DATA");
     return std::make_unique<DocumentoProva>(dati + QStringLiteral("/esempio/Esempio.QVN"),
                                             dati + QStringLiteral("/archivi/sorgenti"), nome);
+}
+
+// Saves as `copia` the document changed by `modifica`, opened over archives made from
+// `sorgentiArchivi`; false when the copy was not written.
+inline bool SalvaCopiaModificata(const QString &documento, const QString &sorgentiArchivi, const QString &copia,
+                                 const std::function<void(Pratica &)> &modifica)
+{
+    DocumentoProva d(documento, sorgentiArchivi, QStringLiteral("PraticaCopiaModificata"));
+    modifica(*d.pratica);
+    d.pratica->ChiudiTutto();
+    return static_cast<bool>(SalvaPratica(d.pratica->cArchivioPath, copia));
 }

@@ -10,6 +10,7 @@
 
 #include "analysis/export_uni10200.h"
 #include "analysis/export_xls.h"
+#include "archives/generators/servizi_calcolo_archivi.h"
 #include "calc/engine/calcolo_pratica.h"
 #include "calc/engine/finestra_progetto.h"
 #include "calc/routines/dati_climatici_comune.h"
@@ -138,6 +139,7 @@ int main(int argc, char **argv)
         return 2;
     }
     QCoreApplication app(argc, argv);
+    UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     QTemporaryDir temp;
     os::ProgramSettings impostazioni = os::programSettings();
     impostazioni.TempPath = temp.path();

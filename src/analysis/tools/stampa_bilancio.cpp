@@ -8,6 +8,7 @@
 
 #include "analysis/calcolo_analisi.h"
 #include "analysis/stampa_bilancio_energetico.h"
+#include "archives/generators/servizi_calcolo_archivi.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
 #include "platform/db/error.h"
@@ -75,6 +76,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     QTemporaryDir temp;
     os::ProgramSettings impostazioni = os::readProgramSettings();
     impostazioni.TempPath = temp.path();

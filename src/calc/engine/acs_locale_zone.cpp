@@ -4,6 +4,7 @@
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/stato_calcolo.h"
 #include "calc/routines/codici_errore.h"
+#include "calc/engine/generatore_corrente.h"
 #include "calc/routines/efficienza_generazione_riferimento.h"
 #include "calc/routines/risultati_mensili.h"
 #include "project/errori_calcolo.h"
@@ -105,8 +106,7 @@ void CalcolaGenerazioneAcsLocaleZone(StatoCalcolo &s, qint64 idImpianto)
 
         double eW = 0;
         if (!s.SuffissoCampi.isEmpty() && s.RiferimentoStandard) {
-            double inSitu = 0;
-            eW = LeggiEfficienzaGenerazioneRiferimento(s.TabelleRiferimentoPassaggio, inSitu, 3, 2, &z, 1, true);
+            eW = EfficienzaRiferimentoDi(s, 3, 2, z, true);
         } else {
             eW = Numero(z, "ACSETAGN");
         }

@@ -3,6 +3,7 @@
 #include "calc/engine/calcolo_energetico.h"
 #include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/calcola_elementi_disperdenti.h"
+#include "calc/routines/codici_errore.h"
 #include "calc/routines/controlla_edificio_pubblico.h"
 #include "calc/routines/dati_climatici_comune.h"
 #include "calc/routines/letture_progetto.h"
@@ -96,7 +97,61 @@ bool CaldaiaSenzaCombustibile(db::Table &generatori)
         && generatori.field(QStringLiteral("COMBUSTIBILE")).asString().trimmed().isEmpty();
 }
 
+// Why the site does not allow a calculation (no municipality, a municipality the archive lacks,
+// no climate zone, the monthly climate neither derived nor typed), with the page to mend it;
+// empty when it does. The site is derived from the archives first.
+EsitoCalcoloPratica SitoNonCalcolabile(Pratica &pratica)
+{
+    EsitoCalcoloPratica esito;
+    db::Table &dati = pratica.DBISAMTableDATI;
+    const QString impossibile = QStringLiteral("Impossibile eseguire i calcoli: ");
+    if (!dati.active() || dati.isEmpty() || dati.field(QStringLiteral("COMUNE")).asString().trimmed().isEmpty()) {
+        esito.messaggio = MessaggioComuneMancante();
+        esito.pagina = QStringLiteral("TabSheetDATIOPERA");
+        return esito;
+    }
+    const EsitoDatiClimatici clima = CalcolaDatiClimaticiComune(pratica, QStringLiteral("SIGLA"));
+    const QString comune = dati.field(QStringLiteral("COMUNE")).asString();
+    if (!clima.aggiornati) {
+        QString motivo = clima.errori.value(0);
+        if (!motivo.isEmpty())
+            motivo[0] = motivo[0].toLower();
+        esito.messaggio = impossibile + motivo + QStringLiteral(". Indicare il comune nella pagina "
+                                                                                 "\"Dati dell'opera\".");
+        esito.pagina = QStringLiteral("TabSheetDATIOPERA");
+    } else if (dati.field(QStringLiteral("ZONACLIMA")).asString().trimmed().isEmpty()) {
+        esito.messaggio = impossibile
+            + QStringLiteral("l'archivio dei comuni non indica la zona climatica del comune \"%1\". Inserirla in "
+                             "\"Dati climatici delle località\".")
+                  .arg(comune);
+    } else if (const QStringList mancanti = DatiClimaticiMensiliMancanti(dati); !mancanti.isEmpty()) {
+        esito.messaggio = impossibile
+            + QStringLiteral("nessuna stazione climatica dell'archivio fornisce i dati mensili del comune \"%1\" e il "
+                             "progetto non li contiene. Inserire nella pagina \"Dati climatici\" (OPERAZIONI > "
+                             "Modifica dati) i valori mensili di: %2.")
+                  .arg(comune, mancanti.join(QStringLiteral(", ")));
+        esito.pagina = QStringLiteral("TabSheetDATICLIMATICI");
+    }
+    return esito;
+}
+
 } // namespace
+
+QStringList ErroriBloccantiCalcolo(db::Table &errori)
+{
+    QStringList bloccanti;
+    if (errori.active())
+        for (errori.first(); !errori.eof(); errori.next())
+            if (const QString codice = errori.field(QStringLiteral("CODICERRORE")).asString(); !ErroreNonBloccante(codice))
+                bloccanti << QStringLiteral("[%1] %2").arg(codice, errori.field(QStringLiteral("DESCRIZIONE")).asString());
+    return bloccanti;
+}
+
+QString MessaggioComuneMancante()
+{
+    return QStringLiteral("Impossibile eseguire i calcoli: non è stato indicato il comune dell'edificio. Indicarlo "
+                          "nella pagina \"Dati dell'opera\".");
+}
 
 std::vector<PassaggioCalcolo> PianificaPassaggiCalcolo(db::Table &dati, const OpzioniCalcoloPratica &opzioni)
 {
@@ -162,6 +217,8 @@ EsitoCalcoloPratica EseguiCalcoloPratica(Pratica &pratica, FinestraProgetto &fin
                                          "combustibile utilizzato per la caldaia a condensazione");
         return esito;
     }
+    if (EsitoCalcoloPratica sito = SitoNonCalcolabile(pratica); !sito.messaggio.isEmpty())
+        return sito;
 
     db::Table &dati = opzioni.diagnosi ? pratica.DBISAMTableDATI_DGN : pratica.DBISAMTableDATI;
     const std::vector<PassaggioCalcolo> passaggi = PianificaPassaggiCalcolo(dati, opzioni);

@@ -5,6 +5,7 @@
 // The legal verifications are the caller's, after it.
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class Pratica;
@@ -32,11 +33,20 @@ std::vector<PassaggioCalcolo> PianificaPassaggiCalcolo(db::Table &dati, const Op
 struct EsitoCalcoloPratica {
     bool eseguito = false;
     QString messaggio;             // why nothing was calculated
+    QString pagina;                // object name of the window's page where the missing data are typed
     explicit operator bool() const { return eseguito; }
 };
 
-// Posts the project, links every generator to every heated zone, empties the error list and
-// runs the passes. Real-time recalculation is off while several passes run and comes back on
+// The entries of the calculation error list that stop the legal checks and the certificate,
+// each as "[code] description"; empty when there is none.
+QStringList ErroriBloccantiCalcolo(db::Table &errori);
+
+// The refusal of a project that names no municipality.
+QString MessaggioComuneMancante();
+
+// Posts the project, links every generator to every heated zone, empties the error list,
+// derives the site from the municipality archive (refusing a project without municipality,
+// climate zone or monthly climate, with the page to fill) and runs the passes. Real-time recalculation is off while several passes run and comes back on
 // every way out; a database error ends the run after that and reaches the caller.
 EsitoCalcoloPratica EseguiCalcoloPratica(Pratica &pratica, FinestraProgetto &finestra,
                                          const OpzioniCalcoloPratica &opzioni = {});

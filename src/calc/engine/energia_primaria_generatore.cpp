@@ -174,13 +174,20 @@ void CalcolaGenerazioneAcsGeneratore(StatoCalcolo &s)
                 s.EtaGnCorrente = NumeroGeneratore(s, biomassaEstiva ? "ETAGN" : "ACSETAGN");
             else if (s.RiferimentoStandard)
                 s.EtaGnCorrente = s.EtaGnMeseAcs[m] / 100;
-            else
-                s.EtaGnCorrente = EfficienzaRiferimento(s, 3, biomassaEstiva ? 4 : 2);
+            else  // the reference generator of the generator's own kind (a biomass one is such all year)
+                s.EtaGnCorrente = EfficienzaRiferimento(s, 3, biomassa ? 4 : 2);
             const double eW = s.EtaGnCorrente;
             const auto dasola = [&](double q) { return eW > 0 ? q / eW : q; };
             if (!rsc) {
                 e = dasola(qw);
                 s.QWFuoriStagione += e;
+            } else if (!s.SuffissoCampi.isEmpty()) {
+                // The reference building makes its hot water at the act's W efficiency (DM
+                // 26/06/2015, App. A, Tab. 8) in every month, also while its generator heats:
+                // the heating efficiency is not the hot water's.
+                e = dasola(qw);
+                if (dM > 0 && dH < dM)
+                    s.QWFuoriStagione += e * double(dM - dH) / dM;
             } else if (dH == dM || dM <= 0) {
                 if (s.EtaGnMese[m] > 0) {
                     e = DividiPerRendimento(qw, s.EtaGnMese[m]);

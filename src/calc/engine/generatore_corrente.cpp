@@ -2,10 +2,13 @@
 
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/stato_calcolo.h"
+#include "calc/routines/codici_errore.h"
 #include "calc/routines/efficienza_generazione_riferimento.h"
 #include "calc/routines/risultati_mensili.h"
 #include "project/errori_calcolo.h"
 #include "project/pratica.h"
+
+#include <algorithm>
 
 QString TipoGeneratore(StatoCalcolo &s)
 {
@@ -70,27 +73,45 @@ GiorniRidotti::GiorniRidotti(StatoCalcolo &s) : s_(s), giorni_(s.GiorniMeseH)
 
 GiorniRidotti::~GiorniRidotti() { s_.GiorniMeseH = giorni_; }
 
+double EfficienzaRiferimentoDi(StatoCalcolo &s, int servizio, int tipo, db::Table &generatore, bool tipoFisso,
+                               bool segnala)
+{
+    double inSitu = 0;
+    bool trovato = false;
+    const double eta = LeggiEfficienzaGenerazioneRiferimento(s.TabelleRiferimentoPassaggio, inSitu, servizio, tipo,
+                                                             &generatore, 1.0, tipoFisso, &trovato);
+    if (trovato || !segnala)
+        return eta;
+    // The figure stands in for the missing value only to finish the pass: the reference index
+    // drawn from it is not given (the checks and the class read the code of the entry).
+    const int codice = CodiceGeneratoreRiferimento(tipo, &generatore, tipoFisso, s.TabelleRiferimentoPassaggio.combustibili);
+    static const char *const kServizi[] = {"riscaldamento", "raffrescamento", "ACS"};
+    const QString colonna = QLatin1String(ColonnaServizioRiferimento(servizio));
+    const QString cosa = s.TabelleRiferimentoPassaggio.rendimenti.locate(QStringLiteral("TIPOGENERATORE"), codice)
+                             ? QStringLiteral("vuota la colonna %2 della riga TIPOGENERATORE %1")
+                             : QStringLiteral("manca la riga TIPOGENERATORE %1 (colonna %2)");
+    const auto testo = [&generatore](const char *campo) {
+        const auto f = generatore.findField(QLatin1String(campo));
+        return f ? f->asString() : QString();
+    };
+    const QString nome = generatore.findField(QStringLiteral("DESCRIZIONE")) ? testo("DESCRIZIONE")
+                                                                              : testo("DESCRIZIONEBREVE");
+    AggiungiErroreCalcolo(
+        s.pratica.DBISAMTableERRORI,
+        QStringLiteral("Tabella EtaGn_EdRef degli archivi (DM 26/06/2015, App. A, Tab. 8): %1 (%2 di [%3]): indice di "
+                       "riferimento e classe non determinabili; compilarla in ARCHIVI2015, non ha una finestra")
+            .arg(cosa.arg(codice).arg(colonna), QLatin1String(kServizi[std::clamp(servizio, 1, 3) - 1]), nome),
+        codice, CodiceRiferimentoMancante(servizio));
+    return eta;
+}
+
 double EfficienzaRiferimento(StatoCalcolo &s, int servizio, int tipo, bool tipoFisso)
 {
     if (s.EfficienzaRiferimento)
         return s.EfficienzaRiferimento(servizio, tipo, tipoFisso);
-    double inSitu = 0;
-    bool trovato = false;
-    const double eta = LeggiEfficienzaGenerazioneRiferimento(s.TabelleRiferimentoPassaggio, inSitu, servizio, tipo,
-                                                             s.TabGeneratori, 1.0, tipoFisso, &trovato);
-    if (!trovato) {
-        // Without the archive row the reference generator would silently work at 100 %.
-        const int codice = CodiceGeneratoreRiferimento(tipo, s.TabGeneratori, tipoFisso,
-                                                       s.TabelleRiferimentoPassaggio.combustibili);
-        ErroreGeneratore(s,
-                         QStringLiteral("L'archivio dei rendimenti di generazione dell'edificio di riferimento "
-                                        "(EtaGn_EdRef) non ha la riga del generatore di tipo %1: il rendimento di "
-                                        "generazione di riferimento del generatore [%2] è stato posto al 100%")
-                             .arg(codice)
-                             .arg(DescrizioneGeneratore(s)),
-                         "03");
-    }
-    return eta;
+    // a value the generator's services never use needs no row
+    const bool usato = servizio == 2 || (servizio == 1 && ServeRiscaldamento(s)) || (servizio == 3 && ServeAcs(s));
+    return EfficienzaRiferimentoDi(s, servizio, tipo, *s.TabGeneratori, tipoFisso, usato);
 }
 
 void ErroreGeneratore(StatoCalcolo &s, const QString &testo, const char *codice)

@@ -68,8 +68,14 @@ private:
     GiorniMensili giorni_;  // its own copy, so that a nested reduction puts back the right days
 };
 
-// The reference efficiency of the service (1 heating, 3 hot water) and kind code, a fraction.
+// The reference efficiency of the service (1 heating, 2 cooling, 3 hot water) and kind code, a
+// fraction, for the current generator. A value EtaGn_EdRef lacks for a service the generator
+// serves goes to the error list (code by service, which stops nothing but the reference index).
 double EfficienzaRiferimento(StatoCalcolo &s, int servizio, int tipo, bool tipoFisso = false);
+// The same for another row that carries the generator's data (a plant's cooling, a zone's hot
+// water); `segnala` false reads it without a report.
+double EfficienzaRiferimentoDi(StatoCalcolo &s, int servizio, int tipo, db::Table &generatore, bool tipoFisso,
+                               bool segnala = true);
 
 // Adds a calculation error for the current generator.
 void ErroreGeneratore(StatoCalcolo &s, const QString &testo, const char *codice);

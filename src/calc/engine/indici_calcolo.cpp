@@ -1,5 +1,6 @@
 #include "calc/engine/indici_calcolo.h"
 
+#include "calc/routines/codici_errore.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "project/pratica.h"
@@ -83,5 +84,19 @@ IndiciCalcolo LeggiIndiciCalcolo(Pratica &p)
             r.EPglNrenRiferimento = EpGlNren(p, suffisso, a);
             break;
         }
+    db::Table &dati = p.DBISAMTableDATI;
+    r.valutazioneStandard = dati.active() && !dati.isEmpty()
+                            && dati.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 2;
+    r.riferimentoNonDeterminabile = RiferimentiNonDeterminabili(p.DBISAMTableERRORI);
     return r;
+}
+
+QStringList RiferimentiNonDeterminabili(db::Table &errori)
+{
+    QStringList voci;
+    if (errori.active())
+        for (errori.first(); !errori.eof(); errori.next())
+            if (RiferimentoMancante(errori.field(QStringLiteral("CODICERRORE")).asString()))
+                voci << errori.field(QStringLiteral("DESCRIZIONE")).asString();
+    return voci;
 }

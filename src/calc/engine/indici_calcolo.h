@@ -5,8 +5,12 @@
 // (the real building's EP,gl,nren and the standard reference building's).
 
 #include <QString>
+#include <QStringList>
 
 class Pratica;
+namespace db {
+class Table;
+}
 
 struct IndiciCalcolo {
     double superficieUtile = 0;       // m², net floor area of the heated zones
@@ -21,7 +25,15 @@ struct IndiciCalcolo {
     // The reference pass that the class compares with ("_2021" standard, or "_2015"), when run.
     QString suffissoRiferimento;
     double EPglNrenRiferimento = 0;
+    bool valutazioneStandard = false;  // DATI TIPOVALUTAZIONE 2: asset rating, else design rating
+    // Why the reference index cannot be given: the reference efficiencies the archives lack, as
+    // the error list names them; empty when it can.
+    QStringList riferimentoNonDeterminabile;
 };
 
 // Reads the result tables of the project as the last run left them.
 IndiciCalcolo LeggiIndiciCalcolo(Pratica &pratica);
+
+// The entries of the calculation error list for the reference efficiencies the archives lack,
+// which leave the reference index, and the class drawn from it, undetermined.
+QStringList RiferimentiNonDeterminabili(db::Table &errori);

@@ -8,6 +8,7 @@
 #include "calc/engine/stato_calcolo.h"
 #include "calc/routines/codici_errore.h"
 #include "calc/routines/eer_carico_parziale.h"
+#include "calc/engine/generatore_corrente.h"
 #include "calc/routines/efficienza_generazione_riferimento.h"
 #include "calc/routines/energia_primaria.h"
 #include "calc/routines/fattori_elettrici.h"
@@ -334,9 +335,7 @@ void CalcolaCoefficienteGenerazioneRaffrescamento(StatoCalcolo &s, db::Table &da
     QStringList correzioniMancanti;
     for (int k = 0; k < MesiStagione(s); ++k) {
         if (Riferimento(s)) {
-            double inSitu = 0;
-            eta[k] = 100 * LeggiEfficienzaGenerazioneRiferimento(s.TabelleRiferimentoPassaggio, inSitu, 2, 7, &datiRfc, 1,
-                                                                   s.RiferimentoStandard);
+            eta[k] = 100 * EfficienzaRiferimentoDi(s, 2, 7, datiRfc, s.RiferimentoStandard);
             continue;
         }
         const double potenza = Reale(datiRfc, "POTENZANOMINALE_RFC") * quota(k);

@@ -28,11 +28,22 @@ int ContaGeneratori(db::Table &generatori, const QString &filtro)
     return generatori.recordCount();
 }
 
+// DM 26/06/2015 "requisiti minimi", Annex 1, Appendix A, Table 7: mean efficiencies of the
+// utilisation subsystems (emission, control, distribution) of the reference building, by
+// distribution kind (1 hydronic, 2 air, 3 mixed) for H, C and W. The act gives W for the
+// hydronic distribution only: hot water is always distributed by water, whatever the heating
+// distribution, so its 0.70 serves every kind. The only place the program holds these values.
+constexpr struct {
+    double H, C;
+} kTabella7[] = {{0.81, 0.81}, {0.83, 0.83}, {0.82, 0.82}};
+constexpr double kTabella7WIdronica = 0.70;
+
 double EfficienzaUtilizzazione(int servizio, int tipoDistribuzione)
 {
     if (servizio != 1 && servizio != 2)
-        return 0.7;
-    return tipoDistribuzione == 1 ? 0.81 : tipoDistribuzione == 2 ? 0.83 : 0.82;
+        return kTabella7WIdronica;
+    const auto &riga = kTabella7[tipoDistribuzione == 1 ? 0 : tipoDistribuzione == 2 ? 1 : 2];
+    return servizio == 1 ? riga.H : riga.C;
 }
 
 } // namespace

@@ -11,8 +11,9 @@ struct StatoCalcolo;
 // building row (the first of EDIFICIO) of the work folder.
 int LeggiTipoDistribuzioneRiferimento(Pratica &pratica);
 
-// Utilisation efficiency of the reference building: heating (1) and cooling (2) 0.81, 0.83
-// or 0.82 by the distribution kind; any other service 0.7.
+// Utilisation efficiency of the reference building (Table 7 of Appendix A of DM 26/06/2015,
+// held in the source): heating (1) and cooling (2) 0.81, 0.83 or 0.82 by the distribution
+// kind; any other service (hot water) 0.70.
 double LeggiEfficienzaUtilizzazioneRiferimento(int servizio, Pratica &pratica);
 // The same in a pass, whose steps change neither the building's distribution nor its pipes: the
 // distribution kind is read once for the pass.

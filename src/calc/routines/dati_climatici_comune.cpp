@@ -38,6 +38,25 @@ constexpr const char *kOrientamenti[] = {"N", "NW", "W", "SW", "S", "SE", "E", "
 
 QString Mese(int m) { return QLatin1String(MesiAbbreviati[size_t(m)]); }
 
+// The site's coordinates and altitude come from the municipality, except while the user is typing
+// them: then the run follows what was typed.
+bool CoordinateDalComune(const QString &campo)
+{
+    for (const char *c : {"LATITUDINEGRADI", "LATITUDINEPRIMI", "LONGITUDINEGRADI", "LONGITUDINEPRIMI", "ALTITUDINE"})
+        if (campo.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            return false;
+    return true;
+}
+
+// Positions the archive on the municipality whatever the letter case it was typed in; the
+// database's own comparison folds only unaccented letters, so the upper-case spelling of the
+// archive is tried first.
+bool TrovaComune(db::Table &comuni, const QString &comune)
+{
+    return comuni.locate(kComune, comune) || comuni.locate(kComune, comune.toUpper())
+        || comuni.locate(kComune, comune, db::LocateOptions{true, false});
+}
+
 // False, with the reason in `errori`, when the archive table lacks fields the routine reads.
 bool CampiPresenti(db::Table &t, const QStringList &campi, const char *archivio, QStringList &errori)
 {
@@ -88,6 +107,7 @@ struct Sito {
 
 // Everything read from the archives before DATI is touched.
 struct Clima {
+    QString comune;  // as the archive spells it
     QString sigla, regione;
     Sito sito;
     bool stazioni = false;  // a station serves the site: the monthly series can be derived
@@ -101,6 +121,9 @@ struct Clima {
 
 // The project holds a monthly climate of its own (entered on the climate page, or kept from an
 // earlier station): outdoor temperatures and horizontal irradiation.
+constexpr char kUsaClimaProgetto[] = ": il calcolo usa i dati climatici mensili del progetto";
+constexpr char kClimaNonCalcolato[] = ": dati climatici mensili non calcolati";
+
 bool ClimaDelProgetto(db::Table &dati)
 {
     bool temperature = false, irradiazione = false;
@@ -134,9 +157,9 @@ bool LeggiStazioni(Pratica &p, Clima &c, const QString &comune, int zonaVento, Q
         return true;
     }
     if (ClimaDelProgetto(p.DBISAMTableDATI))
-        note << motivo + QStringLiteral(": il calcolo usa i dati climatici mensili del progetto");
+        note << motivo + QLatin1String(kUsaClimaProgetto);
     else
-        errori << motivo + QStringLiteral(": dati climatici mensili non calcolati");
+        errori << motivo + QLatin1String(kClimaNonCalcolato);
     return false;
 }
 
@@ -149,7 +172,7 @@ std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringLis
     db::Table &comuni = p.DBISAMTableDATICOMUNI;
     db::Table &province = p.DBISAMTableDATIPROVINCE;
 
-    const QString comune = dati.field(kComune).asString();
+    QString comune = dati.field(kComune).asString().trimmed();
     if (comune.isEmpty())
         return nullptr;  // no municipality chosen yet: nothing to derive, nothing to report
     const QString nonCalcolati = QStringLiteral(": dati climatici non calcolati");
@@ -159,13 +182,15 @@ std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringLis
     }
     if (!CampiPresenti(comuni, CampiComune(), "dei comuni", errori))
         return nullptr;
-    if (!comuni.locate(kComune, comune)) {
+    if (!TrovaComune(comuni, comune)) {
         errori << QStringLiteral("Il comune \"%1\" non è presente nell'archivio dei comuni").arg(comune)
                       + nonCalcolati;
         return nullptr;
     }
+    comune = comuni.field(kComune).asString();
 
     auto c = std::make_unique<Clima>();
+    c->comune = comune;
     c->sigla = comuni.field(QStringLiteral("SIGLA")).asString();
     if (!province.active() || !province.locate(QStringLiteral("SIGLA"), c->sigla)) {
         errori << QStringLiteral("La provincia \"%1\" del comune \"%2\" non è presente nell'archivio delle province")
@@ -184,7 +209,7 @@ std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringLis
     c->gradiGiorno = comuni.field(QStringLiteral("GRADIGIORNO")).asInteger();
 
     const auto intero = [](db::Table &t, const char *f) { return int(t.field(QLatin1String(f)).asInteger()); };
-    if (campo.compare(kComune, Qt::CaseInsensitive) == 0) {
+    if (CoordinateDalComune(campo)) {
         c->sito = {intero(comuni, "ALTITUDINE"), intero(comuni, "LATITUDINEGRADI"), intero(comuni, "LATITUDINEPRIMI"),
                    0, int(qRound(comuni.field(QStringLiteral("LONGITUDINEGRADI")).asDouble())),
                    intero(comuni, "LONGITUDINEPRIMI"), 0};
@@ -322,6 +347,43 @@ DidascalieMezziMesi DidascalieMezziMesiZona(const QString &zonaClima, bool mezzi
     return d;
 }
 
+QStringList DatiClimaticiMensiliMancanti(db::Table &dati)
+{
+    QStringList mancanti;
+    for (const RigaClimaMensile &riga : kRigheClimaMensili) {
+        if (!riga.necessaria)
+            continue;
+        bool valori = false;
+        for (int m = 0; m < 12 && !valori; ++m)
+            valori = dati.field(QLatin1String(riga.prefisso) + Mese(m)).asDouble() != 0.0;
+        if (!valori)
+            mancanti << QString::fromUtf8(riga.didascalia).trimmed();
+    }
+    return mancanti;
+}
+
+QString DomandaClimaMensileNuovoComune(const QString &comune)
+{
+    return QStringLiteral("Nessuna stazione climatica dell'archivio fornisce i dati mensili del comune \"%1\": la pagina "
+                          "\"Dati climatici\" contiene i valori mensili inseriti per il sito precedente.\r\n\r\n"
+                          "Mantenerli per il nuovo comune? Con \"No\" vengono cancellati e il calcolo chiede di "
+                          "inserire quelli del nuovo sito")
+        .arg(comune);
+}
+
+void SvuotaClimaMensile(db::Table &dati)
+{
+    dati.edit();
+    for (const RigaClimaMensile &riga : kRigheClimaMensili)
+        for (int m = 0; m < 12; ++m)
+            dati.field(QLatin1String(riga.prefisso) + Mese(m)).clear();
+    for (int m = 0; m < 12; ++m)
+        dati.field(QStringLiteral("TEMPERATUREMESIINTERI_") + Mese(m)).clear();
+    for (const char *f : {"GLASER_TEMPEXT_MM1", "GLASER_TEMPEXT_MM2", "IRRADIAMENTOORIZMM1", "IRRADIAMENTOORIZMM2"})
+        dati.field(QLatin1String(f)).clear();
+    dati.post();
+}
+
 double CalcolaTemperaturaMezzoMese(int giorniMese, int giorniRiscaldati, double valore, int indice,
                                    const NomiMesi &mesiStagione, db::Table &dati)
 {
@@ -361,7 +423,9 @@ EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &c
             dati.edit();
             dati.field(QStringLiteral("SIGLA")).setString(c->sigla);
             dati.field(QStringLiteral("REGIONE")).setString(c->regione);
-            if (campo.compare(kComune, Qt::CaseInsensitive) == 0) {
+            if (dati.field(kComune).asString() != c->comune)
+                dati.field(kComune).setString(c->comune);
+            if (CoordinateDalComune(campo)) {
                 dati.field(QStringLiteral("ALTITUDINE")).setInteger(c->sito.altitudine);
                 dati.field(QStringLiteral("LATITUDINEGRADI")).setInteger(c->sito.latGradi);
                 dati.field(QStringLiteral("LATITUDINEPRIMI")).setInteger(c->sito.latPrimi);
@@ -386,6 +450,16 @@ EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &c
             dati.field(QStringLiteral("ZONACLIMA")).setString(c->zonaClima);
             dati.field(QStringLiteral("GRADIGIORNO")).setInteger(c->gradiGiorno);
             dati.post();
+            // a new municipality that no station serves: the monthly climate typed for the old
+            // site stays only when the user says so
+            if (campo == kComune && !c->stazioni && ClimaDelProgetto(dati) && seguiti.MantieniClimaMensile
+                && !seguiti.MantieniClimaMensile(c->comune)) {
+                SvuotaClimaMensile(dati);
+                for (const QString &n : esito.note)
+                    if (n.endsWith(QLatin1String(kUsaClimaProgetto)))
+                        esito.errori << n.chopped(int(qstrlen(kUsaClimaProgetto))) + QLatin1String(kClimaNonCalcolato);
+                esito.note.removeIf([](const QString &n) { return n.endsWith(QLatin1String(kUsaClimaProgetto)); });
+            }
 
             if (c->stazioni) {
                 esito.titoloPannello = QStringLiteral(" Dati calcolati sulla base dalla stazione climatica di ")

@@ -23,6 +23,19 @@ std::optional<int> StatoCombustibile(db::Table *generatore, db::Table &combustib
 
 } // namespace
 
+const char *ColonnaServizioRiferimento(int servizio)
+{
+    return servizio == 1 ? "H" : servizio == 2 ? "C" : "W";
+}
+
+QString NotaRiferimentoMancante(int codice, int servizio)
+{
+    return QStringLiteral("Valore da inserire: EtaGn_EdRef (DM 26/06/2015, Tab. 8), TIPOGENERATORE %1, colonna %2, negli "
+                          "archivi ARCHIVI2015 (nessuna finestra)")
+        .arg(codice)
+        .arg(QLatin1String(ColonnaServizioRiferimento(servizio)));
+}
+
 int CodiceGeneratoreRiferimento(int tipo, db::Table *generatore, bool tipoFisso, db::Table &combustibili)
 {
     switch (tipo) {
@@ -82,15 +95,18 @@ double LeggiEfficienzaGenerazioneRiferimento(TabelleEfficienzaRiferimento &tabel
     const int codice = CodiceGeneratoreRiferimento(tipo, generatore, tipoFisso, tabelle.combustibili);
     if (!tabella.locate(QStringLiteral("TIPOGENERATORE"), codice))
         return 1.0;
-    if (trovato)
-        *trovato = true;
+    inSitu = tabella.field(QStringLiteral("INSITU")).asDouble();
     double valore = 1.0;
     if (servizio >= 1 && servizio <= 3) {
-        const char *colonna = servizio == 1 ? "H" : servizio == 2 ? "C" : "W";
-        valore = tabella.field(QLatin1String(colonna)).asDouble();
+        const db::Field campo = tabella.field(QLatin1String(ColonnaServizioRiferimento(servizio)));
+        // an empty cell: the act gives no value for the service, which is neither 0 nor 100 %
+        if (campo.isNull())
+            return 1.0;
+        valore = campo.asDouble();
         if (codice == 9)
             valore *= fattore;
     }
-    inSitu = tabella.field(QStringLiteral("INSITU")).asDouble();
+    if (trovato)
+        *trovato = true;
     return valore;
 }

@@ -10,10 +10,19 @@
 // gives 0. Any other kind is its own key. The generator row may be missing.
 int CodiceGeneratoreRiferimento(int tipoGeneratore, db::Table *generatore, bool tipoFisso, db::Table &combustibili);
 
+// The column of EtaGn_EdRef of a service: 1 "H", 2 "C", 3 "W".
+const char *ColonnaServizioRiferimento(int servizio);
+
+// The note of a check against the reference building whose efficiency of the service EtaGn_EdRef
+// lacks for the reference generator code: the row and column to fill, and where.
+QString NotaRiferimentoMancante(int codice, int servizio);
+
 // The efficiency, as a fraction, of the service (1 heating H, 2 cooling C, 3 hot water W; any
 // other 1) of the reference generator; code 9 scales it by `fattore`. `inSitu` gets the row's
-// INSITU. A code without a row gives 1 and INSITU 0 (`trovato`, when given, tells the caller,
-// who must report it); a missing archive table throws.
+// INSITU. A code without a row, or a row whose cell of the service is empty (the act gives no
+// value for it), gives 1 (INSITU 0 without a row): `trovato`, when given, is then false and
+// the caller must report it, since the reference index cannot stand on it. A missing archive
+// table throws.
 double LeggiEfficienzaGenerazioneRiferimento(double &inSitu, int servizio, int tipoGeneratore, db::Table *generatore,
                                              double fattore = 1.0, bool tipoFisso = false, bool *trovato = nullptr);
 

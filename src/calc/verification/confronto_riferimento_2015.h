@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace db { class Table; }
 
 // One quantity of the building totals: the building, its reference under the limits in force
@@ -27,9 +29,15 @@ struct ValoriConfronto2015 {
     double asolEstLuglio = 0;
     bool nzeb = true;
     QStringList datiMancanti;
+    // By service (1 heating, 2 cooling, 3 hot water), the notes of the reference efficiencies the
+    // archives lack: the checks against the reference building that need them cannot be made.
+    std::array<QStringList, 4> riferimentoMancante;
 };
 
-// The H'T limit of Coeff_Ht_Limite for the climate-zone column; -1 without row or column.
+// The notes of riferimentoMancante from the calculation error list.
+std::array<QStringList, 4> RiferimentiMancanti(db::Table &erroriCalcolo);
+
+// The H'T limit of Coeff_Ht_Limite for the climate-zone column; -1 without row, column or value.
 double LeggiCoefficienteHtLimite(const QString &colonna, const QString &tipoIntervento, double sv);
 
 // 0.04 for the group "TUTTI", 0.03 for any other.

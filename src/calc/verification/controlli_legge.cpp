@@ -8,16 +8,22 @@
 #include "calc/verification/verifiche_legge_59.h"
 #include "project/pratica.h"
 
+#include "platform/db/database.h"
 #include "platform/db/table.h"
 
-double LeggiRequisitoEpe(const QString &categoriaZona, const QString &zonaClimatica)
+double LeggiRequisitoEpe(const QString &categoriaZona, const QString &zonaClimatica, QString *mancante)
 {
     db::Table requisiti;
     ApriTabellaArchivio(requisiti, QStringLiteral("REQUISITIEPE"));
-    if (!requisiti.locate(QStringLiteral("ZONA"), zonaClimatica))
-        return 0.0;
     const bool residenziale = categoriaZona.toUpper().contains(QLatin1String("E1"));
-    return requisiti.field(residenziale ? QStringLiteral("E1") : QStringLiteral("ALTRI")).asDouble();
+    const QString colonna = residenziale ? QStringLiteral("E1") : QStringLiteral("ALTRI");
+    if (requisiti.locate(QStringLiteral("ZONA"), zonaClimatica) && !requisiti.field(colonna).isNull())
+        return requisiti.field(colonna).asDouble();
+    if (mancante)
+        *mancante = QStringLiteral("Limite da inserire: REQUISITIEPE, zona %1, colonna %2, in Strumenti > Tabelle di "
+                                   "sistema > Limiti prestazionali per il raffrescamento estivo")
+                        .arg(zonaClimatica, colonna);
+    return -1.0;
 }
 
 void EseguiVerificheLegge(Pratica &p, FinestraVerifiche &finestra, bool omettiCondensa, bool misureMiglioramento)
@@ -40,4 +46,19 @@ void EseguiVerificheLegge(Pratica &p, FinestraVerifiche &finestra, bool omettiCo
     default:
         EseguiVerificheLegge192(p, finestra, p.DBISAMTableVERIFICHEMENSILI, omettiCondensa);
     }
+}
+
+QStringList MotiviVerificheImpossibili(Pratica &pratica)
+{
+    QStringList motivi;
+    db::Table righe(db::Database::memory(), pratica.DBISAMTableVERIFICHELEGGE.tableName());
+    righe.setIndexFieldNames(QStringLiteral("ORDINE"));
+    righe.open();
+    if (!righe.locate(QStringLiteral("ORDINE"), 1)
+        || !righe.field(QStringLiteral("DESCRIZIONE")).asString().startsWith(QLatin1String("IMPOSSIBILE EFFETTUARE")))
+        return motivi;
+    for (righe.first(); !righe.eof(); righe.next())
+        if (righe.field(QStringLiteral("ORDINE")).asInteger() > 2)
+            motivi << righe.field(QStringLiteral("DESCRIZIONE")).asString();
+    return motivi;
 }

@@ -5,6 +5,7 @@
 #include "calc/routines/controlla_elemento_disperdente.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -16,10 +17,15 @@ namespace db { class Table; }
 // projects dated before it), on the project's result tables.
 void EseguiVerificheLegge(Pratica &pratica, FinestraVerifiche &finestra, bool omettiCondensa, bool misureMiglioramento);
 
+// What stopped the last legal checks of the project: the rows under their headline
+// "IMPOSSIBILE EFFETTUARE ...", in order; empty when the checks could be made.
+QStringList MotiviVerificheImpossibili(Pratica &pratica);
+
 
 // The summer envelope limit EPe of the climate zone: column E1 for the residential categories,
-// ALTRI for the others; 0 when the zone has no row.
-double LeggiRequisitoEpe(const QString &categoriaZona, const QString &zonaClimatica);
+// ALTRI for the others; -1 when the archives lack it (no row for the zone, or an empty value),
+// with `mancante`, when given, naming the table, row and column to fill and its window.
+double LeggiRequisitoEpe(const QString &categoriaZona, const QString &zonaClimatica, QString *mancante = nullptr);
 
 // Whether the text is exactly one of the codes (works codes, categories, climate zones).
 inline bool TestoTra(const QString &testo, std::initializer_list<const char *> codici)

@@ -174,16 +174,17 @@ void RigaTrasmittanzeInvolucro(Pratica &pratica, db::Table &verifiche, bool limi
     const QString descrizione = limitiPieni ? descrizioneLimitiPieni
                                             : QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (All. C "
                                                              "e All. I, c. 1, D.Lgs. 311/2006) Ulim +30%");
-    const bool verificato = VerificaTrasmittanzeLimite(pratica, limitiPieni ? 1 : 2, regionale);
-    AggiungiRigaVerificaLegge(verifiche, 7, QStringLiteral("U lim"), descrizione, QString(), 0, 0, EsitoVerifica(verificato),
-                              limitiPieni ? RigaULim : RigaULim30, true);
+    const EsitoTrasmittanze esito = VerificaTrasmittanzeLimite(pratica, limitiPieni ? 1 : 2, regionale);
+    AggiungiRigaVerdetto(verifiche, 7, QStringLiteral("U lim"), descrizione, QString(), 0, 0, esito.nonVerificata,
+                         NoteLimitiMancanti(esito), limitiPieni ? RigaULim : RigaULim30, true);
 }
 
 void RigaTrasmittanzeDivisori(Pratica &pratica, db::Table &verifiche, bool regionale)
 {
-    AggiungiRigaVerificaLegge(verifiche, 10, QStringLiteral("U lim"),
-                              QStringLiteral("Trasmittanze divisori (comma 7, All. I, D.Lgs. 311/2006)"), QString(), 0, 0,
-                              EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 3, regionale)), RigaULimDivisori, true);
+    const EsitoTrasmittanze esito = VerificaTrasmittanzeLimite(pratica, 3, regionale);
+    AggiungiRigaVerdetto(verifiche, 10, QStringLiteral("U lim"),
+                         QStringLiteral("Trasmittanze divisori (comma 7, All. I, D.Lgs. 311/2006)"), QString(), 0, 0,
+                         esito.nonVerificata, NoteLimitiMancanti(esito), RigaULimDivisori, true);
 }
 
 void RigaCondensa(Pratica &pratica, db::Table &verifiche, int ordine, bool mantieniProgress)

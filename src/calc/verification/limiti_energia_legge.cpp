@@ -24,16 +24,23 @@ double LimiteEPLegge(int gradiGiorno, const QString &categoria, const QString &r
     return f ? f(gradiGiorno, categoria, regione, superficie, volume, dataApplicazione, fiscale) : -1.0;
 }
 
-QString TestoLimiteEPMancante(bool fiscale, const QString &categoria, double superficie, double volume)
+QString TestoLimiteEPMancante(double superficie, double volume)
 {
     if (superficie <= 0 || volume <= 0)
         return QStringLiteral("Specificare la superficie dell'involucro edilizio ed il volume lordo per il calcolo "
                               "del rapporto S/V (pagina Parametri di Calcolo)");
-    return QStringLiteral("La tabella %1 degli archivi condivisi non ha il valore limite di EPi per la categoria %2, "
-                          "i gradi giorno e la data di applicazione del progetto: compilarla nella finestra "
-                          "\"Valori limite di prestazione energetica per la climatizzazione invernale%3\"")
+    return {};
+}
+
+QString NotaLimiteEPMancante(bool fiscale, const QString &categoria)
+{
+    return QStringLiteral("Limite da inserire: %1, categoria %2, in Strumenti > Tabelle di sistema > %3")
         .arg(fiscale ? QStringLiteral("ZONECLIMATICHEFISCALE") : QStringLiteral("ZONECLIMATICHE"), categoria,
-             fiscale ? QStringLiteral(" per riqualificazione energetica (55%)") : QString());
+             fiscale ? QStringLiteral("Requisiti per riqualificazione energetica (detrazioni fiscali D.M. 26/01/2010) > "
+                                      "Indice di prestazione energetica per la climatizzazione invernale (D.M. "
+                                      "11/03/2008)")
+                     : QStringLiteral("Requisiti energetici degli edifici (Allegato C, D.Lgs. 311/06) > 1. Indice di "
+                                      "prestazione energetica per la climatizzazione invernale"));
 }
 
 double LimiteRegionaleLegge(db::Table &dati, const QString &classe, bool climaRiferimento, double volume)

@@ -24,10 +24,14 @@ LimitiEnergiaLegge ImpostaLimitiEnergiaLegge(const LimitiEnergiaLegge &limiti);
 double LimiteEPLegge(int gradiGiorno, const QString &categoria, const QString &regione, bool fiscale,
                      const QDate &dataApplicazione, double volume, double superficie);
 
-// What the user must fill when LimiteEPLegge gives -1: the envelope's surface or volume (no S/V),
-// else the band of the limit table (ZONECLIMATICHE, or ZONECLIMATICHEFISCALE for the tax
-// deduction) for the degree days, the category and the date.
-QString TestoLimiteEPMancante(bool fiscale, const QString &categoria, double superficie, double volume);
+// What the user must fill in the project when LimiteEPLegge gives -1: the envelope's surface or
+// volume (no S/V), which stops the checks; empty when both are there, and the limit table lacks
+// the value.
+QString TestoLimiteEPMancante(double superficie, double volume);
+
+// The note of an EPi check that the limit table lacks (ZONECLIMATICHE, or ZONECLIMATICHEFISCALE
+// for the tax deduction): the table, the category and the window where it is filled.
+QString NotaLimiteEPMancante(bool fiscale, const QString &categoria);
 
 // Piemonte's limit of the energy need; 0 outside Piemonte (or when none is registered).
 double LimiteRegionaleLegge(db::Table &dati, const QString &classe, bool climaRiferimento, double volume);

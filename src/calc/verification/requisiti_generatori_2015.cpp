@@ -8,20 +8,29 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 
-// One check over its items: the last limit and value, and the first item that failed.
+// One check over its items: the last limit and value, the first item that failed, and the
+// limits the archives lack for the items (whose check cannot be made).
 struct Requisito {
     double limite = 0, valore = 0;
     bool passa = true;
     QString nome;
+    QString mancante;          // what the archives lack when `limite` is -1
+    QStringList mancanti;
 
     // An item without a value (not entered) passes.
     void Controlla(const QString &nomeVoce)
     {
+        if (limite < 0.0) {
+            if (!mancante.isEmpty() && !mancanti.contains(mancante))
+                mancanti << mancante;
+            return;
+        }
         if (valore == 0.0 || limite <= valore)
             return;
         passa = false;
@@ -29,10 +38,10 @@ struct Requisito {
     }
     void Scrivi(db::Table &verifiche, int ordine, const char *tipo, const char *descrizione) const
     {
-        if (!(limite > 0.0))
+        if (!(limite > 0.0) && mancanti.isEmpty())
             return;
-        AggiungiRigaVerificaLegge(verifiche, ordine, QLatin1String(tipo), QLatin1String(descrizione), QStringLiteral("%"),
-                                  valore, limite, EsitoVerifica(passa, nome), RigaOrdinaria, true);
+        AggiungiRigaVerdetto(verifiche, ordine, QLatin1String(tipo), QLatin1String(descrizione), QStringLiteral("%"),
+                             valore, std::max(limite, 0.0), !passa, mancanti, RigaOrdinaria, true, nome);
     }
 };
 
@@ -76,7 +85,7 @@ void CopPompeDiCalore(db::Table &generatori, db::Table &verifiche)
                 tipo = TipoPompaCaloreRiscaldamento(tabella, Testo(generatori, "PDC_FONTESORGFREDDA"),
                                                     Testo(generatori, "FLUIDOTERMOVETTORE"),
                                                     Numero(generatori, "POTENZANOMINALE"), tipo);
-                r.limite = LeggiRequisitoPompaCalore(tabella, tipo, false);
+                r.limite = LeggiRequisitoPompaCalore(tabella, tipo, false, &r.mancante);
             }
             r.valore = Numero(generatori, "COPPOMPA");
         }
@@ -92,7 +101,7 @@ void ControllaRefrigeratore(Requisito &r, db::Table &voce, int &tipo, const QStr
     TabellaTipoRaffrescamento(int(voce.field(QStringLiteral("VETTOREENERGETICO_RFC")).asInteger()),
                               int(voce.field(QStringLiteral("TIPOMACCHINA_RFC")).asInteger()),
                               Numero(voce, "POTENZANOMINALE_RFC"), tabella, tipo);
-    r.limite = LeggiRequisitoPompaCalore(tabella, tipo, false);
+    r.limite = LeggiRequisitoPompaCalore(tabella, tipo, false, &r.mancante);
     r.valore = Numero(voce, "EER1_RFC");
     r.Controlla(nome);
 }
@@ -132,12 +141,19 @@ void EerRefrigeratori(const db::DatabasePtr &cartella, db::Table &verifiche)
 
 } // namespace
 
-double LeggiRequisitoPompaCalore(int tabella, int tipo, bool riduci)
+double LeggiRequisitoPompaCalore(int tabella, int tipo, bool riduci, QString *mancante)
 {
     db::Table requisiti;
     ApriTabellaArchivio(requisiti, QStringLiteral("RequisitiPdc"));
-    if (!requisiti.locate(QStringLiteral("TABELLA;TIPO"), {tabella, tipo}))
+    if (!requisiti.locate(QStringLiteral("TABELLA;TIPO"), {tabella, tipo})
+        || requisiti.field(QStringLiteral("LIMITE")).isNull()) {
+        if (mancante)
+            *mancante = QStringLiteral("Limite da inserire: RequisitiPdc (DM 26/06/2015), TABELLA %1 TIPO %2, colonna "
+                                       "LIMITE, negli archivi ARCHIVI2015 (nessuna finestra)")
+                            .arg(tabella)
+                            .arg(tipo);
         return -1.0;
+    }
     const double limite = requisiti.field(QStringLiteral("LIMITE")).asDouble();
     return riduci ? limite - 0.05 * limite : limite;
 }

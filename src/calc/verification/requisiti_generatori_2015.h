@@ -10,8 +10,8 @@ namespace db { class Table; }
 
 // The limit of RequisitiPdc for the table (6 electric compression heat pumps, 8 other heat
 // pumps, 7 electric chillers, 9 other chillers) and machine type, 5 % lower with `riduci`;
-// -1 without the row.
-double LeggiRequisitoPompaCalore(int tabella, int tipo, bool riduci);
+// -1 without the row or its value, with `mancante`, when given, naming the row to fill.
+double LeggiRequisitoPompaCalore(int tabella, int tipo, bool riduci, QString *mancante = nullptr);
 
 // The minimum nominal useful efficiency (%) of a generator of Pn kW: 90 + 2 log10(Pn) up to
 // 400 kW, 95.2 above (and for a power not given).

@@ -24,6 +24,15 @@ void Riga(db::Table &verifiche, int ordine, const char *tipo, const QString &des
                               true);
 }
 
+// The row of a transmittance check of the mode, with the notes of the limits the archives lack.
+void RigaTrasmittanze(Pratica &pratica, db::Table &verifiche, int ordine, const char *tipo, const QString &descrizione,
+                      int modo, int tipoVerifica)
+{
+    const EsitoTrasmittanze esito = VerificaTrasmittanzeLimite(pratica, modo, false);
+    AggiungiRigaVerdetto(verifiche, ordine, QLatin1String(tipo), descrizione, QString(), 0, 0, esito.nonVerificata,
+                         NoteLimitiMancanti(esito), tipoVerifica, true);
+}
+
 } // namespace
 
 VerificaCondensaProgetto ImpostaVerificaCondensa(VerificaCondensaProgetto verifica)
@@ -38,22 +47,23 @@ void VerificaTrasmittanze2015(Pratica &pratica, db::Table &verifiche, const Valo
     db::Table &dati = pratica.DBISAMTableDATI;
     const QString &lavori = v.tipoIntervento;
     if (lavori == QLatin1String("16") && dati.field(QStringLiteral("ISOLAMENTOINTERNO")).asBool())
-        Riga(verifiche, 7, "U lim",
-             QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (D.M. 26/06/2015) Ulim +30%"),
-             EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 2, false)), RigaULim30);
+        RigaTrasmittanze(pratica, verifiche, 7, "U lim",
+                         QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (D.M. 26/06/2015) Ulim +30%"),
+                         2, RigaULim30);
     else if (TestoTra(lavori, {"15", "16"}))
-        Riga(verifiche, 7, "U lim", QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (D.M. 26/06/2015)"),
-             EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 1, false)), RigaULim);
+        RigaTrasmittanze(pratica, verifiche, 7, "U lim",
+                         QStringLiteral("Trasmittanze strutture verticali, orizzontali ed infissi (D.M. 26/06/2015)"), 1,
+                         RigaULim);
     if (v.zonaE8)
         return;
     if (TestoTra(dati.field(QStringLiteral("ZONACLIMA")).asString(), {"C", "D", "E", "F"}) && TestoTra(lavori, {"11", "12", "14"}))
-        Riga(verifiche, 50, "U lim", QStringLiteral("Trasmittanze divisori (D.M. 26/06/2015)"),
-             EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 3, false)), RigaULimDivisori);
+        RigaTrasmittanze(pratica, verifiche, 50, "U lim", QStringLiteral("Trasmittanze divisori (D.M. 26/06/2015)"), 3,
+                         RigaULimDivisori);
     if (TestoTra(lavori, {"15", "16"}))
-        Riga(verifiche, 51, "ggl+sh lim",
-             QStringLiteral("Trasmissione solare totale componenti finestrati orientamento da Est a Ovest passando per "
-                            "Sud, in presenza di una schermatura mobile"),
-             EsitoVerifica(VerificaTrasmittanzeLimite(pratica, 4, false)), RigaGglSh);
+        RigaTrasmittanze(pratica, verifiche, 51, "ggl+sh lim",
+                         QStringLiteral("Trasmissione solare totale componenti finestrati orientamento da Est a Ovest "
+                                        "passando per Sud, in presenza di una schermatura mobile"),
+                         4, RigaGglSh);
 }
 
 QString StrutturaSenzaMassaEstiva(const QString &cartellaLavoro, bool valutazioneDettagliata, QStringList &datiMancanti)

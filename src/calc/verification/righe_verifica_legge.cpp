@@ -1,6 +1,6 @@
 #include "calc/verification/righe_verifica_legge.h"
 
-#include "calc/routines/codici_errore.h"
+#include "calc/engine/calcolo_pratica.h"
 #include "common/field_display.h"
 #include "common/table_routines.h"
 #include "project/pratica.h"
@@ -41,6 +41,32 @@ void AggiungiRigaVerificaLegge(db::Table &t, int ordine, const QString &tipoCalc
         t.field(QLatin1String(kFlag[k - 1])).setBool(k == tipoVerifica);
     t.field(QStringLiteral("VISIBILE")).setBool(visibile);
     t.post();
+}
+
+void AggiungiRigaVerdetto(db::Table &t, int ordine, const QString &tipoCalcolo, const QString &descrizione,
+                          const QString &unita, double calcolato, double limite, bool nonVerificata,
+                          const QStringList &mancanti, int tipoVerifica, bool visibile, const QString &nome)
+{
+    const QString esito = nonVerificata || mancanti.isEmpty() ? EsitoVerifica(!nonVerificata, nome)
+                                                              : QLatin1String(kEsitoNonVerificabile);
+    AggiungiRigaVerificaLegge(t, ordine, tipoCalcolo, descrizione, unita, calcolato, limite, esito, tipoVerifica,
+                              visibile);
+    // a check row keeps 150 characters of its text: a longer note goes on in the rows below
+    constexpr qsizetype kLarghezza = 150;
+    for (const QString &m : mancanti) {
+        QString resto = m;
+        while (!resto.isEmpty()) {
+            qsizetype taglio = resto.size();
+            if (taglio > kLarghezza) {
+                taglio = resto.lastIndexOf(QLatin1Char(' '), kLarghezza);
+                if (taglio <= 0)
+                    taglio = kLarghezza;
+            }
+            AggiungiRigaVerificaLegge(t, ordine, QString(), resto.left(taglio), QString(), 0, 0, QString(),
+                                      RigaOrdinaria, visibile);
+            resto = resto.mid(taglio).trimmed();
+        }
+    }
 }
 
 QString SuggerimentoTipoIntervento(int tipo)
@@ -149,12 +175,9 @@ void PassaggioVerificheLegge::Concludi(db::Table *risultatiLetti, db::Table *err
 {
     db::Table &t = Tabella();
     t.refresh();
-    // a note on where a value came from stops nothing; any other row of the list does
-    bool conErrori = false;
-    if (erroriCalcolo && erroriCalcolo->active())
-        for (erroriCalcolo->first(); !erroriCalcolo->eof() && !conErrori; erroriCalcolo->next())
-            conErrori = erroriCalcolo->field(QStringLiteral("CODICERRORE")).asString()
-                != QLatin1String(kCodiceInformazione);
+    // a note on where a value came from, or a reference value the archives lack (whose checks
+    // say "non verificabile"), stops nothing; any other row of the list does
+    const bool conErrori = erroriCalcolo && !ErroriBloccantiCalcolo(*erroriCalcolo).isEmpty();
     if (!DatiMancanti.isEmpty() || conErrori) {
         RicreaTabellaVerifiche(t);
         AggiungiRigaVerificaLegge(t, 1, {}, kTitoloErroriBloccanti, {}, 0, 0, {}, RigaOrdinaria, true);

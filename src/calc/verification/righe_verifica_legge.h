@@ -21,6 +21,18 @@ void AggiungiRigaVerificaLegge(db::Table &tabella, int ordine, const QString &ti
                                const QString &unita, double calcolato, double limite, const QString &esito,
                                int tipoVerifica, bool visibile);
 
+// The outcome of a check whose limit or reference value the archives lack: neither a pass nor a
+// fail (no picture), and it stops nothing.
+inline constexpr char kEsitoNonVerificabile[] = "non verificabile";
+
+// Appends the row of a check with its verdict: failed when `nonVerificata`, else "non
+// verificabile" when the archives lack values the check needs, else passed (EsitoVerifica with
+// `nome`). Each text of `mancanti` (what to fill, and where) follows as note rows of the same
+// ORDINE, without outcome (a text longer than a row keeps goes on in the next, cut at a space).
+void AggiungiRigaVerdetto(db::Table &tabella, int ordine, const QString &tipoCalcolo, const QString &descrizione,
+                          const QString &unita, double calcolato, double limite, bool nonVerificata,
+                          const QStringList &mancanti, int tipoVerifica, bool visibile, const QString &nome = {});
+
 // The hint of the kinds of works 1 to 8 of DATI TIPOINTERVENTO; empty for any other.
 QString SuggerimentoTipoIntervento(int tipoIntervento);
 

@@ -4,6 +4,7 @@
 #include "calc/routines/archivi_calcolo.h"
 #include "calc/routines/elemento_infisso.h"
 #include "calc/routines/leggi_fattore_btr.h"
+#include "calc/verification/limiti_trasmittanza.h"
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "project/pratica.h"
 
@@ -36,7 +37,7 @@ QString CondizioneVersoEsterno(bool soloEsterni)
 
 class Controllo {
 public:
-    Controllo(Pratica &p, int modo, bool regionale, const db::DatabasePtr &cartella, bool &esito)
+    Controllo(Pratica &p, int modo, bool regionale, const db::DatabasePtr &cartella, EsitoTrasmittanze &esito)
         : p_(p), modo_(modo), regionale_(regionale), cartella_(cartella), esito_(esito),
           dati_(p.DBISAMTableDATI), edificio_(cartella, QStringLiteral("EDIFICIO"))
     {
@@ -58,7 +59,17 @@ public:
 
 private:
     double Limite(double l, double btr = 0.0) const { return LimiteDelModo(btr > 0.0 ? l / btr : l, modo_); }
-    void Esito(bool passa) { if (!passa) esito_ = false; }
+    // The verdict of the row on the limit of the element kind: a failure fails the run, a limit
+    // the archives lack is named once.
+    void Verdetto(db::Table &t, int codice, const QString &calcolato = QStringLiteral("CALCOLATO"),
+                  const QString &limite = QStringLiteral("LIMITE"), const QString &verificata = QStringLiteral("VERIFICATA"))
+    {
+        if (!ApplicaRegolaVerifica(t, calcolato, limite, verificata))
+            esito_.nonVerificata = true;
+        else if (t.field(verificata).asInteger() == -1
+                 && !esito_.limitiMancanti.contains(limiti_.mancanti[size_t(codice)]))
+            esito_.limitiMancanti << limiti_.mancanti[size_t(codice)];
+    }
     // The unheated zone named by an internal element: its name and exchange factor.
     bool Zona(qint64 confine, QString &nome, double &btr)
     {
@@ -69,13 +80,13 @@ private:
         return true;
     }
     void RigaStruttura(db::Table &t, const QString &codice, int tipo, const QString &descrizione, bool conLimite,
-                       double limite, double calcolato);
+                       int codiceLimite, double limite, double calcolato);
 
     Pratica &p_;
     int modo_;
     bool regionale_;
     db::DatabasePtr cartella_;
-    bool &esito_;
+    EsitoTrasmittanze &esito_;
     db::Table &dati_;
     db::Table edificio_;
     LimitiTrasmittanza limiti_;
@@ -150,6 +161,7 @@ void Controllo::Compositi(db::Table &t)
             testoConfine = edificio_.field(QStringLiteral("DESCRIZIONEBREVE")).asString();
             btr = LeggiFattoreBtr(edificio_.field(QStringLiteral("FATTOREBTRX")).asString());
         }
+        const int codiceLimite = !orizzontale ? LimitePareti : inferiore ? LimitePavimenti : LimiteCoperture;
         const double base = !orizzontale ? limiti_.pareti : inferiore ? limiti_.pavimenti : limiti_.coperture;
         t.append();
         t.field(QStringLiteral("ZONA")).setString(nomeZona);
@@ -159,13 +171,13 @@ void Controllo::Compositi(db::Table &t)
             .setString((orizzontale ? QStringLiteral("Solaio (ID %1)") : QStringLiteral("Parete (ID %1)")).arg(idParete));
         t.field(QStringLiteral("LIMITE")).setDouble(Limite(base, dal2015_ ? btr : 0.0));
         t.field(QStringLiteral("CALCOLATO")).setDouble(s / w + b);
-        Esito(ApplicaRegolaVerifica(t));
+        Verdetto(t, codiceLimite);
         t.post();
     }
 }
 
 void Controllo::RigaStruttura(db::Table &t, const QString &codice, int tipo, const QString &descrizione,
-                              bool conLimite, double limite, double calcolato)
+                              bool conLimite, int codiceLimite, double limite, double calcolato)
 {
     t.append();
     t.field(QStringLiteral("CODICE")).setString(codice);
@@ -176,7 +188,7 @@ void Controllo::RigaStruttura(db::Table &t, const QString &codice, int tipo, con
     t.field(QStringLiteral("CALCOLATO")).setDouble(calcolato);
     t.field(QStringLiteral("LIMITEVETRO")).setDouble(0.0);
     t.field(QStringLiteral("CALCOLATOVETRO")).setDouble(0.0);
-    Esito(ApplicaRegolaVerifica(t));
+    Verdetto(t, codiceLimite);
     t.post();
 }
 
@@ -206,21 +218,22 @@ void Controllo::Verticali(db::Table &t)
             if (dal2015_ && !Aggiungi(gruppi, e.field(QStringLiteral("CONFINE")).asInteger()))
                 continue;
             const bool porta = e.field(QStringLiteral("DESCRIZIONE")).asString().toUpper() == QLatin1String("PORTA");
+            const int codiceLimite = porta ? LimiteInfissi : LimitePareti;
             const double base = porta ? limiti_.infissi : limiti_.pareti;
             if (!dal2015_) {
-                RigaStruttura(t, codice, 3, nome, true, Limite(base), u.U);
+                RigaStruttura(t, codice, 3, nome, true, codiceLimite, Limite(base), u.U);
                 break;  // one row per structure
             }
             const qint64 confine = e.field(QStringLiteral("CONFINE")).asInteger();
             if (!e.field(QStringLiteral("PARETEINTERNA")).asBool() || confine < 1) {
-                RigaStruttura(t, codice, 3, nome, true, Limite(base), u.U);
+                RigaStruttura(t, codice, 3, nome, true, codiceLimite, Limite(base), u.U);
                 continue;
             }
             QString zona;
             double btr = 0.0;
             const bool trovata = Zona(confine, zona, btr);
             RigaStruttura(t, codice, 3, trovata ? nome + QStringLiteral(" (verso ") + zona + QLatin1Char(')') : nome,
-                          trovata, Limite(base, btr), u.U);
+                          trovata, codiceLimite, Limite(base, btr), u.U);
         }
     }
 }
@@ -254,12 +267,12 @@ void Controllo::Orizzontali(db::Table &t)
             if (superiore) {
                 LeggiAdduttanzeStruttura(strutture, dati_, 10, u);
                 RigaStruttura(t, codice, 4, inferiore ? nome + QStringLiteral(" (sup.)") : nome, true,
-                              Limite(limiti_.coperture), u.U);
+                              LimiteCoperture, Limite(limiti_.coperture), u.U);
             }
             if (inferiore) {
                 LeggiAdduttanzeStruttura(strutture, dati_, 11, u);
                 RigaStruttura(t, codice, 4, superiore ? nome + QStringLiteral(" (inf.)") : nome, true,
-                              Limite(limiti_.pavimenti), u.U);
+                              LimitePavimenti, Limite(limiti_.pavimenti), u.U);
             }
             continue;
         }
@@ -274,10 +287,12 @@ void Controllo::Orizzontali(db::Table &t)
             if (!Aggiungi(gruppi, qMakePair(solaio, confine)))
                 continue;
             const bool inferiore = solaio == QLatin1String("1");
+            const int codiceLimite = inferiore ? LimitePavimenti : LimiteCoperture;
             const double base = inferiore ? limiti_.pavimenti : limiti_.coperture;
             const QString lato = inferiore ? QStringLiteral("inf.") : QStringLiteral("sup.");
             if (!e.field(QStringLiteral("PARETEINTERNA")).asBool() || confine < 1) {
-                RigaStruttura(t, codice, 4, nome + QStringLiteral(" (") + lato + QLatin1Char(')'), true, Limite(base), u.U);
+                RigaStruttura(t, codice, 4, nome + QStringLiteral(" (") + lato + QLatin1Char(')'), true, codiceLimite,
+                              Limite(base), u.U);
                 continue;
             }
             QString zona;
@@ -286,7 +301,7 @@ void Controllo::Orizzontali(db::Table &t)
             RigaStruttura(t, codice, 4,
                           nome + QStringLiteral(" (") + lato + (trovata ? QStringLiteral(" verso ") + zona : QString())
                               + QLatin1Char(')'),
-                          trovata, Limite(base, btr), u.U);
+                          trovata, codiceLimite, Limite(base, btr), u.U);
         }
     }
 }
@@ -306,7 +321,8 @@ void Controllo::Terreno(db::Table &t)
         RigaStruttura(t, QStringLiteral("STP.%1").arg(++contatore, 3, 10, QLatin1Char('0')), 4,
                       QStringLiteral("Scambio terreno-pavimento (") + v.field(QStringLiteral("DESCRIZIONEBREVE")).asString()
                           + QLatin1Char(')'),
-                      true, Limite(limiti_.pavimenti), r.field(QStringLiteral("TRASMITTANZAGLOBALE")).asDouble());
+                      true, LimitePavimenti, Limite(limiti_.pavimenti),
+                      r.field(QStringLiteral("TRASMITTANZAGLOBALE")).asDouble());
     }
 }
 
@@ -360,9 +376,9 @@ void Controllo::Infissi(db::Table &t, const ContestoElementi *contesto)
                                          ? QStringLiteral("TRASMITTANZATOTALEVETRI")
                                          : QStringLiteral("COEFTRASMITTANZAVETRO"))
                            .asDouble());
-        Esito(ApplicaRegolaVerifica(t));
-        Esito(ApplicaRegolaVerifica(t, QStringLiteral("CALCOLATOVETRO"), QStringLiteral("LIMITEVETRO"),
-                                    QStringLiteral("VERIFICATAVETRO")));
+        Verdetto(t, LimiteInfissi);
+        Verdetto(t, LimiteVetri, QStringLiteral("CALCOLATOVETRO"), QStringLiteral("LIMITEVETRO"),
+                 QStringLiteral("VERIFICATAVETRO"));
         t.field(QStringLiteral("LARGHEZZAINFISSO")).setDouble(larghezza);
         t.field(QStringLiteral("ALTEZZAINFISSO")).setDouble(altezza);
         t.field(QStringLiteral("IDUNICOELEMENTO")).setInteger(id);
@@ -375,7 +391,8 @@ void Controllo::Infissi(db::Table &t, const ContestoElementi *contesto)
 } // namespace
 
 void VerificaElementiInvolucro(Pratica &pratica, int modo, bool regionale, db::Table &media, db::Table &limite,
-                               const db::DatabasePtr &cartella, const ContestoElementi *contestoInfissi, bool &esito)
+                               const db::DatabasePtr &cartella, const ContestoElementi *contestoInfissi,
+                               EsitoTrasmittanze &esito)
 {
     Controllo c(pratica, modo, regionale, cartella, esito);
     c.Compositi(media);

@@ -54,7 +54,7 @@ struct PuliziaLavoro {
     }
 };
 
-void VerificaDivisori(Pratica &p, bool regionale, bool &esito, const db::DatabasePtr &cartella)
+void VerificaDivisori(Pratica &p, bool regionale, EsitoTrasmittanze &esito, const db::DatabasePtr &cartella)
 {
     TabellaRisultato risultato(p.DBISAMTableTRASMITTANZADIVISORI, schema::CreaMemoriaTrasmittanzaDivisori);
     db::Table &dati = p.DBISAMTableDATI;
@@ -104,13 +104,13 @@ void VerificaDivisori(Pratica &p, bool regionale, bool &esito, const db::Databas
             t.field(QStringLiteral("LIMITE")).setDouble(kLimiteDivisori);
             t.field(QStringLiteral("CALCOLATO")).setDouble(u.U);
             if (!ApplicaRegolaVerifica(t))
-                esito = false;
+                esito.nonVerificata = true;
             t.post();
         }
     }
 }
 
-void VerificaTrasmissioneSolare(Pratica &p, bool &esito, const db::DatabasePtr &cartella, db::Table *parametri)
+void VerificaTrasmissioneSolare(Pratica &p, EsitoTrasmittanze &esito, const db::DatabasePtr &cartella, db::Table *parametri)
 {
     TabellaRisultato risultato(p.DBISAMTableTRASMISSIONESOLARE, schema::CreaMemoriaTrasmissioneSolare);
     if (!parametri)
@@ -151,7 +151,7 @@ void VerificaTrasmissioneSolare(Pratica &p, bool &esito, const db::DatabasePtr &
                 .setDouble(elementi.field(QStringLiteral("TRASMISSIONESOLARETOTALE")).asDouble()
                            * elementi.field(QStringLiteral("FATTORETENDAGGI")).asDouble());
             if (!ApplicaRegolaVerifica(t))
-                esito = false;
+                esito.nonVerificata = true;
             t.post();
         }
     }
@@ -161,14 +161,24 @@ void VerificaTrasmissioneSolare(Pratica &p, bool &esito, const db::DatabasePtr &
 
 LimitiTrasmittanza LeggiLimitiTrasmittanza(db::Table &dati)
 {
-    LimitiTrasmittanza l{LeggiTrasmittanzaLimite(dati, LimitePareti), LeggiTrasmittanzaLimite(dati, LimiteCoperture),
-                         LeggiTrasmittanzaLimite(dati, LimiteInfissi), LeggiTrasmittanzaLimite(dati, LimiteVetri),
-                         LeggiTrasmittanzaLimite(dati, LimitePavimenti)};
+    LimitiTrasmittanza l;
+    for (const auto &[codice, valore] : {std::pair{LimitePareti, &l.pareti}, std::pair{LimiteCoperture, &l.coperture},
+                                         std::pair{LimiteInfissi, &l.infissi}, std::pair{LimiteVetri, &l.vetri},
+                                         std::pair{LimitePavimenti, &l.pavimenti}})
+        *valore = LeggiTrasmittanzaLimite(dati, codice, &l.mancanti[size_t(codice)]);
     const QDate data = dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate();
     if (data < QDate(2015, 10, 1) && ControllaEdificioPubblico(dati))
         for (double *v : {&l.pareti, &l.coperture, &l.infissi, &l.vetri, &l.pavimenti})
             *v *= 0.9;
     return l;
+}
+
+QStringList NoteLimitiMancanti(const EsitoTrasmittanze &esito)
+{
+    QStringList note;
+    for (const QString &m : esito.limitiMancanti)
+        note << QStringLiteral("Limite da inserire: ") + m;
+    return note;
 }
 
 double LimiteDelModo(double limite, int modo) { return modo == 2 ? limite * 1.3 : limite; }
@@ -177,17 +187,22 @@ bool ApplicaRegolaVerifica(db::Table &riga, const QString &calcolato, const QStr
 {
     const double c = riga.field(calcolato).asDouble();
     const double l = riga.field(limite).asDouble();
+    if (l < 0.0) {
+        riga.field(limite).clear();
+        riga.field(verificata).setInteger(-1);
+        return true;
+    }
     const bool passa = !(c > l && l != 0.0);
     riga.field(verificata).setInteger(passa ? 1 : 0);
     return passa;
 }
 
-bool VerificaTrasmittanzeLimite(Pratica &pratica, int modo, bool regionale, db::Table *parametriRiferimento,
-                                const ContestoElementi *contestoInfissi)
+EsitoTrasmittanze VerificaTrasmittanzeLimite(Pratica &pratica, int modo, bool regionale, db::Table *parametriRiferimento,
+                                             const ContestoElementi *contestoInfissi)
 {
     PostaTabelleAperte(pratica.Proprietario, false);
     PuliziaLavoro pulizia{pratica};
-    bool esito = true;
+    EsitoTrasmittanze esito;
     const auto cartella = db::Database::openFolder(pratica.cArchivioPath);
     switch (modo) {
     case 1: {

@@ -60,9 +60,10 @@ void EseguiVerificheLegge192(Pratica &pratica, FinestraVerifiche &finestra, db::
         double limite = LimiteEPLegge(int(dati.field(QStringLiteral("GRADIGIORNO")).asInteger()), e.categoria, QString(),
                                       false, dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate(), e.volume,
                                       e.superficieInvolucro);
-        if (limite == -1.0)
-            mancanti << TestoLimiteEPMancante(false, e.categoria, e.superficieInvolucro, e.volume);
-        if (TestoTra(lavori, {"6", "7"}))
+        const bool senzaLimite = limite == -1.0 && TestoLimiteEPMancante(e.superficieInvolucro, e.volume).isEmpty();
+        if (limite == -1.0 && !senzaLimite)
+            mancanti << TestoLimiteEPMancante(e.superficieInvolucro, e.volume);
+        if (TestoTra(lavori, {"6", "7"}) && !senzaLimite)
             limite *= 1.5;
         double faep = 0;
         QString unita;
@@ -75,7 +76,11 @@ void EseguiVerificheLegge192(Pratica &pratica, FinestraVerifiche &finestra, db::
         }
         double mostrato = faep;
         QString esito = EsitoVerifica(limite >= faep);
-        if (TestoTra(lavori, {"1", "2", "3", "4"}) && !e.zonaE8 && !(limite >= faep && !dispostoArt11)) {
+        if (senzaLimite) {
+            AggiungiRigaVerdetto(t, 2, QStringLiteral("FAEP"),
+                                 QStringLiteral("Fabbisogno Annuo di Energia Primaria per climatizzazione invernale"),
+                                 unita, faep, 0, false, {NotaLimiteEPMancante(false, e.categoria)}, RigaOrdinaria, true);
+        } else if (TestoTra(lavori, {"1", "2", "3", "4"}) && !e.zonaE8 && !(limite >= faep && !dispostoArt11)) {
             esito = QStringLiteral("VERIFICATO (all. I, art. 11, comma 5)");
             mostrato = limite;
             art11 = true;
@@ -84,8 +89,9 @@ void EseguiVerificheLegge192(Pratica &pratica, FinestraVerifiche &finestra, db::
                                                + QStringLiteral(" > FAEP limite ") + NumeroTitolo(limite)
                                                + QStringLiteral("):"));
         }
-        Riga(t, 2, "FAEP", QStringLiteral("Fabbisogno Annuo di Energia Primaria per climatizzazione invernale"), unita,
-             mostrato, limite, esito);
+        if (!senzaLimite)
+            Riga(t, 2, "FAEP", QStringLiteral("Fabbisogno Annuo di Energia Primaria per climatizzazione invernale"),
+                 unita, mostrato, limite, esito);
     }
 
     if (!PompaDiCalore(tipoGeneratore)) {

@@ -198,6 +198,7 @@ void EseguiVerificheLegge2015(Pratica &pratica, FinestraVerifiche &finestra, db:
     v.etaC = Efficienza(c, qcNdInv, 27, 23);
 
     db::Table &righe = passaggio.Tabella();
+    v.riferimentoMancante = RiferimentiMancanti(pratica.DBISAMTableERRORI);
     VerificaConfrontoRiferimento2015(righe, dati, pratica.cArchivioPath, v);
     passaggio.DatiMancanti << v.datiMancanti;
 

@@ -64,12 +64,18 @@ void EseguiVerificheLegge311(Pratica &pratica, FinestraVerifiche &finestra, db::
         const double limite = LimiteEPLegge(int(dati.field(QStringLiteral("GRADIGIORNO")).asInteger()), e.categoria, variante,
                                             false, dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate(), e.volume,
                                             e.superficieInvolucro);
-        if (limite == -1.0)
-            mancanti << TestoLimiteEPMancante(false, e.categoria, e.superficieInvolucro, e.volume);
+        const bool senzaLimite = limite == -1.0 && TestoLimiteEPMancante(e.superficieInvolucro, e.volume).isEmpty();
+        if (limite == -1.0 && !senzaLimite)
+            mancanti << TestoLimiteEPMancante(e.superficieInvolucro, e.volume);
         const double epi = e.PerCategoria(ep);
         double mostrato = epi;
         QString esito = EsitoVerifica(limite >= epi);
-        if (lavoriEdificio && !(limite >= epi && !comma6)) {
+        if (senzaLimite) {
+            AggiungiRigaVerdetto(t, 2, QStringLiteral("EPi"),
+                                 QStringLiteral("Indice prestazione energetica per climatizzazione invernale"),
+                                 e.UnitaCategoria(), epi, 0, false, {NotaLimiteEPMancante(false, e.categoria)},
+                                 RigaOrdinaria, true);
+        } else if (lavoriEdificio && !(limite >= epi && !comma6)) {
             if (!comma6) {
                 finestra.ImpostaTitoloPannello(QStringLiteral(" Verifiche di legge, applicazione comma 6, All. I (EPi calcolato ")
                                                + NumeroTitolo(epi) + QStringLiteral(" > EPi limite ") + NumeroTitolo(limite)
@@ -81,8 +87,9 @@ void EseguiVerificheLegge311(Pratica &pratica, FinestraVerifiche &finestra, db::
             esito = QStringLiteral("VERIFICATO (All. I, comma 6)");
             comma6 = true;
         }
-        Riga(t, 2, "EPi", QStringLiteral("Indice prestazione energetica per climatizzazione invernale"), e.UnitaCategoria(),
-             mostrato, limite, esito);
+        if (!senzaLimite)
+            Riga(t, 2, "EPi", QStringLiteral("Indice prestazione energetica per climatizzazione invernale"),
+                 e.UnitaCategoria(), mostrato, limite, esito);
     }
 
     const bool rendimentoUtile = comma6 && !TestoTra(lavori, {"5", "6", "7"});

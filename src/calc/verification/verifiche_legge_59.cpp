@@ -89,6 +89,12 @@ void ControllaPotenzaTerminali(const QString &cartellaLavoro, qint64 zona, const
                         + QLatin1Char(']');
 }
 
+QString DescrizioneEPi59(bool fiscale)
+{
+    return fiscale ? QStringLiteral("Indice prestazione energetica per climatizzazione invernale (D.M. 11/03/2008)")
+                   : QStringLiteral("Indice prestazione energetica per climatizzazione invernale");
+}
+
 } // namespace
 
 void EseguiVerificheLegge59(Pratica &pratica, FinestraVerifiche &finestra, db::Table &risultatiH, db::Table &risultatiC,
@@ -168,14 +174,18 @@ void EseguiVerificheLegge59(Pratica &pratica, FinestraVerifiche &finestra, db::T
         double limite = LimiteEPLegge(int(dati.field(QStringLiteral("GRADIGIORNO")).asInteger()), e.categoria, v.variante,
                                       fiscale, dati.field(QStringLiteral("DATAAPPLICAZIONE")).asDate(), e.volume,
                                       e.superficieInvolucro);
-        if (limite == -1.0)
-            mancanti << TestoLimiteEPMancante(fiscale, e.categoria, e.superficieInvolucro, e.volume);
-        if (pubblico)
+        const bool senzaLimite = limite == -1.0 && TestoLimiteEPMancante(e.superficieInvolucro, e.volume).isEmpty();
+        if (limite == -1.0 && !senzaLimite)
+            mancanti << TestoLimiteEPMancante(e.superficieInvolucro, e.volume);
+        if (pubblico && !senzaLimite)
             limite *= 0.9;
         const double epi = e.PerCategoria(v.ep);
         double mostrato = epi;
         QString esito = EsitoVerifica(limite >= epi);
-        if (TestoTra(lavori, {"1", "2", "3", "4"})) {
+        if (senzaLimite) {
+            AggiungiRigaVerdetto(t, 2, QStringLiteral("EPi"), DescrizioneEPi59(fiscale), e.UnitaCategoria(), epi, 0,
+                                 false, {NotaLimiteEPMancante(fiscale, e.categoria)}, RigaOrdinaria, true);
+        } else if (TestoTra(lavori, {"1", "2", "3", "4"})) {
             if (limite >= epi) {
                 epiVerificato = true;
             } else if (dispostoPunto6) {
@@ -191,10 +201,8 @@ void EseguiVerificheLegge59(Pratica &pratica, FinestraVerifiche &finestra, db::T
                 esito = QStringLiteral("VERIFICATO (All. I, comma 6)");
             }
         }
-        Riga(t, 2, "EPi",
-             fiscale ? QStringLiteral("Indice prestazione energetica per climatizzazione invernale (D.M. 11/03/2008)")
-                     : QStringLiteral("Indice prestazione energetica per climatizzazione invernale"),
-             e.UnitaCategoria(), mostrato, limite, esito);
+        if (!senzaLimite)
+            Riga(t, 2, "EPi", DescrizioneEPi59(fiscale), e.UnitaCategoria(), mostrato, limite, esito);
     }
 
     if (dispostoPunto6 && !TestoTra(lavori, {"5", "6", "7"}))
@@ -254,10 +262,13 @@ void EseguiVerificheLegge59(Pratica &pratica, FinestraVerifiche &finestra, db::T
         RigaCondensa(pratica, t, 12, misureMiglioramento);
 
     if (!TestoTra(lavori, {"5", "6", "7", "8"})) {
-        const double limite = LeggiRequisitoEpe(e.categoria, zonaClima);
+        QString mancante;
+        const double limite = LeggiRequisitoEpe(e.categoria, zonaClima, &mancante);
         const double valore = e.PerCategoria(v.qcNd);
-        Riga(t, 13, "EPe", QStringLiteral("Prestazione energetica dell'involucro edilizio per il raffrescamento estivo"),
-             e.UnitaCategoria(), valore, limite, EsitoVerifica(limite >= valore));
+        AggiungiRigaVerdetto(t, 13, QStringLiteral("EPe"),
+                             QStringLiteral("Prestazione energetica dell'involucro edilizio per il raffrescamento estivo"),
+                             e.UnitaCategoria(), valore, std::max(limite, 0.0), limite >= 0.0 && limite < valore,
+                             limite < 0.0 ? QStringList{mancante} : QStringList{}, RigaOrdinaria, true);
         const QString nonVerificato = QStringLiteral("NON Verificato");
         Riga(t, 20, "EPi,invol", QStringLiteral("Prestazione energetica dell'involucro edilizio per climatizzazione invernale"),
              e.UnitaCategoria(), e.PerCategoria(v.qhNd), 0, nonVerificato, RigaOrdinaria, false);

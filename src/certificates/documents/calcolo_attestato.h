@@ -9,12 +9,12 @@ class Pratica;
 
 struct EsitoCalcoloAttestato {
     bool eseguito = false;
-    bool erroriBloccanti = false;  // the checks could not be made: the figures are indicative
-    QString messaggio;             // why nothing was calculated, or the blocking errors' warning
+    bool erroriBloccanti = false;  // the checks could not be made: no certificate may stand on it
+    QString messaggio;             // why nothing was calculated, or the blocking errors, one a line
     explicit operator bool() const { return eseguito; }
 };
 
 // The open project (tables of the work folder and of the archives open) is calculated; false
-// when nothing was calculated. The project window refuses a certificate with blocking errors;
-// the tools print it and say so.
+// when nothing was calculated. A certificate is refused on blocking errors, by the project
+// window and by the batch tools alike.
 EsitoCalcoloAttestato CalcolaPerAttestato(Pratica &pratica);

@@ -1,5 +1,6 @@
 #include "certificates/documents/raccolta_dati_2015.h"
 
+#include "calc/engine/indici_calcolo.h"
 #include "calc/engine/riferimento_edificio.h"
 #include "calc/routines/classi_energetiche.h"
 #include "calc/routines/energia_primaria.h"
@@ -486,8 +487,11 @@ void Raccolta::ConsumiEmissioni()
 
 void Raccolta::Classi()
 {
-    // With no reference building, or no 2015 one (their passes not run), there is no class to give.
-    const double riferimento = EPNonRinnovabile(QStringLiteral("_2021"));
+    // With no reference building, or no 2015 one (their passes not run), or a reference building
+    // without its generation efficiencies, there is no class to give.
+    const double riferimento = RiferimentiNonDeterminabili(p_.DBISAMTableERRORI).isEmpty()
+                                   ? EPNonRinnovabile(QStringLiteral("_2021"))
+                                   : 0.0;
     if (Riempi("CLASSEENERGETICA"))
         Scrivi("CLASSEENERGETICA", riferimento > 0 ? CalcolaClasseEnergetica2015(epGlNren_, riferimento) : QString());
     const double epRiferimento = Numero("RIFERIMENTIEPGLNREN", [&] { return EPNonRinnovabile(QStringLiteral("_2015")); });

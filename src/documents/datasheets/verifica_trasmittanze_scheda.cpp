@@ -77,11 +77,14 @@ QString Cella(db::Table &t, const QString &campo, Supporto supporto)
     const QString verificata = QStringLiteral("Verificata");
     const QString nonVerificata = supporto == Supporto::Stampa ? QStringLiteral("NON verificata") : QStringLiteral("NON Verificata");
     const db::Field f = t.field(campo);
+    const QString nonVerificabile = QStringLiteral("Non verificabile");  // the archives lack the limit
     if (campo == QLatin1String("VERIFICATA"))
-        return f.asInteger() == 1 ? verificata : nonVerificata;
+        return f.asInteger() == 1 ? verificata : f.asInteger() == -1 ? nonVerificabile : nonVerificata;
     if (campo == QLatin1String("VERIFICATAVETRO")) {
         if (f.asInteger() == 1)
             return verificata;
+        if (f.asInteger() == -1)
+            return nonVerificabile;
         return t.field(QStringLiteral("TIPO")).asInteger() == 5 ? nonVerificata : QString();
     }
     if (f.type() == db::FieldType::BCD)

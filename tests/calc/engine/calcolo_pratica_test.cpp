@@ -156,9 +156,8 @@ namespace {
 // tabulated fractions): its results pinned within 1 %, and checked against what UNI/TS 11300
 // gives for such a house. The shared archives carry no climate station, so the elements take
 // their irradiation from the project's own monthly irradiation by orientation, which the list
-// names. They carry the reference transmittances of the decree and the glazing gaps, but no
-// reference generation efficiencies: the reference boiler is taken at 100 %, and the error list
-// says so.
+// names. They carry the reference transmittances and generation efficiencies of the decree
+// and the glazing gaps: the error list holds only the two notes on the climate.
 TEST_F(CalcoloPratica, RisultatiDellaCasaDiEsempio)
 {
     Pratica &p = pratica();
@@ -174,8 +173,10 @@ TEST_F(CalcoloPratica, RisultatiDellaCasaDiEsempio)
     EXPECT_TRUE(vicino(r.EpWnren, 1744)) << r.EpWnren;
     EXPECT_TRUE(vicino(r.EPHnren, 84.77)) << r.EPHnren;
     EXPECT_TRUE(vicino(r.EPglNren, 103.5)) << r.EPglNren;
-    EXPECT_TRUE(vicino(r.EPglNrenRiferimento, 57.95)) << r.EPglNrenRiferimento;
+    EXPECT_TRUE(vicino(r.EPglNrenRiferimento, 63.85)) << r.EPglNrenRiferimento;
     EXPECT_EQ(r.suffissoRiferimento, "_2021");
+    EXPECT_FALSE(r.valutazioneStandard);
+    EXPECT_TRUE(r.riferimentoNonDeterminabile.isEmpty());
     // What an assessor expects of such a house: 40..150 kWh/m² of heating need, a seasonal
     // heating efficiency of 0.65..0.95 on the energy delivered (its outdoor-compensation control
     // alone loses 0.6 ηu γ of the need, more with the sun's gains), hot water 15..25 kWh/m².
@@ -198,9 +199,9 @@ TEST_F(CalcoloPratica, RisultatiDellaCasaDiEsempio)
     EXPECT_NEAR(r.EpHnren, 1.05 * r.QHgnIn + 1.95 * ausiliari, 0.5);
     EXPECT_NEAR(r.EpHren, 0.47 * ausiliari, 0.05);
 
-    // Every missing item once, and nothing else: what the user must fill (the reference
-    // generation efficiencies, the climate stations) and where the irradiation came from.
-    const char *attesi[] = {"EtaGn_EdRef", "irradiazione solare", "stazioni climatiche"};
+    // Every missing item once, and nothing else: what the user must fill (the climate stations)
+    // and where the irradiation came from; neither blocks anything.
+    const char *attesi[] = {"irradiazione solare", "stazioni climatiche"};
     QStringList errori;
     db::Table &e = p.DBISAMTableERRORI;
     for (e.first(); !e.eof(); e.next())
@@ -208,14 +209,17 @@ TEST_F(CalcoloPratica, RisultatiDellaCasaDiEsempio)
     for (const char *a : attesi)
         EXPECT_EQ(errori.filter(QLatin1String(a)).size(), 1) << a << "\n" << errori.join('\n').toStdString();
     EXPECT_EQ(errori.size(), qsizetype(std::size(attesi))) << errori.join('\n').toStdString();
+    EXPECT_TRUE(ErroriBloccantiCalcolo(e).isEmpty());
 }
 
 // The same house in asset rating, the one the energy certificate uses: the class is drawn
 // against the standard reference building (the 2019/2021 envelope with the standard gas
 // plants). Its figures from the decree's chain, computed here: the need of the reference
 // envelope, the utilisation efficiencies of the reference building (0.81 for hydronic heating,
-// 0.70 for hot water), the reference boiler at 100 % while EtaGn_EdRef is empty, natural gas
-// at fP,nren 1.05; no cooling plant, no lighting or transport in a house.
+// 0.70 for hot water, Table 7), the generation efficiencies of the reference gas boiler (0.95
+// for heating, 0.85 for hot water, Table 8), natural gas at fP,nren 1.05; no cooling plant, no
+// lighting or transport in a house. The design rating's reference building has the same
+// plants, so both ratings give the same reference index.
 TEST_F(CalcoloPratica, ValutazioneStandardDellaCasaDiEsempio)
 {
     Pratica &p = pratica();
@@ -227,6 +231,7 @@ TEST_F(CalcoloPratica, ValutazioneStandardDellaCasaDiEsempio)
     };
     ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
     const double involucroProgetto = riga(70);
+    const double riferimentoProgetto = LeggiIndiciCalcolo(p).EPglNrenRiferimento;
 
     struct Ripristino {
         db::Table &dati;
@@ -252,19 +257,193 @@ TEST_F(CalcoloPratica, ValutazioneStandardDellaCasaDiEsempio)
 
     const double uscitaH = (involucro - recuperate) / 0.81, uscitaW = acs / 0.70;
     EXPECT_NEAR(riga(18), uscitaH, 0.05);
-    EXPECT_NEAR(riga(27), uscitaH, 0.05);
+    EXPECT_NEAR(riga(27), uscitaH / 0.95, 0.05);
     EXPECT_NEAR(riga(22), uscitaW, 0.05);
-    EXPECT_NEAR(riga(28), uscitaW, 0.05);
-    EXPECT_NEAR(riga(21), 1.05 * uscitaH, 0.05);
-    EXPECT_NEAR(riga(24), 1.05 * uscitaW, 0.05);
+    EXPECT_NEAR(riga(28), uscitaW / 0.85, 0.05);
+    EXPECT_NEAR(riga(21), 1.05 * uscitaH / 0.95, 0.05);
+    EXPECT_NEAR(riga(24), 1.05 * uscitaW / 0.85, 0.05);
     EXPECT_NEAR(riga(18), 3103.2, 0.5);
     EXPECT_NEAR(riga(22), 2044.4, 0.5);
 
-    const double riferimento = 1.05 * (uscitaH + uscitaW) / area;
-    EXPECT_NEAR(riferimento, 57.95, 0.05);
+    const double riferimento = 1.05 * (3103.2 / 0.95 + 2044.4 / 0.85) / area;
+    EXPECT_NEAR(riferimento, 63.85, 0.005);
     EXPECT_NEAR(r.EPglNrenRiferimento, riferimento, 0.01);
-    EXPECT_NEAR(r.EPglNren / r.EPglNrenRiferimento, 1.79, 0.005);
+    EXPECT_TRUE(r.valutazioneStandard);
+    EXPECT_NEAR(riferimentoProgetto, r.EPglNrenRiferimento, 0.01);
+    EXPECT_NEAR(r.EPglNren / r.EPglNrenRiferimento, 1.62, 0.005);
     EXPECT_EQ(CalcolaClasseEnergetica2015(r.EPglNren, r.EPglNrenRiferimento), "D");
+}
+
+} // namespace
+
+namespace {
+
+// The site of every calculation: the municipality the project names, found whatever its letter
+// case, gives the coordinates, altitude, zone, degree days and province; a project the site
+// does not allow to calculate is refused with the page where to mend it.
+class SitoPratica : public testing::Test {
+protected:
+    static void SetUpTestSuite() { documento_ = DocumentoEsempio(QStringLiteral("PraticaSito")); }
+    static void TearDownTestSuite() { documento_.reset(); }
+    void TearDown() override
+    {
+        Imposta(pratica().DBISAMTableDATI, {{"COMUNE", QStringLiteral("FIRENZE")}});
+        FinestraSenzaVideo finestra;
+        EXPECT_TRUE(EseguiCalcoloPratica(pratica(), finestra));
+    }
+    Pratica &pratica() { return *documento_->pratica; }
+    db::Table &dati() { return pratica().DBISAMTableDATI; }
+    EsitoCalcoloPratica Calcola(const QString &comune)
+    {
+        Imposta(dati(), {{"COMUNE", comune}});
+        FinestraSenzaVideo finestra;
+        const EsitoCalcoloPratica esito = EseguiCalcoloPratica(pratica(), finestra);
+        dati().refresh();
+        return esito;
+    }
+    static inline std::unique_ptr<DocumentoProva> documento_;
+};
+
+TEST_F(SitoPratica, TheMunicipalityGivesTheSiteOfEveryCalculation)
+{
+    const struct {
+        const char *digitato, *comune;
+        int latG, latP, lonG, lonP, altitudine;
+        const char *zona;
+        int gradiGiorno;
+        const char *sigla, *regione;
+    } casi[] = {
+        {"Milano", "MILANO", 45, 28, 9, 10, 122, "E", 2404, "MI", "LOMBARDIA"},
+        {"PALERMO", "PALERMO", 38, 8, 13, 20, 14, "B", 751, "PA", "SICILIA"},
+        {"firenze", "FIRENZE", 43, 47, 11, 15, 50, "D", 1821, "FI", "TOSCANA"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.digitato);
+        ASSERT_TRUE(Calcola(QLatin1String(c.digitato)));
+        EXPECT_EQ(dati().field("COMUNE").asString(), QLatin1String(c.comune));
+        EXPECT_EQ(dati().field("LATITUDINEGRADI").asInteger(), c.latG);
+        EXPECT_EQ(dati().field("LATITUDINEPRIMI").asInteger(), c.latP);
+        EXPECT_EQ(dati().field("LONGITUDINEGRADI").asInteger(), c.lonG);
+        EXPECT_EQ(dati().field("LONGITUDINEPRIMI").asInteger(), c.lonP);
+        EXPECT_EQ(dati().field("ALTITUDINE").asInteger(), c.altitudine);
+        EXPECT_EQ(dati().field("ZONACLIMA").asString(), QLatin1String(c.zona));
+        EXPECT_EQ(dati().field("GRADIGIORNO").asInteger(), c.gradiGiorno);
+        EXPECT_EQ(dati().field("SIGLA").asString(), QLatin1String(c.sigla));
+        EXPECT_EQ(dati().field("REGIONE").asString().toUpper(), QLatin1String(c.regione));
+    }
+}
+
+TEST_F(SitoPratica, WhatTheSiteLacksStopsTheCalculationWithThePageToMendIt)
+{
+    EsitoCalcoloPratica esito = Calcola(QString());
+    EXPECT_FALSE(esito);
+    EXPECT_EQ(esito.messaggio, MessaggioComuneMancante());
+    EXPECT_EQ(esito.pagina, QStringLiteral("TabSheetDATIOPERA"));
+
+    esito = Calcola(QStringLiteral("Atlantide"));
+    EXPECT_FALSE(esito);
+    EXPECT_TRUE(esito.messaggio.startsWith(QStringLiteral("Impossibile eseguire i calcoli: il comune \"Atlantide\" "
+                                                          "non è presente nell'archivio dei comuni")))
+        << esito.messaggio.toStdString();
+    EXPECT_EQ(esito.pagina, QStringLiteral("TabSheetDATIOPERA"));
+
+    // Milan without a station and with the monthly temperatures left empty: never a run on 0 °C.
+    QVariantList temperature;
+    const QStringList mesi{"GEN", "FEB", "MAR", "APR", "MAG", "GIU", "LUG", "AGO", "SET", "OTT", "NOV", "DIC"};
+    dati().edit();
+    for (const QString &m : mesi) {
+        temperature << dati().field(QStringLiteral("GLASER_TEMPEXT_") + m).value();
+        dati().field(QStringLiteral("GLASER_TEMPEXT_") + m).clear();
+    }
+    dati().post();
+    esito = Calcola(QStringLiteral("MILANO"));
+    EXPECT_FALSE(esito);
+    EXPECT_EQ(esito.messaggio,
+              QStringLiteral("Impossibile eseguire i calcoli: nessuna stazione climatica dell'archivio fornisce i dati "
+                             "mensili del comune \"MILANO\" e il progetto non li contiene. Inserire nella pagina \"Dati "
+                             "climatici\" (OPERAZIONI > Modifica dati) i valori mensili di: Temperature."));
+    EXPECT_EQ(esito.pagina, QStringLiteral("TabSheetDATICLIMATICI"));
+    dati().edit();
+    for (int m = 0; m < 12; ++m)
+        dati().field(QStringLiteral("GLASER_TEMPEXT_") + mesi[m]).setValue(temperature[m]);
+    dati().post();
+}
+
+} // namespace
+
+namespace {
+
+// Copies the current row of `t` as a new row, with the values given changed; its key.
+qint64 CopiaRiga(db::Table &t, const Valori &cambi)
+{
+    std::vector<std::pair<QString, QVariant>> valori;
+    for (const db::FieldDef &f : t.fieldDefs())
+        if (f.name.compare(QLatin1String("IDUNICO"), Qt::CaseInsensitive) != 0)
+            valori.emplace_back(f.name, t.field(f.name).value());
+    t.append();
+    for (const auto &[nome, valore] : valori)
+        t.field(nome).setValue(valore);
+    for (const auto &[nome, valore] : cambi)
+        t.field(QLatin1String(nome)).setValue(valore);
+    t.post();
+    return t.field(QStringLiteral("IDUNICO")).asInteger();
+}
+
+// The sample's boiler serving two zones: the bedroom and the bathroom moved to a zone of their
+// own, linked to the same plant; the boiler with auxiliaries of its own (burner fan 60 W at
+// full load, 30 W at the minimum one of 8 kW, 10 W at rest). UNI/TS 11300-2 counts the
+// generator's auxiliary energy once, shared among the zones it serves; each zone's circuit
+// pump (the zone's link row) is its own.
+TEST(DueZoneUnGeneratore, TheGeneratorsAuxiliariesAreCountedOnceAndEachZonesPumpForItsZone)
+{
+    const auto documento = DocumentoEsempio(QStringLiteral("PraticaDueZone"));
+    Pratica &p = *documento->pratica;
+    db::Table &albero = p.DBISAMTableEDIFICIO;
+    ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Abitazione")));
+    const qint64 giorno = albero.field(QStringLiteral("IDUNICO")).asInteger();
+    const qint64 notte = CopiaRiga(albero, {{"DESCRIZIONEBREVE", QStringLiteral("Zona notte")}});
+    for (const char *vano : {"Camera da letto", "Bagno"}) {
+        ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QLatin1String(vano)));
+        Imposta(albero, {{"PADRE", notte}});
+    }
+    db::Table &legami = p.DBISAMTableIMPIANTIPERZONA;
+    legami.first();
+    ASSERT_EQ(legami.field(QStringLiteral("IDZONA")).asInteger(), giorno);
+    const double pompa = legami.field(QStringLiteral("ENERGIAPOMPE")).asDouble();
+    ASSERT_EQ(pompa, 40.0);  // W, the day zone's circulator
+    CopiaRiga(legami, {{"IDZONA", notte}, {"ENERGIAPOMPE", 0.0}});
+    db::Table &caldaia = p.DBISAMTableGENERATORE;
+    caldaia.first();
+    Imposta(caldaia, {{"ENERGIABRUCIATORE", 60.0}, {"POTENZANOMINALEINT", 8.0}, {"ENERGIABRUCIATOREINT", 30.0},
+                      {"ENERGIABRUCIATOREZERO", 10.0}});
+
+    FinestraSenzaVideo finestra;
+    ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
+    db::Table &h = p.DBISAMTableVERIFICHEMENSILI;
+    const auto riga = [&h](int ordine, qint64 zona) {
+        Mensili m{};
+        return LeggiRigaRisultatiMensili(h, {}, ordine, m, zona, false, false, -1);
+    };
+    // the generator's own auxiliaries (kWh), and the zones' shares of them (MJ)
+    const double generatore = riga(-21, -1);
+    EXPECT_GT(generatore, 0);
+    EXPECT_NEAR((riga(-21, giorno) + riga(-21, notte)) / 3.6, generatore, 0.01);
+    // the building: the generator's auxiliaries once, plus the day zone's circulator over the
+    // heating season of zone D (1 November to 15 April, 166 days)
+    const double circolatore = pompa * 24 * 166 / 1000;
+    EXPECT_NEAR(circolatore, 159.36, 1e-9);
+    EXPECT_NEAR(riga(20, -1), generatore + circolatore, 0.01);
+    EXPECT_NEAR(riga(20, notte) / 3.6, riga(-21, notte) / 3.6, 0.01);
+    EXPECT_NEAR(riga(20, giorno) / 3.6, riga(-21, giorno) / 3.6 + circolatore, 0.01);
+    // the renewable share of grid electricity (fP,ren 0.47) of those auxiliaries only
+    EXPECT_NEAR(riga(280, -1), 0.47 * riga(20, -1), 0.05);  // monthly values stored to two decimals
+
+    // the night zone with a circulator of its own: counted for its zone
+    legami.last();
+    Imposta(legami, {{"ENERGIAPOMPE", 40.0}});
+    ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
+    EXPECT_NEAR(riga(20, -1), riga(-21, -1) + 2 * circolatore, 0.01);
+    EXPECT_NEAR(riga(280, -1), 0.47 * riga(20, -1), 0.05);  // monthly values stored to two decimals
 }
 
 } // namespace

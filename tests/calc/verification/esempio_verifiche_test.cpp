@@ -1,5 +1,6 @@
 // The sample house calculated in its three passes and verified under the 2015 rules: check
-// rows are written and every outcome is one the checks give.
+// rows are written and every outcome is one the checks give. The archives here carry no table
+// contents, so the checks that need a limit of theirs say "non verificabile".
 
 #include "calc/engine/calcolo_energetico.h"
 #include "calc/engine/finestra_progetto.h"
@@ -24,7 +25,7 @@ class EsempioVerificheTest : public VerificheTest {};
 bool EsitoAmmesso(const QString &esito)
 {
     static const QRegularExpression ammessi(QStringLiteral(
-        "^(|VERIFICATO|VERIFICATA|NON Verificato|(VERIFICATO|NON Verificato) \\[.+\\]|NON Verificata \\[.*\\]|CODICE\\.\\d\\d)$"));
+        "^(|VERIFICATO|VERIFICATA|NON Verificato|non verificabile|(VERIFICATO|NON Verificato) \\[.+\\]|NON Verificata \\[.*\\]|CODICE\\.\\d\\d)$"));
     return ammessi.match(esito).hasMatch();
 }
 

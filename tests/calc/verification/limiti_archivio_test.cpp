@@ -137,11 +137,39 @@ TEST_F(LimitiNazionaliArchivioCostruito, TaxDeductionLimitsAndGlassByZone)
             EXPECT_DOUBLE_EQ(limite(c.zona, data, true, LimitePavimenti), c.pavimenti);
         }
         EXPECT_DOUBLE_EQ(limite(c.zona, QDate(2010, 7, 1), false, LimiteVetri), c.vetri2010);
-        // values no copy gives read as a missing limit (-1), never as "no limit" (0): the
-        // glass before July 2010, the walls of the periods of Annex C, the glass for the deduction
-        EXPECT_DOUBLE_EQ(limite(c.zona, QDate(2010, 6, 30), false, LimiteVetri), -1);
-        EXPECT_DOUBLE_EQ(limite(c.zona, QDate(2010, 3, 15), false, LimitePareti), -1);
+        // the glass's period values, the walls of 2010 without the deduction
+        const double vetri2008[] = {4.5, 3.4, 2.3, 2.1, 1.9, 1.7}, pareti2010[] = {0.62, 0.48, 0.40, 0.36, 0.34, 0.33};
+        const size_t i = size_t(c.zona[0] - 'A');
+        EXPECT_DOUBLE_EQ(limite(c.zona, QDate(2010, 6, 30), false, LimiteVetri), vetri2008[i]);
+        EXPECT_DOUBLE_EQ(limite(c.zona, QDate(2010, 3, 15), false, LimitePareti), pareti2010[i]);
+        // a value no copy gives reads as a missing limit (-1), never as "no limit" (0): the
+        // glass for the deduction
         EXPECT_DOUBLE_EQ(limite(c.zona, QDate(2016, 5, 1), true, LimiteVetri), -1);
+    }
+}
+
+// Annex C of D.Lgs. 192/2005 as amended in 2006, zone D, in its three periods (from 1 January
+// 2006, 2008 and 2010; the glass switches on 1 July of 2008 and 2010): the maintainers'
+// transcription that the archive ships.
+TEST_F(LimitiNazionaliArchivioCostruito, AnnexCPeriodsOfZoneD)
+{
+    struct Periodo {
+        QDate data;
+        double pareti, coperture, pavimenti, infissi, vetri;
+    };
+    const Periodo casi[] = {
+        {QDate(2006, 1, 1), 0.50, 0.46, 0.46, 3.1, 2.6},   {QDate(2007, 6, 1), 0.50, 0.46, 0.46, 3.1, 2.6},
+        {QDate(2008, 6, 1), 0.40, 0.35, 0.41, 2.8, 2.6},   {QDate(2008, 7, 1), 0.40, 0.35, 0.41, 2.8, 2.1},
+        {QDate(2009, 12, 31), 0.40, 0.35, 0.41, 2.8, 2.1}, {QDate(2010, 3, 15), 0.36, 0.32, 0.36, 2.4, 2.1},
+        {QDate(2010, 7, 1), 0.36, 0.32, 0.36, 2.4, 1.9},
+    };
+    for (const Periodo &c : casi) {
+        SCOPED_TRACE(c.data.toString(Qt::ISODate).toStdString());
+        EXPECT_DOUBLE_EQ(limite("D", c.data, false, LimitePareti), c.pareti);
+        EXPECT_DOUBLE_EQ(limite("D", c.data, false, LimiteCoperture), c.coperture);
+        EXPECT_DOUBLE_EQ(limite("D", c.data, false, LimitePavimenti), c.pavimenti);
+        EXPECT_DOUBLE_EQ(limite("D", c.data, false, LimiteInfissi), c.infissi);
+        EXPECT_DOUBLE_EQ(limite("D", c.data, false, LimiteVetri), c.vetri);
     }
 }
 

@@ -94,8 +94,18 @@ TEST_F(LimitiTest, Regime2015RenovationLimitsSwitchIn2019ForPublicAnd2021ForOthe
     EXPECT_DOUBLE_EQ(limite(QDate(2016, 1, 1), LimiteVetri), 0.0);
     EXPECT_DOUBLE_EQ(limite(QDate(2016, 1, 1), LimiteVetri, {{"USALIMITIFISCALI", true}}), 1.5);
     EXPECT_DOUBLE_EQ(limite(QDate(2016, 1, 1), LimitePavimenti, {{"USALIMITIFISCALI", true}}), -1.0);
-    // a zone without a renovation row: no limit
-    EXPECT_DOUBLE_EQ(limite(QDate(2016, 1, 1), LimitePareti, {{"USALIMITIFISCALI", false}, {"ZONACLIMA", "B"}}), 0.0);
+    // a zone without a renovation row: a limit the archives lack, with what to fill and where
+    EXPECT_DOUBLE_EQ(limite(QDate(2016, 1, 1), LimitePareti, {{"USALIMITIFISCALI", false}, {"ZONACLIMA", "B"}}), -1.0);
+    QString mancante;
+    EXPECT_DOUBLE_EQ(LeggiTrasmittanzaLimite(dati(), LimitePareti, &mancante), -1.0);
+    EXPECT_EQ(mancante, QStringLiteral("REQUISITI2015, TABELLA 1 zona B negli archivi ARCHIVI2015 (Strumenti > "
+                                       "Tabelle di sistema > Trasmittanza massima per riqualificazione energetica li "
+                                       "mostra in sola lettura)"));
+    impostaDati({{"ZONACLIMA", "E"}, {"DATAAPPLICAZIONE", QDate(2009, 3, 15)}});
+    EXPECT_DOUBLE_EQ(LeggiTrasmittanzaLimite(dati(), LimitePavimenti, &mancante), -1.0);
+    EXPECT_EQ(mancante, QStringLiteral("REQUISITI, TABELLA 6 zona E in Strumenti > Tabelle di sistema > Requisiti "
+                                       "energetici degli edifici (Allegato C, D.Lgs. 311/06) > 3.2. Trasmittanza "
+                                       "termica delle strutture opache di pavimento"));
 }
 
 TEST_F(LimitiTest, PublicBuildingsTakeNinetyPerCentOnlyBeforeOctober2015)
@@ -125,19 +135,21 @@ TEST_F(LimitiTest, PassRuleOnStoredValues)
     t.open();
     struct Caso {
         double limite, calcolato;
-        int verificata;
+        int verificata;  // -1: not verifiable, which is no failure
     };
     const Caso casi[] = {
         {LimiteDelModo(0.34, 2), 0.442, 1}, {LimiteDelModo(0.34, 2), 0.443, 0}, {0.8, 0.8, 1}, {0.8, 0.801, 0},
-        {0.0, 5.0, 1},                       {-1.0, 0.0, 0},                     {-1.0, 2.0, 0}, {0.3, 0.3004, 1},
+        {0.0, 5.0, 1},                       {-1.0, 0.0, -1},                    {-1.0, 2.0, -1}, {0.3, 0.3004, 1},
     };
     for (const Caso &c : casi) {
         t.append();
         t.field(QStringLiteral("LIMITE")).setDouble(c.limite);
         t.field(QStringLiteral("CALCOLATO")).setDouble(c.calcolato);
-        EXPECT_EQ(ApplicaRegolaVerifica(t), c.verificata == 1) << c.limite << " " << c.calcolato;
+        EXPECT_EQ(ApplicaRegolaVerifica(t), c.verificata != 0) << c.limite << " " << c.calcolato;
         t.post();
         EXPECT_EQ(t.field(QStringLiteral("VERIFICATA")).asInteger(), c.verificata);
+        // a limit the archives lack is shown as no figure
+        EXPECT_EQ(t.field(QStringLiteral("LIMITE")).isNull(), c.limite < 0) << c.limite;
     }
     t.first();
     EXPECT_DOUBLE_EQ(t.field(QStringLiteral("LIMITE")).asDouble(), 0.442);  // stored with three decimals

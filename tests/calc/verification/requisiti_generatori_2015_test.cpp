@@ -132,11 +132,23 @@ TEST_F(Generatori2015Test, HeatPumpCopAgainstTheArchive)
     EXPECT_DOUBLE_EQ(riga(4, "COP")->limite, 1.2);
     EXPECT_EQ(riga(4, "COP")->esito, QStringLiteral("VERIFICATO"));
 
-    // no archive row: passes, and without another limit no row
+    // no archive row (an electric air-water pump of 30 kW: table 6, type 2): neither a pass nor a
+    // fail; the note under it names the row to fill, and nothing else of the page changes
     svuota();
     imposta(g, {{"POTENZANOMINALE", 30.0}, {"PDC_TIPOLOGIAPOMPA", "1"}, {"COMBUSTIBILE", "ELETTRICITA'"}});
     verifica("18");
-    EXPECT_EQ(riga(4, "COP"), std::nullopt);
+    r = riga(4, "COP");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->esito, QStringLiteral("non verificabile"));
+    EXPECT_DOUBLE_EQ(r->calcolato, 1.3);
+    EXPECT_DOUBLE_EQ(r->limite, 0);
+    const auto tutte = righe();
+    ASSERT_EQ(tutte.size(), 2u);
+    EXPECT_EQ(tutte[1].ordine, 4);
+    EXPECT_TRUE(tutte[1].esito.isEmpty());
+    EXPECT_EQ(tutte[1].descrizione,
+              QStringLiteral("Limite da inserire: RequisitiPdc (DM 26/06/2015), TABELLA 6 TIPO 2, colonna LIMITE, negli "
+                             "archivi ARCHIVI2015 (nessuna finestra)"));
 }
 
 TEST_F(Generatori2015Test, ChillersOfCentralPlantsAndOfLocalUnits)

@@ -1,6 +1,7 @@
 #include "calc/routines/determina_regime_legislativo.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/righe_verifica_legge.h"
+#include "project/schema/memoria.h"
 #include "verifiche_fixture.h"
 
 class RigheVerificaTest : public VerificheTest {
@@ -59,7 +60,7 @@ TEST_F(RigheVerificaTest, TrafficLightFollowsTheOutcomeText)
 {
     const std::pair<const char *, int> casi[] = {
         {"VERIFICATO", 1}, {"VERIFICATA", 1}, {"NON Verificato", 0}, {"NON Verificata [STR.001, INF.002]", 0},
-        {"Verifica non richiesta (D.Lgs. 192/2005)", -1}, {"", -1},
+        {"Verifica non richiesta (D.Lgs. 192/2005)", -1}, {"", -1}, {"non verificabile", -1},
     };
     PassaggioVerificheLegge passaggio(*pratica, finestra);
     for (const auto &[esito, immagine] : casi) {
@@ -72,7 +73,7 @@ TEST_F(RigheVerificaTest, TrafficLightFollowsTheOutcomeText)
     int i = 0;
     for (t->first(); !t->eof(); t->next(), ++i)
         EXPECT_EQ(t->field(QStringLiteral("IMMAGINE")).asInteger(), casi[i].second) << casi[i].first;
-    EXPECT_EQ(i, 6);
+    EXPECT_EQ(i, 7);
 }
 
 TEST_F(RigheVerificaTest, RowFieldsFlagsAndOrder)
@@ -204,5 +205,40 @@ TEST_F(RigheVerificaTest, SummerEnvelopeLimitByCategory)
     archivio("REQUISITIEPE", {{"ZONA", "E"}, {"E1", 30.0}, {"ALTRI", 10.0}});
     EXPECT_DOUBLE_EQ(LeggiRequisitoEpe(QStringLiteral("E1 (2)"), QStringLiteral("E")), 30.0);
     EXPECT_DOUBLE_EQ(LeggiRequisitoEpe(QStringLiteral("E2"), QStringLiteral("E")), 10.0);
-    EXPECT_DOUBLE_EQ(LeggiRequisitoEpe(QStringLiteral("E1 (1)"), QStringLiteral("F")), 0.0);
+    // a zone without a row is a limit the archives lack, named with its window
+    QString mancante;
+    EXPECT_DOUBLE_EQ(LeggiRequisitoEpe(QStringLiteral("E1 (1)"), QStringLiteral("F"), &mancante), -1.0);
+    EXPECT_TRUE(mancante.startsWith(QStringLiteral("Limite da inserire: REQUISITIEPE, zona F, colonna E1")))
+        << mancante.toStdString();
+    EXPECT_LE(mancante.size(), 150);
+}
+
+// A check whose limit is missing: "non verificabile", no pass and no fail, and the note of what
+// to fill under it in rows of its ORDINE, a long one cut at a space into rows the table keeps.
+TEST_F(RigheVerificaTest, ANoteLongerThanARowGoesOnInTheNextRows)
+{
+    db::Table &t = pratica->DBISAMTableVERIFICHELEGGE;
+    t.close();
+    db::Database::memory()->dropTableIfExists(t.tableName());
+    schema::CreaMemoriaVerificheLegge(t.tableName());
+    t.open();
+    const QString breve = QStringLiteral("Limite da inserire: TABELLA 1");
+    QString lunga = QStringLiteral("Limite da inserire:");
+    while (lunga.size() < 200)
+        lunga += QStringLiteral(" parola");
+    AggiungiRigaVerdetto(t, 7, QStringLiteral("U lim"), QStringLiteral("Trasmittanze"), QString(), 0.5, 0, false,
+                         {breve, lunga}, RigaOrdinaria, true);
+    const auto r = righe();
+    QStringList testi, esiti;
+    for (r->first(); !r->eof(); r->next()) {
+        EXPECT_EQ(r->field(QStringLiteral("ORDINE")).asInteger(), 7);
+        testi << r->field(QStringLiteral("DESCRIZIONE")).asString();
+        esiti << r->field(QStringLiteral("ESITO")).asString();
+    }
+    ASSERT_EQ(testi.size(), 4);
+    EXPECT_EQ(esiti, (QStringList{QStringLiteral("non verificabile"), {}, {}, {}}));
+    EXPECT_EQ(ImmagineEsito(esiti[0]), -1);
+    EXPECT_EQ(testi[1], breve);
+    EXPECT_LE(testi[2].size(), 150);
+    EXPECT_EQ(testi[2] + QLatin1Char(' ') + testi[3], lunga);
 }

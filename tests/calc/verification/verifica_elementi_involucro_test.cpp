@@ -43,7 +43,7 @@ protected:
     bool verifica(int modo, bool regionale = false)
     {
         rileggi();
-        return VerificaTrasmittanzeLimite(*pratica, modo, regionale);
+        return VerificaTrasmittanzeLimite(*pratica, modo, regionale).Verificata();
     }
     struct Riga {
         QString codice, descrizione, confine;

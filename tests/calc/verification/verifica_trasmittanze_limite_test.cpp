@@ -48,7 +48,7 @@ protected:
     bool verifica(int modo, bool regionale = false)
     {
         rileggi();
-        return VerificaTrasmittanzeLimite(*pratica, modo, regionale);
+        return VerificaTrasmittanzeLimite(*pratica, modo, regionale).Verificata();
     }
 
     qint64 riscaldata = 0, nonRiscaldata = 0;

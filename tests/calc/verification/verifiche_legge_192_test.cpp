@@ -166,12 +166,13 @@ TEST_F(Verifiche192Test, WallMassOnSunnySitesOfWarmZones)
         if (ms && k.esito)
             EXPECT_EQ(ms->esito, QLatin1String(k.esito));
     }
-    // the mass row follows the partition row of the same position; condensation last
+    // the mass row follows the partition row of the same position; condensation last; the
+    // archives here carry no transmittance limits: the envelope's row says so in a note (two rows)
     impostaDati({{"ZONACLIMA", "D"}});
     categoria("E1 (1)");
     esegui(false);
-    const std::vector<QString> attese = {"1 FEN", "2 FAEP", "3 eta100", "4 eta30", "6 etaG", "7 U lim", "10 U lim", "10 Ms",
-                                         "11 Cond"};
+    const std::vector<QString> attese = {"1 FEN", "2 FAEP", "3 eta100", "4 eta30", "6 etaG", "7 U lim", "7 ",
+                                         "7 ",     "10 U lim", "10 Ms",   "11 Cond"};
     EXPECT_EQ(tipi(), attese);
 }
 
@@ -181,12 +182,10 @@ TEST_F(Verifiche192Test, MissingGeneratorPowerGivesTheErrorRows)
     LimitiProva::ep = -1;
     esegui();
     const auto r = righe();
-    ASSERT_EQ(r.size(), 4u);
+    ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[2].descrizione, QStringLiteral("Specificare la potenza nominale del generatore (pagina Edificio)"));
-    // S and V are there: what is missing is the band of the limit table
-    EXPECT_TRUE(r[3].descrizione.startsWith(QStringLiteral("La tabella ZONECLIMATICHE degli archivi condivisi non ha il "
-                                                           "valore limite di EPi per la categoria E1")))
-        << r[3].descrizione.toStdString();
+    // S and V are there: the band the limit table lacks is no reason to stop, only its check
+    // cannot be made (see the next test), so it is not in the list
     EXPECT_FALSE(finestra.colonneEsito);
     EXPECT_EQ(finestra.suggerimento, SuggerimentoTipoIntervento(1));
 
@@ -196,6 +195,29 @@ TEST_F(Verifiche192Test, MissingGeneratorPowerGivesTheErrorRows)
     EXPECT_EQ(righe().back().descrizione,
               QStringLiteral("Specificare la superficie dell'involucro edilizio ed il volume lordo per il "
                              "calcolo del rapporto S/V (pagina Parametri di Calcolo)"));
+}
+
+TEST_F(Verifiche192Test, AMissingEnergyLimitMakesOnlyItsCheckNonVerificabile)
+{
+    LimitiProva::ep = -1;
+    esegui();
+    const auto faep = riga(2, "FAEP");
+    ASSERT_TRUE(faep);
+    EXPECT_EQ(faep->esito, QStringLiteral("non verificabile"));
+    EXPECT_DOUBLE_EQ(faep->calcolato, 80.0);
+    EXPECT_TRUE(riga(1, "FEN"));
+    // no limit to exceed: article 11's alternative by the global efficiency does not come in
+    EXPECT_FALSE(riga(6, "etaG"));
+    QStringList note;
+    for (const auto &r : righe())
+        if (r.ordine == 2 && r.tipo.isEmpty())
+            note << r.descrizione;
+    EXPECT_EQ(note.join(QLatin1Char(' ')), QStringLiteral("Limite da inserire: ZONECLIMATICHE, categoria E1, in Strumenti > Tabelle di "
+                                      "sistema > Requisiti energetici degli edifici (Allegato C, D.Lgs. 311/06) > 1. "
+                                      "Indice di prestazione energetica per la climatizzazione invernale"));
+    for (const auto &r : righe())
+        EXPECT_NE(r.descrizione, QStringLiteral("IMPOSSIBILE EFFETTUARE CORRETTAMENTE I CALCOLI E LE VERIFICHE DI LEGGE"));
+    EXPECT_TRUE(finestra.colonneEsito);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "calc/verification/righe_verifica_legge.h"
 #include "calc/verification/verifiche_legge_2015.h"
 #include "common/table_routines.h"
+#include "project/errori_calcolo.h"
 #include "project/schema/memoria.h"
 #include "verifiche_fixture.h"
 
@@ -155,6 +156,42 @@ TEST_F(Verifiche2015Test, BuildingTotalsAgainstTheReferenceAndNzebStored)
     EXPECT_FALSE(dati().field(QStringLiteral("NZEB")).asBool());
 }
 
+// The same building whose reference boiler lacks its heating efficiency in EtaGn_EdRef (code
+// 14 of the error list, row 2) and whose zone lacks the H'T limit: the checks that need them say
+// "non verificabile" with the row to fill under them; the others keep their verdicts, the page
+// keeps its rows and no headline replaces them.
+TEST_F(Verifiche2015Test, MissingReferenceValuesMakeOnlyTheirChecksNonVerificabile)
+{
+    progetto("ELEMENTI", {{"TIPO", 3}, {"DIMENSIONE", 10.0}, {"ALTEZZA", 10.0}, {"DISPERSIONE_PER_K", 40.0}});
+    archivio("Coeff_Ht_Limite", {{"RIGA", "2"}, {"E", 0.55}});
+    const auto prima = esegui();
+    AggiungiErroreCalcolo(pratica->DBISAMTableERRORI, QStringLiteral("EtaGn_EdRef: vuota la colonna H"), 2, QStringLiteral("14"));
+    impostaDati({{"ZONACLIMA", "F"}});  // Coeff_Ht_Limite has no column F here
+    const auto r = esegui();
+    std::map<int, QStringList> note;
+    for (const auto &[o, riga] : r)
+        if (riga.tipo.isEmpty())
+            note[o] << riga.descrizione;
+    for (int ordine : {32, 33}) {
+        ASSERT_NE(trova(r, ordine), nullptr) << ordine;
+        EXPECT_EQ(trova(r, ordine)->esito, QStringLiteral("non verificabile")) << ordine;
+        EXPECT_EQ(note[ordine], QStringList{QStringLiteral("Valore da inserire: EtaGn_EdRef (DM 26/06/2015, Tab. 8), "
+                                                            "TIPOGENERATORE 2, colonna H, negli archivi ARCHIVI2015 "
+                                                            "(nessuna finestra)")})
+            << ordine;
+    }
+    EXPECT_EQ(trova(r, 40)->esito, QStringLiteral("non verificabile"));
+    EXPECT_TRUE(note[40].value(0).startsWith(QStringLiteral("Limite da inserire: Coeff_Ht_Limite"))) << note[40].join(' ').toStdString();
+    // the other checks as before, and only the note rows added
+    for (int ordine : {30, 31, 35, 41})
+        EXPECT_EQ(trova(r, ordine)->esito, trova(prima, ordine)->esito) << ordine;
+    EXPECT_EQ(r.size(), prima.size() + 3);
+    EXPECT_NE(r[0].second.descrizione, QStringLiteral("IMPOSSIBILE EFFETTUARE CORRETTAMENTE I CALCOLI E LE VERIFICHE DI LEGGE"));
+    EXPECT_TRUE(finestra.colonneEsito);
+    dati().refresh();
+    EXPECT_FALSE(dati().field(QStringLiteral("NZEB")).asBool());  // not claimed on an unverified check
+}
+
 TEST_F(Verifiche2015Test, ByVolumeForOtherCategoriesAndEmiliaRomagnaHotWater)
 {
     db::Table e(lavoro, QStringLiteral("EDIFICIO"));
@@ -268,7 +305,9 @@ TEST_F(Verifiche2015Test, PlantAndRenewableRowsOfAPlantRenovation)
     std::vector<int> ordini;
     for (const auto &[o, x] : r)
         ordini.push_back(o);
-    EXPECT_EQ(ordini, (std::vector<int>{3, 7, 20, 21, 33, 35, 40, 51, 170, 180, 181, 182, 184}));
+    // H'T's limit table is empty in these archives: its row and the note of what to fill
+    EXPECT_EQ(ordini, (std::vector<int>{3, 7, 20, 21, 33, 35, 40, 40, 51, 170, 180, 181, 182, 184}));
+    EXPECT_EQ(trova(r, 40)->esito, QStringLiteral("non verificabile"));
     EXPECT_NEAR(trova(r, 180)->calcolato, 3000.0 / 5500.0 * 100.0, 0.005);  // stored to 2 decimals
     EXPECT_EQ(trova(r, 180)->esito, QStringLiteral("VERIFICATO"));
     EXPECT_DOUBLE_EQ(trova(r, 181)->calcolato, 40.0);

@@ -10,26 +10,36 @@
 #include "calc/routines/energia_primaria.h"
 #include "common/number_text.h"
 #include "support/documento_prova.h"
+#include "support/poppler.h"
 #include "support/qt_applicazione.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
-TEST(EsempioAttestato, RecordAgreesWithTheCalculationAndThePdfShowsClassAndIndex)
+// The sample over the archives of its sources, with the certificate's texts of the data folder.
+std::unique_ptr<DocumentoProva> EsempioConTesti(const QString &nome)
 {
     AvviaApplicazioneDiTest<QGuiApplication>("certificates_documents_tests");
     const QString dati = qEnvironmentVariable("QV_DATA");
-    if (!QFileInfo::exists(dati + QStringLiteral("/esempio/Esempio.QVN")))
-        GTEST_SKIP() << "no sample project";
-    DocumentoProva documento(dati + QStringLiteral("/esempio/Esempio.QVN"), QStringLiteral(QV_SORGENTI_ARCHIVI),
-                             QStringLiteral("PraticaEsempioAttestato"));
+    auto documento = std::make_unique<DocumentoProva>(dati + QStringLiteral("/esempio/Esempio.QVN"),
+                                                      QStringLiteral(QV_SORGENTI_ARCHIVI), nome);
     os::ProgramSettings s = os::programSettings();
     s.TestiPath = dati + QStringLiteral("/TESTI");
     os::setProgramSettings(s);
+    return documento;
+}
+
+TEST(EsempioAttestato, RecordAgreesWithTheCalculationAndThePdfShowsClassAndIndex)
+{
+    if (!QFileInfo::exists(qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN")))
+        GTEST_SKIP() << "no sample project";
+    const auto esempio = EsempioConTesti(QStringLiteral("PraticaEsempioAttestato"));
+    DocumentoProva &documento = *esempio;
     Pratica &pratica = *documento.pratica;
     const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
     ASSERT_TRUE(calcolo) << calcolo.messaggio.toStdString();
@@ -69,13 +79,45 @@ TEST(EsempioAttestato, RecordAgreesWithTheCalculationAndThePdfShowsClassAndIndex
 
     const QString pdf = documento.dir.filePath(QStringLiteral("APE.pdf"));
     ASSERT_EQ(StampaAttestato2015(c, pdf), pdf);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+    const QString testo = PdfText(pdf, 0, true);
     EXPECT_TRUE(testo.contains(QStringLiteral("Classe energetica: ") + classe)) << testo.left(3000).toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("EPgl,nren: ") + FormattaNumero(campo("EPGLNREN").asDouble(), 2)));
     EXPECT_TRUE(testo.contains(QStringLiteral("ATTESTATO")) || testo.contains(QStringLiteral("DATI GENERALI")));
+}
+
+// The same house moved by its municipality field alone, Firenze -> Milano -> Palermo -> Firenze,
+// each typed as a user may type it: the certificate run takes the site from the municipality
+// archive each time, and the APE shows its province, coordinates and climate zone.
+TEST(EsempioAttestato, TheApeFollowsTheMunicipality)
+{
+    const auto documento = EsempioConTesti(QStringLiteral("PraticaAttestatoSito"));
+    Pratica &pratica = *documento->pratica;
+    const struct {
+        const char *digitato, *comune, *sigla, *coordinate, *zona;
+    } casi[] = {
+        {"Milano", "MILANO", "MI", "Lat: 45°28' 0'' Long: 9°10' 0''", "E"},
+        {"palermo", "PALERMO", "PA", "Lat: 38°8' 0'' Long: 13°20' 0''", "B"},
+        {"Firenze", "FIRENZE", "FI", "Lat: 43°47' 0'' Long: 11°15' 0''", "D"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.digitato);
+        db::Table &d = pratica.DBISAMTableDATI;
+        d.edit();
+        d.field(QStringLiteral("COMUNE")).setString(QLatin1String(c.digitato));
+        d.post();
+        const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
+        ASSERT_TRUE(calcolo) << calcolo.messaggio.toStdString();
+        ASSERT_FALSE(calcolo.erroriBloccanti) << calcolo.messaggio.toStdString();
+        ContestoCertificato contesto(pratica, kStampaAPE);
+        PreparaAttestato2015(contesto);
+        const QString pdf = documento->dir.filePath(QStringLiteral("APE_%1.pdf").arg(QLatin1String(c.sigla)));
+        ASSERT_EQ(StampaAttestato2015(contesto, pdf), pdf);
+        const QString testo = PdfText(pdf, 0, true);
+        for (const QString &atteso : {QStringLiteral("Comune: %1 (%2)").arg(QLatin1String(c.comune), QLatin1String(c.sigla)),
+                                      QStringLiteral("Coordinate GIS: ") + QString::fromUtf8(c.coordinate),
+                                      QStringLiteral("Zona climatica: ") + QLatin1String(c.zona)})
+            EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << "\n" << testo.left(2000).toStdString();
+    }
 }
 
 } // namespace

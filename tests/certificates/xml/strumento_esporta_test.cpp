@@ -82,8 +82,21 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
         ASSERT_TRUE(SalvaPratica(documento.pratica->cArchivioPath, completo));
     }
 
+    // a copy naming no municipality: refused as the calculation refuses it, no file
+    const QString senzaComune = dir.filePath(QStringLiteral("SenzaComune.QVN"));
+    ASSERT_TRUE(SalvaCopiaModificata(completo, QStringLiteral(QV_SORGENTI_ARCHIVI), senzaComune, [](Pratica &p) {
+        db::Table &dati = p.DBISAMTableDATI;
+        dati.edit();
+        dati.field(QStringLiteral("COMUNE")).setString(QString());
+        dati.post();
+    }));
     const QString file = dir.filePath(QStringLiteral("ape.xml"));
-    Esecuzione e = Esporta(configurazione, {esempio, file, archivi});
+    Esecuzione e = Esporta(configurazione, {senzaComune, file, archivi});
+    EXPECT_EQ(e.codice, 3) << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.contains(QStringLiteral("non è stato indicato il comune dell'edificio"))) << e.uscita.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    e = Esporta(configurazione, {esempio, file, archivi});
     EXPECT_EQ(e.codice, 1) << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("i dati del sopralluogo"))) << e.uscita.toStdString();
     EXPECT_FALSE(e.uscita.contains(QStringLiteral("conformità"))) << e.uscita.toStdString();
@@ -100,6 +113,39 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
     e = Esporta(configurazione, {completo, file, archivi, QStringLiteral("--formato"), QStringLiteral("5")});
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     EXPECT_EQ(xml::Document::load(file).findFirst(QStringLiteral("versione")).text(), QStringLiteral("12.00"));
+
+    // the same house moved by its municipality alone, Milano -> Palermo -> back to Firenze, each
+    // copy made from the one before and typed as a user may type it: the certificate run takes
+    // the site from the municipality archive each time, coordinates and altitude included
+    const struct {
+        const char *digitato, *zona, *gradiGiorno, *latitudine, *longitudine, *altitudine;
+    } siti[] = {
+        {"Milano", "E", "2404", "45.4667", "9.1667", "122.00"},
+        {"palermo", "B", "751", "38.1333", "13.3333", "14.00"},
+        {"FIRENZE", "D", "1821", "43.7833", "11.2500", "50.00"},
+    };
+    QString precedente = completo;
+    for (const auto &sito : siti) {
+        SCOPED_TRACE(sito.digitato);
+        const QString copia = dir.filePath(QLatin1String(sito.digitato) + QStringLiteral(".QVN"));
+        ASSERT_TRUE(SalvaCopiaModificata(precedente, QStringLiteral(QV_SORGENTI_ARCHIVI), copia, [&](Pratica &p) {
+            db::Table &dati = p.DBISAMTableDATI;
+            dati.edit();
+            dati.field(QStringLiteral("COMUNE")).setString(QLatin1String(sito.digitato));
+            dati.post();
+        }));
+        precedente = copia;
+        e = Esporta(configurazione, {copia, file, archivi, QStringLiteral("--formato"), QStringLiteral("5"),
+                                     QStringLiteral("--completo")});
+        ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+        d = xml::Document::load(file);
+        const auto testo = [&](const char *nome) { return d.findFirst(QLatin1String(nome)).text(); };
+        EXPECT_EQ(testo("zonaClimatica"), QLatin1String(sito.zona));
+        EXPECT_EQ(testo("gradiGiorno"), QLatin1String(sito.gradiGiorno));
+        EXPECT_EQ(testo("latitudineGIS"), QLatin1String(sito.latitudine));
+        EXPECT_EQ(testo("longitudineGIS"), QLatin1String(sito.longitudine));
+        EXPECT_EQ(testo("altitudine"), QLatin1String(sito.altitudine));
+    }
 
     // the complete file, with the calculation data, in every format
     for (const auto &[formato, versione] : {std::pair{"3", "3.00"}, std::pair{"4", "4.00"}, std::pair{"5", "5.00"}}) {

@@ -1,14 +1,20 @@
-// Calculates a project document as the calculation command does, without any window, and
-// prints the building's energy performance indices, the inputs of the energy class and the
-// calculation error list.
+// Calculates a project document as the calculation command does, without any window (every
+// pass, then the legal checks of its regime), and prints the building's energy performance
+// indices, the inputs of the energy class and the calculation error list. What the command
+// refuses (no municipality, zone or monthly climate) and a calculation with blocking errors
+// (what stops the legal checks) print no index: the reason goes to standard error and the exit
+// code says which (uscita_strumenti.h).
 //   calc_engine_calcola_pratica <documento .QVN> [cartella radice degli archivi]
 // Without the second argument the archives are those of the program settings.
 
+#include "archives/generators/servizi_calcolo_archivi.h"
 #include "calc/engine/calcolo_pratica.h"
 #include "calc/engine/finestra_progetto.h"
 #include "calc/engine/indici_calcolo.h"
+#include "calc/engine/uscita_strumenti.h"
 #include "calc/routines/classi_energetiche.h"
-#include "calc/routines/dati_climatici_comune.h"
+#include "calc/verification/controlli_legge.h"
+#include "calc/verification/finestra_verifiche.h"
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
@@ -59,8 +65,15 @@ void StampaIndici(const IndiciCalcolo &r)
     } else {
         const QByteArray etichetta
             = QStringLiteral("EPgl,nren edificio di riferimento (%1)").arg(r.suffissoRiferimento).toUtf8();
-        Stampa(etichetta.constData(), r.EPglNrenRiferimento, "kWh/m²");
-        if (r.EPglNrenRiferimento > 0) {
+        std::printf("%-44s %12s\n", "Valutazione dell'edificio di riferimento",
+                    r.valutazioneStandard ? "standard" : "di progetto");
+        if (!r.riferimentoNonDeterminabile.isEmpty()) {
+            std::printf("%-44s %12s\n", etichetta.constData(), "non determinabile");
+            std::printf("%-44s %12s\n", "Classe energetica", "non determinabile");
+        } else {
+            Stampa(etichetta.constData(), r.EPglNrenRiferimento, "kWh/m²");
+        }
+        if (r.riferimentoNonDeterminabile.isEmpty() && r.EPglNrenRiferimento > 0) {
             Stampa("Rapporto EPgl,nren / EPgl,nren,rif", r.EPglNren / r.EPglNrenRiferimento, "");
             std::printf("%-44s %12s\n", "Classe energetica",
                         CalcolaClasseEnergetica2015(r.EPglNren, r.EPglNrenRiferimento).toUtf8().constData());
@@ -84,9 +97,10 @@ void StampaErrori(db::Table &errori)
 
 int main(int argc, char **argv)
 {
+    UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "uso: %s <documento .QVN> [cartella radice degli archivi]\n", argv[0]);
-        return 2;
+        return kUscitaUso;
     }
     const QString documento = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     QTemporaryDir temp;
@@ -96,32 +110,44 @@ int main(int argc, char **argv)
         impostazioni.SystemPath2015 = QString::fromLocal8Bit(argv[2]);
     os::setProgramSettings(impostazioni);
     Pratica pratica(QStringLiteral("PraticaCalcolo"));
-    int esitoProgramma = 0;
+    int esitoProgramma = kUscitaEseguito;
     try {
         QString cartella;
         if (const EsitoPratica esito = ApriPratica(documento, false, cartella); !esito) {
             std::fprintf(stderr, "%s\n", esito.messaggio.toLocal8Bit().constData());
-            return 1;
+            return kUscitaErrore;
         }
         pratica.cArchivioPath = cartella;
         pratica.ApriTabelleArchivio();
         pratica.ApriTutto();
-        // as the project window does when it opens a document
-        CalcolaDatiClimaticiComune(pratica, QStringLiteral("SIGLA"));
         FinestraSenzaVideo finestra;
         if (const EsitoCalcoloPratica esito = EseguiCalcoloPratica(pratica, finestra); !esito) {
             std::fprintf(stderr, "%s\n", esito.messaggio.toLocal8Bit().constData());
-            esitoProgramma = 1;
+            esitoProgramma = kUscitaRifiutato;
         } else {
-            StampaIndici(LeggiIndiciCalcolo(pratica));
-            StampaErrori(pratica.DBISAMTableERRORI);
+            // the indices as the calculation left them, before the checks read the result tables
+            const IndiciCalcolo indici = LeggiIndiciCalcolo(pratica);
+            FinestraVerificheSenzaVideo verifiche;
+            EseguiVerificheLegge(pratica, verifiche, true, false);
+            QStringList bloccanti = ErroriBloccantiCalcolo(pratica.DBISAMTableERRORI);
+            for (const QString &motivo : MotiviVerificheImpossibili(pratica))
+                if (!bloccanti.filter(motivo).size())
+                    bloccanti << motivo;
+            if (!bloccanti.isEmpty()) {
+                std::fprintf(stderr, "Indici non forniti: il calcolo ha errori bloccanti da correggere.\n%s\n",
+                             bloccanti.join(QLatin1Char('\n')).toLocal8Bit().constData());
+                esitoProgramma = kUscitaBloccante;
+            } else {
+                StampaIndici(indici);
+                StampaErrori(pratica.DBISAMTableERRORI);
+            }
         }
     } catch (const db::Error &e) {
         std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
-        esitoProgramma = 1;
+        esitoProgramma = kUscitaErrore;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
-        esitoProgramma = 1;
+        esitoProgramma = kUscitaErrore;
     }
     pratica.Rilascia();
     return esitoProgramma;

@@ -1,12 +1,15 @@
 // Calculates a project document as the certificate command does (in asset rating), runs the
 // legal checks, gathers the certificate data record and prints the energy performance
 // certificate to the PDF file named, as "Stampa" of the certificate window does; for batch use
-// and tests. Nothing is written back into the document. Blocking calculation errors, which stop
-// the project window's command, are listed and the certificate printed all the same.
+// and tests. Nothing is written back into the document. As in the project window, a project the
+// calculation refuses or one with blocking errors gets no certificate: the reason goes to
+// standard error and the exit code says which (uscita_strumenti.h).
 //   certificates_stampa_ape <documento .QVN> <file .pdf> [cartella radice degli archivi]
 // Without the third argument the archives are those of the program settings. The templates are
 // those of the settings' templates folder, or of the sources when it has none.
 
+#include "archives/generators/servizi_calcolo_archivi.h"
+#include "calc/engine/uscita_strumenti.h"
 #include "certificates/documents/attestato_senza_finestra.h"
 #include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/contesto_certificato.h"
@@ -45,33 +48,33 @@ int Esegui(const QString &documento, const QString &pdf)
     QString cartella;
     if (const EsitoPratica esito = ApriPratica(documento, false, cartella); !esito) {
         std::fprintf(stderr, "%s\n", esito.messaggio.toLocal8Bit().constData());
-        return 1;
+        return kUscitaErrore;
     }
     pratica.cArchivioPath = cartella;
     pratica.ApriTabelleArchivio();
     pratica.ApriTutto();
     const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
-    if (!calcolo) {
-        std::fprintf(stderr, "%s\n", calcolo.messaggio.toLocal8Bit().constData());
-        return 1;
+    if (!calcolo || calcolo.erroriBloccanti) {
+        std::fprintf(stderr, "%s%s\n", calcolo ? "Attestato non stampato. " : "",
+                     calcolo.messaggio.toLocal8Bit().constData());
+        return calcolo ? kUscitaBloccante : kUscitaRifiutato;
     }
-    if (calcolo.erroriBloccanti)
-        std::fprintf(stderr, "Attenzione: %s\n", calcolo.messaggio.toLocal8Bit().constData());
 
     ContestoCertificato contesto(pratica, kStampaAPE);
     PreparaAttestato2015(contesto);
     const QString file = StampaAttestato2015(contesto, pdf);
     if (file.isEmpty())
-        return 1;
+        return kUscitaErrore;
+    const QString classe = contesto.Campo(QStringLiteral("CLASSEENERGETICA")).asString();
     std::printf("%-44s %s\n", "Classe energetica",
-                contesto.Campo(QStringLiteral("CLASSEENERGETICA")).asString().toUtf8().constData());
+                classe.isEmpty() ? "non determinabile" : classe.toUtf8().constData());
     std::printf("%-44s %12.2f kWh/m²\n", "EPgl,nren", contesto.Campo(QStringLiteral("EPGLNREN")).asDouble());
     std::printf("%-44s %12.2f kWh/m²\n", "EPgl,ren", contesto.Campo(QStringLiteral("EPGLREN")).asDouble());
     std::printf("%-44s %12.2f kWh/m²\n", "EPgl,nren,rif,standard (2019/21)",
                 contesto.Campo(QStringLiteral("EPGLEDRIF")).asDouble());
     std::printf("%-44s %s\n\n", "Attestato", QFileInfo(file).absoluteFilePath().toUtf8().constData());
     StampaErrori(pratica);
-    return 0;
+    return kUscitaEseguito;
 }
 
 } // namespace
@@ -80,12 +83,13 @@ int main(int argc, char **argv)
 {
     if (argc < 3 || argc > 4) {
         std::fprintf(stderr, "uso: %s <documento .QVN> <file .pdf> [cartella radice degli archivi]\n", argv[0]);
-        return 2;
+        return kUscitaUso;
     }
     // the pictures and the PDF are drawn with Qt's painter, which needs a GUI application
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     QTemporaryDir temp;
     os::ProgramSettings impostazioni = os::readProgramSettings();
     impostazioni.TempPath = temp.path();
@@ -102,5 +106,5 @@ int main(int argc, char **argv)
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
     }
-    return 1;
+    return kUscitaErrore;
 }

@@ -1,12 +1,15 @@
 // Calculates a project document as the certificate command does, gathers its certificate record
 // and writes the national certificate XML file as "Esporta XML" of the certificate window does,
 // for batch use and tests. Nothing is written back into the document. When data are missing the
-// list is printed, no file is written and the exit code is 1.
+// list is printed, no file is written and the exit code is 1; a project the calculation refuses
+// or one with blocking errors gets no file either (exit codes of uscita_strumenti.h).
 //   certificates_xml_esporta <documento .QVN> <file .xml> [cartella radice degli archivi]
 //                            [--formato 3|4|5] [--completo]
 // Without --formato the project's region chooses the format and the complete flag, as the window
 // does; --formato takes that format and the minimal file unless --completo is given.
 
+#include "archives/generators/servizi_calcolo_archivi.h"
+#include "calc/engine/uscita_strumenti.h"
 #include "certificates/documents/attestato_senza_finestra.h"
 #include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/contesto_certificato.h"
@@ -82,12 +85,10 @@ int Esegui(const Argomenti &a)
     pratica.ApriTabelleArchivio();
     pratica.ApriTutto();
     const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
-    if (!calcolo) {
-        Stampa(stderr, calcolo.messaggio);
-        return 1;
+    if (!calcolo || calcolo.erroriBloccanti) {
+        Stampa(stderr, (calcolo ? QStringLiteral("File XML non scritto. ") : QString()) + calcolo.messaggio);
+        return calcolo ? kUscitaBloccante : kUscitaRifiutato;
     }
-    if (calcolo.erroriBloccanti)
-        Stampa(stderr, QStringLiteral("Attenzione: ") + calcolo.messaggio);
 
     ContestoCertificato contesto(pratica, kStampaAPE);
     PreparaAttestato2015(contesto);
@@ -131,6 +132,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     const std::optional<Argomenti> argomenti = LeggiArgomenti(QGuiApplication::arguments().mid(1));
     if (!argomenti) {
         std::fprintf(stderr,

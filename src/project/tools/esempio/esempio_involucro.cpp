@@ -22,7 +22,42 @@ struct Strato {
     double conduttanza;     // W/m²K
     double massaVolumica;   // kg/m³
     double caloreSpecifico; // J/kgK
+    const char *descrizione;
+    double permeabilita;    // vapour permeability δ, 10⁻¹² kg/(m s Pa)
 };
+
+// The layer's item in the project's copy of the archive its code names (materials, floor or wall
+// blocks), with the layer's own values: the checks that refresh a layer from its item (the
+// hygrometric one) then find the same material.
+void voceArchivio(Pratica &p, const Strato &s)
+{
+    const QString codice = QLatin1String(s.codice);
+    const bool materiale = codice.startsWith(QLatin1String("MAT."));
+    const QString tabella = materiale                                  ? QStringLiteral("MATERIALI")
+                            : codice.startsWith(QLatin1String("SOL.")) ? QStringLiteral("SOLAI")
+                                                                       : QStringLiteral("MURATURE");
+    db::Table t(db::Database::openFolder(p.cArchivioPath), tabella);
+    t.open();
+    if (t.locate(QStringLiteral("CODICE"), codice))
+        return;
+    // the sample's own group of the archive, after the shipped ones
+    if (!t.locate(QStringLiteral("DESCRIZIONEBREVE;TIPO"), {QStringLiteral("Casa di esempio"), 0}))
+        aggiungi(t, {{"PADRE", 0}, {"ORDINE", t.recordCount() + 1}, {"TIPO", 0},
+                     {"DESCRIZIONEBREVE", QStringLiteral("Casa di esempio")}, {"SELEZIONATO", -1}});
+    const qint64 gruppo = t.field(QStringLiteral("IDUNICO")).asInteger();
+    const double lambda = s.conduttanza * s.spessore / 1000.0;
+    const QString descrizione = QString::fromUtf8(s.descrizione);
+    aggiungi(t, {{"PADRE", gruppo}, {"ORDINE", t.recordCount() + 1}, {"TIPO", 1}, {"CODICE", codice},
+                 {"DESCRIZIONEBREVE", descrizione}, {"DESCRIZIONEESTESA", descrizione},
+                 {"MASSAVOLUMICA", s.massaVolumica}, {"CALORESPECIFICO", s.caloreSpecifico},
+                 {"PERMEABILITA1", s.permeabilita}, {"RESISTENZAVAPORE", 193.0 / s.permeabilita},
+                 {"TIPOFORMULACONDENSA", 0}, {"SELEZIONATO", 0}});
+    if (materiale)
+        modifica(t, {{"CONDUTTIVITAINDICATIVA", lambda}, {"MAGGIORAZIONE", 0}, {"CONDUTTIVITAUTILE", lambda}});
+    else
+        modifica(t, {{"SPESSORE", s.spessore}, {"MASSASUPERFICIALE", s.massaVolumica * s.spessore / 1000.0},
+                     {"CONDUTTIVITATERMICA", lambda}});
+}
 
 // A structure and its layers, first layer next to the internal surface; the layer sums are stored
 // as the structure's own values so that the structure reads right before it is recalculated.
@@ -48,29 +83,34 @@ void struttura(Pratica &p, db::Table &strutture, const QString &tabellaStrati, i
     db::Table righe(db::Database::openFolder(p.cArchivioPath), tabellaStrati);
     righe.open();
     int n = 0;
-    for (const Strato &s : strati)
+    for (const Strato &s : strati) {
+        voceArchivio(p, s);
         aggiungi(righe, {
             {"IDUNICOSTRUTTURA", id}, {"ORDINE", ++n}, {"CODICESTRATO", QLatin1String(s.codice)},
             {"SPESSORE", s.spessore}, {"CONDUTTANZAUNITARIA", s.conduttanza}, {"RESISTENZATERMICA", 1.0 / s.conduttanza},
             {"MASSAVOLUMICA", s.massaVolumica}, {"CALORESPECIFICO", s.caloreSpecifico},
             {"MASSASUPERFICIALE", s.massaVolumica * s.spessore / 1000.0}, {"CONSIDERAMS", true},
         });
+    }
 }
 
-// Layers: conductance = λ / thickness of the material.
-constexpr Strato kIntonacoInterno{"MAT.001", 15, 0.70 / 0.015, 1400, 1000};
-constexpr Strato kIntonacoEsterno{"MAT.002", 15, 0.90 / 0.015, 1800, 1000};
+// Layers: conductance = λ / thickness of the material; permeabilities of EN ISO 10456 (μ = 193 / δ).
+constexpr Strato kIntonacoInterno{"MAT.101", 15, 0.70 / 0.015, 1400, 1000, "Intonaco interno di calce e gesso", 18.0};
+constexpr Strato kIntonacoEsterno{"MAT.102", 15, 0.90 / 0.015, 1800, 1000, "Intonaco esterno di calce e cemento", 10.0};
+constexpr Strato kMassetto{"MAT.104", 50, 1.40 / 0.050, 2000, 1000, "Massetto in calcestruzzo", 2.5};
 
 void strutture(Pratica &p)
 {
     db::Table &v = p.DBISAMTableSTRUTTUREV;
     struttura(p, v, QStringLiteral("STRATISTRUTTUREV"), 1, "STR.001",
               "Muratura in blocchi di laterizio alveolato 30 cm intonacata", "Parete", "", 0.13, 0.04, {
-                  kIntonacoInterno, {"MUR.001", 300, 0.683, 800, 1000}, kIntonacoEsterno,
+                  kIntonacoInterno,
+                  {"MUR.101", 300, 0.683, 800, 1000, "Blocco in laterizio alveolato 30 cm", 19.3},
+                  kIntonacoEsterno,
               });
     struttura(p, v, QStringLiteral("STRATISTRUTTUREV"), 2, "STR.002",
               "Tramezzo in laterizio forato 8 cm intonacato", "Parete", "", 0.13, 0.13, {
-                  kIntonacoInterno, {"MUR.002", 80, 5.0, 775, 1000}, kIntonacoInterno,
+                  kIntonacoInterno, {"MUR.102", 80, 5.0, 775, 1000, "Laterizio forato 8 cm", 19.3}, kIntonacoInterno,
               });
     // Used by no element of the house: there for the doors of a plan drawn in the CAD program.
     struttura(p, v, QStringLiteral("STRATISTRUTTUREV"), 3, "STR.003", "Porta interna in legno tamburato", "Porta", "",
@@ -80,18 +120,18 @@ void strutture(Pratica &p)
     db::Table &h = p.DBISAMTableSTRUTTUREH;
     struttura(p, h, QStringLiteral("STRATISTRUTTUREH"), 1, "SOL.001",
               "Solaio su vespaio aerato in laterocemento isolato", "Pavimento", "1", 0.17, 0.17, {
-                  {"MAT.003", 10, 1.0 / 0.010, 2300, 840},    // piastrelle in ceramica
-                  {"MAT.004", 50, 1.40 / 0.050, 2000, 1000},  // massetto in calcestruzzo
-                  {"MAT.005", 60, 0.035 / 0.060, 25, 1450},   // polistirene espanso
-                  {"SOL.101", 200, 3.0, 1100, 840},           // laterocemento 16+4
+                  {"MAT.103", 10, 1.0 / 0.010, 2300, 840, "Piastrelle in ceramica", 0.965},
+                  kMassetto,
+                  {"MAT.105", 60, 0.035 / 0.060, 25, 1450, "Polistirene espanso", 4.0},
+                  {"SOL.101", 200, 3.0, 1100, 840, "Solaio in laterocemento 16+4", 20.0},
               });
     struttura(p, h, QStringLiteral("STRATISTRUTTUREH"), 2, "SOL.002",
               "Copertura piana in laterocemento isolata", "Copertura", "3", 0.10, 0.04, {
                   kIntonacoInterno,
-                  {"SOL.102", 240, 2.78, 1000, 840},          // laterocemento 20+4
-                  {"MAT.004", 50, 1.40 / 0.050, 2000, 1000},  // massetto delle pendenze
-                  {"MAT.006", 100, 0.034 / 0.100, 35, 1450},  // polistirene estruso
-                  {"MAT.007", 8, 0.17 / 0.008, 1100, 1000},   // guaina bituminosa
+                  {"SOL.102", 240, 2.78, 1000, 840, "Solaio in laterocemento 20+4", 20.0},
+                  kMassetto,  // delle pendenze
+                  {"MAT.106", 100, 0.034 / 0.100, 35, 1450, "Polistirene estruso", 1.3},
+                  {"MAT.107", 8, 0.17 / 0.008, 1100, 1000, "Guaina bituminosa", 0.00386},
               });
 }
 

@@ -6,6 +6,7 @@
 // program ends. With --precedente the project is dated 1 June 2014 and the window of the
 // earlier certificates opens (kinds 1 to 4).
 
+#include "archives/generators/servizi_calcolo_archivi.h"
 #include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/ui/stampa_attestato_2015_form.h"
 #include "certificates/documents/ui/stampa_attestato_form.h"
@@ -27,6 +28,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     UsaMessaggiQt();
     const QStringList a = app.arguments();
     if (a.size() < 2)

@@ -7,6 +7,7 @@
 // --stampa its print is copied to the file (of the kind of works given by --comma, when given,
 // written into the record first); then the program ends.
 
+#include "archives/generators/servizi_calcolo_archivi.h"
 #include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/ui/prospetto_enea_form.h"
 #include "common/ui/qt_message_sink.h"
@@ -27,6 +28,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     UsaMessaggiQt();
     const QStringList a = app.arguments();
     if (a.size() < 2)
