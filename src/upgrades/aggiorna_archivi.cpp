@@ -8,6 +8,7 @@
 
 QString LeggiVersioneArchivi()
 {
+    const db::Database::KeepOpen aperto;  // the check and the read connect once
     const QString materiali = QStringLiteral("MATERIALI");
     const QString cartella = schema::PercorsoArchivi(os::programSettings().SystemPath2015);
     if (os::programSettings().SystemPath2015.isEmpty() || !db::Database::folderHasTable(cartella, materiali))

@@ -25,7 +25,7 @@ TEST(EsempioAttestato, RecordAgreesWithTheCalculationAndThePdfShowsClassAndIndex
     const QString dati = qEnvironmentVariable("QV_DATA");
     if (!QFileInfo::exists(dati + QStringLiteral("/esempio/Esempio.QVN")))
         GTEST_SKIP() << "no sample project";
-    DocumentoProva documento(dati + QStringLiteral("/esempio/Esempio.QVN"), QStringLiteral(QV_SORGENTI_ARCHIVI),
+    DocumentoProva documento(dati + QStringLiteral("/esempio/Esempio.QVN"), qEnvironmentVariable("QV_SORGENTI_ARCHIVI"),
                              QStringLiteral("PraticaEsempioAttestato"));
     os::ProgramSettings s = os::programSettings();
     s.TestiPath = dati + QStringLiteral("/TESTI");

@@ -36,7 +36,7 @@ Esecuzione Esporta(const QString &configurazione, QStringList argomenti)
     ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione);
     p.setProcessEnvironment(ambiente);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(QV_STRUMENTO_ESPORTA), argomenti);
+    p.start(qEnvironmentVariable("QV_STRUMENTO_ESPORTA"), argomenti);
     EXPECT_TRUE(p.waitForFinished(120000));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
 }
@@ -58,11 +58,11 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
     os::Settings::setMachineWritable(std::nullopt);
 
     const QString archivi = dir.filePath(QStringLiteral("archivi"));
-    CreaArchiviCondivisi(archivi, QStringLiteral(QV_SORGENTI_ARCHIVI));
+    CreaArchiviCondivisi(archivi, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"));
     const QString completo = dir.filePath(QStringLiteral("Completo.QVN"));
     {
         // the sample with the certifier's dates in its record, saved as another document
-        DocumentoProva documento(esempio, QStringLiteral(QV_SORGENTI_ARCHIVI), QStringLiteral("PraticaStrumentoXML"));
+        DocumentoProva documento(esempio, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"), QStringLiteral("PraticaStrumentoXML"));
         ContestoCertificato c(*documento.pratica, kStampaAPE);
         c.ApriTabelle();
         db::Table &q = c.DBISAMTableQUALIFICAZIONE;
