@@ -1,6 +1,7 @@
 // Regenerating the plan of 100,000 entities on a 1600 × 1000 image fitted to its extents: from
 // the entity list, and from the regeneration cache; the same plan with 2,000 of its rooms hatched
 // with the room measurement's pattern.
+#include "cartella_dati.h"
 #include "cad/draw/canvas_qt.h"
 #include "cad/draw/estensioni.h"
 #include "cad/draw/rigenerazione.h"
@@ -21,7 +22,7 @@ constexpr int kVaniTratteggiati = 2000;
 void tratteggiaVani(cad::ContestoDisegno &ctx)
 {
     cad::RigaMessaggi messaggi;
-    cad::CaricaFileTratteggi(QStringLiteral(QV_DATI_CAD "/TRATTI.PAT"), ctx.ListaTratteggi, messaggi);
+    cad::CaricaFileTratteggi(CartellaDatiBench() + QStringLiteral("/cad/TRATTI.PAT"), ctx.ListaTratteggi, messaggi);
     const int vani = int(ctx.ListaEntita.size());
     int fatti = 0;
     for (int i = 0; i < vani && fatti < kVaniTratteggiati; ++i) {

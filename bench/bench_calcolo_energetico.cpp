@@ -2,6 +2,7 @@
 // elements and 5 plants (a condensing boiler each, 4 zones each) made by the program's own
 // creators, and the sample house. The engine's passes alone, and the whole command (the
 // heat-loss elements of every pass, the climate of the site).
+#include "cartella_dati.h"
 #include "calc/engine/calcolo_energetico.h"
 #include "calc/engine/calcolo_pratica.h"
 #include "calc/engine/finestra_progetto.h"
@@ -110,8 +111,8 @@ Progetto &ProgettoGrande()
 
 DocumentoProva &Esempio()
 {
-    static DocumentoProva esempio(QStringLiteral(QV_DATA "/esempio/Esempio.QVN"),
-                                  QStringLiteral(QV_DATA "/archivi/sorgenti"), QStringLiteral("PraticaEsempio"));
+    static DocumentoProva esempio(CartellaDatiBench() + QStringLiteral("/esempio/Esempio.QVN"),
+                                  CartellaDatiBench() + QStringLiteral("/archivi/sorgenti"), QStringLiteral("PraticaEsempio"));
     return esempio;
 }
 

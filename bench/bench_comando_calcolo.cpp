@@ -1,5 +1,6 @@
 // The project window's calculation command on the sample house, from the press of the button to
 // the results shown: the passes, the legal checks and the result grids filled and painted.
+#include "cartella_dati.h"
 #include "common/recorded_messages.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/settings.h"
@@ -28,7 +29,7 @@ void BM_ComandoCalcoloEsempio(benchmark::State &state)
     for (const char *c : {"bin", "temp", "doc", "stampe", "config"})
         QDir(dir.path()).mkpath(QLatin1String(c));
     os::Settings::setFolder(percorso("config"));
-    CreaArchiviCondivisi(percorso("archivi"), QStringLiteral(QV_DATI "/archivi/sorgenti"));
+    CreaArchiviCondivisi(percorso("archivi"), CartellaDatiBench() + QStringLiteral("/archivi/sorgenti"));
     os::ProgramSettings s;
     s.BinPath = percorso("bin");
     s.TempPath = percorso("temp");
@@ -40,7 +41,7 @@ void BM_ComandoCalcoloEsempio(benchmark::State &state)
     UsaServiziCalcolo();
     RecordedMessages messaggi;
     const QString documento = percorso("doc") + QStringLiteral("/Esempio.QVN");
-    QFile::copy(QStringLiteral(QV_DATI "/esempio/Esempio.QVN"), documento);
+    QFile::copy(CartellaDatiBench() + QStringLiteral("/esempio/Esempio.QVN"), documento);
     {
         TMainForm principale({});
         principale.show();

@@ -1,5 +1,6 @@
 // Saving and opening a project document: a new document with every table, 2,000 element
 // rows and a plan drawing; making the shared archives with every municipality.
+#include "cartella_dati.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/os/file_tree.h"
@@ -95,7 +96,7 @@ void BM_CreaArchiviConComuni(benchmark::State &state)
         state.PauseTiming();
         QTemporaryDir radice;
         state.ResumeTiming();
-        CreaArchiviCondivisi(radice.path(), QStringLiteral(QV_SORGENTI_ARCHIVI));
+        CreaArchiviCondivisi(radice.path(), CartellaDatiBench() + QStringLiteral("/archivi/sorgenti"));
     }
 }
 BENCHMARK(BM_CreaArchiviConComuni)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // The sample house's technical report composed from its shipped template, the project
 // calculated and verified once before (with the reference boiler's row): template, every variable, tables, references,
 // formatting and the RTF saved, as the project window's command composes it.
+#include "cartella_dati.h"
 #include "documents/templates/componi_documento.h"
 #include "platform/richtext/document.h"
 #include "support/cartelle_composizione.h"
@@ -14,7 +15,7 @@ namespace {
 
 void BM_ComponiRelazioneEsempio(benchmark::State &state)
 {
-    const QString dati = QStringLiteral(QV_DATA);
+    const QString dati = CartellaDatiBench();
     DocumentoProva documento(dati + QStringLiteral("/esempio/Esempio.QVN"), dati + QStringLiteral("/archivi/sorgenti"),
                              QStringLiteral("PraticaBenchRelazione"));
     Pratica &p = *documento.pratica;

@@ -1,6 +1,7 @@
 // The complete national certificate XML of the sample house (the certificate and its
 // calculation data), built and saved in each format, after the calculation the certificate
 // command runs; the calculation is outside the timed loop.
+#include "cartella_dati.h"
 #include "certificates/documents/attestato_senza_finestra.h"
 #include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/contesto_certificato.h"
@@ -23,7 +24,7 @@ void BM_FileXMLCompletoEsempio(benchmark::State &state)
     QTemporaryDir dir;
     const auto percorso = [&](const char *p) { return QDir(dir.path()).filePath(QLatin1String(p)); };
     QDir(dir.path()).mkpath(QStringLiteral("temp"));
-    CreaArchiviCondivisi(percorso("archivi"), QStringLiteral(QV_DATI "/archivi/sorgenti"));
+    CreaArchiviCondivisi(percorso("archivi"), CartellaDatiBench() + QStringLiteral("/archivi/sorgenti"));
     os::ProgramSettings s = os::programSettings();
     s.TempPath = percorso("temp");
     s.SystemPath2015 = percorso("archivi");
@@ -31,7 +32,7 @@ void BM_FileXMLCompletoEsempio(benchmark::State &state)
     os::setProgramSettings(s);
     Pratica pratica(QStringLiteral("PraticaBenchXML"));
     QString cartella;
-    if (!ApriPratica(QStringLiteral(QV_DATI "/esempio/Esempio.QVN"), false, cartella)) {
+    if (!ApriPratica(CartellaDatiBench() + QStringLiteral("/esempio/Esempio.QVN"), false, cartella)) {
         state.SkipWithError("the sample did not open");
         return;
     }

@@ -41,7 +41,7 @@ endfunction()
 # Test code runs once per run: not optimising it halves its compile time, and without debug
 # information (QV_TEST_DEBUG to have it) its objects and links are a fraction of the size;
 # the libraries under test keep the build's flags.
-set(QV_TEST_COMPILE_OPTIONS -O0)
+set(QV_TEST_COMPILE_OPTIONS -O0 -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 if(NOT QV_TEST_DEBUG)
   list(APPEND QV_TEST_COMPILE_OPTIONS -g0)
 endif()
@@ -61,13 +61,28 @@ function(qv_test target)
   if(NOT QV_SHARDS OR QV_SHARDS LESS 2)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+    set_target_properties(${target} PROPERTIES QV_TEST_NAMES ${target})
     return()
   endif()
   math(EXPR last "${QV_SHARDS} - 1")
+  set(names "")
   foreach(i RANGE ${last})
     add_test(NAME ${target}_${i} COMMAND ${target})
     set_tests_properties(${target}_${i} PROPERTIES
       ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${QV_SHARDS};GTEST_SHARD_INDEX=${i}" TIMEOUT 600)
+    list(APPEND names ${target}_${i})
+  endforeach()
+  set_target_properties(${target} PROPERTIES QV_TEST_NAMES "${names}")
+endfunction()
+
+# qv_test_environment(<target> NAME=value ...): more environment for every CTest entry of a test
+# program, in the folder that made it. Paths of the build reach the tests this way, not as
+# compile definitions, so that no test object holds the checkout's path (a second clone then
+# reuses the first one's objects from the compiler cache).
+function(qv_test_environment target)
+  get_target_property(names ${target} QV_TEST_NAMES)
+  foreach(name ${names})
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${ARGN})
   endforeach()
 endfunction()
 
@@ -173,4 +188,35 @@ function(qv_precompiled_headers)
     list(GET pair 1 provider)
     target_precompile_headers(${t} REUSE_FROM ${provider})
   endforeach()
+endfunction()
+
+# Every header compiled alone (target header_autonomi, not part of the default build): a header
+# that compiles only after another, as inside a unity batch, fails here. Each source includes one
+# header by its path from the checkout; the usage requirements of every library and of the test
+# frameworks give the include folders and definitions. Called once, after every folder is added.
+function(qv_header_autonomi)
+  get_property(libraries GLOBAL PROPERTY QV_PCH_LIBRARIES)
+  file(GLOB_RECURSE headers RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/tests/*.h ${PROJECT_SOURCE_DIR}/bench/*.h)
+  set(sources "")
+  foreach(h ${headers})
+    string(MAKE_C_IDENTIFIER "${h}" name)
+    set(source ${CMAKE_BINARY_DIR}/header_autonomi/${name}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${h}\"\n" @ONLY)
+    list(APPEND sources ${source})
+  endforeach()
+  add_library(header_autonomi OBJECT EXCLUDE_FROM_ALL ${sources})
+  target_include_directories(header_autonomi PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(header_autonomi PRIVATE ${libraries})
+  if(TARGET GTest::gtest)
+    target_link_libraries(header_autonomi PRIVATE GTest::gtest GTest::gmock)
+  endif()
+  if(TARGET benchmark::benchmark)
+    target_link_libraries(header_autonomi PRIVATE benchmark::benchmark)
+  endif()
+  find_package(Qt6 COMPONENTS Test)
+  if(TARGET Qt6::Test)
+    target_link_libraries(header_autonomi PRIVATE Qt6::Test)
+  endif()
+  target_compile_options(header_autonomi PRIVATE ${QV_TEST_COMPILE_OPTIONS})
 endfunction()

@@ -176,6 +176,7 @@ QString CreaArchiviCondivisi(const QString &radiceArchivi, const QString &cartel
 {
     const QString cartella = schema::PercorsoArchivi(radiceArchivi);
     QDir().mkpath(cartella);
+    const db::Database::KeepOpen aperti;  // one connection per folder for every table made
     for (const schema::TabellaArchivio &t : schema::TabelleArchivi())
         t.crea(cartella);
     const auto archivi = db::Database::openFolder(cartella);

@@ -156,6 +156,7 @@ EsitoPratica ApriPratica(const QString &documentPath, bool lProgressBar, QString
     };
     QString cartella;
     QString motivo = claimFolder(cartella);
+    const db::Database::KeepOpen aperti;  // the checks and the format update read the database once
     if (motivo.isEmpty() && QFileInfo::exists(documentPath)) {
         CompletaCopieSicurezza(documentPath);  // a save that was killed
         motivo = scompatta(documentPath, cartella, lProgressBar);

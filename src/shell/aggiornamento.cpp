@@ -103,6 +103,7 @@ bool EseguiProgrammaAggiornamenti(const QString &cartellaSistema, const QDate &o
                                   const std::function<QString()> &verifica)
 {
     const QString nome = QStringLiteral("AUTOUPDATE");
+    const db::Database::KeepOpen aperto;  // the check and the read connect once
     if (cartellaSistema.isEmpty() || !db::Database::folderHasTable(cartellaSistema, nome))
         return false;
     db::Table tabella(db::Database::openFolder(cartellaSistema), nome);

@@ -14,6 +14,7 @@
 #include "common/ui/tabella_pattern_form.h"
 #include "documents/templates/controllo_tx.h"
 #include "documents/templates/ui/tabella_descrizioni_form.h"
+#include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/program_start.h"
@@ -61,6 +62,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -633,6 +636,8 @@ void TMainForm::btnApriClick(Origine origine, const QString &percorsoRecente)
         percorso = QFileInfo(percorso).absoluteFilePath();
     {
         ui::Hourglass clessidra;
+        // the document's and the archives' databases are opened once while the window is made
+        std::optional<db::Database::KeepOpen> aperti(std::in_place);
         QString cartella;
         const EsitoPratica esito = origine == Origine::Nuovo ? NuovaPratica(cartella) : ApriPratica(percorso, false, cartella);
         if (esito && !cartella.isEmpty() && ContienePratica(cartella)) {
@@ -673,6 +678,7 @@ void TMainForm::btnApriClick(Origine origine, const QString &percorsoRecente)
                 MostraMessaggioErrore(QStringLiteral("Impossibile aprire il documento ") + QDir::toNativeSeparators(percorso)
                                       + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
                 finestra->pratica.lPraticaModificata = false;
+                aperti.reset();  // before the window lets its folder go
                 sub->close();
             }
         } else {

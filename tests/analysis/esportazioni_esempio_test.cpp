@@ -219,7 +219,7 @@ Esecuzione Strumento(const QStringList &argomenti)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(QV_STRUMENTO_ESPORTA), argomenti);
+    p.start(qEnvironmentVariable("QV_STRUMENTO_ESPORTA"), argomenti);
     EXPECT_TRUE(p.waitForFinished(120000));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
 }

@@ -262,7 +262,7 @@ EsecuzioneBilancio StrumentoBilancio(const QStringList &argomenti)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(QV_STRUMENTO_BILANCIO), argomenti);
+    p.start(qEnvironmentVariable("QV_STRUMENTO_BILANCIO"), argomenti);
     EXPECT_TRUE(p.waitForFinished(120000));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
 }
@@ -273,7 +273,7 @@ protected:
     {
         StampaBilancioTest::SetUpTestSuite();
         dir_ = new QTemporaryDir;
-        CreaArchiviCondivisi(Archivi(), QStringLiteral(QV_SORGENTI_ARCHIVI));
+        CreaArchiviCondivisi(Archivi(), qEnvironmentVariable("QV_SORGENTI_ARCHIVI"));
     }
     static void TearDownTestSuite()
     {
@@ -333,7 +333,7 @@ TEST_F(StrumentoBilancioTest, RefusesWhatTheWindowRefuses)
     // the sample without its municipality, saved as another document
     const QString senzaComune = dir_->filePath(QStringLiteral("SenzaComune.QVN"));
     {
-        DocumentoProva documento(Esempio(), QStringLiteral(QV_SORGENTI_ARCHIVI), QStringLiteral("PraticaSenzaComune"));
+        DocumentoProva documento(Esempio(), qEnvironmentVariable("QV_SORGENTI_ARCHIVI"), QStringLiteral("PraticaSenzaComune"));
         db::Table &dati = documento.pratica->DBISAMTableDATI;
         dati.edit();
         dati.field(QStringLiteral("COMUNE")).setString(QString());

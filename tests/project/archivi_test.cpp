@@ -22,7 +22,7 @@ namespace {
 db::DatabasePtr archivioCostruito()
 {
     static const db::DatabasePtr archivi =
-        db::Database::openFolder(schema::PercorsoArchivi(QStringLiteral(QV_RADICE_ARCHIVI)));
+        db::Database::openFolder(schema::PercorsoArchivi(qEnvironmentVariable("QV_RADICE_ARCHIVI")));
     return archivi;
 }
 

@@ -187,7 +187,7 @@ TEST_F(ShellTest, TheSettingsStepWritesTheKeysOfBothProgramsAndKeepsThoseSet)
     ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione);
     ambiente.insert(QStringLiteral("HOME"), percorso("casa"));
     passo.setProcessEnvironment(ambiente);
-    passo.start(QStringLiteral(QV_INSTALLA_CHIAVI), {});
+    passo.start(qEnvironmentVariable("QV_INSTALLA_CHIAVI"), {});
     ASSERT_TRUE(passo.waitForFinished(30000));
     ASSERT_EQ(passo.exitCode(), 0) << passo.readAllStandardError().toStdString();
 

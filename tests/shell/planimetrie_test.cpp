@@ -309,11 +309,11 @@ TEST_F(PlanimetrieTest, ThePlanPageStartsQuovaraCADWhereTheSettingsStepPutsIt)
     ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione);
     ambiente.insert(QStringLiteral("HOME"), percorso("casa"));
     passo.setProcessEnvironment(ambiente);
-    passo.start(QStringLiteral(QV_INSTALLA_CHIAVI), {});
+    passo.start(qEnvironmentVariable("QV_INSTALLA_CHIAVI"), {});
     ASSERT_TRUE(passo.waitForFinished(30000));
     ASSERT_EQ(passo.exitCode(), 0) << passo.readAllStandardError().toStdString();
     os::Settings::setFolder(configurazione + QStringLiteral("/Velmora"));
-    EXPECT_EQ(ProgrammaCAD(), QStringLiteral(QV_QUOVARACAD));
+    EXPECT_EQ(ProgrammaCAD(), qEnvironmentVariable("QV_QUOVARACAD"));
 
     // The program started inherits settings, home and runtime folder of its own.
     const QByteArray prima[3] = {qgetenv("XDG_CONFIG_HOME"), qgetenv("HOME"), qgetenv("XDG_RUNTIME_DIR")};
@@ -335,7 +335,7 @@ TEST_F(PlanimetrieTest, ThePlanPageStartsQuovaraCADWhereTheSettingsStepPutsIt)
 
     std::optional<pid_t> pid;
     QDeadlineTimer attesa(60000);
-    while (!(pid = Processo(QStringLiteral(QV_QUOVARACAD), QStringLiteral("/SALVA:") + Pianta(tavola))) && !attesa.hasExpired())
+    while (!(pid = Processo(qEnvironmentVariable("QV_QUOVARACAD"), QStringLiteral("/SALVA:") + Pianta(tavola))) && !attesa.hasExpired())
         QTest::qWait(50);
     ASSERT_TRUE(pid.has_value());
     // Started on the new plan, it writes it.

@@ -179,7 +179,7 @@ TEST_F(CatenaArchiviTest, ASecondInstanceStartingMeanwhileWaitsAndThenRunsNothin
     seconda.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     qint64 attesa = 0;
     PassoArchiviProva passo(PassiArchivi(), QStringLiteral("AggiornaArchiviVersione801p"), [&] {
-        seconda.start(QStringLiteral(QV_SECONDA_ISTANZA), {radice()});
+        seconda.start(qEnvironmentVariable("QV_SECONDA_ISTANZA"), {radice()});
         ASSERT_TRUE(seconda.waitForStarted(10000));
         QElapsedTimer avvio;
         avvio.start();

@@ -15,7 +15,7 @@ protected:
     QString Calcola(const QString &documento)
     {
         QProcess calcolo;
-        calcolo.start(QStringLiteral(QV_CALCOLA_PRATICA), {documento, radice()});
+        calcolo.start(qEnvironmentVariable("QV_CALCOLA_PRATICA"), {documento, radice()});
         EXPECT_TRUE(calcolo.waitForFinished(120000));
         EXPECT_EQ(calcolo.exitCode(), 0) << calcolo.readAllStandardError().toStdString();
         return QString::fromUtf8(calcolo.readAllStandardOutput());

@@ -86,7 +86,10 @@ public:
         for (db::Table *t : sospese_)
             t->enableControls();
         if (!pesi_.isEmpty())
-            CancellaTabellaMemoria(pesi_);
+            try {
+                db::Database::memory()->emptyTable(pesi_, true);
+            } catch (...) {  // already on the way out of a failed pass
+            }
         ChiudiProgressoPassaggio(pratica_);
         finestra_.BloccaInput(false);
         PraticheInCalcolo().remove(&pratica_);
@@ -99,6 +102,8 @@ public:
         t.disableControls();
         sospese_.push_back(&t);
     }
+    // The work table stays, empty, for the next pass: dropping it would have every statement
+    // on MEMORY prepared again.
     void tabellaPesi(const QString &nome) { pesi_ = nome; }
 
 private:
@@ -521,8 +526,10 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
 
     // 2. Work tables and cursors.
     const QString pesi = schema::NomeTabellaRisultati(QLatin1String(schema::prefisso::CALCOLOPESI), pratica.NomeComponente());
-    pulizia.tabellaPesi(pesi);
+    // kept empty between passes, dropped with the project's own tables
     schema::CreaMemoriaFabbisognoResiduo(pesi);
+    pratica.Proprietario.ownMemoryTable(pesi);
+    pulizia.tabellaPesi(pesi);
     s.TabPesiMese.setDatabase(db::Database::memory());
     s.TabPesiMese.setTableName(pesi);
     s.TabPesiMese.open();

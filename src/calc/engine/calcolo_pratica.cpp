@@ -82,8 +82,7 @@ void SvuotaErrori(Pratica &pratica)
     errori.close();
     errori.setFiltered(false);
     errori.setFilter(QString());
-    CancellaTabellaMemoria(nome);
-    schema::CreaMemoriaErroriCalcolo(nome);
+    schema::SvuotaOCreaMemoria(nome, schema::CreaMemoriaErroriCalcolo);
     errori.setDatabaseName(QStringLiteral("MEMORY"));
     errori.open();
 }

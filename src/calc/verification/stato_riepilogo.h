@@ -4,6 +4,7 @@
 
 #include "calc/routines/mensili.h"
 #include "platform/db/database.h"
+#include "platform/db/table.h"  // the cursors it owns
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,6 @@
 #include <vector>
 
 class Pratica;
-namespace db { class Table; }
 
 // Services in the order of the carrier lists and of the balance columns.
 enum ServizioRiepilogo { kRSC, kACS, kRFC, kVEN, kILL, kTRA, kNumServizi };

@@ -2,7 +2,9 @@
 
 #include "platform/os/program_settings.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygon>
@@ -10,6 +12,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,14 +46,47 @@ QImage DaFile(const QString &percorso, const QSize &pixel)
     return immagine;
 }
 
-QImage DaCartella(const QString &cartella, const QString &nome, const QSize &pixel)
+// The folders of the pictures: the print folder, then the copies built into the program.
+QStringList CartelleStampe()
+{
+    return {os::programSettings().SystemPath2015 + QStringLiteral("/stampe"), QStringLiteral(":/stampe")};
+}
+
+// The folder's ".png" or ".svg" of the picture (the first that exists); empty when none does.
+QString FileStampa(const QString &cartella, const QString &nome)
 {
     for (const char *estensione : {".png", ".svg"}) {
         const QString percorso = cartella + QLatin1Char('/') + nome + QLatin1String(estensione);
         if (QFile::exists(percorso))
-            return DaFile(percorso, pixel);
+            return percorso;
     }
     return {};
+}
+
+// Small pictures (the check marks, the faces) recur on every certificate: each file is drawn
+// once per size and change of the file, and the same image serves every place it goes.
+QImage DaFileMemorizzato(const QString &percorso, const QSize &pixel)
+{
+    struct Chiave {
+        QString percorso;
+        QSize pixel;
+        QDateTime modifica;
+        bool operator==(const Chiave &) const = default;
+    };
+    struct Voce {
+        Chiave chiave;
+        QImage immagine;
+    };
+    constexpr qsizetype kMassimoByte = 256 * 1024;
+    static std::vector<Voce> memoria;
+    const Chiave chiave{percorso, pixel, QFileInfo(percorso).lastModified()};
+    for (const Voce &v : memoria)
+        if (v.chiave == chiave)
+            return v.immagine;
+    QImage immagine = DaFile(percorso, pixel);
+    if (!immagine.isNull() && immagine.sizeInBytes() <= kMassimoByte && memoria.size() < 64)
+        memoria.push_back({chiave, immagine});
+    return immagine;
 }
 
 // The resolution of a picture drawn `kDettaglioImmagini` times finer than 96 per inch, so that
@@ -66,7 +102,7 @@ void Risoluzione(QImage &immagine)
 // a painter on it in the picture's own pixels.
 QImage Tela(const QSize &pixel)
 {
-    QImage tela(pixel * kDettaglioImmagini, QImage::Format_ARGB32_Premultiplied);
+    QImage tela(pixel * kDettaglioImmagini, QImage::Format_RGB32);  // opaque: no alpha to scan when printed
     tela.fill(Qt::white);
     Risoluzione(tela);
     return tela;
@@ -82,9 +118,19 @@ public:
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.scale(kDettaglioImmagini, kDettaglioImmagini);
-        const QImage immagine = ImmagineStampa(QLatin1String(sfondo), pixel * kDettaglioImmagini);
-        if (!immagine.isNull())
-            p.drawImage(QRectF(scostamento, pixel), immagine);
+        // a drawing straight onto the canvas, a bitmap resized to it
+        for (const QString &cartella : CartelleStampe()) {
+            const QString file = FileStampa(cartella, QLatin1String(sfondo));
+            if (file.endsWith(QLatin1String(".svg"))) {
+                if (QSvgRenderer svg(file); svg.isValid()) {
+                    svg.render(&p, QRectF(scostamento, pixel));
+                    break;
+                }
+            } else if (const QImage immagine = DaFile(file, pixel * kDettaglioImmagini); !immagine.isNull()) {
+                p.drawImage(QRectF(scostamento, pixel), immagine);
+                break;
+            }
+        }
     }
     QImage Fine()
     {
@@ -130,9 +176,11 @@ QImage Testata(const char *sfondo, const QString &codice, const QString &validit
 
 QImage ImmagineStampa(const QString &nome, const QSize &pixel)
 {
-    const QString cartella = os::programSettings().SystemPath2015 + QStringLiteral("/stampe");
-    const QImage propria = DaCartella(cartella, nome, pixel);
-    return propria.isNull() ? DaCartella(QStringLiteral(":/stampe"), nome, pixel) : propria;
+    for (const QString &cartella : CartelleStampe())
+        if (const QString file = FileStampa(cartella, nome); !file.isEmpty())
+            if (QImage immagine = DaFileMemorizzato(file, pixel); !immagine.isNull())
+                return immagine;
+    return {};
 }
 
 RigaClasse RigaScalaClassi(const QString &classe)

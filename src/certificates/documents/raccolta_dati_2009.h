@@ -4,6 +4,7 @@
 // generators, the subjects, the improvement measures, the legal checks of the last calculation
 // and the firm's technician (CHIAVE), and posts it.
 
+#include <QString>
 #include <functional>
 
 class ContestoCertificato;

@@ -98,6 +98,21 @@ std::map<QString, std::weak_ptr<Database>> &registry()
     return r;
 }
 
+// The folder databases held open by Database::KeepOpen, and how many of those live.
+int gKeepOpenDepth = 0;
+std::vector<DatabasePtr> &keptOpen()
+{
+    static std::vector<DatabasePtr> kept;
+    return kept;
+}
+
+DatabasePtr keepIfAsked(DatabasePtr d)
+{
+    if (gKeepOpenDepth > 0 && std::find(keptOpen().begin(), keptOpen().end(), d) == keptOpen().end())
+        keptOpen().push_back(d);
+    return d;
+}
+
 // UPPER and LOWER with the whole of Unicode (accented Italian letters included).
 void caseFunction(sqlite3_context *ctx, int, sqlite3_value **argv, bool upper)
 {
@@ -203,11 +218,21 @@ DatabasePtr Database::openFolder(const QString &folder, Mode mode)
     auto &reg = registry();
     if (auto it = reg.find(path); it != reg.end())
         if (auto existing = it->second.lock())
-            return existing;
+            return keepIfAsked(existing);
     DatabasePtr d(new Database(path, false));
     d->openConnection(mode);
     reg[path] = d;
-    return d;
+    return keepIfAsked(d);
+}
+
+Database::KeepOpen::KeepOpen() { ++gKeepOpenDepth; }
+
+Database::KeepOpen::~KeepOpen()
+{
+    if (--gKeepOpenDepth > 0)
+        return;
+    const std::vector<DatabasePtr> released = std::move(keptOpen());
+    keptOpen().clear();
 }
 
 bool Database::folderHasTable(const QString &folder, const QString &table)

@@ -101,6 +101,18 @@ public:
     void attach(const Database &other, const QString &alias);
     void detach(const QString &alias);
 
+    // While one lives, every folder database opened (or found open) stays open until the last
+    // one ends: a sequence that opens and lets go of the same folders many times (a document
+    // being opened and shown) connects to each and reads its schema once. No folder it holds
+    // may be removed and made again while it lives: the new database would get the old one.
+    class KeepOpen {
+    public:
+        KeepOpen();
+        ~KeepOpen();
+        KeepOpen(const KeepOpen &) = delete;
+        KeepOpen &operator=(const KeepOpen &) = delete;
+    };
+
     // A transaction around bulk work; nested uses join the outer one.
     class Transaction {
     public:

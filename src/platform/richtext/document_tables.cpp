@@ -324,13 +324,9 @@ bool Document::insertPicture(const QImage &image, int widthTwips, int heightTwip
 {
     if (image.isNull())
         return false;
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
     QTextImageFormat f;
     f.merge(typingFormat());
-    f.setName(pictures_.add(*text_, {data, "png"}));
+    f.setName(pictures_.add(*text_, image));
     f.setWidth(twipsToLayout(widthTwips > 0 ? widthTwips : naturalTwips(image.width(), image.dotsPerMeterX())));
     f.setHeight(twipsToLayout(heightTwips > 0 ? heightTwips : naturalTwips(image.height(), image.dotsPerMeterY())));
     cursor_.insertImage(f);

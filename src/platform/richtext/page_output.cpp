@@ -90,6 +90,10 @@ bool Document::print(QPagedPaintDevice &device) const
                              QMarginsF(0, 0, 0, 0));
     device.setPageLayout(layout);
     const auto body = paginated(*text_, page_);
+    pictures_.usePixmaps(*body);
+    const std::unique_ptr<QTextDocument> header(header_->clone()), footer(footer_->clone());
+    pictures_.usePixmaps(*header);
+    pictures_.usePixmaps(*footer);
     QPainter p;
     if (!p.begin(&device))
         return false;
@@ -110,8 +114,8 @@ bool Document::print(QPagedPaintDevice &device) const
         context.palette.setColor(QPalette::Text, Qt::black);
         body->documentLayout()->draw(&p, context);
         p.restore();
-        drawBand(p, *header_, i + 1, twipsToLayout(page_.left), twipsToLayout(kHeaderDistance), textWidth, false);
-        drawBand(p, *footer_, i + 1, twipsToLayout(page_.left), height - twipsToLayout(kHeaderDistance), textWidth,
+        drawBand(p, *header, i + 1, twipsToLayout(page_.left), twipsToLayout(kHeaderDistance), textWidth, false);
+        drawBand(p, *footer, i + 1, twipsToLayout(page_.left), height - twipsToLayout(kHeaderDistance), textWidth,
                  true);
         p.restore();
     }

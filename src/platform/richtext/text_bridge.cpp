@@ -3,6 +3,7 @@
 #include "platform/richtext/units.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -73,7 +74,12 @@ Run pictureRun(const QTextImageFormat &f, const PictureStore &store, const QText
     Run run;
     run.picture = f.name();
     Picture picture = store.picture(document, f.name());
-    const QImage image = QImage::fromData(picture.data);
+    QImage image;
+    if (f.width() <= 0 || f.height() <= 0) {
+        image = document.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+        if (image.isNull())
+            image = QImage::fromData(picture.data);
+    }
     run.width = f.width() > 0 ? layoutToTwips(f.width()) : layoutToTwips(image.width());
     run.height = f.height() > 0 ? layoutToTwips(f.height()) : layoutToTwips(image.height());
     if (!picture.data.isEmpty())
@@ -324,9 +330,32 @@ private:
 
 QString PictureStore::add(QTextDocument &document, const Picture &picture)
 {
+    if (const auto it = byData_.find(picture.data); it != byData_.end())
+        return registered(document, it->second, images_[it->second]);
     const QString name = QStringLiteral("qvimg:%1").arg(next_++);
-    document.addResource(QTextDocument::ImageResource, QUrl(name), QImage::fromData(picture.data));
+    byData_[picture.data] = name;
     pictures_[name] = picture;
+    return registered(document, name, QImage::fromData(picture.data));
+}
+
+QString PictureStore::add(QTextDocument &document, const QImage &image)
+{
+    if (const auto it = byImage_.find(image.cacheKey()); it != byImage_.end())
+        return registered(document, it->second, image);
+    const QString name = QStringLiteral("qvimg:%1").arg(next_++);
+    byImage_[image.cacheKey()] = name;
+    return registered(document, name, image);
+}
+
+// The resource is set again for every use: the picture may go into another document (a header,
+// a footer) or into a document cleared since. An image is shared, not copied.
+QString PictureStore::registered(QTextDocument &document, const QString &name, const QImage &image)
+{
+    if (QImage &own = images_[name]; own.cacheKey() != image.cacheKey()) {
+        own = image;
+        pixmaps_.erase(name);
+    }
+    document.addResource(QTextDocument::ImageResource, QUrl(name), image);
     return name;
 }
 
@@ -341,12 +370,31 @@ Picture PictureStore::picture(const QTextDocument &document, const QString &name
         image = QImage::fromData(resource.toByteArray());
     if (image.isNull())
         return {};
-    return {pngOf(image), "png"};
+    Picture encoded{pngOf(image), "png"};
+    if (const auto own = images_.find(name); own != images_.end() && own->second.cacheKey() == image.cacheKey())
+        pictures_[name] = encoded;
+    return encoded;
+}
+
+void PictureStore::usePixmaps(QTextDocument &document) const
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    for (const auto &[name, image] : images_) {
+        QPixmap &pixmap = pixmaps_[name];
+        if (pixmap.isNull())
+            pixmap = QPixmap::fromImage(image);
+        document.addResource(QTextDocument::ImageResource, QUrl(name), pixmap);
+    }
 }
 
 void PictureStore::clear()
 {
+    pixmaps_.clear();
     pictures_.clear();
+    byData_.clear();
+    byImage_.clear();
+    images_.clear();
 }
 
 CharStyle charStyle(const QTextCharFormat &f, const QFont &defaultFont)

@@ -5,6 +5,8 @@
 #include "platform/richtext/model.h"
 
 #include <QFont>
+#include <QImage>
+#include <QPixmap>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextTableCellFormat>
@@ -31,17 +33,30 @@ enum Property {
 // A border thinner than this (twips) is drawn this wide, so that a hairline shows.
 inline constexpr int kMinBorderShown = 10;
 
-// Names the pictures of one Qt document and keeps their file data.
+// Names the pictures of one Qt document and keeps their file data. A picture added again (the
+// same file data, or the same image) takes the name it has, so that it is decoded or encoded once.
 class PictureStore {
 public:
     // Registers the picture as an image resource of the document; returns its name.
     QString add(QTextDocument &document, const Picture &picture);
+    // Registers the image as it is; its file data (PNG) is made only when first asked for.
+    QString add(QTextDocument &document, const QImage &image);
     // The file data of a picture the document shows: as added, or its image encoded as PNG.
     Picture picture(const QTextDocument &document, const QString &name) const;
+    // Gives the document (a copy made for painting) every picture as one pixmap of its own, so
+    // that no draw converts an image again and a painter that keeps what it drew (PDF) writes a
+    // picture shown many times once. Only under a GUI application.
+    void usePixmaps(QTextDocument &document) const;
     void clear();
 
 private:
-    std::map<QString, Picture> pictures_;
+    QString registered(QTextDocument &document, const QString &name, const QImage &image);
+
+    mutable std::map<QString, Picture> pictures_;  // images' PNG data joins when first asked for
+    std::map<QByteArray, QString> byData_;
+    std::map<qint64, QString> byImage_;            // by QImage::cacheKey()
+    std::map<QString, QImage> images_;
+    mutable std::map<QString, QPixmap> pixmaps_;
     int next_ = 1;
 };
 

@@ -50,11 +50,19 @@ void CreaMemoriaIndiciEPI(const QString &t) { create(t, layouts::IndiciEPI); }
 void CreaMemoriaBilancioEnergetico(const QString &t) { create(t, layouts::BilancioEnergetico); }
 void CreaMemoriaRiepilogoCombustibili(const QString &t) { create(t, layouts::RiepilogoCombustibili); }
 
+void SvuotaOCreaMemoria(const QString &t, void (*crea)(const QString &))
+{
+    const db::DatabasePtr memoria = db::Database::memory();
+    if (memoria->tableExists(t))
+        memoria->emptyTable(t, true);
+    else
+        crea(t);
+}
+
+// Needed afresh by each pass of the engine.
 void CreaMemoriaFabbisognoResiduo(const QString &t)
 {
-    // Made again during each run of the engine, so a leftover is dropped here.
-    db::Database::memory()->dropTableIfExists(t);
-    create(t, layouts::FabbisognoResiduo);
+    SvuotaOCreaMemoria(t, [](const QString &nome) { create(nome, layouts::FabbisognoResiduo); });
 }
 
 std::span<const TabellaRisultati> TabelleRisultati()

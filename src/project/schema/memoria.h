@@ -9,7 +9,7 @@ namespace schema {
 
 // Creators of the result layouts in "MEMORY", under the full name given. They neither
 // open nor fill the table; an existing table of that name is refused, except by
-// CreaMemoriaFabbisognoResiduo, which drops it and makes it again.
+// CreaMemoriaFabbisognoResiduo, which empties it (SvuotaOCreaMemoria).
 void CreaMemoriaRisultatiMensili(const QString &tableName);
 void CreaMemoriaVerificheLegge(const QString &tableName);
 void CreaMemoriaErroriCalcolo(const QString &tableName);
@@ -24,6 +24,10 @@ void CreaMemoriaIndiciEPI(const QString &tableName);
 void CreaMemoriaBilancioEnergetico(const QString &tableName);
 void CreaMemoriaRiepilogoCombustibili(const QString &tableName);
 void CreaMemoriaFabbisognoResiduo(const QString &tableName);
+// Empties the MEMORY table, its numbering from 1 again as in a table made anew, or makes it with
+// `crea` when it is missing: work tables needed afresh by every run are kept this way, since a
+// change of MEMORY's schema has every statement on MEMORY prepared again.
+void SvuotaOCreaMemoria(const QString &tableName, void (*crea)(const QString &));
 
 namespace prefisso {
 inline constexpr char VERIFICA[] = "VERIFICA_";

@@ -102,6 +102,7 @@ std::span<const CopiaArchivio> CopieArchiviPratica() { return kCopie; }
 
 bool CreaTabellePratica(const QString &directory, const QString &radiceArchivi)
 {
+    const db::Database::KeepOpen aperti;  // one connection for every table made
     for (const TabellaPratica &t : kTabelle)
         t.crea(directory);
     return CopiaArchiviPratica(directory, radiceArchivi);

@@ -17,7 +17,7 @@ protected:
     {
         precedenti = os::programSettings();
         os::ProgramSettings s = precedenti;
-        s.SystemPath2015 = QStringLiteral(QV_RADICE_ARCHIVI);
+        s.SystemPath2015 = qEnvironmentVariable("QV_RADICE_ARCHIVI");
         os::setProgramSettings(s);
     }
     void TearDown() override { os::setProgramSettings(precedenti); }

@@ -196,7 +196,7 @@ TEST(Avvio, SecondStartHandsItsCommandLineToTheFirstAndEnds)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     seconda.setProcessEnvironment(env);
     const QStringList argomenti{QStringLiteral("C:\\Progetti\\pianta 1.dxf"), QStringLiteral("/SALVA:è.dxf")};
-    seconda.start(QStringLiteral(QV_QUOVARACAD), argomenti);
+    seconda.start(qEnvironmentVariable("QV_QUOVARACAD"), argomenti);
     ASSERT_TRUE(seconda.waitForStarted());
     // The running copy answers from its event loop while the second one waits.
     QEventLoop ciclo;

@@ -72,13 +72,13 @@ protected:
             g[k] = int(t.field(QStringLiteral("MESE%1").arg(k + 1) + suffisso).asDouble());
         return g;
     }
-    bool TabellaPesiPresente() const
-    {
-        return db::Database::memory()->tableExists(QStringLiteral("CALCOLOPESI_") + pratica.NomeComponente());
-    }
+    QString TabellaPesi() const { return QStringLiteral("CALCOLOPESI_") + pratica.NomeComponente(); }
+    bool TabellaPesiPresente() const { return db::Database::memory()->tableExists(TabellaPesi()); }
+    // The weights work table stays between passes, but nothing of a pass is left in it.
+    qint64 RighePesi() const { return TabellaPesiPresente() ? db::Database::memory()->rowCount(TabellaPesi()) : 0; }
     void LasciatoInOrdine()
     {
-        EXPECT_FALSE(TabellaPesiPresente());
+        EXPECT_EQ(RighePesi(), 0);
         EXPECT_FALSE(CalcoloInCorso(pratica));
         EXPECT_THROW(ServiziMotoreRegistrati(), ErroreCalcolo);
         for (db::Table *t : Risultati())
@@ -256,8 +256,7 @@ TEST_F(CalcoloEnergetico, ErroreDelDatabaseANessunaTraccia)
     LasciatoInOrdine();
     EXPECT_EQ(edificio().filter(), "TIPO<>5");
     EXPECT_TRUE(edificio().filtered());
-    for (const QString &t : db::Database::memory()->tables())
-        EXPECT_FALSE(t.startsWith(QLatin1String("CALCOLOPESI_"), Qt::CaseInsensitive)) << t.toStdString();
+    EXPECT_EQ(RighePesi(), 0);
 
     // The next run starts clean.
     finestra.allaZonaNonRiscaldata = {};

@@ -130,8 +130,11 @@ TEST_F(CalcoloPratica, CampiDiPrestazioneSoloSeIlCalcoloRiesce)
     EXPECT_NEAR(dati.field("Q_COMPLESSIVO").asDouble(), riscaldamento, 0.01);
     EXPECT_TRUE(dati.field("CALCOLIREALTIME").asBool());
     EXPECT_FALSE(CalcoloInCorso(p));
-    for (const QString &t : db::Database::memory()->tables())
-        EXPECT_FALSE(t.startsWith(QLatin1String("CALCOLOPESI_"), Qt::CaseInsensitive)) << t.toStdString();
+    // the weights work table stays for the next pass, without the rows of this one
+    const db::DatabasePtr memoria = db::Database::memory();
+    for (const QString &t : memoria->tables())
+        if (t.startsWith(QLatin1String("CALCOLOPESI_"), Qt::CaseInsensitive))
+            EXPECT_EQ(memoria->rowCount(t), 0) << t.toStdString();
     for (db::Table *t : {&p.DBISAMTableVERIFICHEMENSILI, &p.DBISAMTableVERIFICHEMENSILIRFC,
                          &p.DBISAMTableVERIFICHEMENSILIILL, &p.DBISAMTableVERIFICHEMENSILITRA}) {
         EXPECT_FALSE(t->controlsDisabled()) << t->tableName().toStdString();

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         os::ProgramSettings s;
-        s.SystemPath2015 = QStringLiteral(QV_RADICE_ARCHIVI);
+        s.SystemPath2015 = qEnvironmentVariable("QV_RADICE_ARCHIVI");
         os::setProgramSettings(s);
     }
     void TearDown() override { os::setProgramSettings({}); }

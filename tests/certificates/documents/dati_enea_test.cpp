@@ -288,7 +288,7 @@ TEST(DatiEneaEsempio, TheProjectChecksStayAndTheIndexIsTheEnergyOverTheArea)
     const QString dati = qEnvironmentVariable("QV_DATA");
     if (!QFileInfo::exists(dati + QStringLiteral("/esempio/Esempio.QVN")))
         GTEST_SKIP() << "no sample project";
-    DocumentoProva documento(dati + QStringLiteral("/esempio/Esempio.QVN"), QStringLiteral(QV_SORGENTI_ARCHIVI),
+    DocumentoProva documento(dati + QStringLiteral("/esempio/Esempio.QVN"), qEnvironmentVariable("QV_SORGENTI_ARCHIVI"),
                              QStringLiteral("PraticaEsempioENEA"));
     Pratica &pratica = *documento.pratica;
     ASSERT_TRUE(CalcolaPerAttestato(pratica));

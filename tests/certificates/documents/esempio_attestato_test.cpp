@@ -27,7 +27,7 @@ std::unique_ptr<DocumentoProva> EsempioConTesti(const QString &nome)
     AvviaApplicazioneDiTest<QGuiApplication>("certificates_documents_tests");
     const QString dati = qEnvironmentVariable("QV_DATA");
     auto documento = std::make_unique<DocumentoProva>(dati + QStringLiteral("/esempio/Esempio.QVN"),
-                                                      QStringLiteral(QV_SORGENTI_ARCHIVI), nome);
+                                                      qEnvironmentVariable("QV_SORGENTI_ARCHIVI"), nome);
     os::ProgramSettings s = os::programSettings();
     s.TestiPath = dati + QStringLiteral("/TESTI");
     os::setProgramSettings(s);

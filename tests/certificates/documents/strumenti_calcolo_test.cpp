@@ -25,7 +25,7 @@ struct Esecuzione {
     QString uscita, errori;
 };
 
-Esecuzione Esegui(const char *programma, const QStringList &argomenti)
+Esecuzione Esegui(const QString &programma, const QStringList &argomenti)
 {
     QProcess p;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -34,7 +34,7 @@ Esecuzione Esegui(const char *programma, const QStringList &argomenti)
     static QTemporaryDir runtime;
     ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     p.setProcessEnvironment(ambiente);
-    p.start(QLatin1String(programma), argomenti);
+    p.start(programma, argomenti);
     EXPECT_TRUE(p.waitForFinished(300000));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
@@ -45,7 +45,7 @@ protected:
     static void SetUpTestSuite()
     {
         cartella_ = std::make_unique<QTemporaryDir>();
-        CreaArchiviCondivisi(archivi(), QStringLiteral(QV_SORGENTI_ARCHIVI));
+        CreaArchiviCondivisi(archivi(), qEnvironmentVariable("QV_SORGENTI_ARCHIVI"));
         Copia(QStringLiteral("SenzaComune.QVN"), [](Pratica &p) {
             db::Table &dati = p.DBISAMTableDATI;
             dati.edit();
@@ -63,14 +63,14 @@ protected:
     // The sample changed by `modifica`, saved as another document.
     static void Copia(const QString &nome, const std::function<void(Pratica &)> &modifica)
     {
-        ASSERT_TRUE(SalvaCopiaModificata(esempio(), QStringLiteral(QV_SORGENTI_ARCHIVI), cartella_->filePath(nome), modifica));
+        ASSERT_TRUE(SalvaCopiaModificata(esempio(), qEnvironmentVariable("QV_SORGENTI_ARCHIVI"), cartella_->filePath(nome), modifica));
     }
     static inline std::unique_ptr<QTemporaryDir> cartella_;
 };
 
 TEST_F(StrumentiCalcolo, TheCalculationToolRefusesWhatTheWindowRefuses)
 {
-    Esecuzione e = Esegui(QV_STRUMENTO_CALCOLO, {esempio(), archivi()});
+    Esecuzione e = Esegui(qEnvironmentVariable("QV_STRUMENTO_CALCOLO"), {esempio(), archivi()});
     ASSERT_EQ(e.codice, kUscitaEseguito) << e.errori.toStdString();
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("EPgl,nren"))) << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("Valutazione dell'edificio di riferimento      di progetto")))
@@ -78,31 +78,31 @@ TEST_F(StrumentiCalcolo, TheCalculationToolRefusesWhatTheWindowRefuses)
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("Classe energetica                                       D")))
         << e.uscita.toStdString();
 
-    e = Esegui(QV_STRUMENTO_CALCOLO, {file("SenzaComune.QVN"), archivi()});
+    e = Esegui(qEnvironmentVariable("QV_STRUMENTO_CALCOLO"), {file("SenzaComune.QVN"), archivi()});
     EXPECT_EQ(e.codice, kUscitaRifiutato);
     EXPECT_EQ(e.errori.trimmed(), MessaggioComuneMancante());
     EXPECT_TRUE(e.uscita.isEmpty()) << e.uscita.toStdString();
 
-    e = Esegui(QV_STRUMENTO_CALCOLO, {file("Bloccante.QVN"), archivi()});
+    e = Esegui(qEnvironmentVariable("QV_STRUMENTO_CALCOLO"), {file("Bloccante.QVN"), archivi()});
     EXPECT_EQ(e.codice, kUscitaBloccante);
     EXPECT_TRUE(e.errori.startsWith(QStringLiteral("Indici non forniti: il calcolo ha errori bloccanti da correggere.")))
         << e.errori.toStdString();
     EXPECT_TRUE(e.errori.contains(QStringLiteral("[Caldaia murale a condensazione]"))) << e.errori.toStdString();
     EXPECT_FALSE(e.uscita.contains(QStringLiteral("EPgl"))) << e.uscita.toStdString();
 
-    EXPECT_EQ(Esegui(QV_STRUMENTO_CALCOLO, {}).codice, kUscitaUso);
-    EXPECT_EQ(Esegui(QV_STRUMENTO_CALCOLO, {file("Nessuno.QVN"), archivi()}).codice, kUscitaErrore);
+    EXPECT_EQ(Esegui(qEnvironmentVariable("QV_STRUMENTO_CALCOLO"), {}).codice, kUscitaUso);
+    EXPECT_EQ(Esegui(qEnvironmentVariable("QV_STRUMENTO_CALCOLO"), {file("Nessuno.QVN"), archivi()}).codice, kUscitaErrore);
 }
 
 TEST_F(StrumentiCalcolo, TheCertificateToolPrintsNothingWhereTheWindowPrintsNothing)
 {
     const QString pdf = file("ape.pdf");
-    Esecuzione e = Esegui(QV_STRUMENTO_APE, {file("SenzaComune.QVN"), pdf, archivi()});
+    Esecuzione e = Esegui(qEnvironmentVariable("QV_STRUMENTO_APE"), {file("SenzaComune.QVN"), pdf, archivi()});
     EXPECT_EQ(e.codice, kUscitaRifiutato);
     EXPECT_EQ(e.errori.trimmed(), MessaggioComuneMancante());
     EXPECT_FALSE(QFileInfo::exists(pdf));
 
-    e = Esegui(QV_STRUMENTO_APE, {file("Bloccante.QVN"), pdf, archivi()});
+    e = Esegui(qEnvironmentVariable("QV_STRUMENTO_APE"), {file("Bloccante.QVN"), pdf, archivi()});
     EXPECT_EQ(e.codice, kUscitaBloccante);
     EXPECT_TRUE(e.errori.startsWith(QStringLiteral("Attestato non stampato. "))) << e.errori.toStdString();
     EXPECT_TRUE(e.errori.contains(QStringLiteral("[Caldaia murale a condensazione]"))) << e.errori.toStdString();
@@ -111,12 +111,12 @@ TEST_F(StrumentiCalcolo, TheCertificateToolPrintsNothingWhereTheWindowPrintsNoth
 
     // the sample: its certificate, with the class and the standard reference index of the
     // calculation's asset rating
-    e = Esegui(QV_STRUMENTO_APE, {esempio(), pdf, archivi()});
+    e = Esegui(qEnvironmentVariable("QV_STRUMENTO_APE"), {esempio(), pdf, archivi()});
     ASSERT_EQ(e.codice, kUscitaEseguito) << e.errori.toStdString();
     EXPECT_TRUE(QFileInfo::exists(pdf));
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("Classe energetica                            D"))) << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("63.85 kWh/m²"))) << e.uscita.toStdString();
-    EXPECT_EQ(Esegui(QV_STRUMENTO_APE, {esempio()}).codice, kUscitaUso);
+    EXPECT_EQ(Esegui(qEnvironmentVariable("QV_STRUMENTO_APE"), {esempio()}).codice, kUscitaUso);
 }
 
 } // namespace

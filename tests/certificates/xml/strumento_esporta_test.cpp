@@ -36,7 +36,7 @@ Esecuzione Esporta(const QString &configurazione, QStringList argomenti)
     ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione);
     p.setProcessEnvironment(ambiente);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(QV_STRUMENTO_ESPORTA), argomenti);
+    p.start(qEnvironmentVariable("QV_STRUMENTO_ESPORTA"), argomenti);
     EXPECT_TRUE(p.waitForFinished(120000));
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
 }
@@ -58,11 +58,11 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
     os::Settings::setMachineWritable(std::nullopt);
 
     const QString archivi = dir.filePath(QStringLiteral("archivi"));
-    CreaArchiviCondivisi(archivi, QStringLiteral(QV_SORGENTI_ARCHIVI));
+    CreaArchiviCondivisi(archivi, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"));
     const QString completo = dir.filePath(QStringLiteral("Completo.QVN"));
     {
         // the sample with the certifier's dates in its record, saved as another document
-        DocumentoProva documento(esempio, QStringLiteral(QV_SORGENTI_ARCHIVI), QStringLiteral("PraticaStrumentoXML"));
+        DocumentoProva documento(esempio, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"), QStringLiteral("PraticaStrumentoXML"));
         ContestoCertificato c(*documento.pratica, kStampaAPE);
         c.ApriTabelle();
         db::Table &q = c.DBISAMTableQUALIFICAZIONE;
@@ -84,7 +84,7 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
 
     // a copy naming no municipality: refused as the calculation refuses it, no file
     const QString senzaComune = dir.filePath(QStringLiteral("SenzaComune.QVN"));
-    ASSERT_TRUE(SalvaCopiaModificata(completo, QStringLiteral(QV_SORGENTI_ARCHIVI), senzaComune, [](Pratica &p) {
+    ASSERT_TRUE(SalvaCopiaModificata(completo, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"), senzaComune, [](Pratica &p) {
         db::Table &dati = p.DBISAMTableDATI;
         dati.edit();
         dati.field(QStringLiteral("COMUNE")).setString(QString());
@@ -128,7 +128,7 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
     for (const auto &sito : siti) {
         SCOPED_TRACE(sito.digitato);
         const QString copia = dir.filePath(QLatin1String(sito.digitato) + QStringLiteral(".QVN"));
-        ASSERT_TRUE(SalvaCopiaModificata(precedente, QStringLiteral(QV_SORGENTI_ARCHIVI), copia, [&](Pratica &p) {
+        ASSERT_TRUE(SalvaCopiaModificata(precedente, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"), copia, [&](Pratica &p) {
             db::Table &dati = p.DBISAMTableDATI;
             dati.edit();
             dati.field(QStringLiteral("COMUNE")).setString(QLatin1String(sito.digitato));

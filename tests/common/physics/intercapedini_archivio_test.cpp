@@ -42,7 +42,7 @@ struct Caso {
 
 TEST(IntercapediniArchivio, GapsFollowTheEn673Formula)
 {
-    db::Table intercapedini(db::Database::openFolder(QStringLiteral(QV_RADICE_ARCHIVI "/ARCHIVI2015")),
+    db::Table intercapedini(db::Database::openFolder(qEnvironmentVariable("QV_RADICE_ARCHIVI") + QStringLiteral("/ARCHIVI2015")),
                             QStringLiteral("TRASMITTANZAINTERCAPEDINI"));
     const Caso casi[] = {
         {2, kArgon, 16, 5, 0.1},     // argon behind a low-emissivity coating

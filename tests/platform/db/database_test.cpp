@@ -18,6 +18,28 @@ TEST(DatabaseOpen, MissingFolderOrFileIsAClearError)
     }
 }
 
+// While a KeepOpen lives a folder let go is not closed: the check of a table and the open that
+// follows share one connection; once it ends, the folder closes with its last user.
+TEST(DatabaseOpen, KeepOpenHoldsTheFoldersOpenedUntilItEnds)
+{
+    QTemporaryDir dir;
+    db::Database::openFolder(dir.path(), db::Database::Mode::Create)->createTable(QStringLiteral("T"), {db::fField(QStringLiteral("N"), db::FieldType::Integer)});
+    std::weak_ptr<db::Database> visto;
+    {
+        const db::Database::KeepOpen aperti;
+        EXPECT_TRUE(db::Database::folderHasTable(dir.path(), QStringLiteral("T")));
+        {
+            const db::Database::KeepOpen interno;  // nested: the outer one decides
+            visto = db::Database::openFolder(dir.path());
+        }
+        EXPECT_FALSE(visto.expired());
+        EXPECT_EQ(db::Database::openFolder(dir.path()).get(), visto.lock().get());
+    }
+    EXPECT_TRUE(visto.expired());
+    std::weak_ptr<db::Database> dopo = db::Database::openFolder(dir.path());
+    EXPECT_TRUE(dopo.expired());  // without one, a database let go closes at once
+}
+
 // The lines before the technical detail, which the user reads, with no English word of SQLite's.
 void ExpectItalianFirstLines(const QString &message)
 {

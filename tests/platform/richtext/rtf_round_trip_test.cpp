@@ -2,6 +2,8 @@
 #include "richtext_fixture.h"
 #include "platform/richtext/rtf.h"
 
+#include <QBuffer>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextTable>
@@ -113,6 +115,47 @@ TEST_F(RtfRoundTripTest, FooterNumbersEveryPage)
     EXPECT_TRUE(text.contains(QStringLiteral("Pagina 1"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Pagina 2")));
     EXPECT_TRUE(text.contains(QStringLiteral("Pagina 3")));
+}
+
+// A picture put in several places is one picture of the document: the RTF carries it at each
+// place, the PDF once (the header's on every page included).
+TEST_F(RtfRoundTripTest, APictureUsedInSeveralPlacesIsWrittenOnceInThePdf)
+{
+    QImage blu(30, 20, QImage::Format_RGB32);
+    blu.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(blu.save(&buffer, "PNG"));
+    const QByteArray pict = "{\\pict\\pngblip\\picwgoal600\\pichgoal400 " + png.toHex() + "}";
+    Document d;
+    ASSERT_TRUE(d.loadRtf("{\\rtf1{\\header\\pard " + pict + "\\par}uno " + pict + pict + "\\page due\\par}"));
+    d.setSelStart(d.length());
+    QImage spunta(48, 48, QImage::Format_ARGB32_Premultiplied);
+    spunta.fill(Qt::darkGreen);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(d.insertPicture(spunta, 240, 240));
+    EXPECT_EQ(d.model().pictures.size(), 2u);
+    Document back;
+    ASSERT_TRUE(back.loadRtf(d.toRtf()));
+    EXPECT_EQ(back.dump(), d.dump());
+    EXPECT_EQ(back.dump().count(QStringLiteral("picture 240x240 png 48x48px")), 3) << back.dump().toStdString();
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("immagini.pdf"));
+    ASSERT_TRUE(d.savePdf(pdf, {}));
+    // pdfimages -list: a line per picture drawn, its object number in the eleventh column
+    QSet<QString> oggetti;
+    int disegnate = 0;
+    for (const QString &riga : Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'))) {
+        const QStringList c = riga.simplified().split(QLatin1Char(' '));
+        if (c.size() < 16 || c[2] != QLatin1String("image"))
+            continue;
+        ++disegnate;
+        oggetti.insert(c[10]);
+    }
+    EXPECT_EQ(disegnate, 7);  // 2 + 3 in the text, the header's on both pages
+    EXPECT_EQ(oggetti.size(), 2);
 }
 
 TEST_F(RtfRoundTripTest, TextsOfEveryKindComeBackAsTheyWere)

@@ -49,7 +49,7 @@ protected:
         const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
         if (!QFileInfo::exists(esempio))
             GTEST_SKIP() << "no sample project";
-        documento = std::make_unique<DocumentoProva>(esempio, QStringLiteral(QV_SORGENTI_ARCHIVI),
+        documento = std::make_unique<DocumentoProva>(esempio, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"),
                                                      QStringLiteral("PraticaEsempioXML"));
         os::ProgramSettings s = os::programSettings();
         s.NumeroCertificatoSoftware = QStringLiteral("123");
