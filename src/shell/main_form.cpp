@@ -42,6 +42,7 @@
 #include "project/versioni.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
@@ -162,6 +163,8 @@ TMainForm::TMainForm(const QStringList &argomenti, QWidget *parent)
     connect(ricevitore_, &RicevitoreMessaggioCAD::ricevuto, this, &TMainForm::RicaricaFinestraAttiva);
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateItems(); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { UpdateItems(); });
+    // a text copied anywhere is the last copy: a paste of project items then waits for new ones
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [] { AppuntiSuperatiDaTesto(); });
 
     CreaComandi();
     CreaMenu();

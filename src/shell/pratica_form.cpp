@@ -64,7 +64,9 @@ Comando ComandoDi(const QString &azione)
         return Comando::ModificaCE;
     if (azione == QLatin1String("ActionAppendiSoggettiDaArchivio"))
         return Comando::SoggettiDaArchivio;
-    for (const char *scheda : {"ActionStampaSchedaElemento", "ActionComponiElemento", "ActionComponiVerificheComplete"})
+    for (const char *scheda : {"ActionStampaSchedaElemento", "ActionComponiElemento", "ActionComponiVerificheComplete",
+                               "ActionStampaStrutture", "ActionStampaZone", "ActionStampaGeneratore", "ActionStampaCalcoli",
+                               "ActionStampaVerificaTrasmittanze"})
         if (azione == QLatin1String(scheda))
             return Comando::Nessuno;  // bound by CollegaComandiSchede
     for (const char *attestato : {"ActionComponiAttestatoQualificazione", "ActionStampaCertificazione", "ActionComponiAPE",

@@ -1,0 +1,343 @@
+// Every command of the main window's menus and toolbar, of the project window's action list
+// and of its popup menus, run once on the sample house and once on a new project, with the
+// services the program registers at start-up: none may escape with an error, none may answer
+// that it is not available (but those whose windows are still being built, listed below), and
+// each must show something: a window, a file written or shown, a change of the project or of
+// what the window shows, or a message.
+
+#include "shell_fixture.h"
+
+#include "platform/os/shell_open.h"
+#include "platform/ui/db_tree_list.h"
+#include "platform/ui/popup_menu.h"
+#include "shell/comandi_principali.h"
+#include "shell/servizi_programma.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDialog>
+#include <QDirIterator>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
+#include <QTimer>
+#include <QToolBar>
+
+#include <map>
+#include <set>
+
+namespace {
+
+// The commands whose windows are still being written (improvement measures, energy
+// diagnosis, balance and comparison prints, scoring sheets, spreadsheet and UNI 10200
+// exports, information sheet): they still say they are not available. Each is named by the
+// project window's action; the main window's items that run it follow it.
+const char *const kInAttesa[] = {
+    "ActionStampaProspettoInterventiMigliorativi",
+    "ActionQuadroInterventiMigliorativi",
+    "ActionDiagnosi",
+    "ActionComponiRelazioneDGN",
+    "ActionComponiRelazioneDLGS_102_2014",
+    "ActionStampaBilancio",
+    "ActionStampaBilancioZone",
+    "ActionStampaProtocolloITACA",
+    "ActionStampaITACA_FVG",
+    "ActionEsportaXLS",
+    "ActionEsportaDatiPartimoIV",
+    "ActionStampaSchedaInformativa",
+};
+
+bool InAttesa(const QString &azione)
+{
+    return std::any_of(std::begin(kInAttesa), std::end(kInAttesa), [&](const char *a) { return azione == QLatin1String(a); });
+}
+
+// Closes every modal window that opens while a command runs, noting its title.
+class ChiusuraModali {
+public:
+    ChiusuraModali()
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Chiudi(); });
+        timer_.start();
+    }
+    QStringList titoli;
+
+private:
+    void Chiudi()
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        if (w != ultima_) {
+            ultima_ = w;
+            tentativi_ = 0;
+            titoli << (w->windowTitle().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->windowTitle());
+        }
+        auto *d = qobject_cast<QDialog *>(w);
+        if (++tentativi_ > 10 && d)
+            d->done(QDialog::Rejected);  // a dialog that keeps itself open on Escape
+        else if (d)
+            d->reject();
+        else
+            w->close();
+    }
+    QTimer timer_;
+    QPointer<QWidget> ultima_;
+    int tentativi_ = 0;
+};
+
+struct Esito {
+    QStringList messaggi, finestre, mostrati, file;
+    QString errore;
+    bool cambiato = false;
+};
+
+class PercorsoComandiTest : public ShellTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        ShellTest::SetUpTestSuite();
+        UsaServiziProgramma();
+    }
+
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        // the municipalities, which the climate needs
+        QDir(percorso("archivi")).removeRecursively();
+        CreaArchiviCondivisi(percorso("archivi"), qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
+        tmpPrima_ = qgetenv("TMPDIR");
+        QDir(dir.path()).mkpath(QStringLiteral("tmp"));
+        qputenv("TMPDIR", percorso("tmp").toLocal8Bit());
+        os::setFileOpener([this](const QUrl &url) {
+            mostrati_ << (url.isLocalFile() ? url.toLocalFile() : url.toString());
+            return true;
+        });
+        principale = std::make_unique<TMainForm>(QStringList{});
+        principale->show();
+    }
+
+    void TearDown() override
+    {
+        for (TPraticaForm *f : principale->FinestreAperte())
+            f->pratica.lPraticaModificata = false;
+        os::setFileOpener({});
+        qputenv("TMPDIR", tmpPrima_);
+        ShellTest::TearDown();
+    }
+
+    // What a command may change of the window and the project.
+    QString Stato(TPraticaForm *f) const
+    {
+        QString s = QString::number(principale->FinestreAperte().size());
+        if (!f)
+            return s;
+        Pratica &p = f->pratica;
+        s += QLatin1Char('|') + f->PaginaAttiva() + QLatin1Char('|') + QString::number(p.lPraticaModificata);
+        for (db::Table *t : {&p.DBISAMTableEDIFICIO, &p.DBISAMTableELEMENTI, &p.DBISAMTableGENERATORE, &p.DBISAMTableSOGGETTI})
+            s += QLatin1Char('|') + QString::number(t->active() ? t->recordCount() : -1);
+        int aperti = 0;
+        for (QModelIndex i = f->cxDBTreeListSTRUCT->model() ? f->cxDBTreeListSTRUCT->model()->index(0, 0) : QModelIndex(); i.isValid();
+             i = f->cxDBTreeListSTRUCT->indexBelow(i))
+            ++aperti;
+        s += QLatin1Char('|') + QString::number(aperti);
+        if (f->parentWidget())
+            s += QLatin1Char('|') + QString::number(f->parentWidget()->geometry().width());
+        if (const QMimeData *m = QApplication::clipboard()->mimeData())
+            s += QLatin1Char('|') + m->formats().join(QLatin1Char(',')) + m->text();
+        return s;
+    }
+
+    std::map<QString, QDateTime> File(const QStringList &lavoro) const
+    {
+        std::map<QString, QDateTime> out;
+        for (QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString f = it.next();
+            // the databases and the settings are written by any command; outputs are other files
+            if (f.contains(QLatin1String("/TABELLE.DB")) || f.startsWith(percorso("config")))
+                continue;
+            if (std::none_of(lavoro.begin(), lavoro.end(), [&](const QString &l) { return f.startsWith(l + QLatin1Char('/')); }))
+                out[f] = it.fileInfo().lastModified();
+        }
+        return out;
+    }
+
+    // Runs the command and notes what it showed.
+    Esito Esegui(QAction *a)
+    {
+        Esito e;
+        QPointer<TPraticaForm> f = principale->FinestraAttiva();
+        QStringList lavoro;
+        for (TPraticaForm *p : principale->FinestreAperte())
+            lavoro << p->pratica.cArchivioPath;
+        if (f)
+            f->pratica.lPraticaModificata = false;
+        const QString prima = Stato(f);
+        const auto filePrima = File(lavoro);
+        QSet<QWidget *> finestrePrima;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                finestrePrima << w;
+        messaggi.clear();
+        mostrati_.clear();
+        {
+            ChiusuraModali chiusura;
+            try {
+                a->trigger();
+                QTest::qWait(30);
+            } catch (const std::exception &ex) {
+                e.errore = QString::fromUtf8(ex.what());
+            }
+            e.finestre = chiusura.titoli;
+        }
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !finestrePrima.contains(w) && !qobject_cast<QMenu *>(w)) {
+                e.finestre << w->windowTitle();
+                w->close();
+            }
+        e.messaggi = messaggi.texts();
+        e.mostrati = mostrati_;
+        for (const auto &[nome, ora] : File(lavoro))
+            if (auto it = filePrima.find(nome); it == filePrima.end() || it->second != ora)
+                e.file << nome;
+        TPraticaForm *dopo = principale->FinestraAttiva();
+        e.cambiato = dopo != f.data() || Stato(dopo) != prima;
+        // Back to the window walked: new documents go, without their question.
+        for (TPraticaForm *p : principale->FinestreAperte())
+            if (p != f) {
+                p->pratica.lPraticaModificata = false;
+                Chiudi(p);
+            }
+        if (f && principale->FinestraAttiva() != f)
+            f->parentWidget()->setFocus();
+        return e;
+    }
+
+    // The name a command answers to in the list above: a main-window item is its action's.
+    QString NomeAzione(QAction *a, TPraticaForm *f) const
+    {
+        const ComandoPrincipale *c = CercaComando(a->objectName());
+        if (c && c->azione > 0 && f && c->azione <= f->ActionList1().size())
+            return f->ActionList1()[c->azione - 1]->objectName();
+        return a->objectName();
+    }
+
+    void Verifica(const QString &dove, QAction *a, const Esito &e, TPraticaForm *f)
+    {
+        const QString nome = a->objectName() + QStringLiteral(" (") + a->text() + QStringLiteral(") ") + dove;
+        if (qEnvironmentVariableIsSet("QV_PERCORSO_ELENCO"))
+            qInfo().noquote() << nome << "| messaggi:" << e.messaggi << "| finestre:" << e.finestre << "| mostrati:" << e.mostrati
+                              << "| file:" << e.file << "| cambiato:" << e.cambiato << "| errore:" << e.errore;
+        EXPECT_TRUE(e.errore.isEmpty()) << nome.toStdString() << ": " << e.errore.toStdString();
+        const bool nonDisponibile = std::any_of(e.messaggi.begin(), e.messaggi.end(), [](const QString &m) {
+            return m.contains(QStringLiteral("non ancora disponibil")) || m.contains(QStringLiteral("non disponibile"));
+        });
+        if (!InAttesa(NomeAzione(a, f)))
+            EXPECT_FALSE(nonDisponibile) << nome.toStdString() << ": " << e.messaggi.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(!e.messaggi.isEmpty() || !e.finestre.isEmpty() || !e.mostrati.isEmpty() || !e.file.isEmpty() || e.cambiato)
+            << nome.toStdString() << " shows nothing";
+        for (const QString &m : e.messaggi)
+            EXPECT_FALSE(m.contains(QStringLiteral("Windows"))) << nome.toStdString() << ": " << m.toStdString();
+    }
+
+    static QString NomeMenu(QObject *m)
+    {
+        QStringList nomi;
+        for (QObject *o = m; o; o = o->parent())
+            if (!o->objectName().isEmpty())
+                nomi.prepend(o->objectName());
+        return nomi.join(QLatin1Char('/'));
+    }
+
+    // The leaves of a menu, in order, once each.
+    static void Foglie(QMenu *menu, QList<QAction *> &out)
+    {
+        emit menu->aboutToShow();
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            if (a->menu())
+                Foglie(a->menu(), out);
+            else if (!out.contains(a))
+                out << a;
+        }
+    }
+
+    // The commands offered with a project open, the document-closing ones last.
+    QList<QAction *> ComandiPrincipali() const
+    {
+        QList<QAction *> voci;
+        for (QAction *m : principale->menuBar()->actions())
+            if (m->menu() && m->isEnabled())
+                Foglie(m->menu(), voci);
+        for (QToolBar *b : principale->findChildren<QToolBar *>())
+            for (QAction *a : b->actions())
+                if (!a->isSeparator() && a->isVisible() && !voci.contains(a))
+                    voci << a;
+        QList<QAction *> out, ultimi;
+        for (QAction *a : voci) {
+            const QString n = a->objectName();
+            if (n == QLatin1String("btnMRUItem") || n.isEmpty())  // documents, windows: they open or show one
+                continue;
+            if (n == QLatin1String("btnChiudi") || n == QLatin1String("btnEsci"))
+                ultimi << a;
+            else
+                out << a;
+        }
+        return out + ultimi;
+    }
+
+    void Percorri(const QString &dove)
+    {
+        TPraticaForm *f = principale->FinestraAttiva();
+        ASSERT_NE(f, nullptr);
+        // the project window's own actions, then its popup menus
+        for (QAction *a : f->ActionList1()) {
+            if (!a->isEnabled())
+                continue;
+            Verifica(dove + QStringLiteral(", finestra del progetto"), a, Esegui(a), f);
+            ASSERT_EQ(principale->FinestraAttiva(), f) << a->objectName().toStdString();
+        }
+        for (ui::PopupMenu *m : f->findChildren<ui::PopupMenu *>()) {
+            QList<QAction *> voci;
+            Foglie(m, voci);
+            for (QAction *a : voci)
+                if (a->isEnabled()) {
+                    Verifica(dove + QStringLiteral(", menu ") + NomeMenu(m), a, Esegui(a), f);
+                    ASSERT_EQ(principale->FinestraAttiva(), f) << a->objectName().toStdString();
+                }
+        }
+        for (QAction *a : ComandiPrincipali()) {
+            if (!a->isEnabled())
+                continue;
+            const bool chiude = a->objectName() == QLatin1String("btnChiudi") || a->objectName() == QLatin1String("btnEsci");
+            if (chiude)
+                for (TPraticaForm *p : principale->FinestreAperte())
+                    p->pratica.lPraticaModificata = true;  // it asks; Enter saves
+            Verifica(dove + QStringLiteral(", finestra principale"), a, Esegui(a), f);
+            if (chiude)
+                break;
+            ASSERT_EQ(principale->FinestraAttiva(), f) << a->objectName().toStdString();
+        }
+    }
+
+    QStringList mostrati_;
+    QByteArray tmpPrima_;
+};
+
+TEST_F(PercorsoComandiTest, OnTheSampleHouse)
+{
+    principale->btnApriClick(TMainForm::Origine::Recenti, Esempio());
+    Percorri(QStringLiteral("sull'esempio"));
+}
+
+TEST_F(PercorsoComandiTest, OnANewProject)
+{
+    principale->btnNuovoClick();
+    Percorri(QStringLiteral("su un nuovo documento"));
+}
+
+} // namespace
