@@ -250,8 +250,8 @@ void TMainForm::CreaComandi()
     collega("btnArchivioSoggetti", [this] { ApriArchivioSoggetti({}, kSoggettiProgetto, 1, this); });
     collega("btnArchivioCertificatori", [this] { ApriArchivioSoggetti({}, kCertificatori, 1, this); });
     collega("btnTabellaDescrizioni", [this] { ApriTabellaDescrizioni(false, QString(), this); });
-    collega("BtnFinestreOrizzontali", [this] { mdiArea_->tileSubWindows(); });
-    collega("brnFinestreVerticali", [this] { mdiArea_->tileSubWindows(); });
+    collega("BtnFinestreOrizzontali", [this] { AffiancaFinestre(Qt::Horizontal); });
+    collega("brnFinestreVerticali", [this] { AffiancaFinestre(Qt::Vertical); });
     collega("btnFinestreCascata", [this] { mdiArea_->cascadeSubWindows(); });
     collega("btnTabellaGeneratoriCalore", [this] { ApriTabellaGeneratori(nullptr, true, {}, this); });
     collega("btnEsportaArchiviDiSistema", [this] { ApriEsportaArchivi(this); });
@@ -456,6 +456,26 @@ void TMainForm::AggiornaRecenti()
         file->addAction(a);
     }
     separatoreRecenti_->setVisible(!recenti_.isEmpty());
+}
+
+void TMainForm::AffiancaFinestre(Qt::Orientation disposizione)
+{
+    QList<QMdiSubWindow *> finestre;
+    for (QMdiSubWindow *w : mdiArea_->subWindowList())
+        if (w->isVisible() && !w->isMinimized())
+            finestre << w;
+    const QRect area = mdiArea_->viewport()->rect();
+    const int n = int(finestre.size());
+    for (int i = 0; i < n; ++i) {
+        finestre[i]->showNormal();
+        if (disposizione == Qt::Horizontal) {
+            const int alto = area.height() * i / n;
+            finestre[i]->setGeometry(0, alto, area.width(), area.height() * (i + 1) / n - alto);
+        } else {
+            const int sinistra = area.width() * i / n;
+            finestre[i]->setGeometry(sinistra, 0, area.width() * (i + 1) / n - sinistra, area.height());
+        }
+    }
 }
 
 void TMainForm::AggiornaFinestre()

@@ -190,6 +190,7 @@ public:
     void btnSolareTermicoWauxDefaultClick(const QString &pulsante);  // every default-value button, by name
     void SpeedButtonCalcolaETADClick(const QString &mittente);       // heating distribution of the three pages
     void SpeedButtonCalcolaETADWClick();                             // hot-water distribution of the generator
+    void SpeedButtonCalcolaEtaGNClick();                             // generation efficiency of the generator
     void btnCalcolaAuxProspettoB4Click();
     void SpeedButtonPOTENZAMINIMAClick();
     void SpeedButtonCalcolaEtaGNPdCClick();

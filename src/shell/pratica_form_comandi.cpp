@@ -16,6 +16,7 @@
 #include "platform/ui/popup_menu.h"
 #include "project/generatori_zone.h"
 #include "project/nuove_voci.h"
+#include "project/ordine_generatori.h"
 #include "shell/nuova_voce_form.h"
 #include "shell/nuovo_generatore_form.h"
 #include "shell/nuovo_vano_form.h"
@@ -172,7 +173,10 @@ void TPraticaForm::ActionAppendiExecute(bool appendi)
     case kTrasmittanze: InserisciNuovaVoce(0); break;
     case kImpianto:
     case kGeneratore: InserisciNuovaVoce(11); break;
-    default: break;
+    default:
+        MostraMessaggio(QStringLiteral("In questa pagina non ci sono voci da aggiungere: scegliere nella struttura del "
+                                       "progetto l'edificio, una zona, un vano o un impianto, oppure la pagina dei soggetti."));
+        break;
     }
 }
 
@@ -192,7 +196,10 @@ void TPraticaForm::ActionSpostaExecute(bool su)
     } else if (pagina == kVano && cxGridELEMENTI->hasFocus()) {
         SpostaRigheSelezionate(*cxGridELEMENTI, su);
     } else if (pagina == kImpianto) {
-        NonDisponibile();  // generators move by their priority
+        SpostaGeneratore(pratica.DBISAMTableGENERATORE, su);
+    } else {
+        MostraMessaggio(QStringLiteral("Selezionare la voce da spostare nella struttura del progetto, nell'elenco degli "
+                                       "elementi del vano o in quello dei soggetti."));
     }
 }
 

@@ -202,7 +202,7 @@ void TPraticaForm::cxGridELEMENTIDBTableView1DblClick()
         case 4: esito = ApriTabellaStrutture(pratica, this, {tipo == 3, codice, esterna, TemperaturaInternaVoceCorrente(*this)}); break;
         case 6: DettaglioPonteTermico(*this); return;
         case 5: esito = ApriTabellaInfissi(pratica, this, elementi.field(QStringLiteral("IDUNICO")).asInteger(), codice); break;
-        default: MostraMessaggio(QStringLiteral("Funzione non ancora disponibile in questa versione del programma")); return;
+        default: MostraMessaggio(QStringLiteral("L'elemento selezionato non ha una struttura di cui mostrare il dettaglio")); return;
         }
         if (esito.isEmpty())
             return;

@@ -344,8 +344,10 @@ QWidget *TPraticaForm::CreaPaginaImpianto()
     m.riga(QStringLiteral(" Distribuzione:"), LabelDistribuzione, {}, nullptr, nullptr, 0);
     BtnDistribuzione = m.riga(QString(), new QPushButton(QStringLiteral("Calcola rendimento di distribuzione")), {}, nullptr,
                               nullptr, 260);
-    connect(BtnDistribuzione, &QPushButton::clicked, this, [] {
-        MostraMessaggio(QStringLiteral("Funzione non ancora disponibile in questa versione del programma"));
+    BtnDistribuzione->setObjectName(QStringLiteral("SpeedButtonCalcolaETADIMPIANTO"));
+    connect(BtnDistribuzione, &QPushButton::clicked, this, [this] {
+        ui::commitFocusedControl();
+        SpeedButtonCalcolaETADClick(QStringLiteral("SpeedButtonCalcolaETADIMPIANTO"));
     });
     m.fine();
     PageControlIMPIANTO->addTab(dati, QStringLiteral("Impianto"));

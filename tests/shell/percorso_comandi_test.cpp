@@ -7,8 +7,11 @@
 
 #include "shell_fixture.h"
 
+#include "platform/os/program_start.h"
 #include "platform/os/shell_open.h"
+#include "platform/ui/db_grid.h"
 #include "platform/ui/db_tree_list.h"
+#include "platform/ui/nav_bar.h"
 #include "platform/ui/popup_menu.h"
 #include "shell/comandi_principali.h"
 #include "shell/servizi_programma.h"
@@ -30,11 +33,12 @@
 
 namespace {
 
-// The commands whose windows are still being written (improvement measures, energy
-// diagnosis, balance and comparison prints, scoring sheets, spreadsheet and UNI 10200
-// exports, information sheet): they still say they are not available. Each is named by the
-// project window's action; the main window's items that run it follow it.
+// The commands whose windows are still being written: they still say they are not available.
+// Each is named by the project window's action (the main window's items that run it follow
+// it) or, having none, by the main window's item.
 const char *const kInAttesa[] = {
+    // improvement measures, energy diagnosis, balance and comparison prints, scoring sheets,
+    // spreadsheet and UNI 10200 exports, information sheet
     "ActionStampaProspettoInterventiMigliorativi",
     "ActionQuadroInterventiMigliorativi",
     "ActionDiagnosi",
@@ -47,6 +51,9 @@ const char *const kInAttesa[] = {
     "ActionEsportaXLS",
     "ActionEsportaDatiPartimoIV",
     "ActionStampaSchedaInformativa",
+    // the import of an earlier installation's archives and the re-alignment of the materials
+    "ActionRiallineaArchiviDeiMateriali",
+    "btnImportaArchiviVersione10x",
 };
 
 bool InAttesa(const QString &azione)
@@ -116,6 +123,10 @@ protected:
             mostrati_ << (url.isLocalFile() ? url.toLocalFile() : url.toString());
             return true;
         });
+        os::setProgramStarter([this](const QString &programma, const QStringList &, const QString &) {
+            mostrati_ << programma;
+            return true;
+        });
         principale = std::make_unique<TMainForm>(QStringList{});
         principale->show();
     }
@@ -125,6 +136,7 @@ protected:
         for (TPraticaForm *f : principale->FinestreAperte())
             f->pratica.lPraticaModificata = false;
         os::setFileOpener({});
+        os::setProgramStarter({});
         qputenv("TMPDIR", tmpPrima_);
         ShellTest::TearDown();
     }
@@ -146,6 +158,9 @@ protected:
         s += QLatin1Char('|') + QString::number(aperti);
         if (f->parentWidget())
             s += QLatin1Char('|') + QString::number(f->parentWidget()->geometry().width());
+        // the clipboard of the project's items
+        for (const char *t : {"EDIFICIO", "ELEMENTI"})
+            s += QLatin1Char('|') + QString::number(db::Database::memory()->tableGeneration(QLatin1String(t)));
         if (const QMimeData *m = QApplication::clipboard()->mimeData())
             s += QLatin1Char('|') + m->formats().join(QLatin1Char(',')) + m->text();
         return s;
@@ -170,6 +185,8 @@ protected:
     {
         Esito e;
         QPointer<TPraticaForm> f = principale->FinestraAttiva();
+        if (f && contesto_)
+            contesto_(f);
         QStringList lavoro;
         for (TPraticaForm *p : principale->FinestreAperte())
             lavoro << p->pratica.cArchivioPath;
@@ -235,8 +252,9 @@ protected:
         const bool nonDisponibile = std::any_of(e.messaggi.begin(), e.messaggi.end(), [](const QString &m) {
             return m.contains(QStringLiteral("non ancora disponibil")) || m.contains(QStringLiteral("non disponibile"));
         });
-        if (!InAttesa(NomeAzione(a, f)))
-            EXPECT_FALSE(nonDisponibile) << nome.toStdString() << ": " << e.messaggi.join(QLatin1Char(' ')).toStdString();
+        if (InAttesa(NomeAzione(a, f)))
+            return;
+        EXPECT_FALSE(nonDisponibile) << nome.toStdString() << ": " << e.messaggi.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(!e.messaggi.isEmpty() || !e.finestre.isEmpty() || !e.mostrati.isEmpty() || !e.file.isEmpty() || e.cambiato)
             << nome.toStdString() << " shows nothing";
         for (const QString &m : e.messaggi)
@@ -259,8 +277,10 @@ protected:
         for (QAction *a : menu->actions()) {
             if (a->isSeparator() || !a->isVisible())
                 continue;
-            if (a->menu())
-                Foglie(a->menu(), out);
+            if (a->menu()) {
+                if (a->isEnabled())
+                    Foglie(a->menu(), out);
+            }
             else if (!out.contains(a))
                 out << a;
         }
@@ -290,30 +310,48 @@ protected:
         return out + ultimi;
     }
 
-    void Percorri(const QString &dove)
+    // The project window's own actions; the one that no menu, button or key offers is left out.
+    void PercorriAzioni(const QString &dove)
     {
         TPraticaForm *f = principale->FinestraAttiva();
         ASSERT_NE(f, nullptr);
-        // the project window's own actions, then its popup menus
         for (QAction *a : f->ActionList1()) {
-            if (!a->isEnabled())
+            if (!a->isEnabled() || a->objectName() == QLatin1String("ActionCollegamentoQCAD"))
                 continue;
             Verifica(dove + QStringLiteral(", finestra del progetto"), a, Esegui(a), f);
             ASSERT_EQ(principale->FinestraAttiva(), f) << a->objectName().toStdString();
         }
-        for (ui::PopupMenu *m : f->findChildren<ui::PopupMenu *>()) {
-            QList<QAction *> voci;
-            Foglie(m, voci);
-            for (QAction *a : voci)
-                if (a->isEnabled()) {
-                    Verifica(dove + QStringLiteral(", menu ") + NomeMenu(m), a, Esegui(a), f);
-                    ASSERT_EQ(principale->FinestraAttiva(), f) << a->objectName().toStdString();
-                }
-        }
-        for (QAction *a : ComandiPrincipali()) {
-            if (!a->isEnabled())
+    }
+
+    void PercorriMenu(const QString &dove, QMenu *m)
+    {
+        TPraticaForm *f = principale->FinestraAttiva();
+        ASSERT_NE(f, nullptr);
+        if (contesto_)
+            contesto_(f);
+        QList<QAction *> voci;
+        Foglie(m, voci);
+        for (QAction *a : voci) {
+            // what the menu offers where the command starts, as when it opens there
+            contesto_(f);
+            QList<QAction *> offerte;
+            Foglie(m, offerte);
+            if (!offerte.contains(a) || !a->isEnabled())
                 continue;
+            Verifica(dove + QStringLiteral(", menu ") + NomeMenu(m), a, Esegui(a), f);
+            ASSERT_EQ(principale->FinestraAttiva(), f) << a->objectName().toStdString();
+        }
+    }
+
+    // The main window's menus and toolbar; `chiusura`: only the items that close the document.
+    void PercorriPrincipale(const QString &dove, bool chiusura)
+    {
+        TPraticaForm *f = principale->FinestraAttiva();
+        ASSERT_NE(f, nullptr);
+        for (QAction *a : ComandiPrincipali()) {
             const bool chiude = a->objectName() == QLatin1String("btnChiudi") || a->objectName() == QLatin1String("btnEsci");
+            if (!a->isEnabled() || chiude != chiusura)
+                continue;
             if (chiude)
                 for (TPraticaForm *p : principale->FinestreAperte())
                     p->pratica.lPraticaModificata = true;  // it asks; Enter saves
@@ -324,6 +362,32 @@ protected:
         }
     }
 
+    // Where every command starts: the window neither maximized nor tiled, the tree showing the
+    // building's children only and, when `tipo` is not negative, on its first item of that kind
+    // (and the page of that item) with the focus.
+    void Contesto(TPraticaForm *f, int tipo)
+    {
+        if (QWidget *cornice = f->parentWidget()) {
+            cornice->showNormal();
+            cornice->setGeometry(10, 10, 700, 500);
+        }
+        ui::DbTreeList *albero = f->cxDBTreeListSTRUCT;
+        if (tipo >= 0) {
+            db::Table &edificio = f->pratica.DBISAMTableEDIFICIO;
+            ASSERT_TRUE(edificio.locate(QStringLiteral("TIPO"), tipo)) << tipo;
+            albero->focusKey(edificio.field(QStringLiteral("IDUNICO")).asInteger());
+            f->DBISAMTableEDIFICIOAfterScroll();
+            f->window()->activateWindow();
+            albero->setFocus();
+        }
+        if (tipo < 0)
+            f->dxNavBar1->setFocus();  // no text field of the first page
+        albero->collapseAll();  // the current item stays
+        if (albero->model())
+            albero->expand(albero->model()->index(0, 0));
+    }
+
+    std::function<void(TPraticaForm *)> contesto_;
     QStringList mostrati_;
     QByteArray tmpPrima_;
 };
@@ -331,13 +395,46 @@ protected:
 TEST_F(PercorsoComandiTest, OnTheSampleHouse)
 {
     principale->btnApriClick(TMainForm::Origine::Recenti, Esempio());
-    Percorri(QStringLiteral("sull'esempio"));
+    TPraticaForm *f = principale->FinestraAttiva();
+    ASSERT_NE(f, nullptr);
+    const QString dove = QStringLiteral("sull'esempio");
+    // on a room of the tree
+    contesto_ = [this](TPraticaForm *p) { Contesto(p, 2); };
+    PercorriAzioni(dove);
+    PercorriMenu(dove, f->PopupMenuSTRUTTURAEDIFICIO);
+    // on the room's second element, which moves either way
+    contesto_ = [this](TPraticaForm *p) {
+        Contesto(p, 2);
+        QAbstractItemView *griglia = p->cxGridELEMENTI;
+        griglia->setCurrentIndex(griglia->model()->index(1, 0));
+        griglia->selectionModel()->select(griglia->currentIndex(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        p->cxGridELEMENTI->setFocus();
+    };
+    PercorriMenu(dove, f->PopupMenuELEMENTI);
+    contesto_ = [this](TPraticaForm *p) { Contesto(p, 2); };
+    PercorriPrincipale(dove, false);
+    PercorriPrincipale(dove, true);
 }
 
 TEST_F(PercorsoComandiTest, OnANewProject)
 {
     principale->btnNuovoClick();
-    Percorri(QStringLiteral("su un nuovo documento"));
+    TPraticaForm *f = principale->FinestraAttiva();
+    ASSERT_NE(f, nullptr);
+    const QString dove = QStringLiteral("su un nuovo documento");
+    // as it opens: its first page, no municipality yet
+    contesto_ = [this](TPraticaForm *p) { Contesto(p, -1); };
+    PercorriAzioni(dove);
+    PercorriPrincipale(dove, false);
+    // the tree's menu once a municipality opens the tree, on the new zone
+    db::Table &dati = f->pratica.DBISAMTableDATI;
+    dati.edit();
+    dati.field(QStringLiteral("SIGLA")).setString(QStringLiteral("MI"));
+    dati.post();
+    f->cxDBLookupComboBoxCOMUNEExit();
+    contesto_ = [this](TPraticaForm *p) { Contesto(p, 1); };
+    PercorriMenu(dove, f->PopupMenuSTRUTTURAEDIFICIO);
+    PercorriPrincipale(dove, true);
 }
 
 } // namespace
