@@ -25,14 +25,13 @@
 #include "project/appunti.h"
 #include "project/cartelle.h"
 #include "project/documento.h"
-#include "project/visualizza_stampa.h"
 #include "shell/about_form.h"
 #include "shell/aggiornamento.h"
 #include "shell/auto_update_form.h"
 #include "shell/comandi_principali.h"
-#include "shell/dati_produttore.h"
 #include "shell/db_browser_form.h"
 #include "shell/impostazioni_form.h"
+#include "shell/comandi_aiuto.h"
 #include "shell/info_sistema.h"
 #include "shell/info_sistema_form.h"
 #include "shell/importa_pacchetto_comando.h"
@@ -269,8 +268,8 @@ void TMainForm::CreaComandi()
     collega("btnInfoSistema", [this] { ApriInfoSistema(this); });
     collega("btnRicercaAggiornamentiInternet", [this] { ApriAutoUpdate(false, this); });
     collega("btnAbout", [this] { ApriInformazioniProdotto(this); });
-    collega("btnAssistenza", [] { os::openAddress(IndirizzoEmailAssistenza(LeggiInfoSistema())); });
-    collega("btnConsultaFAQ", [] { os::openAddress(QUrl(QLatin1String(produttore::PaginaFilmati))); });
+    collega("btnAssistenza", [] { btnAssistenzaClick(); });
+    collega("btnConsultaFAQ", [] { btnConsultaFAQClick(); });
     collega("btnAssistenzaRemota", [] {
         const QString strumento = os::programSettings().BinPath + QStringLiteral("/AssistenzaRemota");
         if (!QFileInfo(strumento).isExecutable())
@@ -284,26 +283,16 @@ void TMainForm::CreaComandi()
     collega("btnProspettiA10A11", [this] { ApriProspettiA10A13(1, this); });
     collega("btnProspettiA12A13", [this] { ApriProspettiA10A13(2, this); });
     collega("btnImportaArchiviDiSistema", [this] { ImportaPacchettoScelto(this); });
-    // The guides are files delivered beside the program: one that is not there is named with
-    // the folder where it belongs.
-    const auto apriFile = [](const char *guida, const char *file) {
-        return [guida, file] {
-            const QString cartella = os::programSettings().BinPath;
-            const QString percorso = cartella + QLatin1Char('/') + QLatin1String(file);
-            if (!QFileInfo::exists(percorso)) {
-                MostraMessaggio(QStringLiteral("La %1 non è installata su questo computer: il file \"%2\" non si trova "
-                                               "nella cartella del programma\r\n%3")
-                                    .arg(QString::fromUtf8(guida), QLatin1String(file), QDir::toNativeSeparators(cartella)));
-                return;
-            }
-            VisualizzaStampa(percorso);
-        };
-    };
-    collega("btnHelp", apriFile("guida in linea", "HELP.CHM"));
-    collega("btnManuale", apriFile("guida all'uso in formato PDF", "MANUALE.PDF"));
-    collega("BtnGuida192", apriFile("guida normativa", "GUIDA192.PDF"));
-    collega("btnCertificatoCTI", apriFile("copia del certificato di conformità del software", "CERTIFICATO_CTI.PDF"));
-    collega("btnLogoCTI", apriFile("copia del logo di conformità alle norme UNI/TS 11300", "LOGO_CTI.PDF"));
+    // The user guide is also the on-line guide.
+    collega("btnHelp", [] { ApriGuida(QStringLiteral("guida all'uso del programma"), QStringLiteral("MANUALE.PDF")); });
+    collega("btnManuale", [] { ApriGuida(QStringLiteral("guida all'uso in formato PDF"), QStringLiteral("MANUALE.PDF")); });
+    collega("BtnGuida192", [] { ApriGuida(QStringLiteral("guida normativa"), QStringLiteral("GUIDA192.PDF")); });
+    collega("btnCertificatoCTI", [] {
+        ApriGuida(QStringLiteral("copia del certificato di conformità del software"), QStringLiteral("CERTIFICATO_CTI.PDF"));
+    });
+    collega("btnLogoCTI", [] {
+        ApriGuida(QStringLiteral("copia del logo di conformità alle norme UNI/TS 11300"), QStringLiteral("LOGO_CTI.PDF"));
+    });
 }
 
 QAction *TMainForm::Aggiungi(QMenu *menu, const QString &nome)

@@ -274,6 +274,10 @@ public:
     QPushButton *btnCoordAltDaComune = nullptr;
     void MostraMezziMesi();
     void MostraEsitoDatiClimatici(const EsitoDatiClimatici &esito);
+    // Without a climate station of the site: the monthly values the calculation needs, the
+    // empty ones framed in red.
+    QLabel *LabelCLIMAMANCANTE = nullptr;
+    void AggiornaClimaMancante();
     void Consentimodificadeivalori1Click();
     void btnCoordAltDaComuneClick();
     // Parameters page: the factor of grid electricity typed in only for method 0, the factors
@@ -346,6 +350,8 @@ private:
     QWidget *CreaPaginaDetrazioni();
     QWidget *CreaPaginaRegionali();
     QList<QWidget *> climaBloccato_;  // the climate data, read only until "Modifica dati"
+    QHash<QString, ui::DbLineEdit *> celleClima_;  // the monthly cells and the wind, by field
+    bool climaSenzaStazione_ = false;              // as the last climate derivation found
     void FormDestroy();
     QString NomeDocumento() const;  // the file name without folder and extension
 

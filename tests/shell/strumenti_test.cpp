@@ -110,7 +110,7 @@ TEST(InfoSistema, TheWindowRowsKeepTheirOrderAndBlankRows)
 TEST(InfoSistema, TheSupportMailCarriesTheVersionAndTheInformation)
 {
     const QString info = TestoInfoSistema(SistemaProva());
-    const QUrl url = IndirizzoEmailAssistenza(info + QStringLiteral("%0D%0ACon & e ?"));
+    const QUrl url = IndirizzoEmailAssistenza(QStringLiteral("assistenza@velmora.it"), info + QStringLiteral("%0D%0ACon & e ?"));
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(url.path(), QStringLiteral("assistenza@velmora.it"));
     const QUrlQuery q(url.query(QUrl::FullyEncoded));
@@ -292,9 +292,9 @@ TEST(DatabaseBrowser, TheOpenDialogStartsInTheGivenFolderOrAboveTheSystemTables)
 
 TEST(DatabaseBrowser, TheCaptionGroupsTheThousands)
 {
-    EXPECT_EQ(DidascaliaBrowser(QStringLiteral("MATERIALI"), 12345), QStringLiteral("Database Browser [MATERIALI - 12.345 records]"));
-    EXPECT_EQ(DidascaliaBrowser(QStringLiteral("CHIAVE"), 1), QStringLiteral("Database Browser [CHIAVE - 1 records]"));
-    EXPECT_EQ(DidascaliaBrowser(QStringLiteral("X"), 1234567), QStringLiteral("Database Browser [X - 1.234.567 records]"));
+    EXPECT_EQ(DidascaliaBrowser(QStringLiteral("MATERIALI"), 12345), QStringLiteral("Esplora tabelle del database [MATERIALI - 12.345 record]"));
+    EXPECT_EQ(DidascaliaBrowser(QStringLiteral("CHIAVE"), 1), QStringLiteral("Esplora tabelle del database [CHIAVE - 1 record]"));
+    EXPECT_EQ(DidascaliaBrowser(QStringLiteral("X"), 1234567), QStringLiteral("Esplora tabelle del database [X - 1.234.567 record]"));
 }
 
 TEST_F(ShellTest, TheBrowserOpensTheTablesOfAFolderDatabaseOnly)
@@ -308,10 +308,10 @@ TEST_F(ShellTest, TheBrowserOpensTheTablesOfAFolderDatabaseOnly)
     f.ButtonAPRIClick();
     EXPECT_EQ(cartellaDialogo, dir.path() + QLatin1Char('/'));
     ASSERT_TRUE(f.DBISAMTable.active());
-    EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Database Browser [")));
+    EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Esplora tabelle del database [")));
     EXPECT_GE(f.ComboTABELLE->findText(QStringLiteral("AUTOUPDATE")), 0);
     ASSERT_TRUE(f.ApriTabella(QStringLiteral("CHIAVE")));
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Database Browser [CHIAVE - 1 records]"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Esplora tabelle del database [CHIAVE - 1 record]"));
     EXPECT_EQ(f.DBGrid->model()->columnCount(), f.DBISAMTable.fieldCount());
 
     // A cancel keeps the file chosen before.
@@ -327,7 +327,7 @@ TEST_F(ShellTest, TheBrowserOpensTheTablesOfAFolderDatabaseOnly)
     EXPECT_EQ(messaggi.texts(RecordedMessage::Kind::Error).size(), 1);
     EXPECT_FALSE(f.ApriTabella(QStringLiteral("NESSUNA")));
     EXPECT_FALSE(f.DBISAMTable.active());
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Database Browser"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Esplora tabelle del database"));
 }
 
 // --- the main window's commands ---
@@ -427,6 +427,16 @@ TEST_F(ShellTest, TheSupportCommandsOpenTheirAddressesAndFiles)
     os::setFileOpener([&](const QUrl &u) { return aperti << u, true; });
     QStringList avviati;
     os::setProgramStarter([&](const QString &p, const QStringList &, const QString &) { return avviati << p, true; });
+    // With no tutorial page set, the command says where to set it; with one, it opens.
+    messaggi.clear();
+    w.Voce(QStringLiteral("btnConsultaFAQ"))->trigger();
+    ASSERT_EQ(messaggi.texts().size(), 1);
+    EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Non è impostata la pagina dei filmati")));
+    EXPECT_TRUE(messaggi.texts()[0].contains(QStringLiteral("\"PaginaFilmati\"")));
+    EXPECT_TRUE(aperti.isEmpty());
+    os::ProgramSettings s = os::programSettings();
+    s.PaginaFilmati = QStringLiteral("https://filmati.example/quovara");
+    os::setProgramSettings(s);
     w.Voce(QStringLiteral("btnAssistenza"))->trigger();
     w.Voce(QStringLiteral("btnConsultaFAQ"))->trigger();
     ASSERT_EQ(aperti.size(), 2);
@@ -434,7 +444,19 @@ TEST_F(ShellTest, TheSupportCommandsOpenTheirAddressesAndFiles)
     EXPECT_EQ(QUrlQuery(aperti[0].query(QUrl::FullyEncoded)).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded)
                   .count(QStringLiteral("\r\n")),
               7);
-    EXPECT_EQ(aperti[1].scheme(), QStringLiteral("https"));
+    EXPECT_EQ(aperti[1], QUrl(QStringLiteral("https://filmati.example/quovara")));
+    // an e-mail address set to nothing is named as missing; a desktop that opens nothing is told
+    s.EmailAssistenza.clear();
+    os::setProgramSettings(s);
+    messaggi.clear();
+    w.Voce(QStringLiteral("btnAssistenza"))->trigger();
+    os::setFileOpener([](const QUrl &) { return false; });
+    w.Voce(QStringLiteral("btnConsultaFAQ"))->trigger();
+    os::setFileOpener([&](const QUrl &u) { return aperti << u, true; });
+    ASSERT_EQ(messaggi.texts().size(), 2);
+    EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Non è impostato l'indirizzo e-mail dell'assistenza")));
+    EXPECT_TRUE(messaggi.texts()[1].startsWith(QStringLiteral("Impossibile avviare il browser")));
+    EXPECT_TRUE(messaggi.texts()[1].contains(QStringLiteral("https://filmati.example/quovara")));
 
     // Files delivered beside the program: a missing one is named; a present one opens.
     messaggi.clear();
