@@ -6,6 +6,7 @@
 // what the window shows, or a message.
 
 #include "shell_fixture.h"
+#include "support/esempio_verificato.h"
 
 #include "platform/os/program_start.h"
 #include "platform/os/shell_open.h"
@@ -127,6 +128,10 @@ protected:
             mostrati_ << programma;
             return true;
         });
+        // the base texts of the compositions as the program ships them
+        os::ProgramSettings impostazioni = os::programSettings();
+        impostazioni.TestiPath = qEnvironmentVariable("QV_DATA") + QStringLiteral("/TESTI");
+        os::setProgramSettings(impostazioni);
         principale = std::make_unique<TMainForm>(QStringList{});
         principale->show();
     }
@@ -397,6 +402,7 @@ TEST_F(PercorsoComandiTest, OnTheSampleHouse)
     principale->btnApriClick(TMainForm::Origine::Recenti, Esempio());
     TPraticaForm *f = principale->FinestraAttiva();
     ASSERT_NE(f, nullptr);
+    AggiungiRendimentoCaldaiaEsempio(f->pratica);  // its checks can be made: the prints go on
     const QString dove = QStringLiteral("sull'esempio");
     // on a room of the tree
     contesto_ = [this](TPraticaForm *p) { Contesto(p, 2); };

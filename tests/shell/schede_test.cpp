@@ -75,10 +75,10 @@ TEST_F(SchedeComandiTest, TheTaxLimitModeAndOtherPagesComposeNothing)
     EXPECT_TRUE(aperti.isEmpty());
 
     messaggi.clear();
-    finestra->MostraPaginaNumero(5);  // a zone: its sheets come later
+    finestra->MostraPaginaNumero(5);  // a zone has no composed sheet: the command says where it is
     finestra->Trafficator(22);
-    EXPECT_EQ(messaggi.texts(),
-              QStringList{QStringLiteral("Funzione non ancora disponibile in questa versione del programma.")});
+    EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("La scheda si compone dalla pagina degli impianti o da un elemento "
+                                                           "della pagina del vano: selezionare la voce nell'albero del progetto.")});
     EXPECT_TRUE(aperti.isEmpty());
 }
 

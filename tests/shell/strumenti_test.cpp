@@ -3,6 +3,8 @@
 
 #include "shell_fixture.h"
 #include "support/dialogo_modale.h"
+#include "support/poppler.h"
+#include "support/segnalibri_pdf.h"
 
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
 #include "platform/db/database.h"
@@ -559,6 +561,45 @@ TEST_F(ShellTest, TheAboutBoxLinksOpenThroughTheDesktop)
     f.Label8Click();
     EXPECT_EQ(messaggi.texts(), (QStringList{"Impossibile avviare il gestore e-mail.", "Impossibile avviare il browser."}));
     os::setFileOpener({});
+}
+
+// The guides the build renders beside the program: the Help menu opens them, and their text and
+// bookmarks cover what a certifier looks for.
+TEST_F(ShellTest, TheBuiltGuidesOpenFromTheHelpMenuAndCoverTheirChapters)
+{
+    os::ProgramSettings s = os::programSettings();
+    s.BinPath = QStringLiteral(QV_CARTELLA_GUIDE);
+    os::setProgramSettings(s);
+    TMainForm &w = Avvia();
+    QStringList aperti;
+    os::setFileOpener([&](const QUrl &u) { return aperti << u.toLocalFile(), true; });
+    for (const char *voce : {"btnManuale", "btnHelp", "BtnGuida192"})
+        w.Voce(QLatin1String(voce))->trigger();
+    os::setFileOpener({});
+    const QString manuale = QStringLiteral(QV_CARTELLA_GUIDE "/MANUALE.PDF");
+    const QString normativa = QStringLiteral(QV_CARTELLA_GUIDE "/GUIDA192.PDF");
+    EXPECT_TRUE(messaggi.texts().isEmpty()) << messaggi.texts().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(aperti, (QStringList{manuale, manuale, normativa}));
+
+    EXPECT_EQ(PdfInfoField(manuale, QStringLiteral("Title")), QStringLiteral("Quovara Certificazione Energetica - Guida all'uso"));
+    EXPECT_EQ(PdfInfoField(manuale, QStringLiteral("Page size")).left(15), QStringLiteral("595 x 842 pts ("));
+    const QString testo = PdfText(manuale).simplified();
+    for (const char *capitolo : {"Dal nuovo progetto all'APE", "Dati climatici", "L'attestato di prestazione energetica",
+                                 "I file XML e i file regionali", "Gli archivi", "QuovaraCAD: dalla planimetria al progetto",
+                                 "Cosa non contengono gli archivi forniti e come completarli", "EtaGn_EdRef",
+                                 "Sincronizza pratica", "Esporta XML", "SACE", "UNI 10349"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(capitolo))) << capitolo;
+    EXPECT_FALSE(testo.contains(QStringLiteral("Windows")));
+    // one bookmark per chapter, each on the page that prints its title
+    const std::vector<SegnalibroPdf> capitoli = LeggiSegnalibriPdf(manuale);
+    ASSERT_GE(capitoli.size(), 7u);
+    for (const SegnalibroPdf &c : capitoli)
+        EXPECT_TRUE(PdfText(manuale, c.pagina).simplified().contains(c.titolo.left(20))) << c.titolo.toStdString();
+
+    const QString atti = PdfText(normativa).simplified();
+    for (const char *atto : {"D.Lgs. 19 agosto 2005, n. 192", "D.Lgs. 29 dicembre 2006, n. 311", "D.P.R. 2 aprile 2009, n. 59",
+                             "26 giugno 2015", "D.Lgs. 3 marzo 2011, n. 28", "D.M. 11 marzo 2008", "UNI/TS 11300"})
+        EXPECT_TRUE(atti.contains(QString::fromUtf8(atto))) << atto;
 }
 
 } // namespace
