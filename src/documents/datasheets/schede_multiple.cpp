@@ -321,7 +321,7 @@ QString Lotto::Unisci()
         if (!QFile::copy(file_.front(), uscita))
             throw pdf::Error(QStringLiteral("Impossibile scrivere il file ") + uscita);
     } else {
-        pdf::MergeFiles(file_, uscita);
+        pdf::MergeFiles(file_, uscita, TitoloSchedeMultiple(tipo_));
     }
     statusProgressBar().hideBar();
     VisualizzaStampa(uscita);

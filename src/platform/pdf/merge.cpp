@@ -63,7 +63,7 @@ QString name(const QString &file) { return QFileInfo(file).fileName(); }
 
 } // namespace
 
-void MergeFiles(const QStringList &files, const QString &output)
+void MergeFiles(const QStringList &files, const QString &output, const QString &title)
 {
     std::vector<std::unique_ptr<QPDF>> inputs;  // the pages copied refer to them until the write
     std::vector<Bookmark> bookmarks;
@@ -86,6 +86,11 @@ void MergeFiles(const QStringList &files, const QString &output)
             throw Error(QStringLiteral("Impossibile leggere il file PDF \"%1\": %2").arg(name(file), QString::fromUtf8(e.what())));
         }
         inputs.push_back(std::move(input));
+    }
+    if (!title.isEmpty()) {
+        QPDFObjectHandle info = merged.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        info.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(title.toStdString()));
+        merged.getTrailer().replaceKey("/Info", info);
     }
     merged.getRoot().replaceKey("/PageMode", QPDFObjectHandle::newName(bookmarks.empty() ? "/UseNone" : "/UseOutlines"));
     SaveQpdfDocument(merged, output);

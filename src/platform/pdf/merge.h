@@ -9,7 +9,7 @@
 namespace pdf {
 
 // Throws Error (outline.h) when a file cannot be read or the result cannot be written; the
-// output may be one of the inputs.
-void MergeFiles(const QStringList &files, const QString &output);
+// output may be one of the inputs. A title given is the merged file's document title.
+void MergeFiles(const QStringList &files, const QString &output, const QString &title = {});
 
 } // namespace pdf
