@@ -9,6 +9,7 @@
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
 #include "archives/envelope/ui/tabella_strutture_form.h"
 #include "documents/datasheets/schede_archivi.h"
+#include "platform/os/program_settings.h"
 #include "platform/os/shell_open.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/popup_menu.h"
@@ -125,6 +126,33 @@ TEST_F(SchedeComandiTest, TheMainWindowPrintsTheFiveBatchesOfSheets)
     // the batches of many sheets carry the batch's title
     EXPECT_EQ(PdfInfoField(Stampa(QStringLiteral("Schede zone e relativi vani.PDF")), QStringLiteral("Title")),
               QStringLiteral("Schede zone e relativi vani"));
+}
+
+TEST_F(SchedeComandiTest, TheAdvertisementGoesToTheViewerOrNamesItsFileWhenThereIsNone)
+{
+    os::ProgramSettings s = os::programSettings();
+    s.TestiPath = qEnvironmentVariable("QV_DATA") + QStringLiteral("/TESTI");  // the shipped templates
+    os::setProgramSettings(s);
+    finestra->MostraPaginaNumero(1);
+    principale->Voce(QStringLiteral("btnStampaAnnuncio"))->trigger();
+    ASSERT_EQ(aperti.size(), 1) << messaggi.texts().join(u'\n').toStdString();
+    const QString pdf = aperti[0];
+    EXPECT_TRUE(pdf.endsWith(QStringLiteral(".PDF")));
+    EXPECT_GE(PdfInfoField(pdf, QStringLiteral("Pages")).toInt(), 1);
+    EXPECT_TRUE(messaggi.texts().isEmpty()) << messaggi.texts().join(u'\n').toStdString();
+
+    // no program for PDF files on the desktop
+    os::setFileOpener([](const QUrl &) { return false; });
+    aperti.clear();
+    QFile::remove(pdf);
+    principale->Voce(QStringLiteral("btnStampaAnnuncio"))->trigger();
+    ASSERT_EQ(messaggi.texts().size(), 1);
+    const QString testo = messaggi.texts()[0];
+    EXPECT_TRUE(testo.startsWith(QStringLiteral("Impossibile visualizzare la stampa"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("non è installato alcun programma per visualizzare i file PDF")));
+    EXPECT_TRUE(testo.contains(QDir::toNativeSeparators(pdf))) << testo.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_FALSE(testo.contains(QStringLiteral("Acrobat")) || testo.contains(QStringLiteral("Reader")));
 }
 
 // "Stampa scheda" of the archive dialogs, registered as the program does at start-up.
