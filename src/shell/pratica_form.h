@@ -219,6 +219,7 @@ public:
     // --- the dialogs of rooms, zones, plants and generators, the heat-loss chart and the
     // plant's report texts (pratica_form_dialoghi.cpp) ---
     void SpeedButtonIlluminazioneInternaClick();  // the room's, or the zone not conditioned's
+    void SpeedButtonOmbreggiaturaClick();         // the shading of the element of the room's grid
     void SpeedButtonVENTILAZIONEPERVANOClick();
     void AggiornaPulsantiVano();  // the room's lighting and ventilation buttons by its zone
     void btnCalcolaAeraulicaClick();
