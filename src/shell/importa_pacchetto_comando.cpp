@@ -14,7 +14,7 @@ void ImportaPacchettoScelto(QWidget *parent)
 {
     const os::ProgramSettings &s = os::programSettings();
     const QString file = QFileDialog::getOpenFileName(
-        parent, QString(), s.TempPath, QStringLiteral("Archivi di Quovara Certificazione Energetica (*.QVK *.qvk)"));
+        parent, QStringLiteral("Importa archivi di sistema"), s.TempPath, QStringLiteral("Archivi di Quovara Certificazione Energetica (*.QVK *.qvk)"));
     if (file.isEmpty())
         return;
     QString errore;

@@ -51,6 +51,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
+#include <QPointer>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -717,6 +718,10 @@ bool TMainForm::SalvaDocumento(TPraticaForm *f, bool conNome)
             scelto += QStringLiteral(".QVN");
     }
     bool scritto = false;
+    // Disabled while its tables are closed, the window gives the focus away, and with it its
+    // place as the active document: both are given back after.
+    auto *finestra = qobject_cast<QMdiSubWindow *>(f->parentWidget());
+    const QPointer<QWidget> fuoco = f->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
     {
         ui::Hourglass clessidra;
         f->setEnabled(false);
@@ -753,6 +758,10 @@ bool TMainForm::SalvaDocumento(TPraticaForm *f, bool conNome)
         if (scritto)
             p.lPraticaModificata = false;
     }
+    if (finestra && mdiArea_->subWindowList().contains(finestra))
+        mdiArea_->setActiveSubWindow(finestra);
+    if (fuoco && fuoco->isVisible() && fuoco->isEnabled())
+        fuoco->setFocus();
     UpdateItems();
     return scritto;
 }
