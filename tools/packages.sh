@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-liberation
   poppler-utils
   python3-ezdxf libxml2-utils
+  libxlsxwriter-dev python3-openpyxl
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

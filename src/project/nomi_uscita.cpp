@@ -52,3 +52,13 @@ QString NomeDocumentoUnivoco(const QString &base, const QString &estensione, boo
         return libero;
     return QLatin1String(OperazioneAnnullata);
 }
+
+QString NomeFileXMLSenzaPunti(const QString &documento)
+{
+    if (documento.isEmpty() || documento.contains(QLatin1String("Nuovo documento")))
+        return {};
+    QString nome = QFileInfo(documento).fileName();
+    nome.chop(4);
+    nome.remove(QLatin1Char('.'));
+    return nome + QStringLiteral(".XML");
+}

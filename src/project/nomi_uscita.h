@@ -14,3 +14,8 @@ inline constexpr char OperazioneAnnullata[] = "OPERAZIONEANNULLATA";
 // asked whether to replace it (Yes: the plain name, deleted; No: the first free numbered
 // name; Cancel: OperazioneAnnullata), and without `chiedi` the first free numbered name.
 QString NomeDocumentoUnivoco(const QString &base, const QString &estensione, bool sovrascrivi, bool chiedi);
+
+// The name a save dialog proposes for an export of the document: its file name without the
+// folder, the extension and the points left inside it, with ".XML" ("Villa.Rossi.QVN" gives
+// "VillaRossi.XML"); empty for a document never saved.
+QString NomeFileXMLSenzaPunti(const QString &documento);

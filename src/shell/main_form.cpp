@@ -29,15 +29,16 @@
 #include "shell/aggiornamento.h"
 #include "shell/auto_update_form.h"
 #include "shell/comandi_principali.h"
+#include "shell/dati_produttore.h"
 #include "shell/db_browser_form.h"
 #include "shell/impostazioni_form.h"
 #include "shell/comandi_aiuto.h"
 #include "shell/info_sistema.h"
 #include "shell/info_sistema_form.h"
-#include "shell/importa_pacchetto_comando.h"
 #include "shell/messaggio_cad.h"
 #include "shell/pratica_form.h"
 #include "upgrades/aggiorna_archivi.h"
+#include "upgrades/ui/importa_archivi_10x_form.h"
 #include "project/versioni.h"
 
 #include <QApplication>
@@ -70,7 +71,8 @@ const QString kFiltro = QStringLiteral("Documento di Quovara Certificazione Ener
 
 // The commands that this program does not have yet: they say so.
 const char *const kDisponibili[] = {
-    "btnNuovo", "btnNuovoDaWizard", "btnApri", "btnChiudi", "btnSalva", "btnSalvaConNome", "btnEsci", "btnEliminaTempDir",
+    "btnNuovo", "btnNuovoDaWizard", "btnApri", "btnChiudi", "btnSalva", "btnSalvaConNome", "btnImportaArchiviVersione10x",
+    "btnEsci", "btnEliminaTempDir",
     "BtnFinestreOrizzontali", "brnFinestreVerticali", "btnFinestreCascata", "btnHelp", "btnManuale", "BtnGuida192",
     "btnTabellaGeneratoriCalore",
     "btnArchivioSoggetti", "btnArchivioCertificatori", "btnTabellaDescrizioni",
@@ -283,7 +285,8 @@ void TMainForm::CreaComandi()
     collega("btnProspetto20_11300_1", [this] { ApriProspetto20(this); });
     collega("btnProspettiA10A11", [this] { ApriProspettiA10A13(1, this); });
     collega("btnProspettiA12A13", [this] { ApriProspettiA10A13(2, this); });
-    collega("btnImportaArchiviDiSistema", [this] { ImportaPacchettoScelto(this); });
+    collega("btnImportaArchiviDiSistema", [this] { ApriImportaArchivi10x(2, QString(), this); });
+    collega("btnImportaArchiviVersione10x", [this] { ApriImportaArchivi10x(3, QString(), this); });
     // The user guide is also the on-line guide.
     collega("btnHelp", [] { ApriGuida(QStringLiteral("guida all'uso del programma"), QStringLiteral("MANUALE.PDF")); });
     collega("btnManuale", [] { ApriGuida(QStringLiteral("guida all'uso in formato PDF"), QStringLiteral("MANUALE.PDF")); });

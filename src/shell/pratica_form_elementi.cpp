@@ -109,6 +109,11 @@ void TPraticaForm::CreaMenuElementi()
     m->addSeparator();
     voce(m, "ItemDETTAGLIOELEMENTO", QStringLiteral("Visualizza dettaglio ..."), [this] { cxGridELEMENTIDBTableView1DblClick(); });
     voce(m, "VerificaCondensa1", QStringLiteral("Verifica condensa ..."), [this] { VerificaCondensa1Click(); });
+    // Where the missing-data report of the national XML sends the certifier.
+    ui::PopupMenu *strutture = m->addSubMenu(QStringLiteral("Strutture"));
+    strutture->menuAction()->setObjectName(QStringLiteral("ItemSTRUTTURE"));
+    voce(strutture, "ItemRIALLINEAARCHIVI", QStringLiteral("Riallinea archivi dei materiali"),
+         [this] { Azione(QStringLiteral("ActionRiallineaArchiviDeiMateriali"))->trigger(); });
     m->addSeparator();
     voce(m, "ItemCOPIAELEMENTI", QStringLiteral("Copia elementi"), [this] { CopiaElementiGriglia(*this); });
     voce(m, "ItemINCOLLAELEMENTI", QStringLiteral("Incolla elementi"), [this] { IncollaElementiGriglia(*this); });

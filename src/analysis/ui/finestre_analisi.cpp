@@ -1,7 +1,25 @@
 #include "analysis/ui/finestre_analisi.h"
 
+#include "analysis/export_uni10200.h"
+#include "analysis/ui/stampa_raccomandazioni_form.h"
+#include "common/ui/scelta_file.h"
+#include "platform/ui/hourglass.h"
 #include "project/uscite_pratica.h"
 
 void UsaFinestreAnalisi()
 {
+    UscitePratica &u = UsciteRegistrate();
+    // the workbook is filled behind the hourglass
+    if (auto xls = u.EseguiExportXLS)
+        u.EseguiExportXLS = [xls](Pratica &pratica, QWidget *proprietario, int tipo, int tipoStampa) {
+            ui::Hourglass clessidra;
+            xls(pratica, proprietario, tipo, tipoStampa);
+        };
+    ImpostaSceltaFileUNI10200([](QWidget *finestra, const QString &cartella, const QString &proposto) {
+        return ScegliFileDaSalvare(finestra, cartella, proposto, QStringLiteral("CALCOLI QVN (*.XML)"),
+                                   QStringLiteral("XML"));
+    });
+    u.ApriStampaRaccomandazioni = [](Pratica &pratica, QWidget *proprietario, qint64 zona) {
+        ApriStampaRaccomandazioni(pratica, proprietario, zona);
+    };
 }

@@ -3,7 +3,10 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 
-bool NormalizzaAcsLocalePerZona(const QString &cartellaLavoro)
+namespace {
+
+// Walks the plant rows that have the mark; with `normalizza` every one after the first loses it.
+bool ScorriImpiantiAcsLocale(const QString &cartellaLavoro, bool normalizza)
 {
     db::Table impianti(db::Database::openFolder(cartellaLavoro), QStringLiteral("EDIFICIO"));
     impianti.setFilter(QStringLiteral("TIPO=10"));
@@ -15,6 +18,8 @@ bool NormalizzaAcsLocalePerZona(const QString &cartellaLavoro)
             continue;
         if (!trovato) {
             trovato = true;
+            if (!normalizza)
+                break;
             continue;
         }
         impianti.edit();
@@ -23,3 +28,9 @@ bool NormalizzaAcsLocalePerZona(const QString &cartellaLavoro)
     }
     return trovato;
 }
+
+} // namespace
+
+bool NormalizzaAcsLocalePerZona(const QString &cartellaLavoro) { return ScorriImpiantiAcsLocale(cartellaLavoro, true); }
+
+bool AcsLocalePerZona(const QString &cartellaLavoro) { return ScorriImpiantiAcsLocale(cartellaLavoro, false); }

@@ -44,7 +44,7 @@ public:
         s_.RicreaTabella(t_, schema::CreaMemoriaBilancioEnergetico);
         double fPren = 0;
         CalcolaFattoriEnergiaElettrica(s_.pratica, s_.fP, fPren, false);
-        s_.acsPerZona = NormalizzaAcsLocalePerZona(s_.pratica.cArchivioPath);
+        s_.acsPerZona = AcsLocalePerZona(s_.pratica.cArchivioPath);  // the summary leaves the project as it is
         s_.tipoRaffrescamento = LeggiTipoGenerazioneRaffrescamento(s_.nodoRaffrescamento, s_.pratica);
 
         SolareTermico();

@@ -6,6 +6,7 @@
 #include "project/pratica.h"
 #include "project/schema/memoria.h"
 
+#include "platform/db/database.h"
 #include "platform/db/table.h"
 
 #include <map>
@@ -67,6 +68,8 @@ QString SuggerimentoTipoIntervento(int tipo)
 
 namespace {
 
+const QString kTitoloErroriBloccanti = QStringLiteral("IMPOSSIBILE EFFETTUARE CORRETTAMENTE I CALCOLI E LE VERIFICHE DI LEGGE");
+
 // Drops and makes again the check table in MEMORY; zeros show as empty cells.
 void RicreaTabellaVerifiche(db::Table &t)
 {
@@ -81,6 +84,17 @@ void RicreaTabellaVerifiche(db::Table &t)
 }
 
 } // namespace
+
+bool VerificheConErroriBloccanti(Pratica &pratica)
+{
+    const QString nome = pratica.DBISAMTableVERIFICHELEGGE.tableName();
+    if (nome.isEmpty() || !db::Database::memory()->tableExists(nome))
+        return false;
+    db::Table righe(db::Database::memory(), nome);
+    righe.open();
+    return righe.locate(QStringLiteral("ORDINE"), 1)
+           && righe.field(QStringLiteral("DESCRIZIONE")).asString() == kTitoloErroriBloccanti;
+}
 
 PassaggioVerificheLegge::PassaggioVerificheLegge(Pratica &pratica, FinestraVerifiche &finestra)
     : pratica_(pratica), finestra_(finestra)
@@ -143,8 +157,7 @@ void PassaggioVerificheLegge::Concludi(db::Table *risultatiLetti, db::Table *err
                 != QLatin1String(kCodiceInformazione);
     if (!DatiMancanti.isEmpty() || conErrori) {
         RicreaTabellaVerifiche(t);
-        AggiungiRigaVerificaLegge(t, 1, {}, QStringLiteral("IMPOSSIBILE EFFETTUARE CORRETTAMENTE I CALCOLI E LE VERIFICHE DI LEGGE"),
-                                  {}, 0, 0, {}, RigaOrdinaria, true);
+        AggiungiRigaVerificaLegge(t, 1, {}, kTitoloErroriBloccanti, {}, 0, 0, {}, RigaOrdinaria, true);
         AggiungiRigaVerificaLegge(t, 2, {}, {}, {}, 0, 0, {}, RigaOrdinaria, true);
         int ordine = 3;
         for (const QString &messaggio : DatiMancanti)

@@ -65,5 +65,9 @@ private:
     bool concluso_ = false;
 };
 
+// True when the project's last checks could not be made: their table opens with the heading of
+// the blocking errors. False when no check was run.
+bool VerificheConErroriBloccanti(Pratica &pratica);
+
 // "VERIFICATO" or "NON Verificato", followed by " [" + name + "]" when a name is given.
 QString EsitoVerifica(bool verificato, const QString &nome = {});

@@ -12,6 +12,7 @@
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "platform/xml/xml_error.h"
+#include "project/nomi_uscita.h"
 #include "project/pratica.h"
 
 #include <QDir>
@@ -89,15 +90,7 @@ QString ScriviPartiSACE(ContestoSACE &contesto, const QString &file)
 
 } // namespace
 
-QString NomeFileSACEProposto(const QString &documento)
-{
-    if (documento.isEmpty() || documento.contains(QLatin1String("Nuovo documento")))
-        return {};
-    QString nome = QFileInfo(documento).fileName();
-    nome.chop(4);
-    nome.remove(QLatin1Char('.'));
-    return nome + QStringLiteral(".XML");
-}
+QString NomeFileSACEProposto(const QString &documento) { return NomeFileXMLSenzaPunti(documento); }
 
 SceltaFileSACE ImpostaSceltaFileSACE(SceltaFileSACE scelta)
 {

@@ -1,0 +1,234 @@
+#include "platform/sheet/workbook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <xlsxwriter.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace sheet {
+
+namespace {
+
+constexpr int kLunghezzaNome = 31;
+
+QString Motivo(int error)
+{
+    return QString::fromUtf8(lxw_strerror(lxw_error(error)));
+}
+
+uint8_t Allineamento(Align a)
+{
+    switch (a) {
+    case Align::Left: return LXW_ALIGN_LEFT;
+    case Align::Centre: return LXW_ALIGN_CENTER;
+    case Align::Right: return LXW_ALIGN_RIGHT;
+    case Align::General: break;
+    }
+    return LXW_ALIGN_NONE;
+}
+
+// The library reads 0 as "no colour": black has a code of its own.
+lxw_color_t Colore(quint32 rgb)
+{
+    return rgb == 0 ? lxw_color_t(LXW_COLOR_BLACK) : lxw_color_t(rgb & LXW_COLOR_MASK);
+}
+
+// The caption cut to `lunghezza` characters, without blanks or apostrophes at its ends.
+QString Taglia(const QString &testo, int lunghezza)
+{
+    QString t = testo.left(lunghezza);
+    while (!t.isEmpty() && (t.back().isSpace() || t.back() == u'\''))
+        t.chop(1);
+    while (!t.isEmpty() && (t.front().isSpace() || t.front() == u'\''))
+        t.remove(0, 1);
+    return t;
+}
+
+} // namespace
+
+struct Workbook::Impl {
+    lxw_workbook *workbook = nullptr;
+    QByteArray path;
+    QByteArray fontName = "Calibri";
+    double fontSize = 11;
+    std::optional<QDateTime> created;
+    std::vector<std::pair<Style, lxw_format *>> formats;
+    std::vector<std::unique_ptr<Sheet>> sheets;
+};
+
+Workbook::Workbook(const QString &path) : impl_(std::make_unique<Impl>())
+{
+    impl_->path = QFile::encodeName(path);
+    impl_->workbook = workbook_new(impl_->path.constData());
+    if (!impl_->workbook)
+        throw Error(QStringLiteral("Impossibile creare la cartella di lavoro %1").arg(path));
+}
+
+Workbook::~Workbook()
+{
+    if (impl_->workbook)
+        lxw_workbook_free(impl_->workbook);
+}
+
+void Workbook::setFont(const QString &name, double size)
+{
+    impl_->fontName = name.toUtf8();
+    impl_->fontSize = size;
+    impl_->formats.clear();  // formats already made keep their font
+}
+
+void Workbook::setCreated(const QDateTime &created) { impl_->created = created; }
+
+Sheet &Workbook::addSheet(const QString &caption)
+{
+    QString base = caption;
+    for (QChar &c : base)
+        if (QStringView(u"[]:*?/\\").contains(c))
+            c = u'_';
+    base = Taglia(base, kLunghezzaNome);
+    if (base.isEmpty())
+        base = QStringLiteral("Foglio");
+    const auto usato = [this](const QString &nome) {
+        for (const auto &s : impl_->sheets)
+            if (s->name().compare(nome, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    QString nome = base;
+    for (int n = 2; usato(nome); ++n) {
+        const QString coda = QStringLiteral(" (%1)").arg(n);
+        nome = Taglia(base, kLunghezzaNome - int(coda.size())) + coda;
+    }
+    lxw_worksheet *handle = workbook_add_worksheet(impl_->workbook, nome.toUtf8().constData());
+    if (!handle)
+        throw Error(QStringLiteral("Nome di foglio non valido: %1").arg(nome));
+    impl_->sheets.push_back(std::unique_ptr<Sheet>(new Sheet(*this, handle, nome)));
+    return *impl_->sheets.back();
+}
+
+void Workbook::close()
+{
+    lxw_workbook *workbook = std::exchange(impl_->workbook, nullptr);
+    if (!workbook)
+        throw Error(QStringLiteral("La cartella di lavoro è già stata chiusa"));
+    if (impl_->created) {
+        lxw_doc_properties proprieta{};
+        proprieta.created = time_t(impl_->created->toSecsSinceEpoch());
+        workbook_set_properties(workbook, &proprieta);
+    }
+    const lxw_error esito = workbook_close(workbook);  // frees the workbook in any case
+    if (esito != LXW_NO_ERROR)
+        throw Error(QStringLiteral("Impossibile scrivere il file %1: %2")
+                        .arg(QFile::decodeName(impl_->path), Motivo(esito)));
+}
+
+void *Workbook::format(const Style &style)
+{
+    for (const auto &[s, f] : impl_->formats)
+        if (s == style)
+            return f;
+    lxw_format *f = workbook_add_format(impl_->workbook);
+    format_set_font_name(f, impl_->fontName.constData());
+    format_set_font_size(f, impl_->fontSize);
+    if (style.bold)
+        format_set_bold(f);
+    if (style.fontColour != 0)
+        format_set_font_color(f, Colore(style.fontColour));
+    if (style.fill) {
+        format_set_pattern(f, LXW_PATTERN_SOLID);
+        format_set_fg_color(f, Colore(*style.fill));
+    }
+    if (const uint8_t a = Allineamento(style.horizontal); a != LXW_ALIGN_NONE)
+        format_set_align(f, a);
+    if (style.verticalCentre)
+        format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+    if (style.borders)
+        format_set_border(f, LXW_BORDER_THIN);
+    if (style.numberFormat != kFormatoGenerale)
+        format_set_num_format_index(f, uint8_t(style.numberFormat));
+    impl_->formats.emplace_back(style, f);
+    return f;
+}
+
+void Workbook::check(int error, const char *operation) const
+{
+    if (error != LXW_NO_ERROR)
+        throw Error(QStringLiteral("Errore nella cartella di lavoro (%1): %2").arg(QLatin1String(operation), Motivo(error)));
+}
+
+void Sheet::writeText(int row, int column, const QString &text, const Style &style)
+{
+    auto *f = static_cast<lxw_format *>(workbook_.format(style));
+    auto *ws = static_cast<lxw_worksheet *>(handle_);
+    // the empty text is a formatted blank: the format stores no empty strings
+    const lxw_error e = text.isEmpty() ? worksheet_write_blank(ws, lxw_row_t(row), lxw_col_t(column), f)
+                                       : worksheet_write_string(ws, lxw_row_t(row), lxw_col_t(column),
+                                                                text.toUtf8().constData(), f);
+    workbook_.check(e, "testo");
+}
+
+void Sheet::writeNumber(int row, int column, double value, const Style &style)
+{
+    auto *f = static_cast<lxw_format *>(workbook_.format(style));
+    workbook_.check(worksheet_write_number(static_cast<lxw_worksheet *>(handle_), lxw_row_t(row), lxw_col_t(column),
+                                           value, f),
+                    "numero");
+}
+
+void Sheet::writeBlank(int row, int column, const Style &style)
+{
+    auto *f = static_cast<lxw_format *>(workbook_.format(style));
+    workbook_.check(worksheet_write_blank(static_cast<lxw_worksheet *>(handle_), lxw_row_t(row), lxw_col_t(column), f),
+                    "cella vuota");
+}
+
+void Sheet::writeMerged(int row, int firstColumn, int lastColumn, const QString &text, const Style &style)
+{
+    if (lastColumn <= firstColumn)
+        return writeText(row, firstColumn, text, style);
+    auto *f = static_cast<lxw_format *>(workbook_.format(style));
+    workbook_.check(worksheet_merge_range(static_cast<lxw_worksheet *>(handle_), lxw_row_t(row), lxw_col_t(firstColumn),
+                                          lxw_row_t(row), lxw_col_t(lastColumn), text.toUtf8().constData(), f),
+                    "unione di celle");
+}
+
+void Sheet::setColumnWidth(int firstColumn, int lastColumn, int pixels)
+{
+    workbook_.check(worksheet_set_column_pixels(static_cast<lxw_worksheet *>(handle_), lxw_col_t(firstColumn),
+                                                lxw_col_t(lastColumn), uint32_t(pixels), nullptr),
+                    "larghezza di colonna");
+}
+
+void Sheet::setRowHeight(int row, int pixels)
+{
+    workbook_.check(worksheet_set_row_pixels(static_cast<lxw_worksheet *>(handle_), lxw_row_t(row), uint32_t(pixels),
+                                             nullptr),
+                    "altezza di riga");
+}
+
+void saveWorkbook(const QString &path, const std::function<void(Workbook &)> &fill)
+{
+    const QFileInfo destinazione(path);
+    QTemporaryFile provvisorio(destinazione.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(destinazione.fileName())));
+    if (!provvisorio.open())
+        throw Error(QStringLiteral("Impossibile creare il file %1: %2").arg(path, provvisorio.errorString()));
+    provvisorio.close();
+    {
+        Workbook workbook(provvisorio.fileName());
+        fill(workbook);
+        workbook.close();
+    }
+    std::error_code errore;
+    std::filesystem::rename(QFile::encodeName(provvisorio.fileName()).toStdString(),
+                            QFile::encodeName(destinazione.absoluteFilePath()).toStdString(), errore);
+    if (errore)
+        throw Error(QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, QString::fromStdString(errore.message())));
+    provvisorio.setAutoRemove(false);
+}
+
+} // namespace sheet
