@@ -38,23 +38,14 @@ namespace {
 // Each is named by the project window's action (the main window's items that run it follow
 // it) or, having none, by the main window's item.
 const char *const kInAttesa[] = {
-    // improvement measures, energy diagnosis, balance and comparison prints, scoring sheets,
-    // spreadsheet and UNI 10200 exports, information sheet
-    "ActionStampaProspettoInterventiMigliorativi",
+    // improvement measures, energy diagnosis, scoring sheets, information sheet
     "ActionQuadroInterventiMigliorativi",
     "ActionDiagnosi",
     "ActionComponiRelazioneDGN",
     "ActionComponiRelazioneDLGS_102_2014",
-    "ActionStampaBilancio",
-    "ActionStampaBilancioZone",
     "ActionStampaProtocolloITACA",
     "ActionStampaITACA_FVG",
-    "ActionEsportaXLS",
-    "ActionEsportaDatiPartimoIV",
     "ActionStampaSchedaInformativa",
-    // the import of an earlier installation's archives and the re-alignment of the materials
-    "ActionRiallineaArchiviDeiMateriali",
-    "btnImportaArchiviVersione10x",
 };
 
 bool InAttesa(const QString &azione)
@@ -315,13 +306,31 @@ protected:
         return out + ultimi;
     }
 
+    // An action without a key whose main-window items are all off where it starts, as the
+    // spreadsheet export away from the results: no one can run it there.
+    bool NonOfferta(QAction *a, TPraticaForm *f) const
+    {
+        if (!a->shortcut().isEmpty())
+            return false;
+        principale->UpdateItems();
+        const int numero = int(f->ActionList1().indexOf(a)) + 1;
+        bool offerta = false;
+        for (const ComandoPrincipale &c : ::ComandiPrincipali())
+            if (QAction *v = c.azione == numero ? principale->Voce(QLatin1String(c.nome)) : nullptr) {
+                if (v->isEnabled())
+                    return false;
+                offerta = true;
+            }
+        return offerta;
+    }
+
     // The project window's own actions; the one that no menu, button or key offers is left out.
     void PercorriAzioni(const QString &dove)
     {
         TPraticaForm *f = principale->FinestraAttiva();
         ASSERT_NE(f, nullptr);
         for (QAction *a : f->ActionList1()) {
-            if (!a->isEnabled() || a->objectName() == QLatin1String("ActionCollegamentoQCAD"))
+            if (!a->isEnabled() || a->objectName() == QLatin1String("ActionCollegamentoQCAD") || NonOfferta(a, f))
                 continue;
             Verifica(dove + QStringLiteral(", finestra del progetto"), a, Esegui(a), f);
             ASSERT_EQ(principale->FinestraAttiva(), f) << a->objectName().toStdString();
@@ -419,6 +428,20 @@ TEST_F(PercorsoComandiTest, OnTheSampleHouse)
     PercorriMenu(dove, f->PopupMenuELEMENTI);
     contesto_ = [this](TPraticaForm *p) { Contesto(p, 2); };
     PercorriPrincipale(dove, false);
+    // the spreadsheet of the results, offered on their page only
+    contesto_ = [this](TPraticaForm *p) {
+        Contesto(p, 2);
+        p->MostraPagina(p->TabSheetCALCOLI);
+        principale->UpdateItems();
+    };
+    contesto_(f);
+    QAction *foglio = principale->Voce(QStringLiteral("btnEsportaXLS"));
+    ASSERT_TRUE(foglio->isEnabled());
+    const Esito e = Esegui(foglio);
+    Verifica(dove + QStringLiteral(", pagina dei risultati"), foglio, e, f);
+    EXPECT_TRUE(std::any_of(e.mostrati.begin(), e.mostrati.end(), [](const QString &m) { return m.endsWith(QLatin1String(".xlsx")); }))
+        << e.mostrati.join(QLatin1Char(' ')).toStdString() << e.messaggi.join(QLatin1Char(' ')).toStdString();
+    contesto_ = [this](TPraticaForm *p) { Contesto(p, 2); };
     PercorriPrincipale(dove, true);
 }
 
