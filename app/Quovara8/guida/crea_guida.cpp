@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <cstdio>
 #include <vector>
@@ -82,7 +83,10 @@ int main(int argc, char **argv)
             const int livello = b.blockFormat().headingLevel();
             if (livello < 1 || livello > 2 || b.text().trimmed().isEmpty())
                 continue;
-            const double y = documento.documentLayout()->blockBoundingRect(b).top();
+            // the first line, which the layout moves to the next page when it would straddle one
+            double y = documento.documentLayout()->blockBoundingRect(b).top();
+            if (b.layout() && b.layout()->lineCount() > 0)
+                y += b.layout()->lineAt(0).y();
             const int n = int(y / pagina.height());
             titoli.push_back({livello, b.text().trimmed(), n + 1, kMargineMm + (y - n * pagina.height()) * kMmPerPunto});
         }
