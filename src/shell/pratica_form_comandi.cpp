@@ -107,20 +107,8 @@ void TPraticaForm::CreaComandiModifica()
 void TPraticaForm::PopupMenuSTRUTTURAEDIFICIOPopup()
 {
     const int tipo = TipoVoce(pratica.DBISAMTableEDIFICIO);
-    const auto voce = [this](const char *nome) {
-        for (QAction *a : PopupMenuSTRUTTURAEDIFICIO->actions())
-            if (a->objectName() == QLatin1String(nome))
-                return a;
-        return static_cast<QAction *>(nullptr);
-    };
-    const auto abilita = [&](const char *nome, bool si) {
-        if (QAction *a = voce(nome))
-            a->setEnabled(si);
-    };
-    const auto mostra = [&](const char *nome, bool si) {
-        if (QAction *a = voce(nome))
-            a->setVisible(si);
-    };
+    const auto abilita = [this](const char *nome, bool si) { PopupMenuSTRUTTURAEDIFICIO->setItemEnabled(nome, si); };
+    const auto mostra = [this](const char *nome, bool si) { PopupMenuSTRUTTURAEDIFICIO->setItemVisible(nome, si); };
     abilita("ItemELIMINA", tipo > 0);
     abilita("RinominaProgetto1", tipo > 0);
     abilita("ItemDUPLICA", tipo > 0 && tipo != 10);

@@ -160,20 +160,8 @@ void TPraticaForm::PopupMenuELEMENTIPopup()
     const qint64 parete = riga ? elementi.field(QStringLiteral("IDPARETE")).asInteger() : 0;
     const int tipo = riga ? int(elementi.field(QStringLiteral("TIPO")).asInteger()) : 0;
     const int composto = riga && parete >= 1 ? TipoElementoComposto(elementi) : 0;
-    const auto trova = [this](const char *nome) -> QAction * {
-        for (QAction *a : PopupMenuELEMENTI->findChildren<QAction *>())
-            if (a->objectName() == QLatin1String(nome))
-                return a;
-        return nullptr;
-    };
-    const auto abilita = [&](const char *nome, bool si) {
-        if (QAction *a = trova(nome))
-            a->setEnabled(si);
-    };
-    const auto mostra = [&](const char *nome, bool si) {
-        if (QAction *a = trova(nome))
-            a->setVisible(si);
-    };
+    const auto abilita = [this](const char *nome, bool si) { PopupMenuELEMENTI->setItemEnabled(nome, si); };
+    const auto mostra = [this](const char *nome, bool si) { PopupMenuELEMENTI->setItemVisible(nome, si); };
     for (const char *nome : {"ItemDETTAGLIOELEMENTO", "ItemCOPIAELEMENTI", "ItemDUPLICAELEMENTO", "ItemELIMINAELEMENTO",
                              "ItemSPOSTASUELEMENTO", "ItemSPOSTAGIUELEMENTO", "ItemSTAMPASCHEDAELEMENTO",
                              "ItemCOMPONISCHEDAELEMENTO", "ItemDUPLICASTRUTTURA", "ItemCOPIASTRUTTURAARCHIVIO"})

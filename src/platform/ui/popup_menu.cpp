@@ -25,6 +25,26 @@ PopupMenu *PopupMenu::addSubMenu(const QString &caption)
     return sub;
 }
 
+QAction *PopupMenu::item(const char *name) const
+{
+    for (QAction *a : findChildren<QAction *>())
+        if (a->objectName() == QLatin1String(name))
+            return a;
+    return nullptr;
+}
+
+void PopupMenu::setItemEnabled(const char *name, bool enabled) const
+{
+    if (QAction *a = item(name))
+        a->setEnabled(enabled);
+}
+
+void PopupMenu::setItemVisible(const char *name, bool visible) const
+{
+    if (QAction *a = item(name))
+        a->setVisible(visible);
+}
+
 void PopupMenu::bindShortcut(QAction *action)
 {
     if (action->shortcut().isEmpty())
