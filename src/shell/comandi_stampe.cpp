@@ -458,10 +458,7 @@ void QuadroInterventiMigliorativi(TPraticaForm &f)
 void CreaMenuSingolaZona(TPraticaForm &f)
 {
     ui::PopupMenu *albero = f.PopupMenuSTRUTTURAEDIFICIO;
-    QAction *voce = nullptr;
-    for (QAction *a : albero->actions())
-        if (a->objectName() == QLatin1String("ItemSINGOLAZONA"))
-            voce = a;
+    QAction *voce = albero->item("ItemSINGOLAZONA");
     if (!voce)
         return;
     ui::PopupMenu *menu = albero->addSubMenu(voce->text());

@@ -27,9 +27,14 @@ PopupMenu *PopupMenu::addSubMenu(const QString &caption)
 
 QAction *PopupMenu::item(const char *name) const
 {
-    for (QAction *a : findChildren<QAction *>())
+    // in the menu's order, through the items it shows: not any action that lives below it
+    for (QAction *a : actions()) {
         if (a->objectName() == QLatin1String(name))
             return a;
+        if (auto *sub = qobject_cast<PopupMenu *>(a->menu()))
+            if (QAction *found = sub->item(name))
+                return found;
+    }
     return nullptr;
 }
 
