@@ -17,9 +17,16 @@ const QString kIdUnico = QStringLiteral("IDUNICO");
 const QString kIdVano = QStringLiteral("IDVANO");
 const QString kCodice = QStringLiteral("CODICE");
 
+bool &UltimaCopia()
+{
+    static bool voci = false;
+    return voci;
+}
+
 void NuoviAppunti(bool conVoci)
 {
     SvuotaAppuntiMemoria();
+    UltimaCopia() = true;
     schema::CreaTabellaELEMENTI(kMemoria, true);
     schema::CreaTabellaSTRUTTURE(kMemoria, true, true);
     schema::CreaTabellaSTRUTTURE(kMemoria, false, true);
@@ -270,6 +277,19 @@ void CopiaZonaInAppunti(Pratica &pratica)
 
 bool AppuntiConZona() { return AppuntiConTipo(1); }
 bool AppuntiConVani() { return AppuntiConTipo(2); }
+
+bool AppuntiConElementi()
+{
+    const db::DatabasePtr memoria = db::Database::memory();
+    if (!memoria->tableExists(QStringLiteral("ELEMENTI")))
+        return false;
+    db::Table elementi(memoria, QStringLiteral("ELEMENTI"));
+    elementi.open();
+    return !elementi.isEmpty();
+}
+
+void AppuntiSuperatiDaTesto() { UltimaCopia() = false; }
+bool AppuntiUltimaCopia() { return UltimaCopia(); }
 
 bool IncollaElementi(Pratica &pratica, qint64 vano, qint64 vanoAppunti)
 {

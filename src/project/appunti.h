@@ -22,9 +22,16 @@ void CopiaVanoInAppunti(Pratica &pratica);
 // A new clipboard with the current zone and its rooms.
 void CopiaZonaInAppunti(Pratica &pratica);
 
-// What the clipboard holds in its EDIFICIO: a zone row (TIPO 1), room rows (TIPO 2).
+// What the clipboard holds in its EDIFICIO: a zone row (TIPO 1), room rows (TIPO 2); whether
+// it holds elements at all.
 bool AppuntiConZona();
 bool AppuntiConVani();
+bool AppuntiConElementi();
+
+// A paste takes what was copied last: a text copied after the items supersedes them (the
+// items stay, and are the last copy again only when copied anew).
+void AppuntiSuperatiDaTesto();
+bool AppuntiUltimaCopia();
 
 // The clipboard's elements (all, or those of one clipboard room) into the target room.
 bool IncollaElementi(Pratica &pratica, qint64 vano, qint64 vanoAppunti = -1);

@@ -24,6 +24,7 @@
 #include "shell/pagine_risultati.h"
 #include "shell/pratica_form.h"
 #include "project/versioni.h"
+#include "project/visualizza_stampa.h"
 
 #include <QAction>
 #include <QDate>
@@ -456,10 +457,7 @@ void QuadroInterventiMigliorativi(TPraticaForm &f)
 void CreaMenuSingolaZona(TPraticaForm &f)
 {
     ui::PopupMenu *albero = f.PopupMenuSTRUTTURAEDIFICIO;
-    QAction *voce = nullptr;
-    for (QAction *a : albero->actions())
-        if (a->objectName() == QLatin1String("ItemSINGOLAZONA"))
-            voce = a;
+    QAction *voce = albero->item("ItemSINGOLAZONA");
     if (!voce)
         return;
     ui::PopupMenu *menu = albero->addSubMenu(voce->text());
@@ -595,6 +593,9 @@ void CollegaComandiStampe(TPraticaForm &f)
         {"ActionComponiRelazioneDLGS_102_2014", [](TPraticaForm &p) { RelazioneDiagnosi(p, true); }},
         {"ActionStampaRiepilopoENEA", StampaRiepilogoENEA},
         {"ActionComponiDicClasseG", [](TPraticaForm &p) { ApriAutodichiarazioneG(p.pratica, &p); }},
+        // the form of the sworn statement ships with the archives
+        {"ActionDicSost1152008",
+         [](TPraticaForm &) { VisualizzaStampa(os::programSettings().SystemPath2015 + QStringLiteral("/STAMPE/DICSOST.PDF")); }},
     };
     for (const auto &c : comandi) {
         QAction *a = f.Azione(QLatin1String(c.azione));

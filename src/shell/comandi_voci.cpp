@@ -17,6 +17,7 @@
 #include "shell/composti_pratica.h"
 #include "shell/elementi_composti.h"
 #include "shell/modifica_elementi_form.h"
+#include "shell/agganci_tempo_reale.h"
 #include "shell/pratica_form.h"
 #include "upgrades/riallinea_materiali.h"
 
@@ -64,32 +65,99 @@ void Aggiorna(TPraticaForm &f)
 
 bool Pagina(TPraticaForm &f, const QWidget *pagina) { return f.PageControlDATI && f.PaginaAttiva() == pagina->objectName(); }
 
+// What a command says when the page shown and the focus leave it nothing to act on.
+const QString kSelezionaVoce = QStringLiteral(
+    "Selezionare nell'albero del progetto la voce su cui eseguire il comando (o, nella pagina del vano, gli elementi "
+    "nella griglia)");
+const QString kSelezionaElemento = QStringLiteral("Selezionare nella griglia del vano l'elemento su cui eseguire il comando");
+
 void Copia(TPraticaForm &f)
 {
-    if (Pagina(f, f.TabSheetVANO) && f.cxGridELEMENTI->hasFocus()) {
+    if (Pagina(f, f.TabSheetVANO) && !f.cxDBTreeListSTRUCT->hasFocus() && f.pratica.DBISAMTableELEMENTI.active()
+        && !f.pratica.DBISAMTableELEMENTI.isEmpty())
         CopiaElementiInAppunti(f.pratica, ElementiSelezionati(f));
-    } else if (f.cxDBTreeListSTRUCT->hasFocus()) {
-        if (Pagina(f, f.TabSheetVANO))
-            CopiaVanoInAppunti(f.pratica);
-        else if (Pagina(f, f.TabSheetZONA))
-            CopiaZonaInAppunti(f.pratica);
+    else if (Pagina(f, f.TabSheetVANO))
+        CopiaVanoInAppunti(f.pratica);
+    else if (Pagina(f, f.TabSheetZONA))
+        CopiaZonaInAppunti(f.pratica);
+    else
+        MostraMessaggio(QStringLiteral("Per copiare selezionare nell'albero del progetto la zona o il vano, oppure gli "
+                                       "elementi nella griglia del vano"));
+}
+
+// The clipboard of project items, when it is what was copied last; else says why nothing is pasted.
+bool AppuntiDaIncollare()
+{
+    if (!AppuntiConElementi() && !AppuntiConZona() && !AppuntiConVani()) {
+        MostraMessaggio(QStringLiteral("Non ci sono voci del progetto da incollare: copiarle prima con il comando \"Copia\""));
+        return false;
     }
+    if (!AppuntiUltimaCopia()) {
+        MostraMessaggio(QStringLiteral("L'ultima copia è di un testo, che si incolla in un campo: per incollare voci del "
+                                       "progetto copiarle di nuovo"));
+        return false;
+    }
+    return true;
+}
+
+// The elements of the clipboard into the room of the tree; a whole room copied asks first.
+bool IncollaElementiNelVano(TPraticaForm &f)
+{
+    if (AppuntiConVani() && !ChiediConfermaOkAnnulla(QStringLiteral("Gli appunti contengono un vano intero: incollare nel vano "
+                                                                    "selezionato tutti i suoi elementi?"),
+                                                     QStringLiteral("CANCEL")))
+        return false;
+    return IncollaElementi(f.pratica, Chiave(f.pratica.DBISAMTableEDIFICIO), -1);
 }
 
 void Incolla(TPraticaForm &f)
 {
     db::Table &albero = f.pratica.DBISAMTableEDIFICIO;
+    const bool pagina = (Pagina(f, f.TabSheetVANO) && !f.cxDBTreeListSTRUCT->hasFocus()) || Pagina(f, f.TabSheetEDIFICIO)
+                        || Pagina(f, f.TabSheetZONA);
+    if (!pagina) {
+        MostraMessaggio(QStringLiteral("Per incollare selezionare nell'albero del progetto l'edificio (per una zona), una zona "
+                                       "(per i suoi vani) o, nella griglia di un vano, gli elementi"));
+        return;
+    }
+    if (!AppuntiDaIncollare())
+        return;
     bool fatto = false;
-    if (Pagina(f, f.TabSheetVANO) && !f.cxDBTreeListSTRUCT->hasFocus())
-        fatto = IncollaElementi(f.pratica, Chiave(albero), -1);
+    if (Pagina(f, f.TabSheetVANO))
+        fatto = IncollaElementiNelVano(f);
     else if (Pagina(f, f.TabSheetEDIFICIO))
         fatto = IncollaZona(f.pratica);
-    else if (Pagina(f, f.TabSheetZONA))
+    else
         fatto = AppuntiConZona() ? IncollaZona(f.pratica) : AppuntiConVani() && IncollaVani(f.pratica, Chiave(albero));
     if (fatto) {
         f.pratica.SegnaPraticaModificata();
         Aggiorna(f);
+    } else if (!AppuntiConZona() && !AppuntiConVani() && !Pagina(f, f.TabSheetVANO)) {
+        MostraMessaggio(QStringLiteral("Gli appunti contengono elementi: si incollano nella griglia di un vano"));
     }
+}
+
+// The element the composite and structure commands act on: the current row of the room's grid.
+bool ElementoPresente(TPraticaForm &f)
+{
+    db::Table &e = f.pratica.DBISAMTableELEMENTI;
+    if (e.active() && !e.isEmpty())
+        return true;
+    MostraMessaggio(kSelezionaElemento);
+    return false;
+}
+
+// The element belongs to a composite of that kind (3 wall, 4 floor); else says so.
+bool ElementoDelComposto(TPraticaForm &f, int tipo)
+{
+    if (!ElementoPresente(f))
+        return false;
+    db::Table &e = f.pratica.DBISAMTableELEMENTI;
+    if (e.field(QStringLiteral("IDPARETE")).asInteger() >= 1 && TipoElementoComposto(e) == tipo)
+        return true;
+    MostraMessaggio(tipo == 4 ? QStringLiteral("L'elemento selezionato non fa parte di un solaio composto")
+                              : QStringLiteral("L'elemento selezionato non fa parte di una parete composta"));
+    return false;
 }
 
 qint64 ElementoCorrente(TPraticaForm &f, qint64 *parete = nullptr)
@@ -111,8 +179,10 @@ void Duplica(TPraticaForm &f)
     } else if (Pagina(f, f.TabSheetVANO)) {
         qint64 parete = 0;
         const qint64 e = ElementoCorrente(f, &parete);
-        if (e < 0)
+        if (e < 0) {
+            MostraMessaggio(kSelezionaElemento);
             return;
+        }
         if (parete == 0)
             DuplicaElemento(p, e);
         else if (ChiediConfermaSiNo(QStringLiteral("Duplicare l'intera parete selezionata?"), QStringLiteral("SI")))
@@ -120,6 +190,7 @@ void Duplica(TPraticaForm &f)
     } else if (Pagina(f, f.TabSheetGENERATORE)) {
         DuplicaGeneratore(p);
     } else {
+        MostraMessaggio(kSelezionaVoce);
         return;
     }
     p.SegnaPraticaModificata();
@@ -146,8 +217,10 @@ void Elimina(TPraticaForm &f)
         fatto = EliminaGeneratore(p, Chiave(p.DBISAMTableGENERATORE), false);
     } else if (Pagina(f, f.TabSheetVANO)) {
         qint64 parete = 0;
-        if (ElementoCorrente(f, &parete) < 0)
+        if (ElementoCorrente(f, &parete) < 0) {
+            MostraMessaggio(kSelezionaElemento);
             return;
+        }
         if (parete >= 1) {
             // an element of a composite goes through the composite's editor
             const bool solaio = TipoElementoComposto(p.DBISAMTableELEMENTI) == 4;
@@ -160,6 +233,8 @@ void Elimina(TPraticaForm &f)
         fatto = EliminaElementiSelezionati(p, ElementiSelezionati(f), true);
     } else if (Pagina(f, f.TabSheetDETRAZIONI)) {
         f.EliminaRigaDetrazioni();
+    } else {
+        MostraMessaggio(kSelezionaVoce);
     }
     if (fatto)
         Aggiorna(f);
@@ -300,6 +375,27 @@ void ModificaMultiplaElementi(TPraticaForm &f, int tipo, int ambito)
     f.pratica.DBISAMTableELEMENTI.refresh();
 }
 
+void CopiaElementiGriglia(TPraticaForm &f)
+{
+    if (ElementoPresente(f))
+        CopiaElementiInAppunti(f.pratica, ElementiSelezionati(f));
+}
+
+void IncollaElementiGriglia(TPraticaForm &f)
+{
+    db::Table &albero = f.pratica.DBISAMTableEDIFICIO;
+    if (!albero.active() || albero.isEmpty() || albero.field(QStringLiteral("TIPO")).asInteger() != 2) {
+        MostraMessaggio(QStringLiteral("Per incollare gli elementi selezionare nell'albero del progetto il vano che li riceve"));
+        return;
+    }
+    if (!AppuntiDaIncollare() || !IncollaElementiNelVano(f))
+        return;
+    f.pratica.SegnaPraticaModificata();
+    f.pratica.DBISAMTableELEMENTI.refresh();
+    Aggiorna(f);
+    RicalcoloSeTempoReale(f);
+}
+
 void CollegaComandiVoci(TPraticaForm &f)
 {
     // In a text editor the three act on its text; on the items, cutting removes nothing from
@@ -314,30 +410,39 @@ void CollegaComandiVoci(TPraticaForm &f)
     Collega(f, "ActionDuplica", [&f] { Duplica(f); });
     Collega(f, "ActionElimina", [&f] { Elimina(f); });
     Collega(f, "ActionDuplicaStruttura", [&f] {
-        if (DuplicaStrutturaElemento(f.pratica, ElementoCorrente(f)) > 0)
+        if (ElementoPresente(f) && DuplicaStrutturaElemento(f.pratica, ElementoCorrente(f)) > 0)
             Aggiorna(f);
     });
-    const auto duplicaComposto = [&f] {
-        if (DuplicaComposto(f.pratica, ElementoCorrente(f)) > 0)
+    const auto duplicaComposto = [&f](int tipo) {
+        if (ElementoDelComposto(f, tipo) && DuplicaComposto(f.pratica, ElementoCorrente(f)) > 0)
             Aggiorna(f);
     };
     Collega(f, "ActionDefinisciParete", [&f] { ApriCompostoPratica(f, false, false); });
     Collega(f, "ActionDefinisciSolaio", [&f] { ApriCompostoPratica(f, true, false); });
-    Collega(f, "ActionModificaPareteComposta", [&f] { ApriCompostoPratica(f, false, true); });
-    Collega(f, "ActionModificaSolaioComposto", [&f] { ApriCompostoPratica(f, true, true); });
-    Collega(f, "ActionDuplicaPareteComposta", duplicaComposto);
-    Collega(f, "ActionDuplicaSolaioComposto", duplicaComposto);
+    Collega(f, "ActionModificaPareteComposta", [&f] {
+        if (ElementoDelComposto(f, 3))
+            ApriCompostoPratica(f, false, true);
+    });
+    Collega(f, "ActionModificaSolaioComposto", [&f] {
+        if (ElementoDelComposto(f, 4))
+            ApriCompostoPratica(f, true, true);
+    });
+    Collega(f, "ActionDuplicaPareteComposta", [duplicaComposto] { duplicaComposto(3); });
+    Collega(f, "ActionDuplicaSolaioComposto", [duplicaComposto] { duplicaComposto(4); });
     Collega(f, "ActionEliminaPareteComposta", [&f] {
-        if (EliminaComposto(f.pratica, ElementoCorrente(f)))
+        if (ElementoDelComposto(f, 3) && EliminaComposto(f.pratica, ElementoCorrente(f)))
             Aggiorna(f);
     });
     Collega(f, "ActionEliminaSolaioComposto", [&f] {
-        if (!Pagina(f, f.TabSheetVANO) || !EliminaComposto(f.pratica, ElementoCorrente(f), true))
+        if (!ElementoDelComposto(f, 4) || !EliminaComposto(f.pratica, ElementoCorrente(f), true))
             return;
         Aggiorna(f);
         SelezionaSoloRigaCorrente(f.cxGridELEMENTI);
     });
-    Collega(f, "ActionCopiaStrutturaInArchivio", [&f] { f.ActionCopiaStrutturaInArchivioExecute(); });
+    Collega(f, "ActionCopiaStrutturaInArchivio", [&f] {
+        if (ElementoPresente(f))
+            f.ActionCopiaStrutturaInArchivioExecute();
+    });
     Collega(f, "ActionSostuisciElementiStruttureV", [&f] { f.SostituisciElementi(3); });
     Collega(f, "ActionSostuisciElementiStruttureH", [&f] { f.SostituisciElementi(4); });
     Collega(f, "ActionSostuisciElementiFinestre", [&f] { f.SostituisciElementi(5); });

@@ -9,5 +9,10 @@ class TPraticaForm;
 // current room (ambito 0), of the rooms of its zone (1) or of the building (2).
 void ModificaMultiplaElementi(TPraticaForm &form, int tipo, int ambito);
 
+// "Copia elementi" and "Incolla elementi" of the elements grid: the selected elements into the
+// clipboard of project items, and the clipboard's elements into the current room.
+void CopiaElementiGriglia(TPraticaForm &form);
+void IncollaElementiGriglia(TPraticaForm &form);
+
 // Binds the commands and the drag and drop of the window (once, when it is built).
 void CollegaComandiVoci(TPraticaForm &form);

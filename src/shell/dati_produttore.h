@@ -10,7 +10,6 @@ inline constexpr char TelefonoAssistenza[] = "Assistenza tecnica: tel. 02 000000
 inline constexpr char EmailCommerciale[] = "commerciale@velmora.it";
 inline constexpr char EmailAssistenza[] = "assistenza@velmora.it";
 inline constexpr char SitoWeb[] = "https://www.velmora.it";
-inline constexpr char PaginaFilmati[] = "https://www.velmora.it/quovara/filmati";
 // The line under the paid-upgrade notice of the update check.
 inline constexpr char RecapitoCommerciale[] = "Tel. 02 0000000 - e-mail: commerciale@velmora.it";
 

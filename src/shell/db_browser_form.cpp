@@ -29,14 +29,14 @@ QString CartellaInizialeBrowser(const QString &cartella, const QString &systemPa
 
 QString DidascaliaBrowser(const QString &tabella, qint64 record)
 {
-    return QStringLiteral("Database Browser [") + tabella + QStringLiteral(" - ") + QLocale(QLocale::Italian).toString(record)
-           + QStringLiteral(" records]");
+    return QStringLiteral("Esplora tabelle del database [") + tabella + QStringLiteral(" - ") + QLocale(QLocale::Italian).toString(record)
+           + QStringLiteral(" record]");
 }
 
 TDBBrowserForm::TDBBrowserForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DBBrowserForm"));
-    setWindowTitle(QStringLiteral("Database Browser"));
+    setWindowTitle(QStringLiteral("Esplora tabelle del database"));
     resize(900, 560);
     ScegliFile = [](QWidget *padre, const QString &cartella) {
         return QFileDialog::getOpenFileName(padre, QStringLiteral("Apri"), cartella,
@@ -109,7 +109,7 @@ bool TDBBrowserForm::ApriTabella(const QString &tabella)
 {
     DBISAMTable.close();
     DBGrid->clearColumns();
-    setWindowTitle(QStringLiteral("Database Browser"));
+    setWindowTitle(QStringLiteral("Esplora tabelle del database"));
     try {
         DBISAMTable.setDatabase(db::Database::openFolder(QFileInfo(fileScelto).absolutePath()));
         DBISAMTable.setTableName(tabella);

@@ -1,5 +1,5 @@
 #pragma once
-// The table browser "Database Browser": any table of a folder database, in a grid. Only the
+// The table browser "Esplora tabelle del database": any table of a folder database, in a grid. Only the
 // database files of this program are opened, through the database layer.
 
 #include "platform/db/table.h"
@@ -16,7 +16,7 @@ class DbGrid;
 // The folder the open dialog starts in: `cartella` when given; else the folder part of
 // `systemPath2015` (up to and including its last separator) when it exists; else the root.
 QString CartellaInizialeBrowser(const QString &cartella, const QString &systemPath2015);
-// "Database Browser [<table> - <count> records]", the count with the thousands separator.
+// "Esplora tabelle del database [<table> - <count> record]", the count with the thousands separator.
 QString DidascaliaBrowser(const QString &tabella, qint64 record);
 
 class TDBBrowserForm : public QDialog {

@@ -98,7 +98,7 @@ QString TestoInfoSistema(const DatiSistema &d)
 QString LeggiSistemaOperativo() { return NomeSistemaOperativo(LeggiDatiSistema()); }
 QString LeggiInfoSistema() { return TestoInfoSistema(LeggiDatiSistema()); }
 
-QUrl IndirizzoEmailAssistenza(const QString &infoSistema)
+QUrl IndirizzoEmailAssistenza(const QString &indirizzo, const QString &infoSistema)
 {
     const QString separatore = QStringLiteral("%0D%0A");
     QByteArrayList righe;
@@ -106,6 +106,6 @@ QUrl IndirizzoEmailAssistenza(const QString &infoSistema)
         righe << QUrl::toPercentEncoding(riga);
     const QString oggetto = QStringLiteral("Richiesta assistenza per Quovara Certificazione Energetica v. ")
                             + QLatin1String(VersioneCorrente);
-    return QUrl::fromEncoded("mailto:" + QByteArray(produttore::EmailAssistenza) + "?subject=" + QUrl::toPercentEncoding(oggetto)
+    return QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(indirizzo, "@") + "?subject=" + QUrl::toPercentEncoding(oggetto)
                              + "&body=%20" + righe.join(separatore.toLatin1()));
 }

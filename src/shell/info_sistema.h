@@ -34,9 +34,9 @@ std::vector<std::pair<QString, QString>> RigheInfoSistema(const DatiSistema &dat
 // The same values without the identifier, as lines "caption: value" joined by "%0D%0A".
 QString TestoInfoSistema(const DatiSistema &dati);
 
-// The support e-mail: the support address, the subject naming this version and, as the body,
-// the system information text (its lines kept apart by the encoded CR LF).
-QUrl IndirizzoEmailAssistenza(const QString &infoSistema);
+// The support e-mail to `indirizzo`: the subject naming this version and, as the body, the
+// system information text (its lines kept apart by the encoded CR LF).
+QUrl IndirizzoEmailAssistenza(const QString &indirizzo, const QString &infoSistema);
 
 // The operating-system name of this system and its information as one text.
 QString LeggiSistemaOperativo();

@@ -26,23 +26,24 @@
 #include "project/appunti.h"
 #include "project/cartelle.h"
 #include "project/documento.h"
-#include "project/visualizza_stampa.h"
 #include "shell/about_form.h"
 #include "shell/aggiornamento.h"
 #include "shell/auto_update_form.h"
 #include "shell/comandi_principali.h"
-#include "upgrades/ui/importa_archivi_10x_form.h"
 #include "shell/dati_produttore.h"
 #include "shell/db_browser_form.h"
 #include "shell/impostazioni_form.h"
+#include "shell/comandi_aiuto.h"
 #include "shell/info_sistema.h"
 #include "shell/info_sistema_form.h"
 #include "shell/messaggio_cad.h"
 #include "shell/pratica_form.h"
 #include "upgrades/aggiorna_archivi.h"
+#include "upgrades/ui/importa_archivi_10x_form.h"
 #include "project/versioni.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
@@ -52,6 +53,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
+#include <QPointer>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -166,6 +168,8 @@ TMainForm::TMainForm(const QStringList &argomenti, QWidget *parent)
     connect(ricevitore_, &RicevitoreMessaggioCAD::ricevuto, this, &TMainForm::RicaricaFinestraAttiva);
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateItems(); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { UpdateItems(); });
+    // a text copied anywhere is the last copy: a paste of project items then waits for new ones
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [] { AppuntiSuperatiDaTesto(); });
 
     CreaComandi();
     CreaMenu();
@@ -251,8 +255,8 @@ void TMainForm::CreaComandi()
     collega("btnArchivioSoggetti", [this] { ApriArchivioSoggetti({}, kSoggettiProgetto, 1, this); });
     collega("btnArchivioCertificatori", [this] { ApriArchivioSoggetti({}, kCertificatori, 1, this); });
     collega("btnTabellaDescrizioni", [this] { ApriTabellaDescrizioni(false, QString(), this); });
-    collega("BtnFinestreOrizzontali", [this] { mdiArea_->tileSubWindows(); });
-    collega("brnFinestreVerticali", [this] { mdiArea_->tileSubWindows(); });
+    collega("BtnFinestreOrizzontali", [this] { AffiancaFinestre(Qt::Horizontal); });
+    collega("brnFinestreVerticali", [this] { AffiancaFinestre(Qt::Vertical); });
     collega("btnFinestreCascata", [this] { mdiArea_->cascadeSubWindows(); });
     collega("btnTabellaGeneratoriCalore", [this] { ApriTabellaGeneratori(nullptr, true, {}, this); });
     collega("btnEsportaArchiviDiSistema", [this] { ApriEsportaArchivi(this); });
@@ -270,8 +274,8 @@ void TMainForm::CreaComandi()
     collega("btnInfoSistema", [this] { ApriInfoSistema(this); });
     collega("btnRicercaAggiornamentiInternet", [this] { ApriAutoUpdate(false, this); });
     collega("btnAbout", [this] { ApriInformazioniProdotto(this); });
-    collega("btnAssistenza", [] { os::openAddress(IndirizzoEmailAssistenza(LeggiInfoSistema())); });
-    collega("btnConsultaFAQ", [] { os::openAddress(QUrl(QLatin1String(produttore::PaginaFilmati))); });
+    collega("btnAssistenza", [] { btnAssistenzaClick(); });
+    collega("btnConsultaFAQ", [] { btnConsultaFAQClick(); });
     collega("btnAssistenzaRemota", [] {
         const QString strumento = os::programSettings().BinPath + QStringLiteral("/AssistenzaRemota");
         if (!QFileInfo(strumento).isExecutable())
@@ -286,26 +290,16 @@ void TMainForm::CreaComandi()
     collega("btnProspettiA12A13", [this] { ApriProspettiA10A13(2, this); });
     collega("btnImportaArchiviDiSistema", [this] { ApriImportaArchivi10x(2, QString(), this); });
     collega("btnImportaArchiviVersione10x", [this] { ApriImportaArchivi10x(3, QString(), this); });
-    // The guides are files delivered beside the program: one that is not there is named with
-    // the folder where it belongs.
-    const auto apriFile = [](const char *guida, const char *file) {
-        return [guida, file] {
-            const QString cartella = os::programSettings().BinPath;
-            const QString percorso = cartella + QLatin1Char('/') + QLatin1String(file);
-            if (!QFileInfo::exists(percorso)) {
-                MostraMessaggio(QStringLiteral("La %1 non è installata su questo computer: il file \"%2\" non si trova "
-                                               "nella cartella del programma\r\n%3")
-                                    .arg(QString::fromUtf8(guida), QLatin1String(file), QDir::toNativeSeparators(cartella)));
-                return;
-            }
-            VisualizzaStampa(percorso);
-        };
-    };
-    collega("btnHelp", apriFile("guida in linea", "HELP.CHM"));
-    collega("btnManuale", apriFile("guida all'uso in formato PDF", "MANUALE.PDF"));
-    collega("BtnGuida192", apriFile("guida normativa", "GUIDA192.PDF"));
-    collega("btnCertificatoCTI", apriFile("copia del certificato di conformità del software", "CERTIFICATO_CTI.PDF"));
-    collega("btnLogoCTI", apriFile("copia del logo di conformità alle norme UNI/TS 11300", "LOGO_CTI.PDF"));
+    // The user guide is also the on-line guide.
+    collega("btnHelp", [] { ApriGuida(QStringLiteral("guida all'uso del programma"), QStringLiteral("MANUALE.PDF")); });
+    collega("btnManuale", [] { ApriGuida(QStringLiteral("guida all'uso in formato PDF"), QStringLiteral("MANUALE.PDF")); });
+    collega("BtnGuida192", [] { ApriGuida(QStringLiteral("guida normativa"), QStringLiteral("GUIDA192.PDF")); });
+    collega("btnCertificatoCTI", [] {
+        ApriGuida(QStringLiteral("copia del certificato di conformità del software"), QStringLiteral("CERTIFICATO_CTI.PDF"));
+    });
+    collega("btnLogoCTI", [] {
+        ApriGuida(QStringLiteral("copia del logo di conformità alle norme UNI/TS 11300"), QStringLiteral("LOGO_CTI.PDF"));
+    });
 }
 
 QAction *TMainForm::Aggiungi(QMenu *menu, const QString &nome)
@@ -458,6 +452,26 @@ void TMainForm::AggiornaRecenti()
         file->addAction(a);
     }
     separatoreRecenti_->setVisible(!recenti_.isEmpty());
+}
+
+void TMainForm::AffiancaFinestre(Qt::Orientation disposizione)
+{
+    QList<QMdiSubWindow *> finestre;
+    for (QMdiSubWindow *w : mdiArea_->subWindowList())
+        if (w->isVisible() && !w->isMinimized())
+            finestre << w;
+    const QRect area = mdiArea_->viewport()->rect();
+    const int n = int(finestre.size());
+    for (int i = 0; i < n; ++i) {
+        finestre[i]->showNormal();
+        if (disposizione == Qt::Horizontal) {
+            const int alto = area.height() * i / n;
+            finestre[i]->setGeometry(0, alto, area.width(), area.height() * (i + 1) / n - alto);
+        } else {
+            const int sinistra = area.width() * i / n;
+            finestre[i]->setGeometry(sinistra, 0, area.width() * (i + 1) / n - sinistra, area.height());
+        }
+    }
 }
 
 void TMainForm::AggiornaFinestre()
@@ -714,6 +728,10 @@ bool TMainForm::SalvaDocumento(TPraticaForm *f, bool conNome)
             scelto += QStringLiteral(".QVN");
     }
     bool scritto = false;
+    // Disabled while its tables are closed, the window gives the focus away, and with it its
+    // place as the active document: both are given back after.
+    auto *finestra = qobject_cast<QMdiSubWindow *>(f->parentWidget());
+    const QPointer<QWidget> fuoco = f->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
     {
         ui::Hourglass clessidra;
         f->setEnabled(false);
@@ -755,6 +773,10 @@ bool TMainForm::SalvaDocumento(TPraticaForm *f, bool conNome)
         if (scritto)
             p.lPraticaModificata = false;
     }
+    if (finestra && mdiArea_->subWindowList().contains(finestra))
+        mdiArea_->setActiveSubWindow(finestra);
+    if (fuoco && fuoco->isVisible() && fuoco->isEnabled())
+        fuoco->setFocus();
     UpdateItems();
     return scritto;
 }

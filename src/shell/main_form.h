@@ -114,6 +114,8 @@ private:
     void MostraVoce(const QString &nome, bool visibile);
     void AggiornaRecenti();
     void AggiornaFinestre();
+    // The open windows side by side (Qt::Horizontal: one above the other, full width).
+    void AffiancaFinestre(Qt::Orientation disposizione);
     void FormShow();
     void TimerOpenTimer();
     QString NomeNuovoDocumento() const;

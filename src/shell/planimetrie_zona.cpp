@@ -72,6 +72,8 @@ void AvviaCAD(const QStringList &argomenti)
         MostraMessaggioErrore(QStringLiteral("Impossibile avviare QuovaraCAD: %1").arg(QDir::toNativeSeparators(ProgrammaCAD())));
 }
 
+void NessunaPlanimetria() { MostraMessaggio(QStringLiteral("Nessuna planimetria è associata alla zona termica selezionata.")); }
+
 // The picture that a PDF background became: its name, the page number and ".JPG".
 QString NomeSfondoPDF(const QString &nomePdf) { return QFileInfo(nomePdf).completeBaseName() + QStringLiteral("1.JPG"); }
 
@@ -96,8 +98,11 @@ void Appendi(TPraticaForm &f)
 {
     Pratica &pratica = f.pratica;
     db::Table &albero = pratica.DBISAMTableEDIFICIO;
-    if (!albero.active() || albero.isEmpty() || albero.field(QStringLiteral("TIPO")).asInteger() != 1)
-        return;  // plans belong to thermal zones
+    if (!albero.active() || albero.isEmpty() || albero.field(QStringLiteral("TIPO")).asInteger() != 1) {
+        MostraMessaggio(QStringLiteral("Le planimetrie si associano alle zone termiche: selezionare una zona nella "
+                                       "struttura del progetto."));
+        return;
+    }
     const QString sfondo = ScegliSfondo(&f, os::programSettings().PlanimetriePath);
     if (sfondo.isEmpty())
         return;
@@ -128,7 +133,7 @@ void Apri(TPraticaForm &f)
 {
     db::Table &tavole = f.pratica.DBISAMTableTAVOLE;
     if (!tavole.active() || tavole.isEmpty())
-        return;
+        return NessunaPlanimetria();
     const QString pianta = FilePianta(f.pratica, tavole.field(kIdTavola).asInteger());
     if (!pianta.isEmpty())
         AvviaCAD({pianta});
@@ -170,7 +175,7 @@ void ActionEliminaPlanimetriaExecute(TPraticaForm &f)
     Pratica &pratica = f.pratica;
     db::Table &tavole = pratica.DBISAMTableTAVOLE;
     if (!tavole.active() || tavole.isEmpty())
-        return;
+        return NessunaPlanimetria();
     if (!ChiediConfermaOkAnnulla(QStringLiteral("Eliminare la planimetria selezionata?"), QStringLiteral("CANCEL")))
         return;
     const qint64 tavola = tavole.field(kIdTavola).asInteger();

@@ -65,7 +65,9 @@ Comando ComandoDi(const QString &azione)
         return Comando::ModificaCE;
     if (azione == QLatin1String("ActionAppendiSoggettiDaArchivio"))
         return Comando::SoggettiDaArchivio;
-    for (const char *scheda : {"ActionStampaSchedaElemento", "ActionComponiElemento", "ActionComponiVerificheComplete"})
+    for (const char *scheda : {"ActionStampaSchedaElemento", "ActionComponiElemento", "ActionComponiVerificheComplete",
+                               "ActionStampaStrutture", "ActionStampaZone", "ActionStampaGeneratore", "ActionStampaCalcoli",
+                               "ActionStampaVerificaTrasmittanze"})
         if (azione == QLatin1String(scheda))
             return Comando::Nessuno;  // bound by CollegaComandiSchede
     for (const char *attestato : {"ActionComponiAttestatoQualificazione", "ActionStampaCertificazione", "ActionComponiAPE",
@@ -78,10 +80,6 @@ Comando ComandoDi(const QString &azione)
         return Comando::Nessuno;  // bound by CollegaComandiRegionali
     return Comando::NonDisponibile;
 }
-
-// The pages of the building, its zones and rooms and the transmittance checks: the tree's
-// expand and collapse commands act only there.
-bool PaginaConAlbero(int pagina) { return pagina == 4 || pagina == 5 || pagina == 6 || pagina == 9; }
 
 } // namespace
 
@@ -170,16 +168,10 @@ void TPraticaForm::CreaAzioni()
         switch (ComandoDi(nome)) {
         case Comando::Nessuno: break;
         case Comando::EspandiTutto:
-            connect(azione, &QAction::triggered, this, [this] {
-                if (PaginaConAlbero(PageControlDATI->currentIndex()))
-                    cxDBTreeListSTRUCT->expandAll();
-            });
+            connect(azione, &QAction::triggered, this, [this] { cxDBTreeListSTRUCT->expandAll(); });
             break;
         case Comando::ComprimiTutto:
-            connect(azione, &QAction::triggered, this, [this] {
-                if (PaginaConAlbero(PageControlDATI->currentIndex()))
-                    cxDBTreeListSTRUCT->collapseAll();
-            });
+            connect(azione, &QAction::triggered, this, [this] { cxDBTreeListSTRUCT->collapseAll(); });
             break;
         case Comando::AssociaTutti:
             connect(azione, &QAction::triggered, this, [this] {
@@ -383,6 +375,9 @@ void TPraticaForm::CreaNavigazione()
     dxNavBar1 = new ui::NavBar(this);
     dxNavBar1->setObjectName(QStringLiteral("dxNavBar1"));
     dxNavBar1->setView(kVistaNavigazionePratica);
+    // the bar draws with the project window's painter, registered with its view
+    if (ui::LookAndFeelPainter *pittore = ui::lookAndFeelPainter(QStringLiteral("MyPainter")))
+        dxNavBar1->setStyle(pittore);
     dxNavBar1->setGroupSpacing(4);
     dxNavBar1->setMinimumWidth(250);
     const struct {

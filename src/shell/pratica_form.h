@@ -192,6 +192,7 @@ public:
     void btnSolareTermicoWauxDefaultClick(const QString &pulsante);  // every default-value button, by name
     void SpeedButtonCalcolaETADClick(const QString &mittente);       // heating distribution of the three pages
     void SpeedButtonCalcolaETADWClick();                             // hot-water distribution of the generator
+    void SpeedButtonCalcolaEtaGNClick();                             // generation efficiency of the generator
     void btnCalcolaAuxProspettoB4Click();
     void SpeedButtonPOTENZAMINIMAClick();
     void SpeedButtonCalcolaEtaGNPdCClick();
@@ -220,6 +221,7 @@ public:
     // --- the dialogs of rooms, zones, plants and generators, the heat-loss chart and the
     // plant's report texts (pratica_form_dialoghi.cpp) ---
     void SpeedButtonIlluminazioneInternaClick();  // the room's, or the zone not conditioned's
+    void SpeedButtonOmbreggiaturaClick();         // the shading of the element of the room's grid
     void SpeedButtonVENTILAZIONEPERVANOClick();
     void AggiornaPulsantiVano();  // the room's lighting and ventilation buttons by its zone
     void btnCalcolaAeraulicaClick();
@@ -275,6 +277,10 @@ public:
     QPushButton *btnCoordAltDaComune = nullptr;
     void MostraMezziMesi();
     void MostraEsitoDatiClimatici(const EsitoDatiClimatici &esito);
+    // Without a climate station of the site: the monthly values the calculation needs, the
+    // empty ones framed in red.
+    QLabel *LabelCLIMAMANCANTE = nullptr;
+    void AggiornaClimaMancante();
     void Consentimodificadeivalori1Click();
     void btnCoordAltDaComuneClick();
     // Parameters page: the factor of grid electricity typed in only for method 0, the factors
@@ -347,6 +353,8 @@ private:
     QWidget *CreaPaginaDetrazioni();
     QWidget *CreaPaginaRegionali();
     QList<QWidget *> climaBloccato_;  // the climate data, read only until "Modifica dati"
+    QHash<QString, ui::DbLineEdit *> celleClima_;  // the monthly cells and the wind, by field
+    bool climaSenzaStazione_ = false;              // as the last climate derivation found
     void FormDestroy();
     QString NomeDocumento() const;  // the file name without folder and extension
 

@@ -8,11 +8,15 @@
 #include "common/messages.h"
 #include "common/months.h"
 #include "platform/ui/hourglass.h"
+#include "platform/ui/page_stack.h"
 #include "platform/ui/popup_menu.h"
+#include "platform/db/database.h"
+#include "shell/clima_mancante.h"
 #include "shell/coordinate_comune.h"
 #include "shell/moduli_pagina.h"
 
 #include <QPushButton>
+#include <QTimer>
 
 using namespace moduli;
 
@@ -90,7 +94,8 @@ QWidget *TPraticaForm::CreaPaginaDatiClimatici()
     m.riga(QStringLiteral(" Temperatura min:"), sito(edit(&dsDATI, "TEMPERATURA")), QStringLiteral("°C"));
     m.riga(QStringLiteral(" Temperatura max:"), sito(edit(&dsDATI, "TEMPERATURAMAXESTIVA")), QStringLiteral("°C"));
     m.riga(QStringLiteral(" Umidità relativa:"), sito(edit(&dsDATI, "UMIDITARELATIVA")), QStringLiteral("%"));
-    m.riga(QStringLiteral(" Velocità Vento:"), sito(edit(&dsDATI, "VELOCITAVENTO")), QStringLiteral("m/s"));
+    celleClima_.insert(QStringLiteral("VELOCITAVENTO"), sito(edit(&dsDATI, "VELOCITAVENTO")));
+    m.riga(QStringLiteral(" Velocità Vento:"), celleClima_.value(QStringLiteral("VELOCITAVENTO")), QStringLiteral("m/s"));
     ui::DbComboBox *fascia = m.riga(QStringLiteral(" Fascia Solare:"), combo(&dsDATI, "FASCIASOLARE"));
     for (int i = 1; i <= 5; ++i)
         fascia->addItem(i, QStringLiteral("Fascia %1").arg(i));
@@ -102,6 +107,13 @@ QWidget *TPraticaForm::CreaPaginaDatiClimatici()
     TitoloPanelVelDATICLIMATICI = contenuto->findChildren<TTitoloPanelVel *>().back();
     TitoloPanelVelDATICLIMATICI->setObjectName(QStringLiteral("TitoloPanelVelDATICLIMATICI"));
     TitoloPanelVelDATICLIMATICI->setText(QStringLiteral(" Dati climatici mensili"));
+    LabelCLIMAMANCANTE = new QLabel;
+    LabelCLIMAMANCANTE->setObjectName(QStringLiteral("LabelCLIMAMANCANTE"));
+    LabelCLIMAMANCANTE->setWordWrap(true);
+    LabelCLIMAMANCANTE->setContentsMargins(8, 4, 8, 4);
+    LabelCLIMAMANCANTE->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
+    LabelCLIMAMANCANTE->hide();
+    m.sotto(LabelCLIMAMANCANTE);
     auto *mensili = new QWidget;
     mensili->setObjectName(QStringLiteral("PanelDATIMENSILI"));
     auto *g = new QGridLayout(mensili);
@@ -114,8 +126,10 @@ QWidget *TPraticaForm::CreaPaginaDatiClimatici()
     for (const RigaClimaMensile &riga : kRigheClimaMensili) {
         g->addWidget(new QLabel(QString::fromUtf8(riga.didascalia)), r, 0);
         for (int c = 0; c < 12; ++c) {
-            ui::DbLineEdit *e = CellaMese(&dsDATI, QLatin1String(riga.prefisso) + QLatin1String(MesiAbbreviati[size_t(c)]));
+            const QString campo = QLatin1String(riga.prefisso) + QLatin1String(MesiAbbreviati[size_t(c)]);
+            ui::DbLineEdit *e = CellaMese(&dsDATI, campo);
             climaBloccato_ << e;
+            celleClima_.insert(campo, e);
             g->addWidget(e, r, c + 1);
         }
         g->addWidget(new QLabel(QString::fromUtf8(riga.unita)), r, 13);
@@ -169,6 +183,13 @@ QWidget *TPraticaForm::CreaPaginaDatiClimatici()
         if (qobject_cast<QComboBox *>(w))
             w->setEnabled(false);  // a list has no read-only state of its own
     }
+    // a value typed (or cleared) changes what is missing
+    for (ui::DbLineEdit *e : std::as_const(celleClima_))
+        connect(e, &QLineEdit::editingFinished, this, [this] { QTimer::singleShot(0, this, [this] { AggiornaClimaMancante(); }); });
+    connect(PageControlDATI, &QTabWidget::currentChanged, this, [this, p] {
+        if (PageControlDATI->currentWidget() == p)
+            AggiornaClimaMancante();
+    });
     return p;
 }
 
@@ -188,7 +209,35 @@ void TPraticaForm::MostraEsitoDatiClimatici(const EsitoDatiClimatici &esito)
 {
     if (!esito.titoloPannello.isEmpty())
         TitoloPanelVelDATICLIMATICI->setText(esito.titoloPannello);
+    if (esito.aggiornati)
+        climaSenzaStazione_ = esito.titoloPannello.isEmpty();
     MostraMezziMesi();
+    AggiornaClimaMancante();
+}
+
+void TPraticaForm::AggiornaClimaMancante()
+{
+    if (!LabelCLIMAMANCANTE)
+        return;
+    // the wind speed is read for suspended floors over a ventilated crawl space
+    bool vento = false;
+    if (climaSenzaStazione_ && db::Database::folderHasTable(pratica.cArchivioPath, QStringLiteral("TERRENO"))) {
+        db::Table terreno(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("TERRENO"));
+        terreno.open();
+        vento = terreno.locate(QStringLiteral("TIPO"), 3);
+    }
+    const ClimaMancante mancanti =
+        climaSenzaStazione_ ? ValoriClimaMancanti(pratica.DBISAMTableDATI, vento) : ClimaMancante{};
+    LabelCLIMAMANCANTE->setVisible(climaSenzaStazione_);
+    if (climaSenzaStazione_)
+        LabelCLIMAMANCANTE->setText(TestoClimaMancante(mancanti, vento));
+    for (auto it = celleClima_.cbegin(); it != celleClima_.cend(); ++it) {
+        const bool manca = mancanti.campi.contains(it.key());
+        if (it.value()->property("valoreMancante").toBool() == manca)
+            continue;
+        it.value()->setProperty("valoreMancante", manca);
+        it.value()->setStyleSheet(manca ? QStringLiteral("QLineEdit { border: 2px solid #c00000; }") : QString());
+    }
 }
 
 void TPraticaForm::Consentimodificadeivalori1Click()
@@ -197,6 +246,7 @@ void TPraticaForm::Consentimodificadeivalori1Click()
         ImpostaSolaLettura(w, false);
         w->setEnabled(true);
     }
+    AggiornaClimaMancante();
 }
 
 void TPraticaForm::btnCoordAltDaComuneClick()

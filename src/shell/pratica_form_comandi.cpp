@@ -16,6 +16,7 @@
 #include "platform/ui/popup_menu.h"
 #include "project/generatori_zone.h"
 #include "project/nuove_voci.h"
+#include "project/ordine_generatori.h"
 #include "shell/nuova_voce_form.h"
 #include "shell/nuovo_generatore_form.h"
 #include "shell/nuovo_vano_form.h"
@@ -106,20 +107,8 @@ void TPraticaForm::CreaComandiModifica()
 void TPraticaForm::PopupMenuSTRUTTURAEDIFICIOPopup()
 {
     const int tipo = TipoVoce(pratica.DBISAMTableEDIFICIO);
-    const auto voce = [this](const char *nome) {
-        for (QAction *a : PopupMenuSTRUTTURAEDIFICIO->actions())
-            if (a->objectName() == QLatin1String(nome))
-                return a;
-        return static_cast<QAction *>(nullptr);
-    };
-    const auto abilita = [&](const char *nome, bool si) {
-        if (QAction *a = voce(nome))
-            a->setEnabled(si);
-    };
-    const auto mostra = [&](const char *nome, bool si) {
-        if (QAction *a = voce(nome))
-            a->setVisible(si);
-    };
+    const auto abilita = [this](const char *nome, bool si) { PopupMenuSTRUTTURAEDIFICIO->setItemEnabled(nome, si); };
+    const auto mostra = [this](const char *nome, bool si) { PopupMenuSTRUTTURAEDIFICIO->setItemVisible(nome, si); };
     abilita("ItemELIMINA", tipo > 0);
     abilita("RinominaProgetto1", tipo > 0);
     abilita("ItemDUPLICA", tipo > 0 && tipo != 10);
@@ -177,7 +166,10 @@ void TPraticaForm::ActionAppendiExecute(bool appendi)
     case kTrasmittanze: InserisciNuovaVoce(0); break;
     case kImpianto:
     case kGeneratore: InserisciNuovaVoce(11); break;
-    default: break;
+    default:
+        MostraMessaggio(QStringLiteral("In questa pagina non ci sono voci da aggiungere: scegliere nella struttura del "
+                                       "progetto l'edificio, una zona, un vano o un impianto, oppure la pagina dei soggetti."));
+        break;
     }
 }
 
@@ -197,7 +189,10 @@ void TPraticaForm::ActionSpostaExecute(bool su)
     } else if (pagina == kVano && cxGridELEMENTI->hasFocus()) {
         SpostaRigheSelezionate(*cxGridELEMENTI, su);
     } else if (pagina == kImpianto) {
-        NonDisponibile();  // generators move by their priority
+        SpostaGeneratore(pratica.DBISAMTableGENERATORE, su);
+    } else {
+        MostraMessaggio(QStringLiteral("Selezionare la voce da spostare nella struttura del progetto, nell'elenco degli "
+                                       "elementi del vano o in quello dei soggetti."));
     }
 }
 

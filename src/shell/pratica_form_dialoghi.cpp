@@ -1,10 +1,11 @@
 // The buttons and actions of the project window that open the detail dialogs of rooms, zones,
-// plants and generators (lighting, natural ventilation, air ducts, heat recovery, monthly
+// elements, plants and generators (lighting, natural ventilation, shading, air ducts, heat recovery, monthly
 // heat-pump temperatures, cogeneration curve points, the zones of a generator), the heat-loss
 // chart, and the plant's texts of the technical report.
 
 #include "shell/pratica_form.h"
 
+#include "archives/envelope/ui/calcolo_fattore_ombreggiatura_form.h"
 #include "calc/routines/agganci_progetto.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
@@ -119,14 +120,15 @@ void TPraticaForm::CreaPulsantiDialoghi()
         if (auto *menu = curva->findChild<ui::PopupMenu *>()) {
             QAction *primo = menu->actions().value(0);
             for (const bool aggiungi : {true, false}) {
-                QAction *a = menu->addItem(aggiungi ? QStringLiteral("Aggiungi record ...") : QStringLiteral("Modifica record ..."),
-                                           [this, aggiungi] {
-                                               if (ApriNuovaCurvaCoGen(pratica.DBISAMTableCOGENCURVE, aggiungi, this))
-                                                   pratica.DBISAMTableCOGENCURVE.refresh();
-                                           });
+                // Made apart and put before the first item: moving an item of the menu would
+                // drop what its trigger runs.
+                auto *a = new QAction(aggiungi ? QStringLiteral("Aggiungi record ...") : QStringLiteral("Modifica record ..."), menu);
                 a->setObjectName(aggiungi ? QStringLiteral("btnAddCoGenCurva") : QStringLiteral("btnEditCoGenCurva"));
-                if (primo)
-                    menu->insertAction(primo, a);
+                connect(a, &QAction::triggered, this, [this, aggiungi] {
+                    if (ApriNuovaCurvaCoGen(pratica.DBISAMTableCOGENCURVE, aggiungi, this))
+                        pratica.DBISAMTableCOGENCURVE.refresh();
+                });
+                menu->insertAction(primo, a);
             }
             if (primo)
                 menu->insertSeparator(primo);
@@ -188,6 +190,16 @@ void TPraticaForm::SpeedButtonIlluminazioneInternaClick()
     PostaSeInModifica(albero);
     ApriIlluminazioneInterna(*this, CategoriaIlluminazione(albero, pratica.cArchivioPath),
                              albero.field(QStringLiteral("IDUNICO")).asInteger());
+}
+
+void TPraticaForm::SpeedButtonOmbreggiaturaClick()
+{
+    db::Table &e = pratica.DBISAMTableELEMENTI;
+    if (!RigaCorrente(e))
+        return;
+    PostaSeInModifica(e);
+    ApriCalcoloFattoreOmbreggiatura(&pratica, nullptr, this);
+    PostaSeInModifica(e);
 }
 
 void TPraticaForm::SpeedButtonVENTILAZIONEPERVANOClick()

@@ -1,6 +1,7 @@
-// The commands on the element of a room: "Copia struttura in archivio" (the structure or window
-// copied into a category of the shared archive of its kind), the detail and the condensation
-// check of its structure, the structures of the archive appended to the room.
+// The commands on the element of a room: the menu of the elements grid, "Copia struttura in
+// archivio" (the structure or window copied into a category of the shared archive of its kind),
+// the detail and the condensation check of its structure, the structures of the archive
+// appended to the room.
 
 #include "shell/pratica_form.h"
 
@@ -15,6 +16,9 @@
 #include "platform/ui/popup_menu.h"
 #include "shell/agganci_tempo_reale.h"
 #include "shell/archivi_progetto.h"
+#include "shell/comandi_voci.h"
+#include "shell/elementi_composti.h"
+#include "project/appunti.h"
 #include "shell/pagina_trasmittanze.h"
 #include "shell/parametri_ponte_termico.h"
 #include "shell/ponti_termici_pratica.h"
@@ -82,16 +86,68 @@ void TPraticaForm::CreaMenuElementi()
 {
     auto *m = PopupMenuELEMENTI = new ui::PopupMenu(this);
     m->setObjectName(QStringLiteral("PopupMenuELEMENTI"));
-    m->addItem(QStringLiteral("Visualizza dettaglio ..."), [this] { cxGridELEMENTIDBTableView1DblClick(); })
-        ->setObjectName(QStringLiteral("ItemDETTAGLIOELEMENTO"));
-    m->addItem(QStringLiteral("Verifica condensa ..."), [this] { VerificaCondensa1Click(); })
-        ->setObjectName(QStringLiteral("VerificaCondensa1"));
+    const auto voce = [](ui::PopupMenu *menu, const char *nome, const QString &testo, std::function<void()> comando) {
+        QAction *a = menu->addItem(testo, std::move(comando));
+        a->setObjectName(QLatin1String(nome));
+        return a;
+    };
+    // The items of the action list run the action, so that their checks are those of the menus.
+    const auto azione = [this, &voce](ui::PopupMenu *menu, const char *nome, const QString &testo, int numero) {
+        return voce(menu, nome, testo, [this, numero] { Trafficator(numero); });
+    };
+
+    ui::PopupMenu *nuovo = m->addSubMenu(QStringLiteral("Nuovo elemento"));
+    nuovo->menuAction()->setObjectName(QStringLiteral("ItemNUOVOELEMENTOGRIGLIA"));
+    voce(nuovo, "ItemNUOVAPARETE", QStringLiteral("Struttura verticale"), [this] { InserisciNuovaVoce(3); });
+    voce(nuovo, "ItemNUOVOSOLAIO", QStringLiteral("Struttura orizzontale"), [this] { InserisciNuovaVoce(4); });
+    voce(nuovo, "ItemNUOVOINFISSO", QStringLiteral("Infisso"), [this] { InserisciNuovaVoce(5); });
+    voce(nuovo, "ItemNUOVOPONTETERMICO", QStringLiteral("Ponte termico"), [this] { InserisciNuovaVoce(6); });
+    voce(nuovo, "ItemPONTETERMICOPERSONALIZZATO", QStringLiteral("Ponte termico personalizzato ..."),
+         [this] { InserisciNuovaVoce(6, true, false); });
+    voce(nuovo, "ItemPONTETERMICOARCHIVIOPERSONALE", QStringLiteral("Ponte termico da archivio personale ..."),
+         [this] { InserisciNuovaVoce(6, true, true); });
+    m->addSeparator();
+    voce(m, "ItemDETTAGLIOELEMENTO", QStringLiteral("Visualizza dettaglio ..."), [this] { cxGridELEMENTIDBTableView1DblClick(); });
+    voce(m, "VerificaCondensa1", QStringLiteral("Verifica condensa ..."), [this] { VerificaCondensa1Click(); });
     // Where the missing-data report of the national XML sends the certifier.
     ui::PopupMenu *strutture = m->addSubMenu(QStringLiteral("Strutture"));
     strutture->menuAction()->setObjectName(QStringLiteral("ItemSTRUTTURE"));
-    strutture->addItem(QStringLiteral("Riallinea archivi dei materiali"),
-                       [this] { Azione(QStringLiteral("ActionRiallineaArchiviDeiMateriali"))->trigger(); })
-        ->setObjectName(QStringLiteral("ItemRIALLINEAARCHIVI"));
+    voce(strutture, "ItemRIALLINEAARCHIVI", QStringLiteral("Riallinea archivi dei materiali"),
+         [this] { Azione(QStringLiteral("ActionRiallineaArchiviDeiMateriali"))->trigger(); });
+    m->addSeparator();
+    voce(m, "ItemCOPIAELEMENTI", QStringLiteral("Copia elementi"), [this] { CopiaElementiGriglia(*this); });
+    voce(m, "ItemINCOLLAELEMENTI", QStringLiteral("Incolla elementi"), [this] { IncollaElementiGriglia(*this); });
+    azione(m, "ItemDUPLICAELEMENTO", QStringLiteral("Duplica"), 4);
+    azione(m, "ItemELIMINAELEMENTO", QStringLiteral("Elimina"), 7);
+    azione(m, "ItemSPOSTASUELEMENTO", QStringLiteral("Sposta su"), 8);
+    azione(m, "ItemSPOSTAGIUELEMENTO", QStringLiteral("Sposta giù"), 9);
+    m->addSeparator();
+    azione(m, "ItemDUPLICASTRUTTURA", QStringLiteral("Duplica struttura"), 18);
+    azione(m, "ItemCOPIASTRUTTURAARCHIVIO", QStringLiteral("Copia struttura in archivio"), 65);
+    azione(m, "ItemDEFINISCIPARETEGRIGLIA", QStringLiteral("Definisci nuova parete"), 26);
+    azione(m, "ItemDEFINISCISOLAIOGRIGLIA", QStringLiteral("Definisci nuovo solaio"), 61);
+    ui::PopupMenu *pareti = m->addSubMenu(QStringLiteral("Pareti composte"));
+    pareti->menuAction()->setObjectName(QStringLiteral("ItemPARETICOMPOSTE"));
+    azione(pareti, "ItemMODIFICAPARETE", QStringLiteral("Modifica parete composta"), 27);
+    azione(pareti, "ItemDUPLICAPARETE", QStringLiteral("Duplica parete composta"), 28);
+    azione(pareti, "ItemELIMINAPARETE", QStringLiteral("Elimina parete composta"), 29);
+    ui::PopupMenu *solai = m->addSubMenu(QStringLiteral("Solai composti"));
+    solai->menuAction()->setObjectName(QStringLiteral("ItemSOLAICOMPOSTI"));
+    azione(solai, "ItemMODIFICASOLAIO", QStringLiteral("Modifica solaio composto"), 62);
+    azione(solai, "ItemDUPLICASOLAIO", QStringLiteral("Duplica solaio composto"), 63);
+    azione(solai, "ItemELIMINASOLAIO", QStringLiteral("Elimina solaio composto"), 64);
+    ui::PopupMenu *multipla = m->addSubMenu(QStringLiteral("Modifica multipla elementi"));
+    multipla->menuAction()->setObjectName(QStringLiteral("ItemMODIFICAMULTIPLA"));
+    for (const auto &[testo, tipo] : {std::pair{"Infissi", 1}, std::pair{"Strutture verticali", 2}, std::pair{"Strutture orizzontali", 3}}) {
+        ui::PopupMenu *genere = multipla->addSubMenu(QLatin1String(testo));
+        for (const auto &[ambito, n] : {std::pair{"Vano", 0}, std::pair{"Zona", 1}, std::pair{"Edificio", 2}}) {
+            const int t = tipo, a = n;
+            genere->addItem(QLatin1String(ambito), [this, t, a] { ModificaMultiplaElementi(*this, t, a); });
+        }
+    }
+    m->addSeparator();
+    azione(m, "ItemSTAMPASCHEDAELEMENTO", QStringLiteral("Stampa scheda"), 11);
+    azione(m, "ItemCOMPONISCHEDAELEMENTO", QStringLiteral("Componi scheda"), 22);
     m->attachTo(cxGridELEMENTI);
     connect(m, &QMenu::aboutToShow, this, &TPraticaForm::PopupMenuELEMENTIPopup);
     connect(cxGridELEMENTI, &QAbstractItemView::doubleClicked, this, [this] { cxGridELEMENTIDBTableView1DblClick(); });
@@ -101,12 +157,26 @@ void TPraticaForm::PopupMenuELEMENTIPopup()
 {
     db::Table &elementi = pratica.DBISAMTableELEMENTI;
     const bool riga = elementi.active() && !elementi.isEmpty();
-    for (QAction *a : PopupMenuELEMENTI->actions()) {
-        if (a->objectName() == QLatin1String("ItemDETTAGLIOELEMENTO"))
-            a->setEnabled(riga);
-        else if (a->objectName() == QLatin1String("VerificaCondensa1"))
-            a->setEnabled(StrutturaCalcolata(pratica));
-    }
+    const qint64 parete = riga ? elementi.field(QStringLiteral("IDPARETE")).asInteger() : 0;
+    const int tipo = riga ? int(elementi.field(QStringLiteral("TIPO")).asInteger()) : 0;
+    const int composto = riga && parete >= 1 ? TipoElementoComposto(elementi) : 0;
+    const auto abilita = [this](const char *nome, bool si) { PopupMenuELEMENTI->setItemEnabled(nome, si); };
+    const auto mostra = [this](const char *nome, bool si) { PopupMenuELEMENTI->setItemVisible(nome, si); };
+    for (const char *nome : {"ItemDETTAGLIOELEMENTO", "ItemCOPIAELEMENTI", "ItemDUPLICAELEMENTO", "ItemELIMINAELEMENTO",
+                             "ItemSPOSTASUELEMENTO", "ItemSPOSTAGIUELEMENTO", "ItemSTAMPASCHEDAELEMENTO",
+                             "ItemCOMPONISCHEDAELEMENTO", "ItemDUPLICASTRUTTURA", "ItemCOPIASTRUTTURAARCHIVIO"})
+        abilita(nome, riga);
+    abilita("VerificaCondensa1", StrutturaCalcolata(pratica));
+    abilita("ItemINCOLLAELEMENTI", AppuntiConElementi());
+    mostra("ItemDEFINISCIPARETEGRIGLIA", parete == 0 || composto == 4);
+    mostra("ItemDEFINISCISOLAIOGRIGLIA", parete == 0 || composto == 3);
+    mostra("ItemPARETICOMPOSTE", parete >= 1 && composto == 3);
+    for (const char *nome : {"ItemMODIFICAPARETE", "ItemDUPLICAPARETE", "ItemELIMINAPARETE"})
+        abilita(nome, parete >= 1 && composto == 3);
+    mostra("ItemSOLAICOMPOSTI", parete >= 1 && tipo == 4);
+    for (const char *nome : {"ItemMODIFICASOLAIO", "ItemDUPLICASOLAIO", "ItemELIMINASOLAIO"})
+        abilita(nome, parete >= 1 && composto == 4);
+    mostra("ItemCOPIASTRUTTURAARCHIVIO", tipo != 6);
 }
 
 void TPraticaForm::cxGridELEMENTIDBTableView1DblClick()
@@ -125,7 +195,7 @@ void TPraticaForm::cxGridELEMENTIDBTableView1DblClick()
         case 4: esito = ApriTabellaStrutture(pratica, this, {tipo == 3, codice, esterna, TemperaturaInternaVoceCorrente(*this)}); break;
         case 6: DettaglioPonteTermico(*this); return;
         case 5: esito = ApriTabellaInfissi(pratica, this, elementi.field(QStringLiteral("IDUNICO")).asInteger(), codice); break;
-        default: MostraMessaggio(QStringLiteral("Funzione non ancora disponibile in questa versione del programma")); return;
+        default: MostraMessaggio(QStringLiteral("L'elemento selezionato non ha una struttura di cui mostrare il dettaglio")); return;
         }
         if (esito.isEmpty())
             return;

@@ -91,8 +91,13 @@ void CalcolaRendimentoGenerazione(Pratica &pratica)
     }
 }
 
-
 } // namespace
+
+void TPraticaForm::SpeedButtonCalcolaEtaGNClick()
+{
+    ui::commitFocusedControl();
+    CalcolaRendimentoGenerazione(pratica);
+}
 
 QWidget *TPraticaForm::CreaPaginaGeneratore()
 {
@@ -148,11 +153,8 @@ QWidget *TPraticaForm::CreaPaginaGeneratore()
     s.etichetta("LabelCaricoIntermedio");
     s.edit("POTENZANOMINALEINT", " Potenza intermedia [kW]:");
     s.pulsante("BtnAusiliari", "potenza ausiliari da Prospetto B.4");
-    connect(s.pulsante("BtnCalcolaGenerazione", "Calcola rendimento di generazione"), &QPushButton::clicked, this,
-            [this] {
-                ui::commitFocusedControl();
-                CalcolaRendimentoGenerazione(pratica);
-            });
+    connect(s.pulsante("SpeedButtonCalcolaEtaGN", "Calcola rendimento di generazione"), &QPushButton::clicked, this,
+            [this] { SpeedButtonCalcolaEtaGNClick(); });
     s.edit("ENERGIAPOMPE", " Potenza elettrica pompe [W]:");
     s.spunta("DISTRIB_INERZ", "Circuito di distribuzione del generatore");
     s.etichetta("LabelDistribuzioneGeneratore");
@@ -176,7 +178,7 @@ QWidget *TPraticaForm::CreaPaginaGeneratore()
              {{1, "Appendice A (valutazione di progetto)"}, {2, "Prospetto 30"}, {3, "Rendimento definito dall'utente"}});
     s.percentuale("RENDIMENTODISTRIBW", " Rendimento di distribuzione A.C.S. [%]:");
     s.edit("ACSENERGIAPOMPE", " Potenza elettrica pompe A.C.S. [W]:");
-    s.pulsante("BtnCalcolaDistribuzioneAcs", "Calcola perdite di distribuzione A.C.S.");
+    s.pulsante("SpeedButtonCalcolaETADW", "Calcola perdite di distribuzione A.C.S.");
 
     s.scheda("TabSheetGENSOLARETERMICO", QStringLiteral(" SOLARE TERMICO "), &dsGENERATORE);
     s.scelta("METODO_SOLARE", " Metodo:",
@@ -385,7 +387,7 @@ void TPraticaForm::DBISAMTableTIPOGENERATOREChange(const QString &campo)
     abilita("METODO_ETADW", s.metodoDistribuzioneAcs);
     abilita("RENDIMENTODISTRIBW", s.rendimentoDistribuzioneAcs);
     abilita("ACSENERGIAPOMPE", s.energiaPompeAcs);
-    abilita("BtnCalcolaDistribuzioneAcs", s.calcolaDistribuzioneAcs);
+    abilita("SpeedButtonCalcolaETADW", s.calcolaDistribuzioneAcs);
     scriviEtichetta("LabelDistribuzioneAcs", s.etichettaDistribuzioneAcs);
     abilita("METODO_ETAD", s.metodoDistribuzione);
     abilita("SpeedButtonCalcolaETAD", s.calcolaDistribuzione);
@@ -415,7 +417,7 @@ void TPraticaForm::DBISAMTableTIPOGENERATOREChange(const QString &campo)
     abilita("POTENZANOMINALEINT", s.ausiliari);
     abilita("BtnAusiliari", s.ausiliari);
     abilita("ETAGN", s.etagn);
-    abilita("BtnCalcolaGenerazione", s.calcolaGenerazione);
+    abilita("SpeedButtonCalcolaEtaGN", s.calcolaGenerazione);
     abilita("ENERGIAPOMPE", s.pompaRiscaldamento);
     abilita("DISTRIB_INERZ", s.circuitoDistribuzione);
     mostra("LabelDistribuzioneRiscaldamento", s.distribuzioneRiscaldamento);

@@ -13,6 +13,7 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_memo.h"
 #include "platform/ui/db_tree_list.h"
+#include "platform/ui/field_link.h"
 #include "platform/ui/page_stack.h"
 #include "project/tipi_generatore.h"
 #include "shell/colonne_elementi.h"
@@ -253,6 +254,16 @@ QWidget *TPraticaForm::CreaPaginaElementi()
         *valore = m.riga(QString::fromUtf8(didascalia), new QLabel, {}, nullptr, nullptr, 0);
         (*valore)->setToolTip(QStringLiteral("Trasmittanza della struttura o del componente usato dall'elemento"));
     };
+    // The shading angles of the element, typed or from the calculators of the angles.
+    const auto ombreggiatura = [this](Modulo &m, const char *nome) {
+        auto *b = m.riga(QString(), new QPushButton(QStringLiteral("Calcola fattore di ombreggiatura")), {}, nullptr, nullptr, 220);
+        b->setObjectName(QLatin1String(nome));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this] {
+            ui::commitFocusedControl();
+            SpeedButtonOmbreggiaturaClick();
+        });
+    };
     PageControlELEMENTI->addWidget(new QWidget);  // nothing chosen
 
     QWidget *parete = pagina("TabSheetPARETI");
@@ -272,6 +283,7 @@ QWidget *TPraticaForm::CreaPaginaElementi()
         Trafficator(TipoElementoComposto(pratica.DBISAMTableELEMENTI) == 4 ? 62 : 27);
     };
     connect(BtnComposta, &QPushButton::clicked, this, modificaComposto);
+    ombreggiatura(mp, "SpeedButton4");
     mp.fine();
     PageControlELEMENTI->addWidget(parete);
 
@@ -287,6 +299,7 @@ QWidget *TPraticaForm::CreaPaginaElementi()
     ComboConfineFinestra = mf.riga(QStringLiteral(" Zona confinante:"), confine(), {}, nullptr, nullptr, 220);
     BtnCompostaFinestra = mf.riga(QString(), new QPushButton(QStringLiteral("Modifica parete composta")), {}, nullptr, nullptr, 180);
     connect(BtnCompostaFinestra, &QPushButton::clicked, this, modificaComposto);
+    ombreggiatura(mf, "SpeedButton2");
     mf.fine();
     PageControlELEMENTI->addWidget(finestra);
 
@@ -320,6 +333,7 @@ QWidget *TPraticaForm::CreaPaginaElementi()
     ComboConfineSolaio = ms.riga(QStringLiteral(" Zona confinante:"), confine(), {}, nullptr, nullptr, 220);
     BtnCompostaSolaio = ms.riga(QString(), new QPushButton(QStringLiteral("Modifica solaio composto")), {}, nullptr, nullptr, 180);
     connect(BtnCompostaSolaio, &QPushButton::clicked, this, modificaComposto);
+    ombreggiatura(ms, "SpeedButton5");
     ms.fine();
     PageControlELEMENTI->addWidget(solaio);
     PageControlELEMENTI->setFixedHeight(PageControlELEMENTI->sizeHint().height());
@@ -344,8 +358,10 @@ QWidget *TPraticaForm::CreaPaginaImpianto()
     m.riga(QStringLiteral(" Distribuzione:"), LabelDistribuzione, {}, nullptr, nullptr, 0);
     BtnDistribuzione = m.riga(QString(), new QPushButton(QStringLiteral("Calcola rendimento di distribuzione")), {}, nullptr,
                               nullptr, 260);
-    connect(BtnDistribuzione, &QPushButton::clicked, this, [] {
-        MostraMessaggio(QStringLiteral("Funzione non ancora disponibile in questa versione del programma"));
+    BtnDistribuzione->setObjectName(QStringLiteral("SpeedButtonCalcolaETADIMPIANTO"));
+    connect(BtnDistribuzione, &QPushButton::clicked, this, [this] {
+        ui::commitFocusedControl();
+        SpeedButtonCalcolaETADClick(QStringLiteral("SpeedButtonCalcolaETADIMPIANTO"));
     });
     m.fine();
     PageControlIMPIANTO->addTab(dati, QStringLiteral("Impianto"));

@@ -186,7 +186,7 @@ void TPraticaForm::CreaPulsantiGeneratore()
                 });
     };
     collega("SpeedButtonCalcolaETAD", [this] { SpeedButtonCalcolaETADClick(QStringLiteral("SpeedButtonCalcolaETAD")); });
-    collega("BtnCalcolaDistribuzioneAcs", [this] { SpeedButtonCalcolaETADWClick(); });
+    collega("SpeedButtonCalcolaETADW", [this] { SpeedButtonCalcolaETADWClick(); });
     collega("BtnAusiliari", [this] { btnCalcolaAuxProspettoB4Click(); });
     collega("BtnModificaFattori", [this] { cxDBTextEditFC_EPNRDblClick(QStringLiteral("SpeedButtonMODIFICAFDICONV")); });
     for (const char *campo : {"FC_EPNR", "FC_EPR", "PERCENTUALE_FR"})

@@ -20,6 +20,7 @@
 #include "shell/agganci_tempo_reale.h"
 #include "shell/righe_pagina.h"
 #include "shell/valori_pulsanti.h"
+#include "shell/ventilazione_vano_form.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -95,6 +96,7 @@ void TPraticaForm::CreaPulsantiZona()
     };
 
     r.continua("TabSheetZONAVENTILAZIONE", &dsEDIFICIO);
+    collega("btnVENTILAZIONE_NATURALE", [this] { btnVENTILAZIONE_NATURALEClick(); });
     pulsante("btnVENTILAZIONE_FCVE", "Valori da UNI/TS 11300-1 - Prospetto 11", [this] { btnVENTILAZIONE_FCVEClick(); });
     pulsante("btnRicalcolaCapacitaTermica", "Ricalcola capacità termica", [this] { btnRicalcolaCapacitaTermicaClick(); });
     r.continua("TabSheetZONAACS", &dsEDIFICIO);
@@ -230,6 +232,14 @@ void TPraticaForm::btnProspetto9Click(bool zona)
     ZonaProtetta protetta(*this, true);
     ScriviCampoPulsante(z, QStringLiteral("W_AUX_GENERAZIONE_RFC"),
                         zona ? scelta.valore : scelta.valore * z.field(QStringLiteral("POTENZANOMINALE_RFC")).asDouble());
+}
+
+void TPraticaForm::btnVENTILAZIONE_NATURALEClick()
+{
+    db::Table &z = pratica.DBISAMTableEDIFICIO;
+    if (!RigaPulsanteCorrente(z))
+        return;
+    MinimoAriaDaTabella(*this, this);
 }
 
 void TPraticaForm::btnAppendiceDClick(bool zona)

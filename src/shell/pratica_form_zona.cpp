@@ -110,6 +110,11 @@ QWidget *TPraticaForm::CreaSchedeZona()
     // Natural ventilation: the air changes are typed, the flow and the loss are calculated.
     r.edit("TASSORICAMBIOARIA", " Ricambi d'aria naturali [vol/h]:", "PanelVENTILAZIONENATURALE");
     r.edit("VENTILAZIONEFVET", " Frazione di tempo di ventilazione (0 - 1):", "cxDBTextEditVENTILAZIONEFVET");
+    // the minimum outdoor air, typed or taken from the tables of the standards
+    r.edit("MINIMOARIAAFFOLLAMENTO", " Indice di affollamento [persone/m²]:", "cxDBTextEditMINIMOARIAAFFOLLAMENTO");
+    r.edit("MINIMOARIAQOP", " Portata d'aria per persona [m³/h]:", "cxDBTextEditMINIMOARIAQOP");
+    r.edit("VENTILAZIONEQOS", " Portata d'aria per superficie [m³/h]:", "cxDBTextEditVENTILAZIONEQOS");
+    r.pulsante("btnVENTILAZIONE_NATURALE", "Valori da UNI 10339 e 11300-1");
     ImpostaSolaLettura(r.edit("VENTILAZIONENATURALE", " Portata d'aria di ventilazione naturale [m³/s]:",
                               "cxDBTextEditVENTILAZIONENATURALE"),
                        true);
@@ -236,6 +241,9 @@ void TPraticaForm::AggiornaPannelliZona()
     abilita("btn11300_1_AppendiceF", sv.appendiceF);
     abilita("PanelVENTILAZIONENATURALE", sv.ventilazioneNaturale);
     abilita("cxDBTextEditVENTILAZIONEFVET", sv.ventilazioneNaturale);
+    for (const char *nome : {"cxDBTextEditMINIMOARIAAFFOLLAMENTO", "cxDBTextEditMINIMOARIAQOP", "cxDBTextEditVENTILAZIONEQOS",
+                             "btnVENTILAZIONE_NATURALE"})
+        abilita(nome, sv.ventilazioneNaturale);
     abilita("cxDBCheckBoxUSA_FREECOOLING", sv.freeCooling);
     abilita("cxDBTextEditESCURSIONE_FREECOOLING", sv.escursioneFreeCooling);
     abilita("cxDBCheckBoxVENTILAZIONEPERVANO", sv.perVano);

@@ -56,15 +56,20 @@ TVentilazioneVanoForm::TVentilazioneVanoForm(TPraticaForm &finestra, qint64 vano
 void TVentilazioneVanoForm::btnVENTILAZIONE_NATURALEClick()
 {
     ui::commitFocusedControl();
+    MinimoAriaDaTabella(finestra_, this);
+}
+
+void MinimoAriaDaTabella(TPraticaForm &finestra, QWidget *parent)
+{
     AgganciProgetto agganci;
-    agganci.pratica = &finestra_.pratica;
-    agganci.agganciaEventiZona = [this](bool attacca) { AgganciaEventiZona(finestra_, attacca); };
-    agganci.calcolaElementiDisperdenti = finestra_.CalcolaElementiDisperdenti;
+    agganci.pratica = &finestra.pratica;
+    agganci.agganciaEventiZona = [&finestra](bool attacca) { AgganciaEventiZona(finestra, attacca); };
+    agganci.calcolaElementiDisperdenti = finestra.CalcolaElementiDisperdenti;
     ImpostaMinimoAriaVentilazione(
-        [this](bool archivio, const QString &categoria, int chiave, DatiVentilazioneRec &scelta) {
-            ApriTabellaVentilazioneMinima(archivio, categoria, chiave, scelta, this);
+        [parent](bool archivio, const QString &categoria, int chiave, DatiVentilazioneRec &scelta) {
+            ApriTabellaVentilazioneMinima(archivio, categoria, chiave, scelta, parent);
         },
-        &agganci, finestra_.pratica.DBISAMTableEDIFICIO, QString());
+        &agganci, finestra.pratica.DBISAMTableEDIFICIO, QString());
 }
 
 void ApriVentilazioneVano(TPraticaForm &finestra, qint64 vano)

@@ -21,3 +21,7 @@ private:
 };
 
 void ApriVentilazioneVano(TPraticaForm &finestra, qint64 vano);
+
+// The outdoor-air data of the current EDIFICIO row (a zone, or the room of the dialog) chosen
+// in the table of UNI 10339 and UNI/TS 11300-1, the table shown over `parent`.
+void MinimoAriaDaTabella(TPraticaForm &finestra, QWidget *parent);

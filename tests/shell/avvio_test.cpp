@@ -162,7 +162,7 @@ TEST_F(ShellTest, AGuideThatIsNotInstalledSaysSoInItalian)
     TMainForm &w = Avvia();
     const struct {
         const char *voce, *testo;
-    } casi[] = {{"btnHelp", "La guida in linea non è installata"},
+    } casi[] = {{"btnHelp", "La guida all'uso del programma non è installata"},
                 {"btnManuale", "La guida all'uso in formato PDF non è installata"},
                 {"BtnGuida192", "La guida normativa non è installata"}};
     for (const auto &c : casi) {

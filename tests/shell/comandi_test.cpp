@@ -75,12 +75,21 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
         EXPECT_EQ(eseguite.back(), n);
         switch (n) {
         case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9:  // the editing actions act on items,
-        case 18: case 28: case 29: case 63: case 64: case 65:                   // not on the general data
+        case 18: case 28: case 29: case 63: case 64: case 65:                   // not on the general data: they
+        case 11: case 27: case 62:                                              // say what to select
+        case 42: case 43: case 44:  // the plans belong to a zone, and the sample has none
+            ASSERT_EQ(messaggi.texts().size(), 1) << n;
+            EXPECT_NE(messaggi.texts()[0], kNonDisponibile) << n;
+            break;
         case 10:  // no command of its own
         case 40:  // the tree's expand and collapse
         case 41:
-        case 42: case 43: case 44:  // the plans of a zone: the background dialog closed, no plan to open or delete
             EXPECT_TRUE(messaggi.messages().empty()) << n;
+            break;
+        // The batch data sheets and the sworn statement's form: no viewer on this platform, or no form.
+        case 13: case 14: case 15: case 16: case 30: case 36:
+            ASSERT_EQ(messaggi.texts().size(), 1) << n;
+            EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Impossibile visualizzare la stampa"))) << n;
             break;
         case 37: case 50: case 51:  // the regional registries after 2015: the notice, which Enter cancels
             ASSERT_EQ(messaggi.texts().size(), 1) << n;
@@ -116,7 +125,6 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
             EXPECT_EQ(dialogo, n == 26 ? QStringLiteral("Definizione parete composta") : QStringLiteral("Definizione solaio composto "));
             EXPECT_TRUE(messaggi.messages().empty()) << n;
             break;
-        case 27: case 62: EXPECT_TRUE(messaggi.messages().empty()) << n; break;  // no composite element is current
         case 35:
             EXPECT_EQ(dialogo, QStringLiteral("Autodichiarazione di prestazione energetica (D.M. 26/06/2009)"));
             EXPECT_TRUE(messaggi.messages().empty()) << n;
@@ -159,8 +167,8 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
 TEST_F(ComandiTest, ExpandAndCollapseActOnTheProjectTree)
 {
     const QModelIndex edificio = finestra->cxDBTreeListSTRUCT->model()->index(1, 0);
-    finestra->Trafficator(40);  // the general data page leaves the tree as it is
-    EXPECT_FALSE(finestra->cxDBTreeListSTRUCT->isExpanded(edificio));
+    finestra->Trafficator(40);  // from any page, the general data's too
+    EXPECT_TRUE(finestra->cxDBTreeListSTRUCT->isExpanded(edificio));
     finestra->MostraPaginaNumero(4);
     finestra->Trafficator(40);
     EXPECT_TRUE(finestra->cxDBTreeListSTRUCT->isExpanded(edificio));

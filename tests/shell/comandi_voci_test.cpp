@@ -140,3 +140,56 @@ TEST_F(ComandiVociTest, ElementsDroppedOnAnotherRoomMoveThere)
 }
 
 } // namespace
+
+#include "platform/ui/db_grid.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace {
+
+TEST_F(ComandiVociTest, APastePutsWhatWasCopiedLast)
+{
+    const auto elementi = [this](qint64 vano) {
+        db::Query q(db::Database::openFolder(finestra->pratica.cArchivioPath),
+                    QStringLiteral("SELECT COUNT(*) AS N FROM ELEMENTI WHERE IDVANO = ?"));
+        q.bind(1, vano);
+        return q.open().field(QStringLiteral("N")).asInteger();
+    };
+    finestra->activateWindow();
+    // a whole room copied from the tree
+    ASSERT_TRUE(Albero().locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Soggiorno e cucina")));
+    const qint64 soggiorno = Albero().field(QStringLiteral("IDUNICO")).asInteger();
+    finestra->cxDBTreeListSTRUCT->focusKey(soggiorno);
+    finestra->cxDBTreeListSTRUCT->setFocus();
+    QV_WAIT_TRUE(finestra->cxDBTreeListSTRUCT->hasFocus());
+    Esegui("ActionCopia");
+    ASSERT_TRUE(AppuntiConVani());
+    ASSERT_GT(elementi(soggiorno), 1);
+    // then one wall of its grid
+    finestra->cxGridELEMENTI->setFocus();
+    QV_WAIT_TRUE(finestra->cxGridELEMENTI->hasFocus());
+    ASSERT_TRUE(finestra->pratica.DBISAMTableELEMENTI.locate(QStringLiteral("TIPO"), 3));
+    Esegui("ActionCopia");
+    EXPECT_FALSE(AppuntiConVani());
+
+    ASSERT_TRUE(Albero().locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Bagno")));
+    const qint64 bagno = Albero().field(QStringLiteral("IDUNICO")).asInteger();
+    const qint64 prima = elementi(bagno);
+    finestra->cxDBTreeListSTRUCT->focusKey(bagno);
+    finestra->cxGridELEMENTI->setFocus();
+    QV_WAIT_TRUE(finestra->cxGridELEMENTI->hasFocus());
+    messaggi.clear();
+    Esegui("ActionIncolla");
+    EXPECT_EQ(elementi(bagno), prima + 1) << "the wall, not the room copied before it";
+    EXPECT_TRUE(messaggi.texts().isEmpty()) << messaggi.texts().join(u'|').toStdString();
+
+    // a text copied since then is what a paste would take: the items are not pasted
+    QApplication::clipboard()->setText(QStringLiteral("testo"));
+    Esegui("ActionIncolla");
+    EXPECT_EQ(elementi(bagno), prima + 1);
+    ASSERT_EQ(messaggi.texts().size(), 1);
+    EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("L'ultima copia è di un testo")));
+}
+
+} // namespace

@@ -959,3 +959,64 @@ TEST_F(FinestraComposizioneTest, TheKindOfAServedZoneIsGreyedAndTheWheelMovesThe
 }
 
 } // namespace
+
+#include "archives/generators/ui/tabella_generatori_form.h"
+#include "platform/ui/db_tree_list.h"
+#include "support/dialogo_modale.h"
+
+#include <QPushButton>
+
+namespace {
+
+TEST_F(FinestraComposizioneTest, TheGeneratorPageTakesAGeneratorFromTheArchiveThroughItsOwnSeleziona)
+{
+    db::Table archivio(db::Database::openFolder(schema::PercorsoArchivi(percorso("archivi"))), QStringLiteral("GENERATORI"));
+    archivio.open();
+    archivio.append();
+    archivio.field(QStringLiteral("TIPO")).setInteger(1);
+    archivio.field(QStringLiteral("PADRE")).setInteger(0);
+    archivio.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Caldaia a condensazione 24 kW"));
+    archivio.field(QStringLiteral("TIPOGENERATORE")).setString(QStringLiteral("CALDAIA A GAS A CONDENSAZIONE"));
+    archivio.field(QStringLiteral("POTENZANOMINALE")).setDouble(24.0);
+    archivio.field(QStringLiteral("SERVIZIO_RSC")).setBool(false);
+    archivio.post();
+    const qint64 chiave = archivio.field(QStringLiteral("IDUNICO")).asInteger();
+
+    ComposizioneGuidata &c = f->dati;
+    db::Table &d = c.DATICOMPOSIZIONE;
+    Imposta(d, "COMUNE", QStringLiteral("BOLOGNA"));
+    Imposta(d, "SUPERFICIEINVOLUCRO", 320.0);
+    Imposta(d, "VOLUMELORDO", 480.0);
+    Premi(ui::WizardButton::Next);
+    ASSERT_EQ(f->mago->currentPage(), kPaginaEdificio);
+    Premi(ui::WizardButton::Next);
+    db::Table &z = c.ZONECOMPOSIZIONE;
+    for (z.first(); !z.eof(); z.next())
+        Imposta(z, "TIPOEMISSIONE", QStringLiteral("4"));
+    Premi(ui::WizardButton::Next);
+    Imposta(d, "ETAD_DELTATPROGETTO", 15.0);
+    Imposta(d, "ENERGIAPOMPE", 40.0);
+    Premi(ui::WizardButton::Next);
+    ASSERT_EQ(f->mago->currentPage(), kPaginaGeneratore) << messaggi.texts().join(u'|').toStdString();
+
+    auto *preleva = f->findChild<QPushButton *>(QStringLiteral("ButtonPRELEVA"));
+    ASSERT_NE(preleva, nullptr);
+    bool visto = false;
+    QuandoAppare<TTabellaGeneratoriForm>([&](TTabellaGeneratoriForm &a) {
+        visto = true;
+        EXPECT_FALSE(a.ButtonSELEZIONA->isVisible());
+        a.cxDBTreeListGENERATORI->focusKey(chiave);
+        EXPECT_TRUE(a.ButtonSELEZIONACOMPOSIZIONE->isEnabled());
+        a.ButtonSELEZIONACOMPOSIZIONE->click();
+        if (a.isVisible())
+            a.reject();
+    });
+    preleva->click();
+    ASSERT_TRUE(visto);
+    db::Table &g = c.GENERATORECOMPOSIZIONE;
+    EXPECT_EQ(g.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Caldaia a condensazione 24 kW"));
+    EXPECT_EQ(g.field(QStringLiteral("TIPOGENERATORE")).asString(), QStringLiteral("CALDAIA A GAS A CONDENSAZIONE"));
+    EXPECT_TRUE(g.field(QStringLiteral("SERVIZIO_RSC")).asBool());
+}
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/popup_menu.h"
 
+#include "common/months.h"
 #include "shell/selezione_strutture.h"
 
 #include <QAction>
@@ -276,6 +277,75 @@ TEST_F(PonteTest, TheRoomsGroundButtonStoresTheExchangeChosenAndNothingWhenCance
     EXPECT_EQ(e.field(QStringLiteral("IDUNICOTERRENO")).asInteger(), chiave);
     premi([](TScambioTerrenoForm &d) { d.AnnullaValore1->trigger(); });
     EXPECT_EQ(e.field(QStringLiteral("IDUNICOTERRENO")).asInteger(), 0);
+}
+
+// A new project in Milano with the shipped archives, which hold no climate station: before any
+// calculation the climate page says which monthly values it needs and frames the empty ones.
+TEST_F(DatiGeneraliTest, WithoutAStationTheClimatePageNamesTheMonthlyValuesToType)
+{
+    // the shipped municipalities, with the window that holds the archives open closed meanwhile
+    Chiudi(f);
+    principale.reset();
+    QDir(percorso("archivi")).removeRecursively();
+    CreaArchiviCondivisi(percorso("archivi"), qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
+    Avvia().btnNuovoClick();
+    f = principale->FinestraAttiva();
+    ASSERT_NE(f, nullptr);
+    db::Table &d = f->pratica.DBISAMTableDATI;
+    d.edit();
+    d.field(QStringLiteral("DATAAPPLICAZIONE")).setDate(QDate(2024, 3, 1));
+    d.post();
+    d.edit();
+    d.field(QStringLiteral("SIGLA")).setString(QStringLiteral("MI"));
+    d.field(QStringLiteral("COMUNE")).setString(QStringLiteral("MILANO"));
+    if (d.state() != db::State::Browse)
+        d.post();
+    f->cxDBLookupComboBoxCOMUNEExit();
+    ASSERT_EQ(d.field(QStringLiteral("ZONACLIMA")).asString(), QStringLiteral("E"));  // the municipality was taken
+    f->MostraPagina(f->TabSheetDATICLIMATICI);
+    QLabel *avviso = f->findChild<QLabel *>(QStringLiteral("LabelCLIMAMANCANTE"));
+    ASSERT_NE(avviso, nullptr);
+    EXPECT_TRUE(avviso->isVisible());
+    const auto incorniciate = [this] {
+        QStringList campi;
+        for (ui::DbLineEdit *e : f->findChildren<ui::DbLineEdit *>())
+            if (e->property("valoreMancante").toBool())
+                campi << e->link().fieldName();
+        return campi;
+    };
+    EXPECT_EQ(incorniciate().size(), 120);  // temperatures and nine irradiations, twelve months each
+    for (const char *riga : {"Temperature: tutti i mesi", "Irradiamento Sud: tutti i mesi", "Irradiamento Orizzontale: tutti i mesi",
+                             "OPERAZIONI > Modifica dati", "UNI 10349"})
+        EXPECT_TRUE(avviso->text().contains(QString::fromUtf8(riga))) << riga;
+    EXPECT_FALSE(avviso->text().contains(QStringLiteral("vento")));  // no suspended floor
+
+    // Typed in: 0 °C is a temperature; an irradiation of 0 is still missing.
+    f->Consentimodificadeivalori1Click();
+    d.edit();
+    for (const char *mese : MesiAbbreviati) {
+        d.field(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(mese)).setDouble(QLatin1String(mese) == QLatin1String("GEN") ? 0 : 8);
+        for (const char *o : {"N", "NE", "E", "SE", "S", "SW", "W", "NW", "ORIZ"})
+            d.field(QStringLiteral("IRRADIAMENTO") + QLatin1String(o) + QLatin1String(mese)).setDouble(5);
+    }
+    d.field(QStringLiteral("IRRADIAMENTOSDIC")).setDouble(0);
+    d.post();
+    f->AggiornaClimaMancante();
+    EXPECT_EQ(incorniciate(), QStringList{QStringLiteral("IRRADIAMENTOSDIC")});
+    EXPECT_TRUE(avviso->text().contains(QStringLiteral("Valori mancanti (bordati in rosso): Irradiamento Sud: dic.")))
+        << avviso->text().toStdString();
+
+    // A suspended floor reads the wind speed too.
+    db::Table terreno(db::Database::openFolder(f->pratica.cArchivioPath), QStringLiteral("TERRENO"));
+    terreno.open();
+    terreno.append();
+    terreno.field(QStringLiteral("TIPO")).setInteger(3);
+    terreno.post();
+    d.edit();
+    d.field(QStringLiteral("VELOCITAVENTO")).setDouble(0);
+    d.post();
+    f->AggiornaClimaMancante();
+    EXPECT_TRUE(incorniciate().contains(QStringLiteral("VELOCITAVENTO")));
+    EXPECT_TRUE(avviso->text().contains(QStringLiteral("Velocità Vento"))) << avviso->text().toStdString();
 }
 
 } // namespace

@@ -333,3 +333,41 @@ TEST_F(ShellTest, AnOlderDocumentOpensUpgradedOrIsRefusedWithTheReasonOfItsUpgra
 }
 
 } // namespace
+
+#include <QMdiArea>
+#include <QTest>
+#include <QMdiSubWindow>
+
+namespace {
+
+TEST_F(ShellTest, SavingADocumentKeepsItsWindowTheActiveOne)
+{
+    TMainForm &w = Avvia();
+    w.show();
+    w.btnApriClick(TMainForm::Origine::Recenti, Esempio());
+    w.btnNuovoClick();
+    ASSERT_EQ(w.FinestreAperte().size(), 2);
+    TPraticaForm *esempio = w.FinestreAperte()[0];
+    ASSERT_EQ(esempio->windowTitle(), QStringLiteral("Esempio"));
+    w.AreaDocumenti()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(esempio->parentWidget()));
+    ASSERT_EQ(w.FinestraAttiva(), esempio);
+    // the focus in it, as when the user works on it
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    esempio->cxDBTreeListSTRUCT->setFocus();
+    QV_WAIT_TRUE(esempio->cxDBTreeListSTRUCT->hasFocus());
+    ASSERT_TRUE(w.SalvaDocumento(esempio, false));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.FinestraAttiva(), esempio);
+    EXPECT_EQ(w.AreaDocumenti()->activeSubWindow(), esempio->parentWidget());
+    EXPECT_TRUE(esempio->isAncestorOf(QApplication::focusWidget())) << "the focus back where it was";
+
+    // under another name too
+    nomeSalvataggio = documento("Copia.QVN");
+    ASSERT_TRUE(w.SalvaDocumento(esempio, true));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.FinestraAttiva(), esempio);
+    EXPECT_EQ(esempio->windowTitle(), QStringLiteral("Copia"));
+}
+
+} // namespace

@@ -16,7 +16,11 @@
 #include "support/dialogo_modale.h"
 #include "support/gestore_temporaneo.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QPushButton>
 
 namespace {
@@ -332,6 +336,119 @@ TEST(ValoriPulsanti, CollectorsAndEmissionFactor)
     EXPECT_DOUBLE_EQ(FattoreCorrettivoEmissione(70), -0.01);
     EXPECT_DOUBLE_EQ(FattoreCorrettivoEmissione(85), -0.02);
     EXPECT_DOUBLE_EQ(FattoreCorrettivoEmissione(120), -0.02);
+}
+
+} // namespace
+
+namespace {
+
+// Every button of the pages whose dialog came with a later part of the program opens it.
+TEST_F(PulsantiPagineTest, TheButtonsOfThePagesOpenTheirDialogs)
+{
+    struct Caso {
+        const char *voce, *pulsante, *dialogo;
+        std::function<void()> prepara;
+    };
+    const auto generatore = [this](const char *tipo) {
+        return [this, tipo] { Imposta(Generatore(), "TIPOGENERATORE", QLatin1String(tipo)); };
+    };
+    const Caso casi[] = {
+        {"Soggiorno e cucina", "SpeedButtonIlluminazioneInterna", "TIlluminazioneInternaForm",
+         [this] {  // a dwelling has no lighting need: an office
+             Scegli(QStringLiteral("Abitazione"));
+             Imposta(Albero(), "CATEGORIAZONA", QStringLiteral("E2"));
+             Scegli(QStringLiteral("Soggiorno e cucina"));
+         }},
+        {"Abitazione", "btnVENTILAZIONE_NATURALE", "TTabellaVentilazioneMinimaForm",
+         [this] {
+             Imposta(Albero(), "TIPOVENTILAZIONE", QStringLiteral("1"));
+             Imposta(Albero(), "VENTILAZIONEPERVANO", false);
+         }},
+        {"Abitazione", "btn11300_1_AppendiceF", "TCalcolo11300_1_AppendiceFForm",
+         [this] {
+             Imposta(Albero(), "TIPOVENTILAZIONE", QStringLiteral("2"));
+             Imposta(Albero(), "VENT_TIPOFLUSSO", QStringLiteral("3"));
+             Imposta(Albero(), "VENTILAZIONE_RECUPERATORE", true);
+         }},
+        {"Soggiorno e cucina", "SpeedButtonVENTILAZIONEPERVANO", "TVentilazioneVanoForm",
+         [this] {
+             Scegli(QStringLiteral("Abitazione"));
+             Imposta(Albero(), "TIPOVENTILAZIONE", QStringLiteral("1"));
+             Imposta(Albero(), "VENTILAZIONEPERVANO", true);
+             Scegli(QStringLiteral("Soggiorno e cucina"));
+         }},
+        {"Soggiorno e cucina", "SpeedButton4", "TCalcoloFattoreOmbreggiaturaForm",
+         [this] { ASSERT_TRUE(finestra->pratica.DBISAMTableELEMENTI.locate(QStringLiteral("TIPO"), 3)); }},
+        {"Soggiorno e cucina", "SpeedButton2", "TCalcoloFattoreOmbreggiaturaForm",
+         [this] { ASSERT_TRUE(finestra->pratica.DBISAMTableELEMENTI.locate(QStringLiteral("TIPO"), 5)); }},
+        {"Soggiorno e cucina", "SpeedButton5", "TCalcoloFattoreOmbreggiaturaForm",
+         [this] { ASSERT_TRUE(finestra->pratica.DBISAMTableELEMENTI.locate(QStringLiteral("TIPO"), 4)); }},
+        {"Impianto di riscaldamento e ACS", "btnCalcolaAeraulica", "TCalcolaEtaDAriaForm",
+         [this] {
+             Imposta(Albero(), "DIST_ARIA_PRESENTE", true);
+             Imposta(Albero(), "METODO_ETADARIA", 2);
+         }},
+        {"Impianto di riscaldamento e ACS", "btnRecuperatoreUTA", "TCalcolo11300_1_AppendiceFForm",
+         [this] {
+             Imposta(Albero(), "DIST_ARIA_PRESENTE", true);
+             Imposta(Albero(), "RSC_UTA", true);
+             Imposta(Albero(), "RSC_UTA_CONRECUPERO", true);
+         }},
+        {"Impianto di riscaldamento e ACS", "SpeedButtonCalcolaETADIMPIANTO", "TCalcolaEtaDForm", {}},
+        {"Impianto di riscaldamento e ACS", "SpeedButtonCalcolaETADWIMPIANTO", "TCalcolaEtaDForm",
+         [this] {
+             Imposta(Albero(), "ACS_LOCALEPERZONA", false);
+             Imposta(Albero(), "METODO_ETADW", 2);
+             Imposta(Albero(), "ACSCONRICIRCOLO", true);
+         }},
+        {"Caldaia murale a condensazione", "SpeedButtonCalcolaEtaGN", "TCalcolaEtaGNForm",
+         [this] { Imposta(Generatore(), "METODO_ETAGN", 1); }},
+        {"Caldaia murale a condensazione", "SpeedButtonCalcolaETADW", "TCalcolaEtaDForm", {}},
+        {"Caldaia murale a condensazione", "SpeedButtonTEMPMENSILI_SORGENTE_FREDDA", "TTemperatureMensiliPdCForm",
+         [this, generatore] {
+             generatore("POMPA DI CALORE")();
+             Imposta(Generatore(), "PDC_FONTESORGFREDDA", QStringLiteral("1"));  // a source of monthly temperatures
+             Imposta(Generatore(), "TEMPMENSILI_SORGENTE_FREDDA", true);
+         }},
+        {"Caldaia murale a condensazione", "btnAddCoGenCurva", "TNuovaCurvaCoGenForm",
+         [this] {
+             Imposta(Generatore(), "TIPOGENERATORE", QStringLiteral("COGENERATORE"));
+             db::Table &unita = finestra->pratica.DBISAMTableCOGENERATORI;
+             unita.append();
+             unita.post();
+         }},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.pulsante);
+        Scegli(QLatin1String(c.voce));
+        if (c.prepara)
+            c.prepara();
+        QCoreApplication::processEvents();
+        messaggi.clear();
+        // the first modal dialog that shows is named and closed
+        QString aperto;
+        QTimer spia;
+        spia.setInterval(10);
+        QObject::connect(&spia, &QTimer::timeout, [&aperto] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                if (aperto.isEmpty())
+                    aperto = QLatin1String(d->metaObject()->className());
+                d->reject();
+            }
+        });
+        spia.start();
+        if (auto *b = finestra->findChild<QPushButton *>(QLatin1String(c.pulsante))) {
+            QV_WAIT_TRUE(b->isEnabled());
+            b->click();
+        } else if (auto *a = finestra->findChild<QAction *>(QLatin1String(c.pulsante))) {
+            ASSERT_TRUE(a->isEnabled());
+            a->trigger();
+        } else {
+            FAIL() << "no such control";
+        }
+        spia.stop();
+        EXPECT_EQ(aperto.toStdString(), c.dialogo) << messaggi.texts().join(u'|').toStdString();
+    }
 }
 
 } // namespace

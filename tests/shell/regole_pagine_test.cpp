@@ -129,6 +129,15 @@ TEST_F(NavigazioneTest, TheDiagnosisBarOfView100HasTighterMarginsThanAnyOther)
     EXPECT_NE(ui::lookAndFeelPainter(QStringLiteral("MyPainter")), nullptr);
 }
 
+TEST_F(NavigazioneTest, TheProjectWindowsBarTakesViewAndPainter)
+{
+    Avvia().btnNuovoClick();
+    TPraticaForm *f = principale->FinestraAttiva();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->dxNavBar1->groupEdges(), QSize(7, 4));
+    EXPECT_EQ(f->dxNavBar1->style(), ui::lookAndFeelPainter(QStringLiteral("MyPainter")));
+}
+
 TEST_F(NavigazioneTest, ADefaultButtonHasTwoNestedRedFramesAnyOtherOne)
 {
     TMyCustomPainter pittore;

@@ -74,7 +74,7 @@ TEST_F(RelazioniTest, BeforeTheFirstRegimeThereIsNoReport)
 TEST_F(RelazioniTest, TheReportOfTheRegimeAndTheSwornStatementAreComposedAndOpened)
 {
     finestra->Trafficator(12);
-    finestra->Trafficator(25);
+    principale->Voce(QStringLiteral("btnComponiAsseverazione"))->trigger();  // from the main window's menu
     EXPECT_TRUE(messaggi.texts().isEmpty()) << messaggi.texts().join(QLatin1Char('\n')).toStdString();
     const QStringList attesi{QStringLiteral("Esempio - Relazione2015_NuoveCostruzioni.DOC"),
                              QStringLiteral("Esempio - Asseverazione.DOC")};

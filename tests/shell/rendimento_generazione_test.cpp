@@ -21,7 +21,7 @@ protected:
         db::Table &albero = finestra->pratica.DBISAMTableEDIFICIO;
         ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Caldaia murale a condensazione")));
         finestra->cxDBTreeListSTRUCT->focusKey(albero.field(QStringLiteral("IDUNICO")).asInteger());
-        pulsante = finestra->findChild<QPushButton *>(QStringLiteral("BtnCalcolaGenerazione"));
+        pulsante = finestra->findChild<QPushButton *>(QStringLiteral("SpeedButtonCalcolaEtaGN"));
         ASSERT_NE(pulsante, nullptr);
     }
     void imposta(std::initializer_list<std::pair<const char *, QVariant>> valori)

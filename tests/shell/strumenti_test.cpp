@@ -3,6 +3,8 @@
 
 #include "shell_fixture.h"
 #include "support/dialogo_modale.h"
+#include "support/poppler.h"
+#include "support/segnalibri_pdf.h"
 
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
 #include "platform/db/database.h"
@@ -110,7 +112,7 @@ TEST(InfoSistema, TheWindowRowsKeepTheirOrderAndBlankRows)
 TEST(InfoSistema, TheSupportMailCarriesTheVersionAndTheInformation)
 {
     const QString info = TestoInfoSistema(SistemaProva());
-    const QUrl url = IndirizzoEmailAssistenza(info + QStringLiteral("%0D%0ACon & e ?"));
+    const QUrl url = IndirizzoEmailAssistenza(QStringLiteral("assistenza@velmora.it"), info + QStringLiteral("%0D%0ACon & e ?"));
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(url.path(), QStringLiteral("assistenza@velmora.it"));
     const QUrlQuery q(url.query(QUrl::FullyEncoded));
@@ -292,9 +294,9 @@ TEST(DatabaseBrowser, TheOpenDialogStartsInTheGivenFolderOrAboveTheSystemTables)
 
 TEST(DatabaseBrowser, TheCaptionGroupsTheThousands)
 {
-    EXPECT_EQ(DidascaliaBrowser(QStringLiteral("MATERIALI"), 12345), QStringLiteral("Database Browser [MATERIALI - 12.345 records]"));
-    EXPECT_EQ(DidascaliaBrowser(QStringLiteral("CHIAVE"), 1), QStringLiteral("Database Browser [CHIAVE - 1 records]"));
-    EXPECT_EQ(DidascaliaBrowser(QStringLiteral("X"), 1234567), QStringLiteral("Database Browser [X - 1.234.567 records]"));
+    EXPECT_EQ(DidascaliaBrowser(QStringLiteral("MATERIALI"), 12345), QStringLiteral("Esplora tabelle del database [MATERIALI - 12.345 record]"));
+    EXPECT_EQ(DidascaliaBrowser(QStringLiteral("CHIAVE"), 1), QStringLiteral("Esplora tabelle del database [CHIAVE - 1 record]"));
+    EXPECT_EQ(DidascaliaBrowser(QStringLiteral("X"), 1234567), QStringLiteral("Esplora tabelle del database [X - 1.234.567 record]"));
 }
 
 TEST_F(ShellTest, TheBrowserOpensTheTablesOfAFolderDatabaseOnly)
@@ -308,10 +310,10 @@ TEST_F(ShellTest, TheBrowserOpensTheTablesOfAFolderDatabaseOnly)
     f.ButtonAPRIClick();
     EXPECT_EQ(cartellaDialogo, dir.path() + QLatin1Char('/'));
     ASSERT_TRUE(f.DBISAMTable.active());
-    EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Database Browser [")));
+    EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Esplora tabelle del database [")));
     EXPECT_GE(f.ComboTABELLE->findText(QStringLiteral("AUTOUPDATE")), 0);
     ASSERT_TRUE(f.ApriTabella(QStringLiteral("CHIAVE")));
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Database Browser [CHIAVE - 1 records]"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Esplora tabelle del database [CHIAVE - 1 record]"));
     EXPECT_EQ(f.DBGrid->model()->columnCount(), f.DBISAMTable.fieldCount());
 
     // A cancel keeps the file chosen before.
@@ -327,7 +329,7 @@ TEST_F(ShellTest, TheBrowserOpensTheTablesOfAFolderDatabaseOnly)
     EXPECT_EQ(messaggi.texts(RecordedMessage::Kind::Error).size(), 1);
     EXPECT_FALSE(f.ApriTabella(QStringLiteral("NESSUNA")));
     EXPECT_FALSE(f.DBISAMTable.active());
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Database Browser"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Esplora tabelle del database"));
 }
 
 // --- the main window's commands ---
@@ -427,6 +429,16 @@ TEST_F(ShellTest, TheSupportCommandsOpenTheirAddressesAndFiles)
     os::setFileOpener([&](const QUrl &u) { return aperti << u, true; });
     QStringList avviati;
     os::setProgramStarter([&](const QString &p, const QStringList &, const QString &) { return avviati << p, true; });
+    // With no tutorial page set, the command says where to set it; with one, it opens.
+    messaggi.clear();
+    w.Voce(QStringLiteral("btnConsultaFAQ"))->trigger();
+    ASSERT_EQ(messaggi.texts().size(), 1);
+    EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Non è impostata la pagina dei filmati")));
+    EXPECT_TRUE(messaggi.texts()[0].contains(QStringLiteral("\"PaginaFilmati\"")));
+    EXPECT_TRUE(aperti.isEmpty());
+    os::ProgramSettings s = os::programSettings();
+    s.PaginaFilmati = QStringLiteral("https://filmati.example/quovara");
+    os::setProgramSettings(s);
     w.Voce(QStringLiteral("btnAssistenza"))->trigger();
     w.Voce(QStringLiteral("btnConsultaFAQ"))->trigger();
     ASSERT_EQ(aperti.size(), 2);
@@ -434,7 +446,19 @@ TEST_F(ShellTest, TheSupportCommandsOpenTheirAddressesAndFiles)
     EXPECT_EQ(QUrlQuery(aperti[0].query(QUrl::FullyEncoded)).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded)
                   .count(QStringLiteral("\r\n")),
               7);
-    EXPECT_EQ(aperti[1].scheme(), QStringLiteral("https"));
+    EXPECT_EQ(aperti[1], QUrl(QStringLiteral("https://filmati.example/quovara")));
+    // an e-mail address set to nothing is named as missing; a desktop that opens nothing is told
+    s.EmailAssistenza.clear();
+    os::setProgramSettings(s);
+    messaggi.clear();
+    w.Voce(QStringLiteral("btnAssistenza"))->trigger();
+    os::setFileOpener([](const QUrl &) { return false; });
+    w.Voce(QStringLiteral("btnConsultaFAQ"))->trigger();
+    os::setFileOpener([&](const QUrl &u) { return aperti << u, true; });
+    ASSERT_EQ(messaggi.texts().size(), 2);
+    EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Non è impostato l'indirizzo e-mail dell'assistenza")));
+    EXPECT_TRUE(messaggi.texts()[1].startsWith(QStringLiteral("Impossibile avviare il browser")));
+    EXPECT_TRUE(messaggi.texts()[1].contains(QStringLiteral("https://filmati.example/quovara")));
 
     // Files delivered beside the program: a missing one is named; a present one opens.
     messaggi.clear();
@@ -537,6 +561,45 @@ TEST_F(ShellTest, TheAboutBoxLinksOpenThroughTheDesktop)
     f.Label8Click();
     EXPECT_EQ(messaggi.texts(), (QStringList{"Impossibile avviare il gestore e-mail.", "Impossibile avviare il browser."}));
     os::setFileOpener({});
+}
+
+// The guides the build renders beside the program: the Help menu opens them, and their text and
+// bookmarks cover what a certifier looks for.
+TEST_F(ShellTest, TheBuiltGuidesOpenFromTheHelpMenuAndCoverTheirChapters)
+{
+    os::ProgramSettings s = os::programSettings();
+    s.BinPath = QStringLiteral(QV_CARTELLA_GUIDE);
+    os::setProgramSettings(s);
+    TMainForm &w = Avvia();
+    QStringList aperti;
+    os::setFileOpener([&](const QUrl &u) { return aperti << u.toLocalFile(), true; });
+    for (const char *voce : {"btnManuale", "btnHelp", "BtnGuida192"})
+        w.Voce(QLatin1String(voce))->trigger();
+    os::setFileOpener({});
+    const QString manuale = QStringLiteral(QV_CARTELLA_GUIDE "/MANUALE.PDF");
+    const QString normativa = QStringLiteral(QV_CARTELLA_GUIDE "/GUIDA192.PDF");
+    EXPECT_TRUE(messaggi.texts().isEmpty()) << messaggi.texts().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(aperti, (QStringList{manuale, manuale, normativa}));
+
+    EXPECT_EQ(PdfInfoField(manuale, QStringLiteral("Title")), QStringLiteral("Quovara Certificazione Energetica - Guida all'uso"));
+    EXPECT_EQ(PdfInfoField(manuale, QStringLiteral("Page size")).left(15), QStringLiteral("595 x 842 pts ("));
+    const QString testo = PdfText(manuale).simplified();
+    for (const char *capitolo : {"Dal nuovo progetto all'APE", "Dati climatici", "L'attestato di prestazione energetica",
+                                 "I file XML e i file regionali", "Gli archivi", "QuovaraCAD: dalla planimetria al progetto",
+                                 "Cosa non contengono gli archivi forniti e come completarli", "EtaGn_EdRef",
+                                 "Sincronizza pratica", "Esporta XML", "SACE", "UNI 10349"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(capitolo))) << capitolo;
+    EXPECT_FALSE(testo.contains(QStringLiteral("Windows")));
+    // one bookmark per chapter, each on the page that prints its title
+    const std::vector<SegnalibroPdf> capitoli = LeggiSegnalibriPdf(manuale);
+    ASSERT_GE(capitoli.size(), 7u);
+    for (const SegnalibroPdf &c : capitoli)
+        EXPECT_TRUE(PdfText(manuale, c.pagina).simplified().contains(c.titolo.left(20))) << c.titolo.toStdString();
+
+    const QString atti = PdfText(normativa).simplified();
+    for (const char *atto : {"D.Lgs. 19 agosto 2005, n. 192", "D.Lgs. 29 dicembre 2006, n. 311", "D.P.R. 2 aprile 2009, n. 59",
+                             "26 giugno 2015", "D.Lgs. 3 marzo 2011, n. 28", "D.M. 11 marzo 2008", "UNI/TS 11300"})
+        EXPECT_TRUE(atti.contains(QString::fromUtf8(atto))) << atto;
 }
 
 } // namespace

@@ -19,7 +19,8 @@ Mensili IrradiazionePiano(StatoCalcolo &s, const NomiMesi &mesi, const GiorniMen
         return i;
     if (fonte == FonteIrradianza::Nessuna)
         throw ErroreCalcolo(QStringLiteral("Né la stazione climatica del sito né l'irradiazione mensile dei dati "
-                                           "climatici del progetto sono disponibili: impossibile calcolare %1.")
+                                           "climatici del progetto sono disponibili: impossibile calcolare %1. "
+                                           "La pagina \"Dati climatici\" elenca i valori mensili da indicare.")
                                 .arg(uso));
     if (!s.IrradiazioneDatiSegnalata) {
         s.IrradiazioneDatiSegnalata = true;

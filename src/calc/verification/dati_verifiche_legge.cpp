@@ -54,7 +54,7 @@ EdificioVerificheLegge LeggiEdificioVerificheLegge(Pratica &pratica, QStringList
     e.volume = dati.field(QStringLiteral("VOLUMELORDO")).asDouble();
     e.superficieInvolucro = dati.field(QStringLiteral("SUPERFICIEINVOLUCRO")).asDouble();
     if (e.volume == 0.0)
-        datiMancanti << QStringLiteral("Specificare il volume lordo dell'edificio (pagina Parametri ed Opzioni)");
+        datiMancanti << QStringLiteral("Specificare il volume lordo dell'edificio (pagina \"Parametri e opzioni\")");
     return e;
 }
 

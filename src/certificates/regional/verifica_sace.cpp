@@ -116,7 +116,7 @@ void VerificaFabbricatoSACE(RaccoltaSACE &r)
           std::tuple{"TIPOBASAMENTO", "U_BASAMENTO", "chiusure di basamento"},
           std::tuple{"TIPOVETRI", "U_VETRI", "chiusure trasparenti"}})
         if (r.vuoto(tipo) && r.numero(trasmittanza) > 0)
-            r.aggiungi(QStringLiteral("B-la tipologia delle delle ") + QLatin1String(chiusure));
+            r.aggiungi(QStringLiteral("B-la tipologia delle ") + QLatin1String(chiusure));
 }
 
 void VerificaImpiantiSACE(RaccoltaSACE &r)

@@ -161,7 +161,8 @@ std::optional<Mensili> InvolucroXML::irradiazione(ScritturaXML &scrittura, int a
         irradiazioneSegnalata_ = true;
         scrittura.segnalaMancante(QStringLiteral("Né la stazione climatica del sito né l'irradiazione mensile dei dati "
                                                  "climatici del progetto sono disponibili: impossibile calcolare gli "
-                                                 "apporti solari degli elementi"));
+                                                 "apporti solari degli elementi (la pagina \"Dati climatici\" "
+                                                 "elenca i valori mensili da indicare)"));
     }
     irradiazioni_.emplace(chiave, esito);
     return esito;

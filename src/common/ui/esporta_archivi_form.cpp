@@ -85,7 +85,7 @@ TEsportaArchiviForm::TEsportaArchiviForm(QWidget *parent) : QDialog(parent)
         return ScegliFileDaSalvare(p, cartella, QString(), FiltroPacchetti(), QStringLiteral("QVK"));
     };
     sceltaCartella = [](QWidget *p, const QString &iniziale) {
-        return QFileDialog::getExistingDirectory(p, QString(), iniziale);
+        return QFileDialog::getExistingDirectory(p, QStringLiteral("Scegli la cartella"), iniziale);
     };
     cxButtonEditPATH->setText(CartellaArchiviCondivisi());
 

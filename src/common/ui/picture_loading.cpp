@@ -38,7 +38,7 @@ bool CaricaImmagineInCampo(db::Field campo, QString file)
 {
     if (file.isEmpty()) {
         const QString scelto = QFileDialog::getOpenFileName(
-            QApplication::activeWindow(), QString(), QString(),
+            QApplication::activeWindow(), QStringLiteral("Scegli l'immagine"), QString(),
             QStringLiteral("Tutti i file (*.BMP *.bmp *.JPG *.jpg *.JPEG *.jpeg *.DXF *.dxf *.PDF *.pdf);;"
                            "Formato Bitmap (*.BMP *.bmp);;Formato JPEG (*.JPG *.jpg *.JPEG *.jpeg);;"
                            "Formato DXF (*.DXF *.dxf);;Formato PDF (*.PDF *.pdf)"));

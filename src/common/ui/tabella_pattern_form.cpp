@@ -65,7 +65,7 @@ TTabellaPatternForm::TTabellaPatternForm(QWidget *parent) : QDialog(parent), Dat
     setWindowTitle(QStringLiteral("Tabella pattern"));
     setProperty("HelpContext", 156);
     ScegliFileImmagine = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), QString(),
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Scegli l'immagine del pattern"), QString(),
                                             QStringLiteral("Tutti i file (*.BMP *.bmp *.JPG *.jpg *.JPEG *.jpeg);;"
                                                            "Formato Bitmap (*.BMP *.bmp);;"
                                                            "Formato JPEG (*.JPG *.jpg *.JPEG *.jpeg)"));

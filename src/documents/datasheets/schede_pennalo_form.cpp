@@ -10,7 +10,7 @@
 #include "documents/templates/stampa_documenti_form.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
-#include "platform/os/shell_open.h"
+#include "project/visualizza_stampa.h"
 #include "project/nomi_uscita.h"
 #include "project/pratica.h"
 
@@ -71,7 +71,7 @@ void TStSchedePennaloForm::EseguiComponiSchede()
     RecordPagina record;
     if (!SalvaDocumentoTX(file, 0, {}, TX, false, record))
         return;  // reported by the save; there is nothing to open
-    os::openWithAssociatedProgram(file);
+    VisualizzaStampa(file);
     cResult = file;
 }
 

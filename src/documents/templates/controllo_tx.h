@@ -77,6 +77,7 @@ bool ImpostaBordiCellaTX(richtext::Document &TX, int idTabella, int colonna, int
 QStringList ArgomentiEditorPennalo(const QString &documento, const QString &argomento);
 
 // Starts the sibling editor of `cartella` on the document without waiting; with no editor
-// there, the document opens with its associated program. The shell's codes: 33 started.
+// there, the document opens with its associated program (a failure is shown). The shell's
+// codes: 33 started.
 int AvviaEditorPennalo(const QString &cartella, const QString &documento, const QString &argomento,
                        const QString &cartellaLavoro);

@@ -4,6 +4,7 @@
 
 #include "platform/os/program_start.h"
 #include "platform/os/shell_open.h"
+#include "project/visualizza_stampa.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,7 +45,7 @@ int AvviaEditorPennalo(const QString &cartella, const QString &documento, const 
 {
     const QString programma = ProgrammaPennalo(cartella);
     if (cartella.trimmed().isEmpty() || !QFileInfo(programma).isExecutable())
-        return int(os::openWithAssociatedProgram(SenzaVirgolette(documento)));
+        return int(VisualizzaStampa(SenzaVirgolette(documento)) ? os::OpenResult::Opened : os::OpenResult::NoAssociation);
     return os::startProgram(programma, ArgomentiEditorPennalo(documento, argomento), cartellaLavoro)
                ? int(os::OpenResult::Opened)
                : int(os::OpenResult::FileNotFound);

@@ -9,7 +9,7 @@
 #include "common/messages.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
-#include "platform/os/shell_open.h"
+#include "project/visualizza_stampa.h"
 #include "platform/richtext/document.h"
 #include "project/nomi_uscita.h"
 #include "project/pratica.h"
@@ -126,7 +126,7 @@ void ApriDocumentoCompostoPredefinito(const QString &file, int tipoWP)
         AvviaEditorPennalo(os::programSettings().EditorBinPath, QLatin1Char('"') + file + QLatin1Char('"'), QString(),
                            QString());
     else if (tipoWP == 0 || tipoWP == 2 || tipoWP == 3)
-        os::openWithAssociatedProgram(file);
+        VisualizzaStampa(file);
 }
 
 QString ComponiSalvaDocumento(TStampaDocumentiForm &f)

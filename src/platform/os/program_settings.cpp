@@ -94,6 +94,8 @@ ProgramSettings readProgramSettings()
     s.SitoProduttore = Settings(SettingsRoot::Machine, QLatin1String(kMakerKey)).value(QStringLiteral("SitoWeb"), {}).trimmed();
     if (const auto v = key.value(QStringLiteral("EmailAssistenza")); v && !v->trimmed().isEmpty())
         s.EmailAssistenza = v->trimmed();
+    if (const auto v = key.value(QStringLiteral("PaginaFilmati")))
+        s.PaginaFilmati = v->trimmed();
     if (const auto v = key.value(QStringLiteral("NamespaceXMLSACE")))
         s.NamespaceXMLSACE = v->trimmed();
     if (const auto v = key.value(QStringLiteral("IdentificativoSoftwareSACE")))

@@ -42,6 +42,8 @@ struct ProgramSettings {
     // The maker's web address, named in the producer information of the PDF prints.
     QString SitoProduttore;
     QString EmailAssistenza = QString::fromLatin1(kEmailAssistenza);
+    // The page of the tutorial videos that the Help menu opens; none by default.
+    QString PaginaFilmati;
     // Installation values of the Emilia-Romagna registry file (SACE): the namespace of its root
     // and the program's identifier in the registry's software list (written when the lookup
     // file does not carry it). None by default: the registry assigns them.

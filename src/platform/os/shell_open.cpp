@@ -2,6 +2,9 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace os {
 
@@ -11,6 +14,30 @@ FileOpener &installed()
 {
     static FileOpener opener;
     return opener;
+}
+
+// Whether the desktop has a program for the file's type. The desktop's opener answers yes as
+// soon as it has started its helper, also when the helper finds nothing to start: the helper's
+// own query is asked first. Where it cannot be asked the opener decides.
+bool hasDefaultApplication(const QFileInfo &info)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (query.isEmpty())
+        return !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty();
+    const QString type = QMimeDatabase().mimeTypeForFile(info).name();
+    QProcess process;
+    process.start(query, {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return true;  // a slow answer is no refusal
+    }
+    return process.exitCode() == 0 && !process.readAllStandardOutput().trimmed().isEmpty();
+#else
+    Q_UNUSED(info);
+    return true;
+#endif
 }
 
 } // namespace
@@ -32,7 +59,9 @@ OpenResult openWithAssociatedProgram(const QString &file)
     if (!info.isReadable())
         return OpenResult::AccessDenied;
     const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
-    const bool opened = installed() ? installed()(url) : QDesktopServices::openUrl(url);
+    if (installed())
+        return installed()(url) ? OpenResult::Opened : OpenResult::NoAssociation;
+    const bool opened = hasDefaultApplication(info) && QDesktopServices::openUrl(url);
     return opened ? OpenResult::Opened : OpenResult::NoAssociation;
 }
 
@@ -57,7 +86,7 @@ QString openFailureReason(OpenResult result)
     case OpenResult::DdeTimeout: return QStringLiteral("Transazione scaduta");
     case OpenResult::DdeFail: return QStringLiteral("Transazione fallita");
     case OpenResult::DdeBusy: return QStringLiteral("Transazione non completata (DDE busy)");
-    case OpenResult::NoAssociation: return QStringLiteral("Acrobat Reader non installato correttamente");
+    case OpenResult::NoAssociation: return QStringLiteral("Nessun programma installato per questo tipo di file");
     case OpenResult::DllNotFound: return QStringLiteral("Una DLL richiesta non è stata trovata");
     case OpenResult::Opened: break;
     }

@@ -26,7 +26,8 @@ enum class OpenResult : int {
 };
 
 // A missing file, a missing folder or an unreadable file is reported without starting
-// anything; otherwise the file goes to the opener, and NoAssociation when it refuses.
+// anything; otherwise the file goes to the opener, and NoAssociation when the desktop has no
+// program for its type or the opener refuses it.
 OpenResult openWithAssociatedProgram(const QString &file);
 
 // Opens an address (a web page, a "mailto:" message) with the desktop's program for its

@@ -17,6 +17,7 @@ struct Column {
     bool editable = true;
     bool checkBox = false;   // a Boolean shown as a check box, posted at once when clicked
     bool nonNegative = false;  // a number typed below zero is refused, naming the caption
+    bool positive = false;     // one not above zero too
     bool toolTip = false;    // the cell's whole text as its tool tip (long texts)
     int band = -1;           // band of a banded grid (see GridModel::addBand)
     Qt::Alignment alignment = {};  // none: numbers to the right, the rest to the left

@@ -243,6 +243,7 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
     NumberRule rule;
     rule.caption = captionWithoutUnit(c.caption);
     rule.nonNegative = c.nonNegative;
+    rule.positive = c.positive;
     QString refused;
     const std::optional<QVariant> typed =
         value.typeId() == QMetaType::QString ? typedValue(table()->fieldDefs()[size_t(f)], value.toString(), rule, refused)

@@ -39,6 +39,10 @@ std::optional<QVariant> typedValue(const db::FieldDef &field, const QString &tex
         message = QStringLiteral("Valore non valido per \"%1\"").arg(named(rule, field));
         return std::nullopt;
     }
+    if (rule.positive && n <= 0) {
+        message = QStringLiteral("Il valore di \"%1\" deve essere maggiore di zero").arg(named(rule, field));
+        return std::nullopt;
+    }
     if (rule.nonNegative && n < 0) {
         message = QStringLiteral("Il valore di \"%1\" non può essere negativo").arg(named(rule, field));
         return std::nullopt;

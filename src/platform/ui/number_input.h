@@ -1,6 +1,7 @@
 #pragma once
 // The check of a number typed into a bound control or a grid cell, before it reaches its
-// field: a text that is no number, or a value below zero where none makes sense, is refused
+// field: a text that is no number, a value below zero where none makes sense, or one not above
+// zero where nothing real has it (a transmittance, a thickness, a density), is refused
 // with a message that names the caption the user reads beside the control. A fraction may be
 // shown scaled (0,97 shown as 97,00 beside a "%").
 
@@ -17,6 +18,7 @@ struct NumberRule {
     bool nonNegative = false;  // lengths, areas, volumes, powers ...
     double scale = 1;          // shown = stored × scale
     int decimals = -1;         // of a scaled value; -1: those of the field
+    bool positive = false;     // above zero: transmittances, thicknesses, densities
 };
 
 // The value to write for `text` typed into a field of `type`: the number (divided by the

@@ -25,6 +25,31 @@ PopupMenu *PopupMenu::addSubMenu(const QString &caption)
     return sub;
 }
 
+QAction *PopupMenu::item(const char *name) const
+{
+    // in the menu's order, through the items it shows: not any action that lives below it
+    for (QAction *a : actions()) {
+        if (a->objectName() == QLatin1String(name))
+            return a;
+        if (auto *sub = qobject_cast<PopupMenu *>(a->menu()))
+            if (QAction *found = sub->item(name))
+                return found;
+    }
+    return nullptr;
+}
+
+void PopupMenu::setItemEnabled(const char *name, bool enabled) const
+{
+    if (QAction *a = item(name))
+        a->setEnabled(enabled);
+}
+
+void PopupMenu::setItemVisible(const char *name, bool visible) const
+{
+    if (QAction *a = item(name))
+        a->setVisible(visible);
+}
+
 void PopupMenu::bindShortcut(QAction *action)
 {
     if (action->shortcut().isEmpty())

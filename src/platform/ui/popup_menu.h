@@ -18,6 +18,12 @@ public:
     QAction *addItem(const QString &caption, std::function<void()> run, const QKeySequence &shortcut = {});
     PopupMenu *addSubMenu(const QString &caption);
 
+    // The item of that object name, in this menu or below it (a sub-menu's own entry too);
+    // null when there is none. The setters do nothing then.
+    QAction *item(const char *name) const;
+    void setItemEnabled(const char *name, bool enabled) const;
+    void setItemVisible(const char *name, bool visible) const;
+
     // Opens on a right click of the control; the shortcuts act while it has the focus.
     void attachTo(QWidget *control);
     void popupBelow(QWidget *button);  // as a button that pops the menu up just below itself

@@ -54,7 +54,7 @@ TImportaArchivi10xForm::TImportaArchivi10xForm(QWidget *parent) : QDialog(parent
     riga->addWidget(cxButtonEditPATHButton);
     layout->addLayout(riga);
 
-    cxGroupBox1 = new QGroupBox(QStringLiteral(" Selezionare le tipolagie di archivio da importare: "), this);
+    cxGroupBox1 = new QGroupBox(QStringLiteral(" Selezionare le tipologie di archivio da importare: "), this);
     cxGroupBox1->setObjectName(QStringLiteral("cxGroupBox1"));
     auto *caselle = new QVBoxLayout(cxGroupBox1);
     const auto casella = [&](QCheckBox *&c, const char *tabella, const char *testo) {

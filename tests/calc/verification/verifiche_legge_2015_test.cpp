@@ -218,7 +218,7 @@ TEST_F(Verifiche2015Test, MissingDataAndCalculationErrorsGiveTheErrorRows)
     ASSERT_EQ(r.size(), 5u);
     EXPECT_EQ(r[0].second.descrizione, QStringLiteral("IMPOSSIBILE EFFETTUARE CORRETTAMENTE I CALCOLI E LE VERIFICHE DI LEGGE"));
     EXPECT_EQ(r[2].second.descrizione, QStringLiteral("Specificare la potenza termica dei terminali di ciascuna zona termica. [zona: Zona 1]"));
-    EXPECT_EQ(r[3].second.descrizione, QStringLiteral("Specificare il volume lordo dell'edificio (pagina Parametri ed Opzioni)"));
+    EXPECT_EQ(r[3].second.descrizione, QStringLiteral("Specificare il volume lordo dell'edificio (pagina \"Parametri e opzioni\")"));
     EXPECT_EQ(r[4].first, 5);
     EXPECT_EQ(r[4].second.descrizione, QStringLiteral("Non è stato associato nessun impianto alla zona termica [Zona 2]"));
     EXPECT_EQ(r[4].second.esito, QStringLiteral("CODICE.08"));

@@ -88,7 +88,7 @@ TEST_F(VerificaSACETest, EachRecordFindingHasItsDescription)
         {"no reason", {{"MOTIVAZIONEATTESTATO", 0}}, {"A-la motivazione del rilascio"}},
         {"cooling without its volume", {{"VOLUMELORDORFC", 0.0}}, {"B-il volume lordo raffrescato"}},
         {"a wall transmittance without its kind", {{"TIPOOPACHE_VERT", QVariant()}},
-         {"B-la tipologia delle delle chiusure verticali opache"}},
+         {"B-la tipologia delle chiusure verticali opache"}},
         {"a window kind not needed without transmittance", {{"TIPOVETRI", QVariant()}, {"U_VETRI", 0.0}}, {}},
         {"heating year not given", {{"RISCALDAMENTOANNO", 0}},
          {"C-l'anno di installazione dell'impianto di climatizzazione invernale"}},

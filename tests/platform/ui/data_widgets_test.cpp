@@ -9,6 +9,7 @@
 #include "platform/ui/db_memo.h"
 #include "platform/ui/db_spin_edit.h"
 
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
@@ -507,3 +508,75 @@ TEST_F(DataWidgetsTest, ImageStoresAndShowsAPicture)
 }
 
 } // namespace
+
+TEST_F(DataWidgetsTest, DatesAreReadAsWrittenInItalian)
+{
+    EXPECT_EQ(ui::DbDateEdit::dateItaliana(QStringLiteral("1/3/2024")), QDate(2024, 3, 1));
+    EXPECT_EQ(ui::DbDateEdit::dateItaliana(QStringLiteral("01-03-24")), QDate(2024, 3, 1));
+    EXPECT_EQ(ui::DbDateEdit::dateItaliana(QStringLiteral("1.3.2024")), QDate(2024, 3, 1));
+    EXPECT_EQ(ui::DbDateEdit::dateItaliana(QStringLiteral("010324")), QDate(2024, 3, 1));
+    EXPECT_EQ(ui::DbDateEdit::dateItaliana(QStringLiteral("01031998")), QDate(1998, 3, 1));
+    EXPECT_EQ(ui::DbDateEdit::dateItaliana(QStringLiteral("15 6 87")), QDate(1987, 6, 15));
+    EXPECT_FALSE(ui::DbDateEdit::dateItaliana(QStringLiteral("31/2/2024")).isValid());
+    EXPECT_FALSE(ui::DbDateEdit::dateItaliana(QStringLiteral("1/3")).isValid());
+    EXPECT_FALSE(ui::DbDateEdit::dateItaliana(QStringLiteral("marzo")).isValid());
+}
+
+TEST_F(DataWidgetsTest, ATypedDateIsWrittenWhenTheFocusLeaves)
+{
+    Finestra f;
+    auto *edit = f.aggiungi(new ui::DbDateEdit);
+    edit->bind(sorgente.get(), QStringLiteral("DATA"));
+    f.mostra();
+    for (const QString &scritto : {QStringLiteral("1/3/2024"), QStringLiteral("01.03.24"), QStringLiteral("010324")}) {
+        SCOPED_TRACE(scritto.toStdString());
+        VaiA(4);
+        ASSERT_EQ(edit->text(), QStringLiteral(" ")) << "a blank date to start with";
+        edit->setFocus();
+        QTest::keyClicks(edit, scritto);
+        f.altro->setFocus();
+        EXPECT_EQ(Registrato(4, "DATA").toDate(), QDate(2024, 3, 1));
+        EXPECT_EQ(edit->text(), QStringLiteral("01/03/2024"));
+        tabella->edit();
+        tabella->field(QStringLiteral("DATA")).setValue(QVariant());
+        tabella->post();
+    }
+    EXPECT_TRUE(errori.isEmpty());
+}
+
+TEST_F(DataWidgetsTest, ATypedDateThatIsNoDateLeavesTheFieldAsItWas)
+{
+    Finestra f;
+    auto *edit = f.aggiungi(new ui::DbDateEdit);
+    edit->bind(sorgente.get(), QStringLiteral("DATA"));
+    f.mostra();
+    VaiA(1);
+    tabella->edit();
+    tabella->field(QStringLiteral("DATA")).setValue(QDate(2015, 10, 1));
+    tabella->post();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("31/02/20"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    f.altro->setFocus();
+    EXPECT_EQ(Registrato(1, "DATA").toDate(), QDate(2015, 10, 1));
+    EXPECT_EQ(edit->text(), QStringLiteral("01/10/2015"));
+}
+
+TEST_F(DataWidgetsTest, TheCalendarOfABlankDateOpensOnTodayWithoutWritingIt)
+{
+    Finestra f;
+    auto *edit = f.aggiungi(new ui::DbDateEdit);
+    edit->bind(sorgente.get(), QStringLiteral("DATA"));
+    f.mostra();
+    VaiA(4);
+    edit->setFocus();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));  // the arrow
+    ASSERT_TRUE(edit->calendarWidget()->isVisible());
+    EXPECT_EQ(edit->calendarWidget()->yearShown(), QDate::currentDate().year());
+    EXPECT_EQ(edit->calendarWidget()->monthShown(), QDate::currentDate().month());
+    edit->calendarWidget()->window()->hide();
+    EXPECT_EQ(edit->text(), QStringLiteral(" "));
+    EXPECT_FALSE(Registrato(4, "DATA").toDate().isValid());
+}

@@ -18,6 +18,8 @@ TEST(NumberInputTest, TypedTextsByFieldKind)
     ui::NumberRule libero{QStringLiteral("Altezza media"), false};
     ui::NumberRule positivo{QStringLiteral("Superficie utile netta"), true};
     ui::NumberRule percento{QStringLiteral("Rendimento di generazione"), true, 100};
+    ui::NumberRule fisico{QStringLiteral("Trasmittanza")};
+    fisico.positive = true;
     const QString nonValido = QStringLiteral("Valore non valido per \"%1\"");
     const QString negativo = QStringLiteral("Il valore di \"%1\" non può essere negativo");
     const struct {
@@ -41,6 +43,10 @@ TEST(NumberInputTest, TypedTextsByFieldKind)
         {&intero, &libero, "30", qlonglong(30), {}},
         {&intero, &libero, "1,5", {}, nonValido.arg(QStringLiteral("Altezza media"))},
         {&testo, &positivo, "-abc", QStringLiteral("-abc"), {}},  // a text field takes any text
+        {&bcd, &fisico, "0,25", 0.25, {}},
+        {&bcd, &fisico, "0", {}, QStringLiteral("Il valore di \"Trasmittanza\" deve essere maggiore di zero")},
+        {&bcd, &fisico, "-0,5", {}, QStringLiteral("Il valore di \"Trasmittanza\" deve essere maggiore di zero")},
+        {&bcd, &fisico, "", QVariant(QMetaType(QMetaType::UnknownType)), {}},
     };
     for (const auto &c : casi) {
         QString messaggio;

@@ -251,7 +251,10 @@ ui::PopupMenu *TArchivioForm::CreaMenuAlbero(const VociAlberoArchivio &voci, ui:
     }
     if (voci.stampaScheda) {
         menu->addSeparator();
-        menu->addItem(QStringLiteral("Stampa scheda"), [this, f = voci.stampaScheda] { Esegui(f); });
+        QAction *scheda = menu->addItem(QStringLiteral("Stampa scheda"), [this, f = voci.stampaScheda] { Esegui(f); });
+        if (voci.stampaSchedaAbilitata)
+            connect(menu, &QMenu::aboutToShow, scheda,
+                    [scheda, abilitata = voci.stampaSchedaAbilitata] { scheda->setEnabled(abilitata()); });
     }
     for (QAction *a : std::as_const(scritture))
         a->setEnabled(!lSolaLettura);

@@ -34,6 +34,7 @@ struct VociAlberoArchivio {
     bool nuovaSottoCategoria = false;
     bool elimina = true, duplica = true, sposta = true, trova = true;
     std::function<void()> stampaScheda;  // "Stampa scheda", where the archive has it
+    std::function<bool()> stampaSchedaAbilitata;  // asked as the menu opens; always when empty
     // Where the archive asks more of a new item (its name), the verb run in place of the plain one.
     std::function<void(AlberoArchivio &)> nuovaVoceConDati;
     std::function<void()> rinomina;      // "Rinomina", after "Duplica", where the archive has it

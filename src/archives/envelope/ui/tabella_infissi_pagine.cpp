@@ -169,6 +169,8 @@ ui::DbLineEdit *TTabellaInfissiForm::Numero(QWidget *padre, QGridLayout *griglia
     e->setAlignment(Qt::AlignRight);
     ui::NumberRule regola;
     regola.caption = ui::captionWithoutUnit(didascalia);
+    // the transmittances of the window, of its glass and of its frame are above zero
+    regola.positive = campo == QLatin1String("CONDUTTIVITATERMICA") || campo.startsWith(QLatin1String("COEFTRASMITTANZA"));
     e->setNumberRule(regola);
     e->bind(wwDataSourceINFISSI, campo);
     if (calcolato) {
@@ -527,6 +529,12 @@ QWidget *TTabellaInfissiForm::CreaTelaio()
     cxDBEditDICHIARATO->setObjectName(QStringLiteral("cxDBEditDICHIARATO"));
     cxDBEditDICHIARATO->setFixedWidth(90);
     cxDBEditDICHIARATO->setAlignment(Qt::AlignRight);
+    {
+        ui::NumberRule regola;  // Uw or Uf as the manufacturer declares it: above zero
+        regola.caption = QStringLiteral("Trasmittanza dichiarata");
+        regola.positive = true;
+        cxDBEditDICHIARATO->setNumberRule(regola);
+    }
     gd->addWidget(LabelDICHIARATO, 0, 0);
     gd->addWidget(LabelSIMBOLODICHIARATO, 0, 1);
     gd->addWidget(cxDBEditDICHIARATO, 0, 2);

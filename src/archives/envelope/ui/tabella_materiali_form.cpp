@@ -192,6 +192,8 @@ void TTabellaMaterialiForm::CreaDettaglio(QWidget *pannello)
         ui::NumberRule regola;
         regola.caption = ui::captionWithoutUnit(etichetta->text());
         regola.nonNegative = val.positivo;
+        // nothing real has a density or a thickness of zero
+        regola.positive = campo == QLatin1String("MASSAVOLUMICA") || campo == QLatin1String("SPESSORE");
         edit->setNumberRule(regola);
         if (val.pulsante != Pulsante::Nessuno) {
             edit->addButton({}, val.pulsante == Pulsante::Permeabilita ? QStringLiteral("Calcolatrice permeabilità al vapore")

@@ -1,6 +1,7 @@
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
 
 #include "archives/envelope/posizione_archivio.h"
+#include "archives/envelope/stampa_scheda_archivi.h"
 #include "calc/routines/contesto_calcolo.h"
 #include "calc/routines/elemento_ponte_termico.h"
 #include "common/field_display.h"
@@ -322,6 +323,13 @@ void TTabellaPontiTermiciForm::FormShow()
     } else {
         voci.nuovaCategoria = voci.elimina = voci.duplica = voci.sposta = false;
     }
+    if (StampaSchedaArchiviRegistrata()) {
+        voci.stampaScheda = [this] { StampaScheda(); };
+        voci.stampaSchedaAbilitata = [this] {
+            db::Table &p = DBISAMTablePONTITERMICI;
+            return !lPontePersonale && p.active() && !p.isEmpty() && p.field(kTipoPT).asInteger() > 0;
+        };
+    }
     CreaMenuAlbero(voci, cxDBTreeListPONTITERMICI, ButtonOPERAZIONI);
     ButtonOPERAZIONI->setVisible(lPontePersonale);
 
@@ -388,6 +396,16 @@ void TTabellaPontiTermiciForm::FormShow()
     t.afterScroll = [this](db::Table &) { DBISAMTablePONTITERMICIAfterScroll(); };
     DBISAMTablePONTITERMICIAfterScroll();
     DopoVerbo();
+}
+
+void TTabellaPontiTermiciForm::StampaScheda()
+{
+    db::Table &t = DBISAMTablePONTITERMICI;
+    PostaSeInModifica(t);
+    const qint64 chiave = t.field(QStringLiteral("IDUNICO")).asInteger();
+    StampaSchedaArchiviRegistrata()(6, chiave, nullptr, -1);
+    t.refresh();
+    t.locate(QStringLiteral("IDUNICO"), chiave);
 }
 
 void TTabellaPontiTermiciForm::DBISAMTablePONTITERMICIAfterScroll()

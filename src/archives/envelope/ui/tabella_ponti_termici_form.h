@@ -56,6 +56,7 @@ private:
     void CreaDettaglio(QWidget *pannello);
     void CreaMenuImmagine();
     void DBISAMTablePONTITERMICIAfterScroll();
+    void StampaScheda();  // the data sheet of the bridge, of the archive alone
     void StaccaAttaccaMetodi(bool attacca);
     void RicalcolaPonte();
     bool InserimentoPersonalizzato() const;  // one custom bridge being entered

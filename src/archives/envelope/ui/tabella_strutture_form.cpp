@@ -205,6 +205,10 @@ void TTabellaStruttureForm::CreaDettaglio(QWidget *pannello)
         e->setAlignment(Qt::AlignRight);
         ui::NumberRule regola;
         regola.caption = ui::captionWithoutUnit(didascalia);
+        // no wall has a transmittance or a resistance of zero or below
+        const QLatin1String nome(campo);
+        regola.positive = nome == QLatin1String("TRASMITTANZA") || nome == QLatin1String("RESISTENZA");
+        regola.nonNegative = !regola.positive;
         e->setNumberRule(regola);
         e->bind(wwDataSourceSTRUTTURE, QLatin1String(campo));
         cxDBEdit.insert(QLatin1String(campo), e);
@@ -331,7 +335,7 @@ void TTabellaStruttureForm::CreaColonneStrati(bool verticale)
     };
     cxGridSTRATI->addColumn(descrizione);
     ui::Column spessore = colonna("SPESSORE", "Spessore mm.", 90);
-    spessore.nonNegative = true;
+    spessore.positive = true;
     cxGridSTRATI->addColumn(spessore);
     ui::Column massa = colonna("CONSIDERAMS", "Ms", 40);
     massa.checkBox = true;

@@ -109,15 +109,21 @@ TTabellaGeneratoriForm::TTabellaGeneratoriForm(QWidget *parent) : TArchivioForm(
     ButtonSELEZIONA->setObjectName(QStringLiteral("ButtonSELEZIONA"));
     ButtonSELEZIONA->setDefault(true);
     ButtonSELEZIONA->hide();
+    // in the same place, for the guided composition
+    ButtonSELEZIONACOMPOSIZIONE = new QPushButton(QStringLiteral("Seleziona"), this);
+    ButtonSELEZIONACOMPOSIZIONE->setObjectName(QStringLiteral("ButtonSELEZIONACOMPOSIZIONE"));
+    ButtonSELEZIONACOMPOSIZIONE->hide();
     ButtonCHIUDI = new QPushButton(QStringLiteral("Chiudi"), this);
     ButtonCHIUDI->setObjectName(QStringLiteral("ButtonCHIUDI"));
     ButtonCHIUDI->setAutoDefault(false);
-    for (QPushButton *b : {ButtonSELEZIONA, ButtonCHIUDI}) {
+    for (QPushButton *b : {ButtonSELEZIONA, ButtonSELEZIONACOMPOSIZIONE, ButtonCHIUDI}) {
         b->setMinimumWidth(90);
         basso->addWidget(b);
     }
     layout->addLayout(basso);
     connect(ButtonSELEZIONA, &QPushButton::clicked, this, [this] { Esegui([this] { ButtonSELEZIONAClick(); }); });
+    connect(ButtonSELEZIONACOMPOSIZIONE, &QPushButton::clicked, this,
+            [this] { Esegui([this] { ButtonSELEZIONACOMPOSIZIONEClick(); }); });
     connect(ButtonCHIUDI, &QPushButton::clicked, this, &QDialog::reject);
     CreaMenu();
 }
@@ -483,8 +489,11 @@ void TTabellaGeneratoriForm::FormShow()
         DBISAMTableGENERATORI, RegoleAlberoGeneratori(lSolaLettura),
         AgganciAlberoGeneratori(DBISAMTableGENERATORI.database(), [this](bool a) { StaccaAttaccaMetodi(a); }));
 
-    ButtonSELEZIONA->setVisible(fPraticaForm != nullptr || fComposizione != nullptr);
-    if (fPraticaForm)
+    // with a wizard its "Seleziona" takes the place of the project's
+    ButtonSELEZIONACOMPOSIZIONE->setVisible(fComposizione != nullptr);
+    ButtonSELEZIONACOMPOSIZIONE->setDefault(fComposizione != nullptr);
+    ButtonSELEZIONA->setVisible(fPraticaForm != nullptr && fComposizione == nullptr);
+    if (fPraticaForm || fComposizione)
         ButtonCHIUDI->setText(QStringLiteral("Annulla"));
     else
         ButtonCHIUDI->setDefault(false);
@@ -528,6 +537,7 @@ void TTabellaGeneratoriForm::DBISAMTableGENERATORIAfterScroll()
     db::Table &g = DBISAMTableGENERATORI;
     const bool voce = !g.isEmpty() && g.field(QStringLiteral("TIPO")).asInteger() > 0;
     ButtonSELEZIONA->setEnabled(voce);
+    ButtonSELEZIONACOMPOSIZIONE->setEnabled(voce);
     if (DBISAMTableCOGENERATORI.active()) {
         const qint64 id = g.isEmpty() ? -1 : g.field(kIdUnicoGen).asInteger();
         DBISAMTableCOGENERATORI.setRange({id}, {id});
@@ -681,20 +691,25 @@ void TTabellaGeneratoriForm::SvuotaCurvaClick()
     SvuotaCurvaCogeneratore(c);
 }
 
+void TTabellaGeneratoriForm::ButtonSELEZIONACOMPOSIZIONEClick()
+{
+    ui::commitFocusedControl();
+    db::Table &g = DBISAMTableGENERATORI;
+    if (!fComposizione || !g.active() || g.isEmpty() || g.field(QStringLiteral("TIPO")).asInteger() <= 0)
+        return;
+    PostaSeInModifica(g);
+    SenzaScorrimento([this, &g] {
+        CopiaGeneratoreInComposizione(g, *fComposizione);
+        lCopiato = true;
+    });
+    PostaTabelleAperte(Proprietario, true);
+    accept();
+}
+
 void TTabellaGeneratoriForm::ButtonSELEZIONAClick()
 {
     ui::commitFocusedControl();
     db::Table &g = DBISAMTableGENERATORI;
-    if (fComposizione && g.active() && !g.isEmpty() && g.field(QStringLiteral("TIPO")).asInteger() > 0) {
-        PostaSeInModifica(g);
-        SenzaScorrimento([this, &g] {
-            CopiaGeneratoreInComposizione(g, *fComposizione);
-            lCopiato = true;
-        });
-        PostaTabelleAperte(Proprietario, true);
-        accept();
-        return;
-    }
     if (!fPraticaForm || !g.active() || g.isEmpty() || g.field(QStringLiteral("TIPO")).asInteger() <= 0)
         return;
     PostaSeInModifica(g);

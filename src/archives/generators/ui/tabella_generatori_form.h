@@ -52,11 +52,12 @@ public:
     void ButtonCALCOLAPDCClick();
     void CaricaCurveStandardClick();
     void SvuotaCurvaClick();
-    void ButtonSELEZIONAClick();
+    void ButtonSELEZIONAClick();             // into the project
+    void ButtonSELEZIONACOMPOSIZIONEClick(); // into the guided composition
 
     ui::DbTreeList *cxDBTreeListGENERATORI;
     ui::PopupMenu *PopupMenuALBERO;
-    QPushButton *ButtonOPERAZIONI, *ButtonSELEZIONA, *ButtonCHIUDI;
+    QPushButton *ButtonOPERAZIONI, *ButtonSELEZIONA, *ButtonSELEZIONACOMPOSIZIONE, *ButtonCHIUDI;
     ui::DbMemo *cxDBMemoDESCRIZIONE;
     ui::DbComboBox *cxDBComboBoxTIPOGENERATORE, *cxDBComboBoxCOMBUSTIBILE;
     QMap<QString, RigaDialogo> righe;  // by field: the rows of the header and of the pages

@@ -203,7 +203,7 @@ QWidget *TStampaAttestato2015Form::PaginaDatiGenerali()
     vi->addWidget(foto, 1, Qt::AlignCenter);
     PageControlINFOGENERALI->addTab(immagine, QStringLiteral(" IMMAGINE "));
 
-    auto *servizi = Riquadro(QStringLiteral(" Servizi enegetici presenti"), "GroupBoxSERVIZI");
+    auto *servizi = Riquadro(QStringLiteral(" Servizi energetici presenti"), "GroupBoxSERVIZI");
     Griglia s(servizi, DataSourceQUALIFICAZIONE);
     const std::pair<const char *, const char *> voci[] = {
         {"Climatizzazione invernale", "RISCALDAMENTOINCLUSO"}, {"Climatizzazione estiva", "RAFFRESCAMENTOINCLUSO"},

@@ -17,6 +17,7 @@
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
+#include "platform/ui/field_write.h"
 #include "platform/ui/db_spin_edit.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/popup_menu.h"
@@ -134,6 +135,20 @@ TEST_F(InfissiFormTest, ADoubleWindowShowsItsOuterPanelsAndTheDeclaredFrameTakes
     QTest::keyClicks(f->cxDBEditDICHIARATO, QStringLiteral("1,6"));
     QTest::keyClick(f->cxDBEditDICHIARATO, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(Valore(t, "COEFTRASMITTANZATELAIO"), 1.6);
+    // a frame that loses no heat, or gains it, is refused
+    {
+        QStringList errori;
+        const ui::ErrorReporter prima = ui::setErrorReporter([&errori](const QString &e) { errori << e; });
+        f->cxDBEditDICHIARATO->selectAll();
+        QTest::keyClicks(f->cxDBEditDICHIARATO, QStringLiteral("-0,5"));
+        QTest::keyClick(f->cxDBEditDICHIARATO, Qt::Key_Return);
+        ui::setErrorReporter(prima);
+        EXPECT_DOUBLE_EQ(Valore(t, "COEFTRASMITTANZATELAIO"), 1.6);
+        EXPECT_EQ(errori, QStringList{QStringLiteral("Il valore di \"Trasmittanza dichiarata\" deve essere maggiore di zero")});
+        f->cxDBEditDICHIARATO->selectAll();
+        QTest::keyClicks(f->cxDBEditDICHIARATO, QStringLiteral("1,6"));
+        QTest::keyClick(f->cxDBEditDICHIARATO, Qt::Key_Return);
+    }
 
     f->PageControlDETTAGLIO->setCurrentWidget(f->TabSheetGENERALI);
     QTest::mouseClick(f->cxDBCheckBoxINFISSODOPPIO, Qt::LeftButton);

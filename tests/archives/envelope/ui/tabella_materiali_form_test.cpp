@@ -8,6 +8,7 @@
 #include "archives/envelope/ui/tabella_materiali_form.h"
 #include "archives/envelope/ui/trova_form.h"
 #include "platform/ui/db_line_edit.h"
+#include "platform/ui/field_write.h"
 #include "platform/ui/db_memo.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/popup_menu.h"
@@ -138,6 +139,19 @@ TEST_F(MaterialiFormTest, TypedValuesComputeTheUsefulConductivityAndTheVapourFac
     EXPECT_EQ(Testo(*f, "CONDUTTIVITAUTILE"), QStringLiteral("0,6000"));
     EXPECT_EQ(Testo(*f, "RESISTENZAVAPORE"), QStringLiteral("0,5"));
     EXPECT_EQ(f->cResult, QStringLiteral("VERO"));
+
+    // no material has a density of zero or below: refused, naming its caption
+    const double densita = t.field(QStringLiteral("MASSAVOLUMICA")).asDouble();
+    QStringList errori;
+    const ui::ErrorReporter prima = ui::setErrorReporter([&errori](const QString &e) { errori << e; });
+    for (const char *v : {"0", "-1200"}) {
+        digita("MASSAVOLUMICA", v);
+        EXPECT_DOUBLE_EQ(t.field(QStringLiteral("MASSAVOLUMICA")).asDouble(), densita) << v;
+    }
+    ui::setErrorReporter(prima);
+    EXPECT_EQ(errori, QStringList(2, QStringLiteral("Il valore di \"Massa volumica\" deve essere maggiore di zero")));
+    digita("MASSAVOLUMICA", "1200");
+    EXPECT_DOUBLE_EQ(t.field(QStringLiteral("MASSAVOLUMICA")).asDouble(), 1200);
 }
 
 TEST_F(MaterialiFormTest, TheTreeMenuMakesANewMaterialInTheCurrentCategory)

@@ -15,6 +15,7 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
+#include "platform/ui/field_write.h"
 #include "platform/ui/popup_menu.h"
 #include "project/documento.h"
 #include "project/pratica.h"
@@ -138,6 +139,7 @@ TEST_F(StruttureFormTest, ALayeredWallShowsItsLayersItsValuesAndItsSectionACateg
 
 TEST_F(StruttureFormTest, AStructureEnteredByHandHidesItsLayersAndItsTypedUGivesTheResistance)
 {
+    QStringList errori;
     auto f = Apri();
     Attiva(*f);
     Vai(*f, muro);
@@ -159,8 +161,16 @@ TEST_F(StruttureFormTest, AStructureEnteredByHandHidesItsLayersAndItsTypedUGives
     EXPECT_FALSE(s.editing());
     EXPECT_DOUBLE_EQ(Valore(s, "TRASMITTANZA"), 0.4);
     EXPECT_DOUBLE_EQ(Valore(s, "RESISTENZA"), 2.5);
-    digita("0");
-    EXPECT_DOUBLE_EQ(Valore(s, "RESISTENZA"), 2.5) << "no resistance for U of 0";
+    // no wall has a transmittance of zero or below: refused, naming its caption
+    const ui::ErrorReporter prima = ui::setErrorReporter([&errori](const QString &t) { errori << t; });
+    for (const char *t : {"0", "-0,5"}) {
+        digita(t);
+        EXPECT_DOUBLE_EQ(Valore(s, "TRASMITTANZA"), 0.4) << t;
+    }
+    ui::setErrorReporter(prima);
+    EXPECT_EQ(errori, QStringList(2, QStringLiteral("Il valore di \"Trasmittanza\" deve essere maggiore di zero")));
+    digita("0,4");
+    EXPECT_DOUBLE_EQ(Valore(s, "RESISTENZA"), 2.5);
     EXPECT_FALSE(Voce(*f, QStringLiteral("Elimina strato"))->isEnabled());
 
     // computed again from its layers

@@ -199,4 +199,38 @@ TEST_F(TabellaGeneratoriTest, SelezionaCopiesIntoTheProjectAndIsOffOnCategories)
     EXPECT_EQ(pg.field("DESCRIZIONE").asString(), QStringLiteral("PDC"));
 }
 
+TEST_F(TabellaGeneratoriTest, TheGuidedCompositionHasItsOwnSelezionaThatCopiesTheGeneratorAndItsMaps)
+{
+    appendi(generatori, {{"PADRE", 0}, {"TIPO", 0}, {"DESCRIZIONE", "Pompe"}});
+    const qint64 g = pompa("Elettricità");
+    appendi(archivio, "PDCPOTENZETERMICHE", {{"IDGENERATORE", g}});
+    // the wizard's generator: a row of a work folder with the map tables beside it
+    const qint64 progettoG = generatoreProgetto("Nuovo Generatore");
+    db::Table mago(progetto, QStringLiteral("GENERATORE"));
+    mago.open();
+    ASSERT_TRUE(mago.locate(QStringLiteral("IDUNICO"), progettoG));
+    scrivi(mago, {{"SERVIZIO_RSC", false}});
+    bool visto = false;
+    QuandoAppare<TTabellaGeneratoriForm>([&](TTabellaGeneratoriForm &f) {
+        visto = true;
+        EXPECT_FALSE(f.ButtonSELEZIONA->isVisible());
+        EXPECT_TRUE(f.ButtonSELEZIONACOMPOSIZIONE->isVisible());
+        EXPECT_EQ(f.ButtonCHIUDI->text(), QStringLiteral("Annulla"));
+        f.DBISAMTableGENERATORI.first();
+        EXPECT_FALSE(f.ButtonSELEZIONACOMPOSIZIONE->isEnabled()) << "a category is never copied";
+        f.cxDBTreeListGENERATORI->focusKey(g);
+        EXPECT_TRUE(f.ButtonSELEZIONACOMPOSIZIONE->isEnabled());
+        f.ButtonSELEZIONACOMPOSIZIONE->click();
+        if (f.isVisible())
+            f.reject();
+    });
+    EXPECT_TRUE(ApriTabellaGeneratoriComposizione(mago));
+    ASSERT_TRUE(visto);
+    mago.refresh();
+    ASSERT_TRUE(mago.locate(QStringLiteral("IDUNICO"), progettoG));
+    EXPECT_EQ(mago.field("TIPOGENERATORE").asString(), QStringLiteral("POMPA DI CALORE"));
+    EXPECT_TRUE(mago.field("SERVIZIO_RSC").asBool()) << "the wizard's generator serves heating";
+    EXPECT_EQ(conta(progetto, "PDCPOTENZETERMICHE", "IDGENERATORE", progettoG), 1);
+}
+
 } // namespace
