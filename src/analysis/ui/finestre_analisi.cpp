@@ -1,6 +1,7 @@
 #include "analysis/ui/finestre_analisi.h"
 
 #include "analysis/export_uni10200.h"
+#include "analysis/ui/stampa_protocolli_form.h"
 #include "analysis/ui/stampa_raccomandazioni_form.h"
 #include "common/ui/scelta_file.h"
 #include "platform/ui/hourglass.h"
@@ -21,5 +22,11 @@ void UsaFinestreAnalisi()
     });
     u.ApriStampaRaccomandazioni = [](Pratica &pratica, QWidget *proprietario, qint64 zona) {
         ApriStampaRaccomandazioni(pratica, proprietario, zona);
+    };
+    u.ApriStampaProtocolloITACA = [](Pratica &pratica, QWidget *proprietario) {
+        ApriStampaProtocolloITACA(pratica, proprietario);
+    };
+    u.ApriStampaProtocolloVEAITACA = [](Pratica &pratica, QWidget *proprietario) {
+        ApriStampaProtocolloVEAITACA(pratica, proprietario);
     };
 }
