@@ -130,21 +130,20 @@ TEST_F(StampaProtocolliFormTest, ItacaRecomputesAsTheInputsChange)
     EXPECT_TRUE(f.DBISAMTable.field(QStringLiteral("CENTROSTORICO")).asBool());
     EXPECT_EQ(Valore(f, "CRITERIO221"), 3);
 
-    // 2.1.6 from the typed periodic transmittance; 0 leaves it
-    Digita(f, "YIETOT", QStringLiteral("0,15"));
-    EXPECT_EQ(Valore(f, "CRITERIO216"), 0);
-    Digita(f, "YIETOT", QStringLiteral("0"));
-    EXPECT_EQ(Valore(f, "CRITERIO216"), 0);
-    Digita(f, "YIETOT", QStringLiteral("0,1"));
-    EXPECT_EQ(Valore(f, "CRITERIO216"), 5);
-    Digita(f, "YIETOT", QStringLiteral("0"));
-    EXPECT_EQ(Valore(f, "CRITERIO216"), 5);
-
-    // 2.1.3 from the typed reference; 0 leaves it
-    Digita(f, "QHLIM", QStringLiteral("40"));
-    EXPECT_EQ(Valore(f, "CRITERIO213"), 125);
-    Digita(f, "QHLIM", QStringLiteral("0"));
-    EXPECT_EQ(Valore(f, "CRITERIO213"), 125);
+    // each typed value and the indicator it leaves: a 0 divisor or transmittance keeps it
+    const struct {
+        const char *campo;
+        const char *testo;
+        const char *criterio;
+        double atteso;
+    } passi[] = {
+        {"YIETOT", "0,15", "CRITERIO216", 0}, {"YIETOT", "0,1", "CRITERIO216", 5}, {"YIETOT", "0", "CRITERIO216", 5},
+        {"QHLIM", "40", "CRITERIO213", 125},  {"QHLIM", "0", "CRITERIO213", 125},
+    };
+    for (const auto &p : passi) {
+        Digita(f, p.campo, QString::fromUtf8(p.testo));
+        EXPECT_EQ(Valore(f, p.criterio), p.atteso) << p.campo << " " << p.testo;
+    }
     // an indicator typed over stays until an input changes
     Digita(f, "CRITERIO213", QStringLiteral("99"));
     EXPECT_EQ(Valore(f, "CRITERIO213"), 99);
