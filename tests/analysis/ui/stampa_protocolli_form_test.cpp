@@ -179,7 +179,7 @@ TEST_F(StampaProtocolliFormTest, NoToPrelevaDatiChangesNothing)
 
 TEST_F(StampaProtocolliFormTest, AnEmptyTableGetsItsRecordOnOpening)
 {
-    ProtocolloProva prova(QStringLiteral("PraticaFinestraVuota"));
+    ProtocolloProva prova(QStringLiteral("PraticaFinestraVuota"), QStringLiteral("E2"));
     prova.Verifica(QStringLiteral("EPacs"), 20);
     {
         db::Table t(db::Database::openFolder(prova.pratica->cArchivioPath), QStringLiteral("ITACA"));
@@ -189,6 +189,10 @@ TEST_F(StampaProtocolliFormTest, AnEmptyTableGetsItsRecordOnOpening)
     }
     TStampaProtocolloITACAForm f(*prova.pratica);
     f.show();
+    // a building of another use: energies per m³, transmittances per m²
+    EXPECT_EQ(Unita(f, "EPACS"), QStringLiteral("kWh/m³"));
+    EXPECT_EQ(Unita(f, "QHLIM"), QStringLiteral("kWh/m³"));
+    EXPECT_EQ(Unita(f, "UMEDIA"), QStringLiteral("W/m² K"));
     f.reject();
     db::Table t(db::Database::openFolder(prova.pratica->cArchivioPath), QStringLiteral("ITACA"));
     t.open();
