@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 class StampaProtocolloTest : public testing::Test {
@@ -181,6 +184,30 @@ TEST_F(StampaProtocolloTest, VeaItacaSummaryPerCubicMetre)
     }
     EXPECT_TRUE(vettoreTrovato);
     EXPECT_TRUE(simboloTrovato);
+
+    // and so a PDF reader finds it: the words of the carrier's row right of the description lie
+    // inside the value cell
+    const QString bbox = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpression parola(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                                                   "yMax=\"[0-9.]+\">([^<]*)</word>"));
+    struct Parola {
+        double x1, y, x2;
+        QString testo;
+    };
+    std::vector<Parola> parole;
+    for (const QRegularExpressionMatch &m : parola.globalMatch(bbox))
+        parole.push_back({m.captured(1).toDouble() / kPuntiPerMm, m.captured(2).toDouble() / kPuntiPerMm,
+                          m.captured(3).toDouble() / kPuntiPerMm, m.captured(4)});
+    const auto descrizione = std::find_if(parole.begin(), parole.end(), [](const Parola &p) { return p.testo == u"Vettore"; });
+    ASSERT_NE(descrizione, parole.end()) << bbox.toStdString();
+    int nellaCella = 0;
+    for (const Parola &p : parole)
+        if (std::abs(p.y - descrizione->y) < 1.5 && p.x1 > valore1 - 1) {
+            ++nellaCella;
+            EXPECT_GE(p.x1, valore1) << p.testo.toStdString();
+            EXPECT_LE(p.x2, valore2) << p.testo.toStdString();
+        }
+    EXPECT_GT(nellaCella, 0);
 }
 
 } // namespace

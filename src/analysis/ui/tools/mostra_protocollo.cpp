@@ -5,10 +5,12 @@
 // With --schermata the window, on its page n (from 0), is drawn into the picture; with --stampa
 // its print is copied to the file; the record is then listed field by field and the program
 // ends. Without them the window stays open. The question on the real EPi is answered by
-// --epi-reale (its default button, "Si", when not given) and listed.
+// --epi-reale (its default button, "Si", when not given) and listed. Blocking calculation
+// errors, on which the project window's commands refuse, are listed as a warning.
 
 #include "analysis/calcolo_analisi.h"
 #include "analysis/ui/stampa_protocolli_form.h"
+#include "calc/verification/righe_verifica_legge.h"
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "common/recorded_messages.h"
 #include "common/ui/qt_message_sink.h"
@@ -77,6 +79,17 @@ int main(int argc, char **argv)
         return 1;
     }
     VerificaTrasmittanzeLimite(pratica, 1, false);
+    // the project window refuses the scoring commands here; the window is still shown, on
+    // legal checks that hold only the errors
+    if (VerificheConErroriBloccanti(pratica)) {
+        Scrivi(stderr, QStringLiteral("Attenzione: sono stati trovati errori bloccanti per il calcolo (il comando della "
+                                      "pratica non apre la finestra):"));
+        db::Table &errori = pratica.DBISAMTableERRORI;
+        if (errori.active())
+            for (errori.first(); !errori.eof(); errori.next())
+                Scrivi(stderr, QStringLiteral("[%1] %2").arg(errori.field(QStringLiteral("CODICERRORE")).asString(),
+                                                             errori.field(QStringLiteral("DESCRIZIONE")).asString()));
+    }
 
     std::unique_ptr<FinestraProtocollo> form;
     if (a[2] == QLatin1String("itaca"))
