@@ -14,6 +14,7 @@
 #include "project/versioni.h"
 #include "project/zone.h"
 #include "upgrades/aggiorna_pratica.h"
+#include "upgrades/versioni_schema.h"
 
 #include <QFileInfo>
 

@@ -533,7 +533,8 @@ void TMainForm::FormShow()
             s.PlanimetriePath = os::defaultProgramSettings().PlanimetriePath;
             os::setProgramSettings(s);
         }
-        AggiornaArchiviCondivisi();
+        if (const EsitoPratica esito = AggiornaArchiviCondivisi(); !esito)
+            MostraMessaggioErrore(esito.messaggio);
     }
     pannelloVersione_->setText(QStringLiteral("v. ") + QLatin1String(VersioneCorrente));
 }

@@ -42,6 +42,7 @@
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QToolButton>
+#include <stdexcept>
 
 namespace {
 
@@ -274,7 +275,8 @@ void TPraticaForm::InizializzaDocumento(const std::function<void()> &riempi)
 void TPraticaForm::AggiornaTutto()
 {
     ui::Hourglass clessidra;
-    ::AggiornaTutto(pratica);
+    if (const EsitoPratica esito = ::AggiornaTutto(pratica); !esito)
+        throw std::runtime_error(esito.messaggio.toStdString());
 }
 
 SeguitiDatiClimatici TPraticaForm::SeguitiClima()

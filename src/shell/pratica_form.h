@@ -56,6 +56,8 @@ public:
     // window, upgrades and opens the tables, gives a new document its first generator and
     // zone, and shows the first page.
     // `riempi` writes a new document's items in place of the first zone and generator.
+    // A document whose tables cannot be brought to the current schema is refused: the error
+    // (std::runtime_error) says why, the document on disk is untouched.
     void InizializzaDocumento(const std::function<void()> &riempi = {});
     void AggiornaTutto();
     void ApriTutto();

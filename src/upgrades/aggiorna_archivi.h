@@ -2,14 +2,15 @@
 // The upgrade of the shared archives to the current version, run at the main program's
 // first show.
 
-#include <QString>
+#include "project/esito_pratica.h"
 
-// VERSIONEARCHIVI of the first record of MATERIALI in the shared archives (the folder
-// "ARCHIVI2015" below SystemPath2015), "5.02b" when that field does not exist, empty when the
-// archives cannot be read.
-QString LeggiVersioneArchivi();
-
-// Brings the shared archives to the current version. The steps of the older versions are not
-// part of this program yet, so older archives are left untouched and not stamped. True when
-// the archives are at the current version (or newer).
-bool AggiornaArchiviCondivisi();
+// Brings the shared archives (the folder "ARCHIVI2015" below SystemPath2015) to the current
+// version. First their storage format, and that of the archive root's own database: a newer
+// or unknown one stops here with its message. Then, in one transaction that holds the write
+// lock from the reading of the version (another instance of the program starting meanwhile
+// waits, then finds the archives current), every step of the chain whose gate is newer than
+// the version read (PassiArchivi), and the stamp. What cannot be taken back (the template
+// updates, deleting update files) runs after the commit, in the chain's order. On failure
+// the archives are left as they were and the reason is returned. No settings or no archive
+// database: nothing to do.
+EsitoPratica AggiornaArchiviCondivisi();

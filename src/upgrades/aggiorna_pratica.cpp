@@ -1,15 +1,16 @@
 #include "upgrades/aggiorna_pratica.h"
 
+#include "upgrades/catena_pratica.h"
+#include "upgrades/contesto_catena.h"
+#include "upgrades/versioni_schema.h"
+
 #include "platform/db/database.h"
-#include "platform/db/error.h"
-#include "platform/db/table.h"
 #include "project/pratica.h"
 #include "project/versioni.h"
 
 namespace {
 
-const QString kDati = QStringLiteral("DATI");
-const QString kVersione = QStringLiteral("VERSIONEDATABASE");
+const QString kDocumento = QStringLiteral("il documento");
 
 // Fields that earlier documents declared narrower than the values they take: decimals of a
 // decimal field, characters of a text field.
@@ -49,34 +50,36 @@ void AllargaCampi(const QString &cartellaLavoro)
 
 } // namespace
 
-QString LeggiVersionePratica(const QString &cartellaLavoro)
+EsitoPratica AggiornaCartellaPratica(const QString &cartellaLavoro)
 {
-    if (!db::Database::folderHasTable(cartellaLavoro, kDati))
+    const QString corrente = QLatin1String(VersioneCorrente);
+    QString versione, passo;
+    try {
+        const db::DatabasePtr database = db::Database::openFolder(cartellaLavoro);
+        ContestoCatena contesto;
+        db::Database::Transaction transazione(*database);
+        versione = LeggiVersionePratica(cartellaLavoro);
+        const bool precedente = VersionePrecedente(versione, corrente);
+        if (precedente) {
+            const auto passi = PassiDaEseguire(PassiPratica(), versione, !database->tableExists(QStringLiteral("QUALIFICAZIONE")));
+            if (const PassoPratica *mancante = PassoMancante(passi))
+                return EsitoPratica::errore(MotivoPassoMancante(kDocumento, versione, mancante->versione));
+            for (const PassoPratica *p : passi)
+                if (p->esegui) {
+                    passo = QLatin1String(p->versione);
+                    p->esegui(cartellaLavoro);
+                }
+            passo.clear();
+        }
+        AllargaCampi(cartellaLavoro);
+        if (precedente)
+            ScriviVersionePratica(cartellaLavoro);
+        contesto.conferma(transazione);
+        contesto.eseguiRinviate();
         return {};
-    db::Table dati(db::Database::openFolder(cartellaLavoro), kDati);
-    dati.open();
-    if (dati.fieldIndex(QStringLiteral("CALCOLIREALTIME")) < 0)
-        return QStringLiteral("3.02c");
-    dati.first();
-    return dati.fieldIndex(kVersione) < 0 || dati.isEmpty() ? QString() : dati.field(kVersione).asString();
+    } catch (const std::exception &e) {
+        return EsitoPratica::errore(MotivoFallimento(kDocumento, versione, passo, e));
+    }
 }
 
-void ScriviVersionePratica(const QString &cartellaLavoro)
-{
-    db::Table dati(db::Database::openFolder(cartellaLavoro), kDati);
-    dati.open();
-    dati.first();
-    if (dati.isEmpty())
-        dati.append();
-    else
-        dati.edit();
-    dati.field(kVersione).setString(QLatin1String(VersioneCorrente));
-    dati.post();
-}
-
-bool AggiornaTutto(Pratica &pratica)
-{
-    AllargaCampi(pratica.cArchivioPath);
-    const QString versione = LeggiVersionePratica(pratica.cArchivioPath);
-    return !VersionePrecedente(versione, QLatin1String(VersioneCorrente));
-}
+EsitoPratica AggiornaTutto(Pratica &pratica) { return AggiornaCartellaPratica(pratica.cArchivioPath); }

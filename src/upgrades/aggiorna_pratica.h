@@ -1,20 +1,20 @@
 #pragma once
 // The upgrade of a project document's tables to the current schema version, run by the
-// project window when it opens a document.
+// project window on the freshly unpacked work folder before it opens its tables.
+
+#include "project/esito_pratica.h"
 
 #include <QString>
 
 class Pratica;
 
-// DATI VERSIONEDATABASE of the work folder, or "3.02c" when DATI has no field
-// CALCOLIREALTIME (tables older than that version); empty when DATI cannot be read.
-QString LeggiVersionePratica(const QString &cartellaLavoro);
-// Stamps the current version in DATI VERSIONEDATABASE.
-void ScriviVersionePratica(const QString &cartellaLavoro);
-
-// Brings the tables of the open project to the current version. Decimal and text fields
-// declared narrower than this program needs are widened, with their values, in every document. The
-// steps of the older versions are not part of this program yet, so an older document is
-// otherwise left untouched and not stamped. True when the document is at the current
-// version (or newer).
-bool AggiornaTutto(Pratica &pratica);
+// Brings the work folder to the current version in one transaction: reads its version once
+// and, when it is older, runs every step of the chain whose gate is newer (PassiPratica); then
+// widens the fields that earlier documents of this program declared narrower (every document);
+// then stamps the version. The field additions that reach the sub-folders commit in their own
+// transactions just before the work folder's. On failure nothing is changed, the version is
+// not stamped and the reason is returned: the document is to be refused, its file is untouched.
+// A document that needs a step this program cannot make yet is refused before any change.
+EsitoPratica AggiornaCartellaPratica(const QString &cartellaLavoro);
+// The same on the open project's work folder.
+EsitoPratica AggiornaTutto(Pratica &pratica);

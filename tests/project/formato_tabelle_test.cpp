@@ -1,5 +1,6 @@
-// Older storage formats are converted step by step after a copy of the document is kept;
-// newer and unknown ones are refused.
+// Older storage formats are converted step by step after a copy of the document is kept, in
+// the work folder and in the project copies of its sub-folders; newer and unknown ones are
+// refused. The shared archives are checked and converted in place.
 
 #include "project/formato_tabelle.h"
 
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -107,6 +109,51 @@ TEST_F(FormatoTabelleTest, FailingStepKeepsTheVersionReachedBeforeIt)
     EXPECT_EQ(database()->formatVersion(), 2);
     EXPECT_TRUE(database()->tableExists(QStringLiteral("AGGIUNTA")));
     EXPECT_FALSE(database()->tableExists(QStringLiteral("META")));
+}
+
+TEST_F(FormatoTabelleTest, TheProjectCopiesInSubFoldersAreConvertedWithTheWorkFolderOrRefuseIt)
+{
+    const QString copia = folder_ + QStringLiteral("/M1");
+    const auto database = db::Database::openFolder(copia, db::Database::Mode::Create);
+    database->createTable(QStringLiteral("DATI"), {db::fString(QStringLiteral("VERSIONEDATABASE"), 10)});
+    QDir(folder_).mkdir(QStringLiteral("ALTRO"));  // a folder without a database is no copy
+
+    database->setFormatVersion(4);
+    EsitoPratica esito = AggiornaFormatoTabelle(folder_, documento_, formatoTre());
+    EXPECT_FALSE(esito);
+    EXPECT_TRUE(esito.messaggio.startsWith(QStringLiteral("Il documento è stato salvato da una versione più recente")));
+    EXPECT_EQ(this->database()->formatVersion(), 1);  // nothing converted
+    EXPECT_FALSE(QFileInfo::exists(documento_ + QStringLiteral(".OLD")));
+
+    database->setFormatVersion(1);
+    esito = AggiornaFormatoTabelle(folder_, documento_, formatoTre());
+    ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+    for (const auto &d : {this->database(), database}) {
+        EXPECT_EQ(d->formatVersion(), 3);
+        EXPECT_TRUE(d->tableExists(QStringLiteral("AGGIUNTA")));
+    }
+
+    // a copy left behind alone is converted too
+    database->restructure(QStringLiteral("DATI"), {db::fString(QStringLiteral("VERSIONEDATABASE"), 10)});
+    database->setFormatVersion(2);
+    esito = AggiornaFormatoTabelle(folder_, documento_, formatoTre());
+    ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+    EXPECT_EQ(database->formatVersion(), 3);
+    EXPECT_EQ(database->fieldDefs(QStringLiteral("DATI")).size(), 2u);
+}
+
+TEST_F(FormatoTabelleTest, TheSharedArchivesAreConvertedInPlaceOrRefusedWhenNewer)
+{
+    database()->setFormatVersion(4);
+    EsitoPratica esito = AggiornaFormatoArchivi(folder_, formatoTre());
+    EXPECT_EQ(esito.messaggio, QStringLiteral("Gli archivi condivisi \"%1\" sono stati salvati da una versione più recente del "
+                                              "programma (formato dei dati 4; questa versione legge fino al formato 3)")
+                                   .arg(QDir::toNativeSeparators(folder_)));
+    database()->setFormatVersion(1);
+    ASSERT_TRUE(AggiornaFormatoArchivi(folder_, formatoTre()));
+    EXPECT_EQ(database()->formatVersion(), 3);
+    EXPECT_TRUE(database()->tableExists(QStringLiteral("AGGIUNTA")));
+    EXPECT_FALSE(QFileInfo::exists(documento_ + QStringLiteral(".OLD")));
 }
 
 } // namespace

@@ -60,6 +60,21 @@ TEST_F(ShellTest, AMissingCommandLineDocumentShowsParametroNonValido)
     EXPECT_EQ(w.FinestraAttiva(), nullptr);
 }
 
+// The shared archives are brought to the current schema at the first show; archives that
+// this program cannot read stop there with the reason.
+TEST_F(ShellTest, TheFirstShowUpgradesTheSharedArchivesOrSaysWhyItCannot)
+{
+    const QString archivi = QDir(percorso("archivi")).filePath(QStringLiteral("ARCHIVI2015"));
+    db::Database::openFolder(archivi)->setFormatVersion(db::Database::kFormatVersion + 1);
+    Avvia();
+    ASSERT_EQ(messaggi.messages().size(), 1u);
+    EXPECT_EQ(messaggi.messages()[0].kind, RecordedMessage::Kind::Error);
+    EXPECT_TRUE(messaggi.messages()[0].text.startsWith(QStringLiteral("Gli archivi condivisi \"%1\" sono stati salvati da una "
+                                                                      "versione più recente del programma")
+                                                           .arg(QDir::toNativeSeparators(archivi))))
+        << messaggi.messages()[0].text.toStdString();
+}
+
 TEST_F(ShellTest, WithoutTheProgramsSettingsOnlyHelpAndEsciWork)
 {
     EXPECT_FALSE(LeggiImpostazioniProgramma());  // the settings files are empty

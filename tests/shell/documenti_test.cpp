@@ -6,8 +6,14 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
 #include "project/documento_fixture.h"
+#include "support/schema_precedente.h"
+#include "upgrades/catena_pratica.h"
+#include "upgrades/versioni_schema.h"
+
+#include "platform/db/error.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -288,6 +294,42 @@ TEST_F(ShellTest, AGeneratorRenamedOnItsPageIsRenamedInTheTreeAlsoAfterSavingAnd
     EXPECT_EQ(TestoAlbero(*f, QStringLiteral("Caldaia a gas")), QStringLiteral("Caldaia a gas"));
     EXPECT_EQ(TestoAlbero(*f, QStringLiteral("Bagno principale")), QStringLiteral("Bagno principale"));
     ASSERT_TRUE(f->pratica.DBISAMTableGENERATORE.locate(QStringLiteral("DESCRIZIONE"), QStringLiteral("Caldaia a gas")));
+}
+
+// A document of an older schema opens upgraded; one whose upgrade fails is refused with the
+// reason, no window stays open and the file is not touched.
+TEST_F(ShellTest, AnOlderDocumentOpensUpgradedOrIsRefusedWithTheReasonOfItsUpgrade)
+{
+    QString cartella;
+    ASSERT_TRUE(ApriPratica(Esempio(), false, cartella));
+    const QString vecchio = documento("Vecchio.QVN");
+    ASSERT_TRUE(DocumentoAllaVersione(cartella, QStringLiteral("8.01p"), vecchio));
+    const auto impronta = [&] {
+        QFile f(vecchio);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+    };
+    const QByteArray prima = impronta();
+    TMainForm &w = Avvia();
+    {
+        PassoPraticaProva guasto(PassiPratica(), QStringLiteral("AggiornaPraticaVersione801r"),
+                                 [](const QString &) { throw db::Error(QStringLiteral("Errore di prova")); });
+        w.btnApriClick(TMainForm::Origine::Recenti, vecchio);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the refused window's frame
+    EXPECT_EQ(w.FinestraAttiva(), nullptr);
+    ASSERT_EQ(messaggi.texts().size(), 1);
+    EXPECT_EQ(messaggi.texts()[0], QStringLiteral("Impossibile aprire il documento ") + QDir::toNativeSeparators(vecchio)
+                                       + QStringLiteral("\r\nImpossibile aggiornare il documento dalla versione 8.01p alla "
+                                                        "versione 8.01s (passo della versione 8.01r)\r\nErrore di prova."));
+    EXPECT_EQ(impronta(), prima);
+
+    messaggi.clear();
+    PassoPraticaProva passo(PassiPratica(), QStringLiteral("AggiornaPraticaVersione801r"), [](const QString &) {});
+    w.btnApriClick(TMainForm::Origine::Recenti, vecchio);
+    ASSERT_NE(w.FinestraAttiva(), nullptr);
+    EXPECT_TRUE(messaggi.messages().empty());
+    EXPECT_EQ(LeggiVersionePratica(w.FinestraAttiva()->pratica.cArchivioPath), QStringLiteral("8.01s"));
+    EXPECT_EQ(impronta(), prima);  // until it is saved
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "upgrades/aggiorna_pratica.h"
+#include "upgrades/versioni_schema.h"
 
 #include "platform/db/database.h"
+#include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "project/pratica.h"
 #include "project/schema/dati.h"
@@ -29,7 +31,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(AggiornaPraticaTest, ACurrentDocumentNeedsNothingAnOlderOneIsLeftUnstamped)
+TEST_F(AggiornaPraticaTest, ACurrentDocumentNeedsNothingAnOlderOneWithoutItsStepsIsRefusedUnstamped)
 {
     schema::CreaTabellaDATI(dir.path(), false);
     Pratica pratica(QStringLiteral("PraticaForm1"));
@@ -40,17 +42,7 @@ TEST_F(AggiornaPraticaTest, ACurrentDocumentNeedsNothingAnOlderOneIsLeftUnstampe
     ScriviVersione(QStringLiteral("7.02e"));
     EXPECT_FALSE(AggiornaTutto(pratica));
     EXPECT_EQ(LeggiVersionePratica(dir.path()), QStringLiteral("7.02e"));  // no step ran, no stamp
-
-    ScriviVersionePratica(dir.path());
-    EXPECT_EQ(LeggiVersionePratica(dir.path()), QStringLiteral("8.01s"));
-}
-
-TEST_F(AggiornaPraticaTest, TablesOlderThanTheRealTimeSwitchRead302c)
-{
-    db::Database::openFolder(dir.path())->createTable(
-        QStringLiteral("DATI"), {db::fString(QStringLiteral("VERSIONEDATABASE"), 10)});
-    EXPECT_EQ(LeggiVersionePratica(dir.path()), QStringLiteral("3.02c"));
-    EXPECT_EQ(LeggiVersionePratica(dir.path() + QStringLiteral("/manca")), QString());
+    EXPECT_THROW(LeggiVersionePratica(dir.path() + QStringLiteral("/manca")), db::Error);
 }
 
 // A document whose crawl-space openings field keeps 2 decimals gets 4, with its rows; the

@@ -6,6 +6,7 @@
 #include "platform/db/values.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <algorithm>
 #include <map>
@@ -767,13 +768,29 @@ void Database::touchTable(const QString &tableKey, bool rowsOrKeys)
 const quint64 *Database::keyGenerationSlot(const QString &tableKey) { return &keyGenerations_[tableKey]; }
 const quint64 *Database::generationSlot(const QString &tableKey) { return &generations_[tableKey]; }
 
-Database::Transaction::Transaction(Database &db) : db_(db)
+Database::Transaction::Transaction(Database &db) : Transaction(db, -1) {}
+
+Database::Transaction::Transaction(Database &db, int waitMs) : db_(db)
 {
     if (db_.transactionDepth_ == 0) {
         if (db_.memory_ && memoryConnection() != gMemoryOwn) {
             // MEMORY held by a folder's transaction: this one joins it
         } else {
-            execOn(db_.memory_ ? gMemoryOwn : db_.db_, QStringLiteral("BEGIN"));
+            sqlite3 *c = db_.memory_ ? gMemoryOwn : db_.db_;
+            if (waitMs < 0 || db_.memory_) {
+                execOn(c, QStringLiteral("BEGIN"));
+            } else {
+                // The busy handler waits a few seconds at a time; a writer of another program may
+                // take longer.
+                QElapsedTimer waited;
+                waited.start();
+                while (sqlite3_exec(c, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                    const int rc = sqlite3_extended_errcode(c);
+                    if ((rc & 0xff) != SQLITE_BUSY || waited.elapsed() >= waitMs)
+                        throwSqlite(c, rc, QStringLiteral("BEGIN IMMEDIATE"));
+                    sqlite3_sleep(20);
+                }
+            }
             owner_ = true;
             ++gOpenTransactions;
             if (db_.memory_) {

@@ -105,6 +105,10 @@ public:
     class Transaction {
     public:
         explicit Transaction(Database &db);
+        // A transaction that holds the database's write lock from its start, so that what it
+        // reads no other program changes before it commits; waits up to `waitMs` for a
+        // writer of another program to finish (then throws). Nested, it joins the outer one.
+        Transaction(Database &db, int waitMs);
         ~Transaction();  // rolls back unless committed; never throws
         void commit();   // a failed COMMIT rolls back and throws
         Transaction(const Transaction &) = delete;

@@ -1,0 +1,58 @@
+#pragma once
+// What the upgrade steps share, table by table: the guard test, the field tests, missing
+// tables created first, fields added only where missing, the first-row update and the loop
+// over rows, the plant key, the twin tables, and the update files of the archive steps.
+
+#include "upgrades/campi_tabella.h"
+
+#include "platform/db/types.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace db {
+class Table;
+}
+
+// The guard: the folder's table has the field (letter case ignored).
+bool HaCampo(const QString &cartella, const QString &tabella, const QString &campo);
+// The definition of the field, for the tests of its present type or size; none when missing.
+std::optional<db::FieldDef> DefinizioneCampo(const QString &cartella, const QString &tabella, const QString &campo);
+
+// Creates the table with its creator when the folder's database lacks it; true when it did.
+bool CreaTabellaSeManca(const QString &cartella, const QString &tabella,
+                        const std::function<void(const QString &cartella)> &creatore);
+
+// Adds the listed fields that the table lacks (AggiungiCampi); true when at least one was
+// missing, so that the values that go with them are written.
+bool AggiungiCampiMancanti(const QString &cartella, const QString &tabella, const ElencoCampi &campi,
+                           bool sottocartelle = false);
+
+// Edits and posts the first row of the table in its primary order; a table without rows gets
+// one row holding only the values written.
+void ScriviPrimaRiga(const QString &cartella, const QString &tabella, const std::function<void(db::Table &)> &scrivi);
+// Edits and posts every row, from the first to the last, of those the filter lets through
+// (every row with an empty filter).
+void ScriviOgniRiga(const QString &cartella, const QString &tabella, const QString &filtro,
+                    const std::function<void(db::Table &)> &scrivi);
+
+// The plant key: IDUNICO of the first EDIFICIO row of TIPO 10, 2 when there is none.
+qint64 ChiaveImpianto(const QString &cartella);
+
+// The element tables' twins of the unheated zones ("INFISSINON_RISC"), DATI's and
+// RACCOMANDAZIONI's of the energy diagnosis ("DATI_DGN"); empty for the other tables.
+QString TabellaGemella(const QString &tabella);
+// The table, then its twin when it has one: the order in which a step treats the pair.
+QStringList TabellaEGemella(const QString &tabella);
+
+// Update tables and files of the archive steps, in the archive root (SystemPath2015): a step
+// whose update is missing does its changes of layout and skips what the update would write.
+bool EsisteTabellaAggiornamento(const QString &tabella);
+// The path of the update file in the archive root; empty when there is none.
+QString FileAggiornamento(const QString &nome);
+// Deletes the update table, or the update file, once the chain has committed: a chain that
+// fails finds it again at the next start.
+void EliminaTabellaAggiornamento(const QString &tabella);
+void EliminaFileAggiornamento(const QString &nome);

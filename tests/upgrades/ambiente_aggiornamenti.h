@@ -1,0 +1,82 @@
+#pragma once
+// The upgrade tests' own settings: work folders and shared archives below one temporary
+// folder (the archives made by the program, without the extracts unless asked); the settings
+// come back at the end.
+
+#include "support/schema_precedente.h"
+
+#include "common/recorded_messages.h"
+#include "platform/db/database.h"
+#include "platform/os/program_settings.h"
+#include "project/archivi_condivisi.h"
+#include "project/documento.h"
+#include "upgrades/aggiorna_pratica.h"
+#include "upgrades/versioni_schema.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class AmbienteAggiornamenti : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        precedenti = os::programSettings();
+        os::ProgramSettings s = precedenti;
+        s.TempPath = percorso(QStringLiteral("temp"));
+        s.SystemPath2015 = percorso(QStringLiteral("archivi"));
+        QDir().mkpath(s.TempPath);
+        os::setProgramSettings(s);
+    }
+    void TearDown() override { os::setProgramSettings(precedenti); }
+
+    QString percorso(const QString &nome) const { return dir.filePath(nome); }
+    QString radice() const { return os::programSettings().SystemPath2015; }
+
+    // New shared archives in the settings' archive root; their folder.
+    QString CreaArchivi(const QString &sorgenti = {}) { return CreaArchiviCondivisi(radice(), sorgenti); }
+
+    // A new document's work folder, over the archives (made first when missing).
+    QString NuovaCartella()
+    {
+        if (!QFileInfo::exists(CartellaArchiviCondivisi()))
+            CreaArchivi();
+        QString cartella;
+        const EsitoPratica esito = NuovaPratica(cartella, radice());
+        EXPECT_TRUE(esito) << esito.messaggio.toStdString();
+        return cartella;
+    }
+
+    // A new document packed at the layout of the version.
+    QString DocumentoNuovoAllaVersione(const QString &versione, const QString &nome)
+    {
+        const QString documento = percorso(nome);
+        const EsitoPratica esito = DocumentoAllaVersione(NuovaCartella(), versione, documento);
+        EXPECT_TRUE(esito) << esito.messaggio.toStdString();
+        return documento;
+    }
+
+    // The document unpacked and upgraded as the program opens it; the work folder, empty
+    // when it was refused (the reason in `esito`).
+    QString ApriComeIlProgramma(const QString &documento, EsitoPratica &esito)
+    {
+        QString cartella;
+        esito = ApriPratica(documento, false, cartella);
+        if (esito)
+            esito = AggiornaCartellaPratica(cartella);
+        return esito ? cartella : QString();
+    }
+
+    static QByteArray Impronta(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    os::ProgramSettings precedenti;
+    RecordedMessages messaggi;
+};

@@ -1,0 +1,50 @@
+// The round trip: a document (or archives) made by the program, brought back to the layout of
+// a gate, then upgraded as the program opens it (or starts on them), has every table and field
+// of a new one with its type and size, but for the fields of the committed list that steps add
+// beyond the current layout. Each gate whose steps are built joins the lists below.
+
+#include "ambiente_aggiornamenti.h"
+
+#include "upgrades/aggiorna_archivi.h"
+
+namespace {
+
+// The gates of the project from which the round trip runs.
+const char *const kGatePratica[] = {"8.01r"};
+// The gates of the shared archives from which the round trip runs.
+const char *const kGateArchivi[] = {"8.01p"};
+
+class AndataRitornoPratica : public AmbienteAggiornamenti, public testing::WithParamInterface<const char *> {};
+
+TEST_P(AndataRitornoPratica, TheUpgradedDocumentHasTheLayoutOfANewOne)
+{
+    const QString versione = QLatin1String(GetParam());
+    const QString documento = DocumentoNuovoAllaVersione(versione, QStringLiteral("Vecchio.QVN"));
+    EsitoPratica esito;
+    const QString cartella = ApriComeIlProgramma(documento, esito);
+    ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+    EXPECT_EQ(LeggiVersionePratica(cartella), QLatin1String(VersioneCorrente));
+    EXPECT_EQ(DifferenzeSchema(cartella, NuovaCartella(), StoriaPratica().oltre), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gate, AndataRitornoPratica, testing::ValuesIn(kGatePratica));
+
+class AndataRitornoArchivi : public AmbienteAggiornamenti, public testing::WithParamInterface<const char *> {};
+
+TEST_P(AndataRitornoArchivi, TheUpgradedArchivesHaveTheLayoutOfNewOnes)
+{
+    const QString nuove = CreaArchivi();
+    os::ProgramSettings s = os::programSettings();
+    s.SystemPath2015 = percorso(QStringLiteral("vecchi"));
+    os::setProgramSettings(s);
+    const QString vecchie = CreaArchivi();
+    RiportaArchiviAllaVersione(vecchie, QLatin1String(GetParam()));
+    const EsitoPratica esito = AggiornaArchiviCondivisi();
+    ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+    EXPECT_EQ(LeggiVersioneArchivi(), QLatin1String(VersioneCorrente));
+    EXPECT_EQ(DifferenzeSchema(vecchie, nuove, StoriaArchivi().oltre), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gate, AndataRitornoArchivi, testing::ValuesIn(kGateArchivi));
+
+} // namespace

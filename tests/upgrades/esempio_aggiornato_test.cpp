@@ -1,0 +1,62 @@
+// The sample house as a document of "8.01r" (no step left to run but the widening of five
+// fields): opened as the program opens it, it comes out at "8.01s" with the layout of the
+// sample and the rows of the sample, but for the values that the narrower fields could not
+// hold; and the calculation tool gives it the indices of the sample with those values.
+
+#include "ambiente_aggiornamenti.h"
+
+#include <QProcess>
+
+namespace {
+
+class EsempioAggiornatoTest : public AmbienteAggiornamenti {
+protected:
+    // The calculation tool's output for the document, over the test's archives.
+    QString Calcola(const QString &documento)
+    {
+        QProcess calcolo;
+        calcolo.start(QStringLiteral(QV_CALCOLA_PRATICA), {documento, radice()});
+        EXPECT_TRUE(calcolo.waitForFinished(120000));
+        EXPECT_EQ(calcolo.exitCode(), 0) << calcolo.readAllStandardError().toStdString();
+        return QString::fromUtf8(calcolo.readAllStandardOutput());
+    }
+};
+
+TEST_F(EsempioAggiornatoTest, TheSampleAt801rOpensAt801sAndCalculatesAsTheSample)
+{
+    CreaArchivi(qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
+    const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
+    QString originale, cartella, riferimento;
+    ASSERT_TRUE(ApriPratica(esempio, false, originale));
+    ASSERT_TRUE(ApriPratica(esempio, false, cartella));
+    const QString vecchio = percorso(QStringLiteral("Esempio801r.QVN"));
+    ASSERT_TRUE(DocumentoAllaVersione(cartella, QStringLiteral("8.01r"), vecchio));
+    EXPECT_EQ(DifferenzeSchema(cartella, originale).size(), 5);
+
+    // The sample with what the older layout keeps of its values (the crawl space's openings
+    // per metre at 2 decimals), in its own layout.
+    ASSERT_TRUE(ApriPratica(esempio, false, riferimento));
+    RiportaPraticaAllaVersione(riferimento, QStringLiteral("8.01r"));
+    const db::DatabasePtr r = db::Database::openFolder(riferimento), o = db::Database::openFolder(originale);
+    for (const QString &t : o->tables())
+        if (r->fieldDefs(t) != o->fieldDefs(t))
+            r->restructure(t, o->fieldDefs(t));
+    schema_precedente::Timbra(riferimento, QStringLiteral("DATI"), QStringLiteral("VERSIONEDATABASE"), QStringLiteral("8.01s"));
+    const QString documentoRiferimento = percorso(QStringLiteral("Riferimento.QVN"));
+    ASSERT_TRUE(SalvaPratica(riferimento, documentoRiferimento));
+
+    EsitoPratica esito;
+    const QString aperta = ApriComeIlProgramma(vecchio, esito);
+    ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+    EXPECT_EQ(LeggiVersionePratica(aperta), QStringLiteral("8.01s"));
+    EXPECT_EQ(DifferenzeSchema(aperta, originale), QStringList());
+    EXPECT_EQ(ContenutoDatabase(aperta), ContenutoDatabase(riferimento));
+    const QString aggiornato = percorso(QStringLiteral("Aggiornato.QVN"));
+    ASSERT_TRUE(SalvaPratica(aperta, aggiornato));
+
+    const QString indici = Calcola(documentoRiferimento);
+    EXPECT_TRUE(indici.contains(QStringLiteral("EPgl,nren"))) << indici.toStdString();
+    EXPECT_EQ(Calcola(aggiornato), indici);
+}
+
+} // namespace
