@@ -13,6 +13,7 @@ constexpr double kFasciaTitolo = 15;   // the title band, from the frame's top
 constexpr double kYTitolo = 7, kYSottoTitolo = 12;
 const QString kArial = QStringLiteral("Arial");
 constexpr int kSlotPiePagina = 99;     // where the footer keeps the body's tabs
+constexpr int kSlotIntestazione = 98;  // and the running header
 
 } // namespace
 
@@ -23,7 +24,10 @@ StampaAnalisi::StampaAnalisi(const QString &nomeBase, report::Orientation orient
     ReportSystem1.title = nomeBase;
     ReportSystem1.onBeforePrint = [this](report::Report &r) { nAreaStampa = IniziaPaginaAnalisi(r); };
     ReportSystem1.onNewPage = [this](report::Report &r) {
-        CorniceStampaAnalisi(r, cTitolo, cSottoTitolo, nInizioCorpo);
+        if (cIntestazione.isEmpty())
+            CorniceStampaAnalisi(r, cTitolo, cSottoTitolo, nInizioCorpo);
+        else
+            IntestazioneStampaAnalisi(r, cIntestazione);
         if (DopoNuovaPagina)
             DopoNuovaPagina(r);
     };
@@ -76,6 +80,21 @@ void CorniceStampaAnalisi(report::Report &r, const QString &titolo, const QStrin
     r.gotoXY(r.marginLeft(), r.marginTop() + inizioCorpo);
 }
 
+void IntestazioneStampaAnalisi(report::Report &r, const QString &testo)
+{
+    r.home();
+    r.saveTabs(kSlotIntestazione);
+    r.saveFont();
+    r.setFont(kArial, 7);
+    r.clearTabs();
+    r.setTab({r.marginLeft(), report::Justify::Left, r.printWidth(), 0, report::LineBottom, 0});
+    r.printTab(testo);
+    r.newLine();
+    r.newLine();
+    r.restoreFont();
+    r.restoreTabs(kSlotIntestazione);
+}
+
 void PiePaginaStampaAnalisi(report::Report &r, const QString &produttore)
 {
     r.saveTabs(kSlotPiePagina);
@@ -105,14 +124,21 @@ void TitoloSezioneStampa(report::Report &r, const QString &titolo, bool aCapo)
     r.setBold(false);
 }
 
-void ScriviTabAdattato(report::Report &r, int numero, const QString &testo)
+void ScriviTabAdattato(report::Report &r, int numero, const QString &testo, double corpoMinimo)
 {
     const report::Tab t = r.tab(numero);
     const double y = r.yPos();
     r.printTab(QString());
     const double x = r.xPos();
-    r.printFitted(testo, t.justify == report::Justify::Block ? report::Justify::Left : t.justify, t.position + t.margin,
-                  t.position + t.width - t.margin, y);
+    const double x1 = t.position + t.margin, x2 = t.position + t.width - t.margin;
+    r.saveFont();
+    constexpr double kPasso = 0.5, kMargineAdattamento = 2;  // printFitted keeps 2 mm to spare
+    while (corpoMinimo > 0 && r.font().size - kPasso >= corpoMinimo
+           && r.textWidth(testo) + kMargineAdattamento > x2 - x1)
+        r.setFontSize(r.font().size - kPasso);
+    r.printFitted(testo, t.justify == report::Justify::Block ? report::Justify::Left : t.justify, x1, x2, y);
+    r.restoreFont();
+    r.setYPos(y);  // the line of the current font again, after a smaller one
     r.setXPos(x);
 }
 

@@ -9,7 +9,8 @@
 //   s.Corpo = [&](report::Report &r) { ... };
 //   VisualizzaStampa(s.StampaNellaCartella());
 //
-// Every page: the frame 2 mm outside the 15 mm margins, the title band 15 mm high with the
+// Every page: the frame 2 mm outside the 15 mm margins (or, for a print that names one, a
+// running header instead), the title band 15 mm high with the
 // title (13 pt bold navy, fitted between the frame's sides less 1 mm, 7 mm below the frame's
 // top) and the optional subtitle (12 pt italic, at 12 mm), then the body from nInizioCorpo mm
 // below the top margin in Arial 8 pt. Positions given to the box routines are millimetres
@@ -43,6 +44,7 @@ public:
     QString cNomeBase;
     double nAreaStampa = 0;  // print width, set before the first page
 
+    QString cIntestazione;   // not empty: every page opens with this running header instead of the frame
     QString cTitolo;         // read at every new page: a print may change it between pages
     QString cSottoTitolo;    // none when empty
     double nInizioCorpo = 19;
@@ -65,6 +67,11 @@ double IniziaPaginaAnalisi(report::Report &r);
 // `inizioCorpo` mm below the top margin. The font and margins are left as they were.
 void CorniceStampaAnalisi(report::Report &r, const QString &titolo, const QString &sottotitolo, double inizioCorpo);
 
+// The running header of the prints without a frame: the text in Arial 7 pt in one cell across
+// the print width from the home position, ruled below, then two line feeds. The font and the
+// tabs are left as they were.
+void IntestazioneStampaAnalisi(report::Report &r, const QString &testo);
+
 // The footer at the bottom of the printing area: two halves of the print width ruled on top,
 // the producer on the left, "Pagina n di m" on the right, Arial 7 pt; the tabs and Arial 8 pt
 // come back afterwards.
@@ -80,7 +87,9 @@ void TitoloSezioneStampa(report::Report &r, const QString &titolo, bool aCapo = 
 
 // The cell of tab `numero` (from 1, the next one to print) with its rules, and the text fitted
 // inside its margins as the tab justifies it: a text wider than the cell ends with " ...".
-void ScriviTabAdattato(report::Report &r, int numero, const QString &testo);
+// With `corpoMinimo` (pt) a text too wide is first printed smaller, down to that size; the
+// cell keeps the line of the current font.
+void ScriviTabAdattato(report::Report &r, int numero, const QString &testo, double corpoMinimo = 0);
 
 // Before a table's row: true, after starting a new page, when fewer than `righeMinime` lines
 // of the current font are left; the rows then go on below the next page's frame with the same

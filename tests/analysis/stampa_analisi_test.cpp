@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double kPuntiPerMm = 72 / 25.4;
-
 class StampaAnalisiTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { AvviaApplicazioneDiTest<QGuiApplication>("analysis_tests"); }

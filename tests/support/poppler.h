@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+// PDF points in a millimetre: the coordinates of pdftotext -bbox are in points.
+inline constexpr double kPuntiPerMm = 72 / 25.4;
+
 // The standard output of a poppler tool, or an empty text when it fails.
 inline QString Poppler(const QString &tool, const QStringList &arguments)
 {

@@ -2,6 +2,7 @@
 
 #include "analysis/export_uni10200.h"
 #include "analysis/ui/diagnosi_form.h"
+#include "analysis/ui/stampa_protocolli_form.h"
 #include "analysis/ui/stampa_raccomandazioni_form.h"
 #include "common/ui/scelta_file.h"
 #include "platform/ui/hourglass.h"
@@ -24,4 +25,10 @@ void UsaFinestreAnalisi()
         ApriStampaRaccomandazioni(pratica, proprietario, zona);
     };
     u.IncorporaDiagnosi = [](Pratica &pratica, QWidget *pagina) { return IncorporaDiagnosi(pratica, pagina); };
+    u.ApriStampaProtocolloITACA = [](Pratica &pratica, QWidget *proprietario) {
+        ApriStampaProtocolloITACA(pratica, proprietario);
+    };
+    u.ApriStampaProtocolloVEAITACA = [](Pratica &pratica, QWidget *proprietario) {
+        ApriStampaProtocolloVEAITACA(pratica, proprietario);
+    };
 }
