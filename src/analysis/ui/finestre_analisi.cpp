@@ -1,6 +1,8 @@
 #include "analysis/ui/finestre_analisi.h"
 
 #include "analysis/export_uni10200.h"
+#include "analysis/ui/interventi_migliorativi_form.h"
+#include "analysis/ui/selezione_interventi_form.h"
 #include "common/ui/scelta_file.h"
 #include "platform/ui/hourglass.h"
 #include "project/uscite_pratica.h"
@@ -14,6 +16,10 @@ void UsaFinestreAnalisi()
             ui::Hourglass clessidra;
             xls(pratica, proprietario, tipo, tipoStampa);
         };
+    u.ApriSelezioneInterventiMigliorativi = [](const QString &nonSelezionabili, QWidget *proprietario) {
+        return ApriSelezioneInterventiMigliorativi(nonSelezionabili, proprietario);
+    };
+    u.ApriInterventiMigliorativi = ApriInterventiMigliorativi;
     ImpostaSceltaFileUNI10200([](QWidget *finestra, const QString &cartella, const QString &proposto) {
         return ScegliFileDaSalvare(finestra, cartella, proposto, QStringLiteral("CALCOLI QVN (*.XML)"),
                                    QStringLiteral("XML"));
