@@ -45,6 +45,7 @@ ui::DbLineEdit *Campo(const char *nome, ui::DataSource *sorgente, const QString 
     e->setObjectName(QLatin1String(nome));
     e->bind(sorgente, campo);
     e->setAlignment(Qt::AlignRight);
+    e->setMinimumWidth(100);
     if (solaLettura)
         ImpostaSolaLettura(e, true);
     return e;
@@ -125,7 +126,7 @@ TInterventiMigliorativiForm::TInterventiMigliorativiForm(Pratica &pratica, bool 
     layout->addLayout(pulsanti);
     connect(ButtonSTAMPA, &QPushButton::clicked, this, [this] { ButtonSTAMPAClick(); });
     connect(ButtonCHIUDI, &QPushButton::clicked, this, &QDialog::accept);
-    resize(1040, 680);
+    resize(1120, 700);
 }
 
 TInterventiMigliorativiForm::~TInterventiMigliorativiForm()
@@ -277,13 +278,13 @@ QWidget *TInterventiMigliorativiForm::PannelloStatoDiFatto()
     ui::Column nome;
     nome.field = QStringLiteral("COMBUSTIBILE");
     nome.caption = QStringLiteral("Combustibile");
-    nome.width = 180;
+    nome.width = 130;
     nome.editable = false;
     cxGridCOMBUSTIBILI->addColumn(nome);
     ui::Column costo;
     costo.field = QStringLiteral("COSTOUNITARIO");
     costo.caption = QStringLiteral("Costo unitario");
-    costo.width = 110;
+    costo.width = 100;
     costo.editable = false;
     costo.text = [](const QVariant &v, int) {
         const double valore = v.toDouble();

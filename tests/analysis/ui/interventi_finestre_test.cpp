@@ -13,7 +13,10 @@
 #include "support/qt_applicazione.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -96,8 +99,11 @@ TEST_F(FinestreInterventi, TheSingleChoicePlantListKeepsOneTick)
 {
     EsempioInterventi e(false);
     db::Table &albero = e.pratica->DBISAMTableEDIFICIO;
+    ASSERT_TRUE(albero.locate(QStringLiteral("IDUNICO"), 2));
+    const qint64 padre = albero.field(QStringLiteral("PADRE")).asInteger();
     albero.append();
-    albero.field(QStringLiteral("PADRE")).setInteger(0);
+    albero.field(QStringLiteral("PADRE")).setInteger(padre);
+    albero.field(QStringLiteral("ORDINE")).setInteger(99);
     albero.field(QStringLiteral("TIPO")).setInteger(10);
     albero.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Impianto della mansarda"));
     albero.post();
@@ -200,8 +206,11 @@ TEST_F(FinestreInterventi, WithTwoPlantsAGeneratorMeasureAsksForThePlant)
 {
     EsempioInterventi e(false);
     db::Table &albero = e.pratica->DBISAMTableEDIFICIO;
+    ASSERT_TRUE(albero.locate(QStringLiteral("IDUNICO"), 2));
+    const qint64 padre = albero.field(QStringLiteral("PADRE")).asInteger();
     albero.append();
-    albero.field(QStringLiteral("PADRE")).setInteger(0);
+    albero.field(QStringLiteral("PADRE")).setInteger(padre);
+    albero.field(QStringLiteral("ORDINE")).setInteger(99);
     albero.field(QStringLiteral("TIPO")).setInteger(10);
     albero.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Impianto della mansarda"));
     albero.post();
@@ -246,7 +255,6 @@ TEST_F(FinestreInterventi, ClosingGivesTheRealTimeSwitchBackAlsoAfterAnError)
             ASSERT_TRUE(ingombro.open(QIODevice::WriteOnly));
             ingombro.close();
             RecordedMessages messaggi;
-            f.finestra.dati.AggiungiSelezionati(QString());
             EXPECT_THROW(f.finestra.dati.AggiungiInterventoMigliorativo(11), std::exception);
             EXPECT_EQ(f.finestra.dati.NumeroInterventi(), 0);
             f.finestra.ButtonCHIUDI->click();
@@ -260,6 +268,7 @@ TEST_F(FinestreInterventi, ClosingGivesTheRealTimeSwitchBackAlsoAfterAnError)
     dati.edit();
     dati.field(QStringLiteral("CALCOLIREALTIME")).setBool(true);
     dati.post();
+    ASSERT_TRUE(QDir(CartellaCopiaTotale(e.Lavoro())).removeRecursively());
     QFile ingombro(CartellaCopiaTotale(e.Lavoro()));
     ASSERT_TRUE(ingombro.open(QIODevice::WriteOnly));
     ingombro.close();

@@ -16,6 +16,7 @@
 #include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
+#include "platform/ui/db_tree_list.h"
 #include "project/documento.h"
 #include "project/pratica.h"
 #include "project/schema/archivi.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cstdio>
