@@ -157,16 +157,7 @@ TEST(InterventiMigliorativi, AppendingMeasuresGivesEachItsCopyAndTheSwitchComesB
 TEST(InterventiMigliorativi, WithTwoPlantsOnlyPlantMeasuresAskForOne)
 {
     EsempioInterventi e(false);
-    db::Table &albero = e.pratica->DBISAMTableEDIFICIO;
-    ASSERT_TRUE(albero.locate(QStringLiteral("IDUNICO"), 2));
-    const qint64 padre = albero.field(QStringLiteral("PADRE")).asInteger();
-    albero.append();
-    albero.field(QStringLiteral("PADRE")).setInteger(padre);
-    albero.field(QStringLiteral("ORDINE")).setInteger(99);
-    albero.field(QStringLiteral("TIPO")).setInteger(10);
-    albero.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Impianto della mansarda"));
-    albero.post();
-    const qint64 secondo = albero.field(QStringLiteral("IDUNICO")).asInteger();
+    const qint64 secondo = e.AggiungiSecondoImpianto();
 
     InterventiMigliorativi m(*e.pratica, -1, true, true);
     QStringList richieste;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 class EsempioInterventi {
 public:
@@ -51,6 +52,22 @@ public:
 
     // Asset rating, calculation and checks; EPGLPREC and EPGLPRECEDRIF stored; the summary.
     void CalcolaComeIlComando() { ASSERT_TRUE(CalcolaStatoDiFatto(*pratica, -1).eseguito); }
+
+    // A second plant, "Impianto della mansarda", after the sample's in the building; its key.
+    qint64 AggiungiSecondoImpianto()
+    {
+        db::Table &albero = pratica->DBISAMTableEDIFICIO;
+        if (!albero.locate(QStringLiteral("IDUNICO"), 2))
+            throw std::runtime_error("the sample's plant is missing");
+        const qint64 padre = albero.field(QStringLiteral("PADRE")).asInteger();
+        albero.append();
+        albero.field(QStringLiteral("PADRE")).setInteger(padre);
+        albero.field(QStringLiteral("ORDINE")).setInteger(99);
+        albero.field(QStringLiteral("TIPO")).setInteger(10);
+        albero.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Impianto della mansarda"));
+        albero.post();
+        return albero.field(QStringLiteral("IDUNICO")).asInteger();
+    }
 
     QString Lavoro() const { return pratica->cArchivioPath; }
     db::DatabasePtr Database() const { return db::Database::openFolder(pratica->cArchivioPath); }

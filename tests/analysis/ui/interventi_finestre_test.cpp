@@ -98,16 +98,7 @@ TEST_F(FinestreInterventi, CancellingEitherListGivesNothing)
 TEST_F(FinestreInterventi, TheSingleChoicePlantListKeepsOneTick)
 {
     EsempioInterventi e(false);
-    db::Table &albero = e.pratica->DBISAMTableEDIFICIO;
-    ASSERT_TRUE(albero.locate(QStringLiteral("IDUNICO"), 2));
-    const qint64 padre = albero.field(QStringLiteral("PADRE")).asInteger();
-    albero.append();
-    albero.field(QStringLiteral("PADRE")).setInteger(padre);
-    albero.field(QStringLiteral("ORDINE")).setInteger(99);
-    albero.field(QStringLiteral("TIPO")).setInteger(10);
-    albero.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Impianto della mansarda"));
-    albero.post();
-    const QString secondo = albero.field(QStringLiteral("IDUNICO")).asString();
+    const QString secondo = QString::number(e.AggiungiSecondoImpianto());
     TSelezionaImpiantoForm d(*e.pratica);
     d.lNoMultiselezione = true;
     d.cTipoIntervento = QStringLiteral("Sostituzione generatore per riscaldamento");
@@ -205,16 +196,7 @@ TEST_F(FinestreInterventi, StampaNeedsAMeasureAndTheDeleteVerbAsksFirst)
 TEST_F(FinestreInterventi, WithTwoPlantsAGeneratorMeasureAsksForThePlant)
 {
     EsempioInterventi e(false);
-    db::Table &albero = e.pratica->DBISAMTableEDIFICIO;
-    ASSERT_TRUE(albero.locate(QStringLiteral("IDUNICO"), 2));
-    const qint64 padre = albero.field(QStringLiteral("PADRE")).asInteger();
-    albero.append();
-    albero.field(QStringLiteral("PADRE")).setInteger(padre);
-    albero.field(QStringLiteral("ORDINE")).setInteger(99);
-    albero.field(QStringLiteral("TIPO")).setInteger(10);
-    albero.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Impianto della mansarda"));
-    albero.post();
-    const QString secondo = albero.field(QStringLiteral("IDUNICO")).asString();
+    const QString secondo = QString::number(e.AggiungiSecondoImpianto());
     int richieste = 0;
     QuandoAppare<TSelezionaImpiantoForm>([&](TSelezionaImpiantoForm &d) {
         ++richieste;
