@@ -2,6 +2,7 @@
 
 #include "analysis/export_uni10200.h"
 #include "analysis/export_xls.h"
+#include "analysis/stampa_bilancio_energetico.h"
 #include "project/uscite_pratica.h"
 
 void UsaUsciteAnalisi()
@@ -12,5 +13,8 @@ void UsaUsciteAnalisi()
     };
     u.EseguiExportUNI10200 = [](Pratica &pratica, QWidget *proprietario, bool diagnosi) {
         EseguiExportUNI10200(pratica, proprietario, diagnosi);
+    };
+    u.EseguiStampaBilancioEnergetico = [](Pratica &pratica, QWidget *, bool dettaglioZone) {
+        EseguiStampaBilancioEnergetico(pratica, dettaglioZone);
     };
 }

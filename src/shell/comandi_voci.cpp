@@ -7,6 +7,7 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/drag_drop.h"
+#include "platform/ui/hourglass.h"
 #include "platform/ui/tree_model.h"
 #include "project/appunti.h"
 #include "project/duplicazioni.h"
@@ -17,6 +18,7 @@
 #include "shell/elementi_composti.h"
 #include "shell/modifica_elementi_form.h"
 #include "shell/pratica_form.h"
+#include "upgrades/riallinea_materiali.h"
 
 #include <QAction>
 #include <QApplication>
@@ -174,6 +176,25 @@ void Collega(TPraticaForm &f, const char *azione, std::function<void()> comando)
     });
 }
 
+// The project's layer archives brought in line with the shared archives, through cursors of
+// its own that the window's cursors see. An edit left open in the window goes in first, so that
+// its later post overwrites nothing.
+void RiallineaArchiviDeiMateriali(TPraticaForm &f)
+{
+    if (!ChiediConfermaSiNo(QStringLiteral("Attenzione! Questa funzione permette di inserire all'interno della pratica "
+                                           "eventuali modifiche apportate agli archivi di sistema (materiali omogenei e "
+                                           "non omogenei) successivamente alla sua creazione. Si desidera proseguire?"),
+                            QStringLiteral("NO")))
+        return;
+    PostaTabelleAperte(f.pratica.Proprietario, false);
+    {
+        ui::Hourglass clessidra;
+        RiallineaMaterialiConArchivi(f.pratica.cArchivioPath, true);
+    }
+    f.pratica.SegnaPraticaModificata();
+    MostraMessaggio(QStringLiteral("Operazione terminata"));
+}
+
 // --- drag and drop ---
 
 QByteArray Carico(const DatiTrascinamento &d)
@@ -315,6 +336,7 @@ void CollegaComandiVoci(TPraticaForm &f)
     Collega(f, "ActionSostuisciElementiStruttureV", [&f] { f.SostituisciElementi(3); });
     Collega(f, "ActionSostuisciElementiStruttureH", [&f] { f.SostituisciElementi(4); });
     Collega(f, "ActionSostuisciElementiFinestre", [&f] { f.SostituisciElementi(5); });
+    Collega(f, "ActionRiallineaArchiviDeiMateriali", [&f] { RiallineaArchiviDeiMateriali(f); });
 
     for (const auto &[controllo, albero] : {std::pair<QAbstractItemView *, bool>{f.cxDBTreeListSTRUCT, true},
                                             std::pair<QAbstractItemView *, bool>{f.cxGridELEMENTI, false}}) {

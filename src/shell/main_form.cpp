@@ -30,12 +30,12 @@
 #include "shell/aggiornamento.h"
 #include "shell/auto_update_form.h"
 #include "shell/comandi_principali.h"
+#include "upgrades/ui/importa_archivi_10x_form.h"
 #include "shell/dati_produttore.h"
 #include "shell/db_browser_form.h"
 #include "shell/impostazioni_form.h"
 #include "shell/info_sistema.h"
 #include "shell/info_sistema_form.h"
-#include "shell/importa_pacchetto_comando.h"
 #include "shell/messaggio_cad.h"
 #include "shell/pratica_form.h"
 #include "upgrades/aggiorna_archivi.h"
@@ -69,7 +69,8 @@ const QString kFiltro = QStringLiteral("Documento di Quovara Certificazione Ener
 
 // The commands that this program does not have yet: they say so.
 const char *const kDisponibili[] = {
-    "btnNuovo", "btnNuovoDaWizard", "btnApri", "btnChiudi", "btnSalva", "btnSalvaConNome", "btnEsci", "btnEliminaTempDir",
+    "btnNuovo", "btnNuovoDaWizard", "btnApri", "btnChiudi", "btnSalva", "btnSalvaConNome", "btnImportaArchiviVersione10x",
+    "btnEsci", "btnEliminaTempDir",
     "BtnFinestreOrizzontali", "brnFinestreVerticali", "btnFinestreCascata", "btnHelp", "btnManuale", "BtnGuida192",
     "btnTabellaGeneratoriCalore",
     "btnArchivioSoggetti", "btnArchivioCertificatori", "btnTabellaDescrizioni",
@@ -280,7 +281,8 @@ void TMainForm::CreaComandi()
     collega("btnProspetto20_11300_1", [this] { ApriProspetto20(this); });
     collega("btnProspettiA10A11", [this] { ApriProspettiA10A13(1, this); });
     collega("btnProspettiA12A13", [this] { ApriProspettiA10A13(2, this); });
-    collega("btnImportaArchiviDiSistema", [this] { ImportaPacchettoScelto(this); });
+    collega("btnImportaArchiviDiSistema", [this] { ApriImportaArchivi10x(2, QString(), this); });
+    collega("btnImportaArchiviVersione10x", [this] { ApriImportaArchivi10x(3, QString(), this); });
     // The guides are files delivered beside the program: one that is not there is named with
     // the folder where it belongs.
     const auto apriFile = [](const char *guida, const char *file) {

@@ -86,6 +86,12 @@ void TPraticaForm::CreaMenuElementi()
         ->setObjectName(QStringLiteral("ItemDETTAGLIOELEMENTO"));
     m->addItem(QStringLiteral("Verifica condensa ..."), [this] { VerificaCondensa1Click(); })
         ->setObjectName(QStringLiteral("VerificaCondensa1"));
+    // Where the missing-data report of the national XML sends the certifier.
+    ui::PopupMenu *strutture = m->addSubMenu(QStringLiteral("Strutture"));
+    strutture->menuAction()->setObjectName(QStringLiteral("ItemSTRUTTURE"));
+    strutture->addItem(QStringLiteral("Riallinea archivi dei materiali"),
+                       [this] { Azione(QStringLiteral("ActionRiallineaArchiviDeiMateriali"))->trigger(); })
+        ->setObjectName(QStringLiteral("ItemRIALLINEAARCHIVI"));
     m->attachTo(cxGridELEMENTI);
     connect(m, &QMenu::aboutToShow, this, &TPraticaForm::PopupMenuELEMENTIPopup);
     connect(cxGridELEMENTI, &QAbstractItemView::doubleClicked, this, [this] { cxGridELEMENTIDBTableView1DblClick(); });

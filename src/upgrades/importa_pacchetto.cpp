@@ -3,14 +3,11 @@
 #include "common/pacchetto_archivi.h"
 #include "platform/db/database.h"
 #include "platform/db/error.h"
-#include "platform/db/table.h"
-#include "platform/os/program_settings.h"
 #include "platform/zip/zip_error.h"
 #include "platform/zip/zip_reader.h"
-#include "project/importa_archivio.h"
+#include "upgrades/cartella_importazione.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <algorithm>
 
 namespace {
@@ -27,23 +24,18 @@ QString ErroreNonPacchetto(const QString &file)
         .arg(QDir::toNativeSeparators(file));
 }
 
-// The package unpacked in a folder of its own; the folder goes with the object.
+// The package unpacked in a work folder of its own; the folder goes with the object.
 class PacchettoEstratto {
 public:
     explicit PacchettoEstratto(const QString &file)
-        : cartella_(radice() + QStringLiteral("/IMPORTAARCHIVI-XXXXXX"))
     {
-        if (!cartella_.isValid())
-            throw db::Error(QStringLiteral("Impossibile creare la cartella di lavoro per l'importazione degli archivi: ") +
-                            cartella_.errorString());
         const auto voci = zipfile::listEntries(file);
         const bool valido = voci.size() == 1 && voci.front().name == VocePacchettoArchivi();
         if (!valido)
             throw db::Error(ErroreNonPacchetto(file));
-        zipfile::extractAll(file, cartella_.path());
-        db_ = db::Database::openFolder(cartella_.path());
+        zipfile::extractAll(file, cartella_.percorso());
+        db_ = &cartella_.apri(file);
     }
-    ~PacchettoEstratto() { db_.reset(); }
     db::Database &db() { return *db_; }
     QStringList tabelle() const
     {
@@ -55,13 +47,8 @@ public:
     }
 
 private:
-    static QString radice()
-    {
-        const QString r = os::programSettings().TempPath;
-        return !r.isEmpty() && QDir(r).exists() ? r : QDir::tempPath();
-    }
-    QTemporaryDir cartella_;
-    std::shared_ptr<db::Database> db_;
+    CartellaImportazione cartella_;
+    db::Database *db_ = nullptr;
 };
 
 } // namespace
@@ -77,22 +64,8 @@ qint64 ImportaPacchettoArchivi(const QString &file, const QString &cartellaArchi
     auto archivi = db::Database::openFolder(cartellaArchivi);
     QStringList vecchi, nuovi;  // the codes the materials changed, for the layers of the structures
     qint64 aggiunti = 0;
-    for (const QString &nome : pacchetto.tabelle()) {
-        if (TabellaStrati(nome))
-            continue;
-        if (!archivi->tableExists(nome))
-            throw db::Error(QStringLiteral("La tabella %1 dell'archivio importato non esiste negli archivi del programma: "
-                                           "importazione interrotta.")
-                                .arg(nome),
-                            db::Error::Kind::NotFound);
-        db::Table origine(pacchetto.db().shared_from_this(), nome);
-        db::Table destinazione(archivi, nome);
-        origine.open();
-        destinazione.open();
-        const qint64 prima = destinazione.recordCount();
-        for (origine.first(); !origine.eof(); origine.next())
-            ImportaRecordArchivio(nome, origine, destinazione, vecchi, nuovi);
-        aggiunti += destinazione.recordCount() - prima;
-    }
+    for (const QString &nome : pacchetto.tabelle())
+        if (!TabellaStrati(nome))
+            aggiunti += ImportaTabellaArchivio(nome, pacchetto.db(), archivi, vecchi, nuovi);
     return aggiunti;
 }

@@ -119,6 +119,11 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
             EXPECT_EQ(dialogo, n == 21 ? QStringLiteral(" Sostituisci Infissi") : QStringLiteral(" Sostituisci Strutture")) << n;
             EXPECT_TRUE(messaggi.messages().empty()) << n;
             break;
+        case 31:  // the re-alignment with the archives asks first; Enter answers its default, No
+            ASSERT_EQ(messaggi.messages().size(), 1u);
+            EXPECT_TRUE(messaggi.messages()[0].text.startsWith(QStringLiteral("Attenzione! Questa funzione permette")));
+            EXPECT_EQ(messaggi.messages()[0].answer, Button::No);
+            break;
         case 47:  // every generator to every zone, after asking
             ASSERT_EQ(messaggi.messages().size(), 1u);
             EXPECT_EQ(messaggi.messages()[0].text,

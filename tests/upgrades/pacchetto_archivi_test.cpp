@@ -11,6 +11,7 @@
 #include "platform/os/program_settings.h"
 #include "platform/zip/zip_reader.h"
 #include "project/archivi_condivisi.h"
+#include "project/schema/archivi.h"
 #include "upgrades/importa_pacchetto.h"
 
 #include <QApplication>
@@ -170,6 +171,42 @@ TEST_F(PacchettoArchiviTest, ThePackageReadsBackIntoAnotherInstallationOnce)
     EXPECT_EQ(ImportaPacchettoArchivi(file, altrove), 0) << "a second import finds everything equal";
     EXPECT_TRUE(QDir(percorso("temp")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty())
         << "the work folder goes";
+}
+
+// The archives the sample is calculated with, exported whole, into archives that hold no row.
+TEST_F(PacchettoArchiviTest, TheSampleArchivesGoIntoFreshArchivesOnceAndOnceOnly)
+{
+    const QString file = percorso("tutti.QVK");
+    ScriviPacchettoArchivi(qui, TabellePacchetto({}), file);
+    const QString nuove = schema::PercorsoArchivi(percorso("nuove"));
+    QDir().mkpath(nuove);
+    for (const schema::TabellaArchivio &t : schema::TabelleArchivi())
+        t.crea(nuove);
+
+    // Each record of the package as the record import compares it: its table, code and name.
+    const auto voci = [](const QString &cartella) {
+        QStringList v;
+        for (const char *nome : {"MATERIALI", "MURATURE", "SOLAI", "GENERATORI", "INFISSI", "STRUTTUREV", "STRUTTUREH"}) {
+            db::Table t(db::Database::openFolder(cartella), QLatin1String(nome));
+            t.open();
+            const QString campoNome = t.findField(QStringLiteral("DESCRIZIONEBREVE")) ? QStringLiteral("DESCRIZIONEBREVE")
+                                                                                      : QStringLiteral("DESCRIZIONE");
+            for (t.first(); !t.eof(); t.next())
+                if (t.field("TIPO").asInteger() > 0) {
+                    const auto codice = t.findField(QStringLiteral("CODICE"));
+                    v << QLatin1String(nome) + QLatin1Char(' ') + (codice ? codice->asString() : QString()) +
+                             QLatin1Char(' ') + t.field(campoNome).asString();
+                }
+        }
+        v.sort();
+        return v;
+    };
+    const QStringList attese = voci(qui);
+    ASSERT_FALSE(attese.isEmpty());
+    EXPECT_GT(ImportaPacchettoArchivi(file, nuove), attese.size()) << "the records and the groups they go under";
+    EXPECT_EQ(voci(nuove), attese) << "each record once, with its own code";
+    EXPECT_EQ(ImportaPacchettoArchivi(file, nuove), 0);
+    EXPECT_EQ(voci(nuove), attese);
 }
 
 TEST_F(PacchettoArchiviTest, WhatIsNotAPackageIsRefused)

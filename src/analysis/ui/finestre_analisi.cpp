@@ -3,6 +3,7 @@
 #include "analysis/export_uni10200.h"
 #include "analysis/ui/interventi_migliorativi_form.h"
 #include "analysis/ui/selezione_interventi_form.h"
+#include "analysis/ui/stampa_raccomandazioni_form.h"
 #include "common/ui/scelta_file.h"
 #include "platform/ui/hourglass.h"
 #include "project/uscite_pratica.h"
@@ -24,4 +25,7 @@ void UsaFinestreAnalisi()
         return ScegliFileDaSalvare(finestra, cartella, proposto, QStringLiteral("CALCOLI QVN (*.XML)"),
                                    QStringLiteral("XML"));
     });
+    u.ApriStampaRaccomandazioni = [](Pratica &pratica, QWidget *proprietario, qint64 zona) {
+        ApriStampaRaccomandazioni(pratica, proprietario, zona);
+    };
 }

@@ -1,0 +1,156 @@
+#include "analysis/stampa_analisi.h"
+
+#include "documents/datasheets/stampa_scheda_form.h"
+#include "documents/templates/testi_campo.h"
+#include "project/nomi_uscita.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr double kFuoriCornice = 2;    // the frame lies this far outside the margins
+constexpr double kFasciaTitolo = 15;   // the title band, from the frame's top
+constexpr double kYTitolo = 7, kYSottoTitolo = 12;
+const QString kArial = QStringLiteral("Arial");
+constexpr int kSlotPiePagina = 99;     // where the footer keeps the body's tabs
+
+} // namespace
+
+StampaAnalisi::StampaAnalisi(const QString &nomeBase, report::Orientation orientamento) : cNomeBase(nomeBase)
+{
+    ReportSystem1.orientation = orientamento;
+    ReportSystem1.margin = 15;
+    ReportSystem1.title = nomeBase;
+    ReportSystem1.onBeforePrint = [this](report::Report &r) { nAreaStampa = IniziaPaginaAnalisi(r); };
+    ReportSystem1.onNewPage = [this](report::Report &r) {
+        CorniceStampaAnalisi(r, cTitolo, cSottoTitolo, nInizioCorpo);
+        if (DopoNuovaPagina)
+            DopoNuovaPagina(r);
+    };
+    ReportSystem1.onPrint = [this](report::Report &r) {
+        if (Corpo)
+            Corpo(r);
+    };
+    ReportSystem1.onPrintFooter = [this](report::Report &r) {
+        if (!cProduttore.isEmpty())
+            PiePaginaStampaAnalisi(r, cProduttore);
+    };
+}
+
+QString StampaAnalisi::Stampa(const QString &file)
+{
+    ReportSystem1.execute(file);
+    return file;
+}
+
+QString StampaAnalisi::StampaNellaCartella()
+{
+    return Stampa(NomeDocumentoUnivoco(QDir(CartellaStampe()).filePath(cNomeBase), QStringLiteral("PDF"), true, false));
+}
+
+double IniziaPaginaAnalisi(report::Report &r)
+{
+    r.setFont(kArial, 8);
+    return r.pageWidth() - (r.marginRight() + r.marginLeft());
+}
+
+void CorniceStampaAnalisi(report::Report &r, const QString &titolo, const QString &sottotitolo, double inizioCorpo)
+{
+    r.home();
+    r.setPen({Qt::black, Qt::SolidLine, 1});
+    const QRectF cornice = r.pageFrame(kFuoriCornice, kFasciaTitolo);
+    r.saveFont();
+    r.setFontColor(QColor(0, 0, 128));  // navy
+    r.setFontSize(13);
+    r.setBold(true);
+    r.printFitted(titolo, report::Justify::Center, cornice.left() + 1, cornice.right() - 1, cornice.top() + kYTitolo);
+    r.setBold(false);
+    if (!sottotitolo.isEmpty()) {
+        r.setFontSize(12);
+        r.setItalic(true);
+        r.printFitted(sottotitolo, report::Justify::Center, cornice.left() + 1, cornice.right(),
+                      cornice.top() + kYSottoTitolo);
+        r.setItalic(false);
+    }
+    r.restoreFont();
+    r.gotoXY(r.marginLeft(), r.marginTop() + inizioCorpo);
+}
+
+void PiePaginaStampaAnalisi(report::Report &r, const QString &produttore)
+{
+    r.saveTabs(kSlotPiePagina);
+    r.setFont(kArial, 7);
+    // the footer line: just below the printing area
+    r.gotoXY(r.marginLeft(), r.pageHeight() - r.marginBottom() + r.lineHeight());
+    const double meta = r.printWidth() / 2;
+    r.clearTabs();
+    r.setTab({r.marginLeft(), report::Justify::Left, meta, MargineTab(5), report::LineTop, 0});
+    r.setTab({report::kAfterPrevious, report::Justify::Right, meta, MargineTab(5), report::LineTop, 0});
+    r.printTab(produttore);
+    r.printTab(QStringLiteral("Pagina ") + QString::number(r.currentPage()) + QStringLiteral(" di ") + report::kTotalPages);
+    r.setFont(kArial, 8);
+    r.restoreTabs(kSlotPiePagina);
+}
+
+void TitoloSezioneStampa(report::Report &r, const QString &titolo, bool aCapo)
+{
+    if (aCapo) {
+        r.newLine();
+        r.newLine();
+    }
+    r.clearTabs();
+    r.setTab({r.marginLeft(), report::Justify::Left, r.printWidth(), 0, report::LineNone, 0});
+    r.setBold(true);
+    r.printTab(titolo);
+    r.setBold(false);
+}
+
+void ScriviTabAdattato(report::Report &r, int numero, const QString &testo)
+{
+    const report::Tab t = r.tab(numero);
+    const double y = r.yPos();
+    r.printTab(QString());
+    const double x = r.xPos();
+    r.printFitted(testo, t.justify == report::Justify::Block ? report::Justify::Left : t.justify, t.position + t.margin,
+                  t.position + t.width - t.margin, y);
+    r.setXPos(x);
+}
+
+bool SaltoPaginaTabella(report::Report &r, int righeMinime)
+{
+    if (r.linesLeft() >= righeMinime)
+        return false;
+    r.newPage();
+    return true;
+}
+
+void DisegnaRiquadro(report::Report &r, const Riquadro &q)
+{
+    const double l = r.marginLeft(), t = r.marginTop();
+    const double alto = t + q.y, basso = t + q.y + q.altezza;
+    r.setBrush({Qt::white, Qt::SolidPattern});
+    r.rectangle(l + q.x1, alto, l + q.x2, basso);
+    r.setBrush({Qt::black, Qt::SolidPattern});
+    for (const double x : q.separatori)
+        r.line(l + x, alto, l + x, basso);
+    if (q.metaA != q.metaDa)
+        r.line(l + q.metaDa, alto + q.altezza / 2, l + q.metaA, alto + q.altezza / 2);
+}
+
+double YRigaRiquadro(const Riquadro &q, RigaRiquadro riga)
+{
+    switch (riga) {
+    case RigaRiquadro::Prima: return q.y + 3;
+    case RigaRiquadro::Seconda: return q.y + 7;
+    case RigaRiquadro::Entrambe: return q.y + 4.75;
+    }
+    return q.y + 3;
+}
+
+void ScriviNelRiquadro(report::Report &r, const Riquadro &q, RigaRiquadro riga, const QString &testo,
+                       report::Justify allineamento, double x1, double x2)
+{
+    r.printFitted(testo, allineamento, r.marginLeft() + x1, r.marginLeft() + x2, r.marginTop() + YRigaRiquadro(q, riga));
+}
+
+QString NumeroStampa(const db::Field &campo) { return NumeroCampo(campo); }
