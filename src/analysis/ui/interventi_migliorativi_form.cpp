@@ -3,6 +3,7 @@
 #include "analysis/ui/immagini_interventi.h"
 #include "analysis/ui/selezione_interventi_form.h"
 #include "archives/envelope/ui/tabella_combustibili_form.h"
+#include "common/field_display.h"
 #include "common/messages.h"
 #include "common/number_text.h"
 #include "common/ui/form_handlers.h"
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -75,9 +78,10 @@ TInterventiMigliorativiForm::TInterventiMigliorativiForm(Pratica &pratica, bool 
     auto *layout = new QVBoxLayout(this);
     auto *sopra = new QHBoxLayout;
     layout->addLayout(sopra, 1);
-    sopra->addWidget(PannelloAlbero(), 2);
+    // the tree keeps its width whether a measure or a group row shows the general data
+    sopra->addWidget(PannelloAlbero());
     auto *destra = new QVBoxLayout;
-    sopra->addLayout(destra, 3);
+    sopra->addLayout(destra, 1);
     destra->addWidget(PannelloDatiGenerali());
     PageControlTIPOINTERVENTIMIGLIOR = new ui::PageStack(this);
     PageControlTIPOINTERVENTIMIGLIOR->setObjectName(QStringLiteral("PageControlTIPOINTERVENTIMIGLIOR"));
@@ -126,7 +130,7 @@ TInterventiMigliorativiForm::TInterventiMigliorativiForm(Pratica &pratica, bool 
     layout->addLayout(pulsanti);
     connect(ButtonSTAMPA, &QPushButton::clicked, this, [this] { ButtonSTAMPAClick(); });
     connect(ButtonCHIUDI, &QPushButton::clicked, this, &QDialog::accept);
-    resize(1120, 700);
+    resize(1240, 720);
 }
 
 TInterventiMigliorativiForm::~TInterventiMigliorativiForm()
@@ -146,9 +150,14 @@ QWidget *TInterventiMigliorativiForm::PannelloAlbero()
     ui::Column colonna;
     colonna.field = QStringLiteral("DESCRIZIONEBREVE");
     colonna.caption = QStringLiteral("STRUTTURA DEL DOCUMENTO");
-    colonna.width = 360;
+    // wide enough for the longest kind with its icon, indented under its group
+    int larghezza = 0;
+    for (const TipoInterventoMigliorativo &t : TipiInterventiMigliorativi())
+        larghezza = std::max(larghezza, cxDBTreeListIM->fontMetrics().horizontalAdvance(QString::fromUtf8(t.descrizione)));
+    colonna.width = larghezza + 60;
     colonna.editable = false;
     cxDBTreeListIM->addColumn(colonna);
+    cxDBTreeListIM->setFixedWidth(colonna.width + 8);
     cxDBTreeListIM->setHeaderHidden(false);
     cxDBTreeListIM->setImageField(QStringLiteral("ICONA"), [](const QVariant &v) { return ImmagineIntervento(v.toInt()); });
     cxDBTreeListIM->setItemsExpandable(false);
@@ -233,20 +242,27 @@ QWidget *TInterventiMigliorativiForm::PannelloStatoDiFatto()
     GroupBoxSTATODIFATTO->setObjectName(QStringLiteral("GroupBoxSTATODIFATTO"));
     auto *g = new QGridLayout(GroupBoxSTATODIFATTO);
     cxDBEditEPGLPREC = Campo("cxDBEditEPGLPREC", DataSourceDATI, QStringLiteral("EPGLPREC"), GroupBoxSTATODIFATTO, true);
-    LabelCOSTOSTATODIFATTO = new QLabel(GroupBoxSTATODIFATTO);
-    LabelCOSTOSTATODIFATTO->setObjectName(QStringLiteral("LabelCOSTOSTATODIFATTO"));
-    LabelCLASSESTATODIFATTO = new QLabel(GroupBoxSTATODIFATTO);
-    LabelCLASSESTATODIFATTO->setObjectName(QStringLiteral("LabelCLASSESTATODIFATTO"));
+    const auto casella = [this](const char *nome) {
+        auto *e = new QLineEdit(GroupBoxSTATODIFATTO);
+        e->setObjectName(QLatin1String(nome));
+        e->setAlignment(Qt::AlignRight);
+        e->setMinimumWidth(100);
+        ImpostaSolaLettura(e, true);
+        return e;
+    };
+    cxTextEditCOSTOSTATODIFATTO = casella("cxTextEditCOSTOSTATODIFATTO");
+    cxTextEditCLASSESTATODIFATTO = casella("cxTextEditCLASSESTATODIFATTO");
     g->addWidget(Etichetta(QStringLiteral(" Prestazione energetica: "), GroupBoxSTATODIFATTO), 0, 0);
     g->addWidget(cxDBEditEPGLPREC, 0, 1);
     g->addWidget(Unita(UnitaIndice(), GroupBoxSTATODIFATTO), 0, 2);
     g->addWidget(Etichetta(QStringLiteral(" Costo totale combustibili: "), GroupBoxSTATODIFATTO), 1, 0);
-    g->addWidget(LabelCOSTOSTATODIFATTO, 1, 1);
+    g->addWidget(cxTextEditCOSTOSTATODIFATTO, 1, 1);
     auto *classe = Etichetta(QStringLiteral(" Classe energetica: "), GroupBoxSTATODIFATTO);
     g->addWidget(classe, 2, 0);
-    g->addWidget(LabelCLASSESTATODIFATTO, 2, 1);
+    g->addWidget(cxTextEditCLASSESTATODIFATTO, 2, 1);
+    g->setRowStretch(3, 1);
     classe->setVisible(dati.lAPENazionale);
-    LabelCLASSESTATODIFATTO->setVisible(dati.lAPENazionale);
+    cxTextEditCLASSESTATODIFATTO->setVisible(dati.lAPENazionale);
     h->addWidget(GroupBoxSTATODIFATTO, 2);
 
     GroupBoxTOTALE = new QGroupBox(QStringLiteral(" Risultato a valle di tutti gli interventi "), riga);
@@ -266,6 +282,7 @@ QWidget *TInterventiMigliorativiForm::PannelloStatoDiFatto()
     auto *classeTotale = Etichetta(QStringLiteral(" Classe energetica: "), GroupBoxTOTALE);
     t->addWidget(classeTotale, 3, 0);
     t->addWidget(cxDBEditCLASSETOTALE, 3, 1);
+    t->setRowStretch(4, 1);
     classeTotale->setVisible(dati.lAPENazionale);
     cxDBEditCLASSETOTALE->setVisible(dati.lAPENazionale);
     h->addWidget(GroupBoxTOTALE, 2);
@@ -292,7 +309,9 @@ QWidget *TInterventiMigliorativiForm::PannelloStatoDiFatto()
                                                                                  : QStringLiteral("€ ") + FormattaNumero(valore, 3);
     };
     cxGridCOMBUSTIBILI->addColumn(costo);
+    // a project has a few carriers: the measures keep the height
     cxGridCOMBUSTIBILI->setMinimumHeight(90);
+    cxGridCOMBUSTIBILI->setMaximumHeight(150);
     c->addWidget(cxGridCOMBUSTIBILI);
     ButtonCOSTICOMBUSTIBILI = new QPushButton(QStringLiteral("Modifica costo unitario combustibili"), combustibili);
     ButtonCOSTICOMBUSTIBILI->setObjectName(QStringLiteral("ButtonCOSTICOMBUSTIBILI"));
@@ -326,6 +345,10 @@ PaginaIntervento TInterventiMigliorativiForm::PaginaCorrente() const
 void TInterventiMigliorativiForm::Apri()
 {
     dati.Apri();
+    // the yearly cost is kept to the tenth of a cent and shown to the cent, as the total's
+    dati.DBISAMTableRACCOMANDAZIONI.setOnGetText(QStringLiteral("COSTOCOMBUSTIBILE"), [](db::Field campo, bool visualizza) {
+        return visualizza && !campo.isNull() ? FormattaNumero(campo.asDouble(), 2) : TestoNumeroCampo(campo, visualizza);
+    });
     DataSourceRACCOMANDAZIONI->setTable(&dati.DBISAMTableRACCOMANDAZIONI);
     DataSourceDATIIM->setTable(&dati.DBISAMTableDATIIM);
     DataSourceDATI->setTable(&dati.fPraticaForm.DBISAMTableDATI);
@@ -427,8 +450,8 @@ void TInterventiMigliorativiForm::ButtonCOSTICOMBUSTIBILIClick()
 
 void TInterventiMigliorativiForm::AggiornaStatoDiFatto()
 {
-    LabelCOSTOSTATODIFATTO->setText(dati.cCostoStatoDiFatto);
-    LabelCLASSESTATODIFATTO->setText(dati.cClasseStatoDiFatto);
+    cxTextEditCOSTOSTATODIFATTO->setText(dati.cCostoStatoDiFatto);
+    cxTextEditCLASSESTATODIFATTO->setText(dati.cClasseStatoDiFatto);
 }
 
 // --- following the measure table ---

@@ -18,6 +18,7 @@
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -77,7 +78,8 @@ public:
     ui::PageStack *PageControlTIPOINTERVENTIMIGLIOR, *PageControlSTRUTTURE, *PageControlGENERATORE;
     QGroupBox *GroupBoxSTATODIFATTO, *GroupBoxTOTALE;
     ui::DbLineEdit *cxDBEditEPGLPREC;
-    QLabel *LabelCOSTOSTATODIFATTO, *LabelCLASSE, *LabelCLASSESTATODIFATTO;
+    QLabel *LabelCLASSE;
+    QLineEdit *cxTextEditCOSTOSTATODIFATTO, *cxTextEditCLASSESTATODIFATTO;
     ui::DbLineEdit *cxDBEditEPGLTOTALE, *cxDBEditCLASSETOTALE, *cxDBEditCOSTOTOTALE, *cxDBEditTEMPOTOTALE;
     ui::DbGrid *cxGridCOMBUSTIBILI;
     QPushButton *ButtonCOSTICOMBUSTIBILI, *ButtonSTAMPA, *ButtonCHIUDI;

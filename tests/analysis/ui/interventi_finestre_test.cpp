@@ -1,7 +1,7 @@
 // The improvement-measures window and its two choice dialogs offscreen, on the sample house: the
 // tick lists, the window opened with kinds chosen beforehand, the plant asked for with two plants,
-// "Stampa" enabled with a measure, the delete verb, and the real-time switch given back on closing,
-// also after an error.
+// "Stampa" enabled with a measure and asking once about a measure without cost, the delete verb,
+// and the real-time switch given back on closing, also after an error.
 
 #include "analysis/interventi_cartelle.h"
 #include "analysis/interventi_prova.h"
@@ -191,6 +191,37 @@ TEST_F(FinestreInterventi, StampaNeedsAMeasureAndTheDeleteVerbAsksFirst)
     EXPECT_EQ(w.dati.NumeroInterventi(), 0);
     EXPECT_FALSE(QFileInfo::exists(cartella));
     EXPECT_FALSE(w.ButtonSTAMPA->isEnabled());
+}
+
+TEST_F(FinestreInterventi, StampaAsksOnceAboutAMeasureWithoutCostAndNoRecalculatesNothing)
+{
+    EsempioInterventi e;
+    FinestraAperta f(*e.pratica, QStringLiteral("13;15"));
+    TInterventiMigliorativiForm &w = f.finestra;
+    db::Table &t = w.dati.DBISAMTableRACCOMANDAZIONI;
+    const auto risultato = [&t] {
+        return t.lookup(QStringLiteral("TIPOINTERVENTO"), QStringLiteral("15"), QStringLiteral("EPGLRAGG"))->toString();
+    };
+    const QString domanda = QStringLiteral(
+        "Attenzione il costo deve essere specificato per ciascun intervento migliorativo. In caso contrario non "
+        "potrà essere calcolato il tempo di ritorno dell'investimento. Proseguire ugualmente?");
+    {
+        RecordedMessages messaggi;
+        messaggi.answer(Button::No);
+        w.ButtonSTAMPA->click();
+        EXPECT_EQ(messaggi.texts(), QStringList{domanda});
+        EXPECT_TRUE(risultato().isEmpty());
+    }
+    RecordedMessages messaggi;
+    messaggi.answer(Button::Yes);
+    w.ButtonSTAMPA->click();
+    // asked once for both measures; the results are in, the print is not there yet
+    EXPECT_EQ(messaggi.texts(), (QStringList{domanda, QStringLiteral("Funzione non ancora disponibile in questa versione del programma.")}));
+    EXPECT_FALSE(risultato().isEmpty());
+    EXPECT_LT(t.lookup(QStringLiteral("TIPOINTERVENTO"), QStringLiteral("15"), QStringLiteral("EPGLRAGG"))->toDouble(),
+              e.pratica->DBISAMTableDATI.field(QStringLiteral("EPGLPREC")).asDouble());
+    // a measure without cost and without deduction has no payback
+    EXPECT_EQ(t.lookup(QStringLiteral("TIPOINTERVENTO"), QStringLiteral("15"), QStringLiteral("TEMPORITORNO"))->toDouble(), 0);
 }
 
 TEST_F(FinestreInterventi, WithTwoPlantsAGeneratorMeasureAsksForThePlant)
