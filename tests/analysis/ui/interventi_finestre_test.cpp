@@ -252,11 +252,12 @@ TEST_F(FinestreInterventi, ClosingGivesTheRealTimeSwitchBackAlsoAfterAnError)
 {
     EsempioInterventi e(false);
     db::Table &dati = e.pratica->DBISAMTableDATI;
+    int cambi = 0;
     for (const bool tempoReale : {true, false}) {
         dati.edit();
         dati.field(QStringLiteral("CALCOLIREALTIME")).setBool(tempoReale);
         dati.post();
-        int cambi = 0;
+        cambi = 0;
         dati.setOnChange(QStringLiteral("CALCOLIREALTIME"), [&cambi](db::Field) { ++cambi; });
         {
             FinestraAperta f(*e.pratica, QString());
@@ -277,6 +278,7 @@ TEST_F(FinestreInterventi, ClosingGivesTheRealTimeSwitchBackAlsoAfterAnError)
         EXPECT_TRUE(dati.hasOnChange(QStringLiteral("CALCOLIREALTIME")));
         EXPECT_EQ(cambi, 0);
     }
+    dati.clearOnChange(QStringLiteral("CALCOLIREALTIME"));
     // an error while opening gives it back as well
     dati.edit();
     dati.field(QStringLiteral("CALCOLIREALTIME")).setBool(true);
