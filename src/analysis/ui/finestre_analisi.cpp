@@ -2,6 +2,8 @@
 
 #include "analysis/export_uni10200.h"
 #include "analysis/ui/diagnosi_form.h"
+#include "analysis/ui/interventi_migliorativi_form.h"
+#include "analysis/ui/selezione_interventi_form.h"
 #include "analysis/ui/stampa_protocolli_form.h"
 #include "analysis/ui/stampa_raccomandazioni_form.h"
 #include "common/ui/scelta_file.h"
@@ -17,6 +19,10 @@ void UsaFinestreAnalisi()
             ui::Hourglass clessidra;
             xls(pratica, proprietario, tipo, tipoStampa);
         };
+    u.ApriSelezioneInterventiMigliorativi = [](const QString &nonSelezionabili, QWidget *proprietario) {
+        return ApriSelezioneInterventiMigliorativi(nonSelezionabili, proprietario);
+    };
+    u.ApriInterventiMigliorativi = ApriInterventiMigliorativi;
     ImpostaSceltaFileUNI10200([](QWidget *finestra, const QString &cartella, const QString &proposto) {
         return ScegliFileDaSalvare(finestra, cartella, proposto, QStringLiteral("CALCOLI QVN (*.XML)"),
                                    QStringLiteral("XML"));

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "platform/db/copia_database.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -198,6 +200,39 @@ TEST_F(DbTest, DropRenameEmptyAndCopy)
     EXPECT_FALSE(db->tableExists(QStringLiteral("EDIFICIO2")));
     EXPECT_THROW(db->dropTable(QStringLiteral("EDIFICIO2")), db::Error);
     EXPECT_FALSE(db->dropTableIfExists(QStringLiteral("EDIFICIO2")));
+}
+
+TEST_F(DbTest, CopyIntoAFolderHoldsTheLastWritesAndRefusesAnExistingDatabase)
+{
+    makeTree();
+    // a write still in the log only: a copy of the file alone would lose it
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    t.open();
+    t.append();
+    t.field(QStringLiteral("VOLUME")).setDouble(77);
+    t.post();
+    ASSERT_GT(QFileInfo(dir.filePath(QStringLiteral("TABELLE.DB-wal"))).size(), 0);
+
+    QTemporaryDir other;
+    const QString copia = other.filePath(QStringLiteral("INT3"));
+    db::CopiaDatabaseInCartella(*db, copia);
+    {
+        auto d = db::Database::openFolder(copia);
+        EXPECT_EQ(d->formatVersion(), db->formatVersion());
+        EXPECT_EQ(d->indexDefs(QStringLiteral("EDIFICIO")), db->indexDefs(QStringLiteral("EDIFICIO")));
+        db::Table c(d, QStringLiteral("EDIFICIO"));
+        c.open();
+        EXPECT_EQ(c.recordCount(), 7);
+        EXPECT_TRUE(c.locate(QStringLiteral("VOLUME"), 77.0));
+        // the copy numbers on after the source's last key
+        c.append();
+        c.post();
+        EXPECT_EQ(c.field(QStringLiteral("IDUNICO")).asInteger(), 8);
+        // a database in the folder, or the source itself, is never overwritten
+        EXPECT_THROW(db::CopiaDatabaseInCartella(*db, copia), db::Error);
+        EXPECT_THROW(db::CopiaDatabaseInCartella(*db, dir.path()), db::Error);
+    }
+    EXPECT_THROW(db::CopiaDatabaseInCartella(*db::Database::memory(), other.filePath(QStringLiteral("M"))), db::Error);
 }
 
 TEST_F(DbTest, RestructureKeepsRowsAndNumbering)

@@ -1,0 +1,108 @@
+#pragma once
+// "Interventi migliorativi": the measures of the open project as a tree under "Impianto" and
+// "Edificio", the general data of the current measure (kind, plant, cost and deductions, the
+// results of its last recalculation), one detail page per kind below it, the state of fact with
+// the energy carriers' unit costs, and "Stampa", which recalculates every measure and prints.
+//
+// The data and verbs are those of InterventiMigliorativi (no window); this form binds them. The
+// detail pages of the kinds live in PageControlTIPOINTERVENTIMIGLIOR, one page per
+// PaginaIntervento, each with a vertical layout: CreaPagineDettaglio builds their contents and
+// AggiornaPaginaDettaglio refreshes the page shown after each move of the measure table
+// (interventi_migliorativi_pagine.cpp).
+
+#include "analysis/interventi_migliorativi.h"
+
+#include <QDialog>
+#include <functional>
+#include <map>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace ui {
+class DataSource;
+class DbComboBox;
+class DbGrid;
+class DbLineEdit;
+class DbSpinEdit;
+class DbTreeList;
+class PageStack;
+class PopupMenu;
+}
+
+class TInterventiMigliorativiForm : public QDialog {
+    Q_OBJECT
+public:
+    TInterventiMigliorativiForm(Pratica &pratica, bool residenziale, bool apeNazionale, qint64 zona,
+                                QWidget *parent = nullptr);
+    ~TInterventiMigliorativiForm() override;
+
+    // The prints of "Stampa" after the recalculation; none yet: the results stay in the window.
+    static inline std::function<void(TInterventiMigliorativiForm &)> StampaRiepilogo;
+
+    InterventiMigliorativi dati;
+    QString cIMSelezionati;  // kinds appended when the window shows
+
+    // Opens the measures and the copies (before the window shows): an error leaves nothing open.
+    void Apri();
+    // What showing the window does: the kinds of cIMSelezionati appended, the first measure current.
+    void FormShow();
+
+    // The verbs of the tree's menu and of the buttons.
+    void ItemAPPENDIClick();
+    void ItemELIMINAClick();
+    void ButtonSTAMPAClick();
+    void ButtonCOSTICOMBUSTIBILIClick();
+    // The measure table moved: the copy and detail of the new row, its page and the buttons.
+    void DBISAMTableRACCOMANDAZIONIAfterScroll();
+    void MostraPaginaIntervento();
+    QWidget *Pagina(PaginaIntervento pagina) const;
+    PaginaIntervento PaginaCorrente() const;
+
+    // "kWh/m²·anno" or "kWh/m³·anno" (residential or not); every index is per m².
+    QString UnitaIndice() const;
+
+    ui::DataSource *DataSourceRACCOMANDAZIONI, *DataSourceDATIIM, *DataSourceDATI, *DataSourceRIEPILOGOCOMBUSTIBILI;
+    ui::DbTreeList *cxDBTreeListIM;
+    ui::PopupMenu *PopupMenuIM;
+    QWidget *PanelIMDATIGENERALI;
+    QLabel *LabelIMPIANTO;
+    QWidget *cxTextEditIMPIANTO;
+    ui::DbComboBox *cxDBComboBoxTIPOINTERVENTO;
+    ui::DbLineEdit *cxDBEditCOSTOINTERVENTO, *cxDBEditDETRAZIONI;
+    ui::DbSpinEdit *cxDBSpinANNIDETRAZIONI;
+    ui::DbLineEdit *cxDBEditEPGLRAGG, *cxDBEditCLASSERAGG, *cxDBEditCOSTOCOMBUSTIBILE, *cxDBEditTEMPORITORNO;
+    ui::PageStack *PageControlTIPOINTERVENTIMIGLIOR, *PageControlSTRUTTURE, *PageControlGENERATORE;
+    QGroupBox *GroupBoxSTATODIFATTO, *GroupBoxTOTALE;
+    ui::DbLineEdit *cxDBEditEPGLPREC;
+    QLabel *LabelCLASSE;
+    QLineEdit *cxTextEditCOSTOSTATODIFATTO, *cxTextEditCLASSESTATODIFATTO;
+    ui::DbLineEdit *cxDBEditEPGLTOTALE, *cxDBEditCLASSETOTALE, *cxDBEditCOSTOTOTALE, *cxDBEditTEMPOTOTALE;
+    ui::DbGrid *cxGridCOMBUSTIBILI;
+    QPushButton *ButtonCOSTICOMBUSTIBILI, *ButtonSTAMPA, *ButtonCHIUDI;
+
+protected:
+    void done(int risultato) override;
+
+private:
+    void CreaPagineDettaglio();
+    void AggiornaPaginaDettaglio(PaginaIntervento pagina);
+    QWidget *PannelloAlbero();
+    QWidget *PannelloDatiGenerali();
+    QWidget *PannelloStatoDiFatto();
+    void AggiornaStatoDiFatto();
+    // Runs a verb with the after-scroll handler detached and the tree quiet, then the handler once.
+    void Verbo(const std::function<void()> &azione);
+
+    std::map<PaginaIntervento, QWidget *> pagine_;
+    bool inScorrimento_ = false;
+    bool chiuso_ = false;
+};
+
+// The entry of the project window's command: the window over the project, modal, with the kinds
+// chosen beforehand appended when it shows.
+void ApriInterventiMigliorativi(Pratica &pratica, QWidget *parent, bool residenziale, bool apeNazionale, qint64 zona,
+                                const QString &selezione);

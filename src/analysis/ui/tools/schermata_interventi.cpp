@@ -1,0 +1,235 @@
+// Draws the improvement-measures window on a document with three measures calculated: the outer
+// walls insulated (a sister of the first wall structure with 10 cm of polystyrene), the combined
+// generator replaced by a condensing boiler of higher efficiency, a photovoltaic field of 15 m²,
+// each with a cost and, for the walls, a deduction over ten years:
+//   analysis_ui_schermata_interventi <document .QVN> <picture.png> [archive root]
+// The document is opened in a temporary folder and left as it was; the archives are copied there
+// first, and the energy carriers that have no unit cost get one (gas 0,95 €/Sm³, electricity
+// 0,28 €/kWh), as a user enters them. Runs on the offscreen platform too.
+
+#include "analysis/interventi_cartelle.h"
+#include "analysis/interventi_modifiche.h"
+#include "analysis/interventi_stato_di_fatto.h"
+#include "analysis/ui/interventi_migliorativi_form.h"
+#include "common/table_routines.h"
+#include "platform/db/copia_database.h"
+#include "platform/db/database.h"
+#include "platform/db/error.h"
+#include "platform/os/program_settings.h"
+#include "platform/ui/db_tree_list.h"
+#include "project/documento.h"
+#include "project/pratica.h"
+#include "project/schema/archivi.h"
+#include "project/zone.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+void Errore(const QString &testo) { std::fprintf(stderr, "%s\n", testo.toLocal8Bit().constData()); }
+
+// The archives of the run: a copy, with unit costs and the reference boiler a user would enter.
+void PreparaArchivi(const QString &radice, const QString &copia)
+{
+    const QString origine = schema::PercorsoArchivi(radice);
+    db::CopiaDatabaseInCartella(*db::Database::openFolder(origine), schema::PercorsoArchivi(copia));
+    const db::DatabasePtr d = db::Database::openFolder(schema::PercorsoArchivi(copia));
+    db::Table vettori(d, QStringLiteral("COMBUSTIBILI"));
+    vettori.open();
+    for (vettori.first(); !vettori.eof(); vettori.next()) {
+        const QString nome = vettori.field(QStringLiteral("DESCRIZIONE")).asString().toUpper();
+        const double costo = nome.contains(QLatin1String("METANO")) ? 0.95 : nome.contains(QLatin1String("ELETTRIC")) ? 0.28 : 0;
+        if (costo > 0 && vettori.field(QStringLiteral("COSTOUNITARIO")).asDouble() == 0) {
+            vettori.edit();
+            vettori.field(QStringLiteral("COSTOUNITARIO")).setDouble(costo);
+            vettori.post();
+        }
+    }
+    db::Table rendimenti(d, QStringLiteral("EtaGn_EdRef"));
+    rendimenti.open();
+    if (!rendimenti.locate(QStringLiteral("TIPOGENERATORE"), 2)) {
+        rendimenti.append();
+        rendimenti.field(QStringLiteral("TIPOGENERATORE")).setInteger(2);
+        rendimenti.field(QStringLiteral("H")).setDouble(0.95);
+        rendimenti.field(QStringLiteral("W")).setDouble(0.85);
+        rendimenti.post();
+    }
+}
+
+void Costo(db::Table &misura, double costo, double detrazioni = 0, int anni = 0)
+{
+    misura.edit();
+    misura.field(QStringLiteral("COSTOINTERVENTO")).setDouble(costo);
+    misura.field(QStringLiteral("DETRAZIONI")).setDouble(detrazioni);
+    misura.field(QStringLiteral("ANNIDETRAZIONI")).setInteger(anni);
+    misura.post();
+}
+
+// The sister of the first wall structure with 10 cm of polystyrene outside, given to the outer
+// walls of the measure's copy, as the structures page does.
+void IsolaPareti(InterventiMigliorativi &m, db::Table &misura)
+{
+    const db::DatabasePtr d = db::Database::openFolder(m.CartellaIntervento(m.IdCorrente()));
+    db::Table origine(d, QStringLiteral("STRUTTUREV")), nuova(d, QStringLiteral("STRUTTUREV"));
+    origine.open();
+    nuova.open();
+    origine.first();
+    const QString codice = origine.field(QStringLiteral("CODICE")).asString() + QStringLiteral(".A");
+    CopiaCampiRecord(origine, nuova, true);
+    nuova.edit();
+    nuova.field(QStringLiteral("CODICE")).setString(codice);
+    nuova.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Muratura con cappotto 10 cm"));
+    nuova.post();
+    db::Table strati(d, QStringLiteral("STRATISTRUTTUREV")), copie(d, QStringLiteral("STRATISTRUTTUREV"));
+    strati.setFilter(QStringLiteral("IDUNICOSTRUTTURA=") + origine.field(QStringLiteral("IDUNICO")).asString());
+    strati.setFiltered(true);
+    strati.open();
+    copie.open();
+    const qint64 id = nuova.field(QStringLiteral("IDUNICO")).asInteger();
+    int ordine = 0;
+    for (strati.first(); !strati.eof(); strati.next()) {
+        CopiaCampiRecord(strati, copie, true);
+        copie.edit();
+        copie.field(QStringLiteral("IDUNICOSTRUTTURA")).setInteger(id);
+        copie.post();
+        ordine = std::max(ordine, int(strati.field(QStringLiteral("ORDINE")).asInteger()));
+    }
+    copie.append();
+    copie.field(QStringLiteral("IDUNICOSTRUTTURA")).setInteger(id);
+    copie.field(QStringLiteral("ORDINE")).setInteger(ordine + 1);
+    copie.field(QStringLiteral("CODICESTRATO")).setString(QStringLiteral("MAT.004"));
+    copie.field(QStringLiteral("SPESSORE")).setInteger(100);
+    copie.field(QStringLiteral("CONDUTTANZAUNITARIA")).setDouble(0.357);
+    copie.field(QStringLiteral("RESISTENZATERMICA")).setDouble(2.8011);
+    copie.post();
+    if (ApplicaStrutturaElementi(d, 1, m.nIDUnicoZona, codice)) {
+        misura.edit();
+        misura.field(QStringLiteral("CODICESTRUTTURA")).setString(codice);
+        misura.post();
+    }
+}
+
+// A condensing boiler of higher efficiency in place of the combined generator, as the generator
+// page does: a copy of the project's first generator.
+void NuovaCaldaia(InterventiMigliorativi &m, db::Table &misura)
+{
+    Pratica &copia = m.fPFRaccomandazioniForm.Copia();
+    const db::DatabasePtr d = db::Database::openFolder(copia.cArchivioPath);
+    db::Table origine(db::Database::openFolder(m.fPraticaForm.cArchivioPath), QStringLiteral("GENERATORE"));
+    db::Table nuovo(d, QStringLiteral("GENERATORE"));
+    origine.open();
+    nuovo.open();
+    CopiaCampiRecord(origine, nuovo, true);
+    nuovo.edit();
+    nuovo.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Generatore interventi migliorativi"));
+    nuovo.field(QStringLiteral("ETAGN")).setDouble(1.04);
+    nuovo.post();
+    misura.edit();
+    misura.field(QStringLiteral("CODICESTRUTTURA")).setString(nuovo.field(QStringLiteral("IDUNICO")).asString());
+    misura.post();
+}
+
+// The photovoltaic field of 15 m², 0,2 kWp/m², as the photovoltaic page does.
+void CampoFotovoltaico(InterventiMigliorativi &m, db::Table &misura)
+{
+    db::Table g(db::Database::openFolder(m.CartellaIntervento(m.IdCorrente())), QStringLiteral("GENERATORE"));
+    g.open();
+    if (!g.locate(QStringLiteral("IDUNICO"), misura.field(QStringLiteral("CODICESTRUTTURA")).asInteger()))
+        return;
+    g.edit();
+    g.field(QStringLiteral("FV_SUPERFICIE")).setDouble(15);
+    g.field(QStringLiteral("FV_FATTOREPOTENZA")).setDouble(0.2);
+    g.field(QStringLiteral("FV_FATTOREEFFICIENZA")).setDouble(0.75);
+    g.post();
+}
+
+int Esegui(const QStringList &argomenti, const QString &temporanea)
+{
+    os::ProgramSettings s = os::programSettings();
+    const QString radice = argomenti.size() > 3 ? argomenti[3] : s.SystemPath2015;
+    s.TempPath = temporanea + QStringLiteral("/lavoro");
+    s.SystemPath2015 = temporanea + QStringLiteral("/archivi");
+    QDir().mkpath(s.TempPath);
+    os::setProgramSettings(s);
+    PreparaArchivi(radice, s.SystemPath2015);
+    QString lavoro;
+    if (const EsitoPratica esito = ApriPratica(QFileInfo(argomenti[1]).absoluteFilePath(), false, lavoro); !esito) {
+        Errore(esito.messaggio);
+        return 1;
+    }
+    Pratica pratica(QStringLiteral("SchermataInterventi"));
+    struct Fine {
+        Pratica &p;
+        ~Fine() { p.Rilascia(); }
+    } fine{pratica};
+    pratica.cArchivioPath = lavoro;
+    pratica.ApriTabelleArchivio();
+    pratica.ApriTutto();
+    if (const EsitoCalcoloPratica esito = CalcolaStatoDiFatto(pratica, -1); !esito) {
+        Errore(esito.messaggio);
+        return 1;
+    }
+    const bool residenziale =
+        ZoneSoloDiCategorie(lavoro, {QStringLiteral("E1 (1)"), QStringLiteral("E1 (2)"), QStringLiteral("E1 (3)")});
+    TInterventiMigliorativiForm f(pratica, residenziale, true, -1);
+    f.cIMSelezionati = QStringLiteral("1;9;13");
+    f.Apri();
+    f.show();
+    f.FormShow();
+    InterventiMigliorativi &m = f.dati;
+    db::Table &misura = m.DBISAMTableRACCOMANDAZIONI;
+    const auto vaiA = [&](int tipo) {
+        misura.locate(QStringLiteral("TIPOINTERVENTO"), QString::number(tipo));
+        m.ApriDettaglioCorrente();
+    };
+    vaiA(1);
+    IsolaPareti(m, misura);
+    Costo(misura, 18000, 9900, 10);
+    vaiA(9);
+    NuovaCaldaia(m, misura);
+    Costo(misura, 3500);
+    vaiA(13);
+    CampoFotovoltaico(m, misura);
+    Costo(misura, 6000, 3000, 10);
+    m.CalcolaInterventiMigliorativi();
+    vaiA(1);
+    f.cxDBTreeListIM->followCursor();
+    f.DBISAMTableRACCOMANDAZIONIAfterScroll();
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    if (!f.grab().save(argomenti[2])) {
+        Errore(QStringLiteral("Impossibile scrivere l'immagine \"%1\"").arg(argomenti[2]));
+        return 1;
+    }
+    f.ButtonCHIUDI->click();
+    std::printf("%s\n", QFileInfo(argomenti[2]).absoluteFilePath().toUtf8().constData());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    const QStringList argomenti = app.arguments();
+    if (argomenti.size() < 3 || argomenti.size() > 4) {
+        std::fprintf(stderr, "uso: %s <documento .QVN> <immagine.png> [cartella radice degli archivi]\n", argv[0]);
+        return 2;
+    }
+    QTemporaryDir temporanea;
+    try {
+        return Esegui(argomenti, temporanea.path());
+    } catch (const db::Error &e) {
+        Errore(e.message());
+    } catch (const std::exception &e) {
+        Errore(QString::fromUtf8(e.what()));
+    }
+    return 1;
+}
