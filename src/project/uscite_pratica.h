@@ -22,7 +22,15 @@ public:
     virtual void ComponiRelazioneDLGS102() = 0;
     // The view shows its results, charts or measures: they are those of its last calculation.
     virtual bool MostraRisultati() const = 0;
-    virtual void EseguiCalcoli() = 0;
+    // True when the diagnosis was calculated.
+    virtual bool EseguiCalcoli() = 0;
+    // The view's tables closed before the document is written, and opened again after.
+    virtual void ApriTuttoDGN() = 0;
+    virtual void ChiudiTuttoDGN() = 0;
+    // The view shows the energy bills: the project window's append, insert and delete act on them.
+    virtual bool MostraConsumi() const = 0;
+    virtual void MenuItemAppendiConsumoClick() = 0;
+    virtual void MenuItemEliminaConsumoClick() = 0;
 };
 
 struct UscitePratica {

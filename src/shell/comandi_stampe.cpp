@@ -288,19 +288,18 @@ void Diagnosi(TPraticaForm &f)
         ControlliStampa c(f);
         if (!c.Ricalcolo({}, MittenteCalcolo::ActionDiagnosi))
             return;
-        if (Uscite().IncorporaDiagnosi) {
-            f.fDiagnosiForm = Uscite().IncorporaDiagnosi(f.pratica, f.TabSheetDIAGNOSI);
-            if (f.fDiagnosiForm) {
-                if (QLayout *l = f.TabSheetDIAGNOSI->layout())
-                    l->addWidget(f.fDiagnosiForm->Widget());
-                f.dxNavBar1->hide();
-                f.PageControlDATI->setCurrentWidget(f.TabSheetDIAGNOSI);
-                f.fDiagnosiForm->Widget()->show();
-                return;
-            }
+        if (!Uscite().IncorporaDiagnosi)
+            return NonDisponibile();
+        // a view that could not open its tables has said why
+        f.fDiagnosiForm = Uscite().IncorporaDiagnosi(f.pratica, f.TabSheetDIAGNOSI);
+        if (f.fDiagnosiForm) {
+            if (QLayout *l = f.TabSheetDIAGNOSI->layout())
+                l->addWidget(f.fDiagnosiForm->Widget());
+            f.dxNavBar1->hide();
+            f.PageControlDATI->setCurrentWidget(f.TabSheetDIAGNOSI);
+            f.fDiagnosiForm->Widget()->show();
         }
     }
-    NonDisponibile();
 }
 
 void RelazioneDiagnosi(TPraticaForm &f, bool dlgs102)

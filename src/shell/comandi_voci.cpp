@@ -130,6 +130,11 @@ void Elimina(TPraticaForm &f)
 {
     Pratica &p = f.pratica;
     bool fatto = false;
+    if (Pagina(f, f.TabSheetDIAGNOSI)) {
+        if (f.fDiagnosiForm && f.fDiagnosiForm->MostraConsumi())
+            f.fDiagnosiForm->MenuItemEliminaConsumoClick();
+        return;
+    }
     if (Pagina(f, f.TabSheetANAGRAFICA)) {
         fatto = EliminaSoggetto(p);
     } else if (Pagina(f, f.TabSheetZONANONSERVITA) || Pagina(f, f.TabSheetZONA) ||

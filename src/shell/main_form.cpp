@@ -712,6 +712,9 @@ bool TMainForm::SalvaDocumento(TPraticaForm *f, bool conNome)
         ui::Hourglass clessidra;
         f->setEnabled(false);
         f->ChiudiTutto();
+        // the diagnosis view keeps cursors of its own on the work folder
+        if (f->fDiagnosiForm)
+            f->fDiagnosiForm->ChiudiTuttoDGN();
         EsitoPratica esito;
         if (!conNome) {
             esito = SalvaPratica(p.cArchivioPath, p.cNomeFileQuovara);
@@ -737,6 +740,8 @@ bool TMainForm::SalvaDocumento(TPraticaForm *f, bool conNome)
             MostraMessaggioErrore(esito.messaggio);
         try {
             f->ApriTutto();
+            if (f->fDiagnosiForm)
+                f->fDiagnosiForm->ApriTuttoDGN();
         } catch (const db::Error &e) {
             MostraMessaggioErrore(e.message());
         }

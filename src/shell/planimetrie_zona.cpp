@@ -1,9 +1,11 @@
 #include "shell/planimetrie_zona.h"
 
+#include "cad/base/registro_cad.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/program_start.h"
+#include "platform/os/settings.h"
 #include "platform/pdf/page_image.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/field_link.h"
@@ -57,7 +59,18 @@ QString FilePianta(Pratica &pratica, qint64 tavola)
     return FileNellaCartella(pratica.cArchivioPath, QString::number(tavola) + QStringLiteral(".dxf"));
 }
 
-void AvviaCAD(const QStringList &argomenti) { os::startProgram(ProgrammaCAD(), argomenti, CartellaProgrammaCAD()); }
+void AvviaCAD(const QStringList &argomenti)
+{
+    const QString cartella = CartellaProgrammaCAD();
+    if (cartella.isEmpty()) {
+        MostraMessaggioErrore(QStringLiteral("Impossibile avviare QuovaraCAD: la cartella del programma (BinPath "
+                                             "della chiave %1) non è impostata.")
+                                  .arg(QLatin1String(cad::kChiaveRegistroCAD)));
+        return;
+    }
+    if (!os::startProgram(ProgrammaCAD(), argomenti, cartella))
+        MostraMessaggioErrore(QStringLiteral("Impossibile avviare QuovaraCAD: %1").arg(QDir::toNativeSeparators(ProgrammaCAD())));
+}
 
 // The picture that a PDF background became: its name, the page number and ".JPG".
 QString NomeSfondoPDF(const QString &nomePdf) { return QFileInfo(nomePdf).completeBaseName() + QStringLiteral("1.JPG"); }
@@ -123,9 +136,21 @@ void Apri(TPraticaForm &f)
 
 } // namespace
 
-QString CartellaProgrammaCAD() { return os::programSettings().BinPath + QStringLiteral("/CAD"); }
+QString CartellaProgrammaCAD()
+{
+    QString cartella = os::Settings(os::SettingsRoot::Machine, QLatin1String(cad::kChiaveRegistroCAD))
+                           .value(QStringLiteral("BinPath"), QString())
+                           .trimmed();
+    while (cartella.size() > 1 && (cartella.endsWith(QLatin1Char('/')) || cartella.endsWith(QLatin1Char('\\'))))
+        cartella.chop(1);
+    return cartella;
+}
 
-QString ProgrammaCAD() { return CartellaProgrammaCAD() + QStringLiteral("/QuovaraCAD"); }
+QString ProgrammaCAD()
+{
+    const QString cartella = CartellaProgrammaCAD();
+    return cartella.isEmpty() ? QString() : cartella + QStringLiteral("/QuovaraCAD");
+}
 
 SceltaSfondoPlanimetria ImpostaSceltaSfondoPlanimetria(SceltaSfondoPlanimetria scelta)
 {

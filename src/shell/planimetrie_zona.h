@@ -3,7 +3,7 @@
 // covering panel that invites to append the first plan, and the commands that append a plan
 // over a background picture or drawing, open a plan in the CAD program and delete a plan with
 // what was measured on it (PLANIMETRIE). The CAD program is started without waiting, with an
-// argument vector.
+// argument vector; a start that fails is reported with the program's path.
 
 #include <QString>
 #include <functional>
@@ -22,7 +22,8 @@ void ActionEliminaPlanimetriaExecute(TPraticaForm &form);
 // The covering panel and the grid's menu after the current plan moved.
 void DBISAMTableTAVOLEAfterScroll(TPraticaForm &form);
 
-// The CAD program and its working folder below the program folder.
+// The CAD program and its working folder: the folder QuovaraCAD's settings name as its own
+// (BinPath of its key); empty when they name none.
 QString ProgrammaCAD();
 QString CartellaProgrammaCAD();
 

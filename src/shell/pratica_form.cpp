@@ -344,6 +344,12 @@ void TPraticaForm::closeEvent(QCloseEvent *event)
 
 void TPraticaForm::FormDestroy()
 {
+    // The diagnosis view goes first: it gives the evaluation kind back and lets the work folder go.
+    if (fDiagnosiForm) {
+        const bool modificata = pratica.lPraticaModificata;
+        fDiagnosiForm.reset();
+        pratica.lPraticaModificata = modificata;
+    }
     if (!lDeleteFullDirectory)
         return;
     if (pratica.lProgressBarVisibile) {

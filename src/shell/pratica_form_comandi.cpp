@@ -161,6 +161,11 @@ void TPraticaForm::ActionTagliaExecute(int azione)
 
 void TPraticaForm::ActionAppendiExecute(bool appendi)
 {
+    if (PageControlDATI->currentWidget() == TabSheetDIAGNOSI) {
+        if (fDiagnosiForm && fDiagnosiForm->MostraConsumi())
+            fDiagnosiForm->MenuItemAppendiConsumoClick();
+        return;
+    }
     switch (PageControlDATI->currentIndex()) {
     case kSoggetti:
         NuovoSoggetto(pratica, appendi);

@@ -122,7 +122,7 @@ TEST_F(EsempioTest, EveryInputOfTheEnvelopeCalculationIsFilled)
     const QStringList strato{"CODICESTRATO", "SPESSORE", "CONDUTTANZAUNITARIA", "RESISTENZATERMICA", "MASSAVOLUMICA",
                              "CALORESPECIFICO", "MASSASUPERFICIALE", "CONSIDERAMS"};
     vuoti << campiVuoti(QStringLiteral("STRATISTRUTTUREV"), {}, strato, &n);
-    EXPECT_EQ(n, 6);
+    EXPECT_EQ(n, 7);  // the internal door's panel among them
     vuoti << campiVuoti(QStringLiteral("STRATISTRUTTUREH"), {}, strato, &n);
     EXPECT_EQ(n, 9);
 

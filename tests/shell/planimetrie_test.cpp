@@ -10,14 +10,20 @@
 #include "shell/planimetrie_zona.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QImageReader>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+
+#include <csignal>
+#include <optional>
+#include <sys/types.h>
 
 namespace {
 
@@ -53,6 +59,7 @@ protected:
             return sfondo;
         });
         QDir(percorso("piante")).mkpath(QStringLiteral("."));
+        ChiaveCAD().setValue(QStringLiteral("BinPath"), percorso("cad"));
         os::ProgramSettings s = os::programSettings();
         s.PlanimetriePath = percorso("piante");
         os::setProgramSettings(s);
@@ -69,6 +76,10 @@ protected:
         os::setProgramStarter(precedente);
         ImpostaSceltaSfondoPlanimetria({});
         EsempioApertoTest::TearDown();
+    }
+    static os::Settings ChiaveCAD()
+    {
+        return os::Settings(os::SettingsRoot::Machine, QStringLiteral("\\SOFTWARE\\Velmora\\QuovaraCertificazione\\CAD"));
     }
     db::Table &Tavole() { return finestra->pratica.DBISAMTableTAVOLE; }
     bool PannelloVisibile()
@@ -136,8 +147,8 @@ TEST_F(PlanimetrieTest, APlanOverAPdfDrawingStartsTheCadProgramOnItsFirstPagePic
     EXPECT_EQ(qGray(figura.pixel(10, 10)), 255);  // white paper, not transparency
     const qint64 tavola = Tavole().field(QStringLiteral("IDTAVOLA")).asInteger();
     ASSERT_EQ(avvii.size(), 1u);
-    EXPECT_EQ(avvii[0].programma, percorso("bin") + QStringLiteral("/CAD/QuovaraCAD"));
-    EXPECT_EQ(avvii[0].cartella, percorso("bin") + QStringLiteral("/CAD"));
+    EXPECT_EQ(avvii[0].programma, percorso("cad") + QStringLiteral("/QuovaraCAD"));
+    EXPECT_EQ(avvii[0].cartella, percorso("cad"));
     EXPECT_EQ(avvii[0].argomenti,
               (QStringList{QStringLiteral("/CREASFONDO"), immagine, QStringLiteral("/SALVA:") + Pianta(tavola)}));
 }
@@ -256,6 +267,104 @@ TEST_F(PlanimetrieTest, TheListShowsThePlansOfTheZoneShown)
         QTest::qWait(200);
         finestra->window()->grab().save(cartellaFoto + QStringLiteral("/planimetrie_vuota.png"));
     }
+}
+
+// The process running `programma` with `argomento` among its arguments, when there is one.
+std::optional<pid_t> Processo(const QString &programma, const QString &argomento)
+{
+    for (const QString &voce : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool numero = false;
+        const pid_t pid = voce.toInt(&numero);
+        QFile riga(QStringLiteral("/proc/%1/cmdline").arg(voce));
+        if (!numero || !riga.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> parti = riga.readAll().split('\0');
+        if (!parti.isEmpty() && QString::fromLocal8Bit(parti.front()) == programma
+            && parti.contains(argomento.toLocal8Bit()))
+            return pid;
+    }
+    return std::nullopt;
+}
+
+// Whether the process has ended (gone, or left for its parent to collect).
+bool Finito(pid_t pid)
+{
+    QFile stato(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stato.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray riga = stato.readAll();
+    const qsizetype chiusa = riga.lastIndexOf(')');
+    return chiusa >= 0 && riga.mid(chiusa + 2, 1) == "Z";
+}
+
+// The settings of the run command's step, the program where the build puts it, started for real.
+TEST_F(PlanimetrieTest, ThePlanPageStartsQuovaraCADWhereTheSettingsStepPutsIt)
+{
+    const QString configurazione = percorso("xdg"), runtime = percorso("runtime");
+    for (const QString &c : {configurazione + QStringLiteral("/Velmora"), runtime, percorso("casa")})
+        QDir().mkpath(c);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess passo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione);
+    ambiente.insert(QStringLiteral("HOME"), percorso("casa"));
+    passo.setProcessEnvironment(ambiente);
+    passo.start(QStringLiteral(QV_INSTALLA_CHIAVI), {});
+    ASSERT_TRUE(passo.waitForFinished(30000));
+    ASSERT_EQ(passo.exitCode(), 0) << passo.readAllStandardError().toStdString();
+    os::Settings::setFolder(configurazione + QStringLiteral("/Velmora"));
+    EXPECT_EQ(ProgrammaCAD(), QStringLiteral(QV_QUOVARACAD));
+
+    // The program started inherits settings, home and runtime folder of its own.
+    const QByteArray prima[3] = {qgetenv("XDG_CONFIG_HOME"), qgetenv("HOME"), qgetenv("XDG_RUNTIME_DIR")};
+    qputenv("XDG_CONFIG_HOME", configurazione.toLocal8Bit());
+    qputenv("HOME", percorso("casa").toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    os::setProgramStarter({});
+    const QString disegno = percorso("piante") + QStringLiteral("/base.dxf");
+    QFile base(disegno);
+    ASSERT_TRUE(base.open(QIODevice::WriteOnly));
+    base.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n4\n21\n3\n0\nENDSEC\n0\nEOF\n");
+    base.close();
+    messaggi.clear();
+    const qint64 tavola = Appendi(disegno);
+    qputenv("XDG_CONFIG_HOME", prima[0]);
+    qputenv("HOME", prima[1]);
+    qputenv("XDG_RUNTIME_DIR", prima[2]);
+    EXPECT_TRUE(messaggi.texts().isEmpty()) << messaggi.texts().join(QLatin1Char('|')).toStdString();
+
+    std::optional<pid_t> pid;
+    QDeadlineTimer attesa(60000);
+    while (!(pid = Processo(QStringLiteral(QV_QUOVARACAD), QStringLiteral("/SALVA:") + Pianta(tavola))) && !attesa.hasExpired())
+        QTest::qWait(50);
+    ASSERT_TRUE(pid.has_value());
+    // Started on the new plan, it writes it.
+    while (!QFileInfo::exists(Pianta(tavola)) && !attesa.hasExpired())
+        QTest::qWait(50);
+    EXPECT_TRUE(QFileInfo::exists(Pianta(tavola)));
+    ::kill(*pid, SIGTERM);
+    QDeadlineTimer fine(20000);
+    while (!Finito(*pid) && !fine.hasExpired())
+        QTest::qWait(50);
+    EXPECT_TRUE(Finito(*pid));
+}
+
+TEST_F(PlanimetrieTest, AStartThatFailsNamesTheProgram)
+{
+    os::setProgramStarter({});
+    const QString jpeg = percorso("piante") + QStringLiteral("/rilievo.jpeg");
+    QFile(jpeg).open(QIODevice::WriteOnly);
+    messaggi.clear();
+    Appendi(jpeg);
+    ASSERT_EQ(messaggi.texts().size(), 1);
+    EXPECT_EQ(messaggi.texts()[0], QStringLiteral("Impossibile avviare QuovaraCAD: ")
+                                       + QDir::toNativeSeparators(percorso("cad") + QStringLiteral("/QuovaraCAD")) + QLatin1Char('.'));
+    // Settings naming no folder for it.
+    ChiaveCAD().remove(QStringLiteral("BinPath"));
+    messaggi.clear();
+    finestra->Trafficator(44);
+    ASSERT_EQ(messaggi.texts().size(), 1);
+    EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Impossibile avviare QuovaraCAD: la cartella del programma")));
 }
 
 } // namespace

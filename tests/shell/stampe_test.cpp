@@ -5,6 +5,7 @@
 
 #include "shell_fixture.h"
 
+#include "analysis/ui/diagnosi_form.h"
 #include "calc/routines/energia_primaria.h"
 #include "certificates/regional/uscite_regionali.h"
 #include "common/numbers.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/nav_bar.h"
 #include "platform/ui/popup_menu.h"
 #include "project/uscite_pratica.h"
+#include "project/documento.h"
 #include "project/nuove_voci.h"
 #include "project/zone.h"
 #include "shell/comandi_stampe.h"
@@ -569,7 +571,16 @@ public:
     void ComponiRelazioneDiagnosi() override { registro_ << QStringLiteral("relazione"); }
     void ComponiRelazioneDLGS102() override { registro_ << QStringLiteral("relazione 102"); }
     bool MostraRisultati() const override { return risultati_; }
-    void EseguiCalcoli() override { registro_ << QStringLiteral("calcoli"); }
+    bool EseguiCalcoli() override
+    {
+        registro_ << QStringLiteral("calcoli");
+        return true;
+    }
+    void ApriTuttoDGN() override { registro_ << QStringLiteral("tabelle aperte"); }
+    void ChiudiTuttoDGN() override { registro_ << QStringLiteral("tabelle chiuse"); }
+    bool MostraConsumi() const override { return true; }
+    void MenuItemAppendiConsumoClick() override { registro_ << QStringLiteral("appendi bolletta"); }
+    void MenuItemEliminaConsumoClick() override { registro_ << QStringLiteral("elimina bolletta"); }
 
 private:
     QStringList &registro_;
@@ -597,6 +608,15 @@ TEST_F(StampeTest, TheDiagnosisViewComesAndGoesWithItsReportsAndItsExport)
     ASSERT_FALSE(chiamate.empty());
     EXPECT_EQ(chiamate.back().uscita, QStringLiteral("UNI10200"));
     EXPECT_TRUE(chiamate.back().bandiera);
+    // append, insert and delete act on the bills shown; a save closes the view's tables first
+    registro.clear();
+    finestra->Azione(QStringLiteral("ActionAppendi"))->trigger();
+    finestra->Azione(QStringLiteral("ActionInserisci"))->trigger();
+    finestra->Azione(QStringLiteral("ActionElimina"))->trigger();
+    ASSERT_TRUE(principale->SalvaDocumento(finestra, false));
+    EXPECT_EQ(registro, (QStringList{QStringLiteral("appendi bolletta"), QStringLiteral("appendi bolletta"),
+                                     QStringLiteral("elimina bolletta"), QStringLiteral("tabelle chiuse"),
+                                     QStringLiteral("tabelle aperte")}));
     finestra->Trafficator(66);
     EXPECT_EQ(finestra->fDiagnosiForm, nullptr);
     EXPECT_EQ(registro.back(), QStringLiteral("chiusa"));
@@ -609,6 +629,55 @@ TEST_F(StampeTest, TheDiagnosisViewComesAndGoesWithItsReportsAndItsExport)
     EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Inserire il comune di ubicazione dell'immobile e le "
                                                            "strutture disperdenti dell'edificio.")});
     EXPECT_EQ(finestra->fDiagnosiForm, nullptr);
+}
+
+// The diagnosis view itself through the action on the sample: its row, a save with the view
+// open, and the evaluation kind given back when it goes.
+TEST_F(StampeTest, TheDiagnosisViewKeepsWhatWasTypedAcrossASaveAndGivesTheEvaluationKindBack)
+{
+    UsciteRegistrate().IncorporaDiagnosi = [](Pratica &p, QWidget *pagina) { return IncorporaDiagnosi(p, pagina); };
+    ImpostaDati("TIPOVALUTAZIONE", 1);
+    ImpostaDati("TIPOINTERVENTO", QStringLiteral("2"));
+    finestra->Trafficator(66);
+    ASSERT_NE(finestra->fDiagnosiForm, nullptr);
+    auto &vista = dynamic_cast<TDiagnosiForm &>(*finestra->fDiagnosiForm);
+    EXPECT_TRUE(finestra->TabSheetDIAGNOSI->isAncestorOf(&vista));
+    EXPECT_EQ(Dati().field(QStringLiteral("TIPOVALUTAZIONE")).asInteger(), 2);
+    db::Table &dgn = vista.dati.DBISAMTableDATI_DGN;
+    ASSERT_EQ(dgn.recordCount(), 1);
+    EXPECT_TRUE(dgn.field(QStringLiteral("SERVIZIO_RSC_DGN")).asBool());
+    EXPECT_EQ(dgn.field(QStringLiteral("CONGRUITABASSA")).asDouble(), 15);
+    dgn.edit();
+    dgn.field(QStringLiteral("CONGRUITABASSA")).setDouble(18);
+    dgn.field(QStringLiteral("GLASER_TEMPEXT_GEN")).setDouble(-20);  // the project's comes back at the save
+    vista.dxNavBarDIAGNOSILinkClick(QStringLiteral("Consumi reali"));
+    finestra->Azione(QStringLiteral("ActionAppendi"))->trigger();
+    EXPECT_EQ(vista.dati.DBISAMTableCONSUMI_DGN.recordCount(), 1);
+    vista.dati.RicalcoloRichiesto = false;
+    ASSERT_TRUE(principale->SalvaDocumento(finestra, false));
+    EXPECT_TRUE(vista.dati.RicalcoloRichiesto);
+    EXPECT_TRUE(vista.MostraConsumi());
+    EXPECT_EQ(dgn.field(QStringLiteral("GLASER_TEMPEXT_GEN")).asDouble(),
+              Dati().field(QStringLiteral("GLASER_TEMPEXT_GEN")).asDouble());
+    {
+        QString cartella;
+        ASSERT_TRUE(ApriPratica(finestra->pratica.cNomeFileQuovara, false, cartella));
+        const db::DatabasePtr salvata = db::Database::openFolder(cartella);
+        db::Table t(salvata, QStringLiteral("DATI_DGN"));
+        t.open();
+        EXPECT_EQ(t.field(QStringLiteral("CONGRUITABASSA")).asDouble(), 18);
+        db::Table bollette(salvata, QStringLiteral("CONSUMI_DGN"));
+        bollette.open();
+        EXPECT_EQ(bollette.recordCount(), 1);
+    }
+    finestra->Trafficator(66);
+    EXPECT_EQ(finestra->fDiagnosiForm, nullptr);
+    EXPECT_EQ(Dati().field(QStringLiteral("TIPOVALUTAZIONE")).asInteger(), 1);
+    EXPECT_EQ(Dati().field(QStringLiteral("TIPOINTERVENTO")).asString(), QStringLiteral("2"));
+    // the windows go with the view open: the view goes first
+    finestra->Trafficator(66);
+    ASSERT_NE(finestra->fDiagnosiForm, nullptr);
+    ASSERT_TRUE(principale->SalvaDocumento(finestra, false));
 }
 
 // The spreadsheet of the results shown: kind and print kind by the page and the building chosen.

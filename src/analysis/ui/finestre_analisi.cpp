@@ -1,6 +1,7 @@
 #include "analysis/ui/finestre_analisi.h"
 
 #include "analysis/export_uni10200.h"
+#include "analysis/ui/diagnosi_form.h"
 #include "analysis/ui/stampa_raccomandazioni_form.h"
 #include "common/ui/scelta_file.h"
 #include "platform/ui/hourglass.h"
@@ -22,4 +23,5 @@ void UsaFinestreAnalisi()
     u.ApriStampaRaccomandazioni = [](Pratica &pratica, QWidget *proprietario, qint64 zona) {
         ApriStampaRaccomandazioni(pratica, proprietario, zona);
     };
+    u.IncorporaDiagnosi = [](Pratica &pratica, QWidget *pagina) { return IncorporaDiagnosi(pratica, pagina); };
 }

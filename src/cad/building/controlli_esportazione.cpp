@@ -1,6 +1,8 @@
 #include "cad/building/controlli_esportazione.h"
 
+#include "cad/building/assegnamento_multiplo.h"
 #include "cad/building/elementi.h"
+#include "cad/building/scelta_struttura.h"
 
 #include <QStringList>
 
@@ -15,17 +17,89 @@ bool SolaiAssegnati(const std::vector<RigaPlanimetria> &righe)
     return true;
 }
 
+namespace {
+
+constexpr int kTipiConStruttura[] = {tipo_riga::MuroEsterno, tipo_riga::MuroNonRiscaldato, tipo_riga::Tramezza,
+                                 tipo_riga::Porta, tipo_riga::Finestra};
+
+bool senzaStruttura(const RigaPlanimetria &r) { return r.TIPO != tipo_riga::Vano && r.STRUTTURA.isEmpty(); }
+
+}  // namespace
+
 QString MessaggioStruttureMancanti(const std::vector<RigaPlanimetria> &righe)
 {
     QString elenco;
     for (const RigaPlanimetria &r : righe)
-        if (r.TIPO != tipo_riga::Vano && r.STRUTTURA.isEmpty())
+        if (senzaStruttura(r))
             elenco += QStringLiteral("- ") + r.DESCRIZIONE + QLatin1Char('\n');
     if (elenco.isEmpty())
         return {};
+    QStringList tipi;
+    for (int tipo : TipiSenzaStruttura(righe))
+        tipi << NomeTipoElementi(tipo);
     return QStringLiteral("Attenzione, per effettuare l'esportazione è necessario che tutti gli elementi abbiano una "
                           "struttura associata\n\n")
-           + elenco;
+           + elenco + QStringLiteral("\nElementi senza struttura: ") + tipi.join(QStringLiteral(", "))
+           + QStringLiteral(".\nSegue la scelta della struttura per ciascuno di essi.");
+}
+
+std::vector<int> TipiSenzaStruttura(const std::vector<RigaPlanimetria> &righe)
+{
+    std::vector<int> tipi;
+    for (int tipo : kTipiConStruttura)
+        for (const RigaPlanimetria &r : righe)
+            if (r.TIPO == tipo && senzaStruttura(r)) {
+                tipi.push_back(tipo);
+                break;
+            }
+    return tipi;
+}
+
+QString NomeTipoElementi(int tipo)
+{
+    switch (tipo) {
+    case tipo_riga::MuroEsterno: return QStringLiteral("muri esterni");
+    case tipo_riga::MuroNonRiscaldato: return QStringLiteral("divisori verso altre zone");
+    case tipo_riga::Tramezza: return QStringLiteral("tramezzature interne");
+    case tipo_riga::Porta: return QStringLiteral("porte");
+    case tipo_riga::Finestra: return QStringLiteral("finestre");
+    default: return QStringLiteral("vani");
+    }
+}
+
+int SceltaDelTipo(int tipo)
+{
+    switch (tipo) {
+    case tipo_riga::Porta: return tipo_scelta::Porte;
+    case tipo_riga::Finestra: return tipo_scelta::Infissi;
+    case tipo_riga::Vano: return tipo_scelta::Solai;
+    default: return tipo_scelta::Muri;
+    }
+}
+
+bool AssegnaStrutturaMancante(std::vector<RigaPlanimetria> &righe, int tipo, const QString &scelta)
+{
+    bool cambiato = false;
+    const SceltaInfisso infisso = LeggiSceltaInfisso(scelta);
+    for (RigaPlanimetria &r : righe) {
+        if (r.TIPO != tipo || !senzaStruttura(r) || infisso.Codice.isEmpty())
+            continue;
+        r.STRUTTURA = infisso.Codice;
+        cambiato = true;
+        if (tipo != tipo_riga::Finestra)
+            continue;
+        if (!infisso.CodiceParapetto.isEmpty()) {
+            r.STRUTTURAPARA = infisso.CodiceParapetto;
+            r.ALTEZZAPARA = NumeroTollerante(infisso.AltezzaParapetto);
+        }
+        if (!infisso.CodiceCassonetto.isEmpty()) {
+            r.STRUTTURACASSO = infisso.CodiceCassonetto;
+            r.ALTEZZACASSO = NumeroTollerante(infisso.AltezzaCassonetto);
+        }
+        if (!infisso.CodicePonteTermico.isEmpty())
+            r.STRUTTURAPT = infisso.CodicePonteTermico;
+    }
+    return cambiato;
 }
 
 QString MessaggioAltezzeMancanti(const std::vector<RigaPlanimetria> &righe)

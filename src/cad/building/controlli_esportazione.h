@@ -16,8 +16,18 @@ inline constexpr const char *kMessaggioSolaiMancanti =
 // True when every room of the plan has a ceiling structure, and a floor structure unless it
 // lies on the ground.
 bool SolaiAssegnati(const std::vector<RigaPlanimetria> &righe);
-// The message listing the elements without a structure; empty when there is none.
+// The message listing the elements without a structure and naming their kinds; empty when there
+// is none.
 QString MessaggioStruttureMancanti(const std::vector<RigaPlanimetria> &righe);
+// The kinds of element (tipo_riga) with an element without a structure, walls first.
+std::vector<int> TipiSenzaStruttura(const std::vector<RigaPlanimetria> &righe);
+// The kind's elements, in the plural: "muri esterni", "porte" ...
+QString NomeTipoElementi(int tipo);
+// The picker's page (tipo_scelta) of the kind's structures.
+int SceltaDelTipo(int tipo);
+// The picker's choice given to every element of the kind that has no structure (a window takes
+// its sill, shutter box and thermal bridge as well); false when none changed.
+bool AssegnaStrutturaMancante(std::vector<RigaPlanimetria> &righe, int tipo, const QString &scelta);
 // The message listing the elements with a structure but no height (for a window: which of its
 // heights); empty when there is none.
 QString MessaggioAltezzeMancanti(const std::vector<RigaPlanimetria> &righe);

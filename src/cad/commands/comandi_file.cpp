@@ -4,6 +4,8 @@
 #include "cad/base/messaggi.h"
 #include "cad/draw/estensioni.h"
 #include "cad/files/lettore_dxf.h"
+#include "cad/files/perdite_formato.h"
+#include "cad/files/unita_disegno.h"
 #include "cad/files/scrittore_dxf.h"
 #include "platform/ui/hourglass.h"
 
@@ -79,11 +81,13 @@ QString SalvataggioConNome::NomeProposto() const
     return Cartella.isEmpty() ? NomeF.trimmed() : QDir(Cartella).absoluteFilePath(NomeF.trimmed());
 }
 
-bool SalvataggioConNome::Salva(const std::function<bool(const QString &)> &confermaSovrascrivi)
+bool SalvataggioConNome::Salva(const std::function<bool(const QString &)> &conferma)
 {
     const QString file = NomeCompleto();
-    if (QFileInfo::exists(file)
-        && !confermaSovrascrivi(AssegnaTesto(QStringLiteral("Il file esiste già. Sovrascrivere?"))))
+    if (QFileInfo::exists(file) && !conferma(AssegnaTesto(QStringLiteral("Il file esiste già. Sovrascrivere?"))))
+        return false;
+    if (const QString perdite = DomandaPerdite(PerditeFormato(ctx_, Formato, NumDecimali, SoloEntita));
+        !perdite.isEmpty() && !conferma(perdite))
         return false;
     ui::Hourglass attesa;
     ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Esporta %1 ...")).arg(file));
@@ -169,6 +173,8 @@ bool ComandiFile::ApriImportaDisegno(const QString &nome, bool apri)
     }
     recente(nome_);
     AdattaScalaEstensione(ctx_, false);
+    if (apri)
+        ctx_.Messaggi.ScriviMessaggio(MessaggioUnitaDXF(ctx_.Conservati.UnitaLetta));
     ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(apri ? QStringLiteral("DXF caricato correttamente")
                                                     : QStringLiteral("DXF importato correttamente")));
     if (DopoLettura)
@@ -185,14 +191,32 @@ bool ComandiFile::ComandoSalva()
     }
     if (AnnullaComando)
         AnnullaComando();
+    // The file keeps the version it was read in; a version before R13 that cannot hold what the
+    // drawing has now is changed only when the user says so (a file without version takes R2000
+    // by itself, see VersioneScritta).
+    FormatoDXF formato = FormatoNativo();
+    formato.AcadVer = ctx_.Conservati.VersioneLetta;
+    if (const QStringList oltre = OltreLaVersione(ctx_, formato.AcadVer);
+        !oltre.isEmpty() && VersionePrimaDiR13(formato.AcadVer) && !ctx_.Conservati.VersioneConfermata) {
+        const Risposta r = DomandaSiNoAnnulla(
+            AssegnaTesto(QStringLiteral("Il disegno contiene %1, che il formato del file (%2) non prevede.\n"
+                                        "Salvare il file nel formato AutoCAD 2000 (AC1015)?"))
+                .arg(oltre.join(QStringLiteral(", ")), QString::fromLatin1(NomeVersioneDXF(formato.AcadVer))));
+        if (r == Risposta::Annulla)
+            return false;
+        if (r == Risposta::Si)
+            formato.AcadVer = 5;
+        ctx_.Conservati.VersioneConfermata = true;
+    }
     ui::Hourglass attesa;
     ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Salva %1 ...")).arg(nome_));
     QString errore;
-    if (!ScriviFileDXF(ctx_, nome_, TutteLeEntita, ctx_.Impostazioni.DecimaliCoordinate, false, FormatoNativo(), errore)) {
+    if (!ScriviFileDXF(ctx_, nome_, TutteLeEntita, ctx_.Impostazioni.DecimaliCoordinate, false, formato, errore)) {
         MostraErrore(conMotivo("Si è verificato un errore durante il salvataggio del file DXF", errore, "\n("));
         ctx_.Messaggi.ScriviMessaggio(conMotivo("Errore durante il salvataggio del file", errore, " ("));
         return false;
     }
+    ctx_.Conservati.VersioneLetta = VersioneScritta(ctx_, formato);
     ctx_.DisegnoModificato = false;
     if (AggiornaDidascalia)
         AggiornaDidascalia();
@@ -234,6 +258,27 @@ QString ComandiFile::CartellaDisegno() const
     if (!nome_.trimmed().isEmpty())
         return QFileInfo(nome_.trimmed()).absolutePath();
     return CartellaNuovi ? CartellaNuovi() : QString();
+}
+
+bool ComandiFile::ImpostaUnitaDisegno(int codice)
+{
+    // The drawing as it stands is in that unit: it goes into metres. The undo history goes, as
+    // after an open: its steps hold the drawing in the other unit.
+    const double metri = MetriPerUnitaDXF(codice);
+    if (metri <= 0)
+        return false;
+    if (metri != 1) {
+        if (AnnullaComando)
+            AnnullaComando();
+        ScalaDisegno(ctx_, metri, ctx_.ListaTipiLinea.size());
+        AdattaScalaEstensione(ctx_, false);
+        ctx_.DisegnoModificato = true;
+        if (ctx_.SvuotaUndo)
+            ctx_.SvuotaUndo();
+    }
+    ctx_.Conservati.UnitaLetta = codice;
+    ctx_.Messaggi.ScriviMessaggio(MessaggioUnitaDXF(codice));
+    return true;
 }
 
 void ComandiFile::ComandoSalvaConNome() { salvaConNome(true); }

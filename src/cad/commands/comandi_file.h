@@ -41,9 +41,10 @@ public:
     QString NomeCompleto() const;
     // Where the file dialog starts: the name given, in its folder, else the folder.
     QString NomeProposto() const;
-    // "Salva": false when the user refused to overwrite (the window stays open, nothing written).
-    // Otherwise the file is written; `Scritto` tells whether it succeeded.
-    bool Salva(const std::function<bool(const QString &)> &confermaSovrascrivi);
+    // "Salva": false when the user refused to overwrite, or to lose what the form chosen does not
+    // keep (the window stays open, nothing written); `conferma` asks both. Otherwise the file is
+    // written; `Scritto` tells whether it succeeded.
+    bool Salva(const std::function<bool(const QString &)> &conferma);
 
     // After Salva: the file written, and whether it holds the whole drawing in the native form
     // (every entity, the header and tables, the program's own codes, no fewer decimals).
@@ -68,6 +69,9 @@ public:
     bool ComandoSalva();
     // The save-as window, then the drawing's name on top of the recent drawings.
     void ComandoSalvaConNome();
+    // "Unità del disegno...": the drawing as it stands taken in that $INSUNITS unit and converted
+    // into metres; false for a code without a length.
+    bool ImpostaUnitaDisegno(int codice);
     // The same window as an export, without the recent list.
     void EsportaDisegnoDxf();
 

@@ -14,16 +14,15 @@ namespace {
 
 bool testataBlocco(const InfoEntita &r) { return r.testata() && r.Entita == QChar(entita::Blocco); }
 
-// The index after the last record of the definition that starts at `testa`.
-int fineDefinizione(const ListaRecord &blocchi, int testa)
+}  // namespace
+
+int FineDefinizioneBlocco(const ListaRecord &blocchi, int testa)
 {
     int i = testa + 1;
     while (i < int(blocchi.size()) && !testataBlocco(*blocchi[i]))
         ++i;
     return i;
 }
-
-}  // namespace
 
 int CercaDefinizioneBlocco(const ListaRecord &blocchi, const QString &nome)
 {
@@ -135,7 +134,7 @@ void EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferi
     e = Estensione();
     // With mode 0 the block's own entities start the box; otherwise it holds the block origin.
     int ordinale = modo == 0 ? 0 : 1;
-    const int fine = fineDefinizione(definizioni, testa);
+    const int fine = FineDefinizioneBlocco(definizioni, testa);
     for (int i = testa + 1; i < fine; ++i) {
         const InfoEntita &r = *definizioni[i];
         if (!r.testata() || !HaEstensione(r, false))
@@ -173,7 +172,7 @@ void EliminaDefinizioneBlocco(ContestoDisegno &ctx, const QString &nome)
     const int testa = CercaDefinizioneBlocco(ctx.ListaBlocchi, nome);
     if (testa < 0)
         return;
-    ctx.ListaBlocchi.erase(ctx.ListaBlocchi.begin() + testa, ctx.ListaBlocchi.begin() + fineDefinizione(ctx.ListaBlocchi, testa));
+    ctx.ListaBlocchi.erase(ctx.ListaBlocchi.begin() + testa, ctx.ListaBlocchi.begin() + FineDefinizioneBlocco(ctx.ListaBlocchi, testa));
 }
 
 }  // namespace cad

@@ -40,6 +40,8 @@ inline void AggiornaEstensioneBlocco(ContestoDisegno &ctx, int indice, int modo)
 }
 
 bool BloccoUsatoNelDisegno(const ContestoDisegno &ctx, const QString &nome);
+// The index after the last record of the definition that starts at `testa` (its head).
+int FineDefinizioneBlocco(const ListaRecord &blocchi, int testa);
 // Removes the definition of that name with its entities.
 void EliminaDefinizioneBlocco(ContestoDisegno &ctx, const QString &nome);
 

@@ -1,5 +1,6 @@
 #include "cad/draw/testo.h"
 
+#include "cad/draw/canvas_qt.h"
 #include "cad/draw/costruttori_curve.h"
 #include "cad/geometry/costruttori.h"
 #include "cad/geometry/geometria_piana.h"
@@ -189,6 +190,35 @@ bool DisegnaTesto(Bersaglio &b, const QString &testo, int stile, bool punteggiat
         testoSuPagina(b, testo, NomeFonteStile(b.Ctx, st), eInserimento, nInserimento, h, angolo, fattoreLarghezza,
                       fattoreAltezza);
     return false;
+}
+
+double LarghezzaRigaTesto(const ContestoDisegno &ctx, int stile, const QString &riga, double altezza,
+                          double fattoreLarghezza)
+{
+    const InfoStile st = StileTesto(ctx, stile);
+    if (st.Fonte >= 1 && st.Fonte <= int(ctx.ListaFonti.size())) {
+        const InfoFonte &fonte = ctx.ListaFonti[std::size_t(st.Fonte - 1)];
+        const double lungo = fonte.HCar > 0 ? altezza / fonte.HCar * st.LTesto * fattoreLarghezza : 0;
+        double x = 0;
+        for (const QChar ch : riga)
+            for (const TrattoFonte &t : fonte.Caratteri[ch.unicode() & 0xFF])
+                x += t.Lunghezza * lungo * std::cos(t.Angolo);
+        return x;
+    }
+    constexpr int kPixel = 200;
+    const FonteTesto fonte{NomeFonteStile(ctx, st), kPixel, st.LTesto * fattoreLarghezza, 0};
+    return MisuraLarghezzaTesto(fonte, riga) * altezza / kPixel;
+}
+
+void ScostamentoAllineamento(int orizzontale, int verticale, double larghezza, double altezza, double &lungo,
+                             double &traverso)
+{
+    lungo = orizzontale == 1 || orizzontale == 4 ? -larghezza / 2 : orizzontale == 2 ? -larghezza : 0;
+    // The bottom is the font's descender, a third of the height below the baseline.
+    if (orizzontale == 4)
+        traverso = -altezza / 2;
+    else
+        traverso = verticale == 1 ? altezza / 3 : verticale == 2 ? -altezza / 2 : verticale == 3 ? -altezza : 0;
 }
 
 }  // namespace cad

@@ -23,4 +23,16 @@ bool DisegnaTesto(Bersaglio &b, const QString &testo, int stile, bool punteggiat
                   double nInserimento, double eAltezza, double nAltezza, double angolo, double fattoreLarghezza,
                   double fattoreAltezza = 1, int handle = 0);
 
+// The length of one line of a text along its baseline: the pen advance of a stroke font, the
+// platform font's width (measured large and brought to the height, so that it does not depend on
+// the view).
+double LarghezzaRigaTesto(const ContestoDisegno &ctx, int stile, const QString &riga, double altezza,
+                          double fattoreLarghezza);
+
+// From the alignment point of a justified text (horizontal 0 left, 1 centre, 2 right, 4 middle;
+// vertical 0 baseline, 1 bottom, 2 middle, 3 top) to the left end of its baseline, along the
+// text (`lungo`) and across it (`traverso`), for a line of that length and height.
+void ScostamentoAllineamento(int orizzontale, int verticale, double larghezza, double altezza, double &lungo,
+                             double &traverso);
+
 }  // namespace cad

@@ -35,6 +35,27 @@ FormatoDXF FormatoNativo()
     return f;
 }
 
+namespace {
+const char *const kVersioni[] = {"AC1006", "AC1009", "AC1012", "AC1014", "AC1015",
+                                 "AC1018", "AC1021", "AC1024", "AC1027", "AC1032"};
+}
+
+const char *NomeVersioneDXF(int codice)
+{
+    return codice >= 1 && codice <= kUltimaVersioneDXF ? kVersioni[codice - 1] : nullptr;
+}
+
+int CodiceVersioneDXF(const QString &acadver)
+{
+    const QString v = acadver.trimmed().toUpper();
+    if (!v.startsWith(QLatin1String("AC")))
+        return 0;
+    for (int i = kUltimaVersioneDXF; i >= 1; --i)
+        if (v >= QLatin1String(kVersioni[i - 1]))
+            return i;
+    return 1;
+}
+
 PresetCompatibilita PresetDaRiga(const QString &riga)
 {
     const QStringList campi = riga.split(kSeparatore);

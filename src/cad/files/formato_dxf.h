@@ -19,7 +19,7 @@ struct FormatoDXF {
     int Colori = 0;           // colour mode of ColorePerDXF
     int PolilineaTipo = 2;    // 0 3D, 1 2D, 2 3D when heights differ, 3 LINE per side
     int PolilineaChiusa = 1;  // 0 open, 1 closed when marked, 2 closed when the ends coincide
-    int AcadVer = 0;          // 0 none, 1 to 5 "AC1006" to "AC1015"
+    int AcadVer = 0;          // 0 none, 1 to 5 "AC1006" to "AC1015", 6 to 10 "AC1018" to "AC1032"
     int Faccia3D = 0;         // 0 extended 3DFACE, 1 plain 3DFACE, 2 POLYLINE, 3 LINE per edge
     int Blocchi = 0;          // 1 BLOCKS section and INSERT
     int Gestori = 0;          // 1 handles and $HANDSEED
@@ -28,6 +28,12 @@ struct FormatoDXF {
 
 // The program's own files: every record in the extended form, blocks and handles, no $ACADVER.
 FormatoDXF FormatoNativo();
+
+// The $ACADVER of a version code (1 to 10), nullptr for 0 and codes beyond; the code of a
+// $ACADVER value: the versions before R10 go as R10, those after R2018 as R2018, 0 for none.
+inline constexpr int kUltimaVersioneDXF = 10;
+const char *NomeVersioneDXF(int codice);
+int CodiceVersioneDXF(const QString &acadver);
 
 struct PresetCompatibilita {
     QString Nome;

@@ -37,9 +37,9 @@ void LettoreDXF::coppieConservate(std::vector<CoppiaDXF> &coppie, const std::fun
     int codice = CodiceDXF(righe_.leggi());
     while (codice != 0 && !righe_.fine()) {
         const QByteArrayView valore = righe_.leggi();
+        coppie.push_back({codice, testo(valore)});
         if (vedi)
             vedi(codice, valore);
-        coppie.push_back({codice, testo(valore)});
         codice = CodiceDXF(righe_.leggi());
     }
 }
@@ -47,10 +47,16 @@ void LettoreDXF::coppieConservate(std::vector<CoppiaDXF> &coppie, const std::fun
 void LettoreDXF::sequenzaConservata(DatiConservati &dati, std::initializer_list<QByteArrayView> parole)
 {
     const auto sottoRecord = [&](int codice, QByteArrayView valore) {
-        if (codice == 5)
+        if (codice == 5 && ctx_.GestoriDaFile) {
             gestoreConservato(valore, dati.Gestori);
-        else if (codice == 8)
+        } else if (codice == 5) {
+            // The handles of another file may be the drawing's own: the sub-records take new ones.
+            const std::int64_t g = ctx_.NuovoGestore();
+            dati.Coppie.back().Valore = QString::number(g, 16).toUpper();
+            dati.Gestori.push_back(g);
+        } else if (codice == 8) {
             layerDaValore(valore, kColoreBianco);  // the layer table names every layer used
+        }
     };
     while (!righe_.fine() && EParola(righe_.prossima(), parole)) {
         dati.Coppie.push_back({0, testo(Taglia(righe_.leggi()))});
@@ -111,21 +117,23 @@ void LettoreDXF::leggiConservata(QByteArrayView parola)
 void LettoreDXF::tabellaConservata(QByteArrayView nome, std::vector<std::vector<CoppiaDXF>> &record)
 {
     // The table's own pairs (its handle, count, subclass), then record after record up to ENDTAB.
-    SaltaEntitaDXF(righe_);
-    while (!righe_.fine() && !EParola(righe_.prossima(), "ENDTAB")) {
-        const QByteArrayView parola = righe_.leggi();
+    const QString tabella = testo(nome);
+    const auto avanti = [this] { return righe_.fine() ? QByteArrayView() : righe_.leggi(); };
+    for (QByteArrayView parola = testaTabella(tabella); !parola.isEmpty() && !EParola(parola, "ENDTAB");
+         parola = avanti()) {
         if (!EParola(parola, nome)) {
             SaltaEntitaDXF(righe_);
             continue;
         }
         std::vector<CoppiaDXF> coppie{{0, testo(Taglia(parola))}};
         QString nomeRecord;
+        QByteArrayView gestoreRecord;
         std::vector<std::int64_t> gestori;
         coppieConservate(coppie, [&](int codice, QByteArrayView valore) {
             if (codice == 2)
                 nomeRecord = Maiuscolo(testo(Taglia(valore)));
             else if (codice == 5 || codice == 105)
-                gestoreConservato(valore, gestori);
+                gestoreRecord = valore;
         });
         // The drawing's own record of a name stays, as for layers and line types.
         const auto stesso = [&nomeRecord](const std::vector<CoppiaDXF> &altro) {
@@ -134,11 +142,12 @@ void LettoreDXF::tabellaConservata(QByteArrayView nome, std::vector<std::vector<
                     return Maiuscolo(TogliSpazi(c.Valore)) == nomeRecord;
             return false;
         };
+        if (!nomeRecord.isEmpty())
+            gestoreTabella(ChiaveGestoreTabella(tabella, nomeRecord), gestoreRecord);
         if (nomeRecord.isEmpty() || (EParola(nome, "APPID") && nomeRecord == QLatin1String("ACAD"))
             || std::any_of(record.begin(), record.end(), stesso))
             continue;
         record.push_back(std::move(coppie));
-        esito_.gestoriConservati.insert(esito_.gestoriConservati.end(), gestori.begin(), gestori.end());
     }
 }
 

@@ -5,6 +5,10 @@
 #include "cad/base/numeri.h"
 #include "cad/base/testi.h"
 #include "cad/files/colori_dxf.h"
+#include "cad/files/formato_dxf.h"
+#include "cad/files/unita_disegno.h"
+#include "cad/draw/estensioni.h"
+#include "cad/draw/primitive.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -152,10 +156,12 @@ QString chiaveNome(const QString &nome)
 // handles of a drawing read, written and read again come out the same.
 void AssegnaGestoriMancanti(ContestoDisegno &ctx, const std::vector<std::int64_t> &tabelle)
 {
-    const auto scritto = [&ctx](const ListaRecord *lista, const InfoEntita &r) {
+    // 0 the records written with the handle read, 1 those the file gives none (the polylines of
+    // blocks), 2 those that no file holds (the edges of 3D faces).
+    const auto classe = [&ctx](const ListaRecord *lista, const InfoEntita &r) {
         if (r.continuazione() && r.Entita == QChar(entita::Faccia3D))
-            return false;
-        return lista != &ctx.ListaBlocchi || r.Entita != QChar(entita::Polilinea);
+            return 2;
+        return lista != &ctx.ListaBlocchi || r.Entita != QChar(entita::Polilinea) ? 0 : 1;
     };
     // The handles given so far: a bit per handle up to the highest one of the file.
     std::int64_t massimo = 0;
@@ -184,18 +190,22 @@ void AssegnaGestoriMancanti(ContestoDisegno &ctx, const std::vector<std::int64_t
             if (r->Conservato)
                 for (const std::int64_t g : r->Conservato->Gestori)
                     dati.insert(g);
-    for (const bool scritti : {true, false})
+    for (const int passo : {0, 1, 2}) {
+        if (passo == 2)
+            ctx.Conservati.GestoriLiberiDa = ctx.ContatoreGestori;
         for (ListaRecord *lista : {&ctx.ListaEntita, &ctx.ListaBlocchi})
             for (const auto &r : *lista) {
                 if (lista == &ctx.ListaBlocchi && r->testata() && r->Entita == QChar(entita::Blocco))
                     continue;  // a definition's head has no handle
-                if (scritto(lista, *r) != scritti)
+                if (classe(lista, *r) != passo)
                     continue;
                 if (r->Gestore <= 0 || !dati.insert(r->Gestore)) {
                     r->Gestore = ctx.NuovoGestore(0);
                     dati.insert(r->Gestore);
                 }
             }
+    }
+    ctx.Conservati.GestoriLiberiA = ctx.ContatoreGestori;
 }
 
 }  // namespace
@@ -325,7 +335,8 @@ void LettoreDXF::LeggiSezioneHeaderDXF()
     const auto daConservare = [](QByteArrayView nome) {
         return nome.startsWith('$')
                && !EParola(nome, {"$ACADVER", "$ANGBASE", "$ANGDIR", "$AUNITS", "$AUPREC", "$EXTMIN", "$EXTMAX",
-                                  "$LTSCALE", "$PDMODE", "$PDSIZE", "$THICKNESS", "$HANDSEED", "$DWGCODEPAGE"});
+                                  "$LTSCALE", "$PDMODE", "$PDSIZE", "$THICKNESS", "$HANDSEED", "$DWGCODEPAGE",
+                                  "$INSUNITS"});
     };
     std::vector<ConservatiDisegno::Variabile> &conservate = ctx_.Conservati.VariabiliHeader;
     bool dopoNove = false;
@@ -350,6 +361,7 @@ void LettoreDXF::LeggiSezioneHeaderDXF()
         if (EParola(riga, "$ACADVER")) {
             const QByteArrayView v = Taglia(valore());
             coloriSoloACI_ = v.size() >= 2 && EParola(v.first(2), "AC");
+            ctx_.Conservati.VersioneLetta = CodiceVersioneDXF(testo(v));
         } else if (EParola(riga, "$ANGBASE")) {
             const double angolo = RealeDXF(valore());
             imp.Angoli.DirezioneZero = angolo == 90 ? 1 : angolo == 180 ? 2 : angolo == 270 ? 3 : 0;
@@ -397,16 +409,53 @@ void LettoreDXF::leggiTabella(QByteArrayView nome, const std::function<void(QByt
 {
     // Codes before a record's name (handles, subclass markers) are passed over; the code line "0"
     // after ENDTAB ends the table.
-    vaiAlPrimoRecord(righe_, nome);
+    const QString tabella = testo(nome);
+    if (const QByteArrayView primo = testaTabella(tabella); !EParola(primo, nome) && !EParola(primo, "ENDTAB"))
+        vaiAlPrimoRecord(righe_, nome);
     int codice = CodiceDXF(righe_.leggi());
+    QByteArrayView gestoreRecord;
     while (codice != 0 && !righe_.fine()) {
         const QByteArrayView valore = righe_.leggi();
-        if (codice == 2) {
+        if (codice == 5) {
+            gestoreRecord = valore;
+        } else if (codice == 2) {
+            gestoreTabella(ChiaveGestoreTabella(tabella, testo(Taglia(valore))), gestoreRecord);
+            gestoreRecord = {};
             record(valore);
             righe_.leggi();  // the keyword of the next record
         }
         codice = CodiceDXF(righe_.leggi());
     }
+}
+
+QByteArrayView LettoreDXF::testaTabella(const QString &tabella)
+{
+    // The table's own pairs up to its first record: its handle among them.
+    while (!righe_.fine()) {
+        const int codice = CodiceDXF(righe_.leggi());
+        if (righe_.fine())
+            break;
+        const QByteArrayView valore = righe_.leggi();
+        if (codice == 0)
+            return valore;
+        if (codice == 5)
+            gestoreTabella(tabella, valore);
+    }
+    return {};
+}
+
+void LettoreDXF::gestoreTabella(const QString &chiave, QByteArrayView valore)
+{
+    // An opened drawing keeps the handles of its tables; no record made later gets one of them.
+    if (modo_ != LetturaApri || valore.isEmpty())
+        return;
+    const std::int64_t g = ConvertiGestoreDXF(valore);
+    if (g <= 0 || g > INT32_MAX || ctx_.Conservati.GestoriTabelle.contains(chiave))
+        return;
+    ctx_.Conservati.GestoriTabelle.insert(chiave, g);
+    esito_.gestoriConservati.push_back(g);
+    if (g >= ctx_.ContatoreGestori)
+        ctx_.ContatoreGestori = std::int32_t(g + 1);
 }
 
 void LettoreDXF::LeggiTabellaTipiLineaDXF()
@@ -577,6 +626,10 @@ bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaReco
         } else if (modo == LetturaImporta) {
             importazione.emplace(ctx);
         }
+        const std::size_t tipiLinea = ctx.ListaTipiLinea.size();
+        const std::size_t entita = ctx.ListaEntita.size(), blocchi = ctx.ListaBlocchi.size();
+        const std::size_t stiliQuota = ctx.Conservati.StiliQuota.size();
+        const int unita = ConvertiInteroDXF(righe.variabile("$INSUNITS")).value_or(0);
         const LettoreDXF::Esito esito =
             LettoreDXF(ctx, modo, righe, destinazione, filtro, codiceComando, gruppoUndo).leggi();
         // A file cut short, or one that is no drawing, is refused: a part read is not the drawing.
@@ -586,6 +639,21 @@ bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaReco
                     .arg(file, ValoreLeggibile(esito.sezione)));
         if (!esito.sezioni && !righe.vuoto())
             throw ErroreFileSupporto(AssegnaTesto(QStringLiteral("Il file \"%1\" non è un file DXF")).arg(file));
+        // A drawing in another unit goes into metres, the unit of the program and of the project; a
+        // background takes the factor its window gives.
+        const double metri = MetriPerUnitaDXF(unita);
+        if (modo == LetturaApri) {
+            ctx.Conservati.UnitaLetta = unita;
+            if (metri > 0 && metri != 1)
+                ScalaDisegno(ctx, metri, tipiLinea);
+        } else if (modo == LetturaImporta && metri > 0 && metri != 1) {
+            const double passo = PassoCorde(ctx, false);
+            ScalaRecordDa(ctx.ListaEntita, entita, metri, passo);
+            ScalaRecordDa(ctx.ListaBlocchi, blocchi, metri, passo);
+            for (std::size_t i = stiliQuota; i < ctx.Conservati.StiliQuota.size(); ++i)
+                ScalaCoppie(ctx.Conservati.StiliQuota[i], metri);
+            CalcolaEstensioneTutte(ctx);
+        }
         if (modo == LetturaApri) {
             AssegnaGestoriMancanti(ctx, esito.gestoriConservati);
             // The handles the file's writer made up (SEQEND records) were given out from the
@@ -609,6 +677,15 @@ bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaReco
     if (importazione)
         importazione->ripristina(ctx);
     return false;
+}
+
+int UnitaFileDXF(const QString &file)
+{
+    try {
+        return ConvertiInteroDXF(RigheDXF(file).variabile("$INSUNITS")).value_or(0);
+    } catch (const ErroreFileSupporto &) {
+        return 0;
+    }
 }
 
 }  // namespace cad

@@ -22,4 +22,7 @@ enum ModoLettura : int {
 bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaRecord &destinazione, const QString &filtro,
                   QString &errore, int codiceComando, int gruppoUndo);
 
+// The unit the file's header gives ($INSUNITS), 0 when none or when the file cannot be read.
+int UnitaFileDXF(const QString &file);
+
 }  // namespace cad

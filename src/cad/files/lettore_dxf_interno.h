@@ -36,6 +36,11 @@ public:
     void LeggiSezioneEntitaDXF();
     // The records of a table, each handed with its name after the first record's keyword.
     void leggiTabella(QByteArrayView nome, const std::function<void(QByteArrayView)> &record);
+    // The pairs of a table up to the keyword of its first record (answered, empty at the end of
+    // the file); the table's handle kept.
+    QByteArrayView testaTabella(const QString &tabella);
+    // The handle the file gave a table or a record (ChiaveGestoreTabella), kept for an opened drawing.
+    void gestoreTabella(const QString &chiave, QByteArrayView valore);
     // The font of a style from its font file name (trimmed, upper case), with a substitute and
     // its messages when it is missing.
     int fonteStile(const QString &file, const QString &stile);
@@ -87,6 +92,7 @@ private:
     std::int64_t colore(QByteArrayView valore) const;
     std::int64_t tipoLinea(QByteArrayView valore) const;
     std::int64_t tratteggio(QByteArrayView valore) const;
+    void indiceTratteggio(InfoEntita &r, QByteArrayView valore) const;
     void attributo(int codice, QByteArrayView valore, QStringList &righe);
     // The pairs up to the code line "0", as they stand (the codes trimmed), appended to `coppie`.
     void coppieConservate(std::vector<CoppiaDXF> &coppie, const std::function<void(int, QByteArrayView)> &vedi = {});
@@ -117,6 +123,8 @@ private:
 
     void leggiLineare(QChar entita, bool valore2);
     void leggiTesto(bool mtesto);
+    // A justified TEXT from its alignment point (and its first point, for an aligned or fitted one).
+    void giustifica(InfoEntita &r, int orizzontale, int verticale, const double punto[3], const QString &contenuto) const;
     bool codiceRiempimento(InfoEntita &r, int codice, QByteArrayView valore);
     // The records of that keyword up to the line SEQEND, each read by `leggiRecord`.
     void perOgniSottoRecord(QByteArrayView parola, const std::function<void()> &leggiRecord);

@@ -3,8 +3,10 @@
 #include "cad/base/liste_disegno.h"
 #include "cad/base/numeri.h"
 #include "cad/base/testi.h"
+#include "cad/base/tratteggi.h"
 #include "cad/draw/blocchi.h"
 #include "cad/draw/estensioni.h"
+#include "cad/draw/testo.h"
 #include "cad/files/colori_dxf.h"
 #include "cad/files/testo_mtext.h"
 #include "cad/geometry/costruttori.h"
@@ -193,6 +195,14 @@ std::int64_t LettoreDXF::tratteggio(QByteArrayView valore) const
     if (indice >= 0)
         return indice;
     return ctx_.ListaTratteggi.empty() ? -1 : 0;
+}
+
+void LettoreDXF::indiceTratteggio(InfoEntita &r, QByteArrayView valore) const
+{
+    // The number of a pattern the writer had no name for: it stays the entity's.
+    const auto n = ConvertiInteroDXF(valore);
+    if (n && *n >= 0 && r.TipoLinea == kNessunTratteggio)
+        r.TipoLinea = *n;
 }
 
 LettoreDXF::Record LettoreDXF::continuazione(const InfoEntita &testa, bool tipoLinea) const
@@ -414,6 +424,10 @@ void LettoreDXF::leggiTesto(bool mtesto)
     auto dati = mtesto ? std::make_shared<DatiConservati>() : nullptr;
     int aggancio = 1;
     double interlinea = 1, direzioneEst = 0, direzioneNord = 0;
+    // A TEXT's justification and its alignment point.
+    int orizzontale = 0, verticale = 0;
+    double allineamento[3] = {0, 0, 0};
+    bool conPunto = false;
     leggiCoppie(*r, false, [&](int c, QByteArrayView v) {
         if (dati)
             dati->Coppie.push_back({c, testo(v)});
@@ -433,8 +447,16 @@ void LettoreDXF::leggiTesto(bool mtesto)
         case 1: contenuto += testo(v); return true;
         default: break;
         }
-        if (!mtesto)
-            return false;
+        if (!mtesto) {
+            switch (c) {
+            case 72: orizzontale = ConvertiInteroDXF(v).value_or(0); return true;
+            case 73: verticale = ConvertiInteroDXF(v).value_or(0); return true;
+            case 11: allineamento[0] = RealeDXF(v), conPunto = true; return true;
+            case 21: allineamento[1] = RealeDXF(v), conPunto = true; return true;
+            case 31: allineamento[2] = RealeDXF(v); return true;
+            default: return false;
+            }
+        }
         switch (c) {
         case 71: aggancio = ConvertiInteroDXF(v).value_or(1); return true;
         case 44: interlinea = ConvertiRealeDXF(v).value_or(1); return true;
@@ -443,6 +465,10 @@ void LettoreDXF::leggiTesto(bool mtesto)
         default: return false;
         }
     });
+    if (!mtesto && r->TipoLinea < 0)
+        r->TipoLinea = std::max(CercaNomeInLista(QStringLiteral("STANDARD"), ctx_.ListaStiliTesto), 0);
+    if (!mtesto && (orizzontale != 0 || verticale != 0) && conPunto)
+        giustifica(*r, orizzontale, verticale, allineamento, contenuto);
     // A TEXT stands in its own plane; an MTEXT's point is the drawing's already.
     if (!mtesto && !estrusione_.standard()) {
         estrusione_.nelMondo(r->Est1, r->Nord1, r->Quota1);
@@ -463,6 +489,18 @@ void LettoreDXF::leggiTesto(bool mtesto)
         const double giu = h - (fila == 1 ? scatola / 2 : fila == 2 ? scatola : 0);
         r->Est1 += giu * std::sin(r->Ang1);
         r->Nord1 -= giu * std::cos(r->Ang1);
+        // Centred or right: the first line's left end, the justification kept.
+        const int colonna = aggancio >= 1 && aggancio <= 9 ? (aggancio - 1) % 3 : 0;
+        if (colonna > 0) {
+            if (r->TipoLinea < 0)
+                r->TipoLinea = std::max(CercaNomeInLista(QStringLiteral("STANDARD"), ctx_.ListaStiliTesto), 0);
+            const double w = LarghezzaRigaTesto(ctx_, int(r->TipoLinea), contenuto.section(QLatin1Char('\n'), 0, 0),
+                                                r->Val1, r->Val2);
+            const double lungo = colonna == 1 ? -w / 2 : -w;
+            r->Est1 += lungo * std::cos(r->Ang1);
+            r->Nord1 += lungo * std::sin(r->Ang1);
+            r->Allineamento = std::uint8_t(colonna);
+        }
         r->Est2 = r->Est1;
     }
     if (r->TipoLinea < 0)
@@ -476,6 +514,41 @@ void LettoreDXF::leggiTesto(bool mtesto)
         r->Conservato = std::move(dati);
     }
     misura(accodaTestata(std::move(r)));
+}
+
+void LettoreDXF::giustifica(InfoEntita &r, int orizzontale, int verticale, const double punto[3],
+                            const QString &contenuto) const
+{
+    // The record keeps the left end of the baseline, which every drawing routine starts from, and
+    // the justification, which the writer gives back.
+    const QString riga = contenuto.section(QLatin1Char('\n'), 0, 0);
+    if (orizzontale == 3 || orizzontale == 5) {
+        // Aligned or fitted between the first point and the second: the direction from them, the
+        // length filled by the width (fitted) or by the whole text (aligned).
+        const double de = punto[0] - r.Est1, dn = punto[1] - r.Nord1, d = std::hypot(de, dn);
+        const double naturale = LarghezzaRigaTesto(ctx_, int(r.TipoLinea), riga, r.Val1, r.Val2);
+        if (d > kTolleranzaGeometrica && naturale > kTolleranzaGeometrica) {
+            r.Ang1 = NormalizzaAngolo(std::atan2(dn, de));
+            if (orizzontale == 5)
+                r.Val2 *= d / naturale;
+            else
+                r.Val1 *= d / naturale;
+        }
+        r.Allineamento = std::uint8_t(orizzontale);
+        return;
+    }
+    if (orizzontale < 0 || orizzontale > 4 || verticale < 0 || verticale > 3)
+        return;
+    double lungo = 0, traverso = 0;
+    ScostamentoAllineamento(orizzontale, verticale, LarghezzaRigaTesto(ctx_, int(r.TipoLinea), riga, r.Val1, r.Val2),
+                            r.Val1, lungo, traverso);
+    const double c = std::cos(r.Ang1), s = std::sin(r.Ang1);
+    r.Est1 = punto[0] + lungo * c - traverso * s;
+    r.Nord1 = punto[1] + lungo * s + traverso * c;
+    r.Quota1 = punto[2];
+    r.Est2 = r.Est1;
+    r.Quota2 = r.Quota1;
+    r.Allineamento = std::uint8_t(orizzontale | verticale << 4);
 }
 
 void LettoreDXF::verticiNelMondo(int primo)
@@ -646,7 +719,10 @@ void LettoreDXF::perOgniSottoRecord(QByteArrayView parola, const std::function<v
 
 void LettoreDXF::leggiBordi(const InfoEntita &testa, bool coloreRiempimento)
 {
-    perOgniSottoRecord("BORDO", [&] {
+    // The sides up to a SEQEND, or up to the first record of another kind (the next entity), which
+    // stays to be read.
+    while (!righe_.fine() && EParola(righe_.prossima(), "BORDO")) {
+        righe_.leggi();
         Record lato = continuazione(testa, false);
         lato->Quota1 = lato->Quota2 = 0;
         if (coloreRiempimento)
@@ -656,10 +732,12 @@ void LettoreDXF::leggiBordi(const InfoEntita &testa, bool coloreRiempimento)
             return codicePunto(*lato, c, v) || ((c == 5 || c == 1001 || c == 1000) && codiceComune(*lato, false, c, v));
         });
         accodaContinuazione(std::move(lato));
-    });
+    }
     // The SEQEND's own pairs: the next keyword follows.
-    if (EParola(righe_.ultima(), "SEQEND"))
+    if (!righe_.fine() && EParola(righe_.prossima(), "SEQEND")) {
+        righe_.leggi();
         SaltaEntitaDXF(righe_);
+    }
 }
 
 void LettoreDXF::LeggiTratteggioDXF()
@@ -669,6 +747,7 @@ void LettoreDXF::LeggiTratteggioDXF()
     leggiCoppie(*r, false, [&](int c, QByteArrayView v) {
         switch (c) {
         case 6: r->TipoLinea = tratteggio(v); return true;
+        case 71: indiceTratteggio(*r, v); return true;
         case 40: r->Val1 = RealeDXF(v); return true;
         case 50: r->Ang1 = RealeDXF(v); return true;
         case 41: r->Est1 = RealeDXF(v); return true;
@@ -688,6 +767,7 @@ bool LettoreDXF::codiceRiempimento(InfoEntita &r, int c, QByteArrayView v)
     switch (c) {
     case 6: r.Val2 = double(tipoLinea(v)); return true;
     case 7: r.TipoLinea = tratteggio(v); return true;
+    case 71: indiceTratteggio(r, v); return true;
     case 63: r.Ang2 = double(colore(v)); return true;
     case 40: r.Val1 = RealeDXF(v); return true;
     case 50: r.Ang1 = RealeDXF(v); return true;

@@ -96,6 +96,8 @@ RigheDXF::RigheDXF(const QString &percorso)
     scegliCodifica();
 }
 
+QByteArrayView RigheDXF::variabile(QByteArrayView nome) const { return variabileHeader(dati_, nome); }
+
 RigheDXF RigheDXF::DaTesto(const QByteArray &testo)
 {
     RigheDXF righe;

@@ -31,6 +31,9 @@ public:
     // Nothing but blanks: the empty drawing.
     bool vuoto() const;
 
+    // The value of a header variable (its first value line, trimmed), empty when the header has none.
+    QByteArrayView variabile(QByteArrayView nome) const;
+
     // A name or a text as it stands, decoded, with its \U+XXXX escapes made characters.
     QString testo(QByteArrayView valore) const;
 

@@ -93,23 +93,28 @@ void ScrittoreDXF::ScriviVariabiliConservate()
     }
 }
 
-void ScrittoreDXF::ScriviRecordConservati(const std::vector<std::vector<CoppiaDXF>> &record, std::int64_t testa)
+void ScrittoreDXF::ScriviRecordConservati(const std::vector<std::vector<CoppiaDXF>> &record)
 {
     // From R13 on a record has its handle, its table as owner and its subclasses; before, none of
     // them. The references to other objects of the file read point nowhere here and go.
     const bool sottoclassi = conSottoclassi();
     for (const std::vector<CoppiaDXF> &coppie : record) {
-        bool inGruppo = false;
+        if (coppie.empty())
+            continue;
+        QString nome;
+        bool marcato = false;  // the file gave the subclass markers
         for (const CoppiaDXF &c : coppie) {
-            if (c.Codice == 0) {
-                u_.testo(0, c.Valore);
-                if (sottoclassi) {
-                    const bool stileQuota = c.Valore.compare(QLatin1String("DIMSTYLE"), Qt::CaseInsensitive) == 0;
-                    u_.esadecimale(stileQuota ? 105 : 5, contatore_++);
-                    u_.esadecimale(330, testa);
-                }
-                continue;
-            }
+            if (c.Codice == 2 && nome.isEmpty())
+                nome = c.Valore;
+            marcato = marcato || c.Codice == 100;
+        }
+        const QByteArray parola = coppie.front().Valore.toLatin1();
+        const char *sottoclasse = parola.compare("DIMSTYLE", Qt::CaseInsensitive) == 0 ? "AcDbDimStyleTableRecord"
+                                                                                        : "AcDbRegAppTableRecord";
+        recordTabella(parola.constData(), marcato ? nullptr : sottoclasse, nome);
+        bool inGruppo = false;
+        for (std::size_t i = 1; i < coppie.size(); ++i) {
+            const CoppiaDXF &c = coppie[i];
             if (c.Codice == 102) {
                 inGruppo = c.Valore.startsWith(QLatin1Char('{'));
                 continue;

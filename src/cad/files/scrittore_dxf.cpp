@@ -5,9 +5,12 @@
 #include "cad/base/numeri.h"
 #include "cad/base/testi.h"
 #include "cad/files/colori_dxf.h"
+#include "cad/files/perdite_formato.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -18,14 +21,13 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-const char *kVersioni[] = {"AC1006", "AC1009", "AC1012", "AC1014", "AC1015"};
-
 void variabile(UscitaDXF &u, const char *nome) { u.coppia(9, nome); }
 
 }  // namespace
 
 ScrittoreDXF::ScrittoreDXF(const ContestoDisegno &ctx, const FormatoDXF &formato, int decimali, UscitaDXF &uscita)
-    : ctx_(ctx), formato_(formato), decimali_(decimali), u_(uscita), contatore_(ctx.ContatoreGestori)
+    : ctx_(ctx), formato_(formato), decimali_(decimali), u_(uscita), contatore_(ctx.ContatoreGestori),
+      libero_(ctx.Conservati.GestoriLiberiDa)
 {
 }
 
@@ -34,9 +36,9 @@ void ScrittoreDXF::ScriviSezioneHeaderDXF()
     const ImpostazioniCAD &imp = ctx_.Impostazioni;
     u_.coppia(0, "SECTION");
     u_.coppia(2, "HEADER");
-    if (formato_.AcadVer >= 1 && formato_.AcadVer <= 5) {
+    if (const char *versione = NomeVersioneDXF(formato_.AcadVer)) {
         variabile(u_, "$ACADVER");
-        u_.coppia(1, kVersioni[formato_.AcadVer - 1]);
+        u_.coppia(1, versione);
     }
     variabile(u_, "$ANGBASE");
     const char *basi[] = {"0", "90", "180", "270"};
@@ -54,6 +56,9 @@ void ScrittoreDXF::ScriviSezioneHeaderDXF()
     punto(10, e.MaxEst, e.MaxNord, e.MaxQuota);
     variabile(u_, "$EXTMIN");
     punto(10, e.MinEst, e.MinNord, e.MinQuota);
+    // The drawing is in metres: a file read in another unit was converted.
+    variabile(u_, "$INSUNITS");
+    u_.intero(70, 6);
     variabile(u_, "$LTSCALE");
     u_.reale(40, imp.ScalaTipoLinea, decimali_);
     variabile(u_, "$PDMODE");
@@ -73,18 +78,43 @@ void ScrittoreDXF::ScriviSezioneHeaderDXF()
     u_.coppia(0, "ENDSEC");
 }
 
+std::int64_t ScrittoreDXF::gestoreTabella(const QString &chiave)
+{
+    // The handle the file read gave, else a new one, which no entity holds.
+    const auto letto = ctx_.Conservati.GestoriTabelle.constFind(chiave);
+    return letto != ctx_.Conservati.GestoriTabelle.constEnd() ? letto.value() : gestoreInventato();
+}
+
 std::int64_t ScrittoreDXF::inizioTabella(const char *nome, std::size_t voci)
 {
     u_.coppia(0, "TABLE");
     u_.coppia(2, nome);
-    // From R13 on a table has a handle of its own; one no entity holds.
+    // From R13 on a table has a handle of its own and its subclass.
+    tabella_ = QString::fromLatin1(nome);
     std::int64_t gestore = 0;
     if (conSottoclassi()) {
-        gestore = contatore_++;
+        gestore = gestoreTabella(tabella_);
         u_.esadecimale(5, gestore);
+        u_.coppia(330, "0");
+        u_.coppia(100, "AcDbSymbolTable");
     }
     u_.intero(70, std::int64_t(voci));
+    testaTabella_ = gestore;
     return gestore;
+}
+
+void ScrittoreDXF::recordTabella(const char *parola, const char *sottoclasse, const QString &nome)
+{
+    u_.coppia(0, parola);
+    if (!conSottoclassi())
+        return;
+    const bool stileQuota = tabella_ == QLatin1String("DIMSTYLE");
+    u_.esadecimale(stileQuota ? 105 : 5, gestoreTabella(ChiaveGestoreTabella(tabella_, nome)));
+    u_.esadecimale(330, testaTabella_);
+    if (sottoclasse) {
+        u_.coppia(100, "AcDbSymbolTableRecord");
+        u_.coppia(100, sottoclasse);
+    }
 }
 
 void ScrittoreDXF::ScriviTabelleDXF()
@@ -93,33 +123,19 @@ void ScrittoreDXF::ScriviTabelleDXF()
     u_.coppia(2, "TABLES");
     // The application table: "ACAD", then those of the file the drawing came from. Handles and
     // subclass markers belong to the versions from R13 on: a file of the older form with them
-    // does not load in other readers. The handles are new ones, which no entity holds.
+    // does not load in other readers.
     const std::vector<std::vector<CoppiaDXF>> &applicazioni = ctx_.Conservati.Applicazioni;
-    u_.coppia(0, "TABLE");
-    u_.coppia(2, "APPID");
-    std::int64_t tabella = 0;
-    if (conSottoclassi()) {
-        tabella = contatore_++;
-        u_.esadecimale(5, tabella);
-        u_.coppia(100, "AcDbSymbolTable");
-    }
-    u_.intero(70, std::int64_t(applicazioni.size()) + 1);
-    u_.coppia(0, "APPID");
-    if (conSottoclassi()) {
-        u_.esadecimale(5, contatore_++);
-        u_.esadecimale(330, tabella);
-        u_.coppia(100, "AcDbSymbolTableRecord");
-        u_.coppia(100, "AcDbRegAppTableRecord");
-    }
+    inizioTabella("APPID", applicazioni.size() + 1);
+    recordTabella("APPID", "AcDbRegAppTableRecord", QStringLiteral("ACAD"));
     u_.coppia(2, "ACAD");
     u_.coppia(70, "0");
-    ScriviRecordConservati(applicazioni, tabella);
+    ScriviRecordConservati(applicazioni);
     u_.coppia(0, "ENDTAB");
 
     if (conTipiLinea()) {
         inizioTabella("LTYPE", ctx_.ListaTipiLinea.size());
         for (const DefinizioneTipoLinea &t : ctx_.ListaTipiLinea) {
-            u_.coppia(0, "LTYPE");
+            recordTabella("LTYPE", "AcDbLinetypeTableRecord", t.Nome);
             u_.testo(2, t.Nome);
             u_.coppia(70, "0");
             u_.testo(3, t.Descrizione);
@@ -157,10 +173,10 @@ void ScrittoreDXF::ScriviTabelleDXF()
     inizioTabella("LAYER", ctx_.ListaLayer.size());
     for (int i = 0; i < int(ctx_.ListaLayer.size()); ++i) {
         const DatiLayer &l = ctx_.ListaLayer[i];
-        u_.coppia(0, "LAYER");
+        recordTabella("LAYER", "AcDbLayerTableRecord", l.Nome);
         layer(2, i);
-        if (formato_.Colori == 0) {
-            coloreNativo(l.Colore < 0 ? kColoreBianco : l.Colore);
+        if (formato_.Colori == 0 || formato_.Colori == 4) {
+            coloreNativo(l.Colore < 0 || formato_.Colori == 4 ? kColoreBianco : l.Colore);
         } else {
             const std::int64_t numero = ColorePerDXF(l.Colore, formato_.Colori);
             if (numero != kNessunColoreDXF)
@@ -172,10 +188,13 @@ void ScrittoreDXF::ScriviTabelleDXF()
     }
     u_.coppia(0, "ENDTAB");
 
-    if (formato_.Fonti == 1) {
+    // Records kept as read may name a style: the table goes with them whatever the font format.
+    const auto conservato = [](const auto &r) { return r->Conservato != nullptr; };
+    if (formato_.Fonti == 1 || std::any_of(ctx_.ListaEntita.begin(), ctx_.ListaEntita.end(), conservato)
+        || std::any_of(ctx_.ListaBlocchi.begin(), ctx_.ListaBlocchi.end(), conservato)) {
         inizioTabella("STYLE", ctx_.ListaStiliTesto.size());
         for (const InfoStile &s : ctx_.ListaStiliTesto) {
-            u_.coppia(0, "STYLE");
+            recordTabella("STYLE", "AcDbTextStyleTableRecord", s.Nome);
             u_.testo(2, s.Nome);
             u_.coppia(70, "0");
             u_.reale(40, s.HTesto, decimali_);
@@ -195,8 +214,10 @@ void ScrittoreDXF::ScriviTabelleDXF()
     }
     // The dimension styles of the file, which its kept dimensions name.
     if (!ctx_.Conservati.StiliQuota.empty()) {
-        const std::int64_t tabella = inizioTabella("DIMSTYLE", ctx_.Conservati.StiliQuota.size());
-        ScriviRecordConservati(ctx_.Conservati.StiliQuota, tabella);
+        inizioTabella("DIMSTYLE", ctx_.Conservati.StiliQuota.size());
+        if (conSottoclassi())
+            u_.coppia(100, "AcDbDimStyleTable");
+        ScriviRecordConservati(ctx_.Conservati.StiliQuota);
         u_.coppia(0, "ENDTAB");
     }
     u_.coppia(0, "ENDSEC");
@@ -238,6 +259,52 @@ void ScrittoreDXF::ScriviEntitaDXF(const ListaRecord &lista, bool passaggioBlocc
     }
     if (!passaggioBlocchi)
         u_.coppia(0, "ENDSEC");
+}
+
+void ScrittoreDXF::ScriviBlocchiMancantiDXF()
+{
+    QSet<QString> definiti;
+    for (const auto &r : ctx_.ListaBlocchi)
+        if (r->testata() && r->Entita == QChar(entita::Blocco))
+            definiti.insert(r->Testo.trimmed().toUpper());
+    // The block a kept reference or dimension names: its first group 2.
+    const auto nomeConservato = [](const InfoEntita &r) {
+        if (r.Testo.compare(QLatin1String("INSERT"), Qt::CaseInsensitive) != 0
+            && r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) != 0)
+            return QString();
+        for (std::size_t i = 1; i < r.Conservato->Coppie.size() && r.Conservato->Coppie[i].Codice != 0; ++i)
+            if (r.Conservato->Coppie[i].Codice == 2)
+                return r.Conservato->Coppie[i].Valore;
+        return QString();
+    };
+    QStringList mancanti;
+    for (const ListaRecord *lista : {&ctx_.ListaEntita, &ctx_.ListaBlocchi})
+        for (const auto &r : *lista) {
+            QString nome;
+            if (lista == &ctx_.ListaEntita && r->testata() && r->Entita == QChar(entita::Blocco))
+                nome = r->Testo;
+            else if (r->Entita == QChar(entita::Conservata) && r->Conservato)
+                nome = nomeConservato(*r);
+            const QString chiave = nome.trimmed().toUpper();
+            if (!chiave.isEmpty() && !definiti.contains(chiave)) {
+                definiti.insert(chiave);
+                mancanti << nome.trimmed();
+            }
+        }
+    // A reference to a block the drawing has no definition of goes with an empty one: other
+    // readers drop a reference to nothing.
+    for (const QString &nome : mancanti) {
+        u_.coppia(0, "BLOCK");
+        u_.coppia(8, "0");
+        u_.testo(2, nome);
+        u_.coppia(70, "0");
+        punto(10, 0, 0, 0);
+        u_.testo(3, nome);
+        u_.coppia(1, "");
+        u_.coppia(999, "");
+        u_.coppia(0, "ENDBLK");
+        u_.coppia(8, "0");
+    }
 }
 
 void ScrittoreDXF::scriviRecord(const ListaRecord &lista, int i, bool passaggioBlocchi)
@@ -300,7 +367,9 @@ void ScrittoreDXF::scriviRecord(const ListaRecord &lista, int i, bool passaggioB
         break;
     case entita::Conservata:
         // A dimension draws through its block: without blocks it goes as block references do.
-        if (f.Blocchi == 1 || r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) != 0)
+        // A version before R13 has no room for the kinds that came with R13.
+        if ((f.Blocchi == 1 || r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) != 0)
+            && !(VersionePrimaDiR13(f.AcadVer) && !TipoPrimaDiR13(r.Testo)))
             ScriviConservataDXF(r, gestore(r));
         break;
     default: break;
@@ -310,9 +379,14 @@ void ScrittoreDXF::scriviRecord(const ListaRecord &lista, int i, bool passaggioB
 QByteArray TestoFileDXF(const ContestoDisegno &ctx, int sceltaEntita, int decimali, bool soloEntita,
                         const FormatoDXF &formato)
 {
+    // Without the header there is no version to give.
+    FormatoDXF forma = formato;
+    if (!soloEntita)
+        forma.AcadVer = VersioneScritta(ctx, formato);
     UscitaDXF u;
+    u.usaUtf8(forma.AcadVer >= 7);
     u.dati().reserve(qsizetype(ctx.ListaEntita.size()) * 120 + 4096);
-    ScrittoreDXF s(ctx, formato, decimali, u);
+    ScrittoreDXF s(ctx, forma, decimali, u);
     if (!soloEntita) {
         s.ScriviSezioneHeaderDXF();
         s.ScriviTabelleDXF();
@@ -322,12 +396,13 @@ QByteArray TestoFileDXF(const ContestoDisegno &ctx, int sceltaEntita, int decima
         u.coppia(0, "SECTION");
         u.coppia(2, "BLOCKS");
         s.ScriviEntitaDXF(ctx.ListaBlocchi, true, sceltaEntita);
+        s.ScriviBlocchiMancantiDXF();
         u.coppia(0, "ENDSEC");
     }
     s.ScriviEntitaDXF(ctx.ListaEntita, false, sceltaEntita);
     u.coppia(0, "EOF");
     if (s.posizioneSeme_ >= 0)
-        u.dati().insert(s.posizioneSeme_, QByteArray::number(qulonglong(s.contatore()), 16).toUpper());
+        u.dati().insert(s.posizioneSeme_, QByteArray::number(qulonglong(s.seme()), 16).toUpper());
     return std::move(u.dati());
 }
 
@@ -335,9 +410,15 @@ bool ScriviFileDXF(const ContestoDisegno &ctx, const QString &file, int sceltaEn
                    const FormatoDXF &formato, QString &errore)
 {
     errore.clear();
+    // A file of entities alone names no line type and no text style: it defines none.
+    FormatoDXF forma = formato;
+    if (soloEntita) {
+        forma.Tipolinea = 2;
+        forma.Fonti = 0;
+    }
     QByteArray testo;
     try {
-        testo = TestoFileDXF(ctx, sceltaEntita, decimali, soloEntita, formato);
+        testo = TestoFileDXF(ctx, sceltaEntita, decimali, soloEntita, forma);
     } catch (const ErroreFileSupporto &e) {
         errore = e.testo();
         return false;

@@ -15,15 +15,18 @@ enum SceltaEntita : int {
     EntitaSelezionate = 2, // only entities whose Selezionato is 1 or more
 };
 
-// Writes the file: HEADER and TABLES (unless `soloEntita`), BLOCKS (format Blocchi 1),
-// ENTITIES, EOF, with `decimali` digits after the point of every real number. The file is
+// Writes the file: HEADER and TABLES (unless `soloEntita`: then the entities name no line type
+// and no text style), BLOCKS (format Blocchi 1), ENTITIES, EOF, with `decimali` digits after the
+// point of every real number. A file without version is written as R2000 when the drawing holds
+// what only R13 and later hold (VersioneScritta). The file is
 // written whole to a temporary file that then takes its place, so a failed write leaves the old
 // file as it was. The drawing is not changed (its handle counter included). On failure the answer
 // is false and `errore` holds the reason.
 bool ScriviFileDXF(const ContestoDisegno &ctx, const QString &file, int sceltaEntita, int decimali, bool soloEntita,
                    const FormatoDXF &formato, QString &errore);
 
-// The same text, for the callers that hand it on and for the tests.
+// The same text, for the callers that hand it on and for the tests (the entities of a text
+// without tables name their line types and styles).
 QByteArray TestoFileDXF(const ContestoDisegno &ctx, int sceltaEntita, int decimali, bool soloEntita,
                         const FormatoDXF &formato);
 

@@ -14,8 +14,11 @@ public:
     void ScriviTabelleDXF();
     // One pass over a list: the block definitions of ListaBlocchi or the entities of ListaEntita.
     void ScriviEntitaDXF(const ListaRecord &lista, bool passaggioBlocchi, int sceltaEntita);
-    // The handle the next made-up record takes.
-    std::int64_t contatore() const { return contatore_; }
+    // An empty definition for every block that a reference or a dimension names and the drawing
+    // does not define.
+    void ScriviBlocchiMancantiDXF();
+    // $HANDSEED: above every handle written.
+    std::int64_t seme() const { return std::max<std::int64_t>(u_.gestoreMassimo() + 1, 1); }
 
     // Per-kind writers; the handle is -1 or 0 when none is written.
     void ScriviLineaDXF(std::int64_t layer, std::int64_t colore, std::int64_t gestore, std::int64_t tipoLinea,
@@ -37,9 +40,9 @@ public:
     void ScriviConservataDXF(const InfoEntita &r, std::int64_t gestore);
     // The header variables and the table records kept from the file the drawing came from.
     void ScriviVariabiliConservate();
-    // The records of a table kept from the file, in the form of the file written; `testa` the
-    // handle of the table written (0 when tables have none).
-    void ScriviRecordConservati(const std::vector<std::vector<CoppiaDXF>> &record, std::int64_t testa);
+    // The records of a table kept from the file, in the form of the file written, in the table
+    // inizioTabella opened last.
+    void ScriviRecordConservati(const std::vector<std::vector<CoppiaDXF>> &record);
 
 private:
     // Kept pairs from `da` on. With `testa` the first record is the entity's own: its handle and
@@ -48,6 +51,8 @@ private:
                           std::int64_t gestore);
     // A text as one MTEXT, its lines apart by the line feed of its font.
     void scriviMTextDXF(const InfoEntita &r, std::int64_t gestore);
+    // A TEXT line's justification (72, 73) and alignment point, when the record has one.
+    void giustificazione(const InfoEntita &r, const QString &riga, double est, double nord);
     // The move from the start of one line of a text to the next.
     void aCapo(const InfoEntita &r, const InfoStile *s, double &est, double &nord) const;
     bool conMText() const { return formato_.AcadVer == 0 || formato_.AcadVer >= 3; }
@@ -62,14 +67,19 @@ private:
     // The pattern's scale, angle and origin of hatches, areas and faces; the boundary sides.
     void aperturaMotivo(const char *parola, const InfoEntita &testa);
     void scriviMotivo(const InfoEntita &testa);
+    void indiceMotivo(const InfoEntita &testa);
     void scriviBordi(const ListaRecord &lista, int testa);
 
     // "0", the keyword, the handle, the layer, the line type (when one is given) and the colour.
     // Answers the table's handle (0 when the version gives tables none).
     std::int64_t inizioTabella(const char *nome, std::size_t voci);
-    bool conSottoclassi() const { return formato_.AcadVer >= 3 && formato_.AcadVer <= 5; }
+    // The keyword of a record of that table and, from R13 on, its handle, its owner and, when
+    // given, its subclass markers.
+    void recordTabella(const char *parola, const char *sottoclasse, const QString &nome);
+    std::int64_t gestoreTabella(const QString &chiave);
+    bool conSottoclassi() const { return formato_.AcadVer >= 3; }
     void apertura(const char *parola, std::int64_t gestore, std::int64_t layer, std::int64_t tipoLinea,
-                  std::int64_t colore);
+                  std::int64_t colore, bool propria = false);
     void layer(int codice, std::int64_t indice);
     void colore(int codice, std::int64_t colore);
     // A colour of the program's own files: its nearest index, and the colour itself as a true
@@ -80,7 +90,11 @@ private:
     QString nomeTratteggio(std::int64_t indice) const;
     const InfoStile &stile(std::int64_t indice) const;
     std::int64_t gestore(const InfoEntita &r) const { return formato_.Gestori == 1 ? r.Gestore : -1; }
-    std::int64_t nuovoGestore() { return formato_.Gestori == 1 ? contatore_++ : -1; }
+    std::int64_t nuovoGestore() { return formato_.Gestori == 1 ? gestoreInventato() : -1; }
+    std::int64_t gestoreInventato()
+    {
+        return libero_ < ctx_.Conservati.GestoriLiberiA ? libero_++ : contatore_++;
+    }
     bool conTipiLinea() const { return formato_.Tipolinea == 0 || formato_.Tipolinea == 1; }
     double gradi(double radianti) const;
 
@@ -89,6 +103,9 @@ private:
     int decimali_;
     UscitaDXF &u_;
     std::int64_t contatore_;
+    std::int64_t libero_;
+    QString tabella_;               // the table being written
+    std::int64_t testaTabella_ = 0;  // and its handle
     qsizetype posizioneSeme_ = -1;  // where the $HANDSEED value line starts
     friend QByteArray TestoFileDXF(const ContestoDisegno &, int, int, bool, const FormatoDXF &);
 };

@@ -4,8 +4,10 @@
 #include "cad/base/messaggi.h"
 #include "cad/base/testi.h"
 #include "cad/draw/curva_polilinea.h"
+#include "cad/draw/testo.h"
 #include "cad/draw/tratteggio.h"
 #include "cad/files/colori_dxf.h"
+#include "cad/files/righe_dxf.h"
 #include "cad/files/testo_mtext.h"
 
 #include <algorithm>
@@ -58,6 +60,11 @@ void ScrittoreDXF::colore(int codice, std::int64_t valore)
         coloreNativo(valore);
         return;
     }
+    // White as a true colour: an index of the palette besides it, as group 62 holds no other.
+    if (codice == 62 && formato_.Colori == 4) {
+        coloreNativo(kColoreBianco);
+        return;
+    }
     const std::int64_t numero = ColorePerDXF(valore, formato_.Colori);
     if (numero != kNessunColoreDXF)
         u_.intero(codice, numero);
@@ -98,11 +105,15 @@ const InfoStile &ScrittoreDXF::stile(std::int64_t indice) const
 }
 
 void ScrittoreDXF::apertura(const char *parola, std::int64_t gestore, std::int64_t indiceLayer, std::int64_t tipoLinea,
-                            std::int64_t valoreColore)
+                            std::int64_t valoreColore, bool propria)
 {
     u_.coppia(0, parola);
     if (gestore > 0)
         u_.esadecimale(5, gestore);
+    // The program's own kinds say they are entities: other readers keep what they do not know only
+    // so, and drop it otherwise.
+    if (propria)
+        u_.coppia(100, "AcDbEntity");
     layer(8, indiceLayer);
     if (conTipiLinea() && tipoLinea >= 0)
         u_.testo(6, nomeTipoLinea(tipoLinea));
@@ -128,7 +139,7 @@ void ScrittoreDXF::ScriviLineaDXF(std::int64_t indiceLayer, std::int64_t valoreC
 
 void ScrittoreDXF::ScriviLineareDXF(const char *parola, const InfoEntita &r, std::int64_t gestore, int valori)
 {
-    apertura(parola, gestore, r.Layer, r.TipoLinea, r.Colore);
+    apertura(parola, gestore, r.Layer, r.TipoLinea, r.Colore, true);
     punto(10, r.Est1, r.Nord1, r.Quota1);
     punto(11, r.Est2, r.Nord2, r.Quota2);
     u_.reale(40, r.Val1, decimali_);
@@ -211,6 +222,20 @@ bool testoInvariato(const InfoEntita &r)
            && r.TipoLinea == l.TipoLinea;
 }
 
+// The line spacing factor of the MTEXT a text was read from (its group 44, 1 when it gives none);
+// 0 for a text of another origin.
+double interlineaMText(const InfoEntita &r)
+{
+    if (!r.Conservato || !r.Conservato->Letto || r.Conservato->Coppie.empty()
+        || r.Conservato->Coppie.front().Valore.compare(QLatin1String("MTEXT"), Qt::CaseInsensitive) != 0)
+        return 0;
+    double fattore = 1;
+    for (const CoppiaDXF &c : r.Conservato->Coppie)
+        if (c.Codice == 44)
+            fattore = ConvertiRealeDXF(c.Valore.toLatin1()).value_or(1);
+    return fattore > 0 ? fattore : 1;
+}
+
 }  // namespace
 
 void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
@@ -234,7 +259,7 @@ void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
         if (!riga.isEmpty()) {
             u_.coppia(0, "TEXT");
             if (gestore > 0)
-                u_.esadecimale(5, prima ? gestore : contatore_++);
+                u_.esadecimale(5, prima ? gestore : gestoreInventato());
             layer(8, r.Layer);
             colore(62, r.Colore);
             punto(10, est, nord, r.Quota1);
@@ -244,14 +269,41 @@ void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
             u_.reale(50, gradi(r.Ang1), decimali_);
             u_.reale(41, r.Val2, decimali_);
             u_.testo(1, riga);
+            giustificazione(r, riga, est, nord);
             if (prima)
                 ScriviAttributiDXF(r);
             prima = false;
         }
         if (!piuRighe)
             break;
-        aCapo(r, s, est, nord);
+        // The lines of an MTEXT as far apart as its spacing puts them, as the reader took them.
+        if (const double fattore = interlineaMText(r); fattore > 0) {
+            const double passo = r.Val1 * 5.0 / 3.0 * fattore;
+            est += passo * std::sin(r.Ang1);
+            nord -= passo * std::cos(r.Ang1);
+        } else {
+            aCapo(r, s, est, nord);
+        }
     }
+}
+
+void ScrittoreDXF::giustificazione(const InfoEntita &r, const QString &riga, double est, double nord)
+{
+    // The justification read goes back with its alignment point, found again from the left end
+    // of the baseline the record keeps.
+    const int orizzontale = r.Allineamento & 0xF, verticale = r.Allineamento >> 4;
+    if (r.Allineamento == 0 || orizzontale > 5 || verticale > 3)
+        return;
+    const double larghezza = LarghezzaRigaTesto(ctx_, int(r.TipoLinea), riga, r.Val1, r.Val2);
+    const double c = std::cos(r.Ang1), s = std::sin(r.Ang1);
+    double lungo = -larghezza, traverso = 0;
+    if (orizzontale != 3 && orizzontale != 5)
+        ScostamentoAllineamento(orizzontale, verticale, larghezza, r.Val1, lungo, traverso);
+    if (orizzontale != 0)
+        u_.intero(72, orizzontale);
+    punto(11, est - lungo * c + traverso * s, nord - lungo * s - traverso * c, r.Quota1);
+    if (verticale != 0)
+        u_.intero(73, verticale);
 }
 
 void ScrittoreDXF::scriviMTextDXF(const InfoEntita &r, std::int64_t gestore)
@@ -436,6 +488,7 @@ void ScrittoreDXF::ScriviTratteggioDXF(const ListaRecord &lista, int testa)
         u_.testo(6, nomeTratteggio(motivo));
     else if (motivo < -1)
         u_.coppia(6, "-2");
+    indiceMotivo(h);
     colore(62, h.Colore);
     scriviMotivo(h);
     ScriviAttributiDXF(h);
@@ -447,7 +500,16 @@ void ScrittoreDXF::aperturaMotivo(const char *parola, const InfoEntita &h)
     u_.coppia(0, parola);
     if (formato_.Gestori == 1)
         u_.esadecimale(5, h.Gestore);
+    u_.coppia(100, "AcDbEntity");
     layer(8, h.Layer);
+}
+
+void ScrittoreDXF::indiceMotivo(const InfoEntita &h)
+{
+    // A pattern beyond the pattern file loaded has no name here: its number goes, for the file
+    // that has it.
+    if (h.TipoLinea >= std::int64_t(ctx_.ListaTratteggi.size()))
+        u_.intero(71, h.TipoLinea);
 }
 
 void ScrittoreDXF::scriviMotivo(const InfoEntita &h)
@@ -465,11 +527,13 @@ void ScrittoreDXF::scriviBordi(const ListaRecord &lista, int testa)
         u_.coppia(0, "BORDO");
         if (formato_.Gestori == 1)
             u_.esadecimale(5, lato.Gestore);
+        u_.coppia(100, "AcDbEntity");
         punto(10, lato.Est1, lato.Nord1, lato.Quota1);
         punto(11, lato.Est2, lato.Nord2, lato.Quota2);
         ScriviAttributiDXF(lato);
     }
-    u_.coppia(0, "SEQEND");
+    // No SEQEND: the sides end at the next entity, and a SEQEND after an entity other readers do
+    // not know belongs to nothing for them.
 }
 
 void ScrittoreDXF::ScriviAreaDXF(const ListaRecord &lista, int testa)
@@ -484,6 +548,7 @@ void ScrittoreDXF::ScriviAreaDXF(const ListaRecord &lista, int testa)
         u_.testo(7, nomeTratteggio(motivo));
     else if (motivo == -2)
         u_.coppia(7, "-2");
+    indiceMotivo(h);
     colore(62, h.Colore);
     colore(63, std::int64_t(std::trunc(h.Ang2)));
     scriviMotivo(h);
@@ -511,6 +576,7 @@ void ScrittoreDXF::ScriviFaccia3DDXF(const ListaRecord &lista, int testa, std::i
             u_.testo(7, nomeTratteggio(motivo));
         else
             u_.intero(7, motivo < -1 ? -2 : -1);
+        indiceMotivo(h);
         colore(63, std::int64_t(std::trunc(h.Ang2)));
         scriviMotivo(h);
     }

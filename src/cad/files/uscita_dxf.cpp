@@ -1,6 +1,7 @@
 #include "cad/files/uscita_dxf.h"
 
 #include "cad/base/windows1252.h"
+#include "cad/files/righe_dxf.h"
 
 #include <algorithm>
 #include <charconv>
@@ -48,6 +49,13 @@ void UscitaDXF::testo(int c, const QString &valore)
     QString riga = valore;
     if (riga.contains(QLatin1Char('\n')) || riga.contains(QLatin1Char('\r')))
         riga.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (c == 5 || c == 105)
+        gestoreMassimo_ = std::max(gestoreMassimo_, ConvertiGestoreDXF(riga.toLatin1()));
+    if (utf8_) {
+        dati_ += riga.toUtf8();
+        dati_ += "\r\n";
+        return;
+    }
     bool completo = true;
     const QByteArray testo = aWindows1252(riga, &completo);
     if (completo) {
@@ -81,6 +89,8 @@ void UscitaDXF::intero(int c, std::int64_t valore)
 void UscitaDXF::esadecimale(int c, std::int64_t valore)
 {
     codice(c);
+    if (c == 5 || c == 105)
+        gestoreMassimo_ = std::max(gestoreMassimo_, valore);
     dati_ += QByteArray::number(qulonglong(valore), 16).toUpper();
     dati_ += "\r\n";
 }

@@ -13,6 +13,8 @@
 #include "cad/geometry/info_entita.h"
 #include "cad/geometry/vista.h"
 
+#include <QHash>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -64,7 +66,27 @@ struct ConservatiDisegno {
     std::vector<Variabile> VariabiliHeader;
     std::vector<std::vector<CoppiaDXF>> StiliQuota;
     std::vector<std::vector<CoppiaDXF>> Applicazioni;
+    // The handles the file gave its tables and their records (from R13 on), by table name and by
+    // ChiaveGestoreTabella, so that a drawing read and written again keeps them.
+    QHash<QString, std::int64_t> GestoriTabelle;
+    // The handles the records that no file holds (the edges of 3D faces) took when the drawing
+    // was opened, [da, a): the writer makes up the file's own handles from them first, so that a
+    // drawing read and written again gives the same file.
+    std::int64_t GestoriLiberiDa = 0, GestoriLiberiA = 0;
+    // The version of the file opened, as the save choices number it: 0 none given; the save
+    // keeps it. Once the user has answered whether to keep a version that cannot hold all the
+    // drawing has, the save asks no more.
+    int VersioneLetta = 0;
+    bool VersioneConfermata = false;
+    // The unit ($INSUNITS) the file opened gave, 0 none; the drawing is in metres either way.
+    int UnitaLetta = 0;
 };
+
+// The key of a table record's handle: the table's name and the record's, in upper case.
+inline QString ChiaveGestoreTabella(const QString &tabella, const QString &record)
+{
+    return tabella + QLatin1Char('/') + record.trimmed().toUpper();
+}
 
 class ContestoDisegno {
 public:

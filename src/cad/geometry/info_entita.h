@@ -47,6 +47,9 @@ struct InfoEntita {
     QString Testo, Info, Descrizione;
     double Val1 = 0, Val2 = 0;
     QChar Top = QLatin1Char(' ');
+    // Texts: the justification a drawing file gave (its group 72 in the low four bits, 73 in the
+    // high ones); the insertion point stays the left end of the first baseline.
+    std::uint8_t Allineamento = 0;
     std::int32_t Ordine = 0;
     std::int32_t Undo = 0;
     std::int32_t Gruppo = 0;

@@ -40,6 +40,8 @@ void PassoSelezione::selezionaFinestra()
     ctx_.ContatoreSelezione += n;
     ctx_.Comando.Passo = 0;
     ctx_.Comando.Elastico = false;
+    if (Rigenera)
+        Rigenera();
 }
 
 void PassoSelezione::SelezioneConMouse(double est, double nord, int pulsante)
@@ -52,12 +54,14 @@ void PassoSelezione::SelezioneConMouse(double est, double nord, int pulsante)
     }
     if (!FinestraAperta()) {
         PrimoAngolo = {est, nord};
-        const bool preso = selezionaPunto();
-        if (Rigenera)
-            Rigenera();
-        if (preso) {
+        // "Seleziona finestra" takes its first point as a corner; elsewhere a click on nothing does.
+        if (ctx_.Comando.Codice != 111 && selezionaPunto()) {
             ctx_.Comando.Passo = 0;
             ctx_.Comando.Elastico = false;
+            if (Rigenera)
+                Rigenera();
+        } else {
+            apriFinestra();
         }
     } else {
         if (CancellaRettangolo)
@@ -67,6 +71,14 @@ void PassoSelezione::SelezioneConMouse(double est, double nord, int pulsante)
     }
     if (PulisciComando)
         PulisciComando();
+}
+
+void PassoSelezione::apriFinestra()
+{
+    SecondoAngolo = PrimoAngolo;
+    ctx_.Comando.Passo = 1;
+    ctx_.Comando.Elastico = true;
+    scrivi(AssegnaTesto(QStringLiteral("Inserire il secondo punto")));
 }
 
 void PassoSelezione::SelezioneDaTastiera(int tasto, const QString &testo)
@@ -95,12 +107,12 @@ void PassoSelezione::SelezioneDaTastiera(int tasto, const QString &testo)
         return;
     }
     PrimoAngolo = p;
-    if (selezionaPunto())
+    if (ctx_.Comando.Codice != 111 && selezionaPunto()) {
+        if (Rigenera)
+            Rigenera();
         return;
-    SecondoAngolo = PrimoAngolo;
-    ctx_.Comando.Passo = 1;
-    ctx_.Comando.Elastico = true;
-    scrivi(AssegnaTesto(QStringLiteral("Inserire il secondo punto")));
+    }
+    apriFinestra();
 }
 
 void PassoSelezione::TrascinaFinestraSelezione(double est, double nord)

@@ -1,7 +1,8 @@
 #pragma once
-// The interactive selection step of the drawing window: a click picks, a typed point picks or
-// opens a window, the second corner selects by window (by crossing when drawn leftwards), and a
-// right click or Esc closes the selection for the command that asked for it.
+// The interactive selection step of the drawing window: a click or a typed point picks, or on
+// nothing (always in "Seleziona finestra") opens a window; the second corner, clicked, typed or
+// where a drag ends, selects by window (by crossing when drawn leftwards), and a right click or
+// Esc closes the selection for the command that asked for it.
 
 #include "cad/geometry/intersezioni.h"
 #include "cad/selection/selezione.h"
@@ -40,6 +41,7 @@ public:
 
 private:
     bool selezionaPunto();
+    void apriFinestra();
     void selezionaFinestra();
     void chiudi(bool destro);
     void scrivi(const QString &testo);

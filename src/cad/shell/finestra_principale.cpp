@@ -1,4 +1,6 @@
 #include "cad/shell/finestra_principale.h"
+#include "cad/properties/ui/modale.h"
+#include "cad/shell/finestra_unita.h"
 #include "cad/shell/legame_sfondo.h"
 #include "cad/shell/legame_blocchi.h"
 #include "cad/shell/legame_comandi.h"
@@ -445,6 +447,11 @@ void TFinPrincipale::costruisciMenu()
     MenuImposta = imposta;
     for (int c : {500, 501, 502, 503, 504, 505, 506, 508, 509, 510})
         voce(imposta, c, "");
+    connect(imposta->addAction(AssegnaTesto(QStringLiteral("Unità del disegno..."))), &QAction::triggered, this, [this] {
+        TFinUnitaDisegno finestra(ctx_.Conservati.UnitaLetta, this);
+        if (EseguiModale(finestra) == kModaleOk && Comandi->File().ImpostaUnitaDisegno(finestra.UnitaScelta()))
+            RigeneraDisegno();
+    });
 
     QMenu *utility = operazioni->addMenu(AssegnaTesto(QStringLiteral("&Utility")));
     connect(utility->addAction(AssegnaTesto(QStringLiteral("Edita &nuovo file..."))), &QAction::triggered, this,

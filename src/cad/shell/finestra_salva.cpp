@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -100,13 +101,16 @@ TFinSalva::TFinSalva(SalvataggioConNome &scelte, QWidget *parent) : QDialog(pare
     Tratto = new QFrame(Compatibilita);
     Tratto->setFrameShape(QFrame::HLine);
     colComp->addWidget(Tratto);
-    auto *formCodici = new QFormLayout;
+    // The codes in two columns, so that the expanded window fits a screen 1000 pixels high.
+    auto *formCodici = new QGridLayout;
     for (std::size_t i = 0; i < kCombo.size(); ++i) {
         Codici[i] = new QComboBox(Compatibilita);
         for (const char *v : kCombo[i].voci)
             Codici[i]->addItem(t(v));
         auto *etichetta = new QLabel(t(kCombo[i].etichetta), Compatibilita);
-        formCodici->addRow(etichetta, Codici[i]);
+        const int riga = int(i) / 2, colonna = int(i) % 2 * 2;
+        formCodici->addWidget(etichetta, riga, colonna);
+        formCodici->addWidget(Codici[i], riga, colonna + 1);
         // The attribute format is kept but not offered.
         if (i == 13) {
             etichetta->setVisible(false);

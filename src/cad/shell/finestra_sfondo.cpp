@@ -3,6 +3,8 @@
 #include "cad/base/messaggi.h"
 #include "cad/base/numeri.h"
 #include "cad/draw/canvas_qt.h"
+#include "cad/files/lettore_dxf.h"
+#include "cad/files/unita_disegno.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -325,6 +327,12 @@ bool TFinSfondo::CaricaFile(const QString &file)
         AnteprimaVuota();
         return false;
     }
+    // The unit the file gives is proposed: one of the box's, or metres with its factor as the scale.
+    const int unita = UnitaFileDXF(file);
+    const int voce = unita == 4 ? 0 : unita == 5 ? 1 : unita == 7 ? 3 : 2;
+    CBUM->setCurrentIndex(voce);
+    if (voce == 2 && MetriPerUnitaDXF(unita) > 0 && unita != kUnitaMetri)
+        CBScala->setEditText(QString::number(MetriPerUnitaDXF(unita), 'g', 12));
     Estensione e;
     const FiltroLayerSfondo tutti;
     if (!sfondo_.EstensioneAnteprima(tutti, AreaSfondo{}, true, e, NOgg, NOggVis))

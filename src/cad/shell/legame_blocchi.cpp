@@ -170,10 +170,8 @@ void LegameBlocchi::ModificaOrientamento()
 
 void LegameBlocchi::salvaSeRichiesto()
 {
-    if (!finestre_->SalvaRichiesto)
-        return;
-    finestre_->SalvaRichiesto = false;
-    finestra_.ComandoSalva();
+    if (finestre_->SalvataggioConfermato())
+        finestra_.ComandoSalva();
 }
 
 void LegameBlocchi::ImpostaOrientamento()

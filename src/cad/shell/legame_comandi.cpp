@@ -5,6 +5,7 @@
 #include "cad/geometry/orto_griglia.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/finestra_salva.h"
+#include "cad/shell/legame_vani.h"
 #include "cad/shell/selezione_finestra.h"
 #include "cad/shell/stato_comando.h"
 #include "cad/shell/vista_disegno.h"
@@ -83,10 +84,16 @@ LegameComandi::LegameComandi(TFinPrincipale &finestra)
         if (finestra_.NomeDisegno.isEmpty())
             finestra_.setWindowTitle(TFinPrincipale::TitoloProgramma() + QStringLiteral(" - [Nuovo Disegno.dxf]"));
     };
-    file_->DopoLettura = [this](bool) {
+    file_->DopoLettura = [this](bool apri) {
         finestra_.AggiornaElenchi();
-        ZoomEstensioneTutto(finestra_.Contesto(), false);
+        if (apri && finestra_.Vani)
+            finestra_.Vani->DisegnoAperto();
+        ContestoDisegno &ctx = finestra_.Contesto();
+        ZoomEstensioneTutto(ctx, false);
         finestra_.RigeneraDisegno(true);
+        // A drawing just opened has nothing to undo, not even the zoom that fitted it.
+        if (apri && ctx.SvuotaUndo)
+            ctx.SvuotaUndo();
     };
 }
 

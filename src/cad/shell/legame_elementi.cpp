@@ -189,6 +189,9 @@ void LegameElementi::PulsanteTracciamento(int modo)
     finestra_.Ripeticomando1->setText(AssegnaTesto(QString::fromUtf8(p.Ripeti)));
     Tracciamento().ApriTracciamentoMuri(modo);
     finestra_.Contesto().DisegnoModificato = true;
+    // The points are typed next: the command line keeps the focus the tool window took.
+    finestra_.activateWindow();
+    finestra_.Comando->setFocus();
 }
 
 void LegameElementi::PulsanteSpostaVertice()

@@ -52,11 +52,9 @@ void LegameElenco::walk()
     if (ChiudiSelezioneProprieta(ctx, *finestre_) > 0)
         ctx.DisegnoModificato = true;
     finestra_.RigeneraDisegno(true);
-    // The north symbol's compass closed with its "Chiudi" saves the drawing.
-    if (finestre_->SalvaRichiesto) {
-        finestre_->SalvaRichiesto = false;
+    // The north symbol's compass closed with its "Chiudi" offers to save the drawing.
+    if (finestre_->SalvataggioConfermato())
         finestra_.ComandoSalva();
-    }
 }
 
 void LegameElenco::elenco()

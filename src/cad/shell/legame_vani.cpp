@@ -6,6 +6,7 @@
 #include "cad/building/ui/finestra_esportazione.h"
 #include "cad/building/ui/finestra_tracciamento.h"
 #include "cad/building/ui/finestra_vani.h"
+#include "cad/building/ui/finestre_strumento.h"
 #include "cad/selection/selezione.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/legame_elementi.h"
@@ -101,7 +102,21 @@ void LegameVani::SincronizzaPratica()
     e.ChiudiDisegno = [this] { finestra_.close(); };
     e.ModalitaModifica = [this] { ModalitaModifica(); };
     e.SenzaNord = !esito.ConNord;
+    // The tool windows stay on top of everything: out of the export window's way while it is open.
+    const std::vector<QPointer<QWidget>> nascoste = NascondiFinestreStrumento(finestra_);
     ApriFinestraEsportazione(e, esito.IDTavola, esito.IDZona, &finestra_);
+    MostraFinestre(nascoste, finestra_);
+}
+
+void LegameVani::DisegnoAperto()
+{
+    vani_.Grafo.Svuota();
+    vani_.Percorso = {};
+    vani_.ElencoVani.clear();
+    vani_.ElencoAperture.clear();
+    vani_.EsistonoVani();
+    if (finestraVani_)
+        finestraVani_->DisegnoCambiato();
 }
 
 void LegameVani::ModalitaModifica()

@@ -33,6 +33,8 @@ public:
     // from the drawing, then the export window; a drawing that is no plan of the open project is
     // refused with a message.
     void SincronizzaPratica();
+    // Another drawing was opened: the rooms of the previous one forgotten, in the window too.
+    void DisegnoAperto();
     // The click of the element pick at the canvas point; true when it was taken.
     bool ClicSelezioneElementi(int x, int y);
 

@@ -21,6 +21,11 @@
 
 namespace cad {
 
+namespace {
+// Pixels the mouse must travel, button down, for a release to close the window it opened.
+constexpr int kTrascinamentoMinimo = 5;
+}  // namespace
+
 // The rubber band and the snap marker, over the canvas and transparent to the mouse.
 class SelezioneFinestra::Sovrapposizione : public QWidget {
 public:
@@ -219,8 +224,25 @@ bool SelezioneFinestra::eventFilter(QObject *o, QEvent *e)
                 return false;
             const QPoint p = m->position().toPoint();
             aggiornaIndice();
+            const bool aperta = passo_->FinestraAperta();
             passo_->SelezioneConMouse(ctx.Vista.SchermoXAEst(p.x()), ctx.Vista.SchermoYANord(p.y()),
                                       m->button() == Qt::RightButton ? 1 : 0);
+            inizioTrascinamento_.reset();
+            if (!aperta && passo_->FinestraAperta())
+                inizioTrascinamento_ = p;
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonRelease && inizioTrascinamento_) {
+            const auto *m = static_cast<QMouseEvent *>(e);
+            const QPoint p = m->position().toPoint();
+            const QPoint inizio = *inizioTrascinamento_;
+            if (m->button() != Qt::LeftButton)
+                return false;
+            inizioTrascinamento_.reset();
+            if (!seleziona || !passo_->FinestraAperta() || (p - inizio).manhattanLength() < kTrascinamentoMinimo)
+                return false;
+            aggiornaIndice();
+            passo_->SelezioneConMouse(ctx.Vista.SchermoXAEst(p.x()), ctx.Vista.SchermoYANord(p.y()), 0);
             return true;
         }
         return false;

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace ui {
 class Hourglass;
@@ -61,6 +62,8 @@ private:
     std::unique_ptr<TelaCanvas> tela_;  // the highlight of new picks on the drawing canvas
     QPointer<Sovrapposizione> strato_;
     bool soloSelezione_ = false;
+    // Where the press that opened a window was: a release far enough from it closes the window.
+    std::optional<QPoint> inizioTrascinamento_;
     std::unique_ptr<ui::Hourglass> clessidra_;
 };
 

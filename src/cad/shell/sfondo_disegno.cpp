@@ -5,9 +5,12 @@
 #include "cad/draw/blocchi.h"
 #include "cad/draw/estensioni.h"
 #include "cad/draw/rigenerazione.h"
+#include "cad/draw/primitive.h"
 #include "cad/files/lettore_dxf.h"
+#include "cad/files/unita_disegno.h"
 #include "cad/properties/layer.h"
 
+#include <QSet>
 #include <cmath>
 
 namespace cad {
@@ -67,6 +70,60 @@ QString nomeLayerSfondo(const ContestoDisegno &ctx, std::int64_t layer)
 }
 
 const QString kPrefissoBlocchi = kLayerSfondo + QLatin1Char('_');
+
+// A background block's name: the prefix after the star of an anonymous block, which stays one.
+QString nomeBloccoSfondo(const QString &nome)
+{
+    return nome.startsWith(QLatin1Char('*')) ? QLatin1Char('*') + kPrefissoBlocchi + nome.mid(1) : kPrefissoBlocchi + nome;
+}
+
+bool bloccoSfondo(const InfoEntita &r)
+{
+    QString nome = r.Testo.trimmed().toUpper();
+    if (nome.startsWith(QLatin1Char('*')))
+        nome.remove(0, 1);
+    return r.testata() && diTipo(r, entita::Blocco) && nome.startsWith(kLayerSfondo);
+}
+
+// The definitions of the model and paper spaces: their entities are not the drawing's.
+bool spazio(const InfoEntita &r)
+{
+    const QString nome = r.Testo.trimmed().toUpper();
+    return nome.startsWith(QLatin1String("*MODEL_SPACE")) || nome.startsWith(QLatin1String("*PAPER_SPACE"));
+}
+
+// The removal of the definitions whose heads lie in [da, a) and satisfy the test, with their
+// entities; answers how many records went.
+template <typename Test>
+int eliminaDefinizioni(ListaRecord &blocchi, int da, int a, Test &&test)
+{
+    int tolti = 0;
+    for (int i = std::min(a, int(blocchi.size())) - 1; i >= da; --i) {
+        const InfoEntita &r = *blocchi[std::size_t(i)];
+        if (!r.testata() || !diTipo(r, entita::Blocco) || !test(r))
+            continue;
+        const int fine = FineDefinizioneBlocco(blocchi, i);
+        blocchi.erase(blocchi.begin() + i, blocchi.begin() + fine);
+        tolti += fine - i;
+    }
+    return tolti;
+}
+
+// A kept reference or dimension of the background names its block by the new name.
+void rinominaConservata(InfoEntita &r)
+{
+    if (!diTipo(r, entita::Conservata) || !r.Conservato
+        || (r.Testo.compare(QLatin1String("INSERT"), Qt::CaseInsensitive) != 0
+            && r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) != 0))
+        return;
+    auto dati = std::make_shared<DatiConservati>(*r.Conservato);
+    for (std::size_t i = 1; i < dati->Coppie.size() && dati->Coppie[i].Codice != 0; ++i)
+        if (dati->Coppie[i].Codice == 2) {
+            dati->Coppie[i].Valore = nomeBloccoSfondo(dati->Coppie[i].Valore.trimmed().toUpper());
+            break;
+        }
+    r.Conservato = std::move(dati);
+}
 
 }  // namespace
 
@@ -246,15 +303,27 @@ int SfondoDisegno::Importa(double f, const FiltroLayerSfondo &filtro, const Area
     // The former background goes only now, so that a cancelled window leaves it in place; its
     // blocks too, so that the new file's blocks of the same names take their place.
     RimuoviEntitaSfondo();
-    for (int i = NumOrigBlock - 1; i >= 0; --i) {
-        if (i >= int(ctx_.ListaBlocchi.size()))
-            continue;
-        const InfoEntita &r = *ctx_.ListaBlocchi[i];
-        if (r.testata() && diTipo(r, entita::Blocco) && r.Testo.trimmed().toUpper().startsWith(kLayerSfondo)) {
-            const int dopo = UltimoRecordEntita(ctx_.ListaBlocchi, i);
-            ctx_.ListaBlocchi.erase(ctx_.ListaBlocchi.begin() + i, ctx_.ListaBlocchi.begin() + dopo + 1);
-            NumOrigBlock -= dopo - i + 1;
-        }
+    NumOrigBlock -= eliminaDefinizioni(ctx_.ListaBlocchi, 0, NumOrigBlock, bloccoSfondo);
+    // The file's model and paper spaces are no blocks of the background. A block reference takes
+    // the factor in its scale; a dimension draws its block as it stands: that block takes it.
+    eliminaDefinizioni(ctx_.ListaBlocchi, NumOrigBlock, int(ctx_.ListaBlocchi.size()), spazio);
+    const double passo = PassoCorde(ctx_, false) * f;
+    QSet<QString> dellaQuota;
+    for (const auto &r : LstEntitaAntep)
+        if (r->testata() && diTipo(*r, entita::Conservata) && r->Conservato
+            && r->Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) == 0)
+            for (std::size_t i = 1; i < r->Conservato->Coppie.size() && r->Conservato->Coppie[i].Codice != 0; ++i)
+                if (r->Conservato->Coppie[i].Codice == 2) {
+                    dellaQuota.insert(r->Conservato->Coppie[i].Valore.trimmed().toUpper());
+                    break;
+                }
+    for (int i = NumOrigBlock; i < int(ctx_.ListaBlocchi.size()); ++i) {
+        const InfoEntita &testaBlocco = *ctx_.ListaBlocchi[std::size_t(i)];
+        const int fine = FineDefinizioneBlocco(ctx_.ListaBlocchi, i);
+        if (dellaQuota.contains(testaBlocco.Testo.trimmed().toUpper()))
+            for (int j = i; j < fine; ++j)
+                ScalaRecord(*ctx_.ListaBlocchi[std::size_t(j)], f, passo);
+        i = fine - 1;
     }
     ListaRecord &l = LstEntitaAntep;
     std::vector<bool> escluso(l.size(), false);
@@ -263,25 +332,12 @@ int SfondoDisegno::Importa(double f, const FiltroLayerSfondo &filtro, const Area
         if (!r.testata())
             continue;
         bool fuori = !filtro.Attivo(nomeLayerSfondo(ctx_, r.Layer));
-        r.Est1 *= f, r.Nord1 *= f;
-        if (diTipo(r, entita::Linea) || diTipo(r, entita::Ellisse) || diTipo(r, entita::Cerchio) || diTipo(r, entita::Testo) ||
-            diTipo(r, entita::Arco))
-            r.Est2 *= f, r.Nord2 *= f;
+        // Every length of the entity, hatches and dimensions kept as read among them.
         const int ultimo = UltimoRecordEntita(l, i);
-        if (conLati(r)) {
-            // Vertices have one point; the sides of areas, faces and hatch boundaries two.
-            const bool lati = !diTipo(r, entita::Polilinea);
-            for (int j = i + 1; j <= ultimo; ++j) {
-                l[j]->Est1 *= f, l[j]->Nord1 *= f;
-                if (lati)
-                    l[j]->Est2 *= f, l[j]->Nord2 *= f;
-            }
-        }
-        if (diTipo(r, entita::Arco) || diTipo(r, entita::Cerchio) || diTipo(r, entita::Testo))
-            r.Val1 *= f;  // radius; text height
-        if (diTipo(r, entita::Blocco))
+        for (int j = i; j <= ultimo; ++j)
+            ScalaRecord(*l[j], f, passo);
+        if (diTipo(r, entita::Blocco) && !dellaQuota.contains(r.Testo.trimmed().toUpper()))
             r.Est2 *= f, r.Nord2 *= f, r.Quota2 *= f;
-        // The ellipse's axis ratio has no unit and stays.
         if (!fuori)
             fuori = !dentroArea(l, i, area, f, true);
         for (int j = i; j <= ultimo; ++j)
@@ -301,7 +357,8 @@ int SfondoDisegno::Importa(double f, const FiltroLayerSfondo &filtro, const Area
         r.Layer = layer;
         r.Colore = kColoreLayerSfondo;
         if (r.testata() && diTipo(r, entita::Blocco))
-            r.Testo = kPrefissoBlocchi + r.Testo;
+            r.Testo = nomeBloccoSfondo(r.Testo);
+        rinominaConservata(r);
     }
     int prese = 0;
     bool escludiBlocco = false;
@@ -315,9 +372,10 @@ int SfondoDisegno::Importa(double f, const FiltroLayerSfondo &filtro, const Area
         if (r.testata()) {
             escludiBlocco = false;
             if (diTipo(r, entita::Blocco)) {
-                r.Testo = kPrefissoBlocchi + r.Testo;
+                r.Testo = nomeBloccoSfondo(r.Testo);
                 escludiBlocco = CercaDefinizioneBlocco(ctx_.ListaBlocchi, r.Testo) < 0;
             }
+            rinominaConservata(r);
         }
         if (escluso[i] || escludiBlocco)
             continue;
@@ -337,13 +395,7 @@ int SfondoDisegno::Importa(double f, const FiltroLayerSfondo &filtro, const Area
 void SfondoDisegno::EliminaSfondo()
 {
     RimuoviEntitaSfondo();
-    for (int i = int(ctx_.ListaBlocchi.size()) - 1; i >= 0; --i) {
-        const InfoEntita &r = *ctx_.ListaBlocchi[i];
-        if (r.testata() && diTipo(r, entita::Blocco) && r.Testo.trimmed().toUpper().startsWith(kLayerSfondo)) {
-            const int dopo = UltimoRecordEntita(ctx_.ListaBlocchi, i);
-            ctx_.ListaBlocchi.erase(ctx_.ListaBlocchi.begin() + i, ctx_.ListaBlocchi.begin() + dopo + 1);
-        }
-    }
+    eliminaDefinizioni(ctx_.ListaBlocchi, 0, int(ctx_.ListaBlocchi.size()), bloccoSfondo);
     LstEntitaAntep.clear();
     RegistraListe();
     FileSfondo.clear();

@@ -60,9 +60,9 @@ void GraficoCentrato(richtext::Document &TX, int posizione, int lunghezza, const
     InserisciImmagine(TX, file, 100, 2);
 }
 
-// The class of a validation row's congruity code: "1" high, "2" medium, "3" low, any other
-// not congruent.
-QString Congruita(const QString &codice)
+} // namespace
+
+QString TestoCongruita(const QString &codice)
 {
     if (codice == QLatin1String("1"))
         return QStringLiteral("ALTA");
@@ -72,8 +72,6 @@ QString Congruita(const QString &codice)
         return QStringLiteral("BASSA");
     return QStringLiteral("NON CONFORME");
 }
-
-} // namespace
 
 void SchemaBlocchiDiagnosi(TStampaDocumentiForm &f)
 {
@@ -157,7 +155,7 @@ void TabelleRaffronto(TStampaDocumentiForm &f)
                          {"Consumo reale", 2000, "CONSUMOREALE", kDestra, "", " kWh"},
                          {"Differenza", 2000, "DIFFERENZA", kDestra, "", " kWh"},
                          {"Variazione", 1000, "VARIAZIONE", kDestra, "", "%"},
-                         {"Congruità", 1800, "CONGRUITA", kSinistra, "", "", Congruita}});
+                         {"Congruità", 1800, "CONGRUITA", kSinistra, "", "", TestoCongruita}});
     });
 }
 

@@ -77,6 +77,9 @@ void GraficiDiagnosi(TStampaDocumentiForm &f);
 void TabellaConsumiReali(TStampaDocumentiForm &f);
 void TabelleRaffronto(TStampaDocumentiForm &f);  // consumption, costs, model validation
 void TabellaCongruita(TStampaDocumentiForm &f);
+// The class of a model validation's congruity code: "1" ALTA, "2" MEDIA, "3" BASSA, any other
+// NON CONFORME.
+QString TestoCongruita(const QString &codice);
 void TabelleInterventi(TStampaDocumentiForm &f);
 void TabellaFtUnita(TStampaDocumentiForm &f);
 void TabelleSchedaInformativa(TStampaDocumentiForm &f);

@@ -11,6 +11,12 @@ int Field::size() const { return def().size; }
 
 bool Field::isNull() const { return !table_->value(index_).isValid(); }
 QVariant Field::value() const { return storedToValue(def(), table_->value(index_)); }
+QVariant Field::oldValue() const
+{
+    if (table_->state() == State::Insert)
+        return {};
+    return storedToValue(def(), table_->oldStored(index_));
+}
 bool Field::asBool() const { return storedToBool(table_->value(index_)); }
 QString Field::asString() const { return storedToString(def(), table_->value(index_)); }
 QDate Field::asDate() const { return storedToDate(table_->value(index_)); }

@@ -27,6 +27,9 @@ public:
 
     bool isNull() const;
     QVariant value() const;           // null QVariant when null
+    // The value the field had when the current edit began (the stored row's), before any
+    // assignment of this edit; null in an insert; the value itself outside an edit.
+    QVariant oldValue() const;
     qint64 asInteger() const;         // 0 when null
     double asDouble() const;          // 0 when null; BCD rounded to its decimals
     bool asBool() const;              // false when null

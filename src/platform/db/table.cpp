@@ -1832,6 +1832,13 @@ const QVariant &Table::readValue(int index) const
     return record_[size_t(index)];
 }
 
+const QVariant &Table::oldStored(int index) const
+{
+    if (state_ == State::Edit && modified_[size_t(index)])
+        return original_[size_t(index)];
+    return value(index);
+}
+
 QVariant Table::storageFor(size_t index, const QVariant &v) const
 {
     return toFieldStorage(shape_->fields[index], name_, v);

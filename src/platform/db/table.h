@@ -282,6 +282,7 @@ private:
         return readValue(index);
     }
     const QVariant &readValue(int index) const;
+    const QVariant &oldStored(int index) const;  // for Field::oldValue
     void setValue(int index, const QVariant &v);
     QVariant storageFor(size_t index, const QVariant &v) const;
     QString displayText(int index, bool display);

@@ -65,9 +65,19 @@ TEST(ControlliEsportazione, StruttureEAltezzeMancanti)
     tutte.STRUTTURACASSO = QStringLiteral("ARC.STR.503");
     const RigaPlanimetria buona = riga(tipo_riga::MuroEsterno, QStringLiteral("Muro esterno, Nord (8)"));
 
-    EXPECT_EQ(MessaggioStruttureMancanti({stanza({}, {}, -1), buona, senza}),
+    RigaPlanimetria portaSenza = riga(tipo_riga::Porta, QStringLiteral("Porta interna (34)"), QString());
+    EXPECT_EQ(MessaggioStruttureMancanti({stanza({}, {}, -1), buona, portaSenza, senza}),
               QStringLiteral("Attenzione, per effettuare l'esportazione è necessario che tutti gli elementi abbiano una "
-                             "struttura associata\n\n- Muro esterno, Sud (7)\n"));
+                             "struttura associata\n\n- Porta interna (34)\n- Muro esterno, Sud (7)\n\n"
+                             "Elementi senza struttura: muri esterni, porte.\n"
+                             "Segue la scelta della struttura per ciascuno di essi."));
+    EXPECT_EQ(TipiSenzaStruttura({buona, portaSenza, senza}), (std::vector<int>{tipo_riga::MuroEsterno, tipo_riga::Porta}));
+    std::vector<RigaPlanimetria> righe{buona, portaSenza, senza, portaSenza};
+    EXPECT_TRUE(AssegnaStrutturaMancante(righe, tipo_riga::Porta, QStringLiteral("STR.003\tPorta interna")));
+    EXPECT_EQ(righe[1].STRUTTURA, QStringLiteral("STR.003"));
+    EXPECT_EQ(righe[3].STRUTTURA, QStringLiteral("STR.003"));
+    EXPECT_TRUE(righe[2].STRUTTURA.isEmpty());
+    EXPECT_EQ(righe[0].STRUTTURA, buona.STRUTTURA);
     EXPECT_TRUE(MessaggioStruttureMancanti({stanza({}, {}, -1), buona}).isEmpty());
     EXPECT_EQ(MessaggioAltezzeMancanti({buona, senza, porta, parapetto, tutte}),
               QStringLiteral("Attenzione, per effettuare l'esportazione è necessario che tutti gli elementi abbiano un "

@@ -151,6 +151,35 @@ TEST_F(FinestraEsportazione, AvantiChiedeISolaiFineLeStruttureEPoiEsporta)
     EXPECT_FALSE(db::Database::memory()->tableExists(QLatin1String(kTabellaPlanimetrieTemp)));
 }
 
+TEST_F(FinestraEsportazione, TheRefusalNamesTheKindsWithoutStructureAndOpensTheirPicker)
+{
+    assegna({{1, QStringLiteral("ARC.SOL.501")}, {3, QStringLiteral("ARC.SOL.501")}});
+    w->BtOKClick();
+    ASSERT_EQ(w->Pagina(), 2);
+    std::vector<int> chieste;
+    SelezionaStrutturaProva = [&](int tipo) {
+        chieste.push_back(tipo);
+        return scelte[tipo];
+    };
+    scelte[tipo_scelta::Muri] = QStringLiteral("ARC.STR.501\tMuro");
+    scelte[tipo_scelta::Porte] = QStringLiteral("ARC.STR.504\tPorta");
+    risposte.mostrati.clear();
+    w->BtOKClick();
+    ASSERT_EQ(testi().size(), 1);
+    EXPECT_TRUE(testi()[0].contains(QStringLiteral("\nElementi senza struttura: muri esterni, "))) << testi()[0].toStdString();
+    EXPECT_EQ(w->Pagina(), 2);
+    ASSERT_FALSE(chieste.empty());
+    EXPECT_EQ(chieste.front(), tipo_scelta::Muri);
+    // Every kind whose picker answered has its structure; a cancelled one stops there.
+    std::vector<int> restano = TipiSenzaStruttura(pratica.righe());
+    for (int tipo : restano)
+        EXPECT_TRUE(tipo == tipo_riga::Finestra || tipo == tipo_riga::Porta) << tipo;
+    EXPECT_EQ(std::count(chieste.begin(), chieste.end(), tipo_scelta::Infissi), restano.empty() ? 0 : 1);
+    scelte[tipo_scelta::Infissi] = QStringLiteral("ARC.INF.501\tFinestra");
+    w->BtOKClick();
+    EXPECT_TRUE(TipiSenzaStruttura(pratica.righe()).empty());
+}
+
 TEST_F(FinestraEsportazione, EsciNonScriveNullaNelProgettoMaTieneLeModifiche)
 {
     const auto prima = progetto();

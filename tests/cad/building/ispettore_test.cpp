@@ -90,7 +90,7 @@ struct Ispettore : ::testing::Test {
 TEST_F(Ispettore, RigheDelVano)
 {
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Object inspector"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Ispettore elementi"));
     const QStringList chiavi = {"Entità",         "TIPO",         "ID",      "Descrizione", "Struttura inf.", "Struttura sup.",
                                 "Confine inf.",   "Confine sup.", "Altezza", "Perimetro",   "Area",           "Volume"};
     const QStringList valori = {"VANO", "6", "5", "Cucina", "PRA.SOL.009", "", "-3", "-1", "2.700", "18.000", "20.000", "54.000"};

@@ -92,12 +92,22 @@ TEST(ComandiFile, UnnamedSaveGoesThroughTheWindowAndTheDrawingTakesTheNameWritte
     EXPECT_FALSE(t.ctx.DisegnoModificato);
     EXPECT_EQ(t.file.Recenti.value(0), t.nome);
 
-    // An export of the selection leaves the drawing's name and its unsaved mark alone.
+    // An export of the selection leaves the drawing's name and its unsaved mark alone. The
+    // window's defaults write no handles and fewer decimals: it says so first, and writes once
+    // confirmed.
     t.linea(3);
     t.scelte = [&](cad::SalvataggioConNome &f) {
         f.NomeF = t.percorso("parte.dxf");
         f.SceltaEntita = cad::EntitaSelezionate;
     };
+    t.risposte.accoda(Risposta::Annulla);
+    t.file.ComandoSalvaConNome();
+    ASSERT_FALSE(t.risposte.mostrati.empty());
+    EXPECT_EQ(t.risposte.mostrati.back().testo,
+              QStringLiteral("Il formato scelto non conserva:\n- i gestori delle entità (rinumerati alla prossima "
+                             "lettura)\n- la precisione delle coordinate (3 decimali invece di 4)\n\nSalvare comunque?"));
+    EXPECT_FALSE(QFileInfo::exists(t.percorso("parte.dxf")));
+    t.risposte.accoda(Risposta::Ok);
     t.file.ComandoSalvaConNome();
     EXPECT_EQ(t.ctx.Messaggi.ultima(), QStringLiteral("Esportazione completata"));
     EXPECT_EQ(t.nome, t.percorso("nuovo.dxf"));

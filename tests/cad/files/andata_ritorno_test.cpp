@@ -97,6 +97,12 @@ TEST(AndataRitorno, ReadWriteReadKeepsEveryRecord)
 
     // The first write lost nothing of what was read either, handles apart.
     confronta(originale, letto, originale.ctx.ListaEntita, letto.ctx.ListaEntita);
+    // The reference inside a block to a block the drawing does not define gained an empty
+    // definition, for other readers.
+    ASSERT_FALSE(letto.ctx.ListaBlocchi.empty());
+    EXPECT_EQ(letto.ctx.ListaBlocchi.back()->Testo, QStringLiteral("ANNIDATO"));
+    EXPECT_EQ(letto.ctx.ListaBlocchi.back()->Entita, QChar(cad::entita::Blocco));
+    letto.ctx.ListaBlocchi.pop_back();
     confronta(originale, letto, originale.ctx.ListaBlocchi, letto.ctx.ListaBlocchi);
     EXPECT_EQ(letto.ctx.ContatoreEntita, originale.ctx.ContatoreEntita + 1);  // the pillar was not counted
 

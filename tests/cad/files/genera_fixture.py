@@ -209,6 +209,70 @@ def tratteggi():
     doc.saveas(percorso("tratteggi.dxf"))
 
 
+def appartamento(versione, millimetri, unita, nome):
+    """A flat of three rooms as an architect draws it: walls 30 cm thick and partitions 10 cm
+    thick as pairs of lines (the inner faces of the walls on a layer of their own), a window
+    block with its attribute in the south wall, two internal doors with their leaf and swing,
+    the rooms' names centred on their middle (TEXT aligned by 72/73), their areas as MTEXT, a
+    dimension of the whole width and a hatched bathroom floor (R2000 and later), on layers in
+    mixed case. In metres, or in millimetres with every length a thousand times; `unita` the
+    $INSUNITS to write (None: none)."""
+    f = 1000.0 if millimetri else 1.0
+
+    def p(x, y):
+        return (x * f, y * f)
+
+    doc = ezdxf.new(versione)
+    if unita is not None:
+        doc.header["$INSUNITS"] = unita
+    for nome_layer, colore in (("Muri", 7), ("Filo_interno", 8), ("Tramezzi", 7), ("Porte", 4), ("Finestre", 5),
+                               ("Testi_è", 3), ("Quote", 1), ("Retini", 9)):
+        doc.layers.add(nome_layer, color=colore)
+    msp = doc.modelspace()
+
+    def linee(punti, layer):
+        for a, b in zip(punti, punti[1:]):
+            msp.add_line(p(*a), p(*b), dxfattribs={"layer": layer})
+
+    # Outer faces, broken for the window (1.5 to 2.7 on the south side).
+    linee([(1.5, 0), (0, 0), (0, 6), (10, 6), (10, 0), (2.7, 0)], "Muri")
+    # Inner faces, broken likewise, and the window's jambs.
+    linee([(1.5, 0.3), (0.3, 0.3), (0.3, 5.7), (9.7, 5.7), (9.7, 0.3), (2.7, 0.3)], "Filo_interno")
+    linee([(1.5, 0), (1.5, 0.3)], "Muri")
+    linee([(2.7, 0), (2.7, 0.3)], "Muri")
+    # Partitions at 4 and 7 m, each with a door 0.8 m wide starting 1 m (at 4) and 3 m (at 7) up.
+    for asse, porta in ((4.0, 1.0), (7.0, 3.0)):
+        for lato in (asse - 0.05, asse + 0.05):
+            linee([(lato, 0.3), (lato, porta)], "Tramezzi")
+            linee([(lato, porta + 0.8), (lato, 5.7)], "Tramezzi")
+        linee([(asse - 0.05, porta), (asse + 0.05, porta)], "Tramezzi")
+        linee([(asse - 0.05, porta + 0.8), (asse + 0.05, porta + 0.8)], "Tramezzi")
+        cerniera = p(asse + 0.05, porta)
+        msp.add_line(cerniera, p(asse + 0.85, porta), dxfattribs={"layer": "Porte"})
+        msp.add_arc(cerniera, 0.8 * f, 0, 90, dxfattribs={"layer": "Porte"})
+    finestra = doc.blocks.new("FINESTRA_120", base_point=(0, 0))
+    for y in (0, 0.1, 0.2, 0.3):
+        finestra.add_line((0, y * f), (1.2 * f, y * f))
+    finestra.add_attdef("LARGHEZZA", (0, 0.45 * f), dxfattribs={"height": 0.12 * f})
+    rif = msp.add_blockref("FINESTRA_120", p(1.5, 0), dxfattribs={"layer": "Finestre"})
+    rif.add_auto_attribs({"LARGHEZZA": "1,20"})
+    stanze = (("CAMERA", 0.3, 3.95), ("CUCINA", 4.05, 6.95), ("BAGNO", 7.05, 9.7))
+    for testo, da, a in stanze:
+        centro = p((da + a) / 2, 3.0)
+        t = msp.add_text(testo, dxfattribs={"height": 0.25 * f, "layer": "Testi_è"})
+        t.set_placement(centro, align=ezdxf.enums.TextEntityAlignment.MIDDLE_CENTER)
+        if versione != "R12":
+            area = (a - da) * 5.4
+            msp.add_mtext("Sup. %s m²" % ("%.2f" % area).replace(".", ","),
+                          dxfattribs={"insert": p(da + 0.2, 2.5), "char_height": 0.15 * f, "layer": "Testi_è"})
+    msp.add_linear_dim(base=p(0, -1), p1=p(0, 0), p2=p(10, 0), dxfattribs={"layer": "Quote"}).render()
+    if versione != "R12":
+        retino = msp.add_hatch(color=256, dxfattribs={"layer": "Retini"})
+        retino.set_pattern_fill("ANSI37", scale=0.02 * f)
+        retino.paths.add_polyline_path([p(7.05, 0.3), p(9.7, 0.3), p(9.7, 5.7), p(7.05, 5.7)], is_closed=True)
+    doc.saveas(percorso(nome))
+
+
 FIXTURE = {
     "r2007_utf8": lambda: testi("R2007", "r2007_utf8.dxf"),
     "r2000_ansi": lambda: testi("R2000", "r2000_ansi.dxf"),
@@ -222,6 +286,11 @@ FIXTURE = {
     "valore_lungo": valore_lungo,
     "pianta": pianta,
     "tratteggi": tratteggi,
+    "appartamento_m_r12": lambda: appartamento("R12", False, None, "appartamento_m_r12.dxf"),
+    "appartamento_m_r2010": lambda: appartamento("R2010", False, 6, "appartamento_m_r2010.dxf"),
+    "appartamento_mm_r2010": lambda: appartamento("R2010", True, 4, "appartamento_mm_r2010.dxf"),
+    "appartamento_mm_r2018": lambda: appartamento("R2018", True, 4, "appartamento_mm_r2018.dxf"),
+    "appartamento_mm_r12": lambda: appartamento("R12", True, None, "appartamento_mm_r12.dxf"),
 }
 
 

@@ -1,7 +1,11 @@
+#include "oracolo_ezdxf.h"
 #include "prova_dxf.h"
 
 #include "cad/base/liste_disegno.h"
 #include "cad/draw/blocchi.h"
+#include "cad/draw/testo.h"
+
+#include <QJsonArray>
 
 #include <cmath>
 #include <numbers>
@@ -148,6 +152,38 @@ TEST(LetturaEntita, StandardKindsAndTheirEdgeCases)
     EXPECT_DOUBLE_EQ(x.MaxEst, 200);
     EXPECT_DOUBLE_EQ(x.MinEst, -4);      // the ellipse's far end
     EXPECT_DOUBLE_EQ(x.MinNord, -2.5);  // the MTEXT's baseline
+}
+
+// A room name centred on its middle (72 = 1, 73 = 2): its record starts from the left end of the
+// baseline, half its length and half its height away from the alignment point, and the file
+// written gives the alignment back.
+TEST(LetturaEntita, ACentredTextStartsHalfItsLengthLeftAndGoesBackCentred)
+{
+    prova::Disegno d(true);
+    d.leggi(dati(QStringLiteral("appartamento_m_r2010.dxf")));
+    const cad::InfoEntita *camera = nullptr;
+    for (const cad::InfoEntita *r : d.testate())
+        if (r->Entita == QChar(cad::entita::Testo) && r->Testo == QLatin1String("CAMERA"))
+            camera = r;
+    ASSERT_NE(camera, nullptr);
+    const double lungo = cad::LarghezzaRigaTesto(d.ctx, int(camera->TipoLinea), camera->Testo, camera->Val1, camera->Val2);
+    EXPECT_NEAR(camera->Est1, 2.125 - lungo / 2, 1e-9);
+    EXPECT_NEAR(camera->Nord1, 3.0 - 0.25 / 2, 1e-9);
+    EXPECT_EQ(camera->Allineamento, 1 | (2 << 4));
+    const QJsonObject o = prova::oracolo(d.scrivi(QStringLiteral("centrato.dxf")));
+    bool trovato = false;
+    for (const QJsonValue v : o.value(QStringLiteral("entita")).toArray()) {
+        const QJsonObject t = v.toObject();
+        if (t.value(QStringLiteral("testo")).toString() != QLatin1String("CAMERA"))
+            continue;
+        trovato = true;
+        EXPECT_EQ(t.value(QStringLiteral("allineamento")).toArray(), (QJsonArray{1, 2}));
+        const QJsonArray p = t.value(QStringLiteral("punto_allineamento")).toArray();
+        ASSERT_EQ(p.size(), 3);
+        EXPECT_NEAR(p[0].toDouble(), 2.125, 1e-4);
+        EXPECT_NEAR(p[1].toDouble(), 3.0, 1e-4);
+    }
+    EXPECT_TRUE(trovato);
 }
 
 TEST(LetturaEntita, AKindFilterReadsOnlyItsLetters)

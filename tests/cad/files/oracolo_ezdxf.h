@@ -2,6 +2,7 @@
 // The independent reader of drawing files (ezdxf through Debian's Python): what it found in a
 // file as JSON, or a test failure saying what is missing.
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -9,13 +10,13 @@
 
 namespace prova {
 
-// What the independent reader found in a file.
-inline QJsonObject oracolo(const QString &file)
+// What the independent reader found in each file, in order (one run for them all).
+inline QJsonArray oracoli(const QStringList &file)
 {
     const QString script = qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/cad/files/oracolo_ezdxf.py");
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {script, file});
-    if (!p.waitForFinished(120000)) {
+    p.start(QStringLiteral("/usr/bin/python3"), QStringList{script} + file);
+    if (!p.waitForFinished(600000)) {
         ADD_FAILURE() << "/usr/bin/python3 non parte o non finisce: serve Python 3 di Debian con python3-ezdxf";
         return {};
     }
@@ -30,7 +31,11 @@ inline QJsonObject oracolo(const QString &file)
         ADD_FAILURE() << "il lettore indipendente rifiuta il file: " << errori.toStdString();
         return {};
     }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    const QJsonDocument d = QJsonDocument::fromJson(p.readAllStandardOutput());
+    return file.size() == 1 ? QJsonArray{d.object()} : d.array();
 }
+
+// What the independent reader found in a file.
+inline QJsonObject oracolo(const QString &file) { return oracoli({file}).at(0).toObject(); }
 
 }  // namespace prova

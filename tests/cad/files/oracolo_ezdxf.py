@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Reads a drawing file with ezdxf, an independent reader, and prints what it found as JSON:
 the layers, the blocks (anonymous ones too) with their entity types, every entity of the model space with its type,
-handle, layer and points, the header variables, the pattern lines of every HATCH, and what ezdxf's audit of the file reports as
-errors and as fixes. Exit code 3 when ezdxf is missing, 2 when the file does not load."""
+handle, layer and points, the header variables, the pattern lines of every HATCH, and what ezdxf's recovering load
+and its audit of the file report as errors and as fixes; for several files the list of what it found in each.
+Exit code 3 when ezdxf is missing, 2 when a file does not load."""
 
 import json
 import sys
@@ -20,7 +21,9 @@ def punto(v):
 
 def etichette(e):
     """The group codes of an entity ezdxf does not know (the program's own kinds)."""
-    return [(t.code, t.value) for t in e.xtags.noclass] if hasattr(e, "xtags") else []
+    if not hasattr(e, "xtags"):
+        return []
+    return [(t.code, t.value) for classe in e.xtags.subclasses for t in classe if t.code != 100]
 
 
 def entita(e):
@@ -51,6 +54,9 @@ def entita(e):
         d["punti"] = [punto(e.dxf.insert)]
         d["testo"] = e.dxf.text
         d["altezza"] = e.dxf.height
+        d["allineamento"] = [e.dxf.halign, e.dxf.valign]
+        if e.dxf.hasattr("align_point"):
+            d["punto_allineamento"] = punto(e.dxf.align_point)
     elif tipo == "POLYLINE":
         d["punti"] = [punto(v.dxf.location) for v in e.vertices]
         d["chiusa"] = bool(e.is_closed)
@@ -97,12 +103,15 @@ def valore(v):
         return str(v)
 
 
-def main():
+def leggi(nome):
+    """What ezdxf finds in one file; None when it does not load."""
+    from ezdxf import recover
+
     try:
-        doc = ezdxf.readfile(sys.argv[1])
+        doc, caricamento = recover.readfile(nome)
     except Exception as errore:  # any failure to load is the answer
-        print("ezdxf non legge il file: %s" % errore, file=sys.stderr)
-        sys.exit(2)
+        print("ezdxf non legge il file %s: %s" % (nome, errore), file=sys.stderr)
+        return None
     risultato = {
         "versione": doc.dxfversion,
         "layer": sorted(layer.dxf.name for layer in doc.layers),
@@ -114,15 +123,24 @@ def main():
         "entita": [entita(e) for e in doc.modelspace()],
         "header": {nome: valore(doc.header[nome]) for nome in doc.header.varnames()},
         "tratteggi": [
-            {"gestore": h.dxf.handle, "pieno": bool(h.dxf.solid_fill), "linee": linee_tratteggio(h)}
+            {"gestore": h.dxf.handle, "pieno": bool(h.dxf.solid_fill), "motivo": h.dxf.pattern_name,
+             "linee": linee_tratteggio(h)}
             for h in doc.modelspace().query("HATCH")
         ],
     }
     # Last: the audit repairs what it finds.
     verifica = doc.audit()
-    risultato["errori"] = ["%s: %s" % (e.code, e.message) for e in verifica.errors]
-    risultato["correzioni"] = ["%s: %s" % (e.code, e.message) for e in verifica.fixes]
-    json.dump(risultato, sys.stdout)
+    risultato["errori"] = ["%s: %s" % (e.code, e.message) for e in caricamento.errors + verifica.errors]
+    risultato["correzioni"] = ["%s: %s" % (e.code, e.message) for e in caricamento.fixes + verifica.fixes]
+    return risultato
+
+
+def main():
+    """One file: its object. More files: the list of their objects, in order."""
+    risultati = [leggi(nome) for nome in sys.argv[1:]]
+    if any(r is None for r in risultati):
+        sys.exit(2)
+    json.dump(risultati[0] if len(risultati) == 1 else risultati, sys.stdout)
 
 
 main()

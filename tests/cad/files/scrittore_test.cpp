@@ -61,7 +61,8 @@ TEST(ScritturaFile, AnEmptyDrawingWithTheNativeSet)
     const QStringList attese =
         L({"0", "SECTION", "2", "HEADER", "9", "$ANGBASE", "50", "0", "9", "$ANGDIR", "70", "0", "9", "$AUNITS", "70", "3",
            "9", "$AUPREC", "70", "3", "9", "$EXTMAX", "10", "0.0000", "20", "-1.0000", "30", "0.0000", "9", "$EXTMIN",
-           "10", "0.0000", "20", "-1.0000", "30", "0.0000", "9", "$LTSCALE", "40", "1.0000", "9", "$PDMODE", "70", "1", "9",
+           "10", "0.0000", "20", "-1.0000", "30", "0.0000", "9", "$INSUNITS", "70", "6", "9", "$LTSCALE", "40", "1.0000",
+           "9", "$PDMODE", "70", "1", "9",
            "$PDSIZE", "40", "1.0000", "9", "$THICKNESS", "40", "0.0000", "9", "$HANDSEED", "5", "1", "0", "ENDSEC", "0",
            "SECTION", "2", "TABLES", "0", "TABLE", "2", "APPID", "70", "1", "0", "APPID", "2", "ACAD", "70", "0", "0",
            "ENDTAB", "0", "TABLE", "2", "LTYPE", "70", "1", "0", "LTYPE", "2", "CONTINUA", "70", "0", "3",
@@ -97,15 +98,17 @@ TEST(ScritturaFile, HeaderValuesAndOptionalParts)
     EXPECT_FALSE(r.contains(QStringLiteral("$HANDSEED")));
     EXPECT_FALSE(r.contains(QStringLiteral("LTYPE")));
     EXPECT_FALSE(r.contains(QStringLiteral("STYLE")));
-    // Versions from R13 on give the tables and the application handles of their own, which no
-    // entity holds, and subclass markers.
+    // Versions from R13 on give the tables and their records handles of their own, which no
+    // entity holds, their owners and subclass markers.
     const int appid = r.indexOf(QStringLiteral("APPID"));
-    EXPECT_EQ(r.mid(appid + 1, 4), L({"5", "1", "100", "AcDbSymbolTable"}));
-    EXPECT_EQ(r.mid(appid + 8, 6), L({"APPID", "5", "2", "330", "1", "100"}));
+    EXPECT_EQ(r.mid(appid + 1, 6), L({"5", "1", "330", "0", "100", "AcDbSymbolTable"}));
+    EXPECT_EQ(r.mid(appid + 10, 10), L({"APPID", "5", "2", "330", "1", "100", "AcDbSymbolTableRecord", "100",
+                                        "AcDbRegAppTableRecord", "2"}));
     const int layer = r.indexOf(QStringLiteral("LAYER"), appid);
     EXPECT_EQ(r.mid(layer + 1, 2), L({"5", "3"}));
-    EXPECT_EQ(r.mid(r.indexOf(QStringLiteral("LAYER"), layer + 1), 9),
-              L({"LAYER", "2", "0", "62", "7", "420", "16777215", "70", "0"}));
+    EXPECT_EQ(r.mid(r.indexOf(QStringLiteral("LAYER"), layer + 1), 17),
+              L({"LAYER", "5", "4", "330", "3", "100", "AcDbSymbolTableRecord", "100", "AcDbLayerTableRecord", "2", "0",
+                 "62", "7", "420", "16777215", "70", "0"}));
 
     // Entities only, with blocks: the file starts with the BLOCKS section.
     f = cad::FormatoNativo();
@@ -189,7 +192,7 @@ TEST(ScritturaEntita, EveryKindInItsOrder)
              punti(r, 0, 0, 0, 5, 0, 0);
              r.Val1 = 0.3;
          },
-         L({"0", "MURO", "5", "2", "8", "0", "10", "0.000", "20", "0.000", "30", "0.000", "11", "5.000", "21", "0.000", "31",
+         L({"0", "MURO", "5", "2", "100", "AcDbEntity", "8", "0", "10", "0.000", "20", "0.000", "30", "0.000", "11", "5.000", "21", "0.000", "31",
             "0.000", "40", "0.300"})},
         {"door with attributes",
          [](cad::ContestoDisegno &c) {
@@ -197,7 +200,7 @@ TEST(ScritturaEntita, EveryKindInItsOrder)
              r.Val1 = 0.3, r.Val2 = 2.1;
              r.Attributi = QStringList{QStringLiteral("TIPO=PORTA"), QStringLiteral("ID=3")};
          },
-         L({"0", "PORTA", "8", "0", "10", "0.000", "20", "0.000", "30", "0.000", "11", "0.000", "21", "0.000", "31",
+         L({"0", "PORTA", "100", "AcDbEntity", "8", "0", "10", "0.000", "20", "0.000", "30", "0.000", "11", "0.000", "21", "0.000", "31",
             "0.000", "40", "0.300", "41", "2.100", "1001", "ACAD", "1000", "TIPO=PORTA", "1000", "ID=3"})},
         {"point",
          [](cad::ContestoDisegno &c) {
@@ -252,12 +255,13 @@ TEST(ScritturaEntita, EveryKindInItsOrder)
              h.TipoLinea = -2, h.Val1 = 1, h.Ang1 = 0.5;
              punti(aggiungi(c, u'H', 5, true), 0, 0, 0, 1, 0, 0);
          },
-         L({"0", "TRATTEGGIO", "5", "4", "8", "0", "6", "-2", "40", "1.000", "50", "0.500", "41", "0.000", "42", "0.000", "0",
-            "BORDO", "5", "5", "10", "0.000", "20", "0.000", "30", "0.000", "11", "1.000", "21", "0.000", "31", "0.000", "0",
-            "SEQEND"})},
+         L({"0", "TRATTEGGIO", "5", "4", "100", "AcDbEntity", "8", "0", "6", "-2", "40", "1.000", "50", "0.500", "41",
+            "0.000", "42", "0.000", "0", "BORDO", "5", "5", "100", "AcDbEntity", "10", "0.000", "20", "0.000", "30",
+            "0.000", "11", "1.000", "21", "0.000", "31", "0.000"})},
         {"hatch without pattern",
          [](cad::ContestoDisegno &c) { aggiungi(c, u'H').Val1 = 1; },
-         L({"0", "TRATTEGGIO", "5", "0", "8", "0", "40", "1.000", "50", "0.000", "41", "0.000", "42", "0.000", "0", "SEQEND"})},
+         L({"0", "TRATTEGGIO", "5", "0", "100", "AcDbEntity", "8", "0", "40", "1.000", "50", "0.000", "41", "0.000", "42",
+            "0.000"})},
         {"solid area",
          [](cad::ContestoDisegno &c) {
              InfoEntita &a = aggiungi(c, u'R', 6);
@@ -265,10 +269,9 @@ TEST(ScritturaEntita, EveryKindInItsOrder)
              punti(aggiungi(c, u'R', 7, true), 0, 0, 0, 4, 0, 0);
          },
          // The outline yellow, index 2; the fill colour, of the program's own kind, as its value.
-         L({"0", "AREA", "5", "6", "8", "0", "6", "CONTINUA", "7", "-2", "62", "2", "420", "16776960", "63", "16776960",
-            "40", "1.000", "50",
-            "0.000", "41", "0.000", "42", "0.000", "0", "BORDO", "5", "7", "10", "0.000", "20", "0.000", "30", "0.000", "11",
-            "4.000", "21", "0.000", "31", "0.000", "0", "SEQEND"})},
+         L({"0", "AREA", "5", "6", "100", "AcDbEntity", "8", "0", "6", "CONTINUA", "7", "-2", "62", "2", "420", "16776960",
+            "63", "16776960", "40", "1.000", "50", "0.000", "41", "0.000", "42", "0.000", "0", "BORDO", "5", "7", "100",
+            "AcDbEntity", "10", "0.000", "20", "0.000", "30", "0.000", "11", "4.000", "21", "0.000", "31", "0.000"})},
         {"3D face with its fill",
          [](cad::ContestoDisegno &c) {
              InfoEntita &f = aggiungi(c, u'F', 8);

@@ -149,7 +149,7 @@ TEST_F(Stili, HatchStyleCaptionsScaleAndAnotherPatternFile)
 
 namespace {
 
-TEST_F(Stili, AHatchWhosePatternIsGoneWithAnotherFileIsSavedWithoutOne)
+TEST_F(Stili, AHatchWhosePatternIsGoneWithAnotherFileKeepsItsNumberThroughASave)
 {
     SostituisciFileTratteggi(ctx, scrivi(QStringLiteral("DUE.PAT"), "*ANSI31,d\n45,0,0,0,3.175\n*NET,g\n0,0,0,0,3.175\n"));
     ctx.ListaLayer.push_back({QStringLiteral("0"), 0xFFFFFF, 0, 0});
@@ -167,7 +167,7 @@ TEST_F(Stili, AHatchWhosePatternIsGoneWithAnotherFileIsSavedWithoutOne)
     const auto testa = std::find_if(letto.ListaEntita.begin(), letto.ListaEntita.end(),
                                     [](const auto &r) { return r->testata() && r->Entita == QChar(entita::Tratteggio); });
     ASSERT_NE(testa, letto.ListaEntita.end());
-    EXPECT_EQ((*testa)->TipoLinea, -1);
+    EXPECT_EQ((*testa)->TipoLinea, 1);
 }
 
 }  // namespace

@@ -284,7 +284,10 @@ TEST_F(Selezione, PassoInterattivo)
     EXPECT_EQ(ctx.Messaggi.ultima(), QStringLiteral("Trovato: 1"));
     EXPECT_EQ(ctx.ContatoreSelezione, 1);
     EXPECT_EQ(rigenerazioni, 1);
-    passo.SelezioneConMouse(5, 2, 0);  // nothing there: no window opens
+    passo.SelezioneConMouse(5, 2, 0);  // nothing there: a window opens
+    EXPECT_TRUE(passo.FinestraAperta());
+    passo.SelezioneConMouse(6, 3, 0);
+    EXPECT_EQ(ctx.Messaggi.ultima(), QStringLiteral("Trovati: 0"));
     EXPECT_FALSE(passo.FinestraAperta());
     passo.SelezioneDaTastiera(13, QStringLiteral("x,y"));
     EXPECT_EQ(ctx.Messaggi.ultima(), QStringLiteral("Punto non valido - Reinserirlo"));

@@ -2,6 +2,7 @@
 #include "prova_finestra.h"
 
 #include "cad/base/ini_file.h"
+#include "cad/draw/canvas_qt.h"
 #include "cad/geometry/costruttori.h"
 #include "cad/base/modi_osnap.h"
 #include "cad/shell/finestra_salva.h"
@@ -284,13 +285,59 @@ TEST(FinestraSalva, OpensCompactAppliesAndStoresPresetsAndWrites)
     finestra.ElencoCompatibili->setCurrentIndex(0);
     EXPECT_EQ(finestra.Codici[0]->currentIndex(), 2);
 
+    // Expanded, the window fits a screen 1000 pixels high.
+    finestra.adjustSize();
+    EXPECT_LE(finestra.sizeHint().height(), 1000);
+
+    // The codes chosen lose the handles and the layer names' case: it says so before writing.
     finestra.NomeF->setText(f.percorso(QStringLiteral("esportato")));
     EXPECT_TRUE(finestra.Salva->isEnabled());
+    f.risposte.accoda(cad::Risposta::Ok);
     finestra.Salva->click();
+    EXPECT_TRUE(f.risposte.mostrati.back().testo.startsWith(QStringLiteral("Il formato scelto non conserva:")));
     EXPECT_EQ(finestra.result(), QDialog::Accepted);
     EXPECT_TRUE(scelte.Scritto);
     EXPECT_TRUE(QFileInfo::exists(f.percorso(QStringLiteral("esportato.dxf"))));
     EXPECT_FALSE(scelte.DisegnoIntero);
+}
+
+}  // namespace
+
+namespace {
+
+// A room name centred on its middle at (2.125, 3.0) in an architect's plan: its strokes on the
+// canvas are centred there along the text, to a pixel or two, and stand on the baseline half the
+// height (0.25 m) below the point (the font's capitals are shorter than the height, so the baseline
+// is what the alignment fixes).
+TEST(ComandiFinestra, ACentredRoomNameIsDrawnCentredOnItsPoint)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avviaConVista(0.005);
+    f.fileScelto = qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/cad/files/data/appartamento_m_r2010.dxf");
+    w.EseguiComando(601);
+    w.Contesto().Impostazioni.DisegnaPuntoTesti = false;
+    cad::StatoVista &v = w.Contesto().Vista;
+    v.ScalaVista = 0.005;  // 200 pixels a metre
+    v.MinimoEstVista = 0;
+    v.MinimoNordVista = 2.0;
+    w.RigeneraDisegno(true);
+    const QImage img = w.Disegno->Immagine();
+    const QRgb sfondo = cad::ColoreQt(w.Contesto().Impostazioni.ColoreSfondo).rgb();
+    // Inside the room, above its area's text and clear of the walls.
+    const int x0 = int(v.EstASchermoX(0.4)), x1 = int(v.EstASchermoX(3.85));
+    const int y0 = int(v.NordASchermoY(3.4)), y1 = int(v.NordASchermoY(2.7));
+    int sinistra = x1, destra = x0, alto = y1, basso = y0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (img.pixel(x, y) != sfondo) {
+                sinistra = std::min(sinistra, x), destra = std::max(destra, x);
+                alto = std::min(alto, y), basso = std::max(basso, y);
+            }
+    ASSERT_LT(sinistra, destra);
+    EXPECT_NEAR((sinistra + destra) / 2.0, v.EstASchermoX(2.125), 2.0);
+    EXPECT_NEAR(basso, v.NordASchermoY(3.0 - 0.125), 2.0);
+    EXPECT_GT(v.NordASchermoY(3.0), alto) << "the capitals reach above the point";
+    EXPECT_GT(destra - sinistra, 100);  // "CAMERA" at 0.25 m: some 1.2 m long
 }
 
 }  // namespace

@@ -389,7 +389,8 @@ TEST(FinestraBlocchi, NorthSymbolFromTheMenu)
     EXPECT_EQ(compassi.size(), 2);
     EXPECT_EQ(l.ctx().Comando.Codice, 0);
     EXPECT_EQ(l.riferimenti().size(), 1u);
-    // The compass's own "Chiudi" saves the drawing with the new rotation.
+    // The compass's own "Chiudi" offers to save the drawing with the new rotation: "No" writes
+    // nothing, "Sì" saves.
     l.w->NomeDisegno = l.percorso(QStringLiteral("pianta.dxf"));
     cad::EseguiFinestraProva = [](QDialog &d) {
         auto *f = dynamic_cast<cad::TFinInfoBlocco *>(&d);
@@ -399,6 +400,11 @@ TEST(FinestraBlocchi, NorthSymbolFromTheMenu)
         f->BtChiudi->click();
         return f->result();
     };
+    l.risposte.accoda(cad::Risposta::No);
+    l.w->Blocchi->ImpostaOrientamento();
+    EXPECT_EQ(l.risposte.mostrati.back().testo, QStringLiteral("Salvare il disegno?"));
+    EXPECT_FALSE(QFileInfo::exists(l.w->NomeDisegno));
+    l.risposte.accoda(cad::Risposta::Si);
     l.w->Blocchi->ImpostaOrientamento();
     cad::EseguiFinestraProva = nullptr;
     EXPECT_EQ(l.ctx().SettoreNordCorrente, 5);

@@ -225,9 +225,9 @@ TEST(Finestra, LayoutAndControlsAfterTheStart)
     EXPECT_EQ(w.Oggetti->text(), QStringLiteral("Ogg.:%1/Sel.:0").arg(entita(w.Contesto())));
     EXPECT_TRUE(w.SpeedOrto->isChecked());
     EXPECT_FALSE(w.SpeedBozza->isChecked());
-    // The zoom to the extents at the start is a step of its own, named though Undo.ini is missing.
-    EXPECT_TRUE(w.ModificaAnnulla->isEnabled());
-    EXPECT_EQ(w.ModificaAnnulla->text(), QStringLiteral("Annulla (Zoom)"));
+    // A drawing just opened has nothing to undo, not even the zoom to its extents.
+    EXPECT_FALSE(w.ModificaAnnulla->isEnabled());
+    EXPECT_EQ(w.ModificaAnnulla->text(), QStringLiteral("Annulla"));
     EXPECT_EQ(w.ElencoLayer->itemText(0), QStringLiteral("+ 0"));
     EXPECT_EQ(w.ElencoTipoLinea->itemText(0), QStringLiteral("Da Layer"));
     EXPECT_TRUE(w.Barre.at(QStringLiteral("Standard"))->isVisible());

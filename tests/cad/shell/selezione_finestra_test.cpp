@@ -132,3 +132,76 @@ TEST(SelezioneFinestra, PicksWindowsAndCrossingsShowTheirHighlightOnTheCanvas)
 }
 
 }  // namespace
+
+namespace {
+
+// Three short lines, at (1,1), (3,1) and (6,1); the view at a hundred pixels a unit.
+struct TreLinee {
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avviaConVista(0.01);
+    cad::ContestoDisegno &ctx = w.Contesto();
+    int linee[3];
+    TreLinee()
+    {
+        const double est[3] = {1, 3, 6};
+        for (int k = 0; k < 3; ++k)
+            linee[k] = cad::CreaEntitaLinea(ctx, 0, -1, -1, est[k], 1, 0, est[k] + 0.5, 1.5, 0, 0, 0,
+                                            QLatin1Char(' '), 0, 0, 0);
+        w.RigeneraDisegno(true);
+    }
+    int selezionate() const
+    {
+        int n = 0;
+        for (int k : linee)
+            n += ctx.ListaEntita[k]->Selezionato == 1 ? 1 : 0;
+        return n;
+    }
+};
+
+TEST(SelezioneFinestra, TwoClicksOnNothingMakeAWindowAndTheStatusBarCountsIt)
+{
+    TreLinee d;
+    QTest::mouseClick(d.w.Disegno, Qt::LeftButton, {}, schermo(d.ctx, 0.5, 0.5));
+    EXPECT_EQ(d.ctx.Messaggi.ultima(), QStringLiteral("Inserire il secondo punto"));
+    QTest::mouseMove(d.w.Disegno, schermo(d.ctx, 4, 2));
+    QTest::mouseClick(d.w.Disegno, Qt::LeftButton, {}, schermo(d.ctx, 4, 2));
+    EXPECT_EQ(d.ctx.Messaggi.ultima(), QStringLiteral("Trovati: 2"));
+    EXPECT_EQ(d.selezionate(), 2);
+    EXPECT_EQ(d.w.Oggetti->text(), QStringLiteral("Ogg.:3/Sel.:2"));
+}
+
+TEST(SelezioneFinestra, ADragMakesAWindow)
+{
+    TreLinee d;
+    QTest::mousePress(d.w.Disegno, Qt::LeftButton, {}, schermo(d.ctx, 2.5, 0.5));
+    QTest::mouseMove(d.w.Disegno, schermo(d.ctx, 7, 2));
+    QTest::mouseRelease(d.w.Disegno, Qt::LeftButton, {}, schermo(d.ctx, 7, 2));
+    EXPECT_EQ(d.ctx.Messaggi.ultima(), QStringLiteral("Trovati: 2"));
+    EXPECT_EQ(d.ctx.ListaEntita[d.linee[0]]->Selezionato, 0);
+    EXPECT_EQ(d.w.Oggetti->text(), QStringLiteral("Ogg.:3/Sel.:2"));
+}
+
+TEST(SelezioneFinestra, SelezionaFinestraTakesItsCornersOnAnEntityAndTypedWithTheirComma)
+{
+    TreLinee d;
+    d.w.EseguiComando(397);
+    // The first corner on a line does not pick it.
+    QTest::mouseClick(d.w.Disegno, Qt::LeftButton, {}, schermo(d.ctx, 1.25, 1.25));
+    EXPECT_EQ(d.ctx.Messaggi.ultima(), QStringLiteral("Inserire il secondo punto"));
+    EXPECT_EQ(d.selezionate(), 0);
+    QTest::mouseClick(d.w.Disegno, Qt::LeftButton, {}, schermo(d.ctx, 0.5, 2));
+    EXPECT_EQ(d.ctx.Messaggi.ultima(), QStringLiteral("Trovati: 1"));  // the crossing
+    EXPECT_EQ(d.ctx.Comando.Codice, 111);
+    // Typed corners.
+    QTest::keyClicks(d.w.Comando, QStringLiteral("2,0"));
+    EXPECT_EQ(d.w.Comando->text(), QStringLiteral("2,0"));
+    QTest::keyClick(d.w.Comando, Qt::Key_Return);
+    EXPECT_EQ(d.ctx.Messaggi.ultima(), QStringLiteral("Inserire il secondo punto"));
+    QTest::keyClicks(d.w.Comando, QStringLiteral("7,2"));
+    QTest::keyClick(d.w.Comando, Qt::Key_Return);
+    EXPECT_EQ(d.ctx.Messaggi.ultima(), QStringLiteral("Trovati: 2"));
+    EXPECT_EQ(d.selezionate(), 3);
+    EXPECT_EQ(d.w.Oggetti->text(), QStringLiteral("Ogg.:3/Sel.:3"));
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "cad/draw/blocchi.h"
+#include "cad/files/oracolo_ezdxf.h"
 #include "cad/properties/ui/finestra_calibrazione.h"
 #include "cad/properties/ui/finestra_immagine.h"
 #include "cad/properties/ui/modale.h"
@@ -13,6 +14,7 @@
 #include "prova_finestra.h"
 
 #include <QAction>
+#include <QJsonArray>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QTabBar>
@@ -547,4 +549,49 @@ TEST(Sfondo, HatchSidesScaleBothPointsAndTheEllipseKeepsItsRatio)
     EXPECT_DOUBLE_EQ(l[5]->Est1, 4);
     EXPECT_DOUBLE_EQ(l[5]->Est2, 7) << "a vertex has one point";
     EXPECT_DOUBLE_EQ(l[5]->Val1, 0.25) << "the bulge has no unit";
+}
+
+// An architect's plan in millimetres: the window proposes the unit the file gives, its hatch and
+// its dimension come into metres with the lines, and the plan saved with it is read by an
+// independent reader without repair, every block under a name it takes.
+TEST(Sfondo, AMillimetrePlanProposesItsUnitAndComesWholeIntoMetres)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avvia();
+    Finestre finestre;
+    QString proposta;
+    finestre.risposte.push_back([&](QDialog &d) -> std::optional<int> {
+        auto *s = dynamic_cast<cad::TFinSfondo *>(&d);
+        if (!s)
+            return std::nullopt;
+        proposta = s->CBUM->currentText();
+        s->BtOKClick();
+        return s->result();
+    });
+    w.Sfondo->AnteprimaSfondo(qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/cad/files/data/appartamento_mm_r2010.dxf"));
+    EXPECT_EQ(proposta, QStringLiteral("mm."));
+    ASSERT_FALSE(sfondo(w.Contesto()).empty());
+    f.fileScelto = f.percorso(QStringLiteral("1.dxf"));
+    w.EseguiComando(602);
+    const QJsonObject o = prova::oracolo(f.fileScelto);
+    EXPECT_TRUE(o.value(QStringLiteral("errori")).toArray().isEmpty());
+    EXPECT_TRUE(o.value(QStringLiteral("correzioni")).toArray().isEmpty());
+    for (const QString &nome : o.value(QStringLiteral("blocchi")).toObject().keys())
+        EXPECT_FALSE(nome.mid(1).contains(QLatin1Char('*'))) << nome.toStdString();
+    int quote = 0;
+    for (const QJsonValue e : o.value(QStringLiteral("entita")).toArray())
+        quote += e.toObject().value(QStringLiteral("tipo")).toString() == QLatin1String("DIMENSION");
+    EXPECT_EQ(quote, 1);
+    // The bathroom's hatch, 2.65 by 5.4 m from (7.05, 0.3).
+    const QJsonArray tratteggi = o.value(QStringLiteral("tratteggi")).toArray();
+    ASSERT_EQ(tratteggi.size(), 1);
+    const QJsonArray linee = tratteggi[0].toObject().value(QStringLiteral("linee")).toArray();
+    ASSERT_FALSE(linee.isEmpty());
+    for (const QJsonValue l : linee) {
+        const QJsonArray c = l.toArray();
+        for (int k = 0; k < 4; k += 2) {
+            EXPECT_NEAR(c[k].toDouble(), 8.375, 1.33);
+            EXPECT_NEAR(c[k + 1].toDouble(), 3.0, 2.71);
+        }
+    }
 }

@@ -7,6 +7,8 @@
 #include "cad/building/evidenzia_vano.h"
 #include "cad/building/righe_planimetria.h"
 #include "cad/building/pianta_vani.h"
+#include "cad/building/pratica_planimetria.h"
+#include "cad/building/ui/finestra_esportazione.h"
 #include "cad/building/ui/finestra_vani.h"
 #include "cad/selection/selezione.h"
 #include "cad/shell/legame_elementi.h"
@@ -15,6 +17,9 @@
 #include "cad/shell/vista_disegno.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QTimer>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -176,6 +181,74 @@ TEST_F(VaniFinestra, PulsantiSpezzaRiportanoInModalitaModifica)
         EXPECT_FALSE(EvidenziazioneVano(w->Contesto(), *w->Contesto().ListaEntita[0]));
         EXPECT_EQ(w->Contesto().Comando.Codice, 213);
     }
+}
+
+// The tool windows open inside the drawing, below the menu bar and the tool bars.
+TEST_F(VaniFinestra, ToolWindowsOpenInsideTheDrawingArea)
+{
+    w->resize(1000, 700);
+    const QRect area(w->centralWidget()->mapToGlobal(QPoint(0, 0)), w->centralWidget()->size());
+    const QRect menu(w->menuBar()->mapToGlobal(QPoint(0, 0)), w->menuBar()->size());
+    const auto dentro = [&](const QWidget &t) {
+        EXPECT_TRUE(t.isVisible()) << t.objectName().toStdString();
+        EXPECT_TRUE(area.contains(t.frameGeometry().topLeft())) << t.objectName().toStdString();
+        EXPECT_FALSE(t.frameGeometry().intersects(menu)) << t.objectName().toStdString();
+    };
+    w->Vani->RiconoscimentoVani();
+    dentro(w->Vani->FinestraVani());
+    w->Vani->FinestraVani().SgVaniDblClick(0);
+    dentro(w->Vani->FinestraVani().Ispettore());
+    w->Elementi->PulsanteTracciamento(1);
+    dentro(w->Elementi->Tracciamento());
+    // The points come next, typed.
+    EXPECT_EQ(QApplication::focusWidget(), w->Comando);
+}
+
+// The export window opens with the tool windows out of its way; they come back after it.
+TEST_F(VaniFinestra, TheExportWindowIsNotCoveredByTheRoomsWindow)
+{
+    prova::PraticaPlanimetria pratica;
+    w->CartellaLavoro = pratica.lavoro;
+    w->NomeDisegno = pratica.fileDisegno();
+    w->Vani->RiconoscimentoVani();
+    TFinGestVani &vani = w->Vani->FinestraVani();
+    ASSERT_TRUE(vani.isVisible());
+    std::optional<bool> visibile;
+    QTimer chiudi;
+    QObject::connect(&chiudi, &QTimer::timeout, [&] {
+        if (auto *e = qobject_cast<TFinEsportaQVN *>(QApplication::activeModalWidget())) {
+            visibile = vani.isVisible();
+            e->reject();
+        }
+    });
+    chiudi.start(20);
+    pulsante(QStringLiteral("Sincronizza pratica"))->trigger();
+    ASSERT_TRUE(visibile.has_value());
+    EXPECT_FALSE(*visibile);
+    EXPECT_TRUE(vani.isVisible());
+}
+
+// Another drawing opened: nothing of the previous one in the rooms window and the inspector,
+// and nothing to undo.
+TEST_F(VaniFinestra, AnotherDrawingEmptiesTheRoomsWindowAndLeavesNothingToUndo)
+{
+    w->Vani->RiconoscimentoVani();
+    TFinGestVani &v = w->Vani->FinestraVani();
+    ASSERT_EQ(v.SgVani->rowCount(), 2);
+    v.SgVaniDblClick(0);
+    ASSERT_TRUE(v.IspettoreAperto());
+    ASSERT_TRUE(v.Ispettore().isVisible());
+    ASSERT_GT(v.Ispettore().VLEDati->rowCount(), 0);
+    f.risposte.accoda(Risposta::No);  // the changes are not saved
+    f.fileScelto = prova::dati(QStringLiteral("pianta.dxf"));
+    w->EseguiComando(601);
+    ASSERT_TRUE(w->NomeDisegno.endsWith(QStringLiteral("pianta.dxf")));
+    EXPECT_EQ(v.SgVani->rowCount(), 0);
+    EXPECT_TRUE(v.Risultato.Vani.empty());
+    EXPECT_FALSE(v.Ispettore().isVisible());
+    EXPECT_EQ(v.Ispettore().VLEDati->rowCount(), 0);
+    EXPECT_TRUE(w->Vani->Vani().ElencoVani.empty());
+    EXPECT_FALSE(w->ModificaAnnulla->isEnabled());
 }
 
 }  // namespace

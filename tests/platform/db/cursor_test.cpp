@@ -429,6 +429,36 @@ TEST_F(DbTest, EventsAndFieldHandlers)
     EXPECT_EQ(t.field(QStringLiteral("VOLUME")).displayText(), QStringLiteral("300 m³"));
 }
 
+// What a change handler compares a new value with: the stored one, kept across several
+// assignments of one edit, null for a row not yet stored.
+TEST_F(DbTest, OldValueIsTheStoredValueUntilThePost)
+{
+    makeTree();
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    QVariantList visti;
+    t.setOnChange(QStringLiteral("VOLUME"), [&](db::Field f) { visti << f.oldValue() << f.value(); });
+    t.open();
+    t.locate(QStringLiteral("IDUNICO"), 2);
+    EXPECT_EQ(t.field(QStringLiteral("VOLUME")).oldValue().toDouble(), 300.0);  // outside an edit: the value
+    t.edit();
+    t.field(QStringLiteral("VOLUME")).setDouble(310);
+    t.field(QStringLiteral("VOLUME")).setDouble(320);
+    EXPECT_EQ(t.field(QStringLiteral("DESCRIZIONE")).oldValue().toString(), QStringLiteral("Zona B"));  // not assigned
+    t.post();
+    EXPECT_EQ(t.field(QStringLiteral("VOLUME")).oldValue().toDouble(), 320.0);
+    ASSERT_EQ(visti.size(), 4);
+    EXPECT_EQ(visti[0].toDouble(), 300.0);
+    EXPECT_EQ(visti[1].toDouble(), 310.0);
+    EXPECT_EQ(visti[2].toDouble(), 300.0);
+    EXPECT_EQ(visti[3].toDouble(), 320.0);
+    visti.clear();
+    t.append();
+    t.field(QStringLiteral("VOLUME")).setDouble(5);
+    ASSERT_EQ(visti.size(), 2);
+    EXPECT_FALSE(visti[0].isValid());
+    t.cancel();
+}
+
 TEST_F(DbTest, CursorsOverOneTableSeeEachOthersPosts)
 {
     makeTree();

@@ -497,13 +497,19 @@ void TFinEsportaQVN::BtOKClick()
         AfterScroll();
         return;
     }
-    for (const QString &messaggio : {MessaggioStruttureMancanti(righe), MessaggioAltezzeMancanti(righe)})
-        if (!messaggio.isEmpty()) {
-            MostraInformazione(messaggio);
-            filtroElementi();
-            aggancioScorrimento_ = true;
-            return;
-        }
+    if (const QString messaggio = MessaggioStruttureMancanti(righe); !messaggio.isEmpty()) {
+        MostraInformazione(messaggio);
+        scegliStruttureMancanti(righe);
+        filtroElementi();
+        aggancioScorrimento_ = true;
+        return;
+    }
+    if (const QString messaggio = MessaggioAltezzeMancanti(righe); !messaggio.isEmpty()) {
+        MostraInformazione(messaggio);
+        filtroElementi();
+        aggancioScorrimento_ = true;
+        return;
+    }
     const EsitoScritturaPlanimetria esito =
         ScriviPlanimetriaInPratica(servizi_.Cartelle.Progetto, CartellaArchiviStrutture(servizi_.Cartelle.RadiceArchivi),
                                    nIDTavola, nIDZonaQVN);
@@ -515,6 +521,35 @@ void TFinEsportaQVN::BtOKClick()
     Esportato = true;
     Terreno = esito.Terreno;
     accept();
+}
+
+void TFinEsportaQVN::scegliStruttureMancanti(std::vector<RigaPlanimetria> righe)
+{
+    bool cambiato = false;
+    for (int tipo : TipiSenzaStruttura(righe)) {
+        const QString scelta = SelezionaStruttura(servizi_.Cartelle, SceltaDelTipo(tipo), this);
+        if (scelta.isEmpty())
+            break;
+        cambiato = AssegnaStrutturaMancante(righe, tipo, scelta) || cambiato;
+    }
+    if (cambiato)
+        scriviRighe(righe);
+}
+
+void TFinEsportaQVN::scriviRighe(const std::vector<RigaPlanimetria> &righe)
+{
+    db::Table &t = DBISAMTablePLANIMETRIE;
+    const db::Bookmark segno = t.bookmark();
+    t.disableControls();
+    {
+        db::Database::Transaction transazione(*pratica_);
+        for (const RigaPlanimetria &r : righe)
+            AggiornaRigaPlanimetria(*pratica_, r);
+        transazione.commit();
+    }
+    t.refresh();
+    t.gotoBookmark(segno);
+    t.enableControls();
 }
 
 void TFinEsportaQVN::BtIndietroClick()
@@ -566,19 +601,8 @@ void TFinEsportaQVN::SpeedButtonASSEGNAMENTOMULTIPLOClick()
             return;
         cambiato = ApplicaValoriVani(righe, valori);
     }
-    if (!cambiato)
-        return;
-    const db::Bookmark segno = t.bookmark();
-    t.disableControls();
-    {
-        db::Database::Transaction transazione(*pratica_);
-        for (const RigaPlanimetria &r : righe)
-            AggiornaRigaPlanimetria(*pratica_, r);
-        transazione.commit();
-    }
-    t.refresh();
-    t.gotoBookmark(segno);
-    t.enableControls();
+    if (cambiato)
+        scriviRighe(righe);
 }
 
 void CompletaEsportazione(const ServiziEsportazione &servizi, bool terreno)

@@ -85,6 +85,11 @@ private:
     void filtroVani();
     void filtroElementi();
     void posta();
+    // The picker of each kind of element without a structure, its choice given to all of them;
+    // a cancelled picker ends the round.
+    void scegliStruttureMancanti(std::vector<RigaPlanimetria> righe);
+    // Writes the rows changed and keeps the grid on its row.
+    void scriviRighe(const std::vector<RigaPlanimetria> &righe);
     void descrizioneCambiata();
     void mostraConfineSuPagina();
     std::vector<RigaPlanimetria> righeTavola();

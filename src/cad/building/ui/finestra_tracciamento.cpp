@@ -5,6 +5,7 @@
 #include "cad/base/numeri.h"
 #include "cad/building/elementi.h"
 #include "cad/building/scelta_struttura.h"
+#include "cad/building/ui/finestre_strumento.h"
 #include "cad/geometry/costruttori.h"
 
 #include <QComboBox>
@@ -270,6 +271,7 @@ void TFinGestMuri::ApriTracciamentoMuri(int modo)
     if (modo == 4) {
         hide();
     } else {
+        PosizionaFinestraStrumento(*this, parentWidget(), Qt::TopRightCorner);
         show();
         raise();
     }

@@ -2,6 +2,7 @@
 
 #include "cad/base/messaggi.h"
 #include "cad/building/evidenzia_vano.h"
+#include "cad/building/ui/finestre_strumento.h"
 #include "cad/draw/orientamento.h"
 
 #include <QButtonGroup>
@@ -160,6 +161,7 @@ void TFinGestVani::AggFin()
 void TFinGestVani::MostraElencoVani(bool nascondi)
 {
     if (!nascondi && !isVisible()) {
+        PosizionaFinestraStrumento(*this, parentWidget(), Qt::TopLeftCorner);
         show();
         raise();
     }
@@ -172,6 +174,22 @@ TFinMuriObjInsp &TFinGestVani::Ispettore()
         ispettore_->Rigenera = servizi_.Rigenera;
     }
     return *ispettore_;
+}
+
+void TFinGestVani::mostraTotali()
+{
+    LbAreaTot->setText(AssegnaTesto(QStringLiteral(" Area vani = mq. %1 - Area totale = mq. %2"))
+                           .arg(TestoTreDecimali(Risultato.AreaVani), TestoTreDecimali(Risultato.AreaTotale)));
+}
+
+void TFinGestVani::DisegnoCambiato()
+{
+    Risultato = {};
+    SgVani->setRowCount(0);
+    mostraTotali();
+    LbNord->hide();
+    if (ispettore_)
+        ispettore_->DisegnoCambiato();
 }
 
 void TFinGestVani::RilevaVani(bool crea, bool nascondi)
@@ -193,8 +211,7 @@ void TFinGestVani::RilevaVani(bool crea, bool nascondi)
         for (int c = 0; c < 8; ++c)
             SgVani->setItem(i, c, new QTableWidgetItem(celle[c]));
     }
-    LbAreaTot->setText(AssegnaTesto(QStringLiteral(" Area vani = mq. %1 - Area totale = mq. %2"))
-                           .arg(TestoTreDecimali(Risultato.AreaVani), TestoTreDecimali(Risultato.AreaTotale)));
+    mostraTotali();
     LbNord->setVisible(!Risultato.ConNord);
     // A detection run for the list alone leaves the message line to the command in progress.
     if (!Risultato.ConNord && !nascondi)

@@ -45,6 +45,8 @@ public:
     // The detection into the list and the totals.
     void RilevaVani(bool crea, bool nascondi);
     TFinMuriObjInsp &Ispettore();
+    // Another drawing was opened: the list, the totals and the inspector emptied.
+    void DisegnoCambiato();
     bool IspettoreAperto() const { return !ispettore_.isNull(); }
 
     void AggFin();
@@ -81,6 +83,7 @@ private:
     void FormShow();
     void ImpostaLayerElementi(bool computo);
     int idRiga(int riga) const;
+    void mostraTotali();
 
     ContestoDisegno &ctx_;
     GestioneVani &vani_;

@@ -2,6 +2,7 @@
 
 #include "cad/base/messaggi.h"
 #include "cad/building/scelta_struttura.h"
+#include "cad/building/ui/finestre_strumento.h"
 #include "cad/selection/selezione.h"
 
 #include <QAction>
@@ -89,7 +90,7 @@ TFinMuriObjInsp::TFinMuriObjInsp(ContestoDisegno &ctx, std::function<CartelleStr
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), ctx_(ctx), cartelle_(std::move(cartelle))
 {
     setObjectName(QStringLiteral("FinMuriObjInsp"));
-    setWindowTitle(AssegnaTesto(QStringLiteral("Object inspector")));
+    setWindowTitle(AssegnaTesto(QStringLiteral("Ispettore elementi")));
     auto *colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(2, 2, 2, 2);
     VLEDati = new QTableWidget(0, 2, this);
@@ -129,6 +130,7 @@ TFinMuriObjInsp::~TFinMuriObjInsp() = default;
 void TFinMuriObjInsp::MostraIspettore()
 {
     if (!isVisible()) {
+        PosizionaFinestraStrumento(*this, parentWidget(), Qt::BottomRightCorner);
         show();
         raise();
     }
@@ -219,6 +221,13 @@ void TFinMuriObjInsp::Annullavalore1Click()
                 "L'operazione annullerà il valore del codice struttura associato all'entità. Si desidera proseguire?"))))
             impostaValore(riga, QString());
     }
+}
+
+void TFinMuriObjInsp::DisegnoCambiato()
+{
+    VLEDati->setRowCount(0);
+    VociConfine.clear();
+    hide();
 }
 
 void TFinMuriObjInsp::BtChiudiClick()

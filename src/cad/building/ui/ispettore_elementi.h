@@ -1,5 +1,5 @@
 #pragma once
-// The element inspector "Object inspector": a tool window over the drawing that lists the data
+// The element inspector "Ispettore elementi": a tool window over the drawing that lists the data
 // of one room as properties and values; the description and the height are typed, the floor and
 // ceiling structures come from the structure picker, the boundaries from the project's zones.
 // Every change goes at once into the attribute lines of the selected room polyline.
@@ -40,6 +40,8 @@ public:
     void PopupMenuANNULLAVALOREPopup();
     void Annullavalore1Click();
     void BtChiudiClick();
+    // Another drawing was opened: no room shown, the window hidden.
+    void DisegnoCambiato();
 
     QStringList VociConfine;  // the boundary pick list of the last filling
 

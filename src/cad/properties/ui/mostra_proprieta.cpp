@@ -7,6 +7,10 @@
 #include "cad/properties/ui/finestre_proprieta.h"
 #include "cad/properties/ui/modale.h"
 
+#include "cad/base/messaggi.h"
+
+#include <utility>
+
 namespace cad {
 
 int EseguiFinestraProprieta(QDialog &finestra)
@@ -116,6 +120,12 @@ int FinestreProprietaQt::Mostra(ContestoDisegno &ctx, int indice, int posizione,
     }
     default: return esito_proprieta::Successivo;
     }
+}
+
+bool FinestreProprietaQt::SalvataggioConfermato()
+{
+    // A save writes the whole file: it goes only once the user says so.
+    return std::exchange(SalvaRichiesto, false) && DomandaSiNo(AssegnaTesto(QStringLiteral("Salvare il disegno?")));
 }
 
 }  // namespace cad

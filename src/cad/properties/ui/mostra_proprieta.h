@@ -16,6 +16,8 @@ public:
     // Set when the north symbol's compass was closed with its "Chiudi": the drawing is to be
     // saved once the walk is over. The caller clears it.
     bool SalvaRichiesto = false;
+    // After the walk: the save asked for and confirmed by the user (the flag cleared).
+    bool SalvataggioConfermato();
 
 private:
     QWidget *parent_;

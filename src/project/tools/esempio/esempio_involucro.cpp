@@ -1,6 +1,7 @@
 // The envelope components of the sample: structures computed from their layers (layer values
-// typical of the materials, illustrative), window and door types described piece by piece, the
-// thermal bridges of the façade and the ventilated crawl space under the ground floor.
+// typical of the materials, illustrative; an internal door among them that the house does not
+// use), window and door types described piece by piece, the thermal bridges of the façade and
+// the ventilated crawl space under the ground floor.
 
 #include "esempio.h"
 
@@ -70,6 +71,11 @@ void strutture(Pratica &p)
     struttura(p, v, QStringLiteral("STRATISTRUTTUREV"), 2, "STR.002",
               "Tramezzo in laterizio forato 8 cm intonacato", "Parete", "", 0.13, 0.13, {
                   kIntonacoInterno, {"MUR.002", 80, 5.0, 775, 1000}, kIntonacoInterno,
+              });
+    // Used by no element of the house: there for the doors of a plan drawn in the CAD program.
+    struttura(p, v, QStringLiteral("STRATISTRUTTUREV"), 3, "STR.003", "Porta interna in legno tamburato", "Porta", "",
+              0.13, 0.13, {
+                  {"MAT.008", 45, 0.12 / 0.045, 450, 1600},  // pannello in legno di abete tamburato
               });
     db::Table &h = p.DBISAMTableSTRUTTUREH;
     struttura(p, h, QStringLiteral("STRATISTRUTTUREH"), 1, "SOL.001",

@@ -1,0 +1,34 @@
+#pragma once
+// What a drawing loses when written in a form that cannot hold it: said before the file is
+// written, so that nothing goes without a word.
+
+#include "cad/files/formato_dxf.h"
+#include "cad/geometry/contesto_disegno.h"
+
+#include <QStringList>
+
+namespace cad {
+
+// Whether the kind of entity (its DXF name) is one that files before R13 know.
+bool TipoPrimaDiR13(const QString &parola);
+// Whether the version code is one of those before R13 (R12 and older, not the file without
+// version): their files leave out the kinds of entities that came with R13.
+inline bool VersionePrimaDiR13(int acadVer) { return acadVer == 1 || acadVer == 2; }
+
+// The parts of the drawing the form chosen does not keep, one line each; empty when it keeps all.
+QStringList PerditeFormato(const ContestoDisegno &ctx, const FormatoDXF &formato, int decimali, bool soloEntita);
+
+// What the drawing holds that the version cannot hold in its own form (the versions before
+// R13 and the file without version: texts of many lines, the kinds of entities that came
+// with R13 kept as read); empty when it holds nothing of the sort.
+QStringList OltreLaVersione(const ContestoDisegno &ctx, int versione);
+
+// The version a file of the form is written in: the one chosen, or R2000 (5) for the file
+// without version when the drawing holds what only R13 and later hold (other readers take a
+// file without version for R12 and would drop it).
+int VersioneScritta(const ContestoDisegno &ctx, const FormatoDXF &formato);
+
+// The question before a save that would lose something, or an empty text when nothing is lost.
+QString DomandaPerdite(const QStringList &perdite);
+
+}  // namespace cad
