@@ -16,6 +16,15 @@ QString RadiceArchivi() { return os::programSettings().SystemPath2015; }
 
 } // namespace
 
+ElencoCampi Campi(std::initializer_list<Gruppo> gruppi)
+{
+    ElencoCampi campi;
+    for (const Gruppo &g : gruppi)
+        for (const char *nome : g.nomi)
+            campi.aggiungi(QLatin1String(nome), QLatin1String(g.tipo), g.misura);
+    return campi;
+}
+
 bool HaCampo(const QString &cartella, const QString &tabella, const QString &campo)
 {
     return DefinizioneCampo(cartella, tabella, campo).has_value();
@@ -27,6 +36,25 @@ std::optional<db::FieldDef> DefinizioneCampo(const QString &cartella, const QStr
         if (f.name.compare(campo, Qt::CaseInsensitive) == 0)
             return f;
     return std::nullopt;
+}
+
+db::FieldDef CampoRichiesto(const QString &cartella, const QString &tabella, const QString &campo)
+{
+    db::Table t(db::Database::openFolder(cartella), tabella);
+    t.open();
+    return t.field(campo).def();
+}
+
+void CambiaTipoSeDiverso(const QString &cartella, const QString &tabella, const ElencoCampi &campi)
+{
+    ElencoCampi diversi;
+    for (const CampoPasso &c : campi.campi()) {
+        const auto definizione = DefinizioneCampo(cartella, tabella, c.nome);
+        if (definizione && definizione->type != TipoCampoDaNome(c.tipo))
+            diversi.aggiungi(c.nome, c.tipo, c.misura);
+    }
+    if (!diversi.vuoto())
+        CambiaTipoCampi(cartella, tabella, diversi);
 }
 
 bool CreaTabellaSeManca(const QString &cartella, const QString &tabella,

@@ -10,16 +10,38 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 namespace db {
 class Table;
 }
 
+// The tables that many steps alter.
+inline const QString kDati = QStringLiteral("DATI");
+inline const QString kEdificio = QStringLiteral("EDIFICIO");
+inline const QString kGeneratore = QStringLiteral("GENERATORE");
+inline const QString kQualificazione = QStringLiteral("QUALIFICAZIONE");
+inline const QString kQuadroSace = QStringLiteral("QUADROSACE");
+inline const QString kRaccomandazioni = QStringLiteral("RACCOMANDAZIONI");
+
+// A run of fields of one type and size, as the steps list them.
+struct Gruppo {
+    std::initializer_list<const char *> nomi;
+    const char *tipo;
+    int misura = 0;
+};
+ElencoCampi Campi(std::initializer_list<Gruppo> gruppi);
+
 // The guard: the folder's table has the field (letter case ignored).
 bool HaCampo(const QString &cartella, const QString &tabella, const QString &campo);
 // The definition of the field, for the tests of its present type or size; none when missing.
 std::optional<db::FieldDef> DefinizioneCampo(const QString &cartella, const QString &tabella, const QString &campo);
+// The definition of a field that an earlier step put there: the engine's error when missing.
+db::FieldDef CampoRichiesto(const QString &cartella, const QString &tabella, const QString &campo);
+// Each listed field that the table has with a type other than the listed one gets the listed
+// type and size (CambiaTipoCampi, once for all of them).
+void CambiaTipoSeDiverso(const QString &cartella, const QString &tabella, const ElencoCampi &campi);
 
 // Creates the table with its creator when the folder's database lacks it; true when it did.
 bool CreaTabellaSeManca(const QString &cartella, const QString &tabella,

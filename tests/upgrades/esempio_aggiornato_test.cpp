@@ -1,7 +1,8 @@
 // The sample house as a document of "8.01r" (no step left to run but the widening of five
 // fields): opened as the program opens it, it comes out at "8.01s" with the layout of the
 // sample and the rows of the sample, but for the values that the narrower fields could not
-// hold; and the calculation tool gives it the indices of the sample with those values.
+// hold; and the calculation tool gives it the indices of the sample with those values. As a
+// document of older versions it opens and calculates too.
 
 #include "ambiente_aggiornamenti.h"
 
@@ -20,6 +21,23 @@ protected:
         EXPECT_EQ(calcolo.exitCode(), 0) << calcolo.readAllStandardError().toStdString();
         return QString::fromUtf8(calcolo.readAllStandardOutput());
     }
+
+    // The sample with what the older layout keeps of its values (the crawl space's openings
+    // per metre at 2 decimals), in its own layout: its work folder in `riferimento`, and
+    // packed as a document.
+    QString Riferimento(const QString &esempio, const QString &originale, QString &riferimento)
+    {
+        EXPECT_TRUE(ApriPratica(esempio, false, riferimento));
+        RiportaPraticaAllaVersione(riferimento, QStringLiteral("8.01r"));
+        const db::DatabasePtr r = db::Database::openFolder(riferimento), o = db::Database::openFolder(originale);
+        for (const QString &t : o->tables())
+            if (r->fieldDefs(t) != o->fieldDefs(t))
+                r->restructure(t, o->fieldDefs(t));
+        schema_precedente::Timbra(riferimento, QStringLiteral("DATI"), QStringLiteral("VERSIONEDATABASE"), QStringLiteral("8.01s"));
+        const QString documento = percorso(QStringLiteral("Riferimento.QVN"));
+        EXPECT_TRUE(SalvaPratica(riferimento, documento));
+        return documento;
+    }
 };
 
 TEST_F(EsempioAggiornatoTest, TheSampleAt801rOpensAt801sAndCalculatesAsTheSample)
@@ -33,17 +51,7 @@ TEST_F(EsempioAggiornatoTest, TheSampleAt801rOpensAt801sAndCalculatesAsTheSample
     ASSERT_TRUE(DocumentoAllaVersione(cartella, QStringLiteral("8.01r"), vecchio));
     EXPECT_EQ(DifferenzeSchema(cartella, originale).size(), 5);
 
-    // The sample with what the older layout keeps of its values (the crawl space's openings
-    // per metre at 2 decimals), in its own layout.
-    ASSERT_TRUE(ApriPratica(esempio, false, riferimento));
-    RiportaPraticaAllaVersione(riferimento, QStringLiteral("8.01r"));
-    const db::DatabasePtr r = db::Database::openFolder(riferimento), o = db::Database::openFolder(originale);
-    for (const QString &t : o->tables())
-        if (r->fieldDefs(t) != o->fieldDefs(t))
-            r->restructure(t, o->fieldDefs(t));
-    schema_precedente::Timbra(riferimento, QStringLiteral("DATI"), QStringLiteral("VERSIONEDATABASE"), QStringLiteral("8.01s"));
-    const QString documentoRiferimento = percorso(QStringLiteral("Riferimento.QVN"));
-    ASSERT_TRUE(SalvaPratica(riferimento, documentoRiferimento));
+    const QString documentoRiferimento = Riferimento(esempio, originale, riferimento);
 
     EsitoPratica esito;
     const QString aperta = ApriComeIlProgramma(vecchio, esito);
@@ -57,6 +65,37 @@ TEST_F(EsempioAggiornatoTest, TheSampleAt801rOpensAt801sAndCalculatesAsTheSample
     const QString indici = Calcola(documentoRiferimento);
     EXPECT_TRUE(indici.contains(QStringLiteral("EPgl,nren"))) << indici.toStdString();
     EXPECT_EQ(Calcola(aggiornato), indici);
+}
+
+// Older documents of the sample open through the same path and calculate with no database
+// error; from "8.01p" (only the tax-deduction table is missing) the indices are the sample's.
+TEST_F(EsempioAggiornatoTest, TheSampleAtOlderVersionsOpensAt801sAndCalculates)
+{
+    CreaArchivi(qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
+    const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
+    QString originale, riferimento;
+    ASSERT_TRUE(ApriPratica(esempio, false, originale));
+    const QString indici = Calcola(Riferimento(esempio, originale, riferimento));
+    for (const char *v : {"8.01p", "8.01d"}) {
+        const QString versione = QLatin1String(v);
+        SCOPED_TRACE(v);
+        QString cartella;
+        ASSERT_TRUE(ApriPratica(esempio, false, cartella));
+        const QString vecchio = percorso(QStringLiteral("Esempio%1.QVN").arg(versione));
+        ASSERT_TRUE(DocumentoAllaVersione(cartella, versione, vecchio));
+        EsitoPratica esito;
+        const QString aperta = ApriComeIlProgramma(vecchio, esito);
+        ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+        EXPECT_EQ(LeggiVersionePratica(aperta), QStringLiteral("8.01s"));
+        EXPECT_EQ(DifferenzeSchema(aperta, originale, StoriaPratica().oltre), QStringList());
+        const QString aggiornato = percorso(QStringLiteral("Aggiornato%1.QVN").arg(versione));
+        ASSERT_TRUE(SalvaPratica(aperta, aggiornato));
+        const QString calcolato = Calcola(aggiornato);
+        EXPECT_TRUE(calcolato.contains(QStringLiteral("EPgl,nren"))) << calcolato.toStdString();
+        if (versione == QLatin1String("8.01p")) {
+            EXPECT_EQ(calcolato, indici);
+        }
+    }
 }
 
 } // namespace

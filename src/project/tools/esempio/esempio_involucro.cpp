@@ -115,7 +115,7 @@ void strutture(Pratica &p)
     // Used by no element of the house: there for the doors of a plan drawn in the CAD program.
     struttura(p, v, QStringLiteral("STRATISTRUTTUREV"), 3, "STR.003", "Porta interna in legno tamburato", "Porta", "",
               0.13, 0.13, {
-                  {"MAT.008", 45, 0.12 / 0.045, 450, 1600},  // pannello in legno di abete tamburato
+                  {"MAT.108", 45, 0.12 / 0.045, 450, 1600, "Pannello in legno di abete tamburato", 3.86},
               });
     db::Table &h = p.DBISAMTableSTRUTTUREH;
     struttura(p, h, QStringLiteral("STRATISTRUTTUREH"), 1, "SOL.001",

@@ -1,0 +1,10 @@
+#pragma once
+// The project steps of schema "6.02c" to "6.02h": the regional register's fields (QUADROSACE,
+// LIGURIA), the opaque panels of windows, the solar gains of the zones outside heating.
+
+#include <QString>
+
+void AggiornaPraticaVersione602c(const QString &cartella);
+void AggiornaPraticaVersione602e(const QString &cartella);
+void AggiornaPraticaVersione602g(const QString &cartella);
+void AggiornaPraticaVersione602h(const QString &cartella);
