@@ -498,6 +498,9 @@ TEST(CampoFotovoltaico, OnSiteProductionCoversTheZonesElectricityMonthByMonth)
         for (int m = 0; m < 12; ++m)
             coperta += std::min(produzione[m], circolatore[m]);
         EXPECT_GT(coperta, 0);
+        // the electricity bought is the need less what was used on site
+        Mensili elettrica{};
+        EXPECT_NEAR(riga(96, elettrica), 159.36, 0.01);
         EXPECT_NEAR(riga(98, usata), coperta, 0.05);
         const IndiciCalcolo con = LeggiIndiciCalcolo(p);
         EXPECT_NEAR(con.EPglNren, senza.EPglNren - 1.95 * coperta / senza.superficieUtile, 0.005);
