@@ -53,8 +53,12 @@ struct CorpoAttestato {
         ImpostaDataNodo(scrittura, padre.appendChild(QLatin1String(nome)),
                         DataRegistrata(campo(QLatin1String(campoData)).asDate()), descrizione);
     }
-    void classificazione(xml::Element padre, const char *nome, const char *classe, const char *indice) const
+    // The schema wants a class in every classification: an empty one stops the export.
+    void classificazione(xml::Element padre, const char *nome, const char *classe, const char *indice,
+                         const char *descrizione) const
     {
+        if (testo(classe).isEmpty())
+            scrittura.segnalaMancante(QString::fromUtf8(descrizione));
         ScriviClassificazione(scrittura, padre.appendChild(QLatin1String(nome)), testo(classe), numero(indice));
     }
     void prestazione(xml::Element sezione, const char *rinnovabile, const char *nonRinnovabile) const
@@ -93,9 +97,10 @@ void ScriviPrestazioni(const CorpoAttestato &a, xml::Element ape)
     ScriviQualitaInvolucro(fabbricato.appendChild(QStringLiteral("estate")), a.testo("FACCIAEPCND"));
     xml::Element energetica = globale.appendChild(QStringLiteral("prestazioneEnergeticaGlobale"));
     a.testoNodo(energetica, "edificioEnergiaQuasiZero", BandieraCorpo(a.vero("ENERGIAQUASIZERO")));
-    a.classificazione(energetica, "classificazione", "CLASSEENERGETICA", "EPGLNREN");
+    a.classificazione(energetica, "classificazione", "CLASSEENERGETICA", "EPGLNREN",
+                      "la classe energetica dell'edificio");
     a.classificazione(globale.appendChild(QStringLiteral("riferimenti")), "classificazioneNuovi", "RIFERIMENTICLASSE",
-                      "RIFERIMENTIEPGLNREN");
+                      "RIFERIMENTIEPGLNREN", "la classe energetica dell'edificio di riferimento (requisiti minimi)");
 
     static const struct {
         const char *elemento, *campo, *unita;
@@ -124,6 +129,7 @@ void ScriviPrestazioni(const CorpoAttestato &a, xml::Element ape)
 void ScriviRaccomandazioni(const CorpoAttestato &a, xml::Element ape)
 {
     xml::Element raccomandazioni = ape.appendChild(QStringLiteral("raccomandazioni"));
+    int misure = 0;
     for (int i = 1; i <= 6; ++i) {
         const QString n = QString::number(i);
         const QString classe = a.campo(QStringLiteral("CLASSE") + n).asString();
@@ -141,8 +147,13 @@ void ScriviRaccomandazioni(const CorpoAttestato &a, xml::Element ape)
                                      cifra - 1, a.campo(QStringLiteral("INTERVENTI") + n).asString(), indice, classe,
                                      int(a.campo(QStringLiteral("TEMPORITORNO") + n).asInteger()),
                                      a.campo(QStringLiteral("RISTRUTTURAZIONE") + n).asBool());
+        ++misure;
     }
-    a.classificazione(raccomandazioni, "classificazione", "CLASSERAGG", "PRESTENERGRAGG");
+    if (misure == 0)
+        a.scrittura.segnalaMancante(QStringLiteral("almeno un intervento raccomandato con la sua classe energetica e la "
+                                                   "sua prestazione raggiungibile"));
+    a.classificazione(raccomandazioni, "classificazione", "CLASSERAGG", "PRESTENERGRAGG",
+                      "la classe energetica raggiungibile con tutti gli interventi raccomandati");
 
     ScriviEnergiaEsportata(a.scrittura, ape.appendChild(QStringLiteral("datiEnergetici")), QStringLiteral("0"),
                            a.numero("FRENERGIAANNUALE_ELE"));
