@@ -308,13 +308,11 @@ void Raccolta::Indici()
 {
     db::Table &h = c_.DBISAMTableVERIFICHEMENSILITEMP;
     double epiInv = Campo("EPIINV").asDouble();
+    // EPH,nd from the calculation's own need (the zone's, or the building's sum for -1), never
+    // from a legal-check row that a blocked check may not have written
     if (Riempi("EPIINV")) {
-        const std::optional<double> v = Zona() ? LeggiIndiceRaffrescamentoInvolucro(h, QString(), chiave_, superficie_)
-                                               : Verifica("EpH,nd");
-        if (v) {
-            epiInv = *v;
-            Scrivi("EPIINV", epiInv);
-        }
+        epiInv = LeggiIndiceRaffrescamentoInvolucro(h, QString(), chiave_, superficie_);
+        Scrivi("EPIINV", epiInv);
     }
     const double asol = Numero("ASOLASUP", [&] {
         if (Zona())

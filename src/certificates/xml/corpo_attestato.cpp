@@ -3,6 +3,7 @@
 #include "calc/engine/riferimento_edificio.h"
 #include "certificates/documents/compila_modello.h"
 #include "certificates/documents/contesto_certificato.h"
+#include "certificates/xml/codici_nazionali.h"
 #include "certificates/xml/dati_generali.h"
 #include "certificates/xml/elementi_xml.h"
 #include "certificates/xml/liste_codici.h"
@@ -80,10 +81,13 @@ void ScriviInfo(const CorpoAttestato &a, xml::Element ape)
                                                : a.profilo().versioneAttestato);
 
     xml::Element attestato = ape.appendChild(QStringLiteral("datiAttestato"));
-    if (a.umbria())
-        a.testoNodo(attestato, "codiceISTATRegione", QStringLiteral("10"));
-    else if (a.profilo().codiceISTATRegioneSempre)
-        a.testoNodo(attestato, "codiceISTATRegione", QStringLiteral("00"));
+    if (a.umbria() || a.profilo().codiceISTATRegioneSempre) {
+        const QString codice = CodiceISTATRegione(a.regioneEdificio, a.testo("EDIFICIO_PROV"));
+        if (codice.isEmpty())
+            a.scrittura.segnalaMancante(QStringLiteral("la regione dell'edificio (\"%1\" non è una regione italiana)")
+                                            .arg(a.regioneEdificio));
+        a.testoNodo(attestato, "codiceISTATRegione", codice);
+    }
     a.testoNodo(attestato, "codiceIdentificativo",
                 TestoTroncato(a.testo("CODICECERTIFICATO"), a.profilo().lunghezzaCodiceIdentificativo));
     a.dataNodo(attestato, "dataScadenza", "VALIDITA2015", QStringLiteral("la data di fine validità dell'attestato"));

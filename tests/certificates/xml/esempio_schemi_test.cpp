@@ -46,9 +46,11 @@ constexpr FileEsportato kFile[] = {
     {"completo5.xml", FormatoXMLAPE::Versione5, true, "APE2015completo-schema-v5.0.0.xsd"},
 };
 
-// The sample as it is (nullptr), with three corner bridges of ψ < 0, then copies without them in
-// its own municipality and moved to others, typed as a user types them.
-constexpr const char *kComuni[] = {nullptr, "FIRENZE", "Milano", "palermo", "Torino", "Genova"};
+// The sample as it is (no municipality given), with three corner bridges of ψ < 0, then copies
+// without them in its own municipality and moved to others, typed as a user types them, with the
+// ISTAT code of their region.
+constexpr std::pair<const char *, const char *> kComuni[] = {{nullptr, "09"}, {"FIRENZE", "09"}, {"Milano", "03"},
+                                                             {"palermo", "19"}, {"Torino", "01"}, {"Genova", "07"}};
 
 class EsempioSchemiTest : public ::testing::Test {
 protected:
@@ -117,7 +119,7 @@ TEST_F(EsempioSchemiTest, EveryFileOfEveryCopyPassesItsPublicSchema)
     s.NumeroCertificatoSoftware = QStringLiteral("123");
     os::setProgramSettings(s);
     TogliPontiNonPositivi();
-    for (const char *comune : kComuni) {
+    for (const auto &[comune, regioneIstat] : kComuni) {
         SCOPED_TRACE(comune ? comune : "esempio");
         DocumentoProva documento(Variante(comune), sorgenti, QStringLiteral("PraticaEsempioSchemi"));
         Pratica &pratica = *documento.pratica;
@@ -162,6 +164,17 @@ TEST_F(EsempioSchemiTest, EveryFileOfEveryCopyPassesItsPublicSchema)
                       std::pair(record("RIFERIMENTICLASSE").asString(),
                                 QString::number(record("RIFERIMENTIEPGLNREN").asDouble(), 'f', 2)));
             EXPECT_GT(record("RIFERIMENTIEPGLNREN").asDouble(), 0);
+            // the sample's EPH,nd (53.97 kWh/m² against a limit of 27.23: above 1.7 times it) and
+            // its winter face "bassa"
+            if (!comune) {
+                EXPECT_EQ(d.findFirst(QStringLiteral("ephnd")).text(), QStringLiteral("53.97"));
+                EXPECT_EQ(d.findFirst(QStringLiteral("inverno")).text(), QStringLiteral("2"));
+            }
+            const xml::Element istat = d.findFirst(QStringLiteral("codiceISTATRegione"));
+            if (versione == 5)
+                EXPECT_EQ(istat.text(), QLatin1String(regioneIstat));
+            else
+                EXPECT_TRUE(istat.isNull());
         }
     }
 }
