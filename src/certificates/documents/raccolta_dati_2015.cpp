@@ -37,6 +37,15 @@ const QString kElettricita = QStringLiteral("Elettricità");
 const QString kGeneratoriPerZona = QStringLiteral("Generatori per zona");
 const QString kImpiantoSimulato = QStringLiteral("Impianto simulato in quanto assente");
 
+// The generators' kinds as the certificate shows them: "Caldaia a gas a condensazione; Pompa di calore".
+QString DescriviTipiGeneratori(const QStringList &tipi)
+{
+    QStringList testi;
+    for (const QString &tipo : tipi)
+        testi << tipo.left(1).toUpper() + tipo.mid(1).toLower();
+    return testi.join(QStringLiteral("; "));
+}
+
 // A thermal zone of the certificate, as the steps read it.
 struct ZonaCertificato {
     qint64 id = 0;
@@ -619,6 +628,9 @@ void Raccolta::ImpiantiServizi()
         Scrivi("TIPOGENERATORE", kImpiantoSimulato);
     if (Riempi("ACSTIPOLOGIA") && ControllaBollitoreACSSimulato(p_))
         Scrivi("ACSTIPOLOGIA", kImpiantoSimulato);
+    // otherwise "Tipo di impianto" names the generators' own kinds
+    Testo("TIPOGENERATORE", [&] { return DescriviTipiGeneratori(TipiGeneratoriServizio(lavoro_, "SERVIZIO_RSC")); });
+    Testo("ACSTIPOLOGIA", [&] { return DescriviTipiGeneratori(TipiGeneratoriServizio(lavoro_, "SERVIZIO_ACS")); });
 }
 
 void Raccolta::Rinnovabili()

@@ -230,7 +230,8 @@ TEST_F(AttestatoXMLTest, PlantsOfTheServicesAndTheirSimulatedForm)
     const xml::Element invernale = impianti.child(QStringLiteral("climatizzazioneInvernale"));
     EXPECT_EQ(Figli(invernale), (QStringList{"impianto", "efficienza", "prestazione"}));
     EXPECT_EQ(Testo(d, QStringLiteral("datiImpianti/climatizzazioneInvernale/impianto/tipoImpianto")), QStringLiteral("1"));
-    EXPECT_EQ(Figli(invernale.child(QStringLiteral("impianto")).child(QStringLiteral("vettoriEnergeticiUtilizzati"))).size(), 2);
+    // two carriers, of which format 3's schema takes the first
+    EXPECT_EQ(Figli(invernale.child(QStringLiteral("impianto")).child(QStringLiteral("vettoriEnergeticiUtilizzati"))).size(), 1);
     EXPECT_EQ(Testo(d, QStringLiteral("datiImpianti/climatizzazioneEstiva/impianto/codiceCatastoRegionaleImpiantiTermici")),
               QStringLiteral("-"));
     // two renewable plants, in line order; the power read with either separator
@@ -370,8 +371,12 @@ TEST_F(AttestatoXMLTest, Format5DiffersWhereItsVersionSays)
     EXPECT_TRUE(v3.findFirst(QStringLiteral("epglnrRif")));
     EXPECT_TRUE(v5.findFirst(QStringLiteral("EPglnrenRifStandard")));
     EXPECT_TRUE(v5.findFirst(QStringLiteral("tipologiaCostruttiva")));
-    // the minimal file's schema wants the consumptions whole, in format 5 too
-    EXPECT_EQ(Testo(v5, QStringLiteral("prestazioneImpianti/gasNaturale/consumoAnnuo")), QStringLiteral("1180"));
+    // the minimal file's schema wants the consumptions whole, in format 5 too; 1180.40 Nm³ of gas
+    // are 1245.22 Sm³ there (Nm³ is no longer a unit of its schema), 1180 Nm³ in format 3
+    EXPECT_EQ(Testo(v5, QStringLiteral("prestazioneImpianti/gasNaturale/consumoAnnuo")), QStringLiteral("1245"));
+    EXPECT_EQ(Testo(v5, QStringLiteral("prestazioneImpianti/gasNaturale/consumoAnnuoUM")), QStringLiteral("4"));
+    EXPECT_EQ(Testo(v3, QStringLiteral("prestazioneImpianti/gasNaturale/consumoAnnuo")), QStringLiteral("1180"));
+    EXPECT_EQ(Testo(v3, QStringLiteral("prestazioneImpianti/gasNaturale/consumoAnnuoUM")), QStringLiteral("0"));
     // format 5 names one carrier per plant and an empty cadastre code "0"
     EXPECT_EQ(Figli(v5.findFirst(QStringLiteral("vettoriEnergeticiUtilizzati"))).size(), 1);
     EXPECT_EQ(Testo(v5, QStringLiteral("datiImpianti/climatizzazioneEstiva/impianto/codiceCatastoRegionaleImpiantiTermici")),
