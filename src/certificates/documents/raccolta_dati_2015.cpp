@@ -214,8 +214,9 @@ void Raccolta::Impianti()
 
 void Raccolta::Intestazione()
 {
+    // a reason of the older models is none of this one's: the certifier chooses it
     if (Campo("TIPOCERTIFICATO").asInteger() < 6)
-        Scrivi("TIPOCERTIFICATO", 8);  // a reason of the older models
+        Scrivi("TIPOCERTIFICATO", 0);
     const QString oggetto = Campo("OGGETTOAPE").asString();
     if (oggetto.isEmpty() || oggetto.toInt() < 3)
         Scrivi("OGGETTOAPE", QStringLiteral("3"));

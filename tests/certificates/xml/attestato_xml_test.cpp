@@ -80,11 +80,10 @@ TEST_F(AttestatoXMLTest, GeneralDataFollowTheRecord)
         {{{"OGGETTOAPE", QStringLiteral("4")}}, "oggettoAttestato", "1"},
         {{{"OGGETTOAPE", QStringLiteral("5")}}, "oggettoAttestato", "2"},
         {{{"OGGETTOAPE", QString()}}, "oggettoAttestato", "3"},
-        {{{"NUMAPPARTAMENTI", 0}}, "numeroUnitaImmobiliari", "1"},
         {{{"NUMAPPARTAMENTI", 7}}, "numeroUnitaImmobiliari", "7"},
         {{{"TIPOCERTIFICATO", 8}}, "motivazione", "2"},
         {{{"TIPOCERTIFICATO", 8}}, "altraMotivazione", "0"},
-        {{{"TIPOCERTIFICATO", 0}}, "motivazione", "0"},
+        {{{"TIPOCERTIFICATO", 6}}, "motivazione", "0"},
         {{{"TIPOCERTIFICATO", 11}, {"ALTRAMOTIVAZIONE", QStringLiteral("Donazione")}}, "motivazione", "5"},
         {{{"TIPOCERTIFICATO", 11}, {"ALTRAMOTIVAZIONE", QStringLiteral("Donazione")}}, "descrizioneAltraMotivazione", "Donazione"},
         {{{"TIPOCERTIFICATO", 7}}, "descrizioneAltraMotivazione", "<assente>"},
@@ -389,14 +388,15 @@ TEST_F(AttestatoXMLTest, Format5DiffersWhereItsVersionSays)
 TEST_F(AttestatoXMLTest, AnEmptyClassNoMeasureOrAForeignRegionStopTheExport)
 {
     Imposta({{"RIFERIMENTICLASSE", QString()}, {"CLASSE1", QString()}, {"CLASSE2", QString()},
-             {"EDIFICIO_REGIONE", QStringLiteral("CORSICA")}});
+             {"EDIFICIO_REGIONE", QStringLiteral("CORSICA")}, {"NUMAPPARTAMENTI", 0}, {"TIPOCERTIFICATO", 0}});
     const QString file = dir.filePath(QStringLiteral("ape.xml"));
     RecordedMessages messaggi;
     ScriviXMLAPEv5(*contesto, *pratica, file, false, -1, QStringLiteral("PIEMONTE"));
     ASSERT_EQ(messaggi.messages().size(), 1u);
     const QString testo = messaggi.messages().front().text;
     for (const char *voce : {"la classe energetica dell'edificio di riferimento (requisiti minimi)",
-                             "almeno un intervento raccomandato", "la regione dell'edificio (\"CORSICA\""})
+                             "almeno un intervento raccomandato", "la regione dell'edificio (\"CORSICA\"",
+                             "il numero di unità immobiliari", "la motivazione dell'attestato"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(voce))) << voce << " " << testo.toStdString();
     EXPECT_FALSE(QFileInfo::exists(file));
 }
