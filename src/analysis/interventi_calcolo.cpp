@@ -14,6 +14,7 @@
 #include "platform/db/database.h"
 #include "project/pratica.h"
 
+#include <QDir>
 #include <QStringList>
 
 using namespace campi_interventi;

@@ -40,7 +40,8 @@ public:
                                 QWidget *parent = nullptr);
     ~TInterventiMigliorativiForm() override;
 
-    // The prints of "Stampa" after the recalculation; none yet: the results stay in the window.
+    // What "Stampa" prints after the recalculation; when unset, the summary report in the print
+    // folder, shown in the viewer.
     static inline std::function<void(TInterventiMigliorativiForm &)> StampaRiepilogo;
 
     InterventiMigliorativi dati;
@@ -62,7 +63,7 @@ public:
     QWidget *Pagina(PaginaIntervento pagina) const;
     PaginaIntervento PaginaCorrente() const;
 
-    // "kWh/m²·anno" or "kWh/m³·anno" (residential or not); every index is per m².
+    // "kWh/m²·anno": every index is per m² of the net floor area, residential or not.
     QString UnitaIndice() const;
 
     ui::DataSource *DataSourceRACCOMANDAZIONI, *DataSourceDATIIM, *DataSourceDATI, *DataSourceRIEPILOGOCOMBUSTIBILI;
