@@ -9,6 +9,7 @@
 
 #include "analysis/interventi_cartelle.h"
 #include "analysis/interventi_modifiche.h"
+#include "analysis/interventi_strutture.h"
 #include "analysis/interventi_stato_di_fatto.h"
 #include "analysis/ui/interventi_migliorativi_form.h"
 #include "common/table_routines.h"
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -76,38 +78,32 @@ void Costo(db::Table &misura, double costo, double detrazioni = 0, int anni = 0)
 void IsolaPareti(InterventiMigliorativi &m, db::Table &misura)
 {
     const db::DatabasePtr d = db::Database::openFolder(m.CartellaIntervento(m.IdCorrente()));
-    db::Table origine(d, QStringLiteral("STRUTTUREV")), nuova(d, QStringLiteral("STRUTTUREV"));
-    origine.open();
+    db::Table nuova(d, QStringLiteral("STRUTTUREV"));
     nuova.open();
-    origine.first();
-    const QString codice = origine.field(QStringLiteral("CODICE")).asString() + QStringLiteral(".A");
-    CopiaCampiRecord(origine, nuova, true);
+    nuova.first();
+    const QString codice = CreaStrutturaSorella(d, kTabellaStruttureV, nuova.field(QStringLiteral("CODICE")).asString());
+    if (!nuova.locate(QStringLiteral("CODICE"), codice))
+        throw std::runtime_error("the sister of the first wall is missing");
     nuova.edit();
-    nuova.field(QStringLiteral("CODICE")).setString(codice);
     nuova.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Muratura con cappotto 10 cm"));
     nuova.post();
-    db::Table strati(d, QStringLiteral("STRATISTRUTTUREV")), copie(d, QStringLiteral("STRATISTRUTTUREV"));
-    strati.setFilter(QStringLiteral("IDUNICOSTRUTTURA=") + origine.field(QStringLiteral("IDUNICO")).asString());
+    const qint64 id = nuova.field(QStringLiteral("IDUNICO")).asInteger();
+    db::Table strati(d, QStringLiteral("STRATISTRUTTUREV"));
+    strati.setFilter(QStringLiteral("IDUNICOSTRUTTURA=") + QString::number(id));
     strati.setFiltered(true);
     strati.open();
-    copie.open();
-    const qint64 id = nuova.field(QStringLiteral("IDUNICO")).asInteger();
     int ordine = 0;
-    for (strati.first(); !strati.eof(); strati.next()) {
-        CopiaCampiRecord(strati, copie, true);
-        copie.edit();
-        copie.field(QStringLiteral("IDUNICOSTRUTTURA")).setInteger(id);
-        copie.post();
+    for (strati.first(); !strati.eof(); strati.next())
         ordine = std::max(ordine, int(strati.field(QStringLiteral("ORDINE")).asInteger()));
-    }
-    copie.append();
-    copie.field(QStringLiteral("IDUNICOSTRUTTURA")).setInteger(id);
-    copie.field(QStringLiteral("ORDINE")).setInteger(ordine + 1);
-    copie.field(QStringLiteral("CODICESTRATO")).setString(QStringLiteral("MAT.004"));
-    copie.field(QStringLiteral("SPESSORE")).setInteger(100);
-    copie.field(QStringLiteral("CONDUTTANZAUNITARIA")).setDouble(0.357);
-    copie.field(QStringLiteral("RESISTENZATERMICA")).setDouble(2.8011);
-    copie.post();
+    strati.setFiltered(false);
+    strati.append();
+    strati.field(QStringLiteral("IDUNICOSTRUTTURA")).setInteger(id);
+    strati.field(QStringLiteral("ORDINE")).setInteger(ordine + 1);
+    strati.field(QStringLiteral("CODICESTRATO")).setString(QStringLiteral("MAT.004"));
+    strati.field(QStringLiteral("SPESSORE")).setInteger(100);
+    strati.field(QStringLiteral("CONDUTTANZAUNITARIA")).setDouble(0.357);
+    strati.field(QStringLiteral("RESISTENZATERMICA")).setDouble(2.8011);
+    strati.post();
     if (ApplicaStrutturaElementi(d, 1, m.nIDUnicoZona, codice)) {
         misura.edit();
         misura.field(QStringLiteral("CODICESTRUTTURA")).setString(codice);
