@@ -1,5 +1,6 @@
 #include "analysis/interventi_generatore.h"
 
+#include "calc/engine/servizi_impianto.h"
 #include "calc/routines/fattori_elettrici.h"
 #include "platform/db/table.h"
 #include "project/pratica.h"
@@ -45,6 +46,14 @@ void AggiornaFattoriConversione(Pratica &copia, db::Table &generatore)
             ren.setDouble(vettori.field(QStringLiteral("FP_REN")).asDouble());
         }
     }
+    generatore.post();
+}
+
+void AggiornaRendimentoAcsGeneratore(Pratica &progetto, db::Table &generatore)
+{
+    const int indice = int(generatore.field(QStringLiteral("ACSPROSPETTO31INDEX")).asInteger());
+    generatore.edit();
+    generatore.field(QStringLiteral("ACSETAGN")).setDouble(LeggiRendimentoGenerazioneACSProspetto31(indice, progetto));
     generatore.post();
 }
 

@@ -16,6 +16,10 @@ class Table;
 // grid electricity's factors for an electric fuel. The row is posted.
 void AggiornaFattoriConversione(Pratica &copia, db::Table &generatore);
 
+// The hot-water generator of Prospetto 31 chosen on the row (ACSPROSPETTO31INDEX): its
+// generation efficiency ACSETAGN for the project, posted.
+void AggiornaRendimentoAcsGeneratore(Pratica &progetto, db::Table &generatore);
+
 // The collector type of Prospetto C.2 (1 to 3, any other value the unglazed type 4): η0, a1, a2,
 // IAM and the type, into the current row (posted).
 void ImpostaCollettoreProspettoC2(db::Table &generatore, double valore);

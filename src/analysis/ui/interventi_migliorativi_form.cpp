@@ -112,8 +112,6 @@ TInterventiMigliorativiForm::TInterventiMigliorativiForm(Pratica &pratica, bool 
         PageControlTIPOINTERVENTIMIGLIOR->addTab(w, QString());
         pagine_[p.pagina] = w;
     }
-    static_cast<QVBoxLayout *>(Pagina(PaginaIntervento::Strutture)->layout())->addWidget(PageControlSTRUTTURE);
-    static_cast<QVBoxLayout *>(Pagina(PaginaIntervento::Generatore)->layout())->addWidget(PageControlGENERATORE);
     CreaPagineDettaglio();
     destra->addWidget(PageControlTIPOINTERVENTIMIGLIOR, 1);
 

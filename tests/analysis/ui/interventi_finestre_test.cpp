@@ -7,6 +7,7 @@
 #include "analysis/interventi_prova.h"
 #include "analysis/interventi_tipi.h"
 #include "analysis/stampa_interventi.h"
+#include "analysis/ui/finestra_interventi.h"
 #include "analysis/ui/interventi_migliorativi_form.h"
 #include "analysis/ui/selezione_interventi_form.h"
 #include "common/recorded_messages.h"
@@ -116,18 +117,6 @@ TEST_F(FinestreInterventi, TheSingleChoicePlantListKeepsOneTick)
     d.ButtonOK->click();
     EXPECT_EQ(d.cResult, secondo + QLatin1Char(';'));
 }
-
-// The window over the project, opened as the command opens it, shown.
-struct FinestraAperta {
-    FinestraAperta(Pratica &p, const QString &selezione) : finestra(p, true, true, -1)
-    {
-        finestra.cIMSelezionati = selezione;
-        finestra.Apri();
-        finestra.show();
-        finestra.FormShow();
-    }
-    TInterventiMigliorativiForm finestra;
-};
 
 TEST_F(FinestreInterventi, OpeningWithThreeKindsAppendsThemAndFocusesTheFirst)
 {
