@@ -167,6 +167,13 @@ QGroupBox *Gruppo(const char *titolo, const char *nome, QWidget *padre)
     return g;
 }
 
+// The short description, typed at the left and wide enough to read.
+void Descrizione(ui::DbLineEdit *e)
+{
+    e->setAlignment(Qt::AlignLeft);
+    e->setMinimumWidth(320);
+}
+
 bool Generatore(db::Table &d) { return d.active() && d.tableName() == kGeneratore && !d.isEmpty(); }
 
 } // namespace
@@ -213,7 +220,7 @@ QWidget *TInterventiMigliorativiForm::PaginaStrutture()
     TabSheetOPACHE = NuovaPagina(PageControlSTRUTTURE, "TabSheetOPACHE");
     Righe opache(TabSheetOPACHE);
     Righe::SolaLettura(opache.Numero(" Codice struttura:", DataSourceRACCOMANDAZIONI, "CODICESTRUTTURA"));
-    opache.Numero(" Descrizione breve:", DataSourceDATIIM, "DESCRIZIONEBREVE")->setAlignment(Qt::AlignLeft);
+    Descrizione(opache.Numero(" Descrizione breve:", DataSourceDATIIM, "DESCRIZIONEBREVE"));
     opache.Numero(" Trasmittanza:", DataSourceDATIIM, "TRASMITTANZA", "W/m²K", true);
     opache.Numero(" Spessore:", DataSourceDATIIM, "SPESSORE", "mm", true);
     ButtonMODIFICASTRUTTURA = opache.PulsanteRiga("Modifica stratigrafia struttura", "ButtonMODIFICASTRUTTURA");
@@ -221,7 +228,7 @@ QWidget *TInterventiMigliorativiForm::PaginaStrutture()
     TabSheetINFISSI = NuovaPagina(PageControlSTRUTTURE, "TabSheetINFISSI");
     Righe infissi(TabSheetINFISSI);
     Righe::SolaLettura(infissi.Numero(" Codice infisso:", DataSourceRACCOMANDAZIONI, "CODICESTRUTTURA"));
-    infissi.Numero(" Descrizione breve:", DataSourceDATIIM, "DESCRIZIONEBREVE")->setAlignment(Qt::AlignLeft);
+    Descrizione(infissi.Numero(" Descrizione breve:", DataSourceDATIIM, "DESCRIZIONEBREVE"));
     infissi.Numero(" Trasmittanza termica: ", DataSourceDATIIM, "CONDUTTIVITATERMICA", "Uw [W/m²K]", true);
     infissi.Numero(" Trasmittanza vetri: ", DataSourceDATIIM, "COEFTRASMITTANZAVETRO", "Ug [W/m²K]", true);
     infissi.Numero(" Trasmittanza telaio: ", DataSourceDATIIM, "COEFTRASMITTANZATELAIO", "Uf [W/m²K]", true);

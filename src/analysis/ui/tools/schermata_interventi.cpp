@@ -3,7 +3,8 @@
 // generator replaced by a condensing boiler of higher efficiency, a photovoltaic field of 15 m²,
 // each with a cost and, for the walls, a deduction over ten years:
 //   analysis_ui_schermata_interventi <document .QVN> <picture.png> [archive root]
-// The document is opened in a temporary folder and left as it was; the archives are copied there
+// The walls' page goes into the picture named, the generator's and the photovoltaic's into
+// "<picture>_9.png" and "<picture>_13.png". The document is opened in a temporary folder and left as it was; the archives are copied there
 // first, and the energy carriers that have no unit cost get one (gas 0,95 €/Sm³, electricity
 // 0,28 €/kWh), as a user enters them. Runs on the offscreen platform too.
 
@@ -194,17 +195,23 @@ int Esegui(const QStringList &argomenti, const QString &temporanea)
     CampoFotovoltaico(m, misura);
     Costo(misura, 6000, 3000, 10);
     m.CalcolaInterventiMigliorativi();
-    vaiA(1);
-    f.cxDBTreeListIM->followCursor();
-    f.DBISAMTableRACCOMANDAZIONIAfterScroll();
-    for (int i = 0; i < 10; ++i)
-        QApplication::processEvents();
-    if (!f.grab().save(argomenti[2])) {
-        Errore(QStringLiteral("Impossibile scrivere l'immagine \"%1\"").arg(argomenti[2]));
-        return 1;
+    // the walls' measure in the picture named, the others' pages beside it ("<name>_9.png" ...)
+    const QFileInfo immagine(argomenti[2]);
+    for (int tipo : {1, 9, 13}) {
+        vaiA(tipo);
+        f.cxDBTreeListIM->followCursor();
+        f.DBISAMTableRACCOMANDAZIONIAfterScroll();
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        const QString file = tipo == 1 ? immagine.absoluteFilePath()
+                                       : immagine.dir().filePath(immagine.completeBaseName() + QStringLiteral("_%1.png").arg(tipo));
+        if (!f.grab().save(file)) {
+            Errore(QStringLiteral("Impossibile scrivere l'immagine \"%1\"").arg(file));
+            return 1;
+        }
+        std::printf("%s\n", file.toUtf8().constData());
     }
     f.ButtonCHIUDI->click();
-    std::printf("%s\n", QFileInfo(argomenti[2]).absoluteFilePath().toUtf8().constData());
     return 0;
 }
 
