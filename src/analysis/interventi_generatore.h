@@ -16,8 +16,8 @@ class Table;
 // grid electricity's factors for an electric fuel. The row is posted.
 void AggiornaFattoriConversione(Pratica &copia, db::Table &generatore);
 
-// The hot-water generator of Prospetto 31 chosen on the row (ACSPROSPETTO31INDEX): its
-// generation efficiency ACSETAGN for the project, posted.
+// The hot-water generator of Prospetto 31 chosen on the row (ACSPROSPETTO31INDEX of a generator
+// or of a local hot-water measure): its generation efficiency ACSETAGN for the project, posted.
 void AggiornaRendimentoAcsGeneratore(Pratica &progetto, db::Table &generatore);
 
 // The collector type of Prospetto C.2 (1 to 3, any other value the unglazed type 4): η0, a1, a2,

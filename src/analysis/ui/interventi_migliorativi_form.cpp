@@ -387,6 +387,7 @@ void TInterventiMigliorativiForm::done(int risultato)
 void TInterventiMigliorativiForm::Verbo(const std::function<void()> &azione)
 {
     db::Table &t = dati.DBISAMTableRACCOMANDAZIONI;
+    AgganciaEventiDatiIntervento(false);  // the verbs write the rows themselves
     const db::Table::Event scorrimento = t.afterScroll;
     t.afterScroll = {};
     t.disableControls();

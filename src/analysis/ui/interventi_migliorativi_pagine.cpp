@@ -438,32 +438,39 @@ QWidget *TInterventiMigliorativiForm::PaginaGeneratore()
 
 void TInterventiMigliorativiForm::AgganciaEventiDatiIntervento(bool aggancia)
 {
+    // the generator's handlers on the detail, the local hot water's on the measure row while its
+    // page shows; a field of a table without them is passed over
     db::Table &d = dati.DBISAMTableDATIIM;
-    eventiDettaglio_ = aggancia && d.active() && d.tableName() == kGeneratore;
-    const auto gestore = [this](std::function<void(db::Table &)> azione) -> db::Table::FieldEvent {
-        if (!eventiDettaglio_)
-            return {};
-        return [this, azione = std::move(azione)](db::Field) {
+    db::Table &riga = dati.DBISAMTableRACCOMANDAZIONI;
+    const bool generatore = aggancia && d.active() && d.tableName() == kGeneratore;
+    const bool acsLocale = aggancia && riga.active() && PaginaCorrente() == PaginaIntervento::AcsLocale;
+    eventiDettaglio_ = generatore || acsLocale;
+    const auto imposta = [this](db::Table &t, bool attivo, const char *campo, std::function<void(db::Table &)> azione) {
+        if (!t.active() || !t.findField(QLatin1String(campo)))
+            return;
+        if (!attivo) {
+            t.clearOnChange(QLatin1String(campo));
+            return;
+        }
+        t.setOnChange(QLatin1String(campo), [this, &t, azione = std::move(azione)](db::Field) {
             AgganciaEventiDatiIntervento(false);
             EseguiMostrandoErrore([&] {
-                PostaSeInModifica(dati.DBISAMTableDATIIM);
-                azione(dati.DBISAMTableDATIIM);
+                PostaSeInModifica(t);
+                azione(t);
             });
             AgganciaEventiDatiIntervento(true);
-        };
+        });
     };
-    if (!d.active() || d.tableName() != kGeneratore)
-        return;
-    const auto pagina = gestore([this](db::Table &) { MostraPaginaGeneratore(); });
     for (const char *campo : {"TIPOGENERATORE", "ST_ETALOOP_CALCOLATO", "GELE_FATTORE_PERDITA_NOTO", "PDC_TIPOLOGIAPOMPA",
                               "PDC_FONTESORGFREDDA"})
-        d.setOnChange(QLatin1String(campo), pagina);
-    d.setOnChange(QStringLiteral("COMBUSTIBILE"), gestore([this](db::Table &t) {
-                      AggiornaFattoriConversione(dati.fPFRaccomandazioniForm.Copia(), t);
-                      MostraPaginaGeneratore();
-                  }));
-    d.setOnChange(QStringLiteral("ACSPROSPETTO31INDEX"),
-                  gestore([this](db::Table &t) { AggiornaRendimentoAcsGeneratore(dati.fPraticaForm, t); }));
+        imposta(d, generatore, campo, [this](db::Table &) { MostraPaginaGeneratore(); });
+    imposta(d, generatore, "COMBUSTIBILE", [this](db::Table &t) {
+        AggiornaFattoriConversione(dati.fPFRaccomandazioniForm.Copia(), t);
+        MostraPaginaGeneratore();
+    });
+    imposta(d, generatore, "ACSPROSPETTO31INDEX", [this](db::Table &t) { AggiornaRendimentoAcsGeneratore(dati.fPraticaForm, t); });
+    imposta(riga, acsLocale, "ACSPROSPETTO31INDEX", [this](db::Table &t) { AggiornaRendimentoAcsGeneratore(dati.fPraticaForm, t); });
+    imposta(riga, acsLocale, "ACSETAGNPRODUTTORE", [this](db::Table &) { AggiornaPaginaDettaglio(PaginaIntervento::AcsLocale); });
 }
 
 void TInterventiMigliorativiForm::ComandoPagina(const std::function<void()> &azione)
