@@ -154,14 +154,14 @@ TEST_F(CatenaArchiviTest, ArchivesThisProgramCannotReadOrUpgradeStopTheChainWith
          recente.arg(QDir::toNativeSeparators(radice()))},
         {"a step not built yet", {},
          QStringLiteral("Questa versione del programma non sa ancora aggiornare gli archivi condivisi \"%1\" dalla versione "
-                        "8.01o alla versione 8.01s: manca il passo della versione 8.01p")
+                        "6.01i alla versione 8.01s: manca il passo della versione 6.01l")
              .arg(QDir::toNativeSeparators(cartella))},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
         db::Database::openFolder(cartella)->setFormatVersion(1);
         db::Database::openFolder(radice())->setFormatVersion(1);
-        RiportaArchiviAllaVersione(cartella, QStringLiteral("8.01o"));
+        RiportaArchiviAllaVersione(cartella, QStringLiteral("6.01i"));
         if (c.prepara)
             c.prepara();
         const QString prima = ContenutoDatabase(cartella);
