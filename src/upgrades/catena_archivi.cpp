@@ -3,6 +3,7 @@
 #include "upgrades/passi_archivi_601.h"
 #include "upgrades/passi_archivi_701.h"
 #include "upgrades/passi_archivi_801.h"
+#include "upgrades/pacchetto_produttori_601l.h"
 
 std::vector<PassoArchivi> &PassiArchivi()
 {
@@ -39,7 +40,7 @@ std::vector<PassoArchivi> &PassiArchivi()
         {"6.01e", "AggiornaArchiviVersione601e", AggiornaArchiviVersione601e},
         {"6.01h", "AggiornaArchiviVersione601h", AggiornaArchiviVersione601h},
         {"6.01i", "AggiornaArchiviVersione601i", AggiornaArchiviVersione601i},
-        {"6.01l", "AggiornaArchiviVersione601l", {}},
+        {"6.01l", "AggiornaArchiviVersione601l", AggiornaArchiviVersione601l},
         {"6.02e", "AggiornaArchiviVersione602e", AggiornaArchiviVersione602e},
         {"6.01l", "AggiornaTestiBaseVersione601l", {}, TipoPasso::DopoConferma},
         {"6.02b", "AggiornaArchiviVersione602b", AggiornaArchiviVersione602b},
