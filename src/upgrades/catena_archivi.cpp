@@ -4,6 +4,7 @@
 #include "upgrades/passi_archivi_701.h"
 #include "upgrades/passi_archivi_801.h"
 #include "upgrades/pacchetto_produttori_601l.h"
+#include "upgrades/testi_base.h"
 
 std::vector<PassoArchivi> &PassiArchivi()
 {
@@ -35,14 +36,14 @@ std::vector<PassoArchivi> &PassiArchivi()
         {"5.02n", "AggiornaArchiviVersione502n", {}},
         {"5.02q", "AggiornaArchiviVersione502q", {}},
         {"6.01", "AggiornaArchiviVersione601", AggiornaArchiviVersione601},
-        {"5.02e", "AggiornaTestiBaseVersione502e", {}, TipoPasso::DopoConferma},
+        {"5.02e", "AggiornaTestiBaseVersione502e", AggiornaTestiBaseVersione502e, TipoPasso::DopoConferma},
         {"6.01c", "AggiornaArchiviVersione601c", AggiornaArchiviVersione601c},
         {"6.01e", "AggiornaArchiviVersione601e", AggiornaArchiviVersione601e},
         {"6.01h", "AggiornaArchiviVersione601h", AggiornaArchiviVersione601h},
         {"6.01i", "AggiornaArchiviVersione601i", AggiornaArchiviVersione601i},
         {"6.01l", "AggiornaArchiviVersione601l", AggiornaArchiviVersione601l},
         {"6.02e", "AggiornaArchiviVersione602e", AggiornaArchiviVersione602e},
-        {"6.01l", "AggiornaTestiBaseVersione601l", {}, TipoPasso::DopoConferma},
+        {"6.01l", "AggiornaTestiBaseVersione601l", AggiornaTestiBaseVersione601l, TipoPasso::DopoConferma},
         {"6.02b", "AggiornaArchiviVersione602b", AggiornaArchiviVersione602b},
         {"7.01", "AggiornaArchiviVersione701", AggiornaArchiviVersione701},
         {"7.01b", "AggiornaArchiviVersione701b", AggiornaArchiviVersione701b},

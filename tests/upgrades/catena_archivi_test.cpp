@@ -154,14 +154,14 @@ TEST_F(CatenaArchiviTest, ArchivesThisProgramCannotReadOrUpgradeStopTheChainWith
          recente.arg(QDir::toNativeSeparators(radice()))},
         {"a step not built yet", {},
          QStringLiteral("Questa versione del programma non sa ancora aggiornare gli archivi condivisi \"%1\" dalla versione "
-                        "6.01i alla versione 8.01s: manca il passo della versione 6.01l")
+                        "5.02n alla versione 8.01s: manca il passo della versione 5.02q")
              .arg(QDir::toNativeSeparators(cartella))},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
         db::Database::openFolder(cartella)->setFormatVersion(1);
         db::Database::openFolder(radice())->setFormatVersion(1);
-        RiportaArchiviAllaVersione(cartella, QStringLiteral("6.01i"));
+        RiportaArchiviAllaVersione(cartella, QStringLiteral("5.02n"));
         if (c.prepara)
             c.prepara();
         const QString prima = ContenutoDatabase(cartella);

@@ -310,4 +310,19 @@ TEST_F(PassiArchiviTest, AChainThatFailsAfterTheAnswerParagraphsLeavesNoneBehind
     EXPECT_FALSE(HaCampo(archivi, kCombustibili, QStringLiteral("STATO")));
 }
 
+TEST_F(PassiArchiviTest, EachStepRunAgainOnUpgradedArchivesChangesNothing)
+{
+    RiportaArchiviAllaVersione(archivi, QStringLiteral("5.02q"));
+    ASSERT_TRUE(AggiornaArchiviCondivisi());
+    const QString prima = ContenutoDatabase(archivi);
+    for (const PassoArchivi &p : PassiArchivi()) {
+        // "7.01" appends its answer paragraphs each time: the chain runs it once.
+        if (!p.esegui || QLatin1String(p.nome) == QLatin1String("AggiornaArchiviVersione701"))
+            continue;
+        SCOPED_TRACE(p.nome);
+        p.esegui();
+        EXPECT_EQ(ContenutoDatabase(archivi), prima);
+    }
+}
+
 } // namespace
