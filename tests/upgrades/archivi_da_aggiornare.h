@@ -30,19 +30,9 @@ protected:
 
     void Svuota(const QString &tabella) { database->emptyTable(tabella); }
 
-    // The field of every row (through the filter), in primary order; "<null>" for an empty one.
     QStringList Valori(const QString &tabella, const QString &campo, const QString &filtro = {})
     {
-        db::Table t(database, tabella);
-        if (!filtro.isEmpty()) {
-            t.setFilter(filtro);
-            t.setFiltered(true);
-        }
-        t.open();
-        QStringList valori;
-        for (t.first(); !t.eof(); t.next())
-            valori << (t.field(campo).isNull() ? QStringLiteral("<null>") : t.field(campo).asString());
-        return valori;
+        return ValoriTabella(archivi, tabella, campo, filtro);
     }
 
     QString archivi;
