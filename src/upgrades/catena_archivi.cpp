@@ -1,5 +1,6 @@
 #include "upgrades/catena_archivi.h"
 
+#include "upgrades/passi_archivi_502.h"
 #include "upgrades/passi_archivi_601.h"
 #include "upgrades/passi_archivi_701.h"
 #include "upgrades/passi_archivi_801.h"
@@ -31,10 +32,10 @@ std::vector<PassoArchivi> &PassiArchivi()
         {"5.01", "AggiornaArchiviVersione501", {}},
         {"5.01f", "AggiornaArchiviVersione501f", {}},
         {"5.01g", "AggiornaArchiviVersione501g", {}},
-        {"5.02c", "AggiornaArchiviVersione502c", {}},
-        {"5.02i", "AggiornaArchiviVersione502i", {}},
-        {"5.02n", "AggiornaArchiviVersione502n", {}},
-        {"5.02q", "AggiornaArchiviVersione502q", {}},
+        {"5.02c", "AggiornaArchiviVersione502c", AggiornaArchiviVersione502c},
+        {"5.02i", "AggiornaArchiviVersione502i", AggiornaArchiviVersione502i},
+        {"5.02n", "AggiornaArchiviVersione502n", AggiornaArchiviVersione502n},
+        {"5.02q", "AggiornaArchiviVersione502q", AggiornaArchiviVersione502q},
         {"6.01", "AggiornaArchiviVersione601", AggiornaArchiviVersione601},
         {"5.02e", "AggiornaTestiBaseVersione502e", AggiornaTestiBaseVersione502e, TipoPasso::DopoConferma},
         {"6.01c", "AggiornaArchiviVersione601c", AggiornaArchiviVersione601c},

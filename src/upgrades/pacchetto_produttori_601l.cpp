@@ -201,7 +201,7 @@ void AggiornaArchiviVersione601l()
     if (file.isEmpty())
         return;
     PacchettoEstratto pacchetto(file);
-    ImportazioneProduttori importazione(pacchetto.db(), DatabaseArchivi());
+    ImportazioneProduttori importazione(pacchetto.db(), DatabaseArchiviCondivisi());
     for (const QString &tabella : pacchetto.tabelleInOrdine())
         importazione.importa(tabella);
     EliminaFileAggiornamento(nome);

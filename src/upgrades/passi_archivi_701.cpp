@@ -77,7 +77,7 @@ const struct {
 
 void RegioniDelleProvince()
 {
-    db::Table province(DatabaseArchivi(), kProvince);
+    db::Table province(DatabaseArchiviCondivisi(), kProvince);
     province.setIndexName(QStringLiteral("SiglaIndex"));
     province.open();
     // Cut to the field as it is declared: 20 characters until "7.01c" widens it.
@@ -100,7 +100,7 @@ void TemperatureMassimeEstive()
     const QString campo = QStringLiteral("TEMPERATURAMAXESTIVA");
     db::Table righe(DatabaseAggiornamenti(), aggiornamento);
     righe.open();
-    db::Table province(DatabaseArchivi(), kProvince);
+    db::Table province(DatabaseArchiviCondivisi(), kProvince);
     province.open();
     for (righe.first(); !righe.eof(); righe.next()) {
         const double temperatura = righe.field(campo).asDouble();
@@ -115,7 +115,7 @@ void TemperatureMassimeEstive()
 // The "51A" answers: paragraph 9 moves to 10, then "Si" and "No" for paragraphs 9 and 11.
 void ParagrafiRisposta()
 {
-    db::Table paragrafi(DatabaseArchivi(), QStringLiteral("DESCRIZIONIIMPIANTI"));
+    db::Table paragrafi(DatabaseArchiviCondivisi(), QStringLiteral("DESCRIZIONIIMPIANTI"));
     paragrafi.open();
     const QString capitolo = QStringLiteral("51A");
     while (paragrafi.locate(QStringLiteral("CAPITOLO;PARAGRAFO"), {capitolo, 9})) {
@@ -165,7 +165,7 @@ void AggiornaArchiviVersione701b()
         t.field(QStringLiteral("FP_REN")).setDouble(f.rinnovabile);
     });
     if (!teleriscaldamento) {
-        db::Table combustibili(DatabaseArchivi(), kCombustibili);
+        db::Table combustibili(DatabaseArchiviCondivisi(), kCombustibili);
         combustibili.open();
         combustibili.append();
         combustibili.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Teleriscaldamento"));
@@ -189,7 +189,7 @@ void AggiornaArchiviVersione701c()
 
 void AggiornaArchiviVersione701f()
 {
-    db::Table ponti(DatabaseArchivi(), kPontiTermici);
+    db::Table ponti(DatabaseArchiviCondivisi(), kPontiTermici);
     ponti.open();
     ponti.first();
     if (ponti.eof() || ponti.field(QStringLiteral("PTDISISTEMA")).asBool())
@@ -201,7 +201,7 @@ void AggiornaArchiviVersione701f()
 
 void AggiornaArchiviVersione702a()
 {
-    const db::DatabasePtr archivi = DatabaseArchivi();
+    const db::DatabasePtr archivi = DatabaseArchiviCondivisi();
     const auto secondari = [&](const QString &tabella) {
         int n = 0;
         for (const db::IndexDef &i : archivi->indexDefs(tabella))
@@ -221,7 +221,7 @@ void AggiornaArchiviVersione702a()
 
 void AggiornaArchiviVersione702b()
 {
-    db::Table ponti(DatabaseArchivi(), kPontiTermici);
+    db::Table ponti(DatabaseArchiviCondivisi(), kPontiTermici);
     ponti.open();
     const QString codice = QStringLiteral("CODICE");
     if (ponti.locate(codice, QStringLiteral("PTR.171MOD")) || !ponti.locate(codice, QStringLiteral("PTR.171")))
@@ -249,7 +249,7 @@ void AggiornaArchiviVersione702c()
     const QString archivi = CartellaArchiviCondivisi();
     const QString campo = QStringLiteral("CODICECATASTALE");
     AggiungiCampiMancanti(archivi, kComuni, Campi({{{"CODICECATASTALE"}, "ftString", 4}}));
-    db::Table comuni(DatabaseArchivi(), kComuni);
+    db::Table comuni(DatabaseArchiviCondivisi(), kComuni);
     comuni.open();
     // No script is run: the codes come from an update table of municipality, province and code.
     const QString aggiornamento = QStringLiteral("AGG702C");

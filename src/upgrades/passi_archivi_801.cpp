@@ -20,7 +20,7 @@ void ComuniDaAggiornamento(const QString &aggiornamento)
 {
     if (!EsisteTabellaAggiornamento(aggiornamento))
         return;
-    db::Table comuni(DatabaseArchivi(), kComuni);
+    db::Table comuni(DatabaseArchiviCondivisi(), kComuni);
     comuni.open();
     db::Table righe(DatabaseAggiornamenti(), aggiornamento);
     righe.open();
@@ -82,7 +82,7 @@ ValoriCombustibile ValoriDi(const QString &d)
 void AggiornaArchiviVersione801d()
 {
     AggiungiCampiMancanti(CartellaArchiviCondivisi(), kComuni, Campi({{{"CODICECATASTALE"}, "ftString", 4}}));
-    db::Table comuni(DatabaseArchivi(), kComuni);
+    db::Table comuni(DatabaseArchiviCondivisi(), kComuni);
     comuni.open();
     if (comuni.locate(QStringLiteral("COMUNE"), QStringLiteral("BORGOMEZZAVALLE")))
         return;
@@ -128,7 +128,7 @@ void AggiornaArchiviVersione801o()
         {"Biomasse liquide", 39.35, "kg", 2, 0.4, 0.6, 0.11},
         {"Biomasse gassose", 23.04, "m³", 3, 0.4, 0.6, 0.11},
     };
-    db::Table combustibili(DatabaseArchivi(), kCombustibili);
+    db::Table combustibili(DatabaseArchiviCondivisi(), kCombustibili);
     combustibili.open();
     for (const auto &n : nuovi) {
         if (combustibili.locate(kDescrizione, QString::fromUtf8(n.descrizione)))

@@ -150,7 +150,7 @@ void CorreggiRiga(const QString &cartella, const QString &tabella, const QString
         t.post();
 }
 
-db::DatabasePtr DatabaseArchivi() { return db::Database::openFolder(CartellaArchiviCondivisi()); }
+db::DatabasePtr DatabaseArchiviCondivisi() { return db::Database::openFolder(CartellaArchiviCondivisi()); }
 
 db::DatabasePtr DatabaseAggiornamenti() { return db::Database::openFolder(RadiceArchivi()); }
 

@@ -88,7 +88,7 @@ void CorreggiRiga(const QString &cartella, const QString &tabella, const QString
 // whose update is missing does its changes of layout and skips what the update would write.
 bool EsisteTabellaAggiornamento(const QString &tabella);
 // The database of the shared archives (CartellaArchiviCondivisi).
-db::DatabasePtr DatabaseArchivi();
+db::DatabasePtr DatabaseArchiviCondivisi();
 // The database of the archive root, which holds the update tables.
 db::DatabasePtr DatabaseAggiornamenti();
 // The path of the update file in the archive root; empty when there is none.
