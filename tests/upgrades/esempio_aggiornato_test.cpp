@@ -5,6 +5,7 @@
 // document of older versions it opens and calculates too.
 
 #include "ambiente_aggiornamenti.h"
+#include "upgrades/aggiorna_archivi.h"
 #include "upgrades/riallinea_materiali.h"
 
 #include <QProcess>
@@ -99,6 +100,27 @@ TEST_F(EsempioAggiornatoTest, TheSampleAtOlderVersionsOpensAt801sAndCalculates)
             EXPECT_EQ(calcolato, indici);
         }
     }
+}
+
+// Archives of "5.02q" with the extracts, brought to "8.01s" as the program does at its start:
+// the sample calculates on them with no database error and with the indices it has on new
+// archives, since what the steps write (fuel states and factors, costs, heating values) are
+// the values the new archives carry for the sample's fuels.
+TEST_F(EsempioAggiornatoTest, TheSampleCalculatesOnUpgradedArchivesAsOnNewOnes)
+{
+    const QString sorgenti = qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti");
+    const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
+    RiportaArchiviAllaVersione(CreaArchivi(sorgenti), QStringLiteral("5.02q"));
+    const EsitoPratica esito = AggiornaArchiviCondivisi();
+    ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+    const QString aggiornate = Calcola(esempio);
+    EXPECT_TRUE(aggiornate.contains(QStringLiteral("EPgl,nren"))) << aggiornate.toStdString();
+
+    os::ProgramSettings s = os::programSettings();
+    s.SystemPath2015 = percorso(QStringLiteral("nuove"));
+    os::setProgramSettings(s);
+    CreaArchivi(sorgenti);
+    EXPECT_EQ(aggiornate, Calcola(esempio));
 }
 
 } // namespace
