@@ -10,10 +10,10 @@
 namespace {
 
 // The gates of the project from which the round trip runs.
-const char *const kGatePratica[] = {"6.02b", "6.02c", "6.02e", "6.02g", "6.02h", "7.01",  "7.01b", "7.01c",
-                                    "7.01d", "7.01e", "7.01g", "7.01h", "7.01i", "7.01l", "7.02",  "7.02e",
-                                    "8.01",  "8.01a", "8.01b", "8.01d", "8.01f", "8.01h", "8.01l", "8.01m",
-                                    "8.01n", "8.01o", "8.01p", "8.01r"};
+const char *const kGatePratica[] = {"5.02r", "6.01",  "6.01a", "6.01c", "6.01g", "6.01h", "6.01i", "6.01l", "6.01s", "6.02",
+                                    "6.02b", "6.02c", "6.02e", "6.02g", "6.02h", "7.01",  "7.01b", "7.01c", "7.01d", "7.01e",
+                                    "7.01g", "7.01h", "7.01i", "7.01l", "7.02",  "7.02e", "8.01",  "8.01a", "8.01b", "8.01d",
+                                    "8.01f", "8.01h", "8.01l", "8.01m", "8.01n", "8.01o", "8.01p", "8.01r"};
 // The gates of the shared archives from which the round trip runs.
 const char *const kGateArchivi[] = {"8.01p"};
 
