@@ -10,20 +10,7 @@
 
 namespace {
 
-class PassiPratica601Test : public CartellaDaAggiornare {
-protected:
-    void EliminaVani()
-    {
-        db::Table t(database, kEdificio);
-        t.setFilter(QStringLiteral("TIPO=2"));
-        t.setFiltered(true);
-        t.open();
-        while (!t.isEmpty()) {
-            t.first();
-            t.remove();
-        }
-    }
-};
+using PassiPratica601Test = CartellaDaAggiornare;
 
 TEST_F(PassiPratica601Test, TheZonesTakeTheVentilationAndTheUsesOfTheNewRules)
 {
@@ -130,7 +117,7 @@ TEST_F(PassiPratica601Test, EachRoomGetsItsLightingRowOnlyWhenTheDuctsAreCreated
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
         Ricomincia();
-        EliminaVani();
+        EliminaEdificio(QStringLiteral("TIPO=2"));
         QStringList vani;
         for (int i = 1; i <= c.vani; ++i)
             vani << QString::number(Riga(kEdificio, {{"TIPO", 2}, {"PADRE", 1}, {"ORDINE", i}}));
