@@ -45,10 +45,13 @@ protected:
         return ValoriTabella(dove.isEmpty() ? cartella : dove, tabella, campo, filtro);
     }
 
-    void EliminaImpianti()
+    void EliminaImpianti() { EliminaEdificio(QStringLiteral("TIPO=10")); }
+
+    // The EDIFICIO rows the filter lets through.
+    void EliminaEdificio(const QString &filtro)
     {
         db::Table t(database, kEdificio);
-        t.setFilter(QStringLiteral("TIPO=10"));
+        t.setFilter(filtro);
         t.setFiltered(true);
         t.open();
         while (!t.isEmpty()) {

@@ -10,6 +10,8 @@
 
 #include <QProcess>
 
+#include <set>
+
 namespace {
 
 class EsempioAggiornatoTest : public AmbienteAggiornamenti {
@@ -22,6 +24,27 @@ protected:
         EXPECT_TRUE(calcolo.waitForFinished(120000));
         EXPECT_EQ(calcolo.exitCode(), 0) << calcolo.readAllStandardError().toStdString();
         return QString::fromUtf8(calcolo.readAllStandardOutput());
+    }
+
+    // Before the plants per zone ("8.01") a zone held its own emission and regulation data: the
+    // sample's zones get those of their first plant row, in the fields both tables have.
+    static void DatiImpiantoNelleZone(const QString &cartella)
+    {
+        const db::DatabasePtr database = db::Database::openFolder(cartella);
+        db::Table righe(database, QStringLiteral("IMPIANTIPERZONA")), zone(database, QStringLiteral("EDIFICIO"));
+        righe.open();
+        zone.open();
+        std::set<qint64> fatte;
+        for (righe.first(); !righe.eof(); righe.next()) {
+            const qint64 zona = righe.field(QStringLiteral("IDZONA")).asInteger();
+            if (!fatte.insert(zona).second || !zone.locate(QStringLiteral("IDUNICO"), zona))
+                continue;
+            zone.edit();
+            for (const db::FieldDef &f : righe.fieldDefs())
+                if (f.name != QLatin1String("IDUNICO") && f.name != QLatin1String("ORDINE") && zone.findField(f.name))
+                    zone.field(f.name).setValue(righe.field(f.name).value());
+            zone.post();
+        }
     }
 
     // The sample with what the older layout keeps of its values (the crawl space's openings
@@ -73,6 +96,7 @@ TEST_F(EsempioAggiornatoTest, TheSampleAt801rOpensAt801sAndCalculatesAsTheSample
 
 // Older documents of the sample open through the same path and calculate with no database
 // error; from "8.01p" (only the tax-deduction table is missing) the indices are the sample's.
+// From "6.02h" the zones hold their emission data as documents did before the plants per zone.
 TEST_F(EsempioAggiornatoTest, TheSampleAtOlderVersionsOpensAt801sAndCalculates)
 {
     CreaArchivi(qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
@@ -80,12 +104,14 @@ TEST_F(EsempioAggiornatoTest, TheSampleAtOlderVersionsOpensAt801sAndCalculates)
     QString originale, riferimento;
     ASSERT_TRUE(ApriPratica(esempio, false, originale));
     const QString indici = Calcola(Riferimento(esempio, originale, riferimento));
-    for (const char *v : {"8.01p", "8.01d"}) {
+    for (const char *v : {"8.01p", "8.01d", "6.02h"}) {
         const QString versione = QLatin1String(v);
         SCOPED_TRACE(v);
         QString cartella;
         ASSERT_TRUE(ApriPratica(esempio, false, cartella));
         const QString vecchio = percorso(QStringLiteral("Esempio%1.QVN").arg(versione));
+        if (VersionePrecedente(versione, QStringLiteral("8.01")))
+            DatiImpiantoNelleZone(cartella);
         ASSERT_TRUE(DocumentoAllaVersione(cartella, versione, vecchio));
         EsitoPratica esito;
         const QString aperta = ApriComeIlProgramma(vecchio, esito);
