@@ -160,7 +160,8 @@ void AggiornaPraticaVersione302(const QString &cartella)
     if (AggiungiCampiMancanti(cartella, kEdificio, CampiRaffrescamento()))
         ScriviOgniRiga(cartella, kEdificio, kZone, ValoriRaffrescamento);
     ElencoCampi generatore{{QStringLiteral("TIPOGENERAZIONERFC"), QStringLiteral("ftInteger")}};
-    for (const CampoPasso &c : CampiRaffrescamento().campi())
+    const ElencoCampi raffrescamento = CampiRaffrescamento();
+    for (const CampoPasso &c : raffrescamento.campi())
         generatore.aggiungi(c.nome, c.tipo, c.misura);
     if (AggiungiCampiMancanti(cartella, kGeneratore, generatore))
         ScriviPrimaRigaEsistente(cartella, kGeneratore, [](db::Table &t) {

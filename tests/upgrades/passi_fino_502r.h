@@ -37,11 +37,27 @@ protected:
         contesto.eseguiRinviate();
     }
 
-    // The layout of a new document brought back to "5.02r".
-    QString NuovaA502r()
+    // The differences of layout from a new document brought back to "5.02r", but for the fields
+    // that later gates brought: a table made by its creator has them already.
+    QStringList DifferenzeDa502r()
     {
         const QString nuova = NuovaCartella();
-        RiportaPraticaAllaVersione(nuova, QStringLiteral("5.02r"));
-        return nuova;
+        const QString gate = QStringLiteral("5.02r");
+        RiportaPraticaAllaVersione(nuova, gate);
+        std::set<std::pair<QString, QString>> dopo = StoriaPratica().oltre;
+        for (const CampoIntrodotto &c : StoriaPratica().introdotti)
+            if (DopoLaVersione(c.versione, gate))
+                dopo.insert({c.tabella, c.campo});
+        for (const CampoModificato &c : StoriaPratica().modificati)
+            if (DopoLaVersione(c.versione, gate))
+                dopo.insert({c.tabella, c.campo});
+        QStringList differenze;
+        const QRegularExpression campo(QStringLiteral("^(\\w+)\\.(\\w+)[: ]"));
+        for (const QString &d : DifferenzeSchema(cartella, nuova)) {
+            const auto m = campo.match(d);
+            if (!m.hasMatch() || !dopo.count({m.captured(1).toUpper(), m.captured(2).toUpper()}))
+                differenze << d;
+        }
+        return differenze;
     }
 };

@@ -112,7 +112,7 @@ TEST_P(FinoA502r, TheStepsGiveTheLayoutOfANewDocumentAndChangeNothingWhenRunAgai
 {
     const QString versione = QLatin1String(GetParam());
     AggiornaFino502r(versione);
-    EXPECT_EQ(DifferenzeSchema(cartella, NuovaA502r(), StoriaPratica().oltre), QStringList());
+    EXPECT_EQ(DifferenzeDa502r(), QStringList());
     const QString prima = ContenutoDatabase(cartella);
     EseguiPassi(versione);
     EXPECT_EQ(ContenutoDatabase(cartella), prima);
