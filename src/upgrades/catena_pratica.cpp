@@ -3,6 +3,7 @@
 #include "upgrades/passi_pratica_401.h"
 #include "upgrades/passi_pratica_501.h"
 #include "upgrades/passi_pratica_502.h"
+#include "upgrades/passi_pratica_601.h"
 #include "upgrades/passi_pratica_602.h"
 #include "upgrades/passi_pratica_701.h"
 #include "upgrades/passi_pratica_801.h"
@@ -71,16 +72,16 @@ std::vector<PassoPratica> &PassiPratica()
         {"5.02i", "AggiornaPraticaVersione502i", AggiornaPraticaVersione502i},
         {"5.02n", "AggiornaPraticaVersione502n", AggiornaPraticaVersione502n},
         {"5.02r", "AggiornaPraticaVersione502r", AggiornaPraticaVersione502r},
-        {"6.01", "AggiornaPraticaVersione601", {}},
-        {"6.01a", "AggiornaPraticaVersione601a", {}},
-        {"6.01c", "AggiornaPraticaVersione601c", {}},
-        {"6.01g", "AggiornaPraticaVersione601g", {}},
-        {"6.01h", "AggiornaPraticaVersione601h", {}},
-        {"6.01i", "AggiornaPraticaVersione601i", {}},
-        {"6.01l", "AggiornaPraticaVersione601l", {}},
-        {"6.01s", "AggiornaPraticaVersione601s", {}},
-        {"6.02", "AggiornaPraticaVersione602", {}},
-        {"6.02b", "AggiornaPraticaVersione602b", {}},
+        {"6.01", "AggiornaPraticaVersione601", AggiornaPraticaVersione601},
+        {"6.01a", "AggiornaPraticaVersione601a", AggiornaPraticaVersione601a},
+        {"6.01c", "AggiornaPraticaVersione601c", AggiornaPraticaVersione601c},
+        {"6.01g", "AggiornaPraticaVersione601g", AggiornaPraticaVersione601g},
+        {"6.01h", "AggiornaPraticaVersione601h", AggiornaPraticaVersione601h},
+        {"6.01i", "AggiornaPraticaVersione601i", AggiornaPraticaVersione601i},
+        {"6.01l", "AggiornaPraticaVersione601l", AggiornaPraticaVersione601l},
+        {"6.01s", "AggiornaPraticaVersione601s", AggiornaPraticaVersione601s},
+        {"6.02", "AggiornaPraticaVersione602", AggiornaPraticaVersione602},
+        {"6.02b", "AggiornaPraticaVersione602b", AggiornaPraticaVersione602b},
         {"6.02c", "AggiornaPraticaVersione602c", AggiornaPraticaVersione602c},
         {"6.02e", "AggiornaPraticaVersione602e", AggiornaPraticaVersione602e},
         {"6.02g", "AggiornaPraticaVersione602g", AggiornaPraticaVersione602g},

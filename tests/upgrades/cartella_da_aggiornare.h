@@ -54,10 +54,13 @@ protected:
         return valori;
     }
 
-    void EliminaImpianti()
+    void EliminaImpianti() { EliminaEdificio(QStringLiteral("TIPO=10")); }
+
+    // The EDIFICIO rows the filter lets through.
+    void EliminaEdificio(const QString &filtro)
     {
         db::Table t(database, kEdificio);
-        t.setFilter(QStringLiteral("TIPO=10"));
+        t.setFilter(filtro);
         t.setFiltered(true);
         t.open();
         while (!t.isEmpty()) {
