@@ -33,3 +33,12 @@ void ScriviPrimaRigaEsistente(const QString &cartella, const QString &tabella,
     scrivi(t);
     t.post();
 }
+
+bool AggiungiBooleanoSullaPrimaRiga(const QString &cartella, const QString &tabella, const QString &campo, bool valore)
+{
+    if (HaCampo(cartella, tabella, campo))
+        return false;
+    AggiungiCampiMancanti(cartella, tabella, {{campo, QStringLiteral("ftBoolean")}});
+    ScriviPrimaRiga(cartella, tabella, [&](db::Table &t) { t.field(campo).setBool(valore); });
+    return true;
+}

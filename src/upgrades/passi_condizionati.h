@@ -22,6 +22,10 @@ bool RidimensionaSeMisura(const QString &cartella, const QString &tabella, const
 // True when the table has the field with that type.
 bool HaCampoDiTipo(const QString &cartella, const QString &tabella, const QString &campo, db::FieldType tipo);
 
+// A step's boolean guard: when the table lacks the field, it is added and the first row takes
+// the value (a table without rows gets one). False when the field was there.
+bool AggiungiBooleanoSullaPrimaRiga(const QString &cartella, const QString &tabella, const QString &campo, bool valore);
+
 // Edits and posts the table's first row in its primary order; a table without rows stays
 // empty (a generator or a building row is never made up to hold starting values).
 void ScriviPrimaRigaEsistente(const QString &cartella, const QString &tabella,

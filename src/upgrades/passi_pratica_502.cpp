@@ -80,10 +80,7 @@ int TipoVentilazione(db::Table &t)
 
 void AggiornaPraticaVersione501a(const QString &cartella)
 {
-    if (!HaCampo(cartella, kDati, QStringLiteral("AUXWORE"))) {
-        AggiungiCampiMancanti(cartella, kDati, Campi({{{"AUXWORE"}, "ftBoolean"}}));
-        ScriviPrimaRiga(cartella, kDati, [](db::Table &t) { t.field(QStringLiteral("AUXWORE")).setBool(true); });
-    }
+    AggiungiBooleanoSullaPrimaRiga(cartella, kDati, QStringLiteral("AUXWORE"), true);
     const QString rispondenza = QStringLiteral("RISPONDENZAUNI11300");
     if (HaCampoDiTipo(cartella, kQuadroSicee, rispondenza, db::FieldType::String))
         CambiaTipoCampi(cartella, kQuadroSicee, {{rispondenza, QStringLiteral("ftMemo")}});
@@ -115,11 +112,7 @@ void AggiornaPraticaVersione501c(const QString &cartella)
 
 void AggiornaPraticaVersione501e(const QString &cartella)
 {
-    const QString resistenza = QStringLiteral("RESISTENZAELETTRICA");
-    if (HaCampo(cartella, kDati, resistenza))
-        return;
-    AggiungiCampiMancanti(cartella, kDati, {{resistenza, QStringLiteral("ftBoolean")}});
-    ScriviPrimaRiga(cartella, kDati, [&](db::Table &t) { t.field(resistenza).setBool(false); });
+    AggiungiBooleanoSullaPrimaRiga(cartella, kDati, QStringLiteral("RESISTENZAELETTRICA"), false);
 }
 
 void AggiornaPraticaVersione501f(const QString &cartella)
@@ -259,11 +252,8 @@ void AggiornaPraticaVersione502i(const QString &cartella)
 
 void AggiornaPraticaVersione502n(const QString &cartella)
 {
-    const QString ometti = QStringLiteral("OMETTI_FR_ACS_PIE");
-    if (HaCampo(cartella, kDati, ometti))
+    if (!AggiungiBooleanoSullaPrimaRiga(cartella, kDati, QStringLiteral("OMETTI_FR_ACS_PIE"), false))
         return;
-    AggiungiCampiMancanti(cartella, kDati, {{ometti, QStringLiteral("ftBoolean")}});
-    ScriviPrimaRiga(cartella, kDati, [&](db::Table &t) { t.field(ometti).setBool(false); });
     // The subjects' telephone stays at the 30 characters of a new document.
     RidimensionaSeMisura(cartella, kQualificazione, QStringLiteral("TECNICOTELEMAIL"), 25,
                          Tutti({"TECNICOTELEMAIL"}, "ftString", 60));

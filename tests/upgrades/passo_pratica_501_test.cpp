@@ -21,29 +21,15 @@ protected:
         qint64 zona1 = 0, zona2 = 0;
     };
 
-    void Svuota(const QString &tabella, const QString &filtro = {})
-    {
-        db::Table t(database, tabella);
-        if (!filtro.isEmpty()) {
-            t.setFilter(filtro);
-            t.setFiltered(true);
-        }
-        t.open();
-        while (!t.isEmpty()) {
-            t.first();
-            t.remove();
-        }
-    }
-
     // The building, two zones (a room between them), the old generator with its plant data,
     // a heating and a hot-water pipe of the building and a heating and a hot-water pipe of
     // zone 5; brought back to "4.01h".
     Vecchio VecchioModello(int generazioneAcs, bool accumulo, const QString &tipo = QStringLiteral("CALDAIA A COMBUSTIONE"))
     {
         Ricomincia();
-        Svuota(kEdificio, QStringLiteral("TIPO=10 OR TIPO=11"));
-        Svuota(kGeneratore);
-        Svuota(kTubazioni);
+        EliminaEdificio(QStringLiteral("TIPO=10 OR TIPO=11"));
+        database->emptyTable(kGeneratore);
+        database->emptyTable(kTubazioni);
         Vecchio v;
         v.zona1 = Riga(kEdificio, {{"TIPO", 1}, {"PADRE", 1}, {"ORDINE", 1}});
         Riga(kEdificio, {{"TIPO", 2}, {"PADRE", v.zona1}, {"ORDINE", 1}});
