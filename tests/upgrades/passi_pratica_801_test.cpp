@@ -172,4 +172,15 @@ TEST_F(PassiPratica801Test, EachStepFrom601RunAgainChangesNothing)
     }
 }
 
+// A document older than "4.01" got the plan table in its current layout: the major-renovation
+// flag of "8.01h" comes all the same.
+TEST_F(PassiPratica801Test, TheRenovationFlagComesAlsoWhenThePlanTableIsCurrent)
+{
+    Aggiorna(QStringLiteral("8.01f"), [&] {
+        AggiungiCampiMancanti(cartella, QStringLiteral("PLANIMETRIE"), {{QStringLiteral("ENTITAFITTIZIA"), QStringLiteral("ftBoolean")}});
+        ASSERT_FALSE(HaCampo(cartella, kDati, QStringLiteral("RISTRUTTURAZIONERILEVANTE")));
+    });
+    EXPECT_TRUE(HaCampo(cartella, kDati, QStringLiteral("RISTRUTTURAZIONERILEVANTE")));
+}
+
 } // namespace
