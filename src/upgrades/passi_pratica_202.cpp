@@ -90,19 +90,21 @@ void AggiornaPraticaVersione202(const QString &cartella)
             campi.aggiungi(QLatin1String(figura), QStringLiteral("ftString"), 60)
                 .aggiungi(QLatin1String(figura) + QStringLiteral("INDIRIZZO"), QStringLiteral("ftString"), 40)
                 .aggiungi(QLatin1String(figura) + QStringLiteral("NUMTELEMAIL"), QStringLiteral("ftString"), 25);
-        for (const CampoPasso &c : Campi({{{"EMCO2", "PRESTENERGRAGG"}, "ftBCD", 2},
+        const auto accoda = [&](const ElencoCampi &altri) {
+            for (const CampoPasso &c : altri.campi())
+                campi.aggiungi(c.nome, c.tipo, c.misura);
+        };
+        accoda(Campi({{{"EMCO2", "PRESTENERGRAGG"}, "ftBCD", 2},
                                           {{"PRESTENERGRAGGTEMPORITORNO"}, "ftInteger"},
                                           {{"PRESTENERGGLOB", "EPE", "EPELIMITE", "EPEINV", "RENDIMENTOIMPIANTORAFFRESC",
                                             "FONTIRINNOVABILIRAFFRESC", "EPIINV", "ETAG", "FONTIRINNOVABILIRISC", "EPACS",
                                             "FONTIRINNOVABILIACS", "EPILL", "EPILLLIMITE", "FONTIRINNOVABILIILL"},
-                                           "ftBCD", 2}})
-                                        .campi())
-            campi.aggiungi(c.nome, c.tipo, c.misura);
+                                           "ftBCD", 2}}));
         for (int n = 1; n <= 5; ++n)
             campi.aggiungi(QStringLiteral("INTERVENTI%1").arg(n), QStringLiteral("ftString"), 250)
                 .aggiungi(QStringLiteral("PRESTAZIONEENERGETICA%1").arg(n), QStringLiteral("ftBCD"), 2)
                 .aggiungi(QStringLiteral("TEMPORITORNO%1").arg(n), QStringLiteral("ftInteger"));
-        for (const CampoPasso &c : Campi({{{"CLASSEENERGETICA"}, "ftString", 2},
+        accoda(Campi({{{"CLASSEENERGETICA"}, "ftString", 2},
                                           {{"QUALITAINVOLUCRO"}, "ftString", 3},
                                           {{"NOTE"}, "ftMemo"},
                                           {{"TIPOTECNICO"}, "ftInteger"},
@@ -122,9 +124,7 @@ void AggiornaPraticaVersione202(const QString &cartella)
                                           {{"TECNICODICHIARAZIONE"}, "ftString", 60},
                                           {{"INFOAGGIUNTIVE"}, "ftMemo"},
                                           {{"SOPRALLUOGHI1", "SOPRALLUOGHI2", "SOPRALLUOGHI3"}, "ftString", 150},
-                                          {{"DATIINGRESSO"}, "ftInteger"}})
-                                        .campi())
-            campi.aggiungi(c.nome, c.tipo, c.misura);
+                                          {{"DATIINGRESSO"}, "ftInteger"}}));
         AggiungiCampiMancanti(cartella, kQualificazione, campi);
     }
     CreaTabellaSeManca(cartella, QStringLiteral("AUTODICHIARAZIONEG"), schema::CreaTabellaAUTODICHIARAZIONEG);
