@@ -7,6 +7,8 @@
 
 #include "prime_versioni.h"
 
+#include <QProcess>
+
 namespace {
 
 const char *const kGatePrime[] = {"",     "1.01",  "1.02",  "1.02e", "1.03",  "1.03a", "1.03c", "1.04",
@@ -87,6 +89,34 @@ TEST_F(PrimeVersioniTest, TheSampleAtTheFirstLayoutPassesThroughTheSteps)
     // the generator's data of the 2008 calculation, the zones' copies of them
     EXPECT_EQ(Valori(kEdificio, QStringLiteral("RENDIMENTODISTRIBW"), QStringLiteral("TIPO=1"), vecchia).value(0), QStringLiteral("1"));
     EXPECT_EQ(Valori(QStringLiteral("GENERATORE"), QStringLiteral("ETAWER"), {}, vecchia).value(0), QStringLiteral("0.95"));
+}
+
+// Once every later step is built: the sample at the first layout, packed as a document, opens
+// as the program opens it and the calculation tool calculates it.
+TEST_F(PrimeVersioniTest, TheSampleAtTheFirstLayoutOpensAt801sAndCalculates)
+{
+    if (const PassoPratica *mancante = PassoMancante(PassiDaEseguire(PassiPratica(), {}, true)))
+        GTEST_SKIP() << "the chain still lacks the step " << mancante->versione;
+    os::ProgramSettings s = os::programSettings();
+    s.SystemPath2015 = percorso(QStringLiteral("archivi_esempio"));
+    os::setProgramSettings(s);
+    CreaArchivi(qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
+    QString vecchia;
+    ASSERT_TRUE(ApriPratica(qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN"), false, vecchia));
+    RiportaAllaPrimaVersione(vecchia, {});
+    const QString documento = percorso(QStringLiteral("EsempioPrimo.QVN"));
+    ASSERT_TRUE(SalvaPratica(vecchia, documento));
+    EsitoPratica esito;
+    const QString aperta = ApriComeIlProgramma(documento, esito);
+    ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+    EXPECT_EQ(LeggiVersionePratica(aperta), QLatin1String(VersioneCorrente));
+    const QString aggiornato = percorso(QStringLiteral("EsempioAggiornato.QVN"));
+    ASSERT_TRUE(SalvaPratica(aperta, aggiornato));
+    QProcess calcolo;
+    calcolo.start(qEnvironmentVariable("QV_CALCOLA_PRATICA"), {aggiornato, radice()});
+    ASSERT_TRUE(calcolo.waitForFinished(120000));
+    EXPECT_EQ(calcolo.exitCode(), 0) << calcolo.readAllStandardError().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(calcolo.readAllStandardOutput()).contains(QStringLiteral("EPgl,nren")));
 }
 
 } // namespace
