@@ -4,6 +4,7 @@
 #include "upgrades/passi_comuni.h"
 #include "upgrades/passi_pratica_prime.h"
 
+#include "common/physics/irradiazione.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "project/schema/certificati.h"
@@ -44,21 +45,6 @@ int IndiceProspetto31(const db::Field &fattore)
     case 700: return 8;
     default: return 9;
     }
-}
-
-// The months of the condensation check's half months by climate zone: the first and the last
-// of the heating season.
-std::pair<const char *, const char *> MesiGlaser(const QString &zona)
-{
-    if (zona == QLatin1String("A") || zona == QLatin1String("B"))
-        return {"DIC", "MAR"};
-    if (zona == QLatin1String("C"))
-        return {"NOV", "MAR"};
-    if (zona == QLatin1String("D"))
-        return {"NOV", "APR"};
-    if (zona == QLatin1String("E") || zona == QLatin1String("F"))
-        return {"OTT", "APR"};
-    return {nullptr, nullptr};
 }
 
 } // namespace
@@ -272,10 +258,11 @@ void AggiornaPraticaVersione203(const QString &cartella)
     if (AggiungiCampiMancanti(cartella, kDati,
                               Campi({{{"GLASER_TEMPEXT_MM1", "GLASER_TEMPEXT_MM2"}, "ftBCD", 2}, {{"T_MEZZIMESI_CALCOLATE"}, "ftBoolean"}})))
         ScriviPrimaRiga(cartella, kDati, [](db::Table &t) {
-            const auto [primo, ultimo] = MesiGlaser(t.field(QStringLiteral("ZONACLIMA")).asString());
-            if (primo) {
-                t.field(QStringLiteral("GLASER_TEMPEXT_MM1")).setValue(t.field(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(primo)).value());
-                t.field(QStringLiteral("GLASER_TEMPEXT_MM2")).setValue(t.field(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(ultimo)).value());
+            // the first and the last month of the heating season
+            const auto [primo, ultimo] = MesiEstremi(t.field(QStringLiteral("ZONACLIMA")).asString());
+            if (!primo.isEmpty()) {
+                t.field(QStringLiteral("GLASER_TEMPEXT_MM1")).setValue(t.field(QStringLiteral("GLASER_TEMPEXT_") + primo).value());
+                t.field(QStringLiteral("GLASER_TEMPEXT_MM2")).setValue(t.field(QStringLiteral("GLASER_TEMPEXT_") + ultimo).value());
             }
             t.field(QStringLiteral("T_MEZZIMESI_CALCOLATE")).setBool(false);
         });

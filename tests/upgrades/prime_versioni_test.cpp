@@ -16,7 +16,27 @@ const char *const kGatePrime[] = {"",     "1.01",  "1.02",  "1.02e", "1.03",  "1
                                   "2.01g", "2.02",  "2.02a", "2.02b", "2.02c", "2.02d", "2.02e", "2.02f",
                                   "2.02h", "2.02i", "2.03",  "2.03b", "2.03c"};
 
-class PrimeVersioniAndataRitorno : public PrimeVersioni, public testing::WithParamInterface<const char *> {};
+// The chain's first missing step for a document of the version; null when every one is built.
+const PassoPratica *PassoNonCostruito(const QString &versione) { return PassoMancante(PassiDaEseguire(PassiPratica(), versione, true)); }
+
+class PrimeVersioniAperte : public PrimeVersioni {
+protected:
+    // The folder brought back to the version, packed and opened as the program opens it; the
+    // work folder opened, stamped at the current version.
+    QString ApriAllaPrimaVersione(const QString &daRiportare, const QString &versione)
+    {
+        RiportaAllaPrimaVersione(daRiportare, versione);
+        const QString documento = percorso(QStringLiteral("Vecchio.QVN"));
+        EXPECT_TRUE(SalvaPratica(daRiportare, documento));
+        EsitoPratica esito;
+        const QString aperta = ApriComeIlProgramma(documento, esito);
+        EXPECT_TRUE(esito) << esito.messaggio.toStdString();
+        EXPECT_EQ(LeggiVersionePratica(aperta), QLatin1String(VersioneCorrente));
+        return aperta;
+    }
+};
+
+class PrimeVersioniAndataRitorno : public PrimeVersioniAperte, public testing::WithParamInterface<const char *> {};
 
 using PrimeVersioniTest = PrimeVersioni;
 
@@ -35,16 +55,10 @@ TEST_F(PrimeVersioniTest, TheStepsUpTo203dGiveTheLayoutOf203dFromEveryGate)
 
 TEST_P(PrimeVersioniAndataRitorno, TheUpgradedDocumentHasTheLayoutOfANewOne)
 {
-    const auto passi = PassiDaEseguire(PassiPratica(), QLatin1String(GetParam()), true);
-    if (const PassoPratica *mancante = PassoMancante(passi))
+    if (const PassoPratica *mancante = PassoNonCostruito(QLatin1String(GetParam())))
         GTEST_SKIP() << "the chain still lacks the step " << mancante->versione;
-    RiportaAllaPrimaVersione(cartella, QLatin1String(GetParam()));
-    const QString documento = percorso(QStringLiteral("Vecchio.QVN"));
-    ASSERT_TRUE(SalvaPratica(cartella, documento));
-    EsitoPratica esito;
-    const QString aperta = ApriComeIlProgramma(documento, esito);
-    ASSERT_TRUE(esito) << esito.messaggio.toStdString();
-    EXPECT_EQ(LeggiVersionePratica(aperta), QLatin1String(VersioneCorrente));
+    const QString aperta = ApriAllaPrimaVersione(cartella, QLatin1String(GetParam()));
+    ASSERT_FALSE(aperta.isEmpty());
     EXPECT_EQ(DifferenzeSchema(aperta, NuovaCartella(), StoriaPratica().oltre), QStringList());
 }
 
@@ -93,9 +107,11 @@ TEST_F(PrimeVersioniTest, TheSampleAtTheFirstLayoutPassesThroughTheSteps)
 
 // Once every later step is built: the sample at the first layout, packed as a document, opens
 // as the program opens it and the calculation tool calculates it.
-TEST_F(PrimeVersioniTest, TheSampleAtTheFirstLayoutOpensAt801sAndCalculates)
+using PrimeVersioniEsempio = PrimeVersioniAperte;
+
+TEST_F(PrimeVersioniEsempio, TheSampleAtTheFirstLayoutOpensAt801sAndCalculates)
 {
-    if (const PassoPratica *mancante = PassoMancante(PassiDaEseguire(PassiPratica(), {}, true)))
+    if (const PassoPratica *mancante = PassoNonCostruito({}))
         GTEST_SKIP() << "the chain still lacks the step " << mancante->versione;
     os::ProgramSettings s = os::programSettings();
     s.SystemPath2015 = percorso(QStringLiteral("archivi_esempio"));
@@ -103,13 +119,8 @@ TEST_F(PrimeVersioniTest, TheSampleAtTheFirstLayoutOpensAt801sAndCalculates)
     CreaArchivi(qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
     QString vecchia;
     ASSERT_TRUE(ApriPratica(qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN"), false, vecchia));
-    RiportaAllaPrimaVersione(vecchia, {});
-    const QString documento = percorso(QStringLiteral("EsempioPrimo.QVN"));
-    ASSERT_TRUE(SalvaPratica(vecchia, documento));
-    EsitoPratica esito;
-    const QString aperta = ApriComeIlProgramma(documento, esito);
-    ASSERT_TRUE(esito) << esito.messaggio.toStdString();
-    EXPECT_EQ(LeggiVersionePratica(aperta), QLatin1String(VersioneCorrente));
+    const QString aperta = ApriAllaPrimaVersione(vecchia, {});
+    ASSERT_FALSE(aperta.isEmpty());
     const QString aggiornato = percorso(QStringLiteral("EsempioAggiornato.QVN"));
     ASSERT_TRUE(SalvaPratica(aperta, aggiornato));
     QProcess calcolo;
