@@ -12,9 +12,6 @@ bool OrientamentoIrradiazioneValido(const QString &orientamento)
     return codici.contains(orientamento);
 }
 
-namespace {
-
-// First and last month of the season whose horizontal irradiation is reported.
 std::pair<QString, QString> MesiEstremi(const QString &zona)
 {
     if (zona == QLatin1String("A") || zona == QLatin1String("B"))
@@ -27,8 +24,6 @@ std::pair<QString, QString> MesiEstremi(const QString &zona)
         return {"OTT", "APR"};
     return {};
 }
-
-} // namespace
 
 IrradiazioneStagione IrradiazioneProvincia(const std::function<double(const QString &)> &campo,
                                            const MesiStagioneIrradiazione &mesi, int numeroMesi,

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <utility>
 
 // One of twelve positions starting with the first month of the heating season.
 struct MeseStagione {
@@ -19,6 +20,10 @@ struct IrradiazioneStagione {
     double orizzontalePrimo = 0.0;      // horizontal, first month of the season
     double orizzontaleUltimo = 0.0;     // horizontal, last month of the season
 };
+
+// The first and the last month of the heating season of the climate zone ("DIC" and "MAR" for
+// "A" and "B", ... "OTT" and "APR" for "E" and "F"); empty texts for another zone.
+std::pair<QString, QString> MesiEstremi(const QString &zona);
 
 // "N", "NE", "E", "SE", "S", "SW", "W", "NW", "ORIZ".
 bool OrientamentoIrradiazioneValido(const QString &orientamento);
