@@ -113,6 +113,26 @@ public:
     EsitoValidazione CalcolaValidazioneModello(double consumoModello);
     EsitoValidazione UltimaValidazione;
 
+    // The diagnosis calculation (calcolo_diagnosi.cpp).
+    // The project window's calculation in diagnosis mode, filled by the shell; false when
+    // nothing was calculated (it said why).
+    std::function<bool()> CalcoloPratica;
+    // Empty when the diagnosis may be calculated, else the list of what stops it.
+    QString VerificaDatiDiagnosi();
+    // The checks, the project's calculation in diagnosis mode, the rated building, the summary
+    // into the "_TM" tables, the comparison with the bills and the validation, the spread of
+    // the zones' needs and the results into both DATI_DGN rows. False, with `errori` when the
+    // input stopped it, when nothing was calculated; RicalcoloRichiesto false only after a run.
+    bool CalcolaDiagnosi(QString &errori);
+    // DIFFERENZAFT of the view's row from the zones' FTMQ_ZONA (kept when no zone is above 0).
+    void CalcolaDifferenzaFabbisogni();
+    // The model's yearly cost (€) over the comparison rows, and its CO2 (kg) over the carriers
+    // delivered of the diagnosis's balance, with the services included.
+    double SommaCostoDiagnosi();
+    double CalcolaEmissioniCO2Diagnosi();
+    // The heat accounting the spread admits (art. 9, comma 5, lettera d), D.Lgs. 102/2014).
+    static QString TestoContabilizzazione(double differenzaFt);
+
     // The general and zone pages (diagnosi_pagine.cpp).
     // After the question, the eleven monthly climate fields of every month take the project's
     // values; false when cancelled.

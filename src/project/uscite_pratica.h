@@ -56,8 +56,10 @@ struct UscitePratica {
     // Kind 1 fuel needs, 2 real building, 3 reference building 2021; print kind 2, or 3 with lighting.
     std::function<void(Pratica &, QWidget *proprietario, int tipo, int tipoStampa)> EseguiExportXLS;
     std::function<void(Pratica &, QWidget *proprietario, bool diagnosi)> EseguiExportUNI10200;
-    // Builds the diagnosis view inside `pagina`.
-    std::function<std::unique_ptr<VistaDiagnosi>(Pratica &, QWidget *pagina)> IncorporaDiagnosi;
+    // Builds the diagnosis view inside `pagina`; `calcolo` is the project window's calculation in
+    // diagnosis mode (false when nothing was calculated).
+    std::function<std::unique_ptr<VistaDiagnosi>(Pratica &, QWidget *pagina, std::function<bool()> calcolo)>
+        IncorporaDiagnosi;
 };
 
 // The registered windows, to read and to fill; tests put their own and take them away with

@@ -19,14 +19,10 @@
 
 class EsempioInterventi {
 public:
-    // The archives of every test, with the reference boiler the sample's checks need.
+    // The archives of every test.
     static DocumentoProva &Archivi()
     {
-        static std::unique_ptr<DocumentoProva> archivi = [] {
-            auto d = DocumentoEsempio(QStringLiteral("PraticaArchiviInterventi"));
-            AggiungiRendimentoCaldaiaEsempio(*d->pratica);
-            return d;
-        }();
+        static std::unique_ptr<DocumentoProva> archivi = DocumentoEsempio(QStringLiteral("PraticaArchiviInterventi"));
         return *archivi;
     }
     static QString Documento() { return qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN"); }

@@ -411,7 +411,6 @@ TEST_F(PercorsoComandiTest, OnTheSampleHouse)
     principale->btnApriClick(TMainForm::Origine::Recenti, Esempio());
     TPraticaForm *f = principale->FinestraAttiva();
     ASSERT_NE(f, nullptr);
-    AggiungiRendimentoCaldaiaEsempio(f->pratica);  // its checks can be made: the prints go on
     const QString dove = QStringLiteral("sull'esempio");
     // on a room of the tree
     contesto_ = [this](TPraticaForm *p) { Contesto(p, 2); };

@@ -127,7 +127,10 @@ public:
     // --- results page (the comparison with the bills and the validation) ---
     ui::DbGrid *cxGridRAFFRONTO = nullptr, *cxGridVALIDAZIONE = nullptr;
     QLabel *cxLabelCONFORMITA = nullptr;
-    void MostraValidazione();  // the grids and the conformity text after a calculation
+    // the rated building and the spread of the zones' needs, with the accounting it admits
+    ui::DbLineEdit *cxDBEditCLASSERAGG_DGN = nullptr, *cxDBEditEPGLRAGG_DGN = nullptr, *cxDBEditDIFFERENZAFT = nullptr;
+    QLabel *cxLabelCONTABILIZZAZIONE = nullptr;
+    void MostraValidazione();  // the grids, the accounting and the conformity text after a calculation
 
 private:
     QWidget *CreaPaginaDatiGenerali();
@@ -144,8 +147,10 @@ private:
 };
 
 // The view of the project, embedded in `pagina` (the shell adds it to the page's layout); none
-// when its tables cannot be opened (the reason was shown).
-std::unique_ptr<VistaDiagnosi> IncorporaDiagnosi(Pratica &pratica, QWidget *pagina);
+// when its tables cannot be opened (the reason was shown). `calcolo` runs the project window's
+// calculation in diagnosis mode.
+std::unique_ptr<VistaDiagnosi> IncorporaDiagnosi(Pratica &pratica, QWidget *pagina,
+                                                 std::function<bool()> calcolo = {});
 
 // Costs of the grids: "€ " before the number, and at most two digits after the first ",".
 QString TestoMoneta(const QString &numero);

@@ -4,12 +4,16 @@
 
 #include "analysis/ui/diagnosi_form.h"
 
+#include "analysis/ui/controlli_diagnosi.h"
 #include "analysis/ui/griglie_diagnosi.h"
 #include "common/messages.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
+#include "platform/ui/field_link.h"
+#include "platform/ui/hourglass.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -43,9 +47,31 @@ QWidget *TDiagnosiForm::CreaPaginaRisultati()
     auto *l = new QVBoxLayout(p);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(6);
-    // the sections " Prestazione energetica edificio" and " Differenza fabbisogno termico" go above
     auto *prestazione = new QWidget;
     prestazione->setObjectName(QStringLiteral("PanelPRESTAZIONE"));
+    auto *lp = new QVBoxLayout(prestazione);
+    lp->setContentsMargins(0, 0, 0, 0);
+    const auto risultato = [this](const char *campo) {
+        ui::DbLineEdit *e = diagnosi::Campo(DataSourceDATI_DGN, QLatin1String(campo));
+        e->link().setReadOnly(true);
+        e->setReadOnly(true);
+        return e;
+    };
+    lp->addWidget(new TTitoloPanelVel(QStringLiteral(" Prestazione energetica edificio"), prestazione));
+    QGridLayout *g = diagnosi::NuovaGriglia(lp);
+    cxDBEditCLASSERAGG_DGN = risultato("CLASSERAGG_DGN");
+    diagnosi::Riga(g, QStringLiteral(" Classe energetica:"), cxDBEditCLASSERAGG_DGN);
+    cxDBEditEPGLRAGG_DGN = risultato("EPGLRAGG_DGN");
+    diagnosi::Riga(g, QStringLiteral(" EPGL,nren - Indice energia primaria da fonti non rinnovabili:"),
+                   cxDBEditEPGLRAGG_DGN, QStringLiteral("kWh/m²"));
+    lp->addWidget(new TTitoloPanelVel(
+        QStringLiteral(" Differenza fabbisogno termico (art. 9, comma 5, lettera d), D. Lgs 102/2014)"), prestazione));
+    g = diagnosi::NuovaGriglia(lp);
+    cxDBEditDIFFERENZAFT = risultato("DIFFERENZAFT");
+    diagnosi::Riga(g, QStringLiteral(" Differenza tra FT,Max e FT,Min:"), cxDBEditDIFFERENZAFT, QStringLiteral("%"));
+    cxLabelCONTABILIZZAZIONE = new QLabel;
+    cxLabelCONTABILIZZAZIONE->setObjectName(QStringLiteral("cxLabelCONTABILIZZAZIONE"));
+    g->addWidget(cxLabelCONTABILIZZAZIONE, g->rowCount(), 0, 1, -1);
     l->addWidget(prestazione);
     l->addWidget(new TTitoloPanelVel(QStringLiteral(" Raffronto consumi diagnosi e consumi reali"), p));
     cxGridRAFFRONTO = GrigliaRaffronto(DataSourceRAFFRONTO);
@@ -65,6 +91,11 @@ QWidget *TDiagnosiForm::CreaPaginaRisultati()
 
 void TDiagnosiForm::MostraValidazione()
 {
+    db::Table &d = dati.DBISAMTableDATI_DGN;
+    cxLabelCONTABILIZZAZIONE->setText(
+        d.active() && !d.isEmpty()
+            ? QLatin1Char(' ') + DiagnosiPratica::TestoContabilizzazione(d.field(QStringLiteral("DIFFERENZAFT")).asDouble())
+            : QString());
     // the validation's cursor is made again by each calculation: the grid binds it anew
     DataSourceVALIDAZIONE->setTable(nullptr);
     DataSourceVALIDAZIONE->setTable(&dati.DBISAMTableVALIDAZIONE);
@@ -84,8 +115,20 @@ QWidget *TDiagnosiForm::CreaPaginaGrafici() { return PaginaVuota("TabSheetGRAFIC
 
 bool TDiagnosiForm::EseguiCalcoli()
 {
-    NonDisponibile();
-    return false;
+    ui::commitFocusedControl();
+    QString errori;
+    bool calcolata = false;
+    {
+        ui::Hourglass clessidra;
+        calcolata = dati.CalcolaDiagnosi(errori);
+    }
+    if (!errori.isEmpty()) {
+        MostraMessaggio(QStringLiteral("Attenzione sono stati individuati i seguenti errori:\r\n\r\n") + errori);
+        return false;
+    }
+    if (calcolata)
+        MostraValidazione();
+    return calcolata;
 }
 
 void TDiagnosiForm::ComponiRelazioneDiagnosi() { NonDisponibile(); }

@@ -30,7 +30,9 @@ void UsaFinestreAnalisi()
     u.ApriStampaRaccomandazioni = [](Pratica &pratica, QWidget *proprietario, qint64 zona) {
         ApriStampaRaccomandazioni(pratica, proprietario, zona);
     };
-    u.IncorporaDiagnosi = [](Pratica &pratica, QWidget *pagina) { return IncorporaDiagnosi(pratica, pagina); };
+    u.IncorporaDiagnosi = [](Pratica &pratica, QWidget *pagina, std::function<bool()> calcolo) {
+        return IncorporaDiagnosi(pratica, pagina, std::move(calcolo));
+    };
     u.ApriStampaProtocolloITACA = [](Pratica &pratica, QWidget *proprietario) {
         ApriStampaProtocolloITACA(pratica, proprietario);
     };
