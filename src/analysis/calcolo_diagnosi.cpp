@@ -11,6 +11,7 @@
 #include "calc/verification/riepilogo_prestazione.h"
 #include "common/physics/combustibili.h"
 #include "common/table_routines.h"
+#include "platform/db/database.h"
 #include "project/pratica.h"
 #include "project/zone.h"
 
@@ -186,6 +187,9 @@ double DiagnosiPratica::CalcolaEmissioniCO2Diagnosi()
 {
     // the diagnosis's own balance: the project window's is not summarised again after the run
     db::Table &b = DBISAMTableBILANCIOENERGETICO_TM;
+    // before the first calculation there is no balance: nothing is emitted yet
+    if (!b.active() && !db::Database::memory()->tableExists(b.tableName()))
+        return 0;
     Apri(b);
     Apri(pratica.DBISAMTableCOMBUSTIBILI);
     const bool rfc = ServizioRaffrescamento(), acs = ServizioAcs();

@@ -133,6 +133,20 @@ public:
     // The heat accounting the spread admits (art. 9, comma 5, lettera d), D.Lgs. 102/2014).
     static QString TestoContabilizzazione(double differenzaFt);
 
+    // The economics of the measures (economia_diagnosi.cpp).
+    // The current measure's VAN, TIR, IP and payback and its yearly rows in ANALISIECONOMICA.
+    void CalcolaAnalisiEconomica();
+    // Every measure from the first, the current one kept (an economic parameter changed).
+    void RicalcolaInterventi();
+    // After a calculation: every measure's saving against the diagnosis's cost, then its economics.
+    void AggiornaRisparmiInterventi();
+    // Takes the rated results of an improvement project (a document whose own diagnosis was
+    // calculated and saved) as a new measure; the message that refuses it, empty when taken or
+    // when the document holds no project. The document's work folder goes in every case.
+    QString PrelevaIntervento(const QString &documento);
+    // The caption of the payback: says when the investment does not pay.
+    static QString EtichettaTempoRitorno(bool conveniente);
+
     // The general and zone pages (diagnosi_pagine.cpp).
     // After the question, the eleven monthly climate fields of every month take the project's
     // values; false when cancelled.
@@ -175,4 +189,5 @@ private:
     bool raffrescamento_ = false, acs_ = false;
     bool rilasciata_ = false;
     bool inConsumo_ = false;  // the bill handlers write the bill they answer
+    bool inEconomia_ = false;  // the economics write the measures whose changes start them
 };

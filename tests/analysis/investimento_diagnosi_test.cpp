@@ -2,6 +2,7 @@
 
 #include "analysis/investimento_diagnosi.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {

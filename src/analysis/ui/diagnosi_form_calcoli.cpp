@@ -126,8 +126,10 @@ bool TDiagnosiForm::EseguiCalcoli()
         MostraMessaggio(QStringLiteral("Attenzione sono stati individuati i seguenti errori:\r\n\r\n") + errori);
         return false;
     }
-    if (calcolata)
+    if (calcolata) {
+        dati.AggiornaRisparmiInterventi();
         MostraValidazione();
+    }
     return calcolata;
 }
 
