@@ -224,8 +224,9 @@ void CalcolaAusiliariImpianto(StatoCalcolo &s)
         }
     }
     ScriviImpianto(s, righe_h::QHauxElImpianto, ausiliari, false);
+    // Added to the zones' auxiliaries already on the plant's electricity need.
     if (!s.RiferimentoStandard)
-        ScriviImpianto(s, righe_h::QHel, ausiliari, false);
+        ScriviImpianto(s, righe_h::QHel, ausiliari, true);
     ScriviImpianto(s, righe_h::EpHnren, Scala(ausiliari, s.FpEleNren), true);
     if (!s.ProduzioneLocale && !s.RiferimentoStandard)
         ScriviImpianto(s, righe_h::EpHren, Scala(ausiliari, s.FpEleRen), true);
@@ -236,7 +237,7 @@ void RipartisciImpiantoZone(StatoCalcolo &s)
     const qint64 impianto = Chiave(s.TabImpianti);
     const Mensili uscita = RigaImpianto(s, righe_h::QHdOut.ordine), generazione = RigaImpianto(s, righe_h::QHgnOut.ordine);
     const Mensili batteria = RigaImpianto(s, righe_h::QHbatt.ordine), ausiliari = RigaImpianto(s, righe_h::QHauxEl.ordine);
-    const Mensili elettrica = RigaImpianto(s, righe_h::QHel.ordine), acs = RigaImpianto(s, righe_h::QWnd.ordine);
+    const Mensili acs = RigaImpianto(s, righe_h::QWnd.ordine);
     const Mensili perditeAcs = RigaImpianto(s, righe_h::QWld.ordine), generazioneAcs = RigaImpianto(s, righe_h::QWgnOut.ordine);
     const Mensili ausiliariAcs = RigaImpianto(s, righe_h::QWauxEl.ordine), elettricaAcs = RigaImpianto(s, righe_h::QWel.ordine);
     // The zones' own distribution losses are on their rows already: only the plant's are shared.
@@ -270,8 +271,9 @@ void RipartisciImpiantoZone(StatoCalcolo &s)
         zonaEImpianto(righe_h::BackupZona, Prodotto(generazione, sH));
         soloZona(righe_h::QHbatt, Prodotto(batteria, sH));
         zonaEImpianto(righe_h::QHauxEl, Prodotto(ausiliari, sH));
+        // Only the plant's own auxiliaries: the zones' are on their rows already.
         if (!s.RiferimentoStandard)
-            zonaEImpianto(righe_h::QHel, Prodotto(elettrica, sH));
+            zonaEImpianto(righe_h::QHel, Prodotto(ausiliari, sH));
         soloZona(righe_h::EpHnren, Prodotto(Scala(ausiliari, s.FpEleNren), sH));
         if (!s.ProduzioneLocale && !s.RiferimentoStandard)
             soloZona(righe_h::EpHren, Prodotto(Scala(ausiliari, s.FpEleRen), sH));

@@ -357,8 +357,12 @@ void CalcolaAusiliariRiscaldamento(StatoCalcolo &s)
     RigheZonaImpianto(s, righe_h::QHauxEl, totale, true, false, true);
     ScriviRigaRiscaldamento(s, ZonaLink(s), ImpiantoLink(s), righe_h::QHauxEl, totale, true);
     RigheZonaImpianto(s, righe_h::QHauxEEl, s.QHauxEEl, true, false, true);
-    if (!s.RiferimentoStandard)
+    // The zone's own auxiliaries are part of the electricity that local production can cover:
+    // the zone in the plant and the plant carry them as the zone does.
+    if (!s.RiferimentoStandard) {
         RigheZonaImpianto(s, righe_h::QHel, totale, true, false, true);
+        ScriviRigaRiscaldamento(s, ZonaLink(s), ImpiantoLink(s), righe_h::QHel, totale, true);
+    }
     Mensili &primaria = s.Zona.BufferRiga;
     for (int k = 0; k < 12; ++k)
         primaria[k] = s.FpEleNren * totale[k];

@@ -15,6 +15,7 @@
 
 #include <QVariantList>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -447,6 +448,65 @@ TEST(DueZoneUnGeneratore, TheGeneratorsAuxiliariesAreCountedOnceAndEachZonesPump
     ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
     EXPECT_NEAR(riga(20, -1), riga(-21, -1) + 2 * circolatore, 0.01);
     EXPECT_NEAR(riga(280, -1), 0.47 * riga(20, -1), 0.05);  // monthly values stored to two decimals
+}
+
+} // namespace
+
+namespace {
+
+// The sample with a photovoltaic field on its plant (0.2 kWp/m², system factor 0.75, south at
+// 30°). Electricity produced and used on site, month by month, replaces grid electricity
+// (UNI/TS 11300-4 and -5): the house's only electric use is the heating circulator of its zone,
+// so each month covers the smaller of production and circulator, EPgl,nren falls by 1.95 times
+// that over the floor area, the rest of the production is exported and counts for nothing.
+TEST(CampoFotovoltaico, OnSiteProductionCoversTheZonesElectricityMonthByMonth)
+{
+    const auto documento = DocumentoEsempio(QStringLiteral("PraticaFotovoltaico"));
+    Pratica &p = *documento->pratica;
+    FinestraSenzaVideo finestra;
+    db::Table &h = p.DBISAMTableVERIFICHEMENSILI;
+    const auto riga = [&h](int ordine, Mensili &m) {
+        return LeggiRigaRisultatiMensili(h, {}, ordine, m, -1, true, false, -1);
+    };
+    ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
+    const IndiciCalcolo senza = LeggiIndiciCalcolo(p);
+    ASSERT_NEAR(senza.EPglNren, 103.47, 0.005);
+    Mensili circolatore{}, acs{};
+    EXPECT_NEAR(riga(20, circolatore), 159.36, 0.01);  // kWh: 40 W over the 166 heating days
+    EXPECT_EQ(riga(23, acs), 0);
+
+    db::Table &g = p.DBISAMTableGENERATORE;
+    g.first();
+    const qint64 impianto = g.field(QStringLiteral("IDIMPIANTO")).asInteger();
+    Aggiungi(g, {{"IDIMPIANTO", impianto}, {"TIPOGENERATORE", QStringLiteral("FOTOVOLTAICO")},
+                 {"DESCRIZIONE", QStringLiteral("Campo fotovoltaico")}, {"FV_FATTOREPOTENZA", 0.2},
+                 {"FV_FATTOREEFFICIENZA", 0.75}, {"INCLINAZIONE", 30.0}, {"AZIMUT", 0.0},
+                 {"FATTOREOMBREGGIATURA", 1.0}, {"QUOTE_FV_AUTOMATICHE", true}});
+    // 15 m² produce more than the circulator takes in every month; 0.5 m² less.
+    for (const double superficie : {15.0, 0.5}) {
+        SCOPED_TRACE(superficie);
+        Imposta(g, {{"FV_SUPERFICIE", superficie}});
+        ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
+        Mensili produzione{}, usata{};
+        const double annua = riga(250, produzione);
+        // kWh per kWp at the reference irradiance of 1 kW/m²: the yearly irradiation of a south
+        // face at 30° in Florence, 1 200 to 1 600 kWh/m²
+        const double resa = annua / (superficie * 0.2 * 0.75);
+        EXPECT_GT(resa, 1200);
+        EXPECT_LT(resa, 1600);
+        double coperta = 0;
+        for (int m = 0; m < 12; ++m)
+            coperta += std::min(produzione[m], circolatore[m]);
+        EXPECT_GT(coperta, 0);
+        // the electricity bought is the need less what was used on site
+        Mensili elettrica{};
+        EXPECT_NEAR(riga(96, elettrica), 159.36, 0.01);
+        EXPECT_NEAR(riga(98, usata), coperta, 0.05);
+        const IndiciCalcolo con = LeggiIndiciCalcolo(p);
+        EXPECT_NEAR(con.EPglNren, senza.EPglNren - 1.95 * coperta / senza.superficieUtile, 0.005);
+        // the covered part counts as renewable in full, the rest of the need as grid electricity
+        EXPECT_NEAR(con.EPglRen, senza.EPglRen + (1 - 0.47) * coperta / senza.superficieUtile, 0.005);
+    }
 }
 
 } // namespace
