@@ -86,8 +86,8 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
         case 41:
             EXPECT_TRUE(messaggi.messages().empty()) << n;
             break;
-        // The batch data sheets and the sworn statement's form: no viewer on this platform, or no form.
-        case 13: case 14: case 15: case 16: case 30: case 36:
+        // The sworn statement's forms: no viewer on this platform, or no form.
+        case 13: case 36:
             ASSERT_EQ(messaggi.texts().size(), 1) << n;
             EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Impossibile visualizzare la stampa"))) << n;
             break;
@@ -95,7 +95,9 @@ TEST_F(ComandiTest, EveryNumberRunsItsActionAndTheMissingOnesSaySo)
             ASSERT_EQ(messaggi.texts().size(), 1) << n;
             EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Attenzione! A partire dal 1° ottobre 2015"))) << n;
             break;
-        // The summaries, the measures, the scoring sheets and the exports: no site to calculate.
+        // The batch data sheets, the summaries, the measures, the scoring sheets and the exports:
+        // no site to calculate.
+        case 14: case 15: case 16: case 30:
         case 38: case 39: case 45: case 48: case 55: case 59: case 70:
             EXPECT_EQ(messaggi.texts(), QStringList{kSenzaComune}) << n;
             break;

@@ -381,6 +381,10 @@ protected:
     // (and the page of that item) with the focus.
     void Contesto(TPraticaForm *f, int tipo)
     {
+        // an open diagnosis holds the window's page: closed as its own command closes it
+        if (f->PaginaAttiva() == QLatin1String("TabSheetDIAGNOSI"))
+            if (QAction *diagnosi = f->findChild<QAction *>(QStringLiteral("ActionDiagnosi")))
+                diagnosi->trigger();
         if (QWidget *cornice = f->parentWidget()) {
             cornice->showNormal();
             cornice->setGeometry(10, 10, 700, 500);

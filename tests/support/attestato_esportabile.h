@@ -1,7 +1,8 @@
 #pragma once
 // What only the certifier knows of the sample house's 2015 record, and what the record's check
-// asks before any export: dates, inspection, one recommendation, construction year, postcode,
-// cadastral sheet, parcel and floor, installation years of heating and hot water.
+// asks before any export: dates, inspection, one recommended measure and the class all measures
+// reach, the certifier, construction year, postcode, cadastral sheet, parcel and floor,
+// installation years of heating and hot water.
 
 #include "platform/db/table.h"
 
@@ -19,9 +20,17 @@ inline void CompletaAttestatoEsempio(db::Table &q)
     q.field(QStringLiteral("SOPRALLUOGO")).setValue(true);
     q.field(QStringLiteral("CLASSERAGG")).setValue(QStringLiteral("B"));
     q.field(QStringLiteral("PRESTENERGRAGG")).setValue(60.0);
+    q.field(QStringLiteral("CLASSE1")).setValue(QStringLiteral("C"));
+    q.field(QStringLiteral("PRESTAZIONEENERGETICA1")).setValue(75.0);
+    q.field(QStringLiteral("TEMPORITORNO1")).setValue(8);
     for (const auto &[campo, valore] : {std::pair{"ANNOCOSTRUZIONE", "1975"}, {"EDIFICIO_CAP", "20100"}, {"FOGLIO", "12"},
                                         {"PARTICELLA", "345"}, {"PIANO", "1"}, {"RISCALDAMENTOANNO", "2010"},
-                                        {"ACSANNO", "2010"}})
+                                        {"ACSANNO", "2010"},
+                                        {"CODICEINT1", "REN1"}, {"INTERVENTI1", "Isolamento a cappotto delle pareti"},
+                                        {"NOMECERTIFICATORE", "Anna"}, {"COGNOMECERTIFICATORE", "Bianchi"},
+                                        {"TECNICOINDIRIZZO", "Via Verdi 3, Firenze"},
+                                        {"TECNICOTELEMAIL", "anna.bianchi@example.it"}, {"TECNICOTELEMAIL2", "055 123456"},
+                                        {"TECNICOTITOLO", "Ingegnere"}, {"TECNICOORDINE", "Ordine degli Ingegneri di Firenze"}})
         q.field(QLatin1String(campo)).setValue(QString::fromLatin1(valore));
     q.post();
 }

@@ -5,6 +5,7 @@
 // document of older versions it opens and calculates too.
 
 #include "ambiente_aggiornamenti.h"
+#include "upgrades/riallinea_materiali.h"
 
 #include <QProcess>
 
@@ -23,8 +24,9 @@ protected:
     }
 
     // The sample with what the older layout keeps of its values (the crawl space's openings
-    // per metre at 2 decimals), in its own layout: its work folder in `riferimento`, and
-    // packed as a document.
+    // per metre at 2 decimals), in its own layout, its materials re-aligned with the shared
+    // archives as every upgrade does (the sample's own items, absent there, take ".A"): its
+    // work folder in `riferimento`, and packed as a document.
     QString Riferimento(const QString &esempio, const QString &originale, QString &riferimento)
     {
         EXPECT_TRUE(ApriPratica(esempio, false, riferimento));
@@ -34,6 +36,7 @@ protected:
             if (r->fieldDefs(t) != o->fieldDefs(t))
                 r->restructure(t, o->fieldDefs(t));
         schema_precedente::Timbra(riferimento, QStringLiteral("DATI"), QStringLiteral("VERSIONEDATABASE"), QStringLiteral("8.01s"));
+        RiallineaMaterialiConArchivi(riferimento, false);
         const QString documento = percorso(QStringLiteral("Riferimento.QVN"));
         EXPECT_TRUE(SalvaPratica(riferimento, documento));
         return documento;

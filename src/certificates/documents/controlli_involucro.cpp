@@ -92,6 +92,8 @@ void ControllaElementiInvolucro(const db::DatabasePtr &lavoro, const CategorieIn
         default: return QString();
         }
     });
+    if (categorie.ponti.isEmpty())
+        return;
     PassaElementiInvolucro(lavoro, edificio, categorie.ponti, aggiungi, [&](db::Table &e) {
         return e.field(QStringLiteral("TIPO")).asInteger() == 6 && numero(e, "TRASMITTANZALINEICA") <= 0
                    ? QStringLiteral("il ponte termico n. ")

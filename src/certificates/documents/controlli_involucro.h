@@ -15,7 +15,7 @@
 // The category texts of the report, each beginning with its letter and "-".
 struct CategorieInvolucro {
     QString dimensioni;  // elements of ELEMENTI with a dimension not above 0
-    QString ponti;       // thermal bridges whose linear transmittance is not above 0
+    QString ponti;       // thermal bridges whose linear transmittance is not above 0 (empty: not looked at)
     QString massa;       // materials of a layer with MASSAVOLUMICA 0
     QString calore;      // ... with CALORESPECIFICO 0
     QString vetro;       // windows with SUPERFICIEVETRO below 0

@@ -12,6 +12,7 @@
 #include "calc/verification/acs_locale_zone.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
+#include "calc/verification/verifiche_legge_2015.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/generatori_certificato.h"
 #include "certificates/documents/record_certificato.h"
@@ -307,13 +308,11 @@ void Raccolta::Indici()
 {
     db::Table &h = c_.DBISAMTableVERIFICHEMENSILITEMP;
     double epiInv = Campo("EPIINV").asDouble();
+    // EPH,nd from the calculation's own need (the zone's, or the building's sum for -1), never
+    // from a legal-check row that a blocked check may not have written
     if (Riempi("EPIINV")) {
-        const std::optional<double> v = Zona() ? LeggiIndiceRaffrescamentoInvolucro(h, QString(), chiave_, superficie_)
-                                               : Verifica("EpH,nd");
-        if (v) {
-            epiInv = *v;
-            Scrivi("EPIINV", epiInv);
-        }
+        epiInv = LeggiIndiceRaffrescamentoInvolucro(h, QString(), chiave_, superficie_);
+        Scrivi("EPIINV", epiInv);
     }
     const double asol = Numero("ASOLASUP", [&] {
         if (Zona())
@@ -489,17 +488,19 @@ void Raccolta::Classi()
 {
     // With no reference building, or no 2015 one (their passes not run), or a reference building
     // without its generation efficiencies, there is no class to give.
-    const double riferimento = RiferimentiNonDeterminabili(p_.DBISAMTableERRORI).isEmpty()
-                                   ? EPNonRinnovabile(QStringLiteral("_2021"))
-                                   : 0.0;
+    const bool determinabile = RiferimentiNonDeterminabili(p_.DBISAMTableERRORI).isEmpty();
+    const double riferimento = determinabile ? EPNonRinnovabile(QStringLiteral("_2021")) : 0.0;
     if (Riempi("CLASSEENERGETICA"))
         Scrivi("CLASSEENERGETICA", riferimento > 0 ? CalcolaClasseEnergetica2015(epGlNren_, riferimento) : QString());
-    const double epRiferimento = Numero("RIFERIMENTIEPGLNREN", [&] { return EPNonRinnovabile(QStringLiteral("_2015")); });
+    // The same building under the minimum requirements: the pass of the limits in force for the
+    // project, the only one the calculation ran for them.
+    const double epRiferimento = Numero("RIFERIMENTIEPGLNREN", [&] {
+        return determinabile ? EPNonRinnovabile(SuffissoLimiti2015(p_.DBISAMTableDATI)) : 0.0;
+    });
     const double arrotondato = ArrotondaDecimali(2, riferimento);
-    if (Riempi("RIFERIMENTICLASSE"))
-        Scrivi("RIFERIMENTICLASSE", arrotondato > 0 && epRiferimento > 0
-                                        ? CalcolaClasseEnergetica2015(epRiferimento, arrotondato)
-                                        : QString());
+    // A class typed by the certifier stays when the calculation cannot give one.
+    if (Riempi("RIFERIMENTICLASSE") && arrotondato > 0 && epRiferimento > 0)
+        Scrivi("RIFERIMENTICLASSE", CalcolaClasseEnergetica2015(epRiferimento, arrotondato));
 }
 
 double Raccolta::PotenzaGeneratori(const char *servizio) { return PotenzaGeneratoriServizio(lavoro_, servizio); }

@@ -9,6 +9,8 @@
 #include "platform/db/database.h"
 #include "project/pratica.h"
 
+#include <utility>
+
 namespace {
 
 const QString kVirgoletteDatiMancanti = QStringLiteral("\"");
@@ -22,9 +24,15 @@ public:
 
     DatiMancanti esito;
 
-    void Regole(bool completo)
+    void Regole(bool completo, int formato)
     {
+        if (formato == 0)
+            formato = regione_ == QLatin1String("PIEMONTE") ? 5 : regione_ == QLatin1String("LIGURIA") ? 4 : 3;
         Raccomandazioni();
+        Certificatore();
+        if (Vuoto("RIFERIMENTICLASSE") || !(Numero("RIFERIMENTIEPGLNREN") > 0))
+            Aggiungi(kGenerali, QStringLiteral("T-la classe energetica e l'indice EPgl,nren dell'edificio di riferimento "
+                                               "(requisiti minimi): ricalcolare la pratica"));
         if (!Bool("SOPRALLUOGO") || Vuoto("DATA_SOPRALLUOGO"))
             Aggiungi(kSoggetto, QStringLiteral("B-i dati del sopralluogo"));
         DatiIdentificativi();
@@ -38,7 +46,7 @@ public:
                      QStringLiteral("B-la data di emissione dell'attestato di prestazione energetica"));
         if (!completo)
             return;
-        Involucro();
+        Involucro(formato != 5);
         Trasporto();
         if (regione_ == QLatin1String("LIGURIA"))
             Liguria();
@@ -87,8 +95,17 @@ private:
     void Raccomandazioni()
     {
         const QString categoria = QStringLiteral("A-Raccomandazioni");
+        // the registry wants one measure at least, and the class all of them reach
+        bool misura = false;
+        for (int n = 1; n <= 6 && !misura; ++n)
+            misura = !Vuoto(QStringLiteral("CLASSE") + QString::number(n))
+                     && Numero(QStringLiteral("PRESTAZIONEENERGETICA") + QString::number(n)) > 0;
+        if (!misura)
+            Aggiungi(categoria, QStringLiteral("A-almeno un intervento raccomandato con la sua classe energetica e la sua "
+                                               "prestazione raggiungibile"));
         if (Vuoto("CLASSERAGG") || Numero("PRESTENERGRAGG") == 0)
-            Aggiungi(categoria, QStringLiteral("A-almeno una raccomandazione"));
+            Aggiungi(categoria, QStringLiteral("A-la classe energetica e la prestazione raggiungibili con tutti gli "
+                                               "interventi raccomandati"));
         for (int n = 1; n <= 5; ++n) {
             const QString s = QString::number(n);
             if (Vuoto(QStringLiteral("CODICEINT") + s) && Vuoto(QStringLiteral("INTERVENTI") + s))
@@ -100,6 +117,20 @@ private:
             if (Numero(QStringLiteral("TEMPORITORNO") + s) == 0)
                 Aggiungi(categoria, QStringLiteral("A-il tempo di ritorno dell'intervento raccomandato n. ") + s);
         }
+    }
+
+    // Who signs the certificate, in every region.
+    void Certificatore()
+    {
+        if (Vuoto("COGNOMECERTIFICATORE") && Vuoto("TECNICODENOMINAZIONE"))
+            Aggiungi(kSoggetto, QStringLiteral("B-i dati del soggetto certificatore"));
+        const std::pair<const char *, const char *> campi[] = {{"TECNICOINDIRIZZO", "l'indirizzo"},
+                                                                {"TECNICOTELEMAIL", "l'indirizzo e-mail"},
+                                                                {"TECNICOTELEMAIL2", "il telefono"},
+                                                                {"TECNICOTITOLO", "il titolo"}};
+        for (const auto &[campo, testo] : campi)
+            if (Vuoto(campo))
+                Aggiungi(kSoggetto, QStringLiteral("B-%1 del soggetto certificatore").arg(QString::fromUtf8(testo)));
     }
 
     // A sub-unit longer than 4 digits. The record keeps them as whole numbers (the first one as
@@ -214,11 +245,11 @@ private:
     db::DatabasePtr Lavoro() { return db::Database::openFolder(c_.fPraticaForm.cArchivioPath); }
 
     // Elements, materials and windows of the work folder, under this report's letters.
-    void Involucro()
+    void Involucro(bool pontiNonPositivi)
     {
         const CategorieInvolucro categorie{
             QStringLiteral("F-Elementi con dimensione minore o uguali a zero"),
-            QStringLiteral("G-Ponti termici con trasmittanza lineica negativa"),
+            pontiNonPositivi ? QStringLiteral("G-Ponti termici con trasmittanza lineica negativa") : QString(),
             QStringLiteral("H-Materiali con massa volumica uguale a zero"),
             QStringLiteral("I-Materiali con calore specifico uguale a zero"),
             QStringLiteral("L-Componenti finestrati con superficie vetro negativa"),
@@ -253,8 +284,6 @@ private:
             Aggiungi(kGenerali, QStringLiteral("T-il codice certificato valorizzandolo secondo il seguente criterio ") + criterio);
         else if (!codice.startsWith(QLatin1String("07")))
             Aggiungi(kGenerali, QStringLiteral("T-il codice certificato con il seguente criterio ") + criterio);
-        if (Vuoto("COGNOMECERTIFICATORE") && Vuoto("TECNICODENOMINAZIONE"))
-            Aggiungi(kSoggetto, QStringLiteral("B-i dati del soggetto certificatore"));
         const QString numero = Testo("INFOAGGIUNTIVE");
         if (numero.isEmpty() || !VerificaNumero(numero, false))
             Aggiungi(kSoggetto, QStringLiteral("B-il numero del certificatore nel campo ") + kVirgoletteDatiMancanti
@@ -267,10 +296,10 @@ private:
 
 } // namespace
 
-DatiMancanti RaccogliDatiMancanti(ContestoCertificato &contesto, bool completo)
+DatiMancanti RaccogliDatiMancanti(ContestoCertificato &contesto, bool completo, int formato)
 {
     RaccoltaDatiMancanti raccolta(contesto);
-    raccolta.Regole(completo);
+    raccolta.Regole(completo, formato);
     return raccolta.esito;
 }
 

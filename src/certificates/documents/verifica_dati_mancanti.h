@@ -15,8 +15,11 @@ struct DatiMancanti {
 };
 
 // Every rule in its order, lists unsorted. `completo` adds the rules on elements, materials,
-// windows, transport and those of Liguria. The region is the project's DATI REGIONE.
-DatiMancanti RaccogliDatiMancanti(ContestoCertificato &contesto, bool completo);
+// windows, transport and those of Liguria. The region is the project's DATI REGIONE. `formato`
+// is the file's format version (3, 4 or 5; 0: the one the region gives, as the window writes
+// it): thermal bridges whose linear transmittance is not above 0 stop only the formats whose
+// schema refuses them (format 5 takes any value).
+DatiMancanti RaccogliDatiMancanti(ContestoCertificato &contesto, bool completo, int formato = 0);
 
 // True when nothing that stops the export was found. Otherwise sorts both lists (without
 // regard to case), tells the user, prints the missing-data report and answers false.

@@ -137,3 +137,26 @@ QString CodiceVettoreEsportato(const QString &vettore)
         return vettore;
     return QStringLiteral("0");
 }
+
+QString CodiceISTATRegione(const QString &regione, const QString &siglaProvincia)
+{
+    // ISTAT's list of the regions, in code order
+    static const char *const kRegioni[] = {
+        "PIEMONTE", "VALLE D'AOSTA", "LOMBARDIA", "TRENTINO ALTO ADIGE", "VENETO", "FRIULI VENEZIA GIULIA",
+        "LIGURIA", "EMILIA ROMAGNA", "TOSCANA", "UMBRIA", "MARCHE", "LAZIO", "ABRUZZO", "MOLISE",
+        "CAMPANIA", "PUGLIA", "BASILICATA", "CALABRIA", "SICILIA", "SARDEGNA"};
+    const QString nome = regione.trimmed().toUpper().replace(u'-', u' ');
+    for (int i = 0; i < 20; ++i) {
+        if (nome != QLatin1String(kRegioni[i]))
+            continue;
+        if (i == 3) {
+            const QString sigla = siglaProvincia.trimmed().toUpper();
+            if (sigla == QLatin1String("BZ"))
+                return QStringLiteral("21");
+            if (sigla == QLatin1String("TN"))
+                return QStringLiteral("22");
+        }
+        return QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    }
+    return {};
+}

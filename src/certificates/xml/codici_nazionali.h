@@ -25,3 +25,8 @@ QString CodiceUnitaConsumo(const FormatProfile &profilo, const QString &unita);
 
 // vettoreEnergetico of exported energy: "1" and "2" as given, anything else "0".
 QString CodiceVettoreEsportato(const QString &vettore);
+
+// ISTAT code of the building's region, as the municipality archive names it ("EMILIA ROMAGNA"),
+// "01" to "20"; the autonomous provinces Bolzano "21" and Trento "22" by their abbreviation. An
+// empty text for a name outside the list.
+QString CodiceISTATRegione(const QString &regione, const QString &siglaProvincia);

@@ -3,6 +3,7 @@
 #include "calc/engine/riferimento_edificio.h"
 #include "certificates/documents/compila_modello.h"
 #include "certificates/documents/contesto_certificato.h"
+#include "certificates/xml/codici_nazionali.h"
 #include "certificates/xml/dati_generali.h"
 #include "certificates/xml/elementi_xml.h"
 #include "certificates/xml/liste_codici.h"
@@ -53,8 +54,12 @@ struct CorpoAttestato {
         ImpostaDataNodo(scrittura, padre.appendChild(QLatin1String(nome)),
                         DataRegistrata(campo(QLatin1String(campoData)).asDate()), descrizione);
     }
-    void classificazione(xml::Element padre, const char *nome, const char *classe, const char *indice) const
+    // The schema wants a class in every classification: an empty one stops the export.
+    void classificazione(xml::Element padre, const char *nome, const char *classe, const char *indice,
+                         const char *descrizione) const
     {
+        if (testo(classe).isEmpty())
+            scrittura.segnalaMancante(QString::fromUtf8(descrizione));
         ScriviClassificazione(scrittura, padre.appendChild(QLatin1String(nome)), testo(classe), numero(indice));
     }
     void prestazione(xml::Element sezione, const char *rinnovabile, const char *nonRinnovabile) const
@@ -76,10 +81,13 @@ void ScriviInfo(const CorpoAttestato &a, xml::Element ape)
                                                : a.profilo().versioneAttestato);
 
     xml::Element attestato = ape.appendChild(QStringLiteral("datiAttestato"));
-    if (a.umbria())
-        a.testoNodo(attestato, "codiceISTATRegione", QStringLiteral("10"));
-    else if (a.profilo().codiceISTATRegioneSempre)
-        a.testoNodo(attestato, "codiceISTATRegione", QStringLiteral("00"));
+    if (a.umbria() || a.profilo().codiceISTATRegioneSempre) {
+        const QString codice = CodiceISTATRegione(a.regioneEdificio, a.testo("EDIFICIO_PROV"));
+        if (codice.isEmpty())
+            a.scrittura.segnalaMancante(QStringLiteral("la regione dell'edificio (\"%1\" non è una regione italiana)")
+                                            .arg(a.regioneEdificio));
+        a.testoNodo(attestato, "codiceISTATRegione", codice);
+    }
     a.testoNodo(attestato, "codiceIdentificativo",
                 TestoTroncato(a.testo("CODICECERTIFICATO"), a.profilo().lunghezzaCodiceIdentificativo));
     a.dataNodo(attestato, "dataScadenza", "VALIDITA2015", QStringLiteral("la data di fine validità dell'attestato"));
@@ -93,9 +101,10 @@ void ScriviPrestazioni(const CorpoAttestato &a, xml::Element ape)
     ScriviQualitaInvolucro(fabbricato.appendChild(QStringLiteral("estate")), a.testo("FACCIAEPCND"));
     xml::Element energetica = globale.appendChild(QStringLiteral("prestazioneEnergeticaGlobale"));
     a.testoNodo(energetica, "edificioEnergiaQuasiZero", BandieraCorpo(a.vero("ENERGIAQUASIZERO")));
-    a.classificazione(energetica, "classificazione", "CLASSEENERGETICA", "EPGLNREN");
+    a.classificazione(energetica, "classificazione", "CLASSEENERGETICA", "EPGLNREN",
+                      "la classe energetica dell'edificio");
     a.classificazione(globale.appendChild(QStringLiteral("riferimenti")), "classificazioneNuovi", "RIFERIMENTICLASSE",
-                      "RIFERIMENTIEPGLNREN");
+                      "RIFERIMENTIEPGLNREN", "la classe energetica dell'edificio di riferimento (requisiti minimi)");
 
     static const struct {
         const char *elemento, *campo, *unita;
@@ -124,6 +133,7 @@ void ScriviPrestazioni(const CorpoAttestato &a, xml::Element ape)
 void ScriviRaccomandazioni(const CorpoAttestato &a, xml::Element ape)
 {
     xml::Element raccomandazioni = ape.appendChild(QStringLiteral("raccomandazioni"));
+    int misure = 0;
     for (int i = 1; i <= 6; ++i) {
         const QString n = QString::number(i);
         const QString classe = a.campo(QStringLiteral("CLASSE") + n).asString();
@@ -141,8 +151,13 @@ void ScriviRaccomandazioni(const CorpoAttestato &a, xml::Element ape)
                                      cifra - 1, a.campo(QStringLiteral("INTERVENTI") + n).asString(), indice, classe,
                                      int(a.campo(QStringLiteral("TEMPORITORNO") + n).asInteger()),
                                      a.campo(QStringLiteral("RISTRUTTURAZIONE") + n).asBool());
+        ++misure;
     }
-    a.classificazione(raccomandazioni, "classificazione", "CLASSERAGG", "PRESTENERGRAGG");
+    if (misure == 0)
+        a.scrittura.segnalaMancante(QStringLiteral("almeno un intervento raccomandato con la sua classe energetica e la "
+                                                   "sua prestazione raggiungibile"));
+    a.classificazione(raccomandazioni, "classificazione", "CLASSERAGG", "PRESTENERGRAGG",
+                      "la classe energetica raggiungibile con tutti gli interventi raccomandati");
 
     ScriviEnergiaEsportata(a.scrittura, ape.appendChild(QStringLiteral("datiEnergetici")), QStringLiteral("0"),
                            a.numero("FRENERGIAANNUALE_ELE"));

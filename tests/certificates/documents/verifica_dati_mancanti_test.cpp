@@ -28,7 +28,12 @@ protected:
                  {"DATA_SOPRALLUOGO", QDate(2024, 3, 1)}, {"ANNOCOSTRUZIONE", QStringLiteral("1980")},
                  {"EDIFICIO_CAP", QStringLiteral("50100")}, {"UBICAZIONE", QStringLiteral("Via Roma 1")},
                  {"FOGLIO", QStringLiteral("12")}, {"PARTICELLA", QStringLiteral("345")}, {"PIANO", QStringLiteral("1")},
-                 {"VALIDITA2015", QDate(2034, 3, 1)}, {"DATAASSTECNICO", QDate(2024, 3, 1)}});
+                 {"VALIDITA2015", QDate(2034, 3, 1)}, {"DATAASSTECNICO", QDate(2024, 3, 1)},
+                 {"CODICEINT1", QStringLiteral("Ren1")}, {"CLASSE1", QStringLiteral("C")}, {"PRESTAZIONEENERGETICA1", 80.0},
+                 {"TEMPORITORNO1", 7}, {"RIFERIMENTICLASSE", QStringLiteral("A1")}, {"RIFERIMENTIEPGLNREN", 90.0},
+                 {"COGNOMECERTIFICATORE", QStringLiteral("Rossi")}, {"TECNICOINDIRIZZO", QStringLiteral("Via Verdi 3")},
+                 {"TECNICOTELEMAIL", QStringLiteral("rossi@example.it")}, {"TECNICOTELEMAIL2", QStringLiteral("055 1")},
+                 {"TECNICOTITOLO", QStringLiteral("Ingegnere")}});
     }
     DatiMancanti Raccogli(bool completo = true) { return RaccogliDatiMancanti(*contesto, completo); }
     QStringList Voci(bool completo = true) { return Raccogli(completo).voci; }
@@ -152,7 +157,50 @@ TEST_F(VerificaDatiMancantiTest, RecommendationsRowsOneToFive)
                           QStringLiteral("A-la classe energetica o la prestazione raggiungibile dell'intervento raccomandato n. 3"),
                           QStringLiteral("A-il tempo di ritorno dell'intervento raccomandato n. 3")}));
     Imposta({{"PRESTENERGRAGG", 0.0}});
-    EXPECT_TRUE(Voci().contains(QStringLiteral("A-almeno una raccomandazione")));
+    EXPECT_TRUE(Voci().contains(
+        QStringLiteral("A-la classe energetica e la prestazione raggiungibili con tutti gli interventi raccomandati")));
+}
+
+// What the registry file cannot do without, in every region: a recommended measure beside the
+// class all measures reach, who signs, the class of the reference building.
+TEST_F(VerificaDatiMancantiTest, MeasureCertifierAndReferenceClassInEveryRegion)
+{
+    const QString misura = QStringLiteral("A-almeno un intervento raccomandato con la sua classe energetica e la sua "
+                                          "prestazione raggiungibile");
+    const QString riferimento = QStringLiteral("T-la classe energetica e l'indice EPgl,nren dell'edificio di riferimento "
+                                               "(requisiti minimi): ricalcolare la pratica");
+    for (const char *regione : {"TOSCANA", "LOMBARDIA", "SICILIA"}) {
+        SCOPED_TRACE(regione);
+        ImpostaDati({{"REGIONE", QLatin1String(regione)}});
+        const QString riga = QStringLiteral("A-la classe energetica o la prestazione raggiungibile dell'intervento "
+                                            "raccomandato n. 1");
+        Imposta({{"CLASSE1", QString()}});
+        EXPECT_EQ(Voci(), (QStringList{misura, riga}));
+        Imposta({{"CLASSE1", QStringLiteral("C")}, {"PRESTAZIONEENERGETICA1", 0.0}});
+        EXPECT_EQ(Voci(), (QStringList{misura, riga}));
+        // no measure at all
+        Imposta({{"CLASSE1", QString()}, {"CODICEINT1", QString()}});
+        EXPECT_EQ(Voci(), QStringList{misura});
+        Imposta({{"CLASSE1", QStringLiteral("C")}, {"CODICEINT1", QStringLiteral("Ren1")}});
+        Imposta({{"PRESTAZIONEENERGETICA1", 80.0}, {"RIFERIMENTICLASSE", QString()}});
+        EXPECT_EQ(Voci(), QStringList{riferimento});
+        Imposta({{"RIFERIMENTICLASSE", QStringLiteral("A1")}, {"COGNOMECERTIFICATORE", QString()},
+                 {"TECNICOINDIRIZZO", QString()}, {"TECNICOTELEMAIL", QString()}, {"TECNICOTELEMAIL2", QString()},
+                 {"TECNICOTITOLO", QString()}});
+        const DatiMancanti d = Raccogli();
+        EXPECT_EQ(d.voci, (QStringList{QStringLiteral("B-i dati del soggetto certificatore"),
+                                       QStringLiteral("B-l'indirizzo del soggetto certificatore"),
+                                       QStringLiteral("B-l'indirizzo e-mail del soggetto certificatore"),
+                                       QStringLiteral("B-il telefono del soggetto certificatore"),
+                                       QStringLiteral("B-il titolo del soggetto certificatore")}));
+        EXPECT_TRUE(d.bloccanti);
+        // a firm signs with its name
+        Imposta({{"TECNICODENOMINAZIONE", QStringLiteral("Studio Rossi")}, {"TECNICOINDIRIZZO", QStringLiteral("Via Verdi 3")},
+                 {"TECNICOTELEMAIL", QStringLiteral("rossi@example.it")}, {"TECNICOTELEMAIL2", QStringLiteral("055 1")},
+                 {"TECNICOTITOLO", QStringLiteral("Ingegnere")}});
+        EXPECT_EQ(Voci(), QStringList());
+        Imposta({{"TECNICODENOMINAZIONE", QString()}, {"COGNOMECERTIFICATORE", QStringLiteral("Rossi")}});
+    }
 }
 
 TEST_F(VerificaDatiMancantiTest, TransportLinesAloneDoNotStopTheExport)

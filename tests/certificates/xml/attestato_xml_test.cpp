@@ -359,7 +359,7 @@ TEST_F(AttestatoXMLTest, Format5DiffersWhereItsVersionSays)
     EXPECT_EQ(Testo(v3, QStringLiteral("info/versione")), QStringLiteral("9.00"));
     EXPECT_EQ(Testo(v5, QStringLiteral("info/versione")), QStringLiteral("12.00"));
     EXPECT_EQ(Testo(v3, QStringLiteral("datiAttestato/codiceISTATRegione")), QStringLiteral("<assente>"));
-    EXPECT_EQ(Testo(v5, QStringLiteral("datiAttestato/codiceISTATRegione")), QStringLiteral("00"));
+    EXPECT_EQ(Testo(v5, QStringLiteral("datiAttestato/codiceISTATRegione")), QStringLiteral("09"));  // Toscana
     EXPECT_EQ(Testo(v3, QStringLiteral("datiAttestato/codiceIdentificativo")).size(), 40);
     EXPECT_EQ(Testo(v5, QStringLiteral("datiAttestato/codiceIdentificativo")), QStringLiteral("012345678901234567890123456789012345"));
     for (const char *percorso : {"informazioniMiglioramento", "datiGenerali/datiIdentificativi/indirizzo",
@@ -377,6 +377,23 @@ TEST_F(AttestatoXMLTest, Format5DiffersWhereItsVersionSays)
     EXPECT_EQ(Testo(v5, QStringLiteral("datiImpianti/climatizzazioneEstiva/impianto/codiceCatastoRegionaleImpiantiTermici")),
               QStringLiteral("0"));
     EXPECT_TRUE(v5.root().attributes().isEmpty());
+}
+
+// What the schema cannot take empty: the reference building's class, a recommended measure, the
+// region's code; each named, and no file.
+TEST_F(AttestatoXMLTest, AnEmptyClassNoMeasureOrAForeignRegionStopTheExport)
+{
+    Imposta({{"RIFERIMENTICLASSE", QString()}, {"CLASSE1", QString()}, {"CLASSE2", QString()},
+             {"EDIFICIO_REGIONE", QStringLiteral("CORSICA")}});
+    const QString file = dir.filePath(QStringLiteral("ape.xml"));
+    RecordedMessages messaggi;
+    ScriviXMLAPEv5(*contesto, *pratica, file, false, -1, QStringLiteral("PIEMONTE"));
+    ASSERT_EQ(messaggi.messages().size(), 1u);
+    const QString testo = messaggi.messages().front().text;
+    for (const char *voce : {"la classe energetica dell'edificio di riferimento (requisiti minimi)",
+                             "almeno un intervento raccomandato", "la regione dell'edificio (\"CORSICA\""})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(voce))) << voce << " " << testo.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 TEST_F(AttestatoXMLTest, MissingValuesStopTheExportWithOneMessageAndNoFile)

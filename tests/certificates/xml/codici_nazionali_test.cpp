@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 const FormatProfile &v3 = ProfiloFormato(FormatoXML::v3);
@@ -126,6 +128,19 @@ TEST(CodiciNazionali, TipoImpianto)
             EXPECT_EQ(CodiceTipoImpianto(v5, tipo, comb, regione).toStdString(), c.v5) << caso;
         }
     });
+}
+
+TEST(CodiciNazionali, RegioneIstat)
+{
+    const std::tuple<const char *, const char *, const char *> casi[] = {
+        {"PIEMONTE", "TO", "01"},          {"Lombardia", "MI", "03"},      {"TRENTINO ALTO ADIGE", "BZ", "21"},
+        {"TRENTINO ALTO ADIGE", "TN", "22"}, {"TRENTINO-ALTO ADIGE", "", "04"}, {"LIGURIA", "GE", "07"},
+        {"EMILIA ROMAGNA", "BO", "08"},    {"Emilia-Romagna", "BO", "08"}, {"TOSCANA", "FI", "09"},
+        {"SICILIA", "PA", "19"},           {"SARDEGNA", "CA", "20"},       {"", "FI", ""},
+        {"CORSICA", "", ""},
+    };
+    for (const auto &[regione, sigla, codice] : casi)
+        EXPECT_EQ(CodiceISTATRegione(QLatin1String(regione), QLatin1String(sigla)).toStdString(), codice) << regione;
 }
 
 TEST(CodiciNazionali, QualitaInvolucroEVettoreEsportato)

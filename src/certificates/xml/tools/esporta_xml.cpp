@@ -103,7 +103,9 @@ int Esegui(const Argomenti &a)
         scelta.completo = scelta.completo || a.completo;
     }
     // the check of the record, its findings printed here instead of the report and its viewer
-    const DatiMancanti mancanti = RaccogliDatiMancanti(contesto, scelta.completo);
+    const DatiMancanti mancanti = RaccogliDatiMancanti(
+        contesto, scelta.completo,
+        scelta.formato == FormatoXMLAPE::Versione5 ? 5 : scelta.formato == FormatoXMLAPE::Versione4 ? 4 : 3);
     if (!mancanti.voci.isEmpty()) {
         Stampa(stderr, QStringLiteral("Dati mancanti:"));
         for (const QString &voce : mancanti.voci)
