@@ -383,6 +383,8 @@ void DiagnosiPratica::Rilascia()
         return;
     rilasciata_ = true;
     PostaTabelleAperte(Proprietario, true);
+    if (!pratica.cArchivioPath.isEmpty())
+        CancellaGraficiRelazione();
     RipristinaTipoValutazione();
     AgganciaGestoriZona(false);
     ChiudiTuttoDGN();

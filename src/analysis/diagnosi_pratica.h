@@ -5,9 +5,11 @@
 // lives. The view of src/analysis/ui shows it; everything here runs without a window.
 
 #include "analysis/validazione_modello.h"
+#include "common/drawing/colonna_grafico.h"
 #include "platform/db/owner.h"
 #include "platform/db/table.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -73,7 +75,8 @@ public:
     // Posts and closes them (before the document is written).
     void ChiudiTuttoDGN();
     bool Aperta() const { return DBISAMTableDATI_DGN.active(); }
-    // The view goes: the evaluation kind restored, the tables closed, the in-memory ones dropped.
+    // The view goes: the evaluation kind restored, the tables closed, the in-memory ones dropped,
+    // the report's pictures deleted.
     void Rilascia();
 
     // Cooling may be included: a cooling generation (kind above 1) and the building's cooling
@@ -132,6 +135,22 @@ public:
     double CalcolaEmissioniCO2Diagnosi();
     // The heat accounting the spread admits (art. 9, comma 5, lettera d), D.Lgs. 102/2014).
     static QString TestoContabilizzazione(double differenzaFt);
+
+    // The charts' data (grafici_diagnosi.cpp): the losses of the building's elements and
+    // ground exchanges ("GRAFICODISP_" + N), the yearly needs of the services included
+    // (FABBISOGNI) and the primary-energy indices of the summary by service (EPREN, EPNREN,
+    // EPTOT), from the last calculation.
+    void AggiornaGraficiDiagnosi();
+    // The pictures the diagnosis report places, in the temporary folder: the five charts, the
+    // hourly profiles of every zone (heating and cooling) and the four charts of every measure.
+    static QStringList FileGraficiDiagnosi();
+    static QStringList FileGraficiIntervento(qint64 intervento);
+    static QString FileGraficoTemperature(qint64 zona, const QString &servizio);
+    QStringList FileGraficiRelazione();
+    // Deletes those that exist (after a report, and when the view goes).
+    void CancellaGraficiRelazione();
+    // The rows of a chart table in their order: CATEGORIA and the value field.
+    static QList<ColonnaGrafico> ColonneTabella(db::Table &t, const char *campoValore);
 
     // The economics of the measures (economia_diagnosi.cpp).
     // The current measure's VAN, TIR, IP and payback and its yearly rows in ANALISIECONOMICA.

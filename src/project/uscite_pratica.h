@@ -18,8 +18,9 @@ public:
     virtual ~VistaDiagnosi() = default;
     virtual QWidget *Widget() = 0;
     // The report of the energy diagnosis and that of the energy audit (D.Lgs. 102/2014).
-    virtual void ComponiRelazioneDiagnosi() = 0;
-    virtual void ComponiRelazioneDLGS102() = 0;
+    // The document composed; empty when none was (the reason was shown).
+    virtual QString ComponiRelazioneDiagnosi() = 0;
+    virtual QString ComponiRelazioneDLGS102() = 0;
     // The view shows its results, charts or measures: they are those of its last calculation.
     virtual bool MostraRisultati() const = 0;
     // True when the diagnosis was calculated.

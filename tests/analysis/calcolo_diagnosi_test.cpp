@@ -1,10 +1,11 @@
 // The diagnosis calculation: the refusals before it, a failing calculation of the project, the
 // sample calculated in diagnosis mode and rated, the spread of the zones' needs and the heat
-// accounting it admits.
+// accounting it admits, the data of the charts.
 
 #include "analysis/diagnosi_pratica.h"
 
 #include "calc/engine/calcolo_pratica.h"
+#include "calc/routines/grafico_dispersioni.h"
 #include "calc/engine/finestra_progetto.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
@@ -206,4 +207,92 @@ TEST(CalcoloDiagnosi, TheSpreadOfTheZonesNeedsAndTheAccountingItAdmits)
     const QString uni = QStringLiteral("Contabilizzazione del calore secondo \"norma UNI 10200\"");
     EXPECT_EQ(DiagnosiPratica::TestoContabilizzazione(50), uni);
     EXPECT_EQ(DiagnosiPratica::TestoContabilizzazione(50.01), uni + QStringLiteral(" o \"Quota fissa\""));
+}
+
+TEST_F(CalcoloDiagnosiEsempio, TheChartsShowOnlyTheServicesIncludedInOrder)
+{
+    AggiungiBolletta(*d, combustibile_, 2024, 1300, 1250);
+    for (bool raffrescamento : {false, true}) {
+        if (raffrescamento && !d->RaffrescamentoDisponibile())
+            continue;
+        SCOPED_TRACE(raffrescamento);
+        db::Table &dgn = d->DBISAMTableDATI_DGN;
+        dgn.edit();
+        dgn.field(QStringLiteral("SERVIZIO_RFC_DGN")).setBool(raffrescamento);
+        dgn.post();
+        d->RicalcoloRichiesto = true;
+        QString errori;
+        ASSERT_TRUE(d->CalcolaDiagnosi(errori)) << errori.toStdString();
+        d->AggiornaGraficiDiagnosi();
+
+        const auto categorie = [](db::Table &t) {
+            QStringList c;
+            int ordine = 0;
+            for (t.first(); !t.eof(); t.next()) {
+                EXPECT_EQ(t.field(QStringLiteral("ORDINE")).asInteger(), ++ordine);
+                c << t.field(QStringLiteral("CATEGORIA")).asString();
+            }
+            return c;
+        };
+        const QStringList fabbisogni = categorie(d->DBISAMTableFABBISOGNI);
+        ASSERT_FALSE(fabbisogni.isEmpty());
+        EXPECT_EQ(fabbisogni.front(), QStringLiteral("Riscaldamento"));
+        EXPECT_EQ(fabbisogni.contains(QStringLiteral("Raffrescamento")), raffrescamento);
+        const QStringList nren = categorie(d->DBISAMTableEPNREN);
+        EXPECT_TRUE(nren.contains(QStringLiteral("EpH,nren")));
+        if (!raffrescamento)
+            for (db::Table *t : {&d->DBISAMTableEPREN, &d->DBISAMTableEPNREN, &d->DBISAMTableEPTOT})
+                for (const QString &c : categorie(*t))
+                    EXPECT_FALSE(c.startsWith(QStringLiteral("EpC"))) << c.toStdString();
+        // the heating index of the summary is the chart's column
+        db::Table &indici = d->DBISAMTableINDICIPRESTAZIONE_TM;
+        double epH = 0;
+        for (indici.first(); !indici.eof(); indici.next())
+            if (indici.field(QStringLiteral("SERVIZIO")).asString().contains(QStringLiteral("invernale")))
+                epH = Dato(indici, "EPINREN");
+        db::Table &ep = d->DBISAMTableEPNREN;
+        ASSERT_TRUE(ep.locate(QStringLiteral("CATEGORIA"), QStringLiteral("EpH,nren")));
+        EXPECT_NEAR(Dato(ep, "VALORE"), epH, 0.005);
+        // the losses are the building's elements, as the project window's chart shows them
+        EXPECT_GT(d->DBISAMTableGRAFICODISP.recordCount(), 0);
+        double totale = 0;
+        for (const ColonnaGrafico &c : ColonneGraficoDispersioni(d->DBISAMTableGRAFICODISP.tableName(), true))
+            totale += c.valore;
+        CreaTabellaGraficoDispersioni(*documento_->pratica, 0);
+        double finestra = 0;
+        for (const ColonnaGrafico &c : ColonneGraficoDispersioni(*documento_->pratica, true))
+            finestra += c.valore;
+        EXPECT_GT(totale, 0);
+        EXPECT_NEAR(totale, finestra, 1e-9);
+    }
+}
+
+TEST(GraficiDiagnosi, AGroundRoomShowsItsLossUnlessTheOutdoorDesignTemperatureIsNotBelow20)
+{
+    struct Caso {
+        double temperatura, htr;
+    };
+    for (const Caso &c : {Caso{-5, 4}, Caso{20, 0}, Caso{24, 0}}) {
+        SCOPED_TRACE(c.temperatura);
+        ProgettoDiagnosi p;
+        AggiungiRigaProva(p.Lavoro(), QStringLiteral("EDIFICIO"),
+                          {{"TIPO", 2}, {"DESCRIZIONEBREVE", QStringLiteral("Cantina")}, {"SUPERFICIEVERSOTERRENO", 12},
+                           {"DISPERSIONETERRENO", 100}});
+        db::Table &dati = p.pratica->DBISAMTableDATI;
+        dati.edit();
+        dati.field(QStringLiteral("TEMPERATURA")).setDouble(c.temperatura);
+        dati.post();
+        DiagnosiPratica d(*p.pratica);
+        d.ApriTuttoDGN();
+        d.CreaTabelleMemoriaDGN();
+        d.AggiornaGraficiDiagnosi();
+        db::Table &disp = d.DBISAMTableGRAFICODISP;
+        ASSERT_TRUE(disp.locate(QStringLiteral("CATEGORIA"), QStringLiteral("Scambi terreno")));
+        EXPECT_EQ(disp.field(QStringLiteral("SOTTOCATEGORIA")).asString(), QStringLiteral("STP.Cantina"));
+        EXPECT_NEAR(Dato(disp, "DISPERSIONE_PER_K"), c.htr, 1e-9);
+        // nothing calculated: no need and no index to draw
+        EXPECT_EQ(d.DBISAMTableFABBISOGNI.recordCount(), 0);
+        EXPECT_EQ(d.DBISAMTableEPNREN.recordCount(), 0);
+        d.Rilascia();
+    }
 }

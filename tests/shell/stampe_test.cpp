@@ -566,8 +566,16 @@ public:
         delete widget_.data();
     }
     QWidget *Widget() override { return widget_; }
-    void ComponiRelazioneDiagnosi() override { registro_ << QStringLiteral("relazione"); }
-    void ComponiRelazioneDLGS102() override { registro_ << QStringLiteral("relazione 102"); }
+    QString ComponiRelazioneDiagnosi() override
+    {
+        registro_ << QStringLiteral("relazione");
+        return {};
+    }
+    QString ComponiRelazioneDLGS102() override
+    {
+        registro_ << QStringLiteral("relazione 102");
+        return {};
+    }
     bool MostraRisultati() const override { return risultati_; }
     bool EseguiCalcoli() override
     {

@@ -1,42 +1,47 @@
 // The pages of the diagnosis that show what its calculation gives: the results (the rated
 // building, the spread of the zones' needs, the comparison with the bills and the validation of
-// the model), the measures and the charts; the calculation and the two reports.
+// the model); the calculation and the two reports.
 
 #include "analysis/ui/diagnosi_form.h"
 
 #include "analysis/ui/controlli_diagnosi.h"
+#include "analysis/ui/grafici_interventi_form.h"
 #include "analysis/ui/griglie_diagnosi.h"
 #include "common/messages.h"
+#include "common/table_routines.h"
 #include "common/ui/titolo_panel.h"
+#include "documents/templates/componi_documento.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 
-void NonDisponibile()
-{
-    MostraMessaggio(QStringLiteral("Funzione non ancora disponibile in questa versione del programma"));
-}
+// The in-memory copy of the validation that the diagnosis report reads, only while it is composed.
+struct CopiaValidazione {
+    explicit CopiaValidazione(const QString &validazione)
+    {
+        CancellaTabellaMemoria(kNome);
+        if (!db::Database::memory()->tableExists(validazione))
+            return;
+        db::Query q(db::Database::memory(), QStringLiteral("SELECT * FROM \"%1\"").arg(validazione));
+        q.open();
+        CopiaQueryInMemoria(q, kNome);
+    }
+    ~CopiaValidazione() { CancellaTabellaMemoria(kNome); }
+    static inline const QString kNome = QStringLiteral("VALIDAZIONEMODELLO");
+};
 
-QWidget *PaginaVuota(const char *nome, const QString &titolo)
-{
-    auto *p = new QWidget;
-    p->setObjectName(QLatin1String(nome));
-    auto *l = new QVBoxLayout(p);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(new TTitoloPanelVel(titolo, p));
-    auto *avviso = new QLabel(QStringLiteral("Pagina non ancora disponibile in questa versione del programma."));
-    avviso->setContentsMargins(8, 8, 8, 8);
-    l->addWidget(avviso);
-    l->addStretch(1);
-    return p;
-}
+QString ModelloDiagnosi(const char *nome) { return QDir(os::programSettings().TestiPath).filePath(QLatin1String(nome)); }
 
 } // namespace
 
@@ -106,13 +111,6 @@ void TDiagnosiForm::MostraValidazione()
                                    : QString());
 }
 
-QWidget *TDiagnosiForm::CreaPaginaMiglioramenti()
-{
-    return PaginaVuota("TabSheetMIGLIORAMENTI", QStringLiteral(" Elenco interventi migliorativi"));
-}
-
-QWidget *TDiagnosiForm::CreaPaginaGrafici() { return PaginaVuota("TabSheetGRAFICI", QStringLiteral(" Grafici")); }
-
 bool TDiagnosiForm::EseguiCalcoli()
 {
     ui::commitFocusedControl();
@@ -129,10 +127,32 @@ bool TDiagnosiForm::EseguiCalcoli()
     if (calcolata) {
         dati.AggiornaRisparmiInterventi();
         MostraValidazione();
+        AggiornaGrafici();
+        AggiornaElencoInterventi();
     }
     return calcolata;
 }
 
-void TDiagnosiForm::ComponiRelazioneDiagnosi() { NonDisponibile(); }
+QString TDiagnosiForm::ComponiRelazioneDiagnosi()
+{
+    ui::commitFocusedControl();
+    if (dati.RicalcoloRichiesto && !EseguiCalcoli())
+        return {};
+    ui::Hourglass clessidra;
+    AggiornaGrafici();
+    CopiaValidazione validazione(dati.DBISAMTableVALIDAZIONE.tableName());
+    dati.CancellaGraficiRelazione();
+    SalvaGraficiRelazione();
+    PostaTabelleAperte(dati.Proprietario, true);
+    return ComponiDocumento(dati.pratica, ModelloDiagnosi(kModelloRelazioneDiagnosi), nullptr, OpzioniRelazioni);
+}
 
-void TDiagnosiForm::ComponiRelazioneDLGS102() { NonDisponibile(); }
+QString TDiagnosiForm::ComponiRelazioneDLGS102()
+{
+    ui::commitFocusedControl();
+    if (dati.RicalcoloRichiesto && !EseguiCalcoli())
+        return {};
+    ui::Hourglass clessidra;
+    PostaTabelleAperte(dati.Proprietario, true);
+    return ComponiDocumento(dati.pratica, ModelloDiagnosi(kModelloRelazioneDlgs102), nullptr, OpzioniRelazioni);
+}

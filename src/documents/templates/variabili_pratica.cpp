@@ -19,7 +19,7 @@ constexpr const char *kDatiDopo[] = {"VOLUMELORDO", "SUPERFICIEINVOLUCRO", "NUME
 
 constexpr const char *kDatiDgn[] = {
     "OGGETTODIAGNOSI", "NONCONFORMITA", "VITAIMPIANTI", "TASSOSCONTO", "TASSOINFLAZIONE", "AUMENTOENERGIA",
-    "DIFFERENZAFT",
+    "DIFFERENZAFT", "EPGLRAGG_DGN", "CLASSERAGG_DGN", "COSTOCOMBUSTIBILE_DGN", "EMISSIONICO2_DGN",
 };
 
 constexpr const char *kGeneratore[] = {
