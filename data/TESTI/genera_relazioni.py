@@ -220,11 +220,7 @@ def dati_generali_diagnosi():
 
 
 def prestazione_diagnosi(numero):
-    c = sezione("%d. PRESTAZIONE ENERGETICA DELL'EDIFICIO REALE" % numero)
-    c += voce("Indice di prestazione energetica globale non rinnovabile EPgl,nren:", "$DATI_DGN.EPGLRAGG_DGN$ kWh/m²")
-    c += voce("Classe energetica:", "$DATI_DGN.CLASSERAGG_DGN$")
-    c += voce("Costo annuo dell'energia (modello):", "€ $DATI_DGN.COSTOCOMBUSTIBILE_DGN$")
-    c += voce("Emissioni annue di CO2 (modello):", "$DATI_DGN.EMISSIONICO2_DGN$ kg")
+    c = sezione("%d. EDIFICIO AD ENERGIA QUASI ZERO" % numero)
     c += par("$DATI.NZEB$")
     c += sezione("%d. DIFFERENZA DEL FABBISOGNO TERMICO TRA LE UNITÀ (art. 9, comma 5, lettera d), D.Lgs. 102/2014)"
                  % (numero + 1))

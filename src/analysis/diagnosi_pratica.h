@@ -16,6 +16,28 @@
 
 class Pratica;
 
+// A walk over a cursor without its after-scroll handler: the position and the handler come back
+// however the walk ends.
+class ScorrimentoSospeso {
+public:
+    explicit ScorrimentoSospeso(db::Table &t) : t_(t), evento_(t.afterScroll), posizione_(t.bookmark())
+    {
+        t.afterScroll = {};
+    }
+    ~ScorrimentoSospeso()
+    {
+        t_.gotoBookmark(posizione_);
+        t_.afterScroll = evento_;
+    }
+    ScorrimentoSospeso(const ScorrimentoSospeso &) = delete;
+    ScorrimentoSospeso &operator=(const ScorrimentoSospeso &) = delete;
+
+private:
+    db::Table &t_;
+    db::Table::Event evento_;
+    db::Bookmark posizione_;
+};
+
 class DiagnosiPratica {
 public:
     explicit DiagnosiPratica(Pratica &pratica);

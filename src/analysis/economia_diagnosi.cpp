@@ -28,17 +28,7 @@ void PerOgniIntervento(db::Table &m, bool &inEconomia, const std::function<void(
         return;
     PostaSeInModifica(m);
     Scrittura scrittura(inEconomia);
-    struct Ripristino {
-        db::Table &m;
-        db::Table::Event evento;
-        db::Bookmark posizione;
-        ~Ripristino()
-        {
-            m.gotoBookmark(posizione);
-            m.afterScroll = evento;
-        }
-    } ripristino{m, m.afterScroll, m.bookmark()};
-    m.afterScroll = {};
+    ScorrimentoSospeso sospeso(m);
     for (m.first(); !m.eof(); m.next())
         azione();
 }

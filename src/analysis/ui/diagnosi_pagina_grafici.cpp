@@ -179,18 +179,7 @@ void TDiagnosiForm::SalvaGraficiRelazione()
     }
 
     db::Table &m = dati.DBISAMTableRACCOMANDAZIONI_DGN;
-    const db::Table::Event spostato = m.afterScroll;
-    struct RipristinoMisure {
-        db::Table &m;
-        db::Table::Event evento;
-        db::Bookmark posizione;
-        ~RipristinoMisure()
-        {
-            m.gotoBookmark(posizione);
-            m.afterScroll = evento;
-        }
-    } ripristino{m, spostato, m.bookmark()};
-    m.afterScroll = {};
+    ScorrimentoSospeso sospeso(m);
     for (m.first(); !m.eof(); m.next())
         ApriGraficiInterventiMigliorativi(dati.DBISAMTableANALISIECONOMICA, m.field(QStringLiteral("IDUNICO")).asInteger(), {},
                                           true, this);

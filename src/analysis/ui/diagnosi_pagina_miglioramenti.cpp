@@ -6,8 +6,8 @@
 
 #include "analysis/ui/controlli_diagnosi.h"
 #include "analysis/ui/grafici_interventi_form.h"
+#include "analysis/ui/griglie_diagnosi.h"
 #include "common/messages.h"
-#include "common/number_text.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/os/program_settings.h"
@@ -21,7 +21,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -59,23 +58,6 @@ QString ScegliPraticaMiglioramento(QWidget *parent)
         return {};
     CartellaMiglioramento() = dialogo.directory().absolutePath();
     return dialogo.selectedFiles().front();
-}
-
-ui::Column Colonna(const char *campo, const char *titolo, int larghezza,
-                   std::function<QString(const QVariant &, int)> testo = {})
-{
-    ui::Column c;
-    c.field = QLatin1String(campo);
-    c.caption = QString::fromUtf8(titolo);
-    c.width = larghezza;
-    c.editable = false;
-    c.text = std::move(testo);
-    return c;
-}
-
-QString Moneta(const QVariant &v, int)
-{
-    return v.isValid() && !v.isNull() ? TestoMoneta(FormattaNumero(v.toDouble(), 2)) : QString();
 }
 
 } // namespace
@@ -122,24 +104,7 @@ QWidget *TDiagnosiForm::CreaPaginaMiglioramenti()
     barra->addWidget(ButtonGRAFICIINTERVENTO);
     l->addLayout(barra);
 
-    cxGridINTERVENTI = new ui::DbGrid;
-    cxGridINTERVENTI->setObjectName(QStringLiteral("cxGridINTERVENTI"));
-    cxGridINTERVENTI->setSource(DataSourceRACCOMANDAZIONI_DGN);
-    for (const ui::Column &c :
-         {Colonna("DESCRIZIONEBREVE", "Descrizione intervento", 260), Colonna("COSTOINTERVENTO", "Costo intervento", 110, Moneta),
-          Colonna("RISPARMIORISCALDAMENTO", "Risparmio con intervento", 140, Moneta),
-          Colonna("EPGLRAGG", "EpGl,nren,ragg", 100,
-                  [](const QVariant &v, int) { return FormattaNumero(v.toDouble(), 2); }),
-          Colonna("CLASSERAGG", "Classe energetica", 100), Colonna("VAN", "VAN", 110, Moneta),
-          Colonna("TEMPORITORNO", "Tempo di ritorno (anni)", 130, [](const QVariant &v, int) {
-              // whole years: the text before the decimal comma
-              return FormattaNumero(v.toDouble(), 2).section(QLatin1Char(','), 0, 0);
-          })})
-        cxGridINTERVENTI->addColumn(c);
-    cxGridINTERVENTI->verticalHeader()->hide();
-    cxGridINTERVENTI->horizontalHeader()->setStretchLastSection(true);
-    cxGridINTERVENTI->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGridINTERVENTI->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGridINTERVENTI = GrigliaInterventi(DataSourceRACCOMANDAZIONI_DGN);
     cxGridINTERVENTI->setMinimumHeight(140);
     PopupMenuINTERVENTI->attachTo(cxGridINTERVENTI);
     l->addWidget(cxGridINTERVENTI);

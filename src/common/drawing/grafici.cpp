@@ -127,22 +127,35 @@ void DisegnaTorta(QPainter &p, const QRectF &area, const QList<ColonnaGrafico> &
         p.drawText(t.cerchio, Qt::AlignCenter | Qt::TextWordWrap, o.vuoto);
         return;
     }
-    double inizio = 90;
+    double inizio = 90, y = t.legenda.top();
     for (int i = 0; i < fette.size(); ++i) {
         const double quota = std::max(0.0, fette[i].valore) / t.totale;
         const QColor colore = kColoriFette[i % std::size(kColoriFette)];
         p.setBrush(colore);
         p.drawPie(t.cerchio, int(std::lround(inizio * 16)), -int(std::lround(quota * 360 * 16)));
         inizio -= quota * 360;
-        // the legend: its colour, caption, value and share
-        const QRectF voce(t.legenda.left(), t.legenda.top() + i * riga * 1.3, t.legenda.width(), riga);
-        if (voce.bottom() > t.legenda.bottom())
+        // the legend: its colour, caption, value and share; the figures on a line of their own
+        // when the whole does not fit
+        const QString cifre = FormattaNumero(fette[i].valore, o.decimali) + o.unita + QStringLiteral(" (")
+                              + FormattaNumero(quota * 100, 1) + QStringLiteral(" %)");
+        const QString intera = fette[i].etichetta + QStringLiteral(": ") + cifre;
+        const double larghezza = t.legenda.width() - riga;
+        const bool dueRighe = p.fontMetrics().horizontalAdvance(intera) > larghezza;
+        const double altezza = dueRighe ? 2 * riga : riga;
+        if (y + altezza > t.legenda.bottom())
             continue;
-        p.fillRect(QRectF(voce.left(), voce.top() + riga * 0.15, riga * 0.7, riga * 0.7), colore);
-        p.drawText(voce.adjusted(riga, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(fette[i].etichetta + QStringLiteral(": ") + FormattaNumero(fette[i].valore, o.decimali)
-                                                  + o.unita + QStringLiteral(" (") + FormattaNumero(quota * 100, 1) + QStringLiteral(" %)"),
-                                              Qt::ElideRight, int(voce.width() - riga)));
+        p.fillRect(QRectF(t.legenda.left(), y + riga * 0.15, riga * 0.7, riga * 0.7), colore);
+        const auto scrivi = [&](double alto, const QString &testo) {
+            p.drawText(QRectF(t.legenda.left() + riga, alto, larghezza, riga), Qt::AlignLeft | Qt::AlignVCenter,
+                       p.fontMetrics().elidedText(testo, Qt::ElideRight, int(larghezza)));
+        };
+        if (dueRighe) {
+            scrivi(y, fette[i].etichetta);
+            scrivi(y + riga, cifre);
+        } else {
+            scrivi(y, intera);
+        }
+        y += altezza + riga * 0.3;
     }
     p.setBrush(Qt::NoBrush);
 }

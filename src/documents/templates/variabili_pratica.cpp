@@ -19,7 +19,7 @@ constexpr const char *kDatiDopo[] = {"VOLUMELORDO", "SUPERFICIEINVOLUCRO", "NUME
 
 constexpr const char *kDatiDgn[] = {
     "OGGETTODIAGNOSI", "NONCONFORMITA", "VITAIMPIANTI", "TASSOSCONTO", "TASSOINFLAZIONE", "AUMENTOENERGIA",
-    "DIFFERENZAFT", "EPGLRAGG_DGN", "CLASSERAGG_DGN", "COSTOCOMBUSTIBILE_DGN", "EMISSIONICO2_DGN",
+    "DIFFERENZAFT",
 };
 
 constexpr const char *kGeneratore[] = {

@@ -261,8 +261,7 @@ TEST_F(RelazioniDiagnosiTest, TheDiagnosisReportCalculatesOnceAndWritesItsPictur
     EXPECT_TRUE(testo.contains(QStringLiteral("RELAZIONE DI DIAGNOSI ENERGETICA")));
     EXPECT_TRUE(testo.contains(QStringLiteral("Nuova caldaia"))) << "the measures' table";
     EXPECT_TRUE(testo.contains(QStringLiteral("2024"))) << "the bills' table";
-    const QString classe = vista->dati.DBISAMTableDATI_DGN.field(QStringLiteral("CLASSERAGG_DGN")).asString();
-    EXPECT_TRUE(testo.contains(QStringLiteral("Classe energetica: ") + classe));
+    EXPECT_TRUE(testo.contains(QStringLiteral("Cappotto")));
     EXPECT_EQ(Segnaposto(testo), QStringList());
 
     // again without changes: no calculation, the pictures deleted and written anew
@@ -290,6 +289,7 @@ TEST_F(RelazioniDiagnosiTest, TheAuditReportComposesAtOnceWhenNothingChanged)
         EXPECT_FALSE(QFileInfo::exists(f)) << f.toStdString();
     const QString testo = Testo(composto);
     EXPECT_TRUE(testo.contains(QStringLiteral("D.Lgs. 4 luglio 2014, n. 102")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("2024"))) << "the bills' table";
     EXPECT_TRUE(testo.contains(QStringLiteral("è necessario applicare la norma UNI 10200"))
                 || testo.contains(QStringLiteral("è possibile non applicare la norma UNI 10200")));
     EXPECT_EQ(Segnaposto(testo), QStringList());
