@@ -12,7 +12,6 @@
 #include "common/ui/titolo_panel.h"
 #include "documents/templates/componi_documento.h"
 #include "platform/db/database.h"
-#include "platform/db/query.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
@@ -26,16 +25,30 @@
 
 namespace {
 
-// The in-memory copy of the validation that the diagnosis report reads, only while it is composed.
+// The in-memory copy of the validation that the diagnosis report reads, only while it is
+// composed. Its sums are floating-point: the copy keeps them as amounts of two decimals, as the
+// results page shows them, rather than with eight.
 struct CopiaValidazione {
-    explicit CopiaValidazione(const QString &validazione)
+    explicit CopiaValidazione(db::Table &validazione)
     {
         CancellaTabellaMemoria(kNome);
-        if (!db::Database::memory()->tableExists(validazione))
+        if (!db::Database::memory()->tableExists(validazione.tableName()))
             return;
-        db::Query q(db::Database::memory(), QStringLiteral("SELECT * FROM \"%1\"").arg(validazione));
-        q.open();
-        CopiaQueryInMemoria(q, kNome);
+        if (!validazione.active())
+            validazione.open();
+        std::vector<db::FieldDef> campi = validazione.fieldDefs();
+        for (db::FieldDef &c : campi)
+            if (c.type == db::FieldType::Float) {
+                c.type = db::FieldType::BCD;
+                c.size = 2;
+            }
+        db::Database::memory()->createTable(kNome, campi);
+        db::Table copia(db::Database::memory(), kNome);
+        copia.open();
+        const db::Bookmark posizione = validazione.bookmark();
+        for (validazione.first(); !validazione.eof(); validazione.next())
+            CopiaCampiRecord(validazione, copia, true);
+        validazione.gotoBookmark(posizione);
     }
     ~CopiaValidazione() { CancellaTabellaMemoria(kNome); }
     static inline const QString kNome = QStringLiteral("VALIDAZIONEMODELLO");
@@ -140,7 +153,7 @@ QString TDiagnosiForm::ComponiRelazioneDiagnosi()
         return {};
     ui::Hourglass clessidra;
     AggiornaGrafici();
-    CopiaValidazione validazione(dati.DBISAMTableVALIDAZIONE.tableName());
+    CopiaValidazione validazione(dati.DBISAMTableVALIDAZIONE);
     dati.CancellaGraficiRelazione();
     SalvaGraficiRelazione();
     PostaTabelleAperte(dati.Proprietario, true);

@@ -140,7 +140,7 @@ void DisegnaTorta(QPainter &p, const QRectF &area, const QList<ColonnaGrafico> &
                               + FormattaNumero(quota * 100, 1) + QStringLiteral(" %)");
         const QString intera = fette[i].etichetta + QStringLiteral(": ") + cifre;
         const double larghezza = t.legenda.width() - riga;
-        const bool dueRighe = p.fontMetrics().horizontalAdvance(intera) > larghezza;
+        const bool dueRighe = p.fontMetrics().horizontalAdvance(intera) > int(larghezza) - 2;
         const double altezza = dueRighe ? 2 * riga : riga;
         if (y + altezza > t.legenda.bottom())
             continue;

@@ -263,6 +263,8 @@ TEST_F(RelazioniDiagnosiTest, TheDiagnosisReportCalculatesOnceAndWritesItsPictur
     EXPECT_TRUE(testo.contains(QStringLiteral("2024"))) << "the bills' table";
     EXPECT_TRUE(testo.contains(QStringLiteral("Cappotto")));
     EXPECT_EQ(Segnaposto(testo), QStringList());
+    // the validation's sums as amounts, not with the eight decimals of a floating-point field
+    EXPECT_FALSE(testo.contains(QRegularExpression(QStringLiteral(",[0-9]{8} kWh")))) << testo.toStdString();
 
     // again without changes: no calculation, the pictures deleted and written anew
     QFile::remove(immagini.front());
