@@ -12,6 +12,8 @@ the header and page block, then the document in RTF):
     Autodichiarazione Classe G.vel                  the owner's class G self-declaration
     Scheda informativa.vel                          information sheet of the tax deductions on
                                                     energy-saving works (D.M. 19/2/2007, all. E)
+    RelazioneDiagnosi.vel                           energy diagnosis report
+    RelazioneDlgs102_2014.vel                       energy audit report, D.Lgs. 102/2014
 
 The program composes them for the open project: "$" + a variable's name + "$" takes the project's
 data, the tables and references come in where the texts of zones and generators bring them. The
@@ -234,6 +236,92 @@ def scheda_informativa():
     return documento(c, "Scheda informativa")
 
 
+def dati_generali_diagnosi():
+    c = sezione("1. DATI GENERALI")
+    c += voce("Comune di", "$DATI.COMUNE$ ($DATI.SIGLA$) - Provincia di $DATI.PROVINCIA.ESTESA$")
+    c += voce("Edificio:", "$DATI.OGGETTOOPERA$")
+    c += voce("Sito in:", "$DATI.UBICAZIONE$")
+    c += voce("Classificazione dell'edificio (D.P.R. 412/1993):", "")
+    c += par("$EDIFICIO.CLASSIFICAZIONE$", 10, False, "ql")
+    c += voce("Committente:", "$SOGGETTI.COMMITTENTE$")
+    c += voce("Gradi giorno:", "$DATI.GRADIGIORNO$ - Zona climatica: $DATI.ZONACLIMA$")
+    c += voce("Volume lordo delle parti climatizzate (V):", "$DATI.VOLUMELORDO$ m³")
+    c += voce("Superficie disperdente (S):", "$DATI.SUPERFICIEINVOLUCRO$ m² - Rapporto S/V: $DATI.RAPPORTOSV$ 1/m")
+    c += voce("Superficie utile climatizzata:", "$EDIFICIO.SUP.CALPESTABILE$ m²")
+    c += voce("Descrizione dell'impianto:", "$EDIFICIO.DESCRIZIONEIMPIANTO$")
+    c += voce("Terminali di emissione:", "$GENERATORE.TIPOEMISSIONE$")
+    return c
+
+
+def prestazione_diagnosi(numero):
+    c = sezione("%d. EDIFICIO AD ENERGIA QUASI ZERO" % numero)
+    c += par("$DATI.NZEB$")
+    c += sezione("%d. DIFFERENZA DEL FABBISOGNO TERMICO TRA LE UNITÀ (art. 9, comma 5, lettera d), D.Lgs. 102/2014)"
+                 % (numero + 1))
+    c += voce("Differenza tra FT,Max e FT,Min:", "$DATI_DGN.DIFFERENZAFT$ %")
+    c += par("Per la contabilizzazione del calore $APPLICAZIONE10200$.")
+    return c
+
+
+def firma(luogo_data="$DATI.COMUNE$, $DATAODIERNA$"):
+    return par(luogo_data, 10, False, "ql", 240) + par("Il tecnico", 10, False, "qr")
+
+
+def relazione_diagnosi():
+    c = titolo("RELAZIONE DI DIAGNOSI ENERGETICA")
+    c += par("$DATI.OGGETTOOPERA$ - $DATI.UBICAZIONE$, $DATI.COMUNE$ ($DATI.SIGLA$)", 11, True, "qc", 240)
+    c += par("$DATITECNICO.RELAZIONEDGN$")
+    c += dati_generali_diagnosi()
+    c += sezione("2. CONDIZIONI DI UTILIZZO REALI DELLE ZONE TERMICHE")
+    c += par("$EDIFICIO.ELENCO.DATITERMICI_DGN$", 10, False, "ql")
+    c += sezione("3. CONSUMI REALI")
+    c += par("Consumi rilevati dalle bollette energetiche degli anni $ANNICONSUMIREALI$:")
+    c += par("$TABELLA.CONSUMIREALI$", 10, False, "ql")
+    c += sezione("4. RISULTATI DEL MODELLO DI CALCOLO")
+    c += par("$RISULTATI.DIAGNOSI$", 10, False, "ql")
+    c += sezione("5. RAFFRONTO TRA CONSUMI DEL MODELLO E CONSUMI REALI")
+    c += par("$RAFFRONTOCONSUMI$", 10, False, "ql")
+    c += sezione("6. VALIDAZIONE DEL MODELLO DI CALCOLO")
+    c += par("Congruità del modello secondo lo scostamento tra consumo calcolato e consumo reale:")
+    c += par("$TABELLA.CONGRUITA$", 10, False, "ql")
+    c += par("$VALIDAZIONEMODELLO$", 10, False, "ql")
+    c += prestazione_diagnosi(7)
+    c += sezione("9. GRAFICI")
+    c += par("Dispersioni per tipologia di elemento (HTr, W/K):", 10, True, "ql")
+    c += par("$GRAFICODISPERSIONI$", 10, False, "qc")
+    c += par("Fabbisogno di energia per servizio (kWh):", 10, True, "ql")
+    c += par("$GRAFICOFABBISOGNI$", 10, False, "qc")
+    c += par("Energia primaria rinnovabile, non rinnovabile e totale per servizio (kWh/m²):", 10, True, "ql")
+    c += par("$GRAFICOEPREN$", 10, False, "qc")
+    c += par("$GRAFICOEPNREN$", 10, False, "qc")
+    c += par("$GRAFICOEPTOT$", 10, False, "qc")
+    c += sezione("10. INTERVENTI DI MIGLIORAMENTO E ANALISI ECONOMICA")
+    c += par("Parametri dell'analisi: vita tecnica media degli impianti $DATI_DGN.VITAIMPIANTI$ anni, tasso di sconto "
+             "$DATI_DGN.TASSOSCONTO$ %, tasso di inflazione $DATI_DGN.TASSOINFLAZIONE$ %, incremento del costo "
+             "dell'energia $DATI_DGN.AUMENTOENERGIA$ % annuo.")
+    c += par("$TABELLA.INTERVENTI$", 10, False, "ql")
+    c += firma()
+    return documento(c, "Relazione di diagnosi energetica")
+
+
+def relazione_dlgs102():
+    c = titolo("RAPPORTO DI DIAGNOSI ENERGETICA")
+    c += par("(art. 8 e Allegato 2 del D.Lgs. 4 luglio 2014, n. 102)", 9, False, "qc", 240)
+    c += par("$DATI.OGGETTOOPERA$ - $DATI.UBICAZIONE$, $DATI.COMUNE$ ($DATI.SIGLA$)", 11, True, "qc", 240)
+    c += par("$DATITECNICO.RELAZIONE102$")
+    c += dati_generali_diagnosi()
+    c += sezione("2. CONSUMI REALI")
+    c += par("Consumi rilevati dalle bollette energetiche degli anni $ANNICONSUMIREALI$:")
+    c += par("$TABELLA.CONSUMIREALI$", 10, False, "ql")
+    c += sezione("3. RISULTATI DEL MODELLO DI CALCOLO")
+    c += par("$RISULTATI.DIAGNOSI$", 10, False, "ql")
+    c += prestazione_diagnosi(4)
+    c += sezione("6. INTERVENTI DI MIGLIORAMENTO PROPOSTI")
+    c += par("$DIAGNOSI.INTERVENTI$", 10, False, "ql")
+    c += firma()
+    return documento(c, "Rapporto di diagnosi energetica (D.Lgs. 102/2014)")
+
+
 RIFERIMENTO_192 = "ai sensi dell'art. 28 della Legge 9 gennaio 1991, n. 10 e del D.Lgs. 19 agosto 2005, n. 192"
 RIFERIMENTO_311 = RIFERIMENTO_192 + ", come modificato dal D.Lgs. 29 dicembre 2006, n. 311"
 RIFERIMENTO_59 = RIFERIMENTO_311 + ", e del D.P.R. 2 aprile 2009, n. 59"
@@ -257,6 +345,8 @@ MODELLI = {
     "Asseverazione.vel": asseverazione(),
     "Autodichiarazione Classe G.vel": autodichiarazione_classe_g(),
     "Scheda informativa.vel": scheda_informativa(),
+    "RelazioneDiagnosi.vel": relazione_diagnosi(),
+    "RelazioneDlgs102_2014.vel": relazione_dlgs102(),
 }
 
 

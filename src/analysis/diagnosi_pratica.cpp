@@ -274,6 +274,9 @@ void DiagnosiPratica::AgganciaGestoriDati()
         });
     for (const char *c : {"TASSOSCONTO", "TASSOINFLAZIONE", "AUMENTOENERGIA", "VITAIMPIANTI"})
         d.setOnChange(QLatin1String(c), [this](db::Field f) {
+            if (inEconomia_)
+                return;
+            RicalcolaInterventi();
             if (CambioParametroEconomico)
                 CambioParametroEconomico(f);
         });
@@ -347,6 +350,9 @@ void DiagnosiPratica::ApriTuttoDGN()
     ImpostaTestoNumeroCampi(r);
     for (const char *c : {"COSTOINTERVENTO", "RISPARMIOGESTIONE", "RISPARMIOMANUTENZIONE", "DETRAZIONI"})
         r.setOnChange(QLatin1String(c), [this](db::Field f) {
+            if (inEconomia_)
+                return;
+            CalcolaAnalisiEconomica();
             if (CambioCostiIntervento)
                 CambioCostiIntervento(f);
         });
@@ -377,6 +383,8 @@ void DiagnosiPratica::Rilascia()
         return;
     rilasciata_ = true;
     PostaTabelleAperte(Proprietario, true);
+    if (!pratica.cArchivioPath.isEmpty())
+        CancellaGraficiRelazione();
     RipristinaTipoValutazione();
     AgganciaGestoriZona(false);
     ChiudiTuttoDGN();

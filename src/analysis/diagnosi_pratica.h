@@ -5,14 +5,38 @@
 // lives. The view of src/analysis/ui shows it; everything here runs without a window.
 
 #include "analysis/validazione_modello.h"
+#include "common/drawing/colonna_grafico.h"
 #include "platform/db/owner.h"
 #include "platform/db/table.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class Pratica;
+
+// A walk over a cursor without its after-scroll handler: the position and the handler come back
+// however the walk ends.
+class ScorrimentoSospeso {
+public:
+    explicit ScorrimentoSospeso(db::Table &t) : t_(t), evento_(t.afterScroll), posizione_(t.bookmark())
+    {
+        t.afterScroll = {};
+    }
+    ~ScorrimentoSospeso()
+    {
+        t_.gotoBookmark(posizione_);
+        t_.afterScroll = evento_;
+    }
+    ScorrimentoSospeso(const ScorrimentoSospeso &) = delete;
+    ScorrimentoSospeso &operator=(const ScorrimentoSospeso &) = delete;
+
+private:
+    db::Table &t_;
+    db::Table::Event evento_;
+    db::Bookmark posizione_;
+};
 
 class DiagnosiPratica {
 public:
@@ -73,7 +97,8 @@ public:
     // Posts and closes them (before the document is written).
     void ChiudiTuttoDGN();
     bool Aperta() const { return DBISAMTableDATI_DGN.active(); }
-    // The view goes: the evaluation kind restored, the tables closed, the in-memory ones dropped.
+    // The view goes: the evaluation kind restored, the tables closed, the in-memory ones dropped,
+    // the report's pictures deleted.
     void Rilascia();
 
     // Cooling may be included: a cooling generation (kind above 1) and the building's cooling
@@ -112,6 +137,56 @@ public:
     double CalcolaRaffrontoConsumi();
     EsitoValidazione CalcolaValidazioneModello(double consumoModello);
     EsitoValidazione UltimaValidazione;
+
+    // The diagnosis calculation (calcolo_diagnosi.cpp).
+    // The project window's calculation in diagnosis mode, filled by the shell; false when
+    // nothing was calculated (it said why).
+    std::function<bool()> CalcoloPratica;
+    // Empty when the diagnosis may be calculated, else the list of what stops it.
+    QString VerificaDatiDiagnosi();
+    // The checks, the project's calculation in diagnosis mode, the rated building, the summary
+    // into the "_TM" tables, the comparison with the bills and the validation, the spread of
+    // the zones' needs and the results into both DATI_DGN rows. False, with `errori` when the
+    // input stopped it, when nothing was calculated; RicalcoloRichiesto false only after a run.
+    bool CalcolaDiagnosi(QString &errori);
+    // DIFFERENZAFT of the view's row from the zones' FTMQ_ZONA (kept when no zone is above 0).
+    void CalcolaDifferenzaFabbisogni();
+    // The model's yearly cost (€) over the comparison rows, and its CO2 (kg) over the carriers
+    // delivered of the diagnosis's balance, with the services included.
+    double SommaCostoDiagnosi();
+    double CalcolaEmissioniCO2Diagnosi();
+    // The heat accounting the spread admits (art. 9, comma 5, lettera d), D.Lgs. 102/2014).
+    static QString TestoContabilizzazione(double differenzaFt);
+
+    // The charts' data (grafici_diagnosi.cpp): the losses of the building's elements and
+    // ground exchanges ("GRAFICODISP_" + N), the yearly needs of the services included
+    // (FABBISOGNI) and the primary-energy indices of the summary by service (EPREN, EPNREN,
+    // EPTOT), from the last calculation.
+    void AggiornaGraficiDiagnosi();
+    // The pictures the diagnosis report places, in the temporary folder: the five charts, the
+    // hourly profiles of every zone (heating and cooling) and the four charts of every measure.
+    static QStringList FileGraficiDiagnosi();
+    static QStringList FileGraficiIntervento(qint64 intervento);
+    static QString FileGraficoTemperature(qint64 zona, const QString &servizio);
+    QStringList FileGraficiRelazione();
+    // Deletes those that exist (after a report, and when the view goes).
+    void CancellaGraficiRelazione();
+    // The rows of a chart table in their order: CATEGORIA and the value field.
+    static QList<ColonnaGrafico> ColonneTabella(db::Table &t, const char *campoValore);
+
+    // The economics of the measures (economia_diagnosi.cpp).
+    // The current measure's VAN, TIR, IP and payback and its yearly rows in ANALISIECONOMICA.
+    void CalcolaAnalisiEconomica();
+    // Every measure from the first, the current one kept (an economic parameter changed).
+    void RicalcolaInterventi();
+    // After a calculation: every measure's saving against the diagnosis's cost, then its economics.
+    void AggiornaRisparmiInterventi();
+    // Takes the rated results of an improvement project (a document whose own diagnosis was
+    // calculated and saved) as a new measure; the message that refuses it, empty when taken or
+    // when the document holds no project. The document's work folder goes in every case.
+    QString PrelevaIntervento(const QString &documento);
+    // The caption of the payback: says when the investment does not pay.
+    static QString EtichettaTempoRitorno(bool conveniente);
 
     // The general and zone pages (diagnosi_pagine.cpp).
     // After the question, the eleven monthly climate fields of every month take the project's
@@ -155,4 +230,5 @@ private:
     bool raffrescamento_ = false, acs_ = false;
     bool rilasciata_ = false;
     bool inConsumo_ = false;  // the bill handlers write the bill they answer
+    bool inEconomia_ = false;  // the economics write the measures whose changes start them
 };

@@ -18,8 +18,9 @@ public:
     virtual ~VistaDiagnosi() = default;
     virtual QWidget *Widget() = 0;
     // The report of the energy diagnosis and that of the energy audit (D.Lgs. 102/2014).
-    virtual void ComponiRelazioneDiagnosi() = 0;
-    virtual void ComponiRelazioneDLGS102() = 0;
+    // The document composed; empty when none was (the reason was shown).
+    virtual QString ComponiRelazioneDiagnosi() = 0;
+    virtual QString ComponiRelazioneDLGS102() = 0;
     // The view shows its results, charts or measures: they are those of its last calculation.
     virtual bool MostraRisultati() const = 0;
     // True when the diagnosis was calculated.
@@ -58,8 +59,10 @@ struct UscitePratica {
     // Kind 1 fuel needs, 2 real building, 3 reference building 2021; print kind 2, or 3 with lighting.
     std::function<void(Pratica &, QWidget *proprietario, int tipo, int tipoStampa)> EseguiExportXLS;
     std::function<void(Pratica &, QWidget *proprietario, bool diagnosi)> EseguiExportUNI10200;
-    // Builds the diagnosis view inside `pagina`.
-    std::function<std::unique_ptr<VistaDiagnosi>(Pratica &, QWidget *pagina)> IncorporaDiagnosi;
+    // Builds the diagnosis view inside `pagina`; `calcolo` is the project window's calculation in
+    // diagnosis mode (false when nothing was calculated).
+    std::function<std::unique_ptr<VistaDiagnosi>(Pratica &, QWidget *pagina, std::function<bool()> calcolo)>
+        IncorporaDiagnosi;
 };
 
 // The registered windows, to read and to fill; tests put their own and take them away with

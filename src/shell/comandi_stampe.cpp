@@ -254,8 +254,9 @@ void EsportaXLS(TPraticaForm &f)
 void EsportaUNI10200(TPraticaForm &f)
 {
     if (f.PaginaAttiva() == QLatin1String("TabSheetDIAGNOSI")) {
-        if (f.fDiagnosiForm && !f.fDiagnosiForm->MostraRisultati())
-            f.fDiagnosiForm->EseguiCalcoli();
+        // a diagnosis that cannot be calculated is not exported
+        if (f.fDiagnosiForm && !f.fDiagnosiForm->MostraRisultati() && !f.fDiagnosiForm->EseguiCalcoli())
+            return;
         if (!Uscite().EseguiExportUNI10200)
             return NonDisponibile();
         Uscite().EseguiExportUNI10200(f.pratica, &f, true);
@@ -300,7 +301,10 @@ void Diagnosi(TPraticaForm &f)
         if (!Uscite().IncorporaDiagnosi)
             return NonDisponibile();
         // a view that could not open its tables has said why
-        f.fDiagnosiForm = Uscite().IncorporaDiagnosi(f.pratica, f.TabSheetDIAGNOSI);
+        TPraticaForm *finestra = &f;
+        f.fDiagnosiForm = Uscite().IncorporaDiagnosi(f.pratica, f.TabSheetDIAGNOSI, [finestra] {
+            return EseguiComandoCalcolo(*finestra, MittenteCalcolo::DiagnosiPrincipale);
+        });
         if (f.fDiagnosiForm) {
             if (QLayout *l = f.TabSheetDIAGNOSI->layout())
                 l->addWidget(f.fDiagnosiForm->Widget());

@@ -6,8 +6,8 @@
 #include "platform/ui/hourglass.h"
 #include "project/nomi_uscita.h"
 #include "project/visualizza_stampa.h"
-#include "shell/grafico_colonne.h"
-#include "shell/grafico_dispersioni.h"
+#include "common/ui/grafico_widget.h"
+#include "calc/routines/grafico_dispersioni.h"
 #include "shell/pratica_form.h"
 #include "shell/righe_dialogo.h"
 
@@ -21,6 +21,19 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+OpzioniGrafico OpzioniDispersioni()
+{
+    OpzioniGrafico o;
+    o.titoloAsse = QStringLiteral("HTr [W/K]");
+    o.unita = QStringLiteral(" W/K");
+    o.vuoto = QStringLiteral("Nessun elemento disperdente");
+    return o;
+}
+
+} // namespace
 
 TGraficoDispersioniForm::TGraficoDispersioniForm(TPraticaForm &finestra, qint64 vano, QWidget *parent)
     : QDialog(parent), finestra_(finestra)
@@ -49,7 +62,11 @@ TGraficoDispersioniForm::TGraficoDispersioniForm(TPraticaForm &finestra, qint64 
     livello->addWidget(ButtonCATEGORIE);
     livello->addStretch(1);
     layout->addLayout(livello);
-    cxGridGRAFICO = new GraficoColonne;
+    cxGridGRAFICO = new GraficoWidget;
+    cxGridGRAFICO->setMinimumSize(520, 300);
+    cxGridGRAFICO->setOpzioni(OpzioniDispersioni());
+    cxGridGRAFICO->setSuggerimento(
+        [](const ColonnaGrafico &c) { return (QStringLiteral("HTr ") + c.etichetta + QLatin1Char(' ')).toUpper(); });
     cxGridGRAFICO->setObjectName(QStringLiteral("cxGridGRAFICO"));
     layout->addWidget(cxGridGRAFICO, 1);
     LabelAVVISO = new QLabel;
@@ -71,7 +88,7 @@ TGraficoDispersioniForm::TGraficoDispersioniForm(TPraticaForm &finestra, qint64 
     connect(cxComboBoxVOCI, &QComboBox::currentIndexChanged, this,
             [this] { Disegna(cxComboBoxVOCI->currentData().toLongLong()); });
     connect(cxComboBoxLIVELLO, &QComboBox::currentIndexChanged, this, [this](int i) { MostraLivello(i == 1); });
-    connect(cxGridGRAFICO, &GraficoColonne::colonnaPremuta, this, [this](int i) {
+    connect(cxGridGRAFICO, &GraficoWidget::colonnaPremuta, this, [this](int i) {
         if (perCategoria_ && categoria_.isEmpty())
             MostraLivello(true, cxGridGRAFICO->colonne().value(i).etichetta);
     });
@@ -159,7 +176,8 @@ QString TGraficoDispersioniForm::Stampa()
             sotto += riga;
         }
         p.setFont(QFont(QStringLiteral("Arial"), 8));
-        DisegnaGraficoColonne(p, QRectF(pagina.left(), sotto, pagina.width(), pagina.bottom() - sotto), cxGridGRAFICO->colonne());
+        DisegnaGraficoColonne(p, QRectF(pagina.left(), sotto, pagina.width(), pagina.bottom() - sotto), cxGridGRAFICO->colonne(),
+                              cxGridGRAFICO->opzioni());
     }
     VisualizzaStampa(file);
     return file;

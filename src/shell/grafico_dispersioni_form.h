@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class GraficoColonne;
+class GraficoWidget;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -19,7 +19,7 @@ public:
     ~TGraficoDispersioniForm() override;
 
     QComboBox *cxComboBoxVOCI = nullptr, *cxComboBoxLIVELLO = nullptr;
-    GraficoColonne *cxGridGRAFICO = nullptr;
+    GraficoWidget *cxGridGRAFICO = nullptr;
     QLabel *LabelAVVISO = nullptr, *LabelCATEGORIA = nullptr;
     QPushButton *ButtonCATEGORIE = nullptr, *ButtonSTAMPA = nullptr, *ButtonCHIUDI = nullptr;
 

@@ -8,8 +8,8 @@
 #include "platform/db/query.h"
 #include "platform/os/shell_open.h"
 #include "project/nuove_voci.h"
-#include "shell/grafico_colonne.h"
-#include "shell/grafico_dispersioni.h"
+#include "common/ui/grafico_widget.h"
+#include "calc/routines/grafico_dispersioni.h"
 #include "shell/grafico_dispersioni_form.h"
 #include "support/dialogo_modale.h"
 #include "support/poppler.h"
@@ -80,11 +80,11 @@ protected:
         EXPECT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), descrizione));
         return albero.field(QStringLiteral("IDUNICO")).asInteger();
     }
-    QList<ColonnaGraficoDispersioni> Colonne(bool perCategoria, const QString &categoria = {})
+    QList<ColonnaGrafico> Colonne(bool perCategoria, const QString &categoria = {})
     {
         return ColonneGraficoDispersioni(finestra->pratica, perCategoria, categoria);
     }
-    static double Totale(const QList<ColonnaGraficoDispersioni> &colonne)
+    static double Totale(const QList<ColonnaGrafico> &colonne)
     {
         double t = 0;
         for (const auto &c : colonne)
@@ -112,7 +112,7 @@ TEST_F(GraficoTest, TheBuildingsColumnsAreItsElementsAndItsGroundExchanges)
                                                 "AND SUPERFICIEVERSOTERRENO > 0 AND DISPERSIONETERRENO > 0"));
     ASSERT_GT(elementi, 0);
     ASSERT_GT(terreno, 0);
-    const QList<ColonnaGraficoDispersioni> categorie = Colonne(true);
+    const QList<ColonnaGrafico> categorie = Colonne(true);
     EXPECT_NEAR(Totale(categorie), elementi + terreno, 0.05);
     EXPECT_NEAR(Totale(Colonne(false)), Totale(categorie), 1e-9);
     EXPECT_NEAR(Totale(Colonne(false, kCategoriaTerreno)), terreno, 0.02);
@@ -125,7 +125,7 @@ TEST_F(GraficoTest, TheBuildingsColumnsAreItsElementsAndItsGroundExchanges)
     // no design difference below 20 °C: the ground rows stay, at 0 W/K, and the user is told
     Temperatura(20);
     EXPECT_FALSE(CreaTabellaGraficoDispersioni(finestra->pratica, 0).isEmpty());
-    const QList<ColonnaGraficoDispersioni> aTerra = Colonne(false, kCategoriaTerreno);
+    const QList<ColonnaGrafico> aTerra = Colonne(false, kCategoriaTerreno);
     ASSERT_FALSE(aTerra.isEmpty());
     for (const auto &c : aTerra)
         EXPECT_EQ(c.valore, 0) << c.etichetta.toStdString();
@@ -151,7 +151,7 @@ TEST_F(GraficoTest, AZoneOrARoomLimitsTheChart)
     elementi.post();
 
     CreaTabellaGraficoDispersioni(finestra->pratica, ufficio);
-    const QList<ColonnaGraficoDispersioni> zona = Colonne(true);
+    const QList<ColonnaGrafico> zona = Colonne(true);
     ASSERT_EQ(zona.size(), 1);
     EXPECT_EQ(zona[0].etichetta, QStringLiteral("Porte"));
     EXPECT_DOUBLE_EQ(zona[0].valore, 3.46);
@@ -193,7 +193,7 @@ TEST_F(GraficoTest, TheCategoriesOpenOnTheirStructuresAndTheWindowDropsItsTable)
         TGraficoDispersioniForm f(*finestra, -1);
         EXPECT_TRUE(db::Database::memory()->tableExists(tabella));
         f.cxComboBoxLIVELLO->setCurrentIndex(1);
-        const QList<ColonnaGraficoDispersioni> categorie = f.cxGridGRAFICO->colonne();
+        const QList<ColonnaGrafico> categorie = f.cxGridGRAFICO->colonne();
         int esterni = -1;
         for (int i = 0; i < categorie.size(); ++i)
             if (categorie[i].etichetta == QLatin1String("Infissi esterni"))

@@ -568,14 +568,23 @@ public:
         delete widget_.data();
     }
     QWidget *Widget() override { return widget_; }
-    void ComponiRelazioneDiagnosi() override { registro_ << QStringLiteral("relazione"); }
-    void ComponiRelazioneDLGS102() override { registro_ << QStringLiteral("relazione 102"); }
+    QString ComponiRelazioneDiagnosi() override
+    {
+        registro_ << QStringLiteral("relazione");
+        return {};
+    }
+    QString ComponiRelazioneDLGS102() override
+    {
+        registro_ << QStringLiteral("relazione 102");
+        return {};
+    }
     bool MostraRisultati() const override { return risultati_; }
     bool EseguiCalcoli() override
     {
         registro_ << QStringLiteral("calcoli");
-        return true;
+        return calcolabile;
     }
+    bool calcolabile = true;
     void ApriTuttoDGN() override { registro_ << QStringLiteral("tabelle aperte"); }
     void ChiudiTuttoDGN() override { registro_ << QStringLiteral("tabelle chiuse"); }
     bool MostraConsumi() const override { return true; }
@@ -592,7 +601,7 @@ TEST_F(StampeTest, TheDiagnosisViewComesAndGoesWithItsReportsAndItsExport)
 {
     QStringList registro;
     bool risultati = false;
-    UsciteRegistrate().IncorporaDiagnosi = [&](Pratica &, QWidget *) {
+    UsciteRegistrate().IncorporaDiagnosi = [&](Pratica &, QWidget *, std::function<bool()>) {
         registro << QStringLiteral("aperta");
         return std::make_unique<VistaDiagnosiDiProva>(registro, risultati);
     };
@@ -608,6 +617,11 @@ TEST_F(StampeTest, TheDiagnosisViewComesAndGoesWithItsReportsAndItsExport)
     ASSERT_FALSE(chiamate.empty());
     EXPECT_EQ(chiamate.back().uscita, QStringLiteral("UNI10200"));
     EXPECT_TRUE(chiamate.back().bandiera);
+    // a diagnosis that cannot be calculated is not exported
+    const std::size_t esportazioni = chiamate.size();
+    dynamic_cast<VistaDiagnosiDiProva &>(*finestra->fDiagnosiForm).calcolabile = false;
+    finestra->Trafficator(59);
+    EXPECT_EQ(chiamate.size(), esportazioni);
     // append, insert and delete act on the bills shown; a save closes the view's tables first
     registro.clear();
     finestra->Azione(QStringLiteral("ActionAppendi"))->trigger();
@@ -635,7 +649,9 @@ TEST_F(StampeTest, TheDiagnosisViewComesAndGoesWithItsReportsAndItsExport)
 // open, and the evaluation kind given back when it goes.
 TEST_F(StampeTest, TheDiagnosisViewKeepsWhatWasTypedAcrossASaveAndGivesTheEvaluationKindBack)
 {
-    UsciteRegistrate().IncorporaDiagnosi = [](Pratica &p, QWidget *pagina) { return IncorporaDiagnosi(p, pagina); };
+    UsciteRegistrate().IncorporaDiagnosi = [](Pratica &p, QWidget *pagina, std::function<bool()> calcolo) {
+        return IncorporaDiagnosi(p, pagina, std::move(calcolo));
+    };
     ImpostaDati("TIPOVALUTAZIONE", 1);
     ImpostaDati("TIPOINTERVENTO", QStringLiteral("2"));
     finestra->Trafficator(66);

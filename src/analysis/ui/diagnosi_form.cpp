@@ -293,10 +293,11 @@ void TDiagnosiForm::DBISAMTableAPPORTI_PRATICAChange()
 
 // --- embedding ---
 
-std::unique_ptr<VistaDiagnosi> IncorporaDiagnosi(Pratica &pratica, QWidget *pagina)
+std::unique_ptr<VistaDiagnosi> IncorporaDiagnosi(Pratica &pratica, QWidget *pagina, std::function<bool()> calcolo)
 {
     ui::Hourglass clessidra;
     auto vista = std::make_unique<TDiagnosiForm>(pratica, pagina);
+    vista->dati.CalcoloPratica = std::move(calcolo);
     try {
         vista->FormShow();
     } catch (const std::exception &e) {

@@ -6,20 +6,23 @@
 // charts ("Grafici"). Its data and their rules are DiagnosiPratica's; the view shows them and
 // enables its controls by them.
 //
-// The results, measures and charts pages and the calculation are placed in
-// diagnosi_form_calcoli.cpp: CreaPaginaRisultati, CreaPaginaMiglioramenti, CreaPaginaGrafici,
-// EseguiCalcoli and the two reports.
+// The results page, the calculation and the two reports are placed in diagnosi_form_calcoli.cpp,
+// the measures page in diagnosi_pagina_miglioramenti.cpp, the charts in diagnosi_pagina_grafici.cpp.
 
 #include "analysis/diagnosi_pratica.h"
+#include "documents/templates/componi_documento.h"
 #include "project/uscite_pratica.h"
 
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 
+class GraficoWidget;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QStackedLayout;
 class QToolButton;
 
 namespace ui {
@@ -47,8 +50,10 @@ public:
 
     // --- VistaDiagnosi ---
     QWidget *Widget() override { return this; }
-    void ComponiRelazioneDiagnosi() override;
-    void ComponiRelazioneDLGS102() override;
+    // Each calculates first when the data changed; the document composed, empty when none.
+    QString ComponiRelazioneDiagnosi() override;
+    QString ComponiRelazioneDLGS102() override;
+    OpzioniComposizione OpzioniRelazioni;  // how the reports are composed and opened
     bool MostraRisultati() const override;
     bool EseguiCalcoli() override;
     void ApriTuttoDGN() override;
@@ -127,7 +132,37 @@ public:
     // --- results page (the comparison with the bills and the validation) ---
     ui::DbGrid *cxGridRAFFRONTO = nullptr, *cxGridVALIDAZIONE = nullptr;
     QLabel *cxLabelCONFORMITA = nullptr;
-    void MostraValidazione();  // the grids and the conformity text after a calculation
+    // the rated building and the spread of the zones' needs, with the accounting it admits
+    ui::DbLineEdit *cxDBEditCLASSERAGG_DGN = nullptr, *cxDBEditEPGLRAGG_DGN = nullptr, *cxDBEditDIFFERENZAFT = nullptr;
+    QLabel *cxLabelCONTABILIZZAZIONE = nullptr;
+    void MostraValidazione();  // the grids, the accounting and the conformity text after a calculation
+
+    // --- measures page ---
+    ui::DbGrid *cxGridINTERVENTI = nullptr;
+    ui::PopupMenu *PopupMenuINTERVENTI = nullptr;
+    QPushButton *ButtonGRAFICIINTERVENTO = nullptr;
+    QLabel *PanelNESSUNINTERVENTO = nullptr, *cxLabelTEMPORITORNO = nullptr;
+    QStackedLayout *PilaDETTAGLIINTERVENTO = nullptr;  // the details, or the panel when the list is empty
+    // "Preleva dati da pratica di miglioramento ...": the document chosen gives a measure.
+    void ItemPrelevaConfrontoClick();
+    void MenuItemEliminaInterventoClick();
+    void AggiornaElencoInterventi();
+    void AbilitaInterventi();
+    void MostraGraficiIntervento();  // "Visualizza grafici relativi all'investimento"
+
+    // --- charts page ---
+    GraficoWidget *cxGridDISPERSIONI = nullptr, *cxGridFABBISOGNI = nullptr, *cxGridEPREN = nullptr,
+                  *cxGridEPNREN = nullptr, *cxGridEPTOT = nullptr;
+    QLabel *cxLabelLIVELLODISPERSIONI = nullptr;
+    QPushButton *ButtonTIPOLOGIE = nullptr;
+    // The losses by category, or the structures of one category (a press on its slice).
+    void MostraDispersioni(const QString &categoria = {});
+    const QString &CategoriaDispersioni() const { return categoriaDispersioni_; }
+    // The chart data again (after a calculation) and the five charts.
+    void AggiornaGrafici();
+    // The pictures of the diagnosis report: the five charts, every zone's hourly profiles (a
+    // zone without one gets the defaults) and the four charts of every measure.
+    void SalvaGraficiRelazione();
 
 private:
     QWidget *CreaPaginaDatiGenerali();
@@ -139,13 +174,24 @@ private:
     void CreaNavigazione(QWidget *sinistra);
     void ZonaSpostata();
 
+    QString categoriaDispersioni_;
     QWidget *paginaRicordata_ = nullptr;  // by ChiudiTuttoDGN
     bool caricamento_ = false;            // the tables are being opened: the zone page stays away
 };
 
 // The view of the project, embedded in `pagina` (the shell adds it to the page's layout); none
-// when its tables cannot be opened (the reason was shown).
-std::unique_ptr<VistaDiagnosi> IncorporaDiagnosi(Pratica &pratica, QWidget *pagina);
+// when its tables cannot be opened (the reason was shown). `calcolo` runs the project window's
+// calculation in diagnosis mode.
+std::unique_ptr<VistaDiagnosi> IncorporaDiagnosi(Pratica &pratica, QWidget *pagina,
+                                                 std::function<bool()> calcolo = {});
+
+// The improvement project to take a measure from (tests answer for the dialog): empty when cancelled.
+using SceltaPraticaMiglioramento = std::function<QString(QWidget *parent, const QString &cartella)>;
+void ImpostaSceltaPraticaMiglioramento(SceltaPraticaMiglioramento scelta);
+
+// The templates of the texts folder.
+inline constexpr char kModelloRelazioneDiagnosi[] = "RelazioneDiagnosi.vel";
+inline constexpr char kModelloRelazioneDlgs102[] = "RelazioneDlgs102_2014.vel";
 
 // Costs of the grids: "€ " before the number, and at most two digits after the first ",".
 QString TestoMoneta(const QString &numero);

@@ -32,7 +32,9 @@ void UsaFinestreAnalisi()
         ApriStampaRaccomandazioni(pratica, proprietario, zona);
     };
     u.ApriSchedaInformativa = [](Pratica &pratica, QWidget *proprietario) { ApriSchedaInformativa(pratica, proprietario); };
-    u.IncorporaDiagnosi = [](Pratica &pratica, QWidget *pagina) { return IncorporaDiagnosi(pratica, pagina); };
+    u.IncorporaDiagnosi = [](Pratica &pratica, QWidget *pagina, std::function<bool()> calcolo) {
+        return IncorporaDiagnosi(pratica, pagina, std::move(calcolo));
+    };
     u.ApriStampaProtocolloITACA = [](Pratica &pratica, QWidget *proprietario) {
         ApriStampaProtocolloITACA(pratica, proprietario);
     };

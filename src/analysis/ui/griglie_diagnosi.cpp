@@ -163,3 +163,21 @@ ui::DbGrid *GrigliaValidazione(ui::DataSource *ds)
     });
     return g;
 }
+
+ui::DbGrid *GrigliaInterventi(ui::DataSource *ds)
+{
+    const auto moneta = [](const QVariant &v, int) {
+        return v.isValid() && !v.isNull() ? TestoMoneta(FormattaNumero(v.toDouble(), 2)) : QString();
+    };
+    return Griglia("cxGridINTERVENTI", ds,
+                   {Colonna("DESCRIZIONEBREVE", "Descrizione intervento", 260),
+                    Colonna("COSTOINTERVENTO", "Costo intervento", 110, moneta),
+                    Colonna("RISPARMIORISCALDAMENTO", "Risparmio con intervento", 170, moneta),
+                    Colonna("EPGLRAGG", "EpGl,nren,ragg", 120,
+                            [](const QVariant &v, int) { return FormattaNumero(v.toDouble(), 2); }),
+                    Colonna("CLASSERAGG", "Classe energetica", 120), Colonna("VAN", "VAN", 110, moneta),
+                    Colonna("TEMPORITORNO", "Tempo di ritorno (anni)", 130, [](const QVariant &v, int) {
+                        // whole years: the text before the decimal comma
+                        return FormattaNumero(v.toDouble(), 2).section(QLatin1Char(','), 0, 0);
+                    })});
+}

@@ -1,5 +1,6 @@
 #include "analysis/ui/temperature_orarie_form.h"
 
+#include "analysis/diagnosi_pratica.h"
 #include "analysis/ui/controlli_diagnosi.h"
 #include "analysis/profili_diagnosi.h"
 #include "common/field_display.h"
@@ -100,7 +101,7 @@ void TTemperatureOrarieForm::reject()
 
 QString FileGraficoTemperature(qint64 zona, const QString &servizio)
 {
-    return QDir(os::programSettings().TempPath).filePath(QStringLiteral("%1_TEMPERATURE_%2.bmp").arg(zona).arg(servizio));
+    return DiagnosiPratica::FileGraficoTemperature(zona, servizio);
 }
 
 bool TTemperatureOrarieForm::SalvaGrafico()

@@ -10,7 +10,7 @@
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_tree_list.h"
 #include "shell/calcola_eta_d_aria_form.h"
-#include "shell/grafico_colonne.h"
+#include "common/ui/grafico_widget.h"
 #include "shell/grafico_dispersioni_form.h"
 #include "shell/illuminazione_interna_form.h"
 #include "shell/illuminazione_vano.h"

@@ -315,11 +315,16 @@ TEST_F(DiagnosiFormTest, TheProjectWindowsActionsWorkOnTheBillsShown)
     EXPECT_EQ(f.dati.DBISAMTableCONSUMI_DGN.recordCount(), 0);
     EXPECT_FALSE(f.cxDBSpinEditANNO->isEnabled());
 
-    // a calculation that cannot run leaves the page shown
+    // without bills the calculation is refused with the list of what is missing; the page stays
+    messaggi.clear();
     f.dati.RicalcoloRichiesto = true;
     f.dxNavBarDIAGNOSILinkClick(QStringLiteral("Risultati"));
+    EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Attenzione sono stati individuati i seguenti errori:\r\n\r\n"
+                                                           "- Non è stata indicata nessuna bolletta nella pagina dei "
+                                                           "\"Consumi reali\".")});
     EXPECT_TRUE(f.MostraConsumi());
     EXPECT_FALSE(f.MostraRisultati());
+    EXPECT_TRUE(f.dati.RicalcoloRichiesto);
 }
 
 TEST_F(DiagnosiFormTest, TheMoneyFormatOfTheGrids)

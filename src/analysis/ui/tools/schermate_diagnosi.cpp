@@ -1,8 +1,10 @@
-// Draws the general, bills and zone pages of the energy-diagnosis view of a document, calculated
-// first; a document without bills is given two years of them for the pictures:
-//   analysis_schermate_diagnosi <document .QVN> <folder> [archive root]
+// Draws the pages of the energy-diagnosis view of a document, calculated first; a document
+// without bills is given two years of them, one without measures two of them, for the pictures:
+//   analysis_schermate_diagnosi <document .QVN> <folder> [archive root] [texts folder]
 // The document is opened in a temporary folder and left as it was. The pictures are
-// diagnosi_generale.png, diagnosi_consumi.png and diagnosi_zona.png.
+// diagnosi_generale.png, diagnosi_consumi.png, diagnosi_zona.png, diagnosi_risultati.png,
+// diagnosi_grafici.png and diagnosi_miglioramenti.png; with the texts folder the diagnosis
+// report is composed in the folder too (RTF), with the pictures it places.
 
 #include "analysis/calcolo_analisi.h"
 #include "analysis/ui/diagnosi_form.h"
@@ -15,6 +17,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -59,6 +63,31 @@ void DueAnniDiBollette(TDiagnosiForm &f)
     }
 }
 
+// Two measures as an improvement project gives them: the energy cost after, the rated index.
+void DueInterventi(TDiagnosiForm &f)
+{
+    db::Table &m = f.dati.DBISAMTableRACCOMANDAZIONI_DGN;
+    const double prima = f.dati.SommaCostoDiagnosi();
+    const double epgl = f.dati.DBISAMTableDATI_DGN.field(QStringLiteral("EPGLRAGG_DGN")).asDouble();
+    const struct {
+        const char *descrizione, *classe;
+        double costo, quota, ep;
+    } misure[] = {{"Sostituzione del generatore", "C", 6500, 0.8, 0.8}, {"Cappotto termico", "B", 28000, 0.6, 0.6}};
+    for (const auto &r : misure) {
+        m.append();
+        m.field(QStringLiteral("PADRE")).setInteger(999);
+        m.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QString::fromUtf8(r.descrizione));
+        m.field(QStringLiteral("EPGLRAGG")).setDouble(epgl * r.ep);
+        m.field(QStringLiteral("CLASSERAGG")).setString(QLatin1String(r.classe));
+        m.field(QStringLiteral("COSTOCOMBUSTIBILE")).setDouble(prima * r.quota);
+        m.field(QStringLiteral("RISPARMIORISCALDAMENTO")).setDouble(prima * (1 - r.quota));
+        m.field(QStringLiteral("COSTOINTERVENTO")).setDouble(r.costo);
+        m.post();
+    }
+    f.dati.RicalcolaInterventi();
+    f.AggiornaElencoInterventi();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -74,8 +103,14 @@ int main(int argc, char **argv)
     s.TempPath = temporanea.path();
     if (argomenti.size() > 3)
         s.SystemPath2015 = argomenti[3];
-    os::setProgramSettings(s);
     QString lavoro;
+    const QDir cartella(argomenti[2]);
+    if (argomenti.size() > 4) {
+        s.TestiPath = argomenti[4];
+        s.StampePath = cartella.absolutePath();
+        s.TipoWP = 2;
+    }
+    os::setProgramSettings(s);
     if (!ApriPratica(argomenti[1], false, lavoro))
         return 1;
     Pratica pratica(QStringLiteral("Schermate"));
@@ -84,9 +119,15 @@ int main(int argc, char **argv)
     pratica.ApriTutto();
     if (const QString errore = CalcolaPraticaSenzaVideo(pratica); !errore.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(errore));
-    const QDir cartella(argomenti[2]);
     {
-        auto vista = IncorporaDiagnosi(pratica, nullptr);
+        auto vista = IncorporaDiagnosi(pratica, nullptr, [&pratica] {
+            OpzioniCalcoloPratica o;
+            o.diagnosi = true;
+            const QString errore = CalcolaPraticaSenzaVideo(pratica, o);
+            if (!errore.isEmpty())
+                std::fprintf(stderr, "%s\n", qPrintable(errore));
+            return errore.isEmpty();
+        });
         if (!vista)
             return 1;
         auto &f = static_cast<TDiagnosiForm &>(*vista);
@@ -98,6 +139,21 @@ int main(int argc, char **argv)
         Salva(f, f.TabSheetCONSUMI, cartella.filePath(QStringLiteral("diagnosi_consumi.png")));
         f.dati.DBISAMTableEDIFICIO_DGN.first();
         Salva(f, f.TabSheetZONA, cartella.filePath(QStringLiteral("diagnosi_zona.png")));
+        if (!f.EseguiCalcoli())
+            std::fprintf(stderr, "diagnosi non calcolata\n");
+        else {
+            if (f.dati.DBISAMTableRACCOMANDAZIONI_DGN.isEmpty())
+                DueInterventi(f);
+            Salva(f, f.TabSheetRISULTATI, cartella.filePath(QStringLiteral("diagnosi_risultati.png")));
+            Salva(f, f.TabSheetGRAFICI, cartella.filePath(QStringLiteral("diagnosi_grafici.png")));
+            Salva(f, f.TabSheetMIGLIORAMENTI, cartella.filePath(QStringLiteral("diagnosi_miglioramenti.png")));
+            if (argomenti.size() > 4) {
+                f.OpzioniRelazioni.apri = [](const QString &, int) {};
+                f.ComponiRelazioneDiagnosi();
+                for (const QString &immagine : f.dati.FileGraficiRelazione())
+                    QFile::copy(immagine, cartella.filePath(QFileInfo(immagine).fileName()));
+            }
+        }
     }
     pratica.Rilascia();
     return 0;

@@ -1,4 +1,4 @@
-#include "shell/grafico_dispersioni.h"
+#include "calc/routines/grafico_dispersioni.h"
 
 #include "common/numbers.h"
 #include "common/table_routines.h"
@@ -88,7 +88,7 @@ QList<VoceGraficoDispersioni> VociGraficoDispersioni(const QString &cartella)
 
 QString TabellaGraficoDispersioni(const Pratica &pratica) { return QStringLiteral("GRAFICO_") + pratica.NomeComponente(); }
 
-QString CreaTabellaGraficoDispersioni(Pratica &pratica, qint64 voce)
+QString CreaTabellaGraficoDispersioni(Pratica &pratica, qint64 voce, const QString &nome)
 {
     const db::DatabasePtr lavoro = db::Database::openFolder(pratica.cArchivioPath);
     QStringList chiavi;
@@ -97,7 +97,6 @@ QString CreaTabellaGraficoDispersioni(Pratica &pratica, qint64 voce)
         albero.open();
         ElencaDiscendenti(albero, voce, chiavi);
     }
-    const QString nome = TabellaGraficoDispersioni(pratica);
     CancellaTabellaMemoria(nome);
     db::Database::memory()->createTable(nome, kCampiGrafico);
     db::Table grafico(db::Database::memory(), nome);
@@ -145,11 +144,9 @@ QString CreaTabellaGraficoDispersioni(Pratica &pratica, qint64 voce)
     return {};
 }
 
-QList<ColonnaGraficoDispersioni> ColonneGraficoDispersioni(const Pratica &pratica, bool perCategoria,
-                                                           const QString &categoria)
+QList<ColonnaGrafico> ColonneGraficoDispersioni(const QString &nome, bool perCategoria, const QString &categoria)
 {
-    QList<ColonnaGraficoDispersioni> colonne;
-    const QString nome = TabellaGraficoDispersioni(pratica);
+    QList<ColonnaGrafico> colonne;
     if (!db::Database::memory()->tableExists(nome))
         return colonne;
     db::Table grafico(db::Database::memory(), nome);

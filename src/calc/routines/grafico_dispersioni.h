@@ -3,6 +3,8 @@
 // element of the building, of a zone or of a room, and of every room's exchange with the
 // ground, by category of element and by structure, in a MEMORY table of the project.
 
+#include "common/drawing/colonna_grafico.h"
+
 #include <QList>
 #include <QString>
 
@@ -24,18 +26,21 @@ QList<VoceGraficoDispersioni> VociGraficoDispersioni(const QString &cartellaLavo
 // "GRAFICO_" + the project's component name.
 QString TabellaGraficoDispersioni(const Pratica &pratica);
 
-// Remakes the chart table for the item (0 the whole building, else a zone or room with the
+// Remakes the chart table `nome` (MEMORY) for the item (0 the whole building, else a zone or room with the
 // rows below it): one row per element with HTr above 0 and one per room with a ground
 // surface and a ground loss. The answer is a warning for the user (empty when none): ground
 // exchanges cannot be drawn with an outdoor design temperature of 20 °C or more.
-QString CreaTabellaGraficoDispersioni(Pratica &pratica, qint64 voce);
+QString CreaTabellaGraficoDispersioni(Pratica &pratica, qint64 voce, const QString &nome);
+inline QString CreaTabellaGraficoDispersioni(Pratica &pratica, qint64 voce)
+{
+    return CreaTabellaGraficoDispersioni(pratica, voce, TabellaGraficoDispersioni(pratica));
+}
 
-// One column of the chart: a category or a structure with the sum of its HTr.
-struct ColonnaGraficoDispersioni {
-    QString etichetta;
-    double valore = 0;
-};
-// The columns of the chart table: by structure (SOTTOCATEGORIA), only those of `categoria`
+// The columns of the chart table `nome`: a category or a structure with the sum of its HTr: by structure (SOTTOCATEGORIA), only those of `categoria`
 // when it is given, or by category (CATEGORIA); in alphabetical order.
-QList<ColonnaGraficoDispersioni> ColonneGraficoDispersioni(const Pratica &pratica, bool perCategoria,
-                                                           const QString &categoria = {});
+QList<ColonnaGrafico> ColonneGraficoDispersioni(const QString &nome, bool perCategoria, const QString &categoria = {});
+inline QList<ColonnaGrafico> ColonneGraficoDispersioni(const Pratica &pratica, bool perCategoria,
+                                                       const QString &categoria = {})
+{
+    return ColonneGraficoDispersioni(TabellaGraficoDispersioni(pratica), perCategoria, categoria);
+}
