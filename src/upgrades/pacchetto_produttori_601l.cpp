@@ -12,7 +12,6 @@ namespace {
 
 const QString kPadre = QStringLiteral("PADRE");
 const QString kOrdine = QStringLiteral("ORDINE");
-const QString kTipo = QStringLiteral("TIPO");
 const QString kChiave = QStringLiteral("IDUNICO");
 const QString kGeneratori = QStringLiteral("GENERATORI");
 

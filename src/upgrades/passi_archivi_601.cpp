@@ -9,7 +9,6 @@
 
 namespace {
 
-const QString kIdUnico = QStringLiteral("IDUNICO");
 
 // The statement of independence that every certifier subject gets with "6.02b".
 const char kDichiarazioneCertificatore[] =

@@ -28,12 +28,18 @@ inline const QString kEdificio = QStringLiteral("EDIFICIO");
 inline const QString kGeneratore = QStringLiteral("GENERATORE");
 inline const QString kQualificazione = QStringLiteral("QUALIFICAZIONE");
 inline const QString kQuadroSace = QStringLiteral("QUADROSACE");
+inline const QString kQuadroSicee = QStringLiteral("QUADROSICEE");
+inline const QString kElementi = QStringLiteral("ELEMENTI");
 inline const QString kRaccomandazioni = QStringLiteral("RACCOMANDAZIONI");
 
 // The archive tables that several steps alter.
 inline const QString kCombustibili = QStringLiteral("COMBUSTIBILI");
 inline const QString kComuni = QStringLiteral("DATICOMUNI");
 inline const QString kInfissi = QStringLiteral("INFISSI");
+
+// Fields of every tree table.
+inline const QString kIdUnico = QStringLiteral("IDUNICO");
+inline const QString kTipo = QStringLiteral("TIPO");
 
 // A run of fields of one type and size, as the steps list them.
 struct Gruppo {

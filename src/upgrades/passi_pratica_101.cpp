@@ -16,8 +16,6 @@ namespace {
 
 const QString kStruttureV = QStringLiteral("STRUTTUREV");
 const QString kStruttureH = QStringLiteral("STRUTTUREH");
-const QString kElementi = QStringLiteral("ELEMENTI");
-const QString kInfissi = QStringLiteral("INFISSI");
 
 // The block adds its fields unless the table has the gate's field.
 void AggiungiSeManca(const QString &cartella, const QString &tabella, const QString &gate, const ElencoCampi &campi)

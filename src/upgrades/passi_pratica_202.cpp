@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString kElementi = QStringLiteral("ELEMENTI");
-const QString kInfissi = QStringLiteral("INFISSI");
 
 // The values of the first generator's fields, by name; none in a project without generators.
 std::map<QString, QVariant> ValoriPrimoGeneratore(const QString &cartella, const QStringList &campi)

@@ -14,7 +14,6 @@
 namespace {
 
 const QString kZone = QStringLiteral("TIPO=1");
-const QString kQuadroSicee = QStringLiteral("QUADROSICEE");
 
 // The cooling system's data, the same on zones and on the generator.
 ElencoCampi CampiRaffrescamento()

@@ -25,10 +25,8 @@
 namespace {
 
 const QString kTubazioni = QStringLiteral("TUBAZIONI");
-const QString kIdUnico = QStringLiteral("IDUNICO");
 const QString kIdGeneratore = QStringLiteral("IDGENERATORE");
 const QString kIdZona = QStringLiteral("IDZONA");
-const QString kTipo = QStringLiteral("TIPO");
 
 // What the generator block tells the pipe and building blocks of the same run.
 struct Conversione {

@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString kInfissi = QStringLiteral("INFISSI");
-const QString kQuadroSicee = QStringLiteral("QUADROSICEE");
 const QString kPlanimetrie = QStringLiteral("PLANIMETRIE");
 
 // All the listed fields, of one type and size: the fields a "when" block resizes together.
