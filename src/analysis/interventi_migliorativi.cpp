@@ -17,6 +17,7 @@
 #include "project/pratica.h"
 #include "project/zone.h"
 
+#include <QDir>
 #include <stdexcept>
 
 using namespace campi_interventi;
