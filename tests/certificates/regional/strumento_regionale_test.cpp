@@ -119,11 +119,12 @@ protected:
         os::Settings::setMachineWritable(std::nullopt);
     }
 
-    static Esecuzione Esporta(const QString &documento, const QString &file, const char *regione)
+    static Esecuzione Esporta(const QString &documento, const QString &file, const char *regione,
+                              const QString &configurazione = configurazione_)
     {
         QProcess p;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione_);
+        ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione);
         p.setProcessEnvironment(ambiente);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(qEnvironmentVariable("QV_STRUMENTO_REGIONALE"),
@@ -351,6 +352,35 @@ TEST_F(StrumentoRegionale, BolognaReachesSaceWithItsOwnFigures)
     EXPECT_NEAR(Numero(d, "FabbisognoEnergiaAcs"), i.QWnd, 5e-3);
     // what the certifier typed in the certificate window reached the file without being asked again
     EXPECT_EQ(d.findFirst(QStringLiteral("fSopralluogo")).text(), QStringLiteral("1"));
+}
+
+TEST_F(StrumentoRegionale, WithoutTheInstallationsSettingsOneRefusalNamesThemAll)
+{
+    if (!QFileInfo::exists(Esempio()))
+        GTEST_SKIP() << "no sample project";
+    const QString vuota = File("config-vuota");
+    ScriviImpostazioni(vuota, false);
+    const struct {
+        const char *regione;
+        QStringList impostazioni;
+    } casi[] = {
+        {"emilia-romagna", {QStringLiteral("NumeroCertificatoSoftware"), QStringLiteral("NamespaceXMLSACE")}},
+        {"piemonte", {QStringLiteral("NumeroCertificatoSoftware"), QStringLiteral("DataCertificatoSoftware")}},
+        {"abruzzo", {QStringLiteral("NumeroCertificatoSoftware")}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.regione);
+        const QString file = File("impostazioni.out");
+        const Esecuzione e = Esporta(Esempio(), file, c.regione, vuota);
+        EXPECT_EQ(e.codice, 1) << e.uscita.toStdString();
+        EXPECT_EQ(e.uscita.count(QStringLiteral("File non scritto")), 1) << e.uscita.toStdString();
+        for (const QString &impostazione : c.impostazioni)
+            EXPECT_TRUE(e.uscita.contains(impostazione + QLatin1Char(':'))) << e.uscita.toStdString();
+        EXPECT_FALSE(e.uscita.contains(QStringLiteral("Dati mancanti"))) << "the settings come first";
+        EXPECT_FALSE(QFileInfo::exists(file));
+    }
+    // the registries that need none go on to the project's own data
+    EXPECT_TRUE(Esporta(Esempio(), File("x.out"), "veneto", vuota).uscita.contains(QStringLiteral("Dati mancanti")));
 }
 
 } // namespace

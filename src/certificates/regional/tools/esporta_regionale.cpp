@@ -25,6 +25,7 @@
 #include "certificates/regional/esporta_sace.h"
 #include "certificates/regional/preleva_sace.h"
 #include "certificates/regional/preleva_sicee.h"
+#include "certificates/regional/software_registri.h"
 #include "certificates/regional/verifica_sace.h"
 #include "certificates/regional/xml_sicee.h"
 #include "certificates/regional/xml_veneto.h"
@@ -46,7 +47,7 @@
 
 namespace {
 
-enum class Regione { Liguria, Piemonte, EmiliaRomagna, Veneto, Abruzzo };
+using Regione = RegistroRegionale;
 
 struct Argomenti {
     QString documento, file, archivi;
@@ -213,6 +214,9 @@ int Abruzzo(Pratica &pratica, const QString &file)
 
 int Esegui(const Argomenti &a, MessaggiTerminale &messaggi)
 {
+    // what the certifier sets once for the installation: every missing setting at once, before any work
+    if (const QStringList impostazioni = ImpostazioniMancantiRegistro(a.regione); !impostazioni.isEmpty())
+        return Mancanti(QStringLiteral("File non scritto. Impostazioni dell'installazione da compilare:"), impostazioni);
     Pratica pratica(QStringLiteral("PraticaRegionale"));
     struct Fine {
         Pratica &p;
