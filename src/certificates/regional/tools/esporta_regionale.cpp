@@ -11,8 +11,8 @@
 #include "archives/generators/servizi_calcolo_archivi.h"
 #include "calc/engine/uscita_strumenti.h"
 #include "calc/verification/verifica_trasmittanze_limite.h"
-#include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/contesto_certificato.h"
+#include "certificates/documents/pratica_strumento.h"
 #include "certificates/documents/raccolta_dati_2009.h"
 #include "certificates/regional/contesto_liguria.h"
 #include "certificates/regional/contesto_sace.h"
@@ -29,12 +29,8 @@
 #include "certificates/regional/verifica_sace.h"
 #include "certificates/regional/xml_sicee.h"
 #include "certificates/regional/xml_veneto.h"
-#include "certificates/xml/errore_esportazione.h"
 #include "common/message_sink.h"
-#include "platform/db/error.h"
 #include "platform/os/program_settings.h"
-#include "platform/xml/xml_error.h"
-#include "project/documento.h"
 #include "project/pratica.h"
 
 #include <QFileInfo>
@@ -217,24 +213,10 @@ int Esegui(const Argomenti &a, MessaggiTerminale &messaggi)
     // what the certifier sets once for the installation: every missing setting at once, before any work
     if (const QStringList impostazioni = ImpostazioniMancantiRegistro(a.regione); !impostazioni.isEmpty())
         return Mancanti(QStringLiteral("File non scritto. Impostazioni dell'installazione da compilare:"), impostazioni);
-    Pratica pratica(QStringLiteral("PraticaRegionale"));
-    struct Fine {
-        Pratica &p;
-        ~Fine() { p.Rilascia(); }
-    } fine{pratica};
-    QString cartella;
-    if (const EsitoPratica esito = ApriPratica(a.documento, false, cartella); !esito) {
-        Stampa(stderr, esito.messaggio);
-        return kUscitaErrore;
-    }
-    pratica.cArchivioPath = cartella;
-    pratica.ApriTabelleArchivio();
-    pratica.ApriTutto();
-    const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
-    if (!calcolo || calcolo.erroriBloccanti) {
-        Stampa(stderr, (calcolo ? QStringLiteral("File non scritto. ") : QString()) + calcolo.messaggio);
-        return calcolo ? kUscitaBloccante : kUscitaRifiutato;
-    }
+    PraticaStrumento strumento(QStringLiteral("PraticaRegionale"));
+    Pratica &pratica = strumento.pratica;
+    if (const int codice = strumento.ApriECalcola(a.documento, QStringLiteral("File non scritto.")); codice != kUscitaEseguito)
+        return codice;
     switch (a.regione) {
     case Regione::Liguria: return Liguria(pratica, a.file);
     case Regione::Piemonte: return Piemonte(pratica, a.file);
@@ -262,23 +244,14 @@ int main(int argc, char **argv)
         return kUscitaUso;
     }
     QTemporaryDir temp;
-    os::ProgramSettings impostazioni = os::readProgramSettings();
-    impostazioni.TempPath = temp.path();
-    if (!argomenti->archivi.isEmpty())
-        impostazioni.SystemPath2015 = argomenti->archivi;
-    os::setProgramSettings(impostazioni);
+    os::setProgramSettings(ImpostazioniStrumento(temp, argomenti->archivi));
     MessaggiTerminale messaggi;
     setMessageSink(&messaggi);
     try {
         return Esegui(*argomenti, messaggi);
-    } catch (const ErroreEsportazioneXML &e) {
-        Stampa(stderr, QStringLiteral("Il file non è stato generato: ") + e.messaggio());
-    } catch (const xml::Error &e) {
-        Stampa(stderr, e.message());
-    } catch (const db::Error &e) {
-        Stampa(stderr, e.message());
     } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        // a table, the document or a file that cannot be read or written: its own message
+        Stampa(stderr, QStringLiteral("Il file non è stato generato: ") + QString::fromUtf8(e.what()));
     }
     return kUscitaErrore;
 }
