@@ -10,6 +10,8 @@ the header and page block, then the document in RTF):
     Relazione2015_RiqualificazioniImpianti.vel      ... energy upgrades and plants
     Asseverazione.vel                               sworn statement of the works
     Autodichiarazione Classe G.vel                  the owner's class G self-declaration
+    Scheda informativa.vel                          information sheet of the tax deductions on
+                                                    energy-saving works (D.M. 19/2/2007, all. E)
 
 The program composes them for the open project: "$" + a variable's name + "$" takes the project's
 data, the tables and references come in where the texts of zones and generators bring them. The
@@ -200,6 +202,38 @@ def autodichiarazione_classe_g():
     return documento(c, "Autodichiarazione di prestazione energetica")
 
 
+def scheda_informativa():
+    s = "$SCHEDAINFORMATIVA.%s$"
+    c = titolo("SCHEDA INFORMATIVA RELATIVA AGLI INTERVENTI DI RIQUALIFICAZIONE ENERGETICA")
+    c += par("(art. 1, commi 344, 345, 346 e 347, della Legge 27 dicembre 2006, n. 296 - "
+             "D.M. 19 febbraio 2007, allegato E)", 9, False, "qc", 240)
+    c += sezione("1. Dati del soggetto che ha sostenuto le spese")
+    c += par(s % "DATIANAGRAFICI", 10, False, "ql")
+    c += voce("Titolo a cui sono stati fatti i lavori:", s % "TITOLOLAVORI")
+    c += sezione("2. Dati identificativi dell'edificio")
+    c += voce("Ubicazione:", s % "UBICAZIONE")
+    c += voce("Oggetto dell'intervento:", s % "OGGETTOINTERVENTO")
+    c += sezione("3. Tipologia di intervento eseguito")
+    c += voce("Commi della Legge 27 dicembre 2006, n. 296 applicati:", s % "COMMA")
+    c += par("$TABELLA.SCHEDAINFORMATIVA.STRUTTUREV$", 10, False, "ql")
+    c += par("$TABELLA.SCHEDAINFORMATIVA.STRUTTUREH$", 10, False, "ql")
+    c += par("$TABELLA.SCHEDAINFORMATIVA.INFISSI$", 10, False, "ql")
+    c += voce("Installazione di pannelli solari per la produzione di acqua calda:", "")
+    c += par(s % "MEMOSOLARE", 10, False, "ql")
+    c += voce("Sostituzione di impianti di climatizzazione invernale:", "")
+    c += par(s % "MEMOCLIMATIZZATORE", 10, False, "ql", 200)
+    c += sezione("4. Risparmio annuo di energia")
+    c += voce("Risparmio annuo di energia in fonti primarie previsto con l'intervento (kWh/anno):", s % "RISPARMIOENERGIA")
+    c += sezione("5. Costi")
+    c += voce("Costo dell'intervento di qualificazione energetica, al netto delle spese professionali (euro):",
+              s % "COSTOINTERVENTO")
+    c += voce("Costo delle spese professionali (euro):", s % "COSTOSPESE")
+    c += voce("Importo utilizzato per il calcolo della detrazione (euro):", s % "IMPORTOUTILIZZATO")
+    c += par("Data: $DATAODIERNA$", 10, False, "ql", 480)
+    c += par("Firma", 10, False, "qr")
+    return documento(c, "Scheda informativa")
+
+
 RIFERIMENTO_192 = "ai sensi dell'art. 28 della Legge 9 gennaio 1991, n. 10 e del D.Lgs. 19 agosto 2005, n. 192"
 RIFERIMENTO_311 = RIFERIMENTO_192 + ", come modificato dal D.Lgs. 29 dicembre 2006, n. 311"
 RIFERIMENTO_59 = RIFERIMENTO_311 + ", e del D.P.R. 2 aprile 2009, n. 59"
@@ -222,6 +256,7 @@ MODELLI = {
         "Riqualificazione energetica dell'involucro e degli impianti tecnici", RIFERIMENTO_2015, True),
     "Asseverazione.vel": asseverazione(),
     "Autodichiarazione Classe G.vel": autodichiarazione_classe_g(),
+    "Scheda informativa.vel": scheda_informativa(),
 }
 
 

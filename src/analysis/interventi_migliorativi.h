@@ -63,6 +63,21 @@ public:
     // nothing recalculated).
     bool RicalcolaPerStampa();
 
+    // --- the detail of the current measure (the verbs of its page) ---
+    // Kinds 1 to 6: `codice` given to the elements of the kind's class in the copy; with `sorella`
+    // (a structure taken from the project) a sister of it made in the copy first. When no element
+    // is of that class the user is told and the measure deleted without question: false.
+    bool AssegnaStruttura(QString codice, bool sorella);
+    // Kinds 7 to 9: the services the kind's generator gives.
+    void ServiziGeneratore(bool &riscaldamento, bool &acs);
+    // Appends the measure's generator to its plant in the copy (order 0, no cooling) and makes it
+    // the measure's; the detail and the copy's generators stand on it.
+    qint64 AppendiGeneratore(const QString &tipo, const QString &descrizione, bool riscaldamento, bool acs);
+    // The copy's generator of the measure deleted (with nothing else), the measure left without.
+    void EliminaGeneratore();
+    // The measure's generator given the kind's services and its fuel's conversion factors.
+    void ImpostaServiziGeneratore();
+
     // --- the state of fact ---
     void AggiornaStatoDiFatto();
     // After the carriers' unit costs changed: the project's energy summary again, then the state

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kFuoriCornice = 2;    // the frame lies this far outside the margins
 constexpr double kFasciaTitolo = 15;   // the title band, from the frame's top
-constexpr double kYTitolo = 7, kYSottoTitolo = 12;
+constexpr double kYSottoTitolo = 12;
 const QString kArial = QStringLiteral("Arial");
 constexpr int kSlotPiePagina = 99;     // where the footer keeps the body's tabs
 constexpr int kSlotIntestazione = 98;  // and the running header
@@ -25,7 +25,7 @@ StampaAnalisi::StampaAnalisi(const QString &nomeBase, report::Orientation orient
     ReportSystem1.onBeforePrint = [this](report::Report &r) { nAreaStampa = IniziaPaginaAnalisi(r); };
     ReportSystem1.onNewPage = [this](report::Report &r) {
         if (cIntestazione.isEmpty())
-            CorniceStampaAnalisi(r, cTitolo, cSottoTitolo, nInizioCorpo);
+            CorniceStampaAnalisi(r, cTitolo, cSottoTitolo, nInizioCorpo, nYTitolo);
         else
             IntestazioneStampaAnalisi(r, cIntestazione);
         if (DopoNuovaPagina)
@@ -58,7 +58,8 @@ double IniziaPaginaAnalisi(report::Report &r)
     return r.pageWidth() - (r.marginRight() + r.marginLeft());
 }
 
-void CorniceStampaAnalisi(report::Report &r, const QString &titolo, const QString &sottotitolo, double inizioCorpo)
+void CorniceStampaAnalisi(report::Report &r, const QString &titolo, const QString &sottotitolo, double inizioCorpo,
+                          double yTitolo)
 {
     r.home();
     r.setPen({Qt::black, Qt::SolidLine, 1});
@@ -67,7 +68,7 @@ void CorniceStampaAnalisi(report::Report &r, const QString &titolo, const QStrin
     r.setFontColor(QColor(0, 0, 128));  // navy
     r.setFontSize(13);
     r.setBold(true);
-    r.printFitted(titolo, report::Justify::Center, cornice.left() + 1, cornice.right() - 1, cornice.top() + kYTitolo);
+    r.printFitted(titolo, report::Justify::Center, cornice.left() + 1, cornice.right() - 1, cornice.top() + yTitolo);
     r.setBold(false);
     if (!sottotitolo.isEmpty()) {
         r.setFontSize(12);

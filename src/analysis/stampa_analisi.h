@@ -47,6 +47,7 @@ public:
     QString cIntestazione;   // not empty: every page opens with this running header instead of the frame
     QString cTitolo;         // read at every new page: a print may change it between pages
     QString cSottoTitolo;    // none when empty
+    double nYTitolo = 7;     // the title's baseline below the frame's top
     double nInizioCorpo = 19;
     QString cProduttore;     // not empty: every page ends with the footer
     // After the frame of every page, with the print position at the body start.
@@ -65,7 +66,8 @@ double IniziaPaginaAnalisi(report::Report &r);
 
 // The frame with its title band, title and subtitle; the print position to the left margin at
 // `inizioCorpo` mm below the top margin. The font and margins are left as they were.
-void CorniceStampaAnalisi(report::Report &r, const QString &titolo, const QString &sottotitolo, double inizioCorpo);
+void CorniceStampaAnalisi(report::Report &r, const QString &titolo, const QString &sottotitolo, double inizioCorpo,
+                          double yTitolo = 7);
 
 // The running header of the prints without a frame: the text in Arial 7 pt in one cell across
 // the print width from the home position, ruled below, then two line feeds. The font and the

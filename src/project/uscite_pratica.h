@@ -47,6 +47,8 @@ struct UscitePratica {
     std::function<void(Pratica &, QWidget *proprietario)> ApriStampaProtocolloITACA;
     std::function<void(Pratica &, QWidget *proprietario)> ApriStampaProtocolloVEAITACA;
     std::function<void(Pratica &, QWidget *proprietario, qint64 zona)> ApriStampaRaccomandazioni;
+    // The information sheet of the tax deductions, on the project's posted tables.
+    std::function<void(Pratica &, QWidget *proprietario)> ApriSchedaInformativa;
     // The measures chosen (text, empty when none or cancelled) from `selezione`.
     std::function<QString(const QString &selezione, QWidget *proprietario)> ApriSelezioneInterventiMigliorativi;
     std::function<void(Pratica &, QWidget *proprietario, bool residenziale, bool attestatoNazionale, qint64 zona,

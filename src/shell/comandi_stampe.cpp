@@ -144,6 +144,14 @@ void StampaRiepilogoENEA(TPraticaForm &f)
     Uscite().ApriStampaProspettoENEA(f.pratica, &f);
 }
 
+void SchedaInformativa(TPraticaForm &f)
+{
+    PostaTabelleAperte(f.pratica.Proprietario, false);
+    if (!Uscite().ApriSchedaInformativa)
+        return NonDisponibile();
+    Uscite().ApriSchedaInformativa(f.pratica, &f);
+}
+
 void StampaProspettoInterventi(TPraticaForm &f)
 {
     const qint64 zona = ZonaUscitaTipoB(f);
@@ -592,6 +600,7 @@ void CollegaComandiStampe(TPraticaForm &f)
         {"ActionComponiRelazioneDGN", [](TPraticaForm &p) { RelazioneDiagnosi(p, false); }},
         {"ActionComponiRelazioneDLGS_102_2014", [](TPraticaForm &p) { RelazioneDiagnosi(p, true); }},
         {"ActionStampaRiepilopoENEA", StampaRiepilogoENEA},
+        {"ActionStampaSchedaInformativa", SchedaInformativa},
         {"ActionComponiDicClasseG", [](TPraticaForm &p) { ApriAutodichiarazioneG(p.pratica, &p); }},
         // the form of the sworn statement ships with the archives
         {"ActionDicSost1152008",

@@ -18,7 +18,7 @@
 #include "project/nuove_voci.h"
 #include "project/ordine_generatori.h"
 #include "shell/nuova_voce_form.h"
-#include "shell/nuovo_generatore_form.h"
+#include "archives/generators/ui/nuovo_generatore_form.h"
 #include "shell/nuovo_vano_form.h"
 #include "shell/composti_pratica.h"
 #include "shell/ponti_termici_pratica.h"
@@ -293,7 +293,7 @@ void TPraticaForm::ItemNUOVOGENERATOREClick(bool daMenuAlbero)
     QString descrizione = QStringLiteral("Nuovo generatore");
     QString tipo = QStringLiteral("CALDAIA A COMBUSTIONE STANDARD");
     bool riscaldamento = true, acs = false, raffrescamento = false;
-    if (!MostraNuovoGeneratore(this, descrizione, tipo, riscaldamento, acs, raffrescamento, daMenuAlbero, false))
+    if (!MostraNuovoGeneratore(&pratica, descrizione, tipo, riscaldamento, acs, raffrescamento, daMenuAlbero, false))
         return;
     AppendiNuovoGeneratore(pratica, descrizione, tipo, riscaldamento, acs, raffrescamento, -1);
     AssociaGeneratoriZone(pratica, false);

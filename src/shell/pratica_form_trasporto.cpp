@@ -10,7 +10,7 @@
 #include "platform/ui/field_link.h"
 #include "platform/ui/popup_menu.h"
 #include "shell/moduli_pagina.h"
-#include "shell/nuovo_generatore_form.h"
+#include "archives/generators/ui/nuovo_generatore_form.h"
 #include "shell/righe_pagina.h"
 #include "shell/stati_zona.h"
 #include "shell/trasporti_impianto.h"

@@ -38,6 +38,9 @@ EsitoPratica AggiornaArchiviCondivisi()
     ContestoCatena contesto;
     try {
         const db::DatabasePtr database = db::Database::openFolder(cartella);
+        // The root's update tables are opened before the write lock: while the chain holds it,
+        // another connection cannot join the shared MEMORY database to open them.
+        const db::DatabasePtr aggiornamenti = HaDatabase(radice) ? db::Database::openFolder(radice) : nullptr;
         db::Database::Transaction transazione(*database, kAttesaAltraIstanzaMs);
         versione = LeggiVersioneArchivi();
         if (!VersionePrecedente(versione, corrente)) {
@@ -55,6 +58,7 @@ EsitoPratica AggiornaArchiviCondivisi()
                 p->esegui();
         }
         passo.clear();
+        contesto.eseguiAllaFine();
         ScriviVersioneArchivi();
         contesto.conferma(transazione);
     } catch (const std::exception &e) {

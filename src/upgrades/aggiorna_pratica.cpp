@@ -72,6 +72,7 @@ EsitoPratica AggiornaCartellaPratica(const QString &cartellaLavoro)
             passo.clear();
         }
         AllargaCampi(cartellaLavoro);
+        contesto.eseguiAllaFine();
         if (precedente)
             ScriviVersionePratica(cartellaLavoro);
         contesto.conferma(transazione);

@@ -27,6 +27,16 @@ void ContestoCatena::partecipa(const db::DatabasePtr &database)
 
 void ContestoCatena::rinvia(std::function<void()> azione) { rinviate_.push_back(std::move(azione)); }
 
+void ContestoCatena::allaFine(std::function<void()> azione) { allaFine_.push_back(std::move(azione)); }
+
+void ContestoCatena::eseguiAllaFine()
+{
+    std::vector<std::function<void()>> azioni;
+    azioni.swap(allaFine_);
+    for (const auto &azione : azioni)
+        azione();
+}
+
 void ContestoCatena::conferma(db::Database::Transaction &principale)
 {
     for (Partecipante &p : partecipanti_)
@@ -46,6 +56,14 @@ void ContestoCatena::eseguiRinviate()
     } fuori{gCorrente};
     gCorrente = precedente_;
     for (const auto &azione : azioni)
+        azione();
+}
+
+void EseguiAllaFineDellaCatena(std::function<void()> azione)
+{
+    if (ContestoCatena *c = ContestoCatena::corrente())
+        c->allaFine(std::move(azione));
+    else
         azione();
 }
 

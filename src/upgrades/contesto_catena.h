@@ -26,6 +26,10 @@ public:
     // open already (the chain's own database).
     void partecipa(const db::DatabasePtr &database);
     void rinvia(std::function<void()> azione);
+    // Work that needs the layout the chain ends with (a structure recalculated by the current
+    // calculation): run after the last step, before the stamp, inside the transaction.
+    void allaFine(std::function<void()> azione);
+    void eseguiAllaFine();
 
     // Commits the other databases, then the chain's own transaction.
     void conferma(db::Database::Transaction &principale);
@@ -39,9 +43,12 @@ private:
         std::unique_ptr<db::Database::Transaction> transazione;
     };
     std::vector<Partecipante> partecipanti_;
-    std::vector<std::function<void()>> rinviate_;
+    std::vector<std::function<void()>> rinviate_, allaFine_;
     ContestoCatena *precedente_;
 };
+
+// Runs the action after the chain's last step, before its stamp; at once outside a chain.
+void EseguiAllaFineDellaCatena(std::function<void()> azione);
 
 // Runs the action after the chain has committed, in order with the others; at once outside a
 // chain.

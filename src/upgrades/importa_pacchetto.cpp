@@ -24,34 +24,24 @@ QString ErroreNonPacchetto(const QString &file)
         .arg(QDir::toNativeSeparators(file));
 }
 
-// The package unpacked in a work folder of its own; the folder goes with the object.
-class PacchettoEstratto {
-public:
-    explicit PacchettoEstratto(const QString &file)
-    {
-        const auto voci = zipfile::listEntries(file);
-        const bool valido = voci.size() == 1 && voci.front().name == VocePacchettoArchivi();
-        if (!valido)
-            throw db::Error(ErroreNonPacchetto(file));
-        zipfile::extractAll(file, cartella_.percorso());
-        db_ = &cartella_.apri(file);
-    }
-    db::Database &db() { return *db_; }
-    QStringList tabelle() const
-    {
-        QStringList t = db_->tables();
-        std::sort(t.begin(), t.end(), [](const QString &a, const QString &b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        });
-        return t;
-    }
-
-private:
-    CartellaImportazione cartella_;
-    db::Database *db_ = nullptr;
-};
-
 } // namespace
+
+PacchettoEstratto::PacchettoEstratto(const QString &file)
+{
+    const auto voci = zipfile::listEntries(file);
+    const bool valido = voci.size() == 1 && voci.front().name == VocePacchettoArchivi();
+    if (!valido)
+        throw db::Error(ErroreNonPacchetto(file));
+    zipfile::extractAll(file, cartella_.percorso());
+    db_ = &cartella_.apri(file);
+}
+
+QStringList PacchettoEstratto::tabelle() const
+{
+    QStringList t = db_->tables();
+    std::sort(t.begin(), t.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return t;
+}
 
 QStringList TabellePacchettoArchivi(const QString &file)
 {

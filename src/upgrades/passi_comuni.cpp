@@ -1,6 +1,7 @@
 #include "upgrades/passi_comuni.h"
 
 #include "upgrades/contesto_catena.h"
+#include "upgrades/versioni_schema.h"
 
 #include "platform/db/database.h"
 #include "platform/db/table.h"
@@ -135,6 +136,23 @@ QStringList TabellaEGemella(const QString &tabella)
         tabelle << gemella;
     return tabelle;
 }
+
+void CorreggiRiga(const QString &cartella, const QString &tabella, const QString &campi, const QVariantList &valori,
+                  const std::function<void(db::Table &)> &correggi)
+{
+    db::Table t(db::Database::openFolder(cartella), tabella);
+    t.open();
+    if (!t.locate(campi, valori))
+        return;
+    t.edit();
+    correggi(t);
+    if (t.editing())
+        t.post();
+}
+
+db::DatabasePtr DatabaseArchiviCondivisi() { return db::Database::openFolder(CartellaArchiviCondivisi()); }
+
+db::DatabasePtr DatabaseAggiornamenti() { return db::Database::openFolder(RadiceArchivi()); }
 
 bool EsisteTabellaAggiornamento(const QString &tabella)
 {

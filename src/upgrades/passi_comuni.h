@@ -7,6 +7,9 @@
 
 #include "platform/db/types.h"
 
+#include <QVariantList>
+#include <memory>
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,6 +18,8 @@
 
 namespace db {
 class Table;
+class Database;
+using DatabasePtr = std::shared_ptr<Database>;
 }
 
 // The tables that many steps alter.
@@ -24,6 +29,11 @@ inline const QString kGeneratore = QStringLiteral("GENERATORE");
 inline const QString kQualificazione = QStringLiteral("QUALIFICAZIONE");
 inline const QString kQuadroSace = QStringLiteral("QUADROSACE");
 inline const QString kRaccomandazioni = QStringLiteral("RACCOMANDAZIONI");
+
+// The archive tables that several steps alter.
+inline const QString kCombustibili = QStringLiteral("COMBUSTIBILI");
+inline const QString kComuni = QStringLiteral("DATICOMUNI");
+inline const QString kInfissi = QStringLiteral("INFISSI");
 
 // A run of fields of one type and size, as the steps list them.
 struct Gruppo {
@@ -69,9 +79,18 @@ QString TabellaGemella(const QString &tabella);
 // The table, then its twin when it has one: the order in which a step treats the pair.
 QStringList TabellaEGemella(const QString &tabella);
 
+// Finds the first row whose fields hold the values and, when there is one, lets `correggi`
+// edit it (it may cancel) and posts what it changed.
+void CorreggiRiga(const QString &cartella, const QString &tabella, const QString &campi, const QVariantList &valori,
+                  const std::function<void(db::Table &)> &correggi);
+
 // Update tables and files of the archive steps, in the archive root (SystemPath2015): a step
 // whose update is missing does its changes of layout and skips what the update would write.
 bool EsisteTabellaAggiornamento(const QString &tabella);
+// The database of the shared archives (CartellaArchiviCondivisi).
+db::DatabasePtr DatabaseArchiviCondivisi();
+// The database of the archive root, which holds the update tables.
+db::DatabasePtr DatabaseAggiornamenti();
 // The path of the update file in the archive root; empty when there is none.
 QString FileAggiornamento(const QString &nome);
 // Deletes the update table, or the update file, once the chain has committed: a chain that

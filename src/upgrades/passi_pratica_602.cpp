@@ -3,7 +3,71 @@
 #include "upgrades/campi_tabella.h"
 #include "upgrades/passi_comuni.h"
 
+#include "platform/db/database.h"
 #include "platform/db/table.h"
+
+#include <vector>
+
+namespace {
+
+// The measures become a tree ordered by parent and order: a table still indexed on its key
+// alone (or on no index, or on a nameless one) gets the tree index and its two root rows.
+void AlberoRaccomandazioni(const QString &cartella)
+{
+    const db::DatabasePtr database = db::Database::openFolder(cartella);
+    const std::vector<db::IndexDef> indici = database->indexDefs(kRaccomandazioni);
+    if (!indici.empty() && indici.front().fieldList().join(QLatin1Char(';')).compare(QLatin1String("IDUNICO"), Qt::CaseInsensitive) != 0
+        && !indici.front().name.isEmpty())
+        return;
+    database->restructure(kRaccomandazioni, database->fieldDefs(kRaccomandazioni),
+                          std::vector<db::IndexDef>{{QStringLiteral("Primay"), QStringLiteral("PADRE;ORDINE;IDUNICO"), true, true}});
+    db::Table t(database, kRaccomandazioni);
+    t.open();
+    const struct {
+        const char *descrizione;
+        int icona, ordine;
+    } radici[] = {{"Impianto", 10, 1}, {"Edificio", 0, 2}};
+    for (const auto &r : radici) {
+        t.append();
+        t.field(QStringLiteral("PADRE")).setInteger(0);
+        t.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QLatin1String(r.descrizione));
+        t.field(QStringLiteral("ICONA")).setInteger(r.icona);
+        t.field(QStringLiteral("ORDINE")).setInteger(r.ordine);
+        t.post();
+    }
+}
+
+} // namespace
+
+void AggiornaPraticaVersione602(const QString &cartella)
+{
+    if (!HaCampo(cartella, kDati, QStringLiteral("FCCONGAMMAC1")))
+        AggiungiCampiMancanti(cartella, kDati, {{QStringLiteral("FCCONGAMMAC1"), QStringLiteral("ftBoolean")}});
+}
+
+void AggiornaPraticaVersione602b(const QString &cartella)
+{
+    if (HaCampo(cartella, kDati, QStringLiteral("COSTOCOMBUSTIBILERAGG")))
+        return;
+    AggiungiCampiMancanti(cartella, kDati,
+                          Campi({{{"EPGLPREC", "EPGLRAGG"}, "ftBCD", 2},
+                                 {{"TEMPORITORNORAGG"}, "ftBCD", 0},
+                                 {{"CLASSERAGG"}, "ftString", 2},
+                                 {{"COSTOCOMBUSTIBILERAGG"}, "ftBCD", 2}}));
+    AggiungiCampiMancanti(cartella, kRaccomandazioni,
+                          Campi({{{"PADRE", "ORDINE", "ICONA"}, "ftInteger"},
+                                 {{"TIPOINTERVENTO", "CLASSERAGG"}, "ftString", 2},
+                                 {{"DETRAZIONI"}, "ftBCD", 2},
+                                 {{"CODICESTRUTTURA"}, "ftString", 15},
+                                 {{"DESCRIZIONEBREVE", "DESCRIZIONESTRUTTURA"}, "ftString", 150},
+                                 {{"ANNIDETRAZIONI"}, "ftInteger"}}));
+    AlberoRaccomandazioni(cartella);
+    AggiungiCampiMancanti(cartella, kQuadroSace, {{QStringLiteral("CENTROSTORICO"), QStringLiteral("ftBoolean")}});
+    AggiungiCampiMancanti(cartella, QStringLiteral("SOGGETTI"), {{QStringLiteral("NOME"), QStringLiteral("ftString"), 50}});
+    const QString condotte = QStringLiteral("CONDOTTEARIA"), zonaServita = QStringLiteral("T_ZONASERVITA");
+    AggiungiCampiMancanti(cartella, condotte, {{zonaServita, QStringLiteral("ftBCD"), 2}});
+    ScriviOgniRiga(cartella, condotte, {}, [&](db::Table &t) { t.field(zonaServita).setDouble(20); });
+}
 
 void AggiornaPraticaVersione602c(const QString &cartella)
 {

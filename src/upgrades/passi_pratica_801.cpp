@@ -172,6 +172,9 @@ void AggiornaPraticaVersione801f(const QString &cartella)
 
 void AggiornaPraticaVersione801h(const QString &cartella)
 {
+    // A document older than "4.01" got PLANIMETRIE in its current layout, so the guard below
+    // would pass over this field too.
+    AggiungiCampiMancanti(cartella, kDati, {{QStringLiteral("RISTRUTTURAZIONERILEVANTE"), QStringLiteral("ftBoolean")}});
     const QString planimetrie = QStringLiteral("PLANIMETRIE");
     if (HaCampo(cartella, planimetrie, QStringLiteral("ENTITAFITTIZIA")))
         return;
@@ -184,7 +187,6 @@ void AggiornaPraticaVersione801h(const QString &cartella)
         t.field(QStringLiteral("ENTITAFITTIZIA")).setBool(false);
         t.field(QStringLiteral("IDENTIFICATIVOVANO")).setString(t.field(QStringLiteral("DESCRIZIONE")).asString());
     });
-    AggiungiCampiMancanti(cartella, kDati, {{QStringLiteral("RISTRUTTURAZIONERILEVANTE"), QStringLiteral("ftBoolean")}});
 }
 
 void AggiornaPraticaVersione801l(const QString &cartella)

@@ -6,6 +6,7 @@
 #include "analysis/interventi_cartelle.h"
 #include "analysis/interventi_migliorativi.h"
 #include "analysis/interventi_modifiche.h"
+#include "analysis/interventi_strutture.h"
 #include "common/recorded_messages.h"
 #include "common/recorded_progress.h"
 #include "common/table_routines.h"
@@ -261,26 +262,7 @@ TEST(InterventiMigliorativi, TheCopyOfAllMeasuresHoldsEachChangeAndEachCopyOnlyI
     // kind 1: an insulated sister of the outer wall, with its layers, given to the outer walls
     {
         const db::DatabasePtr d = db::Database::openFolder(cartella(1));
-        db::Table origine(d, QStringLiteral("STRUTTUREV")), nuova(d, QStringLiteral("STRUTTUREV"));
-        origine.open();
-        nuova.open();
-        ASSERT_TRUE(origine.locate(QStringLiteral("CODICE"), QStringLiteral("STR.001")));
-        CopiaCampiRecord(origine, nuova, true);
-        nuova.edit();
-        nuova.field(QStringLiteral("CODICE")).setString(QStringLiteral("STR.001.A"));
-        nuova.post();
-        db::Table strati(d, QStringLiteral("STRATISTRUTTUREV")), copie(d, QStringLiteral("STRATISTRUTTUREV"));
-        strati.setFilter(QStringLiteral("IDUNICOSTRUTTURA=") + origine.field(QStringLiteral("IDUNICO")).asString());
-        strati.setFiltered(true);
-        strati.open();
-        copie.open();
-        ASSERT_GT(strati.recordCount(), 0);
-        for (strati.first(); !strati.eof(); strati.next()) {
-            CopiaCampiRecord(strati, copie, true);
-            copie.edit();
-            copie.field(QStringLiteral("IDUNICOSTRUTTURA")).setInteger(nuova.field(QStringLiteral("IDUNICO")).asInteger());
-            copie.post();
-        }
+        ASSERT_EQ(CreaStrutturaSorella(d, kTabellaStruttureV, QStringLiteral("STR.001")), QStringLiteral("STR.001.A"));
         ASSERT_TRUE(ApplicaStrutturaElementi(d, 1, -1, QStringLiteral("STR.001.A")));
         ImpostaCodice(m, 1, QStringLiteral("STR.001.A"));
     }

@@ -9,7 +9,7 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_spin_edit.h"
 #include "shell/nuova_voce_form.h"
-#include "shell/nuovo_generatore_form.h"
+#include "archives/generators/ui/nuovo_generatore_form.h"
 #include "shell/nuovo_vano_form.h"
 #include "project/tipi_generatore.h"
 #include "shell/soggetti.h"
@@ -130,7 +130,7 @@ protected:
 TEST_F(DialoghiTest, TheGeneratorKindPresetsAndEnablesTheServices)
 {
     TNuovoGeneratoreForm g;
-    g.fPraticaForm = f;
+    g.fPraticaForm = &f->pratica;
     g.cTipoGeneratore = QStringLiteral("CALDAIA A COMBUSTIONE STANDARD");
     g.lRSC = true;
     g.FormShow();
@@ -164,7 +164,7 @@ TEST_F(DialoghiTest, TheGeneratorKindPresetsAndEnablesTheServices)
 
     // From the tree's menu, solar and photovoltaic have commands of their own.
     TNuovoGeneratoreForm menu;
-    menu.fPraticaForm = f;
+    menu.fPraticaForm = &f->pratica;
     menu.lFromPopUpMenu = true;
     menu.FormShow();
     EXPECT_EQ(menu.cxComboBoxTIPOLOGIA->count(), 10);
@@ -172,7 +172,7 @@ TEST_F(DialoghiTest, TheGeneratorKindPresetsAndEnablesTheServices)
 
     // For an improvement measure the services stay as given.
     TNuovoGeneratoreForm miglioramento;
-    miglioramento.fPraticaForm = f;
+    miglioramento.fPraticaForm = &f->pratica;
     miglioramento.lInterventiMigliorativi = true;
     miglioramento.FormShow();
     miglioramento.cxComboBoxTIPOLOGIA->setCurrentText(QStringLiteral("POMPA DI CALORE"));
@@ -188,7 +188,7 @@ TEST_F(DialoghiTest, LocalHotWaterPerZoneKeepsTheHotWaterServiceOutOfTheUsersHan
     e.field(QStringLiteral("ACS_LOCALEPERZONA")).setBool(true);
     e.post();
     TNuovoGeneratoreForm g;
-    g.fPraticaForm = f;
+    g.fPraticaForm = &f->pratica;
     g.cTipoGeneratore = QStringLiteral("POMPA DI CALORE");
     g.FormShow();
     EXPECT_TRUE(g.lACSdiZona);
@@ -209,13 +209,13 @@ TEST_F(DialoghiTest, TheGeneratorDialogGivesBackWhatWasChosenAndFalseWhenClosed)
     });
     QString descrizione = QStringLiteral("Nuovo generatore"), tipo = QStringLiteral("CALDAIA A COMBUSTIONE STANDARD");
     bool rsc = true, acs = false, rfc = false;
-    EXPECT_TRUE(MostraNuovoGeneratore(f, descrizione, tipo, rsc, acs, rfc, false, false));
+    EXPECT_TRUE(MostraNuovoGeneratore(&f->pratica, descrizione, tipo, rsc, acs, rfc, false, false));
     EXPECT_EQ(descrizione, QStringLiteral("Collettori"));
     EXPECT_EQ(tipo, QStringLiteral("SOLARE TERMICO"));
     EXPECT_FALSE(rsc);
     EXPECT_TRUE(acs);
     QuandoAppare<TNuovoGeneratoreForm>([](TNuovoGeneratoreForm &g) { g.close(); });
-    EXPECT_FALSE(MostraNuovoGeneratore(f, descrizione, tipo, rsc, acs, rfc, false, false));
+    EXPECT_FALSE(MostraNuovoGeneratore(&f->pratica, descrizione, tipo, rsc, acs, rfc, false, false));
 }
 
 TEST_F(DialoghiTest, TheNewRoomDialogWritesTheRoomItsLightingAndOnlyTheFloorsChosen)
@@ -359,7 +359,7 @@ TEST_F(DialoghiTest, TheDialogsLayOutTheirControlsWithoutOverlaps)
     v.fPraticaForm = f;
     SenzaSovrapposizioni(v, "nuovo_vano");
     TNuovoGeneratoreForm g;
-    g.fPraticaForm = f;
+    g.fPraticaForm = &f->pratica;
     g.cTipoGeneratore = QStringLiteral("POMPA DI CALORE");
     g.cDescriBreve = QStringLiteral("Nuovo generatore");
     SenzaSovrapposizioni(g, "nuovo_generatore");

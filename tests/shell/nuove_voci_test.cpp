@@ -14,7 +14,7 @@
 #include "platform/ui/popup_menu.h"
 #include "project/schema/archivi.h"
 #include "shell/nuova_voce_form.h"
-#include "shell/nuovo_generatore_form.h"
+#include "archives/generators/ui/nuovo_generatore_form.h"
 #include "shell/nuovo_vano_form.h"
 #include "shell/selezione_strutture.h"
 #include "archives/envelope/ui/definizione_parete_form.h"

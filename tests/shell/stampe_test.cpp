@@ -62,6 +62,7 @@ void RegistraUsciteDiProva(std::vector<Chiamata> &chiamate)
     };
     u.ApriStampaProspettoENEA = [c](Pratica &, QWidget *) { c->push_back({QStringLiteral("ENEA")}); };
     u.ApriStampaProtocolloITACA = [c](Pratica &, QWidget *) { c->push_back({QStringLiteral("ITACA")}); };
+    u.ApriSchedaInformativa = [c](Pratica &, QWidget *) { c->push_back({QStringLiteral("SCHEDA")}); };
     u.ApriStampaProtocolloVEAITACA = [c](Pratica &, QWidget *) { c->push_back({QStringLiteral("VEAITACA")}); };
     u.ApriStampaRaccomandazioni = [c](Pratica &, QWidget *, qint64 zona) {
         c->push_back({QStringLiteral("RACCOMANDAZIONI"), zona});
@@ -161,6 +162,7 @@ TEST_F(StampeTest, EachOutputRunsItsChecksInOrder)
         {"SACE in the tax-limit mode", 38, QDate(2016, 1, 1), true, {}, {kLimitiFiscali}, {}},
         {"Liguria in the tax-limit mode", 33, QDate(2016, 1, 1), true, {}, {kLimitiFiscali}, {}},
         {"ENEA in the tax-limit mode", 70, QDate(2016, 1, 1), true, {}, {}, {"ENEA"}},
+        {"the information sheet without checks", 32, QDate(2016, 1, 1), true, {}, {}, {"SCHEDA"}},
         {"ITACA in the tax-limit mode", 45, QDate(2016, 1, 1), true, {}, {}, {"ITACA"}},
         {"VEA ITACA in the tax-limit mode", 48, QDate(2016, 1, 1), true, {}, {}, {"VEAITACA"}},
         {"balance in the tax-limit mode", 53, QDate(2016, 1, 1), true, {}, {}, {"BILANCIO"}},

@@ -11,7 +11,7 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
 #include "shell/descrizioni_impianto.h"
-#include "shell/nuovo_generatore_form.h"
+#include "archives/generators/ui/nuovo_generatore_form.h"
 #include "shell/trasporti_impianto.h"
 #include "support/dialogo_modale.h"
 

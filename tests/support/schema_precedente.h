@@ -42,9 +42,15 @@ struct CampoModificato {
     int misuraPrecedente = 0;
 };
 
+// A table whose primary index a gate changed, with the fields it had before ("IDUNICO").
+struct IndiceModificato {
+    QString versione, tabella, campiPrecedenti;
+};
+
 struct StoriaSchema {
     std::vector<CampoIntrodotto> introdotti;
     std::vector<CampoModificato> modificati;
+    std::vector<IndiceModificato> indici;
     std::set<std::pair<QString, QString>> oltre;  // (table, field) in upper case: added beyond the current layout
 };
 
@@ -53,11 +59,14 @@ inline bool DopoLaVersione(const QString &gate, const QString &versione) { retur
 
 namespace schema_precedente {
 
-// The rows of one list, each split at blanks, comments and empty lines left out.
-inline std::vector<QStringList> Righe(const QString &nome)
+// The rows of one list, each split at blanks, comments and empty lines left out; none for an
+// optional list that is not there.
+inline std::vector<QStringList> Righe(const QString &nome, bool facoltativa = false)
 {
     const QString percorso = qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/upgrades/dati/") + nome;
     QFile file(percorso);
+    if (facoltativa && !file.exists())
+        return {};
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw std::runtime_error("manca " + percorso.toStdString());
     std::vector<QStringList> righe;
@@ -98,6 +107,11 @@ inline StoriaSchema Leggi(const QString &prefisso)
         for (const QString &campo : schema::expandName(r[2]))
             storia.modificati.push_back({r[0], r[1].toUpper(), campo.toUpper(), Tipo(r[3]), r[4].toInt()});
     }
+    for (const QStringList &r : Righe(prefisso + QStringLiteral("_indici.txt"), true)) {
+        if (r.size() != 3)
+            throw std::runtime_error("riga non valida: " + r.join(' ').toStdString());
+        storia.indici.push_back({r[0], r[1].toUpper(), r[2]});
+    }
     for (const QStringList &r : Righe(prefisso + QStringLiteral("_oltre.txt"))) {
         if (r.size() != 2)
             throw std::runtime_error("riga non valida: " + r.join(' ').toStdString());
@@ -113,6 +127,11 @@ inline db::FieldDef *Campo(std::vector<db::FieldDef> &campi, const QString &nome
         if (f.name.compare(nome, Qt::CaseInsensitive) == 0)
             return &f;
     return nullptr;
+}
+
+inline const db::FieldDef *Campo(const std::vector<db::FieldDef> &campi, const QString &nome)
+{
+    return Campo(const_cast<std::vector<db::FieldDef> &>(campi), nome);
 }
 
 // Undoes, in the folder's database, the changes of the gates after the version, newest first.
@@ -162,11 +181,35 @@ inline void Riporta(const QString &cartella, const QString &versione, const Stor
             f->size = m.modificato->misuraPrecedente;
         }
     }
+    // The primary index of the oldest gate after the version wins: the one the table had then.
+    std::map<QString, const IndiceModificato *> primari;  // by upper-case table name
+    for (const IndiceModificato &i : storia.indici)
+        if (DopoLaVersione(i.versione, versione) && definizioni(i.tabella)) {
+            const IndiceModificato *&scelto = primari[i.tabella];
+            if (!scelto || VersionePrecedente(i.versione, scelto->versione))
+                scelto = &i;
+        }
     for (const QString &tabella : tolte)
         database->dropTable(tabella);
-    for (const auto &[tabella, definite] : campi)
-        if (!tolte.count(tabella) && definite != database->fieldDefs(tabella))
-            database->restructure(tabella, definite);
+    for (const auto &[tabella, definite] : campi) {
+        if (tolte.count(tabella))
+            continue;
+        const auto primario = primari.find(tabella);
+        if (primario == primari.end()) {
+            if (definite != database->fieldDefs(tabella))
+                database->restructure(tabella, definite);
+            continue;
+        }
+        // The other indexes whose fields are all still there, then the earlier primary one.
+        std::vector<db::IndexDef> indici;
+        for (const db::IndexDef &i : database->indexDefs(tabella)) {
+            const QStringList nomi = i.fieldList();
+            if (!i.primary && std::all_of(nomi.begin(), nomi.end(), [&](const QString &n) { return Campo(definite, n) != nullptr; }))
+                indici.push_back(i);
+        }
+        indici.insert(indici.begin(), db::IndexDef{{}, primario->second->campiPrecedenti, true, true});
+        database->restructure(tabella, definite, indici);
+    }
 }
 
 // Writes the version on the first row of the table, when the table has the field.

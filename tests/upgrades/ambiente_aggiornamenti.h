@@ -7,6 +7,7 @@
 
 #include "common/recorded_messages.h"
 #include "platform/db/database.h"
+#include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "project/archivi_condivisi.h"
 #include "project/documento.h"
@@ -68,6 +69,23 @@ protected:
         if (esito)
             esito = AggiornaCartellaPratica(cartella);
         return esito ? cartella : QString();
+    }
+
+    // The field of every row of the folder's table (through the filter), in primary order;
+    // "<null>" for an empty one.
+    static QStringList ValoriTabella(const QString &cartella, const QString &tabella, const QString &campo,
+                                     const QString &filtro = {})
+    {
+        db::Table t(db::Database::openFolder(cartella), tabella);
+        if (!filtro.isEmpty()) {
+            t.setFilter(filtro);
+            t.setFiltered(true);
+        }
+        t.open();
+        QStringList valori;
+        for (t.first(); !t.eof(); t.next())
+            valori << (t.field(campo).isNull() ? QStringLiteral("<null>") : t.field(campo).asString());
+        return valori;
     }
 
     static QByteArray Impronta(const QString &file)

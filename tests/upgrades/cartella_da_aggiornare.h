@@ -42,22 +42,16 @@ protected:
     // The field of every row (through the filter), in primary order; "<null>" for an empty one.
     QStringList Valori(const QString &tabella, const QString &campo, const QString &filtro = {}, const QString &dove = {})
     {
-        db::Table t(db::Database::openFolder(dove.isEmpty() ? cartella : dove), tabella);
-        if (!filtro.isEmpty()) {
-            t.setFilter(filtro);
-            t.setFiltered(true);
-        }
-        t.open();
-        QStringList valori;
-        for (t.first(); !t.eof(); t.next())
-            valori << (t.field(campo).isNull() ? QStringLiteral("<null>") : t.field(campo).asString());
-        return valori;
+        return ValoriTabella(dove.isEmpty() ? cartella : dove, tabella, campo, filtro);
     }
 
-    void EliminaImpianti()
+    void EliminaImpianti() { EliminaEdificio(QStringLiteral("TIPO=10")); }
+
+    // The EDIFICIO rows the filter lets through.
+    void EliminaEdificio(const QString &filtro)
     {
         db::Table t(database, kEdificio);
-        t.setFilter(QStringLiteral("TIPO=10"));
+        t.setFilter(filtro);
         t.setFiltered(true);
         t.open();
         while (!t.isEmpty()) {

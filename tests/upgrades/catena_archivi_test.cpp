@@ -154,14 +154,16 @@ TEST_F(CatenaArchiviTest, ArchivesThisProgramCannotReadOrUpgradeStopTheChainWith
          recente.arg(QDir::toNativeSeparators(radice()))},
         {"a step not built yet", {},
          QStringLiteral("Questa versione del programma non sa ancora aggiornare gli archivi condivisi \"%1\" dalla versione "
-                        "8.01o alla versione 8.01s: manca il passo della versione 8.01p")
+                        "5.01f alla versione 8.01s: manca il passo della versione 5.01g")
              .arg(QDir::toNativeSeparators(cartella))},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
         db::Database::openFolder(cartella)->setFormatVersion(1);
         db::Database::openFolder(radice())->setFormatVersion(1);
-        RiportaArchiviAllaVersione(cartella, QStringLiteral("8.01o"));
+        // a version field that holds an older version than the field itself: the older rows run
+        RiportaArchiviAllaVersione(cartella, QStringLiteral("5.02c"));
+        schema_precedente::Timbra(cartella, QStringLiteral("MATERIALI"), QStringLiteral("VERSIONEARCHIVI"), QStringLiteral("5.01f"));
         if (c.prepara)
             c.prepara();
         const QString prima = ContenutoDatabase(cartella);

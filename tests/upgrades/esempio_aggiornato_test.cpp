@@ -5,9 +5,15 @@
 // document of older versions it opens and calculates too.
 
 #include "ambiente_aggiornamenti.h"
+#include "upgrades/aggiorna_archivi.h"
 #include "upgrades/riallinea_materiali.h"
 
+#include "calc/routines/dati_climatici_comune.h"
+#include "upgrades/campi_tabella.h"
+
 #include <QProcess>
+
+#include <set>
 
 namespace {
 
@@ -21,6 +27,74 @@ protected:
         EXPECT_TRUE(calcolo.waitForFinished(120000));
         EXPECT_EQ(calcolo.exitCode(), 0) << calcolo.readAllStandardError().toStdString();
         return QString::fromUtf8(calcolo.readAllStandardOutput());
+    }
+
+    // Before the plants per zone ("8.01") a zone held its own emission and regulation data: the
+    // sample's zones get those of their first plant row, in the fields both tables have.
+    static void DatiImpiantoNelleZone(const QString &cartella)
+    {
+        const db::DatabasePtr database = db::Database::openFolder(cartella);
+        db::Table righe(database, QStringLiteral("IMPIANTIPERZONA")), zone(database, QStringLiteral("EDIFICIO"));
+        righe.open();
+        zone.open();
+        std::set<qint64> fatte;
+        for (righe.first(); !righe.eof(); righe.next()) {
+            const qint64 zona = righe.field(QStringLiteral("IDZONA")).asInteger();
+            if (!fatte.insert(zona).second || !zone.locate(QStringLiteral("IDUNICO"), zona))
+                continue;
+            zone.edit();
+            for (const db::FieldDef &f : righe.fieldDefs())
+                if (f.name != QLatin1String("IDUNICO") && f.name != QLatin1String("ORDINE") && zone.findField(f.name))
+                    zone.field(f.name).setValue(righe.field(f.name).value());
+            zone.post();
+        }
+    }
+
+    // Before the plants ("5.01") the one generator held the plant's distribution and hot-water
+    // data and no tree row stood for plant or generator: the sample's plant data go back on its
+    // generator (which makes the hot water: arrangement 3), its plant and generator rows away.
+    static void UnSoloGeneratore(const QString &cartella)
+    {
+        const db::DatabasePtr database = db::Database::openFolder(cartella);
+        db::Table impianto(database, QStringLiteral("EDIFICIO")), generatore(database, QStringLiteral("GENERATORE"));
+        impianto.setFilter(QStringLiteral("TIPO=10"));
+        impianto.setFiltered(true);
+        impianto.open();
+        generatore.open();
+        ASSERT_EQ(impianto.recordCount(), 1);
+        ASSERT_EQ(generatore.recordCount(), 1);
+        const std::set<QString> propri{"IDUNICO", "TIPO", "ORDINE", "PADRE", "DESCRIZIONE", "ICONA", "IDGENERATORE", "IDIMPIANTO"};
+        generatore.edit();
+        for (const db::FieldDef &f : impianto.fieldDefs())
+            if (!propri.count(f.name.toUpper()) && generatore.findField(f.name) && !impianto.field(f.name).isNull())
+                generatore.field(f.name).setValue(impianto.field(f.name).value());
+        generatore.field(QStringLiteral("TIPOGENERAZIONEACS")).setInteger(3);
+        generatore.post();
+        db::Table albero(database, QStringLiteral("EDIFICIO"));
+        albero.setFilter(QStringLiteral("TIPO=10 OR TIPO=11"));
+        albero.setFiltered(true);
+        albero.open();
+        while (!albero.isEmpty()) {
+            albero.first();
+            albero.remove();
+        }
+    }
+
+    // A document older than "5.01" held no monthly climate of its site: the shipped archives
+    // give no provincial irradiation to derive it from, so the user types it when asked, here
+    // the sample's own values.
+    static void ClimaDelSito(const QString &da, const QString &a)
+    {
+        db::Table origine(db::Database::openFolder(da), QStringLiteral("DATI")), dati(db::Database::openFolder(a), QStringLiteral("DATI"));
+        origine.open();
+        dati.open();
+        dati.edit();
+        for (const RigaClimaMensile &riga : kRigheClimaMensili) {
+            const ElencoCampi mesi = ElencoCampi().serieMensile(QLatin1String(riga.prefisso), {});
+            for (const CampoPasso &c : mesi.campi())
+                dati.field(c.nome).setValue(origine.field(c.nome).value());
+        }
+        dati.post();
     }
 
     // The sample with what the older layout keeps of its values (the crawl space's openings
@@ -72,6 +146,8 @@ TEST_F(EsempioAggiornatoTest, TheSampleAt801rOpensAt801sAndCalculatesAsTheSample
 
 // Older documents of the sample open through the same path and calculate with no database
 // error; from "8.01p" (only the tax-deduction table is missing) the indices are the sample's.
+// From "6.02h" the zones hold their emission data as documents did before the plants per zone;
+// from "4.01h" the one generator holds the plant's data, as before the plants.
 TEST_F(EsempioAggiornatoTest, TheSampleAtOlderVersionsOpensAt801sAndCalculates)
 {
     CreaArchivi(qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
@@ -79,18 +155,24 @@ TEST_F(EsempioAggiornatoTest, TheSampleAtOlderVersionsOpensAt801sAndCalculates)
     QString originale, riferimento;
     ASSERT_TRUE(ApriPratica(esempio, false, originale));
     const QString indici = Calcola(Riferimento(esempio, originale, riferimento));
-    for (const char *v : {"8.01p", "8.01d"}) {
+    for (const char *v : {"8.01p", "8.01d", "6.02h", "5.02h", "4.01h"}) {
         const QString versione = QLatin1String(v);
         SCOPED_TRACE(v);
         QString cartella;
         ASSERT_TRUE(ApriPratica(esempio, false, cartella));
         const QString vecchio = percorso(QStringLiteral("Esempio%1.QVN").arg(versione));
+        if (VersionePrecedente(versione, QStringLiteral("8.01")))
+            DatiImpiantoNelleZone(cartella);
+        if (VersionePrecedente(versione, QStringLiteral("5.01")))
+            UnSoloGeneratore(cartella);
         ASSERT_TRUE(DocumentoAllaVersione(cartella, versione, vecchio));
         EsitoPratica esito;
         const QString aperta = ApriComeIlProgramma(vecchio, esito);
         ASSERT_TRUE(esito) << esito.messaggio.toStdString();
         EXPECT_EQ(LeggiVersionePratica(aperta), QStringLiteral("8.01s"));
         EXPECT_EQ(DifferenzeSchema(aperta, originale, StoriaPratica().oltre), QStringList());
+        if (VersionePrecedente(versione, QStringLiteral("5.01")))
+            ClimaDelSito(originale, aperta);
         const QString aggiornato = percorso(QStringLiteral("Aggiornato%1.QVN").arg(versione));
         ASSERT_TRUE(SalvaPratica(aperta, aggiornato));
         const QString calcolato = Calcola(aggiornato);
@@ -98,7 +180,45 @@ TEST_F(EsempioAggiornatoTest, TheSampleAtOlderVersionsOpensAt801sAndCalculates)
         if (versione == QLatin1String("8.01p")) {
             EXPECT_EQ(calcolato, indici);
         }
+        // one plant with its generator node and the sample's boiler
+        const db::DatabasePtr d = db::Database::openFolder(aperta);
+        db::Table albero(d, QStringLiteral("EDIFICIO")), generatori(d, QStringLiteral("GENERATORE"));
+        albero.open();
+        generatori.open();
+        ASSERT_EQ(generatori.recordCount(), 1);
+        EXPECT_EQ(generatori.field(QStringLiteral("TIPOGENERATORE")).asString(), QStringLiteral("CALDAIA A GAS A CONDENSAZIONE"));
+        int impianti = 0, nodi = 0;
+        for (albero.first(); !albero.eof(); albero.next()) {
+            impianti += albero.field(QStringLiteral("TIPO")).asInteger() == 10;
+            if (albero.field(QStringLiteral("TIPO")).asInteger() == 11) {
+                ++nodi;
+                EXPECT_EQ(albero.field(QStringLiteral("IDGENERATORE")).asInteger(), generatori.field(QStringLiteral("IDUNICO")).asInteger());
+            }
+        }
+        EXPECT_EQ(impianti, 1);
+        EXPECT_EQ(nodi, 1);
     }
+}
+
+// Archives of "5.02q" with the extracts, brought to "8.01s" as the program does at its start:
+// the sample calculates on them with no database error and with the indices it has on new
+// archives, since what the steps write (fuel states and factors, costs, heating values) are
+// the values the new archives carry for the sample's fuels.
+TEST_F(EsempioAggiornatoTest, TheSampleCalculatesOnUpgradedArchivesAsOnNewOnes)
+{
+    const QString sorgenti = qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti");
+    const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
+    RiportaArchiviAllaVersione(CreaArchivi(sorgenti), QStringLiteral("5.02q"));
+    const EsitoPratica esito = AggiornaArchiviCondivisi();
+    ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+    const QString aggiornate = Calcola(esempio);
+    EXPECT_TRUE(aggiornate.contains(QStringLiteral("EPgl,nren"))) << aggiornate.toStdString();
+
+    os::ProgramSettings s = os::programSettings();
+    s.SystemPath2015 = percorso(QStringLiteral("nuove"));
+    os::setProgramSettings(s);
+    CreaArchivi(sorgenti);
+    EXPECT_EQ(aggiornate, Calcola(esempio));
 }
 
 } // namespace

@@ -152,21 +152,35 @@ TEST_F(PassiPratica801Test, TheDiagnosisValuesGoToTheWorkFolderAndTheNewDiagnosi
     }
 }
 
-TEST_F(PassiPratica801Test, EachStepFrom602cRunAgainChangesNothing)
+TEST_F(PassiPratica801Test, EachStepFrom601RunAgainChangesNothing)
 {
     Riga(kEdificio, {{"TIPO", 1}, {"PADRE", 1}, {"ORDINE", 1}});
+    Riga(kEdificio, {{"TIPO", 2}, {"PADRE", 1}, {"ORDINE", 1}});
     Riga(QStringLiteral("ELEMENTI"), {{"TIPO", 4}, {"TIPOSOLAIO", QStringLiteral("4")}});
-    Riga(QStringLiteral("GENERATORE"), {{"ORDINE", 1}});
-    Aggiorna(QStringLiteral("6.02b"));
+    Riga(QStringLiteral("GENERATORE"), {{"ORDINE", 1}, {"DESCRIZIONEIMPIANTO", QStringLiteral("Caldaia")}});
+    Riga(QStringLiteral("TUBAZIONI"), {{"TIPO", 1}, {"UBICAZIONE", QStringLiteral("4")}});
+    Riga(QStringLiteral("INFISSINON_RISC"), {{"CODICE", QStringLiteral("F1")}});
+    Aggiorna(QStringLiteral("5.02r"));
     const QString prima = ContenutoDatabase(cartella);
     for (const PassoPratica &p : PassiPratica()) {
-        if (p.tipo != TipoPasso::Versione || VersionePrecedente(QLatin1String(p.versione), QStringLiteral("6.02c")))
+        if (p.tipo != TipoPasso::Versione || VersionePrecedente(QLatin1String(p.versione), QStringLiteral("6.01")))
             continue;
         SCOPED_TRACE(p.nome);
         ASSERT_TRUE(p.esegui);
         p.esegui(cartella);
         EXPECT_EQ(ContenutoDatabase(cartella), prima);
     }
+}
+
+// A document older than "4.01" got the plan table in its current layout: the major-renovation
+// flag of "8.01h" comes all the same.
+TEST_F(PassiPratica801Test, TheRenovationFlagComesAlsoWhenThePlanTableIsCurrent)
+{
+    Aggiorna(QStringLiteral("8.01f"), [&] {
+        AggiungiCampiMancanti(cartella, QStringLiteral("PLANIMETRIE"), {{QStringLiteral("ENTITAFITTIZIA"), QStringLiteral("ftBoolean")}});
+        ASSERT_FALSE(HaCampo(cartella, kDati, QStringLiteral("RISTRUTTURAZIONERILEVANTE")));
+    });
+    EXPECT_TRUE(HaCampo(cartella, kDati, QStringLiteral("RISTRUTTURAZIONERILEVANTE")));
 }
 
 } // namespace

@@ -145,6 +145,12 @@ TEST_F(SchemaPrecedenteTest, ADocumentBroughtBackDiffersFromANewOneExactlyByTheL
         const db::DatabasePtr vecchia = db::Database::openFolder(cartella), n = db::Database::openFolder(nuova);
         for (const QString &t : vecchia->tables())
             EXPECT_EQ(vecchia->rowCount(t), n->rowCount(t)) << t.toStdString();
+        // before the measure tree the measures were ordered by their key alone
+        const std::vector<db::IndexDef> indici = vecchia->indexDefs(QStringLiteral("RACCOMANDAZIONI"));
+        ASSERT_FALSE(indici.empty());
+        EXPECT_TRUE(indici.front().primary);
+        EXPECT_EQ(indici.front().fields,
+                  VersionePrecedente(versione, QStringLiteral("6.02b")) ? QStringLiteral("IDUNICO") : QStringLiteral("PADRE;ORDINE;IDUNICO"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/export_uni10200.h"
 #include "analysis/ui/diagnosi_form.h"
 #include "analysis/ui/interventi_migliorativi_form.h"
+#include "analysis/ui/scheda_informativa_form.h"
 #include "analysis/ui/selezione_interventi_form.h"
 #include "analysis/ui/stampa_protocolli_form.h"
 #include "analysis/ui/stampa_raccomandazioni_form.h"
@@ -30,6 +31,7 @@ void UsaFinestreAnalisi()
     u.ApriStampaRaccomandazioni = [](Pratica &pratica, QWidget *proprietario, qint64 zona) {
         ApriStampaRaccomandazioni(pratica, proprietario, zona);
     };
+    u.ApriSchedaInformativa = [](Pratica &pratica, QWidget *proprietario) { ApriSchedaInformativa(pratica, proprietario); };
     u.IncorporaDiagnosi = [](Pratica &pratica, QWidget *pagina) { return IncorporaDiagnosi(pratica, pagina); };
     u.ApriStampaProtocolloITACA = [](Pratica &pratica, QWidget *proprietario) {
         ApriStampaProtocolloITACA(pratica, proprietario);

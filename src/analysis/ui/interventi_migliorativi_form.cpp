@@ -1,5 +1,6 @@
 #include "analysis/ui/interventi_migliorativi_form.h"
 
+#include "analysis/stampa_interventi.h"
 #include "analysis/ui/immagini_interventi.h"
 #include "analysis/ui/selezione_interventi_form.h"
 #include "archives/envelope/ui/tabella_combustibili_form.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/popup_menu.h"
 #include "project/generatori_zone.h"
 #include "project/pratica.h"
+#include "project/visualizza_stampa.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,8 +34,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString kAvvisoStampa = QStringLiteral("Funzione non ancora disponibile in questa versione del programma");
 
 QLabel *Etichetta(const QString &testo, QWidget *padre)
 {
@@ -112,8 +112,6 @@ TInterventiMigliorativiForm::TInterventiMigliorativiForm(Pratica &pratica, bool 
         PageControlTIPOINTERVENTIMIGLIOR->addTab(w, QString());
         pagine_[p.pagina] = w;
     }
-    static_cast<QVBoxLayout *>(Pagina(PaginaIntervento::Strutture)->layout())->addWidget(PageControlSTRUTTURE);
-    static_cast<QVBoxLayout *>(Pagina(PaginaIntervento::Generatore)->layout())->addWidget(PageControlGENERATORE);
     CreaPagineDettaglio();
     destra->addWidget(PageControlTIPOINTERVENTIMIGLIOR, 1);
 
@@ -323,7 +321,7 @@ QWidget *TInterventiMigliorativiForm::PannelloStatoDiFatto()
 
 QString TInterventiMigliorativiForm::UnitaIndice() const
 {
-    return dati.lResidenziale ? QStringLiteral("kWh/m²·anno") : QStringLiteral("kWh/m³·anno");
+    return kUnitaIndiceInterventi;
 }
 
 QWidget *TInterventiMigliorativiForm::Pagina(PaginaIntervento pagina) const
@@ -389,6 +387,7 @@ void TInterventiMigliorativiForm::done(int risultato)
 void TInterventiMigliorativiForm::Verbo(const std::function<void()> &azione)
 {
     db::Table &t = dati.DBISAMTableRACCOMANDAZIONI;
+    AgganciaEventiDatiIntervento(false);  // the verbs write the rows themselves
     const db::Table::Event scorrimento = t.afterScroll;
     t.afterScroll = {};
     t.disableControls();
@@ -434,10 +433,12 @@ void TInterventiMigliorativiForm::ButtonSTAMPAClick()
     }
     if (!ricalcolati)
         return;
-    if (StampaRiepilogo)
-        EseguiMostrandoErrore([this] { StampaRiepilogo(*this); });
-    else
-        MostraMessaggio(kAvvisoStampa);
+    EseguiMostrandoErrore([this] {
+        if (StampaRiepilogo)
+            StampaRiepilogo(*this);
+        else
+            VisualizzaStampa(StampaRiepilogoInterventiNellaCartella(dati));
+    });
 }
 
 void TInterventiMigliorativiForm::ButtonCOSTICOMBUSTIBILIClick()

@@ -40,7 +40,8 @@ public:
                                 QWidget *parent = nullptr);
     ~TInterventiMigliorativiForm() override;
 
-    // The prints of "Stampa" after the recalculation; none yet: the results stay in the window.
+    // What "Stampa" prints after the recalculation; when unset, the summary report in the print
+    // folder, shown in the viewer.
     static inline std::function<void(TInterventiMigliorativiForm &)> StampaRiepilogo;
 
     InterventiMigliorativi dati;
@@ -62,7 +63,7 @@ public:
     QWidget *Pagina(PaginaIntervento pagina) const;
     PaginaIntervento PaginaCorrente() const;
 
-    // "kWh/m²·anno" or "kWh/m³·anno" (residential or not); every index is per m².
+    // "kWh/m²·anno": every index is per m² of the net floor area, residential or not.
     QString UnitaIndice() const;
 
     ui::DataSource *DataSourceRACCOMANDAZIONI, *DataSourceDATIIM, *DataSourceDATI, *DataSourceRIEPILOGOCOMBUSTIBILI;
@@ -84,12 +85,47 @@ public:
     ui::DbGrid *cxGridCOMBUSTIBILI;
     QPushButton *ButtonCOSTICOMBUSTIBILI, *ButtonSTAMPA, *ButtonCHIUDI;
 
+    // --- the detail pages (interventi_migliorativi_pagine.cpp) ---
+    // Structures and windows (kinds 1 to 6).
+    QPushButton *ButtonPRELEVAPRATICA, *ButtonPRELEVAARCHIVIO, *ButtonMODIFICASTRUTTURA, *ButtonMODIFICAINFISSO;
+    QWidget *TabSheetSTRUTTUREVUOTA, *TabSheetOPACHE, *TabSheetINFISSI;
+    void ButtonPRELEVAPRATICAClick();
+    void ButtonPRELEVAARCHIVIOClick();
+    void ButtonMODIFICASTRUTTURAClick();
+    // Generators (kinds 7 to 9, 8 without local hot water).
+    QPushButton *ButtonGENERATOREARCHIVIO, *ButtonGENERATOREPERSONALIZZATO, *ButtonMODIFICAVALORI;
+    QWidget *PanelDATIGENERATORE;
+    QWidget *TabSheetGENVUOTA, *TabSheetCALDAIAELETTRICA, *TabSheetPOMPADICALORE, *TabSheetSOLARELOOP, *TabSheetCALDAIE;
+    QWidget *PanelRISCALDAMENTO, *PanelACS;
+    ui::DbComboBox *cxDBComboBoxCOMBUSTIBILE;
+    QLineEdit *cxTextEditCOSTOCOMBUSTIBILE;
+    void ButtonGENERATOREARCHIVIOClick();
+    void ButtonGENERATOREPERSONALIZZATOClick();
+    void MostraPaginaGeneratore();
+    void ButtonCALCOLAPDCClick();
+    // The detail table's change handlers attached, or detached around an edit made by code.
+    void AgganciaEventiDatiIntervento(bool aggancia);
+    // The dialog "Nuovo generatore" of a personalised generator (a seam for the tests): true
+    // when confirmed, with the description, kind and services given back.
+    std::function<bool(QString &descrizione, QString &tipo, bool &riscaldamento, bool &acs)> NuovoGeneratore;
+    // A page button: the detail row posted with its handlers and the second project's detached,
+    // `azione`, then both attached again.
+    void ComandoPagina(const std::function<void()> &azione);
+
 protected:
     void done(int risultato) override;
 
 private:
     void CreaPagineDettaglio();
     void AggiornaPaginaDettaglio(PaginaIntervento pagina);
+    QWidget *PaginaStrutture();
+    QWidget *PaginaGeneratore();
+    QWidget *PaginaAcsLocale();
+    QWidget *PaginaSolare(bool fotovoltaico);
+    QWidget *PaginaMacchinaFrigorifera();
+    QWidget *PaginaRegolazione();
+    void ScegliValore(const char *campo, int tabella, const char *campoIndice = nullptr);
+    bool eventiDettaglio_ = false;
     QWidget *PannelloAlbero();
     QWidget *PannelloDatiGenerali();
     QWidget *PannelloStatoDiFatto();

@@ -174,6 +174,8 @@ bool ApriRigaCoefficientiRFC(db::Table &riga, int idZona, const QString &cartell
     riga.setDatabase(memoria ? db::Database::memory() : db::Database::openFolder(cartella));
     riga.setTableName(memoria ? QStringLiteral("DATICOMPOSIZIONE") : tabella.isEmpty() ? QStringLiteral("EDIFICIO") : tabella);
     riga.open();
+    if (!memoria && !tabella.isEmpty() && idZona >= 0)
+        return riga.locate(QStringLiteral("IDUNICO"), idZona);
     if (memoria || !tabella.isEmpty())
         return !riga.isEmpty();
     if (idZona == -1)

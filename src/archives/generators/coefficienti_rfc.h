@@ -50,7 +50,8 @@ double ProdottoCoefficientiRFC(const std::array<double, 6> &eta, bool valvola, i
 // The row the dialog edits, opened on `riga`: in the database `cartella` ("MEMORY" for the
 // guided composition's DATICOMPOSIZIONE) the table `tabella` (EDIFICIO when empty), on the
 // zone `idZona` or, with -1, on the plant `idImpianto` (TIPO 10); a named table is edited on
-// the row it opens on. False when the row is not there.
+// its row of IDUNICO `idZona` (an improvement measure's) or, with -1, on the row it opens on.
+// False when the row is not there.
 bool ApriRigaCoefficientiRFC(db::Table &riga, int idZona, const QString &cartella, const QString &tabella,
                              int idImpianto);
 

@@ -36,6 +36,7 @@
 #include "calc/routines/errore_calcolo.h"
 #include "calc/routines/fattori_elettrici.h"
 #include "common/calculation_progress.h"
+#include "common/cursor_fields.h"
 #include "common/field_display.h"
 #include "common/months.h"
 #include "common/physics/numero_mese.h"
@@ -50,6 +51,7 @@
 #include <QSet>
 #include <QVariantList>
 
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -554,8 +556,13 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
         {&StatoCalcolo::TabCondotteAria, "CONDOTTEARIA", ""},
         {&StatoCalcolo::TabTrasporto, "TRASPORTO", ""},
     };
-    for (const auto &c : kCursori)
-        ApriCursore(s, s.*c.cursore, c.tabella, QLatin1String(c.filtro));
+    CampiLettiCursori campiLetti(QStringLiteral("passaggio%1%2%3")
+                                     .arg(SuffissoCampi, RiferimentoStandard ? QStringLiteral("R") : QString(),
+                                          Diagnosi ? QStringLiteral("D") : QString()));
+    for (size_t i = 0; i < std::size(kCursori); ++i) {
+        ApriCursore(s, s.*kCursori[i].cursore, kCursori[i].tabella, QLatin1String(kCursori[i].filtro));
+        campiLetti.prepara(s.*kCursori[i].cursore, i);
+    }
     if (pratica.DBISAMTableDATIPROVINCE.active())
         s.TabDatiProvince = &pratica.DBISAMTableDATIPROVINCE;
     if (pratica.DBISAMTableDATISTAZIONI.active())
@@ -673,6 +680,8 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
 
     // 21. Local energy of the building.
     EnergiaLocale(s);
+    for (size_t i = 0; i < std::size(kCursori); ++i)
+        campiLetti.ricorda(s.*kCursori[i].cursore, i);
     scritture.commit();
     risultati.commit();
     return true;

@@ -20,6 +20,7 @@
 #include "calc/routines/ventilazione_zona.h"
 #include "calc/routines/zone_non_riscaldate.h"
 #include "common/calculation_progress.h"
+#include "common/cursor_fields.h"
 #include "common/physics/cursori.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
@@ -30,6 +31,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -119,6 +121,16 @@ private:
     db::DatabasePtr database_;
     std::unique_ptr<db::Table> edificio_, albero_, vani_, elementi_, terreno_, struttureV_, struttureH_, infissi_,
         stratiV_, stratiH_, materiali_, impianti_, ponti_, dati_, orientamento_;
+    // The cursors above in a fixed order, for the fields they read from one run to the next.
+    std::array<std::unique_ptr<db::Table> *, 15> cursori()
+    {
+        return {&edificio_, &albero_, &vani_, &elementi_, &terreno_, &struttureV_, &struttureH_, &infissi_,
+                &stratiV_, &stratiH_, &materiali_, &impianti_, &ponti_, &dati_, &orientamento_};
+    }
+    CampiLettiCursori campiLetti() const
+    {
+        return CampiLettiCursori(QStringLiteral("elementi%1%2").arg(opzioni_.suffisso, opzioni_.diagnosi ? QStringLiteral("D") : QString()));
+    }
     ContestoCalcolo contesto_;
     ContestoElementi contestoInfissi_;
     LettureMemorizzate letture_;
@@ -156,6 +168,10 @@ void Calcolo::apriCursori()
     stratiV_ = facoltativo("STRATISTRUTTUREV");
     stratiH_ = facoltativo("STRATISTRUTTUREH");
     materiali_ = facoltativo("MATERIALI");
+    const CampiLettiCursori campi = campiLetti();
+    for (size_t i = 0; i < cursori().size(); ++i)
+        if (*cursori()[i])
+            campi.prepara(**cursori()[i], i);
 
     errori_ = pratica_.DBISAMTableERRORI.active() ? &pratica_.DBISAMTableERRORI : nullptr;
     contesto_.orientamento = orientamento_.get();
@@ -619,6 +635,10 @@ void Calcolo::esegui()
         throw;
     }
     transazione.commit();
+    CampiLettiCursori campi = campiLetti();
+    for (size_t i = 0; i < cursori().size(); ++i)
+        if (*cursori()[i])
+            campi.ricorda(**cursori()[i], i);
 
     for (db::Table *t : {&pratica_.DBISAMTableEDIFICIO, &pratica_.DBISAMTableELEMENTI, &pratica_.DBISAMTableDATI,
                          &pratica_.DBISAMTableIMPIANTIPERZONA, &pratica_.DBISAMTablePONTITERMICI,

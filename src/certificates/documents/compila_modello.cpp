@@ -1,9 +1,12 @@
 #include "certificates/documents/compila_modello.h"
 
+#include "calc/routines/energia_primaria.h"
+
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/immagini_attestato.h"
 #include "certificates/documents/record_certificato.h"
 #include "common/number_text.h"
+#include "common/numbers.h"
 #include "platform/richtext/document.h"
 
 #include <QHash>
@@ -45,6 +48,7 @@ private:
     std::optional<Sostituzione> Risolvi(const QString &nome, bool primaVolta);
     bool Spunta(int n);
     std::optional<QString> TestoFisso(const QString &nome);
+    double EPGlobaleTotale();
     std::optional<Sostituzione> ImmagineComposta(const QString &nome);
     QString DatiCatastaliMultipli();
     void Applica(QTextDocument &testo);
@@ -102,10 +106,27 @@ QString Compilazione::DatiCatastaliMultipli()
     return UnisciRighe(righe);
 }
 
+// EPgl,tot as the calculation gives it, not the sum of the record's two-decimal parts (0.01 off);
+// the sum of the parts when the certifier changed them.
+double Compilazione::EPGlobaleTotale()
+{
+    const double nren = Numero(QStringLiteral("EPGLNREN")), ren = Numero(QStringLiteral("EPGLREN"));
+    const double area = Numero(QStringLiteral("SUPERFICIEUTILE"));
+    const auto somma = [&](auto funzione) {
+        return funzione(c_.DBISAMTableVERIFICHEMENSILITEMP, c_.DBISAMTableVERIFICHEMENSILIRFCTEMP,
+                        c_.DBISAMTableVERIFICHEMENSILIILLTEMP, c_.DBISAMTableVERIFICHEMENSILITRATEMP, QString(), area,
+                        c_.nIDUnicoZona);
+    };
+    const double calcolatoNren = somma(SommaEnergiaPrimariaNonRinnovabile), calcolatoRen = somma(SommaEnergiaPrimariaRinnovabile);
+    const bool calcolati = ArrotondaDecimali(2, calcolatoNren) == ArrotondaDecimali(2, nren)
+                           && ArrotondaDecimali(2, calcolatoRen) == ArrotondaDecimali(2, ren);
+    return calcolati ? calcolatoNren + calcolatoRen : nren + ren;
+}
+
 std::optional<QString> Compilazione::TestoFisso(const QString &nome)
 {
     if (nome == QLatin1String("EPGLTOT"))
-        return FormattaNumero(Numero(QStringLiteral("EPGLNREN")) + Numero(QStringLiteral("EPGLREN")), 2);
+        return FormattaNumero(EPGlobaleTotale(), 2);
     static const struct {
         const char *segnaposto, *consumo, *unita;
     } kUnita[] = {

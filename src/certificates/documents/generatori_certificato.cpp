@@ -24,3 +24,17 @@ double PotenzaGeneratoriServizio(const db::DatabasePtr &lavoro, const char *serv
     }
     return potenza;
 }
+
+QStringList TipiGeneratoriServizio(const db::DatabasePtr &lavoro, const char *servizio)
+{
+    db::Table generatori(lavoro, QStringLiteral("GENERATORE"));
+    generatori.open();
+    QStringList tipi;
+    for (generatori.first(); !generatori.eof(); generatori.next()) {
+        const QString tipo = generatori.field(QStringLiteral("TIPOGENERATORE")).asString().trimmed();
+        if (generatori.field(QLatin1String(servizio)).asBool() && !tipo.isEmpty() && tipo != QLatin1String("FOTOVOLTAICO")
+            && tipo != QLatin1String("SOLARE TERMICO") && !tipi.contains(tipo, Qt::CaseInsensitive))
+            tipi << tipo;
+    }
+    return tipi;
+}

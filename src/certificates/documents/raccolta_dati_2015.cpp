@@ -37,6 +37,15 @@ const QString kElettricita = QStringLiteral("Elettricità");
 const QString kGeneratoriPerZona = QStringLiteral("Generatori per zona");
 const QString kImpiantoSimulato = QStringLiteral("Impianto simulato in quanto assente");
 
+// The generators' kinds as the certificate shows them: "Caldaia a gas a condensazione; Pompa di calore".
+QString DescriviTipiGeneratori(const QStringList &tipi)
+{
+    QStringList testi;
+    for (const QString &tipo : tipi)
+        testi << tipo.left(1).toUpper() + tipo.mid(1).toLower();
+    return testi.join(QStringLiteral("; "));
+}
+
 // A thermal zone of the certificate, as the steps read it.
 struct ZonaCertificato {
     qint64 id = 0;
@@ -205,8 +214,9 @@ void Raccolta::Impianti()
 
 void Raccolta::Intestazione()
 {
+    // a reason of the older models is none of this one's: the certifier chooses it
     if (Campo("TIPOCERTIFICATO").asInteger() < 6)
-        Scrivi("TIPOCERTIFICATO", 8);  // a reason of the older models
+        Scrivi("TIPOCERTIFICATO", 0);
     const QString oggetto = Campo("OGGETTOAPE").asString();
     if (oggetto.isEmpty() || oggetto.toInt() < 3)
         Scrivi("OGGETTOAPE", QStringLiteral("3"));
@@ -619,6 +629,9 @@ void Raccolta::ImpiantiServizi()
         Scrivi("TIPOGENERATORE", kImpiantoSimulato);
     if (Riempi("ACSTIPOLOGIA") && ControllaBollitoreACSSimulato(p_))
         Scrivi("ACSTIPOLOGIA", kImpiantoSimulato);
+    // otherwise "Tipo di impianto" names the generators' own kinds
+    Testo("TIPOGENERATORE", [&] { return DescriviTipiGeneratori(TipiGeneratoriServizio(lavoro_, "SERVIZIO_RSC")); });
+    Testo("ACSTIPOLOGIA", [&] { return DescriviTipiGeneratori(TipiGeneratoriServizio(lavoro_, "SERVIZIO_ACS")); });
 }
 
 void Raccolta::Rinnovabili()

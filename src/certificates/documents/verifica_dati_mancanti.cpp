@@ -33,6 +33,12 @@ public:
         if (Vuoto("RIFERIMENTICLASSE") || !(Numero("RIFERIMENTIEPGLNREN") > 0))
             Aggiungi(kGenerali, QStringLiteral("T-la classe energetica e l'indice EPgl,nren dell'edificio di riferimento "
                                                "(requisiti minimi): ricalcolare la pratica"));
+        // the reason and the units the model has the certifier state, never a default
+        const qint64 motivo = Campo("TIPOCERTIFICATO").asInteger();
+        if (motivo < 6 || motivo > 11)
+            Aggiungi(kGenerali, QStringLiteral("T-la motivazione dell'attestato"));
+        if (Campo("NUMAPPARTAMENTI").asInteger() < 1)
+            Aggiungi(kGenerali, QStringLiteral("T-il numero di unità immobiliari di cui è composto l'edificio"));
         if (!Bool("SOPRALLUOGO") || Vuoto("DATA_SOPRALLUOGO"))
             Aggiungi(kSoggetto, QStringLiteral("B-i dati del sopralluogo"));
         DatiIdentificativi();

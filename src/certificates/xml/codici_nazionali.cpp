@@ -121,8 +121,8 @@ QString CodiceQualitaInvolucro(const QString &valutazione)
 
 QString CodiceUnitaConsumo(const FormatProfile &profilo, const QString &unita)
 {
-    if (profilo.codiceNormalMetroCubo && unita == QStringLiteral("Nm³"))
-        return QStringLiteral("0");
+    if (unita == QStringLiteral("Nm³"))
+        return profilo.codiceNormalMetroCubo ? QStringLiteral("0") : QStringLiteral("4");
     const QString u = unita.toUpper();
     if (u == QLatin1String("L"))
         return QStringLiteral("1");

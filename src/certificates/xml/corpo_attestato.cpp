@@ -3,6 +3,7 @@
 #include "calc/engine/riferimento_edificio.h"
 #include "certificates/documents/compila_modello.h"
 #include "certificates/documents/contesto_certificato.h"
+#include "certificates/documents/generatori_certificato.h"
 #include "certificates/xml/codici_nazionali.h"
 #include "certificates/xml/dati_generali.h"
 #include "certificates/xml/elementi_xml.h"
@@ -180,25 +181,26 @@ struct ServizioAttestato {
     const char *tipo, *combustibile, *anno, *catasto, *potenza;
     const char *efficienza;  // nullptr: none
     const char *epren, *epnren;
+    const char *generatori;  // the service's flag in GENERATORE, whose kind gives the type code; nullptr: none
 };
 
 constexpr ServizioAttestato ServiziAttestato[] = {
     {"climatizzazioneInvernale", nullptr, ServizioImpianto::ClimatizzazioneInvernale, "TIPOGENERATORE", "COMBUSTIBILE",
-     "RISCALDAMENTOANNO", "RSCCATASTOIMPIANTI", "RISCALDAMENTOPOTENZANOMINALE", "ETAG", "RSCEPREN", "RSCEPNREN"},
+     "RISCALDAMENTOANNO", "RSCCATASTOIMPIANTI", "RISCALDAMENTOPOTENZANOMINALE", "ETAG", "RSCEPREN", "RSCEPNREN", "SERVIZIO_RSC"},
     {"climatizzazioneEstiva", "RAFFRESCAMENTOINCLUSO", ServizioImpianto::ClimatizzazioneEstiva,
      "RAFFRESCAMENTOTIPOLOGIA", "RAFFRESCAMENTOCOMBUSTIBILE", "RAFFRESCAMENTOANNO", "RFCCATASTOIMPIANTI",
-     "RAFFRESCAMENTOPOTENZANOMINALE", "RFCETAG", "RFCEPREN", "RFCEPNREN"},
+     "RAFFRESCAMENTOPOTENZANOMINALE", "RFCETAG", "RFCEPREN", "RFCEPNREN", nullptr},
     {"produzioneACS", "ACSINCLUSO", ServizioImpianto::ProduzioneACS, "ACSTIPOLOGIA", "ACSCOMBUSTIBILE", "ACSANNO",
-     "ACSCATASTOIMPIANTI", "ACSPOTENZANOMINALE", "ACSETAG", "ACSEPREN", "ACSEPNREN"},
+     "ACSCATASTOIMPIANTI", "ACSPOTENZANOMINALE", "ACSETAG", "ACSEPREN", "ACSEPNREN", "SERVIZIO_ACS"},
     {"ventilazioneMeccanica", "VENTILAZIONEINCLUSO", ServizioImpianto::VentilazioneMeccanica, "VENTILAZIONETIPOLOGIA",
      "VENTILAZIONECOMBUSTIBILE", "VENTILAZIONEANNO", "VENTILAZIONECATASTOIMPIANTI", "VENTILAZIONEPOTENZANOMINALE",
-     nullptr, "VENTILAZIONEEPREN", "VENTILAZIONEEPNREN"},
+     nullptr, "VENTILAZIONEEPREN", "VENTILAZIONEEPNREN", nullptr},
     {"illuminazione", "ILLUMINAZIONEINCLUSO", ServizioImpianto::Illuminazione, "ILLUMINAZIONETIPOLOGIA",
      "ILLUMINAZIONECOMBUSTIBILE", "ILLUMINAZIONEANNO", "ILLUMINAZIONECATASTOIMPIANTI", "ILLUMINAZIONEPOTENZANOMINALE",
-     nullptr, "ILLUMINAZIONEEPREN", "ILLUMINAZIONEEPNREN"},
+     nullptr, "ILLUMINAZIONEEPREN", "ILLUMINAZIONEEPNREN", nullptr},
     {"trasportoPersoneCose", "TRASPORTOINCLUSO", ServizioImpianto::TrasportoPersoneCose, "TRASPORTOTIPOLOGIA",
      "TRASPORTOCOMBUSTIBILE", "TRASPORTOANNO", "TRASPORTOCATASTOIMPIANTI", "TRASPORTOPOTENZANOMINALE", nullptr,
-     "TRASPORTOEPREN", "TRASPORTOEPNREN"},
+     "TRASPORTOEPREN", "TRASPORTOEPNREN", nullptr},
 };
 
 void ScriviServizio(const CorpoAttestato &a, xml::Element impianti, const ServizioAttestato &s)
@@ -211,11 +213,13 @@ void ScriviServizio(const CorpoAttestato &a, xml::Element impianti, const Serviz
                           || (s.servizio == ServizioImpianto::ProduzioneACS && ControllaBollitoreACSSimulato(a.pratica));
     if (simulato)
         a.testoNodo(sezione, "impiantoSimulato", QStringLiteral("SIMULATO IN QUANTO ASSENTE"));
-    else
+    else {
+        const QStringList generi = s.generatori ? TipiGeneratoriServizio(db::Database::openFolder(a.pratica.cArchivioPath), s.generatori) : QStringList();
         ScriviImpiantoServizio(a.scrittura, sezione, s.servizio,
                                {a.testo(s.tipo), a.testo(s.combustibile), a.testo(s.anno), a.testo(s.catasto),
-                                a.numero(s.potenza)},
+                                a.numero(s.potenza), generi.value(0)},
                                a.regioneEdificio);
+    }
     if (s.efficienza)
         a.numeroNodo(sezione, "efficienza", a.numero(s.efficienza), 2);
     a.prestazione(sezione, s.epren, s.epnren);

@@ -209,9 +209,13 @@ void ScriviDatiGenerali(ScritturaXML &scrittura, ContestoCertificato &c, Pratica
         scrittura.segnalaMancante(QStringLiteral("L'oggetto dell'attestato non è valido (\"%1\")").arg(oggetto));
     elemento("oggettoAttestato", oggetto.isEmpty() || !numero ? QStringLiteral("3") : QString::number(codiceOggetto - 3));
     const qint64 unita = CampoIntero(c, "NUMAPPARTAMENTI");
-    elemento("numeroUnitaImmobiliari", QString::number(unita >= 1 ? unita : 1));
+    if (unita < 1)
+        scrittura.segnalaMancante(QStringLiteral("il numero di unità immobiliari di cui è composto l'edificio"));
+    elemento("numeroUnitaImmobiliari", QString::number(unita));
     const qint64 motivo = CampoIntero(c, "TIPOCERTIFICATO");
-    elemento("motivazione", QString::number(motivo != 0 ? motivo - 6 : 0));
+    if (motivo < 6 || motivo > 11)
+        scrittura.segnalaMancante(QStringLiteral("la motivazione dell'attestato"));
+    elemento("motivazione", QString::number(motivo - 6));
     elemento("altraMotivazione", BandieraServizio(motivo == 11));
     if (motivo == 11)
         elemento("descrizioneAltraMotivazione", CampoTesto(c, "ALTRAMOTIVAZIONE"));

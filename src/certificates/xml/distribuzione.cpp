@@ -233,6 +233,10 @@ void ScriviCircuitoAeraulico(ScritturaXML &s, ContestoCertificato &c, Pratica &p
     q.bind(QStringLiteral("RIPRESA"), QStringLiteral("2"));
     q.bind(QStringLiteral("IMPIANTO"), sv.impianto);
     db::Table &t = q.open();
+    if (t.eof() && s.profilo().canaliObbligatori)
+        s.segnalaMancante(QStringLiteral("le condotte di mandata e di ripresa dell'impianto aeraulico \"%1\" "
+                                         "(Impianti | Distribuzione aeraulica)")
+                              .arg(sv.edificio.field(QStringLiteral("DESCRIZIONEBREVE")).asString()));
     if (!t.eof()) {
         xml::Element lista = f.figlio("listaCanali");
         const double adduttanza = pratica.DBISAMTableDATI.field(QStringLiteral("ADDUTTANZAEXTSTRUTTURE")).asDouble();

@@ -113,6 +113,11 @@ void ScriviPompaDiCalore(ContestoGeneratori &c, xml::Element nodo, db::Table &g)
         c.sorgente = {QStringLiteral("20")};
     } else {
         LeggiTemperaturePompaCalore(c.pozzo, c.sorgente, c.pratica, CampoIntero(g, "IDUNICO"));
+        // the format wants the temperatures of the pump's performance table
+        if (c.pozzo.isEmpty())
+            c.scrittura.segnalaMancante(QStringLiteral("le prestazioni della pompa di calore \"%1\" alle temperature "
+                                                       "del pozzo caldo e della sorgente fredda")
+                                            .arg(CampoTesto(g, "DESCRIZIONE")));
     }
     for (const auto &[nome, temperature] : {std::pair{"temperaturePozzo", &c.pozzo}, std::pair{"temperatureSorgente", &c.sorgente}}) {
         if (temperature->isEmpty())

@@ -17,7 +17,7 @@ FormatProfile Formato3()
     p.listaCombustibili = ListaCombustibili::Formato4;
     p.colonnaEmiliaRomagna = true;
     p.descrizioneImpiantoAggiuntiva = false;
-    p.tuttiIVettoriImpianto = true;
+    p.tuttiIVettoriImpianto = false;  // the 2.0.0 schema takes one carrier per plant
     p.lunghezzaCatastoImpianto = TestoIntero;
     p.catastoImpiantoVuoto = QStringLiteral("-");
     p.lunghezzaInterventoRaccomandato = TestoIntero;
@@ -50,6 +50,7 @@ FormatProfile Formato3()
     p.ventilazioneImpiantoEmiliaRomagna = false;
     p.nomeZoneIlluminazione = QStringLiteral("zoneLithing");
     p.efficienzaIdraulicaSenzaIngresso = 0;
+    p.canaliObbligatori = true;
     p.fotovoltaicoConTrasporto = false;
     p.recordTrasporto = RecordTrasporto::Nessuno;
     return p;
@@ -63,6 +64,7 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.nome = nome;
     p.consumoAnnuoDueDecimaliPiemonte = false;
     p.codiciTrasporto = true;
+    p.tuttiIVettoriImpianto = true;
     p.colonnaEmiliaRomagna = false;  // the Emilia-Romagna file is appended to by format 3 only
     p.fotoArrotondaAlPari = false;
     p.versioneDatiCalcolo = nome;
@@ -83,6 +85,7 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.temperaturaImmissioneMensile = true;
     p.ventilazioneImpiantoEmiliaRomagna = true;
     p.efficienzaIdraulicaSenzaIngresso = 1;
+    p.canaliObbligatori = false;
     p.fotovoltaicoConTrasporto = true;
     p.recordTrasporto = RecordTrasporto::Formato4;
     return p;

@@ -34,7 +34,8 @@ struct FormatProfile {
     bool consumoAnnuoDueDecimaliPiemonte;
     // descrizioneFonteEnergetica: the description cut to this many characters.
     int lunghezzaDescrizioneFonte;
-    // consumoAnnuoUM "0" for the unit written exactly "Nm³"; without it that unit gives "3".
+    // consumoAnnuoUM "0" for the unit written exactly "Nm³"; without it (the schemas that no longer
+    // take Nm³) a quantity in Nm³ is written in Sm³, code "4".
     bool codiceNormalMetroCubo;
 
     // Outside UMBRIA gas oil gives carrier "14" and other oils "15" (instead of "4"); an
@@ -142,6 +143,9 @@ struct FormatProfile {
     // The plant parts.
     // efficienza of a month without input in a water circuit (the air and hot-water circuits take 1).
     double efficienzaIdraulicaSenzaIngresso;
+    // An air circuit must list its ducts (`listaCanali` with one `canale` at least): a plant
+    // without supply or return ducts stops the export; without it the list is left out.
+    bool canaliObbligatori;
     // The photovoltaic balance in the order P, H, C, W, V, L with the transport's use T; without
     // it in the order L, W, C, P, H, V and no transport.
     bool fotovoltaicoConTrasporto;

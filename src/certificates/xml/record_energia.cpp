@@ -27,6 +27,9 @@ void ScriviConsumoAnnuo(ScritturaXML &scrittura, xml::Element nodo, const QStrin
     const FormatProfile &profilo = scrittura.profilo();
     const bool piemonte = profilo.consumoAnnuoDueDecimaliPiemonte && regione.toUpper() == QLatin1String("PIEMONTE");
     const int decimali = scrittura.fileRidotto() ? 0 : piemonte ? 2 : profilo.decimaliConsumoAnnuo;
+    // the same gas at 15 °C instead of 0 °C, at the same pressure: V·288.15/273.15
+    if (unita == QStringLiteral("Nm³") && !profilo.codiceNormalMetroCubo)
+        consumo *= 288.15 / 273.15;
     ImpostaNumeroNodo(scrittura, nodo.appendChild(QStringLiteral("consumoAnnuo")), consumo, decimali);
     ImpostaTestoNodo(nodo.appendChild(QStringLiteral("consumoAnnuoUM")), CodiceUnitaConsumo(profilo, unita));
     if (conDescrizione)

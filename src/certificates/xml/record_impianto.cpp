@@ -117,9 +117,12 @@ void ScriviImpiantoServizio(ScritturaXML &scrittura, xml::Element sezione, Servi
 {
     const FormatProfile &profilo = scrittura.profilo();
     const bool veneto = regioneEdificio == QLatin1String("VENETO");
-    const QString codice = veneto && servizio != ServizioImpianto::TrasportoPersoneCose
-                               ? QStringLiteral("rv31")
-                               : CodiceTipoImpianto(profilo, impianto.tipo, impianto.combustibile, regioneEdificio);
+    // the type as the record names it; when it names none the list has, the generator's own kind
+    QString codice = CodiceTipoImpianto(profilo, impianto.tipo, impianto.combustibile, regioneEdificio);
+    if (!impianto.genere.isEmpty() && codice == CodiceTipoImpianto(profilo, {}, impianto.combustibile, regioneEdificio))
+        codice = CodiceTipoImpianto(profilo, impianto.genere, impianto.combustibile, regioneEdificio);
+    if (veneto && servizio != ServizioImpianto::TrasportoPersoneCose)
+        codice = QStringLiteral("rv31");
     const QStringList vettori =
         ElencaVettoriEnergetici(profilo, impianto.combustibile, impianto.tipo, regioneEdificio);
     ScriviDatiImpianto(scrittura, sezione.appendChild(QStringLiteral("impianto")), codice, impianto.tipo,

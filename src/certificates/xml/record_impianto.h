@@ -47,10 +47,12 @@ struct ImpiantoServizio {
     QString anno;
     QString catasto;
     double potenza = 0;
+    QString genere;  // the main generator's kind (TIPOGENERATORE): the type code when the type text gives none
 };
 
 // Appends `impianto` to the service's section and writes the plant record. The carriers are
-// ElencaVettoriEnergetici of the plant's fuel and type; the type code is CodiceTipoImpianto,
+// ElencaVettoriEnergetici of the plant's fuel and type; the type code is CodiceTipoImpianto of its type text,
+// or of the generator's kind when the text names no type of the list,
 // or "rv31" when the building's region (the certificate's EDIFICIO_REGIONE) is exactly
 // "VENETO", transport excepted; under VENETO an empty cadastre code of the hot-water plant
 // gives an empty element.

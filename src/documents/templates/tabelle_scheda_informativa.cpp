@@ -96,10 +96,9 @@ void TabelleSchedaInformativa(TStampaDocumentiForm &f)
         const std::optional<db::Field> campo = propria->findField(QLatin1String(e.memo));
         if (!campo)
             continue;
+        // without paragraph 345 the sheet names no replaced element: the placeholder goes
         const std::optional<db::Field> comma = propria->findField(QStringLiteral("COMMA345"));
-        if (!comma || !comma->asBool())
-            continue;
-        const QString memo = campo->asString();
+        const QString memo = comma && comma->asBool() ? campo->asString() : QString();
         // Each occurrence the template holds, once: a description is written as it stands.
         const QList<int> posizioni = TrovaSegnaposti(f.TX, QLatin1String(e.segnaposto));
         for (auto it = posizioni.crbegin(); it != posizioni.crend(); ++it) {

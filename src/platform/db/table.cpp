@@ -1551,6 +1551,22 @@ void Table::want(int index) const
     ++wantedVersion_;
 }
 
+QStringList Table::fieldsRead() const
+{
+    QStringList names;
+    for (int f : wantedList_)
+        names << shape_->fields[size_t(f)].name;
+    return names;
+}
+
+void Table::readFields(const QStringList &names)
+{
+    requireActive("readFields");
+    for (const QString &n : names)
+        if (const int i = fieldIndex(n); i >= 0)
+            want(i);
+}
+
 QString Table::columnsSql(const std::vector<int> &fields) const
 {
     QString cols = QStringLiteral("rowid");

@@ -133,6 +133,11 @@ public:
     }
     int fieldIndex(QLatin1String name) const;
     Field operator[](const QString &name) { return field(name); }
+    // The fields this cursor reads with every record (those asked for so far), and the same
+    // given in advance: a cursor opened again for the same work reads them with its first page
+    // instead of one statement for each as it is first asked for. Unknown names are skipped.
+    QStringList fieldsRead() const;
+    void readFields(const QStringList &names);
 
     // --- navigation ---
     void first();

@@ -5,11 +5,15 @@
 
 #include "analysis/interventi_cartelle.h"
 #include "analysis/interventi_prova.h"
+#include "analysis/interventi_tipi.h"
+#include "analysis/stampa_interventi.h"
+#include "analysis/ui/finestra_interventi.h"
 #include "analysis/ui/interventi_migliorativi_form.h"
 #include "analysis/ui/selezione_interventi_form.h"
 #include "common/recorded_messages.h"
 #include "platform/ui/db_tree_list.h"
 #include "support/dialogo_modale.h"
+#include "support/poppler.h"
 #include "support/qt_applicazione.h"
 
 #include <QApplication>
@@ -18,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -113,18 +118,6 @@ TEST_F(FinestreInterventi, TheSingleChoicePlantListKeepsOneTick)
     EXPECT_EQ(d.cResult, secondo + QLatin1Char(';'));
 }
 
-// The window over the project, opened as the command opens it, shown.
-struct FinestraAperta {
-    FinestraAperta(Pratica &p, const QString &selezione) : finestra(p, true, true, -1)
-    {
-        finestra.cIMSelezionati = selezione;
-        finestra.Apri();
-        finestra.show();
-        finestra.FormShow();
-    }
-    TInterventiMigliorativiForm finestra;
-};
-
 TEST_F(FinestreInterventi, OpeningWithThreeKindsAppendsThemAndFocusesTheFirst)
 {
     EsempioInterventi e;
@@ -212,12 +205,23 @@ TEST_F(FinestreInterventi, StampaAsksOnceAboutAMeasureWithoutCostAndNoRecalculat
         EXPECT_EQ(messaggi.texts(), QStringList{domanda});
         EXPECT_TRUE(risultato().isEmpty());
     }
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("riepilogo.pdf"));
+    TInterventiMigliorativiForm::StampaRiepilogo = [&](TInterventiMigliorativiForm &f) {
+        // the print reads the recalculated results
+        EXPECT_FALSE(risultato().isEmpty());
+        StampaRiepilogoInterventi(f.dati, pdf);
+    };
     RecordedMessages messaggi;
     messaggi.answer(Button::Yes);
     w.ButtonSTAMPA->click();
-    // asked once for both measures; the results are in, the print is not there yet
-    EXPECT_EQ(messaggi.texts(), (QStringList{domanda, QStringLiteral("Funzione non ancora disponibile in questa versione del programma.")}));
+    TInterventiMigliorativiForm::StampaRiepilogo = {};
+    // asked once for both measures; the results are in and printed
+    EXPECT_EQ(messaggi.texts(), QStringList{domanda});
     EXPECT_FALSE(risultato().isEmpty());
+    const QString testo = PdfText(pdf);
+    EXPECT_TRUE(testo.contains(DescrizioneTipoIntervento(15))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(DescrizioneTipoIntervento(13))) << testo.toStdString();
     EXPECT_LT(t.lookup(QStringLiteral("TIPOINTERVENTO"), QStringLiteral("15"), QStringLiteral("EPGLRAGG"))->toDouble(),
               e.pratica->DBISAMTableDATI.field(QStringLiteral("EPGLPREC")).asDouble());
     // a measure without cost and without deduction has no payback

@@ -128,7 +128,7 @@ TEST_F(RaccoltaDatiTest, OldReasonAndObjectCodesAndDatesFilledOnlyWhenEmpty)
 {
     Imposta({{"TIPOCERTIFICATO", 3}, {"OGGETTOAPE", QStringLiteral("2")}, {"DATAASSTECNICO", QDate(2016, 2, 29)}});
     PrelevaDatiAttestato2015(*contesto, true);
-    EXPECT_EQ(Campo("TIPOCERTIFICATO").asInteger(), 8);
+    EXPECT_EQ(Campo("TIPOCERTIFICATO").asInteger(), 0);  // asked, not made "Locazione"
     EXPECT_EQ(Campo("OGGETTOAPE").asString(), QStringLiteral("3"));
     EXPECT_EQ(Campo("DATAASSTECNICO").asDate(), QDate(2016, 2, 29));  // kept
     EXPECT_EQ(Campo("VALIDITA2015").asDate(), QDate(2026, 2, 28));    // ten years on, no 29 February

@@ -33,7 +33,7 @@ protected:
                  {"TEMPORITORNO1", 7}, {"RIFERIMENTICLASSE", QStringLiteral("A1")}, {"RIFERIMENTIEPGLNREN", 90.0},
                  {"COGNOMECERTIFICATORE", QStringLiteral("Rossi")}, {"TECNICOINDIRIZZO", QStringLiteral("Via Verdi 3")},
                  {"TECNICOTELEMAIL", QStringLiteral("rossi@example.it")}, {"TECNICOTELEMAIL2", QStringLiteral("055 1")},
-                 {"TECNICOTITOLO", QStringLiteral("Ingegnere")}});
+                 {"TECNICOTITOLO", QStringLiteral("Ingegnere")}, {"TIPOCERTIFICATO", 8}, {"NUMAPPARTAMENTI", 1}});
     }
     DatiMancanti Raccogli(bool completo = true) { return RaccogliDatiMancanti(*contesto, completo); }
     QStringList Voci(bool completo = true) { return Raccogli(completo).voci; }
@@ -200,6 +200,15 @@ TEST_F(VerificaDatiMancantiTest, MeasureCertifierAndReferenceClassInEveryRegion)
                  {"TECNICOTITOLO", QStringLiteral("Ingegnere")}});
         EXPECT_EQ(Voci(), QStringList());
         Imposta({{"TECNICODENOMINAZIONE", QString()}, {"COGNOMECERTIFICATORE", QStringLiteral("Rossi")}});
+        // the reason (none, or one of the older models) and the number of units are asked
+        const QStringList motivoUnita{QStringLiteral("T-la motivazione dell'attestato"),
+                                      QStringLiteral("T-il numero di unità immobiliari di cui è composto l'edificio")};
+        for (const int motivo : {0, 3, 12}) {
+            Imposta({{"TIPOCERTIFICATO", motivo}, {"NUMAPPARTAMENTI", 0}});
+            EXPECT_EQ(Voci(), motivoUnita) << motivo;
+        }
+        Imposta({{"TIPOCERTIFICATO", 11}, {"NUMAPPARTAMENTI", 1}});
+        EXPECT_EQ(Voci(), QStringList());
     }
 }
 

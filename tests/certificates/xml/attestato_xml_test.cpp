@@ -80,11 +80,10 @@ TEST_F(AttestatoXMLTest, GeneralDataFollowTheRecord)
         {{{"OGGETTOAPE", QStringLiteral("4")}}, "oggettoAttestato", "1"},
         {{{"OGGETTOAPE", QStringLiteral("5")}}, "oggettoAttestato", "2"},
         {{{"OGGETTOAPE", QString()}}, "oggettoAttestato", "3"},
-        {{{"NUMAPPARTAMENTI", 0}}, "numeroUnitaImmobiliari", "1"},
         {{{"NUMAPPARTAMENTI", 7}}, "numeroUnitaImmobiliari", "7"},
         {{{"TIPOCERTIFICATO", 8}}, "motivazione", "2"},
         {{{"TIPOCERTIFICATO", 8}}, "altraMotivazione", "0"},
-        {{{"TIPOCERTIFICATO", 0}}, "motivazione", "0"},
+        {{{"TIPOCERTIFICATO", 6}}, "motivazione", "0"},
         {{{"TIPOCERTIFICATO", 11}, {"ALTRAMOTIVAZIONE", QStringLiteral("Donazione")}}, "motivazione", "5"},
         {{{"TIPOCERTIFICATO", 11}, {"ALTRAMOTIVAZIONE", QStringLiteral("Donazione")}}, "descrizioneAltraMotivazione", "Donazione"},
         {{{"TIPOCERTIFICATO", 7}}, "descrizioneAltraMotivazione", "<assente>"},
@@ -230,7 +229,8 @@ TEST_F(AttestatoXMLTest, PlantsOfTheServicesAndTheirSimulatedForm)
     const xml::Element invernale = impianti.child(QStringLiteral("climatizzazioneInvernale"));
     EXPECT_EQ(Figli(invernale), (QStringList{"impianto", "efficienza", "prestazione"}));
     EXPECT_EQ(Testo(d, QStringLiteral("datiImpianti/climatizzazioneInvernale/impianto/tipoImpianto")), QStringLiteral("1"));
-    EXPECT_EQ(Figli(invernale.child(QStringLiteral("impianto")).child(QStringLiteral("vettoriEnergeticiUtilizzati"))).size(), 2);
+    // two carriers, of which format 3's schema takes the first
+    EXPECT_EQ(Figli(invernale.child(QStringLiteral("impianto")).child(QStringLiteral("vettoriEnergeticiUtilizzati"))).size(), 1);
     EXPECT_EQ(Testo(d, QStringLiteral("datiImpianti/climatizzazioneEstiva/impianto/codiceCatastoRegionaleImpiantiTermici")),
               QStringLiteral("-"));
     // two renewable plants, in line order; the power read with either separator
@@ -370,8 +370,12 @@ TEST_F(AttestatoXMLTest, Format5DiffersWhereItsVersionSays)
     EXPECT_TRUE(v3.findFirst(QStringLiteral("epglnrRif")));
     EXPECT_TRUE(v5.findFirst(QStringLiteral("EPglnrenRifStandard")));
     EXPECT_TRUE(v5.findFirst(QStringLiteral("tipologiaCostruttiva")));
-    // the minimal file's schema wants the consumptions whole, in format 5 too
-    EXPECT_EQ(Testo(v5, QStringLiteral("prestazioneImpianti/gasNaturale/consumoAnnuo")), QStringLiteral("1180"));
+    // the minimal file's schema wants the consumptions whole, in format 5 too; 1180.40 Nm³ of gas
+    // are 1245.22 Sm³ there (Nm³ is no longer a unit of its schema), 1180 Nm³ in format 3
+    EXPECT_EQ(Testo(v5, QStringLiteral("prestazioneImpianti/gasNaturale/consumoAnnuo")), QStringLiteral("1245"));
+    EXPECT_EQ(Testo(v5, QStringLiteral("prestazioneImpianti/gasNaturale/consumoAnnuoUM")), QStringLiteral("4"));
+    EXPECT_EQ(Testo(v3, QStringLiteral("prestazioneImpianti/gasNaturale/consumoAnnuo")), QStringLiteral("1180"));
+    EXPECT_EQ(Testo(v3, QStringLiteral("prestazioneImpianti/gasNaturale/consumoAnnuoUM")), QStringLiteral("0"));
     // format 5 names one carrier per plant and an empty cadastre code "0"
     EXPECT_EQ(Figli(v5.findFirst(QStringLiteral("vettoriEnergeticiUtilizzati"))).size(), 1);
     EXPECT_EQ(Testo(v5, QStringLiteral("datiImpianti/climatizzazioneEstiva/impianto/codiceCatastoRegionaleImpiantiTermici")),
@@ -384,14 +388,15 @@ TEST_F(AttestatoXMLTest, Format5DiffersWhereItsVersionSays)
 TEST_F(AttestatoXMLTest, AnEmptyClassNoMeasureOrAForeignRegionStopTheExport)
 {
     Imposta({{"RIFERIMENTICLASSE", QString()}, {"CLASSE1", QString()}, {"CLASSE2", QString()},
-             {"EDIFICIO_REGIONE", QStringLiteral("CORSICA")}});
+             {"EDIFICIO_REGIONE", QStringLiteral("CORSICA")}, {"NUMAPPARTAMENTI", 0}, {"TIPOCERTIFICATO", 0}});
     const QString file = dir.filePath(QStringLiteral("ape.xml"));
     RecordedMessages messaggi;
     ScriviXMLAPEv5(*contesto, *pratica, file, false, -1, QStringLiteral("PIEMONTE"));
     ASSERT_EQ(messaggi.messages().size(), 1u);
     const QString testo = messaggi.messages().front().text;
     for (const char *voce : {"la classe energetica dell'edificio di riferimento (requisiti minimi)",
-                             "almeno un intervento raccomandato", "la regione dell'edificio (\"CORSICA\""})
+                             "almeno un intervento raccomandato", "la regione dell'edificio (\"CORSICA\"",
+                             "il numero di unità immobiliari", "la motivazione dell'attestato"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(voce))) << voce << " " << testo.toStdString();
     EXPECT_FALSE(QFileInfo::exists(file));
 }

@@ -182,7 +182,8 @@ TEST(CodiciNazionali, ConsumoAnnuo)
         {FormatoXML::v4, "Nm³", "LIGURIA", "1235", "0"},
         {FormatoXML::v4RL, "kg", "LIGURIA", "1235", "2"},
         {FormatoXML::v5, "kWh", "PIEMONTE", "1234.57", "3"},
-        {FormatoXML::v5, "Nm³", "PIEMONTE", "1234.57", "3"},
+        // the 5.00 schemas no longer take Nm³: the same gas in Sm³ (15 °C), 1234.567 · 288.15 / 273.15
+        {FormatoXML::v5, "Nm³", "PIEMONTE", "1302.36", "4"},
         {FormatoXML::v5, "L", "PIEMONTE", "1234.57", "1"},
     };
     SottoOgniLocale([&](const std::string &locale) {

@@ -189,6 +189,22 @@ TEST_F(DistribuzioneTest, AirCircuitOnlyWhenThePlantDistributesAir)
     }
 }
 
+// Format 3's schema wants the ducts of every air circuit: a plant without them stops that export;
+// formats 4 and 5 leave the list out.
+TEST_F(DistribuzioneTest, AnAirCircuitWithoutDuctsStopsFormat3)
+{
+    Imposta({{"DIST_ARIA_PRESENTE", true}});
+    for (const FormatoXML formato : {FormatoXML::v3, FormatoXML::v4, FormatoXML::v5}) {
+        SCOPED_TRACE(ProfiloFormato(formato).nome.toStdString());
+        const xml::Document d = Distribuzione(Servizio('H'), formato);
+        const xml::Element aria = d.root().children(QStringLiteral("circuito")).value(1).child(QStringLiteral("circuitoAeraulico"));
+        ASSERT_TRUE(aria);
+        EXPECT_FALSE(aria.child(QStringLiteral("listaCanali")));
+        const QStringList mancanti = scrittura->mancanti().filter(QStringLiteral("condotte di mandata e di ripresa"));
+        EXPECT_EQ(mancanti.size(), formato == FormatoXML::v3 ? 1 : 0) << scrittura->mancanti().join(u'\n').toStdString();
+    }
+}
+
 TEST_F(DistribuzioneTest, CoolingAirCircuitCarriesTheAirTreatmentNeedAndTheDuctLosses)
 {
     Imposta({{"DIST_ARIA_PRESENTE", true}, {"RFC_UTA", true}});

@@ -1,15 +1,20 @@
 // The sample house and its copies in other municipalities, calculated as the certificate
 // command does, with the certifier's data filled in as a certifier fills them: every file the
 // export writes, in every format and kind, passes the public schema of its version (the files
-// without a public schema are well-formed), and the record check of each passes.
+// without a public schema are well-formed), the record check of each passes, and the XML and
+// the printed APE give the calculation's class, indices, efficiency and area.
 
 #include "archives/generators/servizi_calcolo_archivi.h"
+#include "calc/routines/energia_primaria.h"
+#include "calc/routines/risultati_mensili.h"
 #include "certificates/documents/attestato_senza_finestra.h"
 #include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/esportazione_xml.h"
+#include "certificates/documents/stampa_attestato_2015.h"
 #include "certificates/documents/verifica_dati_mancanti.h"
 #include "certificates/xml/esporta_xml_ape.h"
+#include "common/number_text.h"
 #include "file_prova.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
@@ -18,10 +23,12 @@
 #include "support/attestato_esportabile.h"
 #include "support/convalida_xml.h"
 #include "support/documento_prova.h"
+#include "support/poppler.h"
 #include "support/qt_applicazione.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -113,10 +120,34 @@ protected:
     QString esempio, sorgenti, completo, senzaPonti;
 };
 
+// What the calculation gives for the certificate of the whole building, read from its own
+// result rows: EPgl,nren and EPgl,ren over the four services, EPH,nd from the heating need.
+struct Calcolato {
+    double superficie, epglnren, epglren, ephnd;
+};
+
+Calcolato DalCalcolo(Pratica &p, double superficie)
+{
+    auto somma = [&](auto funzione) {
+        return funzione(p.DBISAMTableVERIFICHEMENSILI, p.DBISAMTableVERIFICHEMENSILIRFC, p.DBISAMTableVERIFICHEMENSILIILL,
+                        p.DBISAMTableVERIFICHEMENSILITRA, QString(), superficie, -1);
+    };
+    return {superficie, somma(SommaEnergiaPrimariaNonRinnovabile), somma(SommaEnergiaPrimariaRinnovabile),
+            LeggiIndiceRaffrescamentoInvolucro(p.DBISAMTableVERIFICHEMENSILI, QString(), -1, superficie)};
+}
+
+// The first number after `etichetta` on the APE's text (laid out as printed), or an empty text.
+QString NumeroAPE(const QString &testo, const QString &etichetta)
+{
+    const QRegularExpression numero(QRegularExpression::escape(etichetta) + QStringLiteral("\\s*([0-9.]*[0-9],[0-9]+)"));
+    return numero.match(testo).captured(1);
+}
+
 TEST_F(EsempioSchemiTest, EveryFileOfEveryCopyPassesItsPublicSchema)
 {
     os::ProgramSettings s = os::programSettings();
     s.NumeroCertificatoSoftware = QStringLiteral("123");
+    s.TestiPath = qEnvironmentVariable("QV_DATA") + QStringLiteral("/TESTI");
     os::setProgramSettings(s);
     TogliPontiNonPositivi();
     for (const auto &[comune, regioneIstat] : kComuni) {
@@ -127,6 +158,28 @@ TEST_F(EsempioSchemiTest, EveryFileOfEveryCopyPassesItsPublicSchema)
         ASSERT_TRUE(calcolo && !calcolo.erroriBloccanti) << calcolo.messaggio.toStdString();
         ContestoCertificato contesto(pratica, kStampaAPE);
         PreparaAttestato2015(contesto);
+        const auto record = [&](const char *nome) { return contesto.Campo(QLatin1String(nome)); };
+        const Calcolato atteso = DalCalcolo(pratica, record("SUPERFICIEUTILE").asDouble());
+        ASSERT_GT(atteso.superficie, 0);
+        ASSERT_GT(atteso.epglnren, 0);
+        // the seasonal efficiency of heating: the calculation's own, a ratio of energies
+        EXPECT_GT(record("ETAG").asDouble(), 0);
+        EXPECT_LT(record("ETAG").asDouble(), 1.2);
+
+        // the APE as printed: class, indices, heating efficiency and area of the calculation
+        const QString pdf = documento.dir.filePath(QStringLiteral("APE.pdf"));
+        ASSERT_EQ(StampaAttestato2015(contesto, pdf), pdf);
+        const QString ape = PdfText(pdf, 0, true);
+        const auto due = [](double v) { return FormattaNumero(v, 2); };
+        EXPECT_TRUE(ape.contains(QStringLiteral("Classe energetica: ") + record("CLASSEENERGETICA").asString() + u' '));
+        EXPECT_EQ(NumeroAPE(ape, QStringLiteral("EPgl,nren:")), due(atteso.epglnren));
+        EXPECT_EQ(NumeroAPE(ape, QStringLiteral("EPgl,ren:")), due(atteso.epglren));
+        EXPECT_EQ(NumeroAPE(ape, QStringLiteral("EPgl,tot:")), due(atteso.epglnren + atteso.epglren));
+        EXPECT_EQ(NumeroAPE(ape, QStringLiteral("EPH,nd - Prestazione energetica per il")), due(atteso.ephnd));
+        EXPECT_EQ(NumeroAPE(ape, QStringLiteral("Superficie utile riscaldata (m²):")), due(atteso.superficie));
+        const QRegularExpression riscaldamento(
+            QStringLiteral("\\nClimatizzazione +Caldaia a gas a +\\d{4} .*Gas naturale +[0-9,]+ +([0-9],[0-9]{2}) "));
+        EXPECT_EQ(riscaldamento.match(ape).captured(1), due(record("ETAG").asDouble())) << ape.toStdString();
         pratica.DBISAMTableDATI.first();
         const QString regione = pratica.DBISAMTableDATI.field(QStringLiteral("REGIONE")).asString();
         for (const FileEsportato &f : kFile) {
@@ -157,7 +210,6 @@ TEST_F(EsempioSchemiTest, EveryFileOfEveryCopyPassesItsPublicSchema)
                 const xml::Element c = d.findFirst(QLatin1String(sezione));
                 return std::pair{c.child(QStringLiteral("classeEnergetica")).text(), c.child(QStringLiteral("epglnren")).text()};
             };
-            const auto record = [&](const char *nome) { return contesto.Campo(QLatin1String(nome)); };
             EXPECT_EQ(classificazione("classificazione"),
                       std::pair(record("CLASSEENERGETICA").asString(), QString::number(record("EPGLNREN").asDouble(), 'f', 2)));
             EXPECT_EQ(classificazione("classificazioneNuovi"),
@@ -170,6 +222,23 @@ TEST_F(EsempioSchemiTest, EveryFileOfEveryCopyPassesItsPublicSchema)
                 EXPECT_EQ(d.findFirst(QStringLiteral("ephnd")).text(), QStringLiteral("53.97"));
                 EXPECT_EQ(d.findFirst(QStringLiteral("inverno")).text(), QStringLiteral("2"));
             }
+            // the indices, the heating plant's type and efficiency and the area of the calculation
+            const auto numero = [&](const char *percorso) {
+                xml::Element e = d.root();
+                for (const QString &nome : QString::fromLatin1(percorso).split(u'/'))
+                    e = e.isNull() ? e : e.findFirst(nome);
+                return e.isNull() ? QStringLiteral("<assente>") : e.text();
+            };
+            const auto punto = [](double v) { return QString::number(v, 'f', 2); };
+            EXPECT_EQ(numero("prestazioneImpianti/epglnren"), punto(atteso.epglnren));
+            EXPECT_EQ(numero("prestazioneImpianti/epglren"), punto(atteso.epglren));
+            EXPECT_EQ(numero("datiFabbricato/ephnd"), punto(atteso.ephnd));
+            EXPECT_EQ(numero("superficieUtileRiscaldata"), punto(atteso.superficie));
+            EXPECT_EQ(numero("datiImpianti/climatizzazioneInvernale/efficienza"), punto(record("ETAG").asDouble()));
+            // a condensing gas boiler, in heating and hot water
+            for (const char *servizio : {"climatizzazioneInvernale", "produzioneACS"})
+                EXPECT_EQ(d.findFirst(QStringLiteral("datiImpianti")).findFirst(QLatin1String(servizio))
+                              .findFirst(QStringLiteral("tipoImpianto")).text(), QStringLiteral("1")) << servizio;
             const xml::Element istat = d.findFirst(QStringLiteral("codiceISTATRegione"));
             if (versione == 5)
                 EXPECT_EQ(istat.text(), QLatin1String(regioneIstat));

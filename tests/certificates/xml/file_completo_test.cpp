@@ -78,11 +78,9 @@ protected:
 };
 
 // What the public schemas refuse in a file the formats dictate, each a text of xmllint's error.
-// v2.0.0 (format 3): format 3 writes one `vettore` per energy carrier of a plant, the schema
-// takes one; it bounds `colore` at 1 though it documents 2 as dark (an absorption of 0.9). The
-// format-5 file conforms to v5.0.0 whole.
-const QStringList kDeviazioni3 = {QStringLiteral("vettore': This element is not expected"),
-                                  QStringLiteral("colore': [facet 'maxInclusive'] The value '2'")};
+// v2.0.0 (format 3) bounds `colore` at 1 though it documents 2 as dark (an absorption of 0.9).
+// The format-5 file conforms to v5.0.0 whole.
+const QStringList kDeviazioni3 = {QStringLiteral("colore': [facet 'maxInclusive'] The value '2'")};
 const QStringList kDeviazioni5 = {};
 
 TEST_F(FileCompletoTest, Format3MatchesItsReviewedCopyAndTheComplete300Schema)

@@ -129,10 +129,14 @@ TEST_F(ListaGeneratoriTest, HeatPumpTemperaturesFromItsMethodOrItsOwnPerformance
     EXPECT_EQ(Valori(pompa(d, 1), QStringLiteral("temperaturePozzo")), QStringList({"temperature=50"}));
     EXPECT_EQ(Valori(pompa(d, 1), QStringLiteral("temperatureSorgente")), QStringList({"temperature=10"}));
     EXPECT_EQ(Figli(pompa(d, 2)), QStringList({"copNominale", "fonteEnergetica", "tipologia", "temperaturaCutOff"}));
+    // format 3's schema wants the temperatures: the pump without performance rows stops the export
+    EXPECT_EQ(scrittura->mancanti(), QStringList({"le prestazioni della pompa di calore \"Pompa di calore senza prestazioni\" "
+                                                  "alle temperature del pozzo caldo e della sorgente fredda"}));
 
     for (const qint64 id : {progetto.pompaDiCalore, seconda, senzaRighe})
         ImpostaGeneratore(id, {{"METODO_PDC", 2}});
     const xml::Document fisso = Generazione(FormatoXML::v3, Riscaldamento(false));
+    EXPECT_TRUE(scrittura->completa());
     for (int n = 0; n < 3; ++n) {
         EXPECT_EQ(Valori(pompa(fisso, n), QStringLiteral("temperaturePozzo")), QStringList({"temperature=55"}));
         EXPECT_EQ(Valori(pompa(fisso, n), QStringLiteral("temperatureSorgente")), QStringList({"temperature=20"}));
@@ -142,6 +146,7 @@ TEST_F(ListaGeneratoriTest, HeatPumpTemperaturesFromItsMethodOrItsOwnPerformance
         const xml::Document mensile = Generazione(formato, Riscaldamento(false));
         EXPECT_EQ(Valori(pompa(mensile, 0), QStringLiteral("temperaturePozzo")), QStringList(12, "valore=55.00"));
         EXPECT_EQ(Valori(pompa(mensile, 0), QStringLiteral("temperatureSorgente")), QStringList(12, "valore=20.00"));
+        EXPECT_TRUE(scrittura->completa());
     }
     ImpostaGeneratore(progetto.pompaDiCalore, {{"METODO_PDC", 1}, {"PDC_T_POZZOCALDO_H_GEN", 45.0}, {"PDC_T_SORGFREDDA_GEN", 2.5}});
     const xml::Document mensile = Generazione(FormatoXML::v5, Riscaldamento(false));

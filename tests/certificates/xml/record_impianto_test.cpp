@@ -67,7 +67,7 @@ TEST(RecordImpianto, DescrizioneImpiantoAggiuntiva)
 TEST(RecordImpianto, DatiImpiantoPerFormato)
 {
     const QStringList vettori{QStringLiteral("0"), QStringLiteral("8")};
-    const QStringList formato34{
+    const QStringList formato4{
         QStringLiteral("tipoImpianto=0"),
         QStringLiteral("descrizioneImpianto=Caldaia standard Rossi"),
         QStringLiteral("annoInstallazione=1985"),
@@ -77,6 +77,9 @@ TEST(RecordImpianto, DatiImpiantoPerFormato)
         QStringLiteral("  vettore=8"),
         QStringLiteral("potenzaNominale=24.46"),
     };
+    // the 2.0.0 schema takes one carrier per plant
+    QStringList formato3 = formato4;
+    formato3.removeAll(QStringLiteral("  vettore=8"));
     const QStringList formato5{
         QStringLiteral("tipoImpianto=0"),
         QStringLiteral("descrizioneImpianto=  Rossi"),
@@ -87,7 +90,7 @@ TEST(RecordImpianto, DatiImpiantoPerFormato)
         QStringLiteral("potenzaNominale=24.46"),
     };
     const std::pair<FormatoXML, QStringList> attesi[] = {
-        {FormatoXML::v3, formato34}, {FormatoXML::v4, formato34}, {FormatoXML::v4RL, formato34}, {FormatoXML::v5, formato5}};
+        {FormatoXML::v3, formato3}, {FormatoXML::v4, formato4}, {FormatoXML::v4RL, formato4}, {FormatoXML::v5, formato5}};
     SottoOgniLocale([&](const std::string &dove) {
         for (const auto &[formato, atteso] : attesi) {
             ScritturaXML scrittura(formato);
@@ -165,9 +168,10 @@ TEST(RecordImpianto, ImpiantoDelServizio)
     const Caso casi[] = {
         {FormatoXML::v5, SI::ClimatizzazioneInvernale, "Caldaia a condensazione", "GASOLIO", "PIEMONTE", "1", L{"14"}, "0"},
         {FormatoXML::v5, SI::ClimatizzazioneInvernale, "Caldaia a condensazione", "GASOLIO", "UMBRIA", "1", L{"4"}, "0"},
-        {FormatoXML::v3, SI::ClimatizzazioneInvernale, "Caldaia a condensazione", "GASOLIO", "UMBRIA", "1", L{"4", "13"}, "-"},
+        {FormatoXML::v3, SI::ClimatizzazioneInvernale, "Caldaia a condensazione", "GASOLIO", "UMBRIA", "1", L{"4"}, "-"},
+        {FormatoXML::v4, SI::ClimatizzazioneInvernale, "Caldaia a condensazione", "GASOLIO", "UMBRIA", "1", L{"4", "13"}, "-"},
         {FormatoXML::v5, SI::ProduzioneFontiRinnovabili, "Impianto fotovoltaico", "Energia elettrica", "PIEMONTE", "17", L{"0"}, "0"},
-        {FormatoXML::v3, SI::ProduzioneFontiRinnovabili, "Impianto fotovoltaico", "Energia elettrica", "", "17", L{"0", "8"}, "-"},
+        {FormatoXML::v3, SI::ProduzioneFontiRinnovabili, "Impianto fotovoltaico", "Energia elettrica", "", "17", L{"0"}, "-"},
         {FormatoXML::v5, SI::ClimatizzazioneEstiva, "Pompa di calore aria-acqua", "Energia elettrica", "PIEMONTE", "5", L{"0"}, "0"},
         {FormatoXML::v5, SI::ClimatizzazioneEstiva, "Pompa di calore aria-acqua", "Metano", "PIEMONTE", "13", L{"1"}, "0"},
         {FormatoXML::v5, SI::Illuminazione, "Sconosciuto", "", "PIEMONTE", "31", L{"13"}, "0"},
@@ -197,6 +201,29 @@ TEST(RecordImpianto, ImpiantoDelServizio)
             vettori << v.text();
         EXPECT_EQ(vettori, c.vettori) << dove;
         EXPECT_EQ(Figlio(e, "codiceCatastoRegionaleImpiantiTermici").toStdString(), c.catasto) << dove;
+    }
+}
+
+// The type the certifier typed gives the code; a text that names no type of the list gives way
+// to the generator's own kind, never to "Altro" for a known generator.
+TEST(RecordImpianto, TheGeneratorsKindWhenTheTextNamesNoType)
+{
+    const struct {
+        const char *tipo, *genere, *codice;
+    } casi[] = {
+        {"Generatore murale", "CALDAIA A GAS A CONDENSAZIONE", "1"},
+        {"", "CALDAIA A GAS A CONDENSAZIONE", "1"},
+        {"Caldaia standard", "CALDAIA A GAS A CONDENSAZIONE", "0"},
+        {"Generatore murale", "", "31"},
+    };
+    for (const auto &c : casi) {
+        ScritturaXML scrittura(FormatoXML::v5);
+        xml::Document d = xml::Document::create(QStringLiteral("climatizzazioneInvernale"));
+        ImpiantoServizio impianto{QLatin1String(c.tipo), QStringLiteral("Metano"), QStringLiteral("2010"), {}, 24,
+                                  QLatin1String(c.genere)};
+        ScriviImpiantoServizio(scrittura, d.root(), ServizioImpianto::ClimatizzazioneInvernale, impianto, QStringLiteral("TOSCANA"));
+        EXPECT_EQ(Figlio(d.root().child(QStringLiteral("impianto")), "tipoImpianto").toStdString(), c.codice)
+            << c.tipo << " / " << c.genere;
     }
 }
 

@@ -280,8 +280,8 @@ TEST_F(TabelleTest, InformationSheetElements)
     scheda.first();
     const QString modello = QStringLiteral("$TABELLA.SCHEDAINFORMATIVA.STRUTTUREV$\n$TABELLA.SCHEDAINFORMATIVA.INFISSI$");
     Imposta(scheda, {{"COMMA345", false}, {"MEMOSTRVERTICALI", QStringLiteral("$TABELLA.SCHEDAINFORMATIVA.STRUTTUREV$")}});
-    EXPECT_EQ(Composto(modello, &scheda), modello.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n')
-                                              + modello.section(QLatin1Char('\n'), 1));
+    // without paragraph 345 no replaced element is named, and no placeholder is left in the sheet
+    EXPECT_EQ(Composto(modello, &scheda).trimmed(), QString());
     Imposta(scheda, {{"COMMA345", true}});
     Aggiungi("DETRAZIONI", {{"TIPO", 3}, {"DESCRIZIONEBREVE", QStringLiteral("Parete nord")}, {"TRASMITTANZA", 0.25},
                             {"SUPERFICIESOSTITUITA", 30.0}, {"TRASMITTANZAPRECEDENTE", 1.1}, {"RISPARMIO", 850.0}});

@@ -368,6 +368,55 @@ TEST_F(DbTest, FieldsNotYetReadComeFromTheirOwnRow)
     EXPECT_EQ(c.field(QStringLiteral("T")).asString(), QStringLiteral("t20"));
 }
 
+TEST_F(DbTest, FieldsGivenInAdvanceComeWithTheRowsAsTheyAreNow)
+{
+    // A cursor opened again for the same work takes the fields the last one read: they come with
+    // its rows, changes made meanwhile by another cursor included, and other fields still read.
+    db->createTable(QStringLiteral("ANTICIPO"),
+                    {{QStringLiteral("N"), FieldType::Integer, 0, {}}, {QStringLiteral("A"), FieldType::Integer, 0, {}},
+                     {QStringLiteral("B"), FieldType::Integer, 0, {}}, db::fString(QStringLiteral("T"), 10)},
+                    {{QString(), QStringLiteral("N"), true, true, false}});
+    db::Table primo(db, QStringLiteral("ANTICIPO"));
+    EXPECT_THROW(primo.readFields({QStringLiteral("N")}), db::Error);
+    primo.open();
+    {
+        db::Database::Transaction tr(*db);
+        for (int i = 0; i < 600; ++i)
+            primo.appendRecord({i, 10 * i, 100 * i, QStringLiteral("t%1").arg(i)});
+        tr.commit();
+    }
+    primo.close();
+    primo.open();
+    for (primo.first(); !primo.eof(); primo.next())
+        primo.field(QStringLiteral("B")).asInteger();
+    primo.field(QStringLiteral("N")).asInteger();
+    EXPECT_TRUE(primo.fieldsRead().contains(QStringLiteral("B")));
+    EXPECT_TRUE(primo.fieldsRead().contains(QStringLiteral("N")));
+    EXPECT_FALSE(primo.fieldsRead().contains(QStringLiteral("A")));
+    EXPECT_FALSE(primo.fieldsRead().contains(QStringLiteral("T")));
+
+    db::Table secondo(db, QStringLiteral("ANTICIPO"));
+    db::Table altro(db, QStringLiteral("ANTICIPO"));
+    secondo.open();
+    altro.open();
+    secondo.readFields(primo.fieldsRead() << QStringLiteral("MANCANTE"));
+    EXPECT_EQ(secondo.fieldsRead(), primo.fieldsRead());
+    int n = 0;
+    for (secondo.first(); !secondo.eof(); secondo.next(), ++n) {
+        if (n == 300) {  // a row ahead changes after this cursor's page was read
+            altro.locate(QStringLiteral("N"), 301);
+            altro.edit();
+            altro.field(QStringLiteral("B")).setInteger(-1);
+            altro.post();
+        }
+        ASSERT_EQ(secondo.field(QStringLiteral("N")).asInteger(), n);
+        EXPECT_EQ(secondo.field(QStringLiteral("B")).asInteger(), n == 301 ? -1 : 100 * n) << n;
+        if (n % 50 == 0)
+            EXPECT_EQ(secondo.field(QStringLiteral("T")).asString(), QStringLiteral("t%1").arg(n));
+    }
+    EXPECT_EQ(n, 600);
+}
+
 TEST_F(DbTest, APostWritesOnlyWhatChanged)
 {
     db->createTable(QStringLiteral("VAL"), {{QStringLiteral("N"), FieldType::Integer, 0, {}}, {QStringLiteral("X"), FieldType::BCD, 2, {}}},

@@ -3,12 +3,14 @@
 // generator replaced by a condensing boiler of higher efficiency, a photovoltaic field of 15 m²,
 // each with a cost and, for the walls, a deduction over ten years:
 //   analysis_ui_schermata_interventi <document .QVN> <picture.png> [archive root]
-// The document is opened in a temporary folder and left as it was; the archives are copied there
+// The walls' page goes into the picture named, the generator's and the photovoltaic's into
+// "<picture>_9.png" and "<picture>_13.png". The document is opened in a temporary folder and left as it was; the archives are copied there
 // first, and the energy carriers that have no unit cost get one (gas 0,95 €/Sm³, electricity
 // 0,28 €/kWh), as a user enters them. Runs on the offscreen platform too.
 
 #include "analysis/interventi_cartelle.h"
 #include "analysis/interventi_modifiche.h"
+#include "analysis/interventi_strutture.h"
 #include "analysis/interventi_stato_di_fatto.h"
 #include "analysis/ui/interventi_migliorativi_form.h"
 #include "common/table_routines.h"
@@ -29,6 +31,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -76,38 +79,32 @@ void Costo(db::Table &misura, double costo, double detrazioni = 0, int anni = 0)
 void IsolaPareti(InterventiMigliorativi &m, db::Table &misura)
 {
     const db::DatabasePtr d = db::Database::openFolder(m.CartellaIntervento(m.IdCorrente()));
-    db::Table origine(d, QStringLiteral("STRUTTUREV")), nuova(d, QStringLiteral("STRUTTUREV"));
-    origine.open();
+    db::Table nuova(d, QStringLiteral("STRUTTUREV"));
     nuova.open();
-    origine.first();
-    const QString codice = origine.field(QStringLiteral("CODICE")).asString() + QStringLiteral(".A");
-    CopiaCampiRecord(origine, nuova, true);
+    nuova.first();
+    const QString codice = CreaStrutturaSorella(d, kTabellaStruttureV, nuova.field(QStringLiteral("CODICE")).asString());
+    if (!nuova.locate(QStringLiteral("CODICE"), codice))
+        throw std::runtime_error("the sister of the first wall is missing");
     nuova.edit();
-    nuova.field(QStringLiteral("CODICE")).setString(codice);
     nuova.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Muratura con cappotto 10 cm"));
     nuova.post();
-    db::Table strati(d, QStringLiteral("STRATISTRUTTUREV")), copie(d, QStringLiteral("STRATISTRUTTUREV"));
-    strati.setFilter(QStringLiteral("IDUNICOSTRUTTURA=") + origine.field(QStringLiteral("IDUNICO")).asString());
+    const qint64 id = nuova.field(QStringLiteral("IDUNICO")).asInteger();
+    db::Table strati(d, QStringLiteral("STRATISTRUTTUREV"));
+    strati.setFilter(QStringLiteral("IDUNICOSTRUTTURA=") + QString::number(id));
     strati.setFiltered(true);
     strati.open();
-    copie.open();
-    const qint64 id = nuova.field(QStringLiteral("IDUNICO")).asInteger();
     int ordine = 0;
-    for (strati.first(); !strati.eof(); strati.next()) {
-        CopiaCampiRecord(strati, copie, true);
-        copie.edit();
-        copie.field(QStringLiteral("IDUNICOSTRUTTURA")).setInteger(id);
-        copie.post();
+    for (strati.first(); !strati.eof(); strati.next())
         ordine = std::max(ordine, int(strati.field(QStringLiteral("ORDINE")).asInteger()));
-    }
-    copie.append();
-    copie.field(QStringLiteral("IDUNICOSTRUTTURA")).setInteger(id);
-    copie.field(QStringLiteral("ORDINE")).setInteger(ordine + 1);
-    copie.field(QStringLiteral("CODICESTRATO")).setString(QStringLiteral("MAT.004"));
-    copie.field(QStringLiteral("SPESSORE")).setInteger(100);
-    copie.field(QStringLiteral("CONDUTTANZAUNITARIA")).setDouble(0.357);
-    copie.field(QStringLiteral("RESISTENZATERMICA")).setDouble(2.8011);
-    copie.post();
+    strati.setFiltered(false);
+    strati.append();
+    strati.field(QStringLiteral("IDUNICOSTRUTTURA")).setInteger(id);
+    strati.field(QStringLiteral("ORDINE")).setInteger(ordine + 1);
+    strati.field(QStringLiteral("CODICESTRATO")).setString(QStringLiteral("MAT.004"));
+    strati.field(QStringLiteral("SPESSORE")).setInteger(100);
+    strati.field(QStringLiteral("CONDUTTANZAUNITARIA")).setDouble(0.357);
+    strati.field(QStringLiteral("RESISTENZATERMICA")).setDouble(2.8011);
+    strati.post();
     if (ApplicaStrutturaElementi(d, 1, m.nIDUnicoZona, codice)) {
         misura.edit();
         misura.field(QStringLiteral("CODICESTRUTTURA")).setString(codice);
@@ -198,17 +195,23 @@ int Esegui(const QStringList &argomenti, const QString &temporanea)
     CampoFotovoltaico(m, misura);
     Costo(misura, 6000, 3000, 10);
     m.CalcolaInterventiMigliorativi();
-    vaiA(1);
-    f.cxDBTreeListIM->followCursor();
-    f.DBISAMTableRACCOMANDAZIONIAfterScroll();
-    for (int i = 0; i < 10; ++i)
-        QApplication::processEvents();
-    if (!f.grab().save(argomenti[2])) {
-        Errore(QStringLiteral("Impossibile scrivere l'immagine \"%1\"").arg(argomenti[2]));
-        return 1;
+    // the walls' measure in the picture named, the others' pages beside it ("<name>_9.png" ...)
+    const QFileInfo immagine(argomenti[2]);
+    for (int tipo : {1, 9, 13}) {
+        vaiA(tipo);
+        f.cxDBTreeListIM->followCursor();
+        f.DBISAMTableRACCOMANDAZIONIAfterScroll();
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        const QString file = tipo == 1 ? immagine.absoluteFilePath()
+                                       : immagine.dir().filePath(immagine.completeBaseName() + QStringLiteral("_%1.png").arg(tipo));
+        if (!f.grab().save(file)) {
+            Errore(QStringLiteral("Impossibile scrivere l'immagine \"%1\"").arg(file));
+            return 1;
+        }
+        std::printf("%s\n", file.toUtf8().constData());
     }
     f.ButtonCHIUDI->click();
-    std::printf("%s\n", QFileInfo(argomenti[2]).absoluteFilePath().toUtf8().constData());
     return 0;
 }
 

@@ -1,9 +1,9 @@
-#include "shell/nuovo_generatore_form.h"
+#include "archives/generators/ui/nuovo_generatore_form.h"
 
 #include "calc/verification/acs_locale_zone.h"
 #include "common/ui/form_handlers.h"
 #include "project/tipi_generatore.h"
-#include "shell/pratica_form.h"
+#include "project/pratica.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,7 +85,7 @@ void TNuovoGeneratoreForm::FormShow()
             cxComboBoxTIPOLOGIA->addItem(nome);
         }
     }
-    lACSdiZona = fPraticaForm && NormalizzaAcsLocalePerZona(fPraticaForm->pratica.cArchivioPath);
+    lACSdiZona = fPraticaForm && NormalizzaAcsLocalePerZona(fPraticaForm->cArchivioPath);
     // The kind given sets the services' states; the ticks given then win over its presets.
     cxComboBoxTIPOLOGIA->setCurrentIndex(-1);
     cxComboBoxTIPOLOGIA->setCurrentIndex(cxComboBoxTIPOLOGIA->findText(cTipoGeneratore));
@@ -196,7 +196,7 @@ void TNuovoTrasportoForm::ButtonANNULLAClick()
 
 void TNuovoTrasportoForm::reject() { ButtonANNULLAClick(); }
 
-bool MostraNuovoGeneratore(TPraticaForm *pratica, QString &descrizione, QString &tipo, bool &riscaldamento, bool &acs,
+bool MostraNuovoGeneratore(Pratica *pratica, QString &descrizione, QString &tipo, bool &riscaldamento, bool &acs,
                            bool &raffrescamento, bool daMenuAlbero, bool interventiMigliorativi)
 {
     TNuovoGeneratoreForm form;

@@ -9,14 +9,14 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class TPraticaForm;
+class Pratica;
 
 class TNuovoGeneratoreForm : public QDialog {
     Q_OBJECT
 public:
     explicit TNuovoGeneratoreForm(QWidget *parent = nullptr);
 
-    TPraticaForm *fPraticaForm = nullptr;
+    Pratica *fPraticaForm = nullptr;  // the project (or the measure's copy) whose hot water it reads
     QString cDescriBreve, cTipoGeneratore;
     bool lRSC = false, lACS = false, lRFC = false;
     bool lResult = false;
@@ -61,6 +61,6 @@ protected:
 };
 
 // True when confirmed; the description, kind and services are given back whatever closed it.
-bool MostraNuovoGeneratore(TPraticaForm *pratica, QString &descrizione, QString &tipo, bool &riscaldamento, bool &acs,
+bool MostraNuovoGeneratore(Pratica *pratica, QString &descrizione, QString &tipo, bool &riscaldamento, bool &acs,
                            bool &raffrescamento, bool daMenuAlbero, bool interventiMigliorativi);
 bool MostraNuovoTrasporto(QString &descrizione, QString &tipo);

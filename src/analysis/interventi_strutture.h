@@ -1,0 +1,19 @@
+#pragma once
+// The structure or window a measure of kinds 1 to 6 introduces, made in the measure's copy from
+// one of the project's: a sister under a new code, so that the original stays on the elements
+// the measure does not touch.
+
+#include "platform/db/database.h"
+
+#include <QString>
+
+// Table kinds of the sister: vertical structures, horizontal structures, windows.
+inline constexpr int kTabellaStruttureV = 3, kTabellaStruttureH = 4, kTabellaInfissi = 5;
+
+// The first free code of `codice` followed by "." and a letter (X.A, X.B ... X.Z, then X.A.A,
+// X.A.B ...) in the copy's table of `tipoTabella`.
+QString CodiceStrutturaSorella(const db::DatabasePtr &copia, int tipoTabella, const QString &codice);
+
+// Duplicates the structure (with its layers) or window `codice` of the copy under its first
+// free sister code and returns that code; empty when the copy has no row of that code.
+QString CreaStrutturaSorella(const db::DatabasePtr &copia, int tipoTabella, const QString &codice);
