@@ -69,7 +69,8 @@ TEST_F(SiceeFinestraTest, TheFetchCalculatesThroughTheProjectWindowBehindItsNoti
         ContestoSICEE sicee(finestra->pratica);
         sicee.ApriRecord();
         PrelevaDatiSICEE(sicee);
-        EXPECT_FALSE(sicee.Campo(QStringLiteral("CLASSEENERGETICA")).asString().isEmpty());
+        // under the 2015 rules the checks give no global efficiency: no theoretical index, no class
+        EXPECT_EQ(sicee.Campo(QStringLiteral("CLASSEENERGETICA")).asString().isEmpty(), sicee.lErroreCalcolo);
         EXPECT_EQ(sicee.Campo(QStringLiteral("COMUNE")).asString(), comune);
     }
     dati.first();

@@ -413,14 +413,14 @@ TEST_F(StampeTest, TheAbruzzoCommandWritesTheRegistrysLineFromThePrintedCertific
     const QString file = percorso("doc") + QStringLiteral("/abruzzo.csv");
     ImpostaSceltaFileCSV([&](QWidget *, const QString &) { return file; });
     messaggi.clear();
-    messaggi.answer(Button::Yes);  // the numbers left empty go out as 0.00
+    messaggi.answer(Button::Yes);  // the numbers without a value go out empty
     finestra->Trafficator(50);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray riga = f.readAll();
     EXPECT_TRUE(riga.endsWith(",\r\n"));
     EXPECT_TRUE(riga.contains(",3,41,2,")) << riga.constData();
-    EXPECT_TRUE(riga.contains(",85.50,0.00,")) << riga.constData();  // EPi and EPacs
+    EXPECT_TRUE(riga.contains(",85.50,,")) << riga.constData();  // EPi, and EPacs without a value: never a 0.00
     EXPECT_TRUE(messaggi.texts().last().startsWith(QStringLiteral("Esportazione completata")));
 }
 

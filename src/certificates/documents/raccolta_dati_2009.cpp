@@ -279,8 +279,11 @@ void Raccolta2009::Indici()
                 LimiteEPZonaClimatica(int(Dati("GRADIGIORNO").asInteger()),
                                       residenziale_ ? QStringLiteral("E1") : QStringLiteral("TUTTI"), QString(),
                                       Dati("SUPERFICIEINVOLUCRO").asDouble(), Dati("VOLUMELORDO").asDouble(), QDate(2010, 1, 1), false);
-            // no band of the limits (-1): no limit to print, rather than a negative one
-            Campo("EPILIM").setDouble(std::max(limite, 0.0));
+            // no band of the limits (-1): no limit, rather than a negative one or a 0
+            if (limite >= 0)
+                Campo("EPILIM").setDouble(limite);
+            else
+                Campo("EPILIM").clear();
         } catch (const ErroreCalcolo &e) {
             // the limits' archive table is missing: the rest of the record is still gathered
             MostraMessaggio(QStringLiteral("Impossibile calcolare EPi limite di legge: ") + e.messaggio());
@@ -309,10 +312,15 @@ void Raccolta2009::Emissioni()
         rete += generatori.field(QStringLiteral("FABBENERGIARETE")).asDouble();
         reteAcqua += generatori.field(QStringLiteral("FABBENERGIARETEACQUA")).asDouble();
     }
-    // without a grid factor the emissions are not known: 0, never a division by 0
-    const double emissioni = fpNren_ != 0 ? std::max((rete + reteAcqua) / fpNren_ + combustibili, 0.0) : 0.0;
+    // without the grid's factor for the grid energy drawn, or without the area, the emissions
+    // are not known: the field is left empty, never a 0 or an earlier gathering's value
+    const bool note = fpNren_ > 0 || rete + reteAcqua == 0;
+    const double emissioni = std::max((fpNren_ > 0 ? (rete + reteAcqua) / fpNren_ : 0.0) + combustibili, 0.0);
     const double superficie = Numero("SUPERFICIEUTILE");
-    Metti("EMCO2", superficie > 0 ? emissioni / superficie : 0.0);
+    if (note && superficie > 0)
+        Metti("EMCO2", emissioni / superficie);
+    else if (Riempi("EMCO2"))
+        Campo("EMCO2").clear();
     if (superficie > 0) {
         const double divisore = residenziale_ ? superficie : Numero("VOLUMELORDO");
         if (divisore > 0)

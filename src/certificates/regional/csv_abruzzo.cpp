@@ -36,12 +36,14 @@ public:
             esito.errori << QStringLiteral("%1: \"%2\" non è un numero intero").arg(descrizione, t);
         costante(ok ? QString::number(n) : QString());
     }
-    void numero(const QString &nome, const QString &descrizione)
+    // A number without a value is left empty, never a 0 standing for it; it is missing unless
+    // `facoltativo`.
+    void numero(const QString &nome, const QString &descrizione, bool facoltativo = false)
     {
         const db::Field f = campo(nome);
-        if (f.isNull() && !esito.mancanti.contains(descrizione))
+        if (f.isNull() && !facoltativo && !esito.mancanti.contains(descrizione))
             esito.mancanti << descrizione;
-        costante(FormattaNumeroCSV(f.size(), f.asDouble()));
+        costante(f.isNull() ? QString() : FormattaNumeroCSV(f.size(), f.asDouble()));
     }
     void booleano(const QString &nome) { costante(campo(nome).asBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE")); }
     // An empty date leaves the field empty.
@@ -142,8 +144,10 @@ RigaCSVAbruzzo ComponiRigaCSVAbruzzo(Pratica &pratica)
     for (int n = 1; n <= 5; ++n) {
         const QString i = QString::number(n);
         r.testo(QStringLiteral("INTERVENTI") + i);
+        // a slot without a measure has no performance to give
         r.numero(QStringLiteral("PRESTAZIONEENERGETICA") + i,
-                 QStringLiteral("Prestazione energetica dopo l'intervento %1").arg(n));
+                 QStringLiteral("Prestazione energetica dopo l'intervento %1").arg(n),
+                 r.campo(QStringLiteral("INTERVENTI") + i).asString().trimmed().isEmpty());
         r.testo(QStringLiteral("CLASSE") + i);
         r.intero(QStringLiteral("TEMPORITORNO") + i);
     }
@@ -211,8 +215,8 @@ bool ScriviCSVAbruzzo(TEsportaCertificatoAbruzzoCSVForm &form)
         return false;
     }
     if (!riga.mancanti.isEmpty()
-        && !ChiediConfermaSiNo(QStringLiteral("I seguenti dati non sono compilati (i valori numerici saranno esportati "
-                                              "come 0.00):\n")
+        && !ChiediConfermaSiNo(QStringLiteral("I seguenti dati non sono compilati (i valori numerici saranno lasciati "
+                                              "vuoti):\n")
                                    + riga.mancanti.join(u'\n') + QStringLiteral("\n\nProcedere con l'esportazione?"),
                                QStringLiteral("NO")))
         return false;

@@ -24,7 +24,7 @@ void AggiungiCampoCSV(const QString &testo, bool virgolette, QString &riga);
 struct RigaCSVAbruzzo {
     QString riga;             // the 133 fields, without the line end
     QStringList errori;       // fields that cannot be written: nothing may be exported
-    QStringList mancanti;     // number fields without a value (they go out as 0.00), settings not set
+    QStringList mancanti;     // number fields without a value (they go out empty), settings not set
 };
 // The line of the project's current certificate record.
 RigaCSVAbruzzo ComponiRigaCSVAbruzzo(Pratica &pratica);

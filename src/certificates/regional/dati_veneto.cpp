@@ -306,8 +306,10 @@ void PrelevaDatiVENET(ContestoVeneto &c, bool forza)
                                                 c.lResidenziale ? QStringLiteral("E1") : QStringLiteral("TUTTI"), QString(),
                                                 datiNumero("SUPERFICIEINVOLUCRO"), datiNumero("VOLUMELORDO"), QDate(2010, 1, 1),
                                                 false);
-    if (limite >= 0)  // no band of the limits: the field keeps what it has
+    if (limite >= 0)
         r.assegna("EPILIM", limite);
+    else if (r.scrivibile("EPILIM"))  // no band of the limits: no limit, never an earlier gathering's
+        r.campo("EPILIM").clear();
     daVerifica("EPIINV", QStringLiteral("EPi,invol"));
     daVerifica("ETAG", QStringLiteral("etaG"));
     if (const auto fonti = EnergiaSpecificaVENET(c.lResidenziale, impianti.energiaLocaleRiscaldamento, r.numero("SUPERFICIEUTILE"),
@@ -319,10 +321,13 @@ void PrelevaDatiVENET(ContestoVeneto &c, bool forza)
     // 19. CO2 emissions per m² of useful area
     double fpNonRinnovabile = 0, fpRinnovabile = 0;
     CalcolaFattoriEnergiaElettrica(p, fpNonRinnovabile, fpRinnovabile, false);
-    if (const std::optional<double> co2 = EmissioniCO2VENET(impianti, fpNonRinnovabile)) {
-        const double superficie = r.numero("SUPERFICIEUTILE");
-        r.assegna("EMCO2", superficie > 0 ? *co2 / superficie : 0.0);
-    }
+    // without the grid's factor or the area there is no figure: the field is left empty for the
+    // export to name, never an earlier gathering's value or 0
+    const std::optional<double> co2 = EmissioniCO2VENET(impianti, fpNonRinnovabile);
+    if (const double superficie = r.numero("SUPERFICIEUTILE"); co2 && superficie > 0)
+        r.assegna("EMCO2", *co2 / superficie);
+    else if (r.scrivibile("EMCO2"))
+        r.campo("EMCO2").clear();
 
     // 20.
     if (const auto fonti = EnergiaSpecificaVENET(c.lResidenziale, impianti.energiaLocaleACS, r.numero("SUPERFICIEUTILE"),

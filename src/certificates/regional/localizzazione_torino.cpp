@@ -140,6 +140,14 @@ TotaliZonaTorino LeggiTotaliZonaTorino(Pratica &pratica, const ValoriSICEE &v)
             TotaleZonaSICEE(pratica, v.zona, 24)};
 }
 
+// No theoretical index: the index, the total and the class drawn from them are left empty, for
+// the file to name as missing, never a 0 or the figures of an earlier fetch.
+void SvuotaIndiceTorino(ContestoSICEE &c)
+{
+    for (const char *nome : {"EPI_TO", "EPI_LORDO_TO", "CLASSEENERGETICA"})
+        c.Campo(QLatin1String(nome)).clear();
+}
+
 // Steps of the theoretical values, from the results of the calculation just made.
 void ScriviValoriTorino(ContestoSICEE &c, const ValoriSICEE &v)
 {
@@ -157,12 +165,11 @@ void ScriviValoriTorino(ContestoSICEE &c, const ValoriSICEE &v)
         }
     }
     const double etag = campo("ETAG").asDouble();
-    if (etag != 0) {
+    const bool indice = etag != 0;
+    if (indice)
         campo("EPI_TO").setDouble(campo("QH_TO").asDouble() / etag);
-    } else {
-        campo("EPI_TO").setDouble(0);
+    else
         c.lErroreCalcolo = true;
-    }
     const double qhwb = LeggiVerificaSICEE(p, QStringLiteral("QHW")).calcolato;
     campo("QHW_TO").setDouble(v.foglioZona ? t.qwnd : qhwb);
     if (v.foglioZona) {
@@ -176,6 +183,10 @@ void ScriviValoriTorino(ContestoSICEE &c, const ValoriSICEE &v)
         campo("QACS_RINNOVABILI_TO").setDouble(qhwb > 0 ? v.fabbEnergiaLocaleAcqua * t.qwnd / qhwb : 0);
     else
         campo("QACS_RINNOVABILI_TO").setDouble(v.fabbEnergiaLocaleAcqua);
+    if (!indice) {
+        SvuotaIndiceTorino(c);
+        return;
+    }
     campo("EPI_LORDO_TO").setDouble(campo("EPI_TO").asDouble() + campo("EPACS_TO").asDouble());
     campo("CLASSEENERGETICA").setString(ClasseEnergeticaPiemonte(campo("EPI_LORDO_TO").asDouble(), v.Residenziale()));
 }
@@ -243,7 +254,7 @@ void LocalizzazioneTeoricaTorino(ContestoSICEE &contesto, const ValoriSICEE &val
         ScriviValoriTorino(contesto, valori);
     } else {
         // Without the results in Torino there is no theoretical index: the window says so.
-        contesto.Campo(QStringLiteral("EPI_TO")).setDouble(0);
+        SvuotaIndiceTorino(contesto);
         contesto.lErroreCalcolo = true;
     }
     MostraInfoSicee(QStringLiteral("Fase 3 di 3 ..."),

@@ -106,6 +106,7 @@ private:
 
     void ValoriDiLavoro();
     void Generale();
+    void DaAttestato();
     void Fabbricato();
     void Riscaldamento();
     void AcquaCaldaERaffrescamento();
@@ -465,6 +466,33 @@ void PrelievoSACE::Raccomandazioni()
     CaricaRaccomandazioniSACE(c_);
 }
 
+// What the certifier already typed into the project's certificate record (the 2015 window):
+// taken under the rule of the fields he chooses, so that nothing is asked twice.
+void PrelievoSACE::DaAttestato()
+{
+    db::Table attestato(db::Database::openFolder(p_.cArchivioPath), QStringLiteral("QUALIFICAZIONE"));
+    if (!attestato.database()->tableExists(attestato.tableName()))
+        return;
+    attestato.open();
+    if (attestato.isEmpty())
+        return;
+    attestato.first();
+    const auto da = [&](const char *campo) { return attestato.field(QLatin1String(campo)); };
+    for (const auto &[sace, certificato] : {std::pair{"ANNOCOSTRUZIONE", "ANNOCOSTRUZIONE"}, {"CAP", "EDIFICIO_CAP"},
+                                            {"PIANO", "PIANO"}, {"DATA_SOPRALLUOGO", "DATA_SOPRALLUOGO"},
+                                            {"RISCALDAMENTOANNO", "RISCALDAMENTOANNO"}, {"ACSANNO", "ACSANNO"}})
+        if (const db::Field f = da(certificato); !f.isNull() && !f.asString().trimmed().isEmpty())
+            E(sace, [&] { return f.value(); });
+    if (da("SOPRALLUOGO").asBool())
+        E("SOPRALLUOGO", [] { return true; });
+    // the building's cadastral line, when the grid has none
+    const QString foglio = da("FOGLIO").asString().trimmed(), particella = da("PARTICELLA").asString().trimmed();
+    if (c_.righeDatiCatastali.isEmpty() && (!foglio.isEmpty() || !particella.isEmpty())) {
+        c_.righeDatiCatastali.append({foglio, particella, da("SUBALTERNO").asString().trimmed(), QString()});
+        Campo("DATICATASTALI").setString(ScriviGrigliaSACE(ColonneDatiCatastaliSACE(), c_.righeDatiCatastali));
+    }
+}
+
 QStringList PrelievoSACE::Esegui()
 {
     ValoriDiLavoro();
@@ -476,6 +504,7 @@ QStringList PrelievoSACE::Esegui()
     q.first();
     q.edit();
     Generale();
+    DaAttestato();
     Fabbricato();
     Riscaldamento();
     AcquaCaldaERaffrescamento();

@@ -1,5 +1,7 @@
 #include "certificates/regional/preleva_sicee.h"
 
+#include "calc/routines/trasmittanze_medie.h"
+
 #include "certificates/documents/indici_attestato_2009.h"
 
 #include "archives/envelope/limite_ep_zona_climatica.h"
@@ -8,6 +10,7 @@
 #include "calc/engine/servizi_impianto.h"
 #include "calc/routines/classi_energetiche.h"
 #include "calc/routines/controlla_edificio_pubblico.h"
+#include "calc/routines/trasmittanze_medie.h"
 #include "calc/routines/fattori_elettrici.h"
 #include "certificates/documents/compila_modello.h"
 #include "certificates/regional/avviso_sicee.h"
@@ -202,8 +205,15 @@ void LocalizzazioneRealeSICEE(ContestoSICEE &c, ValoriSICEE &v)
     campo("SUPERFICIEDISPERDENTE").setDouble(v.foglioZona ? v.Sz : dato("SUPERFICIEINVOLUCRO").asDouble());
     if (numero("SUPERFICIEDISPERDENTE") != 0 && numero("VOLUMELORDO") != 0)
         campo("RAPPORTOSV").setDouble(numero("SUPERFICIEDISPERDENTE") / numero("VOLUMELORDO"));
-    campo("U_MEDIA_OPACHE").setDouble(0);
-    campo("U_MEDIA_VETRI").setDouble(0);
+    // the mean transmittances of the dispersing walls and of the windows, from the heat-loss
+    // results; a group without elements leaves the field empty for the file to name
+    double uPareti = -1, uInfissi = -1, areaPareti = 0, areaInfissi = 0;
+    CalcolaTrasmittanzeMedieInvolucro(p, uPareti, uInfissi, areaPareti, areaInfissi, v.zona);
+    for (const auto &[nome, u] : {std::pair{"U_MEDIA_OPACHE", uPareti}, std::pair{"U_MEDIA_VETRI", uInfissi}})
+        if (u > 0)
+            campo(nome).setDouble(u);
+        else
+            campo(nome).clear();
     campo("ZONACLIMATICA").setString(dato("ZONACLIMA").asString());
     campo("GRADIGIORNO").setInteger(dato("GRADIGIORNO").asInteger());
     campo("SUPERFICIEUTILE").setDouble(LeggiSuperficieNetta(p.cArchivioPath, v.zona));

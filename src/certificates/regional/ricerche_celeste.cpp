@@ -92,7 +92,7 @@ QString SuperficiePrincipaleParete(const db::DatabasePtr &progetto, qint64 idPar
 {
     const auto chiave = ValoreRiga(progetto, tabellaElementi, QStringLiteral("IDVANO;IDPARETE;ISMAINSTRU"),
                               {idVano, idParete, true}, QStringLiteral("IDUNICO"));
-    return chiave ? QString::number(chiave->toLongLong()) : QStringLiteral("-1");
+    return chiave ? QString::number(chiave->toLongLong()) : QString();
 }
 
 bool StrutturaPorta(const db::DatabasePtr &progetto, const QString &codice, const QString &tabellaStrutture)

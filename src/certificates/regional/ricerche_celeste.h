@@ -36,7 +36,7 @@ QString DescrizioneMateriale(const db::DatabasePtr &progetto, const QString &cod
 QString FattoreTendaggiStruttura(const db::DatabasePtr &progetto, const QString &codice,
                                  const QString &tabellaElementi = QStringLiteral("ELEMENTI"));
 
-// The key of the main element (ISMAINSTRU) of a composite wall of a room, as text; "-1" when
+// The key of the main element (ISMAINSTRU) of a composite wall of a room, as text; empty when
 // there is none.
 QString SuperficiePrincipaleParete(const db::DatabasePtr &progetto, qint64 idParete, qint64 idVano,
                                    const QString &tabellaElementi = QStringLiteral("ELEMENTI"));

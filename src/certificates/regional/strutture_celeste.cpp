@@ -8,6 +8,7 @@
 #include "project/pratica.h"
 
 #include <memory>
+#include <vector>
 #include <optional>
 
 namespace {
@@ -310,15 +311,29 @@ void ScriviPorte(StatoCeleste &s, xml::Element attestato)
     porte.setFilter(QStringLiteral("TIPOLOGIA='Porta'"));
     porte.setFiltered(true);
     porte.open();
-    db::Table elementi(s.progetto, QStringLiteral("ELEMENTI"));
-    elementi.open();
+    // the heated zones' elements, then the unheated zones' ones: a door used only in an unheated
+    // zone is described as well
+    std::vector<std::unique_ptr<db::Table>> tabelle;
+    for (const QString &passo : s.Passi()) {
+        tabelle.push_back(std::make_unique<db::Table>(s.progetto, QStringLiteral("ELEMENTI") + passo));
+        tabelle.back()->open();
+    }
     QStringList scritte;
     for (porte.first(); !porte.eof(); porte.next()) {
         const QString codice = Testo(porte, "CODICE");
         const qsizetype posizione = s.chiaviStrutture.indexOf(codice);
-        // one door per structure, with the size of its first element
-        if (posizione < 0 || scritte.contains(codice) || !elementi.locate(QStringLiteral("CODICESTRUTTURA"), codice))
+        if (posizione < 0 || scritte.contains(codice))
             continue;
+        // one door per structure, with the size of its first element
+        db::Table *trovata = nullptr;
+        for (const std::unique_ptr<db::Table> &t : tabelle)
+            if (t->locate(QStringLiteral("CODICESTRUTTURA"), codice)) {
+                trovata = t.get();
+                break;
+            }
+        if (!trovata)
+            continue;
+        db::Table &elementi = *trovata;
         scritte.append(codice);
         xml::Element p = lista.appendChild(QStringLiteral("porta"));
         Aggiungi(p, "ID", QString::number(posizione + 1));

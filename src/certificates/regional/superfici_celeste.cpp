@@ -189,7 +189,9 @@ void ScriviPontiTermiciCeleste(StatoCeleste &s, xml::Element attestato)
         Aggiungi(p, "ID", QString::number(++contatore));
         Aggiungi(p, "descrizione", Testo(ponti, "DESCRIZIONE"));
         const qint64 parete = Intero(ponti, "IDPARETE");
-        Aggiungi(p, "IDsuperficie_scambiante", SuperficiePrincipaleParete(s.progetto, parete, Intero(ponti, "IDVANO")));
+        const QString superficie = SuperficiePrincipaleParete(s.progetto, parete, Intero(ponti, "IDVANO"));
+        Aggiungi(p, "IDsuperficie_scambiante", superficie);
+        fuoriParete = fuoriParete || superficie.isEmpty();
         Aggiungi(p, "lunghezza", F2(Numero(ponti, "LUNGHEZZAPONTE")));
         Aggiungi(p, "ID_DatiPonte_termico", QString::number(Intero(ponti, "IDUNICO")));
         fuoriParete = fuoriParete || parete < 1;

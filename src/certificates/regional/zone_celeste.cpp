@@ -40,7 +40,9 @@ void ScriviVentilazione(StatoCeleste &s, db::Table &zona, bool riscaldata, xml::
 {
     xml::Element v = padre.appendChild(QStringLiteral("ventilazione"));
     const QString tipoVentilazione = Testo(zona, "TIPOVENTILAZIONE");
-    Aggiungi(v, "tipo", riscaldata ? QString::number(InteroTestoCeleste(tipoVentilazione) - 1) : QStringLiteral("0"));
+    if (riscaldata && InteroTestoCeleste(tipoVentilazione) < 1)
+        s.errori.append(QStringLiteral("- Zona \"%1\": indicare il tipo di ventilazione").arg(Testo(zona, "DESCRIZIONEBREVE")));
+    Aggiungi(v, "tipo", riscaldata ? QString::number(qMax<qint64>(InteroTestoCeleste(tipoVentilazione) - 1, 0)) : QStringLiteral("0"));
     const QString categoria = Testo(zona, "CATEGORIAZONA");
     if (riscaldata && !Residenziale(categoria)) {
         xml::Element f = v.appendChild(QStringLiteral("formula33_units11300_1"));
@@ -167,9 +169,12 @@ void ScriviZona(StatoCeleste &s, db::Table &zona, xml::Element lista)
     ScriviVentilazione(s, zona, riscaldata, z);
     if (!riscaldata) {
         if (zona.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 2) {
+            const qint64 fattore = InteroTestoCeleste(Testo(zona, "FATTOREBTRX"));
+            if (fattore < 1)
+                s.errori.append(QStringLiteral("- Zona non riscaldata \"%1\": indicare il fattore di correzione b(tr,x)")
+                                    .arg(Testo(zona, "DESCRIZIONEBREVE")));
             Aggiungi(z, "calcolo_cofficiente_accoppiamento_esterno", QStringLiteral("1"));
-            Aggiungi(z, "cofficiente_accoppiamento_esterno",
-                     QString::number(InteroTestoCeleste(Testo(zona, "FATTOREBTRX")) - 1));
+            Aggiungi(z, "cofficiente_accoppiamento_esterno", QString::number(qMax<qint64>(fattore - 1, 0)));
         } else {
             Aggiungi(z, "calcolo_cofficiente_accoppiamento_esterno", QStringLiteral("0"));
             Aggiungi(z, "cofficiente_accoppiamento_esterno", QStringLiteral("0"));

@@ -282,15 +282,19 @@ TEST_F(RaccoltaDati2009Test, EmissionsPerFloorAreaAndNoneWithoutAGridFactor)
     } casi[] = {
         // the grid energy over fp,nren, the electricity burnt as a fuel at 1/fp,nren, and diesel
         {2.5, (1000 / 2.5 + 1000 / 2.5 + 100 * 3.173) / 50},
-        // no factor: no emissions at all, never a division by zero
-        {0.0, 0.0},
+        // no factor for the grid energy drawn: the emissions are not known, the field is left
+        // empty (never a 0, nor a division by zero)
+        {0.0, -1},
     };
     for (const auto &k : casi) {
         SCOPED_TRACE(k.fpNren);
         ImpostaDati({{"ELE_FP_NREN", k.fpNren}});
         Imposta({{"EMCO2", 0.0}});
         Raccogli();
-        EXPECT_NEAR(Numero("EMCO2"), k.atteso, 0.005);
+        if (k.atteso < 0)
+            EXPECT_TRUE(Campo("EMCO2").isNull()) << Numero("EMCO2");
+        else
+            EXPECT_NEAR(Numero("EMCO2"), k.atteso, 0.005);
     }
 }
 

@@ -164,8 +164,9 @@ TEST_F(CsvAbruzzoTest, EmptyNumbersAreListedAndTheCertifierDecides)
     messaggi.answer(Button::Yes);
     const QStringList c = Campi(Esporta().chopped(2));
     ASSERT_EQ(c.size(), 133);
-    EXPECT_EQ(c[26], QStringLiteral("0.00"));
-    EXPECT_EQ(c[61], QStringLiteral("0.00"));
+    // left empty: a 0 would read as emissions and an efficiency of nothing
+    EXPECT_TRUE(c[26].isEmpty()) << c[26].toStdString();
+    EXPECT_TRUE(c[61].isEmpty()) << c[61].toStdString();
 }
 
 TEST_F(CsvAbruzzoTest, TheSameLineUnderAnEnglishLocaleWithAnOwnerHoldingACommaAndAQuote)

@@ -3,6 +3,7 @@
 // second gathering keeps of the certifier's own values.
 
 #include "certificates/regional/dati_veneto.h"
+#include "certificates/regional/xml_veneto.h"
 #include "certificates/regional/veneto_fixture.h"
 #include "common/recorded_messages.h"
 
@@ -298,6 +299,18 @@ TEST_F(DatiVenetoTest, ChangedIndicesRecomputeTheClassAndTheEnvelopeQuality)
         EXPECT_EQ(TestoVeneto("CLASSEENERGETICA"), QLatin1String(c.classe));
         EXPECT_EQ(TestoVeneto("QUALITAINVOLUCRO"), QLatin1String(c.qualita));
     }
+}
+
+TEST_F(DatiVenetoTest, NoLimitBandLeavesTheLimitEmptyNeverAnEarlierValue)
+{
+    ProgettoVeneto();
+    ImpostaVeneto({{"EPILIM", 60.0}});  // an earlier gathering's
+    ImpostaDati({{"GRADIGIORNO", 1000}});  // below every band of the limits
+    Preleva(true);
+    EXPECT_TRUE(CampoVeneto("EPILIM").isNull());
+    const EsitoVENET esito = EsportaDocumentoVENET(*veneto, dir.filePath(QStringLiteral("v.xml")));
+    EXPECT_FALSE(esito);
+    EXPECT_TRUE(esito.mancanti.contains(QStringLiteral("2. EPi - LIMITE DI LEGGE"))) << esito.mancanti.join(u',').toStdString();
 }
 
 } // namespace

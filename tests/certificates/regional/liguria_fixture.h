@@ -58,7 +58,7 @@ protected:
     {
         return AggiungiRigaProva(pratica->DBISAMTableEDIFICIO,
                                  {{"PADRE", 1}, {"ORDINE", ++ordineZone}, {"TIPO", 1},
-                                  {"CATEGORIAZONA", QLatin1String(categoria)}, {"ZONACONACS", acs},
+                                  {"CATEGORIAZONA", QLatin1String(categoria)}, {"ZONACONACS", acs}, {"TIPOVENTILAZIONE", QStringLiteral("1")},
                                   {"DESTINAZIONEZONA", QLatin1String(destinazione)}, {"NUMEROBAGNI", bagni}});
     }
 

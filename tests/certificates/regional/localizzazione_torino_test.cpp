@@ -2,6 +2,7 @@
 // project put back at home whatever happens on the way.
 
 #include "certificates/regional/preleva_sicee.h"
+#include "certificates/regional/xml_sicee.h"
 #include "common/calculation_progress.h"
 #include "sicee_calcolo_fixture.h"
 
@@ -142,11 +143,16 @@ TEST_F(LocalizzazioneTorinoTest, WithoutGlobalEfficiencyThereIsNoTheoreticalInde
 {
     Zona({{"CATEGORIAZONA", QStringLiteral("E1 (1)")}, {"SUPERFICIENETTA", 120.0}});
     Generatore({{"TIPOGENERATORE", QStringLiteral("CALDAIA A GAS")}, {"SERVIZIO_RSC", true}});
-    ImpostaSicee({{"ETAG", 0.0}, {"EPI_TO", 55.0}});
+    ImpostaSicee({{"ETAG", 0.0}, {"EPI_TO", 55.0}, {"EPI_LORDO_TO", 70.0}, {"CLASSEENERGETICA", QStringLiteral("B")}});
     Legge({{"EPi-Pie", 60, 75}});
     PrelevaDatiSICEE(*sicee);
-    EXPECT_DOUBLE_EQ(Sicee("EPI_TO").asDouble(), 0);
+    // neither a 0 nor an earlier fetch's figures: the fields are empty, and the file names them
+    for (const char *campo : {"EPI_TO", "EPI_LORDO_TO", "CLASSEENERGETICA"})
+        EXPECT_TRUE(Sicee(campo).isNull() || Sicee(campo).asString().isEmpty()) << campo;
     EXPECT_TRUE(sicee->lErroreCalcolo);
+    QStringList mancanti;
+    DocumentoSICEE(*sicee, mancanti);
+    EXPECT_TRUE(mancanti.contains(QStringLiteral("EPI_TO"))) << mancanti.join(u' ').toStdString();
 }
 
 TEST(ClasseEnergeticaPiemonte, EachBandEndsBelowItsBound)

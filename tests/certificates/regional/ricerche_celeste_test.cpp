@@ -65,7 +65,7 @@ TEST_F(RicercheCelesteTest, ElementsStructuresAndMaterialsOfTheProject)
     EXPECT_EQ(FattoreTendaggiStruttura(Lavoro(), QStringLiteral("FI01")), QStringLiteral("0.85"));
     EXPECT_EQ(FattoreTendaggiStruttura(Lavoro(), QStringLiteral("FI99")), QString());
     EXPECT_EQ(SuperficiePrincipaleParete(Lavoro(), 1, 5), QString::number(principale));
-    EXPECT_EQ(SuperficiePrincipaleParete(Lavoro(), 2, 5), QStringLiteral("-1"));
+    EXPECT_TRUE(SuperficiePrincipaleParete(Lavoro(), 2, 5).isEmpty());
 
     AggiungiRigaProva(Lavoro(), QStringLiteral("STRUTTUREV"), {{"CODICE", QStringLiteral("PO01")}, {"TIPOLOGIA", QStringLiteral("Porta")}});
     AggiungiRigaProva(Lavoro(), QStringLiteral("STRUTTUREV"), {{"CODICE", QStringLiteral("PE01")}, {"TIPOLOGIA", QStringLiteral("Parete")}});

@@ -143,14 +143,18 @@ TEST_F(SuperficiCelesteTest, BridgesOfACompositeWallAndOneOutsideIt)
     EXPECT_EQ(Testo(ponti[1], "lunghezza"), QStringLiteral("4.50"));
     EXPECT_EQ(Testo(ponti[1], "ID_DatiPonte_termico"), QString::number(e.ponte2));
 
-    // a wall the room does not have: no main surface
+    // a wall the room does not have: no main surface to refer to, never a "-1" standing for it
     ImpostaTabella("ELEMENTI", e.ponte1, {{"IDPARETE", 7}});
-    EXPECT_EQ(Testo(Voci(Scrivi(), "elenco_ponti_termici")[0], "IDsuperficie_scambiante"), QStringLiteral("-1"));
-
     QFile::remove(File());
+    EsitoCeleste esito = EsportaDocumentoCeleste(*liguria, File());
+    EXPECT_FALSE(esito);
+    EXPECT_EQ(esito.errori, QStringList{QStringLiteral("- Per una corretta esportazione i ponti termici vanno inseriti "
+                                                       "all'interno della parete composta")});
+    ImpostaTabella("ELEMENTI", e.ponte1, {{"IDPARETE", 1}});
+
     for (int i = 0; i < 2; ++i)  // the line comes once however many bridges lack their wall
         Elemento("ELEMENTI", e.camera, 6, "PT.Q01", {{"DESCRIZIONE", QStringLiteral("Sciolto")}, {"LUNGHEZZAPONTE", 2.0}});
-    const EsitoCeleste esito = EsportaDocumentoCeleste(*liguria, File());
+    esito = EsportaDocumentoCeleste(*liguria, File());
     EXPECT_FALSE(esito);
     EXPECT_EQ(esito.errori, QStringList{QStringLiteral("- Per una corretta esportazione i ponti termici vanno inseriti "
                                                        "all'interno della parete composta")});

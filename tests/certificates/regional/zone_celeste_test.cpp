@@ -206,4 +206,34 @@ TEST_F(ZoneCelesteTest, RoomsWithAndWithoutLighting)
     EXPECT_EQ(Testo(c, "controllo_sistema_illuminazione_artificiale"), QStringLiteral("2"));
 }
 
+TEST_F(ZoneCelesteTest, WhatTheProjectCannotGiveIsAMissingLineNeverAMinusOne)
+{
+    const qint64 riscaldata = Zona("E1 (2)", false, "1", 0);
+    ZonaNonRiscaldata("Cantina", 2, "");
+    ImpostaZona(riscaldata, {{"DESCRIZIONEBREVE", QStringLiteral("Abitazione")}, {"TIPOVENTILAZIONE", QString()}});
+    const EsitoCeleste esito = EsportaDocumentoCeleste(*liguria, File());
+    EXPECT_FALSE(esito);
+    EXPECT_TRUE(esito.errori.contains(QStringLiteral("- Zona \"Abitazione\": indicare il tipo di ventilazione")))
+        << esito.errori.join(u'\n').toStdString();
+    EXPECT_TRUE(esito.errori.contains(QStringLiteral("- Zona non riscaldata \"Cantina\": indicare il fattore di correzione b(tr,x)")))
+        << esito.errori.join(u'\n').toStdString();
+    EXPECT_FALSE(QFile::exists(File()));
+}
+
+TEST_F(ZoneCelesteTest, ADoorUsedOnlyInACalculatedUnheatedZoneIsDescribed)
+{
+    Zona("E1 (2)", false, "1", 0);
+    const qint64 box = ZonaNonRiscaldata("Box", 1, "5", {{"SUPERFICIENETTA", 14.5}, {"VOLUMENETTO", 36.25}});
+    Riga("STRUTTUREV", {{"CODICE", QStringLiteral("POR.NR")}, {"TIPOLOGIA", QStringLiteral("Porta")},
+                        {"DESCRIZIONEBREVE", QStringLiteral("Basculante")}, {"TRASMITTANZA", 5.8}});
+    Riga("STRUTTUREVNON_RISC", {{"CODICE", QStringLiteral("POR.NR")}, {"TIPOLOGIA", QStringLiteral("Porta")},
+                                {"DESCRIZIONEBREVE", QStringLiteral("Basculante")}, {"TRASMITTANZA", 5.8}});
+    Elemento("ELEMENTINON_RISC", box, 3, "POR.NR", {{"ORIENTAMENTO", QStringLiteral("Nord")}, {"DIMENSIONE", 2.5}, {"ALTEZZA", 2.2}});
+    const xml::Document d = Scrivi();
+    QStringList porte;
+    for (const xml::Element &p : Voci(d, "dati_porte"))
+        porte << Testo(p, "descrizione") + QLatin1Char(' ') + Testo(p, "larghezza") + QLatin1Char('x') + Testo(p, "altezza");
+    EXPECT_TRUE(porte.contains(QStringLiteral("Basculante 2.50x2.20"))) << porte.join(u',').toStdString();
+}
+
 } // namespace

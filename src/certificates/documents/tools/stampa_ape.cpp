@@ -11,13 +11,12 @@
 #include "archives/generators/servizi_calcolo_archivi.h"
 #include "calc/engine/uscita_strumenti.h"
 #include "certificates/documents/attestato_senza_finestra.h"
-#include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/contesto_certificato.h"
+#include "certificates/documents/pratica_strumento.h"
 #include "certificates/documents/stampa_attestato_2015.h"
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
-#include "project/documento.h"
 #include "project/pratica.h"
 
 #include <QFileInfo>
@@ -40,25 +39,10 @@ void StampaErrori(Pratica &pratica)
 
 int Esegui(const QString &documento, const QString &pdf)
 {
-    Pratica pratica(QStringLiteral("PraticaAttestato"));
-    struct Fine {
-        Pratica &p;
-        ~Fine() { p.Rilascia(); }
-    } fine{pratica};
-    QString cartella;
-    if (const EsitoPratica esito = ApriPratica(documento, false, cartella); !esito) {
-        std::fprintf(stderr, "%s\n", esito.messaggio.toLocal8Bit().constData());
-        return kUscitaErrore;
-    }
-    pratica.cArchivioPath = cartella;
-    pratica.ApriTabelleArchivio();
-    pratica.ApriTutto();
-    const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
-    if (!calcolo || calcolo.erroriBloccanti) {
-        std::fprintf(stderr, "%s%s\n", calcolo ? "Attestato non stampato. " : "",
-                     calcolo.messaggio.toLocal8Bit().constData());
-        return calcolo ? kUscitaBloccante : kUscitaRifiutato;
-    }
+    PraticaStrumento strumento(QStringLiteral("PraticaAttestato"));
+    Pratica &pratica = strumento.pratica;
+    if (const int codice = strumento.ApriECalcola(documento, QStringLiteral("Attestato non stampato.")); codice != kUscitaEseguito)
+        return codice;
 
     ContestoCertificato contesto(pratica, kStampaAPE);
     PreparaAttestato2015(contesto);
@@ -91,10 +75,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     QTemporaryDir temp;
-    os::ProgramSettings impostazioni = os::readProgramSettings();
-    impostazioni.TempPath = temp.path();
-    if (argc == 4)
-        impostazioni.SystemPath2015 = QString::fromLocal8Bit(argv[3]);
+    os::ProgramSettings impostazioni = ImpostazioniStrumento(temp, argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
     if (!QFileInfo::exists(impostazioni.TestiPath + QStringLiteral("/APE2015.rtf")))
         impostazioni.TestiPath = QStringLiteral(QV_CARTELLA_TESTI);
     os::setProgramSettings(impostazioni);

@@ -11,16 +11,15 @@
 #include "archives/generators/servizi_calcolo_archivi.h"
 #include "calc/engine/uscita_strumenti.h"
 #include "certificates/documents/attestato_senza_finestra.h"
-#include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/esportazione_xml.h"
+#include "certificates/documents/pratica_strumento.h"
 #include "certificates/documents/verifica_dati_mancanti.h"
 #include "certificates/xml/errore_esportazione.h"
 #include "certificates/xml/esporta_xml_ape.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "platform/xml/xml_error.h"
-#include "project/documento.h"
 #include "project/pratica.h"
 
 #include <QFileInfo>
@@ -71,24 +70,10 @@ void Stampa(std::FILE *dove, const QString &testo) { std::fprintf(dove, "%s\n", 
 
 int Esegui(const Argomenti &a)
 {
-    Pratica pratica(QStringLiteral("PraticaXML"));
-    struct Fine {
-        Pratica &p;
-        ~Fine() { p.Rilascia(); }
-    } fine{pratica};
-    QString cartella;
-    if (const EsitoPratica esito = ApriPratica(a.documento, false, cartella); !esito) {
-        Stampa(stderr, esito.messaggio);
-        return 1;
-    }
-    pratica.cArchivioPath = cartella;
-    pratica.ApriTabelleArchivio();
-    pratica.ApriTutto();
-    const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
-    if (!calcolo || calcolo.erroriBloccanti) {
-        Stampa(stderr, (calcolo ? QStringLiteral("File XML non scritto. ") : QString()) + calcolo.messaggio);
-        return calcolo ? kUscitaBloccante : kUscitaRifiutato;
-    }
+    PraticaStrumento strumento(QStringLiteral("PraticaXML"));
+    Pratica &pratica = strumento.pratica;
+    if (const int codice = strumento.ApriECalcola(a.documento, QStringLiteral("File XML non scritto.")); codice != 0)
+        return codice;
 
     ContestoCertificato contesto(pratica, kStampaAPE);
     PreparaAttestato2015(contesto);
@@ -144,11 +129,7 @@ int main(int argc, char **argv)
         return 2;
     }
     QTemporaryDir temp;
-    os::ProgramSettings impostazioni = os::readProgramSettings();
-    impostazioni.TempPath = temp.path();
-    if (!argomenti->archivi.isEmpty())
-        impostazioni.SystemPath2015 = argomenti->archivi;
-    os::setProgramSettings(impostazioni);
+    os::setProgramSettings(ImpostazioniStrumento(temp, argomenti->archivi));
     try {
         return Esegui(*argomenti);
     } catch (const ErroreEsportazioneXML &e) {
