@@ -20,7 +20,7 @@ TEST_F(PassiPratica201Test, ADocumentWithThePumpsEnergyOfHotWaterIsLeftAsItIs)
     std::vector<db::FieldDef> campi = database->fieldDefs(kGeneratoreTab);
     campi.push_back(db::fField(QStringLiteral("ACSENERGIAPOMPE"), db::FieldType::BCD, 2));
     database->restructure(kGeneratoreTab, campi);
-    Riga(kGeneratoreTab, {{"ORDINE", 1}, {"TIPOEMISSIONE", 6}});
+    Riga(kGeneratoreTab, {{"TIPOEMISSIONE", 6}});  // no ORDINE before "5.01"
     const QString prima = ContenutoDatabase(cartella);
     AggiornaPraticaVersione201(cartella);
     EXPECT_EQ(ContenutoDatabase(cartella), prima);
