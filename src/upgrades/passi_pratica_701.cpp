@@ -157,14 +157,20 @@ void AggiornaPraticaVersione701b(const QString &cartella)
 
 void AggiornaPraticaVersione701c(const QString &cartella)
 {
+    // A document older than "4.01" got QUALIFICAZIONE in its current layout: DATI's field is
+    // widened apart, its names completed once, when it is widened.
+    const QString regioneDati = QStringLiteral("REGIONE");
+    const bool datiStretto = Misura(cartella, kDati, regioneDati) != 25;
+    if (datiStretto)
+        RidimensionaCampi(cartella, kDati, {{regioneDati, QStringLiteral("ftString"), 25}});
     const QString regione = QStringLiteral("EDIFICIO_REGIONE");
-    if (CampoRichiesto(cartella, kQualificazione, regione).size != 20)
+    if (CampoRichiesto(cartella, kQualificazione, regione).size != 20) {
+        if (datiStretto)
+            CompletaFriuli(cartella, kDati, regioneDati);
         return;
+    }
     RidimensionaCampi(cartella, kQualificazione, {{regione, QStringLiteral("ftString"), 25}});
     CompletaFriuli(cartella, kQualificazione, regione);
-    const QString regioneDati = QStringLiteral("REGIONE");
-    if (Misura(cartella, kDati, regioneDati) != 25)
-        RidimensionaCampi(cartella, kDati, {{regioneDati, QStringLiteral("ftString"), 25}});
     CompletaFriuli(cartella, kDati, regioneDati);
 }
 
@@ -182,6 +188,9 @@ void AggiornaPraticaVersione701e(const QString &cartella)
 
 void AggiornaPraticaVersione701g(const QString &cartella)
 {
+    // A document older than "4.01" got QUADRO_SACE in its current layout, so the guard below
+    // would pass over this field too.
+    AggiungiCampiMancanti(cartella, kGeneratore, Campi({{{"ACSSIMULATA"}, "ftBoolean"}}));
     if (HaCampo(cartella, kQuadroSace, QStringLiteral("ASOLASUP")))
         return;
     AggiungiCampiMancanti(
@@ -217,23 +226,25 @@ void AggiornaPraticaVersione701g(const QString &cartella)
                  "EPGLNRENRAGG"},
                 "ftBCD", 2},
                {{"CLASSERAGG"}, "ftString", 4}}));
-    AggiungiCampiMancanti(cartella, kGeneratore, Campi({{{"ACSSIMULATA"}, "ftBoolean"}}));
 }
 
 void AggiornaPraticaVersione701h(const QString &cartella)
 {
-    const auto proprieta = DefinizioneCampo(cartella, kQuadroSace, QStringLiteral("PROPRIETA"));
-    if (proprieta && proprieta->type == db::FieldType::Memo)
-        return;
-    CambiaTipoSeDiverso(cartella, kQuadroSace, {{QStringLiteral("PROPRIETA"), QStringLiteral("ftMemo")}});
+    // QUADRO_SACE in its current layout (documents older than "4.01") would pass over these.
     AggiungiCampiMancanti(cartella, kEdificio,
                           ElencoCampi()
                               .serieMensile(QStringLiteral("VENT_MEC_ZONA_"), QStringLiteral("ftBCD"), 2)
                               .aggiungi(QStringLiteral("VENT_MEC_PRERISCALDAMENTO"), QStringLiteral("ftBoolean")));
+    const auto proprieta = DefinizioneCampo(cartella, kQuadroSace, QStringLiteral("PROPRIETA"));
+    if (proprieta && proprieta->type == db::FieldType::Memo)
+        return;
+    CambiaTipoSeDiverso(cartella, kQuadroSace, {{QStringLiteral("PROPRIETA"), QStringLiteral("ftMemo")}});
 }
 
 void AggiornaPraticaVersione701i(const QString &cartella)
 {
+    // RACCOMANDAZIONI in its current layout (documents older than "4.01") would pass over it.
+    AggiungiCampiMancanti(cartella, kDati, Campi({{{"NZEB"}, "ftBoolean"}}));
     if (HaCampo(cartella, kRaccomandazioni, QStringLiteral("SISTEMAREGOLAZIONE")))
         return;
     AggiungiCampiMancanti(cartella, kRaccomandazioni,
@@ -249,7 +260,6 @@ void AggiornaPraticaVersione701i(const QString &cartella)
                                   "ftBCD", 3},
                                  {{"RFC_VALVOLAPRESSOSTATICA"}, "ftBoolean"},
                                  {{"SISTEMAREGOLAZIONE", "TIPOPRODOTTO"}, "ftString", 50}}));
-    AggiungiCampiMancanti(cartella, kDati, Campi({{{"NZEB"}, "ftBoolean"}}));
 }
 
 void AggiornaPraticaVersione701l(const QString &cartella)
@@ -264,6 +274,14 @@ void AggiornaPraticaVersione701l(const QString &cartella)
 
 void AggiornaPraticaVersione702(const QString &cartella)
 {
+    // DATI has its own guard: a document older than "4.01" got QUALIFICAZIONE in its current
+    // layout, and its DATI still lacks the field and its value.
+    if (!HaCampo(cartella, kDati, QStringLiteral("CENTROSTORICO"))) {
+        AggiungiCampiMancanti(cartella, kDati, Campi({{{"CENTROSTORICO"}, "ftBoolean"}}));
+        ScriviPrimaRiga(cartella, kDati, [](db::Table &t) {
+            t.field(QStringLiteral("CENTROSTORICO")).setValue(t.field(QStringLiteral("DETRAI_SOLARE_DAEP")).value());
+        });
+    }
     if (HaCampo(cartella, kQualificazione, QStringLiteral("CIVICO")))
         return;
     AggiungiCampiMancanti(cartella, kQualificazione,
@@ -271,10 +289,6 @@ void AggiornaPraticaVersione702(const QString &cartella)
                                  {{"CO2H", "CO2C", "CO2W", "CO2V", "CO2L", "CO2T"}, "ftBCD", 2},
                                  {{"SIS_DISTRIBUZIONE_SACE"}, "ftString", 1},
                                  {{"CIVICO"}, "ftString", 10}}));
-    AggiungiCampiMancanti(cartella, kDati, Campi({{{"CENTROSTORICO"}, "ftBoolean"}}));
-    ScriviPrimaRiga(cartella, kDati, [](db::Table &t) {
-        t.field(QStringLiteral("CENTROSTORICO")).setValue(t.field(QStringLiteral("DETRAI_SOLARE_DAEP")).value());
-    });
     AggiungiCampiMancanti(cartella, QStringLiteral("CONDOTTEARIA"),
                           ElencoCampi().serieMensile(QStringLiteral("TEMPERATURA_"), QStringLiteral("ftBCD"), 2));
     AggiungiCampiMancanti(cartella, kQuadroSace, Campi({{{"CO2RSC", "CO2RFC", "CO2ACS", "CO2VEN", "CO2ILL", "CO2TRA"}, "ftBCD", 2}}));

@@ -261,12 +261,15 @@ void AggiornaPraticaVersione801n(const QString &cartella)
 
 void AggiornaPraticaVersione801o(const QString &cartella)
 {
-    if (HaCampo(cartella, kQualificazione, QStringLiteral("DATICATASTALIMULTIPLI")))
+    if (!HaCampo(cartella, kQualificazione, QStringLiteral("DATICATASTALIMULTIPLI")))
+        AggiungiCampiMancanti(cartella, kQualificazione,
+                              {{QStringLiteral("DATICATASTALIMULTIPLI"), QStringLiteral("ftMemo")},
+                               {QStringLiteral("PIUDATICATASTALI"), QStringLiteral("ftBoolean")}},
+                              kSottocartelle);
+    // DATI has its own guard: a document older than "4.01" got QUALIFICAZIONE in its current
+    // layout, and its DATI still lacks these fields and their values.
+    if (HaCampo(cartella, kDati, QStringLiteral("ISOLAMENTOINTERNO")))
         return;
-    AggiungiCampiMancanti(cartella, kQualificazione,
-                          {{QStringLiteral("DATICATASTALIMULTIPLI"), QStringLiteral("ftMemo")},
-                           {QStringLiteral("PIUDATICATASTALI"), QStringLiteral("ftBoolean")}},
-                          kSottocartelle);
     const char *const interventi[] = {"INTERVENTO_SU_RSC", "INTERVENTO_SU_ACS", "INTERVENTO_SU_RFC"};
     ElencoCampi campi{{QStringLiteral("ISOLAMENTOINTERNO"), QStringLiteral("ftBoolean")}};
     for (const char *campo : interventi)

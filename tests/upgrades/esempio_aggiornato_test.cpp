@@ -5,11 +5,9 @@
 // document of older versions it opens and calculates too.
 
 #include "ambiente_aggiornamenti.h"
+#include "clima_del_sito.h"
 #include "upgrades/aggiorna_archivi.h"
 #include "upgrades/riallinea_materiali.h"
-
-#include "calc/routines/dati_climatici_comune.h"
-#include "upgrades/campi_tabella.h"
 
 #include <QProcess>
 
@@ -78,23 +76,6 @@ protected:
             albero.first();
             albero.remove();
         }
-    }
-
-    // A document older than "5.01" held no monthly climate of its site: the shipped archives
-    // give no provincial irradiation to derive it from, so the user types it when asked, here
-    // the sample's own values.
-    static void ClimaDelSito(const QString &da, const QString &a)
-    {
-        db::Table origine(db::Database::openFolder(da), QStringLiteral("DATI")), dati(db::Database::openFolder(a), QStringLiteral("DATI"));
-        origine.open();
-        dati.open();
-        dati.edit();
-        for (const RigaClimaMensile &riga : kRigheClimaMensili) {
-            const ElencoCampi mesi = ElencoCampi().serieMensile(QLatin1String(riga.prefisso), {});
-            for (const CampoPasso &c : mesi.campi())
-                dati.field(c.nome).setValue(origine.field(c.nome).value());
-        }
-        dati.post();
     }
 
     // The sample with what the older layout keeps of its values (the crawl space's openings

@@ -5,6 +5,7 @@
 // through them. Once every later step is built, the same documents open as the program opens
 // them and have the layout of a new one.
 
+#include "clima_del_sito.h"
 #include "prime_versioni.h"
 
 #include <QProcess>
@@ -57,7 +58,6 @@ TEST_P(PrimeVersioniAndataRitorno, TheUpgradedDocumentHasTheLayoutOfANewOne)
 {
     if (const PassoPratica *mancante = PassoNonCostruito(QLatin1String(GetParam())))
         GTEST_SKIP() << "the chain still lacks the step " << mancante->versione;
-    GTEST_SKIP() << "through the whole chain the first schemas still lack fields that later steps pass over";
     const QString aperta = ApriAllaPrimaVersione(cartella, QLatin1String(GetParam()));
     ASSERT_FALSE(aperta.isEmpty());
     EXPECT_EQ(DifferenzeSchema(aperta, NuovaCartella(), StoriaPratica().oltre), QStringList());
@@ -114,15 +114,17 @@ TEST_F(PrimeVersioniEsempio, TheSampleAtTheFirstLayoutOpensAt801sAndCalculates)
 {
     if (const PassoPratica *mancante = PassoNonCostruito({}))
         GTEST_SKIP() << "the chain still lacks the step " << mancante->versione;
-    GTEST_SKIP() << "through the whole chain the first schemas still lack fields that later steps pass over";
     os::ProgramSettings s = os::programSettings();
     s.SystemPath2015 = percorso(QStringLiteral("archivi_esempio"));
     os::setProgramSettings(s);
     CreaArchivi(qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti"));
-    QString vecchia;
-    ASSERT_TRUE(ApriPratica(qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN"), false, vecchia));
+    const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
+    QString originale, vecchia;
+    ASSERT_TRUE(ApriPratica(esempio, false, originale));
+    ASSERT_TRUE(ApriPratica(esempio, false, vecchia));
     const QString aperta = ApriAllaPrimaVersione(vecchia, {});
     ASSERT_FALSE(aperta.isEmpty());
+    ClimaDelSito(originale, aperta);  // the first layout holds no monthly climate
     const QString aggiornato = percorso(QStringLiteral("EsempioAggiornato.QVN"));
     ASSERT_TRUE(SalvaPratica(aperta, aggiornato));
     QProcess calcolo;
