@@ -5,13 +5,12 @@
 // document of older versions it opens and calculates too.
 
 #include "ambiente_aggiornamenti.h"
-#include "clima_del_sito.h"
+#include "esempio_come_prima.h"
 #include "upgrades/aggiorna_archivi.h"
 #include "upgrades/riallinea_materiali.h"
 
 #include <QProcess>
 
-#include <set>
 
 namespace {
 
@@ -25,57 +24,6 @@ protected:
         EXPECT_TRUE(calcolo.waitForFinished(120000));
         EXPECT_EQ(calcolo.exitCode(), 0) << calcolo.readAllStandardError().toStdString();
         return QString::fromUtf8(calcolo.readAllStandardOutput());
-    }
-
-    // Before the plants per zone ("8.01") a zone held its own emission and regulation data: the
-    // sample's zones get those of their first plant row, in the fields both tables have.
-    static void DatiImpiantoNelleZone(const QString &cartella)
-    {
-        const db::DatabasePtr database = db::Database::openFolder(cartella);
-        db::Table righe(database, QStringLiteral("IMPIANTIPERZONA")), zone(database, QStringLiteral("EDIFICIO"));
-        righe.open();
-        zone.open();
-        std::set<qint64> fatte;
-        for (righe.first(); !righe.eof(); righe.next()) {
-            const qint64 zona = righe.field(QStringLiteral("IDZONA")).asInteger();
-            if (!fatte.insert(zona).second || !zone.locate(QStringLiteral("IDUNICO"), zona))
-                continue;
-            zone.edit();
-            for (const db::FieldDef &f : righe.fieldDefs())
-                if (f.name != QLatin1String("IDUNICO") && f.name != QLatin1String("ORDINE") && zone.findField(f.name))
-                    zone.field(f.name).setValue(righe.field(f.name).value());
-            zone.post();
-        }
-    }
-
-    // Before the plants ("5.01") the one generator held the plant's distribution and hot-water
-    // data and no tree row stood for plant or generator: the sample's plant data go back on its
-    // generator (which makes the hot water: arrangement 3), its plant and generator rows away.
-    static void UnSoloGeneratore(const QString &cartella)
-    {
-        const db::DatabasePtr database = db::Database::openFolder(cartella);
-        db::Table impianto(database, QStringLiteral("EDIFICIO")), generatore(database, QStringLiteral("GENERATORE"));
-        impianto.setFilter(QStringLiteral("TIPO=10"));
-        impianto.setFiltered(true);
-        impianto.open();
-        generatore.open();
-        ASSERT_EQ(impianto.recordCount(), 1);
-        ASSERT_EQ(generatore.recordCount(), 1);
-        const std::set<QString> propri{"IDUNICO", "TIPO", "ORDINE", "PADRE", "DESCRIZIONE", "ICONA", "IDGENERATORE", "IDIMPIANTO"};
-        generatore.edit();
-        for (const db::FieldDef &f : impianto.fieldDefs())
-            if (!propri.count(f.name.toUpper()) && generatore.findField(f.name) && !impianto.field(f.name).isNull())
-                generatore.field(f.name).setValue(impianto.field(f.name).value());
-        generatore.field(QStringLiteral("TIPOGENERAZIONEACS")).setInteger(3);
-        generatore.post();
-        db::Table albero(database, QStringLiteral("EDIFICIO"));
-        albero.setFilter(QStringLiteral("TIPO=10 OR TIPO=11"));
-        albero.setFiltered(true);
-        albero.open();
-        while (!albero.isEmpty()) {
-            albero.first();
-            albero.remove();
-        }
     }
 
     // The sample with what the older layout keeps of its values (the crawl space's openings
