@@ -2,8 +2,8 @@
 // The sample as older documents held it, and what the user types when the upgraded document
 // asks for it (here the sample's own values): the monthly climate of its site (a document older
 // than "5.01" held none, and the shipped archives give no provincial irradiation to derive it
-// from) and the generator's declared efficiency (a document older than "2.01" held none: the
-// calculation refuses the initial 1).
+// from), the generator's declared efficiency (a document older than "2.01" held none: the
+// calculation refuses the initial 1), the date of the rules and the windows' methods.
 
 #include "calc/routines/dati_climatici_comune.h"
 #include "platform/db/database.h"
@@ -15,12 +15,18 @@
 
 #include <set>
 
-// Copies the fields of the first row of `tabella` from the work folder `da` into the work folder `a`.
-inline void CopiaPrimaRiga(const QString &da, const QString &a, const QString &tabella, const QStringList &campi)
+// Copies the fields of a row of `tabella` (the first, or the one of the code) from the work
+// folder `da` into the work folder `a`.
+inline void CopiaPrimaRiga(const QString &da, const QString &a, const QString &tabella, const QStringList &campi,
+                           const QString &codice = {})
 {
     db::Table origine(db::Database::openFolder(da), tabella), destinazione(db::Database::openFolder(a), tabella);
     origine.open();
     destinazione.open();
+    if (!codice.isEmpty()) {
+        ASSERT_TRUE(origine.locate(QStringLiteral("CODICE"), codice));
+        ASSERT_TRUE(destinazione.locate(QStringLiteral("CODICE"), codice));
+    }
     destinazione.edit();
     for (const QString &c : campi)
         destinazione.field(c).setValue(origine.field(c).value());
@@ -41,6 +47,16 @@ inline void ClimaDelSito(const QString &da, const QString &a)
 inline void RendimentoDichiarato(const QString &da, const QString &a)
 {
     CopiaPrimaRiga(da, a, QStringLiteral("GENERATORE"), {QStringLiteral("METODO_ETAGN"), QStringLiteral("ETAGN")});
+}
+
+// A document older than "1.03" held no date of the rules applied, one older than the windows'
+// calculation methods calculates them all: the sample's door INF.003, whose frame is in no
+// table of frames, takes its declared values again.
+inline void DataEMetodiDelleFinestre(const QString &da, const QString &a)
+{
+    CopiaPrimaRiga(da, a, QStringLiteral("DATI"), {QStringLiteral("DATAAPPLICAZIONE")});
+    CopiaPrimaRiga(da, a, QStringLiteral("INFISSI"), {QStringLiteral("TIPOCALCOLOTELAIO"), QStringLiteral("TIPOCALCOLOVETRO")},
+                   QStringLiteral("INF.003"));
 }
 
 // Before the plants per zone ("8.01") a zone held its own emission and regulation data: the

@@ -114,7 +114,6 @@ TEST_F(PrimeVersioniEsempio, TheSampleAtTheFirstLayoutOpensAt801sAndCalculates)
 {
     if (const PassoPratica *mancante = PassoNonCostruito({}))
         GTEST_SKIP() << "the chain still lacks the step " << mancante->versione;
-    GTEST_SKIP() << "from the first layout the checks still find the building's useful surface empty";
     os::ProgramSettings s = os::programSettings();
     s.SystemPath2015 = percorso(QStringLiteral("archivi_esempio"));
     os::setProgramSettings(s);
@@ -127,9 +126,10 @@ TEST_F(PrimeVersioniEsempio, TheSampleAtTheFirstLayoutOpensAt801sAndCalculates)
     UnSoloGeneratore(vecchia);
     const QString aperta = ApriAllaPrimaVersione(vecchia, {});
     ASSERT_FALSE(aperta.isEmpty());
-    // what the upgraded document asks the user for: the site's monthly climate, the generator's efficiency
+    // what the upgraded document asks the user for
     ClimaDelSito(originale, aperta);
     RendimentoDichiarato(originale, aperta);
+    DataEMetodiDelleFinestre(originale, aperta);
     const QString aggiornato = percorso(QStringLiteral("EsempioAggiornato.QVN"));
     ASSERT_TRUE(SalvaPratica(aperta, aggiornato));
     QProcess calcolo;
