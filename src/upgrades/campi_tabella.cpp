@@ -107,6 +107,12 @@ ElencoCampi &ElencoCampi::aggiungi(const QString &nome, const QString &tipo, int
     return *this;
 }
 
+ElencoCampi &ElencoCampi::aggiungi(const ElencoCampi &altri)
+{
+    campi_.insert(campi_.end(), altri.campi_.begin(), altri.campi_.end());
+    return *this;
+}
+
 ElencoCampi &ElencoCampi::serieMensile(const QString &prefisso, const QString &tipo, int misura)
 {
     for (const char *mese : MesiAbbreviati)

@@ -32,6 +32,8 @@ public:
     ElencoCampi(std::initializer_list<CampoPasso> campi) : campi_(campi) {}
 
     ElencoCampi &aggiungi(const QString &nome, const QString &tipo, int misura = 0);
+    // The other list's entries after these, in its order.
+    ElencoCampi &aggiungi(const ElencoCampi &altri);
     // The month series: the prefix followed by "GEN", "FEB", ... "DIC".
     ElencoCampi &serieMensile(const QString &prefisso, const QString &tipo, int misura = 0);
     // The entries whose names the folder's table lacks (letter case ignored), in list order.

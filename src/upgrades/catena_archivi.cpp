@@ -1,5 +1,8 @@
 #include "upgrades/catena_archivi.h"
 
+#include "upgrades/passi_archivi_301.h"
+#include "upgrades/passi_archivi_401.h"
+#include "upgrades/passi_archivi_501.h"
 #include "upgrades/passi_archivi_502.h"
 #include "upgrades/passi_archivi_601.h"
 #include "upgrades/passi_archivi_701.h"
@@ -25,13 +28,13 @@ std::vector<PassoArchivi> &PassiArchivi()
         {"2.03", "AggiornaArchiviVersione203", {}},
         {"2.03c", "AggiornaArchiviVersione203c", {}},
         {"2.04", "AggiornaArchiviVersione204", {}},
-        {"3.01b", "AggiornaArchiviVersione301b", {}},
-        {"3.01e", "AggiornaArchiviVersione301e", {}},
-        {"4.01", "AggiornaArchiviVersione401", {}},
-        {"4.01e", "AggiornaArchiviVersione401e", {}},
-        {"5.01", "AggiornaArchiviVersione501", {}},
-        {"5.01f", "AggiornaArchiviVersione501f", {}},
-        {"5.01g", "AggiornaArchiviVersione501g", {}},
+        {"3.01b", "AggiornaArchiviVersione301b", AggiornaArchiviVersione301b},
+        {"3.01e", "AggiornaArchiviVersione301e", AggiornaArchiviVersione301e},
+        {"4.01", "AggiornaArchiviVersione401", AggiornaArchiviVersione401},
+        {"4.01e", "AggiornaArchiviVersione401e", AggiornaArchiviVersione401e},
+        {"5.01", "AggiornaArchiviVersione501", AggiornaArchiviVersione501},
+        {"5.01f", "AggiornaArchiviVersione501f", AggiornaArchiviVersione501f},
+        {"5.01g", "AggiornaArchiviVersione501g", AggiornaArchiviVersione501g},
         {"5.02c", "AggiornaArchiviVersione502c", AggiornaArchiviVersione502c},
         {"5.02i", "AggiornaArchiviVersione502i", AggiornaArchiviVersione502i},
         {"5.02n", "AggiornaArchiviVersione502n", AggiornaArchiviVersione502n},

@@ -1,6 +1,7 @@
 #include "upgrades/passi_archivi_502.h"
 
 #include "upgrades/contesto_catena.h"
+#include "upgrades/passi_archivi_301.h"
 #include "upgrades/passi_comuni.h"
 #include "upgrades/versioni_schema.h"
 
@@ -246,21 +247,7 @@ void AggiornaArchiviVersione502c()
     ConduttivitaDaAggiornamento(archivi, sessione.finestra());
 }
 
-void AggiornaArchiviVersione502i()
-{
-    const db::DatabasePtr archivi = DatabaseArchiviCondivisi();
-    db::Table province(archivi, QStringLiteral("DATIPROVINCE"));
-    province.setIndexName(QStringLiteral("SiglaIndex"));
-    province.open();
-    if (province.locate(QStringLiteral("REGIONE"), QStringLiteral("ABRUZZO")))
-        return;
-    for (const char *sigla : {"AQ", "CH", "PE", "TE"})
-        if (province.findKey({QLatin1String(sigla)})) {
-            province.edit();
-            province.field(QStringLiteral("REGIONE")).setString(QStringLiteral("ABRUZZO"));
-            province.post();
-        }
-}
+void AggiornaArchiviVersione502i() { RegioneSeAssente("ABRUZZO", {"AQ", "CH", "PE", "TE"}); }
 
 void AggiornaArchiviVersione502n()
 {

@@ -2,6 +2,7 @@
 
 #include "upgrades/campi_tabella.h"
 #include "upgrades/passi_comuni.h"
+#include "upgrades/passi_gemelli.h"
 #include "upgrades/passi_condizionati.h"
 
 #include "common/numbers.h"
@@ -227,13 +228,7 @@ void AggiornaPraticaVersione401(const QString &cartella)
     AggiungiCampiMancanti(cartella, QStringLiteral("ELEMENTI"), Campi({{{"ID_TAVOLA", "ID_ENTITA"}, "ftInteger"}}));
     if (AggiungiCampiMancanti(cartella, QStringLiteral("INFISSI"),
                               Campi({{{"TIPOCALCOLOTELAIO", "TIPOCALCOLOVETRO"}, "ftInteger"}})))
-        ScriviOgniRiga(cartella, QStringLiteral("INFISSI"), {}, [](db::Table &t) {
-            const int tipo = t.field(QStringLiteral("INFISSOCALCOLATO")).asBool()                           ? 1
-                             : t.field(QStringLiteral("TIPONONCALCOLATO")).asString() == QLatin1String("1") ? 2
-                                                                                                            : 3;
-            t.field(QStringLiteral("TIPOCALCOLOTELAIO")).setInteger(tipo);
-            t.field(QStringLiteral("TIPOCALCOLOVETRO")).setInteger(tipo);
-        });
+        ScriviModiCalcoloInfissi(cartella);
     for (const QString &elementi : TabellaEGemella(QStringLiteral("ELEMENTI")))
         DimensioniFinestre(cartella, elementi);
     CreaTabellaSeManca(cartella, QStringLiteral("PLANIMETRIE"), schema::CreaTabellaPLANIMETRIE);
@@ -265,9 +260,7 @@ void AggiornaPraticaVersione401e(const QString &cartella)
         AggiungiCampiMancanti(cartella, QStringLiteral("ELEMENTI"), {{escludi, QStringLiteral("ftBoolean")}});
         ScriviOgniRiga(cartella, QStringLiteral("ELEMENTI"), {}, [&](db::Table &t) { t.field(escludi).setBool(false); });
     }
-    for (const char *strutture : {"SOLAI", "MURATURE"})
-        if (!HaCampo(cartella, QLatin1String(strutture), QStringLiteral("CONDUTTIVITATERMICA")))
-            AggiungiCampiMancanti(cartella, QLatin1String(strutture), Campi({{{"CONDUTTIVITATERMICA"}, "ftBCD", 4}}));
+    AggiungiConduttivitaBlocchi(cartella);
 }
 
 void AggiornaPraticaVersione401h(const QString &cartella)

@@ -2,6 +2,7 @@
 
 #include "upgrades/campi_tabella.h"
 #include "upgrades/passi_comuni.h"
+#include "upgrades/passi_gemelli.h"
 #include "upgrades/versioni_schema.h"
 
 #include "calc/engine/mesi_stagioni.h"
@@ -44,15 +45,10 @@ void CreaTabelleMancanti(const QString &cartella)
     const std::pair<const char *, void (*)(const QString &)> tabelle[] = {
         {"GENERATORIPERZONA", schema::CreaTabellaGENERATORIPERZONA},
         {"SOLAREMETODOA", schema::CreaTabellaSOLAREMETODOA},
-        {"PDCPOTENZETERMICHE", schema::CreaTabellaPDCPOTENZETERMICHE},
-        {"PDCPOTENZEAUX", schema::CreaTabellaPDCPOTENZEAUX},
-        {"PDCCOP", schema::CreaTabellaPDCCOP},
-        {"PDCPOTENZERESIDUE", schema::CreaTabellaPDCPOTENZERESIDUE},
-        {"COGENERATORI", schema::CreaTabellaCOGENERATORI},
-        {"COGENCURVE", schema::CreaTabellaCOGENCURVE},
     };
     for (const auto &[tabella, creatore] : tabelle)
         CreaTabellaSeManca(cartella, QLatin1String(tabella), creatore);
+    CreaTabellePompeECogeneratori(cartella);
 }
 
 // The heat-pump reference table comes from the shared archives' template; a project that has
@@ -88,40 +84,20 @@ ElencoCampi CampiGeneratore()
         {{"ST_ETALOOP_CALCOLATO"}, "ftBoolean"},
         {{"ST_ETALOOP"}, "ftBCD", 2},
         {{"ST_TIPOCIRCOLAZIONE", "ST_TUBAZIONIISOLAMENTO", "ST_TUBAZIONIUBICAZIONE", "METODO_PDC"}, "ftInteger"},
-        {{"PDC_T_NOMINALE_BRUCIATORE", "PDC_T_POZZOCALDO_H", "PDC_T_POZZOCALDO_W", "PDC_T_CALDA_OFF", "PDC_T_FREDDA_OFF",
-          "PDC_PN_AUX_ESTERNI"},
-         "ftBCD", 2},
-        // A whole number of kilowatts in the program's generator table.
-        {{"PDC_POTENZATERMICARESA"}, "ftInteger"},
-        {{"PDC_POTENZAELETTRICAASSOR", "PDC_PORTATAARIAMAX", "PDC_TEMPMINIMAARIA", "PDC_TEMPMAXARIA",
-          "PDC_TEMPMAXACQUAPOMPA", "PDC_TEMPMAXACQUARESISTENZA"},
-         "ftBCD", 2},
-        {{"PDC_TIPOLOGIAPOMPA", "PDC_TIPOFUNZIONAMENTO"}, "ftString", 1},
-        {{"PDC_FATTORECC", "PDC_FATTORECD", "PDC_FATTORECD_70", "PDC_FATTORECD_50", "PDC_FATTORECD_MINIMO",
-          "PDC_FATTORECP", "PDC_FATTORECP_70", "PDC_FATTORECP_50", "PDC_CARICOMINIMO"},
-         "ftBCD", 2},
-        {{"PDC_FONTESORGFREDDA"}, "ftString", 1},
-        {{"PDC_T_SORGFREDDA", "PDC_T_TOL"}, "ftBCD", 2},
-        {{"METODO_BM"}, "ftInteger"},
-        {{"BM_TIPOBIOMASSA"}, "ftString", 1},
-        {{"BM_VALOREDICHIARATO"}, "ftBoolean"},
-        {{"BM_VALOREBASE"}, "ftBCD", 2},
-        {{"BM_RAPPORTOPOTENZA", "BM_TEMPMESEFREDDO"}, "ftString", 1},
-        {{"BM_SERBATOIOINERZIALE", "BM_ESTERNO", "BM_CAMINO10METRI", "BM_TEMPERATURAOLTRE65", "BM_GENERATOREMONOSTADIO",
-          "BM_ASSENZACHIUSURAARIA", "BM_ANTE1996"},
-         "ftBoolean"},
-        {{"BM_TIPOCARICAMENTO", "BM_TIPOCONTROLLOARIA"}, "ftInteger"},
-        {{"FV_FATTOREPOTENZA"}, "ftBCD", 4},
-        {{"FV_SUPERFICIE", "FV_FATTOREEFFICIENZA", "FATTOREOMBREGGIATURA"}, "ftBCD", 2},
-        {{"INCLINAZIONE", "AZIMUT"}, "ftInteger"},
-        {{"RIFLETTANZACIRCOSTANTE"}, "ftBCD", 2},
-        {{"TR_KSS_NOTO"}, "ftBoolean"},
-        {{"TR_KSS", "TR_TETA_SS_W", "TR_FI_SS"}, "ftBCD", 2},
-        {{"TR_UBICAZIONE_SS"}, "ftInteger"},
-        {{"TR_F_TEL"}, "ftBCD", 2},
-        {{"DISTRIB_INERZ"}, "ftBoolean"},
-        {{"CG_METODOCALCOLO", "CG_TIPOMOTORE", "IDIMPIANTO"}, "ftInteger"},
-    });
+    })
+        .aggiungi(CampiPompeDiCaloreEBiomassa())
+        .aggiungi(Campi({
+            {{"FV_FATTOREPOTENZA"}, "ftBCD", 4},
+            {{"FV_SUPERFICIE", "FV_FATTOREEFFICIENZA", "FATTOREOMBREGGIATURA"}, "ftBCD", 2},
+            {{"INCLINAZIONE", "AZIMUT"}, "ftInteger"},
+            {{"RIFLETTANZACIRCOSTANTE"}, "ftBCD", 2},
+            {{"TR_KSS_NOTO"}, "ftBoolean"},
+            {{"TR_KSS", "TR_TETA_SS_W", "TR_FI_SS"}, "ftBCD", 2},
+            {{"TR_UBICAZIONE_SS"}, "ftInteger"},
+            {{"TR_F_TEL"}, "ftBCD", 2},
+            {{"DISTRIB_INERZ"}, "ftBoolean"},
+            {{"CG_METODOCALCOLO", "CG_TIPOMOTORE", "IDIMPIANTO"}, "ftInteger"},
+        }));
 }
 
 // The building tree's fields of plants and generator nodes.

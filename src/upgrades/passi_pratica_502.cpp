@@ -2,6 +2,7 @@
 
 #include "upgrades/campi_tabella.h"
 #include "upgrades/passi_comuni.h"
+#include "upgrades/passi_gemelli.h"
 #include "upgrades/passi_condizionati.h"
 
 #include "platform/db/database.h"
@@ -135,9 +136,7 @@ void AggiornaPraticaVersione501f(const QString &cartella)
         t.field(QStringLiteral("PDC_PRES_SERVIZIO_ACS")).setBool(true);
         t.field(QStringLiteral("PDC_PRES_SERVIZIO_RSC")).setBool(false);
     });
-    const QString emissivita = QStringLiteral("EMISSIVITARADIAZIONIVETRI");
-    AggiungiCampiMancanti(cartella, kInfissi, {{emissivita, QStringLiteral("ftBCD"), 4}});
-    ScriviOgniRiga(cartella, kInfissi, {}, [&](db::Table &t) { t.field(emissivita).setDouble(0.837); });
+    EmissivitaVetriPredefinita(cartella);
 }
 
 void AggiornaPraticaVersione501g(const QString &cartella)

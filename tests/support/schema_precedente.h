@@ -79,6 +79,19 @@ inline std::vector<QStringList> Righe(const QString &nome, bool facoltativa = fa
     return righe;
 }
 
+// The rows of the list `nome` + ".txt" followed by those of its further parts, the lists named
+// `nome` + "_" + anything + ".txt", in the order of their names.
+inline std::vector<QStringList> RigheConParti(const QString &nome, bool facoltativa = false)
+{
+    std::vector<QStringList> righe = Righe(nome + QStringLiteral(".txt"), facoltativa);
+    const QDir dati(qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/upgrades/dati"));
+    for (const QString &parte : dati.entryList({nome + QStringLiteral("_*.txt")}, QDir::Files, QDir::Name)) {
+        std::vector<QStringList> altre = Righe(parte);
+        righe.insert(righe.end(), altre.begin(), altre.end());
+    }
+    return righe;
+}
+
 // "ftString" and the others, as the steps name the types.
 inline db::FieldType Tipo(const QString &nome)
 {
@@ -91,7 +104,7 @@ inline db::FieldType Tipo(const QString &nome)
 inline StoriaSchema Leggi(const QString &prefisso)
 {
     StoriaSchema storia;
-    for (const QStringList &r : Righe(prefisso + QStringLiteral("_introdotti.txt"))) {
+    for (const QStringList &r : RigheConParti(prefisso + QStringLiteral("_introdotti"))) {
         if (r.size() == 3 && r[2] == QLatin1String("-")) {
             storia.introdotti.push_back({r[0], r[1].toUpper(), {}});
             continue;
@@ -101,18 +114,18 @@ inline StoriaSchema Leggi(const QString &prefisso)
         for (const QString &campo : schema::expandName(r[2]))
             storia.introdotti.push_back({r[0], r[1].toUpper(), campo.toUpper(), Tipo(r[3]), r[4].toInt()});
     }
-    for (const QStringList &r : Righe(prefisso + QStringLiteral("_modificati.txt"))) {
+    for (const QStringList &r : RigheConParti(prefisso + QStringLiteral("_modificati"))) {
         if (r.size() != 5)
             throw std::runtime_error("riga non valida: " + r.join(' ').toStdString());
         for (const QString &campo : schema::expandName(r[2]))
             storia.modificati.push_back({r[0], r[1].toUpper(), campo.toUpper(), Tipo(r[3]), r[4].toInt()});
     }
-    for (const QStringList &r : Righe(prefisso + QStringLiteral("_indici.txt"), true)) {
+    for (const QStringList &r : RigheConParti(prefisso + QStringLiteral("_indici"), true)) {
         if (r.size() != 3)
             throw std::runtime_error("riga non valida: " + r.join(' ').toStdString());
         storia.indici.push_back({r[0], r[1].toUpper(), r[2]});
     }
-    for (const QStringList &r : Righe(prefisso + QStringLiteral("_oltre.txt"))) {
+    for (const QStringList &r : RigheConParti(prefisso + QStringLiteral("_oltre"))) {
         if (r.size() != 2)
             throw std::runtime_error("riga non valida: " + r.join(' ').toStdString());
         for (const QString &campo : schema::expandName(r[1]))

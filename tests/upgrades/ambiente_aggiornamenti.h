@@ -17,6 +17,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -86,6 +87,27 @@ protected:
         for (t.first(); !t.eof(); t.next())
             valori << (t.field(campo).isNull() ? QStringLiteral("<null>") : t.field(campo).asString());
         return valori;
+    }
+
+    // The calculation tool's output for the document, over the test's archives.
+    QString Calcola(const QString &documento)
+    {
+        QProcess calcolo;
+        calcolo.start(qEnvironmentVariable("QV_CALCOLA_PRATICA"), {documento, radice()});
+        EXPECT_TRUE(calcolo.waitForFinished(120000));
+        EXPECT_EQ(calcolo.exitCode(), 0) << calcolo.readAllStandardError().toStdString();
+        return QString::fromUtf8(calcolo.readAllStandardOutput());
+    }
+
+    // The same over new archives made from the sources in another root, which the settings
+    // name from then on.
+    QString CalcolaSuArchiviNuovi(const QString &documento, const QString &sorgenti)
+    {
+        os::ProgramSettings s = os::programSettings();
+        s.SystemPath2015 = percorso(QStringLiteral("nuove"));
+        os::setProgramSettings(s);
+        CreaArchivi(sorgenti);
+        return Calcola(documento);
     }
 
     static QByteArray Impronta(const QString &file)

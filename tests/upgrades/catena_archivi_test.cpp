@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QThread>
 
+#include <optional>
+
 namespace {
 
 class CatenaArchiviTest : public AmbienteAggiornamenti {
@@ -143,6 +145,7 @@ TEST_F(CatenaArchiviTest, ArchivesThisProgramCannotReadOrUpgradeStopTheChainWith
 {
     const QString recente = QStringLiteral("Gli archivi condivisi \"%1\" sono stati salvati da una versione più recente del "
                                            "programma (formato dei dati 99; questa versione legge fino al formato 1)");
+    std::optional<PassoArchiviProva> nonCostruito;
     const struct {
         const char *caso;
         std::function<void()> prepara;
@@ -152,7 +155,7 @@ TEST_F(CatenaArchiviTest, ArchivesThisProgramCannotReadOrUpgradeStopTheChainWith
          recente.arg(QDir::toNativeSeparators(cartella))},
         {"a newer storage format in the archive root", [&] { db::Database::openFolder(radice())->setFormatVersion(99); },
          recente.arg(QDir::toNativeSeparators(radice()))},
-        {"a step not built yet", {},
+        {"a step not built yet", [&] { nonCostruito.emplace(PassiArchivi(), QStringLiteral("AggiornaArchiviVersione501g"), nullptr); },
          QStringLiteral("Questa versione del programma non sa ancora aggiornare gli archivi condivisi \"%1\" dalla versione "
                         "5.01f alla versione 8.01s: manca il passo della versione 5.01g")
              .arg(QDir::toNativeSeparators(cartella))},

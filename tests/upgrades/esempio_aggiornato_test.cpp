@@ -9,23 +9,11 @@
 #include "upgrades/aggiorna_archivi.h"
 #include "upgrades/riallinea_materiali.h"
 
-#include <QProcess>
-
 
 namespace {
 
 class EsempioAggiornatoTest : public AmbienteAggiornamenti {
 protected:
-    // The calculation tool's output for the document, over the test's archives.
-    QString Calcola(const QString &documento)
-    {
-        QProcess calcolo;
-        calcolo.start(qEnvironmentVariable("QV_CALCOLA_PRATICA"), {documento, radice()});
-        EXPECT_TRUE(calcolo.waitForFinished(120000));
-        EXPECT_EQ(calcolo.exitCode(), 0) << calcolo.readAllStandardError().toStdString();
-        return QString::fromUtf8(calcolo.readAllStandardOutput());
-    }
-
     // The sample with what the older layout keeps of its values (the crawl space's openings
     // per metre at 2 decimals), in its own layout, its materials re-aligned with the shared
     // archives as every upgrade does (the sample's own items, absent there, take ".A"): its
@@ -142,12 +130,7 @@ TEST_F(EsempioAggiornatoTest, TheSampleCalculatesOnUpgradedArchivesAsOnNewOnes)
     ASSERT_TRUE(esito) << esito.messaggio.toStdString();
     const QString aggiornate = Calcola(esempio);
     EXPECT_TRUE(aggiornate.contains(QStringLiteral("EPgl,nren"))) << aggiornate.toStdString();
-
-    os::ProgramSettings s = os::programSettings();
-    s.SystemPath2015 = percorso(QStringLiteral("nuove"));
-    os::setProgramSettings(s);
-    CreaArchivi(sorgenti);
-    EXPECT_EQ(aggiornate, Calcola(esempio));
+    EXPECT_EQ(aggiornate, CalcolaSuArchiviNuovi(esempio, sorgenti));
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+#include "upgrades/passi_archivi_401.h"
+
+#include "upgrades/passi_comuni.h"
+#include "upgrades/passi_gemelli.h"
+#include "upgrades/versioni_schema.h"
+
+void AggiornaArchiviVersione401()
+{
+    const QString cartella = CartellaArchiviCondivisi();
+    if (HaCampo(cartella, kInfissi, QStringLiteral("TIPOCALCOLOVETRO")))
+        return;
+    AggiungiCampiMancanti(cartella, kInfissi, Campi({{{"TIPOCALCOLOTELAIO", "TIPOCALCOLOVETRO"}, "ftInteger"}}));
+    ScriviModiCalcoloInfissi(cartella);
+}
+
+void AggiornaArchiviVersione401e() { AggiungiConduttivitaBlocchi(CartellaArchiviCondivisi()); }
