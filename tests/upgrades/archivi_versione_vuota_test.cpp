@@ -80,6 +80,12 @@ TEST_P(AndataRitornoVersioneVuota, TheUpgradedArchivesHaveTheLayoutOfNewOnes)
     const QString vecchie = ArchiviAllaVersione(versione, true);
     AggiornamentoCodiciIstat();
     ASSERT_EQ(LeggiVersioneArchivi(), QString());
+    // what the gates after the version brought is missing, but for the version field
+    const db::DatabasePtr archivi = db::Database::openFolder(vecchie);
+    for (const CampoIntrodotto &c : StoriaArchivi().introdotti)
+        if (DopoLaVersione(c.versione, versione) && c.campo != QLatin1String("VERSIONEARCHIVI"))
+            EXPECT_FALSE(archivi->tableExists(c.tabella) && (c.campo.isEmpty() || HaCampo(vecchie, c.tabella, c.campo)))
+                << c.tabella.toStdString() << ' ' << c.campo.toStdString();
     const EsitoPratica esito = AggiornaArchiviCondivisi();
     ASSERT_TRUE(esito) << esito.messaggio.toStdString();
     EXPECT_EQ(LeggiVersioneArchivi(), QLatin1String(VersioneCorrente));
