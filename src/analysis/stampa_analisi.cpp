@@ -1,5 +1,7 @@
 #include "analysis/stampa_analisi.h"
 
+#include "platform/report/page_frame.h"
+
 #include "documents/datasheets/stampa_scheda_form.h"
 #include "documents/templates/testi_campo.h"
 #include "project/nomi_uscita.h"
@@ -10,7 +12,6 @@ namespace {
 
 constexpr double kFuoriCornice = 2;    // the frame lies this far outside the margins
 constexpr double kFasciaTitolo = 15;   // the title band, from the frame's top
-constexpr double kYSottoTitolo = 12;
 const QString kArial = QStringLiteral("Arial");
 constexpr int kSlotPiePagina = 99;     // where the footer keeps the body's tabs
 constexpr int kSlotIntestazione = 98;  // and the running header
@@ -61,24 +62,7 @@ double IniziaPaginaAnalisi(report::Report &r)
 void CorniceStampaAnalisi(report::Report &r, const QString &titolo, const QString &sottotitolo, double inizioCorpo,
                           double yTitolo)
 {
-    r.home();
-    r.setPen({Qt::black, Qt::SolidLine, 1});
-    const QRectF cornice = r.pageFrame(kFuoriCornice, kFasciaTitolo);
-    r.saveFont();
-    r.setFontColor(QColor(0, 0, 128));  // navy
-    r.setFontSize(13);
-    r.setBold(true);
-    r.printFitted(titolo, report::Justify::Center, cornice.left() + 1, cornice.right() - 1, cornice.top() + yTitolo);
-    r.setBold(false);
-    if (!sottotitolo.isEmpty()) {
-        r.setFontSize(12);
-        r.setItalic(true);
-        r.printFitted(sottotitolo, report::Justify::Center, cornice.left() + 1, cornice.right(),
-                      cornice.top() + kYSottoTitolo);
-        r.setItalic(false);
-    }
-    r.restoreFont();
-    r.gotoXY(r.marginLeft(), r.marginTop() + inizioCorpo);
+    report::printTitledFrame(r, kFuoriCornice, kFasciaTitolo, {titolo, sottotitolo, yTitolo}, inizioCorpo);
 }
 
 void IntestazioneStampaAnalisi(report::Report &r, const QString &testo)
@@ -100,14 +84,7 @@ void PiePaginaStampaAnalisi(report::Report &r, const QString &produttore)
 {
     r.saveTabs(kSlotPiePagina);
     r.setFont(kArial, 7);
-    // the footer line: just below the printing area
-    r.gotoXY(r.marginLeft(), r.pageHeight() - r.marginBottom() + r.lineHeight());
-    const double meta = r.printWidth() / 2;
-    r.clearTabs();
-    r.setTab({r.marginLeft(), report::Justify::Left, meta, MargineTab(5), report::LineTop, 0});
-    r.setTab({report::kAfterPrevious, report::Justify::Right, meta, MargineTab(5), report::LineTop, 0});
-    r.printTab(produttore);
-    r.printTab(QStringLiteral("Pagina ") + QString::number(r.currentPage()) + QStringLiteral(" di ") + report::kTotalPages);
+    report::printPageFooter(r, produttore);
     r.setFont(kArial, 8);
     r.restoreTabs(kSlotPiePagina);
 }

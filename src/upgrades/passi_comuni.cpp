@@ -182,3 +182,15 @@ void EliminaFileAggiornamento(const QString &nome)
     if (!percorso.isEmpty())
         RinviaDopoConferma([percorso] { QFile::remove(percorso); });
 }
+
+double FattoreConversioneElettrica(const QVariant &metodo, double fattore)
+{
+    if (metodo.isNull())
+        return 2.18;
+    switch (metodo.toInt()) {
+    case 1: return 1 / 0.36;
+    case 2: return 1 / 0.46;
+    case 0: return fattore > 0 ? fattore / 1000 * 11860 : 2.18;
+    default: return 2.18;
+    }
+}

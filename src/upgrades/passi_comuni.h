@@ -103,3 +103,9 @@ QString FileAggiornamento(const QString &nome);
 // fails finds it again at the next start.
 void EliminaTabellaAggiornamento(const QString &tabella);
 void EliminaFileAggiornamento(const QString &nome);
+
+// The primary energy factor of electricity from the conversion a document used (DATI's
+// METODOCONVERSIONEELETTRICA and FATTORECONVERSIONEELETTRICA): the energy authority's factor per
+// thousand, or the grid efficiencies 0.36 and 0.46. An empty method, or a factor that is not
+// positive, takes the default 2.18 rather than 0.
+double FattoreConversioneElettrica(const QVariant &metodo, double fattore);

@@ -30,16 +30,10 @@ bool Vale(db::Table &t, const char *campo, double valore)
 
 // The primary-energy factor of a generator: electricity by the project's conversion method,
 // biomass and district heating their own factor, any other carrier 1.
-double FattoreEnergiaPrimaria(db::Table &generatore, int metodo, double fattoreElettrico)
+double FattoreEnergiaPrimaria(db::Table &generatore, const QVariant &metodo, double fattoreElettrico)
 {
-    if (generatore.field(QStringLiteral("COMBUSTIBILE")).asString().toUpper().contains(QLatin1String("ELETTRICIT"))) {
-        switch (metodo) {
-        case 0: return fattoreElettrico / 1000.0 * 11860.0;  // the energy authority's factor, per thousand
-        case 1: return 1.0 / 0.36;
-        case 2: return 1.0 / 0.46;
-        default: return 2.18;
-        }
-    }
+    if (generatore.field(QStringLiteral("COMBUSTIBILE")).asString().toUpper().contains(QLatin1String("ELETTRICIT")))
+        return FattoreConversioneElettrica(metodo, fattoreElettrico);
     const QString tipo = generatore.field(QStringLiteral("TIPOGENERATORE")).asString().toUpper();
     if (tipo == QLatin1String("GENERATORE A BIOMASSA") || tipo == QLatin1String("TELERISCALDAMENTO"))
         return generatore.field(QStringLiteral("TR_F_TEL")).asDouble();
@@ -157,7 +151,7 @@ void AggiornaPraticaVersione502a(const QString &cartella)
     db::Table dati(db::Database::openFolder(cartella), kDati);
     dati.open();
     dati.first();
-    const int metodo = int(dati.field(QStringLiteral("METODOCONVERSIONEELETTRICA")).asInteger());
+    const QVariant metodo = dati.field(QStringLiteral("METODOCONVERSIONEELETTRICA")).value();
     const double fattoreElettrico = dati.field(QStringLiteral("FATTORECONVERSIONEELETTRICA")).asDouble();
     dati.close();
     ScriviOgniRiga(cartella, kGeneratore, {}, [&](db::Table &t) {

@@ -194,20 +194,10 @@ void Raffrescamento601(const QString &cartella)
     });
 }
 
-// The primary energy factor of electricity from the conversion the document used. An empty
-// method, or a fuel factor that is not positive, takes the default 2.18 rather than 0.
 double FattoreElettrico(db::Table &dati)
 {
-    const auto metodo = dati.field(QStringLiteral("METODOCONVERSIONEELETTRICA"));
-    const double fattore = dati.field(QStringLiteral("FATTORECONVERSIONEELETTRICA")).asDouble();
-    if (metodo.isNull())
-        return 2.18;
-    switch (metodo.asInteger()) {
-    case 1: return 1 / 0.36;
-    case 2: return 1 / 0.46;
-    case 0: return fattore > 0 ? fattore / 1000 * 11860 : 2.18;
-    default: return 2.18;
-    }
+    return FattoreConversioneElettrica(dati.field(QStringLiteral("METODOCONVERSIONEELETTRICA")).value(),
+                                       dati.field(QStringLiteral("FATTORECONVERSIONEELETTRICA")).asDouble());
 }
 
 QString CollocazioneTubo(db::Table &t)

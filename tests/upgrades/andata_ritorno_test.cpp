@@ -20,7 +20,7 @@ const char *const kGatePratica[] = {"4.01",  "4.01c", "4.01e", "4.01h", "5.01", 
                                     "8.01m", "8.01n", "8.01o", "8.01p", "8.01r"};
 // The gates of the shared archives from which the round trip runs.
 const char *const kGateArchivi[] = {"5.02b", "5.02c", "5.02i", "5.02n", "5.02q", "6.01",  "6.01c", "6.01e",
-                                    "6.01h", "6.01i", "6.01l", "6.02b", "7.01",  "7.01b", "7.01c", "7.01f",
+                                    "6.01h", "6.01i", "6.01l", "6.02b", "6.02e", "7.01",  "7.01b", "7.01c", "7.01f",
                                     "7.02a", "7.02b", "7.02c", "7.02f", "8.01d", "8.01m", "8.01o", "8.01p"};
 
 class AndataRitornoPratica : public AmbienteAggiornamenti, public testing::WithParamInterface<const char *> {};

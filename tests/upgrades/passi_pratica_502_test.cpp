@@ -25,6 +25,7 @@ TEST_F(PassiPratica502Test, TheAuxiliariesHoursAreSetOnlyForADocumentOfTheConver
 
 TEST_F(PassiPratica502Test, EachGeneratorGetsThePrimaryEnergyFactorOfItsCarrier)
 {
+    constexpr int kMetodoVuoto = -1;
     const struct {
         const char *tipo, *combustibile;
         int metodo;
@@ -34,6 +35,8 @@ TEST_F(PassiPratica502Test, EachGeneratorGetsThePrimaryEnergyFactorOfItsCarrier)
         {"POMPA DI CALORE", "ELETTRICITà", 0, 0.187, 2.218},   // 0.187 per thousand of 11860
         {"CALDAIA ELETTRICA", "elettricità", 1, 0, 2.778},     // 1 / 0.36
         {"CALDAIA ELETTRICA", "Elettricità", 7, 0, 2.18},
+        {"POMPA DI CALORE", "Elettricità", kMetodoVuoto, 0, 2.18},  // no method given: never 0
+        {"POMPA DI CALORE", "Elettricità", 0, 0, 2.18},             // the authority's factor missing
         {"TELERISCALDAMENTO", "Teleriscaldamento", 2, 0, 0.35},  // its own factor
         {"Generatore a biomassa", "Legna", 2, 0, 0.35},
         {"CALDAIA A COMBUSTIONE STANDARD", "Metano", 2, 0, 1},
@@ -42,7 +45,10 @@ TEST_F(PassiPratica502Test, EachGeneratorGetsThePrimaryEnergyFactorOfItsCarrier)
         SCOPED_TRACE(testing::Message() << c.tipo << " " << c.metodo);
         Ricomincia();
         ScriviPrimaRiga(cartella, kDati, [&](db::Table &t) {
-            t.field(QStringLiteral("METODOCONVERSIONEELETTRICA")).setInteger(c.metodo);
+            if (c.metodo == kMetodoVuoto)
+                t.field(QStringLiteral("METODOCONVERSIONEELETTRICA")).clear();
+            else
+                t.field(QStringLiteral("METODOCONVERSIONEELETTRICA")).setInteger(c.metodo);
             t.field(QStringLiteral("FATTORECONVERSIONEELETTRICA")).setDouble(c.fattore);
         });
         const qint64 id = Riga(kGeneratore, {{"ORDINE", 9}, {"TIPOGENERATORE", QString::fromUtf8(c.tipo)},

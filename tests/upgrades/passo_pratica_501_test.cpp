@@ -24,7 +24,8 @@ protected:
     // The building, two zones (a room between them), the old generator with its plant data,
     // a heating and a hot-water pipe of the building and a heating and a hot-water pipe of
     // zone 5; brought back to "4.01h".
-    Vecchio VecchioModello(int generazioneAcs, bool accumulo, const QString &tipo = QStringLiteral("CALDAIA A COMBUSTIONE"))
+    Vecchio VecchioModello(int generazioneAcs, bool accumulo, const QString &tipo = QStringLiteral("CALDAIA A COMBUSTIONE"),
+                           bool secondoGeneratore = false)
     {
         Ricomincia();
         EliminaEdificio(QStringLiteral("TIPO=10 OR TIPO=11"));
@@ -51,6 +52,13 @@ protected:
                            {"COMBUSTIBILEACS", QStringLiteral("Gpl")},
                            {"ACSETAGN", 0.85},
                            {"KWH_AUX_ACS", 12}});
+        if (secondoGeneratore)
+            Riga(kGeneratore, {{"TIPOGENERATORE", QStringLiteral("CALDAIA A COMBUSTIONE")},
+                               {"DESCRIZIONE", QStringLiteral("Seconda caldaia")},
+                               {"TIPOGENERAZIONEACS", 3},
+                               {"ACCUMULATOREACS", true},
+                               {"ACCUMULATOREACSSUPERFICIE", 1.5},
+                               {"RENDIMENTODISTRIB", 0.81}});
         Riga(kTubazioni, {{"TIPO", 1}, {"IDZONA", 0}, {"DESCRIZIONE", QStringLiteral("mandata")}});
         Riga(kTubazioni, {{"TIPO", 2}, {"IDZONA", 0}, {"DESCRIZIONE", QStringLiteral("acs")}});
         Riga(kTubazioni, {{"TIPO", 1}, {"IDZONA", 5}, {"DESCRIZIONE", QStringLiteral("zona 5")}});
@@ -157,6 +165,29 @@ TEST_F(PassoPratica501Test, TheOldGeneratorBecomesAPlantWithItsGeneratorsByTheHo
         EXPECT_EQ(Valori(kEdificio, QStringLiteral("ICONA"), QStringLiteral("TIPO=1")), QStringList(2, QStringLiteral("1")));
         EXPECT_EQ(Valori(kEdificio, QStringLiteral("METODO_ETAD"), QStringLiteral("TIPO=2")), QStringList{"2"});
     }
+}
+
+TEST_F(PassoPratica501Test, WithTwoOldGeneratorsTheFirstIsConvertedAndTheSecondGoesUnderThePlantAsItIs)
+{
+    VecchioModello(2, true, QStringLiteral("CALDAIA A COMBUSTIONE"), true);
+    EseguiPassi(QStringLiteral("4.01h"));
+    const QStringList id = Valori(kGeneratore, QStringLiteral("IDUNICO"));
+    ASSERT_EQ(id.size(), 3);  // the first, the second, the dedicated hot-water one
+    const QString secondo = Uno(kGeneratore, QStringLiteral("IDUNICO"), QStringLiteral("DESCRIZIONE='Seconda caldaia'"));
+    const QString acs = Uno(kGeneratore, QStringLiteral("IDUNICO"), QStringLiteral("TIPOGENERATORE='BOLLITORE PER A.C.S.'"));
+    const QString primo = Uno(kGeneratore, QStringLiteral("IDUNICO"), QStringLiteral("DESCRIZIONE='Caldaia'"));
+    const QString filtro = QStringLiteral("IDUNICO=") + secondo;
+    // the hot-water rules are the first one's; the second keeps its own data and type
+    EXPECT_EQ(Uno(kGeneratore, QStringLiteral("TIPOGENERATORE"), filtro), QStringLiteral("CALDAIA A COMBUSTIONE"));
+    EXPECT_EQ(Uno(kGeneratore, QStringLiteral("ACCUMULATOREACS"), filtro), QStringLiteral("True"));
+    EXPECT_EQ(Uno(kGeneratore, QStringLiteral("ACCUMULATOREACSSUPERFICIE"), filtro), QStringLiteral("1.5"));
+    EXPECT_EQ(Uno(kGeneratore, QStringLiteral("TIPOGENERAZIONEACS"), filtro), QStringLiteral("3"));
+    EXPECT_EQ(Uno(kEdificio, QStringLiteral("RENDIMENTODISTRIB"), QStringLiteral("TIPO=10")), QStringLiteral("0.93"));
+    // three nodes under the one plant: the first, its hot-water generator, then the second
+    const QString impianto = Uno(kEdificio, QStringLiteral("IDUNICO"), QStringLiteral("TIPO=10"));
+    EXPECT_EQ(Valori(kEdificio, QStringLiteral("PADRE"), QStringLiteral("TIPO=11")), QStringList(3, impianto));
+    EXPECT_EQ(Valori(kEdificio, QStringLiteral("ORDINE"), QStringLiteral("TIPO=11")), QStringList({"0", "1", "2"}));
+    EXPECT_EQ(Valori(kEdificio, QStringLiteral("IDGENERATORE"), QStringLiteral("TIPO=11")), QStringList({primo, acs, secondo}));
 }
 
 TEST_F(PassoPratica501Test, OnlyTheExactOldBoilerTypeChanges)

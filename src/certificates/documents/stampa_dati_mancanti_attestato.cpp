@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/work_folders.h"
+#include "platform/report/page_frame.h"
 #include "project/nomi_uscita.h"
 #include "project/visualizza_stampa.h"
 
@@ -94,18 +95,7 @@ QString TStampaDatiMancantiAttestatoForm::Stampa()
 
 void TStampaDatiMancantiAttestatoForm::ReportSystem1NewPage(report::Report &report)
 {
-    report.home();
-    report.setPen({Qt::black, Qt::SolidLine, 1});
-    const QRectF cornice = report.pageFrame(kFuori, 15);
-    report.saveFont();
-    report.setFontColor(QColor(0, 0, 128));  // navy
-    report.setFontSize(13);
-    report.setBold(true);
-    // Centred on the frame, 1 mm inside each of its sides.
-    report.printFitted(kTitolo, report::Justify::Center, cornice.left() + 1, cornice.right() - 1, cornice.top() + 7);
-    report.setBold(false);
-    report.restoreFont();
-    report.gotoXY(report.marginLeft(), report.marginTop() + 19);
+    report::printTitledFrame(report, kFuori, 15, {kTitolo}, 19);
 }
 
 void TStampaDatiMancantiAttestatoForm::ReportSystem1Print(report::Report &report)

@@ -1,6 +1,7 @@
 #include "certificates/regional/fogli_stampa_sicee.h"
 
 #include "common/number_text.h"
+#include "platform/report/page_frame.h"
 #include "platform/db/table.h"
 
 #include <QDate>
@@ -123,12 +124,7 @@ void FogliStampaSICEE::ReportSystem1PrintFooter(report::Report &r)
 {
     r.saveTabs(1);
     r.setFont(kArialSICEE, 7);
-    const double meta = (r.pageWidth() - r.marginLeft() - r.marginRight()) / 2;
-    // the footer line: just below the printable area
-    r.gotoXY(r.marginLeft(), r.pageHeight() - r.marginBottom() + r.lineHeight());
-    Riga(r, {{kProduttoreSICEE, meta, Justify::Left, report::LineTop},
-             {QStringLiteral("Pagina %1 di ").arg(r.currentPage()) + report::kTotalPages, meta, Justify::Right,
-              report::LineTop}});
+    report::printPageFooter(r, kProduttoreSICEE);
     r.setFont(kArialSICEE, 8);
     r.restoreTabs(1);
 }

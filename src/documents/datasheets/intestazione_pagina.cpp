@@ -3,6 +3,8 @@
 
 #include "documents/datasheets/stampa_scheda_form.h"
 
+#include "platform/report/page_frame.h"
+
 namespace {
 
 constexpr double kFuori = 2;           // the frame lies this far outside the margins
@@ -51,19 +53,7 @@ QString TStampaSchedaForm::TitoloPagina()
 
 void TStampaSchedaForm::ReportSystem1NewPage(report::Report &report)
 {
-    report.home();
-    report.setPen({Qt::black, Qt::SolidLine, 1});
-    const QRectF cornice = report.pageFrame(kFuori, kAltezzaTitolo);
-    const double l = cornice.left(), t = cornice.top(), destraCornice = cornice.right();
     const bool box = HaBoxCodice(nTipo);
-    if (box)
-        report.line(destraCornice - kBoxCodice, t, destraCornice - kBoxCodice, t + kAltezzaTitolo);
-    const double destra = box ? destraCornice - kBoxCodice - 1 : destraCornice - 1;
-
-    report.saveFont();
-    report.setFontColor(QColor(0, 0, 128));  // navy
-    report.setFontSize(13);
-    report.setBold(true);
     if (nTipo == SchedaSistemaEdificioImpianto) {
         const bool generatore = !cSottoTitolo.isEmpty();
         cTitolo = TitoloPagina();
@@ -72,21 +62,22 @@ void TStampaSchedaForm::ReportSystem1NewPage(report::Report &report)
     } else {
         cTitolo = TitoloPagina();
     }
-    StampaTestoAdattato(report, cTitolo, l + 1, destra, t + 7, 2);
-
+    const QRectF cornice = report::printTitledFrame(report, kFuori, kAltezzaTitolo,
+                                                    {cTitolo, cSottoTitolo, 7, 12, box ? kBoxCodice : 0}, kInizioCorpo);
+    if (!box)
+        return;
+    const double destra = cornice.right(), t = cornice.top();
+    report.line(destra - kBoxCodice, t, destra - kBoxCodice, t + kAltezzaTitolo);
+    db::Table &elemento = nTipo == SchedaInfisso        ? DBISAMTableINFISSI
+                          : nTipo == SchedaPonteTermico ? DBISAMTablePONTITERMICI
+                                                        : DBISAMTableSTRUTTURE;
+    const double x = report.xPos(), y = report.yPos();
+    report.saveFont();
+    report.setFontColor(QColor(0, 0, 128));  // navy
+    report.setFontSize(10);
     report.setBold(false);
-    report.setFontSize(12);
     report.setItalic(true);
-    StampaTestoAdattato(report, cSottoTitolo, l + 1, box ? destra : destraCornice, t + 12, 2);
-
-    if (box) {
-        report.setFontSize(10);
-        db::Table &elemento = nTipo == SchedaInfisso ? DBISAMTableINFISSI
-                            : nTipo == SchedaPonteTermico ? DBISAMTablePONTITERMICI
-                                                          : DBISAMTableSTRUTTURE;
-        StampaTestoAdattato(report, CodiceMaiuscolo(elemento), destraCornice - kBoxCodice + 1, destraCornice - 1, t + 11, 2);
-    }
-    report.setItalic(false);
+    StampaTestoAdattato(report, CodiceMaiuscolo(elemento), destra - kBoxCodice + 1, destra - 1, t + 11, 2);
     report.restoreFont();
-    report.gotoXY(report.marginLeft(), report.marginTop() + kInizioCorpo);
+    report.gotoXY(x, y);
 }

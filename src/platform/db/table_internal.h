@@ -1,0 +1,52 @@
+#pragma once
+// What the sources of the cursor share and no user of it needs: a compiled filter and the
+// short lists of recently made statements.
+
+#include "platform/db/table.h"
+
+#include "platform/db/filter.h"
+
+#include <memory>
+#include <vector>
+
+namespace db {
+
+struct Table::Compiled {
+    QString text;
+    FilterExpression expression;
+    QStringList fields;  // read by the expression
+    // The condition for the table's fields as they were when it was made, and its values.
+    std::shared_ptr<const TableShape> sqlShape;
+    QString sql;
+    QVariantList params;
+
+    // Throws when a field is unknown.
+    void makeSql(const std::shared_ptr<const TableShape> &shape, const QString &table)
+    {
+        if (sqlShape == shape)
+            return;
+        QVariantList values;
+        sql = expression.toSql(shape->fields, table, values);
+        params = std::move(values);
+        sqlShape = shape;
+    }
+};
+
+namespace table_detail {
+// Keeps `item` among the few recent ones of `list`, the oldest giving way.
+template <typename T>
+typename std::vector<T>::iterator Remember(std::vector<T> &list, size_t &next, T item)
+{
+    constexpr size_t kKept = 8;
+    if (list.size() < kKept) {
+        list.push_back(std::move(item));
+        return list.end() - 1;
+    }
+    const size_t at = next;
+    next = (next + 1) % kKept;
+    list[at] = std::move(item);
+    return list.begin() + qsizetype(at);
+}
+} // namespace table_detail
+
+} // namespace db

@@ -1,0 +1,290 @@
+// The page buffer of a cursor: the fields of a window of rows read by one statement.
+
+#include "platform/db/table_internal.h"
+
+#include "platform/db/error.h"
+#include "platform/db/filter.h"
+#include "platform/db/owner.h"
+#include "platform/db/schema_sql.h"
+#include "platform/db/statement.h"
+#include "platform/db/values.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <sqlite3.h>
+
+namespace db {
+
+using namespace table_detail;
+
+QString Table::columnsSql(const std::vector<int> &fields) const
+{
+    QString cols = QStringLiteral("rowid");
+    for (int f : fields)
+        cols += QLatin1Char(',') + quoteName(shape_->fields[size_t(f)].name);
+    return cols;
+}
+
+bool Table::loadRecord(qint64 rowid, bool fromPage) const
+{
+    if (rowid == 0) {
+        clearRecord();
+        return true;
+    }
+    int slot = -1;
+    // A row reached by moving along the view comes from the page buffer.
+    if (fromPage && sequentialRun_ >= 2 && pos_ >= 0 && pos_ < int(rows_.size()) && rows_[size_t(pos_)] == rowid && rowsCurrent())
+        slot = pageRow(pos_);
+    else if (fromPage && pageFields_.size() == wantedList_.size())
+        slot = pageLookup(rowid);  // a jump back to a row the page still holds as it is, whole
+    if (slot >= 0) {
+        // Fields the page lacks are read, for the whole page, when asked for.
+        forgetFields();
+        for (size_t c = 0; c < pageFields_.size(); ++c) {
+            const size_t f = size_t(pageFields_[c]);
+            assignStored(record_[f], pageData_[c][size_t(slot)]);
+            have_[f] = haveStamp_;
+        }
+    } else {
+        if (!rowStmt_ || rowStmtVersion_ != wantedVersion_) {
+            rowStmt_ = &db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(columnsSql(wantedList_), sqlName_));
+            rowStmtVersion_ = wantedVersion_;
+        }
+        StatementUse use(*rowStmt_);
+        rowStmt_->bind(1, qlonglong(rowid));
+        if (!rowStmt_->step())
+            return false;
+        forgetFields();
+        for (size_t c = 0; c < wantedList_.size(); ++c) {
+            const size_t f = size_t(wantedList_[c]);
+            rowStmt_->columnInto(int(c) + 1, record_[f]);
+            have_[f] = haveStamp_;
+        }
+    }
+    recordRowid_ = rowid;
+    recordLoaded_ = true;
+    recordGen_ = *gen_;
+    recordBulk_ = Database::bulkGeneration();
+    return true;
+}
+
+void Table::loadField(int index) const
+{
+    want(index);
+    // In a walk the field is read for the whole page; a row reached by a search reads its own.
+    const int slot = sequentialRun_ >= 2 ? pageLookup(recordRowid_, false) : -1;
+    if (slot >= 0) {
+        record_[size_t(index)] = pageValue(slot, index);
+    } else if (recordRowid_ != 0) {
+        Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                                       .arg(quoteName(shape_->fields[size_t(index)].name), sqlName_));
+        StatementUse use(s);
+        s.bind(1, qlonglong(recordRowid_));
+        record_[size_t(index)] = s.step() ? s.column(0) : QVariant();
+    } else {
+        record_[size_t(index)] = QVariant();
+    }
+    have_[size_t(index)] = haveStamp_;
+}
+
+void Table::loadAllFields() const
+{
+    if (haveAll_)
+        return;
+    if (recordRowid_ != 0) {
+        Statement &s = db_->cached(shape_->selectAll);
+        StatementUse use(s);
+        s.bind(1, qlonglong(recordRowid_));
+        const bool found = s.step();
+        for (size_t i = 0; i < record_.size(); ++i)
+            if (!fieldLoaded(int(i)))
+                record_[i] = found ? s.column(int(i)) : QVariant();
+    } else {
+        for (size_t i = 0; i < record_.size(); ++i)
+            if (!fieldLoaded(int(i)))
+                record_[i] = QVariant();
+    }
+    haveAll_ = true;
+}
+
+int Table::pageLookup(qint64 rowid, bool count) const
+{
+    if (!pageValid_ || pageGen_ != *gen_ || pageBulk_ != Database::bulkGeneration())
+        return -1;
+    const auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(rowid, INT_MIN));
+    if (it == pageIndex_.end() || it->first != rowid || it->second < 0)
+        return -1;
+    if (count)
+        ++pageServed_;
+    return it->second;
+}
+
+int Table::pageRow(int index) const
+{
+    const qint64 rowid = rows_[size_t(index)];
+    const int slot = pageLookup(rowid);
+    if (slot >= 0)
+        return slot;
+    fillPage(index);
+    return pageLookup(rowid);
+}
+
+const QVariant &Table::pageValue(int slot, int field) const
+{
+    if (pageColumn_[size_t(field)] < 0) {
+        want(field);
+        readPageColumns({field});
+    }
+    return pageData_[size_t(pageColumn_[size_t(field)])][size_t(slot)];
+}
+
+namespace {
+
+// "SELECT <columns> FROM <table> WHERE rowid IN (?,?,...)" with `marks` places.
+QString PageSql(const QString &columns, const QString &table, int marks)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (").arg(columns, table);
+    for (int i = 0; i < marks; ++i)
+        sql += i ? QStringLiteral(",?") : QStringLiteral("?");
+    return sql + QLatin1Char(')');
+}
+
+// Places for `count` rows, rounded up to a power of two so that few statements serve every size.
+int PageMarks(int count, int *slotOfSql)
+{
+    int marks = 1, slot = 0;
+    while (marks < count) {
+        marks *= 2;
+        ++slot;
+    }
+    *slotOfSql = slot;
+    return marks;
+}
+
+} // namespace
+
+void Table::fillPage(int index) const
+{
+    // The page grows while a walk uses it whole and shrinks when changes cut it short.
+    if (pageValid_)
+        pageSize_ = std::clamp(pageServed_ * 2, 1, 256);
+    const int total = int(rows_.size());
+    const int count = std::min(pageSize_, total);
+    int from = direction_ < 0 ? index - count + 1 : index;
+    from = std::clamp(from, 0, total - count);
+    int slotOfSql = 0;
+    const int marks = PageMarks(count, &slotOfSql);
+    std::vector<int> fields = pageFieldsToRead();
+    if (fields != pageSqlFields_) {
+        pageSql_.clear();
+        pageSqlFields_ = fields;
+    }
+    if (pageSql_.size() <= size_t(slotOfSql))
+        pageSql_.resize(size_t(slotOfSql) + 1);
+    if (pageSql_[size_t(slotOfSql)].isEmpty())
+        pageSql_[size_t(slotOfSql)] = PageSql(columnsSql(fields), sqlName_, marks);
+    Statement &s = db_->cached(pageSql_[size_t(slotOfSql)]);
+    StatementUse use(s);
+    pageIndex_.clear();
+    for (int i = 0; i < marks; ++i) {
+        const qint64 id = rows_[size_t(from + std::min(i, count - 1))];  // spare marks repeat the last row
+        sqlite3_bind_int64(s.handle(), i + 1, id);
+        if (i < count)
+            pageIndex_.emplace_back(id, -1);
+    }
+    std::sort(pageIndex_.begin(), pageIndex_.end());
+    for (int f : pageFields_)
+        pageColumn_[size_t(f)] = -1;
+    pageFields_ = std::move(fields);
+    pageData_.resize(pageFields_.size());
+    for (size_t c = 0; c < pageFields_.size(); ++c) {
+        pageColumn_[size_t(pageFields_[c])] = int(c);
+        pageData_[c].resize(size_t(count));
+    }
+    pageRowids_.assign(size_t(count), 0);
+    int slot = 0;
+    while (s.step()) {
+        const qint64 id = s.columnInt(0);
+        auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(id, INT_MIN));
+        if (it == pageIndex_.end() || it->first != id || it->second >= 0 || slot >= count)
+            continue;
+        it->second = slot;
+        pageRowids_[size_t(slot)] = id;
+        for (size_t c = 0; c < pageFields_.size(); ++c)
+            s.columnInto(int(c) + 1, pageData_[c][size_t(slot)]);
+        ++slot;
+    }
+    pageRows_ = slot;
+    pageServed_ = 0;
+    pageValid_ = true;
+    pageGen_ = *gen_;
+    pageBulk_ = Database::bulkGeneration();
+}
+
+void Table::readPageColumns(const std::vector<int> &fields) const
+{
+    if (fields.empty())
+        return;
+    const size_t first = pageFields_.size();
+    for (int f : fields) {
+        pageColumn_[size_t(f)] = int(pageFields_.size());
+        pageFields_.push_back(f);
+        pageData_.resize(pageFields_.size());
+        pageData_.back().assign(pageRowids_.size(), QVariant());
+    }
+    if (pageRows_ == 0)
+        return;
+    int slotOfSql = 0;
+    const int marks = PageMarks(pageRows_, &slotOfSql);
+    Statement &s = db_->cached(PageSql(columnsSql(fields), sqlName_, marks));
+    StatementUse use(s);
+    for (int i = 0; i < marks; ++i)
+        sqlite3_bind_int64(s.handle(), i + 1, pageRowids_[size_t(std::min(i, pageRows_ - 1))]);
+    while (s.step()) {
+        const qint64 id = s.columnInt(0);
+        const auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(id, INT_MIN));
+        if (it == pageIndex_.end() || it->first != id || it->second < 0)
+            continue;
+        for (size_t c = 0; c < fields.size(); ++c)
+            s.columnInto(int(c) + 1, pageData_[first + c][size_t(it->second)]);
+    }
+}
+
+void Table::keepPageAfterOwnWrite(quint64 genBefore, qint64 rowid, bool removed)
+{
+    // Only this write happened since the page was read: the other rows are still right.
+    if (!pageValid_ || pageGen_ != genBefore || pageBulk_ != Database::bulkGeneration())
+        return;
+    const auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(rowid, INT_MIN));
+    if (it != pageIndex_.end() && it->first == rowid && it->second >= 0) {
+        if (removed || recordRowid_ != rowid) {
+            it->second = -1;
+        } else {
+            // Fields the buffer never read were not written either: the page's values stand.
+            for (size_t c = 0; c < pageFields_.size(); ++c)
+                if (fieldLoaded(pageFields_[c]))
+                    pageData_[c][size_t(it->second)] = record_[size_t(pageFields_[c])];
+        }
+    }
+    pageGen_ = *gen_;
+}
+
+std::vector<int> Table::pageFieldsToRead() const
+{
+    if (usedList_.empty())
+        return wantedList_;
+    std::vector<int> fields = usedList_;
+    for (int f : usedList_)
+        usedSincePage_[size_t(f)] = 0;
+    usedList_.clear();
+    // A row's follower is found by its order fields, so they come with every load.
+    if (autoIncField_ >= 0)
+        fields.push_back(autoIncField_);
+    fields.insert(fields.end(), orderIndexes_.begin(), orderIndexes_.end());
+    std::sort(fields.begin(), fields.end());
+    fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
+    return fields;
+}
+
+} // namespace db
