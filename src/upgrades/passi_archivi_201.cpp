@@ -13,6 +13,8 @@
 #include "platform/db/statement.h"
 #include "platform/db/table.h"
 
+#include <functional>
+
 namespace {
 
 const QString kCalore = QStringLiteral("CALORESPECIFICO");
@@ -40,12 +42,12 @@ void RicalcolaStruttureDaStrati()
     });
 }
 
-// The periodic transmittances of both trees take the decimals when those of STRUTTUREV have
-// fewer, and the specific heats are completed again.
-void UPeriodicaConDecimali(int decimali)
+// When the periodic transmittance of STRUTTUREV has the decimals the step looks for, those of
+// both trees take the new decimals and the specific heats are completed again.
+void UPeriodicaConDecimali(const std::function<bool(int decimali)> &daCambiare, int decimali)
 {
     const QString cartella = CartellaArchiviCondivisi();
-    if (CampoRichiesto(cartella, QLatin1String(kStrutture[0]), kUPeriodica).size >= decimali)
+    if (!daCambiare(CampoRichiesto(cartella, QLatin1String(kStrutture[0]), kUPeriodica).size))
         return;
     for (const char *tabella : kStrutture)
         RidimensionaCampi(cartella, QLatin1String(tabella), Campi({{{"UPERIODICA", "UPERIODICAINV"}, "ftBCD", decimali}}));
@@ -93,9 +95,15 @@ void AggiornaArchiviVersione201d()
     RicalcolaStruttureDaStrati();
 }
 
-void AggiornaArchiviVersione201f() { UPeriodicaConDecimali(3); }
+void AggiornaArchiviVersione201f()
+{
+    UPeriodicaConDecimali([](int decimali) { return decimali == 2; }, 3);
+}
 
-void AggiornaArchiviVersione202c() { UPeriodicaConDecimali(4); }
+void AggiornaArchiviVersione202c()
+{
+    UPeriodicaConDecimali([](int decimali) { return decimali < 4; }, 4);
+}
 
 void AggiornaArchiviVersione202h()
 {

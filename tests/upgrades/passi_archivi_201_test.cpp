@@ -149,26 +149,34 @@ TEST_F(PassiArchivi201Fixture, ThePeriodicTransmittanceGrowsItsDecimalsAndEachRe
     // completed the specific heats
     const struct {
         const char *caso, *versione;
-        int dopo201f, dopo202c;
+        int prima, dopo201f, dopo202c;  // decimals of STRUTTUREV's, the others' before as the version has them
         bool completa201f, completa202c;
     } casi[] = {
-        {"2 decimals", "2.01d", 3, 4, true, true},
-        {"3 decimals", "2.01f", 3, 4, false, true},
-        {"4 decimals", "2.02c", 4, 4, false, false},
+        {"2 decimals", "2.01d", 2, 3, 4, true, true},
+        {"3 decimals", "2.01f", 3, 3, 4, false, true},
+        {"4 decimals", "2.02c", 4, 4, 4, false, false},
+        {"1 decimal: only the second resize", "2.01d", 1, 1, 4, false, true},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
         RiportaAllaVersioneVuota(archivi, QLatin1String(c.versione));
+        std::vector<db::FieldDef> campi = database->fieldDefs(kStrutture);
+        for (db::FieldDef &f : campi)
+            if (f.name == QLatin1String("UPERIODICA"))
+                f.size = c.prima;
+        database->restructure(kStrutture, campi);
         database->exec(QStringLiteral("UPDATE STRUTTUREV SET UPERIODICA=0.12"));
         for (const auto &[passo, misura, completa] : {std::tuple{&AggiornaArchiviVersione201f, c.dopo201f, c.completa201f},
                                                       {&AggiornaArchiviVersione202c, c.dopo202c, c.completa202c}}) {
             database->exec(QStringLiteral("UPDATE STRATISTRUTTUREV SET CALORESPECIFICO=5"));
             passo();
-            for (const char *tabella : {"STRUTTUREV", "STRUTTUREH"})
-                for (const char *campo : {"UPERIODICA", "UPERIODICAINV"})
-                    EXPECT_EQ(CampoRichiesto(archivi, QLatin1String(tabella), QLatin1String(campo)).size, misura) << tabella << campo;
+            EXPECT_EQ(CampoRichiesto(archivi, kStrutture, QStringLiteral("UPERIODICA")).size, misura);
+            if (misura != c.prima)  // the others follow
+                for (const char *tabella : {"STRUTTUREV", "STRUTTUREH"})
+                    for (const char *campo : {"UPERIODICA", "UPERIODICAINV"})
+                        EXPECT_EQ(CampoRichiesto(archivi, QLatin1String(tabella), QLatin1String(campo)).size, misura) << tabella << campo;
             EXPECT_EQ(Valori(kStrati, QStringLiteral("CALORESPECIFICO")), QStringList{completa ? "1000" : "5"});
-            EXPECT_EQ(Valori(kStrutture, QStringLiteral("UPERIODICA")), QStringList{"0.12"});
+            EXPECT_EQ(Valori(kStrutture, QStringLiteral("UPERIODICA")), QStringList{c.prima == 1 && misura == 1 ? "0.1" : "0.12"});
         }
     }
 }
