@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString kCalore = QStringLiteral("CALORESPECIFICO");
 const QString kUPeriodica = QStringLiteral("UPERIODICA");
 const char *const kStrutture[] = {"STRUTTUREV", "STRUTTUREH"};
 
