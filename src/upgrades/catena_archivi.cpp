@@ -1,5 +1,7 @@
 #include "upgrades/catena_archivi.h"
 
+#include "upgrades/passi_archivi_102.h"
+#include "upgrades/passi_archivi_201.h"
 #include "upgrades/passi_archivi_301.h"
 #include "upgrades/passi_archivi_401.h"
 #include "upgrades/passi_archivi_501.h"
@@ -14,20 +16,20 @@ std::vector<PassoArchivi> &PassiArchivi()
 {
     // A step is built by writing its routine and naming it in its row.
     static std::vector<PassoArchivi> passi{
-        {"1.02d", "AggiornaArchiviVersione102d", {}},
-        {"1.03", "AggiornaArchiviVersione103", {}},
-        {"1.03a", "AggiornaArchiviVersione103a", {}},
-        {"1.04a", "AggiornaArchiviVersione104a", {}},
-        {"1.04b", "AggiornaArchiviVersione104b", {}},
-        {"1.04c", "AggiornaArchiviVersione104c", {}},
-        {"2.01d", "AggiornaArchiviVersione201d", {}},
-        {"2.01f", "AggiornaArchiviVersione201f", {}},
-        {"2.02c", "AggiornaArchiviVersione202c", {}},
-        {"2.02h", "AggiornaArchiviVersione202h", {}},
-        {"2.02i", "AggiornaArchiviVersione202i", {}},
-        {"2.03", "AggiornaArchiviVersione203", {}},
-        {"2.03c", "AggiornaArchiviVersione203c", {}},
-        {"2.04", "AggiornaArchiviVersione204", {}},
+        {"1.02d", "AggiornaArchiviVersione102d", AggiornaArchiviVersione102d},
+        {"1.03", "AggiornaArchiviVersione103", AggiornaArchiviVersione103},
+        {"1.03a", "AggiornaArchiviVersione103a", AggiornaArchiviVersione103a},
+        {"1.04a", "AggiornaArchiviVersione104a", AggiornaArchiviVersione104a},
+        {"1.04b", "AggiornaArchiviVersione104b", AggiornaArchiviVersione104b},
+        {"1.04c", "AggiornaArchiviVersione104c", AggiornaArchiviVersione104c},
+        {"2.01d", "AggiornaArchiviVersione201d", AggiornaArchiviVersione201d},
+        {"2.01f", "AggiornaArchiviVersione201f", AggiornaArchiviVersione201f},
+        {"2.02c", "AggiornaArchiviVersione202c", AggiornaArchiviVersione202c},
+        {"2.02h", "AggiornaArchiviVersione202h", AggiornaArchiviVersione202h},
+        {"2.02i", "AggiornaArchiviVersione202i", AggiornaArchiviVersione202i},
+        {"2.03", "AggiornaArchiviVersione203", AggiornaArchiviVersione203},
+        {"2.03c", "AggiornaArchiviVersione203c", AggiornaArchiviVersione203c},
+        {"2.04", "AggiornaArchiviVersione204", AggiornaArchiviVersione204},
         {"3.01b", "AggiornaArchiviVersione301b", AggiornaArchiviVersione301b},
         {"3.01e", "AggiornaArchiviVersione301e", AggiornaArchiviVersione301e},
         {"4.01", "AggiornaArchiviVersione401", AggiornaArchiviVersione401},

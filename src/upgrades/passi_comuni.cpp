@@ -150,6 +150,28 @@ void CorreggiRiga(const QString &cartella, const QString &tabella, const QString
         t.post();
 }
 
+void ConsideraMassaStrati(const QString &cartella, const QString &tabella)
+{
+    db::Table t(db::Database::openFolder(cartella), tabella);
+    t.open();
+    struct Strato {
+        db::Bookmark riga;
+        qint64 struttura;
+    };
+    std::vector<Strato> strati;
+    for (t.first(); !t.eof(); t.next())
+        strati.push_back({t.bookmark(), t.field(QStringLiteral("IDUNICOSTRUTTURA")).asInteger()});
+    for (size_t i = 0; i < strati.size(); ++i) {
+        const bool primo = i == 0 || strati[i - 1].struttura != strati[i].struttura;
+        const bool ultimo = i + 1 == strati.size() || strati[i + 1].struttura != strati[i].struttura;
+        if (!t.gotoBookmark(strati[i].riga))
+            continue;
+        t.edit();
+        t.field(QStringLiteral("CONSIDERAMS")).setBool(!primo && !ultimo);
+        t.post();
+    }
+}
+
 db::DatabasePtr DatabaseArchiviCondivisi() { return db::Database::openFolder(CartellaArchiviCondivisi()); }
 
 db::DatabasePtr DatabaseAggiornamenti() { return db::Database::openFolder(RadiceArchivi()); }

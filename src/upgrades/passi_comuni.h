@@ -90,6 +90,11 @@ QStringList TabellaEGemella(const QString &tabella);
 void CorreggiRiga(const QString &cartella, const QString &tabella, const QString &campi, const QVariantList &valori,
                   const std::function<void(db::Table &)> &correggi);
 
+// Within each structure's layers of the layer table, in its primary order (structure, then
+// order), the first and the last do not count for the surface mass and those between them do:
+// CONSIDERAMS written on every row.
+void ConsideraMassaStrati(const QString &cartella, const QString &tabella);
+
 // Update tables and files of the archive steps, in the archive root (SystemPath2015): a step
 // whose update is missing does its changes of layout and skips what the update would write.
 bool EsisteTabellaAggiornamento(const QString &tabella);

@@ -60,21 +60,30 @@ inline bool DopoLaVersione(const QString &gate, const QString &versione) { retur
 namespace schema_precedente {
 
 // The rows of one list, each split at blanks, comments and empty lines left out; none for an
-// optional list that is not there.
+// optional list that is not there. A list may go on in files of its own beside it, named after
+// it with a suffix ("archivi_introdotti_102_204.txt"), read after it in name order.
 inline std::vector<QStringList> Righe(const QString &nome, bool facoltativa = false)
 {
-    const QString percorso = qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/upgrades/dati/") + nome;
-    QFile file(percorso);
-    if (facoltativa && !file.exists())
+    const QDir dati(qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/upgrades/dati"));
+    const QString percorso = dati.filePath(nome);
+    if (facoltativa && !QFileInfo::exists(percorso))
         return {};
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw std::runtime_error("manca " + percorso.toStdString());
+    QStringList file{percorso};
+    const QFileInfo lista(nome);
+    for (const QString &seguito : dati.entryList({lista.completeBaseName() + QStringLiteral("_*.") + lista.suffix()},
+                                                 QDir::Files, QDir::Name))
+        file << dati.filePath(seguito);
     std::vector<QStringList> righe;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString riga = in.readLine().section(QLatin1Char('#'), 0, 0).trimmed();
-        if (!riga.isEmpty())
-            righe.push_back(riga.split(QRegularExpression(QStringLiteral("\\s+"))));
+    for (const QString &f : file) {
+        QFile lettura(f);
+        if (!lettura.open(QIODevice::ReadOnly | QIODevice::Text))
+            throw std::runtime_error("manca " + f.toStdString());
+        QTextStream in(&lettura);
+        while (!in.atEnd()) {
+            const QString riga = in.readLine().section(QLatin1Char('#'), 0, 0).trimmed();
+            if (!riga.isEmpty())
+                righe.push_back(riga.split(QRegularExpression(QStringLiteral("\\s+"))));
+        }
     }
     return righe;
 }

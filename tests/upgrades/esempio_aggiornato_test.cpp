@@ -5,6 +5,7 @@
 // document of older versions it opens and calculates too.
 
 #include "ambiente_aggiornamenti.h"
+#include "archivi_prime_versioni.h"
 #include "esempio_come_prima.h"
 #include "upgrades/aggiorna_archivi.h"
 #include "upgrades/riallinea_materiali.h"
@@ -131,6 +132,28 @@ TEST_F(EsempioAggiornatoTest, TheSampleCalculatesOnUpgradedArchivesAsOnNewOnes)
     const QString aggiornate = Calcola(esempio);
     EXPECT_TRUE(aggiornate.contains(QStringLiteral("EPgl,nren"))) << aggiornate.toStdString();
     EXPECT_EQ(aggiornate, CalcolaSuArchiviNuovi(esempio, sorgenti));
+}
+
+// Archives of the first layout with the extracts, their version field there and empty, brought
+// to "8.01s": the first steps run too, and the sample calculates on them as on new archives.
+TEST_F(EsempioAggiornatoTest, TheSampleCalculatesOnArchivesUpgradedFromTheFirstLayout)
+{
+    const QString sorgenti = qEnvironmentVariable("QV_DATA") + QStringLiteral("/archivi/sorgenti");
+    const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
+    RiportaAllaVersioneVuota(CreaArchivi(sorgenti), QStringLiteral("1.02d"));
+    {
+        const PassiNonCostruitiVuoti altri;
+        const EsitoPratica esito = AggiornaArchiviCondivisi();
+        ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+    }
+    const QString aggiornate = Calcola(esempio);
+    EXPECT_TRUE(aggiornate.contains(QStringLiteral("EPgl,nren"))) << aggiornate.toStdString();
+
+    os::ProgramSettings s = os::programSettings();
+    s.SystemPath2015 = percorso(QStringLiteral("nuove"));
+    os::setProgramSettings(s);
+    CreaArchivi(sorgenti);
+    EXPECT_EQ(aggiornate, Calcola(esempio));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // before their gate: what each writes, what it leaves alone, and a second run that changes
 // nothing its guard covers.
 
-#include "archivi_da_aggiornare.h"
+#include "archivi_prime_versioni.h"
 
 #include "upgrades/aggiorna_archivi.h"
 #include "upgrades/catena_archivi.h"
@@ -312,7 +312,10 @@ TEST_F(PassiArchiviTest, AChainThatFailsAfterTheAnswerParagraphsLeavesNoneBehind
 
 TEST_F(PassiArchiviTest, EachStepRunAgainOnUpgradedArchivesChangesNothing)
 {
+    // from the empty version, so that the chain has run every step once, the first ones too
     RiportaArchiviAllaVersione(archivi, QStringLiteral("5.02q"));
+    schema_precedente::Timbra(archivi, QStringLiteral("MATERIALI"), QStringLiteral("VERSIONEARCHIVI"), QString());
+    const PassiNonCostruitiVuoti altri;
     ASSERT_TRUE(AggiornaArchiviCondivisi());
     const QString prima = ContenutoDatabase(archivi);
     for (const PassoArchivi &p : PassiArchivi()) {

@@ -793,6 +793,42 @@ void Database::touchTable(const QString &tableKey, bool rowsOrKeys)
 const quint64 *Database::keyGenerationSlot(const QString &tableKey) { return &keyGenerations_[tableKey]; }
 const quint64 *Database::generationSlot(const QString &tableKey) { return &generations_[tableKey]; }
 
+// Begins a transaction that holds the write lock of the connection's own database from its
+// start. BEGIN IMMEDIATE would take that of every attached one, MEMORY's too, and then no
+// connection opened meanwhile (an archive package unpacked by an upgrade step) could attach
+// MEMORY: the lock is taken on main alone, by writing its user version back unchanged. The busy
+// handler waits a few seconds at a time; a writer of another program may take longer.
+static void beginWritingMain(sqlite3 *c, int waitMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        execOn(c, QStringLiteral("BEGIN"));
+        sqlite3_stmt *lettura = nullptr;
+        qint64 versione = 0;
+        int rc = sqlite3_prepare_v2(c, "PRAGMA main.user_version", -1, &lettura, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(lettura);
+            if (rc == SQLITE_ROW) {
+                versione = sqlite3_column_int64(lettura, 0);
+                rc = SQLITE_OK;
+            }
+        }
+        sqlite3_finalize(lettura);
+        if (rc == SQLITE_OK) {
+            const QByteArray scrittura = "PRAGMA main.user_version = " + QByteArray::number(versione);
+            rc = sqlite3_exec(c, scrittura.constData(), nullptr, nullptr, nullptr);
+        }
+        if (rc == SQLITE_OK)
+            return;
+        const int errore = sqlite3_extended_errcode(c);
+        sqlite3_exec(c, "ROLLBACK", nullptr, nullptr, nullptr);
+        if ((errore & 0xff) != SQLITE_BUSY || waited.elapsed() >= waitMs)
+            throwSqlite(c, errore, QStringLiteral("BEGIN IMMEDIATE"));
+        sqlite3_sleep(20);
+    }
+}
+
 Database::Transaction::Transaction(Database &db) : Transaction(db, -1) {}
 
 Database::Transaction::Transaction(Database &db, int waitMs) : db_(db)
@@ -805,16 +841,7 @@ Database::Transaction::Transaction(Database &db, int waitMs) : db_(db)
             if (waitMs < 0 || db_.memory_) {
                 execOn(c, QStringLiteral("BEGIN"));
             } else {
-                // The busy handler waits a few seconds at a time; a writer of another program may
-                // take longer.
-                QElapsedTimer waited;
-                waited.start();
-                while (sqlite3_exec(c, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-                    const int rc = sqlite3_extended_errcode(c);
-                    if ((rc & 0xff) != SQLITE_BUSY || waited.elapsed() >= waitMs)
-                        throwSqlite(c, rc, QStringLiteral("BEGIN IMMEDIATE"));
-                    sqlite3_sleep(20);
-                }
+                beginWritingMain(c, waitMs);
             }
             owner_ = true;
             ++gOpenTransactions;

@@ -447,3 +447,21 @@ TEST_F(DbTest, RestructuringTextToNumbersNullsWhatIsNoNumber)
     t.locate(QStringLiteral("S"), 8);
     EXPECT_DOUBLE_EQ(t.field(QStringLiteral("T")).asDouble(), 7.6);
 }
+
+// A transaction that holds the write lock from its start takes it on its own database alone:
+// a folder opened meanwhile (a package unpacked by an upgrade step) still reaches MEMORY.
+TEST_F(DbTest, AWriteLockedTransactionLetsOtherFoldersOpenMeanwhile)
+{
+    makeTree();
+    {
+        db::Database::Transaction t(*db, 1000);
+        QTemporaryDir other;
+        db::DatabasePtr altro;
+        ASSERT_NO_THROW(altro = db::Database::openFolder(other.path(), db::Database::Mode::Create));
+        altro->createTable(QStringLiteral("ALTRA"), {{QStringLiteral("N"), FieldType::Integer, 0, {}}});
+        db::Query(db, QStringLiteral("UPDATE EDIFICIO SET TIPO = 9 WHERE IDUNICO = 1")).exec();
+        EXPECT_EQ(db->formatVersion(), db::Database::kFormatVersion);
+    }  // rolled back
+    db::Query q(db, QStringLiteral("SELECT TIPO FROM EDIFICIO WHERE IDUNICO = 1"));
+    EXPECT_NE(q.open().field(QStringLiteral("TIPO")).asInteger(), 9);
+}
