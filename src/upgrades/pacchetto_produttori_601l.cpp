@@ -13,7 +13,6 @@ namespace {
 const QString kPadre = QStringLiteral("PADRE");
 const QString kOrdine = QStringLiteral("ORDINE");
 const QString kChiave = QStringLiteral("IDUNICO");
-const QString kGeneratori = QStringLiteral("GENERATORI");
 
 // The folder of the boiler manufacturers in GENERATORI.
 constexpr qint64 kCartellaCaldaie = 35;

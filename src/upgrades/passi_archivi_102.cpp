@@ -13,7 +13,6 @@
 namespace {
 
 const QString kProvince = QStringLiteral("DATIPROVINCE");
-const QString kGeneratori = QStringLiteral("GENERATORI");
 const QString kSigla = QStringLiteral("SIGLA");
 const QString kMassa = QStringLiteral("MASSASUPERFICIALE");
 const QString kCodiceStrato = QStringLiteral("CODICESTRATO");

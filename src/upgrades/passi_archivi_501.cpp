@@ -6,7 +6,6 @@
 
 namespace {
 
-const QString kGeneratori = QStringLiteral("GENERATORI");
 
 // The generators' fields of the generation methods (condensing and multi-stage boilers, heat
 // pumps, biomass, cogeneration), in the order they are appended.

@@ -34,6 +34,7 @@ inline const QString kRaccomandazioni = QStringLiteral("RACCOMANDAZIONI");
 
 // The archive tables that several steps alter.
 inline const QString kCombustibili = QStringLiteral("COMBUSTIBILI");
+inline const QString kGeneratori = QStringLiteral("GENERATORI");
 inline const QString kComuni = QStringLiteral("DATICOMUNI");
 inline const QString kInfissi = QStringLiteral("INFISSI");
 
