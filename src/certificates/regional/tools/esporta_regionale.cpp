@@ -25,6 +25,7 @@
 #include "certificates/regional/esporta_sace.h"
 #include "certificates/regional/preleva_sace.h"
 #include "certificates/regional/preleva_sicee.h"
+#include "certificates/regional/impostazioni_registri.h"
 #include "certificates/regional/software_registri.h"
 #include "certificates/regional/verifica_sace.h"
 #include "certificates/regional/xml_sicee.h"
