@@ -1,6 +1,7 @@
 #include "certificates/regional/impostazioni_registri.h"
 
 #include "certificates/regional/lookup_sace.h"
+#include "common/messages.h"
 #include "platform/os/program_settings.h"
 
 #include <QDate>
@@ -62,4 +63,19 @@ QStringList ImpostazioniMancantiRegistro(RegistroRegionale registro)
         if (i.registri.contains(registro))
             delRegistro << i;
     return RigheImpostazioniMancanti(delRegistro);
+}
+
+QString TitoloImpostazioniMancanti()
+{
+    return QStringLiteral("File non scritto. Impostazioni dell'installazione da compilare (Strumenti > Impostazioni "
+                          "generali ..., pagina \"Esportazioni\"):");
+}
+
+bool ImpostazioniRegistroComplete(RegistroRegionale registro)
+{
+    const QStringList mancanti = ImpostazioniMancantiRegistro(registro);
+    if (mancanti.isEmpty())
+        return true;
+    MostraMessaggioErrore(TitoloImpostazioniMancanti() + QStringLiteral("\n- ") + mancanti.join(QStringLiteral("\n- ")));
+    return false;
 }

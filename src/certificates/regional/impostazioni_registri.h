@@ -30,3 +30,8 @@ QStringList RigheImpostazioniMancanti(const QList<ImpostazioneRegistri> &imposta
 // The settings of this installation that the registry's file needs and that are missing, one
 // line each as above, all of them together so that the certifier fills them at once.
 QStringList ImpostazioniMancantiRegistro(RegistroRegionale registro);
+// The heading of that list where an export refuses for it.
+QString TitoloImpostazioniMancanti();
+// For an export started from a window: true when the installation holds every setting the
+// registry's file needs; otherwise one error message names them all and no file is written.
+bool ImpostazioniRegistroComplete(RegistroRegionale registro);

@@ -213,7 +213,7 @@ int Esegui(const Argomenti &a, MessaggiTerminale &messaggi)
 {
     // what the certifier sets once for the installation: every missing setting at once, before any work
     if (const QStringList impostazioni = ImpostazioniMancantiRegistro(a.regione); !impostazioni.isEmpty())
-        return Mancanti(QStringLiteral("File non scritto. Impostazioni dell'installazione da compilare:"), impostazioni);
+        return Mancanti(TitoloImpostazioniMancanti(), impostazioni);
     PraticaStrumento strumento(QStringLiteral("PraticaRegionale"));
     Pratica &pratica = strumento.pratica;
     if (const int codice = strumento.ApriECalcola(a.documento, QStringLiteral("File non scritto.")); codice != kUscitaEseguito)
