@@ -202,7 +202,8 @@ TEST_F(StrumentoRegionale, GenovaReachesCelesteWithItsOwnFigures)
         ContestoLiguria l(p);
         l.ApriRecordLiguria();
         Imposta(l.DBISAMTableLIGURIA,
-                {{"NOMECERTIFICATORE", QStringLiteral("Anna Bianchi")}, {"INDIRIZZOCERTIFICATORE", QStringLiteral("Via Verdi 3")},
+                {{"NUMCERTIFICATO", QStringLiteral("2024000017")}, {"NUMEROCERTIFICATORE", QStringLiteral("GE-1234")},
+                 {"NOMECERTIFICATORE", QStringLiteral("Anna Bianchi")}, {"INDIRIZZOCERTIFICATORE", QStringLiteral("Via Verdi 3")},
                  {"TELCERTIFICATORE", QStringLiteral("010 123456")}, {"EMAILCERTIFICATORE", QStringLiteral("a.bianchi@example.it")},
                  {"DATARILASCIO", QDate(2024, 6, 1)}, {"FOGLIOEDIFICIO", QStringLiteral("12")},
                  {"MAPPALEEDIFICIO", QStringLiteral("345")}, {"PROPRIETA_COGN", QStringLiteral("Rossi")},
@@ -253,7 +254,7 @@ TEST_F(StrumentoRegionale, TorinoReachesSiceeWithItsOwnFigures)
     // Piemonte's own index: the regional need over the global efficiency of the checks
     const double qh = c.verifiche.value(QStringLiteral("EPi-Pie")), etag = Numero(d, "rendimentoMedioGlobaleImpiantoTermicoEtag");
     ASSERT_GT(etag, 0);
-    EXPECT_NEAR(etag, c.verifiche.value(QStringLiteral("etaG")) / 100, 5e-3);  // the record keeps two decimals
+    EXPECT_NEAR(etag, c.verifiche.value(QStringLiteral("etaG")) / 100, 5e-5);  // the file's four decimals
     EXPECT_NEAR(Numero(d, "fabbisognoEnergiaUtileIdeale"), qh, 5e-5);
     EXPECT_NEAR(Numero(d, "indicePrestazioneEnergRiscaldamentoEpi"), qh / etag, 5e-3);
     EXPECT_GT(Numero(d, "indicePrestazioneEnergRiscaldamentoEpiTorino"), 0);
