@@ -164,6 +164,19 @@ double Numero(const xml::Document &d, const char *elemento)
     return e.text().toDouble();
 }
 
+// The elements of a registry file that hold "-1", the stand-in for "unknown" that no
+// registry reads as such.
+QStringList Segnaposto(const xml::Element &e)
+{
+    QStringList trovati;
+    const QList<xml::Element> figli = e.children();
+    if (figli.isEmpty() && e.text().trimmed() == QLatin1String("-1"))
+        trovati << e.name();
+    for (const xml::Element &f : figli)
+        trovati << Segnaposto(f);
+    return trovati;
+}
+
 // The sample's thermal bridges that no composite wall holds (which CELESTE cannot place) and
 // those whose linear transmittance is not above 0, left out of a copy.
 void SenzaPontiTermiciSciolti(Pratica &p)
@@ -215,6 +228,7 @@ TEST_F(StrumentoRegionale, GenovaReachesCelesteWithItsOwnFigures)
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     EXPECT_TRUE(convalida::BenFormato(file).valido);
     const xml::Document d = xml::Document::load(file);
+    EXPECT_EQ(Segnaposto(d.root()), QStringList());
     EXPECT_EQ(d.root().name(), QStringLiteral("Celeste2_dati"));
     // an input file of the registry's own calculation: the building's geometry as calculated
     // (the rooms of the heated zones; an unheated zone is its own room, its ID that of the zone)
@@ -248,6 +262,7 @@ TEST_F(StrumentoRegionale, TorinoReachesSiceeWithItsOwnFigures)
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     EXPECT_TRUE(convalida::BenFormato(file).valido);
     const xml::Document d = xml::Document::load(file);
+    EXPECT_EQ(Segnaposto(d.root()), QStringList());
     EXPECT_EQ(d.root().name(), QStringLiteral("certificato"));
     EXPECT_NEAR(Numero(d, "superficieUtile"), c.indici.superficieUtile, 5e-5);
     ASSERT_TRUE(c.verifiche.contains(QStringLiteral("EPi")));
@@ -283,6 +298,7 @@ TEST_F(StrumentoRegionale, VeneziaReachesVenetWithItsOwnFigures)
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     EXPECT_TRUE(convalida::BenFormato(file).valido);
     const xml::Document d = xml::Document::load(file);
+    EXPECT_EQ(Segnaposto(d.root()), QStringList());
     EXPECT_EQ(d.root().name(), QStringLiteral("certificato"));
     EXPECT_NEAR(Numero(d, "superficie_utile"), c.indici.superficieUtile, 5e-3);
     ASSERT_TRUE(c.verifiche.contains(QStringLiteral("EPi")));
@@ -343,6 +359,7 @@ TEST_F(StrumentoRegionale, BolognaReachesSaceWithItsOwnFigures)
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     EXPECT_TRUE(convalida::BenFormato(file).valido);
     const xml::Document d = xml::Document::load(file);
+    EXPECT_EQ(Segnaposto(d.root()), QStringList());
     EXPECT_EQ(d.root().name(), QStringLiteral("Cert2016"));
     const IndiciCalcolo &i = c.indici;
     ASSERT_GT(i.superficieUtile, 0);
