@@ -283,14 +283,20 @@ TEST_F(StrumentoRegionale, VeneziaReachesVenetWithItsOwnFigures)
     const QString copia = File("Venezia.QVN");
     const Calcolo c = Copia(copia, "Venezia", [](Pratica &p) {
         Imposta(p.DBISAMTableDATI, {{"DATAAPPLICAZIONE", kPrima2015}});
+        // what the certificate window already holds is not typed again in the Veneto window
+        ContestoCertificato a(p, kStampaAPE);
+        a.ApriTabelle();
+        Imposta(a.DBISAMTableQUALIFICAZIONE,
+                {{"FOGLIO", QStringLiteral("12")}, {"PARTICELLA", QStringLiteral("345")}, {"CIVICO", QStringLiteral("12")},
+                 {"PROPRIETA_COGN", QStringLiteral("Rossi")}, {"PROPRIETAINDIRIZZO", QStringLiteral("Calle Larga")},
+                 {"PROPRIETA_COMUNE", QStringLiteral("VENEZIA")}, {"PROPRIETA_PROV", QStringLiteral("VE")},
+                 {"ANNOCOSTRUZIONE", QStringLiteral("1975")}, {"RISCALDAMENTOANNO", QStringLiteral("2010")},
+                 {"ACSANNO", QStringLiteral("2010")}});
+        a.ChiudiTabelle();
         ContestoVeneto q(p);
         q.ApriTabelle();
-        Imposta(q.Record, {{"FOGLIO", 12}, {"PARTICELLA", 345}, {"CIVICO", QStringLiteral("12")},
-                           {"PROPRIETA_COGN", QStringLiteral("Rossi")}, {"PROPRIETAINDIRIZZO", QStringLiteral("Calle Larga")},
-                           {"PROPRIETACIVICO", QStringLiteral("3")}, {"PROPRIETA_COMUNE", QStringLiteral("VENEZIA")},
-                           {"PROPRIETA_PROV", QStringLiteral("VE")}, {"ANNOCOSTRUZIONE", QStringLiteral("1975")},
-                           {"NUMAPPARTAMENTI", 1}, {"RISCALDAMENTOANNO", QStringLiteral("2010")},
-                           {"ACSANNO", QStringLiteral("2010")}, {"DATAEMISSIONE", QDate(2014, 6, 30)}});
+        Imposta(q.Record, {{"PROPRIETACIVICO", QStringLiteral("3")}, {"NUMAPPARTAMENTI", 1},
+                           {"DATAEMISSIONE", QDate(2014, 6, 30)}});
         q.ChiudiTabelle();
     });
     const QString file = File("venezia.xml");
