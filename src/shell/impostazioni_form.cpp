@@ -4,6 +4,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/picture_loading.h"
 #include "common/ui/view_img_form.h"
+#include "certificates/regional/impostazioni_registri.h"
 #include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
@@ -49,6 +50,7 @@ TImpostazioniForm::TImpostazioniForm(QWidget *parent) : QDialog(parent)
     CreaPaginaIntestazione();
     CreaPaginaTecnico();
     CreaPaginaOpzioni();
+    CreaPaginaEsportazioni();
     auto *riga = new QHBoxLayout;
     riga->addStretch(1);
     auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
@@ -158,6 +160,56 @@ void TImpostazioniForm::CreaPaginaOpzioni()
     PageControl->addTab(pagina, QStringLiteral("Opzioni "));
 }
 
+void TImpostazioniForm::CreaPaginaEsportazioni()
+{
+    auto *pagina = new QWidget(this);
+    auto *colonna = new QVBoxLayout(pagina);
+    auto *form = new QFormLayout;
+    const auto casella = [&](const char *nome, const char *didascalia, const QString &scopo) {
+        auto *e = new QLineEdit(pagina);
+        e->setObjectName(QLatin1String(nome));
+        e->setToolTip(scopo);
+        form->addRow(QLatin1String(didascalia), e);
+        connect(e, &QLineEdit::textChanged, this, &TImpostazioniForm::AggiornaMancanti);
+        return e;
+    };
+    const QList<ImpostazioneRegistri> voci = ImpostazioniRegistri(os::programSettings());
+    EditNUMEROCERTIFICATO = casella("EditNUMEROCERTIFICATO", " Numero certificato CTI del software:", voci[0].scopo);
+    EditDATACERTIFICATO = casella("EditDATACERTIFICATO", " Data certificato CTI (gg/mm/aaaa):", voci[1].scopo);
+    EditNAMESPACEPIEMONTE = casella("EditNAMESPACEPIEMONTE", " Spazio dei nomi XML Piemonte:", voci[2].scopo);
+    EditNAMESPACESACE = casella("EditNAMESPACESACE", " Spazio dei nomi XML SACE:", voci[3].scopo);
+    colonna->addLayout(form);
+    LabelMANCANTI = new QLabel(pagina);
+    LabelMANCANTI->setObjectName(QStringLiteral("LabelMANCANTI"));
+    LabelMANCANTI->setWordWrap(true);
+    LabelMANCANTI->setTextFormat(Qt::PlainText);
+    LabelMANCANTI->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    colonna->addWidget(LabelMANCANTI, 1);
+    PageControl->addTab(pagina, QStringLiteral("Esportazioni "));
+}
+
+ImpostazioniEsportazione TImpostazioniForm::CaselleEsportazione() const
+{
+    return {EditNUMEROCERTIFICATO->text(), EditDATACERTIFICATO->text(), EditNAMESPACEPIEMONTE->text(),
+            EditNAMESPACESACE->text()};
+}
+
+void TImpostazioniForm::AggiornaMancanti()
+{
+    bool dataValida = true;
+    const os::ProgramSettings s = ConImpostazioniEsportazione(CaselleEsportazione(), &dataValida);
+    QStringList righe = RigheImpostazioniMancanti(ImpostazioniRegistri(s));
+    if (!dataValida)
+        righe.prepend(QStringLiteral("DataCertificatoSoftware: la data scritta non è una data (gg/mm/aaaa)"));
+    QString testo = righe.isEmpty() ? QStringLiteral("Le impostazioni dei file dei catasti sono complete.")
+                                    : QStringLiteral("Da completare prima di esportare i file dei catasti:\n- ")
+                                          + righe.join(QStringLiteral("\n- "));
+    if (!lAmministratore)
+        testo += QStringLiteral("\n\nPer modificare queste impostazioni è necessario avviare il software come "
+                                "amministratore.");
+    LabelMANCANTI->setText(testo);
+}
+
 void TImpostazioniForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -197,6 +249,14 @@ void TImpostazioniForm::FormShow()
     EditDATAPATH->setText(s.DataPath);
     EditSTAMPEPATH->setText(s.StampePath);
     EditPLANIMETRIEPATH->setText(s.PlanimetriePath);
+    EditNUMEROCERTIFICATO->setText(s.NumeroCertificatoSoftware);
+    EditDATACERTIFICATO->setText(s.DataCertificatoSoftware.isValid() ? s.DataCertificatoSoftware.toString(QStringLiteral("dd/MM/yyyy"))
+                                                                     : QString());
+    EditNAMESPACEPIEMONTE->setText(s.NamespaceXMLPiemonte);
+    EditNAMESPACESACE->setText(s.NamespaceXMLSACE);
+    for (QLineEdit *e : {EditNUMEROCERTIFICATO, EditDATACERTIFICATO, EditNAMESPACEPIEMONTE, EditNAMESPACESACE})
+        e->setReadOnly(!lAmministratore);
+    AggiornaMancanti();
 }
 
 void TImpostazioniForm::BrowseClick(QLineEdit *casella)
@@ -224,6 +284,12 @@ void TImpostazioniForm::ButtonCHIUDIClick()
                 t->post();
     } catch (const db::Error &e) {
         MostraMessaggioErrore(e.message());
+        return;
+    }
+    if (const EsitoImpostazioniEsportazione esito = ScriviImpostazioniEsportazione(CaselleEsportazione(), lAmministratore);
+        !esito.errore.isEmpty()) {
+        PageControl->setCurrentWidget(LabelMANCANTI->parentWidget());
+        MostraMessaggioErrore(esito.errore);
         return;
     }
     cartellaDatiCambiata = ScriviCartelleCambiate(

@@ -1,13 +1,16 @@
 #pragma once
 // The window "Impostazioni generali": the firm's letterhead and logo, the technician's data,
-// the word processor, the frequency of the update check and the three folders of the program.
+// the word processor, the frequency of the update check, the three folders of the program and
+// the installation values of the registry files, with the list of those still missing.
 
 #include "platform/db/table.h"
+#include "shell/impostazioni_generali.h"
 
 #include <QDialog>
 #include <functional>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTabWidget;
 namespace ui {
@@ -29,6 +32,10 @@ public:
     ui::DbComboBox *ComboFREQUENZA = nullptr, *ComboSESSO = nullptr;
     QLineEdit *EditDATAPATH = nullptr, *EditSTAMPEPATH = nullptr, *EditPLANIMETRIEPATH = nullptr;
     ui::DbImage *ImageLOGO = nullptr;
+    // The page "Esportazioni ": the registry files' settings and what is still missing.
+    QLineEdit *EditNUMEROCERTIFICATO = nullptr, *EditDATACERTIFICATO = nullptr, *EditNAMESPACEPIEMONTE = nullptr,
+              *EditNAMESPACESACE = nullptr;
+    QLabel *LabelMANCANTI = nullptr;
     bool lAmministratore = false;  // the rights to the machine settings, read on show
     bool cartellaDatiCambiata = false;  // DataPath was written at the close
     // The folder browser: the chosen folder, empty when cancelled. Tests put their own.
@@ -49,6 +56,9 @@ private:
     void CreaPaginaIntestazione();
     void CreaPaginaTecnico();
     void CreaPaginaOpzioni();
+    void CreaPaginaEsportazioni();
+    void AggiornaMancanti();
+    ImpostazioniEsportazione CaselleEsportazione() const;  // the list of the missing settings, from the boxes as typed
     void MenuLogo(const QPoint &punto);
 
     ui::DataSource *sorgenteChiave_ = nullptr, *sorgenteAggiornamento_ = nullptr;

@@ -874,7 +874,8 @@ void TMainForm::UpdateItems()
         "btnComponiAsseverazione", "btnGraficoDispersioni", "btnStampaCertificazione", "btnQuadroSIPEE",
         "btnStampaCertificatoLiguria", "btnComponiAPE", "btnAttestatoQualificazione", "btnComponiAQE",
         "btnStampaAnnuncio", "btnComponiANNUNCIO", "btnStampaQuadroSACE", "btnStampaProtocolloITACA",
-        "btnStampaITACA_FVG", "btnSchedaInformativa", "btnStampaDetrFiscaliENEA",
+        "btnStampaITACA_FVG", "btnSchedaInformativa", "btnStampaDetrFiscaliENEA", "btnEsportaXMLVENET",
+        "btnEsportaCsvEneaAbruzzo",
     };
     voci_[QStringLiteral("btnDiagnosi")]->setChecked(diagnosi);
     MostraVoce(QStringLiteral("btnTornaIndietro"), diagnosi);

@@ -23,6 +23,13 @@ constexpr AmpiezzaCampo kAmpiezze[] = {
     {"TERRENO", "AREAAPERTURE", db::FieldType::BCD, 4},  // openings per metre of perimeter: 0.003 m²/m is usual
     {"TAVOLE", "ESTENSIONE", db::FieldType::String, 4},  // the extension of a plan's background: "JPEG"
     {"QUADROSICEE", "BOSCOEQUIVALENTE", db::FieldType::BCD, 5},  // hectares of woodland: 0.02842 ha is usual
+    // the efficiencies, which the SICEE file carries with four decimals
+    {"QUADROSICEE", "ETAGN", db::FieldType::BCD, 4},
+    {"QUADROSICEE", "ETARG", db::FieldType::BCD, 4},
+    {"QUADROSICEE", "ETAE", db::FieldType::BCD, 4},
+    {"QUADROSICEE", "ETAD", db::FieldType::BCD, 4},
+    {"QUADROSICEE", "ETAG", db::FieldType::BCD, 4},
+    {"QUADROSICEE", "ETAG_LIM_NAZIOANLE", db::FieldType::BCD, 4},
     {"QUADROSACE", "DESTINAZIONEUSO", db::FieldType::String, 10},  // the use "E1 (1.2)"
     {"QUADROSACE", "INDIRIZZO", db::FieldType::String, 150},       // the building's address from the project
 };

@@ -191,6 +191,8 @@ TEST_F(ComandiTest, TheMainWindowsItemsRunTheirActions)
         {"btnStampaCertificatoLiguria", 34},  // the regional exports are the certificate's
         {"btnQuadroSIPEE", 34},
         {"btnStampaQuadroSACE", 38},
+        {"btnEsportaCsvEneaAbruzzo", 50},
+        {"btnEsportaXMLVENET", 51},
         {"btnEsportaXLS", 54},
         {"btnDiagnosi", 66},
         {"btnTornaIndietro", 66},              // a click of "Diagnosi"
@@ -284,6 +286,7 @@ TEST_F(ComandiTest, TheDiagnosisPageTradesTheCertificateItemsForItsOwn)
     EXPECT_TRUE(principale->Voce(QStringLiteral("btnTornaIndietro"))->isVisible());
     EXPECT_FALSE(principale->Voce(QStringLiteral("btnStampaCertificazione"))->isVisible());
     EXPECT_FALSE(principale->Voce(QStringLiteral("btnQuadroSIPEE"))->isVisible());
+    EXPECT_FALSE(principale->Voce(QStringLiteral("btnEsportaXMLVENET"))->isVisible());
     EXPECT_TRUE(principale->Voce(QStringLiteral("btnComponiRelazioneDGN"))->isVisible());
     EXPECT_TRUE(principale->Voce(QStringLiteral("btnStampaStrutture"))->isVisible());
     EXPECT_FALSE(principale->Voce(QStringLiteral("btnDuplica"))->isEnabled());
@@ -293,6 +296,10 @@ TEST_F(ComandiTest, TheDiagnosisPageTradesTheCertificateItemsForItsOwn)
     EXPECT_FALSE(principale->Voce(QStringLiteral("btnDiagnosi"))->isChecked());
     EXPECT_FALSE(principale->Voce(QStringLiteral("btnTornaIndietro"))->isVisible());
     EXPECT_TRUE(principale->Voce(QStringLiteral("btnStampaCertificazione"))->isVisible());
+    // every regional export is offered in the Stampe menu beside the others
+    for (const char *voce : {"btnQuadroSIPEE", "btnStampaQuadroSACE", "btnStampaCertificatoLiguria", "btnEsportaXMLVENET",
+                             "btnEsportaCsvEneaAbruzzo"})
+        EXPECT_TRUE(principale->Voce(QLatin1String(voce))->isVisible()) << voce;
     EXPECT_FALSE(principale->Voce(QStringLiteral("btnComponiRelazioneDGN"))->isVisible());
     EXPECT_FALSE(principale->Voce(QStringLiteral("btnDicSost1152008"))->isVisible());
 }

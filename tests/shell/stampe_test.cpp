@@ -398,6 +398,9 @@ TEST_F(StampeTest, AbruzzoExportAsksForACertificatePrintedByARecentVersion)
 TEST_F(StampeTest, TheAbruzzoCommandWritesTheRegistrysLineFromThePrintedCertificate)
 {
     UsaUsciteRegionali();
+    os::ProgramSettings impostazioni = os::programSettings();
+    impostazioni.NumeroCertificatoSoftware = QStringLiteral("123");  // what the export asks for first
+    os::setProgramSettings(impostazioni);
     ImpostaDati("DATAAPPLICAZIONE", QDate(2014, 5, 1));
     db::Table &q = finestra->pratica.DBISAMTableQUALIFICAZIONE;
     if (q.isEmpty())

@@ -7,6 +7,7 @@
 #include "support/segnalibri_pdf.h"
 
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
+#include "certificates/regional/impostazioni_registri.h"
 #include "platform/db/database.h"
 #include "platform/os/program_start.h"
 #include "platform/os/shell_open.h"
@@ -254,6 +255,44 @@ TEST_F(Impostazioni, TheWindowFillsTheLetterheadAndWritesAtItsClose)
     EXPECT_TRUE(messaggi.messages().empty());
 }
 
+TEST_F(Impostazioni, TheExportsPageNamesTheMissingSettingsAndStoresThem)
+{
+    os::Settings::setMachineWritable(true);
+    ASSERT_TRUE(ChiaveMacchina().setValue(QStringLiteral("DataPath"), percorso("doc")));
+    TImpostazioniForm f;
+    f.show();
+    const auto mancanti = [&f] { return f.LabelMANCANTI->text(); };
+    for (const char *voce : {"NumeroCertificatoSoftware:", "DataCertificatoSoftware:", "NamespaceXMLSACE:", "SaCeLookups2016.xml"})
+        EXPECT_TRUE(mancanti().contains(QLatin1String(voce))) << voce;
+    EXPECT_FALSE(mancanti().contains(QStringLiteral("NamespaceXMLPiemonte:")));  // it has the Region's published value
+
+    // a date that is none: nothing is stored, the window stays open on its page
+    f.EditNUMEROCERTIFICATO->setText(QStringLiteral("CTI-123"));
+    f.EditDATACERTIFICATO->setText(QStringLiteral("31/02/2015"));
+    f.ButtonCHIUDIClick();
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(messaggi.texts().size(), 1);
+    EXPECT_TRUE(messaggi.texts()[0].contains(QStringLiteral("non sono state salvate")));
+    EXPECT_FALSE(ChiaveMacchina().contains(QStringLiteral("NumeroCertificatoSoftware")));
+    EXPECT_TRUE(os::programSettings().NumeroCertificatoSoftware.isEmpty());
+
+    f.EditDATACERTIFICATO->setText(QStringLiteral("01/02/2015"));
+    f.EditNAMESPACESACE->setText(QStringLiteral("http://example.invalid/sace"));
+    EXPECT_FALSE(mancanti().contains(QStringLiteral("NumeroCertificatoSoftware:")));  // the list follows the typing
+    EXPECT_TRUE(mancanti().contains(QStringLiteral("SaCeLookups2016.xml")));  // a file, not a value to type
+    f.ButtonCHIUDIClick();
+    EXPECT_FALSE(f.isVisible());
+    // stored where the next start reads them, and in force for this run
+    const os::ProgramSettings letti = os::readProgramSettings();
+    EXPECT_EQ(letti.NumeroCertificatoSoftware, QStringLiteral("CTI-123"));
+    EXPECT_EQ(letti.DataCertificatoSoftware, QDate(2015, 2, 1));
+    EXPECT_EQ(letti.NamespaceXMLSACE, QStringLiteral("http://example.invalid/sace"));
+    EXPECT_FALSE(ChiaveMacchina().contains(QStringLiteral("NamespaceXMLPiemonte")));  // unchanged: not written
+    EXPECT_EQ(os::programSettings().NumeroCertificatoSoftware, QStringLiteral("CTI-123"));
+    EXPECT_TRUE(ImpostazioniMancantiRegistro(RegistroRegionale::Piemonte).isEmpty());
+    EXPECT_EQ(ImpostazioniMancantiRegistro(RegistroRegionale::EmiliaRomagna).size(), 1);  // the code lists' file
+}
+
 TEST_F(Impostazioni, WithoutRightsTheFoldersCannotBeBrowsed)
 {
     os::Settings::setMachineWritable(false);
@@ -266,6 +305,8 @@ TEST_F(Impostazioni, WithoutRightsTheFoldersCannotBeBrowsed)
     EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Per modificare la cartella di salvataggio delle pratiche è "
                                                            "necessario avviare il software come amministratore.")});
     EXPECT_EQ(f.EditSTAMPEPATH->text(), percorso("stampe"));
+    EXPECT_TRUE(f.EditNUMEROCERTIFICATO->isReadOnly());
+    EXPECT_TRUE(f.LabelMANCANTI->text().contains(QStringLiteral("amministratore")));
     f.ComboWP->setCurrentIndex(1);
     f.reject();  // however it closes, the word processor changes for the run
     EXPECT_EQ(os::programSettings().TipoWP, 1);

@@ -109,17 +109,18 @@ TEST_F(AggiornaPraticaTest, APlanBackgroundExtensionTakesFourLetters)
 }
 
 // The woodland area of the Piemonte sheet is a few hundredths of a hectare: an earlier
-// document's 2 decimals become 5, and 0.02842 ha is then kept.
+// document's 2 decimals become 5, and 0.02842 ha is then kept; the efficiencies, which the
+// SICEE file writes with 4 decimals, keep 4.
 TEST_F(AggiornaPraticaTest, TheSiceeWoodlandAreaKeepsFiveDecimals)
 {
     schema::CreaTabellaDATI(dir.path(), false);
-    const QString bosco = QStringLiteral("BOSCOEQUIVALENTE");
+    const QString bosco = QStringLiteral("BOSCOEQUIVALENTE"), etag = QStringLiteral("ETAG");
     db::Database::openFolder(dir.path())->createTable(
         QStringLiteral("QUADROSICEE"), {db::fField(QStringLiteral("IDUNICO"), db::FieldType::AutoInc),
-                                        db::fField(bosco, db::FieldType::BCD, 2)});
+                                        db::fField(bosco, db::FieldType::BCD, 2), db::fField(etag, db::FieldType::BCD, 2)});
     db::Table t(db::Database::openFolder(dir.path()), QStringLiteral("QUADROSICEE"));
     t.open();
-    t.appendRecord({QVariant(), 1.5});
+    t.appendRecord({QVariant(), 1.5, 0.82});
     t.close();
 
     Pratica pratica(QStringLiteral("PraticaForm1"));
@@ -130,8 +131,10 @@ TEST_F(AggiornaPraticaTest, TheSiceeWoodlandAreaKeepsFiveDecimals)
     EXPECT_DOUBLE_EQ(t.field(bosco).asDouble(), 1.5);
     t.edit();
     t.field(bosco).setDouble(0.02842);
+    t.field(etag).setDouble(0.82345);
     t.post();
     EXPECT_DOUBLE_EQ(t.field(bosco).asDouble(), 0.02842);
+    EXPECT_DOUBLE_EQ(t.field(etag).asDouble(), 0.8235);
 }
 
 TEST_F(AggiornaPraticaTest, TheSaceUseKeepsItsWholeCode)

@@ -25,3 +25,7 @@ public:
 // Prints the two parallel lists (category texts "C-Dati generali | ...", item texts
 // "C-l'anno di costruzione") and opens the PDF; a failure is shown as an error message.
 void StampaElencoDatiMancanti(const QStringList &sCategorieCampiVuoti, const QStringList &sDescCampiVuoti);
+// What an XML export says when it refuses and opens the list instead: no file was written.
+inline const QString kRifiutoDatiMancantiXML = QStringLiteral(
+    "Il file XML non è stato scritto: mancano dati che il catasto richiede o ci sono valori che il formato non "
+    "accetta. Premere OK per visualizzare il report con l'elenco.");

@@ -316,8 +316,7 @@ bool VerificaDatiMancanti(ContestoCertificato &contesto, bool completo)
         return true;
     esito.categorie.sort(Qt::CaseInsensitive);
     esito.voci.sort(Qt::CaseInsensitive);
-    MostraMessaggio(QStringLiteral("Attenzione sono stati rilevati dati mancanti che potrebbero causare lo scartamento del "
-                                   "file XML. Premere OK per visualizzare il report"));
+    MostraMessaggio(kRifiutoDatiMancantiXML);
     StampaElencoDatiMancanti(esito.categorie, esito.voci);
     return false;
 }

@@ -1,6 +1,7 @@
 #include "certificates/regional/csv_abruzzo.h"
 
 #include "calc/routines/controlla_edificio_pubblico.h"
+#include "certificates/regional/impostazioni_registri.h"
 #include "certificates/regional/software_registri.h"
 #include "common/messages.h"
 #include "documents/templates/cursore_attesa.h"
@@ -205,6 +206,8 @@ RigaCSVAbruzzo ComponiRigaCSVAbruzzo(Pratica &pratica)
 
 bool ScriviCSVAbruzzo(TEsportaCertificatoAbruzzoCSVForm &form)
 {
+    if (!ImpostazioniRegistroComplete(RegistroRegionale::Abruzzo))
+        return false;
     RigaCSVAbruzzo riga;
     {
         CursoreAttesa attesa;

@@ -16,7 +16,8 @@ void ScriviCertificatore(StatoCeleste &s, xml::Element datiGenerali)
 {
     xml::Element c = datiGenerali.appendChild(QStringLiteral("certificatore"));
     const QString numero = s.TestoLiguria("NUMEROCERTIFICATORE");
-    AggiungiTestoCeleste(c, QStringLiteral("ID_certificatore"), numero.isEmpty() ? QStringLiteral("0") : numero);
+    AggiungiRichiestoCeleste(s, c, QStringLiteral("ID_certificatore"), numero,
+                             QStringLiteral("- Numero certificatore non specificato"));
     AggiungiTestoCeleste(c, QStringLiteral("nome"), QString());
     // the whole name goes under the surname: the record keeps name and surname together
     AggiungiRichiestoCeleste(s, c, QStringLiteral("cognome"), s.TestoLiguria("NOMECERTIFICATORE"),
@@ -101,7 +102,12 @@ void ScriviDatiGeneraliCeleste(StatoCeleste &s, xml::Element attestato)
     ScriviCertificatore(s, g);
 
     const QString numero = s.TestoLiguria("NUMCERTIFICATO");
-    testo("ID_attestato", !numero.isEmpty() && VerificaNumero(numero, false) ? numero : QStringLiteral("1"));
+    if (numero.isEmpty())
+        s.errori.append(QStringLiteral("- Numero certificato non specificato"));
+    else if (!VerificaNumero(numero, false))
+        s.errori.append(QStringLiteral("- Numero certificato non valido: sono ammesse solo cifre"));
+    else
+        testo("ID_attestato", numero);
     ScriviDateRilascio(s, g);
     testo("sezione", s.TestoLiguria("SEZIONEEDIFICIO"));
     AggiungiRichiestoCeleste(s, g, QStringLiteral("foglio"), s.TestoLiguria("FOGLIOEDIFICIO"),

@@ -130,6 +130,41 @@ void PrelevaSoggettiVENET(Pratica &p, CompilazioneVENET &r)
     }
 }
 
+// What the certifier already typed into the project's certificate record: the cadastral and
+// address data, the owner (where the subjects' archive left it empty, or on "Preleva dati"),
+// the year of construction and of the plants. A number field of this
+// record takes the certificate's text only when it reads as a whole number (a "12/A" sheet is
+// the certifier's to type here).
+void PrelevaAttestatoVENET(Pratica &p, CompilazioneVENET &r)
+{
+    db::Table attestato(db::Database::openFolder(p.cArchivioPath), QStringLiteral("QUALIFICAZIONE"));
+    if (!attestato.database()->tableExists(attestato.tableName()))
+        return;
+    attestato.open();
+    if (attestato.isEmpty())
+        return;
+    attestato.first();
+    static const char *const kCampi[] = {
+        "SEZIONE", "FOGLIO", "PARTICELLA", "SUBALTERNO", "CIVICO", "INTERNO", "EDIFICIO_CAP", "ANNOCOSTRUZIONE",
+        "RISCALDAMENTOANNO", "ACSANNO", "RAFFRESCAMENTOANNO", "ILLUMINAZIONEANNO", "PROPRIETA_COGN", "PROPRIETA_NOME",
+        "PROPRIETAINDIRIZZO", "PROPRIETA_COMUNE", "PROPRIETA_PROV", "PROPRIETA_CAP", "PROPRIETANUMTELEMAIL",
+        "PROPRIETANUMTELEMAIL2",
+    };
+    for (const char *nome : kCampi) {
+        const QString testo = attestato.field(QLatin1String(nome)).asString().trimmed();
+        if (testo.isEmpty())
+            continue;
+        if (r.campo(nome).type() == db::FieldType::Integer) {
+            bool intero = false;
+            const qint64 numero = testo.toLongLong(&intero);
+            if (intero)
+                r.assegna(nome, numero);
+        } else {
+            r.assegna(nome, testo);
+        }
+    }
+}
+
 // The renewable energy per m² of useful area (residential) or per m³ of gross volume; nothing
 // when that divisor is 0.
 std::optional<double> EnergiaSpecificaVENET(bool residenziale, double energia, double superficie, double volume)
@@ -273,6 +308,7 @@ void PrelevaDatiVENET(ContestoVeneto &c, bool forza)
 
     // 5. and 6. the owner, the designers, the builder and the works director
     PrelevaSoggettiVENET(p, r);
+    PrelevaAttestatoVENET(p, r);
 
     // 7. to 12. heating and hot water
     if (const std::optional<QString> tipo = TipologiaRiscaldamentoVENET(p.cArchivioPath))

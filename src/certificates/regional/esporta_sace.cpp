@@ -3,6 +3,7 @@
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/esportazione_xml.h"
 #include "certificates/regional/contesto_sace.h"
+#include "certificates/regional/impostazioni_registri.h"
 #include "certificates/regional/verifica_sace.h"
 #include "certificates/regional/xml_sace.h"
 #include "certificates/xml/errore_esportazione.h"
@@ -125,6 +126,8 @@ bool EsportaFileSACE(ContestoSACE &contesto, const QString &file)
 bool EseguiEsportaSACE(ContestoSACE &contesto)
 {
     PostaTabelleAperte(contesto.Proprietario, true);
+    if (!ImpostazioniRegistroComplete(RegistroRegionale::EmiliaRomagna))
+        return false;
     if (!SceltaRegistrata()) {
         MostraMessaggioErrore(QStringLiteral("La scelta del file da esportare non è disponibile in questa versione"));
         return false;

@@ -78,9 +78,9 @@ QString RapportoCampiMancantiSICEE(const QStringList &mancanti)
     QStringList nomi, etichette;
     ElencaEtichetteSICEE(nomi, etichette);
     const QString fineRiga = QStringLiteral("\r\n");
-    QString testo = QStringLiteral("Attenzione, sono stati riscontrati valori non validi nei seguenti campi: ") + fineRiga
-                    + fineRiga;
+    QString testo = QStringLiteral("Il file SICEE non è stato scritto: i seguenti campi mancano o hanno valori non validi:")
+                    + fineRiga + fineRiga;
     for (const QString &nome : mancanti)
         testo += EtichettaSICEE(nomi, etichette, nome) + fineRiga;
-    return testo + fineRiga + QStringLiteral("Impossibile creare il file. Inserire le informazioni mancanti.");
+    return testo + fineRiga + QStringLiteral("Inserire le informazioni mancanti e ripetere l'esportazione.");
 }

@@ -478,9 +478,12 @@ void PrelievoSACE::DaAttestato()
         return;
     attestato.first();
     const auto da = [&](const char *campo) { return attestato.field(QLatin1String(campo)); };
-    for (const auto &[sace, certificato] : {std::pair{"ANNOCOSTRUZIONE", "ANNOCOSTRUZIONE"}, {"CAP", "EDIFICIO_CAP"},
-                                            {"PIANO", "PIANO"}, {"DATA_SOPRALLUOGO", "DATA_SOPRALLUOGO"},
-                                            {"RISCALDAMENTOANNO", "RISCALDAMENTOANNO"}, {"ACSANNO", "ACSANNO"}})
+    for (const auto &[sace, certificato] :
+         {std::pair{"ANNOCOSTRUZIONE", "ANNOCOSTRUZIONE"}, {"CAP", "EDIFICIO_CAP"}, {"CIVICO", "CIVICO"},
+          {"PIANO", "PIANO"}, {"INTERNO", "INTERNO"}, {"DATA_SOPRALLUOGO", "DATA_SOPRALLUOGO"},
+          {"RISCALDAMENTOANNO", "RISCALDAMENTOANNO"}, {"ACSANNO", "ACSANNO"}, {"RAFFRESCAMENTOANNO", "RAFFRESCAMENTOANNO"},
+          {"VENTILAZIONEANNO", "VENTILAZIONEANNO"}, {"ILLUMINAZIONEANNO", "ILLUMINAZIONEANNO"},
+          {"TRASPORTOANNO", "TRASPORTOANNO"}})
         if (const db::Field f = da(certificato); !f.isNull() && !f.asString().trimmed().isEmpty())
             E(sace, [&] { return f.value(); });
     if (da("SOPRALLUOGO").asBool())

@@ -13,9 +13,3 @@ QString DichiarazioneConformitaSoftware();
 // True when the installation holds the number of the conformity certificate.
 bool NumeroCertificatoSoftwareImpostato();
 
-// The registries whose files need installation settings that have no default.
-enum class RegistroRegionale { Liguria, Piemonte, EmiliaRomagna, Veneto, Abruzzo };
-// The settings of the installation that the registry's file needs and that are empty (or, for
-// the SACE code lists, the file that is not there): one line each, naming the setting and what
-// it is for, all of them together so that the certifier fills them at once.
-QStringList ImpostazioniMancantiRegistro(RegistroRegionale registro);

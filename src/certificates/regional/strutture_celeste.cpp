@@ -195,7 +195,10 @@ void ScriviMateriali(StatoCeleste &s, xml::Element attestato)
                 Aggiungi(e, "conduttanza", r > 0 ? ConDecimaliDi(t, divisore, 1 / r) : QStringLiteral("0"));
             }
             const double calore = Numero(t, "CALORESPECIFICO");
-            Aggiungi(e, "calore_specifico", calore > 0 ? FormattaNumeroCeleste(calore / 1000, 3) : QStringLiteral("0.001"));
+            if (!(calore > 0))
+                s.errori.append(QStringLiteral("- Calore specifico del materiale %1 (%2) non specificato")
+                                    .arg(codice, Testo(t, "DESCRIZIONEBREVE")));
+            Aggiungi(e, "calore_specifico", calore > 0 ? FormattaNumeroCeleste(calore / 1000, 3) : QString());
             Aggiungi(e, "densita", Dim(t, "MASSAVOLUMICA"));
             Aggiungi(e, "permeabilita_vapore", Dim(t, "RESISTENZAVAPORE"));
         }

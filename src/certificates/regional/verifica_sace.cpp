@@ -199,8 +199,7 @@ bool VerificaDatiSACE(ContestoSACE &contesto)
     const RilievoDatiSACE rilievo = RilevaDatiMancantiSACE(contesto);
     if (rilievo.vuoto())
         return true;
-    MostraMessaggio(QStringLiteral("Attenzione sono stati rilevati dati mancanti che potrebbero causare lo scartamento "
-                                   "del file XML. Premere OK per visualizzare il report"));
+    MostraMessaggio(kRifiutoDatiMancantiXML);
     StampaElencoDatiMancanti(rilievo.categorie, rilievo.descrizioni);
     return false;
 }

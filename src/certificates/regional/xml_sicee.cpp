@@ -2,6 +2,7 @@
 
 #include "certificates/regional/contesto_sicee.h"
 #include "certificates/regional/etichette_sicee.h"
+#include "certificates/regional/impostazioni_registri.h"
 #include "certificates/regional/xml_sicee_codici.h"
 #include "certificates/regional/xml_sicee_valori.h"
 #include "common/messages.h"
@@ -205,6 +206,8 @@ EsitoSICEE EsportaFileSICEE(ContestoSICEE &contesto, const QString &file)
 
 bool ScriviXMLSICEE(ContestoSICEE &contesto, const QString &file)
 {
+    if (!ImpostazioniRegistroComplete(RegistroRegionale::Piemonte))
+        return false;
     QString errore;
     try {
         const EsitoSICEE esito = EsportaFileSICEE(contesto, file);

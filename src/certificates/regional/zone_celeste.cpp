@@ -258,13 +258,18 @@ void ScriviAmbientiCeleste(StatoCeleste &s, xml::Element attestato)
     zone.open();
     for (zone.first(); !zone.eof(); zone.next()) {
         const QString id = QString::number(zone.field(QStringLiteral("IDUNICO")).asInteger());
-        const bool calcolata = zone.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 1;
         xml::Element a = lista.appendChild(QStringLiteral("ambiente"));
         Aggiungi(a, "ID", id);
         Aggiungi(a, "descrizione", Testo(zone, "DESCRIZIONEBREVE"));
         Aggiungi(a, "IDZona", id);
-        Aggiungi(a, "superficie_utile_netta", calcolata ? F2(zone, "SUPERFICIENETTA") : QStringLiteral("1"));
-        Aggiungi(a, "volume_netto", calcolata ? F2(zone, "VOLUMENETTO") : QStringLiteral("1"));
+        // the zone's own floor area and volume, however its temperature is found; a zone without
+        // them is a missing-data line, never a stand-in value
+        if (!(zone.field(QStringLiteral("SUPERFICIENETTA")).asDouble() > 0 && zone.field(QStringLiteral("VOLUMENETTO")).asDouble() > 0))
+            s.errori.append(QStringLiteral("- Superficie utile netta e volume netto della zona non riscaldata \"%1\" non "
+                                           "specificati")
+                                .arg(Testo(zone, "DESCRIZIONEBREVE")));
+        Aggiungi(a, "superficie_utile_netta", F2(zone, "SUPERFICIENETTA"));
+        Aggiungi(a, "volume_netto", F2(zone, "VOLUMENETTO"));
         for (const char *nome : {"potenza_totale_installata", "fattore_non_occupazione", "illuminamento_mantenuto",
                                  "indice_profondita", "indice_ostruzione", "attivazione_illuminazione_appendice_D_UNIEN15193",
                                  "controllo_sistema_illuminazione_artificiale", "orario_operativo",

@@ -3,6 +3,7 @@
 
 #include "certificato_fixture.h"
 
+#include "certificates/documents/stampa_dati_mancanti_attestato.h"
 #include "certificates/documents/esportazione_xml.h"
 #include "certificates/documents/verifica_dati_mancanti.h"
 #include "common/recorded_messages.h"
@@ -264,6 +265,11 @@ TEST_F(VerificaDatiMancantiTest, ElementsBridgesMaterialsAndWindows)
     EXPECT_EQ(d.categorie.count(QStringLiteral("I-Materiali con calore specifico uguale a zero")), 3);
     EXPECT_TRUE(d.bloccanti);
     EXPECT_TRUE(Voci(false).isEmpty());
+    // the Piemonte file takes a bridge whose ψ is not above 0 (a corner's correction), the rest stays
+    ImpostaDati({{"REGIONE", QStringLiteral("PIEMONTE")}});
+    const QStringList piemonte = Voci();
+    EXPECT_FALSE(piemonte.contains(QStringLiteral("G-il ponte termico n. 2 nel vano Soggiorno zona termica Zona 1")));
+    EXPECT_TRUE(piemonte.contains(QStringLiteral("H-MV-il materiale MAT.001 (Laterizio forato)")));
 }
 
 TEST_F(VerificaDatiMancantiTest, LiguriaRulesOnlyInLiguria)
@@ -312,8 +318,7 @@ TEST_F(VerificaDatiMancantiTest, OnFailureTheSortedReportOpensAndTheExportStops)
     RecordedMessages messaggi;
     EXPECT_FALSE(EsportaXMLAPE(*contesto, dir.filePath(QStringLiteral("x.XML"))));
     EXPECT_EQ(scritture, 0);
-    EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Attenzione sono stati rilevati dati mancanti che potrebbero "
-                                                           "causare lo scartamento del file XML. Premere OK per visualizzare il report.")});
+    EXPECT_EQ(messaggi.texts(), QStringList{kRifiutoDatiMancantiXML});
     ASSERT_EQ(aperti.size(), 1);
     EXPECT_TRUE(aperti[0].endsWith(QStringLiteral("Verifica Attestato.PDF")));
 

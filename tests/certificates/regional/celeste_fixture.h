@@ -191,7 +191,7 @@ protected:
                            {"DESCRIZIONEESTESA", QStringLiteral("Intonaco di calce e sabbia")}, {"CONDUTTIVITAUTILE", 0.8},
                            {"CALORESPECIFICO", 1000.0}, {"MASSAVOLUMICA", 1600.0}, {"RESISTENZAVAPORE", 10.0}});
         Riga("MATERIALI", {{"TIPO", 1}, {"CODICE", QStringLiteral("MAT.Q02")}, {"DESCRIZIONEBREVE", QStringLiteral("Massetto")},
-                           {"CONDUTTIVITAUTILE", 1.35}, {"CALORESPECIFICO", 0.0}, {"MASSAVOLUMICA", 2000.0}});
+                           {"CONDUTTIVITAUTILE", 1.35}, {"CALORESPECIFICO", 1000.0}, {"MASSAVOLUMICA", 2000.0}});
         Riga("MURATURE", {{"TIPO", 1}, {"CODICE", QStringLiteral("MUR.Q01")}, {"DESCRIZIONEBREVE", QStringLiteral("Blocco forato")},
                           {"SPESSORE", 250}, {"RESISTENZAGIUNTO12MM", 0.0}, {"RESISTENZAGIUNTO5MM", 0.5},
                           {"CALORESPECIFICO", 840.0}, {"MASSAVOLUMICA", 800.0}});
@@ -218,11 +218,16 @@ protected:
                       {"CALCOLATO", 2.2}, {"CALCOLATOVETRO", 1.9}, {"LARGHEZZAINFISSO", 1.2}, {"ALTEZZAINFISSO", 1.4}});
         return e;
     }
-    void ImpostaTabella(const char *tabella, qint64 id, ValoriProva valori)
+    void ImpostaTabella(const char *tabella, qint64 id, ValoriProva valori) { ImpostaRiga(tabella, "IDUNICO", id, valori); }
+    void ImpostaTabellaPerCodice(const char *tabella, const char *codice, ValoriProva valori)
+    {
+        ImpostaRiga(tabella, "CODICE", QLatin1String(codice), valori);
+    }
+    void ImpostaRiga(const char *tabella, const char *chiave, const QVariant &valore, ValoriProva valori)
     {
         db::Table t(Lavoro(), QLatin1String(tabella));
         t.open();
-        ASSERT_TRUE(t.locate(QStringLiteral("IDUNICO"), id));
+        ASSERT_TRUE(t.locate(QLatin1String(chiave), valore)) << tabella;
         progetto_certificato_prova::Imposta(t, valori);
     }
 

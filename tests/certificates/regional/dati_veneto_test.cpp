@@ -239,6 +239,25 @@ TEST_F(DatiVenetoTest, ASecondGatheringKeepsWhatTheCertifierTyped)
     EXPECT_EQ(riaperto.Campo(QStringLiteral("FOGLIO")).asInteger(), 21);
 }
 
+TEST_F(DatiVenetoTest, WhatTheCertificateRecordHoldsIsNotAskedAgain)
+{
+    ProgettoVeneto();
+    Imposta({{"FOGLIO", QStringLiteral("12")}, {"PARTICELLA", QStringLiteral("345/B")}, {"SUBALTERNO", QStringLiteral("7")},
+             {"CIVICO", QStringLiteral("12")}, {"EDIFICIO_CAP", QStringLiteral("30124")},
+             {"ANNOCOSTRUZIONE", QStringLiteral("1975")}, {"RISCALDAMENTOANNO", QStringLiteral("2010")},
+             {"INTERNO", QStringLiteral("3")}});
+    ImpostaVeneto({{"ANNOCOSTRUZIONE", QStringLiteral("1960")}});  // typed here before
+    Preleva();
+    EXPECT_EQ(CampoVeneto("FOGLIO").asInteger(), 12);
+    EXPECT_EQ(CampoVeneto("SUBALTERNO").asInteger(), 7);
+    EXPECT_TRUE(CampoVeneto("PARTICELLA").isNull()) << "a parcel that is no whole number is the certifier's to type";
+    for (const auto &[campo, valore] : {std::pair{"CIVICO", "12"}, {"EDIFICIO_CAP", "30124"}, {"RISCALDAMENTOANNO", "2010"},
+                                        {"INTERNO", "3"}, {"ANNOCOSTRUZIONE", "1960"}})
+        EXPECT_EQ(TestoVeneto(campo), QLatin1String(valore)) << campo;
+    Preleva(true);  // "Preleva dati": the certificate's values over this window's
+    EXPECT_EQ(TestoVeneto("ANNOCOSTRUZIONE"), QStringLiteral("1975"));
+}
+
 TEST_F(DatiVenetoTest, RecommendationsWithoutPaybackLeaveTheirMeasureEmpty)
 {
     ImpostaVeneto({{"INTERVENTI2", QStringLiteral("vecchio")}, {"PRESTAZIONEENERGETICA2", 40.0}, {"TEMPORITORNO2", 5}});

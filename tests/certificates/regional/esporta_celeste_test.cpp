@@ -18,7 +18,8 @@ TEST_F(EsportaCelesteTest, WithoutTheCertifierEveryMissingItemIsListedAndNoFileI
                     {"DATARILASCIO", QVariant()}});
     const EsitoCeleste esito = EsportaDocumentoCeleste(*liguria, File());
     EXPECT_FALSE(esito);
-    EXPECT_EQ(esito.errori, (QStringList{QStringLiteral("- Nominativo certificatore non specificato"),
+    EXPECT_EQ(esito.errori, (QStringList{QStringLiteral("- Numero certificatore non specificato"),
+                                         QStringLiteral("- Nominativo certificatore non specificato"),
                                          QStringLiteral("- Indirizzo certificatore non specificato"),
                                          QStringLiteral("- Telefono certificatore non specificato"),
                                          QStringLiteral("- Email certificatore non specificata"),
@@ -32,6 +33,7 @@ TEST_F(EsportaCelesteTest, WithoutTheCertifierEveryMissingItemIsListedAndNoFileI
     EXPECT_FALSE(WriteCelesteXml(*liguria, File()));
     EXPECT_EQ(messaggi.texts(),
               QStringList{QStringLiteral("Attenzione, sono stati riscontratti i seguenti errori:\n"
+                                         "- Numero certificatore non specificato\n"
                                          "- Nominativo certificatore non specificato\n"
                                          "- Indirizzo certificatore non specificato\n"
                                          "- Telefono certificatore non specificato\n"
@@ -92,13 +94,18 @@ TEST_F(EsportaCelesteTest, MissingDataLeaveAnEarlierFileAndDropTheRunsTablesOnEv
 TEST_F(EsportaCelesteTest, CertificateNumberAndDates)
 {
     CompletaLiguria();
+    // a number that is none is a missing-data line, never a stand-in "1"
     const struct {
-        const char *numero, *id;
-    } numeri[] = {{"2016000123", "2016000123"}, {"12A", "1"}, {"2016/12", "1"}, {"", "1"}};
+        const char *numero, *errore;
+    } numeri[] = {{"12A", "- Numero certificato non valido: sono ammesse solo cifre"},
+                  {"2016/12", "- Numero certificato non valido: sono ammesse solo cifre"},
+                  {"", "- Numero certificato non specificato"}};
     for (const auto &n : numeri) {
         ImpostaLiguria({{"NUMCERTIFICATO", QLatin1String(n.numero)}});
-        EXPECT_EQ(Testo(Scrivi(), QStringLiteral("attestato/dati_generali/ID_attestato")), QLatin1String(n.id)) << n.numero;
+        EXPECT_EQ(EsportaDocumentoCeleste(*liguria, File()).errori, QStringList{QLatin1String(n.errore)}) << n.numero;
     }
+    ImpostaLiguria({{"NUMCERTIFICATO", QStringLiteral("2016000123")}});
+    EXPECT_EQ(Testo(Scrivi(), QStringLiteral("attestato/dati_generali/ID_attestato")), QStringLiteral("2016000123"));
     xml::Document d = Scrivi();
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/anno_rilascio_idattestato")), QStringLiteral("2016"));
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/data_rilascio")), QStringLiteral("15-03-2016"));
@@ -124,13 +131,12 @@ TEST_F(EsportaCelesteTest, CodesOfTheRecordAndTheEmptyValues)
     }
     // merely empty values: present empty or "-", and no error
     ImpostaLiguria({{"SEZIONEEDIFICIO", QString()}, {"SUBEDIFICIO", QString()}, {"TITOLOCERTIFICATORE", QString()},
-                    {"NUMEROCERTIFICATORE", QString()}, {"PROPRIETA_NOME", QString()}, {"PROPRIETANUMTEL", QString()},
+                    {"PROPRIETA_NOME", QString()}, {"PROPRIETANUMTEL", QString()},
                     {"PROPRIETAEMAIL", QString()}, {"TIPOVALUTAZIONE", QStringLiteral("1")}});
     ImpostaDati({{"COMUNE", QStringLiteral("PORTOFINO")}, {"EDIFICIOPUBBLICO", true}});  // not in the archive
     const xml::Document d = Scrivi();
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/sezione")), QString());
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/subalterno")), QStringLiteral("-"));
-    EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/certificatore/ID_certificatore")), QStringLiteral("0"));
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/certificatore/titolo")), QString());
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/codice_istat_comune")), QStringLiteral("(assente)"));
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/edificio_pubblico_privato")), QStringLiteral("1"));

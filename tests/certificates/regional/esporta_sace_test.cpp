@@ -2,6 +2,7 @@
 // parts in one file replaced only when both were written, and the national part's view of the
 // project (the whole building, the record's emissions).
 
+#include "certificates/documents/stampa_dati_mancanti_attestato.h"
 #include "certificates/regional/esporta_sace.h"
 
 #include "certificates/documents/contesto_certificato.h"
@@ -114,7 +115,7 @@ TEST_F(EsportaSACETest, MissingDataStopTheRunWithTheReport)
     EXPECT_FALSE(EseguiEsportaSACE(*sace));
     os::setFileOpener({});
     ASSERT_EQ(messaggi.texts().size(), 1);
-    EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Attenzione sono stati rilevati dati mancanti")));
+    EXPECT_EQ(messaggi.texts()[0], kRifiutoDatiMancantiXML);
     EXPECT_EQ(aperti.size(), 1);
     EXPECT_TRUE(FileStampe().isEmpty());
     EXPECT_EQ(tipoNazionale, 0);

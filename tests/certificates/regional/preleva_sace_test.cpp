@@ -6,6 +6,7 @@
 
 #include "certificates/regional/griglia_sace.h"
 #include "certificates/regional/preleva_sace.h"
+#include "certificates/regional/verifica_sace.h"
 
 namespace {
 
@@ -57,6 +58,39 @@ TEST_F(PrelevaSACETest, EveryRunComputesTheProjectValuesAndKeepsTheCertifiersCho
     PrelevaDatiSACE(*sace, true);
     EXPECT_EQ(CampoSACE("MOTIVAZIONEATTESTATO").asInteger(), 1);
     EXPECT_DOUBLE_EQ(CampoSACE("RAPPORTOSV").asDouble(), 0.55);  // no volume: left as it was
+}
+
+TEST_F(PrelevaSACETest, WhatTheCertificateWindowHoldsComesOverAndIsNotAskedAgain)
+{
+    ZonaDelQuadro();
+    ContestoCertificato attestato(*pratica, kStampaAPE);
+    attestato.ApriTabelle();
+    progetto_certificato_prova::Imposta(
+        attestato.DBISAMTableQUALIFICAZIONE,
+        {{"ANNOCOSTRUZIONE", QStringLiteral("1975")}, {"EDIFICIO_CAP", QStringLiteral("40126")}, {"CIVICO", QStringLiteral("4")},
+         {"PIANO", QStringLiteral("2")}, {"INTERNO", QStringLiteral("7")}, {"SOPRALLUOGO", true},
+         {"DATA_SOPRALLUOGO", QDate(2024, 5, 6)}, {"RISCALDAMENTOANNO", QStringLiteral("2010")},
+         {"ACSANNO", QStringLiteral("2011")}, {"RAFFRESCAMENTOANNO", QStringLiteral("2012")},
+         {"VENTILAZIONEANNO", QStringLiteral("2013")}, {"ILLUMINAZIONEANNO", QStringLiteral("2014")},
+         {"FOGLIO", QStringLiteral("12")}, {"PARTICELLA", QStringLiteral("345")}, {"SUBALTERNO", QStringLiteral("6")}});
+    attestato.ChiudiTabelle();
+    // what the certifier typed in this window earlier gives way to "Preleva dati"
+    ImpostaSACE({{"PIANO", QStringLiteral("terra")}, {"RISCALDAMENTOANNO", QStringLiteral("1990")}});
+    PrelevaDatiSACE(*sace, true);
+    const std::pair<const char *, const char *> attesi[] = {
+        {"ANNOCOSTRUZIONE", "1975"}, {"CAP", "40126"}, {"CIVICO", "4"}, {"PIANO", "2"}, {"INTERNO", "7"},
+        {"RISCALDAMENTOANNO", "2010"}, {"ACSANNO", "2011"}, {"RAFFRESCAMENTOANNO", "2012"},
+        {"VENTILAZIONEANNO", "2013"}, {"ILLUMINAZIONEANNO", "2014"},
+    };
+    for (const auto &[campo, valore] : attesi)
+        EXPECT_EQ(CampoSACE(campo).asString(), QLatin1String(valore)) << campo;
+    EXPECT_TRUE(CampoSACE("SOPRALLUOGO").asBool());
+    EXPECT_EQ(CampoSACE("DATA_SOPRALLUOGO").asDate(), QDate(2024, 5, 6));
+    ASSERT_EQ(sace->righeDatiCatastali.size(), 1);
+    // none of them is among what the registry's check still asks for
+    const QStringList chiesti = RilevaDatiMancantiSACE(*sace).descrizioni;
+    for (const char *voce : {"A-l'anno di costruzione", "A-il cap", "A-il piano", "A-i dati del sopralluogo", "A-i dati catastali"})
+        EXPECT_FALSE(chiesti.contains(QLatin1String(voce))) << voce;
 }
 
 TEST_F(PrelevaSACETest, TheGeneratorsGiveTheGenerationTextsAndPowers)

@@ -27,7 +27,7 @@ TEST_F(PrelevaSICEETest, TheBuildingSheetTakesTheLegalChecksAndKeepsWhatTheyLack
     EXPECT_DOUBLE_EQ(Sicee("EPEINV").asDouble(), 30);
     EXPECT_EQ(Sicee("QUALITAINVOLUCRO").asString(), QStringLiteral("IV"));
     EXPECT_DOUBLE_EQ(Sicee("ETAG").asDouble(), 0.8);
-    EXPECT_DOUBLE_EQ(Sicee("ETAG_LIM_NAZIOANLE").asDouble(), 0.76);  // 75.5 % rounded to the field
+    EXPECT_DOUBLE_EQ(Sicee("ETAG_LIM_NAZIOANLE").asDouble(), 0.755);  // 75.5 %, within the field's four decimals
     EXPECT_DOUBLE_EQ(Sicee("ETAGN").asDouble(), 0.95);
     EXPECT_DOUBLE_EQ(Sicee("ETAE").asDouble(), 0.96);
     EXPECT_EQ(Sicee("COMBUSTIBILE").asString(), QStringLiteral("Metano"));
@@ -67,12 +67,12 @@ TEST_F(PrelevaSICEETest, WithoutHeatingPlantTheBuildingCountsAsHeatedByElectrici
     EXPECT_EQ(Sicee("COMBUSTIBILE").asString(), QStringLiteral("Elettricità"));
     for (const char *eta : {"ETAE", "ETARG", "ETAD"})
         EXPECT_DOUBLE_EQ(Sicee(eta).asDouble(), 1) << eta;
-    const double etagn = std::round(100 / fEl) / 100;
+    const double etagn = std::round(10000 / fEl) / 10000;  // the field's four decimals, as the file has them
     EXPECT_DOUBLE_EQ(Sicee("ETAGN").asDouble(), etagn);
     EXPECT_DOUBLE_EQ(Sicee("ETAG").asDouble(), etagn);
     EXPECT_DOUBLE_EQ(Sicee("POTENZANOMINALE").asDouble(), 0);
     // (77 + 3 log10 20) / 100 for 20 kW of zone losses
-    EXPECT_NEAR(Sicee("ETAG_LIM_NAZIOANLE").asDouble(), 0.809, 0.0051);
+    EXPECT_NEAR(Sicee("ETAG_LIM_NAZIOANLE").asDouble(), 0.8090, 5e-5);
 }
 
 TEST_F(PrelevaSICEETest, DistrictHeatingHasUnitGenerationEfficiency)

@@ -4,6 +4,7 @@
 
 #include "certificates/documents/certificato_fixture.h"
 #include "certificates/regional/contesto_sicee.h"
+#include "platform/os/program_settings.h"
 #include "support/progetto_certificato_prova.h"
 
 #include <QDate>
@@ -21,6 +22,11 @@ protected:
     {
         CertificatoTest::SetUp();
         contesto.reset();  // the 2015 certificate's own is not needed here
+        // the installation's conformity certificate, which the file's export asks for first
+        os::ProgramSettings impostazioni = os::programSettings();
+        impostazioni.NumeroCertificatoSoftware = QStringLiteral("123");
+        impostazioni.DataCertificatoSoftware = QDate(2015, 2, 1);
+        os::setProgramSettings(impostazioni);
         sicee = std::make_unique<ContestoSICEE>(*pratica);
         sicee->ApriRecord();
     }

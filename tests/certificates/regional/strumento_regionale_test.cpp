@@ -164,6 +164,19 @@ double Numero(const xml::Document &d, const char *elemento)
     return e.text().toDouble();
 }
 
+// The elements of a registry file that hold "-1", the stand-in for "unknown" that no
+// registry reads as such.
+QStringList Segnaposto(const xml::Element &e)
+{
+    QStringList trovati;
+    const QList<xml::Element> figli = e.children();
+    if (figli.isEmpty() && e.text().trimmed() == QLatin1String("-1"))
+        trovati << e.name();
+    for (const xml::Element &f : figli)
+        trovati << Segnaposto(f);
+    return trovati;
+}
+
 // The sample's thermal bridges that no composite wall holds (which CELESTE cannot place) and
 // those whose linear transmittance is not above 0, left out of a copy.
 void SenzaPontiTermiciSciolti(Pratica &p)
@@ -202,7 +215,8 @@ TEST_F(StrumentoRegionale, GenovaReachesCelesteWithItsOwnFigures)
         ContestoLiguria l(p);
         l.ApriRecordLiguria();
         Imposta(l.DBISAMTableLIGURIA,
-                {{"NOMECERTIFICATORE", QStringLiteral("Anna Bianchi")}, {"INDIRIZZOCERTIFICATORE", QStringLiteral("Via Verdi 3")},
+                {{"NUMCERTIFICATO", QStringLiteral("2024000017")}, {"NUMEROCERTIFICATORE", QStringLiteral("GE-1234")},
+                 {"NOMECERTIFICATORE", QStringLiteral("Anna Bianchi")}, {"INDIRIZZOCERTIFICATORE", QStringLiteral("Via Verdi 3")},
                  {"TELCERTIFICATORE", QStringLiteral("010 123456")}, {"EMAILCERTIFICATORE", QStringLiteral("a.bianchi@example.it")},
                  {"DATARILASCIO", QDate(2024, 6, 1)}, {"FOGLIOEDIFICIO", QStringLiteral("12")},
                  {"MAPPALEEDIFICIO", QStringLiteral("345")}, {"PROPRIETA_COGN", QStringLiteral("Rossi")},
@@ -214,6 +228,7 @@ TEST_F(StrumentoRegionale, GenovaReachesCelesteWithItsOwnFigures)
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     EXPECT_TRUE(convalida::BenFormato(file).valido);
     const xml::Document d = xml::Document::load(file);
+    EXPECT_EQ(Segnaposto(d.root()), QStringList());
     EXPECT_EQ(d.root().name(), QStringLiteral("Celeste2_dati"));
     // an input file of the registry's own calculation: the building's geometry as calculated
     // (the rooms of the heated zones; an unheated zone is its own room, its ID that of the zone)
@@ -247,13 +262,14 @@ TEST_F(StrumentoRegionale, TorinoReachesSiceeWithItsOwnFigures)
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     EXPECT_TRUE(convalida::BenFormato(file).valido);
     const xml::Document d = xml::Document::load(file);
+    EXPECT_EQ(Segnaposto(d.root()), QStringList());
     EXPECT_EQ(d.root().name(), QStringLiteral("certificato"));
     EXPECT_NEAR(Numero(d, "superficieUtile"), c.indici.superficieUtile, 5e-5);
     ASSERT_TRUE(c.verifiche.contains(QStringLiteral("EPi")));
     // Piemonte's own index: the regional need over the global efficiency of the checks
     const double qh = c.verifiche.value(QStringLiteral("EPi-Pie")), etag = Numero(d, "rendimentoMedioGlobaleImpiantoTermicoEtag");
     ASSERT_GT(etag, 0);
-    EXPECT_NEAR(etag, c.verifiche.value(QStringLiteral("etaG")) / 100, 5e-3);  // the record keeps two decimals
+    EXPECT_NEAR(etag, c.verifiche.value(QStringLiteral("etaG")) / 100, 5e-5);  // the file's four decimals
     EXPECT_NEAR(Numero(d, "fabbisognoEnergiaUtileIdeale"), qh, 5e-5);
     EXPECT_NEAR(Numero(d, "indicePrestazioneEnergRiscaldamentoEpi"), qh / etag, 5e-3);
     EXPECT_GT(Numero(d, "indicePrestazioneEnergRiscaldamentoEpiTorino"), 0);
@@ -267,14 +283,20 @@ TEST_F(StrumentoRegionale, VeneziaReachesVenetWithItsOwnFigures)
     const QString copia = File("Venezia.QVN");
     const Calcolo c = Copia(copia, "Venezia", [](Pratica &p) {
         Imposta(p.DBISAMTableDATI, {{"DATAAPPLICAZIONE", kPrima2015}});
+        // what the certificate window already holds is not typed again in the Veneto window
+        ContestoCertificato a(p, kStampaAPE);
+        a.ApriTabelle();
+        Imposta(a.DBISAMTableQUALIFICAZIONE,
+                {{"FOGLIO", QStringLiteral("12")}, {"PARTICELLA", QStringLiteral("345")}, {"CIVICO", QStringLiteral("12")},
+                 {"PROPRIETA_COGN", QStringLiteral("Rossi")}, {"PROPRIETAINDIRIZZO", QStringLiteral("Calle Larga")},
+                 {"PROPRIETA_COMUNE", QStringLiteral("VENEZIA")}, {"PROPRIETA_PROV", QStringLiteral("VE")},
+                 {"ANNOCOSTRUZIONE", QStringLiteral("1975")}, {"RISCALDAMENTOANNO", QStringLiteral("2010")},
+                 {"ACSANNO", QStringLiteral("2010")}});
+        a.ChiudiTabelle();
         ContestoVeneto q(p);
         q.ApriTabelle();
-        Imposta(q.Record, {{"FOGLIO", 12}, {"PARTICELLA", 345}, {"CIVICO", QStringLiteral("12")},
-                           {"PROPRIETA_COGN", QStringLiteral("Rossi")}, {"PROPRIETAINDIRIZZO", QStringLiteral("Calle Larga")},
-                           {"PROPRIETACIVICO", QStringLiteral("3")}, {"PROPRIETA_COMUNE", QStringLiteral("VENEZIA")},
-                           {"PROPRIETA_PROV", QStringLiteral("VE")}, {"ANNOCOSTRUZIONE", QStringLiteral("1975")},
-                           {"NUMAPPARTAMENTI", 1}, {"RISCALDAMENTOANNO", QStringLiteral("2010")},
-                           {"ACSANNO", QStringLiteral("2010")}, {"DATAEMISSIONE", QDate(2014, 6, 30)}});
+        Imposta(q.Record, {{"PROPRIETACIVICO", QStringLiteral("3")}, {"NUMAPPARTAMENTI", 1},
+                           {"DATAEMISSIONE", QDate(2014, 6, 30)}});
         q.ChiudiTabelle();
     });
     const QString file = File("venezia.xml");
@@ -282,6 +304,7 @@ TEST_F(StrumentoRegionale, VeneziaReachesVenetWithItsOwnFigures)
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     EXPECT_TRUE(convalida::BenFormato(file).valido);
     const xml::Document d = xml::Document::load(file);
+    EXPECT_EQ(Segnaposto(d.root()), QStringList());
     EXPECT_EQ(d.root().name(), QStringLiteral("certificato"));
     EXPECT_NEAR(Numero(d, "superficie_utile"), c.indici.superficieUtile, 5e-3);
     ASSERT_TRUE(c.verifiche.contains(QStringLiteral("EPi")));
@@ -342,6 +365,7 @@ TEST_F(StrumentoRegionale, BolognaReachesSaceWithItsOwnFigures)
     ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
     EXPECT_TRUE(convalida::BenFormato(file).valido);
     const xml::Document d = xml::Document::load(file);
+    EXPECT_EQ(Segnaposto(d.root()), QStringList());
     EXPECT_EQ(d.root().name(), QStringLiteral("Cert2016"));
     const IndiciCalcolo &i = c.indici;
     ASSERT_GT(i.superficieUtile, 0);

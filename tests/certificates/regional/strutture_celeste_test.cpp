@@ -79,7 +79,7 @@ TEST_F(StruttureCelesteTest, LayersInCentimetresAndEachMaterialOnce)
         const char *id, *codice, *tipo, *lambda, *spessore, *conduttanza, *calore, *densita;
     } mat[] = {
         {"1", "MAT.Q01", "0", "0.8000", "0", "0", "1.000", "1600.00"},
-        {"4", "MAT.Q02", "0", "1.3500", "0", "0", "0.001", "2000.00"},  // no specific heat
+        {"4", "MAT.Q02", "0", "1.3500", "0", "0", "1.000", "2000.00"},
         {"2", "MUR.Q01", "1", "0", "250", "2.0000", "0.840", "800.00"},  // no joint resistance
         {"3", "SOL.Q02", "1", "0.50", "200", "2.5000", "0.840", "1100.00"},
     };
@@ -97,6 +97,12 @@ TEST_F(StruttureCelesteTest, LayersInCentimetresAndEachMaterialOnce)
     }
     EXPECT_EQ(Testo(materiali[0], "descrizione"), QStringLiteral("Intonaco"));
     EXPECT_EQ(Testo(materiali[0], "permeabilita_vapore"), QStringLiteral("10"));
+
+    // a material without its specific heat: a missing-data line, never a stand-in 0.001
+    ImpostaTabellaPerCodice("MATERIALI", "MAT.Q02", {{"CALORESPECIFICO", 0.0}});
+    const EsitoCeleste esito = EsportaDocumentoCeleste(*liguria, File());
+    EXPECT_FALSE(esito);
+    EXPECT_EQ(esito.errori, QStringList{QStringLiteral("- Calore specifico del materiale MAT.Q02 (Massetto) non specificato")});
 }
 
 TEST_F(StruttureCelesteTest, WindowsOncePerTypeAndSizeFromTheCheckOrTheCellar)

@@ -2,6 +2,7 @@
 // impossible value gives its description under its category; elements, bridges, materials and
 // windows of the project are named as the certifier finds them; the report is printed.
 
+#include "certificates/documents/stampa_dati_mancanti_attestato.h"
 #include "certificates/regional/verifica_sace.h"
 #include "common/recorded_messages.h"
 #include "platform/os/shell_open.h"
@@ -183,8 +184,7 @@ TEST_F(VerificaSACETest, FindingsAreToldThenPrinted)
     RecordedMessages messaggi;
     EXPECT_FALSE(VerificaDatiSACE(*sace));
     os::setFileOpener({});
-    EXPECT_EQ(messaggi.texts(), QStringList({"Attenzione sono stati rilevati dati mancanti che potrebbero causare lo "
-                                             "scartamento del file XML. Premere OK per visualizzare il report."}));
+    EXPECT_EQ(messaggi.texts(), QStringList{kRifiutoDatiMancantiXML});
     ASSERT_EQ(aperti.size(), 1);
     EXPECT_TRUE(aperti[0].endsWith(QStringLiteral(".PDF"))) << aperti[0].toStdString();
 }

@@ -206,10 +206,11 @@ TEST_F(XmlSiceeTest, MissingFieldsAreListedByTheirSheetLabelsOnce)
         RecordedMessages messaggi;
         EXPECT_FALSE(ScriviXMLSICEE(*sicee, File()));
         EXPECT_EQ(messaggi.texts(RecordedMessage::Kind::Error),
-                  QStringList{QStringLiteral("Attenzione, sono stati riscontrati valori non validi nei seguenti campi: \r\n\r\n"
+                  QStringList{QStringLiteral("Il file SICEE non è stato scritto: i seguenti campi mancano o hanno valori non "
+                                             "validi:\r\n\r\n"
                                              "2 GRADI GIORNO\r\n"
                                              "\r\n"
-                                             "Impossibile creare il file. Inserire le informazioni mancanti.")});
+                                             "Inserire le informazioni mancanti e ripetere l'esportazione.")});
     }
     EXPECT_FALSE(QFile::exists(File()));
 
@@ -253,6 +254,23 @@ TEST_F(XmlSiceeTest, AFailedExportLeavesAnEarlierFileAsItWas)
     ASSERT_EQ(messaggi.texts(RecordedMessage::Kind::Error).size(), 1);
     EXPECT_TRUE(messaggi.texts().front().startsWith(QStringLiteral("Impossibile creare il file XML per SICEE: ")));
     EXPECT_EQ(LeggiFileSICEE(File()), valido);
+}
+
+TEST_F(XmlSiceeTest, WithoutTheInstallationsCertificateOneRefusalNamesBothSettings)
+{
+    CompletaQuadro();
+    os::ProgramSettings impostazioni = os::programSettings();
+    impostazioni.NumeroCertificatoSoftware.clear();
+    impostazioni.DataCertificatoSoftware = QDate();
+    os::setProgramSettings(impostazioni);
+    RecordedMessages messaggi;
+    EXPECT_FALSE(ScriviXMLSICEE(*sicee, File()));
+    const QStringList errori = messaggi.texts(RecordedMessage::Kind::Error);
+    ASSERT_EQ(errori.size(), 1);
+    EXPECT_TRUE(errori[0].startsWith(QStringLiteral("File non scritto."))) << errori[0].toStdString();
+    EXPECT_TRUE(errori[0].contains(QStringLiteral("NumeroCertificatoSoftware:")));
+    EXPECT_TRUE(errori[0].contains(QStringLiteral("DataCertificatoSoftware:")));
+    EXPECT_FALSE(QFile::exists(File()));
 }
 
 TEST_F(XmlSiceeTest, TheFixturesFileMatchesItsReviewedCopy)

@@ -16,7 +16,8 @@ protected:
     {
         const qint64 id = Riga("EDIFICIO", {{"PADRE", 1}, {"ORDINE", ++ordineZone}, {"TIPO", 9},
                                             {"DESCRIZIONEBREVE", QLatin1String(nome)}, {"ZONANONRISCALDATA", true},
-                                            {"TIPOVALUTAZIONE", valutazione}, {"FATTOREBTRX", QLatin1String(fattore)}});
+                                            {"TIPOVALUTAZIONE", valutazione}, {"FATTOREBTRX", QLatin1String(fattore)},
+                                            {"SUPERFICIENETTA", 12.0}, {"VOLUMENETTO", 30.0}});
         ImpostaZona(id, altri);
         return id;
     }
@@ -84,10 +85,19 @@ TEST_F(ZoneCelesteTest, TheUnheatedElementsAreDescribedOnlyForACalculatedZone)
     EXPECT_EQ(Testo(a, "superficie_utile_netta"), QStringLiteral("14.50"));
     EXPECT_EQ(Testo(a, "volume_netto"), QStringLiteral("36.25"));
     EXPECT_EQ(Figli(a).size(), 15);
-    ImpostaZona(tabellata, {{"TIPOVALUTAZIONE", 3}});  // calculated the other way: one and one
+    ImpostaZona(tabellata, {{"TIPOVALUTAZIONE", 3}});  // calculated the other way: still its own figures
     const xml::Element b = Voce(Scrivi(), "elenco_ambienti", "ID", QString::number(tabellata));
-    EXPECT_EQ(Testo(b, "superficie_utile_netta"), QStringLiteral("1"));
-    EXPECT_EQ(Testo(b, "volume_netto"), QStringLiteral("1"));
+    EXPECT_EQ(Testo(b, "superficie_utile_netta"), QStringLiteral("14.50"));
+    EXPECT_EQ(Testo(b, "volume_netto"), QStringLiteral("36.25"));
+    // a zone whose floor area is not known: a missing-data line and no file, never a stand-in 1
+    ImpostaZona(tabellata, {{"SUPERFICIENETTA", 0.0}});
+    QFile::remove(File());
+    const EsitoCeleste esito = EsportaDocumentoCeleste(*liguria, File());
+    EXPECT_FALSE(esito);
+    EXPECT_TRUE(esito.errori.contains(QStringLiteral("- Superficie utile netta e volume netto della zona non riscaldata \"Box\" "
+                                                     "non specificati")))
+        << esito.errori.join(u'\n').toStdString();
+    EXPECT_FALSE(QFile::exists(File()));
 }
 
 TEST_F(ZoneCelesteTest, AirFlowGroupByCategoryAndMechanicalVentilation)

@@ -25,6 +25,7 @@
 #include "certificates/regional/esporta_sace.h"
 #include "certificates/regional/preleva_sace.h"
 #include "certificates/regional/preleva_sicee.h"
+#include "certificates/regional/impostazioni_registri.h"
 #include "certificates/regional/software_registri.h"
 #include "certificates/regional/verifica_sace.h"
 #include "certificates/regional/xml_sicee.h"
@@ -212,7 +213,7 @@ int Esegui(const Argomenti &a, MessaggiTerminale &messaggi)
 {
     // what the certifier sets once for the installation: every missing setting at once, before any work
     if (const QStringList impostazioni = ImpostazioniMancantiRegistro(a.regione); !impostazioni.isEmpty())
-        return Mancanti(QStringLiteral("File non scritto. Impostazioni dell'installazione da compilare:"), impostazioni);
+        return Mancanti(TitoloImpostazioniMancanti(), impostazioni);
     PraticaStrumento strumento(QStringLiteral("PraticaRegionale"));
     Pratica &pratica = strumento.pratica;
     if (const int codice = strumento.ApriECalcola(a.documento, QStringLiteral("File non scritto.")); codice != kUscitaEseguito)

@@ -143,7 +143,8 @@ TEST_F(CertificatoLiguriaFormTest, ExportProposesTheDocumentsFolderAndClosesOnly
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(QFile::exists(scelto));
 
-    ImpostaRecord(f, {{"DATARILASCIO", QDate(2016, 3, 15)}, {"NOMECERTIFICATORE", QStringLiteral("Mario Rossi")},
+    ImpostaRecord(f, {{"DATARILASCIO", QDate(2016, 3, 15)}, {"NUMCERTIFICATO", QStringLiteral("2016000123")},
+                      {"NUMEROCERTIFICATORE", QStringLiteral("GE-4455")}, {"NOMECERTIFICATORE", QStringLiteral("Mario Rossi")},
                       {"INDIRIZZOCERTIFICATORE", QStringLiteral("Via Balbi 5")}, {"TELCERTIFICATORE", QStringLiteral("010 55")},
                       {"EMAILCERTIFICATORE", QStringLiteral("m@r.it")}, {"FOGLIOEDIFICIO", QStringLiteral("12")},
                       {"MAPPALEEDIFICIO", QStringLiteral("345")}, {"PROPRIETA_COGN", QStringLiteral("Bianchi")},
