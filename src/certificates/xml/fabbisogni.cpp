@@ -203,6 +203,14 @@ BilancioFabbisogni::BilancioFabbisogni(ScritturaXML &scrittura, ContestoCertific
         this->*r.serie = LeggiSerieBilancio(*tabelle[r.tabella], r.codice, zona, r.energia);
 
     db::Table &h = *tabelle[H];
+    // the calculation keeps the daily volume of hot water (l/gg) in every month of its row; the
+    // format wants the volume of the period in m³
+    if (h.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE;IDIMPIANTO"), {zona, 8, kImpiantoNessuno})
+        && h.field(QStringLiteral("UNITAMISURA")).asString() == QLatin1String("l/gg")) {
+        wVol_.anno = 0;
+        for (size_t m = 0; m < 12; ++m)
+            wVol_.anno += wVol_.mesi[m] = wVol_.mesi[m] * LunghezzeMesi[m] / 1000.0;
+    }
     invH_ = LeggiInvolucro(h, zona);
     invC_ = LeggiInvolucro(*tabelle[C], zona);
     // the integration rows: the building's, or the zone's own; cooling's is the building's for a zone too

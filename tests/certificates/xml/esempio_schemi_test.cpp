@@ -201,8 +201,15 @@ void ControllaDatiCalcolo(const xml::Document &d, const Copia &copia, const Calc
     EXPECT_EQ(d.findFirst(QStringLiteral("zoneHeating")).children().size(), zone);
     const xml::Element acs = d.findFirst(QStringLiteral("zoneWater"));
     EXPECT_EQ(acs.children().size(), zone);
-    for (const xml::Element &z : acs.children())
+    double litri = 0;
+    for (const xml::Element &z : acs.children()) {
         EXPECT_GT(z.child(QStringLiteral("fabbisognoGiornaliero")).text().toDouble(), 50);
+        litri += z.child(QStringLiteral("fabbisognoGiornaliero")).text().toDouble();
+    }
+    // the year's volume of hot water, in m³: the daily litres over 365 days
+    const xml::Element consumi = d.findFirst(QStringLiteral("edificioReale")).child(QStringLiteral("fabbisogni"))
+                                     .child(QStringLiteral("valoriAnnuali")).findFirst(QStringLiteral("consumi"));
+    EXPECT_NEAR(consumi.child(QStringLiteral("VolAcs")).text().toDouble(), litri * 365 / 1000, 0.05);
 }
 
 TEST_F(EsempioSchemiTest, EveryFileOfEveryCopyPassesItsPublicSchema)
