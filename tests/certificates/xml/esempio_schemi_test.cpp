@@ -197,6 +197,14 @@ void ControllaDatiCalcolo(const xml::Document &d, const Copia &copia, const Calc
         EXPECT_GT(valore(gruppo, eta), 0.3) << eta;
         EXPECT_LE(valore(gruppo, eta), 1) << eta;
     }
+    // the boiler's results: its efficiency a pure number, the year's its output over its input
+    const xml::Element generatore = d.findFirst(QStringLiteral("listaGeneratori")).findFirst(QStringLiteral("risultati"));
+    for (const xml::Element &mese : generatore.child(QStringLiteral("valoriMensili")).children())
+        EXPECT_LE(mese.child(QStringLiteral("efficienza")).text().toDouble(), 1);
+    const xml::Element annuale = generatore.child(QStringLiteral("valoriAnnuali"));
+    const auto campo = [&](const char *nome) { return annuale.child(QLatin1String(nome)).text().toDouble(); };
+    ASSERT_GT(campo("energiaInIngresso"), 0);
+    EXPECT_NEAR(campo("efficienza"), campo("fabbisogno") / campo("energiaInIngresso"), 0.005);
     const int zone = copia.dueZone ? 2 : 1;
     EXPECT_EQ(d.findFirst(QStringLiteral("zoneHeating")).children().size(), zone);
     const xml::Element acs = d.findFirst(QStringLiteral("zoneWater"));
