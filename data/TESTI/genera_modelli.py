@@ -188,8 +188,26 @@ def raccomandazioni():
                        "$TEMPORITORNO%d$" % n, "$CLASSERAGG%d$" % n], larghezze)
     testo += riga(["Classe energetica raggiungibile realizzando tutti gli interventi raccomandati: $CLASSERAGGRAGG$"],
                   [LARGHEZZA], grassetto=True)
-    testo += riga(["*Note\n$NOTE$"], [LARGHEZZA])
     return testo
+
+
+def informazioni_miglioramento():
+    """The section of its own that the national model gives the certifier's information on improving the building."""
+    return (titolo("INFORMAZIONI SUL MIGLIORAMENTO DELLA PRESTAZIONE ENERGETICA")
+            + riga(["Sezione dedicata alle informazioni sulle opportunità, anche in termini di strumenti di "
+                    "finanziamento, per il miglioramento della prestazione energetica dell'edificio.\n$NOTE$"],
+                   [LARGHEZZA]))
+
+
+def software():
+    """The program and the two questions of the national model on it."""
+    return (titolo("SOFTWARE UTILIZZATO")
+            + riga(["$PROGRAMMA$"], [LARGHEZZA])
+            + riga(["Il software utilizzato risponde ai requisiti di rispondenza e garanzia di scostamento massimo dei "
+                    "risultati conseguiti rispetto ai valori ottenuti per mezzo dello strumento di riferimento nazionale "
+                    "(±5 %)?", "$SOFTWARERISPONDENTE$"], [9046, 1500])
+            + riga(["Ai fini della redazione del presente attestato è stato utilizzato un metodo di calcolo semplificato?",
+                    "$CALCOLOSEMPLIFICATO$"], [9046, 1500]))
 
 
 def dettaglio_fabbricato():
@@ -205,7 +223,8 @@ def dettaglio_fabbricato():
 
 
 def dettaglio_impianti():
-    larghezze = [1500, 1900, 800, 1300, 1300, 900, 946, 950, 950]
+    # wide enough for "installazione" and "stagionale" on one line
+    larghezze = [1400, 1800, 1100, 1250, 1250, 900, 946, 950, 950]
     testo = (titolo("DATI DI DETTAGLIO DEGLI IMPIANTI")
              + riga(["Servizio energetico", "Tipo di impianto", "Anno di installazione", "Codice catasto regionale impianti termici",
                      "Vettore energetico utilizzato", "Potenza nominale (kW)", "Efficienza media stagionale",
@@ -273,12 +292,12 @@ def ape(catastali_multipli):
                     [5273, 5273])
              + spazio() + dettaglio_fabbricato() + spazio() + dettaglio_impianti()
              + "\\pard\\plain\\f0\\fs4\\page\\par\n"
+             + informazioni_miglioramento() + spazio()
              + certificatore("SOGGETTO CERTIFICATORE") + spazio()
              + titolo("SOPRALLUOGHI E DATI DI INGRESSO")
              + riga(["È stato eseguito almeno un sopralluogo o rilievo sull'edificio: $SOPRALLUOGO$     "
                      "Data del sopralluogo: $DATA_SOPRALLUOGO$"], [LARGHEZZA])
-             + spazio() + titolo("SOFTWARE UTILIZZATO")
-             + riga(["$PROGRAMMA$"], [LARGHEZZA])
+             + spazio() + software()
              + firma() + spazio(200) + legenda())
     return documento(corpo, "Attestato di prestazione energetica $CODICECERTIFICATO$")
 
@@ -323,7 +342,7 @@ def aqe(catastali_multipli):
              + costruttive + spazio() + dettaglio_fabbricato() + spazio() + dettaglio_impianti()
              + "\\pard\\plain\\f0\\fs4\\page\\par\n"
              + certificatore("SOGGETTO CHE RILASCIA L'ATTESTATO") + spazio()
-             + titolo("SOFTWARE UTILIZZATO") + riga(["$PROGRAMMA$"], [LARGHEZZA]) + firma())
+             + software() + firma())
     return documento(corpo, "Attestato di qualificazione energetica $CODICECERTIFICATO$")
 
 

@@ -1,7 +1,7 @@
 #pragma once
 // What only the certifier knows of the sample house's 2015 record, and what the record's check
 // asks before any export: dates, reason, number of units, inspection, one recommended measure and the class all measures
-// reach, the certifier, construction year, postcode, cadastral sheet, parcel and floor,
+// reach, the certifier and its kind, construction year, postcode, cadastral sheet, parcel and floor,
 // installation years of heating and hot water.
 
 #include "platform/db/table.h"
@@ -25,6 +25,7 @@ inline void CompletaAttestatoEsempio(db::Table &q)
     q.field(QStringLiteral("TEMPORITORNO1")).setValue(8);
     q.field(QStringLiteral("TIPOCERTIFICATO")).setValue(7);  // "Passaggio di proprietà"
     q.field(QStringLiteral("NUMAPPARTAMENTI")).setValue(1);
+    q.field(QStringLiteral("TIPOTECNICO")).setValue(2);  // "Tecnico abilitato"
     for (const auto &[campo, valore] : {std::pair{"ANNOCOSTRUZIONE", "1975"}, {"EDIFICIO_CAP", "20100"}, {"FOGLIO", "12"},
                                         {"PARTICELLA", "345"}, {"PIANO", "1"}, {"RISCALDAMENTOANNO", "2010"},
                                         {"ACSANNO", "2010"},

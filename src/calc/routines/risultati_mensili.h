@@ -12,6 +12,7 @@ class Table;
 
 // Item keys of the rows that are not a building or zone.
 inline constexpr int kRisultatoProgetto = -1;  // project-wide totals
+inline constexpr int kStagioneEdificio = -2;   // the building's season rows: the longest of its zones'
 inline constexpr int kImpiantoNessuno = -1;     // rows not kept per plant
 
 // For each calendar month GEN..DIC the first column number (1..12) whose NOMEMESE field of

@@ -168,7 +168,7 @@ void EseguiVerificheLegge2015(Pratica &pratica, FinestraVerifiche &finestra, db:
         risultatiH.setFiltered(true);
     }
     TotaliEdificio h(risultatiH, suffisso), c(risultatiC, suffisso), l(risultatiL, suffisso), t(risultatiT, suffisso);
-    const Terna qhNetto = h.Terna_(11), qwNd = h.Terna_(9);
+    const Terna qwNd = h.Terna_(9);
     Terna qhNd = h.Terna_(7);
     qhNd = {qhNd.effettivo / 3.6, qhNd.riferimento / 3.6, qhNd.v2021 / 3.6};
     const double epWNren = h.Effettivo(24);
@@ -193,7 +193,9 @@ void EseguiVerificheLegge2015(Pratica &pratica, FinestraVerifiche &finestra, db:
     v.qhNd = qhNd;
     v.qcNdInv = qcNdInv;
     v.epGl = Somma(Somma(Somma(epH, epW), Somma(epV, epC)), Somma(epL, epT));
-    v.etaH = Efficienza(h, qhNetto, 29, 21);
+    // the seasonal efficiency of the decree: the ideal need QH,nd over the primary energy
+    // (not the emitters' output net of the recovered losses, which read about 0.005 to 0.01 lower)
+    v.etaH = Efficienza(h, qhNd, 29, 21);
     v.etaW = Efficienza(h, qwNd, 30, 24);
     v.etaC = Efficienza(c, qcNdInv, 27, 23);
 

@@ -161,6 +161,12 @@ std::optional<QString> Compilazione::TestoFisso(const QString &nome)
         return QStringLiteral("Elettricità");
     if (nome == QLatin1String("PROGRAMMA"))
         return QString::fromUtf8(kProgrammaCertificati);
+    if (nome == QLatin1String("TECNICODICHIARAZIONE") && Stringa(nome).trimmed().isEmpty())
+        return QString::fromUtf8(kDichiarazioneIndipendenzaNazionale);
+    if (nome == QLatin1String("SOFTWARERISPONDENTE") || nome == QLatin1String("CALCOLOSEMPLIFICATO"))
+        return (nome == QLatin1String("SOFTWARERISPONDENTE") ? kSoftwareRispondente : kCalcoloSemplificato)
+                   ? QStringLiteral("SI")
+                   : QStringLiteral("NO");
     if (nome == QLatin1String("DESCRIZIONE-DATI-CATASTALI-MULTIPLI") && Campo(QStringLiteral("PIUDATICATASTALI")).asBool())
         return DatiCatastaliMultipli();
     return std::nullopt;

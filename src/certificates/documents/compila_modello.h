@@ -16,6 +16,16 @@ class Document;
 
 // The program's name and version as the certificates print it.
 inline constexpr char kProgrammaCertificati[] = "Quovara Certificazione Energetica v. 8.01s";
+// The two answers on the program that the certificate gives, on the print and in the XML: it
+// keeps within ±5 % of the national reference tool, and it calculates by the full method.
+inline constexpr bool kSoftwareRispondente = true;
+inline constexpr bool kCalcoloSemplificato = false;
+// The national statement of independence, printed when the certifier wrote none of its own.
+inline constexpr char kDichiarazioneIndipendenzaNazionale[] =
+    "Il sottoscritto certificatore, consapevole delle responsabilità assunte ai sensi degli artt. 359 e 481 del "
+    "Codice Penale, DICHIARA di aver svolto con indipendenza ed imparzialità di giudizio l'attività di Soggetto "
+    "Certificatore del sistema edificio impianto oggetto del presente attestato e l'assenza di conflitto di interessi "
+    "ai sensi dell'art. 3 del D.P.R. 16 aprile 2013, n. 75.";
 
 void CompilaModello(ContestoCertificato &contesto, richtext::Document &documento);
 

@@ -13,6 +13,7 @@
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
 #include "calc/verification/verifiche_legge_2015.h"
+#include "certificates/documents/area_solare_estiva.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/generatori_certificato.h"
 #include "certificates/documents/record_certificato.h"
@@ -324,11 +325,13 @@ void Raccolta::Indici()
         epiInv = LeggiIndiceRaffrescamentoInvolucro(h, QString(), chiave_, superficie_);
         Scrivi("EPIINV", epiInv);
     }
+    // the legal check's value for the building, else the calculation's July row; without either
+    // it stays 0 and the record check names it as missing
     const double asol = Numero("ASOLASUP", [&] {
-        if (Zona())
-            return CalcolaAsolEstSuAsupZona(c_.DBISAMTableVERIFICHEMENSILIRFCTEMP, QString(), chiave_, superficie_);
-        const double a = Verifica("Asol,est").value_or(0.0);
-        return a == 0 ? 0.01 : a;
+        if (!Zona())
+            if (const std::optional<double> a = Verifica("Asol,est"); a && *a > 0)
+                return *a;
+        return AreaSolareEstivaDelCalcolo(c_).value_or(0.0);
     });
     const double yie = Numero("YIE", [&] { return CalcolaTrasmittanzaPeriodicaMediaZona(cartella_, chiave_); });
 

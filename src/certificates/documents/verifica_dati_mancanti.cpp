@@ -1,5 +1,6 @@
 #include "certificates/documents/verifica_dati_mancanti.h"
 
+#include "certificates/documents/area_solare_estiva.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/controlli_involucro.h"
 #include "certificates/documents/record_certificato.h"
@@ -42,6 +43,10 @@ public:
         if (!Bool("SOPRALLUOGO") || Vuoto("DATA_SOPRALLUOGO"))
             Aggiungi(kSoggetto, QStringLiteral("B-i dati del sopralluogo"));
         DatiIdentificativi();
+        if (!AreaSolareEstivaDelCalcolo(c_))
+            Aggiungi(QStringLiteral("D-Fabbricato e Impianti | FABBRICATO"),
+                     QStringLiteral("D-l'area solare equivalente estiva Asol,est/Asup,utile: il calcolo non ne ha il valore "
+                                    "di luglio, ricalcolare la pratica"));
         if (Bool("RAFFRESCAMENTOINCLUSO") && Numero("VOLUMELORDORFC") == 0)
             Aggiungi(QStringLiteral("D-Fabbricato e Impianti | FABBRICATO"), QStringLiteral("D-il volume lordo raffrescato"));
         Impianti();
@@ -130,6 +135,10 @@ private:
     {
         if (Vuoto("COGNOMECERTIFICATORE") && Vuoto("TECNICODENOMINAZIONE"))
             Aggiungi(kSoggetto, QStringLiteral("B-i dati del soggetto certificatore"));
+        // the kind the print ticks and the XML codes: never one chosen in the certifier's place
+        if (const int tipo = c_.TipoTecnicoRecord(); tipo < kTecnicoEntePubblico || tipo > kTecnicoSocieta)
+            Aggiungi(kSoggetto, QStringLiteral("B-il tipo di soggetto certificatore (ente o organismo pubblico, tecnico "
+                                               "abilitato, organismo o società)"));
         const std::pair<const char *, const char *> campi[] = {{"TECNICOINDIRIZZO", "l'indirizzo"},
                                                                 {"TECNICOTELEMAIL", "l'indirizzo e-mail"},
                                                                 {"TECNICOTELEMAIL2", "il telefono"},

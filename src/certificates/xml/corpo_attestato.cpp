@@ -258,15 +258,19 @@ void ScriviCertificatore(const CorpoAttestato &a, xml::Element ape)
     a.testoNodo(soggetto, "telefono", a.testoBreve("TECNICOTELEMAIL2"));
     a.testoNodo(soggetto, "titolo", a.testoBreve("TECNICOTITOLO"));
     a.testoNodo(soggetto, "ordineIscrizione", a.testoBreve("TECNICOORDINE"));
+    // the reduced file of format 5 knows only the national statement (0) and a region's own (1):
+    // the certificate prints the national one
+    const bool ridotto5 = a.scrittura.fileRidotto() && a.scrittura.formato() == FormatoXML::v5;
     a.testoNodo(soggetto, a.veneto() ? "dichirazioneIndipendenza" : "dichiarazioneIndipendenza",
-                CodiceDichiarazioneIndipendenza(a.regioneEdificio, tipo,
-                                                a.campo(QStringLiteral("TIPOCERTIFICATO")).asInteger()));
+                ridotto5 ? QStringLiteral("0")
+                         : CodiceDichiarazioneIndipendenza(a.regioneEdificio, tipo,
+                                                           a.campo(QStringLiteral("TIPOCERTIFICATO")).asInteger()));
     a.testoNodo(soggetto, "informazioniAggiuntive", a.testoBreve("INFOAGGIUNTIVE"));
 
     a.testoNodo(ape, "sopralluogoObbligatorio", BandieraCorpo(a.vero("SOPRALLUOGO")));
     xml::Element software = ape.appendChild(QStringLiteral("softwareUtilizzato"));
-    a.testoNodo(software, "requisitiRispondenzaRisultati", QStringLiteral("1"));
-    a.testoNodo(software, "calcoloSemplificato", QStringLiteral("0"));
+    a.testoNodo(software, "requisitiRispondenzaRisultati", BandieraCorpo(kSoftwareRispondente));
+    a.testoNodo(software, "calcoloSemplificato", BandieraCorpo(kCalcoloSemplificato));
     a.dataNodo(ape, "dataEmissione", "DATAASSTECNICO", QStringLiteral("la data di emissione dell'attestato"));
 }
 
@@ -311,8 +315,8 @@ QString CodiceDichiarazioneIndipendenza(const QString &regioneEdificio, const QS
         return QStringLiteral("0");
     if (tipoSoggetto == QLatin1String("0"))
         return QStringLiteral("3");
-    if (tipoCertificato == 9 || tipoCertificato == 10)
-        return QStringLiteral("2");
+    // the schema's codes: 0 a new building, 1 an existing one (a renovation too), 2 a public
+    // building certified on behalf of its owner, 3 the employee of a public body
     return tipoCertificato == 6 ? QStringLiteral("0") : QStringLiteral("1");
 }
 

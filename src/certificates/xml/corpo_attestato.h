@@ -11,8 +11,9 @@
 class ContestoCertificato;
 class Pratica;
 
-// The independence statement of the certifier: "0" in UMBRIA; a public body (kind "0") "3";
-// otherwise by the reason of the certificate: 9 and 10 "2", 6 "0", any other "1".
+// The independence statement of the certifier, by the complete schema's code list: "0" in
+// UMBRIA; a public body (kind "0") "3"; otherwise by the reason of the certificate: 6 (a new
+// building) "0", any other (an existing building, renovated or not) "1".
 QString CodiceDichiarazioneIndipendenza(const QString &regioneEdificio, const QString &tipoSoggetto,
                                         qint64 tipoCertificato);
 

@@ -320,10 +320,11 @@ void ScriviFabbricato(ScritturaXML &s, ContestoCertificato &c, Pratica &pratica,
     FigliXML a(s, f.figlio("altriDatiSintetici"));
     a.numero("superficieOpacaTotale", areaPareti, 2);
     a.numero("superficieVetrataTotale", areaInfissi, 2);
-    // a kind of element the envelope has none of has no mean transmittance: 0, never the
-    // routine's -1, which no registry takes
+    // without opaque dispersing walls there is no mean transmittance to write (the format takes
+    // none for them); without windows the format's own zero goes with their area of 0
     if (uPareti < 0)
-        s.segnalaAvviso(QStringLiteral("l'involucro non ha pareti opache disperdenti: la loro trasmittanza media è scritta 0"));
+        s.segnalaMancante(QStringLiteral(
+            "la trasmittanza media delle superfici opache: l'involucro non ha pareti opache disperdenti"));
     if (uInfissi < 0)
         s.segnalaAvviso(QStringLiteral("l'involucro non ha serramenti: la loro trasmittanza media è scritta 0"));
     a.numero("superficieOpacaTrasmittanzaMedia", std::max(uPareti, 0.0), 4);

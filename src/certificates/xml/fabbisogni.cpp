@@ -2,6 +2,7 @@
 
 #include "calc/routines/risultati_mensili.h"
 #include "certificates/documents/contesto_certificato.h"
+#include "certificates/xml/risultati_sottosistema.h"
 #include "certificates/xml/valori_xml.h"
 #include "common/months.h"
 #include "platform/db/database.h"
@@ -139,7 +140,7 @@ private:
 
     // heating
     InvolucroBilancio invH_;
-    SerieBilancio hNd_, hQlr_, hImp_, hQeOut_, hQle_, hEtaE_, hEtaR_, hQdOut_, hQld_, hEtaD_, hQla_, hQgOut_, hQgIn_,
+    SerieBilancio hNd_, hQlr_, hImp_, hQeOut_, hQle_, hEtaR_, hQdOut_, hQld_, hQla_, hQgOut_, hQgIn_,
         hInt_, hAuxEm_, hAux_, hAuxGen_, hQPnr_, hQPr_, hQP_;
     // cooling
     InvolucroBilancio invC_;
@@ -181,8 +182,7 @@ BilancioFabbisogni::BilancioFabbisogni(ScritturaXML &scrittura, ContestoCertific
     static constexpr Riga righe[] = {
         // heating
         {H, 70, &B::hNd_}, {H, 10, &B::hQlr_}, {H, 7, &B::hImp_}, {H, 11, &B::hQeOut_}, {H, 12, &B::hQle_},
-        {H, 13, &B::hEtaE_, false}, {H, 14, &B::hEtaR_, false}, {H, 15, &B::hQdOut_}, {H, 16, &B::hQld_},
-        {H, 17, &B::hEtaD_, false}, {H, -6, &B::hQla_}, {H, 18, &B::hQgOut_}, {H, 27, &B::hQgIn_},
+        {H, 14, &B::hEtaR_, false}, {H, 15, &B::hQdOut_}, {H, 16, &B::hQld_}, {H, -6, &B::hQla_}, {H, 18, &B::hQgOut_}, {H, 27, &B::hQgIn_},
         {H, -20, &B::hAuxEm_}, {H, 20, &B::hAux_}, {H, -21, &B::hAuxGen_}, {H, 21, &B::hQPnr_},
         {H, 280, &B::hQPr_}, {H, 29, &B::hQP_},
         // cooling
@@ -203,6 +203,14 @@ BilancioFabbisogni::BilancioFabbisogni(ScritturaXML &scrittura, ContestoCertific
         this->*r.serie = LeggiSerieBilancio(*tabelle[r.tabella], r.codice, zona, r.energia);
 
     db::Table &h = *tabelle[H];
+    // the calculation keeps the daily volume of hot water (l/gg) in every month of its row; the
+    // format wants the volume of the period in m³
+    if (h.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE;IDIMPIANTO"), {zona, 8, kImpiantoNessuno})
+        && h.field(QStringLiteral("UNITAMISURA")).asString() == QLatin1String("l/gg")) {
+        wVol_.anno = 0;
+        for (size_t m = 0; m < 12; ++m)
+            wVol_.anno += wVol_.mesi[m] = wVol_.mesi[m] * LunghezzeMesi[m] / 1000.0;
+    }
     invH_ = LeggiInvolucro(h, zona);
     invC_ = LeggiInvolucro(*tabelle[C], zona);
     // the integration rows: the building's, or the zone's own; cooling's is the building's for a zone too
@@ -254,15 +262,30 @@ void BilancioFabbisogni::ScriviRiscaldamento(xml::Element servizio, int p) const
     ScriviInvolucro(servizio, invH_, p, {{"QHnd", hNd_[p]}, {"Qlr", hQlr_[p]}, {"QHimp", hImp_[p]}});
 
     const int d = decimaliRendimenti_;
-    // the control efficiency is a percentage
-    const double etaR = hEtaR_[p];
-    const double perditeRegolazione = etaR > 0 ? (100 - etaR) / etaR * (hQeOut_[p] + hQle_[p]) : 0;
-    // the year's generation efficiency is the certificate's; a month's, its own output over its input
+    // the control losses of a period from its efficiency (a percentage); the year's are the sum of
+    // the months' when the months have their efficiencies, as the calculation writes them
+    const auto regolazione = [&](int periodo) {
+        return PerditeDaRendimento(hEtaR_[periodo], hQeOut_[periodo] + hQle_[periodo]);
+    };
+    double perditeRegolazione = 0;
+    const bool mesiConRendimento = std::any_of(hEtaR_.mesi.begin(), hEtaR_.mesi.end(), [](double v) { return v > 0; });
+    if (p >= 0 || !mesiConRendimento)
+        perditeRegolazione = regolazione(p);
+    else
+        for (int mese = 0; mese < 12; ++mese)
+            perditeRegolazione += regolazione(mese);
+    // each efficiency a ratio of the period's energies, as the format wants it (a pure number);
+    // the year's generation efficiency is the certificate's
+    const double uscitaEmissione = hQeOut_[p] + hQle_[p];
     const double etaG = p < 0 ? etaG_ : QuozienteBilancio(hQgOut_[p], hQgIn_[p]);
     xml::Element impianto = servizio.appendChild(QStringLiteral("impianto"));
-    Gruppo(impianto, "emissione", {{"QeOut", hQeOut_[p]}, {"Qle", hQle_[p]}, {"ETAe", hEtaE_[p]}});
-    Gruppo(impianto, "regolazione", {{"Qlr", perditeRegolazione}, {"ETAr", etaR, d}});
-    Gruppo(impianto, "distribuzione", {{"QdOut", hQdOut_[p]}, {"Qld", hQld_[p]}, {"ETAd", hEtaD_[p], d}});
+    Gruppo(impianto, "emissione",
+           {{"QeOut", hQeOut_[p]}, {"Qle", hQle_[p]}, {"ETAe", QuozienteBilancio(hQeOut_[p], uscitaEmissione), d}});
+    Gruppo(impianto, "regolazione",
+           {{"Qlr", perditeRegolazione},
+            {"ETAr", QuozienteBilancio(uscitaEmissione, uscitaEmissione + perditeRegolazione), d}});
+    Gruppo(impianto, "distribuzione",
+           {{"QdOut", hQdOut_[p]}, {"Qld", hQld_[p]}, {"ETAd", QuozienteBilancio(hQdOut_[p], hQdOut_[p] + hQld_[p]), d}});
     Gruppo(impianto, "accumulo", {{"Qla", hQla_[p]}});
     Gruppo(impianto, "generazione", {{"QgOut", hQgOut_[p]}, {"Qlg", hQgIn_[p] - hQgOut_[p]}, {"ETAg", etaG, d},
                                      {"Qintegrazione", hInt_[p]}});

@@ -278,15 +278,24 @@ void ScriviDatiGeneratore(ScritturaXML &s, ContestoCertificato &certificato, Pra
     b.fabbisogno = LeggiSerieRisultati(risultati, righe.fabbisogno, righe.voceFabbisogno, righe.impianto);
     b.energiaInIngresso = LeggiSerieRisultati(risultati, righe.ingresso, righe.voce, righe.impianto);
     b.energiaElettrica = LeggiSerieRisultati(risultati, righe.elettrica, righe.voce, righe.impianto);
-    if (righe.efficienza != 0)
+    // an efficiency row in per cent (the heating generators') is written as the pure number the
+    // schema wants, and its year, which such a row does not total, as the year's output over input
+    bool percentuale = false;
+    if (righe.efficienza != 0) {
         b.efficienza = LeggiSerieRisultati(risultati, righe.efficienza, righe.voce, righe.impianto);
+        percentuale = risultati.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE;IDIMPIANTO"),
+                                       {righe.voce, righe.efficienza, righe.impianto})
+                      && risultati.field(QStringLiteral("UNITAMISURA")).asString() == QLatin1String("%");
+    }
     for (size_t m = 0; m < 12; ++m) {
         b.perdite.mesi[m] = b.energiaInIngresso.mesi[m] - b.fabbisogno.mesi[m];
         b.perdite.anno += b.perdite.mesi[m];
         if (righe.efficienza == 0)
             b.efficienza.mesi[m] = QuozienteGenerazione(b.fabbisogno.mesi[m], b.energiaInIngresso.mesi[m]);
+        else if (percentuale)
+            b.efficienza.mesi[m] /= 100.0;
     }
-    if (righe.efficienza == 0)
+    if (righe.efficienza == 0 || percentuale)
         b.efficienza.anno = QuozienteGenerazione(b.fabbisogno.anno, b.energiaInIngresso.anno);
     ScriviRisultatiSottosistema(s, r, b);
 }

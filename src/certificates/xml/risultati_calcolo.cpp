@@ -76,10 +76,13 @@ void ScriviIndiciServizi(ScritturaXML &scrittura, xml::Element nodo, const Indic
         NumeroRisultato(scrittura, nodo, nome, valore, 4);
 }
 
-PeriodoCalcolo LeggiPeriodoCalcolo(db::Table &risultati)
+PeriodoCalcolo LeggiPeriodoCalcolo(db::Table &risultati, qint64 zona)
 {
-    const PeriodoCalcolo vuoto{QStringLiteral("00 00"), QStringLiteral("00 00")};
-    if (!risultati.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE"), {kRisultatoProgetto, -101}))
+    const PeriodoCalcolo vuoto;
+    // a zone's own season, else the building's: its row -1, or the row of its zones' longest season
+    const QString chiave = QStringLiteral("IDUNICOEDIFICIO;ORDINE");
+    if ((zona == kRisultatoProgetto || !risultati.locate(chiave, {zona, -101}))
+        && !risultati.locate(chiave, {kRisultatoProgetto, -101}) && !risultati.locate(chiave, {kStagioneEdificio, -101}))
         return vuoto;
     const qint64 mesi = risultati.field(QStringLiteral("MESIRISCALDAMENTO")).asInteger();
     if (mesi < 1 || mesi > 12)
@@ -95,10 +98,21 @@ PeriodoCalcolo LeggiPeriodoCalcolo(db::Table &risultati)
     return {data(1, false), data(int(mesi), true)};
 }
 
-void ScriviPeriodoCalcolo(xml::Element nodo, ContestoCertificato &c, bool riscaldamento)
+void ScriviPeriodoCalcolo(ScritturaXML &scrittura, xml::Element periodi, ContestoCertificato &c, bool riscaldamento,
+                          qint64 zona)
 {
-    const PeriodoCalcolo periodo =
-        LeggiPeriodoCalcolo(riscaldamento ? c.DBISAMTableVERIFICHEMENSILITEMP : c.DBISAMTableVERIFICHEMENSILIRFCTEMP);
+    const PeriodoCalcolo periodo = LeggiPeriodoCalcolo(
+        riscaldamento ? c.DBISAMTableVERIFICHEMENSILITEMP : c.DBISAMTableVERIFICHEMENSILIRFCTEMP, zona);
+    if (!periodo.trovato()) {
+        // the format leaves out a cooling season that is not there; the heating one it needs
+        if (!riscaldamento)
+            return;
+        scrittura.segnalaMancante(QStringLiteral("la stagione di riscaldamento del calcolo (giorni di riscaldamento "
+                                                 "di ogni mese): ricalcolare la pratica"));
+        return;
+    }
+    xml::Element nodo =
+        periodi.appendChild(riscaldamento ? QStringLiteral("periodoRiscaldamento") : QStringLiteral("periodoRaffrescamento"));
     ImpostaTestoNodo(nodo.appendChild(QStringLiteral("inizio")), periodo.inizio);
     ImpostaTestoNodo(nodo.appendChild(QStringLiteral("fine")), periodo.fine);
 }
@@ -126,7 +140,7 @@ void ScriviEdificioRiferimento(ScritturaXML &scrittura, ContestoCertificato &c, 
 
     NumeroRisultato(scrittura, nodo, "Qh", LeggiFabbisognoRaffrescamentoInvolucro(h, s, zona), 2);
     NumeroRisultato(scrittura, nodo, "Qc", LeggiFabbisognoRaffrescamentoInvolucro(rfc, s, zona), 2);
-    NumeroRisultato(scrittura, nodo, "EPhnd", NumeroCampoRisultati(c, "EPIINV"), 4);
+    NumeroRisultato(scrittura, nodo, "EPhnd", LeggiIndiceRaffrescamentoInvolucro(h, s, zona, superficie), 4);
     NumeroRisultato(scrittura, nodo, "EPcnd", LeggiIndiceRaffrescamentoInvolucro(rfc, s, zona, superficie), 4);
     const double rinnovabile = SommaEnergiaPrimariaRinnovabile(
         h, rfc, c.DBISAMTableVERIFICHEMENSILIILLTEMP, c.DBISAMTableVERIFICHEMENSILITRATEMP, s, superficie, zona);
@@ -193,11 +207,12 @@ void ScriviPercentualiFontiRinnovabili(ScritturaXML &scrittura, ContestoCertific
 
 EnergiaElettricaXML RipartizioneEnergiaElettrica(double fabbisogno, double usataInSito, double esportata)
 {
-    const double produzione = usataInSito + esportata;
     EnergiaElettricaXML e;
-    e.produzioneLocale = std::min(fabbisogno, produzione);
-    e.rete = fabbisogno - e.produzioneLocale;
-    e.reimportata = std::min(produzione - e.produzioneLocale, e.rete);
+    // what is used on site covers the need; the rest comes from the grid, of which the exported
+    // energy is taken back
+    e.produzioneLocale = std::clamp(usataInSito, 0.0, std::max(fabbisogno, 0.0));
+    e.rete = std::max(fabbisogno, 0.0) - e.produzioneLocale;
+    e.reimportata = std::clamp(esportata, 0.0, e.rete);
     e.esportata = esportata;
     return e;
 }
@@ -236,8 +251,8 @@ void ScriviRisultatiCalcolo(ScritturaXML &scrittura, ContestoCertificato &c, Pra
                             db::Table &edificio, qint64 zona)
 {
     xml::Element periodo = nodo.appendChild(QStringLiteral("periodo"));
-    ScriviPeriodoCalcolo(periodo.appendChild(QStringLiteral("periodoRiscaldamento")), c, true);
-    ScriviPeriodoCalcolo(periodo.appendChild(QStringLiteral("periodoRaffrescamento")), c, false);
+    ScriviPeriodoCalcolo(scrittura, periodo, c, true, zona);
+    ScriviPeriodoCalcolo(scrittura, periodo, c, false, zona);
     ScriviEdificioRiferimento(scrittura, c, pratica, nodo.appendChild(QStringLiteral("edificioRiferimentoCL")), true,
                               zona);
     ScriviEdificioRiferimento(scrittura, c, pratica, nodo.appendChild(QStringLiteral("edificioRiferimentoRM")), false,

@@ -23,16 +23,21 @@ struct IndiciServizi {
 // Appends `EPh`, `EPc`, `EPw`, `EPv`, `EPl`, `EPt`, `EPgl`, 4 decimals each.
 void ScriviIndiciServizi(ScritturaXML &scrittura, xml::Element nodo, const IndiciServizi &indici);
 
-// The two texts "dd mm" of a season, from its row (-1, -101) of the result table: the first day
-// of its first month and the last day of its last. A missing row, or one whose count of months
-// is not 1 to 12, gives "00 00" twice.
+// The two texts "dd mm" of a season, from its row (-101) of the result table: the first day of
+// its first month and the last day of its last. The zone's row; for the whole building
+// (`zona` -1), or a zone without one, the row -1 or, as the calculation writes it, the row of
+// the longest season of its zones. A missing row, or one whose count of months is not 1 to 12, gives empty texts.
 struct PeriodoCalcolo {
     QString inizio, fine;
+    bool trovato() const { return !inizio.isEmpty(); }
 };
-PeriodoCalcolo LeggiPeriodoCalcolo(db::Table &risultati);
+PeriodoCalcolo LeggiPeriodoCalcolo(db::Table &risultati, qint64 zona = -1);
 
-// Appends `inizio` and `fine` of the heating (`riscaldamento`) or the cooling season.
-void ScriviPeriodoCalcolo(xml::Element nodo, ContestoCertificato &certificato, bool riscaldamento);
+// Appends to `periodi` `periodoRiscaldamento` (`riscaldamento`) or `periodoRaffrescamento`
+// with `inizio` and `fine`; a cooling season the calculation has not is left out, a missing
+// heating season is a missing datum of the file.
+void ScriviPeriodoCalcolo(ScritturaXML &scrittura, xml::Element periodi, ContestoCertificato &certificato,
+                          bool riscaldamento, qint64 zona = -1);
 
 // The suffix of the results of a reference building: "_2021" for the class one (`classe`); for
 // the one of the minimum requirements "_2021" when the rules apply after 1 January 2019 to a

@@ -27,3 +27,10 @@ struct RisultatiSottosistema {
 // Appends `valoriMensili` (twelve `mese`, January first) and `valoriAnnuali` to `risultati`,
 // every number with 2 decimals.
 void ScriviRisultatiSottosistema(ScritturaXML &scrittura, xml::Element risultati, const RisultatiSottosistema &r);
+
+// The losses of a sub-system whose efficiency is stored as a percentage (`rendimento`), from
+// the energy it delivers; 0 without an efficiency.
+inline double PerditeDaRendimento(double rendimento, double uscita)
+{
+    return rendimento > 0 ? (100 - rendimento) / rendimento * uscita : 0.0;
+}

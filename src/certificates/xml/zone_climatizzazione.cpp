@@ -203,12 +203,19 @@ void ScriviZonaRiscaldamento(ScritturaXML &s, ContestoCertificato &certificato, 
     BilancioEmissione b;
     const xml::Element risultati = ScriviRisultatiInvolucro(s, z, zonaH, h, 12, b);
     const SerieRisultati etaE = RigaZona(h, 13, zona, false), etaR = RigaZona(h, 14, zona, false);
-    // the control losses from the control efficiency (per cent) of each month and of the year
-    const auto regolazione = [&](double eta, double ingresso) { return eta > 0 ? (100 - eta) / eta * ingresso : 0.0; };
-    for (size_t m = 0; m < 12; ++m)
+    // the control losses from the control efficiency (per cent) of each month; the year's are their
+    // sum (the calculation's efficiency row has no yearly value), or without monthly efficiencies
+    // those of the year's
+    bool mesiConRendimento = false;
+    for (size_t m = 0; m < 12; ++m) {
         b.perditeRegolazione.mesi[m] =
-            regolazione(etaR.mesi[m], b.fabbisogno.mesi[m] + b.perditeEmissione.mesi[m]);
-    b.perditeRegolazione.anno = regolazione(etaR.anno, b.fabbisogno.anno + b.perditeEmissione.anno);
+            PerditeDaRendimento(etaR.mesi[m], b.fabbisogno.mesi[m] + b.perditeEmissione.mesi[m]);
+        b.perditeRegolazione.anno += b.perditeRegolazione.mesi[m];
+        mesiConRendimento |= etaR.mesi[m] > 0;
+    }
+    if (!mesiConRendimento)
+        b.perditeRegolazione.anno =
+            PerditeDaRendimento(etaR.anno, b.fabbisogno.anno + b.perditeEmissione.anno);
     const double uscitaAnno = b.fabbisogno.anno + b.perditeEmissione.anno;
     b.efficienzaEmissione = [&](size_t p) {
         return p < 12 ? etaE.mesi[p] / 100.0 : RapportoZona(b.fabbisogno.anno, uscitaAnno, 1);

@@ -14,6 +14,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,7 +50,10 @@ void ScriviZonaACS(ScritturaXML &s, ContestoCertificato &certificato, Pratica &p
     db::Table &h = certificato.DBISAMTableVERIFICHEMENSILITEMP;
     z.ScriviIdentificativo(zonaW);
     FigliXML f(s, zonaW);
-    f.numero("fabbisognoGiornaliero", RigaServizioZona(h, 8, zona).anno, 2);
+    // the row's total; the calculation writes the daily volume in every month and no total
+    const SerieRisultati volume = RigaServizioZona(h, 8, zona);
+    f.numero("fabbisognoGiornaliero",
+             volume.anno > 0 ? volume.anno : *std::max_element(volume.mesi.begin(), volume.mesi.end()), 2);
     f.numero("temperaturaErogazione", z.campo("ACSTEMPERATURACALDA").asDouble(), 2);
     f.numero("temperaturaRete", CalcolaTemperaturaMediaAnnua(z.dati(), MesiCalendario()), 2);
     ScriviFabbisognoZona(s, zonaW, RigaServizioZona(h, 9, zona));

@@ -25,7 +25,7 @@ protected:
         // heating need 16200 MJ = 4500 kWh against a reference of 5000; global index from heating only
         riga(h(), 7, 16200, 18000, 18000);
         riga(h(), 11, 4000, 4000, 4000);
-        riga(h(), 29, 5000, 6000, 5500);
+        riga(h(), 29, 5000, 6000, 5600);  // ηH 4500 / 5000 against the references' 5000 / 6000 and 5000 / 5600
         riga(c(), 70, 1000, 1200, 1200);
         riga(c(), 27, 500, 800, 800);
     }
@@ -123,7 +123,7 @@ TEST_F(Verifiche2015Test, BuildingTotalsAgainstTheReferenceAndNzebStored)
     EXPECT_EQ(trova(r, 30)->esito, QStringLiteral("VERIFICATO"));
     EXPECT_DOUBLE_EQ(trova(r, 31)->calcolato, 10.0);
     EXPECT_DOUBLE_EQ(trova(r, 32)->calcolato, 55.0);  // heating and cooling primary energy
-    EXPECT_DOUBLE_EQ(trova(r, 33)->calcolato, 0.8);   // 4000 / 5000
+    EXPECT_DOUBLE_EQ(trova(r, 33)->calcolato, 0.9);   // QH,nd 16200 MJ / 3.6 over 5000, not the net 4000
     EXPECT_DOUBLE_EQ(trova(r, 35)->calcolato, 2.0);   // 1000 / 500
     EXPECT_EQ(trova(r, 34), nullptr);                 // no hot water
     EXPECT_DOUBLE_EQ(trova(r, 40)->calcolato, 0.4);

@@ -110,7 +110,7 @@ TEST_F(RaccoltaDatiTest, ServicesIndicesAndClassFromTheResultRows)
     EXPECT_EQ(Campo("CLASSEENERGETICA").asString(), QStringLiteral("D"));  // 100 / 50 = 2.0: D includes its bound
     EXPECT_EQ(Campo("FACCIAEPHND").asString(), QStringLiteral("1"));      // 50 against 4000 / 80
     EXPECT_DOUBLE_EQ(Campo("ETAG").asDouble(), 0.91);
-    EXPECT_DOUBLE_EQ(Campo("ASOLASUP").asDouble(), 0.01);  // no "Asol,est" check row
+    EXPECT_DOUBLE_EQ(Campo("ASOLASUP").asDouble(), 0);  // no "Asol,est" check row nor July row: none, never 0.01
     EXPECT_EQ(Campo("TIPOCATASTO").asString(), QStringLiteral("1"));
 }
 

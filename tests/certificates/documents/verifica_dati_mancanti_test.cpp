@@ -3,11 +3,13 @@
 
 #include "certificato_fixture.h"
 
+#include "certificates/documents/area_solare_estiva.h"
 #include "certificates/documents/stampa_dati_mancanti_attestato.h"
 #include "certificates/documents/esportazione_xml.h"
 #include "certificates/documents/verifica_dati_mancanti.h"
 #include "common/recorded_messages.h"
 #include "platform/os/shell_open.h"
+#include "support/calcolo_certificato_prova.h"
 #include "support/poppler.h"
 
 #include <QUrl>
@@ -34,7 +36,12 @@ protected:
                  {"TEMPORITORNO1", 7}, {"RIFERIMENTICLASSE", QStringLiteral("A1")}, {"RIFERIMENTIEPGLNREN", 90.0},
                  {"COGNOMECERTIFICATORE", QStringLiteral("Rossi")}, {"TECNICOINDIRIZZO", QStringLiteral("Via Verdi 3")},
                  {"TECNICOTELEMAIL", QStringLiteral("rossi@example.it")}, {"TECNICOTELEMAIL2", QStringLiteral("055 1")},
-                 {"TECNICOTITOLO", QStringLiteral("Ingegnere")}, {"TIPOCERTIFICATO", 8}, {"NUMAPPARTAMENTI", 1}});
+                 {"TECNICOTITOLO", QStringLiteral("Ingegnere")}, {"TIPOTECNICO", 2}, {"TIPOCERTIFICATO", 8},
+                 {"NUMAPPARTAMENTI", 1}, {"SUPERFICIEUTILE", 80.0}});
+        // the calculation's summer solar area in July
+        Mensili luglio{};
+        luglio[6] = 2.4;
+        RigaMensileProva(contesto->DBISAMTableVERIFICHEMENSILIRFCTEMP, -1, 7, luglio, 2.4);
     }
     DatiMancanti Raccogli(bool completo = true) { return RaccogliDatiMancanti(*contesto, completo); }
     QStringList Voci(bool completo = true) { return Raccogli(completo).voci; }
@@ -55,6 +62,21 @@ TEST_F(VerificaDatiMancantiTest, ACompleteRecordPasses)
     RecordedMessages messaggi;
     EXPECT_TRUE(VerificaDatiMancanti(*contesto, true));
     EXPECT_TRUE(messaggi.messages().empty());
+}
+
+TEST_F(VerificaDatiMancantiTest, SummerSolarAreaFromTheCalculationOrMissing)
+{
+    const QStringList mancante{QStringLiteral("D-l'area solare equivalente estiva Asol,est/Asup,utile: il calcolo non ne "
+                                              "ha il valore di luglio, ricalcolare la pratica")};
+    EXPECT_DOUBLE_EQ(AreaSolareEstivaDelCalcolo(*contesto).value_or(-1), 0.03);  // 2.4 m² over 80 m²
+    Imposta({{"SUPERFICIEUTILE", 0.0}});
+    EXPECT_EQ(Voci(), mancante);
+    Imposta({{"SUPERFICIEUTILE", 80.0}});
+    db::Table &rfc = contesto->DBISAMTableVERIFICHEMENSILIRFCTEMP;
+    ASSERT_TRUE(rfc.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE"), {-1, 7}));
+    rfc.remove();
+    EXPECT_EQ(Voci(), mancante);
+    EXPECT_TRUE(Raccogli().bloccanti);
 }
 
 TEST_F(VerificaDatiMancantiTest, PostcodeOfFiveCharactersWhateverTheyAre)
@@ -201,6 +223,15 @@ TEST_F(VerificaDatiMancantiTest, MeasureCertifierAndReferenceClassInEveryRegion)
                  {"TECNICOTITOLO", QStringLiteral("Ingegnere")}});
         EXPECT_EQ(Voci(), QStringList());
         Imposta({{"TECNICODENOMINAZIONE", QString()}, {"COGNOMECERTIFICATORE", QStringLiteral("Rossi")}});
+        // the certifier's kind, which the print ticks and the XML codes, is asked, never taken for granted
+        for (const int tipo : {0, 5}) {
+            Imposta({{"TIPOTECNICO", tipo}});
+            EXPECT_EQ(Voci(), QStringList{QStringLiteral("B-il tipo di soggetto certificatore (ente o organismo "
+                                                         "pubblico, tecnico abilitato, organismo o società)")})
+                << tipo;
+        }
+        Imposta({{"TIPOTECNICO", 4}});
+        EXPECT_EQ(Voci(), QStringList());
         // the reason (none, or one of the older models) and the number of units are asked
         const QStringList motivoUnita{QStringLiteral("T-la motivazione dell'attestato"),
                                       QStringLiteral("T-il numero di unità immobiliari di cui è composto l'edificio")};

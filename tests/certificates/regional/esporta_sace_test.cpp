@@ -11,6 +11,7 @@
 #include "common/recorded_messages.h"
 #include "platform/os/shell_open.h"
 #include "sace_export_fixture.h"
+#include "support/calcolo_certificato_prova.h"
 
 #include <QUrl>
 
@@ -187,6 +188,12 @@ TEST_F(EsportaSACETest, TheNationalWriterAppendsItsCalculationData)
         EXPECT_TRUE(FileStampe().isEmpty());
     }
     ImpostaDati({{"PERMESSODATA", QDate(2015, 4, 2)}});
+    // what the calculation data cannot do without: the heating season and an opaque dispersing wall
+    db::Table risultati(db::Database::memory(), pratica->DBISAMTableVERIFICHEMENSILI.tableName());
+    risultati.open();
+    RigaStagioneProva(risultati, 10, {30, 31, 31, 28, 31, 15});
+    AggiungiRigaProva(db::Database::openFolder(pratica->cArchivioPath), QStringLiteral("ELEMENTI"),
+                      {{"TIPO", 3}, {"DISPERSIONE_PER_K", 12.0}, {"DIMENSIONE", 5.0}, {"ALTEZZA", 3.0}});
     RecordedMessages messaggi;
     ASSERT_TRUE(EseguiEsportaSACE(*sace)) << messaggi.texts().join('\n').toStdString();
     ASSERT_EQ(messaggi.texts().size(), 1);

@@ -274,8 +274,8 @@ TEST_F(AttestatoXMLTest, CertifierKindAndIndependence)
     } casi[] = {
         {1, 7, "TOSCANA", "0", "3", true},   // public body
         {2, 6, "TOSCANA", "1", "0", false},  // new construction
-        {3, 9, "TOSCANA", "1", "2", false},  // major renovation, energy manager
-        {2, 10, "TOSCANA", "1", "2", false},
+        {3, 9, "TOSCANA", "1", "1", false},  // major renovation of an existing building, energy manager
+        {2, 10, "TOSCANA", "1", "1", false},
         {2, 7, "TOSCANA", "1", "1", false},  // sale
         {4, 11, "TOSCANA", "2", "1", true},  // company
         {0, 8, "TOSCANA", "1", "1", false},  // no kind chosen

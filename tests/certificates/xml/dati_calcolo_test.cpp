@@ -113,6 +113,19 @@ TEST_F(DatiCalcoloFrameTest, VentilationSummaryOfTheZones)
     EXPECT_DOUBLE_EQ(r.EfficienzaRecupero(), 0.8);
 }
 
+TEST_F(DatiCalcoloFrameTest, MeanOpaqueTransmittanceOrAMissingDatum)
+{
+    // no opaque dispersing wall: no mean to write, the file misses it
+    Fabbricato(FormatoXML::v5);
+    EXPECT_EQ(scrittura->mancanti(), QStringList{QStringLiteral("la trasmittanza media delle superfici opache: "
+                                                                 "l'involucro non ha pareti opache disperdenti")});
+    // a wall of 5 × 3 m losing 12 W/K: 0.8 W/m²K
+    Aggiungi("ELEMENTI", {{"TIPO", 3}, {"DISPERSIONE_PER_K", 12.0}, {"DIMENSIONE", 5.0}, {"ALTEZZA", 3.0}});
+    const xml::Document d = Fabbricato(FormatoXML::v5);
+    EXPECT_EQ(Testo(d, QStringLiteral("altriDatiSintetici/superficieOpacaTrasmittanzaMedia")), QStringLiteral("0.8000"));
+    EXPECT_TRUE(scrittura->mancanti().isEmpty());
+}
+
 TEST_F(DatiCalcoloFrameTest, PhotovoltaicsAndTransportOnlyWhenThereAreAny)
 {
     EXPECT_EQ(Figli(Fabbricato(FormatoXML::v5).root()).mid(6),

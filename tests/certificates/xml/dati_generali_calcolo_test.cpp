@@ -208,15 +208,20 @@ TEST_F(DatiGeneraliCalcoloTest, WithoutSpacesFormat3WritesPlaceholdersTheOthersN
 
 TEST_F(DatiGeneraliCalcoloTest, SeasonsFromTheirFirstAndLastMonth)
 {
+    QStringList mancanti;
     const auto periodo = [&](bool riscaldamento) {
-        const xml::Document d = Scrivi(FormatoXML::v5, "periodo", [&](ScritturaXML &, xml::Element e) {
-            ScriviPeriodoCalcolo(e, *contesto, riscaldamento);
+        const xml::Document d = Scrivi(FormatoXML::v5, "periodo", [&](ScritturaXML &s, xml::Element e) {
+            ScriviPeriodoCalcolo(s, e, *contesto, riscaldamento);
+            mancanti = s.mancanti();
         });
-        return Testo(d, "inizio") + u'|' + Testo(d, "fine");
+        const QList<xml::Element> stagioni = d.root().children();
+        const QString nome = stagioni.isEmpty() ? QString() : stagioni.first().name();
+        return nome + u'|' + Testo(d.root(), nome + QStringLiteral("/inizio")) + u'|'
+               + Testo(d.root(), nome + QStringLiteral("/fine"));
     };
     // the fixture: 1 November to 15 April, 8 June to 14 September
-    EXPECT_EQ(periodo(true), QStringLiteral("01 11|15 04"));
-    EXPECT_EQ(periodo(false), QStringLiteral("08 06|14 09"));
+    EXPECT_EQ(periodo(true), QStringLiteral("periodoRiscaldamento|01 11|15 04"));
+    EXPECT_EQ(periodo(false), QStringLiteral("periodoRaffrescamento|08 06|14 09"));
 
     db::Table t(db::Database::memory(), contesto->DBISAMTableVERIFICHEMENSILITEMP.tableName());
     t.open();
@@ -234,13 +239,30 @@ TEST_F(DatiGeneraliCalcoloTest, SeasonsFromTheirFirstAndLastMonth)
     p = stagione(0, {31, 28});
     EXPECT_EQ(p.inizio, QStringLiteral("01 01"));
     EXPECT_EQ(p.fine, QStringLiteral("28 02"));
-    // a row without months, and no row at all
+    // a row without months, and no row at all: no season, never "00 00"
     p = stagione(0, {});
-    EXPECT_EQ(p.inizio + p.fine, QStringLiteral("00 0000 00"));
+    EXPECT_FALSE(p.trovato());
+    EXPECT_TRUE(p.fine.isEmpty());
     t.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE"), {-1, -101});
     t.remove();
-    p = LeggiPeriodoCalcolo(t);
-    EXPECT_EQ(p.inizio + p.fine, QStringLiteral("00 0000 00"));
+    EXPECT_FALSE(LeggiPeriodoCalcolo(t).trovato());
+    // without a heating season the file misses it; a missing cooling season is left out
+    EXPECT_EQ(periodo(true), QStringLiteral("|<assente>|<assente>"));
+    EXPECT_EQ(mancanti.size(), 1);
+    EXPECT_TRUE(mancanti.value(0).startsWith(QStringLiteral("la stagione di riscaldamento"))) << mancanti.join(u'|').toStdString();
+    db::Table rfc(db::Database::memory(), contesto->DBISAMTableVERIFICHEMENSILIRFCTEMP.tableName());
+    rfc.open();
+    ASSERT_TRUE(rfc.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE"), {-1, -101}));
+    rfc.remove();
+    EXPECT_EQ(periodo(false), QStringLiteral("|<assente>|<assente>"));
+    EXPECT_TRUE(mancanti.isEmpty());
+    // the building's season as the calculation writes it, on the row of its longest season
+    RigaStagioneProva(t, 9, {17, 30, 31, 31, 28, 31, 15});
+    ASSERT_TRUE(t.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE"), {-1, -101}));
+    t.edit();
+    t.field(QStringLiteral("IDUNICOEDIFICIO")).setInteger(-2);
+    t.post();
+    EXPECT_EQ(periodo(true), QStringLiteral("periodoRiscaldamento|15 10|15 04"));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "platform/xml/document.h"
+#include "project/duplicazioni.h"
 #include "support/attestato_esportabile.h"
 #include "support/convalida_xml.h"
 #include "support/documento_prova.h"
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -55,9 +57,19 @@ constexpr FileEsportato kFile[] = {
 
 // The sample as it is (no municipality given), with three corner bridges of ψ < 0, then copies
 // without them in its own municipality and moved to others, typed as a user types them, with the
-// ISTAT code of their region.
-constexpr std::pair<const char *, const char *> kComuni[] = {{nullptr, "09"}, {"FIRENZE", "09"}, {"Milano", "03"},
-                                                             {"palermo", "19"}, {"Torino", "01"}, {"Genova", "07"}};
+// ISTAT code of their region and the heating season of their climatic zone by the national rules
+// (D: 1 November to 15 April, E: 15 October to 15 April, B: 1 December to 31 March), and one
+// with a second heated zone, a copy of the first.
+struct Copia {
+    const char *comune;
+    const char *regioneIstat;
+    const char *stagione;
+    bool dueZone;
+};
+constexpr Copia kCopie[] = {{nullptr, "09", "01 11|15 04", false},  {"FIRENZE", "09", "01 11|15 04", false},
+                            {"Milano", "03", "15 10|15 04", false},  {"palermo", "19", "01 12|31 03", false},
+                            {"Torino", "01", "15 10|15 04", false},  {"Genova", "07", "01 11|15 04", false},
+                            {"Firenze", "09", "01 11|15 04", true}};
 
 class EsempioSchemiTest : public ::testing::Test {
 protected:
@@ -87,16 +99,22 @@ protected:
             c.ChiudiTabelle();
         }));
     }
-    QString Variante(const char *comune)
+    QString Variante(const Copia &v)
     {
-        if (!comune)
+        if (!v.comune)
             return completo;
-        const QString copia = dir.filePath(QLatin1String(comune) + QStringLiteral(".QVN"));
+        const QString copia = dir.filePath(QLatin1String(v.comune) + (v.dueZone ? QStringLiteral("2") : QString())
+                                           + QStringLiteral(".QVN"));
         EXPECT_TRUE(SalvaCopiaModificata(senzaPonti, sorgenti, copia, [&](Pratica &p) {
             db::Table &dati = p.DBISAMTableDATI;
             dati.edit();
-            dati.field(QStringLiteral("COMUNE")).setString(QLatin1String(comune));
+            dati.field(QStringLiteral("COMUNE")).setString(QLatin1String(v.comune));
             dati.post();
+            if (v.dueZone) {
+                // the heated zone duplicated as the tree's command does, with its rooms and plant
+                ASSERT_TRUE(p.DBISAMTableEDIFICIO.locate(QStringLiteral("TIPO"), 1));
+                ASSERT_GT(DuplicaZonaOVano(p), 0);
+            }
         }));
         return copia;
     }
@@ -121,9 +139,11 @@ protected:
 };
 
 // What the calculation gives for the certificate of the whole building, read from its own
-// result rows: EPgl,nren and EPgl,ren over the four services, EPH,nd from the heating need.
+// result rows: EPgl,nren and EPgl,ren over the four services, EPH,nd from the heating need, the
+// seasonal efficiency of heating as the decree defines it, QH,nd over the heating's primary
+// energy.
 struct Calcolato {
-    double superficie, epglnren, epglren, ephnd;
+    double superficie, epglnren, epglren, ephnd, etaH, asol;
 };
 
 Calcolato DalCalcolo(Pratica &p, double superficie)
@@ -132,8 +152,15 @@ Calcolato DalCalcolo(Pratica &p, double superficie)
         return funzione(p.DBISAMTableVERIFICHEMENSILI, p.DBISAMTableVERIFICHEMENSILIRFC, p.DBISAMTableVERIFICHEMENSILIILL,
                         p.DBISAMTableVERIFICHEMENSILITRA, QString(), superficie, -1);
     };
+    Mensili mesi;
+    const double primaria = LeggiRigaRisultatiMensili(p.DBISAMTableVERIFICHEMENSILI, QString(), 29, mesi, -1, true, false, -1);
+    const double fabbisogno = LeggiFabbisognoRaffrescamentoInvolucro(p.DBISAMTableVERIFICHEMENSILI, QString(), -1);
     return {superficie, somma(SommaEnergiaPrimariaNonRinnovabile), somma(SommaEnergiaPrimariaRinnovabile),
-            LeggiIndiceRaffrescamentoInvolucro(p.DBISAMTableVERIFICHEMENSILI, QString(), -1, superficie)};
+            LeggiIndiceRaffrescamentoInvolucro(p.DBISAMTableVERIFICHEMENSILI, QString(), -1, superficie),
+            primaria > 0 ? fabbisogno / primaria : 0,
+            // the summer equivalent solar area of July over the useful area
+            (LeggiRigaRisultatiMensili(p.DBISAMTableVERIFICHEMENSILIRFC, QString(), 7, mesi, -1, false, true, -1), mesi[6])
+                / superficie};
 }
 
 // The first number after `etichetta` on the APE's text (laid out as printed), or an empty text.
@@ -143,6 +170,56 @@ QString NumeroAPE(const QString &testo, const QString &etichetta)
     return numero.match(testo).captured(1);
 }
 
+// The calculation data of the complete file: the heating season of the climatic zone, the
+// reference building's own EPH,nd (its limit), the yearly heating balance closed by its
+// regulation losses with every efficiency a ratio between 0 and 1, the daily hot water of the
+// zones, one heated zone per zone of the copy.
+void ControllaDatiCalcolo(const xml::Document &d, const Copia &copia, const Calcolato &atteso)
+{
+    const xml::Element periodo = d.findFirst(QStringLiteral("periodoRiscaldamento"));
+    EXPECT_EQ(periodo.findFirst(QStringLiteral("inizio")).text() + u'|' + periodo.findFirst(QStringLiteral("fine")).text(),
+              QLatin1String(copia.stagione));
+    const double limite = d.findFirst(QStringLiteral("ephndLim")).text().toDouble();
+    const double riferimento =
+        d.findFirst(QStringLiteral("edificioRiferimentoCL")).child(QStringLiteral("EPhnd")).text().toDouble();
+    EXPECT_NEAR(riferimento, limite, 0.005);
+    EXPECT_GT(std::abs(riferimento - atteso.ephnd), 0.5);  // the reference building's, not the actual one's
+
+    const xml::Element anno = d.findFirst(QStringLiteral("edificioReale")).child(QStringLiteral("fabbisogni"))
+                                  .child(QStringLiteral("valoriAnnuali")).findFirst(QStringLiteral("impianto"));
+    const auto valore = [&](const char *gruppo, const char *nome) {
+        return anno.child(QLatin1String(gruppo)).child(QLatin1String(nome)).text().toDouble();
+    };
+    EXPECT_GT(valore("regolazione", "Qlr"), 0);
+    EXPECT_NEAR(valore("emissione", "QeOut") + valore("emissione", "Qle") + valore("regolazione", "Qlr"),
+                valore("distribuzione", "QdOut"), 0.5);
+    for (const auto &[gruppo, eta] : {std::pair{"emissione", "ETAe"}, {"regolazione", "ETAr"}, {"distribuzione", "ETAd"}}) {
+        EXPECT_GT(valore(gruppo, eta), 0.3) << eta;
+        EXPECT_LE(valore(gruppo, eta), 1) << eta;
+    }
+    // the boiler's results: its efficiency a pure number, the year's its output over its input
+    const xml::Element generatore = d.findFirst(QStringLiteral("listaGeneratori")).findFirst(QStringLiteral("risultati"));
+    for (const xml::Element &mese : generatore.child(QStringLiteral("valoriMensili")).children())
+        EXPECT_LE(mese.child(QStringLiteral("efficienza")).text().toDouble(), 1);
+    const xml::Element annuale = generatore.child(QStringLiteral("valoriAnnuali"));
+    const auto campo = [&](const char *nome) { return annuale.child(QLatin1String(nome)).text().toDouble(); };
+    ASSERT_GT(campo("energiaInIngresso"), 0);
+    EXPECT_NEAR(campo("efficienza"), campo("fabbisogno") / campo("energiaInIngresso"), 0.005);
+    const int zone = copia.dueZone ? 2 : 1;
+    EXPECT_EQ(d.findFirst(QStringLiteral("zoneHeating")).children().size(), zone);
+    const xml::Element acs = d.findFirst(QStringLiteral("zoneWater"));
+    EXPECT_EQ(acs.children().size(), zone);
+    double litri = 0;
+    for (const xml::Element &z : acs.children()) {
+        EXPECT_GT(z.child(QStringLiteral("fabbisognoGiornaliero")).text().toDouble(), 50);
+        litri += z.child(QStringLiteral("fabbisognoGiornaliero")).text().toDouble();
+    }
+    // the year's volume of hot water, in m³: the daily litres over 365 days
+    const xml::Element consumi = d.findFirst(QStringLiteral("edificioReale")).child(QStringLiteral("fabbisogni"))
+                                     .child(QStringLiteral("valoriAnnuali")).findFirst(QStringLiteral("consumi"));
+    EXPECT_NEAR(consumi.child(QStringLiteral("VolAcs")).text().toDouble(), litri * 365 / 1000, 0.05);
+}
+
 TEST_F(EsempioSchemiTest, EveryFileOfEveryCopyPassesItsPublicSchema)
 {
     os::ProgramSettings s = os::programSettings();
@@ -150,9 +227,12 @@ TEST_F(EsempioSchemiTest, EveryFileOfEveryCopyPassesItsPublicSchema)
     s.TestiPath = qEnvironmentVariable("QV_DATA") + QStringLiteral("/TESTI");
     os::setProgramSettings(s);
     TogliPontiNonPositivi();
-    for (const auto &[comune, regioneIstat] : kComuni) {
+    double superficieUnaZona = 0;
+    for (const Copia &copia : kCopie) {
+        const char *comune = copia.comune;
         SCOPED_TRACE(comune ? comune : "esempio");
-        DocumentoProva documento(Variante(comune), sorgenti, QStringLiteral("PraticaEsempioSchemi"));
+        SCOPED_TRACE(copia.dueZone ? "due zone" : "una zona");
+        DocumentoProva documento(Variante(copia), sorgenti, QStringLiteral("PraticaEsempioSchemi"));
         Pratica &pratica = *documento.pratica;
         const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
         ASSERT_TRUE(calcolo && !calcolo.erroriBloccanti) << calcolo.messaggio.toStdString();
@@ -162,9 +242,9 @@ TEST_F(EsempioSchemiTest, EveryFileOfEveryCopyPassesItsPublicSchema)
         const Calcolato atteso = DalCalcolo(pratica, record("SUPERFICIEUTILE").asDouble());
         ASSERT_GT(atteso.superficie, 0);
         ASSERT_GT(atteso.epglnren, 0);
-        // the seasonal efficiency of heating: the calculation's own, a ratio of energies
-        EXPECT_GT(record("ETAG").asDouble(), 0);
-        EXPECT_LT(record("ETAG").asDouble(), 1.2);
+        // the seasonal efficiency of heating: the calculation's own (the sample's 5033.94 / 7981.84)
+        ASSERT_GT(atteso.etaH, 0.3);
+        EXPECT_EQ(FormattaNumero(record("ETAG").asDouble(), 2), FormattaNumero(atteso.etaH, 2));
 
         // the APE as printed: class, indices, heating efficiency and area of the calculation
         const QString pdf = documento.dir.filePath(QStringLiteral("APE.pdf"));
@@ -177,6 +257,14 @@ TEST_F(EsempioSchemiTest, EveryFileOfEveryCopyPassesItsPublicSchema)
         EXPECT_EQ(NumeroAPE(ape, QStringLiteral("EPgl,tot:")), due(atteso.epglnren + atteso.epglren));
         EXPECT_EQ(NumeroAPE(ape, QStringLiteral("EPH,nd - Prestazione energetica per il")), due(atteso.ephnd));
         EXPECT_EQ(NumeroAPE(ape, QStringLiteral("Superficie utile riscaldata (m²):")), due(atteso.superficie));
+        EXPECT_EQ(NumeroAPE(ape, QStringLiteral("Asol,est/Asup,utile - Area solare equivalente")), due(atteso.asol));
+        // the model's boxes: the improvement section, the statement of independence, the two
+        // answers on the program, the plants' header on one line
+        for (const char *testo : {"INFORMAZIONI SUL MIGLIORAMENTO DELLA PRESTAZIONE ENERGETICA",
+                                  "DICHIARA di aver svolto con indipendenza", "installazione"})
+            EXPECT_TRUE(ape.contains(QString::fromUtf8(testo))) << testo;
+        EXPECT_TRUE(ape.contains(QRegularExpression(QStringLiteral("rispondenza e garanzia[^?]*\\bSI\\b"))));
+        EXPECT_TRUE(ape.contains(QRegularExpression(QStringLiteral("semplificato\\?\\s+NO\\b"))));
         const QRegularExpression riscaldamento(
             QStringLiteral("\\nClimatizzazione +Caldaia a gas a +\\d{4} .*Gas naturale +[0-9,]+ +([0-9],[0-9]{2}) "));
         EXPECT_EQ(riscaldamento.match(ape).captured(1), due(record("ETAG").asDouble())) << ape.toStdString();
@@ -241,10 +329,20 @@ TEST_F(EsempioSchemiTest, EveryFileOfEveryCopyPassesItsPublicSchema)
                               .findFirst(QStringLiteral("tipoImpianto")).text(), QStringLiteral("1")) << servizio;
             const xml::Element istat = d.findFirst(QStringLiteral("codiceISTATRegione"));
             if (versione == 5)
-                EXPECT_EQ(istat.text(), QLatin1String(regioneIstat));
+                EXPECT_EQ(istat.text(), QLatin1String(copia.regioneIstat));
             else
                 EXPECT_TRUE(istat.isNull());
+            if (versione == 5 && f.completo)
+                ControllaDatiCalcolo(d, copia, atteso);
+            // the national statement the APE prints, for an existing building sold
+            EXPECT_EQ(d.findFirst(QStringLiteral("dichiarazioneIndipendenza")).text(),
+                      versione == 5 && !f.completo ? QStringLiteral("0") : QStringLiteral("1"));
         }
+        // the second zone doubles the floor area and is written as a zone of its own
+        if (copia.dueZone)
+            EXPECT_NEAR(atteso.superficie, 2 * superficieUnaZona, 0.01);
+        else if (comune)
+            superficieUnaZona = atteso.superficie;
     }
 }
 

@@ -33,11 +33,11 @@ TEST_F(FabbisogniTest, YearlyBalanceOfEachService)
     EXPECT_EQ(Figli(r.child(QStringLiteral("riscaldamento")).child(QStringLiteral("impianto"))),
               (QStringList{"emissione", "regolazione", "distribuzione", "accumulo", "generazione", "ausiliariElettrici",
                            "energiaPrimaria", "combustibile"}));
-    EXPECT_EQ(Valori(r, "riscaldamento/impianto/emissione"), (QStringList{"QeOut=7600.00", "Qle=380.00", "ETAe=0.95"}));
-    // (100 − 95) / 95 × (7600 + 380)
-    EXPECT_EQ(Valori(r, "riscaldamento/impianto/regolazione"), (QStringList{"Qlr=420.00", "ETAr=95.0000"}));
+    EXPECT_EQ(Valori(r, "riscaldamento/impianto/emissione"), (QStringList{"QeOut=7600.00", "Qle=380.00", "ETAe=0.9524"}));
+    // (100 − 95) / 95 × (7600 + 380); the efficiencies pure numbers: 7600 / 7980, 7980 / 8400, 8400 / 8820
+    EXPECT_EQ(Valori(r, "riscaldamento/impianto/regolazione"), (QStringList{"Qlr=420.00", "ETAr=0.9500"}));
     EXPECT_EQ(Valori(r, "riscaldamento/impianto/distribuzione"),
-              (QStringList{"QdOut=8400.00", "Qld=420.00", "ETAd=0.9500"}));
+              (QStringList{"QdOut=8400.00", "Qld=420.00", "ETAd=0.9524"}));
     EXPECT_EQ(Valori(r, "riscaldamento/impianto/generazione"),
               (QStringList{"QgOut=8820.00", "Qlg=880.00", "ETAg=0.8900", "Qintegrazione=150.00"}));
     EXPECT_EQ(
@@ -204,11 +204,13 @@ TEST_F(FabbisogniTest, HeatingEfficienciesAndHotWaterIntegrationByFormat)
 {
     const struct {
         FormatoXML formato;
-        const char *etaR, *etaD, *etaG, *integrazioneACS;
+        const char *etaE, *etaR, *etaD, *etaG, *integrazioneACS;
     } casi[] = {
-        {FormatoXML::v3, "95.00", "0.95", "0.89", "0.00"},
-        {FormatoXML::v4, "95.00", "0.95", "0.89", "45.00"},
-        {FormatoXML::v5, "95.0000", "0.9500", "0.8900", "45.00"},
+        // pure numbers, ratios of the year's energies (emission 7600 / 7980, control 7980 / 8400,
+        // distribution 8400 / 8820)
+        {FormatoXML::v3, "0.95", "0.95", "0.95", "0.89", "0.00"},
+        {FormatoXML::v4, "0.95", "0.95", "0.95", "0.89", "45.00"},
+        {FormatoXML::v5, "0.9524", "0.9500", "0.9524", "0.8900", "45.00"},
     };
     for (const auto &c : casi) {
         const xml::Document d = Fabbisogni(false, c.formato);
@@ -217,8 +219,8 @@ TEST_F(FabbisogniTest, HeatingEfficienciesAndHotWaterIntegrationByFormat)
         EXPECT_EQ(Testo(r, "distribuzione/ETAd"), QLatin1String(c.etaD));
         EXPECT_EQ(Testo(r, "generazione/ETAg"), QLatin1String(c.etaG));
         EXPECT_EQ(Testo(d, "acs/impianto/generazione/Qintegrazione"), QLatin1String(c.integrazioneACS));
-        // the emission efficiency and cooling's keep 2 decimals
-        EXPECT_EQ(Testo(r, "emissione/ETAe"), QStringLiteral("0.95"));
+        EXPECT_EQ(Testo(r, "emissione/ETAe"), QLatin1String(c.etaE));
+        // cooling's keeps 2 decimals
         EXPECT_EQ(Testo(d, "raffrescamento/impianto/generazione/ETAg"), QStringLiteral("2.85"));
     }
 }

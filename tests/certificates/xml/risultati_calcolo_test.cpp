@@ -47,7 +47,7 @@ TEST_F(RisultatiCalcoloTest, ReferenceBuildingsReadTheirPass)
               (QStringList{"Qh", "Qc", "EPhnd", "EPcnd", "EP", "ETAh", "ETAc", "ETAw", "emissioniCO2"}));
     EXPECT_EQ(Testo(d, "Qh"), QStringLiteral("6300.00"));
     EXPECT_EQ(Testo(d, "Qc"), QStringLiteral("1290.00"));
-    EXPECT_EQ(Testo(d, "EPhnd"), QStringLiteral("64.3200"));  // the building's own
+    EXPECT_EQ(Testo(d, "EPhnd"), QStringLiteral("50.1992"));  // its own: 6300 / 125.5, not the actual building's 64.32
     EXPECT_EQ(Testo(d, "EPcnd"), QStringLiteral("10.2789"));  // 1290 / 125.5
     // renewable: (1410 + 460 + 640) / 125.5; non-renewable EPGLEDRIF
     EXPECT_EQ(Valori(d.root(), "EP/EPnr"), (QStringList{"EPh=60.9562", "EPc=7.2510", "EPw=15.7769", "EPv=0.0000",
@@ -171,11 +171,13 @@ TEST(EnergiaElettrica, NeedSplitOverTheLocalProduction)
         double q, p, e;
         EnergiaElettricaXML atteso;
     } casi[] = {
-        {4100, 1650, 850, {1600, 2500, 0, 850}},  // more need than production
-        {1000, 1200, 300, {0, 1000, 0, 300}},     // the production covers the need
-        {1200, 1200, 300, {0, 1200, 0, 300}},     // the need is what is used on site
-        {2000, 0, 300, {1700, 300, 0, 300}},      // nothing used on site, all exported
-        {2000, 0, 0, {2000, 0, 0, 0}},            // no production
+        // {grid, local, taken back, exported}
+        {4100, 1650, 850, {2450, 1650, 850, 850}},  // the grid gives the need less what is used on site
+        {1000, 1200, 300, {0, 1000, 0, 300}},       // more used on site than needed: the need, nothing from the grid
+        {1200, 1200, 300, {0, 1200, 0, 300}},       // the need is what is used on site
+        {2000, 0, 300, {2000, 0, 300, 300}},        // nothing used on site, all exported and taken back
+        {2000, 100, 2500, {1900, 100, 1900, 2500}}, // more exported than the grid gives
+        {2000, 0, 0, {2000, 0, 0, 0}},              // no production
         {0, 0, 0, {0, 0, 0, 0}},
     };
     for (const auto &c : casi) {
@@ -196,7 +198,7 @@ TEST_F(RisultatiCalcoloTest, ElectricityNeedComesFromTheEnergyBalance)
                           ScriviEnergiaElettrica(s, *contesto, *pratica, e);
                       }).root());
     };
-    EXPECT_EQ(elettrica(), (QStringList{"Qelrete=1600.00", "QelPL=2500.00", "Qrdel=0.00", "Qelexp=850.00"}));
+    EXPECT_EQ(elettrica(), (QStringList{"Qelrete=2450.00", "QelPL=1650.00", "Qrdel=850.00", "Qelexp=850.00"}));
 
     // no photovoltaic energy in the record: the whole need comes from the grid
     Imposta({{"CONSUMOFOTOVOLTAICO", 0.0}, {"FRENERGIAANNUALE_ELE", 0.0}});
