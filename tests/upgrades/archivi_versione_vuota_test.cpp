@@ -94,9 +94,11 @@ TEST_P(AndataRitornoVersioneVuota, TheUpgradedArchivesHaveTheLayoutOfNewOnes)
     EXPECT_EQ(EsisteTabellaAggiornamento(kAggiornamento301b), !VersionePrecedente(versione, QStringLiteral("3.01b")));
 }
 
-// The layout before the first of these gates, then that of each.
+// The layout of each gate before "5.02c".
 INSTANTIATE_TEST_SUITE_P(Gate, AndataRitornoVersioneVuota,
-                         testing::Values("2.04", "3.01b", "3.01e", "4.01", "4.01e", "5.01", "5.01f", "5.01g"));
+                         testing::Values("1.02d", "1.03", "1.03a", "1.04a", "1.04b", "1.04c", "2.01d", "2.01f", "2.02c",
+                                         "2.02h", "2.02i", "2.03", "2.03c", "2.04", "3.01b", "3.01e", "4.01", "4.01e",
+                                         "5.01", "5.01f", "5.01g"));
 
 // Without the field the same archives read "5.02b": the rows before "5.02c" do not run, so a
 // later step finds a field of theirs missing and the chain stops there, the archives left as

@@ -292,31 +292,6 @@ TEST_F(PassiArchivi201Fixture, TheIndustrialCategoryComesOnceWithItsTwoKinds)
     EXPECT_EQ(Valori(ventilazione, QStringLiteral("CAT")).size(), 4);
 }
 
-// The gates of the first archive steps. Archives of their layouts reach those steps only with
-// the version field there and empty; without it they read "5.02b" and run from "5.02c" on.
-const char *const kGatePrimi[] = {"1.02d", "1.03", "1.03a", "1.04a", "1.04b", "1.04c", "2.01d",
-                                  "2.01f", "2.02c", "2.02h", "2.02i", "2.03",  "2.03c", "2.04"};
-
-class AndataRitornoVersioneVuota : public AmbienteAggiornamenti, public testing::WithParamInterface<const char *> {};
-
-TEST_P(AndataRitornoVersioneVuota, TheUpgradedArchivesHaveTheLayoutOfNewOnes)
-{
-    const QString nuove = CreaArchivi();
-    os::ProgramSettings s = os::programSettings();
-    s.SystemPath2015 = percorso(QStringLiteral("vecchi"));
-    os::setProgramSettings(s);
-    const QString vecchie = CreaArchivi();
-    RiportaAllaVersioneVuota(vecchie, QLatin1String(GetParam()));
-    ASSERT_EQ(LeggiVersioneArchivi(), QString());
-    const PassiNonCostruitiVuoti altri;
-    const EsitoPratica esito = AggiornaArchiviCondivisi();
-    ASSERT_TRUE(esito) << esito.messaggio.toStdString();
-    EXPECT_EQ(LeggiVersioneArchivi(), QLatin1String(VersioneCorrente));
-    EXPECT_EQ(DifferenzeSchema(vecchie, nuove, StoriaArchivi().oltre), QStringList());
-}
-
-INSTANTIATE_TEST_SUITE_P(Gate, AndataRitornoVersioneVuota, testing::ValuesIn(kGatePrimi));
-
 TEST_F(PassiArchivi201Test, ArchivesOfTheFirstLayoutsWithoutTheVersionFieldRunFrom502cOn)
 {
     RiportaArchiviAllaVersione(archivi, QStringLiteral("1.02d"));
