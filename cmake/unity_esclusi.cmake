@@ -76,13 +76,13 @@ set(QV_UNITY_ESCLUSI
   src/project/schema/archivi.cpp
   src/project/schema/memoria.cpp
   src/project/trascinamento.cpp
-  src/shell/colonne_elementi.cpp
-  src/shell/comandi_stampe.cpp
-  src/shell/impianti_zona.cpp
-  src/shell/main_form.cpp
-  src/shell/pagina_trasmittanze.cpp
-  src/shell/planimetrie_zona.cpp
-  src/shell/pratica_form_comandi.cpp
+  src/shell/project_window/pages/colonne_elementi.cpp
+  src/shell/commands/comandi_stampe.cpp
+  src/shell/project_window/pages/impianti_zona.cpp
+  src/shell/main_window/main_form.cpp
+  src/shell/project_window/pages/pagina_trasmittanze.cpp
+  src/shell/project_window/planimetrie_zona.cpp
+  src/shell/project_window/pratica_form_comandi.cpp
   tests/cad/commands/comandi_disegno_test.cpp
   tests/cad/commands/comandi_file_test.cpp
   tests/cad/commands/comando_orientamento_test.cpp

@@ -7,8 +7,8 @@
 #include "platform/db/table.h"
 #include "platform/os/shell_open.h"
 #include "project/archivi_condivisi.h"
-#include "shell/aggiornamento.h"
-#include "shell/auto_update_form.h"
+#include "shell/main_window/aggiornamento.h"
+#include "shell/main_window/auto_update_form.h"
 #include "platform/ui/db_grid.h"
 
 #include <QApplication>

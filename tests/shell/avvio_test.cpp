@@ -5,8 +5,8 @@
 
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/translations.h"
-#include "shell/impostazioni_avvio.h"
-#include "shell/messaggio_cad.h"
+#include "shell/main_window/impostazioni_avvio.h"
+#include "shell/main_window/messaggio_cad.h"
 
 #include <QAction>
 #include <QDir>

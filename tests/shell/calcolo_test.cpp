@@ -9,10 +9,10 @@
 #include "platform/ui/nav_bar.h"
 #include "calc/routines/dati_climatici_comune.h"
 #include "project/nuove_voci.h"
-#include "shell/comando_calcolo.h"
-#include "shell/errori_calcolo_form.h"
-#include "shell/pagine_risultati.h"
-#include "shell/servizi_calcolo.h"
+#include "shell/commands/comando_calcolo.h"
+#include "shell/project_window/errori_calcolo_form.h"
+#include "shell/project_window/pages/pagine_risultati.h"
+#include "shell/commands/servizi_calcolo.h"
 
 #include <QComboBox>
 #include <QLabel>

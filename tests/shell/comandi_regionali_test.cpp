@@ -8,8 +8,8 @@
 #include "certificates/regional/preleva_sicee.h"
 #include "certificates/regional/ui/ostruzioni_esterne_liguria_form.h"
 #include "common/recorded_progress.h"
-#include "shell/info_sicee_form.h"
-#include "shell/ricalcolo_sicee_finestra.h"
+#include "shell/dialogs/info_sicee_form.h"
+#include "shell/commands/ricalcolo_sicee_finestra.h"
 #include <QLabel>
 #include "platform/ui/db_grid.h"
 #include "support/dialogo_modale.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/db_combo_box.h"
 #include "project/appunti.h"
 #include "project/strutture_elementi.h"
-#include "shell/modifica_elementi_form.h"
+#include "shell/dialogs/modifica_elementi_form.h"
 
 #include <QAction>
 #include <QDropEvent>

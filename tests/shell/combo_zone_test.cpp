@@ -6,7 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_tree_list.h"
-#include "shell/combo_zone.h"
+#include "shell/project_window/combo_zone.h"
 
 #include <QComboBox>
 

@@ -6,7 +6,7 @@
 #include "platform/db/database.h"
 #include "project/documento.h"
 #include "project/schema/archivi.h"
-#include "shell/composizione_guidata.h"
+#include "shell/guided_composition/composizione_guidata.h"
 
 #include <functional>
 #include <iostream>
@@ -553,9 +553,9 @@ TEST_F(GeneratoriComposizioneTest, AnElectricHeatPumpCannotBeOfTheAbsorptionType
 // The wizard's window over the main window: a typical house composed page by page, Finish
 // and the project window it opens.
 #include "platform/ui/wizard_frame.h"
-#include "shell/comando_calcolo.h"
-#include "shell/composizione_guidata_form.h"
-#include "shell/errori_calcolo_form.h"
+#include "shell/commands/comando_calcolo.h"
+#include "shell/guided_composition/composizione_guidata_form.h"
+#include "shell/project_window/errori_calcolo_form.h"
 
 #include <QComboBox>
 #include <QStackedWidget>

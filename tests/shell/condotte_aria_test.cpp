@@ -10,9 +10,9 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
 #include "project/nuove_voci.h"
-#include "shell/albero_condotte.h"
-#include "shell/calcola_eta_d_aria_form.h"
-#include "shell/diametro_condotte_form.h"
+#include "shell/dialogs/albero_condotte.h"
+#include "shell/dialogs/calcola_eta_d_aria_form.h"
+#include "shell/dialogs/diametro_condotte_form.h"
 #include "support/dialogo_modale.h"
 
 #include <QAction>

@@ -12,7 +12,7 @@
 #include "platform/ui/popup_menu.h"
 
 #include "common/months.h"
-#include "shell/selezione_strutture.h"
+#include "shell/dialogs/selezione_strutture.h"
 
 #include <QAction>
 #include <QInputDialog>

@@ -8,11 +8,11 @@
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_spin_edit.h"
-#include "shell/nuova_voce_form.h"
+#include "shell/dialogs/nuova_voce_form.h"
 #include "archives/generators/ui/nuovo_generatore_form.h"
-#include "shell/nuovo_vano_form.h"
+#include "shell/dialogs/nuovo_vano_form.h"
 #include "project/tipi_generatore.h"
-#include "shell/soggetti.h"
+#include "shell/project_window/soggetti.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

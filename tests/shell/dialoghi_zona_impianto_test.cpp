@@ -10,12 +10,12 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
 #include "project/nuove_voci.h"
-#include "shell/associa_generatore_form.h"
-#include "shell/associazione_generatore.h"
-#include "shell/calcolo_appendice_f_form.h"
-#include "shell/nuova_curva_cogen_form.h"
-#include "shell/temperature_mensili_pdc_form.h"
-#include "shell/ventilazione_vano_form.h"
+#include "shell/dialogs/associa_generatore_form.h"
+#include "shell/dialogs/associazione_generatore.h"
+#include "shell/dialogs/calcolo_appendice_f_form.h"
+#include "shell/dialogs/nuova_curva_cogen_form.h"
+#include "shell/dialogs/temperature_mensili_pdc_form.h"
+#include "shell/dialogs/ventilazione_vano_form.h"
 #include "support/dialogo_modale.h"
 
 #include <QAction>

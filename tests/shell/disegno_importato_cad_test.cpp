@@ -5,7 +5,7 @@
 #include "common/ui/import_cad_form.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "shell/disegno_importato_cad.h"
+#include "shell/main_window/disegno_importato_cad.h"
 #include "support/qt_applicazione.h"
 
 #include <QApplication>

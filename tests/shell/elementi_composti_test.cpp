@@ -5,7 +5,7 @@
 
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_tree_list.h"
-#include "shell/elementi_composti.h"
+#include "shell/project_window/pages/elementi_composti.h"
 #include "support/gestore_temporaneo.h"
 
 #include <QAction>

@@ -10,7 +10,7 @@
 #include "project/nuove_voci.h"
 #include "common/ui/grafico_widget.h"
 #include "calc/routines/grafico_dispersioni.h"
-#include "shell/grafico_dispersioni_form.h"
+#include "shell/charts/grafico_dispersioni_form.h"
 #include "support/dialogo_modale.h"
 #include "support/poppler.h"
 

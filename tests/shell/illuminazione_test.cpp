@@ -9,9 +9,9 @@
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
-#include "shell/illuminamento_mantenuto_form.h"
-#include "shell/illuminazione_interna_form.h"
-#include "shell/illuminazione_vano.h"
+#include "shell/dialogs/illuminamento_mantenuto_form.h"
+#include "shell/dialogs/illuminazione_interna_form.h"
+#include "shell/dialogs/illuminazione_vano.h"
 #include "support/dialogo_modale.h"
 
 #include <QGroupBox>

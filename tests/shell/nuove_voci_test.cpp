@@ -13,12 +13,12 @@
 #include "platform/ui/page_stack.h"
 #include "platform/ui/popup_menu.h"
 #include "project/schema/archivi.h"
-#include "shell/nuova_voce_form.h"
+#include "shell/dialogs/nuova_voce_form.h"
 #include "archives/generators/ui/nuovo_generatore_form.h"
-#include "shell/nuovo_vano_form.h"
-#include "shell/selezione_strutture.h"
+#include "shell/dialogs/nuovo_vano_form.h"
+#include "shell/dialogs/selezione_strutture.h"
 #include "archives/envelope/ui/definizione_parete_form.h"
-#include "shell/soggetti.h"
+#include "shell/project_window/soggetti.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -6,8 +6,8 @@
 #include "platform/ui/db_tree_list.h"
 #include "calc/verification/acs_locale_zone.h"
 #include "project/generatori_zone.h"
-#include "shell/impianti_zona.h"
-#include "shell/interruttori_dati.h"
+#include "shell/project_window/pages/impianti_zona.h"
+#include "shell/project_window/pages/interruttori_dati.h"
 
 #include <QLabel>
 #include <QTabWidget>

@@ -14,11 +14,11 @@
 #include "project/codici.h"
 #include "project/colonne_trasmittanze.h"
 #include "project/schema/archivi.h"
-#include "shell/archivi_progetto.h"
-#include "shell/copia_struttura_archivio.h"
-#include "shell/pagina_trasmittanze.h"
-#include "shell/pagine_risultati.h"
-#include "shell/seleziona_categoria_form.h"
+#include "shell/dialogs/archivi_progetto.h"
+#include "shell/dialogs/copia_struttura_archivio.h"
+#include "shell/project_window/pages/pagina_trasmittanze.h"
+#include "shell/project_window/pages/pagine_risultati.h"
+#include "shell/dialogs/seleziona_categoria_form.h"
 
 #include <QAction>
 #include <QLabel>

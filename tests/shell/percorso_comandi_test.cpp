@@ -14,8 +14,8 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/nav_bar.h"
 #include "platform/ui/popup_menu.h"
-#include "shell/comandi_principali.h"
-#include "shell/servizi_programma.h"
+#include "shell/commands/comandi_principali.h"
+#include "shell/main_window/servizi_programma.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -7,7 +7,7 @@
 #include "platform/os/program_start.h"
 #include "platform/ui/db_grid.h"
 #include "project/nuove_voci.h"
-#include "shell/planimetrie_zona.h"
+#include "shell/project_window/planimetrie_zona.h"
 
 #include <QAction>
 #include <QDeadlineTimer>

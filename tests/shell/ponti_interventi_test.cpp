@@ -4,8 +4,8 @@
 #include "shell_fixture.h"
 
 #include "platform/db/database.h"
-#include "shell/parametri_ponte_termico.h"
-#include "shell/tipi_intervento.h"
+#include "shell/dialogs/parametri_ponte_termico.h"
+#include "shell/project_window/pages/tipi_intervento.h"
 
 #include <QComboBox>
 #include <QTreeWidget>

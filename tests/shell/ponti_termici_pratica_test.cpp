@@ -11,7 +11,7 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/popup_menu.h"
 #include "project/schema/archivi.h"
-#include "shell/ponti_termici_pratica.h"
+#include "shell/dialogs/ponti_termici_pratica.h"
 #include "support/righe_prova.h"
 
 #include <QAction>

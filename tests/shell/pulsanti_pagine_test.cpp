@@ -12,7 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/page_stack.h"
-#include "shell/valori_pulsanti.h"
+#include "shell/project_window/pages/valori_pulsanti.h"
 #include "support/dialogo_modale.h"
 #include "support/gestore_temporaneo.h"
 

@@ -5,8 +5,8 @@
 #include "shell_fixture.h"
 
 #include "platform/ui/nav_bar.h"
-#include "shell/navigazione_pratica.h"
-#include "shell/regole_pagine.h"
+#include "shell/project_window/navigazione_pratica.h"
+#include "shell/project_window/pages/regole_pagine.h"
 
 #include <QImage>
 #include <QLayout>

@@ -14,7 +14,7 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/popup_menu.h"
 #include "project/schema/archivi.h"
-#include "shell/archivi_progetto.h"
+#include "shell/dialogs/archivi_progetto.h"
 #include "support/dialogo_modale.h"
 #include "support/esempio_verificato.h"
 #include "support/poppler.h"

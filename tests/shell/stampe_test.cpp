@@ -17,8 +17,8 @@
 #include "project/documento.h"
 #include "project/nuove_voci.h"
 #include "project/zone.h"
-#include "shell/comandi_stampe.h"
-#include "shell/pagine_risultati.h"
+#include "shell/commands/comandi_stampe.h"
+#include "shell/project_window/pages/pagine_risultati.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
 // What the generator page shows and enables, as tables of cases.
 
-#include "shell/stati_generatore.h"
+#include "shell/project_window/pages/stati_generatore.h"
 
 #include <gtest/gtest.h>
 

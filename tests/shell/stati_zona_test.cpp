@@ -1,6 +1,6 @@
 // What the zone and plant pages enable and caption, as tables of cases.
 
-#include "shell/stati_zona.h"
+#include "shell/project_window/pages/stati_zona.h"
 
 #include <gtest/gtest.h>
 

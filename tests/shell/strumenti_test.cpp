@@ -12,12 +12,12 @@
 #include "platform/os/shell_open.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_grid.h"
-#include "shell/about_form.h"
-#include "shell/db_browser_form.h"
-#include "shell/impostazioni_form.h"
-#include "shell/impostazioni_generali.h"
-#include "shell/info_sistema.h"
-#include "shell/info_sistema_form.h"
+#include "shell/main_window/about_form.h"
+#include "shell/main_window/db_browser_form.h"
+#include "shell/main_window/impostazioni_form.h"
+#include "shell/main_window/impostazioni_generali.h"
+#include "shell/main_window/info_sistema.h"
+#include "shell/main_window/info_sistema_form.h"
 
 #include <QComboBox>
 #include <QLabel>

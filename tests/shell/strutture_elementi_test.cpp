@@ -16,8 +16,8 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/page_stack.h"
 #include "platform/ui/popup_menu.h"
-#include "shell/archivi_progetto.h"
-#include "shell/copia_struttura_archivio.h"
+#include "shell/dialogs/archivi_progetto.h"
+#include "shell/dialogs/copia_struttura_archivio.h"
 #include "support/dialogo_modale.h"
 
 #include <QAction>

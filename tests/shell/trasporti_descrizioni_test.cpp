@@ -10,9 +10,9 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
-#include "shell/descrizioni_impianto.h"
+#include "shell/project_window/pages/descrizioni_impianto.h"
 #include "archives/generators/ui/nuovo_generatore_form.h"
-#include "shell/trasporti_impianto.h"
+#include "shell/project_window/pages/trasporti_impianto.h"
 #include "support/dialogo_modale.h"
 
 #include <QComboBox>
