@@ -44,15 +44,15 @@ set(QV_UNITY_ESCLUSI
   src/calc/engine/scambi_zona.cpp
   src/calc/engine/solare_termico_impianto.cpp
   src/calc/engine/trasporto_impianto.cpp
-  src/calc/routines/acs.cpp
-  src/calc/routines/caldaia_b2.cpp
-  src/calc/routines/caldaia_b3.cpp
-  src/calc/routines/carico_generatore.cpp
-  src/calc/routines/condotte_aria.cpp
-  src/calc/routines/eer_carico_parziale.cpp
-  src/calc/routines/luce_diurna.cpp
-  src/calc/routines/scambio_terreno.cpp
-  src/calc/routines/solare_termico.cpp
+  src/calc/routines/hot_water/acs.cpp
+  src/calc/routines/generation/caldaia_b2.cpp
+  src/calc/routines/generation/caldaia_b3.cpp
+  src/calc/routines/generation/carico_generatore.cpp
+  src/calc/routines/ventilation/condotte_aria.cpp
+  src/calc/routines/cooling/eer_carico_parziale.cpp
+  src/calc/routines/lighting/luce_diurna.cpp
+  src/calc/routines/envelope/scambio_terreno.cpp
+  src/calc/routines/solar_pv/solare_termico.cpp
   src/calc/verification/bilancio_vettori.cpp
   src/calc/verification/figure_detrazioni.cpp
   src/calc/verification/requisiti_involucro_2015.cpp

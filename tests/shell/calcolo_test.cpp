@@ -7,7 +7,7 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/nav_bar.h"
-#include "calc/routines/dati_climatici_comune.h"
+#include "calc/routines/climate/dati_climatici_comune.h"
 #include "project/nuove_voci.h"
 #include "shell/commands/comando_calcolo.h"
 #include "shell/project_window/errori_calcolo_form.h"

@@ -9,7 +9,7 @@
 #include "platform/os/shell_open.h"
 #include "project/nuove_voci.h"
 #include "common/ui/grafico_widget.h"
-#include "calc/routines/grafico_dispersioni.h"
+#include "calc/routines/envelope/grafico_dispersioni.h"
 #include "shell/charts/grafico_dispersioni_form.h"
 #include "support/dialogo_modale.h"
 #include "support/poppler.h"

@@ -6,7 +6,7 @@
 #include "shell_fixture.h"
 
 #include "analysis/ui/diagnosi_form.h"
-#include "calc/routines/energia_primaria.h"
+#include "calc/routines/results/energia_primaria.h"
 #include "certificates/regional/uscite_regionali.h"
 #include "common/numbers.h"
 #include "platform/db/database.h"

@@ -7,7 +7,7 @@
 #include "project/nomi_uscita.h"
 #include "project/visualizza_stampa.h"
 #include "common/ui/grafico_widget.h"
-#include "calc/routines/grafico_dispersioni.h"
+#include "calc/routines/envelope/grafico_dispersioni.h"
 #include "shell/project_window/pratica_form.h"
 #include "shell/dialogs/righe_dialogo.h"
 

@@ -1,6 +1,6 @@
 #include "shell/commands/comandi_relazioni.h"
 
-#include "calc/routines/determina_regime_legislativo.h"
+#include "calc/routines/base/determina_regime_legislativo.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "documents/templates/componi_documento.h"

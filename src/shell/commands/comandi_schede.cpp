@@ -3,7 +3,7 @@
 #include "calc/engine/finestra_progetto.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
-#include "calc/routines/struttura_da_strati.h"
+#include "calc/routines/envelope/struttura_da_strati.h"
 #include "common/physics/elementi_progetto.h"
 #include "common/tree_walks.h"
 #include "documents/datasheets/schede_multiple.h"

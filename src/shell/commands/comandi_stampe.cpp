@@ -1,7 +1,7 @@
 #include "certificates/documents/ui/autodichiarazione_g_form.h"
 #include "shell/commands/comandi_stampe.h"
 
-#include "calc/routines/energia_primaria.h"
+#include "calc/routines/results/energia_primaria.h"
 #include "calc/verification/riepilogo_prestazione.h"
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "common/file_lists.h"

@@ -1,6 +1,6 @@
 #include "shell/dialogs/diametro_condotte_form.h"
 
-#include "calc/routines/unita_trattamento_aria.h"
+#include "calc/routines/ventilation/unita_trattamento_aria.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"

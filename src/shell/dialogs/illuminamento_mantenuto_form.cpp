@@ -1,7 +1,7 @@
 #include "shell/dialogs/illuminamento_mantenuto_form.h"
 
 #include "archives/envelope/posizione_archivio.h"
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/ui/form_handlers.h"

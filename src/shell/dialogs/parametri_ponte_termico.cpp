@@ -1,9 +1,9 @@
 #include "shell/dialogs/parametri_ponte_termico.h"
 
-#include "calc/routines/archivi_calcolo.h"
-#include "calc/routines/calcola_elementi_disperdenti.h"
-#include "calc/routines/conduttivita_equivalente.h"
-#include "calc/routines/valuta_formula_ponte_termico.h"
+#include "calc/routines/base/archivi_calcolo.h"
+#include "calc/routines/envelope/calcola_elementi_disperdenti.h"
+#include "calc/routines/envelope/conduttivita_equivalente.h"
+#include "calc/routines/thermal_bridges/valuta_formula_ponte_termico.h"
 #include "common/messages.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"

@@ -1,8 +1,8 @@
 #include "shell/dialogs/ventilazione_vano_form.h"
 
 #include "archives/envelope/ui/tabella_ventilazione_minima_form.h"
-#include "calc/routines/agganci_progetto.h"
-#include "calc/routines/minimo_aria_ventilazione.h"
+#include "calc/routines/base/agganci_progetto.h"
+#include "calc/routines/ventilation/minimo_aria_ventilazione.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "platform/ui/field_link.h"

@@ -1,9 +1,9 @@
 #include "shell/dialogs/zona_non_riscaldata_form.h"
 
 #include "archives/envelope/ui/definizione_zona_non_rsc_form.h"
-#include "calc/routines/calcola_extraflusso_elemento.h"
-#include "calc/routines/calcola_flusso_verso_cielo_mese.h"
-#include "calc/routines/zone_non_riscaldate.h"
+#include "calc/routines/envelope/calcola_extraflusso_elemento.h"
+#include "calc/routines/climate/calcola_flusso_verso_cielo_mese.h"
+#include "calc/routines/envelope/zone_non_riscaldate.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "project/errori_calcolo.h"

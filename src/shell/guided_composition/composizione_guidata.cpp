@@ -1,8 +1,8 @@
 #include "shell/guided_composition/composizione_guidata.h"
 
 #include "archives/generators/copia_generatore.h"
-#include "calc/routines/dati_climatici_comune.h"
-#include "calc/routines/rendimento_distribuzione.h"
+#include "calc/routines/climate/dati_climatici_comune.h"
+#include "calc/routines/distribution_emission/rendimento_distribuzione.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"

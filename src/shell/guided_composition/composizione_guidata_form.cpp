@@ -7,7 +7,7 @@
 #include "archives/generators/ui/tabella_generatori_form.h"
 #include "common/numbers.h"
 #include "archives/generators/biomasse.h"
-#include "calc/routines/ausiliari_bruciatore.h"
+#include "calc/routines/generation/ausiliari_bruciatore.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"

@@ -1,6 +1,6 @@
 #include "shell/project_window/coordinate_comune.h"
 
-#include "calc/routines/gestori_sospesi.h"
+#include "calc/routines/base/gestori_sospesi.h"
 #include "project/pratica.h"
 
 std::optional<EsitoDatiClimatici> PrelevaCoordinateComune(Pratica &pratica, const SeguitiDatiClimatici &seguiti)

@@ -2,7 +2,7 @@
 // " preleva coordinate Comunali ": the site takes the altitude and the coordinates of its
 // municipality, and its climate is derived again from them.
 
-#include "calc/routines/dati_climatici_comune.h"
+#include "calc/routines/climate/dati_climatici_comune.h"
 
 #include <optional>
 

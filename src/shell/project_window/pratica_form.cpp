@@ -1,9 +1,9 @@
 #include "shell/project_window/pratica_form.h"
 #include "archives/envelope/ui/tabella_coefficienti_ce_form.h"
 
-#include "calc/routines/archivi_calcolo.h"
+#include "calc/routines/base/archivi_calcolo.h"
 #include "certificates/documents/ui/archivio_soggetti_form.h"
-#include "calc/routines/dati_climatici_comune.h"
+#include "calc/routines/climate/dati_climatici_comune.h"
 #include "calc/verification/gestori_detrazioni.h"
 
 #include "common/calculation_progress.h"
@@ -16,7 +16,7 @@
 #include "platform/ui/page_stack.h"
 #include "project/generatori_zone.h"
 #include "project/nuove_voci.h"
-#include "calc/routines/calcola_elementi_disperdenti.h"
+#include "calc/routines/envelope/calcola_elementi_disperdenti.h"
 #include "shell/project_window/agganci_tempo_reale.h"
 #include "shell/project_window/azioni_pratica.h"
 #include "shell/project_window/combo_zone.h"

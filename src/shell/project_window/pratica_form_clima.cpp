@@ -4,7 +4,7 @@
 
 #include "shell/project_window/pratica_form.h"
 
-#include "calc/routines/dati_climatici_comune.h"
+#include "calc/routines/climate/dati_climatici_comune.h"
 #include "common/messages.h"
 #include "common/months.h"
 #include "platform/ui/hourglass.h"

@@ -5,7 +5,7 @@
 #include "shell/project_window/agganci_tempo_reale.h"
 #include "shell/project_window/pratica_form.h"
 
-#include "calc/routines/calcola_elementi_disperdenti.h"
+#include "calc/routines/envelope/calcola_elementi_disperdenti.h"
 #include "common/messages.h"
 #include "common/record_order.h"
 #include "common/table_routines.h"

@@ -4,7 +4,7 @@
 #include "shell/project_window/agganci_tempo_reale.h"
 #include "shell/project_window/pratica_form.h"
 
-#include "calc/routines/calcola_elementi_disperdenti.h"
+#include "calc/routines/envelope/calcola_elementi_disperdenti.h"
 #include "common/messages.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"

@@ -6,7 +6,7 @@
 #include "shell/project_window/pratica_form.h"
 
 #include "archives/envelope/ui/calcolo_fattore_ombreggiatura_form.h"
-#include "calc/routines/agganci_progetto.h"
+#include "calc/routines/base/agganci_progetto.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 #include "platform/ui/db_grid.h"

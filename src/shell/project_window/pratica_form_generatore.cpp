@@ -7,7 +7,7 @@
 #include "archives/generators/ui/calcola_eta_gn_biomasse_form.h"
 #include "archives/generators/ui/calcola_eta_gn_form.h"
 #include "calc/engine/servizi_impianto.h"
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "calc/verification/acs_locale_zone.h"
 #include "common/messages.h"
 #include "common/physics/cursori.h"

@@ -4,7 +4,7 @@
 
 #include "shell/project_window/pratica_form.h"
 
-#include "calc/routines/determina_regime_legislativo.h"
+#include "calc/routines/base/determina_regime_legislativo.h"
 #include "common/messages.h"
 #include "platform/ui/hourglass.h"
 #include "shell/project_window/pages/moduli_pagina.h"

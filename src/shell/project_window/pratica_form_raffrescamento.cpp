@@ -2,7 +2,7 @@
 
 #include "shell/project_window/pratica_form.h"
 
-#include "calc/routines/raffrescamento.h"
+#include "calc/routines/cooling/raffrescamento.h"
 #include "platform/db/database.h"
 #include "shell/project_window/pages/righe_pagina.h"
 #include "shell/project_window/pages/stati_zona.h"

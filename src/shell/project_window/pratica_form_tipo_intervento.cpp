@@ -3,7 +3,7 @@
 
 #include "shell/project_window/pratica_form.h"
 
-#include "calc/routines/determina_regime_legislativo.h"
+#include "calc/routines/base/determina_regime_legislativo.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
 #include "shell/project_window/pages/interruttori_dati.h"

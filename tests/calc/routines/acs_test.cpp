@@ -1,6 +1,6 @@
 #include "impianti_fixture.h"
 
-#include "calc/routines/acs.h"
+#include "calc/routines/hot_water/acs.h"
 
 namespace {
 

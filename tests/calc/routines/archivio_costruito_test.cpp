@@ -2,8 +2,8 @@
 // carry them, read through the look-ups of the element and primary-energy routines. Expected
 // values: the tables of the acts as their copies give them (data/archivi/README.md).
 
-#include "calc/routines/energia_primaria.h"
-#include "calc/routines/leggi_parametro_edificio_riferimento.h"
+#include "calc/routines/results/energia_primaria.h"
+#include "calc/routines/envelope/leggi_parametro_edificio_riferimento.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "project/schema/archivi.h"

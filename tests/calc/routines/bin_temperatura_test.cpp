@@ -1,5 +1,5 @@
-#include "calc/routines/bin_temperatura.h"
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/climate/bin_temperatura.h"
+#include "calc/routines/base/errore_calcolo.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

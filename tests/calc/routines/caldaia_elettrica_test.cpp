@@ -1,5 +1,5 @@
-#include "calc/routines/caldaia_elettrica.h"
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/generation/caldaia_elettrica.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "generatore_fixture.h"
 
 #include <QDate>

@@ -3,8 +3,8 @@
 
 #include "impianti_fixture.h"
 
-#include "calc/routines/caldaie.h"
-#include "calc/routines/carico_generatore.h"
+#include "calc/routines/generation/caldaie.h"
+#include "calc/routines/generation/carico_generatore.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "calc/routines/coefficienti_ventilazione.h"
+#include "calc/routines/ventilation/coefficienti_ventilazione.h"
 
 #include <gtest/gtest.h>
 

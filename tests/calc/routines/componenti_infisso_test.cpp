@@ -1,5 +1,5 @@
-#include "calc/routines/componenti_infisso.h"
-#include "calc/routines/geometria_infisso.h"
+#include "calc/routines/windows/componenti_infisso.h"
+#include "calc/routines/windows/geometria_infisso.h"
 #include "archivi_prova.h"
 
 #include <gtest/gtest.h>

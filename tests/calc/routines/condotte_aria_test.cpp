@@ -1,7 +1,7 @@
-#include "calc/routines/condotte_aria.h"
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/perdite_condotte_aria.h"
-#include "calc/routines/unita_trattamento_aria.h"
+#include "calc/routines/ventilation/condotte_aria.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/ventilation/perdite_condotte_aria.h"
+#include "calc/routines/ventilation/unita_trattamento_aria.h"
 #include "routine_fixture.h"
 
 #include "common/months.h"

@@ -1,7 +1,7 @@
 #include "pratica_clima_fixture.h"
 
-#include "calc/routines/dati_climatici_comune.h"
-#include "calc/routines/mesi_stagione_riscaldamento.h"
+#include "calc/routines/climate/dati_climatici_comune.h"
+#include "calc/routines/climate/mesi_stagione_riscaldamento.h"
 
 #include "common/physics/tabelle_prova.h"
 

@@ -4,10 +4,10 @@
 
 #include "elementi_disperdenti_fixture.h"
 
-#include "calc/routines/archivi_calcolo.h"
-#include "calc/routines/calcola_elementi_disperdenti.h"
-#include "calc/routines/capacita_termica_tabellare.h"
-#include "calc/routines/ventilazione_zona.h"
+#include "calc/routines/base/archivi_calcolo.h"
+#include "calc/routines/envelope/calcola_elementi_disperdenti.h"
+#include "calc/routines/envelope/capacita_termica_tabellare.h"
+#include "calc/routines/ventilation/ventilazione_zona.h"
 #include "common/calculation_progress.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "progetto_fixture.h"
 
-#include "calc/routines/elemento_opaco.h"
+#include "calc/routines/envelope/elemento_opaco.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,8 +1,8 @@
 #include "impianti_fixture.h"
 
-#include "calc/routines/carico_generatore.h"
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/fattori_elettrici.h"
+#include "calc/routines/generation/carico_generatore.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/results/fattori_elettrici.h"
 
 #include <QDate>
 

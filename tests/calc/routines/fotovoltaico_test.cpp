@@ -1,4 +1,4 @@
-#include "calc/routines/fotovoltaico.h"
+#include "calc/routines/solar_pv/fotovoltaico.h"
 #include "routine_fixture.h"
 
 #include "common/months.h"

@@ -1,7 +1,7 @@
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/illuminazione.h"
-#include "calc/routines/luce_diurna.h"
-#include "calc/routines/lucernari.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/lighting/illuminazione.h"
+#include "calc/routines/lighting/luce_diurna.h"
+#include "calc/routines/lighting/lucernari.h"
 #include "routine_fixture.h"
 
 #include "common/months.h"

@@ -3,9 +3,9 @@
 
 #include "elementi_disperdenti_fixture.h"
 
-#include "calc/routines/classi_energetiche.h"
-#include "calc/routines/energia_primaria.h"
-#include "calc/routines/indicatori_involucro.h"
+#include "calc/routines/results/classi_energetiche.h"
+#include "calc/routines/results/energia_primaria.h"
+#include "calc/routines/envelope/indicatori_involucro.h"
 
 namespace {
 
@@ -231,8 +231,8 @@ TEST_F(IndicatoriInvolucroTest, HeatTransferCoefficientAndItsArea)
 
 }  // namespace
 
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/rendimento_generazione_limite.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/generation/rendimento_generazione_limite.h"
 
 #include <QDate>
 

@@ -1,5 +1,5 @@
-#include "calc/routines/irradianza_superficie.h"
-#include "calc/routines/leggi_valore_mensile_orientamento.h"
+#include "calc/routines/climate/irradianza_superficie.h"
+#include "calc/routines/windows/leggi_valore_mensile_orientamento.h"
 
 #include "common/physics/tabelle_prova.h"
 

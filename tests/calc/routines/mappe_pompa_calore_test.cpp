@@ -1,4 +1,4 @@
-#include "calc/routines/mappe_pompa_calore.h"
+#include "calc/routines/generation/mappe_pompa_calore.h"
 #include "generatore_fixture.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "calc/routines/modello_periodico.h"
+#include "calc/routines/envelope/modello_periodico.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "calc/routines/bin_temperatura.h"
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/pompa_calore_bin.h"
-#include "calc/routines/servizi_motore.h"
+#include "calc/routines/climate/bin_temperatura.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/generation/pompa_calore_bin.h"
+#include "calc/routines/base/servizi_motore.h"
 #include "generatore_fixture.h"
 
 #include <cmath>

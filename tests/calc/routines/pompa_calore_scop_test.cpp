@@ -1,7 +1,7 @@
 // The bin method against a seasonal calculation written here from the standards: the
 // bin hours of the EN 14825 average climate, the 20 °C load line of UNI/TS 11300-4, a
 // modulating machine with a COP linear in the source temperature and ample capacity.
-#include "calc/routines/pompa_calore_bin.h"
+#include "calc/routines/generation/pompa_calore_bin.h"
 #include "generatore_fixture.h"
 
 #include <gtest/gtest.h>

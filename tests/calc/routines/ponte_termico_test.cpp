@@ -1,7 +1,7 @@
 #include "progetto_fixture.h"
 
-#include "calc/routines/elemento_ponte_termico.h"
-#include "calc/routines/valuta_formula_ponte_termico.h"
+#include "calc/routines/thermal_bridges/elemento_ponte_termico.h"
+#include "calc/routines/thermal_bridges/valuta_formula_ponte_termico.h"
 #include "common/recorded_messages.h"
 
 namespace {

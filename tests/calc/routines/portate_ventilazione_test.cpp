@@ -1,4 +1,4 @@
-#include "calc/routines/portate_ventilazione.h"
+#include "calc/routines/ventilation/portate_ventilazione.h"
 #include "progetto_prova.h"
 
 #include <gtest/gtest.h>

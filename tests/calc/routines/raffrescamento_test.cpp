@@ -1,6 +1,6 @@
-#include "calc/routines/eer_carico_parziale.h"
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/raffrescamento.h"
+#include "calc/routines/cooling/eer_carico_parziale.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/cooling/raffrescamento.h"
 #include "common/physics/canali.h"
 #include "routine_fixture.h"
 

@@ -1,6 +1,6 @@
-#include "calc/routines/letture_progetto.h"
-#include "calc/routines/risultati_mensili.h"
-#include "calc/routines/verifiche_legge.h"
+#include "calc/routines/results/letture_progetto.h"
+#include "calc/routines/results/risultati_mensili.h"
+#include "calc/routines/results/verifiche_legge.h"
 
 #include "common/physics/tabelle_prova.h"
 #include "project/pratica.h"

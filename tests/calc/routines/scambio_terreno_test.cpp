@@ -1,6 +1,6 @@
 #include "progetto_fixture.h"
 
-#include "calc/routines/scambio_terreno.h"
+#include "calc/routines/envelope/scambio_terreno.h"
 
 #include <cmath>
 #include <numbers>

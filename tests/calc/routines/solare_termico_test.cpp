@@ -1,5 +1,5 @@
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/solare_termico.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/solar_pv/solare_termico.h"
 #include "routine_fixture.h"
 
 #include "common/months.h"

@@ -1,4 +1,4 @@
-#include "calc/routines/sottostazione_teleriscaldamento.h"
+#include "calc/routines/generation/sottostazione_teleriscaldamento.h"
 #include "generatore_fixture.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/spf_pompa_calore.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/generation/spf_pompa_calore.h"
 #include "generatore_fixture.h"
 
 #include <QDate>

@@ -1,9 +1,9 @@
 #include "progetto_fixture.h"
 
-#include "calc/routines/adduttanze_struttura.h"
-#include "calc/routines/modello_periodico.h"
-#include "calc/routines/resistenza_struttura_archivio.h"
-#include "calc/routines/struttura_da_strati.h"
+#include "calc/routines/envelope/adduttanze_struttura.h"
+#include "calc/routines/envelope/modello_periodico.h"
+#include "calc/routines/envelope/resistenza_struttura_archivio.h"
+#include "calc/routines/envelope/struttura_da_strati.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include "elementi_disperdenti_fixture.h"
 
-#include "calc/routines/trasmittanze_medie.h"
+#include "calc/routines/envelope/trasmittanze_medie.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #include "impianti_fixture.h"
 
-#include "calc/routines/tubazioni.h"
+#include "calc/routines/distribution_emission/tubazioni.h"
 
 #include <numbers>
 

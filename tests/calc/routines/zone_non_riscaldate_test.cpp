@@ -1,9 +1,9 @@
-#include "calc/routines/calcola_superficie_volume_vani.h"
-#include "calc/routines/coefficienti_ventilazione.h"
-#include "calc/routines/minimo_aria_ventilazione.h"
-#include "calc/routines/agganci_progetto.h"
-#include "calc/routines/ventilazione_impianto.h"
-#include "calc/routines/zone_non_riscaldate.h"
+#include "calc/routines/envelope/calcola_superficie_volume_vani.h"
+#include "calc/routines/ventilation/coefficienti_ventilazione.h"
+#include "calc/routines/ventilation/minimo_aria_ventilazione.h"
+#include "calc/routines/base/agganci_progetto.h"
+#include "calc/routines/ventilation/ventilazione_impianto.h"
+#include "calc/routines/envelope/zone_non_riscaldate.h"
 #include "progetto_prova.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "shell/project_window/pages/classe_energetica.h"
 
 #include "calc/engine/indici_calcolo.h"
-#include "calc/routines/classi_energetiche.h"
+#include "calc/routines/results/classi_energetiche.h"
 #include "common/number_text.h"
 #include "project/pratica.h"
 

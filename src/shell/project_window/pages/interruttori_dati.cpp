@@ -1,6 +1,6 @@
 #include "shell/project_window/pages/interruttori_dati.h"
 
-#include "calc/routines/fattori_elettrici.h"
+#include "calc/routines/results/fattori_elettrici.h"
 #include "common/physics/cursori.h"
 #include "common/table_routines.h"
 #include "platform/db/table.h"

@@ -1,6 +1,6 @@
 #include "shell/project_window/pages/pagina_trasmittanze.h"
 
-#include "calc/routines/determina_regime_legislativo.h"
+#include "calc/routines/base/determina_regime_legislativo.h"
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "common/messages.h"
 #include "common/number_text.h"
