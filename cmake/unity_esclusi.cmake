@@ -107,18 +107,18 @@ set(QV_UNITY_ESCLUSI
   tests/cad/shell/avvio_test.cpp
   tests/cad/shell/comandi_vista_test.cpp
   tests/cad/shell/instradamento_test.cpp
-  tests/calc/routines/dati_climatici_comune_test.cpp
-  tests/calc/routines/elementi_disperdenti_test.cpp
-  tests/calc/routines/elemento_opaco_test.cpp
-  tests/calc/routines/modello_periodico_test.cpp
-  tests/calc/routines/ponte_termico_test.cpp
+  tests/calc/routines/climate/dati_climatici_comune_test.cpp
+  tests/calc/routines/envelope/elementi_disperdenti_test.cpp
+  tests/calc/routines/envelope/elemento_opaco_test.cpp
+  tests/calc/routines/envelope/modello_periodico_test.cpp
+  tests/calc/routines/thermal_bridges/ponte_termico_test.cpp
   tests/calc/verification/bilancio_vettori_test.cpp
   tests/certificates/xml/codici_nazionali_test.cpp
   tests/certificates/xml/foto_edificio_test.cpp
   tests/project/associazioni_test.cpp
   tests/project/schema/creatori_test.cpp
-  tests/shell/attestati_test.cpp
-  tests/shell/dialoghi_voci_test.cpp
+  tests/shell/commands/attestati_test.cpp
+  tests/shell/dialogs/dialoghi_voci_test.cpp
 )
 # Patterns of paths compiled alone.
 set(QV_UNITY_ESCLUSI_MODELLI
