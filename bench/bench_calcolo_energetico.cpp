@@ -6,7 +6,7 @@
 #include "calc/engine/calcolo_energetico.h"
 #include "calc/engine/calcolo_pratica.h"
 #include "calc/engine/finestra_progetto.h"
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 #include "progetto_2000_elementi.h"
 #include "support/documento_prova.h"
 #include "support/progetto_prova.h"

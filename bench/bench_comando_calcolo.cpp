@@ -6,10 +6,10 @@
 #include "platform/os/settings.h"
 #include "platform/ui/db_grid.h"
 #include "project/archivi_condivisi.h"
-#include "shell/main_form.h"
-#include "shell/pagine_risultati.h"
-#include "shell/pratica_form.h"
-#include "shell/servizi_calcolo.h"
+#include "shell/main_window/main_form.h"
+#include "shell/project_window/pages/pagine_risultati.h"
+#include "shell/project_window/pratica_form.h"
+#include "shell/commands/servizi_calcolo.h"
 
 #include <QApplication>
 #include <QDir>

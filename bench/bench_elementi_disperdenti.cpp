@@ -1,8 +1,8 @@
 // Recalculation of the heat-loss elements of a whole project: 20 heated zones of 5 rooms,
 // 2,000 elements (walls, floors and roofs, windows, thermal bridges), in a new document
 // made by the program's own creators.
-#include "calc/routines/archivi_calcolo.h"
-#include "calc/routines/calcola_elementi_disperdenti.h"
+#include "calc/routines/base/archivi_calcolo.h"
+#include "calc/routines/envelope/calcola_elementi_disperdenti.h"
 #include "progetto_2000_elementi.h"
 #include "support/progetto_prova.h"
 #include "support/righe_prova.h"

@@ -1,6 +1,6 @@
 // The energy performance summary of a calculated project of 50 thermal zones, each with its own
 // hot water and cooling, and 40 generators: every zone and generator row is looked up.
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
 #include "common/months.h"

@@ -44,15 +44,15 @@ set(QV_UNITY_ESCLUSI
   src/calc/engine/scambi_zona.cpp
   src/calc/engine/solare_termico_impianto.cpp
   src/calc/engine/trasporto_impianto.cpp
-  src/calc/routines/acs.cpp
-  src/calc/routines/caldaia_b2.cpp
-  src/calc/routines/caldaia_b3.cpp
-  src/calc/routines/carico_generatore.cpp
-  src/calc/routines/condotte_aria.cpp
-  src/calc/routines/eer_carico_parziale.cpp
-  src/calc/routines/luce_diurna.cpp
-  src/calc/routines/scambio_terreno.cpp
-  src/calc/routines/solare_termico.cpp
+  src/calc/routines/hot_water/acs.cpp
+  src/calc/routines/generation/caldaia_b2.cpp
+  src/calc/routines/generation/caldaia_b3.cpp
+  src/calc/routines/generation/carico_generatore.cpp
+  src/calc/routines/ventilation/condotte_aria.cpp
+  src/calc/routines/cooling/eer_carico_parziale.cpp
+  src/calc/routines/lighting/luce_diurna.cpp
+  src/calc/routines/envelope/scambio_terreno.cpp
+  src/calc/routines/solar_pv/solare_termico.cpp
   src/calc/verification/bilancio_vettori.cpp
   src/calc/verification/figure_detrazioni.cpp
   src/calc/verification/requisiti_involucro_2015.cpp
@@ -76,13 +76,13 @@ set(QV_UNITY_ESCLUSI
   src/project/schema/archivi.cpp
   src/project/schema/memoria.cpp
   src/project/trascinamento.cpp
-  src/shell/colonne_elementi.cpp
-  src/shell/comandi_stampe.cpp
-  src/shell/impianti_zona.cpp
-  src/shell/main_form.cpp
-  src/shell/pagina_trasmittanze.cpp
-  src/shell/planimetrie_zona.cpp
-  src/shell/pratica_form_comandi.cpp
+  src/shell/project_window/pages/colonne_elementi.cpp
+  src/shell/commands/comandi_stampe.cpp
+  src/shell/project_window/pages/impianti_zona.cpp
+  src/shell/main_window/main_form.cpp
+  src/shell/project_window/pages/pagina_trasmittanze.cpp
+  src/shell/project_window/planimetrie_zona.cpp
+  src/shell/project_window/pratica_form_comandi.cpp
   tests/cad/commands/comandi_disegno_test.cpp
   tests/cad/commands/comandi_file_test.cpp
   tests/cad/commands/comando_orientamento_test.cpp
@@ -107,18 +107,18 @@ set(QV_UNITY_ESCLUSI
   tests/cad/shell/avvio_test.cpp
   tests/cad/shell/comandi_vista_test.cpp
   tests/cad/shell/instradamento_test.cpp
-  tests/calc/routines/dati_climatici_comune_test.cpp
-  tests/calc/routines/elementi_disperdenti_test.cpp
-  tests/calc/routines/elemento_opaco_test.cpp
-  tests/calc/routines/modello_periodico_test.cpp
-  tests/calc/routines/ponte_termico_test.cpp
+  tests/calc/routines/climate/dati_climatici_comune_test.cpp
+  tests/calc/routines/envelope/elementi_disperdenti_test.cpp
+  tests/calc/routines/envelope/elemento_opaco_test.cpp
+  tests/calc/routines/envelope/modello_periodico_test.cpp
+  tests/calc/routines/thermal_bridges/ponte_termico_test.cpp
   tests/calc/verification/bilancio_vettori_test.cpp
   tests/certificates/xml/codici_nazionali_test.cpp
   tests/certificates/xml/foto_edificio_test.cpp
   tests/project/associazioni_test.cpp
   tests/project/schema/creatori_test.cpp
-  tests/shell/attestati_test.cpp
-  tests/shell/dialoghi_voci_test.cpp
+  tests/shell/commands/attestati_test.cpp
+  tests/shell/dialogs/dialoghi_voci_test.cpp
 )
 # Patterns of paths compiled alone.
 set(QV_UNITY_ESCLUSI_MODELLI

@@ -4,10 +4,10 @@
 #include "common/ui/progress_bar_form.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/ui/translations.h"
-#include "shell/impostazioni_avvio.h"
-#include "shell/main_form.h"
-#include "shell/progress_form.h"
-#include "shell/servizi_programma.h"
+#include "shell/main_window/impostazioni_avvio.h"
+#include "shell/main_window/main_form.h"
+#include "shell/main_window/progress_form.h"
+#include "shell/main_window/servizi_programma.h"
 
 #include <QApplication>
 #include <QLocale>

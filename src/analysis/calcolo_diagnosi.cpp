@@ -5,8 +5,8 @@
 
 #include "analysis/diagnosi_pratica.h"
 
-#include "calc/routines/classi_energetiche.h"
-#include "calc/routines/energia_primaria.h"
+#include "calc/routines/results/classi_energetiche.h"
+#include "calc/routines/results/energia_primaria.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
 #include "common/physics/combustibili.h"

@@ -1,6 +1,6 @@
 #include "analysis/diagnosi_pratica.h"
 
-#include "calc/routines/raffrescamento.h"
+#include "calc/routines/cooling/raffrescamento.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/months.h"

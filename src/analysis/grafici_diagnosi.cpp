@@ -3,8 +3,8 @@
 
 #include "analysis/diagnosi_pratica.h"
 
-#include "calc/routines/grafico_dispersioni.h"
-#include "calc/routines/risultati_mensili.h"
+#include "calc/routines/envelope/grafico_dispersioni.h"
+#include "calc/routines/results/risultati_mensili.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/os/program_settings.h"

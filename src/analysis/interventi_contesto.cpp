@@ -1,7 +1,7 @@
 #include "analysis/interventi_contesto.h"
 
 #include "calc/engine/finestra_progetto.h"
-#include "calc/routines/dati_climatici_comune.h"
+#include "calc/routines/climate/dati_climatici_comune.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/finestra_verifiche.h"

@@ -2,9 +2,9 @@
 #include "analysis/interventi_economia.h"
 
 #include "analysis/interventi_posizione.h"
-#include "calc/routines/classi_energetiche.h"
-#include "calc/routines/energia_primaria.h"
-#include "calc/routines/risultati_mensili.h"
+#include "calc/routines/results/classi_energetiche.h"
+#include "calc/routines/results/energia_primaria.h"
+#include "calc/routines/results/risultati_mensili.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "platform/db/table.h"

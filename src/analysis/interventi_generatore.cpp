@@ -1,7 +1,7 @@
 #include "analysis/interventi_generatore.h"
 
 #include "calc/engine/servizi_impianto.h"
-#include "calc/routines/fattori_elettrici.h"
+#include "calc/routines/results/fattori_elettrici.h"
 #include "platform/db/table.h"
 #include "project/pratica.h"
 

@@ -5,7 +5,7 @@
 #include "analysis/interventi_economia.h"
 #include "analysis/interventi_modifiche.h"
 #include "calc/engine/servizi_impianto.h"
-#include "calc/routines/classi_energetiche.h"
+#include "calc/routines/results/classi_energetiche.h"
 #include "calc/verification/acs_locale_zone.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"

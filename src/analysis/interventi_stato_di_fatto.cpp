@@ -1,8 +1,8 @@
 #include "analysis/interventi_stato_di_fatto.h"
 
 #include "calc/engine/finestra_progetto.h"
-#include "calc/routines/dati_climatici_comune.h"
-#include "calc/routines/energia_primaria.h"
+#include "calc/routines/climate/dati_climatici_comune.h"
+#include "calc/routines/results/energia_primaria.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/finestra_verifiche.h"

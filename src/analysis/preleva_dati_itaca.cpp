@@ -2,7 +2,7 @@
 
 #include "analysis/prelievo_protocollo.h"
 #include "analysis/protocollo.h"
-#include "calc/routines/trasmittanze_medie.h"
+#include "calc/routines/envelope/trasmittanze_medie.h"
 
 QString PrelevaDatiITACA(Pratica &pratica, db::Table &itaca, bool sovrascrivi)
 {

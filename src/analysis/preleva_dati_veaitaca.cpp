@@ -2,8 +2,8 @@
 
 #include "analysis/prelievo_protocollo.h"
 #include "analysis/protocollo.h"
-#include "calc/routines/fattori_elettrici.h"
-#include "calc/routines/trasmittanze_medie.h"
+#include "calc/routines/results/fattori_elettrici.h"
+#include "calc/routines/envelope/trasmittanze_medie.h"
 #include "platform/db/database.h"
 #include "project/pratica.h"
 

@@ -1,7 +1,7 @@
 #include "analysis/prelievo_protocollo.h"
 
 #include "analysis/protocollo.h"
-#include "calc/routines/trasmittanze_medie.h"
+#include "calc/routines/envelope/trasmittanze_medie.h"
 #include "calc/verification/limiti_trasmittanza.h"
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "certificates/documents/record_certificato.h"

@@ -1,7 +1,7 @@
 #include "analysis/raffronto_riferimento.h"
 
 #include "analysis/calcolo_analisi.h"
-#include "calc/routines/risultati_mensili.h"
+#include "calc/routines/results/risultati_mensili.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
 #include "common/field_display.h"

@@ -1,6 +1,6 @@
 #include "analysis/uni10200_raccolta.h"
 
-#include "calc/routines/risultati_mensili.h"
+#include "calc/routines/results/risultati_mensili.h"
 #include "calc/verification/acs_locale_zone.h"
 #include "common/months.h"
 #include "platform/db/database.h"

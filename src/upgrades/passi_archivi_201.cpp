@@ -6,7 +6,7 @@
 #include "upgrades/passi_comuni.h"
 #include "upgrades/versioni_schema.h"
 
-#include "calc/routines/struttura_da_strati.h"
+#include "calc/routines/envelope/struttura_da_strati.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"

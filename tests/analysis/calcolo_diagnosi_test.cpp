@@ -5,7 +5,7 @@
 #include "analysis/diagnosi_pratica.h"
 
 #include "calc/engine/calcolo_pratica.h"
-#include "calc/routines/grafico_dispersioni.h"
+#include "calc/routines/envelope/grafico_dispersioni.h"
 #include "calc/engine/finestra_progetto.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"

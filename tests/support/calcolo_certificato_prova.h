@@ -7,7 +7,7 @@
 // summary. The heating and hot-water rows are written as the engine writes a season, their
 // columns starting with October.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 #include "common/months.h"
 #include "support/progetto_certificato_prova.h"
 

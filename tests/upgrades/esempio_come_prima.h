@@ -5,7 +5,7 @@
 // from), the generator's declared efficiency (a document older than "2.01" held none: the
 // calculation refuses the initial 1), the date of the rules and the windows' methods.
 
-#include "calc/routines/dati_climatici_comune.h"
+#include "calc/routines/climate/dati_climatici_comune.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "upgrades/campi_tabella.h"

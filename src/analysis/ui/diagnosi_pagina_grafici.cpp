@@ -7,7 +7,7 @@
 
 #include "analysis/ui/grafici_interventi_form.h"
 #include "analysis/ui/temperature_orarie_form.h"
-#include "calc/routines/grafico_dispersioni.h"
+#include "calc/routines/envelope/grafico_dispersioni.h"
 #include "common/number_text.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/grafico_widget.h"

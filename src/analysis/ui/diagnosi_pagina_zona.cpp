@@ -7,7 +7,7 @@
 #include "analysis/ui/seleziona_zona_form.h"
 #include "analysis/ui/temperature_orarie_form.h"
 #include "archives/envelope/ui/tabella_ventilazione_minima_form.h"
-#include "calc/routines/minimo_aria_ventilazione.h"
+#include "calc/routines/ventilation/minimo_aria_ventilazione.h"
 #include "common/messages.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"

@@ -16,7 +16,7 @@
 #include "archives/generators/ui/scegli_coeff_correttivi_rfc_form.h"
 #include "archives/generators/ui/scegli_valore_form.h"
 #include "archives/generators/ui/tabella_generatori_form.h"
-#include "calc/routines/ausiliari_bruciatore.h"
+#include "calc/routines/generation/ausiliari_bruciatore.h"
 #include "common/messages.h"
 #include "common/number_text.h"
 #include "common/table_routines.h"

@@ -1,6 +1,6 @@
 #include "archives/envelope/efficienza_distribuzione_tabellata.h"
 
-#include "calc/routines/tabelle_archivio.h"
+#include "calc/routines/base/tabelle_archivio.h"
 
 #include "common/numbers.h"
 

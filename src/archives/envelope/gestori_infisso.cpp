@@ -1,6 +1,6 @@
 #include "archives/envelope/gestori_infisso.h"
 
-#include "calc/routines/componenti_infisso.h"
+#include "calc/routines/windows/componenti_infisso.h"
 
 #include <QStringList>
 #include <exception>

@@ -1,7 +1,7 @@
 #include "archives/envelope/infissi_archivio.h"
 
 #include "archives/envelope/tabella_lavoro.h"
-#include "calc/routines/elemento_infisso.h"
+#include "calc/routines/windows/elemento_infisso.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 #include "platform/db/filter.h"

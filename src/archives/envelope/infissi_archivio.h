@@ -6,7 +6,7 @@
 // calculation missed), and the thermal bridges offered around a window.
 
 #include "archives/envelope/albero_archivio.h"
-#include "calc/routines/archivi_calcolo.h"
+#include "calc/routines/base/archivi_calcolo.h"
 
 #include <QStringList>
 

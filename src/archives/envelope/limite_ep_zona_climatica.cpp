@@ -1,6 +1,6 @@
 #include "archives/envelope/limite_ep_zona_climatica.h"
 
-#include "calc/routines/tabelle_archivio.h"
+#include "calc/routines/base/tabelle_archivio.h"
 
 #include "common/numbers.h"
 

@@ -1,7 +1,7 @@
 #include "archives/envelope/posizione_archivio.h"
 
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/tabelle_archivio.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/base/tabelle_archivio.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
 #include "project/schema/archivi.h"

@@ -1,7 +1,7 @@
 #include "archives/envelope/scambio_terreno_archivio.h"
 
-#include "calc/routines/contesto_calcolo.h"
-#include "calc/routines/scambio_terreno.h"
+#include "calc/routines/base/contesto_calcolo.h"
+#include "calc/routines/envelope/scambio_terreno.h"
 #include "common/numbers.h"
 #include "platform/db/query.h"
 #include "project/pratica.h"

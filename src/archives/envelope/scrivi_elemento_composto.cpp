@@ -1,7 +1,7 @@
 #include "archives/envelope/scrivi_elemento_composto.h"
 
 #include "archives/envelope/copia_in_progetto.h"
-#include "calc/routines/leggi_coefficiente_orientamento.h"
+#include "calc/routines/climate/leggi_coefficiente_orientamento.h"
 #include "common/table_routines.h"
 #include "platform/db/query.h"
 #include "project/eliminazioni.h"

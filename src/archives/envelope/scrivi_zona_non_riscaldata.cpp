@@ -2,8 +2,8 @@
 
 #include "archives/envelope/copia_in_progetto.h"
 #include "archives/envelope/elemento_composto.h"
-#include "calc/routines/contesto_calcolo.h"
-#include "calc/routines/elemento_ponte_termico.h"
+#include "calc/routines/base/contesto_calcolo.h"
+#include "calc/routines/thermal_bridges/elemento_ponte_termico.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "project/pratica.h"

@@ -1,8 +1,8 @@
 #include "archives/envelope/strutture_archivio.h"
 
 #include "archives/envelope/glaser_mese.h"
-#include "calc/routines/contesto_calcolo.h"
-#include "calc/routines/elemento_opaco.h"
+#include "calc/routines/base/contesto_calcolo.h"
+#include "calc/routines/envelope/elemento_opaco.h"
 #include "common/messages.h"
 #include "common/physics/strati.h"
 #include "common/table_routines.h"

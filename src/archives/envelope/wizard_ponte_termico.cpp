@@ -1,7 +1,7 @@
 #include "archives/envelope/wizard_ponte_termico.h"
 
 #include "archives/envelope/ponti_termici_archivio.h"
-#include "calc/routines/formula_ponte_termico.h"
+#include "calc/routines/thermal_bridges/formula_ponte_termico.h"
 #include "project/schema/layouts.h"
 
 namespace {

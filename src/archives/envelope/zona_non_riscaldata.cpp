@@ -1,8 +1,8 @@
 #include "archives/envelope/zona_non_riscaldata.h"
 
 #include "archives/envelope/elemento_composto.h"
-#include "calc/routines/contesto_calcolo.h"
-#include "calc/routines/scambio_terreno.h"
+#include "calc/routines/base/contesto_calcolo.h"
+#include "calc/routines/envelope/scambio_terreno.h"
 #include "common/physics/appendice_d.h"
 #include "platform/db/query.h"
 #include "project/pratica.h"

@@ -1,6 +1,6 @@
 #include "archives/generators/cogeneratore_giorno_tipo.h"
 
-#include "calc/routines/tabelle_archivio.h"
+#include "calc/routines/base/tabelle_archivio.h"
 #include "archives/envelope/tabella_lavoro.h"
 #include "archives/generators/cogeneratore.h"
 #include "calc/engine/mesi_stagioni.h"

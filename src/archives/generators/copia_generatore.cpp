@@ -1,7 +1,7 @@
 #include "archives/generators/copia_generatore.h"
 
 #include "archives/generators/archivio_generatori.h"
-#include "calc/routines/fattori_elettrici.h"
+#include "calc/routines/results/fattori_elettrici.h"
 #include "common/messages.h"
 #include "common/physics/cursori.h"
 #include "common/physics/generatori.h"

@@ -1,7 +1,7 @@
 #include "archives/generators/trasmittanza_tubazione.h"
 
 #include "calc/engine/servizi_impianto.h"
-#include "calc/routines/leggi_fattore_btr.h"
+#include "calc/routines/envelope/leggi_fattore_btr.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,7 +2,7 @@
 // Small tools of the plant's renewable and closing steps: a result row found by its whole key,
 // its months read and written in the pass's columns, and a cursor filter held for one step.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 #include "platform/db/table.h"
 
 #include <QString>

@@ -3,8 +3,8 @@
 #include "calc/engine/acs_zona.h"
 #include "calc/engine/generatore_corrente.h"
 #include "calc/engine/stato_calcolo.h"
-#include "calc/routines/carico_generatore.h"
-#include "calc/routines/fattori_elettrici.h"
+#include "calc/routines/generation/carico_generatore.h"
+#include "calc/routines/results/fattori_elettrici.h"
 
 namespace {
 

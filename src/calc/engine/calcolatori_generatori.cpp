@@ -1,6 +1,6 @@
 #include "calc/engine/calcolatori_generatori.h"
 
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/errore_calcolo.h"
 
 namespace {
 CalcolatoriGeneratori *gCalcolatori = nullptr;

@@ -3,7 +3,7 @@
 // below the engine: the program registers them when it starts, tests register their own.
 // Without one registered, such a generator stops with a calculation error.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "calc/engine/generatore_corrente.h"
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/stato_calcolo.h"
-#include "calc/routines/spf_pompa_calore.h"
+#include "calc/routines/generation/spf_pompa_calore.h"
 #include "project/pratica.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The electricity that a plant produces on site (photovoltaics, cogeneration) covering the
 // electricity needs of its zones' services, and the month alignment the two sharings use.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 
 #include <QString>
 

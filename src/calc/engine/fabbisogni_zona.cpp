@@ -7,7 +7,7 @@
 #include "calc/engine/servizi_impianto.h"
 #include "calc/engine/stagione_passaggio.h"
 #include "calc/engine/stato_calcolo.h"
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "common/numbers.h"
 #include "platform/db/table.h"
 

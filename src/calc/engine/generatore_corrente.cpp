@@ -2,9 +2,9 @@
 
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/stato_calcolo.h"
-#include "calc/routines/codici_errore.h"
-#include "calc/routines/efficienza_generazione_riferimento.h"
-#include "calc/routines/risultati_mensili.h"
+#include "calc/routines/base/codici_errore.h"
+#include "calc/routines/generation/efficienza_generazione_riferimento.h"
+#include "calc/routines/results/risultati_mensili.h"
 #include "project/errori_calcolo.h"
 #include "project/pratica.h"
 

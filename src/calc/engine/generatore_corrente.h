@@ -3,7 +3,7 @@
 // its rows in the heating results, the days of hot-water production and the reference
 // efficiencies.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 
 #include <QString>
 

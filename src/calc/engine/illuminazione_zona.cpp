@@ -2,7 +2,7 @@
 
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/stato_calcolo.h"
-#include "calc/routines/illuminazione.h"
+#include "calc/routines/lighting/illuminazione.h"
 #include "platform/db/table.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "calc/engine/indici_calcolo.h"
 
-#include "calc/routines/codici_errore.h"
+#include "calc/routines/base/codici_errore.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "project/pratica.h"

@@ -3,7 +3,7 @@
 // primary energy of that electricity as a row of its own per plant and service, apart from
 // every building, zone and generator row.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "calc/engine/irradiazione_passaggio.h"
 
 #include "calc/engine/stato_calcolo.h"
-#include "calc/routines/codici_errore.h"
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/irradianza_superficie.h"
+#include "calc/routines/base/codici_errore.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/climate/irradianza_superficie.h"
 #include "platform/db/table.h"
 #include "project/errori_calcolo.h"
 #include "project/pratica.h"

@@ -2,7 +2,7 @@
 // The mean daily irradiation on a plane during a pass: on the elements of the zones and on the
 // photovoltaic modules or solar collectors of the generators.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 
 #include <QString>
 

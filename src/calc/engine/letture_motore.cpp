@@ -1,7 +1,7 @@
 #include "calc/engine/letture_motore.h"
 
 #include "calc/engine/finestra_progetto.h"
-#include "calc/routines/temperature_mensili_zona.h"
+#include "calc/routines/envelope/temperature_mensili_zona.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "project/pratica.h"

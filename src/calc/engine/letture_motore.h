@@ -2,7 +2,7 @@
 // Look-ups of the project that the engine's steps and the routines below it share.
 
 #include "calc/engine/riferimento_edificio.h"
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 
 class Pratica;
 class FinestraProgetto;

@@ -1,6 +1,6 @@
 #include "calc/engine/mesi_stagioni.h"
 
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "common/numbers.h"
 #include "common/physics/stagione_riscaldamento.h"
 #include "common/physics/stagioni.h"

@@ -3,8 +3,8 @@
 // seasons of an energy diagnosis from its dates, the month look-ups, and the project's
 // monthly outdoor temperatures with the correction of the months only partly inside a season.
 
-#include "calc/routines/mensili.h"
-#include "calc/routines/mezzo_mese_stagione.h"
+#include "calc/routines/base/mensili.h"
+#include "calc/routines/climate/mezzo_mese_stagione.h"
 
 #include <QDate>
 #include <QString>

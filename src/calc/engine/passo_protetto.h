@@ -3,8 +3,8 @@
 // record given; the pass goes on.
 
 #include "calc/engine/stato_calcolo.h"
-#include "calc/routines/codici_errore.h"
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/codici_errore.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "project/errori_calcolo.h"
 #include "project/pratica.h"
 

@@ -2,7 +2,7 @@
 
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/stato_calcolo.h"
-#include "calc/routines/risultati_mensili.h"
+#include "calc/routines/results/risultati_mensili.h"
 
 namespace {
 

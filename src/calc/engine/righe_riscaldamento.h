@@ -5,8 +5,8 @@
 
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/stato_calcolo.h"
-#include "calc/routines/mensili.h"
-#include "calc/routines/risultati_mensili.h"
+#include "calc/routines/base/mensili.h"
+#include "calc/routines/results/risultati_mensili.h"
 
 #include <algorithm>
 

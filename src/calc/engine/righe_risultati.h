@@ -2,7 +2,7 @@
 // The monthly result rows of a pass: the one writer of a row, the season-days rows read back,
 // and the closing work on the result tables (units, backup rows, empty rows).
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // generators' own circuits; and the heat a heat pump leaves to the next generator. The shares
 // go to the pass's table of monthly shares (`TabPesiMese`), read by the generator steps.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 
 #include <QtGlobal>
 

@@ -3,7 +3,7 @@
 // solar and internal gains, for the heating and the cooling season: they fill the zone's
 // monthly arrays of the pass and write the zone's rows.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 
 #include <QString>
 

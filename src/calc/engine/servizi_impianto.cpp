@@ -1,7 +1,7 @@
 #include "calc/engine/servizi_impianto.h"
 
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/fattori_elettrici.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/results/fattori_elettrici.h"
 #include "common/numbers.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"

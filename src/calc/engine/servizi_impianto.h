@@ -5,7 +5,7 @@
 // default network-temperature row of a pipe, the description of an emitter kind and the
 // program's version.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 
 #include <QString>
 

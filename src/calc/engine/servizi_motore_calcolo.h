@@ -2,7 +2,7 @@
 // The engine's answers to the routines below it (their ServiziMotore), for one project and
 // its window. A pass registers one while it runs; the project window may register one too.
 
-#include "calc/routines/servizi_motore.h"
+#include "calc/routines/base/servizi_motore.h"
 
 class FinestraProgetto;
 

@@ -4,7 +4,7 @@
 // generation output (what the other generators must still supply), and the solar heat each
 // zone uses, counted as renewable primary energy.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 
 #include <QString>
 

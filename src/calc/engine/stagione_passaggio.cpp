@@ -2,7 +2,7 @@
 
 #include "calc/engine/mesi_stagioni.h"
 #include "calc/engine/stato_calcolo.h"
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/errore_calcolo.h"
 
 #include <algorithm>
 

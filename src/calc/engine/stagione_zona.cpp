@@ -1,8 +1,8 @@
 #include "calc/engine/stagione_zona.h"
 
 #include "calc/engine/mesi_stagioni.h"
-#include "calc/routines/calcola_flusso_verso_cielo_mese.h"
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/climate/calcola_flusso_verso_cielo_mese.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "platform/db/table.h"
 
 #include <algorithm>

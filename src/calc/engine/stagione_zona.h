@@ -4,7 +4,7 @@
 // season. The heating season only shortens the legal one; the cooling season takes the months
 // that are not heating months.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 
 #include <QString>
 #include <array>

@@ -5,8 +5,8 @@
 
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/stagione_zona.h"
-#include "calc/routines/efficienza_generazione_riferimento.h"
-#include "calc/routines/mensili.h"
+#include "calc/routines/generation/efficienza_generazione_riferimento.h"
+#include "calc/routines/base/mensili.h"
 #include "common/physics/appendice_d.h"
 #include "platform/db/table.h"
 

@@ -4,7 +4,7 @@
 // (kWh, calendar order), the plant's need and primary energy, and the zones' shares by their
 // transport thousandths, as rows of the transport table.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 
 struct StatoCalcolo;
 namespace db {

@@ -1,8 +1,8 @@
 // The energy delivered to the building by each carrier and service, the on-site renewables,
 // the electric back-up and the electricity exported: the carrier-balance table of the summary.
 
-#include "calc/routines/fattori_elettrici.h"
-#include "calc/routines/raffrescamento.h"
+#include "calc/routines/results/fattori_elettrici.h"
+#include "calc/routines/cooling/raffrescamento.h"
 #include "calc/verification/acs_locale_zone.h"
 #include "calc/verification/stato_riepilogo.h"
 #include "platform/db/query.h"

@@ -1,9 +1,9 @@
 #include "calc/verification/confronto_riferimento_2015.h"
 
-#include "calc/routines/codici_errore.h"
-#include "calc/routines/efficienza_generazione_riferimento.h"
-#include "calc/routines/indicatori_involucro.h"
-#include "calc/routines/tabelle_archivio.h"
+#include "calc/routines/base/codici_errore.h"
+#include "calc/routines/generation/efficienza_generazione_riferimento.h"
+#include "calc/routines/envelope/indicatori_involucro.h"
+#include "calc/routines/base/tabelle_archivio.h"
 #include "calc/verification/righe_verifica_legge.h"
 #include "common/number_text.h"
 

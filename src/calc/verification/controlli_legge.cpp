@@ -1,7 +1,7 @@
 #include "calc/verification/controlli_legge.h"
 
-#include "calc/routines/determina_regime_legislativo.h"
-#include "calc/routines/tabelle_archivio.h"
+#include "calc/routines/base/determina_regime_legislativo.h"
+#include "calc/routines/base/tabelle_archivio.h"
 #include "calc/verification/verifiche_legge_192.h"
 #include "calc/verification/verifiche_legge_2015.h"
 #include "calc/verification/verifiche_legge_311.h"

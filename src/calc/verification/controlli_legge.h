@@ -1,8 +1,8 @@
 #pragma once
 // Small tests that several verifications share.
 
-#include "calc/routines/controlla_edificio_pubblico.h"
-#include "calc/routines/controlla_elemento_disperdente.h"
+#include "calc/routines/base/controlla_edificio_pubblico.h"
+#include "calc/routines/envelope/controlla_elemento_disperdente.h"
 
 #include <QString>
 #include <QStringList>

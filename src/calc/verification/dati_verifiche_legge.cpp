@@ -1,6 +1,6 @@
 #include "calc/verification/dati_verifiche_legge.h"
 
-#include "calc/routines/tabelle_archivio.h"
+#include "calc/routines/base/tabelle_archivio.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/requisiti_involucro_2015.h"
 #include "calc/verification/righe_verifica_legge.h"

@@ -1,7 +1,7 @@
 #include "calc/verification/figure_detrazioni.h"
 
-#include "calc/routines/codici_errore.h"
-#include "calc/routines/gestori_sospesi.h"
+#include "calc/routines/base/codici_errore.h"
+#include "calc/routines/base/gestori_sospesi.h"
 #include "calc/verification/limiti_trasmittanza.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"

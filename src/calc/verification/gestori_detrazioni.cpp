@@ -1,6 +1,6 @@
 #include "calc/verification/gestori_detrazioni.h"
 
-#include "calc/routines/gestori_sospesi.h"
+#include "calc/routines/base/gestori_sospesi.h"
 #include "calc/verification/figure_detrazioni.h"
 #include "calc/verification/risparmi_detrazioni.h"
 #include "platform/db/table.h"

@@ -1,7 +1,7 @@
 #include "calc/verification/riepilogo_prestazione.h"
 
-#include "calc/routines/codici_errore.h"
-#include "calc/routines/risultati_mensili.h"
+#include "calc/routines/base/codici_errore.h"
+#include "calc/routines/results/risultati_mensili.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/stato_riepilogo.h"
 #include "common/field_display.h"

@@ -1,6 +1,6 @@
 #include "calc/verification/risparmi_detrazioni.h"
 
-#include "calc/routines/gestori_sospesi.h"
+#include "calc/routines/base/gestori_sospesi.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "project/pratica.h"

@@ -2,7 +2,7 @@
 // The state of one run of the energy performance summary, shared by its steps: the primary
 // energy and indices, the delivered energy by carrier, the consumption and costs.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"  // the cursors it owns
 

@@ -1,9 +1,9 @@
 #include "calc/verification/verifica_elementi_involucro.h"
 
-#include "calc/routines/adduttanze_struttura.h"
-#include "calc/routines/archivi_calcolo.h"
-#include "calc/routines/elemento_infisso.h"
-#include "calc/routines/leggi_fattore_btr.h"
+#include "calc/routines/envelope/adduttanze_struttura.h"
+#include "calc/routines/base/archivi_calcolo.h"
+#include "calc/routines/windows/elemento_infisso.h"
+#include "calc/routines/envelope/leggi_fattore_btr.h"
 #include "calc/verification/limiti_trasmittanza.h"
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "project/pratica.h"

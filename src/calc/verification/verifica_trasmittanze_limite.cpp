@@ -1,9 +1,9 @@
 #include "calc/verification/verifica_trasmittanze_limite.h"
 
-#include "calc/routines/adduttanze_struttura.h"
-#include "calc/routines/archivi_calcolo.h"
-#include "calc/routines/leggi_parametro_edificio_riferimento.h"
-#include "calc/routines/tabelle_archivio.h"
+#include "calc/routines/envelope/adduttanze_struttura.h"
+#include "calc/routines/base/archivi_calcolo.h"
+#include "calc/routines/envelope/leggi_parametro_edificio_riferimento.h"
+#include "calc/routines/base/tabelle_archivio.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/limiti_trasmittanza.h"
 #include "calc/verification/verifica_elementi_involucro.h"

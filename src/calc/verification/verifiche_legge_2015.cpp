@@ -1,6 +1,6 @@
 #include "calc/verification/verifiche_legge_2015.h"
 
-#include "calc/routines/determina_regime_legislativo.h"
+#include "calc/routines/base/determina_regime_legislativo.h"
 #include "calc/verification/acs_locale_zone.h"
 #include "calc/verification/confronto_riferimento_2015.h"
 #include "calc/verification/controlli_legge.h"

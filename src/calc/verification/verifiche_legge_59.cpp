@@ -1,6 +1,6 @@
 #include "calc/verification/verifiche_legge_59.h"
 
-#include "calc/routines/fattori_elettrici.h"
+#include "calc/routines/results/fattori_elettrici.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/dati_verifiche_legge.h"
 #include "calc/verification/limiti_energia_legge.h"

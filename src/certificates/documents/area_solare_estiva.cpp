@@ -1,6 +1,6 @@
 #include "certificates/documents/area_solare_estiva.h"
 
-#include "calc/routines/risultati_mensili.h"
+#include "calc/routines/results/risultati_mensili.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "common/months.h"
 

@@ -1,6 +1,6 @@
 #include "certificates/documents/compila_modello.h"
 
-#include "calc/routines/energia_primaria.h"
+#include "calc/routines/results/energia_primaria.h"
 
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/immagini_attestato.h"

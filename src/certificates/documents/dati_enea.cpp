@@ -1,6 +1,6 @@
 #include "certificates/documents/dati_enea.h"
 
-#include "calc/routines/sottostazione_teleriscaldamento.h"
+#include "calc/routines/generation/sottostazione_teleriscaldamento.h"
 #include "calc/verification/finestra_verifiche.h"
 #include "calc/verification/righe_verifica_legge.h"
 #include "calc/verification/verifiche_legge_2015.h"

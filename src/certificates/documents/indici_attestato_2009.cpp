@@ -1,6 +1,6 @@
 #include "certificates/documents/indici_attestato_2009.h"
 
-#include "calc/routines/classi_energetiche.h"
+#include "calc/routines/results/classi_energetiche.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "common/number_text.h"
 

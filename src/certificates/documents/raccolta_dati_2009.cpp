@@ -1,8 +1,8 @@
 #include "certificates/documents/raccolta_dati_2009.h"
 
 #include "archives/envelope/limite_ep_zona_climatica.h"
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/fattori_elettrici.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/results/fattori_elettrici.h"
 #include "calc/verification/acs_locale_zone.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/generatori_certificato.h"

@@ -1,6 +1,6 @@
 #include "certificates/regional/csv_abruzzo.h"
 
-#include "calc/routines/controlla_edificio_pubblico.h"
+#include "calc/routines/base/controlla_edificio_pubblico.h"
 #include "certificates/regional/impostazioni_registri.h"
 #include "certificates/regional/software_registri.h"
 #include "common/messages.h"

@@ -1,8 +1,8 @@
 #include "certificates/regional/dati_veneto.h"
 
 #include "archives/envelope/limite_ep_zona_climatica.h"
-#include "calc/routines/classi_energetiche.h"
-#include "calc/routines/fattori_elettrici.h"
+#include "calc/routines/results/classi_energetiche.h"
+#include "calc/routines/results/fattori_elettrici.h"
 #include "certificates/regional/contesto_veneto.h"
 #include "certificates/regional/generatori_veneto.h"
 #include "common/messages.h"

@@ -6,7 +6,7 @@
 // (climate data typed by hand included), recalculated, on every way out, errors included; the
 // project's modified mark as it was.
 
-#include "calc/routines/dati_climatici_comune.h"
+#include "calc/routines/climate/dati_climatici_comune.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "certificates/regional/preleva_sicee.h"
 
-#include "calc/routines/trasmittanze_medie.h"
+#include "calc/routines/envelope/trasmittanze_medie.h"
 
 #include "certificates/documents/indici_attestato_2009.h"
 
@@ -8,10 +8,10 @@
 #include "archives/envelope/limite_requisito_regionale.h"
 #include "archives/generators/cogeneratore.h"
 #include "calc/engine/servizi_impianto.h"
-#include "calc/routines/classi_energetiche.h"
-#include "calc/routines/controlla_edificio_pubblico.h"
-#include "calc/routines/trasmittanze_medie.h"
-#include "calc/routines/fattori_elettrici.h"
+#include "calc/routines/results/classi_energetiche.h"
+#include "calc/routines/base/controlla_edificio_pubblico.h"
+#include "calc/routines/envelope/trasmittanze_medie.h"
+#include "calc/routines/results/fattori_elettrici.h"
 #include "certificates/documents/compila_modello.h"
 #include "certificates/regional/avviso_sicee.h"
 #include "certificates/regional/contesto_sicee.h"

@@ -1,6 +1,6 @@
 #include "certificates/regional/unita_celeste.h"
 
-#include "calc/routines/acs.h"
+#include "calc/routines/hot_water/acs.h"
 #include "certificates/regional/codici_celeste.h"
 #include "certificates/regional/valori_celeste.h"
 #include "project/pratica.h"

@@ -1,6 +1,6 @@
 #include "certificates/regional/xml_sace.h"
 
-#include "calc/routines/risultati_mensili.h"
+#include "calc/routines/results/risultati_mensili.h"
 #include "certificates/regional/contesto_sace.h"
 #include "certificates/regional/lookup_sace.h"
 #include "certificates/regional/xml_sace_impianti.h"

@@ -1,9 +1,9 @@
 #include "certificates/regional/zone_celeste.h"
 
 #include "calc/engine/raffrescamento_impianto.h"
-#include "calc/routines/capacita_termica_tabellare.h"
-#include "calc/routines/coefficienti_ventilazione.h"
-#include "calc/routines/esponente_terminali.h"
+#include "calc/routines/envelope/capacita_termica_tabellare.h"
+#include "calc/routines/ventilation/coefficienti_ventilazione.h"
+#include "calc/routines/distribution_emission/esponente_terminali.h"
 #include "certificates/regional/campi_celeste.h"
 #include "certificates/regional/codici_celeste.h"
 #include "certificates/regional/ricerche_celeste.h"

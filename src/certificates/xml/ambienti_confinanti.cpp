@@ -1,6 +1,6 @@
 #include "certificates/xml/ambienti_confinanti.h"
 
-#include "calc/routines/leggi_fattore_btr.h"
+#include "calc/routines/envelope/leggi_fattore_btr.h"
 #include "certificates/xml/elementi_xml.h"
 #include "certificates/xml/liste_codici.h"
 #include "certificates/xml/valori_xml.h"

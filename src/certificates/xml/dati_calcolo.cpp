@@ -1,7 +1,7 @@
 #include "certificates/xml/dati_calcolo.h"
 
 #include "calc/engine/riferimento_edificio.h"
-#include "calc/routines/trasmittanze_medie.h"
+#include "calc/routines/envelope/trasmittanze_medie.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/xml/accumulo_ausiliari.h"
 #include "certificates/xml/ambienti_confinanti.h"

@@ -1,8 +1,8 @@
 #include "certificates/xml/distribuzione.h"
 
 #include "calc/engine/servizi_impianto.h"
-#include "calc/routines/condotte_aria.h"
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/ventilation/condotte_aria.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/xml/elementi_xml.h"
 #include "certificates/xml/valori_xml.h"

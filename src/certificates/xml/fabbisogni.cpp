@@ -1,6 +1,6 @@
 #include "certificates/xml/fabbisogni.h"
 
-#include "calc/routines/risultati_mensili.h"
+#include "calc/routines/results/risultati_mensili.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/xml/risultati_sottosistema.h"
 #include "certificates/xml/valori_xml.h"

@@ -1,9 +1,9 @@
 #include "certificates/xml/involucro_xml.h"
 
-#include "calc/routines/calcola_flusso_verso_cielo_mese.h"
-#include "calc/routines/componenti_infisso.h"
-#include "calc/routines/irradianza_superficie.h"
-#include "calc/routines/raffrescamento.h"
+#include "calc/routines/climate/calcola_flusso_verso_cielo_mese.h"
+#include "calc/routines/windows/componenti_infisso.h"
+#include "calc/routines/climate/irradianza_superficie.h"
+#include "calc/routines/cooling/raffrescamento.h"
 #include "common/months.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"

@@ -4,7 +4,7 @@
 // bound keys (the project window's cursors keep their filter and row), the site's data, and the
 // shared archives' shading and glazing tables.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 #include "certificates/xml/scrittura_xml.h"
 #include "common/physics/appendice_d.h"
 #include "platform/db/table.h"

@@ -1,8 +1,8 @@
 #include "certificates/xml/macchina_frigorifera.h"
 
-#include "calc/routines/eer_carico_parziale.h"
-#include "calc/routines/raffrescamento.h"
-#include "calc/routines/risultati_mensili.h"
+#include "calc/routines/cooling/eer_carico_parziale.h"
+#include "calc/routines/cooling/raffrescamento.h"
+#include "calc/routines/results/risultati_mensili.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/xml/elementi_xml.h"
 #include "certificates/xml/risultati_sottosistema.h"

@@ -1,6 +1,6 @@
 #include "certificates/xml/risultati_sottosistema.h"
 
-#include "calc/routines/risultati_mensili.h"
+#include "calc/routines/results/risultati_mensili.h"
 #include "certificates/xml/valori_xml.h"
 
 SerieRisultati LeggiSerieRisultati(db::Table &risultati, int codice, qint64 voce, qint64 impianto, bool inKWh)

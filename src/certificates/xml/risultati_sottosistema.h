@@ -4,7 +4,7 @@
 // `fabbisogno`, `energiaInIngresso`, `perdite`, `energiaElettrica`, `efficienza`), and the
 // monthly result rows it is made of.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 #include "certificates/xml/scrittura_xml.h"
 #include "platform/db/table.h"
 #include "platform/xml/element.h"

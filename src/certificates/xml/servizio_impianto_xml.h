@@ -4,7 +4,7 @@
 // EDIFICIO row, the key of its results and the flags of the writer) and the monthly results
 // they read, in kWh and calendar order.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 #include "certificates/xml/risultati_sottosistema.h"
 #include "platform/db/table.h"
 

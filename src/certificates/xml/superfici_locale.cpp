@@ -1,8 +1,8 @@
 #include "certificates/xml/superfici_locale.h"
 
-#include "calc/routines/calcola_extraflusso_elemento.h"
-#include "calc/routines/leggi_valore_mensile_orientamento.h"
-#include "calc/routines/tapparelle.h"
+#include "calc/routines/envelope/calcola_extraflusso_elemento.h"
+#include "calc/routines/windows/leggi_valore_mensile_orientamento.h"
+#include "calc/routines/windows/tapparelle.h"
 #include "certificates/xml/codici_archivi.h"
 #include "certificates/xml/elementi_xml.h"
 #include "certificates/xml/involucro_xml.h"

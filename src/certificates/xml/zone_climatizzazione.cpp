@@ -1,7 +1,7 @@
 #include "certificates/xml/zone_climatizzazione.h"
 
 #include "calc/engine/riferimento_edificio.h"
-#include "calc/routines/risultati_mensili.h"
+#include "calc/routines/results/risultati_mensili.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/xml/elementi_xml.h"
 #include "certificates/xml/involucro_xml.h"

@@ -1,9 +1,9 @@
 #include "certificates/xml/zone_servizi.h"
 
-#include "calc/routines/coefficienti_ventilazione.h"
-#include "calc/routines/raffrescamento.h"
-#include "calc/routines/risultati_mensili.h"
-#include "calc/routines/temperature_medie.h"
+#include "calc/routines/ventilation/coefficienti_ventilazione.h"
+#include "calc/routines/cooling/raffrescamento.h"
+#include "calc/routines/results/risultati_mensili.h"
+#include "calc/routines/climate/temperature_medie.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/xml/elementi_xml.h"
 #include "certificates/xml/risultati_sottosistema.h"

@@ -2,8 +2,8 @@
 
 #include "documents/datasheets/copia_in_memoria.h"
 
-#include "calc/routines/archivi_calcolo.h"
-#include "calc/routines/elemento_infisso.h"
+#include "calc/routines/base/archivi_calcolo.h"
+#include "calc/routines/windows/elemento_infisso.h"
 #include "platform/db/database.h"
 #include "project/pratica.h"
 

@@ -1,7 +1,7 @@
 #include "documents/datasheets/infisso_scheda.h"
 
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/tabelle_archivio.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/base/tabelle_archivio.h"
 #include "common/drawing/window_drawing.h"
 #include "common/number_text.h"
 

@@ -1,9 +1,9 @@
 #include "documents/datasheets/schede_multiple.h"
 
-#include "calc/routines/archivi_calcolo.h"
-#include "calc/routines/determina_regime_legislativo.h"
-#include "calc/routines/elemento_infisso.h"
-#include "calc/routines/struttura_da_strati.h"
+#include "calc/routines/base/archivi_calcolo.h"
+#include "calc/routines/base/determina_regime_legislativo.h"
+#include "calc/routines/windows/elemento_infisso.h"
+#include "calc/routines/envelope/struttura_da_strati.h"
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "common/messages.h"
 #include "common/physics/condizioni_glaser.h"

@@ -5,9 +5,9 @@
 #include "documents/datasheets/copia_in_memoria.h"
 
 #include "archives/envelope/glaser_mese.h"
-#include "calc/routines/adduttanze_struttura.h"
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/tabelle_archivio.h"
+#include "calc/routines/envelope/adduttanze_struttura.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/base/tabelle_archivio.h"
 #include "common/drawing/structure_section.h"
 #include "common/number_text.h"
 #include "common/numbers.h"

@@ -2,7 +2,7 @@
 
 #include "documents/datasheets/terreno_scheda.h"
 
-#include "calc/routines/isolamento_perimetrale.h"
+#include "calc/routines/envelope/isolamento_perimetrale.h"
 #include "common/physics/elementi_progetto.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "documents/datasheets/vano_scheda.h"
 
-#include "calc/routines/adduttanze_struttura.h"
+#include "calc/routines/envelope/adduttanze_struttura.h"
 #include "common/number_format.h"
 #include "common/number_text.h"
 #include "common/numbers.h"

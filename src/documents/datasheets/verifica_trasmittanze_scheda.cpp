@@ -1,6 +1,6 @@
 #include "documents/datasheets/verifica_trasmittanze_scheda.h"
 
-#include "calc/routines/determina_regime_legislativo.h"
+#include "calc/routines/base/determina_regime_legislativo.h"
 #include "project/pratica.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "documents/templates/stampa_documenti_form.h"
 #include "documents/templates/tabelle_documento.h"
 
-#include "calc/routines/determina_regime_legislativo.h"
+#include "calc/routines/base/determina_regime_legislativo.h"
 #include "platform/richtext/document.h"
 #include "project/pratica.h"
 

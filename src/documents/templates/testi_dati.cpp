@@ -5,8 +5,8 @@
 #include "documents/templates/testi_campo.h"
 #include "documents/templates/testi_pratica.h"
 
-#include "calc/routines/controlla_edificio_pubblico.h"
-#include "calc/routines/determina_regime_legislativo.h"
+#include "calc/routines/base/controlla_edificio_pubblico.h"
+#include "calc/routines/base/determina_regime_legislativo.h"
 #include "project/pratica.h"
 
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "documents/templates/testi_campo.h"
 #include "documents/templates/testi_pratica.h"
 
-#include "calc/routines/determina_regime_legislativo.h"
+#include "calc/routines/base/determina_regime_legislativo.h"
 #include "project/pratica.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "common/ui/progress_bar_form.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/ui/translations.h"
-#include "shell/impostazioni_avvio.h"
-#include "shell/servizi_calcolo.h"
+#include "shell/main_window/impostazioni_avvio.h"
+#include "shell/commands/servizi_calcolo.h"
 
 #include <QApplication>
 #include <QLocale>

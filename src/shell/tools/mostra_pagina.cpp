@@ -4,9 +4,9 @@
 // The settings are the installation's (tools/run.sh writes them for a build); nothing is saved.
 
 #include "common/calculation_progress.h"
-#include "shell/main_form.h"
-#include "shell/pratica_form.h"
-#include "shell/progress_form.h"
+#include "shell/main_window/main_form.h"
+#include "shell/project_window/pratica_form.h"
+#include "shell/main_window/progress_form.h"
 #include "shell/tools/avvio_strumento.h"
 
 #include <QTimer>

@@ -10,10 +10,10 @@
 #include "platform/os/program_settings.h"
 #include "platform/os/settings.h"
 #include "project/archivi_condivisi.h"
-#include "shell/about_form.h"
-#include "shell/auto_update_form.h"
-#include "shell/impostazioni_form.h"
-#include "shell/info_sistema_form.h"
+#include "shell/main_window/about_form.h"
+#include "shell/main_window/auto_update_form.h"
+#include "shell/main_window/impostazioni_form.h"
+#include "shell/main_window/info_sistema_form.h"
 #include "shell/tools/avvio_strumento.h"
 
 #include <QApplication>

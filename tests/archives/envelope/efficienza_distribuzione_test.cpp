@@ -1,6 +1,6 @@
 #include "archives/envelope/efficienza_distribuzione_tabellata.h"
 
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
 #include "project/schema/archivi.h"

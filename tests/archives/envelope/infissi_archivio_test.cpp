@@ -6,7 +6,7 @@
 #include "archives/envelope/gestori_infisso.h"
 #include "archives/envelope/infissi_archivio.h"
 
-#include "calc/routines/componenti_infisso.h"
+#include "calc/routines/windows/componenti_infisso.h"
 #include "platform/db/database.h"
 #include "project/schema/elementi.h"
 #include "support/archivi_prova.h"

@@ -1,7 +1,7 @@
 #include "archives/envelope/limite_ep_zona_climatica.h"
 #include "archives/envelope/limite_requisito_regionale.h"
 
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
 #include "project/schema/archivi.h"

@@ -1,8 +1,8 @@
 #include "calc/engine/apporti_solari_zona.h"
 
 #include "calc/engine/finestra_progetto.h"
-#include "calc/routines/irradianza_superficie.h"
-#include "calc/routines/leggi_valore_mensile_orientamento.h"
+#include "calc/routines/climate/irradianza_superficie.h"
+#include "calc/routines/windows/leggi_valore_mensile_orientamento.h"
 #include "progetto_motore.h"
 #include "project/schema/archivi.h"
 

@@ -2,8 +2,8 @@
 
 #include "calc/engine/finestra_progetto.h"
 #include "calc/engine/righe_risultati.h"
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/servizi_motore.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/base/servizi_motore.h"
 #include "platform/db/error.h"
 #include "progetto_motore.h"
 

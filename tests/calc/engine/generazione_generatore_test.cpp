@@ -2,9 +2,9 @@
 #include "calc/engine/calcolatori_generatori.h"
 #include "calc/engine/generazione_generatore.h"
 #include "calc/engine/ripartizione_generatori.h"
-#include "calc/routines/carico_generatore.h"
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/fattori_elettrici.h"
+#include "calc/routines/generation/carico_generatore.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/results/fattori_elettrici.h"
 
 #include "generatori_motore.h"
 

@@ -7,7 +7,7 @@
 #include "calc/engine/finestra_progetto.h"
 #include "calc/engine/righe_risultati.h"
 #include "calc/engine/stato_calcolo.h"
-#include "calc/routines/risultati_mensili.h"
+#include "calc/routines/results/risultati_mensili.h"
 #include "calc/engine/mesi_stagioni.h"
 #include "progetto_motore.h"
 #include "platform/os/program_settings.h"

@@ -1,7 +1,7 @@
 #include "calc/engine/mesi_stagioni.h"
 
 #include "calc/engine/righe_risultati.h"
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "common/numbers.h"
 #include "progetto_motore.h"
 

@@ -2,7 +2,7 @@
 // A work folder with every project table, made once for the test program, and a project whose
 // DATI, EDIFICIO and error list are open; the tables a test fills are emptied before it.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "project/pratica.h"

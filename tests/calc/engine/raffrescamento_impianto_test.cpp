@@ -1,7 +1,7 @@
 #include "calc/engine/raffrescamento_impianto.h"
 
 #include "calc/engine/riferimento_edificio.h"
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "passo_impianto.h"
 #include "platform/os/program_settings.h"
 #include "project/schema/archivi.h"

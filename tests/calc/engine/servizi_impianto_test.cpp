@@ -3,7 +3,7 @@
 #include "calc/engine/finestra_progetto.h"
 #include "calc/engine/letture_motore.h"
 #include "calc/engine/servizi_motore_calcolo.h"
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "progetto_motore.h"
 #include "support/gestore_temporaneo.h"
 

@@ -1,8 +1,8 @@
 #include "calc/engine/calcolo_energetico.h"
 
 #include "calc/engine/finestra_progetto.h"
-#include "calc/routines/fattori_elettrici.h"
-#include "calc/routines/risultati_mensili.h"
+#include "calc/routines/results/fattori_elettrici.h"
+#include "calc/routines/results/risultati_mensili.h"
 #include "progetto_motore.h"
 
 #include <QVariantList>

@@ -1,7 +1,7 @@
 #include "calc/engine/stagione_zona.h"
 
 #include "calc/engine/mesi_stagioni.h"
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "progetto_motore.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "calc/engine/trasporto_impianto.h"
 
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "passo_impianto.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // The shared archive tables of the window routines, small, beside the project tables.
 
-#include "calc/routines/archivi_calcolo.h"
+#include "calc/routines/base/archivi_calcolo.h"
 #include "progetto_prova.h"
 
 class ArchiviProva : public ProgettoProva {

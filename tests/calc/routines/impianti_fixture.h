@@ -3,7 +3,7 @@
 // test program and emptied before each test, one current row in DATI and GENERATORE, and an
 // engine whose services give fixed answers.
 
-#include "calc/routines/servizi_motore.h"
+#include "calc/routines/base/servizi_motore.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "project/pratica.h"

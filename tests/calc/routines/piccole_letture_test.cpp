@@ -1,10 +1,10 @@
-#include "calc/routines/calcola_extraflusso_elemento.h"
-#include "calc/routines/calcola_flusso_verso_cielo_mese.h"
-#include "calc/routines/leggi_coefficiente_orientamento.h"
-#include "calc/routines/leggi_fattore_btr.h"
-#include "calc/routines/leggi_parametro_edificio_riferimento.h"
-#include "calc/routines/leggi_valore_mensile_orientamento.h"
-#include "calc/routines/determina_regime_legislativo.h"
+#include "calc/routines/envelope/calcola_extraflusso_elemento.h"
+#include "calc/routines/climate/calcola_flusso_verso_cielo_mese.h"
+#include "calc/routines/climate/leggi_coefficiente_orientamento.h"
+#include "calc/routines/envelope/leggi_fattore_btr.h"
+#include "calc/routines/envelope/leggi_parametro_edificio_riferimento.h"
+#include "calc/routines/windows/leggi_valore_mensile_orientamento.h"
+#include "calc/routines/base/determina_regime_legislativo.h"
 #include "progetto_prova.h"
 
 #include <QDate>

@@ -6,7 +6,7 @@
 //            ─ unheated space (TIPO 9, btr by kind "4", monthly 10 °C)
 //            ─ zone not served (TIPO 9)
 
-#include "calc/routines/contesto_calcolo.h"
+#include "calc/routines/base/contesto_calcolo.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "project/schema/dati.h"

@@ -4,8 +4,8 @@
 
 #include "calc/engine/calcolo_energetico.h"
 #include "calc/engine/finestra_progetto.h"
-#include "calc/routines/archivi_calcolo.h"
-#include "calc/routines/calcola_elementi_disperdenti.h"
+#include "calc/routines/base/archivi_calcolo.h"
+#include "calc/routines/envelope/calcola_elementi_disperdenti.h"
 #include "calc/verification/finestra_verifiche.h"
 #include "calc/verification/verifiche_legge_2015.h"
 #include "project/documento.h"

@@ -2,7 +2,7 @@
 // A calculated project reduced to the result rows that the energy performance summary reads:
 // the four result tables made afresh, the shared carrier archive open, rows written by key.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
 #include "common/months.h"

@@ -1,5 +1,5 @@
-#include "calc/routines/efficienza_generazione_riferimento.h"
-#include "calc/routines/leggi_parametro_edificio_riferimento.h"
+#include "calc/routines/generation/efficienza_generazione_riferimento.h"
+#include "calc/routines/envelope/leggi_parametro_edificio_riferimento.h"
 #include "calc/engine/riferimento_edificio.h"
 #include "verifiche_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "calc/routines/determina_regime_legislativo.h"
+#include "calc/routines/base/determina_regime_legislativo.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/righe_verifica_legge.h"
 #include "project/schema/memoria.h"

@@ -7,7 +7,7 @@
 #include "calc/engine/calcolatori_generatori.h"
 #include "calc/engine/calcolo_pratica.h"
 #include "calc/engine/finestra_progetto.h"
-#include "calc/routines/dati_climatici_comune.h"
+#include "calc/routines/climate/dati_climatici_comune.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_verifiche.h"
 #include "calc/verification/limiti_energia_legge.h"

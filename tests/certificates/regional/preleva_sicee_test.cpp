@@ -1,7 +1,7 @@
 // The fetch of the SICEE sheet from a calculated project: the real localisation (the building
 // where it stands), on a project whose results are given row by row.
 
-#include "calc/routines/fattori_elettrici.h"
+#include "calc/routines/results/fattori_elettrici.h"
 #include "certificates/regional/preleva_sicee.h"
 #include "sicee_calcolo_fixture.h"
 

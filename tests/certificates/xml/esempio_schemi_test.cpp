@@ -5,8 +5,8 @@
 // the printed APE give the calculation's class, indices, efficiency and area.
 
 #include "archives/generators/servizi_calcolo_archivi.h"
-#include "calc/routines/energia_primaria.h"
-#include "calc/routines/risultati_mensili.h"
+#include "calc/routines/results/energia_primaria.h"
+#include "calc/routines/results/risultati_mensili.h"
 #include "certificates/documents/attestato_senza_finestra.h"
 #include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/contesto_certificato.h"

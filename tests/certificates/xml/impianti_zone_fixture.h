@@ -5,7 +5,7 @@
 // of its kind, the zones' heat-transfer data and balances, their plant links, the office's
 // ventilation and lighting, the site's design temperature and airtightness class.
 
-#include "calc/routines/mensili.h"
+#include "calc/routines/base/mensili.h"
 #include "certificates/xml/lista_generatori.h"
 #include "certificates/xml/zone_climatizzazione.h"
 #include "certificates/xml/zone_servizi.h"

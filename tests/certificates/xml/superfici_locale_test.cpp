@@ -3,7 +3,7 @@
 
 #include "involucro_fixture.h"
 
-#include "calc/routines/tapparelle.h"
+#include "calc/routines/windows/tapparelle.h"
 #include "certificates/xml/valori_xml.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // calculation and the legal checks, as RTF and as PDF: read back by a word processor's reader
 // and by pdfinfo and pdftotext.
 
-#include "calc/routines/determina_regime_legislativo.h"
+#include "calc/routines/base/determina_regime_legislativo.h"
 #include "common/recorded_messages.h"
 #include "documents/templates/componi_documento.h"
 #include "documents/templates/controllo_tx.h"

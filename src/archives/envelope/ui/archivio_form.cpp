@@ -4,7 +4,7 @@
 #include "archives/envelope/posizione_archivio.h"
 #include "archives/envelope/ui/immagini_archivio.h"
 #include "archives/envelope/ui/trova_form.h"
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"

@@ -10,7 +10,7 @@
 #include "archives/envelope/ui/tabella_strutture_form.h"
 #include "archives/envelope/ui/tabella_ventilazione_minima_form.h"
 #include "archives/envelope/ui/tabella_zone_climatiche_form.h"
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "common/messages.h"
 #include "platform/db/error.h"
 

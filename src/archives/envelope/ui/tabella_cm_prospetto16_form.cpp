@@ -1,8 +1,8 @@
 #include "archives/envelope/ui/tabella_cm_prospetto16_form.h"
 
 #include "archives/envelope/calcolatori_strato.h"
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/tabelle_archivio.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/base/tabelle_archivio.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/ui/form_handlers.h"

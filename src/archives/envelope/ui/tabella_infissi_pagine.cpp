@@ -4,7 +4,7 @@
 
 #include "archives/envelope/ui/tabella_infissi_form.h"
 
-#include "calc/routines/componenti_infisso.h"
+#include "calc/routines/windows/componenti_infisso.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/view_img_form.h"
 #include "platform/ui/data_source.h"

@@ -10,7 +10,7 @@
 #include "archives/envelope/stampa_scheda_archivi.h"
 #include "archives/envelope/ui/prospetti_infissi_form.h"
 #include "archives/envelope/ui/wizard_pt_form.h"
-#include "calc/routines/componenti_infisso.h"
+#include "calc/routines/windows/componenti_infisso.h"
 #include "common/drawing/window_drawing.h"
 #include "common/messages.h"
 #include "common/numbers.h"

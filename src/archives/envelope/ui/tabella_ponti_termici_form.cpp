@@ -2,8 +2,8 @@
 
 #include "archives/envelope/posizione_archivio.h"
 #include "archives/envelope/stampa_scheda_archivi.h"
-#include "calc/routines/contesto_calcolo.h"
-#include "calc/routines/elemento_ponte_termico.h"
+#include "calc/routines/base/contesto_calcolo.h"
+#include "calc/routines/thermal_bridges/elemento_ponte_termico.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"

@@ -2,7 +2,7 @@
 
 #include "archives/envelope/posizione_archivio.h"
 #include "archives/envelope/ui/griglie_archivio.h"
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"

@@ -1,8 +1,8 @@
 #include "archives/envelope/ui/tabella_ventilazione_minima_form.h"
 
 #include "archives/envelope/ui/immagini_archivio.h"
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/tabelle_archivio.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/base/tabelle_archivio.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"

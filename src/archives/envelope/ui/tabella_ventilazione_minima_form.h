@@ -3,7 +3,7 @@
 // to E8 of D.P.R. 412/1993 (VENTILAZIONEMINIMA of the shared archives): browsed and edited from
 // the main window, or a use chosen for a zone, whose indices go back in a record.
 
-#include "calc/routines/minimo_aria_ventilazione.h"
+#include "calc/routines/ventilation/minimo_aria_ventilazione.h"
 #include "platform/db/owner.h"
 #include "platform/db/table.h"
 

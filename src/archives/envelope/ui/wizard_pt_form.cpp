@@ -2,9 +2,9 @@
 
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
 #include "archives/envelope/wizard_ponte_termico.h"
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/tabelle_archivio.h"
-#include "calc/routines/valuta_formula_ponte_termico.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/base/tabelle_archivio.h"
+#include "calc/routines/thermal_bridges/valuta_formula_ponte_termico.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"

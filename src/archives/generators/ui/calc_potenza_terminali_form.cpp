@@ -1,6 +1,6 @@
 #include "archives/generators/ui/calc_potenza_terminali_form.h"
 
-#include "calc/routines/esponente_terminali.h"
+#include "calc/routines/distribution_emission/esponente_terminali.h"
 #include "common/messages.h"
 #include "common/number_text.h"
 #include "common/ui/form_handlers.h"

@@ -1,6 +1,6 @@
 #include "archives/generators/ui/calcola_eta_gn_pdc_form.h"
 
-#include "calc/routines/errore_calcolo.h"
+#include "calc/routines/base/errore_calcolo.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"

@@ -12,7 +12,7 @@
 #include "calc/engine/finestra_progetto.h"
 #include "calc/engine/indici_calcolo.h"
 #include "calc/engine/uscita_strumenti.h"
-#include "calc/routines/classi_energetiche.h"
+#include "calc/routines/results/classi_energetiche.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_verifiche.h"
 #include "platform/db/error.h"

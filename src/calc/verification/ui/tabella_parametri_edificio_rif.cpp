@@ -1,7 +1,7 @@
 #include "calc/verification/ui/tabella_parametri_edificio_rif.h"
 
-#include "calc/routines/errore_calcolo.h"
-#include "calc/routines/tabelle_archivio.h"
+#include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/base/tabelle_archivio.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"

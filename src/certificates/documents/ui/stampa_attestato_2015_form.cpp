@@ -1,6 +1,6 @@
 #include "certificates/documents/ui/stampa_attestato_2015_form.h"
 
-#include "calc/routines/energia_primaria.h"
+#include "calc/routines/results/energia_primaria.h"
 #include "certificates/documents/attestato_senza_finestra.h"
 #include "certificates/documents/esportazione_xml.h"
 #include "certificates/documents/raccolta_dati_2015.h"

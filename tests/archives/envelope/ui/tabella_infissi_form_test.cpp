@@ -11,7 +11,7 @@
 #include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/trova_form.h"
 #include "archives/envelope/ui/wizard_pt_form.h"
-#include "calc/routines/componenti_infisso.h"
+#include "calc/routines/windows/componenti_infisso.h"
 #include "platform/db/query.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"

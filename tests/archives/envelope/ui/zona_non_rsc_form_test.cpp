@@ -10,7 +10,7 @@
 #include "archives/envelope/ui/calcolo_fattore_ombreggiatura_form.h"
 #include "archives/envelope/ui/definizione_zona_non_rsc_form.h"
 #include "archives/envelope/zona_non_riscaldata.h"
-#include "calc/routines/archivi_calcolo.h"
+#include "calc/routines/base/archivi_calcolo.h"
 #include "common/physics/appendice_d.h"
 #include "common/table_routines.h"
 #include "project/schema/memoria.h"

@@ -1,0 +1,151 @@
+#include "shell/project_window/pages/colonne_elementi.h"
+
+#include "common/number_text.h"
+#include "platform/ui/db_grid.h"
+
+#include <QHeaderView>
+#include "project/pratica.h"
+#include "shell/project_window/pages/regole_pagine.h"
+
+namespace {
+
+enum Tipo { Parete = 3, Solaio = 4, Infisso = 5, Ponte = 6 };
+
+QVariant Valore(db::Table &elementi, int riga, const char *campo)
+{
+    const int f = elementi.fieldIndex(QLatin1String(campo));
+    return f < 0 ? QVariant() : elementi.valueAt(riga, f);
+}
+
+int TipoRiga(db::Table &elementi, int riga) { return Valore(elementi, riga, "TIPO").toInt(); }
+
+// The U of the structure or window named by the element's code: the table of its kind.
+QVariant Trasmittanza(Pratica &p, int tipo, const QVariant &codice)
+{
+    db::Table *t = tipo == Solaio    ? &p.DBISAMTableSTRUTTUREH
+                   : tipo == Infisso ? &p.DBISAMTableINFISSI
+                   : tipo == Parete  ? &p.DBISAMTableSTRUTTUREV
+                                     : nullptr;
+    if (!t || !t->active() || codice.toString().isEmpty())
+        return {};
+    // The window's total transmittance Uw, the structure's U.
+    const std::optional<QVariant> u = t->lookup(
+        QStringLiteral("CODICE"), codice, tipo == Infisso ? QStringLiteral("CONDUTTIVITATERMICA") : QStringLiteral("TRASMITTANZA"));
+    return u && !u->isNull() ? *u : QVariant();
+}
+
+QString Numero(const QVariant &v, int decimali)
+{
+    return v.isNull() || !v.isValid() ? QString() : FormattaNumero(v.toDouble(), decimali);
+}
+
+ui::Column Colonna(const char *campo, const char *titolo, int larghezza)
+{
+    ui::Column c;
+    c.field = QLatin1String(campo);
+    c.caption = QString::fromUtf8(titolo);
+    c.width = larghezza;
+    return c;
+}
+
+} // namespace
+
+QVariant TrasmittanzaElemento(Pratica &p, int riga)
+{
+    db::Table &e = p.DBISAMTableELEMENTI;
+    if (!e.active() || riga < 0 || riga >= e.recordCount())
+        return {};
+    return Trasmittanza(p, TipoRiga(e, riga), Valore(e, riga, "CODICESTRUTTURA"));
+}
+
+QString TestoTrasmittanzaElementoCorrente(Pratica &p)
+{
+    db::Table &e = p.DBISAMTableELEMENTI;
+    if (!e.active() || e.isEmpty())
+        return {};
+    const QString u = Numero(TrasmittanzaElemento(p, e.recNo() - 1), 3);
+    return u.isEmpty() ? QStringLiteral("non calcolata") : u + QStringLiteral(" W/m²K");
+}
+
+void AggiungiColonneElementi(ui::DbGrid &g, Pratica &p)
+{
+    db::Table &e = p.DBISAMTableELEMENTI;
+    g.addColumn(Colonna("DESCRIZIONE", "Descrizione", 220));
+    g.addColumn(Colonna("CODICESTRUTTURA", "Codice", 75));
+    g.addColumn(Colonna("ORIENTAMENTO", "Orientamento", 95));
+
+    // The measure of each kind with its unit: a bridge measures its own length.
+    ui::Column misura = Colonna("DIMENSIONE", "Dimensione", 110);
+    misura.nonNegative = true;
+    misura.text = [&e](const QVariant &v, int riga) -> QString {
+        switch (TipoRiga(e, riga)) {
+        case Ponte: {
+            const QString l = Numero(Valore(e, riga, "LUNGHEZZAPONTE"), 2);
+            return l.isEmpty() ? l : l + QStringLiteral(" m");
+        }
+        case Solaio: return v.isNull() ? QString() : Numero(v, 2) + QStringLiteral(" m²");
+        default: return v.isNull() ? QString() : Numero(v, 2) + QStringLiteral(" m");
+        }
+    };
+    misura.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    g.addColumn(misura);
+
+    ui::Column altezza = Colonna("ALTEZZA", "Altezza [m]", 85);
+    altezza.nonNegative = true;
+    altezza.text = [&e](const QVariant &v, int riga) {
+        const int tipo = TipoRiga(e, riga);
+        return tipo == Parete || tipo == Infisso ? Numero(v, 2) : QString();
+    };
+    g.addColumn(altezza);
+
+    ui::Column u;
+    u.caption = QStringLiteral("U [W/m²K]");
+    u.width = 85;
+    u.editable = false;
+    u.value = [&p](int riga) { return TrasmittanzaElemento(p, riga); };
+    u.text = [](const QVariant &v, int) { return Numero(v, 3); };
+    u.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    g.addColumn(u);
+
+    ui::Column psi = Colonna("TRASMITTANZALINEICA", "ψ [W/mK]", 80);
+    psi.editable = false;  // the bridge's own value, from its archive row or its formula
+    psi.text = [&e](const QVariant &v, int riga) { return TipoRiga(e, riga) == Ponte ? Numero(v, 3) : QString(); };
+    g.addColumn(psi);
+
+    ui::Column dispersione = Colonna("DISPERSIONETOTALE", "Dispersione [W]", 105);
+    dispersione.editable = false;  // calculated
+    g.addColumn(dispersione);
+
+    // The composite wall or floor an element belongs to: its number on the main structure,
+    // its colour on every row of it.
+    ui::Column composta = Colonna("IDPARETE", "Composto", 70);
+    composta.editable = false;
+    composta.alignment = Qt::AlignCenter;
+    composta.text = [&e](const QVariant &v, int riga) {
+        return TestoIdParete(v.toLongLong(), Valore(e, riga, "ISMAINSTRU").toBool());
+    };
+    g.addColumn(composta);
+    g.horizontalHeader()->setStretchLastSection(false);  // the description takes the room left
+    g.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    g.gridModel()->setCellStyle([&g](int riga, int colonna, ui::CellStyle &s) {
+        if (g.gridModel()->column(colonna).field != QLatin1String("IDPARETE"))
+            return;
+        const QColor colore = ColoreParetecomposta(g.gridModel()->storedValue(riga, colonna).toLongLong());
+        s.background = colore.isValid() ? colore : QColor(Qt::white);
+        if (colore.isValid()) {
+            s.foreground = Qt::white;
+            s.bold = true;
+        }
+    });
+
+    // The measures that belong to the kind: a bridge's length is on its page, a floor has no height.
+    g.gridModel()->setCellEditable([&g, &e](int riga, int colonna) {
+        const QString campo = g.gridModel()->column(colonna).field;
+        const int tipo = TipoRiga(e, riga);
+        if (campo == QLatin1String("DIMENSIONE"))
+            return tipo != Ponte;
+        if (campo == QLatin1String("ALTEZZA"))
+            return tipo == Parete || tipo == Infisso;
+        return true;
+    });
+}

@@ -1,0 +1,371 @@
+// The calculation command of the project window on the sample house: the result pages, the
+// error list with its jump to the item at fault, the real-time recalculation of the elements.
+
+#include "../shell_fixture.h"
+
+#include "platform/ui/db_grid.h"
+#include "platform/ui/db_line_edit.h"
+#include "platform/ui/db_tree_list.h"
+#include "platform/ui/nav_bar.h"
+#include "calc/routines/climate/dati_climatici_comune.h"
+#include "project/nuove_voci.h"
+#include "shell/commands/comando_calcolo.h"
+#include "shell/project_window/errori_calcolo_form.h"
+#include "shell/project_window/pages/pagine_risultati.h"
+#include "shell/commands/servizi_calcolo.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+const QString kBloccante = QStringLiteral("IMPOSSIBILE EFFETTUARE CORRETTAMENTE I CALCOLI E LE VERIFICHE DI LEGGE");
+
+class CalcoloTest : public EsempioConComuniTest {
+protected:
+    PagineRisultati &Risultati() { return *finestra->risultati; }
+    int Righe(ui::DbGrid *g) { return g->model()->rowCount(); }
+    void Collegamento(const char *testo)
+    {
+        for (QToolButton *b : finestra->dxNavBar1->findChildren<QToolButton *>())
+            if (b->text() == QString::fromUtf8(testo)) {
+                b->click();
+                return;
+            }
+        FAIL() << testo;
+    }
+    // The visible legal-check rows: description and outcome.
+    std::vector<std::pair<QString, QString>> RigheVerifiche()
+    {
+        std::vector<std::pair<QString, QString>> righe;
+        db::Table &t = Risultati().RigheVerifiche();
+        for (t.first(); !t.eof(); t.next())
+            righe.emplace_back(t.field(QStringLiteral("DESCRIZIONE")).asString(), t.field(QStringLiteral("ESITO")).asString());
+        return righe;
+    }
+};
+
+TEST_F(CalcoloTest, PressingCalculateFillsTheMonthlyTheCheckAndTheBalanceGrids)
+{
+    Collegamento("Rendimenti, fabbisogni ed EP");
+    EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetCALCOLI"));
+    finestra->cxBtnVerifica->click();
+    EXPECT_FALSE(CalcoloFinestraInCorso(*finestra));
+    EXPECT_TRUE(finestra->isEnabled());
+    ASSERT_GT(Righe(Risultati().cxGridVERIFICHEMENSILI), 5);
+    // the building's rows only, with the months of the heating season and the total
+    const QAbstractItemModel *m = Risultati().cxGridVERIFICHEMENSILI->model();
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Descrizione"));
+    EXPECT_EQ(m->headerData(m->columnCount() - 1, Qt::Horizontal).toString(), QStringLiteral("TOTALE"));
+    db::Table &h = finestra->pratica.DBISAMTableVERIFICHEMENSILI;
+    for (h.first(); !h.eof(); h.next())
+        EXPECT_EQ(h.field(QStringLiteral("IDUNICOEDIFICIO")).asInteger(), -1);
+    // The shipped archives lack the licensed climate stations, which stops nothing: the checks
+    // are shown with their outcomes, no row is an error link.
+    const auto verifiche = RigheVerifiche();
+    ASSERT_GT(verifiche.size(), 3u);
+    EXPECT_FALSE(EsistonoErroriBloccanti(*finestra));
+    for (const auto &[descrizione, esito] : verifiche) {
+        EXPECT_NE(descrizione, kBloccante);
+        EXPECT_FALSE(esito.startsWith(QStringLiteral("CODICE."))) << descrizione.toStdString();
+    }
+    EXPECT_EQ(Righe(Risultati().cxGridVERIFICHELEGGE), int(verifiche.size()));
+
+    Collegamento("Bilancio energetico e consumi");
+    EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetFABBISOGNICOMBUSTIBILE"));
+    EXPECT_GT(Righe(Risultati().cxGridINDICI), 0);
+    EXPECT_GT(Righe(Risultati().cxGridENERGIAPRIMARIA), 0);
+    EXPECT_GT(Righe(Risultati().cxGridBILANCIO), 0);
+    EXPECT_EQ(Risultati().cxImageComboBoxZONABILANCIO->itemText(0), QStringLiteral("Tutte le zone"));
+    EXPECT_GE(Risultati().cxImageComboBoxZONABILANCIO->count(), 2);
+}
+
+TEST_F(CalcoloTest, AZoneWithoutElementsIsListedAndItsLinkSelectsTheZone)
+{
+    AppendiZonaProgetto(finestra->pratica, QStringLiteral("Zona senza elementi"), true);
+    db::Table &albero = finestra->pratica.DBISAMTableEDIFICIO;
+    ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Zona senza elementi")));
+    const qint64 zona = albero.field(QStringLiteral("IDUNICO")).asInteger();
+    ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Casa unifamiliare")));
+    ASSERT_TRUE(finestra->cxBtnVerificaClick());
+    const auto verifiche = RigheVerifiche();
+    ASSERT_FALSE(verifiche.empty());
+    EXPECT_EQ(verifiche.front().first, kBloccante);
+    int riga = -1;
+    for (int i = 0; i < int(verifiche.size()); ++i)
+        if (verifiche[size_t(i)].first == QStringLiteral("Non sono stati definiti gli elementi della Zona non servita  [Zona senza elementi]"))
+            riga = i;
+    ASSERT_GE(riga, 0);
+    EXPECT_EQ(verifiche[size_t(riga)].second, QStringLiteral("CODICE.04"));
+    EXPECT_TRUE(verifiche[size_t(riga)].second.startsWith(QStringLiteral("CODICE.")));
+    Risultati().ClicVerifica(0);  // the headline has no link
+    EXPECT_NE(albero.field(QStringLiteral("IDUNICO")).asInteger(), zona);
+    Risultati().ClicVerifica(riga);
+    EXPECT_EQ(albero.field(QStringLiteral("IDUNICO")).asInteger(), zona);
+    EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetZONANONSERVITA"));
+}
+
+TEST_F(CalcoloTest, AnElementsAreaRecalculatesOnceInRealTimeAndNeverOtherwise)
+{
+    int ricalcoli = 0;
+    const auto motore = finestra->CalcolaElementiDisperdenti;
+    finestra->CalcolaElementiDisperdenti = [&] {
+        ++ricalcoli;
+        motore();
+    };
+    db::Table &albero = finestra->pratica.DBISAMTableEDIFICIO;
+    ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Soggiorno e cucina")));
+    finestra->cxDBTreeListSTRUCT->focusKey(albero.field(QStringLiteral("IDUNICO")).asInteger());
+    db::Table &elementi = finestra->pratica.DBISAMTableELEMENTI;
+    ASSERT_FALSE(elementi.isEmpty());
+    db::Table &dati = finestra->pratica.DBISAMTableDATI;
+    for (const bool tempoReale : {true, false}) {
+        ricalcoli = 0;
+        dati.edit();
+        dati.field(QStringLiteral("CALCOLIREALTIME")).setBool(tempoReale);
+        dati.post();
+        elementi.first();
+        const double prima = elementi.field(QStringLiteral("DIMENSIONE")).asDouble();
+        elementi.edit();
+        elementi.field(QStringLiteral("DIMENSIONE")).setDouble(prima + 1);
+        elementi.post();
+        EXPECT_EQ(ricalcoli, tempoReale ? 1 : 0) << tempoReale;
+        EXPECT_DOUBLE_EQ(elementi.field(QStringLiteral("DIMENSIONE")).asDouble(), prima + 1);
+        EXPECT_EQ(dati.field(QStringLiteral("CALCOLIREALTIME")).asBool(), tempoReale);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The 2015 scale as its decree writes it: the upper bounds of each class, as multiples of the
+// reference building's EPgl,nren (a bound belongs to the class below it).
+QString ClasseDaRapporto(double r)
+{
+    const std::pair<double, const char *> scala[] = {{0.40, "A4"}, {0.60, "A3"}, {0.80, "A2"}, {1.00, "A1"}, {1.20, "B"},
+                                                     {1.50, "C"},  {2.00, "D"},  {2.60, "E"},  {3.50, "F"}};
+    for (const auto &[limite, classe] : scala)
+        if (r <= limite)
+            return QLatin1String(classe);
+    return QStringLiteral("G");
+}
+
+double NumeroItaliano(const QString &testo)
+{
+    QString t = testo;
+    return t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+TEST_F(CalcoloTest, TheBalancePageShowsTheEnergyClassAndTheRatioItComesFrom)
+{
+    Collegamento("Bilancio energetico e consumi");
+    ASSERT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetFABBISOGNICOMBUSTIBILE"));
+    const QString classe = Risultati().LabelClasseEnergetica->text();
+    const QString indici = Risultati().LabelIndiciClasse->text();
+    ASSERT_FALSE(classe.isEmpty()) << indici.toStdString();
+    // The real building's index is the one of the indices grid.
+    const QAbstractItemModel *m = Risultati().cxGridINDICI->model();
+    QString epgl;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->data(m->index(r, 0)).toString().startsWith(QStringLiteral("EPgl")))
+            epgl = m->data(m->index(r, 1)).toString();
+    ASSERT_FALSE(epgl.isEmpty());
+    EXPECT_TRUE(indici.contains(QStringLiteral("EPgl,nren edificio reale: ") + epgl + QStringLiteral(" kWh/m² anno")))
+        << indici.toStdString();
+    // The class is the decree's for the ratio shown.
+    const QRegularExpressionMatch rapporto =
+        QRegularExpression(QStringLiteral("EPgl,nren / EPgl,nren,rif = ([0-9.,]+)")).match(indici);
+    ASSERT_TRUE(rapporto.hasMatch()) << indici.toStdString();
+    const QRegularExpressionMatch rif = QRegularExpression(QStringLiteral("rif[^:]*: ([0-9.,]+) kWh")).match(indici);
+    ASSERT_TRUE(rif.hasMatch());
+    const double r = NumeroItaliano(epgl) / NumeroItaliano(rif.captured(1));
+    EXPECT_NEAR(NumeroItaliano(rapporto.captured(1)), r, 0.006);
+    EXPECT_EQ(classe, ClasseDaRapporto(r));
+    // Nothing blocks the sample's calculation: the class is not marked indicative, and the
+    // figure says which rating's reference building gave it.
+    EXPECT_FALSE(indici.contains(QStringLiteral("indicativa"))) << indici.toStdString();
+    EXPECT_TRUE(indici.contains(QStringLiteral("EPgl,nren,rif (2019/21, valutazione di progetto): ")))
+        << indici.toStdString();
+
+    // An older project has no class of the 2015 scale, and the page says why.
+    db::Table &dati = finestra->pratica.DBISAMTableDATI;
+    dati.edit();
+    dati.field(QStringLiteral("DATAAPPLICAZIONE")).setDate(QDate(2014, 6, 1));
+    dati.post();
+    ASSERT_TRUE(finestra->cxBtnVerificaClick());
+    Risultati().RiepilogaBilancio();
+    EXPECT_TRUE(Risultati().LabelClasseEnergetica->text().isEmpty());
+    EXPECT_TRUE(Risultati().LabelIndiciClasse->text().contains(QStringLiteral("1° ottobre 2015")));
+}
+
+TEST_F(CalcoloTest, CalculateKeepsItsPageAndItsProjectInFront)
+{
+    principale->btnApriClick(TMainForm::Origine::Recenti, Esempio());
+    TPraticaForm *seconda = principale->FinestraAttiva();
+    ASSERT_NE(seconda, finestra);
+    for (TPraticaForm *f : {seconda, finestra}) {
+        principale->AreaDocumenti()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(f->parentWidget()));
+        QCoreApplication::processEvents();  // what opening and activating left queued, as a user's pause would
+        ASSERT_EQ(principale->FinestraAttiva(), f);
+        for (QToolButton *b : f->dxNavBar1->findChildren<QToolButton *>())
+            if (b->text() == QStringLiteral("Rendimenti, fabbisogni ed EP"))
+                b->click();
+        ASSERT_EQ(f->PaginaAttiva(), QStringLiteral("TabSheetCALCOLI"));
+        f->cxBtnVerifica->setFocus();
+        f->cxBtnVerifica->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(principale->FinestraAttiva(), f);
+        EXPECT_EQ(f->PaginaAttiva(), QStringLiteral("TabSheetCALCOLI"));  // not the page of the tree's item
+        EXPECT_GT(Righe(f->risultati->cxGridVERIFICHEMENSILI), 5);
+    }
+    // The other window keeps its own page too.
+    EXPECT_EQ(seconda->PaginaAttiva(), QStringLiteral("TabSheetCALCOLI"));
+}
+
+TEST_F(CalcoloTest, AProjectWithoutMunicipalityIsNotCalculatedAndShowsItsGeneralData)
+{
+    db::Table &dati = finestra->pratica.DBISAMTableDATI;
+    dati.edit();
+    dati.field(QStringLiteral("COMUNE")).setString(QString());
+    dati.post();
+    messaggi.clear();
+    Collegamento("Rendimenti, fabbisogni ed EP");
+    EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Impossibile eseguire i calcoli: non è stato indicato il comune "
+                                                           "dell'edificio. Indicarlo nella pagina \"Dati dell'opera\".")});
+    EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetDATIOPERA"));
+    EXPECT_FALSE(finestra->pratica.DBISAMTableVERIFICHEMENSILI.active() && !finestra->pratica.DBISAMTableVERIFICHEMENSILI.isEmpty());
+    EXPECT_FALSE(finestra->cxBtnVerificaClick());
+    EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetDATIOPERA"));
+}
+
+TEST_F(CalcoloTest, TheErrorListShowsWholeTextsAndItsJumpOpensTheTabOfTheFieldAtFault)
+{
+    // A tabulated generation efficiency never worked out (still the initial 100 %): a blocking
+    // error of the boiler, with a long text.
+    db::Table &caldaia = finestra->pratica.DBISAMTableGENERATORE;
+    ASSERT_TRUE(caldaia.locate(QStringLiteral("DESCRIZIONE"), QStringLiteral("Caldaia murale a condensazione")));
+    for (const auto &[campo, valore] : {std::pair{"METODO_ETAGN", 1.0}, std::pair{"ETAGN", 1.0}}) {
+        caldaia.edit();
+        caldaia.field(QLatin1String(campo)).setValue(valore);
+        if (caldaia.editing())
+            caldaia.post();
+    }
+    ASSERT_EQ(caldaia.field(QStringLiteral("METODO_ETAGN")).asInteger(), 1);
+    ASSERT_EQ(caldaia.field(QStringLiteral("ETAGN")).asDouble(), 1.0);
+    ASSERT_TRUE(finestra->cxBtnVerificaClick());
+    ui::DbGrid *g = Risultati().cxGridVERIFICHELEGGE;
+    EXPECT_TRUE(g->wordWrap());
+    const QAbstractItemModel *m = g->model();
+    db::Table &errori = finestra->pratica.DBISAMTableERRORI;
+    int lunghi = 0, generatore = -1;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QString testo = m->data(m->index(r, 0)).toString();
+        EXPECT_EQ(m->data(m->index(r, 0), Qt::ToolTipRole).toString(), testo);
+        if (testo.size() > 150) {  // longer than the check row keeps
+            ++lunghi;
+            EXPECT_TRUE(errori.locate(QStringLiteral("DESCRIZIONE"), testo)) << testo.toStdString();
+        }
+        if (testo.contains(QStringLiteral("[Caldaia murale a condensazione]")))
+            generatore = r;
+    }
+    EXPECT_GT(lunghi, 0);
+    // The reference generation efficiency of the boiler: the heating tab, where its efficiency is.
+    ASSERT_GE(generatore, 0);
+    Risultati().ClicVerifica(generatore);
+    EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetGENERATORE"));
+    EXPECT_EQ(finestra->PageControlGENERATORE->currentWidget()->objectName(), QStringLiteral("TabSheetGENRISCALDAMENTO"));
+}
+
+TEST_F(CalcoloTest, AfterACalculationTheZoneShowsTheSumsOfItsEditedRooms)
+{
+    db::Table &albero = finestra->pratica.DBISAMTableEDIFICIO;
+    ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Bagno")));
+    const double bagno = albero.field(QStringLiteral("SUPERFICIENETTA")).asDouble();
+    ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Abitazione")));
+    const double zona = albero.field(QStringLiteral("SUPERFICIENETTA")).asDouble();
+    ASSERT_GT(zona, bagno);
+    ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Bagno")));
+    albero.edit();  // real time is off: the zone waits for the calculation
+    albero.field(QStringLiteral("SUPERFICIENETTA")).setDouble(bagno + 4);
+    albero.post();
+    ASSERT_TRUE(finestra->cxBtnVerificaClick());
+    ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Abitazione")));
+    finestra->cxDBTreeListSTRUCT->focusKey(albero.field(QStringLiteral("IDUNICO")).asInteger());
+    EXPECT_NEAR(albero.field(QStringLiteral("SUPERFICIENETTA")).asDouble(), zona + 4, 1e-9);
+    for (ui::DbLineEdit *e : finestra->TabSheetZONA->findChildren<ui::DbLineEdit *>())
+        if (e->link().fieldName() == QLatin1String("SUPERFICIENETTA"))
+            EXPECT_EQ(e->text(), QLocale(QLocale::Italian).toString(zona + 4, 'f', 2));
+}
+
+// A new municipality that no station serves (the shipped archives hold none): the monthly
+// climate typed for the old site stays only when the user says so; without it the calculation
+// stops with the values to type and their page. The envelope stays as it is, calculation after
+// calculation, wherever the site.
+TEST_F(CalcoloTest, ANewMunicipalityWithoutStationAsksWhetherTheTypedClimateStays)
+{
+    db::Table &dati = finestra->pratica.DBISAMTableDATI;
+    const auto comune = [&](const char *nome, Button risposta) {
+        messaggi.clear();
+        messaggi.answer(risposta);
+        dati.edit();
+        dati.field(QStringLiteral("COMUNE")).setString(QLatin1String(nome));
+        dati.post();
+    };
+    const auto solai = [&] {
+        QStringList u;
+        db::Table t(db::Database::openFolder(finestra->pratica.cArchivioPath), QStringLiteral("STRUTTUREH"));
+        t.open();
+        for (t.first(); !t.eof(); t.next())
+            u << t.field(QStringLiteral("CODICE")).asString() + QLatin1Char(' ')
+                     + QString::number(t.field(QStringLiteral("TRASMITTANZA")).asDouble());
+        return u;
+    };
+    const QStringList attesi{QStringLiteral("SOL.001 0.411"), QStringLiteral("SOL.002 0.282")};
+    ASSERT_TRUE(finestra->cxBtnVerificaClick());
+    EXPECT_EQ(solai(), attesi);
+    const double gennaio = dati.field(QStringLiteral("GLASER_TEMPEXT_GEN")).asDouble();
+
+    comune("Bologna", Button::Yes);
+    ASSERT_EQ(messaggi.messages().size(), 1u);
+    EXPECT_EQ(messaggi.messages()[0].kind, RecordedMessage::Kind::YesNo);
+    EXPECT_EQ(messaggi.messages()[0].focus, Button::No);
+    EXPECT_TRUE(messaggi.texts()[0].startsWith(DomandaClimaMensileNuovoComune(QStringLiteral("BOLOGNA"))))
+        << messaggi.texts()[0].toStdString();
+    EXPECT_EQ(dati.field(QStringLiteral("COMUNE")).asString(), QStringLiteral("BOLOGNA"));
+    EXPECT_EQ(dati.field(QStringLiteral("GLASER_TEMPEXT_GEN")).asDouble(), gennaio);
+    for (int volta = 0; volta < 2; ++volta) {
+        ASSERT_TRUE(finestra->cxBtnVerificaClick());
+        EXPECT_EQ(solai(), attesi) << volta;
+    }
+
+    comune("MILANO", Button::No);
+    ASSERT_EQ(messaggi.messages().size(), 1u);
+    EXPECT_EQ(dati.field(QStringLiteral("GLASER_TEMPEXT_GEN")).asDouble(), 0.0);
+    EXPECT_EQ(dati.field(QStringLiteral("ZONACLIMA")).asString(), QStringLiteral("E"));
+    messaggi.clear();
+    EXPECT_FALSE(finestra->cxBtnVerificaClick());
+    ASSERT_EQ(messaggi.texts().size(), 1);
+    EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Impossibile eseguire i calcoli: nessuna stazione climatica "
+                                                              "dell'archivio fornisce i dati mensili del comune \"MILANO\"")))
+        << messaggi.texts()[0].toStdString();
+    EXPECT_TRUE(messaggi.texts()[0].contains(QStringLiteral("Temperature, Umidità Relativa, Irradiamento Nord")));
+    EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetDATICLIMATICI"));
+    EXPECT_EQ(solai(), attesi);
+
+    // the project's coordinates typed in follow the municipality again at the next derivation
+    // only: no question for them
+    messaggi.clear();
+    dati.edit();
+    dati.field(QStringLiteral("ALTITUDINE")).setInteger(300);
+    dati.post();
+    EXPECT_TRUE(messaggi.messages().empty());
+    EXPECT_EQ(dati.field(QStringLiteral("ALTITUDINE")).asInteger(), 300);
+}
+
+} // namespace
