@@ -4,6 +4,8 @@
 // conductivities, new conductivities from the update table AGG502C with the structures that
 // use them recalculated; the Abruzzo provinces' region; wider fields of the subjects.
 
+#include <QtGlobal>
+
 namespace db {
 class Table;
 }
