@@ -1,10 +1,15 @@
 #include "calc/routines/irradianza_superficie.h"
 
+#include "calc/routines/mensili.h"
 #include "platform/db/table.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -128,6 +133,31 @@ bool CalcolaIrradianzaSuperficie(Mensili &risultato, const NomiMesi &mesi, const
     return true;
 }
 
+namespace {
+
+// The name of the project's monthly irradiation field of an orientation ("S" ... "SE", "ORIZ")
+// and a month: for the calendar months, names made once, so that the calls for every element
+// of every zone neither build them again nor look them up as new names.
+QString NomeCampoIrradiamento(const char *orientamento, const QString &mese)
+{
+    static const char *const kOrientamenti[] = {"S", "SW", "W", "NW", "N", "NE", "E", "SE", "ORIZ"};
+    static const std::vector<std::array<QString, 12>> kNomi = [] {
+        std::vector<std::array<QString, 12>> nomi(std::size(kOrientamenti));
+        for (size_t o = 0; o < nomi.size(); ++o)
+            for (size_t m = 0; m < 12; ++m)
+                nomi[o][m] = QStringLiteral("IRRADIAMENTO") + QLatin1String(kOrientamenti[o]) + MesiCalendario()[m];
+        return nomi;
+    }();
+    const auto o = std::find_if(std::begin(kOrientamenti), std::end(kOrientamenti),
+                                [&](const char *x) { return std::strcmp(x, orientamento) == 0; });
+    const auto m = std::find(MesiCalendario().begin(), MesiCalendario().end(), mese);
+    if (o == std::end(kOrientamenti) || m == MesiCalendario().end())
+        return QStringLiteral("IRRADIAMENTO") + QLatin1String(orientamento) + mese;
+    return kNomi[size_t(o - std::begin(kOrientamenti))][size_t(m - MesiCalendario().begin())];
+}
+
+} // namespace
+
 bool IrradianzaDatiProgetto(Mensili &risultato, const NomiMesi &mesi, const GiorniMensili &giorniMese,
                             const GiorniMensili &giorniPeriodo, const Piano &piano, db::Table &dati, bool inKWh,
                             bool senzaMesiParziali)
@@ -140,7 +170,7 @@ bool IrradianzaDatiProgetto(Mensili &risultato, const NomiMesi &mesi, const Gior
     const double quota = azimut / 45.0 - std::floor(azimut / 45.0);
     const double peso = std::clamp(piano.inclinazione, 0.0, 90.0) / 90.0;
     const auto valore = [&dati](const char *orientamento, const QString &mese) {
-        return dati.field(QStringLiteral("IRRADIAMENTO") + QLatin1String(orientamento) + mese).asDouble();
+        return dati.field(NomeCampoIrradiamento(orientamento, mese)).asDouble();
     };
     bool dato = false;
     for (size_t i = 0; i < 12; ++i) {
