@@ -6,6 +6,7 @@
 #include "calc/engine/calcolo_energetico.h"
 #include "calc/engine/calcolo_pratica.h"
 #include "calc/engine/finestra_progetto.h"
+#include "calc/routines/climate/dati_climatici_comune.h"
 #include "calc/routines/base/mensili.h"
 #include "progetto_2000_elementi.h"
 #include "support/documento_prova.h"
@@ -35,7 +36,20 @@ struct Progetto {
 
     Progetto()
     {
-        cartella = NuovoProgettoProva(dir);
+        // The site of the sample (Florence), its monthly climate as the sample holds it: the
+        // archive's extracts have no climate stations.
+        std::vector<std::pair<QString, double>> clima;
+        {
+            DocumentoProva esempio(CartellaDatiBench() + QStringLiteral("/esempio/Esempio.QVN"),
+                                   CartellaDatiBench() + QStringLiteral("/archivi/sorgenti"),
+                                   QStringLiteral("PraticaClima"));
+            for (const RigaClimaMensile &riga : kRigheClimaMensili)
+                for (const QString &mese : MesiCalendario()) {
+                    const QString campo = QLatin1String(riga.prefisso) + mese;
+                    clima.emplace_back(campo, esempio.pratica->DBISAMTableDATI.field(campo).asDouble());
+                }
+        }
+        cartella = NuovoProgettoProva(dir, CartellaDatiBench() + QStringLiteral("/archivi/sorgenti"));
         const std::vector<qint64> zone = RiempiProgetto2000Elementi(cartella);
         pratica = std::make_unique<Pratica>(QStringLiteral("PraticaBench"));
         pratica->cArchivioPath = cartella;
@@ -44,9 +58,10 @@ struct Progetto {
         db::Table &dati = pratica->DBISAMTableDATI;
         dati.edit();
         dati.field(QStringLiteral("DATAAPPLICAZIONE")).setDate(QDate(2024, 3, 1));
-        for (int m = 0; m < 12; ++m)
-            dati.field(QStringLiteral("GLASER_TEMPEXT_") + MesiCalendario()[size_t(m)])
-                .setDouble(std::array{5.3, 6.9, 10.2, 13.4, 17.8, 22.0, 24.9, 24.3, 20.4, 15.3, 9.9, 6.3}[size_t(m)]);
+        // a municipality of the archive's extracts, whose climate the command derives
+        dati.field(QStringLiteral("COMUNE")).setString(QStringLiteral("FIRENZE"));
+        for (const auto &[campo, valore] : clima)
+            dati.field(campo).setDouble(valore);
         dati.post();
         // Five plants, each with a condensing boiler, the zones shared among them in turn.
         db::Table &albero = pratica->DBISAMTableEDIFICIO;
@@ -88,8 +103,9 @@ struct Progetto {
             schema::CreaTabellaRisultati(QLatin1String(t.prefisso), pratica->NomeComponente());
         pratica->DBISAMTableERRORI.open();
         FinestraSenzaVideo finestra;
-        EseguiCalcoloPratica(*pratica, finestra);  // the elements' totals, once
+        esito = EseguiCalcoloPratica(*pratica, finestra);  // the elements' totals, once
     }
+    EsitoCalcoloPratica esito;
 };
 
 // The two passes of the engine ("_2021", then the real building), as the command runs them.
@@ -116,6 +132,14 @@ DocumentoProva &Esempio()
     return esempio;
 }
 
+// A command that stops before its passes measures nothing: the benchmark says why instead.
+bool Calcolabile(benchmark::State &state, const EsitoCalcoloPratica &esito)
+{
+    if (!esito)
+        state.SkipWithError(esito.messaggio.toStdString().c_str());
+    return bool(esito);
+}
+
 void Contatori(benchmark::State &state, Pratica &p)
 {
     state.counters["righe_risultati"] = p.DBISAMTableVERIFICHEMENSILI.recordCount();
@@ -124,6 +148,8 @@ void Contatori(benchmark::State &state, Pratica &p)
 
 void BM_PassaggiMotore20Zone2000Elementi5Impianti(benchmark::State &state)
 {
+    if (!Calcolabile(state, ProgettoGrande().esito))
+        return;
     Pratica &p = *ProgettoGrande().pratica;
     for (auto _ : state)
         Passaggi(p);
@@ -136,7 +162,8 @@ void BM_CalcoloPratica20Zone2000Elementi5Impianti(benchmark::State &state)
     Pratica &p = *ProgettoGrande().pratica;
     FinestraSenzaVideo finestra;
     for (auto _ : state)
-        EseguiCalcoloPratica(p, finestra);
+        if (!Calcolabile(state, EseguiCalcoloPratica(p, finestra)))
+            break;
     Contatori(state, p);
 }
 BENCHMARK(BM_CalcoloPratica20Zone2000Elementi5Impianti)->Unit(benchmark::kMillisecond);
@@ -146,7 +173,8 @@ void BM_CalcoloPraticaEsempio(benchmark::State &state)
     Pratica &p = *Esempio().pratica;
     FinestraSenzaVideo finestra;
     for (auto _ : state)
-        EseguiCalcoloPratica(p, finestra);
+        if (!Calcolabile(state, EseguiCalcoloPratica(p, finestra)))
+            break;
     Contatori(state, p);
 }
 BENCHMARK(BM_CalcoloPraticaEsempio)->Unit(benchmark::kMillisecond);
@@ -155,7 +183,8 @@ void BM_PassaggiMotoreEsempio(benchmark::State &state)
 {
     Pratica &p = *Esempio().pratica;
     FinestraSenzaVideo finestra;
-    EseguiCalcoloPratica(p, finestra);  // the elements' totals
+    if (!Calcolabile(state, EseguiCalcoloPratica(p, finestra)))  // the elements' totals
+        return;
     for (auto _ : state)
         Passaggi(p);
     Contatori(state, p);

@@ -10,6 +10,8 @@
 #include "project/generatori.h"
 #include "project/pratica.h"
 
+using namespace campi_interventi;
+
 bool InterventiMigliorativi::AssegnaStruttura(QString codice, bool sorella)
 {
     const int tipo = TipoCorrente();

@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "project/cartelle.h"
 #include "project/documento.h"
+#include "project/pratica.h"
 #include "project/versioni.h"
 #include "upgrades/versioni_schema.h"
 

@@ -2,6 +2,7 @@
 
 #include "cad/base/cartella_temporanea.h"
 #include "cad/base/messaggi.h"
+#include "cad/base/testi.h"
 #include "cad/shell/impaginazione_testo.h"
 #include "cad/shell/servizi_finestra.h"
 #include "platform/report/report_system.h"

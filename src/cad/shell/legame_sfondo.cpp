@@ -1,6 +1,7 @@
 #include "cad/shell/legame_sfondo.h"
 
 #include "cad/base/messaggi.h"
+#include "cad/draw/annulla_comando.h"
 #include "cad/draw/estensioni.h"
 #include "cad/properties/ui/finestra_calibrazione.h"
 #include "cad/properties/ui/finestra_immagine.h"
@@ -9,15 +10,18 @@
 #include "cad/shell/eventi_finestra.h"
 #include "cad/shell/finestra_principale.h"
 #include "cad/shell/finestra_sfondo.h"
+#include "cad/shell/instradamento_eventi.h"
 #include "cad/shell/legame_blocchi.h"
 #include "cad/shell/legame_modifica.h"
 #include "cad/shell/selezione_finestra.h"
+#include "cad/shell/stato_comando.h"
 #include "cad/shell/vista_disegno.h"
 #include "cad/shell/zoom_estensione.h"
 #include "cad/base/modi_osnap.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 

@@ -623,15 +623,22 @@ void Database::restructure(const QString &table, const std::vector<FieldDef> &fi
         throw Error(QStringLiteral("La tabella \"%1\" non esiste nel database \"%2\"").arg(table, displayName()), Error::Kind::NotFound);
     const auto oldFields = fieldDefs(real);
     const auto oldIndexes = indexDefs(real);
-    const QString temp = real + QStringLiteral("$new");
+    // The rows wait in a copy of the old columns (same names and affinities, so the values stay
+    // as stored) in the connection's temporary schema while the table is made again under its
+    // own name: renaming a new table onto the name would have SQLite parse and rewrite the
+    // definition of every table of the database, then read them all again.
+    const QString create = createTableSql(sqlName(real), real, fields);
+    const QString held = QStringLiteral("temp.") + quoteName(real + QStringLiteral("$old"));
     Transaction t(*this);
-    dropTableIfExists(temp);
-    exec(createTableSql(sqlName(temp), temp, fields));
-    exec(copyRowsSql(sqlName(real), oldFields, sqlName(temp), fields));
+    exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(held));
+    exec(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM %2 WHERE 0").arg(held, sqlName(real)));
+    exec(copyRowsSql(sqlName(real), oldFields, held, oldFields));
     const qint64 seq = autoIncSequence(real);
     dropIndexes(real);
     exec(QStringLiteral("DROP TABLE %1").arg(sqlName(real)));
-    exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(sqlName(temp), quoteName(real)));
+    exec(create);
+    exec(copyRowsSql(held, oldFields, sqlName(real), fields));
+    exec(QStringLiteral("DROP TABLE %1").arg(held));
     setAutoIncSequence(real, seq);
     createIndexes(real, indexes ? *indexes : indexesAfterRestructure(oldIndexes, oldFields, fields));
     t.commit();

@@ -4,6 +4,8 @@
 #include "platform/db/error.h"
 
 #include <QRegularExpression>
+#include <QHash>
+#include <QSet>
 
 namespace db {
 
@@ -80,6 +82,8 @@ QString createTableSql(const QString &sqlName, const QString &table, const std::
     if (fields.empty())
         throw Error(QStringLiteral("La tabella \"%1\" non ha campi").arg(table), Error::Kind::Field);
     QStringList cols;
+    QSet<QString> names;  // folded, as SQLite compares column names
+    names.reserve(qsizetype(fields.size()));
     int autoIncs = 0;
     for (const auto &f : fields) {
         if (f.name.trimmed().isEmpty())
@@ -91,9 +95,10 @@ QString createTableSql(const QString &sqlName, const QString &table, const std::
             throw Error(QStringLiteral("Decimali %1 non validi per il campo \"%2\" della tabella \"%3\"")
                             .arg(f.size).arg(f.name, table), Error::Kind::Field);
         autoIncs += f.type == FieldType::AutoInc;
-        if (std::count_if(fields.begin(), fields.end(), [&](const FieldDef &o) {
-                return o.name.compare(f.name, Qt::CaseInsensitive) == 0; }) > 1)
+        const QString folded = f.name.toCaseFolded();
+        if (names.contains(folded))
             throw Error(QStringLiteral("Campo \"%1\" ripetuto nella tabella \"%2\"").arg(f.name, table), Error::Kind::Field);
+        names.insert(folded);
         cols << quoteName(f.name) + QLatin1Char(' ') + declaredType(f);
     }
     if (autoIncs > 1)
@@ -176,8 +181,13 @@ QString copyRowsSql(const QString &fromSql, const std::vector<FieldDef> &from, c
         targets << QStringLiteral("rowid");
         values << QStringLiteral("rowid");
     }
+    QHash<QString, const FieldDef *> byName;  // folded names, the first of each as findDef finds it
+    byName.reserve(qsizetype(from.size()));
+    for (const auto &f : from)
+        if (const QString k = f.name.toCaseFolded(); !byName.contains(k))
+            byName.insert(k, &f);
     for (const auto &f : to) {
-        const FieldDef *src = findDef(from, f.origin.isEmpty() ? f.name : f.origin);
+        const FieldDef *src = byName.value((f.origin.isEmpty() ? f.name : f.origin).toCaseFolded());
         if (!src)
             continue;
         targets << quoteName(f.name);

@@ -15,6 +15,7 @@
 #include "support/qt_applicazione.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/db/table.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTimer>
 #include <QToolBar>
 

@@ -5,6 +5,7 @@
 #include "prova_finestra.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 

@@ -11,6 +11,7 @@
 #include "cad/properties/ui/modale.h"
 #include "cad/shell/legame_misure.h"
 #include "cad/shell/legame_rilievo.h"
+#include "cad/shell/vista_disegno.h"
 #include "platform/db/table.h"
 #include "platform/ui/db_grid.h"
 

@@ -5,6 +5,7 @@
 #include "cad/shell/eventi_finestra.h"
 #include "cad/shell/finestra_stampa.h"
 #include "cad/shell/instradamento_eventi.h"
+#include "cad/shell/vista_disegno.h"
 #include "prova_finestra.h"
 
 #include <QCheckBox>

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <numbers>
 

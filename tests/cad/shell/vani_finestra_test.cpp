@@ -9,6 +9,7 @@
 #include "cad/building/pianta_vani.h"
 #include "cad/building/pratica_planimetria.h"
 #include "cad/building/ui/finestra_esportazione.h"
+#include "cad/building/ui/finestra_tracciamento.h"
 #include "cad/building/ui/finestra_vani.h"
 #include "cad/selection/selezione.h"
 #include "cad/shell/legame_elementi.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTimer>
 #include <QTableWidget>

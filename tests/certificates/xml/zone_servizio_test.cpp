@@ -5,6 +5,7 @@
 #include "impianti_zone_fixture.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 

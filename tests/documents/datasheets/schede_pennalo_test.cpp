@@ -5,6 +5,7 @@
 #include "datasheets_fixture.h"
 
 #include "common/table_routines.h"
+#include "documents/datasheets/schede_pennalo_form.h"
 #include "documents/templates/controllo_tx.h"
 #include "project/schema/memoria.h"
 

@@ -3,6 +3,8 @@
 // section, the symbol font and its plain-text fallback, when the sheet and its condensation
 // sheet are composed, and the structure's rows left as they were.
 
+#include "progetto_schede_fixture.h"
+
 #include "archives/envelope/pratica_condensa.h"
 #include "documents/datasheets/schede_pennalo_form.h"
 #include "documents/datasheets/stampa_scheda_form.h"

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "platform/db/copia_database.h"
+#include "platform/db/statement.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -269,6 +270,38 @@ TEST_F(DbTest, RestructureKeepsRowsAndNumbering)
     t.append();
     t.post();
     EXPECT_EQ(t.field(QStringLiteral("IDUNICO")).asInteger(), 7);
+}
+
+// What a restructure leaves of the fields it keeps: every row under its own rowid, every value
+// with the storage class and bytes it had (a text of digits stays a text, a real of many digits
+// stays that real, a large integer stays exact), through a table without an AutoInc key.
+TEST_F(DbTest, RestructureKeepsEveryStoredValueAndRowid)
+{
+    db->createTable(QStringLiteral("GREZZI"), {db::fString(QStringLiteral("S"), 10), db::fField(QStringLiteral("I"), FieldType::Integer),
+                                               db::fField(QStringLiteral("F"), FieldType::Float), db::fField(QStringLiteral("M"), FieldType::Memo)});
+    db->exec(QStringLiteral("INSERT INTO main.GREZZI (rowid, S, I, F, M) VALUES "
+                            "(2, '007', 9007199254740993, 0.30000000000000004, x'00ff'), "
+                            "(5, '1e3', NULL, -1e-300, 'testo'), (9, NULL, -7, 12.0, '')"));
+    const auto dump = [&] {
+        db::Statement s(db->handle(), QStringLiteral("SELECT rowid, typeof(S), quote(S), typeof(I), quote(I), typeof(F), "
+                                                     "quote(F), typeof(M), quote(M) FROM main.GREZZI ORDER BY rowid"));
+        QStringList righe;
+        while (s.step()) {
+            QStringList r;
+            for (int i = 0; i < 9; ++i)
+                r << s.column(i).toString();
+            righe << r.join(QLatin1Char('|'));
+        }
+        return righe;
+    };
+    const QStringList prima = dump();
+    ASSERT_EQ(prima.size(), 3);
+    auto fields = db->fieldDefs(QStringLiteral("GREZZI"));
+    fields.push_back(db::fField(QStringLiteral("NUOVO"), FieldType::Integer));
+    db->restructure(QStringLiteral("GREZZI"), fields);
+    EXPECT_EQ(dump(), prima);
+    EXPECT_EQ(db->fieldDefs(QStringLiteral("GREZZI")), fields);
+    EXPECT_EQ(db->tables().filter(QStringLiteral("GREZZI")), QStringList{QStringLiteral("GREZZI")});
 }
 
 TEST_F(DbTest, RestructureCanReplaceIndexes)

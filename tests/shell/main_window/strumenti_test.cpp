@@ -608,8 +608,10 @@ TEST_F(ShellTest, TheAboutBoxLinksOpenThroughTheDesktop)
 // bookmarks cover what a certifier looks for.
 TEST_F(ShellTest, TheBuiltGuidesOpenFromTheHelpMenuAndCoverTheirChapters)
 {
+    const QString guide = qEnvironmentVariable("QV_CARTELLA_GUIDE");
+    ASSERT_FALSE(guide.isEmpty()) << "QV_CARTELLA_GUIDE names no folder";
     os::ProgramSettings s = os::programSettings();
-    s.BinPath = QStringLiteral(QV_CARTELLA_GUIDE);
+    s.BinPath = guide;
     os::setProgramSettings(s);
     TMainForm &w = Avvia();
     QStringList aperti;
@@ -617,8 +619,8 @@ TEST_F(ShellTest, TheBuiltGuidesOpenFromTheHelpMenuAndCoverTheirChapters)
     for (const char *voce : {"btnManuale", "btnHelp", "BtnGuida192"})
         w.Voce(QLatin1String(voce))->trigger();
     os::setFileOpener({});
-    const QString manuale = QStringLiteral(QV_CARTELLA_GUIDE "/MANUALE.PDF");
-    const QString normativa = QStringLiteral(QV_CARTELLA_GUIDE "/GUIDA192.PDF");
+    const QString manuale = guide + QStringLiteral("/MANUALE.PDF");
+    const QString normativa = guide + QStringLiteral("/GUIDA192.PDF");
     EXPECT_TRUE(messaggi.texts().isEmpty()) << messaggi.texts().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(aperti, (QStringList{manuale, manuale, normativa}));
 

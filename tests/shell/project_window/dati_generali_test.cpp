@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <tuple>

@@ -1,5 +1,6 @@
 #include "cad/building/ui/finestra_sel_layer.h"
 
+#include "cad/base/messaggi.h"
 #include "cad/base/testi.h"
 #include "cad/building/ui/pannelli_misura.h"
 #include "cad/properties/ui/modale.h"

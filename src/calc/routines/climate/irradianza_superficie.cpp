@@ -1,10 +1,15 @@
 #include "calc/routines/climate/irradianza_superficie.h"
 
+#include "calc/routines/base/mensili.h"
 #include "platform/db/table.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -128,27 +133,53 @@ bool CalcolaIrradianzaSuperficie(Mensili &risultato, const NomiMesi &mesi, const
     return true;
 }
 
+namespace {
+
+// The orientations of the project's monthly irradiation fields: the eight vertical ones by azimuth
+// from south, west positive, 45 degrees apart, then the horizontal.
+constexpr const char *kOrientamentiIrradiamento[] = {"S", "SW", "W", "NW", "N", "NE", "E", "SE", "ORIZ"};
+constexpr size_t kOrizzontale = 8;
+
+// The field of an orientation and a month: for the calendar months (`mese` their index) a name
+// made once, so that the calls for every element of every zone neither build the names again
+// nor look them up as new names.
+QString NomeCampoIrradiamento(size_t orientamento, std::ptrdiff_t mese, const QString &nomeMese)
+{
+    static const std::vector<std::array<QString, 12>> kNomi = [] {
+        std::vector<std::array<QString, 12>> nomi(std::size(kOrientamentiIrradiamento));
+        for (size_t o = 0; o < nomi.size(); ++o)
+            for (size_t m = 0; m < 12; ++m)
+                nomi[o][m] = QStringLiteral("IRRADIAMENTO") + QLatin1String(kOrientamentiIrradiamento[o])
+                    + MesiCalendario()[m];
+        return nomi;
+    }();
+    if (mese < 0 || mese >= 12)
+        return QStringLiteral("IRRADIAMENTO") + QLatin1String(kOrientamentiIrradiamento[orientamento]) + nomeMese;
+    return kNomi[orientamento][size_t(mese)];
+}
+
+} // namespace
+
 bool IrradianzaDatiProgetto(Mensili &risultato, const NomiMesi &mesi, const GiorniMensili &giorniMese,
                             const GiorniMensili &giorniPeriodo, const Piano &piano, db::Table &dati, bool inKWh,
                             bool senzaMesiParziali)
 {
-    // the eight vertical orientations by azimuth from south, west positive, 45 degrees apart
-    static const char *const kVerticali[] = {"S", "SW", "W", "NW", "N", "NE", "E", "SE"};
     risultato.fill(0.0);
     const double azimut = std::fmod(std::fmod(piano.azimut, 360.0) + 360.0, 360.0);
     const int k = int(azimut / 45.0) % 8;
     const double quota = azimut / 45.0 - std::floor(azimut / 45.0);
     const double peso = std::clamp(piano.inclinazione, 0.0, 90.0) / 90.0;
-    const auto valore = [&dati](const char *orientamento, const QString &mese) {
-        return dati.field(QStringLiteral("IRRADIAMENTO") + QLatin1String(orientamento) + mese).asDouble();
-    };
     bool dato = false;
     for (size_t i = 0; i < 12; ++i) {
         if (mesi[i].isEmpty())
             continue;
-        const double verticale = valore(kVerticali[k], mesi[i]) * (1.0 - quota)
-            + valore(kVerticali[(k + 1) % 8], mesi[i]) * quota;
-        double h = valore("ORIZ", mesi[i]) * (1.0 - peso) + verticale * peso;
+        const std::ptrdiff_t mese = std::find(MesiCalendario().begin(), MesiCalendario().end(), mesi[i])
+            - MesiCalendario().begin();
+        const auto valore = [&](size_t orientamento) {
+            return dati.field(NomeCampoIrradiamento(orientamento, mese, mesi[i])).asDouble();
+        };
+        const double verticale = valore(size_t(k)) * (1.0 - quota) + valore(size_t((k + 1) % 8)) * quota;
+        double h = valore(kOrizzontale) * (1.0 - peso) + verticale * peso;
         dato = dato || h > 0.0;
         if (piano.ombreggiamento < 1.0)
             h *= piano.ombreggiamento;

@@ -7,8 +7,10 @@
 #include "cad/properties/ui/finestre_proprieta.h"
 #include "cad/properties/ui/finestre_stile_testo.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
