@@ -7,6 +7,8 @@
 #include "platform/db/database.h"
 #include "project/pratica.h"
 
+#include <QHash>
+
 #include <memory>
 #include <vector>
 #include <optional>
@@ -131,7 +133,28 @@ void ScriviStrutturaTerreno(StatoCeleste &s, const QString &chiave, int p, xml::
     ScriviCampiFissi(so);
 }
 
-void ScriviStratigrafie(StatoCeleste &s, xml::Element attestato)
+// A resistance (m²K/W) over the thickness it belongs to (mm): of a layer, or of a block's item.
+struct Resistenza {
+    double r = 0;
+    qint64 spessore = 0;
+};
+// By material code, the first layer written that has a resistance of its own: the value the
+// calculation read for it.
+using StratiNoti = QHash<QString, Resistenza>;
+
+// The layer's resistance as the calculation reads it: the reciprocal of its conductance, else
+// RESISTENZATERMICA; none when neither is above 0.
+std::optional<Resistenza> ResistenzaStrato(db::Table &strati)
+{
+    const qint64 spessore = Intero(strati, "SPESSORE");
+    if (const double c = Numero(strati, "CONDUTTANZAUNITARIA"); c > 0)
+        return Resistenza{1 / c, spessore};
+    if (const double r = Numero(strati, "RESISTENZATERMICA"); r > 0)
+        return Resistenza{r, spessore};
+    return std::nullopt;
+}
+
+void ScriviStratigrafie(StatoCeleste &s, xml::Element attestato, StratiNoti &noti)
 {
     xml::Element lista = attestato.appendChild(QStringLiteral("dati_stratigrafie"));
     int contatore = 0;
@@ -155,6 +178,9 @@ void ScriviStratigrafie(StatoCeleste &s, xml::Element attestato)
                     Aggiungi(e, "spessore", F2(double(Intero(strati, "SPESSORE")) / 10));
                     if (!s.codiciMateriali.contains(codice))
                         s.codiciMateriali.append(codice);
+                    if (!noti.contains(codice))
+                        if (const std::optional<Resistenza> r = ResistenzaStrato(strati))
+                            noti.insert(codice, *r);
                     Aggiungi(e, "IDMateriale", QString::number(s.codiciMateriali.indexOf(codice) + 1));
                     Aggiungi(e, "posizione", QString::number(++posizione));
                     Aggiungi(e, "strato_attivo", QStringLiteral("0"));
@@ -165,7 +191,69 @@ void ScriviStratigrafie(StatoCeleste &s, xml::Element attestato)
     }
 }
 
-void ScriviMateriali(StatoCeleste &s, xml::Element attestato)
+std::optional<Resistenza> Giunto(db::Table &blocco, const char *campo)
+{
+    const double r = Numero(blocco, campo);
+    return r > 0 ? std::optional(Resistenza{r, Intero(blocco, "SPESSORE")}) : std::nullopt;
+}
+
+// The block's own equivalent conductivity (CONDUTTIVITATERMICA, where the table has it) as a
+// resistance over the block's thickness.
+std::optional<Resistenza> ConduttivitaBlocco(db::Table &blocco)
+{
+    const auto campo = blocco.findField(QStringLiteral("CONDUTTIVITATERMICA"));
+    const double lambda = campo ? campo->asDouble() : 0;
+    const qint64 spessore = Intero(blocco, "SPESSORE");
+    if (!(lambda > 0) || spessore <= 0)
+        return std::nullopt;
+    return Resistenza{double(spessore) / 1000 / lambda, spessore};
+}
+
+// The first known resistance; `conSpessore` asks for one with its thickness.
+std::optional<Resistenza> Prima(std::initializer_list<std::optional<Resistenza>> candidate, bool conSpessore)
+{
+    for (const std::optional<Resistenza> &c : candidate)
+        if (c && (!conSpessore || c->spessore > 0))
+            return c;
+    return std::nullopt;
+}
+
+// lambda, spessore and conduttanza of a homogeneous material: its useful conductivity, else the
+// one of its layer; false when neither is known.
+bool ScriviConduttivitaMateriale(db::Table &t, const std::optional<Resistenza> &strato, xml::Element e)
+{
+    QString lambda;
+    if (Numero(t, "CONDUTTIVITAUTILE") > 0)
+        lambda = Dim(t, "CONDUTTIVITAUTILE");
+    else if (strato && strato->spessore > 0)
+        lambda = ConDecimaliDi(t, "CONDUTTIVITAUTILE", double(strato->spessore) / 1000 / strato->r);
+    Aggiungi(e, "lambda", lambda);
+    // a conductance belongs to a layer's thickness, not to the material
+    Aggiungi(e, "spessore", QStringLiteral("0"));
+    Aggiungi(e, "conduttanza", QStringLiteral("0"));
+    return !lambda.isEmpty();
+}
+
+// lambda, spessore and conduttanza of a masonry or floor block: from the joint resistances of its
+// item, else from the layer that uses it (the value the calculation read), else from the item's
+// equivalent conductivity; false when none is known.
+bool ScriviConduttivitaBlocco(db::Table &t, bool muratura, const std::optional<Resistenza> &strato, xml::Element e)
+{
+    const char *divisore = muratura ? "RESISTENZAGIUNTO5MM" : "RESISTENZAGIUNTO12MM";
+    const std::optional<Resistenza> giunto12 = Giunto(t, "RESISTENZAGIUNTO12MM"), proprio = ConduttivitaBlocco(t),
+                                    giunto5 = muratura ? Giunto(t, "RESISTENZAGIUNTO5MM") : std::nullopt;
+    const std::optional<Resistenza> perLambda = Prima({giunto12, strato, proprio, giunto5}, true);
+    const std::optional<Resistenza> perConduttanza =
+        Prima({muratura ? giunto5 : giunto12, strato, proprio, muratura ? giunto12 : std::nullopt}, false);
+    Aggiungi(e, "lambda", perLambda ? F2(double(perLambda->spessore) / 1000 / perLambda->r) : QString());
+    Aggiungi(e, "spessore", Intero(t, "SPESSORE") <= 0 && strato && strato->spessore > 0
+                                ? QString::number(strato->spessore)
+                                : Dim(t, "SPESSORE"));
+    Aggiungi(e, "conduttanza", perConduttanza ? ConDecimaliDi(t, divisore, 1 / perConduttanza->r) : QString());
+    return perLambda && perConduttanza;
+}
+
+void ScriviMateriali(StatoCeleste &s, xml::Element attestato, const StratiNoti &noti)
 {
     xml::Element lista = attestato.appendChild(QStringLiteral("dati_materiali"));
     for (const char *nome : {"MATERIALI", "MURATURE", "SOLAI"}) {
@@ -182,18 +270,13 @@ void ScriviMateriali(StatoCeleste &s, xml::Element attestato)
             Aggiungi(e, "descrizione", Testo(t, "DESCRIZIONEBREVE"));
             Aggiungi(e, "tipo", materiale ? QStringLiteral("0") : QStringLiteral("1"));
             Aggiungi(e, "codice", codice);
-            if (materiale) {
-                Aggiungi(e, "lambda", Dim(t, "CONDUTTIVITAUTILE"));
-                Aggiungi(e, "spessore", QStringLiteral("0"));
-                Aggiungi(e, "conduttanza", QStringLiteral("0"));
-            } else {
-                const double r12 = Numero(t, "RESISTENZAGIUNTO12MM");
-                Aggiungi(e, "lambda", r12 > 0 ? F2(double(Intero(t, "SPESSORE")) / 1000 / r12) : QStringLiteral("0"));
-                Aggiungi(e, "spessore", Dim(t, "SPESSORE"));
-                const char *divisore = muratura ? "RESISTENZAGIUNTO5MM" : "RESISTENZAGIUNTO12MM";
-                const double r = Numero(t, divisore);
-                Aggiungi(e, "conduttanza", r > 0 ? ConDecimaliDi(t, divisore, 1 / r) : QStringLiteral("0"));
-            }
+            const std::optional<Resistenza> strato =
+                noti.contains(codice) ? std::optional(noti.value(codice)) : std::nullopt;
+            if (materiale ? !ScriviConduttivitaMateriale(t, strato, e) : !ScriviConduttivitaBlocco(t, muratura, strato, e))
+                s.errori.append((materiale ? QStringLiteral("- Conduttività termica del materiale %1 (%2) non specificata")
+                                           : QStringLiteral("- Resistenza termica del blocco %1 (%2) non specificata, né "
+                                                            "nell'archivio né negli strati che lo usano"))
+                                    .arg(codice, Testo(t, "DESCRIZIONEBREVE")));
             const double calore = Numero(t, "CALORESPECIFICO");
             if (!(calore > 0))
                 s.errori.append(QStringLiteral("- Calore specifico del materiale %1 (%2) non specificato")
@@ -383,8 +466,9 @@ void ScriviStruttureOpacheCeleste(StatoCeleste &s, xml::Element attestato)
         if (!ScriviStrutturaOpaca(s, verifica.get(), chiave, p, lista) && chiave.startsWith(QLatin1String("ST.")))
             ScriviStrutturaTerreno(s, chiave, p, lista);
     }
-    ScriviStratigrafie(s, attestato);
-    ScriviMateriali(s, attestato);
+    StratiNoti noti;
+    ScriviStratigrafie(s, attestato, noti);
+    ScriviMateriali(s, attestato, noti);
 }
 
 void ScriviInfissiPortePontiCeleste(StatoCeleste &s, xml::Element attestato)

@@ -238,6 +238,33 @@ TEST_F(StrumentoRegionale, GenovaReachesCelesteWithItsOwnFigures)
             superficie += a.child(QStringLiteral("superficie_utile_netta")).text().toDouble();
     ASSERT_GT(c.indici.superficieUtile, 0);
     EXPECT_NEAR(superficie, c.indici.superficieUtile, 0.05);  // each room to two decimals
+
+    // The sample's blocks carry no joint resistance in their items: the file takes the
+    // conductance of their layers, the one the calculation used (the house's own layer table:
+    // 300 mm at 0.683 W/m²K, 80 mm at 5, 240 mm at 2.78), λ = C · s. The floor over the
+    // crawl space goes as a ground floor, without layers.
+    const struct {
+        const char *codice, *lambda, *conduttanza;
+    } blocchi[] = {
+        {"MUR.101", "0.20", "0.6830"}, {"MUR.102", "0.40", "5.0000"},
+        {"SOL.102", "0.67", "2.7800"},
+    };
+    QHash<QString, xml::Element> materiali;
+    for (const xml::Element &m : d.findFirst(QStringLiteral("dati_materiali")).children(QStringLiteral("materiale"))) {
+        const QString codice = m.child(QStringLiteral("codice")).text();
+        materiali.insert(codice, m);
+        // a homogeneous material's conductance depends on the layer, its "0" is the format's own
+        const QString lambda = m.child(QStringLiteral("lambda")).text();
+        EXPECT_GT(lambda.toDouble(), 0) << codice.toStdString() << " lambda \"" << lambda.toStdString() << '"';
+        if (m.child(QStringLiteral("tipo")).text() == QLatin1String("1"))
+            EXPECT_GT(m.child(QStringLiteral("conduttanza")).text().toDouble(), 0) << codice.toStdString();
+    }
+    for (const auto &b : blocchi) {
+        const xml::Element m = materiali.value(QLatin1String(b.codice));
+        ASSERT_FALSE(m.isNull()) << b.codice << " in " << QStringList(materiali.keys()).join(u' ').toStdString();
+        EXPECT_EQ(m.child(QStringLiteral("lambda")).text(), QLatin1String(b.lambda)) << b.codice;
+        EXPECT_EQ(m.child(QStringLiteral("conduttanza")).text(), QLatin1String(b.conduttanza)) << b.codice;
+    }
 }
 
 

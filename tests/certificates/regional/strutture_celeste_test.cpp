@@ -80,7 +80,7 @@ TEST_F(StruttureCelesteTest, LayersInCentimetresAndEachMaterialOnce)
     } mat[] = {
         {"1", "MAT.Q01", "0", "0.8000", "0", "0", "1.000", "1600.00"},
         {"4", "MAT.Q02", "0", "1.3500", "0", "0", "1.000", "2000.00"},
-        {"2", "MUR.Q01", "1", "0", "250", "2.0000", "0.840", "800.00"},  // no joint resistance
+        {"2", "MUR.Q01", "1", "0.50", "250", "2.0000", "0.840", "800.00"},  // λ from its only joint resistance
         {"3", "SOL.Q02", "1", "0.50", "200", "2.5000", "0.840", "1100.00"},
     };
     ASSERT_EQ(materiali.size(), std::size(mat));
@@ -103,6 +103,54 @@ TEST_F(StruttureCelesteTest, LayersInCentimetresAndEachMaterialOnce)
     const EsitoCeleste esito = EsportaDocumentoCeleste(*liguria, File());
     EXPECT_FALSE(esito);
     EXPECT_EQ(esito.errori, QStringList{QStringLiteral("- Calore specifico del materiale MAT.Q02 (Massetto) non specificato")});
+}
+
+TEST_F(StruttureCelesteTest, AnItemWithoutItsResistanceTakesTheOneOfItsLayerOrIsMissing)
+{
+    // MUR.Q01: 250 mm in its wall; MAT.Q02: 40 mm in the floor
+    const struct {
+        const char *caso, *tabella, *codice;
+        double conduttanzaStrato, resistenzaStrato, conduttivitaVoce;
+        const char *lambda, *conduttanza, *errore;
+    } casi[] = {
+        {"layer conductance", "MURATURE", "MUR.Q01", 1.6, 0, 0, "0.40", "1.6000", nullptr},
+        {"layer resistance", "MURATURE", "MUR.Q01", 0, 0.8, 0, "0.31", "1.2500", nullptr},
+        {"item conductivity", "MURATURE", "MUR.Q01", 0, 0, 0.3, "0.30", "1.2000", nullptr},
+        {"nothing", "MURATURE", "MUR.Q01", 0, 0, 0, "", "",
+         "- Resistenza termica del blocco MUR.Q01 (Blocco forato) non specificata, né nell'archivio né negli strati "
+         "che lo usano"},
+        {"material, layer conductance", "MATERIALI", "MAT.Q02", 30, 0, 0, "1.2000", "0", nullptr},
+        {"material, nothing", "MATERIALI", "MAT.Q02", 0, 0, 0, "", "0",
+         "- Conduttività termica del materiale MAT.Q02 (Massetto) non specificata"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        // the other item as the fixture has it
+        ImpostaTabellaPerCodice("MURATURE", "MUR.Q01", {{"RESISTENZAGIUNTO5MM", 0.5}});
+        ImpostaTabellaPerCodice("MATERIALI", "MAT.Q02", {{"CONDUTTIVITAUTILE", 1.35}});
+        const bool blocco = QLatin1String(c.tabella) != QLatin1String("MATERIALI");
+        const char *strati = blocco ? "STRATISTRUTTUREV" : "STRATISTRUTTUREH";
+        ImpostaRiga(strati, "CODICESTRATO", QLatin1String(c.codice),
+                    {{"CONDUTTANZAUNITARIA", c.conduttanzaStrato}, {"RESISTENZATERMICA", c.resistenzaStrato}});
+        if (blocco)
+            ImpostaTabellaPerCodice(c.tabella, c.codice,
+                                    {{"RESISTENZAGIUNTO12MM", 0.0}, {"RESISTENZAGIUNTO5MM", 0.0},
+                                     {"CONDUTTIVITATERMICA", c.conduttivitaVoce}});
+        else
+            ImpostaTabellaPerCodice(c.tabella, c.codice, {{"CONDUTTIVITAUTILE", 0.0}});
+        QFile::remove(File());
+        const EsitoCeleste esito = EsportaDocumentoCeleste(*liguria, File());
+        if (c.errore) {
+            EXPECT_FALSE(esito);
+            EXPECT_EQ(esito.errori, QStringList{QString::fromUtf8(c.errore)});
+            EXPECT_FALSE(QFile::exists(File()));
+            continue;
+        }
+        ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+        const xml::Element m = Voce(xml::Document::load(File()), "dati_materiali", "codice", QLatin1String(c.codice));
+        EXPECT_EQ(Testo(m, "lambda"), QLatin1String(c.lambda));
+        EXPECT_EQ(Testo(m, "conduttanza"), QLatin1String(c.conduttanza));
+    }
 }
 
 TEST_F(StruttureCelesteTest, WindowsOncePerTypeAndSizeFromTheCheckOrTheCellar)
