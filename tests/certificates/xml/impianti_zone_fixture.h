@@ -59,7 +59,7 @@ protected:
 
         // the generators' data and months: the boiler for heating and hot water, the heat pump for heating
         ImpostaRiga("GENERATORE", "IDUNICO", progetto.caldaia,
-                    {{"RENDIMENTOUTILE100", 0.98}, {"ENERGIABRUCIATORE", 42.0}, {"METODO_ETAGN", 3}});
+                    {{"RENDIMENTOUTILE100", 98.0}, {"ENERGIABRUCIATORE", 42.0}, {"METODO_ETAGN", 3}});
         ImpostaRiga("GENERATORE", "IDUNICO", progetto.pompaDiCalore,
                     {{"COPPOMPA", 3.8}, {"PDC_FONTESORGFREDDA", QStringLiteral("1")}, {"PDC_T_FREDDA_OFF", -10.0}});
         for (const auto &[generatore, quota] : {std::pair{progetto.caldaia, 0.7}, std::pair{progetto.pompaDiCalore, 0.3}}) {
