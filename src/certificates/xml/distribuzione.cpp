@@ -128,6 +128,7 @@ void ScriviCircuitoIdraulico(ScritturaXML &s, ContestoCertificato &c, Pratica &p
     f.testo("fonteRendimento", calcolato ? QStringLiteral("0") : QStringLiteral("1"));
 
     Mensili temperature{};
+    bool temperatureCalcolate = false;
     if (calcolato) {
         db::Query q(db::Database::openFolder(pratica.cArchivioPath));
         db::Table &t = ApriTubazioni(q, {1, sv.impianto, sv.chiave >= 0, sv.chiave});
@@ -155,9 +156,21 @@ void ScriviCircuitoIdraulico(ScritturaXML &s, ContestoCertificato &c, Pratica &p
             }
             for (double &m : temperature)
                 m /= tubazioni;
+            temperatureCalcolate = true;
         }
     }
-    ScriviDodiciValori(s, f.figlio("temperaturaMediaFluido"), temperature);
+    if (temperatureCalcolate || !calcolato) {
+        ScriviDodiciValori(s, f.figlio("temperaturaMediaFluido"), temperature);
+    } else {
+        // a distribution calculated without the circuit's pipes has no water temperature to give
+        f.figlio("temperaturaMediaFluido");
+        s.segnalaMancante(QStringLiteral("la temperatura media dell'acqua del circuito di %1 dell'impianto \"%2\": "
+                                         "si calcola dalle tubazioni del circuito con le loro temperature di progetto "
+                                         "(Impianti | Distribuzione, rendimento di distribuzione calcolato%3)")
+                              .arg(raffrescamento ? QStringLiteral("raffrescamento") : QStringLiteral("riscaldamento"),
+                                   sv.edificio.field(QStringLiteral("DESCRIZIONEBREVE")).asString(),
+                                   raffrescamento ? QStringLiteral(" secondo l'appendice A") : QString()));
+    }
     ScriviRisultatiCircuito(s, f.nodo(), b);
 }
 

@@ -66,6 +66,23 @@ void NumeroCalcolato(ScritturaXML &s, FigliXML &figli, const char *nome, int dec
     }
 }
 
+// The efficiency of a combustion generator that the calculation works with, as a pure number: the
+// useful efficiency at full load (RENDIMENTOUTILE100, in %) for the methods of the standard's
+// appendix B, otherwise the generation efficiency tabulated or declared (ETAGN, a fraction).
+double RendimentoNominaleCombustione(db::Table &g, const QString &tipo)
+{
+    const bool appendiceB = tipo == QLatin1String("GENERATORE A BIOMASSA") ? CampoIntero(g, "METODO_BM") == 3
+                                                                           : CampoIntero(g, "METODO_ETAGN") == 3 ||
+                                                                                 CampoIntero(g, "METODO_ETAGN") == 4;
+    const double eta = appendiceB ? CampoNumero(g, "RENDIMENTOUTILE100") / 100 : CampoNumero(g, "ETAGN");
+    if (!(eta > 0))
+        throw ErroreCalcolo(QStringLiteral("il rendimento %1 del generatore \"%2\" (Impianti | Generatori)")
+                                .arg(appendiceB ? QStringLiteral("utile al 100% della potenza")
+                                                : QStringLiteral("di generazione"),
+                                     CampoTesto(g, "DESCRIZIONE")));
+    return eta;
+}
+
 // What one list shares: the export, the project's DATI row, the per-zone count.
 struct ContestoGeneratori {
     ScritturaXML &scrittura;
@@ -137,7 +154,7 @@ void ScriviRecordTipo(ContestoGeneratori &c, xml::Element generatore, db::Table 
         FigliXML r(s, generatore.appendChild(QStringLiteral("generatoreCombustione")));
         const qint64 metodo = CampoIntero(g, "METODO_ETAGN");
         r.testo("fonteRendimento", metodo == 3 || metodo == 4 ? QStringLiteral("0") : QStringLiteral("1"));
-        r.numero("rendimentoTermicoNominale", CampoNumero(g, "RENDIMENTOUTILE100"), 2);
+        NumeroCalcolato(s, r, "rendimentoTermicoNominale", 2, [&] { return RendimentoNominaleCombustione(g, tipo); });
         r.numero("potenzaAusiliariCaricoNominale", CampoNumero(g, "ENERGIABRUCIATORE"), 2);
     } else if (tipo == kImpiantoAssente) {
         FigliXML r(s, generatore.appendChild(QStringLiteral("generatoreCombustione")));

@@ -194,6 +194,11 @@ TEST_F(EsportaSACETest, TheNationalWriterAppendsItsCalculationData)
     RigaStagioneProva(risultati, 10, {30, 31, 31, 28, 31, 15});
     AggiungiRigaProva(db::Database::openFolder(pratica->cArchivioPath), QStringLiteral("ELEMENTI"),
                       {{"TIPO", 3}, {"DISPERSIONE_PER_K", 12.0}, {"DIMENSIONE", 5.0}, {"ALTEZZA", 3.0}});
+    // and a plant whose distribution efficiency is declared, as it has no pipe
+    db::Table impianti(db::Database::openFolder(pratica->cArchivioPath), QStringLiteral("EDIFICIO"));
+    impianti.open();
+    ASSERT_TRUE(impianti.locate(QStringLiteral("TIPO"), 10));
+    progetto_certificato_prova::Imposta(impianti, {{"METODO_ETAD", 2}});
     RecordedMessages messaggi;
     ASSERT_TRUE(EseguiEsportaSACE(*sace)) << messaggi.texts().join('\n').toStdString();
     ASSERT_EQ(messaggi.texts().size(), 1);

@@ -57,13 +57,23 @@ TEST_F(DistribuzioneTest, SourceOfTheEfficiencyAndThePipesListed)
             Aggiungi("IMPIANTIPERZONA", {{"IDZONA", progetto.zonaAbitazione}, {"IDIMPIANTO", progetto.impianto},
                                          {"POTENZATERMICA_PRG", 5.0}});
         const xml::Document d = Distribuzione(Servizio('H'));
-        EXPECT_TRUE(scrittura->completa()) << scrittura->messaggioMancanti().toStdString();
         const QString idraulico = QStringLiteral("circuito/circuitoIdraulico");
         EXPECT_EQ(Testo(d, idraulico + QStringLiteral("/fonteRendimento")), QLatin1String(c.fonte));
         EXPECT_EQ(Testi(d, idraulico + QStringLiteral("/listaTubazioni"), QStringLiteral("tubazione")).size(),
                   c.lista ? 1 : 0);
-        EXPECT_EQ(Testi(d, idraulico + QStringLiteral("/temperaturaMediaFluido"), QStringLiteral("valore")),
-                  Dodici(c.lista ? "20.00" : "0.00"));
+        const QStringList temperature = Testi(d, idraulico + QStringLiteral("/temperaturaMediaFluido"), QStringLiteral("valore"));
+        if (c.metodo == 1 && !c.lista) {
+            // a distribution calculated on no pipe has no water temperature: named, never 0 °C
+            EXPECT_TRUE(temperature.isEmpty());
+            EXPECT_EQ(scrittura->mancanti(),
+                      QStringList(QStringLiteral("la temperatura media dell'acqua del circuito di riscaldamento "
+                                                 "dell'impianto \"Impianto\": si calcola dalle tubazioni del circuito "
+                                                 "con le loro temperature di progetto (Impianti | Distribuzione, "
+                                                 "rendimento di distribuzione calcolato)")));
+        } else {
+            EXPECT_TRUE(scrittura->completa()) << scrittura->messaggioMancanti().toStdString();
+            EXPECT_EQ(temperature, Dodici(c.lista ? "20.00" : "0.00"));
+        }
     }
 }
 
@@ -221,7 +231,8 @@ TEST_F(DistribuzioneTest, CoolingAirCircuitCarriesTheAirTreatmentNeedAndTheDuctL
 
 TEST_F(DistribuzioneTest, DuctsAndTheAirTemperatureLeaveTheProjectAsItWas)
 {
-    Imposta({{"DIST_ARIA_PRESENTE", true}});
+    // the water circuit's efficiency declared: it needs no pipe
+    Imposta({{"DIST_ARIA_PRESENTE", true}, {"METODO_ETAD", 2}});
     db::Table &dati = pratica->DBISAMTableDATI;
     dati.first();
     progetto_certificato_prova::Imposta(dati, {{"ADDUTTANZAEXTSTRUTTURE", 25.0}});

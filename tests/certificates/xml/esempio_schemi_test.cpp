@@ -334,6 +334,9 @@ TEST_F(EsempioSchemiTest, EveryFileOfEveryCopyPassesItsPublicSchema)
                 EXPECT_TRUE(istat.isNull());
             if (versione == 5 && f.completo)
                 ControllaDatiCalcolo(d, copia, atteso);
+            // the condensing boiler's efficiency as the calculation takes it: declared, 97 %
+            if (f.completo)
+                EXPECT_EQ(numero("generatoreCombustione/rendimentoTermicoNominale"), QStringLiteral("0.97"));
             // the national statement the APE prints, for an existing building sold
             EXPECT_EQ(d.findFirst(QStringLiteral("dichiarazioneIndipendenza")).text(),
                       versione == 5 && !f.completo ? QStringLiteral("0") : QStringLiteral("1"));

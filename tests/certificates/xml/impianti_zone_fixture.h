@@ -59,7 +59,7 @@ protected:
 
         // the generators' data and months: the boiler for heating and hot water, the heat pump for heating
         ImpostaRiga("GENERATORE", "IDUNICO", progetto.caldaia,
-                    {{"RENDIMENTOUTILE100", 0.98}, {"ENERGIABRUCIATORE", 42.0}, {"METODO_ETAGN", 3}});
+                    {{"RENDIMENTOUTILE100", 98.0}, {"ENERGIABRUCIATORE", 42.0}, {"METODO_ETAGN", 3}});
         ImpostaRiga("GENERATORE", "IDUNICO", progetto.pompaDiCalore,
                     {{"COPPOMPA", 3.8}, {"PDC_FONTESORGFREDDA", QStringLiteral("1")}, {"PDC_T_FREDDA_OFF", -10.0}});
         for (const auto &[generatore, quota] : {std::pair{progetto.caldaia, 0.7}, std::pair{progetto.pompaDiCalore, 0.3}}) {
@@ -69,6 +69,10 @@ protected:
             RigaImpianto(voce, 20, (generatore == progetto.caldaia ? 45 : 780) * quota);
             RigaImpianto(voce, 19, generatore == progetto.caldaia ? 0.92 : 3.05, Costante(generatore == progetto.caldaia ? 0.92 : 3.05, kInverno));
         }
+        // the heating circuit's pipe to the offices, its design temperatures 70 / 50 °C
+        Aggiungi("TUBAZIONI", {{"TIPO", 1}, {"IDIMPIANTO", progetto.impianto}, {"IDZONA", progetto.zonaUffici},
+                               {"TRASMITTANZA", 0.25}, {"LUNGHEZZA", 15.0}, {"SPESSORE1", 0.02}, {"TMANDATAPRG", 70.0},
+                               {"TRITORNOPRG", 50.0}, {"ESPONENTETERMINALI", 1.3}, {"TEMPERATURA_GEN", 15.0}});
         // the heat pump's performance table: two sink and three source temperatures
         for (const auto &[caldo, freddo] : {std::pair{35, 7}, std::pair{35, 2}, std::pair{45, 7}, std::pair{45, -7}})
             Aggiungi("PDCPOTENZETERMICHE", {{"IDGENERATORE", progetto.pompaDiCalore}, {"TSORGENTECALDA", caldo},

@@ -82,7 +82,7 @@ TEST_F(ListaGeneratoriTest, AListTakesTheGeneratorsOfItsServiceInTableOrder)
 
 TEST_F(ListaGeneratoriTest, ABoilerAndAHeatPumpWithTheirResultsOnlyTheHeatPumpWithSPF)
 {
-    ImpostaGeneratore(progetto.caldaia, {{"SERVIZIO_ACS", false}, {"RENDIMENTOUTILE100", 0.978},
+    ImpostaGeneratore(progetto.caldaia, {{"SERVIZIO_ACS", false}, {"RENDIMENTOUTILE100", 97.8},
                                          {"ENERGIABRUCIATORE", 38.0}, {"METODO_ETAGN", 3}});
     const xml::Document d = Generazione(FormatoXML::v3, Riscaldamento(false));
     ASSERT_EQ(Descrizioni(d), QStringList({"Pompa di calore aria-acqua", "Caldaia murale a condensazione"}));
@@ -102,6 +102,44 @@ TEST_F(ListaGeneratoriTest, ABoilerAndAHeatPumpWithTheirResultsOnlyTheHeatPumpWi
     // the yearly losses are the months' summed
     EXPECT_EQ(Periodo(caldaia, 12), QStringList({"fabbisogno=5880.00", "energiaInIngresso=6370.00", "perdite=490.00",
                                                  "energiaElettrica=31.50", "efficienza=0.92"}));
+}
+
+TEST_F(ListaGeneratoriTest, ACombustionGeneratorsNominalEfficiencyIsTheOneItsMethodCalculatesWith)
+{
+    // the full-load useful efficiency (in %) for the appendix B methods, the generation efficiency
+    // (a fraction) tabulated or declared otherwise; none of them stops the export naming it
+    struct Caso {
+        int metodo, metodoBiomassa;
+        const char *tipo;
+        double etaGn, utile100;
+        const char *scritto, *mancante;
+    } casi[] = {
+        {2, 0, "CALDAIA A GAS A CONDENSAZIONE", 0.97, 0, "0.97", nullptr},
+        {1, 0, "CALDAIA A COMBUSTIONE STANDARD", 0.884, 95.0, "0.88", nullptr},
+        {4, 0, "CALDAIA A GAS A CONDENSAZIONE", 0.97, 104.2, "1.04", nullptr},
+        {3, 0, "CALDAIA A GAS A CONDENSAZIONE", 0.97, 0, "", "il rendimento utile al 100% della potenza del generatore"},
+        {2, 0, "CALDAIA A BASSA TEMPERATURA", 0, 93.0, "", "il rendimento di generazione del generatore"},
+        {3, 3, "GENERATORE A BIOMASSA", 0.8, 89.6, "0.90", nullptr},
+        {3, 2, "GENERATORE A BIOMASSA", 0.81, 89.6, "0.81", nullptr},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.metodo));
+        ImpostaGeneratore(progetto.caldaia, {{"SERVIZIO_ACS", false}, {"TIPOGENERATORE", QLatin1String(c.tipo)},
+                                             {"METODO_ETAGN", c.metodo}, {"METODO_BM", c.metodoBiomassa},
+                                             {"ETAGN", c.etaGn}, {"RENDIMENTOUTILE100", c.utile100}});
+        for (const FormatoXML formato : {FormatoXML::v3, FormatoXML::v5}) {
+            const xml::Document d = Generazione(formato, Riscaldamento(false));
+            EXPECT_EQ(Testo(Generatore(d, "Caldaia murale a condensazione"),
+                            QStringLiteral("generatoreCombustione/rendimentoTermicoNominale")),
+                      QLatin1String(c.scritto));
+            if (c.mancante)
+                EXPECT_EQ(scrittura->mancanti(),
+                          QStringList(QLatin1String(c.mancante) + QStringLiteral(" \"Caldaia murale a condensazione\" "
+                                                                                 "(Impianti | Generatori)")));
+            else
+                EXPECT_TRUE(scrittura->completa()) << scrittura->messaggioMancanti().toStdString();
+        }
+    }
 }
 
 TEST_F(ListaGeneratoriTest, HeatPumpTemperaturesFromItsMethodOrItsOwnPerformanceRows)
