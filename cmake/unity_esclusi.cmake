@@ -25,9 +25,9 @@ set(QV_UNITY_ESCLUSI
   src/cad/files/scrittore_dxf.cpp
   src/cad/files/scrittore_entita_dxf.cpp
   src/cad/geometry/geometria_piana.cpp
-  src/cad/shell/comando_pan.cpp
-  src/cad/shell/finestra_blocchi.cpp
-  src/cad/shell/finestra_controllo.cpp
+  src/cad/shell/commands/comando_pan.cpp
+  src/cad/shell/dialogs/finestra_blocchi.cpp
+  src/cad/shell/dialogs/finestra_controllo.cpp
   src/calc/engine/acs_zona.cpp
   src/calc/engine/apporti_solari_zona.cpp
   src/calc/engine/calcolo_energetico.cpp
@@ -104,9 +104,9 @@ set(QV_UNITY_ESCLUSI
   tests/cad/geometry/geometria_test.cpp
   tests/cad/geometry/ucs_test.cpp
   tests/cad/selection/intercetta_test.cpp
-  tests/cad/shell/avvio_test.cpp
-  tests/cad/shell/comandi_vista_test.cpp
-  tests/cad/shell/instradamento_test.cpp
+  tests/cad/shell/window/avvio_test.cpp
+  tests/cad/shell/commands/comandi_vista_test.cpp
+  tests/cad/shell/window/instradamento_test.cpp
   tests/calc/routines/climate/dati_climatici_comune_test.cpp
   tests/calc/routines/envelope/elementi_disperdenti_test.cpp
   tests/calc/routines/envelope/elemento_opaco_test.cpp
