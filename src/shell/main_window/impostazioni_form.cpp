@@ -4,7 +4,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/picture_loading.h"
 #include "common/ui/view_img_form.h"
-#include "certificates/regional/impostazioni_registri.h"
+#include "certificates/regional/common/impostazioni_registri.h"
 #include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"

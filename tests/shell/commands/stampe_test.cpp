@@ -7,7 +7,7 @@
 
 #include "analysis/ui/diagnosi_form.h"
 #include "calc/routines/results/energia_primaria.h"
-#include "certificates/regional/uscite_regionali.h"
+#include "certificates/regional/common/uscite_regionali.h"
 #include "common/numbers.h"
 #include "platform/db/database.h"
 #include "platform/ui/db_grid.h"

@@ -1,9 +1,9 @@
 #include "certificates/regional/ui/esporta_venet_form.h"
 
-#include "certificates/regional/dati_veneto.h"
+#include "certificates/regional/veneto/dati_veneto.h"
 #include "common/ui/sezione_campi.h"
 #include "certificates/regional/ui/scelta_file_regionale.h"
-#include "certificates/regional/xml_veneto.h"
+#include "certificates/regional/veneto/xml_veneto.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
