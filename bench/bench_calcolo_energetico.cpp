@@ -3,9 +3,9 @@
 // creators, and the sample house. The engine's passes alone, and the whole command (the
 // heat-loss elements of every pass, the climate of the site).
 #include "cartella_dati.h"
-#include "calc/engine/calcolo_energetico.h"
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/pass/calcolo_energetico.h"
+#include "calc/engine/pass/calcolo_pratica.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "calc/routines/base/mensili.h"
 #include "progetto_2000_elementi.h"
 #include "support/documento_prova.h"

@@ -28,22 +28,22 @@ set(QV_UNITY_ESCLUSI
   src/cad/shell/commands/comando_pan.cpp
   src/cad/shell/dialogs/finestra_blocchi.cpp
   src/cad/shell/dialogs/finestra_controllo.cpp
-  src/calc/engine/acs_zona.cpp
-  src/calc/engine/apporti_solari_zona.cpp
-  src/calc/engine/calcolo_energetico.cpp
-  src/calc/engine/cogenerazione_zona.cpp
-  src/calc/engine/consumi_generatore.cpp
-  src/calc/engine/copertura_elettrica.cpp
-  src/calc/engine/distribuzione_impianto.cpp
-  src/calc/engine/emissione_regolazione.cpp
-  src/calc/engine/energia_primaria_totale.cpp
-  src/calc/engine/fabbisogni_zona.cpp
-  src/calc/engine/fotovoltaico_impianto.cpp
-  src/calc/engine/prestazione_energetica.cpp
-  src/calc/engine/raffrescamento_impianto.cpp
-  src/calc/engine/scambi_zona.cpp
-  src/calc/engine/solare_termico_impianto.cpp
-  src/calc/engine/trasporto_impianto.cpp
+  src/calc/engine/zones/acs_zona.cpp
+  src/calc/engine/zones/apporti_solari_zona.cpp
+  src/calc/engine/pass/calcolo_energetico.cpp
+  src/calc/engine/generators/cogenerazione_zona.cpp
+  src/calc/engine/generators/consumi_generatore.cpp
+  src/calc/engine/plants/copertura_elettrica.cpp
+  src/calc/engine/plants/distribuzione_impianto.cpp
+  src/calc/engine/plants/emissione_regolazione.cpp
+  src/calc/engine/results/energia_primaria_totale.cpp
+  src/calc/engine/zones/fabbisogni_zona.cpp
+  src/calc/engine/plants/fotovoltaico_impianto.cpp
+  src/calc/engine/results/prestazione_energetica.cpp
+  src/calc/engine/plants/raffrescamento_impianto.cpp
+  src/calc/engine/zones/scambi_zona.cpp
+  src/calc/engine/plants/solare_termico_impianto.cpp
+  src/calc/engine/plants/trasporto_impianto.cpp
   src/calc/routines/hot_water/acs.cpp
   src/calc/routines/generation/caldaia_b2.cpp
   src/calc/routines/generation/caldaia_b3.cpp

@@ -1,6 +1,6 @@
 #include "analysis/calcolo_analisi.h"
 
-#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_verifiche.h"

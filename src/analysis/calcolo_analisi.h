@@ -4,7 +4,7 @@
 // site, the passes, the legal checks of the regime), for the batch tool and for the documents
 // the prints open beside the project.
 
-#include "calc/engine/calcolo_pratica.h"
+#include "calc/engine/pass/calcolo_pratica.h"
 #include "project/esito_pratica.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 // through its cursors starts no recalculation. Its tables are closed, never its folders
 // deleted, when it ends.
 
-#include "calc/engine/calcolo_pratica.h"
+#include "calc/engine/pass/calcolo_pratica.h"
 #include "project/pratica.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "analysis/interventi_generatore.h"
 
-#include "calc/engine/servizi_impianto.h"
+#include "calc/engine/plants/servizi_impianto.h"
 #include "calc/routines/results/fattori_elettrici.h"
 #include "platform/db/table.h"
 #include "project/pratica.h"

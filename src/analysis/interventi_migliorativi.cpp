@@ -4,7 +4,7 @@
 #include "analysis/interventi_cartelle.h"
 #include "analysis/interventi_economia.h"
 #include "analysis/interventi_modifiche.h"
-#include "calc/engine/servizi_impianto.h"
+#include "calc/engine/plants/servizi_impianto.h"
 #include "calc/routines/results/classi_energetiche.h"
 #include "calc/verification/acs_locale_zone.h"
 #include "calc/verification/finestra_bilancio.h"

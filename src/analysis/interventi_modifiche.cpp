@@ -1,7 +1,7 @@
 #include "analysis/interventi_campi.h"
 #include "analysis/interventi_modifiche.h"
 
-#include "calc/engine/filtro_temporaneo.h"
+#include "calc/engine/pass/filtro_temporaneo.h"
 #include "common/messages.h"
 #include "common/tree_walks.h"
 #include "platform/db/filter.h"

@@ -1,6 +1,6 @@
 #include "analysis/interventi_stato_di_fatto.h"
 
-#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
 #include "calc/routines/results/energia_primaria.h"
 #include "calc/verification/controlli_legge.h"

@@ -6,7 +6,7 @@
 // project its own back when the measures are done. For the batch tools and the tests; the
 // command itself also clears the measures of an earlier index.
 
-#include "calc/engine/calcolo_pratica.h"
+#include "calc/engine/pass/calcolo_pratica.h"
 
 class Pratica;
 

@@ -5,7 +5,7 @@
 #include "upgrades/passi_gemelli.h"
 #include "upgrades/versioni_schema.h"
 
-#include "calc/engine/mesi_stagioni.h"
+#include "calc/engine/pass/mesi_stagioni.h"
 #include "common/messages.h"
 #include "common/physics/generatori.h"
 #include "common/physics/irradiazione.h"

@@ -4,9 +4,9 @@
 
 #include "analysis/diagnosi_pratica.h"
 
-#include "calc/engine/calcolo_pratica.h"
+#include "calc/engine/pass/calcolo_pratica.h"
 #include "calc/routines/envelope/grafico_dispersioni.h"
-#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
 #include "common/recorded_messages.h"

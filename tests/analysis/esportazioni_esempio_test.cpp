@@ -4,8 +4,8 @@
 
 #include "analysis/export_uni10200.h"
 #include "analysis/export_xls.h"
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/pass/calcolo_pratica.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
 #include "common/months.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The sample house calculated and checked as the calculation command does it, without a window.
 
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/pass/calcolo_pratica.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_verifiche.h"
 #include "platform/db/table.h"

@@ -8,7 +8,7 @@
 
 #include "upgrades/passi_pratica_501.h"
 
-#include "calc/engine/mesi_stagioni.h"
+#include "calc/engine/pass/mesi_stagioni.h"
 #include "common/physics/irradiazione.h"
 
 namespace {

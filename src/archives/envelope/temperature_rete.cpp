@@ -1,6 +1,6 @@
 #include "archives/envelope/temperature_rete.h"
 
-#include "calc/engine/servizi_impianto.h"
+#include "calc/engine/plants/servizi_impianto.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "archives/envelope/tubazioni_distribuzione.h"
 
-#include "calc/engine/servizi_impianto.h"
+#include "calc/engine/plants/servizi_impianto.h"
 #include "platform/db/database.h"
 
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "calc/routines/base/tabelle_archivio.h"
 #include "archives/envelope/tabella_lavoro.h"
 #include "archives/generators/cogeneratore.h"
-#include "calc/engine/mesi_stagioni.h"
+#include "calc/engine/pass/mesi_stagioni.h"
 #include "archives/generators/errore_generatore.h"
 
 #include "common/months.h"

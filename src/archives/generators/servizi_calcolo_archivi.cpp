@@ -4,7 +4,7 @@
 #include "archives/envelope/limite_requisito_regionale.h"
 #include "archives/envelope/verifica_condensa.h"
 #include "archives/generators/calcolatori_motore.h"
-#include "calc/engine/calcolatori_generatori.h"
+#include "calc/engine/generators/calcolatori_generatori.h"
 #include "calc/verification/limiti_energia_legge.h"
 #include "calc/verification/requisiti_involucro_2015.h"
 

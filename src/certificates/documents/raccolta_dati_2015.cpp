@@ -1,7 +1,7 @@
 #include "certificates/documents/raccolta_dati_2015.h"
 
-#include "calc/engine/indici_calcolo.h"
-#include "calc/engine/riferimento_edificio.h"
+#include "calc/engine/results/indici_calcolo.h"
+#include "calc/engine/results/riferimento_edificio.h"
 #include "calc/routines/results/classi_energetiche.h"
 #include "calc/routines/results/energia_primaria.h"
 #include "calc/routines/envelope/indicatori_involucro.h"

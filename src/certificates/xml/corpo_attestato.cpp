@@ -1,6 +1,6 @@
 #include "certificates/xml/corpo_attestato.h"
 
-#include "calc/engine/riferimento_edificio.h"
+#include "calc/engine/results/riferimento_edificio.h"
 #include "certificates/documents/compila_modello.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/generatori_certificato.h"

@@ -1,6 +1,6 @@
 #include "certificates/xml/dati_calcolo.h"
 
-#include "calc/engine/riferimento_edificio.h"
+#include "calc/engine/results/riferimento_edificio.h"
 #include "calc/routines/envelope/trasmittanze_medie.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/xml/accumulo_ausiliari.h"

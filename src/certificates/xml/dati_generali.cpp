@@ -1,6 +1,6 @@
 #include "certificates/xml/dati_generali.h"
 
-#include "calc/engine/riferimento_edificio.h"
+#include "calc/engine/results/riferimento_edificio.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/record_certificato.h"
 #include "certificates/xml/elementi_xml.h"

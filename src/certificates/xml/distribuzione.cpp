@@ -1,6 +1,6 @@
 #include "certificates/xml/distribuzione.h"
 
-#include "calc/engine/servizi_impianto.h"
+#include "calc/engine/plants/servizi_impianto.h"
 #include "calc/routines/ventilation/condotte_aria.h"
 #include "calc/routines/base/errore_calcolo.h"
 #include "certificates/documents/contesto_certificato.h"

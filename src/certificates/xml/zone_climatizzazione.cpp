@@ -1,6 +1,6 @@
 #include "certificates/xml/zone_climatizzazione.h"
 
-#include "calc/engine/riferimento_edificio.h"
+#include "calc/engine/results/riferimento_edificio.h"
 #include "calc/routines/results/risultati_mensili.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/xml/elementi_xml.h"

@@ -4,7 +4,7 @@
 
 #include "documents/datasheets/schede_pennalo_form.h"
 
-#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "common/physics/elementi_progetto.h"
 #include "common/tree_walks.h"
 #include "documents/datasheets/sistema_edificio_impianto.h"

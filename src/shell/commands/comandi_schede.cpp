@@ -1,6 +1,6 @@
 #include "shell/commands/comandi_schede.h"
 
-#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "calc/routines/envelope/struttura_da_strati.h"

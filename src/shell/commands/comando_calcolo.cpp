@@ -1,9 +1,9 @@
 #include "shell/commands/comando_calcolo.h"
 
 #include "calc/routines/base/archivi_calcolo.h"
-#include "calc/engine/calcolo_energetico.h"
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/pass/calcolo_energetico.h"
+#include "calc/engine/pass/calcolo_pratica.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "calc/routines/envelope/calcola_elementi_disperdenti.h"
 #include "calc/verification/controlli_legge.h"
 #include "common/calculation_progress.h"

@@ -6,7 +6,7 @@
 
 #include "archives/generators/ui/calcola_eta_gn_biomasse_form.h"
 #include "archives/generators/ui/calcola_eta_gn_form.h"
-#include "calc/engine/servizi_impianto.h"
+#include "calc/engine/plants/servizi_impianto.h"
 #include "calc/routines/base/errore_calcolo.h"
 #include "calc/verification/acs_locale_zone.h"
 #include "common/messages.h"

@@ -3,8 +3,8 @@
 // with a blocking error (a tabulated generation efficiency never worked out, still 100 %). They refuse as the window does: an Italian
 // message on standard error, the exit code of the reason, no indices, no certificate.
 
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/uscita_strumenti.h"
+#include "calc/engine/pass/calcolo_pratica.h"
+#include "calc/engine/pass/uscita_strumenti.h"
 #include "platform/db/table.h"
 #include "project/archivi_condivisi.h"
 #include "project/documento.h"

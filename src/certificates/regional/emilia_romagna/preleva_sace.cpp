@@ -1,6 +1,6 @@
 #include "certificates/regional/emilia_romagna/preleva_sace.h"
 
-#include "calc/engine/riferimento_edificio.h"
+#include "calc/engine/results/riferimento_edificio.h"
 #include "calc/routines/results/classi_energetiche.h"
 #include "calc/routines/results/energia_primaria.h"
 #include "calc/routines/envelope/indicatori_involucro.h"

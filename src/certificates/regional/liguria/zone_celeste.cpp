@@ -1,6 +1,6 @@
 #include "certificates/regional/liguria/zone_celeste.h"
 
-#include "calc/engine/raffrescamento_impianto.h"
+#include "calc/engine/plants/raffrescamento_impianto.h"
 #include "calc/routines/envelope/capacita_termica_tabellare.h"
 #include "calc/routines/ventilation/coefficienti_ventilazione.h"
 #include "calc/routines/distribution_emission/esponente_terminali.h"

@@ -1,8 +1,8 @@
 #include "certificates/regional/piemonte/localizzazione_torino.h"
 
 #include "archives/envelope/limite_requisito_regionale.h"
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/pass/calcolo_pratica.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_verifiche.h"
 #include "certificates/regional/piemonte/avviso_sicee.h"

@@ -7,7 +7,7 @@
 #include "archives/envelope/limite_ep_zona_climatica.h"
 #include "archives/envelope/limite_requisito_regionale.h"
 #include "archives/generators/cogeneratore.h"
-#include "calc/engine/servizi_impianto.h"
+#include "calc/engine/plants/servizi_impianto.h"
 #include "calc/routines/results/classi_energetiche.h"
 #include "calc/routines/base/controlla_edificio_pubblico.h"
 #include "calc/routines/envelope/trasmittanze_medie.h"

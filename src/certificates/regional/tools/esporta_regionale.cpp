@@ -9,7 +9,7 @@
 // (VE.NET XML), abruzzo (CSV).
 
 #include "archives/generators/servizi_calcolo_archivi.h"
-#include "calc/engine/uscita_strumenti.h"
+#include "calc/engine/pass/uscita_strumenti.h"
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/pratica_strumento.h"

@@ -9,7 +9,7 @@
 // does; --formato takes that format and the minimal file unless --completo is given.
 
 #include "archives/generators/servizi_calcolo_archivi.h"
-#include "calc/engine/uscita_strumenti.h"
+#include "calc/engine/pass/uscita_strumenti.h"
 #include "certificates/documents/attestato_senza_finestra.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/esportazione_xml.h"

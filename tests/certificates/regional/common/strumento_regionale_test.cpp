@@ -4,7 +4,7 @@
 // comes the tool lists what is missing and writes nothing.
 
 #include "archives/generators/servizi_calcolo_archivi.h"
-#include "calc/engine/indici_calcolo.h"
+#include "calc/engine/results/indici_calcolo.h"
 #include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/regional/liguria/contesto_liguria.h"
