@@ -2,7 +2,7 @@
 
 #include "platform/report/page_frame.h"
 
-#include "documents/datasheets/stampa_scheda_form.h"
+#include "documents/datasheets/common/stampa_scheda_form.h"
 #include "documents/templates/testi_campo.h"
 #include "project/nomi_uscita.h"
 

@@ -13,7 +13,7 @@
 #include "shell/dialogs/archivi_progetto.h"
 #include "shell/main_window/disegno_importato_cad.h"
 #include "shell/dialogs/info_sicee_form.h"
-#include "documents/datasheets/schede_archivi.h"
+#include "documents/datasheets/common/schede_archivi.h"
 #include "shell/commands/servizi_calcolo.h"
 
 void UsaServiziProgramma()

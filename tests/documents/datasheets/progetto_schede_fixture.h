@@ -3,8 +3,8 @@
 // empty result tables of the last calculation that a test fills row by row, a print folder of
 // its own, composed documents saved as RTF and viewers recorded instead of started.
 
-#include "documents/datasheets/schede_pennalo_form.h"
-#include "documents/datasheets/stampa_scheda_form.h"
+#include "documents/datasheets/common/schede_pennalo_form.h"
+#include "documents/datasheets/common/stampa_scheda_form.h"
 
 #include "common/recorded_messages.h"
 #include "platform/db/database.h"
