@@ -4,7 +4,7 @@
 // calculated and saved, the building before the works; "Dopo.QVN", a copy with 12 cm of
 // expanded polystyrene outside its outside walls, calculated and saved, the building after.
 
-#include "analysis/calcolo_analisi.h"
+#include "analysis/common/calcolo_analisi.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"

@@ -8,8 +8,8 @@
 //   analysis_esporta <documento .QVN> xls1|xls2|xls3|uni10200 <file> [cartella radice degli archivi]
 // Without the fourth argument the archives are those of the program settings.
 
-#include "analysis/export_uni10200.h"
-#include "analysis/export_xls.h"
+#include "analysis/exports/export_uni10200.h"
+#include "analysis/exports/export_xls.h"
 #include "archives/generators/servizi_calcolo_archivi.h"
 #include "calc/engine/pass/calcolo_pratica.h"
 #include "calc/engine/pass/finestra_progetto.h"

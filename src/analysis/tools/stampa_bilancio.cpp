@@ -6,8 +6,8 @@
 //   analysis_stampa_bilancio <documento .QVN> <file .pdf> [--zone] [cartella radice degli archivi]
 // Without the archive root the archives are those of the program settings.
 
-#include "analysis/calcolo_analisi.h"
-#include "analysis/stampa_bilancio_energetico.h"
+#include "analysis/common/calcolo_analisi.h"
+#include "analysis/reports/stampa_bilancio_energetico.h"
 #include "archives/generators/servizi_calcolo_archivi.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"

@@ -1,7 +1,7 @@
 #include "analysis/ui/finestra_protocollo.h"
 
-#include "analysis/protocollo.h"
-#include "analysis/stampa_protocollo.h"
+#include "analysis/protocols/protocollo.h"
+#include "analysis/protocols/stampa_protocollo.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"

@@ -1,6 +1,6 @@
 #include "analysis/ui/finestre_analisi.h"
 
-#include "analysis/export_uni10200.h"
+#include "analysis/exports/export_uni10200.h"
 #include "analysis/ui/diagnosi_form.h"
 #include "analysis/ui/interventi_migliorativi_form.h"
 #include "analysis/ui/scheda_informativa_form.h"

@@ -1,6 +1,6 @@
 #include "analysis/ui/interventi_migliorativi_form.h"
 
-#include "analysis/stampa_interventi.h"
+#include "analysis/measures/stampa_interventi.h"
 #include "analysis/ui/immagini_interventi.h"
 #include "analysis/ui/selezione_interventi_form.h"
 #include "archives/envelope/ui/tabella_combustibili_form.h"

@@ -2,8 +2,8 @@
 // copy (structure or window, generator, local hot water, solar thermal, photovoltaic, cooling
 // machine, regulation), edited through the detail table and the second project.
 
-#include "analysis/interventi_campi.h"
-#include "analysis/interventi_generatore.h"
+#include "analysis/measures/interventi_campi.h"
+#include "analysis/measures/interventi_generatore.h"
 #include "analysis/ui/interventi_migliorativi_form.h"
 #include "archives/envelope/ui/seleziona_strutture_parete_form.h"
 #include "archives/envelope/ui/tabella_infissi_form.h"

@@ -1,6 +1,6 @@
 #include "analysis/ui/scheda_informativa_form.h"
 
-#include "analysis/scheda_informativa.h"
+#include "analysis/diagnosis/scheda_informativa.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"

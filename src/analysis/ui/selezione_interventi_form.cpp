@@ -1,6 +1,6 @@
 #include "analysis/ui/selezione_interventi_form.h"
 
-#include "analysis/interventi_tipi.h"
+#include "analysis/measures/interventi_tipi.h"
 #include "analysis/ui/immagini_interventi.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"

@@ -1,7 +1,7 @@
 #include "shell/main_window/servizi_programma.h"
 
 #include "analysis/ui/finestre_analisi.h"
-#include "analysis/uscite_analisi.h"
+#include "analysis/common/uscite_analisi.h"
 #include "certificates/documents/ui/uscite_documenti.h"
 #include "certificates/regional/emilia_romagna/esporta_sace.h"
 #include "certificates/regional/ui/finestre_regionali.h"
