@@ -113,8 +113,8 @@ set(QV_UNITY_ESCLUSI
   tests/calc/routines/envelope/modello_periodico_test.cpp
   tests/calc/routines/thermal_bridges/ponte_termico_test.cpp
   tests/calc/verification/bilancio_vettori_test.cpp
-  tests/certificates/xml/codici_nazionali_test.cpp
-  tests/certificates/xml/foto_edificio_test.cpp
+  tests/certificates/xml/codes/codici_nazionali_test.cpp
+  tests/certificates/xml/certificate/foto_edificio_test.cpp
   tests/project/associazioni_test.cpp
   tests/project/schema/creatori_test.cpp
   tests/shell/commands/attestati_test.cpp

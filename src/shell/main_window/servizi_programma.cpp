@@ -6,7 +6,7 @@
 #include "certificates/regional/emilia_romagna/esporta_sace.h"
 #include "certificates/regional/ui/finestre_regionali.h"
 #include "certificates/regional/common/uscite_regionali.h"
-#include "certificates/xml/esporta_xml_ape.h"
+#include "certificates/xml/certificate/esporta_xml_ape.h"
 #include "common/ui/estrai_immagini_pdf_form.h"
 #include "common/ui/scelta_file.h"
 #include "documents/templates/ui/vel_editor_form.h"

@@ -6,7 +6,7 @@
 #include "certificates/regional/emilia_romagna/xml_sace_impianti.h"
 #include "certificates/regional/emilia_romagna/xml_sace_scrittura.h"
 #include "certificates/regional/emilia_romagna/xml_sace_sezioni.h"
-#include "certificates/xml/errore_esportazione.h"
+#include "certificates/xml/writing/errore_esportazione.h"
 #include "common/physics/geografia.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"

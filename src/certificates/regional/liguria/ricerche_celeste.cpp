@@ -2,7 +2,7 @@
 
 #include "certificates/regional/liguria/codici_celeste.h"
 #include "certificates/regional/liguria/valori_celeste.h"
-#include "certificates/xml/codici_archivi.h"
+#include "certificates/xml/codes/codici_archivi.h"
 #include "common/numbers.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "certificates/regional/emilia_romagna/esporta_sace.h"
 
 #include "certificates/documents/contesto_certificato.h"
-#include "certificates/xml/esporta_xml_ape.h"
+#include "certificates/xml/certificate/esporta_xml_ape.h"
 #include "../celeste_fixture.h"
 #include "common/recorded_messages.h"
 #include "platform/os/shell_open.h"

@@ -5,7 +5,7 @@
 #include "certificates/regional/emilia_romagna/xml_sace_sezioni.h"
 #include "../celeste_fixture.h"
 #include "../sace_export_fixture.h"
-#include "certificates/xml/errore_esportazione.h"
+#include "certificates/xml/writing/errore_esportazione.h"
 #include "support/convalida_xml.h"
 
 #include <QRegularExpression>
