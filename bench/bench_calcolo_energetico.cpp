@@ -12,8 +12,8 @@
 #include "support/progetto_prova.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/nuove_voci.h"
-#include "project/pratica.h"
+#include "project/items/nuove_voci.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 
 #include <QTemporaryDir>

@@ -65,17 +65,17 @@ set(QV_UNITY_ESCLUSI
   src/platform/os/local_broadcast.cpp
   src/platform/os/program_start.cpp
   src/platform/richtext/rtf_writer.cpp
-  src/project/appunti.cpp
-  src/project/archivi_condivisi.cpp
-  src/project/duplicazioni.cpp
-  src/project/eliminazioni.cpp
-  src/project/generatori_zone.cpp
-  src/project/importa_archivio.cpp
-  src/project/nuove_voci.cpp
-  src/project/pratica.cpp
+  src/project/items/appunti.cpp
+  src/project/archives/archivi_condivisi.cpp
+  src/project/items/duplicazioni.cpp
+  src/project/items/eliminazioni.cpp
+  src/project/items/generatori_zone.cpp
+  src/project/archives/importa_archivio.cpp
+  src/project/items/nuove_voci.cpp
+  src/project/document/pratica.cpp
   src/project/schema/archivi.cpp
   src/project/schema/memoria.cpp
-  src/project/trascinamento.cpp
+  src/project/items/trascinamento.cpp
   src/shell/project_window/pages/colonne_elementi.cpp
   src/shell/commands/comandi_stampe.cpp
   src/shell/project_window/pages/impianti_zona.cpp
@@ -115,7 +115,7 @@ set(QV_UNITY_ESCLUSI
   tests/calc/verification/bilancio_vettori_test.cpp
   tests/certificates/xml/codes/codici_nazionali_test.cpp
   tests/certificates/xml/certificate/foto_edificio_test.cpp
-  tests/project/associazioni_test.cpp
+  tests/project/items/associazioni_test.cpp
   tests/project/schema/creatori_test.cpp
   tests/shell/commands/attestati_test.cpp
   tests/shell/dialogs/dialoghi_voci_test.cpp

@@ -6,8 +6,8 @@
 
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
-#include "project/formato_tabelle.h"
-#include "project/versioni.h"
+#include "project/document/formato_tabelle.h"
+#include "project/document/versioni.h"
 
 #include <QDir>
 #include <QFileInfo>

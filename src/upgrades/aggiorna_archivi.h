@@ -2,7 +2,7 @@
 // The upgrade of the shared archives to the current version, run at the main program's
 // first show.
 
-#include "project/esito_pratica.h"
+#include "project/document/esito_pratica.h"
 
 // Brings the shared archives (the folder "ARCHIVI2015" below SystemPath2015) to the current
 // version. First their storage format, and that of the archive root's own database: a newer

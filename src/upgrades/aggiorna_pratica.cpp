@@ -5,8 +5,8 @@
 #include "upgrades/versioni_schema.h"
 
 #include "platform/db/database.h"
-#include "project/pratica.h"
-#include "project/versioni.h"
+#include "project/document/pratica.h"
+#include "project/document/versioni.h"
 
 namespace {
 

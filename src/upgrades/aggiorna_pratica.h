@@ -2,7 +2,7 @@
 // The upgrade of a project document's tables to the current schema version, run by the
 // project window on the freshly unpacked work folder before it opens its tables.
 
-#include "project/esito_pratica.h"
+#include "project/document/esito_pratica.h"
 
 #include <QString>
 

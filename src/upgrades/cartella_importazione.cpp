@@ -3,8 +3,8 @@
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
-#include "project/formato_tabelle.h"
-#include "project/importa_archivio.h"
+#include "project/document/formato_tabelle.h"
+#include "project/archives/importa_archivio.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 // this program cannot make yet: a document or archive that needs it is refused whole, never
 // half converted nor stamped.
 
-#include "project/versioni.h"
+#include "project/document/versioni.h"
 
 #include <QString>
 #include <functional>

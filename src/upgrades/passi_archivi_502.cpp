@@ -12,7 +12,7 @@
 #include "documents/templates/cursore_attesa.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/codici.h"
+#include "project/items/codici.h"
 
 #include <QList>
 

@@ -10,7 +10,7 @@
 #include "platform/db/table.h"
 #include "project/schema/certificati.h"
 #include "project/schema/raccomandazioni.h"
-#include "project/versioni.h"
+#include "project/document/versioni.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "project/schema/impianti.h"
-#include "project/versioni.h"
+#include "project/document/versioni.h"
 
 #include <initializer_list>
 #include <iterator>

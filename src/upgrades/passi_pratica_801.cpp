@@ -6,7 +6,7 @@
 #include "common/physics/elementi_progetto.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/generatori_zone.h"
+#include "project/items/generatori_zone.h"
 #include "project/schema/dati.h"
 #include "project/schema/impianti.h"
 #include "project/schema/raccomandazioni.h"

@@ -8,7 +8,7 @@
 #include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
-#include "project/avanzamento.h"
+#include "project/document/avanzamento.h"
 #include "upgrades/a_capo_finali.h"
 
 #include <QHash>

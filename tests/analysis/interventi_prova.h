@@ -8,8 +8,8 @@
 #include "analysis/measures/interventi_stato_di_fatto.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 #include "support/documento_prova.h"
 #include "support/esempio_verificato.h"
 

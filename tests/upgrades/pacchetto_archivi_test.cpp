@@ -10,7 +10,7 @@
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "platform/zip/zip_reader.h"
-#include "project/archivi_condivisi.h"
+#include "project/archives/archivi_condivisi.h"
 #include "project/schema/archivi.h"
 #include "upgrades/importa_pacchetto.h"
 

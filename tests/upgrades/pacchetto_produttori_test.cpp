@@ -7,7 +7,7 @@
 
 #include "common/pacchetto_archivi.h"
 #include "platform/zip/zip_writer.h"
-#include "project/archivi_condivisi.h"
+#include "project/archives/archivi_condivisi.h"
 #include "upgrades/pacchetto_produttori_601l.h"
 
 #include <QFile>

@@ -8,7 +8,7 @@
 
 #include "platform/db/error.h"
 #include "platform/db/table.h"
-#include "project/recorded_progress.h"
+#include "project/document/recorded_progress.h"
 #include "project/schema/archivi.h"
 #include "project/schema/elementi.h"
 #include "upgrades/a_capo_finali.h"

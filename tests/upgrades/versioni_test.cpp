@@ -1,4 +1,4 @@
-#include "project/versioni.h"
+#include "project/document/versioni.h"
 
 #include <gtest/gtest.h>
 

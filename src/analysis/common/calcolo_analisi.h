@@ -5,7 +5,7 @@
 // the prints open beside the project.
 
 #include "calc/engine/pass/calcolo_pratica.h"
-#include "project/esito_pratica.h"
+#include "project/document/esito_pratica.h"
 
 #include <QString>
 

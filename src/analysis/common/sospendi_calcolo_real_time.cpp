@@ -1,6 +1,6 @@
 #include "analysis/common/sospendi_calcolo_real_time.h"
 
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

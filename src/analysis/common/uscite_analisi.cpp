@@ -3,7 +3,7 @@
 #include "analysis/exports/export_uni10200.h"
 #include "analysis/exports/export_xls.h"
 #include "analysis/reports/stampa_bilancio_energetico.h"
-#include "project/uscite_pratica.h"
+#include "project/document/uscite_pratica.h"
 
 void UsaUsciteAnalisi()
 {

@@ -5,7 +5,7 @@
 
 #include "analysis/diagnosis/validazione_modello.h"
 #include "common/messages.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QDate>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "analysis/diagnosis/diagnosi_pratica.h"
 
 #include "common/messages.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "common/months.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 #include "project/schema/memoria_diagnosi.h"
 

@@ -8,7 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/os/program_settings.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 #include "analysis/diagnosis/diagnosi_pratica.h"
 
 #include "platform/db/database.h"
-#include "project/cartelle.h"
-#include "project/documento.h"
-#include "project/versioni.h"
+#include "project/document/cartelle.h"
+#include "project/document/documento.h"
+#include "project/document/versioni.h"
 #include "upgrades/versioni_schema.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "common/number_text.h"
 #include "platform/db/table.h"
-#include "project/committente.h"
-#include "project/pratica.h"
+#include "project/items/committente.h"
+#include "project/document/pratica.h"
 
 namespace {
 

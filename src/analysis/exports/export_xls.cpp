@@ -8,8 +8,8 @@
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "platform/sheet/workbook.h"
-#include "project/pratica.h"
-#include "project/visualizza_stampa.h"
+#include "project/document/pratica.h"
+#include "project/document/visualizza_stampa.h"
 
 #include <QDir>
 #include <QFileInfo>

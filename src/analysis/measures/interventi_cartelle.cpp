@@ -3,8 +3,8 @@
 #include "platform/db/copia_database.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/cartelle.h"
-#include "project/documento.h"
+#include "project/document/cartelle.h"
+#include "project/document/documento.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 // deleted, when it ends.
 
 #include "calc/engine/pass/calcolo_pratica.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QString>
 #include <memory>

@@ -7,8 +7,8 @@
 #include "analysis/measures/interventi_modifiche.h"
 #include "analysis/measures/interventi_strutture.h"
 #include "platform/db/database.h"
-#include "project/generatori.h"
-#include "project/pratica.h"
+#include "project/items/generatori.h"
+#include "project/document/pratica.h"
 
 using namespace campi_interventi;
 

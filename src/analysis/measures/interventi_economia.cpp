@@ -8,7 +8,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 using namespace campi_interventi;
 

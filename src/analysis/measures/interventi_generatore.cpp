@@ -3,7 +3,7 @@
 #include "calc/engine/plants/servizi_impianto.h"
 #include "calc/routines/results/fattori_elettrici.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QDate>
 

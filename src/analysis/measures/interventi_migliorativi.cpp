@@ -14,8 +14,8 @@
 #include "common/number_text.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
-#include "project/zone.h"
+#include "project/document/pratica.h"
+#include "project/items/zone.h"
 
 #include <QDir>
 #include <stdexcept>

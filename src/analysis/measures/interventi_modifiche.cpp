@@ -6,8 +6,8 @@
 #include "common/tree_walks.h"
 #include "platform/db/filter.h"
 #include "platform/db/table.h"
-#include "project/generatori.h"
-#include "project/pratica.h"
+#include "project/items/generatori.h"
+#include "project/document/pratica.h"
 
 #include <QStringList>
 #include <vector>

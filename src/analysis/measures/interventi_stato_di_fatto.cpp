@@ -7,8 +7,8 @@
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/finestra_verifiche.h"
 #include "calc/verification/riepilogo_prestazione.h"
-#include "project/pratica.h"
-#include "project/zone.h"
+#include "project/document/pratica.h"
+#include "project/items/zone.h"
 
 EsitoCalcoloPratica CalcolaStatoDiFatto(Pratica &pratica, qint64 zona)
 {

@@ -7,7 +7,7 @@
 #include "common/number_text.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

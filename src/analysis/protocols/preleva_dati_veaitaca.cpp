@@ -5,7 +5,7 @@
 #include "calc/routines/results/fattori_elettrici.h"
 #include "calc/routines/envelope/trasmittanze_medie.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <algorithm>
 

@@ -7,9 +7,9 @@
 #include "certificates/documents/record_certificato.h"
 #include "common/messages.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
-#include "project/zone.h"
+#include "project/items/zone.h"
 
 namespace {
 

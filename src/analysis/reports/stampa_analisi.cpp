@@ -4,7 +4,7 @@
 
 #include "documents/datasheets/common/stampa_scheda_form.h"
 #include "documents/templates/testi_campo.h"
-#include "project/nomi_uscita.h"
+#include "project/document/nomi_uscita.h"
 
 #include <QDir>
 

@@ -9,8 +9,8 @@
 #include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
-#include "project/visualizza_stampa.h"
+#include "project/document/pratica.h"
+#include "project/document/visualizza_stampa.h"
 
 #include <array>
 #include <vector>

@@ -24,9 +24,9 @@
 #include "platform/os/program_settings.h"
 #include "platform/sheet/sheet_error.h"
 #include "platform/xml/xml_error.h"
-#include "project/documento.h"
-#include "project/pratica.h"
-#include "project/zone.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
+#include "project/items/zone.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

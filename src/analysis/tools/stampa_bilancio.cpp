@@ -14,8 +14,8 @@
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "platform/report/report_system.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

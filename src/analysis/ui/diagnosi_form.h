@@ -11,7 +11,7 @@
 
 #include "analysis/diagnosis/diagnosi_pratica.h"
 #include "documents/templates/componi_documento.h"
-#include "project/uscite_pratica.h"
+#include "project/document/uscite_pratica.h"
 
 #include <QString>
 #include <QWidget>

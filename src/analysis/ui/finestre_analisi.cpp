@@ -9,7 +9,7 @@
 #include "analysis/ui/stampa_raccomandazioni_form.h"
 #include "common/ui/scelta_file.h"
 #include "platform/ui/hourglass.h"
-#include "project/uscite_pratica.h"
+#include "project/document/uscite_pratica.h"
 
 void UsaFinestreAnalisi()
 {

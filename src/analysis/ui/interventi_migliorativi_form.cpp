@@ -18,9 +18,9 @@
 #include "platform/ui/hourglass.h"
 #include "platform/ui/page_stack.h"
 #include "platform/ui/popup_menu.h"
-#include "project/generatori_zone.h"
-#include "project/pratica.h"
-#include "project/visualizza_stampa.h"
+#include "project/items/generatori_zone.h"
+#include "project/document/pratica.h"
+#include "project/document/visualizza_stampa.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -28,8 +28,8 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/page_stack.h"
-#include "project/pratica.h"
-#include "project/tipi_generatore.h"
+#include "project/document/pratica.h"
+#include "project/items/tipi_generatore.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

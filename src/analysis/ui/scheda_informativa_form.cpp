@@ -15,7 +15,7 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_memo.h"
 #include "platform/ui/field_link.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QApplication>
 #include <QDir>

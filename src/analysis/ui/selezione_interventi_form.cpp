@@ -4,7 +4,7 @@
 #include "analysis/ui/immagini_interventi.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "common/tree_walks.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "project/codici.h"
+#include "project/items/codici.h"
 
 #include <QHash>
 #include <exception>

@@ -3,7 +3,7 @@
 #include "common/number_text.h"
 #include "common/table_routines.h"
 #include "platform/os/program_settings.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/archivi.h"
 
 namespace {

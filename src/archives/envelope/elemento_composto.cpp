@@ -2,8 +2,8 @@
 
 #include "common/number_text.h"
 #include "platform/db/query.h"
-#include "project/righe_collegate.h"
-#include "project/strutture_elementi.h"
+#include "project/items/righe_collegate.h"
+#include "project/items/strutture_elementi.h"
 
 namespace {
 

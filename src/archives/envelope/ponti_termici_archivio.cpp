@@ -2,7 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/table_routines.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QSet>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "calc/routines/envelope/scambio_terreno.h"
 #include "common/numbers.h"
 #include "platform/db/query.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 QStringList TestiTipiScambioTerreno()
 {

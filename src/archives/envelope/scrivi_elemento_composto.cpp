@@ -4,9 +4,9 @@
 #include "calc/routines/climate/leggi_coefficiente_orientamento.h"
 #include "common/table_routines.h"
 #include "platform/db/query.h"
-#include "project/eliminazioni.h"
-#include "project/pratica.h"
-#include "project/righe_collegate.h"
+#include "project/items/eliminazioni.h"
+#include "project/document/pratica.h"
+#include "project/items/righe_collegate.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "calc/routines/thermal_bridges/elemento_ponte_termico.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <array>
 #include <cmath>

@@ -13,7 +13,7 @@
 #include "common/physics/vapore.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <algorithm>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "calc/routines/envelope/scambio_terreno.h"
 #include "common/physics/appendice_d.h"
 #include "platform/db/query.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

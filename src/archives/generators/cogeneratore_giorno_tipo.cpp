@@ -9,7 +9,7 @@
 #include "common/months.h"
 #include "common/numbers.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <optional>
 

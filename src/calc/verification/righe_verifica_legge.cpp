@@ -3,7 +3,7 @@
 #include "calc/engine/pass/calcolo_pratica.h"
 #include "common/field_display.h"
 #include "common/table_routines.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 
 #include "platform/db/database.h"

@@ -2,7 +2,7 @@
 
 #include "calc/engine/pass/uscita_strumenti.h"
 #include "certificates/documents/calcolo_attestato.h"
-#include "project/documento.h"
+#include "project/document/documento.h"
 
 #include <QTemporaryDir>
 

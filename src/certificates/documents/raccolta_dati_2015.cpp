@@ -23,8 +23,8 @@
 #include "common/table_routines.h"
 #include "common/tree_walks.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
-#include "project/zone.h"
+#include "project/document/pratica.h"
+#include "project/items/zone.h"
 
 #include <QDate>
 

@@ -4,7 +4,7 @@
 #include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/tabella_strutture_form.h"
 #include "common/messages.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "shell/project_window/pages/valori_pulsanti.h"
 
 namespace {

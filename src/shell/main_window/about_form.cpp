@@ -4,7 +4,7 @@
 #include "common/messages.h"
 #include "platform/os/shell_open.h"
 #include "shell/main_window/dati_produttore.h"
-#include "project/versioni.h"
+#include "project/document/versioni.h"
 
 #include <QApplication>
 #include <QEvent>

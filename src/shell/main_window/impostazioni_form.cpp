@@ -12,7 +12,7 @@
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_image.h"
 #include "platform/ui/db_line_edit.h"
-#include "project/cartelle.h"
+#include "project/document/cartelle.h"
 #include "shell/main_window/impostazioni_generali.h"
 
 #include <QComboBox>

@@ -8,7 +8,7 @@
 
 #include "common/recorded_messages.h"
 #include "platform/db/database.h"
-#include "project/documento.h"
+#include "project/document/documento.h"
 #include "support/progetto_diagnosi.h"
 
 #include <QDate>

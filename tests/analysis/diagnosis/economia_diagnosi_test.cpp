@@ -3,7 +3,7 @@
 
 #include "analysis/diagnosis/diagnosi_pratica.h"
 
-#include "project/documento.h"
+#include "project/document/documento.h"
 #include "support/progetto_diagnosi.h"
 #include "support/righe_prova.h"
 

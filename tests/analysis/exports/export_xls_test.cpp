@@ -7,7 +7,7 @@
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/shell_open.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 #include "support/lettura_xlsx.h"
 #include "support/righe_prova.h"

@@ -11,7 +11,7 @@
 #include "common/recorded_progress.h"
 #include "common/table_routines.h"
 #include "../interventi_prova.h"
-#include "project/generatori.h"
+#include "project/items/generatori.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "analysis/ui/scheda_informativa_form.h"
 #include "common/recorded_messages.h"
 #include "platform/richtext/document.h"
-#include "project/uscite_pratica.h"
+#include "project/document/uscite_pratica.h"
 #include "support/cartelle_composizione.h"
 #include "support/documento_prova.h"
 #include "support/qt_applicazione.h"

@@ -8,7 +8,7 @@
 #include "archives/envelope/tabelle_requisiti.h"
 #include "archives/envelope/zone_climatiche_archivio.h"
 #include "common/recorded_messages.h"
-#include "project/archivi_condivisi.h"
+#include "project/archives/archivi_condivisi.h"
 
 #include <gtest/gtest.h>
 

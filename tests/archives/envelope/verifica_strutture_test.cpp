@@ -3,7 +3,7 @@
 
 #include "common/calculation_progress.h"
 #include "platform/db/error.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <functional>
 

@@ -8,7 +8,7 @@
 #include "calc/routines/envelope/calcola_elementi_disperdenti.h"
 #include "calc/verification/finestra_verifiche.h"
 #include "calc/verification/verifiche_legge_2015.h"
-#include "project/documento.h"
+#include "project/document/documento.h"
 #include "verifiche_fixture.h"
 
 #include <QRegularExpression>

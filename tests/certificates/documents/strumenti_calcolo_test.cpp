@@ -6,8 +6,8 @@
 #include "calc/engine/pass/calcolo_pratica.h"
 #include "calc/engine/pass/uscita_strumenti.h"
 #include "platform/db/table.h"
-#include "project/archivi_condivisi.h"
-#include "project/documento.h"
+#include "project/archives/archivi_condivisi.h"
+#include "project/document/documento.h"
 #include "support/documento_prova.h"
 #include "support/esempio_verificato.h"
 

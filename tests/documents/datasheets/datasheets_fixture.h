@@ -8,7 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/shell_open.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "support/documento_prova.h"
 #include "support/qt_applicazione.h"
 

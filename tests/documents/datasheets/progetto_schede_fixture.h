@@ -10,7 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/shell_open.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 #include "support/progetto_prova.h"
 #include "support/qt_applicazione.h"

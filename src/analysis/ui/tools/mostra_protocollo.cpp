@@ -15,7 +15,7 @@
 #include "common/recorded_messages.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/os/program_settings.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QApplication>
 #include <QFile>

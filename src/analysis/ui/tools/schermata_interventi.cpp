@@ -19,10 +19,10 @@
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/db_tree_list.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 #include "project/schema/archivi.h"
-#include "project/zone.h"
+#include "project/items/zone.h"
 
 #include <QApplication>
 #include <QDir>

@@ -18,8 +18,8 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/page_stack.h"
 #include "platform/ui/popup_menu.h"
-#include "project/pratica.h"
-#include "project/zone.h"
+#include "project/document/pratica.h"
+#include "project/items/zone.h"
 
 #include <QAction>
 #include <QGridLayout>

@@ -16,7 +16,7 @@
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/popup_menu.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/archivi.h"
 
 #include <QCheckBox>

@@ -16,7 +16,7 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/popup_menu.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QComboBox>
 #include <QFormLayout>

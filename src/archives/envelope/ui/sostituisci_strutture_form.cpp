@@ -11,7 +11,7 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/ui/hourglass.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QAbstractItemView>
 #include <QAction>

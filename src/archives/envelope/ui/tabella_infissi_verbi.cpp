@@ -20,7 +20,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QPushButton>
 

@@ -17,7 +17,7 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/popup_menu.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -19,7 +19,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/hourglass.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "platform/ui/db_image.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/field_link.h"
-#include "project/eliminazioni.h"
-#include "project/pratica.h"
+#include "project/items/eliminazioni.h"
+#include "project/document/pratica.h"
 
 #include <QAction>
 #include <QEvent>

@@ -22,7 +22,7 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/popup_menu.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -15,7 +15,7 @@
 #include "cad/shell/commands/tabella_comandi.h"
 #include "cad/shell/window/vista_disegno.h"
 #include "cad/shell/commands/zoom_estensione.h"
-#include "project/messaggio_cad.h"
+#include "project/document/messaggio_cad.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "calc/engine/results/righe_risultati.h"
 #include "calc/engine/pass/stato_calcolo.h"
 #include "calc/routines/generation/spf_pompa_calore.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "calc/engine/generators/generatore_corrente.h"
 #include "calc/engine/pass/stato_calcolo.h"
 #include "calc/routines/results/risultati_mensili.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QDate>
 

@@ -5,8 +5,8 @@
 #include "calc/routines/base/codici_errore.h"
 #include "calc/routines/generation/efficienza_generazione_riferimento.h"
 #include "calc/routines/results/risultati_mensili.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include "calc/routines/results/risultati_mensili.h"
 #include "calc/routines/generation/scaldacqua_pompa_calore.h"
 #include "calc/routines/generation/sottostazione_teleriscaldamento.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QDate>
 #include <QVariantList>

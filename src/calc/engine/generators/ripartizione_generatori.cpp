@@ -11,8 +11,8 @@
 #include "calc/routines/distribution_emission/tubazioni.h"
 #include "common/months.h"
 #include "platform/db/database.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 #include <QVariantList>
 

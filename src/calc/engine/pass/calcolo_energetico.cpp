@@ -44,8 +44,8 @@
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 
 #include <QSet>

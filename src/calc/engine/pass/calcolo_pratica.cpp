@@ -9,8 +9,8 @@
 #include "calc/routines/results/letture_progetto.h"
 #include "common/table_routines.h"
 #include "platform/db/table.h"
-#include "project/generatori_zone.h"
-#include "project/pratica.h"
+#include "project/items/generatori_zone.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 
 #include <QDate>

@@ -5,8 +5,8 @@
 #include "calc/routines/base/errore_calcolo.h"
 #include "calc/routines/climate/irradianza_superficie.h"
 #include "platform/db/table.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 Mensili IrradiazionePiano(StatoCalcolo &s, const NomiMesi &mesi, const GiorniMensili &giorniMese,
                           const GiorniMensili &giorniPeriodo, int primoMese, const Piano &piano, bool inKWh,

@@ -4,7 +4,7 @@
 #include "calc/routines/envelope/temperature_mensili_zona.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <memory>
 

@@ -5,8 +5,8 @@
 #include "calc/engine/pass/stato_calcolo.h"
 #include "calc/routines/base/codici_errore.h"
 #include "calc/routines/base/errore_calcolo.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 template <typename Passo>
 bool EseguiPassoProtetto(StatoCalcolo &s, qint64 idRecord, Passo passo)

@@ -4,7 +4,7 @@
 
 #include "calc/engine/pass/stato_calcolo.h"
 #include "common/calculation_progress.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 // The caption, and the step counter back to 1.
 inline void DidascaliaProgresso(StatoCalcolo &s, const QString &testo)

@@ -14,8 +14,8 @@
 #include "calc/routines/ventilation/ventilazione_impianto.h"
 #include "common/calculation_progress.h"
 #include "platform/db/table.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 #include <QVariantList>
 #include <span>

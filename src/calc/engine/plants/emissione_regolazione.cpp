@@ -8,8 +8,8 @@
 #include "calc/routines/distribution_emission/tubazioni.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 #include <QDate>
 #include <span>

@@ -7,8 +7,8 @@
 #include "calc/routines/base/codici_errore.h"
 #include "calc/routines/solar_pv/fotovoltaico.h"
 #include "common/numbers.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 #include <vector>
 

@@ -14,8 +14,8 @@
 #include "calc/routines/base/codici_errore.h"
 #include "calc/routines/base/errore_calcolo.h"
 #include "common/calculation_progress.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 #include <QVariantList>
 

@@ -19,8 +19,8 @@
 #include "calc/routines/ventilation/unita_trattamento_aria.h"
 #include "calc/routines/ventilation/ventilazione_impianto.h"
 #include "platform/db/table.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "common/numbers.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,8 @@
 #include "calc/routines/solar_pv/solare_termico.h"
 #include "calc/routines/climate/temperature_medie.h"
 #include "common/calculation_progress.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 #include <cmath>
 #include <vector>

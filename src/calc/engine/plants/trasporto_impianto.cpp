@@ -8,8 +8,8 @@
 #include "calc/routines/results/risultati_mensili.h"
 #include "common/numbers.h"
 #include "platform/db/table.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 #include <cmath>
 #include <numbers>

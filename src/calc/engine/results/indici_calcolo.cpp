@@ -3,7 +3,7 @@
 #include "calc/routines/base/codici_errore.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QVariantList>
 

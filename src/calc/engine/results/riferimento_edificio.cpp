@@ -1,7 +1,7 @@
 #include "calc/engine/results/riferimento_edificio.h"
 
 #include "calc/engine/pass/stato_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include "platform/db/database.h"
 #include "platform/db/table.h"

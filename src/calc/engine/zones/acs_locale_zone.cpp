@@ -7,8 +7,8 @@
 #include "calc/engine/generators/generatore_corrente.h"
 #include "calc/routines/generation/efficienza_generazione_riferimento.h"
 #include "calc/routines/results/risultati_mensili.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 #include <QVariantList>
 

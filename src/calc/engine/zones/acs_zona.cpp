@@ -9,9 +9,9 @@
 #include "calc/routines/climate/temperature_medie.h"
 #include "calc/routines/distribution_emission/tubazioni.h"
 #include "platform/db/table.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
-#include "project/zone.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
+#include "project/items/zone.h"
 
 #include <QVariantList>
 #include <algorithm>

@@ -11,8 +11,8 @@
 #include "common/physics/elementi_progetto.h"
 #include "common/physics/orientamento.h"
 #include "platform/db/table.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 #include <QVariantList>
 #include <algorithm>

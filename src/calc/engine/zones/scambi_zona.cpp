@@ -8,7 +8,7 @@
 #include "calc/routines/ventilation/portate_ventilazione.h"
 #include "common/numbers.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "documents/templates/cursore_attesa.h"
 #include "platform/db/table.h"
 #include "platform/richtext/code_page.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QSaveFile>
 

@@ -5,7 +5,7 @@
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/archivi.h"
 
 ContestoRegionale::ContestoRegionale(Pratica &pratica, qint64 zona, const QString &nomeTabella)

@@ -1,7 +1,7 @@
 #include "certificates/regional/common/record_unico.h"
 
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 void ApriRecordUnicoPratica(db::Table &tabella, Pratica &pratica, const QString &nomeTabella)
 {

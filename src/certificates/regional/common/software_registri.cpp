@@ -1,7 +1,7 @@
 #include "certificates/regional/common/software_registri.h"
 
 #include "platform/os/program_settings.h"
-#include "project/versioni.h"
+#include "project/document/versioni.h"
 
 
 QString NomeSoftwareRegistri() { return QStringLiteral("Quovara8 v. ") + QLatin1String(VersioneCorrente); }

@@ -2,7 +2,7 @@
 
 #include "certificates/regional/piemonte/avviso_sicee.h"
 #include "certificates/regional/abruzzo/csv_abruzzo.h"
-#include "project/uscite_pratica.h"
+#include "project/document/uscite_pratica.h"
 
 void UsaUsciteRegionali()
 {

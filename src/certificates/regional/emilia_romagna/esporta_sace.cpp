@@ -13,8 +13,8 @@
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "platform/xml/xml_error.h"
-#include "project/nomi_uscita.h"
-#include "project/pratica.h"
+#include "project/document/nomi_uscita.h"
+#include "project/document/pratica.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "certificates/regional/emilia_romagna/contesto_sace.h"
 #include "common/messages.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "certificates/regional/emilia_romagna/lookup_sace.h"
 #include "certificates/regional/emilia_romagna/xml_sace_scrittura.h"
 #include "common/physics/combustibili.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 
 #include <vector>

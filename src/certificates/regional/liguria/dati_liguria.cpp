@@ -5,8 +5,8 @@
 #include "common/numbers.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
-#include "project/pratica.h"
-#include "project/zone.h"
+#include "project/document/pratica.h"
+#include "project/items/zone.h"
 
 #include <QFileInfo>
 

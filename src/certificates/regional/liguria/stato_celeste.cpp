@@ -2,7 +2,7 @@
 
 #include "certificates/regional/liguria/valori_celeste.h"
 #include "platform/os/program_settings.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/archivi.h"
 
 StatoCeleste::StatoCeleste(ContestoLiguria &contesto)

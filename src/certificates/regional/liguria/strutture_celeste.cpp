@@ -5,7 +5,7 @@
 #include "certificates/regional/liguria/ricerche_celeste.h"
 #include "certificates/regional/liguria/valori_celeste.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <memory>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "calc/routines/hot_water/acs.h"
 #include "certificates/regional/liguria/codici_celeste.h"
 #include "certificates/regional/liguria/valori_celeste.h"
-#include "project/pratica.h"
-#include "project/zone.h"
+#include "project/document/pratica.h"
+#include "project/items/zone.h"
 
 #include <algorithm>
 #include <utility>

@@ -8,7 +8,7 @@
 #include "certificates/regional/liguria/codici_celeste.h"
 #include "certificates/regional/liguria/ricerche_celeste.h"
 #include "certificates/regional/liguria/valori_celeste.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "certificates/regional/piemonte/risultati_sicee.h"
 #include "common/table_routines.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <array>
 #include <utility>

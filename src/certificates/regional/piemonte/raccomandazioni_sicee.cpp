@@ -2,7 +2,7 @@
 
 #include "certificates/regional/piemonte/contesto_sicee.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <cmath>
 

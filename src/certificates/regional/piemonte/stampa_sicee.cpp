@@ -5,8 +5,8 @@
 #include "common/messages.h"
 #include "platform/os/program_settings.h"
 #include "platform/report/report_system.h"
-#include "project/nomi_uscita.h"
-#include "project/visualizza_stampa.h"
+#include "project/document/nomi_uscita.h"
+#include "project/document/visualizza_stampa.h"
 
 #include <QDir>
 #include <QFileInfo>

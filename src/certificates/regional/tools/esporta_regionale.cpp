@@ -32,7 +32,7 @@
 #include "certificates/regional/veneto/xml_veneto.h"
 #include "common/message_sink.h"
 #include "platform/os/program_settings.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

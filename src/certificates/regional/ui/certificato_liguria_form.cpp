@@ -15,7 +15,7 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

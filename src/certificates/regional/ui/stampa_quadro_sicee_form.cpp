@@ -20,8 +20,8 @@
 #include "platform/ui/db_memo.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
-#include "project/pratica.h"
-#include "project/uscite_pratica.h"
+#include "project/document/pratica.h"
+#include "project/document/uscite_pratica.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

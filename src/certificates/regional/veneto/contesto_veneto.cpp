@@ -1,7 +1,7 @@
 #include "certificates/regional/veneto/contesto_veneto.h"
 
-#include "project/pratica.h"
-#include "project/zone.h"
+#include "project/document/pratica.h"
+#include "project/items/zone.h"
 
 ContestoVeneto::ContestoVeneto(Pratica &pratica) : ContestoRegionale(pratica, -1, QStringLiteral("QUADROVENET")) {}
 

@@ -8,9 +8,9 @@
 #include "common/messages.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
-#include "project/zone.h"
+#include "project/items/zone.h"
 
 #include <QHash>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "platform/db/error.h"
 #include "platform/xml/document.h"
 #include "platform/xml/xml_error.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QFile>
 

@@ -19,7 +19,7 @@
 #include "certificates/xml/plants/zone_servizi.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QList>
 

@@ -6,7 +6,7 @@
 #include "common/months.h"
 #include "common/numbers.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <utility>
 

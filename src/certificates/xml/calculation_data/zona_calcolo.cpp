@@ -1,7 +1,7 @@
 #include "certificates/xml/calculation_data/zona_calcolo.h"
 
 #include "certificates/xml/writing/elementi_xml.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 ZonaCalcoloXML::ZonaCalcoloXML(ScritturaXML &scrittura, Pratica &pratica, qint64 zona)
     : chiave_(zona),

@@ -13,7 +13,7 @@
 #include "certificates/xml/certificate/record_raccomandazione.h"
 #include "certificates/xml/writing/valori_xml.h"
 #include "platform/os/program_settings.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QDate>
 

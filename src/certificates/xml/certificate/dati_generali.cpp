@@ -10,7 +10,7 @@
 #include "common/numbers.h"
 #include "common/physics/geografia.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <cmath>
 

@@ -10,8 +10,8 @@
 #include "platform/os/program_settings.h"
 #include "platform/xml/document.h"
 #include "platform/xml/xml_error.h"
-#include "project/pratica.h"
-#include "project/zone.h"
+#include "project/document/pratica.h"
+#include "project/items/zone.h"
 
 namespace {
 

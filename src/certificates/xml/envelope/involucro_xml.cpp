@@ -7,7 +7,7 @@
 #include "common/months.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/archivi.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "certificates/xml/codes/liste_codici.h"
 #include "certificates/xml/envelope/superfici_locale.h"
 #include "certificates/xml/writing/valori_xml.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QList>
 

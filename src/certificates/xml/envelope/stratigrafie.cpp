@@ -5,7 +5,7 @@
 #include "certificates/xml/envelope/involucro_xml.h"
 #include "certificates/xml/writing/valori_xml.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "certificates/xml/writing/elementi_xml.h"
 #include "certificates/xml/envelope/involucro_xml.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 void ScriviVetrata(ScritturaXML &scrittura, const db::DatabasePtr &archivi, xml::Element vetrata, db::Table &infisso)
 {

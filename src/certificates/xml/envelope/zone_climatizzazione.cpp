@@ -9,7 +9,7 @@
 #include "certificates/xml/calculation_data/risultati_sottosistema.h"
 #include "certificates/xml/writing/valori_xml.h"
 #include "certificates/xml/calculation_data/zona_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <functional>
 #include <utility>

@@ -4,7 +4,7 @@
 #include "certificates/xml/writing/elementi_xml.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "common/months.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QList>
 

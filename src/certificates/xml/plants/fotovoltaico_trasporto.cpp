@@ -7,7 +7,7 @@
 #include "certificates/xml/writing/valori_xml.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <algorithm>
 #include <span>

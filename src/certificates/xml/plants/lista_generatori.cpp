@@ -17,7 +17,7 @@
 #include "certificates/xml/writing/valori_xml.h"
 #include "common/months.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <functional>
 

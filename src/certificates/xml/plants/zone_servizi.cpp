@@ -10,7 +10,7 @@
 #include "certificates/xml/writing/valori_xml.h"
 #include "certificates/xml/calculation_data/zona_calcolo.h"
 #include "certificates/xml/envelope/zone_climatizzazione.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QList>
 

@@ -20,7 +20,7 @@
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "platform/xml/xml_error.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

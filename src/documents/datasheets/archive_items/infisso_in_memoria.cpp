@@ -5,7 +5,7 @@
 #include "calc/routines/base/archivi_calcolo.h"
 #include "calc/routines/windows/elemento_infisso.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QAtomicInt>
 

@@ -7,7 +7,7 @@
 #include "documents/datasheets/common/stampa_scheda_form.h"
 #include "documents/datasheets/archive_items/terreno_scheda.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 #include "documents/datasheets/project_elements/tabelle_risultati.h"
 
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <stdexcept>
 

@@ -14,10 +14,10 @@
 #include "platform/db/database.h"
 #include "platform/pdf/merge.h"
 #include "platform/pdf/outline.h"
-#include "project/avanzamento.h"
-#include "project/nomi_uscita.h"
-#include "project/pratica.h"
-#include "project/visualizza_stampa.h"
+#include "project/document/avanzamento.h"
+#include "project/document/nomi_uscita.h"
+#include "project/document/pratica.h"
+#include "project/document/visualizza_stampa.h"
 
 #include <QFile>
 

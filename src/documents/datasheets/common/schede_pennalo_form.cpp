@@ -10,9 +10,9 @@
 #include "documents/templates/stampa_documenti_form.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
-#include "project/visualizza_stampa.h"
-#include "project/nomi_uscita.h"
-#include "project/pratica.h"
+#include "project/document/visualizza_stampa.h"
+#include "project/document/nomi_uscita.h"
+#include "project/document/pratica.h"
 
 #include <QDir>
 

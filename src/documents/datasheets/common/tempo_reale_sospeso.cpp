@@ -1,6 +1,6 @@
 #include "documents/datasheets/common/tempo_reale_sospeso.h"
 
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "documents/datasheets/project_elements/generatore_scheda.h"
 #include "documents/datasheets/project_elements/righe_mensili.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <stdexcept>
 

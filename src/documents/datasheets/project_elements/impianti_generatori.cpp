@@ -3,7 +3,7 @@
 #include "documents/datasheets/common/stampa_scheda_form.h"
 
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 void TStampaSchedaForm::StampaImpiantiEGeneratori(report::Report &report)
 {

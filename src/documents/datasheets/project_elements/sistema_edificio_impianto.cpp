@@ -2,8 +2,8 @@
 
 #include "documents/datasheets/common/tabelle_lavoro.h"
 #include "platform/db/query.h"
-#include "project/pratica.h"
-#include "project/zone.h"
+#include "project/document/pratica.h"
+#include "project/items/zone.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "documents/datasheets/project_elements/righe_mensili.h"
 #include "documents/datasheets/project_elements/sistema_edificio_impianto.h"
 #include "documents/datasheets/project_elements/tabelle_risultati.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <stdexcept>
 

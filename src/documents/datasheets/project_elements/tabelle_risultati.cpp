@@ -1,6 +1,6 @@
 #include "documents/datasheets/project_elements/tabelle_risultati.h"
 
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <stdexcept>
 

@@ -8,7 +8,7 @@
 #include "documents/datasheets/common/archivio_elemento.h"
 #include "documents/datasheets/archive_items/infisso_in_memoria.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "documents/datasheets/project_elements/verifica_trasmittanze_scheda.h"
 
 #include "calc/routines/base/determina_regime_legislativo.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <array>
 

@@ -10,7 +10,7 @@
 
 #include "documents/datasheets/common/contenuto_scheda.h"
 
-#include "project/colonne_trasmittanze.h"
+#include "project/items/colonne_trasmittanze.h"
 
 #include <QString>
 #include <QStringList>

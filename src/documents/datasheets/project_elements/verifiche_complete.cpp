@@ -10,8 +10,8 @@
 #include "documents/datasheets/project_elements/sistema_edificio_impianto.h"
 #include "documents/templates/cursore_attesa.h"
 #include "platform/db/database.h"
-#include "project/avanzamento.h"
-#include "project/pratica.h"
+#include "project/document/avanzamento.h"
+#include "project/document/pratica.h"
 
 #include <algorithm>
 #include <utility>

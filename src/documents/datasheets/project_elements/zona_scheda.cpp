@@ -6,7 +6,7 @@
 #include "documents/templates/testi_pratica.h"
 #include "platform/db/database.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "calc/engine/results/indici_calcolo.h"
 #include "calc/routines/results/classi_energetiche.h"
 #include "common/number_text.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QDate>
 #include <array>

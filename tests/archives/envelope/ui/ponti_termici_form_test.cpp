@@ -14,9 +14,9 @@
 #include "platform/ui/db_image.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
-#include "project/documento.h"
-#include "project/nuove_voci.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/items/nuove_voci.h"
+#include "project/document/pratica.h"
 #include "support/righe_prova.h"
 
 #include <QAction>

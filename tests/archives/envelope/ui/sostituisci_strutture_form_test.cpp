@@ -10,8 +10,8 @@
 #include "archives/envelope/ui/trova_form.h"
 #include "platform/db/query.h"
 #include "platform/ui/db_tree_list.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 #include "support/righe_prova.h"
 
 #include <QComboBox>

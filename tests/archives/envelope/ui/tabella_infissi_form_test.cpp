@@ -21,8 +21,8 @@
 #include "platform/ui/db_spin_edit.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/popup_menu.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 #include "support/righe_prova.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "certificates/documents/certificato_fixture.h"
 #include "certificates/regional/abruzzo/csv_abruzzo.h"
 #include "common/recorded_messages.h"
-#include "project/estratti_csv.h"
+#include "project/archives/estratti_csv.h"
 
 #include <QLocale>
 

@@ -4,7 +4,7 @@
 
 #include "certificates/xml/calculation_data/dati_calcolo.h"
 #include "../impianto_fixture.h"
-#include "project/nuove_voci.h"
+#include "project/items/nuove_voci.h"
 #include "support/progetto_certificato_prova.h"
 
 namespace {

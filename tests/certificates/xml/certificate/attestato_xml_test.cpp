@@ -11,7 +11,7 @@
 #include "certificates/xml/certificate/esporta_xml_ape.h"
 #include "common/recorded_messages.h"
 #include "platform/xml/document.h"
-#include "project/nuove_voci.h"
+#include "project/items/nuove_voci.h"
 #include "support/progetto_certificato_prova.h"
 
 #include <QFileInfo>

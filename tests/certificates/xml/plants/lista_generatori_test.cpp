@@ -4,7 +4,7 @@
 #include "certificates/xml/plants/lista_generatori.h"
 #include "certificates/xml/plants/macchina_frigorifera.h"
 #include "../impianti_zone_fixture.h"
-#include "project/nuove_voci.h"
+#include "project/items/nuove_voci.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "platform/xml/document.h"
-#include "project/duplicazioni.h"
+#include "project/items/duplicazioni.h"
 #include "support/attestato_esportabile.h"
 #include "support/convalida_xml.h"
 #include "support/documento_prova.h"

@@ -9,7 +9,7 @@
 #include "common/drawing/structure_section.h"
 #include "documents/datasheets/archive_items/struttura_scheda.h"
 #include "platform/report/fonts.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "support/qt_applicazione.h"
 
 #include <QGuiApplication>

@@ -9,8 +9,8 @@
 #include "common/ui/qt_message_sink.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -12,9 +12,9 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/os/program_settings.h"
-#include "project/documento.h"
-#include "project/nuove_voci.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/items/nuove_voci.h"
+#include "project/document/pratica.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/db_spin_edit.h"
 #include "platform/ui/db_tree_list.h"
-#include "project/archivi_condivisi.h"
+#include "project/archives/archivi_condivisi.h"
 #include "project/schema/archivi.h"
 
 #include <QApplication>
