@@ -1,7 +1,7 @@
 // The calculations of the envelope and generator archives: the yearly condensation check of a
 // wall of four layers, and the typical-day cogeneration method with three units in cascade.
-#include "archives/envelope/condense_annuali.h"
-#include "archives/envelope/verifica_condensa.h"
+#include "archives/envelope/condensation/condense_annuali.h"
+#include "archives/envelope/condensation/verifica_condensa.h"
 #include "archives/generators/cogeneratore.h"
 #include "archives/generators/cogeneratore_giorno_tipo.h"
 #include "common/months.h"

@@ -3,9 +3,9 @@
 # Paths from the checkout's root.
 set(QV_UNITY_ESCLUSI
   tests/cad/properties/proprieta_multiplo_test.cpp
-  src/archives/envelope/albero_archivio.cpp
-  src/archives/envelope/materiali_archivio.cpp
-  src/archives/envelope/ricerca_archivio.cpp
+  src/archives/envelope/common/albero_archivio.cpp
+  src/archives/envelope/structures/materiali_archivio.cpp
+  src/archives/envelope/common/ricerca_archivio.cpp
   src/archives/envelope/ui/archivio_form.cpp
   src/archives/generators/biomasse.cpp
   src/archives/generators/coefficienti_rfc.cpp

@@ -5,7 +5,7 @@
 #include "upgrades/passi_comuni.h"
 #include "upgrades/versioni_schema.h"
 
-#include "archives/envelope/strutture_archivio.h"
+#include "archives/envelope/structures/strutture_archivio.h"
 #include "common/calculation_progress.h"
 #include "common/messages.h"
 #include "common/physics/strati.h"

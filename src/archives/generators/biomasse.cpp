@@ -1,6 +1,6 @@
 #include "archives/generators/biomasse.h"
 
-#include "archives/envelope/tabella_lavoro.h"
+#include "archives/envelope/common/tabella_lavoro.h"
 
 #include "common/messages.h"
 #include "common/physics/cursori.h"

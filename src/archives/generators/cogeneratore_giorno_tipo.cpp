@@ -1,7 +1,7 @@
 #include "archives/generators/cogeneratore_giorno_tipo.h"
 
 #include "calc/routines/base/tabelle_archivio.h"
-#include "archives/envelope/tabella_lavoro.h"
+#include "archives/envelope/common/tabella_lavoro.h"
 #include "archives/generators/cogeneratore.h"
 #include "calc/engine/pass/mesi_stagioni.h"
 #include "archives/generators/errore_generatore.h"

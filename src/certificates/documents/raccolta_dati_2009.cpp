@@ -1,6 +1,6 @@
 #include "certificates/documents/raccolta_dati_2009.h"
 
-#include "archives/envelope/limite_ep_zona_climatica.h"
+#include "archives/envelope/limits/limite_ep_zona_climatica.h"
 #include "calc/routines/base/errore_calcolo.h"
 #include "calc/routines/results/fattori_elettrici.h"
 #include "calc/verification/acs_locale_zone.h"

@@ -1,6 +1,6 @@
 #include "shell/dialogs/archivi_progetto.h"
 
-#include "archives/envelope/scelta_valore_archivi.h"
+#include "archives/envelope/common/scelta_valore_archivi.h"
 #include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/tabella_strutture_form.h"
 #include "common/messages.h"

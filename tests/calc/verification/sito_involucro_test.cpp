@@ -3,7 +3,7 @@
 // writes into each layer the data of the project's archive item of the layer's code, and the
 // next calculation takes the layers' resistances: each layer's code names its own item.
 
-#include "archives/envelope/verifica_condensa.h"
+#include "archives/envelope/condensation/verifica_condensa.h"
 #include "calc/engine/pass/calcolo_pratica.h"
 #include "calc/engine/pass/finestra_progetto.h"
 #include "calc/verification/controlli_legge.h"

@@ -3,7 +3,7 @@
 
 #include "../shell_fixture.h"
 
-#include "archives/envelope/stampa_scheda_archivi.h"
+#include "archives/envelope/common/stampa_scheda_archivi.h"
 #include "archives/envelope/ui/scambio_terreno_form.h"
 #include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"

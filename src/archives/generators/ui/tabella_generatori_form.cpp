@@ -1,6 +1,6 @@
 #include "archives/generators/ui/tabella_generatori_form.h"
 
-#include "archives/envelope/posizione_archivio.h"
+#include "archives/envelope/common/posizione_archivio.h"
 #include "archives/generators/archivio_generatori.h"
 #include "archives/generators/cogeneratore.h"
 #include "archives/generators/copia_generatore.h"

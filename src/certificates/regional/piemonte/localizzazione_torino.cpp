@@ -1,6 +1,6 @@
 #include "certificates/regional/piemonte/localizzazione_torino.h"
 
-#include "archives/envelope/limite_requisito_regionale.h"
+#include "archives/envelope/limits/limite_requisito_regionale.h"
 #include "calc/engine/pass/calcolo_pratica.h"
 #include "calc/engine/pass/finestra_progetto.h"
 #include "calc/verification/controlli_legge.h"

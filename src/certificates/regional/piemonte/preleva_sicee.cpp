@@ -4,8 +4,8 @@
 
 #include "certificates/documents/indici_attestato_2009.h"
 
-#include "archives/envelope/limite_ep_zona_climatica.h"
-#include "archives/envelope/limite_requisito_regionale.h"
+#include "archives/envelope/limits/limite_ep_zona_climatica.h"
+#include "archives/envelope/limits/limite_requisito_regionale.h"
 #include "archives/generators/cogeneratore.h"
 #include "calc/engine/plants/servizi_impianto.h"
 #include "calc/routines/results/classi_energetiche.h"

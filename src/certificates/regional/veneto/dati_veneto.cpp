@@ -1,6 +1,6 @@
 #include "certificates/regional/veneto/dati_veneto.h"
 
-#include "archives/envelope/limite_ep_zona_climatica.h"
+#include "archives/envelope/limits/limite_ep_zona_climatica.h"
 #include "calc/routines/results/classi_energetiche.h"
 #include "calc/routines/results/fattori_elettrici.h"
 #include "certificates/regional/veneto/contesto_veneto.h"

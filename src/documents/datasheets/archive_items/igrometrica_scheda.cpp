@@ -4,8 +4,8 @@
 
 #include "documents/datasheets/common/copia_in_memoria.h"
 
-#include "archives/envelope/condense_annuali.h"
-#include "archives/envelope/verifica_condensa.h"
+#include "archives/envelope/condensation/condense_annuali.h"
+#include "archives/envelope/condensation/verifica_condensa.h"
 #include "common/months.h"
 #include "common/number_text.h"
 #include "platform/db/database.h"

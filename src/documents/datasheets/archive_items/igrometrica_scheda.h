@@ -5,7 +5,7 @@
 // texts and the twelve months of the check's year, each with its monthly and accumulated
 // condensate and its diagram.
 
-#include "archives/envelope/finestra_condensa.h"
+#include "archives/envelope/condensation/finestra_condensa.h"
 #include "platform/db/table.h"
 
 #include <QByteArray>

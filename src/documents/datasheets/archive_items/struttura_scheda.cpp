@@ -4,7 +4,7 @@
 
 #include "documents/datasheets/common/copia_in_memoria.h"
 
-#include "archives/envelope/glaser_mese.h"
+#include "archives/envelope/condensation/glaser_mese.h"
 #include "calc/routines/envelope/adduttanze_struttura.h"
 #include "calc/routines/base/errore_calcolo.h"
 #include "calc/routines/base/tabelle_archivio.h"

@@ -1,6 +1,6 @@
 #include "documents/datasheets/common/schede_archivi.h"
 
-#include "archives/envelope/stampa_scheda_archivi.h"
+#include "archives/envelope/common/stampa_scheda_archivi.h"
 #include "documents/datasheets/common/stampa_scheda_form.h"
 
 void UsaSchedeArchivi()

@@ -4,7 +4,7 @@
 
 #include "ui_prova.h"
 
-#include "archives/envelope/tubazioni_distribuzione.h"
+#include "archives/envelope/distribution/tubazioni_distribuzione.h"
 #include "archives/envelope/ui/calcola_eta_d_form.h"
 #include "archives/envelope/ui/calcolatrice_temperature_rete_form.h"
 #include "platform/ui/db_combo_box.h"

@@ -4,7 +4,7 @@
 
 #include "ui_prova.h"
 
-#include "archives/envelope/infissi_archivio.h"
+#include "archives/envelope/windows/infissi_archivio.h"
 #include "archives/envelope/ui/sostituisci_strutture_form.h"
 #include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/trova_form.h"

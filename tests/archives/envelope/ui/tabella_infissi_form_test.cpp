@@ -5,8 +5,8 @@
 
 #include "ui_prova.h"
 
-#include "archives/envelope/infissi_archivio.h"
-#include "archives/envelope/scelta_valore_archivi.h"
+#include "archives/envelope/windows/infissi_archivio.h"
+#include "archives/envelope/common/scelta_valore_archivi.h"
 #include "archives/envelope/ui/prospetti_infissi_form.h"
 #include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/trova_form.h"

@@ -4,8 +4,8 @@
 
 #include "ui_prova.h"
 
-#include "archives/envelope/copia_in_progetto.h"
-#include "archives/envelope/strutture_archivio.h"
+#include "archives/envelope/common/copia_in_progetto.h"
+#include "archives/envelope/structures/strutture_archivio.h"
 #include "archives/envelope/ui/comandi_tabelle.h"
 #include "archives/envelope/ui/tabella_strutture_form.h"
 #include "archives/envelope/ui/trova_form.h"

@@ -4,7 +4,7 @@
 
 #include "ui_prova.h"
 
-#include "archives/envelope/materiali_archivio.h"
+#include "archives/envelope/structures/materiali_archivio.h"
 #include "archives/envelope/ui/calcolatori_strato_form.h"
 #include "archives/envelope/ui/comandi_tabelle.h"
 #include "archives/envelope/ui/tabella_cm_prospetto16_form.h"

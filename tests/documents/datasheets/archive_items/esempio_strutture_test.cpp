@@ -4,7 +4,7 @@
 // files and pictures of the pages are kept there to be looked at.
 
 #include "archives/envelope/ui/condensa_form.h"
-#include "archives/envelope/verifica_condensa.h"
+#include "archives/envelope/condensation/verifica_condensa.h"
 #include "common/physics/elementi_progetto.h"
 #include "documents/datasheets/common/schede_pennalo_form.h"
 #include "documents/datasheets/common/stampa_scheda_form.h"

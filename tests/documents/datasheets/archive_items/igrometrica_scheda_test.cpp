@@ -2,7 +2,7 @@
 // each of its cases, the twelve months in the check's order with their amounts, the diagrams
 // fitted into their cells, and the structure's rows left as they were.
 
-#include "archives/envelope/condense_annuali.h"
+#include "archives/envelope/condensation/condense_annuali.h"
 #include "archives/envelope/pratica_condensa.h"
 #include "documents/datasheets/archive_items/igrometrica_scheda.h"
 #include "documents/datasheets/common/schede_pennalo_form.h"

@@ -4,7 +4,7 @@
 // The document is opened in a temporary folder and left as it was. Run it under a real display
 // (Xvfb).
 
-#include "archives/envelope/tubazioni_distribuzione.h"
+#include "archives/envelope/distribution/tubazioni_distribuzione.h"
 #include "archives/envelope/ui/calcola_eta_d_form.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/db/database.h"
