@@ -11,8 +11,8 @@
 #include "platform/os/program_settings.h"
 #include "project/archives/archivi_condivisi.h"
 #include "project/document/documento.h"
-#include "upgrades/aggiorna_pratica.h"
-#include "upgrades/versioni_schema.h"
+#include "upgrades/chain/aggiorna_pratica.h"
+#include "upgrades/chain/versioni_schema.h"
 
 #include <QCryptographicHash>
 #include <QDir>

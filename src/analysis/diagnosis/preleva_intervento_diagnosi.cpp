@@ -7,7 +7,7 @@
 #include "project/document/cartelle.h"
 #include "project/document/documento.h"
 #include "project/document/versioni.h"
-#include "upgrades/versioni_schema.h"
+#include "upgrades/chain/versioni_schema.h"
 
 #include <cmath>
 

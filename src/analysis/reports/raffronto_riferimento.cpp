@@ -13,8 +13,8 @@
 #include "project/document/pratica.h"
 #include "project/document/versioni.h"
 #include "project/items/zone.h"
-#include "upgrades/aggiorna_pratica.h"
-#include "upgrades/versioni_schema.h"
+#include "upgrades/chain/aggiorna_pratica.h"
+#include "upgrades/chain/versioni_schema.h"
 
 #include <QFileInfo>
 

@@ -19,7 +19,7 @@
 #include "shell/dialogs/modifica_elementi_form.h"
 #include "shell/project_window/agganci_tempo_reale.h"
 #include "shell/project_window/pratica_form.h"
-#include "upgrades/riallinea_materiali.h"
+#include "upgrades/chain/riallinea_materiali.h"
 
 #include <QAction>
 #include <QApplication>

@@ -38,7 +38,7 @@
 #include "shell/main_window/info_sistema_form.h"
 #include "shell/main_window/messaggio_cad.h"
 #include "shell/project_window/pratica_form.h"
-#include "upgrades/aggiorna_archivi.h"
+#include "upgrades/chain/aggiorna_archivi.h"
 #include "upgrades/ui/importa_archivi_10x_form.h"
 #include "project/document/versioni.h"
 

@@ -34,7 +34,7 @@
 #include "shell/project_window/pages/pagina_trasmittanze.h"
 #include "shell/project_window/planimetrie_zona.h"
 #include "shell/project_window/somme_vani.h"
-#include "upgrades/aggiorna_pratica.h"
+#include "upgrades/chain/aggiorna_pratica.h"
 
 #include <QAction>
 #include <QCloseEvent>
