@@ -1,14 +1,14 @@
 // The calculations of the envelope and generator archives: the yearly condensation check of a
 // wall of four layers, and the typical-day cogeneration method with three units in cascade.
-#include "archives/envelope/condense_annuali.h"
-#include "archives/envelope/verifica_condensa.h"
+#include "archives/envelope/condensation/condense_annuali.h"
+#include "archives/envelope/condensation/verifica_condensa.h"
 #include "archives/generators/cogeneratore.h"
 #include "archives/generators/cogeneratore_giorno_tipo.h"
 #include "common/months.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/archivi.h"
 #include "project/schema/dati.h"
 #include "project/schema/edificio.h"

@@ -1,6 +1,6 @@
 // The text print's page layout: a table of 2,000 rows in four columns with every grid line, and a
 // plain text of 5,000 lines, each laid out on A4 pages with header, date and page numbers.
-#include "cad/shell/impaginazione_testo.h"
+#include "cad/shell/printing/impaginazione_testo.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

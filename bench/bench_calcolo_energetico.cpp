@@ -3,9 +3,9 @@
 // creators, and the sample house. The engine's passes alone, and the whole command (the
 // heat-loss elements of every pass, the climate of the site).
 #include "cartella_dati.h"
-#include "calc/engine/calcolo_energetico.h"
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/pass/calcolo_energetico.h"
+#include "calc/engine/pass/calcolo_pratica.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
 #include "calc/routines/base/mensili.h"
 #include "progetto_2000_elementi.h"
@@ -13,8 +13,8 @@
 #include "support/progetto_prova.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/nuove_voci.h"
-#include "project/pratica.h"
+#include "project/items/nuove_voci.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 
 #include <QTemporaryDir>

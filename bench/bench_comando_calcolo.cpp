@@ -5,7 +5,7 @@
 #include "platform/os/program_settings.h"
 #include "platform/os/settings.h"
 #include "platform/ui/db_grid.h"
-#include "project/archivi_condivisi.h"
+#include "project/archives/archivi_condivisi.h"
 #include "shell/main_window/main_form.h"
 #include "shell/project_window/pages/pagine_risultati.h"
 #include "shell/project_window/pratica_form.h"

@@ -9,9 +9,9 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
-#include "project/archivi_condivisi.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/archives/archivi_condivisi.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 
 #include <QTemporaryDir>

@@ -5,8 +5,8 @@
 #include "platform/db/table.h"
 #include "platform/os/file_tree.h"
 #include "platform/os/program_settings.h"
-#include "project/archivi_condivisi.h"
-#include "project/documento.h"
+#include "project/archives/archivi_condivisi.h"
+#include "project/document/documento.h"
 
 #include <QDir>
 #include <QFile>

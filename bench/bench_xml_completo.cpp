@@ -5,11 +5,11 @@
 #include "certificates/documents/attestato_senza_finestra.h"
 #include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/contesto_certificato.h"
-#include "certificates/xml/esporta_xml_ape.h"
+#include "certificates/xml/certificate/esporta_xml_ape.h"
 #include "platform/os/program_settings.h"
-#include "project/archivi_condivisi.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/archives/archivi_condivisi.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 #include "support/attestato_esportabile.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 # Paths from the checkout's root.
 set(QV_UNITY_ESCLUSI
   tests/cad/properties/proprieta_multiplo_test.cpp
-  src/archives/envelope/albero_archivio.cpp
-  src/archives/envelope/materiali_archivio.cpp
-  src/archives/envelope/ricerca_archivio.cpp
+  src/archives/envelope/common/albero_archivio.cpp
+  src/archives/envelope/structures/materiali_archivio.cpp
+  src/archives/envelope/common/ricerca_archivio.cpp
   src/archives/envelope/ui/archivio_form.cpp
   src/archives/generators/biomasse.cpp
   src/archives/generators/coefficienti_rfc.cpp
@@ -25,25 +25,25 @@ set(QV_UNITY_ESCLUSI
   src/cad/files/scrittore_dxf.cpp
   src/cad/files/scrittore_entita_dxf.cpp
   src/cad/geometry/geometria_piana.cpp
-  src/cad/shell/comando_pan.cpp
-  src/cad/shell/finestra_blocchi.cpp
-  src/cad/shell/finestra_controllo.cpp
-  src/calc/engine/acs_zona.cpp
-  src/calc/engine/apporti_solari_zona.cpp
-  src/calc/engine/calcolo_energetico.cpp
-  src/calc/engine/cogenerazione_zona.cpp
-  src/calc/engine/consumi_generatore.cpp
-  src/calc/engine/copertura_elettrica.cpp
-  src/calc/engine/distribuzione_impianto.cpp
-  src/calc/engine/emissione_regolazione.cpp
-  src/calc/engine/energia_primaria_totale.cpp
-  src/calc/engine/fabbisogni_zona.cpp
-  src/calc/engine/fotovoltaico_impianto.cpp
-  src/calc/engine/prestazione_energetica.cpp
-  src/calc/engine/raffrescamento_impianto.cpp
-  src/calc/engine/scambi_zona.cpp
-  src/calc/engine/solare_termico_impianto.cpp
-  src/calc/engine/trasporto_impianto.cpp
+  src/cad/shell/commands/comando_pan.cpp
+  src/cad/shell/dialogs/finestra_blocchi.cpp
+  src/cad/shell/dialogs/finestra_controllo.cpp
+  src/calc/engine/zones/acs_zona.cpp
+  src/calc/engine/zones/apporti_solari_zona.cpp
+  src/calc/engine/pass/calcolo_energetico.cpp
+  src/calc/engine/generators/cogenerazione_zona.cpp
+  src/calc/engine/generators/consumi_generatore.cpp
+  src/calc/engine/plants/copertura_elettrica.cpp
+  src/calc/engine/plants/distribuzione_impianto.cpp
+  src/calc/engine/plants/emissione_regolazione.cpp
+  src/calc/engine/results/energia_primaria_totale.cpp
+  src/calc/engine/zones/fabbisogni_zona.cpp
+  src/calc/engine/plants/fotovoltaico_impianto.cpp
+  src/calc/engine/results/prestazione_energetica.cpp
+  src/calc/engine/plants/raffrescamento_impianto.cpp
+  src/calc/engine/zones/scambi_zona.cpp
+  src/calc/engine/plants/solare_termico_impianto.cpp
+  src/calc/engine/plants/trasporto_impianto.cpp
   src/calc/routines/hot_water/acs.cpp
   src/calc/routines/generation/caldaia_b2.cpp
   src/calc/routines/generation/caldaia_b3.cpp
@@ -65,17 +65,17 @@ set(QV_UNITY_ESCLUSI
   src/platform/os/local_broadcast.cpp
   src/platform/os/program_start.cpp
   src/platform/richtext/rtf_writer.cpp
-  src/project/appunti.cpp
-  src/project/archivi_condivisi.cpp
-  src/project/duplicazioni.cpp
-  src/project/eliminazioni.cpp
-  src/project/generatori_zone.cpp
-  src/project/importa_archivio.cpp
-  src/project/nuove_voci.cpp
-  src/project/pratica.cpp
+  src/project/items/appunti.cpp
+  src/project/archives/archivi_condivisi.cpp
+  src/project/items/duplicazioni.cpp
+  src/project/items/eliminazioni.cpp
+  src/project/items/generatori_zone.cpp
+  src/project/archives/importa_archivio.cpp
+  src/project/items/nuove_voci.cpp
+  src/project/document/pratica.cpp
   src/project/schema/archivi.cpp
   src/project/schema/memoria.cpp
-  src/project/trascinamento.cpp
+  src/project/items/trascinamento.cpp
   src/shell/project_window/pages/colonne_elementi.cpp
   src/shell/commands/comandi_stampe.cpp
   src/shell/project_window/pages/impianti_zona.cpp
@@ -104,18 +104,18 @@ set(QV_UNITY_ESCLUSI
   tests/cad/geometry/geometria_test.cpp
   tests/cad/geometry/ucs_test.cpp
   tests/cad/selection/intercetta_test.cpp
-  tests/cad/shell/avvio_test.cpp
-  tests/cad/shell/comandi_vista_test.cpp
-  tests/cad/shell/instradamento_test.cpp
+  tests/cad/shell/window/avvio_test.cpp
+  tests/cad/shell/commands/comandi_vista_test.cpp
+  tests/cad/shell/window/instradamento_test.cpp
   tests/calc/routines/climate/dati_climatici_comune_test.cpp
   tests/calc/routines/envelope/elementi_disperdenti_test.cpp
   tests/calc/routines/envelope/elemento_opaco_test.cpp
   tests/calc/routines/envelope/modello_periodico_test.cpp
   tests/calc/routines/thermal_bridges/ponte_termico_test.cpp
   tests/calc/verification/bilancio_vettori_test.cpp
-  tests/certificates/xml/codici_nazionali_test.cpp
-  tests/certificates/xml/foto_edificio_test.cpp
-  tests/project/associazioni_test.cpp
+  tests/certificates/xml/codes/codici_nazionali_test.cpp
+  tests/certificates/xml/certificate/foto_edificio_test.cpp
+  tests/project/items/associazioni_test.cpp
   tests/project/schema/creatori_test.cpp
   tests/shell/commands/attestati_test.cpp
   tests/shell/dialogs/dialoghi_voci_test.cpp

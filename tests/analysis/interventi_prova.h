@@ -5,11 +5,11 @@
 // a work folder of its own, unpacked from the sample, with a project of a component name of its
 // own, released (its folder deleted) at the end.
 
-#include "analysis/interventi_stato_di_fatto.h"
+#include "analysis/measures/interventi_stato_di_fatto.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 #include "support/documento_prova.h"
 #include "support/esempio_verificato.h"
 

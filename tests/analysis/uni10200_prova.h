@@ -3,7 +3,7 @@
 // the generators, a carrier archive, and the monthly results, energy balance and carrier
 // summary in MEMORY, rows written by key. The MEMORY tables go at the end.
 
-#include "analysis/uni10200_raccolta.h"
+#include "analysis/exports/uni10200_raccolta.h"
 #include "common/months.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"

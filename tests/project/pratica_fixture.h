@@ -3,7 +3,7 @@
 // DocumentoTest), and short ways to reach its tree.
 
 #include "documento_fixture.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <memory>
 #include <ostream>

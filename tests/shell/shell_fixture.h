@@ -10,12 +10,12 @@
 #include "platform/os/settings.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
-#include "project/archivi_condivisi.h"
+#include "project/archives/archivi_condivisi.h"
 #include "shell/main_window/main_form.h"
 #include "shell/project_window/pratica_form.h"
 #include "shell/commands/servizi_calcolo.h"
 
-#include "project/messaggio_cad.h"
+#include "project/document/messaggio_cad.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

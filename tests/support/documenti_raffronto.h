@@ -4,13 +4,13 @@
 // calculated and saved, the building before the works; "Dopo.QVN", a copy with 12 cm of
 // expanded polystyrene outside its outside walls, calculated and saved, the building after.
 
-#include "analysis/calcolo_analisi.h"
+#include "analysis/common/calcolo_analisi.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
-#include "project/archivi_condivisi.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/archives/archivi_condivisi.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 
 #include <QDir>
 #include <QTemporaryDir>

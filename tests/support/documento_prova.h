@@ -5,9 +5,9 @@
 // the end.
 
 #include "platform/os/program_settings.h"
-#include "project/archivi_condivisi.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/archives/archivi_condivisi.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 
 #include <QDir>
 #include <QTemporaryDir>

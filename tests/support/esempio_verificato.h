@@ -1,12 +1,12 @@
 #pragma once
 // The sample house calculated and checked as the calculation command does it, without a window.
 
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/pass/calcolo_pratica.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_verifiche.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 // False when the calculation did not run.
 inline bool CalcolaVerificaEsempio(Pratica &p)

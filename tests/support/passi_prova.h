@@ -2,7 +2,7 @@
 // The steps of an upgrade chain replaced, for a test's scope, by steps that record their names
 // in the order they ran; a test gives some of them a routine of its own.
 
-#include "upgrades/catena.h"
+#include "upgrades/chain/catena.h"
 
 #include <QStringList>
 #include <functional>

@@ -11,8 +11,8 @@
 #include "common/months.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/nuove_voci.h"
-#include "project/pratica.h"
+#include "project/items/nuove_voci.h"
+#include "project/document/pratica.h"
 #include "support/righe_prova.h"
 
 #include <QBuffer>

@@ -8,7 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/archivi.h"
 #include "project/schema/memoria.h"
 #include "support/progetto_modello.h"

@@ -4,8 +4,8 @@
 
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
-#include "project/archivi_condivisi.h"
-#include "project/documento.h"
+#include "project/archives/archivi_condivisi.h"
+#include "project/document/documento.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 // shared archives below a temporary folder that the program settings name.
 
 #include "platform/os/program_settings.h"
-#include "project/archivi_condivisi.h"
-#include "project/documento.h"
+#include "project/archives/archivi_condivisi.h"
+#include "project/document/documento.h"
 
 #include <QString>
 #include <QTemporaryDir>

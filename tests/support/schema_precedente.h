@@ -8,10 +8,10 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/db/types.h"
-#include "project/documento.h"
-#include "project/esito_pratica.h"
+#include "project/document/documento.h"
+#include "project/document/esito_pratica.h"
 #include "project/schema/table_layout.h"
-#include "project/versioni.h"
+#include "project/document/versioni.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,10 +9,10 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
-#include "project/archivi_condivisi.h"
-#include "project/documento.h"
-#include "upgrades/aggiorna_pratica.h"
-#include "upgrades/versioni_schema.h"
+#include "project/archives/archivi_condivisi.h"
+#include "project/document/documento.h"
+#include "upgrades/chain/aggiorna_pratica.h"
+#include "upgrades/chain/versioni_schema.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -5,8 +5,8 @@
 
 #include "archivi_da_aggiornare.h"
 
-#include "upgrades/campi_tabella.h"
-#include "upgrades/catena_archivi.h"
+#include "upgrades/chain/campi_tabella.h"
+#include "upgrades/chain/catena_archivi.h"
 
 #include <algorithm>
 #include <memory>

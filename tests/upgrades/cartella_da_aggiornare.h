@@ -5,8 +5,8 @@
 #include "ambiente_aggiornamenti.h"
 
 #include "support/righe_prova.h"
-#include "upgrades/passi_comuni.h"
-#include "upgrades/versioni_schema.h"
+#include "upgrades/chain/passi_comuni.h"
+#include "upgrades/chain/versioni_schema.h"
 
 #include "platform/db/table.h"
 

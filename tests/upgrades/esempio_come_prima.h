@@ -8,7 +8,7 @@
 #include "calc/routines/climate/dati_climatici_comune.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "upgrades/campi_tabella.h"
+#include "upgrades/chain/campi_tabella.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

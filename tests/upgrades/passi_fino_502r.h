@@ -5,8 +5,8 @@
 
 #include "cartella_da_aggiornare.h"
 
-#include "upgrades/catena_pratica.h"
-#include "upgrades/contesto_catena.h"
+#include "upgrades/chain/catena_pratica.h"
+#include "upgrades/chain/contesto_catena.h"
 
 class PassiFino502r : public CartellaDaAggiornare {
 protected:

@@ -7,8 +7,8 @@
 
 #include "cartella_da_aggiornare.h"
 
-#include "upgrades/catena_pratica.h"
-#include "upgrades/contesto_catena.h"
+#include "upgrades/chain/catena_pratica.h"
+#include "upgrades/chain/contesto_catena.h"
 
 // Brings the work folder back to the layout of the version, DATI keeping the version's fields.
 inline void RiportaAllaPrimaVersione(const QString &cartella, const QString &versione)

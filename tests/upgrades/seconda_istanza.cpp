@@ -3,8 +3,8 @@
 // recording itself, then prints the steps that ran and how long the chain took.
 
 #include "support/passi_prova.h"
-#include "upgrades/aggiorna_archivi.h"
-#include "upgrades/catena_archivi.h"
+#include "upgrades/chain/aggiorna_archivi.h"
+#include "upgrades/chain/catena_archivi.h"
 
 #include "platform/os/program_settings.h"
 

@@ -8,11 +8,11 @@
 //   analysis_esporta <documento .QVN> xls1|xls2|xls3|uni10200 <file> [cartella radice degli archivi]
 // Without the fourth argument the archives are those of the program settings.
 
-#include "analysis/export_uni10200.h"
-#include "analysis/export_xls.h"
+#include "analysis/exports/export_uni10200.h"
+#include "analysis/exports/export_xls.h"
 #include "archives/generators/servizi_calcolo_archivi.h"
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/pass/calcolo_pratica.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_bilancio.h"
@@ -24,9 +24,9 @@
 #include "platform/os/program_settings.h"
 #include "platform/sheet/sheet_error.h"
 #include "platform/xml/xml_error.h"
-#include "project/documento.h"
-#include "project/pratica.h"
-#include "project/zone.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
+#include "project/items/zone.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -6,16 +6,16 @@
 //   analysis_stampa_bilancio <documento .QVN> <file .pdf> [--zone] [cartella radice degli archivi]
 // Without the archive root the archives are those of the program settings.
 
-#include "analysis/calcolo_analisi.h"
-#include "analysis/stampa_bilancio_energetico.h"
+#include "analysis/common/calcolo_analisi.h"
+#include "analysis/reports/stampa_bilancio_energetico.h"
 #include "archives/generators/servizi_calcolo_archivi.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "platform/report/report_system.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -13,7 +13,7 @@
 #include "platform/ui/hourglass.h"
 #include "platform/ui/nav_bar.h"
 #include "platform/ui/page_stack.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -9,9 +9,9 @@
 // The results page, the calculation and the two reports are placed in diagnosi_form_calcoli.cpp,
 // the measures page in diagnosi_pagina_miglioramenti.cpp, the charts in diagnosi_pagina_grafici.cpp.
 
-#include "analysis/diagnosi_pratica.h"
+#include "analysis/diagnosis/diagnosi_pratica.h"
 #include "documents/templates/componi_documento.h"
-#include "project/uscite_pratica.h"
+#include "project/document/uscite_pratica.h"
 
 #include <QString>
 #include <QWidget>

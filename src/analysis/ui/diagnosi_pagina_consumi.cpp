@@ -5,7 +5,7 @@
 
 #include "analysis/ui/controlli_diagnosi.h"
 #include "analysis/ui/griglie_diagnosi.h"
-#include "analysis/validazione_modello.h"
+#include "analysis/diagnosis/validazione_modello.h"
 #include "common/messages.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"

@@ -12,7 +12,7 @@
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_date_edit.h"
 #include "platform/ui/field_link.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

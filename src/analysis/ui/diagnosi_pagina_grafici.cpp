@@ -13,7 +13,7 @@
 #include "common/ui/grafico_widget.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

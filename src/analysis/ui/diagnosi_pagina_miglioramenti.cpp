@@ -15,7 +15,7 @@
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/popup_menu.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -13,7 +13,7 @@
 #include "common/ui/titolo_panel.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/field_link.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

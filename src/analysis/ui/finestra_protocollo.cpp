@@ -1,7 +1,7 @@
 #include "analysis/ui/finestra_protocollo.h"
 
-#include "analysis/protocollo.h"
-#include "analysis/stampa_protocollo.h"
+#include "analysis/protocols/protocollo.h"
+#include "analysis/protocols/stampa_protocollo.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
@@ -14,8 +14,8 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
-#include "project/pratica.h"
-#include "project/visualizza_stampa.h"
+#include "project/document/pratica.h"
+#include "project/document/visualizza_stampa.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "analysis/ui/finestre_analisi.h"
 
-#include "analysis/export_uni10200.h"
+#include "analysis/exports/export_uni10200.h"
 #include "analysis/ui/diagnosi_form.h"
 #include "analysis/ui/interventi_migliorativi_form.h"
 #include "analysis/ui/scheda_informativa_form.h"
@@ -9,7 +9,7 @@
 #include "analysis/ui/stampa_raccomandazioni_form.h"
 #include "common/ui/scelta_file.h"
 #include "platform/ui/hourglass.h"
-#include "project/uscite_pratica.h"
+#include "project/document/uscite_pratica.h"
 
 void UsaFinestreAnalisi()
 {

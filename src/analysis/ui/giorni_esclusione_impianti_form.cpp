@@ -1,8 +1,8 @@
 #include "analysis/ui/giorni_esclusione_impianti_form.h"
 
 #include "analysis/ui/controlli_diagnosi.h"
-#include "analysis/diagnosi_pratica.h"
-#include "analysis/profili_diagnosi.h"
+#include "analysis/diagnosis/diagnosi_pratica.h"
+#include "analysis/diagnosis/profili_diagnosi.h"
 #include "common/months.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"

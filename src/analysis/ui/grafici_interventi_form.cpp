@@ -1,6 +1,6 @@
 #include "analysis/ui/grafici_interventi_form.h"
 
-#include "analysis/diagnosi_pratica.h"
+#include "analysis/diagnosis/diagnosi_pratica.h"
 
 #include "common/number_text.h"
 #include "common/ui/grafico_widget.h"

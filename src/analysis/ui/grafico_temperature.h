@@ -3,7 +3,7 @@
 // ("Ore"), the temperatures up the side ("Temperatura"), a thick line with round markers in the
 // colour of the service, drawn alike on the screen and into the report's picture.
 
-#include "analysis/profili_diagnosi.h"
+#include "analysis/diagnosis/profili_diagnosi.h"
 
 #include <QImage>
 #include <QRectF>

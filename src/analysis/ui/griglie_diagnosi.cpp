@@ -1,7 +1,7 @@
 #include "analysis/ui/griglie_diagnosi.h"
 
 #include "analysis/ui/diagnosi_form.h"
-#include "analysis/validazione_modello.h"
+#include "analysis/diagnosis/validazione_modello.h"
 #include "common/number_text.h"
 #include "documents/templates/tabelle_documento.h"
 #include "common/ui/form_handlers.h"

@@ -1,6 +1,6 @@
 #include "analysis/ui/interventi_migliorativi_form.h"
 
-#include "analysis/stampa_interventi.h"
+#include "analysis/measures/stampa_interventi.h"
 #include "analysis/ui/immagini_interventi.h"
 #include "analysis/ui/selezione_interventi_form.h"
 #include "archives/envelope/ui/tabella_combustibili_form.h"
@@ -18,9 +18,9 @@
 #include "platform/ui/hourglass.h"
 #include "platform/ui/page_stack.h"
 #include "platform/ui/popup_menu.h"
-#include "project/generatori_zone.h"
-#include "project/pratica.h"
-#include "project/visualizza_stampa.h"
+#include "project/items/generatori_zone.h"
+#include "project/document/pratica.h"
+#include "project/document/visualizza_stampa.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -10,7 +10,7 @@
 // AggiornaPaginaDettaglio refreshes the page shown after each move of the measure table
 // (interventi_migliorativi_pagine.cpp).
 
-#include "analysis/interventi_migliorativi.h"
+#include "analysis/measures/interventi_migliorativi.h"
 
 #include <QDialog>
 #include <functional>

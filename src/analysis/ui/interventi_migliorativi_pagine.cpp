@@ -2,8 +2,8 @@
 // copy (structure or window, generator, local hot water, solar thermal, photovoltaic, cooling
 // machine, regulation), edited through the detail table and the second project.
 
-#include "analysis/interventi_campi.h"
-#include "analysis/interventi_generatore.h"
+#include "analysis/measures/interventi_campi.h"
+#include "analysis/measures/interventi_generatore.h"
 #include "analysis/ui/interventi_migliorativi_form.h"
 #include "archives/envelope/ui/seleziona_strutture_parete_form.h"
 #include "archives/envelope/ui/tabella_infissi_form.h"
@@ -28,8 +28,8 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/page_stack.h"
-#include "project/pratica.h"
-#include "project/tipi_generatore.h"
+#include "project/document/pratica.h"
+#include "project/items/tipi_generatore.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

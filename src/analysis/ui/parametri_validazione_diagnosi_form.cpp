@@ -1,7 +1,7 @@
 #include "analysis/ui/parametri_validazione_diagnosi_form.h"
 
 #include "analysis/ui/controlli_diagnosi.h"
-#include "analysis/diagnosi_pratica.h"
+#include "analysis/diagnosis/diagnosi_pratica.h"
 #include "common/field_display.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"

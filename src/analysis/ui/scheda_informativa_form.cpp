@@ -1,6 +1,6 @@
 #include "analysis/ui/scheda_informativa_form.h"
 
-#include "analysis/scheda_informativa.h"
+#include "analysis/diagnosis/scheda_informativa.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
@@ -15,7 +15,7 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_memo.h"
 #include "platform/ui/field_link.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QApplication>
 #include <QDir>

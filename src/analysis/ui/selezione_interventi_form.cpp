@@ -1,10 +1,10 @@
 #include "analysis/ui/selezione_interventi_form.h"
 
-#include "analysis/interventi_tipi.h"
+#include "analysis/measures/interventi_tipi.h"
 #include "analysis/ui/immagini_interventi.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

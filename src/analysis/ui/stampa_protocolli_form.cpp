@@ -1,7 +1,7 @@
 #include "analysis/ui/stampa_protocolli_form.h"
 
-#include "analysis/preleva_dati_protocollo.h"
-#include "analysis/protocollo.h"
+#include "analysis/protocols/preleva_dati_protocollo.h"
+#include "analysis/protocols/protocollo.h"
 
 TStampaProtocolloITACAForm::TStampaProtocolloITACAForm(Pratica &pratica, QWidget *parent)
     : FinestraProtocollo(pratica, ProtocolloITACA(), &::PrelevaDatiITACA, parent)

@@ -11,8 +11,8 @@
 #include "platform/ui/data_source.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
-#include "project/pratica.h"
-#include "project/visualizza_stampa.h"
+#include "project/document/pratica.h"
+#include "project/document/visualizza_stampa.h"
 
 #include <QEvent>
 #include <QFileDialog>

@@ -4,7 +4,7 @@
 // "Preleva dati"; the costs and deductions typed in, the services' pages and the totals shown,
 // and the one-page report printed (RaffrontoRiferimento holds the logic).
 
-#include "analysis/raffronto_riferimento.h"
+#include "analysis/reports/raffronto_riferimento.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "analysis/ui/temperature_orarie_form.h"
 
-#include "analysis/diagnosi_pratica.h"
+#include "analysis/diagnosis/diagnosi_pratica.h"
 #include "analysis/ui/controlli_diagnosi.h"
-#include "analysis/profili_diagnosi.h"
+#include "analysis/diagnosis/profili_diagnosi.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/ui/form_handlers.h"

@@ -3,8 +3,8 @@
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
-#include "project/generatori.h"
-#include "project/righe_collegate.h"
+#include "project/items/generatori.h"
+#include "project/items/righe_collegate.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // A new generator is a standard methane boiler with three units; a duplicate and a deletion
 // take the linked rows along.
 
-#include "archives/envelope/albero_archivio.h"
+#include "archives/envelope/common/albero_archivio.h"
 #include "platform/db/table.h"
 
 #include <QString>

@@ -1,11 +1,11 @@
 #include "archives/generators/biomasse.h"
 
-#include "archives/envelope/tabella_lavoro.h"
+#include "archives/envelope/common/tabella_lavoro.h"
 
 #include "common/messages.h"
 #include "common/physics/cursori.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // The biomass and cogeneration calculators of this folder, as the energy calculation engine
 // asks for them; the program registers one when it starts.
 
-#include "calc/engine/calcolatori_generatori.h"
+#include "calc/engine/generators/calcolatori_generatori.h"
 
 class CalcolatoriGeneratoriArchivio final : public CalcolatoriGeneratori {
 public:

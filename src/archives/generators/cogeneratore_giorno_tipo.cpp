@@ -1,15 +1,15 @@
 #include "archives/generators/cogeneratore_giorno_tipo.h"
 
 #include "calc/routines/base/tabelle_archivio.h"
-#include "archives/envelope/tabella_lavoro.h"
+#include "archives/envelope/common/tabella_lavoro.h"
 #include "archives/generators/cogeneratore.h"
-#include "calc/engine/mesi_stagioni.h"
+#include "calc/engine/pass/mesi_stagioni.h"
 #include "archives/generators/errore_generatore.h"
 
 #include "common/months.h"
 #include "common/numbers.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <optional>
 

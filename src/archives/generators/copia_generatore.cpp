@@ -7,9 +7,9 @@
 #include "common/physics/generatori.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
-#include "project/nuove_voci.h"
-#include "project/pratica.h"
-#include "project/righe_collegate.h"
+#include "project/items/nuove_voci.h"
+#include "project/document/pratica.h"
+#include "project/items/righe_collegate.h"
 
 #include <QDate>
 #include <QSet>

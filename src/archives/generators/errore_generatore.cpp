@@ -1,7 +1,7 @@
 #include "archives/generators/errore_generatore.h"
 
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 void ErroreGeneratore(Pratica &pratica, db::Table &generatore, const QString &testo)
 {

@@ -1,6 +1,6 @@
 #include "archives/generators/mappe_pdc.h"
 
-#include "archives/envelope/posizione_archivio.h"
+#include "archives/envelope/common/posizione_archivio.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"

@@ -6,7 +6,7 @@
 // The maps are written back only by Salva, in one transaction; what the show sets on the
 // generator row and on its part-load rows is posted at once.
 
-#include "archives/envelope/tabella_lavoro.h"
+#include "archives/envelope/common/tabella_lavoro.h"
 #include "platform/db/table.h"
 
 #include <QList>

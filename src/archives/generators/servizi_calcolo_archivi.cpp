@@ -1,10 +1,10 @@
 #include "archives/generators/servizi_calcolo_archivi.h"
 
-#include "archives/envelope/limite_ep_zona_climatica.h"
-#include "archives/envelope/limite_requisito_regionale.h"
-#include "archives/envelope/verifica_condensa.h"
+#include "archives/envelope/limits/limite_ep_zona_climatica.h"
+#include "archives/envelope/limits/limite_requisito_regionale.h"
+#include "archives/envelope/condensation/verifica_condensa.h"
 #include "archives/generators/calcolatori_motore.h"
-#include "calc/engine/calcolatori_generatori.h"
+#include "calc/engine/generators/calcolatori_generatori.h"
 #include "calc/verification/limiti_energia_legge.h"
 #include "calc/verification/requisiti_involucro_2015.h"
 

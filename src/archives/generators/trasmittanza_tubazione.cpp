@@ -1,6 +1,6 @@
 #include "archives/generators/trasmittanza_tubazione.h"
 
-#include "calc/engine/servizi_impianto.h"
+#include "calc/engine/plants/servizi_impianto.h"
 #include "calc/routines/envelope/leggi_fattore_btr.h"
 
 #include <cmath>

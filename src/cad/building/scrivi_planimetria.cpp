@@ -5,7 +5,7 @@
 #include "cad/building/scelta_struttura.h"
 #include "platform/db/error.h"
 #include "platform/db/query.h"
-#include "project/codici.h"
+#include "project/items/codici.h"
 
 #include <QHash>
 #include <algorithm>

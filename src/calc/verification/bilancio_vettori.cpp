@@ -7,7 +7,7 @@
 #include "calc/verification/stato_riepilogo.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 
 namespace {

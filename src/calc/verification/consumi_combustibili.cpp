@@ -5,7 +5,7 @@
 #include "common/months.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 
 #include <vector>

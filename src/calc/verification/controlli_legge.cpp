@@ -6,7 +6,7 @@
 #include "calc/verification/verifiche_legge_2015.h"
 #include "calc/verification/verifiche_legge_311.h"
 #include "calc/verification/verifiche_legge_59.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include "platform/db/database.h"
 #include "platform/db/table.h"

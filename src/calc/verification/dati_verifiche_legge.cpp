@@ -7,7 +7,7 @@
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "common/number_text.h"
 #include "common/physics/combustibili.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include "platform/db/database.h"
 #include "platform/db/table.h"

@@ -5,8 +5,8 @@
 #include "calc/verification/limiti_trasmittanza.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "calc/verification/figure_detrazioni.h"
 #include "calc/verification/risparmi_detrazioni.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/righe_verifica_legge.h"
 #include "common/numbers.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"

@@ -3,7 +3,7 @@
 #include "calc/routines/base/tabelle_archivio.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/righe_verifica_legge.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include "platform/db/database.h"
 #include "platform/db/table.h"

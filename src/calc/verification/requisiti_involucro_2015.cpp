@@ -4,7 +4,7 @@
 #include "calc/verification/massa_strutture_legge.h"
 #include "calc/verification/righe_verifica_legge.h"
 #include "calc/verification/verifica_trasmittanze_limite.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include "platform/db/table.h"
 

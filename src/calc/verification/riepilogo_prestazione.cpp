@@ -7,10 +7,10 @@
 #include "common/field_display.h"
 #include "common/table_routines.h"
 #include "platform/db/table.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
-#include "project/zone.h"
+#include "project/items/zone.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "calc/verification/righe_verifica_legge.h"
 
-#include "calc/engine/calcolo_pratica.h"
+#include "calc/engine/pass/calcolo_pratica.h"
 #include "common/field_display.h"
 #include "common/table_routines.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 
 #include "platform/db/database.h"

@@ -6,7 +6,7 @@
 #include "calc/routines/envelope/leggi_fattore_btr.h"
 #include "calc/verification/limiti_trasmittanza.h"
 #include "calc/verification/verifica_trasmittanze_limite.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include "platform/db/query.h"
 #include "platform/db/table.h"

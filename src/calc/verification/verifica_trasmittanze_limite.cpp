@@ -9,7 +9,7 @@
 #include "calc/verification/verifica_elementi_involucro.h"
 #include "common/field_display.h"
 #include "common/table_routines.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 
 #include "platform/db/database.h"

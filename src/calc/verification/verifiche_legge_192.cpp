@@ -6,7 +6,7 @@
 #include "calc/verification/massa_strutture_legge.h"
 #include "calc/verification/righe_verifica_legge.h"
 #include "common/physics/stagioni_progetto.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include "platform/db/table.h"
 

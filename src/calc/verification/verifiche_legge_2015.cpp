@@ -9,8 +9,8 @@
 #include "calc/verification/requisiti_generatori_2015.h"
 #include "calc/verification/requisiti_involucro_2015.h"
 #include "calc/verification/righe_verifica_legge.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"

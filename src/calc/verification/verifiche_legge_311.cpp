@@ -5,7 +5,7 @@
 #include "calc/verification/limiti_energia_legge.h"
 #include "calc/verification/massa_strutture_legge.h"
 #include "calc/verification/righe_verifica_legge.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include "platform/db/table.h"
 

@@ -7,7 +7,7 @@
 #include "calc/verification/massa_strutture_legge.h"
 #include "calc/verification/righe_verifica_legge.h"
 #include "calc/verification/verifiche_regionali_59.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"

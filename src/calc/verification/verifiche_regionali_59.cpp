@@ -4,7 +4,7 @@
 #include "calc/verification/limiti_energia_legge.h"
 #include "calc/verification/obblighi_rinnovabili.h"
 #include "calc/verification/righe_verifica_legge.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include "platform/db/table.h"
 

@@ -3,7 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
 #include "project/schema/archivi.h"
-#include "project/soggetti_elenco.h"
+#include "project/items/soggetti_elenco.h"
 
 namespace {
 

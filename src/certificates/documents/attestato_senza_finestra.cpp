@@ -3,7 +3,7 @@
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/raccolta_dati_2015.h"
 #include "certificates/documents/stampa_attestato_2015.h"
-#include "project/visualizza_stampa.h"
+#include "project/document/visualizza_stampa.h"
 
 void PreparaAttestato2015(ContestoCertificato &c)
 {

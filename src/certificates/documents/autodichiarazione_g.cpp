@@ -1,7 +1,7 @@
 #include "certificates/documents/autodichiarazione_g.h"
 
 #include "certificates/documents/riempimento_record.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 void PrelevaDatiDichiarazione(Pratica &pratica, db::Table &dichiarazione, bool sovrascrivi, const QDateTime &adesso)
 {

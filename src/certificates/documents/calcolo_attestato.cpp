@@ -1,11 +1,11 @@
 #include "certificates/documents/calcolo_attestato.h"
 
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/pass/calcolo_pratica.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_verifiche.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QStringList>
 

@@ -12,7 +12,7 @@
 #include "documents/templates/stampa_documenti_form.h"
 #include "platform/os/program_settings.h"
 #include "platform/richtext/document.h"
-#include "project/nomi_uscita.h"
+#include "project/document/nomi_uscita.h"
 
 #include <QDir>
 #include <QRegularExpression>

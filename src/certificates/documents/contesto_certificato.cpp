@@ -3,7 +3,7 @@
 #include "common/drawing/graphics.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 
 ContestoCertificato::ContestoCertificato(Pratica &pratica, int tipoStampa, bool composizione, qint64 zona,

@@ -9,9 +9,9 @@
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
-#include "project/zone.h"
+#include "project/items/zone.h"
 
 #include <map>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QFileInfo>
 

@@ -10,7 +10,7 @@
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "platform/report/fonts.h"
-#include "project/estratti_csv.h"
+#include "project/archives/estratti_csv.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "certificates/documents/pratica_strumento.h"
 
-#include "calc/engine/uscita_strumenti.h"
+#include "calc/engine/pass/uscita_strumenti.h"
 #include "certificates/documents/calcolo_attestato.h"
-#include "project/documento.h"
+#include "project/document/documento.h"
 
 #include <QTemporaryDir>
 

@@ -5,7 +5,7 @@
 // error with the exit codes of uscita_strumenti.h.
 
 #include "platform/os/program_settings.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "certificates/documents/raccolta_dati_2009.h"
 
-#include "archives/envelope/limite_ep_zona_climatica.h"
+#include "archives/envelope/limits/limite_ep_zona_climatica.h"
 #include "calc/routines/base/errore_calcolo.h"
 #include "calc/routines/results/fattori_elettrici.h"
 #include "calc/verification/acs_locale_zone.h"
@@ -12,8 +12,8 @@
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
-#include "project/pratica.h"
-#include "project/zone.h"
+#include "project/document/pratica.h"
+#include "project/items/zone.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 #include "certificates/documents/raccolta_dati_2015.h"
 
-#include "calc/engine/indici_calcolo.h"
-#include "calc/engine/riferimento_edificio.h"
+#include "calc/engine/results/indici_calcolo.h"
+#include "calc/engine/results/riferimento_edificio.h"
 #include "calc/routines/results/classi_energetiche.h"
 #include "calc/routines/results/energia_primaria.h"
 #include "calc/routines/envelope/indicatori_involucro.h"
@@ -23,8 +23,8 @@
 #include "common/table_routines.h"
 #include "common/tree_walks.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
-#include "project/zone.h"
+#include "project/document/pratica.h"
+#include "project/items/zone.h"
 
 #include <QDate>
 

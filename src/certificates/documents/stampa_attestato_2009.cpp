@@ -10,8 +10,8 @@
 #include "platform/pdf/template_overlay.h"
 #include "platform/report/report_system.h"
 #include "platform/report/units.h"
-#include "project/nomi_uscita.h"
-#include "project/visualizza_stampa.h"
+#include "project/document/nomi_uscita.h"
+#include "project/document/visualizza_stampa.h"
 #include "platform/pdf/outline.h"
 
 #include <QBuffer>

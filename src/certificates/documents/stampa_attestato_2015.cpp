@@ -5,7 +5,7 @@
 #include "common/messages.h"
 #include "platform/os/program_settings.h"
 #include "platform/richtext/document.h"
-#include "project/nomi_uscita.h"
+#include "project/document/nomi_uscita.h"
 
 #include <QDir>
 #include <QFile>

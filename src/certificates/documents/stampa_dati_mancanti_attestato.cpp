@@ -4,8 +4,8 @@
 #include "platform/os/program_settings.h"
 #include "platform/os/work_folders.h"
 #include "platform/report/page_frame.h"
-#include "project/nomi_uscita.h"
-#include "project/visualizza_stampa.h"
+#include "project/document/nomi_uscita.h"
+#include "project/document/visualizza_stampa.h"
 
 #include <QDir>
 

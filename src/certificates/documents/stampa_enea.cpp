@@ -5,8 +5,8 @@
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/work_folders.h"
-#include "project/nomi_uscita.h"
-#include "project/pratica.h"
+#include "project/document/nomi_uscita.h"
+#include "project/document/pratica.h"
 
 #include <QDir>
 

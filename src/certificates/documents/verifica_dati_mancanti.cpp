@@ -8,7 +8,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "platform/db/database.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <utility>
 

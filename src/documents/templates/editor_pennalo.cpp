@@ -4,7 +4,7 @@
 
 #include "platform/os/program_start.h"
 #include "platform/os/shell_open.h"
-#include "project/visualizza_stampa.h"
+#include "project/document/visualizza_stampa.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 
 #include "calc/routines/base/determina_regime_legislativo.h"
 #include "platform/richtext/document.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

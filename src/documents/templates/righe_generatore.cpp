@@ -3,7 +3,7 @@
 #include "documents/templates/testi_campo.h"
 #include "documents/templates/testi_pratica.h"
 
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "common/messages.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
-#include "project/visualizza_stampa.h"
+#include "project/document/visualizza_stampa.h"
 #include "platform/richtext/document.h"
-#include "project/nomi_uscita.h"
-#include "project/pratica.h"
+#include "project/document/nomi_uscita.h"
+#include "project/document/pratica.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -9,7 +9,7 @@
 #include "common/number_text.h"
 #include "platform/os/program_settings.h"
 #include "platform/richtext/document.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QDir>
 

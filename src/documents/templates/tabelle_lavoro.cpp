@@ -3,7 +3,7 @@
 #include "common/table_routines.h"
 #include "platform/db/error.h"
 #include "platform/db/query.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QRegularExpression>
 

@@ -8,7 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
 #include "platform/richtext/document.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QDir>
 #include <algorithm>

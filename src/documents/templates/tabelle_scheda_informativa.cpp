@@ -8,7 +8,7 @@
 #include "documents/templates/testo_letterale.h"
 
 #include "platform/richtext/document.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QTextCursor>
 

@@ -7,7 +7,7 @@
 
 #include "calc/routines/base/controlla_edificio_pubblico.h"
 #include "calc/routines/base/determina_regime_legislativo.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QStringList>
 

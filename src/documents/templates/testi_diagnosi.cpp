@@ -8,7 +8,7 @@
 #include "documents/templates/testi_pratica.h"
 
 #include "common/number_text.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <cmath>
 

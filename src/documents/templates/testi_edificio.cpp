@@ -8,7 +8,7 @@
 
 #include "common/dates.h"
 #include "common/number_text.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include "documents/templates/testi_pratica.h"
 
 #include "calc/routines/base/determina_regime_legislativo.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "documents/templates/testi_campo.h"
 
 #include "platform/os/program_settings.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/archivi.h"
 
 #include <QDir>

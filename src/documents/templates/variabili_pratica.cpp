@@ -5,7 +5,7 @@
 #include "documents/templates/testi_pratica.h"
 
 #include "common/months.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // folder of the extracts (municipalities, provinces and the tables of acts and physics).
 
 #include "platform/db/error.h"
-#include "project/archivi_condivisi.h"
+#include "project/archives/archivi_condivisi.h"
 #include "project/schema/archivi.h"
 
 #include <QDir>

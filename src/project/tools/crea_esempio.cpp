@@ -8,8 +8,8 @@
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 #include "esempio/esempio.h"
 
 #include <QDir>

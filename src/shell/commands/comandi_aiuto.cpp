@@ -4,7 +4,7 @@
 #include "platform/os/program_settings.h"
 #include "platform/os/settings.h"
 #include "platform/os/shell_open.h"
-#include "project/visualizza_stampa.h"
+#include "project/document/visualizza_stampa.h"
 #include "shell/main_window/info_sistema.h"
 
 #include <QDir>

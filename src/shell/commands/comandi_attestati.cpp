@@ -10,7 +10,7 @@
 #include "shell/commands/controlli_documentazione.h"
 #include "shell/project_window/pages/pagine_risultati.h"
 #include "shell/project_window/pratica_form.h"
-#include "project/zone.h"
+#include "project/items/zone.h"
 
 #include <QAction>
 #include <QDate>

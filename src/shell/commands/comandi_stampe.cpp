@@ -16,15 +16,15 @@
 #include "platform/ui/nav_bar.h"
 #include "platform/ui/page_stack.h"
 #include "platform/ui/popup_menu.h"
-#include "project/cartelle.h"
-#include "project/uscite_pratica.h"
-#include "project/zone.h"
+#include "project/document/cartelle.h"
+#include "project/document/uscite_pratica.h"
+#include "project/items/zone.h"
 #include "shell/commands/comando_calcolo.h"
 #include "shell/commands/controlli_documentazione.h"
 #include "shell/project_window/pages/pagine_risultati.h"
 #include "shell/project_window/pratica_form.h"
-#include "project/versioni.h"
-#include "project/visualizza_stampa.h"
+#include "project/document/versioni.h"
+#include "project/document/visualizza_stampa.h"
 
 #include <QAction>
 #include <QDate>

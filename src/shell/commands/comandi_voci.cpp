@@ -9,17 +9,17 @@
 #include "platform/ui/drag_drop.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/tree_model.h"
-#include "project/appunti.h"
-#include "project/duplicazioni.h"
-#include "project/eliminazioni.h"
-#include "project/strutture_elementi.h"
-#include "project/trascinamento.h"
+#include "project/items/appunti.h"
+#include "project/items/duplicazioni.h"
+#include "project/items/eliminazioni.h"
+#include "project/items/strutture_elementi.h"
+#include "project/items/trascinamento.h"
 #include "shell/dialogs/composti_pratica.h"
 #include "shell/project_window/pages/elementi_composti.h"
 #include "shell/dialogs/modifica_elementi_form.h"
 #include "shell/project_window/agganci_tempo_reale.h"
 #include "shell/project_window/pratica_form.h"
-#include "upgrades/riallinea_materiali.h"
+#include "upgrades/chain/riallinea_materiali.h"
 
 #include <QAction>
 #include <QApplication>

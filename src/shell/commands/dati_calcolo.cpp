@@ -1,6 +1,6 @@
 #include "shell/commands/dati_calcolo.h"
 
-#include "calc/engine/calcolo_pratica.h"
+#include "calc/engine/pass/calcolo_pratica.h"
 #include "common/messages.h"
 #include "platform/ui/db_line_edit.h"
 #include "shell/project_window/pratica_form.h"

@@ -1,6 +1,6 @@
 #include "shell/commands/ricalcolo_sicee_finestra.h"
 
-#include "certificates/regional/localizzazione_torino.h"
+#include "certificates/regional/piemonte/localizzazione_torino.h"
 #include "shell/commands/comando_calcolo.h"
 #include "shell/project_window/pratica_form.h"
 

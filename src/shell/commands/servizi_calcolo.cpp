@@ -1,6 +1,6 @@
 #include "shell/commands/servizi_calcolo.h"
 
-#include "archives/envelope/finestra_condensa.h"
+#include "archives/envelope/condensation/finestra_condensa.h"
 #include "archives/envelope/ui/condensa_form.h"
 #include "archives/generators/servizi_calcolo_archivi.h"
 

@@ -1,10 +1,10 @@
 #include "shell/dialogs/archivi_progetto.h"
 
-#include "archives/envelope/scelta_valore_archivi.h"
+#include "archives/envelope/common/scelta_valore_archivi.h"
 #include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/tabella_strutture_form.h"
 #include "common/messages.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "shell/project_window/pages/valori_pulsanti.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 QStringList ZoneServiteDalGeneratore(const QString &cartella, qint64 generatore)
 {

@@ -1,6 +1,6 @@
 #include "shell/dialogs/calcola_eta_d_aria_form.h"
 
-#include "archives/envelope/tubazioni_distribuzione.h"
+#include "archives/envelope/distribution/tubazioni_distribuzione.h"
 #include "archives/generators/ui/scegli_valore_form.h"
 #include "common/messages.h"
 #include "common/record_order.h"

@@ -2,8 +2,8 @@
 
 #include "common/table_routines.h"
 #include "platform/db/table.h"
-#include "project/codici.h"
-#include "project/pratica.h"
+#include "project/items/codici.h"
+#include "project/document/pratica.h"
 
 QString TabellaArchivioDelTipo(int tipo)
 {

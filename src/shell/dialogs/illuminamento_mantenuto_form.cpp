@@ -1,6 +1,6 @@
 #include "shell/dialogs/illuminamento_mantenuto_form.h"
 
-#include "archives/envelope/posizione_archivio.h"
+#include "archives/envelope/common/posizione_archivio.h"
 #include "calc/routines/base/errore_calcolo.h"
 #include "common/field_display.h"
 #include "common/messages.h"

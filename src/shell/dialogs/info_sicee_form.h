@@ -3,7 +3,7 @@
 // the screen, with the phase and the localisation being calculated. Made once at start-up and
 // installed as the notice of the SICEE fetch.
 
-#include "certificates/regional/avviso_sicee.h"
+#include "certificates/regional/piemonte/avviso_sicee.h"
 
 #include <QWidget>
 

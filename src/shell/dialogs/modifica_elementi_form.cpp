@@ -6,7 +6,7 @@
 #include "common/table_routines.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
-#include "project/strutture_elementi.h"
+#include "project/items/strutture_elementi.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

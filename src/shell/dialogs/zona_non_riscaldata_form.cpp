@@ -6,7 +6,7 @@
 #include "calc/routines/envelope/zone_non_riscaldate.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
-#include "project/errori_calcolo.h"
+#include "project/document/errori_calcolo.h"
 #include "shell/project_window/agganci_tempo_reale.h"
 #include "shell/dialogs/parametri_ponte_termico.h"
 #include "shell/project_window/pratica_form.h"

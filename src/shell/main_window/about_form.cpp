@@ -1,10 +1,10 @@
 #include "shell/main_window/about_form.h"
 
-#include "calc/engine/servizi_impianto.h"
+#include "calc/engine/plants/servizi_impianto.h"
 #include "common/messages.h"
 #include "platform/os/shell_open.h"
 #include "shell/main_window/dati_produttore.h"
-#include "project/versioni.h"
+#include "project/document/versioni.h"
 
 #include <QApplication>
 #include <QEvent>

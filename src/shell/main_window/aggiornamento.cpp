@@ -4,7 +4,7 @@
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/settings.h"
-#include "project/versioni.h"
+#include "project/document/versioni.h"
 
 #include <QStringList>
 #include <QStringConverter>

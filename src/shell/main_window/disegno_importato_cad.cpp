@@ -2,7 +2,7 @@
 
 #include "cad/files/lettore_dxf.h"
 #include "cad/geometry/contesto_disegno.h"
-#include "cad/shell/pagina_report.h"
+#include "cad/shell/printing/pagina_report.h"
 #include "platform/report/report.h"
 #include "platform/report/report_system.h"
 #include "platform/report/units.h"

@@ -4,7 +4,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/picture_loading.h"
 #include "common/ui/view_img_form.h"
-#include "certificates/regional/impostazioni_registri.h"
+#include "certificates/regional/common/impostazioni_registri.h"
 #include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
@@ -12,7 +12,7 @@
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_image.h"
 #include "platform/ui/db_line_edit.h"
-#include "project/cartelle.h"
+#include "project/document/cartelle.h"
 #include "shell/main_window/impostazioni_generali.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "platform/os/sistema_linux.h"
 #include "shell/main_window/dati_produttore.h"
-#include "project/versioni.h"
+#include "project/document/versioni.h"
 
 #include <QGuiApplication>
 #include <QSysInfo>

@@ -23,9 +23,9 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
-#include "project/appunti.h"
-#include "project/cartelle.h"
-#include "project/documento.h"
+#include "project/items/appunti.h"
+#include "project/document/cartelle.h"
+#include "project/document/documento.h"
 #include "shell/main_window/about_form.h"
 #include "shell/main_window/aggiornamento.h"
 #include "shell/main_window/auto_update_form.h"
@@ -38,9 +38,9 @@
 #include "shell/main_window/info_sistema_form.h"
 #include "shell/main_window/messaggio_cad.h"
 #include "shell/project_window/pratica_form.h"
-#include "upgrades/aggiorna_archivi.h"
+#include "upgrades/chain/aggiorna_archivi.h"
 #include "upgrades/ui/importa_archivi_10x_form.h"
-#include "project/versioni.h"
+#include "project/document/versioni.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,7 +4,7 @@
 // to the active project window, and the start-up that opens the document named on the
 // command line.
 
-#include "project/avanzamento.h"
+#include "project/document/avanzamento.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #pragma once
 // The main program's listener of the CAD program's message (project/messaggio_cad.h).
 
-#include "project/messaggio_cad.h"
+#include "project/document/messaggio_cad.h"
 
 #include <QObject>
 

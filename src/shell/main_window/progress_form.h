@@ -2,7 +2,7 @@
 // The progress bar window of long document and archive operations (TProgressForm): a caption,
 // a line of text and a bar, on top of the main window.
 
-#include "project/avanzamento.h"
+#include "project/document/avanzamento.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "shell/project_window/agganci_tempo_reale.h"
 
-#include "calc/engine/servizi_impianto.h"
+#include "calc/engine/plants/servizi_impianto.h"
 #include "calc/routines/thermal_bridges/valuta_formula_ponte_termico.h"
 #include "shell/project_window/pratica_form.h"
 

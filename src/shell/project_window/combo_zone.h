@@ -3,7 +3,7 @@
 // window's zone selector. Their lines come from EDIFICIO of the work folder in its primary order
 // (short description as text, key as value).
 
-#include "project/zone.h"
+#include "project/items/zone.h"
 
 #include <QList>
 #include <QString>

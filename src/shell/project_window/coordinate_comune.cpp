@@ -1,7 +1,7 @@
 #include "shell/project_window/coordinate_comune.h"
 
 #include "calc/routines/base/gestori_sospesi.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 std::optional<EsitoDatiClimatici> PrelevaCoordinateComune(Pratica &pratica, const SeguitiDatiClimatici &seguiti)
 {

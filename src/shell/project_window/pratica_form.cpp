@@ -14,8 +14,8 @@
 #include "platform/ui/hourglass.h"
 #include "platform/ui/nav_bar.h"
 #include "platform/ui/page_stack.h"
-#include "project/generatori_zone.h"
-#include "project/nuove_voci.h"
+#include "project/items/generatori_zone.h"
+#include "project/items/nuove_voci.h"
 #include "calc/routines/envelope/calcola_elementi_disperdenti.h"
 #include "shell/project_window/agganci_tempo_reale.h"
 #include "shell/project_window/azioni_pratica.h"
@@ -34,7 +34,7 @@
 #include "shell/project_window/pages/pagina_trasmittanze.h"
 #include "shell/project_window/planimetrie_zona.h"
 #include "shell/project_window/somme_vani.h"
-#include "upgrades/aggiorna_pratica.h"
+#include "upgrades/chain/aggiorna_pratica.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -5,8 +5,8 @@
 // number (Trafficator).
 
 #include "platform/ui/data_source.h"
-#include "project/pratica.h"
-#include "project/uscite_pratica.h"
+#include "project/document/pratica.h"
+#include "project/document/uscite_pratica.h"
 
 #include <QHash>
 #include <QStringList>

@@ -4,7 +4,7 @@
 
 #include "shell/project_window/pratica_form.h"
 
-#include "archives/envelope/limite_ep_zona_climatica.h"
+#include "archives/envelope/limits/limite_ep_zona_climatica.h"
 #include "calc/verification/figure_detrazioni.h"
 #include "calc/verification/gestori_detrazioni.h"
 #include "calc/verification/risparmi_detrazioni.h"

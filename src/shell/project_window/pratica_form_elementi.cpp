@@ -18,7 +18,7 @@
 #include "shell/dialogs/archivi_progetto.h"
 #include "shell/commands/comandi_voci.h"
 #include "shell/project_window/pages/elementi_composti.h"
-#include "project/appunti.h"
+#include "project/items/appunti.h"
 #include "shell/project_window/pages/pagina_trasmittanze.h"
 #include "shell/dialogs/parametri_ponte_termico.h"
 #include "shell/dialogs/ponti_termici_pratica.h"

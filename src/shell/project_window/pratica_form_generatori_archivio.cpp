@@ -14,8 +14,8 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
-#include "project/generatori_zone.h"
-#include "project/nuove_voci.h"
+#include "project/items/generatori_zone.h"
+#include "project/items/nuove_voci.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

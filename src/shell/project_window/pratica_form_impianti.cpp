@@ -5,8 +5,8 @@
 
 #include "common/messages.h"
 #include "common/numbers.h"
-#include "project/generatori_zone.h"
-#include "project/nuove_voci.h"
+#include "project/items/generatori_zone.h"
+#include "project/items/nuove_voci.h"
 
 namespace {
 

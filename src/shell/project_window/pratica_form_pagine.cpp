@@ -15,7 +15,7 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/page_stack.h"
-#include "project/tipi_generatore.h"
+#include "project/items/tipi_generatore.h"
 #include "shell/project_window/pages/colonne_elementi.h"
 #include "shell/project_window/pages/elementi_composti.h"
 #include "shell/project_window/immagini_albero.h"

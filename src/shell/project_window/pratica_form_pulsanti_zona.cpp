@@ -9,7 +9,7 @@
 #include "archives/envelope/ui/seleziona_strutture_parete_form.h"
 #include "archives/generators/ui/calc_potenza_terminali_form.h"
 #include "archives/generators/ui/scegli_coeff_correttivi_rfc_form.h"
-#include "calc/engine/riferimento_edificio.h"
+#include "calc/engine/results/riferimento_edificio.h"
 #include "calc/routines/ventilation/coefficienti_ventilazione.h"
 #include "common/messages.h"
 #include "common/ui/formula_form.h"

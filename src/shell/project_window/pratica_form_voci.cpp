@@ -10,8 +10,8 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/page_stack.h"
-#include "project/generatori_zone.h"
-#include "project/tipi_generatore.h"
+#include "project/items/generatori_zone.h"
+#include "project/items/tipi_generatore.h"
 #include "shell/project_window/pages/colonne_elementi.h"
 #include "shell/project_window/pages/stati_zona.h"
 

@@ -1,6 +1,6 @@
 #include "shell/project_window/soggetti.h"
 
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 void NuovoSoggetto(Pratica &pratica, bool appendi)
 {

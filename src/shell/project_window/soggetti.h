@@ -2,7 +2,7 @@
 // The subjects of a project (SOGGETTI): a new one at the end or before the current one; the
 // name shown in the subjects list is TestoSoggetto.
 
-#include "project/soggetti_elenco.h"
+#include "project/items/soggetti_elenco.h"
 
 class Pratica;
 

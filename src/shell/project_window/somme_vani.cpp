@@ -1,6 +1,6 @@
 #include "shell/project_window/somme_vani.h"
 
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 bool SommeVaniMancanti(const Pratica &pratica)
 {

@@ -9,7 +9,7 @@
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/settings.h"
-#include "project/archivi_condivisi.h"
+#include "project/archives/archivi_condivisi.h"
 #include "shell/main_window/about_form.h"
 #include "shell/main_window/auto_update_form.h"
 #include "shell/main_window/impostazioni_form.h"

@@ -6,8 +6,8 @@
 #include "platform/os/program_settings.h"
 #include "platform/ui/hourglass.h"
 #include "platform/zip/zip_error.h"
-#include "upgrades/importa_cartella_archivi.h"
-#include "upgrades/importa_pacchetto.h"
+#include "upgrades/imports/importa_cartella_archivi.h"
+#include "upgrades/imports/importa_pacchetto.h"
 
 #include <QCheckBox>
 #include <QDir>

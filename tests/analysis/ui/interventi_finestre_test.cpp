@@ -3,10 +3,10 @@
 // "Stampa" enabled with a measure and asking once about a measure without cost, the delete verb,
 // and the real-time switch given back on closing, also after an error.
 
-#include "analysis/interventi_cartelle.h"
+#include "analysis/measures/interventi_cartelle.h"
 #include "analysis/interventi_prova.h"
-#include "analysis/interventi_tipi.h"
-#include "analysis/stampa_interventi.h"
+#include "analysis/measures/interventi_tipi.h"
+#include "analysis/measures/stampa_interventi.h"
 #include "analysis/ui/finestra_interventi.h"
 #include "analysis/ui/interventi_migliorativi_form.h"
 #include "analysis/ui/selezione_interventi_form.h"

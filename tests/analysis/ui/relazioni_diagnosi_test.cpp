@@ -5,8 +5,8 @@
 #include "analysis/ui/diagnosi_form.h"
 #include "analysis/ui/grafici_interventi_form.h"
 
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/pass/calcolo_pratica.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
 #include "common/recorded_messages.h"

@@ -3,12 +3,12 @@
 // replaced elements, the paragraphs written before composing, and the sample's sheet composed
 // from the shipped template, read back as text. Its registration at start-up.
 
-#include "analysis/scheda_informativa.h"
+#include "analysis/diagnosis/scheda_informativa.h"
 #include "analysis/ui/finestre_analisi.h"
 #include "analysis/ui/scheda_informativa_form.h"
 #include "common/recorded_messages.h"
 #include "platform/richtext/document.h"
-#include "project/uscite_pratica.h"
+#include "project/document/uscite_pratica.h"
 #include "support/cartelle_composizione.h"
 #include "support/documento_prova.h"
 #include "support/qt_applicazione.h"

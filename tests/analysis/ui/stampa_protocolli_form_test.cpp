@@ -12,7 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_line_edit.h"
-#include "project/uscite_pratica.h"
+#include "project/document/uscite_pratica.h"
 #include "support/poppler.h"
 #include "support/protocollo_prova.h"
 #include "support/qt_applicazione.h"

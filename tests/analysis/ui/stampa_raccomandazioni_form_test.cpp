@@ -8,7 +8,7 @@
 #include "support/documenti_raffronto.h"
 #include "analysis/ui/finestre_analisi.h"
 #include "common/recorded_messages.h"
-#include "project/uscite_pratica.h"
+#include "project/document/uscite_pratica.h"
 #include "support/poppler.h"
 #include "support/qt_applicazione.h"
 

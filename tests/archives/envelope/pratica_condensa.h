@@ -2,7 +2,7 @@
 // A work folder with the project tables of the condensation check (their real layouts), one
 // heated zone with one room, and short ways to add materials, structures and elements.
 
-#include "archives/envelope/finestra_condensa.h"
+#include "archives/envelope/condensation/finestra_condensa.h"
 #include "common/months.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"

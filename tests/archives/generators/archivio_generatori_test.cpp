@@ -2,7 +2,7 @@
 #include "archives/generators/copia_generatore.h"
 #include "progetto_generatori.h"
 
-#include "project/generatori.h"
+#include "project/items/generatori.h"
 
 #include "common/recorded_messages.h"
 

@@ -6,10 +6,10 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
-#include "project/archivi_condivisi.h"
-#include "project/documento.h"
-#include "project/nuove_voci.h"
-#include "project/pratica.h"
+#include "project/archives/archivi_condivisi.h"
+#include "project/document/documento.h"
+#include "project/items/nuove_voci.h"
+#include "project/document/pratica.h"
 #include "project/schema/archivi.h"
 
 #include <QDir>

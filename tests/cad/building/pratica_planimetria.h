@@ -5,7 +5,7 @@
 
 #include "cad/building/righe_planimetria.h"
 #include "platform/db/query.h"
-#include "project/archivi_condivisi.h"
+#include "project/archives/archivi_condivisi.h"
 #include "project/schema/pratica.h"
 #include "project/schema/table_layout.h"
 

@@ -4,7 +4,7 @@
 
 #include "cad/base/messaggi.h"
 #include "cad/commands/comandi_file.h"
-#include "cad/shell/finestra_principale.h"
+#include "cad/shell/window/finestra_principale.h"
 #include "platform/os/settings.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 // A pass state over one plant and its generators, in calendar order with twelve heating months:
 // the heating results and the table of monthly shares in memory, fixed reference efficiencies.
 
-#include "calc/engine/finestra_progetto.h"
-#include "calc/engine/mesi_stagioni.h"
-#include "calc/engine/righe_risultati.h"
-#include "calc/engine/stato_calcolo.h"
+#include "calc/engine/pass/finestra_progetto.h"
+#include "calc/engine/pass/mesi_stagioni.h"
+#include "calc/engine/results/righe_risultati.h"
+#include "calc/engine/pass/stato_calcolo.h"
 #include "calc/routines/results/risultati_mensili.h"
 #include "progetto_motore.h"
 

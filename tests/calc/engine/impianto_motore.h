@@ -4,11 +4,11 @@
 // heating season of twelve months and the grid factors 1.95 and 0.47. The rows that earlier
 // steps of a pass write are made here with the row writer.
 
-#include "calc/engine/finestra_progetto.h"
-#include "calc/engine/righe_risultati.h"
-#include "calc/engine/stato_calcolo.h"
+#include "calc/engine/pass/finestra_progetto.h"
+#include "calc/engine/results/righe_risultati.h"
+#include "calc/engine/pass/stato_calcolo.h"
 #include "calc/routines/results/risultati_mensili.h"
-#include "calc/engine/mesi_stagioni.h"
+#include "calc/engine/pass/mesi_stagioni.h"
 #include "progetto_motore.h"
 #include "platform/os/program_settings.h"
 #include "project/schema/archivi.h"

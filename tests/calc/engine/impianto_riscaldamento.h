@@ -3,10 +3,10 @@
 // tables in memory and the cursors the heating-plant steps use; rows that other steps would
 // have written are put in by hand.
 
-#include "calc/engine/finestra_progetto.h"
-#include "calc/engine/mesi_stagioni.h"
-#include "calc/engine/righe_risultati.h"
-#include "calc/engine/stato_calcolo.h"
+#include "calc/engine/pass/finestra_progetto.h"
+#include "calc/engine/pass/mesi_stagioni.h"
+#include "calc/engine/results/righe_risultati.h"
+#include "calc/engine/pass/stato_calcolo.h"
 #include "calc/routines/results/risultati_mensili.h"
 #include "progetto_motore.h"
 

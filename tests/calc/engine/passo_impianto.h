@@ -3,10 +3,10 @@
 // lighting and transport result tables in memory, grid factors 1.95 and 0.47, and a cooling
 // season in calendar order whose only days are the 30 of June.
 
-#include "calc/engine/finestra_progetto.h"
-#include "calc/engine/mesi_stagioni.h"
-#include "calc/engine/righe_risultati.h"
-#include "calc/engine/stato_calcolo.h"
+#include "calc/engine/pass/finestra_progetto.h"
+#include "calc/engine/pass/mesi_stagioni.h"
+#include "calc/engine/results/righe_risultati.h"
+#include "calc/engine/pass/stato_calcolo.h"
 #include "calc/routines/results/risultati_mensili.h"
 #include "progetto_motore.h"
 

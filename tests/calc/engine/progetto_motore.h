@@ -5,7 +5,7 @@
 #include "calc/routines/base/mensili.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 #include "project/schema/pratica.h"
 

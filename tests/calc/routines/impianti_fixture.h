@@ -6,7 +6,7 @@
 #include "calc/routines/base/servizi_motore.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/dati.h"
 #include "project/schema/edificio.h"
 #include "project/schema/generatore.h"

@@ -6,7 +6,7 @@
 #include "support/righe_prova.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/archivi.h"
 #include "project/schema/dati.h"
 #include "project/schema/edificio.h"

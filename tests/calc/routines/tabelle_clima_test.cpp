@@ -7,7 +7,7 @@
 #include "calc/routines/climate/temperature_medie.h"
 
 #include "common/physics/tabelle_prova.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <cmath>
 #include <numbers>

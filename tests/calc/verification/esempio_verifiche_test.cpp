@@ -2,13 +2,13 @@
 // rows are written and every outcome is one the checks give. The archives here carry no table
 // contents, so the checks that need a limit of theirs say "non verificabile".
 
-#include "calc/engine/calcolo_energetico.h"
-#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/pass/calcolo_energetico.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "calc/routines/base/archivi_calcolo.h"
 #include "calc/routines/envelope/calcola_elementi_disperdenti.h"
 #include "calc/verification/finestra_verifiche.h"
 #include "calc/verification/verifiche_legge_2015.h"
-#include "project/documento.h"
+#include "project/document/documento.h"
 #include "verifiche_fixture.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "calc/routines/generation/efficienza_generazione_riferimento.h"
 #include "calc/routines/envelope/leggi_parametro_edificio_riferimento.h"
-#include "calc/engine/riferimento_edificio.h"
+#include "calc/engine/results/riferimento_edificio.h"
 #include "verifiche_fixture.h"
 
 class RiferimentoTest : public VerificheTest {

@@ -3,9 +3,9 @@
 // writes into each layer the data of the project's archive item of the layer's code, and the
 // next calculation takes the layers' resistances: each layer's code names its own item.
 
-#include "archives/envelope/verifica_condensa.h"
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/finestra_progetto.h"
+#include "archives/envelope/condensation/verifica_condensa.h"
+#include "calc/engine/pass/calcolo_pratica.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_verifiche.h"
 #include "calc/verification/requisiti_involucro_2015.h"

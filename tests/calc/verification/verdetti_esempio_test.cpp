@@ -4,9 +4,9 @@
 // archive gives (-1 for a limit, 0.8 W/m²K for a reference transmittance).
 
 #include "archives/generators/servizi_calcolo_archivi.h"
-#include "calc/engine/calcolatori_generatori.h"
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/finestra_progetto.h"
+#include "calc/engine/generators/calcolatori_generatori.h"
+#include "calc/engine/pass/calcolo_pratica.h"
+#include "calc/engine/pass/finestra_progetto.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_verifiche.h"

@@ -6,8 +6,8 @@
 #include "support/righe_prova.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
-#include "project/archivi_condivisi.h"
-#include "project/pratica.h"
+#include "project/archives/archivi_condivisi.h"
+#include "project/document/pratica.h"
 #include "project/schema/pratica.h"
 
 #include <QDir>

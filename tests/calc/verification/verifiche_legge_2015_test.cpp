@@ -2,7 +2,7 @@
 #include "calc/verification/righe_verifica_legge.h"
 #include "calc/verification/verifiche_legge_2015.h"
 #include "common/table_routines.h"
-#include "project/errori_calcolo.h"
+#include "project/document/errori_calcolo.h"
 #include "project/schema/memoria.h"
 #include "verifiche_fixture.h"
 

@@ -1,5 +1,5 @@
 #include "calc/verification/verifiche_legge_59.h"
-#include "project/errori_calcolo.h"
+#include "project/document/errori_calcolo.h"
 #include "verifiche_regimi_fixture.h"
 
 #include <cmath>

@@ -3,11 +3,11 @@
 // with a blocking error (a tabulated generation efficiency never worked out, still 100 %). They refuse as the window does: an Italian
 // message on standard error, the exit code of the reason, no indices, no certificate.
 
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/uscita_strumenti.h"
+#include "calc/engine/pass/calcolo_pratica.h"
+#include "calc/engine/pass/uscita_strumenti.h"
 #include "platform/db/table.h"
-#include "project/archivi_condivisi.h"
-#include "project/documento.h"
+#include "project/archives/archivi_condivisi.h"
+#include "project/document/documento.h"
 #include "support/documento_prova.h"
 #include "support/esempio_verificato.h"
 

@@ -3,7 +3,7 @@
 // its sections share, and the rows of a small building: zones, rooms, envelope elements and
 // the structures, layers, materials and windows they use.
 
-#include "certificates/regional/esporta_celeste.h"
+#include "certificates/regional/liguria/esporta_celeste.h"
 #include "liguria_fixture.h"
 #include "platform/xml/document.h"
 

@@ -4,7 +4,7 @@
 // record opened through its context (appended when missing) without the gathering.
 
 #include "certificates/documents/certificato_fixture.h"
-#include "certificates/regional/contesto_liguria.h"
+#include "certificates/regional/liguria/contesto_liguria.h"
 #include "support/progetto_certificato_prova.h"
 
 #include <QDate>

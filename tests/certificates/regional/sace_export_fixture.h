@@ -5,9 +5,9 @@
 // Readers of the written document and writers of the result rows that the file takes.
 
 #include "certificates/documents/certificato_fixture.h"
-#include "certificates/regional/contesto_sace.h"
-#include "certificates/regional/lookup_sace.h"
-#include "certificates/regional/xml_sace.h"
+#include "certificates/regional/emilia_romagna/contesto_sace.h"
+#include "certificates/regional/emilia_romagna/lookup_sace.h"
+#include "certificates/regional/emilia_romagna/xml_sace.h"
 #include "support/progetto_certificato_prova.h"
 
 #include <QDate>

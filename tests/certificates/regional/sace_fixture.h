@@ -4,7 +4,7 @@
 // calculation" opened through the SACE context, which the tests fill row by row.
 
 #include "certificates/documents/certificato_fixture.h"
-#include "certificates/regional/contesto_sace.h"
+#include "certificates/regional/emilia_romagna/contesto_sace.h"
 #include "support/progetto_certificato_prova.h"
 
 class SaceTest : public CertificatoTest {

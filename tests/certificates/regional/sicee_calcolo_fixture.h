@@ -6,9 +6,9 @@
 // tell each other apart. The sheet's context is open on its QUADROSICEE record.
 
 #include "certificates/documents/certificato_fixture.h"
-#include "certificates/regional/avviso_sicee.h"
-#include "certificates/regional/contesto_sicee.h"
-#include "certificates/regional/localizzazione_torino.h"
+#include "certificates/regional/piemonte/avviso_sicee.h"
+#include "certificates/regional/piemonte/contesto_sicee.h"
+#include "certificates/regional/piemonte/localizzazione_torino.h"
 #include "support/progetto_certificato_prova.h"
 
 #include <QDate>

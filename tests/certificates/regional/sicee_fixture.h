@@ -3,7 +3,7 @@
 // apartment in Torino filled in every field the Piemonte file carries.
 
 #include "certificates/documents/certificato_fixture.h"
-#include "certificates/regional/contesto_sicee.h"
+#include "certificates/regional/piemonte/contesto_sicee.h"
 #include "platform/os/program_settings.h"
 #include "support/progetto_certificato_prova.h"
 

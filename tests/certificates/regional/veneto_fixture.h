@@ -5,7 +5,7 @@
 // missing) without the gathering.
 
 #include "certificates/documents/certificato_fixture.h"
-#include "certificates/regional/contesto_veneto.h"
+#include "certificates/regional/veneto/contesto_veneto.h"
 #include "support/progetto_certificato_prova.h"
 
 #include <QDate>

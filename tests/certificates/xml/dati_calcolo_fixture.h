@@ -5,7 +5,7 @@
 
 #include "certificates/documents/certificato_fixture.h"
 
-#include "certificates/xml/scrittura_xml.h"
+#include "certificates/xml/writing/scrittura_xml.h"
 #include "platform/xml/document.h"
 #include "support/calcolo_certificato_prova.h"
 

@@ -6,9 +6,9 @@
 // ventilation and lighting, the site's design temperature and airtightness class.
 
 #include "calc/routines/base/mensili.h"
-#include "certificates/xml/lista_generatori.h"
-#include "certificates/xml/zone_climatizzazione.h"
-#include "certificates/xml/zone_servizi.h"
+#include "certificates/xml/plants/lista_generatori.h"
+#include "certificates/xml/envelope/zone_climatizzazione.h"
+#include "certificates/xml/plants/zone_servizi.h"
 #include "involucro_fixture.h"
 #include "project/schema/archivi.h"
 

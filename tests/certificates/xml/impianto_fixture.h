@@ -3,7 +3,7 @@
 // row, pipes, ducts, generators and result rows of the plant, set by the tests case by case, and
 // one plant part written into a document of its own.
 
-#include "certificates/xml/servizio_impianto_xml.h"
+#include "certificates/xml/plants/servizio_impianto_xml.h"
 #include "dati_calcolo_fixture.h"
 
 #include <functional>

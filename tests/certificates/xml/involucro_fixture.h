@@ -3,9 +3,9 @@
 // what the tests of the envelope builders use: rows changed or added by their key, one element
 // or room written into a document of its own.
 
-#include "certificates/xml/involucro_xml.h"
-#include "certificates/xml/locali.h"
-#include "certificates/xml/superfici_locale.h"
+#include "certificates/xml/envelope/involucro_xml.h"
+#include "certificates/xml/envelope/locali.h"
+#include "certificates/xml/envelope/superfici_locale.h"
 #include "dati_calcolo_fixture.h"
 #include "support/involucro_certificato_prova.h"
 

@@ -2,13 +2,13 @@
 // The sample house opened as the program opens it, with a print folder of its own, viewers
 // recorded instead of started, and a print object whose sheets a test can fill or watch.
 
-#include "documents/datasheets/stampa_scheda_form.h"
+#include "documents/datasheets/common/stampa_scheda_form.h"
 
 #include "common/recorded_messages.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/shell_open.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "support/documento_prova.h"
 #include "support/qt_applicazione.h"
 

@@ -3,14 +3,14 @@
 // empty result tables of the last calculation that a test fills row by row, a print folder of
 // its own, composed documents saved as RTF and viewers recorded instead of started.
 
-#include "documents/datasheets/schede_pennalo_form.h"
-#include "documents/datasheets/stampa_scheda_form.h"
+#include "documents/datasheets/common/schede_pennalo_form.h"
+#include "documents/datasheets/common/stampa_scheda_form.h"
 
 #include "common/recorded_messages.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/shell_open.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 #include "support/progetto_prova.h"
 #include "support/qt_applicazione.h"

@@ -7,7 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/os/shell_open.h"
-#include "project/nuove_voci.h"
+#include "project/items/nuove_voci.h"
 #include "common/ui/grafico_widget.h"
 #include "calc/routines/envelope/grafico_dispersioni.h"
 #include "shell/charts/grafico_dispersioni_form.h"

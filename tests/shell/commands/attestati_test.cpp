@@ -5,7 +5,7 @@
 #include "../shell_fixture.h"
 
 #include "platform/db/table.h"
-#include "project/nuove_voci.h"
+#include "project/items/nuove_voci.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/nav_bar.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
-#include "project/nuove_voci.h"
+#include "project/items/nuove_voci.h"
 #include "shell/commands/comando_calcolo.h"
 #include "shell/project_window/errori_calcolo_form.h"
 #include "shell/project_window/pages/pagine_risultati.h"

@@ -3,9 +3,9 @@
 
 #include "../shell_fixture.h"
 
-#include "certificates/regional/contesto_sicee.h"
-#include "certificates/regional/localizzazione_torino.h"
-#include "certificates/regional/preleva_sicee.h"
+#include "certificates/regional/piemonte/contesto_sicee.h"
+#include "certificates/regional/piemonte/localizzazione_torino.h"
+#include "certificates/regional/piemonte/preleva_sicee.h"
 #include "certificates/regional/ui/ostruzioni_esterne_liguria_form.h"
 #include "common/recorded_progress.h"
 #include "shell/dialogs/info_sicee_form.h"

@@ -7,8 +7,8 @@
 #include "platform/ui/drag_drop.h"
 #include "platform/ui/tree_model.h"
 #include "platform/ui/db_combo_box.h"
-#include "project/appunti.h"
-#include "project/strutture_elementi.h"
+#include "project/items/appunti.h"
+#include "project/items/strutture_elementi.h"
 #include "shell/dialogs/modifica_elementi_form.h"
 
 #include <QAction>

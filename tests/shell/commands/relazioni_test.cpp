@@ -6,7 +6,7 @@
 
 #include "platform/db/table.h"
 #include "platform/os/shell_open.h"
-#include "project/nuove_voci.h"
+#include "project/items/nuove_voci.h"
 
 #include <QUrl>
 

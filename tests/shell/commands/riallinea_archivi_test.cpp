@@ -12,7 +12,7 @@
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/popup_menu.h"
-#include "project/recorded_progress.h"
+#include "project/document/recorded_progress.h"
 #include "support/dialogo_modale.h"
 #include "upgrades/ui/importa_archivi_10x_form.h"
 

@@ -3,12 +3,12 @@
 
 #include "../shell_fixture.h"
 
-#include "archives/envelope/stampa_scheda_archivi.h"
+#include "archives/envelope/common/stampa_scheda_archivi.h"
 #include "archives/envelope/ui/scambio_terreno_form.h"
 #include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
 #include "archives/envelope/ui/tabella_strutture_form.h"
-#include "documents/datasheets/schede_archivi.h"
+#include "documents/datasheets/common/schede_archivi.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/shell_open.h"
 #include "platform/ui/db_tree_list.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
-#include "project/nuove_voci.h"
+#include "project/items/nuove_voci.h"
 #include "shell/dialogs/albero_condotte.h"
 #include "shell/dialogs/calcola_eta_d_aria_form.h"
 #include "shell/dialogs/diametro_condotte_form.h"

@@ -11,7 +11,7 @@
 #include "shell/dialogs/nuova_voce_form.h"
 #include "archives/generators/ui/nuovo_generatore_form.h"
 #include "shell/dialogs/nuovo_vano_form.h"
-#include "project/tipi_generatore.h"
+#include "project/items/tipi_generatore.h"
 #include "shell/project_window/soggetti.h"
 
 #include <QAbstractButton>

@@ -9,7 +9,7 @@
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
-#include "project/nuove_voci.h"
+#include "project/items/nuove_voci.h"
 #include "shell/dialogs/associa_generatore_form.h"
 #include "shell/dialogs/associazione_generatore.h"
 #include "shell/dialogs/calcolo_appendice_f_form.h"

@@ -5,7 +5,7 @@
 
 #include "../shell_fixture.h"
 
-#include "archives/envelope/infissi_archivio.h"
+#include "archives/envelope/windows/infissi_archivio.h"
 #include "archives/envelope/ui/condensa_form.h"
 #include "archives/envelope/ui/sostituisci_strutture_form.h"
 #include "archives/envelope/ui/tabella_infissi_form.h"

@@ -7,7 +7,7 @@
 
 #include "archives/envelope/ui/definizione_zona_non_rsc_form.h"
 #include "platform/db/query.h"
-#include "project/nuove_voci.h"
+#include "project/items/nuove_voci.h"
 #include "shell/project_window/agganci_tempo_reale.h"
 #include "shell/dialogs/zona_non_riscaldata_form.h"
 #include "support/righe_prova.h"

@@ -4,7 +4,7 @@
 #include "../shell_fixture.h"
 
 #include "platform/db/database.h"
-#include "project/documento.h"
+#include "project/document/documento.h"
 #include "project/schema/archivi.h"
 #include "shell/guided_composition/composizione_guidata.h"
 

@@ -6,7 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/os/shell_open.h"
-#include "project/archivi_condivisi.h"
+#include "project/archives/archivi_condivisi.h"
 #include "shell/main_window/aggiornamento.h"
 #include "shell/main_window/auto_update_form.h"
 #include "platform/ui/db_grid.h"

@@ -7,8 +7,8 @@
 #include "platform/ui/db_tree_list.h"
 #include "project/documento_fixture.h"
 #include "support/schema_precedente.h"
-#include "upgrades/catena_pratica.h"
-#include "upgrades/versioni_schema.h"
+#include "upgrades/chain/catena_pratica.h"
+#include "upgrades/chain/versioni_schema.h"
 
 #include "platform/db/error.h"
 

@@ -7,7 +7,7 @@
 #include "support/segnalibri_pdf.h"
 
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
-#include "certificates/regional/impostazioni_registri.h"
+#include "certificates/regional/common/impostazioni_registri.h"
 #include "platform/db/database.h"
 #include "platform/os/program_start.h"
 #include "platform/os/shell_open.h"

@@ -6,7 +6,7 @@
 
 #include "platform/os/program_start.h"
 #include "platform/ui/db_grid.h"
-#include "project/nuove_voci.h"
+#include "project/items/nuove_voci.h"
 #include "shell/project_window/planimetrie_zona.h"
 
 #include <QAction>

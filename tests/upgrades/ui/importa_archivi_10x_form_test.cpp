@@ -11,7 +11,7 @@
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "platform/zip/zip_writer.h"
-#include "project/archivi_condivisi.h"
+#include "project/archives/archivi_condivisi.h"
 #include "project/schema/archivi.h"
 #include "upgrades/ui/importa_archivi_10x_form.h"
 

@@ -8,14 +8,14 @@
 // --epi-reale (its default button, "Si", when not given) and listed. Blocking calculation
 // errors, on which the project window's commands refuse, are listed as a warning.
 
-#include "analysis/calcolo_analisi.h"
+#include "analysis/common/calcolo_analisi.h"
 #include "analysis/ui/stampa_protocolli_form.h"
 #include "calc/verification/righe_verifica_legge.h"
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "common/recorded_messages.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/os/program_settings.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QApplication>
 #include <QFile>

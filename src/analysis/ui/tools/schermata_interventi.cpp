@@ -8,10 +8,10 @@
 // first, and the energy carriers that have no unit cost get one (gas 0,95 €/Sm³, electricity
 // 0,28 €/kWh), as a user enters them. Runs on the offscreen platform too.
 
-#include "analysis/interventi_cartelle.h"
-#include "analysis/interventi_modifiche.h"
-#include "analysis/interventi_strutture.h"
-#include "analysis/interventi_stato_di_fatto.h"
+#include "analysis/measures/interventi_cartelle.h"
+#include "analysis/measures/interventi_modifiche.h"
+#include "analysis/measures/interventi_strutture.h"
+#include "analysis/measures/interventi_stato_di_fatto.h"
 #include "analysis/ui/interventi_migliorativi_form.h"
 #include "common/table_routines.h"
 #include "platform/db/copia_database.h"
@@ -19,10 +19,10 @@
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/db_tree_list.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 #include "project/schema/archivi.h"
-#include "project/zone.h"
+#include "project/items/zone.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,13 +6,13 @@
 // diagnosi_grafici.png and diagnosi_miglioramenti.png; with the texts folder the diagnosis
 // report is composed in the folder too (RTF), with the pictures it places.
 
-#include "analysis/calcolo_analisi.h"
+#include "analysis/common/calcolo_analisi.h"
 #include "analysis/ui/diagnosi_form.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 
 #include <QApplication>
 #include <QDate>

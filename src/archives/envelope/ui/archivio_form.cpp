@@ -1,7 +1,7 @@
 #include "archives/envelope/ui/archivio_form.h"
 #include "archives/envelope/ui/filtro_eventi.h"
 
-#include "archives/envelope/posizione_archivio.h"
+#include "archives/envelope/common/posizione_archivio.h"
 #include "archives/envelope/ui/immagini_archivio.h"
 #include "archives/envelope/ui/trova_form.h"
 #include "calc/routines/base/errore_calcolo.h"

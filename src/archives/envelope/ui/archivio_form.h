@@ -8,8 +8,8 @@
 // A dialog derives from it, builds its controls, and tells through AlberoCorrente() which
 // tree service its verbs act on (the one of the page shown, where it has pages).
 
-#include "archives/envelope/albero_archivio.h"
-#include "archives/envelope/ricerca_archivio.h"
+#include "archives/envelope/common/albero_archivio.h"
+#include "archives/envelope/common/ricerca_archivio.h"
 #include "platform/db/owner.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "archives/envelope/ui/calcola_angolo_form.h"
 
-#include "archives/envelope/angoli_ombreggiatura.h"
+#include "archives/envelope/windows/angoli_ombreggiatura.h"
 #include "common/number_text.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"

@@ -1,7 +1,7 @@
 #include "archives/envelope/ui/calcola_eta_d_form.h"
 
-#include "archives/envelope/efficienza_distribuzione_tabellata.h"
-#include "archives/envelope/tubazioni_distribuzione.h"
+#include "archives/envelope/distribution/efficienza_distribuzione_tabellata.h"
+#include "archives/envelope/distribution/tubazioni_distribuzione.h"
 #include "archives/envelope/ui/calcolatrice_temperature_rete_form.h"
 #include "archives/envelope/ui/seleziona_strutture_parete_form.h"
 #include "calc/routines/base/errore_calcolo.h"
@@ -18,8 +18,8 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/page_stack.h"
 #include "platform/ui/popup_menu.h"
-#include "project/pratica.h"
-#include "project/zone.h"
+#include "project/document/pratica.h"
+#include "project/items/zone.h"
 
 #include <QAction>
 #include <QGridLayout>

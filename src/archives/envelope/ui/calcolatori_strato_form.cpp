@@ -1,6 +1,6 @@
 #include "archives/envelope/ui/calcolatori_strato_form.h"
 
-#include "archives/envelope/calcolatori_strato.h"
+#include "archives/envelope/structures/calcolatori_strato.h"
 #include "common/field_display.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"

@@ -1,6 +1,6 @@
 #include "archives/envelope/ui/calcolatrice_temperature_rete_form.h"
 
-#include "archives/envelope/temperature_rete.h"
+#include "archives/envelope/distribution/temperature_rete.h"
 #include "common/field_display.h"
 #include "common/months.h"
 #include "common/table_routines.h"

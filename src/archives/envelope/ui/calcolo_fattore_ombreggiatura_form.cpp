@@ -9,7 +9,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_line_edit.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

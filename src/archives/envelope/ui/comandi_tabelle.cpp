@@ -1,6 +1,6 @@
 #include "archives/envelope/ui/comandi_tabelle.h"
 
-#include "archives/envelope/materiali_archivio.h"
+#include "archives/envelope/structures/materiali_archivio.h"
 #include "archives/envelope/ui/prospetti_infissi_form.h"
 #include "archives/envelope/ui/tabella_combustibili_form.h"
 #include "archives/envelope/ui/tabella_infissi_form.h"

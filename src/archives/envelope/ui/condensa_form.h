@@ -4,7 +4,7 @@
 // and the verdicts, and on a second page the conditions and the layer profile of the month
 // chosen (December when it opens).
 
-#include "archives/envelope/finestra_condensa.h"
+#include "archives/envelope/condensation/finestra_condensa.h"
 #include "platform/db/owner.h"
 #include "platform/db/table.h"
 

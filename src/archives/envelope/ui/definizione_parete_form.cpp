@@ -1,7 +1,7 @@
 #include "archives/envelope/ui/definizione_parete_form.h"
 
-#include "archives/envelope/copia_in_progetto.h"
-#include "archives/envelope/scrivi_elemento_composto.h"
+#include "archives/envelope/common/copia_in_progetto.h"
+#include "archives/envelope/structures/scrivi_elemento_composto.h"
 #include "archives/envelope/ui/filtro_eventi.h"
 #include "archives/envelope/ui/seleziona_strutture_parete_form.h"
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
@@ -16,7 +16,7 @@
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/popup_menu.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/archivi.h"
 
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 // the list of the other elements that sit in it, picked from the project or the archives.
 // OK writes the composite into the project (scrivi_elemento_composto.h).
 
-#include "archives/envelope/elemento_composto.h"
-#include "archives/envelope/ponti_termici_archivio.h"
-#include "archives/envelope/tabella_lavoro.h"
+#include "archives/envelope/structures/elemento_composto.h"
+#include "archives/envelope/structures/ponti_termici_archivio.h"
+#include "archives/envelope/common/tabella_lavoro.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,15 +1,15 @@
 #include "archives/envelope/ui/definizione_zona_non_rsc_form.h"
 
-#include "archives/envelope/copia_in_progetto.h"
-#include "archives/envelope/elemento_composto.h"
-#include "archives/envelope/scrivi_zona_non_riscaldata.h"
+#include "archives/envelope/common/copia_in_progetto.h"
+#include "archives/envelope/structures/elemento_composto.h"
+#include "archives/envelope/structures/scrivi_zona_non_riscaldata.h"
 #include "archives/envelope/ui/calcolo_fattore_ombreggiatura_form.h"
 #include "archives/envelope/ui/filtro_eventi.h"
 #include "archives/envelope/ui/scambio_terreno_form.h"
 #include "archives/envelope/ui/seleziona_strutture_parete_form.h"
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
 #include "archives/envelope/ui/wizard_pt_form.h"
-#include "archives/envelope/zona_non_riscaldata.h"
+#include "archives/envelope/structures/zona_non_riscaldata.h"
 #include "calc/routines/base/archivi_calcolo.h"
 #include "calc/routines/thermal_bridges/valuta_formula_ponte_termico.h"
 #include "common/field_display.h"
@@ -24,7 +24,7 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/popup_menu.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

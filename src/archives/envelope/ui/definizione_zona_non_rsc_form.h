@@ -3,8 +3,8 @@
 // the project's EDIFICIO row) and the list of the elements that bound it, kept in the work
 // table ALTRESTRUTTURE until OK writes it into the project (scrivi_zona_non_riscaldata.h).
 
-#include "archives/envelope/ponti_termici_archivio.h"
-#include "archives/envelope/tabella_lavoro.h"
+#include "archives/envelope/structures/ponti_termici_archivio.h"
+#include "archives/envelope/common/tabella_lavoro.h"
 #include "platform/db/table.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "archives/envelope/ui/scambio_terreno_form.h"
 
-#include "archives/envelope/scambio_terreno_archivio.h"
-#include "archives/envelope/stampa_scheda_archivi.h"
+#include "archives/envelope/structures/scambio_terreno_archivio.h"
+#include "archives/envelope/common/stampa_scheda_archivi.h"
 #include "archives/envelope/ui/tabella_strutture_form.h"
 #include "common/field_display.h"
 #include "common/messages.h"
@@ -16,7 +16,7 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/popup_menu.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "archives/envelope/ui/seleziona_strutture_parete_form.h"
 
-#include "archives/envelope/risposta_strutture.h"
+#include "archives/envelope/structures/risposta_strutture.h"
 #include "archives/envelope/ui/filtro_eventi.h"
 #include "archives/envelope/ui/immagini_archivio.h"
 #include "common/field_display.h"

@@ -1,6 +1,6 @@
 #include "archives/envelope/ui/sostituisci_strutture_form.h"
 
-#include "archives/envelope/sostituzione_strutture.h"
+#include "archives/envelope/structures/sostituzione_strutture.h"
 #include "archives/envelope/ui/archivio_form.h"
 #include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/tabella_strutture_form.h"
@@ -11,7 +11,7 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/ui/hourglass.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "archives/envelope/ui/tabella_cm_prospetto16_form.h"
 
-#include "archives/envelope/calcolatori_strato.h"
+#include "archives/envelope/structures/calcolatori_strato.h"
 #include "calc/routines/base/errore_calcolo.h"
 #include "calc/routines/base/tabelle_archivio.h"
 #include "common/field_display.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/field_link.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "archives/envelope/ui/tabella_infissi_form.h"
 
-#include "archives/envelope/posizione_archivio.h"
-#include "archives/envelope/stampa_scheda_archivi.h"
+#include "archives/envelope/common/posizione_archivio.h"
+#include "archives/envelope/common/stampa_scheda_archivi.h"
 #include "calc/routines/base/archivi_calcolo.h"
 #include "calc/routines/windows/componenti_infisso.h"
 #include "calc/routines/windows/elemento_infisso.h"
@@ -20,7 +20,7 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/popup_menu.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

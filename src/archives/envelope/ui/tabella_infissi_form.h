@@ -6,9 +6,9 @@
 // chosen types to a project's room, picks one type to replace another, and shows the project's
 // own copy of one type from an element.
 
-#include "archives/envelope/aspetto_infisso.h"
-#include "archives/envelope/gestori_infisso.h"
-#include "archives/envelope/infissi_archivio.h"
+#include "archives/envelope/windows/aspetto_infisso.h"
+#include "archives/envelope/windows/gestori_infisso.h"
+#include "archives/envelope/windows/infissi_archivio.h"
 #include "archives/envelope/ui/archivio_form.h"
 #include "common/drawing/patterns.h"
 

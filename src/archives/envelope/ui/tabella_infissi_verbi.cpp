@@ -4,10 +4,10 @@
 
 #include "archives/envelope/ui/tabella_infissi_form.h"
 
-#include "archives/envelope/appendi_infissi.h"
-#include "archives/envelope/posizione_archivio.h"
-#include "archives/envelope/scelta_valore_archivi.h"
-#include "archives/envelope/stampa_scheda_archivi.h"
+#include "archives/envelope/windows/appendi_infissi.h"
+#include "archives/envelope/common/posizione_archivio.h"
+#include "archives/envelope/common/scelta_valore_archivi.h"
+#include "archives/envelope/common/stampa_scheda_archivi.h"
 #include "archives/envelope/ui/prospetti_infissi_form.h"
 #include "archives/envelope/ui/wizard_pt_form.h"
 #include "calc/routines/windows/componenti_infisso.h"
@@ -20,7 +20,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #include "archives/envelope/ui/tabella_materiali_form.h"
 
-#include "archives/envelope/materiali_archivio.h"
-#include "archives/envelope/posizione_archivio.h"
+#include "archives/envelope/structures/materiali_archivio.h"
+#include "archives/envelope/common/posizione_archivio.h"
 #include "archives/envelope/ui/calcolatori_strato_form.h"
 #include "calc/routines/base/errore_calcolo.h"
 #include "calc/routines/base/tabelle_archivio.h"

@@ -6,7 +6,7 @@
 // show the item of one layer (read only unless the caller allows changes, which then reach
 // every layer using the item).
 
-#include "archives/envelope/strutture_chiamante.h"
+#include "archives/envelope/structures/strutture_chiamante.h"
 #include "archives/envelope/ui/archivio_form.h"
 #include "common/drawing/patterns.h"
 

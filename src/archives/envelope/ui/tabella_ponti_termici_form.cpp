@@ -1,7 +1,7 @@
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
 
-#include "archives/envelope/posizione_archivio.h"
-#include "archives/envelope/stampa_scheda_archivi.h"
+#include "archives/envelope/common/posizione_archivio.h"
+#include "archives/envelope/common/stampa_scheda_archivi.h"
 #include "calc/routines/base/contesto_calcolo.h"
 #include "calc/routines/thermal_bridges/elemento_ponte_termico.h"
 #include "common/field_display.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/popup_menu.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -6,7 +6,7 @@
 // the abacus bridge chosen by the thermal-bridge wizard, enters one custom bridge, or edits
 // the custom bridge of a project element.
 
-#include "archives/envelope/ponti_termici_archivio.h"
+#include "archives/envelope/structures/ponti_termici_archivio.h"
 #include "archives/envelope/ui/archivio_form.h"
 
 #include <memory>

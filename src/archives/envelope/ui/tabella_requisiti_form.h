@@ -3,7 +3,7 @@
 // D.Lgs. 311/2006)"): one table at a time by its number, under its title; a double click on
 // a row opens its editor ("Modifica valori limite"), except on the tax-deduction tables.
 
-#include "archives/envelope/tabelle_requisiti.h"
+#include "archives/envelope/limits/tabelle_requisiti.h"
 #include "platform/db/table.h"
 
 #include <QDialog>

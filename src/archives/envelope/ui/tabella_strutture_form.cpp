@@ -1,9 +1,9 @@
 #include "archives/envelope/ui/tabella_strutture_form.h"
 
-#include "archives/envelope/materiali_archivio.h"
-#include "archives/envelope/posizione_archivio.h"
-#include "archives/envelope/stampa_scheda_archivi.h"
-#include "archives/envelope/strutture_archivio.h"
+#include "archives/envelope/structures/materiali_archivio.h"
+#include "archives/envelope/common/posizione_archivio.h"
+#include "archives/envelope/common/stampa_scheda_archivi.h"
+#include "archives/envelope/structures/strutture_archivio.h"
 #include "archives/envelope/ui/griglie_archivio.h"
 #include "archives/envelope/ui/tabella_cm_prospetto16_form.h"
 #include "calc/routines/base/errore_calcolo.h"
@@ -24,7 +24,7 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/popup_menu.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -6,9 +6,9 @@
 // appended to the project. Opened on the project's own copy of one structure it shows only
 // that structure's detail.
 
-#include "archives/envelope/copia_in_progetto.h"
-#include "archives/envelope/finestra_condensa.h"
-#include "archives/envelope/strutture_chiamante.h"
+#include "archives/envelope/common/copia_in_progetto.h"
+#include "archives/envelope/condensation/finestra_condensa.h"
+#include "archives/envelope/structures/strutture_chiamante.h"
 #include "archives/envelope/ui/archivio_form.h"
 
 #include <QImage>

@@ -4,11 +4,11 @@
 
 #include "archives/envelope/ui/tabella_strutture_form.h"
 
-#include "archives/envelope/glaser_mese.h"
-#include "archives/envelope/materiali_archivio.h"
-#include "archives/envelope/posizione_archivio.h"
-#include "archives/envelope/stampa_scheda_archivi.h"
-#include "archives/envelope/strutture_archivio.h"
+#include "archives/envelope/condensation/glaser_mese.h"
+#include "archives/envelope/structures/materiali_archivio.h"
+#include "archives/envelope/common/posizione_archivio.h"
+#include "archives/envelope/common/stampa_scheda_archivi.h"
+#include "archives/envelope/structures/strutture_archivio.h"
 #include "archives/envelope/ui/condensa_form.h"
 #include "archives/envelope/ui/tabella_materiali_form.h"
 #include "common/drawing/structure_section.h"
@@ -19,7 +19,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/hourglass.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "archives/envelope/ui/tabella_zone_climatiche_form.h"
 
-#include "archives/envelope/posizione_archivio.h"
+#include "archives/envelope/common/posizione_archivio.h"
 #include "archives/envelope/ui/griglie_archivio.h"
-#include "archives/envelope/zone_climatiche_archivio.h"
+#include "archives/envelope/limits/zone_climatiche_archivio.h"
 #include "common/field_display.h"
 #include "common/ui/form_handlers.h"
 #include "platform/ui/data_source.h"

@@ -4,7 +4,7 @@
 // unseen for "Trova il prossimo". Its state (the table searched, the field, the last record
 // found) survives hiding, showing and a change of archive.
 
-#include "archives/envelope/ricerca_archivio.h"
+#include "archives/envelope/common/ricerca_archivio.h"
 
 #include <QDialog>
 

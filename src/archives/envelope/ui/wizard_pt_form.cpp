@@ -1,7 +1,7 @@
 #include "archives/envelope/ui/wizard_pt_form.h"
 
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
-#include "archives/envelope/wizard_ponte_termico.h"
+#include "archives/envelope/structures/wizard_ponte_termico.h"
 #include "calc/routines/base/errore_calcolo.h"
 #include "calc/routines/base/tabelle_archivio.h"
 #include "calc/routines/thermal_bridges/valuta_formula_ponte_termico.h"
@@ -15,8 +15,8 @@
 #include "platform/ui/db_image.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/field_link.h"
-#include "project/eliminazioni.h"
-#include "project/pratica.h"
+#include "project/items/eliminazioni.h"
+#include "project/document/pratica.h"
 
 #include <QAction>
 #include <QEvent>

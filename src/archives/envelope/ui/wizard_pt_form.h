@@ -5,8 +5,8 @@
 // edits the element the archive appended (or the bridge element being changed); for an
 // editor it fills a one-row scratch table and hands the bridge to the editor's list.
 
-#include "archives/envelope/ponti_termici_archivio.h"
-#include "archives/envelope/tabella_lavoro.h"
+#include "archives/envelope/structures/ponti_termici_archivio.h"
+#include "archives/envelope/common/tabella_lavoro.h"
 #include "platform/db/owner.h"
 
 #include <QDialog>

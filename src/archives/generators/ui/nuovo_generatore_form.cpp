@@ -2,8 +2,8 @@
 
 #include "calc/verification/acs_locale_zone.h"
 #include "common/ui/form_handlers.h"
-#include "project/tipi_generatore.h"
-#include "project/pratica.h"
+#include "project/items/tipi_generatore.h"
+#include "project/document/pratica.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "archives/generators/ui/tabella_generatori_form.h"
 
-#include "archives/envelope/posizione_archivio.h"
+#include "archives/envelope/common/posizione_archivio.h"
 #include "archives/generators/archivio_generatori.h"
 #include "archives/generators/cogeneratore.h"
 #include "archives/generators/copia_generatore.h"
@@ -22,7 +22,7 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/popup_menu.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "archives/envelope/ui/seleziona_strutture_parete_form.h"
 #include "archives/generators/trasmittanza_tubazione.h"
 #include "archives/generators/ui/scegli_valore_form.h"
-#include "calc/engine/servizi_impianto.h"
+#include "calc/engine/plants/servizi_impianto.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/table_routines.h"

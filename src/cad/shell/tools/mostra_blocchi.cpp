@@ -6,8 +6,8 @@
 
 #include "cad/base/messaggi.h"
 #include "cad/files/caricamento_blocchi.h"
-#include "cad/shell/finestra_blocchi.h"
-#include "cad/shell/messaggi_qt.h"
+#include "cad/shell/dialogs/finestra_blocchi.h"
+#include "cad/shell/window/messaggi_qt.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -6,10 +6,10 @@
 #include "cad/base/fonti.h"
 #include "cad/commands/aggancio_cad.h"
 #include "cad/geometry/contesto_disegno.h"
-#include "cad/shell/finestra_aggancio.h"
-#include "cad/shell/finestra_converti_dwg.h"
-#include "cad/shell/finestra_set_caratteri.h"
-#include "cad/shell/messaggi_qt.h"
+#include "cad/shell/dialogs/finestra_aggancio.h"
+#include "cad/shell/dialogs/finestra_converti_dwg.h"
+#include "cad/shell/dialogs/finestra_set_caratteri.h"
+#include "cad/shell/window/messaggi_qt.h"
 #include "cad/shell/tools/opzioni_strumento.h"
 
 #include <QApplication>

@@ -5,9 +5,9 @@
 // program ends.
 
 #include "cad/properties/ui/finestra_preferenze.h"
-#include "cad/shell/barre_utente.h"
-#include "cad/shell/finestra_principale.h"
-#include "cad/shell/messaggi_qt.h"
+#include "cad/shell/window/barre_utente.h"
+#include "cad/shell/window/finestra_principale.h"
+#include "cad/shell/window/messaggi_qt.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,10 +5,10 @@
 // program ends.
 
 #include "cad/properties/ui/modale.h"
-#include "cad/shell/finestra_principale.h"
-#include "cad/shell/finestra_sfondo.h"
-#include "cad/shell/legame_sfondo.h"
-#include "cad/shell/messaggi_qt.h"
+#include "cad/shell/window/finestra_principale.h"
+#include "cad/shell/dialogs/finestra_sfondo.h"
+#include "cad/shell/bindings/legame_sfondo.h"
+#include "cad/shell/window/messaggi_qt.h"
 #include "cad/shell/tools/opzioni_strumento.h"
 
 #include <QApplication>

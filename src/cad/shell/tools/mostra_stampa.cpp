@@ -4,10 +4,10 @@
 // program ends.
 
 #include "cad/geometry/costruttori.h"
-#include "cad/shell/finestra_principale.h"
-#include "cad/shell/finestra_stampa.h"
-#include "cad/shell/messaggi_qt.h"
-#include "cad/shell/zoom_estensione.h"
+#include "cad/shell/window/finestra_principale.h"
+#include "cad/shell/printing/finestra_stampa.h"
+#include "cad/shell/window/messaggi_qt.h"
+#include "cad/shell/commands/zoom_estensione.h"
 #include "cad/shell/tools/opzioni_strumento.h"
 
 #include <QApplication>

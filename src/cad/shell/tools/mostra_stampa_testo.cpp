@@ -5,8 +5,8 @@
 // With --schermata the screen is taken into the picture once the window is drawn, and the
 // program ends.
 
-#include "cad/shell/finestra_stampa_testo.h"
-#include "cad/shell/messaggi_qt.h"
+#include "cad/shell/printing/finestra_stampa_testo.h"
+#include "cad/shell/window/messaggi_qt.h"
 
 #include <QApplication>
 #include <QCheckBox>

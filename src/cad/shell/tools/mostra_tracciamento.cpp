@@ -8,12 +8,12 @@
 #include "cad/building/ui/finestra_tracciamento.h"
 #include "cad/building/ui/finestra_vani.h"
 #include "cad/draw/costruttori_curve.h"
-#include "cad/shell/finestra_principale.h"
-#include "cad/shell/legame_elementi.h"
-#include "cad/shell/legame_vani.h"
-#include "cad/shell/messaggi_qt.h"
-#include "cad/shell/vista_disegno.h"
-#include "cad/shell/zoom_estensione.h"
+#include "cad/shell/window/finestra_principale.h"
+#include "cad/shell/bindings/legame_elementi.h"
+#include "cad/shell/bindings/legame_vani.h"
+#include "cad/shell/window/messaggi_qt.h"
+#include "cad/shell/window/vista_disegno.h"
+#include "cad/shell/commands/zoom_estensione.h"
 #include "cad/shell/tools/opzioni_strumento.h"
 
 #include <QApplication>

@@ -6,10 +6,10 @@
 
 #include "cad/base/ini_file.h"
 #include "cad/geometry/costruttori.h"
-#include "cad/shell/finestra_principale.h"
-#include "cad/shell/finestra_ucs.h"
-#include "cad/shell/messaggi_qt.h"
-#include "cad/shell/zoom_estensione.h"
+#include "cad/shell/window/finestra_principale.h"
+#include "cad/shell/dialogs/finestra_ucs.h"
+#include "cad/shell/window/messaggi_qt.h"
+#include "cad/shell/commands/zoom_estensione.h"
 #include "cad/shell/tools/opzioni_strumento.h"
 
 #include <QAction>

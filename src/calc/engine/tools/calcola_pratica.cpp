@@ -8,18 +8,18 @@
 // Without the second argument the archives are those of the program settings.
 
 #include "archives/generators/servizi_calcolo_archivi.h"
-#include "calc/engine/calcolo_pratica.h"
-#include "calc/engine/finestra_progetto.h"
-#include "calc/engine/indici_calcolo.h"
-#include "calc/engine/uscita_strumenti.h"
+#include "calc/engine/pass/calcolo_pratica.h"
+#include "calc/engine/pass/finestra_progetto.h"
+#include "calc/engine/results/indici_calcolo.h"
+#include "calc/engine/pass/uscita_strumenti.h"
 #include "calc/routines/results/classi_energetiche.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_verifiche.h"
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

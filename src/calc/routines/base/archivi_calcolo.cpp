@@ -1,7 +1,7 @@
 #include "calc/routines/base/archivi_calcolo.h"
 
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 ArchiviCalcolo ArchiviCalcoloPratica(Pratica &pratica)
 {

@@ -1,7 +1,7 @@
 #include "calc/routines/base/contesto_calcolo.h"
 
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 #include <QString>
 

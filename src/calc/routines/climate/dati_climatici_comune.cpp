@@ -12,8 +12,8 @@
 #include "common/physics/stagioni_progetto.h"
 #include "common/physics/vapore.h"
 #include "platform/db/table.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 #include <QVariant>
 

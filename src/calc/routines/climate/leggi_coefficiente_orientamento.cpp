@@ -3,7 +3,7 @@
 #include "common/physics/cursori.h"
 
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 double LeggiCoefficienteOrientamento(const QString &orientamento, db::Table *tabella)
 {

@@ -5,7 +5,7 @@
 #include "calc/routines/base/segno_riga.h"
 #include "calc/routines/base/tabelle_archivio.h"
 #include "common/physics/canali.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <algorithm>
 #include <cmath>

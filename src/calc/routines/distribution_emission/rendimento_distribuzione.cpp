@@ -4,7 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
-#include "project/errori_calcolo.h"
+#include "project/document/errori_calcolo.h"
 #include "project/schema/archivi.h"
 
 namespace {

@@ -26,8 +26,8 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
-#include "project/errori_calcolo.h"
-#include "project/pratica.h"
+#include "project/document/errori_calcolo.h"
+#include "project/document/pratica.h"
 
 #include <QHash>
 

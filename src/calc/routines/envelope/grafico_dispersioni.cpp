@@ -5,7 +5,7 @@
 #include "common/tree_walks.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QMap>
 

@@ -4,7 +4,7 @@
 #include "calc/routines/envelope/leggi_fattore_btr.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 void TemperatureMensiliRecordZona(db::Table &zona, db::Table &dati, const NomiMesi &mesi, bool raffrescamento,
                                   Mensili &temperature)

@@ -4,7 +4,7 @@
 #include "calc/routines/envelope/leggi_fattore_btr.h"
 #include "calc/routines/envelope/leggi_parametro_edificio_riferimento.h"
 #include "common/table_routines.h"
-#include "project/errori_calcolo.h"
+#include "project/document/errori_calcolo.h"
 
 #include "platform/db/table.h"
 

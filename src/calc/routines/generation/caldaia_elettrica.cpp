@@ -2,7 +2,7 @@
 
 #include "calc/routines/base/errore_calcolo.h"
 #include "calc/routines/results/fattori_elettrici.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <cmath>
 

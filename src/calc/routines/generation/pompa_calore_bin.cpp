@@ -6,7 +6,7 @@
 #include "calc/routines/base/punto_fisso.h"
 #include "calc/routines/climate/mezzo_mese_stagione.h"
 #include "common/numbers.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "calc/routines/lighting/lucernari.h"
 #include "calc/routines/base/tabelle_archivio.h"
 #include "common/numbers.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <array>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "calc/routines/generation/carico_generatore.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QDate>
 

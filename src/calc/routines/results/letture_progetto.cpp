@@ -4,7 +4,7 @@
 #include "common/physics/cursori.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 double LeggiCapacitaTermicaZona(Pratica &pratica, qint64 idZona)
 {

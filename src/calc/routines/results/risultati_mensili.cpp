@@ -4,7 +4,7 @@
 #include "common/months.h"
 #include "common/physics/cursori.h"
 #include "platform/db/table.h"
-#include "project/errori_calcolo.h"
+#include "project/document/errori_calcolo.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 #include "calc/routines/envelope/temperature_mensili_zona.h"
 #include "common/physics/cursori.h"
 #include "common/tree_walks.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QSet>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "calc/routines/base/agganci_progetto.h"
 #include "common/table_routines.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include "platform/db/table.h"
 

@@ -2,7 +2,7 @@
 
 #include "calc/routines/base/codici_errore.h"
 #include "calc/routines/ventilation/coefficienti_ventilazione.h"
-#include "project/errori_calcolo.h"
+#include "project/document/errori_calcolo.h"
 
 #include "platform/db/table.h"
 

@@ -1,7 +1,7 @@
 #include "calc/routines/ventilation/unita_trattamento_aria.h"
 
 #include "calc/routines/ventilation/coefficiente_ventilatori_uta.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <cmath>
 #include <numbers>

@@ -17,7 +17,7 @@
 #include "common/physics/appendice_d.h"
 #include "common/physics/cursori.h"
 #include "common/physics/elementi_progetto.h"
-#include "project/errori_calcolo.h"
+#include "project/document/errori_calcolo.h"
 
 #include "platform/db/table.h"
 

@@ -3,7 +3,7 @@
 #include "calc/routines/windows/componenti_infisso.h"
 #include "calc/routines/envelope/leggi_parametro_edificio_riferimento.h"
 #include "common/physics/cursori.h"
-#include "project/errori_calcolo.h"
+#include "project/document/errori_calcolo.h"
 
 #include "platform/db/table.h"
 

@@ -9,7 +9,7 @@
 // those of the settings' templates folder, or of the sources when it has none.
 
 #include "archives/generators/servizi_calcolo_archivi.h"
-#include "calc/engine/uscita_strumenti.h"
+#include "calc/engine/pass/uscita_strumenti.h"
 #include "certificates/documents/attestato_senza_finestra.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/pratica_strumento.h"
@@ -17,7 +17,7 @@
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/testo_descrizione.h"
-#include "project/soggetti_elenco.h"
+#include "project/items/soggetti_elenco.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"

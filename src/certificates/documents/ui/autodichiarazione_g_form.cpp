@@ -12,7 +12,7 @@
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_date_edit.h"
 #include "platform/ui/field_link.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QDir>
 #include <QHBoxLayout>

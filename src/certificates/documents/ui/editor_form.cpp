@@ -5,8 +5,8 @@
 #include "platform/os/program_settings.h"
 #include "platform/richtext/rtf.h"
 #include "platform/richtext/units.h"
-#include "project/nomi_uscita.h"
-#include "project/visualizza_stampa.h"
+#include "project/document/nomi_uscita.h"
+#include "project/document/visualizza_stampa.h"
 
 #include <QApplication>
 #include <QComboBox>

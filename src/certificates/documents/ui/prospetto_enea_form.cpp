@@ -15,8 +15,8 @@
 #include "platform/ui/db_memo.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
-#include "project/pratica.h"
-#include "project/visualizza_stampa.h"
+#include "project/document/pratica.h"
+#include "project/document/visualizza_stampa.h"
 
 #include <QComboBox>
 #include <QFormLayout>

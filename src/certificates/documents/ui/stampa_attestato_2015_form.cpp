@@ -28,8 +28,8 @@
 #include "platform/ui/db_spin_edit.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
-#include "project/pratica.h"
-#include "project/visualizza_stampa.h"
+#include "project/document/pratica.h"
+#include "project/document/visualizza_stampa.h"
 
 #include <QApplication>
 #include <QMenu>

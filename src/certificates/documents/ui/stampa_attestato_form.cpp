@@ -19,8 +19,8 @@
 #include "platform/ui/db_image.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
-#include "project/pratica.h"
-#include "project/zone.h"
+#include "project/document/pratica.h"
+#include "project/items/zone.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "certificates/documents/ui/uscite_documenti.h"
 
 #include "certificates/documents/ui/prospetto_enea_form.h"
-#include "project/uscite_pratica.h"
+#include "project/document/uscite_pratica.h"
 
 void UsaUsciteDocumenti()
 {

@@ -3,8 +3,8 @@
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "certificates/documents/archivio_soggetti.h"
 #include "certificates/documents/ui/archivio_soggetti_form.h"
-#include "certificates/regional/dati_liguria.h"
-#include "certificates/regional/esporta_celeste.h"
+#include "certificates/regional/liguria/dati_liguria.h"
+#include "certificates/regional/liguria/esporta_celeste.h"
 #include "common/ui/sezione_campi.h"
 #include "common/field_display.h"
 #include "common/table_routines.h"
@@ -15,7 +15,7 @@
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

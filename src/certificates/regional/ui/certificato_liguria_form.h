@@ -3,7 +3,7 @@
 // filled again from the project at every opening, completed by the certifier (every edit posted
 // at once) and exported as the CELESTE file.
 
-#include "certificates/regional/contesto_liguria.h"
+#include "certificates/regional/liguria/contesto_liguria.h"
 #include "certificates/regional/ui/finestra_regionale.h"
 #include "certificates/regional/ui/scelta_file_regionale.h"
 

@@ -1,9 +1,9 @@
 #include "certificates/regional/ui/esporta_venet_form.h"
 
-#include "certificates/regional/dati_veneto.h"
+#include "certificates/regional/veneto/dati_veneto.h"
 #include "common/ui/sezione_campi.h"
 #include "certificates/regional/ui/scelta_file_regionale.h"
-#include "certificates/regional/xml_veneto.h"
+#include "certificates/regional/veneto/xml_veneto.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
@@ -15,8 +15,8 @@
 #include "platform/ui/db_date_edit.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
-#include "project/pratica.h"
-#include "project/uscite_pratica.h"
+#include "project/document/pratica.h"
+#include "project/document/uscite_pratica.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // seven tabs for checking and completion, the energy class and the envelope quality kept in step
 // with the indices, and exported as the registry's XML file.
 
-#include "certificates/regional/contesto_veneto.h"
+#include "certificates/regional/veneto/contesto_veneto.h"
 #include "common/ui/sezione_campi.h"
 #include "certificates/regional/ui/finestra_regionale.h"
 #include "certificates/regional/ui/scelta_file_regionale.h"

@@ -1,6 +1,6 @@
 #include "certificates/regional/ui/finestra_regionale.h"
 
-#include "certificates/regional/contesto_regionale.h"
+#include "certificates/regional/common/contesto_regionale.h"
 #include "common/messages.h"
 #include "platform/ui/field_link.h"
 

@@ -3,7 +3,7 @@
 #include "certificates/regional/ui/esporta_venet_form.h"
 #include "certificates/regional/ui/stampa_quadro_sace_form.h"
 #include "certificates/regional/ui/stampa_quadro_sicee_form.h"
-#include "project/uscite_pratica.h"
+#include "project/document/uscite_pratica.h"
 
 void UsaFinestreRegionali()
 {

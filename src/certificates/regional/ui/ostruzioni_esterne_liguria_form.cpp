@@ -1,6 +1,6 @@
 #include "certificates/regional/ui/ostruzioni_esterne_liguria_form.h"
 
-#include "certificates/regional/ostruzioni_esterne.h"
+#include "certificates/regional/liguria/ostruzioni_esterne.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
@@ -9,7 +9,7 @@
 #include "platform/ui/column.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "certificates/regional/ui/stampa_quadro_sace_form.h"
 
-#include "certificates/regional/esporta_sace.h"
-#include "certificates/regional/griglia_sace.h"
-#include "certificates/regional/preleva_sace.h"
-#include "certificates/regional/scelte_sace.h"
+#include "certificates/regional/emilia_romagna/esporta_sace.h"
+#include "certificates/regional/emilia_romagna/griglia_sace.h"
+#include "certificates/regional/emilia_romagna/preleva_sace.h"
+#include "certificates/regional/emilia_romagna/scelte_sace.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
@@ -19,7 +19,7 @@
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/popup_menu.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 // the enabling rules, the three grids (cadastral data, owners, improvement measures) kept in the
 // record when the window closes, and the export of the registry file.
 
-#include "certificates/regional/contesto_sace.h"
+#include "certificates/regional/emilia_romagna/contesto_sace.h"
 #include "certificates/regional/ui/finestra_regionale.h"
 
 #include <QDialog>

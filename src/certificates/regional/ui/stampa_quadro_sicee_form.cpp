@@ -1,10 +1,10 @@
 #include "certificates/regional/ui/stampa_quadro_sicee_form.h"
 
 #include "certificates/documents/esportazione_xml.h"
-#include "certificates/regional/preleva_sicee.h"
-#include "certificates/regional/stampa_sicee.h"
+#include "certificates/regional/piemonte/preleva_sicee.h"
+#include "certificates/regional/piemonte/stampa_sicee.h"
 #include "common/ui/sezione_campi.h"
-#include "certificates/regional/xml_sicee.h"
+#include "certificates/regional/piemonte/xml_sicee.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
@@ -20,8 +20,8 @@
 #include "platform/ui/db_memo.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
-#include "project/pratica.h"
-#include "project/uscite_pratica.h"
+#include "project/document/pratica.h"
+#include "project/document/uscite_pratica.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

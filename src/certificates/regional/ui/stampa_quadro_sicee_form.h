@@ -3,7 +3,7 @@
 // pages, filled again from the project at every opening, completed by the certifier (every
 // edit posted at once), printed as the summary sheets and exported as the registry's file.
 
-#include "certificates/regional/contesto_sicee.h"
+#include "certificates/regional/piemonte/contesto_sicee.h"
 #include "certificates/regional/ui/finestra_regionale.h"
 
 #include <QList>

@@ -9,18 +9,18 @@
 // does; --formato takes that format and the minimal file unless --completo is given.
 
 #include "archives/generators/servizi_calcolo_archivi.h"
-#include "calc/engine/uscita_strumenti.h"
+#include "calc/engine/pass/uscita_strumenti.h"
 #include "certificates/documents/attestato_senza_finestra.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/esportazione_xml.h"
 #include "certificates/documents/pratica_strumento.h"
 #include "certificates/documents/verifica_dati_mancanti.h"
-#include "certificates/xml/errore_esportazione.h"
-#include "certificates/xml/esporta_xml_ape.h"
+#include "certificates/xml/writing/errore_esportazione.h"
+#include "certificates/xml/certificate/esporta_xml_ape.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "platform/xml/xml_error.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces of the sample project document, written through the program's own creators.
 
-#include "project/nuove_voci.h"
+#include "project/items/nuove_voci.h"
 
 namespace db { class Table; }
 class Pratica;

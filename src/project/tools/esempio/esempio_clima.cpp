@@ -8,7 +8,7 @@
 
 #include "common/physics/vapore.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <QDate>
 

@@ -7,7 +7,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "platform/ui/db_grid.h"
 
 #include <QHeaderView>
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "shell/project_window/pages/regole_pagine.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "shell/project_window/pages/elementi_composti.h"
 
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 int TipoElementoComposto(db::Table &elementi)
 {

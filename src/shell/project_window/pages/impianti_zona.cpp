@@ -4,8 +4,8 @@
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "project/generatori_zone.h"
-#include "project/pratica.h"
+#include "project/items/generatori_zone.h"
+#include "project/document/pratica.h"
 
 namespace {
 

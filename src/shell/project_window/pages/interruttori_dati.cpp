@@ -4,7 +4,7 @@
 #include "common/physics/cursori.h"
 #include "common/table_routines.h"
 #include "platform/db/table.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/db/database.h"
-#include "project/colonne_trasmittanze.h"
+#include "project/items/colonne_trasmittanze.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/hourglass.h"
 #include "shell/dialogs/archivi_progetto.h"

@@ -7,7 +7,7 @@
 #include "support/qt_applicazione.h"
 
 #include "archives/envelope/ui/condensa_form.h"
-#include "archives/envelope/condense_annuali.h"
+#include "archives/envelope/condensation/condense_annuali.h"
 #include "common/recorded_messages.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"

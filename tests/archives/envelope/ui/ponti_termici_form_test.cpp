@@ -4,19 +4,19 @@
 
 #include "ui_prova.h"
 
-#include "archives/envelope/ponti_termici_archivio.h"
-#include "archives/envelope/tabella_lavoro.h"
+#include "archives/envelope/structures/ponti_termici_archivio.h"
+#include "archives/envelope/common/tabella_lavoro.h"
 #include "archives/envelope/ui/comandi_tabelle.h"
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
 #include "archives/envelope/ui/wizard_pt_form.h"
-#include "archives/envelope/wizard_ponte_termico.h"
+#include "archives/envelope/structures/wizard_ponte_termico.h"
 #include "platform/db/database.h"
 #include "platform/ui/db_image.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
-#include "project/documento.h"
-#include "project/nuove_voci.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/items/nuove_voci.h"
+#include "project/document/pratica.h"
 #include "support/righe_prova.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 
 #include "ui_prova.h"
 
-#include "archives/envelope/tabella_lavoro.h"
+#include "archives/envelope/common/tabella_lavoro.h"
 #include "archives/envelope/ui/comandi_tabelle.h"
 #include "archives/envelope/ui/prospetti_infissi_form.h"
 #include "archives/envelope/ui/tabella_ventilazione_minima_form.h"

@@ -4,15 +4,15 @@
 
 #include "ui_prova.h"
 
-#include "archives/envelope/tubazioni_distribuzione.h"
+#include "archives/envelope/distribution/tubazioni_distribuzione.h"
 #include "archives/envelope/ui/calcola_eta_d_form.h"
 #include "archives/envelope/ui/calcolatrice_temperature_rete_form.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/page_stack.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 
 #include <QAction>
 #include <QLabel>

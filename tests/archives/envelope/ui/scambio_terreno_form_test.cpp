@@ -4,7 +4,7 @@
 
 #include "ui_prova.h"
 
-#include "archives/envelope/scambio_terreno_archivio.h"
+#include "archives/envelope/structures/scambio_terreno_archivio.h"
 #include "archives/envelope/ui/scambio_terreno_form.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"

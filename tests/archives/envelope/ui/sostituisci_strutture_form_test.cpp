@@ -4,14 +4,14 @@
 
 #include "ui_prova.h"
 
-#include "archives/envelope/infissi_archivio.h"
+#include "archives/envelope/windows/infissi_archivio.h"
 #include "archives/envelope/ui/sostituisci_strutture_form.h"
 #include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/trova_form.h"
 #include "platform/db/query.h"
 #include "platform/ui/db_tree_list.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 #include "support/righe_prova.h"
 
 #include <QComboBox>

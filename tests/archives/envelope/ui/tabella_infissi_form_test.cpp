@@ -5,8 +5,8 @@
 
 #include "ui_prova.h"
 
-#include "archives/envelope/infissi_archivio.h"
-#include "archives/envelope/scelta_valore_archivi.h"
+#include "archives/envelope/windows/infissi_archivio.h"
+#include "archives/envelope/common/scelta_valore_archivi.h"
 #include "archives/envelope/ui/prospetti_infissi_form.h"
 #include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/trova_form.h"
@@ -21,8 +21,8 @@
 #include "platform/ui/db_spin_edit.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/popup_menu.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 #include "support/righe_prova.h"
 
 #include <QAction>

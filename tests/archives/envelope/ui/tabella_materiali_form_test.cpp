@@ -3,8 +3,8 @@
 
 #include "ui_prova.h"
 
-#include "archives/envelope/materiali_archivio.h"
-#include "archives/envelope/posizione_archivio.h"
+#include "archives/envelope/structures/materiali_archivio.h"
+#include "archives/envelope/common/posizione_archivio.h"
 #include "archives/envelope/ui/tabella_materiali_form.h"
 #include "archives/envelope/ui/trova_form.h"
 #include "platform/ui/db_line_edit.h"

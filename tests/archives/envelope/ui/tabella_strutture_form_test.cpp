@@ -4,8 +4,8 @@
 
 #include "ui_prova.h"
 
-#include "archives/envelope/copia_in_progetto.h"
-#include "archives/envelope/strutture_archivio.h"
+#include "archives/envelope/common/copia_in_progetto.h"
+#include "archives/envelope/structures/strutture_archivio.h"
 #include "archives/envelope/ui/comandi_tabelle.h"
 #include "archives/envelope/ui/tabella_strutture_form.h"
 #include "archives/envelope/ui/trova_form.h"
@@ -17,8 +17,8 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/field_write.h"
 #include "platform/ui/popup_menu.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 #include "support/righe_prova.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 
 #include "ui_prova.h"
 
-#include "archives/envelope/materiali_archivio.h"
+#include "archives/envelope/structures/materiali_archivio.h"
 #include "archives/envelope/ui/calcolatori_strato_form.h"
 #include "archives/envelope/ui/comandi_tabelle.h"
 #include "archives/envelope/ui/tabella_cm_prospetto16_form.h"
@@ -18,8 +18,8 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 #include "support/righe_prova.h"
 
 #include <QComboBox>

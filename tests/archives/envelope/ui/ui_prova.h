@@ -9,9 +9,9 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/os/program_settings.h"
-#include "project/archivi_condivisi.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/archives/archivi_condivisi.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 #include "project/schema/archivi.h"
 
 #include <QApplication>

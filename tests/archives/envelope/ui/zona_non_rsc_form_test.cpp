@@ -4,12 +4,12 @@
 
 #include "ui_prova.h"
 
-#include "archives/envelope/elemento_composto.h"
-#include "archives/envelope/scrivi_zona_non_riscaldata.h"
-#include "archives/envelope/tabella_lavoro.h"
+#include "archives/envelope/structures/elemento_composto.h"
+#include "archives/envelope/structures/scrivi_zona_non_riscaldata.h"
+#include "archives/envelope/common/tabella_lavoro.h"
 #include "archives/envelope/ui/calcolo_fattore_ombreggiatura_form.h"
 #include "archives/envelope/ui/definizione_zona_non_rsc_form.h"
-#include "archives/envelope/zona_non_riscaldata.h"
+#include "archives/envelope/structures/zona_non_riscaldata.h"
 #include "calc/routines/base/archivi_calcolo.h"
 #include "common/physics/appendice_d.h"
 #include "common/table_routines.h"

@@ -5,7 +5,7 @@
 #include "archives/generators/ui/u_tubazione_form.h"
 #include "dialoghi_fixture.h"
 
-#include "archives/envelope/tubazioni_distribuzione.h"
+#include "archives/envelope/distribution/tubazioni_distribuzione.h"
 #include "common/recorded_messages.h"
 #include "platform/db/database.h"
 #include "platform/ui/db_line_edit.h"

@@ -3,7 +3,7 @@
 #include "calc/routines/results/verifiche_legge.h"
 
 #include "common/physics/tabelle_prova.h"
-#include "project/pratica.h"
+#include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 #include "support/gestore_temporaneo.h"
 

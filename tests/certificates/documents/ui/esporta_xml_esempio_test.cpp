@@ -5,7 +5,7 @@
 #include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/esportazione_xml.h"
 #include "certificates/documents/ui/stampa_attestato_2015_form.h"
-#include "certificates/xml/esporta_xml_ape.h"
+#include "certificates/xml/certificate/esporta_xml_ape.h"
 #include "common/recorded_messages.h"
 #include "platform/xml/document.h"
 #include "support/attestato_esportabile.h"

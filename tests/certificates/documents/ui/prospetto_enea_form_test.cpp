@@ -8,7 +8,7 @@
 #include "certificates/documents/ui/uscite_documenti.h"
 #include "common/recorded_messages.h"
 #include "common/ui/testo_descrizione.h"
-#include "project/uscite_pratica.h"
+#include "project/document/uscite_pratica.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/xml/document.h"
-#include "project/uscite_pratica.h"
+#include "project/document/uscite_pratica.h"
 #include "support/dialogo_modale.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 
 #include "certificates/regional/ui/stampa_quadro_sace_form.h"
 
-#include "certificates/regional/griglia_sace.h"
+#include "certificates/regional/emilia_romagna/griglia_sace.h"
 #include "certificates/regional/sace_fixture.h"
 #include "common/recorded_messages.h"
 #include "common/ui/testo_descrizione.h"

@@ -5,7 +5,7 @@
 
 #include "platform/ui/db_tree_list.h"
 #include "calc/verification/acs_locale_zone.h"
-#include "project/generatori_zone.h"
+#include "project/items/generatori_zone.h"
 #include "shell/project_window/pages/impianti_zona.h"
 #include "shell/project_window/pages/interruttori_dati.h"
 

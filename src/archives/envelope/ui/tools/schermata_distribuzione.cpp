@@ -4,13 +4,13 @@
 // The document is opened in a temporary folder and left as it was. Run it under a real display
 // (Xvfb).
 
-#include "archives/envelope/tubazioni_distribuzione.h"
+#include "archives/envelope/distribution/tubazioni_distribuzione.h"
 #include "archives/envelope/ui/calcola_eta_d_form.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 
 #include <QApplication>
 #include <QPushButton>

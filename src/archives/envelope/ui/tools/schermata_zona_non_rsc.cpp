@@ -4,17 +4,17 @@
 // The document is opened in a temporary folder and left as it was. Run it under a real display
 // (Xvfb).
 
-#include "archives/envelope/scambio_terreno_archivio.h"
+#include "archives/envelope/structures/scambio_terreno_archivio.h"
 #include "archives/envelope/ui/definizione_zona_non_rsc_form.h"
 #include "archives/envelope/ui/scambio_terreno_form.h"
-#include "archives/envelope/zona_non_riscaldata.h"
+#include "archives/envelope/structures/zona_non_riscaldata.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/os/program_settings.h"
-#include "project/documento.h"
-#include "project/nuove_voci.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/items/nuove_voci.h"
+#include "project/document/pratica.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,9 +8,9 @@
 #include "archives/envelope/ui/tools/foto_finestra.h"
 #include "platform/db/database.h"
 #include "platform/ui/db_tree_list.h"
-#include "project/archivi_condivisi.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/archives/archivi_condivisi.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 #include "project/schema/archivi.h"
 
 #include <QComboBox>

@@ -3,13 +3,13 @@
 // The dialog is shown as the user sees it and grabbed from the screen (run it under a real
 // display, such as Xvfb), then closed; the archives are written in a temporary folder.
 
-#include "archives/envelope/infissi_archivio.h"
+#include "archives/envelope/windows/infissi_archivio.h"
 #include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/tools/foto_finestra.h"
 #include "platform/db/database.h"
 #include "platform/ui/db_spin_edit.h"
 #include "platform/ui/db_tree_list.h"
-#include "project/archivi_condivisi.h"
+#include "project/archives/archivi_condivisi.h"
 #include "project/schema/archivi.h"
 
 #include <QApplication>

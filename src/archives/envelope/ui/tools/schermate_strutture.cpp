@@ -4,20 +4,20 @@
 // Each window is shown as the user sees it and grabbed from the screen (run it under a real
 // display, such as Xvfb), then closed; everything is written in a temporary folder.
 
-#include "archives/envelope/copia_in_progetto.h"
-#include "archives/envelope/strutture_archivio.h"
+#include "archives/envelope/common/copia_in_progetto.h"
+#include "archives/envelope/structures/strutture_archivio.h"
 #include "archives/envelope/ui/condensa_form.h"
 #include "archives/envelope/ui/tabella_strutture_form.h"
 #include "archives/envelope/ui/tools/foto_finestra.h"
-#include "archives/envelope/verifica_condensa.h"
+#include "archives/envelope/condensation/verifica_condensa.h"
 #include "common/months.h"
 #include "common/physics/strati.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/db_tree_list.h"
-#include "project/archivi_condivisi.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/archives/archivi_condivisi.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 #include "project/schema/archivi.h"
 
 #include <QApplication>

@@ -18,7 +18,7 @@
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/db_tree_list.h"
-#include "project/archivi_condivisi.h"
+#include "project/archives/archivi_condivisi.h"
 #include "project/schema/archivi.h"
 #include "project/schema/edificio.h"
 #include "project/schema/generatore.h"

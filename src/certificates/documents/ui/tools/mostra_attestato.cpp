@@ -12,8 +12,8 @@
 #include "certificates/documents/ui/stampa_attestato_form.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/os/program_settings.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 
 #include <QApplication>
 #include <QDate>

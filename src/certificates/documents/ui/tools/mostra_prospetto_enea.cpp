@@ -11,10 +11,10 @@
 #include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/ui/prospetto_enea_form.h"
 #include "common/ui/qt_message_sink.h"
-#include "project/archivi_condivisi.h"
+#include "project/archives/archivi_condivisi.h"
 #include "platform/os/program_settings.h"
-#include "project/documento.h"
-#include "project/pratica.h"
+#include "project/document/documento.h"
+#include "project/document/pratica.h"
 
 #include <QApplication>
 #include <QFile>

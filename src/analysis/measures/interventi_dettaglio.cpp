@@ -1,0 +1,92 @@
+// The verbs of the measure detail pages on the measure's copy: the structure or window given to
+// its class of elements, the generator appended, replaced or given its services.
+
+#include "analysis/measures/interventi_campi.h"
+#include "analysis/measures/interventi_generatore.h"
+#include "analysis/measures/interventi_migliorativi.h"
+#include "analysis/measures/interventi_modifiche.h"
+#include "analysis/measures/interventi_strutture.h"
+#include "platform/db/database.h"
+#include "project/items/generatori.h"
+#include "project/document/pratica.h"
+
+using namespace campi_interventi;
+
+using namespace campi_interventi;
+
+bool InterventiMigliorativi::AssegnaStruttura(QString codice, bool sorella)
+{
+    const int tipo = TipoCorrente();
+    if (codice.isEmpty() || tipo < 1 || tipo > 6)
+        return false;
+    const db::DatabasePtr copia = db::Database::openFolder(CartellaIntervento(IdCorrente()));
+    if (sorella) {
+        codice = CreaStrutturaSorella(copia, tipo <= 2 ? kTabellaStruttureV : tipo <= 5 ? kTabellaStruttureH : kTabellaInfissi,
+                                      codice);
+        if (codice.isEmpty())
+            return false;
+    }
+    if (!ApplicaStrutturaElementi(copia, tipo, nIDUnicoZona, codice)) {
+        EliminaInterventoMigliorativo();
+        return false;
+    }
+    db::Table &riga = DBISAMTableRACCOMANDAZIONI;
+    riga.edit();
+    riga.field(kCodice).setString(codice);
+    riga.post();
+    // the copy's elements and the detail read the new structure
+    fPFRaccomandazioniForm.ChiudiTabelleCopia();
+    ApriDettaglioCorrente();
+    return true;
+}
+
+void InterventiMigliorativi::ServiziGeneratore(bool &riscaldamento, bool &acs)
+{
+    const int tipo = TipoCorrente();
+    riscaldamento = tipo != 8;
+    acs = tipo != 7;
+}
+
+qint64 InterventiMigliorativi::AppendiGeneratore(const QString &tipo, const QString &descrizione, bool riscaldamento,
+                                                 bool acs)
+{
+    db::Table &riga = DBISAMTableRACCOMANDAZIONI;
+    Pratica &copia = fPFRaccomandazioniForm.Copia();
+    const qint64 id = AggiungiGeneratore(copia.DBISAMTableGENERATORE, 0, riga.field(QStringLiteral("IDIMPIANTO")).asInteger(),
+                                         tipo, descrizione, riscaldamento, acs, false);
+    riga.edit();
+    riga.field(kCodice).setString(QString::number(id));
+    riga.post();
+    ApriDettaglioCorrente();
+    return id;
+}
+
+void InterventiMigliorativi::EliminaGeneratore()
+{
+    db::Table &riga = DBISAMTableRACCOMANDAZIONI;
+    const QString codice = riga.field(kCodice).asString();
+    if (codice.isEmpty())
+        return;
+    db::Table &generatori = fPFRaccomandazioniForm.Copia().DBISAMTableGENERATORE;
+    if (generatori.locate(kIdUnico, codice.toLongLong()))
+        generatori.remove();
+    riga.edit();
+    riga.field(kCodice).setString(QString());
+    riga.post();
+    ApriDettaglioCorrente();
+}
+
+void InterventiMigliorativi::ImpostaServiziGeneratore()
+{
+    db::Table &d = DBISAMTableDATIIM;
+    if (!d.active() || d.tableName() != QLatin1String("GENERATORE") || d.isEmpty()
+        || DBISAMTableRACCOMANDAZIONI.field(kCodice).asString().isEmpty())
+        return;
+    bool riscaldamento = false, acs = false;
+    ServiziGeneratore(riscaldamento, acs);
+    d.edit();
+    d.field(QStringLiteral("SERVIZIO_RSC")).setBool(riscaldamento);
+    d.field(QStringLiteral("SERVIZIO_ACS")).setBool(acs);
+    d.post();
+    AggiornaFattoriConversione(fPFRaccomandazioniForm.Copia(), d);
+}

@@ -1,0 +1,305 @@
+#include "certificates/regional/emilia_romagna/xml_sace.h"
+
+#include "calc/routines/results/risultati_mensili.h"
+#include "certificates/regional/emilia_romagna/contesto_sace.h"
+#include "certificates/regional/emilia_romagna/lookup_sace.h"
+#include "certificates/regional/emilia_romagna/xml_sace_impianti.h"
+#include "certificates/regional/emilia_romagna/xml_sace_scrittura.h"
+#include "certificates/regional/emilia_romagna/xml_sace_sezioni.h"
+#include "certificates/xml/writing/errore_esportazione.h"
+#include "common/physics/geografia.h"
+#include "platform/db/database.h"
+#include "platform/os/program_settings.h"
+#include "project/document/pratica.h"
+#include "project/schema/memoria.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kMistoSACE = QStringLiteral("Impianto termico MISTO per la climatizzazione e la produzione di ACS");
+const QString kVersoRiscaldato = QStringLiteral("Verso ambiente riscaldato");
+const QString kSoftwareHouse = QStringLiteral("Velmora S.r.l.");
+
+// The limits compared with a margin far below the two decimals of the record, so that a value
+// equal to its limit is not pushed over it by the binary form of 1.7 or 0.03.
+bool NonOltreSACE(double valore, double limite)
+{
+    return valore <= limite + 1e-9 * std::max(1.0, std::abs(limite));
+}
+
+// The 2021 reference building's ideal heating need per m² of useful area (code 70 of the
+// building, in kWh); the need itself when the area is not positive, 0 when the row is missing.
+double RiferimentoInvernaleSACE(ScritturaSACE &s)
+{
+    db::Table risultati;
+    if (!ApriRisultatiSACE(risultati, schema::prefisso::VERIFICA, s.contesto.fPraticaForm.NomeComponente()))
+        return 0;
+    Mensili mesi{};
+    const double totale = LeggiRigaRisultatiMensili(risultati, QStringLiteral("_2021"), 70, mesi, kRisultatoProgetto,
+                                                    true, false, kImpiantoNessuno);
+    const double area = s.numero("SUPERFICIEUTILE");
+    return area > 0 ? totale / area : totale;
+}
+
+// The municipality's cadastral code: by the code of DATICOMUNI, else by the name among the
+// cadastral sections. False when the record's municipality and province are not in the archive.
+bool CodiceCatastaleSACE(ScritturaSACE &s, QString &codice)
+{
+    Pratica &pratica = s.contesto.fPraticaForm;
+    db::Table comuni(pratica.DBISAMTableDATICOMUNI.database() ? pratica.DBISAMTableDATICOMUNI.database()
+                                                              : db::Database::openFolder(os::sharedArchivesFolder()),
+                     QStringLiteral("DATICOMUNI"));
+    comuni.open();
+    if (!comuni.locate(QStringLiteral("COMUNE;SIGLA"), {s.testo("COMUNE"), s.testo("PROVINCIA")}))
+        return false;
+    const QString nome = comuni.field(QStringLiteral("COMUNE")).asString();
+    codice = s.codice(QStringLiteral("CodiciCatastali"), comuni.field(QStringLiteral("CODICECATASTALE")).asString());
+    if (codice.isEmpty())
+        codice = s.codice(RicercaSACE{QStringLiteral("CodiciCatastaliSezioni"), QStringLiteral("Sezione"), nome,
+                                      QStringLiteral("IDCodiceCatastale"), {}, {}, true});
+    return true;
+}
+
+QString SoftwareSACE(ScritturaSACE &s, const char *risultato)
+{
+    return s.codice(RicercaSACE{QStringLiteral("SoftwareDiCalcolo"), QStringLiteral("SoftwareHouse"), kSoftwareHouse,
+                                QLatin1String(risultato)});
+}
+
+QString ClassePrestazionaleSACE(ScritturaSACE &s, const QString &qualita)
+{
+    return s.codice(RicercaSACE{QStringLiteral("ClassePrestazionale"), QStringLiteral("ClassePrestazionale"), qualita,
+                                QStringLiteral("IDClassePrestazionale")});
+}
+
+void ScriviDataSACE(xml::Element padre, const char *nome, const QDate &data)
+{
+    if (data.isValid())
+        ScritturaSACE::aggiungi(padre, QLatin1String(nome), FormattaDataSACE(data));
+}
+
+// From `IDTipoRilascio` to `IDTipologiaProduzioneACS`, then `IDCodiceCatastale` is written.
+void ScriviIntestazioneSACE(ScritturaSACE &s, xml::Element c)
+{
+    const qint64 motivo = s.intero("MOTIVAZIONEATTESTATO");
+    ScritturaSACE::aggiungi(c, QStringLiteral("IDTipoRilascio"), QString::number(motivo < 1 ? 3 : motivo));
+    if (motivo == 1)
+        ScritturaSACE::aggiungi(c, QStringLiteral("IDTipoInterventoEdilizio"),
+                                s.codice(QStringLiteral("TipoInterventoEdilizio"),
+                                         QStringLiteral("Interventi di nuova costruzione")));
+    else if (motivo == 2 || motivo == 5 || motivo == 6)
+        s.codiceSePieno(c, QStringLiteral("IDTipoInterventoEdilizio"), QStringLiteral("TipoInterventoEdilizio"),
+                        "TIPOINTERVENTOEDILIZIO");
+    if (QString codice; CodiceCatastaleSACE(s, codice))
+        ScritturaSACE::aggiungi(c, QStringLiteral("IDCodiceCatastale"), codice);
+    if (s.testo("TIPOIMPIANTO_ACS") == kMistoSACE && s.flag("IMPIANTOACS"))
+        ScritturaSACE::aggiungi(
+            c, QStringLiteral("IDTipologiaProduzioneACS"),
+            s.codice(QStringLiteral("TipologiaProduzioneACS"),
+                     QStringLiteral("Impianto combinato per climatizzazione invernale e produzione di ACS (H+W)")));
+}
+
+void ScriviProgettistiSACE(ScritturaSACE &s, xml::Element c)
+{
+    const qint64 motivo = s.intero("MOTIVAZIONEATTESTATO");
+    if (motivo != 1 && motivo != 2)
+        return;
+    for (const auto &[nome, campo] :
+         {std::pair{"NomeProgettistaArchitettonico", "PROGARCH_NOME"}, {"CognomeProgettistaArchitettonico", "PROGARCH_COGNOME"},
+          {"AziendaProgettistaArchitettonico", "PROGARCH_AZIENDA"}, {"NomeProgettistaElettrico", "PROGELE_NOME"},
+          {"CognomeProgettistaElettrico", "PROGELE_COGNOME"}, {"AziendaProgettistaElettrico", "PROGELE_AZIENDA"},
+          {"NomeProgettistaMeccanico", "PROGMECC_NOME"}, {"CognomeProgettistaMeccanico", "PROGMECC_COGNOME"},
+          {"AziendaProgettistaMeccanico", "PROGMECC_AZIENDA"}, {"NomeDirettore", "DIRLAV_NOME"},
+          {"CognomeDirettore", "DIRLAV_COGNOME"}, {"Costruttore", "COSTRUTTORE"}})
+        s.campoSePieno(c, QLatin1String(nome), campo);
+    // The permit's code is the window's value plus 1: "Permesso di costruire", stored as 0, is
+    // code 1 and is written like the others; only an empty field has no permit.
+    if (!s.contesto.Campo(QStringLiteral("TITOLOABILITATIVO")).isNull() && s.intero("TITOLOABILITATIVO") >= 0)
+        ScritturaSACE::aggiungi(c, QStringLiteral("IDTitoloAbilitativo"), QString::number(s.intero("TITOLOABILITATIVO") + 1));
+    s.campoSePieno(c, QStringLiteral("NumeroTitoloAbilitativo"), "NUMTITOLOABILITATIVO");
+    ScriviDataSACE(c, "DataTitoloAbilitativo", s.data("DATATITOLOABILITATIVO"));
+}
+
+void ScriviChiusureSACE(ScritturaSACE &s, xml::Element c)
+{
+    s.codiceSePieno(c, QStringLiteral("IDCaratteristicheEdilizie"), QStringLiteral("CaratteristicheEdilizie"),
+                    "CARATTERISTICHEEDILIZIE");
+    s.altroSePieno(c, QStringLiteral("CaratteristicheEdilizie"), QStringLiteral("IDCaratteristicheEdilizie"),
+                   "ALTRACARATTERISTICHEEDILIZIE");
+    for (const auto &[codice, lista, campo, altro, campoAltro] :
+         {std::tuple{"IDChiusureVerticaliOpache", "ChiusureVerticaliOpache", "TIPOOPACHE_VERT", "AltroChiusureVerticaliOpache",
+                     "ALTRATIPOOPACHE_VERT"},
+          std::tuple{"IDChiusureCoperturaOpache", "ChiusureCoperturaOpache", "TIPOOPACHE_COPER", "AltroChiusureCopertureOpache",
+                     "ALTRATIPOOPACHE_COPER"},
+          std::tuple{"IDChiusureBasamento", "ChiusureBasamento", "TIPOBASAMENTO", "AltroChiusureBasamento",
+                     "ALTRATIPOBASAMENTO"},
+          std::tuple{"IDChiusureTrasparenti", "ChiusureTrasparenti", "TIPOVETRI", "AltroChiusureTrasparenti",
+                     "ALTRATIPOVETRI"}}) {
+        s.codiceSePieno(c, QLatin1String(codice), QLatin1String(lista), campo);
+        s.altroSePieno(c, QLatin1String(altro), QLatin1String(codice), campoAltro);
+    }
+    s.campoNumero(c, QStringLiteral("TrasmittanzaInvolucro"), "U_MEDIA_OPACHE_VERT");
+    s.campoNumero(c, QStringLiteral("TrasmittanzaUInvolucro"), "U_OPACHE_VERT");
+    if (s.testo("TIPOOPACHE_COPER") != kVersoRiscaldato) {
+        s.campoNumero(c, QStringLiteral("TrasmittanzaCopertura"), "U_MEDIA_OPACHE_COPER");
+        s.campoNumero(c, QStringLiteral("TrasmittanzaUCopertura"), "U_OPACHE_COPER");
+    }
+    if (s.testo("TIPOBASAMENTO") != kVersoRiscaldato) {
+        s.campoNumero(c, QStringLiteral("TrasmittanzaBasamento"), "U_MEDIA_BASAMENTO");
+        s.campoNumero(c, QStringLiteral("TrasmittanzaUBasamento"), "U_BASAMENTO");
+    }
+    s.campoNumero(c, QStringLiteral("TrasmittanzaInfissi"), "U_MEDIA_VETRI");
+    s.campoNumero(c, QStringLiteral("TrasmittanzaUInfissi"), "U_VETRI");
+}
+
+void ScriviCoordinataSACE(ScritturaSACE &s, xml::Element c, const char *nome, const char *gradi, const char *primi,
+                      const char *secondi)
+{
+    if (s.intero(gradi) > 0)
+        ScritturaSACE::aggiungiNumero(
+            c, QLatin1String(nome), ConvertiGradiDecimali(int(s.intero(gradi)), int(s.intero(primi)), int(s.intero(secondi))));
+}
+
+// From `IDUnitaImmobiliare` to `fCertificatoNew`, the designers and the envelope among them.
+void ScriviDatiCertificatoSACE(ScritturaSACE &s, xml::Element c)
+{
+    const QDate emissione = s.data("DATAEMISSIONE");
+    // An empty date of issue counts as an early one, as with the lookup file.
+    const bool primaDel2016 = !emissione.isValid() || emissione < QDate(2016, 3, 15);
+    s.campoSePieno(c, QStringLiteral("Indirizzo"), "INDIRIZZO");
+    s.campoSePieno(c, QStringLiteral("NumeroCivico"), "CIVICO");
+    if (s.pieno("DESTINAZIONEUSO"))
+        ScritturaSACE::aggiungi(c, QStringLiteral("IDUnitaImmobiliare"),
+                                s.codice(RicercaSACE{QStringLiteral("UnitaImmobiliare"), QStringLiteral("CodiceUnitaImmobiliare"),
+                                                     CodiceDestinazioneUsoSACE(s.testo("DESTINAZIONEUSO")),
+                                                     QStringLiteral("ID")}));
+    s.campoSePieno(c, QStringLiteral("Piano"), "PIANO");
+    s.campoSePieno(c, QStringLiteral("Interno"), "INTERNO");
+    s.codiceSePieno(c, QStringLiteral("IDClasseEnergetica"), QStringLiteral("ClasseEnergetica"), "CLASSE");
+    ScriviDataSACE(c, "DataRilascio", emissione);
+    s.codiceSePieno(c, QStringLiteral("IDTipoMetodologiaCalcolo"), QStringLiteral("TipoMetodologiaCalcolo"), "METODOLOGIACALCOLO");
+    if (s.testo("METODOLOGIACALCOLO").contains(QLatin1String("rilievo")))
+        s.codiceSePieno(c, QStringLiteral("IDSottoTipoMetodologiaCalcolo"), QStringLiteral("SottoTipoMetodologiaCalcolo"),
+                        "SOTTOMETODOLOGIACALCOLO");
+    ScriviDataSACE(c, "DataValidazioneSoftware", primaDel2016 ? QDate(2014, 12, 22) : QDate(2017, 3, 15));
+    ScritturaSACE::aggiungi(c, QStringLiteral("ValidazioneSoftware"),
+                            primaDel2016 ? SoftwareSACE(s, "NCertificato") : os::programSettings().NumeroCertificatoSoftware);
+    for (const auto &[nome, campo] :
+         {std::pair{"Eptot", "EPGLNREN"}, {"Eptotlim", "EPGLEDRIF"}, {"FabbisognoEnergiaInvernale", "EPI"},
+          {"FabbisognoEnergiaEstiva", "QC"}, {"FabbisognoEnergiaIlluminazione", "FABBILLUMINAZIONE"},
+          {"FabbisognoEnergiaAcs", "QHW"}, {"VolumeRiscaldato", "VOLUMELORDO"}, {"SuperficieUtile", "SUPERFICIEUTILE"}})
+        s.campoNumero(c, QLatin1String(nome), campo);
+    if (emissione.isValid() && emissione >= QDate(2016, 8, 3))
+        s.campoNumero(c, QStringLiteral("SuperficieUtileClimatizzata"), "SUPERFICIEUTILE");
+    s.campoNumero(c, QStringLiteral("SuperficieDisperdente"), "SUPERFICIEDISPERDENTE");
+    s.campoNumero(c, QStringLiteral("RapportoSv"), "RAPPORTOSV");
+    ScriviProgettistiSACE(s, c);
+    s.campoFlag(c, QStringLiteral("fImpiantoTermicoClimatizzazioneInvernale"), "IMPIANTORSC");
+    s.campoFlag(c, QStringLiteral("fImpiantoTermicoClimatizzazioneEstiva"), "IMPIANTORFC");
+    s.campoFlag(c, QStringLiteral("fImpiantoTermicoProduzioneAcs"), "IMPIANTOACS");
+    s.campoFlag(c, QStringLiteral("fImpiantoIlluminazioneArtificiale"), "ILLUMINAZIONEINCLUSO");
+    s.campoSePieno(c, QStringLiteral("AnnoCostruzione"), "ANNOCOSTRUZIONE");
+    s.codiceSePieno(c, QStringLiteral("IDRifTipoAttestato"), QStringLiteral("RifTipoAttestato"), "RIFTIPOATTESATO");
+    s.codiceSePieno(c, QStringLiteral("IDTipoOrigineDati"), QStringLiteral("TipoOrigineDati"), "TIPOORIGINEDATI");
+    QString software = SoftwareSACE(s, "ID");
+    if (software.isEmpty())
+        software = os::programSettings().IdentificativoSoftwareSACE;
+    ScritturaSACE::aggiungi(c, QStringLiteral("IDSoftwareDiCalcolo"), software);
+    ScritturaSACE::aggiungi(c, QStringLiteral("IDClassePrestazionaleInvernale"),
+                            ClassePrestazionaleSACE(s, QualitaInvernaleSACE(s.numero("EPI"), RiferimentoInvernaleSACE(s))));
+    ScritturaSACE::aggiungi(c, QStringLiteral("IDClassePrestazionaleEstiva"),
+                            ClassePrestazionaleSACE(s, QualitaEstivaSACE(s.numero("ASOLASUP"), s.numero("YIE"))));
+    ScriviChiusureSACE(s, c);
+    const QString destinazione = s.testo("DESTINAZIONEUSO");
+    ScritturaSACE::aggiungi(c, QStringLiteral("IDDestinazioneUso"),
+                            destinazione == QLatin1String("E1 (1)") || destinazione == QLatin1String("E1 (2)") ||
+                                    destinazione == QLatin1String("E1 (3)")
+                                ? QStringLiteral("1")
+                                : QStringLiteral("2"));
+    if (s.intero("NUMEROUNITA") > 0)
+        ScritturaSACE::aggiungi(c, QStringLiteral("NumeroUnitaImmobiliari"), QString::number(s.intero("NUMEROUNITA")));
+    s.campoSePieno(c, QStringLiteral("Cap"), "CAP");
+    s.campoNumero(c, QStringLiteral("SuperficieUtileRaffrescata"), "SUPERFICIEUTILERFC");
+    s.campoNumero(c, QStringLiteral("VolumeLordoRaffrescato"), "VOLUMELORDORFC");
+    s.campoFlag(c, QStringLiteral("fVentilazioneMeccanica"), "VENTILAZIONEINCLUSO");
+    s.campoFlag(c, QStringLiteral("fTrasportoPersoneCose"), "TRASPORTOINCLUSO");
+    ScriviCoordinataSACE(s, c, "CoordinateEdificio_Lat", "LATITUDINEGRADI", "LATITUDINEPRIMI", "LATITUDINESECONDI");
+    ScriviCoordinataSACE(s, c, "CoordinateEdificio_Long", "LONGITUDINEGRADI", "LONGITUDINEPRIMI", "LONGITUDINESECONDI");
+    if (s.numero("EPHNDLIM") > 0)
+        s.campoNumero(c, QStringLiteral("EPHndlimite"), "EPHNDLIM");
+    if (s.numero("YIE") > 0)
+        s.campoNumero(c, QStringLiteral("YIE"), "YIE");
+    if (s.numero("ASOLASUP") > 0)
+        ScritturaSACE::aggiungiNumero(c, QStringLiteral("ASolest"), s.numero("ASOLASUP") * s.numero("SUPERFICIEUTILE"));
+    s.campoFlag(c, QStringLiteral("fEnergiaEdificioZero"), "ENERGIAQUASIZERO");
+    ScritturaSACE::aggiungiNumero(c, QStringLiteral("EnergiaEsportata"), std::max(0.0, s.numero("ENERGIAESPORTATA")));
+    ScritturaSACE::aggiungi(c, QStringLiteral("IDVettoreEnergeticoGenerale"),
+                            s.codice(QStringLiteral("VettoreEnergetico"), QStringLiteral("Energia elettrica")));
+    ScritturaSACE::aggiungi(c, QStringLiteral("fRequisitiSoftwareDiCalcolo"), QStringLiteral("1"));
+    ScritturaSACE::aggiungi(c, QStringLiteral("fSoftwareDiCalcoloSemplificato"), QStringLiteral("0"));
+    s.codiceSePieno(c, QStringLiteral("IDClasseEnergeticaY"), QStringLiteral("ClasseEnergetica"), "RIFERIMENTINEWCLASSE");
+    s.campoSePieno(c, QStringLiteral("MiglioramentoPrestazioneEnergetica"), "NOTE");
+    s.campoFlag(c, QStringLiteral("fSopralluogo"), "SOPRALLUOGO");
+    ScriviDataSACE(c, "DataSopralluogo", s.data("DATA_SOPRALLUOGO"));
+    s.campoFlag(c, QStringLiteral("fEdificioPrivoImpianto"), "RSCASSENTE");
+    s.campoFlag(c, QStringLiteral("fEdificioPrivoImpiantoAcs"), "ACSASSENTE");
+    if (s.numero("SUPERFICIEUTILE") > 0)
+        s.campoNumero(c, QStringLiteral("SuperficieUtileCalpestabile"), "SUPERFICIEUTILE");
+    ScritturaSACE::aggiungiNumero(c, QStringLiteral("RapportoAS"), s.numero("SUPERFICIEUTILE") > 0 ? s.numero("ASOLASUP") : 0.0);
+    if (s.numero("EPGLREN") > 0)
+        s.campoNumero(c, QStringLiteral("Eptotrinn"), "EPGLREN");
+    if (s.numero("RIFERIMENTINEWEPGLNREN") > 0)
+        s.campoNumero(c, QStringLiteral("EptotNc"), "RIFERIMENTINEWEPGLNREN");
+    ScritturaSACE::aggiungi(c, QStringLiteral("Anno"), QStringLiteral("0"));
+    ScritturaSACE::aggiungi(c, QStringLiteral("fCertificatoNew"), QStringLiteral("true"));
+}
+
+} // namespace
+
+QString QualitaInvernaleSACE(double ephnd, double riferimento)
+{
+    if (NonOltreSACE(ephnd, riferimento))
+        return QStringLiteral("Qualità alta");
+    return NonOltreSACE(ephnd, 1.7 * riferimento) ? QStringLiteral("Qualità media") : QStringLiteral("Qualità bassa");
+}
+
+QString QualitaEstivaSACE(double asolSuAsup, double yie)
+{
+    const bool inerzia = NonOltreSACE(yie, 0.14);
+    if (NonOltreSACE(asolSuAsup, 0.03))
+        return inerzia ? QStringLiteral("Qualità alta") : QStringLiteral("Qualità media");
+    return inerzia ? QStringLiteral("Qualità media") : QStringLiteral("Qualità bassa");
+}
+
+xml::Document DocumentoXMLSACE(ContestoSACE &contesto, const xml::Document &lookup, const QString &spazioNomi)
+{
+    ScritturaSACE s(contesto, lookup);
+    xml::Document documento = xml::Document::create(QStringLiteral("Cert2016"));
+    documento.root().setAttribute(QStringLiteral("xmlns"), spazioNomi);
+    xml::Element c = documento.root().appendChild(QStringLiteral("Certificato"));
+    ScriviIntestazioneSACE(s, c);
+    ScriviDatiCertificatoSACE(s, c);
+    ScriviDatiCatastaliSACE(s, c);
+    ScriviProprietariSACE(s, c);
+    ScriviInterventoTotaleSACE(s, c);
+    ScriviSistemiImpiantoSACE(s, c);
+    if (s.emissioniEdificio > 0 && s.numero("SUPERFICIEUTILE") > 0)
+        ScritturaSACE::aggiungiNumero(c, QStringLiteral("IndiceEmissioneCO2"), s.emissioniEdificio / s.numero("SUPERFICIEUTILE"));
+    ScriviInterventiMigliorativiSACE(s, c);
+    RinominaSistemiSACE(c);
+    SalvaEmissioniSACE(s);
+    return documento;
+}
+
+void ScriviXMLSACE(ContestoSACE &contesto, const QString &file)
+{
+    const QString spazioNomi = os::programSettings().NamespaceXMLSACE.trimmed();
+    if (spazioNomi.isEmpty())
+        throw ErroreEsportazioneXML(QStringLiteral(
+            "manca lo spazio dei nomi del file SACE della Regione Emilia-Romagna (impostazione NamespaceXMLSACE "
+            "dell'installazione)"));
+    const db::Field data = contesto.Campo(QStringLiteral("DATAEMISSIONE"));
+    const xml::Document lookup = CaricaLookupSACE(os::programSettings().SystemPath2015, data.isNull() ? QDate() : data.asDate());
+    DocumentoXMLSACE(contesto, lookup, spazioNomi).save(file, xml::Layout::Tabbed);
+}

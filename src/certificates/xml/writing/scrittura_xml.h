@@ -1,0 +1,39 @@
+#pragma once
+// What one export of the certificate XML shares between its builders: the format it writes
+// and the list of what is missing or cannot be written. A list that is not empty at the end
+// stops the export, and no file is left.
+
+#include "certificates/xml/writing/profilo_formato.h"
+
+#include <QStringList>
+
+class ScritturaXML {
+public:
+    explicit ScritturaXML(FormatoXML formato) : profilo_(&ProfiloFormato(formato)) {}
+
+    const FormatProfile &profilo() const { return *profilo_; }
+    FormatoXML formato() const { return profilo_->formato; }
+
+    // The minimal file (root `ape2015`): its schema wants the annual consumptions whole,
+    // whatever the decimals the format gives them in the complete file.
+    void impostaFileRidotto(bool ridotto) { ridotto_ = ridotto; }
+    bool fileRidotto() const { return ridotto_; }
+
+    // Each text is listed once, in the order first reported.
+    void segnalaMancante(const QString &voce);
+    const QStringList &mancanti() const { return mancanti_; }
+    bool completa() const { return mancanti_.isEmpty(); }
+    // The one message that stops the export: a line per missing item.
+    QString messaggioMancanti() const;
+
+    // What was written in a way the user should know of, without stopping the export; each
+    // text once, in the order first reported.
+    void segnalaAvviso(const QString &avviso);
+    const QStringList &avvisi() const { return avvisi_; }
+
+private:
+    const FormatProfile *profilo_;
+    bool ridotto_ = false;
+    QStringList mancanti_;
+    QStringList avvisi_;
+};

@@ -1,0 +1,236 @@
+#include "project/document/documento.h"
+
+#include "project/document/avanzamento.h"
+#include "project/document/copie_sicurezza.h"
+#include "project/document/formato_tabelle.h"
+#include "project/document/provvisori.h"
+
+#include "platform/db/database.h"
+#include "platform/db/error.h"
+#include "platform/os/file_tree.h"
+#include "platform/os/program_settings.h"
+#include "platform/os/work_folders.h"
+#include "platform/zip/folder_zip.h"
+#include "platform/zip/zip_error.h"
+#include "project/schema/pratica.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kACapo = QStringLiteral("\r\n");
+const QString kTabellaPratica = QStringLiteral("DATI");
+
+QString nativo(const QString &path) { return QDir::toNativeSeparators(path); }
+
+// The status-bar bar around an unpacking: shown when asked, hidden in every case.
+class BarraStato {
+public:
+    explicit BarraStato(bool mostra) : mostra_(mostra)
+    {
+        if (mostra_)
+            statusProgressBar().showBar();
+    }
+    ~BarraStato() { statusProgressBar().hideBar(); }
+    void posizione(int percento)
+    {
+        if (mostra_)
+            statusProgressBar().setPosition(percento);
+    }
+
+private:
+    bool mostra_;
+};
+
+// Why the folder holds no usable project database; empty when it does.
+QString motivoDatabase(const QString &cartella, const QString &senzaDatabase)
+{
+    if (!QFileInfo::exists(QDir(cartella).filePath(db::Database::kFileName)))
+        return senzaDatabase;
+    try {
+        if (!db::Database::openFolder(cartella)->tableExists(kTabellaPratica))
+            return QStringLiteral("Il database del progetto non contiene la tabella %1").arg(kTabellaPratica);
+    } catch (const db::Error &e) {
+        return e.message();
+    }
+    return {};
+}
+
+QString scompatta(const QString &documentPath, const QString &cartella, bool lProgressBar)
+{
+    try {
+        BarraStato barra(lProgressBar);
+        zipfile::extractAll(documentPath, cartella, [&barra](int percento) { barra.posizione(percento); });
+    } catch (const zipfile::Error &e) {
+        return e.message();
+    }
+    const QString motivo = motivoDatabase(cartella, QStringLiteral("Il documento non contiene il database del progetto"));
+    if (!motivo.isEmpty())
+        return motivo;
+    const EsitoPratica formato = AggiornaFormatoTabelle(cartella, documentPath);
+    return formato ? QString() : formato.messaggio;
+}
+
+// Writes the logs of the folder's databases into their files, so that each file alone is
+// complete: the project database always, those of sub-folders when their log holds data. A
+// log that stays (another program reading the database holds the checkpoint back) would be
+// left out of the archive with its rows: the reason then.
+QString completaDatabase(const QString &workFolder)
+{
+    const QString log = db::Database::kFileName + QStringLiteral("-wal");
+    QStringList cartelle{QFileInfo(workFolder).absoluteFilePath()};
+    QDirIterator it(workFolder, {log}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileInfo().size() > 0 && !cartelle.contains(it.fileInfo().absolutePath()))
+            cartelle << it.fileInfo().absolutePath();
+    }
+    for (const QString &cartella : cartelle) {
+        try {
+            db::Database::openFolder(cartella)->checkpoint();
+        } catch (const db::Error &e) {
+            return e.message();
+        }
+        if (QFileInfo(QDir(cartella).filePath(log)).size() > 0)
+            return QStringLiteral("Il database della cartella \"%1\" è in uso da un altro programma: chiuderlo e salvare di nuovo")
+                .arg(nativo(cartella));
+    }
+    return {};
+}
+
+bool sincronizza(const QString &path)
+{
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = fsync(fd) == 0;
+    close(fd);
+    return ok;
+}
+
+// Writes the new archive beside the document and checks it; the reason of a failure, after
+// which nothing is left behind.
+QString scriviArchivio(const QString &workFolder, const QString &archivio, const std::function<bool(int)> &avanzamento)
+{
+    try {
+        const auto scritte = zipfile::zipFolder(workFolder, archivio, {zipfile::workFolderLeftovers(workFolder), avanzamento});
+        if (zipfile::verifyArchive(archivio) != scritte)
+            throw zipfile::Error(QStringLiteral("L'archivio scritto non corrisponde alla cartella di lavoro"));
+        if (!sincronizza(archivio))
+            throw zipfile::Error(QStringLiteral("Impossibile scrivere il file \"%1\"").arg(nativo(archivio)));
+        return {};
+    } catch (const zipfile::Error &e) {
+        QFile::remove(archivio);
+        return e.message();
+    }
+}
+
+// Claims the first free numbered folder below TempPath; the reason when there is none.
+QString claimFolder(QString &cartella)
+{
+    const QString radice = os::programSettings().TempPath;
+    if (radice.trimmed().isEmpty())
+        return QStringLiteral("La cartella dei file temporanei non è impostata");
+    cartella = os::createNumberedFolder(radice);
+    if (cartella.isEmpty())
+        return QStringLiteral("Impossibile creare una cartella di lavoro in \"%1\"").arg(nativo(radice));
+    return {};
+}
+
+} // namespace
+
+bool ContienePratica(const QString &workFolder) { return db::Database::folderHasTable(workFolder, kTabellaPratica); }
+
+EsitoPratica ApriPratica(const QString &documentPath, bool lProgressBar, QString &workFolder)
+{
+    workFolder.clear();
+    const auto rifiuta = [&documentPath](const QString &motivo) {
+        return EsitoPratica::errore(QStringLiteral("Impossibile aprire il documento ") + nativo(documentPath) + kACapo + motivo);
+    };
+    QString cartella;
+    QString motivo = claimFolder(cartella);
+    const db::Database::KeepOpen aperti;  // the checks and the format update read the database once
+    if (motivo.isEmpty() && QFileInfo::exists(documentPath)) {
+        CompletaCopieSicurezza(documentPath);  // a save that was killed
+        motivo = scompatta(documentPath, cartella, lProgressBar);
+        if (!motivo.isEmpty())
+            os::removeTree(cartella, os::programSettings().TempPath);
+    }
+    if (!motivo.isEmpty())
+        return rifiuta(motivo);
+    workFolder = cartella;
+    return {};
+}
+
+EsitoPratica NuovaPratica(QString &workFolder, const QString &radiceArchivi)
+{
+    workFolder.clear();
+    QString cartella;
+    QString motivo = claimFolder(cartella);
+    if (motivo.isEmpty()) {
+        try {
+            // Archive tables that are missing are reported by the copy itself; the document stands.
+            schema::CreaTabellePratica(cartella, radiceArchivi.isEmpty() ? os::programSettings().SystemPath2015 : radiceArchivi);
+        } catch (const db::Error &e) {
+            motivo = e.message();
+            os::removeTree(cartella, os::programSettings().TempPath);
+        }
+    }
+    if (!motivo.isEmpty())
+        return EsitoPratica::errore(QStringLiteral("Impossibile creare il nuovo documento") + kACapo + motivo);
+    workFolder = cartella;
+    return {};
+}
+
+EsitoPratica SalvaPratica(const QString &workFolder, const QString &documentPath, const std::function<bool(int)> &avanzamento)
+{
+    const bool esisteva = QFileInfo::exists(documentPath);
+    const auto rifiuta = [&](const QString &motivo) {
+        return EsitoPratica::errore(
+            QStringLiteral("Impossibile salvare il documento ") + nativo(documentPath) + kACapo + motivo + kACapo
+            + (esisteva ? QStringLiteral("Il documento precedente e le sue copie di sicurezza sono rimasti invariati")
+                        : QStringLiteral("Il documento non è stato scritto")));
+    };
+    if (esisteva && !QFileInfo(documentPath).isFile())
+        return rifiuta(QStringLiteral("Il percorso indicato non è un file"));
+    QString motivo = motivoDatabase(workFolder, QStringLiteral("La cartella di lavoro \"%1\" non contiene il database del progetto")
+                                                    .arg(nativo(workFolder)));
+    if (!motivo.isEmpty())
+        return rifiuta(motivo);
+    motivo = completaDatabase(workFolder);
+    if (!motivo.isEmpty())
+        return rifiuta(motivo);
+
+    // What a killed save left half done: its backups are moved on, its temporary files go.
+    CompletaCopieSicurezza(documentPath);
+    RimuoviProvvisoriAbbandonati(documentPath);
+
+    const FileProvvisorio nuovo(documentPath);
+    motivo = scriviArchivio(workFolder, nuovo.nome(), avanzamento);
+    if (!motivo.isEmpty())
+        return rifiuta(motivo);
+    PassoSalvataggio();
+    if (esisteva) {
+        QFile::setPermissions(nuovo.nome(), QFile::permissions(documentPath));
+        if (!ConservaDocumentoPrecedente(documentPath))
+            return rifiuta(QStringLiteral("Impossibile conservare il documento precedente come copia di sicurezza"));
+        PassoSalvataggio();
+    }
+    // The one step that changes the document: the old one or the new one stands, never neither.
+    if (rename(QFile::encodeName(nuovo.nome()).constData(), QFile::encodeName(documentPath).constData()) != 0) {
+        if (esisteva)
+            QFile::remove(NomeCopiaSicurezza(documentPath, 0));
+        return rifiuta(QStringLiteral("Impossibile sostituire il documento con quello nuovo"));
+    }
+    sincronizza(QFileInfo(documentPath).absolutePath());
+    PassoSalvataggio();
+    RuotaCopieSicurezza(documentPath);
+    return {};
+}

@@ -1,8 +1,0 @@
-#include "project/ricalcolo.h"
-
-bool RicalcoloNecessario(PraticaDaStampare &pratica)
-{
-    if (pratica.EsisteGeneratoreNonAssociato())
-        pratica.AssociaGeneratoriZone();
-    return !pratica.MostraRisultatiCalcolo();
-}

@@ -1,9 +1,0 @@
-#include "project/uscite_pratica.h"
-
-UscitePratica &UsciteRegistrate()
-{
-    static UscitePratica uscite;
-    return uscite;
-}
-
-void RipristinaUscitePratica() { UsciteRegistrate() = UscitePratica{}; }

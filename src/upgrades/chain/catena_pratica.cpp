@@ -1,0 +1,117 @@
+#include "upgrades/chain/catena_pratica.h"
+
+#include "upgrades/document_steps/passi_pratica_101.h"
+#include "upgrades/document_steps/passi_pratica_201.h"
+#include "upgrades/document_steps/passi_pratica_202.h"
+#include "upgrades/document_steps/passi_pratica_401.h"
+#include "upgrades/document_steps/passi_pratica_501.h"
+#include "upgrades/document_steps/passi_pratica_502.h"
+#include "upgrades/document_steps/passi_pratica_601.h"
+#include "upgrades/document_steps/passi_pratica_602.h"
+#include "upgrades/document_steps/passi_pratica_701.h"
+#include "upgrades/document_steps/passi_pratica_801.h"
+#include "upgrades/chain/riallinea_materiali.h"
+
+std::vector<PassoPratica> &PassiPratica()
+{
+    // A step is built by writing its routine and naming it in its row.
+    static std::vector<PassoPratica> passi{
+        {"1.01", "AggiornaPraticaVersione101", AggiornaPraticaVersione101, TipoPasso::SenzaQualificazione},
+        {"1.02", "AggiornaPraticaVersione102", AggiornaPraticaVersione102, TipoPasso::SenzaQualificazione},
+        {"1.02e", "AggiornaPraticaVersione102e", AggiornaPraticaVersione102e, TipoPasso::SenzaQualificazione},
+        {"1.03", "AggiornaPraticaVersione103", AggiornaPraticaVersione103, TipoPasso::SenzaQualificazione},
+        {"1.03a", "AggiornaPraticaVersione103a", AggiornaPraticaVersione103a},
+        {"1.03a", "RiallineaMaterialiConArchivi", [](const QString &c) { RiallineaMaterialiConArchivi(c, false); },
+         TipoPasso::Riallineamento},  // without progress
+        {"1.03c", "AggiornaPraticaVersione103c", AggiornaPraticaVersione103c},
+        {"1.04", "AggiornaPraticaVersione104", AggiornaPraticaVersione104},
+        {"1.04a", "AggiornaPraticaVersione104a", AggiornaPraticaVersione104a},
+        {"1.04b", "AggiornaPraticaVersione104b", AggiornaPraticaVersione104b},
+        {"1.04c", "AggiornaPraticaVersione104c", AggiornaPraticaVersione104c},
+        {"1.05", "AggiornaPraticaVersione105", AggiornaPraticaVersione105},
+        {"2.01", "AggiornaPraticaVersione201", AggiornaPraticaVersione201},
+        {"2.01c", "AggiornaPraticaVersione201c", AggiornaPraticaVersione201c},
+        {"2.01d", "AggiornaPraticaVersione201d", AggiornaPraticaVersione201d},
+        {"2.01f", "AggiornaPraticaVersione201f", AggiornaPraticaVersione201f},
+        {"2.01g", "AggiornaPraticaVersione201g", AggiornaPraticaVersione201g},
+        {"2.02", "AggiornaPraticaVersione202", AggiornaPraticaVersione202},
+        {"2.02a", "AggiornaPraticaVersione202a", AggiornaPraticaVersione202a},
+        {"2.02b", "AggiornaPraticaVersione202b", AggiornaPraticaVersione202b},
+        {"2.02c", "AggiornaPraticaVersione202c", AggiornaPraticaVersione202c},
+        {"2.02d", "AggiornaPraticaVersione202d", AggiornaPraticaVersione202d},
+        {"2.02e", "AggiornaPraticaVersione202e", AggiornaPraticaVersione202e},
+        {"2.02f", "AggiornaPraticaVersione202f", AggiornaPraticaVersione202f},
+        {"2.02h", "AggiornaPraticaVersione202h", AggiornaPraticaVersione202h},
+        {"2.02i", "AggiornaPraticaVersione202i", AggiornaPraticaVersione202i},
+        {"2.03", "AggiornaPraticaVersione203", AggiornaPraticaVersione203},
+        {"2.03b", "AggiornaPraticaVersione203b", AggiornaPraticaVersione203b},
+        {"2.03c", "AggiornaPraticaVersione203c", AggiornaPraticaVersione203c},
+        {"2.03d", "AggiornaPraticaVersione203d", AggiornaPraticaVersione203d},
+        {"2.04", "AggiornaPraticaVersione204", AggiornaPraticaVersione204},
+        {"3.01b", "AggiornaPraticaVersione301b", AggiornaPraticaVersione301b},
+        {"3.01c", "AggiornaPraticaVersione301c", AggiornaPraticaVersione301c},
+        {"3.01e", "AggiornaPraticaVersione301e", AggiornaPraticaVersione301e},
+        {"3.01f", "AggiornaPraticaVersione301f", AggiornaPraticaVersione301f},
+        {"3.02", "AggiornaPraticaVersione302", AggiornaPraticaVersione302},
+        {"3.02a", "AggiornaPraticaVersione302a", AggiornaPraticaVersione302a},
+        {"3.02b", "AggiornaPraticaVersione302b", AggiornaPraticaVersione302b},
+        {"3.02c", "AggiornaPraticaVersione302c", AggiornaPraticaVersione302c},
+        {"3.02e", "AggiornaPraticaVersione302e", AggiornaPraticaVersione302e},
+        {"4.01", "AggiornaPraticaVersione401", AggiornaPraticaVersione401},
+        {"4.01c", "AggiornaPraticaVersione401c", AggiornaPraticaVersione401c},
+        {"4.01e", "AggiornaPraticaVersione401e", AggiornaPraticaVersione401e},
+        {"4.01h", "AggiornaPraticaVersione401h", AggiornaPraticaVersione401h},
+        {"5.01", "AggiornaPraticaVersione501", AggiornaPraticaVersione501},
+        {"5.01a", "AggiornaPraticaVersione501a", AggiornaPraticaVersione501a},
+        {"5.01b", "AggiornaPraticaVersione501b", AggiornaPraticaVersione501b},
+        {"5.01c", "AggiornaPraticaVersione501c", AggiornaPraticaVersione501c},
+        {"5.01e", "AggiornaPraticaVersione501e", AggiornaPraticaVersione501e},
+        {"5.01f", "AggiornaPraticaVersione501f", AggiornaPraticaVersione501f},
+        {"5.01g", "AggiornaPraticaVersione501g", AggiornaPraticaVersione501g},
+        {"5.02a", "AggiornaPraticaVersione502a", AggiornaPraticaVersione502a},
+        {"5.02b", "AggiornaPraticaVersione502b", AggiornaPraticaVersione502b},
+        {"5.02c", "AggiornaPraticaVersione502c", AggiornaPraticaVersione502c},
+        {"5.02f", "AggiornaPraticaVersione502f", AggiornaPraticaVersione502f},
+        {"5.02i", "AggiornaPraticaVersione502i", AggiornaPraticaVersione502i},
+        {"5.02n", "AggiornaPraticaVersione502n", AggiornaPraticaVersione502n},
+        {"5.02r", "AggiornaPraticaVersione502r", AggiornaPraticaVersione502r},
+        {"6.01", "AggiornaPraticaVersione601", AggiornaPraticaVersione601},
+        {"6.01a", "AggiornaPraticaVersione601a", AggiornaPraticaVersione601a},
+        {"6.01c", "AggiornaPraticaVersione601c", AggiornaPraticaVersione601c},
+        {"6.01g", "AggiornaPraticaVersione601g", AggiornaPraticaVersione601g},
+        {"6.01h", "AggiornaPraticaVersione601h", AggiornaPraticaVersione601h},
+        {"6.01i", "AggiornaPraticaVersione601i", AggiornaPraticaVersione601i},
+        {"6.01l", "AggiornaPraticaVersione601l", AggiornaPraticaVersione601l},
+        {"6.01s", "AggiornaPraticaVersione601s", AggiornaPraticaVersione601s},
+        {"6.02", "AggiornaPraticaVersione602", AggiornaPraticaVersione602},
+        {"6.02b", "AggiornaPraticaVersione602b", AggiornaPraticaVersione602b},
+        {"6.02c", "AggiornaPraticaVersione602c", AggiornaPraticaVersione602c},
+        {"6.02e", "AggiornaPraticaVersione602e", AggiornaPraticaVersione602e},
+        {"6.02g", "AggiornaPraticaVersione602g", AggiornaPraticaVersione602g},
+        {"6.02h", "AggiornaPraticaVersione602h", AggiornaPraticaVersione602h},
+        {"7.01", "AggiornaPraticaVersione701", AggiornaPraticaVersione701},
+        {"7.01b", "AggiornaPraticaVersione701b", AggiornaPraticaVersione701b},
+        {"7.01c", "AggiornaPraticaVersione701c", AggiornaPraticaVersione701c},
+        {"7.01d", "AggiornaPraticaVersione701d", AggiornaPraticaVersione701d},
+        {"7.01e", "AggiornaPraticaVersione701e", AggiornaPraticaVersione701e},
+        {"7.01g", "AggiornaPraticaVersione701g", AggiornaPraticaVersione701g},
+        {"7.01h", "AggiornaPraticaVersione701h", AggiornaPraticaVersione701h},
+        {"7.01i", "AggiornaPraticaVersione701i", AggiornaPraticaVersione701i},
+        {"7.01l", "AggiornaPraticaVersione701l", AggiornaPraticaVersione701l},
+        {"7.02", "AggiornaPraticaVersione702", AggiornaPraticaVersione702},
+        {"7.02e", "AggiornaPraticaVersione702e", AggiornaPraticaVersione702e},
+        {"8.01", "AggiornaPraticaVersione801", AggiornaPraticaVersione801},
+        {"8.01a", "AggiornaPraticaVersione801a", AggiornaPraticaVersione801a},
+        {"8.01b", "AggiornaPraticaVersione801b", AggiornaPraticaVersione801b},
+        {"8.01d", "AggiornaPraticaVersione801d", AggiornaPraticaVersione801d},
+        {"8.01f", "AggiornaPraticaVersione801f", AggiornaPraticaVersione801f},
+        {"8.01h", "AggiornaPraticaVersione801h", AggiornaPraticaVersione801h},
+        {"8.01l", "AggiornaPraticaVersione801l", AggiornaPraticaVersione801l},
+        {"8.01m", "AggiornaPraticaVersione801m", AggiornaPraticaVersione801m},
+        {"8.01n", "AggiornaPraticaVersione801n", AggiornaPraticaVersione801n},
+        {"8.01o", "AggiornaPraticaVersione801o", AggiornaPraticaVersione801o},
+        {"8.01p", "AggiornaPraticaVersione801p", AggiornaPraticaVersione801p},
+        {"8.01r", "AggiornaPraticaVersione801r", AggiornaPraticaVersione801r},
+    };
+    return passi;
+}

@@ -1,0 +1,225 @@
+#include "cad/building/ui/finestra_vani.h"
+#include "cad/properties/ui/modale.h"
+#include "cad/files/lettore_dxf.h"
+#include "cad/shell/bindings/legame_comandi.h"
+#include "cad/shell/bindings/legame_vani.h"
+#include "cad/shell/window/parametri_avvio.h"
+#include "platform/db/database.h"
+#include "platform/os/single_instance.h"
+#include "../prova_finestra.h"
+
+#include "cad/building/ui/finestra_vani.h"
+#include "cad/shell/bindings/legame_vani.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QTimer>
+#include <QImage>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+// A small picture standing for the scanned plan.
+QString immagine(const prova::Finestra &f, const QString &nome)
+{
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    const QString file = f.percorso(nome);
+    EXPECT_TRUE(img.save(file, "JPG"));
+    return file;
+}
+
+// The windows the start opens (image properties, calibration, background) are closed at once.
+struct FinestreAnnullate {
+    FinestreAnnullate()
+    {
+        cad::EseguiFinestraProva = [](QDialog &) { return cad::kModaleAnnulla; };
+    }
+    ~FinestreAnnullate() { cad::EseguiFinestraProva = nullptr; }
+};
+
+int entita(const cad::ContestoDisegno &ctx)
+{
+    int n = 0;
+    for (const auto &r : ctx.ListaEntita)
+        n += r->testata();
+    return n;
+}
+
+}  // namespace
+
+TEST(ParametriAvvio, Switches)
+{
+    EXPECT_TRUE(cad::FileAvvioAccettato(QStringLiteral("/a/b/Pianta.DXF")));
+    EXPECT_TRUE(cad::FileAvvioAccettato(QStringLiteral("p.JpEg")));
+    EXPECT_TRUE(cad::FileAvvioAccettato(QStringLiteral("p.bmp")));
+    EXPECT_FALSE(cad::FileAvvioAccettato(QStringLiteral("p.dwg")));
+    EXPECT_FALSE(cad::FileAvvioAccettato(QStringLiteral("/a.dxf/p")));
+    EXPECT_TRUE(cad::ParametroCreaSfondo({QStringLiteral("x"), QStringLiteral("/CREASFONDO")}));
+    EXPECT_FALSE(cad::ParametroCreaSfondo({QStringLiteral("/creasfondo")}));
+    EXPECT_EQ(cad::PercorsiSalva({QStringLiteral("/salva:/p/12.dxf"), QStringLiteral("/SALVA"), QStringLiteral("/SALVA:b")}),
+              (QStringList{QStringLiteral("/p/12.dxf"), QStringLiteral("b")}));
+    EXPECT_EQ(cad::CopiaRasterAccanto(QStringLiteral("/p/12.dxf"), QStringLiteral("/q/foto.jpeg")), QStringLiteral("/p/12.jpeg"));
+}
+
+TEST(Avvio, DrawingOfTheCommandLineIsOpened)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avvia({QStringLiteral("/*NoFileCheck"), prova::dati(QStringLiteral("pianta.dxf")),
+                                      QStringLiteral("altro.dxf")});
+    EXPECT_EQ(w.NomeDisegno, QFileInfo(prova::dati(QStringLiteral("pianta.dxf"))).absoluteFilePath());
+    EXPECT_EQ(w.CartellaLavoro, QFileInfo(prova::dati(QStringLiteral("pianta.dxf"))).absolutePath());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("QuovaraCAD v. 3.01i - [pianta.dxf]"));
+    EXPECT_GT(entita(w.Contesto()), 40);
+    EXPECT_FALSE(w.Contesto().DisegnoModificato);
+    EXPECT_TRUE(w.TimerZOOMTUTTO->isActive());
+    EXPECT_TRUE(f.risposte.mostrati.empty());
+    // The deferred step finds no plan table beside a drawing opened outside a project.
+    w.TimerZOOMTUTTOTimer();
+    EXPECT_FALSE(w.TimerZOOMTUTTO->isActive());
+    EXPECT_TRUE(f.messaggi().back().startsWith(QStringLiteral("Tabella TAVOLE non trovata")));
+}
+
+TEST(Avvio, PlanOfAProjectIsFittedWithEndPointSnap)
+{
+    prova::Finestra f;
+    const QString lavoro = f.percorso(QStringLiteral("lavoro"));
+    db::Database::openFolder(lavoro, db::Database::Mode::Create)
+        ->createTable(QStringLiteral("TAVOLE"), {db::fString(QStringLiteral("IDTAVOLA"), 40), db::fString(QStringLiteral("ESTENSIONE"), 4)});
+    const QString pianta = lavoro + QStringLiteral("/1.dxf");
+    ASSERT_TRUE(QFile::copy(prova::dati(QStringLiteral("pianta.dxf")), pianta));
+    cad::TFinPrincipale &w = f.avvia({pianta});
+    w.Contesto().Vista.ScalaVista = 5;  // moved away since the open
+    w.TimerZOOMTUTTOTimer();
+    EXPECT_TRUE(f.messaggi().contains(QStringLiteral("Zoom estensione")));
+    // Then the tracing of the partitions begins.
+    EXPECT_EQ(f.messaggi().back(), QStringLiteral("MURO PARETE INTERNA: Inserire il primo punto (e,n,q)"));
+    EXPECT_EQ(w.Comandi->Disegno().ElementoTracciato, 2);
+    // The rooms' list is ready in the rooms window, which stays hidden.
+    ASSERT_TRUE(w.Vani->FinestraVaniAperta());
+    EXPECT_FALSE(w.Vani->FinestraVani().isVisible());
+    EXPECT_LT(w.Contesto().Vista.ScalaVista, 1);
+    EXPECT_EQ(w.Contesto().Osnap.Modi & 0x82, 0x02);
+    EXPECT_TRUE(w.AzioniOsnap.at(453)->isChecked());
+}
+
+TEST(Avvio, MissingFileIsReportedAndTheScanGoesOn)
+{
+    prova::Finestra f;
+    const QString manca = f.percorso(QStringLiteral("manca.dxf"));
+    cad::TFinPrincipale &w = f.avvia({manca, prova::dati(QStringLiteral("pianta.dxf"))});
+    ASSERT_EQ(f.risposte.mostrati.size(), 1u);
+    EXPECT_EQ(f.risposte.mostrati[0].testo, manca + QStringLiteral("\r\nFile non trovato - Parametro non valido"));
+    EXPECT_TRUE(w.NomeDisegno.endsWith(QStringLiteral("pianta.dxf")));
+}
+
+TEST(Avvio, SwitchesOnlyGiveTheNewDrawing)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avvia({QStringLiteral("/CREASFONDO"), QStringLiteral("/*NoFileCheck")});
+    EXPECT_TRUE(w.NomeDisegno.isEmpty());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("QuovaraCAD v. 3.01i - [Nuovo Disegno.dxf]"));
+    EXPECT_FALSE(w.TimerZOOMTUTTO->isActive());
+    EXPECT_EQ(entita(w.Contesto()), 0);
+}
+
+TEST(Avvio, NewPlanOverAPictureSavesTheEmptyDrawingAndCopiesThePicture)
+{
+    for (const QString estensione : {QStringLiteral(".jpg"), QStringLiteral(".jpeg")}) {
+        prova::Finestra f;
+        const QString foto = immagine(f, QStringLiteral("scansione") + estensione);
+        QDir().mkpath(f.percorso(QStringLiteral("lavoro")));
+        const QString pianta = f.percorso(QStringLiteral("lavoro/12.dxf"));
+        cad::TFinPrincipale &w = f.avvia({QStringLiteral("/CREASFONDO"), foto, QStringLiteral("/salva:") + pianta});
+        EXPECT_TRUE(w.FlagSfondo);
+        EXPECT_EQ(w.NomeDisegno, pianta);
+        EXPECT_EQ(w.CartellaLavoro, f.percorso(QStringLiteral("lavoro")));
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("QuovaraCAD v. 3.01i - [12.dxf]"));
+        ASSERT_TRUE(QFileInfo::exists(pianta));
+        EXPECT_TRUE(QFileInfo::exists(f.percorso(QStringLiteral("lavoro/12")) + estensione)) << estensione.toStdString();
+        // The saved plan reads back as an empty drawing.
+        cad::ContestoDisegno letto;
+        QString errore;
+        ASSERT_TRUE(cad::LeggiFileDXF(letto, cad::LetturaApri, pianta, letto.ListaEntita, QStringLiteral("*"), errore, 0, 0))
+            << errore.toStdString();
+        EXPECT_EQ(entita(letto), 0);
+        EXPECT_TRUE(w.TimerZOOMTUTTO->isActive());
+        const FinestreAnnullate annullate;
+        w.TimerZOOMTUTTOTimer();
+        // A picture background: calibration on, the four background items off, nearest snap.
+        EXPECT_TRUE(w.VociSfondo.at(QStringLiteral("Calibrazione sfondo"))->isEnabled());
+        EXPECT_FALSE(w.VociSfondo.at(QStringLiteral("Elimina sfondo"))->isEnabled());
+        EXPECT_EQ(w.Contesto().Osnap.Modi & 0x82, 0x80);
+        EXPECT_TRUE(w.AzioniOsnap.at(458)->isChecked());
+        EXPECT_FALSE(w.AzioniOsnap.at(453)->isChecked());
+    }
+}
+
+TEST(Avvio, NewPlanOverADrawingMakesNoCopy)
+{
+    prova::Finestra f;
+    const QString pianta = f.percorso(QStringLiteral("12.dxf"));
+    cad::TFinPrincipale &w = f.avvia({QStringLiteral("/CREASFONDO"), prova::dati(QStringLiteral("pianta.dxf")),
+                                      QStringLiteral("/SALVA:") + pianta});
+    EXPECT_TRUE(QFileInfo::exists(pianta));
+    EXPECT_EQ(QDir(f.cartella.path()).entryList(QDir::Files), QStringList{QStringLiteral("12.dxf")});
+    EXPECT_EQ(entita(w.Contesto()), 0);  // the background is not the plan
+    const FinestreAnnullate annullate;
+    w.TimerZOOMTUTTOTimer();
+    EXPECT_TRUE(w.VociSfondo.at(QStringLiteral("Elimina sfondo"))->isEnabled());
+    EXPECT_FALSE(w.VociSfondo.at(QStringLiteral("Calibrazione sfondo"))->isEnabled());
+    EXPECT_EQ(w.Contesto().Osnap.Modi & 0x82, 0x02);
+}
+
+TEST(Avvio, LowerCaseBackgroundSwitchIsNotRecognised)
+{
+    prova::Finestra f;
+    const QString foto = immagine(f, QStringLiteral("s.jpg"));
+    const QString pianta = f.percorso(QStringLiteral("12.dxf"));
+    cad::TFinPrincipale &w = f.avvia({QStringLiteral("/creasfondo"), foto, QStringLiteral("/SALVA:") + pianta});
+    EXPECT_FALSE(w.FlagSfondo);
+    EXPECT_FALSE(QFileInfo::exists(pianta));
+}
+
+TEST(Avvio, SecondStartHandsItsCommandLineToTheFirstAndEnds)
+{
+    QTemporaryDir runtime;
+    os::SingleInstance prima(runtime.path() + QStringLiteral("/Quovara"), QStringLiteral("Vuve_VAD_ORE"));
+    ASSERT_TRUE(prima.primary());
+    EXPECT_FALSE(os::SingleInstance(runtime.path() + QStringLiteral("/Quovara"), QStringLiteral("Vuve_VAD_ORE")).primary());
+    QSignalSpy ricevuti(&prima, &os::SingleInstance::argumentsReceived);
+
+    QProcess seconda;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    seconda.setProcessEnvironment(env);
+    const QStringList argomenti{QStringLiteral("C:\\Progetti\\pianta 1.dxf"), QStringLiteral("/SALVA:è.dxf")};
+    seconda.start(qEnvironmentVariable("QV_QUOVARACAD"), argomenti);
+    ASSERT_TRUE(seconda.waitForStarted());
+    // The running copy answers from its event loop while the second one waits.
+    QEventLoop ciclo;
+    QObject::connect(&seconda, &QProcess::finished, &ciclo, &QEventLoop::quit);
+    QTimer::singleShot(60000, &ciclo, &QEventLoop::quit);
+    ciclo.exec();
+    ASSERT_EQ(seconda.state(), QProcess::NotRunning);
+    EXPECT_EQ(seconda.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(seconda.exitCode(), 0);
+    ASSERT_EQ(ricevuti.size(), 1);
+    EXPECT_EQ(ricevuti[0][0].toStringList(), argomenti);
+}
+
+TEST(Avvio, RunningCopyOpensWhatASecondStartNames)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avvia();
+    w.Contesto().DisegnoModificato = true;
+    f.risposte.accoda(cad::Risposta::Annulla);
+    w.RicevutiParametri({prova::dati(QStringLiteral("pianta.dxf"))});
+    EXPECT_TRUE(w.NomeDisegno.isEmpty());  // the changes were kept
+    f.risposte.accoda(cad::Risposta::No);
+    w.RicevutiParametri({prova::dati(QStringLiteral("pianta.dxf"))});
+    EXPECT_TRUE(w.NomeDisegno.endsWith(QStringLiteral("pianta.dxf")));
+    EXPECT_GT(entita(w.Contesto()), 40);
+}

@@ -1,0 +1,243 @@
+#include "calc/engine/generators/ripartizione_generatori.h"
+
+#include "../generatori_motore.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using Ripartizione = GeneratoriMotore;
+
+struct RigaPeso {
+    int generatore, servizio, mese;
+    double valore, fabbisogno;
+    bool operator<(const RigaPeso &o) const
+    {
+        return std::tie(generatore, servizio, mese) < std::tie(o.generatore, o.servizio, o.mese);
+    }
+};
+
+std::vector<RigaPeso> RighePesi(db::Table &pesi)
+{
+    std::vector<RigaPeso> r;
+    for (pesi.first(); !pesi.eof(); pesi.next())
+        r.push_back({int(pesi.field(QStringLiteral("IDGENERATORE")).asInteger()),
+                     int(pesi.field(QStringLiteral("IDSERVIZIO")).asInteger()),
+                     int(pesi.field(QStringLiteral("MESE")).asInteger()), pesi.field(QStringLiteral("VALORE")).asDouble(),
+                     pesi.field(QStringLiteral("FABBRESIDUO")).asDouble()});
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// Full power of P kW over the days of a month, MJ.
+double Capacita(double p, int giorni) { return 24.0 * giorni * p * 3.6; }
+
+TEST_F(Ripartizione, PerPotenzaNellOrdineDeiGeneratori)
+{
+    struct Gen {
+        const char *tipo;
+        double potenza;
+        bool rsc, acs;
+    };
+    struct Caso {
+        const char *nome;
+        std::vector<Gen> generatori;
+        Mensili h, w;
+        bool acsLocale;
+        int risultato;
+        std::vector<RigaPeso> righe;
+        double restoH, restoW;  // January
+        const char *errore;
+    };
+    const double eGen8 = Capacita(8, 31), eGen10 = Capacita(10, 31);
+    Mensili costante{};
+    costante.fill(5000);
+    std::vector<RigaPeso> tuttiIMesi;
+    for (int m = 1; m <= 12; ++m)
+        tuttiIMesi.push_back({1, 1, m, 1, 5000});
+    const Caso casi[] = {
+        {"una caldaia che copre ogni mese", {{"CALDAIA A GAS A CONDENSAZIONE", 24, true, false}}, costante, {}, false, 1,
+         tuttiIMesi, 0, 0, nullptr},
+        {"pompa di calore da 8 kW poi caldaia",
+         {{"POMPA DI CALORE", 8, true, false}, {"CALDAIA A GAS A CONDENSAZIONE", 24, true, false}},
+         [] { Mensili h{}; h[0] = 30000; h[1] = 10000; return h; }(), {}, false, 2,
+         {{1, 1, 1, 1, eGen8}, {1, 1, 2, 1, 10000}, {2, 1, 1, 1, 30000 - eGen8}}, 0, 0, nullptr},
+        {"fattore di carico esattamente 1",
+         {{"CALDAIA A GAS A CONDENSAZIONE", 10, true, false}, {"CALDAIA A GAS A CONDENSAZIONE", 10, true, false}},
+         Mese(0, eGen10), {}, false, 2, {{1, 1, 1, 1, eGen10}}, 0, 0, nullptr},
+        {"due servizi a piena potenza", {{"CALDAIA A GAS A CONDENSAZIONE", 10, true, true}}, Mese(0, 30000),
+         Mese(0, 10000), false, 1, {{1, 1, 1, 0.75, eGen10 * 0.75}, {1, 2, 1, 0.25, eGen10 * 0.25}},
+         30000 - eGen10 * 0.75, 10000 - eGen10 * 0.25, nullptr},
+        {"acqua calda prodotta nelle zone", {{"CALDAIA A GAS A CONDENSAZIONE", 24, true, true}}, Mese(0, 1000),
+         Mese(0, 400), true, 1, {{1, 1, 1, 1, 1000}}, 0, 400, nullptr},
+        {"generatore senza potenza",
+         {{"CALDAIA A GAS A CONDENSAZIONE", 0, true, false}, {"CALDAIA A GAS A CONDENSAZIONE", 24, true, false}},
+         Mese(0, 1000), {}, false, 2, {{2, 1, 1, 1, 1000}}, 0, 0, "01"},
+        {"segnaposto senza potenza", {{"IMPIANTO RISCALDAMENTO ASSENTE", 0, true, false}}, Mese(0, 1000), {}, false, 1,
+         {}, 1000, 0, nullptr},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        database->emptyTable(QStringLiteral("GENERATORE"));
+        stato->TabGeneratori->refresh();
+        errori().first();
+        while (!errori().isEmpty())
+            errori().remove();
+        int ordine = 0;
+        for (const Gen &g : c.generatori)
+            Generatore(g.tipo, {{"POTENZANOMINALE", g.potenza}, {"SERVIZIO_RSC", g.rsc}, {"SERVIZIO_ACS", g.acs}},
+                       ++ordine);
+        Mensili h = c.h, w = c.w;
+        const GiorniMensili giorni = GiorniMesiCalendario();
+        EXPECT_EQ(RipartisciFabbisognoPerPotenza(pratica, MesiCalendario(), giorni, giorni, h, w, *stato->TabGeneratori,
+                                                 stato->TabPesiMese, c.acsLocale),
+                  c.risultato);
+        const std::vector<RigaPeso> righe = RighePesi(stato->TabPesiMese);
+        ASSERT_EQ(righe.size(), c.righe.size());
+        std::vector<RigaPeso> attese = c.righe;
+        std::sort(attese.begin(), attese.end());
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            EXPECT_EQ(righe[i].generatore, attese[i].generatore) << i;
+            EXPECT_EQ(righe[i].servizio, attese[i].servizio) << i;
+            EXPECT_EQ(righe[i].mese, attese[i].mese) << i;
+            EXPECT_NEAR(righe[i].valore, attese[i].valore, 1e-4) << i;
+            EXPECT_NEAR(righe[i].fabbisogno, attese[i].fabbisogno, 1e-4) << i;
+        }
+        EXPECT_NEAR(h[0], c.restoH, 1e-6);
+        EXPECT_NEAR(w[0], c.restoW, 1e-6);
+        EXPECT_EQ(CodiciErrore(), c.errore ? QStringList{QLatin1String(c.errore)} : QStringList{});
+    }
+}
+
+// A month with need but no days of service cannot be shared: it is listed and left uncovered.
+TEST_F(Ripartizione, MeseSenzaGiorniEUnErrore)
+{
+    Generatore("CALDAIA A GAS A CONDENSAZIONE", {{"POTENZANOMINALE", 24}, {"SERVIZIO_RSC", true}});
+    Mensili h = Mese(2, 1000), w{};
+    GiorniMensili giorni = GiorniMesiCalendario();
+    giorni[2] = 0;
+    EXPECT_EQ(RipartisciFabbisognoPerPotenza(pratica, MesiCalendario(), giorni, giorni, h, w, *stato->TabGeneratori,
+                                             stato->TabPesiMese, false),
+              1);
+    EXPECT_TRUE(RighePesi(stato->TabPesiMese).empty());
+    EXPECT_EQ(h[2], 1000);
+    ASSERT_EQ(CodiciErrore(), QStringList{QStringLiteral("13")});
+    errori().first();
+    EXPECT_TRUE(errori().field(QStringLiteral("DESCRIZIONE")).asString().contains(QLatin1String("MAR")));
+}
+
+TEST_F(Ripartizione, PotenzaDelCogeneratoreDalleSueUnita)
+{
+    const qint64 cg = Generatore("COGENERATORE", {{"SERVIZIO_RSC", true}});
+    db::Table unita(database, QStringLiteral("COGENERATORI"));
+    unita.open();
+    Aggiungi(unita, {{"IDGENERATORE", cg}, {"P_TH_OUT_NOM", 12}});
+    Aggiungi(unita, {{"IDGENERATORE", cg}, {"P_TH_OUT_NOM", 8}});
+    Aggiungi(unita, {{"IDGENERATORE", cg + 1}, {"P_TH_OUT_NOM", 50}});
+    Mensili h = Mese(0, 1000), w{};
+    const GiorniMensili giorni = GiorniMesiCalendario();
+    RipartisciFabbisognoPerPotenza(pratica, MesiCalendario(), giorni, giorni, h, w, *stato->TabGeneratori,
+                                   stato->TabPesiMese, false);
+    stato->TabGeneratori->locate(QStringLiteral("IDUNICO"), cg);
+    EXPECT_DOUBLE_EQ(Campo("POTENZANOMINALE"), 20);
+    EXPECT_EQ(h[0], 0);
+}
+
+// The generator circuits' losses reach the plant's rows once, however many times the split runs.
+TEST_F(Ripartizione, PerditeDeiCircuitiAggiunteUnaVolta)
+{
+    const qint64 zona = 5;
+    ScriviRiga(-2, 18, impianto, Mese(0, 24000));
+    ScriviRiga(zona, 18, impianto, Mese(0, 12000));
+    const qint64 primo = Generatore("CALDAIA A GAS A CONDENSAZIONE",
+                                    {{"POTENZANOMINALE", 10}, {"SERVIZIO_RSC", true}, {"DISTRIB_INERZ", true},
+                                     {"METODO_ETAD", 2}, {"RENDIMENTODISTRIB", 0.8}},
+                                    1);
+    const qint64 secondo =
+        Generatore("CALDAIA A GAS A CONDENSAZIONE", {{"POTENZANOMINALE", 10}, {"SERVIZIO_RSC", true}}, 2);
+    RipartisciFabbisogniGeneratori(*stato);
+
+    // First split: 24000 MJ fit the first boiler, whose circuit adds 6000 MJ; the second split
+    // reaches the second boiler, and the third finds the same count with the first at full power.
+    const double e = Capacita(10, 31), perdita = 0.25 * e;
+    EXPECT_EQ(stato->GeneratoriRaggiunti, 2);
+    EXPECT_NEAR(Riga(-2, 18, impianto)[0], 24000 + perdita, 1e-6);
+    EXPECT_NEAR(Riga(zona, 18, impianto)[0], 12000 + perdita / 2, 1e-6);
+    EXPECT_NEAR(LeggiFabbisognoPesiMese(stato->TabPesiMese, 1, 1, 1), e, 1e-4);
+    EXPECT_NEAR(LeggiFabbisognoPesiMese(stato->TabPesiMese, 2, 1, 1), 24000 + perdita - e, 1e-4);
+    EXPECT_EQ(stato->EnergiaResistenzaRsc, 0);
+    // The circuit's rows: its heat at the distribution and 80 %; none on the plain boiler.
+    EXPECT_NEAR(RigaGen(primo, -3)[0], e, 1e-4);
+    EXPECT_NEAR(RigaGen(primo, 17)[0], 80, 1e-9);
+    EXPECT_FALSE(Esiste(-10 * secondo, -3, impianto));
+    EXPECT_NEAR(RigaGen(secondo, 17)[5], 100, 1e-9);
+    stato->TabGeneratori->locate(QStringLiteral("IDUNICO"), secondo);
+    EXPECT_DOUBLE_EQ(Campo("RENDIMENTODISTRIB"), 1);
+}
+
+TEST_F(Ripartizione, PassaggioDiRiferimentoSenzaCircuitiPropri)
+{
+    const QString suffisso = QStringLiteral("_2015");
+    stato->SuffissoCampi = suffisso;
+    ScriviRiga(-2, 18, impianto, Mese(0, 24000), suffisso);
+    const qint64 gen = Generatore("CALDAIA A GAS A CONDENSAZIONE",
+                                  {{"POTENZANOMINALE", 10}, {"SERVIZIO_RSC", true}, {"DISTRIB_INERZ", true},
+                                   {"METODO_ETAD", 2}, {"RENDIMENTODISTRIB", 0.8}});
+    RipartisciFabbisogniGeneratori(*stato);
+    EXPECT_NEAR(Riga(-2, 18, impianto, suffisso)[0], 24000, 1e-9);
+    const Mensili etaD = RigaGen(gen, 17, suffisso);
+    EXPECT_TRUE(std::all_of(etaD.begin(), etaD.end(), [](double v) { return v == 100; }));
+    stato->TabGeneratori->locate(QStringLiteral("IDUNICO"), gen);
+    EXPECT_DOUBLE_EQ(Campo("RENDIMENTODISTRIB"), 1);
+}
+
+TEST_F(Ripartizione, CaloreNonCopertoDallaPompaDiCalore)
+{
+    struct Caso {
+        const char *nome;
+        bool caldaiaDopo;
+        int servizio;
+        double quotaPrima;  // the boiler's January share before the handover; 0 for none
+        double attesoCaldaia, attesoResistenza;
+    } casi[] = {
+        {"alla caldaia che segue, al posto della sua quota", true, 1, 300, 500, 0},
+        {"alla caldaia che segue, senza quota", true, 1, 0, 500, 0},
+        {"acqua calda dall'ultima pompa di calore alla resistenza", false, 2, 0, 0, 500},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        database->emptyTable(QStringLiteral("GENERATORE"));
+        stato->TabGeneratori->refresh();
+        stato->TabPesiMese.close();
+        db::Database::memory()->emptyTable(kPesi);
+        stato->TabPesiMese.open();
+        stato->QResistenzaAcs = Mensili{};
+        stato->EnergiaResistenzaAcs = 0;
+        if (c.caldaiaDopo)
+            Generatore("CALDAIA A GAS A CONDENSAZIONE", {{"SERVIZIO_RSC", true}, {"SERVIZIO_ACS", true}}, 2);
+        if (c.quotaPrima > 0)
+            AggiungiRigaPesiMese(stato->TabPesiMese, 1, 2, c.servizio, 1, 1, c.quotaPrima);
+        Generatore("POMPA DI CALORE", {{"SERVIZIO_RSC", true}, {"SERVIZIO_ACS", true}}, 1);
+        stato->IndiceGeneratore = 1;
+        stato->QHNonCopertoPdc = c.servizio == 1 ? Mese(0, 500) : Mensili{};
+        stato->QWNonCopertoPdc = c.servizio == 2 ? Mese(0, 500) : Mensili{};
+        CediFabbisognoNonCopertoPdc(*stato);
+        EXPECT_NEAR(LeggiFabbisognoPesiMese(stato->TabPesiMese, 2, 1, c.servizio), c.attesoCaldaia, 1e-9);
+        EXPECT_NEAR(stato->QResistenzaAcs[0], c.attesoResistenza, 1e-9);
+        EXPECT_NEAR(stato->EnergiaResistenzaAcs, c.attesoResistenza, 1e-9);
+    }
+}
+
+TEST_F(Ripartizione, GeneratoriSuccessiviFinoAlPrimoDelServizio)
+{
+    const qint64 pdc = Generatore("POMPA DI CALORE", {{"SERVIZIO_RSC", true}}, 1);
+    Generatore("SOLARE TERMICO", {{"SERVIZIO_ACS", true}}, 2);
+    Generatore("CALDAIA A GAS A CONDENSAZIONE", {{"SERVIZIO_RSC", true}}, 3);
+    const qint64 ultimo = Generatore("CALDAIA ELETTRICA", {}, 4);
+    EXPECT_EQ(ContaGeneratoriSuccessivi(*stato->TabGeneratori, impianto, 1, pdc), 2);
+    EXPECT_EQ(ContaGeneratoriSuccessivi(*stato->TabGeneratori, impianto, 2, pdc), 1);
+    EXPECT_EQ(ContaGeneratoriSuccessivi(*stato->TabGeneratori, impianto, 1, ultimo), 0);
+}
+
+} // namespace

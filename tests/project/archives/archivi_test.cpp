@@ -1,0 +1,311 @@
+// The shared archives as the build makes them: every table, and the municipalities and
+// provinces from the committed extracts.
+
+#include "common/physics/stagioni_progetto.h"
+#include "platform/db/database.h"
+#include "platform/db/error.h"
+#include "platform/db/table.h"
+#include "project/archives/archivi_condivisi.h"
+#include "project/archives/comuni.h"
+#include "project/archives/tabelle_estratti.h"
+#include "project/schema/archivi.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace {
+
+// The archive that the target archivi_condivisi wrote for this build.
+db::DatabasePtr archivioCostruito()
+{
+    static const db::DatabasePtr archivi =
+        db::Database::openFolder(schema::PercorsoArchivi(qEnvironmentVariable("QV_RADICE_ARCHIVI")));
+    return archivi;
+}
+
+class ArchivioCostruito : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        comuni.open();
+        province.open();
+        province.setIndexName(QStringLiteral("SiglaIndex"));
+    }
+    QString regione(const QString &sigla)
+    {
+        return province.findKey({sigla}) ? province.field(QStringLiteral("REGIONE")).asString() : QString();
+    }
+    db::Table comuni{archivioCostruito(), QStringLiteral("DATICOMUNI")};
+    db::Table province{archivioCostruito(), QStringLiteral("DATIPROVINCE")};
+};
+
+TEST_F(ArchivioCostruito, HasEveryArchiveTable)
+{
+    for (const schema::TabellaArchivio &t : schema::TabelleArchivi())
+        EXPECT_TRUE(archivioCostruito()->tableExists(QLatin1String(t.nome))) << t.nome;
+}
+
+struct Comune {
+    const char *nome, *sigla, *regione, *zona;
+    int gradiGiorno, altitudine;
+};
+
+TEST_F(ArchivioCostruito, MunicipalitiesCarryTheValuesOfTheAct)
+{
+    const Comune casi[] = {
+        {"MILANO", "MI", "LOMBARDIA", "E", 2404, 122},
+        {"ROMA", "RM", "LAZIO", "D", 1415, 20},
+        {"PALERMO", "PA", "SICILIA", "B", 751, 14},
+        {"SESTRIERE", "TO", "PIEMONTE", "F", 5165, 2035},
+        // the main Trento line, first, that the copies of the act had lost
+        {"TRENTO", "TN", "TRENTINO ALTO ADIGE", "E", 2567, 194},
+        // defects of the copies: "Bl" for BI, no zone and "MR" for Irsina, "14°8" for Sorradile
+        {"MIAGLIANO", "BI", "PIEMONTE", "F", 3020, 541},
+        {"IRSINA", "MT", "BASILICATA", "D", 1885, 548},
+        {"SORRADILE", "OR", "SARDEGNA", "D", 1408, 337},
+        // the zone is the act's, also where it breaks the degree-day bands
+        {"CUNICO", "AT", "PIEMONTE", "F", 2698, 257},
+        {"MONGIANA", "VV", "CALABRIA", "E", 1779, 922},
+        // zone amendments
+        {"LIMONE SUL GARDA", "BS", "LOMBARDIA", "E", 2176, 66},
+        {"BORGO A MOZZANO", "LU", "TOSCANA", "E", 2101, 96},
+        {"CASALATTICO", "FR", "LAZIO", "E", 2345, 420},
+    };
+    for (const Comune &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(CercaComune(comuni, QLatin1String(c.nome), QLatin1String(c.sigla)));
+        EXPECT_EQ(comuni.field(QStringLiteral("ZONACLIMA")).asString(), QLatin1String(c.zona));
+        EXPECT_EQ(comuni.field(QStringLiteral("GRADIGIORNO")).asInteger(), c.gradiGiorno);
+        EXPECT_EQ(comuni.field(QStringLiteral("ALTITUDINE")).asInteger(), c.altitudine);
+        EXPECT_EQ(regione(QLatin1String(c.sigla)), QLatin1String(c.regione));
+    }
+}
+
+TEST_F(ArchivioCostruito, TrentoHasBothLinesOfTheAct)
+{
+    comuni.setFilter(QStringLiteral("COMUNE = 'TRENTO'"));
+    comuni.setFiltered(true);
+    ASSERT_EQ(comuni.recordCount(), 2);
+    comuni.first();
+    EXPECT_EQ(comuni.field(QStringLiteral("GRADIGIORNO")).asInteger(), 2567);
+    comuni.next();
+    EXPECT_EQ(comuni.field(QStringLiteral("ZONACLIMA")).asString(), QStringLiteral("F"));
+    EXPECT_EQ(comuni.field(QStringLiteral("GRADIGIORNO")).asInteger(), 3001);
+    EXPECT_EQ(comuni.field(QStringLiteral("ALTITUDINE")).asInteger(), 431);
+}
+
+TEST_F(ArchivioCostruito, EveryMunicipalityHasAZoneAProvinceAndItsCodes)
+{
+    QSet<QString> sigle;
+    for (province.first(); !province.eof(); province.next())
+        sigle.insert(province.field(QStringLiteral("SIGLA")).asString());
+    EXPECT_GE(sigle.size(), 107);
+    int n = 0;
+    for (comuni.first(); !comuni.eof(); comuni.next(), ++n) {
+        const QString nome = comuni.field(QStringLiteral("COMUNE")).asString();
+        const QString zona = comuni.field(QStringLiteral("ZONACLIMA")).asString();
+        ASSERT_TRUE(zona.size() == 1 && zona >= QLatin1String("A") && zona <= QLatin1String("F")) << qPrintable(nome);
+        ASSERT_TRUE(sigle.contains(comuni.field(QStringLiteral("SIGLA")).asString())) << qPrintable(nome);
+        ASSERT_EQ(comuni.field(QStringLiteral("CODICECATASTALE")).asString().size(), 4) << qPrintable(nome);
+        ASSERT_EQ(comuni.field(QStringLiteral("CODICEISTAT")).asString().size(), 6) << qPrintable(nome);
+        // inside Italy: 35 to 48 degrees north, 6 to 19 east
+        const qint64 lat = comuni.field(QStringLiteral("LATITUDINEGRADI")).asInteger();
+        const double lon = comuni.field(QStringLiteral("LONGITUDINEGRADI")).asDouble();
+        ASSERT_TRUE(lat >= 35 && lat <= 47 && lon >= 6 && lon <= 18) << qPrintable(nome);
+    }
+    EXPECT_GT(n, 7800);
+}
+
+TEST_F(ArchivioCostruito, MergedMunicipalitiesAreMarkedAndExplained)
+{
+    ASSERT_TRUE(CercaComune(comuni, QStringLiteral("Valsamoggia"), QStringLiteral("BO")));
+    EXPECT_TRUE(comuni.field(QStringLiteral("FUSO")).asBool());
+    EXPECT_FALSE(comuni.field(QStringLiteral("NOTE")).asString().isEmpty());
+    ASSERT_TRUE(CercaComune(comuni, QStringLiteral("Milano"), QString()));
+    EXPECT_FALSE(comuni.field(QStringLiteral("FUSO")).asBool());
+}
+
+TEST_F(ArchivioCostruito, CoordinatesAreTheCentroidInDegreesAndMinutes)
+{
+    // Milano's polygon centroid lies near 45 deg 28' N, 9 deg 10' E
+    ASSERT_TRUE(CercaComune(comuni, QStringLiteral("MILANO"), QStringLiteral("MI")));
+    EXPECT_EQ(comuni.field(QStringLiteral("LATITUDINEGRADI")).asInteger(), 45);
+    EXPECT_NEAR(double(comuni.field(QStringLiteral("LATITUDINEPRIMI")).asInteger()), 28, 1);
+    EXPECT_EQ(comuni.field(QStringLiteral("LONGITUDINEGRADI")).asDouble(), 9.0);
+    EXPECT_NEAR(double(comuni.field(QStringLiteral("LONGITUDINEPRIMI")).asInteger()), 10, 1);
+}
+
+TEST_F(ArchivioCostruito, NearestPlaceSearchRunsOnTheWholeMunicipalityTable)
+{
+    // Lodi's town hall, 45 deg 18' 51" N, 9 deg 30' 11" E
+    ASSERT_TRUE(CercaLocalitaPiuVicina(45, 18, 51, 9, 30, 11, comuni, false, 0));
+    EXPECT_EQ(comuni.field(QStringLiteral("COMUNE")).asString(), QStringLiteral("LODI"));
+    // Palermo, near the sea front
+    ASSERT_TRUE(CercaLocalitaPiuVicina(38, 7, 0, 13, 21, 0, comuni, false, 0));
+    EXPECT_EQ(comuni.field(QStringLiteral("SIGLA")).asString(), QStringLiteral("PA"));
+}
+
+TEST_F(ArchivioCostruito, AnUnknownMunicipalityIsNamedInTheMessage)
+{
+    QString errore;
+    EXPECT_FALSE(CercaComune(comuni, QStringLiteral("Atlantide"), QString(), &errore));
+    EXPECT_EQ(errore, QStringLiteral("Il comune \"Atlantide\" non è presente nell'archivio dei comuni."));
+    EXPECT_FALSE(CercaComune(comuni, QStringLiteral("Milano"), QStringLiteral("RM"), &errore));
+    EXPECT_EQ(errore, QStringLiteral("Il comune \"Milano\" (RM) non è presente nell'archivio dei comuni."));
+    EXPECT_FALSE(CercaComune(comuni, QString(), QString(), &errore));
+}
+
+TEST_F(ArchivioCostruito, ProvincesHaveTheirSolarBand)
+{
+    // the names of the table of bands that current provinces spell otherwise still match
+    const std::pair<const char *, int> casi[] = {{"MI", 1}, {"VB", 1}, {"AO", 1}, {"FC", 2}, {"PU", 2},
+                                                 {"RE", 2}, {"RM", 3}, {"RC", 4}, {"PA", 5}};
+    for (const auto &[sigla, fascia] : casi) {
+        ASSERT_TRUE(province.findKey({QLatin1String(sigla)})) << sigla;
+        EXPECT_EQ(province.field(QStringLiteral("FASCIASOLARE")).asInteger(), fascia) << sigla;
+    }
+    // provinces made after the table have no band
+    ASSERT_TRUE(province.findKey({QStringLiteral("MB")}));
+    EXPECT_TRUE(province.field(QStringLiteral("FASCIASOLARE")).isNull());
+}
+
+TEST_F(ArchivioCostruito, TheArchivesOwnUpdatesOverrideTheExtracts)
+{
+    ASSERT_TRUE(CercaComune(comuni, QStringLiteral("BORGOMEZZAVALLE"), QStringLiteral("VB")));
+    EXPECT_EQ(comuni.field(QStringLiteral("ZONACLIMA")).asString(), QStringLiteral("F"));
+    EXPECT_EQ(comuni.field(QStringLiteral("GRADIGIORNO")).asInteger(), 3061);
+    EXPECT_EQ(comuni.field(QStringLiteral("ALTITUDINE")).asInteger(), 582);
+    EXPECT_EQ(comuni.field(QStringLiteral("CODICECATASTALE")).asString(), QStringLiteral("M370"));
+    ASSERT_TRUE(CercaComune(comuni, QStringLiteral("GRAVELLONA TOCE"), QStringLiteral("VB")));
+    EXPECT_EQ(comuni.field(QStringLiteral("GRADIGIORNO")).asInteger(), 2579);
+}
+
+TEST(ArchiviCondivisi, FuelsCarryTheFactorsOfTheArchiveUpdates)
+{
+    QTemporaryDir radice;
+    db::Table c(db::Database::openFolder(CreaArchiviCondivisi(radice.path())), QStringLiteral("COMBUSTIBILI"));
+    c.open();
+    struct Caso {
+        const char *nome;
+        int stato;
+        double fpNren, fpRen, co2, pci;
+    };
+    const Caso casi[] = {{"Metano", 3, 1.05, 0, 0.21, 34.02}, {"Gasolio", 2, 1.07, 0, 0.28, 42.7},
+                         {"Pellets", 1, 0.2, 0.8, 0.05, 17.57}, {"Elettricità", 0, 1.95, 0.47, 0.46, 3.6}};
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.nome);
+        ASSERT_TRUE(c.locate(QStringLiteral("DESCRIZIONE"), QString::fromUtf8(k.nome), {.caseInsensitive = true}));
+        EXPECT_EQ(c.field(QStringLiteral("STATO")).asInteger(), k.stato);
+        EXPECT_DOUBLE_EQ(c.field(QStringLiteral("FP_NREN")).asDouble(), k.fpNren);
+        EXPECT_DOUBLE_EQ(c.field(QStringLiteral("FP_REN")).asDouble(), k.fpRen);
+        EXPECT_DOUBLE_EQ(c.field(QStringLiteral("FATTORECO2")).asDouble(), k.co2);
+        EXPECT_DOUBLE_EQ(c.field(QStringLiteral("PCI")).asDouble(), k.pci);
+    }
+    // no update gives the heating value of LPG: it stays empty, not 0
+    ASSERT_TRUE(c.locate(QStringLiteral("DESCRIZIONE"), QStringLiteral("G.P.L.")));
+    EXPECT_TRUE(c.field(QStringLiteral("PCI")).isNull());
+}
+
+TEST(ArchiviCondivisi, TheSmallArchiveOfTheTestsHasEveryTableToo)
+{
+    QTemporaryDir radice;
+    const QString cartella = CreaArchiviCondivisi(radice.path());
+    const auto archivi = db::Database::openFolder(cartella);
+    for (const schema::TabellaArchivio &t : schema::TabelleArchivi())
+        EXPECT_TRUE(archivi->tableExists(QLatin1String(t.nome))) << t.nome;
+}
+
+TEST(ArchiviCondivisi, TheSystemTablesLieInTheRootWithOneRecordEach)
+{
+    QTemporaryDir radice;
+    CreaArchiviCondivisi(radice.path());
+    const auto root = db::Database::openFolder(radice.path());
+    for (const char *nome : {"CHIAVE", "AUTOUPDATE"}) {
+        db::Table t(root, QLatin1String(nome));
+        t.open();
+        EXPECT_EQ(t.recordCount(), 1) << nome;
+    }
+    EXPECT_FALSE(db::Database::folderHasTable(schema::PercorsoArchivi(radice.path()), QStringLiteral("CHIAVE")));
+}
+
+TEST(ArchiviCondivisi, AMalformedExtractIsRefusedNamingTheLine)
+{
+    QTemporaryDir radice, sorgenti;
+    QFile p(sorgenti.filePath(QStringLiteral("province.csv")));
+    ASSERT_TRUE(p.open(QIODevice::WriteOnly));
+    p.write("SIGLA,PROVINCIA,REGIONE,CODICEISTAT\nMI,MILANO,LOMBARDIA,015\n");
+    p.close();
+    QFile c(sorgenti.filePath(QStringLiteral("comuni.csv")));
+    ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+    c.write("CODICEISTAT,CODICECATASTALE,COMUNE,SIGLA,REGIONE,ALTITUDINE,GRADIGIORNO,ZONACLIMA,LATITUDINE,"
+            "LONGITUDINE,FUSO,NOTE\n"
+            "015146,F205,MILANO,MI,LOMBARDIA,122,2404,E,45.46824,9.17322,0,\"nota, con virgola\"\n"
+            "015999,X999,ALTROVE,MI,LOMBARDIA,122,2404,G,45.4,9.1,0,\n");
+    c.close();
+    try {
+        CreaArchiviCondivisi(radice.path(), sorgenti.path());
+        FAIL() << "a zone G was accepted";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("riga 3"))) << qPrintable(e.message());
+        EXPECT_TRUE(e.message().contains(QStringLiteral("\"G\""))) << qPrintable(e.message());
+    }
+    // nothing of the bad extract is kept
+    const auto archivi = db::Database::openFolder(schema::PercorsoArchivi(radice.path()));
+    db::Table comuni(archivi, QStringLiteral("DATICOMUNI"));
+    comuni.open();
+    EXPECT_EQ(comuni.recordCount(), 0);
+}
+
+
+// Writes one extract into `cartella`.
+void Scrivi(const QTemporaryDir &cartella, const char *nome, const char *testo)
+{
+    QFile f(cartella.filePath(QLatin1String(nome)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testo);
+}
+
+TEST(ArchiviCondivisi, ATableExtractFillsItsFieldsAndLeavesTheCopiesOut)
+{
+    QTemporaryDir radice, tabelle;
+    const auto archivi = db::Database::openFolder(CreaArchiviCondivisi(radice.path()));
+    Scrivi(tabelle, "Coeff_Ht_Limite.csv", "# act and copies\nRIGA,E,F,COPIE\n1,0.50,,C1 C2\n# note\n3,0.75,0.70,C1\n");
+    EXPECT_EQ(CaricaTabelleEstratti(archivi, tabelle.path()), 2);
+    db::Table t(archivi, QStringLiteral("Coeff_Ht_Limite"));
+    t.open();
+    ASSERT_TRUE(t.locate(QStringLiteral("RIGA"), QStringLiteral("1")));
+    EXPECT_DOUBLE_EQ(t.field(QStringLiteral("E")).asDouble(), 0.5);
+    EXPECT_TRUE(t.field(QStringLiteral("F")).isNull());  // an empty value stays empty, not 0
+    ASSERT_TRUE(t.locate(QStringLiteral("RIGA"), QStringLiteral("3")));
+    EXPECT_DOUBLE_EQ(t.field(QStringLiteral("F")).asDouble(), 0.7);
+}
+
+TEST(ArchiviCondivisi, ATableExtractThatDoesNotFitIsRefusedNamingTheLine)
+{
+    struct Caso {
+        const char *file, *testo, *messaggio;
+    } casi[] = {
+        {"Coeff_Ht_Limite.csv", "RIGA,G\n1,0.5\n", "non ha il campo G"},
+        {"Coeff_Ht_Limite.csv", "RIGA,E\n1,0.5\n2,zero\n", "riga 3"},
+        {"REQUISITI2015.csv", "TABELLA,ZONA,U2015\n1.5,E,0.3\n", "\"1.5\""},
+        {"NESSUNA.csv", "A\n1\n", "NESSUNA non è una tabella degli archivi"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.testo);
+        QTemporaryDir radice, tabelle;
+        const auto archivi = db::Database::openFolder(CreaArchiviCondivisi(radice.path()));
+        Scrivi(tabelle, c.file, c.testo);
+        try {
+            CaricaTabelleEstratti(archivi, tabelle.path());
+            ADD_FAILURE() << "accepted";
+        } catch (const db::Error &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.messaggio))) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.file))) << qPrintable(e.message());
+        }
+    }
+}
+
+} // namespace
