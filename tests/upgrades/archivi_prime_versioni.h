@@ -6,10 +6,8 @@
 #include "archivi_da_aggiornare.h"
 
 #include "upgrades/chain/campi_tabella.h"
-#include "upgrades/chain/catena_archivi.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 // The archive folder brought back to the layout of the version, with the version field
@@ -19,21 +17,6 @@ inline void RiportaAllaVersioneVuota(const QString &archivi, const QString &vers
     RiportaArchiviAllaVersione(archivi, versione);
     AggiungiCampi(archivi, QStringLiteral("MATERIALI"), {{QStringLiteral("VERSIONEARCHIVI"), QStringLiteral("ftString"), 10}});
 }
-
-// For a scope, the rows of the chain not built yet do nothing, so that a chain from the empty
-// version runs to its end with the steps that are.
-class PassiNonCostruitiVuoti {
-public:
-    PassiNonCostruitiVuoti()
-    {
-        for (const PassoArchivi &p : PassiArchivi())
-            if (!p.esegui)
-                vuoti_.push_back(std::make_unique<PassoArchiviProva>(PassiArchivi(), QLatin1String(p.nome), [] {}));
-    }
-
-private:
-    std::vector<std::unique_ptr<PassoArchiviProva>> vuoti_;
-};
 
 class ArchiviPrimeVersioni : public ArchiviDaAggiornare {
 protected:

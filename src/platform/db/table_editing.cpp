@@ -16,8 +16,6 @@
 
 namespace db {
 
-using namespace table_detail;
-
 // ---------------------------------------------------------------- editing
 
 void Table::edit()

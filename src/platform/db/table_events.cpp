@@ -16,8 +16,6 @@
 
 namespace db {
 
-using namespace table_detail;
-
 void Table::setOnChange(const QString &field, FieldEvent handler)
 {
     const int i = fieldIndex(field);

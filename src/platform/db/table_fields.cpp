@@ -16,8 +16,6 @@
 
 namespace db {
 
-using namespace table_detail;
-
 // ---------------------------------------------------------------- fields
 
 int Table::fieldIndexSlow(const QString &name) const

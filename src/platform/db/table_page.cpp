@@ -16,8 +16,6 @@
 
 namespace db {
 
-using namespace table_detail;
-
 QString Table::columnsSql(const std::vector<int> &fields) const
 {
     QString cols = QStringLiteral("rowid");

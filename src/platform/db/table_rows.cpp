@@ -17,8 +17,6 @@
 
 namespace db {
 
-using namespace table_detail;
-
 // ---------------------------------------------------------------- rows of the view
 
 void Table::invalidateRows() { rowsValid_ = false; }

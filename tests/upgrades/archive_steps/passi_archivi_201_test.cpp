@@ -12,6 +12,7 @@
 #include "upgrades/chain/aggiorna_archivi.h"
 #include "upgrades/chain/calore_specifico.h"
 #include "upgrades/archive_steps/passi_archivi_201.h"
+#include "upgrades/chain/catena_archivi.h"
 #include "upgrades/chain/passi_comuni.h"
 
 #include <complex>
@@ -91,7 +92,6 @@ TEST_F(PassiArchivi201Fixture, OkFillsTheSpecificHeatsAndRecalculatesTheStructur
     AggiornamentoCalore();
     RiportaAllaVersioneVuota(archivi, QStringLiteral("2.01c"));
     messaggi.answer(Button::Ok);
-    const PassiNonCostruitiVuoti altri;
     const EsitoPratica esito = AggiornaArchiviCondivisi();
     ASSERT_TRUE(esito) << esito.messaggio.toStdString();
     ASSERT_EQ(messaggi.texts(RecordedMessage::Kind::OkCancel), QStringList{kDomanda});
@@ -233,7 +233,6 @@ TEST_F(Pacchetto202iTest, AChainThatFailsAfterTheImportKeepsThePackageForTheNext
 {
     RiportaAllaVersioneVuota(archivi, QStringLiteral("2.02h"));
     const QString prima = ContenutoDatabase(archivi);
-    const PassiNonCostruitiVuoti altri;
     qsizetype importati = -1;
     {
         PassoArchiviProva guasto(PassiArchivi(), QStringLiteral("AggiornaArchiviVersione204"), [&] {

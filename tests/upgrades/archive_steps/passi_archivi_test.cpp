@@ -315,7 +315,6 @@ TEST_F(PassiArchiviTest, EachStepRunAgainOnUpgradedArchivesChangesNothing)
     // from the empty version, so that the chain has run every step once, the first ones too
     RiportaArchiviAllaVersione(archivi, QStringLiteral("5.02q"));
     schema_precedente::Timbra(archivi, QStringLiteral("MATERIALI"), QStringLiteral("VERSIONEARCHIVI"), QString());
-    const PassiNonCostruitiVuoti altri;
     ASSERT_TRUE(AggiornaArchiviCondivisi());
     const QString prima = ContenutoDatabase(archivi);
     for (const PassoArchivi &p : PassiArchivi()) {

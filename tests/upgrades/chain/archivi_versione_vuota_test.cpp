@@ -5,7 +5,7 @@
 // archives and the update table of "3.01b" as they were; the sample calculates on the
 // upgraded archives as on new ones.
 
-#include "../ambiente_aggiornamenti.h"
+#include "../archivi_prime_versioni.h"
 
 #include "support/righe_prova.h"
 #include "upgrades/chain/aggiorna_archivi.h"
@@ -13,9 +13,7 @@
 #include "upgrades/chain/catena_archivi.h"
 #include "upgrades/chain/passi_comuni.h"
 
-#include <memory>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
@@ -23,21 +21,6 @@ const QString kAggiornamento301b = QStringLiteral("AGG301B");
 
 class ArchiviVersioneVuota : public AmbienteAggiornamenti {
 protected:
-    void SetUp() override
-    {
-        AmbienteAggiornamenti::SetUp();
-        // A row whose step this program does not make yet is passed over here, so that the
-        // rows after it are checked from the empty version.
-        for (const PassoArchivi &p : PassiArchivi())
-            if (!p.esegui)
-                nonCostruiti.push_back(std::make_unique<PassoArchiviProva>(PassiArchivi(), QLatin1String(p.nome), [] {}));
-    }
-    void TearDown() override
-    {
-        nonCostruiti.clear();
-        AmbienteAggiornamenti::TearDown();
-    }
-
     // New archives (`nuove`), then the archives to upgrade in another root, brought back to
     // the layout of the version, with the version field added empty when asked; their folder.
     QString ArchiviAllaVersione(const QString &versione, bool campoVersioneVuoto, const QString &sorgenti = {})
@@ -47,9 +30,10 @@ protected:
         s.SystemPath2015 = percorso(QStringLiteral("vecchi"));
         os::setProgramSettings(s);
         const QString vecchie = CreaArchivi(sorgenti);
-        RiportaArchiviAllaVersione(vecchie, versione);
         if (campoVersioneVuoto)
-            AggiungiCampi(vecchie, QStringLiteral("MATERIALI"), {{QStringLiteral("VERSIONEARCHIVI"), QStringLiteral("ftString"), 10}});
+            RiportaAllaVersioneVuota(vecchie, versione);
+        else
+            RiportaArchiviAllaVersione(vecchie, versione);
         return vecchie;
     }
 
@@ -69,7 +53,6 @@ protected:
     }
 
     QString nuove;
-    std::vector<std::unique_ptr<PassoArchiviProva>> nonCostruiti;
 };
 
 class AndataRitornoVersioneVuota : public ArchiviVersioneVuota, public testing::WithParamInterface<const char *> {};

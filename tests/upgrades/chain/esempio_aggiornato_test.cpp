@@ -142,7 +142,6 @@ TEST_F(EsempioAggiornatoTest, TheSampleCalculatesOnArchivesUpgradedFromTheFirstL
     const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
     RiportaAllaVersioneVuota(CreaArchivi(sorgenti), QStringLiteral("1.02d"));
     {
-        const PassiNonCostruitiVuoti altri;
         const EsitoPratica esito = AggiornaArchiviCondivisi();
         ASSERT_TRUE(esito) << esito.messaggio.toStdString();
     }

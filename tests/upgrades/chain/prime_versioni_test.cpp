@@ -17,9 +17,6 @@ const char *const kGatePrime[] = {"",     "1.01",  "1.02",  "1.02e", "1.03",  "1
                                   "2.01g", "2.02",  "2.02a", "2.02b", "2.02c", "2.02d", "2.02e", "2.02f",
                                   "2.02h", "2.02i", "2.03",  "2.03b", "2.03c"};
 
-// The chain's first missing step for a document of the version; null when every one is built.
-const PassoPratica *PassoNonCostruito(const QString &versione) { return PassoMancante(PassiDaEseguire(PassiPratica(), versione, true)); }
-
 class PrimeVersioniAperte : public PrimeVersioni {
 protected:
     // The folder brought back to the version, packed and opened as the program opens it; the
@@ -56,8 +53,6 @@ TEST_F(PrimeVersioniTest, TheStepsUpTo203dGiveTheLayoutOf203dFromEveryGate)
 
 TEST_P(PrimeVersioniAndataRitorno, TheUpgradedDocumentHasTheLayoutOfANewOne)
 {
-    if (const PassoPratica *mancante = PassoNonCostruito(QLatin1String(GetParam())))
-        GTEST_SKIP() << "the chain still lacks the step " << mancante->versione;
     const QString aperta = ApriAllaPrimaVersione(cartella, QLatin1String(GetParam()));
     ASSERT_FALSE(aperta.isEmpty());
     EXPECT_EQ(DifferenzeSchema(aperta, NuovaCartella(), StoriaPratica().oltre), QStringList());
@@ -106,14 +101,12 @@ TEST_F(PrimeVersioniTest, TheSampleAtTheFirstLayoutPassesThroughTheSteps)
     EXPECT_EQ(Valori(QStringLiteral("GENERATORE"), QStringLiteral("ETAWER"), {}, vecchia).value(0), QStringLiteral("0.95"));
 }
 
-// Once every later step is built: the sample at the first layout, packed as a document, opens
-// as the program opens it and the calculation tool calculates it.
+// The sample at the first layout, packed as a document, opens as the program opens it and the
+// calculation tool calculates it.
 using PrimeVersioniEsempio = PrimeVersioniAperte;
 
 TEST_F(PrimeVersioniEsempio, TheSampleAtTheFirstLayoutOpensAt801sAndCalculates)
 {
-    if (const PassoPratica *mancante = PassoNonCostruito({}))
-        GTEST_SKIP() << "the chain still lacks the step " << mancante->versione;
     os::ProgramSettings s = os::programSettings();
     s.SystemPath2015 = percorso(QStringLiteral("archivi_esempio"));
     os::setProgramSettings(s);
