@@ -294,6 +294,7 @@ void Table::loadDefinitions()
     pageFields_.clear();
     pageData_.clear();
     writeSql_.clear();
+    originalSql_.clear();
     deleteSql_ = nullptr;
     rowStmt_ = nullptr;
     pageValid_ = false;
@@ -308,6 +309,7 @@ void Table::loadDefinitions()
     record_.assign(shape_->fields.size(), QVariant());
     modified_.assign(shape_->fields.size(), false);
     original_.assign(shape_->fields.size(), QVariant());
+    originalKnown_.assign(shape_->fields.size(), 0);
     recordLoaded_ = false;
 }
 

@@ -360,7 +360,12 @@ private:
     mutable bool recordLoaded_ = false;
     mutable quint64 recordGen_ = 0, recordBulk_ = 0;
     std::vector<bool> modified_;
-    std::vector<QVariant> original_;   // in an edit, a set field's value before its first set
+    mutable std::vector<QVariant> original_;   // in an edit, a set field's value before its first set
+    // By field: original_ holds it. A field set before it was read keeps its old value in the
+    // database, read at the post with the others so set (one statement, not one per field).
+    mutable std::vector<char> originalKnown_;
+    std::unordered_map<std::string, Statement *> originalSql_;  // by set of fields, as writeSql_
+    void readOriginals(const std::vector<int> &fields) const;
     QVariantList savedKey_;            // the order fields before an edit: the row's follower if it leaves the view
     qint64 savedRowid_ = 0;
     mutable std::vector<quint32> have_;  // record_[i] holds the row's value when have_[i] == haveStamp_

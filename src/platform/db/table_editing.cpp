@@ -94,6 +94,13 @@ void Table::post()
     bool viewTouched = inserting;
     std::vector<int> &written = writtenFields_;  // bound from the buffer, without copies
     written.clear();
+    if (!inserting && untouchedSinceLoad) {
+        for (size_t i = 0; i < shape_->fields.size(); ++i)
+            if (modified_[i] && !originalKnown_[i])
+                written.push_back(int(i));
+        readOriginals(written);
+        written.clear();
+    }
     // The statement of this set of fields, made once: the kind, then a bit per field written.
     std::string key(1 + (shape_->fields.size() + 7) / 8, '\0');
     key[0] = inserting ? 'I' : 'U';

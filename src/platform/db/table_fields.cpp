@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace db {
@@ -160,9 +161,38 @@ const QVariant &Table::readValue(int index) const
 
 const QVariant &Table::oldStored(int index) const
 {
-    if (state_ == State::Edit && modified_[size_t(index)])
+    if (state_ == State::Edit && modified_[size_t(index)]) {
+        if (!originalKnown_[size_t(index)])
+            readOriginals({index});
         return original_[size_t(index)];
+    }
     return value(index);
+}
+
+void Table::readOriginals(const std::vector<int> &fields) const
+{
+    if (fields.empty())
+        return;
+    std::string key(fields.size() * sizeof(int), '\0');
+    std::memcpy(key.data(), fields.data(), key.size());
+    Statement *&s = const_cast<Table *>(this)->originalSql_[key];
+    if (!s) {
+        QStringList cols;
+        for (int f : fields)
+            cols << quoteName(shape_->fields[size_t(f)].name);
+        s = &db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(cols.join(QLatin1Char(',')), sqlName_));
+    }
+    StatementUse use(*s);
+    s->bind(1, qlonglong(rowid_));
+    const bool found = s->step();
+    for (size_t c = 0; c < fields.size(); ++c) {
+        QVariant &v = original_[size_t(fields[c])];
+        if (found)
+            s->columnInto(int(c), v);
+        else
+            v = QVariant();  // the row is gone: the post says so
+        originalKnown_[size_t(fields[c])] = 1;
+    }
 }
 
 QVariant Table::storageFor(size_t index, const QVariant &v) const
@@ -176,9 +206,10 @@ void Table::setValue(int index, const QVariant &v)
         throw Error(QStringLiteral("La tabella \"%1\" non è in modifica: impossibile assegnare il campo \"%2\"")
                         .arg(name_, shape_->fields[size_t(index)].name), Error::Kind::State);
     if (state_ == State::Edit && !modified_[size_t(index)]) {
-        if (!fieldLoaded(index))
-            loadField(index);
-        assignStored(original_[size_t(index)], record_[size_t(index)]);  // a post writes only what changed
+        // A post writes only what changed: the value replaced is kept, or read at the post.
+        originalKnown_[size_t(index)] = fieldLoaded(index);
+        if (originalKnown_[size_t(index)])
+            assignStored(original_[size_t(index)], record_[size_t(index)]);
     }
     record_[size_t(index)] = storageFor(size_t(index), v);
     have_[size_t(index)] = haveStamp_;

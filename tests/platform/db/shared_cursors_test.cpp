@@ -458,4 +458,24 @@ TEST_F(DbTest, APostWritesOnlyWhatChanged)
     a.post();
     b.refresh();
     EXPECT_EQ(x(b), 5.5);
+
+    // A field set before its cursor read it is compared with what the row holds.
+    Conta altra;
+    db::Table c(db, QStringLiteral("VAL"));
+    c.open();
+    c.locate(QStringLiteral("N"), 1);
+    c.addObserver(&altra);
+    c.edit();
+    c.field(QStringLiteral("X")).setDouble(5.5);
+    c.post();
+    EXPECT_EQ(altra.dati, 0);
+    db::Table d(db, QStringLiteral("VAL"));
+    d.open();
+    d.locate(QStringLiteral("N"), 1);
+    d.edit();
+    d.field(QStringLiteral("X")).setDouble(6.25);
+    EXPECT_EQ(d.field(QStringLiteral("X")).oldValue().toDouble(), 5.5);
+    d.post();
+    b.refresh();
+    EXPECT_EQ(x(b), 6.25);
 }
