@@ -472,7 +472,8 @@ std::shared_ptr<const TableShape> Database::tableShape(const QString &table) con
         shape->latin1Index.emplace(f.name.toUpper().toStdString(), i);
         if (f.type == FieldType::AutoInc)
             shape->autoInc = i;
-        cols << quoteName(f.name);
+        shape->quoted.push_back(quoteName(f.name));
+        cols << shape->quoted.back();
     }
     shape->selectAll = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(cols.join(','), sqlName(real));
     if (versione >= 0)

@@ -38,6 +38,7 @@ struct TableShape {
     std::vector<char> affinity;
     bool insertsAsWritten = false;
     QString selectAll;              // every field of one row: SELECT ... WHERE rowid = ?1
+    std::vector<QString> quoted;    // each field's name as SQL writes it
 };
 
 class Database : public std::enable_shared_from_this<Database> {

@@ -124,7 +124,7 @@ void Table::post()
             QStringList cols;
             for (size_t i = 0; i < shape_->fields.size(); ++i)
                 if (modified_[i])
-                    cols << quoteName(shape_->fields[i].name);
+                    cols << shape_->quoted[i];
             QString sql;
             if (!inserting)
                 sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(sqlName_, cols.join(QStringLiteral(" = ?,")));

@@ -179,7 +179,7 @@ void Table::readOriginals(const std::vector<int> &fields) const
     if (!s) {
         QStringList cols;
         for (int f : fields)
-            cols << quoteName(shape_->fields[size_t(f)].name);
+            cols << shape_->quoted[size_t(f)];
         s = &db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(cols.join(QLatin1Char(',')), sqlName_));
     }
     StatementUse use(*s);

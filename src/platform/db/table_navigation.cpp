@@ -448,7 +448,7 @@ std::optional<QVariant> Table::lookup(const QString &fields, const QVariantList 
     if (!hit)
         return std::nullopt;
     Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                   .arg(quoteName(shape_->fields[size_t(index)].name), sqlName_));
+                                   .arg(shape_->quoted[size_t(index)], sqlName_));
     StatementUse use(s);
     s.bind(1, qlonglong(hit));
     if (!s.step())

@@ -20,7 +20,7 @@ QString Table::columnsSql(const std::vector<int> &fields) const
 {
     QString cols = QStringLiteral("rowid");
     for (int f : fields)
-        cols += QLatin1Char(',') + quoteName(shape_->fields[size_t(f)].name);
+        cols += QLatin1Char(',') + shape_->quoted[size_t(f)];
     return cols;
 }
 
@@ -76,7 +76,7 @@ void Table::loadField(int index) const
         record_[size_t(index)] = pageValue(slot, index);
     } else if (recordRowid_ != 0) {
         Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
-                                       .arg(quoteName(shape_->fields[size_t(index)].name), sqlName_));
+                                       .arg(shape_->quoted[size_t(index)], sqlName_));
         StatementUse use(s);
         s.bind(1, qlonglong(recordRowid_));
         record_[size_t(index)] = s.step() ? s.column(0) : QVariant();
