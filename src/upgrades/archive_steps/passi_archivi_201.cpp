@@ -1,6 +1,6 @@
 #include "upgrades/archive_steps/passi_archivi_201.h"
 
-#include "upgrades/chain/calore_specifico.h"
+#include "upgrades/chain/completa_materiali.h"
 #include "upgrades/chain/contesto_catena.h"
 #include "upgrades/imports/importa_pacchetto.h"
 #include "upgrades/chain/passi_comuni.h"

@@ -1,6 +1,6 @@
 #include "upgrades/document_steps/passi_pratica_201.h"
 
-#include "upgrades/chain/calore_specifico.h"
+#include "upgrades/chain/completa_materiali.h"
 #include "upgrades/chain/campi_tabella.h"
 #include "upgrades/chain/passi_comuni.h"
 #include "upgrades/document_steps/passi_pratica_prime.h"

@@ -10,7 +10,7 @@
 
 #include "common/pacchetto_archivi.h"
 #include "upgrades/chain/aggiorna_archivi.h"
-#include "upgrades/chain/calore_specifico.h"
+#include "upgrades/chain/completa_materiali.h"
 #include "upgrades/archive_steps/passi_archivi_201.h"
 #include "upgrades/chain/catena_archivi.h"
 #include "upgrades/chain/passi_comuni.h"

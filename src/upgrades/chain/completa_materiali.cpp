@@ -1,4 +1,4 @@
-#include "upgrades/chain/calore_specifico.h"
+#include "upgrades/chain/completa_materiali.h"
 
 #include "upgrades/chain/passi_comuni.h"
 

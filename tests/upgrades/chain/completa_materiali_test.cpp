@@ -5,7 +5,7 @@
 
 #include "../prime_versioni.h"
 
-#include "upgrades/chain/calore_specifico.h"
+#include "upgrades/chain/completa_materiali.h"
 #include "upgrades/document_steps/passi_pratica_201.h"
 
 namespace {
