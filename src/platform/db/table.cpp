@@ -278,8 +278,6 @@ void Table::loadDefinitions()
     nextLocateMemo_ = 0;
     ++orderStamp_;
     nameCache_.fill({});
-    pageSql_.clear();
-    pageSqlFields_.clear();
     usedSincePage_.assign(shape_->fields.size(), 0);
     usedList_.clear();
     wanted_.assign(shape_->fields.size(), 0);
@@ -308,6 +306,7 @@ void Table::loadDefinitions()
             onGetText_[size_t(*f)] = it.value();
     record_.assign(shape_->fields.size(), QVariant());
     modified_.assign(shape_->fields.size(), false);
+    modifiedList_.clear();
     original_.assign(shape_->fields.size(), QVariant());
     originalKnown_.assign(shape_->fields.size(), 0);
     recordLoaded_ = false;

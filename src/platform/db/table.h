@@ -249,6 +249,8 @@ private:
     bool fieldNameShapesView(const QString &name) const;
     mutable std::vector<char> shapesView_;   // fieldShapesView by field, while the view's set-up stays
     mutable bool shapesViewValid_ = false;
+    mutable bool viewOnKeys_ = false;        // every field shaping the view is indexed
+    bool viewOnKeys() const;
     void ensureRecord() const;
     bool loadRecord(qint64 rowid, bool fromPage = true) const;  // false when the row is gone (the buffer is kept)
     bool recordCurrent() const
@@ -270,6 +272,10 @@ private:
     int pageLookup(qint64 rowid, bool count = true) const;
     void fillPage(int index) const;
     void readPageColumns(const std::vector<int> &fields) const;  // more fields of the page's rows
+    // The fields of the rows `ids`, row by row in no set order; rows gone are not passed.
+    void readPageRows(const std::vector<int> &fields, const qint64 *ids, int count,
+                      const std::function<void(Statement &, qint64)> &row) const;
+    static constexpr int kPageRowsOneByOne = 4;
     const QVariant &pageValue(int slot, int field) const;
     void keepPageAfterOwnWrite(quint64 genBefore, qint64 rowid, bool removed);
     int indexOfRow(qint64 rowid) const;
@@ -351,7 +357,7 @@ private:
     mutable std::unordered_map<qint64, int> rowIndex_;  // rowid -> index, built when a search needs it
     mutable bool rowIndexValid_ = false;
     bool rowsValid_ = false;
-    quint64 rowsGen_ = 0, rowsBulk_ = 0;
+    quint64 rowsGen_ = 0, rowsBulk_ = 0, rowsKeyGen_ = 0;
     int pos_ = -1;                     // index in rows_ (last known)
     qint64 rowid_ = 0;                 // current row, 0 when none
     bool bof_ = true, eof_ = true;
@@ -360,6 +366,20 @@ private:
     mutable bool recordLoaded_ = false;
     mutable quint64 recordGen_ = 0, recordBulk_ = 0;
     std::vector<bool> modified_;
+    std::vector<int> modifiedList_;  // the fields set since the edit began, each once
+    void markModified(size_t index)
+    {
+        if (!modified_[index]) {
+            modified_[index] = true;
+            modifiedList_.push_back(int(index));
+        }
+    }
+    void clearModified()
+    {
+        for (int f : modifiedList_)
+            modified_[size_t(f)] = false;
+        modifiedList_.clear();
+    }
     mutable std::vector<QVariant> original_;   // in an edit, a set field's value before its first set
     // By field: original_ holds it. A field set before it was read keeps its old value in the
     // database, read at the post with the others so set (one statement, not one per field).
@@ -420,8 +440,6 @@ private:
     std::string locateKey_;
     void memoReadWhole(LocateMemo &m);
     void memoAfterOwnWrite(quint64 genBefore, quint64 keyGenBefore, bool inserting);
-    mutable std::vector<QString> pageSql_;  // the statement for 2^i rows, of the columns pageSqlFields_
-    mutable std::vector<int> pageSqlFields_;
     // Fields read since the last page was filled: a walk reads the same few fields on every row,
     // so the next page brings those (with the order fields), not every field read so far.
     mutable std::vector<char> usedSincePage_;

@@ -33,7 +33,7 @@ void Table::edit()
     }
     ensureRecord();
     savedKey_ = recordKey();
-    std::fill(modified_.begin(), modified_.end(), false);
+    clearModified();
     state_ = State::Edit;
     notifyState();
 }
@@ -56,10 +56,11 @@ void Table::startNewRecord()
     savedRowid_ = rowid_;
     record_ = std::move(values);
     haveAll_ = true;
-    std::fill(modified_.begin(), modified_.end(), false);
+    clearModified();
     if (copyOnAppend_ && rowid_ != 0)
         for (size_t i = 0; i < shape_->fields.size(); ++i)
-            modified_[i] = record_[i].isValid();
+            if (record_[i].isValid())
+                markModified(i);
     state_ = State::Insert;
     recordLoaded_ = true;
     const QVariantList link = masterValues();
@@ -68,7 +69,7 @@ void Table::startNewRecord()
         for (int i = 0; i < detail.size(); ++i) {
             const int f = fieldIndex(detail[i]);
             record_[size_t(f)] = storageFor(size_t(f), link[i]);
-            modified_[size_t(f)] = true;
+            markModified(size_t(f));
         }
     }
     notifyState();
@@ -94,17 +95,21 @@ void Table::post()
     bool viewTouched = inserting;
     std::vector<int> &written = writtenFields_;  // bound from the buffer, without copies
     written.clear();
+    // The fields in the order of the table, as the statements list them.
+    std::sort(modifiedList_.begin(), modifiedList_.end());
+    modifiedList_.erase(std::unique(modifiedList_.begin(), modifiedList_.end()), modifiedList_.end());
     if (!inserting && untouchedSinceLoad) {
-        for (size_t i = 0; i < shape_->fields.size(); ++i)
-            if (modified_[i] && !originalKnown_[i])
-                written.push_back(int(i));
+        for (int i : modifiedList_)
+            if (modified_[size_t(i)] && !originalKnown_[size_t(i)])
+                written.push_back(i);
         readOriginals(written);
         written.clear();
     }
     // The statement of this set of fields, made once: the kind, then a bit per field written.
     std::string key(1 + (shape_->fields.size() + 7) / 8, '\0');
     key[0] = inserting ? 'I' : 'U';
-    for (size_t i = 0; i < shape_->fields.size(); ++i) {
+    for (int f : modifiedList_) {
+        const size_t i = size_t(f);
         if (!modified_[i])
             continue;
         // A value set back to what the row holds is not written: a post that changes nothing
@@ -113,18 +118,17 @@ void Table::post()
             modified_[i] = false;
             continue;
         }
-        written.push_back(int(i));
+        written.push_back(f);
         key[1 + i / 8] = char(uchar(key[1 + i / 8]) | (1u << (i % 8)));
-        viewTouched = viewTouched || fieldShapesView(int(i));
+        viewTouched = viewTouched || fieldShapesView(f);
     }
     const bool anyField = !written.empty();
     if (inserting || anyField) {
         Statement *&statement = writeSql_[key];
         if (!statement) {
             QStringList cols;
-            for (size_t i = 0; i < shape_->fields.size(); ++i)
-                if (modified_[i])
-                    cols << shape_->quoted[i];
+            for (int f : written)
+                cols << shape_->quoted[size_t(f)];
             QString sql;
             if (!inserting)
                 sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(sqlName_, cols.join(QStringLiteral(" = ?,")));
@@ -152,12 +156,14 @@ void Table::post()
     bool inView = true;
     if (changed) {
         bool keys = inserting;
-        for (size_t i = 0; i < shape_->fields.size() && !keys; ++i)
-            keys = modified_[i] && indexedField_[i];
+        for (size_t n = 0; n < written.size() && !keys; ++n)
+            keys = indexedField_[size_t(written[n])];
         const quint64 keyGenBefore = *keyGen_;
         db_->touchTable(nameKey_, keys);
-        if (hadRows && !viewTouched)
+        if (hadRows && !viewTouched) {
             rowsGen_ = *gen_;  // our own change left the view as it was
+            rowsKeyGen_ = *keyGen_;
+        }
         inView = !viewTouched || rowInView(rowid_);
         memoAfterOwnWrite(genBefore, keyGenBefore, inserting);
     }
@@ -225,11 +231,21 @@ bool Table::fieldShapesView(int index) const
 {
     if (!shapesViewValid_) {
         shapesView_.assign(shape_->fields.size(), 0);
-        for (size_t i = 0; i < shape_->fields.size(); ++i)
+        viewOnKeys_ = true;
+        for (size_t i = 0; i < shape_->fields.size(); ++i) {
             shapesView_[i] = fieldNameShapesView(shape_->fields[i].name);
+            viewOnKeys_ = viewOnKeys_ && (!shapesView_[i] || indexedField_[i]);
+        }
         shapesViewValid_ = true;
     }
     return shapesView_[size_t(index)];
+}
+
+bool Table::viewOnKeys() const
+{
+    if (!shapesViewValid_ && !shape_->fields.empty())
+        fieldShapesView(0);
+    return viewOnKeys_ && shapesViewValid_;
 }
 
 bool Table::fieldNameShapesView(const QString &name) const
@@ -248,7 +264,7 @@ void Table::cancel()
         return;
     if (state_ == State::Insert)
         rowid_ = savedRowid_;
-    std::fill(modified_.begin(), modified_.end(), false);
+    clearModified();
     state_ = State::Browse;
     recordLoaded_ = false;
     notifyState();
@@ -281,6 +297,7 @@ void Table::remove()
         rows_.erase(rows_.begin() + pos_);
         rowIndexValid_ = false;
         rowsGen_ = *gen_;
+        rowsKeyGen_ = *keyGen_;
     } else {
         ensureRows();
         resolvePosition();

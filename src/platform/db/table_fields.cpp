@@ -213,7 +213,7 @@ void Table::setValue(int index, const QVariant &v)
     }
     record_[size_t(index)] = storageFor(size_t(index), v);
     have_[size_t(index)] = haveStamp_;
-    modified_[size_t(index)] = true;
+    markModified(size_t(index));
     notifyField(index);
     if (onChange_[size_t(index)] && !inChange_.contains(index)) {
         inChange_.insert(index);

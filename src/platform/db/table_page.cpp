@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <cstdlib>
 #include <sqlite3.h>
 
@@ -137,30 +138,51 @@ const QVariant &Table::pageValue(int slot, int field) const
     return pageData_[size_t(pageColumn_[size_t(field)])][size_t(slot)];
 }
 
-namespace {
-
-// "SELECT <columns> FROM <table> WHERE rowid IN (?,?,...)" with `marks` places.
-QString PageSql(const QString &columns, const QString &table, int marks)
+void Table::readPageRows(const std::vector<int> &fields, const qint64 *ids, int count,
+                         const std::function<void(Statement &, qint64)> &row) const
 {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (").arg(columns, table);
+    if (count <= 0)
+        return;
+    const QString columns = columnsSql(fields);
+    // A few rows are found one by one by their rowid.
+    if (count <= kPageRowsOneByOne) {
+        Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(columns, sqlName_));
+        StatementUse use(s);
+        for (int i = 0; i < count; ++i) {
+            sqlite3_bind_int64(s.handle(), 1, ids[i]);
+            if (s.step())
+                row(s, ids[i]);
+            sqlite3_reset(s.handle());
+        }
+        return;
+    }
+    // Rows whose rowids lie close together are read as the stretch of the table they fill (the
+    // rows between that are not the page's are passed over): no list for SQLite to build.
+    const auto [low, high] = std::minmax_element(ids, ids + count);
+    if (quint64(*high - *low) < quint64(2 * count)) {
+        Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ?1 AND ?2").arg(columns, sqlName_));
+        StatementUse use(s);
+        sqlite3_bind_int64(s.handle(), 1, *low);
+        sqlite3_bind_int64(s.handle(), 2, *high);
+        while (s.step())
+            row(s, s.columnInt(0));
+        return;
+    }
+    // Scattered rows: one statement with places for their rowids, rounded up to a power of two so
+    // that few statements serve every size (the spare places repeat the last rowid).
+    int marks = 1;
+    while (marks < count)
+        marks *= 2;
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (").arg(columns, sqlName_);
     for (int i = 0; i < marks; ++i)
         sql += i ? QStringLiteral(",?") : QStringLiteral("?");
-    return sql + QLatin1Char(')');
+    Statement &s = db_->cached(sql + QLatin1Char(')'));
+    StatementUse use(s);
+    for (int i = 0; i < marks; ++i)
+        sqlite3_bind_int64(s.handle(), i + 1, ids[std::min(i, count - 1)]);
+    while (s.step())
+        row(s, s.columnInt(0));
 }
-
-// Places for `count` rows, rounded up to a power of two so that few statements serve every size.
-int PageMarks(int count, int *slotOfSql)
-{
-    int marks = 1, slot = 0;
-    while (marks < count) {
-        marks *= 2;
-        ++slot;
-    }
-    *slotOfSql = slot;
-    return marks;
-}
-
-} // namespace
 
 void Table::fillPage(int index) const
 {
@@ -171,26 +193,10 @@ void Table::fillPage(int index) const
     const int count = std::min(pageSize_, total);
     int from = direction_ < 0 ? index - count + 1 : index;
     from = std::clamp(from, 0, total - count);
-    int slotOfSql = 0;
-    const int marks = PageMarks(count, &slotOfSql);
     std::vector<int> fields = pageFieldsToRead();
-    if (fields != pageSqlFields_) {
-        pageSql_.clear();
-        pageSqlFields_ = fields;
-    }
-    if (pageSql_.size() <= size_t(slotOfSql))
-        pageSql_.resize(size_t(slotOfSql) + 1);
-    if (pageSql_[size_t(slotOfSql)].isEmpty())
-        pageSql_[size_t(slotOfSql)] = PageSql(columnsSql(fields), sqlName_, marks);
-    Statement &s = db_->cached(pageSql_[size_t(slotOfSql)]);
-    StatementUse use(s);
     pageIndex_.clear();
-    for (int i = 0; i < marks; ++i) {
-        const qint64 id = rows_[size_t(from + std::min(i, count - 1))];  // spare marks repeat the last row
-        sqlite3_bind_int64(s.handle(), i + 1, id);
-        if (i < count)
-            pageIndex_.emplace_back(id, -1);
-    }
+    for (int i = 0; i < count; ++i)
+        pageIndex_.emplace_back(rows_[size_t(from + i)], -1);
     std::sort(pageIndex_.begin(), pageIndex_.end());
     for (int f : pageFields_)
         pageColumn_[size_t(f)] = -1;
@@ -202,17 +208,16 @@ void Table::fillPage(int index) const
     }
     pageRowids_.assign(size_t(count), 0);
     int slot = 0;
-    while (s.step()) {
-        const qint64 id = s.columnInt(0);
+    readPageRows(pageFields_, rows_.data() + from, count, [&](Statement &s, qint64 id) {
         auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(id, INT_MIN));
         if (it == pageIndex_.end() || it->first != id || it->second >= 0 || slot >= count)
-            continue;
+            return;
         it->second = slot;
         pageRowids_[size_t(slot)] = id;
         for (size_t c = 0; c < pageFields_.size(); ++c)
             s.columnInto(int(c) + 1, pageData_[c][size_t(slot)]);
         ++slot;
-    }
+    });
     pageRows_ = slot;
     pageServed_ = 0;
     pageValid_ = true;
@@ -231,22 +236,13 @@ void Table::readPageColumns(const std::vector<int> &fields) const
         pageData_.resize(pageFields_.size());
         pageData_.back().assign(pageRowids_.size(), QVariant());
     }
-    if (pageRows_ == 0)
-        return;
-    int slotOfSql = 0;
-    const int marks = PageMarks(pageRows_, &slotOfSql);
-    Statement &s = db_->cached(PageSql(columnsSql(fields), sqlName_, marks));
-    StatementUse use(s);
-    for (int i = 0; i < marks; ++i)
-        sqlite3_bind_int64(s.handle(), i + 1, pageRowids_[size_t(std::min(i, pageRows_ - 1))]);
-    while (s.step()) {
-        const qint64 id = s.columnInt(0);
+    readPageRows(fields, pageRowids_.data(), pageRows_, [&](Statement &s, qint64 id) {
         const auto it = std::lower_bound(pageIndex_.begin(), pageIndex_.end(), std::make_pair(id, INT_MIN));
         if (it == pageIndex_.end() || it->first != id || it->second < 0)
-            continue;
+            return;
         for (size_t c = 0; c < fields.size(); ++c)
             s.columnInto(int(c) + 1, pageData_[first + c][size_t(it->second)]);
-    }
+    });
 }
 
 void Table::keepPageAfterOwnWrite(quint64 genBefore, qint64 rowid, bool removed)

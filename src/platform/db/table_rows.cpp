@@ -179,7 +179,12 @@ void Table::moveToFollower(const QVariantList &key, qint64 rowid)
 
 bool Table::rowsCurrent() const
 {
-    return rowsValid_ && rowsGen_ == *gen_ && rowsBulk_ == Database::bulkGeneration();
+    if (!rowsValid_ || rowsBulk_ != Database::bulkGeneration())
+        return false;
+    // Rows written since the list was read keep their places when no field that decides the
+    // view (its order, range, link or filter) is outside the table's indexes, whose changes,
+    // with rows added and removed, move the key generation.
+    return rowsGen_ == *gen_ || (rowsKeyGen_ == *keyGen_ && viewOnKeys());
 }
 
 void Table::ensureRows()
@@ -202,6 +207,7 @@ void Table::rebuildRows()
         rows_.push_back(s.columnInt(0));
     rowsValid_ = true;
     rowsGen_ = *gen_;
+    rowsKeyGen_ = *keyGen_;
     rowsBulk_ = Database::bulkGeneration();
 }
 

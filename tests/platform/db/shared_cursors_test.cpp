@@ -479,3 +479,94 @@ TEST_F(DbTest, APostWritesOnlyWhatChanged)
     b.refresh();
     EXPECT_EQ(x(b), 6.25);
 }
+
+TEST_F(DbTest, WalksInAnOrderOtherThanTheTablesSeeEveryRowAndEveryChange)
+{
+    // The rows of a page lie far apart in the table, close together, or are a few at the start of
+    // a walk; each comes with its own values, a field first asked for in the middle of the walk too,
+    // and what another cursor writes ahead of the walk shows when the walk gets there.
+    db->createTable(QStringLiteral("SPARSE"),
+                    {db::fField(QStringLiteral("N"), FieldType::Integer), db::fString(QStringLiteral("T"), 10),
+                     db::fField(QStringLiteral("V"), FieldType::Integer)},
+                    {{QString(), QStringLiteral("N"), true, true, false}});
+    db::Table a(db, QStringLiteral("SPARSE"));
+    db::Table b(db, QStringLiteral("SPARSE"));
+    a.open();
+    const int rows = 300;
+    {
+        db::Database::Transaction tr(*db);
+        for (int i = 0; i < rows; ++i) {
+            const int n = i < 100 ? i * 37 % 100 : i;  // the first hundred written out of order
+            a.appendRecord({n, QStringLiteral("r%1").arg(n), 2 * n});
+        }
+        tr.commit();
+    }
+    b.open();
+    int n = 0;
+    for (a.first(); !a.eof(); a.next(), ++n) {
+        if (n % 23 == 0 && n + 3 < rows) {
+            b.locate(QStringLiteral("N"), n + 3);
+            b.edit();
+            b.field(QStringLiteral("V")).setInteger(-1);
+            b.post();
+        }
+        ASSERT_EQ(a.field(QStringLiteral("N")).asInteger(), n);
+        EXPECT_EQ(a.field(QStringLiteral("T")).asString(), QStringLiteral("r%1").arg(n));
+        if (n >= 40) {  // read first here, for the page the walk is on
+            const int expected = n >= 3 && (n - 3) % 23 == 0 ? -1 : 2 * n;
+            EXPECT_EQ(a.field(QStringLiteral("V")).asInteger(), expected) << n;
+        }
+    }
+    EXPECT_EQ(n, rows);
+}
+
+TEST_F(DbTest, AViewIsListedAgainWhenAFieldThatShapesItChanges)
+{
+    // Rows written by another cursor keep their places in a view unless the field changed decides
+    // the view: its filter's field, its order's field (indexed or not), the rows' presence.
+    db->createTable(QStringLiteral("VISTA"),
+                    {db::fField(QStringLiteral("N"), FieldType::Integer), db::fString(QStringLiteral("T"), 10),
+                     db::fField(QStringLiteral("V"), FieldType::Integer)},
+                    {{QString(), QStringLiteral("N"), true, true, false}});
+    db::Table w(db, QStringLiteral("VISTA"));
+    w.open();
+    for (int n = 1; n <= 6; ++n)
+        w.appendRecord({n, QStringLiteral("t%1").arg(7 - n), n * 10});
+    const auto listed = [](db::Table &t, const char *field) {
+        std::vector<qint64> out;
+        for (t.first(); !t.eof(); t.next())
+            out.push_back(t.field(QLatin1String(field)).asInteger());
+        return out;
+    };
+    const auto set = [&](int n, const char *field, const QVariant &v) {
+        ASSERT_TRUE(w.locate(QStringLiteral("N"), n));
+        w.edit();
+        w.field(QLatin1String(field)).setValue(v);
+        w.post();
+    };
+
+    db::Table filtered(db, QStringLiteral("VISTA"));
+    filtered.setFilter(QStringLiteral("V > 25"));
+    filtered.setFiltered(true);
+    filtered.open();
+    db::Table byText(db, QStringLiteral("VISTA"));  // ordered by a field no index holds
+    byText.setIndexFieldNames(QStringLiteral("T"));
+    byText.open();
+    db::Table byNumber(db, QStringLiteral("VISTA"));
+    byNumber.open();
+    EXPECT_EQ(listed(filtered, "N"), (std::vector<qint64>{3, 4, 5, 6}));
+    EXPECT_EQ(listed(byText, "N"), (std::vector<qint64>{6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(listed(byNumber, "N"), (std::vector<qint64>{1, 2, 3, 4, 5, 6}));
+
+    set(4, "V", 5);  // leaves the filter
+    EXPECT_EQ(listed(filtered, "N"), (std::vector<qint64>{3, 5, 6}));
+    EXPECT_EQ(listed(byNumber, "V"), (std::vector<qint64>{10, 20, 30, 5, 50, 60}));
+    set(6, "T", QStringLiteral("t9"));  // moves from the start to the end of the text order
+    EXPECT_EQ(listed(byText, "N"), (std::vector<qint64>{5, 4, 3, 2, 1, 6}));
+    set(2, "N", 9);  // an indexed field: the number order changes
+    EXPECT_EQ(listed(byNumber, "N"), (std::vector<qint64>{1, 3, 4, 5, 6, 9}));
+    EXPECT_EQ(listed(filtered, "N"), (std::vector<qint64>{3, 5, 6}));
+    w.appendRecord({7, QStringLiteral("t0"), 70});
+    EXPECT_EQ(listed(filtered, "N"), (std::vector<qint64>{3, 5, 6, 7}));
+    EXPECT_EQ(listed(byText, "N"), (std::vector<qint64>{7, 5, 4, 3, 9, 1, 6}));
+}
