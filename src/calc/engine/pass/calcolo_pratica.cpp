@@ -16,7 +16,10 @@
 #include <QDate>
 #include <QVariant>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -86,6 +89,42 @@ void SvuotaErrori(Pratica &pratica)
     errori.setDatabaseName(QStringLiteral("MEMORY"));
     errori.open();
 }
+
+// The shared archives are only read while a building is calculated: one read transaction for the
+// whole run spares SQLite taking and leaving their lock at each of their statements (hundreds a
+// run), and the run reads one state of them.
+class LetturaArchivi {
+public:
+    LetturaArchivi(const ArchiviCalcolo &archivi, const QString &cartellaPratica)
+    {
+        const db::DatabasePtr cartella = db::Database::openFolder(cartellaPratica);
+        for (db::Table *t : {archivi.intercapedini, archivi.telai, archivi.struttureVerticali,
+                             archivi.parametriRiferimento, archivi.esposizioneVetri}) {
+            if (!t || !t->active())
+                continue;
+            const db::DatabasePtr d = t->database();
+            if (d == cartella || d->isMemory() || std::find(database_.begin(), database_.end(), d) != database_.end())
+                continue;
+            database_.push_back(d);
+            lettura_.push_back(std::make_unique<db::Database::Transaction>(*d));
+        }
+    }
+    ~LetturaArchivi()
+    {
+        try {
+            for (auto &t : lettura_)
+                t->commit();  // nothing was written: the read ends
+        } catch (...) {  // a destructor never throws; what ends badly is rolled back
+        }
+        lettura_.clear();  // before the databases they name
+    }
+    LetturaArchivi(const LetturaArchivi &) = delete;
+    LetturaArchivi &operator=(const LetturaArchivi &) = delete;
+
+private:
+    std::vector<db::DatabasePtr> database_;
+    std::vector<std::unique_ptr<db::Database::Transaction>> lettura_;
+};
 
 // A condensing boiler needs its fuel before anything is calculated.
 bool CaldaiaSenzaCombustibile(db::Table &generatori)
@@ -228,6 +267,7 @@ EsitoCalcoloPratica EseguiCalcoloPratica(Pratica &pratica, FinestraProgetto &fin
         diagnosiPrima.emplace(pratica.DBISAMTableDATI_DGN);
     TempoRealeSospeso sospeso(pratica.DBISAMTableDATI, n > 1);
     const ArchiviCalcolo archivi = ArchiviCalcoloPratica(pratica);
+    const LetturaArchivi letturaArchivi(archivi, pratica.cArchivioPath);
 
     for (int L = n; L >= 1; --L) {
         const PassaggioCalcolo &p = passaggi[size_t(L - 1)];
