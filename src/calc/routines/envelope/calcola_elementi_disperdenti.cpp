@@ -147,8 +147,6 @@ private:
 
 void Calcolo::apriCursori()
 {
-    database_ = pratica_.DBISAMTableEDIFICIO.active() ? pratica_.DBISAMTableEDIFICIO.database()
-                                                      : db::Database::openFolder(pratica_.cArchivioPath);
     edificio_ = Cursore(database_, QStringLiteral("EDIFICIO"), QStringLiteral("IDUNICO"));
     albero_ = Cursore(database_, QStringLiteral("EDIFICIO"), QStringLiteral("PADRE;ORDINE;IDUNICO"));
     vani_ = Cursore(database_, QStringLiteral("EDIFICIO"), QStringLiteral("PADRE;ORDINE;IDUNICO"));
@@ -624,11 +622,13 @@ void Calcolo::esegui()
                          &pratica_.DBISAMTableIMPIANTIPERZONA, &pratica_.DBISAMTablePONTITERMICI,
                          &pratica_.DBISAMTableSTRUTTUREV, &pratica_.DBISAMTableSTRUTTUREH, &pratica_.DBISAMTableINFISSI})
         PostaSeInModifica(*t);
-    apriCursori();
-    // One transaction for the thousands of small writes; what was written before a failure is
-    // kept, as with separate writes.
+    database_ = pratica_.DBISAMTableEDIFICIO.active() ? pratica_.DBISAMTableEDIFICIO.database()
+                                                      : db::Database::openFolder(pratica_.cArchivioPath);
+    // One transaction for the thousands of small writes, and for the reads of the cursors as
+    // they open; what was written before a failure is kept, as with separate writes.
     db::Database::Transaction transazione(*database_);
     try {
+        apriCursori();
         calcola();
     } catch (...) {
         transazione.commit();
