@@ -280,6 +280,7 @@ void Table::loadDefinitions()
     nameCache_.fill({});
     usedSincePage_.assign(shape_->fields.size(), 0);
     usedList_.clear();
+    everyPage_.clear();
     wanted_.assign(shape_->fields.size(), 0);
     wantedList_.clear();
     ++wantedVersion_;

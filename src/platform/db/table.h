@@ -138,6 +138,9 @@ public:
     // instead of one statement for each as it is first asked for. Unknown names are skipped.
     QStringList fieldsRead() const;
     void readFields(const QStringList &names);
+    // Fields a walk reads on row after row but not always all of them (a rule that stops at the
+    // first value it needs): every page brings them, until the cursor closes. Unknown names are skipped.
+    void readFieldsWithEveryPage(const QStringList &names);
 
     // --- navigation ---
     void first();
@@ -443,6 +446,7 @@ private:
     // Fields read since the last page was filled: a walk reads the same few fields on every row,
     // so the next page brings those (with the order fields), not every field read so far.
     mutable std::vector<char> usedSincePage_;
+    std::vector<int> everyPage_;  // readFieldsWithEveryPage, in field order
     mutable std::vector<int> usedList_;
     std::vector<int> pageFieldsToRead() const;
 

@@ -147,6 +147,15 @@ void Table::readFields(const QStringList &names)
             want(i);
 }
 
+void Table::readFieldsWithEveryPage(const QStringList &names)
+{
+    readFields(names);
+    for (const QString &n : names)
+        if (const int i = fieldIndex(n); i >= 0)
+            if (const auto at = std::lower_bound(everyPage_.begin(), everyPage_.end(), i); at == everyPage_.end() || *at != i)
+                everyPage_.insert(at, i);
+}
+
 const QVariant &Table::readValue(int index) const
 {
     if (!usedSincePage_[size_t(index)]) {

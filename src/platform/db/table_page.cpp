@@ -269,6 +269,7 @@ std::vector<int> Table::pageFieldsToRead() const
     if (usedList_.empty())
         return wantedList_;
     std::vector<int> fields = usedList_;
+    fields.insert(fields.end(), everyPage_.begin(), everyPage_.end());
     for (int f : usedList_)
         usedSincePage_[size_t(f)] = 0;
     usedList_.clear();

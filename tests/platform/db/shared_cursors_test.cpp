@@ -518,6 +518,25 @@ TEST_F(DbTest, WalksInAnOrderOtherThanTheTablesSeeEveryRowAndEveryChange)
         }
     }
     EXPECT_EQ(n, rows);
+
+    // Fields every page brings, read on some rows only, as they stand when read.
+    db::Table c(db, QStringLiteral("SPARSE"));
+    c.open();
+    c.readFieldsWithEveryPage({QStringLiteral("T"), QStringLiteral("V"), QStringLiteral("MANCA")});
+    n = 0;
+    for (c.first(); !c.eof(); c.next(), ++n) {
+        if (n == 150) {
+            b.locate(QStringLiteral("N"), 151);
+            b.edit();
+            b.field(QStringLiteral("T")).setString(QStringLiteral("b151"));
+            b.post();
+        }
+        if (n % 2 == 0)
+            EXPECT_EQ(c.field(QStringLiteral("V")).asInteger(), n >= 3 && (n - 3) % 23 == 0 ? -1 : 2 * n) << n;
+        else
+            EXPECT_EQ(c.field(QStringLiteral("T")).asString(), n == 151 ? QStringLiteral("b151") : QStringLiteral("r%1").arg(n));
+    }
+    EXPECT_EQ(n, rows);
 }
 
 TEST_F(DbTest, AViewIsListedAgainWhenAFieldThatShapesItChanges)

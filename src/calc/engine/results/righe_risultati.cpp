@@ -41,6 +41,23 @@ bool Vuota(db::Table &t)
     return true;
 }
 
+// The columns `Vuota` and the removal rules read: the walk that removes the empty rows has every
+// page bring them, since a full row stops `Vuota` at its first value and the next page would
+// otherwise read each column left out by a statement of its own.
+const QStringList &ColonneRigheVuote()
+{
+    static const QStringList colonne = [] {
+        QStringList c{QStringLiteral("ORDINE"), QStringLiteral("IDUNICOEDIFICIO")};
+        for (const QString &s : SuffissiPassaggi()) {
+            for (int k = 0; k < 12; ++k)
+                c << ColonnaMese(k + 1, s);
+            c << ColonnaTotale(s);
+        }
+        return c;
+    }();
+    return colonne;
+}
+
 double TotaleRiga(db::Table &t, qint64 idEdificio, int ordine, const QString &suffisso)
 {
     // The first row of the pair in key order, whatever its plant.
@@ -403,6 +420,7 @@ void CancellaRigheVuote(db::Table &risultatiH, db::Table &risultatiC, db::Table 
         const QString filtro = codici.isEmpty() ? FiltroQuasiVuote()
                                                 : QStringLiteral("ORDINE IN (%1) OR (%2)")
                                                       .arg(codici.join(QLatin1Char(',')), FiltroQuasiVuote());
+        t.readFieldsWithEveryPage(ColonneRigheVuote());
         ScorriFiltrate(t, filtro, [&] {
             const qint64 o = Intero(t, "ORDINE"), id = Intero(t, "IDUNICOEDIFICIO");
             const double tot = t.field(ColonnaTotale(suffisso)).asDouble();
