@@ -277,7 +277,10 @@ void Table::loadDefinitions()
     locateMemo_.clear();
     nextLocateMemo_ = 0;
     ++orderStamp_;
-    nameCache_.fill({});
+    if (nameCacheUsed_) {
+        nameCache_.fill({});
+        nameCacheUsed_ = false;
+    }
     usedSincePage_.assign(shape_->fields.size(), 0);
     usedList_.clear();
     everyPage_.clear();

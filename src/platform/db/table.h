@@ -346,6 +346,7 @@ private:
     // places per address, the one used last first: names used in turn that share a place keep
     // their hits.
     mutable std::array<NameHit, 512> nameCache_;
+    mutable bool nameCacheUsed_ = false;  // a cursor opened anew has nothing to forget
     NameHit *nameSlot(const QString &name) const
     {
         return &nameCache_[((quint64(quintptr(name.constData())) * 0x9E3779B97F4A7C15ull) >> 56) * 2];

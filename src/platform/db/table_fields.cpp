@@ -36,8 +36,10 @@ int Table::fieldIndexSlow(const QString &name) const
     if (it == shape_->index.constEnd())
         it = shape_->index.constFind(name.toUpper());
     const int index = it == shape_->index.constEnd() ? -1 : *it;
-    if (hit)
+    if (hit) {
         *hit = {name, index};
+        nameCacheUsed_ = true;
+    }
     return index;
 }
 
