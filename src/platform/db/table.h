@@ -429,6 +429,7 @@ private:
         std::unordered_set<std::string> unsure;  // values whose first row is asked again
         bool whole = false;                      // `rows` holds every set of values of the table
         int searches = 0;                        // asked of the database since it started again
+        qint64 rowCount = -1;                    // the table's rows, once counted since then
         quint64 gen = 0, bulk = 0, order = 0;
     };
     std::vector<LocateMemo> locateMemo_;
@@ -439,6 +440,7 @@ private:
     LocateMemo *locateMemo(const QString &fields);
     quint64 memoGeneration(const LocateMemo &m) const { return m.keyFields ? *keyGen_ : *gen_; }
     void memoRestart(LocateMemo &m);
+    qint64 countRows() const;  // of the whole table
     std::string memoKey(const LocateMemo &m, const QVariantList &values, bool stored) const;
     void memoKey(const LocateMemo &m, const QVariantList &values, bool stored, std::string &key) const;
     std::string locateKey_;

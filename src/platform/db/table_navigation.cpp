@@ -253,12 +253,20 @@ qint64 Table::seekMatch(const QString &fields, const QVariantList &values, Locat
     return seek(plan->conditions, params);
 }
 
+qint64 Table::countRows() const
+{
+    Statement &s = db_->cached(QStringLiteral("SELECT count(*) FROM %1").arg(sqlName_));
+    StatementUse use(s);
+    return s.step() ? s.columnInt(0) : 0;
+}
+
 void Table::memoRestart(LocateMemo &m)
 {
     m.rows.clear();
     m.unsure.clear();
     m.whole = false;
     m.searches = 0;
+    m.rowCount = -1;
     m.gen = memoGeneration(m);
     m.bulk = Database::bulkGeneration();
     m.order = orderStamp_;
@@ -412,7 +420,12 @@ bool Table::locate(const QString &fields, const QVariantList &values, LocateOpti
         if (memo && memo->indexes.size() != size_t(values.size()))
             memo = nullptr;
         if (memo) {
-            if (memo->keyFields && !memo->whole && memo->searches >= 16)
+            // Searched often, or a small table searched again: its keys are read at once (a
+            // table of a few dozen rows costs about what two or three searches do).
+            if (memo->keyFields && !memo->whole && memo->searches >= 2 && memo->rowCount < 0)
+                memo->rowCount = countRows();
+            if (memo->keyFields && !memo->whole
+                && (memo->searches >= 16 || (memo->searches >= 2 && memo->rowCount <= 32 * memo->searches)))
                 memoReadWhole(*memo);
             memoKey(*memo, values, false, key);
             qint64 hit = -1;
