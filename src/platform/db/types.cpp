@@ -1,8 +1,8 @@
 #include "platform/db/types.h"
 
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -85,15 +85,18 @@ double roundHalfAway(double value, int decimals)
         }
     }
     // The shortest decimal form that reads back as the value: 2.675 is "2.675" here,
-    // so its half is seen although the binary value lies just below it.
+    // so its half is seen although the binary value lies just below it. The forms are
+    // exact (correctly rounded) either way; the charconv ones cost a fraction of printf's.
     char buf[64];
     int prec = 15;
     for (; prec < 17; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*e", prec - 1, value);
-        if (std::strtod(buf, nullptr) == value)
+        const auto w = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::scientific, prec - 1);
+        double back = 0;
+        std::from_chars(buf, w.ptr, back);
+        if (back == value)
             break;
     }
-    std::snprintf(buf, sizeof buf, "%.*e", prec - 1, std::fabs(value));
+    *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, prec - 1).ptr = '\0';
     // buf is "d.ddddde[+-]xx": digits and exponent of the decimal form.
     std::string digits;
     const char *p = buf;
@@ -122,7 +125,8 @@ double roundHalfAway(double value, int decimals)
             return value < 0 ? -0.0 : 0.0;
     }
     const std::string text = kept + "e" + std::to_string(-decimals);
-    const double r = std::strtod(text.c_str(), nullptr);
+    double r = 0;
+    std::from_chars(text.data(), text.data() + text.size(), r);
     return value < 0 ? -r : r;
 }
 
