@@ -297,6 +297,7 @@ void Table::loadDefinitions()
     pageData_.clear();
     writeSql_.clear();
     originalSql_.clear();
+    pageRowsSql_.clear();
     deleteSql_ = nullptr;
     rowStmt_ = nullptr;
     pageValid_ = false;

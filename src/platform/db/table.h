@@ -279,6 +279,10 @@ private:
     void readPageRows(const std::vector<int> &fields, const qint64 *ids, int count,
                       const std::function<void(Statement &, qint64)> &row) const;
     static constexpr int kPageRowsOneByOne = 4;
+    // The statement reading `fields` of the rows by rowid (`places` 0), of a stretch of rowids
+    // (`places` -1) or of `places` listed rowids; prepared once for the table as it is open.
+    Statement &pageRowsStatement(const std::vector<int> &fields, int places) const;
+    mutable std::unordered_map<std::string, Statement *> pageRowsSql_;
     const QVariant &pageValue(int slot, int field) const;
     void keepPageAfterOwnWrite(quint64 genBefore, qint64 rowid, bool removed);
     int indexOfRow(qint64 rowid) const;

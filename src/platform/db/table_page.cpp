@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <cstdlib>
 #include <sqlite3.h>
@@ -20,8 +21,10 @@ namespace db {
 QString Table::columnsSql(const std::vector<int> &fields) const
 {
     QString cols = QStringLiteral("rowid");
-    for (int f : fields)
-        cols += QLatin1Char(',') + shape_->quoted[size_t(f)];
+    for (int f : fields) {
+        cols += QLatin1Char(',');
+        cols += shape_->quoted[size_t(f)];
+    }
     return cols;
 }
 
@@ -138,15 +141,37 @@ const QVariant &Table::pageValue(int slot, int field) const
     return pageData_[size_t(pageColumn_[size_t(field)])][size_t(slot)];
 }
 
+Statement &Table::pageRowsStatement(const std::vector<int> &fields, int places) const
+{
+    std::string key(sizeof(int) * (fields.size() + 1), '\0');
+    std::memcpy(key.data(), &places, sizeof(int));
+    std::memcpy(key.data() + sizeof(int), fields.data(), sizeof(int) * fields.size());
+    Statement *&s = pageRowsSql_[key];
+    if (!s) {
+        QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(columnsSql(fields), sqlName_);
+        if (places == 0) {
+            sql += QStringLiteral("rowid = ?1");
+        } else if (places < 0) {
+            sql += QStringLiteral("rowid BETWEEN ?1 AND ?2");
+        } else {
+            sql += QStringLiteral("rowid IN (");
+            for (int i = 0; i < places; ++i)
+                sql += i ? QStringLiteral(",?") : QStringLiteral("?");
+            sql += QLatin1Char(')');
+        }
+        s = &db_->cached(sql);
+    }
+    return *s;
+}
+
 void Table::readPageRows(const std::vector<int> &fields, const qint64 *ids, int count,
                          const std::function<void(Statement &, qint64)> &row) const
 {
     if (count <= 0)
         return;
-    const QString columns = columnsSql(fields);
     // A few rows are found one by one by their rowid.
     if (count <= kPageRowsOneByOne) {
-        Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(columns, sqlName_));
+        Statement &s = pageRowsStatement(fields, 0);
         StatementUse use(s);
         for (int i = 0; i < count; ++i) {
             sqlite3_bind_int64(s.handle(), 1, ids[i]);
@@ -160,7 +185,7 @@ void Table::readPageRows(const std::vector<int> &fields, const qint64 *ids, int 
     // rows between that are not the page's are passed over): no list for SQLite to build.
     const auto [low, high] = std::minmax_element(ids, ids + count);
     if (quint64(*high - *low) < quint64(2 * count)) {
-        Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ?1 AND ?2").arg(columns, sqlName_));
+        Statement &s = pageRowsStatement(fields, -1);
         StatementUse use(s);
         sqlite3_bind_int64(s.handle(), 1, *low);
         sqlite3_bind_int64(s.handle(), 2, *high);
@@ -173,10 +198,7 @@ void Table::readPageRows(const std::vector<int> &fields, const qint64 *ids, int 
     int marks = 1;
     while (marks < count)
         marks *= 2;
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (").arg(columns, sqlName_);
-    for (int i = 0; i < marks; ++i)
-        sql += i ? QStringLiteral(",?") : QStringLiteral("?");
-    Statement &s = db_->cached(sql + QLatin1Char(')'));
+    Statement &s = pageRowsStatement(fields, marks);
     StatementUse use(s);
     for (int i = 0; i < marks; ++i)
         sqlite3_bind_int64(s.handle(), i + 1, ids[std::min(i, count - 1)]);

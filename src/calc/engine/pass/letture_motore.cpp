@@ -6,8 +6,6 @@
 #include "platform/db/table.h"
 #include "project/document/pratica.h"
 
-#include <memory>
-
 namespace {
 
 // The window's EDIFICIO with its zone handlers, after-scroll handler and controls off and its
@@ -39,14 +37,6 @@ private:
     db::Table::Event scorrimento_;
     db::Bookmark segno_;
 };
-
-std::unique_ptr<db::Table> ApriTabella(Pratica &pratica, const char *nome)
-{
-    auto t = std::make_unique<db::Table>(db::Database::openFolder(pratica.cArchivioPath), QLatin1String(nome));
-    t->open();
-    t->first();
-    return t;
-}
 
 } // namespace
 
