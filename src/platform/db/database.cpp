@@ -476,6 +476,13 @@ std::shared_ptr<const TableShape> Database::tableShape(const QString &table) con
         cols << shape->quoted.back();
     }
     shape->selectAll = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(cols.join(','), sqlName(real));
+    shape->indexed.assign(shape->fields.size(), 0);
+    for (const IndexDef &ix : shape->indexes)
+        for (const QString &n : ix.fieldList())
+            if (const auto f = shape->index.find(n.trimmed().toUpper()); f != shape->index.end())
+                shape->indexed[size_t(*f)] = 1;
+    if (shape->autoInc >= 0)
+        shape->indexed[size_t(shape->autoInc)] = 1;
     if (versione >= 0)
         shapes_[key] = shape;
     return shape;

@@ -39,6 +39,7 @@ struct TableShape {
     bool insertsAsWritten = false;
     QString selectAll;              // every field of one row: SELECT ... WHERE rowid = ?1
     std::vector<QString> quoted;    // each field's name as SQL writes it
+    std::vector<char> indexed;      // by field: named by an index, or the AutoInc field
 };
 
 class Database : public std::enable_shared_from_this<Database> {

@@ -266,14 +266,7 @@ void Table::loadDefinitions()
     forgetSearchSql();
     gen_ = db_->generationSlot(nameKey_);
     keyGen_ = db_->keyGenerationSlot(nameKey_);
-    indexedField_.assign(shape_->fields.size(), 0);
-    for (const IndexDef &ix : shape_->indexes)
-        for (const QString &n : ix.fieldList())
-            if (const auto f = shape_->index.find(n.trimmed().toUpper()); f != shape_->index.end())
-                indexedField_[size_t(*f)] = 1;
     autoIncField_ = shape_->autoInc;
-    if (autoIncField_ >= 0)
-        indexedField_[size_t(autoIncField_)] = 1;
     locateMemo_.clear();
     nextLocateMemo_ = 0;
     ++orderStamp_;
@@ -350,7 +343,7 @@ void Table::resolveOrder()
     }
     QStringList cols;
     for (int i = 0; i < orderFields_.size(); ++i)
-        cols << quoteName(orderFields_[i]) + (i == 0 && orderDescending_ ? QStringLiteral(" DESC") : QString());
+        cols << shape_->quoted[size_t(orderIndexes_[size_t(i)])] + (i == 0 && orderDescending_ ? QStringLiteral(" DESC") : QString());
     cols << QStringLiteral("rowid");
     orderBy_ = cols.join(',');
     forgetSearchSql();

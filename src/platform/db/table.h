@@ -439,7 +439,6 @@ private:
     std::vector<LocateMemo> locateMemo_;
     quint64 orderStamp_ = 0;
     const quint64 *keyGen_ = nullptr;
-    std::vector<char> indexedField_;
     bool plainView() const { return !(filtered_ && filter_) && !range_ && !master_; }
     LocateMemo *locateMemo(const QString &fields);
     quint64 memoGeneration(const LocateMemo &m) const { return m.keyFields ? *keyGen_ : *gen_; }

@@ -157,7 +157,7 @@ void Table::post()
     if (changed) {
         bool keys = inserting;
         for (size_t n = 0; n < written.size() && !keys; ++n)
-            keys = indexedField_[size_t(written[n])];
+            keys = shape_->indexed[size_t(written[n])];
         const quint64 keyGenBefore = *keyGen_;
         db_->touchTable(nameKey_, keys);
         if (hadRows && !viewTouched) {
@@ -234,7 +234,7 @@ bool Table::fieldShapesView(int index) const
         viewOnKeys_ = true;
         for (size_t i = 0; i < shape_->fields.size(); ++i) {
             shapesView_[i] = fieldNameShapesView(shape_->fields[i].name);
-            viewOnKeys_ = viewOnKeys_ && (!shapesView_[i] || indexedField_[i]);
+            viewOnKeys_ = viewOnKeys_ && (!shapesView_[i] || shape_->indexed[i]);
         }
         shapesViewValid_ = true;
     }

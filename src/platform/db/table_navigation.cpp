@@ -286,7 +286,7 @@ Table::LocateMemo *Table::locateMemo(const QString &fields)
             const Field f = field(name.trimmed());
             n.indexes.push_back(f.index());
             const FieldType t = f.type();
-            n.keyFields = n.keyFields && indexedField_[size_t(f.index())]
+            n.keyFields = n.keyFields && shape_->indexed[size_t(f.index())]
                 && (t == FieldType::Integer || t == FieldType::SmallInt || t == FieldType::AutoInc || t == FieldType::String);
         }
         m = &*Remember(locateMemo_, nextLocateMemo_, std::move(n));
