@@ -145,7 +145,8 @@ Statement &Table::pageRowsStatement(const std::vector<int> &fields, int places) 
 {
     std::string key(sizeof(int) * (fields.size() + 1), '\0');
     std::memcpy(key.data(), &places, sizeof(int));
-    std::memcpy(key.data() + sizeof(int), fields.data(), sizeof(int) * fields.size());
+    if (!fields.empty())
+        std::memcpy(key.data() + sizeof(int), fields.data(), sizeof(int) * fields.size());
     Statement *&s = pageRowsSql_[key];
     if (!s) {
         QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(columnsSql(fields), sqlName_);
