@@ -254,6 +254,7 @@ private:
     mutable bool shapesViewValid_ = false;
     mutable bool viewOnKeys_ = false;        // every field shaping the view is indexed
     bool viewOnKeys() const;
+    void ensureShapesView() const;
     void ensureRecord() const;
     bool loadRecord(qint64 rowid, bool fromPage = true) const;  // false when the row is gone (the buffer is kept)
     bool recordCurrent() const

@@ -227,25 +227,29 @@ bool Table::keepInsertedRecord()
     return true;
 }
 
+void Table::ensureShapesView() const
+{
+    if (shapesViewValid_)
+        return;
+    shapesView_.assign(shape_->fields.size(), 0);
+    viewOnKeys_ = true;
+    for (size_t i = 0; i < shape_->fields.size(); ++i) {
+        shapesView_[i] = fieldNameShapesView(shape_->fields[i].name);
+        viewOnKeys_ = viewOnKeys_ && (!shapesView_[i] || shape_->indexed[i]);
+    }
+    shapesViewValid_ = true;
+}
+
 bool Table::fieldShapesView(int index) const
 {
-    if (!shapesViewValid_) {
-        shapesView_.assign(shape_->fields.size(), 0);
-        viewOnKeys_ = true;
-        for (size_t i = 0; i < shape_->fields.size(); ++i) {
-            shapesView_[i] = fieldNameShapesView(shape_->fields[i].name);
-            viewOnKeys_ = viewOnKeys_ && (!shapesView_[i] || shape_->indexed[i]);
-        }
-        shapesViewValid_ = true;
-    }
+    ensureShapesView();
     return shapesView_[size_t(index)];
 }
 
 bool Table::viewOnKeys() const
 {
-    if (!shapesViewValid_ && !shape_->fields.empty())
-        fieldShapesView(0);
-    return viewOnKeys_ && shapesViewValid_;
+    ensureShapesView();
+    return viewOnKeys_;
 }
 
 bool Table::fieldNameShapesView(const QString &name) const

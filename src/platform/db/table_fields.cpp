@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <sqlite3.h>
 
 namespace db {
@@ -184,9 +183,7 @@ void Table::readOriginals(const std::vector<int> &fields) const
 {
     if (fields.empty())
         return;
-    std::string key(fields.size() * sizeof(int), '\0');
-    std::memcpy(key.data(), fields.data(), key.size());
-    Statement *&s = const_cast<Table *>(this)->originalSql_[key];
+    Statement *&s = const_cast<Table *>(this)->originalSql_[table_detail::FieldSetKey(0, fields)];
     if (!s) {
         QStringList cols;
         for (int f : fields)

@@ -6,7 +6,9 @@
 
 #include "platform/db/filter.h"
 
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace db {
@@ -46,6 +48,16 @@ typename std::vector<T>::iterator Remember(std::vector<T> &list, size_t &next, T
     next = (next + 1) % kKept;
     list[at] = std::move(item);
     return list.begin() + qsizetype(at);
+}
+
+// The key of a statement kept by set of fields: `kind`, then the fields' positions, as bytes.
+inline std::string FieldSetKey(int kind, const std::vector<int> &fields)
+{
+    std::string key(sizeof(int) * (fields.size() + 1), '\0');
+    std::memcpy(key.data(), &kind, sizeof(int));
+    if (!fields.empty())
+        std::memcpy(key.data() + sizeof(int), fields.data(), sizeof(int) * fields.size());
+    return key;
 }
 } // namespace table_detail
 

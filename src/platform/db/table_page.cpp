@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <functional>
 #include <cstdlib>
 #include <sqlite3.h>
@@ -143,11 +142,7 @@ const QVariant &Table::pageValue(int slot, int field) const
 
 Statement &Table::pageRowsStatement(const std::vector<int> &fields, int places) const
 {
-    std::string key(sizeof(int) * (fields.size() + 1), '\0');
-    std::memcpy(key.data(), &places, sizeof(int));
-    if (!fields.empty())
-        std::memcpy(key.data() + sizeof(int), fields.data(), sizeof(int) * fields.size());
-    Statement *&s = pageRowsSql_[key];
+    Statement *&s = pageRowsSql_[table_detail::FieldSetKey(places, fields)];
     if (!s) {
         QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(columnsSql(fields), sqlName_);
         if (places == 0) {
