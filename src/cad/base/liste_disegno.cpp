@@ -4,20 +4,18 @@ namespace cad {
 
 int CercaNomeLayer(const QString &nome, const std::vector<DatiLayer> &lista)
 {
-    const QString cercato = nome.left(kLunghezzaNomeLayer);
     for (int i = 0; i < int(lista.size()); ++i)
-        if (StessoNome(lista[i].Nome, cercato))
+        if (StessoNome(lista[i].Nome, nome))
             return i;
     return -1;
 }
 
 int AggiungiLayer(const QString &nome, int colore, int tipoLinea, std::vector<DatiLayer> &lista, int congelato)
 {
-    const QString taglio = nome.left(kLunghezzaNomeLayer);
-    const int esistente = CercaNomeLayer(taglio, lista);
+    const int esistente = CercaNomeLayer(nome, lista);
     if (esistente >= 0)
         return esistente;
-    lista.push_back({taglio, colore, tipoLinea, congelato});
+    lista.push_back({TogliSpazi(nome), colore, tipoLinea, congelato});
     return int(lista.size()) - 1;
 }
 

@@ -8,12 +8,11 @@
 
 namespace cad {
 
-inline constexpr int kLunghezzaNomeLayer = 20;
 inline constexpr int kColoreBianco = 0xFFFFFF;
 
 // One layer of ListaLayer; an entity's Layer indexes the list.
 struct DatiLayer {
-    QString Nome;       // at most 20 characters
+    QString Nome;       // as the file or the user gave it, whole and in its letter case
     int Colore = kColoreBianco;
     int TipoLinea = 0;  // index into the line types
     int Congelato = 0;  // non-zero when frozen or switched off
@@ -28,10 +27,10 @@ struct InfoStile {
     double LTesto = 1;
 };
 
-// The first layer whose name equals the first 20 characters of the name, both trimmed, in
-// upper case; -1 when none.
+// The first layer whose name equals the name, both trimmed, in any letter case (as layer names
+// compare in drawing files); -1 when none.
 int CercaNomeLayer(const QString &nome, const std::vector<DatiLayer> &lista);
-// The index of the layer of that name, appended (name cut to 20 characters) when missing.
+// The index of the layer of that name, appended (trimmed, its letter case kept) when missing.
 int AggiungiLayer(const QString &nome, int colore, int tipoLinea, std::vector<DatiLayer> &lista, int congelato);
 
 // The first record of a list of named records (text styles, stroke fonts) whose Nome equals the

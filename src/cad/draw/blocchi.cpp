@@ -66,7 +66,8 @@ bool CreaDefinizioneBlocco(ContestoDisegno &ctx, int esistente, const QString &n
     }
     auto r = std::make_unique<InfoEntita>();
     r->Entita = QChar(entita::Blocco);
-    r->Testo = Maiuscolo(TogliSpazi(nome));
+    // The name as given: a drawing file's block keeps its letter case; names compare in any case.
+    r->Testo = TogliSpazi(nome);
     r->Descrizione = descrizione;
     r->Layer = layer;
     r->Colore = colore;

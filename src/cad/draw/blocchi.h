@@ -6,9 +6,9 @@
 
 namespace cad {
 
-// The index of the definition whose name equals the name, both trimmed and in upper case; -1.
+// The index of the definition whose name equals the name, both trimmed, in any letter case; -1.
 int CercaDefinizioneBlocco(const ListaRecord &blocchi, const QString &nome);
-// Appends a definition head with the name (trimmed, in upper case) and base point, unless one of
+// Appends a definition head with the name (trimmed, its letter case kept) and base point, unless one of
 // that name exists: then "Il blocco %s non è stato caricato perchè già presente!" goes on the
 // message line and the answer is true.
 bool CreaDefinizioneBlocco(ContestoDisegno &ctx, const QString &nome, const QString &descrizione, std::int64_t layer,

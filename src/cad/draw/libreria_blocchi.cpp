@@ -189,12 +189,14 @@ int InserisciBloccoDigitato(ContestoDisegno &ctx, Bersaglio *b, const QString &n
         MostraInformazione(AssegnaTesto(QStringLiteral("Attenzione! Nessun blocco selezionato")));
         return -1;
     }
-    if (CercaDefinizioneBlocco(ctx.ListaBlocchi, n) < 0) {
+    const int definizione = CercaDefinizioneBlocco(ctx.ListaBlocchi, n);
+    if (definizione < 0) {
         MostraInformazione(AssegnaTesto(QStringLiteral("Attenzione! Il blocco non è stato definito: %1")).arg(n));
         return -1;
     }
     const int undo = ++ctx.ContatoreUndo;
-    const int indice = CreaEntitaBlocco(ctx, ctx.ListaEntita, n, {}, punto.Est, punto.Nord, punto.Quota, p.ScalaX,
+    // The reference names the block as its definition does.
+    const int indice = CreaEntitaBlocco(ctx, ctx.ListaEntita, ctx.ListaBlocchi[std::size_t(definizione)]->Testo, {}, punto.Est, punto.Nord, punto.Quota, p.ScalaX,
                                         p.ScalaY, p.ScalaZ, p.Rotazione, ctx.LayerCorrente, -1, 0, 0, 0,
                                         QLatin1Char(' '), 0, kComandoInserisciBlocco, undo);
     // The drawing's only record starts the extents.

@@ -38,7 +38,7 @@ void LettoreDXF::LeggiSezioneBlocchiDXF()
         const int colore = ctx_.ColoreCorrente < 0 ? kColoreBianco : ctx_.ColoreCorrente;
         const int layer = layerDaValore(valore, colore);
         CercaCoppiaDXF(righe_, {2, 3}, true, valore, codice, {});
-        const QString nomeBlocco = nome(valore);
+        const QString nomeBlocco = testo(Taglia(valore));
         double est = 0, nord = 0, quota = 0;
         QString descrizione;
         int flag = 0;  // anonymous, with attributes...: written back as read

@@ -226,11 +226,11 @@ LettoreDXF::LettoreDXF(ContestoDisegno &ctx, int modo, RigheDXF &righe, ListaRec
 
 int LettoreDXF::aggiungiLayer(const QString &nome, int colore, int tipoLinea, int congelato)
 {
-    const QString taglio = nome.left(kLunghezzaNomeLayer);
-    const QString chiave = chiaveNome(taglio);
+    // The name as the file gives it; names compare in any letter case, as in every reader.
+    const QString chiave = chiaveNome(nome);
     if (const auto i = layerPerNome_.constFind(chiave); i != layerPerNome_.constEnd())
         return i.value();
-    ctx_.ListaLayer.push_back({taglio, colore, tipoLinea, congelato});
+    ctx_.ListaLayer.push_back({TogliSpazi(nome), colore, tipoLinea, congelato});
     const int indice = int(ctx_.ListaLayer.size()) - 1;
     layerPerNome_.insert(chiave, indice);
     return indice;
@@ -242,7 +242,7 @@ int LettoreDXF::layerDaValore(QByteArrayView valore, int coloreNuovo)
     const QByteArrayView t = Taglia(valore);
     int indice = layerPerValore_.value(QByteArray::fromRawData(t.data(), t.size()), -1);
     if (indice < 0) {
-        indice = aggiungiLayer(Maiuscolo(testo(t)), coloreNuovo, 0, 0);
+        indice = aggiungiLayer(testo(t), coloreNuovo, 0, 0);
         layerPerValore_.insert(t.toByteArray(), indice);
     }
     return indice;
@@ -485,7 +485,7 @@ void LettoreDXF::LeggiTabellaTipiLineaDXF()
 void LettoreDXF::LeggiTabellaLayerDXF()
 {
     leggiTabella("LAYER", [this](QByteArrayView valore) {
-        const QString nome = this->nome(valore);
+        const QString nome = testo(Taglia(valore));
         std::int64_t colore = 0;
         int tipo = 0, congelato = 0;
         bool vero = false;

@@ -103,7 +103,8 @@ private:
     void tabellaConservata(QByteArrayView nome, std::vector<std::vector<CoppiaDXF>> &record);
     void gestoreConservato(QByteArrayView valore, std::vector<std::int64_t> &gestori);
     bool parolaNota(QByteArrayView riga, bool inBlocco) const;
-    // A name as the tables hold it: decoded, trimmed, in upper case.
+    // A name of a line type, a style or a font as the tables hold it: decoded, trimmed, in upper
+    // case. Layer and block names keep their letter case.
     QString nome(QByteArrayView valore) const { return Maiuscolo(righe_.testo(Taglia(valore))); }
     QString testo(QByteArrayView valore) const { return righe_.testo(valore); }
 

@@ -5,6 +5,8 @@
 #include "cad/properties/colori.h"
 #include "cad/properties/passo_impostazioni.h"
 
+#include <algorithm>
+
 namespace cad {
 
 namespace {
@@ -32,6 +34,8 @@ void esisteGia(const QString &nome)
 }
 
 const QString kDueSpazi = QStringLiteral("  ");
+
+constexpr int kPosizioniNome = 20;
 
 }  // namespace
 
@@ -65,11 +69,37 @@ QString TipoLineaRigaLayer(const QString &riga) { return riga.mid(51, 25).trimme
 void RigheLayer::Carica(const ContestoDisegno &ctx)
 {
     Righe.clear();
-    for (const DatiLayer &l : ctx.ListaLayer)
+    Nomi.clear();
+    for (const DatiLayer &l : ctx.ListaLayer) {
         Righe << RigaLayer(l, ctx.ListaTipiLinea);
+        Nomi << l.Nome;
+    }
+    formeBrevi();
     Selezionate.assign(std::size_t(Righe.size()), false);
     Focale = -1;
     Corrente = ctx.LayerCorrente;
+}
+
+void RigheLayer::formeBrevi()
+{
+    // The names that fit stand as they are; a longer one is cut before "~" and the first number
+    // that no other row shows, so that two layers never look like one.
+    QStringList brevi;
+    for (const QString &n : Nomi)
+        brevi << (n.size() <= kPosizioniNome ? n : QString());
+    const auto mostrato = [&brevi](const QString &forma) {
+        return std::any_of(brevi.begin(), brevi.end(), [&forma](const QString &b) { return StessoNome(b, forma); });
+    };
+    for (int i = 0; i < Nomi.size(); ++i) {
+        for (int k = 1; brevi[i].isEmpty(); ++k) {
+            const QString coda = QLatin1Char('~') + QString::number(k);
+            const QString forma = Nomi[i].left(kPosizioniNome - int(coda.size())) + coda;
+            if (!mostrato(forma))
+                brevi[i] = forma;
+        }
+    }
+    for (int i = 0; i < Righe.size() && i < brevi.size(); ++i)
+        Righe[i] = RiempiDestra(brevi[i], kPosizioniNome, QLatin1Char(' ')) + Righe[i].mid(kPosizioniNome);
 }
 
 int RigheLayer::NumeroSelezionate() const { return int(std::count(Selezionate.begin(), Selezionate.end(), true)); }
@@ -85,8 +115,8 @@ void RigheLayer::Seleziona(int riga, bool selezionata)
 
 bool RigheLayer::NomePresente(const QString &nome, int salvo) const
 {
-    for (int i = 0; i < Righe.size(); ++i)
-        if (i != salvo && StessoNome(Righe[i].left(20), nome.left(20)))
+    for (int i = 0; i < Nomi.size(); ++i)
+        if (i != salvo && StessoNome(Nomi[i], nome))
             return true;
     return false;
 }
@@ -101,6 +131,8 @@ bool RigheLayer::Nuovo(const QString &nome, const std::vector<DefinizioneTipoLin
         return false;
     }
     Righe << NuovaRigaLayer(n, false, kColoreBianco, nomeTipoLinea(tipi, 0));
+    Nomi << n;
+    formeBrevi();
     Selezionate.push_back(false);
     return true;
 }
@@ -166,11 +198,12 @@ bool RigheLayer::Rinomina(const QString &nome)
         return false;
     Focale = unicaSelezionata();
     // Another letter case of the row's own name is a rename; the very same name is not.
-    if (NomePresente(n, Focale) || NomeRigaLayer(Righe[Focale]) == n || Focale == Corrente) {
+    if (NomePresente(n, Focale) || Nomi.value(Focale) == n || Focale == Corrente) {
         esisteGia(n);
         return false;
     }
-    Righe[Focale] = RiempiDestra(n, 20, QLatin1Char(' ')) + Righe[Focale].mid(20);
+    Nomi[Focale] = n;
+    formeBrevi();
     return true;
 }
 
@@ -189,10 +222,12 @@ void ApplicaRigheLayer(ContestoDisegno &ctx, StoriaUndo *storia, int gruppo, con
 {
     ApriPassoUndo(ctx, storia, gruppo, codice_impostazioni::Layer, true);
     std::vector<DatiLayer> lista;
-    for (const QString &riga : righe.Righe) {
+    for (int i = 0; i < righe.Righe.size(); ++i) {
+        const QString &riga = righe.Righe[i];
         const int tipo = CercaTipoLineaCaricato(TipoLineaRigaLayer(riga), ctx.ListaTipiLinea);
-        AggiungiLayer(NomeRigaLayer(riga), int(ColoreRigaLayer(riga)), std::max(tipo, 0), lista,
-                      RigaLayerCongelata(riga) ? 1 : 0);
+        // The whole name, which the row may show cut.
+        AggiungiLayer(i < righe.Nomi.size() ? righe.Nomi[i] : NomeRigaLayer(riga), int(ColoreRigaLayer(riga)),
+                      std::max(tipo, 0), lista, RigaLayerCongelata(riga) ? 1 : 0);
     }
     if (lista.empty())
         AggiungiLayer(QStringLiteral("0"), kColoreBianco, 0, lista, 0);

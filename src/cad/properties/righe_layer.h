@@ -2,7 +2,8 @@
 // The rows of the layer window: one fixed-pitch text line per layer whose character positions
 // (from 1) carry the fields: 1-20 the name, 23-32 the state "<Cong.   >" or "<Scong.  >", 35-49
 // the colour "<name padded to 13>", 52-76 the line type. Every button reads and rewrites rows by
-// these positions; nothing reaches the drawing before Ok.
+// these positions; nothing reaches the drawing before Ok. A name longer than its 20 positions is
+// kept whole beside its row, which shows it cut and numbered ("~1") apart from every other.
 
 #include "cad/draw/passi_undo.h"
 
@@ -17,7 +18,7 @@ QString RigaLayer(const DatiLayer &layer, const std::vector<DefinizioneTipoLinea
 // A row made of its fields, as "Nuovo" makes it.
 QString NuovaRigaLayer(const QString &nome, bool congelato, std::int64_t colore, const QString &tipoLinea);
 
-QString NomeRigaLayer(const QString &riga);        // positions 1-20, trimmed
+QString NomeRigaLayer(const QString &riga);        // positions 1-20, trimmed: the name as shown
 bool RigaLayerCongelata(const QString &riga);      // the state is not the thawed one
 std::int64_t ColoreRigaLayer(const QString &riga); // positions 36-48 through ColoreDaNome
 QString TipoLineaRigaLayer(const QString &riga);   // positions 52-76, trimmed
@@ -29,6 +30,7 @@ public:
     void Carica(const ContestoDisegno &ctx);
 
     QStringList Righe;
+    QStringList Nomi;  // the layer of each row by its whole name
     std::vector<bool> Selezionate;
     int Focale = -1;
     int Corrente = 0;
@@ -49,10 +51,12 @@ public:
     void DeselezionaTutto();
     void InvertiSelezione();
 
-    // Whether another row than `salvo` carries the name (first 20 characters, trimmed, any case).
+    // Whether another row than `salvo` carries the name (whole, trimmed, any case).
     bool NomePresente(const QString &nome, int salvo = -1) const;
 
 private:
+    // Positions 1-20 of every row from its name: the name, or a longer one cut and numbered.
+    void formeBrevi();
     void statoSelezionate(int modo);
     int unicaSelezionata() const;  // -1 unless exactly one row is selected
 };

@@ -25,7 +25,7 @@ TEST(Blocchi, DefinitionsByNameAndDuplicatesRefused)
     EXPECT_TRUE(cad::CreaDefinizioneBlocco(ctx, QStringLiteral("Porta"), QString(), 0, 0, 0, 0, 0));
     EXPECT_EQ(ctx.Messaggi.ultima(), QStringLiteral("Il blocco Porta non è stato caricato perchè già presente!"));
     ASSERT_EQ(ctx.ListaBlocchi.size(), 3u);
-    EXPECT_EQ(ctx.ListaBlocchi[0]->Testo, QStringLiteral("PORTA"));
+    EXPECT_EQ(ctx.ListaBlocchi[0]->Testo, QStringLiteral("porta"));  // trimmed, its case kept
     EXPECT_EQ(ctx.ListaBlocchi[0]->Descrizione, QStringLiteral("Battente"));
     EXPECT_DOUBLE_EQ(ctx.ListaBlocchi[0]->Quota1, 3);
     EXPECT_EQ(cad::CercaDefinizioneBlocco(ctx.ListaBlocchi, QStringLiteral("finestra")), 2);

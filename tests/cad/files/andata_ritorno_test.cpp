@@ -185,11 +185,11 @@ std::vector<std::array<double, 3>> puntiAttesi(const cad::ListaRecord &lista, in
 void confrontaConOracolo(const prova::Disegno &d, const QJsonObject &o)
 {
     ASSERT_FALSE(o.isEmpty());
-    // Layers: the same names (ezdxf adds its own "Defpoints").
+    // Layers: the same names, in their letter case (ezdxf adds its own "Defpoints").
     QStringList layer;
     for (const QJsonValue &v : o[QStringLiteral("layer")].toArray())
         if (v.toString() != QLatin1String("Defpoints"))
-            layer << v.toString().toUpper();
+            layer << v.toString();
     QStringList nostri;
     for (const cad::DatiLayer &l : d.ctx.ListaLayer)
         nostri << l.Nome;
@@ -221,7 +221,7 @@ void confrontaConOracolo(const prova::Disegno &d, const QJsonObject &o)
             const QJsonObject &e = sue[n];
             const std::string dove = "entita " + std::to_string(n) + " " + parola(r.Entita).toStdString();
             EXPECT_EQ(e[QStringLiteral("tipo")].toString(), parola(r.Entita)) << dove;
-            EXPECT_EQ(e[QStringLiteral("layer")].toString().toUpper(), d.ctx.ListaLayer[r.Layer].Nome) << dove;
+            EXPECT_EQ(e[QStringLiteral("layer")].toString(), d.ctx.ListaLayer[r.Layer].Nome) << dove;
             const auto attesi = puntiAttesi(lista, i);
             const QJsonArray punti = e[QStringLiteral("punti")].toArray();
             if (!attesi.empty()) {

@@ -98,7 +98,7 @@ TEST(PianteEsterne, OpenedAndSavedTheFileHoldsAllItHeldAndNeedsNoRepair)
     QStringList layer;
     for (const QJsonValue &v : o[QStringLiteral("layer")].toArray())
         layer << v.toString();
-    EXPECT_TRUE(layer.contains(QStringLiteral("STANZE_è")));
+    EXPECT_TRUE(layer.contains(QStringLiteral("Stanze_è")));
 
     // Opened again and saved again: the same bytes.
     prova::Disegno riletta(true);

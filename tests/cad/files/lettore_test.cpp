@@ -58,7 +58,7 @@ TEST(LetturaEntita, StandardKindsAndTheirEdgeCases)
     // ARC: degrees to radians, the end raised past the start.
     const cad::InfoEntita &arco = *e[0].testa;
     EXPECT_EQ(arco.Entita, QChar(cad::entita::Arco));
-    EXPECT_EQ(nomeLayer(d, arco.Layer), QStringLiteral("MURI"));
+    EXPECT_EQ(nomeLayer(d, arco.Layer), QStringLiteral("Muri"));
     EXPECT_NEAR(arco.Ang1, 350 * kGradi, 1e-12);
     EXPECT_NEAR(arco.Ang2, 370 * kGradi, 1e-12);
     EXPECT_DOUBLE_EQ(arco.Val1, 3);
@@ -98,7 +98,7 @@ TEST(LetturaEntita, StandardKindsAndTheirEdgeCases)
 
     // Closed POLYLINE: the spline-fit vertex dropped, the frame vertex kept, the first repeated.
     const Entita &poli = e[9];
-    EXPECT_EQ(nomeLayer(d, poli.testa->Layer), QStringLiteral("PIANO TERRA"));
+    EXPECT_EQ(nomeLayer(d, poli.testa->Layer), QStringLiteral("piano terra"));
     EXPECT_DOUBLE_EQ(poli.testa->Val1, 1);
     ASSERT_EQ(poli.seguito.size(), 5u);
     const double attesi[][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
@@ -441,11 +441,11 @@ TEST(LetturaTabelle, LineTypesLayersAndStyles)
     ASSERT_EQ(nulla.NumElementi(), 1);  // lengths adding up to 0: continuous
     EXPECT_EQ(nulla.Elementi[0].Lunghezza, std::numeric_limits<double>::max());
 
-    // Layer "0" keeps its colour; a name trimmed and upper-cased; a switched-off layer's colour.
+    // Layer "0" keeps its colour; a name trimmed, its case kept; a switched-off layer's colour.
     ASSERT_EQ(d.ctx.ListaLayer.size(), 3u);
     EXPECT_EQ(d.ctx.ListaLayer[0].Colore, 0xFFFFFF);
     const cad::DatiLayer &pareti = d.ctx.ListaLayer[1];
-    EXPECT_EQ(pareti.Nome, QStringLiteral("PARETI"));
+    EXPECT_EQ(pareti.Nome, QStringLiteral("Pareti"));
     EXPECT_EQ(pareti.Colore, 0xFF0000);
     EXPECT_EQ(pareti.TipoLinea, tipiPrima);
     EXPECT_EQ(pareti.Congelato, 1);
@@ -481,7 +481,7 @@ TEST(LetturaBlocchi, DefinitionsDuplicatesAndReferences)
     ASSERT_GT(finestra, 0);
     EXPECT_EQ(b[porta]->Descrizione, QStringLiteral("Porta a un battente"));
     EXPECT_DOUBLE_EQ(b[porta]->Nord1, 2);
-    EXPECT_EQ(nomeLayer(d, b[porta]->Layer), QStringLiteral("SIMBOLI"));
+    EXPECT_EQ(nomeLayer(d, b[porta]->Layer), QStringLiteral("Simboli"));
     EXPECT_EQ(d.ctx.ListaLayer[b[porta]->Layer].Colore, 0xFFFFFF);
 
     // Line, polyline, hatch and arc; the reference inside the block and the ATTDEF kept as they
@@ -500,11 +500,12 @@ TEST(LetturaBlocchi, DefinitionsDuplicatesAndReferences)
     ASSERT_EQ(int(b.size()), finestra + 2);      // the circle; the second PORTA is not loaded
     EXPECT_EQ(b[finestra + 1]->Entita, QChar(cad::entita::Cerchio));
     EXPECT_TRUE(d.ctx.Messaggi.righe().contains(QStringLiteral("Il blocco PORTA non è stato caricato perchè già presente!")));
+    EXPECT_EQ(d.ctx.ListaBlocchi[0]->Testo, QStringLiteral("Porta"));  // its case kept
 
     const auto e = d.testate();
     ASSERT_EQ(e.size(), 2u);
     EXPECT_EQ(e[0]->Testo, QStringLiteral("Porta"));  // the name as it stands
-    EXPECT_EQ(nomeLayer(d, e[0]->Layer), QStringLiteral("SIMBOLI"));
+    EXPECT_EQ(nomeLayer(d, e[0]->Layer), QStringLiteral("Simboli"));
     EXPECT_DOUBLE_EQ(e[0]->Est2, 2);
     EXPECT_DOUBLE_EQ(e[0]->Nord2, 1);
     EXPECT_DOUBLE_EQ(e[0]->Quota2, 1);
@@ -520,7 +521,8 @@ namespace {
 
 TEST(LetturaRicerche, LayersAndBlocksAreFoundByTheirFoldedNames)
 {
-    // Names that differ in blanks, letter case or beyond their 20th character are one name.
+    // Names that differ in blanks or letter case are one name, kept as first given; names alike
+    // in their first 20 characters are two.
     prova::Disegno d;
     const QStringList righe = L({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "70", "2",
                                  "0", "LAYER", "2", "Muri", "62", "3", "70", "0",
@@ -538,19 +540,21 @@ TEST(LetturaRicerche, LayersAndBlocksAreFoundByTheirFoldedNames)
                                  "0", "INSERT", "8", "muri", "2", "Porta", "10", "10", "20", "10", "30", "0",
                                  "0", "ENDSEC", "0", "EOF"});
     d.leggi(prova::file(d.percorso(QStringLiteral("nomi.dxf")), righe));
-    ASSERT_EQ(d.ctx.ListaLayer.size(), 3u);
-    EXPECT_EQ(d.ctx.ListaLayer[1].Nome, QStringLiteral("MURI"));
-    EXPECT_EQ(d.ctx.ListaLayer[2].Nome, QStringLiteral("STRATO_MOLTO_LUNGO_0"));
+    ASSERT_EQ(d.ctx.ListaLayer.size(), 4u);
+    EXPECT_EQ(d.ctx.ListaLayer[1].Nome, QStringLiteral("Muri"));
+    EXPECT_EQ(d.ctx.ListaLayer[2].Nome, QStringLiteral("STRATO_MOLTO_LUNGO_01"));
+    EXPECT_EQ(d.ctx.ListaLayer[3].Nome, QStringLiteral("strato_molto_lungo_02"));
     const auto t = d.testate();
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0]->Layer, 1);
-    EXPECT_EQ(t[1]->Layer, 2);
-    EXPECT_EQ(t[1]->Congelato, 1);  // the layer's frozen flag
+    EXPECT_EQ(t[1]->Layer, 3);
+    EXPECT_EQ(t[1]->Congelato, 0);  // a layer of its own, not the frozen one
     EXPECT_EQ(t[2]->Layer, 1);
     // The second definition is the first one's name: skipped, its line with it.
     EXPECT_EQ(cad::CercaDefinizioneBlocco(d.ctx.ListaBlocchi, QStringLiteral(" porta ")), 0);
     EXPECT_EQ(d.ctx.ListaBlocchi.size(), 2u);
     EXPECT_TRUE(d.ctx.Messaggi.righe().contains(QStringLiteral("Il blocco PORTA non è stato caricato perchè già presente!")));
+    EXPECT_EQ(d.ctx.ListaBlocchi[0]->Testo, QStringLiteral("porta"));
     // The reference is measured on the first definition: the extents reach (12, 11).
     EXPECT_DOUBLE_EQ(d.ctx.Vista.EstensioneDisegno.MaxEst, 12);
     EXPECT_DOUBLE_EQ(d.ctx.Vista.EstensioneDisegno.MaxNord, 11);

@@ -146,6 +146,38 @@ TEST_F(RigheLayerTest, OkKeepsEveryIndexAppendsNewLayersAndIsUndone)
     EXPECT_EQ(r(suArredi).Congelato, 1);  // the frozen flags come back into the entities
 }
 
+// An architect's two layers alike in their first 20 characters: the rows show them cut and
+// numbered apart, and Ok gives both back whole, each with its own entities.
+TEST_F(RigheLayerTest, LongNamesAlikeInTheirRowPositionsStayTwoLayers)
+{
+    const QString corto = QStringLiteral("(Senator) Furniture 2"), lungo = QStringLiteral("(Senator) Furniture Hatch 10");
+    const int suCorto = entita(entita::Linea, layer(corto));
+    const int suLungo = entita(entita::Linea, layer(lungo, 0xFF));
+    ASSERT_EQ(ctx.ListaLayer.size(), 5u);
+    righe.Carica(ctx);
+    EXPECT_EQ(righe.Righe[3].left(20), QStringLiteral("(Senator) Furnitur~1"));
+    EXPECT_EQ(righe.Righe[4].left(20), QStringLiteral("(Senator) Furnitur~2"));
+    EXPECT_EQ(righe.Righe[4].mid(20), RigaLayer(ctx.ListaLayer[4], ctx.ListaTipiLinea).mid(20));
+    EXPECT_EQ(righe.Nomi[4], lungo);
+    // A name is there whole, not by its first 20 characters.
+    EXPECT_TRUE(righe.NomePresente(lungo.toUpper()));
+    const QString radice = QStringLiteral("(Senator) Furniture");  // what both have in common
+    EXPECT_FALSE(righe.NomePresente(radice));
+    EXPECT_TRUE(righe.Nuovo(radice, ctx.ListaTipiLinea));
+    EXPECT_EQ(righe.Righe[5].left(20), radice.leftJustified(20));
+    soloSelezionate({4});
+    righe.ImpostaColore(0x00FF00);
+
+    ApplicaRigheLayer(ctx, &storia, ++ctx.ContatoreUndo, righe);
+    ASSERT_EQ(ctx.ListaLayer.size(), 6u);
+    EXPECT_EQ(ctx.ListaLayer[3].Nome, corto);
+    EXPECT_EQ(ctx.ListaLayer[4].Nome, lungo);
+    EXPECT_EQ(ctx.ListaLayer[4].Colore, 0x00FF00);
+    EXPECT_EQ(ctx.ListaLayer[5].Nome, radice);
+    EXPECT_EQ(nomeLayerDi(suCorto), corto);
+    EXPECT_EQ(nomeLayerDi(suLungo), lungo);
+}
+
 struct PurgaLayer : ::testing::Test, prova::DisegnoLayer {
     int linea = -1, poli = -1;
     void SetUp() override

@@ -126,7 +126,7 @@ void TFinImpostaLayer::leggiSelezione()
 void TFinImpostaLayer::mostraCorrente()
 {
     const int c = Righe.Corrente;
-    LayerCorrente->setText(c >= 0 && c < Righe.Righe.size() ? Righe.Righe[c].left(20) : QString());
+    LayerCorrente->setText(c >= 0 && c < Righe.Nomi.size() ? Righe.Nomi[c] : QString());
 }
 
 void TFinImpostaLayer::SelezionaRighe(std::initializer_list<int> righe)

@@ -39,7 +39,7 @@ struct FinestraLayer : ::testing::Test, prova::FinestreProva {
 TEST_F(FinestraLayer, ButtonsChangeRowsAndOkRebuildsTheLayersKeepingTheirIndices)
 {
     poi<TFinImpostaLayer>([this](TFinImpostaLayer &f) {
-        EXPECT_EQ(f.LayerCorrente->text(), QStringLiteral("MURI").leftJustified(20));
+        EXPECT_EQ(f.LayerCorrente->text(), QStringLiteral("MURI"));
         EXPECT_TRUE(f.RigenDis->isChecked());
         f.NomeLayer->setText(QStringLiteral("quote"));
         EXPECT_EQ(f.NomeLayer->text(), QStringLiteral("QUOTE"));  // typed in upper case
@@ -68,7 +68,7 @@ TEST_F(FinestraLayer, ButtonsChangeRowsAndOkRebuildsTheLayersKeepingTheirIndices
 
         f.SelezionaRighe({3});
         f.CorrenteButtonClick();
-        EXPECT_EQ(f.LayerCorrente->text(), QStringLiteral("QUOTE").leftJustified(20));
+        EXPECT_EQ(f.LayerCorrente->text(), QStringLiteral("QUOTE"));
         f.SelezionaRighe({2});
         f.NomeLayer->setText(QStringLiteral("arredi"));
         f.RinominaButtonClick();

@@ -10,17 +10,20 @@
 
 namespace {
 
-TEST(Layer, NamesAreCutToTwentyCharactersAndFoundWithoutCase)
+TEST(Layer, NamesAreKeptWholeAndFoundWithoutCase)
 {
     std::vector<cad::DatiLayer> lista;
-    const QString lungo = QStringLiteral("PIANO_TERRA_PARETI_ESTERNE");  // 26 characters
+    const QString lungo = QStringLiteral("Piano_Terra_Pareti_Esterne");  // 26 characters
     EXPECT_EQ(cad::AggiungiLayer(QStringLiteral("0"), 0xFFFFFF, 0, lista, 0), 0);
-    EXPECT_EQ(cad::AggiungiLayer(lungo, 0xFF, 0, lista, 0), 1);
-    EXPECT_EQ(lista[1].Nome, lungo.left(20));
-    EXPECT_EQ(cad::AggiungiLayer(lungo.toLower(), 0xFF00, 0, lista, 1), 1);
+    EXPECT_EQ(cad::AggiungiLayer(QStringLiteral(" ") + lungo, 0xFF, 0, lista, 0), 1);
+    EXPECT_EQ(lista[1].Nome, lungo);
+    EXPECT_EQ(cad::AggiungiLayer(lungo.toUpper(), 0xFF00, 0, lista, 1), 1);
     EXPECT_EQ(lista.size(), 2u);
     EXPECT_EQ(lista[1].Colore, 0xFF);
-    EXPECT_EQ(cad::CercaNomeLayer(QStringLiteral("piano_terra_pareti_esterne_nord"), lista), 1);
+    // Two names alike in their first 20 characters are two layers.
+    EXPECT_EQ(cad::CercaNomeLayer(QStringLiteral("piano_terra_pareti_esterne_nord"), lista), -1);
+    EXPECT_EQ(cad::AggiungiLayer(lungo + QStringLiteral("_Nord"), 0xFF00, 0, lista, 0), 2);
+    EXPECT_EQ(cad::CercaNomeLayer(QStringLiteral("piano_terra_pareti_esterne"), lista), 1);
     EXPECT_EQ(cad::CercaNomeLayer(QStringLiteral("PIANO"), lista), -1);
 }
 
