@@ -302,6 +302,10 @@ LettoreDXF::Esito LettoreDXF::leggi()
             tabellaConservata("DIMSTYLE", ctx_.Conservati.StiliQuota);
         } else if (EParola(riga, "APPID")) {
             tabellaConservata("APPID", ctx_.Conservati.Applicazioni);
+        } else if (EParola(riga, "BLOCK_RECORD") && modo_ == LetturaApri) {
+            // Only their handles: the writer makes the records from the blocks it writes.
+            std::vector<std::vector<CoppiaDXF>> record;
+            tabellaConservata("BLOCK_RECORD", record);
         } else if (EParola(riga, "BLOCKS")) {
             // An opened drawing keeps the handles of its blocks as well, so that they stay apart
             // from those of its entities.
@@ -331,7 +335,7 @@ void LettoreDXF::LeggiSezioneHeaderDXF()
         return righe_.leggi();
     };
     // The variables the program does not set are kept with their pairs, in their order; those it
-    // writes itself, and the code page, which follows the file written, are not.
+    // writes itself are not (the code page among them, which says how the file written is encoded).
     const auto daConservare = [](QByteArrayView nome) {
         return nome.startsWith('$')
                && !EParola(nome, {"$ACADVER", "$ANGBASE", "$ANGDIR", "$AUNITS", "$AUPREC", "$EXTMIN", "$EXTMAX",
@@ -400,6 +404,8 @@ void LettoreDXF::LeggiSezioneHeaderDXF()
             imp.QuotaDefault = RealeDXF(valore());
         } else if (EParola(riga, "$HANDSEED")) {
             esito_.seme = ConvertiGestoreDXF(valore());
+        } else if (EParola(riga, "$DWGCODEPAGE")) {
+            ctx_.Conservati.PaginaCodice = testo(Taglia(valore()));
         }
         riga = righe_.leggi();
     }
@@ -656,11 +662,9 @@ bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaReco
         }
         if (modo == LetturaApri) {
             AssegnaGestoriMancanti(ctx, esito.gestoriConservati);
-            // The handles the file's writer made up (SEQEND records) were given out from the
-            // counter it had: the counter goes back there, so that a drawing read and written
-            // again gives the same file.
-            const std::int64_t contatore = std::min<std::int64_t>(esito.seme - esito.gestoriFatti, INT32_MAX);
-            if (esito.seme > 0 && contatore > ctx.ContatoreGestori)
+            // New handles go on from the file's next one, so that none given later was the file's.
+            const std::int64_t contatore = std::min<std::int64_t>(esito.seme, INT32_MAX);
+            if (contatore > ctx.ContatoreGestori)
                 ctx.ContatoreGestori = std::int32_t(contatore);
             ctx.DisegnoModificato = false;
             if (ctx.SvuotaUndo)

@@ -22,7 +22,6 @@ public:
         QString sezione;  // the name of the section left open
         bool sezioni = false;  // the file holds at least one section, or its end pair
         std::int64_t seme = 0;         // $HANDSEED of an opened drawing
-        std::int64_t gestoriFatti = 0;  // handles of the file that no record took (SEQEND)
         std::vector<std::int64_t> gestoriConservati;  // handles of the kept table records
     };
     Esito leggi();

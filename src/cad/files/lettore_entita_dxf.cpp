@@ -616,22 +616,26 @@ void LettoreDXF::LeggiPolilineaDXF()
         accodaContinuazione(std::move(v));
     });
     // The SEQEND's own pairs: its handle is the one of the closing vertex, which the file leaves
-    // out.
-    std::int64_t gestoreFine = 0;
+    // out; an open polyline keeps it on its head, so that the file written keeps it too.
+    QByteArrayView gestoreFine;
     if (EParola(righe_.ultima(), "SEQEND"))
         leggiCoppie([&](int c, QByteArrayView v) {
-            if (c == 5 && ctx_.GestoriDaFile)
-                gestoreFine = ConvertiGestoreDXF(v);
+            if (c == 5)
+                gestoreFine = v;
             return true;
         });
     if (chiusa && !primo) {
         Record v = continuazione(modello, true);
         v->Est1 = primoEst, v->Nord1 = primoNord, v->Quota1 = primaQuota;
-        v->Gestore = std::exchange(gestoreFine, 0);
+        if (ctx_.GestoriDaFile)
+            v->Gestore = ConvertiGestoreDXF(gestoreFine);
         accodaContinuazione(std::move(v));
+    } else if (!gestoreFine.isEmpty()) {
+        auto dati = std::make_shared<DatiConservati>();
+        gestoreConservato(gestoreFine, dati->Gestori);
+        if (!dati->Gestori.empty())
+            lista()[std::size_t(indice)]->Conservato = std::move(dati);
     }
-    if (gestoreFine > 0)
-        ++esito_.gestoriFatti;
     if (piana) {
         estrusione_ = estrusione;
         verticiNelMondo(indice + 1);

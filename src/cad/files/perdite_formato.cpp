@@ -126,9 +126,11 @@ QStringList PerditeFormato(const ContestoDisegno &ctx, const FormatoDXF &f, int 
         p << t("le polilinee (scritte come linee)");
     if (c.polilinee && f.PolilineaChiusa == 0)
         p << t("la chiusura delle polilinee chiuse");
-    if (c.testiPiuRighe && VersionePrimaDiR13(f.AcadVer))
+    // A file without header is written in the R12 form.
+    const bool formaR12 = VersionePrimaDiR13(f.AcadVer) || soloEntita;
+    if (c.testiPiuRighe && formaR12)
         p << t("i testi su più righe (scritti come un testo per riga)");
-    if (!c.tipiR13.isEmpty() && VersionePrimaDiR13(f.AcadVer))
+    if (!c.tipiR13.isEmpty() && formaR12)
         p << t("le entità %1, che la versione non prevede").arg(c.tipiR13.join(QStringLiteral(", ")));
     if (c.facce && f.Faccia3D >= 2)
         p << (f.Faccia3D == 2 ? t("le facce 3D (scritte come polilinee)") : t("le facce 3D (scritte come linee)"));

@@ -40,6 +40,11 @@ void ScrittoreDXF::ScriviSezioneHeaderDXF()
         variabile(u_, "$ACADVER");
         u_.coppia(1, versione);
     }
+    // The code page of the texts: the one the file read named, when its texts go so (from R2007
+    // on they go in UTF-8 whatever it says), else Windows-1252, the one they are written in.
+    const QString &letta = ctx_.Conservati.PaginaCodice;
+    variabile(u_, "$DWGCODEPAGE");
+    u_.testo(3, formato_.AcadVer >= 7 && !letta.isEmpty() ? letta : QStringLiteral("ANSI_1252"));
     variabile(u_, "$ANGBASE");
     const char *basi[] = {"0", "90", "180", "270"};
     const int zero = imp.Angoli.DirezioneZero;
@@ -103,18 +108,20 @@ std::int64_t ScrittoreDXF::inizioTabella(const char *nome, std::size_t voci)
     return gestore;
 }
 
-void ScrittoreDXF::recordTabella(const char *parola, const char *sottoclasse, const QString &nome)
+std::int64_t ScrittoreDXF::recordTabella(const char *parola, const char *sottoclasse, const QString &nome)
 {
     u_.coppia(0, parola);
     if (!conSottoclassi())
-        return;
+        return 0;
     const bool stileQuota = tabella_ == QLatin1String("DIMSTYLE");
-    u_.esadecimale(stileQuota ? 105 : 5, gestoreTabella(ChiaveGestoreTabella(tabella_, nome)));
+    const std::int64_t gestore = gestoreTabella(ChiaveGestoreTabella(tabella_, nome));
+    u_.esadecimale(stileQuota ? 105 : 5, gestore);
     u_.esadecimale(330, testaTabella_);
     if (sottoclasse) {
         u_.coppia(100, "AcDbSymbolTableRecord");
         u_.coppia(100, sottoclasse);
     }
+    return gestore;
 }
 
 void ScrittoreDXF::ScriviTabelleDXF()
@@ -189,7 +196,7 @@ void ScrittoreDXF::ScriviTabelleDXF()
     u_.coppia(0, "ENDTAB");
 
     // Records kept as read may name a style: the table goes with them whatever the font format.
-    const auto conservato = [](const auto &r) { return r->Conservato != nullptr; };
+    const auto conservato = [](const auto &r) { return r->Conservato && !r->Conservato->Coppie.empty(); };
     if (formato_.Fonti == 1 || std::any_of(ctx_.ListaEntita.begin(), ctx_.ListaEntita.end(), conservato)
         || std::any_of(ctx_.ListaBlocchi.begin(), ctx_.ListaBlocchi.end(), conservato)) {
         inizioTabella("STYLE", ctx_.ListaStiliTesto.size());
@@ -220,14 +227,60 @@ void ScrittoreDXF::ScriviTabelleDXF()
         ScriviRecordConservati(ctx_.Conservati.StiliQuota);
         u_.coppia(0, "ENDTAB");
     }
+    ScriviTabellaBlocchiDXF();
     u_.coppia(0, "ENDSEC");
 }
+
+namespace {
+
+QString chiaveBlocco(const QString &nome) { return nome.trimmed().toUpper(); }
+
+}  // namespace
+
+void ScrittoreDXF::ScriviTabellaBlocchiDXF()
+{
+    // A version with owners names every entity's owner, and the owner of a polyline's vertices and
+    // of its SEQEND is the polyline: the block records are what the entities of the model space
+    // and of each block belong to. The file's own handles go back where it gave them.
+    if (!conSottoclassi() || formato_.Gestori != 1)
+        return;
+    QStringList nomi{QStringLiteral("*Model_Space"), QStringLiteral("*Paper_Space")};
+    QSet<QString> chiavi{QStringLiteral("*MODEL_SPACE"), QStringLiteral("*PAPER_SPACE")};
+    if (formato_.Blocchi == 1) {
+        for (const auto &r : ctx_.ListaBlocchi)
+            if (r->testata() && r->Entita == QChar(entita::Blocco)) {
+                const QString chiave = chiaveBlocco(r->Testo);
+                if (chiavi.contains(chiave)) {
+                    const int i = chiave == QLatin1String("*MODEL_SPACE") ? 0 : chiave == QLatin1String("*PAPER_SPACE") ? 1 : -1;
+                    if (i >= 0)
+                        nomi[i] = r->Testo.trimmed();  // the space's name as the file gave it
+                    continue;
+                }
+                chiavi.insert(chiave);
+                nomi << r->Testo.trimmed();
+            }
+        for (const QString &nome : blocchiMancanti())
+            if (!chiavi.contains(chiaveBlocco(nome))) {
+                chiavi.insert(chiaveBlocco(nome));
+                nomi << nome;
+            }
+    }
+    inizioTabella("BLOCK_RECORD", std::size_t(nomi.size()));
+    for (const QString &nome : nomi) {
+        recordBlocchi_.insert(chiaveBlocco(nome), recordTabella("BLOCK_RECORD", "AcDbBlockTableRecord", nome));
+        u_.testo(2, nome);
+    }
+    u_.coppia(0, "ENDTAB");
+}
+
+std::int64_t ScrittoreDXF::recordBlocco(const QString &nome) const { return recordBlocchi_.value(chiaveBlocco(nome), 0); }
 
 void ScrittoreDXF::ScriviEntitaDXF(const ListaRecord &lista, bool passaggioBlocchi, int sceltaEntita)
 {
     if (!passaggioBlocchi) {
         u_.coppia(0, "SECTION");
         u_.coppia(2, "ENTITIES");
+        proprietario_ = recordBlocco(QStringLiteral("*Model_Space"));
     }
     const InfoEntita *definizione = nullptr;  // the block definition being written
     for (int i = 0; i < int(lista.size()); ++i) {
@@ -247,6 +300,7 @@ void ScrittoreDXF::ScriviEntitaDXF(const ListaRecord &lista, bool passaggioBlocc
                 }
                 ScriviBloccoDXF(r);
                 definizione = &r;
+                proprietario_ = recordBlocco(r.Testo);
             } else {
                 scriviRecord(lista, i, passaggioBlocchi);
             }
@@ -261,7 +315,7 @@ void ScrittoreDXF::ScriviEntitaDXF(const ListaRecord &lista, bool passaggioBlocc
         u_.coppia(0, "ENDSEC");
 }
 
-void ScrittoreDXF::ScriviBlocchiMancantiDXF()
+QStringList ScrittoreDXF::blocchiMancanti() const
 {
     QSet<QString> definiti;
     for (const auto &r : ctx_.ListaBlocchi)
@@ -291,9 +345,14 @@ void ScrittoreDXF::ScriviBlocchiMancantiDXF()
                 mancanti << nome.trimmed();
             }
         }
+    return mancanti;
+}
+
+void ScrittoreDXF::ScriviBlocchiMancantiDXF()
+{
     // A reference to a block the drawing has no definition of goes with an empty one: other
     // readers drop a reference to nothing.
-    for (const QString &nome : mancanti) {
+    for (const QString &nome : blocchiMancanti()) {
         u_.coppia(0, "BLOCK");
         u_.coppia(8, "0");
         u_.testo(2, nome);
@@ -379,10 +438,11 @@ void ScrittoreDXF::scriviRecord(const ListaRecord &lista, int i, bool passaggioB
 QByteArray TestoFileDXF(const ContestoDisegno &ctx, int sceltaEntita, int decimali, bool soloEntita,
                         const FormatoDXF &formato)
 {
-    // Without the header there is no version to give.
+    // Without the header there is no version to give, and readers take the file for R12: its
+    // entities go in the R12 form (a text of many lines as one TEXT a line, no subclass markers,
+    // none of the kinds that came with R13).
     FormatoDXF forma = formato;
-    if (!soloEntita)
-        forma.AcadVer = VersioneScritta(ctx, formato);
+    forma.AcadVer = soloEntita ? 2 : VersioneScritta(ctx, formato);
     UscitaDXF u;
     u.usaUtf8(forma.AcadVer >= 7);
     u.dati().reserve(qsizetype(ctx.ListaEntita.size()) * 120 + 4096);

@@ -4,6 +4,9 @@
 #include "cad/files/scrittore_dxf.h"
 #include "cad/files/uscita_dxf.h"
 
+#include <QHash>
+#include <QStringList>
+
 namespace cad {
 
 class ScrittoreDXF {
@@ -17,6 +20,9 @@ public:
     // An empty definition for every block that a reference or a dimension names and the drawing
     // does not define.
     void ScriviBlocchiMancantiDXF();
+    // From R13 on: the block records, one for the model space, the paper space and every block
+    // written, which own the entities.
+    void ScriviTabellaBlocchiDXF();
     // $HANDSEED: above every handle written.
     std::int64_t seme() const { return std::max<std::int64_t>(u_.gestoreMassimo() + 1, 1); }
 
@@ -74,9 +80,14 @@ private:
     // Answers the table's handle (0 when the version gives tables none).
     std::int64_t inizioTabella(const char *nome, std::size_t voci);
     // The keyword of a record of that table and, from R13 on, its handle, its owner and, when
-    // given, its subclass markers.
-    void recordTabella(const char *parola, const char *sottoclasse, const QString &nome);
+    // given, its subclass markers; answers the handle (0 before R13).
+    std::int64_t recordTabella(const char *parola, const char *sottoclasse, const QString &nome);
     std::int64_t gestoreTabella(const QString &chiave);
+    // The names of the blocks a reference or a dimension names and the drawing does not define.
+    QStringList blocchiMancanti() const;
+    // The handle of the block record of that block (the model space's for "*MODEL_SPACE"), 0
+    // when the file has no block records.
+    std::int64_t recordBlocco(const QString &nome) const;
     bool conSottoclassi() const { return formato_.AcadVer >= 3; }
     void apertura(const char *parola, std::int64_t gestore, std::int64_t layer, std::int64_t tipoLinea,
                   std::int64_t colore, bool propria = false);
@@ -106,6 +117,8 @@ private:
     std::int64_t libero_;
     QString tabella_;               // the table being written
     std::int64_t testaTabella_ = 0;  // and its handle
+    QHash<QString, std::int64_t> recordBlocchi_;  // block records by name in upper case
+    std::int64_t proprietario_ = 0;  // the block record of the entities being written
     qsizetype posizioneSeme_ = -1;  // where the $HANDSEED value line starts
     friend QByteArray TestoFileDXF(const ContestoDisegno &, int, int, bool, const FormatoDXF &);
 };

@@ -400,9 +400,14 @@ void ScrittoreDXF::ScriviPolilineaDXF(const ListaRecord &lista, int testa)
     const std::int64_t tipo = poligonale ? h.TipoLinea : std::int64_t(std::llround(h.Val2));
     const bool conGestori = formato_.Gestori == 1;
 
+    // From R13 on the polyline names its block record as owner and is the owner of its vertices
+    // and of its SEQEND.
+    const bool proprietari = conGestori && proprietario_ > 0;
     u_.coppia(0, "POLYLINE");
     if (conGestori)
         u_.esadecimale(5, h.Gestore);
+    if (proprietari)
+        u_.esadecimale(330, proprietario_);
     layer(8, h.Layer);
     if (conTipiLinea() && tipo >= 0)
         u_.testo(6, nomeTipoLinea(tipo));
@@ -438,6 +443,8 @@ void ScrittoreDXF::ScriviPolilineaDXF(const ListaRecord &lista, int testa)
         u_.coppia(0, "VERTEX");
         if (conGestori)
             u_.esadecimale(5, gestore);
+        if (proprietari)
+            u_.esadecimale(330, h.Gestore);
         layer(8, indiceLayer);
         if (conTipiLinea() && tipoVertice >= 0)
             u_.testo(6, nomeTipoLinea(tipoVertice));
@@ -472,10 +479,18 @@ void ScrittoreDXF::ScriviPolilineaDXF(const ListaRecord &lista, int testa)
     }
     u_.coppia(0, "SEQEND");
     // The vertex that repeats the first one of a closed polyline is not written: its handle goes
-    // on the SEQEND, where the reader finds it again, so that a file read and written back keeps
-    // its handles.
-    if (conGestori)
-        u_.esadecimale(5, x && poligonale && chiusa && x->Gestore > 0 ? x->Gestore : nuovoGestore());
+    // on the SEQEND, where the reader finds it again; an open polyline gives back the one it was
+    // read with. So a file read and written back keeps its handles.
+    if (conGestori) {
+        std::int64_t fine = 0;
+        if (x && poligonale && chiusa)
+            fine = x->Gestore;
+        else if (poligonale && h.Conservato && !h.Conservato->Gestori.empty())
+            fine = h.Conservato->Gestori.front();
+        u_.esadecimale(5, fine > 0 ? fine : nuovoGestore());
+        if (proprietari)
+            u_.esadecimale(330, h.Gestore);
+    }
 }
 
 void ScrittoreDXF::ScriviTratteggioDXF(const ListaRecord &lista, int testa)

@@ -80,6 +80,8 @@ struct ConservatiDisegno {
     bool VersioneConfermata = false;
     // The unit ($INSUNITS) the file opened gave, 0 none; the drawing is in metres either way.
     int UnitaLetta = 0;
+    // The code page ($DWGCODEPAGE) the file opened named, empty when none.
+    QString PaginaCodice;
 };
 
 // The key of a table record's handle: the table's name and the record's, in upper case.

@@ -41,7 +41,7 @@ void punti(InfoEntita &r, double e1, double n1, double q1, double e2 = 0, double
 // The lines of the ENTITIES section, without its opening and closing pairs.
 QStringList sezioneEntita(const cad::ContestoDisegno &ctx, const cad::FormatoDXF &formato, int decimali = 3)
 {
-    const QStringList tutte = righe(cad::TestoFileDXF(ctx, cad::TutteLeEntita, decimali, true, formato));
+    const QStringList tutte = righe(cad::TestoFileDXF(ctx, cad::TutteLeEntita, decimali, false, formato));
     const int inizio = tutte.indexOf(QStringLiteral("ENTITIES"));
     const int fine = tutte.lastIndexOf(QStringLiteral("ENDSEC"));
     return tutte.mid(inizio + 1, fine - inizio - 2);
@@ -59,7 +59,8 @@ TEST(ScritturaFile, AnEmptyDrawingWithTheNativeSet)
     cad::ContestoDisegno ctx;
     ctx.CaricaImpostazioniCAD(cad::IniFile());
     const QStringList attese =
-        L({"0", "SECTION", "2", "HEADER", "9", "$ANGBASE", "50", "0", "9", "$ANGDIR", "70", "0", "9", "$AUNITS", "70", "3",
+        L({"0", "SECTION", "2", "HEADER", "9", "$DWGCODEPAGE", "3", "ANSI_1252", "9", "$ANGBASE", "50", "0", "9",
+           "$ANGDIR", "70", "0", "9", "$AUNITS", "70", "3",
            "9", "$AUPREC", "70", "3", "9", "$EXTMAX", "10", "0.0000", "20", "-1.0000", "30", "0.0000", "9", "$EXTMIN",
            "10", "0.0000", "20", "-1.0000", "30", "0.0000", "9", "$INSUNITS", "70", "6", "9", "$LTSCALE", "40", "1.0000",
            "9", "$PDMODE", "70", "1", "9",
