@@ -3,6 +3,7 @@
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
 #include "cad/draw/estensioni.h"
+#include "cad/draw/passi_undo.h"
 #include "cad/files/lettore_dxf.h"
 #include "cad/files/perdite_formato.h"
 #include "cad/files/unita_disegno.h"
@@ -32,7 +33,7 @@ QString conMotivo(const char *testo, const QString &motivo, const char *apertura
 }  // namespace
 
 SalvataggioConNome::SalvataggioConNome(ContestoDisegno &ctx, IniFile &cadIni, const QString &nome)
-    : NomeF(nome.trimmed()), ctx_(ctx), ini_(cadIni)
+    : NomeF(nome.trimmed()), NumDecimali(ctx.Impostazioni.DecimaliCoordinate), ctx_(ctx), ini_(cadIni)
 {
 }
 
@@ -236,7 +237,6 @@ void ComandiFile::salvaConNome(bool recenti)
         finestra.SceltaEntita = TutteLeEntita;
         finestra.PresetScelto = -1;
         finestra.Formato = FormatoNativo();
-        finestra.NumDecimali = ctx_.Impostazioni.DecimaliCoordinate;
     }
     if (!FinestraSalva || !FinestraSalva(finestra) || !finestra.Scritto)
         return;
@@ -262,23 +262,41 @@ QString ComandiFile::CartellaDisegno() const
 
 bool ComandiFile::ImpostaUnitaDisegno(int codice)
 {
-    // The drawing as it stands is in that unit: it goes into metres. The undo history goes, as
-    // after an open: its steps hold the drawing in the other unit.
+    // The drawing as it stands is in that unit: it goes into metres.
     const double metri = MetriPerUnitaDXF(codice);
     if (metri <= 0)
         return false;
-    if (metri != 1) {
-        if (AnnullaComando)
-            AnnullaComando();
-        ScalaDisegno(ctx_, metri, ctx_.ListaTipiLinea.size());
-        AdattaScalaEstensione(ctx_, false);
-        ctx_.DisegnoModificato = true;
-        if (ctx_.SvuotaUndo)
-            ctx_.SvuotaUndo();
+    scalaUnita(metri, codice);
+    return true;
+}
+
+bool ComandiFile::CorreggiUnitaFile(int codice)
+{
+    // The file's lengths were taken in its unit: they go back to what the file said and on into
+    // metres from the right one.
+    const double vera = MetriPerUnitaDXF(codice);
+    if (vera <= 0)
+        return false;
+    const double letta = MetriPerUnitaDXF(ctx_.Conservati.UnitaLetta);
+    scalaUnita(letta > 0 ? vera / letta : vera, codice);
+    return true;
+}
+
+void ComandiFile::scalaUnita(double fattore, int codice)
+{
+    if (AnnullaComando)
+        AnnullaComando();
+    // The steps before hold the drawing in the unit it had: this one gives it back so first.
+    const int gruppo = ++ctx_.ContatoreUndo;
+    if (ctx_.RegistraRipristinoUndo)
+        ctx_.RegistraRipristinoUndo(gruppo, kCodiceUnitaDisegno, RipristinoUnita(ctx_));
+    if (fattore != 1) {
+        ScalaDisegno(ctx_, fattore, ctx_.ListaTipiLinea.size());
+        AdattaScalaEstensione(ctx_, true);
     }
     ctx_.Conservati.UnitaLetta = codice;
+    ctx_.DisegnoModificato = true;
     ctx_.Messaggi.ScriviMessaggio(MessaggioUnitaDXF(codice));
-    return true;
 }
 
 void ComandiFile::ComandoSalvaConNome() { salvaConNome(true); }

@@ -14,6 +14,9 @@ namespace cad {
 
 class IniFile;
 
+// The undo step of a change of the drawing's unit.
+inline constexpr int kCodiceUnitaDisegno = -13;
+
 // The choices of the save-as window and what its buttons do.
 class SalvataggioConNome {
 public:
@@ -23,7 +26,7 @@ public:
     // Where a name without a folder goes and where the file dialog starts: the drawing's folder.
     QString Cartella;
     int SceltaEntita = 0;  // 0 all, 1 not frozen, 2 selected
-    int NumDecimali = 3;
+    int NumDecimali;       // the coordinate precision of the drawing's own saves
     bool SoloEntita = false;
     QStringList Preset;
     int PresetScelto = -1;  // -1 none
@@ -70,8 +73,12 @@ public:
     // The save-as window, then the drawing's name on top of the recent drawings.
     void ComandoSalvaConNome();
     // "Unità del disegno...": the drawing as it stands taken in that $INSUNITS unit and converted
-    // into metres; false for a code without a length.
+    // into metres; false for a code without a length. One undo step takes it back.
     bool ImpostaUnitaDisegno(int codice);
+    // "Unità del disegno...", the file's unit being wrong: the drawing is in that unit, not in the
+    // one the file gave, and is rescaled by the factor between the two (as ImpostaUnitaDisegno
+    // when the file gave none).
+    bool CorreggiUnitaFile(int codice);
     // The same window as an export, without the recent list.
     void EsportaDisegnoDxf();
 
@@ -97,6 +104,8 @@ public:
 private:
     void recente(const QString &file);
     void salvaConNome(bool recenti);
+    // The drawing times the factor, said to be in metres from the unit `codice`, under one undo step.
+    void scalaUnita(double fattore, int codice);
 
     ContestoDisegno &ctx_;
     QString &nome_;

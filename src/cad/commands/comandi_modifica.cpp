@@ -27,6 +27,7 @@ bool ComandiModifica::AvviaCodice(int codice)
 {
     switch (codice) {
     case Cancella: case Sposta: case Duplica: case Ruota: case Esplodi: case Unisci: case Dividi: case Arrotonda:
+    case Scala:
         return true;
     default: return false;
     }
@@ -35,7 +36,8 @@ bool ComandiModifica::AvviaCodice(int codice)
 bool ComandiModifica::GestisceStato(int stato)
 {
     switch (stato) {
-    case Sposta: case Duplica: case Ruota: case Dividi: case Arrotonda: case Coordinate: case Distanza: case AreaPunti:
+    case Sposta: case Duplica: case Ruota: case Scala: case Dividi: case Arrotonda: case Coordinate: case Distanza:
+    case AreaPunti:
         return true;
     default: return false;
     }
@@ -84,6 +86,7 @@ int ComandiModifica::Avvia(int codice, Bersaglio *b)
         case Sposta: richiesta = "SPOSTA: Selezionare le entità", attesa = AttesaSposta; break;
         case Duplica: richiesta = "DUPLICA: Selezionare le entità", attesa = AttesaDuplica; break;
         case Ruota: richiesta = "RUOTA: Selezionare le entità", attesa = AttesaRuota; break;
+        case Scala: richiesta = "SCALA: Selezionare le entità", attesa = AttesaScala; break;
         case Esplodi: richiesta = "ESPLODI: Selezionare le entità"; break;
         case Unisci: richiesta = "UNISCI: Selezionare le entità"; break;
         default: richiesta = "ARROTONDA: Selezionare le polilinee"; break;
@@ -118,6 +121,7 @@ int ComandiModifica::ChiudiSelezione(int stato, int selezionate, Bersaglio *b)
     case AttesaSposta: return sceltaTrasforma(Sposta, b);
     case AttesaDuplica: return sceltaTrasforma(Duplica, b);
     case AttesaRuota: return sceltaTrasforma(Ruota, b);
+    case AttesaScala: return sceltaTrasforma(Scala, b);
     default: return 0;
     }
     return fine();
@@ -128,7 +132,7 @@ int ComandiModifica::PassoMouse(int x, int y, int pulsante, Bersaglio *b)
     if (pulsante != 0 && pulsante != 1)
         return 0;
     switch (stato().Codice) {
-    case Sposta: case Duplica: case Ruota: return mouseTrasforma(x, y, pulsante, b);
+    case Sposta: case Duplica: case Ruota: case Scala: return mouseTrasforma(x, y, pulsante, b);
     case Dividi: return mouseDividi(x, y, pulsante, b);
     case Arrotonda: return mouseArrotonda(x, y, pulsante, b);
     case Coordinate: case Distanza: case AreaPunti:
@@ -145,7 +149,7 @@ int ComandiModifica::PassoTastiera(int tasto, const QString &testo, Bersaglio *b
         return 0;
     const int codice = stato().Codice;
     switch (codice) {
-    case Sposta: case Duplica: case Ruota: return tastieraTrasforma(tasto, testo, b);
+    case Sposta: case Duplica: case Ruota: case Scala: return tastieraTrasforma(tasto, testo, b);
     case Dividi: return tastieraDividi(tasto, testo, b);
     case Arrotonda: {
         if (tasto == 27)
@@ -177,7 +181,7 @@ void ComandiModifica::Elastico(int x, int y, Bersaglio *b)
     DatiComando &c = stato();
     if (c.Passo <= 0)
         return;
-    if (c.Codice == Sposta || c.Codice == Duplica || c.Codice == Ruota) {
+    if (c.Codice == Sposta || c.Codice == Duplica || c.Codice == Ruota || c.Codice == Scala) {
         if (c.Elastico)
             elasticoTrasforma(b);
         c.PuntoCursore.Est = ctx_.Vista.SchermoXAEst(x);

@@ -1,9 +1,10 @@
 #pragma once
 // The modify and inquiry commands as state machines over the drawing's command state: delete
 // (122), move (201), copy (203), rotate (205), explode (207), join (214), divide (215), curve-fit
-// (223) and the inquiries of coordinates, distance and area (states 1000 to 1002, started as
-// point commands 400 to 402). Without a selection the selecting ones wait in a state that the
-// selection step closes (122, 202, 204, 206, 207, 214); the others take their own points.
+// (223), scale (225) and the inquiries of coordinates, distance and area (states 1000 to 1002,
+// started as point commands 400 to 402). Without a selection the selecting ones wait in a state
+// that the selection step closes (122, 202, 204, 206, 207, 214, 226); the others take their own
+// points.
 
 #include "cad/commands/convenzioni_comandi.h"
 #include "cad/commands/modifica_entita.h"
@@ -16,7 +17,7 @@
 namespace cad {
 
 namespace stato_modifica {
-inline constexpr int AttesaSposta = 202, AttesaDuplica = 204, AttesaRuota = 206;
+inline constexpr int AttesaSposta = 202, AttesaDuplica = 204, AttesaRuota = 206, AttesaScala = 226;
 inline constexpr int Coordinate = 1000, Distanza = 1001, AreaPunti = 1002;
 }
 
@@ -66,13 +67,14 @@ private:
     int selezionaArrotonda(const Punto3D &p, bool digitato, Bersaglio *b);
     void rettangoloArrotonda(Bersaglio *b);
 
-    // Move, copy, rotate.
+    // Move, copy, rotate, scale.
     int avviaTrasforma(int codice, Bersaglio *b);
     int sceltaTrasforma(int codice, Bersaglio *b);
     int mouseTrasforma(int x, int y, int pulsante, Bersaglio *b);
     int tastieraTrasforma(int tasto, const QString &testo, Bersaglio *b);
     void primoPuntoTrasforma(const Punto3D &p, const Punto3D &eco, Bersaglio *b);
-    int eseguiTrasforma(double angolo, Bersaglio *b);
+    // The angle of a rotation, the factor of a scale.
+    int eseguiTrasforma(double valore, Bersaglio *b);
     void elasticoTrasforma(Bersaglio *b);
 
     // Divide.

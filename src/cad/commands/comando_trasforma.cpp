@@ -1,5 +1,5 @@
-// The point steps of move, copy and rotate (a reference point, then a second point or an angle)
-// and those of divide (the entity, then the number of parts).
+// The point steps of move, copy, rotate and scale (a reference point, then a second point, an
+// angle or a factor) and those of divide (the entity, then the number of parts).
 
 #include "cad/commands/comandi_modifica.h"
 
@@ -24,6 +24,7 @@ const char *nomeTrasforma(int codice)
     switch (codice) {
     case Sposta: return "SPOSTA";
     case Duplica: return "DUPLICA";
+    case Scala: return "SCALA";
     default: return "RUOTA";
     }
 }
@@ -60,12 +61,14 @@ void ComandiModifica::primoPuntoTrasforma(const Punto3D &p, const Punto3D &eco, 
     if (b)
         DisegnaSimboloPunto(*b, PennaCopia, 2, 3, p.Est, p.Nord);
     ScriviCoordinateMessaggio(ctx_, eco.Est, eco.Nord, eco.Quota);
-    accoda(c.Codice == Ruota ? QStringLiteral("- Inserire l'angolo") : QStringLiteral("- Inserire il secondo punto"));
+    accoda(c.Codice == Ruota   ? QStringLiteral("- Inserire l'angolo")
+           : c.Codice == Scala ? QStringLiteral("- Inserire il fattore di scala")
+                               : QStringLiteral("- Inserire il secondo punto"));
     c.Passo = 1;
     c.Elastico = false;
 }
 
-int ComandiModifica::eseguiTrasforma(double angolo, Bersaglio *b)
+int ComandiModifica::eseguiTrasforma(double valore, Bersaglio *b)
 {
     DatiComando &c = stato();
     if (b)
@@ -81,7 +84,8 @@ int ComandiModifica::eseguiTrasforma(double angolo, Bersaglio *b)
         }
         break;
     case Duplica: DuplicaEntitaSelezionate(ctx_, Duplica, gruppo, c.PrimoPunto, c.PuntoCursore); break;
-    default: RuotaEntitaSelezionate(ctx_, Ruota, gruppo, c.PrimoPunto, angolo); break;
+    case Scala: ScalaEntitaSelezionate(ctx_, Scala, gruppo, c.PrimoPunto, valore); break;
+    default: RuotaEntitaSelezionate(ctx_, Ruota, gruppo, c.PrimoPunto, valore); break;
     }
     rigenera(b);
     fine();
@@ -100,6 +104,11 @@ int ComandiModifica::mouseTrasforma(int x, int y, int pulsante, Bersaglio *b)
     const Punto3D p = PuntoCliccato(ctx_, x, y, c.Passo, Osnap);
     if (c.Passo == 0) {
         primoPuntoTrasforma(p, PuntoUtente(ctx_, p), b);
+        return 0;
+    }
+    // The factor is typed: a click could only give a length in drawing units.
+    if (c.Codice == Scala) {
+        scrivi(QStringLiteral("Digitare il fattore di scala"));
         return 0;
     }
     if (c.Elastico)
@@ -136,6 +145,19 @@ int ComandiModifica::tastieraTrasforma(int tasto, const QString &testo, Bersagli
     }
     if (b)
         ImpostaColoreDisegno(*b, kColoreBianco, ctx_.LayerCorrente);
+    if (c.Codice == Scala) {
+        const QString t = testo.trimmed();
+        const auto v = ConvertiReale(t);
+        if (!v || !(*v > 0)) {
+            scrivi(QStringLiteral("Fattore di scala non valido (deve essere maggiore di zero) - Reinserirlo"));
+            return 0;
+        }
+        if (c.Elastico)
+            elasticoTrasforma(b);
+        c.Elastico = false;
+        ctx_.Messaggi.ScriviMessaggio(t);
+        return eseguiTrasforma(*v, b);
+    }
     if (c.Codice == Ruota) {
         const QString t = testo.trimmed();
         const auto v = ConvertiReale(t);

@@ -11,7 +11,7 @@ namespace cad {
 
 namespace codice_modifica {
 inline constexpr int Cancella = 122, Sposta = 201, Duplica = 203, Ruota = 205, Esplodi = 207, Unisci = 214,
-                     Dividi = 215, Arrotonda = 223;
+                     Dividi = 215, Arrotonda = 223, Scala = 225;
 }
 
 // Removes every record whose selection mark is `marca`; a head takes all its continuation
@@ -30,6 +30,10 @@ void DuplicaEntitaSelezionate(ContestoDisegno &ctx, int codice, int gruppo, cons
 // heights do not change. Hatches keep their pattern angle, block references add the angle
 // without wrapping.
 void RuotaEntitaSelezionate(ContestoDisegno &ctx, int codice, int gruppo, const Punto3D &base, double angolo);
+// Scales every selected unfrozen entity about the base by the factor (above 0), heights
+// included: points move, radii, axes, text heights, the scale factors of block references and
+// the patterns of hatches, areas and faces (their origin with them) grow by it.
+void ScalaEntitaSelezionate(ContestoDisegno &ctx, int codice, int gruppo, const Punto3D &base, double fattore);
 
 // Replaces every selected unfrozen entity of a composite kind by simpler ones: areas and faces by
 // their fill lines and a closed polyline, hatches by their fill lines, polylines by lines and

@@ -1,4 +1,4 @@
-// Delete, move, copy and rotate of the selected entities.
+// Delete, move, copy, rotate and scale of the selected entities.
 
 #include "cad/commands/modifica_entita.h"
 
@@ -166,6 +166,34 @@ void RuotaEntitaSelezionate(ContestoDisegno &ctx, int codice, int gruppo, const 
             break;
         case entita::Blocco: r.Ang1 += angolo; break;
         case entita::Testo: r.Ang1 = avvolgiTrasformato(r.Ang1 + angolo); break;
+        default: break;
+        }
+    });
+}
+
+void ScalaEntitaSelezionate(ContestoDisegno &ctx, int codice, int gruppo, const Punto3D &base, double fattore)
+{
+    const auto scala = [&](double &e, double &n, double &q) {
+        e = base.Est + (e - base.Est) * fattore;
+        n = base.Nord + (n - base.Nord) * fattore;
+        q = base.Quota + (q - base.Quota) * fattore;
+    };
+    perOgniSelezionata(ctx, [&](int i, int ultimo) {
+        trasformaPunti(ctx, gruppo, codice, i, ultimo, scala);
+        InfoEntita &r = *ctx.ListaEntita[i];
+        switch (r.Entita.unicode()) {
+        case entita::Arco: case entita::Cerchio: case entita::Testo: r.Val1 *= fattore; break;  // radius, height
+        case entita::Ellisse:  // the major axis from the centre
+        case entita::Blocco:   // the scale factors
+            r.Est2 *= fattore, r.Nord2 *= fattore, r.Quota2 *= fattore;
+            break;
+        case entita::Tratteggio: case entita::Area: case entita::Faccia3D: {
+            // The pattern grows with its outline, from its origin (a point of the plan) moved so.
+            double q = base.Quota;
+            scala(r.Est1, r.Nord1, q);
+            r.Val1 *= fattore;
+            break;
+        }
         default: break;
         }
     });

@@ -19,14 +19,14 @@ bool statoRettangolo(int c)
 {
     switch (c) {
     case 101: case 111: case 121: case 202: case 204: case 206: case 209: case 210: case 211: case 212:
-    case 217: case 219: case 296: case 298: case 299: return true;
+    case 217: case 219: case 226: case 296: case 298: case 299: return true;
     default: return false;
     }
 }
 
 bool statoPuntoBase(int c)
 {
-    return c == 123 || c == 201 || c == 203 || c == 205 || c == 216 || c == 218 || c == 220;
+    return c == 123 || c == 201 || c == 203 || c == 205 || c == 216 || c == 218 || c == 220 || c == 225;
 }
 
 void segmento(Bersaglio *b, int tipoLinea, const Punto3D &da, const Punto3D &a)

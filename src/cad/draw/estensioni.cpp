@@ -263,6 +263,24 @@ bool HaEstensione(const InfoEntita &r, bool blocchi)
     }
 }
 
+Estensione EstensioneEntita(const ContestoDisegno &ctx)
+{
+    // The extents routines measure into the view of the drawing, which gets back what it held.
+    auto &c = const_cast<ContestoDisegno &>(ctx);
+    const Estensione estensione = c.Vista.EstensioneDisegno;
+    const double scala = c.Vista.ScalaVista, punto = c.Impostazioni.ScalaPunto;
+    c.Vista.EstensioneDisegno = {};
+    c.Vista.ScalaVista = 1e-3;
+    if (punto > 0)
+        c.Impostazioni.ScalaPunto = 0;  // a point of so many pixels: the point itself
+    CalcolaEstensioneTutte(c);
+    const Estensione propria = c.Vista.EstensioneDisegno;
+    c.Vista.EstensioneDisegno = estensione;
+    c.Vista.ScalaVista = scala;
+    c.Impostazioni.ScalaPunto = punto;
+    return propria;
+}
+
 void CalcolaEstensioneDisegno(ContestoDisegno &ctx, bool tutte)
 {
     int ordinale = 0;

@@ -45,4 +45,9 @@ void CalcolaEstensioneDisegno(ContestoDisegno &ctx, bool tutte);
 inline void CalcolaEstensioneVisibili(ContestoDisegno &ctx) { CalcolaEstensioneDisegno(ctx, false); }
 inline void CalcolaEstensioneTutte(ContestoDisegno &ctx) { CalcolaEstensioneDisegno(ctx, true); }
 
+// The extents of every entity of the drawing by itself, whatever the view shows: sizes given in
+// pixels (points, texts in a platform font) are taken at a millimetre a pixel. All zero for a
+// drawing without extents. The drawing is left as it was.
+Estensione EstensioneEntita(const ContestoDisegno &ctx);
+
 }  // namespace cad

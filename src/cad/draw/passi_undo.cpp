@@ -44,6 +44,7 @@ const char *descrizionePasso(int codice)
     case -10: return "Impostazioni osnap";
     case -11: return "Cancellazione layer vuoti";
     case -12: return "Zoom precedente";
+    case -13: return "Unità del disegno";
     case 101: return "Zoom";
     default: return nullptr;
     }
@@ -170,6 +171,9 @@ void CollegaUndo(ContestoDisegno &ctx, StoriaUndo &storia)
     ctx.RegistraEntitaUndo = [&ctx, &storia](int gruppo, int codice, int indice) {
         RegistraEntitaUndo(ctx, storia, gruppo, codice, indice);
     };
+    ctx.RegistraRipristinoUndo = [&ctx, &storia](int gruppo, int codice, std::function<void(ContestoDisegno &)> r) {
+        RegistraRipristinoUndo(ctx, storia, gruppo, codice, std::move(r));
+    };
     ctx.SvuotaUndo = [&ctx, &storia] {
         storia.Svuota();
         aggiornaPulsante(ctx, storia);
@@ -213,6 +217,56 @@ void IniziaPassoUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, int c
     aggiornaPulsante(ctx, storia);
 }
 
+void RegistraRipristinoUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, int codice,
+                            std::function<void(ContestoDisegno &)> ripristino)
+{
+    IniziaPassoUndo(ctx, storia, gruppo, codice);
+    const auto passo = std::find_if(storia.Passi.rbegin(), storia.Passi.rend(),
+                                    [&](const PassoUndo &p) { return p.Gruppo == gruppo && p.Codice == codice; });
+    // Begun again, the step keeps what it gives back from its first beginning.
+    if (passo != storia.Passi.rend() && !passo->Ripristino)
+        passo->Ripristino = std::make_shared<const std::function<void(ContestoDisegno &)>>(std::move(ripristino));
+}
+
+namespace {
+
+std::shared_ptr<const std::vector<InfoEntita>> copiaRecord(const ListaRecord &lista)
+{
+    auto copia = std::make_shared<std::vector<InfoEntita>>();
+    copia->reserve(lista.size());
+    for (const auto &r : lista)
+        copia->push_back(*r);
+    return copia;
+}
+
+void rimettiRecord(ListaRecord &lista, const std::vector<InfoEntita> &copia)
+{
+    lista.clear();
+    lista.reserve(copia.size());
+    for (const InfoEntita &r : copia)
+        lista.push_back(std::make_unique<InfoEntita>(r));
+}
+
+}  // namespace
+
+std::function<void(ContestoDisegno &)> RipristinoUnita(const ContestoDisegno &ctx)
+{
+    const auto entita = copiaRecord(ctx.ListaEntita), blocchi = copiaRecord(ctx.ListaBlocchi);
+    const auto variabili = ctx.Conservati.VariabiliHeader;
+    const auto stiliQuota = ctx.Conservati.StiliQuota;
+    const int unita = ctx.Conservati.UnitaLetta;
+    const double quota = ctx.Impostazioni.QuotaDefault, punto = ctx.Impostazioni.ScalaPunto;
+    return [=](ContestoDisegno &c) {
+        rimettiRecord(c.ListaEntita, *entita);
+        rimettiRecord(c.ListaBlocchi, *blocchi);
+        c.Conservati.VariabiliHeader = variabili;
+        c.Conservati.StiliQuota = stiliQuota;
+        c.Conservati.UnitaLetta = unita;
+        c.Impostazioni.QuotaDefault = quota;
+        c.Impostazioni.ScalaPunto = punto;
+    };
+}
+
 void RegistraEntitaUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, int codice, int indice)
 {
     if (indice >= 0 && indice < int(ctx.ListaEntita.size()))
@@ -225,7 +279,8 @@ void RegistraEntitaUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, in
 PartiUndo PartiAnnullamento(int codice)
 {
     switch (codice) {
-    case 101: case 123: case -12: case -10: case -9: case -7: case -6: case -5: case -4: return {true, false, false, false};
+    case 101: case 123: case -13: case -12: case -10: case -9: case -7: case -6: case -5: case -4:
+        return {true, false, false, false};
     case 122: return {};
     case 296: case 299: return {true, true, false, false};
     case -11: return {true, true, true, false};
@@ -243,6 +298,8 @@ void AnnullaPassoUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, cons
     if (trovato != storia.Passi.rend()) {
         PassoUndo passo = std::move(*trovato);
         storia.Passi.erase(std::next(trovato).base());
+        if (passo.Ripristino)
+            (*passo.Ripristino)(ctx);
         if (parti.Impostazioni)
             ripristinaImpostazioni(ctx, passo);
         if (parti.Layer && passo.CopiaLayer)

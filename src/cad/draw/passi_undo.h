@@ -7,6 +7,7 @@
 #include "cad/draw/primitive.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct PassoUndo {
     std::optional<std::vector<std::int64_t>> LayerBlocchi;
     int TratteggioCorrente = -1;
     double ScalaTratteggio = -1;
+    // A step that changed the whole drawing at once (its unit) gives it back through this.
+    std::shared_ptr<const std::function<void(ContestoDisegno &)>> Ripristino;
     std::uint16_t ModiOsnap = 0;
     int DimensioneRicerca = 1;
     bool ConPointer = true;
@@ -68,6 +71,14 @@ void IniziaPassoUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, int c
                      bool copiaStili = false);
 // Copies the entity at the index (before the command changes or deletes it) under the group.
 void RegistraEntitaUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, int codice, int indice);
+// Begins the step of that group and code with what gives the drawing back as it is now, for a
+// change of the whole drawing at once.
+void RegistraRipristinoUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, int codice,
+                            std::function<void(ContestoDisegno &)> ripristino);
+// What gives back the entities, the blocks and every length a change of the drawing's unit
+// scales (the kept header variables and dimension styles, the default height, an absolute point
+// size) and the unit the drawing is said to be in.
+std::function<void(ContestoDisegno &)> RipristinoUnita(const ContestoDisegno &ctx);
 
 struct PartiUndo {
     bool Impostazioni = false, Layer = false, RimuoviCreate = false, Stili = false;

@@ -4,8 +4,10 @@
 #include "cad/base/messaggi.h"
 #include "cad/base/numeri.h"
 #include "cad/base/testi.h"
+#include "cad/draw/estensioni.h"
 #include "cad/files/colori_dxf.h"
 #include "cad/files/perdite_formato.h"
+#include "cad/files/unita_disegno.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -56,14 +58,18 @@ void ScrittoreDXF::ScriviSezioneHeaderDXF()
     u_.coppia(70, unita == ArrotondaVariante(kPi / 200, 7) ? "2" : unita == ArrotondaVariante(kPi / 180, 7) ? "0" : "3");
     variabile(u_, "$AUPREC");
     u_.intero(70, imp.DecimaliAngoli);
-    const Estensione &e = ctx_.Vista.EstensioneDisegno;
+    // The drawing's own extents, not the view's.
+    const Estensione e = EstensioneEntita(ctx_);
     variabile(u_, "$EXTMAX");
     punto(10, e.MaxEst, e.MaxNord, e.MaxQuota);
     variabile(u_, "$EXTMIN");
     punto(10, e.MinEst, e.MinNord, e.MinQuota);
-    // The drawing is in metres: a file read in another unit was converted.
-    variabile(u_, "$INSUNITS");
-    u_.intero(70, 6);
+    // The drawing is in metres: a file read in another unit was converted. A file that gave no
+    // unit is said to have none until the user chooses one.
+    if (MetriPerUnitaDXF(ctx_.Conservati.UnitaLetta) > 0) {
+        variabile(u_, "$INSUNITS");
+        u_.intero(70, kUnitaMetri);
+    }
     variabile(u_, "$LTSCALE");
     u_.reale(40, imp.ScalaTipoLinea, decimali_);
     variabile(u_, "$PDMODE");

@@ -78,8 +78,10 @@ struct ConservatiDisegno {
     // drawing has, the save asks no more.
     int VersioneLetta = 0;
     bool VersioneConfermata = false;
-    // The unit ($INSUNITS) the file opened gave, 0 none; the drawing is in metres either way.
-    int UnitaLetta = 0;
+    // The unit ($INSUNITS code) the drawing's file gave, or the one the user chose for it; 0 when
+    // neither said. The drawing is in metres either way (a drawing begun here is so from the
+    // start), but a save says so only when the unit is known.
+    int UnitaLetta = 6;
     // The code page ($DWGCODEPAGE) the file opened named, empty when none.
     QString PaginaCodice;
 };
@@ -146,6 +148,8 @@ public:
     // emptying of the undo lists at a reset, the progress of a font being read.
     std::function<void(int gruppo, int codice)> IniziaPassoUndo;
     std::function<void(int gruppo, int codice, int indice)> RegistraEntitaUndo;  // before a change or delete
+    // A step that gives the whole drawing back through the function (a change of its unit).
+    std::function<void(int gruppo, int codice, std::function<void(ContestoDisegno &)>)> RegistraRipristinoUndo;
     std::function<void()> SvuotaUndo;
     // Called before the selected entities are deleted (the command table installs it).
     std::function<void()> PrimaDiEliminare;

@@ -14,7 +14,7 @@ bool PassoSelezione::StatoDiSelezione(int codice)
 {
     switch (codice) {
     case 0: case 12: case 111: case 121: case 122: case 124: case 202: case 204: case 206: case 207: case 209:
-    case 211: case 214: case 230: case 296: case 298: case 299: return true;
+    case 211: case 214: case 226: case 230: case 296: case 298: case 299: return true;
     default: return false;
     }
 }

@@ -93,19 +93,22 @@ TEST(ComandiFile, UnnamedSaveGoesThroughTheWindowAndTheDrawingTakesTheNameWritte
     EXPECT_EQ(t.file.Recenti.value(0), t.nome);
 
     // An export of the selection leaves the drawing's name and its unsaved mark alone. The
-    // window's defaults write no handles and fewer decimals: it says so first, and writes once
-    // confirmed.
+    // window's defaults write no handles: it says so first, and writes once confirmed. Its
+    // precision is that of the drawing's own saves.
     t.linea(3);
+    int decimali = -1;
     t.scelte = [&](cad::SalvataggioConNome &f) {
+        decimali = f.NumDecimali;
         f.NomeF = t.percorso("parte.dxf");
         f.SceltaEntita = cad::EntitaSelezionate;
     };
     t.risposte.accoda(Risposta::Annulla);
     t.file.ComandoSalvaConNome();
+    EXPECT_EQ(decimali, 4);
     ASSERT_FALSE(t.risposte.mostrati.empty());
     EXPECT_EQ(t.risposte.mostrati.back().testo,
               QStringLiteral("Il formato scelto non conserva:\n- i gestori delle entità (rinumerati alla prossima "
-                             "lettura)\n- la precisione delle coordinate (3 decimali invece di 4)\n\nSalvare comunque?"));
+                             "lettura)\n\nSalvare comunque?"));
     EXPECT_FALSE(QFileInfo::exists(t.percorso("parte.dxf")));
     t.risposte.accoda(Risposta::Ok);
     t.file.ComandoSalvaConNome();

@@ -61,8 +61,8 @@ TEST(ScritturaFile, AnEmptyDrawingWithTheNativeSet)
     const QStringList attese =
         L({"0", "SECTION", "2", "HEADER", "9", "$DWGCODEPAGE", "3", "ANSI_1252", "9", "$ANGBASE", "50", "0", "9",
            "$ANGDIR", "70", "0", "9", "$AUNITS", "70", "3",
-           "9", "$AUPREC", "70", "3", "9", "$EXTMAX", "10", "0.0000", "20", "-1.0000", "30", "0.0000", "9", "$EXTMIN",
-           "10", "0.0000", "20", "-1.0000", "30", "0.0000", "9", "$INSUNITS", "70", "6", "9", "$LTSCALE", "40", "1.0000",
+           "9", "$AUPREC", "70", "3", "9", "$EXTMAX", "10", "0.0000", "20", "0.0000", "30", "0.0000", "9", "$EXTMIN",
+           "10", "0.0000", "20", "0.0000", "30", "0.0000", "9", "$INSUNITS", "70", "6", "9", "$LTSCALE", "40", "1.0000",
            "9", "$PDMODE", "70", "1", "9",
            "$PDSIZE", "40", "1.0000", "9", "$THICKNESS", "40", "0.0000", "9", "$HANDSEED", "5", "1", "0", "ENDSEC", "0",
            "SECTION", "2", "TABLES", "0", "TABLE", "2", "APPID", "70", "1", "0", "APPID", "2", "ACAD", "70", "0", "0",

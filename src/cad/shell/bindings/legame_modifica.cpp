@@ -52,14 +52,14 @@ LegameModifica::LegameModifica(TFinPrincipale &finestra)
     if (!finestra.Eventi)
         return;
     using namespace codice_modifica;
-    for (int codice : {Cancella, Sposta, Duplica, Ruota, Esplodi, Unisci, Dividi, Arrotonda})
+    for (int codice : {Cancella, Sposta, Duplica, Ruota, Scala, Esplodi, Unisci, Dividi, Arrotonda})
         finestra.Eventi->RegistraComando(codice, [this, codice] { avvia(codice); });
     finestra.Eventi->RegistraComando(400, [this] { avviaInterrogazione(1, "COORDINATE - Immettere il punto:"); });
     finestra.Eventi->RegistraComando(401, [this] { avviaInterrogazione(2, "DISTANZA TRA PUNTI - Immettere il punto iniziale:"); });
     finestra.Eventi->RegistraComando(402, [this] { avviaInterrogazione(3, "AREA TRA PUNTI - Immettere il punto iniziale:"); });
     using namespace stato_modifica;
     finestra.Eventi->Tabella().Registra(
-        {Sposta, Duplica, Ruota, Dividi, Arrotonda, Coordinate, Distanza, AreaPunti},
+        {Sposta, Duplica, Ruota, Scala, Dividi, Arrotonda, Coordinate, Distanza, AreaPunti},
         {[this](Bersaglio *b, int x, int y, int pulsante) { return comandi_->PassoMouse(x, y, pulsante, b); },
          [this](Bersaglio *b, int tasto, const QString &testo) { return comandi_->PassoTastiera(tasto, testo, b); },
          [this](Bersaglio *b, int x, int y) { comandi_->Elastico(x, y, b); }});

@@ -26,7 +26,7 @@ bool elasticoInRipresa(const DatiComando &c)
 bool statoDiSelezione(int stato)
 {
     return stato == 12 || stato == 111 || stato == 121 || stato == 122 || stato == 202 || stato == 204
-           || (stato >= 206 && stato <= 215) || stato == 230;
+           || (stato >= 206 && stato <= 215) || stato == 226 || stato == 230;
 }
 
 }  // namespace

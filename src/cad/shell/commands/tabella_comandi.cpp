@@ -63,6 +63,7 @@ constexpr Voce kVoci[] = {
     {219, 3, 14, "Stira"},
     {221, 3, 15, "Raccorda"},
     {223, 3, 16, "Arrotonda"},
+    {225, 3, 0, "Scala"},
     {230, 0, 0, "Crea punti sui vertici di polilinea"},
     {296, 3, 0, "Cambia colore"},
     {298, 3, 0, "Cambia layer"},

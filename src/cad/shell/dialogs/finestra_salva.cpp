@@ -92,6 +92,8 @@ TFinSalva::TFinSalva(SalvataggioConNome &scelte, QWidget *parent) : QDialog(pare
     auto *rigaPreset = new QHBoxLayout;
     ElencoCompatibili = new QComboBox(Compatibilita);
     ElencoCompatibili->setEditable(true);
+    // A name typed is the name "Registra" stores the codes under, not one more item.
+    ElencoCompatibili->setInsertPolicy(QComboBox::NoInsert);
     Registra = new QPushButton(t("Registra"), Compatibilita);
     Espandi = new QPushButton(QStringLiteral("..."), Compatibilita);
     rigaPreset->addWidget(ElencoCompatibili, 1);
@@ -139,7 +141,6 @@ TFinSalva::TFinSalva(SalvataggioConNome &scelte, QWidget *parent) : QDialog(pare
     connect(Registra, &QPushButton::clicked, this, [this] { RegistraButtonClick(); });
     connect(Espandi, &QPushButton::clicked, this, [this] { EspandiClick(); });
     connect(ElencoCompatibili, &QComboBox::currentIndexChanged, this, [this] { ElencoCompatibiliChange(); });
-    connect(ElencoCompatibili, &QComboBox::editTextChanged, this, [this] { ElencoCompatibiliChange(); });
     FormShow();
 }
 
@@ -213,10 +214,11 @@ void TFinSalva::RegistraButtonClick()
 
 void TFinSalva::ElencoCompatibiliChange()
 {
-    // Typing a name no preset has selects none: every code back to its default.
-    int indice = ElencoCompatibili->currentIndex();
-    if (indice >= 0 && ElencoCompatibili->itemText(indice) != ElencoCompatibili->currentText())
-        indice = -1;
+    // A preset chosen from the list sets the codes; a name being typed leaves them as they are,
+    // to be stored under it by "Registra".
+    const int indice = ElencoCompatibili->currentIndex();
+    if (indice < 0)
+        return;
     scelte_.ApplicaPreset(indice);
     codiciNeiControlli();
 }

@@ -4,13 +4,28 @@
 #include "cad/files/unita_disegno.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace cad {
+
+namespace {
+
+QComboBox *elencoUnita(QWidget *padre)
+{
+    auto *elenco = new QComboBox(padre);
+    for (const int codice : UnitaProposteDXF())
+        elenco->addItem(NomeUnitaDXF(codice), codice);
+    // Proposed: metres, the unit the drawing is in once read.
+    elenco->setCurrentIndex(0);
+    return elenco;
+}
+
+}  // namespace
 
 TFinUnitaDisegno::TFinUnitaDisegno(int letta, QWidget *parent) : QDialog(parent)
 {
@@ -19,16 +34,32 @@ TFinUnitaDisegno::TFinUnitaDisegno(int letta, QWidget *parent) : QDialog(parent)
     Letta = new QLabel(MessaggioUnitaDXF(letta), this);
     Letta->setWordWrap(true);
     colonna->addWidget(Letta);
-    auto *form = new QFormLayout;
-    Unita = new QComboBox(this);
-    for (const int codice : UnitaProposteDXF())
-        Unita->addItem(NomeUnitaDXF(codice), codice);
-    // Proposed: metres, the unit the drawing is in once read.
-    Unita->setCurrentIndex(0);
-    form->addRow(AssegnaTesto(QStringLiteral("Il disegno, così com'è ora, è in:")), Unita);
-    colonna->addLayout(form);
-    auto *nota = new QLabel(AssegnaTesto(QStringLiteral("Un'unità diversa dai metri converte il disegno in metri; "
-                                                        "la conversione non si annulla.")),
+    auto *griglia = new QGridLayout;
+    ComeOra = new QRadioButton(AssegnaTesto(QStringLiteral("Il disegno, così com'è ora, è in:")), this);
+    Unita = elencoUnita(this);
+    // A file that gave a unit may have given the wrong one: its lengths then go back to what the
+    // file said, taken in the unit chosen.
+    const bool conUnita = MetriPerUnitaDXF(letta) > 0;
+    const QString sbagliata = conUnita
+                                  ? AssegnaTesto(QStringLiteral("L'unità del file (%1) è sbagliata: il disegno è in:"))
+                                        .arg(NomeUnitaDXF(letta))
+                                  : AssegnaTesto(QStringLiteral("L'unità del file è sbagliata: il disegno è in:"));
+    Sbagliata = new QRadioButton(sbagliata, this);
+    UnitaVera = elencoUnita(this);
+    Sbagliata->setEnabled(conUnita);
+    UnitaVera->setEnabled(false);
+    ComeOra->setChecked(true);
+    griglia->addWidget(ComeOra, 0, 0);
+    griglia->addWidget(Unita, 0, 1);
+    griglia->addWidget(Sbagliata, 1, 0);
+    griglia->addWidget(UnitaVera, 1, 1);
+    colonna->addLayout(griglia);
+    connect(Sbagliata, &QRadioButton::toggled, this, [this](bool si) {
+        UnitaVera->setEnabled(si);
+        Unita->setEnabled(!si);
+    });
+    auto *nota = new QLabel(AssegnaTesto(QStringLiteral("Il disegno è convertito in metri; \"Annulla ultima "
+                                                        "operazione\" lo riporta com'era.")),
                             this);
     nota->setWordWrap(true);
     colonna->addWidget(nota);
@@ -44,6 +75,11 @@ TFinUnitaDisegno::TFinUnitaDisegno(int letta, QWidget *parent) : QDialog(parent)
     connect(Annulla, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int TFinUnitaDisegno::UnitaScelta() const { return Unita->currentData().toInt(); }
+int TFinUnitaDisegno::UnitaScelta() const
+{
+    return (FileSbagliato() ? UnitaVera : Unita)->currentData().toInt();
+}
+
+bool TFinUnitaDisegno::FileSbagliato() const { return Sbagliata->isChecked(); }
 
 }  // namespace cad

@@ -373,7 +373,8 @@ void TFinPrincipale::costruisciMenu()
     Ripeticomando1->setVisible(false);
     connect(Ripeticomando1, &QAction::triggered, this, [this] { Eventi->Gestore().RipetiComando(UltimoComando); });
     modifica->addSeparator();
-    for (int c : {122, 121, 124, 201, 203, 205, 207, 209, 211, 213, 214, 215, 216, 219, 221, 223, 230, 296, 298, 299})
+    for (int c :
+         {122, 121, 124, 201, 203, 205, 225, 207, 209, 211, 213, 214, 215, 216, 219, 221, 223, 230, 296, 298, 299})
         voce(modifica, c, "")->setText(QString());
     connect(modifica->addAction(AssegnaTesto(QStringLiteral("Cont&rolla Entità..."))), &QAction::triggered, this,
             [this] { Blocchi->ComandoControllaEntita(); });
@@ -449,8 +450,13 @@ void TFinPrincipale::costruisciMenu()
         voce(imposta, c, "");
     connect(imposta->addAction(AssegnaTesto(QStringLiteral("Unità del disegno..."))), &QAction::triggered, this, [this] {
         TFinUnitaDisegno finestra(ctx_.Conservati.UnitaLetta, this);
-        if (EseguiModale(finestra) == kModaleOk && Comandi->File().ImpostaUnitaDisegno(finestra.UnitaScelta()))
-            RigeneraDisegno();
+        if (EseguiModale(finestra) != kModaleOk)
+            return;
+        ComandiFile &file = Comandi->File();
+        const int unita = finestra.UnitaScelta();
+        // The drawing's records changed: the picture is made again from them.
+        if (finestra.FileSbagliato() ? file.CorreggiUnitaFile(unita) : file.ImpostaUnitaDisegno(unita))
+            RigeneraDisegno(true);
     });
 
     QMenu *utility = operazioni->addMenu(AssegnaTesto(QStringLiteral("&Utility")));

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <QJsonArray>
 #include <QLineEdit>
@@ -273,28 +274,43 @@ TEST(FinestraSalva, OpensCompactAppliesAndStoresPresetsAndWrites)
     EXPECT_EQ(finestra.Codici[7]->currentText(), QStringLiteral("Automatico"));
     EXPECT_EQ(finestra.Codici[8]->currentText(), QStringLiteral("Aperte/chiuse"));
 
+    // The precision of the drawing's own saves.
+    EXPECT_EQ(finestra.NumDecimali->value(), w.Contesto().Impostazioni.DecimaliCoordinate);
+    EXPECT_EQ(finestra.NumDecimali->value(), 4);
+
+    // A new preset's name typed keys in hand keeps the codes chosen: "Registra" stores them.
     finestra.Codici[0]->setCurrentIndex(2);
-    finestra.ElencoCompatibili->setEditText(QStringLiteral("Studio"));
-    EXPECT_EQ(finestra.Codici[0]->currentIndex(), 0);  // a new name: every code at its default
-    finestra.Codici[0]->setCurrentIndex(2);
+    finestra.Codici[7]->setCurrentIndex(0);
+    finestra.ElencoCompatibili->setFocus();
+    QTest::keyClicks(finestra.ElencoCompatibili, QStringLiteral("Studio"));
+    EXPECT_EQ(finestra.ElencoCompatibili->currentText(), QStringLiteral("Studio"));
+    EXPECT_EQ(finestra.Codici[0]->currentIndex(), 2);
+    EXPECT_EQ(finestra.Codici[7]->currentIndex(), 0);
     finestra.Registra->click();
-    EXPECT_EQ(cad::IniFile(ini.path()).readString(QStringLiteral("COMPATIBILITA"), QStringLiteral("C0")).section(
-                  QStringLiteral("§"), 0, 1),
-              QStringLiteral("Studio§2"));
+    EXPECT_EQ(cad::IniFile(ini.path()).readString(QStringLiteral("COMPATIBILITA"), QStringLiteral("C0")),
+              QStringLiteral("Studio§2§0§0§0§0§0§0§0§1§0§0§0§0§0"));
+    finestra.Codici[7]->setCurrentIndex(2);
     finestra.ElencoCompatibili->setEditText(QStringLiteral("Altro"));
+    EXPECT_EQ(finestra.Codici[7]->currentIndex(), 2);
+    // The preset chosen from the list sets its codes.
+    finestra.ElencoCompatibili->setCurrentIndex(-1);
     finestra.ElencoCompatibili->setCurrentIndex(0);
     EXPECT_EQ(finestra.Codici[0]->currentIndex(), 2);
+    EXPECT_EQ(finestra.Codici[7]->currentIndex(), 0);
 
     // Expanded, the window fits a screen 1000 pixels high.
     finestra.adjustSize();
     EXPECT_LE(finestra.sizeHint().height(), 1000);
 
-    // The codes chosen lose the handles and the layer names' case: it says so before writing.
+    // Fewer decimals than the drawing's own saves lose precision: it says so before writing.
     finestra.NomeF->setText(f.percorso(QStringLiteral("esportato")));
+    finestra.NumDecimali->setValue(2);
     EXPECT_TRUE(finestra.Salva->isEnabled());
     f.risposte.accoda(cad::Risposta::Ok);
     finestra.Salva->click();
+    ASSERT_FALSE(f.risposte.mostrati.empty());
     EXPECT_TRUE(f.risposte.mostrati.back().testo.startsWith(QStringLiteral("Il formato scelto non conserva:")));
+    EXPECT_TRUE(f.risposte.mostrati.back().testo.contains(QStringLiteral("(2 decimali invece di 4)")));
     EXPECT_EQ(finestra.result(), QDialog::Accepted);
     EXPECT_TRUE(scelte.Scritto);
     EXPECT_TRUE(QFileInfo::exists(f.percorso(QStringLiteral("esportato.dxf"))));
