@@ -1,4 +1,4 @@
-// Delete, move, copy and rotate through their command steps on a drawing of every kind.
+// Delete, move, copy, rotate and scale through their command steps on a drawing of every kind.
 #include "banco_modifica.h"
 
 #include "cad/draw/blocchi.h"
@@ -271,6 +271,74 @@ TEST(Ruota, HatchKeepsItsPatternBlockAccumulatesTextWrapsEllipseAxisTurns)
     EXPECT_NEAR(l[el]->Nord1, 10, 1e-9);
 }
 
+// A base point typed, then a factor: every kind grows about the base, the wall stays; a factor
+// that is not above zero is asked again; one undo step takes the whole scale back.
+TEST(Scala, ABasePointAndAFactorScaleEveryKindAboutTheBaseAndOneUndoTakesItBack)
+{
+    Campionario k;
+    BancoModifica &t = k.t;
+    const std::size_t passi = t.storia.Passi.size();
+    EXPECT_EQ(t.avvia(c::Scala), 1);
+    EXPECT_TRUE(t.scritto(QStringLiteral("SCALA: 11 entità selezionate")));
+    t.digita(QStringLiteral("10,0"));
+    EXPECT_TRUE(t.ultima().endsWith(QStringLiteral("- Inserire il fattore di scala")));
+    for (const char *rifiutato : {"0", "-2", "due"}) {
+        t.digita(QString::fromLatin1(rifiutato));
+        EXPECT_EQ(t.ultima(), QStringLiteral("Fattore di scala non valido (deve essere maggiore di zero) - Reinserirlo"));
+    }
+    EXPECT_EQ(t.clic(30, 30), 0);  // a click gives no factor
+    EXPECT_EQ(t.ultima(), QStringLiteral("Digitare il fattore di scala"));
+    t.digita(QStringLiteral("2"));
+    EXPECT_EQ(t.ctx.Comando.Codice, 0);
+    EXPECT_EQ(t.storia.Passi.size(), passi + 1);
+
+    // p' = base + 2 (p - base), base (10, 0).
+    const auto punto = [&](const InfoEntita &r, double e, double n) {
+        EXPECT_NEAR(r.Est1, e, 1e-9);
+        EXPECT_NEAR(r.Nord1, n, 1e-9);
+    };
+    punto(k.r(k.linea), -10, 0);
+    EXPECT_NEAR(k.r(k.linea).Est2, 10, 1e-9);
+    punto(k.r(k.arco), 30, 0);
+    EXPECT_NEAR(k.r(k.arco).Val1, 10, 1e-9);
+    EXPECT_DOUBLE_EQ(k.r(k.arco).Ang1, 0.5);
+    punto(k.r(k.cerchio), 70, 0);
+    EXPECT_NEAR(k.r(k.cerchio).Val1, 6, 1e-9);
+    EXPECT_NEAR(k.r(k.cerchio).Est2, 76, 1e-9);  // the point due east stays on the circle
+    punto(k.r(k.ellisse), 110, 0);
+    EXPECT_NEAR(k.r(k.ellisse).Est2, 8, 1e-9);
+    EXPECT_DOUBLE_EQ(k.r(k.ellisse).Val1, 0.5);
+    punto(k.r(k.punto), 150, 0);
+    punto(k.r(k.testo), -10, 40);
+    EXPECT_NEAR(k.r(k.testo).Val1, 4, 1e-9);
+    EXPECT_NEAR(k.r(k.testo).Nord2, 44, 1e-9);
+    punto(k.dopo(k.poli, 1), -10, 80);
+    punto(k.dopo(k.poli, 2), 10, 80);
+    EXPECT_DOUBLE_EQ(k.dopo(k.poli, 2).Val1, 0.5);  // a bulge has no length
+    punto(k.dopo(k.poli, 3), 10, 100);
+    for (const int b : {k.area, k.tratteggio}) {
+        punto(k.r(b), -4, 8);  // the pattern's origin (3, 4)
+        EXPECT_DOUBLE_EQ(k.r(b).Val1, 2);
+        EXPECT_DOUBLE_EQ(k.r(b).Ang1, 0.25);
+    }
+    punto(k.dopo(k.area, 1), 30, 80);
+    EXPECT_NEAR(k.dopo(k.area, 1).Est2, 50, 1e-9);
+    punto(k.r(k.blocco), 110, 80);
+    EXPECT_DOUBLE_EQ(k.r(k.blocco).Est2, 2);
+    EXPECT_DOUBLE_EQ(k.r(k.blocco).Quota2, 2);
+    EXPECT_DOUBLE_EQ(k.r(k.blocco).Ang1, 0.5);
+    punto(k.r(k.muro), 70, 70);
+
+    EXPECT_TRUE(t.annulla());
+    EXPECT_EQ(t.storia.Passi.size(), passi);
+    ASSERT_EQ(t.teste(e::Linea).size(), 1u);
+    EXPECT_DOUBLE_EQ(t.teste(e::Linea)[0]->Est1, 0);
+    EXPECT_DOUBLE_EQ(t.teste(e::Cerchio)[0]->Val1, 3);
+    EXPECT_DOUBLE_EQ(t.teste(e::Testo)[0]->Val1, 2);
+    EXPECT_DOUBLE_EQ(t.teste(e::Blocco)[0]->Est2, 1);
+    EXPECT_EQ(t.numeroTeste(), 11);
+}
+
 TEST(Cancella, DeletesTheSelectionWholeAndUndoAppendsItAtTheEndUnselected)
 {
     BancoModifica t;
@@ -330,7 +398,8 @@ TEST(Sposta, WithNoSelectionTheCommandWaitsAndTheClosedSelectionAsksForTheRefere
         const char *richiesta, *selezionate;
     } casi[] = {{c::Sposta, 202, "SPOSTA: Selezionare le entità", "SPOSTA: 1 entità selezionate"},
                 {c::Duplica, 204, "DUPLICA: Selezionare le entità", "DUPLICA: 1 entità selezionate"},
-                {c::Ruota, 206, "RUOTA: Selezionare le entità", "RUOTA: 1 entità selezionate"}};
+                {c::Ruota, 206, "RUOTA: Selezionare le entità", "RUOTA: 1 entità selezionate"},
+                {c::Scala, 226, "SCALA: Selezionare le entità", "SCALA: 1 entità selezionate"}};
     for (const Caso &k : casi) {
         BancoModifica t;
         const int l = t.linea(0, 0, 10, 0, false);

@@ -6,6 +6,7 @@ writes are kept in the repository."""
 
 import math
 import os
+import re
 import sys
 
 import ezdxf
@@ -273,6 +274,75 @@ def appartamento(versione, millimetri, unita, nome):
     doc.saveas(percorso(nome))
 
 
+def metri_in_pollici():
+    """A plan drawn in metres whose header says inches: a room 29.84 x 12 m with a partition, a
+    pillar block, a column, the room's name and its outline as a light polyline."""
+    doc = ezdxf.new("R2000")
+    doc.header["$INSUNITS"] = 1  # inches, wrongly
+    doc.layers.add("Muri", color=7)
+    msp = doc.modelspace()
+    muri = {"layer": "Muri"}
+    for a, b in (((0, 0), (29.84, 0)), ((29.84, 0), (29.84, 12)), ((29.84, 12), (0, 12)), ((0, 12), (0, 0)),
+                 ((10, 0), (10, 12))):
+        msp.add_line(a, b, dxfattribs=muri)
+    msp.add_lwpolyline([(0.3, 0.3), (9.7, 0.3), (9.7, 11.7), (0.3, 11.7)], close=True, dxfattribs=muri)
+    msp.add_circle((20, 6), 0.25, dxfattribs=muri)
+    msp.add_text("SALA", dxfattribs={"insert": (4, 6), "height": 0.3})
+    pilastro = doc.blocks.new("Pilastro_30", base_point=(0, 0))
+    pilastro.add_lwpolyline([(0, 0), (0.3, 0), (0.3, 0.3), (0, 0.3)], close=True)
+    msp.add_blockref("Pilastro_30", (15, 0))
+    doc.saveas(percorso("metri_in_pollici.dxf"))
+
+
+def mm_senza_unita():
+    """A plan drawn in millimetres whose header gives no unit: a room 5 x 4 m and its name."""
+    doc = ezdxf.new("R2000")
+    del doc.header["$INSUNITS"]
+    msp = doc.modelspace()
+    for a, b in (((0, 0), (5000, 0)), ((5000, 0), (5000, 4000)), ((5000, 4000), (0, 4000)), ((0, 4000), (0, 0))):
+        msp.add_line(a, b)
+    msp.add_text("CUCINA", dxfattribs={"insert": (1000, 2000), "height": 250})
+    doc.saveas(percorso("mm_senza_unita.dxf"))
+
+
+def layer_lunghi():
+    """An architect's layers alike in their first 20 characters, one of them in lower case, and
+    a block named in mixed case: each keeps its own name, colour and entities."""
+    doc = ezdxf.new("R2000")
+    doc.layers.add("(Senator) Furniture 2", color=3)
+    doc.layers.add("(Senator) Furniture Hatch 10", color=5)
+    doc.layers.add("arredi interni", color=30)
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (2, 0), dxfattribs={"layer": "(Senator) Furniture 2"})
+    msp.add_line((0, 1), (2, 1), dxfattribs={"layer": "(Senator) Furniture Hatch 10"})
+    msp.add_circle((1, 3), 0.5, dxfattribs={"layer": "arredi interni"})
+    sedia = doc.blocks.new("Sedia_Ufficio", base_point=(0, 0))
+    sedia.add_line((0, 0), (0.5, 0), dxfattribs={"layer": "(Senator) Furniture Hatch 10"})
+    msp.add_blockref("Sedia_Ufficio", (5, 5), dxfattribs={"layer": "(Senator) Furniture 2"})
+    doc.saveas(percorso("layer_lunghi.dxf"))
+
+
+def polilinea_aperta():
+    """Old-style polylines of another program: an open one, a closed one, an open one inside a
+    block (each SEQEND with its handle and owner), and the next handle well above the last one
+    given, as programs that gave handles away and took them back leave it."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_polyline2d([(0, 0), (4, 0), (4, 3)])
+    msp.add_polyline2d([(5, 0), (7, 0), (7, 2)], close=True)
+    tavolo = doc.blocks.new("Tavolo", base_point=(0, 0))
+    tavolo.add_polyline2d([(0, 0), (1.6, 0), (1.6, 0.8)])
+    msp.add_blockref("Tavolo", (10, 0))
+    msp.add_line((0, 5), (4, 5))
+    nome = percorso("polilinea_aperta.dxf")
+    doc.saveas(nome)
+    with open(nome, "rb") as f:
+        dati = f.read()
+    dati = re.sub(rb"(\$HANDSEED\r?\n *5\r?\n)[0-9A-Fa-f]+", rb"\g<1>FF", dati, count=1)
+    with open(nome, "wb") as f:
+        f.write(dati)
+
+
 FIXTURE = {
     "r2007_utf8": lambda: testi("R2007", "r2007_utf8.dxf"),
     "r2000_ansi": lambda: testi("R2000", "r2000_ansi.dxf"),
@@ -291,6 +361,10 @@ FIXTURE = {
     "appartamento_mm_r2010": lambda: appartamento("R2010", True, 4, "appartamento_mm_r2010.dxf"),
     "appartamento_mm_r2018": lambda: appartamento("R2018", True, 4, "appartamento_mm_r2018.dxf"),
     "appartamento_mm_r12": lambda: appartamento("R12", True, None, "appartamento_mm_r12.dxf"),
+    "metri_in_pollici": metri_in_pollici,
+    "mm_senza_unita": mm_senza_unita,
+    "layer_lunghi": layer_lunghi,
+    "polilinea_aperta": polilinea_aperta,
 }
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Reads a drawing file with ezdxf, an independent reader, and prints what it found as JSON:
 the layers, the blocks (anonymous ones too) with their entity types, every entity of the model space with its type,
-handle, layer and points, the header variables, the pattern lines of every HATCH, and what ezdxf's recovering load
+handle, layer and points, the header variables, the SEQEND handle of every old-style polyline, the pattern lines of
+every HATCH, and what ezdxf's recovering load
 and its audit of the file report as errors and as fixes; for several files the list of what it found in each.
 Exit code 3 when ezdxf is missing, 2 when a file does not load."""
 
@@ -122,6 +123,12 @@ def leggi(nome):
         },
         "entita": [entita(e) for e in doc.modelspace()],
         "header": {nome: valore(doc.header[nome]) for nome in doc.header.varnames()},
+        # Every old-style polyline, of the model space and of the blocks, with its SEQEND's handle.
+        "sequenze": [
+            [p.dxf.handle, p.seqend.dxf.handle if p.seqend else ""]
+            for layout in [doc.modelspace()] + [b for b in doc.blocks if not b.is_any_layout]
+            for p in layout.query("POLYLINE")
+        ],
         "tratteggi": [
             {"gestore": h.dxf.handle, "pieno": bool(h.dxf.solid_fill), "motivo": h.dxf.pattern_name,
              "linee": linee_tratteggio(h)}

@@ -1,0 +1,110 @@
+// "Unità del disegno..." in the drawing window: the choice between the drawing as it is now and
+// the file's unit wrong, and the drawing shown again at once after the change.
+#include "../prova_finestra.h"
+
+#include "cad/draw/canvas_qt.h"
+#include "cad/properties/ui/modale.h"
+#include "cad/shell/dialogs/finestra_unita.h"
+#include "cad/shell/window/vista_disegno.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QRadioButton>
+
+namespace {
+
+QAction *azione(cad::TFinPrincipale &w, const QString &testo)
+{
+    for (QAction *a : w.menuBar()->findChildren<QAction *>())
+        if (a->text() == testo)
+            return a;
+    return nullptr;
+}
+
+// The pixels of the drawing window that are not its background.
+int pixelDisegnati(cad::TFinPrincipale &w)
+{
+    const QImage img = w.Disegno->Immagine();
+    const QRgb sfondo = cad::ColoreQt(w.Contesto().Impostazioni.ColoreSfondo).rgb();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixel(x, y) != sfondo;
+    return n;
+}
+
+struct FinestraUnita : ::testing::Test {
+    void TearDown() override { cad::EseguiFinestraProva = nullptr; }
+};
+
+TEST_F(FinestraUnita, TheWindowOffersTheFilesUnitWrongOnlyWhenTheFileGaveOne)
+{
+    cad::TFinUnitaDisegno pollici(1);
+    EXPECT_TRUE(pollici.Letta->text().contains(QStringLiteral("pollici")));
+    EXPECT_EQ(pollici.Sbagliata->text(), QStringLiteral("L'unità del file (pollici) è sbagliata: il disegno è in:"));
+    EXPECT_TRUE(pollici.Sbagliata->isEnabled());
+    EXPECT_TRUE(pollici.ComeOra->isChecked());
+    EXPECT_FALSE(pollici.UnitaVera->isEnabled());
+    pollici.Sbagliata->setChecked(true);
+    EXPECT_TRUE(pollici.UnitaVera->isEnabled());
+    EXPECT_FALSE(pollici.Unita->isEnabled());
+    pollici.UnitaVera->setCurrentIndex(pollici.UnitaVera->findData(5));
+    EXPECT_TRUE(pollici.FileSbagliato());
+    EXPECT_EQ(pollici.UnitaScelta(), 5);
+
+    cad::TFinUnitaDisegno senza(0);
+    EXPECT_FALSE(senza.Sbagliata->isEnabled());
+    EXPECT_FALSE(senza.FileSbagliato());
+    EXPECT_EQ(senza.UnitaScelta(), 6);  // metres proposed
+}
+
+// The metre plan declared in inches shows as a speck; its unit put right, the window shows the
+// plan again at once, fitted, without a regeneration asked for; the undo gives the speck back.
+TEST_F(FinestraUnita, TheUnitPutRightShowsTheDrawingAtOnceAndIsUndone)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avvia();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    f.fileScelto = qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/cad/files/data/metri_in_pollici.dxf");
+    w.EseguiComando(601);
+    cad::ContestoDisegno &ctx = w.Contesto();
+    // Seen as read, the room 0.76 m wide fills the window.
+    EXPECT_NEAR(ctx.Vista.EstensioneDisegno.MaxEst, 29.84 * 0.0254, 1e-6);
+    const double scalaLetta = ctx.Vista.ScalaVista;
+    const int letti = pixelDisegnati(w);
+    EXPECT_GT(letti, 500);
+
+    int mostrate = 0;
+    cad::EseguiFinestraProva = [&mostrate](QDialog &d) {
+        auto &u = dynamic_cast<cad::TFinUnitaDisegno &>(d);
+        ++mostrate;
+        u.Sbagliata->setChecked(true);
+        u.UnitaVera->setCurrentIndex(u.UnitaVera->findData(6));
+        return cad::kModaleOk;
+    };
+    QAction *unita = azione(w, QStringLiteral("Unità del disegno..."));
+    ASSERT_NE(unita, nullptr);
+    unita->trigger();
+    EXPECT_EQ(mostrate, 1);
+    EXPECT_NEAR(ctx.Vista.EstensioneDisegno.MaxEst, 29.84, 1e-6);
+    // The whole plan in the view.
+    const cad::StatoVista &v = ctx.Vista;
+    EXPECT_GT(v.ScalaVista, 30 * scalaLetta);
+    EXPECT_LE(v.MinimoEstVista, 0);
+    EXPECT_LE(v.MinimoNordVista, 0);
+    EXPECT_GE(v.MinimoEstVista + v.LarghezzaCanvas * v.ScalaVista, 29.84);
+    EXPECT_GE(v.MinimoNordVista + v.AltezzaCanvas * v.ScalaVista, 12);
+    // The walls are drawn where the view now is, not left as they were.
+    const int corretti = pixelDisegnati(w);
+    EXPECT_GT(corretti, 500);
+    EXPECT_TRUE(ctx.DisegnoModificato);
+    EXPECT_EQ(w.ModificaAnnulla->text(), QStringLiteral("Annulla (Unità del disegno)"));
+
+    w.EseguiComando(120);
+    EXPECT_NEAR(ctx.Vista.EstensioneDisegno.MaxEst, 29.84 * 0.0254, 1e-9);
+    EXPECT_EQ(ctx.Conservati.UnitaLetta, 1);
+    EXPECT_GT(pixelDisegnati(w), 500);
+}
+
+}  // namespace
