@@ -145,31 +145,21 @@ int ComandiModifica::tastieraTrasforma(int tasto, const QString &testo, Bersagli
     }
     if (b)
         ImpostaColoreDisegno(*b, kColoreBianco, ctx_.LayerCorrente);
-    if (c.Codice == Scala) {
+    // A rotation takes an angle, a scale a factor above zero.
+    if (c.Codice == Ruota || c.Codice == Scala) {
+        const bool scala = c.Codice == Scala;
         const QString t = testo.trimmed();
         const auto v = ConvertiReale(t);
-        if (!v || !(*v > 0)) {
-            scrivi(QStringLiteral("Fattore di scala non valido (deve essere maggiore di zero) - Reinserirlo"));
+        if (!v || (scala && !(*v > 0))) {
+            scrivi(scala ? QStringLiteral("Fattore di scala non valido (deve essere maggiore di zero) - Reinserirlo")
+                         : QStringLiteral("Angolo non valido - Reinserirlo"));
             return 0;
         }
         if (c.Elastico)
             elasticoTrasforma(b);
         c.Elastico = false;
         ctx_.Messaggi.ScriviMessaggio(t);
-        return eseguiTrasforma(*v, b);
-    }
-    if (c.Codice == Ruota) {
-        const QString t = testo.trimmed();
-        const auto v = ConvertiReale(t);
-        if (!v) {
-            scrivi(QStringLiteral("Angolo non valido - Reinserirlo"));
-            return 0;
-        }
-        if (c.Elastico)
-            elasticoTrasforma(b);
-        c.Elastico = false;
-        ctx_.Messaggi.ScriviMessaggio(t);
-        return eseguiTrasforma(rotazioneUtente(ctx_.Impostazioni.Angoli, *v), b);
+        return eseguiTrasforma(scala ? *v : rotazioneUtente(ctx_.Impostazioni.Angoli, *v), b);
     }
     Punto3D digitato;
     const auto p = PuntoDigitato(ctx_, testo, &digitato);

@@ -1,36 +1,23 @@
 // "Unità del disegno..." on plans whose file gives the wrong unit or none (genera_fixture.py):
 // the rescale, its undo, and the unit the saved file gives, read again by the independent reader
 // and by the program.
-#include "cad/commands/comandi_file.h"
+#include "banco_file.h"
 
-#include "cad/base/ini_file.h"
-#include "cad/base/messaggi.h"
 #include "cad/draw/blocchi.h"
 #include "cad/draw/passi_undo.h"
 #include "cad/files/oracolo_ezdxf.h"
 
 #include <QFile>
 #include <QJsonArray>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace unita {
 
 // A plan opened from a copy of a fixture, with its file commands and its undo history.
-struct Pianta {
-    QTemporaryDir dir;
-    cad::ContestoDisegno ctx;
+struct Pianta : prova::BancoFile {
     cad::StoriaUndo storia;
-    QString nome;
-    bool riuscito = false;
-    cad::ComandiFile file{ctx, nome, riuscito};
-    cad::RisposteRegistrate risposte;
-    cad::UsaMessaggi usa{risposte};
 
     explicit Pianta(const char *fixture)
     {
-        ctx.Cartelle.BinPath = dir.path() + QLatin1Char('/');
-        ctx.CaricaImpostazioniCAD();
         cad::CollegaUndo(ctx, storia);
         const QString copia = dir.filePath(QString::fromLatin1(fixture));
         EXPECT_TRUE(QFile::copy(qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/cad/files/data/")
@@ -40,7 +27,7 @@ struct Pianta {
         EXPECT_TRUE(file.ApriImportaDisegno(copia, true));
     }
     // The heads of the drawing in file order.
-    std::vector<const cad::InfoEntita *> teste() const
+    std::vector<const cad::InfoEntita *> testate() const
     {
         std::vector<const cad::InfoEntita *> t;
         for (const auto &r : ctx.ListaEntita)
@@ -49,7 +36,7 @@ struct Pianta {
         return t;
     }
     // The first wall's length: the first LINE, from the origin along east.
-    double muro() const { return teste().at(0)->Est2; }
+    double muro() const { return testate().at(0)->Est2; }
 };
 
 // Every record of both lists, field by field, as it was.
@@ -104,7 +91,7 @@ TEST(UnitaDisegno, AMetrePlanDeclaredInInchesIsPutRightUndoneAndSavedInMetres)
 
     ASSERT_TRUE(p.file.CorreggiUnitaFile(6));
     EXPECT_NEAR(p.muro(), 29.84, 1e-9);
-    const auto t = p.teste();
+    const auto t = p.testate();
     ASSERT_EQ(t.size(), 9u);
     EXPECT_NEAR(t[6]->Val1, 0.25, 1e-12);  // the column's radius
     EXPECT_NEAR(t[7]->Val1, 0.3, 1e-12);   // the name's height
@@ -171,7 +158,7 @@ TEST(UnitaDisegno, AUnitlessMillimetrePlanIsSavedWithoutUnitUntilOneIsChosen)
 
     ASSERT_TRUE(p.file.ImpostaUnitaDisegno(4));
     EXPECT_NEAR(p.muro(), 5, 1e-12);
-    EXPECT_NEAR(p.teste()[4]->Val1, 0.25, 1e-12);  // the name's height
+    EXPECT_NEAR(p.testate()[4]->Val1, 0.25, 1e-12);  // the name's height
     EXPECT_EQ(p.ctx.Messaggi.ultima(), QStringLiteral("Unità del disegno: millimetri, convertite in metri"));
     EXPECT_TRUE(cad::ComandoAnnulla(p.ctx, p.storia, nullptr));
     EXPECT_DOUBLE_EQ(p.muro(), 5000);
