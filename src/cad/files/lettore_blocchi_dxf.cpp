@@ -33,12 +33,19 @@ void LettoreDXF::LeggiSezioneBlocchiDXF()
         CercaCoppiaDXF(righe_, {}, true, valore, codice, {"BLOCK", "ENDSEC"});
         if (!EParola(valore, "BLOCK"))
             return;
-        CercaCoppiaDXF(righe_, {8}, true, valore, codice, {});
+        // The definition's handle, which comes before its layer, goes back with it.
+        QByteArrayView gestoreInizio;
+        CercaCoppiaDXF(righe_, {5, 8}, true, valore, codice, {});
+        if (CodiceDXF(codice) == 5) {
+            gestoreInizio = valore;
+            CercaCoppiaDXF(righe_, {8}, false, valore, codice, {});
+        }
         // A layer has a colour of its own: by layer, the current colour after a reset, is white.
         const int colore = ctx_.ColoreCorrente < 0 ? kColoreBianco : ctx_.ColoreCorrente;
         const int layer = layerDaValore(valore, colore);
         CercaCoppiaDXF(righe_, {2, 3}, true, valore, codice, {});
         const QString nomeBlocco = testo(Taglia(valore));
+        gestoreTabella(ChiaveGestoreTabella(QStringLiteral("BLOCK"), nomeBlocco), gestoreInizio);
         double est = 0, nord = 0, quota = 0;
         QString descrizione;
         int flag = 0;  // anonymous, with attributes...: written back as read
@@ -84,6 +91,15 @@ void LettoreDXF::LeggiSezioneBlocchiDXF()
                 while (!righe_.fine() && CodiceDXF(codice) != 0);
             }
         }
+        // The end of the definition and its handle.
+        if (valore == "ENDBLK")
+            while (!righe_.fine()) {
+                LeggiCoppiaDXF(righe_, codice, valore);
+                if (CodiceDXF(codice) == 0)
+                    break;
+                if (CodiceDXF(codice) == 5)
+                    gestoreTabella(ChiaveGestoreTabella(QStringLiteral("ENDBLK"), nomeBlocco), valore);
+            }
     }
 }
 

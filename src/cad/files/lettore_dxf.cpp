@@ -212,7 +212,8 @@ void AssegnaGestoriMancanti(ContestoDisegno &ctx, const std::vector<std::int64_t
 
 LettoreDXF::LettoreDXF(ContestoDisegno &ctx, int modo, RigheDXF &righe, ListaRecord &destinazione,
                        const QString &filtro, int codiceComando, int gruppoUndo)
-    : ctx_(ctx), modo_(modo), righe_(righe), destinazione_(&destinazione), filtro_(Maiuscolo(TogliSpazi(filtro))),
+    : ctx_(ctx), modo_(modo), apertura_(modo == LetturaApri), righe_(righe), destinazione_(&destinazione),
+      filtro_(Maiuscolo(TogliSpazi(filtro))),
       codiceComando_(codiceComando), gruppoUndo_(gruppoUndo)
 {
     layerPerNome_.reserve(qsizetype(ctx_.ListaLayer.size()) + 64);
@@ -453,7 +454,7 @@ QByteArrayView LettoreDXF::testaTabella(const QString &tabella)
 void LettoreDXF::gestoreTabella(const QString &chiave, QByteArrayView valore)
 {
     // An opened drawing keeps the handles of its tables; no record made later gets one of them.
-    if (modo_ != LetturaApri || valore.isEmpty())
+    if (!apertura_ || valore.isEmpty())
         return;
     const std::int64_t g = ConvertiGestoreDXF(valore);
     if (g <= 0 || g > INT32_MAX || ctx_.Conservati.GestoriTabelle.contains(chiave))

@@ -136,6 +136,7 @@ private:
 
     ContestoDisegno &ctx_;
     int modo_;
+    bool apertura_;  // a drawing opened (mode 0), also while its blocks are read as block files
     RigheDXF &righe_;
     ListaRecord *destinazione_;
     QString filtro_;

@@ -300,23 +300,19 @@ void ScrittoreDXF::ScriviEntitaDXF(const ListaRecord &lista, bool passaggioBlocc
                                                     || (ctx_.RecordTemporaneo && ctx_.RecordTemporaneo(ctx_, r)));
         if (!lasciata) {
             if (passaggioBlocchi && r.Entita == QChar(entita::Blocco)) {
-                if (definizione) {
-                    u_.coppia(0, "ENDBLK");
-                    layer(8, definizione->Layer);
-                }
+                if (definizione)
+                    fineBlocco(definizione->Testo, definizione->Layer);
+                proprietario_ = recordBlocco(r.Testo);
                 ScriviBloccoDXF(r);
                 definizione = &r;
-                proprietario_ = recordBlocco(r.Testo);
             } else {
                 scriviRecord(lista, i, passaggioBlocchi);
             }
         }
         i = ultimo;
     }
-    if (passaggioBlocchi && definizione) {
-        u_.coppia(0, "ENDBLK");
-        layer(8, definizione->Layer);
-    }
+    if (passaggioBlocchi && definizione)
+        fineBlocco(definizione->Testo, definizione->Layer);
     if (!passaggioBlocchi)
         u_.coppia(0, "ENDSEC");
 }
@@ -359,16 +355,14 @@ void ScrittoreDXF::ScriviBlocchiMancantiDXF()
     // A reference to a block the drawing has no definition of goes with an empty one: other
     // readers drop a reference to nothing.
     for (const QString &nome : blocchiMancanti()) {
-        u_.coppia(0, "BLOCK");
-        u_.coppia(8, "0");
+        inizioBlocco(nome, -1);
         u_.testo(2, nome);
         u_.coppia(70, "0");
         punto(10, 0, 0, 0);
         u_.testo(3, nome);
         u_.coppia(1, "");
         u_.coppia(999, "");
-        u_.coppia(0, "ENDBLK");
-        u_.coppia(8, "0");
+        fineBlocco(nome, -1);
     }
 }
 

@@ -88,6 +88,9 @@ private:
     // The handle of the block record of that block (the model space's for "*MODEL_SPACE"), 0
     // when the file has no block records.
     std::int64_t recordBlocco(const QString &nome) const;
+    // The BLOCK record of a definition up to its name, and its ENDBLK record (layer -1: "0").
+    void inizioBlocco(const QString &nome, std::int64_t layer);
+    void fineBlocco(const QString &nome, std::int64_t layer);
     bool conSottoclassi() const { return formato_.AcadVer >= 3; }
     void apertura(const char *parola, std::int64_t gestore, std::int64_t layer, std::int64_t tipoLinea,
                   std::int64_t colore, bool propria = false);

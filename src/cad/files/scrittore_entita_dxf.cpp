@@ -370,10 +370,44 @@ void ScrittoreDXF::ScriviInserimentoDXF(const InfoEntita &r, std::int64_t gestor
         coppieConservate(r.Conservato->Coppie, 0, nullptr, -1);
 }
 
+void ScrittoreDXF::inizioBlocco(const QString &nome, std::int64_t indiceLayer)
+{
+    // From R13 on the definition has its handle, its block record as owner and its subclasses.
+    u_.coppia(0, "BLOCK");
+    const std::int64_t record = recordBlocco(nome);
+    if (record > 0) {
+        u_.esadecimale(5, gestoreTabella(ChiaveGestoreTabella(QStringLiteral("BLOCK"), nome)));
+        u_.esadecimale(330, record);
+        u_.coppia(100, "AcDbEntity");
+    }
+    if (indiceLayer >= 0)
+        layer(8, indiceLayer);
+    else
+        u_.coppia(8, "0");
+    if (record > 0)
+        u_.coppia(100, "AcDbBlockBegin");
+}
+
+void ScrittoreDXF::fineBlocco(const QString &nome, std::int64_t indiceLayer)
+{
+    u_.coppia(0, "ENDBLK");
+    const std::int64_t record = recordBlocco(nome);
+    if (record > 0) {
+        u_.esadecimale(5, gestoreTabella(ChiaveGestoreTabella(QStringLiteral("ENDBLK"), nome)));
+        u_.esadecimale(330, record);
+        u_.coppia(100, "AcDbEntity");
+    }
+    if (indiceLayer >= 0)
+        layer(8, indiceLayer);
+    else
+        u_.coppia(8, "0");
+    if (record > 0)
+        u_.coppia(100, "AcDbBlockEnd");
+}
+
 void ScrittoreDXF::ScriviBloccoDXF(const InfoEntita &r)
 {
-    u_.coppia(0, "BLOCK");
-    layer(8, r.Layer);
+    inizioBlocco(r.Testo, r.Layer);
     u_.testo(2, r.Testo);
     // The flags read (anonymous, with attributes), else none.
     QString flag = QStringLiteral("0");

@@ -124,10 +124,15 @@ TEST(PianteArchitetti, AnotherProgramsPolylinesKeepTheirHandlesAndTheSecondSaveI
     EXPECT_GE(cad::ConvertiGestoreDXF(o[QStringLiteral("header")].toObject()[QStringLiteral("$HANDSEED")].toString().toLatin1()),
               0xFF);
     // The SEQEND of the block's polyline names the polyline as its owner, and the polyline the
-    // block's record.
+    // block's record; the block's records keep the file's handles (BLOCK_RECORD 39, BLOCK 3A,
+    // ENDBLK 3B, the model space's record 17).
     const QByteArray testo = contenuto(prima);
     EXPECT_TRUE(testo.contains("SEQEND\r\n5\r\n3D\r\n330\r\n3C\r\n")) << "the block's SEQEND";
+    EXPECT_TRUE(testo.contains("POLYLINE\r\n5\r\n3C\r\n330\r\n39\r\n")) << "the block's polyline";
     EXPECT_TRUE(testo.contains("SEQEND\r\n5\r\n30\r\n330\r\n2F\r\n")) << "the open SEQEND";
+    EXPECT_TRUE(testo.contains("POLYLINE\r\n5\r\n2F\r\n330\r\n17\r\n")) << "the open polyline";
+    EXPECT_TRUE(testo.contains("BLOCK\r\n5\r\n3A\r\n330\r\n39\r\n")) << "the block";
+    EXPECT_TRUE(testo.contains("ENDBLK\r\n5\r\n3B\r\n330\r\n39\r\n")) << "the block's end";
 
     // Saved again, as it is, in the same session and once opened: the same bytes.
     EXPECT_EQ(contenuto(salva(d, QStringLiteral("ancora.dxf"))), testo);
