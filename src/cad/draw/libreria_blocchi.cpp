@@ -196,7 +196,8 @@ int InserisciBloccoDigitato(ContestoDisegno &ctx, Bersaglio *b, const QString &n
     }
     const int undo = ++ctx.ContatoreUndo;
     // The reference names the block as its definition does.
-    const int indice = CreaEntitaBlocco(ctx, ctx.ListaEntita, ctx.ListaBlocchi[std::size_t(definizione)]->Testo, {}, punto.Est, punto.Nord, punto.Quota, p.ScalaX,
+    const QString &definito = ctx.ListaBlocchi[std::size_t(definizione)]->Testo;
+    const int indice = CreaEntitaBlocco(ctx, ctx.ListaEntita, definito, {}, punto.Est, punto.Nord, punto.Quota, p.ScalaX,
                                         p.ScalaY, p.ScalaZ, p.Rotazione, ctx.LayerCorrente, -1, 0, 0, 0,
                                         QLatin1Char(' '), 0, kComandoInserisciBlocco, undo);
     // The drawing's only record starts the extents.

@@ -250,26 +250,22 @@ void ScrittoreDXF::ScriviTabellaBlocchiDXF()
     // and of each block belong to. The file's own handles go back where it gave them.
     if (!conSottoclassi() || formato_.Gestori != 1)
         return;
+    const QString modello = QStringLiteral("*MODEL_SPACE"), carta = QStringLiteral("*PAPER_SPACE");
     QStringList nomi{QStringLiteral("*Model_Space"), QStringLiteral("*Paper_Space")};
-    QSet<QString> chiavi{QStringLiteral("*MODEL_SPACE"), QStringLiteral("*PAPER_SPACE")};
+    QSet<QString> chiavi{modello, carta};
+    const auto aggiungi = [&](const QString &nome) {
+        const QString chiave = chiaveBlocco(nome);
+        if (chiave == modello || chiave == carta)
+            nomi[chiave == modello ? 0 : 1] = nome.trimmed();  // the space's name as the file gave it
+        else if (!chiavi.contains(chiave))
+            chiavi.insert(chiave), nomi << nome.trimmed();
+    };
     if (formato_.Blocchi == 1) {
         for (const auto &r : ctx_.ListaBlocchi)
-            if (r->testata() && r->Entita == QChar(entita::Blocco)) {
-                const QString chiave = chiaveBlocco(r->Testo);
-                if (chiavi.contains(chiave)) {
-                    const int i = chiave == QLatin1String("*MODEL_SPACE") ? 0 : chiave == QLatin1String("*PAPER_SPACE") ? 1 : -1;
-                    if (i >= 0)
-                        nomi[i] = r->Testo.trimmed();  // the space's name as the file gave it
-                    continue;
-                }
-                chiavi.insert(chiave);
-                nomi << r->Testo.trimmed();
-            }
+            if (r->testata() && r->Entita == QChar(entita::Blocco))
+                aggiungi(r->Testo);
         for (const QString &nome : blocchiMancanti())
-            if (!chiavi.contains(chiaveBlocco(nome))) {
-                chiavi.insert(chiaveBlocco(nome));
-                nomi << nome;
-            }
+            aggiungi(nome);
     }
     inizioTabella("BLOCK_RECORD", std::size_t(nomi.size()));
     for (const QString &nome : nomi) {
@@ -279,7 +275,10 @@ void ScrittoreDXF::ScriviTabellaBlocchiDXF()
     u_.coppia(0, "ENDTAB");
 }
 
-std::int64_t ScrittoreDXF::recordBlocco(const QString &nome) const { return recordBlocchi_.value(chiaveBlocco(nome), 0); }
+std::int64_t ScrittoreDXF::recordBlocco(const QString &nome) const
+{
+    return recordBlocchi_.value(chiaveBlocco(nome), 0);
+}
 
 void ScrittoreDXF::ScriviEntitaDXF(const ListaRecord &lista, bool passaggioBlocchi, int sceltaEntita)
 {

@@ -51,7 +51,8 @@ struct BancoFile {
     }
     int teste() const
     {
-        return int(std::count_if(ctx.ListaEntita.begin(), ctx.ListaEntita.end(), [](const auto &r) { return r->testata(); }));
+        return int(std::count_if(ctx.ListaEntita.begin(), ctx.ListaEntita.end(),
+                                 [](const auto &r) { return r->testata(); }));
     }
 };
 

@@ -47,8 +47,9 @@ void stessiRecord(const cad::ListaRecord &a, const std::vector<cad::InfoEntita> 
         const cad::InfoEntita &r = *a[i], &s = b[i];
         EXPECT_EQ(r.Entita, s.Entita) << i;
         EXPECT_EQ(r.Gestore, s.Gestore) << i;
-        for (const auto &[x, y] : {std::pair{r.Est1, s.Est1}, {r.Nord1, s.Nord1}, {r.Quota1, s.Quota1}, {r.Est2, s.Est2},
-                                   {r.Nord2, s.Nord2}, {r.Quota2, s.Quota2}, {r.Val1, s.Val1}, {r.Val2, s.Val2}})
+        for (const auto &[x, y] : {std::pair{r.Est1, s.Est1}, {r.Nord1, s.Nord1}, {r.Quota1, s.Quota1},
+                                   {r.Est2, s.Est2}, {r.Nord2, s.Nord2}, {r.Quota2, s.Quota2}, {r.Val1, s.Val1},
+                                   {r.Val2, s.Val2}})
             EXPECT_EQ(x, y) << i;
     }
 }

@@ -33,7 +33,8 @@ QString salva(prova::Disegno &d, const QString &nome)
 void senzaRiparazioni(const QJsonObject &o)
 {
     ASSERT_FALSE(o.isEmpty());
-    EXPECT_TRUE(o[QStringLiteral("errori")].toArray().isEmpty()) << QJsonDocument(o[QStringLiteral("errori")].toArray()).toJson().toStdString();
+    EXPECT_TRUE(o[QStringLiteral("errori")].toArray().isEmpty())
+        << QJsonDocument(o[QStringLiteral("errori")].toArray()).toJson().toStdString();
     EXPECT_TRUE(o[QStringLiteral("correzioni")].toArray().isEmpty())
         << QJsonDocument(o[QStringLiteral("correzioni")].toArray()).toJson().toStdString();
 }
@@ -51,7 +52,8 @@ QStringList layerDelleEntita(const QJsonObject &o)
 
 TEST(PianteArchitetti, LayerNamesAlikeInTheirFirstCharactersStayTwoWithTheirCaseThroughASave)
 {
-    const QString corto = QStringLiteral("(Senator) Furniture 2"), lungo = QStringLiteral("(Senator) Furniture Hatch 10");
+    const QString corto = QStringLiteral("(Senator) Furniture 2");
+    const QString lungo = QStringLiteral("(Senator) Furniture Hatch 10");
     const QString minuscolo = QStringLiteral("arredi interni");
     prova::Disegno d;
     d.leggi(dati(QStringLiteral("layer_lunghi.dxf")));
