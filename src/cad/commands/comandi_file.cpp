@@ -291,7 +291,8 @@ void ComandiFile::scalaUnita(double fattore, int codice)
     if (ctx_.RegistraRipristinoUndo)
         ctx_.RegistraRipristinoUndo(gruppo, kCodiceUnitaDisegno, RipristinoUnita(ctx_));
     if (fattore != 1) {
-        ScalaDisegno(ctx_, fattore, ctx_.ListaTipiLinea.size());
+        const int letti = ctx_.Conservati.PrimoTipoLineaLetto;
+        ScalaDisegno(ctx_, fattore, letti >= 0 ? std::size_t(letti) : ctx_.ListaTipiLinea.size());
         AdattaScalaEstensione(ctx_, true);
     }
     ctx_.Conservati.UnitaLetta = codice;

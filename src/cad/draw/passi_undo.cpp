@@ -253,6 +253,11 @@ std::function<void(ContestoDisegno &)> RipristinoUnita(const ContestoDisegno &ct
 {
     const auto entita = copiaRecord(ctx.ListaEntita), blocchi = copiaRecord(ctx.ListaBlocchi);
     const auto variabili = ctx.Conservati.VariabiliHeader;
+    // The file's line types, which a change of unit scales; those loaded since stay as they are.
+    const std::size_t n = ctx.ListaTipiLinea.size(), letto = std::size_t(ctx.Conservati.PrimoTipoLineaLetto);
+    const std::size_t primo = ctx.Conservati.PrimoTipoLineaLetto >= 0 ? std::min(letto, n) : n;
+    const std::vector<DefinizioneTipoLinea> tipiLinea(ctx.ListaTipiLinea.begin() + std::ptrdiff_t(primo),
+                                                      ctx.ListaTipiLinea.end());
     const auto stiliQuota = ctx.Conservati.StiliQuota;
     const int unita = ctx.Conservati.UnitaLetta;
     const double quota = ctx.Impostazioni.QuotaDefault, punto = ctx.Impostazioni.ScalaPunto;
@@ -260,6 +265,8 @@ std::function<void(ContestoDisegno &)> RipristinoUnita(const ContestoDisegno &ct
         rimettiRecord(c.ListaEntita, *entita);
         rimettiRecord(c.ListaBlocchi, *blocchi);
         c.Conservati.VariabiliHeader = variabili;
+        for (std::size_t i = 0; i < tipiLinea.size() && primo + i < c.ListaTipiLinea.size(); ++i)
+            c.ListaTipiLinea[primo + i] = tipiLinea[i];
         c.Conservati.StiliQuota = stiliQuota;
         c.Conservati.UnitaLetta = unita;
         c.Impostazioni.QuotaDefault = quota;

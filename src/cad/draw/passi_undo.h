@@ -76,8 +76,8 @@ void RegistraEntitaUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, in
 void RegistraRipristinoUndo(ContestoDisegno &ctx, StoriaUndo &storia, int gruppo, int codice,
                             std::function<void(ContestoDisegno &)> ripristino);
 // What gives back the entities, the blocks and every length a change of the drawing's unit
-// scales (the kept header variables and dimension styles, the default height, an absolute point
-// size) and the unit the drawing is said to be in.
+// scales (the line types, the kept header variables and dimension styles, the default height, an
+// absolute point size) and the unit the drawing is said to be in.
 std::function<void(ContestoDisegno &)> RipristinoUnita(const ContestoDisegno &ctx);
 
 struct PartiUndo {

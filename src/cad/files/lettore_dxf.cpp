@@ -651,6 +651,7 @@ bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaReco
         const double metri = MetriPerUnitaDXF(unita);
         if (modo == LetturaApri) {
             ctx.Conservati.UnitaLetta = unita;
+            ctx.Conservati.PrimoTipoLineaLetto = int(tipiLinea);
             if (metri > 0 && metri != 1)
                 ScalaDisegno(ctx, metri, tipiLinea);
         } else if (modo == LetturaImporta && metri > 0 && metri != 1) {

@@ -82,6 +82,9 @@ struct ConservatiDisegno {
     // neither said. The drawing is in metres either way (a drawing begun here is so from the
     // start), but a save says so only when the unit is known.
     int UnitaLetta = 6;
+    // The first line type the file opened brought (they follow the program's own), -1 none:
+    // a change of the unit scales those.
+    int PrimoTipoLineaLetto = -1;
     // The code page ($DWGCODEPAGE) the file opened named, empty when none.
     QString PaginaCodice;
 };

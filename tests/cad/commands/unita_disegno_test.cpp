@@ -101,6 +101,13 @@ TEST(UnitaDisegno, AMetrePlanDeclaredInInchesIsPutRightUndoneAndSavedInMetres)
     ASSERT_GE(pilastro, 0);
     EXPECT_NEAR(p.ctx.ListaBlocchi[std::size_t(pilastro) + 3]->Est1, 0.3, 1e-9);
     EXPECT_NEAR(p.ctx.Vista.EstensioneDisegno.MaxEst, 29.84, 1e-6);
+    // The file's line type of 1 m dashes and 0.5 m gaps.
+    const int tratto = cad::CercaTipoLineaCaricato(QStringLiteral("TRATTO_1M"), p.ctx.ListaTipiLinea);
+    ASSERT_GE(tratto, 0);
+    const auto &elementi = p.ctx.ListaTipiLinea[std::size_t(tratto)].Elementi;
+    ASSERT_EQ(elementi.size(), 2u);
+    EXPECT_NEAR(elementi[0].Lunghezza, 1.0, 1e-9);
+    EXPECT_NEAR(elementi[1].Lunghezza, 0.5, 1e-9);
     EXPECT_EQ(p.ctx.Conservati.UnitaLetta, 6);
     EXPECT_TRUE(p.ctx.DisegnoModificato);
     EXPECT_EQ(p.ctx.Messaggi.ultima(), QStringLiteral("Unità del disegno: metri"));
@@ -113,6 +120,7 @@ TEST(UnitaDisegno, AMetrePlanDeclaredInInchesIsPutRightUndoneAndSavedInMetres)
     EXPECT_EQ(p.ctx.Vista.EstensioneDisegno.MaxEst, estensione.MaxEst);
     EXPECT_EQ(p.ctx.Conservati.UnitaLetta, 1);
     EXPECT_EQ(p.ctx.ContatoreEntita, 9);
+    EXPECT_NEAR(p.ctx.ListaTipiLinea[std::size_t(tratto)].Elementi[0].Lunghezza, 0.0254, 1e-12);
 
     ASSERT_TRUE(p.file.CorreggiUnitaFile(6));
     ASSERT_TRUE(p.file.ComandoSalva());

@@ -275,16 +275,18 @@ def appartamento(versione, millimetri, unita, nome):
 
 
 def metri_in_pollici():
-    """A plan drawn in metres whose header says inches: a room 29.84 x 12 m with a partition, a
-    pillar block, a column, the room's name and its outline as a light polyline."""
+    """A plan drawn in metres whose header says inches: a room 29.84 x 12 m with a partition in a
+    dashed line type of 1 m dashes, a pillar block, a column, the room's name and its outline as a
+    light polyline."""
     doc = ezdxf.new("R2000")
     doc.header["$INSUNITS"] = 1  # inches, wrongly
     doc.layers.add("Muri", color=7)
+    doc.linetypes.add("TRATTO_1M", pattern=[1.5, 1.0, -0.5], description="Tratto 1 m __ __ __")
     msp = doc.modelspace()
     muri = {"layer": "Muri"}
-    for a, b in (((0, 0), (29.84, 0)), ((29.84, 0), (29.84, 12)), ((29.84, 12), (0, 12)), ((0, 12), (0, 0)),
-                 ((10, 0), (10, 12))):
+    for a, b in (((0, 0), (29.84, 0)), ((29.84, 0), (29.84, 12)), ((29.84, 12), (0, 12)), ((0, 12), (0, 0))):
         msp.add_line(a, b, dxfattribs=muri)
+    msp.add_line((10, 0), (10, 12), dxfattribs={"layer": "Muri", "linetype": "TRATTO_1M"})
     msp.add_lwpolyline([(0.3, 0.3), (9.7, 0.3), (9.7, 11.7), (0.3, 11.7)], close=True, dxfattribs=muri)
     msp.add_circle((20, 6), 0.25, dxfattribs=muri)
     msp.add_text("SALA", dxfattribs={"insert": (4, 6), "height": 0.3})
