@@ -6,6 +6,7 @@
 
 #include "cad/files/oracolo_ezdxf.h"
 #include "cad/files/formato_dxf.h"
+#include "cad/files/perdite_formato.h"
 #include "cad/files/righe_dxf.h"
 
 #include <QFile>
@@ -225,6 +226,10 @@ TEST(PianteArchitetti, AFileOfTheEntitiesAloneHoldsThemInTheR12Form)
 {
     prova::Disegno d;
     d.leggi(dati(QStringLiteral("pianta.dxf")));
+    // What the form loses is said before it is written.
+    const QStringList perdite = cad::PerditeFormato(d.ctx, cad::FormatoNativo(), 4, true);
+    EXPECT_TRUE(perdite.contains(QStringLiteral("i testi su più righe (scritti come un testo per riga)")));
+    EXPECT_TRUE(perdite.contains(QStringLiteral("le entità HATCH, che la versione non prevede")));
     const QString file = d.percorso(QStringLiteral("entita.dxf"));
     QString errore;
     ASSERT_TRUE(cad::ScriviFileDXF(d.ctx, file, cad::TutteLeEntita, 4, true, cad::FormatoNativo(), errore))
