@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace sheet {
 
 namespace {
@@ -47,6 +49,24 @@ QString Taglia(const QString &testo, int lunghezza)
     while (!t.isEmpty() && (t.front().isSpace() || t.front() == u'\''))
         t.remove(0, 1);
     return t;
+}
+
+// The mode of a file made anew: read and write for everyone, less the process's umask
+// (/proc gives it without changing it; elsewhere it is read by setting it).
+mode_t ModoNuovoFile()
+{
+    QFile stato(QStringLiteral("/proc/self/status"));
+    if (stato.open(QIODevice::ReadOnly))
+        for (const QByteArray &riga : stato.readAll().split('\n'))
+            if (riga.startsWith("Umask:")) {
+                bool letta = false;
+                const uint maschera = riga.mid(6).trimmed().toUInt(&letta, 8);
+                if (letta)
+                    return 0666 & ~mode_t(maschera);
+            }
+    const mode_t maschera = ::umask(022);
+    ::umask(maschera);
+    return 0666 & ~maschera;
 }
 
 } // namespace
@@ -149,7 +169,9 @@ void *Workbook::format(const Style &style)
         format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
     if (style.borders)
         format_set_border(f, LXW_BORDER_THIN);
-    if (style.numberFormat != kFormatoGenerale)
+    if (!style.numberFormatText.isEmpty())
+        format_set_num_format(f, style.numberFormatText.toUtf8().constData());
+    else if (style.numberFormat != kFormatoGenerale)
         format_set_num_format_index(f, uint8_t(style.numberFormat));
     impl_->formats.emplace_back(style, f);
     return f;
@@ -185,6 +207,13 @@ void Sheet::writeBlank(int row, int column, const Style &style)
     auto *f = static_cast<lxw_format *>(workbook_.format(style));
     workbook_.check(worksheet_write_blank(static_cast<lxw_worksheet *>(handle_), lxw_row_t(row), lxw_col_t(column), f),
                     "cella vuota");
+}
+
+void Sheet::writeNote(int row, int column, const QString &text)
+{
+    workbook_.check(worksheet_write_comment(static_cast<lxw_worksheet *>(handle_), lxw_row_t(row), lxw_col_t(column),
+                                            text.toUtf8().constData()),
+                    "nota");
 }
 
 void Sheet::writeMerged(int row, int firstColumn, int lastColumn, const QString &text, const Style &style)
@@ -223,6 +252,11 @@ void saveWorkbook(const QString &path, const std::function<void(Workbook &)> &fi
         fill(workbook);
         workbook.close();
     }
+    // the temporary file is the owner's alone: the workbook takes the mode an output has
+    const QByteArray finale = QFile::encodeName(destinazione.absoluteFilePath());
+    struct stat esistente {};
+    ::chmod(QFile::encodeName(provvisorio.fileName()).constData(),
+            ::stat(finale.constData(), &esistente) == 0 ? esistente.st_mode & 07777 : ModoNuovoFile());
     std::error_code errore;
     std::filesystem::rename(QFile::encodeName(provvisorio.fileName()).toStdString(),
                             QFile::encodeName(destinazione.absoluteFilePath()).toStdString(), errore);

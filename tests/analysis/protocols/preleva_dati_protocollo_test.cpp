@@ -89,6 +89,7 @@ TEST(PrelevaDatiITACA, DrawnValuesAndTheUsersOwn)
     prova.Verifica(QStringLiteral("EPe"), 12);
     prova.Verifica(QStringLiteral("EPacs"), 20);
     prova.RinnovabileACS(1000);
+    prova.Dati({{"NUMEROPIANI", "3"}});  // "3 or more": the user says how many
     RecordProtocollo r(*prova.pratica, "ITACA");
     r.Imposta({{"QHLIM", 100.0}, {"QCLIM", 16.0}, {"EPE", 7.0}, {"EPELIM", 10.0}, {"NPIANI", 4}, {"QH", 1.0}});
     EXPECT_EQ(PrelevaDatiITACA(*prova.pratica, r.t, true), QStringLiteral("m²"));
@@ -157,11 +158,12 @@ TEST(PrelevaDatiVEAITACA, ANonResidentialBuildingPerCubicMetre)
     EXPECT_EQ(r["CRITERIOB62"], 80);
     EXPECT_EQ(r.Testo("ZONACLIMA"), QStringLiteral("D"));
     EXPECT_GT(r["FPEL"], 0);
-    // the factor and the emissions come back to 1 at every draw
-    EXPECT_EQ(r["FP"], 1);
-    EXPECT_EQ(r["CO2"], 1);
-    EXPECT_EQ(r["CO2_EDIFICIO_STD"], 1);
-    EXPECT_EQ(r["CRITERIOC12"], 100);
+    // no generator makes hot water: no carrier's factor; without results to summarise the
+    // emissions and the standard building's stay as typed
+    EXPECT_TRUE(r.Nullo("FP"));
+    EXPECT_EQ(r["CO2"], 50);
+    EXPECT_EQ(r["CO2_EDIFICIO_STD"], 80);
+    EXPECT_EQ(r["CRITERIOC12"], 62.5);
 }
 
 TEST(PrelevaDatiVEAITACA, ThePhotovoltaicShareOfTheAuxiliaries)

@@ -1,5 +1,6 @@
 // The summary prints of the two scoring records as a PDF reader sees them: the running header
-// instead of the frame, an empty value cell for 0 with its row kept, two decimals for every
+// instead of the frame, an empty value cell for a value not given with its row kept, "non
+// valutato" for a criterion without its data, two decimals for every
 // number, the C.1.2 rows of the defaults, the units of a building measured per m³, texts too wide
 // for their cell fitted into it, the hidden criterion left out, the footer, and a second print
 // replacing the first.
@@ -73,7 +74,7 @@ protected:
 TEST_F(StampaProtocolloTest, ItacaSummary)
 {
     auto t = Record("ITACA", {{"UMEDIA", 0.36}, {"UMEDIALIM", 0.48}, {"CRITERIO212", 75.0}, {"QH", 53.97},
-                              {"QHLIM", 0.0}, {"GRADIGIORNO", 1821}, {"NPIANI", 4}, {"ZONACLIMATICA", "D"},
+                              {"QHLIM", QVariant()}, {"GRADIGIORNO", 1821}, {"NPIANI", 4}, {"ZONACLIMATICA", "D"},
                               {"YIETOT", 0.1361}, {"CRITERIO216", 0.0}, {"GTOT", 0.5}, {"CRITERIO215", 3.0},
                               {"CENTROSTORICO", true}, {"CRITERIO221", -1.0}});
     const QString pdf = StampaProspettoProtocollo(ProtocolloITACA(), *t, QStringLiteral("m²"));
@@ -86,11 +87,15 @@ TEST_F(StampaProtocolloTest, ItacaSummary)
               QStringLiteral("U Lim Trasmittanza media corrispondente ai valori limite di legge 0,48 W/m² K"));
     EXPECT_EQ(Riga(testo, QStringLiteral("2.1.2")),
               QStringLiteral("2.1.2 Indicatore di prestazione, rapporto percentuale tra U+PT ed U Lim 75,00 %"));
-    // 0: an empty value cell, the rest of the row kept
+    // nothing typed: an empty value cell, the rest of the row kept; the criterion it leaves
+    // without data is not assessed
     EXPECT_EQ(Riga(testo, QStringLiteral("Qh Lim")),
               QStringLiteral("Qh Lim Energia netta per riscaldamento corrispondente alla tipica pratica costruttiva kWh/m²"));
+    EXPECT_EQ(Riga(testo, QStringLiteral("2.1.3")),
+              QStringLiteral("2.1.3 Indicatore di prestazione, rapporto percentuale tra Qh e Qh Lim non valutato"));
+    // a score of 0 points is a score
     EXPECT_EQ(Riga(testo, QStringLiteral("2.1.6")),
-              QStringLiteral("2.1.6 Indicatore di prestazione, benchmark basato su Yie tot punti"));
+              QStringLiteral("2.1.6 Indicatore di prestazione, benchmark basato su Yie tot 0,00 punti"));
     // every number with two decimals, integers and the periodic transmittance of four included
     EXPECT_EQ(Riga(testo, QStringLiteral("GG")), QStringLiteral("GG Gradi giorno della località 1.821,00"));
     EXPECT_EQ(Riga(testo, QStringLiteral("piani")), QStringLiteral("piani Numero di piani abitabili dell'edificio 4,00"));
