@@ -196,7 +196,7 @@ QStringList Testi(const std::vector<const char *> &testi)
 }
 
 // An efficiency of the monthly results: each month the ratio (in per cent) of two energies of
-// the same table, the divisor the sum of the rows given (ORDINE; 0 ends the list).
+// the same table, the divisor the sum of the rows given (by ORDINE; 0 for none).
 struct Rendimento {
     int ordine;
     int divisore[3];
