@@ -32,6 +32,7 @@ protected:
         ImpostaSACE({{"RIFTIPOATTESATO", QStringLiteral("Intero edificio")}, {"MOTIVAZIONEATTESTATO", 4},
                      {"TIPOORIGINEDATI", QStringLiteral("Rilievo in sito")}, {"SOPRALLUOGO", true},
                      {"DATA_SOPRALLUOGO", QDateTime(QDate(2016, 9, 1), QTime())},
+                     {"DATAEMISSIONE", QDateTime(QDate(2016, 3, 1), QTime())},
                      {"ANNOCOSTRUZIONE", QStringLiteral("1968")}, {"INDIRIZZO", QStringLiteral("Via Zamboni 3")},
                      {"CAP", QStringLiteral("40126")}, {"PIANO", QStringLiteral("1")}, {"TIPOLOGIAEDILIZIA", 3},
                      {"CARATTERISTICHEEDILIZIE", QStringLiteral("Muratura portante")}, {"IMPIANTORSC", true},
