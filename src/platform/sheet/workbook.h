@@ -80,6 +80,7 @@ public:
 
 private:
     friend class Sheet;
+    friend void saveWorkbook(const QString &path, const std::function<void(Workbook &)> &fill);
     struct Impl;
     void *format(const Style &style);
     void check(int error, const char *operation) const;
@@ -89,7 +90,7 @@ private:
 // Writes the workbook that `fill` makes under a temporary name in the folder of `path` and
 // renames it over `path` only when it is complete: when filling or writing fails the
 // temporary file is removed, an earlier file at `path` stays as it was and the error is
-// passed on.
+// passed on (a failed write naming `path` and the reason).
 void saveWorkbook(const QString &path, const std::function<void(Workbook &)> &fill);
 
 } // namespace sheet

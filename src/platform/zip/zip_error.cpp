@@ -1,11 +1,14 @@
 #include "platform/zip/zip_error.h"
 
+#include "platform/os/output_file.h"
+
 #include <QDir>
+#include <cerrno>
 #include <zip.h>
 
 namespace zipfile {
 
-Error libzipError(int code, const QString &path)
+Error libzipError(int code, const QString &path, int systemError)
 {
     const QString file = QDir::toNativeSeparators(path);
     switch (code) {
@@ -34,6 +37,9 @@ Error libzipError(int code, const QString &path)
     case ZIP_ER_RENAME:
     case ZIP_ER_CLOSE:
     case ZIP_ER_REMOVE:
+        if (systemError != 0)
+            return Error(os::WriteError(path, os::writeFailureReason(systemError)).message(),
+                         systemError == ENOSPC ? Error::Kind::NoSpace : Error::Kind::Io);
         return Error(QStringLiteral("Impossibile scrivere il file \"%1\"").arg(file), Error::Kind::Io);
     default: {
         zip_error_t error;

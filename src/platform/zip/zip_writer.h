@@ -14,7 +14,9 @@ namespace zipfile {
 
 class Writer {
 public:
-    explicit Writer(const QString &zipPath);  // an existing file is replaced by commit()
+    // An existing file is replaced by commit(). Messages name `shownPath` when given (the
+    // target of a temporary file written here).
+    explicit Writer(const QString &zipPath, const QString &shownPath = QString());
     ~Writer();                                // discards what was not committed
     Writer(const Writer &) = delete;
     Writer &operator=(const Writer &) = delete;
@@ -39,6 +41,7 @@ private:
     void writeEmptyArchive();
 
     QString path_;
+    QString shown_;  // the path the messages name
     ::zip *archive_ = nullptr;
     std::deque<QByteArray> buffers_;  // data of addData() lives until the write
     std::function<bool(int)> progress_;
