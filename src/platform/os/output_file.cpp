@@ -86,6 +86,21 @@ QString linkedTarget(const QString &target)
     return info.absoluteFilePath();
 }
 
+// A file that replaces another looks changed to whoever compares times, even when both were
+// written within one millisecond (QSettings rereads its file only when size or time differ).
+void laterThan(const QByteArray &file, const struct stat &replaced)
+{
+    struct stat written;
+    if (::stat(file.constData(), &written) != 0)
+        return;
+    const auto ms = [](const struct timespec &t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
+    if (ms(written.st_mtim) > ms(replaced.st_mtim))
+        return;
+    const qint64 later = ms(replaced.st_mtim) + 1;
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(later / 1000), long(later % 1000) * 1000000}};
+    ::utimensat(AT_FDCWD, file.constData(), times, 0);
+}
+
 void syncFolder(const QString &folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -158,6 +173,7 @@ public:
             ::close(fd_);
     }
     bool isSequential() const override { return true; }
+    int error() const { return error_; }
 
     // Writes what is gathered, syncs and closes: 0, or the errno of the first failure.
     int finish()
@@ -239,8 +255,9 @@ OutputFile::OutputFile(const QString &target) : target_(linkedTarget(target))
         throw WriteError(target_, writeFailureReason(errno));
     if (const auto refused = injectedFailure(target_); refused && refused->afterBytes < 0)
         throw WriteError(target_, writeFailureReason(refused->errorNumber));
-    // hidden beside the target, on its disk, so that the rename is one step
-    QByteArray name = QFile::encodeName(QStringLiteral(".") + info.fileName().left(180) + QStringLiteral(".XXXXXX"));
+    // beside the target, on its disk, so that the rename is one step; named as libzip names its
+    // own, so that whoever cleans up after a killed writer finds both
+    const QByteArray name = QFile::encodeName(info.fileName().left(200) + QStringLiteral(".XXXXXX"));
     QByteArray pattern = QFile::encodeName(info.absolutePath()) + '/' + name;
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0)
@@ -277,6 +294,8 @@ void OutputFile::write(const QByteArray &bytes)
     }
 }
 
+int OutputFile::deviceError() const { return sink_ ? sink_->error() : 0; }
+
 const QString &OutputFile::temporaryPath()
 {
     if (!byPath_) {
@@ -312,8 +331,10 @@ void OutputFile::commit()
     }
     struct stat existing;
     const QByteArray target = QFile::encodeName(target_);
-    const mode_t mode = ::stat(target.constData(), &existing) == 0 ? (existing.st_mode & 07777) : (0666 & ~processUmask());
-    ::chmod(temporary.constData(), mode);
+    const bool replaces = ::stat(target.constData(), &existing) == 0;
+    ::chmod(temporary.constData(), replaces ? (existing.st_mode & 07777) : (0666 & ~processUmask()));
+    if (replaces)
+        laterThan(temporary, existing);
     if (::rename(temporary.constData(), target.constData()) != 0)
         fail(errno);
     committed_ = true;
@@ -356,6 +377,23 @@ QString writeWholeFileError(const QString &target, const QByteArray &bytes)
 {
     try {
         writeWholeFile(target, bytes);
+    } catch (const WriteError &e) {
+        return e.message();
+    }
+    return {};
+}
+
+QString writeWholeImageError(const QString &target, const QImage &image, const char *format, int quality)
+{
+    const QByteArray suffix = QFileInfo(target).suffix().toLatin1();
+    try {
+        OutputFile file(target);
+        if (image.isNull() || !image.save(&file.device(), format ? format : suffix.constData(), quality)) {
+            if (const int error = file.deviceError(); error != 0)
+                throw WriteError(file.target(), writeFailureReason(error));
+            return WriteError(file.target(), QStringLiteral("l'immagine non si può scrivere in questo formato")).message();
+        }
+        file.commit();
     } catch (const WriteError &e) {
         return e.message();
     }

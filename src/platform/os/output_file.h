@@ -13,6 +13,7 @@
 // commit), "ENOSPC:0:/some/folder" only for targets in that folder or below it.
 
 #include <QIODevice>
+#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -52,6 +53,9 @@ public:
     QIODevice &device();
     // Writes all of `bytes` to device(); throws WriteError on a failure.
     void write(const QByteArray &bytes);
+    // The errno of the device's first failed write, 0 while none failed. After one, commit()
+    // throws its reason.
+    int deviceError() const;
 
     // For a library that writes the file by path itself. It may replace the file.
     const QString &temporaryPath();
@@ -82,5 +86,9 @@ QString writeWholeFileError(const QString &target, const QByteArray &bytes);
 // A copy of `source` as the whole file `target`; throws WriteError (also when `source` cannot
 // be read).
 void copyWholeFile(const QString &source, const QString &target);
+// `image` as the whole file `target` in `format` (by default the one its extension names); the
+// failure's message, the target as it was, when it could not be encoded or written (empty when
+// written).
+QString writeWholeImageError(const QString &target, const QImage &image, const char *format = nullptr, int quality = -1);
 
 } // namespace os

@@ -543,7 +543,7 @@ TEST(ScritturaFile, TheOldFileStaysUntilTheNewOneIsWhole)
     d.ctx.ListaEntita[0]->Layer = 0;
     const QString altrove = d.percorso(QStringLiteral("manca/pianta.dxf"));
     EXPECT_FALSE(cad::ScriviFileDXF(d.ctx, altrove, 0, 4, false, cad::FormatoNativo(), errore));
-    EXPECT_EQ(errore, QStringLiteral("Impossibile creare il file \"%1\"").arg(altrove));
+    EXPECT_EQ(errore, QStringLiteral("Impossibile creare il file \"%1\": la cartella di destinazione non esiste").arg(altrove));
 }
 
 }  // namespace

@@ -169,7 +169,9 @@ TEST_F(FileDocumentoTest, PdfNeverChangesTheCaptionAndFailuresAreReported)
     record.marcaSalvataggio = 1;
     const QString dentroUnFile = file(QStringLiteral("Scheda.pdf")) + QStringLiteral("/x.rtf");
     EXPECT_FALSE(SalvaDocumentoTX(dentroUnFile, 0, [&](const QString &t) { titolo = t; }, TX, true, record));
-    EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Errore nel salvare il file ") + dentroUnFile + '.'});
+    EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Errore nel salvare il file %1\nImpossibile scrivere il file "
+                                                           "\"%1\": una parte del percorso non è una cartella.")
+                                                .arg(dentroUnFile)});
     EXPECT_EQ(titolo, QStringLiteral("prima"));
     EXPECT_EQ(record.marcaSalvataggio, 1);
 }
