@@ -2,9 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/error.h"
-#include "platform/os/output_file.h"
 #include "platform/os/program_settings.h"
-#include "platform/zip/zip_error.h"
 #include "platform/zip/zip_writer.h"
 
 #include <QDir>
@@ -75,13 +73,7 @@ void ScriviPacchettoArchivi(const QString &cartellaArchivi, const QStringList &t
                 db::Database::copyTable(*origine, t, *copia);
         copia->checkpoint();
     }
-    try {
-        os::OutputFile uscita(file);
-        zipfile::Writer zip(uscita.temporaryPath(), file);
-        zip.addFile(VocePacchettoArchivi(), QDir(lavoro.path()).filePath(db::Database::kFileName));
-        zip.commit();
-        uscita.commit();
-    } catch (const os::WriteError &e) {
-        throw zipfile::Error(e.message(), zipfile::Error::Kind::Io);
-    }
+    zipfile::Writer zip(file);
+    zip.addFile(VocePacchettoArchivi(), QDir(lavoro.path()).filePath(db::Database::kFileName));
+    zip.commit();
 }

@@ -22,13 +22,15 @@ class DiscoPieno {
 public:
     enum class Guasto { Pieno, SolaLettura };
 
-    explicit DiscoPieno(Guasto guasto = Guasto::Pieno) : guasto_(guasto)
+    explicit DiscoPieno(Guasto guasto = Guasto::Pieno, int megabyte = 1) : guasto_(guasto)
     {
         cartella_ = radice_.path() + QStringLiteral("/disco");
         QDir().mkpath(cartella_);
+        const QByteArray opzioni = "size=" + QByteArray::number(megabyte) + "m,mode=0755";
         // QV_TEST_NO_MOUNT tries the fallback where mounting is allowed
-        montato_ = qEnvironmentVariableIsEmpty("QV_TEST_NO_MOUNT") && ::mount("tmpfs", QFile::encodeName(cartella_).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                           "size=1m,mode=0755") == 0;
+        montato_ = qEnvironmentVariableIsEmpty("QV_TEST_NO_MOUNT")
+                   && ::mount("tmpfs", QFile::encodeName(cartella_).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                              opzioni.constData()) == 0;
     }
     ~DiscoPieno()
     {
@@ -52,6 +54,9 @@ public:
         f.close();
         prima_[nome] = contenuto;
     }
+
+    // The files there now are those to find again as they are (written by the program itself).
+    void fotografa() { prima_ = contenuto(); }
 
     // From here on the disk refuses: full to the last byte, or read-only.
     void guasta()

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <zip.h>
 
 namespace zipfile {
@@ -24,13 +25,17 @@ int cancelCallback(zip_t *, void *writer) { return static_cast<Writer *>(writer)
 
 } // namespace
 
-Writer::Writer(const QString &zipPath, const QString &shownPath)
-    : path_(zipPath), shown_(shownPath.isEmpty() ? zipPath : shownPath)
+Writer::Writer(const QString &zipPath) : path_(zipPath)
 {
+    try {
+        output_ = std::make_unique<os::OutputFile>(zipPath);
+    } catch (const os::WriteError &e) {
+        throw Error(e.message(), Error::Kind::Io);
+    }
     int code = 0;
-    archive_ = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    archive_ = zip_open(QFile::encodeName(output_->temporaryPath()).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!archive_)
-        throw libzipError(code == ZIP_ER_NOENT ? ZIP_ER_OPEN : code, shown_);
+        throw libzipError(code == ZIP_ER_NOENT ? ZIP_ER_OPEN : code, path_);
 }
 
 Writer::~Writer()
@@ -42,12 +47,12 @@ Writer::~Writer()
 void Writer::add(const QString &entryName, zip_source_t *source)
 {
     if (!source)
-        throw libzipError(zip_error_code_zip(zip_get_error(archive_)), shown_);
+        throw libzipError(zip_error_code_zip(zip_get_error(archive_)), path_);
     const zip_int64_t index = zip_file_add(archive_, entryName.toUtf8().constData(), source,
                                            ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
     if (index < 0) {
         zip_source_free(source);
-        throw libzipError(zip_error_code_zip(zip_get_error(archive_)), shown_);
+        throw libzipError(zip_error_code_zip(zip_get_error(archive_)), path_);
     }
     zip_set_file_compression(archive_, zip_uint64_t(index), ZIP_CM_DEFLATE, kCompressionLevel);
     ++entries_;
@@ -80,17 +85,18 @@ void Writer::progressed(double fraction)
 void Writer::writeEmptyArchive()
 {
     // libzip writes no file for an archive without entries: the end record alone is a valid one.
+    output_.reset();
     try {
         os::writeWholeFile(path_, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
     } catch (const os::WriteError &e) {
-        throw Error(os::WriteError(shown_, e.reason()).message(), Error::Kind::Io);
+        throw Error(e.message(), Error::Kind::Io);
     }
 }
 
 void Writer::commit()
 {
     if (!archive_)
-        throw Error(QStringLiteral("L'archivio \"%1\" è già stato scritto").arg(QDir::toNativeSeparators(shown_)));
+        throw Error(QStringLiteral("L'archivio \"%1\" è già stato scritto").arg(QDir::toNativeSeparators(path_)));
     if (entries_ == 0) {
         zip_discard(archive_);
         archive_ = nullptr;
@@ -99,17 +105,21 @@ void Writer::commit()
     }
     zip_register_progress_callback_with_state(archive_, 0.005, progressCallback, nullptr, this);
     zip_register_cancel_callback_with_state(archive_, cancelCallback, nullptr, this);
-    // libzip writes beside the archive and renames only a whole one over it
     if (zip_close(archive_) != 0) {
         zip_error_t *error = zip_get_error(archive_);
         const int code = cancelled_ ? ZIP_ER_CANCELLED : zip_error_code_zip(error);
         const int system = zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
         zip_discard(archive_);
         archive_ = nullptr;
-        throw libzipError(code, shown_, system);
+        throw libzipError(code, path_, system);
     }
     archive_ = nullptr;
     buffers_.clear();
+    try {
+        output_->commit();
+    } catch (const os::WriteError &e) {
+        throw Error(e.message(), e.reason() == os::writeFailureReason(ENOSPC) ? Error::Kind::NoSpace : Error::Kind::Io);
+    }
 }
 
 } // namespace zipfile
