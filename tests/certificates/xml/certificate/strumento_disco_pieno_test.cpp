@@ -2,15 +2,10 @@
 // it fails with the file's path and the reason, never "Operazione completata", and the earlier
 // file is there byte for byte, with nothing beside it.
 
-#include "certificates/documents/contesto_certificato.h"
-#include "platform/os/program_settings.h"
-#include "platform/os/settings.h"
 #include "project/archives/archivi_condivisi.h"
-#include "project/document/documento.h"
-#include "support/attestato_esportabile.h"
 #include "support/disco_pieno.h"
-#include "support/documento_prova.h"
 #include "support/qt_applicazione.h"
+#include "support/strumento_xml_prova.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,25 +22,11 @@ TEST(StrumentoEsportaXMLDiscoPieno, TheEarlierFileStaysAndTheToolSaysWhy)
     if (!QFileInfo::exists(esempio))
         GTEST_SKIP() << "no sample project";
     QTemporaryDir dir;
-    const QString configurazione = dir.filePath(QStringLiteral("config"));
-    os::Settings::setFolder(configurazione + QStringLiteral("/Velmora"));
-    os::Settings::setMachineWritable(true);
-    os::Settings(os::SettingsRoot::Machine, QLatin1String(os::kProgramKey))
-        .setValue(QStringLiteral("NumeroCertificatoSoftware"), QStringLiteral("123"));
-    os::Settings::setFolder({});
-    os::Settings::setMachineWritable(std::nullopt);
+    const QString configurazione = ConfigurazioneStrumentoXML(dir.path());
     const QString archivi = dir.filePath(QStringLiteral("archivi"));
     CreaArchiviCondivisi(archivi, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"));
     const QString completo = dir.filePath(QStringLiteral("Completo.QVN"));
-    {
-        DocumentoProva documento(esempio, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"), QStringLiteral("PraticaDiscoPienoXML"));
-        ContestoCertificato c(*documento.pratica, kStampaAPE);
-        c.ApriTabelle();
-        CompletaAttestatoEsempio(c.DBISAMTableQUALIFICAZIONE);
-        c.ChiudiTabelle();
-        documento.pratica->ChiudiTutto();
-        ASSERT_TRUE(SalvaPratica(documento.pratica->cArchivioPath, completo));
-    }
+    ASSERT_TRUE(SalvaEsempioCertificabile(esempio, completo));
 
     for (const auto guasto : {DiscoPieno::Guasto::Pieno, DiscoPieno::Guasto::SolaLettura}) {
         SCOPED_TRACE(guasto == DiscoPieno::Guasto::Pieno ? "disco pieno" : "sola lettura");
