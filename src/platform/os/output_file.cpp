@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#include <utility>
 
 namespace os {
 
@@ -277,7 +278,7 @@ void OutputFile::removeTemporary()
 {
     sink_.reset();
     if (!temporary_.isEmpty())
-        ::unlink(QFile::encodeName(temporary_).constData());
+        ::unlink(QFile::encodeName(std::exchange(temporary_, QString())).constData());
 }
 
 QIODevice &OutputFile::device()
