@@ -1,16 +1,15 @@
 #include "platform/sheet/workbook.h"
 
+#include "platform/os/output_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
-#include <filesystem>
+#include <cerrno>
 #include <vector>
-
-#include <sys/stat.h>
 
 namespace sheet {
 
@@ -51,24 +50,6 @@ QString Taglia(const QString &testo, int lunghezza)
     return t;
 }
 
-// The mode of a file made anew: read and write for everyone, less the process's umask
-// (/proc gives it without changing it; elsewhere it is read by setting it).
-mode_t ModoNuovoFile()
-{
-    QFile stato(QStringLiteral("/proc/self/status"));
-    if (stato.open(QIODevice::ReadOnly))
-        for (const QByteArray &riga : stato.readAll().split('\n'))
-            if (riga.startsWith("Umask:")) {
-                bool letta = false;
-                const uint maschera = riga.mid(6).trimmed().toUInt(&letta, 8);
-                if (letta)
-                    return 0666 & ~mode_t(maschera);
-            }
-    const mode_t maschera = ::umask(022);
-    ::umask(maschera);
-    return 0666 & ~maschera;
-}
-
 } // namespace
 
 struct Workbook::Impl {
@@ -79,6 +60,7 @@ struct Workbook::Impl {
     std::optional<QDateTime> created;
     std::vector<std::pair<Style, lxw_format *>> formats;
     std::vector<std::unique_ptr<Sheet>> sheets;
+    int closeErrno = 0;  // what the system said when the file could not be written
 };
 
 Workbook::Workbook(const QString &path) : impl_(std::make_unique<Impl>())
@@ -141,7 +123,9 @@ void Workbook::close()
         proprieta.created = time_t(impl_->created->toSecsSinceEpoch());
         workbook_set_properties(workbook, &proprieta);
     }
+    errno = 0;
     const lxw_error esito = workbook_close(workbook);  // frees the workbook in any case
+    impl_->closeErrno = errno;
     if (esito != LXW_NO_ERROR)
         throw Error(QStringLiteral("Impossibile scrivere il file %1: %2")
                         .arg(QFile::decodeName(impl_->path), Motivo(esito)));
@@ -242,27 +226,21 @@ void Sheet::setRowHeight(int row, int pixels)
 
 void saveWorkbook(const QString &path, const std::function<void(Workbook &)> &fill)
 {
-    const QFileInfo destinazione(path);
-    QTemporaryFile provvisorio(destinazione.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(destinazione.fileName())));
-    if (!provvisorio.open())
-        throw Error(QStringLiteral("Impossibile creare il file %1: %2").arg(path, provvisorio.errorString()));
-    provvisorio.close();
-    {
-        Workbook workbook(provvisorio.fileName());
-        fill(workbook);
-        workbook.close();
+    try {
+        os::OutputFile uscita(path);
+        {
+            Workbook workbook(uscita.temporaryPath());
+            fill(workbook);
+            try {
+                workbook.close();
+            } catch (const Error &) {
+                throw uscita.libraryFailure(workbook.impl_->closeErrno);
+            }
+        }
+        uscita.commit();
+    } catch (const os::WriteError &e) {
+        throw Error(e.message());
     }
-    // the temporary file is the owner's alone: the workbook takes the mode an output has
-    const QByteArray finale = QFile::encodeName(destinazione.absoluteFilePath());
-    struct stat esistente {};
-    ::chmod(QFile::encodeName(provvisorio.fileName()).constData(),
-            ::stat(finale.constData(), &esistente) == 0 ? esistente.st_mode & 07777 : ModoNuovoFile());
-    std::error_code errore;
-    std::filesystem::rename(QFile::encodeName(provvisorio.fileName()).toStdString(),
-                            QFile::encodeName(destinazione.absoluteFilePath()).toStdString(), errore);
-    if (errore)
-        throw Error(QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, QString::fromStdString(errore.message())));
-    provvisorio.setAutoRemove(false);
 }
 
 } // namespace sheet

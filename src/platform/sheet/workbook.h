@@ -83,6 +83,7 @@ public:
 
 private:
     friend class Sheet;
+    friend void saveWorkbook(const QString &path, const std::function<void(Workbook &)> &fill);
     struct Impl;
     void *format(const Style &style);
     void check(int error, const char *operation) const;

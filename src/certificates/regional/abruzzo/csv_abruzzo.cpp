@@ -6,10 +6,10 @@
 #include "common/messages.h"
 #include "documents/templates/cursore_attesa.h"
 #include "platform/db/table.h"
+#include "platform/os/output_file.h"
 #include "platform/richtext/code_page.h"
 #include "project/document/pratica.h"
 
-#include <QSaveFile>
 
 namespace {
 
@@ -237,15 +237,13 @@ bool ScriviCSVAbruzzo(TEsportaCertificatoAbruzzoCSVForm &form)
                                    + riga.mancanti.join(u'\n') + QStringLiteral("\n\nProcedere con l'esportazione?"),
                                QStringLiteral("NO")))
         return false;
-    bool scritto = false;
+    QString errore;
     {
         CursoreAttesa attesa;
-        QSaveFile file(form.cFileName);
-        scritto = file.open(QIODevice::WriteOnly) && file.write(InWindows1252(riga.riga + QStringLiteral("\r\n"))) >= 0
-                  && file.commit();
+        errore = os::writeWholeFileError(form.cFileName, InWindows1252(riga.riga + QStringLiteral("\r\n")));
     }
-    if (!scritto) {
-        MostraMessaggioErrore(QStringLiteral("Impossibile scrivere il file ") + form.cFileName);
+    if (!errore.isEmpty()) {
+        MostraMessaggioErrore(errore);
         return false;
     }
     MostraMessaggio(QStringLiteral("Esportazione completata, il file ") + form.cFileName + QStringLiteral(" è stato creato."));

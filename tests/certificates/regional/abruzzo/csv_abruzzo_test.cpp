@@ -6,6 +6,7 @@
 #include "certificates/regional/abruzzo/csv_abruzzo.h"
 #include "common/recorded_messages.h"
 #include "project/archives/estratti_csv.h"
+#include "support/disco_pieno.h"
 
 #include <QLocale>
 
@@ -156,6 +157,23 @@ TEST_F(CsvAbruzzoTest, ACadastralTextThatIsNoNumberStopsTheExportAndKeepsTheForm
         ASSERT_EQ(messaggi.messages().size(), 1u);
         EXPECT_EQ(messaggi.messages()[0].kind, RecordedMessage::Kind::Error);
         EXPECT_TRUE(messaggi.texts()[0].contains(QString::fromUtf8(motivo))) << messaggi.texts()[0].toStdString();
+    }
+}
+
+TEST_F(CsvAbruzzoTest, AFullOrReadOnlyDiskKeepsTheFormerFileAndSaysWhy)
+{
+    for (const auto guasto : {DiscoPieno::Guasto::Pieno, DiscoPieno::Guasto::SolaLettura}) {
+        DiscoPieno disco(guasto);
+        disco.prepara(QStringLiteral("abruzzo.csv"), "la riga di ieri\r\n");
+        disco.guasta();
+        messaggi.clear();
+        EseguiEsportaCSVAbruzzo(*pratica, disco.file(QStringLiteral("abruzzo.csv")));
+        ASSERT_EQ(messaggi.messages().size(), 1u);
+        EXPECT_EQ(messaggi.messages()[0].kind, RecordedMessage::Kind::Error);
+        EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Impossibile scrivere il file \"%1\": %2")
+                                                       .arg(disco.file(QStringLiteral("abruzzo.csv")), disco.motivoAtteso())))
+            << messaggi.texts()[0].toStdString();
+        disco.controllaInvariato();
     }
 }
 
