@@ -49,7 +49,6 @@ FormatProfile Formato3()
     p.temperaturaImmissioneMensile = false;
     p.ventilazioneImpiantoEmiliaRomagna = false;
     p.nomeZoneIlluminazione = QStringLiteral("zoneLithing");
-    p.efficienzaIdraulicaSenzaIngresso = 0;
     p.canaliObbligatori = true;
     p.fotovoltaicoConTrasporto = false;
     p.recordTrasporto = RecordTrasporto::Nessuno;
@@ -84,7 +83,6 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.descrittoriZonaSenzaImpiantoAssente = true;
     p.temperaturaImmissioneMensile = true;
     p.ventilazioneImpiantoEmiliaRomagna = true;
-    p.efficienzaIdraulicaSenzaIngresso = 1;
     p.canaliObbligatori = false;
     p.fotovoltaicoConTrasporto = true;
     p.recordTrasporto = RecordTrasporto::Formato4;

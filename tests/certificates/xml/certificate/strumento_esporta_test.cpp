@@ -14,6 +14,7 @@
 #include "support/convalida_xml.h"
 #include "support/documento_prova.h"
 #include "support/qt_applicazione.h"
+#include "support/strumento_xml_prova.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -49,28 +50,14 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
         GTEST_SKIP() << "no sample project";
     QTemporaryDir dir;
     // the installation's settings, where the tool reads them
-    const QString configurazione = dir.filePath(QStringLiteral("config"));
-    os::Settings::setFolder(configurazione + QStringLiteral("/Velmora"));
-    os::Settings::setMachineWritable(true);
-    os::Settings(os::SettingsRoot::Machine, QLatin1String(os::kProgramKey))
-        .setValue(QStringLiteral("NumeroCertificatoSoftware"), QStringLiteral("123"));
-    os::Settings::setFolder({});
-    os::Settings::setMachineWritable(std::nullopt);
-
+    const QString configurazione = ConfigurazioneStrumentoXML(dir.path());
     const QString archivi = dir.filePath(QStringLiteral("archivi"));
     CreaArchiviCondivisi(archivi, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"));
     const QString completo = dir.filePath(QStringLiteral("Completo.QVN"));
-    {
-        // the sample with the certifier's dates in its record, saved as another document
-        DocumentoProva documento(esempio, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"), QStringLiteral("PraticaStrumentoXML"));
-        ContestoCertificato c(*documento.pratica, kStampaAPE);
-        c.ApriTabelle();
-        db::Table &q = c.DBISAMTableQUALIFICAZIONE;
-        CompletaAttestatoEsempio(q);
-        c.ChiudiTabelle();
-        // the complete file refuses thermal bridges whose linear transmittance is not above 0:
-        // the sample's three such bridges are left out of this copy
-        db::Table elementi(db::Database::openFolder(documento.pratica->cArchivioPath), QStringLiteral("ELEMENTI"));
+    // the complete file refuses thermal bridges whose linear transmittance is not above 0: the
+    // sample's three such bridges are left out of this copy
+    ASSERT_TRUE(SalvaEsempioCertificabile(esempio, completo, [](Pratica &p) {
+        db::Table elementi(db::Database::openFolder(p.cArchivioPath), QStringLiteral("ELEMENTI"));
         elementi.open();
         for (elementi.first(); !elementi.eof();)
             if (elementi.field(QStringLiteral("TIPO")).asInteger() == 6 &&
@@ -78,9 +65,7 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
                 elementi.remove();
             else
                 elementi.next();
-        documento.pratica->ChiudiTutto();
-        ASSERT_TRUE(SalvaPratica(documento.pratica->cArchivioPath, completo));
-    }
+    }));
 
     // a copy naming no municipality: refused as the calculation refuses it, no file
     const QString senzaComune = dir.filePath(QStringLiteral("SenzaComune.QVN"));
