@@ -216,7 +216,9 @@ void ScriviServizio(const CorpoAttestato &a, xml::Element impianti, const Serviz
     else {
         const QStringList generi = s.generatori ? TipiGeneratoriServizio(db::Database::openFolder(a.pratica.cArchivioPath), s.generatori) : QStringList();
         ScriviImpiantoServizio(a.scrittura, sezione, s.servizio,
-                               {a.testo(s.tipo), a.testo(s.combustibile), a.testo(s.anno), a.testo(s.catasto),
+                               // the plant's description as the certificate prints it
+                               {TestoCampoModello(a.c, QLatin1String(s.tipo)), a.testo(s.combustibile), a.testo(s.anno),
+                                a.testo(s.catasto),
                                 a.numero(s.potenza), generi.value(0)},
                                a.regioneEdificio);
     }

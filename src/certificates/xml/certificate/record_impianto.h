@@ -10,16 +10,8 @@
 #include <QString>
 #include <QStringList>
 
-// descrizioneImpianto of format 5: the description with the standard name of its plant type
-// taken out. A description equal to the standard name gives " "; for the types whose name is
-// made of plain words (boilers, electric heating, lamps, hydraulic lifts, escalators, moving
-// walkways) those words are removed, letter case included, and the rest is the result, blanks
-// and all; any other type gives "". A code that is no whole number (the Veneto registry's
-// "rv31") has no standard name: the description is kept as it is.
-QString DescrizioneImpiantoAggiuntiva(const QString &codice, const QString &descrizione);
-
 // Appends to `impianto`, in order: `tipoImpianto`; `descrizioneImpianto` when the description
-// is not empty (DescrizioneImpiantoAggiuntiva or the description itself, by the profile);
+// is not empty, in every format the description as the certificate prints it;
 // `annoInstallazione` when the year text is a whole number above 999; the regional cadastre
 // code (cut to the profile's length; for an empty code an empty element with the
 // empty-cadastre flag, else the profile's text); `vettoriEnergeticiUtilizzati` when there are

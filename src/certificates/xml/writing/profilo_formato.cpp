@@ -16,7 +16,6 @@ FormatProfile Formato3()
     p.codiciScaldacqua = false;
     p.listaCombustibili = ListaCombustibili::Formato4;
     p.colonnaEmiliaRomagna = true;
-    p.descrizioneImpiantoAggiuntiva = false;
     p.tuttiIVettoriImpianto = false;  // the 2.0.0 schema takes one carrier per plant
     p.lunghezzaCatastoImpianto = TestoIntero;
     p.catastoImpiantoVuoto = QStringLiteral("-");
@@ -47,7 +46,6 @@ FormatProfile Formato3()
     p.eerQuattroDecimali = false;
     p.descrittoriZonaSenzaImpiantoAssente = false;
     p.temperaturaImmissioneMensile = false;
-    p.ventilazioneImpiantoEmiliaRomagna = false;
     p.nomeZoneIlluminazione = QStringLiteral("zoneLithing");
     p.efficienzaIdraulicaSenzaIngresso = 0;
     p.canaliObbligatori = true;
@@ -83,7 +81,6 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.temperaturePompaMensili = true;
     p.descrittoriZonaSenzaImpiantoAssente = true;
     p.temperaturaImmissioneMensile = true;
-    p.ventilazioneImpiantoEmiliaRomagna = true;
     p.efficienzaIdraulicaSenzaIngresso = 1;
     p.canaliObbligatori = false;
     p.fotovoltaicoConTrasporto = true;
@@ -99,7 +96,6 @@ FormatProfile Formato5()
     p.vettoriOlioDistinti = true;
     p.codiciScaldacqua = true;
     p.listaCombustibili = ListaCombustibili::Formato5;
-    p.descrizioneImpiantoAggiuntiva = true;
     p.tuttiIVettoriImpianto = false;
     p.lunghezzaCatastoImpianto = 255;
     p.catastoImpiantoVuoto = QStringLiteral("0");

@@ -19,6 +19,19 @@ public:
     void impostaFileRidotto(bool ridotto) { ridotto_ = ridotto; }
     bool fileRidotto() const { return ridotto_; }
 
+    // The calculation data appended to the Emilia-Romagna registry's own file (format 3): the
+    // only file whose schema takes that registry's codes and elements (colours counted from 1,
+    // emissivities, solar factors, layer increases, emitter and control codes, zone data).
+    // The national files of every version are written without them, whatever the region.
+    void impostaFileEmiliaRomagna(bool emiliaRomagna) { emiliaRomagna_ = emiliaRomagna; }
+    bool fileEmiliaRomagna() const { return emiliaRomagna_; }
+    // The registry's codes and elements for a project whose region (DATI REGIONE) is exactly
+    // "EMILIA ROMAGNA", in that registry's file only.
+    bool datiEmiliaRomagna(const QString &regioneProgetto) const
+    {
+        return emiliaRomagna_ && regioneProgetto == QLatin1String("EMILIA ROMAGNA");
+    }
+
     // Each text is listed once, in the order first reported.
     void segnalaMancante(const QString &voce);
     const QStringList &mancanti() const { return mancanti_; }
@@ -34,6 +47,7 @@ public:
 private:
     const FormatProfile *profilo_;
     bool ridotto_ = false;
+    bool emiliaRomagna_ = false;
     QStringList mancanti_;
     QStringList avvisi_;
 };

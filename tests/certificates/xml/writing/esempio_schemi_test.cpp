@@ -257,7 +257,8 @@ TEST_F(EsempioSchemiTest, EveryFileOfEveryCopyPassesItsPublicSchema)
         EXPECT_EQ(NumeroAPE(ape, QStringLiteral("EPgl,tot:")), due(atteso.epglnren + atteso.epglren));
         EXPECT_EQ(NumeroAPE(ape, QStringLiteral("EPH,nd - Prestazione energetica per il")), due(atteso.ephnd));
         EXPECT_EQ(NumeroAPE(ape, QStringLiteral("Superficie utile riscaldata (m²):")), due(atteso.superficie));
-        EXPECT_EQ(NumeroAPE(ape, QStringLiteral("Asol,est/Asup,utile - Area solare equivalente")), due(atteso.asol));
+        // the ratio to the 4 decimals the files carry
+        EXPECT_EQ(NumeroAPE(ape, QStringLiteral("Asol,est/Asup,utile - Area solare equivalente")), FormattaNumero(atteso.asol, 4));
         // the model's boxes: the improvement section, the statement of independence, the two
         // answers on the program, the plants' header on one line
         for (const char *testo : {"INFORMAZIONI SUL MIGLIORAMENTO DELLA PRESTAZIONE ENERGETICA",
