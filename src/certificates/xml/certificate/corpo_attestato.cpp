@@ -30,8 +30,9 @@ struct CorpoAttestato {
     QString regioneEdificio;  // EDIFICIO_REGIONE
 
     const FormatProfile &profilo() const { return scrittura.profilo(); }
-    bool veneto() const { return regioneEdificio == QLatin1String("VENETO"); }
-    bool umbria() const { return regioneEdificio == QLatin1String("UMBRIA"); }
+    // the variants of a region's registry, in the versions without a public schema only
+    bool veneto() const { return regioneEdificio == QLatin1String("VENETO") && !scrittura.schemaPubblico(); }
+    bool umbria() const { return regioneEdificio == QLatin1String("UMBRIA") && !scrittura.schemaPubblico(); }
 
     db::Field campo(const QString &nome) const { return c.Campo(nome); }
     QString testo(const char *nome) const { return campo(QLatin1String(nome)).asString(); }

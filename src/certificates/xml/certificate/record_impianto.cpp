@@ -52,7 +52,8 @@ void ScriviImpiantoServizio(ScritturaXML &scrittura, xml::Element sezione, Servi
                             const ImpiantoServizio &impianto, const QString &regioneEdificio)
 {
     const FormatProfile &profilo = scrittura.profilo();
-    const bool veneto = regioneEdificio == QLatin1String("VENETO");
+    // the Veneto registry's code, outside the codes of the public schemas
+    const bool veneto = regioneEdificio == QLatin1String("VENETO") && !scrittura.schemaPubblico();
     // the type as the record names it; when it names none the list has, the generator's own kind
     QString codice = CodiceTipoImpianto(profilo, impianto.tipo, impianto.combustibile, regioneEdificio);
     if (!impianto.genere.isEmpty() && codice == CodiceTipoImpianto(profilo, {}, impianto.combustibile, regioneEdificio))

@@ -46,8 +46,8 @@ struct ImpiantoServizio {
 // ElencaVettoriEnergetici of the plant's fuel and type; the type code is CodiceTipoImpianto of its type text,
 // or of the generator's kind when the text names no type of the list,
 // or "rv31" when the building's region (the certificate's EDIFICIO_REGIONE) is exactly
-// "VENETO", transport excepted; under VENETO an empty cadastre code of the hot-water plant
-// gives an empty element.
+// "VENETO", transport excepted, in a version without a public schema (whose codes are whole
+// numbers); there an empty cadastre code of the hot-water plant gives an empty element.
 void ScriviImpiantoServizio(ScritturaXML &scrittura, xml::Element sezione, ServizioImpianto servizio,
                             const ImpiantoServizio &impianto, const QString &regioneEdificio);
 

@@ -33,6 +33,7 @@ FormatProfile Formato3()
     p.tipologiaInterventoEstesa = false;
     p.tipologieDatiCalcolo = true;
     p.irradiazioneSudSempre = false;
+    p.periodoRaffrescamentoNullo = true;
     p.ambientiFittizi = true;
     p.decimaliRendimentiRiscaldamento = 2;
     p.integrazioneACS = false;
@@ -71,6 +72,7 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.impiantoSimulato = true;
     p.tipologiaInterventoEstesa = true;
     p.irradiazioneSudSempre = true;
+    p.periodoRaffrescamentoNullo = false;
     p.ambientiFittizi = false;
     p.integrazioneACS = true;
     p.decimaliConduttivitaStrato = 4;

@@ -97,6 +97,10 @@ struct FormatProfile {
     bool tipologieDatiCalcolo;
     // Irradiazioni/Sud for every region; without it only in the Emilia-Romagna registry's file.
     bool irradiazioneSudSempre;
+    // A site without a cooling season (no month of it) writes the null period "00 00" – "00 00",
+    // which the 2.0.0 schema requires; without it the period is left out, as the 5.0.0 schema asks
+    // ("da non inserire se il periodo è nullo").
+    bool periodoRaffrescamentoNullo;
     // A project without spaces of one kind next to the heated volume writes one placeholder
     // `ambiente` of that kind; without it the container is left out.
     bool ambientiFittizi;

@@ -18,6 +18,13 @@ public:
     // whatever the decimals the format gives them in the complete file.
     void impostaFileRidotto(bool ridotto) { ridotto_ = ridotto; }
     bool fileRidotto() const { return ridotto_; }
+    // The file's version has a public schema (the complete 3.00, the reduced and the complete
+    // 5.00): it is written as that schema wants it, without a region's own names and elements
+    // (Veneto's, Umbria's), which none of those schemas has.
+    bool schemaPubblico() const
+    {
+        return formato() == FormatoXML::v5 || (formato() == FormatoXML::v3 && !ridotto_);
+    }
 
     // The calculation data appended to the Emilia-Romagna registry's own file (format 3): the
     // only file whose schema takes that registry's codes and elements (colours counted from 1,

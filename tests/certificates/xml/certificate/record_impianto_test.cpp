@@ -153,7 +153,9 @@ TEST(RecordImpianto, ImpiantoDelServizio)
         {FormatoXML::v5, SI::TrasportoPersoneCose, "Ascensore idraulico", "Energia elettrica", "VENETO", "28", L{"0"}, "0"},
     };
     for (const Caso &c : casi) {
+        // the reduced files, which the window writes for these regions
         ScritturaXML scrittura(c.formato);
+        scrittura.impostaFileRidotto(true);
         xml::Document d = xml::Document::create(QStringLiteral("climatizzazioneInvernale"));
         ImpiantoServizio impianto;
         impianto.tipo = QLatin1String(c.tipo);
@@ -170,6 +172,18 @@ TEST(RecordImpianto, ImpiantoDelServizio)
             vettori << v.text();
         EXPECT_EQ(vettori, c.vettori) << dove;
         EXPECT_EQ(Figlio(e, "codiceCatastoRegionaleImpiantiTermici").toStdString(), c.catasto) << dove;
+    }
+    // the complete 3.00 file has a public schema, whose plant codes are whole numbers: no "rv31"
+    for (const SI servizio : {SI::ClimatizzazioneInvernale, SI::ProduzioneACS}) {
+        ScritturaXML scrittura(FormatoXML::v3);
+        xml::Document d = xml::Document::create(QStringLiteral("climatizzazioneInvernale"));
+        ImpiantoServizio impianto;
+        impianto.tipo = QStringLiteral("Caldaia standard");
+        impianto.combustibile = QStringLiteral("Metano");
+        ScriviImpiantoServizio(scrittura, d.root(), servizio, impianto, QStringLiteral("VENETO"));
+        const xml::Element e = d.root().child(QStringLiteral("impianto"));
+        EXPECT_EQ(Figlio(e, "tipoImpianto"), QStringLiteral("0"));
+        EXPECT_EQ(Figlio(e, "codiceCatastoRegionaleImpiantiTermici"), QStringLiteral("-"));
     }
 }
 
