@@ -1,10 +1,16 @@
 #pragma once
 // What only the certifier knows of the sample house's 2015 record, and what the record's check
-// asks before any export: dates, reason, number of units, inspection, one recommended measure and the class all measures
-// reach, the certifier and its kind, construction year, postcode, cadastral sheet, parcel and floor,
-// installation years of heating and hot water.
+// asks before any export: dates, reason, number of units, inspection, one recommended measure and
+// the class all measures reach, the certifier and its kind, construction year, postcode, cadastral
+// sheet, parcel and floor, installation years of heating and hot water; and what the complete file
+// of format 3 and the batch tools need.
 
+#include "certificates/documents/contesto_certificato.h"
+#include "platform/db/database.h"
 #include "platform/db/table.h"
+#include "platform/os/program_settings.h"
+#include "platform/os/settings.h"
+#include "project/document/pratica.h"
 
 #include <QDate>
 #include <QString>
@@ -39,4 +45,48 @@ inline void CompletaAttestatoEsempio(db::Table &q)
                                         {"TECNICOTITOLO", "Ingegnere"}, {"TECNICOORDINE", "Ordine degli Ingegneri di Firenze"}})
         q.field(QLatin1String(campo)).setValue(QString::fromLatin1(valore));
     q.post();
+}
+
+// The same record in every region: with the certificate's code and the certifier's number as
+// Liguria's registry wants them, which the others do not read. On the open project's record.
+inline void CompletaAttestatoEsempioOgniRegione(Pratica &pratica)
+{
+    ContestoCertificato c(pratica, kStampaAPE);
+    c.ApriTabelle();
+    db::Table &q = c.DBISAMTableQUALIFICAZIONE;
+    CompletaAttestatoEsempio(q);
+    q.edit();
+    q.field(QStringLiteral("CODICECERTIFICATO")).setValue(QStringLiteral("07202612345"));
+    q.field(QStringLiteral("INFOAGGIUNTIVE")).setValue(QStringLiteral("123"));
+    q.post();
+    c.ChiudiTabelle();
+}
+
+// Takes the thermal bridges whose type's linear transmittance is not above 0 (the sample's three
+// corners) out of the open project: the complete file of format 3 refuses them.
+inline void TogliPontiNonPositivi(Pratica &pratica)
+{
+    const db::DatabasePtr lavoro = db::Database::openFolder(pratica.cArchivioPath);
+    db::Table elementi(lavoro, QStringLiteral("ELEMENTI")), ponti(lavoro, QStringLiteral("PONTITERMICI"));
+    elementi.open();
+    ponti.open();
+    for (elementi.first(); !elementi.eof();)
+        if (elementi.field(QStringLiteral("TIPO")).asInteger() == 6
+            && ponti.locate(QStringLiteral("CODICE"), elementi.field(QStringLiteral("CODICESTRUTTURA")).asString())
+            && ponti.field(QStringLiteral("TRASMITTANZALINEICA")).asDouble() <= 0)
+            elementi.remove();
+        else
+            elementi.next();
+}
+
+// The installation's conformity number "123" in the machine settings below `configurazione`,
+// where the batch tools read them with XDG_CONFIG_HOME set to it.
+inline void ImpostaNumeroCertificatoStrumenti(const QString &configurazione)
+{
+    os::Settings::setFolder(configurazione + QStringLiteral("/Velmora"));
+    os::Settings::setMachineWritable(true);
+    os::Settings(os::SettingsRoot::Machine, QLatin1String(os::kProgramKey))
+        .setValue(QStringLiteral("NumeroCertificatoSoftware"), QStringLiteral("123"));
+    os::Settings::setFolder({});
+    os::Settings::setMachineWritable(std::nullopt);
 }

@@ -261,12 +261,7 @@ protected:
             }
             // the installation's conformity number, where the tools read their settings
             const QString configurazione = dir.absoluteFilePath(QStringLiteral("config"));
-            os::Settings::setFolder(configurazione + QStringLiteral("/Velmora"));
-            os::Settings::setMachineWritable(true);
-            os::Settings(os::SettingsRoot::Machine, QLatin1String(os::kProgramKey))
-                .setValue(QStringLiteral("NumeroCertificatoSoftware"), QStringLiteral("123"));
-            os::Settings::setFolder({});
-            os::Settings::setMachineWritable(std::nullopt);
+            ImpostaNumeroCertificatoStrumenti(configurazione);
             QDir().mkpath(dir.absoluteFilePath(QStringLiteral("runtime")));
             QFile::setPermissions(dir.absoluteFilePath(QStringLiteral("runtime")),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -369,27 +364,8 @@ protected:
                 dati.field(QStringLiteral("COMUNE")).setString(QLatin1String(sito.comune));
                 dati.post();
                 s.temperature = clima_sito_prova::SpostaClima(p, s.zona, s.gradiGiorno.toDouble());
-                db::Table elementi(db::Database::openFolder(p.cArchivioPath), QStringLiteral("ELEMENTI"));
-                db::Table ponti(db::Database::openFolder(p.cArchivioPath), QStringLiteral("PONTITERMICI"));
-                elementi.open();
-                ponti.open();
-                for (elementi.first(); !elementi.eof();)
-                    if (elementi.field(QStringLiteral("TIPO")).asInteger() == 6
-                        && ponti.locate(QStringLiteral("CODICE"), elementi.field(QStringLiteral("CODICESTRUTTURA")).asString())
-                        && ponti.field(QStringLiteral("TRASMITTANZALINEICA")).asDouble() <= 0)
-                        elementi.remove();
-                    else
-                        elementi.next();
-                ContestoCertificato c(p, kStampaAPE);
-                c.ApriTabelle();
-                db::Table &q = c.DBISAMTableQUALIFICAZIONE;
-                CompletaAttestatoEsempio(q);
-                q.edit();
-                // the code and the certifier's number as Liguria's registry wants them
-                q.field(QStringLiteral("CODICECERTIFICATO")).setValue(QStringLiteral("07202612345"));
-                q.field(QStringLiteral("INFOAGGIUNTIVE")).setValue(QStringLiteral("123"));
-                q.post();
-                c.ChiudiTabelle();
+                TogliPontiNonPositivi(p);
+                CompletaAttestatoEsempioOgniRegione(p);
             });
             if (!scritta || s.zona.isEmpty())
                 errore = QStringLiteral("%1: copia non scritta o comune assente dall'archivio").arg(QLatin1String(sito.comune));

@@ -50,12 +50,7 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
     QTemporaryDir dir;
     // the installation's settings, where the tool reads them
     const QString configurazione = dir.filePath(QStringLiteral("config"));
-    os::Settings::setFolder(configurazione + QStringLiteral("/Velmora"));
-    os::Settings::setMachineWritable(true);
-    os::Settings(os::SettingsRoot::Machine, QLatin1String(os::kProgramKey))
-        .setValue(QStringLiteral("NumeroCertificatoSoftware"), QStringLiteral("123"));
-    os::Settings::setFolder({});
-    os::Settings::setMachineWritable(std::nullopt);
+    ImpostaNumeroCertificatoStrumenti(configurazione);
 
     const QString archivi = dir.filePath(QStringLiteral("archivi"));
     CreaArchiviCondivisi(archivi, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"));
@@ -70,14 +65,7 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
         c.ChiudiTabelle();
         // the complete file refuses thermal bridges whose linear transmittance is not above 0:
         // the sample's three such bridges are left out of this copy
-        db::Table elementi(db::Database::openFolder(documento.pratica->cArchivioPath), QStringLiteral("ELEMENTI"));
-        elementi.open();
-        for (elementi.first(); !elementi.eof();)
-            if (elementi.field(QStringLiteral("TIPO")).asInteger() == 6 &&
-                elementi.field(QStringLiteral("TRASMITTANZALINEICA")).asDouble() <= 0)
-                elementi.remove();
-            else
-                elementi.next();
+        TogliPontiNonPositivi(*documento.pratica);
         documento.pratica->ChiudiTutto();
         ASSERT_TRUE(SalvaPratica(documento.pratica->cArchivioPath, completo));
     }

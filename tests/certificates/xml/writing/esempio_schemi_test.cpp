@@ -87,17 +87,7 @@ protected:
         // the sample with what only the certifier knows, saved as another document; the code and
         // the certifier's number as Liguria's registry wants them, which the others do not read
         completo = dir.filePath(QStringLiteral("Completo.QVN"));
-        ASSERT_TRUE(SalvaCopiaModificata(esempio, sorgenti, completo, [](Pratica &p) {
-            ContestoCertificato c(p, kStampaAPE);
-            c.ApriTabelle();
-            db::Table &q = c.DBISAMTableQUALIFICAZIONE;
-            CompletaAttestatoEsempio(q);
-            q.edit();
-            q.field(QStringLiteral("CODICECERTIFICATO")).setValue(QStringLiteral("07202612345"));
-            q.field(QStringLiteral("INFOAGGIUNTIVE")).setValue(QStringLiteral("123"));
-            q.post();
-            c.ChiudiTabelle();
-        }));
+        ASSERT_TRUE(SalvaCopiaModificata(esempio, sorgenti, completo, CompletaAttestatoEsempioOgniRegione));
     }
     QString Variante(const Copia &v)
     {
@@ -122,16 +112,7 @@ protected:
     void TogliPontiNonPositivi()
     {
         senzaPonti = dir.filePath(QStringLiteral("SenzaPonti.QVN"));
-        ASSERT_TRUE(SalvaCopiaModificata(completo, sorgenti, senzaPonti, [](Pratica &p) {
-            db::Table elementi(db::Database::openFolder(p.cArchivioPath), QStringLiteral("ELEMENTI"));
-            elementi.open();
-            for (elementi.first(); !elementi.eof();)
-                if (elementi.field(QStringLiteral("TIPO")).asInteger() == 6
-                    && elementi.field(QStringLiteral("TRASMITTANZALINEICA")).asDouble() <= 0)
-                    elementi.remove();
-                else
-                    elementi.next();
-        }));
+        ASSERT_TRUE(SalvaCopiaModificata(completo, sorgenti, senzaPonti, [](Pratica &p) { ::TogliPontiNonPositivi(p); }));
     }
 
     QTemporaryDir dir;
