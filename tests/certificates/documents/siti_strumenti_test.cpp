@@ -478,6 +478,11 @@ TEST_F(SitiStrumentiTest, TheFiguresOfTheCalculationInTheApeAndInEveryFile)
         ASSERT_TRUE(r.hasMatch()) << ape.toStdString();
         EXPECT_EQ(r.captured(2).replace(u',', u'.'), due(etaH));
         const QString descrizione = r.captured(1) + u' ' + r.captured(3);
+        static const QRegularExpression rigaAcs(QStringLiteral(
+            "\\nProd\\. acqua calda +(\\S.*?\\S) +\\d{4} .*\\nsanitaria +(\\S[^\\n]*?)(?: {2,}|\\n)"));
+        const QRegularExpressionMatch acs = rigaAcs.match(ape);
+        ASSERT_TRUE(acs.hasMatch()) << ape.toStdString();
+        const QString descrizioneAcs = acs.captured(1) + u' ' + acs.captured(2);
 
         for (size_t f = 0; f < s.documenti.size(); ++f) {
             SCOPED_TRACE(kForme[f].nome);
@@ -488,7 +493,9 @@ TEST_F(SitiStrumentiTest, TheFiguresOfTheCalculationInTheApeAndInEveryFile)
             EXPECT_EQ(Testo(d, "datiFabbricato/ephnd"), due(ephnd));
             EXPECT_EQ(Testo(d, "superficieUtileRiscaldata"), due(area));
             EXPECT_EQ(Testo(d, "datiImpianti/climatizzazioneInvernale/efficienza"), due(etaH));
+            // the plants' descriptions as the APE prints them, whole
             EXPECT_EQ(Testo(d, "datiImpianti/climatizzazioneInvernale/descrizioneImpianto"), descrizione);
+            EXPECT_EQ(Testo(d, "datiImpianti/produzioneACS/descrizioneImpianto"), descrizioneAcs);
             EXPECT_EQ(Testo(d, "rapportoAsolAsupUtile"), QString::number(asol, 'f', 4));
             EXPECT_EQ(Testo(d, "prestazioneEnergeticaFabbricato/inverno"), FacciaInverno(ephnd, limite));
             EXPECT_EQ(Testo(d, "prestazioneEnergeticaFabbricato/estate"), FacciaEstate(asol, yie));
@@ -564,7 +571,8 @@ TEST_F(SitiStrumentiTest, NoPlaceholderInAnyOutput)
             EXPECT_TRUE(foglie.filter(QRegularExpression(QStringLiteral("listaVetrate/vetrata/identificativo/\\w+=.*Portoncino")))
                             .isEmpty());
         }
-        // nor on the APE's own figures
+        // no -1 on the APE either, nor a 0 on its own figures
+        EXPECT_FALSE(s.testoAPE.contains(QRegularExpression(QStringLiteral("(^|\\s)-1(,0+)?(\\s|$)"))));
         for (const char *etichetta : {"V - Volume riscaldato (m³)", "S - Superficie disperdente (m²)", "Rapporto S/V (1/m)",
                                       "EPH,nd - Prestazione energetica per il", "Asol,est/Asup,utile - Area solare equivalente",
                                       "YIE - Trasmittanza termica periodica (W/m²K)"})
