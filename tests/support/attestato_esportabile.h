@@ -8,8 +8,6 @@
 #include "certificates/documents/contesto_certificato.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "platform/os/program_settings.h"
-#include "platform/os/settings.h"
 #include "project/document/pratica.h"
 
 #include <QDate>
@@ -77,16 +75,4 @@ inline void TogliPontiNonPositivi(Pratica &pratica)
             elementi.remove();
         else
             elementi.next();
-}
-
-// The installation's conformity number "123" in the machine settings below `configurazione`,
-// where the batch tools read them with XDG_CONFIG_HOME set to it.
-inline void ImpostaNumeroCertificatoStrumenti(const QString &configurazione)
-{
-    os::Settings::setFolder(configurazione + QStringLiteral("/Velmora"));
-    os::Settings::setMachineWritable(true);
-    os::Settings(os::SettingsRoot::Machine, QLatin1String(os::kProgramKey))
-        .setValue(QStringLiteral("NumeroCertificatoSoftware"), QStringLiteral("123"));
-    os::Settings::setFolder({});
-    os::Settings::setMachineWritable(std::nullopt);
 }

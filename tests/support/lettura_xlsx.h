@@ -1,7 +1,7 @@
 #pragma once
 // Reads a written workbook back as a spreadsheet program would: a short script over openpyxl
 // (Debian package python3-openpyxl) loads the file and reports its sheets, merged ranges,
-// column widths, row heights and cells with their type, number format, font and fill.
+// column widths, row heights and cells with their type, number format, font, fill and note.
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +26,7 @@ struct Cella {
     QString bordo;        // style of the left border, empty for none
     QString carattere;    // font name
     double dimensione = 0;
+    QString nota;         // the cell's note (comment), empty when none
 };
 
 struct Foglio {
@@ -68,7 +69,8 @@ for ws in wb.worksheets:
                 'grassetto': bool(c.font.b), 'colore': rgb(c.font.color),
                 'riempimento': rgb(c.fill.fgColor) if c.fill.fill_type == 'solid' else '',
                 'allineamento': c.alignment.horizontal or '', 'verticale': c.alignment.vertical or '',
-                'bordo': c.border.left.style or '', 'carattere': c.font.name or '', 'dimensione': c.font.sz or 0}
+                'bordo': c.border.left.style or '', 'carattere': c.font.name or '', 'dimensione': c.font.sz or 0,
+                'nota': c.comment.text if c.comment else ''}
     out.append(f)
 print(json.dumps(out))
 )PY";
@@ -115,6 +117,7 @@ inline Cartella Leggi(const QString &file)
             cella.bordo = c.value(QStringLiteral("bordo")).toString();
             cella.carattere = c.value(QStringLiteral("carattere")).toString();
             cella.dimensione = c.value(QStringLiteral("dimensione")).toDouble();
+            cella.nota = c.value(QStringLiteral("nota")).toString();
             f.celle.insert(it.key(), cella);
         }
         cartella.fogli << f;

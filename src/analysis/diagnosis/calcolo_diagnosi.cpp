@@ -5,11 +5,12 @@
 
 #include "analysis/diagnosis/diagnosi_pratica.h"
 
+#include "analysis/common/emissioni_co2.h"
+
 #include "calc/routines/results/classi_energetiche.h"
 #include "calc/routines/results/energia_primaria.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
-#include "common/physics/combustibili.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 #include "project/document/pratica.h"
@@ -191,19 +192,10 @@ double DiagnosiPratica::CalcolaEmissioniCO2Diagnosi()
     if (!b.active() && !db::Database::memory()->tableExists(b.tableName()))
         return 0;
     Apri(b);
-    Apri(pratica.DBISAMTableCOMBUSTIBILI);
-    const bool rfc = ServizioRaffrescamento(), acs = ServizioAcs();
-    double somma = 0;
-    for (b.first(); !b.eof(); b.next()) {
-        if (!b.field(QStringLiteral("DESCRIZIONE")).asString().contains(QStringLiteral("\"delivered\"")))
-            continue;
-        const double f = LeggiFattoreCO2(pratica.DBISAMTableCOMBUSTIBILI, pratica.cArchivioPath,
-                                         b.field(QStringLiteral("COMBUSTIBILE")).asString());
-        somma += f * b.field(QStringLiteral("RSC")).asDouble();
-        if (rfc)
-            somma += f * b.field(QStringLiteral("RFC")).asDouble();
-        if (acs)
-            somma += f * b.field(QStringLiteral("ACS")).asDouble();
-    }
-    return somma;
+    QStringList servizi{QStringLiteral("RSC")};
+    if (ServizioRaffrescamento())
+        servizi << QStringLiteral("RFC");
+    if (ServizioAcs())
+        servizi << QStringLiteral("ACS");
+    return EmissioniCO2Fornite(pratica, b, servizi);
 }

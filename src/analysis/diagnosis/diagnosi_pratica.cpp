@@ -1,12 +1,14 @@
 #include "analysis/diagnosis/diagnosi_pratica.h"
 
 #include "calc/routines/cooling/raffrescamento.h"
+#include "calc/routines/hot_water/acs.h"
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/months.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 #include "project/document/pratica.h"
+#include "project/items/zone.h"
 #include "project/schema/memoria.h"
 #include "project/schema/memoria_diagnosi.h"
 
@@ -27,6 +29,36 @@ constexpr const char *kVentilazione[] = {"MINIMOARIAQOP", "MINIMOARIAAFFOLLAMENT
                                          "TASSORICAMBIOARIA", "VENTILAZIONEQOS"};
 
 const QString kSuffisso = QStringLiteral("_DGN");
+
+// A zone's real-use volume of hot water not given: the new zone's and the upgraded
+// document's 1 l/gg, or none.
+constexpr qint64 kVolumeAcsNonIndicato = 1;
+
+// The daily hot-water volume (l/gg) the project's calculation gives the zone: its use and
+// units over its floor area, or over the area its plant serves when the plant takes the
+// zones it serves with hot water as one.
+double VolumeAcsProgetto(const db::DatabasePtr &cartella, const QString &percorso, db::Table &zona)
+{
+    const QString destinazione = zona.field(QStringLiteral("DESTINAZIONEZONA")).asString();
+    if (destinazione.isEmpty())
+        return 0;
+    const qint64 id = zona.field(QStringLiteral("IDUNICO")).asInteger();
+    const double superficie = zona.field(QStringLiteral("SUPERFICIENETTA")).asDouble();
+    bool unica = false;
+    db::Table legami(cartella, QStringLiteral("IMPIANTIPERZONA"));
+    legami.setFilter(QStringLiteral("IDZONA=%1 AND ACS=TRUE").arg(id));
+    legami.setFiltered(true);
+    legami.open();
+    if (!legami.isEmpty()) {
+        db::Table impianti(cartella, QStringLiteral("EDIFICIO"));
+        impianti.open();
+        unica = impianti.locate(QStringLiteral("IDUNICO"), legami.field(QStringLiteral("IDIMPIANTO")).asInteger())
+                && impianti.field(QStringLiteral("CONSIDERAUNICAZONAACS")).asBool();
+    }
+    const double servita = unica ? SuperficieServitaACS(percorso, id) : superficie;
+    return CalcolaVolumeACSGiornaliero(destinazione, int(zona.field(QStringLiteral("NUMEROBAGNI")).asInteger()), servita,
+                                       superficie);
+}
 
 // The row of a building-wide result (IDUNICOEDIFICIO -1) with the code, in a result table that
 // the calculation left in memory; a table not made yet has none.
@@ -251,6 +283,25 @@ void DiagnosiPratica::CompletaVentilazioneZone()
     }
 }
 
+void DiagnosiPratica::CompletaAcsZone()
+{
+    db::Table &z = DBISAMTableEDIFICIO_DGN;
+    for (z.first(); !z.eof(); z.next()) {
+        if (!z.field(QStringLiteral("ZONACONACS")).asBool()
+            || z.field(QStringLiteral("NUMEROBAGNI_DGN")).asInteger() > kVolumeAcsNonIndicato)
+            continue;
+        const qint64 volume = qRound64(VolumeAcsProgetto(z.database(), pratica.cArchivioPath, z));
+        if (volume <= kVolumeAcsNonIndicato)
+            continue;
+        // the diagnosis starts from the project's hot water: its standard values in use, and
+        // the real-use volume to edit starting from the project's
+        z.edit();
+        z.field(QStringLiteral("NUMEROBAGNI_DGN")).setInteger(volume);
+        z.field(QStringLiteral("ACS_PRATICA")).setBool(true);
+        z.post();
+    }
+}
+
 void DiagnosiPratica::Segna(db::Table &t)
 {
     const auto segna = [this](db::Table &) { pratica.SegnaPraticaModificata(); };
@@ -334,6 +385,7 @@ void DiagnosiPratica::ApriTuttoDGN()
     z.open();
     ImpostaTestoNumeroCampi(z);
     CompletaVentilazioneZone();
+    CompletaAcsZone();
     AgganciaGestoriZona(true);
     z.first();
     if (ZonaSpostata && !z.isEmpty())

@@ -91,8 +91,8 @@ public:
 
     // Opens the diagnosis tables: the DATI_DGN row (made with its defaults when missing) with the
     // fields it shares with DATI copied from the project, the services the results allow, the
-    // zones' ventilation data completed from the project's, the bills and the measures, their
-    // handlers; RicalcoloRichiesto true.
+    // zones' ventilation data and hot water completed from the project's, the bills and the
+    // measures, their handlers; RicalcoloRichiesto true.
     void ApriTuttoDGN();
     // Posts and closes them (before the document is written).
     void ChiudiTuttoDGN();
@@ -222,6 +222,9 @@ private:
     void CreaRigaDati();
     void CopiaCampiDati();
     void CompletaVentilazioneZone();
+    // A zone with hot water whose real-use volume was never given takes the project's and
+    // uses the project's standard values.
+    void CompletaAcsZone();
     void AgganciaGestoriDati();
     void Segna(db::Table &t);
 

@@ -1,5 +1,7 @@
 #include "analysis/diagnosis/validazione_modello.h"
 
+#include "documents/templates/tabelle_documento.h"
+
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
@@ -159,6 +161,11 @@ QString TestoConformita(const EsitoValidazione &esito)
     return esito.conforme ? QStringLiteral("CONFORME") : QStringLiteral("NON CONFORME");
 }
 
+QString TestoConformitaCompleto(const EsitoValidazione &esito)
+{
+    return TestoConformitaModello(esito.anni, esito.anniNonConformi, esito.ammessi);
+}
+
 EsitoValidazione CalcolaValidazioneModello(double consumoModello, db::Table &consumi, db::Table &validazione,
                                            const ParametriValidazione &p)
 {
@@ -187,6 +194,7 @@ EsitoValidazione CalcolaValidazioneModello(double consumoModello, db::Table &con
             ++esito.anniNonConformi;
     }
     validazione.first();
-    esito.conforme = esito.anniNonConformi <= p.nonConformita;
+    esito.ammessi = p.nonConformita;
+    esito.conforme = ModelloConforme(esito.anni, esito.anniNonConformi, esito.ammessi);
     return esito;
 }

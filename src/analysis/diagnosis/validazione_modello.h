@@ -54,10 +54,13 @@ QString CongruitaModello(double variazione, const ParametriValidazione &p);
 struct EsitoValidazione {
     int anni = 0;              // years billed
     int anniNonConformi = 0;
-    bool conforme = true;      // at most nonConformita years not conforming
+    int ammessi = 1;           // nonConformita of the thresholds used
+    bool conforme = true;      // ModelloConforme of the documents' tables, which the report shares
 };
 // "CONFORME" or "NON CONFORME".
 QString TestoConformita(const EsitoValidazione &esito);
+// The verdict with the count it rests on, as the window's line and the report give it.
+QString TestoConformitaCompleto(const EsitoValidazione &esito);
 
 // Drops and makes again the validation result of `validazione` (a MEMORY cursor, closed and
 // reopened on its name): one row per bill year with the bill fields and CONSUMOREALE, the

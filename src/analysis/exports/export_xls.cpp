@@ -14,6 +14,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+#include <span>
+#include <vector>
+
 namespace {
 
 using sheet::Align;
@@ -27,6 +31,26 @@ const Style kIntestazione{.bold = true, .fontColour = kBianco, .fill = kGrigio, 
 const Style kTesto{.horizontal = Align::Left, .verticalCentre = true, .borders = true};
 const Style kNumero{.horizontal = Align::Right, .verticalCentre = true, .borders = true,
                     .numberFormat = sheet::kFormatoDueDecimali};
+
+// A number with its unit in the cell's format, so that the cell keeps its value.
+Style NumeroConUnita(const QString &formato)
+{
+    Style s = kNumero;
+    s.numberFormatText = formato;
+    return s;
+}
+
+// The unit as a literal of a number format.
+QString LetteraleFormato(const QString &unita)
+{
+    return u'"' + QString(unita).remove(u'"') + u'"';
+}
+
+const Style kPercento = NumeroConUnita(QStringLiteral("0.00%"));
+const Style kEuro = NumeroConUnita(QStringLiteral("\"€ \"#,##0.00"));
+
+// A figure without a unit of its own is a pure number.
+const QString kAdimensionale = QStringLiteral("-");
 
 // One sheet written row by row: the title in row 1, the headers in row 2, then the data.
 class FoglioXLS {
@@ -55,13 +79,24 @@ public:
     void ScriviCellaXLS(const QString &testo) { s_.writeText(riga_, colonna_++, testo, kTesto); }
 
     // A number cell; an empty field (and with `zeroVuoto` a 0, as the checks show it) is a blank.
-    void ScriviCellaXLS(const db::Field &campo, bool zeroVuoto = false)
+    void ScriviCellaXLS(const db::Field &campo, bool zeroVuoto = false, const Style &stile = kNumero)
     {
         if (campo.isNull() || (zeroVuoto && campo.asDouble() == 0))
-            s_.writeBlank(riga_, colonna_++, kNumero);
+            ScriviNumero(std::nullopt, stile);
         else
-            s_.writeNumber(riga_, colonna_++, campo.asDouble(), kNumero);
+            ScriviNumero(campo.asDouble(), stile);
     }
+
+    void ScriviNumero(std::optional<double> valore, const Style &stile = kNumero)
+    {
+        if (valore)
+            s_.writeNumber(riga_, colonna_++, *valore, stile);
+        else
+            s_.writeBlank(riga_, colonna_++, stile);
+    }
+
+    // A note on the cell written last.
+    void Nota(const QString &testo) { s_.writeNote(riga_, colonna_ - 1, testo); }
 
     // The outcome mark of a check: green when passed, red when failed, plain without an outcome.
     void Marca(int immagine)
@@ -103,6 +138,13 @@ db::Table &Risultati(Pratica &p, db::Table Pratica::*tabella)
     return t;
 }
 
+// How the numbers of an energy-balance sheet carry their unit.
+enum class UnitaRiepilogo {
+    Colonna,  // in the unit column B
+    Quota,    // the energies in column B, the last column a share in per cent
+    Costi,    // euro; column B the unit cost, per unit of the carrier's consumption
+};
+
 // The sheets of the energy balance: two text columns, then numbers.
 struct FoglioRiepilogo {
     const char *titolo;
@@ -111,6 +153,7 @@ struct FoglioRiepilogo {
     std::vector<const char *> campi;
     size_t testi;       // the first fields that are texts
     int larghezza;      // of the columns after B
+    UnitaRiepilogo unita = UnitaRiepilogo::Colonna;
 };
 
 const char *const kServizi[] = {"Riscaldamento", "ACS", "Raffrescamento", "Ventilazione", "Illuminazione", "Totale"};
@@ -127,7 +170,7 @@ const std::vector<FoglioRiepilogo> &FogliBilancio()
     static const std::vector<FoglioRiepilogo> fogli = {
         {"RIPARTIZIONE DELL'ENERGIA PRIMARIA", &Pratica::DBISAMTableENERGIAPRIMARIA,
          {"Servizio", "Unità di misura", "Ep rinnovabile", "Ep non rinnovabile", "Ep totale", "Quota da rinnovabili"},
-         {"SERVIZIO", "UM", "EPREN", "EPNREN", "EPTOT", "QR"}, 2, 150},
+         {"SERVIZIO", "UM", "EPREN", "EPNREN", "EPTOT", "QR"}, 2, 150, UnitaRiepilogo::Quota},
         {"BILANCIO ENERGETICO DELL'EDIFICIO", &Pratica::DBISAMTableBILANCIOENERGETICO,
          ConServizi({"Descrizione", "Unità di misura"}), {"DESCRIZIONE", "UM", "RSC", "ACS", "RFC", "VEN", "ILL", "TOTALE"},
          2, 125},
@@ -139,7 +182,7 @@ const std::vector<FoglioRiepilogo> &FogliBilancio()
         {"RIPARTIZIONE DEI COSTI TRA I SERVIZI", &Pratica::DBISAMTableRIEPILOGOCOMBUSTIBILI,
          ConServizi({"Combustibile", "Costo unitario"}),
          {"COMBUSTIBILE", "COSTOUNITARIO", "RSCCOSTO", "ACSCOSTO", "RFCCOSTO", "VENCOSTO", "ILLCOSTO", "TOTALECOSTO"}, 1,
-         125},
+         125, UnitaRiepilogo::Costi},
     };
     return fogli;
 }
@@ -152,6 +195,23 @@ QStringList Testi(const std::vector<const char *> &testi)
     return l;
 }
 
+// An efficiency of the monthly results: each month the ratio (in per cent) of two energies of
+// the same table, the divisor the sum of the rows given (by ORDINE; 0 for none).
+struct Rendimento {
+    int ordine;
+    int divisore[3];
+};
+
+constexpr Rendimento kRendimentiRiscaldamento[] = {
+    {13, {11, 12, 0}},   // etaE: Q'H / (Q'H + QH,l,e)
+    {14, {11, 12, 32}},  // etaRg: (Q'H + QH,l,e) / (Q'H + QH,l,e + QH,l,rg)
+    {17, {15, 16, 0}},   // etaD: QH,d,out / (QH,d,out + QH,l,d)
+    {19, {27, 0, 0}},    // etaGn: QH,gn,out / QH,gn,in
+};
+constexpr Rendimento kRendimentiRaffrescamento[] = {
+    {21, {31, 0, 0}},  // eta,mm: QC,gn,out / QC,gn,in
+};
+
 // The monthly sheets of kinds 2 and 3, in their order.
 struct FoglioMensile {
     const char *didascalia;
@@ -159,13 +219,77 @@ struct FoglioMensile {
     const char *servizio;
     quint32 sfondo, carattere;
     int larghezzaMese;
+    std::span<const Rendimento> rendimenti;
 };
 
 constexpr FoglioMensile kFogliMensili[] = {
-    {"RISCALDAMENTO", &Pratica::DBISAMTableVERIFICHEMENSILI, "RISCALDAMENTO", kRosso, kBianco, 75},
-    {"RAFFRESCAMENTO", &Pratica::DBISAMTableVERIFICHEMENSILIRFC, "RAFFRESCAMENTO", kAzzurro, kNero, 75},
-    {"ILLUMINAZIONE", &Pratica::DBISAMTableVERIFICHEMENSILIILL, "ILLUMINAZIONE", kGiallo, kNero, 50},
+    {"RISCALDAMENTO", &Pratica::DBISAMTableVERIFICHEMENSILI, "RISCALDAMENTO", kRosso, kBianco, 75,
+     kRendimentiRiscaldamento},
+    {"RAFFRESCAMENTO", &Pratica::DBISAMTableVERIFICHEMENSILIRFC, "RAFFRESCAMENTO", kAzzurro, kNero, 75,
+     kRendimentiRaffrescamento},
+    {"ILLUMINAZIONE", &Pratica::DBISAMTableVERIFICHEMENSILIILL, "ILLUMINAZIONE", kGiallo, kNero, 50, {}},
 };
+
+// One row of a monthly sheet as read.
+struct RigaMensile {
+    int ordine = 0;
+    QString tipo, descrizione, unita;
+    std::vector<std::optional<double>> mesi;
+    std::optional<double> totale;
+    bool oltreStagione = false;  // values in the months after those shown (hot water: the year)
+};
+
+// The quantities whose months add up to the season's: energies and days.
+bool SiSomma(const QString &unita)
+{
+    static const QStringList sommabili = {QStringLiteral("kWh"), QStringLiteral("kWh,el"), QStringLiteral("MJ"),
+                                          QStringLiteral("Wh"), QStringLiteral("GJ"), QStringLiteral("gg")};
+    return sommabili.contains(unita.trimmed(), Qt::CaseInsensitive);
+}
+
+// The total of the season and the note that says what it is, or why there is none.
+struct TotaleStagione {
+    std::optional<double> valore;
+    QString nota;
+};
+
+// An efficiency over the season is the ratio of the season's totals: each month's ratio weighed
+// by its divisor, Σ η·D / Σ D, which is Σ numerator / Σ D.
+TotaleStagione TotaleRendimento(const std::vector<RigaMensile> &righe, const Rendimento &r, const RigaMensile &riga)
+{
+    const auto inKWh = [](const RigaMensile &d, size_t k) {
+        const double v = d.mesi[k].value_or(0);
+        return d.unita.compare(QLatin1String("MJ"), Qt::CaseInsensitive) == 0 ? v / 3.6 : v;
+    };
+    double pesato = 0, divisore = 0;
+    for (size_t k = 0; k < riga.mesi.size(); ++k) {
+        double d = 0;
+        for (int ordine : r.divisore)
+            for (const RigaMensile &x : righe)
+                if (ordine != 0 && x.ordine == ordine)
+                    d += inKWh(x, k);
+        pesato += riga.mesi[k].value_or(0) * d;
+        divisore += d;
+    }
+    if (divisore <= 0)
+        return {std::nullopt, QStringLiteral("Rendimento senza energia nella stagione: il totale non è calcolabile")};
+    return {pesato / divisore, QStringLiteral("Rendimento della stagione: rapporto tra i totali delle energie di cui è "
+                                              "il rapporto mese per mese")};
+}
+
+TotaleStagione Totale(const std::vector<RigaMensile> &righe, const FoglioMensile &m, const RigaMensile &riga)
+{
+    for (const Rendimento &r : m.rendimenti)
+        if (r.ordine == riga.ordine)
+            return TotaleRendimento(righe, r, riga);
+    if (SiSomma(riga.unita))
+        return {riga.totale, riga.oltreStagione ? QStringLiteral("Totale dell'anno: comprende anche i mesi fuori dalla "
+                                                                 "stagione mostrata")
+                                                : QString()};
+    return {std::nullopt, QStringLiteral("Valore mensile in %1: la somma dei mesi non ha significato, il totale non è "
+                                         "indicato")
+                              .arg(riga.unita.isEmpty() ? kAdimensionale : riga.unita)};
+}
 
 void ScriviFoglioMensile(sheet::Workbook &cartella, Pratica &p, const FoglioMensile &m, const QString &suffisso)
 {
@@ -177,16 +301,36 @@ void ScriviFoglioMensile(sheet::Workbook &cartella, Pratica &p, const FoglioMens
     for (int j = 1; j <= mesi; ++j)
         intestazioni << t.field(ColonnaNomeMese(j)).asString();
     intestazioni << QStringLiteral("Totale");
+    // every row first: an efficiency's total needs the energies it is the ratio of
+    std::vector<RigaMensile> righe;
+    const auto valore = [](const db::Field &f) { return f.isNull() ? std::nullopt : std::optional(f.asDouble()); };
+    for (t.first(); !t.eof(); t.next()) {
+        RigaMensile r;
+        r.ordine = int(t.field(QStringLiteral("ORDINE")).asInteger());
+        r.tipo = t.field(QStringLiteral("TIPOCALCOLO")).asString();
+        r.descrizione = t.field(QStringLiteral("DESCRIZIONE")).asString();
+        r.unita = t.field(QStringLiteral("UNITAMISURA")).asString();
+        for (int j = 1; j <= mesi; ++j)
+            r.mesi.push_back(valore(t.field(ColonnaMese(j, suffisso))));
+        for (int j = mesi + 1; j <= 12; ++j)
+            r.oltreStagione = r.oltreStagione || t.field(ColonnaMese(j, suffisso)).asDouble() != 0;
+        r.totale = valore(t.field(ColonnaTotale(suffisso)));
+        righe.push_back(std::move(r));
+    }
     FoglioXLS f(cartella, QLatin1String(m.didascalia));
     f.Titolo(QStringLiteral("Dispersioni, apporti e fabbisogni mensili UNI/TS 11300 - ") + QLatin1String(m.servizio),
              mesi + 4, m.sfondo, m.carattere, intestazioni);
-    for (t.first(); !t.eof(); t.next()) {
+    for (const RigaMensile &r : righe) {
         f.NuovaRiga();
-        for (const char *campo : {"TIPOCALCOLO", "DESCRIZIONE", "UNITAMISURA"})
-            f.ScriviCellaXLS(t.field(QLatin1String(campo)).asString());
-        for (int j = 1; j <= mesi; ++j)
-            f.ScriviCellaXLS(t.field(ColonnaMese(j, suffisso)));
-        f.ScriviCellaXLS(t.field(ColonnaTotale(suffisso)));
+        f.ScriviCellaXLS(r.tipo);
+        f.ScriviCellaXLS(r.descrizione);
+        f.ScriviCellaXLS(r.unita.isEmpty() ? kAdimensionale : r.unita);
+        for (const std::optional<double> &v : r.mesi)
+            f.ScriviNumero(v);
+        const TotaleStagione totale = Totale(righe, m, r);
+        f.ScriviNumero(totale.valore);
+        if (!totale.nota.isEmpty())
+            f.Nota(totale.nota);
     }
     f.Larghezze({75, 350, 100});
     if (mesi > 0)
@@ -242,10 +386,20 @@ void TExportXLSForm::EsportaBilancioEnergeticoXLS(sheet::Workbook &cartella)
             f.NuovaRiga();
             for (size_t c = 0; c < r.campi.size(); ++c) {
                 const db::Field campo = t.field(QLatin1String(r.campi[c]));
-                if (c < r.testi)
+                if (c < r.testi) {
                     f.ScriviCellaXLS(campo.asString());
-                else
+                } else if (r.unita == UnitaRiepilogo::Quota && c + 1 == r.campi.size()) {
+                    // the share is kept in per cent: the cell holds the fraction, shown with "%"
+                    f.ScriviNumero(campo.isNull() ? std::nullopt : std::optional(campo.asDouble() / 100), kPercento);
+                } else if (r.unita == UnitaRiepilogo::Costi) {
+                    const QString unita = t.field(QStringLiteral("UMCONSUMO")).asString().trimmed();
+                    f.ScriviCellaXLS(campo, false,
+                                     c == 1 && !unita.isEmpty()
+                                         ? NumeroConUnita(QStringLiteral("\"€ \"#,##0.00") + LetteraleFormato(u'/' + unita))
+                                         : kEuro);
+                } else {
                     f.ScriviCellaXLS(campo);
+                }
             }
         }
         f.Larghezze({300, 100, r.larghezza}, int(r.intestazioni.size()) - 1);
@@ -278,10 +432,20 @@ void TExportXLSForm::FoglioVerificheLegge(sheet::Workbook &cartella)
         f.NuovaRiga();
         f.ScriviCellaXLS(t.field(QStringLiteral("TIPOCALCOLO")).asString());
         f.ScriviCellaXLS(t.field(QStringLiteral("DESCRIZIONE")).asString());
-        f.Marca(t.field(QStringLiteral("IMMAGINE")).isNull() ? -1 : int(t.field(QStringLiteral("IMMAGINE")).asInteger()));
-        f.ScriviCellaXLS(t.field(QStringLiteral("CALCOLATO")), true);
+        const int immagine = t.field(QStringLiteral("IMMAGINE")).isNull() ? -1 : int(t.field(QStringLiteral("IMMAGINE")).asInteger());
+        f.Marca(immagine);
+        const db::Field calcolato = t.field(QStringLiteral("CALCOLATO"));
+        const double limite = t.field(QStringLiteral("LIMITE")).asDouble();
+        // the checks keep no computed 0: a check passed or failed against a limit computed it
+        const bool zeroCalcolato = calcolato.isNull() && (immagine == 0 || immagine == 1) && limite != 0;
+        if (zeroCalcolato)
+            f.ScriviNumero(0.0);
+        else
+            f.ScriviCellaXLS(calcolato, true);
         f.ScriviCellaXLS(t.field(QStringLiteral("LIMITE")), true);
-        f.ScriviCellaXLS(t.field(QStringLiteral("UNITA")).asString());
+        const bool conNumeri = zeroCalcolato || calcolato.asDouble() != 0 || limite != 0;
+        const QString unita = t.field(QStringLiteral("UNITA")).asString();
+        f.ScriviCellaXLS(unita.trimmed().isEmpty() && conNumeri ? kAdimensionale : unita);
         f.ScriviCellaXLS(t.field(QStringLiteral("ESITO")).asString());
     }
     f.Larghezze({75, 550, 17, 100, 100, 100, 200});

@@ -4,29 +4,35 @@ namespace {
 
 constexpr FasciaPunti216 kFasce216[] = {{0.12, 5}, {0.136, 3}, {0.162, 0}};
 
-// a × 100 / b, or the current value when b is not positive.
-double PercentualeITACA(double a, double b, double attuale) { return b > 0 ? a * 100 / b : attuale; }
+// a × 100 / b; none when b is not positive.
+std::optional<double> PercentualeITACA(double a, double b)
+{
+    return b > 0 ? std::optional(a * 100 / b) : std::nullopt;
+}
 
 } // namespace
 
-double CalcolaCriterio212(const IngressiITACA &d, double attuale) { return PercentualeITACA(d.UMEDIA, d.UMEDIALIM, attuale); }
-double CalcolaCriterio213(const IngressiITACA &d, double attuale) { return PercentualeITACA(d.QH, d.QHLIM, attuale); }
-double CalcolaCriterio214(const IngressiITACA &d, double attuale) { return PercentualeITACA(d.EPI, d.EPILIM, attuale); }
-double CalcolaCriterio217(const IngressiITACA &d, double attuale) { return PercentualeITACA(d.QC, d.QCLIM, attuale); }
+std::optional<double> CalcolaCriterio212(const IngressiITACA &d) { return PercentualeITACA(d.UMEDIA, d.UMEDIALIM); }
+std::optional<double> CalcolaCriterio213(const IngressiITACA &d) { return PercentualeITACA(d.QH, d.QHLIM); }
+std::optional<double> CalcolaCriterio214(const IngressiITACA &d) { return PercentualeITACA(d.EPI, d.EPILIM); }
+std::optional<double> CalcolaCriterio217(const IngressiITACA &d) { return PercentualeITACA(d.QC, d.QCLIM); }
 
-double CalcolaCriterio218(const IngressiITACA &d, double attuale)
+std::optional<double> CalcolaCriterio218(const IngressiITACA &d)
 {
-    return d.EPE > 0 ? PercentualeITACA(d.EPE, d.EPELIM, attuale) : attuale;
+    return d.EPE > 0 ? PercentualeITACA(d.EPE, d.EPELIM) : std::nullopt;
 }
 
-double CalcolaCriterio216(const IngressiITACA &d, double attuale)
+std::optional<double> CalcolaCriterio216(const IngressiITACA &d)
 {
-    return d.YIETOT > 0 ? PuntiCriterio216(d.YIETOT) : attuale;
+    return d.YIETOT > 0 ? std::optional<double>(PuntiCriterio216(d.YIETOT)) : std::nullopt;
 }
 
-double CalcolaCriterio221(const IngressiITACA &d, double attuale)
+std::optional<double> CalcolaCriterio221(const IngressiITACA &d)
 {
-    return d.EPACS > 0 ? PuntiCriterio221(d.EPACSFS, d.NPIANI, d.CENTROSTORICO) : attuale;
+    // the floors choose the bands: without them (nor a historic centre) there is no score
+    if (d.EPACS <= 0 || (!d.CENTROSTORICO && d.NPIANI <= 0))
+        return std::nullopt;
+    return PuntiCriterio221(d.EPACSFS, d.NPIANI, d.CENTROSTORICO);
 }
 
 std::span<const FasciaPunti216> FascePunti216() { return kFasce216; }

@@ -1,8 +1,9 @@
 #pragma once
 // The energy criteria 2.1.2 to 2.2.1 of the ITACA protocol: each indicator (a percentage) or
-// score (points) from the values of the scoring record, or the criterion's current value when
-// its divisor or input is not positive.
+// score (points) from the values of the scoring record; none (the criterion is not assessed)
+// when a divisor or an input it needs is not there.
 
+#include <optional>
 #include <span>
 
 // The values of the ITACA record that the criteria read.
@@ -14,17 +15,18 @@ struct IngressiITACA {
     double QC = 0, QCLIM = 0;
     double EPE = 0, EPELIM = 0;
     double EPACS = 0, EPACSFS = 0;     // EPACSFS in %
-    int NPIANI = 0;
+    int NPIANI = 0;                    // 0: not known
     bool CENTROSTORICO = false;
 };
 
-double CalcolaCriterio212(const IngressiITACA &d, double attuale);
-double CalcolaCriterio213(const IngressiITACA &d, double attuale);
-double CalcolaCriterio214(const IngressiITACA &d, double attuale);
-double CalcolaCriterio216(const IngressiITACA &d, double attuale);
-double CalcolaCriterio217(const IngressiITACA &d, double attuale);
-double CalcolaCriterio218(const IngressiITACA &d, double attuale);
-double CalcolaCriterio221(const IngressiITACA &d, double attuale);
+std::optional<double> CalcolaCriterio212(const IngressiITACA &d);
+std::optional<double> CalcolaCriterio213(const IngressiITACA &d);
+std::optional<double> CalcolaCriterio214(const IngressiITACA &d);
+std::optional<double> CalcolaCriterio216(const IngressiITACA &d);
+std::optional<double> CalcolaCriterio217(const IngressiITACA &d);
+std::optional<double> CalcolaCriterio218(const IngressiITACA &d);
+// Needs EPacs and the band's choice: a historic centre, or the number of floors.
+std::optional<double> CalcolaCriterio221(const IngressiITACA &d);
 
 // Score 2.1.6: the points of the first band whose upper bound (included) the periodic
 // transmittance does not exceed; above the last bound, kPuntiOltre216.

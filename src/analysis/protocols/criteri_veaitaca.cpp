@@ -2,37 +2,32 @@
 
 namespace {
 
-// a / b × 100, or the current value when b is not positive.
-double PercentualeVEA(double a, double b, double attuale) { return b > 0 ? a / b * 100 : attuale; }
+// a / b × 100; none when b is not positive.
+std::optional<double> PercentualeVEA(double a, double b) { return b > 0 ? std::optional(a / b * 100) : std::nullopt; }
 
 } // namespace
 
-double CalcolaCriterioB12(const IngressiVEAITACA &d, double attuale) { return PercentualeVEA(d.EPI, d.EPILIM, attuale); }
-double CalcolaCriterioB33(const IngressiVEAITACA &d, double attuale) { return PercentualeVEA(d.QGEL, d.QEL, attuale); }
+std::optional<double> CalcolaCriterioB12(const IngressiVEAITACA &d) { return PercentualeVEA(d.EPI, d.EPILIM); }
+std::optional<double> CalcolaCriterioB33(const IngressiVEAITACA &d) { return PercentualeVEA(d.QGEL, d.QEL); }
+std::optional<double> CalcolaCriterioB62(const IngressiVEAITACA &d) { return PercentualeVEA(d.EPEINVOL, d.EPEINVOLLIM); }
 
-double CalcolaCriterioB62(const IngressiVEAITACA &d, double attuale)
+std::optional<double> CalcolaCriterioB63(const IngressiVEAITACA &d)
 {
-    return PercentualeVEA(d.EPEINVOL, d.EPEINVOLLIM, attuale);
+    return d.UMEDIALIM > 0 ? std::optional(d.UMEDIA * 100 / d.UMEDIALIM) : std::nullopt;
 }
 
-double CalcolaCriterioB63(const IngressiVEAITACA &d, double attuale)
+std::optional<double> CalcolaCriterioB64(const IngressiVEAITACA &d)
 {
-    return d.UMEDIALIM > 0 ? d.UMEDIA * 100 / d.UMEDIALIM : attuale;
+    return PercentualeVEA(d.SOMMATORIA_G_INF, d.SOMMATORIA_PESO_ESP);
 }
 
-double CalcolaCriterioB64(const IngressiVEAITACA &d, double attuale)
-{
-    return PercentualeVEA(d.SOMMATORIA_G_INF, d.SOMMATORIA_PESO_ESP, attuale);
-}
+std::optional<double> CalcolaCriterioB65(const IngressiVEAITACA &d) { return PercentualeVEA(d.YIEMED, d.YIELIM); }
+std::optional<double> CalcolaCriterioC12(const IngressiVEAITACA &d) { return PercentualeVEA(d.CO2, d.CO2_EDIFICIO_STD); }
 
-double CalcolaCriterioB65(const IngressiVEAITACA &d, double attuale) { return PercentualeVEA(d.YIEMED, d.YIELIM, attuale); }
-
-double CalcolaCriterioC12(const IngressiVEAITACA &d, double attuale)
+std::optional<double> CalcolaEPacsVEAITACA(const IngressiVEAITACA &d)
 {
-    return PercentualeVEA(d.CO2, d.CO2_EDIFICIO_STD, attuale);
-}
-
-double CalcolaEPacsVEAITACA(const IngressiVEAITACA &d)
-{
-    return (d.QW + d.QLW - d.QGW) * d.FP + (d.QAUXW - d.QGELW) * d.FPEL;
+    const double ausiliariRete = d.QAUXW - d.QGELW;
+    if (d.FP <= 0 || (ausiliariRete != 0 && d.FPEL <= 0))
+        return std::nullopt;
+    return (d.QW + d.QLW - d.QGW) * d.FP + ausiliariRete * d.FPEL;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The indicators of the energy module of the VEA ITACA 2011 protocol (Friuli Venezia Giulia):
-// each a percentage from the values of the scoring record, or the criterion's current value
-// when its divisor is not positive; and the primary energy for hot water of criterion B.1.5.
+// each a percentage from the values of the scoring record, none (not assessed) when its
+// divisor is not positive; and the primary energy for hot water of criterion B.1.5.
+
+#include <optional>
 
 // The values of the VEAITACA record that the indicators read.
 struct IngressiVEAITACA {
@@ -16,12 +18,13 @@ struct IngressiVEAITACA {
     double CO2 = 0, CO2_EDIFICIO_STD = 0;
 };
 
-double CalcolaCriterioB12(const IngressiVEAITACA &d, double attuale);
-double CalcolaCriterioB33(const IngressiVEAITACA &d, double attuale);
-double CalcolaCriterioB62(const IngressiVEAITACA &d, double attuale);
-double CalcolaCriterioB63(const IngressiVEAITACA &d, double attuale);
-double CalcolaCriterioB64(const IngressiVEAITACA &d, double attuale);
-double CalcolaCriterioB65(const IngressiVEAITACA &d, double attuale);
-double CalcolaCriterioC12(const IngressiVEAITACA &d, double attuale);
-// (Qw + Ql,W − Qg,W) × fp + (Qaux,W − Qg,el,W) × fp,el: no guard.
-double CalcolaEPacsVEAITACA(const IngressiVEAITACA &d);
+std::optional<double> CalcolaCriterioB12(const IngressiVEAITACA &d);
+std::optional<double> CalcolaCriterioB33(const IngressiVEAITACA &d);
+std::optional<double> CalcolaCriterioB62(const IngressiVEAITACA &d);
+std::optional<double> CalcolaCriterioB63(const IngressiVEAITACA &d);
+std::optional<double> CalcolaCriterioB64(const IngressiVEAITACA &d);
+std::optional<double> CalcolaCriterioB65(const IngressiVEAITACA &d);
+std::optional<double> CalcolaCriterioC12(const IngressiVEAITACA &d);
+// (Qw + Ql,W − Qg,W) × fp + (Qaux,W − Qg,el,W) × fp,el; none without the carrier's factor fp
+// (or without fp,el when the auxiliaries take electricity from the grid).
+std::optional<double> CalcolaEPacsVEAITACA(const IngressiVEAITACA &d);

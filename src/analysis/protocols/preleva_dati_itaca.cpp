@@ -4,6 +4,21 @@
 #include "analysis/protocols/protocollo.h"
 #include "calc/routines/envelope/trasmittanze_medie.h"
 
+namespace {
+
+constexpr int kPrimariaRaffrescamentoNonRinnovabile = 23;  // Ep,C,nren of the cooling results
+
+// The habitable floors the project gives exactly: its parameters say 1, 2 or "3 or more".
+std::optional<int> PianiProgetto(PrelievoProtocollo &d)
+{
+    const QString piani = d.Dati("NUMEROPIANI").asString().trimmed();
+    if (piani == QLatin1String("1") || piani == QLatin1String("2"))
+        return piani.toInt();
+    return std::nullopt;
+}
+
+} // namespace
+
 QString PrelevaDatiITACA(Pratica &pratica, db::Table &itaca, bool sovrascrivi)
 {
     const Protocollo &p = ProtocolloITACA();
@@ -26,11 +41,14 @@ QString PrelevaDatiITACA(Pratica &pratica, db::Table &itaca, bool sovrascrivi)
     d.Metti("YIETOT", yieTot);
     d.Ricalcola(p, "CRITERIO216");
     d.Metti("ZONACLIMATICA", d.Dati("ZONACLIMA").asString());
-    if (const auto r = d.Verifica(QStringLiteral("EPe")))
+    // the envelope's summer need, named after the regime
+    if (const auto r = d.Verifica({"EPe", "EpC,nd"}))
         d.Metti("QC", r->calcolato);
     d.Ricalcola(p, "CRITERIO217");
-    // EPE is the user's: no result of the calculation gives the primary energy for cooling
-    // of this criterion
+    // the cooling's non-renewable primary energy, when the building is cooled
+    if (d.DaRiempire("EPE"))
+        if (const auto epe = d.TotaleMensileProgetto(kPrimariaRaffrescamentoNonRinnovabile, true))
+            d.MettiPerUnita("EPE", *epe);
     d.Ricalcola(p, "CRITERIO218");
     if (const auto r = d.Verifica(QStringLiteral("EPacs")))
         d.Metti("EPACS", r->calcolato);
@@ -42,6 +60,12 @@ QString PrelevaDatiITACA(Pratica &pratica, db::Table &itaca, bool sovrascrivi)
         if (const double epacs = d.Numero("EPACS"); epacs > 0)
             itaca.field(QStringLiteral("EPACSFS")).setDouble(q * 100 / epacs);
     }
+    if (const auto piani = PianiProgetto(d))
+        d.Metti("NPIANI", *piani);
+    else if (d.DaRiempire("NPIANI") && d.Numero("NPIANI") < 3)
+        d.Svuota("NPIANI");  // "3 or more": the user says how many
+    if (d.Dati("CENTROSTORICO").asBool())
+        itaca.field(QStringLiteral("CENTROSTORICO")).setBool(true);
     d.Ricalcola(p, "CRITERIO221");
     d.Registra();
     return rif.Unita();

@@ -14,6 +14,7 @@
 namespace {
 
 const QString kEPiReale = QStringLiteral("EPi,real");
+constexpr int kPrimariaRiscaldamentoNonRinnovabile = 21;  // Ep,H,nren of the heating results
 
 } // namespace
 
@@ -56,6 +57,7 @@ PrelievoProtocollo::PrelievoProtocollo(Pratica &p, db::Table &r, bool s) : prati
 {
     ApriRisultati(verifiche_, schema::prefisso::VERIFICALEGGE, p.NomeComponente());
     ApriRisultati(mensili_, schema::prefisso::VERIFICA, p.NomeComponente());
+    ApriRisultati(mensiliRaffrescamento_, schema::prefisso::VERIFICARFC, p.NomeComponente());
 }
 
 PrelievoProtocollo::~PrelievoProtocollo()
@@ -96,12 +98,21 @@ std::optional<RigaVerificaLegge> PrelievoProtocollo::Verifica(const QString &tip
                              verifiche_.field(QStringLiteral("LIMITE")).asDouble()};
 }
 
-std::optional<double> PrelievoProtocollo::TotaleMensileProgetto(int ordine)
+std::optional<RigaVerificaLegge> PrelievoProtocollo::Verifica(std::initializer_list<const char *> tipi)
 {
-    if (!mensili_.active() || !mensili_.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE"), {-1, ordine}))
+    for (const char *tipo : tipi)
+        if (auto riga = Verifica(QLatin1String(tipo)))
+            return riga;
+    return std::nullopt;
+}
+
+std::optional<double> PrelievoProtocollo::TotaleMensileProgetto(int ordine, bool raffrescamento)
+{
+    db::Table &t = raffrescamento ? mensiliRaffrescamento_ : mensili_;
+    if (!t.active() || !t.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE"), {-1, ordine}))
         return std::nullopt;
-    const double totale = mensili_.field(QStringLiteral("TOTALE")).asDouble();
-    return mensili_.field(QStringLiteral("UNITAMISURA")).asString() == QLatin1String("MJ") ? totale / 3.6 : totale;
+    const double totale = t.field(QStringLiteral("TOTALE")).asDouble();
+    return t.field(QStringLiteral("UNITAMISURA")).asString() == QLatin1String("MJ") ? totale / 3.6 : totale;
 }
 
 bool PrelievoProtocollo::DaRiempire(const char *campo) { return ::DaRiempire(record.field(QLatin1String(campo)), sovrascrivi); }
@@ -110,6 +121,12 @@ void PrelievoProtocollo::Metti(const char *campo, const QVariant &valore)
 {
     if (DaRiempire(campo))
         record.field(QLatin1String(campo)).setValue(valore);
+}
+
+void PrelievoProtocollo::Svuota(const char *campo)
+{
+    if (DaRiempire(campo))
+        record.field(QLatin1String(campo)).clear();
 }
 
 void PrelievoProtocollo::MettiPerUnita(const char *campo, double totale)
@@ -129,7 +146,13 @@ void PrelievoProtocollo::PrelevaEPi()
     if (const auto riga = Verifica(epiReale_ ? kEPiReale : QStringLiteral("EPi"))) {
         record.field(QStringLiteral("EPI")).setDouble(riga->calcolato);
         record.field(QStringLiteral("EPILIM")).setDouble(riga->limite);
+        return;
     }
+    const auto primaria = TotaleMensileProgetto(kPrimariaRiscaldamentoNonRinnovabile);
+    if (!primaria || riferimento_.Divisore() <= 0)
+        return;
+    record.field(QStringLiteral("EPI")).setDouble(*primaria / riferimento_.Divisore());
+    record.field(QStringLiteral("EPILIM")).clear();
 }
 
 void PrelievoProtocollo::PrelevaTrasmittanzeMedie()

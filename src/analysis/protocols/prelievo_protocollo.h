@@ -61,19 +61,26 @@ public:
 
     // The legal-check row of that TIPOCALCOLO (the first); none when the row or the table is missing.
     std::optional<RigaVerificaLegge> Verifica(const QString &tipo);
+    // The first of the rows that the checks have: the same index is named after the regime.
+    std::optional<RigaVerificaLegge> Verifica(std::initializer_list<const char *> tipi);
     // TOTALE of the project's row (IDUNICOEDIFICIO -1) of that ORDINE in the monthly heating
-    // and hot-water results, in kWh (a row in MJ converted); none when it is missing.
-    std::optional<double> TotaleMensileProgetto(int ordine);
+    // and hot-water results, or with `raffrescamento` in the cooling results, in kWh (a row in
+    // MJ converted); none when it is missing.
+    std::optional<double> TotaleMensileProgetto(int ordine, bool raffrescamento = false);
     bool DaRiempire(const char *campo);
     // The value, when the field is to be filled.
     void Metti(const char *campo, const QVariant &valore);
+    // Empties the field, when it is to be filled: the project has no value for it.
+    void Svuota(const char *campo);
     // The total per unit of reference, when the field is to be filled and the divisor is
     // positive (otherwise the field keeps its value).
     void MettiPerUnita(const char *campo, double totale);
     double Numero(const char *campo);
     db::Field Dati(const char *campo);
 
-    // EPI and EPILIM from the row "EPi,real" or "EPi", when EPI is to be filled.
+    // EPI and EPILIM from the row "EPi,real" or "EPi", when EPI is to be filled; for a regime
+    // whose checks have neither (from 2015), EPI is the heating's non-renewable primary energy
+    // per unit of reference and EPILIM is left empty: the regime gives that index no limit.
     void PrelevaEPi();
     // UMEDIA and UMEDIALIM: the mean transmittance of windows, roofs and ground floors and
     // the same mean of their legal limits (kept when the regime has no limit for one of them).
@@ -88,7 +95,7 @@ public:
 
 private:
     RiferimentoProtocollo riferimento_;
-    db::Table verifiche_, mensili_;
+    db::Table verifiche_, mensili_, mensiliRaffrescamento_;
     bool epiReale_ = true;
     bool inModifica_ = false;  // the draw put the record in edit and has not posted it
 };

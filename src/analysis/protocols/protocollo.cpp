@@ -19,6 +19,14 @@ const CriterioProtocollo &Protocollo::Criterio(const QString &campo) const
     throw std::invalid_argument("criterio sconosciuto: " + campo.toStdString());
 }
 
+bool Protocollo::ECriterio(const QString &campo) const
+{
+    for (const CriterioProtocollo &c : criteri)
+        if (c.campo == campo)
+            return true;
+    return false;
+}
+
 RigaProtocollo RigaCampo(const char *simbolo, const char *descrizione, const char *campo, const char *unita,
                          bool evidenziata)
 {
@@ -52,8 +60,13 @@ QString UnitaProtocollo(const QString &unita, const QString &uMis)
 void RicalcolaCriterio(db::Table &record, const CriterioProtocollo &criterio)
 {
     db::Field f = record.field(criterio.campo);
-    const double attuale = f.asDouble();
-    // a criterion whose guard fails keeps its value, empty included
-    if (const double nuovo = criterio.calcola(record, attuale); nuovo != attuale)
-        f.setDouble(nuovo);
+    // a criterion without its data is not assessed: an earlier value would stand for data
+    // that are no longer there
+    const std::optional<double> nuovo = criterio.calcola(record);
+    if (!nuovo) {
+        if (!f.isNull())
+            f.clear();
+    } else if (f.isNull() || *nuovo != f.asDouble()) {
+        f.setDouble(*nuovo);
+    }
 }

@@ -43,12 +43,12 @@ struct SezioneProtocollo {
     bool nascosta = false;  // a page kept hidden and not printed
 };
 
-// An indicator (or a value) that the record's other fields give: rewritten on the record from
-// its current value when one of its inputs changes.
+// An indicator (or a value) that the record's other fields give: rewritten on the record when
+// one of its inputs changes; emptied (not assessed) when they do not give it.
 struct CriterioProtocollo {
     QString campo;
     QStringList ingressi;
-    double (*calcola)(db::Table &record, double attuale);
+    std::optional<double> (*calcola)(db::Table &record);
 };
 
 struct Protocollo {
@@ -60,6 +60,8 @@ struct Protocollo {
     std::vector<CriterioProtocollo> criteri;
 
     const CriterioProtocollo &Criterio(const QString &campo) const;
+    // The field is one of the criteria's results.
+    bool ECriterio(const QString &campo) const;
 };
 
 const Protocollo &ProtocolloITACA();
@@ -75,5 +77,9 @@ QStringList ElencoCampi(std::initializer_list<const char *> campi);
 // The unit with the reference unit in place of "{u}".
 QString UnitaProtocollo(const QString &unita, const QString &uMis);
 
-// Rewrites the criterion's field from the record in edit (an unchanged value is not written).
+// Rewrites the criterion's field from the record in edit (an unchanged value is not written),
+// or empties it when its data are missing.
 void RicalcolaCriterio(db::Table &record, const CriterioProtocollo &criterio);
+
+// What the window and the print show for a criterion whose data are missing.
+inline const QString kCriterioNonValutato = QStringLiteral("non valutato");

@@ -27,10 +27,10 @@ IngressiITACA LeggiIngressiITACA(db::Table &r)
     return d;
 }
 
-template <double (*F)(const IngressiITACA &, double)>
-double CalcolaITACA(db::Table &record, double attuale)
+template <std::optional<double> (*F)(const IngressiITACA &)>
+std::optional<double> CalcolaITACA(db::Table &record)
 {
-    return F(LeggiIngressiITACA(record), attuale);
+    return F(LeggiIngressiITACA(record));
 }
 
 RigaProtocollo RigaZonaClimaticaITACA()

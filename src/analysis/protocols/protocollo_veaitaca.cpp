@@ -33,13 +33,13 @@ IngressiVEAITACA LeggiIngressiVEAITACA(db::Table &r)
     return d;
 }
 
-template <double (*F)(const IngressiVEAITACA &, double)>
-double CalcolaVEAITACA(db::Table &record, double attuale)
+template <std::optional<double> (*F)(const IngressiVEAITACA &)>
+std::optional<double> CalcolaVEAITACA(db::Table &record)
 {
-    return F(LeggiIngressiVEAITACA(record), attuale);
+    return F(LeggiIngressiVEAITACA(record));
 }
 
-double CalcolaEPacs(db::Table &record, double) { return CalcolaEPacsVEAITACA(LeggiIngressiVEAITACA(record)); }
+std::optional<double> CalcolaEPacs(db::Table &record) { return CalcolaEPacsVEAITACA(LeggiIngressiVEAITACA(record)); }
 
 // A row whose page label is not the printed description.
 RigaProtocollo ConDescrizioneFinestra(RigaProtocollo r, const char *finestra)

@@ -13,12 +13,14 @@ constexpr double kCellaSimbolo = 20, kCellaDescrizione = 120, kCellaValore = 20,
 constexpr int kOmbraIndicatore = 5;
 constexpr double kCorpoMinimo = 6;  // pt: a text too wide for its cell is first printed smaller
 
+// An empty field prints an empty cell; a number, 0 included (a score of 0 points, a share of
+// 0 %), its two decimals.
 QString ValoreStampato(db::Table &record, const RigaProtocollo &riga)
 {
     const db::Field f = record.field(riga.campo);
     if (f.type() == db::FieldType::String)
         return f.asString();
-    return FormattaImportoTesto(18, 2, false, false, f.asDouble());
+    return f.isNull() ? QString() : FormattaNumero(f.asDouble(), 2);
 }
 
 } // namespace
@@ -76,6 +78,9 @@ void PreparaStampaProtocollo(StampaAnalisi &s, const Protocollo &protocollo, db:
                     const bool spuntata = record.field(riga.campo).asBool();
                     StampaRigaCriterio(r, riga.simbolo, spuntata ? riga.descrizione : riga.descrizioneFalso,
                                        riga.evidenziata, unita, QString());
+                } else if (protocollo.ECriterio(riga.campo) && record.field(riga.campo).isNull()) {
+                    StampaRigaCriterio(r, riga.simbolo, riga.descrizione, riga.evidenziata, QString(),
+                                       kCriterioNonValutato);
                 } else {
                     StampaRigaCriterio(r, riga.simbolo, riga.descrizione, riga.evidenziata, unita,
                                        ValoreStampato(record, riga));

@@ -3,8 +3,9 @@
 // print base: the protocol's running header on every page, each shown criterion's title and
 // its rows in four boxed cells (symbol 20 mm, description 120 mm, value 20 mm right-justified,
 // unit 20 mm; the indicator's row shaded 5 %), and the footer with "Pagina n di m". Numbers
-// have two decimals and an empty cell for 0; texts are printed as stored, fitted into their
-// cell (smaller, down to 6 pt, and then shortened with " ...").
+// have two decimals, an empty field an empty cell, and a criterion without its data "non
+// valutato"; texts are printed as stored, fitted into their cell (smaller, down to 6 pt, and
+// then shortened with " ...").
 
 #include <QString>
 

@@ -120,7 +120,7 @@ void TDiagnosiForm::MostraValidazione()
     DataSourceRAFFRONTO->setTable(nullptr);
     DataSourceRAFFRONTO->setTable(&dati.DBISAMTableRAFFRONTO);
     cxLabelCONFORMITA->setText(dati.UltimaValidazione.anni > 0
-                                   ? QStringLiteral(" Conformità modello di calcolo: ") + TestoConformita(dati.UltimaValidazione)
+                                   ? QStringLiteral(" Conformità modello di calcolo: ") + TestoConformitaCompleto(dati.UltimaValidazione)
                                    : QString());
 }
 

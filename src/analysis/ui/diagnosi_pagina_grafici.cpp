@@ -14,6 +14,7 @@
 #include "common/ui/titolo_panel.h"
 #include "platform/db/table.h"
 #include "project/document/pratica.h"
+#include "platform/os/output_file.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -153,8 +154,9 @@ void TDiagnosiForm::SalvaGraficiRelazione()
     };
     for (int i = 0; i < 5; ++i) {
         const auto &g = grafici[i];
-        ImmagineGrafico(QSize(g.larghezza, kAltezzaImmagine), g.grafico->tipo(), g.colonne, g.grafico->opzioni(), g.titolo)
-            .save(file[i], "BMP");
+        os::writeWholeImageError(
+            file[i], ImmagineGrafico(QSize(g.larghezza, kAltezzaImmagine), g.grafico->tipo(), g.colonne, g.grafico->opzioni(), g.titolo),
+            "BMP");
     }
 
     // the zones' hourly profiles: a zone without one gets the defaults here

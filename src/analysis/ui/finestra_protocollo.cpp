@@ -139,6 +139,8 @@ QWidget *FinestraProtocollo::Pagina(const SezioneProtocollo &s)
         e->setNumberRule({ui::captionWithoutUnit(r.DescrizioneFinestra())});
         e->setFixedWidth(kLarghezzaValore);
         e->setAlignment(Qt::AlignRight);
+        if (protocollo.ECriterio(r.campo))
+            e->setPlaceholderText(kCriterioNonValutato);
         descrizione->setBuddy(e);
         righe->addWidget(e, n, 2);
         auto *unita = new QLabel;

@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "common/ui/grafico_widget.h"
 #include "platform/db/table.h"
+#include "platform/os/output_file.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -82,8 +83,10 @@ bool TGraficiInterventiMigliorativiForm::SalvaGrafici()
     const QStringList file = DiagnosiPratica::FileGraficiIntervento(intervento_);
     bool scritti = true;
     for (int i = 0; i < 4; ++i)
-        scritti = cxGrid[i]->immagine(QSize(kLarghezzaStampa, kAltezzaStampa), QString::fromUtf8(kGrafici[i].titolo))
-                      .save(file[i], "BMP")
+        scritti = os::writeWholeImageError(
+                      file[i], cxGrid[i]->immagine(QSize(kLarghezzaStampa, kAltezzaStampa), QString::fromUtf8(kGrafici[i].titolo)),
+                      "BMP")
+                      .isEmpty()
                   && scritti;
     return scritti;
 }

@@ -9,6 +9,7 @@
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_line_edit.h"
+#include "platform/os/output_file.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -106,8 +107,10 @@ QString FileGraficoTemperature(qint64 zona, const QString &servizio)
 
 bool TTemperatureOrarieForm::SalvaGrafico()
 {
-    return ImmagineGraficoTemperature(LeggiOreProfilo(DBISAMTableTORARIE), servizio_ != QLatin1String("RSC"), 800, 400)
-        .save(FileGraficoTemperature(zona_, servizio_), "BMP");
+    return os::writeWholeImageError(
+               FileGraficoTemperature(zona_, servizio_),
+               ImmagineGraficoTemperature(LeggiOreProfilo(DBISAMTableTORARIE), servizio_ != QLatin1String("RSC"), 800, 400), "BMP")
+        .isEmpty();
 }
 
 double ApriTemperatureOrarie(const QString &cartella, const QString &servizio, qint64 zona, bool stampa, QWidget *parent)

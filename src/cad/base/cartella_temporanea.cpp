@@ -1,10 +1,10 @@
 #include "cad/base/cartella_temporanea.h"
 
 #include "cad/base/messaggi.h"
+#include "platform/os/output_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,12 +34,8 @@ QString ScriviFileTemporaneoPrivato(const QString &nome, const QByteArray &dati,
         return {};
     }
     const QString file = cartella + nome;
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit()) {
-        errore = AssegnaTesto(QStringLiteral("Impossibile scrivere il file %1")).arg(QDir::toNativeSeparators(file));
-        return {};
-    }
-    return file;
+    errore = os::writeWholeFileError(file, dati);
+    return errore.isEmpty() ? file : QString();
 }
 
 }  // namespace cad

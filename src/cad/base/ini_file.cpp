@@ -3,9 +3,9 @@
 #include "cad/base/numeri.h"
 #include "cad/base/testi.h"
 #include "cad/base/windows1252.h"
+#include "platform/os/output_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace cad {
@@ -80,9 +80,9 @@ bool IniFile::load(const QString &percorso)
     return true;
 }
 
-bool IniFile::save() const { return saveAs(path_); }
+bool IniFile::save(QString *errore) const { return saveAs(path_, errore); }
 
-bool IniFile::saveAs(const QString &percorso) const
+bool IniFile::saveAs(const QString &percorso, QString *errore) const
 {
     if (percorso.isEmpty())
         return false;
@@ -95,11 +95,10 @@ bool IniFile::saveAs(const QString &percorso) const
         for (const Riga &r : s.righe)
             aggiungi(r.testo);
     }
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(aWindows1252(testo));
-    return file.commit();
+    const QString fallito = os::writeWholeFileError(percorso, aWindows1252(testo));
+    if (errore)
+        *errore = fallito;
+    return fallito.isEmpty();
 }
 
 const IniFile::Sezione *IniFile::trovaSezione(const QString &sezione) const

@@ -20,9 +20,10 @@ public:
 
     // Reads the file; a missing or unreadable file leaves the content empty and answers false.
     bool load(const QString &percorso);
-    // Writes the whole content to the file it was read from (or to another).
-    bool save() const;
-    bool saveAs(const QString &percorso) const;
+    // Writes the whole content to the file it was read from (or to another), whole or not at
+    // all; false with the message naming the file and the reason in `errore` when given.
+    bool save(QString *errore = nullptr) const;
+    bool saveAs(const QString &percorso, QString *errore = nullptr) const;
     QString path() const { return path_; }
 
     bool sectionExists(const QString &sezione) const;

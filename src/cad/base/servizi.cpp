@@ -1,11 +1,11 @@
 #include "cad/base/servizi.h"
 
 #include "cad/base/messaggi.h"
+#include "platform/os/output_file.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace cad {
 
@@ -15,20 +15,12 @@ bool CopiaFileConConferma(const QString &sorgente, const QString &destinazione, 
         && !ConfermaOkAnnulla(AssegnaTesto(QStringLiteral("Il file %1 è già presente. Sostituire con il nuovo file?"))
                                   .arg(destinazione)))
         return false;
-    QFile in(sorgente);
-    if (!in.open(QIODevice::ReadOnly))
+    try {
+        os::copyWholeFile(sorgente, destinazione);
+    } catch (const os::WriteError &) {
         return false;
-    QSaveFile out(destinazione);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    while (!in.atEnd()) {
-        const QByteArray blocco = in.read(1 << 16);
-        if (blocco.isEmpty() || out.write(blocco) != blocco.size()) {
-            out.cancelWriting();
-            return false;
-        }
     }
-    return out.commit();
+    return true;
 }
 
 void PostaTabellaInModifica(db::Table &tabella)

@@ -4,10 +4,10 @@
 #include "cad/base/numeri.h"
 #include "common/number_text.h"
 #include "platform/db/table.h"
+#include "platform/os/output_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace cad {
@@ -258,16 +258,15 @@ std::optional<QStringList> LeggiDimensioniPredefinite(const QString &file)
     return voci;
 }
 
-bool ScriviDimensioniPredefinite(const QString &file, const QStringList &dimensioni)
+bool ScriviDimensioniPredefinite(const QString &file, const QStringList &dimensioni, QString *errore)
 {
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&f);
+    QString testo;
     for (const QString &d : dimensioni)
-        out << d << '\n';
-    out.flush();
-    return f.commit();
+        testo += d + QLatin1Char('\n');
+    const QString fallito = os::writeWholeFileError(file, testo.toUtf8());
+    if (errore)
+        *errore = fallito;
+    return fallito.isEmpty();
 }
 
 DimensioneInserita ValidaDimensione(const QStringList &testi, bool spessore)

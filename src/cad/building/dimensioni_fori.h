@@ -73,7 +73,9 @@ std::vector<ForoMisura> ForiMisura(const LuogoMisure &luogo, qint64 chiave);
 QString FileDimensioniUtente(const CartelleCAD &cartelle, const ElencoFori &elenco);
 // The sizes of a file, one a line, empty lines skipped; nothing when the file cannot be read.
 std::optional<QStringList> LeggiDimensioniPredefinite(const QString &file);
-bool ScriviDimensioniPredefinite(const QString &file, const QStringList &dimensioni);
+// Rewrites the file with every size, one a line, whole or not at all; false with the message
+// naming the file and the reason in `errore` when given.
+bool ScriviDimensioniPredefinite(const QString &file, const QStringList &dimensioni, QString *errore = nullptr);
 
 // The texts of the add dialog checked as numbers ("." as decimal separator). On success the size
 // entry ("0.80 X 2.10", with " X " and the thickness when asked) and the texts rewritten with two

@@ -6,13 +6,13 @@
 #include "cad/base/windows1252.h"
 #include "cad/files/formato_dxf.h"
 #include "cad/files/scrittore_dxf.h"
+#include "platform/os/output_file.h"
 #include "platform/os/program_start.h"
 #include "platform/ui/hourglass.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 
 namespace cad {
 
@@ -465,16 +465,18 @@ bool AggancioCAD::CollegaProgrammaEsterno(const ParametriAggancio &par)
         const QString cartella = cartellaTemporanea();
         const QString script = cartella + kScript;
         bool scritto = false;
+        QString errore;
         if (!cartella.isEmpty()) {
             QByteArray testo;
             for (const QString &riga : RigheScriptAggancio(par.Tipo, n, d, p, par.UsaPrototipo))
                 testo += aWindows1252(riga) + "\r\n";
-            QSaveFile f(script);
-            scritto = f.open(QIODevice::WriteOnly) && f.write(testo) == testo.size() && f.commit();
+            errore = os::writeWholeFileError(script, testo);
+            scritto = errore.isEmpty();
         }
         // 8. Without its script the program would start on nothing.
         if (!scritto || !QFileInfo::exists(script)) {
-            MostraInformazione(AssegnaTesto(QStringLiteral("Impossibile effettuare il collegamento")));
+            MostraInformazione(AssegnaTesto(QStringLiteral("Impossibile effettuare il collegamento"))
+                               + (errore.isEmpty() ? QString() : QLatin1Char('\n') + errore));
             return false;
         }
         avvio = AvvioConScript(par.Tipo, par.Programma, n, p, par.UsaPrototipo, script);

@@ -3,6 +3,7 @@
 #include "cad/base/cartella_temporanea.h"
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
+#include "platform/os/output_file.h"
 #include "platform/os/program_run.h"
 #include "platform/ui/hourglass.h"
 
@@ -167,12 +168,21 @@ bool ConversioneDwg::esegui(const QString &programma, const QStringList &argomen
 
 QString ConversioneDwg::copiaRisultato(const QString &prodotto, const QString &destinazione) const
 {
-    if ((!QFileInfo::exists(destinazione) || QFile::remove(destinazione)) && QFile::copy(prodotto, destinazione))
+    // a file already there gives way only to a whole copy
+    const auto copia = [&prodotto](const QString &verso) {
+        try {
+            os::copyWholeFile(prodotto, verso);
+        } catch (const os::WriteError &) {
+            return false;
+        }
+        return true;
+    };
+    if (copia(destinazione))
         return destinazione;
     const QString ripiego = QDir(cartelle_.DisegniPath).absolutePath() + QLatin1Char('/') + QFileInfo(destinazione).fileName();
     if (cartelle_.DisegniPath.isEmpty() || ripiego == destinazione)
         return destinazione;
-    if ((!QFileInfo::exists(ripiego) || QFile::remove(ripiego)) && QFile::copy(prodotto, ripiego))
+    if (copia(ripiego))
         return ripiego;
     return destinazione;
 }

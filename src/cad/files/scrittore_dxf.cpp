@@ -6,14 +6,15 @@
 #include "cad/base/testi.h"
 #include "cad/files/colori_dxf.h"
 #include "cad/files/perdite_formato.h"
+#include "platform/os/output_file.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 namespace cad {
 
@@ -427,14 +428,18 @@ bool ScriviFileDXF(const ContestoDisegno &ctx, const QString &file, int sceltaEn
         return false;
     }
     // The old file gives way only to a complete new one.
-    QSaveFile uscita(file);
-    if (!uscita.open(QIODevice::WriteOnly)) {
-        errore = AssegnaTesto(QStringLiteral("Impossibile creare il file \"%1\"")).arg(file);
+    std::optional<os::OutputFile> uscita;
+    try {
+        uscita.emplace(file);
+    } catch (const os::WriteError &e) {
+        errore = AssegnaTesto(QStringLiteral("Impossibile creare il file \"%1\": %2")).arg(file, e.reason());
         return false;
     }
-    if (uscita.write(testo) != testo.size() || !uscita.commit()) {
-        uscita.cancelWriting();
-        errore = AssegnaTesto(QStringLiteral("Impossibile scrivere il file \"%1\"")).arg(file);
+    try {
+        uscita->write(testo);
+        uscita->commit();
+    } catch (const os::WriteError &e) {
+        errore = AssegnaTesto(QStringLiteral("Impossibile scrivere il file \"%1\": %2")).arg(file, e.reason());
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "cad/properties/immagini_raster.h"
 
 #include "cad/base/messaggi.h"
+#include "platform/os/output_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -232,7 +233,7 @@ void RuotaImmagini(ImmaginiRaster &immagini, const QString &figuraPianta)
             figura = figura.scaled(dimensione, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         i.MultiImg = RuotaFigura(figura, i.AngRot);
         if (i.AngRot != 0 && !figuraPianta.isEmpty() && EstensioneRasterNota(QFileInfo(figuraPianta).suffix()))
-            i.MultiImg.save(figuraPianta);
+            os::writeWholeImageError(figuraPianta, i.MultiImg);  // a failure keeps the plan's picture as it was
     }
 }
 

@@ -4,6 +4,7 @@
 #include "cad/base/messaggi.h"
 #include "cad/base/modi_osnap.h"
 #include "cad/properties/passo_impostazioni.h"
+#include "platform/os/output_file.h"
 
 #include <QFile>
 
@@ -73,8 +74,11 @@ EsitoSetCursori ScambiaSetCursori(const QString &sorgenti, const QString &destin
         const QString bersaglio = destinazione + QLatin1String(base) + QStringLiteral(".CUR");
         if (!QFile::exists(sorgente))
             continue;
-        QFile::remove(bersaglio);
-        QFile::copy(sorgente, bersaglio);
+        try {
+            os::copyWholeFile(sorgente, bersaglio);
+        } catch (const os::WriteError &) {
+            // the cursor there stays as it was
+        }
     }
     return r == Risposta::Si ? EsitoSetCursori::Standard : EsitoSetCursori::SfondoNero;
 }

@@ -4,9 +4,9 @@
 #include "cad/draw/costruttori_curve.h"
 #include "cad/geometry/punti_digitati.h"
 #include "cad/geometry/ucs.h"
+#include "platform/os/output_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace cad {
@@ -39,17 +39,15 @@ std::optional<QStringList> CaricaTestiPredefiniti(const QString &file)
     return titoli;
 }
 
-bool SalvaTestiPredefiniti(const QString &file, const QStringList &titoli)
+bool SalvaTestiPredefiniti(const QString &file, const QStringList &titoli, QString *errore)
 {
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&f);
-    out.setEncoding(QStringConverter::Utf8);
+    QString testo;
     for (const QString &t : titoli)
-        out << t << '\n';
-    out.flush();
-    return f.commit();
+        testo += t + QLatin1Char('\n');
+    const QString fallito = os::writeWholeFileError(file, testo.toUtf8());
+    if (errore)
+        *errore = fallito;
+    return fallito.isEmpty();
 }
 
 double AltezzaTestoPredefinito(double millimetri, int scala, const ContestoDisegno &ctx)

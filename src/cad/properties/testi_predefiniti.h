@@ -21,8 +21,9 @@ QString DenominatoreScala(int indice);
 
 // The titles of the file, one a line in order; nothing when the file is missing.
 std::optional<QStringList> CaricaTestiPredefiniti(const QString &file);
-// Rewrites the file with every title, one a line (UTF-8); false when it could not be written.
-bool SalvaTestiPredefiniti(const QString &file, const QStringList &titoli);
+// Rewrites the file with every title, one a line (UTF-8), whole or not at all; false when it could
+// not be written, with the message naming the file and the reason in `errore` when given.
+bool SalvaTestiPredefiniti(const QString &file, const QStringList &titoli, QString *errore = nullptr);
 
 // A height on paper in millimetres at the scale, in drawing units: × denominator / 1000, then
 // by the user east scale factor.

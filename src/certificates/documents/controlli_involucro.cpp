@@ -1,5 +1,6 @@
 #include "certificates/documents/controlli_involucro.h"
 
+#include "common/number_text.h"
 #include "common/tree_walks.h"
 #include "platform/db/table.h"
 
@@ -33,10 +34,10 @@ QString LuogoElementoInvolucro(db::Table &edificio, qint64 vano)
 }
 
 // One pass over ELEMENTI in its own order; `apertura` answers the opening of a reported
-// element, empty for one that is not reported.
-template <class Apertura>
+// element, empty for one that is not reported; `coda` what the finding adds after its place.
+template <class Apertura, class Coda>
 void PassaElementiInvolucro(const db::DatabasePtr &lavoro, db::Table &edificio, const QString &categoria,
-                            const AggiuntaInvolucro &aggiungi, Apertura apertura)
+                            const AggiuntaInvolucro &aggiungi, Apertura apertura, Coda coda)
 {
     db::Table elementi(lavoro, QStringLiteral("ELEMENTI"));
     elementi.open();
@@ -52,7 +53,7 @@ void PassaElementiInvolucro(const db::DatabasePtr &lavoro, db::Table &edificio, 
         if (testo.isEmpty())
             continue;
         if (const QString luogo = LuogoElementoInvolucro(edificio, vano); !luogo.isEmpty())
-            aggiungi(categoria, LetteraInvolucro(categoria) + testo + QString::number(numero) + luogo);
+            aggiungi(categoria, LetteraInvolucro(categoria) + testo + QString::number(numero) + luogo + coda(elementi));
     }
 }
 
@@ -91,13 +92,22 @@ void ControllaElementiInvolucro(const db::DatabasePtr &lavoro, const CategorieIn
         case 6: return numero(e, "LUNGHEZZAPONTE") <= 0 ? QStringLiteral("il ponte termico n. ") : QString();
         default: return QString();
         }
-    });
+    }, [](db::Table &) { return QString(); });
     if (categorie.ponti.isEmpty())
         return;
+    // why the file cannot take it, and what the certifier does
     PassaElementiInvolucro(lavoro, edificio, categorie.ponti, aggiungi, [&](db::Table &e) {
         return e.field(QStringLiteral("TIPO")).asInteger() == 6 && numero(e, "TRASMITTANZALINEICA") <= 0
                    ? QStringLiteral("il ponte termico n. ")
                    : QString();
+    }, [&](db::Table &e) {
+        const QString descrizione = e.field(QStringLiteral("DESCRIZIONE")).asString().simplified();
+        return QStringLiteral(" (%1ψ = %2 W/mK): lo schema del file XML dell'APE accetta per un ponte termico "
+                              "solo una trasmittanza lineica maggiore di zero; per esportare il file eliminare il ponte "
+                              "termico dal vano (la dispersione calcolata cresce, a favore di sicurezza) oppure inserirlo "
+                              "con la trasmittanza lineica riferita alle dimensioni interne, poi rifare il calcolo")
+            .arg(descrizione.isEmpty() ? QString() : QLatin1Char('"') + descrizione + QStringLiteral("\", "),
+                 FormattaNumero(numero(e, "TRASMITTANZALINEICA"), 3));
     });
 }
 

@@ -3,13 +3,13 @@
 #include "certificates/documents/compila_modello.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "common/messages.h"
+#include "platform/os/output_file.h"
 #include "platform/os/program_settings.h"
 #include "platform/richtext/document.h"
 #include "project/document/nomi_uscita.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -17,12 +17,6 @@ QString NomeUscita(ContestoCertificato &c, const QString &estensione)
 {
     return NomeDocumentoUnivoco(os::programSettings().TempPath + QLatin1Char('/') + c.NomeDocumento(), estensione,
                                 true, false);
-}
-
-bool Salva(const QString &file, const QByteArray &dati)
-{
-    QSaveFile f(file);
-    return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size() && f.commit();
 }
 
 } // namespace
@@ -64,8 +58,9 @@ QString StampaAttestato2015(ContestoCertificato &c, const QString &file)
     if (!CaricaModelloAttestato2015(c, documento))
         return {};
     const QString uscita = file.isEmpty() ? NomeUscita(c, QStringLiteral("PDF")) : file;
-    if (!documento.savePdf(uscita, {c.TitoloDocumento(), QStringLiteral("Velmora"), QStringLiteral("Velmora")})) {
-        MostraMessaggio(QStringLiteral("Errore nella generazione del file PDF"));
+    QString errore;
+    if (!documento.savePdf(uscita, {c.TitoloDocumento(), QStringLiteral("Velmora"), QStringLiteral("Velmora")}, &errore)) {
+        MostraMessaggio(QStringLiteral("Errore nella generazione del file PDF\n") + errore);
         return {};
     }
     return uscita;
@@ -81,8 +76,9 @@ QString ComponiAttestato2015(ContestoCertificato &c)
     const QString estensione = EstensioneComposizione(os::programSettings().TipoWP);
     const QString uscita = NomeUscita(c, estensione);
     const QByteArray dati = estensione == QLatin1String("HTML") ? documento.toHtml().toUtf8() : documento.toRtf();
-    if (!Salva(uscita, dati)) {
-        MostraMessaggioErrore(QStringLiteral("Errore nel salvare il file ") + QDir::toNativeSeparators(uscita));
+    if (const QString errore = os::writeWholeFileError(uscita, dati); !errore.isEmpty()) {
+        MostraMessaggioErrore(QStringLiteral("Errore nel salvare il file ") + QDir::toNativeSeparators(uscita)
+                              + QStringLiteral("\n") + errore);
         return {};
     }
     return uscita;

@@ -345,9 +345,13 @@ private:
         else if (!codice.startsWith(QLatin1String("07")))
             Aggiungi(kGenerali, QStringLiteral("T-il codice certificato con il seguente criterio ") + criterio);
         const QString numero = Testo("INFOAGGIUNTIVE");
-        if (numero.isEmpty() || !VerificaNumero(numero, false))
-            Aggiungi(kSoggetto, QStringLiteral("B-il numero del certificatore nel campo ") + kVirgoletteDatiMancanti
-                                    + QStringLiteral("Informazioni aggiuntive") + kVirgoletteDatiMancanti);
+        const QString campo = kVirgoletteDatiMancanti + QStringLiteral("Informazioni aggiuntive") + kVirgoletteDatiMancanti;
+        if (numero.trimmed().isEmpty())
+            Aggiungi(kSoggetto, QStringLiteral("B-il numero del certificatore nel campo ") + campo);
+        else if (!VerificaNumero(numero, false))
+            Aggiungi(kSoggetto, QStringLiteral("B-nel campo ") + campo + QStringLiteral(" il numero del certificatore, "
+                                "che la Regione Liguria vuole di sole cifre: ") + kVirgoletteDatiMancanti + numero.trimmed()
+                                    + kVirgoletteDatiMancanti + QStringLiteral(" non è un numero"));
     }
 
     ContestoCertificato &c_;

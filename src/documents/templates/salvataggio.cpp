@@ -4,18 +4,15 @@
 #include "documents/templates/cursore_attesa.h"
 
 #include "common/messages.h"
+#include "platform/os/output_file.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
 
-bool Scrivi(const QString &file, const QByteArray &dati)
-{
-    QSaveFile f(file);
-    return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size() && f.commit();
-}
+// The file whole or not at all; the failure's message, empty when written.
+QString Scrivi(const QString &file, const QByteArray &dati) { return os::writeWholeFileError(file, dati); }
 
 // The 32 bytes of a VEL document's header and page block, the record filled from the page.
 QByteArray IntestazioneVel(quint8 flag, const richtext::PageSetup &p, RecordPagina &record)
@@ -58,22 +55,25 @@ bool SalvaDocumentoTX(const QString &file, quint8 flagIntestazione, const Titolo
 {
     CursoreAttesa attesa;
     const int formato = FormatoSalvataggio(file);
-    bool ok = false;
+    QString errore;
     switch (formato) {
-    case FormatoTesto: ok = Scrivi(file, TX.toText().toUtf8()); break;
-    case FormatoHtml: ok = Scrivi(file, TX.toHtml().toUtf8()); break;
+    case FormatoTesto: errore = Scrivi(file, TX.toText().toUtf8()); break;
+    case FormatoHtml: errore = Scrivi(file, TX.toHtml().toUtf8()); break;
     case FormatoRtf:
-    case FormatoDoc: ok = Scrivi(file, TX.toRtf()); break;
-    case FormatoPdf: ok = TX.savePdf(file, {}); break;
+    case FormatoDoc: errore = Scrivi(file, TX.toRtf()); break;
+    case FormatoPdf:
+        if (!TX.savePdf(file, {}, &errore) && errore.isEmpty())
+            errore = QStringLiteral("Impossibile scrivere il file \"%1\"").arg(file);
+        break;
     default: {
         RecordPagina scritto = record;
-        ok = Scrivi(file, IntestazioneVel(flagIntestazione, TX.page(), scritto) + TX.toRtf());
-        if (ok)
+        errore = Scrivi(file, IntestazioneVel(flagIntestazione, TX.page(), scritto) + TX.toRtf());
+        if (errore.isEmpty())
             record = scritto;
     }
     }
-    if (!ok) {
-        MostraMessaggioErrore(QStringLiteral("Errore nel salvare il file ") + file);
+    if (!errore.isEmpty()) {
+        MostraMessaggioErrore(QStringLiteral("Errore nel salvare il file ") + file + QStringLiteral("\n") + errore);
         return false;
     }
     if (aggiornaTitolo && titolo && formato != FormatoPdf)

@@ -73,6 +73,26 @@ QString TestoCongruita(const QString &codice)
     return QStringLiteral("NON CONFORME");
 }
 
+bool ModelloConforme(int anni, int nonConformi, int ammessi)
+{
+    return nonConformi <= ammessi && nonConformi < anni;
+}
+
+QString TestoConformitaModello(int anni, int nonConformi, int ammessi)
+{
+    const QString esito = ModelloConforme(anni, nonConformi, ammessi) ? QStringLiteral("CONFORME")
+                                                                      : QStringLiteral("NON CONFORME");
+    const QString contati = nonConformi == 0   ? QStringLiteral("nessun anno non conforme")
+                            : nonConformi == 1 ? QStringLiteral("1 anno non conforme")
+                                               : QStringLiteral("%1 anni non conformi").arg(nonConformi);
+    const QString regola = ammessi <= 0 ? QStringLiteral("non ne è ammesso nessuno")
+                           : ammessi == 1
+                               ? QStringLiteral("ne è ammesso al massimo 1, purché almeno un anno risulti conforme")
+                               : QStringLiteral("ne sono ammessi al massimo %1, purché almeno un anno risulti conforme")
+                                     .arg(ammessi);
+    return esito + QStringLiteral(" (%1 su %2; %3)").arg(contati).arg(anni).arg(regola);
+}
+
 void SchemaBlocchiDiagnosi(TStampaDocumentiForm &f)
 {
     richtext::Document &TX = f.TX;

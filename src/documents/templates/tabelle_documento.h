@@ -80,6 +80,12 @@ void TabellaCongruita(TStampaDocumentiForm &f);
 // The class of a model validation's congruity code: "1" ALTA, "2" MEDIA, "3" BASSA, any other
 // NON CONFORME.
 QString TestoCongruita(const QString &codice);
+// The model against the years billed: conforming when at most `ammessi` years are not
+// conforming and at least one year is (the tolerance forgives a year apart, it cannot stand in
+// for every year).
+bool ModelloConforme(int anni, int nonConformi, int ammessi);
+// "CONFORME" or "NON CONFORME" followed by the count the verdict rests on.
+QString TestoConformitaModello(int anni, int nonConformi, int ammessi);
 void TabelleInterventi(TStampaDocumentiForm &f);
 void TabellaFtUnita(TStampaDocumentiForm &f);
 void TabelleSchedaInformativa(TStampaDocumentiForm &f);

@@ -3,6 +3,7 @@
 // years of real consumption, the model validation, the nearly-zero building and the measures.
 
 #include "documents/templates/stampa_documenti_form.h"
+#include "documents/templates/tabelle_documento.h"
 #include "documents/templates/tabelle_lavoro.h"
 #include "documents/templates/testi_campo.h"
 #include "documents/templates/testi_pratica.h"
@@ -126,15 +127,13 @@ TestoComposto ValidazioneModello(Pratica &p)
 {
     db::Table validazione(db::Database::memory(), QStringLiteral("VALIDAZIONEMODELLO"));
     validazione.open();
-    int nonCongrui = 0;
-    for (validazione.first(); !validazione.eof(); validazione.next())
-        if (TestoCampo(validazione.field(QStringLiteral("CONGRUITA"))) == QLatin1String("4"))
+    int anni = 0, nonCongrui = 0;
+    for (validazione.first(); !validazione.eof(); validazione.next(), ++anni)
+        if (TestoCongruita(TestoCampo(validazione.field(QStringLiteral("CONGRUITA")))) == QLatin1String("NON CONFORME"))
             ++nonCongrui;
-    const qint64 tollerati = p.DBISAMTableDATI_DGN.field(QStringLiteral("NONCONFORMITA")).asInteger();
+    const int tollerati = int(p.DBISAMTableDATI_DGN.field(QStringLiteral("NONCONFORMITA")).asInteger());
     return TestoComposto("$TABELLA.VALIDAZIONEMODELLO$")
-           << kAcapo
-           << (tollerati < nonCongrui ? "Il modello di calcolo risulta NON CONFORME"
-                                      : "Il modello di calcolo risulta CONFORME");
+           << kAcapo << QStringLiteral("Il modello di calcolo risulta ") + TestoConformitaModello(anni, nonCongrui, tollerati);
 }
 
 QString EdificioEnergiaQuasiZero(Pratica &p)

@@ -3,8 +3,10 @@
 // part), reached by registry-like key paths such as "\SOFTWARE\Velmora\QuovaraCertificazione".
 // Key path parts and value names match without regard to letter case, as in the registry.
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 class QSettings;
@@ -49,6 +51,8 @@ public:
 private:
     QString resolvedGroup() const;                   // the stored spelling of the key path
     QString resolvedName(const QString &name) const; // the stored spelling of a value name
+    QMap<QString, QVariant> storedValues() const;    // every key of the root, as the file holds them
+    bool store(const QMap<QString, QVariant> &values);  // the root's file rewritten whole
 
     SettingsRoot root_;
     QString keyPath_;

@@ -1,5 +1,7 @@
 #include "platform/pdf/page_image.h"
 
+#include "platform/os/output_file.h"
+
 #include <QFile>
 #include <QPdfDocument>
 #include <QSizeF>
@@ -64,10 +66,15 @@ bool RenderPageToJpeg(const QString &pdfFile, int page, int dpi, int quality, co
     const QImage carta = pagine.render(page, dpi, 0);
     if (carta.isNull())
         return false;
-    if (carta.save(jpeg, "JPG", quality))
-        return true;
-    QFile::remove(jpeg);
-    return false;
+    try {
+        os::OutputFile uscita(jpeg);
+        if (!carta.save(&uscita.device(), "JPG", quality))
+            return false;
+        uscita.commit();
+    } catch (const os::WriteError &) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace pdf

@@ -1,5 +1,6 @@
 #include "platform/report/report_system.h"
 
+#include "platform/os/output_file.h"
 #include "platform/report/units.h"
 
 #include <QFileInfo>
@@ -110,6 +111,35 @@ void drawItem(QPainter &p, const Item &item)
     }
 }
 
+void writePdfTo(const std::vector<PageRecord> &pages, QIODevice &device, const QString &title, const QString &creator,
+                const QString &failure)
+{
+    QPdfWriter writer(&device);
+    writer.setResolution(kDotsPerInch);
+    writer.setTitle(title);
+    writer.setCreator(creator);
+    const auto layout = [](const PageRecord &page) {
+        const bool landscape = page.width > page.height;
+        const QSizeF portrait = landscape ? QSizeF(page.height, page.width) : QSizeF(page.width, page.height);
+        return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           QMarginsF(), QPageLayout::Millimeter);
+    };
+    writer.setPageLayout(layout(pages.front()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw Error(failure);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            writer.setPageLayout(layout(pages[i]));
+            writer.newPage();
+        }
+        drawPage(painter, pages[i]);
+    }
+    if (!painter.end())
+        throw Error(failure);
+}
+
 } // namespace
 
 void drawPage(QPainter &painter, const PageRecord &page)
@@ -159,30 +189,13 @@ void writePdf(const std::vector<PageRecord> &pages, const QString &file, const Q
     const QString failure = QStringLiteral("Impossibile scrivere il file ") + QFileInfo(file).fileName();
     if (pages.empty())
         throw Error(failure);
-    QPdfWriter writer(file);
-    writer.setResolution(kDotsPerInch);
-    writer.setTitle(title);
-    writer.setCreator(creator);
-    const auto layout = [](const PageRecord &page) {
-        const bool landscape = page.width > page.height;
-        const QSizeF portrait = landscape ? QSizeF(page.height, page.width) : QSizeF(page.width, page.height);
-        return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                           QMarginsF(), QPageLayout::Millimeter);
-    };
-    writer.setPageLayout(layout(pages.front()));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw Error(failure);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            writer.setPageLayout(layout(pages[i]));
-            writer.newPage();
-        }
-        drawPage(painter, pages[i]);
+    try {
+        os::OutputFile output(file);
+        writePdfTo(pages, output.device(), title, creator, failure);
+        output.commit();
+    } catch (const os::WriteError &e) {
+        throw Error(e.message());
     }
-    if (!painter.end() || !QFileInfo(file).isFile())
-        throw Error(failure);
 }
 
 } // namespace report

@@ -136,8 +136,9 @@ public:
     QString toHtml() const;
     void loadText(const QString &text);
     QString toText() const;
-    // The pages as printed; false when the file cannot be written.
-    bool savePdf(const QString &file, const PdfInfo &info) const;
+    // The pages as printed, written whole or not at all; false when the file cannot be written,
+    // with the message naming the file and the reason in `error` when given.
+    bool savePdf(const QString &file, const PdfInfo &info, QString *error = nullptr) const;
     // Prints every page on the device, sized to the page set-up.
     bool print(QPagedPaintDevice &device) const;
     int pageCount() const;

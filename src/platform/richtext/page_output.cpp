@@ -2,10 +2,13 @@
 
 #include "platform/richtext/document.h"
 
+#include "platform/os/output_file.h"
 #include "platform/richtext/pdf_info.h"
 #include "platform/richtext/units.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QDir>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -122,17 +125,31 @@ bool Document::print(QPagedPaintDevice &device) const
     return p.end();
 }
 
-bool Document::savePdf(const QString &file, const PdfInfo &info) const
+bool Document::savePdf(const QString &file, const PdfInfo &info, QString *error) const
 {
+    QByteArray pdf;
     {
-        QPdfWriter writer(file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(1200);
         writer.setTitle(info.title);
         writer.setCreator(info.creator);
-        if (!print(writer))
+        if (!print(writer)) {
+            if (error)
+                *error = QStringLiteral("Impossibile disegnare le pagine del file \"%1\"").arg(QDir::toNativeSeparators(file));
             return false;
+        }
     }
-    return info.author.isEmpty() || addPdfInformation(file, info.title, info.author, info.creator);
+    if (!info.author.isEmpty() && !addPdfInformation(pdf, info.title, info.author, info.creator)) {
+        if (error)
+            *error = QStringLiteral("Impossibile completare le informazioni del file \"%1\"").arg(QDir::toNativeSeparators(file));
+        return false;
+    }
+    const QString failure = os::writeWholeFileError(file, pdf);
+    if (error)
+        *error = failure;
+    return failure.isEmpty();
 }
 
 } // namespace richtext

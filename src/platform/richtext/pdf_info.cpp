@@ -1,7 +1,6 @@
 #include "platform/richtext/pdf_info.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QRegularExpression>
 
 namespace richtext {
@@ -21,12 +20,9 @@ QByteArray pdfText(const QString &text)
 
 } // namespace
 
-bool addPdfInformation(const QString &file, const QString &title, const QString &author, const QString &creator)
+bool addPdfInformation(QByteArray &pdf, const QString &title, const QString &author, const QString &creator)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadWrite))
-        return false;
-    const QByteArray data = f.readAll();
+    const QByteArray &data = pdf;
     const qsizetype trailer = data.lastIndexOf("trailer");
     const qsizetype startxref = data.lastIndexOf("startxref");
     if (trailer < 0 || startxref < trailer)
@@ -58,7 +54,8 @@ bool addPdfInformation(const QString &file, const QString &title, const QString 
     if (idMatch.hasMatch())
         update += idMatch.captured(1).toLatin1() + '\n';
     update += ">>\nstartxref\n" + QByteArray::number(xrefOffset) + "\n%%EOF\n";
-    return f.seek(data.size()) && f.write(update) == update.size();
+    pdf += update;
+    return true;
 }
 
 } // namespace richtext

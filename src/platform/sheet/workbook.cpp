@@ -1,13 +1,14 @@
 #include "platform/sheet/workbook.h"
 
+#include "platform/os/output_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
-#include <filesystem>
+#include <cerrno>
 #include <vector>
 
 namespace sheet {
@@ -59,6 +60,7 @@ struct Workbook::Impl {
     std::optional<QDateTime> created;
     std::vector<std::pair<Style, lxw_format *>> formats;
     std::vector<std::unique_ptr<Sheet>> sheets;
+    int closeErrno = 0;  // what the system said when the file could not be written
 };
 
 Workbook::Workbook(const QString &path) : impl_(std::make_unique<Impl>())
@@ -121,7 +123,9 @@ void Workbook::close()
         proprieta.created = time_t(impl_->created->toSecsSinceEpoch());
         workbook_set_properties(workbook, &proprieta);
     }
+    errno = 0;
     const lxw_error esito = workbook_close(workbook);  // frees the workbook in any case
+    impl_->closeErrno = errno;
     if (esito != LXW_NO_ERROR)
         throw Error(QStringLiteral("Impossibile scrivere il file %1: %2")
                         .arg(QFile::decodeName(impl_->path), Motivo(esito)));
@@ -149,7 +153,9 @@ void *Workbook::format(const Style &style)
         format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
     if (style.borders)
         format_set_border(f, LXW_BORDER_THIN);
-    if (style.numberFormat != kFormatoGenerale)
+    if (!style.numberFormatText.isEmpty())
+        format_set_num_format(f, style.numberFormatText.toUtf8().constData());
+    else if (style.numberFormat != kFormatoGenerale)
         format_set_num_format_index(f, uint8_t(style.numberFormat));
     impl_->formats.emplace_back(style, f);
     return f;
@@ -187,6 +193,13 @@ void Sheet::writeBlank(int row, int column, const Style &style)
                     "cella vuota");
 }
 
+void Sheet::writeNote(int row, int column, const QString &text)
+{
+    workbook_.check(worksheet_write_comment(static_cast<lxw_worksheet *>(handle_), lxw_row_t(row), lxw_col_t(column),
+                                            text.toUtf8().constData()),
+                    "nota");
+}
+
 void Sheet::writeMerged(int row, int firstColumn, int lastColumn, const QString &text, const Style &style)
 {
     if (lastColumn <= firstColumn)
@@ -213,22 +226,21 @@ void Sheet::setRowHeight(int row, int pixels)
 
 void saveWorkbook(const QString &path, const std::function<void(Workbook &)> &fill)
 {
-    const QFileInfo destinazione(path);
-    QTemporaryFile provvisorio(destinazione.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(destinazione.fileName())));
-    if (!provvisorio.open())
-        throw Error(QStringLiteral("Impossibile creare il file %1: %2").arg(path, provvisorio.errorString()));
-    provvisorio.close();
-    {
-        Workbook workbook(provvisorio.fileName());
-        fill(workbook);
-        workbook.close();
+    try {
+        os::OutputFile uscita(path);
+        {
+            Workbook workbook(uscita.temporaryPath());
+            fill(workbook);
+            try {
+                workbook.close();
+            } catch (const Error &) {
+                throw uscita.libraryFailure(workbook.impl_->closeErrno);
+            }
+        }
+        uscita.commit();
+    } catch (const os::WriteError &e) {
+        throw Error(e.message());
     }
-    std::error_code errore;
-    std::filesystem::rename(QFile::encodeName(provvisorio.fileName()).toStdString(),
-                            QFile::encodeName(destinazione.absoluteFilePath()).toStdString(), errore);
-    if (errore)
-        throw Error(QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, QString::fromStdString(errore.message())));
-    provvisorio.setAutoRemove(false);
 }
 
 } // namespace sheet

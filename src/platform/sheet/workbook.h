@@ -29,6 +29,7 @@ struct Style {
     bool verticalCentre = false;
     bool borders = false;            // thin lines on the four sides
     int numberFormat = kFormatoGenerale;
+    QString numberFormatText;        // a format of its own ("#,##0.00 \"€\""), in place of numberFormat
 
     bool operator==(const Style &) const = default;
 };
@@ -43,6 +44,8 @@ public:
     void writeText(int row, int column, const QString &text, const Style &style);
     void writeNumber(int row, int column, double value, const Style &style);
     void writeBlank(int row, int column, const Style &style);
+    // A note on the cell (a comment, which a spreadsheet program shows on the cell).
+    void writeNote(int row, int column, const QString &text);
     // One cell over the columns firstColumn..lastColumn of the row, holding the text.
     void writeMerged(int row, int firstColumn, int lastColumn, const QString &text, const Style &style);
     void setColumnWidth(int firstColumn, int lastColumn, int pixels);
@@ -80,6 +83,7 @@ public:
 
 private:
     friend class Sheet;
+    friend void saveWorkbook(const QString &path, const std::function<void(Workbook &)> &fill);
     struct Impl;
     void *format(const Style &style);
     void check(int error, const char *operation) const;
@@ -89,7 +93,8 @@ private:
 // Writes the workbook that `fill` makes under a temporary name in the folder of `path` and
 // renames it over `path` only when it is complete: when filling or writing fails the
 // temporary file is removed, an earlier file at `path` stays as it was and the error is
-// passed on.
+// passed on. The file has the permissions of the file it replaces, or those of a file made
+// anew (read and write as the process's umask allows), as the program's other outputs.
 void saveWorkbook(const QString &path, const std::function<void(Workbook &)> &fill);
 
 } // namespace sheet

@@ -1,10 +1,10 @@
 #include "platform/xml/document.h"
 
+#include "platform/os/output_file.h"
 #include "platform/xml/xml_error.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <pugixml.hpp>
 #include <algorithm>
 #include <cctype>
@@ -251,19 +251,11 @@ QByteArray Document::toBytes(Layout layout) const
 
 void Document::save(const QString &path, Layout layout) const
 {
-    const QByteArray bytes = toBytes(layout);
-    QSaveFile file(path);
-    const auto errore = [&] {
-        return Error(QStringLiteral("Impossibile scrivere il file \"%1\"").arg(nomeFile(path)), Error::Kind::Io);
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        throw errore();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        throw errore();
+    try {
+        os::writeWholeFile(path, toBytes(layout));
+    } catch (const os::WriteError &e) {
+        throw Error(e.message(), Error::Kind::Io);
     }
-    if (!file.commit())
-        throw errore();
 }
 
 } // namespace xml

@@ -1,13 +1,20 @@
 #include "platform/zip/zip_error.h"
 
+#include "platform/os/output_file.h"
+
 #include <QDir>
+#include <cerrno>
 #include <zip.h>
 
 namespace zipfile {
 
-Error libzipError(int code, const QString &path)
+Error libzipError(int code, const QString &path, int systemError)
 {
     const QString file = QDir::toNativeSeparators(path);
+    // A full disk may first show when libzip seeks back over what it wrote: a write all the same.
+    if (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG || systemError == EROFS)
+        return Error(os::WriteError(path, os::writeFailureReason(systemError)).message(),
+                     systemError == EROFS ? Error::Kind::Io : Error::Kind::NoSpace);
     switch (code) {
     case ZIP_ER_NOENT:
         return Error(QStringLiteral("Il file \"%1\" non esiste").arg(file), Error::Kind::NotFound);
@@ -34,6 +41,8 @@ Error libzipError(int code, const QString &path)
     case ZIP_ER_RENAME:
     case ZIP_ER_CLOSE:
     case ZIP_ER_REMOVE:
+        if (systemError != 0)
+            return Error(os::WriteError(path, os::writeFailureReason(systemError)).message(), Error::Kind::Io);
         return Error(QStringLiteral("Impossibile scrivere il file \"%1\"").arg(file), Error::Kind::Io);
     default: {
         zip_error_t error;

@@ -18,7 +18,8 @@ private:
     Kind kind_;
 };
 
-// The error of a libzip error code, about the archive `path`.
-Error libzipError(int code, const QString &path);
+// The error of a libzip error code, about the archive `path`; `systemError`, the errno libzip
+// met, says why a write failed.
+Error libzipError(int code, const QString &path, int systemError = 0);
 
 } // namespace zipfile

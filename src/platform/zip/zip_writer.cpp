@@ -1,9 +1,11 @@
 #include "platform/zip/zip_writer.h"
 
+#include "platform/os/output_file.h"
 #include "platform/zip/zip_error.h"
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <zip.h>
 
 namespace zipfile {
@@ -25,10 +27,15 @@ int cancelCallback(zip_t *, void *writer) { return static_cast<Writer *>(writer)
 
 Writer::Writer(const QString &zipPath) : path_(zipPath)
 {
+    try {
+        output_ = std::make_unique<os::OutputFile>(zipPath);
+    } catch (const os::WriteError &e) {
+        throw Error(e.message(), Error::Kind::Io);
+    }
     int code = 0;
-    archive_ = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    archive_ = zip_open(QFile::encodeName(output_->temporaryPath()).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!archive_)
-        throw libzipError(code == ZIP_ER_NOENT ? ZIP_ER_OPEN : code, zipPath);
+        throw libzipError(code == ZIP_ER_NOENT ? ZIP_ER_OPEN : code, path_);
 }
 
 Writer::~Writer()
@@ -78,10 +85,12 @@ void Writer::progressed(double fraction)
 void Writer::writeEmptyArchive()
 {
     // libzip writes no file for an archive without entries: the end record alone is a valid one.
-    QFile file(path_);
-    const QByteArray end = QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(end) != end.size())
-        throw libzipError(ZIP_ER_WRITE, path_);
+    output_.reset();
+    try {
+        os::writeWholeFile(path_, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+    } catch (const os::WriteError &e) {
+        throw Error(e.message(), Error::Kind::Io);
+    }
 }
 
 void Writer::commit()
@@ -97,13 +106,20 @@ void Writer::commit()
     zip_register_progress_callback_with_state(archive_, 0.005, progressCallback, nullptr, this);
     zip_register_cancel_callback_with_state(archive_, cancelCallback, nullptr, this);
     if (zip_close(archive_) != 0) {
-        const int code = cancelled_ ? ZIP_ER_CANCELLED : zip_error_code_zip(zip_get_error(archive_));
+        zip_error_t *error = zip_get_error(archive_);
+        const int code = cancelled_ ? ZIP_ER_CANCELLED : zip_error_code_zip(error);
+        const int system = zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
         zip_discard(archive_);
         archive_ = nullptr;
-        throw libzipError(code, path_);
+        throw libzipError(code, path_, system);
     }
     archive_ = nullptr;
     buffers_.clear();
+    try {
+        output_->commit();
+    } catch (const os::WriteError &e) {
+        throw Error(e.message(), e.reason() == os::writeFailureReason(ENOSPC) ? Error::Kind::NoSpace : Error::Kind::Io);
+    }
 }
 
 } // namespace zipfile

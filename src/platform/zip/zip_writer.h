@@ -1,14 +1,20 @@
 #pragma once
 // Writes a ZIP archive: entries are gathered first and the file is written by commit(),
-// through a temporary file beside it, so a failed or stopped write leaves no archive behind.
+// through a temporary file beside it (the output helper's), so a failed or stopped write leaves
+// no archive behind and an older one as it was.
 
 #include <QByteArray>
 #include <QString>
 #include <deque>
 #include <functional>
+#include <memory>
 
 struct zip;
 struct zip_source;
+
+namespace os {
+class OutputFile;
+}
 
 namespace zipfile {
 
@@ -39,6 +45,7 @@ private:
     void writeEmptyArchive();
 
     QString path_;
+    std::unique_ptr<os::OutputFile> output_;
     ::zip *archive_ = nullptr;
     std::deque<QByteArray> buffers_;  // data of addData() lives until the write
     std::function<bool(int)> progress_;

@@ -51,8 +51,9 @@ FileProvvisorio::~FileProvvisorio()
 void RimuoviProvvisoriAbbandonati(const QString &documento)
 {
     const QFileInfo info(documento);
-    // name.machine-pid-n.tmp, and the ZIP library's name.machine-pid-n.tmp.XXXXXX
-    const QRegularExpression modello(QStringLiteral("^%1\\.%2-(\\d+)-\\d+\\.tmp(\\.[A-Za-z0-9]{6})?$")
+    // name.machine-pid-n.tmp, the output helper's name.machine-pid-n.tmp.XXXXXX and the ZIP
+    // library's one beside that
+    const QRegularExpression modello(QStringLiteral("^%1\\.%2-(\\d+)-\\d+\\.tmp((?:\\.[A-Za-z0-9]{6}){0,2})$")
                                          .arg(QRegularExpression::escape(info.fileName()), macchina()));
     const QDir cartella = info.absoluteDir();
     for (const QString &voce : cartella.entryList(QDir::Files | QDir::Hidden | QDir::System)) {

@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "common/table_routines.h"
+#include "platform/os/output_file.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/hourglass.h"
 #include "project/document/nomi_uscita.h"
@@ -148,36 +149,44 @@ QString TGraficoDispersioniForm::Stampa()
         NomeDocumentoUnivoco(QDir(cartella).filePath(QStringLiteral("Grafico dispersioni")), QStringLiteral("PDF"), false, true);
     if (file == QLatin1String(OperazioneAnnullata))
         return {};
-    {
-        QPdfWriter pdf(file);
-        pdf.setTitle(QStringLiteral("Grafico dispersioni"));
-        pdf.setCreator(QStringLiteral("Quovara8"));
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(QPageLayout::Landscape);
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        pdf.setResolution(300);
-        QPainter p(&pdf);
-        if (!p.isActive()) {
-            MostraMessaggioErrore(QStringLiteral("Impossibile scrivere la stampa ") + QDir::toNativeSeparators(file));
-            return {};
+    // the painter and the writer end before the file takes the place of an older one
+    try {
+        os::OutputFile uscita(file);
+        {
+            QPdfWriter pdf(&uscita.device());
+            pdf.setTitle(QStringLiteral("Grafico dispersioni"));
+            pdf.setCreator(QStringLiteral("Quovara8"));
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageOrientation(QPageLayout::Landscape);
+            pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+            pdf.setResolution(300);
+            QPainter p(&pdf);
+            if (!p.isActive()) {
+                MostraMessaggioErrore(QStringLiteral("Impossibile scrivere la stampa ") + QDir::toNativeSeparators(file));
+                return {};
+            }
+            const QRectF pagina(QPointF(0, 0), QSizeF(pdf.width(), pdf.height()));
+            QFont titolo(QStringLiteral("Arial"), 16, QFont::Bold);
+            p.setFont(titolo);
+            const double rigaTitolo = p.fontMetrics().height();
+            p.drawText(QRectF(pagina.left(), pagina.top(), pagina.width(), rigaTitolo), Qt::AlignLeft, windowTitle());
+            p.setFont(QFont(QStringLiteral("Arial"), 10));
+            const double riga = p.fontMetrics().height();
+            p.drawText(QRectF(pagina.left(), pagina.top() + rigaTitolo, pagina.width(), riga), Qt::AlignLeft,
+                       cxComboBoxVOCI->currentText() + QStringLiteral(" - ") + Livello().trimmed());
+            double sotto = pagina.top() + rigaTitolo + 1.5 * riga;
+            if (LabelAVVISO->isVisible()) {
+                p.drawText(QRectF(pagina.left(), sotto, pagina.width(), riga), Qt::AlignLeft, LabelAVVISO->text());
+                sotto += riga;
+            }
+            p.setFont(QFont(QStringLiteral("Arial"), 8));
+            DisegnaGraficoColonne(p, QRectF(pagina.left(), sotto, pagina.width(), pagina.bottom() - sotto), cxGridGRAFICO->colonne(),
+                                  cxGridGRAFICO->opzioni());
         }
-        const QRectF pagina(QPointF(0, 0), QSizeF(pdf.width(), pdf.height()));
-        QFont titolo(QStringLiteral("Arial"), 16, QFont::Bold);
-        p.setFont(titolo);
-        const double rigaTitolo = p.fontMetrics().height();
-        p.drawText(QRectF(pagina.left(), pagina.top(), pagina.width(), rigaTitolo), Qt::AlignLeft, windowTitle());
-        p.setFont(QFont(QStringLiteral("Arial"), 10));
-        const double riga = p.fontMetrics().height();
-        p.drawText(QRectF(pagina.left(), pagina.top() + rigaTitolo, pagina.width(), riga), Qt::AlignLeft,
-                   cxComboBoxVOCI->currentText() + QStringLiteral(" - ") + Livello().trimmed());
-        double sotto = pagina.top() + rigaTitolo + 1.5 * riga;
-        if (LabelAVVISO->isVisible()) {
-            p.drawText(QRectF(pagina.left(), sotto, pagina.width(), riga), Qt::AlignLeft, LabelAVVISO->text());
-            sotto += riga;
-        }
-        p.setFont(QFont(QStringLiteral("Arial"), 8));
-        DisegnaGraficoColonne(p, QRectF(pagina.left(), sotto, pagina.width(), pagina.bottom() - sotto), cxGridGRAFICO->colonne(),
-                              cxGridGRAFICO->opzioni());
+        uscita.commit();
+    } catch (const os::WriteError &e) {
+        MostraMessaggioErrore(e.message());
+        return {};
     }
     VisualizzaStampa(file);
     return file;

@@ -347,7 +347,8 @@ private:
     QWidget *CreaFormulaPonteTermico();
     QWidget *CreaCampoTerreno();
     void CreaComandiModifica();
-    QWidget *CreaPaginaNonDisponibile(const QString &nome, const QString &titolo);
+    // The diagnosis's page: its title strip, and below it the view the diagnosis action places.
+    QWidget *CreaPaginaDiagnosi();
     QWidget *CreaPaginaDatiClimatici();
     QWidget *CreaPaginaParametri();
     QWidget *CreaPaginaDetrazioni();

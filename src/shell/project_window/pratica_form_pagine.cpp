@@ -60,9 +60,6 @@ void TPraticaForm::CreaPagine()
     PageControlDATI = new ui::PageStack(this);
     PageControlDATI->setTabsHidden(true);
     PageControlDATI->setObjectName(QStringLiteral("PageControlDATI"));
-    const auto nonDisponibile = [this](const char *nome, const char *titolo) {
-        return CreaPaginaNonDisponibile(QLatin1String(nome), QString::fromUtf8(titolo));
-    };
     // The order is fixed: the navigation links and the item pages choose pages by number.
     TabSheetDATIOPERA = CreaPaginaDatiOpera();
     TabSheetDATICLIMATICI = CreaPaginaDatiClimatici();
@@ -82,7 +79,7 @@ void TPraticaForm::CreaPagine()
     TabSheetIMPIANTO = CreaPaginaImpianto();
     TabSheetGENERATORE = CreaPaginaGeneratore();
     CreaPulsantiArchivioGeneratore();
-    TabSheetDIAGNOSI = nonDisponibile("TabSheetDIAGNOSI", " Diagnosi energetica");
+    TabSheetDIAGNOSI = CreaPaginaDiagnosi();
     for (QWidget *p : {TabSheetDATIOPERA, TabSheetDATICLIMATICI, TabSheetPARAMETRI, TabSheetANAGRAFICA,
                        TabSheetEDIFICIO, TabSheetZONA, TabSheetVANO, TabSheetCALCOLI, TabSheetZONANONSERVITA,
                        TabSheetTRASMITTANZE, TabSheetFABBISOGNICOMBUSTIBILE, TabSheetDETRAZIONI, TabSheetREGIONALI,
@@ -107,15 +104,12 @@ void TPraticaForm::CreaPagine()
     });
 }
 
-QWidget *TPraticaForm::CreaPaginaNonDisponibile(const QString &nome, const QString &titolo)
+QWidget *TPraticaForm::CreaPaginaDiagnosi()
 {
     auto *p = new QWidget;
-    p->setObjectName(nome);
-    Modulo m(p, titolo);
-    auto *avviso = new QLabel(QStringLiteral("Pagina non ancora disponibile in questa versione del programma."));
-    avviso->setContentsMargins(8, 8, 8, 8);
-    m.sotto(avviso);
-    m.fine();
+    p->setObjectName(QStringLiteral("TabSheetDIAGNOSI"));
+    // no stretch below the title: the view takes the rest of the page
+    Modulo m(p, QStringLiteral(" Diagnosi energetica"));
     return p;
 }
 

@@ -146,7 +146,8 @@ TEST_F(BolletteDiagnosi, EveryBilledYearIsComparedWithTheSameModelAndTooManyMiss
         // (5000 − 7087.5) / 5000 and (5000 − 4725) / 5000
         {5000, {-41.75, 5.5}, {"4", "2"}, 1, "CONFORME"},
         {20000, {64.56, 76.38}, {"4", "4"}, 1, "NON CONFORME"},
-        {20000, {64.56, 76.38}, {"4", "4"}, 2, "CONFORME"},
+        // a tolerance of two years out of two: no year supports the model
+        {20000, {64.56, 76.38}, {"4", "4"}, 2, "NON CONFORME"},
         {0, {100, 100}, {"4", "4"}, 1, "NON CONFORME"},
     };
     for (const Caso &c : casi) {
@@ -169,6 +170,39 @@ TEST_F(BolletteDiagnosi, EveryBilledYearIsComparedWithTheSameModelAndTooManyMiss
             EXPECT_EQ(v.field(QStringLiteral("CONGRUITA")).asString(), QLatin1String(c.codici[size_t(i)]));
         }
         EXPECT_EQ(TestoConformita(e), QLatin1String(c.conformita));
+        EXPECT_EQ(e.ammessi, c.nonConformita);
+        EXPECT_TRUE(TestoConformitaCompleto(e).startsWith(QLatin1String(c.conformita) + QStringLiteral(" (")));
+    }
+}
+
+// The window's line and the report's sentence say the same: the years out of the congruity
+// classes against those the thresholds admit, and at least one year inside them.
+TEST(ConformitaModello, TheLineFollowsTheYearsVerdicts)
+{
+    const struct {
+        int anni, nonConformi, ammessi;
+        const char *testo;
+    } casi[] = {
+        // one year billed, out by 21.56 %: the default tolerance of one year cannot make it conform
+        {1, 1, 1, "NON CONFORME (1 anno non conforme su 1; ne è ammesso al massimo 1, purché almeno un anno risulti "
+                  "conforme)"},
+        {1, 0, 1, "CONFORME (nessun anno non conforme su 1; ne è ammesso al massimo 1, purché almeno un anno risulti "
+                  "conforme)"},
+        {3, 1, 1, "CONFORME (1 anno non conforme su 3; ne è ammesso al massimo 1, purché almeno un anno risulti "
+                  "conforme)"},
+        {3, 2, 1, "NON CONFORME (2 anni non conformi su 3; ne è ammesso al massimo 1, purché almeno un anno risulti "
+                  "conforme)"},
+        {3, 2, 2, "CONFORME (2 anni non conformi su 3; ne sono ammessi al massimo 2, purché almeno un anno risulti "
+                  "conforme)"},
+        {2, 1, 0, "NON CONFORME (1 anno non conforme su 2; non ne è ammesso nessuno)"},
+    };
+    for (const auto &c : casi) {
+        EsitoValidazione e;
+        e.anni = c.anni;
+        e.anniNonConformi = c.nonConformi;
+        e.ammessi = c.ammessi;
+        e.conforme = ModelloConforme(c.anni, c.nonConformi, c.ammessi);
+        EXPECT_EQ(TestoConformitaCompleto(e), QString::fromUtf8(c.testo));
     }
 }
 

@@ -261,6 +261,132 @@ TEST_F(EsportazioniEsempio, TheBatchToolWritesTheSameBytesTwiceAndRefusesAsTheWi
     EXPECT_FALSE(QFileInfo::exists(rifiutato));
 }
 
+// The rows of a sheet below its headers by the symbol in column A: their row numbers.
+QMap<QString, int> RighePerSimbolo(const lettura_xlsx::Foglio &f)
+{
+    QMap<QString, int> righe;
+    for (int r = 3; f.celle.contains(QStringLiteral("B%1").arg(r)); ++r)
+        righe.insert(f.cella(QStringLiteral("A%1").arg(r)).valore.toString(), r);
+    return righe;
+}
+
+QString Colonna(int c) { return QString(QChar(u'A' + c)); }
+
+TEST_F(EsportazioniEsempio, TheBatchToolsWorkbooksHaveTheirTotalsTheirUnitsAndTheModeOfTheOtherOutputs)
+{
+    const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
+    const QString archivi = documento_->dir.filePath(QStringLiteral("archivi"));
+    const QString xml = File(QStringLiteral("modo.xml"));
+    ASSERT_EQ(Strumento({esempio, QStringLiteral("uni10200"), xml, archivi}).codice, 0);
+    const QFileDevice::Permissions modo = QFileInfo(xml).permissions();
+    QMap<QString, lettura_xlsx::Cartella> cartelle;
+    for (const char *uscita : {"xls1", "xls2"}) {
+        const QString file = File(QStringLiteral("modo_%1.xlsx").arg(QLatin1String(uscita)));
+        const Esecuzione e = Strumento({esempio, QLatin1String(uscita), file, archivi});
+        ASSERT_EQ(e.codice, 0) << e.uscita.toStdString();
+        EXPECT_EQ(QFileInfo(file).permissions(), modo) << uscita;
+        cartelle.insert(QLatin1String(uscita), lettura_xlsx::Leggi(file));
+        ASSERT_TRUE(cartelle[QLatin1String(uscita)].letta) << cartelle[QLatin1String(uscita)].messaggi.toStdString();
+    }
+
+    // the heating months: each efficiency's total is the ratio of the season's energies
+    const lettura_xlsx::Cartella &verifiche = cartelle[QStringLiteral("xls2")];
+    ASSERT_GE(verifiche.fogli.size(), 2);
+    const lettura_xlsx::Foglio &h = verifiche.fogli[1];
+    const QMap<QString, int> righe = RighePerSimbolo(h);
+    int mesi = 0;
+    while (h.cella(Colonna(3 + mesi) + QStringLiteral("2")).valore.toString() != QLatin1String("Totale"))
+        ASSERT_LT(++mesi, 13);
+    EXPECT_EQ(mesi, 6);  // November to April
+    const QString totale = Colonna(3 + mesi);
+    const auto somma = [&](const char *simbolo) {
+        EXPECT_TRUE(righe.contains(QLatin1String(simbolo))) << simbolo;
+        const int r = righe.value(QLatin1String(simbolo));
+        double s = 0;
+        for (int k = 0; k < mesi; ++k)
+            s += h.cella(Colonna(3 + k) + QString::number(r)).valore.toDouble();
+        return s;
+    };
+    const auto totaleDi = [&](const char *simbolo) {
+        return h.cella(totale + QString::number(righe.value(QLatin1String(simbolo))));
+    };
+    const double netto = somma("Q'H"), emissione = somma("QH,l,e"), regolazione = somma("QH,l,rg");
+    const double distribuita = somma("QH,d,out"), distribuzione = somma("QH,l,d");
+    const struct {
+        const char *simbolo;
+        double atteso;
+    } rendimenti[] = {
+        {"etaE", netto / (netto + emissione) * 100},
+        {"etaRg", (netto + emissione) / (netto + emissione + regolazione) * 100},
+        {"etaD", distribuita / (distribuita + distribuzione) * 100},
+        {"etaGn", somma("QH,gn,out") / somma("QH,gn,in") * 100},
+    };
+    for (const auto &r : rendimenti) {
+        const lettura_xlsx::Cella c = totaleDi(r.simbolo);
+        EXPECT_EQ(c.tipo, "n") << r.simbolo;
+        EXPECT_GT(c.valore.toDouble(), 50) << r.simbolo;
+        EXPECT_NEAR(c.valore.toDouble(), r.atteso, 0.01) << r.simbolo;
+        EXPECT_FALSE(c.nota.isEmpty()) << r.simbolo;
+    }
+    // the energies add up their months; hot water is the year's, beyond the season shown, and
+    // says so; the daily volume has no total, and says why
+    for (const char *energia : {"QH,nd,inv", "QH,gn,in", "Ep,H,nren"}) {
+        EXPECT_NEAR(totaleDi(energia).valore.toDouble(), somma(energia), 0.01 * mesi) << energia;
+        EXPECT_TRUE(totaleDi(energia).nota.isEmpty()) << energia;
+    }
+    EXPECT_NEAR(totaleDi("QW,nd").valore.toDouble(), 1431.05, 0.01);
+    EXPECT_GT(totaleDi("QW,nd").valore.toDouble(), somma("QW,nd") + 1);
+    EXPECT_TRUE(totaleDi("QW,nd").nota.startsWith(QStringLiteral("Totale dell'anno"))) << totaleDi("QW,nd").nota.toStdString();
+    EXPECT_TRUE(totaleDi("Vw").valore.isNull());
+    EXPECT_TRUE(totaleDi("Vw").nota.contains(QStringLiteral("l/gg"))) << totaleDi("Vw").nota.toStdString();
+    // every row of every monthly sheet has its unit
+    for (int f = 1; f < verifiche.fogli.size(); ++f)
+        for (int r : RighePerSimbolo(verifiche.fogli[f]))
+            EXPECT_FALSE(verifiche.fogli[f].cella(QStringLiteral("C%1").arg(r)).valore.toString().isEmpty())
+                << verifiche.fogli[f].nome.toStdString() << " " << r;
+
+    // the checks: every figure with its unit; the renewable share of hot water is the
+    // calculation's (no renewable primary energy for hot water: 0 %)
+    const lettura_xlsx::Foglio &v = verifiche.fogli[0];
+    bool quotaAcs = false;
+    for (int r = 3; v.celle.contains(QStringLiteral("B%1").arg(r)); ++r) {
+        const QString riga = QString::number(r);
+        const bool numeri = !v.cella(QStringLiteral("D") + riga).valore.isNull()
+                            || !v.cella(QStringLiteral("E") + riga).valore.isNull();
+        if (numeri)
+            EXPECT_FALSE(v.cella(QStringLiteral("F") + riga).valore.toString().isEmpty()) << r;
+        if (v.cella(QStringLiteral("B") + riga).valore.toString().contains(QStringLiteral("per ACS coperto da fonti rinnovabili"))) {
+            quotaAcs = true;
+            EXPECT_FALSE(righe.contains(QStringLiteral("Ep,W,ren")));
+            EXPECT_EQ(v.cella(QStringLiteral("D") + riga).tipo, "n");
+            EXPECT_EQ(v.cella(QStringLiteral("D") + riga).valore.toDouble(), 0);
+            EXPECT_EQ(v.cella(QStringLiteral("F") + riga).valore.toString(), "%");
+        }
+    }
+    EXPECT_TRUE(quotaAcs);
+
+    // the balance: the renewable share a percentage of the primary energy, the costs in euro
+    const lettura_xlsx::Cartella &bilancio = cartelle[QStringLiteral("xls1")];
+    ASSERT_EQ(bilancio.fogli.size(), 4);
+    const lettura_xlsx::Foglio &ep = bilancio.fogli[0];
+    for (int r = 3; ep.celle.contains(QStringLiteral("A%1").arg(r)); ++r) {
+        const QString riga = QString::number(r);
+        const lettura_xlsx::Cella quota = ep.cella(QStringLiteral("F") + riga);
+        EXPECT_TRUE(quota.formato.contains(u'%')) << quota.formato.toStdString();
+        const double totaleEp = ep.cella(QStringLiteral("E") + riga).valore.toDouble();
+        ASSERT_GT(totaleEp, 0);
+        EXPECT_NEAR(quota.valore.toDouble(), ep.cella(QStringLiteral("C") + riga).valore.toDouble() / totaleEp, 1e-4);
+    }
+    EXPECT_NEAR(ep.cella(QStringLiteral("F3")).valore.toDouble(), 74.89 / 7981.84, 1e-4);
+    const lettura_xlsx::Foglio &costi = bilancio.fogli[3];
+    const QString unitaMetano = bilancio.fogli[2].cella(QStringLiteral("B3")).valore.toString();
+    EXPECT_EQ(costi.cella(QStringLiteral("A3")).valore.toString(), "Metano");
+    EXPECT_TRUE(costi.cella(QStringLiteral("B3")).formato.contains(QStringLiteral("€")));
+    EXPECT_TRUE(costi.cella(QStringLiteral("B3")).formato.contains(u'/' + unitaMetano)) << unitaMetano.toStdString();
+    for (const char *c : {"C", "H"})
+        EXPECT_TRUE(costi.cella(QLatin1String(c) + QStringLiteral("3")).formato.contains(QStringLiteral("€"))) << c;
+}
+
 // Last of the suite: the diagnosis calculation replaces the results of the ordinary one.
 TEST_F(EsportazioniEsempio, TheDiagnosisVariantReadsTheDiagnosisSummaries)
 {

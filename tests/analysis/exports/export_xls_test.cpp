@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -238,6 +239,53 @@ QByteArray BytesCartella(const QString &file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A row of the building's heating results with its months from October.
+void RigaRiscaldamento(db::Table &t, int ordine, const char *tipo, const char *unita, std::vector<double> mesi,
+                       double totale)
+{
+    t.append();
+    t.field(QStringLiteral("IDUNICOEDIFICIO")).setInteger(-1);
+    t.field(QStringLiteral("ORDINE")).setInteger(ordine);
+    t.field(QStringLiteral("TIPOCALCOLO")).setString(QLatin1String(tipo));
+    t.field(QStringLiteral("DESCRIZIONE")).setString(QLatin1String(tipo));
+    t.field(QStringLiteral("UNITAMISURA")).setString(QLatin1String(unita));
+    t.field(QStringLiteral("MESIRISCALDAMENTO")).setInteger(7);
+    for (size_t j = 0; j < mesi.size(); ++j)
+        t.field(QStringLiteral("MESE%1").arg(j + 1)).setDouble(mesi[j]);
+    t.field(QStringLiteral("TOTALE")).setDouble(totale);
+    t.post();
+}
+
+TEST(ExportXLS, AnEfficiencysTotalIsTheRatioOfTheSeasonsTotalsAndAVolumeHasNone)
+{
+    RisultatiXLS r;
+    db::Table &h = r.pratica.DBISAMTableVERIFICHEMENSILI;
+    // the need of the fixture (ORDINE 11) is 1 .. 7 kWh; emission losses of 3 kWh in October only:
+    // 25 % in October, 100 % after it; over the season 28 / (28 + 3)
+    RigaRiscaldamento(h, 12, "QH,l,e", "kWh", {3, 0, 0, 0, 0, 0, 0}, 3);
+    RigaRiscaldamento(h, 13, "etaE", "%", {25, 100, 100, 100, 100, 100, 100}, 0);
+    RigaRiscaldamento(h, 8, "Vw", "l/gg", {120, 120, 120, 120, 120, 120, 120}, 0);
+    RigaRiscaldamento(h, 6, "etaU,H", "%", {90, 91, 92, 93, 94, 95, 96}, 0);
+    h.first();
+    const Cartella c = r.Esporta(2, 2);
+    const Foglio &f = c.fogli[1];
+    QMap<QString, lettura_xlsx::Cella> totali;
+    for (int riga = 3; f.celle.contains(QStringLiteral("A%1").arg(riga)); ++riga)
+        totali.insert(f.cella(QStringLiteral("A%1").arg(riga)).valore.toString(), f.cella(QStringLiteral("K%1").arg(riga)));
+    ASSERT_TRUE(totali.contains(QStringLiteral("etaE")));
+    EXPECT_NEAR(totali[QStringLiteral("etaE")].valore.toDouble(), 28.0 / 31 * 100, 1e-9);  // not the months' mean, 89.29
+    EXPECT_FALSE(totali[QStringLiteral("etaE")].nota.isEmpty());
+    // the energies keep their sums and no note
+    EXPECT_DOUBLE_EQ(totali[QStringLiteral("QH,nd")].valore.toDouble(), 28);
+    EXPECT_TRUE(totali[QStringLiteral("QH,nd")].nota.isEmpty());
+    // a daily volume and a ratio of unknown terms: no total, a note that says why
+    for (const char *senza : {"Vw", "etaU,H"}) {
+        EXPECT_TRUE(totali[QLatin1String(senza)].valore.isNull()) << senza;
+        EXPECT_FALSE(totali[QLatin1String(senza)].nota.isEmpty()) << senza;
+    }
+    EXPECT_TRUE(totali[QStringLiteral("Vw")].nota.contains(QStringLiteral("l/gg")));
+}
+
 TEST(ExportXLS, ASecondExportReplacesTheFileAndAFailureLeavesItAsItWas)
 {
     RisultatiXLS r;
@@ -247,7 +295,11 @@ TEST(ExportXLS, ASecondExportReplacesTheFileAndAFailureLeavesItAsItWas)
     h.edit();
     h.field(QStringLiteral("MESE1")).setDouble(42);
     h.post();
+    // the file replaced keeps the permissions it had
+    QFile::setPermissions(r.file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     EXPECT_DOUBLE_EQ(r.Esporta(2, 3).fogli[1].cella(QStringLiteral("D3")).valore.toDouble(), 42);
+    EXPECT_EQ(QFileInfo(r.file).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     const QByteArray prima = BytesCartella(r.file);
 
     // the lighting results went away: the fourth sheet cannot be filled

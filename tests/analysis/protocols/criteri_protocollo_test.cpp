@@ -1,6 +1,6 @@
 // The criteria of the two scoring protocols as functions of their inputs: the point bands of
 // 2.1.6 and 2.2.1 at and around every threshold, each percentage against values worked by
-// hand, and a zero divisor (or a zero input) leaving the criterion as it was.
+// hand, and a zero divisor (or an input missing) leaving the criterion not assessed.
 
 #include "analysis/protocols/criteri_itaca.h"
 #include "analysis/protocols/criteri_veaitaca.h"
@@ -8,24 +8,25 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
-constexpr double kPrecedente = 42;  // the criterion's value before the recomputation
+constexpr std::optional<double> kNonValutato = std::nullopt;
 
 TEST(CriteriITACA, Score216AtAndAroundItsThresholds)
 {
     const struct {
         double yie;
-        double punti;
+        std::optional<double> punti;
     } casi[] = {
         {0.05, 5}, {0.12, 5}, {0.1201, 3}, {0.136, 3}, {0.1361, 0}, {0.162, 0}, {0.1621, -1}, {0.5, -1},
-        {0, kPrecedente},  // no periodic transmittance: no score
+        {0, kNonValutato},  // no periodic transmittance: no score
     };
     for (const auto &c : casi) {
         IngressiITACA d;
         d.YIETOT = c.yie;
-        EXPECT_EQ(CalcolaCriterio216(d, kPrecedente), c.punti) << c.yie;
+        EXPECT_EQ(CalcolaCriterio216(d), c.punti) << c.yie;
     }
 }
 
@@ -53,11 +54,19 @@ TEST(CriteriITACA, Score221ByFloorsAndHistoricCentre)
         d.EPACSFS = c.quota;
         d.NPIANI = c.piani;
         d.CENTROSTORICO = c.centro;
-        EXPECT_EQ(CalcolaCriterio221(d, kPrecedente), c.punti) << c.quota << " " << c.piani << " " << c.centro;
+        EXPECT_EQ(CalcolaCriterio221(d), c.punti) << c.quota << " " << c.piani << " " << c.centro;
     }
     IngressiITACA senzaAcs;
     senzaAcs.EPACSFS = 80;
-    EXPECT_EQ(CalcolaCriterio221(senzaAcs, kPrecedente), kPrecedente);
+    senzaAcs.NPIANI = 2;
+    EXPECT_EQ(CalcolaCriterio221(senzaAcs), kNonValutato);
+    // the floors choose the bands: without them no score, unless a historic centre chooses
+    IngressiITACA senzaPiani;
+    senzaPiani.EPACS = 20;
+    senzaPiani.EPACSFS = 0;
+    EXPECT_EQ(CalcolaCriterio221(senzaPiani), kNonValutato);
+    senzaPiani.CENTROSTORICO = true;
+    EXPECT_EQ(CalcolaCriterio221(senzaPiani), -1);
 }
 
 TEST(CriteriITACA, PercentagesAndTheirGuards)
@@ -65,7 +74,7 @@ TEST(CriteriITACA, PercentagesAndTheirGuards)
     using Imposta = std::function<void(IngressiITACA &, double numeratore, double divisore)>;
     const struct {
         const char *nome;
-        double (*calcola)(const IngressiITACA &, double);
+        std::optional<double> (*calcola)(const IngressiITACA &);
         Imposta imposta;
     } criteri[] = {
         {"2.1.2", CalcolaCriterio212, [](IngressiITACA &d, double n, double l) { d.UMEDIA = n, d.UMEDIALIM = l; }},
@@ -78,18 +87,18 @@ TEST(CriteriITACA, PercentagesAndTheirGuards)
         SCOPED_TRACE(c.nome);
         IngressiITACA d;
         c.imposta(d, 0.36, 0.48);
-        EXPECT_NEAR(c.calcola(d, kPrecedente), 75, 1e-9);
+        EXPECT_NEAR(c.calcola(d).value_or(-1), 75, 1e-9);
         c.imposta(d, 130, 100);
-        EXPECT_NEAR(c.calcola(d, kPrecedente), 130, 1e-9);
+        EXPECT_NEAR(c.calcola(d).value_or(-1), 130, 1e-9);
         c.imposta(d, 50, 0);
-        EXPECT_EQ(c.calcola(d, kPrecedente), kPrecedente);
+        EXPECT_EQ(c.calcola(d), kNonValutato);
         c.imposta(d, 50, -3);
-        EXPECT_EQ(c.calcola(d, kPrecedente), kPrecedente);
+        EXPECT_EQ(c.calcola(d), kNonValutato);
     }
     // 2.1.8 also needs a cooling primary energy
     IngressiITACA d;
     d.EPELIM = 20;
-    EXPECT_EQ(CalcolaCriterio218(d, kPrecedente), kPrecedente);
+    EXPECT_EQ(CalcolaCriterio218(d), kNonValutato);
 }
 
 TEST(CriteriVEAITACA, PercentagesAndTheirGuards)
@@ -97,7 +106,7 @@ TEST(CriteriVEAITACA, PercentagesAndTheirGuards)
     using Imposta = std::function<void(IngressiVEAITACA &, double numeratore, double divisore)>;
     const struct {
         const char *nome;
-        double (*calcola)(const IngressiVEAITACA &, double);
+        std::optional<double> (*calcola)(const IngressiVEAITACA &);
         Imposta imposta;
     } criteri[] = {
         {"B.1.2", CalcolaCriterioB12, [](IngressiVEAITACA &d, double n, double l) { d.EPI = n, d.EPILIM = l; }},
@@ -113,11 +122,11 @@ TEST(CriteriVEAITACA, PercentagesAndTheirGuards)
         SCOPED_TRACE(c.nome);
         IngressiVEAITACA d;
         c.imposta(d, 0.36, 0.48);
-        EXPECT_NEAR(c.calcola(d, kPrecedente), 75, 1e-9);
+        EXPECT_NEAR(c.calcola(d).value_or(-1), 75, 1e-9);
         c.imposta(d, 1, 1);
-        EXPECT_NEAR(c.calcola(d, kPrecedente), 100, 1e-9);
+        EXPECT_NEAR(c.calcola(d).value_or(-1), 100, 1e-9);
         c.imposta(d, 50, 0);
-        EXPECT_EQ(c.calcola(d, kPrecedente), kPrecedente);
+        EXPECT_EQ(c.calcola(d), kNonValutato);
     }
 }
 
@@ -132,9 +141,16 @@ TEST(CriteriVEAITACA, PrimaryEnergyForHotWater)
     d.QGELW = 0.5;
     d.FPEL = 2.42;
     // (15 + 5 - 4) × 1.05 + (2 - 0.5) × 2.42 = 16.8 + 3.63
-    EXPECT_NEAR(CalcolaEPacsVEAITACA(d), 20.43, 1e-9);
+    EXPECT_NEAR(CalcolaEPacsVEAITACA(d).value_or(-1), 20.43, 1e-9);
+    // without the carrier's factor there is no primary energy; without the grid's, only when
+    // the grid feeds the auxiliaries
     d.FP = 0;
-    EXPECT_NEAR(CalcolaEPacsVEAITACA(d), 3.63, 1e-9);  // no guard
+    EXPECT_EQ(CalcolaEPacsVEAITACA(d), kNonValutato);
+    d.FP = 1.05;
+    d.FPEL = 0;
+    EXPECT_EQ(CalcolaEPacsVEAITACA(d), kNonValutato);
+    d.QGELW = 2;
+    EXPECT_NEAR(CalcolaEPacsVEAITACA(d).value_or(-1), 16.8, 1e-9);
 }
 
 } // namespace

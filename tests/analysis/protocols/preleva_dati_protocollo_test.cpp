@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -89,6 +90,7 @@ TEST(PrelevaDatiITACA, DrawnValuesAndTheUsersOwn)
     prova.Verifica(QStringLiteral("EPe"), 12);
     prova.Verifica(QStringLiteral("EPacs"), 20);
     prova.RinnovabileACS(1000);
+    prova.Dati({{"NUMEROPIANI", "3"}});  // "3 or more": the user says how many
     RecordProtocollo r(*prova.pratica, "ITACA");
     r.Imposta({{"QHLIM", 100.0}, {"QCLIM", 16.0}, {"EPE", 7.0}, {"EPELIM", 10.0}, {"NPIANI", 4}, {"QH", 1.0}});
     EXPECT_EQ(PrelevaDatiITACA(*prova.pratica, r.t, true), QStringLiteral("m²"));
@@ -113,6 +115,38 @@ TEST(PrelevaDatiITACA, DrawnValuesAndTheUsersOwn)
     EXPECT_TRUE(r.Nullo("CRITERIO216"));
     EXPECT_TRUE(r.Nullo("GTOT"));
     EXPECT_TRUE(r.Nullo("CRITERIO215"));
+}
+
+TEST(PrelevaDatiITACA, TheFloorsComeFromTheProjectAndWithoutThem221IsNotAssessed)
+{
+    const struct {
+        const char *nome;
+        const char *pianiProgetto;
+        bool centroStorico;
+        QVariant pianiRecord;
+        std::optional<qint64> piani;
+        std::optional<double> punti;
+    } casi[] = {
+        // no solar heat: 0 %, below the first band whatever the floors
+        {"one floor", "1", false, QVariant(), 1, -1},
+        {"the project's two replace the record's", "2", false, 7, 2, -1},
+        {"three or more: the user's count is needed", "3", false, QVariant(), std::nullopt, std::nullopt},
+        {"three or more and the user's six", "3", false, 6, 6, -1},
+        {"a historic centre chooses the bands alone", "3", true, QVariant(), std::nullopt, -1},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ProtocolloProva prova(QStringLiteral("PraticaITACAPiani"));
+        prova.Verifica(QStringLiteral("EPacs"), 20);
+        prova.Dati({{"NUMEROPIANI", QLatin1String(c.pianiProgetto)}, {"CENTROSTORICO", c.centroStorico}});
+        RecordProtocollo r(*prova.pratica, "ITACA");
+        // a score an earlier draw left
+        r.Imposta({{"NPIANI", c.pianiRecord}, {"CRITERIO221", -1.0}});
+        PrelevaDatiITACA(*prova.pratica, r.t, true);
+        EXPECT_EQ(r.Nullo("NPIANI") ? std::nullopt : std::optional(r.t.field(QStringLiteral("NPIANI")).asInteger()), c.piani);
+        EXPECT_EQ(r.Nullo("CRITERIO221") ? std::nullopt : std::optional(r["CRITERIO221"]), c.punti);
+        EXPECT_EQ(r.t.field(QStringLiteral("CENTROSTORICO")).asBool(), c.centroStorico);
+    }
 }
 
 TEST(PrelevaDatiITACA, ANonResidentialBuildingIsPerCubicMetre)
@@ -157,11 +191,12 @@ TEST(PrelevaDatiVEAITACA, ANonResidentialBuildingPerCubicMetre)
     EXPECT_EQ(r["CRITERIOB62"], 80);
     EXPECT_EQ(r.Testo("ZONACLIMA"), QStringLiteral("D"));
     EXPECT_GT(r["FPEL"], 0);
-    // the factor and the emissions come back to 1 at every draw
-    EXPECT_EQ(r["FP"], 1);
-    EXPECT_EQ(r["CO2"], 1);
-    EXPECT_EQ(r["CO2_EDIFICIO_STD"], 1);
-    EXPECT_EQ(r["CRITERIOC12"], 100);
+    // no generator makes hot water: no carrier's factor; without results to summarise the
+    // emissions and the standard building's stay as typed
+    EXPECT_TRUE(r.Nullo("FP"));
+    EXPECT_EQ(r["CO2"], 50);
+    EXPECT_EQ(r["CO2_EDIFICIO_STD"], 80);
+    EXPECT_EQ(r["CRITERIOC12"], 62.5);
 }
 
 TEST(PrelevaDatiVEAITACA, ThePhotovoltaicShareOfTheAuxiliaries)

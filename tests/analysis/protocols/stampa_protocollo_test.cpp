@@ -1,18 +1,24 @@
 // The summary prints of the two scoring records as a PDF reader sees them: the running header
-// instead of the frame, an empty value cell for 0 with its row kept, two decimals for every
+// instead of the frame, an empty value cell for a value not given with its row kept, "non
+// valutato" for a criterion without its data, two decimals for every
 // number, the C.1.2 rows of the defaults, the units of a building measured per m³, texts too wide
 // for their cell fitted into it, the hidden criterion left out, the footer, and a second print
 // replacing the first.
 
+#include "analysis/protocols/preleva_dati_protocollo.h"
 #include "analysis/protocols/protocollo.h"
 #include "analysis/reports/stampa_analisi.h"
 #include "analysis/protocols/stampa_protocollo.h"
+
+#include "common/recorded_messages.h"
 
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "platform/report/record.h"
 #include "project/schema/certificati.h"
+#include "support/documento_prova.h"
+#include "support/esempio_verificato.h"
 #include "support/poppler.h"
 #include "support/qt_applicazione.h"
 
@@ -73,7 +79,7 @@ protected:
 TEST_F(StampaProtocolloTest, ItacaSummary)
 {
     auto t = Record("ITACA", {{"UMEDIA", 0.36}, {"UMEDIALIM", 0.48}, {"CRITERIO212", 75.0}, {"QH", 53.97},
-                              {"QHLIM", 0.0}, {"GRADIGIORNO", 1821}, {"NPIANI", 4}, {"ZONACLIMATICA", "D"},
+                              {"QHLIM", QVariant()}, {"GRADIGIORNO", 1821}, {"NPIANI", 4}, {"ZONACLIMATICA", "D"},
                               {"YIETOT", 0.1361}, {"CRITERIO216", 0.0}, {"GTOT", 0.5}, {"CRITERIO215", 3.0},
                               {"CENTROSTORICO", true}, {"CRITERIO221", -1.0}});
     const QString pdf = StampaProspettoProtocollo(ProtocolloITACA(), *t, QStringLiteral("m²"));
@@ -86,11 +92,15 @@ TEST_F(StampaProtocolloTest, ItacaSummary)
               QStringLiteral("U Lim Trasmittanza media corrispondente ai valori limite di legge 0,48 W/m² K"));
     EXPECT_EQ(Riga(testo, QStringLiteral("2.1.2")),
               QStringLiteral("2.1.2 Indicatore di prestazione, rapporto percentuale tra U+PT ed U Lim 75,00 %"));
-    // 0: an empty value cell, the rest of the row kept
+    // nothing typed: an empty value cell, the rest of the row kept; the criterion it leaves
+    // without data is not assessed
     EXPECT_EQ(Riga(testo, QStringLiteral("Qh Lim")),
               QStringLiteral("Qh Lim Energia netta per riscaldamento corrispondente alla tipica pratica costruttiva kWh/m²"));
+    EXPECT_EQ(Riga(testo, QStringLiteral("2.1.3")),
+              QStringLiteral("2.1.3 Indicatore di prestazione, rapporto percentuale tra Qh e Qh Lim non valutato"));
+    // a score of 0 points is a score
     EXPECT_EQ(Riga(testo, QStringLiteral("2.1.6")),
-              QStringLiteral("2.1.6 Indicatore di prestazione, benchmark basato su Yie tot punti"));
+              QStringLiteral("2.1.6 Indicatore di prestazione, benchmark basato su Yie tot 0,00 punti"));
     // every number with two decimals, integers and the periodic transmittance of four included
     EXPECT_EQ(Riga(testo, QStringLiteral("GG")), QStringLiteral("GG Gradi giorno della località 1.821,00"));
     EXPECT_EQ(Riga(testo, QStringLiteral("piani")), QStringLiteral("piani Numero di piani abitabili dell'edificio 4,00"));
@@ -208,6 +218,85 @@ TEST_F(StampaProtocolloTest, VeaItacaSummaryPerCubicMetre)
             EXPECT_LE(p.x2, valore2) << p.testo.toStdString();
         }
     EXPECT_GT(nellaCella, 0);
+}
+
+// The sample's two scoring records drawn from its calculation and printed: the project's
+// indices, needs, floors, carrier factor and emissions, and "non valutato" where the project
+// holds no limit or reference.
+TEST(ProtocolliEsempio, TheSampleScoresWithTheProjectsValuesAndSaysWhatItCannotAssess)
+{
+    AvviaApplicazioneDiTest<QGuiApplication>("analysis_tests");
+    auto documento = DocumentoEsempio(QStringLiteral("PraticaProtocolliEsempio"));
+    Pratica &p = *documento->pratica;
+    ASSERT_TRUE(CalcolaVerificaEsempio(p));
+    os::ProgramSettings s = os::programSettings();
+    s.StampePath = documento->dir.filePath(QStringLiteral("stampe"));
+    os::setProgramSettings(s);
+    RecordedMessages messaggi;
+    const auto record = [&](const char *tabella) {
+        auto t = std::make_unique<db::Table>(db::Database::openFolder(p.cArchivioPath), QLatin1String(tabella));
+        t->open();
+        t->first();
+        return t;
+    };
+    const auto vuoto = [](db::Table &t, const char *campo) { return t.field(QLatin1String(campo)).isNull(); };
+    const auto n = [](db::Table &t, const char *campo) { return t.field(QLatin1String(campo)).asDouble(); };
+    // the calculation of the sample over its 93.27 m²: Ep,H,nren 7,906.95 kWh, QH,nd 5,033.94 kWh,
+    // Ep,W,nren 1,743.93 kWh; the summer check EpC,nd 16.61 kWh/m² against 16.76
+    constexpr double kSuperficie = 93.27;
+
+    auto itaca = record("ITACA");
+    EXPECT_EQ(PrelevaDatiITACA(p, *itaca, true), QStringLiteral("m²"));
+    EXPECT_EQ(messaggi.texts(), QStringList{});  // no real EPi to ask about in this regime
+    EXPECT_NEAR(n(*itaca, "EPI"), 7906.95 / kSuperficie, 0.01);  // 84.77
+    EXPECT_NEAR(n(*itaca, "QH"), 5033.94 / kSuperficie, 0.01);
+    EXPECT_NEAR(n(*itaca, "QC"), 16.61, 0.005);
+    EXPECT_EQ(itaca->field(QStringLiteral("NPIANI")).asInteger(), 1);
+    EXPECT_NEAR(n(*itaca, "EPACS"), 1743.93 / kSuperficie, 0.01);
+    // no solar heat for hot water: 0 % against 50 % for up to four floors, the protocol's -1
+    EXPECT_EQ(n(*itaca, "EPACSFS"), 0);
+    EXPECT_FALSE(vuoto(*itaca, "EPACSFS"));
+    EXPECT_EQ(n(*itaca, "CRITERIO221"), -1);
+    // the typical practice's values and the limit of EPi are not the project's: not assessed
+    EXPECT_TRUE(vuoto(*itaca, "EPILIM"));
+    for (const char *criterio : {"CRITERIO213", "CRITERIO214", "CRITERIO217", "CRITERIO218"})
+        EXPECT_TRUE(vuoto(*itaca, criterio)) << criterio;
+    const QString testoItaca = PdfText(StampaProspettoProtocollo(ProtocolloITACA(), *itaca, QStringLiteral("m²")), 0, true);
+    const auto riga = [](const QString &testo, const QString &inizio) {
+        for (QString l : testo.split(u'\n'))
+            if (l.simplified().startsWith(inizio))
+                return l.simplified();
+        return QString();
+    };
+    for (const char *criterio : {"2.1.3", "2.1.4", "2.1.7", "2.1.8"})
+        EXPECT_TRUE(riga(testoItaca, QLatin1String(criterio)).endsWith(QStringLiteral(" non valutato")))
+            << riga(testoItaca, QLatin1String(criterio)).toStdString();
+    EXPECT_TRUE(riga(testoItaca, QStringLiteral("EPi ")).endsWith(QStringLiteral("84,77 kWh/m²")))
+        << riga(testoItaca, QStringLiteral("EPi ")).toStdString();
+    EXPECT_EQ(riga(testoItaca, QStringLiteral("piani")), QStringLiteral("piani Numero di piani abitabili dell'edificio 1,00"));
+    EXPECT_TRUE(riga(testoItaca, QStringLiteral("EPacs FS")).endsWith(QStringLiteral("0,00 %")));
+    EXPECT_TRUE(riga(testoItaca, QStringLiteral("2.2.1")).endsWith(QStringLiteral("-1,00 punti")));
+
+    auto vea = record("VEAITACA");
+    EXPECT_EQ(PrelevaDatiVEAITACA(p, *vea, true), QStringLiteral("m²"));
+    EXPECT_NEAR(n(*vea, "EPI"), 7906.95 / kSuperficie, 0.01);
+    EXPECT_TRUE(vuoto(*vea, "EPILIM"));
+    EXPECT_TRUE(vuoto(*vea, "CRITERIOB12"));
+    EXPECT_EQ(vea->field(QStringLiteral("VETTOREENERGETICOACS")).asString(), QStringLiteral("Metano"));
+    // the shipped carrier table: natural gas 1.05 non-renewable and 0 renewable
+    EXPECT_DOUBLE_EQ(n(*vea, "FP"), 1.05);
+    // the carriers delivered (gas 7,234.47 + 1,660.89 kWh, grid 159.36 kWh) by their factors of
+    // the table (0.21 and 0.46 kg/kWh)
+    EXPECT_NEAR(n(*vea, "CO2"), ((7234.47 + 1660.89) * 0.21 + 159.36 * 0.46) / kSuperficie, 0.02);
+    EXPECT_TRUE(vuoto(*vea, "CO2_EDIFICIO_STD"));
+    EXPECT_TRUE(vuoto(*vea, "CRITERIOC12"));
+    EXPECT_NEAR(n(*vea, "EPEINVOL"), 16.61, 0.005);
+    EXPECT_NEAR(n(*vea, "EPEINVOLLIM"), 16.76, 0.005);
+    EXPECT_NEAR(n(*vea, "CRITERIOB62"), 16.61 / 16.76 * 100, 0.05);
+    const QString testoVea = PdfText(StampaProspettoProtocollo(ProtocolloVEAITACA(), *vea, QStringLiteral("m²")), 0, true);
+    EXPECT_TRUE(riga(testoVea, QStringLiteral("C.1.2")).endsWith(QStringLiteral(" non valutato")));
+    EXPECT_TRUE(riga(testoVea, QStringLiteral("fp Fattore")).endsWith(QStringLiteral("1,05")));
+    EXPECT_FALSE(testoVea.contains(QStringLiteral("-1,00"))) << testoVea.toStdString();
 }
 
 } // namespace

@@ -298,6 +298,92 @@ TEST_F(RelazioniDiagnosiTest, TheAuditReportComposesAtOnceWhenNothingChanged)
     EXPECT_EQ(Segnaposto(testo), QStringList());
 }
 
+// The zone's row of the hot-water need of the last calculation (kWh).
+double FabbisognoAcsZona(Pratica &p, qint64 zona)
+{
+    db::Table r(db::Database::memory(), p.DBISAMTableVERIFICHEMENSILI.tableName());
+    r.open();
+    EXPECT_TRUE(r.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE"), {zona, 9}));
+    const double totale = r.field(QStringLiteral("TOTALE")).asDouble();
+    return r.field(QStringLiteral("UNITAMISURA")).asString() == QLatin1String("MJ") ? totale / 3.6 : totale;
+}
+
+TEST_F(RelazioniDiagnosiTest, TheZonesHotWaterIsTheProjectsUntilTheRealUseIsTyped)
+{
+    db::Table &z = vista->dati.DBISAMTableEDIFICIO_DGN;
+    ASSERT_EQ(z.recordCount(), 1);
+    z.first();
+    const qint64 zona = z.field(QStringLiteral("IDUNICO")).asInteger();
+    // UNI/TS 11300-2 for a dwelling of 93.27 m²: 1.067 × 93.27 + 36.67 = 136.19 l a day, whole litres
+    EXPECT_EQ(z.field(QStringLiteral("NUMEROBAGNI_DGN")).asInteger(), 136);
+    EXPECT_TRUE(z.field(QStringLiteral("ACS_PRATICA")).asBool());  // "STANDARD" ticked
+    RecordedMessages messaggi;
+    ASSERT_TRUE(vista->EseguiCalcoli()) << messaggi.texts().join(QLatin1Char('|')).toStdString();
+    // the project's need of hot water (the calculation of the sample: 1,431.05 kWh)
+    EXPECT_NEAR(FabbisognoAcsZona(*documento->pratica, zona), 1431.05, 0.05);
+
+    // the real use typed: the volume of the zone's page
+    z.edit();
+    z.field(QStringLiteral("ACS_PRATICA")).setBool(false);
+    z.post();
+    ASSERT_TRUE(vista->dati.RicalcoloRichiesto);
+    ASSERT_TRUE(vista->EseguiCalcoli());
+    EXPECT_NEAR(FabbisognoAcsZona(*documento->pratica, zona), 1431.05 * 136 / 136.19, 0.5);
+    // a volume given stays at the next opening; the 1 l a day of a zone never given does not
+    z.edit();
+    z.field(QStringLiteral("NUMEROBAGNI_DGN")).setInteger(80);
+    z.post();
+    vista->dati.ChiudiTuttoDGN();
+    vista->dati.ApriTuttoDGN();
+    EXPECT_EQ(vista->dati.DBISAMTableEDIFICIO_DGN.field(QStringLiteral("NUMEROBAGNI_DGN")).asInteger(), 80);
+    EXPECT_FALSE(vista->dati.DBISAMTableEDIFICIO_DGN.field(QStringLiteral("ACS_PRATICA")).asBool());
+    vista->dati.DBISAMTableEDIFICIO_DGN.edit();
+    vista->dati.DBISAMTableEDIFICIO_DGN.field(QStringLiteral("NUMEROBAGNI_DGN")).setInteger(1);
+    vista->dati.DBISAMTableEDIFICIO_DGN.post();
+    vista->dati.ChiudiTuttoDGN();
+    vista->dati.ApriTuttoDGN();
+    EXPECT_EQ(vista->dati.DBISAMTableEDIFICIO_DGN.field(QStringLiteral("NUMEROBAGNI_DGN")).asInteger(), 136);
+    EXPECT_TRUE(vista->dati.DBISAMTableEDIFICIO_DGN.field(QStringLiteral("ACS_PRATICA")).asBool());
+}
+
+TEST_F(RelazioniDiagnosiTest, OneYearOutOfTheClassesLeavesTheModelNotConformingInTheViewAndTheReport)
+{
+    RecordedMessages messaggi;
+    // one year of bills only, 21.56 % above the model's consumption
+    db::Table &b = vista->dati.DBISAMTableCONSUMI_DGN;
+    b.last();
+    b.remove();
+    vista->dati.RicalcoloRichiesto = true;
+    ASSERT_TRUE(vista->EseguiCalcoli()) << messaggi.texts().join(QLatin1Char('|')).toStdString();
+    db::Table &v = vista->dati.DBISAMTableVALIDAZIONE;
+    ASSERT_EQ(v.recordCount(), 1);
+    v.first();
+    const double modello = v.field(QStringLiteral("CONSUMODGN")).asDouble();  // kWh, every carrier
+    ASSERT_GT(modello, 0);
+    b.first();
+    const double kWhPerUnita = b.field(QStringLiteral("CONSUMOKWH")).asDouble() / b.field(QStringLiteral("CONSUMO")).asDouble();
+    b.edit();
+    b.field(QStringLiteral("CONSUMO")).setDouble(modello * 1.2156 / kWhPerUnita);
+    b.post();
+    ASSERT_TRUE(vista->dati.RicalcoloRichiesto);
+    ASSERT_TRUE(vista->EseguiCalcoli());
+    db::Table &validazione = vista->dati.DBISAMTableVALIDAZIONE;
+    ASSERT_EQ(validazione.recordCount(), 1);
+    validazione.first();
+    EXPECT_NEAR(validazione.field(QStringLiteral("VARIAZIONE")).asDouble(), -21.56, 0.01);
+    EXPECT_EQ(validazione.field(QStringLiteral("CONGRUITA")).asString(), QStringLiteral("4"));
+    // the default tolerance of one year cannot stand for the only year billed
+    EXPECT_EQ(vista->cxLabelCONFORMITA->text(),
+              QStringLiteral(" Conformità modello di calcolo: NON CONFORME (1 anno non conforme su 1; ne è ammesso al "
+                             "massimo 1, purché almeno un anno risulti conforme)"));
+    const QString composto = vista->ComponiRelazioneDiagnosi();
+    ASSERT_FALSE(composto.isEmpty()) << messaggi.texts().join(QLatin1Char('|')).toStdString();
+    const QString testo = Testo(composto).simplified();
+    EXPECT_TRUE(testo.contains(QStringLiteral("Il modello di calcolo risulta NON CONFORME (1 anno non conforme su 1;")))
+        << testo.toStdString();
+    EXPECT_FALSE(testo.contains(QStringLiteral("risulta CONFORME")));
+}
+
 TEST_F(RelazioniDiagnosiTest, NoBillStopsTheReportAfterItsMessage)
 {
     db::Table &b = vista->dati.DBISAMTableCONSUMI_DGN;

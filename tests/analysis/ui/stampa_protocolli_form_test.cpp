@@ -1,7 +1,7 @@
 // The two scoring windows, offscreen, on a project whose legal checks each test writes: the
 // question on the real EPi at every opening and every "Preleva dati", "Preleva dati" refused,
-// the indicators recomputed as soon as their inputs are typed or ticked (and kept when a divisor
-// is 0), an empty table given its record, the unit labels of a building measured per m³, the
+// the indicators recomputed as soon as their inputs are typed or ticked (not assessed when a
+// divisor is 0), an empty table given its record, the unit labels of a building measured per m³, the
 // hot-water primary energy by its formula once its factor changes, the handlers and the cursor
 // back after a failed draw, the print, and the registration at start-up.
 
@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -130,20 +132,27 @@ TEST_F(StampaProtocolliFormTest, ItacaRecomputesAsTheInputsChange)
     EXPECT_TRUE(f.DBISAMTable.field(QStringLiteral("CENTROSTORICO")).asBool());
     EXPECT_EQ(Valore(f, "CRITERIO221"), 3);
 
-    // each typed value and the indicator it leaves: a 0 divisor or transmittance keeps it
+    // each typed value and the indicator it leaves: a 0 divisor or transmittance leaves the
+    // criterion not assessed
     const struct {
         const char *campo;
         const char *testo;
         const char *criterio;
-        double atteso;
+        std::optional<double> atteso;
     } passi[] = {
-        {"YIETOT", "0,15", "CRITERIO216", 0}, {"YIETOT", "0,1", "CRITERIO216", 5}, {"YIETOT", "0", "CRITERIO216", 5},
-        {"QHLIM", "40", "CRITERIO213", 125},  {"QHLIM", "0", "CRITERIO213", 125},
+        {"YIETOT", "0,15", "CRITERIO216", 0},  {"YIETOT", "0,1", "CRITERIO216", 5},
+        {"YIETOT", "0", "CRITERIO216", std::nullopt}, {"QHLIM", "40", "CRITERIO213", 125},
+        {"QHLIM", "0", "CRITERIO213", std::nullopt},
     };
     for (const auto &p : passi) {
         Digita(f, p.campo, QString::fromUtf8(p.testo));
-        EXPECT_EQ(Valore(f, p.criterio), p.atteso) << p.campo << " " << p.testo;
+        const db::Field criterio = f.DBISAMTable.field(QLatin1String(p.criterio));
+        EXPECT_EQ(criterio.isNull() ? std::nullopt : std::optional(criterio.asDouble()), p.atteso)
+            << p.campo << " " << p.testo;
     }
+    // the editor of a criterion not assessed says so
+    EXPECT_EQ(qobject_cast<ui::DbLineEdit *>(f.Editore(QStringLiteral("CRITERIO213")))->placeholderText(),
+              QStringLiteral("non valutato"));
     // an indicator typed over stays until an input changes
     Digita(f, "CRITERIO213", QStringLiteral("99"));
     EXPECT_EQ(Valore(f, "CRITERIO213"), 99);
@@ -249,7 +258,8 @@ TEST_F(StampaProtocolliFormTest, VeaItacaPerCubicMetreAndItsHotWaterFormula)
     EXPECT_EQ(Unita(f, "CRITERIOB33"), QStringLiteral("%"));
     EXPECT_EQ(Unita(f, "FP"), QString());
     EXPECT_EQ(Valore(f, "QEL"), 7.5);  // 30 × 100 m² / 400 m³
-    EXPECT_EQ(Valore(f, "CRITERIOC12"), 100);
+    // no emissions of a standard building: C.1.2 is not assessed
+    EXPECT_TRUE(f.DBISAMTable.field(QStringLiteral("CRITERIOC12")).isNull());
     // drawn: EPACS from the legal checks
     EXPECT_EQ(Valore(f, "EPACS"), 20);
     const double qw = 2.5, qlw = 17.5, qaux = 0.5, fpel = Valore(f, "FPEL");
@@ -283,8 +293,13 @@ TEST_F(StampaProtocolliFormTest, ThePrintOfTheWindow)
     f.btnStampa->click();
     EXPECT_EQ(QFileInfo(aperto).fileName(), QStringLiteral("Prospetto Riassuntivo Protocollo VEA-ITACA 2011.PDF"));
     EXPECT_EQ(aperto, f.fileStampato);
-    const QString testo = PdfText(aperto);
-    EXPECT_TRUE(testo.contains(QLatin1String("200,00"))) << testo.toStdString();  // C.1.2 with the typed emissions
+    // without the standard building's emissions C.1.2 is not assessed
+    QString testo = PdfText(aperto);
+    EXPECT_TRUE(testo.contains(QLatin1String("non valutato"))) << testo.toStdString();
+    Digita(f, "CO2_EDIFICIO_STD", QStringLiteral("4"));
+    f.btnStampa->click();
+    testo = PdfText(aperto);
+    EXPECT_TRUE(testo.contains(QLatin1String("50,00"))) << testo.toStdString();  // C.1.2 with the typed emissions
     EXPECT_TRUE(testo.contains(QStringLiteral("kgCO2/m³")));
     f.reject();
 }

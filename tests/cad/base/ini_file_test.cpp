@@ -1,5 +1,6 @@
 #include "cad/base/ini_file.h"
 #include "cad/base/windows1252.h"
+#include "support/disco_pieno.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,6 +26,24 @@ protected:
     }
     QTemporaryDir dir_;
 };
+
+// A setting changed on a full or read-only disk: the file stays as it was, the message says why.
+TEST_F(IniFileTest, AFullOrReadOnlyDiskKeepsTheFileAsItWas)
+{
+    for (const auto guasto : {DiscoPieno::Guasto::Pieno, DiscoPieno::Guasto::SolaLettura}) {
+        DiscoPieno disco(guasto);
+        disco.prepara(QStringLiteral("CAD.INI"), "[GRIGLIA]\r\nPasso=1\r\n");
+        cad::IniFile ini(disco.file(QStringLiteral("CAD.INI")));
+        ini.writeFloat(QStringLiteral("GRIGLIA"), QStringLiteral("Passo"), 0.5);
+        disco.guasta();
+        QString errore;
+        EXPECT_FALSE(ini.save(&errore));
+        EXPECT_TRUE(errore.startsWith(QStringLiteral("Impossibile scrivere il file \"%1\": %2")
+                                          .arg(disco.file(QStringLiteral("CAD.INI")), disco.motivoAtteso())))
+            << errore.toStdString();
+        disco.controllaInvariato();
+    }
+}
 
 TEST_F(IniFileTest, ReadsAsTheWindowsProfileRoutines)
 {

@@ -2,6 +2,7 @@
 
 #include "cad/base/ini_file.h"
 #include "cad/draw/blocchi.h"
+#include "support/disco_pieno.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -519,6 +520,27 @@ TEST(ScritturaBlocchi, DefinitionsWithPolylinesAndHandlesAfterThem)
     EXPECT_EQ(r.count(QStringLiteral("A")), 1);
 }
 
+// A small drawing, the case a buffered save gets wrong: on a full or read-only disk the old
+// drawing is kept byte for byte and the message says why.
+TEST(ScritturaFile, AFullOrReadOnlyDiskKeepsTheOldDrawingAndSaysWhy)
+{
+    prova::Disegno d;
+    punti(aggiungi(d.ctx, u'L', 1), 0, 0, 0, 1, 1, 0);
+    for (const auto guasto : {DiscoPieno::Guasto::Pieno, DiscoPieno::Guasto::SolaLettura}) {
+        DiscoPieno disco(guasto);
+        disco.prepara(QStringLiteral("pianta.dxf"), "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n");
+        disco.guasta();
+        QString errore;
+        const QString file = disco.file(QStringLiteral("pianta.dxf"));
+        EXPECT_FALSE(cad::ScriviFileDXF(d.ctx, file, 0, 4, false, cad::FormatoNativo(), errore));
+        const QString atteso = guasto == DiscoPieno::Guasto::Pieno
+                                   ? QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(file, disco.motivoAtteso())
+                                   : QStringLiteral("Impossibile creare il file \"%1\": %2").arg(file, disco.motivoAtteso());
+        EXPECT_TRUE(errore.startsWith(atteso)) << errore.toStdString();
+        disco.controllaInvariato();
+    }
+}
+
 TEST(ScritturaFile, TheOldFileStaysUntilTheNewOneIsWhole)
 {
     prova::Disegno d;
@@ -543,7 +565,7 @@ TEST(ScritturaFile, TheOldFileStaysUntilTheNewOneIsWhole)
     d.ctx.ListaEntita[0]->Layer = 0;
     const QString altrove = d.percorso(QStringLiteral("manca/pianta.dxf"));
     EXPECT_FALSE(cad::ScriviFileDXF(d.ctx, altrove, 0, 4, false, cad::FormatoNativo(), errore));
-    EXPECT_EQ(errore, QStringLiteral("Impossibile creare il file \"%1\"").arg(altrove));
+    EXPECT_EQ(errore, QStringLiteral("Impossibile creare il file \"%1\": la cartella di destinazione non esiste").arg(altrove));
 }
 
 }  // namespace

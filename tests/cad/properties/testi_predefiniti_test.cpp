@@ -1,6 +1,7 @@
 #include "disegno_layer.h"
 
 #include "cad/properties/testi_predefiniti.h"
+#include "support/disco_pieno.h"
 
 using namespace cad;
 
@@ -31,6 +32,22 @@ TEST_F(Predefiniti, FileRoundTripsAndAMissingOneGivesNothing)
     ASSERT_TRUE(SalvaTestiPredefiniti(file(), {}));
     EXPECT_EQ(CaricaTestiPredefiniti(file()), QStringList());
     EXPECT_FALSE(SalvaTestiPredefiniti(cartella.filePath(QStringLiteral("manca/Qvr_Tito.txt")), titoli));
+}
+
+TEST_F(Predefiniti, AFullOrReadOnlyDiskKeepsTheListAsItWas)
+{
+    for (const auto guasto : {DiscoPieno::Guasto::Pieno, DiscoPieno::Guasto::SolaLettura}) {
+        DiscoPieno disco(guasto);
+        disco.prepara(QStringLiteral("Qvr_Tito.txt"), "PIANTA PIANO TERRA\n");
+        disco.guasta();
+        QString errore;
+        EXPECT_FALSE(SalvaTestiPredefiniti(disco.file(QStringLiteral("Qvr_Tito.txt")),
+                                           {QStringLiteral("PIANTA PIANO TERRA"), QStringLiteral("PIANTA PIANO PRIMO")}, &errore));
+        EXPECT_TRUE(errore.startsWith(QStringLiteral("Impossibile scrivere il file \"%1\": %2")
+                                          .arg(disco.file(QStringLiteral("Qvr_Tito.txt")), disco.motivoAtteso())))
+            << errore.toStdString();
+        disco.controllaInvariato();
+    }
 }
 
 TEST_F(Predefiniti, HeightFromThePaperHeightAndTheScaleSuffix)

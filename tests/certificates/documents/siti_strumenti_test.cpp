@@ -21,6 +21,7 @@
 #include "support/convalida_xml.h"
 #include "support/documento_prova.h"
 #include "support/poppler.h"
+#include "support/strumento_xml_prova.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -196,8 +197,8 @@ const QRegularExpression kGrandezzeFisiche(QStringLiteral(
     "efficienza\\w*|ETA\\w*|temperatura\\w*|rapportoAsolAsupUtile|yie|ephnd|epglnren|EPglnrenRifStandard|epglnrRif)"
     "(/valore)?$"));
 
-// Known zeros: each with the schema's reason in FORMATI.md ("What the public schemas hold
-// against the formats"), or pending in the calculation (listed apart below).
+// Known zeros: each with the schema's reason in FORMATI.md ("Zeros the schemas require", and the
+// efficiencies of a period without the service, 0 by the files' one convention).
 const QStringList kZeriNoti = {
     // the door has no heat capacity of its own in the calculation; the schema requires one
     QStringLiteral("superficieOpaca/capacitaTermica"),
@@ -209,12 +210,31 @@ const QStringList kZeriNoti = {
     QStringLiteral("zonaH/emissione/potenzaElettrica"),
     QStringLiteral("generatoreCombustione/potenzaAusiliariCaricoNominale"),
 };
-// Zeros the calculation's other work is mending: the circuit's mean water temperature of a
-// declared or tabulated distribution efficiency, and the monthly efficiencies of the months
-// without heating (the schema's convention for them is being settled). They are listed here and
-// reported, not failed, until that work is merged.
-const QRegularExpression kZeriInSospeso(
-    QStringLiteral("/temperaturaMediaFluido(/valore)?$|/valoriMensili/.*/(ETAe|ETAr|ETAd|ETAg|efficienza)$"));
+const QRegularExpression kEfficienzaMensile(QStringLiteral("/valoriMensili/.*/(ETAe|ETAr|ETAd|ETAg|efficienza)$"));
+
+// A leaf of the file with whether every other number beside it is 0 (a month without the service).
+struct Foglia {
+    QString percorso, testo;
+    bool fratelliNulli = false;
+};
+void FoglieConFratelli(const xml::Element &e, const QString &percorso, std::vector<Foglia> &foglie)
+{
+    const QList<xml::Element> figli = e.children();
+    bool nulli = true;
+    for (const xml::Element &f : figli) {
+        bool numero = false;
+        const double v = f.text().toDouble(&numero);
+        if (f.children().isEmpty() && numero && v != 0)
+            nulli = false;
+    }
+    for (const xml::Element &f : figli) {
+        if (!f.children().isEmpty()) {
+            FoglieConFratelli(f, percorso + u'/' + f.name(), foglie);
+            continue;
+        }
+        foglie.push_back({percorso + u'/' + f.name(), f.text(), nulli});
+    }
+}
 
 class SitiStrumentiTest : public ::testing::Test {
 protected:
@@ -260,8 +280,7 @@ protected:
                 CreaArchiviCondivisi(archivi.back(), sorgenti);
             }
             // the installation's conformity number, where the tools read their settings
-            const QString configurazione = dir.absoluteFilePath(QStringLiteral("config"));
-            ImpostaNumeroCertificatoStrumenti(configurazione);
+            const QString configurazione = ConfigurazioneStrumentoXML(dir.absolutePath());
             QDir().mkpath(dir.absoluteFilePath(QStringLiteral("runtime")));
             QFile::setPermissions(dir.absoluteFilePath(QStringLiteral("runtime")),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -526,34 +545,28 @@ TEST_F(SitiStrumentiTest, AMeasureOfAClassTheScaleDoesNotGiveStopsTheExport)
 // is listed with the schema's reason, what another change is mending is reported apart.
 TEST_F(SitiStrumentiTest, NoPlaceholderInAnyOutput)
 {
-    QStringList inSospeso;
     for (size_t i = 0; i < esiti_->siti.size(); ++i) {
         const auto &s = esiti_->siti[i];
         SCOPED_TRACE(kSiti[i].comune);
         for (size_t f = 0; f < s.documenti.size(); ++f) {
             SCOPED_TRACE(kForme[f].nome);
-            QStringList foglie;
-            Foglie(s.documenti[f].root(), QString(), foglie);
-            for (const QString &foglia : foglie) {
-                const QString percorso = foglia.section(u'=', 0, 0), testo = foglia.section(u'=', 1);
+            std::vector<Foglia> foglie;
+            FoglieConFratelli(s.documenti[f].root(), QString(), foglie);
+            for (const Foglia &foglia : foglie) {
                 bool numero = false;
-                const double valore = testo.toDouble(&numero);
+                const double valore = foglia.testo.toDouble(&numero);
                 if (!numero)
                     continue;
-                EXPECT_NE(valore, -1.0) << foglia.toStdString();
-                if (valore != 0 || !kGrandezzeFisiche.match(percorso).hasMatch())
+                EXPECT_NE(valore, -1.0) << foglia.percorso.toStdString();
+                if (valore != 0 || !kGrandezzeFisiche.match(foglia.percorso).hasMatch())
                     continue;
-                const auto contiene = [&](const QString &noto) { return percorso.contains(noto); };
+                const auto contiene = [&](const QString &noto) { return foglia.percorso.contains(noto); };
                 if (std::any_of(kZeriNoti.begin(), kZeriNoti.end(), contiene))
                     continue;
-                if (kZeriInSospeso.match(percorso).hasMatch()) {
-                    const QString voce = QString::fromLatin1(kForme[f].nome) + u' '
-                                         + percorso.section(u'/', -2).remove(QRegularExpression(QStringLiteral("/valore$")));
-                    if (!inSospeso.contains(voce))
-                        inSospeso << voce;
+                // the efficiency of a month whose energies are all 0: no service, the files' convention
+                if (foglia.fratelliNulli && kEfficienzaMensile.match(foglia.percorso).hasMatch())
                     continue;
-                }
-                ADD_FAILURE() << "segnaposto: " << foglia.toStdString();
+                ADD_FAILURE() << "segnaposto: " << foglia.percorso.toStdString() << '=' << foglia.testo.toStdString();
             }
         }
         // the entrance door (panel and frame, no glass) among the opaque surfaces, "Porta", and no
@@ -578,9 +591,6 @@ TEST_F(SitiStrumentiTest, NoPlaceholderInAnyOutput)
                                       "YIE - Trasmittanza termica periodica (W/m²K)"})
             EXPECT_GT(NumeroAPE(s.testoAPE, QString::fromUtf8(etichetta)).toDouble(), 0) << etichetta;
     }
-    // pending, for the record of this run
-    if (!inSospeso.isEmpty())
-        std::printf("Zeri in sospeso (da correggere nel calcolo): %s\n", inSospeso.join(QStringLiteral(", ")).toUtf8().constData());
 }
 
 } // namespace siti_strumenti

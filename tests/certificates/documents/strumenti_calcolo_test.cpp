@@ -77,6 +77,14 @@ TEST_F(StrumentiCalcolo, TheCalculationToolRefusesWhatTheWindowRefuses)
         << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("Classe energetica                                       D")))
         << e.uscita.toStdString();
+    // each efficiency under its own name: the decree's ηH is QH,nd over the heating's primary
+    // energy (5033.94 / (7906.95 + 74.89) kWh, the 0.63 of the certificate); the need over the
+    // energy into the generators is a ratio of its own, no "global" efficiency
+    EXPECT_TRUE(e.uscita.contains(QStringLiteral("EtaH efficienza media stagionale (risc.)            63.07 %")))
+        << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.contains(QStringLiteral("Rapporto QH,nd / QH,gn,in (riscaldamento)           69.58 %")))
+        << e.uscita.toStdString();
+    EXPECT_FALSE(e.uscita.contains(QStringLiteral("globale"), Qt::CaseInsensitive)) << e.uscita.toStdString();
 
     e = Esegui(qEnvironmentVariable("QV_STRUMENTO_CALCOLO"), {file("SenzaComune.QVN"), archivi()});
     EXPECT_EQ(e.codice, kUscitaRifiutato);

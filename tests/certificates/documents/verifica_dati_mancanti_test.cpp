@@ -14,6 +14,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 #include <ostream>
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -341,9 +343,15 @@ TEST_F(VerificaDatiMancantiTest, ElementsBridgesMaterialsAndWindows)
                       {{"CODICE", QStringLiteral("INF.01")}, {"SUPERFICIEVETRO", -0.1}, {"PERIMETROVETRO", 1.0},
                        {"SUPERFICIETELAIO", -0.2}});
     const DatiMancanti d = Raccogli();
+    // the bridge the file cannot carry: why, and what the certifier does
+    const QString ponte = QStringLiteral("G-il ponte termico n. 2 nel vano Soggiorno zona termica Zona 1");
     EXPECT_EQ(d.voci, (QStringList{
                           QStringLiteral("F-la parete opaca verticale n. 1 nel vano Soggiorno zona termica Zona 1"),
-                          QStringLiteral("G-il ponte termico n. 2 nel vano Soggiorno zona termica Zona 1"),
+                          ponte + QStringLiteral(" (ψ = 0,000 W/mK): lo schema del file XML dell'APE accetta per un ponte "
+                                                 "termico solo una trasmittanza lineica maggiore di zero; per esportare il "
+                                                 "file eliminare il ponte termico dal vano (la dispersione calcolata "
+                                                 "cresce, a favore di sicurezza) oppure inserirlo con la trasmittanza "
+                                                 "lineica riferita alle dimensioni interne, poi rifare il calcolo"),
                           QStringLiteral("H-MV-il materiale MAT.001 (Laterizio forato)"),
                           QStringLiteral("I-CS-il materiale MAT.001 (Laterizio forato)"),
                           QStringLiteral("L-SV-Il componente finestrato codice INF.01"),
@@ -357,7 +365,7 @@ TEST_F(VerificaDatiMancantiTest, ElementsBridgesMaterialsAndWindows)
     // the Piemonte file takes a bridge whose ψ is not above 0 (a corner's correction), the rest stays
     ImpostaDati({{"REGIONE", QStringLiteral("PIEMONTE")}});
     const QStringList piemonte = Voci();
-    EXPECT_FALSE(piemonte.contains(QStringLiteral("G-il ponte termico n. 2 nel vano Soggiorno zona termica Zona 1")));
+    EXPECT_FALSE(std::any_of(piemonte.begin(), piemonte.end(), [&](const QString &v) { return v.startsWith(ponte); }));
     EXPECT_TRUE(piemonte.contains(QStringLiteral("H-MV-il materiale MAT.001 (Laterizio forato)")));
 }
 
@@ -372,7 +380,10 @@ TEST_F(VerificaDatiMancantiTest, LiguriaRulesOnlyInLiguria)
         {"LIGURIA", "07201745158", "123", {}},
         {"LIGURIA", "", "123", {QStringLiteral("T-il codice certificato valorizzandolo secondo il seguente criterio ") + criterio}},
         {"LIGURIA", "08201745158", "", {QStringLiteral("T-il codice certificato con il seguente criterio ") + criterio, numero}},
-        {"LIGURIA", "07201745158", "n. 12", {numero}},
+        // a text that is not a number says so, with what the Region wants
+        {"LIGURIA", "07201745158", "n. 12",
+         {QStringLiteral("B-nel campo \"Informazioni aggiuntive\" il numero del certificatore, che la Regione Liguria vuole "
+                         "di sole cifre: \"n. 12\" non è un numero")}},
         {"TOSCANA", "", "", {}},
     };
     Imposta({{"COGNOMECERTIFICATORE", QStringLiteral("Rossi")}});

@@ -122,8 +122,11 @@ protected:
         Riga("ILLUMINAZIONE", {{"IDVANO", e.soggiorno}, {"HAREAOPERATIVA", 0.8}, {"PROFONDITAZONA", 4.75},
                                {"POTENZAAPPARECCHI", 90.0}, {"VALOREFA", 0.2}, {"ILLUMINAMENTOMANTENUTO", 300},
                                {"FATTOREMANUTENZIONE", 0.8}});
-        Riga("IMPIANTIPERZONA", {{"IDZONA", e.zona}, {"POTENZATERMICA_PRG", 6.5}, {"ENERGIAEMISSIONE", 0},
+        Riga("IMPIANTIPERZONA", {{"IDZONA", e.zona}, {"IDIMPIANTO", 0}, {"POTENZATERMICA_PRG", 6.5}, {"ENERGIAEMISSIONE", 0},
                                  {"ENERGIAPOMPE", 45}, {"ALTEZZALOCALI", 2.7}, {"TIPOEMISSIONE", 4}});
+        // the heating network designed 70/55 °C for radiators of exponent 1.3
+        Riga("TUBAZIONI", {{"TIPO", 1}, {"IDIMPIANTO", 0}, {"DESCRIZIONE", QStringLiteral("Montante")}, {"LUNGHEZZA", 12.0},
+                           {"TMANDATAPRG", 70.0}, {"TRITORNOPRG", 55.0}, {"ESPONENTETERMINALI", 1.3}});
 
         const auto muro = [&](qint64 vano, const char *codice, const char *orientamento, double d, double h, ValoriProva altri) {
             const qint64 id = Elemento("ELEMENTI", vano, 3, codice, {{"DESCRIZIONE", QStringLiteral("Parete")},

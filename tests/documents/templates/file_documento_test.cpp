@@ -1,5 +1,7 @@
 #include "templates_fixture.h"
 
+#include "support/disco_pieno.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -157,6 +159,34 @@ TEST_F(FileDocumentoTest, EveryFormatSavesAndLoadsBack)
     EXPECT_EQ(leggi(QStringLiteral("r.txt")), QStringLiteral("Città di Firenze <b> & €").toUtf8());
 }
 
+// Every format on a full or read-only disk: the file saved before stays as it was and the message
+// says why; the caption and the save mark stay as they were.
+TEST_F(FileDocumentoTest, AFullOrReadOnlyDiskKeepsTheFormerFileInEveryFormat)
+{
+    TX.setSelText(QStringLiteral("Relazione tecnica"));
+    for (const auto guasto : {DiscoPieno::Guasto::Pieno, DiscoPieno::Guasto::SolaLettura})
+        for (const char *nome : {"Relazione.rtf", "Relazione.doc", "Relazione.html", "Relazione.txt", "Relazione.vel",
+                                 "Relazione.pdf"}) {
+            SCOPED_TRACE(nome);
+            DiscoPieno disco(guasto);
+            disco.prepara(QLatin1String(nome), "il documento di prima");
+            disco.guasta();
+            messaggi.clear();
+            record.marcaSalvataggio = 1;
+            QString titolo = QStringLiteral("prima");
+            const QString uscita = disco.file(QLatin1String(nome));
+            EXPECT_FALSE(SalvaDocumentoTX(uscita, 0, [&](const QString &t) { titolo = t; }, TX, true, record));
+            ASSERT_EQ(messaggi.texts().size(), 1);
+            EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Errore nel salvare il file %1\nImpossibile scrivere il "
+                                                                      "file \"%1\": %2")
+                                                           .arg(uscita, disco.motivoAtteso())))
+                << messaggi.texts()[0].toStdString();
+            EXPECT_EQ(titolo, QStringLiteral("prima"));
+            EXPECT_EQ(record.marcaSalvataggio, 1);
+            disco.controllaInvariato();
+        }
+}
+
 TEST_F(FileDocumentoTest, PdfNeverChangesTheCaptionAndFailuresAreReported)
 {
     TX.setSelText(QStringLiteral("Scheda"));
@@ -169,7 +199,9 @@ TEST_F(FileDocumentoTest, PdfNeverChangesTheCaptionAndFailuresAreReported)
     record.marcaSalvataggio = 1;
     const QString dentroUnFile = file(QStringLiteral("Scheda.pdf")) + QStringLiteral("/x.rtf");
     EXPECT_FALSE(SalvaDocumentoTX(dentroUnFile, 0, [&](const QString &t) { titolo = t; }, TX, true, record));
-    EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Errore nel salvare il file ") + dentroUnFile + '.'});
+    EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Errore nel salvare il file %1\nImpossibile scrivere il file "
+                                                           "\"%1\": una parte del percorso non è una cartella.")
+                                                .arg(dentroUnFile)});
     EXPECT_EQ(titolo, QStringLiteral("prima"));
     EXPECT_EQ(record.marcaSalvataggio, 1);
 }

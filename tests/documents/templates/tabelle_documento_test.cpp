@@ -206,8 +206,11 @@ TEST_F(TabelleTest, ModelValidationOnlyInTheDiagnosisReport)
     ASSERT_FALSE(Componi(Modello(QStringLiteral("RelazioneDiagnosi.vel"), QStringLiteral("$VALIDAZIONEMODELLO$"))).isEmpty());
     const QString testo = TX.plainText();
     db::Database::memory()->dropTable(QStringLiteral("VALIDAZIONEMODELLO"));
-    // one year marked not congruent ("4"), none tolerated
-    EXPECT_TRUE(testo.endsWith(QLatin1String("Il modello di calcolo risulta NON CONFORME")));
+    // two years outside the congruity classes ("7" and "4"), none tolerated: the verdict with
+    // the count it rests on
+    EXPECT_TRUE(testo.endsWith(QStringLiteral("Il modello di calcolo risulta NON CONFORME (2 anni non conformi su 5; non "
+                                              "ne è ammesso nessuno)")))
+        << testo.right(120).toStdString();
     const std::vector<Vista> t = Tabelle();
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].celle[0],

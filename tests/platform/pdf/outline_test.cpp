@@ -5,6 +5,7 @@
 
 #include "support/qt_applicazione.h"
 #include "support/segnalibri_pdf.h"
+#include "support/disco_pieno.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -88,6 +89,31 @@ TEST_F(OutlineTest, AFileThatIsNoPdfIsRefusedAndAFailedSaveKeepsTheFile)
     editor.newOutline(0, QStringLiteral("Titolo"), 1, 10);
     EXPECT_THROW(editor.save(dir_.filePath(QStringLiteral("manca/schede.pdf"))), pdf::Error);
     EXPECT_EQ(pdf::OutlineEditor(file).firstOutline(), 0);
+}
+
+// The bookmarks written back on a full or read-only disk: the file without them stays whole.
+TEST_F(OutlineTest, AFullOrReadOnlyDiskLeavesTheFileAsItWas)
+{
+    const QString scritto = TrePagine();
+    QFile f(scritto);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray prima = f.readAll();
+    for (const auto guasto : {DiscoPieno::Guasto::Pieno, DiscoPieno::Guasto::SolaLettura}) {
+        DiscoPieno disco(guasto);
+        disco.prepara(QStringLiteral("schede.pdf"), prima);
+        pdf::OutlineEditor editor(disco.file(QStringLiteral("schede.pdf")));
+        editor.newOutline(0, QStringLiteral("CARATTERISTICHE DELLA ZONA"), 1, 10);
+        disco.guasta();
+        try {
+            editor.save(disco.file(QStringLiteral("schede.pdf")));
+            ADD_FAILURE() << "scritto senza errore";
+        } catch (const pdf::Error &e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Impossibile scrivere il file \"%1\": %2")
+                                                   .arg(disco.file(QStringLiteral("schede.pdf")), disco.motivoAtteso())))
+                << e.message().toStdString();
+        }
+        disco.controllaInvariato();
+    }
 }
 
 } // namespace

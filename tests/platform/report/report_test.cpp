@@ -5,6 +5,7 @@
 
 #include "support/poppler.h"
 #include "support/qt_applicazione.h"
+#include "support/disco_pieno.h"
 
 #include <QGuiApplication>
 #include <QPdfWriter>
@@ -315,6 +316,24 @@ TEST_F(ReportTest, ClippedTextsShowOnlyTheirBandAndPagesDrawOnAPagedDevice)
     EXPECT_EQ(PdfInfoField(copy, QStringLiteral("Pages")), QStringLiteral("2"));
     QPdfWriter empty(dir_.filePath(QStringLiteral("vuoto.pdf")));
     EXPECT_THROW(drawPages(empty, {}, QStringLiteral("vuoto")), Error);
+}
+
+TEST_F(ReportTest, AFullOrReadOnlyDiskLeavesTheOldPdfAndSaysWhy)
+{
+    for (const auto guasto : {DiscoPieno::Guasto::Pieno, DiscoPieno::Guasto::SolaLettura}) {
+        DiscoPieno disco(guasto);
+        disco.prepara(QStringLiteral("scheda.pdf"), "%PDF-1.4 il file di prima");
+        disco.guasta();
+        try {
+            run([](Report &r) { r.printLeft(QStringLiteral("Una riga"), r.xPos(), r.yPos()); }, disco.file(QStringLiteral("scheda.pdf")));
+            ADD_FAILURE() << "scritto senza errore";
+        } catch (const report::Error &e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Impossibile scrivere il file \"%1\": %2")
+                                                   .arg(disco.file(QStringLiteral("scheda.pdf")), disco.motivoAtteso())))
+                << e.message().toStdString();
+        }
+        disco.controllaInvariato();
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "richtext_fixture.h"
+#include "support/disco_pieno.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -226,6 +227,24 @@ TEST_F(DocumentTest, TextKeepsUnicodeAndParagraphs)
     d.loadText(QStringLiteral("Città\r\nΣ 1.200 €\rfine"));
     EXPECT_EQ(d.toText(), QStringLiteral("Città\nΣ 1.200 €\nfine"));
     EXPECT_EQ(d.textDocument().blockCount(), 3);
+}
+
+TEST_F(RichtextTest, APdfOnAFullOrReadOnlyDiskLeavesTheOldFileAndSaysWhy)
+{
+    richtext::Document d;
+    d.loadText(QStringLiteral("Attestato di prestazione energetica"));
+    for (const auto guasto : {DiscoPieno::Guasto::Pieno, DiscoPieno::Guasto::SolaLettura}) {
+        DiscoPieno disco(guasto);
+        disco.prepara(QStringLiteral("APE.pdf"), "%PDF-1.4 l'attestato di prima");
+        disco.guasta();
+        QString errore;
+        EXPECT_FALSE(d.savePdf(disco.file(QStringLiteral("APE.pdf")), {QStringLiteral("APE"), QStringLiteral("Velmora"),
+                                                                        QStringLiteral("Velmora")}, &errore));
+        EXPECT_TRUE(errore.startsWith(QStringLiteral("Impossibile scrivere il file \"%1\": %2")
+                                          .arg(disco.file(QStringLiteral("APE.pdf")), disco.motivoAtteso())))
+            << errore.toStdString();
+        disco.controllaInvariato();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/sheet/workbook.h"
 #include "support/lettura_xlsx.h"
+#include "support/disco_pieno.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,6 +127,28 @@ TEST(Workbook, AFolderThatCannotBeWrittenIsAnError)
     QTemporaryDir dir;
     EXPECT_THROW(sheet::saveWorkbook(dir.filePath(QStringLiteral("manca/cartella.xlsx")), [](sheet::Workbook &) {}),
                  sheet::Error);
+}
+
+TEST(Workbook, AFullOrReadOnlyDiskLeavesTheOldWorkbookAndSaysWhy)
+{
+    for (const auto guasto : {DiscoPieno::Guasto::Pieno, DiscoPieno::Guasto::SolaLettura}) {
+        DiscoPieno disco(guasto);
+        disco.prepara(QStringLiteral("bilancio.xlsx"), "il foglio di prima");
+        disco.guasta();
+        try {
+            sheet::saveWorkbook(disco.file(QStringLiteral("bilancio.xlsx")), [](sheet::Workbook &w) {
+                sheet::Sheet &s = w.addSheet(QStringLiteral("Bilancio"));
+                for (int r = 0; r < 200; ++r)
+                    s.writeText(r, 0, QStringLiteral("riga %1").arg(r), kTesto);
+            });
+            ADD_FAILURE() << "scritto senza errore";
+        } catch (const sheet::Error &e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Impossibile scrivere il file \"%1\": %2")
+                                                   .arg(disco.file(QStringLiteral("bilancio.xlsx")), disco.motivoAtteso())))
+                << e.message().toStdString();
+        }
+        disco.controllaInvariato();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/xml/document.h"
 #include "platform/xml/xml_error.h"
 #include "support/convalida_xml.h"
+#include "support/disco_pieno.h"
 
 #include <QDir>
 #include <QFile>
@@ -264,4 +265,24 @@ TEST(DocumentoXml, SalvataggioSostituisceIlFile)
     const xml::Document d = xml::Document::create(QStringLiteral("a"));
     d.save(file);
     EXPECT_EQ(leggi(file), d.toBytes());
+}
+
+// A full or read-only disk: the file saved before stays as it was, and the error says why.
+TEST(DocumentoXml, UnDiscoPienoODiSolaLetturaLasciaIlFilePrecedente)
+{
+    for (const auto guasto : {DiscoPieno::Guasto::Pieno, DiscoPieno::Guasto::SolaLettura}) {
+        DiscoPieno disco(guasto);
+        disco.prepara(QStringLiteral("ape.xml"), "<?xml version=\"1.0\"?>\n<ape2015>prima</ape2015>\n");
+        disco.guasta();
+        try {
+            esempio().save(disco.file(QStringLiteral("ape.xml")));
+            ADD_FAILURE() << "salvato senza errore";
+        } catch (const xml::Error &e) {
+            EXPECT_EQ(e.kind(), xml::Error::Kind::Io);
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Impossibile scrivere il file \"%1\": %2")
+                                                   .arg(disco.file(QStringLiteral("ape.xml")), disco.motivoAtteso())))
+                << e.message().toStdString();
+        }
+        disco.controllaInvariato();
+    }
 }

@@ -6,6 +6,7 @@
 #include "platform/zip/zip_reader.h"
 #include "platform/zip/zip_writer.h"
 #include "support/zip_crafted.h"
+#include "support/disco_pieno.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -287,6 +288,31 @@ TEST_F(ZipTest, ExtractionNeverWritesThroughALinkNorOverAnExistingFile)
     const QString overFile = archiveOf({{QStringLiteral("c.txt"), "nuovo"}});
     EXPECT_THROW(zipfile::extractAll(overFile, target), zipfile::Error);
     EXPECT_EQ(readFile(target + QStringLiteral("/c.txt")), QByteArray("mio"));
+}
+
+// An archive on a full or read-only disk, with entries and without: the old archive stays, the
+// temporary files go, and the error says why.
+TEST_F(ZipTest, AFullOrReadOnlyDiskLeavesTheOldArchiveAndSaysWhy)
+{
+    for (const auto guasto : {DiscoPieno::Guasto::Pieno, DiscoPieno::Guasto::SolaLettura})
+        for (const bool vuoto : {false, true}) {
+            SCOPED_TRACE(vuoto ? "senza voci" : "con voci");
+            DiscoPieno disco(guasto);
+            disco.prepara(QStringLiteral("archivi.QVK"), "l'archivio di prima");
+            disco.guasta();
+            try {
+                zipfile::Writer writer(disco.file(QStringLiteral("archivi.QVK")));
+                if (!vuoto)
+                    writer.addData(QStringLiteral("TABELLE.DB"), noise(200000));
+                writer.commit();
+                ADD_FAILURE() << "scritto senza errore";
+            } catch (const zipfile::Error &e) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("Impossibile scrivere il file \"%1\": %2")
+                                                       .arg(disco.file(QStringLiteral("archivi.QVK")), disco.motivoAtteso())))
+                    << e.message().toStdString();
+            }
+            disco.controllaInvariato();
+        }
 }
 
 } // namespace

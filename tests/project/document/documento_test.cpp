@@ -10,6 +10,7 @@
 #include "platform/zip/zip_reader.h"
 #include "platform/zip/zip_writer.h"
 #include "support/zip_crafted.h"
+#include "support/disco_pieno.h"
 
 #include <QRegularExpression>
 #include <csignal>
@@ -473,6 +474,30 @@ TEST_F(SalvataggioFallitoTest, FolderWithoutProjectIsNotSavedOverTheDocument)
                                    .arg(doc_, vuota));
     EXPECT_EQ(albero(path(QStringLiteral("doc"))), cartellaPrima_);
     documentoIntatto();
+}
+
+// The document's disk fills up (or turns read-only) between two saves: the document and its
+// backup stay as they were, nothing is left beside them, and the message says why.
+TEST_F(DocumentoTest, AFullOrReadOnlyDiskLeavesTheDocumentAndItsBackupsAndSaysWhy)
+{
+    for (const auto guasto : {DiscoPieno::Guasto::Pieno, DiscoPieno::Guasto::SolaLettura}) {
+        SCOPED_TRACE(guasto == DiscoPieno::Guasto::Pieno ? "disco pieno" : "sola lettura");
+        DiscoPieno disco(guasto, 8);
+        const QString doc = disco.file(QStringLiteral("Casa.QVN"));
+        const QString folder = nuovaPratica();
+        riempi(folder);
+        ASSERT_TRUE(SalvaPratica(folder, doc));
+        ASSERT_TRUE(SalvaPratica(folder, doc));
+        db::Database::openFolder(folder)->emptyTable(QStringLiteral("ELEMENTI"));
+        disco.fotografa();
+        disco.guasta();
+        const EsitoPratica esito = SalvaPratica(folder, doc);
+        EXPECT_FALSE(esito);
+        EXPECT_TRUE(esito.messaggio.contains(disco.motivoAtteso())) << esito.messaggio.toStdString();
+        EXPECT_TRUE(esito.messaggio.endsWith(QStringLiteral("Il documento precedente e le sue copie di sicurezza sono rimasti invariati")));
+        disco.controllaInvariato();
+        EXPECT_EQ(disco.contenuto().keys(), (QStringList{QStringLiteral("Casa.QVN"), QStringLiteral("Casa.~QV1")}));
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -661,6 +662,9 @@ TEST_F(StampeTest, TheDiagnosisViewKeepsWhatWasTypedAcrossASaveAndGivesTheEvalua
     ASSERT_NE(finestra->fDiagnosiForm, nullptr);
     auto &vista = dynamic_cast<TDiagnosiForm &>(*finestra->fDiagnosiForm);
     EXPECT_TRUE(finestra->TabSheetDIAGNOSI->isAncestorOf(&vista));
+    // the working page carries no placeholder label
+    for (const QLabel *l : finestra->TabSheetDIAGNOSI->findChildren<QLabel *>())
+        EXPECT_FALSE(l->text().contains(QStringLiteral("non ancora disponibile"))) << l->text().toStdString();
     EXPECT_EQ(Dati().field(QStringLiteral("TIPOVALUTAZIONE")).asInteger(), 2);
     db::Table &dgn = vista.dati.DBISAMTableDATI_DGN;
     ASSERT_EQ(dgn.recordCount(), 1);

@@ -307,8 +307,8 @@ void TFinDimensioni::chiudi()
         QStringList voci;
         for (int i = 0; i < ListBox1->count(); ++i)
             voci << ListBox1->item(i)->text();
-        if (!ScriviDimensioniPredefinite(fileDimensioni_, voci))
-            MostraErrore(AssegnaTesto(QStringLiteral("Impossibile scrivere il file delle dimensioni \"%1\"")).arg(fileDimensioni_));
+        if (QString errore; !ScriviDimensioniPredefinite(fileDimensioni_, voci, &errore))
+            MostraErrore(errore);
         ScriviForiTemp(elenco_, foriGriglia());
         SalvaDimensioniFori(luogo_, chiave_);
     }

@@ -5,6 +5,7 @@
 #include "cad/base/servizi.h"
 #include "cad/base/tavola_pianta.h"
 #include "cad/base/testi.h"
+#include "platform/os/output_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -296,7 +297,7 @@ void TFPropImm::OkButtonClick()
     if (!rRect.isEmpty() && !Modello->Figura.isNull() && !CartellaLavoro.isEmpty()) {
         const bool bmp = estensione.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
         ritaglio = CartellaLavoro + (bmp ? QStringLiteral("/IMGtmp.bmp") : QStringLiteral("/IMGtmp.jpg"));
-        if (Modello->Figura.copy(rRect).save(ritaglio))
+        if (os::writeWholeImageError(ritaglio, Modello->Figura.copy(rRect)).isEmpty())
             prima.NomeFile = ritaglio;
         else
             ritaglio.clear();

@@ -127,9 +127,10 @@ QStringList TFinTestoPredefinito::Titoli() const
 
 bool TFinTestoPredefinito::SalvaTestiPredefiniti()
 {
-    if (cad::SalvaTestiPredefiniti(file_, Titoli()))
+    QString errore;
+    if (cad::SalvaTestiPredefiniti(file_, Titoli(), &errore))
         return true;
-    MostraErrore(testoTitoli("Errore nel salvataggio della lista dei testi."));
+    MostraErrore(testoTitoli("Errore nel salvataggio della lista dei testi.") + QLatin1Char('\n') + errore);
     return false;
 }
 

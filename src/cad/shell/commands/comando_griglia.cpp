@@ -83,8 +83,8 @@ int TastoPassoGriglia(ContestoDisegno &ctx, Bersaglio *b, int tasto, const QStri
     ini.writeFloat(sezione, QStringLiteral("xMax"), g.xMax);
     ini.writeFloat(sezione, QStringLiteral("yMax"), g.yMax);
     ini.writeFloat(sezione, QStringLiteral("Passo"), g.Passo);
-    if (!ini.save())
-        ctx.Messaggi.AccodaMessaggio(AssegnaTesto(QStringLiteral(" - impossibile scrivere CAD.INI")));
+    if (QString errore; !ini.save(&errore))
+        ctx.Messaggi.AccodaMessaggio(QStringLiteral(" - ") + errore);
     return cursore;
 }
 

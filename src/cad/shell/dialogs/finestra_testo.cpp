@@ -3,6 +3,7 @@
 #include "cad/base/messaggi.h"
 #include "cad/shell/window/servizi_finestra.h"
 #include "cad/shell/commands/tabella_comandi.h"
+#include "platform/os/output_file.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -100,10 +100,9 @@ QString TFinestraDiTesto::SalvaClick()
         && !ConfermaOkAnnulla(AssegnaTesto(QStringLiteral("Il file %1 esiste già. Sovrascriverlo?")).arg(QDir::toNativeSeparators(file))))
         return {};
     // Plain text, whatever the extension chosen: the reader is a text editor.
-    QSaveFile f(file);
     const QByteArray dati = Testo->toPlainText().toUtf8() + (Testo->document()->isEmpty() ? "" : "\n");
-    if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit()) {
-        MostraErrore(AssegnaTesto(QStringLiteral("Impossibile scrivere il file %1")).arg(QDir::toNativeSeparators(file)));
+    if (const QString errore = os::writeWholeFileError(file, dati); !errore.isEmpty()) {
+        MostraErrore(errore);
         return {};
     }
     return file;

@@ -232,8 +232,8 @@ bool TFinUcs::OkButtonClick()
                                                       {"zScala", u.zScala}};
     for (const auto &[chiave, valore] : valori)
         ini.writeFloat(sezione, QLatin1String(chiave), valore);
-    if (!ini.save())
-        ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Impossibile scrivere CAD.INI")));
+    if (QString errore; !ini.save(&errore))
+        ctx_.Messaggi.ScriviMessaggio(errore);
     close();
     if (DopoConferma)
         DopoConferma();

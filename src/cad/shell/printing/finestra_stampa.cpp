@@ -370,7 +370,8 @@ bool TFinStampa::SalvaImpostazioniStampa()
         ini.writeString(s, QStringLiteral("OrigineY"), OrY->text().trimmed());
         ini.writeInteger(s, QStringLiteral("DimLinee"), DimLinee->value());
     }
-    ini.save();
+    if (QString errore; !ini.save(&errore))
+        MostraErrore(errore);
     if (!esito)
         MostraInformazione(t("Non è stata specificata la scala"));
     return esito;

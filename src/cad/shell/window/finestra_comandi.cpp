@@ -18,6 +18,7 @@
 #include "cad/shell/window/vista_disegno.h"
 #include "cad/shell/commands/zoom_finestra.h"
 #include "cad/shell/commands/zoom_estensione.h"
+#include "platform/os/output_file.h"
 #include "platform/ui/hourglass.h"
 
 #include <QAction>
@@ -293,11 +294,11 @@ bool TFinPrincipale::EsportaBitmapDisegno(const QString &file, bool versoAppunti
     ZoomEstensioneTutto(ctx_, false);
     Disegno->Rigenera(true);
     const QImage immagine = Disegno->Immagine();
-    bool ok = true;
+    QString errore;
     if (versoAppunti)
         QApplication::clipboard()->setImage(immagine);
     else
-        ok = immagine.save(file, "BMP") && QFileInfo::exists(file);
+        errore = os::writeWholeImageError(file, immagine, "BMP");
     ctx_.Vista = vista;
     for (InfoEntita *r : nascoste) {
         r->Congelato = 0;
@@ -306,7 +307,9 @@ bool TFinPrincipale::EsportaBitmapDisegno(const QString &file, bool versoAppunti
     for (InfoEntita *r : deselezionate)
         r->Selezionato = 1;
     RigeneraDisegno(true);
-    return ok;
+    if (!errore.isEmpty())
+        MostraErrore(errore);
+    return errore.isEmpty();
 }
 
 }  // namespace cad

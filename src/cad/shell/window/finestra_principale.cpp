@@ -23,6 +23,7 @@
 #include "cad/base/cartella_utente.h"
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
+#include "platform/os/output_file.h"
 #include "cad/shell/window/eventi_finestra.h"
 #include "cad/shell/window/finestre_richiesta.h"
 #include "cad/shell/window/selezione_finestra.h"
@@ -350,7 +351,8 @@ void TFinPrincipale::costruisciMenu()
             return;
         if (QFileInfo(nome).suffix().isEmpty())
             nome += QStringLiteral(".bmp");
-        Disegno->Immagine().save(nome, "BMP");
+        if (const QString errore = os::writeWholeImageError(nome, Disegno->Immagine(), "BMP"); !errore.isEmpty())
+            MostraErrore(errore);
     });
     connect(file->addAction(AssegnaTesto(QStringLiteral("Esporta Selezione come Bitmap"))), &QAction::triggered, this,
             [this, bitmap] {
@@ -633,7 +635,8 @@ void TFinPrincipale::CommutaModalita(QToolButton *pulsante, QAction *voce, const
                                   + AssegnaTesto(nuovo ? QStringLiteral("attivata") : QStringLiteral("disattivata")));
     IniFile ini(cadIni());
     ini.writeBool(sezione, QStringLiteral("Attivata"), nuovo);
-    ini.save();
+    if (QString errore; !ini.save(&errore))
+        ctx_.Messaggi.ScriviMessaggio(errore);
     if (sezione == QLatin1String("BOZZA"))
         ctx_.Impostazioni.Bozza = nuovo;
     else if (sezione == QLatin1String("ORTO"))

@@ -25,7 +25,8 @@ class FinestraProgetto;
 struct AccumulatoriZona {
     Mensili QHtr{}, QHve{}, QHhtRiga{}, QsolH{}, QintH{}, QHnd{};
     Mensili QCtr{}, QCve{}, QCht{}, QsolC{}, QintC{}, QCnd{};
-    Mensili QWnd{}, QHnetto{}, QHle{}, QHdOut{}, QHld{}, QHgnOut{}, QHauxEl{}, QWgnOut{}, QWld{}, QVel{};
+    Mensili QWnd{}, QHnetto{}, QHle{}, QHdOut{}, QHld{}, QHauxDrvd{}, QHgnOut{}, QHauxEl{}, QWgnOut{}, QWld{};
+    Mensili QVel{};
     Mensili QLintEl{}, QLestEl{};
     Mensili QlrhW{}, QWauxEl{};
     Mensili FlussoCieloNonRisc{};  // W, calendar order
@@ -121,13 +122,14 @@ struct StatoCalcolo {
     // current link, its monthly regulation efficiency, the specific thermal load of its zone
     // (W/m³), the emitters' auxiliary electricity (MJ), and the air flow of the plant's
     // air-handling unit (m³/h) that the coil step sets for the fan step; the plant's own
-    // distribution losses (MJ, beyond those of its zones) that the apportioning shares out.
+    // distribution losses (MJ, beyond those of its zones) and the pumps' heat its circuit takes
+    // back, which the apportioning shares out.
     double EtaE = 0;
     Mensili EtaRg{};
     double CaricoTermicoSpecifico = 0;
     Mensili QHauxEEl{};
     double PortataUTA = 0;
-    Mensili QHldImpianto{};
+    Mensili QHldImpianto{}, QHauxDrvdImpianto{};
     // Cooling chain of the link being calculated: emission, regulation and chilled-water network
     // efficiencies, the mean outdoor temperature of the cooling season, the load factors of the
     // auxiliaries and the emitters' auxiliary electricity (MJ, season order). `PortataUTA` above is

@@ -83,8 +83,8 @@ void Progresso(StatoCalcolo &s, const QString &didascalia, int passi)
 
 void CalcolaDistribuzioneImpianto(StatoCalcolo &s)
 {
-    Mensili &perdite = s.QHldImpianto;
-    perdite = Mensili{};
+    Mensili &perdite = s.QHldImpianto, &recuperata = s.QHauxDrvdImpianto;
+    perdite = recuperata = Mensili{};
     if (!s.SuffissoCampi.isEmpty())
         return;
     db::Table &p = s.TabImpianti;
@@ -98,12 +98,16 @@ void CalcolaDistribuzioneImpianto(StatoCalcolo &s)
         CalcolaPerditeTubazioni(s.pratica, *s.TabTubazioni, *s.TabDATI, p, RigaImpianto(s, righe_h::QHdOut.ordine),
                                 s.GiorniH, s.MesiH, perdite, s.TempMediaEsterna, impianto, false, -1, false);
         if (!TuttaAria(p)) {
-            // The pumps' heat that goes into the water makes up part of the losses.
+            // The pumps' heat that goes into the water: recovered apart from the losses, which
+            // stay what the pipes lose.
             const Mensili uscita = RigaImpianto(s, righe_h::QHgnOut.ordine);
             const double terminali = SommaPotenzaTerminali(s.pratica, -1, impianto);
-            for (int k = 0; k < n; ++k)
-                perdite[k] -= CalcolaEnergiaAusiliari(s.GiorniH[k], true, Numero(p, "ENERGIAPOMPE"),
-                                                      Numero(p, "VELOCITAPOMPA"), terminali, uscita[k], 0, false);
+            for (int k = 0; k < n; ++k) {
+                const double pompe = CalcolaEnergiaAusiliari(s.GiorniH[k], true, Numero(p, "ENERGIAPOMPE"),
+                                                             Numero(p, "VELOCITAPOMPA"), terminali, uscita[k], 0,
+                                                             false);
+                recuperata[k] = RecuperoAusiliari(pompe, uscita[k] + perdite[k]);
+            }
         }
     } else if (metodo == 2) {
         const double eta = Numero(p, "RENDIMENTODISTRIB");
@@ -128,6 +132,7 @@ void CalcolaDistribuzioneImpianto(StatoCalcolo &s)
     }
     s.Zona.QHld = perdite;
     ScriviImpianto(s, righe_h::QHld, perdite, true);
+    ScriviImpianto(s, righe_h::QHauxDrvd, recuperata, true);
 }
 
 void CalcolaBatteriaUTA(StatoCalcolo &s)
@@ -196,10 +201,11 @@ void CalcolaGenerazioneImpianto(StatoCalcolo &s)
 {
     const Mensili accumulo = RigaImpianto(s, righe_h::QHla.ordine), perdite = RigaImpianto(s, righe_h::QHld.ordine);
     const Mensili uscita = RigaImpianto(s, righe_h::QHdOut.ordine), batteria = RigaImpianto(s, righe_h::QHbatt.ordine);
+    const Mensili recuperata = RigaImpianto(s, righe_h::QHauxDrvd.ordine);
     const bool adAcqua = Intero(s.TabImpianti, "RSC_UTA_TIPOBATTERIA") == 1;
     Mensili generazione{};
     for (int k = 0; k < MesiRiscaldamento(s); ++k)
-        generazione[k] = accumulo[k] + perdite[k] + uscita[k] + (adAcqua ? batteria[k] : 0);
+        generazione[k] = accumulo[k] + perdite[k] + uscita[k] - recuperata[k] + (adAcqua ? batteria[k] : 0);
     ScriviImpianto(s, righe_h::QHgnOut, generazione, false);
     ScriviImpianto(s, righe_h::BackupImpianto, generazione, false);
 }
@@ -240,8 +246,9 @@ void RipartisciImpiantoZone(StatoCalcolo &s)
     const Mensili acs = RigaImpianto(s, righe_h::QWnd.ordine);
     const Mensili perditeAcs = RigaImpianto(s, righe_h::QWld.ordine), generazioneAcs = RigaImpianto(s, righe_h::QWgnOut.ordine);
     const Mensili ausiliariAcs = RigaImpianto(s, righe_h::QWauxEl.ordine), elettricaAcs = RigaImpianto(s, righe_h::QWel.ordine);
-    // The zones' own distribution losses are on their rows already: only the plant's are shared.
-    const Mensili perdite = s.QHldImpianto;
+    // The zones' own distribution losses and recovered heat are on their rows already: only the
+    // plant's are shared.
+    const Mensili perdite = s.QHldImpianto, recuperata = s.QHauxDrvdImpianto;
     db::Table &legami = s.TabImpiantiPerZona;
     Progresso(s, QStringLiteral("Calcolo Distribuzione (Riscaldamento)"), 0);
     const int passi = legami.recordCount();
@@ -267,6 +274,7 @@ void RipartisciImpiantoZone(StatoCalcolo &s)
             ScriviRigaRiscaldamento(s, zona, -1, r, v, true);
         };
         soloZona(righe_h::QHld, Prodotto(perdite, sH));
+        soloZona(righe_h::QHauxDrvd, Prodotto(recuperata, sH));
         zonaEImpianto(righe_h::QHgnOut, Prodotto(generazione, sH));
         zonaEImpianto(righe_h::BackupZona, Prodotto(generazione, sH));
         soloZona(righe_h::QHbatt, Prodotto(batteria, sH));

@@ -306,8 +306,8 @@ void CalcolaUscitaDistribuzione(StatoCalcolo &s)
 
 void CalcolaPerditeDistribuzioneZona(StatoCalcolo &s)
 {
-    Mensili &perdite = s.Zona.QHld;
-    perdite = Mensili{};
+    Mensili &perdite = s.Zona.QHld, &recuperata = s.Zona.QHauxDrvd;
+    perdite = recuperata = Mensili{};
     if (PassaggioRiferimento(s))
         return;
     db::Table &l = s.TabImpiantiPerZona;
@@ -317,19 +317,26 @@ void CalcolaPerditeDistribuzioneZona(StatoCalcolo &s)
         *s.TabDATI, std::span<const QString>(s.MesiH.data(), size_t(n)), std::span<const int>(d.data(), size_t(n)));
     CalcolaPerditeTubazioni(s.pratica, *s.TabTubazioni, *s.TabDATI, s.TabZone, s.Zona.QHdOut, d, s.MesiH, perdite,
                             s.TempMediaEsterna, Chiave(l, "IDIMPIANTO"), false, -1, false);
+    // The pumps run over the days of the season in the month, whatever heat it asks: in a part
+    // month their heat may exceed the pipes' losses, so it is a term of its own, at most the
+    // heat the circuit takes in.
     if (Intero(l, "METODO_ETAD") == 1)
-        for (int k = 0; k < n; ++k)
-            perdite[k] -= Ausiliari(d[k], true, Numero(l, "ENERGIAPOMPE"), Numero(l, "VELOCITAPOMPA"),
-                                    Numero(l, "POTENZATERMICA_PRG"), s.Zona.QHdOut[k], false);
+        for (int k = 0; k < n; ++k) {
+            const double pompe = Ausiliari(d[k], true, Numero(l, "ENERGIAPOMPE"), Numero(l, "VELOCITAPOMPA"),
+                                           Numero(l, "POTENZATERMICA_PRG"), s.Zona.QHdOut[k], false);
+            recuperata[k] = RecuperoAusiliari(pompe, s.Zona.QHdOut[k] + perdite[k]);
+        }
     ScriviRigaRiscaldamento(s, ZonaLink(s), -1, righe_h::QHld, perdite, true);
     ScriviRigaRiscaldamento(s, -2, ImpiantoLink(s), righe_h::QHld, perdite, true);
+    ScriviRigaRiscaldamento(s, ZonaLink(s), -1, righe_h::QHauxDrvd, recuperata, true);
+    ScriviRigaRiscaldamento(s, -2, ImpiantoLink(s), righe_h::QHauxDrvd, recuperata, true);
 }
 
 void CalcolaUscitaGenerazione(StatoCalcolo &s)
 {
     Mensili &uscita = s.Zona.QHgnOut;
     for (int k = 0; k < 12; ++k)
-        uscita[k] = s.Zona.QHdOut[k] + s.Zona.QHld[k];
+        uscita[k] = s.Zona.QHdOut[k] + s.Zona.QHld[k] - s.Zona.QHauxDrvd[k];
     const qint64 zona = ZonaLink(s), impianto = ImpiantoLink(s);
     ScriviRigaRiscaldamento(s, zona, impianto, righe_h::QHgnOut, uscita, true);
     ScriviRigaRiscaldamento(s, -2, impianto, righe_h::QHgnOut, uscita, true);

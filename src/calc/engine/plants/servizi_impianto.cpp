@@ -1,6 +1,7 @@
 #include "calc/engine/plants/servizi_impianto.h"
 
 #include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/distribution_emission/esponente_terminali.h"
 #include "calc/routines/results/fattori_elettrici.h"
 #include "common/numbers.h"
 #include "platform/db/database.h"
@@ -69,6 +70,38 @@ double CalcolaTemperaturaMediaAcquaCaricoParziale(Pratica &pratica, int modo, in
                                            "impossibile calcolare la temperatura media dell'acqua.")
                                 .arg(idImpianto));
     return 20 + ((tMandata + tRitorno) / 2 - 20) * std::pow(pm / pd, 1 / esponente);
+}
+
+ProgettoCircuito LeggiProgettoCircuito(Pratica &pratica, qint64 idImpianto, double differenzaProgetto)
+{
+    constexpr int kVentilconvettori = 2;
+    db::Table legami(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("IMPIANTIPERZONA"));
+    legami.open();
+    double pesato = 0, potenza = 0, somma = 0;
+    int tipi = 0, ventilconvettori = 0;
+    for (legami.first(); !legami.eof(); legami.next()) {
+        if (legami.field(QStringLiteral("IDIMPIANTO")).asInteger() != idImpianto
+            || !legami.field(QStringLiteral("RSC")).asBool())
+            continue;
+        const int tipo = int(legami.field(QStringLiteral("TIPOEMISSIONE")).asInteger());
+        const double n = LeggiEsponenteTerminali(tipo);
+        if (n <= 0)
+            continue;
+        const double p = std::max(0.0, legami.field(QStringLiteral("POTENZATERMICA_PRG")).asDouble());
+        pesato += n * p;
+        potenza += p;
+        somma += n;
+        ++tipi;
+        ventilconvettori += tipo == kVentilconvettori;
+    }
+    ProgettoCircuito c;
+    if (tipi > 0)
+        c.esponente = potenza > 0 ? pesato / potenza : somma / tipi;
+    if (differenzaProgetto > 0)
+        c.temperaturaMedia = 20 + differenzaProgetto;
+    else if (tipi > 0 && ventilconvettori == tipi)
+        c.temperaturaMedia = 45;
+    return c;
 }
 
 void ClassificaUbicazioneTubazione(const QString &codice, QString &classe)

@@ -1,7 +1,8 @@
 #pragma once
 // Small routines of the engine that its steps and other subsystems share: the energy of a
 // constant power month by month, the conventional efficiency of a hot-water generator, the
-// mean water temperature of a heating circuit at part load, the location class of a pipe, the
+// mean water temperature of a heating circuit at part load and the design of a circuit without
+// pipes, the location class of a pipe, the
 // default network-temperature row of a pipe, the description of an emitter kind and the
 // program's version.
 
@@ -32,6 +33,18 @@ double LeggiRendimentoGenerazioneACSProspetto31(int indice, Pratica &pratica);
 double CalcolaTemperaturaMediaAcquaCaricoParziale(Pratica &pratica, int modo, int giorni, double energia,
                                                    double esponente, double tMandata, double tRitorno,
                                                    qint64 idImpianto, bool raffrescamento);
+
+// The design of a heating circuit whose distribution efficiency is declared or tabulated, so
+// that no pipe gives its temperatures: its mean fluid temperature at design (°C) is the room's
+// 20 °C plus the plant's design temperature difference between fluid and room
+// (ETAD_DELTATPROGETTO, the flow and return pairs of UNI/TS 11300-2 prospetto 24), or 45 °C
+// when every emitter the plant heats is a fan coil, the mean water temperature its kind is
+// defined at; 0 when neither is known. The exponent is that of the emitters' kind, weighted by
+// the links' design power (their plain mean without any power); 0 without a kind that has one.
+struct ProgettoCircuito {
+    double temperaturaMedia = 0, esponente = 0;
+};
+ProgettoCircuito LeggiProgettoCircuito(Pratica &pratica, qint64 idImpianto, double differenzaProgetto);
 
 // "A" in air, "T" in the ground (code 4), "I" embedded in a structure (6..9, 11, 12).
 void ClassificaUbicazioneTubazione(const QString &codice, QString &classe);

@@ -71,13 +71,18 @@ IndiciCalcolo LeggiIndiciCalcolo(Pratica &p)
     r.QHgnOut = Totale(h, 18);
     r.QHgnIn = Totale(h, 27);
     r.QWnd = Totale(h, 9);
+    // the total primary energy, or the non-renewable part where no total row was written
+    r.EpHtot = Totale(h, 29);
+    if (r.EpHtot <= 0)
+        r.EpHtot = r.EpHnren;
     const double a = r.superficieUtile;
     r.EPHnren = Rapporto(r.EpHnren, a);
     r.EPglNren = EpGlNren(p, {}, a);
     r.EPglRen = Rapporto(r.EpHren + r.EpWren + r.EpVren + r.EpCren + r.EpLren + r.EpTren, a);
     r.EPglTot = r.EPglNren + r.EPglRen;
+    r.EtaH = Rapporto(r.QHnd, r.EpHtot);
     r.EtaGenerazione = Rapporto(r.QHgnOut, r.QHgnIn);
-    r.EtaGlobaleH = Rapporto(r.QHnd, r.QHgnIn);
+    r.RapportoFabbisognoIngressoH = Rapporto(r.QHnd, r.QHgnIn);
     for (const QString &suffisso : {QStringLiteral("_2021"), QStringLiteral("_2015")})
         if (ColonnaScritta(h, suffisso)) {
             r.suffissoRiferimento = suffisso;

@@ -18,10 +18,16 @@ struct IndiciCalcolo {
     double EpHnren = 0, EpHren = 0, EpWnren = 0, EpWren = 0, EpVnren = 0, EpVren = 0;
     double EpCnren = 0, EpCren = 0, EpLnren = 0, EpLren = 0, EpTnren = 0, EpTren = 0;
     double QHnd = 0, QHgnOut = 0, QHgnIn = 0, QWnd = 0;
+    double EpHtot = 0;                // kWh per year, the heating's total primary energy QH,p
     // kWh/m² per year.
     double EPHnren = 0, EPglNren = 0, EPglRen = 0, EPglTot = 0;
+    // The decree's heating efficiency ηH = QH,nd / QH,p (DM 26/06/2015), as the legal check,
+    // the certificate and its files give it.
+    double EtaH = 0;
     double EtaGenerazione = 0;        // heat out of generation over the energy into it
-    double EtaGlobaleH = 0;           // heating need over the energy delivered for it
+    // The heating need over the energy into the generators: no efficiency of the decree, and
+    // never to be called its "global" one.
+    double RapportoFabbisognoIngressoH = 0;
     // The reference pass that the class compares with ("_2021" standard, or "_2015"), when run.
     QString suffissoRiferimento;
     double EPglNrenRiferimento = 0;

@@ -24,6 +24,10 @@ inline constexpr RigaRiscaldamento QHleRiferimento{12, 14, "QH,l,e",
 inline constexpr RigaRiscaldamento QHlrg{32, 15, "QH,l,rg", "Perdite di regolazione per riscaldamento"};
 inline constexpr RigaRiscaldamento QHdOut{15, 16, "QH,d,out", "Fabbisogno di energia termica in uscita alla distribuzione"};
 inline constexpr RigaRiscaldamento QHld{16, 17, "QH,l,d", "Perdite di distribuzione per riscaldamento"};
+// The pumps' electricity that goes into the water as heat: a term of its own, never netted
+// into the losses.
+inline constexpr RigaRiscaldamento QHauxDrvd{37, 17, "QH,d,aux,rvd",
+                                             "Energia ausiliaria di distribuzione recuperata per riscaldamento"};
 inline constexpr RigaRiscaldamento QHgnOut{18, 22, "QH,gn,out", "Fabbisogno di energia termica in uscita alla generazione"};
 inline constexpr RigaRiscaldamento BackupImpianto{118, -1, "bckpQp", "backup del Qp di impianto"};
 inline constexpr RigaRiscaldamento BackupZona{118, -1, "bckpQp", "backup del Qp di zona"};

@@ -185,7 +185,7 @@ void CalcolaTotaliEdificio(StatoCalcolo &s)
     for (s.TabZone.first(); !s.TabZone.eof(); s.TabZone.next())
         ScriviRendimentiEmissioneRegolazione(s, s.TabZone.field(QStringLiteral("IDUNICO")).asInteger());
     SommaZone(s, *s.RisultatiH,
-              {1,  2,  3,   4,   5,   7,   8,   9,   10,  11,  70,  12,  32,  15,  16,  18,  20,
+              {1,  2,  3,   4,   5,   7,   8,   9,   10,  11,  70,  12,  32,  15,  16,  37,  18,  20,
                21, 22, 23,  24,  71,  280, 29,  96,  218, 222, 27,  28,  116, 281, 30,  97,  150,
                151, 152, 153, 282, 283, 98, 99, 154, 250, 251, 252, -20, -21, -22, -23},
               s.NumMesiH, s.MesiH);

@@ -40,8 +40,10 @@ void StampaIndici(const IndiciCalcolo &r)
     Stampa("QH,nd fabbisogno ideale riscaldamento", r.QHnd, "kWh");
     Stampa("QW,nd fabbisogno ideale ACS", r.QWnd, "kWh");
     Stampa("QH,gn,in energia in ingresso alla generazione", r.QHgnIn, "kWh");
+    // ηH as DM 26/06/2015 defines it, the figure of the legal check and of the certificate
+    Stampa("EtaH efficienza media stagionale (risc.)", 100 * r.EtaH, "%");
     Stampa("Rendimento di generazione (riscaldamento)", 100 * r.EtaGenerazione, "%");
-    Stampa("Rendimento globale medio stagionale (risc.)", 100 * r.EtaGlobaleH, "%");
+    Stampa("Rapporto QH,nd / QH,gn,in (riscaldamento)", 100 * r.RapportoFabbisognoIngressoH, "%");
     const struct {
         const char *servizio;
         double nren, ren;

@@ -6,6 +6,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 double FattoreElettricoMetodo(int metodo, double fattoreAutorita)
 {
     switch (metodo) {
@@ -58,4 +60,9 @@ double CalcolaEnergiaAusiliari(int giorni, bool sempreAcceso, double potenzaAusi
     const double fc = CalcolaFattoreCarico(giorni * 24, continuo, potenzaCircuito, energia / 3.6);
     const double e = potenzaAusiliario * 0.001 * fc * giorni * 24 * 3.6;
     return valorePieno ? e : e * 0.85;
+}
+
+double RecuperoAusiliari(double recuperabile, double caloreCircuito)
+{
+    return std::clamp(recuperabile, 0.0, std::max(0.0, caloreCircuito));
 }

@@ -20,3 +20,8 @@ void CalcolaFattoriEnergiaElettrica(db::Table &dati, db::Table &combustibili, do
 // `valorePieno`. Running is continuous only when `sempreAcceso` and `velocita` is 1.
 double CalcolaEnergiaAusiliari(int giorni, bool sempreAcceso, double potenzaAusiliario, double velocita,
                                double potenzaCircuito, double energia, double ignorato, bool valorePieno);
+
+// The share of an auxiliary's electricity that a circuit takes back as heat, kept apart from
+// the circuit's losses: it replaces generated heat, at most all the heat the circuit takes in
+// (output plus losses), never below 0.
+double RecuperoAusiliari(double recuperabile, double caloreCircuito);

@@ -391,10 +391,11 @@ void TEditorForm::CreaPDF()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString pdf = NomeDocumentoUnivoco(NomeFilePdf(cFileName), QStringLiteral("PDF"), true, false);
-    const bool ok = documento_.savePdf(pdf, {TitoloPdf(cFileName), QStringLiteral("Velmora"), QStringLiteral("Velmora")});
+    QString errore;
+    const bool ok = documento_.savePdf(pdf, {TitoloPdf(cFileName), QStringLiteral("Velmora"), QStringLiteral("Velmora")}, &errore);
     QApplication::restoreOverrideCursor();
     if (!ok) {
-        MostraMessaggio(QStringLiteral("Errore nella generazione del file PDF"));
+        MostraMessaggio(QStringLiteral("Errore nella generazione del file PDF\n") + errore);
         return;
     }
     VisualizzaStampa(pdf);

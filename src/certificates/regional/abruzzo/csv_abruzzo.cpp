@@ -6,10 +6,10 @@
 #include "common/messages.h"
 #include "documents/templates/cursore_attesa.h"
 #include "platform/db/table.h"
+#include "platform/os/output_file.h"
 #include "platform/richtext/code_page.h"
 #include "project/document/pratica.h"
 
-#include <QSaveFile>
 
 namespace {
 
@@ -27,14 +27,22 @@ public:
     void costante(const QString &testo, bool virgolette = false) { AggiungiCampoCSV(testo, virgolette, esito.riga); }
     void testo(const QString &nome, bool virgolette = true) { costante(campo(nome).asString(), virgolette); }
     void intero(const QString &nome) { costante(QString::number(campo(nome).asInteger())); }
-    // A text of the record that the registry takes as a whole number.
-    void interoDaTesto(const QString &nome, const QString &descrizione)
+    // A text of the record that the registry takes as a whole number: when it is not one, the
+    // line names the field as the certificate window shows it and where.
+    void interoDaTesto(const QString &nome, const QString &etichetta, const QString &dove, const QString &cosa)
     {
         const QString t = campo(nome).asString().trimmed();
         bool ok = false;
         const qlonglong n = t.toLongLong(&ok);
-        if (!ok)
-            esito.errori << QStringLiteral("%1: \"%2\" non è un numero intero").arg(descrizione, t);
+        if (!ok && t.isEmpty())
+            esito.errori << QStringLiteral("%1: il campo \"%1:\" %2 della finestra dell'attestato è vuoto; il file della "
+                                           "Regione Abruzzo vuole %3 come numero intero")
+                                .arg(etichetta, dove, cosa);
+        else if (!ok)
+            esito.errori << QStringLiteral("%1: \"%2\" non è un numero intero, e il file della Regione Abruzzo vuole %3 "
+                                           "come numero intero: correggerlo nel campo \"%1:\" %4 della finestra "
+                                           "dell'attestato")
+                                .arg(etichetta, t, cosa, dove);
         costante(ok ? QString::number(n) : QString());
     }
     // A number without a value is left empty, never a 0 standing for it; it is missing unless
@@ -118,9 +126,10 @@ RigaCSVAbruzzo ComponiRigaCSVAbruzzo(Pratica &pratica)
     r.costante(Residenziale(r.campo(s("DESTINAZIONEUSO")).asString()));
     r.testo(s("EDIFICIO_COMUNE"), false);
     r.testo(s("SEZIONE"));
-    r.interoDaTesto(s("FOGLIO"), QStringLiteral("Foglio catastale"));
-    r.interoDaTesto(s("PARTICELLA"), QStringLiteral("Particella catastale"));
-    r.interoDaTesto(s("SUBALTERNO"), QStringLiteral("Subalterno catastale"));
+    const QString catasto = QStringLiteral("dei dati catastali");
+    r.interoDaTesto(s("FOGLIO"), QStringLiteral("Foglio"), catasto, QStringLiteral("il numero del foglio catastale"));
+    r.interoDaTesto(s("PARTICELLA"), QStringLiteral("Particella"), catasto, QStringLiteral("il numero della particella"));
+    r.interoDaTesto(s("SUBALTERNO"), QStringLiteral("Subalterno"), catasto, QStringLiteral("il numero del subalterno"));
     for (const char *nome : {"CATEGORIA", "ZONA", "CLASSE", "CONSISTENZA", "UBICAZIONE"})
         r.testo(s(nome));
     r.testo(s("EDIFICIO_CAP"), false);
@@ -144,11 +153,15 @@ RigaCSVAbruzzo ComponiRigaCSVAbruzzo(Pratica &pratica)
     r.costante(QStringLiteral("Norme UNI/TS 11300 - D.M 26/06/2009 - Allegato A"), true);
     for (int n = 1; n <= 5; ++n) {
         const QString i = QString::number(n);
+        // a slot without a measure has no performance, class nor payback to give
+        if (r.campo(QStringLiteral("INTERVENTI") + i).asString().trimmed().isEmpty()) {
+            for (int campo = 0; campo < 4; ++campo)
+                r.costante(QString());
+            continue;
+        }
         r.testo(QStringLiteral("INTERVENTI") + i);
-        // a slot without a measure has no performance to give
         r.numero(QStringLiteral("PRESTAZIONEENERGETICA") + i,
-                 QStringLiteral("Prestazione energetica dopo l'intervento %1").arg(n),
-                 r.campo(QStringLiteral("INTERVENTI") + i).asString().trimmed().isEmpty());
+                 QStringLiteral("Prestazione energetica dopo l'intervento %1").arg(n));
         r.testo(QStringLiteral("CLASSE") + i);
         r.intero(QStringLiteral("TEMPORITORNO") + i);
     }
@@ -171,7 +184,8 @@ RigaCSVAbruzzo ComponiRigaCSVAbruzzo(Pratica &pratica)
     r.numero(s("SUPERFICIEUTILE"), QStringLiteral("Superficie utile"));
     r.numero(s("SUPERFICIEDISPERDENTE"), QStringLiteral("Superficie disperdente"));
     r.testo(s("ZONACLIMATICA"));
-    r.interoDaTesto(s("GRADIGIORNO"), QStringLiteral("Gradi giorno"));
+    r.interoDaTesto(s("GRADIGIORNO"), QStringLiteral("Gradi giorno"), QStringLiteral("della pagina \"EDIFICIO\""),
+                    QStringLiteral("i gradi giorno"));
     r.numero(s("RAPPORTOSV"), QStringLiteral("Rapporto S/V"));
     r.testo(s("DESTINAZIONEUSO"));
     r.testo(s("RISCALDAMENTOANNO"));
@@ -223,15 +237,13 @@ bool ScriviCSVAbruzzo(TEsportaCertificatoAbruzzoCSVForm &form)
                                    + riga.mancanti.join(u'\n') + QStringLiteral("\n\nProcedere con l'esportazione?"),
                                QStringLiteral("NO")))
         return false;
-    bool scritto = false;
+    QString errore;
     {
         CursoreAttesa attesa;
-        QSaveFile file(form.cFileName);
-        scritto = file.open(QIODevice::WriteOnly) && file.write(InWindows1252(riga.riga + QStringLiteral("\r\n"))) >= 0
-                  && file.commit();
+        errore = os::writeWholeFileError(form.cFileName, InWindows1252(riga.riga + QStringLiteral("\r\n")));
     }
-    if (!scritto) {
-        MostraMessaggioErrore(QStringLiteral("Impossibile scrivere il file ") + form.cFileName);
+    if (!errore.isEmpty()) {
+        MostraMessaggioErrore(errore);
         return false;
     }
     MostraMessaggio(QStringLiteral("Esportazione completata, il file ") + form.cFileName + QStringLiteral(" è stato creato."));

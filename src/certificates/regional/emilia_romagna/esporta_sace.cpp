@@ -11,16 +11,11 @@
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "platform/db/error.h"
+#include "platform/os/output_file.h"
 #include "platform/os/program_settings.h"
 #include "platform/xml/xml_error.h"
 #include "project/document/nomi_uscita.h"
 #include "project/document/pratica.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <utility>
 
@@ -45,34 +40,12 @@ ParteNazionaleSACE &ParteRegistrata()
     return parte;
 }
 
-// The finished temporary file over the chosen one, in one step.
-void SostituisciFileSACE(const QString &temporaneo, const QString &file)
-{
-    QFile origine(temporaneo);
-    QSaveFile destinazione(file);
-    const auto errore = [&] {
-        return ErroreEsportazioneXML(QStringLiteral("impossibile scrivere il file \"%1\"").arg(QDir::toNativeSeparators(file)));
-    };
-    if (!origine.open(QIODevice::ReadOnly) || !destinazione.open(QIODevice::WriteOnly))
-        throw errore();
-    const QByteArray testo = origine.readAll();
-    if (destinazione.write(testo) != testo.size()) {
-        destinazione.cancelWriting();
-        throw errore();
-    }
-    if (!destinazione.commit())
-        throw errore();
-}
-
-// Both parts into a temporary file beside the chosen one; the failure's text when one failed.
+// Both parts into a temporary file beside the chosen one, which takes its place only whole;
+// the failure's text when one failed.
 QString ScriviPartiSACE(ContestoSACE &contesto, const QString &file)
 {
-    QTemporaryFile temporaneo(QFileInfo(file).absolutePath() + QStringLiteral("/.sace-XXXXXX.xml"));
-    if (!temporaneo.open())
-        return QStringLiteral("impossibile creare un file temporaneo nella cartella \"%1\"")
-            .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
-    temporaneo.close();
-    const QString percorso = temporaneo.fileName();
+    os::OutputFile uscita(file);
+    const QString percorso = uscita.temporaryPath();
     ScriviXMLSACE(contesto, percorso);
 
     // the national part reads the record as the regional part left it (its CO2 fields)
@@ -84,7 +57,7 @@ QString ScriviPartiSACE(ContestoSACE &contesto, const QString &file)
     certificato.ChiudiTabelle();
     if (!esito)
         return QStringLiteral("i dati di calcolo nazionali non sono stati aggiunti: ") + esito.messaggio;
-    SostituisciFileSACE(percorso, file);
+    uscita.commit();
     MostraMessaggio(esito.messaggio);
     return {};
 }
@@ -113,6 +86,8 @@ bool EsportaFileSACE(ContestoSACE &contesto, const QString &file)
     } catch (const ErroreEsportazioneXML &e) {
         errore = e.messaggio();
     } catch (const xml::Error &e) {
+        errore = e.message();
+    } catch (const os::WriteError &e) {
         errore = e.message();
     } catch (const db::Error &e) {
         errore = e.message();

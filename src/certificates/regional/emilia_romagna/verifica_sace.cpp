@@ -81,6 +81,9 @@ void VerificaDatiGeneraliSACE(RaccoltaSACE &r)
         r.aggiungi(QStringLiteral("A-l'oggetto dell'attestato"));
     if (r.contesto.Campo(QStringLiteral("MOTIVAZIONEATTESTATO")).asInteger() == 0)
         r.aggiungi(QStringLiteral("A-la motivazione del rilascio"));
+    // the file's year and the registry's code lists go by it
+    if (r.contesto.Campo(QStringLiteral("DATAEMISSIONE")).isNull())
+        r.aggiungi(QStringLiteral("A-la data di emissione dell'attestato"));
     if (r.vuoto("TIPOORIGINEDATI"))
         r.aggiungi(QStringLiteral("A-la provenienza dei dati"));
     if (!r.flag("SOPRALLUOGO") || r.contesto.Campo(QStringLiteral("DATA_SOPRALLUOGO")).isNull())

@@ -1,6 +1,7 @@
 #include "certificates/regional/emilia_romagna/xml_sace.h"
 
 #include "calc/routines/results/risultati_mensili.h"
+#include "certificates/regional/common/software_registri.h"
 #include "certificates/regional/emilia_romagna/contesto_sace.h"
 #include "certificates/regional/emilia_romagna/lookup_sace.h"
 #include "certificates/regional/emilia_romagna/xml_sace_impianti.h"
@@ -42,8 +43,9 @@ double RiferimentoInvernaleSACE(ScritturaSACE &s)
     return area > 0 ? totale / area : totale;
 }
 
-// The municipality's cadastral code: by the code of DATICOMUNI, else by the name among the
-// cadastral sections. False when the record's municipality and province are not in the archive.
+// The municipality's cadastral code: the list's entry named by the code of DATICOMUNI or by the
+// municipality's name, else the cadastral sections that name it. False when the record's
+// municipality and province are not in the archive.
 bool CodiceCatastaleSACE(ScritturaSACE &s, QString &codice)
 {
     Pratica &pratica = s.contesto.fPraticaForm;
@@ -54,23 +56,61 @@ bool CodiceCatastaleSACE(ScritturaSACE &s, QString &codice)
     if (!comuni.locate(QStringLiteral("COMUNE;SIGLA"), {s.testo("COMUNE"), s.testo("PROVINCIA")}))
         return false;
     const QString nome = comuni.field(QStringLiteral("COMUNE")).asString();
-    codice = s.codice(QStringLiteral("CodiciCatastali"), comuni.field(QStringLiteral("CODICECATASTALE")).asString());
+    const QString catastale = comuni.field(QStringLiteral("CODICECATASTALE")).asString();
+    for (const QString &chiave : {catastale, nome.toUpper()}) {
+        codice = s.cerca(RicercaSACE{QStringLiteral("CodiciCatastali"), QStringLiteral("Descrizione"), chiave, QStringLiteral("ID")});
+        if (!codice.isEmpty())
+            return true;
+    }
+    codice = s.cerca(RicercaSACE{QStringLiteral("CodiciCatastaliSezioni"), QStringLiteral("Sezione"), nome.toUpper(),
+                                 QStringLiteral("IDCodiceCatastale"), {}, {}, true});
     if (codice.isEmpty())
-        codice = s.codice(RicercaSACE{QStringLiteral("CodiciCatastaliSezioni"), QStringLiteral("Sezione"), nome,
-                                      QStringLiteral("IDCodiceCatastale"), {}, {}, true});
+        s.manca(QStringLiteral("- nell'elenco \"CodiciCatastali\" delle codifiche SACE nessuna voce attiva per il comune "
+                               "\"%1\" (codice catastale \"%2\"), né una sezione che lo nomini in \"CodiciCatastaliSezioni\"")
+                    .arg(nome, catastale));
     return true;
 }
 
-QString SoftwareSACE(ScritturaSACE &s, const char *risultato)
+// The program in the registry's list of validated software: by its maker, as the list may spell
+// it (the company's full name, its short name, or the product's).
+QString SoftwareSACE(ScritturaSACE &s, const char *risultato, bool richiesto)
 {
-    return s.codice(RicercaSACE{QStringLiteral("SoftwareDiCalcolo"), QStringLiteral("SoftwareHouse"), kSoftwareHouse,
-                                QLatin1String(risultato)});
+    const RicercaSACE ricerca{QStringLiteral("SoftwareDiCalcolo"), QStringLiteral("SoftwareHouse"), kSoftwareHouse,
+                              QLatin1String(risultato)};
+    const QStringList alternative{ProduttoreSoftwareRegistri(), QStringLiteral("Quovara")};
+    if (richiesto)
+        return s.codiceRichiesto(ricerca, alternative);
+    for (const QString &nome : QStringList{kSoftwareHouse} + alternative) {
+        RicercaSACE r = ricerca;
+        r.valore = nome;
+        if (const QString codice = s.cerca(r); !codice.isEmpty())
+            return codice;
+    }
+    return {};
 }
 
+// "Qualità alta" is listed by the Region as "Alta": the list's word first, the whole phrase too.
 QString ClassePrestazionaleSACE(ScritturaSACE &s, const QString &qualita)
 {
-    return s.codice(RicercaSACE{QStringLiteral("ClassePrestazionale"), QStringLiteral("ClassePrestazionale"), qualita,
-                                QStringLiteral("IDClassePrestazionale")});
+    QString parola = qualita.section(u' ', -1);
+    if (!parola.isEmpty())
+        parola[0] = parola[0].toUpper();
+    return s.codiceRichiesto(RicercaSACE{QStringLiteral("ClassePrestazionale"), QStringLiteral("ClassePrestazionale"),
+                                         parola, QStringLiteral("IDClassePrestazionale")},
+                             {qualita});
+}
+
+// A need of the year per square metre of useful area, as the winter one the file takes (EPH,nd);
+// without an area the indices cannot be formed.
+void ScriviFabbisognoSACE(ScritturaSACE &s, xml::Element c, const char *nome, const char *campo)
+{
+    const double area = s.numero("SUPERFICIEUTILE");
+    if (!(area > 0)) {
+        s.manca(QStringLiteral("- la superficie utile (\"Superficie utile riscaldata (m²)\" nella pagina \"Fabbricato\" della "
+                               "finestra SACE) è zero: i fabbisogni per metro quadro non si possono calcolare"));
+        return;
+    }
+    ScritturaSACE::aggiungiNumero(c, QLatin1String(nome), s.numero(campo) / area);
 }
 
 void ScriviDataSACE(xml::Element padre, const char *nome, const QDate &data)
@@ -96,8 +136,11 @@ void ScriviIntestazioneSACE(ScritturaSACE &s, xml::Element c)
     if (s.testo("TIPOIMPIANTO_ACS") == kMistoSACE && s.flag("IMPIANTOACS"))
         ScritturaSACE::aggiungi(
             c, QStringLiteral("IDTipologiaProduzioneACS"),
-            s.codice(QStringLiteral("TipologiaProduzioneACS"),
-                     QStringLiteral("Impianto combinato per climatizzazione invernale e produzione di ACS (H+W)")));
+            s.codiceRichiesto(RicercaSACE{QStringLiteral("TipologiaProduzioneACS"), QStringLiteral("Descrizione"),
+                                          QStringLiteral("Impianto combinato per climatizzazione invernale e produzione di "
+                                                         "ACS (H+W)"),
+                                          QStringLiteral("ID")},
+                              {kMistoSACE}));
 }
 
 void ScriviProgettistiSACE(ScritturaSACE &s, xml::Element c)
@@ -171,9 +214,10 @@ void ScriviDatiCertificatoSACE(ScritturaSACE &s, xml::Element c)
     s.campoSePieno(c, QStringLiteral("NumeroCivico"), "CIVICO");
     if (s.pieno("DESTINAZIONEUSO"))
         ScritturaSACE::aggiungi(c, QStringLiteral("IDUnitaImmobiliare"),
-                                s.codice(RicercaSACE{QStringLiteral("UnitaImmobiliare"), QStringLiteral("CodiceUnitaImmobiliare"),
-                                                     CodiceDestinazioneUsoSACE(s.testo("DESTINAZIONEUSO")),
-                                                     QStringLiteral("ID")}));
+                                s.codiceRichiesto(RicercaSACE{QStringLiteral("UnitaImmobiliare"),
+                                                              QStringLiteral("CodiceUnitaImmobiliare"),
+                                                              CodiceDestinazioneUsoSACE(s.testo("DESTINAZIONEUSO")),
+                                                              QStringLiteral("ID")}));
     s.campoSePieno(c, QStringLiteral("Piano"), "PIANO");
     s.campoSePieno(c, QStringLiteral("Interno"), "INTERNO");
     s.codiceSePieno(c, QStringLiteral("IDClasseEnergetica"), QStringLiteral("ClasseEnergetica"), "CLASSE");
@@ -184,11 +228,14 @@ void ScriviDatiCertificatoSACE(ScritturaSACE &s, xml::Element c)
                         "SOTTOMETODOLOGIACALCOLO");
     ScriviDataSACE(c, "DataValidazioneSoftware", primaDel2016 ? QDate(2014, 12, 22) : QDate(2017, 3, 15));
     ScritturaSACE::aggiungi(c, QStringLiteral("ValidazioneSoftware"),
-                            primaDel2016 ? SoftwareSACE(s, "NCertificato") : os::programSettings().NumeroCertificatoSoftware);
-    for (const auto &[nome, campo] :
-         {std::pair{"Eptot", "EPGLNREN"}, {"Eptotlim", "EPGLEDRIF"}, {"FabbisognoEnergiaInvernale", "EPI"},
-          {"FabbisognoEnergiaEstiva", "QC"}, {"FabbisognoEnergiaIlluminazione", "FABBILLUMINAZIONE"},
-          {"FabbisognoEnergiaAcs", "QHW"}, {"VolumeRiscaldato", "VOLUMELORDO"}, {"SuperficieUtile", "SUPERFICIEUTILE"}})
+                            primaDel2016 ? SoftwareSACE(s, "NCertificato", true) : os::programSettings().NumeroCertificatoSoftware);
+    // the needs as the winter one, EPH,nd: per square metre of useful area (kWh/m²)
+    for (const auto &[nome, campo] : {std::pair{"Eptot", "EPGLNREN"}, {"Eptotlim", "EPGLEDRIF"}, {"FabbisognoEnergiaInvernale", "EPI"}})
+        s.campoNumero(c, QLatin1String(nome), campo);
+    for (const auto &[nome, campo] : {std::pair{"FabbisognoEnergiaEstiva", "QC"}, {"FabbisognoEnergiaIlluminazione", "FABBILLUMINAZIONE"},
+                                      {"FabbisognoEnergiaAcs", "QHW"}})
+        ScriviFabbisognoSACE(s, c, nome, campo);
+    for (const auto &[nome, campo] : {std::pair{"VolumeRiscaldato", "VOLUMELORDO"}, {"SuperficieUtile", "SUPERFICIEUTILE"}})
         s.campoNumero(c, QLatin1String(nome), campo);
     if (emissione.isValid() && emissione >= QDate(2016, 8, 3))
         s.campoNumero(c, QStringLiteral("SuperficieUtileClimatizzata"), "SUPERFICIEUTILE");
@@ -202,9 +249,14 @@ void ScriviDatiCertificatoSACE(ScritturaSACE &s, xml::Element c)
     s.campoSePieno(c, QStringLiteral("AnnoCostruzione"), "ANNOCOSTRUZIONE");
     s.codiceSePieno(c, QStringLiteral("IDRifTipoAttestato"), QStringLiteral("RifTipoAttestato"), "RIFTIPOATTESATO");
     s.codiceSePieno(c, QStringLiteral("IDTipoOrigineDati"), QStringLiteral("TipoOrigineDati"), "TIPOORIGINEDATI");
-    QString software = SoftwareSACE(s, "ID");
+    QString software = SoftwareSACE(s, "ID", false);
     if (software.isEmpty())
-        software = os::programSettings().IdentificativoSoftwareSACE;
+        software = os::programSettings().IdentificativoSoftwareSACE.trimmed();
+    if (software.isEmpty())
+        s.manca(QStringLiteral("- nell'elenco \"SoftwareDiCalcolo\" delle codifiche SACE nessuna voce attiva con \"SoftwareHouse\" "
+                               "uguale a \"%1\" o \"%2\" o \"Quovara\", e l'identificativo del software nell'elenco regionale "
+                               "non è impostato (impostazione IdentificativoSoftwareSACE dell'installazione)")
+                    .arg(kSoftwareHouse, ProduttoreSoftwareRegistri()));
     ScritturaSACE::aggiungi(c, QStringLiteral("IDSoftwareDiCalcolo"), software);
     ScritturaSACE::aggiungi(c, QStringLiteral("IDClassePrestazionaleInvernale"),
                             ClassePrestazionaleSACE(s, QualitaInvernaleSACE(s.numero("EPI"), RiferimentoInvernaleSACE(s))));
@@ -235,7 +287,9 @@ void ScriviDatiCertificatoSACE(ScritturaSACE &s, xml::Element c)
     s.campoFlag(c, QStringLiteral("fEnergiaEdificioZero"), "ENERGIAQUASIZERO");
     ScritturaSACE::aggiungiNumero(c, QStringLiteral("EnergiaEsportata"), std::max(0.0, s.numero("ENERGIAESPORTATA")));
     ScritturaSACE::aggiungi(c, QStringLiteral("IDVettoreEnergeticoGenerale"),
-                            s.codice(QStringLiteral("VettoreEnergetico"), QStringLiteral("Energia elettrica")));
+                            s.codiceRichiesto(RicercaSACE{QStringLiteral("VettoreEnergetico"), QStringLiteral("Descrizione"),
+                                                          QStringLiteral("Energia elettrica da rete"), QStringLiteral("ID")},
+                                              {QStringLiteral("Energia elettrica")}));
     ScritturaSACE::aggiungi(c, QStringLiteral("fRequisitiSoftwareDiCalcolo"), QStringLiteral("1"));
     ScritturaSACE::aggiungi(c, QStringLiteral("fSoftwareDiCalcoloSemplificato"), QStringLiteral("0"));
     s.codiceSePieno(c, QStringLiteral("IDClasseEnergeticaY"), QStringLiteral("ClasseEnergetica"), "RIFERIMENTINEWCLASSE");
@@ -251,7 +305,10 @@ void ScriviDatiCertificatoSACE(ScritturaSACE &s, xml::Element c)
         s.campoNumero(c, QStringLiteral("Eptotrinn"), "EPGLREN");
     if (s.numero("RIFERIMENTINEWEPGLNREN") > 0)
         s.campoNumero(c, QStringLiteral("EptotNc"), "RIFERIMENTINEWEPGLNREN");
-    ScritturaSACE::aggiungi(c, QStringLiteral("Anno"), QStringLiteral("0"));
+    // the year of the certificate's issue; a certificate without its date is a missing-data line
+    // of the check
+    if (emissione.isValid())
+        ScritturaSACE::aggiungi(c, QStringLiteral("Anno"), QString::number(emissione.year()));
     ScritturaSACE::aggiungi(c, QStringLiteral("fCertificatoNew"), QStringLiteral("true"));
 }
 
@@ -272,7 +329,8 @@ QString QualitaEstivaSACE(double asolSuAsup, double yie)
     return inerzia ? QStringLiteral("Qualità media") : QStringLiteral("Qualità bassa");
 }
 
-xml::Document DocumentoXMLSACE(ContestoSACE &contesto, const xml::Document &lookup, const QString &spazioNomi)
+xml::Document DocumentoXMLSACE(ContestoSACE &contesto, const xml::Document &lookup, const QString &spazioNomi,
+                               QStringList *mancanti)
 {
     ScritturaSACE s(contesto, lookup);
     xml::Document documento = xml::Document::create(QStringLiteral("Cert2016"));
@@ -289,6 +347,8 @@ xml::Document DocumentoXMLSACE(ContestoSACE &contesto, const xml::Document &look
     ScriviInterventiMigliorativiSACE(s, c);
     RinominaSistemiSACE(c);
     SalvaEmissioniSACE(s);
+    if (mancanti)
+        *mancanti = s.mancanti;
     return documento;
 }
 
@@ -300,6 +360,14 @@ void ScriviXMLSACE(ContestoSACE &contesto, const QString &file)
             "manca lo spazio dei nomi del file SACE della Regione Emilia-Romagna (impostazione NamespaceXMLSACE "
             "dell'installazione)"));
     const db::Field data = contesto.Campo(QStringLiteral("DATAEMISSIONE"));
-    const xml::Document lookup = CaricaLookupSACE(os::programSettings().SystemPath2015, data.isNull() ? QDate() : data.asDate());
-    DocumentoXMLSACE(contesto, lookup, spazioNomi).save(file, xml::Layout::Tabbed);
+    const QDate emissione = data.isNull() ? QDate() : data.asDate();
+    const xml::Document lookup = CaricaLookupSACE(os::programSettings().SystemPath2015, emissione);
+    QStringList mancanti;
+    const xml::Document documento = DocumentoXMLSACE(contesto, lookup, spazioNomi, &mancanti);
+    if (!mancanti.isEmpty())
+        throw ErroreEsportazioneXML(QStringLiteral("le codifiche della Regione (%1) o il quadro SACE non danno tutti i codici "
+                                                   "che il file richiede:\n%2\nAggiornare il file delle codifiche con quello "
+                                                   "della Regione Emilia-Romagna o correggere la scelta nella finestra SACE.")
+                                        .arg(NomeFileLookupSACE(emissione), mancanti.join(u'\n')));
+    documento.save(file, xml::Layout::Tabbed);
 }

@@ -68,10 +68,28 @@ const DefinizioneSistemaSACE kTrasporto{"TRA", "TRASPORTO DI PERSONE O COSE T", 
                               "POTENZA_TRA", "", false, kSottosistemaAssenteSACE, kSottosistemaAssenteSACE, kSottosistemaAssenteSACE, "TRAETAG", {"TRA"},
                               "TRA_CATASTOIMPIANTI"};
 
+// The services as the Region's list names them, each with the name of the registry's tables as
+// well; the list decides which spelling it holds.
 QString TipoServizioSACE(ScritturaSACE &s, const char *testo)
 {
-    return s.codice(RicercaSACE{QStringLiteral("TipoServizio"), QStringLiteral("TipoServizio"), QLatin1String(testo),
-                                QStringLiteral("IDTipoServizio")});
+    static const std::pair<const char *, const char *> nomi[] = {
+        {"CLIMATIZZAZIONE INVERNALE H", "Climatizzazione invernale"},
+        {"CLIMATIZZAZIONE ESTIVA C", "Climatizzazione estiva"},
+        {"PRODUZIONE ACQUA CALDA SANITARIA W", "Acqua calda sanitaria"},
+        {"IMPIANTI COMBINATI (CLIMATIZZAZIONE INV. + ACS) H + W", "Climatizzazione invernale e acqua calda sanitaria"},
+        {"VENTILAZIONE MECCANICA V", "Ventilazione meccanica"},
+        {"ILLUMINAZIONE L", "Illuminazione"},
+        {"TRASPORTO DI PERSONE O COSE T", "Trasporto di persone o cose"},
+        {"PRODUZIONE DI ENERGIA TERMICA DA SOLARE TERMICO", "Produzione di energia termica da solare termico"},
+        {"PRODUZIONE DI ENERGIA ELETTRICA DA SOLARE FOTOVOLTAICO", "Produzione di energia elettrica da solare fotovoltaico"},
+    };
+    QStringList alternative;
+    for (const auto &[registro, elenco] : nomi)
+        if (qstrcmp(registro, testo) == 0)
+            alternative << QString::fromUtf8(elenco);
+    return s.codiceRichiesto(RicercaSACE{QStringLiteral("TipoServizio"), QStringLiteral("TipoServizio"), QLatin1String(testo),
+                                         QStringLiteral("IDTipoServizio")},
+                             alternative);
 }
 
 // `IDSistemaDi...` (the list "SistemaGenerazione" for generation, "SistemaDi..." for the others)
@@ -91,8 +109,8 @@ void ScriviSottosistemaSACE(ScritturaSACE &s, xml::Element sistema, const Sottos
     const QString risultato = QLatin1String(nome) == QLatin1String("Generazione") ? QStringLiteral("IDSistemaGenerazione")
                                                                                    : QStringLiteral("ID") + lista;
     ScritturaSACE::aggiungi(sistema, elemento,
-                            s.codice(RicercaSACE{lista, chiave, s.testo(sotto.campo), risultato,
-                                                 QStringLiteral("IDTipoServizio"), QLatin1String(sotto.servizio)}));
+                            s.codiceRichiesto(RicercaSACE{lista, chiave, s.testo(sotto.campo), risultato,
+                                                          QStringLiteral("IDTipoServizio"), QLatin1String(sotto.servizio)}));
     if (sotto.altro)
         s.altroSePieno(sistema, QStringLiteral("AltroSistemaDi") + QLatin1String(nome), elemento, sotto.altro);
 }
@@ -256,8 +274,8 @@ void ScriviFontiEnergeticheSACE(ScritturaSACE &s, xml::Element sistema, double a
         const QString nome = vettore.toUpper().contains(QLatin1String("ELETTRIC")) ? QStringLiteral("Energia elettrica da rete")
                                                                                     : NomeFonteEnergeticaSACE(vettore);
         const auto fattore = [&](const char *risultato) {
-            return s.codice(RicercaSACE{lista, lista, nome, QLatin1String(risultato), QStringLiteral("IDTipoServizio"),
-                                        codiceServizio});
+            return s.codiceRichiesto(RicercaSACE{lista, lista, nome, QLatin1String(risultato), QStringLiteral("IDTipoServizio"),
+                                                 codiceServizio});
         };
         xml::Element fonte = sistema.appendChild(QStringLiteral("FontiEnergeticheUtilizzate"));
         ScritturaSACE::aggiungi(fonte, QStringLiteral("IDFontiEnergeticheUtilizzate"), QString::number(++s.fonti));

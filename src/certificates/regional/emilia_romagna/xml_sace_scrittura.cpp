@@ -37,12 +37,44 @@ QDate ScritturaSACE::data(const char *campo) const
 
 QString ScritturaSACE::codice(const QString &lista, const QString &descrizione) const
 {
-    return CercaCodiceSACE(lookup, RicercaSACE{lista, QStringLiteral("Descrizione"), descrizione, QStringLiteral("ID")});
+    return codiceRichiesto(RicercaSACE{lista, QStringLiteral("Descrizione"), descrizione, QStringLiteral("ID")});
 }
 
-QString ScritturaSACE::codice(const RicercaSACE &ricerca) const
+QString ScritturaSACE::cerca(const RicercaSACE &ricerca) const
 {
     return CercaCodiceSACE(lookup, ricerca);
+}
+
+QString ScritturaSACE::codiceRichiesto(const RicercaSACE &ricerca, const QStringList &alternative) const
+{
+    QStringList testi{ricerca.valore};
+    for (const QString &t : alternative)
+        if (!testi.contains(t))
+            testi << t;
+    for (const QString &t : testi) {
+        RicercaSACE r = ricerca;
+        r.valore = t;
+        if (const QString trovato = CercaCodiceSACE(lookup, r); !trovato.isEmpty())
+            return trovato;
+    }
+    QStringList citati;
+    for (const QString &t : testi)
+        citati << QLatin1Char('"') + t + QLatin1Char('"');
+    QString riga = QStringLiteral("- nell'elenco \"%1\" delle codifiche SACE nessuna voce attiva con \"%2\" %3 %4")
+                       .arg(ricerca.lista, ricerca.chiave, ricerca.contiene ? QStringLiteral("che contenga") : QStringLiteral("uguale a"),
+                            citati.join(QStringLiteral(" o ")));
+    if (!ricerca.chiave2.isEmpty() && ricerca.valore != QLatin1String("Altro"))
+        riga += QStringLiteral(" e \"%1\" uguale a \"%2\"").arg(ricerca.chiave2, ricerca.valore2);
+    if (ricerca.risultato != QLatin1String("ID") && !ricerca.risultato.startsWith(QLatin1String("ID")))
+        riga += QStringLiteral(" che ne dia \"%1\"").arg(ricerca.risultato);
+    manca(riga);
+    return {};
+}
+
+void ScritturaSACE::manca(const QString &riga) const
+{
+    if (!mancanti.contains(riga))
+        mancanti << riga;
 }
 
 xml::Element ScritturaSACE::aggiungi(xml::Element padre, const QString &nome, const QString &testo)

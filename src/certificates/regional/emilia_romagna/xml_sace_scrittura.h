@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class ContestoSACE;
 struct RicercaSACE;
@@ -30,9 +31,20 @@ public:
     QDate data(const char *campo) const;
     bool pieno(const char *campo) const { return !testo(campo).isEmpty(); }
 
-    // The "ID" of the entry of `lista` whose "Descrizione" is the text.
+    // The "ID" of the entry of `lista` whose "Descrizione" is the text; the code the file needs,
+    // so that a text the list lacks is a missing-data line.
     QString codice(const QString &lista, const QString &descrizione) const;
-    QString codice(const RicercaSACE &ricerca) const;
+    // The code of the search as it stands (empty when the list lacks it, nothing noted).
+    QString cerca(const RicercaSACE &ricerca) const;
+    // The code of the first of the search's value and the `alternative` spellings that the list
+    // holds. None: the missing-data line names the list and the texts looked for, and the code
+    // is empty.
+    QString codiceRichiesto(const RicercaSACE &ricerca, const QStringList &alternative = {}) const;
+
+    // What the lists lack or the record cannot give: one line each, in the order met; the file
+    // is not written while any is there.
+    mutable QStringList mancanti;
+    void manca(const QString &riga) const;
 
     // A new child with the text; the numbers in two decimals, the flags "1"/"0", the dates as
     // the file writes them.

@@ -82,9 +82,9 @@ void ScriviInterventiMigliorativiSACE(ScritturaSACE &s, xml::Element certificato
     for (const QStringList &riga : s.contesto.righeRaccomandazioni) {
         xml::Element intervento = certificato.appendChild(QStringLiteral("InterventoMigliorativo"));
         ScritturaSACE::aggiungi(intervento, QStringLiteral("IDInterventoMigliorativo"), QString::number(++numero));
-        QString tipo = s.codice(lista, CellaSACE(riga, 0));
-        if (tipo.isEmpty())
-            tipo = s.codice(lista, QStringLiteral("REN 0 Nessuna raccomandazione"));
+        // a measure without its kind is "no recommendation"; a kind the list lacks is noted
+        const QString categoria = CellaSACE(riga, 0);
+        const QString tipo = s.codice(lista, categoria.isEmpty() ? QStringLiteral("REN 0 Nessuna raccomandazione") : categoria);
         ScritturaSACE::aggiungi(intervento, QStringLiteral("IDTipoInterventoMigliorativo"), tipo);
         if (const QString anni = AnniStimaRitornoSACE(CellaSACE(riga, 3)); !anni.isEmpty())
             ScritturaSACE::aggiungi(intervento, QStringLiteral("AnniStimaRitorno"), anni);

@@ -1,5 +1,6 @@
 #include "certificates/regional/liguria/dati_generali_celeste.h"
 
+#include "certificates/regional/liguria/fattori_celeste.h"
 #include "certificates/regional/liguria/ricerche_celeste.h"
 #include "certificates/regional/liguria/valori_celeste.h"
 #include "common/numbers.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -82,6 +84,37 @@ void ScriviFontiRinnovabili(StatoCeleste &s, xml::Element g)
         AggiungiTestoCeleste(f, QLatin1String(nomi[i]), fonti[i]);
 }
 
+// The factors of the energy the calculation reckoned: grid electricity's as it used them (with
+// the decimals of the project's own fields), the renewable sources' of the act (all renewable),
+// the exported energy's: none for what the photovoltaic field or the grid's temporary storage
+// give back, the calculation's own for a cogenerator's, left out when there is none.
+void ScriviFattoriCeleste(StatoCeleste &s, xml::Element g)
+{
+    const auto testo = [&](const char *nome, const QString &valore) { AggiungiTestoCeleste(g, QLatin1String(nome), valore); };
+    const FattoriElettriciRete rete = FattoriReteCeleste(s.pratica);
+    if (!(rete.nonRinnovabile > 0))
+        s.errori.append(QStringLiteral("- Fattori di energia primaria dell'energia elettrica da rete non disponibili: "
+                                       "indicare fp,nren e fp,ren della voce \"Elettricità\" nella finestra \"Tabella vettori "
+                                       "energetici\" degli archivi"));
+    const int decimali = s.CampoDati("ELE_FP_NREN").size();
+    testo("fp_ren_energia_elettrica_da_rete", FormattaNumeroCeleste(rete.rinnovabile, decimali));
+    testo("fp_noren_energia_elettrica_da_rete", FormattaNumeroCeleste(rete.nonRinnovabile, decimali));
+    static const std::pair<const char *, const char *> fissi[] = {
+        {"fp_ren_energia_elettrica_fotovoltaica", "1"},
+        {"fp_noren_energia_elettrica_fotovoltaica", "0"},
+        {"fp_ren_energia_termica_pannelli_solari", "1"},
+        {"fp_noren_energia_termica_pannelli_solari", "0"},
+        {"fp_ren_energia_termica_pdc", "1"},
+        {"fp_noren_energia_termica_pdc", "0"},
+        {"fp_energia_elettrica_temporaneamete_esportata_riconsegnata_annuale", "0"},
+        {"fp_energia_elettrica_esportata_fotovoltaico", "0"},
+    };
+    for (const auto &[nome, valore] : fissi)
+        testo(nome, QLatin1String(valore));
+    if (const std::optional<double> cogenerazione = FattoreEsportazioneCogenerazione(s.pratica))
+        testo("fp_energia_elettrica_esportata_cogenerazione", FormattaNumeroCeleste(*cogenerazione, decimali));
+}
+
 } // namespace
 
 QString TestoDataCeleste(const QDate &data)
@@ -130,20 +163,6 @@ void ScriviDatiGeneraliCeleste(StatoCeleste &s, xml::Element attestato)
     testo("edificio_pubblico_privato", s.CampoDati("EDIFICIOPUBBLICO").asBool() ? QStringLiteral("1") : QStringLiteral("3"));
     testo("disponibilita_legge10", valutazione == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"));
     testo("riferimenti_legge10", QString());
-    testo("fp_ren_energia_elettrica_da_rete", FormattaCampoCeleste(s.CampoDati("ELE_FP_REN")));
-    testo("fp_noren_energia_elettrica_da_rete", FormattaCampoCeleste(s.CampoDati("ELE_FP_NREN")));
-    static const std::pair<const char *, const char *> fissi[] = {
-        {"fp_ren_energia_elettrica_fotovoltaica", "1"},
-        {"fp_noren_energia_elettrica_fotovoltaica", "0"},
-        {"fp_ren_energia_termica_pannelli_solari", "1"},
-        {"fp_noren_energia_termica_pannelli_solari", "0"},
-        {"fp_ren_energia_termica_pdc", "1"},
-        {"fp_noren_energia_termica_pdc", "0"},
-        {"fp_energia_elettrica_temporaneamete_esportata_riconsegnata_annuale", "0"},
-        {"fp_energia_elettrica_esportata_fotovoltaico", "0"},
-        {"fp_energia_elettrica_esportata_cogenerazione", "2.174"},
-    };
-    for (const auto &[nome, valore] : fissi)
-        testo(nome, QLatin1String(valore));
+    ScriviFattoriCeleste(s, g);
     ScriviFontiRinnovabili(s, g);
 }

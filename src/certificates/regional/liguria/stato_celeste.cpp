@@ -5,6 +5,8 @@
 #include "project/document/pratica.h"
 #include "project/schema/archivi.h"
 
+#include <algorithm>
+
 StatoCeleste::StatoCeleste(ContestoLiguria &contesto)
     : liguria(contesto), pratica(contesto.fPraticaForm), progetto(db::Database::openFolder(pratica.cArchivioPath))
 {
@@ -25,6 +27,15 @@ int StatoCeleste::PosizioneChiave(const QString &chiave)
         i = chiaviStrutture.size() - 1;
     }
     return int(i) + 1;
+}
+
+int StatoCeleste::PosizioneMateriale(const QString &codice, qint64 spessore)
+{
+    const MaterialeScritto m{codice, codice.startsWith(QLatin1String("MAT")) ? spessore : 0};
+    auto i = std::find(materiali.begin(), materiali.end(), m);
+    if (i == materiali.end())
+        i = materiali.insert(materiali.end(), m);
+    return int(i - materiali.begin()) + 1;
 }
 
 int StatoCeleste::PosizioneEsposizione(const QString &nome) const

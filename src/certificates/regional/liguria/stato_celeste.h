@@ -50,7 +50,16 @@ public:
         int posizione = 0;
     };
     std::vector<StrutturaScritta> struttureScritte;
-    QStringList codiciMateriali;  // a material's identifier is its position from 1
+    // The materials of the layers written; a material's identifier is its position from 1. A
+    // block is listed once by its code; a homogeneous material once for each thickness it is
+    // laid in, the thickness being the layer's.
+    struct MaterialeScritto {
+        QString codice;
+        qint64 spessore = 0;  // mm, of a homogeneous material's layers
+        bool operator==(const MaterialeScritto &) const = default;
+    };
+    std::vector<MaterialeScritto> materiali;
+    int PosizioneMateriale(const QString &codice, qint64 spessore);
 
     // Position from 1 of the key (added when new).
     int PosizioneChiave(const QString &chiave);

@@ -176,12 +176,11 @@ void ScriviStratigrafie(StatoCeleste &s, xml::Element attestato, StratiNoti &not
                     Aggiungi(e, "IDStruttura", QString::number(st.posizione));
                     // millimetres to centimetres
                     Aggiungi(e, "spessore", F2(double(Intero(strati, "SPESSORE")) / 10));
-                    if (!s.codiciMateriali.contains(codice))
-                        s.codiciMateriali.append(codice);
+                    const int materiale = s.PosizioneMateriale(codice, Intero(strati, "SPESSORE"));
                     if (!noti.contains(codice))
                         if (const std::optional<Resistenza> r = ResistenzaStrato(strati))
                             noti.insert(codice, *r);
-                    Aggiungi(e, "IDMateriale", QString::number(s.codiciMateriali.indexOf(codice) + 1));
+                    Aggiungi(e, "IDMateriale", QString::number(materiale));
                     Aggiungi(e, "posizione", QString::number(++posizione));
                     Aggiungi(e, "strato_attivo", QStringLiteral("0"));
                 }
@@ -219,8 +218,8 @@ std::optional<Resistenza> Prima(std::initializer_list<std::optional<Resistenza>>
 }
 
 // lambda, spessore and conduttanza of a homogeneous material: its useful conductivity, else the
-// one of its layer; false when neither is known.
-bool ScriviConduttivitaMateriale(db::Table &t, const std::optional<Resistenza> &strato, xml::Element e)
+// one of its layer, and the thickness of its layers; false when the conductivity is not known.
+bool ScriviConduttivitaMateriale(db::Table &t, const std::optional<Resistenza> &strato, qint64 spessore, xml::Element e)
 {
     QString lambda;
     if (Numero(t, "CONDUTTIVITAUTILE") > 0)
@@ -228,8 +227,8 @@ bool ScriviConduttivitaMateriale(db::Table &t, const std::optional<Resistenza> &
     else if (strato && strato->spessore > 0)
         lambda = ConDecimaliDi(t, "CONDUTTIVITAUTILE", double(strato->spessore) / 1000 / strato->r);
     Aggiungi(e, "lambda", lambda);
-    // a conductance belongs to a layer's thickness, not to the material
-    Aggiungi(e, "spessore", QStringLiteral("0"));
+    Aggiungi(e, "spessore", QString::number(spessore));
+    // the format takes a homogeneous material by its conductivity: its "0" is the format's own
     Aggiungi(e, "conduttanza", QStringLiteral("0"));
     return !lambda.isEmpty();
 }
@@ -261,8 +260,8 @@ void ScriviMateriali(StatoCeleste &s, xml::Element attestato, const StratiNoti &
         const bool materiale = tabella == QLatin1String("MATERIALI"), muratura = tabella == QLatin1String("MURATURE");
         db::Table t(s.progetto, tabella);
         t.open();
-        for (qsizetype m = 0; m < s.codiciMateriali.size(); ++m) {
-            const QString &codice = s.codiciMateriali[m];
+        for (size_t m = 0; m < s.materiali.size(); ++m) {
+            const QString &codice = s.materiali[m].codice;
             if (!t.locate(QStringLiteral("CODICE"), codice))
                 continue;
             xml::Element e = lista.appendChild(QStringLiteral("materiale"));
@@ -272,14 +271,19 @@ void ScriviMateriali(StatoCeleste &s, xml::Element attestato, const StratiNoti &
             Aggiungi(e, "codice", codice);
             const std::optional<Resistenza> strato =
                 noti.contains(codice) ? std::optional(noti.value(codice)) : std::nullopt;
-            if (materiale ? !ScriviConduttivitaMateriale(t, strato, e) : !ScriviConduttivitaBlocco(t, muratura, strato, e))
-                s.errori.append((materiale ? QStringLiteral("- Conduttività termica del materiale %1 (%2) non specificata")
+            const auto segnala = [&](const QString &riga) {
+                if (!s.errori.contains(riga))  // a material laid in two thicknesses is one line
+                    s.errori.append(riga);
+            };
+            if (materiale ? !ScriviConduttivitaMateriale(t, strato, s.materiali[m].spessore, e)
+                          : !ScriviConduttivitaBlocco(t, muratura, strato, e))
+                segnala((materiale ? QStringLiteral("- Conduttività termica del materiale %1 (%2) non specificata")
                                            : QStringLiteral("- Resistenza termica del blocco %1 (%2) non specificata, né "
                                                             "nell'archivio né negli strati che lo usano"))
                                     .arg(codice, Testo(t, "DESCRIZIONEBREVE")));
             const double calore = Numero(t, "CALORESPECIFICO");
             if (!(calore > 0))
-                s.errori.append(QStringLiteral("- Calore specifico del materiale %1 (%2) non specificato")
+                segnala(QStringLiteral("- Calore specifico del materiale %1 (%2) non specificato")
                                     .arg(codice, Testo(t, "DESCRIZIONEBREVE")));
             Aggiungi(e, "calore_specifico", calore > 0 ? FormattaNumeroCeleste(calore / 1000, 3) : QString());
             Aggiungi(e, "densita", Dim(t, "MASSAVOLUMICA"));
@@ -448,7 +452,8 @@ void ScriviDatiPontiTermici(StatoCeleste &s, xml::Element attestato)
         Aggiungi(p, "categoria", ponti.field(QStringLiteral("PTPERSONALE")).asBool()
                                      ? QStringLiteral("11")
                                      : CategoriaPonteTermico(archivi, Testo(ponti, "CODICESTRUTTURA")));
-        Aggiungi(p, "sub_categoria_utente", QStringLiteral("-2"));
+        // the user's sub-category of the registry's own atlas: the project holds none, and the
+        // element is left out rather than given a code standing for it
         for (const char *nome : {"ID_DatiStruttura1", "ID_DatiStruttura2", "dato_aggiuntivo"})
             Aggiungi(p, nome, QStringLiteral("0"));
     }

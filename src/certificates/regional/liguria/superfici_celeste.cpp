@@ -62,6 +62,75 @@ struct ElementiPasso {
     db::Table tabella;
 };
 
+QString DescrizioneEdificio(db::Table &edificio, qint64 id)
+{
+    return edificio.locate(QStringLiteral("IDUNICO"), id) ? Testo(edificio, "DESCRIZIONEBREVE") : QString();
+}
+
+// The room (ambiente) beyond an internal element. Towards an unheated zone the file describes,
+// that zone; towards a room, that room; towards another heated zone, its first room (the calculation takes the zone's
+// temperature, which its rooms share); inside the zone, or towards a space the file leaves out
+// (the calculation then counts no exchange, or the registry does), the element's own room, at
+// the same conditions. A heated zone without rooms is a missing-data line.
+QString AmbienteConfinante(StatoCeleste &s, db::Table &e)
+{
+    const qint64 vano = Intero(e, "IDVANO");
+    if (!Vero(e, "PARETEINTERNA"))
+        return QString::number(vano);
+    const qint64 confine = Intero(e, "CONFINE");
+    if (s.zoneNonRiscaldate.contains(QString::number(confine)))
+        return QString::number(confine);
+    db::Table edificio(s.progetto, QStringLiteral("EDIFICIO"));
+    edificio.open();
+    if (confine < 1 || !edificio.locate(QStringLiteral("IDUNICO"), confine))
+        return QString::number(vano);
+    if (Intero(edificio, "TIPO") == 2)  // a room named as the boundary is the room beyond
+        return QString::number(confine);
+    if (Intero(edificio, "TIPO") != 1)
+        return QString::number(vano);
+    const QString zona = Testo(edificio, "DESCRIZIONEBREVE");
+    for (edificio.first(); !edificio.eof(); edificio.next())
+        if (Intero(edificio, "TIPO") == 2 && Intero(edificio, "PADRE") == confine)
+            return QString::number(Intero(edificio, "IDUNICO"));
+    s.errori.append(QStringLiteral("- L'elemento \"%1\" del vano \"%2\" confina con la zona \"%3\", che non ha vani: "
+                                   "inserire i vani della zona o indicare un'altra zona in \"Orientamento / Confine\" "
+                                   "dell'elemento")
+                        .arg(Testo(e, "DESCRIZIONE"), DescrizioneEdificio(edificio, vano), zona));
+    return {};
+}
+
+// The remedy of a thermal bridge that no composite wall holds: the wall it belongs to (the
+// room's outer walls facing its way) made a composite wall with the bridge among its elements.
+QString RigaPonteFuoriParete(StatoCeleste &s, db::Table &ponte)
+{
+    const qint64 vano = Intero(ponte, "IDVANO");
+    db::Table edificio(s.progetto, QStringLiteral("EDIFICIO"));
+    edificio.open();
+    const QString nomeVano = DescrizioneEdificio(edificio, vano);
+    db::Table elementi(s.progetto, QStringLiteral("ELEMENTI"));
+    elementi.open();
+    QStringList pareti;
+    bool composta = false;
+    for (elementi.first(); !elementi.eof(); elementi.next())
+        if (Intero(elementi, "IDVANO") == vano && Intero(elementi, "TIPO") == 3 && !Vero(elementi, "PARETEINTERNA")
+            && Testo(elementi, "ORIENTAMENTO") == Testo(ponte, "ORIENTAMENTO")) {
+            pareti << QStringLiteral("\"%1\"").arg(Testo(elementi, "DESCRIZIONE"));
+            composta = composta || Intero(elementi, "IDPARETE") >= 1;
+        }
+    const QString parete = pareti.isEmpty()       ? QStringLiteral("nella parete del vano che lo contiene")
+                           : pareti.size() == 1 ? QStringLiteral("nella parete ") + pareti.front()
+                                                : QStringLiteral("nella parete che lo contiene (") + pareti.join(QStringLiteral(", ")) + u')';
+    const QString comando = composta ? QStringLiteral("con il comando \"Pareti composte | Modifica parete composta\" "
+                                                      "dell'elenco degli elementi")
+                                     : QStringLiteral("definendo la parete composta con il comando \"Definisci nuova "
+                                                      "parete\" dell'elenco degli elementi");
+    return QStringLiteral("- Il ponte termico \"%1\" del vano \"%2\" non è inserito in una parete composta, e CELESTE "
+                          "riferisce ogni ponte termico alla superficie della sua parete: nella pagina del vano inserirlo "
+                          "%3 %4 (finestra \"Definizione parete composta\", \"Altri elementi della parete\", "
+                          "comando \"Inserisci strutture\")")
+        .arg(Testo(ponte, "DESCRIZIONE"), nomeVano, parete, comando);
+}
+
 } // namespace
 
 void ElencaEsposizioniCeleste(StatoCeleste &s)
@@ -129,14 +198,11 @@ void ScriviSuperficiCeleste(StatoCeleste &s, xml::Element attestato)
             Aggiungi(sup, "tipo", CodiceTipoSuperficie(int(tipo), Testo(e, "TIPOSOLAIO"), Testo(e, "DESCRIZIONE")));
             Aggiungi(sup, "IDambiente", QString::number(Intero(e, "IDVANO")));
             QString confinante = QStringLiteral("0"), esposizione = QStringLiteral("0");
-            if (Vero(e, "PARETEINTERNA")) {
-                const QString confine = QString::number(Intero(e, "CONFINE"));
-                confinante = s.zoneNonRiscaldate.contains(confine) ? confine : QStringLiteral("-2");
-            } else if (Testo(e, "ORIENTAMENTO") == kPareteInterna || Testo(e, "TIPOSOLAIO") == QLatin1String("5")) {
-                confinante = QStringLiteral("-2");
-            } else {
+            if (Vero(e, "PARETEINTERNA") || Testo(e, "ORIENTAMENTO") == kPareteInterna
+                || Testo(e, "TIPOSOLAIO") == QLatin1String("5"))
+                confinante = AmbienteConfinante(s, e);
+            else
                 esposizione = QString::number(s.PosizioneEsposizione(EsposizioneElemento(e)));
-            }
             Aggiungi(sup, "IDambiente_confinante", confinante);
             Aggiungi(sup, "IDesposizione", esposizione);
             Aggiungi(sup, "IDstruttura", QString::number(s.PosizioneChiave(ChiaveStruttura(s, e, passo))));
@@ -183,7 +249,6 @@ void ScriviPontiTermiciCeleste(StatoCeleste &s, xml::Element attestato)
     ponti.setFiltered(true);
     ponti.open();
     int contatore = 0;
-    bool fuoriParete = false;
     for (ponti.first(); !ponti.eof(); ponti.next()) {
         xml::Element p = lista.appendChild(QStringLiteral("ponte_termico"));
         Aggiungi(p, "ID", QString::number(++contatore));
@@ -191,14 +256,16 @@ void ScriviPontiTermiciCeleste(StatoCeleste &s, xml::Element attestato)
         const qint64 parete = Intero(ponti, "IDPARETE");
         const QString superficie = SuperficiePrincipaleParete(s.progetto, parete, Intero(ponti, "IDVANO"));
         Aggiungi(p, "IDsuperficie_scambiante", superficie);
-        fuoriParete = fuoriParete || superficie.isEmpty();
         Aggiungi(p, "lunghezza", F2(Numero(ponti, "LUNGHEZZAPONTE")));
         Aggiungi(p, "ID_DatiPonte_termico", QString::number(Intero(ponti, "IDUNICO")));
-        fuoriParete = fuoriParete || parete < 1;
+        if (parete < 1)
+            s.errori.append(RigaPonteFuoriParete(s, ponti));
+        else if (superficie.isEmpty())
+            s.errori.append(QStringLiteral("- Il ponte termico \"%1\" è nella parete composta n. %2, che non ha una struttura "
+                                           "principale: indicarla in \"Struttura principale\" della finestra \"Definizione "
+                                           "parete composta\" (comando \"Pareti composte | Modifica parete composta\")")
+                                .arg(Testo(ponti, "DESCRIZIONE")).arg(parete));
     }
-    if (fuoriParete)
-        s.errori.append(QStringLiteral("- Per una corretta esportazione i ponti termici vanno inseriti all'interno "
-                                       "della parete composta"));
 }
 
 void ScriviEsposizioniCeleste(StatoCeleste &s, xml::Element attestato)

@@ -68,6 +68,41 @@ std::vector<AttivitaACS> ElencaAttivitaACS(StatoCeleste &s)
     return elenco;
 }
 
+// The recommended measures of the certificate record (the 2015 certificate's recommendations):
+// what the record says of them, the rest left out; with no measure, no element. One measure
+// gives its own reachable performance and payback; several give the building's with all of them.
+void ScriviInterventiScelti(StatoCeleste &s, xml::Element unita)
+{
+    db::Table q(s.progetto, QStringLiteral("QUALIFICAZIONE"));
+    q.open();
+    if (q.isEmpty())
+        return;
+    q.first();
+    const auto campo = [&](const QString &nome) { return q.field(nome); };
+    QStringList descrizioni;
+    int numero = 0;
+    for (int n = 1; n <= 6; ++n) {
+        const QString codice = campo(QStringLiteral("CODICEINT%1").arg(n)).asString().trimmed();
+        const QString testo = campo(QStringLiteral("INTERVENTI%1").arg(n)).asString().simplified();
+        if (codice.isEmpty() && testo.isEmpty())
+            continue;
+        numero = numero == 0 ? n : -1;
+        descrizioni << (codice.isEmpty() ? testo : testo.isEmpty() ? codice : codice + QStringLiteral(" - ") + testo);
+    }
+    if (descrizioni.isEmpty())
+        return;
+    xml::Element interventi = unita.appendChild(QStringLiteral("interventi_migliorativi_scelti"));
+    AggiungiTestoCeleste(interventi, QStringLiteral("descrizione"), descrizioni.join(QStringLiteral("; ")));
+    const db::Field energia = numero > 0 ? campo(QStringLiteral("PRESTAZIONEENERGETICA%1").arg(numero))
+                                         : campo(QStringLiteral("PRESTENERGRAGG"));
+    if (energia.asDouble() > 0)
+        AggiungiTestoCeleste(interventi, QStringLiteral("energia_primaria_globale"), FormattaCampoCeleste(energia));
+    const qint64 ritorno = numero > 0 ? campo(QStringLiteral("TEMPORITORNO%1").arg(numero)).asInteger()
+                                      : campo(QStringLiteral("PRESTENERGRAGGTEMPORITORNO")).asInteger();
+    if (ritorno > 0)
+        AggiungiTestoCeleste(interventi, QStringLiteral("tempo_ritorno"), QString::number(ritorno));
+}
+
 } // namespace
 
 void ScriviElencoUnitaCeleste(StatoCeleste &s, xml::Element attestato)
@@ -82,11 +117,7 @@ void ScriviElencoUnitaCeleste(StatoCeleste &s, xml::Element attestato)
     AggiungiTestoCeleste(unita, QStringLiteral("volume_scambiante_lordo"), FormattaCampoCeleste(s.CampoDati("VOLUMELORDO")));
     AggiungiTestoCeleste(unita, QStringLiteral("codice_catasto_impianti"), QString());
     ScriviMotivazione(s, unita);
-    xml::Element interventi = unita.appendChild(QStringLiteral("interventi_migliorativi_scelti"));
-    for (const char *nome : {"descrizione", "energia_primaria_globale", "energia_utile_riscaldamento",
-                             "rendimento_globale_riscaldamento", "energia_primaria_acs", "anidrite_carbonica_emessa",
-                             "tempo_ritorno", "costo"})
-        AggiungiTestoCeleste(interventi, QLatin1String(nome), QStringLiteral("0"));
+    ScriviInterventiScelti(s, unita);
 }
 
 void ScriviAttivitaACSCeleste(StatoCeleste &s, xml::Element attestato)

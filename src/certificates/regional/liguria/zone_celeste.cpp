@@ -3,8 +3,8 @@
 #include "calc/engine/plants/raffrescamento_impianto.h"
 #include "calc/routines/envelope/capacita_termica_tabellare.h"
 #include "calc/routines/ventilation/coefficienti_ventilazione.h"
-#include "calc/routines/distribution_emission/esponente_terminali.h"
 #include "certificates/regional/liguria/campi_celeste.h"
+#include "certificates/regional/liguria/circuito_celeste.h"
 #include "certificates/regional/liguria/codici_celeste.h"
 #include "certificates/regional/liguria/ricerche_celeste.h"
 #include "certificates/regional/liguria/valori_celeste.h"
@@ -99,6 +99,7 @@ struct ImpiantiZona {
     double altezzaLocali = 0;
     QString altezzaTesto = QStringLiteral("0");
     int tipoEmissione = 0;
+    qint64 impianto = -1;
 };
 
 ImpiantiZona LeggiImpiantiZona(StatoCeleste &s, qint64 zona, bool riscaldata)
@@ -117,12 +118,50 @@ ImpiantiZona LeggiImpiantiZona(StatoCeleste &s, qint64 zona, bool riscaldata)
             r.altezzaLocali = impianti.field(QStringLiteral("ALTEZZALOCALI")).asDouble();
             r.altezzaTesto = Dim(impianti, "ALTEZZALOCALI");
             r.tipoEmissione = int(impianti.field(QStringLiteral("TIPOEMISSIONE")).asInteger());
+            r.impianto = impianti.field(QStringLiteral("IDIMPIANTO")).asInteger();
         }
     }
     return r;
 }
 
-void ScriviRiscaldamento(db::Table &zona, const ImpiantiZona &i, xml::Element padre)
+// The circuit's design data as the plant holds them; for a heated zone whose plant lacks them,
+// the missing-data line names the fields and their windows, and the elements are left out (as
+// they are for a zone that no plant row serves).
+void ScriviCircuito(StatoCeleste &s, db::Table &zona, const ImpiantiZona &i, bool riscaldata, xml::Element r)
+{
+    // a zone without a plant row has no circuit to describe
+    riscaldata = riscaldata && i.primo;
+    const CircuitoRiscaldamentoCeleste c =
+        LeggiCircuitoRiscaldamentoCeleste(s.progetto, i.impianto, riscaldata ? Intero(zona, "IDUNICO") : -1, i.tipoEmissione);
+    const QString descrizione = Testo(zona, "DESCRIZIONEBREVE");
+    const QString generatore = c.generatore.isEmpty() ? QStringLiteral("di riscaldamento")
+                                                      : QStringLiteral("\"%1\"").arg(c.generatore.simplified());
+    if (const std::optional<double> delta = c.DeltaNominale())
+        Aggiungi(r, "delta_temperatura_nominale", F2(*delta));
+    else if (riscaldata)
+        s.errori.append(QStringLiteral("- Zona \"%1\": temperature di mandata e di ritorno di progetto del circuito di "
+                                       "riscaldamento non specificate: indicare \"Temperatura mandata da progetto (°C)\" e "
+                                       "\"Temperatura ritorno da progetto (°C)\" delle tubazioni dell'impianto (finestra "
+                                       "\"Calcolo rendimento di distribuzione\") oppure \"Temperatura di mandata di "
+                                       "progetto\" e \"Temperatura di ritorno di esercizio\" del generatore %2 (finestra "
+                                       "\"Calcolo rendimento di generazione\")")
+                            .arg(descrizione, generatore));
+    if (c.esponente)
+        Aggiungi(r, "esponente_curva_terminali", F2(*c.esponente));
+    else if (riscaldata)
+        s.errori.append(QStringLiteral("- Zona \"%1\": esponente della curva dei terminali non specificato: indicare "
+                                       "\"Esponente della curva dei terminali di erogazione\" del generatore %2 (finestra "
+                                       "\"Calcolo rendimento di generazione\") o il tipo di terminali della zona")
+                            .arg(descrizione, generatore));
+    Aggiungi(r, "temperatura_portata_rete", QStringLiteral("1"));
+    Aggiungi(r, "portata_acqua_terminali", QStringLiteral("1"));
+    if (c.mandata)
+        Aggiungi(r, "temperatura_mandata", F2(*c.mandata));
+    if (const std::optional<double> delta = c.DeltaMandataRitorno())
+        Aggiungi(r, "delta_temperatura_mandata_ritorno", F2(*delta));
+}
+
+void ScriviRiscaldamento(StatoCeleste &s, db::Table &zona, const ImpiantiZona &i, bool riscaldata, xml::Element padre)
 {
     xml::Element r = padre.appendChild(QStringLiteral("riscaldamento"));
     xml::Element e = r.appendChild(QStringLiteral("calolo_rendimento_emissione"));
@@ -132,13 +171,7 @@ void ScriviRiscaldamento(db::Table &zona, const ImpiantiZona &i, xml::Element pa
     Aggiungi(r, "potenza_elettrica_ventilatore", FormattaNumeroCeleste(i.energiaEmissione, 2));
     Aggiungi(r, "potenza_elettrica_circolazione", FormattaNumeroCeleste(i.energiaPompe, 2));
     Aggiungi(r, "potenza_nominale_terminali", FormattaNumeroCeleste(i.potenza, 2));
-    Aggiungi(r, "delta_temperatura_nominale", QStringLiteral("0"));
-    Aggiungi(r, "esponente_curva_terminali",
-             FormattaNumeroCeleste(LeggiEsponenteTerminali(int(zona.field(QStringLiteral("TIPOEMISSIONE")).asInteger())), 2));
-    Aggiungi(r, "temperatura_portata_rete", QStringLiteral("1"));
-    Aggiungi(r, "portata_acqua_terminali", QStringLiteral("1"));
-    Aggiungi(r, "temperatura_mandata", QStringLiteral("0"));
-    Aggiungi(r, "delta_temperatura_mandata_ritorno", QStringLiteral("0"));
+    ScriviCircuito(s, zona, i, riscaldata, r);
 }
 
 void ScriviRaffrescamento(db::Table &zona, const ImpiantiZona &i, xml::Element padre)
@@ -193,7 +226,7 @@ void ScriviZona(StatoCeleste &s, db::Table &zona, xml::Element lista)
     Aggiungi(z, "funzionamento_intermittente_ventilatore", QStringLiteral("0"));
     Aggiungi(z, "serra_solare", Flag(!riscaldata && zona.field(QStringLiteral("SERRASOLARE")).asBool()));
     const ImpiantiZona impianti = LeggiImpiantiZona(s, id, riscaldata);
-    ScriviRiscaldamento(zona, impianti, z);
+    ScriviRiscaldamento(s, zona, impianti, riscaldata, z);
     ScriviRaffrescamento(zona, impianti, z);
     Aggiungi(z.appendChild(QStringLiteral("acs")), "potenza_elettrica_circolazione", F2(zona, "ACSENERGIAPOMPE"));
 }

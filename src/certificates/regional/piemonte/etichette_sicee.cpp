@@ -53,6 +53,9 @@ constexpr EtichettaCampoSICEE kEtichetteSICEE[] = {
     {"TIPOIMPIANTO", "8.1 TIPO IMPIANTO"},
     {"GASSERRA", "9 GAS SERRA"},
     {"BOSCOEQUIVALENTE", "9 BOSCO EQUIVALENTE"},
+    // two entries the writer names as the sheet does not: the certifier sees the captions
+    {"ETAG_LIM_NAZIOANLE", "8.1 LIMITE NORMATIVO REGIONALE IMPIANTO TERMICO"},
+    {"COMBUSTIBILE PER ACS", "8.2 FONTE ENERGETICA ACS"},
 };
 
 } // namespace
@@ -73,14 +76,21 @@ QString EtichettaSICEE(const QStringList &nomi, const QStringList &etichette, co
     return nome;
 }
 
+QStringList EtichetteCampiSICEE(const QStringList &campi)
+{
+    QStringList nomi, etichette, risultato;
+    ElencaEtichetteSICEE(nomi, etichette);
+    for (const QString &nome : campi)
+        risultato << EtichettaSICEE(nomi, etichette, nome);
+    return risultato;
+}
+
 QString RapportoCampiMancantiSICEE(const QStringList &mancanti)
 {
-    QStringList nomi, etichette;
-    ElencaEtichetteSICEE(nomi, etichette);
     const QString fineRiga = QStringLiteral("\r\n");
     QString testo = QStringLiteral("Il file SICEE non è stato scritto: i seguenti campi mancano o hanno valori non validi:")
                     + fineRiga + fineRiga;
-    for (const QString &nome : mancanti)
-        testo += EtichettaSICEE(nomi, etichette, nome) + fineRiga;
+    for (const QString &etichetta : EtichetteCampiSICEE(mancanti))
+        testo += etichetta + fineRiga;
     return testo + fineRiga + QStringLiteral("Inserire le informazioni mancanti e ripetere l'esportazione.");
 }

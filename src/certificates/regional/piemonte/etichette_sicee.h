@@ -12,5 +12,8 @@ void ElencaEtichetteSICEE(QStringList &nomi, QStringList &etichette);
 // a name with no label is shown as it is.
 QString EtichettaSICEE(const QStringList &nomi, const QStringList &etichette, const QString &nome);
 
+// The labels of the fields, in their order.
+QStringList EtichetteCampiSICEE(const QStringList &campi);
+
 // The text of the error box: the labels of the missing fields, one a line, in order.
 QString RapportoCampiMancantiSICEE(const QStringList &mancanti);

@@ -26,6 +26,8 @@
 #include "certificates/regional/emilia_romagna/preleva_sace.h"
 #include "certificates/regional/piemonte/preleva_sicee.h"
 #include "certificates/regional/common/impostazioni_registri.h"
+#include "certificates/regional/common/regime_registri.h"
+#include "certificates/regional/piemonte/etichette_sicee.h"
 #include "certificates/regional/common/software_registri.h"
 #include "certificates/regional/emilia_romagna/verifica_sace.h"
 #include "certificates/regional/piemonte/xml_sicee.h"
@@ -156,7 +158,7 @@ int Piemonte(Pratica &pratica, const QString &file)
                                       "\"Rendimenti, fabbisogni ed EPi\""));
     const EsitoSICEE esito = EsportaFileSICEE(contesto, file);
     if (!esito)
-        return Mancanti(QStringLiteral("File SICEE non scritto. Dati mancanti:"), esito.mancanti);
+        return Mancanti(QStringLiteral("File SICEE non scritto. Dati mancanti:"), EtichetteCampiSICEE(esito.mancanti));
     return Scritto(esito.messaggio, file);
 }
 
@@ -218,6 +220,12 @@ int Esegui(const Argomenti &a, MessaggiTerminale &messaggi)
     Pratica &pratica = strumento.pratica;
     if (const int codice = strumento.ApriECalcola(a.documento, QStringLiteral("File non scritto.")); codice != kUscitaEseguito)
         return codice;
+    // the window asks whether to go on with a project of the 2015 rules; its default answer stops
+    if (const QString rifiuto = RifiutoRegimeRegistro(a.regione, pratica.DBISAMTableDATI.field(QStringLiteral("DATAAPPLICAZIONE")).asDate());
+        !rifiuto.isEmpty()) {
+        Stampa(stderr, QStringLiteral("File non scritto. ") + rifiuto);
+        return kUscitaErrore;
+    }
     switch (a.regione) {
     case Regione::Liguria: return Liguria(pratica, a.file);
     case Regione::Piemonte: return Piemonte(pratica, a.file);

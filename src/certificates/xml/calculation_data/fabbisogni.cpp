@@ -135,7 +135,6 @@ private:
     ScritturaXML &scrittura_;
     int decimaliRendimenti_;
     bool rfcIncluso_, acsIncluso_, ventilazioneInclusa_, illuminazioneInclusa_, trasportoIncluso_;
-    double etaG_, rfcEtaG_;
     QString combustibileRfc_;
 
     // heating
@@ -164,8 +163,6 @@ BilancioFabbisogni::BilancioFabbisogni(ScritturaXML &scrittura, ContestoCertific
     ventilazioneInclusa_ = vero("VENTILAZIONEINCLUSO");
     illuminazioneInclusa_ = vero("ILLUMINAZIONEINCLUSO");
     trasportoIncluso_ = vero("TRASPORTOINCLUSO");
-    etaG_ = c.Campo(QStringLiteral("ETAG")).asDouble();
-    rfcEtaG_ = c.Campo(QStringLiteral("RFCETAG")).asDouble();
     combustibileRfc_ = c.Campo(QStringLiteral("RAFFRESCAMENTOCOMBUSTIBILE")).asString();
     const bool edificioIntero = zona == kRisultatoProgetto;
 
@@ -275,9 +272,9 @@ void BilancioFabbisogni::ScriviRiscaldamento(xml::Element servizio, int p) const
         for (int mese = 0; mese < 12; ++mese)
             perditeRegolazione += regolazione(mese);
     // each efficiency a ratio of the period's energies, as the format wants it (a pure number);
-    // the year's generation efficiency is the certificate's
+    // the generation's of the year too, never the heating efficiency of the certificate
     const double uscitaEmissione = hQeOut_[p] + hQle_[p];
-    const double etaG = p < 0 ? etaG_ : QuozienteBilancio(hQgOut_[p], hQgIn_[p]);
+    const double etaG = QuozienteBilancio(hQgOut_[p], hQgIn_[p]);
     xml::Element impianto = servizio.appendChild(QStringLiteral("impianto"));
     Gruppo(impianto, "emissione",
            {{"QeOut", hQeOut_[p]}, {"Qle", hQle_[p]}, {"ETAe", QuozienteBilancio(hQeOut_[p], uscitaEmissione), d}});
@@ -309,7 +306,8 @@ void BilancioFabbisogni::ScriviRaffrescamento(xml::Element servizio, int p) cons
            {{"QdOut", uscitaDistribuzione}, {"Qld", perditeDistribuzione},
             {"ETAd", QuozienteBilancio(uscitaDistribuzione, uscitaDistribuzione + perditeDistribuzione)}});
     Gruppo(impianto, "accumulo", {{"Qla", cQla_[p]}});
-    Gruppo(impianto, "generazione", {{"QgOut", cQgOut_[p]}, {"Qlg", cQgIn_[p] - cQgOut_[p]}, {"ETAg", rfcEtaG_},
+    Gruppo(impianto, "generazione", {{"QgOut", cQgOut_[p]}, {"Qlg", cQgIn_[p] - cQgOut_[p]},
+                                     {"ETAg", QuozienteBilancio(cQgOut_[p], cQgIn_[p])},
                                      {"Qintegrazione", cInt_[p]}});
     ScriviAusiliari(impianto, cAuxEm_[p], cAux_[p], cAuxGen_[p]);
     ScriviEnergiaPrimaria(impianto, cQPnr_[p], cQPr_[p], cQP_[p]);

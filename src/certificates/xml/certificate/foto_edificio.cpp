@@ -2,13 +2,13 @@
 
 #include "certificates/xml/writing/errore_esportazione.h"
 #include "certificates/xml/certificate/ricampionamento_cubico.h"
+#include "platform/os/output_file.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -84,9 +84,12 @@ QByteArray RidimensionaFotoJPEG(const QByteArray &foto, const FormatProfile &pro
 void RidimensionaFoto(const QString &percorso, const FormatProfile &profilo)
 {
     const QByteArray jpeg = RidimensionaFotoJPEG(LeggiFile(percorso), profilo);
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() || !file.commit())
-        throw ErroreEsportazioneXML(QStringLiteral("Impossibile scrivere la foto dell'edificio \"%1\"").arg(Nome(percorso)));
+    try {
+        os::writeWholeFile(percorso, jpeg);
+    } catch (const os::WriteError &e) {
+        throw ErroreEsportazioneXML(QStringLiteral("Impossibile scrivere la foto dell'edificio \"%1\": %2")
+                                        .arg(Nome(percorso), e.reason()));
+    }
 }
 
 QString FotoBase64(const QByteArray &jpeg) { return QString::fromLatin1(jpeg.toBase64()); }

@@ -9,8 +9,11 @@
 #include "certificates/xml/calculation_data/risultati_sottosistema.h"
 #include "certificates/xml/writing/valori_xml.h"
 #include "certificates/xml/calculation_data/zona_calcolo.h"
+#include "platform/db/database.h"
+#include "platform/db/table.h"
 #include "project/document/pratica.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -169,6 +172,41 @@ std::array<double, 3> MedieMesiAttivi(const std::array<SerieRisultati, 3> &righe
     return somme;
 }
 
+// The rows of a plant as a whole carry this item key beside the plant's.
+constexpr qint64 kImpiantoIntero = -2;
+
+// The distribution efficiency of the zone's heating (percent, month by month): the zone's own
+// row when the calculation keeps one, else the row of the plant that heats it (its first plant
+// link), where the calculation keeps the distribution of a plant serving its zones together.
+SerieRisultati DistribuzioneZona(ContestoCertificato &certificato, db::Table &risultati, qint64 zona)
+{
+    if (const SerieRisultati propria = RigaZona(risultati, 17, zona, false);
+        std::any_of(propria.mesi.begin(), propria.mesi.end(), [](double v) { return v > 0; }))
+        return propria;
+    db::Table collegamenti(db::Database::openFolder(certificato.fPraticaForm.cArchivioPath), QStringLiteral("IMPIANTIPERZONA"));
+    collegamenti.open();
+    collegamenti.setRange({zona}, {zona});
+    for (collegamenti.first(); !collegamenti.eof(); collegamenti.next())
+        if (collegamenti.field(QStringLiteral("RSC")).asBool())
+            return LeggiSerieRisultati(risultati, 17, kImpiantoIntero,
+                                       collegamenti.field(QStringLiteral("IDIMPIANTO")).asInteger(), false);
+    return {};
+}
+
+// The mean of a row's months over the months in which the `attive` rows are above 0; 0 when
+// none is.
+double MediaMesiAttivi(const SerieRisultati &riga, std::initializer_list<const SerieRisultati *> attive)
+{
+    int mesi = 0;
+    double somma = 0;
+    for (size_t m = 0; m < 12; ++m)
+        if (std::any_of(attive.begin(), attive.end(), [m](const SerieRisultati *r) { return r->mesi[m] > 0; })) {
+            ++mesi;
+            somma += riga.mesi[m];
+        }
+    return mesi > 0 ? somma / mesi : 0;
+}
+
 } // namespace
 
 double CoefficienteVentilazioneZona(ScritturaXML &scrittura, db::Table &zona, double temperaturaProgetto)
@@ -288,11 +326,12 @@ void ScriviDatiZonaEmiliaRomagna(ScritturaXML &s, ContestoCertificato &certifica
              RigaZona(h, 21, chiave).anno + RigaZona(h, 280, chiave).anno, 2);
     f.numero("FabbisognoEnergiaTermicaUtileProduzioneACS", RigaZona(h, 9, chiave).anno, 2);
     f.testo("IDTipoSistemaDistribuzione", certificato.Campo(QStringLiteral("SIS_DISTRIBUZIONE_SACE")).asString());
-    const SerieRisultati etaR = RigaZona(h, 14, chiave, false);
-    const std::array<double, 3> medie = MedieMesiAttivi({RigaZona(h, 13, chiave, false), etaR, RigaZona(h, 17, chiave, false)});
+    const SerieRisultati etaE = RigaZona(h, 13, chiave, false), etaR = RigaZona(h, 14, chiave, false);
+    const std::array<double, 3> medie = MedieMesiAttivi({etaE, etaR, RigaZona(h, 17, chiave, false)});
     f.numero("ETAe", medie[0], 2);
     f.numero("ETAr", medie[1], 2);
-    f.numero("ETAd", medie[2], 2);
+    // over the zone's heating months, whichever row gives it
+    f.numero("ETAd", MediaMesiAttivi(DistribuzioneZona(certificato, h, chiave), {&etaE, &etaR}), 2);
     ScriviDodiciValori(s, f.figlio("ETArValoriMensili"), etaR.mesi);
     if (ricambi > 0)
         f.numero("TassoRicambioOrarioAria", ricambi, 2);

@@ -13,19 +13,32 @@
 
 #include <QList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The mean temperature of the water in a hot-water circuit, as the format states it.
 constexpr double kTemperaturaMediaACS = 48;
+// The calculation's row of the days of the season in each month.
+constexpr int kGiorniStagione = -101;
+// TIPOQLDWRFC of a cooling plant without a network of chilled water.
+constexpr qint64 kSenzaReteAcquaRaffrescamento = 1;
 
 // The balance of one circuit: need, input, losses and electricity, with the circuit's efficiency.
+// The input is the heat the generation gives the circuit; the pumps' heat that the water takes
+// back comes with the electricity, so the input may be less than need plus losses.
 struct BilancioCircuito {
     SerieMensile fabbisogno, ingresso, perdite, elettrica;
-    // The monthly efficiency is the need over the input; a month without input takes this.
-    double senzaIngresso = 1;
 
-    // (input − losses) / input of the year, 1 without input.
-    double rendimento() const { return Efficienza(ingresso.anno - perdite.anno, ingresso.anno, 1); }
+    // The distribution efficiency of a period, need / (need + losses); 0 in a period without
+    // the service, as every efficiency of the file.
+    static double Rendimento(double fabbisogno, double perdite)
+    {
+        return Efficienza(fabbisogno, fabbisogno + perdite, 0);
+    }
+    double rendimento() const { return Rendimento(fabbisogno.anno, perdite.anno); }
+    double rendimento(size_t mese) const { return Rendimento(fabbisogno.mesi[mese], perdite.mesi[mese]); }
 };
 
 void ScriviValoriSottosistema(ScritturaXML &s, xml::Element nodo, double fabbisogno, double ingresso, double perdite,
@@ -45,8 +58,7 @@ void ScriviRisultatiCircuito(ScritturaXML &s, xml::Element circuito, const Bilan
     xml::Element mensili = risultati.appendChild(QStringLiteral("valoriMensili"));
     for (size_t m = 0; m < 12; ++m)
         ScriviValoriSottosistema(s, mensili.appendChild(QStringLiteral("mese")), b.fabbisogno.mesi[m],
-                                 b.ingresso.mesi[m], b.perdite.mesi[m], b.elettrica.mesi[m],
-                                 Efficienza(b.fabbisogno.mesi[m], b.ingresso.mesi[m], b.senzaIngresso));
+                                 b.ingresso.mesi[m], b.perdite.mesi[m], b.elettrica.mesi[m], b.rendimento(m));
     ScriviValoriSottosistema(s, risultati.appendChild(QStringLiteral("valoriAnnuali")), b.fabbisogno.anno,
                              b.ingresso.anno, b.perdite.anno, b.elettrica.anno, b.rendimento());
 }
@@ -96,13 +108,31 @@ void ScriviTubazione(ScritturaXML &s, xml::Element lista, db::Table &t, const QS
     ScriviDodiciValori(s, f.figlio("temperatureUbicazione"), CampiMensili(t, prefissoTemperature));
 }
 
+// The heating days of each calendar month as the calculation counted them (the building's
+// season); the month's length without that row.
+GiorniMensili GiorniRiscaldamento(db::Table &risultati)
+{
+    for (const qint64 chiave : {kRisultatoProgetto, kStagioneEdificio}) {
+        const SerieMensile stagione = LeggiSerieRisultati(risultati, kGiorniStagione, chiave, -1, false);
+        if (stagione.anno > 0 || std::any_of(stagione.mesi.begin(), stagione.mesi.end(), [](double g) { return g > 0; })) {
+            GiorniMensili giorni{};
+            for (size_t m = 0; m < 12; ++m)
+                giorni[m] = int(std::lround(stagione.mesi[m]));
+            return giorni;
+        }
+    }
+    GiorniMensili giorni{};
+    for (size_t m = 0; m < 12; ++m)
+        giorni[m] = LunghezzeMesi[m];
+    return giorni;
+}
+
 // The water circuit of heating or cooling.
 void ScriviCircuitoIdraulico(ScritturaXML &s, ContestoCertificato &c, Pratica &pratica, xml::Element distribuzione,
                              const ServizioImpiantoXML &sv)
 {
     const bool raffrescamento = sv.servizio == 'C';
     BilancioCircuito b;
-    b.senzaIngresso = s.profilo().efficienzaIdraulicaSenzaIngresso;
     if (raffrescamento) {
         db::Table &r = c.DBISAMTableVERIFICHEMENSILIRFCTEMP;
         b.perdite = LeggiSerie(r, 16, sv.chiave, sv.impianto);
@@ -127,6 +157,9 @@ void ScriviCircuitoIdraulico(ScritturaXML &s, ContestoCertificato &c, Pratica &p
     const bool calcolato = sv.intero("METODO_ETAD") == 1 && (!raffrescamento || sv.vero("RFC_QLD_APPENDICEA"));
     f.testo("fonteRendimento", calcolato ? QStringLiteral("0") : QStringLiteral("1"));
 
+    // the part load of a month is its heat over the design power for the hours of the season in it
+    const GiorniMensili giorni = GiorniRiscaldamento(c.DBISAMTableVERIFICHEMENSILITEMP);
+    const QString impianto = sv.edificio.field(QStringLiteral("DESCRIZIONEBREVE")).asString();
     Mensili temperature{};
     bool temperatureCalcolate = false;
     if (calcolato) {
@@ -145,7 +178,7 @@ void ScriviCircuitoIdraulico(ScritturaXML &s, ContestoCertificato &c, Pratica &p
                     for (size_t m = 0; m < 12; ++m)
                         // the routine takes the month's need in MJ
                         temperature[m] += CalcolaTemperaturaMediaAcquaCaricoParziale(
-                            pratica, 1, LunghezzeMesi[m], b.fabbisogno.mesi[m] * 3.6,
+                            pratica, 1, giorni[m], b.fabbisogno.mesi[m] * 3.6,
                             t.field(QStringLiteral("ESPONENTETERMINALI")).asDouble(),
                             t.field(QStringLiteral("TMANDATAPRG") + suffisso).asDouble(),
                             t.field(QStringLiteral("TRITORNOPRG") + suffisso).asDouble(),
@@ -159,17 +192,58 @@ void ScriviCircuitoIdraulico(ScritturaXML &s, ContestoCertificato &c, Pratica &p
             temperatureCalcolate = true;
         }
     }
-    if (temperatureCalcolate || !calcolato) {
+    QString mancante;
+    if (calcolato && !temperatureCalcolate) {
+        // a distribution calculated without the circuit's pipes has no water temperature to give
+        mancante = QStringLiteral("la temperatura media dell'acqua del circuito di %1 dell'impianto \"%2\": "
+                                  "si calcola dalle tubazioni del circuito con le loro temperature di progetto "
+                                  "(Impianti | Distribuzione, rendimento di distribuzione calcolato%3)")
+                       .arg(raffrescamento ? QStringLiteral("raffrescamento") : QStringLiteral("riscaldamento"),
+                            impianto, raffrescamento ? QStringLiteral(" secondo l'appendice A") : QString());
+    } else if (!calcolato && raffrescamento) {
+        // a chilled-water network of the tables gives no temperatures of its water; without a
+        // network of water (the tables' first kind) there is no water to give one of, and the
+        // twelve values stay 0 (FORMATI.md)
+        if (sv.intero("TIPOQLDWRFC") > kSenzaReteAcquaRaffrescamento)
+            mancante = QStringLiteral("la temperatura media dell'acqua del circuito di raffrescamento dell'impianto "
+                                      "\"%1\": si calcola dalle temperature di progetto estive di mandata e di "
+                                      "ritorno delle tubazioni del circuito (Impianti | Distribuzione, perdite di "
+                                      "distribuzione secondo l'appendice A)")
+                           .arg(impianto);
+        else
+            temperatureCalcolate = true;
+    } else if (!calcolato) {
+        // declared or tabulated: the design temperatures of the circuit at the month's part load
+        const ProgettoCircuito progetto = LeggiProgettoCircuito(pratica, sv.impianto, sv.numero("ETAD_DELTATPROGETTO"));
+        if (progetto.temperaturaMedia <= 0) {
+            mancante = QStringLiteral("la differenza di temperatura di progetto tra il fluido e l'ambiente del "
+                                      "circuito di riscaldamento dell'impianto \"%1\", da cui la sua temperatura "
+                                      "media (Impianti | Distribuzione, Delta temperatura tubazione-ambiente, "
+                                      "UNI/TS 11300-2 prospetto 24)")
+                           .arg(impianto);
+        } else if (progetto.esponente <= 0) {
+            mancante = QStringLiteral("il tipo dei terminali di emissione delle zone riscaldate dall'impianto \"%1\", "
+                                      "da cui l'esponente della loro curva caratteristica e la temperatura media "
+                                      "dell'acqua del circuito (Zona | Riscaldamento, Terminali di emissione)")
+                           .arg(impianto);
+        } else {
+            try {
+                for (size_t m = 0; m < 12; ++m)
+                    temperature[m] = CalcolaTemperaturaMediaAcquaCaricoParziale(
+                        pratica, 1, giorni[m], b.fabbisogno.mesi[m] * 3.6, progetto.esponente,
+                        progetto.temperaturaMedia, progetto.temperaturaMedia, sv.impianto, false);
+                temperatureCalcolate = true;
+            } catch (const ErroreCalcolo &e) {
+                s.segnalaMancante(e.messaggio());
+            }
+        }
+    }
+    if (temperatureCalcolate) {
         ScriviDodiciValori(s, f.figlio("temperaturaMediaFluido"), temperature);
     } else {
-        // a distribution calculated without the circuit's pipes has no water temperature to give
         f.figlio("temperaturaMediaFluido");
-        s.segnalaMancante(QStringLiteral("la temperatura media dell'acqua del circuito di %1 dell'impianto \"%2\": "
-                                         "si calcola dalle tubazioni del circuito con le loro temperature di progetto "
-                                         "(Impianti | Distribuzione, rendimento di distribuzione calcolato%3)")
-                              .arg(raffrescamento ? QStringLiteral("raffrescamento") : QStringLiteral("riscaldamento"),
-                                   sv.edificio.field(QStringLiteral("DESCRIZIONEBREVE")).asString(),
-                                   raffrescamento ? QStringLiteral(" secondo l'appendice A") : QString()));
+        if (!mancante.isEmpty())
+            s.segnalaMancante(mancante);
     }
     ScriviRisultatiCircuito(s, f.nodo(), b);
 }

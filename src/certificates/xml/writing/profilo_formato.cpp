@@ -48,7 +48,6 @@ FormatProfile Formato3()
     p.descrittoriZonaSenzaImpiantoAssente = false;
     p.temperaturaImmissioneMensile = false;
     p.nomeZoneIlluminazione = QStringLiteral("zoneLithing");
-    p.efficienzaIdraulicaSenzaIngresso = 0;
     p.canaliObbligatori = true;
     p.fotovoltaicoConTrasporto = false;
     p.recordTrasporto = RecordTrasporto::Nessuno;
@@ -83,7 +82,6 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.temperaturePompaMensili = true;
     p.descrittoriZonaSenzaImpiantoAssente = true;
     p.temperaturaImmissioneMensile = true;
-    p.efficienzaIdraulicaSenzaIngresso = 1;
     p.canaliObbligatori = false;
     p.fotovoltaicoConTrasporto = true;
     p.recordTrasporto = RecordTrasporto::Formato4;

@@ -140,8 +140,6 @@ struct FormatProfile {
     // The container of the lighting zones: "zoneLithing" or "zoneLighting".
     QString nomeZoneIlluminazione;
     // The plant parts.
-    // efficienza of a month without input in a water circuit (the air and hot-water circuits take 1).
-    double efficienzaIdraulicaSenzaIngresso;
     // An air circuit must list its ducts (`listaCanali` with one `canale` at least): a plant
     // without supply or return ducts stops the export; without it the list is left out.
     bool canaliObbligatori;

@@ -12,6 +12,7 @@
 #include "documents/datasheets/common/stampa_scheda_form.h"
 #include "documents/templates/cursore_attesa.h"
 #include "platform/db/database.h"
+#include "platform/os/output_file.h"
 #include "platform/pdf/merge.h"
 #include "platform/pdf/outline.h"
 #include "project/document/avanzamento.h"
@@ -317,9 +318,11 @@ QString Lotto::Unisci()
     const QString uscita = NomeDocumentoUnivoco(CartellaStampe() + QLatin1Char('/') + TitoloSchedeMultiple(tipo_),
                                                 QStringLiteral("PDF"), true, false);
     if (file_.size() == 1) {
-        QFile::remove(uscita);
-        if (!QFile::copy(file_.front(), uscita))
-            throw pdf::Error(QStringLiteral("Impossibile scrivere il file ") + uscita);
+        try {
+            os::copyWholeFile(file_.front(), uscita);
+        } catch (const os::WriteError &e) {
+            throw pdf::Error(e.message());
+        }
     } else {
         pdf::MergeFiles(file_, uscita, TitoloSchedeMultiple(tipo_));
     }

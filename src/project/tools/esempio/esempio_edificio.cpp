@@ -150,6 +150,8 @@ void edificio(Pratica &p)
     vaiA(albero, 10, QStringLiteral("Impianto"));
     modifica(albero, {{"DESCRIZIONEBREVE", QStringLiteral("Impianto di riscaldamento e ACS")},
                       {"METODO_ETAD", 2}, {"RENDIMENTODISTRIB", 0.95},
+                      // The radiators' circuit designed at 80/60 °C: 50 K between water and room.
+                      {"ETAD_DELTATPROGETTO", 50.0},
                       // No pipe list: the hot-water losses come from the tabulated fractions.
                       {"METODO_ETADW", 2}});
     const qint64 impianto = albero.field(QStringLiteral("IDUNICO")).asInteger();

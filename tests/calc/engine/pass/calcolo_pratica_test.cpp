@@ -181,13 +181,18 @@ TEST_F(CalcoloPratica, RisultatiDellaCasaDiEsempio)
     EXPECT_EQ(r.suffissoRiferimento, "_2021");
     EXPECT_FALSE(r.valutazioneStandard);
     EXPECT_TRUE(r.riferimentoNonDeterminabile.isEmpty());
-    // What an assessor expects of such a house: 40..150 kWh/m² of heating need, a seasonal
-    // heating efficiency of 0.65..0.95 on the energy delivered (its outdoor-compensation control
-    // alone loses 0.6 ηu γ of the need, more with the sun's gains), hot water 15..25 kWh/m².
+    // What an assessor expects of such a house: 40..150 kWh/m² of heating need, a ratio of
+    // 0.65..0.95 of that need to the energy into the generators (its outdoor-compensation
+    // control alone loses 0.6 ηu γ of the need, more with the sun's gains), hot water 15..25
+    // kWh/m².
     EXPECT_GT(r.QHnd / r.superficieUtile, 40);
     EXPECT_LT(r.QHnd / r.superficieUtile, 150);
-    EXPECT_GT(r.EtaGlobaleH, 0.65);
-    EXPECT_LT(r.EtaGlobaleH, 0.95);
+    EXPECT_GT(r.RapportoFabbisognoIngressoH, 0.65);
+    EXPECT_LT(r.RapportoFabbisognoIngressoH, 0.95);
+    // The decree's ηH is the need over the heating's total primary energy: QH,nd / Ep,H,tot.
+    EXPECT_NEAR(r.EtaH, r.QHnd / r.EpHtot, 1e-9);
+    EXPECT_TRUE(vicino(r.EtaH, 0.63)) << r.EtaH;
+    EXPECT_NEAR(r.EpHtot, r.EpHnren + r.EpHren, 0.05);
     EXPECT_GT(r.QWnd / r.superficieUtile, 10);
     EXPECT_LT(r.QWnd / r.superficieUtile, 25);
     // The declared efficiency, not 100 %: QH,gn,in = QH,gn,out / 0.97.

@@ -93,4 +93,29 @@ TEST_F(ImpiantiPassaggio, PassaggioDiRiferimento)
     EXPECT_NEAR(Mesi(-1, 17, -1, rif)[0], 100, 0.006);
 }
 
+// The same zone with a 40 W pump running round the clock on its link (design method, no pipes):
+// through the whole pass, the part months of the zone E season (15 days of October and of
+// April) included, no month has negative distribution losses or an efficiency above 100 %, and
+// the pump's heat is the building's own row.
+TEST_F(ImpiantiPassaggio, MesiParzialiSenzaPerditeNegative)
+{
+    db::Table legami(database, QStringLiteral("IMPIANTIPERZONA"));
+    legami.open();
+    ASSERT_TRUE(legami.locate(QStringLiteral("IDZONA"), zona));
+    Imposta(legami, {{"METODO_ETAD", 1}, {"ENERGIAPOMPE", 40}, {"VELOCITAPOMPA", 1}});
+    ASSERT_TRUE(Passaggio({}));
+    const Mensili perdite = Mesi(-1, 16, -1), recuperata = Mesi(-1, 37, -1), uscita = Mesi(-1, 15, -1);
+    ASSERT_GT(recuperata[0], 0);
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_GE(perdite[k], 0);
+        for (int ordine : {13, 14, 17})
+            EXPECT_LE(Mesi(-1, ordine, -1)[k], 100 + 1e-9) << ordine;
+        EXPECT_GE(Mesi(-1, 18, -1)[k], 0);
+        // a zone season month: the losses are the declared 20 % of the heat the zone's circuit asks
+        if (uscita[k] > 0)
+            EXPECT_NEAR(perdite[k], 0.25 * (uscita[k] - recuperata[k]), 0.02);
+    }
+}
+
 } // namespace

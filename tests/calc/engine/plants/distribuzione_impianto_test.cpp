@@ -1,5 +1,7 @@
 #include "calc/engine/plants/distribuzione_impianto.h"
 
+#include "calc/engine/plants/emissione_regolazione.h"
+#include "calc/engine/results/totali_edificio.h"
 #include "../impianto_riscaldamento.h"
 
 namespace {
@@ -302,6 +304,76 @@ TEST_F(DistribuzioneImpianto, SenzaModelloDiImpiantoNessunaPerditaPropria)
     CalcolaDistribuzioneImpianto(*stato);
     EXPECT_NEAR(Mesi(-2, 16, impianto)[0], 40, 1e-9);
     EXPECT_EQ(stato->QHldImpianto, Mensili{});
+}
+
+// A zone D season by hand: January whole (31 days), April a part month (15 days), October two
+// days. The link has manual ηe = ηrg = 0.9, a 40 W pump running round the clock and no pipes
+// of its own (design method); the plant declares ηd = 0.95. The pump's heat in the water,
+// 0.85 · 40 W · 24 h · d, is as large in a part month as the days make it, while the losses of
+// a declared efficiency follow the heat: in April it is more than what the pipes lose. It is a
+// term of its own: the losses stay ≥ 0, ηd = QH,d,out / (QH,d,out + QH,l,d) ≤ 1, and the heat
+// asked of generation is QH,d,out + QH,l,d − QH,d,aux,rvd (never below 0).
+TEST_F(DistribuzioneImpianto, MeseParzialePerditeNonNegativeERecuperoAParte)
+{
+    const qint64 zona = Zona();
+    const qint64 impianto = Impianto({{"METODO_ETAD", 2}, {"RENDIMENTODISTRIB", 0.95}});
+    Legame(zona, impianto, {{"METODO_ETAE", 1}, {"ETAE", 0.9}, {"METODO_ETAR", 1}, {"ETAR", 0.9},
+                            {"METODO_ETAD", 1}, {"POTENZATERMICA_PRG", 6}, {"ENERGIAPOMPE", 40},
+                            {"VELOCITAPOMPA", 1}});
+    GiorniMensili giorni{};
+    giorni[0] = 31;
+    giorni[3] = 15;
+    giorni[9] = 2;
+    GiorniZona(zona, giorni);
+    stato->GiorniH = giorni;
+    Mensili netto{};
+    netto[0] = 4860;  // MJ: QH,d,out = 4860 / 0.81 = 6000
+    netto[3] = 162;   // 200
+    netto[9] = 2.43;  // 3
+    Riga(zona, 35, -1, netto);
+
+    Posiziona(zona, impianto);
+    CalcolaEmissioneRegolazioneLink(*stato);
+    Posiziona(impianto);
+    CalcolaDistribuzioneImpianto(*stato);
+    CalcolaRendimentoDistribuzioneRiga(*stato, stato->TabImpianti, -2, impianto);
+    CalcolaGenerazioneImpianto(*stato);
+    RipartisciImpiantoZone(*stato);
+
+    // The hand calculation, MJ. Pump heat: 0.85 · 0.040 kW · 24 h · d · 3.6, at most the heat
+    // the circuit takes in (October: 5.8752 > 3, so 3). Plant losses: (1 − 0.95) / 0.95 of what
+    // the zone's circuit asks, QH,d,out − recovered heat.
+    struct Mese {
+        int indice;
+        double uscita, recuperata, perdite, eta, generazione;
+    };
+    const Mese attesi[] = {
+        {0, 6000, 91.0656, 310.99655, 0.950722, 6219.93095},
+        {3, 200, 44.064, 8.20716, 0.960582, 164.14316},
+        {9, 3, 3, 0, 1, 0},
+    };
+    const Mensili perdite = Mesi(-2, 16, impianto), recuperata = Mesi(-2, 37, impianto);
+    const Mensili uscita = Mesi(-2, 15, impianto), generazione = Mesi(-2, 18, impianto);
+    const Mensili eta = Mesi(-2, 17, impianto);
+    for (const Mese &m : attesi) {
+        SCOPED_TRACE(m.indice);
+        EXPECT_NEAR(uscita[m.indice], m.uscita, 0.006);
+        EXPECT_NEAR(recuperata[m.indice], m.recuperata, 0.006);
+        EXPECT_NEAR(perdite[m.indice], m.perdite, 0.006);
+        EXPECT_NEAR(eta[m.indice], 100 * m.eta, 0.006);
+        EXPECT_NEAR(generazione[m.indice], m.generazione, 0.015);  // three rows of 2 decimals
+        // the zone's rows carry the same: its own recovered heat, the plant's losses by its share
+        EXPECT_NEAR(Mesi(zona, 16, -1)[m.indice], m.perdite, 0.006);
+        EXPECT_NEAR(Mesi(zona, 37, -1)[m.indice], m.recuperata, 0.006);
+        EXPECT_NEAR(Mesi(zona, 18, -1)[m.indice], m.generazione, 0.015);
+    }
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_GE(perdite[k], 0);
+        EXPECT_LE(eta[k], 100 + 1e-9);
+        EXPECT_GE(generazione[k], 0);
+    }
+    EXPECT_EQ(Testo(-2, 37, impianto, "TIPOCALCOLO"), QStringLiteral("QH,d,aux,rvd"));
 }
 
 } // namespace

@@ -289,7 +289,8 @@ TEST_F(EmissioneRegolazione, CatenaDelLegame)
 
 TEST_F(EmissioneRegolazione, PerditeDiZonaConMetodoDiProgetto)
 {
-    // No pipes in the zone: the pumps' heat passed to the water (85 %) lowers the losses.
+    // No pipes in the zone: no losses; the pumps' heat passed to the water (85 %) is recovered
+    // apart and lowers the heat asked of generation.
     const qint64 zona = Zona();
     const qint64 impianto = Impianto();
     Legame(zona, impianto, {{"METODO_ETAD", 1}, {"POTENZATERMICA_PRG", 10}, {"ENERGIAPOMPE", 100},
@@ -297,9 +298,12 @@ TEST_F(EmissioneRegolazione, PerditeDiZonaConMetodoDiProgetto)
     Posiziona(zona, impianto);
     stato->Zona.QHdOut = Gennaio(500);
     CalcolaPerditeDistribuzioneZona(*stato);
-    EXPECT_NEAR(stato->Zona.QHld[0], -0.85 * 100 * 0.001 * 31 * 24 * 3.6, 1e-9);
+    const double recuperata = 0.85 * 100 * 0.001 * 31 * 24 * 3.6;
+    EXPECT_NEAR(stato->Zona.QHld[0], 0, 1e-9);
+    EXPECT_NEAR(stato->Zona.QHauxDrvd[0], recuperata, 1e-9);
+    EXPECT_NEAR(Mesi(zona, 37, -1)[0], recuperata, 0.006);
     CalcolaUscitaGenerazione(*stato);
-    EXPECT_NEAR(stato->Zona.QHgnOut[0], 500 + stato->Zona.QHld[0], 1e-9);
+    EXPECT_NEAR(stato->Zona.QHgnOut[0], 500 - recuperata, 1e-9);
 }
 
 TEST_F(EmissioneRegolazione, PassaggioDiRiferimento)

@@ -6,6 +6,7 @@
 #include "certificates/regional/abruzzo/csv_abruzzo.h"
 #include "common/recorded_messages.h"
 #include "project/archives/estratti_csv.h"
+#include "support/disco_pieno.h"
 
 #include <QLocale>
 
@@ -138,7 +139,16 @@ TEST_F(CsvAbruzzoTest, ACadastralTextThatIsNoNumberStopsTheExportAndKeepsTheForm
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("precedente");
     }
-    for (const auto &[campo, valore] : {std::pair{"FOGLIO", "12a"}, std::pair{"GRADIGIORNO", ""}}) {
+    // the field named as the certificate window shows it, with what is wrong and what the file wants
+    const struct {
+        const char *campo, *valore, *motivo;
+    } casi[] = {
+        {"FOGLIO", "12a", "Foglio: \"12a\" non è un numero intero, e il file della Regione Abruzzo vuole il numero del "
+                          "foglio catastale come numero intero: correggerlo nel campo \"Foglio:\" dei dati catastali"},
+        {"GRADIGIORNO", "", "Gradi giorno: il campo \"Gradi giorno:\" della pagina \"EDIFICIO\" della finestra "
+                            "dell'attestato è vuoto"},
+    };
+    for (const auto &[campo, valore, motivo] : casi) {
         SCOPED_TRACE(campo);
         ImpostaRecord({{"FOGLIO", QStringLiteral("12")}, {"GRADIGIORNO", QStringLiteral("1580")}});
         ImpostaRecord({{campo, QLatin1String(valore)}});
@@ -146,7 +156,24 @@ TEST_F(CsvAbruzzoTest, ACadastralTextThatIsNoNumberStopsTheExportAndKeepsTheForm
         EXPECT_EQ(Esporta(), QByteArray("precedente"));
         ASSERT_EQ(messaggi.messages().size(), 1u);
         EXPECT_EQ(messaggi.messages()[0].kind, RecordedMessage::Kind::Error);
-        EXPECT_TRUE(messaggi.texts()[0].contains(QStringLiteral("non è un numero intero"))) << messaggi.texts()[0].toStdString();
+        EXPECT_TRUE(messaggi.texts()[0].contains(QString::fromUtf8(motivo))) << messaggi.texts()[0].toStdString();
+    }
+}
+
+TEST_F(CsvAbruzzoTest, AFullOrReadOnlyDiskKeepsTheFormerFileAndSaysWhy)
+{
+    for (const auto guasto : {DiscoPieno::Guasto::Pieno, DiscoPieno::Guasto::SolaLettura}) {
+        DiscoPieno disco(guasto);
+        disco.prepara(QStringLiteral("abruzzo.csv"), "la riga di ieri\r\n");
+        disco.guasta();
+        messaggi.clear();
+        EseguiEsportaCSVAbruzzo(*pratica, disco.file(QStringLiteral("abruzzo.csv")));
+        ASSERT_EQ(messaggi.messages().size(), 1u);
+        EXPECT_EQ(messaggi.messages()[0].kind, RecordedMessage::Kind::Error);
+        EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Impossibile scrivere il file \"%1\": %2")
+                                                       .arg(disco.file(QStringLiteral("abruzzo.csv")), disco.motivoAtteso())))
+            << messaggi.texts()[0].toStdString();
+        disco.controllaInvariato();
     }
 }
 

@@ -32,6 +32,7 @@ protected:
         ImpostaSACE({{"RIFTIPOATTESATO", QStringLiteral("Intero edificio")}, {"MOTIVAZIONEATTESTATO", 4},
                      {"TIPOORIGINEDATI", QStringLiteral("Rilievo in sito")}, {"SOPRALLUOGO", true},
                      {"DATA_SOPRALLUOGO", QDateTime(QDate(2016, 9, 1), QTime())},
+                     {"DATAEMISSIONE", QDateTime(QDate(2016, 3, 1), QTime())},
                      {"ANNOCOSTRUZIONE", QStringLiteral("1968")}, {"INDIRIZZO", QStringLiteral("Via Zamboni 3")},
                      {"CAP", QStringLiteral("40126")}, {"PIANO", QStringLiteral("1")}, {"TIPOLOGIAEDILIZIA", 3},
                      {"CARATTERISTICHEEDILIZIE", QStringLiteral("Muratura portante")}, {"IMPIANTORSC", true},
@@ -194,11 +195,16 @@ TEST_F(EsportaSACETest, TheNationalWriterAppendsItsCalculationData)
     RigaStagioneProva(risultati, 10, {30, 31, 31, 28, 31, 15});
     AggiungiRigaProva(db::Database::openFolder(pratica->cArchivioPath), QStringLiteral("ELEMENTI"),
                       {{"TIPO", 3}, {"DISPERSIONE_PER_K", 12.0}, {"DIMENSIONE", 5.0}, {"ALTEZZA", 3.0}});
-    // and a plant whose distribution efficiency is declared, as it has no pipe
+    // and a plant whose distribution efficiency is declared, as it has no pipe, with the design
+    // difference between its water and the rooms (80/60 °C) that gives the water's temperature
     db::Table impianti(db::Database::openFolder(pratica->cArchivioPath), QStringLiteral("EDIFICIO"));
     impianti.open();
     ASSERT_TRUE(impianti.locate(QStringLiteral("TIPO"), 10));
-    progetto_certificato_prova::Imposta(impianti, {{"METODO_ETAD", 2}});
+    progetto_certificato_prova::Imposta(impianti, {{"METODO_ETAD", 2}, {"ETAD_DELTATPROGETTO", 50.0}});
+    // heating radiators of 4 kW
+    AggiungiRigaProva(db::Database::openFolder(pratica->cArchivioPath), QStringLiteral("IMPIANTIPERZONA"),
+                      {{"IDZONA", 1}, {"IDIMPIANTO", impianti.field(QStringLiteral("IDUNICO")).asInteger()},
+                       {"RSC", true}, {"TIPOEMISSIONE", 4}, {"POTENZATERMICA_PRG", 4.0}});
     RecordedMessages messaggi;
     ASSERT_TRUE(EseguiEsportaSACE(*sace)) << messaggi.texts().join('\n').toStdString();
     ASSERT_EQ(messaggi.texts().size(), 1);

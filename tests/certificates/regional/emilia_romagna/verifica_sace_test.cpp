@@ -25,6 +25,7 @@ protected:
         ImpostaSACE({{"RIFTIPOATTESATO", QStringLiteral("Intero edificio")}, {"MOTIVAZIONEATTESTATO", 3},
                      {"TIPOORIGINEDATI", QStringLiteral("Rilievo in sito")}, {"SOPRALLUOGO", true},
                      {"DATA_SOPRALLUOGO", QDateTime(QDate(2016, 9, 1), QTime())},
+                     {"DATAEMISSIONE", QDateTime(QDate(2016, 3, 1), QTime())},
                      {"ANNOCOSTRUZIONE", QStringLiteral("1968")}, {"INDIRIZZO", QStringLiteral("Via Zamboni 3")},
                      {"CAP", QStringLiteral("40126")}, {"PIANO", QStringLiteral("1")}, {"TIPOLOGIAEDILIZIA", 3},
                      {"CARATTERISTICHEEDILIZIE", QStringLiteral("Muratura portante")}, {"U_OPACHE_VERT", 0.9},
@@ -160,8 +161,14 @@ TEST_F(VerificaSACETest, ElementsBridgesMaterialsAndWindowsOfTheProject)
                                                            {"PERIMETROVETRO", 4.0}, {"SUPERFICIETELAIO", -0.1}});
     const RilievoDatiSACE r = RilevaDatiMancantiSACE(*sace);
     const QString coda = QStringLiteral(" nel vano Soggiorno zona termica Appartamento");
+    // a bridge the file cannot carry says why and what the certifier does
+    const QString psi = QStringLiteral(" (ψ = 0,000 W/mK): lo schema del file XML dell'APE accetta per un ponte termico solo "
+                                       "una trasmittanza lineica maggiore di zero; per esportare il file eliminare il ponte "
+                                       "termico dal vano (la dispersione calcolata cresce, a favore di sicurezza) oppure "
+                                       "inserirlo con la trasmittanza lineica riferita alle dimensioni interne, poi rifare il "
+                                       "calcolo");
     EXPECT_EQ(r.descrizioni, QStringList({"D-il ponte termico n. 4" + coda, "D-la parete opaca orizzontale n. 5" + coda,
-                                          "D-la parete opaca verticale n. 3" + coda, "E-il ponte termico n. 4" + coda,
+                                          "D-la parete opaca verticale n. 3" + coda, "E-il ponte termico n. 4" + coda + psi,
                                           "F-MV-il materiale MAT.S01 (Lana di roccia)",
                                           "G-CS-il materiale SOL.S01 (Laterocemento 20)",
                                           "H-SV-Il componente finestrato codice INF.S01",

@@ -170,8 +170,9 @@ TEST_F(XMLSACETest, TheGridsGiveNumberedBlocks)
                                   {"REN 1 Fabbricato - Involucro opaco", "Cappotto", "1", "7.5", "61.234", "B"},
                                   {"REN 6 Fonti rinnovabili", "", "", "", "", ""},
                                   {"REN 9 sconosciuto", "", "", "7.49", "", ""}};
+    QStringList mancanti;
     ImpostaSACE({{"EPGLNRENRAGG", 55.5}, {"CLASSERAGG", QString()}});
-    xml::Document d = Documento();
+    xml::Document d = DocumentoXMLSACE(*sace, Lookup(), QLatin1String(kSpazioNomi), &mancanti);
     const xml::Element c = Certificato(d);
     const QList<xml::Element> catasto = c.children(QStringLiteral("DatoCatastale"));
     ASSERT_EQ(catasto.size(), 2);
@@ -203,7 +204,13 @@ TEST_F(XMLSACETest, TheGridsGiveNumberedBlocks)
     EXPECT_EQ(Testo(misure[1], "IDClasseEnergeticaRaggiungibile"), "55");
     EXPECT_EQ(Figli(misure[2]), QStringList({"IDInterventoMigliorativo", "IDTipoInterventoMigliorativo"}));
     EXPECT_EQ(Testo(misure[2], "IDTipoInterventoMigliorativo"), "406");
-    EXPECT_EQ(Testo(misure[3], "IDTipoInterventoMigliorativo"), "400");  // a text the list lacks
+    // a kind the list lacks: no code and a missing-data line naming the list and the text, never
+    // "no recommendation" standing for it
+    EXPECT_EQ(Testo(misure[3], "IDTipoInterventoMigliorativo"), "");
+    EXPECT_EQ(mancanti.filter(QStringLiteral("TipoInterventoMigliorativo")),
+              QStringList({QStringLiteral("- nell'elenco \"TipoInterventoMigliorativo\" delle codifiche SACE nessuna voce attiva "
+                                          "con \"Descrizione\" uguale a \"REN 9 sconosciuto\"")}))
+        << mancanti.join(u'\n').toStdString();
     EXPECT_EQ(Testo(misure[3], "AnniStimaRitorno"), "7");
 
     ImpostaSACE({{"CLASSERAGG", QStringLiteral("B")}});
@@ -440,6 +447,7 @@ TEST_F(XMLSACETest, TheFileIsSavedInTheNamespaceOfTheSetting)
     ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
     vecchio.write("<vecchio/>");
     vecchio.close();
+    ImpostaSACE({{"SUPERFICIEUTILE", 100.0}, {"DATAEMISSIONE", QDate(2016, 3, 1)}});
     ScriviXMLSACE(*sace, file);
     const xml::Document d = xml::Document::load(file);
     EXPECT_EQ(d.root().name(), "Cert2016");

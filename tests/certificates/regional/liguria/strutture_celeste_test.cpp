@@ -47,7 +47,7 @@ TEST_F(StruttureCelesteTest, OneOpaqueStructurePerKeyWithTheCheckedTransmittance
     EXPECT_EQ(Testo(strutture[0], "epsilon"), QStringLiteral("0.90"));
 }
 
-TEST_F(StruttureCelesteTest, LayersInCentimetresAndEachMaterialOnce)
+TEST_F(StruttureCelesteTest, LayersInCentimetresAndEachMaterialOncePerThickness)
 {
     const xml::Document d = Scrivi();
     const QList<xml::Element> strati = Voci(d, "dati_stratigrafie");
@@ -56,11 +56,11 @@ TEST_F(StruttureCelesteTest, LayersInCentimetresAndEachMaterialOnce)
     } attesi[] = {
         {"Intonaco di calce e sabbia", "1", "1.50", "1", "1"},
         {"Blocco forato", "1", "25.00", "2", "2"},
-        {"Intonaco di calce e sabbia", "1", "12.00", "1", "3"},  // 120 mm
-        {"Laterocemento 20", "4", "20.00", "3", "1"},
-        {"Massetto", "4", "4.00", "4", "2"},
-        {"Laterocemento 20", "6", "20.00", "3", "1"},            // the same floor seen from above
-        {"Massetto", "6", "4.00", "4", "2"},
+        {"Intonaco di calce e sabbia", "1", "12.00", "3", "3"},  // 120 mm: the plaster in a second thickness
+        {"Laterocemento 20", "4", "20.00", "4", "1"},
+        {"Massetto", "4", "4.00", "5", "2"},
+        {"Laterocemento 20", "6", "20.00", "4", "1"},            // the same floor seen from above
+        {"Massetto", "6", "4.00", "5", "2"},
     };
     ASSERT_EQ(strati.size(), std::size(attesi));
     for (size_t i = 0; i < strati.size(); ++i) {
@@ -78,10 +78,13 @@ TEST_F(StruttureCelesteTest, LayersInCentimetresAndEachMaterialOnce)
     const struct {
         const char *id, *codice, *tipo, *lambda, *spessore, *conduttanza, *calore, *densita;
     } mat[] = {
-        {"1", "MAT.Q01", "0", "0.8000", "0", "0", "1.000", "1600.00"},
-        {"4", "MAT.Q02", "0", "1.3500", "0", "0", "1.000", "2000.00"},
+        // a homogeneous material has the thickness of its layers (mm, as a block's own), listed once
+        // for each thickness it is laid in
+        {"1", "MAT.Q01", "0", "0.8000", "15", "0", "1.000", "1600.00"},
+        {"3", "MAT.Q01", "0", "0.8000", "120", "0", "1.000", "1600.00"},
+        {"5", "MAT.Q02", "0", "1.3500", "40", "0", "1.000", "2000.00"},
         {"2", "MUR.Q01", "1", "0.50", "250", "2.0000", "0.840", "800.00"},  // λ from its only joint resistance
-        {"3", "SOL.Q02", "1", "0.50", "200", "2.5000", "0.840", "1100.00"},
+        {"4", "SOL.Q02", "1", "0.50", "200", "2.5000", "0.840", "1100.00"},
     };
     ASSERT_EQ(materiali.size(), std::size(mat));
     for (size_t i = 0; i < materiali.size(); ++i) {
@@ -224,8 +227,9 @@ TEST_F(StruttureCelesteTest, OneDoorPerStructureAndTheBridgesData)
     EXPECT_EQ(Testo(ponti[0], "trasmittanza_termica_linerare"), QStringLiteral("0.125"));
     EXPECT_EQ(Testo(ponti[0], "categoria"), QStringLiteral("11"));  // the user's own
     EXPECT_EQ(Testo(ponti[1], "categoria"), QStringLiteral("1"));   // a balcony of the archive
-    EXPECT_EQ(Testo(ponti[1], "sub_categoria_utente"), QStringLiteral("-2"));
-    EXPECT_EQ(Figli(ponti[1]).size(), 8);
+    // the registry's sub-category of the user: the project holds none and the element is left out
+    EXPECT_EQ(Testo(ponti[1], "sub_categoria_utente"), QStringLiteral("(assente)"));
+    EXPECT_EQ(Figli(ponti[1]).size(), 7);
 }
 
 TEST_F(StruttureCelesteTest, NoListOfTheFileRepeatsAnIdentifier)

@@ -78,8 +78,9 @@ TEST_F(SuperficiCelesteTest, AdjacencyExposureStructureAndSizeOfEachSurface)
         {e.pareteSud2, "2", "0", "1", "1", "10.50", "3.50"},
         {e.pareteEst, "2", "0", "5", "1", "8.10", "3.00"},        // one structure in three rooms
         {e.versoCantina, "2", nullptr, "0", "2", "6.00", "2.00"},  // towards the cellar written
-        {e.versoVano, "2", "-2", "0", "2", "9.00", "3.00"},        // towards a heated room
-        {e.pareteInterna, "2", "-2", "0", "2", "7.50", "3.00"},    // inside by its orientation only
+        {e.versoVano, "2", "soggiorno", "0", "2", "9.00", "3.00"}, // towards a heated room: that room
+        {e.pareteInterna, "2", "bagno", "0", "2", "7.50", "3.00"}, // inside by its orientation only: its own
+                                                                   // room, at the same conditions
         {e.porta, "5", "0", "2", "3", "0.90", "0.43"},
         {e.pavimento, "0", "0", "3", "4", "20.00", "20.00"},
         {e.soffitto, "1", "0", "4", "6", "14.00", "14.00"},
@@ -90,7 +91,11 @@ TEST_F(SuperficiCelesteTest, AdjacencyExposureStructureAndSizeOfEachSurface)
         const xml::Element s = Superficie(d, c.id);
         ASSERT_FALSE(s.isNull()) << c.id;
         EXPECT_EQ(Testo(s, "tipo"), QLatin1String(c.tipo)) << c.id;
-        EXPECT_EQ(Testo(s, "IDambiente_confinante"), c.confinante ? QLatin1String(c.confinante) : cantina) << c.id;
+        const QString confinante = !c.confinante                            ? cantina
+                                   : qstrcmp(c.confinante, "soggiorno") == 0 ? QString::number(e.soggiorno)
+                                   : qstrcmp(c.confinante, "bagno") == 0     ? QString::number(e.bagno)
+                                                                             : QLatin1String(c.confinante);
+        EXPECT_EQ(Testo(s, "IDambiente_confinante"), confinante) << c.id;
         EXPECT_EQ(Testo(s, "IDesposizione"), QLatin1String(c.esposizione)) << c.id;
         EXPECT_EQ(Testo(s, "IDstruttura"), QLatin1String(c.struttura)) << c.id;
         EXPECT_EQ(Testo(s, "area"), QLatin1String(c.area)) << c.id;
@@ -148,16 +153,28 @@ TEST_F(SuperficiCelesteTest, BridgesOfACompositeWallAndOneOutsideIt)
     QFile::remove(File());
     EsitoCeleste esito = EsportaDocumentoCeleste(*liguria, File());
     EXPECT_FALSE(esito);
-    EXPECT_EQ(esito.errori, QStringList{QStringLiteral("- Per una corretta esportazione i ponti termici vanno inseriti "
-                                                       "all'interno della parete composta")});
+    ASSERT_EQ(esito.errori.size(), 1);
+    EXPECT_TRUE(esito.errori[0].startsWith(QStringLiteral("- Il ponte termico \"Pilastro d'angolo\" è nella parete composta "
+                                                          "n. 7, che non ha una struttura principale")))
+        << esito.errori[0].toStdString();
+    EXPECT_TRUE(esito.errori[0].contains(QStringLiteral("\"Definizione parete composta\""))) << esito.errori[0].toStdString();
     ImpostaTabella("ELEMENTI", e.ponte1, {{"IDPARETE", 1}});
 
-    for (int i = 0; i < 2; ++i)  // the line comes once however many bridges lack their wall
-        Elemento("ELEMENTI", e.camera, 6, "PT.Q01", {{"DESCRIZIONE", QStringLiteral("Sciolto")}, {"LUNGHEZZAPONTE", 2.0}});
+    // each bridge outside a composite wall its own line: the bridge, its room, the wall that
+    // holds it and the window where it is put into that wall
+    Elemento("ELEMENTI", e.camera, 6, "PT.Q01",
+             {{"DESCRIZIONE", QStringLiteral("Sciolto")}, {"ORIENTAMENTO", QStringLiteral("Sud")}, {"LUNGHEZZAPONTE", 2.0}});
+    Elemento("ELEMENTI", e.bagno, 6, "PT.Q01", {{"DESCRIZIONE", QStringLiteral("Sciolto")}, {"LUNGHEZZAPONTE", 2.0}});
     esito = EsportaDocumentoCeleste(*liguria, File());
     EXPECT_FALSE(esito);
-    EXPECT_EQ(esito.errori, QStringList{QStringLiteral("- Per una corretta esportazione i ponti termici vanno inseriti "
-                                                       "all'interno della parete composta")});
+    ASSERT_EQ(esito.errori.size(), 2);
+    for (const char *atteso : {"- Il ponte termico \"Sciolto\" del vano \"Camera\" non è inserito in una parete composta",
+                               "la parete \"Parete\"", "\"Definisci nuova parete\"", "\"Definizione parete composta\"",
+                               "\"Inserisci strutture\""})
+        EXPECT_TRUE(esito.errori[0].contains(QString::fromUtf8(atteso))) << atteso << "\n" << esito.errori[0].toStdString();
+    // a bridge facing no wall of its room still names the room and the window
+    EXPECT_TRUE(esito.errori[1].contains(QStringLiteral("del vano \"Bagno\""))) << esito.errori[1].toStdString();
+    EXPECT_TRUE(esito.errori[1].contains(QStringLiteral("la parete del vano che lo contiene"))) << esito.errori[1].toStdString();
     EXPECT_FALSE(QFile::exists(File()));
 }
 

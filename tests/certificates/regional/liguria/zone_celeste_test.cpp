@@ -162,10 +162,14 @@ TEST_F(ZoneCelesteTest, PlantDataOfTheZoneAndCapacity)
     const qint64 altra = Zona("E1 (2)", false, "1", 0);
     Riga("IMPIANTIPERZONA", {{"IDZONA", zona}, {"POTENZATERMICA_PRG", 8.5}, {"ENERGIAEMISSIONE", 40}, {"ENERGIAPOMPE", 25},
                              {"ALTEZZALOCALI", 4.5}, {"TIPOEMISSIONE", 6}});
-    Riga("IMPIANTIPERZONA", {{"IDZONA", altra}, {"POTENZATERMICA_PRG", 100.0}});
+    Riga("IMPIANTIPERZONA", {{"IDZONA", altra}, {"POTENZATERMICA_PRG", 100.0}, {"TIPOEMISSIONE", 4}});
     Riga("IMPIANTIPERZONA", {{"IDZONA", zona}, {"POTENZATERMICA_PRG", 1.5}, {"ENERGIAEMISSIONE", 10}, {"ENERGIAPOMPE", 5},
                              {"ALTEZZALOCALI", 2.7}, {"TIPOEMISSIONE", 9}});
     ImpostaDati({{"TIPOVALUTAZIONECM", 1}});
+    // the boiler that heats both, with the design temperatures of its emitters
+    const qint64 caldaia = Riga("GENERATORE", {{"IDIMPIANTO", 0}, {"SERVIZIO_RSC", true}, {"DESCRIZIONE", QStringLiteral("Caldaia")},
+                                               {"B2_TMANDATAESERCIZIO", 65.0}, {"B2_TRITORNOESERCIZIO", 50.0},
+                                               {"CURVATERMINALIEROGAZIONE", 1.25}});
     const xml::Document d = Scrivi();
     const xml::Element z = ZonaFile(d, zona);
     EXPECT_EQ(Testo(z, "calcolo_capacita_termica"), QStringLiteral("0"));
@@ -178,11 +182,32 @@ TEST_F(ZoneCelesteTest, PlantDataOfTheZoneAndCapacity)
     EXPECT_EQ(Testo(r, "potenza_nominale_terminali"), QStringLiteral("10.00"));
     EXPECT_EQ(Testo(r, "potenza_elettrica_ventilatore"), QStringLiteral("50.00"));
     EXPECT_EQ(Testo(r, "potenza_elettrica_circolazione"), QStringLiteral("30.00"));
-    EXPECT_EQ(Testo(r, "esponente_curva_terminali"), QStringLiteral("1.30"));  // the zone's own radiators
+    // the circuit as the plant holds it: 65/50 °C, so 37.5 K over a 20 °C room at the mean water
+    // temperature and 15 K flow over return, and the generator's exponent
+    EXPECT_EQ(Testo(r, "delta_temperatura_nominale"), QStringLiteral("37.50"));
+    EXPECT_EQ(Testo(r, "temperatura_mandata"), QStringLiteral("65.00"));
+    EXPECT_EQ(Testo(r, "delta_temperatura_mandata_ritorno"), QStringLiteral("15.00"));
+    EXPECT_EQ(Testo(r, "esponente_curva_terminali"), QStringLiteral("1.25"));
     const xml::Element c = z.child(QStringLiteral("raffrescamento"));
     EXPECT_EQ(Testo(c, "potenza_nominale_terminali"), QStringLiteral("10.00"));
     EXPECT_EQ(Testo(c, "potenza_elettrica_ventilatore"), QStringLiteral("12.00"));
     EXPECT_EQ(Testo(z.child(QStringLiteral("acs")), "potenza_elettrica_circolazione"), QStringLiteral("35.00"));
+
+    // without the generator's exponent, the default of UNI/TS 11300-2 for the zone's radiators
+    ImpostaTabella("GENERATORE", caldaia, {{"CURVATERMINALIEROGAZIONE", 0.0}});
+    EXPECT_EQ(Testo(ZonaFile(Scrivi(), zona).child(QStringLiteral("riscaldamento")), "esponente_curva_terminali"),
+              QStringLiteral("1.30"));
+    // without the temperatures: a missing-data line naming them and their windows, never a 0
+    ImpostaTabella("GENERATORE", caldaia, {{"B2_TMANDATAESERCIZIO", 0.0}});
+    QFile::remove(File());
+    const EsitoCeleste esito = EsportaDocumentoCeleste(*liguria, File());
+    EXPECT_FALSE(esito);
+    ASSERT_FALSE(esito.errori.isEmpty());
+    for (const char *atteso : {"temperature di mandata e di ritorno di progetto", "\"Temperatura di mandata di progetto\"",
+                               "\"Calcolo rendimento di generazione\"", "\"Calcolo rendimento di distribuzione\"",
+                               "\"Caldaia\""})
+        EXPECT_TRUE(esito.errori[0].contains(QString::fromUtf8(atteso))) << atteso << "\n" << esito.errori[0].toStdString();
+    EXPECT_FALSE(QFile::exists(File()));
 }
 
 TEST_F(ZoneCelesteTest, RoomsWithAndWithoutLighting)

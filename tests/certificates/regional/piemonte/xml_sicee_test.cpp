@@ -214,7 +214,7 @@ TEST_F(XmlSiceeTest, MissingFieldsAreListedByTheirSheetLabelsOnce)
     }
     EXPECT_FALSE(QFile::exists(File()));
 
-    // each field once, in the order of the elements; two without a label show their names
+    // each field once, in the order of the elements, each by its caption
     ImpostaQuadro({{"PRODUTTORE", QString()}, {"ETAG_LIM_NAZIOANLE", 0.0}, {"COMBUSTIBILE_ACS", QString()},
                    {"EPI_LIM_NAZIOANLE", QVariant()}, {"BOSCOEQUIVALENTE", QVariant()}});
     const EsitoSICEE esito = EsportaFileSICEE(*sicee, File());
@@ -226,8 +226,8 @@ TEST_F(XmlSiceeTest, MissingFieldsAreListedByTheirSheetLabelsOnce)
     EXPECT_EQ(righe.split(QStringLiteral("\r\n")),
               (QStringList{QStringLiteral("6.1 PRODUTTORE SOFTWARE"), QStringLiteral("2 GRADI GIORNO"),
                            QStringLiteral("6.3  LIMITE NORMATIVO NAZIONALE RISCALDAMENTO:"),
-                           QStringLiteral("ETAG_LIM_NAZIOANLE"), QStringLiteral("COMBUSTIBILE PER ACS"),
-                           QStringLiteral("9 BOSCO EQUIVALENTE")}));
+                           QStringLiteral("8.1 LIMITE NORMATIVO REGIONALE IMPIANTO TERMICO"),
+                           QStringLiteral("8.2 FONTE ENERGETICA ACS"), QStringLiteral("9 BOSCO EQUIVALENTE")}));
 }
 
 TEST_F(XmlSiceeTest, AFailedExportLeavesAnEarlierFileAsItWas)

@@ -38,8 +38,10 @@ TEST_F(FabbisogniTest, YearlyBalanceOfEachService)
     EXPECT_EQ(Valori(r, "riscaldamento/impianto/regolazione"), (QStringList{"Qlr=420.00", "ETAr=0.9500"}));
     EXPECT_EQ(Valori(r, "riscaldamento/impianto/distribuzione"),
               (QStringList{"QdOut=8400.00", "Qld=420.00", "ETAd=0.9524"}));
+    // the year's generation efficiency is its output over its input, 8820 / 9700, never the
+    // certificate's heating efficiency (0.89 in the record)
     EXPECT_EQ(Valori(r, "riscaldamento/impianto/generazione"),
-              (QStringList{"QgOut=8820.00", "Qlg=880.00", "ETAg=0.8900", "Qintegrazione=150.00"}));
+              (QStringList{"QgOut=8820.00", "Qlg=880.00", "ETAg=0.9093", "Qintegrazione=150.00"}));
     EXPECT_EQ(
         Valori(r, "riscaldamento/impianto/ausiliariElettrici"),
         (QStringList{"ausiliariEmissione=40.00", "ausiliariDistribuzione=1750.00", "ausiliariGenerazione=60.00"}));
@@ -54,8 +56,9 @@ TEST_F(FabbisogniTest, YearlyBalanceOfEachService)
     EXPECT_EQ(Valori(r, "raffrescamento/impianto/regolazione"), (QStringList{"Qlr=45.00", "ETAr=0.97"}));
     EXPECT_EQ(Valori(r, "raffrescamento/impianto/distribuzione"),
               (QStringList{"QdOut=1625.00", "Qld=55.00", "ETAd=0.97"}));
+    // cooling's likewise 1680 / 1720, not the record's cooling efficiency (2.85)
     EXPECT_EQ(Valori(r, "raffrescamento/impianto/generazione"),
-              (QStringList{"QgOut=1680.00", "Qlg=40.00", "ETAg=2.85", "Qintegrazione=0.00"}));
+              (QStringList{"QgOut=1680.00", "Qlg=40.00", "ETAg=0.98", "Qintegrazione=0.00"}));
     EXPECT_EQ(Valori(r, "raffrescamento/impianto/ausiliariElettrici").value(1),
               QStringLiteral("ausiliariDistribuzione=35.00"));
     EXPECT_EQ(Valori(r, "raffrescamento/impianto/combustibile"),
@@ -207,10 +210,10 @@ TEST_F(FabbisogniTest, HeatingEfficienciesAndHotWaterIntegrationByFormat)
         const char *etaE, *etaR, *etaD, *etaG, *integrazioneACS;
     } casi[] = {
         // pure numbers, ratios of the year's energies (emission 7600 / 7980, control 7980 / 8400,
-        // distribution 8400 / 8820)
-        {FormatoXML::v3, "0.95", "0.95", "0.95", "0.89", "0.00"},
-        {FormatoXML::v4, "0.95", "0.95", "0.95", "0.89", "45.00"},
-        {FormatoXML::v5, "0.9524", "0.9500", "0.9524", "0.8900", "45.00"},
+        // distribution 8400 / 8820, generation 8820 / 9700)
+        {FormatoXML::v3, "0.95", "0.95", "0.95", "0.91", "0.00"},
+        {FormatoXML::v4, "0.95", "0.95", "0.95", "0.91", "45.00"},
+        {FormatoXML::v5, "0.9524", "0.9500", "0.9524", "0.9093", "45.00"},
     };
     for (const auto &c : casi) {
         const xml::Document d = Fabbisogni(false, c.formato);
@@ -221,7 +224,7 @@ TEST_F(FabbisogniTest, HeatingEfficienciesAndHotWaterIntegrationByFormat)
         EXPECT_EQ(Testo(d, "acs/impianto/generazione/Qintegrazione"), QLatin1String(c.integrazioneACS));
         EXPECT_EQ(Testo(r, "emissione/ETAe"), QLatin1String(c.etaE));
         // cooling's keeps 2 decimals
-        EXPECT_EQ(Testo(d, "raffrescamento/impianto/generazione/ETAg"), QStringLiteral("2.85"));
+        EXPECT_EQ(Testo(d, "raffrescamento/impianto/generazione/ETAg"), QStringLiteral("0.98"));
     }
 }
 

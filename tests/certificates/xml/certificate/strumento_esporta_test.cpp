@@ -14,6 +14,7 @@
 #include "support/convalida_xml.h"
 #include "support/documento_prova.h"
 #include "support/qt_applicazione.h"
+#include "support/strumento_xml_prova.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -49,26 +50,13 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
         GTEST_SKIP() << "no sample project";
     QTemporaryDir dir;
     // the installation's settings, where the tool reads them
-    const QString configurazione = dir.filePath(QStringLiteral("config"));
-    ImpostaNumeroCertificatoStrumenti(configurazione);
-
+    const QString configurazione = ConfigurazioneStrumentoXML(dir.path());
     const QString archivi = dir.filePath(QStringLiteral("archivi"));
     CreaArchiviCondivisi(archivi, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"));
     const QString completo = dir.filePath(QStringLiteral("Completo.QVN"));
-    {
-        // the sample with the certifier's dates in its record, saved as another document
-        DocumentoProva documento(esempio, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"), QStringLiteral("PraticaStrumentoXML"));
-        ContestoCertificato c(*documento.pratica, kStampaAPE);
-        c.ApriTabelle();
-        db::Table &q = c.DBISAMTableQUALIFICAZIONE;
-        CompletaAttestatoEsempio(q);
-        c.ChiudiTabelle();
-        // the complete file refuses thermal bridges whose linear transmittance is not above 0:
-        // the sample's three such bridges are left out of this copy
-        TogliPontiNonPositivi(*documento.pratica);
-        documento.pratica->ChiudiTutto();
-        ASSERT_TRUE(SalvaPratica(documento.pratica->cArchivioPath, completo));
-    }
+    // the complete file refuses thermal bridges whose linear transmittance is not above 0: the
+    // sample's three such bridges are left out of this copy
+    ASSERT_TRUE(SalvaEsempioCertificabile(esempio, completo, TogliPontiNonPositivi));
 
     // a copy naming no municipality: refused as the calculation refuses it, no file
     const QString senzaComune = dir.filePath(QStringLiteral("SenzaComune.QVN"));

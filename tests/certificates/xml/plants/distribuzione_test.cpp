@@ -45,6 +45,8 @@ TEST_F(DistribuzioneTest, SourceOfTheEfficiencyAndThePipesListed)
         {1, true, "0", true},
         {0, true, "1", false},
     };
+    // the circuit designed at 80/60 °C, for the efficiency declared or tabulated
+    Imposta({{"ETAD_DELTATPROGETTO", 50.0}});
     qint64 tubazione = 0;
     for (const Caso &c : casi) {
         SCOPED_TRACE(testing::Message() << c.metodo << " " << c.tubazione);
@@ -55,7 +57,7 @@ TEST_F(DistribuzioneTest, SourceOfTheEfficiencyAndThePipesListed)
                                       {"TRITORNOPRG", 50.0}, {"ESPONENTETERMINALI", 1.3}});
         if (c.tubazione)
             Aggiungi("IMPIANTIPERZONA", {{"IDZONA", progetto.zonaAbitazione}, {"IDIMPIANTO", progetto.impianto},
-                                         {"POTENZATERMICA_PRG", 5.0}});
+                                         {"RSC", true}, {"TIPOEMISSIONE", 4}, {"POTENZATERMICA_PRG", 5.0}});
         const xml::Document d = Distribuzione(Servizio('H'));
         const QString idraulico = QStringLiteral("circuito/circuitoIdraulico");
         EXPECT_EQ(Testo(d, idraulico + QStringLiteral("/fonteRendimento")), QLatin1String(c.fonte));
@@ -71,10 +73,96 @@ TEST_F(DistribuzioneTest, SourceOfTheEfficiencyAndThePipesListed)
                                                  "con le loro temperature di progetto (Impianti | Distribuzione, "
                                                  "rendimento di distribuzione calcolato)")));
         } else {
+            // with a need of 0 in every month the water is at the room's temperature
             EXPECT_TRUE(scrittura->completa()) << scrittura->messaggioMancanti().toStdString();
-            EXPECT_EQ(temperature, Dodici(c.lista ? "20.00" : "0.00"));
+            EXPECT_EQ(temperature, Dodici("20.00"));
         }
     }
+}
+
+// A declared or tabulated distribution efficiency has no pipes to give the water's temperature:
+// the circuit's design difference between water and room (80/60 °C: 50 K) at the month's part
+// load, 20 + 50 · (Pm / Pd)^(1/n), n = 1.3 of radiators and Pd = 4 kW. January's 744 kWh over 744
+// hours and April's 360 kWh over the 15 days of the season in it (360 hours, not the month's
+// 720) are both 1 kW: 20 + 50 · 0.25^(1/1.3) = 37.21. Fan coils alone are designed at their
+// kind's 45 °C; without either the export names the design difference.
+TEST_F(DistribuzioneTest, DeclaredEfficiencyMeanWaterTemperatureFromTheDesign)
+{
+    Mensili fabbisogno{};
+    fabbisogno[0] = 744;
+    fabbisogno[3] = 360;
+    RigaH(-2, 15, 1104, fabbisogno);
+    struct Caso {
+        const char *nome;
+        int metodo, emettitori;
+        double differenza;
+        const char *gennaio, *aprile;  // nullptr: missing
+    } casi[] = {
+        {"declared, radiators at 80/60", 2, 4, 50, "37.21", "37.21"},
+        {"tabulated, radiators at 80/60", 0, 6, 50, "37.21", "37.21"},
+        // 20 + 25 · 0.25 with n = 1
+        {"declared, fan coils at 45 °C", 2, 2, 0, "26.25", "26.25"},
+        {"declared, radiators without a design difference", 2, 4, 0, nullptr, nullptr},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        {
+            db::Table legami(Lavoro(), QStringLiteral("IMPIANTIPERZONA"));
+            legami.open();
+            while (!legami.eof())
+                legami.remove();
+        }
+        Aggiungi("IMPIANTIPERZONA", {{"IDZONA", progetto.zonaAbitazione}, {"IDIMPIANTO", progetto.impianto},
+                                     {"RSC", true}, {"TIPOEMISSIONE", c.emettitori}, {"POTENZATERMICA_PRG", 4.0}});
+        Imposta({{"METODO_ETAD", c.metodo}, {"ETAD_DELTATPROGETTO", c.differenza}});
+        const xml::Document d = Distribuzione(Servizio('H'));
+        const QStringList t =
+            Testi(d, QStringLiteral("circuito/circuitoIdraulico/temperaturaMediaFluido"), QStringLiteral("valore"));
+        if (!c.gennaio) {
+            EXPECT_TRUE(t.isEmpty());
+            EXPECT_EQ(scrittura->mancanti(),
+                      QStringList(QStringLiteral("la differenza di temperatura di progetto tra il fluido e l'ambiente "
+                                                 "del circuito di riscaldamento dell'impianto \"Impianto\", da cui la "
+                                                 "sua temperatura media (Impianti | Distribuzione, Delta temperatura "
+                                                 "tubazione-ambiente, UNI/TS 11300-2 prospetto 24)")));
+            continue;
+        }
+        EXPECT_TRUE(scrittura->completa()) << scrittura->messaggioMancanti().toStdString();
+        ASSERT_EQ(t.size(), 12);
+        EXPECT_EQ(t[0], QLatin1String(c.gennaio));
+        EXPECT_EQ(t[3], QLatin1String(c.aprile));
+        EXPECT_EQ(t[6], QStringLiteral("20.00"));  // no heat in July: the room's temperature
+    }
+    // radiators of 3 kW and panels of 1 kW: the exponent weighted by power, (3 · 1.3 + 1 · 1.1) / 4
+    // = 1.25; January 20 + 50 · 0.25^(1/1.25) = 36.49
+    {
+        db::Table legami(Lavoro(), QStringLiteral("IMPIANTIPERZONA"));
+        legami.open();
+        while (!legami.eof())
+            legami.remove();
+    }
+    Aggiungi("IMPIANTIPERZONA", {{"IDZONA", progetto.zonaAbitazione}, {"IDIMPIANTO", progetto.impianto},
+                                 {"RSC", true}, {"TIPOEMISSIONE", 7}, {"POTENZATERMICA_PRG", 3.0}});
+    Aggiungi("IMPIANTIPERZONA", {{"IDZONA", progetto.zonaUffici}, {"IDIMPIANTO", progetto.impianto},
+                                 {"RSC", true}, {"TIPOEMISSIONE", 9}, {"POTENZATERMICA_PRG", 1.0}});
+    Imposta({{"METODO_ETAD", 2}, {"ETAD_DELTATPROGETTO", 50.0}});
+    EXPECT_EQ(Testi(Distribuzione(Servizio('H')), QStringLiteral("circuito/circuitoIdraulico/temperaturaMediaFluido"),
+                    QStringLiteral("valore"))
+                  .value(0),
+              QStringLiteral("36.49"));
+
+    // in cooling the tables' chilled-water network gives no water temperature: named; without a
+    // network of water there is none to give
+    Imposta({{"METODO_ETAD", 2}, {"RFC_QLD_APPENDICEA", false}, {"TIPOQLDWRFC", 2}});
+    Distribuzione(Servizio('C', -1));
+    EXPECT_EQ(scrittura->mancanti().filter(QStringLiteral("circuito di raffrescamento")).size(), 1)
+        << scrittura->messaggioMancanti().toStdString();
+    Imposta({{"TIPOQLDWRFC", 1}});
+    const xml::Document senzaRete = Distribuzione(Servizio('C', -1));
+    EXPECT_TRUE(scrittura->completa()) << scrittura->messaggioMancanti().toStdString();
+    EXPECT_EQ(Testi(senzaRete, QStringLiteral("circuito/circuitoIdraulico/temperaturaMediaFluido"),
+                    QStringLiteral("valore")),
+              Dodici("0.00"));
 }
 
 TEST_F(DistribuzioneTest, PipesAndTheirMeanWaterTemperatureInCooling)
@@ -147,13 +235,11 @@ TEST_F(DistribuzioneTest, EfficiencyOfEachCircuit)
     Mensili fabbisogno{};
     fabbisogno[0] = 900;
     RigaH(-2, 15, 900, fabbisogno);
-    struct Caso {
-        FormatoXML formato;
-        const char *senzaIngressoIdraulico;
-    } casi[] = {{FormatoXML::v3, "0.00"}, {FormatoXML::v4, "1.00"}, {FormatoXML::v5, "1.00"}};
-    for (const Caso &c : casi) {
-        SCOPED_TRACE(ProfiloFormato(c.formato).nome.toStdString());
-        const xml::Document d = Distribuzione(Servizio('H'), c.formato);
+    // a month without the service has 0 in every circuit and every format, as every other
+    // efficiency of the file
+    for (const FormatoXML formato : {FormatoXML::v3, FormatoXML::v4, FormatoXML::v5}) {
+        SCOPED_TRACE(ProfiloFormato(formato).nome.toStdString());
+        const xml::Document d = Distribuzione(Servizio('H'), formato);
         EXPECT_EQ(Circuiti(d), (QStringList{"circuitoIdraulico", "circuitoAeraulico"}));
         const QString idraulico = QStringLiteral("circuito/circuitoIdraulico");
         EXPECT_EQ(Testo(d, idraulico + QStringLiteral("/rendimento")), QStringLiteral("0.90"));
@@ -163,19 +249,38 @@ TEST_F(DistribuzioneTest, EfficiencyOfEachCircuit)
                                "energiaElettrica=0.00", "efficienza=0.90"}));
         const QStringList mesi = InOgniMese(d, idraulico + QStringLiteral("/risultati/valoriMensili"), QStringLiteral("efficienza"));
         EXPECT_EQ(mesi.value(0), QStringLiteral("0.90"));
-        EXPECT_EQ(mesi.value(6), QLatin1String(c.senzaIngressoIdraulico));
+        EXPECT_EQ(mesi.value(6), QStringLiteral("0.00"));
         // the air circuit of the plant (building key -2) reads the same rows; no electricity
         const xml::Element aria = d.root().children(QStringLiteral("circuito")).value(1).child(QStringLiteral("circuitoAeraulico"));
         EXPECT_EQ(Testo(aria, QStringLiteral("rendimento")), QStringLiteral("0.90"));
         EXPECT_EQ(Testo(aria.child(QStringLiteral("risultati")).child(QStringLiteral("valoriMensili"))
                             .children(QStringLiteral("mese")).value(6), QStringLiteral("efficienza")),
-                  QStringLiteral("1.00"));
+                  QStringLiteral("0.00"));
     }
-    // no input in the year: 1
+    // no service in the year: 0
     const xml::Document acs = Distribuzione(Servizio('W'));
-    EXPECT_EQ(Testo(acs, QStringLiteral("circuito/circuitoACS/rendimento")), QStringLiteral("1.00"));
+    EXPECT_EQ(Testo(acs, QStringLiteral("circuito/circuitoACS/rendimento")), QStringLiteral("0.00"));
     EXPECT_EQ(InOgniMese(acs, QStringLiteral("circuito/circuitoACS/risultati/valoriMensili"), QStringLiteral("efficienza")),
-              Dodici("1.00"));
+              Dodici("0.00"));
+}
+
+// The pumps' heat that the water takes back (20 of the pumps' electricity) is no input from the
+// generation: the input is less than need plus losses, the efficiency need / (need + losses).
+TEST_F(DistribuzioneTest, ThePumpsHeatIsNoInputOfTheCircuit)
+{
+    RigaH(-2, 15, 900);
+    RigaH(-2, 16, 100);
+    RigaH(-2, 18, 980);
+    RigaH(-2, 20, 23.53);
+    const xml::Document d = Distribuzione(Servizio('H'));
+    EXPECT_EQ(Valori(d.root().child(QStringLiteral("circuito")).child(QStringLiteral("circuitoIdraulico")),
+                     QStringLiteral("risultati/valoriAnnuali")),
+              (QStringList{"fabbisogno=900.00", "energiaInIngresso=980.00", "perdite=100.00",
+                           "energiaElettrica=23.53", "efficienza=0.90"}));
+    EXPECT_EQ(InOgniMese(d, QStringLiteral("circuito/circuitoIdraulico/risultati/valoriMensili"),
+                         QStringLiteral("efficienza"))
+                  .value(0),
+              QStringLiteral("0.90"));
 }
 
 TEST_F(DistribuzioneTest, AirCircuitOnlyWhenThePlantDistributesAir)
@@ -231,8 +336,10 @@ TEST_F(DistribuzioneTest, CoolingAirCircuitCarriesTheAirTreatmentNeedAndTheDuctL
 
 TEST_F(DistribuzioneTest, DuctsAndTheAirTemperatureLeaveTheProjectAsItWas)
 {
-    // the water circuit's efficiency declared: it needs no pipe
-    Imposta({{"DIST_ARIA_PRESENTE", true}, {"METODO_ETAD", 2}});
+    // the water circuit's efficiency declared: it needs no pipe (its water at 80/60 °C)
+    Imposta({{"DIST_ARIA_PRESENTE", true}, {"METODO_ETAD", 2}, {"ETAD_DELTATPROGETTO", 50.0}});
+    Aggiungi("IMPIANTIPERZONA", {{"IDZONA", progetto.zonaAbitazione}, {"IDIMPIANTO", progetto.impianto},
+                                 {"RSC", true}, {"TIPOEMISSIONE", 4}, {"POTENZATERMICA_PRG", 4.0}});
     db::Table &dati = pratica->DBISAMTableDATI;
     dati.first();
     progetto_certificato_prova::Imposta(dati, {{"ADDUTTANZAEXTSTRUTTURE", 25.0}});

@@ -1,0 +1,50 @@
+// The certificate print tool on the sample house, writing over an earlier certificate on a disk
+// that is full or read-only: it says so with the file's path and fails, and the earlier PDF is
+// there byte for byte, with nothing beside it.
+
+#include "calc/engine/pass/uscita_strumenti.h"
+#include "project/archives/archivi_condivisi.h"
+#include "support/disco_pieno.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StampaApeDiscoPieno, TheEarlierCertificateStaysAndTheToolSaysWhy)
+{
+    const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
+    if (!QFileInfo::exists(esempio))
+        GTEST_SKIP() << "no sample project";
+    QTemporaryDir dir;
+    const QString archivi = dir.filePath(QStringLiteral("archivi"));
+    CreaArchiviCondivisi(archivi, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"));
+    for (const auto guasto : {DiscoPieno::Guasto::Pieno, DiscoPieno::Guasto::SolaLettura}) {
+        SCOPED_TRACE(guasto == DiscoPieno::Guasto::Pieno ? "disco pieno" : "sola lettura");
+        DiscoPieno disco(guasto);
+        const QString pdf = disco.file(QStringLiteral("Attestato.pdf"));
+        disco.prepara(QStringLiteral("Attestato.pdf"), "%PDF-1.4\n% l'attestato stampato ieri\n%%EOF\n");
+        disco.guasta();
+
+        QProcess p;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        p.setProcessEnvironment(ambiente);
+        p.start(qEnvironmentVariable("QV_STRUMENTO_APE"), {esempio, pdf, archivi});
+        ASSERT_TRUE(p.waitForFinished(300000));
+        const QString uscita = QString::fromUtf8(p.readAllStandardOutput());
+        const QString errori = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), kUscitaErrore) << errori.toStdString();
+        EXPECT_TRUE(errori.contains(QStringLiteral("Errore nella generazione del file PDF")));
+        EXPECT_TRUE(errori.contains(QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(pdf, disco.motivoAtteso())))
+            << errori.toStdString();
+        EXPECT_FALSE(uscita.contains(QStringLiteral("Attestato "))) << uscita.toStdString();
+        disco.controllaInvariato();
+    }
+}
+
+} // namespace
