@@ -1,10 +1,14 @@
 #pragma once
 // What only the certifier knows of the sample house's 2015 record, and what the record's check
-// asks before any export: dates, reason, number of units, inspection, one recommended measure and the class all measures
-// reach, the certifier and its kind, construction year, postcode, cadastral sheet, parcel and floor,
-// installation years of heating and hot water.
+// asks before any export: dates, reason, number of units, inspection, one recommended measure and
+// the class all measures reach, the certifier and its kind, construction year, postcode, cadastral
+// sheet, parcel and floor, installation years of heating and hot water; and what the complete file
+// of format 3 and the batch tools need.
 
+#include "certificates/documents/contesto_certificato.h"
+#include "platform/db/database.h"
 #include "platform/db/table.h"
+#include "project/document/pratica.h"
 
 #include <QDate>
 #include <QString>
@@ -18,10 +22,13 @@ inline void CompletaAttestatoEsempio(db::Table &q)
     q.field(QStringLiteral("DATAASSTECNICO")).setDate(QDate(2024, 6, 1));
     q.field(QStringLiteral("DATA_SOPRALLUOGO")).setDate(QDate(2024, 5, 20));
     q.field(QStringLiteral("SOPRALLUOGO")).setValue(true);
-    q.field(QStringLiteral("CLASSERAGG")).setValue(QStringLiteral("B"));
-    q.field(QStringLiteral("PRESTENERGRAGG")).setValue(60.0);
-    q.field(QStringLiteral("CLASSE1")).setValue(QStringLiteral("C"));
-    q.field(QStringLiteral("PRESTAZIONEENERGETICA1")).setValue(75.0);
+    // the classes the scale gives these indices against every standard reference of the copies
+    // the tests make of the sample with its own climate (57 to 81 kWh/m²), as the record's check
+    // wants them: 20 below 0.40 of 57.43, 33 between 0.40 of 80.06 and 0.60 of 57.43
+    q.field(QStringLiteral("CLASSERAGG")).setValue(QStringLiteral("A4"));
+    q.field(QStringLiteral("PRESTENERGRAGG")).setValue(20.0);
+    q.field(QStringLiteral("CLASSE1")).setValue(QStringLiteral("A3"));
+    q.field(QStringLiteral("PRESTAZIONEENERGETICA1")).setValue(33.0);
     q.field(QStringLiteral("TEMPORITORNO1")).setValue(8);
     q.field(QStringLiteral("TIPOCERTIFICATO")).setValue(7);  // "Passaggio di proprietà"
     q.field(QStringLiteral("NUMAPPARTAMENTI")).setValue(1);
@@ -36,4 +43,36 @@ inline void CompletaAttestatoEsempio(db::Table &q)
                                         {"TECNICOTITOLO", "Ingegnere"}, {"TECNICOORDINE", "Ordine degli Ingegneri di Firenze"}})
         q.field(QLatin1String(campo)).setValue(QString::fromLatin1(valore));
     q.post();
+}
+
+// The same record in every region: with the certificate's code and the certifier's number as
+// Liguria's registry wants them, which the others do not read. On the open project's record.
+inline void CompletaAttestatoEsempioOgniRegione(Pratica &pratica)
+{
+    ContestoCertificato c(pratica, kStampaAPE);
+    c.ApriTabelle();
+    db::Table &q = c.DBISAMTableQUALIFICAZIONE;
+    CompletaAttestatoEsempio(q);
+    q.edit();
+    q.field(QStringLiteral("CODICECERTIFICATO")).setValue(QStringLiteral("07202612345"));
+    q.field(QStringLiteral("INFOAGGIUNTIVE")).setValue(QStringLiteral("123"));
+    q.post();
+    c.ChiudiTabelle();
+}
+
+// Takes the thermal bridges whose type's linear transmittance is not above 0 (the sample's three
+// corners) out of the open project: the complete file of format 3 refuses them.
+inline void TogliPontiNonPositivi(Pratica &pratica)
+{
+    const db::DatabasePtr lavoro = db::Database::openFolder(pratica.cArchivioPath);
+    db::Table elementi(lavoro, QStringLiteral("ELEMENTI")), ponti(lavoro, QStringLiteral("PONTITERMICI"));
+    elementi.open();
+    ponti.open();
+    for (elementi.first(); !elementi.eof();)
+        if (elementi.field(QStringLiteral("TIPO")).asInteger() == 6
+            && ponti.locate(QStringLiteral("CODICE"), elementi.field(QStringLiteral("CODICESTRUTTURA")).asString())
+            && ponti.field(QStringLiteral("TRASMITTANZALINEICA")).asDouble() <= 0)
+            elementi.remove();
+        else
+            elementi.next();
 }

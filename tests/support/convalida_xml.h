@@ -5,6 +5,8 @@
 #include "platform/xml/document.h"
 #include "platform/xml/xml_error.h"
 
+#include <QFileInfo>
+#include <QList>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -62,6 +64,48 @@ inline Esito ConformeSchema(const QString &file, const QString &schema)
         return e;
     }
     return xmllint({QStringLiteral("--noout"), QStringLiteral("--nonet"), QStringLiteral("--schema"), schema, daControllare});
+}
+
+// Several files against one schema in one run of xmllint, which compiles the schema once: for
+// each file, in order, its outcome with the lines xmllint printed about it (the namespace put on
+// a copy's root as ConformeSchema does). An empty schema checks well-formedness only.
+inline QList<Esito> ConformiSchema(const QStringList &files, const QString &schema = {})
+{
+    QTemporaryDir cartella;
+    QStringList daControllare = files;
+    QString spazio;
+    try {
+        if (!schema.isEmpty())
+            spazio = xml::Document::load(schema).root().attribute(QStringLiteral("targetNamespace"));
+        for (qsizetype i = 0; i < files.size() && !spazio.isEmpty(); ++i) {
+            xml::Document copia = xml::Document::load(files[i]);
+            if (copia.root().hasAttribute(QStringLiteral("xmlns")))
+                continue;
+            copia.root().setAttribute(QStringLiteral("xmlns"), spazio);
+            daControllare[i] = cartella.filePath(QStringLiteral("con_spazio_nomi_%1.xml").arg(i));
+            copia.save(daControllare[i]);
+        }
+    } catch (const xml::Error &errore) {
+        Esito e;
+        e.messaggi = errore.message();
+        return QList<Esito>(files.size(), e);
+    }
+    QStringList argomenti{QStringLiteral("--noout"), QStringLiteral("--nonet")};
+    if (!schema.isEmpty())
+        argomenti << QStringLiteral("--schema") << schema;
+    const Esito tutti = xmllint(argomenti + daControllare);
+    QList<Esito> esiti(files.size());
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        esiti[i].codice = tutti.codice;
+        for (const QString &riga : tutti.messaggi.split(u'\n'))
+            if (riga.startsWith(daControllare[i] + u':') || riga.startsWith(daControllare[i] + u' '))
+                esiti[i].messaggi += riga + u'\n';
+        // a well-formed file gets no line without a schema; with one, "validates"
+        esiti[i].valido = QFileInfo::exists(files[i]) && tutti.schemaCompilato() && tutti.codice >= 0
+                          && (schema.isEmpty() ? esiti[i].messaggi.isEmpty()
+                                               : esiti[i].messaggi.trimmed() == daControllare[i] + QStringLiteral(" validates"));
+    }
+    return esiti;
 }
 
 } // namespace convalida

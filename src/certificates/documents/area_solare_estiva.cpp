@@ -4,15 +4,19 @@
 #include "certificates/documents/contesto_certificato.h"
 #include "common/months.h"
 
-std::optional<double> AreaSolareEstivaDelCalcolo(ContestoCertificato &c)
+std::optional<double> AreaSolareEstivaDelCalcolo(db::Table &rfc, qint64 zona, double area)
 {
-    db::Table &rfc = c.DBISAMTableVERIFICHEMENSILIRFCTEMP;
-    const double area = c.Campo(QStringLiteral("SUPERFICIEUTILE")).asDouble();
     if (!rfc.active() || area <= 0
-        || !rfc.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE;IDIMPIANTO"), {c.nIDUnicoZona, 7, kImpiantoNessuno}))
+        || !rfc.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE;IDIMPIANTO"), {zona, 7, kImpiantoNessuno}))
         return std::nullopt;
     const int luglio = MappaColonneMesiRisultati(rfc)[6];
     if (luglio == 0)
         return std::nullopt;
     return rfc.field(ColonnaMese(luglio, QString())).asDouble() / area;
+}
+
+std::optional<double> AreaSolareEstivaDelCalcolo(ContestoCertificato &c)
+{
+    return AreaSolareEstivaDelCalcolo(c.DBISAMTableVERIFICHEMENSILIRFCTEMP, c.nIDUnicoZona,
+                                      c.Campo(QStringLiteral("SUPERFICIEUTILE")).asDouble());
 }

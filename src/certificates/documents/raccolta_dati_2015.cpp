@@ -325,13 +325,16 @@ void Raccolta::Indici()
         epiInv = LeggiIndiceRaffrescamentoInvolucro(h, QString(), chiave_, superficie_);
         Scrivi("EPIINV", epiInv);
     }
-    // the legal check's value for the building, else the calculation's July row; without either
-    // it stays 0 and the record check names it as missing
+    // the calculation's July row at its own precision (the legal check's row keeps 2 decimals:
+    // 0.0254 would read 0.03, the limit), else the legal check's value for the building; without
+    // either it stays 0 and the record check names it as missing
     const double asol = Numero("ASOLASUP", [&] {
+        if (const std::optional<double> a = AreaSolareEstivaDelCalcolo(c_))
+            return *a;
         if (!Zona())
             if (const std::optional<double> a = Verifica("Asol,est"); a && *a > 0)
                 return *a;
-        return AreaSolareEstivaDelCalcolo(c_).value_or(0.0);
+        return 0.0;
     });
     const double yie = Numero("YIE", [&] { return CalcolaTrasmittanzaPeriodicaMediaZona(cartella_, chiave_); });
 
@@ -510,10 +513,9 @@ void Raccolta::Classi()
     const double epRiferimento = Numero("RIFERIMENTIEPGLNREN", [&] {
         return determinabile ? EPNonRinnovabile(SuffissoLimiti2015(p_.DBISAMTableDATI)) : 0.0;
     });
-    const double arrotondato = ArrotondaDecimali(2, riferimento);
     // A class typed by the certifier stays when the calculation cannot give one.
-    if (Riempi("RIFERIMENTICLASSE") && arrotondato > 0 && epRiferimento > 0)
-        Scrivi("RIFERIMENTICLASSE", CalcolaClasseEnergetica2015(epRiferimento, arrotondato));
+    if (Riempi("RIFERIMENTICLASSE") && riferimento > 0 && epRiferimento > 0)
+        Scrivi("RIFERIMENTICLASSE", CalcolaClasseEnergetica2015(epRiferimento, riferimento));
 }
 
 double Raccolta::PotenzaGeneratori(const char *servizio) { return PotenzaGeneratoriServizio(lavoro_, servizio); }

@@ -1,11 +1,13 @@
 #include "certificates/documents/verifica_dati_mancanti.h"
 
+#include "calc/routines/results/classi_energetiche.h"
 #include "certificates/documents/area_solare_estiva.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/controlli_involucro.h"
 #include "certificates/documents/record_certificato.h"
 #include "certificates/documents/stampa_dati_mancanti_attestato.h"
 #include "common/messages.h"
+#include "common/number_text.h"
 #include "common/numbers.h"
 #include "platform/db/database.h"
 #include "project/document/pratica.h"
@@ -30,6 +32,7 @@ public:
         if (formato == 0)
             formato = regione_ == QLatin1String("PIEMONTE") ? 5 : regione_ == QLatin1String("LIGURIA") ? 4 : 3;
         Raccomandazioni();
+        ClassiDellaScala();
         Certificatore();
         if (Vuoto("RIFERIMENTICLASSE") || !(Numero("RIFERIMENTIEPGLNREN") > 0))
             Aggiungi(kGenerali, QStringLiteral("T-la classe energetica e l'indice EPgl,nren dell'edificio di riferimento "
@@ -128,6 +131,48 @@ private:
             if (Numero(QStringLiteral("TEMPORITORNO") + s) == 0)
                 Aggiungi(categoria, QStringLiteral("A-il tempo di ritorno dell'intervento raccomandato n. ") + s);
         }
+    }
+
+    // Every class of the record is the class the scale gives its index, against the standard
+    // reference building's EPgl,nren (EPGLEDRIF), as CalcolaClasseEnergetica2015 takes them: a
+    // class typed otherwise is named with the scale's, and stops the export.
+    void ClassiDellaScala()
+    {
+        const QString raccomandazioni = QStringLiteral("A-Raccomandazioni");
+        struct ClasseRecord {
+            QString categoria, classe, indice, voce;
+        };
+        QList<ClasseRecord> classi{
+            {kGenerali, QStringLiteral("CLASSEENERGETICA"), QStringLiteral("EPGLNREN"),
+             QStringLiteral("T-la classe energetica dell'edificio")},
+            {kGenerali, QStringLiteral("RIFERIMENTICLASSE"), QStringLiteral("RIFERIMENTIEPGLNREN"),
+             QStringLiteral("T-la classe energetica dell'edificio di riferimento (requisiti minimi)")},
+        };
+        for (int n = 1; n <= 6; ++n)
+            classi.append({raccomandazioni, QStringLiteral("CLASSE%1").arg(n), QStringLiteral("PRESTAZIONEENERGETICA%1").arg(n),
+                           QStringLiteral("A-la classe energetica dell'intervento raccomandato n. %1").arg(n)});
+        classi.append({raccomandazioni, QStringLiteral("CLASSERAGG"), QStringLiteral("PRESTENERGRAGG"),
+                       QStringLiteral("A-la classe energetica raggiungibile con tutti gli interventi raccomandati")});
+        const double riferimento = Numero("EPGLEDRIF");
+        bool nonVerificabili = false;
+        for (const ClasseRecord &c : classi) {
+            const QString classe = Campo(c.classe).asString().trimmed();
+            const double indice = Numero(c.indice);
+            if (classe.isEmpty() || !(indice > 0))
+                continue;
+            if (!(riferimento > 0)) {
+                nonVerificabili = true;
+                continue;
+            }
+            const QString scala = CalcolaClasseEnergetica2015(indice, riferimento);
+            if (classe.compare(scala, Qt::CaseInsensitive) != 0)
+                Aggiungi(c.categoria, c.voce
+                                          + QStringLiteral(" che la scala dell'edificio dà a %1 kWh/m² anno: %2 (indicata %3)")
+                                                .arg(FormattaNumero(indice, 2), scala, classe));
+        }
+        if (nonVerificabili)
+            Aggiungi(kGenerali, QStringLiteral("T-l'EPgl,nren,rif,standard dell'edificio di riferimento, senza il quale le "
+                                               "classi energetiche non sono verificabili: ricalcolare la pratica"));
     }
 
     // Who signs the certificate, in every region.

@@ -133,7 +133,7 @@ constexpr FieldRow kFields[] = {
     {"CLASSE", String, 4},
     {"DATICATASTALI", Memo},
     {"RACCOMANDAZIONI", Memo},
-    {"ASOLASUP", BCD, 2},
+    {"ASOLASUP", BCD, 4},
     {"YIE", BCD, 2},
     {"EPGLREN", BCD, 2},
     {"EPGLNREN", BCD, 2},

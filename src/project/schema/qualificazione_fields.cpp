@@ -204,7 +204,7 @@ constexpr FieldRow kFields[] = {
     {"SOPRALLUOGO", Boolean},
     {"SUPERFICIEUTILERFC", BCD, 2},
     {"VOLUMELORDORFC", BCD, 2},
-    {"ASOLASUP", BCD, 2},
+    {"ASOLASUP", BCD, 4},
     {"YIE", BCD, 2},
     {"RSCCATASTOIMPIANTI", String, 30},
     {"RSCEPREN", BCD, 2},

@@ -30,6 +30,10 @@ constexpr AmpiezzaCampo kAmpiezze[] = {
     {"QUADROSICEE", "ETAD", db::FieldType::BCD, 4},
     {"QUADROSICEE", "ETAG", db::FieldType::BCD, 4},
     {"QUADROSICEE", "ETAG_LIM_NAZIOANLE", db::FieldType::BCD, 4},
+    // the summer solar area over the useful area, as the calculation gives it and the files
+    // write it: 0.0254 is usual, and 2 decimals made it 0.03, the 2015 limit
+    {"QUALIFICAZIONE", "ASOLASUP", db::FieldType::BCD, 4},
+    {"QUADROSACE", "ASOLASUP", db::FieldType::BCD, 4},
     {"QUADROSACE", "DESTINAZIONEUSO", db::FieldType::String, 10},  // the use "E1 (1.2)"
     {"QUADROSACE", "INDIRIZZO", db::FieldType::String, 150},       // the building's address from the project
 };

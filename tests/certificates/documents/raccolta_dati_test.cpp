@@ -6,6 +6,7 @@
 
 #include "certificates/documents/raccolta_dati_2015.h"
 #include "project/schema/memoria.h"
+#include "support/calcolo_certificato_prova.h"
 
 #include <cmath>
 
@@ -112,6 +113,27 @@ TEST_F(RaccoltaDatiTest, ServicesIndicesAndClassFromTheResultRows)
     EXPECT_DOUBLE_EQ(Campo("ETAG").asDouble(), 0.91);
     EXPECT_DOUBLE_EQ(Campo("ASOLASUP").asDouble(), 0);  // no "Asol,est" check row nor July row: none, never 0.01
     EXPECT_EQ(Campo("TIPOCATASTO").asString(), QStringLiteral("1"));
+}
+
+// A zone-E building whose reference index is 57.4322 kWh/m² (57,43 printed): the building under
+// the minimum requirements of 2019/21 is that reference building, A1 on its own scale (it was
+// "B", 57.4322 compared with 57.43); the summer solar area is the calculation's July one over
+// the area to 4 decimals, 0.0254, not the check row's 0.03.
+TEST_F(RaccoltaDatiTest, TheReferenceBuildingIsA1AndTheSolarAreaKeepsFourDecimals)
+{
+    Zona({{"SUPERFICIENETTA", 100.0}});
+    ImpostaDati({{"DATAAPPLICAZIONE", QDate(2024, 3, 1)}, {"EDIFICIOPUBBLICO", false}});  // the limits of 2019/21
+    Risultato(H(), -1, 21, 11000, 5743.22);
+    Verifica("Asol,est", 0.03);
+    Mensili luglio{};
+    luglio[6] = 2.54;
+    RigaMensileProva(contesto->DBISAMTableVERIFICHEMENSILIRFCTEMP, -1, 7, luglio, 2.54);
+    PrelevaDatiAttestato2015(*contesto, true);
+    EXPECT_DOUBLE_EQ(Campo("RIFERIMENTIEPGLNREN").asDouble(), 57.43);
+    EXPECT_DOUBLE_EQ(Campo("EPGLEDRIF").asDouble(), 57.43);
+    EXPECT_EQ(Campo("RIFERIMENTICLASSE").asString(), QStringLiteral("A1"));
+    EXPECT_EQ(Campo("CLASSEENERGETICA").asString(), QStringLiteral("D"));  // 110 / 57.43 = 1.92
+    EXPECT_DOUBLE_EQ(Campo("ASOLASUP").asDouble(), 0.0254);
 }
 
 TEST_F(RaccoltaDatiTest, NoReferenceBuildingGivesNoClass)

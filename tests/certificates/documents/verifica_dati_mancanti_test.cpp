@@ -29,13 +29,15 @@ protected:
         CertificatoTest::SetUp();
         ImpostaDati({{"REGIONE", QStringLiteral("TOSCANA")}});
         // nothing missing: every case below takes one thing away
-        Imposta({{"CLASSERAGG", QStringLiteral("B")}, {"PRESTENERGRAGG", 45.0}, {"SOPRALLUOGO", true},
+        // the classes the scale gives against the standard reference of 60 kWh/m²: 45 A2, 80 C, 60 A1
+        Imposta({{"CLASSERAGG", QStringLiteral("A2")}, {"PRESTENERGRAGG", 45.0}, {"SOPRALLUOGO", true},
                  {"DATA_SOPRALLUOGO", QDate(2024, 3, 1)}, {"ANNOCOSTRUZIONE", QStringLiteral("1980")},
                  {"EDIFICIO_CAP", QStringLiteral("50100")}, {"UBICAZIONE", QStringLiteral("Via Roma 1")},
                  {"FOGLIO", QStringLiteral("12")}, {"PARTICELLA", QStringLiteral("345")}, {"PIANO", QStringLiteral("1")},
                  {"VALIDITA2015", QDate(2034, 3, 1)}, {"DATAASSTECNICO", QDate(2024, 3, 1)},
                  {"CODICEINT1", QStringLiteral("Ren1")}, {"CLASSE1", QStringLiteral("C")}, {"PRESTAZIONEENERGETICA1", 80.0},
-                 {"TEMPORITORNO1", 7}, {"RIFERIMENTICLASSE", QStringLiteral("A1")}, {"RIFERIMENTIEPGLNREN", 90.0},
+                 {"TEMPORITORNO1", 7}, {"RIFERIMENTICLASSE", QStringLiteral("A1")}, {"RIFERIMENTIEPGLNREN", 60.0},
+                 {"EPGLEDRIF", 60.0},
                  {"COGNOMECERTIFICATORE", QStringLiteral("Rossi")}, {"TECNICOINDIRIZZO", QStringLiteral("Via Verdi 3")},
                  {"TECNICOTELEMAIL", QStringLiteral("rossi@example.it")}, {"TECNICOTELEMAIL2", QStringLiteral("055 1")},
                  {"TECNICOTITOLO", QStringLiteral("Ingegnere")}, {"TIPOTECNICO", 2}, {"TIPOCERTIFICATO", 8},
@@ -244,6 +246,62 @@ TEST_F(VerificaDatiMancantiTest, MeasureCertifierAndReferenceClassInEveryRegion)
         Imposta({{"TIPOCERTIFICATO", 11}, {"NUMAPPARTAMENTI", 1}});
         EXPECT_EQ(Voci(), QStringList());
     }
+}
+
+// Each class of the record is the one the scale of the building gives its index: a measure,
+// the class all measures reach, the building's own and its reference building's. A class typed
+// otherwise is named with the scale's and stops the export; without the standard reference none
+// can be verified.
+TEST_F(VerificaDatiMancantiTest, EveryClassIsTheScalesClassOfItsIndex)
+{
+    const struct {
+        const char *classe, *indice;
+        const char *valore;
+        double ep;
+        const char *voce;  // nullptr: the scale's class
+    } casi[] = {
+        // 80 / 60 = 1.33: C; 72 / 60 = 1.20 (the bound): B; 72.01: C
+        {"CLASSE1", "PRESTAZIONEENERGETICA1", "C", 80.0, nullptr},
+        {"CLASSE1", "PRESTAZIONEENERGETICA1", "C", 72.0,
+         "A-la classe energetica dell'intervento raccomandato n. 1 che la scala dell'edificio dà a 72,00 kWh/m² anno: B "
+         "(indicata C)"},
+        {"CLASSE1", "PRESTAZIONEENERGETICA1", "B", 72.0, nullptr},
+        {"CLASSE1", "PRESTAZIONEENERGETICA1", "B", 72.01,
+         "A-la classe energetica dell'intervento raccomandato n. 1 che la scala dell'edificio dà a 72,01 kWh/m² anno: C "
+         "(indicata B)"},
+        // a measure typed C at the reference building's own figure, which the scale puts in A1
+        {"CLASSE6", "PRESTAZIONEENERGETICA6", "C", 60.0,
+         "A-la classe energetica dell'intervento raccomandato n. 6 che la scala dell'edificio dà a 60,00 kWh/m² anno: A1 "
+         "(indicata C)"},
+        {"CLASSERAGG", "PRESTENERGRAGG", "C", 45.0,
+         "A-la classe energetica raggiungibile con tutti gli interventi raccomandati che la scala dell'edificio dà a "
+         "45,00 kWh/m² anno: A2 (indicata C)"},
+        {"CLASSEENERGETICA", "EPGLNREN", "D", 100.0, nullptr},
+        {"CLASSEENERGETICA", "EPGLNREN", "C", 100.0,
+         "T-la classe energetica dell'edificio che la scala dell'edificio dà a 100,00 kWh/m² anno: D (indicata C)"},
+        // the reference building itself, rounded either way, is A1
+        {"RIFERIMENTICLASSE", "RIFERIMENTIEPGLNREN", "A1", 60.004, nullptr},
+        {"RIFERIMENTICLASSE", "RIFERIMENTIEPGLNREN", "B", 60.0,
+         "T-la classe energetica dell'edificio di riferimento (requisiti minimi) che la scala dell'edificio dà a 60,00 "
+         "kWh/m² anno: A1 (indicata B)"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.classe) + " " + c.valore + " " + std::to_string(c.ep));
+        const db::Field classe = contesto->Campo(QLatin1String(c.classe));
+        const db::Field indice = contesto->Campo(QLatin1String(c.indice));
+        const QVariant classePrima = classe.value(), indicePrima = indice.value();
+        Imposta({{c.classe, QLatin1String(c.valore)}, {c.indice, c.ep}});
+        const DatiMancanti d = Raccogli();
+        EXPECT_EQ(d.voci, c.voce ? QStringList{QString::fromUtf8(c.voce)} : QStringList());
+        EXPECT_EQ(d.bloccanti, c.voce != nullptr);
+        Imposta({{c.classe, classePrima}, {c.indice, indicePrima}});
+    }
+    // no standard reference: the classes cannot be verified
+    Imposta({{"EPGLEDRIF", 0.0}});
+    const DatiMancanti d = Raccogli();
+    EXPECT_EQ(d.voci, QStringList{QStringLiteral("T-l'EPgl,nren,rif,standard dell'edificio di riferimento, senza il quale "
+                                                 "le classi energetiche non sono verificabili: ricalcolare la pratica")});
+    EXPECT_TRUE(d.bloccanti);
 }
 
 TEST_F(VerificaDatiMancantiTest, TransportLinesAloneDoNotStopTheExport)

@@ -27,11 +27,13 @@ protected:
         CertificatoTest::TearDown();
     }
 
-    // The element `radice` written by `scrivi` in the format; `scrittura` keeps what it listed.
+    // The element `radice` written by `scrivi` in the format, for a national file or, with
+    // `fileEmiliaRomagna`, for the Emilia-Romagna registry's; `scrittura` keeps what it listed.
     xml::Document Scrivi(FormatoXML formato, const char *radice,
                          const std::function<void(ScritturaXML &, xml::Element)> &scrivi)
     {
         scrittura = std::make_unique<ScritturaXML>(formato);
+        scrittura->impostaFileEmiliaRomagna(fileEmiliaRomagna);
         xml::Document d = xml::Document::create(QLatin1String(radice));
         scrivi(*scrittura, d.root());
         return d;
@@ -88,4 +90,5 @@ protected:
     CalcoloCertificatoProva calcolo;
     std::unique_ptr<db::Table> edificio;  // the writer's own cursor on EDIFICIO
     std::unique_ptr<ScritturaXML> scrittura;
+    bool fileEmiliaRomagna = false;
 };

@@ -137,6 +137,42 @@ TEST_F(AggiornaPraticaTest, TheSiceeWoodlandAreaKeepsFiveDecimals)
     EXPECT_DOUBLE_EQ(t.field(etag).asDouble(), 0.8235);
 }
 
+// Asol,est/Asup,utile of the certificate and of the SACE summary: an earlier document's 2
+// decimals become the 4 the files carry, so that 0.0254 is no longer 0.03 (the 2015 limit).
+TEST_F(AggiornaPraticaTest, TheSummerSolarAreaRatioKeepsFourDecimals)
+{
+    schema::CreaTabellaDATI(dir.path(), false);
+    const QString asol = QStringLiteral("ASOLASUP");
+    for (const char *tabella : {"QUALIFICAZIONE", "QUADROSACE"}) {
+        SCOPED_TRACE(tabella);
+        const QString nome = QLatin1String(tabella);
+        const db::DatabasePtr database = db::Database::openFolder(dir.path());
+        database->createTable(nome, {db::fField(QStringLiteral("IDUNICO"), db::FieldType::AutoInc),
+                                     db::fField(asol, db::FieldType::BCD, 2), db::fField(QStringLiteral("YIE"), db::FieldType::BCD, 2)});
+        db::Table t(database, nome);
+        t.open();
+        t.appendRecord({QVariant(), 0.0254, 0.054});
+        t.close();
+
+        Pratica pratica(QStringLiteral("PraticaForm1"));
+        pratica.cArchivioPath = dir.path();
+        EXPECT_TRUE(AggiornaTutto(pratica));
+        for (const db::FieldDef &f : database->fieldDefs(nome))
+            if (f.name == asol)
+                EXPECT_EQ(f.size, 4);
+            else if (f.name == QLatin1String("YIE"))
+                EXPECT_EQ(f.size, 2);
+        t.open();
+        t.first();
+        EXPECT_DOUBLE_EQ(t.field(asol).asDouble(), 0.03);  // the stored value kept until recalculated
+        t.edit();
+        t.field(asol).setDouble(0.025449);
+        t.post();
+        EXPECT_DOUBLE_EQ(t.field(asol).asDouble(), 0.0254);
+        t.close();
+    }
+}
+
 TEST_F(AggiornaPraticaTest, TheSaceUseKeepsItsWholeCode)
 {
     schema::CreaTabellaDATI(dir.path(), false);

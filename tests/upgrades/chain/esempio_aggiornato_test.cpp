@@ -1,4 +1,4 @@
-// The sample house as a document of "8.01r" (no step left to run but the widening of five
+// The sample house as a document of "8.01r" (no step left to run but the widening of seven
 // fields): opened as the program opens it, it comes out at "8.01s" with the layout of the
 // sample and the rows of the sample, but for the values that the narrower fields could not
 // hold; and the calculation tool gives it the indices of the sample with those values. As a
@@ -44,7 +44,7 @@ TEST_F(EsempioAggiornatoTest, TheSampleAt801rOpensAt801sAndCalculatesAsTheSample
     ASSERT_TRUE(ApriPratica(esempio, false, cartella));
     const QString vecchio = percorso(QStringLiteral("Esempio801r.QVN"));
     ASSERT_TRUE(DocumentoAllaVersione(cartella, QStringLiteral("8.01r"), vecchio));
-    EXPECT_EQ(DifferenzeSchema(cartella, originale).size(), 5);
+    EXPECT_EQ(DifferenzeSchema(cartella, originale).size(), 7);
 
     const QString documentoRiferimento = Riferimento(esempio, originale, riferimento);
 

@@ -76,7 +76,7 @@ void StampaIndici(const IndiciCalcolo &r)
             Stampa(etichetta.constData(), r.EPglNrenRiferimento, "kWh/m²");
         }
         if (r.riferimentoNonDeterminabile.isEmpty() && r.EPglNrenRiferimento > 0) {
-            Stampa("Rapporto EPgl,nren / EPgl,nren,rif", r.EPglNren / r.EPglNrenRiferimento, "");
+            Stampa("Rapporto EPgl,nren / EPgl,nren,rif", RapportoClasseEnergetica2015(r.EPglNren, r.EPglNrenRiferimento), "");
             std::printf("%-44s %12s\n", "Classe energetica",
                         CalcolaClasseEnergetica2015(r.EPglNren, r.EPglNrenRiferimento).toUtf8().constData());
         }

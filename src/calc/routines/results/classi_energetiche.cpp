@@ -1,6 +1,19 @@
 #include "calc/routines/results/classi_energetiche.h"
 
-#include <array>
+#include "platform/db/types.h"
+
+#include <cmath>
+
+namespace {
+
+const std::array<const char *, 10> kClassi2015 = {"A4", "A3", "A2", "A1", "B", "C", "D", "E", "F", "G"};
+// the upper bounds in hundredths of the reference value
+constexpr std::array<long long, 9> kPercentuali2015 = {40, 60, 80, 100, 120, 150, 200, 260, 350};
+
+// An index in hundredths of kWh/m², rounded as the record's two-decimal field stores it.
+long long Centesimi(double valore) { return std::llround(db::roundHalfAway(valore, 2) * 100); }
+
+} // namespace
 
 QString CalcolaClasseEnergeticaDM2009(bool globale, bool perSuperficie, double epRiscaldamento, double epAcs,
                                       double limite, double superficie, double volume)
@@ -20,10 +33,25 @@ QString CalcolaClasseEnergeticaDM2009(bool globale, bool perSuperficie, double e
 
 QString CalcolaClasseEnergetica2015(double ep, double riferimento)
 {
-    static const std::array<const char *, 10> kClassi = {"A4", "A3", "A2", "A1", "B", "C", "D", "E", "F", "G"};
-    static constexpr std::array<double, 9> kFattori = {0.40, 0.60, 0.80, 1.00, 1.20, 1.50, 2.00, 2.60, 3.50};
-    for (size_t i = 0; i < kFattori.size(); ++i)
-        if (ep <= kFattori[i] * riferimento)
-            return QLatin1String(kClassi[i]);
-    return QLatin1String(kClassi.back());
+    // whole hundredths on both sides: the comparison is exact, a bound falls in the class below
+    const long long e = Centesimi(ep), r = Centesimi(riferimento);
+    for (size_t i = 0; i < kPercentuali2015.size(); ++i)
+        if (e * 100 <= kPercentuali2015[i] * r)
+            return QLatin1String(kClassi2015[i]);
+    return QLatin1String(kClassi2015.back());
+}
+
+double RapportoClasseEnergetica2015(double ep, double riferimento)
+{
+    const long long r = Centesimi(riferimento);
+    return r > 0 ? double(Centesimi(ep)) / double(r) : 0.0;
+}
+
+std::array<double, 9> LimitiClassiEnergetiche2015(double riferimento)
+{
+    const long long r = Centesimi(riferimento);
+    std::array<double, 9> limiti{};
+    for (size_t i = 0; i < limiti.size(); ++i)
+        limiti[i] = double(kPercentuali2015[i] * r) / 10000.0;
+    return limiti;
 }

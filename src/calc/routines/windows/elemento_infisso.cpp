@@ -298,3 +298,12 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
     if (senzaTende)
         AggiornaCampo(e("AREAEFFETTIVASOLEGGIATA"), campo("AREAEFFETTIVASOLEGGIATA").asDouble() / tende);
 }
+
+bool InfissoSenzaVetro(db::Table &infisso)
+{
+    const auto area = [&](const char *campo) { return infisso.field(QLatin1String(campo)).asDouble(); };
+    const bool doppio = infisso.field(QStringLiteral("INFISSODOPPIO")).asBool();
+    const bool vetro = area("SUPERFICIEVETRO") > 0 || (doppio && area("SUPERFICIEVETROEXT") > 0);
+    const bool pannello = area("SUPERFICIEOPACO") > 0 || (doppio && area("SUPERFICIEOPACOEXT") > 0);
+    return !vetro && pannello;
+}

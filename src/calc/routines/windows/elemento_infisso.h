@@ -28,3 +28,10 @@ struct ContestoElementi {
 void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &edificio, double he,
                             double temperaturaEsterna, int latitudineGradi, int latitudinePrimi, db::Table *dati,
                             const ContestoElementi &contesto, const QString &suffisso, double b);
+
+// A door: a window type made of an opaque panel and its frame, without glazed area. The
+// calculation lets no sun through it (the sunlit area is the glass's), and the registry files
+// list it with the opaque components, never as a glazing with an empty glass. A double window
+// counts the outer window's glass and panel too; a type without glass nor panel (one declared by
+// its transmittance alone) stays a window.
+bool InfissoSenzaVetro(db::Table &infisso);

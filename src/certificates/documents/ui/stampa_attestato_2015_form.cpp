@@ -1,5 +1,6 @@
 #include "certificates/documents/ui/stampa_attestato_2015_form.h"
 
+#include "calc/routines/results/classi_energetiche.h"
 #include "calc/routines/results/energia_primaria.h"
 #include "certificates/documents/attestato_senza_finestra.h"
 #include "certificates/documents/esportazione_xml.h"
@@ -243,11 +244,12 @@ void TStampaAttestato2015Form::AggiornaScalaClassi()
         c.DBISAMTableVERIFICHEMENSILITEMP, c.DBISAMTableVERIFICHEMENSILIRFCTEMP, c.DBISAMTableVERIFICHEMENSILIILLTEMP,
         c.DBISAMTableVERIFICHEMENSILITRATEMP, QStringLiteral("_2021"), c.Campo(QStringLiteral("SUPERFICIEUTILE")).asDouble(),
         c.nIDUnicoZona);
-    static constexpr double kFattori[] = {0.40, 0.60, 0.80, 1.00, 1.20, 1.50, 2.00, 2.60, 3.50};
+    // the bounds of the class routine: each class reaches its bound, G lies above the last
+    const std::array<double, 9> limiti = LimitiClassiEnergetiche2015(r);
     for (int i = 0; i < LabelSCALACLASSI.size(); ++i) {
         const bool ultima = i == LabelSCALACLASSI.size() - 1;
-        LabelSCALACLASSI[i]->setText((ultima ? QStringLiteral(">= ") : QStringLiteral("< "))
-                                     + FormattaNumero(r * kFattori[ultima ? 8 : i], 2) + QStringLiteral(" kWh/(m²·anno)"));
+        LabelSCALACLASSI[i]->setText((ultima ? QStringLiteral("> ") : QStringLiteral("<= "))
+                                     + FormattaNumero(limiti[ultima ? 8 : size_t(i)], 2) + QStringLiteral(" kWh/(m²·anno)"));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "calc/verification/acs_locale_zone.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
+#include "certificates/documents/area_solare_estiva.h"
 #include "certificates/documents/raccolta_dati_2015.h"
 #include "certificates/documents/record_certificato.h"
 #include "certificates/regional/emilia_romagna/contesto_sace.h"
@@ -270,7 +271,10 @@ void PrelievoSACE::Fabbricato()
     }
     if (const auto v = Verifica("EpH,nd"))
         R("EPI", *v);
-    const double asol = Verifica("Asol,est").value_or(0);
+    // the calculation's own ratio, to the 4 decimals the file carries; the legal check's row
+    // keeps 2 only
+    const double asol = AreaSolareEstivaDelCalcolo(c_.DBISAMTableVERIFICHEMENSILIRFCTEMP, c_.nIDUnicoZona, superficie_)
+                            .value_or(Verifica("Asol,est").value_or(0));
     R("ASOLASUP", asol == 0 ? 0.01 : asol);
     R("YIE", CalcolaTrasmittanzaPeriodicaMediaZona(cartella_, -1));
     R("EPHNDLIM", TotaleVerificaPerSuperficieSACE(c_, QStringLiteral("_2021"), Valore("SUPERFICIEUTILE")));
@@ -394,7 +398,7 @@ void PrelievoSACE::Prestazioni()
     R("EPGLREN", SommaEP(true, QString()));
     R("EPGLEDRIF", riferimento);
     R("RIFERIMENTINEWEPGLNREN", nuovo);
-    R("RIFERIMENTINEWCLASSE", CalcolaClasseEnergetica2015(nuovo, ArrotondaDecimali(2, riferimento)));
+    R("RIFERIMENTINEWCLASSE", CalcolaClasseEnergetica2015(nuovo, riferimento));
     R("CLASSE", CalcolaClasseEnergetica2015(epGlNren, riferimento));
 
     db::Table &dati = p_.DBISAMTableDATI;

@@ -332,7 +332,9 @@ void ScriviFabbricato(ScritturaXML &s, ContestoCertificato &c, Pratica &pratica,
     a.numero("portataVentilazioneEffettivaTotale", r.portata, 2);
     a.testo("tipologiaVentilazione",
             QString::number(CodiceTipologiaVentilazione(s.profilo(), r.tipoVentilazionePrimaZona)));
-    a.numero("efficienzaRecuperoMedia", r.EfficienzaRecupero(), 2);
+    // "da valorizzare solo se ci sono recuperatori", both schemas: no 0 for a house without them
+    if (r.portataRecupero > 0)
+        a.numero("efficienzaRecuperoMedia", r.EfficienzaRecupero(), 2);
 
     if (s.profilo().recordTrasporto != RecordTrasporto::Nessuno && c.Campo(QStringLiteral("TRASPORTOINCLUSO")).asBool())
         ScriviTrasporto(s, c, pratica, f.figlio("trasporto"));

@@ -97,7 +97,7 @@ void ScriviDatiGeneraliCalcolo(ScritturaXML &scrittura, ContestoCertificato &c, 
                          QStringLiteral("GLASER_UMIDITAEXT_"));
 
     xml::Element irradiazioni = nodo.appendChild(QStringLiteral("Irradiazioni"));
-    const bool sud = profilo.irradiazioneSudSempre || dato("REGIONE").asString() == QLatin1String("EMILIA ROMAGNA");
+    const bool sud = profilo.irradiazioneSudSempre || scrittura.datiEmiliaRomagna(dato("REGIONE").asString());
     for (const OrientamentoIrradiazione &o : OrientamentiIrradiazione)
         if (sud || QLatin1String(o.elemento) != QLatin1String("Sud"))
             ScriviSerieClimatica(scrittura, irradiazioni.appendChild(QLatin1String(o.elemento)), dati,

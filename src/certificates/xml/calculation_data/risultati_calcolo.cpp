@@ -104,9 +104,16 @@ void ScriviPeriodoCalcolo(ScritturaXML &scrittura, xml::Element periodi, Contest
     const PeriodoCalcolo periodo = LeggiPeriodoCalcolo(
         riscaldamento ? c.DBISAMTableVERIFICHEMENSILITEMP : c.DBISAMTableVERIFICHEMENSILIRFCTEMP, zona);
     if (!periodo.trovato()) {
-        // the format leaves out a cooling season that is not there; the heating one it needs
-        if (!riscaldamento)
+        // a cooling season that is not there: the null period where the schema wants one, else
+        // none; the heating one every format needs
+        if (!riscaldamento) {
+            if (scrittura.profilo().periodoRaffrescamentoNullo) {
+                xml::Element nullo = periodi.appendChild(QStringLiteral("periodoRaffrescamento"));
+                ImpostaTestoNodo(nullo.appendChild(QStringLiteral("inizio")), QStringLiteral("00 00"));
+                ImpostaTestoNodo(nullo.appendChild(QStringLiteral("fine")), QStringLiteral("00 00"));
+            }
             return;
+        }
         scrittura.segnalaMancante(QStringLiteral("la stagione di riscaldamento del calcolo (giorni di riscaldamento "
                                                  "di ogni mese): ricalcolare la pratica"));
         return;

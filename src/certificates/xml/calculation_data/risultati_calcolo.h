@@ -34,8 +34,9 @@ struct PeriodoCalcolo {
 PeriodoCalcolo LeggiPeriodoCalcolo(db::Table &risultati, qint64 zona = -1);
 
 // Appends to `periodi` `periodoRiscaldamento` (`riscaldamento`) or `periodoRaffrescamento`
-// with `inizio` and `fine`; a cooling season the calculation has not is left out, a missing
-// heating season is a missing datum of the file.
+// with `inizio` and `fine`; a cooling season the calculation has not is the null period "00 00"
+// where the profile wants one (the 2.0.0 schema requires the element) and is otherwise left out,
+// a missing heating season is a missing datum of the file.
 void ScriviPeriodoCalcolo(ScritturaXML &scrittura, xml::Element periodi, ContestoCertificato &certificato,
                           bool riscaldamento, qint64 zona = -1);
 

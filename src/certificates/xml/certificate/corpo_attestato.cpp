@@ -30,8 +30,9 @@ struct CorpoAttestato {
     QString regioneEdificio;  // EDIFICIO_REGIONE
 
     const FormatProfile &profilo() const { return scrittura.profilo(); }
-    bool veneto() const { return regioneEdificio == QLatin1String("VENETO"); }
-    bool umbria() const { return regioneEdificio == QLatin1String("UMBRIA"); }
+    // the variants of a region's registry, in the versions without a public schema only
+    bool veneto() const { return regioneEdificio == QLatin1String("VENETO") && !scrittura.schemaPubblico(); }
+    bool umbria() const { return regioneEdificio == QLatin1String("UMBRIA") && !scrittura.schemaPubblico(); }
 
     db::Field campo(const QString &nome) const { return c.Campo(nome); }
     QString testo(const char *nome) const { return campo(QLatin1String(nome)).asString(); }
@@ -216,7 +217,9 @@ void ScriviServizio(const CorpoAttestato &a, xml::Element impianti, const Serviz
     else {
         const QStringList generi = s.generatori ? TipiGeneratoriServizio(db::Database::openFolder(a.pratica.cArchivioPath), s.generatori) : QStringList();
         ScriviImpiantoServizio(a.scrittura, sezione, s.servizio,
-                               {a.testo(s.tipo), a.testo(s.combustibile), a.testo(s.anno), a.testo(s.catasto),
+                               // the plant's description as the certificate prints it
+                               {TestoCampoModello(a.c, QLatin1String(s.tipo)), a.testo(s.combustibile), a.testo(s.anno),
+                                a.testo(s.catasto),
                                 a.numero(s.potenza), generi.value(0)},
                                a.regioneEdificio);
     }

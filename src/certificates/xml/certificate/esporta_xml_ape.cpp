@@ -66,6 +66,7 @@ EsitoXMLAPE AggiungiDatiCalcoloEmiliaRomagna(ContestoCertificato &c, Pratica &pr
                                              bool completo, qint64 zona)
 {
     ScritturaXML scrittura(FormatoXML::v3);
+    scrittura.impostaFileEmiliaRomagna(true);
     xml::Document documento = xml::Document::load(file);
     if (!documento.root())
         throw ErroreEsportazioneXML(QStringLiteral("il file XML della regione non ha un elemento radice"));

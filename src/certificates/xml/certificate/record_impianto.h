@@ -10,16 +10,8 @@
 #include <QString>
 #include <QStringList>
 
-// descrizioneImpianto of format 5: the description with the standard name of its plant type
-// taken out. A description equal to the standard name gives " "; for the types whose name is
-// made of plain words (boilers, electric heating, lamps, hydraulic lifts, escalators, moving
-// walkways) those words are removed, letter case included, and the rest is the result, blanks
-// and all; any other type gives "". A code that is no whole number (the Veneto registry's
-// "rv31") has no standard name: the description is kept as it is.
-QString DescrizioneImpiantoAggiuntiva(const QString &codice, const QString &descrizione);
-
 // Appends to `impianto`, in order: `tipoImpianto`; `descrizioneImpianto` when the description
-// is not empty (DescrizioneImpiantoAggiuntiva or the description itself, by the profile);
+// is not empty, in every format the description as the certificate prints it;
 // `annoInstallazione` when the year text is a whole number above 999; the regional cadastre
 // code (cut to the profile's length; for an empty code an empty element with the
 // empty-cadastre flag, else the profile's text); `vettoriEnergeticiUtilizzati` when there are
@@ -54,8 +46,8 @@ struct ImpiantoServizio {
 // ElencaVettoriEnergetici of the plant's fuel and type; the type code is CodiceTipoImpianto of its type text,
 // or of the generator's kind when the text names no type of the list,
 // or "rv31" when the building's region (the certificate's EDIFICIO_REGIONE) is exactly
-// "VENETO", transport excepted; under VENETO an empty cadastre code of the hot-water plant
-// gives an empty element.
+// "VENETO", transport excepted, in a version without a public schema (whose codes are whole
+// numbers); there an empty cadastre code of the hot-water plant gives an empty element.
 void ScriviImpiantoServizio(ScritturaXML &scrittura, xml::Element sezione, ServizioImpianto servizio,
                             const ImpiantoServizio &impianto, const QString &regioneEdificio);
 

@@ -6,7 +6,8 @@
 //
 // Emitters and regulation have a second column, the codes of the Emilia-Romagna registry,
 // taken when the profile has it and the region text is exactly "EMILIA ROMAGNA" (the
-// project's DATI REGIONE); "Emilia Romagna" takes the national codes.
+// project's DATI REGIONE, which the builders pass only for that registry's own file);
+// "Emilia Romagna" takes the national codes.
 
 #include "certificates/xml/writing/profilo_formato.h"
 

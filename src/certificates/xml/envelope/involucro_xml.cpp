@@ -12,9 +12,9 @@
 
 #include <QDir>
 
-bool ProgettoEmiliaRomagna(db::Table &dati)
+bool ProgettoEmiliaRomagna(const ScritturaXML &scrittura, db::Table &dati)
 {
-    return dati.field(QStringLiteral("REGIONE")).asString() == QLatin1String("EMILIA ROMAGNA");
+    return scrittura.datiEmiliaRomagna(dati.field(QStringLiteral("REGIONE")).asString());
 }
 
 db::DatabasePtr DatabaseArchiviXML()
@@ -48,7 +48,7 @@ InvolucroXML::InvolucroXML(Pratica &pratica)
     for (db::Table *t : {&dati_, &elementi_, &illuminazione_, &edificio_, &vani_})
         t->open();
     dati_.first();
-    emiliaRomagna_ = ProgettoEmiliaRomagna(dati_);
+    emiliaRomagna_ = dati_.field(QStringLiteral("REGIONE")).asString() == QLatin1String("EMILIA ROMAGNA");
     latitudineGradi_ = int(dati_.field(QStringLiteral("LATITUDINEGRADI")).asInteger());
     latitudinePrimi_ = int(dati_.field(QStringLiteral("LATITUDINEPRIMI")).asInteger());
     for (size_t m = 0; m < 12; ++m)

@@ -18,8 +18,9 @@
 
 class Pratica;
 
-// DATI REGIONE is exactly "EMILIA ROMAGNA" (the cursor on the project's row).
-bool ProgettoEmiliaRomagna(db::Table &dati);
+// The Emilia-Romagna registry's codes and elements: in that registry's file, for a project
+// whose DATI REGIONE is exactly "EMILIA ROMAGNA" (the cursor on the project's row).
+bool ProgettoEmiliaRomagna(const ScritturaXML &scrittura, db::Table &dati);
 
 // The shared archives below the settings' SystemPath2015; null when there are none.
 db::DatabasePtr DatabaseArchiviXML();
@@ -39,7 +40,8 @@ public:
     InvolucroXML &operator=(const InvolucroXML &) = delete;
 
     const db::DatabasePtr &lavoro() const { return lavoro_; }
-    bool emiliaRomagna() const { return emiliaRomagna_; }
+    // The Emilia-Romagna registry's codes and elements go into this file (ProgettoEmiliaRomagna).
+    bool emiliaRomagna(const ScritturaXML &scrittura) const { return emiliaRomagna_ && scrittura.fileEmiliaRomagna(); }
 
     // The row whose CODICE is the code in the project's STRUTTUREV, STRUTTUREH, INFISSI or
     // PONTITERMICI, through a cursor of its own; null when no row has it (never another row).

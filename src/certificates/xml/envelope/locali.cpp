@@ -1,5 +1,6 @@
 #include "certificates/xml/envelope/locali.h"
 
+#include "calc/routines/windows/elemento_infisso.h"
 #include "certificates/xml/writing/elementi_xml.h"
 #include "certificates/xml/codes/liste_codici.h"
 #include "certificates/xml/envelope/superfici_locale.h"
@@ -48,22 +49,24 @@ constexpr GruppoConfine GruppiConfine[] = {
     {"confineInterno", ConfineLocale::Interno, PartiConfineInterno},
 };
 
-bool FormaDelTipo(FormaSuperficie forma, qint64 tipo)
-{
-    switch (forma) {
-    case FormaSuperficie::Opaca: return tipo == 3 || tipo == 4;
-    case FormaSuperficie::Vetrata: return tipo == 5;
-    case FormaSuperficie::Ponte: return tipo == 6;
-    }
-    return false;
-}
-
-// The elements of the room, with the group each goes to, in ELEMENTI's order.
+// The elements of the room, with the group each goes to, in ELEMENTI's order; a door (a window
+// type without glass) goes with the opaque components, where the schema has its kind.
 struct ElementoLocale {
     db::Bookmark riga;
     qint64 tipo;
     ConfineLocale confine;
+    bool porta = false;
 };
+
+bool FormaDelTipo(FormaSuperficie forma, const ElementoLocale &e)
+{
+    switch (forma) {
+    case FormaSuperficie::Opaca: return e.tipo == 3 || e.tipo == 4 || e.porta;
+    case FormaSuperficie::Vetrata: return e.tipo == 5 && !e.porta;
+    case FormaSuperficie::Ponte: return e.tipo == 6;
+    }
+    return false;
+}
 
 QList<ElementoLocale> ElementiLocale(InvolucroXML &involucro, qint64 vano)
 {
@@ -73,10 +76,14 @@ QList<ElementoLocale> ElementiLocale(InvolucroXML &involucro, qint64 vano)
     for (e.first(); !e.eof(); e.next()) {
         const qint64 tipo = e.field(QStringLiteral("TIPO")).asInteger();
         const qint64 confine = e.field(QStringLiteral("CONFINE")).asInteger();
+        db::Table *infisso = tipo == 5 ? involucro.voceArchivio(QStringLiteral("INFISSI"),
+                                                                e.field(QStringLiteral("CODICESTRUTTURA")).asString())
+                                       : nullptr;
         elementi.append({e.bookmark(), tipo,
                          ConfineElementoLocale(tipo, e.field(QStringLiteral("PARETEINTERNA")).asBool(),
                                                e.field(QStringLiteral("ORIENTAMENTO")).asString(), confine,
-                                               involucro.nodo(confine))});
+                                               involucro.nodo(confine)),
+                         infisso && InfissoSenzaVetro(*infisso)});
     }
     return elementi;
 }
@@ -89,13 +96,20 @@ void ScriviTrasmissione(ScritturaXML &scrittura, InvolucroXML &involucro, xml::E
         xml::Element nodo = trasmissione.appendChild(QLatin1String(gruppo.nome));
         for (const ParteConfine &parte : gruppo.parti)
             for (const ElementoLocale &elemento : elementi) {
-                if (elemento.confine != gruppo.confine || !FormaDelTipo(parte.forma, elemento.tipo))
+                if (elemento.confine != gruppo.confine || !FormaDelTipo(parte.forma, elemento))
                     continue;
                 e.gotoBookmark(elemento.riga);
                 switch (parte.forma) {
                 case FormaSuperficie::Opaca:
-                    ScriviSuperficieOpaca(scrittura, involucro, nodo.appendChild(QStringLiteral("superficieOpaca")), e,
-                                          parte.opzioni);
+                    if (elemento.porta)
+                        // the archive's cursor found again: other lookups moved it
+                        ScriviPorta(scrittura, involucro, nodo.appendChild(QStringLiteral("superficieOpaca")), e,
+                                    *involucro.voceArchivio(QStringLiteral("INFISSI"),
+                                                            e.field(QStringLiteral("CODICESTRUTTURA")).asString()),
+                                    parte.opzioni);
+                    else
+                        ScriviSuperficieOpaca(scrittura, involucro, nodo.appendChild(QStringLiteral("superficieOpaca")), e,
+                                              parte.opzioni);
                     break;
                 case FormaSuperficie::Vetrata:
                     ScriviSuperficieVetrata(scrittura, involucro, nodo.appendChild(QStringLiteral("superficieVetrata")),
@@ -203,7 +217,7 @@ void ScriviLocale(ScritturaXML &scrittura, InvolucroXML &involucro, xml::Element
     const qint64 chiave = campo("IDUNICO").asInteger();
     const double volume = campo("VOLUMENETTO").asDouble();
     ScriviIdentificativoElemento(locale.appendChild(QStringLiteral("identificativo")),
-                                 involucro.emiliaRomagna() ? gruppo : chiave, QStringLiteral("EDIFICIO"), {},
+                                 involucro.emiliaRomagna(scrittura) ? gruppo : chiave, QStringLiteral("EDIFICIO"), {},
                                  campo("DESCRIZIONEBREVE").asString());
     FigliXML f(scrittura, locale);
     f.numero("superficieNetta", campo("SUPERFICIENETTA").asDouble(), 2);

@@ -29,8 +29,8 @@ enum class ConfineLocale {
 ConfineLocale ConfineElementoLocale(qint64 tipo, bool pareteInterna, const QString &orientamento, qint64 confine,
                                     const NodoConfinante &oltre);
 
-// Appends to `locale` the room on the cursor's row of EDIFICIO: its identifier (in EMILIA
-// ROMAGNA the key of the group's first zone, `gruppo`, in place of its own), size, the five
+// Appends to `locale` the room on the cursor's row of EDIFICIO: its identifier (in the
+// Emilia-Romagna registry's file the key of the group's first zone, `gruppo`, in place of its own), size, the five
 // boundary groups, ventilation and internal gains of its zone (the zone's gains shared among
 // its rooms), lighting (outside residential zones) and its service zones.
 void ScriviLocale(ScritturaXML &scrittura, InvolucroXML &involucro, xml::Element locale, db::Table &vano,

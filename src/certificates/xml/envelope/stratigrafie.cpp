@@ -153,7 +153,7 @@ void ScriviListaStratigrafie(ScritturaXML &scrittura, Pratica &pratica, xml::Ele
     db::Table dati(progetto, QStringLiteral("DATI"));
     dati.open();
     dati.first();
-    const bool emiliaRomagna = ProgettoEmiliaRomagna(dati);
+    const bool emiliaRomagna = ProgettoEmiliaRomagna(scrittura, dati);
     for (const char *tabella : {"STRUTTUREV", "STRUTTUREH"}) {
         db::Table strutture(progetto, QLatin1String(tabella));
         strutture.open();

@@ -30,7 +30,8 @@ double LeggiMaggiorazioneMuratura(const db::DatabasePtr &progetto, const QString
 // conductivity is its conductance times its thickness, so that thickness over conductivity is
 // its resistance. A layer without a resistance of its own takes that of its item; a missing
 // item (or a material without conductivity) is listed as missing. The two increase
-// percentages are written where the profile has them and the project is in EMILIA ROMAGNA.
+// percentages are written where the profile has them, for a project in EMILIA ROMAGNA, in that
+// registry's file only (ProgettoEmiliaRomagna).
 void ScriviStratigrafia(ScritturaXML &scrittura, const db::DatabasePtr &progetto, bool emiliaRomagna,
                         xml::Element stratigrafia, db::Table &struttura);
 

@@ -151,6 +151,15 @@ QString IdComponenteVetrata(db::Table &infisso)
     return QStringLiteral("INFISSI.") + QString::number(CampoSuperficie(infisso, "IDUNICO").asInteger());
 }
 
+// The window's area as the calculation takes it for the extra flow: glass and frame of a
+// calculated window, the declared area of another.
+double AreaInfisso(db::Table &infisso)
+{
+    const auto voce = [&](const char *nome) { return CampoSuperficie(infisso, nome).asDouble(); };
+    return CampoSuperficie(infisso, "INFISSOCALCOLATO").asBool() ? voce("SUPERFICIEVETRO") + voce("SUPERFICIETELAIO")
+                                                                 : voce("SUPERFICIEINFISSO");
+}
+
 void ScriviSecondoInfisso(ScritturaXML &scrittura, FigliXML &superficie, db::Table &elemento, db::Table &infisso,
                           double area, int decimaliArea)
 {
@@ -177,7 +186,7 @@ void ScriviSuperficieOpaca(ScritturaXML &scrittura, InvolucroXML &involucro, xml
                                           parete ? "le strutture verticali" : "le strutture orizzontali");
     const QString solaio = campo("TIPOSOLAIO").asString();
     const double assorbimento = campo("COEFFICIENTEASSORBIMENTOSOLARE").asDouble();
-    const bool emiliaRomagna = involucro.emiliaRomagna();
+    const bool emiliaRomagna = involucro.emiliaRomagna(scrittura);
 
     FigliXML f(scrittura, nodo);
     f.testo("descrizione", campo("DESCRIZIONE").asString());
@@ -234,6 +243,59 @@ void ScriviSuperficieOpaca(ScritturaXML &scrittura, InvolucroXML &involucro, xml
                     ApportiSolariSuperficie(scrittura, involucro, elemento, esposizione, ombre, [](int) { return 1.0; }));
 }
 
+void ScriviPorta(ScritturaXML &scrittura, InvolucroXML &involucro, xml::Element nodo, db::Table &elemento,
+                 db::Table &infisso, OpzioniSuperficie opzioni)
+{
+    const auto campo = [&](const char *nome) { return CampoSuperficie(elemento, nome); };
+    const auto voce = [&](const char *nome) { return CampoSuperficie(infisso, nome); };
+    FigliXML f(scrittura, nodo);
+    f.testo("descrizione", campo("DESCRIZIONE").asString());
+    if (opzioni.confinante)
+        ConfinanteSuperficie(f, elemento);
+    f.testo("tipo", QStringLiteral("3"));
+    const db::Field altezza = campo("ALTEZZA");
+    const double area = campo("DIMENSIONE").asDouble() * altezza.asDouble();
+    f.numero("superficieDisperdente", area, DecimaliDichiarati(altezza));
+    // the transmittance the calculation takes for it, closed shutters weighed in
+    const double u = voce("CONDUTTIVITATERMICA").asDouble();
+    f.numero("trasmittanza",
+             voce("CONSIDERATAPPARELLE").asBool()
+                 ? TrasmittanzaConChiusure(u, voce("RESISTENZAAGGIUNTIVATAPP").asDouble(), voce("ORETAPPARELLE").asDouble() / 24.0)
+                 : u,
+             4);
+    // a door has no layers: no stratigraphy to refer to, whatever the source of its value
+    f.testo("fonteTrasmittanza", FonteTrasmittanzaInfisso(infisso));
+    const bool emiliaRomagna = involucro.emiliaRomagna(scrittura);
+    const double assorbimento = campo("COEFFICIENTEASSORBIMENTOSOLARE").asDouble();
+    if (opzioni.esterno) {
+        f.testo("colore", CodiceColoreSuperficie(assorbimento, emiliaRomagna));
+        f.testo("esposizione", CodiceEsposizione(campo("ORIENTAMENTO").asString()));
+    }
+    f.testo("inclinazione", QStringLiteral("90"));
+    if (opzioni.esterno)
+        f.numero("fattoreOmbreggiaturaDiffusa", campo("FOMBREGGIATURA_VCELESTE").asDouble(), 4);
+    // the calculation gives a window or a door no heat capacity of its own
+    f.numero("capacitaTermica", 0.0, 2);
+    Mensili ombre{};
+    if (opzioni.esterno) {
+        ombre = OmbreggiaturaSuperficie(involucro, elemento);
+        ScriviDodiciValori(scrittura, f.figlio("fattoreOmbreggiatura"), ombre);
+    }
+    if (emiliaRomagna) {
+        f.numero("EmissivitaSuperficieEsterna", voce("EMISSIVITARADIAZIONIVETRI").asDouble(), 2);
+        f.numero("FattoreAssorbimentoSolare", assorbimento, 2);
+    }
+    if (!opzioni.flusso)
+        return;
+    SerieSuperficie(scrittura, f, "extraFlusso",
+                    ExtraFlussoSuperficie(scrittura, involucro, voce("EMISSIVITARADIAZIONIVETRI").asDouble(), AreaInfisso(infisso),
+                                          u, 90.0, voce("FOMBREGGIATURA_VCELESTE").asDouble()));
+    // the sun through its sunlit area: none through a door, as in the calculation
+    SerieSuperficie(scrittura, f, "apportiSolari",
+                    ApportiSolariSuperficie(scrittura, involucro, elemento, EsposizioneSolareSuperficie(elemento), ombre,
+                                            [](int) { return 1.0; }));
+}
+
 void ScriviSuperficieVetrata(ScritturaXML &scrittura, InvolucroXML &involucro, xml::Element nodo, db::Table &elemento,
                              OpzioniSuperficie opzioni)
 {
@@ -252,7 +314,7 @@ void ScriviSuperficieVetrata(ScritturaXML &scrittura, InvolucroXML &involucro, x
     f.numero("superficieDisperdente", area, decimaliArea);
     NumeroVoceSuperficie(f, "areaVetro", infisso, "SUPERFICIEVETRO", 2);
     NumeroVoceSuperficie(f, "perimetroVetro", infisso, "PERIMETROVETRO", 2);
-    if (involucro.emiliaRomagna()) {
+    if (involucro.emiliaRomagna(scrittura)) {
         f.numero("TrasmittanzaEnergiaSolareTotale", campo("TRASMISSIONESOLARETOTALE").asDouble(), 2);
         NumeroVoceSuperficie(f, "EmissivitaSuperficieTrasparente", infisso, "EMISSIVITARADIAZIONIVETRI", 2);
     }
@@ -306,12 +368,9 @@ void ScriviSuperficieVetrata(ScritturaXML &scrittura, InvolucroXML &involucro, x
         SerieSuperficie(scrittura, f, "apportiSolari", std::nullopt);
         return;
     }
-    const double areaFinestra = voce("INFISSOCALCOLATO").asBool()
-                                    ? voce("SUPERFICIEVETRO").asDouble() + voce("SUPERFICIETELAIO").asDouble()
-                                    : voce("SUPERFICIEINFISSO").asDouble();
     SerieSuperficie(scrittura, f, "extraFlusso",
                     ExtraFlussoSuperficie(scrittura, involucro, voce("EMISSIVITARADIAZIONIVETRI").asDouble(),
-                                          areaFinestra, voce("CONDUTTIVITATERMICA").asDouble(), 90.0,
+                                          AreaInfisso(*infisso), voce("CONDUTTIVITATERMICA").asDouble(), 90.0,
                                           voce("FOMBREGGIATURA_VCELESTE").asDouble()));
     const QString orientamento = campo("ORIENTAMENTO").asString();
     const QString vetro = involucro.tipoVetroEsposizione(*infisso);

@@ -30,7 +30,14 @@ struct OpzioniSuperficie {
 void ScriviSuperficieOpaca(ScritturaXML &scrittura, InvolucroXML &involucro, xml::Element superficieOpaca,
                            db::Table &elemento, OpzioniSuperficie opzioni);
 
-// Appends the window or door on the cursor's row of ELEMENTI; its extra flow and solar gains are
+// Appends the door (a window type without glass, InfissoSenzaVetro) on the cursor's row of
+// ELEMENTI as an opaque surface of kind 3 ("Porta"): its size, the transmittance the calculation
+// takes for it (the window type's, closed shutters weighed in), no heat capacity, and, as the
+// boundary group asks, colour, exposure, shading, extra flow and solar gains (none: no glass).
+void ScriviPorta(ScritturaXML &scrittura, InvolucroXML &involucro, xml::Element superficieOpaca, db::Table &elemento,
+                 db::Table &infisso, OpzioniSuperficie opzioni);
+
+// Appends the window on the cursor's row of ELEMENTI; its extra flow and solar gains are
 // always written, the gains with the glazing's exposure factor and the movable shading, whose
 // factor (`schermatureMobili`) the profile writes once or monthly, and for a window that does
 // not face the outside or only for one that does. The

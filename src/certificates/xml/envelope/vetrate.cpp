@@ -1,5 +1,6 @@
 #include "certificates/xml/envelope/vetrate.h"
 
+#include "calc/routines/windows/elemento_infisso.h"
 #include "certificates/xml/codes/codici_archivi.h"
 #include "certificates/xml/writing/elementi_xml.h"
 #include "certificates/xml/envelope/involucro_xml.h"
@@ -43,6 +44,8 @@ void ScriviListaVetrate(ScritturaXML &scrittura, Pratica &pratica, xml::Element 
     const db::DatabasePtr archivi = DatabaseArchiviXML();
     db::Table infissi(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("INFISSI"));
     infissi.open();
+    // a door has no glass to describe: the rooms list it with the opaque components
     for (infissi.first(); !infissi.eof(); infissi.next())
-        ScriviVetrata(scrittura, archivi, lista.appendChild(QStringLiteral("vetrata")), infissi);
+        if (!InfissoSenzaVetro(infissi))
+            ScriviVetrata(scrittura, archivi, lista.appendChild(QStringLiteral("vetrata")), infissi);
 }

@@ -228,7 +228,8 @@ void ScriviZonaRiscaldamento(ScritturaXML &s, ContestoCertificato &certificato, 
     if (!z.trovata())
         return;
     const FormatProfile &profilo = s.profilo();
-    const QString regione = z.regione();
+    // the registry's own codes in the Emilia-Romagna file only
+    const QString regione = s.fileEmiliaRomagna() ? z.regione() : QString();
     ScriviTestaZona(s, z, zonaH);
     if (!profilo.descrittoriZonaSenzaImpiantoAssente || !ControllaImpiantoRiscaldamentoAssente(pratica, false)) {
         const CollegamentiZona c = LeggiCollegamenti(z);
@@ -265,7 +266,7 @@ void ScriviZonaRiscaldamento(ScritturaXML &s, ContestoCertificato &certificato, 
     };
     ScriviEmissioneRegolazione(s, risultati, b);
 
-    if (regione == QLatin1String("EMILIA ROMAGNA"))
+    if (s.datiEmiliaRomagna(regione))
         ScriviDatiZonaEmiliaRomagna(s, certificato, zonaH, z.zona());
 }
 
@@ -276,7 +277,7 @@ void ScriviZonaRaffrescamento(ScritturaXML &s, ContestoCertificato &certificato,
     if (!z.trovata())
         return;
     const FormatProfile &profilo = s.profilo();
-    const QString regione = z.regione();
+    const QString regione = s.fileEmiliaRomagna() ? z.regione() : QString();
     ScriviTestaZona(s, z, zonaC);
     ScriviDescrittori(s, zonaC,
                       CodiceTipoEmettitoreRaffrescamento(profilo, regione, int(z.campo("TIPOEMISSIONERFC").asInteger())),
@@ -315,8 +316,6 @@ void ScriviDatiZonaEmiliaRomagna(ScritturaXML &s, ContestoCertificato &certifica
         f.testo("tipologiaVentilazione", QStringLiteral("1"));
     else if (ventilazione == QLatin1String("3"))
         f.testo("tipologiaVentilazione", QStringLiteral("3"));
-    else if (ventilazione == QLatin1String("4") && s.profilo().ventilazioneImpiantoEmiliaRomagna)
-        f.testo("tipologiaVentilazione", QStringLiteral("2"));
     const double ricambi = campo("TASSORICAMBIOARIA").asDouble();
     f.numero("PortataVentilazioneEffettiva", ricambi, 2);
 

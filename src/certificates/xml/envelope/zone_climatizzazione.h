@@ -2,8 +2,8 @@
 // The heated and cooled zones of the calculation data (`zonaH`, `zonaC`): the zone's
 // identifier and size, its emitters and controls, and under `risultati` the monthly and yearly
 // balance of its envelope followed by those of the emission and the control sub-systems, from
-// the certificate's result tables of the last calculation. For projects in Emilia-Romagna the
-// heated zone also carries that registry's data. The zone and its plant links are read through
+// the certificate's result tables of the last calculation. In the Emilia-Romagna registry's file the
+// heated zone of a project in that region also carries the registry's data and codes. The zone and its plant links are read through
 // cursors of their own on the project's work folder.
 
 #include "certificates/xml/writing/scrittura_xml.h"
@@ -14,8 +14,8 @@ class ContestoCertificato;
 class Pratica;
 
 // Fills `zonaH` for the zone: identifier, size, emission and regulation (none when the project
-// has the placeholder of a missing heating plant and the format says so), `risultati`, and the
-// Emilia-Romagna data when DATI REGIONE is exactly "EMILIA ROMAGNA". The efficiencies are
+// has the placeholder of a missing heating plant and the format says so), `risultati`, and, in the
+// Emilia-Romagna registry's file, that registry's data when DATI REGIONE is exactly "EMILIA ROMAGNA". The efficiencies are
 // ratios (0.95), the stored monthly percentages divided by 100. A zone key no zone has is listed
 // as missing.
 void ScriviZonaRiscaldamento(ScritturaXML &scrittura, ContestoCertificato &certificato, Pratica &pratica,

@@ -278,7 +278,7 @@ void ScriviDatiGeneratore(ScritturaXML &s, ContestoCertificato &certificato, Pra
             db::Table dati(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("DATI"));
             dati.open();
             // the Emilia-Romagna registry wants the zones' design heat loss
-            const bool emilia = profilo.colonnaEmiliaRomagna && ProgettoEmiliaRomagna(dati);
+            const bool emilia = profilo.colonnaEmiliaRomagna && ProgettoEmiliaRomagna(s, dati);
             d.numero("potenzaNominale", emilia ? SommaDispersioniZone(pratica) / 1000.0 : 0.0, 2);
         }
         d.testo("combustibile", CodiceCombustibile(profilo, CampoTesto(riga, "COMBUSTIBILE")));

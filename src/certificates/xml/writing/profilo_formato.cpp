@@ -16,7 +16,6 @@ FormatProfile Formato3()
     p.codiciScaldacqua = false;
     p.listaCombustibili = ListaCombustibili::Formato4;
     p.colonnaEmiliaRomagna = true;
-    p.descrizioneImpiantoAggiuntiva = false;
     p.tuttiIVettoriImpianto = false;  // the 2.0.0 schema takes one carrier per plant
     p.lunghezzaCatastoImpianto = TestoIntero;
     p.catastoImpiantoVuoto = QStringLiteral("-");
@@ -34,6 +33,7 @@ FormatProfile Formato3()
     p.tipologiaInterventoEstesa = false;
     p.tipologieDatiCalcolo = true;
     p.irradiazioneSudSempre = false;
+    p.periodoRaffrescamentoNullo = true;
     p.ambientiFittizi = true;
     p.decimaliRendimentiRiscaldamento = 2;
     p.integrazioneACS = false;
@@ -47,7 +47,6 @@ FormatProfile Formato3()
     p.eerQuattroDecimali = false;
     p.descrittoriZonaSenzaImpiantoAssente = false;
     p.temperaturaImmissioneMensile = false;
-    p.ventilazioneImpiantoEmiliaRomagna = false;
     p.nomeZoneIlluminazione = QStringLiteral("zoneLithing");
     p.canaliObbligatori = true;
     p.fotovoltaicoConTrasporto = false;
@@ -72,6 +71,7 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.impiantoSimulato = true;
     p.tipologiaInterventoEstesa = true;
     p.irradiazioneSudSempre = true;
+    p.periodoRaffrescamentoNullo = false;
     p.ambientiFittizi = false;
     p.integrazioneACS = true;
     p.decimaliConduttivitaStrato = 4;
@@ -82,7 +82,6 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.temperaturePompaMensili = true;
     p.descrittoriZonaSenzaImpiantoAssente = true;
     p.temperaturaImmissioneMensile = true;
-    p.ventilazioneImpiantoEmiliaRomagna = true;
     p.canaliObbligatori = false;
     p.fotovoltaicoConTrasporto = true;
     p.recordTrasporto = RecordTrasporto::Formato4;
@@ -97,7 +96,6 @@ FormatProfile Formato5()
     p.vettoriOlioDistinti = true;
     p.codiciScaldacqua = true;
     p.listaCombustibili = ListaCombustibili::Formato5;
-    p.descrizioneImpiantoAggiuntiva = true;
     p.tuttiIVettoriImpianto = false;
     p.lunghezzaCatastoImpianto = 255;
     p.catastoImpiantoVuoto = QStringLiteral("0");

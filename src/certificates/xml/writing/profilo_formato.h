@@ -50,12 +50,10 @@ struct FormatProfile {
     // combustibile of a generator.
     ListaCombustibili listaCombustibili;
     // Emitter and regulation codes of the Emilia-Romagna registry for a project whose region
-    // is exactly "EMILIA ROMAGNA"; without it every region takes the national codes.
+    // is exactly "EMILIA ROMAGNA", in that registry's file (ScritturaXML::fileEmiliaRomagna);
+    // without it, and in every national file, the national codes.
     bool colonnaEmiliaRomagna;
 
-    // descrizioneImpianto: the plant-type's standard name taken out of the description
-    // (DescrizioneImpiantoAggiuntiva), or the description unchanged.
-    bool descrizioneImpiantoAggiuntiva;
     // vettoriEnergeticiUtilizzati: one `vettore` per carrier, or only the first.
     bool tuttiIVettoriImpianto;
     // codiceCatastoRegionaleImpiantiTermici: the code cut to this many characters, and the
@@ -97,8 +95,12 @@ struct FormatProfile {
     bool tipologiaInterventoEstesa;
     // datiGenerali of datiCalcolo opens with `tipologiaEdilizia` and `tipologiaCostruttiva`.
     bool tipologieDatiCalcolo;
-    // Irradiazioni/Sud for every region; without it only when DATI REGIONE is "EMILIA ROMAGNA".
+    // Irradiazioni/Sud for every region; without it only in the Emilia-Romagna registry's file.
     bool irradiazioneSudSempre;
+    // A site without a cooling season (no month of it) writes the null period "00 00" – "00 00",
+    // which the 2.0.0 schema requires; without it the period is left out, as the 5.0.0 schema asks
+    // ("da non inserire se il periodo è nullo").
+    bool periodoRaffrescamentoNullo;
     // A project without spaces of one kind next to the heated volume writes one placeholder
     // `ambiente` of that kind; without it the container is left out.
     bool ambientiFittizi;
@@ -113,7 +115,7 @@ struct FormatProfile {
     // trasmittanzaDistanziatore only for a spacer transmittance above 0; without it "0.01" for
     // 0 and any other value as it stands.
     bool distanziatoreSoloPositivo;
-    // The two increase percentages of a layer when DATI REGIONE is "EMILIA ROMAGNA".
+    // The two increase percentages of a layer in the Emilia-Romagna registry's file.
     bool maggiorazioniEmiliaRomagna;
     // schermatureMobili of a window as twelve `valore`; without it one value.
     bool schermatureMobiliMensili;
@@ -135,9 +137,6 @@ struct FormatProfile {
     bool descrittoriZonaSenzaImpiantoAssente;
     // temperaturaImmissione of a ventilated zone as twelve `valore`; without it one value.
     bool temperaturaImmissioneMensile;
-    // tipologiaVentilazione of the Emilia-Romagna zone data: the ventilation from the
-    // air-conditioning plant (TIPOVENTILAZIONE "4") gives "2"; without it no element.
-    bool ventilazioneImpiantoEmiliaRomagna;
     // The container of the lighting zones: "zoneLithing" or "zoneLighting".
     QString nomeZoneIlluminazione;
     // The plant parts.

@@ -76,7 +76,7 @@ ClasseEnergeticaPratica LeggiClasseEnergetica(Pratica &p)
                                                         : QStringLiteral("EPgl,nren,rif (2019/21, valutazione di progetto): ");
     c.testo = reale + QStringLiteral(" - ") + riferimento + Indice(r.EPglNrenRiferimento)
               + QStringLiteral("\nRapporto EPgl,nren / EPgl,nren,rif = ")
-              + FormattaNumero(r.EPglNren / r.EPglNrenRiferimento, 2);
+              + FormattaNumero(RapportoClasseEnergetica2015(r.EPglNren, r.EPglNrenRiferimento), 2);
     return c;
 }
 

@@ -7,6 +7,9 @@
 #include "calc/routines/results/energia_primaria.h"
 #include "calc/routines/envelope/indicatori_involucro.h"
 
+#include <cmath>
+#include <utility>
+
 namespace {
 
 struct CasoClasse2015 {
@@ -24,6 +27,34 @@ TEST(ClasseEnergetica2015, EachBoundBelongsToTheClassBelow)
         {350.01, "G"}, {1000, "G"}};
     for (const CasoClasse2015 &c : casi)
         EXPECT_EQ(CalcolaClasseEnergetica2015(c.ep, 100), QLatin1String(c.classe)) << c.ep;
+}
+
+TEST(ClasseEnergetica2015, TheBoundsApplyToTheFiguresAsPrinted)
+{
+    // a zone-E reference building of 57.4322 kWh/m² prints 57,43: against itself, rounded or not
+    // on either side, it is A1 (57.43 / 57.4322 = 0.99996, 57.4322 / 57.43 = 1.00004)
+    const std::pair<double, double> stessoEdificio[] = {
+        {57.43, 57.4322}, {57.4322, 57.43}, {63.8497, 63.85}, {63.85, 63.8497}, {80.064, 80.06}};
+    for (const auto &[ep, riferimento] : stessoEdificio) {
+        EXPECT_EQ(CalcolaClasseEnergetica2015(ep, riferimento), QStringLiteral("A1")) << ep << " / " << riferimento;
+        EXPECT_EQ(RapportoClasseEnergetica2015(ep, riferimento), 1.0);
+    }
+    // 120.004 prints 120,00: on the bound of B; 120.005 prints 120,01: above it
+    EXPECT_EQ(CalcolaClasseEnergetica2015(120.004, 100), QStringLiteral("B"));
+    EXPECT_EQ(CalcolaClasseEnergetica2015(120.005, 100), QStringLiteral("C"));
+    EXPECT_EQ(CalcolaClasseEnergetica2015(79.996, 99.995), QStringLiteral("A2"));  // 80,00 against 100,00
+    EXPECT_DOUBLE_EQ(RapportoClasseEnergetica2015(103.4712, 63.8497), 103.47 / 63.85);
+    // the bounds the certifier's window shows, of the printed reference 57,43
+    const std::array<double, 9> limiti = LimitiClassiEnergetiche2015(57.4322);
+    const double attesi[] = {22.972, 34.458, 45.944, 57.43, 68.916, 86.145, 114.86, 149.318, 201.005};
+    const char *const classi[] = {"A4", "A3", "A2", "A1", "B", "C", "D", "E", "F", "G"};
+    for (size_t i = 0; i < limiti.size(); ++i) {
+        EXPECT_NEAR(limiti[i], attesi[i], 1e-9) << i;
+        // an index printed at or below the bound is of its class, one a hundredth above of the next
+        const double sotto = std::floor(attesi[i] * 100 + 1e-6) / 100, sopra = sotto + 0.01;
+        EXPECT_EQ(CalcolaClasseEnergetica2015(sotto, 57.4322), QLatin1String(classi[i])) << sotto;
+        EXPECT_EQ(CalcolaClasseEnergetica2015(sopra, 57.4322), QLatin1String(classi[i + 1])) << sopra;
+    }
 }
 
 struct CasoClasse2009 {

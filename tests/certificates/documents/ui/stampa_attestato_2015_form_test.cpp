@@ -312,8 +312,8 @@ TEST_F(StampaAttestato2015FormTest, ClassScaleCertifierKindServicesAndUmbriaList
     // no calculation: R = 0, and every label shows 0,00
     ASSERT_EQ(f.LabelSCALACLASSI.size(), 10);
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(f.LabelSCALACLASSI[i]->text(), QStringLiteral("< 0,00 kWh/(m²·anno)"));
-    EXPECT_EQ(f.LabelSCALACLASSI[9]->text(), QStringLiteral(">= 0,00 kWh/(m²·anno)"));
+        EXPECT_EQ(f.LabelSCALACLASSI[i]->text(), QStringLiteral("<= 0,00 kWh/(m²·anno)"));
+    EXPECT_EQ(f.LabelSCALACLASSI[9]->text(), QStringLiteral("> 0,00 kWh/(m²·anno)"));
 
     f.RadioTIPOTECNICO[1]->click();
     EXPECT_EQ(f.contesto.Campo(QStringLiteral("TIPOTECNICO")).asInteger(), 2);

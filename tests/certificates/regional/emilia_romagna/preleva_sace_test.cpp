@@ -7,6 +7,7 @@
 #include "certificates/regional/emilia_romagna/griglia_sace.h"
 #include "certificates/regional/emilia_romagna/preleva_sace.h"
 #include "certificates/regional/emilia_romagna/verifica_sace.h"
+#include "support/calcolo_certificato_prova.h"
 
 namespace {
 
@@ -204,6 +205,16 @@ TEST_F(PrelevaSACETest, EnvelopeValuesComeFromTheChecksAndTheMonthlyResults)
     PrelevaDatiSACE(*sace, true);
     EXPECT_DOUBLE_EQ(CampoSACE("ACSETAG").asDouble(), 0.8);
     EXPECT_DOUBLE_EQ(CampoSACE("ASOLASUP").asDouble(), 0.03);  // two decimals
+
+    // the calculation's own ratio, July's area over the useful one, to the 4 decimals the file
+    // carries: 0.0254, no longer the check row's 0.03 (the 2015 limit)
+    const double area = CampoSACE("SUPERFICIEUTILE").asDouble();
+    ASSERT_GT(area, 0);
+    Mensili luglio{};
+    luglio[6] = 0.0254 * area;
+    RigaMensileProva(C(), sace->nIDUnicoZona, 7, luglio, luglio[6]);  // the record's zone
+    PrelevaDatiSACE(*sace, true);
+    EXPECT_DOUBLE_EQ(CampoSACE("ASOLASUP").asDouble(), 0.0254);
 }
 
 TEST_F(PrelevaSACETest, CoolingPerZoneTransportAndVentilationPowers)

@@ -87,11 +87,12 @@ TEST_F(DatiCalcoloFrameTest, VentilationSummaryOfTheZones)
     };
     // flat 230.85 m³ and office 120 m³; the flat's recovery is the one that counts
     const Caso casi[] = {
-        {"1", false, "0", "0", "0.00"},
+        // without recovery the efficiency is left out, as both schemas ask
+        {"1", false, "0", "0", "<assente>"},
         {"2", true, "1", "1", "0.80"},
-        {"3", false, "3", "3", "0.00"},
-        {"4", false, "0", "2", "0.00"},
-        {"", false, "0", "0", "0.00"},
+        {"3", false, "3", "3", "<assente>"},
+        {"4", false, "0", "2", "<assente>"},
+        {"", false, "0", "0", "<assente>"},
     };
     for (const Caso &c : casi) {
         ImpostaNodo(progetto.zonaAbitazione, {{"TIPOVENTILAZIONE", QLatin1String(c.tipo)}, {"VOLUMENETTO", 100.0},

@@ -117,10 +117,14 @@ TEST_F(DatiGeneraliCalcoloTest, SouthIrradiationByRegionAndFormat)
     EXPECT_EQ(orientamenti(FormatoXML::v3), otto);
     EXPECT_EQ(orientamenti(FormatoXML::v4), nove);
     EXPECT_EQ(orientamenti(FormatoXML::v5), nove);
+    // the 2.0.0 schema has no south: only the Emilia-Romagna registry's file adds it
     ImpostaDati({{"REGIONE", QStringLiteral("EMILIA ROMAGNA")}});
+    EXPECT_EQ(orientamenti(FormatoXML::v3), otto);
+    fileEmiliaRomagna = true;
     EXPECT_EQ(orientamenti(FormatoXML::v3), nove);
     ImpostaDati({{"REGIONE", QStringLiteral("Emilia Romagna")}});
     EXPECT_EQ(orientamenti(FormatoXML::v3), otto);
+    fileEmiliaRomagna = false;
 
     // each orientation its own field: south 0.88 of the horizontal 5.6 in January
     const xml::Document cinque = Generali(FormatoXML::v5);

@@ -180,6 +180,38 @@ TEST_F(EmiliaRomagnaTest, TheRegionalFileKeepsItsContentAndGainsTheCalculationDa
     EXPECT_TRUE(dopo.endsWith("\t</datiCalcolo>\n</sace>\n"));
 }
 
+// A project in Emilia-Romagna: its national complete files of formats 3 and 5 pass their public
+// schemas with the fixture's own deviations only, none of the registry's elements in them; the
+// registry's file gets its colours from 1, emissivities, increases, south, zone data and codes.
+TEST_F(EmiliaRomagnaTest, TheRegistrysElementsOnlyInItsOwnFile)
+{
+    ImpostaDati({{"REGIONE", QStringLiteral("EMILIA ROMAGNA")}});
+    const QStringList registro{"EmissivitaSuperficieEsterna", "FattoreAssorbimentoSolare",
+                               "TrasmittanzaEnergiaSolareTotale", "EmissivitaSuperficieTrasparente",
+                               "maggiorazioneConduttivitaTermicaPercentuale", "TemperaturaInternaRegolazioneRiscaldamento",
+                               "ETArValoriMensili"};
+    const auto presenti = [&](const xml::Document &d) {
+        QStringList trovati;
+        for (const QString &nome : registro)
+            if (d.findFirst(nome))
+                trovati << nome;
+        return trovati;
+    };
+    for (const auto &[formato, nome, schema, deviazioni] :
+         {std::tuple{FormatoXML::v3, "emilia3.xml", "schemas/APE2015completo-schema-v2.0.0.xsd", &kDeviazioni3},
+          std::tuple{FormatoXML::v5, "emilia5.xml", "schemas/APE2015completo-schema-v5.0.0.xsd", &kDeviazioni5}}) {
+        const QString file = dir.filePath(QLatin1String(nome));
+        ASSERT_TRUE(Esporta(formato, file, QString()));
+        ConformeConDeviazioni(file, DatiProvaXML(QLatin1String(schema)), *deviazioni);
+        EXPECT_EQ(presenti(xml::Document::load(file)), QStringList()) << nome;
+    }
+    const QString file = FileRegionale();
+    ASSERT_TRUE(Esporta(FormatoXML::v3, file, QStringLiteral("EMILIA ROMAGNA")));
+    const xml::Document d = xml::Document::load(file);
+    EXPECT_EQ(presenti(d), registro);
+    EXPECT_TRUE(d.findFirst(QStringLiteral("Irradiazioni")).child(QStringLiteral("Sud")));
+}
+
 TEST_F(EmiliaRomagnaTest, AFailureLeavesTheFileAsItWas)
 {
     // a value missing from the calculation data: the permit date of an evaluation of kind 1

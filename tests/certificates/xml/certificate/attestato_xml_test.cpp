@@ -13,6 +13,8 @@
 #include "platform/xml/document.h"
 #include "project/items/nuove_voci.h"
 #include "support/progetto_certificato_prova.h"
+#include "support/convalida_xml.h"
+#include "../file_prova.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -333,6 +335,22 @@ TEST_F(AttestatoXMLTest, VenetoAndUmbriaVariants)
 
     Imposta({{"EDIFICIO_REGIONE", QStringLiteral("Umbria")}});  // compared exactly
     EXPECT_EQ(Testo(Esporta(), QStringLiteral("info/versione")), QStringLiteral("9.00"));
+
+    // the reduced file of format 5 has a public schema, which has none of the variants: the
+    // national version, names and codes, in Veneto and Umbria too
+    for (const char *regione : {"VENETO", "UMBRIA"}) {
+        SCOPED_TRACE(regione);
+        Imposta({{"EDIFICIO_REGIONE", QLatin1String(regione)}});
+        d = Esporta(FormatoXML::v5);
+        EXPECT_EQ(Testo(d, QStringLiteral("info/versione")), QStringLiteral("12.00"));
+        EXPECT_TRUE(d.findFirst(QStringLiteral("proprietaEdificio")));
+        EXPECT_TRUE(d.findFirst(QStringLiteral("dichiarazioneIndipendenza")));
+        EXPECT_FALSE(d.findFirst(QStringLiteral("propritaEdificio")));
+        EXPECT_EQ(Testo(d, QStringLiteral("datiImpianti/climatizzazioneInvernale/impianto/tipoImpianto")), QStringLiteral("1"));
+        const convalida::Esito e = convalida::ConformeSchema(dir.filePath(QStringLiteral("ape.xml")),
+                                                             DatiProvaXML(QStringLiteral("schemas/APEx2015_v12.xsd")));
+        EXPECT_TRUE(e.valido) << e.messaggi.toStdString();
+    }
 }
 
 TEST_F(AttestatoXMLTest, OwnershipOfTheBuilding)

@@ -33,37 +33,6 @@ QString Figlio(const xml::Element &e, const char *nome) { return e.child(QLatin1
 
 } // namespace
 
-TEST(RecordImpianto, DescrizioneImpiantoAggiuntiva)
-{
-    struct Caso {
-        const char *codice, *descrizione, *risultato;
-    };
-    const Caso casi[] = {
-        {"0", "Caldaia standard", " "},
-        {"0", "Caldaia standard Rossi", "  Rossi"},  // the maker's name after two blanks
-        {"0", "caldaia standard", "caldaia "},       // letter case counts
-        {"1", "Caldaia a condensazione Beta", " a  Beta"},
-        {"2", "Stufa o caminetto", " "},
-        {"2", "Stufa a pellet", ""},
-        {"3", "Riscaldamento elettrico a pavimento", "  a pavimento"},
-        {"5", "HP elettrica aria-acqua", " "},
-        {"5", "Pompa di calore aria-acqua", ""},
-        {"24", "Lampade a led Lumen", " a  Lumen"},
-        {"28", "Ascensore idraulico", " "},
-        {"29", "Scala mobile esterna", "  esterna"},
-        {"31", "Altro", " "},
-        {"31", "Altro impianto", ""},
-        {"32", "Generatore a gas istantaneo", ""},  // no standard name beyond 31
-        {"36", "Bollitore elettrico", ""},
-        {"-1", "Caldaia standard", ""},
-        {"rv31", "Caldaia standard", "Caldaia standard"},  // the Veneto code has no standard name
-    };
-    for (const Caso &c : casi)
-        EXPECT_EQ(DescrizioneImpiantoAggiuntiva(QLatin1String(c.codice), QString::fromUtf8(c.descrizione)).toStdString(),
-                  c.risultato)
-            << c.codice << " " << c.descrizione;
-}
-
 TEST(RecordImpianto, DatiImpiantoPerFormato)
 {
     const QStringList vettori{QStringLiteral("0"), QStringLiteral("8")};
@@ -82,7 +51,7 @@ TEST(RecordImpianto, DatiImpiantoPerFormato)
     formato3.removeAll(QStringLiteral("  vettore=8"));
     const QStringList formato5{
         QStringLiteral("tipoImpianto=0"),
-        QStringLiteral("descrizioneImpianto=  Rossi"),
+        QStringLiteral("descrizioneImpianto=Caldaia standard Rossi"),  // as printed, in every format
         QStringLiteral("annoInstallazione=1985"),
         QStringLiteral("codiceCatastoRegionaleImpiantiTermici=0"),
         QStringLiteral("vettoriEnergeticiUtilizzati="),
@@ -184,7 +153,9 @@ TEST(RecordImpianto, ImpiantoDelServizio)
         {FormatoXML::v5, SI::TrasportoPersoneCose, "Ascensore idraulico", "Energia elettrica", "VENETO", "28", L{"0"}, "0"},
     };
     for (const Caso &c : casi) {
+        // the reduced files, which the window writes for these regions
         ScritturaXML scrittura(c.formato);
+        scrittura.impostaFileRidotto(true);
         xml::Document d = xml::Document::create(QStringLiteral("climatizzazioneInvernale"));
         ImpiantoServizio impianto;
         impianto.tipo = QLatin1String(c.tipo);
@@ -201,6 +172,18 @@ TEST(RecordImpianto, ImpiantoDelServizio)
             vettori << v.text();
         EXPECT_EQ(vettori, c.vettori) << dove;
         EXPECT_EQ(Figlio(e, "codiceCatastoRegionaleImpiantiTermici").toStdString(), c.catasto) << dove;
+    }
+    // the complete 3.00 file has a public schema, whose plant codes are whole numbers: no "rv31"
+    for (const SI servizio : {SI::ClimatizzazioneInvernale, SI::ProduzioneACS}) {
+        ScritturaXML scrittura(FormatoXML::v3);
+        xml::Document d = xml::Document::create(QStringLiteral("climatizzazioneInvernale"));
+        ImpiantoServizio impianto;
+        impianto.tipo = QStringLiteral("Caldaia standard");
+        impianto.combustibile = QStringLiteral("Metano");
+        ScriviImpiantoServizio(scrittura, d.root(), servizio, impianto, QStringLiteral("VENETO"));
+        const xml::Element e = d.root().child(QStringLiteral("impianto"));
+        EXPECT_EQ(Figlio(e, "tipoImpianto"), QStringLiteral("0"));
+        EXPECT_EQ(Figlio(e, "codiceCatastoRegionaleImpiantiTermici"), QStringLiteral("-"));
     }
 }
 

@@ -56,16 +56,7 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
     const QString completo = dir.filePath(QStringLiteral("Completo.QVN"));
     // the complete file refuses thermal bridges whose linear transmittance is not above 0: the
     // sample's three such bridges are left out of this copy
-    ASSERT_TRUE(SalvaEsempioCertificabile(esempio, completo, [](Pratica &p) {
-        db::Table elementi(db::Database::openFolder(p.cArchivioPath), QStringLiteral("ELEMENTI"));
-        elementi.open();
-        for (elementi.first(); !elementi.eof();)
-            if (elementi.field(QStringLiteral("TIPO")).asInteger() == 6 &&
-                elementi.field(QStringLiteral("TRASMITTANZALINEICA")).asDouble() <= 0)
-                elementi.remove();
-            else
-                elementi.next();
-    }));
+    ASSERT_TRUE(SalvaEsempioCertificabile(esempio, completo, TogliPontiNonPositivi));
 
     // a copy naming no municipality: refused as the calculation refuses it, no file
     const QString senzaComune = dir.filePath(QStringLiteral("SenzaComune.QVN"));

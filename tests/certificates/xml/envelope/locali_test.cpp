@@ -201,8 +201,13 @@ TEST_F(LocaliTest, ASubBuildingPerCategoryWithTheRoomsOfAllItsZones)
     EXPECT_EQ(Testo(SubEdificio("E2"), "superficieNetta"), QStringLiteral("40.00"));
     EXPECT_TRUE(SubEdificio("E8").root().children().isEmpty());
 
-    // in EMILIA ROMAGNA every room carries the group's first zone
+    // in the Emilia-Romagna registry's file every room of a project in that region carries the
+    // group's first zone; the national file keeps the rooms' own keys there too
     ImpostaDati({{"REGIONE", QStringLiteral("EMILIA ROMAGNA")}});
+    EXPECT_EQ(Testo(SubEdificio("E1 (1)").root().child(QStringLiteral("listaLocali")).children().value(0),
+                    QStringLiteral("identificativo/id")),
+              "EDIFICIO." + QString::number(progetto.vani[0]));
+    fileEmiliaRomagna = true;
     const xml::Document emilia = SubEdificio("E1 (1)");
     for (const xml::Element &l : emilia.root().child(QStringLiteral("listaLocali")).children())
         EXPECT_EQ(Testo(l, QStringLiteral("identificativo/id")), QStringLiteral("EDIFICIO.%1").arg(progetto.zonaAbitazione));

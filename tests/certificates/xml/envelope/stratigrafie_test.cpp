@@ -139,6 +139,9 @@ TEST_F(StratigrafieTest, ConductivityDecimalsAndIncreasesByFormatAndRegion)
               QStringLiteral("<assente>"));
 
     ImpostaDati({{"REGIONE", QStringLiteral("EMILIA ROMAGNA")}});
+    // the national file has no increases, in Emilia-Romagna too: its schema has none
+    EXPECT_EQ(Figli(strati(FormatoXML::v3)[1]).size(), 7);
+    fileEmiliaRomagna = true;  // the registry's own file
     const QList<xml::Element> emilia = strati(FormatoXML::v3);
     EXPECT_EQ(Figli(emilia[1]),
               (QStringList{"descrizione", "tipoStrato", "spessore", "conduttivitaTermica",

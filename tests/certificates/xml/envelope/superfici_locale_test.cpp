@@ -105,6 +105,9 @@ TEST_F(SuperficiTest, FloorsAndRoofsByTheirKind)
     EXPECT_NEAR(Mese(d, "apportiSolari", 1), 0.346 * giornaliera * 1e6 / 86400, 0.006);
 }
 
+// The national files of every version code the colour 0 to 2 and have no emissivity nor
+// absorption factor, in Emilia-Romagna too; that registry's own file counts the colours from 1
+// and adds both, for a project in that region.
 TEST_F(SuperficiTest, ColourOfTheAbsorptionPerRegion)
 {
     const struct {
@@ -113,16 +116,25 @@ TEST_F(SuperficiTest, ColourOfTheAbsorptionPerRegion)
     } casi[] = {{0.9, "2", "4"}, {0.6, "1", "3"}, {0.3, "0", "1"}, {0.0, "0", "1"}};
     for (const auto &c : casi) {
         ImpostaElemento(PareteNord(), {{"COEFFICIENTEASSORBIMENTOSOLARE", c.assorbimento}});
-        ImpostaDati({{"REGIONE", QStringLiteral("TOSCANA")}});
-        EXPECT_EQ(Testo(Opaca(PareteNord(), kEsterno), "colore"), QLatin1String(c.nazionale)) << c.assorbimento;
-        ImpostaDati({{"REGIONE", QStringLiteral("EMILIA ROMAGNA")}});
+        for (const char *regione : {"TOSCANA", "EMILIA ROMAGNA"}) {
+            ImpostaDati({{"REGIONE", QLatin1String(regione)}});
+            for (const FormatoXML formato : {FormatoXML::v3, FormatoXML::v4, FormatoXML::v5}) {
+                const xml::Document d = Opaca(PareteNord(), kEsterno, formato);
+                EXPECT_EQ(Testo(d, "colore"), QLatin1String(c.nazionale)) << c.assorbimento << " " << regione;
+                EXPECT_EQ(Testo(d, "EmissivitaSuperficieEsterna"), QStringLiteral("<assente>"));
+                EXPECT_EQ(Testo(d, "FattoreAssorbimentoSolare"), QStringLiteral("<assente>"));
+            }
+        }
+        fileEmiliaRomagna = true;
         const xml::Document d = Opaca(PareteNord(), kEsterno);
         EXPECT_EQ(Testo(d, "colore"), QLatin1String(c.emilia)) << c.assorbimento;
         EXPECT_EQ(Testo(d, "EmissivitaSuperficieEsterna"), QStringLiteral("0.90"));
         EXPECT_EQ(Testo(d, "FattoreAssorbimentoSolare"), FormattaNumeroXML(c.assorbimento, 2));
+        fileEmiliaRomagna = false;
     }
-    // "Emilia Romagna" written otherwise is another region
+    // "Emilia Romagna" written otherwise is another region, in that registry's file too
     ImpostaDati({{"REGIONE", QStringLiteral("Emilia Romagna")}});
+    fileEmiliaRomagna = true;
     EXPECT_EQ(Testo(Opaca(PareteNord(), kEsterno), "colore"), QStringLiteral("0"));
 }
 

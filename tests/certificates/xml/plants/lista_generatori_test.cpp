@@ -343,10 +343,14 @@ TEST_F(ListaGeneratoriTest, TheMissingHeatingPlantsPlaceholder)
         EXPECT_EQ(Periodo(g, 0).mid(0, 3), QStringList({"fabbisogno=400.00", "energiaInIngresso=440.00", "perdite=40.00"}));
         EXPECT_TRUE(scrittura->completa()) << scrittura->messaggioMancanti().toStdString();
     }
-    // in Emilia-Romagna its power is the zones' design heat loss, kW
+    // in the Emilia-Romagna registry's file its power is the zones' design heat loss, kW
     ImpostaNodo(progetto.zonaAbitazione, {{"DISPERSIONETOTALE", 3200.0}});
     ImpostaNodo(progetto.zonaUffici, {{"DISPERSIONETOTALE", 1450.0}});
     ImpostaDati({{"REGIONE", QStringLiteral("EMILIA ROMAGNA")}});
+    EXPECT_EQ(Testo(Generatore(Generazione(FormatoXML::v3, Riscaldamento(false)), 0),
+                    QStringLiteral("datiGeneratore/potenzaNominale")),
+              QStringLiteral("0.00"));
+    fileEmiliaRomagna = true;
     EXPECT_EQ(Testo(Generatore(Generazione(FormatoXML::v3, Riscaldamento(false)), 0),
                     QStringLiteral("datiGeneratore/potenzaNominale")),
               QStringLiteral("4.65"));

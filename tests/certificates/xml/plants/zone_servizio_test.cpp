@@ -209,7 +209,11 @@ TEST_F(ZoneServizioTest, EmiliaRomagnaZoneData)
     RigaH(z, 9, 1300);
     EXPECT_EQ(Figli(ZonaH(z).root()).last(), QStringLiteral("risultati"));  // outside Emilia-Romagna
 
+    // in the national files of every format, in Emilia-Romagna too, none of the registry's data
     ImpostaDati({{"REGIONE", QStringLiteral("EMILIA ROMAGNA")}});
+    for (const FormatoXML f : {FormatoXML::v3, FormatoXML::v4, FormatoXML::v5})
+        EXPECT_EQ(Figli(ZonaH(z, f).root()).last(), QStringLiteral("risultati"));
+    fileEmiliaRomagna = true;  // the registry's own file
     const xml::Document d = ZonaH(z);
     const QStringList valori = Valori(d.root());
     const qsizetype inizio = valori.indexOf(QRegularExpression(QStringLiteral("^risultati=")));
@@ -230,7 +234,7 @@ TEST_F(ZoneServizioTest, EmiliaRomagnaZoneData)
         const char *codice;
     };
     for (const Caso &c : {Caso{"1", FormatoXML::v3, "0"}, Caso{"3", FormatoXML::v3, "3"}, Caso{"4", FormatoXML::v3, "<assente>"},
-                          Caso{"4", FormatoXML::v5, "2"}, Caso{"", FormatoXML::v5, "<assente>"}}) {
+                          Caso{"", FormatoXML::v3, "<assente>"}}) {
         ImpostaNodo(z, {{"TIPOVENTILAZIONE", QLatin1String(c.ventilazione)}, {"TASSORICAMBIOARIA", 0.8}});
         const xml::Document e = ZonaH(z, c.formato);
         EXPECT_EQ(Testo(e, QStringLiteral("tipologiaVentilazione")), QLatin1String(c.codice)) << c.ventilazione;

@@ -87,17 +87,7 @@ protected:
         // the sample with what only the certifier knows, saved as another document; the code and
         // the certifier's number as Liguria's registry wants them, which the others do not read
         completo = dir.filePath(QStringLiteral("Completo.QVN"));
-        ASSERT_TRUE(SalvaCopiaModificata(esempio, sorgenti, completo, [](Pratica &p) {
-            ContestoCertificato c(p, kStampaAPE);
-            c.ApriTabelle();
-            db::Table &q = c.DBISAMTableQUALIFICAZIONE;
-            CompletaAttestatoEsempio(q);
-            q.edit();
-            q.field(QStringLiteral("CODICECERTIFICATO")).setValue(QStringLiteral("07202612345"));
-            q.field(QStringLiteral("INFOAGGIUNTIVE")).setValue(QStringLiteral("123"));
-            q.post();
-            c.ChiudiTabelle();
-        }));
+        ASSERT_TRUE(SalvaCopiaModificata(esempio, sorgenti, completo, CompletaAttestatoEsempioOgniRegione));
     }
     QString Variante(const Copia &v)
     {
@@ -122,16 +112,7 @@ protected:
     void TogliPontiNonPositivi()
     {
         senzaPonti = dir.filePath(QStringLiteral("SenzaPonti.QVN"));
-        ASSERT_TRUE(SalvaCopiaModificata(completo, sorgenti, senzaPonti, [](Pratica &p) {
-            db::Table elementi(db::Database::openFolder(p.cArchivioPath), QStringLiteral("ELEMENTI"));
-            elementi.open();
-            for (elementi.first(); !elementi.eof();)
-                if (elementi.field(QStringLiteral("TIPO")).asInteger() == 6
-                    && elementi.field(QStringLiteral("TRASMITTANZALINEICA")).asDouble() <= 0)
-                    elementi.remove();
-                else
-                    elementi.next();
-        }));
+        ASSERT_TRUE(SalvaCopiaModificata(completo, sorgenti, senzaPonti, [](Pratica &p) { ::TogliPontiNonPositivi(p); }));
     }
 
     QTemporaryDir dir;
@@ -257,7 +238,8 @@ TEST_F(EsempioSchemiTest, EveryFileOfEveryCopyPassesItsPublicSchema)
         EXPECT_EQ(NumeroAPE(ape, QStringLiteral("EPgl,tot:")), due(atteso.epglnren + atteso.epglren));
         EXPECT_EQ(NumeroAPE(ape, QStringLiteral("EPH,nd - Prestazione energetica per il")), due(atteso.ephnd));
         EXPECT_EQ(NumeroAPE(ape, QStringLiteral("Superficie utile riscaldata (m²):")), due(atteso.superficie));
-        EXPECT_EQ(NumeroAPE(ape, QStringLiteral("Asol,est/Asup,utile - Area solare equivalente")), due(atteso.asol));
+        // the ratio to the 4 decimals the files carry
+        EXPECT_EQ(NumeroAPE(ape, QStringLiteral("Asol,est/Asup,utile - Area solare equivalente")), FormattaNumero(atteso.asol, 4));
         // the model's boxes: the improvement section, the statement of independence, the two
         // answers on the program, the plants' header on one line
         for (const char *testo : {"INFORMAZIONI SUL MIGLIORAMENTO DELLA PRESTAZIONE ENERGETICA",
