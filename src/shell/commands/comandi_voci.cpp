@@ -3,12 +3,14 @@
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
+#include "platform/db/error.h"
 #include "platform/db/query.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/drag_drop.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/tree_model.h"
+#include "project/document/modifiche_pratica.h"
 #include "project/items/appunti.h"
 #include "project/items/duplicazioni.h"
 #include "project/items/eliminazioni.h"
@@ -247,8 +249,14 @@ void Collega(TPraticaForm &f, const char *azione, std::function<void()> comando)
         return;
     QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
     QObject::connect(a, &QAction::triggered, &f, [&f, comando = std::move(comando)] {
+        // An item command writes several rows: kept all, or none when one is refused.
         try {
+            ModifichePratica modifiche(f.pratica);
             comando();
+            modifiche.Conferma();
+        } catch (const db::Error &e) {
+            MostraMessaggioErrore(MessaggioErrorePratica(e));
+            Aggiorna(f);
         } catch (const std::exception &e) {
             MostraMessaggioErrore(QString::fromUtf8(e.what()));
             Aggiorna(f);

@@ -206,6 +206,7 @@ TEST_F(CalcoloTest, TheBalancePageShowsTheEnergyClassAndTheRatioItComesFrom)
 
 TEST_F(CalcoloTest, CalculateKeepsItsPageAndItsProjectInFront)
 {
+    messaggi.answer(Button::Yes);  // the same document again, read-only
     principale->btnApriClick(TMainForm::Origine::Recenti, Esempio());
     TPraticaForm *seconda = principale->FinestraAttiva();
     ASSERT_NE(seconda, finestra);

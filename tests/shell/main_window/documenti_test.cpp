@@ -203,6 +203,7 @@ TEST_F(ShellTest, TheSameDocumentOpenedTwiceGetsTwoWorkFolders)
     const QString esempio = Esempio();
     TMainForm &w = Avvia();
     w.btnApriClick(TMainForm::Origine::Recenti, esempio);
+    messaggi.answer(Button::Yes);  // read-only, as the second window is told
     w.btnApriClick(TMainForm::Origine::Recenti, esempio);
     const QList<TPraticaForm *> finestre = w.FinestreAperte();
     ASSERT_EQ(finestre.size(), 2);
@@ -232,6 +233,7 @@ TEST_F(ShellTest, ThreeOpenProjectsQuitWithOneEsciAskingOnlyForTheChangedOne)
     const QString esempio = Esempio();
     TMainForm &w = Avvia();
     w.btnApriClick(TMainForm::Origine::Recenti, esempio);
+    messaggi.answer(Button::Yes);  // the second read-only
     w.btnApriClick(TMainForm::Origine::Recenti, esempio);
     w.btnNuovoClick();  // a new document starts changed
     ASSERT_EQ(w.FinestreAperte().size(), 3);

@@ -10,11 +10,13 @@
 
 #include "analysis/common/calcolo_analisi.h"
 #include "analysis/ui/stampa_protocolli_form.h"
+#include "calc/engine/pass/uscita_strumenti.h"
 #include "calc/verification/righe_verifica_legge.h"
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "common/recorded_messages.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/os/program_settings.h"
+#include "project/document/documento.h"
 #include "project/document/pratica.h"
 
 #include <QApplication>
@@ -44,11 +46,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     UsaMessaggiQt();
     const QStringList a = app.arguments();
-    if (a.size() < 3 || (a[2] != QLatin1String("itaca") && a[2] != QLatin1String("vea"))) {
-        std::fprintf(stderr, "uso: %s <documento .QVN> itaca|vea [--archivi <cartella>] [--schermata <png>] "
-                             "[--pagina <n>] [--stampa <pdf>] [--epi-reale si|no]\n", argv[0]);
-        return 2;
-    }
+    if (const bool aiuto = ChiestoUso(argc, argv);
+        aiuto || a.size() < 3 || (a[2] != QLatin1String("itaca") && a[2] != QLatin1String("vea")))
+        return MostraUso(aiuto,
+                         "uso: %s <documento .QVN> itaca|vea [--archivi <cartella>] [--schermata <png>] "
+                         "[--pagina <n>] [--stampa <pdf>] [--epi-reale si|no]",
+                         argv[0]);
     const auto opzione = [&](const char *nome) {
         const qsizetype i = a.indexOf(QLatin1String(nome));
         return i > 0 && i + 1 < a.size() ? a[i + 1] : QString();
