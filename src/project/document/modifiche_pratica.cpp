@@ -1,5 +1,6 @@
 #include "project/document/modifiche_pratica.h"
 
+#include "common/messages.h"
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "project/document/pratica.h"
@@ -76,4 +77,17 @@ QString MessaggioErrorePratica(const db::Error &e, const QString &cosa)
     default:
         return testo;
     }
+}
+
+bool EseguiModifichePratica(Pratica &pratica, const std::function<void()> &comando)
+{
+    try {
+        ModifichePratica modifiche(pratica);
+        comando();
+        modifiche.Conferma();
+        return true;
+    } catch (const db::Error &e) {
+        MostraMessaggioErrore(MessaggioErrorePratica(e));
+    }
+    return false;
 }

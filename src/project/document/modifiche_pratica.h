@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/db/error.h"
 
+#include <functional>
 #include <memory>
 
 class Pratica;
@@ -36,3 +37,8 @@ private:
 // undefined) as a result of `cosa` ("i calcoli ...", by default the operation) that a datum of
 // the project made so.
 QString MessaggioErrorePratica(const db::Error &e, const QString &cosa = {});
+
+// Runs a command of the project whole or not at all: false when the database refused one of its
+// writes, which was said to the user (MessaggioErrorePratica) and left the work folder as it was.
+// Any other failure of the command is undone as well and goes on to the caller.
+bool EseguiModifichePratica(Pratica &pratica, const std::function<void()> &comando);

@@ -3,7 +3,6 @@
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
-#include "platform/db/error.h"
 #include "platform/db/query.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_tree_list.h"
@@ -251,12 +250,8 @@ void Collega(TPraticaForm &f, const char *azione, std::function<void()> comando)
     QObject::connect(a, &QAction::triggered, &f, [&f, comando = std::move(comando)] {
         // An item command writes several rows: kept all, or none when one is refused.
         try {
-            ModifichePratica modifiche(f.pratica);
-            comando();
-            modifiche.Conferma();
-        } catch (const db::Error &e) {
-            MostraMessaggioErrore(MessaggioErrorePratica(e));
-            Aggiorna(f);
+            if (!EseguiModifichePratica(f.pratica, comando))
+                Aggiorna(f);
         } catch (const std::exception &e) {
             MostraMessaggioErrore(QString::fromUtf8(e.what()));
             Aggiorna(f);

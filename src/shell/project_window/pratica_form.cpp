@@ -175,16 +175,19 @@ void TPraticaForm::CreaAzioni()
         case Comando::ComprimiTutto:
             connect(azione, &QAction::triggered, this, [this] { cxDBTreeListSTRUCT->collapseAll(); });
             break;
+        // Each writes many rows: all of them, or none when the database refuses one.
         case Comando::AssociaTutti:
             connect(azione, &QAction::triggered, this, [this] {
                 PostaTabelleAperte(pratica.Proprietario, false);
-                AssociaGeneratoriZone(pratica, true);
+                EseguiModifichePratica(pratica, [this] { AssociaGeneratoriZone(pratica, true); });
             });
             break;
         case Comando::ModificaCE:  // the project's exposure coefficients, then the losses again
             connect(azione, &QAction::triggered, this, [this] {
-                ApriTabellaCoefficientiCE(pratica, this);
-                RicalcoloSeTempoReale(*this);
+                EseguiModifichePratica(pratica, [this] {
+                    ApriTabellaCoefficientiCE(pratica, this);
+                    RicalcoloSeTempoReale(*this);
+                });
             });
             break;
         case Comando::SoggettiDaArchivio:  // the picked subjects of the shared archive join the project's
@@ -193,7 +196,7 @@ void TPraticaForm::CreaAzioni()
                 PostaSeInModifica(pratica.DBISAMTableSOGGETTI);
                 DestinazioneSoggetti destinazione;
                 destinazione.soggettiPratica = &pratica.DBISAMTableSOGGETTI;
-                ApriArchivioSoggetti(destinazione, kSoggettiProgetto, 1, this);
+                EseguiModifichePratica(pratica, [&] { ApriArchivioSoggetti(destinazione, kSoggettiProgetto, 1, this); });
             });
             break;
         case Comando::NonDisponibile:
