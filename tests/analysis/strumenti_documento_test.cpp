@@ -124,14 +124,19 @@ protected:
 
 TEST_F(StrumentiDocumento, AskedHowTheyAreUsedTheToolsSayItAndEndWell)
 {
-    for (const Strumento &s : Strumenti()) {
+    std::vector<Strumento> tutti = Strumenti();
+    // and the other tools with arguments of their own
+    tutti.push_back({"project_crea_archivi", "QV_STRUMENTO_ARCHIVI", {}});
+    tutti.push_back({"project_crea_esempio", "QV_STRUMENTO_ESEMPIO", {}});
+    tutti.push_back({"analysis_ui_schermata_interventi", "QV_STRUMENTO_INTERVENTI", {}});
+    for (const Strumento &s : tutti) {
         SCOPED_TRACE(s.nome);
         for (const char *chiesta : {"--help", "-h"}) {
             const EsecuzioneStrumento e = EseguiStrumento(qEnvironmentVariable(s.variabile), {QLatin1String(chiesta)});
             EXPECT_TRUE(e.normale);
             EXPECT_EQ(e.codice, 0) << e.errori.toStdString();
             EXPECT_TRUE(e.uscita.startsWith(QStringLiteral("uso: "))) << e.uscita.toStdString();
-            EXPECT_TRUE(e.uscita.contains(QStringLiteral("<documento .QVN>"))) << e.uscita.toStdString();
+            EXPECT_TRUE(e.uscita.contains(QStringLiteral(" <"))) << e.uscita.toStdString();
             EXPECT_TRUE(e.errori.isEmpty()) << e.errori.toStdString();
         }
         // wrong arguments: the usage on standard error, and the code of wrong arguments

@@ -23,6 +23,7 @@
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
 #include "platform/sheet/sheet_error.h"
 #include "platform/xml/xml_error.h"
 #include "project/document/documento.h"
@@ -135,13 +136,13 @@ int Esegui(const QString &documento, const QString &uscita, const QString &file)
 
 int main(int argc, char **argv)
 {
-    if (const bool aiuto = ChiestoUso(argc, argv); aiuto || argc < 4 || argc > 5)
-        return MostraUso(aiuto, "uso: %s <documento .QVN> xls1|xls2|xls3|uni10200 <file> [cartella radice degli archivi]",
+    if (const bool aiuto = os::usageAsked(argc, argv); aiuto || argc < 4 || argc > 5)
+        return os::printUsage(aiuto, "uso: %s <documento .QVN> xls1|xls2|xls3|uni10200 <file> [cartella radice degli archivi]",
                          argv[0]);
     QCoreApplication app(argc, argv);
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     QTemporaryDir temp;
-    if (!CartellaTemporaneaPronta(temp))
+    if (!os::temporaryFolderReady(temp))
         return kUscitaErrore;
     os::ProgramSettings impostazioni = os::programSettings();
     impostazioni.TempPath = temp.path();

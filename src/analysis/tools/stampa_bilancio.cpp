@@ -14,6 +14,7 @@
 #include "calc/verification/riepilogo_prestazione.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
 #include "platform/report/report_system.h"
 #include "project/document/documento.h"
 #include "project/document/modifiche_pratica.h"
@@ -70,15 +71,15 @@ int main(int argc, char **argv)
         else
             argomenti << a;
     }
-    if (const bool aiuto = ChiestoUso(argc, argv); aiuto || argomenti.size() < 2 || argomenti.size() > 3)
-        return MostraUso(aiuto, "uso: %s <documento .QVN> <file .pdf> [--zone] [cartella radice degli archivi]", argv[0]);
+    if (const bool aiuto = os::usageAsked(argc, argv); aiuto || argomenti.size() < 2 || argomenti.size() > 3)
+        return os::printUsage(aiuto, "uso: %s <documento .QVN> <file .pdf> [--zone] [cartella radice degli archivi]", argv[0]);
     // the pages are drawn with Qt's painter, which needs a GUI application
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     QTemporaryDir temp;
-    if (!CartellaTemporaneaPronta(temp))
+    if (!os::temporaryFolderReady(temp))
         return kUscitaErrore;
     os::ProgramSettings impostazioni = os::readProgramSettings();
     impostazioni.TempPath = temp.path();

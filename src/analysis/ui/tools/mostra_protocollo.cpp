@@ -17,6 +17,7 @@
 #include "common/ui/qt_message_sink.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
 #include "project/document/documento.h"
 #include "project/document/modifiche_pratica.h"
 #include "project/document/pratica.h"
@@ -116,9 +117,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     UsaMessaggiQt();
     const QStringList a = app.arguments();
-    if (const bool aiuto = ChiestoUso(argc, argv);
+    if (const bool aiuto = os::usageAsked(argc, argv);
         aiuto || a.size() < 3 || (a[2] != QLatin1String("itaca") && a[2] != QLatin1String("vea")))
-        return MostraUso(aiuto,
+        return os::printUsage(aiuto,
                          "uso: %s <documento .QVN> itaca|vea [--archivi <cartella>] [--schermata <png>] "
                          "[--pagina <n>] [--stampa <pdf>] [--epi-reale si|no]",
                          argv[0]);
@@ -127,7 +128,7 @@ int main(int argc, char **argv)
         return i > 0 && i + 1 < a.size() ? a[i + 1] : QString();
     };
     QTemporaryDir temp;
-    if (!CartellaTemporaneaPronta(temp))
+    if (!os::temporaryFolderReady(temp))
         return kUscitaErrore;
     os::ProgramSettings s = os::readProgramSettings();
     s.TempPath = temp.path();

@@ -18,6 +18,7 @@
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
 #include "project/document/documento.h"
 #include "project/document/modifiche_pratica.h"
 #include "project/document/pratica.h"
@@ -99,11 +100,11 @@ void StampaErrori(db::Table &errori)
 int main(int argc, char **argv)
 {
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
-    if (const bool aiuto = ChiestoUso(argc, argv); aiuto || argc < 2 || argc > 3)
-        return MostraUso(aiuto, "uso: %s <documento .QVN> [cartella radice degli archivi]", argv[0]);
+    if (const bool aiuto = os::usageAsked(argc, argv); aiuto || argc < 2 || argc > 3)
+        return os::printUsage(aiuto, "uso: %s <documento .QVN> [cartella radice degli archivi]", argv[0]);
     const QString documento = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     QTemporaryDir temp;
-    if (!CartellaTemporaneaPronta(temp))
+    if (!os::temporaryFolderReady(temp))
         return kUscitaErrore;
     os::ProgramSettings impostazioni = os::programSettings();
     impostazioni.TempPath = temp.path();

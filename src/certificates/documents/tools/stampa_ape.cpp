@@ -17,6 +17,7 @@
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
 #include "project/document/modifiche_pratica.h"
 #include "project/document/pratica.h"
 
@@ -66,15 +67,15 @@ int Esegui(const QString &documento, const QString &pdf)
 
 int main(int argc, char **argv)
 {
-    if (const bool aiuto = ChiestoUso(argc, argv); aiuto || argc < 3 || argc > 4)
-        return MostraUso(aiuto, "uso: %s <documento .QVN> <file .pdf> [cartella radice degli archivi]", argv[0]);
+    if (const bool aiuto = os::usageAsked(argc, argv); aiuto || argc < 3 || argc > 4)
+        return os::printUsage(aiuto, "uso: %s <documento .QVN> <file .pdf> [cartella radice degli archivi]", argv[0]);
     // the pictures and the PDF are drawn with Qt's painter, which needs a GUI application
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     QTemporaryDir temp;
-    if (!CartellaTemporaneaPronta(temp))
+    if (!os::temporaryFolderReady(temp))
         return kUscitaErrore;
     os::ProgramSettings impostazioni = ImpostazioniStrumento(temp, argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
     if (!QFileInfo::exists(impostazioni.TestiPath + QStringLiteral("/APE2015.rtf")))

@@ -33,6 +33,7 @@
 #include "common/message_sink.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
 #include "project/document/modifiche_pratica.h"
 #include "project/document/pratica.h"
 
@@ -239,13 +240,13 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     const std::optional<Argomenti> argomenti = LeggiArgomenti(QGuiApplication::arguments().mid(1));
-    if (const bool aiuto = ChiestoUso(argc, argv); aiuto || !argomenti)
-        return MostraUso(aiuto,
+    if (const bool aiuto = os::usageAsked(argc, argv); aiuto || !argomenti)
+        return os::printUsage(aiuto,
                          "uso: %s <documento .QVN> <file> --regione liguria|piemonte|emilia-romagna|veneto|abruzzo "
                          "[cartella radice degli archivi]",
                          argv[0]);
     QTemporaryDir temp;
-    if (!CartellaTemporaneaPronta(temp))
+    if (!os::temporaryFolderReady(temp))
         return kUscitaErrore;
     os::setProgramSettings(ImpostazioniStrumento(temp, argomenti->archivi));
     MessaggiTerminale messaggi;

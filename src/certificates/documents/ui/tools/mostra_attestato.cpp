@@ -14,6 +14,7 @@
 #include "common/ui/qt_message_sink.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
 #include "project/document/documento.h"
 #include "project/document/modifiche_pratica.h"
 #include "project/document/pratica.h"
@@ -99,8 +100,8 @@ int Esegui(QApplication &app, const QStringList &a)
 
 int main(int argc, char **argv)
 {
-    if (const bool aiuto = ChiestoUso(argc, argv); aiuto || argc < 2)
-        return MostraUso(aiuto,
+    if (const bool aiuto = os::usageAsked(argc, argv); aiuto || argc < 2)
+        return os::printUsage(aiuto,
                          "uso: %s <documento .QVN> [--tipo 1|2] [--archivi <cartella>] [--schermata <immagine.png>] "
                          "[--pagina <n>] [--precedente]",
                          argv[0]);
@@ -108,7 +109,7 @@ int main(int argc, char **argv)
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     UsaMessaggiQt();
     QTemporaryDir temp;
-    if (!CartellaTemporaneaPronta(temp))
+    if (!os::temporaryFolderReady(temp))
         return kUscitaErrore;
     os::ProgramSettings s = os::readProgramSettings();
     s.TempPath = temp.path();
