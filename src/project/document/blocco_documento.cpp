@@ -89,6 +89,14 @@ QString BloccoDocumento::Detentore() const
         .arg(computer);
 }
 
+bool BloccoDocumento::AltroComputer() const
+{
+    qint64 processo = 0;
+    QString computer, programma;
+    return !altraFinestra_ && blocco_->getLockInfo(&processo, &computer, &programma) && !computer.isEmpty()
+        && computer != QSysInfo::machineHostName();
+}
+
 void BloccoDocumento::RicordaFile() { impronta_ = Impronta(documento_); }
 
 bool BloccoDocumento::FileCambiato() const { return Impronta(documento_) != impronta_; }

@@ -32,6 +32,9 @@ public:
     bool Prendi();
     // "un'altra finestra di questo programma", or another copy with its process and computer.
     QString Detentore() const;
+    // Held from another computer: its lock stands until that computer lets it go (a crash there
+    // leaves it for good, and only removing the lock file frees the document).
+    bool AltroComputer() const;
 
     // The document's file as this program last read or wrote it.
     void RicordaFile();

@@ -19,9 +19,13 @@ AperturaDocumento PrendiDocumentoDaAprire(const QString &documento)
     if (a.blocco->Prendi())
         return a;
     a.solaLettura = true;
-    a.apri = ChiediConfermaSiNo(QStringLiteral("Il documento %1 è già aperto in %2.\r\nAprirlo in sola lettura? Le "
+    const QString altrove = a.blocco->AltroComputer()
+        ? QStringLiteral("\r\nSe su quel computer il documento non è più aperto, eliminare il file %1 e aprirlo di nuovo.")
+              .arg(Nativo(BloccoDocumento::FileBlocco(a.blocco->Documento())))
+        : QString();
+    a.apri = ChiediConfermaSiNo(QStringLiteral("Il documento %1 è già aperto in %2.%3\r\nAprirlo in sola lettura? Le "
                                                "modifiche si potranno salvare solo con un altro nome.")
-                                    .arg(Nativo(a.blocco->Documento()), a.blocco->Detentore()),
+                                    .arg(Nativo(a.blocco->Documento()), a.blocco->Detentore(), altrove),
                                 QStringLiteral("NO"));
     return a;
 }
