@@ -309,10 +309,21 @@ void Database::checkReadable()
     if (rc == SQLITE_OK)
         rc = sqlite3_step(st);
     sqlite3_finalize(st);
-    if (rc != SQLITE_ROW)
-        throw Error(withTechnicalDetail(QStringLiteral("Il file \"%1\" non è un database valido o è danneggiato").arg(filePath()),
-                                        sqliteText(db_, rc)),
-                    Error::Kind::Open);
+    if (rc == SQLITE_ROW)
+        return;
+    const int code = sqlite3_extended_errcode(db_);
+    // A file that could not be read for want of room (its log and shared memory are made
+    // beside it) is no damaged file: the disk is full.
+    if (diskFull(db_, code) || diskFull(db_, rc))
+        throw Error(withTechnicalDetail(diskFullMessage(QDir::toNativeSeparators(folder_)), sqliteText(db_, rc)),
+                    Error::Kind::Full);
+    if ((code & 0xff) != SQLITE_NOTADB && (code & 0xff) != SQLITE_CORRUPT && (code & 0xff) != SQLITE_OK) {
+        const Error e = sqliteError(db_, code, QString());
+        throw Error(QStringLiteral("Impossibile leggere il database \"%1\": ").arg(filePath()) + e.message(), Error::Kind::Open);
+    }
+    throw Error(withTechnicalDetail(QStringLiteral("Il file \"%1\" non è un database valido o è danneggiato").arg(filePath()),
+                                    sqliteText(db_, rc)),
+                Error::Kind::Open);
 }
 
 void Database::registerFunctions()
@@ -904,6 +915,8 @@ void Database::Transaction::commit()
     // or the connection stays locked for good.
     const int code = sqlite3_extended_errcode(c);
     const QString detail = sqliteText(c, code);
+    // A disk without room and a rule of the database say so; any other failure says what was lost.
+    const Error reason = sqliteError(c, code, QStringLiteral("COMMIT"));
     if (!sqlite3_get_autocommit(c))
         sqlite3_exec(c, "ROLLBACK", nullptr, nullptr, nullptr);
     db_.forgetShapes();
@@ -911,9 +924,66 @@ void Database::Transaction::commit()
         gMemory->forgetShapes();
     Database::touchAll();
     finishTransaction(db_);
+    if (reason.kind() == Error::Kind::Full || reason.kind() == Error::Kind::Refused)
+        throw Error(reason.message().section(QLatin1Char('\n'), 0, 0) + QStringLiteral(". Le modifiche sono state annullate")
+                        + reason.message().mid(reason.message().indexOf(QLatin1Char('\n'))),
+                    reason.kind());
     throw Error(withTechnicalDetail(QStringLiteral("Impossibile completare la transazione nel database \"%1\": le modifiche sono "
                                                    "state annullate").arg(db_.displayName()), detail),
                 (code & 0xff) == SQLITE_CONSTRAINT ? Error::Kind::KeyViolation : Error::Kind::Sql);
+}
+
+Database::Savepoint::Savepoint(Database &db) : db_(db)
+{
+    if (db_.transactionDepth_ == 0 || db_.memory_) {
+        own_ = std::make_unique<Transaction>(db_);
+        return;
+    }
+    static quint64 serial = 0;
+    name_ = "qv_parte_" + QByteArray::number(++serial);
+    execOn(db_.db_, QStringLiteral("SAVEPOINT ") + QString::fromLatin1(name_));
+    ++db_.transactionDepth_;
+}
+
+Database::Savepoint::~Savepoint()
+{
+    if (!done_)
+        undo();
+}
+
+void Database::Savepoint::undo() noexcept
+{
+    done_ = true;
+    if (own_) {
+        own_.reset();  // rolls back
+        return;
+    }
+    const QByteArray back = "ROLLBACK TO " + name_ + "; RELEASE " + name_;
+    sqlite3_exec(db_.db_, back.constData(), nullptr, nullptr, nullptr);
+    db_.forgetShapes();
+    if (gMemory)
+        gMemory->forgetShapes();
+    Database::touchAll();
+    --db_.transactionDepth_;
+}
+
+void Database::Savepoint::commit()
+{
+    if (done_)
+        return;
+    if (own_) {
+        done_ = true;
+        own_->commit();
+        return;
+    }
+    const QByteArray release = "RELEASE " + name_;
+    if (sqlite3_exec(db_.db_, release.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const Error e = sqliteError(db_.db_, sqlite3_extended_errcode(db_.db_), QString::fromLatin1(release));
+        undo();
+        throw e;
+    }
+    done_ = true;
+    --db_.transactionDepth_;
 }
 
 } // namespace db

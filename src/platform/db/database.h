@@ -133,6 +133,24 @@ public:
         bool done_ = false;
     };
 
+    // A piece of work undone alone when it fails: a transaction of its own when none is open on
+    // the database, else a savepoint of the open one, whose owner then keeps or undoes the rest.
+    // Transactions begun inside it join it.
+    class Savepoint {
+    public:
+        explicit Savepoint(Database &db);
+        ~Savepoint();    // undoes the work since its start unless committed; never throws
+        void commit();   // a failure undoes that work and throws
+        Savepoint(const Savepoint &) = delete;
+        Savepoint &operator=(const Savepoint &) = delete;
+    private:
+        void undo() noexcept;
+        Database &db_;
+        std::unique_ptr<Transaction> own_;
+        QByteArray name_;
+        bool done_ = false;
+    };
+
     // --- for the cursors and queries of this layer ---
     sqlite3 *handle() const { return db_; }
     Statement &cached(const QString &sql);  // prepared once, reset after each use

@@ -4,6 +4,7 @@
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
+#include "project/document/blocco_documento.h"
 #include "project/document/cartelle.h"
 #include "project/schema/archivi.h"
 #include "project/schema/memoria.h"
@@ -269,12 +270,22 @@ void Pratica::ChiudiTutto()
 
 void Pratica::Rilascia()
 {
-    PostaTabelleAperte(Proprietario, true);
-    Proprietario.closeAll();
-    Proprietario.dropMemoryTables();
+    // The folder goes with the project: nothing is posted or flushed into it, which after a
+    // failed write (a full disk, a rule of the database) would only fail again. Edits still
+    // open are dropped with their cursors.
+    for (db::Table *t : std::vector<db::Table *>(Proprietario.tables()))
+        try {
+            t->close();
+        } catch (const std::exception &) {  // closed anyway, whatever a handler of it wanted
+        }
+    try {
+        Proprietario.dropMemoryTables();
+    } catch (const std::exception &) {  // MEMORY's tables go with the program
+    }
     // No cursor may keep the folder's database alive: a later project can get the same folder.
     for (db::Table *t : TabelleProgetto())
         t->setDatabase(nullptr);
     if (!cArchivioPath.isEmpty())
         CancellaCartella(cArchivioPath);
+    bloccoDocumento.reset();  // the document is free for others
 }

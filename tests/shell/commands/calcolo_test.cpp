@@ -8,6 +8,8 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/nav_bar.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
+#include "project/documento_fixture.h"
+#include "support/database_disco_pieno.h"
 #include "project/items/nuove_voci.h"
 #include "shell/commands/comando_calcolo.h"
 #include "shell/project_window/errori_calcolo_form.h"
@@ -206,6 +208,7 @@ TEST_F(CalcoloTest, TheBalancePageShowsTheEnergyClassAndTheRatioItComesFrom)
 
 TEST_F(CalcoloTest, CalculateKeepsItsPageAndItsProjectInFront)
 {
+    messaggi.answer(Button::Yes);  // the same document again, read-only
     principale->btnApriClick(TMainForm::Origine::Recenti, Esempio());
     TPraticaForm *seconda = principale->FinestraAttiva();
     ASSERT_NE(seconda, finestra);
@@ -366,6 +369,76 @@ TEST_F(CalcoloTest, ANewMunicipalityWithoutStationAsksWhetherTheTypedClimateStay
     dati.post();
     EXPECT_TRUE(messaggi.messages().empty());
     EXPECT_EQ(dati.field(QStringLiteral("ALTITUDINE")).asInteger(), 300);
+}
+
+} // namespace
+
+namespace {
+
+struct Tabelle : DocumentoTest {
+    using DocumentoTest::contenuto;
+    using DocumentoTest::istantanea;
+};
+
+// The database of the work folder refuses a write of the calculation: a rule of the document's
+// database (a trigger on DATI), or the disk of the work folder, full when the calculation writes
+// its results. The command says so, the program goes on, and the work folder and the document
+// are as they were before it.
+class CalcoloRifiutatoTest : public CalcoloTest {
+protected:
+    void SetUp() override
+    {
+        prova::DatabaseDiscoPieno::Installa();  // before the document's database is opened
+        CalcoloTest::SetUp();
+    }
+};
+
+TEST_F(CalcoloRifiutatoTest, ACalculationTheDatabaseRefusesIsToldAndChangesNothing)
+{
+    Pratica &p = finestra->pratica;
+    const db::DatabasePtr cartella = db::Database::openFolder(p.cArchivioPath);
+    const struct {
+        const char *caso;
+        std::function<void(bool)> rifiuta;
+        QString messaggio;
+    } casi[] = {
+        {"trigger",
+         [&](bool si) {
+             cartella->exec(si ? QStringLiteral("CREATE TRIGGER rifiuta BEFORE UPDATE ON DATI BEGIN SELECT RAISE(ABORT, 'no'); END")
+                               : QStringLiteral("DROP TRIGGER rifiuta"));
+         },
+         QStringLiteral("Il database del documento ha rifiutato la modifica: una sua regola interna (trigger o vincolo) non "
+                        "la ammette. La modifica non è stata registrata")},
+        {"disco pieno", [&](bool si) { prova::DatabaseDiscoPieno::Riempi(si ? p.cArchivioPath : QString()); },
+         QStringLiteral("Spazio su disco esaurito nella cartella \"%1\": impossibile scrivere nel database. Liberare spazio "
+                        "su quel disco e ripetere l'operazione")
+             .arg(QDir::toNativeSeparators(p.cArchivioPath))},
+    };
+    const QByteArray documento = Tabelle::contenuto(p.cNomeFileQuovara);
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        p.lPraticaModificata = false;
+        const auto prima = Tabelle::istantanea(p.cArchivioPath);
+        messaggi.clear();
+        c.rifiuta(true);
+        EXPECT_FALSE(finestra->cxBtnVerificaClick());
+        c.rifiuta(false);
+        ASSERT_EQ(messaggi.messages().size(), 1u) << messaggi.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(messaggi.messages()[0].kind, RecordedMessage::Kind::Error);
+        EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Impossibile completare i calcoli e le verifiche.\r\n")
+                                                   + c.messaggio))
+            << messaggi.texts()[0].toStdString();
+        EXPECT_EQ(Tabelle::istantanea(p.cArchivioPath), prima);
+        EXPECT_FALSE(p.lPraticaModificata);
+        EXPECT_TRUE(finestra->isEnabled());
+        EXPECT_FALSE(CalcoloFinestraInCorso(*finestra));
+        EXPECT_TRUE(QFileInfo::exists(p.cArchivioPath));
+        EXPECT_EQ(Tabelle::contenuto(p.cNomeFileQuovara), documento);
+    }
+    // the window goes on: the database admits the writes again, the calculation runs
+    messaggi.clear();
+    EXPECT_TRUE(finestra->cxBtnVerificaClick());
+    EXPECT_TRUE(messaggi.texts(RecordedMessage::Kind::Error).isEmpty()) << messaggi.texts().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
+#include "project/document/modifiche_pratica.h"
 #include "project/document/pratica.h"
 
 #include <QFileInfo>
@@ -65,16 +67,16 @@ int Esegui(const QString &documento, const QString &pdf)
 
 int main(int argc, char **argv)
 {
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "uso: %s <documento .QVN> <file .pdf> [cartella radice degli archivi]\n", argv[0]);
-        return kUscitaUso;
-    }
+    if (const bool aiuto = os::usageAsked(argc, argv); aiuto || argc < 3 || argc > 4)
+        return os::printUsage(aiuto, "uso: %s <documento .QVN> <file .pdf> [cartella radice degli archivi]", argv[0]);
     // the pictures and the PDF are drawn with Qt's painter, which needs a GUI application
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     QTemporaryDir temp;
+    if (!os::temporaryFolderReady(temp))
+        return kUscitaErrore;
     os::ProgramSettings impostazioni = ImpostazioniStrumento(temp, argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
     if (!QFileInfo::exists(impostazioni.TestiPath + QStringLiteral("/APE2015.rtf")))
         impostazioni.TestiPath = QStringLiteral(QV_CARTELLA_TESTI);
@@ -83,7 +85,7 @@ int main(int argc, char **argv)
         return Esegui(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(),
                       QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath());
     } catch (const db::Error &e) {
-        std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", MessaggioErrorePratica(e).toLocal8Bit().constData());
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
     }
