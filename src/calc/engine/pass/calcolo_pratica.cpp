@@ -249,6 +249,11 @@ EsitoCalcoloPratica EseguiCalcoloPratica(Pratica &pratica, FinestraProgetto &fin
     }
     PostaTabelleAperte(pratica.Proprietario, true);
     AssociaGeneratoriZone(pratica, false);
+    // the services a plant gives its zones, from its generators as they are now: a service
+    // ticked after the zone was made counts
+    AggiornaServiziImpiantiPerZona(pratica.cArchivioPath);
+    if (pratica.DBISAMTableIMPIANTIPERZONA.active())
+        pratica.DBISAMTableIMPIANTIPERZONA.refresh();
     SvuotaErrori(pratica);
     if (CaldaiaSenzaCombustibile(pratica.DBISAMTableGENERATORE)) {
         esito.messaggio = QStringLiteral("Per procedere con i calcoli e le verifiche è necessario inserire il tipo di "
