@@ -262,6 +262,7 @@ void TPraticaForm::InizializzaDocumento(const std::function<void()> &riempi)
     DBISAMTableEDIFICIOAfterScroll();
     MostraPaginaNumero(0);
     cxDBLookupComboBoxCOMUNEExit();
+    pratica.RegistraContenutoSalvato();
 }
 
 void TPraticaForm::AggiornaTutto()
@@ -326,6 +327,9 @@ void TPraticaForm::closeEvent(QCloseEvent *event)
 {
     ui::commitFocusedControl();  // before the question: the text typed last is a change too
     PostaTabelleAperte(pratica.Proprietario, true);
+    // what commands and other programs wrote past the marked tables' events is a change too
+    if (!pratica.lPraticaModificata && pratica.ContenutoCambiato())
+        pratica.SegnaPraticaModificata();
     if (pratica.lPraticaModificata) {
         const int risposta = ChiediConfermaSiNoAnnulla(
             QStringLiteral("Salvare le modifiche a ") + NomeDocumento() + QStringLiteral("?"), QStringLiteral("YES"));
