@@ -401,8 +401,8 @@ TEST_F(CalcoloTest, TheRoomsGridAndTheCheckShowTheSameWindowTransmittance)
     const std::pair<double, double> grande{1.2, 1.4}, piccola{0.6, 1.0};
     ASSERT_EQ(perMisura.count(grande), 1u);
     ASSERT_EQ(perMisura.count(piccola), 1u);
-    EXPECT_NEAR(soggiorno, perMisura[grande], 5e-4);  // the check keeps three decimals
-    EXPECT_NEAR(bagno, perMisura[piccola], 5e-4);
+    EXPECT_NEAR(soggiorno, perMisura[grande], 1e-9);
+    EXPECT_NEAR(bagno, perMisura[piccola], 1e-9);
     EXPECT_GT(bagno, soggiorno + 0.1);  // the small window has more frame for its glass
 }
 

@@ -3,6 +3,7 @@
 #include "calc/routines/windows/componenti_infisso.h"
 #include "calc/routines/windows/geometria_infisso.h"
 #include "calc/routines/envelope/leggi_parametro_edificio_riferimento.h"
+#include "common/numbers.h"
 #include "common/physics/cursori.h"
 #include "project/document/errori_calcolo.h"
 
@@ -81,9 +82,20 @@ std::optional<double> TrasmittanzaInfissoAlleMisure(db::Table &infisso, double l
     d.larghezza = larghezza;
     d.altezza = altezza;
     const GeometriaInfisso g = CalcolaGeometria(d);
-    return TrasmittanzaFinestra(infisso, kFinestraInterna,
-                                {g.areaVetro / 1e6, g.areaTelaio / 1e6, g.areaOpaco / 1e6, g.perimetroVetro / 1000,
-                                 g.perimetroOpaco / 1000});
+    // each value as its field keeps it, so that the size the row holds gives the row's own Uw
+    const auto conservato = [&infisso](const QString &nome, double v) {
+        const db::Field f = infisso.field(nome);
+        return f.def().type == db::FieldType::BCD ? ArrotondaDecimali(f.def().size, v) : v;
+    };
+    const auto delCampo = [&](const char *nome, double v) { return conservato(CampoFinestra(nome, kFinestraInterna), v); };
+    const std::optional<double> uw = TrasmittanzaFinestra(
+        infisso, kFinestraInterna,
+        {delCampo("SUPERFICIEVETRO", g.areaVetro / 1e6), delCampo("SUPERFICIETELAIO", g.areaTelaio / 1e6),
+         delCampo("SUPERFICIEOPACO", g.areaOpaco / 1e6), delCampo("PERIMETROVETRO", g.perimetroVetro / 1000),
+         delCampo("PERIMETROOPACO", g.perimetroOpaco / 1000)});
+    if (!uw)
+        return std::nullopt;
+    return conservato(QStringLiteral("CONDUTTIVITATERMICA"), *uw);
 }
 
 double CalcolaTrasmittanzaInfisso(db::Table &infisso, const QString &suffisso, bool posta, double h1, double h2,
