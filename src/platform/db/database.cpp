@@ -5,6 +5,7 @@
 #include "platform/db/statement.h"
 #include "platform/db/values.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -438,6 +439,38 @@ qint64 Database::rowCount(const QString &table) const
     StatementUse use(s);
     s.step();
     return s.columnInt(0);
+}
+
+QByteArray Database::contentDigest() const
+{
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const QString &table : tables()) {
+        digest.addData(table.toUtf8());
+        sqlite3_stmt *s = nullptr;
+        const QByteArray sql = QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sqlName(table)).toUtf8();
+        if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(s);
+            throw Error(QString::fromUtf8(sqlite3_errmsg(db_)));
+        }
+        int esito;
+        while ((esito = sqlite3_step(s)) == SQLITE_ROW) {
+            const int n = sqlite3_column_count(s);
+            for (int i = 0; i < n; ++i) {
+                const char tipo = char(sqlite3_column_type(s, i));
+                digest.addData(QByteArrayView(&tipo, 1));
+                const void *dati = tipo == SQLITE_BLOB ? sqlite3_column_blob(s, i) : sqlite3_column_text(s, i);
+                const int byte = sqlite3_column_bytes(s, i);
+                const qint64 lunghezza = byte;
+                digest.addData(QByteArrayView(reinterpret_cast<const char *>(&lunghezza), sizeof lunghezza));
+                if (dati && byte > 0)
+                    digest.addData(QByteArrayView(static_cast<const char *>(dati), byte));
+            }
+        }
+        sqlite3_finalize(s);
+        if (esito != SQLITE_DONE)
+            throw Error(QString::fromUtf8(sqlite3_errmsg(db_)));
+    }
+    return digest.result();
 }
 
 void Database::createTable(const QString &table, const std::vector<FieldDef> &fields, const std::vector<IndexDef> &indexes)

@@ -90,6 +90,9 @@ public:
     static void copyTable(Database &source, const QString &table, Database &target,
                           const QString &targetName = {}, bool replace = false);
     qint64 rowCount(const QString &table) const;
+    // A digest of every row of every table (names, values and their kinds): equal digests at two
+    // moments mean the database holds the same, whoever wrote it meanwhile.
+    QByteArray contentDigest() const;
 
     // Storage format (PRAGMA user_version)
     int formatVersion() const;

@@ -9,6 +9,11 @@
 #include "project/schema/archivi.h"
 #include "project/schema/memoria.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 enum Gancio : unsigned {
@@ -210,6 +215,35 @@ void Pratica::SegnaPraticaModificata()
     lPraticaModificata = true;
     if (AllaModifica)
         AllaModifica();
+}
+
+QByteArray Pratica::ImprontaContenuto() const
+{
+    if (cArchivioPath.isEmpty() || !QFileInfo(QDir(cArchivioPath).filePath(db::Database::kFileName)).exists())
+        return {};
+    QCryptographicHash impronta(QCryptographicHash::Sha1);
+    impronta.addData(db::Database::openFolder(cArchivioPath)->contentDigest());
+    // the database's own files change with every write and checkpoint: their rows count above
+    for (const QFileInfo &f : QDir(cArchivioPath).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (f.fileName().startsWith(db::Database::kFileName, Qt::CaseInsensitive))
+            continue;
+        impronta.addData(f.fileName().toUtf8());
+        impronta.addData(QByteArray::number(f.size()) + ' ' + QByteArray::number(f.lastModified().toMSecsSinceEpoch()));
+    }
+    return impronta.result();
+}
+
+void Pratica::RegistraContenutoSalvato() { contenutoSalvato_ = ImprontaContenuto(); }
+
+bool Pratica::ContenutoCambiato() const
+{
+    if (contenutoSalvato_.isEmpty())
+        return false;
+    try {
+        return ImprontaContenuto() != contenutoSalvato_;
+    } catch (const std::exception &) {
+        return true;  // what it holds cannot be read: better asked than lost
+    }
 }
 
 void Pratica::ApriTutto()

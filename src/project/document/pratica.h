@@ -133,6 +133,13 @@ public:
     void ChiudiTutto();
     // The modified mark, as every post and delete of the marked tables sets it.
     void SegnaPraticaModificata();
+    // What the work folder holds as it was saved (or opened) last, taken again now: its tables'
+    // rows and its other files (the plans and their backgrounds). A command writing through
+    // cursors of its own or another program (the CAD program saving a plan, exporting rooms)
+    // changes it without the marked tables' events.
+    void RegistraContenutoSalvato();
+    // The work folder holds other than when it was registered last (false before any record).
+    bool ContenutoCambiato() const;
     // At the end of the project: closes everything without writing (an edit still open is
     // dropped: the caller posts first what it keeps), drops the result tables from MEMORY and
     // deletes the work folder. Never throws.
@@ -143,5 +150,7 @@ public:
     std::vector<db::Table *> TabelleRisultati();
 
 private:
+    QByteArray ImprontaContenuto() const;
     QString nomeComponente_;
+    QByteArray contenutoSalvato_;
 };

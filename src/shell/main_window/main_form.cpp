@@ -787,8 +787,10 @@ bool TMainForm::SalvaDocumento(TPraticaForm *f, bool conNome)
             MostraMessaggioErrore(e.message());
         }
         f->setEnabled(true);
-        if (scritto)
+        if (scritto) {
             p.lPraticaModificata = false;
+            p.RegistraContenutoSalvato();
+        }
     }
     if (finestra && mdiArea_->subWindowList().contains(finestra))
         mdiArea_->setActiveSubWindow(finestra);
@@ -842,6 +844,8 @@ void TMainForm::RicaricaFinestraAttiva()
     } catch (const db::Error &e) {
         MostraMessaggioErrore(e.message());
     }
+    // the CAD program wrote its rooms and plans into the work folder: the document lacks them
+    f->pratica.SegnaPraticaModificata();
 }
 
 void TMainForm::UpdateItems()

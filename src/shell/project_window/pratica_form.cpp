@@ -267,6 +267,7 @@ void TPraticaForm::InizializzaDocumento(const std::function<void()> &riempi)
     DBISAMTableEDIFICIOAfterScroll();
     MostraPaginaNumero(0);
     cxDBLookupComboBoxCOMUNEExit();
+    pratica.RegistraContenutoSalvato();
 }
 
 void TPraticaForm::AggiornaTutto()
@@ -345,6 +346,9 @@ void TPraticaForm::closeEvent(QCloseEvent *event)
             if (t->editing())
                 t->cancel();
     }
+    // what commands and other programs wrote past the marked tables' events is a change too
+    if (!pratica.lPraticaModificata && pratica.ContenutoCambiato())
+        pratica.SegnaPraticaModificata();
     if (pratica.lPraticaModificata) {
         const int risposta = ChiediConfermaSiNoAnnulla(
             QStringLiteral("Salvare le modifiche a ") + NomeDocumento() + QStringLiteral("?"), QStringLiteral("YES"));

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <limits>
@@ -646,4 +647,36 @@ TEST(StoredValues, NumbersCompareByValueWithinTheExactIntegersOfADouble)
     };
     for (const auto &c : casi)
         EXPECT_EQ(db::sameStored(c.a, c.b), c.uguali) << c.a.toString().toStdString() << " " << c.b.toString().toStdString();
+
+// The digest of what a folder holds changes with a write through a cursor, through SQL and
+// through another program's connection to the file, not with reads, and comes back when the
+// values do.
+TEST_F(DbTest, TheContentDigestFollowsTheRowsWhoeverWritesThem)
+{
+    makeTree();
+    const QByteArray prima = db->contentDigest();
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    t.open();
+    for (t.first(); !t.eof(); t.next())
+        t.field(QStringLiteral("VOLUME")).asDouble();
+    EXPECT_EQ(db->contentDigest(), prima);
+
+    t.first();
+    const double volume = t.field(QStringLiteral("VOLUME")).asDouble();
+    t.edit();
+    t.field(QStringLiteral("VOLUME")).setDouble(volume + 1);
+    t.post();
+    EXPECT_NE(db->contentDigest(), prima);
+    db::Query q(db, QStringLiteral("UPDATE EDIFICIO SET VOLUME = ?1 WHERE IDUNICO = ?2"));
+    q.bind(1, volume);
+    q.bind(2, t.field(QStringLiteral("IDUNICO")).asInteger());
+    q.exec();
+    EXPECT_EQ(db->contentDigest(), prima);
+
+    // another program: a connection of its own on the same file
+    sqlite3 *altro = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(db->filePath().toUtf8().constData(), &altro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(altro, "UPDATE EDIFICIO SET VOLUME = VOLUME + 2", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(altro);
+    EXPECT_NE(db->contentDigest(), prima);
 }

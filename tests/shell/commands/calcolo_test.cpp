@@ -11,7 +11,9 @@
 #include "project/documento_fixture.h"
 #include "support/database_disco_pieno.h"
 #include "project/items/nuove_voci.h"
+#include "calc/verification/verifica_trasmittanze_limite.h"
 #include "shell/commands/comando_calcolo.h"
+#include "shell/project_window/pages/colonne_elementi.h"
 #include "shell/project_window/errori_calcolo_form.h"
 #include "shell/project_window/pages/pagine_risultati.h"
 #include "shell/commands/servizi_calcolo.h"
@@ -369,6 +371,42 @@ TEST_F(CalcoloTest, ANewMunicipalityWithoutStationAsksWhetherTheTypedClimateStay
     dati.post();
     EXPECT_TRUE(messaggi.messages().empty());
     EXPECT_EQ(dati.field(QStringLiteral("ALTITUDINE")).asInteger(), 300);
+}
+
+// One window type at two sizes (1.20 × 1.40 in the living room, 0.60 × 1.00 in the bathroom):
+// the room's grid shows each element's Uw at its own size, the one the transmittance check shows
+// for that size, not the type's value of the size calculated last.
+TEST_F(CalcoloTest, TheRoomsGridAndTheCheckShowTheSameWindowTransmittance)
+{
+    ASSERT_TRUE(finestra->cxBtnVerificaClick());
+    const auto uGriglia = [this](const char *vano, double larghezza, double altezza) {
+        ScegliVoce(QString::fromUtf8(vano));
+        db::Table &e = finestra->pratica.DBISAMTableELEMENTI;
+        int riga = 0;
+        for (e.first(); !e.eof(); e.next(), ++riga)
+            if (e.field(QStringLiteral("CODICESTRUTTURA")).asString() == QLatin1String("INF.001")
+                && std::abs(e.field(QStringLiteral("DIMENSIONE")).asDouble() - larghezza) < 1e-6
+                && std::abs(e.field(QStringLiteral("ALTEZZA")).asDouble() - altezza) < 1e-6)
+                return TrasmittanzaElemento(finestra->pratica, riga).toDouble();
+        ADD_FAILURE() << vano;
+        return 0.0;
+    };
+    const double soggiorno = uGriglia("Soggiorno e cucina", 1.2, 1.4), bagno = uGriglia("Bagno", 0.6, 1.0);
+    VerificaTrasmittanzeLimite(finestra->pratica, 1, false, nullptr, nullptr);
+    db::Table controllo(db::Database::memory(), finestra->pratica.DBISAMTableTRASMITTANZALIMITE.tableName());
+    controllo.open();
+    std::map<std::pair<double, double>, double> perMisura;
+    for (controllo.first(); !controllo.eof(); controllo.next())
+        if (controllo.field(QStringLiteral("CODICE")).asString() == QLatin1String("INF.001"))
+            perMisura[{controllo.field(QStringLiteral("LARGHEZZAINFISSO")).asDouble(),
+                       controllo.field(QStringLiteral("ALTEZZAINFISSO")).asDouble()}] =
+                controllo.field(QStringLiteral("CALCOLATO")).asDouble();
+    const std::pair<double, double> grande{1.2, 1.4}, piccola{0.6, 1.0};
+    ASSERT_EQ(perMisura.count(grande), 1u);
+    ASSERT_EQ(perMisura.count(piccola), 1u);
+    EXPECT_NEAR(soggiorno, perMisura[grande], 1e-9);
+    EXPECT_NEAR(bagno, perMisura[piccola], 1e-9);
+    EXPECT_GT(bagno, soggiorno + 0.1);  // the small window has more frame for its glass
 }
 
 } // namespace

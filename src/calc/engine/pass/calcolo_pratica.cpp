@@ -260,6 +260,11 @@ EsitoCalcoloPratica EseguiPassaggi(Pratica &pratica, FinestraProgetto &finestra,
         return esito;
     };
     AssociaGeneratoriZone(pratica, false);
+    // the services a plant gives its zones, from its generators as they are now: a service
+    // ticked after the zone was made counts
+    AggiornaServiziImpiantiPerZona(pratica.cArchivioPath);
+    if (pratica.DBISAMTableIMPIANTIPERZONA.active())
+        pratica.DBISAMTableIMPIANTIPERZONA.refresh();
     SvuotaErrori(pratica);
     if (CaldaiaSenzaCombustibile(pratica.DBISAMTableGENERATORE))
         return rifiuta(QStringLiteral("Per procedere con i calcoli e le verifiche è necessario inserire il tipo di "

@@ -2,8 +2,9 @@
 // legal checks, gathers the certificate data record and prints the energy performance
 // certificate to the PDF file named, as "Stampa" of the certificate window does; for batch use
 // and tests. Nothing is written back into the document. As in the project window, a project the
-// calculation refuses or one with blocking errors gets no certificate: the reason goes to
-// standard error and the exit code says which (uscita_strumenti.h).
+// calculation refuses, one with blocking errors and a certificate without its mandatory data get
+// no certificate: the reason goes to standard error and the exit code says which
+// (uscita_strumenti.h).
 //   certificates_stampa_ape <documento .QVN> <file .pdf> [cartella radice degli archivi]
 // Without the third argument the archives are those of the program settings. The templates are
 // those of the settings' templates folder, or of the sources when it has none.
@@ -14,6 +15,7 @@
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/pratica_strumento.h"
 #include "certificates/documents/stampa_attestato_2015.h"
+#include "certificates/documents/verifica_dati_mancanti.h"
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
@@ -48,6 +50,13 @@ int Esegui(const QString &documento, const QString &pdf)
 
     ContestoCertificato contesto(pratica, kStampaAPE);
     PreparaAttestato2015(contesto);
+    // the window's check before the print: the findings listed here instead of the report
+    if (const DatiMancanti mancanti = RaccogliDatiMancantiStampa(contesto); mancanti.bloccanti) {
+        std::fprintf(stderr, "Attestato non stampato: mancano dati obbligatori dell'attestato.\n");
+        for (const QString &voce : mancanti.voci)
+            std::fprintf(stderr, "  %s\n", voce.toUtf8().constData());
+        return kUscitaErrore;
+    }
     const QString file = StampaAttestato2015(contesto, pdf);
     if (file.isEmpty())
         return kUscitaErrore;

@@ -1,9 +1,14 @@
 #include "shell/project_window/pages/colonne_elementi.h"
 
+#include "calc/routines/windows/componenti_infisso.h"
 #include "common/number_text.h"
+#include "platform/db/database.h"
 #include "platform/ui/db_grid.h"
 
 #include <QHeaderView>
+#include <map>
+#include <optional>
+#include <tuple>
 #include "project/document/pratica.h"
 #include "shell/project_window/pages/regole_pagine.h"
 
@@ -39,6 +44,35 @@ QString Numero(const QVariant &v, int decimali)
     return v.isNull() || !v.isValid() ? QString() : FormattaNumero(v.toDouble(), decimali);
 }
 
+// A window type's Uw depends on its size, and its row holds the one of the size calculated last:
+// an element shows its own, at its size (m), as the transmittance check does. Worked out once
+// for each type and size until the project's window types change.
+std::optional<double> UwAlleMisure(Pratica &p, const QString &codice, double larghezza, double altezza)
+{
+    if (codice.isEmpty() || !p.DBISAMTableINFISSI.active())
+        return std::nullopt;
+    const db::DatabasePtr lavoro = p.DBISAMTableINFISSI.database();
+    struct Memoria {
+        QString cartella;
+        quint64 generazione = 0;
+        std::map<std::tuple<QString, double, double>, std::optional<double>> valori;
+    };
+    static Memoria memoria;
+    const quint64 generazione = lavoro->tableGeneration(QStringLiteral("INFISSI")) + db::Database::bulkGeneration();
+    if (memoria.cartella != lavoro->folder() || memoria.generazione != generazione)
+        memoria = {lavoro->folder(), generazione, {}};
+    const auto chiave = std::make_tuple(codice, larghezza, altezza);
+    if (const auto it = memoria.valori.find(chiave); it != memoria.valori.end())
+        return it->second;
+    db::Table tipi(lavoro, QStringLiteral("INFISSI"));
+    tipi.open();
+    std::optional<double> uw;
+    if (tipi.locate(QStringLiteral("CODICE"), codice))
+        uw = TrasmittanzaInfissoAlleMisure(tipi, larghezza * 1000, altezza * 1000);
+    memoria.valori[chiave] = uw;
+    return uw;
+}
+
 ui::Column Colonna(const char *campo, const char *titolo, int larghezza)
 {
     ui::Column c;
@@ -55,7 +89,13 @@ QVariant TrasmittanzaElemento(Pratica &p, int riga)
     db::Table &e = p.DBISAMTableELEMENTI;
     if (!e.active() || riga < 0 || riga >= e.recordCount())
         return {};
-    return Trasmittanza(p, TipoRiga(e, riga), Valore(e, riga, "CODICESTRUTTURA"));
+    const int tipo = TipoRiga(e, riga);
+    const QVariant codice = Valore(e, riga, "CODICESTRUTTURA");
+    if (tipo == Infisso)
+        if (const std::optional<double> uw = UwAlleMisure(p, codice.toString(), Valore(e, riga, "DIMENSIONE").toDouble(),
+                                                          Valore(e, riga, "ALTEZZA").toDouble()))
+            return *uw;
+    return Trasmittanza(p, tipo, codice);
 }
 
 QString TestoTrasmittanzaElementoCorrente(Pratica &p)
