@@ -647,6 +647,7 @@ TEST(StoredValues, NumbersCompareByValueWithinTheExactIntegersOfADouble)
     };
     for (const auto &c : casi)
         EXPECT_EQ(db::sameStored(c.a, c.b), c.uguali) << c.a.toString().toStdString() << " " << c.b.toString().toStdString();
+}
 
 // The digest of what a folder holds changes with a write through a cursor, through SQL and
 // through another program's connection to the file, not with reads, and comes back when the
