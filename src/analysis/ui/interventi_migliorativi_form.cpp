@@ -344,7 +344,7 @@ QWidget *TInterventiMigliorativiForm::PannelloStatoDiFatto()
     cxGridCOMBUSTIBILI->addColumn(costo);
     // a project has a few carriers: the measures keep the height
     cxGridCOMBUSTIBILI->setMinimumHeight(90);
-    cxGridCOMBUSTIBILI->setMaximumHeight(150);
+    cxGridCOMBUSTIBILI->setMaximumHeight(110);
     c->addWidget(cxGridCOMBUSTIBILI);
     ButtonCOSTICOMBUSTIBILI = new QPushButton(QStringLiteral("Modifica costo unitario combustibili"), combustibili);
     ButtonCOSTICOMBUSTIBILI->setObjectName(QStringLiteral("ButtonCOSTICOMBUSTIBILI"));

@@ -2,7 +2,8 @@
 // wall taken from the shared archives, its layers edited in the layer editor (a polystyrene layer
 // ticked with the mouse in the materials picker), the recalculation giving what the engine gives
 // for the house with that wall in its data, and a payback. An archive wall whose code the house
-// already uses enters under a code of its own and the user is told; a measure without savings
+// already uses enters under a code of its own and the user is told, and so does an archive window,
+// which then opens in the window editor; a measure without savings
 // shows "-" as its payback in the window and in the print; the window fits a 1366×768 screen.
 
 #include "analysis/interventi_prova.h"
@@ -12,6 +13,7 @@
 #include "archives/envelope/common/copia_in_progetto.h"
 #include "archives/envelope/structures/strutture_archivio.h"
 #include "archives/envelope/ui/seleziona_strutture_parete_form.h"
+#include "archives/envelope/ui/tabella_infissi_form.h"
 #include "archives/envelope/ui/tabella_materiali_form.h"
 #include "archives/envelope/ui/tabella_strutture_form.h"
 #include "calc/routines/results/classi_energetiche.h"
@@ -170,20 +172,27 @@ struct StampaIn {
     StampaIn &operator=(const StampaIn &) = delete;
 };
 
-// "Preleva struttura dall'archivio" with the archive wall of that key chosen ("Sostituisci").
-void PrelevaDallArchivio(TInterventiMigliorativiForm &w, qint64 parete)
+// "Preleva struttura dall'archivio" with the archive item of that key chosen ("Sostituisci") in
+// the archive dialog of the measure's kind (structures or windows).
+template <class Dialogo>
+void PrelevaDallArchivio(TInterventiMigliorativiForm &w, qint64 chiave, ui::DbTreeList *Dialogo::*albero, db::Table Dialogo::*tabella)
 {
     bool visto = false;
-    QuandoAppare<TTabellaStruttureForm>([&visto, parete](TTabellaStruttureForm &d) {
+    QuandoAppare<Dialogo>([&visto, chiave, albero, tabella](Dialogo &d) {
         visto = true;
         EXPECT_EQ(d.ButtonAPPENDI->text(), QStringLiteral("Sostituisci"));
-        d.cxDBTreeListSTRUTTURE->expandAll();
-        d.cxDBTreeListSTRUTTURE->focusKey(parete);
-        EXPECT_EQ(d.DBISAMTableSTRUTTURE.field(kIdUnico).asInteger(), parete);
+        (d.*albero)->expandAll();
+        (d.*albero)->focusKey(chiave);
+        EXPECT_EQ((d.*tabella).field(kIdUnico).asInteger(), chiave);
         d.ButtonAPPENDI->click();
     });
     w.ButtonPRELEVAARCHIVIO->click();
     EXPECT_TRUE(visto);
+}
+
+void PrelevaDallArchivio(TInterventiMigliorativiForm &w, qint64 parete)
+{
+    PrelevaDallArchivio(w, parete, &TTabellaStruttureForm::cxDBTreeListSTRUTTURE, &TTabellaStruttureForm::DBISAMTableSTRUTTURE);
 }
 
 // What the engine gives for the sample with `isolante` mm of polystyrene on its outside wall,
@@ -343,6 +352,55 @@ TEST_F(IsolamentoInterventi, AnArchiveWallWhoseCodeTheHouseUsesEntersUnderACodeO
     }
     EXPECT_EQ(RigheTabella(e.Lavoro(), QStringLiteral("STRUTTUREV"), QStringLiteral("CODICE LIKE 'STR.001.%'")), 0)
         << "the project itself is not touched";
+}
+
+TEST_F(IsolamentoInterventi, AnArchiveWindowWhoseCodeTheHouseUsesEntersUnderACodeOfItsOwnAndOpensInItsEditor)
+{
+    EsempioInterventi e(false);
+    // the archive's window under the code of the house's first window, with a better Uw
+    const db::DatabasePtr archivio = ArchiviCondivisiInvolucro();
+    ASSERT_TRUE(archivio);
+    db::Table progetto(e.Database(), QStringLiteral("INFISSI")), righe(archivio, QStringLiteral("INFISSI"));
+    progetto.open();
+    righe.open();
+    ASSERT_TRUE(progetto.locate(kCodice, QStringLiteral("INF.001")));
+    CopiaCampiRecord(progetto, righe, true);
+    righe.edit();
+    righe.field(QStringLiteral("CONDUTTIVITATERMICA")).setDouble(1.1);
+    righe.post();
+    const qint64 infisso = righe.field(kIdUnico).asInteger();
+    struct Togli {
+        db::Table &t;
+        ~Togli() { t.remove(); }
+    } togli{righe};
+
+    FinestraAperta f(*e.pratica, QStringLiteral("6"));
+    TInterventiMigliorativiForm &w = f.finestra;
+    f.Vai(6);
+    EXPECT_FALSE(w.ButtonPRELEVAPRATICA->isVisible());
+    RecordedMessages messaggi;
+    PrelevaDallArchivio(w, infisso, &TTabellaInfissiForm::cxDBTreeListINFISSI, &TTabellaInfissiForm::DBISAMTableINFISSI);
+    EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Il codice INF.001 dell'infisso scelto nell'archivio è già usato da un "
+                                                           "infisso della pratica: l'infisso dell'archivio entra nell'intervento "
+                                                           "con il codice INF.001.A.")})
+        << messaggi.texts().join(u'|').toStdString();
+    ASSERT_EQ(Codice(w), QStringLiteral("INF.001.A"));
+    EXPECT_EQ(w.PageControlSTRUTTURE->currentWidget(), w.TabSheetINFISSI);
+    EXPECT_DOUBLE_EQ(w.dati.DBISAMTableDATIIM.field(QStringLiteral("CONDUTTIVITATERMICA")).asDouble(), 1.1);
+    const QString copia = w.dati.CartellaIntervento(w.dati.IdCorrente());
+    EXPECT_EQ(RigheTabella(copia, QStringLiteral("ELEMENTI"), QStringLiteral("TIPO=5 AND CODICESTRUTTURA<>'INF.001.A'")), 0);
+
+    // "Modifica caratteristiche infisso": the window editor on the copy's INF.001.A
+    QString mostrato, cartella;
+    QuandoAppare<TTabellaInfissiForm>([&](TTabellaInfissiForm &d) {
+        mostrato = d.DBISAMTableINFISSI.field(kCodice).asString();
+        cartella = d.DBISAMTableINFISSI.database()->folder();
+        d.ButtonCHIUDI->click();
+    });
+    ASSERT_TRUE(w.ButtonMODIFICAINFISSO->isEnabled());
+    w.ButtonMODIFICAINFISSO->click();
+    EXPECT_EQ(mostrato, QStringLiteral("INF.001.A"));
+    EXPECT_EQ(cartella, copia);
 }
 
 TEST_F(IsolamentoInterventi, AMeasureWithoutSavingsHasNoPaybackInTheWindowAndInThePrint)
