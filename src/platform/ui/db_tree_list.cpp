@@ -74,7 +74,8 @@ QRect DbTreeList::stateRect(const QModelIndex &index) const
 void DbTreeList::mousePressEvent(QMouseEvent *event)
 {
     pressedState_ = QPersistentModelIndex();
-    const QModelIndex i = indexAt(event->position().toPoint());
+    // the press moves the cursor, which may rebuild the nodes
+    const QPersistentModelIndex i(indexAt(event->position().toPoint()));
     QTreeView::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && stateRect(i).contains(event->position().toPoint()))
         pressedState_ = i;
