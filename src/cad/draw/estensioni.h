@@ -4,7 +4,10 @@
 // index of the list (the drawing's list, a block definition's, a background's). They read the
 // entity and change nothing but the extents.
 
+#include "cad/draw/blocchi.h"
 #include "cad/geometry/contesto_disegno.h"
+
+#include <optional>
 
 namespace cad {
 
@@ -39,8 +42,31 @@ int AggiornaEstensioneEntita(ContestoDisegno &ctx, int indice, int modo, const L
 // never becomes 0.
 void AdattaScalaEstensione(ContestoDisegno &ctx, bool origine);
 
-// Recomputes the drawing extents from every entity (tutte) or from those not frozen; an empty
-// drawing keeps them.
+// While it lives the extents routines measure every point where the placement puts it: the
+// entities of a block where a reference draws them.
+class MisuraInPosa {
+public:
+    explicit MisuraInPosa(const PosaBlocco &posa);
+    ~MisuraInPosa();
+    MisuraInPosa(const MisuraInPosa &) = delete;
+    MisuraInPosa &operator=(const MisuraInPosa &) = delete;
+
+private:
+    const PosaBlocco *precedente_;
+};
+
+// The box holding both (the second alone when there is no first).
+void UnisciEstensione(std::optional<Estensione> &totale, const Estensione &e);
+
+// The entities' own extents: the box of every head record of the list (with `tutte` the frozen
+// ones too) by its kind's routine, a block reference by what its block draws (nested references
+// included, the block origin not); nothing when no entity has extents. The drawing extents are
+// left as they were. Zoom extents, the fit of a drawing just opened and the extents a saved file
+// declares all take this box.
+std::optional<Estensione> EstensioneEntita(ContestoDisegno &ctx, const ListaRecord &lista, bool tutte);
+
+// Recomputes the drawing extents from every entity (tutte) or from those not frozen
+// (EstensioneEntita of the drawing); an empty drawing keeps them.
 void CalcolaEstensioneDisegno(ContestoDisegno &ctx, bool tutte);
 inline void CalcolaEstensioneVisibili(ContestoDisegno &ctx) { CalcolaEstensioneDisegno(ctx, false); }
 inline void CalcolaEstensioneTutte(ContestoDisegno &ctx) { CalcolaEstensioneDisegno(ctx, true); }
