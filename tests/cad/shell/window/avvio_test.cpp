@@ -1,5 +1,7 @@
 #include "cad/building/ui/finestra_vani.h"
 #include "cad/properties/ui/modale.h"
+#include "cad/draw/estensioni.h"
+#include "cad/shell/window/vista_disegno.h"
 #include "cad/files/lettore_dxf.h"
 #include "cad/shell/bindings/legame_comandi.h"
 #include "cad/shell/bindings/legame_vani.h"
@@ -222,4 +224,34 @@ TEST(Avvio, RunningCopyOpensWhatASecondStartNames)
     w.RicevutiParametri({prova::dati(QStringLiteral("pianta.dxf"))});
     EXPECT_TRUE(w.NomeDisegno.endsWith(QStringLiteral("pianta.dxf")));
     EXPECT_GT(entita(w.Contesto()), 40);
+}
+
+TEST(Avvio, TheFirstFitShowsTheWholeDrawingOnceTheWindowHasItsSize)
+{
+    // The window shrinks and grows after the drawing was fitted: the fit follows, every entity
+    // stays in sight, until the user changes the view.
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avvia({prova::dati(QStringLiteral("pianta.dxf"))});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    cad::ContestoDisegno &ctx = w.Contesto();
+    const std::optional<cad::Estensione> e = cad::EstensioneEntita(ctx, ctx.ListaEntita, false);
+    ASSERT_TRUE(e);
+    const auto inVista = [&] {
+        const cad::StatoVista &v = ctx.Vista;
+        return v.SchermoXAEst(0) <= e->MinEst && e->MaxEst <= v.SchermoXAEst(v.LarghezzaCanvas)
+               && v.SchermoYANord(v.AltezzaCanvas) <= e->MinNord && e->MaxNord <= v.SchermoYANord(0);
+    };
+    for (const QSize dimensione : {QSize(800, 380), QSize(500, 600), QSize(1000, 700)}) {
+        w.resize(dimensione);
+        QTest::qWait(50);
+        EXPECT_EQ(ctx.Vista.AltezzaCanvas, w.Disegno->height());
+        EXPECT_TRUE(inVista()) << dimensione.width() << "x" << dimensione.height();
+    }
+    // A view of the user's own stays as it is.
+    ctx.Vista.MinimoEstVista += 3;
+    const double scala = ctx.Vista.ScalaVista, est = ctx.Vista.MinimoEstVista;
+    w.resize(700, 500);
+    QTest::qWait(50);
+    EXPECT_EQ(ctx.Vista.ScalaVista, scala);
+    EXPECT_EQ(ctx.Vista.MinimoEstVista, est);
 }
