@@ -114,6 +114,7 @@ void LegameVani::DisegnoAperto()
     vani_.Percorso = {};
     vani_.ElencoVani.clear();
     vani_.ElencoAperture.clear();
+    vani_.DisegnoCambiato();
     vani_.EsistonoVani();
     if (finestraVani_)
         finestraVani_->DisegnoCambiato();
