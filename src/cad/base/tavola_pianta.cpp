@@ -90,6 +90,25 @@ std::optional<double> ScriviCalibrazioneTavola(const QString &cartella, const QS
     }
 }
 
+bool EliminaRigaTavola(const QString &cartella, const QString &fileDisegno, QString &errore)
+{
+    try {
+        const auto aperta = apriTavole(cartella, fileDisegno, errore);
+        if (!aperta)
+            return false;
+        db::Query q(aperta->first, QStringLiteral("DELETE FROM TAVOLE WHERE IDTAVOLA = ?1"));
+        q.bind(1, aperta->second);
+        if (q.exec() == 0) {
+            errore = rigaTavolaMancante(fileDisegno);
+            return false;
+        }
+        return true;
+    } catch (const std::exception &e) {
+        errore = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
 bool ScriviAngoloTavola(const QString &cartella, const QString &fileDisegno, double angolo, QString &errore)
 {
     try {

@@ -7,6 +7,9 @@
 #include "cad/shell/bindings/legame_vani.h"
 #include "cad/shell/window/parametri_avvio.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/db/table.h"
+#include "project/schema/raccomandazioni.h"
 #include "platform/os/single_instance.h"
 #include "../prova_finestra.h"
 
@@ -173,6 +176,52 @@ TEST(Avvio, NewPlanOverADrawingMakesNoCopy)
     EXPECT_TRUE(w.VociSfondo.at(QStringLiteral("Elimina sfondo"))->isEnabled());
     EXPECT_FALSE(w.VociSfondo.at(QStringLiteral("Calibrazione sfondo"))->isEnabled());
     EXPECT_EQ(w.Contesto().Osnap.Modi & 0x82, 0x02);
+}
+
+TEST(Avvio, ACancelledBackgroundLeavesNeitherThePlanNorItsRow)
+{
+    // The main program added the plan's row 12 and asked for 12.dxf over a drawing; the user
+    // cancels the background window: no file, no row, an unnamed drawing. Taken, both stay.
+    for (const bool preso : {false, true}) {
+        SCOPED_TRACE(preso);
+        prova::Finestra f;
+        const QString lavoro = f.percorso(QStringLiteral("lavoro"));
+        QDir().mkpath(lavoro);
+        schema::CreaTabellaTAVOLE(lavoro);
+        {
+            db::Table t(db::Database::openFolder(lavoro), QStringLiteral("TAVOLE"));
+            t.open();
+            for (int k = 0; k < 12; ++k) {
+                t.append();
+                t.field(QStringLiteral("ESTENSIONE")).setString(QStringLiteral("DXF"));
+                t.post();
+            }
+        }
+        const auto righe = [&lavoro] {
+            db::Query q(db::Database::openFolder(lavoro), QStringLiteral("SELECT IDTAVOLA FROM TAVOLE ORDER BY IDTAVOLA"));
+            QList<int> r;
+            for (q.open(); !q.eof(); q.next())
+                r << int(q.field(QStringLiteral("IDTAVOLA")).asInteger());
+            return r;
+        };
+        ASSERT_EQ(righe().size(), 12);
+        const QString pianta = lavoro + QStringLiteral("/12.dxf");
+        cad::TFinPrincipale &w = f.avvia({QStringLiteral("/CREASFONDO"), prova::dati(QStringLiteral("pianta.dxf")),
+                                          QStringLiteral("/SALVA:") + pianta});
+        ASSERT_TRUE(QFileInfo::exists(pianta));
+        cad::EseguiFinestraProva = [preso](QDialog &) { return preso ? cad::kModaleOk : cad::kModaleAnnulla; };
+        w.TimerZOOMTUTTOTimer();
+        cad::EseguiFinestraProva = nullptr;
+        EXPECT_EQ(QFileInfo::exists(pianta), preso);
+        EXPECT_EQ(righe().contains(12), preso);
+        EXPECT_EQ(righe().size(), preso ? 12 : 11);  // the project's other plans stay
+        EXPECT_EQ(w.NomeDisegno.isEmpty(), !preso);
+        if (!preso) {
+            EXPECT_EQ(w.windowTitle(), QStringLiteral("QuovaraCAD v. 3.01i - [Nuovo Disegno.dxf]"));
+            EXPECT_EQ(f.messaggi().back(), QStringLiteral("Sfondo annullato: la tavola \"12.dxf\" non è stata creata"));
+            EXPECT_FALSE(w.Contesto().DisegnoModificato);
+        }
+    }
 }
 
 TEST(Avvio, LowerCaseBackgroundSwitchIsNotRecognised)
