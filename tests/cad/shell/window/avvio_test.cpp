@@ -304,3 +304,23 @@ TEST(Avvio, TheFirstFitShowsTheWholeDrawingOnceTheWindowHasItsSize)
     EXPECT_EQ(ctx.Vista.ScalaVista, scala);
     EXPECT_EQ(ctx.Vista.MinimoEstVista, est);
 }
+
+TEST(Avvio, APlanWhoseFurnitureIsPlacedFromTheOriginFillsTheWindow)
+{
+    // The furniture block stands inside the plan, 2 km from the origin its reference names: the
+    // first fit and zoom extents show the plan, 20 m by 12 m, across the window.
+    prova::Finestra f;
+    cad::TFinPrincipale &w =
+        f.avvia({qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/cad/files/data/blocco_lontano.dxf")});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const cad::StatoVista &v = w.Contesto().Vista;
+    const auto riempita = [&v] {
+        return 20 / v.ScalaVista >= 0.9 * v.LarghezzaCanvas || 12 / v.ScalaVista >= 0.9 * v.AltezzaCanvas;
+    };
+    EXPECT_TRUE(riempita()) << v.ScalaVista;
+    EXPECT_LE(v.SchermoXAEst(0), 1000);
+    EXPECT_GE(v.SchermoYANord(0), 2012);
+    w.EseguiComando(103);  // away, then back
+    w.EseguiComando(104);
+    EXPECT_TRUE(riempita()) << v.ScalaVista;
+}
