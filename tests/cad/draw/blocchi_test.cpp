@@ -1,5 +1,10 @@
 #include "cad/draw/blocchi.h"
+#include "cad/draw/canvas_qt.h"
 #include "cad/draw/estensioni.h"
+#include "cad/draw/rigenerazione.h"
+
+#include <QImage>
+#include <tuple>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -164,6 +169,59 @@ TEST(Blocchi, NestedReferencesPlaceTheirBlockThenTheOuterOne)
     esterna.Dopo(interna).Applica(e1, n1);
     EXPECT_NEAR(e1, 10, 1e-12);  // (1, 0) turned to (0, 1), moved to (0, 2), north tripled
     EXPECT_NEAR(n1, 6, 1e-12);
+}
+
+TEST(Blocchi, ABlockThatHoldsItselfIsDrawnOnceAndAMirroredBlockTurnsItsArcsWithIt)
+{
+    // 20 pixels a unit on a black image.
+    cad::ContestoDisegno ctx;
+    ctx.ListaLayer.push_back({QStringLiteral("0"), 0xFFFFFF, 0, 0});
+    ctx.Vista.ScalaVista = 0.05;
+    ctx.Vista.LarghezzaCanvas = 400;
+    ctx.Vista.AltezzaCanvas = 300;
+    QImage img(400, 300, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    const auto acceso = [&](double e, double n) {
+        const QPoint p(int(ctx.Vista.EstASchermoX(e)), int(ctx.Vista.NordASchermoY(n)));
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (qGray(img.pixel(p + QPoint(dx, dy))) > 100)
+                    return true;
+        return false;
+    };
+    // ANELLO: a line and, a unit above, itself again.
+    cad::CreaDefinizioneBlocco(ctx, QStringLiteral("ANELLO"), QString(), 0, 0, 0, 0, 0);
+    linea(ctx.ListaBlocchi, 0, 0, 1, 0);
+    annidato(ctx.ListaBlocchi, QStringLiteral("ANELLO"), {{20, QStringLiteral("1")}});
+    // ARCO: half a circle from (0, 0) to (2, 0), counter-clockwise: below its chord.
+    cad::CreaDefinizioneBlocco(ctx, QStringLiteral("ARCO"), QString(), 0, 0, 0, 0, 0);
+    const auto vertice = [&](bool testa, double e, double n, double bulge) {
+        auto r = std::make_unique<cad::InfoEntita>();
+        r->Entita = QChar(cad::entita::Polilinea);
+        r->Tipo = QChar(testa ? cad::entita::Testata : cad::entita::Continuazione);
+        r->Est1 = e, r->Nord1 = n, r->Val1 = bulge;
+        ctx.ListaBlocchi.push_back(std::move(r));
+    };
+    vertice(true, 0, 0, 0);
+    vertice(false, 0, 0, 1);
+    vertice(false, 2, 0, 0);
+    for (const auto &[nome, e, n, sx] : {std::tuple{"ANELLO", 1.0, 1.0, 1.0}, std::tuple{"ARCO", 4.0, 5.0, 1.0},
+                                         std::tuple{"ARCO", 12.0, 5.0, -1.0}})
+        cad::CreaEntitaBlocco(ctx, ctx.ListaEntita, QLatin1String(nome), QString(), e, n, 0, sx, 1, 1, 0, 0, -1, 0, 0, 0,
+                              QLatin1Char(' '), 0, 0, 0);
+    {
+        cad::CanvasQt canvas(img);
+        cad::Bersaglio b{ctx, &canvas};
+        cad::RigeneraDisegno(b, false);
+    }
+    EXPECT_TRUE(acceso(1.5, 1));
+    EXPECT_FALSE(acceso(1.5, 2));  // not followed into itself
+    // Plain, the arc passes below (5, 5); mirrored about the east axis of its block, it runs
+    // from (12, 5) west to (10, 5), still below its chord.
+    EXPECT_TRUE(acceso(5, 4));
+    EXPECT_FALSE(acceso(5, 6));
+    EXPECT_TRUE(acceso(11, 4));
+    EXPECT_FALSE(acceso(11, 6));
 }
 
 }  // namespace
