@@ -221,7 +221,9 @@ std::optional<Estensione> estensioneDefinizione(ContestoDisegno &ctx, const List
                     UnisciEstensione(totale, *box);
             continue;
         }
-        if (!HaEstensione(r, false))
+        // Entities kept as their file gave them (dimensions, other programs' hatches) are not
+        // drawn inside a block.
+        if (!HaEstensione(r, false) || r.Entita == QChar(entita::Conservata))
             continue;
         const MisuraInPosa inPosa(posa);
         e = Estensione();

@@ -249,6 +249,15 @@ int AggiornaEstensioneEntita(ContestoDisegno &ctx, int indice, int modo, const L
             EstensioneRiferimentoBlocco(ctx, lista, ctx.ListaBlocchi, indice, modo);
         break;
     case entita::Conservata: {
+        // A hatch of another program: its boundary as it is drawn.
+        if (r.Conservato && r.Conservato->Tratteggio) {
+            Misura m(ctx, modo);
+            for (const LatoBordo &l : r.Conservato->Tratteggio->Bordo) {
+                m.punto(l.Est1, l.Nord1, r.Quota1);
+                m.punto(l.Est2, l.Nord2, r.Quota1);
+            }
+            break;
+        }
         // A dimension kept as read: the members of its block, which stands at the origin unscaled.
         const ListaRecord &b = ctx.ListaBlocchi;
         const int testa = CercaDefinizioneBlocco(b, BloccoQuota(r));
@@ -274,7 +283,7 @@ bool HaEstensione(const InfoEntita &r, bool blocchi)
     case entita::Muro:
     case entita::MuroFittizio:
     case entita::Finestra: return false;
-    case entita::Conservata: return !BloccoQuota(r).isEmpty();
+    case entita::Conservata: return !BloccoQuota(r).isEmpty() || (r.Conservato && r.Conservato->Tratteggio);
     case entita::Blocco: return blocchi;
     default: return true;
     }

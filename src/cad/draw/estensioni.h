@@ -29,7 +29,8 @@ void AggiornaEstensioneTesto(ContestoDisegno &ctx, int indice, int modo, const L
 int AggiornaEstensionePolilinea(ContestoDisegno &ctx, int indice, int modo, QChar lettera, const ListaRecord &lista);
 
 // Whether the entity's kind has extents: walls, windows, doors and pillars have none, block
-// references only with `blocchi`.
+// references only with `blocchi`; of the entities kept as another program wrote them, its hatches
+// and dimensions, which are drawn.
 bool HaEstensione(const InfoEntita &r, bool blocchi);
 // The extents routine of the entity's kind. With `blocchi` block references count (against
 // ctx.ListaBlocchi); walls, windows, doors and pillars never do. Answers the index of the
