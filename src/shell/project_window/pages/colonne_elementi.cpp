@@ -24,6 +24,14 @@ QVariant Valore(db::Table &elementi, int riga, const char *campo)
 
 int TipoRiga(db::Table &elementi, int riga) { return Valore(elementi, riga, "TIPO").toInt(); }
 
+// A wall of a composite wall (the plan export's walls, parapets, boxes and doors among them)
+// keeps its whole area as its measure, with height 1.
+bool PareteInArea(db::Table &elementi, int riga)
+{
+    return TipoRiga(elementi, riga) == Parete && Valore(elementi, riga, "IDPARETE").toLongLong() > 0
+           && Valore(elementi, riga, "ALTEZZA").toDouble() == 1.0;
+}
+
 // The U of the structure or window named by the element's code: the table of its kind.
 QVariant Trasmittanza(Pratica &p, int tipo, const QVariant &codice)
 {
@@ -124,7 +132,10 @@ void AggiungiColonneElementi(ui::DbGrid &g, Pratica &p)
             return l.isEmpty() ? l : l + QStringLiteral(" m");
         }
         case Solaio: return v.isNull() ? QString() : Numero(v, 2) + QStringLiteral(" m²");
-        default: return v.isNull() ? QString() : Numero(v, 2) + QStringLiteral(" m");
+        default:
+            if (v.isNull())
+                return QString();
+            return Numero(v, 2) + (PareteInArea(e, riga) ? QStringLiteral(" m²") : QStringLiteral(" m"));
         }
     };
     misura.alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -134,7 +145,7 @@ void AggiungiColonneElementi(ui::DbGrid &g, Pratica &p)
     altezza.nonNegative = true;
     altezza.text = [&e](const QVariant &v, int riga) {
         const int tipo = TipoRiga(e, riga);
-        return tipo == Parete || tipo == Infisso ? Numero(v, 2) : QString();
+        return (tipo == Parete && !PareteInArea(e, riga)) || tipo == Infisso ? Numero(v, 2) : QString();
     };
     g.addColumn(altezza);
 
