@@ -56,11 +56,15 @@ void AggiungiRigaVerdetto(db::Table &t, int ordine, const QString &tipoCalcolo, 
         AggiungiRigheNota(t, ordine, m, visibile);
 }
 
-void AggiungiRigheNota(db::Table &t, int ordine, const QString &nota, bool visibile)
+namespace {
+
+// A check row keeps 150 characters of its text: a longer one goes on in the rows below, cut at
+// a space.
+QStringList TestoPerRighe(const QString &testo)
 {
-    // a check row keeps 150 characters of its text: a longer note goes on in the rows below
     constexpr qsizetype kLarghezza = 150;
-    QString resto = nota;
+    QStringList righe;
+    QString resto = testo;
     while (!resto.isEmpty()) {
         qsizetype taglio = resto.size();
         if (taglio > kLarghezza) {
@@ -68,10 +72,28 @@ void AggiungiRigheNota(db::Table &t, int ordine, const QString &nota, bool visib
             if (taglio <= 0)
                 taglio = kLarghezza;
         }
-        AggiungiRigaVerificaLegge(t, ordine, QString(), resto.left(taglio), QString(), 0, 0, QString(), RigaOrdinaria,
-                                  visibile);
+        righe << resto.left(taglio);
         resto = resto.mid(taglio).trimmed();
     }
+    return righe;
+}
+
+// A line under the blocking headline with its outcome, its text whole on the rows it needs.
+void AggiungiRigaIntera(db::Table &t, int ordine, const QString &testo, const QString &esito)
+{
+    const QStringList righe = TestoPerRighe(testo);
+    for (qsizetype i = 0; i < righe.size(); ++i)
+        AggiungiRigaVerificaLegge(t, ordine, {}, righe[i], {}, 0, 0, i == 0 ? esito : QString(), RigaOrdinaria, true);
+    if (righe.isEmpty())
+        AggiungiRigaVerificaLegge(t, ordine, {}, {}, {}, 0, 0, esito, RigaOrdinaria, true);
+}
+
+} // namespace
+
+void AggiungiRigheNota(db::Table &t, int ordine, const QString &nota, bool visibile)
+{
+    for (const QString &riga : TestoPerRighe(nota))
+        AggiungiRigaVerificaLegge(t, ordine, QString(), riga, QString(), 0, 0, QString(), RigaOrdinaria, visibile);
 }
 
 QString RimedioErroreCalcolo(const QString &codice)
@@ -215,8 +237,7 @@ void PassaggioVerificheLegge::Concludi(db::Table *risultatiLetti, db::Table *err
         // each line says whether it stops the calculation and, for an error, its code (a link to
         // the item at fault) and what to do
         for (const QString &messaggio : DatiMancanti)
-            AggiungiRigaVerificaLegge(t, ordine++, {}, messaggio, {}, 0, 0, QLatin1String(kEsitoBloccante), RigaOrdinaria,
-                                      true);
+            AggiungiRigaIntera(t, ordine++, messaggio, QLatin1String(kEsitoBloccante));
         if (conErrori) {
             db::Table &e = *erroriCalcolo;
             // the errors that block first, then the notes
@@ -230,8 +251,7 @@ void PassaggioVerificheLegge::Concludi(db::Table *risultatiLetti, db::Table *err
                     e.edit();
                     e.field(QStringLiteral("IDERRORE")).setInteger(ordine);
                     e.post();
-                    AggiungiRigaVerificaLegge(t, ordine, {}, descrizione, {}, 0, 0, QStringLiteral("CODICE.") + codice,
-                                              RigaOrdinaria, true);
+                    AggiungiRigaIntera(t, ordine, descrizione, QStringLiteral("CODICE.") + codice);
                     AggiungiRigheNota(t, ordine++,
                                       note ? QStringLiteral("    [%1] Nota: non blocca i calcoli né le stampe.").arg(codice)
                                            : QStringLiteral("    [%1] BLOCCA I CALCOLI. Cosa fare: %2, poi premere "

@@ -69,7 +69,9 @@ protected:
             RigaImpianto(voce, 20, (generatore == progetto.caldaia ? 45 : 780) * quota);
             RigaImpianto(voce, 19, generatore == progetto.caldaia ? 0.92 : 3.05, Costante(generatore == progetto.caldaia ? 0.92 : 3.05, kInverno));
         }
-        // the heating circuit's pipe to the offices, its design temperatures 70 / 50 °C
+        // the heating circuit's pipe to the offices, its design temperatures 70 / 50 °C, by the
+        // analytical method
+        ImpostaRiga("EDIFICIO", "IDUNICO", progetto.impianto, {{"METODO_ETAD", 1}});
         Aggiungi("TUBAZIONI", {{"TIPO", 1}, {"IDIMPIANTO", progetto.impianto}, {"IDZONA", progetto.zonaUffici},
                                {"TRASMITTANZA", 0.25}, {"LUNGHEZZA", 15.0}, {"SPESSORE1", 0.02}, {"TMANDATAPRG", 70.0},
                                {"TRITORNOPRG", 50.0}, {"ESPONENTETERMINALI", 1.3}, {"TEMPERATURA_GEN", 15.0}});

@@ -1,10 +1,12 @@
 // A new project as a certifier makes it on the first day: the document of "Nuovo", a site in
 // Bologna with its monthly climate typed, the envelope components taken into the project, one
 // room with its walls, window, floor and roof, the new plant's boiler serving heating and hot
-// water; "Calcola" then calculates with the defaults the new project got.
+// water; "Calcola" then calculates with the defaults the new project got, the heating and the
+// hot water distributed by the table method.
 
 #include "../shell_fixture.h"
 
+#include "calc/routines/distribution_emission/rendimento_distribuzione.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "project/document/documento.h"
@@ -109,6 +111,42 @@ protected:
             righe.emplace_back(t.field(QStringLiteral("DESCRIZIONE")).asString(), t.field(QStringLiteral("ESITO")).asString());
         return righe;
     }
+    // The text of the rows under a line of the headline page, up to the next line with an
+    // outcome: the rest of a long line's text, then its notes.
+    QString Seguito(int riga)
+    {
+        const auto righe = Righe();
+        QString testo;
+        for (size_t i = size_t(riga) + 1; i < righe.size() && righe[i].second.isEmpty(); ++i)
+            testo += righe[i].first + QLatin1Char(' ');
+        return testo;
+    }
+    // The plant's distribution of `campo` (METODO_ETAD, METODO_ETADW) set to the analytical
+    // method without pipes, then "Calcola": the headline's line of the error, which has the
+    // code that opens the plant (-1 without it).
+    int AnaliticoSenzaTubazioni(const char *campo, const QString &testo)
+    {
+        UnVanoEUnaCaldaia();
+        db::Table &albero = f->pratica.DBISAMTableEDIFICIO;
+        EXPECT_TRUE(albero.locate(QStringLiteral("TIPO"), 10));
+        impianto = albero.field(QStringLiteral("IDUNICO")).asInteger();
+        Imposta(albero, {{campo, 1}});
+        EXPECT_TRUE(f->cxBtnVerificaClick());
+        EXPECT_TRUE(EsistonoErroriBloccanti(*f));
+        const int errore = Riga(testo);
+        if (errore >= 0)
+            EXPECT_EQ(Righe()[size_t(errore)].second, QStringLiteral("CODICE.02"));
+        return errore;
+    }
+    // The line of the headline page whose text holds `testo`, -1 without one.
+    int Riga(const QString &testo)
+    {
+        const auto righe = Righe();
+        for (int i = 0; i < int(righe.size()); ++i)
+            if (righe[size_t(i)].first.contains(testo))
+                return i;
+        return -1;
+    }
     double Risultato(const char *tipo)
     {
         db::Table &h = f->pratica.DBISAMTableVERIFICHEMENSILI;
@@ -120,6 +158,7 @@ protected:
     }
 
     TPraticaForm *f = nullptr;
+    qint64 impianto = -1;
 };
 
 // The defaults of the new plant need nothing the new project cannot have: the hot water is
@@ -143,35 +182,87 @@ TEST_F(NuovoProgettoTest, CalculatesWithTheDefaultsItGot)
     EXPECT_GT(ep, qw);
 }
 
+// The new plant's heating is distributed by the table method, with the efficiency the table
+// gives its plant kind: the plant loses heat in its distribution, and exactly what the table
+// says, where the analytical method without pipes lost none.
+TEST_F(NuovoProgettoTest, TheNewPlantsHeatingDistributionLosesWhatTheTableGives)
+{
+    db::Table &albero = f->pratica.DBISAMTableEDIFICIO;
+    ASSERT_TRUE(albero.locate(QStringLiteral("TIPO"), 10));
+    EXPECT_EQ(albero.field(QStringLiteral("METODO_ETAD")).asInteger(), 2);  // "Prospetti 21"
+    // UNI/TS 11300-2 prospetto 21.1: an independent plant on an intermediate floor, 0.99
+    const double tabella = 0.99;
+    EXPECT_EQ(albero.field(QStringLiteral("ETAD_TIPOIMPIANTO")).asInteger(), 1);
+    EXPECT_EQ(albero.field(QStringLiteral("ETAD_TIPODISTRIBUZIONE")).asInteger(), 1);
+    EXPECT_DOUBLE_EQ(albero.field(QStringLiteral("RENDIMENTODISTRIB")).asDouble(), tabella);
+    // the value "Calcola rendimento di distribuzione" gives the row, as the wizard writes it
+    EXPECT_DOUBLE_EQ(CalcolaRendimentoDistribuzioneTabellare(albero), tabella);
+
+    UnVanoEUnaCaldaia();
+    messaggi.clear();
+    ASSERT_TRUE(f->cxBtnVerificaClick()) << messaggi.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(EsistonoErroriBloccanti(*f));
+    // the building's rows are the one plant's, in kWh to the hundredth
+    const double uscita = Risultato("QH,d,out"), perdite = Risultato("QH,l,d");
+    ASSERT_GT(uscita, 0);
+    EXPECT_GT(perdite, 0);
+    // QH,l,d = (1 − ηd) / ηd × the heat the zones ask of the plant, its circuit without pumps' heat
+    EXPECT_NEAR(perdite, (1 - tabella) / tabella * uscita, 0.01);
+}
+
+// The analytical method chosen for the heating without a pipe: a blocking error of the plant,
+// with its code and remedy, instead of distribution losses of nothing.
+TEST_F(NuovoProgettoTest, TheAnalyticalHeatingDistributionWithoutPipesBlocksWithItsRemedy)
+{
+    const int errore = AnaliticoSenzaTubazioni("METODO_ETAD", QStringLiteral("calcola la distribuzione del riscaldamento"));
+    ASSERT_GE(errore, 0);
+    const auto righe = Righe();
+    db::Table &albero = f->pratica.DBISAMTableEDIFICIO;
+    // the line whole, on the rows it takes, then what to do
+    const QString seguito = Seguito(errore);
+    EXPECT_TRUE((righe[size_t(errore)].first + QLatin1Char(' ') + seguito)
+                    .contains(QStringLiteral("non ha tubazioni del riscaldamento: le perdite di distribuzione del "
+                                             "riscaldamento sono nulle")))
+        << seguito.toStdString();
+    EXPECT_TRUE(seguito.contains(QStringLiteral("[02] BLOCCA I CALCOLI. Cosa fare: "))) << seguito.toStdString();
+    EXPECT_TRUE(seguito.contains(QStringLiteral("metodo dei prospetti"))) << seguito.toStdString();
+    f->risultati->ClicVerifica(errore);
+    EXPECT_EQ(albero.field(QStringLiteral("IDUNICO")).asInteger(), impianto);
+    EXPECT_EQ(f->PaginaAttiva(), QStringLiteral("TabSheetIMPIANTO"));
+
+    // a pipe of the plant's circuit: the analytical method has what it needs
+    db::Table tubazioni(db::Database::openFolder(f->pratica.cArchivioPath), QStringLiteral("TUBAZIONI"));
+    tubazioni.open();
+    tubazioni.append();
+    for (const auto &[campo, v] : ValoriProva{{"TIPO", 1}, {"IDIMPIANTO", impianto}, {"IDZONA", impianto},
+                                              {"IDGENERATORE", -1}, {"UBICAZIONE", QStringLiteral("7")},
+                                              {"TRASMITTANZA", 0.25}, {"LUNGHEZZA", 15.0}, {"TEMPERATURA", 60.0}})
+        tubazioni.field(QLatin1String(campo)).setValue(v);
+    tubazioni.post();
+    ASSERT_TRUE(f->cxBtnVerificaClick());
+    EXPECT_EQ(Riga(QStringLiteral("calcola la distribuzione del riscaldamento")), -1);
+    EXPECT_FALSE(EsistonoErroriBloccanti(*f));
+    EXPECT_GT(Risultato("QH,l,d"), 0);
+}
+
 // A blocking error on the headline page: the analytical method without pipes. Its line carries
 // the code (a link to the plant's page) and, under it, that it blocks and what to do; the notes
 // say they stop nothing.
 TEST_F(NuovoProgettoTest, ABlockingErrorSaysItsCodeAndItsRemedy)
 {
-    UnVanoEUnaCaldaia();
-    db::Table &albero = f->pratica.DBISAMTableEDIFICIO;
-    ASSERT_TRUE(albero.locate(QStringLiteral("TIPO"), 10));
-    const qint64 impianto = albero.field(QStringLiteral("IDUNICO")).asInteger();
-    Imposta(albero, {{"METODO_ETADW", 1}});
-    ASSERT_TRUE(f->cxBtnVerificaClick());
-    ASSERT_TRUE(EsistonoErroriBloccanti(*f));
-    const auto righe = Righe();
-    int errore = -1;
-    for (int i = 0; i < int(righe.size()); ++i)
-        if (righe[size_t(i)].first.contains(QStringLiteral("non ha tubazioni dell'ACS")))
-            errore = i;
+    const int errore = AnaliticoSenzaTubazioni("METODO_ETADW", QStringLiteral("non ha tubazioni dell'ACS"));
     ASSERT_GE(errore, 0);
-    ASSERT_LT(errore + 1, int(righe.size()));
-    EXPECT_EQ(righe[size_t(errore)].second, QStringLiteral("CODICE.02"));
-    const QString rimedio = righe[size_t(errore) + 1].first;
+    const auto righe = Righe();
+    db::Table &albero = f->pratica.DBISAMTableEDIFICIO;
+    const QString rimedio = Seguito(errore);
     EXPECT_TRUE(rimedio.contains(QStringLiteral("[02] BLOCCA I CALCOLI. Cosa fare: "))) << rimedio.toStdString();
     EXPECT_TRUE(rimedio.contains(QStringLiteral("tubazioni"))) << rimedio.toStdString();
     // the two notes of the missing station stop nothing, and say so
     int note = 0;
-    for (size_t i = 0; i + 1 < righe.size(); ++i)
+    for (size_t i = 0; i < righe.size(); ++i)
         if (righe[i].second == QStringLiteral("CODICE.00")) {
             ++note;
-            EXPECT_TRUE(righe[i + 1].first.contains(QStringLiteral("[00] Nota: non blocca"))) << righe[i + 1].first.toStdString();
+            EXPECT_TRUE(Seguito(int(i)).contains(QStringLiteral("[00] Nota: non blocca"))) << Seguito(int(i)).toStdString();
         }
     EXPECT_EQ(note, 2);
     // as shown: the outcome column with the code, drawn as a link that opens the plant

@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "project/document/documento.h"
 #include "project/schema/archivi.h"
+#include "project/schema/edificio.h"
 #include "shell/guided_composition/composizione_guidata.h"
 
 #include <functional>
@@ -456,7 +457,8 @@ TEST_F(ComposizioneTest, WithoutHeatingOnlyTheAbsentPlantIsMadeAndCoolingStillWr
         EXPECT_EQ(g.recordCount(), 1);
         EXPECT_EQ(g.field(QStringLiteral("TIPOGENERATORE")).asString(), QStringLiteral("IMPIANTO RISCALDAMENTO ASSENTE"));
         db::Table &i = Impianto();
-        EXPECT_EQ(i.field(QStringLiteral("METODO_ETAD")).asInteger(), 1);  // the heating fields untouched
+        // the heating fields untouched: the new plant's own
+        EXPECT_EQ(i.field(QStringLiteral("METODO_ETAD")).asInteger(), schema::kMetodoEtadNuovo);
         EXPECT_DOUBLE_EQ(i.field(QStringLiteral("ETAD_DELTATPROGETTO")).asDouble(), 0.0);
         EXPECT_EQ(i.field(QStringLiteral("TIPOGENERAZIONERFC")).asInteger() == 2, raffrescamento);
         EXPECT_DOUBLE_EQ(i.field(QStringLiteral("POTENZANOMINALE_RFC")).asDouble(), raffrescamento ? 6.5 : 0.0);

@@ -79,7 +79,33 @@ void Progresso(StatoCalcolo &s, const QString &didascalia, int passi)
     }
 }
 
+// The analytical heating of a plant that distributes heat, unless its placeholder generator
+// takes the reference's efficiencies.
+void SegnalaRiscaldamentoSenzaTubazioni(StatoCalcolo &s)
+{
+    if (s.ImpiantoAssente)
+        return;
+    double distribuita = 0;
+    for (const double v : RigaImpianto(s, righe_h::QHdOut.ordine))
+        distribuita += v;
+    if (distribuita > 0)
+        SegnalaDistribuzioneSenzaTubazioni(s, false);
+}
+
 } // namespace
+
+void SegnalaDistribuzioneSenzaTubazioni(StatoCalcolo &s, bool acs)
+{
+    if (ImpiantoConTubazioni(*s.TabTubazioni, Chiave(s.TabImpianti), acs))
+        return;
+    const QString servizio = acs ? QStringLiteral("dell'ACS") : QStringLiteral("del riscaldamento");
+    AggiungiErroreCalcolo(s.pratica.DBISAMTableERRORI,
+                          QStringLiteral("L'impianto [%1] calcola la distribuzione %2 con il metodo analitico "
+                                         "(UNI/TS 11300-2, Appendice A) ma non ha tubazioni %2: le perdite di "
+                                         "distribuzione %2 sono nulle")
+                              .arg(s.TabImpianti.field(QStringLiteral("DESCRIZIONEBREVE")).asString(), servizio),
+                          int(Chiave(s.TabImpianti)), QStringLiteral("02"));
+}
 
 void CalcolaDistribuzioneImpianto(StatoCalcolo &s)
 {
@@ -91,7 +117,10 @@ void CalcolaDistribuzioneImpianto(StatoCalcolo &s)
     const qint64 impianto = Chiave(p);
     const int metodo = Intero(p, "METODO_ETAD");
     const int n = MesiRiscaldamento(s);
-    if (metodo == 1) {
+    if (UtilizzazioneRiferimento(s)) {
+        // the placeholder's utilisation efficiency of the reference holds the distribution's losses
+    } else if (metodo == 1) {
+        SegnalaRiscaldamentoSenzaTubazioni(s);
         s.TempMediaEsterna = CalcolaTemperaturaMediaRiscaldamento(*s.TabDATI,
                                                                   std::span<const QString>(s.MesiH.data(), size_t(n)),
                                                                   std::span<const int>(s.GiorniH.data(), size_t(n)));

@@ -17,3 +17,9 @@ void CalcolaGenerazioneImpianto(StatoCalcolo &s);
 void CalcolaAusiliariImpianto(StatoCalcolo &s);
 void RipartisciImpiantoZone(StatoCalcolo &s);
 void RipartisciVentilazioneZone(StatoCalcolo &s);
+
+// The plant of `s.TabImpianti` distributes the service (hot water with `acs`, else heating) by
+// the analytic method, which takes the losses from its pipes only: without any pipe of the
+// service they would be a silent zero, so an error of the plant's distribution (code 02, whose
+// link opens the plant's page). Nothing when the plant has a pipe of the service.
+void SegnalaDistribuzioneSenzaTubazioni(StatoCalcolo &s, bool acs);

@@ -11,7 +11,6 @@
 #include "project/document/errori_calcolo.h"
 #include "project/document/pratica.h"
 
-#include <QDate>
 #include <span>
 
 namespace {
@@ -27,8 +26,7 @@ bool PassaggioRiferimento(const StatoCalcolo &s) { return !s.SuffissoCampi.isEmp
 // the reference building's efficiencies.
 bool EfficienzeRiferimento(StatoCalcolo &s)
 {
-    return PassaggioRiferimento(s)
-        || (s.ImpiantoAssente && s.TabDATI->field(QStringLiteral("DATAAPPLICAZIONE")).asDate() >= QDate(2015, 10, 1));
+    return PassaggioRiferimento(s) || UtilizzazioneRiferimento(s);
 }
 
 qint64 ZonaLink(StatoCalcolo &s) { return Chiave(s.TabImpiantiPerZona, "IDZONA"); }

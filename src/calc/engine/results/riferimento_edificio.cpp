@@ -6,6 +6,8 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 
+#include <QDate>
+
 namespace {
 
 db::DatabasePtr CartellaPratica(const QString &cartella) { return db::Database::openFolder(cartella); }
@@ -74,6 +76,11 @@ double EfficienzaUtilizzazioneRiferimentoPassaggio(int servizio, StatoCalcolo &s
     if (s.TipoDistribuzioneRiferimentoPassaggio == 0)
         s.TipoDistribuzioneRiferimentoPassaggio = LeggiTipoDistribuzioneRiferimento(s.pratica);
     return EfficienzaUtilizzazione(servizio, s.TipoDistribuzioneRiferimentoPassaggio);
+}
+
+bool UtilizzazioneRiferimento(const StatoCalcolo &s)
+{
+    return s.ImpiantoAssente && s.TabDATI->field(QStringLiteral("DATAAPPLICAZIONE")).asDate() >= QDate(2015, 10, 1);
 }
 
 void LeggiCategoriaPrimaZona(const QString &cartellaPratica, QString &categoria)

@@ -19,6 +19,10 @@ double LeggiEfficienzaUtilizzazioneRiferimento(int servizio, Pratica &pratica);
 // distribution kind is read once for the pass.
 double EfficienzaUtilizzazioneRiferimentoPassaggio(int servizio, StatoCalcolo &s);
 
+// A plant heated only by the placeholder generator, under the 2015 rules: the reference
+// building's utilisation efficiency stands for its emission, regulation and distribution.
+bool UtilizzazioneRiferimento(const StatoCalcolo &s);
+
 // CATEGORIAZONA of the first thermal zone of the work folder; "E1 (1)" when there is none.
 void LeggiCategoriaPrimaZona(const QString &cartellaPratica, QString &categoria);
 

@@ -3,6 +3,7 @@
 #include "calc/engine/results/riferimento_edificio.h"
 #include "calc/engine/results/righe_risultati.h"
 #include "calc/engine/pass/stato_calcolo.h"
+#include "calc/engine/plants/distribuzione_impianto.h"
 #include "calc/routines/hot_water/acs.h"
 #include "calc/routines/generation/carico_generatore.h"
 #include "calc/routines/results/risultati_mensili.h"
@@ -134,32 +135,6 @@ void ScriviGenerazioneAcsZona(StatoCalcolo &s)
     Riga(s, -2, impianto, 22, 34, "QW,gn,out", kGenerazione, s.Zona.QWgnOut, true);
 }
 
-namespace {
-
-// The analytic method takes the hot-water losses from the plant's pipes only: without any pipe
-// the losses would come out as a silent zero. An error of the plant's distribution: its link
-// opens the plant's page.
-void SegnalaAcsSenzaTubazioni(StatoCalcolo &s)
-{
-    db::Table &t = *s.TabTubazioni;
-    // Keys are integers of the project's own rows: the filter text holds numbers only.
-    t.setFilter(QStringLiteral("TIPO=2 AND IDIMPIANTO=%1").arg(Chiave(s.TabImpianti)));
-    t.setFiltered(true);
-    t.first();
-    const bool vuota = t.eof();
-    t.setFiltered(false);
-    t.setFilter(QString());
-    if (vuota)
-        AggiungiErroreCalcolo(s.pratica.DBISAMTableERRORI,
-                              QStringLiteral("L'impianto [%1] calcola la distribuzione dell'ACS con il metodo analitico "
-                                             "(UNI/TS 11300-2, Appendice A) ma non ha tubazioni dell'ACS: le perdite di "
-                                             "distribuzione dell'ACS sono nulle")
-                                  .arg(s.TabImpianti.field(QStringLiteral("DESCRIZIONEBREVE")).asString()),
-                              int(Chiave(s.TabImpianti)), QStringLiteral("02"));
-}
-
-} // namespace
-
 void CalcolaDistribuzioneAcsImpianto(StatoCalcolo &s)
 {
     db::Table &p = s.TabImpianti;
@@ -168,7 +143,7 @@ void CalcolaDistribuzioneAcsImpianto(StatoCalcolo &s)
         s.TempMediaEsterna = CalcolaTemperaturaMediaRiscaldamento(
             *s.TabDATI, std::span<const QString>(s.MesiH.data(), size_t(std::clamp(s.NumMesiH, 0, 12))), s.GiorniH);
         if (s.SuffissoCampi.isEmpty()) {
-            SegnalaAcsSenzaTubazioni(s);
+            SegnalaDistribuzioneSenzaTubazioni(s, true);
             GiorniAcs giorni(s);
             CalcolaPerditeTubazioni(s.pratica, *s.TabTubazioni, *s.TabDATI, p, s.Zona.QWnd, s.GiorniMeseH, s.MesiH,
                                     perdite, s.TempMediaEsterna, Chiave(p), true, -1, false);

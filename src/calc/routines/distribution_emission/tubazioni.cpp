@@ -32,7 +32,25 @@ double rapportoStrati(db::Table &tubo)
     return ui + ue > 0 ? ue / (ui + ue) : 0;
 }
 
+// Whether the pipe table holds a row under the filter, its filter taken off again.
+bool ConRighe(db::Table &tubazioni, const QString &filtro)
+{
+    tubazioni.setFilter(filtro);
+    tubazioni.setFiltered(true);
+    tubazioni.first();
+    const bool righe = !tubazioni.eof();
+    tubazioni.setFiltered(false);
+    tubazioni.setFilter(QString());
+    return righe;
+}
+
 } // namespace
+
+// Keys are integers of the project's own rows: the filter text holds numbers only.
+bool ImpiantoConTubazioni(db::Table &tubazioni, qint64 impianto, bool acquaCaldaSanitaria)
+{
+    return ConRighe(tubazioni, QStringLiteral("TIPO=%1 AND IDIMPIANTO=%2").arg(acquaCaldaSanitaria ? 2 : 1).arg(impianto));
+}
 
 UbicazioneTubazione LeggiUbicazioneTubazione(const QString &codice)
 {

@@ -16,6 +16,10 @@ struct UbicazioneTubazione {
 };
 UbicazioneTubazione LeggiUbicazioneTubazione(const QString &codice);
 
+// Whether the plant has any pipe of the service (heating or hot water): its own, its zones' or its
+// generators'. The pipe table is left without filter.
+bool ImpiantoConTubazioni(db::Table &tubazioni, qint64 impianto, bool acquaCaldaSanitaria);
+
 // The losses are zeroed first; with `acquaCaldaSanitaria` and `zonaRecupero` >= 0 only the part of
 // the hot-water losses regained in that zone. The pipe table is left without filter.
 void CalcolaPerditeTubazioni(Pratica &pratica, db::Table &tubazioni, db::Table &dati, db::Table &proprietario,

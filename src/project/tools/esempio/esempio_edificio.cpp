@@ -149,7 +149,9 @@ void edificio(Pratica &p)
     modifica(albero, {{"DESCRIZIONEBREVE", QStringLiteral("Casa unifamiliare")}});
     vaiA(albero, 10, QStringLiteral("Impianto"));
     modifica(albero, {{"DESCRIZIONEBREVE", QStringLiteral("Impianto di riscaldamento e ACS")},
-                      {"METODO_ETAD", 2}, {"RENDIMENTODISTRIB", 0.95},
+                      // A distribution efficiency given as such, no row of the tables chosen.
+                      {"METODO_ETAD", 2}, {"RENDIMENTODISTRIB", 0.95}, {"ETAD_TIPOIMPIANTO", QVariant()},
+                      {"ETAD_TIPODISTRIBUZIONE", QVariant()}, {"ETAD_ISOLAMENTO", QVariant()},
                       // The radiators' circuit designed at 80/60 °C: 50 K between water and room.
                       {"ETAD_DELTATPROGETTO", 50.0},
                       // No pipe list: the hot-water losses come from the tabulated fractions.
