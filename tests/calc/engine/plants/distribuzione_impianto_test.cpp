@@ -35,6 +35,70 @@ TEST_F(DistribuzioneImpianto, MetodoStandard)
     }
 }
 
+// The analytical method takes the plant's losses from its pipes only: a plant that distributes
+// heat without any heating pipe is an error of the plant (code 02) instead of losses of nothing.
+// A pipe of the plant (its own or a zone's) or no heat to distribute says nothing, nor does the
+// placeholder generator; a hot-water pipe is no heating pipe.
+TEST_F(DistribuzioneImpianto, MetodoAnaliticoSenzaTubazioniDelRiscaldamento)
+{
+    struct Caso {
+        const char *nome;
+        int tubazione;  // 0 none, else its TIPO (1 heating, 2 hot water)
+        bool zona, assente;
+        double uscita;
+        int errori;
+    };
+    for (const Caso c : {Caso{"senza tubazioni", 0, false, false, 900, 1}, Caso{"tubazione dell'ACS", 2, false, false, 900, 1},
+                         Caso{"tubazione dell'impianto", 1, false, false, 900, 0},
+                         Caso{"tubazione di una zona", 1, true, false, 900, 0},
+                         Caso{"nessun calore distribuito", 0, false, false, 0, 0},
+                         Caso{"impianto assente", 0, false, true, 900, 0}}) {
+        SCOPED_TRACE(c.nome);
+        errori().first();
+        while (!errori().isEmpty())
+            errori().remove();
+        pratica.DBISAMTableTUBAZIONI.first();
+        while (!pratica.DBISAMTableTUBAZIONI.isEmpty())
+            pratica.DBISAMTableTUBAZIONI.remove();
+        const qint64 impianto = Impianto({{"METODO_ETAD", 1}, {"DESCRIZIONEBREVE", "Centrale"}});
+        if (c.tubazione)
+            Aggiungi(pratica.DBISAMTableTUBAZIONI, {{"TIPO", c.tubazione}, {"IDIMPIANTO", impianto},
+                                                    {"IDZONA", c.zona ? Zona() : impianto}, {"IDGENERATORE", -1}});
+        Riga(-2, 15, impianto, Gennaio(c.uscita));
+        stato->ImpiantoAssente = c.assente;
+        Posiziona(impianto);
+        CalcolaDistribuzioneImpianto(*stato);
+        EXPECT_EQ(Errori(QStringLiteral("02")), c.errori);
+        if (c.errori) {
+            ASSERT_TRUE(errori().locate(QStringLiteral("CODICERRORE"), QStringLiteral("02")));
+            EXPECT_EQ(errori().field(QStringLiteral("IDRECORD")).asInteger(), impianto);
+            EXPECT_EQ(errori().field(QStringLiteral("DESCRIZIONE")).asString(),
+                      QStringLiteral("L'impianto [Centrale] calcola la distribuzione del riscaldamento con il metodo "
+                                     "analitico (UNI/TS 11300-2, Appendice A) ma non ha tubazioni del riscaldamento: le "
+                                     "perdite di distribuzione del riscaldamento sono nulle"));
+        }
+    }
+}
+
+// A plant heated only by the placeholder generator takes, under the 2015 rules, the reference
+// building's utilisation efficiency for emission, regulation and distribution (DM 26/06/2015,
+// App. A, Table 7): no distribution losses of its own on top; before them its declared
+// efficiency counts.
+TEST_F(DistribuzioneImpianto, ImpiantoAssenteConLeRegoleDel2015)
+{
+    for (const auto &[data, attese] : {std::pair{QDate(2015, 10, 1), 0.0}, std::pair{QDate(2015, 9, 30), 100.0}}) {
+        SCOPED_TRACE(data.toString(Qt::ISODate).toStdString());
+        Imposta(dati(), {{"DATAAPPLICAZIONE", data}});
+        const qint64 impianto = Impianto({{"METODO_ETAD", 2}, {"RENDIMENTODISTRIB", 0.9}});
+        Riga(-2, 18, impianto, Gennaio(900));
+        stato->ImpiantoAssente = true;
+        Posiziona(impianto);
+        CalcolaDistribuzioneImpianto(*stato);
+        EXPECT_NEAR(stato->QHldImpianto[0], attese, 1e-9);
+        EXPECT_NEAR(Mesi(-2, 16, impianto)[0], attese, 0.006);
+    }
+}
+
 // QH,gn,out = QH,l,a + QH,l,d + QH,d,out, with the coil's heat when it is a water coil.
 TEST_F(DistribuzioneImpianto, GenerazioneDellImpianto)
 {
