@@ -16,6 +16,7 @@
 #include "archives/generators/ui/scegli_coeff_correttivi_rfc_form.h"
 #include "archives/generators/ui/scegli_valore_form.h"
 #include "archives/generators/ui/tabella_generatori_form.h"
+#include "archives/generators/voci_codificate.h"
 #include "calc/routines/generation/ausiliari_bruciatore.h"
 #include "common/messages.h"
 #include "common/number_text.h"
@@ -137,19 +138,6 @@ private:
     QWidget *padre_;
     QGridLayout *g_;
     int r_ = 0;
-};
-
-// The generators of Prospetto 31 for hot water.
-const std::initializer_list<std::pair<QVariant, const char *>> kProspetto31 = {
-    {1, "Generatore a gas istantaneo, Tipo B con pilota permanente"},
-    {2, "Generatore a gas istantaneo, Tipo B senza pilota "},
-    {3, "Generatore a gas istantaneo, Tipo C senza pilota "},
-    {4, "Generatore a gas ad accumulo, Tipo B con pilota permanente"},
-    {5, "Generatore a gas ad accumulo, Tipo B senza pilota "},
-    {6, "Generatore a gas ad accumulo, Tipo C senza pilota "},
-    {7, "Bollitore elettrico ad accumulo"},
-    {8, "Bollitore ad accumulo a fuoco diretto a camera aperta"},
-    {9, "Bollitore ad accumulo a fuoco diretto a condensazione"},
 };
 
 QWidget *NuovaPagina(ui::PageStack *stack, const char *nome)
@@ -362,11 +350,8 @@ QWidget *TInterventiMigliorativiForm::PaginaGeneratore()
     pdc.Numero(" Potenza nominale utile:", DataSourceDATIIM, "POTENZANOMINALE", "kW");
     pdc.Numero(" Potenza elettrica ausiliari:", DataSourceDATIIM, "PDC_PN_AUX_ESTERNI", "W");
     pdc.Numero(" Coefficienti di prestazione (COP o GUE)", DataSourceDATIIM, "COPPOMPA");
-    pdc.Scelta(" Fonte energetica: ", DataSourceDATIIM, "PDC_FONTESORGFREDDA",
-               {{QStringLiteral("1"), "Aria interna"}, {QStringLiteral("2"), "Aria esterna"}, {QStringLiteral("3"), "Acqua"},
-                {QStringLiteral("4"), "Terreno/Roccia"}});
-    pdc.Scelta(" Tipologia pompa:", DataSourceDATIIM, "PDC_TIPOLOGIAPOMPA",
-               {{QStringLiteral("1"), "Compressione"}, {QStringLiteral("2"), "Assorbimento"}});
+    pdc.Scelta(" Fonte energetica: ", DataSourceDATIIM, "PDC_FONTESORGFREDDA", kFontiPompaCalore);
+    pdc.Scelta(" Tipologia pompa:", DataSourceDATIIM, "PDC_TIPOLOGIAPOMPA", kTipologiePompaCalore);
     pdc.Numero(" Temperatura nominale bruciatore:", DataSourceDATIIM, "PDC_T_NOMINALE_BRUCIATORE", "°C");
     pdc.Numero(" Temperatura minima di Cut-Off:", DataSourceDATIIM, "PDC_T_FREDDA_OFF", "°C");
     pdc.Numero(" Temperatura massima di Cut-Off:", DataSourceDATIIM, "PDC_T_CALDA_OFF", "°C");
@@ -394,14 +379,14 @@ QWidget *TInterventiMigliorativiForm::PaginaGeneratore()
     rsc.Numero(" Potenza ausiliari a carico nullo:", DataSourceDATIIM, "ENERGIABRUCIATOREZERO", "W");
     rsc.Numero(" Rendimento generazione:", DataSourceDATIIM, "ETAGN");
     QPushButton *eta = rsc.Pulsante("Calcola rendimento di generazione", "ButtonCALCOLAETAGN");
-    rsc.Scelta(" Tipo bruciatore:", DataSourceDATIIM, "B2_TIPOBRUCIATORE", {{1, "Atmosferico"}, {2, "Ad aria soffiata"}})
+    rsc.Scelta(" Tipo bruciatore:", DataSourceDATIIM, "B2_TIPOBRUCIATORE", kTipiBruciatore)
         ->setObjectName(QStringLiteral("cxDBB2_TIPOBRUCIATORE"));
     QPushButton *minima = rsc.PulsanteRiga("Potenza minima del generatore", "ButtonPOTENZAMINIMA");
     rsc.Fine();
     PanelACS = Gruppo(" Acqua calda sanitaria ", "PanelACS", TabSheetCALDAIE);
     Righe acs(PanelACS);
     acs.Numero(" Potenza nominale:", DataSourceDATIIM, "POTENZANOMINALE", "kW")->setObjectName(QStringLiteral("cxDBPOTENZANOMINALEACS"));
-    acs.Scelta(" Rendimento da Prospetto 35: ", DataSourceDATIIM, "ACSPROSPETTO31INDEX", kProspetto31);
+    acs.Scelta(" Rendimento da Prospetto 35: ", DataSourceDATIIM, "ACSPROSPETTO31INDEX", kGeneratoriProspetto31);
     acs.Fine();
     caldaie->addWidget(PanelRISCALDAMENTO, 1);
     caldaie->addWidget(PanelACS, 1);
@@ -615,7 +600,7 @@ QWidget *TInterventiMigliorativiForm::PaginaAcsLocale()
     auto *w = new QWidget(this);
     Righe r(w);
     r.Casella("Dati di rendimento forniti dal costruttore", DataSourceRACCOMANDAZIONI, "ACSETAGNPRODUTTORE");
-    r.Scelta(" Rendimento da prospetto 31: ", DataSourceRACCOMANDAZIONI, "ACSPROSPETTO31INDEX", kProspetto31);
+    r.Scelta(" Rendimento da prospetto 31: ", DataSourceRACCOMANDAZIONI, "ACSPROSPETTO31INDEX", kGeneratoriProspetto31);
     r.Numero(" Rendimento di generazione:", DataSourceRACCOMANDAZIONI, "ACSETAGN");
     r.Fine();
     return w;
@@ -718,7 +703,7 @@ QWidget *TInterventiMigliorativiForm::PaginaMacchinaFrigorifera()
     Righe r(w);
     ui::DataSource *d = DataSourceRACCOMANDAZIONI;
     r.Numero(" Potenza termica nominale della macchina frigorifera: ", d, "POTENZANOMINALE_RFC", "kW");
-    r.Scelta(" Tipo di macchina frigorifera:", d, "TIPOMACCHINA_RFC", {{1, "Aria-aria"}, {2, "Acqua-aria"}, {3, "Aria-acqua"}, {4, "Acqua-acqua"}});
+    r.Scelta(" Tipo di macchina frigorifera:", d, "TIPOMACCHINA_RFC", kTipiMacchinaFrigorifera);
     r.Numero(" EER1 coefficiente di prestazione al 100%: ", d, "EER1_RFC");
     r.Numero(" EER2 coefficiente di prestazione al 75%: ", d, "EER2_RFC");
     r.Numero(" EER3 coefficiente di prestazione al 50%: ", d, "EER3_RFC");
@@ -726,7 +711,7 @@ QWidget *TInterventiMigliorativiForm::PaginaMacchinaFrigorifera()
     r.Numero(" Prodotto dei coefficienti correttivi da eta2 a eta7: ", d, "RFC_ETAMM_ETA2TO7", "", true);
     QPushButton *coefficienti = r.Pulsante("Imposta coefficienti di correzione", "ButtonCOEFFICIENTIRFC");
     r.Scelta(" Vettore energetico utilizzato dalla macchina frigorifera:", d, "VETTOREENERGETICO_RFC",
-             {{1, "Energia elettrica"}, {2, "Combustibile fossile"}});
+             kVettoriMacchinaFrigorifera);
     r.Numero(" Potenza elettrica ausiliari esterni di produzione: ", d, "W_AUX_GENERAZIONE_RFC", "W");
     QPushButton *prospetto9 = r.Pulsante("Valori da UNI/TS 11300-3 - Prospetto 9", "ButtonPROSPETTO9");
     r.Numero(" Combustibile:", d, "COMBUSTIBILERFC")->setEnabled(false);

@@ -1,8 +1,11 @@
 #pragma once
-// The captions of the coded fields that the zone, generator and wizard pages offer as lists:
-// the emission terminals of UNI/TS 11300-2 (IMPIANTIPERZONA TIPOEMISSIONE, kept as the text of
-// their number), the hot-water generators of its Prospetto 31 (ACSPROSPETTO31INDEX) and where a
-// generator's hot water is stored (GENERATORE TIPOACCUMULATOREACS).
+// The captions of the coded fields that the project window's zone and generator pages, the
+// guided composition, the generator archive and the improvement measures offer as lists, one
+// list for all: the emission terminals of UNI/TS 11300-2 (IMPIANTIPERZONA TIPOEMISSIONE, kept
+// as the text of their number), the hot-water generators of its Prospetto 31
+// (ACSPROSPETTO31INDEX), where a generator's hot water is stored (GENERATORE
+// TIPOACCUMULATOREACS), the burner, the heat pump's source and kind, and the cooling machine's
+// kind and carrier.
 
 #include <QVariant>
 
@@ -52,3 +55,20 @@ inline const VociCodificate kTipiAccumulatoreAcs = {
     {QStringLiteral("B"), "B - Accumulatore nel locale della centrale termica"},
     {QStringLiteral("C"), "C - Accumulatori nelle zone termiche"},
 };
+
+inline const VociCodificate kTipiBruciatore = {{1, "Atmosferico"}, {2, "Ad aria soffiata"}};
+
+inline const VociCodificate kFontiPompaCalore = {
+    {QStringLiteral("1"), "Aria interna"},
+    {QStringLiteral("2"), "Aria esterna"},
+    {QStringLiteral("3"), "Acqua"},
+    {QStringLiteral("4"), "Terreno/Roccia"},
+};
+
+inline const VociCodificate kTipologiePompaCalore = {{QStringLiteral("1"), "Compressione"},
+                                                     {QStringLiteral("2"), "Assorbimento"}};
+
+inline const VociCodificate kTipiMacchinaFrigorifera = {
+    {1, "Aria-aria"}, {2, "Acqua-aria"}, {3, "Aria-acqua"}, {4, "Acqua-acqua"}};
+
+inline const VociCodificate kVettoriMacchinaFrigorifera = {{1, "Energia elettrica"}, {2, "Combustibile fossile"}};

@@ -22,7 +22,7 @@
 #include "platform/ui/field_link.h"
 #include "platform/ui/wizard_frame.h"
 #include "shell/dialogs/righe_dialogo.h"
-#include "shell/project_window/pages/voci_codificate.h"
+#include "archives/generators/voci_codificate.h"
 #include "shell/project_window/pages/valori_pulsanti.h"
 
 #include <QFormLayout>
@@ -530,7 +530,7 @@ QWidget *TComposizioneGuidataAPEForm::PaginaGeneratore()
     });
     connect(ButtonPotenzaMinima, &QPushButton::clicked, this, [this] { ImpostaPotenzaMinimaBiomasse(dati.GENERATORECOMPOSIZIONE); });
     Riempi(dialogo::scelta(fr, dsGENERATORE, "B2_TIPOBRUCIATORE", " Tipo bruciatore:"),
-           Righe<int>({{1, "Atmosferico"}, {2, "Ad aria soffiata"}}));
+           Righe(kTipiBruciatore));
     vc->addWidget(SezioneRiscaldamento);
     SezioneACS = new QGroupBox(QStringLiteral(" Acqua Calda Sanitaria"));
     auto *fs = new QFormLayout(SezioneACS);
@@ -547,9 +547,9 @@ QWidget *TComposizioneGuidataAPEForm::PaginaGeneratore()
     dialogo::numero(fp, dsGENERATORE, "COPPOMPA", " Coefficienti di prestazione (COP/GUE) UNI EN 14511:");
     dialogo::numero(fp, dsGENERATORE, "PDC_PN_AUX_ESTERNI", " Potenza elettrica ausiliari:", "W");
     Riempi(dialogo::scelta(fp, dsGENERATORE, "PDC_FONTESORGFREDDA", " Fonte energetica: "),
-           Righe<const char *>({{"1", "Aria interna"}, {"2", "Aria esterna"}, {"3", "Acqua"}, {"4", "Terreno/Roccia"}}));
+           Righe(kFontiPompaCalore));
     Riempi(dialogo::scelta(fp, dsGENERATORE, "PDC_TIPOLOGIAPOMPA", " Tipologia pompa:"),
-           Righe<const char *>({{"1", "Compressione"}, {"2", "Assorbimento"}}));
+           Righe(kTipologiePompaCalore));
     dialogo::numero(fp, dsGENERATORE, "PDC_T_FREDDA_OFF", " Temperatura minima di Cut-Off:", "°C");
     dialogo::numero(fp, dsGENERATORE, "PDC_T_CALDA_OFF", " Temperatura massima di Cut-Off:", "°C");
     ui::DbLineEdit *bruciatore = dialogo::numero(fp, dsGENERATORE, "PDC_T_NOMINALE_BRUCIATORE", " Temperatura nominale bruciatore:", "°C");
@@ -659,7 +659,7 @@ QWidget *TComposizioneGuidataAPEForm::PaginaRaffrescamento()
     auto *fm = new QFormLayout(macchina);
     dialogo::numero(fm, dsDATI, "POTENZANOMINALE_RFC", " Potenza termica nominale: ", "kW");
     Riempi(dialogo::scelta(fm, dsDATI, "TIPOMACCHINA_RFC", " Tipo di macchina frigorifera:"),
-           Righe<int>({{1, "Aria-aria"}, {2, "Acqua-aria"}, {3, "Aria-acqua"}, {4, "Acqua-acqua"}}));
+           Righe(kTipiMacchinaFrigorifera));
     auto *prospetto9 = new QPushButton(QStringLiteral("Valori da UNI/TS 11300-3 - Prospetto 9"));
     prospetto9->setObjectName(QStringLiteral("ButtonPROSPETTO9"));
     dialogo::numero(fm, dsDATI, "W_AUX_GENERAZIONE_RFC", " Potenza elettrica ausiliari:", "W", prospetto9);
@@ -673,7 +673,7 @@ QWidget *TComposizioneGuidataAPEForm::PaginaRaffrescamento()
         d.post();
     });
     Riempi(dialogo::scelta(fm, dsDATI, "VETTOREENERGETICO_RFC", " Vettore energetico:"),
-           Righe<int>({{1, "Energia elettrica"}, {2, "Combustibile fossile"}}));
+           Righe(kVettoriMacchinaFrigorifera));
     cxCombustibileRFC = new ui::DbComboBox;
     cxCombustibileRFC->setObjectName(QStringLiteral("COMBUSTIBILERFC"));
     cxCombustibileRFC->bind(dsDATI, QStringLiteral("COMBUSTIBILERFC"));

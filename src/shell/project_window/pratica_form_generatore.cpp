@@ -25,7 +25,7 @@
 #include "shell/project_window/pages/impianti_zona.h"
 #include "shell/project_window/pages/righe_pagina.h"
 #include "shell/project_window/pages/stati_generatore.h"
-#include "shell/project_window/pages/voci_codificate.h"
+#include "archives/generators/voci_codificate.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "shell/project_window/pages/impianti_zona.h"
 #include "shell/project_window/pages/righe_pagina.h"
 #include "shell/project_window/pages/stati_zona.h"
-#include "shell/project_window/pages/voci_codificate.h"
+#include "archives/generators/voci_codificate.h"
 #include "shell/dialogs/zona_non_riscaldata_form.h"
 
 #include <QFormLayout>

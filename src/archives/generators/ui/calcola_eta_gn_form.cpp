@@ -2,6 +2,7 @@
 
 #include "archives/generators/rendimento_combustione.h"
 #include "archives/generators/testi_rendimento.h"
+#include "archives/generators/voci_codificate.h"
 #include "archives/generators/ui/calc_potenza_terminali_form.h"
 #include "archives/generators/ui/scegli_valore_form.h"
 #include "common/messages.h"
@@ -176,7 +177,7 @@ QWidget *TCalcolaEtaGNForm::CreaPagina2()
              ProspettoB2Fattore);
     Pulsante(riga("B2_POTENZACARICONULLO", " Perdite a carico nullo: ", "W", "Dati da Prospetto B.6"), ProspettoB6);
     righe.insert(QStringLiteral("B2_TIPOBRUCIATORE"),
-                 r.scelta("B2_TIPOBRUCIATORE", " Tipo di bruciatore: ", {{1, "Atmosferico"}, {2, "Ad aria soffiata"}}));
+                 r.scelta("B2_TIPOBRUCIATORE", " Tipo di bruciatore: ", kTipiBruciatore));
     Pulsante(riga("B2_PERDITECARICONULLO", " Frazione recuperata delle perdite a carico nullo: ", "",
                   "Dati da Prospetto B.5"),
              ProspettoB5);

@@ -7,6 +7,7 @@
 #include "archives/generators/ui/calcola_eta_gn_biomasse_form.h"
 #include "archives/generators/ui/calcola_eta_gn_form.h"
 #include "archives/generators/ui/calcola_eta_gn_pdc_form.h"
+#include "archives/generators/voci_codificate.h"
 #include "common/messages.h"
 #include "common/field_display.h"
 #include "common/record_order.h"
@@ -256,11 +257,8 @@ QWidget *TTabellaGeneratoriForm::CreaPaginaPompaA()
     righe.insert("COPPOMPA_A", r.numero("COPPOMPA", " Coefficienti di prestazione (COP o GUE)"));
     righe.insert("PDC_PN_AUX_ESTERNI", r.numero("PDC_PN_AUX_ESTERNI", " Potenza elettrica ausiliari:", "W"));
     righe.insert("PDC_FONTESORGFREDDA",
-                 r.scelta("PDC_FONTESORGFREDDA", " Fonte energetica: ",
-                          {{QStringLiteral("1"), "Aria interna"}, {QStringLiteral("2"), "Aria esterna"},
-                           {QStringLiteral("3"), "Acqua"}, {QStringLiteral("4"), "Terreno/Roccia"}}));
-    righe.insert("PDC_TIPOLOGIAPOMPA", r.scelta("PDC_TIPOLOGIAPOMPA", " Tipologia pompa:",
-                                                {{QStringLiteral("1"), "Compressione"}, {QStringLiteral("2"), "Assorbimento"}}));
+                 r.scelta("PDC_FONTESORGFREDDA", " Fonte energetica: ", kFontiPompaCalore));
+    righe.insert("PDC_TIPOLOGIAPOMPA", r.scelta("PDC_TIPOLOGIAPOMPA", " Tipologia pompa:", kTipologiePompaCalore));
     const std::pair<const char *, const char *> temperature[] = {
         {"PDC_T_NOMINALE_BRUCIATORE", " Temperatura nominale bruciatore:"},
         {"PDC_T_FREDDA_OFF", " Temperatura minima di Cut-Off:"},
