@@ -1,8 +1,12 @@
 #include "platform/ui/item_state.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 
 namespace ui {
@@ -34,6 +38,19 @@ QRect stateImageRect(const QAbstractItemView &view, const QModelIndex &index)
     const QRect picture = view.style()->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, &view);
     // the box is the picture's first square
     return QRect(picture.topLeft(), QSize(std::min(picture.width(), picture.height()), picture.height()));
+}
+
+QIcon stateBoxIcon(bool ticked)
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    QStyleOptionButton option;
+    option.rect = QRect(1, 1, 14, 14);
+    option.state = QStyle::State_Enabled | (ticked ? QStyle::State_On : QStyle::State_Off);
+    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &p);
+    p.end();
+    return QIcon(picture);
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 // The tick box of a tree's node, drawn as the first square of the node's picture (alone, or
 // before the node's own image): where it lies in the view, so that a click on it ticks.
 
+#include <QIcon>
 #include <QRect>
 
 class QAbstractItemView;
@@ -12,5 +13,9 @@ namespace ui {
 // The square of the node's picture that holds its tick box, in viewport coordinates, as the
 // view's delegate lays the picture out; empty when the node has no picture.
 QRect stateImageRect(const QAbstractItemView &view, const QModelIndex &index);
+
+// A node's tick box as its state image: the style's own check box, ticked or not, as the user
+// knows it from every other list.
+QIcon stateBoxIcon(bool ticked);
 
 } // namespace ui

@@ -3,6 +3,7 @@
 
 #include "archives/envelope/common/posizione_archivio.h"
 #include "archives/envelope/ui/immagini_archivio.h"
+#include "platform/ui/item_state.h"
 #include "archives/envelope/ui/trova_form.h"
 #include "calc/routines/base/errore_calcolo.h"
 #include "common/messages.h"
@@ -279,13 +280,13 @@ void TArchivioForm::ImpostaSelezione(ui::DbTreeList *albero)
             const auto tipo = t->lookup(QStringLiteral("IDUNICO"), id, kTipo);
             if (!tipo || tipo->toLongLong() <= 0)
                 return QIcon();
-            return IconaCasellaArchivio(s->Scelta(id.toLongLong(), {}));
+            return ui::stateBoxIcon(s->Scelta(id.toLongLong(), {}));
         });
     } else {
         albero->setStateField(QStringLiteral("SELEZIONATO"), [](const QVariant &v) {
             if (v.isValid() && v.toLongLong() < 0)
                 return QIcon();
-            return IconaCasellaArchivio(v.toLongLong() == 1);
+            return ui::stateBoxIcon(v.toLongLong() == 1);
         });
     }
     connect(albero, &QTreeView::doubleClicked, this, [this, albero] { CommutaSelezione(albero); });

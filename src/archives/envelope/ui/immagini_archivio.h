@@ -1,8 +1,8 @@
 #pragma once
-// The pictures of the archive trees: a category, an item, and the boxes of selection mode.
+// The pictures of the archive trees: a category and an item (the boxes of selection mode are
+// the tree's own, ui::stateBoxIcon).
 
 #include <QIcon>
 
 QIcon IconaCategoriaArchivio();
 QIcon IconaVoceArchivio();
-QIcon IconaCasellaArchivio(bool spuntata);

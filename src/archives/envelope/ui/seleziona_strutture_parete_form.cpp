@@ -3,6 +3,7 @@
 #include "archives/envelope/structures/risposta_strutture.h"
 #include "archives/envelope/ui/filtro_eventi.h"
 #include "archives/envelope/ui/immagini_archivio.h"
+#include "platform/ui/item_state.h"
 #include "common/field_display.h"
 #include "common/number_text.h"
 #include "platform/db/query.h"
@@ -218,7 +219,7 @@ void TSelezionaStrutturePareteForm::FormShow()
                 AzzeraSceltaStrutture(db::Database::openFolder(cartella));
         nSelezionati = 0;
         cxDBTreeListSTRUTTURA->setStateField(QStringLiteral("SELEZIONATO"), [](const QVariant &v) {
-            return v.isValid() && v.toLongLong() < 0 ? QIcon() : IconaCasellaArchivio(v.toLongLong() == 1);
+            return v.isValid() && v.toLongLong() < 0 ? QIcon() : ui::stateBoxIcon(v.toLongLong() == 1);
         });
     } else {
         cxDBTreeListSTRUTTURA->setImageField(QStringLiteral("TIPO"), [](const QVariant &v) {

@@ -12,6 +12,7 @@
 #include "platform/ui/db_memo.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/field_link.h"
+#include "platform/ui/item_state.h"
 #include "platform/ui/popup_menu.h"
 
 #include <QButtonGroup>
@@ -23,7 +24,6 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -102,6 +102,7 @@ TArchivioSoggettiForm::TArchivioSoggettiForm(const DestinazioneSoggetti &destina
     cxDBTreeListSOGGETTI->header()->setStretchLastSection(false);
     cxDBTreeListSOGGETTI->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     connect(cxDBTreeListSOGGETTI, &QAbstractItemView::doubleClicked, this, [this] { DoppioClick(); });
+    connect(cxDBTreeListSOGGETTI, &ui::DbTreeList::stateClicked, this, [this] { DoppioClick(); });
 
     auto *menu = new ui::PopupMenu(this);
     menu->addItem(QStringLiteral("Appendi"), [this] { NuovoSoggetto(true); }, QKeySequence(Qt::CTRL | Qt::Key_Insert));
@@ -284,10 +285,9 @@ void TArchivioSoggettiForm::FormShow()
         if (nTipo == kSoggettiProgetto) {
             ButtonAPPENDI->setText(QStringLiteral("Appendi"));
             ButtonAPPENDI->setEnabled(false);
-            // each row's state image tells whether it is picked
+            // each row's tick box tells whether it is picked; a click on it picks, as a double click does
             cxDBTreeListSOGGETTI->setStateField(QStringLiteral("IDUNICO"), [this](const QVariant &chiave) {
-                return scelti.contains(chiave.toLongLong()) ? style()->standardIcon(QStyle::SP_DialogApplyButton)
-                                                            : style()->standardIcon(QStyle::SP_DialogCancelButton);
+                return ui::stateBoxIcon(scelti.contains(chiave.toLongLong()));
             });
             cxDBTreeListSOGGETTI->setSelectionMode(QAbstractItemView::ExtendedSelection);
         } else {

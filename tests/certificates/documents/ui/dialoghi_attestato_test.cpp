@@ -9,6 +9,8 @@
 #include "certificates/documents/certificato_fixture.h"
 #include "common/recorded_messages.h"
 #include "platform/ui/db_tree_list.h"
+#include "platform/ui/item_state.h"
+#include "platform/ui/tree_model.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTest>
 
 #include <ostream>
 
@@ -236,6 +239,43 @@ TEST_F(DialoghiAttestatoTest, PicksAreTheWindowsOwnAndAppendToTheProject)
     EXPECT_EQ(s.field(QStringLiteral("TIPO")).asInteger(), 8);
     // the shared table keeps the picks it had
     EXPECT_EQ(Righe(QStringLiteral("SOGGETTI"), "SELEZIONATO"), (QStringList{QString(), QString(), QStringLiteral("1")}));
+}
+
+// Picking from the project window: each subject shows a tick box, and a click on it picks and
+// clears the subject as a double click does; beside the box a click only moves to the subject.
+TEST_F(DialoghiAttestatoTest, AClickOnASubjectsTickBoxPicksIt)
+{
+    const qint64 rossi = Soggetto({{"TIPOSOGGETTO", 1}, {"ORDINE", 1}, {"NOMINATIVO", QStringLiteral("Rossi")},
+                                   {"FIGURA", QStringLiteral("Committente")}});
+    const qint64 verdi = Soggetto({{"TIPOSOGGETTO", 1}, {"ORDINE", 2}, {"NOMINATIVO", QStringLiteral("Verdi")},
+                                   {"FIGURA", QStringLiteral("Impresa")}});
+    DestinazioneSoggetti destinazione;
+    destinazione.soggettiPratica = &pratica->DBISAMTableSOGGETTI;
+    TArchivioSoggettiForm f(destinazione, kSoggettiProgetto, 1);
+    f.show();
+    ui::DbTreeList *albero = f.cxDBTreeListSOGGETTI;
+    QApplication::processEvents();
+    const auto nodo = [&](qint64 id) { return albero->treeModel()->indexOfKey(id); };
+    // the picture of a node is the style's check box, as it is ticked
+    const auto immagine = [&](qint64 id) {
+        return qvariant_cast<QIcon>(nodo(id).data(Qt::DecorationRole)).pixmap(16, 16).toImage();
+    };
+    EXPECT_EQ(immagine(rossi), ui::stateBoxIcon(false).pixmap(16, 16).toImage());
+    const QRect casella = albero->stateRect(nodo(rossi));
+    ASSERT_FALSE(casella.isEmpty());
+    QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, casella.center());
+    EXPECT_EQ(f.scelti, QSet<qint64>{rossi});
+    EXPECT_TRUE(f.ButtonAPPENDI->isEnabled());
+    EXPECT_EQ(immagine(rossi), ui::stateBoxIcon(true).pixmap(16, 16).toImage());
+    // beside the box of the other subject: it becomes current, nothing is picked
+    const QRect altra = albero->stateRect(nodo(verdi));
+    QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, altra.center() + QPoint(60, 0));
+    EXPECT_EQ(albero->focusedKey(), verdi);
+    EXPECT_EQ(f.scelti, QSet<qint64>{rossi});
+    // a second click on the first box clears it
+    QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, casella.center());
+    EXPECT_TRUE(f.scelti.isEmpty());
+    EXPECT_FALSE(f.ButtonAPPENDI->isEnabled());
 }
 
 TEST_F(DialoghiAttestatoTest, ACertifierCopiedIntoEachRecord)
