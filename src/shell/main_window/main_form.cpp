@@ -105,11 +105,13 @@ QIcon iconaDi(const QString &nome)
     return {};
 }
 
-// The caption of a project window: the document's file name without its extension.
-QString DidascaliaDocumento(const QString &percorso)
+// The caption of a project window: the document's file name without its extension, and, while
+// another window or program holds the document, that this one is read-only.
+QString DidascaliaDocumento(const QString &percorso, bool solaLettura)
 {
     const QString nome = QFileInfo(percorso).fileName();
-    return nome.endsWith(QLatin1String(".QVN"), Qt::CaseInsensitive) ? nome.chopped(4) : nome;
+    const QString didascalia = nome.endsWith(QLatin1String(".QVN"), Qt::CaseInsensitive) ? nome.chopped(4) : nome;
+    return solaLettura ? didascalia + QStringLiteral(" (sola lettura)") : didascalia;
 }
 
 } // namespace
@@ -669,7 +671,7 @@ void TMainForm::btnApriClick(Origine origine, const QString &percorsoRecente)
             finestra->pratica.cNomeFileQuovara = percorso;
             finestra->pratica.bloccoDocumento = std::move(condiviso.blocco);
             finestra->pratica.lSolaLettura = condiviso.solaLettura;
-            finestra->setWindowTitle(DidascaliaDocumento(percorso));
+            finestra->setWindowTitle(DidascaliaDocumento(percorso, condiviso.solaLettura));
             QMdiSubWindow *sub = new CorniceDocumento;
             sub->setWidget(finestra);
             mdiArea_->addSubWindow(sub);
@@ -762,12 +764,7 @@ bool TMainForm::SalvaDocumento(TPraticaForm *f, bool conNome)
             esito = SalvaPratica(p.cArchivioPath, scelto);
             // A failed write keeps the window on the document it came from.
             if (esito) {
-                const QString vecchia = f->windowTitle(), nuova = DidascaliaDocumento(scelto);
                 p.cNomeFileQuovara = QFileInfo(scelto).absoluteFilePath();
-                for (auto &voce : btnWindows)
-                    if (voce.first == vecchia)
-                        voce.first = nuova;
-                f->setWindowTitle(nuova);
                 if (!p.cNomeFileQuovara.contains(kNuovoDocumento)) {
                     recenti_ = os::withRecentDocument(recenti_, p.cNomeFileQuovara);
                     AggiornaRecenti();
@@ -775,8 +772,15 @@ bool TMainForm::SalvaDocumento(TPraticaForm *f, bool conNome)
                 scritto = true;
             }
         }
-        if (scritto)
+        if (scritto) {
             SalvataggioRiuscito(p, std::move(bloccoNuovo));
+            // the caption of the document it holds now, no longer read-only
+            const QString vecchia = f->windowTitle(), nuova = DidascaliaDocumento(p.cNomeFileQuovara, p.lSolaLettura);
+            for (auto &voce : btnWindows)
+                if (voce.first == vecchia)
+                    voce.first = nuova;
+            f->setWindowTitle(nuova);
+        }
         if (!esito)
             MostraMessaggioErrore(esito.messaggio);
         try {

@@ -420,6 +420,16 @@ TEST_F(ShellTest, TheSameDocumentOpenedAgainIsToldAndCannotOverwriteTheFirstsSav
     ASSERT_NE(seconda, prima);
     EXPECT_TRUE(seconda->pratica.lSolaLettura);
     EXPECT_EQ(messaggi.texts(), QStringList{domanda});
+    // the caption says which window is read-only, in the open-windows list too
+    const auto voce = [&w](TPraticaForm *f) {
+        for (const auto &[didascalia, finestra] : w.btnWindows)
+            if (finestra == f)
+                return didascalia;
+        return QString();
+    };
+    EXPECT_EQ(prima->windowTitle(), QStringLiteral("Esempio"));
+    EXPECT_EQ(seconda->windowTitle(), QStringLiteral("Esempio (sola lettura)"));
+    EXPECT_EQ(voce(seconda), QStringLiteral("Esempio (sola lettura)"));
 
     // the first saves its change
     ScriviOggetto(prima, QStringLiteral("Villetta della prima finestra"));
@@ -459,6 +469,8 @@ TEST_F(ShellTest, TheSameDocumentOpenedAgainIsToldAndCannotOverwriteTheFirstsSav
     EXPECT_TRUE(messaggi.messages().empty()) << messaggi.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(seconda->pratica.lSolaLettura);
     EXPECT_EQ(seconda->pratica.cNomeFileQuovara, documento("Copia.QVN"));
+    EXPECT_EQ(seconda->windowTitle(), QStringLiteral("Copia"));
+    EXPECT_EQ(voce(seconda), QStringLiteral("Copia"));
     EXPECT_EQ(Contenuto::contenuto(esempio), salvato);
     ScriviOggetto(seconda, QStringLiteral("Ancora"));
     EXPECT_TRUE(w.SalvaDocumento(seconda, false));  // a plain save again: no name, no question
@@ -520,6 +532,7 @@ TEST_F(ShellTest, ADocumentAnotherCopyOfTheProgramHoldsOpensReadOnlyWhenAsked)
         << messaggi.texts()[0].toStdString();
     ASSERT_NE(w.FinestraAttiva(), nullptr);
     EXPECT_TRUE(w.FinestraAttiva()->pratica.lSolaLettura);
+    EXPECT_EQ(w.FinestraAttiva()->windowTitle(), QStringLiteral("Esempio (sola lettura)"));
     altra.closeWriteChannel();
     ASSERT_TRUE(altra.waitForFinished(10000));
 }
