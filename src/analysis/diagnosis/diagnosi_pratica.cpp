@@ -31,8 +31,15 @@ constexpr const char *kVentilazione[] = {"MINIMOARIAQOP", "MINIMOARIAAFFOLLAMENT
 const QString kSuffisso = QStringLiteral("_DGN");
 
 // A zone's real-use volume of hot water not given: the new zone's and the upgraded
-// document's 1 l/gg, or none.
+// document's 1 l/gg, or none, with the "STANDARD" switch never set. A volume typed, or the
+// switch set either way, is the user's, whatever its value.
 constexpr qint64 kVolumeAcsNonIndicato = 1;
+
+bool VolumeAcsNonIndicato(db::Table &zona)
+{
+    return zona.field(QStringLiteral("ACS_PRATICA")).isNull()
+        && zona.field(QStringLiteral("NUMEROBAGNI_DGN")).asInteger() <= kVolumeAcsNonIndicato;
+}
 
 // The daily hot-water volume (l/gg) the project's calculation gives the zone: its use and
 // units over its floor area, or over the area its plant serves when the plant takes the
@@ -287,8 +294,7 @@ void DiagnosiPratica::CompletaAcsZone()
 {
     db::Table &z = DBISAMTableEDIFICIO_DGN;
     for (z.first(); !z.eof(); z.next()) {
-        if (!z.field(QStringLiteral("ZONACONACS")).asBool()
-            || z.field(QStringLiteral("NUMEROBAGNI_DGN")).asInteger() > kVolumeAcsNonIndicato)
+        if (!z.field(QStringLiteral("ZONACONACS")).asBool() || !VolumeAcsNonIndicato(z))
             continue;
         const qint64 volume = qRound64(VolumeAcsProgetto(z.database(), pratica.cArchivioPath, z));
         if (volume <= kVolumeAcsNonIndicato)
@@ -354,6 +360,13 @@ void DiagnosiPratica::AgganciaGestoriZona(bool attacca)
         else
             z.clearOnChange(c);
     }
+    if (attacca)
+        z.setOnChange(QStringLiteral("NUMEROBAGNI_DGN"), [this, &z](db::Field f) {
+            // a volume typed is given, also a 1: the switch, never set, says so from now on
+            if (z.field(QStringLiteral("ACS_PRATICA")).isNull())
+                z.field(QStringLiteral("ACS_PRATICA")).setBool(false);
+            SegnaRicalcolo(f);
+        });
     z.afterScroll = attacca ? db::Table::Event([this](db::Table &) {
         if (ZonaSpostata)
             ZonaSpostata();

@@ -1,6 +1,6 @@
 // The data of the energy-diagnosis view without the view: the row made with its defaults, the
 // services the results allow, the fields shared with the project at every opening, the zones'
-// ventilation completed from the project, the evaluation kind forced and given back, what was
+// ventilation and hot water completed from the project, the evaluation kind forced and given back, what was
 // typed kept across a save, the recalculation flag, the climate restored, the copy of another
 // zone and the in-memory tables named after the project window.
 
@@ -124,6 +124,61 @@ TEST(DiagnosiPratica, ZonesWithoutDiagnosisVentilationTakeTheProjectsAndTheOther
     EXPECT_EQ(CampoZona(p, p.zona2, "MINIMOARIAQOP_DGN"), 25.2);
     EXPECT_EQ(CampoZona(p, p.zona2, "TASSORICAMBIOARIA_DGN"), 0.8);
     EXPECT_EQ(CampoZona(p, p.zona2, "VENTILAZIONEQOS_DGN"), 0);
+}
+
+// A zone's real-use volume of hot water never given (the 1 l/gg of a new zone or of an upgraded
+// document, or none, with the "STANDARD" switch never set) starts from the project's; a volume
+// typed, a 1 too, or a switch set either way stays as the user left it.
+TEST(DiagnosiPratica, AHotWaterVolumeNeverGivenIsTheProjectsAndATypedOneStays)
+{
+    // UNI/TS 11300-2 for a dwelling of 100 m²: 1.067 × 100 + 36.67 = 143.37 l a day, whole litres
+    const qint64 progetto = qRound64(1.067 * 100 + 36.67);
+    ProgettoDiagnosi p;
+    const auto zona = [&](ValoriProva valori) {
+        db::Table z(p.Lavoro(), QStringLiteral("EDIFICIO"));
+        z.open();
+        ASSERT_TRUE(z.locate(QStringLiteral("IDUNICO"), p.zona1));
+        z.edit();
+        for (const auto &[campo, v] : valori)
+            z.field(QLatin1String(campo)).setValue(v);
+        z.post();
+    };
+    zona({{"ZONACONACS", true}, {"DESTINAZIONEZONA", QStringLiteral("1")}, {"SUPERFICIENETTA", 100.0}});
+    struct Caso {
+        QVariant volume, standard;
+        qint64 volumeDopo;
+        bool standardDopo;
+    };
+    for (const Caso &c : {Caso{1, QVariant(), progetto, true}, Caso{0, QVariant(), progetto, true},
+                          Caso{QVariant(), QVariant(), progetto, true}, Caso{1, false, 1, false},
+                          Caso{1, true, 1, true}, Caso{80, QVariant(), 80, false}}) {
+        SCOPED_TRACE(testing::Message() << "volume " << c.volume.toString().toStdString() << " standard "
+                                        << (c.standard.isNull() ? "never set" : c.standard.toString().toStdString()));
+        zona({{"NUMEROBAGNI_DGN", c.volume}, {"ACS_PRATICA", c.standard}});
+        DiagnosiPratica d(*p.pratica);
+        d.ApriTuttoDGN();
+        EXPECT_EQ(CampoZona(p, p.zona1, "NUMEROBAGNI_DGN"), c.volumeDopo);
+        EXPECT_EQ(CampoZona(p, p.zona1, "ACS_PRATICA") != 0, c.standardDopo);
+        d.ChiudiTuttoDGN();
+    }
+
+    // a 1 typed while the zone had no hot water: given, and kept once the zone has it
+    zona({{"ZONACONACS", false}, {"NUMEROBAGNI_DGN", QVariant()}, {"ACS_PRATICA", QVariant()}});
+    {
+        DiagnosiPratica d(*p.pratica);
+        d.ApriTuttoDGN();
+        db::Table &z = d.DBISAMTableEDIFICIO_DGN;
+        ASSERT_TRUE(z.locate(QStringLiteral("IDUNICO"), p.zona1));
+        z.edit();
+        z.field(QStringLiteral("NUMEROBAGNI_DGN")).setInteger(1);
+        z.post();
+        d.ChiudiTuttoDGN();
+    }
+    zona({{"ZONACONACS", true}});
+    DiagnosiPratica d(*p.pratica);
+    d.ApriTuttoDGN();
+    EXPECT_EQ(CampoZona(p, p.zona1, "NUMEROBAGNI_DGN"), 1);
+    EXPECT_EQ(CampoZona(p, p.zona1, "ACS_PRATICA"), 0);
 }
 
 TEST(DiagnosiPratica, TheEvaluationKindIsForcedWithoutItsHandlerAndGivenBackWhenTheViewGoes)

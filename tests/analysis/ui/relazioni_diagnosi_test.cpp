@@ -329,21 +329,17 @@ TEST_F(RelazioniDiagnosiTest, TheZonesHotWaterIsTheProjectsUntilTheRealUseIsType
     ASSERT_TRUE(vista->dati.RicalcoloRichiesto);
     ASSERT_TRUE(vista->EseguiCalcoli());
     EXPECT_NEAR(FabbisognoAcsZona(*documento->pratica, zona), 1431.05 * 136 / 136.19, 0.5);
-    // a volume given stays at the next opening; the 1 l a day of a zone never given does not
-    z.edit();
-    z.field(QStringLiteral("NUMEROBAGNI_DGN")).setInteger(80);
-    z.post();
-    vista->dati.ChiudiTuttoDGN();
-    vista->dati.ApriTuttoDGN();
-    EXPECT_EQ(vista->dati.DBISAMTableEDIFICIO_DGN.field(QStringLiteral("NUMEROBAGNI_DGN")).asInteger(), 80);
-    EXPECT_FALSE(vista->dati.DBISAMTableEDIFICIO_DGN.field(QStringLiteral("ACS_PRATICA")).asBool());
-    vista->dati.DBISAMTableEDIFICIO_DGN.edit();
-    vista->dati.DBISAMTableEDIFICIO_DGN.field(QStringLiteral("NUMEROBAGNI_DGN")).setInteger(1);
-    vista->dati.DBISAMTableEDIFICIO_DGN.post();
-    vista->dati.ChiudiTuttoDGN();
-    vista->dati.ApriTuttoDGN();
-    EXPECT_EQ(vista->dati.DBISAMTableEDIFICIO_DGN.field(QStringLiteral("NUMEROBAGNI_DGN")).asInteger(), 136);
-    EXPECT_TRUE(vista->dati.DBISAMTableEDIFICIO_DGN.field(QStringLiteral("ACS_PRATICA")).asBool());
+    // a volume given stays at the next opening, a 1 typed on purpose too
+    for (const qint64 volume : {80, 1}) {
+        db::Table &zona = vista->dati.DBISAMTableEDIFICIO_DGN;
+        zona.edit();
+        zona.field(QStringLiteral("NUMEROBAGNI_DGN")).setInteger(volume);
+        zona.post();
+        vista->dati.ChiudiTuttoDGN();
+        vista->dati.ApriTuttoDGN();
+        EXPECT_EQ(vista->dati.DBISAMTableEDIFICIO_DGN.field(QStringLiteral("NUMEROBAGNI_DGN")).asInteger(), volume);
+        EXPECT_FALSE(vista->dati.DBISAMTableEDIFICIO_DGN.field(QStringLiteral("ACS_PRATICA")).asBool());
+    }
 }
 
 TEST_F(RelazioniDiagnosiTest, OneYearOutOfTheClassesLeavesTheModelNotConformingInTheViewAndTheReport)
