@@ -207,6 +207,18 @@ TEST_F(CalcoloPratica, RisultatiDellaCasaDiEsempio)
     const double ausiliari = LeggiRigaRisultatiMensili(p.DBISAMTableVERIFICHEMENSILI, {}, 20, m, -1, false, false, -1);
     EXPECT_NEAR(r.EpHnren, 1.05 * r.QHgnIn + 1.95 * ausiliari, 0.5);
     EXPECT_NEAR(r.EpHren, 0.47 * ausiliari, 0.05);
+    // The season's efficiency of each subsystem is the ratio of the season's energies (not 0,
+    // not the months' mean): emission, control, distribution and generation of the building.
+    const auto totale = [&](int ordine) {
+        return LeggiRigaRisultatiMensili(p.DBISAMTableVERIFICHEMENSILI, {}, ordine, m, -1, true, false, -1);
+    };
+    const double netto = totale(11), emissione = totale(12), regolazione = totale(32);
+    const double distribuita = totale(15), distribuzione = totale(16);
+    ASSERT_GT(netto, 0);
+    EXPECT_NEAR(totale(13), 100 * netto / (netto + emissione), 0.01);
+    EXPECT_NEAR(totale(14), 100 * (netto + emissione) / (netto + emissione + regolazione), 0.01);
+    EXPECT_NEAR(totale(17), 100 * distribuita / (distribuita + distribuzione), 0.01);
+    EXPECT_NEAR(totale(19), 97.0, 0.01);
 
     // Every missing item once, and nothing else: what the user must fill (the climate stations)
     // and where the irradiation came from; neither blocks anything.
