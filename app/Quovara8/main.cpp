@@ -4,6 +4,7 @@
 #include "common/ui/progress_bar_form.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/ui/translations.h"
+#include "shell/main_window/applicazione.h"
 #include "shell/main_window/impostazioni_avvio.h"
 #include "shell/main_window/main_form.h"
 #include "shell/main_window/progress_form.h"
@@ -14,7 +15,7 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    ApplicazioneQuovara app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quovara8"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quovara Certificazione Energetica"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));

@@ -65,6 +65,11 @@ protected:
     static void SetUpTestSuite()
     {
         AvviaApplicazioneDiTest<QApplication>("shell_tests");
+        // The CAD program's message goes to the main windows of this test program only: the
+        // shards that run beside it have main windows of their own, each in its runtime folder.
+        static QTemporaryDir runtime;
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     }
 
     void SetUp() override

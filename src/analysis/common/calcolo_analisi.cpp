@@ -11,15 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-EsitoPratica ApriDocumentoEsistente(const QString &documento, QString &cartella)
-{
-    cartella.clear();
-    if (!QFileInfo(documento).isFile())
-        return EsitoPratica::errore(QStringLiteral("Impossibile aprire il documento ") + QDir::toNativeSeparators(documento)
-                                    + QStringLiteral("\nIl file non esiste"));
-    return ApriPratica(documento, false, cartella);
-}
-
 QString CalcolaPraticaSenzaVideo(Pratica &pratica, const OpzioniCalcoloPratica &opzioni)
 {
     db::Table &dati = pratica.DBISAMTableDATI;

@@ -11,10 +11,6 @@
 
 class Pratica;
 
-// ApriPratica for a document that must be there: a missing file is refused as an unreadable
-// one is ("Impossibile aprire il documento ..."), rather than taken for a new document.
-EsitoPratica ApriDocumentoEsistente(const QString &documento, QString &cartella);
-
 // Empty when the project was calculated; otherwise the message the window shows, and nothing
 // was calculated. The project's tables and the archives are open.
 QString CalcolaPraticaSenzaVideo(Pratica &pratica, const OpzioniCalcoloPratica &opzioni = {});

@@ -6,13 +6,18 @@
 #include "analysis/measures/interventi_migliorativi.h"
 #include "analysis/measures/interventi_modifiche.h"
 #include "analysis/measures/interventi_strutture.h"
+#include "common/messages.h"
 #include "platform/db/database.h"
 #include "project/items/generatori.h"
 #include "project/document/pratica.h"
 
 using namespace campi_interventi;
 
-using namespace campi_interventi;
+namespace {
+
+int TabellaDelTipo(int tipo) { return tipo <= 2 ? kTabellaStruttureV : tipo <= 5 ? kTabellaStruttureH : kTabellaInfissi; }
+
+} // namespace
 
 bool InterventiMigliorativi::AssegnaStruttura(QString codice, bool sorella)
 {
@@ -21,8 +26,7 @@ bool InterventiMigliorativi::AssegnaStruttura(QString codice, bool sorella)
         return false;
     const db::DatabasePtr copia = db::Database::openFolder(CartellaIntervento(IdCorrente()));
     if (sorella) {
-        codice = CreaStrutturaSorella(copia, tipo <= 2 ? kTabellaStruttureV : tipo <= 5 ? kTabellaStruttureH : kTabellaInfissi,
-                                      codice);
+        codice = CreaStrutturaSorella(copia, TabellaDelTipo(tipo), codice);
         if (codice.isEmpty())
             return false;
     }
@@ -38,6 +42,54 @@ bool InterventiMigliorativi::AssegnaStruttura(QString codice, bool sorella)
     fPFRaccomandazioniForm.ChiudiTabelleCopia();
     ApriDettaglioCorrente();
     return true;
+}
+
+bool InterventiMigliorativi::AssegnaStrutturaArchivio(const QString &risposta, const CondizioniStrutturaProgetto &condizioni)
+{
+    const int tipo = TipoCorrente();
+    QString codice = risposta.mid(4).trimmed();
+    if (codice.isEmpty() || tipo < 1 || tipo > 6)
+        return false;
+    if (risposta.startsWith(QLatin1String("NO -"))) {
+        const QString proprio = CopiaDallArchivioConCodiceProprio(
+            ArchiviCondivisiInvolucro(), db::Database::openFolder(CartellaIntervento(IdCorrente())), TabellaDelTipo(tipo), codice,
+            condizioni);
+        const bool infisso = tipo == 6;
+        if (proprio.isEmpty()) {
+            MostraMessaggio((infisso ? QStringLiteral("L'infisso ") : QStringLiteral("La struttura ")) + codice
+                            + QStringLiteral(" non si trova nell'archivio: l'intervento resta com'era"));
+            return false;
+        }
+        MostraMessaggio(infisso ? QStringLiteral("Il codice %1 dell'infisso scelto nell'archivio è già usato da un infisso della "
+                                                 "pratica: l'infisso dell'archivio entra nell'intervento con il codice %2")
+                                            .arg(codice, proprio)
+                                : QStringLiteral("Il codice %1 della struttura scelta nell'archivio è già usato da una struttura "
+                                                 "della pratica: la struttura dell'archivio entra nell'intervento con il codice %2")
+                                            .arg(codice, proprio));
+        codice = proprio;
+    }
+    return AssegnaStruttura(codice, false);
+}
+
+std::optional<qint64> InterventiMigliorativi::PosizionaElementoIntervento()
+{
+    const QString codice = DBISAMTableRACCOMANDAZIONI.field(kCodice).asString();
+    const int tipo = TipoCorrente();
+    if (codice.isEmpty() || tipo < 1 || tipo > 6)
+        return std::nullopt;
+    Pratica &copia = fPFRaccomandazioniForm.Copia();
+    // the copy's elements follow its tree: the room of one that has the structure first
+    db::Table elementi(copia.DBISAMTableELEMENTI.database(), QStringLiteral("ELEMENTI"));
+    elementi.setFilter(QStringLiteral("TIPO=") + QString::number(tipo == 6 ? 5 : tipo <= 2 ? 3 : 4));
+    elementi.setFiltered(true);
+    elementi.open();
+    if (!elementi.locate(kCodice, codice))
+        return std::nullopt;
+    const qint64 id = elementi.field(kIdUnico).asInteger();
+    if (!copia.DBISAMTableEDIFICIO.locate(kIdUnico, elementi.field(QStringLiteral("IDVANO")).asInteger())
+        || !copia.DBISAMTableELEMENTI.locate(kIdUnico, id))
+        return std::nullopt;
+    return id;
 }
 
 void InterventiMigliorativi::ServiziGeneratore(bool &riscaldamento, bool &acs)

@@ -6,6 +6,7 @@
 #include "calc/routines/results/energia_primaria.h"
 #include "calc/routines/results/risultati_mensili.h"
 #include "common/messages.h"
+#include "common/number_text.h"
 #include "common/numbers.h"
 #include "platform/db/table.h"
 #include "project/document/pratica.h"
@@ -46,6 +47,8 @@ double TempoRitornoIntervento(double costo, double risparmioAnnuo, double detraz
         return Dividi(costo, risparmioAnnuo);
     return Dividi(costo, detrazioni / anniDetrazioni + risparmioAnnuo);
 }
+
+QString TestoRitornoIntervento(double anni) { return anni > 0 ? FormattaNumero(anni, 0) : QStringLiteral("-"); }
 
 double TempoRitornoTotale(double costoTotale, double risparmioAnnuo, double detrazioniAnnue)
 {

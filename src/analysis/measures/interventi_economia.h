@@ -30,6 +30,9 @@ double CostoAnnuoCombustibili(const std::vector<CostiServizi> &vettori, const Qu
 double TempoRitornoIntervento(double costo, double risparmioAnnuo, double detrazioni, int anniDetrazioni);
 // Payback of all measures together: 0 unless the yearly saving and deductions are positive.
 double TempoRitornoTotale(double costoTotale, double risparmioAnnuo, double detrazioniAnnue);
+// A payback as the window and the print show it: whole years, "-" for none (no saving, or a
+// measure that costs more energy than it saves).
+QString TestoRitornoIntervento(double anni);
 
 // What the payback of a measure reads from its row.
 struct CostoIntervento {

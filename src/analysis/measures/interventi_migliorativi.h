@@ -12,6 +12,7 @@
 #include "analysis/measures/interventi_contesto.h"
 #include "analysis/measures/interventi_tipi.h"
 #include "analysis/common/sospendi_calcolo_real_time.h"
+#include "archives/envelope/common/copia_in_progetto.h"
 #include "platform/db/table.h"
 
 #include <QString>
@@ -68,6 +69,14 @@ public:
     // (a structure taken from the project) a sister of it made in the copy first. When no element
     // is of that class the user is told and the measure deleted without question: false.
     bool AssegnaStruttura(QString codice, bool sorella);
+    // Kinds 1 to 6: the archive dialog's answer ("OK -" or "NO -" and the code it brought into
+    // the copy) given to the elements as AssegnaStruttura does. "NO -" means the copy held that
+    // code already, so that its own item would stand in for the archive's: the archive's enters
+    // under a sister code of its own (a structure with `condizioni`), and the user is told.
+    bool AssegnaStrutturaArchivio(const QString &risposta, const CondizioniStrutturaProgetto &condizioni);
+    // Kinds 1 to 6: the copy's tree and elements put on an element of the measure's structure or
+    // window, as its editor reads them; its key, nothing when no element of the copy has it.
+    std::optional<qint64> PosizionaElementoIntervento();
     // Kinds 7 to 9: the services the kind's generator gives.
     void ServiziGeneratore(bool &riscaldamento, bool &acs);
     // Appends the measure's generator to its plant in the copy (order 0, no cooling) and makes it

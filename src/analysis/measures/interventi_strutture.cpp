@@ -65,3 +65,30 @@ QString CreaStrutturaSorella(const db::DatabasePtr &copia, int tipoTabella, cons
     }
     return sorella;
 }
+
+QString CopiaDallArchivioConCodiceProprio(const db::DatabasePtr &archivio, const db::DatabasePtr &copia, int tipoTabella,
+                                          const QString &codice, CondizioniStrutturaProgetto condizioni)
+{
+    if (!archivio || codice.isEmpty())
+        return {};
+    db::Table origine(archivio, NomeTabella(tipoTabella));
+    origine.setFilter(QStringLiteral("TIPO>0"));
+    origine.setFiltered(true);
+    origine.open();
+    if (!origine.locate(QStringLiteral("CODICE"), codice))
+        return {};
+    const QString proprio = CodiceStrutturaSorella(copia, tipoTabella, codice);
+    // a structure without all its layers is not left in the copy
+    db::Database::Transaction transazione(*copia);
+    if (tipoTabella == kTabellaInfissi) {
+        db::Table infissi(copia, NomeTabella(tipoTabella));
+        infissi.open();
+        CopiaRecordArchivioInProgetto(origine, infissi, [&proprio](db::Table &t) { t.field(QStringLiteral("CODICE")).setString(proprio); });
+    } else {
+        condizioni.codice = proprio;
+        if (!CopiaStrutturaInProgetto(origine, copia, condizioni))
+            return {};
+    }
+    transazione.commit();
+    return proprio;
+}

@@ -37,7 +37,6 @@ private:
     double y_ = kInizio;
 
     static QString Numero(double valore, int decimali = 2) { return FormattaNumero(valore, decimali); }
-    static QString Ritorno(double anni) { return anni > 0 ? Numero(anni, 0) : QStringLiteral("-"); }
     double Dati(const char *campo) { return im_.fPraticaForm.DBISAMTableDATI.field(QLatin1String(campo)).asDouble(); }
 
     void Scrivi(report::Report &r, const QString &testo, Justify allineamento, double x1, double x2, double y)
@@ -129,10 +128,13 @@ private:
             Scrivi(r, righe.field(QStringLiteral("DESCRIZIONEBREVE")).asString(), Justify::Left, 1, 114, y);
             Scrivi(r, QStringLiteral("€ ") + Numero(righe.field(QStringLiteral("COSTOINTERVENTO")).asDouble()),
                    Justify::Right, 115, 135, y);
-            Scrivi(r, Numero(righe.field(QStringLiteral("EPGLRAGG")).asDouble()), Justify::Right, 137, 157, y);
-            Scrivi(r, QStringLiteral("€ ") + Numero(righe.field(QStringLiteral("COSTOCOMBUSTIBILE")).asDouble()),
-                   Justify::Right, 159, 179, y);
-            const QString ritorno = Ritorno(righe.field(QStringLiteral("TEMPORITORNO")).asDouble());
+            // a measure never recalculated (nothing chosen yet) has no results to print
+            const db::Field indice = righe.field(QStringLiteral("EPGLRAGG")), costo = righe.field(QStringLiteral("COSTOCOMBUSTIBILE"));
+            if (!indice.isNull())
+                Scrivi(r, Numero(indice.asDouble()), Justify::Right, 137, 157, y);
+            if (!costo.isNull())
+                Scrivi(r, QStringLiteral("€ ") + Numero(costo.asDouble()), Justify::Right, 159, 179, y);
+            const QString ritorno = TestoRitornoIntervento(righe.field(QStringLiteral("TEMPORITORNO")).asDouble());
             if (classe_) {
                 Scrivi(r, righe.field(QStringLiteral("CLASSERAGG")).asString(), Justify::Center, 181, 201, y);
                 Scrivi(r, ritorno, Justify::Right, 203, 223, y);
@@ -185,7 +187,7 @@ private:
         RigaRiepilogo(r, {}, QStringLiteral("Costo totale interventi"),
                       Numero(CostoTotaleInterventi(im_.DBISAMTableRACCOMANDAZIONI, true)), euro);
         y_ += kRiga;
-        RigaRiepilogo(r, {}, QStringLiteral("Tempo di ritorno"), Ritorno(Dati("TEMPORITORNORAGG")), QStringLiteral("anni"));
+        RigaRiepilogo(r, {}, QStringLiteral("Tempo di ritorno"), TestoRitornoIntervento(Dati("TEMPORITORNORAGG")), QStringLiteral("anni"));
         if (classe_) {
             y_ += kRiga;
             RigaRiepilogo(r, {}, classe, im_.fPraticaForm.DBISAMTableDATI.field(QStringLiteral("CLASSERAGG")).asString(), {},

@@ -11,6 +11,7 @@
 #include "analysis/exports/export_uni10200.h"
 #include "analysis/exports/export_xls.h"
 #include "archives/generators/servizi_calcolo_archivi.h"
+#include "calc/engine/pass/uscita_strumenti.h"
 #include "calc/engine/pass/calcolo_pratica.h"
 #include "calc/engine/pass/finestra_progetto.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
@@ -22,9 +23,11 @@
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
 #include "platform/sheet/sheet_error.h"
 #include "platform/xml/xml_error.h"
 #include "project/document/documento.h"
+#include "project/document/modifiche_pratica.h"
 #include "project/document/pratica.h"
 #include "project/items/zone.h"
 
@@ -106,7 +109,7 @@ int Esegui(const QString &documento, const QString &uscita, const QString &file)
         ~Fine() { p.Rilascia(); }
     } fine{pratica};
     QString cartella;
-    if (const EsitoPratica esito = ApriPratica(documento, false, cartella); !esito) {
+    if (const EsitoPratica esito = ApriDocumentoEsistente(documento, cartella); !esito) {
         Errore(esito.messaggio);
         return 1;
     }
@@ -133,14 +136,14 @@ int Esegui(const QString &documento, const QString &uscita, const QString &file)
 
 int main(int argc, char **argv)
 {
-    if (argc < 4 || argc > 5) {
-        std::fprintf(stderr, "uso: %s <documento .QVN> xls1|xls2|xls3|uni10200 <file> [cartella radice degli archivi]\n",
-                     argv[0]);
-        return 2;
-    }
+    if (const bool aiuto = os::usageAsked(argc, argv); aiuto || argc < 4 || argc > 5)
+        return os::printUsage(aiuto, "uso: %s <documento .QVN> xls1|xls2|xls3|uni10200 <file> [cartella radice degli archivi]",
+                         argv[0]);
     QCoreApplication app(argc, argv);
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     QTemporaryDir temp;
+    if (!os::temporaryFolderReady(temp))
+        return kUscitaErrore;
     os::ProgramSettings impostazioni = os::programSettings();
     impostazioni.TempPath = temp.path();
     if (argc == 5)
@@ -150,7 +153,7 @@ int main(int argc, char **argv)
         return Esegui(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(), QString::fromLocal8Bit(argv[2]),
                       QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath());
     } catch (const db::Error &e) {
-        Errore(e.message());
+        Errore(MessaggioErrorePratica(e));
     } catch (const sheet::Error &e) {
         Errore(e.message());
     } catch (const xml::Error &e) {

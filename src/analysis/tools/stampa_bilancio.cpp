@@ -9,12 +9,15 @@
 #include "analysis/common/calcolo_analisi.h"
 #include "analysis/reports/stampa_bilancio_energetico.h"
 #include "archives/generators/servizi_calcolo_archivi.h"
+#include "calc/engine/pass/uscita_strumenti.h"
 #include "calc/verification/finestra_bilancio.h"
 #include "calc/verification/riepilogo_prestazione.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
 #include "platform/report/report_system.h"
 #include "project/document/documento.h"
+#include "project/document/modifiche_pratica.h"
 #include "project/document/pratica.h"
 
 #include <QFileInfo>
@@ -68,16 +71,16 @@ int main(int argc, char **argv)
         else
             argomenti << a;
     }
-    if (argomenti.size() < 2 || argomenti.size() > 3) {
-        std::fprintf(stderr, "uso: %s <documento .QVN> <file .pdf> [--zone] [cartella radice degli archivi]\n", argv[0]);
-        return 2;
-    }
+    if (const bool aiuto = os::usageAsked(argc, argv); aiuto || argomenti.size() < 2 || argomenti.size() > 3)
+        return os::printUsage(aiuto, "uso: %s <documento .QVN> <file .pdf> [--zone] [cartella radice degli archivi]", argv[0]);
     // the pages are drawn with Qt's painter, which needs a GUI application
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     QTemporaryDir temp;
+    if (!os::temporaryFolderReady(temp))
+        return kUscitaErrore;
     os::ProgramSettings impostazioni = os::readProgramSettings();
     impostazioni.TempPath = temp.path();
     if (argomenti.size() == 3)
@@ -88,7 +91,7 @@ int main(int argc, char **argv)
     } catch (const report::Error &e) {
         Errore(e.message());
     } catch (const db::Error &e) {
-        Errore(e.message());
+        Errore(MessaggioErrorePratica(e));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
     }

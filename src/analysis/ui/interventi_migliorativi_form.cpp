@@ -1,5 +1,6 @@
 #include "analysis/ui/interventi_migliorativi_form.h"
 
+#include "analysis/measures/interventi_economia.h"
 #include "analysis/measures/stampa_interventi.h"
 #include "analysis/ui/immagini_interventi.h"
 #include "analysis/ui/selezione_interventi_form.h"
@@ -23,11 +24,14 @@
 #include "project/document/visualizza_stampa.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -55,6 +59,20 @@ ui::DbLineEdit *Campo(const char *nome, ui::DataSource *sorgente, const QString 
 }
 
 QLabel *Unita(const QString &testo, QWidget *padre) { return new QLabel(testo, padre); }
+
+// The stack as large as the page it shows, not as its largest: the scroll box round the pages
+// scrolls only what the current one lacks.
+void DimensionaSullaPagina(ui::PageStack *pagine)
+{
+    const auto adatta = [pagine] {
+        for (int i = 0; i < pagine->count(); ++i)
+            pagine->widget(i)->setSizePolicy(i == pagine->currentIndex() ? QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred)
+                                                                         : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+        pagine->updateGeometry();
+    };
+    QObject::connect(pagine, &QTabWidget::currentChanged, pagine, adatta);
+    adatta();
+}
 
 } // namespace
 
@@ -113,7 +131,15 @@ TInterventiMigliorativiForm::TInterventiMigliorativiForm(Pratica &pratica, bool 
         pagine_[p.pagina] = w;
     }
     CreaPagineDettaglio();
-    destra->addWidget(PageControlTIPOINTERVENTIMIGLIOR, 1);
+    for (ui::PageStack *pagine : {PageControlTIPOINTERVENTIMIGLIOR, PageControlSTRUTTURE, PageControlGENERATORE})
+        DimensionaSullaPagina(pagine);
+    // the widest and tallest pages scroll: the window fits a small screen
+    ScrollBoxDETTAGLIO = new QScrollArea(this);
+    ScrollBoxDETTAGLIO->setObjectName(QStringLiteral("ScrollBoxDETTAGLIO"));
+    ScrollBoxDETTAGLIO->setFrameShape(QFrame::NoFrame);
+    ScrollBoxDETTAGLIO->setWidgetResizable(true);
+    ScrollBoxDETTAGLIO->setWidget(PageControlTIPOINTERVENTIMIGLIOR);
+    destra->addWidget(ScrollBoxDETTAGLIO, 1);
 
     layout->addWidget(PannelloStatoDiFatto());
     auto *pulsanti = new QHBoxLayout;
@@ -128,7 +154,11 @@ TInterventiMigliorativiForm::TInterventiMigliorativiForm(Pratica &pratica, bool 
     layout->addLayout(pulsanti);
     connect(ButtonSTAMPA, &QPushButton::clicked, this, [this] { ButtonSTAMPAClick(); });
     connect(ButtonCHIUDI, &QPushButton::clicked, this, &QDialog::accept);
-    resize(1240, 720);
+    // as large as the screen allows, up to the size the pages want
+    QSize dimensione(1240, 720);
+    if (const QScreen *schermo = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        dimensione = dimensione.boundedTo(schermo->availableGeometry().size() - QSize(16, 40));
+    resize(dimensione.expandedTo(minimumSizeHint()));
 }
 
 TInterventiMigliorativiForm::~TInterventiMigliorativiForm()
@@ -269,14 +299,19 @@ QWidget *TInterventiMigliorativiForm::PannelloStatoDiFatto()
     cxDBEditEPGLTOTALE = Campo("cxDBEditEPGLTOTALE", DataSourceDATI, QStringLiteral("EPGLRAGG"), GroupBoxTOTALE, true);
     cxDBEditCLASSETOTALE = Campo("cxDBEditCLASSETOTALE", DataSourceDATI, QStringLiteral("CLASSERAGG"), GroupBoxTOTALE, true);
     cxDBEditCOSTOTOTALE = Campo("cxDBEditCOSTOTOTALE", DataSourceDATI, QStringLiteral("COSTOCOMBUSTIBILERAGG"), GroupBoxTOTALE, true);
-    cxDBEditTEMPOTOTALE = Campo("cxDBEditTEMPOTOTALE", DataSourceDATI, QStringLiteral("TEMPORITORNORAGG"), GroupBoxTOTALE, true);
+    // shown as the print shows it: "-" for no payback
+    cxTextEditTEMPOTOTALE = new QLineEdit(GroupBoxTOTALE);
+    cxTextEditTEMPOTOTALE->setObjectName(QStringLiteral("cxTextEditTEMPOTOTALE"));
+    cxTextEditTEMPOTOTALE->setAlignment(Qt::AlignRight);
+    cxTextEditTEMPOTOTALE->setMinimumWidth(100);
+    ImpostaSolaLettura(cxTextEditTEMPOTOTALE, true);
     t->addWidget(Etichetta(QStringLiteral(" Prestazione energetica: "), GroupBoxTOTALE), 0, 0);
     t->addWidget(cxDBEditEPGLTOTALE, 0, 1);
     t->addWidget(Unita(UnitaIndice(), GroupBoxTOTALE), 0, 2);
     t->addWidget(Etichetta(QStringLiteral(" Costo totale combustibile, €:"), GroupBoxTOTALE), 1, 0);
     t->addWidget(cxDBEditCOSTOTOTALE, 1, 1);
     t->addWidget(Etichetta(QStringLiteral(" Tempo di ritorno, anni:"), GroupBoxTOTALE), 2, 0);
-    t->addWidget(cxDBEditTEMPOTOTALE, 2, 1);
+    t->addWidget(cxTextEditTEMPOTOTALE, 2, 1);
     auto *classeTotale = Etichetta(QStringLiteral(" Classe energetica: "), GroupBoxTOTALE);
     t->addWidget(classeTotale, 3, 0);
     t->addWidget(cxDBEditCLASSETOTALE, 3, 1);
@@ -309,7 +344,7 @@ QWidget *TInterventiMigliorativiForm::PannelloStatoDiFatto()
     cxGridCOMBUSTIBILI->addColumn(costo);
     // a project has a few carriers: the measures keep the height
     cxGridCOMBUSTIBILI->setMinimumHeight(90);
-    cxGridCOMBUSTIBILI->setMaximumHeight(150);
+    cxGridCOMBUSTIBILI->setMaximumHeight(110);
     c->addWidget(cxGridCOMBUSTIBILI);
     ButtonCOSTICOMBUSTIBILI = new QPushButton(QStringLiteral("Modifica costo unitario combustibili"), combustibili);
     ButtonCOSTICOMBUSTIBILI->setObjectName(QStringLiteral("ButtonCOSTICOMBUSTIBILI"));
@@ -346,6 +381,10 @@ void TInterventiMigliorativiForm::Apri()
     // the yearly cost is kept to the tenth of a cent and shown to the cent, as the total's
     dati.DBISAMTableRACCOMANDAZIONI.setOnGetText(QStringLiteral("COSTOCOMBUSTIBILE"), [](db::Field campo, bool visualizza) {
         return visualizza && !campo.isNull() ? FormattaNumero(campo.asDouble(), 2) : TestoNumeroCampo(campo, visualizza);
+    });
+    // no saving, no payback: "-" as in the print; a measure never recalculated shows nothing
+    dati.DBISAMTableRACCOMANDAZIONI.setOnGetText(QStringLiteral("TEMPORITORNO"), [](db::Field campo, bool visualizza) {
+        return visualizza && !campo.isNull() ? TestoRitornoIntervento(campo.asDouble()) : TestoNumeroCampo(campo, visualizza);
     });
     DataSourceRACCOMANDAZIONI->setTable(&dati.DBISAMTableRACCOMANDAZIONI);
     DataSourceDATIIM->setTable(&dati.DBISAMTableDATIIM);
@@ -455,6 +494,12 @@ void TInterventiMigliorativiForm::AggiornaStatoDiFatto()
     cxTextEditCLASSESTATODIFATTO->setText(dati.cClasseStatoDiFatto);
 }
 
+void TInterventiMigliorativiForm::AggiornaTotale()
+{
+    const db::Field ritorno = dati.fPraticaForm.DBISAMTableDATI.field(QStringLiteral("TEMPORITORNORAGG"));
+    cxTextEditTEMPOTOTALE->setText(ritorno.isNull() ? QString() : TestoRitornoIntervento(ritorno.asDouble()));
+}
+
 // --- following the measure table ---
 
 void TInterventiMigliorativiForm::DBISAMTableRACCOMANDAZIONIAfterScroll()
@@ -485,6 +530,7 @@ void TInterventiMigliorativiForm::DBISAMTableRACCOMANDAZIONIAfterScroll()
     }
     MostraPaginaIntervento();
     ButtonSTAMPA->setEnabled(dati.StampaAbilitata());
+    AggiornaTotale();
     inScorrimento_ = false;
 }
 

@@ -20,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace ui {
@@ -77,11 +78,13 @@ public:
     ui::DbSpinEdit *cxDBSpinANNIDETRAZIONI;
     ui::DbLineEdit *cxDBEditEPGLRAGG, *cxDBEditCLASSERAGG, *cxDBEditCOSTOCOMBUSTIBILE, *cxDBEditTEMPORITORNO;
     ui::PageStack *PageControlTIPOINTERVENTIMIGLIOR, *PageControlSTRUTTURE, *PageControlGENERATORE;
+    QScrollArea *ScrollBoxDETTAGLIO;  // the detail pages, scrolled where the screen is small
     QGroupBox *GroupBoxSTATODIFATTO, *GroupBoxTOTALE;
     ui::DbLineEdit *cxDBEditEPGLPREC;
     QLabel *LabelCLASSE;
     QLineEdit *cxTextEditCOSTOSTATODIFATTO, *cxTextEditCLASSESTATODIFATTO;
-    ui::DbLineEdit *cxDBEditEPGLTOTALE, *cxDBEditCLASSETOTALE, *cxDBEditCOSTOTOTALE, *cxDBEditTEMPOTOTALE;
+    ui::DbLineEdit *cxDBEditEPGLTOTALE, *cxDBEditCLASSETOTALE, *cxDBEditCOSTOTOTALE;
+    QLineEdit *cxTextEditTEMPOTOTALE;
     ui::DbGrid *cxGridCOMBUSTIBILI;
     QPushButton *ButtonCOSTICOMBUSTIBILI, *ButtonSTAMPA, *ButtonCHIUDI;
 
@@ -130,6 +133,7 @@ private:
     QWidget *PannelloDatiGenerali();
     QWidget *PannelloStatoDiFatto();
     void AggiornaStatoDiFatto();
+    void AggiornaTotale();  // the payback of all measures
     // Runs a verb with the after-scroll handler detached and the tree quiet, then the handler once.
     void Verbo(const std::function<void()> &azione);
 

@@ -264,12 +264,17 @@ void TInterventiMigliorativiForm::ButtonPRELEVAARCHIVIOClick()
         return;
     DataSourceDATIIM->commitControls();
     Pratica &copia = dati.fPFRaccomandazioniForm.Copia();
+    // what a structure copied into the copy takes from it
+    CondizioniStrutturaProgetto condizioni;
+    condizioni.adduttanzaEsterna = copia.nAdduttanzaExtStrutture;
+    condizioni.temperaturaInterna = 20;
+    condizioni.temperaturaEsterna = 0;
     // "OK -" or "NO -" and the code brought into the copy
     const QString risposta = tipo == 6 ? ApriTabellaInfissi(&copia, true, true, true, QString(), -1, true, this)
-                                       : ApriTabellaStrutture(&copia, true, tipo <= 2 ? 1 : 2, 20, 0, true, true, false, QString(), this);
-    const QString codice = risposta.mid(4).trimmed();
-    if (!codice.isEmpty())
-        Verbo([&] { dati.AssegnaStruttura(codice, false); });
+                                       : ApriTabellaStrutture(&copia, true, tipo <= 2 ? 1 : 2, condizioni.temperaturaInterna,
+                                                              condizioni.temperaturaEsterna, true, true, false, QString(), this);
+    if (!risposta.mid(4).trimmed().isEmpty())
+        Verbo([&] { dati.AssegnaStrutturaArchivio(risposta, condizioni); });
 }
 
 void TInterventiMigliorativiForm::ButtonMODIFICASTRUTTURAClick()
@@ -280,12 +285,15 @@ void TInterventiMigliorativiForm::ButtonMODIFICASTRUTTURAClick()
         return;
     DataSourceDATIIM->commitControls();
     Pratica &copia = dati.fPFRaccomandazioniForm.Copia();
-    db::Table &elementi = copia.DBISAMTableELEMENTI;
-    elementi.cancelRange();
-    if (!elementi.locate(kCodice, codice))
+    const std::optional<qint64> elemento = dati.PosizionaElementoIntervento();
+    if (!elemento) {
+        MostraMessaggio((tipo == 6 ? QStringLiteral("Nessun elemento della pratica usa l'infisso ")
+                                   : QStringLiteral("Nessun elemento della pratica usa la struttura "))
+                        + codice + QStringLiteral(" dell'intervento"));
         return;
+    }
     if (tipo == 6)
-        ApriTabellaInfissi(&copia, false, false, false, codice, elementi.field(kIdUnico).asInteger(), true, this);
+        ApriTabellaInfissi(&copia, false, false, false, codice, *elemento, true, this);
     else
         ApriTabellaStrutture(&copia, false, tipo <= 2 ? 1 : 2, 20,
                              dati.fPraticaForm.DBISAMTableDATI.field(QStringLiteral("TEMPERATURA")).asDouble(), false, false,

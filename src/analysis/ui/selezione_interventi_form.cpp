@@ -4,16 +4,20 @@
 #include "analysis/ui/immagini_interventi.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
+#include "platform/ui/item_state.h"
 #include "project/document/pratica.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -48,6 +52,7 @@ TElencoSpunteForm::TElencoSpunteForm(QWidget *parent) : QDialog(parent)
     cxTreeList->setExpandsOnDoubleClick(false);
     cxTreeList->header()->setStretchLastSection(true);
     cxTreeList->installEventFilter(this);
+    cxTreeList->viewport()->installEventFilter(this);
     connect(cxTreeList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *nodo) { CambiaSpunta(nodo); });
     layout->addWidget(cxTreeList, 1);
     auto *pulsanti = new QHBoxLayout;
@@ -131,12 +136,46 @@ void TElencoSpunteForm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+QTreeWidgetItem *TElencoSpunteForm::NodoDellaCasella(const QPoint &punto) const
+{
+    QTreeWidgetItem *nodo = cxTreeList->itemAt(punto);
+    const int stato = Stato(nodo);
+    if (!nodo || (stato != kNodoLibero && stato != kNodoSpuntato))
+        return nullptr;
+    return ui::stateImageRect(*cxTreeList, cxTreeList->indexFromItem(nodo)).contains(punto) ? nodo : nullptr;
+}
+
 bool TElencoSpunteForm::eventFilter(QObject *oggetto, QEvent *evento)
 {
     if (oggetto == cxTreeList && evento->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
         CambiaSpunta(cxTreeList->currentItem());
         return true;
+    }
+    if (oggetto == cxTreeList->viewport()) {
+        const auto *mouse = static_cast<QMouseEvent *>(evento);
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+            casellaPremuta_ = mouse->button() == Qt::LeftButton ? NodoDellaCasella(mouse->position().toPoint()) : nullptr;
+            break;
+        case QEvent::MouseButtonRelease: {
+            QTreeWidgetItem *premuta = std::exchange(casellaPremuta_, nullptr);
+            if (mouse->button() == Qt::LeftButton && premuta && NodoDellaCasella(mouse->position().toPoint()) == premuta) {
+                cxTreeList->setCurrentItem(premuta);
+                CambiaSpunta(premuta);
+            }
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            // on the box the first click of the two ticked it: the second does nothing more
+            if (NodoDellaCasella(mouse->position().toPoint())) {
+                casellaPremuta_ = nullptr;
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
     }
     return QDialog::eventFilter(oggetto, evento);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The two tick lists of the improvement measures: "Selezione interventi migliorativi" (the kinds
 // to append, those already present greyed) and "Seleziona impianto termico" (one or more plants of
-// the project). A node is ticked and unticked by a double click or the Space key; group and greyed
-// nodes never change. "OK" is enabled while something is ticked and gives the ticked codes, each
+// the project). A node is ticked and unticked by a click on its box, a double click or the Space
+// key; group and greyed nodes never change. "OK" is enabled while something is ticked and gives the ticked codes, each
 // followed by ";", in the list's order; "Annulla" gives nothing.
 
 #include <QDialog>
@@ -10,6 +10,7 @@
 
 class Pratica;
 class QLabel;
+class QPoint;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -40,6 +41,9 @@ protected:
 
 private:
     void ImpostaStato(QTreeWidgetItem *nodo, int stato);
+    // The tickable node whose box lies under the point of the list's viewport.
+    QTreeWidgetItem *NodoDellaCasella(const QPoint &punto) const;
+    QTreeWidgetItem *casellaPremuta_ = nullptr;
     void Conferma();
     bool riempito_ = false;
 };

@@ -152,6 +152,11 @@ void CopiaGeneratoreInPratica(Pratica &pratica, db::Table &archivio, const std::
         CopiaRigaGeneratore(archivio, generatore,
                             {QStringLiteral("ORDINE"), QStringLiteral("PRIORITA"), QStringLiteral("TIPO"),
                              QStringLiteral("IDIMPIANTO")});
+        // The archive states the generator's hot-water efficiency as a value of its own (it has no
+        // choice from Prospetto 31): the maker's, kept, and not replaced by the table's.
+        const db::Field acs = archivio.field(QStringLiteral("ACSETAGN"));
+        if (!acs.isNull() && acs.asDouble() > 0)
+            generatore.field(QStringLiteral("ACSETAGNPRODUTTORE")).setBool(true);
         generatore.post();
 
         db::Table nodo(progetto, QStringLiteral("EDIFICIO"));

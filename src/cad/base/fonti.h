@@ -5,6 +5,7 @@
 #include "cad/base/riga_messaggi.h"
 
 #include <QString>
+#include <QHash>
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -37,6 +38,9 @@ std::vector<TrattoFonte> ACapoFonte(const InfoFonte &fonte);
 struct ElencoFontiWindows {
     QStringList FontiWindows;
     QStringList FileFontiWindows;
+    // Every face file of the families above (bold, italic ...), by its upper-case file name: the
+    // position of its family. A drawing naming the italic face's file finds its family.
+    QHash<QString, int> FacceFontiWindows;
 };
 
 // Called while a font file is read with the position reached and the file size.

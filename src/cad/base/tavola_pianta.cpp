@@ -90,15 +90,21 @@ std::optional<double> ScriviCalibrazioneTavola(const QString &cartella, const QS
     }
 }
 
-bool ScriviAngoloTavola(const QString &cartella, const QString &fileDisegno, double angolo, QString &errore)
+namespace {
+
+// Runs the statement on the plan's row: ?1 the row's key, ?2 the value when one is given. False
+// (with the reason) when no row has that key.
+bool suRigaTavola(const QString &cartella, const QString &fileDisegno, QString &errore, const QString &istruzione,
+                  std::optional<double> valore = std::nullopt)
 {
     try {
         const auto aperta = apriTavole(cartella, fileDisegno, errore);
         if (!aperta)
             return false;
-        db::Query q(aperta->first, QStringLiteral("UPDATE TAVOLE SET ANGOLO = ?1 WHERE IDTAVOLA = ?2"));
-        q.bind(1, angolo);
-        q.bind(2, aperta->second);
+        db::Query q(aperta->first, istruzione);
+        q.bind(1, aperta->second);
+        if (valore)
+            q.bind(2, *valore);
         if (q.exec() == 0) {
             errore = rigaTavolaMancante(fileDisegno);
             return false;
@@ -108,6 +114,19 @@ bool ScriviAngoloTavola(const QString &cartella, const QString &fileDisegno, dou
         errore = QString::fromUtf8(e.what());
         return false;
     }
+}
+
+}  // namespace
+
+bool EliminaRigaTavola(const QString &cartella, const QString &fileDisegno, QString &errore)
+{
+    return suRigaTavola(cartella, fileDisegno, errore, QStringLiteral("DELETE FROM TAVOLE WHERE IDTAVOLA = ?1"));
+}
+
+bool ScriviAngoloTavola(const QString &cartella, const QString &fileDisegno, double angolo, QString &errore)
+{
+    return suRigaTavola(cartella, fileDisegno, errore, QStringLiteral("UPDATE TAVOLE SET ANGOLO = ?2 WHERE IDTAVOLA = ?1"),
+                        angolo);
 }
 
 }  // namespace cad

@@ -25,6 +25,9 @@ std::optional<RigaTavola> LeggiRigaTavola(const QString &cartella, const QString
 // ANGOLO; nothing (with the reason) when there is no such row.
 std::optional<double> ScriviCalibrazioneTavola(const QString &cartella, const QString &fileDisegno, double fattore,
                                                QString &errore);
+// Deletes the plan's row (a plan whose background was cancelled at its start); false (with the
+// reason) when there is no such row.
+bool EliminaRigaTavola(const QString &cartella, const QString &fileDisegno, QString &errore);
 // Writes ANGOLO of the plan's row; false (with the reason) when there is no such row.
 bool ScriviAngoloTavola(const QString &cartella, const QString &fileDisegno, double angolo, QString &errore);
 

@@ -4,6 +4,7 @@
 #include "cad/geometry/costruttori.h"
 #include "cad/geometry/geometria_piana.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -20,18 +21,6 @@ int layerVani(const ContestoDisegno &ctx)
 }
 
 bool polilinea(const InfoEntita &r) { return r.testata() && r.Entita == QChar(entita::Polilinea); }
-
-// A text's claim to name the room: its letters, none for an area ("mq", "m.q") or a formula.
-int punteggioTesto(const QString &testo)
-{
-    const QString maiuscolo = testo.toUpper();
-    if (maiuscolo.contains(QLatin1String("MQ")) || maiuscolo.contains(QLatin1String("M.Q"))
-        || maiuscolo.contains(QLatin1Char('=')))
-        return 0;
-    return int(std::count_if(testo.begin(), testo.end(), [](QChar c) {
-        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-    }));
-}
 
 // Corners rounded to the millimetre: a room by the set of its corners, a side or an opening by
 // its two ends in either order.
@@ -55,7 +44,55 @@ QString chiaveContorno(std::vector<QString> punti)
     return chiave;
 }
 
+// The words of a measure: units and the names of quantities, which make a line with a number in
+// it a measure rather than a name.
+bool parolaMisura(const QString &parola)
+{
+    static const QStringList parole = {
+        QStringLiteral("M"),       QStringLiteral("CM"),       QStringLiteral("MM"),        QStringLiteral("DM"),
+        QStringLiteral("KM"),      QStringLiteral("MQ"),       QStringLiteral("MC"),        QStringLiteral("ML"),
+        QStringLiteral("MT"),      QStringLiteral("MTS"),      QStringLiteral("H"),         QStringLiteral("HT"),
+        QStringLiteral("L"),       QStringLiteral("S"),        QStringLiteral("V"),         QStringLiteral("X"),
+        QStringLiteral("KW"),      QStringLiteral("W"),        QStringLiteral("SUP"),       QStringLiteral("SUPERF"),
+        QStringLiteral("SUPERFICIE"), QStringLiteral("VOL"),   QStringLiteral("VOLUME"),    QStringLiteral("ALT"),
+        QStringLiteral("ALTEZZA"), QStringLiteral("PERIMETRO"), QStringLiteral("QUOTA"),    QStringLiteral("LUNGHEZZA"),
+        QStringLiteral("LARGHEZZA"), QStringLiteral("SPESSORE"), QStringLiteral("SP"),      QStringLiteral("DIM"),
+        QStringLiteral("AREA"),    QStringLiteral("UTILE"),    QStringLiteral("NETTA"),     QStringLiteral("LORDA")};
+    return parole.contains(parola);
+}
+
 }  // namespace
+
+int PunteggioNomeVano(const QString &riga)
+{
+    const QString maiuscola = riga.toUpper();
+    // A formula, an area or a volume: a measure.
+    static const QRegularExpression unitaArea(QStringLiteral("M\\.?\\s?Q|M[²³]|(^|[^A-Z])M[23]($|[^0-9A-Z])"));
+    if (maiuscola.contains(QLatin1Char('=')) || unitaArea.match(maiuscola).hasMatch())
+        return 0;
+    bool cifre = false, misura = false;
+    int lettere = 0;
+    QString parola;
+    const auto chiudi = [&] {
+        if (parola.isEmpty())
+            return;
+        if (parolaMisura(parola))
+            misura = true;
+        else if (parola.size() >= 2)  // a lone letter names nothing: "P.T.", "80 x 210"
+            lettere += int(parola.size());
+        parola.clear();
+    };
+    for (const QChar c : maiuscola) {
+        if (c.isLetter()) {
+            parola += c;
+            continue;
+        }
+        chiudi();
+        cifre = cifre || c.isDigit();
+    }
+    chiudi();
+    return cifre && misura ? 0 : lettere;
+}
 
 TolleranzaTemporanea::TolleranzaTemporanea(ContestoDisegno &ctx, double tolleranza)
     : ctx_(ctx), precedente_(ctx.TolleranzaGeometrica)
@@ -155,23 +192,39 @@ CPolig GestioneVani::poligonoPercorso(const PercorsoVano &percorso) const
     return p;
 }
 
-QString GestioneVani::descrizioneVano(const PercorsoVano &percorso)
+QString GestioneVani::descrizioneVano(const PercorsoVano &percorso, const QString &chiave, bool crea)
 {
+    const auto trovata = descrizioniPrecedenti_.find(chiave);
+    const QString precedente = trovata == descrizioniPrecedenti_.end() ? QString() : trovata->second;
     CPolig p = poligonoPercorso(percorso);
     if (p.Check(kMezzaTolleranzaVani) > esito_poligono::Corretto)
-        return {};
+        return precedente;
+    // Of the lines of the texts inside, the one that looks most like a name (the first of equal
+    // ones); a line that looks like none (a height, an area, a dimension) names nothing.
     QString scelta;
-    int migliore = -1;
+    int migliore = 0;
+    bool daTesto = false;
     for (const auto &r : ctx_.ListaEntita) {
         if (!r->testata() || r->Entita != QChar(entita::Testo) || r->Testo.isEmpty()
             || p.PntInside(r->Est1, r->Nord1, false) != esito_poligono::Interno)
             continue;
-        const int punti = punteggioTesto(r->Testo);
-        if (punti > migliore) {
-            migliore = punti;
-            scelta = r->Testo;
+        for (const QString &riga : r->Testo.split(QLatin1Char('\n'))) {
+            const QString nome = riga.trimmed();
+            daTesto = daTesto || nome == precedente.trimmed();
+            const int punti = PunteggioNomeVano(nome);
+            if (punti > migliore) {
+                migliore = punti;
+                scelta = nome;
+            }
         }
     }
+    // A name the user gave the room stays: one other than the name the last detection gave it,
+    // or, for a drawing just opened, one that no text inside holds.
+    const auto dato = nomiDati_.find(chiave);
+    if (!precedente.trimmed().isEmpty() && (dato != nomiDati_.end() ? dato->second != precedente : !daTesto))
+        return precedente;
+    if (crea)
+        nomiDati_[chiave] = scelta;
     return scelta;
 }
 
@@ -276,6 +329,7 @@ void GestioneVani::ricordaIdentita()
 {
     identitaPrecedenti_.clear();
     identitaDate_.clear();
+    descrizioniPrecedenti_.clear();
     const int vano = layerVani(ctx_);
     if (vano < 0)
         return;
@@ -300,6 +354,7 @@ void GestioneVani::ricordaIdentita()
                 punti.push_back(chiavePunto(l[std::size_t(k)]->Est1, l[std::size_t(k)]->Nord1));
             const QString chiave = chiaveContorno(std::move(punti));
             identitaPrecedenti_.emplace(chiave, m.ID);
+            descrizioniPrecedenti_.emplace(chiave, m.Descrizione);
             chiaviVani[m.ID] = chiave;
             piu = std::max(piu, m.ID);
             for (int k = i + 2; k <= ultimo; ++k) {
@@ -343,8 +398,9 @@ RisultatoVani GestioneVani::RilevaVani(bool crea)
     ElencoVani.clear();
     ElencoAperture.clear();
     AggiornaProssimoIDElemento(ctx_.ListaEntita);
+    // The rooms found before, by their corners: their identifiers and the names given them.
+    ricordaIdentita();
     if (crea) {
-        ricordaIdentita();
         const int oltre = ProssimoIDElemento;
         eliminaPolilineeVani();
         AggiornaProssimoIDElemento(ctx_.ListaEntita);
@@ -389,15 +445,15 @@ RisultatoVani GestioneVani::RilevaVani(bool crea)
         v.Area = area;
         v.Perimetro = perimetro;
         v.Muri = int(Percorso.Lati.size());
-        v.Descrizione = descrizioneVano(Percorso);
+        std::vector<QString> punti;
+        for (int n : Percorso.Nodi)
+            punti.push_back(chiavePunto(Grafo.NodiVani()[std::size_t(n)].X, Grafo.NodiVani()[std::size_t(n)].Y));
+        chiaveVano_ = chiaveContorno(std::move(punti));
+        v.Descrizione = descrizioneVano(Percorso, chiaveVano_, crea);
         for (int n : Percorso.Nodi)
             v.Contorno.push_back({Grafo.NodiVani()[std::size_t(n)].X, Grafo.NodiVani()[std::size_t(n)].Y});
         esito.AreaVani += area;
         if (crea) {
-            std::vector<QString> punti;
-            for (int n : Percorso.Nodi)
-                punti.push_back(chiavePunto(Grafo.NodiVani()[std::size_t(n)].X, Grafo.NodiVani()[std::size_t(n)].Y));
-            chiaveVano_ = chiaveContorno(std::move(punti));
             v.ID = identita(chiaveVano_);
             CreaPolilineaVano(v.Descrizione, v.ID, area, perimetro, nord);
         }

@@ -50,6 +50,12 @@ struct RisultatoVani {
     bool ConNord = false;   // false: orientations take the drawing's east axis as north
 };
 
+// How much a line of text looks like the name of a room: the letters of its words of two letters
+// or more ("WC", "Camera 2"); 0 for a measure, which names nothing: a formula ("H=2.60"), an area
+// or a volume ("10 m2", "12,5 mq", "30 m³"), a number with a unit or the name of a quantity
+// ("2.70 m", "Sup. 12,50", "80 x 210"), a line of lone letters and numbers ("P.T.", "+0.00").
+int PunteggioNomeVano(const QString &riga);
+
 // Raises the drawing's geometric tolerance for a while; the old value comes back however the
 // scope is left.
 class TolleranzaTemporanea {
@@ -78,6 +84,8 @@ public:
     void CostruisciElencoVani();
     // Each opening copy takes the wall it lies on; each wall side and opening the room behind it.
     void CollegaApertureVaniAdiacenti();
+    // Another drawing: the names given to the rooms of the last one are forgotten.
+    void DisegnoCambiato() { nomiDati_.clear(); }
     // ModoComputo := some record lies on "VANO".
     bool EsistonoVani();
     // Measurement mode: the element layers frozen, "VANO" thawed and current; editing mode the
@@ -102,7 +110,10 @@ private:
     void eliminaPolilineeVani();
     void costruisciGrafo();
     void raccogliAperture();
-    QString descrizioneVano(const PercorsoVano &percorso);
+    // The room's name: the line of a text inside it that looks most like a name, or the name the
+    // room of those corners had, when the user gave it. `crea`: the name is written, and the next
+    // detection knows it as the one it gave.
+    QString descrizioneVano(const PercorsoVano &percorso, const QString &chiave, bool crea);
     void CreaPolilineaVano(const QString &descrizione, int idVano, double area, double perimetro, double nord);
     void AssegnaApertureVano(int idVano, bool crea, int &porte, int &infissi);
     CPolig poligonoPercorso(const PercorsoVano &percorso) const;
@@ -115,6 +126,8 @@ private:
 
     ContestoDisegno &ctx_;
     std::unordered_map<QString, int> identitaPrecedenti_;
+    std::unordered_map<QString, QString> descrizioniPrecedenti_;  // by the room's corners
+    std::unordered_map<QString, QString> nomiDati_;               // the names detections gave, by the corners
     std::set<int> identitaDate_;
     QString chiaveVano_;  // of the room being written
 };

@@ -48,9 +48,10 @@ struct ElementoScritto {
 
 class ScritturaPlanimetria {
 public:
-    ScritturaPlanimetria(db::DatabasePtr pratica, db::DatabasePtr archivi, int idTavola, int idZona)
+    ScritturaPlanimetria(db::DatabasePtr pratica, db::DatabasePtr archivi, int idTavola, int idZona,
+                         const std::map<int, double> &lunghezze)
         : pratica_(std::move(pratica)), archivi_(std::move(archivi)), tavola_(idTavola), zona_(idZona),
-          elementi_(pratica_, QStringLiteral("ELEMENTI"))
+          lunghezze_(lunghezze), elementi_(pratica_, QStringLiteral("ELEMENTI"))
     {
         elementi_.open();
         for (int k = 1; k <= 4; ++k)
@@ -75,8 +76,16 @@ private:
     QString CopiaStrutturaInPratica(const QString &codicePrefissato, int tipo);
     void numeraERiduci();
 
+    // The element's length as the drawing has it, when the row's, to the centimetre, is that one.
+    double lunghezza(const RigaPlanimetria &r) const
+    {
+        const auto l = lunghezze_.find(r.IDENTITA);
+        return l != lunghezze_.end() && std::abs(l->second - r.LUNGHEZZA) <= 0.005 + 1e-9 ? l->second : r.LUNGHEZZA;
+    }
+
     db::DatabasePtr pratica_, archivi_;
     int tavola_, zona_;
+    const std::map<int, double> &lunghezze_;
     db::Table elementi_;
     std::array<std::unique_ptr<db::Table>, 5> voci_;
     std::map<int, qint64> mappaVani_;          // plan room IDENTITA -> EDIFICIO IDUNICO
@@ -164,6 +173,8 @@ void ScritturaPlanimetria::scriviVani(const std::vector<RigaPlanimetria> &righe)
         edificio.field(QStringLiteral("DESCRIZIONEBREVE")).setString(v.DESCRIZIONE.left(40));
         edificio.field(QStringLiteral("SUPERFICIENETTA")).setDouble(v.SUPERFICIENETTA);
         edificio.field(QStringLiteral("ALTEZZAMEDIA")).setDouble(v.ALTEZZA);
+        // The room's net volume is known already: its height times its area.
+        edificio.field(QStringLiteral("VOLUMENETTO")).setDouble(due(v.ALTEZZA * v.SUPERFICIENETTA));
         // The plan room it comes from: the next export finds its lighting data by it.
         edificio.field(QStringLiteral("IDUNICOCAD")).setInteger(v.IDENTITA);
         edificio.post();
@@ -324,15 +335,16 @@ qint64 ScritturaPlanimetria::ScriviElemento(const RigaPlanimetria &r, qint64 chi
         }
     }
 
+    const double l = lunghezza(r);
     if (str || sol) {
         campo("LUNGHEZZAPARETECOMPLESSA").setDouble(r.LUNGHEZZA);
         e.ALTEZZA = 1.0;
         if (altezza > 0) {
             campo("ALTEZZAPARETECOMPLESSA").setDouble(altezza);
-            e.DIMENSIONE = due(r.LUNGHEZZA * altezza);
+            e.DIMENSIONE = due(l * altezza);
         } else {
             campo("ALTEZZAPARETECOMPLESSA").setDouble(r.ALTEZZA);
-            e.DIMENSIONE = str ? due(r.ALTEZZA * r.LUNGHEZZA) : due(r.SUPERFICIENETTA);
+            e.DIMENSIONE = str ? due(r.ALTEZZA * l) : due(r.SUPERFICIENETTA);
         }
     } else if (inf) {
         e.DIMENSIONE = due(r.LUNGHEZZA);
@@ -522,14 +534,14 @@ void ScritturaPlanimetria::numeraERiduci()
 }  // namespace
 
 EsitoScritturaPlanimetria ScriviPlanimetriaInPratica(const QString &cartellaLavoro, const QString &cartellaArchivi,
-                                                     int idTavola, int idZona)
+                                                     int idTavola, int idZona, const std::map<int, double> &lunghezze)
 {
     try {
         db::DatabasePtr pratica = db::Database::openFolder(cartellaLavoro);
         db::DatabasePtr archivi;
         if (!cartellaArchivi.isEmpty() && db::Database::folderHasTable(cartellaArchivi, QStringLiteral("STRUTTUREV")))
             archivi = db::Database::openFolder(cartellaArchivi);
-        ScritturaPlanimetria scrittura(pratica, archivi, idTavola, idZona);
+        ScritturaPlanimetria scrittura(pratica, archivi, idTavola, idZona, lunghezze);
         return scrittura.Esegui();
     } catch (const db::Error &e) {
         EsitoScritturaPlanimetria esito;

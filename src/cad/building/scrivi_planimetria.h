@@ -5,6 +5,7 @@
 // into the project; the elements numbered and the openings taken off their walls' areas.
 
 #include <QString>
+#include <map>
 
 namespace cad {
 
@@ -16,9 +17,12 @@ struct EsitoScritturaPlanimetria {
 };
 
 // One transaction: a failure leaves every table as it was. `cartellaArchivi` is the shared
-// archives' folder (may be empty: "ARC." items are then not copied).
+// archives' folder (may be empty: "ARC." items are then not copied). `lunghezze` are the
+// elements' lengths as the drawing has them, by IDENTITA (LunghezzeElementi): the areas are
+// worked out from them, not from the rows' lengths to the centimetre.
 EsitoScritturaPlanimetria ScriviPlanimetriaInPratica(const QString &cartellaLavoro, const QString &cartellaArchivi,
-                                                     int idTavola, int idZona);
+                                                     int idTavola, int idZona,
+                                                     const std::map<int, double> &lunghezze = {});
 
 // The item kinds of the copy into the project.
 namespace tipo_voce {

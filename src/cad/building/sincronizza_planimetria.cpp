@@ -323,6 +323,37 @@ QString GiveMeDescConfine(db::Database &database, int idZona)
     return q.eof() ? QString() : q.field(QStringLiteral("DESCRIZIONEBREVE")).asString();
 }
 
+std::map<int, double> LunghezzeElementi(const ContestoDisegno &ctx)
+{
+    std::map<int, double> lunghezze;
+    const int vano = CercaNomeLayer(QLatin1String(LayerElementi[tipo_elemento::Vano]), ctx.ListaLayer);
+    const ListaRecord &l = ctx.ListaEntita;
+    for (int i = 0; vano >= 0 && i < int(l.size()); ++i) {
+        const InfoEntita &testa = *l[std::size_t(i)];
+        if (!testa.testata() || !polilineaSuVano(testa, vano))
+            continue;
+        const int ultimo = UltimoRecordEntita(l, i);
+        Mur_Entita m;
+        const int tipo = LeggiAttributiElemento(l, i, m);
+        if ((tipo == tipo_elemento::Porta || tipo == tipo_elemento::Finestra) && ultimo >= i + 2) {
+            // An opening's copy: its two vertices.
+            const InfoEntita &a = *l[std::size_t(i + 1)], &b = *l[std::size_t(ultimo)];
+            lunghezze[m.ID] = Distanza2D(a.Est1, a.Nord1, b.Est1, b.Nord1);
+        } else if (tipo == tipo_elemento::Vano) {
+            // A wall side ends at the vertex that carries it.
+            for (int k = i + 2; k <= ultimo; ++k) {
+                Mur_Entita lato;
+                const int t = LeggiAttributiElemento(l, k, lato);
+                if (t >= tipo_elemento::MuroEsterno && t <= tipo_elemento::MuroDivisorio)
+                    lunghezze[lato.ID] = Distanza2D(l[std::size_t(k - 1)]->Est1, l[std::size_t(k - 1)]->Nord1,
+                                                    l[std::size_t(k)]->Est1, l[std::size_t(k)]->Nord1);
+            }
+        }
+        i = ultimo;
+    }
+    return lunghezze;
+}
+
 EsitoSincronizzazione SincronizzaPratica(ContestoDisegno &ctx, GestioneVani &vani, const QString &cartellaLavoro,
                                          const QString &fileDisegno)
 {
@@ -365,6 +396,7 @@ EsitoSincronizzazione SincronizzaPratica(ContestoDisegno &ctx, GestioneVani &van
         }
         tabella.close();
         transazione.commit();
+        esito.Lunghezze = LunghezzeElementi(ctx);
         esito.Riuscita = true;
     } catch (const db::Error &e) {
         esito.Riuscita = false;

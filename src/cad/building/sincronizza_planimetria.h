@@ -9,6 +9,7 @@
 #include "cad/building/rilevamento_vani.h"
 
 #include <functional>
+#include <map>
 
 namespace cad {
 
@@ -18,7 +19,12 @@ struct EsitoSincronizzazione {
     int IDTavola = 0, IDZona = 0;
     int Vani = 0;         // room rows written, combined rooms included
     bool ConNord = true;  // false: the drawing has no north symbol
+    std::map<int, double> Lunghezze;  // LunghezzeElementi of the drawing
 };
+
+// The lengths of the wall sides and openings of the room polylines (the layer "VANO") by their
+// element's ID, as the drawing has them: the plan's rows keep them to the centimetre only.
+std::map<int, double> LunghezzeElementi(const ContestoDisegno &ctx);
 
 // The rows of the plan from the room polylines of the drawing (the layer "VANO"), given the plan's
 // rows of the previous synchronisation. `descrizioneZona` names a zone by its key;

@@ -117,47 +117,155 @@ void TrasformaPuntoBlocco(double &est, double &nord, double &quota, double insEs
     quota += insQuota;
 }
 
-void EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const ListaRecord &definizioni,
-                                 int indice, int modo)
+PosaBlocco PosaBlocco::Riferimento(double insEst, double insNord, double insQuota, double scalaX, double scalaY,
+                                   double scalaZ, double rotazione)
 {
-    EstensioneRiferimentoBlocco(ctx, riferimenti, definizioni, indice, modo,
-                                CercaDefinizioneBlocco(definizioni, riferimenti[indice]->Testo));
+    PosaBlocco p;
+    const double c = std::cos(rotazione), s = std::sin(rotazione);
+    p.A = scalaX * c, p.B = -scalaY * s, p.C = scalaX * s, p.D = scalaY * c;
+    p.E = insEst, p.F = insNord;
+    p.ScalaQuota = scalaZ, p.Quota = insQuota;
+    p.Rotazione = rotazione, p.ScalaX = scalaX, p.ScalaY = scalaY;
+    return p;
 }
 
-void EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const ListaRecord &definizioni,
-                                 int indice, int modo, int testa)
+PosaBlocco PosaBlocco::Dopo(const PosaBlocco &i) const
 {
-    const InfoEntita &rif = *riferimenti[indice];
-    if (testa < 0)
-        return;
+    PosaBlocco p;
+    p.A = A * i.A + B * i.C, p.B = A * i.B + B * i.D;
+    p.C = C * i.A + D * i.C, p.D = C * i.B + D * i.D;
+    p.E = A * i.E + B * i.F + E, p.F = C * i.E + D * i.F + F;
+    p.ScalaQuota = ScalaQuota * i.ScalaQuota, p.Quota = ScalaQuota * i.Quota + Quota;
+    // The turn of the block's east axis, its length, and the north scale that keeps the area and
+    // the mirroring.
+    p.Rotazione = std::atan2(p.C, p.A);
+    p.ScalaX = std::hypot(p.A, p.C);
+    p.ScalaY = p.ScalaX > 0 ? (p.A * p.D - p.B * p.C) / p.ScalaX : std::hypot(p.B, p.D);
+    return p;
+}
+
+void PosaBlocco::Applica(double &est, double &nord) const
+{
+    const double e = est, n = nord;
+    est = A * e + B * n + E;
+    nord = C * e + D * n + F;
+}
+
+void PosaBlocco::Applica(double &est, double &nord, double &quota) const
+{
+    Applica(est, nord);
+    quota = ScalaQuota * quota + Quota;
+}
+
+std::optional<RiferimentoAnnidato> LeggiRiferimentoAnnidato(const InfoEntita &r)
+{
+    if (r.Entita != QChar(entita::Conservata) || !r.Conservato
+        || r.Testo.compare(QLatin1String("INSERT"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    RiferimentoAnnidato a;
+    double e = 0, n = 0, q = 0, sx = 1, sy = 1, sz = 1, rotazione = 0, ez = 1;
+    bool nome = false;
+    for (const CoppiaDXF &c : r.Conservato->Coppie) {
+        // The entity's own pairs: its attributes follow from the next keyword on.
+        if (c.Codice == 0 && nome)
+            break;
+        bool ok = true;
+        const double v = c.Codice == 2 || c.Codice == 0 ? 0 : c.Valore.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(v))
+            continue;
+        switch (c.Codice) {
+        case 2: a.Nome = c.Valore, nome = true; break;
+        case 10: e = v; break;
+        case 20: n = v; break;
+        case 30: q = v; break;
+        case 41: sx = v; break;
+        case 42: sy = v; break;
+        case 43: sz = v; break;
+        case 50: rotazione = v * M_PI / 180; break;
+        case 230: ez = v; break;
+        default: break;
+        }
+    }
+    if (a.Nome.trimmed().isEmpty())
+        return std::nullopt;
+    a.Posa = PosaBlocco::Riferimento(e, n, q, sx, sy, sz, rotazione);
+    // Seen from below (extrusion 0, 0, -1) the reference's plane is the drawing's mirrored east.
+    if (ez < 0) {
+        PosaBlocco specchio;
+        specchio.A = -1, specchio.ScalaQuota = -1;
+        a.Posa = specchio.Dopo(a.Posa);
+    }
+    return a;
+}
+
+namespace {
+
+// The box of what the definition at `testa` draws when placed so, its nested references
+// followed; nothing when it draws nothing. The drawing extents are left as they were.
+std::optional<Estensione> estensioneDefinizione(ContestoDisegno &ctx, const ListaRecord &definizioni, int testa,
+                                                const PosaBlocco &posa, std::vector<int> &pila)
+{
     Estensione &e = ctx.Vista.EstensioneDisegno;
     const Estensione salvata = e;
-    e = Estensione();
-    // With mode 0 the block's own entities start the box; otherwise it holds the block origin.
-    int ordinale = modo == 0 ? 0 : 1;
+    std::optional<Estensione> totale;
+    pila.push_back(testa);
     const int fine = FineDefinizioneBlocco(definizioni, testa);
     for (int i = testa + 1; i < fine; ++i) {
         const InfoEntita &r = *definizioni[i];
-        if (!r.testata() || !HaEstensione(r, false))
+        if (!r.testata() || r.Congelato != 0)
             continue;
-        i = AggiornaEstensioneEntita(ctx, i, ++ordinale, definizioni, false);
+        if (const std::optional<RiferimentoAnnidato> a = LeggiRiferimentoAnnidato(r)) {
+            const int interna = CercaDefinizioneBlocco(definizioni, a->Nome);
+            if (interna >= 0 && int(pila.size()) < kProfonditaBlocchi
+                && std::find(pila.begin(), pila.end(), interna) == pila.end())
+                if (const auto box = estensioneDefinizione(ctx, definizioni, interna, posa.Dopo(a->Posa), pila))
+                    UnisciEstensione(totale, *box);
+            continue;
+        }
+        // Entities kept as their file gave them (dimensions, other programs' hatches) are not
+        // drawn inside a block.
+        if (!HaEstensione(r, false) || r.Entita == QChar(entita::Conservata))
+            continue;
+        const MisuraInPosa inPosa(posa);
+        e = Estensione();
+        i = AggiornaEstensioneEntita(ctx, i, 1, definizioni, false);
+        UnisciEstensione(totale, e);
     }
-    const Estensione box = e;
-    struct Angolo {
-        double e, n, q;
-    };
-    Angolo angoli[] = {{box.MinEst, box.MinNord, box.MinQuota},
-                       {box.MaxEst, box.MinNord, box.MinQuota},
-                       {box.MaxEst, box.MaxNord, box.MaxQuota},
-                       {box.MinEst, box.MaxNord, box.MaxQuota}};
-    for (Angolo &a : angoli)
-        TrasformaPuntoBlocco(a.e, a.n, a.q, rif.Est1, rif.Nord1, rif.Quota1, rif.Est2, rif.Nord2, rif.Quota2, rif.Ang1);
-    e = modo <= 1 ? Estensione{angoli[0].e, angoli[0].n, angoli[0].q, angoli[0].e, angoli[0].n, angoli[0].q} : salvata;
-    for (const Angolo &a : angoli) {
-        e.MinEst = std::min(e.MinEst, a.e), e.MaxEst = std::max(e.MaxEst, a.e);
-        e.MinNord = std::min(e.MinNord, a.n), e.MaxNord = std::max(e.MaxNord, a.n);
-        e.MinQuota = std::min(e.MinQuota, a.q), e.MaxQuota = std::max(e.MaxQuota, a.q);
+    pila.pop_back();
+    e = salvata;
+    return totale;
+}
+
+}  // namespace
+
+bool EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const ListaRecord &definizioni,
+                                 int indice, int modo)
+{
+    return EstensioneRiferimentoBlocco(ctx, riferimenti, definizioni, indice, modo,
+                                       CercaDefinizioneBlocco(definizioni, riferimenti[indice]->Testo));
+}
+
+bool EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const ListaRecord &definizioni,
+                                 int indice, int modo, int testa)
+{
+    if (testa < 0)
+        return false;
+    const InfoEntita &rif = *riferimenti[indice];
+    std::vector<int> pila;
+    const std::optional<Estensione> box = estensioneDefinizione(
+        ctx, definizioni, testa,
+        PosaBlocco::Riferimento(rif.Est1, rif.Nord1, rif.Quota1, rif.Est2, rif.Nord2, rif.Quota2, rif.Ang1), pila);
+    if (!box)
+        return false;
+    Estensione &e = ctx.Vista.EstensioneDisegno;
+    if (modo <= 1) {
+        e = *box;
+    } else {
+        std::optional<Estensione> totale = e;
+        UnisciEstensione(totale, *box);
+        e = *totale;
     }
+    return true;
 }
 
 bool BloccoUsatoNelDisegno(const ContestoDisegno &ctx, const QString &nome)

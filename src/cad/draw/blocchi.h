@@ -4,6 +4,8 @@
 
 #include "cad/geometry/contesto_disegno.h"
 
+#include <optional>
+
 namespace cad {
 
 // The index of the definition whose name equals the name, both trimmed, in any letter case; -1.
@@ -27,12 +29,41 @@ int CreaEntitaBlocco(ContestoDisegno &ctx, ListaRecord &lista, const QString &no
 void TrasformaPuntoBlocco(double &est, double &nord, double &quota, double insEst, double insNord, double insQuota,
                           double scalaX, double scalaY, double scalaZ, double rotazione);
 
+// Where a reference puts the points of its block: east = A x + B y + E, north = C x + D y + F,
+// height = ScalaQuota z + Quota. Curves and texts take it as a turn and two scales (a shear,
+// which only a nested reference inside a block unequally scaled can give, left out).
+struct PosaBlocco {
+    double A = 1, B = 0, C = 0, D = 1, E = 0, F = 0;
+    double ScalaQuota = 1, Quota = 0;
+    double Rotazione = 0, ScalaX = 1, ScalaY = 1;
+
+    // Scaled, turned about the block origin, moved to the insertion point.
+    static PosaBlocco Riferimento(double insEst, double insNord, double insQuota, double scalaX, double scalaY,
+                                  double scalaZ, double rotazione);
+    // The points of a nested reference's block placed first by it, then by this one.
+    PosaBlocco Dopo(const PosaBlocco &interna) const;
+    void Applica(double &est, double &nord, double &quota) const;
+    void Applica(double &est, double &nord) const;
+};
+
+// A reference inside a block, kept as its file gave it (an INSERT): the block it names and where
+// it puts it. Nothing for any other record.
+struct RiferimentoAnnidato {
+    QString Nome;
+    PosaBlocco Posa;
+};
+std::optional<RiferimentoAnnidato> LeggiRiferimentoAnnidato(const InfoEntita &r);
+// Blocks inside blocks are followed this deep at most; one that holds itself is not followed.
+inline constexpr int kProfonditaBlocchi = 16;
+
 // Sets (mode 0 or 1) or widens the drawing extents with the reference at the index of the
-// reference list, measured on its definition; a reference without definition changes nothing.
-void EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const ListaRecord &definizioni,
+// reference list by what its block draws, nested references included, wherever the block origin
+// lies; a reference without definition, or whose block draws nothing, changes nothing and
+// answers false.
+bool EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const ListaRecord &definizioni,
                                  int indice, int modo);
 // The same with the definition's head already found (-1: none).
-void EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const ListaRecord &definizioni,
+bool EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const ListaRecord &definizioni,
                                  int indice, int modo, int testa);
 inline void AggiornaEstensioneBlocco(ContestoDisegno &ctx, int indice, int modo)
 {

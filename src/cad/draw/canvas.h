@@ -70,7 +70,13 @@ public:
     // to the radial through `fine`.
     virtual void Arco(const Penna &penna, QRect box, QPoint inizio, QPoint fine) = 0;
     virtual void Ellisse(const Penna &penna, QRect box) = 0;
-    virtual void Poligono(int colore, const std::vector<QPoint> &vertici, Riempimento r = Riempimento::Pieno) = 0;
+    // Rings filled together by the even-odd rule (a ring inside another is a hole), each outlined
+    // with the fill colour when solid.
+    virtual void Poligoni(int colore, const std::vector<std::vector<QPoint>> &anelli, Riempimento r = Riempimento::Pieno) = 0;
+    void Poligono(int colore, const std::vector<QPoint> &vertici, Riempimento r = Riempimento::Pieno)
+    {
+        Poligoni(colore, {vertici}, r);
+    }
     virtual void Pixel(QPoint p, int colore) = 0;
     virtual MetricheFonte Metriche(const FonteTesto &fonte) = 0;
     virtual double LarghezzaTesto(const FonteTesto &fonte, const QString &testo) = 0;

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -182,7 +183,7 @@ void CanvasQt::Ellisse(const Penna &penna, QRect box)
     p_.drawEllipse(box);
 }
 
-void CanvasQt::Poligono(int colore, const std::vector<QPoint> &vertici, Riempimento r)
+void CanvasQt::Poligoni(int colore, const std::vector<std::vector<QPoint>> &anelli, Riempimento r)
 {
     p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // The back-diagonal fill leaves the outline alone: only its lines are painted.
@@ -191,7 +192,19 @@ void CanvasQt::Poligono(int colore, const std::vector<QPoint> &vertici, Riempime
     else
         p_.setPen(QPen(ColoreQt(colore), 0));
     p_.setBrush(QBrush(ColoreQt(colore), r == Riempimento::DiagonaliInverse ? Qt::BDiagPattern : Qt::SolidPattern));
-    p_.drawPolygon(vertici.data(), int(vertici.size()));
+    QPainterPath percorso;
+    percorso.setFillRule(Qt::OddEvenFill);
+    for (const std::vector<QPoint> &a : anelli) {
+        if (a.empty())
+            continue;
+        QPolygonF anello;
+        anello.reserve(qsizetype(a.size()));
+        for (const QPoint &q : a)
+            anello << QPointF(q);
+        percorso.addPolygon(anello);
+        percorso.closeSubpath();
+    }
+    p_.drawPath(percorso);
     p_.setBrush(Qt::NoBrush);
     pennaValida_ = false;
 }

@@ -26,7 +26,7 @@ public:
     void Linea(const Penna &penna, QPoint da, QPoint a) override;
     void Arco(const Penna &penna, QRect box, QPoint inizio, QPoint fine) override;
     void Ellisse(const Penna &penna, QRect box) override;
-    void Poligono(int colore, const std::vector<QPoint> &vertici, Riempimento r = Riempimento::Pieno) override;
+    void Poligoni(int colore, const std::vector<std::vector<QPoint>> &anelli, Riempimento r = Riempimento::Pieno) override;
     void Pixel(QPoint p, int colore) override;
     MetricheFonte Metriche(const FonteTesto &fonte) override;
     double LarghezzaTesto(const FonteTesto &fonte, const QString &testo) override;

@@ -39,10 +39,12 @@ void CanvasRegistrato::Ellisse(const Penna &penna, QRect box)
     Chiamate.push_back(chiamata(ChiamataCanvas::Ellisse, penna, {}, {}, box));
 }
 
-void CanvasRegistrato::Poligono(int colore, const std::vector<QPoint> &vertici, Riempimento r)
+void CanvasRegistrato::Poligoni(int colore, const std::vector<std::vector<QPoint>> &anelli, Riempimento r)
 {
     ChiamataCanvas c = chiamata(ChiamataCanvas::Poligono);
-    c.Vertici = vertici;
+    for (const std::vector<QPoint> &a : anelli)
+        c.Vertici.insert(c.Vertici.end(), a.begin(), a.end());
+    c.Anelli = anelli;
     c.Colore = colore;
     c.Fill = r;
     Chiamate.push_back(c);

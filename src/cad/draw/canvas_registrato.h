@@ -11,7 +11,8 @@ struct ChiamataCanvas {
     cad::Penna Stilo;
     QPoint A, B;              // line ends; arc radials; pixel; text position
     QRect Box;                // arc and ellipse box
-    std::vector<QPoint> Vertici;
+    std::vector<QPoint> Vertici;               // a fill's rings one after the other
+    std::vector<std::vector<QPoint>> Anelli;   // and apart
     FonteTesto Fonte;
     QString Scritta;
     int Colore = 0;           // fills, pixels, texts
@@ -27,7 +28,7 @@ public:
     void Linea(const Penna &penna, QPoint da, QPoint a) override;
     void Arco(const Penna &penna, QRect box, QPoint inizio, QPoint fine) override;
     void Ellisse(const Penna &penna, QRect box) override;
-    void Poligono(int colore, const std::vector<QPoint> &vertici, Riempimento r = Riempimento::Pieno) override;
+    void Poligoni(int colore, const std::vector<std::vector<QPoint>> &anelli, Riempimento r = Riempimento::Pieno) override;
     void Pixel(QPoint p, int colore) override;
     // A font of the given height has an ascent of 0.8 and an average width of 0.5 of it; a line
     // is as wide as its characters.

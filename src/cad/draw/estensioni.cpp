@@ -16,12 +16,17 @@ namespace cad {
 
 namespace {
 
+// The placement of the block being measured; none for the drawing's own entities.
+thread_local const PosaBlocco *posaMisura = nullptr;
+
 // Widens with a point; the first point of an entity in mode 1 starts the extents.
 class Misura {
 public:
     Misura(ContestoDisegno &ctx, int modo) : e_(ctx.Vista.EstensioneDisegno), primo_(modo == 1) {}
     void punto(double est, double nord, double quota)
     {
+        if (posaMisura)
+            posaMisura->Applica(est, nord, quota);
         EstendiEstensione(e_, primo_ ? 1 : 2, est, nord, quota);
         primo_ = false;
     }
@@ -30,6 +35,8 @@ public:
     {
         if (primo_)
             return punto(est, nord, 0);
+        if (posaMisura)
+            posaMisura->Applica(est, nord);
         e_.MinEst = std::min(e_.MinEst, est);
         e_.MaxEst = std::max(e_.MaxEst, est);
         e_.MinNord = std::min(e_.MinNord, nord);
@@ -106,8 +113,11 @@ void AggiornaEstensionePunto(ContestoDisegno &ctx, int indice, int modo, const L
         m.punto(p.Est1, p.Nord1, p.Quota1);
         m.punto(p.Est1, p.Nord1 + d, p.Quota1);
     } else {
+        // Four corners: a turned block's point is measured whole.
         m.punto(p.Est1 - d, p.Nord1 - d, p.Quota1 - d);
         m.punto(p.Est1 + d, p.Nord1 + d, p.Quota1 + d);
+        m.punto(p.Est1 + d, p.Nord1 - d, p.Quota1 - d);
+        m.punto(p.Est1 - d, p.Nord1 + d, p.Quota1 + d);
     }
 }
 
@@ -147,6 +157,8 @@ void AggiornaEstensioneCerchio(ContestoDisegno &ctx, int indice, int modo, const
     Misura m(ctx, modo);
     m.punto(c.Est1 - c.Val1, c.Nord1 - c.Val1, c.Quota1);
     m.punto(c.Est1 + c.Val1, c.Nord1 + c.Val1, c.Quota1);
+    m.punto(c.Est1 + c.Val1, c.Nord1 - c.Val1, c.Quota1);
+    m.punto(c.Est1 - c.Val1, c.Nord1 + c.Val1, c.Quota1);
 }
 
 void AggiornaEstensioneEllisse(ContestoDisegno &ctx, int indice, int modo, const ListaRecord &lista)
@@ -221,7 +233,12 @@ int AggiornaEstensioneEntita(ContestoDisegno &ctx, int indice, int modo, const L
     case entita::Cerchio: AggiornaEstensioneCerchio(ctx, indice, modo, lista); break;
     case entita::Ellisse: AggiornaEstensioneEllisse(ctx, indice, modo, lista); break;
     case entita::Tratteggio: AggiornaEstensioneTratteggio(ctx, indice, modo, lista); break;
-    case entita::Linea: AggiornaEstensioneLinea(ctx, indice, modo, lista); break;
+    case entita::Linea: {
+        Misura m(ctx, modo);
+        m.punto(r.Est1, r.Nord1, r.Quota1);
+        m.punto(r.Est2, r.Nord2, r.Quota2);
+        break;
+    }
     case entita::Polilinea:
     case entita::Area:
     case entita::Faccia3D: return AggiornaEstensionePolilinea(ctx, indice, modo, r.Entita, lista);
@@ -232,6 +249,15 @@ int AggiornaEstensioneEntita(ContestoDisegno &ctx, int indice, int modo, const L
             EstensioneRiferimentoBlocco(ctx, lista, ctx.ListaBlocchi, indice, modo);
         break;
     case entita::Conservata: {
+        // A hatch of another program: its boundary as it is drawn.
+        if (r.Conservato && r.Conservato->Tratteggio) {
+            Misura m(ctx, modo);
+            for (const LatoBordo &l : r.Conservato->Tratteggio->Bordo) {
+                m.punto(l.Est1, l.Nord1, r.Quota1);
+                m.punto(l.Est2, l.Nord2, r.Quota1);
+            }
+            break;
+        }
         // A dimension kept as read: the members of its block, which stands at the origin unscaled.
         const ListaRecord &b = ctx.ListaBlocchi;
         const int testa = CercaDefinizioneBlocco(b, BloccoQuota(r));
@@ -257,40 +283,70 @@ bool HaEstensione(const InfoEntita &r, bool blocchi)
     case entita::Muro:
     case entita::MuroFittizio:
     case entita::Finestra: return false;
-    case entita::Conservata: return !BloccoQuota(r).isEmpty();
+    case entita::Conservata: return !BloccoQuota(r).isEmpty() || (r.Conservato && r.Conservato->Tratteggio);
     case entita::Blocco: return blocchi;
     default: return true;
     }
 }
 
-Estensione EstensioneEntita(const ContestoDisegno &ctx)
+void UnisciEstensione(std::optional<Estensione> &totale, const Estensione &e)
 {
-    // The extents routines measure into the view of the drawing, which gets back what it held.
-    auto &c = const_cast<ContestoDisegno &>(ctx);
-    const Estensione estensione = c.Vista.EstensioneDisegno;
-    const double scala = c.Vista.ScalaVista, punto = c.Impostazioni.ScalaPunto;
-    c.Vista.EstensioneDisegno = {};
-    c.Vista.ScalaVista = 1e-3;
-    if (punto > 0)
-        c.Impostazioni.ScalaPunto = 0;  // a point of so many pixels: the point itself
-    CalcolaEstensioneTutte(c);
-    const Estensione propria = c.Vista.EstensioneDisegno;
-    c.Vista.EstensioneDisegno = estensione;
-    c.Vista.ScalaVista = scala;
-    c.Impostazioni.ScalaPunto = punto;
-    return propria;
+    if (!totale) {
+        totale = e;
+        return;
+    }
+    totale->MinEst = std::min(totale->MinEst, e.MinEst), totale->MaxEst = std::max(totale->MaxEst, e.MaxEst);
+    totale->MinNord = std::min(totale->MinNord, e.MinNord), totale->MaxNord = std::max(totale->MaxNord, e.MaxNord);
+    totale->MinQuota = std::min(totale->MinQuota, e.MinQuota), totale->MaxQuota = std::max(totale->MaxQuota, e.MaxQuota);
 }
 
-void CalcolaEstensioneDisegno(ContestoDisegno &ctx, bool tutte)
+MisuraInPosa::MisuraInPosa(const PosaBlocco &posa) : precedente_(posaMisura) { posaMisura = &posa; }
+
+MisuraInPosa::~MisuraInPosa() { posaMisura = precedente_; }
+
+std::optional<Estensione> EstensioneEntita(ContestoDisegno &ctx, const ListaRecord &lista, bool tutte)
 {
-    int ordinale = 0;
-    const ListaRecord &lista = ctx.ListaEntita;
+    Estensione &e = ctx.Vista.EstensioneDisegno;
+    const Estensione salvata = e;
+    std::optional<Estensione> totale;
     for (int i = 0; i < int(lista.size()); ++i) {
         const InfoEntita &r = *lista[i];
         if (!r.testata() || (!tutte && r.Congelato != 0) || !HaEstensione(r, true))
             continue;
-        i = AggiornaEstensioneEntita(ctx, i, ++ordinale, lista, true);
+        // Each entity measured alone: one that measures nothing (a block that draws nothing)
+        // leaves no trace in the box.
+        e = Estensione();
+        bool misurata = true;
+        if (r.Entita == QChar(entita::Blocco))
+            misurata = EstensioneRiferimentoBlocco(ctx, lista, ctx.ListaBlocchi, i, 1);
+        else
+            i = AggiornaEstensioneEntita(ctx, i, 1, lista, true);
+        if (misurata)
+            UnisciEstensione(totale, e);
     }
+    e = salvata;
+    return totale;
+}
+
+void CalcolaEstensioneDisegno(ContestoDisegno &ctx, bool tutte)
+{
+    if (const std::optional<Estensione> e = EstensioneEntita(ctx, ctx.ListaEntita, tutte))
+        ctx.Vista.EstensioneDisegno = *e;
+}
+
+Estensione EstensioneNelFile(const ContestoDisegno &ctx)
+{
+    // Sizes given in pixels are measured at a millimetre a pixel, so the box does not follow the
+    // zoom; the view gets back what it held.
+    auto &c = const_cast<ContestoDisegno &>(ctx);
+    const double scala = c.Vista.ScalaVista, punto = c.Impostazioni.ScalaPunto;
+    c.Vista.ScalaVista = 1e-3;
+    if (punto > 0)
+        c.Impostazioni.ScalaPunto = 0;  // a point of so many pixels: the point itself
+    const std::optional<Estensione> propria = EstensioneEntita(c, c.ListaEntita, true);
+    c.Vista.ScalaVista = scala;
+    c.Impostazioni.ScalaPunto = punto;
+    return propria.value_or(Estensione{});
 }
 
 }  // namespace cad

@@ -4,7 +4,10 @@
 // index of the list (the drawing's list, a block definition's, a background's). They read the
 // entity and change nothing but the extents.
 
+#include "cad/draw/blocchi.h"
 #include "cad/geometry/contesto_disegno.h"
+
+#include <optional>
 
 namespace cad {
 
@@ -26,7 +29,8 @@ void AggiornaEstensioneTesto(ContestoDisegno &ctx, int indice, int modo, const L
 int AggiornaEstensionePolilinea(ContestoDisegno &ctx, int indice, int modo, QChar lettera, const ListaRecord &lista);
 
 // Whether the entity's kind has extents: walls, windows, doors and pillars have none, block
-// references only with `blocchi`.
+// references only with `blocchi`; of the entities kept as another program wrote them, its hatches
+// and dimensions, which are drawn.
 bool HaEstensione(const InfoEntita &r, bool blocchi);
 // The extents routine of the entity's kind. With `blocchi` block references count (against
 // ctx.ListaBlocchi); walls, windows, doors and pillars never do. Answers the index of the
@@ -39,15 +43,38 @@ int AggiornaEstensioneEntita(ContestoDisegno &ctx, int indice, int modo, const L
 // never becomes 0.
 void AdattaScalaEstensione(ContestoDisegno &ctx, bool origine);
 
-// Recomputes the drawing extents from every entity (tutte) or from those not frozen; an empty
-// drawing keeps them.
+// While it lives the extents routines measure every point where the placement puts it: the
+// entities of a block where a reference draws them.
+class MisuraInPosa {
+public:
+    explicit MisuraInPosa(const PosaBlocco &posa);
+    ~MisuraInPosa();
+    MisuraInPosa(const MisuraInPosa &) = delete;
+    MisuraInPosa &operator=(const MisuraInPosa &) = delete;
+
+private:
+    const PosaBlocco *precedente_;
+};
+
+// The box holding both (the second alone when there is no first).
+void UnisciEstensione(std::optional<Estensione> &totale, const Estensione &e);
+
+// The entities' own extents: the box of every head record of the list (with `tutte` the frozen
+// ones too) by its kind's routine, a block reference by what its block draws (nested references
+// included, the block origin not); nothing when no entity has extents. The drawing extents are
+// left as they were. Zoom extents, the fit of a drawing just opened and the extents a saved file
+// declares all take this box.
+std::optional<Estensione> EstensioneEntita(ContestoDisegno &ctx, const ListaRecord &lista, bool tutte);
+
+// Recomputes the drawing extents from every entity (tutte) or from those not frozen
+// (EstensioneEntita of the drawing); an empty drawing keeps them.
 void CalcolaEstensioneDisegno(ContestoDisegno &ctx, bool tutte);
 inline void CalcolaEstensioneVisibili(ContestoDisegno &ctx) { CalcolaEstensioneDisegno(ctx, false); }
 inline void CalcolaEstensioneTutte(ContestoDisegno &ctx) { CalcolaEstensioneDisegno(ctx, true); }
 
-// The extents of every entity of the drawing by itself, whatever the view shows: sizes given in
-// pixels (points, texts in a platform font) are taken at a millimetre a pixel. All zero for a
-// drawing without extents. The drawing is left as it was.
-Estensione EstensioneEntita(const ContestoDisegno &ctx);
+// The extents a saved file declares: EstensioneEntita of every entity, whatever the view shows
+// (sizes given in pixels, points and texts in a platform font, taken at a millimetre a pixel).
+// All zero for a drawing without extents. The drawing is left as it was.
+Estensione EstensioneNelFile(const ContestoDisegno &ctx);
 
 }  // namespace cad

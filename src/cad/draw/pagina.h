@@ -29,8 +29,9 @@ public:
     virtual void Arco(double x1, double y1, double x2, double y2, double xa, double ya, double xb, double yb) = 0;
     virtual void Ellisse(double x1, double y1, double x2, double y2) = 0;
     virtual void Rettangolo(double x1, double y1, double x2, double y2) = 0;
-    // The polygon filled by the even-odd rule with the page's brush and outlined with its pen.
-    virtual void Poligono(const std::vector<QPointF> &punti) = 0;
+    // The rings filled together by the even-odd rule with the page's brush (a ring inside another
+    // is a hole), each outlined with its pen.
+    virtual void Poligono(const std::vector<std::vector<QPointF>> &anelli) = 0;
     virtual FontePagina Fonte() const = 0;
     virtual void ImpostaFonte(const FontePagina &fonte) = 0;
     virtual int ColoreFonte() const = 0;

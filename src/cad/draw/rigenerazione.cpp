@@ -11,6 +11,7 @@
 #include "cad/draw/tratteggio.h"
 #include "cad/geometry/geometria_piana.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cad {
@@ -227,22 +228,23 @@ void coloreInBlocco(Bersaglio &b, int coloreRif, int layerRif, const InfoEntita 
 
 }  // namespace
 
-void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, double insEst, double insNord,
-                   double insQuota, double scalaX, double scalaY, double scalaZ, double rotazione, int selezionato,
-                   bool elastico)
+namespace {
+
+// Draws the definition whose head is at `testa` placed so; `pila` holds the definitions being
+// drawn, which a nested reference does not enter again.
+void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int layer, int colore, int selezionato,
+                        bool elastico, std::vector<int> &pila)
 {
-    if (nome.trimmed().isEmpty())
-        return;
     const ListaRecord &l = b.Ctx.ListaBlocchi;
-    const int testa = CercaDefinizioneBlocco(l, nome);
-    if (testa < 0)
-        return;
     const int modo = elastico ? PennaInverti : PennaCopia;
     const bool sel = selezionato >= 1;
+    // A mirrored placement turns every arc the other way.
+    const bool specchiata = posa.A * posa.D - posa.B * posa.C < 0;
+    const double scalaX = posa.ScalaX, scalaY = posa.ScalaY, rotazione = posa.Rotazione;
+    pila.push_back(testa);
     Evidenza ev(b);
     const auto tr = [&](double e, double n) {
-        double q = 0;
-        TrasformaPuntoBlocco(e, n, q, insEst, insNord, insQuota, scalaX, scalaY, scalaZ, rotazione);
+        posa.Applica(e, n);
         return std::pair{e, n};
     };
     for (int i = testa + 1; i < int(l.size()); ++i) {
@@ -335,7 +337,8 @@ void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, dou
                         ev->EvidenziaLinea(false, e0, n0, e1, n1);
                     continue;
                 }
-                const ArcoDaBulge a = CalcolaArcoDaBulge(e0, n0, e1, n1, v.Val1, b.Ctx.Impostazioni.DivisionBy0);
+                const ArcoDaBulge a =
+                    CalcolaArcoDaBulge(e0, n0, e1, n1, specchiata ? -v.Val1 : v.Val1, b.Ctx.Impostazioni.DivisionBy0);
                 const double sE = a.CentroEst + a.Raggio * std::cos(a.Inizio), sN = a.CentroNord + a.Raggio * std::sin(a.Inizio);
                 const double fE = a.CentroEst + a.Raggio * std::cos(a.Fine), fN = a.CentroNord + a.Raggio * std::sin(a.Fine);
                 DisegnaArco(b, modo, int(v.TipoLinea), layer, a.CentroEst, a.CentroNord, a.Raggio, a.Raggio, 0, sE, sN, fE, fN);
@@ -355,9 +358,39 @@ void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, dou
                                scalaY != 0 ? scalaX / scalaY : 1);
             break;
         }
+        case Conservata: {
+            // A reference inside the block: its own block, placed by it and then by this one; in
+            // the colours of the reference that holds it, or in its own when those are its
+            // entities' own.
+            const std::optional<RiferimentoAnnidato> a = LeggiRiferimentoAnnidato(e);
+            const int interna = a ? CercaDefinizioneBlocco(l, a->Nome) : -1;
+            if (interna < 0 || int(pila.size()) >= kProfonditaBlocchi
+                || std::find(pila.begin(), pila.end(), interna) != pila.end())
+                break;
+            disegnaDefinizione(b, interna, posa.Dopo(a->Posa), colore == -2 ? int(e.Layer) : layer,
+                               colore == -2 ? int(e.Colore) : colore, selezionato, elastico, pila);
+            break;
+        }
         default: break;
         }
     }
+    pila.pop_back();
+}
+
+}  // namespace
+
+void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, double insEst, double insNord,
+                   double insQuota, double scalaX, double scalaY, double scalaZ, double rotazione, int selezionato,
+                   bool elastico)
+{
+    if (nome.trimmed().isEmpty())
+        return;
+    const int testa = CercaDefinizioneBlocco(b.Ctx.ListaBlocchi, nome);
+    if (testa < 0)
+        return;
+    std::vector<int> pila;
+    disegnaDefinizione(b, testa, PosaBlocco::Riferimento(insEst, insNord, insQuota, scalaX, scalaY, scalaZ, rotazione),
+                       layer, colore, selezionato, elastico, pila);
 }
 
 void RicostruisciCacheRigenerazione(Bersaglio &b)

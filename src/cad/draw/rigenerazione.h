@@ -9,7 +9,9 @@ namespace cad {
 
 // Draws the named definition of ListaBlocchi placed by the reference's insertion point, scales
 // and rotation, in the colours of the reference (-2 each entity's own, -1 the reference layer's,
-// else the reference's). The rubber band draws with the inverting pen and leaves texts out.
+// else the reference's), with the references inside it (blocks inside blocks), each placed by
+// itself and then by the one that holds it; a block is not entered again from inside itself.
+// The rubber band draws with the inverting pen and leaves texts out.
 void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, double insEst, double insNord,
                    double insQuota, double scalaX, double scalaY, double scalaZ, double rotazione, int selezionato,
                    bool elastico);

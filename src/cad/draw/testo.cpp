@@ -210,6 +210,40 @@ double LarghezzaRigaTesto(const ContestoDisegno &ctx, int stile, const QString &
     return MisuraLarghezzaTesto(fonte, riga) * altezza / kPixel;
 }
 
+QString AvvolgiTesto(const ContestoDisegno &ctx, int stile, const QString &testo, double altezza,
+                     double fattoreLarghezza, double larghezza)
+{
+    if (!(larghezza > 0))
+        return testo;
+    QStringList righe;
+    for (const QString &paragrafo : testo.split(QLatin1Char('\n'))) {
+        // The words, each with the blanks before it; the first line keeps its indent.
+        QString riga;
+        bool vuota = true;
+        qsizetype i = 0;
+        while (i < paragrafo.size()) {
+            const qsizetype spazi = i;
+            while (i < paragrafo.size() && paragrafo[i] == QLatin1Char(' '))
+                ++i;
+            const qsizetype parola = i;
+            while (i < paragrafo.size() && paragrafo[i] != QLatin1Char(' '))
+                ++i;
+            if (parola == i)
+                break;  // blanks at the end
+            const QString prova = riga + paragrafo.mid(spazi, i - spazi);
+            if (vuota || LarghezzaRigaTesto(ctx, stile, prova, altezza, fattoreLarghezza) <= larghezza * (1 + 1e-9)) {
+                riga = prova;
+            } else {
+                righe << riga;
+                riga = paragrafo.mid(parola, i - parola);
+            }
+            vuota = false;
+        }
+        righe << riga;
+    }
+    return righe.join(QLatin1Char('\n'));
+}
+
 void ScostamentoAllineamento(int orizzontale, int verticale, double larghezza, double altezza, double &lungo,
                              double &traverso)
 {

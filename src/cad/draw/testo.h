@@ -29,6 +29,13 @@ bool DisegnaTesto(Bersaglio &b, const QString &testo, int stile, bool punteggiat
 double LarghezzaRigaTesto(const ContestoDisegno &ctx, int stile, const QString &riga, double altezza,
                           double fattoreLarghezza);
 
+// The text wrapped at a width along its baseline, as a text box of that width lays it out: each
+// line broken at the last blank that lets it fit (a word wider than the box stays whole on a line
+// of its own), the blanks at a break dropped, the line feeds of the text kept. A width of 0 or
+// less wraps nothing.
+QString AvvolgiTesto(const ContestoDisegno &ctx, int stile, const QString &testo, double altezza,
+                     double fattoreLarghezza, double larghezza);
+
 // From the alignment point of a justified text (horizontal 0 left, 1 centre, 2 right, 4 middle;
 // vertical 0 baseline, 1 bottom, 2 middle, 3 top) to the left end of its baseline, along the
 // text (`lungo`) and across it (`traverso`), for a line of that length and height.

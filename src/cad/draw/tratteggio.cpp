@@ -1,6 +1,5 @@
 #include "cad/draw/tratteggio.h"
 
-#include "cad/base/messaggi.h"
 #include "cad/geometry/costruttori.h"
 
 #include <QPointF>
@@ -63,12 +62,6 @@ std::vector<QPointF> clippa(std::vector<QPointF> punti, double xMin, double yMin
     return punti;
 }
 
-void messaggioLimite(ContestoDisegno &ctx)
-{
-    ctx.Messaggi.ScriviMessaggio(
-        AssegnaTesto(QStringLiteral("Attenzione: è stato raggiunto il limite massimo di punti per un tratteggio")));
-}
-
 void pieno(Bersaglio &b, const FiguraTratteggio &f, bool evidenzia, int indice, std::int64_t gestore, QChar lettera)
 {
     const ContestoDisegno &ctx = b.Ctx;
@@ -81,28 +74,36 @@ void pieno(Bersaglio &b, const FiguraTratteggio &f, bool evidenzia, int indice, 
                                       evidenzia ? kEvidenziaRiempimento : 0, 0, 0, 0, 0, 0);
         return;
     }
-    bool limite = false;
-    const std::vector<PuntoPiano> poligono = PoligonoPieno(f, limite);
-    if (limite)
-        messaggioLimite(b.Ctx);
     const StatoVista &v = ctx.Vista;
-    std::vector<QPointF> punti;
-    punti.reserve(poligono.size());
-    for (const PuntoPiano &p : poligono)
-        punti.emplace_back(xPixel(v, p.Est), yPixel(v, p.Nord));
+    // Each ring clipped on its own: inside the rectangle the even-odd fill of all of them is that
+    // of the unclipped rings.
+    std::vector<std::vector<QPointF>> anelli;
+    for (const std::vector<PuntoPiano> &anello : AnelliPieno(f)) {
+        std::vector<QPointF> punti;
+        punti.reserve(anello.size());
+        for (const PuntoPiano &p : anello)
+            punti.emplace_back(xPixel(v, p.Est), yPixel(v, p.Nord));
+        if (b.Canvas)
+            punti = clippa(std::move(punti), -kMargineClip, -kMargineClip, b.Canvas->Larghezza() + kMargineClip,
+                           b.Canvas->Altezza() + kMargineClip);
+        if (punti.size() >= 3)
+            anelli.push_back(std::move(punti));
+    }
+    if (anelli.empty())
+        return;
     if (b.Canvas) {
-        punti = clippa(std::move(punti), -kMargineClip, -kMargineClip, b.Canvas->Larghezza() + kMargineClip,
-                       b.Canvas->Altezza() + kMargineClip);
-        if (punti.size() < 3)
-            return;
-        std::vector<QPoint> pixel;
-        pixel.reserve(punti.size());
-        for (const QPointF &p : punti)
-            pixel.emplace_back(int(std::nearbyint(p.x())), int(std::nearbyint(p.y())));
-        b.Canvas->Poligono(evidenzia ? ctx.Impostazioni.ColoreSfondo : colore, pixel,
+        std::vector<std::vector<QPoint>> pixel;
+        pixel.reserve(anelli.size());
+        for (const std::vector<QPointF> &anello : anelli) {
+            std::vector<QPoint> &a = pixel.emplace_back();
+            a.reserve(anello.size());
+            for (const QPointF &p : anello)
+                a.emplace_back(int(std::nearbyint(p.x())), int(std::nearbyint(p.y())));
+        }
+        b.Canvas->Poligoni(evidenzia ? ctx.Impostazioni.ColoreSfondo : colore, pixel,
                            evidenzia ? Riempimento::DiagonaliInverse : Riempimento::Pieno);
-    } else if (b.Pagina && punti.size() >= 3) {
-        b.Pagina->Poligono(punti);
+    } else if (b.Pagina) {
+        b.Pagina->Poligono(anelli);
     }
 }
 
@@ -186,46 +187,73 @@ FiguraTratteggio FiguraEntita(const ContestoDisegno &ctx, const ListaRecord &lis
     return f;
 }
 
-std::vector<PuntoPiano> PoligonoPieno(const FiguraTratteggio &f, bool &limite)
+std::vector<std::vector<PuntoPiano>> AnelliPieno(const FiguraTratteggio &f)
 {
-    std::vector<PuntoPiano> p;
-    limite = false;
-    const auto aggiungi = [&](double e, double n) {
-        if (int(p.size()) >= kLimitePuntiPieno) {
-            limite = true;
+    const auto uguali = [](double e1, double n1, double e2, double n2) {
+        return std::abs(e1 - e2) <= kTolleranzaGeometrica && std::abs(n1 - n2) <= kTolleranzaGeometrica;
+    };
+    std::vector<std::vector<PuntoPiano>> anelli;
+    const auto chiudi = [&](std::vector<PuntoPiano> &a) {
+        if (a.size() >= 3 && !uguali(a.back().Est, a.back().Nord, a.front().Est, a.front().Nord))
+            a.push_back(a.front());
+        if (a.size() >= 4)
+            anelli.push_back(std::move(a));
+    };
+    const std::vector<LatoBordo> &lati = f.Bordo;
+    if (f.DaInizi) {
+        std::vector<PuntoPiano> a;
+        a.reserve(lati.size() + 1);
+        for (const LatoBordo &l : lati)
+            if (a.empty() || !uguali(a.back().Est, a.back().Nord, l.Est1, l.Nord1))
+                a.push_back({l.Est1, l.Nord1});
+        chiudi(a);
+        return anelli;
+    }
+    // The sides joined end to end; the next side is looked for first where a loop written in
+    // order has it, then among all the sides left.
+    std::vector<char> usato(lati.size(), 0);
+    std::size_t primoLibero = 0;
+    const auto attacca = [&](std::size_t k, std::vector<PuntoPiano> &a) {
+        const LatoBordo &l = lati[k];
+        const PuntoPiano &fine = a.back();
+        if (uguali(fine.Est, fine.Nord, l.Est1, l.Nord1))
+            a.push_back({l.Est2, l.Nord2});
+        else if (uguali(fine.Est, fine.Nord, l.Est2, l.Nord2))
+            a.push_back({l.Est1, l.Nord1});
+        else
             return false;
-        }
-        p.push_back({e, n});
+        usato[k] = 1;
         return true;
     };
-    const auto diverso = [](const PuntoPiano &a, double e, double n) {
-        return std::abs(a.Est - e) > kTolleranzaGeometrica || std::abs(a.Nord - n) > kTolleranzaGeometrica;
-    };
-    for (const LatoBordo &l : f.Bordo) {
-        bool ok = true;
-        if (f.DaInizi) {
-            ok = aggiungi(l.Est1, l.Nord1);
-        } else {
-            // The sides of a hatch need not follow one another: where the chain breaks, the
-            // polygon goes back to its first point and out to the next side, and the trips to and
-            // fro cancel in the even-odd fill.
-            if (p.empty())
-                ok = aggiungi(l.Est1, l.Nord1);
-            else if (diverso(p.back(), l.Est1, l.Nord1)) {
-                if (diverso(p.back(), p.front().Est, p.front().Nord))
-                    ok = aggiungi(p.front().Est, p.front().Nord);
-                ok = ok && aggiungi(l.Est1, l.Nord1);
+    for (std::size_t i = 0; i < lati.size(); ++i) {
+        if (usato[i])
+            continue;
+        usato[i] = 1;
+        const LatoBordo &l = lati[i];
+        if (uguali(l.Est1, l.Nord1, l.Est2, l.Nord2))
+            continue;
+        std::vector<PuntoPiano> a{{l.Est1, l.Nord1}, {l.Est2, l.Nord2}};
+        std::size_t ultimo = i;
+        while (!uguali(a.back().Est, a.back().Nord, a.front().Est, a.front().Nord)) {
+            bool trovato = false;
+            if (ultimo + 1 < lati.size() && !usato[ultimo + 1] && attacca(ultimo + 1, a)) {
+                ++ultimo;
+                trovato = true;
+            } else {
+                while (primoLibero < lati.size() && usato[primoLibero])
+                    ++primoLibero;
+                for (std::size_t k = primoLibero; k < lati.size() && !trovato; ++k)
+                    if (!usato[k] && attacca(k, a)) {
+                        ultimo = k;
+                        trovato = true;
+                    }
             }
-            ok = ok && aggiungi(l.Est2, l.Nord2);
+            if (!trovato)
+                break;
         }
-        if (!ok || int(p.size()) >= kLimitePuntiPieno) {
-            limite = limite || int(p.size()) >= kLimitePuntiPieno;
-            break;
-        }
+        chiudi(a);
     }
-    if (!p.empty() && int(p.size()) <= kLimitePuntiPieno && diverso(p.back(), p.front().Est, p.front().Nord))
-        p.push_back(p.front());
-    return p;
+    return anelli;
 }
 
 void DisegnaFiguraTratteggio(Bersaglio &b, const FiguraTratteggio &f, bool evidenzia, int indiceRecord,

@@ -14,8 +14,6 @@
 
 namespace cad {
 
-// A solid fill takes at most this many boundary points.
-inline constexpr int kLimitePuntiPieno = 100;
 // X1 of the fill record of a highlighted fill.
 inline constexpr int kEvidenziaRiempimento = 255;
 // The undo command code of the lines an explode makes of a pattern.
@@ -40,9 +38,11 @@ struct FiguraTratteggio {
 // boundary, fill and pattern its file holds.
 FiguraTratteggio FiguraEntita(const ContestoDisegno &ctx, const ListaRecord &lista, int indice, QChar entita);
 
-// The solid polygon of a figure, closed by its first point again; a boundary of more than
-// kLimitePuntiPieno points is cut there, and `limite` says so.
-std::vector<PuntoPiano> PoligonoPieno(const FiguraTratteggio &f, bool &limite);
+// The rings of a solid fill, each closed by its first point again, all of them filled together
+// by the even-odd rule. An area's or a face's one ring runs through the sides' start points; a
+// hatch's sides, in any order and direction, are joined end to end into as many rings as they
+// make (a chain that does not close is closed by a straight side).
+std::vector<std::vector<PuntoPiano>> AnelliPieno(const FiguraTratteggio &f);
 
 // Targets 1 and 2, by what the target holds: its canvas (the pen colour set by the caller), the
 // cache while it records (a solid fill as one fill record of the entity), or its report page.

@@ -562,6 +562,10 @@ int LettoreDXF::fonteStile(const QString &file, const QString &stile)
         for (int i = 0; i < windows.FileFontiWindows.size(); ++i)
             if (Maiuscolo(QFileInfo(windows.FileFontiWindows[i]).fileName()) == Maiuscolo(info.fileName()))
                 return -(i + 1);
+        // another face of an installed family (its italic, its bold): the family
+        if (const auto faccia = windows.FacceFontiWindows.constFind(Maiuscolo(info.fileName()));
+            faccia != windows.FacceFontiWindows.constEnd())
+            return -(*faccia + 1);
     } else if (estensione.isEmpty()) {
         const int posizione = vettoriale();
         if (posizione > 0)

@@ -423,7 +423,7 @@ void LettoreDXF::leggiTesto(bool mtesto)
     // An MTEXT: its pairs kept, where its lines start, the direction of its first line.
     auto dati = mtesto ? std::make_shared<DatiConservati>() : nullptr;
     int aggancio = 1;
-    double interlinea = 1, direzioneEst = 0, direzioneNord = 0;
+    double interlinea = 1, direzioneEst = 0, direzioneNord = 0, larghezzaBox = 0;
     // A TEXT's justification and its alignment point.
     int orizzontale = 0, verticale = 0;
     double allineamento[3] = {0, 0, 0};
@@ -437,9 +437,11 @@ void LettoreDXF::leggiTesto(bool mtesto)
         case 30: r->Quota1 = r->Quota2 = RealeDXF(v); return true;
         case 40: r->Val1 = RealeDXF(v); return true;
         case 41:
+            // An MTEXT's is the width of its box, where its lines wrap.
             if (mtesto)
-                return false;
-            r->Val2 = RealeDXF(v);
+                larghezzaBox = RealeDXF(v);
+            else
+                r->Val2 = RealeDXF(v);
             return true;
         case 50: r->Ang1 = RealeDXF(v) * kGradi; return true;
         case 7: r->TipoLinea = CercaNomeInLista(testo(Taglia(v)), ctx_.ListaStiliTesto); return true;
@@ -477,7 +479,9 @@ void LettoreDXF::leggiTesto(bool mtesto)
         r->Quota2 = r->Quota1;
     }
     if (mtesto) {
-        contenuto = TestoDaMText(contenuto);
+        if (r->TipoLinea < 0)
+            r->TipoLinea = std::max(CercaNomeInLista(QStringLiteral("STANDARD"), ctx_.ListaStiliTesto), 0);
+        contenuto = AvvolgiTesto(ctx_, int(r->TipoLinea), TestoDaMText(contenuto), r->Val1, r->Val2, larghezzaBox);
         if (std::hypot(direzioneEst, direzioneNord) > kTolleranzaGeometrica)
             r->Ang1 = NormalizzaAngolo(std::atan2(direzioneNord, direzioneEst));
         // The record starts at the baseline of the first line: the MTEXT's point is the corner
@@ -492,8 +496,6 @@ void LettoreDXF::leggiTesto(bool mtesto)
         // Centred or right: the first line's left end, the justification kept.
         const int colonna = aggancio >= 1 && aggancio <= 9 ? (aggancio - 1) % 3 : 0;
         if (colonna > 0) {
-            if (r->TipoLinea < 0)
-                r->TipoLinea = std::max(CercaNomeInLista(QStringLiteral("STANDARD"), ctx_.ListaStiliTesto), 0);
             const double w = LarghezzaRigaTesto(ctx_, int(r->TipoLinea), contenuto.section(QLatin1Char('\n'), 0, 0),
                                                 r->Val1, r->Val2);
             const double lungo = colonna == 1 ? -w / 2 : -w;

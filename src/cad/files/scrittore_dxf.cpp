@@ -60,7 +60,7 @@ void ScrittoreDXF::ScriviSezioneHeaderDXF()
     variabile(u_, "$AUPREC");
     u_.intero(70, imp.DecimaliAngoli);
     // The drawing's own extents, not the view's.
-    const Estensione e = EstensioneEntita(ctx_);
+    const Estensione e = EstensioneNelFile(ctx_);
     variabile(u_, "$EXTMAX");
     punto(10, e.MaxEst, e.MaxNord, e.MaxQuota);
     variabile(u_, "$EXTMIN");

@@ -5,6 +5,7 @@
 #include "cad/base/liste_disegno.h"
 
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 namespace cad {
@@ -28,6 +29,13 @@ struct StatoVista {
     int LarghezzaCanvas = 0;
     Estensione EstensioneDisegno;
     std::vector<VistaMemorizzata> StoriaViste;  // last in, first out
+    // The last fit of the view to extents: while its view is still the one shown, a canvas that
+    // changes size is fitted to the same extents again.
+    struct Adattamento {
+        VistaMemorizzata Vista;
+        Estensione Estensioni;
+    };
+    std::optional<Adattamento> VistaAdattata;
 
     // Nearest pixel, halves to even (2.5 gives 2, 3.5 gives 4).
     qint64 EstASchermoX(double est) const;

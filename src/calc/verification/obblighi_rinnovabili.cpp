@@ -30,10 +30,18 @@ bool EmiliaRomagna(const ValoriRinnovabili &v) { return v.regione == QLatin1Stri
 // The photovoltaic test: a generator without a limit fails, one with no power entered passes.
 bool PotenzaSufficiente(double valore, double limite) { return !((valore != 0.0 && limite > valore) || limite == 0.0); }
 
-void RigaQuota(db::Table &verifiche, int ordine, const QString &descrizione, double valore, double limite, bool visibile)
+// `calcolata`: the share was worked out from a need, so a share of 0 % is shown as such beside
+// its verdict (a row leaves a computed 0 empty otherwise).
+void RigaQuota(db::Table &verifiche, int ordine, const QString &descrizione, double valore, double limite, bool visibile,
+               bool calcolata = false)
 {
     AggiungiRigaVerificaLegge(verifiche, ordine, QStringLiteral("%ren"), descrizione, QStringLiteral("%"), valore, limite,
                               EsitoVerifica(valore >= limite), RigaOrdinaria, visibile);
+    if (calcolata && valore == 0.0) {
+        verifiche.edit();
+        verifiche.field(QStringLiteral("CALCOLATO")).setDouble(0.0);
+        verifiche.post();
+    }
 }
 
 } // namespace
@@ -133,7 +141,7 @@ void VerificaObblighiRinnovabili(Pratica &pratica, db::Table &verifiche, ValoriR
     RigaQuota(verifiche, 170,
               QStringLiteral("% del Fabbisogno di Energia Primaria per ACS coperto da fonti rinnovabili (punto 1, all. 3, "
                              "D.Lgs. 28/2011)"),
-              valoreAcs, LimiteAdeguato(dati, 50.0), true);
+              valoreAcs, LimiteAdeguato(dati, 50.0), true, v.epW > 0.0);
 
     const PeriodoObbligo periodo = PeriodoObbligoRinnovabili(data, EmiliaRomagna(v));
     const double valore = QuotaRinnovabileComplessiva(v);
@@ -142,7 +150,7 @@ void VerificaObblighiRinnovabili(Pratica &pratica, db::Table &verifiche, ValoriR
               QStringLiteral("% del Fabbisogno di Energia Primaria per riscaldamento, raffrescamento e ACS coperto da "
                              "fonti rinnovabili (punto 1, lett. %1), all. 3, D.Lgs. 28/2011)")
                   .arg(QLatin1Char(periodo.lettera)),
-              valore, limite, true);
+              valore, limite, true, v.epH > 0.0 || v.epW > 0.0 || v.epC > 0.0);
     v.nzeb = v.nzeb && valore >= limite;
 
     VerificaPotenzaFotovoltaica(pratica, verifiche, v, false);

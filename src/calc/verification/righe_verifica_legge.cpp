@@ -1,6 +1,7 @@
 #include "calc/verification/righe_verifica_legge.h"
 
 #include "calc/engine/pass/calcolo_pratica.h"
+#include "calc/routines/base/codici_errore.h"
 #include "common/field_display.h"
 #include "common/table_routines.h"
 #include "project/document/pratica.h"
@@ -51,22 +52,50 @@ void AggiungiRigaVerdetto(db::Table &t, int ordine, const QString &tipoCalcolo, 
                                                               : QLatin1String(kEsitoNonVerificabile);
     AggiungiRigaVerificaLegge(t, ordine, tipoCalcolo, descrizione, unita, calcolato, limite, esito, tipoVerifica,
                               visibile);
+    for (const QString &m : mancanti)
+        AggiungiRigheNota(t, ordine, m, visibile);
+}
+
+void AggiungiRigheNota(db::Table &t, int ordine, const QString &nota, bool visibile)
+{
     // a check row keeps 150 characters of its text: a longer note goes on in the rows below
     constexpr qsizetype kLarghezza = 150;
-    for (const QString &m : mancanti) {
-        QString resto = m;
-        while (!resto.isEmpty()) {
-            qsizetype taglio = resto.size();
-            if (taglio > kLarghezza) {
-                taglio = resto.lastIndexOf(QLatin1Char(' '), kLarghezza);
-                if (taglio <= 0)
-                    taglio = kLarghezza;
-            }
-            AggiungiRigaVerificaLegge(t, ordine, QString(), resto.left(taglio), QString(), 0, 0, QString(),
-                                      RigaOrdinaria, visibile);
-            resto = resto.mid(taglio).trimmed();
+    QString resto = nota;
+    while (!resto.isEmpty()) {
+        qsizetype taglio = resto.size();
+        if (taglio > kLarghezza) {
+            taglio = resto.lastIndexOf(QLatin1Char(' '), kLarghezza);
+            if (taglio <= 0)
+                taglio = kLarghezza;
         }
+        AggiungiRigaVerificaLegge(t, ordine, QString(), resto.left(taglio), QString(), 0, 0, QString(), RigaOrdinaria,
+                                  visibile);
+        resto = resto.mid(taglio).trimmed();
     }
+}
+
+QString RimedioErroreCalcolo(const QString &codice)
+{
+    static const std::map<QString, const char *> kRimedi = {
+        {QStringLiteral("01"), "indicare la potenza nominale nella pagina del generatore"},
+        {QStringLiteral("02"), "completare la distribuzione nella pagina dell'impianto: il rendimento di distribuzione, "
+                               "le tubazioni per il metodo analitico (Appendice A) oppure il metodo dei prospetti"},
+        {QStringLiteral("03"), "indicare il rendimento di generazione dichiarato dal costruttore o calcolarlo "
+                               "(\"Calcola rendimento di generazione\" nella pagina del generatore)"},
+        {QStringLiteral("04"), "inserire gli elementi disperdenti della zona non servita"},
+        {QStringLiteral("05"), "inserire i dati dello scambio con il terreno del vano (pulsante del terreno)"},
+        {QStringLiteral("06"), "indicare le trasmittanze della struttura con i pannelli annegati (scheda RISCALDAMENTO "
+                               "della zona)"},
+        {QStringLiteral("07"), "controllare i dati prestazionali e le temperature di cut-off della pompa di calore"},
+        {QStringLiteral("08"), "associare un impianto alla zona (scheda IMPIANTI della zona)"},
+        {QStringLiteral("09"), "indicare gli EER alle varie percentuali di carico (scheda RAFFRESCAMENTO)"},
+        {QStringLiteral("10"), "indicare i millesimi di trasporto della zona (scheda PARAMETRI TERMICI)"},
+        {QStringLiteral("11"), "correggere i dati del componente indicato nell'archivio della pratica"},
+        {QStringLiteral("12"), "controllare la temperatura interna della zona e quella esterna di progetto"},
+        {QStringLiteral("13"), "inserire il dato o compilare la tabella indicata"},
+    };
+    const auto r = kRimedi.find(codice);
+    return r == kRimedi.end() ? QStringLiteral("correggere il dato indicato") : QString::fromUtf8(r->second);
 }
 
 QString SuggerimentoTipoIntervento(int tipo)
@@ -183,19 +212,33 @@ void PassaggioVerificheLegge::Concludi(db::Table *risultatiLetti, db::Table *err
         AggiungiRigaVerificaLegge(t, 1, {}, kTitoloErroriBloccanti, {}, 0, 0, {}, RigaOrdinaria, true);
         AggiungiRigaVerificaLegge(t, 2, {}, {}, {}, 0, 0, {}, RigaOrdinaria, true);
         int ordine = 3;
+        // each line says whether it stops the calculation and, for an error, its code (a link to
+        // the item at fault) and what to do
         for (const QString &messaggio : DatiMancanti)
-            AggiungiRigaVerificaLegge(t, ordine++, {}, messaggio, {}, 0, 0, {}, RigaOrdinaria, true);
+            AggiungiRigaVerificaLegge(t, ordine++, {}, messaggio, {}, 0, 0, QLatin1String(kEsitoBloccante), RigaOrdinaria,
+                                      true);
         if (conErrori) {
             db::Table &e = *erroriCalcolo;
-            for (e.first(); !e.eof(); e.next()) {
-                const QString descrizione = e.field(QStringLiteral("DESCRIZIONE")).asString();
-                DatiMancanti << descrizione;
-                e.edit();
-                e.field(QStringLiteral("IDERRORE")).setInteger(ordine);
-                e.post();
-                AggiungiRigaVerificaLegge(t, ordine++, {}, descrizione, {}, 0, 0,
-                                          QStringLiteral("CODICE.") + e.field(QStringLiteral("CODICERRORE")).asString(),
-                                          RigaOrdinaria, true);
+            // the errors that block first, then the notes
+            for (const bool note : {false, true}) {
+                for (e.first(); !e.eof(); e.next()) {
+                    const QString descrizione = e.field(QStringLiteral("DESCRIZIONE")).asString();
+                    const QString codice = e.field(QStringLiteral("CODICERRORE")).asString();
+                    if (ErroreNonBloccante(codice) != note)
+                        continue;
+                    DatiMancanti << descrizione;
+                    e.edit();
+                    e.field(QStringLiteral("IDERRORE")).setInteger(ordine);
+                    e.post();
+                    AggiungiRigaVerificaLegge(t, ordine, {}, descrizione, {}, 0, 0, QStringLiteral("CODICE.") + codice,
+                                              RigaOrdinaria, true);
+                    AggiungiRigheNota(t, ordine++,
+                                      note ? QStringLiteral("    [%1] Nota: non blocca i calcoli né le stampe.").arg(codice)
+                                           : QStringLiteral("    [%1] BLOCCA I CALCOLI. Cosa fare: %2, poi premere "
+                                                            "\"Calcola\".")
+                                                 .arg(codice, RimedioErroreCalcolo(codice)),
+                                      true);
+                }
             }
         }
     }

@@ -33,6 +33,17 @@ void AggiungiRigaVerdetto(db::Table &tabella, int ordine, const QString &tipoCal
                           const QString &unita, double calcolato, double limite, bool nonVerificata,
                           const QStringList &mancanti, int tipoVerifica, bool visibile, const QString &nome = {});
 
+// A note under a row, of the same ORDINE and without outcome: a text longer than a row keeps
+// goes on in the next, cut at a space.
+void AggiungiRigheNota(db::Table &tabella, int ordine, const QString &nota, bool visibile);
+
+// The outcome of a line under the blocking headline that stops the calculation and has no code:
+// a message of the verification itself (what it names is missing).
+inline constexpr char kEsitoBloccante[] = "BLOCCANTE";
+
+// What the user does about a calculation error of the code, as the headline's line says it.
+QString RimedioErroreCalcolo(const QString &codice);
+
 // The hint of the kinds of works 1 to 8 of DATI TIPOINTERVENTO; empty for any other.
 QString SuggerimentoTipoIntervento(int tipoIntervento);
 

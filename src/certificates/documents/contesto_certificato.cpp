@@ -96,13 +96,39 @@ bool ContestoCertificato::ZoneResidenziali(qint64 zona)
     return true;
 }
 
-QString ContestoCertificato::NomeDocumento() const
+namespace {
+
+struct DocumentoAttestato {
+    int tipo;
+    const char *nome, *titolo;
+};
+
+// Each print under its own name: the announcement never takes the place of the qualification
+// certificate printed before it.
+constexpr DocumentoAttestato kDocumentiAttestato[] = {
+    {kStampaAPE, "Attestato di prestazione energetica", "APE"},
+    {kStampaAQE, "Attestato di qualificazione energetica", "AQE"},
+    {kStampaAnnuncio, "Annuncio commerciale", "Annuncio commerciale"},
+};
+
+const DocumentoAttestato &Documento(int tipo)
 {
-    return nTipoStampa == kStampaAPE ? QStringLiteral("Attestato di prestazione energetica")
-                                     : QStringLiteral("Attestato di qualificazione energetica");
+    for (const DocumentoAttestato &d : kDocumentiAttestato)
+        if (d.tipo == tipo)
+            return d;
+    return kDocumentiAttestato[0];
 }
 
-QString ContestoCertificato::TitoloDocumento() const
+} // namespace
+
+QString ContestoCertificato::NomeDocumento() const { return QString::fromUtf8(Documento(nTipoStampa).nome); }
+
+QString ContestoCertificato::TitoloDocumento() const { return QString::fromUtf8(Documento(nTipoStampa).titolo); }
+
+QString TitoloDocumentoComposto(const QString &nome)
 {
-    return nTipoStampa == kStampaAPE ? QStringLiteral("APE") : QStringLiteral("AQE");
+    for (const DocumentoAttestato &d : kDocumentiAttestato)
+        if (nome == QLatin1String(d.nome))
+            return QString::fromUtf8(d.titolo);
+    return nome;
 }

@@ -81,8 +81,12 @@ public:
     // Every zone considered (the whole building for -1, else that zone) has the category
     // "E1 (1)", "E1 (2)" or "E1 (3)"; a key that matches no zone answers true.
     bool ZoneResidenziali(qint64 zona);
-    // The output name of the kind: "Attestato di prestazione energetica" for kind 2, else that
-    // of the qualification certificate; and the PDF title "APE" or "AQE".
+    // The output name and the PDF title of the kind: "Attestato di prestazione energetica"
+    // ("APE"), "Attestato di qualificazione energetica" ("AQE"), "Annuncio commerciale".
     QString NomeDocumento() const;
     QString TitoloDocumento() const;
 };
+
+// The PDF title of a composed document by its name (without folder and extension): a
+// certificate's own title, the name itself for any other document.
+QString TitoloDocumentoComposto(const QString &nome);

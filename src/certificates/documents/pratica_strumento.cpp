@@ -17,7 +17,7 @@ void Stampa(const QString &testo) { std::fprintf(stderr, "%s\n", testo.toUtf8().
 int PraticaStrumento::ApriECalcola(const QString &documento, const QString &nonScritto)
 {
     QString cartella;
-    if (const EsitoPratica esito = ApriPratica(documento, false, cartella); !esito) {
+    if (const EsitoPratica esito = ApriDocumentoEsistente(documento, cartella); !esito) {
         Stampa(esito.messaggio);
         return kUscitaErrore;
     }

@@ -29,3 +29,7 @@ void StampaElencoDatiMancanti(const QStringList &sCategorieCampiVuoti, const QSt
 inline const QString kRifiutoDatiMancantiXML = QStringLiteral(
     "Il file XML non è stato scritto: mancano dati che il catasto richiede o ci sono valori che il formato non "
     "accetta. Premere OK per visualizzare il report con l'elenco.");
+// What the certificate's print says when it refuses and opens the list instead: nothing printed.
+inline const QString kRifiutoDatiMancantiStampa = QStringLiteral(
+    "L'attestato non è stato stampato: mancano dati obbligatori dell'attestato. Premere OK per visualizzare il report "
+    "con l'elenco dei dati da completare.");

@@ -4,6 +4,7 @@
 #include "certificates/documents/area_solare_estiva.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/controlli_involucro.h"
+#include "certificates/documents/esportazione_xml.h"
 #include "certificates/documents/record_certificato.h"
 #include "certificates/documents/stampa_dati_mancanti_attestato.h"
 #include "common/messages.h"
@@ -367,14 +368,44 @@ DatiMancanti RaccogliDatiMancanti(ContestoCertificato &contesto, bool completo, 
     return raccolta.esito;
 }
 
-bool VerificaDatiMancanti(ContestoCertificato &contesto, bool completo)
+namespace {
+
+bool Rifiuta(DatiMancanti esito, const QString &messaggio)
 {
-    DatiMancanti esito = RaccogliDatiMancanti(contesto, completo);
     if (!esito.bloccanti)
         return true;
     esito.categorie.sort(Qt::CaseInsensitive);
     esito.voci.sort(Qt::CaseInsensitive);
-    MostraMessaggio(kRifiutoDatiMancantiXML);
+    MostraMessaggio(messaggio);
     StampaElencoDatiMancanti(esito.categorie, esito.voci);
     return false;
+}
+
+} // namespace
+
+bool VerificaDatiMancanti(ContestoCertificato &contesto, bool completo)
+{
+    return Rifiuta(RaccogliDatiMancanti(contesto, completo), kRifiutoDatiMancantiXML);
+}
+
+DatiMancanti RaccogliDatiMancantiStampa(ContestoCertificato &contesto)
+{
+    const QString regione = contesto.fPraticaForm.DBISAMTableDATI.field(QStringLiteral("REGIONE")).asString();
+    const SceltaEsportazioneXML scelta = ScegliEsportazioneXML(regione);
+    const int formato = scelta.formato == FormatoXMLAPE::Versione5   ? 5
+                        : scelta.formato == FormatoXMLAPE::Versione4 ? 4
+                                                                     : 3;
+    DatiMancanti esito = RaccogliDatiMancanti(contesto, scelta.completo, formato);
+    // Liguria's rule asks the code in its own form already
+    if (CampoVuoto(contesto.Campo(QStringLiteral("CODICECERTIFICATO"))) && regione != QLatin1String("LIGURIA")) {
+        esito.categorie << QStringLiteral("T-Dati generali");
+        esito.voci << QStringLiteral("T-il codice identificativo dell'attestato");
+        esito.bloccanti = true;
+    }
+    return esito;
+}
+
+bool VerificaDatiMancantiStampa(ContestoCertificato &contesto)
+{
+    return Rifiuta(RaccogliDatiMancantiStampa(contesto), kRifiutoDatiMancantiStampa);
 }

@@ -24,3 +24,12 @@ DatiMancanti RaccogliDatiMancanti(ContestoCertificato &contesto, bool completo, 
 // True when nothing that stops the export was found. Otherwise sorts both lists (without
 // regard to case), tells the user, prints the missing-data report and answers false.
 bool VerificaDatiMancanti(ContestoCertificato &contesto, bool completo);
+
+// The check before the energy performance certificate is printed: the export's rules with the
+// file the project's region gets (the complete one for Piemonte and Liguria), and the
+// certificate's identification code, which the print's heading carries.
+DatiMancanti RaccogliDatiMancantiStampa(ContestoCertificato &contesto);
+
+// True when nothing stops the print. Otherwise sorts both lists, says that the certificate
+// was not printed, prints the missing-data report and answers false.
+bool VerificaDatiMancantiStampa(ContestoCertificato &contesto);

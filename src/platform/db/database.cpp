@@ -5,6 +5,7 @@
 #include "platform/db/statement.h"
 #include "platform/db/values.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -309,10 +310,21 @@ void Database::checkReadable()
     if (rc == SQLITE_OK)
         rc = sqlite3_step(st);
     sqlite3_finalize(st);
-    if (rc != SQLITE_ROW)
-        throw Error(withTechnicalDetail(QStringLiteral("Il file \"%1\" non è un database valido o è danneggiato").arg(filePath()),
-                                        sqliteText(db_, rc)),
-                    Error::Kind::Open);
+    if (rc == SQLITE_ROW)
+        return;
+    const int code = sqlite3_extended_errcode(db_);
+    // A file that could not be read for want of room (its log and shared memory are made
+    // beside it) is no damaged file: the disk is full.
+    if (diskFull(db_, code) || diskFull(db_, rc))
+        throw Error(withTechnicalDetail(diskFullMessage(QDir::toNativeSeparators(folder_)), sqliteText(db_, rc)),
+                    Error::Kind::Full);
+    if ((code & 0xff) != SQLITE_NOTADB && (code & 0xff) != SQLITE_CORRUPT && (code & 0xff) != SQLITE_OK) {
+        const Error e = sqliteError(db_, code, QString());
+        throw Error(QStringLiteral("Impossibile leggere il database \"%1\": ").arg(filePath()) + e.message(), Error::Kind::Open);
+    }
+    throw Error(withTechnicalDetail(QStringLiteral("Il file \"%1\" non è un database valido o è danneggiato").arg(filePath()),
+                                    sqliteText(db_, rc)),
+                Error::Kind::Open);
 }
 
 void Database::registerFunctions()
@@ -427,6 +439,38 @@ qint64 Database::rowCount(const QString &table) const
     StatementUse use(s);
     s.step();
     return s.columnInt(0);
+}
+
+QByteArray Database::contentDigest() const
+{
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const QString &table : tables()) {
+        digest.addData(table.toUtf8());
+        sqlite3_stmt *s = nullptr;
+        const QByteArray sql = QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sqlName(table)).toUtf8();
+        if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(s);
+            throw Error(QString::fromUtf8(sqlite3_errmsg(db_)));
+        }
+        int esito;
+        while ((esito = sqlite3_step(s)) == SQLITE_ROW) {
+            const int n = sqlite3_column_count(s);
+            for (int i = 0; i < n; ++i) {
+                const char tipo = char(sqlite3_column_type(s, i));
+                digest.addData(QByteArrayView(&tipo, 1));
+                const void *dati = tipo == SQLITE_BLOB ? sqlite3_column_blob(s, i) : sqlite3_column_text(s, i);
+                const int byte = sqlite3_column_bytes(s, i);
+                const qint64 lunghezza = byte;
+                digest.addData(QByteArrayView(reinterpret_cast<const char *>(&lunghezza), sizeof lunghezza));
+                if (dati && byte > 0)
+                    digest.addData(QByteArrayView(static_cast<const char *>(dati), byte));
+            }
+        }
+        sqlite3_finalize(s);
+        if (esito != SQLITE_DONE)
+            throw Error(QString::fromUtf8(sqlite3_errmsg(db_)));
+    }
+    return digest.result();
 }
 
 void Database::createTable(const QString &table, const std::vector<FieldDef> &fields, const std::vector<IndexDef> &indexes)
@@ -904,6 +948,8 @@ void Database::Transaction::commit()
     // or the connection stays locked for good.
     const int code = sqlite3_extended_errcode(c);
     const QString detail = sqliteText(c, code);
+    // A disk without room and a rule of the database say so; any other failure says what was lost.
+    const Error reason = sqliteError(c, code, QStringLiteral("COMMIT"));
     if (!sqlite3_get_autocommit(c))
         sqlite3_exec(c, "ROLLBACK", nullptr, nullptr, nullptr);
     db_.forgetShapes();
@@ -911,9 +957,66 @@ void Database::Transaction::commit()
         gMemory->forgetShapes();
     Database::touchAll();
     finishTransaction(db_);
+    if (reason.kind() == Error::Kind::Full || reason.kind() == Error::Kind::Refused)
+        throw Error(reason.message().section(QLatin1Char('\n'), 0, 0) + QStringLiteral(". Le modifiche sono state annullate")
+                        + reason.message().mid(reason.message().indexOf(QLatin1Char('\n'))),
+                    reason.kind());
     throw Error(withTechnicalDetail(QStringLiteral("Impossibile completare la transazione nel database \"%1\": le modifiche sono "
                                                    "state annullate").arg(db_.displayName()), detail),
                 (code & 0xff) == SQLITE_CONSTRAINT ? Error::Kind::KeyViolation : Error::Kind::Sql);
+}
+
+Database::Savepoint::Savepoint(Database &db) : db_(db)
+{
+    if (db_.transactionDepth_ == 0 || db_.memory_) {
+        own_ = std::make_unique<Transaction>(db_);
+        return;
+    }
+    static quint64 serial = 0;
+    name_ = "qv_parte_" + QByteArray::number(++serial);
+    execOn(db_.db_, QStringLiteral("SAVEPOINT ") + QString::fromLatin1(name_));
+    ++db_.transactionDepth_;
+}
+
+Database::Savepoint::~Savepoint()
+{
+    if (!done_)
+        undo();
+}
+
+void Database::Savepoint::undo() noexcept
+{
+    done_ = true;
+    if (own_) {
+        own_.reset();  // rolls back
+        return;
+    }
+    const QByteArray back = "ROLLBACK TO " + name_ + "; RELEASE " + name_;
+    sqlite3_exec(db_.db_, back.constData(), nullptr, nullptr, nullptr);
+    db_.forgetShapes();
+    if (gMemory)
+        gMemory->forgetShapes();
+    Database::touchAll();
+    --db_.transactionDepth_;
+}
+
+void Database::Savepoint::commit()
+{
+    if (done_)
+        return;
+    if (own_) {
+        done_ = true;
+        own_->commit();
+        return;
+    }
+    const QByteArray release = "RELEASE " + name_;
+    if (sqlite3_exec(db_.db_, release.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const Error e = sqliteError(db_.db_, sqlite3_extended_errcode(db_.db_), QString::fromLatin1(release));
+        undo();
+        throw e;
+    }
+    done_ = true;
+    --db_.transactionDepth_;
 }
 
 } // namespace db

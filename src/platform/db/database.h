@@ -90,6 +90,9 @@ public:
     static void copyTable(Database &source, const QString &table, Database &target,
                           const QString &targetName = {}, bool replace = false);
     qint64 rowCount(const QString &table) const;
+    // A digest of every row of every table (names, values and their kinds): equal digests at two
+    // moments mean the database holds the same, whoever wrote it meanwhile.
+    QByteArray contentDigest() const;
 
     // Storage format (PRAGMA user_version)
     int formatVersion() const;
@@ -130,6 +133,24 @@ public:
     private:
         Database &db_;
         bool owner_ = false;
+        bool done_ = false;
+    };
+
+    // A piece of work undone alone when it fails: a transaction of its own when none is open on
+    // the database, else a savepoint of the open one, whose owner then keeps or undoes the rest.
+    // Transactions begun inside it join it.
+    class Savepoint {
+    public:
+        explicit Savepoint(Database &db);
+        ~Savepoint();    // undoes the work since its start unless committed; never throws
+        void commit();   // a failure undoes that work and throws
+        Savepoint(const Savepoint &) = delete;
+        Savepoint &operator=(const Savepoint &) = delete;
+    private:
+        void undo() noexcept;
+        Database &db_;
+        std::unique_ptr<Transaction> own_;
+        QByteArray name_;
         bool done_ = false;
     };
 

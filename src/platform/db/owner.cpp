@@ -36,9 +36,12 @@ void TableOwner::postAll(bool flush)
             t->post();
         databases.insert(t->database().get());
     }
+    // Inside a transaction nothing is in the file before its commit, and no checkpoint can run:
+    // the flush waits for the next one outside.
     if (flush)
         for (Database *d : databases)
-            d->checkpoint();
+            if (!d->inTransaction())
+                d->checkpoint();
 }
 
 void TableOwner::disableAll()

@@ -3,9 +3,13 @@
 #include "platform/db/error.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QDateTime>
 #include <QTime>
 #include <sqlite3.h>
+
+#include <cerrno>
 
 namespace db {
 
@@ -22,21 +26,52 @@ QString sqliteText(sqlite3 *db, int rc)
     return QString::fromUtf8(db && sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
 }
 
-void throwSqlite(sqlite3 *db, int rc, const QString &context)
+namespace {
+
+// The folder of the connection's main database: where a disk filled up. Empty for MEMORY.
+QString folderOf(sqlite3 *db)
+{
+    const char *file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    if (!file || !*file)
+        return {};
+    return QDir::toNativeSeparators(QFileInfo(QString::fromUtf8(file)).absolutePath());
+}
+
+} // namespace
+
+bool diskFull(sqlite3 *db, int rc)
+{
+    return (rc & 0xff) == SQLITE_FULL || ((rc & 0xff) == SQLITE_IOERR && db && sqlite3_system_errno(db) == ENOSPC);
+}
+
+QString diskFullMessage(const QString &folder)
+{
+    return folder.isEmpty()
+        ? QStringLiteral("Spazio su disco esaurito: impossibile scrivere nel database. Liberare spazio e ripetere l'operazione")
+        : QStringLiteral("Spazio su disco esaurito nella cartella \"%1\": impossibile scrivere nel database. Liberare spazio "
+                         "su quel disco e ripetere l'operazione").arg(folder);
+}
+
+Error sqliteError(sqlite3 *db, int rc, const QString &context)
 {
     // The user reads the Italian line; SQLite's English text and the statement follow for support.
     const QString detail = sqliteText(db, rc);
     QString message;
     Error::Kind kind = Error::Kind::Sql;
+    if (diskFull(db, rc))
+        return Error(withTechnicalDetail(diskFullMessage(folderOf(db)), detail, context), Error::Kind::Full);
     switch (rc & 0xff) {
     case SQLITE_CONSTRAINT:
         kind = Error::Kind::KeyViolation;
-        if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_ROWID)
+        if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY || rc == SQLITE_CONSTRAINT_ROWID) {
             message = QStringLiteral("Violazione di chiave: un'altra riga ha già gli stessi valori della chiave");
-        else if (rc == SQLITE_CONSTRAINT_NOTNULL)
-            message = QStringLiteral("Violazione di chiave: manca un valore obbligatorio");
-        else
-            message = QStringLiteral("Violazione di chiave: valore non ammesso dalla tabella");
+        } else {
+            // a trigger, a check, a required value or a foreign key: rules this program never
+            // writes into a database, so the database's own
+            kind = Error::Kind::Refused;
+            message = QStringLiteral("Il database ha rifiutato la modifica: una sua regola interna (trigger o vincolo) "
+                                     "non la ammette");
+        }
         break;
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
@@ -46,9 +81,6 @@ void throwSqlite(sqlite3 *db, int rc, const QString &context)
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         message = QStringLiteral("Il database è in uso da un'altra operazione o da un altro programma");
-        break;
-    case SQLITE_FULL:
-        message = QStringLiteral("Spazio su disco esaurito: impossibile scrivere nel database");
         break;
     case SQLITE_READONLY:
     case SQLITE_PERM:
@@ -72,8 +104,10 @@ void throwSqlite(sqlite3 *db, int rc, const QString &context)
         message = QStringLiteral("Errore del database nell'esecuzione di un'istruzione SQL");
         break;
     }
-    throw Error(withTechnicalDetail(message, detail, context), kind);
+    return Error(withTechnicalDetail(message, detail, context), kind);
 }
+
+void throwSqlite(sqlite3 *db, int rc, const QString &context) { throw sqliteError(db, rc, context); }
 
 Statement::Statement(sqlite3 *db, const QString &sql, Router router) : db_(db), router_(router), sql_(sql)
 {

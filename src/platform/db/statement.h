@@ -87,6 +87,13 @@ private:
 // Throws the Italian error for a failed SQLite call: the program's text on the first line,
 // SQLite's own (English) text after "Dettaglio tecnico:" and the statement on lines of their own.
 [[noreturn]] void throwSqlite(sqlite3 *db, int rc, const QString &context);
+// The same error, to be thrown by the caller.
+class Error;
+Error sqliteError(sqlite3 *db, int rc, const QString &context);
+// The failure is a disk without room (SQLite's own code, or the system's beneath an I/O error).
+bool diskFull(sqlite3 *db, int rc);
+// "Spazio su disco esaurito ..." for a database in `folder` (shown as given; none for MEMORY).
+QString diskFullMessage(const QString &folder);
 // The message with those lines added.
 QString withTechnicalDetail(const QString &message, const QString &detail, const QString &statement = {});
 // SQLite's text of the connection's last failure, or of the code when the connection has none.

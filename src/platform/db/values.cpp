@@ -16,6 +16,15 @@ namespace {
                     .arg(v.toString(), f.name, fieldTypeName(f.type), table), Error::Kind::Value);
 }
 
+// An infinite or undefined number: the layer cannot say what it is a value of, and no table or
+// field name means anything to the user; the caller, who knows, says it.
+[[noreturn]] void notFinite(double d)
+{
+    throw Error(QStringLiteral("Il valore \"%1\" non è un numero finito e non può essere registrato")
+                    .arg(std::isnan(d) ? QStringLiteral("nan") : d > 0 ? QStringLiteral("inf") : QStringLiteral("-inf")),
+                Error::Kind::NotFinite);
+}
+
 bool isIntegral(const QVariant &v)
 {
     switch (v.typeId()) {
@@ -38,7 +47,7 @@ double toNumber(const FieldDef &f, const QString &table, const QVariant &v)
     if (isIntegral(v)) return double(v.toLongLong());
     if (isFloating(v)) {
         const double d = v.toDouble();
-        if (!std::isfinite(d)) bad(f, table, v);
+        if (!std::isfinite(d)) notFinite(d);
         return d;
     }
     if (v.typeId() == QMetaType::QString) {
@@ -48,7 +57,19 @@ double toNumber(const FieldDef &f, const QString &table, const QVariant &v)
     bad(f, table, v);
 }
 
-qint64 roundToInteger(double d) { return qint64(d < 0 ? -std::floor(-d + 0.5) : std::floor(d + 0.5)); }
+// Half away from zero; a number beyond the integers (a damaged document's) is held at their ends,
+// and one that is no number reads as 0, as an unreadable text does.
+qint64 roundToInteger(double d)
+{
+    if (std::isnan(d))
+        return 0;
+    const double r = d < 0 ? -std::floor(-d + 0.5) : std::floor(d + 0.5);
+    if (r >= 9223372036854775807.0)
+        return std::numeric_limits<qint64>::max();
+    if (r <= -9223372036854775808.0)
+        return std::numeric_limits<qint64>::min();
+    return qint64(r);
+}
 
 QDate parseDate(const QString &s)
 {
@@ -122,7 +143,7 @@ QVariant toFieldStorage(const FieldDef &f, const QString &table, const QVariant 
     const int given = v.typeId();
     if (given == QMetaType::Double && (f.type == FieldType::BCD || f.type == FieldType::Float)) {
         const double d = *static_cast<const double *>(v.constData());
-        if (!std::isfinite(d)) bad(f, table, v);
+        if (!std::isfinite(d)) notFinite(d);
         return f.type == FieldType::BCD ? roundHalfAway(d, f.size) : d;
     }
     if (given == QMetaType::LongLong && f.type == FieldType::Integer) {
@@ -307,7 +328,10 @@ bool sameStored(const QVariant &a, const QVariant &b)
         return false;
     const qlonglong i = ta == QMetaType::LongLong ? a.toLongLong() : b.toLongLong();
     const double d = ta == QMetaType::Double ? a.toDouble() : b.toDouble();
-    return std::abs(i) < (qlonglong(1) << 53) && double(i) == d;
+    // Every integer within 2^53 is a double: beyond, the two may round to each other. Bounded
+    // on both sides, not through the magnitude: the lowest integer has no positive counterpart.
+    constexpr qlonglong exact = qlonglong(1) << 53;
+    return i > -exact && i < exact && double(i) == d;
 }
 
 bool readBackAs(char affinity, QVariant &v)

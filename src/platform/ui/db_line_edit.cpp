@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -86,14 +87,33 @@ void DbLineEdit::showField()
     setText(fieldText(hasFocus()));
 }
 
+bool DbLineEdit::numberField() const
+{
+    const auto field = link_->field();
+    return field && db::isNumericType(field->def().type);
+}
+
 void DbLineEdit::focusInEvent(QFocusEvent *event)
 {
+    // A number is replaced, not added to: its whole text is selected however the focus came,
+    // a click's selection when the button is released (the click would place the cursor).
+    const bool numero = !isModified() && numberField();
+    const bool mouse = event->reason() == Qt::MouseFocusReason;
     if (!isModified()) {
         setText(fieldText(true));
-        if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason || (numero && !mouse))
             selectAll();
     }
     QLineEdit::focusInEvent(event);
+    selectOnRelease_ = numero && mouse;
+}
+
+void DbLineEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (selectOnRelease_ && !hasSelectedText())
+        selectAll();
+    selectOnRelease_ = false;
 }
 
 void DbLineEdit::focusOutEvent(QFocusEvent *event)

@@ -37,13 +37,16 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void showField();
     QString fieldText(bool editing) const;
+    bool numberField() const;
     FieldLink *link_;
     NumberRule rule_;
     int buttons_ = 0;
+    bool selectOnRelease_ = false;  // focused by a click: the whole number, unless a part was dragged
 };
 
 } // namespace ui

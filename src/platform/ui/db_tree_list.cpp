@@ -2,8 +2,10 @@
 
 #include "platform/db/error.h"
 #include "platform/ui/field_write.h"
+#include "platform/ui/item_state.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 namespace ui {
 
@@ -37,6 +39,68 @@ int DbTreeList::addColumn(const Column &column)
     if (column.width > 0)
         setColumnWidth(i, column.width);
     return i;
+}
+
+void DbTreeList::setImageField(const QString &field, TreeModel::ImageOf image)
+{
+    model_->setImageField(field, std::move(image));
+    fitIcons();
+}
+
+void DbTreeList::setStateField(const QString &field, TreeModel::ImageOf image)
+{
+    model_->setStateField(field, std::move(image));
+    fitIcons();
+}
+
+void DbTreeList::fitIcons()
+{
+    // a state before the image makes a picture twice as wide: drawn at its size, not shrunk;
+    // a size the form chose stays
+    if (model_->composesPictures() && !iconSize().isValid()) {
+        setIconSize(QSize(34, 16));
+        widened_ = true;
+    } else if (!model_->composesPictures() && widened_) {
+        setIconSize(QSize());
+        widened_ = false;
+    }
+}
+
+QRect DbTreeList::stateRect(const QModelIndex &index) const
+{
+    return model_->hasState(index) ? stateImageRect(*this, index.siblingAtColumn(0)) : QRect();
+}
+
+void DbTreeList::mousePressEvent(QMouseEvent *event)
+{
+    pressedState_ = QPersistentModelIndex();
+    // the press moves the cursor, which may rebuild the nodes
+    const QPersistentModelIndex i(indexAt(event->position().toPoint()));
+    QTreeView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && stateRect(i).contains(event->position().toPoint()))
+        pressedState_ = i;
+}
+
+void DbTreeList::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QModelIndex pressed = pressedState_;
+    pressedState_ = QPersistentModelIndex();
+    QTreeView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && pressed.isValid() && indexAt(event->position().toPoint()) == pressed
+        && stateRect(pressed).contains(event->position().toPoint()))
+        emit stateClicked(pressed);
+}
+
+void DbTreeList::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // on the box the first click of the two ticked it: the second neither ticks nor counts as
+    // a double click on the node
+    if (stateRect(indexAt(event->position().toPoint())).contains(event->position().toPoint())) {
+        pressedState_ = QPersistentModelIndex();
+        event->accept();
+        return;
+    }
+    QTreeView::mouseDoubleClickEvent(event);
 }
 
 void DbTreeList::setDropToNode(TreeModel::DropTest test)

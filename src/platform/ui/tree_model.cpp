@@ -211,6 +211,14 @@ QIcon TreeModel::decoration(const Node &n) const
     return QIcon(both);
 }
 
+bool TreeModel::hasState(const QModelIndex &index) const
+{
+    const int stateField = fieldIndex(stateField_);
+    if (!index.isValid() || !state_ || stateField < 0)
+        return false;
+    return !state_(table()->valueAt(nodes_[size_t(index.internalId())].row, stateField)).isNull();
+}
+
 QVariant TreeModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || columns_.empty())

@@ -34,6 +34,8 @@ public:
     using ImageOf = std::function<QIcon(const QVariant &value)>;
     void setImageField(const QString &field, ImageOf image);
     void setStateField(const QString &field, ImageOf image);
+    bool hasState(const QModelIndex &index) const;  // the node shows a state image
+    bool composesPictures() const { return image_ && state_; }
 
     // Dropping a node on another gives it that node as parent, when the test allows it.
     using DropTest = std::function<bool(qint64 dragged, qint64 target)>;

@@ -154,6 +154,17 @@ struct Planned {
 
 QString megabytes(qint64 bytes) { return QString::number((bytes + (1 << 20) - 1) >> 20); }
 
+// A size for the user, in KB below one MB and in MB with one decimal above (Italian comma):
+// rounded up or down as asked, so that what is needed never looks as if it fitted.
+QString size(qint64 bytes, bool up)
+{
+    const qint64 kb = 1024, mb = kb * kb;
+    if (bytes < mb)
+        return QStringLiteral("%1 KB").arg(up ? (bytes + kb - 1) / kb : bytes / kb);
+    const qint64 tenths = up ? (bytes * 10 + mb - 1) / mb : bytes * 10 / mb;
+    return QStringLiteral("%1,%2 MB").arg(tenths / 10).arg(tenths % 10);
+}
+
 // The entries to extract, every one checked; throws for the first that refuses the archive.
 std::vector<Planned> plan(const std::vector<Archive::Stored> &entries, const ExtractLimits &limits)
 {
@@ -193,9 +204,10 @@ void checkSpace(const QString &zipPath, const QString &folder, qint64 needed, co
                     Error::Kind::TooLarge);
     const qint64 free = limits.freeSpace ? limits.freeSpace(folder) : QStorageInfo(folder).bytesAvailable();
     if (free >= 0 && needed > free)
-        throw Error(QStringLiteral("Spazio insufficiente su disco per estrarre l'archivio in \"%1\": servono %2 MB, "
-                                   "ne sono liberi %3 MB")
-                        .arg(QDir::toNativeSeparators(folder), megabytes(needed), megabytes(free)),
+        throw Error(QStringLiteral("Spazio insufficiente su disco per estrarre l'archivio in \"%1\": servono %2, "
+                                   "ne sono liberi %3 (mancano %4). Liberare spazio su quel disco e riprovare")
+                        .arg(QDir::toNativeSeparators(folder), size(needed, true), size(free, false),
+                             size(needed - free, true)),
                     Error::Kind::NoSpace);
 }
 

@@ -169,6 +169,16 @@ EsitoPratica ApriPratica(const QString &documentPath, bool lProgressBar, QString
     return {};
 }
 
+EsitoPratica ApriDocumentoEsistente(const QString &documentPath, QString &workFolder)
+{
+    workFolder.clear();
+    if (!QFileInfo(documentPath).isFile())
+        return EsitoPratica::errore(QStringLiteral("Impossibile aprire il documento ") + nativo(documentPath) + kACapo
+                                    + (QFileInfo::exists(documentPath) ? QStringLiteral("Il percorso indicato non è un file")
+                                                                       : QStringLiteral("Il file non esiste")));
+    return ApriPratica(documentPath, false, workFolder);
+}
+
 EsitoPratica NuovaPratica(QString &workFolder, const QString &radiceArchivi)
 {
     workFolder.clear();

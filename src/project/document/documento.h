@@ -25,6 +25,11 @@ bool ContienePratica(const QString &workFolder);
 // rotation that a killed save left half done is completed first (CompletaCopieSicurezza).
 EsitoPratica ApriPratica(const QString &documentPath, bool lProgressBar, QString &workFolder);
 
+// ApriPratica for a document that must be there (a tool's input, a reference document): a
+// missing file is refused by its path ("Impossibile aprire il documento ..." and "Il file non
+// esiste"), rather than taken for a new document.
+EsitoPratica ApriDocumentoEsistente(const QString &documentPath, QString &workFolder);
+
 // A new document: the first free numbered folder below TempPath with every project table
 // (CreaTabellePratica, the archive tables copied from below `radiceArchivi`, by default the
 // SystemPath2015 setting). The document file is written by the first save. On failure the

@@ -4,9 +4,15 @@
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
+#include "project/document/blocco_documento.h"
 #include "project/document/cartelle.h"
 #include "project/schema/archivi.h"
 #include "project/schema/memoria.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -211,6 +217,35 @@ void Pratica::SegnaPraticaModificata()
         AllaModifica();
 }
 
+QByteArray Pratica::ImprontaContenuto() const
+{
+    if (cArchivioPath.isEmpty() || !QFileInfo(QDir(cArchivioPath).filePath(db::Database::kFileName)).exists())
+        return {};
+    QCryptographicHash impronta(QCryptographicHash::Sha1);
+    impronta.addData(db::Database::openFolder(cArchivioPath)->contentDigest());
+    // the database's own files change with every write and checkpoint: their rows count above
+    for (const QFileInfo &f : QDir(cArchivioPath).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (f.fileName().startsWith(db::Database::kFileName, Qt::CaseInsensitive))
+            continue;
+        impronta.addData(f.fileName().toUtf8());
+        impronta.addData(QByteArray::number(f.size()) + ' ' + QByteArray::number(f.lastModified().toMSecsSinceEpoch()));
+    }
+    return impronta.result();
+}
+
+void Pratica::RegistraContenutoSalvato() { contenutoSalvato_ = ImprontaContenuto(); }
+
+bool Pratica::ContenutoCambiato() const
+{
+    if (contenutoSalvato_.isEmpty())
+        return false;
+    try {
+        return ImprontaContenuto() != contenutoSalvato_;
+    } catch (const std::exception &) {
+        return true;  // what it holds cannot be read: better asked than lost
+    }
+}
+
 void Pratica::ApriTutto()
 {
     const db::DatabasePtr cartella = db::Database::openFolder(cArchivioPath);
@@ -269,12 +304,22 @@ void Pratica::ChiudiTutto()
 
 void Pratica::Rilascia()
 {
-    PostaTabelleAperte(Proprietario, true);
-    Proprietario.closeAll();
-    Proprietario.dropMemoryTables();
+    // The folder goes with the project: nothing is posted or flushed into it, which after a
+    // failed write (a full disk, a rule of the database) would only fail again. Edits still
+    // open are dropped with their cursors.
+    for (db::Table *t : std::vector<db::Table *>(Proprietario.tables()))
+        try {
+            t->close();
+        } catch (const std::exception &) {  // closed anyway, whatever a handler of it wanted
+        }
+    try {
+        Proprietario.dropMemoryTables();
+    } catch (const std::exception &) {  // MEMORY's tables go with the program
+    }
     // No cursor may keep the folder's database alive: a later project can get the same folder.
     for (db::Table *t : TabelleProgetto())
         t->setDatabase(nullptr);
     if (!cArchivioPath.isEmpty())
         CancellaCartella(cArchivioPath);
+    bloccoDocumento.reset();  // the document is free for others
 }

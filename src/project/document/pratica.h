@@ -10,7 +10,10 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class BloccoDocumento;
 
 class Pratica {
 public:
@@ -29,6 +32,10 @@ public:
     bool lPraticaModificata = false;
     bool lSingolaZona = false;          // certificate prints act on the current zone only
     bool lProgressBarVisibile = false;  // the shared calculation window was left open for this project
+    // The document held open by the window, which other windows and copies of the program are
+    // told of; none for a new document and for a tool's copy.
+    std::unique_ptr<BloccoDocumento> bloccoDocumento;
+    bool lSolaLettura = false;  // opened while another held it: saved only under another name
     bool lSospendiCalcoloTotale = false;
     bool lChiamataDaApriTutto = false;  // the handlers that ApriTutto runs know it is no user change
     double nAdduttanzaExtStrutture = 0, nAdduttanzaExtInfissi = 0;  // cached from DATI
@@ -126,8 +133,16 @@ public:
     void ChiudiTutto();
     // The modified mark, as every post and delete of the marked tables sets it.
     void SegnaPraticaModificata();
-    // At the end of the project: closes everything, drops the result tables from MEMORY and
-    // deletes the work folder.
+    // What the work folder holds as it was saved (or opened) last, taken again now: its tables'
+    // rows and its other files (the plans and their backgrounds). A command writing through
+    // cursors of its own or another program (the CAD program saving a plan, exporting rooms)
+    // changes it without the marked tables' events.
+    void RegistraContenutoSalvato();
+    // The work folder holds other than when it was registered last (false before any record).
+    bool ContenutoCambiato() const;
+    // At the end of the project: closes everything without writing (an edit still open is
+    // dropped: the caller posts first what it keeps), drops the result tables from MEMORY and
+    // deletes the work folder. Never throws.
     void Rilascia();
 
     // The project tables in opening order, and the result tables.
@@ -135,5 +150,7 @@ public:
     std::vector<db::Table *> TabelleRisultati();
 
 private:
+    QByteArray ImprontaContenuto() const;
     QString nomeComponente_;
+    QByteArray contenutoSalvato_;
 };

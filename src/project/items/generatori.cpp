@@ -2,6 +2,7 @@
 
 #include "common/physics/cursori.h"
 #include "common/physics/generatori.h"
+#include "project/schema/edificio.h"
 #include "project/schema/table_layout.h"
 #include "project/items/tipi_generatore.h"
 
@@ -62,7 +63,7 @@ void impostaPredefiniti(db::Table &g)
         {"METODO_ETAGN", 1},
         {"ETAGN", 1},
         {"ACSTEMPERATURAAMBIENTEACC", 20},
-        {"METODO_ETADW", 1},
+        {"METODO_ETADW", schema::kMetodoEtadwNuovo},
         {"B2_UBICAZIONE", 1},
         {"B2_TIPOBRUCIATORE", 1},
         {"TIPOGENERAZIONEACS", 1},

@@ -4,6 +4,7 @@
 #include "common/physics/generatori.h"
 #include "platform/db/database.h"
 #include "project/items/generatori.h"
+#include "project/schema/edificio.h"
 #include "project/items/generatori_zone.h"
 #include "project/document/pratica.h"
 #include "project/items/tipi_generatore.h"
@@ -89,7 +90,7 @@ void AppendiZonaProgetto(Pratica &pratica, const QString &descrizione, bool nonS
             {"W_AUX_GENERAZIONE_RFC", 0.0}, {"POTENZATERMICA_PRG", 0.0},
             {"TIPOQLDWRFC", 0}, {"ENERGIAPOMPE", 0},
             {"NUMEROBAGNI", 1}, {"NUMEROPRESENZEACS", 1}, {"FUNZIONAMENTO", 1}, {"TIPOGENERAZIONEACS", 1},
-            {"ACSPROSPETTO31INDEX", 1}, {"METODO_ETADW", 1}, {"METODO_ETAWER", 1}, {"TIPOEMISSIONERFC", 1},
+            {"ACSPROSPETTO31INDEX", 1}, {"METODO_ETADW", schema::kMetodoEtadwNuovo}, {"METODO_ETAWER", 1}, {"TIPOEMISSIONERFC", 1},
             {"SISTEMAREGOLAZIONERFC", 1}, {"TIPOREGOLAZIONERFC", 1}, {"QCLDA_TIPOLOCALI", 1},
             {"TIPOMACCHINA_RFC", 1}, {"VETTOREENERGETICO_RFC", 1}, {"NUMEROBAGNI_DGN", 1},
             {"ACCUMULATOREACSSUPERFICIE", 1.0}, {"ACCUMULATOREACSKBOLL", 1.0}, {"ACSETAGN", 1.0}, {"ETAWER", 1.0},
@@ -155,7 +156,7 @@ void AppendiNuovoImpianto(Pratica &pratica, const QString &descrizione)
         {"DIST_ARIA_PRESENTE", false}, {"RFC_QLD_APPENDICEA", false}, {"ACCUMULATORERFC", false},
         {"QCLDA_ESPOSTOALSOLE", false},
         {"POMPASEMPREACCESA", true}, {"RFC_AUXEMISSIONE_113002", true}, {"FIAMMADIRETTA_RFC", true},
-        {"METODO_ETAD", 1}, {"METODO_ETADW", 1}, {"TIPOGENERAZIONERFC", 1}, {"METODO_ETADARIA", 1},
+        {"METODO_ETAD", 1}, {"METODO_ETADW", schema::kMetodoEtadwNuovo}, {"TIPOGENERAZIONERFC", 1}, {"METODO_ETADARIA", 1},
         {"TIPOEMISSIONERFC", 1}, {"SISTEMAREGOLAZIONERFC", 1}, {"TIPOREGOLAZIONERFC", 1}, {"QCLDA_TIPOLOCALI", 1},
         {"TIPOMACCHINA_RFC", 1}, {"VETTOREENERGETICO_RFC", 1}, {"TIPOQLDWRFC", 0}, {"QCLDA_ALTEZZALOCALI", 3},
         {"RENDIMENTODISTRIB", 1.0}, {"RENDIMENTODISTRIBW", 1.0}, {"RFC_ETAMM_ETA2TO7", 1.0},

@@ -24,7 +24,7 @@ void CreaTabellaEDIFICIO(const QString &directory)
             {"RENDIMENTODISTRIB", 1},
             {"VELOCITAPOMPA", 0.6},
             {"POMPASEMPREACCESA", true},
-            {"METODO_ETADW", 1},
+            {"METODO_ETADW", kMetodoEtadwNuovo},
             {"RENDIMENTODISTRIBW", 1},
             {"TIPOGENERAZIONERFC", 1},
             {"RFC_ETAMM_ETA2TO7", 1},

@@ -3,6 +3,7 @@
 // folder of the extracts (municipalities, provinces and the tables of acts and physics).
 
 #include "platform/db/error.h"
+#include "platform/os/tool_usage.h"
 #include "project/archives/archivi_condivisi.h"
 #include "project/schema/archivi.h"
 
@@ -13,10 +14,8 @@
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "uso: %s <cartella radice degli archivi> <cartella degli estratti>\n", argv[0]);
-        return 2;
-    }
+    if (const bool aiuto = os::usageAsked(argc, argv); aiuto || argc != 3)
+        return os::printUsage(aiuto, "uso: %s <cartella radice degli archivi> <cartella degli estratti>", argv[0]);
     const QString radice = QString::fromLocal8Bit(argv[1]);
     const QString cartella = schema::PercorsoArchivi(radice);
     for (const QString &d : {cartella, radice})

@@ -8,6 +8,7 @@
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
 #include "project/document/documento.h"
 #include "project/document/pratica.h"
 #include "esempio/esempio.h"
@@ -57,10 +58,8 @@ bool uguale(const QString &documento, const QString &cartellaNuova)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "uso: %s <documento .QVN> <cartella radice degli archivi>\n", argv[0]);
-        return 2;
-    }
+    if (const bool aiuto = os::usageAsked(argc, argv); aiuto || argc != 3)
+        return os::printUsage(aiuto, "uso: %s <documento .QVN> <cartella radice degli archivi>", argv[0]);
     const QString documento = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     QTemporaryDir temp;
     os::ProgramSettings impostazioni;

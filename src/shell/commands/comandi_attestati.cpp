@@ -100,6 +100,13 @@ void EseguiComandoAttestato(TPraticaForm &f, int tipoStampa, bool composizione)
     if (FermaSuErroriBloccanti(f))
         return;
     ApriStampaAttestato2015(pratica, tipoStampa, composizione, ZonaCertificato(f, tipoStampa), QString(), &f, f.risultati);
+    if (cambiaValutazione) {
+        // the result pages and the checks are the project's own rating again, not the asset
+        // rating the certificate was calculated in (whose kind of works leaves checks out)
+        ripristino.azione();
+        ripristino.azione = {};
+        f.cxBtnVerificaClick();
+    }
 }
 
 void CollegaComandiAttestati(TPraticaForm &f)

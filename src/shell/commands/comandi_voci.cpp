@@ -9,6 +9,7 @@
 #include "platform/ui/drag_drop.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/tree_model.h"
+#include "project/document/modifiche_pratica.h"
 #include "project/items/appunti.h"
 #include "project/items/duplicazioni.h"
 #include "project/items/eliminazioni.h"
@@ -247,8 +248,10 @@ void Collega(TPraticaForm &f, const char *azione, std::function<void()> comando)
         return;
     QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
     QObject::connect(a, &QAction::triggered, &f, [&f, comando = std::move(comando)] {
+        // An item command writes several rows: kept all, or none when one is refused.
         try {
-            comando();
+            if (!EseguiModifichePratica(f.pratica, comando))
+                Aggiorna(f);
         } catch (const std::exception &e) {
             MostraMessaggioErrore(QString::fromUtf8(e.what()));
             Aggiorna(f);

@@ -8,10 +8,13 @@
 #include "calc/verification/controlli_legge.h"
 #include "common/calculation_progress.h"
 #include "common/messages.h"
+#include "common/table_routines.h"
+#include "platform/db/error.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/page_stack.h"
 #include "project/items/generatori_zone.h"
+#include "project/document/modifiche_pratica.h"
 #include "project/document/ricalcolo.h"
 #include "project/items/zone.h"
 #include "shell/project_window/agganci_tempo_reale.h"
@@ -167,18 +170,32 @@ bool EseguiComandoCalcolo(TPraticaForm &f, MittenteCalcolo mittente)
                         ProgressBarCondivisa()->lNeverCloseForm = false;
                 }
             } chiudi{pratica};
-            const EsitoCalcoloPratica esito = EseguiCalcoloPratica(pratica, finestra, o);
-            eseguito = esito.eseguito;
+            // The database may refuse a write (a full disk under the work folder, a rule of the
+            // document's database): the message, and the work folder as it was before the
+            // command, the user's own edits posted first.
+            EsitoCalcoloPratica esito;
+            try {
+                PostaTabelleAperte(pratica.Proprietario, true);
+                ModifichePratica modifiche(pratica);
+                esito = EseguiCalcoloPratica(pratica, finestra, o);
+                eseguito = esito.eseguito;
+                if (eseguito && !o.diagnosi) {
+                    db::Table &dati = pratica.DBISAMTableDATI;
+                    const bool omettiCondensa = mittente == MittenteCalcolo::BarraNavigazione
+                                                && dati.field(QStringLiteral("OMETTICONDENSAVIDEO")).asBool();
+                    EseguiVerificheLegge(pratica, f.risultati->Verifiche(), omettiCondensa, miglioramento);
+                }
+                modifiche.Conferma();
+            } catch (const db::Error &e) {
+                eseguito = false;
+                esito = {};
+                MostraMessaggioErrore(QStringLiteral("Impossibile completare i calcoli e le verifiche.\r\n")
+                                      + MessaggioErrorePratica(e));
+            }
             if (!eseguito && !esito.messaggio.isEmpty()) {
                 MostraMessaggio(esito.messaggio);
                 if (auto *w = f.PageControlDATI->findChild<QWidget *>(esito.pagina); w && !esito.pagina.isEmpty())
                     pagina = w;  // shown at the end of the command, in place of the page it started on
-            }
-            if (eseguito && !o.diagnosi) {
-                db::Table &dati = pratica.DBISAMTableDATI;
-                const bool omettiCondensa = mittente == MittenteCalcolo::BarraNavigazione
-                                            && dati.field(QStringLiteral("OMETTICONDENSAVIDEO")).asBool();
-                EseguiVerificheLegge(pratica, f.risultati->Verifiche(), omettiCondensa, miglioramento);
             }
         }
         if (eseguito) {

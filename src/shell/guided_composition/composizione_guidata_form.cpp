@@ -22,6 +22,7 @@
 #include "platform/ui/field_link.h"
 #include "platform/ui/wizard_frame.h"
 #include "shell/dialogs/righe_dialogo.h"
+#include "shell/project_window/pages/voci_codificate.h"
 #include "shell/project_window/pages/valori_pulsanti.h"
 
 #include <QFormLayout>
@@ -344,20 +345,7 @@ QWidget *TComposizioneGuidataAPEForm::PaginaEmissione()
     auto *emissione = new QGroupBox(QStringLiteral("      Rendimento di emissione "));
     auto *f = new QFormLayout(emissione);
     ui::DbComboBox *terminale = dialogo::scelta(f, dsZONE, "TIPOEMISSIONE", " Terminale di erogazione: ", 380);
-    Riempi(terminale, Righe<const char *>({{"0", ""}, {"1", "Termoconvettori "}, {"2", "Ventilconvettori (Tmedia acqua = 45°C)"},
-                                           {"3", "Bocchette in sistemi ad aria calda "}, {"4", "Radiatori su parete esterna isolata"},
-                                           {"5", "Radiatori su parete esterna isolata e riflettente"},
-                                           {"6", "Radiatori su parete esterna non isolata"}, {"7", "Radiatori su parete interna"},
-                                           {"8", "Pannelli isolati annegati a pavimento"}, {"9", "Pannelli annegati a pavimento"},
-                                           {"10", "Pannelli annegati a soffitto"}, {"11", "Pannelli a parete"},
-                                           {"17", "Pannelli isolati annegati a pavimento (disaccoppiati termicamente)"},
-                                           {"18", "Pannelli annegati a pavimento (disaccoppiati termicamente)"},
-                                           {"19", "Pannelli annegati a soffitto (disaccoppiati termicamente)"},
-                                           {"20", "Pannelli a parete (disaccoppiati termicamente)"},
-                                           {"12", "Generatore d'aria calda singolo a basamento o pensile"},
-                                           {"13", "Aerotermi ad acqua"}, {"14", "Generatore d'aria calda singolo pensile a condensazione"},
-                                           {"15", "Strisce radianti ad acqua, a vapore, a fuoco diretto"},
-                                           {"16", "Riscaldatori ad infrarossi"}}));
+    Riempi(terminale, Righe<QVariant>({{QStringLiteral("0"), ""}}) + Righe(kTerminaliEmissione));
     auto *correzione = new QPushButton(QStringLiteral("..."));
     correzione->setObjectName(QStringLiteral("ButtonFATTCORREMISSIONE"));
     dialogo::numero(f, dsZONE, "FATTCORREMISSIONE", " Fattore correttivo:", "", correzione)->setReadOnly(true);
@@ -548,15 +536,7 @@ QWidget *TComposizioneGuidataAPEForm::PaginaGeneratore()
     auto *fs = new QFormLayout(SezioneACS);
     dialogo::numero(fs, dsGENERATORE, "POTENZANOMINALE", " Potenza nominale: ", "kW")->setObjectName(QStringLiteral("POTENZANOMINALEACS"));
     Riempi(dialogo::scelta(fs, dsGENERATORE, "ACSPROSPETTO31INDEX", " Rendimento da Prospetto 35: ", 380),
-           Righe<int>({{1, "Generatore a gas istantaneo, Tipo B con pilota permanente"},
-                       {2, "Generatore a gas istantaneo, Tipo B senza pilota "},
-                       {3, "Generatore a gas istantaneo, Tipo C senza pilota "},
-                       {4, "Generatore a gas ad accumulo, Tipo B con pilota permanente"},
-                       {5, "Generatore a gas ad accumulo, Tipo B senza pilota "},
-                       {6, "Generatore a gas ad accumulo, Tipo C senza pilota "},
-                       {7, "Bollitore elettrico ad accumulo"},
-                       {8, "Bollitore ad accumulo a fuoco diretto a camera aperta"},
-                       {9, "Bollitore ad accumulo a fuoco diretto a condensazione"}}));
+           Righe(kGeneratoriProspetto31));
     vc->addWidget(SezioneACS);
     vc->addStretch(1);
     SottoPagineGeneratore->addWidget(caldaie);

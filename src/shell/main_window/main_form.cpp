@@ -26,6 +26,7 @@
 #include "project/items/appunti.h"
 #include "project/document/cartelle.h"
 #include "project/document/documento.h"
+#include "project/document/documento_condiviso.h"
 #include "shell/main_window/about_form.h"
 #include "shell/main_window/aggiornamento.h"
 #include "shell/main_window/auto_update_form.h"
@@ -648,6 +649,13 @@ void TMainForm::btnApriClick(Origine origine, const QString &percorsoRecente)
         return;
     if (origine != Origine::Nuovo)
         percorso = QFileInfo(percorso).absoluteFilePath();
+    // Another window or another copy of the program may have it open: told, and opened
+    // read-only or not at all.
+    AperturaDocumento condiviso;
+    if (origine != Origine::Nuovo && QFileInfo(percorso).isFile())
+        condiviso = PrendiDocumentoDaAprire(percorso);
+    if (!condiviso.apri)
+        return;
     {
         ui::Hourglass clessidra;
         // the document's and the archives' databases are opened once while the window is made
@@ -659,6 +667,8 @@ void TMainForm::btnApriClick(Origine origine, const QString &percorsoRecente)
             auto *finestra = new TPraticaForm(this, QStringLiteral("PraticaForm%1").arg(++progressivo));
             finestra->pratica.cArchivioPath = cartella;
             finestra->pratica.cNomeFileQuovara = percorso;
+            finestra->pratica.bloccoDocumento = std::move(condiviso.blocco);
+            finestra->pratica.lSolaLettura = condiviso.solaLettura;
             finestra->setWindowTitle(DidascaliaDocumento(percorso));
             QMdiSubWindow *sub = new CorniceDocumento;
             sub->setWidget(finestra);
@@ -717,8 +727,8 @@ bool TMainForm::SalvaDocumento(TPraticaForm *f, bool conNome)
     Pratica &p = f->pratica;
     if (p.cNomeFileQuovara.isEmpty())
         return false;
-    if (p.cNomeFileQuovara.contains(kNuovoDocumento))
-        conNome = true;
+    if (p.cNomeFileQuovara.contains(kNuovoDocumento) || p.lSolaLettura)
+        conNome = true;  // read-only: never over the document another has open
     QString scelto;
     if (conNome) {
         const QString proposto = p.cNomeFileQuovara.contains(kNuovoDocumento) ? QString()
@@ -727,6 +737,11 @@ bool TMainForm::SalvaDocumento(TPraticaForm *f, bool conNome)
         if (!scelto.isEmpty() && QFileInfo(scelto).suffix().isEmpty())
             scelto += QStringLiteral(".QVN");
     }
+    // Never over a document another holds, nor over one changed on disk without asking.
+    std::unique_ptr<BloccoDocumento> bloccoNuovo;
+    if (const QString destinazione = conNome ? scelto : p.cNomeFileQuovara;
+        !destinazione.isEmpty() && !ConsentiSalvataggio(p, destinazione, bloccoNuovo))
+        return false;
     bool scritto = false;
     // Disabled while its tables are closed, the window gives the focus away, and with it its
     // place as the active document: both are given back after.
@@ -760,6 +775,8 @@ bool TMainForm::SalvaDocumento(TPraticaForm *f, bool conNome)
                 scritto = true;
             }
         }
+        if (scritto)
+            SalvataggioRiuscito(p, std::move(bloccoNuovo));
         if (!esito)
             MostraMessaggioErrore(esito.messaggio);
         try {
@@ -770,8 +787,10 @@ bool TMainForm::SalvaDocumento(TPraticaForm *f, bool conNome)
             MostraMessaggioErrore(e.message());
         }
         f->setEnabled(true);
-        if (scritto)
+        if (scritto) {
             p.lPraticaModificata = false;
+            p.RegistraContenutoSalvato();
+        }
     }
     if (finestra && mdiArea_->subWindowList().contains(finestra))
         mdiArea_->setActiveSubWindow(finestra);
@@ -825,6 +844,8 @@ void TMainForm::RicaricaFinestraAttiva()
     } catch (const db::Error &e) {
         MostraMessaggioErrore(e.message());
     }
+    // the CAD program wrote its rooms and plans into the work folder: the document lacks them
+    f->pratica.SegnaPraticaModificata();
 }
 
 void TMainForm::UpdateItems()

@@ -70,3 +70,17 @@ QString TestoClimaMancante(const ClimaMancante &mancanti, bool conVento)
         return t + QStringLiteral("\nTutti i valori necessari sono presenti.");
     return t + QStringLiteral("\nValori mancanti (bordati in rosso): ") + mancanti.righe.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
+
+QString TestoClimaMancantePiuLungo()
+{
+    // twelve months missing read "tutti i mesi": eleven make the longest list
+    QStringList mesi;
+    for (const char *mese : MesiAbbreviati)
+        mesi << QString::fromLatin1(mese).toLower();
+    mesi.removeLast();
+    ClimaMancante m;
+    for (const RigaClimaNecessaria &r : RigheClimaNecessarie())
+        m.righe << r.didascalia + QStringLiteral(": ") + mesi.join(QStringLiteral(", "));
+    m.righe << QStringLiteral("Velocità Vento");
+    return TestoClimaMancante(m, true);
+}

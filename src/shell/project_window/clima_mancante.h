@@ -29,3 +29,6 @@ ClimaMancante ValoriClimaMancanti(db::Table &dati, bool conVento);
 
 // The text the page shows above the table.
 QString TestoClimaMancante(const ClimaMancante &mancanti, bool conVento);
+// The longest text the page can show above the table (every row with eleven months missing, the
+// wind speed too): the room it keeps for the text, so that the table below does not move.
+QString TestoClimaMancantePiuLungo();

@@ -14,6 +14,8 @@
 #include "platform/ui/hourglass.h"
 #include "platform/ui/nav_bar.h"
 #include "platform/ui/page_stack.h"
+#include "platform/db/error.h"
+#include "project/document/modifiche_pratica.h"
 #include "project/items/generatori_zone.h"
 #include "project/items/nuove_voci.h"
 #include "calc/routines/envelope/calcola_elementi_disperdenti.h"
@@ -173,16 +175,19 @@ void TPraticaForm::CreaAzioni()
         case Comando::ComprimiTutto:
             connect(azione, &QAction::triggered, this, [this] { cxDBTreeListSTRUCT->collapseAll(); });
             break;
+        // Each writes many rows: all of them, or none when the database refuses one.
         case Comando::AssociaTutti:
             connect(azione, &QAction::triggered, this, [this] {
                 PostaTabelleAperte(pratica.Proprietario, false);
-                AssociaGeneratoriZone(pratica, true);
+                EseguiModifichePratica(pratica, [this] { AssociaGeneratoriZone(pratica, true); });
             });
             break;
         case Comando::ModificaCE:  // the project's exposure coefficients, then the losses again
             connect(azione, &QAction::triggered, this, [this] {
-                ApriTabellaCoefficientiCE(pratica, this);
-                RicalcoloSeTempoReale(*this);
+                EseguiModifichePratica(pratica, [this] {
+                    ApriTabellaCoefficientiCE(pratica, this);
+                    RicalcoloSeTempoReale(*this);
+                });
             });
             break;
         case Comando::SoggettiDaArchivio:  // the picked subjects of the shared archive join the project's
@@ -191,7 +196,7 @@ void TPraticaForm::CreaAzioni()
                 PostaSeInModifica(pratica.DBISAMTableSOGGETTI);
                 DestinazioneSoggetti destinazione;
                 destinazione.soggettiPratica = &pratica.DBISAMTableSOGGETTI;
-                ApriArchivioSoggetti(destinazione, kSoggettiProgetto, 1, this);
+                EseguiModifichePratica(pratica, [&] { ApriArchivioSoggetti(destinazione, kSoggettiProgetto, 1, this); });
             });
             break;
         case Comando::NonDisponibile:
@@ -262,6 +267,7 @@ void TPraticaForm::InizializzaDocumento(const std::function<void()> &riempi)
     DBISAMTableEDIFICIOAfterScroll();
     MostraPaginaNumero(0);
     cxDBLookupComboBoxCOMUNEExit();
+    pratica.RegistraContenutoSalvato();
 }
 
 void TPraticaForm::AggiornaTutto()
@@ -325,7 +331,24 @@ void TPraticaForm::ChiudiTutto() { pratica.ChiudiTutto(); }
 void TPraticaForm::closeEvent(QCloseEvent *event)
 {
     ui::commitFocusedControl();  // before the question: the text typed last is a change too
-    PostaTabelleAperte(pratica.Proprietario, true);
+    try {
+        PostaTabelleAperte(pratica.Proprietario, true);
+    } catch (const db::Error &e) {
+        // An edit the database refuses cannot be kept: said, and the window stays unless the
+        // user lets that edit go.
+        if (!ChiediConfermaOkAnnulla(MessaggioErrorePratica(e) + QStringLiteral("\r\nChiudere comunque il documento? La "
+                                                                                  "modifica non registrata andrà persa."),
+                                     QStringLiteral("CANCEL"))) {
+            event->ignore();
+            return;
+        }
+        for (db::Table *t : pratica.TabelleProgetto())
+            if (t->editing())
+                t->cancel();
+    }
+    // what commands and other programs wrote past the marked tables' events is a change too
+    if (!pratica.lPraticaModificata && pratica.ContenutoCambiato())
+        pratica.SegnaPraticaModificata();
     if (pratica.lPraticaModificata) {
         const int risposta = ChiediConfermaSiNoAnnulla(
             QStringLiteral("Salvare le modifiche a ") + NomeDocumento() + QStringLiteral("?"), QStringLiteral("YES"));
@@ -356,13 +379,22 @@ void TPraticaForm::FormDestroy()
             ChiudiProgressBar();
         pratica.lProgressBarVisibile = false;
     }
-    PostaTabelleAperte(pratica.Proprietario, true);
     // Ended without being closed (the program is going away): the last chance to save. OK is
-    // the default, so that Enter does not throw the changes away.
-    if (pratica.lPraticaModificata && principale_
-        && ChiediConfermaOkAnnulla(QStringLiteral("Salvare le modifiche a ") + NomeDocumento() + QStringLiteral("?"),
-                                   QStringLiteral("OK")))
-        principale_->SalvaDocumento(this, pratica.cNomeFileQuovara.contains(kNuovoDocumento));
+    // the default, so that Enter does not throw the changes away. Whatever fails here, the work
+    // folder goes below.
+    try {
+        PostaTabelleAperte(pratica.Proprietario, true);
+    } catch (const db::Error &e) {
+        MostraMessaggioErrore(MessaggioErrorePratica(e));
+    }
+    try {
+        if (pratica.lPraticaModificata && principale_
+            && ChiediConfermaOkAnnulla(QStringLiteral("Salvare le modifiche a ") + NomeDocumento() + QStringLiteral("?"),
+                                       QStringLiteral("OK")))
+            principale_->SalvaDocumento(this, pratica.cNomeFileQuovara.contains(kNuovoDocumento));
+    } catch (const std::exception &e) {
+        MostraMessaggioErrore(QString::fromUtf8(e.what()));
+    }
     if (principale_)
         principale_->RimuoviFinestra(this);
     pratica.Rilascia();

@@ -16,6 +16,7 @@
 #include "shell/project_window/pages/moduli_pagina.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <QTimer>
 
 using namespace moduli;
@@ -43,6 +44,33 @@ ui::DbLineEdit *CellaMese(ui::DataSource *ds, const QString &campo)
     e->setAlignment(Qt::AlignRight);
     return e;
 }
+
+// The note above the monthly table keeps the height of its longest text, whatever it says now:
+// the cells under the mouse do not move while the values are typed.
+class AvvisoClima : public QLabel {
+public:
+    AvvisoClima() { setWordWrap(true); }
+    int heightForWidth(int larghezza) const override
+    {
+        return std::max(QLabel::heightForWidth(larghezza), AltezzaMassima(larghezza));
+    }
+    QSize sizeHint() const override { return ConAltezzaMassima(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return ConAltezzaMassima(QLabel::minimumSizeHint()); }
+
+private:
+    int AltezzaMassima(int larghezza) const
+    {
+        const QMargins m = contentsMargins();
+        const int testo = std::max(1, larghezza - m.left() - m.right() - 2 * margin());
+        return fontMetrics().boundingRect(QRect(0, 0, testo, 1 << 20), Qt::TextWordWrap, TestoClimaMancantePiuLungo()).height()
+               + m.top() + m.bottom() + 2 * margin();
+    }
+    QSize ConAltezzaMassima(QSize s) const
+    {
+        s.setHeight(std::max(s.height(), AltezzaMassima(width() > 0 ? width() : s.width())));
+        return s;
+    }
+};
 
 } // namespace
 
@@ -107,9 +135,8 @@ QWidget *TPraticaForm::CreaPaginaDatiClimatici()
     TitoloPanelVelDATICLIMATICI = contenuto->findChildren<TTitoloPanelVel *>().back();
     TitoloPanelVelDATICLIMATICI->setObjectName(QStringLiteral("TitoloPanelVelDATICLIMATICI"));
     TitoloPanelVelDATICLIMATICI->setText(QStringLiteral(" Dati climatici mensili"));
-    LabelCLIMAMANCANTE = new QLabel;
+    LabelCLIMAMANCANTE = new AvvisoClima;
     LabelCLIMAMANCANTE->setObjectName(QStringLiteral("LabelCLIMAMANCANTE"));
-    LabelCLIMAMANCANTE->setWordWrap(true);
     LabelCLIMAMANCANTE->setContentsMargins(8, 4, 8, 4);
     LabelCLIMAMANCANTE->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
     LabelCLIMAMANCANTE->hide();

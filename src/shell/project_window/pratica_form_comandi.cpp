@@ -246,6 +246,11 @@ void TPraticaForm::InserisciNuovaVoce(int tipo, bool pontiDaTabella, bool archiv
     }
     cxDBTreeListSTRUCT->followCursor();
     DBISAMTableEDIFICIOAfterScroll();
+    // The new element is the grid's selected row: the grid takes the focus, so that the next
+    // command of the toolbar ("Duplica", "Elimina") acts on it and not on the room of the tree.
+    if ((tipo >= 3 && tipo <= 6) || tipo == 10 || tipo == 12)
+        if (PageControlDATI->currentWidget() == TabSheetVANO)
+            cxGridELEMENTI->setFocus();
     try {
         RicalcoloSeTempoReale(*this);
     } catch (const std::exception &e) {

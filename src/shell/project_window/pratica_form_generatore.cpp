@@ -25,6 +25,7 @@
 #include "shell/project_window/pages/impianti_zona.h"
 #include "shell/project_window/pages/righe_pagina.h"
 #include "shell/project_window/pages/stati_generatore.h"
+#include "shell/project_window/pages/voci_codificate.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -164,10 +165,10 @@ QWidget *TPraticaForm::CreaPaginaGeneratore()
 
     s.scheda("TabSheetGENACS", QStringLiteral(" A.C.S. "), &dsGENERATORE);
     s.spunta("ACSETAGNPRODUTTORE", "Dati di rendimento forniti dal costruttore");
-    s.edit("ACSPROSPETTO31INDEX", " Prospetto 31:");
+    s.scelta("ACSPROSPETTO31INDEX", " Prospetto 31:", kGeneratoriProspetto31);
     s.percentuale("ACSETAGN", " Rendimento di generazione A.C.S. [%]:");
     s.edit("KWH_AUX_ACS", " Energia ausiliari A.C.S. [kWh]:");
-    s.edit("TIPOACCUMULATOREACS", " Tipo di accumulatore:");
+    s.scelta("TIPOACCUMULATOREACS", " Tipo di accumulatore:", kTipiAccumulatoreAcs);
     s.edit("ACSTEMPERATURAAMBIENTEACC", " Temperatura ambiente accumulo [°C]:");
     s.spunta("ACCUMULATOREACSCALCOLATO", "Dispersione termica accumulatore calcolata");
     s.edit("ACCUMULATOREACSSUPERFICIE", " Superficie accumulatore [m²]:");

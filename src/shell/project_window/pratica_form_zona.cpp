@@ -13,6 +13,7 @@
 #include "shell/project_window/pages/impianti_zona.h"
 #include "shell/project_window/pages/righe_pagina.h"
 #include "shell/project_window/pages/stati_zona.h"
+#include "shell/project_window/pages/voci_codificate.h"
 #include "shell/dialogs/zona_non_riscaldata_form.h"
 
 #include <QFormLayout>
@@ -155,7 +156,7 @@ QWidget *TPraticaForm::CreaSchedeZona()
     r.spunta("ACCUMULATOREACSCALCOLATO", "Dispersione calcolata", "cxDBCheckBoxACCUMULATOREACSCALCOLATO_ZONA");
     r.edit("ACCUMULATOREACSKBOLL", " Perdite accumulatore [W/K]:", "cxDBTextEditACCUMULATOREACSKBOLL_ZONA");
     r.spunta("ACSETAGNPRODUTTORE", "Dati di rendimento forniti dal costruttore");
-    r.edit("ACSPROSPETTO31INDEX", " Prospetto 31:");
+    r.scelta("ACSPROSPETTO31INDEX", " Prospetto 31:", kGeneratoriProspetto31);
     r.percentuale("ACSETAGN", " Rendimento di generazione [%]:");
     r.spunta("ACSCONRICIRCOLO", "Sistemi con tubazione di ricircolo");
     r.scelta("METODO_ETADW", " Metodo di distribuzione:",
@@ -166,7 +167,7 @@ QWidget *TPraticaForm::CreaSchedeZona()
     r.scelta("POMPASEMPREACCESA_ACS", " Funzionamento della pompa di ricircolo:", kFunzionamentoPompa);
 
     r.scheda("TabSheetZONARISCALDAMENTO", QStringLiteral(" RISCALDAMENTO "), &dsIMPIANTIPERZONA);
-    r.edit("TIPOEMISSIONE", " Terminali di emissione:");
+    r.scelta("TIPOEMISSIONE", " Terminali di emissione:", kTerminaliEmissione);
     r.spunta("ETAE_CONSIDERA_FEMB", "Pannelli radianti annegati in strutture disperdenti (calcola fattore correttivo Femb)");
     r.edit("ETAE__FEMB_ULATOEXT", " Trasmittanza lato esterno [W/m²K]:");
     r.edit("ETAE__FEMB_ULATOINT", " Trasmittanza lato interno [W/m²K]:");

@@ -1,8 +1,10 @@
 // The sister structures and windows of the measures: the codes after one another and past Z,
-// each sister with layers of its own, and a code the copy lacks.
+// each sister with layers of its own, and a code the copy lacks; an archive window whose code the
+// copy holds brought in under a sister code.
 
 #include "analysis/interventi_prova.h"
 #include "analysis/measures/interventi_strutture.h"
+#include "common/table_routines.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,42 @@ TEST(StruttureSorelle, EachPickMakesTheNextSisterWithItsOwnLayers)
     const int righe = RigheTabella(e.Lavoro(), QStringLiteral("STRUTTUREV"));
     EXPECT_EQ(CreaStrutturaSorella(d, kTabellaStruttureV, QStringLiteral("NESSUNA")), QString());
     EXPECT_EQ(RigheTabella(e.Lavoro(), QStringLiteral("STRUTTUREV")), righe);
+}
+
+TEST(StruttureSorelle, AnArchiveWindowWhoseCodeTheCopyHoldsComesInUnderASisterCode)
+{
+    EsempioInterventi e(false);
+    const db::DatabasePtr copia = e.Database(), archivio = ArchiviCondivisiInvolucro();
+    ASSERT_TRUE(archivio);
+    // the archive's window of the house's first code, better than the house's
+    db::Table progetto(copia, QStringLiteral("INFISSI")), righe(archivio, QStringLiteral("INFISSI"));
+    progetto.open();
+    righe.open();
+    progetto.first();
+    const QString codice = progetto.field(QStringLiteral("CODICE")).asString();
+    const double uw = progetto.field(QStringLiteral("CONDUTTIVITATERMICA")).asDouble();
+    ASSERT_GT(uw, 1.2);
+    CopiaCampiRecord(progetto, righe, true);
+    righe.edit();
+    righe.field(QStringLiteral("PADRE")).setInteger(0);
+    righe.field(QStringLiteral("CONDUTTIVITATERMICA")).setDouble(1.1);
+    righe.post();
+    struct Togli {
+        db::Table &t;
+        ~Togli() { t.remove(); }
+    } togli{righe};
+    const int prima = RigheTabella(e.Lavoro(), QStringLiteral("INFISSI"));
+    EXPECT_EQ(CopiaDallArchivioConCodiceProprio(archivio, copia, kTabellaInfissi, codice, {}), codice + QStringLiteral(".A"));
+    EXPECT_EQ(RigheTabella(e.Lavoro(), QStringLiteral("INFISSI")), prima + 1);
+    db::Table letti(copia, QStringLiteral("INFISSI"));
+    letti.open();
+    ASSERT_TRUE(letti.locate(QStringLiteral("CODICE"), codice + QStringLiteral(".A")));
+    EXPECT_DOUBLE_EQ(letti.field(QStringLiteral("CONDUTTIVITATERMICA")).asDouble(), 1.1);
+    ASSERT_TRUE(letti.locate(QStringLiteral("CODICE"), codice));
+    EXPECT_DOUBLE_EQ(letti.field(QStringLiteral("CONDUTTIVITATERMICA")).asDouble(), uw) << "the house's own stays";
+    // a code the archive lacks brings nothing
+    EXPECT_EQ(CopiaDallArchivioConCodiceProprio(archivio, copia, kTabellaInfissi, QStringLiteral("INF.999"), {}), QString());
+    EXPECT_EQ(RigheTabella(e.Lavoro(), QStringLiteral("INFISSI")), prima + 1);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The improvement-measures window and its two choice dialogs offscreen, on the sample house: the
-// tick lists, the window opened with kinds chosen beforehand, the plant asked for with two plants,
-// "Stampa" enabled with a measure and asking once about a measure without cost, the delete verb,
-// and the real-time switch given back on closing, also after an error.
+// tick lists (their boxes ticked with the mouse too), the window opened with kinds chosen
+// beforehand, the plant asked for with two plants, "Stampa" enabled with a measure and asking once
+// about a measure without cost, the delete verb, and the real-time switch given back on closing,
+// also after an error.
 
 #include "analysis/measures/interventi_cartelle.h"
 #include "analysis/interventi_prova.h"
@@ -12,6 +13,7 @@
 #include "analysis/ui/selezione_interventi_form.h"
 #include "common/recorded_messages.h"
 #include "platform/ui/db_tree_list.h"
+#include "platform/ui/item_state.h"
 #include "support/dialogo_modale.h"
 #include "support/poppler.h"
 #include "support/qt_applicazione.h"
@@ -81,6 +83,46 @@ TEST_F(FinestreInterventi, TheKindListGreysThePresentKindsAndGivesTheTickedInIts
     d.ButtonOK->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.cResult, QStringLiteral("13;2;"));
+}
+
+// A mouse click on the node's tick box, as the user gives it.
+void ClicSullaCasella(TElencoSpunteForm &d, QTreeWidgetItem *nodo, QPoint spostamento = {})
+{
+    ASSERT_NE(nodo, nullptr);
+    const QRect casella = ui::stateImageRect(*d.cxTreeList, d.cxTreeList->indexFromItem(nodo));
+    ASSERT_EQ(casella.size(), QSize(16, 16));
+    QTest::mouseClick(d.cxTreeList->viewport(), Qt::LeftButton, {}, casella.center() + spostamento);
+}
+
+TEST_F(FinestreInterventi, AClickOnABoxTicksItAndADoubleClickOnItTicksOnce)
+{
+    TSelezioneInterventiMigliorativiForm d;
+    d.cTipiNonSelezionabili = QStringLiteral("1");
+    d.show();
+    ClicSullaCasella(d, Nodo(d, QStringLiteral("2")));
+    EXPECT_EQ(TElencoSpunteForm::Stato(Nodo(d, QStringLiteral("2"))), 1);
+    EXPECT_EQ(d.nSelezionati, 1);
+    EXPECT_TRUE(d.ButtonOK->isEnabled());
+    // beside the box, on a greyed box, on a group: nothing changes
+    ClicSullaCasella(d, Nodo(d, QStringLiteral("2")), QPoint(80, 0));
+    ClicSullaCasella(d, Nodo(d, QStringLiteral("1")));
+    ClicSullaCasella(d, d.cxTreeList->topLevelItem(0));
+    EXPECT_EQ(TElencoSpunteForm::Stato(Nodo(d, QStringLiteral("2"))), 1);
+    EXPECT_EQ(TElencoSpunteForm::Stato(Nodo(d, QStringLiteral("1"))), 2);
+    EXPECT_EQ(d.nSelezionati, 1);
+    // a double click on a box: press, release, press, double click, release
+    QTreeWidgetItem *solare = Nodo(d, QStringLiteral("13"));
+    const QPoint centro = ui::stateImageRect(*d.cxTreeList, d.cxTreeList->indexFromItem(solare)).center();
+    QTest::mouseClick(d.cxTreeList->viewport(), Qt::LeftButton, {}, centro);
+    QTest::mousePress(d.cxTreeList->viewport(), Qt::LeftButton, {}, centro);
+    QTest::mouseDClick(d.cxTreeList->viewport(), Qt::LeftButton, {}, centro);
+    QTest::mouseRelease(d.cxTreeList->viewport(), Qt::LeftButton, {}, centro);
+    EXPECT_EQ(TElencoSpunteForm::Stato(solare), 1);
+    // a second click unticks
+    ClicSullaCasella(d, Nodo(d, QStringLiteral("2")));
+    EXPECT_EQ(TElencoSpunteForm::Stato(Nodo(d, QStringLiteral("2"))), 0);
+    d.ButtonOK->click();
+    EXPECT_EQ(d.cResult, QStringLiteral("13;"));
 }
 
 TEST_F(FinestreInterventi, CancellingEitherListGivesNothing)

@@ -185,6 +185,10 @@ TEST(RilevaVani, DescrizioneDaiTestiInterni)
         {"more letters win", {{1, 1, "Camera"}, {2, 2, "Soggiorno"}}, "Soggiorno"},
         {"texts outside do not count", {{7, 1, "Esterno"}, {1, 1, "WC"}}, "WC"},
         {"no text", {}, ""},
+        {"a height and an area name nothing", {{1, 1, "H=2.60 cm"}, {2, 2, "10 m2"}}, ""},
+        {"the name line of a label of three", {{1, 1, "Sup. 12,50 mq\nCUCINA\nH=2,70"}}, "CUCINA"},
+        {"a door's size beside a name", {{1, 1, "80 x 210"}, {2, 2, "Bagno 2"}}, "Bagno 2"},
+        {"a level and a height", {{1, 1, "+0.00"}, {2, 2, "h 2,70"}, {3, 3, "Letto"}}, "Letto"},
     };
     for (const Caso &c : casi) {
         PiantaVani p;
@@ -194,6 +198,52 @@ TEST(RilevaVani, DescrizioneDaiTestiInterni)
         const RisultatoVani r = p.vani.RilevaVani(false);
         ASSERT_EQ(r.Vani.size(), 1u) << c.nome;
         EXPECT_EQ(r.Vani[0].Descrizione, QString::fromUtf8(c.attesa)) << c.nome;
+    }
+}
+
+TEST(PunteggioNomeVano, NomiEMisure)
+{
+    // Names score their letters; measures, dimensions and marks score nothing.
+    const std::pair<const char *, int> casi[] = {
+        {"Cucina", 6},          {"Camera 2", 6},       {"WC", 2},            {"Soggiorno - Pranzo", 15},
+        {"Ripostiglio", 11},    {"Lavanderìa", 10},    {"Letto matr.", 9},  {"Disimpegno 1", 10},
+        {"H=2.60 cm", 0},       {"10 m2", 0},          {"10m2", 0},          {"12,50 mq", 0},
+        {"S. 20 M.Q.", 0},      {"30 m³", 0},          {"2.70 m", 0},        {"260 cm", 0},
+        {"Sup. 12,50", 0},      {"Superficie utile 18", 0}, {"80 x 210", 0}, {"2.70x1.20", 0},
+        {"h 2,70", 0},          {"+0.00", 0},          {"P.T.", 0},          {"Ø 10", 0},
+        {"", 0},                {"1", 0},
+    };
+    for (const auto &[testo, punti] : casi)
+        EXPECT_EQ(cad::PunteggioNomeVano(QString::fromUtf8(testo)), punti) << testo;
+}
+
+TEST(RilevaVani, IlNomeDatoDallUtenteRestaQuelloDiUnTestoSegueIlTesto)
+{
+    PiantaVani p;
+    p.traccia(0, {{0, 0}, {5, 0}, {5, 4}, {0, 4}, {0, 0}});
+    p.traccia(0, {{10, 0}, {15, 0}, {15, 4}, {10, 4}, {10, 0}});
+    p.testo(1, 1, QStringLiteral("Cucina"));
+    p.testo(11, 1, QStringLiteral("Camera"));
+    ASSERT_EQ(p.vani.RilevaVani(true).Vani.size(), 2u);
+    // The user names the first room; the second room's text is changed.
+    const std::vector<int> stanze = p.teste(cad::tipo_elemento::Vano);
+    ASSERT_EQ(stanze.size(), 2u);
+    const int cucina = p.dati(stanze[0]).Descrizione == QLatin1String("Cucina") ? stanze[0] : stanze[1];
+    cad::Mur_Entita m = p.dati(cucina);
+    ASSERT_EQ(m.Descrizione, QStringLiteral("Cucina"));
+    cad::ScriviAttributiVano(p.ctx.ListaEntita, cucina, m.ID, m.Confine, m.ConfineSup, QStringLiteral("Cucina abitabile"),
+                             m.CodiceStrutt, m.CodiceStruttSup, m.Altezza, m.Lunghezza, m.Area, m.Volume);
+    for (const auto &r : p.ctx.ListaEntita)
+        if (r->testata() && r->Entita == QChar(cad::entita::Testo) && r->Testo == QLatin1String("Camera"))
+            r->Testo = QStringLiteral("Studio");
+    for (const bool crea : {false, true}) {
+        const RisultatoVani r = p.vani.RilevaVani(crea);
+        ASSERT_EQ(r.Vani.size(), 2u);
+        QStringList nomi;
+        for (const cad::VanoRilevato &v : r.Vani)
+            nomi << v.Descrizione;
+        nomi.sort();
+        EXPECT_EQ(nomi, (QStringList{QStringLiteral("Cucina abitabile"), QStringLiteral("Studio")})) << crea;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "cad/building/sincronizza_planimetria.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace {
@@ -177,6 +178,47 @@ TEST_F(ScriviPlanimetria, VaniIlluminazioneEdElementiComeCalcolatiAMano)
     EXPECT_EQ(ordini.size(), righe.size());
     EXPECT_EQ(*ordini.begin(), 1);
     EXPECT_EQ(*ordini.rbegin(), int(righe.size()));
+}
+
+TEST(ScriviPlanimetriaMisure, AreeDeiMuriDalleLunghezzeDelDisegnoEVolumeDelVano)
+{
+    // A room of 5.234 m by 3.4567 m, 2.70 m high: each wall's area is its length in the drawing
+    // times the height, to the centimetre (5.234 x 2.70 = 14.1318, 3.4567 x 2.70 = 9.33309), not
+    // the product of the lengths the plan table keeps (5.23 x 2.70 = 14.121, 3.46 x 2.70 = 9.342).
+    PiantaVani p;
+    p.senzaCodici = true;
+    const double a = 5.234, b = 3.4567, h = 2.7;
+    p.traccia({{0, 0, 0}, {a, 0, 0}, {a, b, 0}, {0, b, 0}, {0, 0, 0}}, h);
+    p.testo(1, 1, QStringLiteral("Studio"));
+    PraticaPlanimetria pratica;
+    const EsitoSincronizzazione sincronia = SincronizzaPratica(p.ctx, p.vani, pratica.lavoro, pratica.fileDisegno());
+    ASSERT_TRUE(sincronia.Riuscita) << sincronia.Errore.toStdString();
+    completa(pratica);
+    const EsitoScritturaPlanimetria esito =
+        ScriviPlanimetriaInPratica(pratica.lavoro, pratica.archivi, pratica.tavola, pratica.zona, sincronia.Lunghezze);
+    ASSERT_TRUE(esito.Riuscita) << esito.Errore.toStdString();
+    const auto centesimi = [](double v) { return std::round(v * 100) / 100; };
+    std::vector<double> aree, attese{centesimi(a * h), centesimi(a * h), centesimi(b * h), centesimi(b * h)};
+    for (const Atteso &e : elementi(pratica))
+        if (e.tipo == 3) {
+            aree.push_back(e.dimensione);
+            EXPECT_DOUBLE_EQ(e.altezza, 1);  // the area whole in DIMENSIONE
+        }
+    std::sort(aree.begin(), aree.end());
+    std::sort(attese.begin(), attese.end());
+    ASSERT_EQ(aree.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(aree[k], attese[k], 1e-9) << k;
+    EXPECT_NEAR(aree[0], 9.33, 1e-9);
+    EXPECT_NEAR(aree[2], 14.13, 1e-9);
+
+    // The room's volume is there before any calculation: its height times its area as the
+    // project shows them.
+    const auto vani = pratica.leggi(QStringLiteral("EDIFICIO"), QStringLiteral("ID_TAVOLA"), pratica.tavola);
+    ASSERT_EQ(vani.size(), 1u);
+    const double area = vani[0].at(QStringLiteral("SUPERFICIENETTA")).toDouble();
+    EXPECT_NEAR(area, centesimi(a * b), 1e-9);
+    EXPECT_NEAR(vani[0].at(QStringLiteral("VOLUMENETTO")).toDouble(), centesimi(h * area), 1e-9);
 }
 
 TEST_F(ScriviPlanimetria, UnaSecondaEsportazioneLasciaUnSoloInsiemeETieneLIlluminazioneDeiVaniRimasti)

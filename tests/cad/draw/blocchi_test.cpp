@@ -1,4 +1,10 @@
 #include "cad/draw/blocchi.h"
+#include "cad/draw/canvas_qt.h"
+#include "cad/draw/estensioni.h"
+#include "cad/draw/rigenerazione.h"
+
+#include <QImage>
+#include <tuple>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -66,7 +72,20 @@ TEST(Blocchi, TransformScalesTurnsThenMoves)
     }
 }
 
-TEST(Blocchi, ReferenceExtentsHoldTheOriginUnlessModeZero)
+// A reference inside a block as a drawing file gives it: an INSERT kept with its pairs.
+void annidato(cad::ListaRecord &lista, const QString &nome, std::vector<cad::CoppiaDXF> coppie)
+{
+    auto r = std::make_unique<cad::InfoEntita>();
+    r->Entita = QChar(cad::entita::Conservata);
+    r->Testo = QStringLiteral("INSERT");
+    auto dati = std::make_shared<cad::DatiConservati>();
+    dati->Coppie = {{0, QStringLiteral("INSERT")}, {8, QStringLiteral("0")}, {2, nome}};
+    dati->Coppie.insert(dati->Coppie.end(), coppie.begin(), coppie.end());
+    r->Conservato = std::move(dati);
+    lista.push_back(std::move(r));
+}
+
+TEST(Blocchi, ReferenceExtentsAreWhatTheBlockDrawsWhereverItsOriginLies)
 {
     cad::ContestoDisegno ctx;
     cad::CreaDefinizioneBlocco(ctx, QStringLiteral("LONTANO"), QString(), 0, 50, 50, 0, 0);  // the base point plays no part
@@ -74,24 +93,135 @@ TEST(Blocchi, ReferenceExtentsHoldTheOriginUnlessModeZero)
     cad::CreaEntitaBlocco(ctx, ctx.ListaEntita, QStringLiteral("lontano"), QString(), 100, 0, 0, 1, 1, 1, 0, 0, -1, 0, 0, 0,
                           QLatin1Char(' '), 0, 0, 0);
     const cad::Estensione &e = ctx.Vista.EstensioneDisegno;
-    cad::AggiornaEstensioneBlocco(ctx, 0, 0);
-    EXPECT_DOUBLE_EQ(e.MinEst, 110);
-    EXPECT_DOUBLE_EQ(e.MaxEst, 112);
-    EXPECT_DOUBLE_EQ(e.MinNord, 10);
-
-    cad::AggiornaEstensioneBlocco(ctx, 0, 1);
-    EXPECT_DOUBLE_EQ(e.MinEst, 100);  // the block origin on the insertion point
-    EXPECT_DOUBLE_EQ(e.MaxNord, 11);
-
+    // In every mode the line alone: the insertion point (100, 0) lies outside it.
+    for (const int modo : {0, 1}) {
+        ctx.Vista.EstensioneDisegno = {-5, -5, 0, 0, 0, 0};
+        EXPECT_TRUE(cad::EstensioneRiferimentoBlocco(ctx, ctx.ListaEntita, ctx.ListaBlocchi, 0, modo));
+        EXPECT_DOUBLE_EQ(e.MinEst, 110);
+        EXPECT_DOUBLE_EQ(e.MaxEst, 112);
+        EXPECT_DOUBLE_EQ(e.MinNord, 10);
+        EXPECT_DOUBLE_EQ(e.MaxNord, 11);
+    }
     ctx.Vista.EstensioneDisegno = {-5, -5, 0, 0, 0, 0};
     cad::AggiornaEstensioneBlocco(ctx, 0, 2);
     EXPECT_DOUBLE_EQ(e.MinEst, -5);
     EXPECT_DOUBLE_EQ(e.MaxEst, 112);
+    EXPECT_DOUBLE_EQ(e.MinNord, -5);
 
-    // A reference whose definition is missing leaves the extents.
-    ctx.ListaEntita[0]->Testo = QStringLiteral("NESSUNO");
+    // Turned a quarter about its origin the line lies at east -11 to -10, north 10 to 12: its
+    // own points, not the box of the unturned one turned.
+    cad::InfoEntita &rif = *ctx.ListaEntita[0];
+    rif.Est1 = 0, rif.Ang1 = kPi / 2;
     cad::AggiornaEstensioneBlocco(ctx, 0, 1);
-    EXPECT_DOUBLE_EQ(e.MinEst, -5);
+    EXPECT_NEAR(e.MinEst, -11, 1e-12);
+    EXPECT_NEAR(e.MaxEst, -10, 1e-12);
+    EXPECT_NEAR(e.MinNord, 10, 1e-12);
+    EXPECT_NEAR(e.MaxNord, 12, 1e-12);
+
+    // A block that draws nothing, and a reference whose definition is missing, leave the
+    // extents and say so.
+    cad::CreaDefinizioneBlocco(ctx, QStringLiteral("VUOTO"), QString(), 0, 0, 0, 0, 0);
+    ctx.Vista.EstensioneDisegno = {-5, -5, 0, 0, 0, 0};
+    for (const char *nome : {"VUOTO", "NESSUNO"}) {
+        rif.Testo = QLatin1String(nome);
+        EXPECT_FALSE(cad::EstensioneRiferimentoBlocco(ctx, ctx.ListaEntita, ctx.ListaBlocchi, 0, 1));
+        EXPECT_DOUBLE_EQ(e.MinEst, -5);
+        EXPECT_DOUBLE_EQ(e.MaxEst, 0);
+    }
+}
+
+TEST(Blocchi, NestedReferencesPlaceTheirBlockThenTheOuterOne)
+{
+    cad::ContestoDisegno ctx;
+    // SEDIA holds its seat and its BASE, placed at (1, 0) turned a quarter and twice as large;
+    // BASE holds itself, which is not followed.
+    cad::CreaDefinizioneBlocco(ctx, QStringLiteral("BASE"), QString(), 0, 0, 0, 0, 0);
+    linea(ctx.ListaBlocchi, 0, 0, 1, 0);
+    annidato(ctx.ListaBlocchi, QStringLiteral("base"), {});
+    cad::CreaDefinizioneBlocco(ctx, QStringLiteral("SEDIA"), QString(), 0, 0, 0, 0, 0);
+    linea(ctx.ListaBlocchi, 0, 0, 0, 1);
+    annidato(ctx.ListaBlocchi, QStringLiteral("BASE"),
+             {{10, QStringLiteral("1")}, {20, QStringLiteral("0")}, {41, QStringLiteral("2")},
+              {42, QStringLiteral("2")}, {50, QStringLiteral("90")}});
+    const std::optional<cad::RiferimentoAnnidato> a = cad::LeggiRiferimentoAnnidato(*ctx.ListaBlocchi.back());
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->Nome, QStringLiteral("BASE"));
+    double pe = 1, pn = 0;
+    a->Posa.Applica(pe, pn);
+    EXPECT_NEAR(pe, 1, 1e-12);
+    EXPECT_NEAR(pn, 2, 1e-12);
+
+    // The chair at (100, 50), mirrored: the base's line from (1, 0) to (1, 2) of the chair goes
+    // to east 99, north 50 to 52.
+    cad::CreaEntitaBlocco(ctx, ctx.ListaEntita, QStringLiteral("SEDIA"), QString(), 100, 50, 0, -1, 1, 1, 0, 0, -1, 0, 0,
+                          0, QLatin1Char(' '), 0, 0, 0);
+    const cad::Estensione &e = ctx.Vista.EstensioneDisegno;
+    ASSERT_TRUE(cad::EstensioneRiferimentoBlocco(ctx, ctx.ListaEntita, ctx.ListaBlocchi, 0, 1));
+    EXPECT_NEAR(e.MinEst, 99, 1e-12);
+    EXPECT_NEAR(e.MaxEst, 100, 1e-12);
+    EXPECT_NEAR(e.MinNord, 50, 1e-12);
+    EXPECT_NEAR(e.MaxNord, 52, 1e-12);
+
+    // Placements one after the other: the inner one first.
+    const cad::PosaBlocco esterna = cad::PosaBlocco::Riferimento(10, 0, 0, 1, 3, 1, 0);
+    const cad::PosaBlocco interna = cad::PosaBlocco::Riferimento(0, 1, 0, 1, 1, 1, kPi / 2);
+    double e1 = 1, n1 = 0;
+    esterna.Dopo(interna).Applica(e1, n1);
+    EXPECT_NEAR(e1, 10, 1e-12);  // (1, 0) turned to (0, 1), moved to (0, 2), north tripled
+    EXPECT_NEAR(n1, 6, 1e-12);
+}
+
+TEST(Blocchi, ABlockThatHoldsItselfIsDrawnOnceAndAMirroredBlockTurnsItsArcsWithIt)
+{
+    // 20 pixels a unit on a black image.
+    cad::ContestoDisegno ctx;
+    ctx.ListaLayer.push_back({QStringLiteral("0"), 0xFFFFFF, 0, 0});
+    ctx.Vista.ScalaVista = 0.05;
+    ctx.Vista.LarghezzaCanvas = 400;
+    ctx.Vista.AltezzaCanvas = 300;
+    QImage img(400, 300, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    const auto acceso = [&](double e, double n) {
+        const QPoint p(int(ctx.Vista.EstASchermoX(e)), int(ctx.Vista.NordASchermoY(n)));
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (qGray(img.pixel(p + QPoint(dx, dy))) > 100)
+                    return true;
+        return false;
+    };
+    // ANELLO: a line and, a unit above, itself again.
+    cad::CreaDefinizioneBlocco(ctx, QStringLiteral("ANELLO"), QString(), 0, 0, 0, 0, 0);
+    linea(ctx.ListaBlocchi, 0, 0, 1, 0);
+    annidato(ctx.ListaBlocchi, QStringLiteral("ANELLO"), {{20, QStringLiteral("1")}});
+    // ARCO: half a circle from (0, 0) to (2, 0), counter-clockwise: below its chord.
+    cad::CreaDefinizioneBlocco(ctx, QStringLiteral("ARCO"), QString(), 0, 0, 0, 0, 0);
+    const auto vertice = [&](bool testa, double e, double n, double bulge) {
+        auto r = std::make_unique<cad::InfoEntita>();
+        r->Entita = QChar(cad::entita::Polilinea);
+        r->Tipo = QChar(testa ? cad::entita::Testata : cad::entita::Continuazione);
+        r->Est1 = e, r->Nord1 = n, r->Val1 = bulge;
+        ctx.ListaBlocchi.push_back(std::move(r));
+    };
+    vertice(true, 0, 0, 0);
+    vertice(false, 0, 0, 1);
+    vertice(false, 2, 0, 0);
+    for (const auto &[nome, e, n, sx] : {std::tuple{"ANELLO", 1.0, 1.0, 1.0}, std::tuple{"ARCO", 4.0, 5.0, 1.0},
+                                         std::tuple{"ARCO", 12.0, 5.0, -1.0}})
+        cad::CreaEntitaBlocco(ctx, ctx.ListaEntita, QLatin1String(nome), QString(), e, n, 0, sx, 1, 1, 0, 0, -1, 0, 0, 0,
+                              QLatin1Char(' '), 0, 0, 0);
+    {
+        cad::CanvasQt canvas(img);
+        cad::Bersaglio b{ctx, &canvas};
+        cad::RigeneraDisegno(b, false);
+    }
+    EXPECT_TRUE(acceso(1.5, 1));
+    EXPECT_FALSE(acceso(1.5, 2));  // not followed into itself
+    // Plain, the arc passes below (5, 5); mirrored about the east axis of its block, it runs
+    // from (12, 5) west to (10, 5), still below its chord.
+    EXPECT_TRUE(acceso(5, 4));
+    EXPECT_FALSE(acceso(5, 6));
+    EXPECT_TRUE(acceso(11, 4));
+    EXPECT_FALSE(acceso(11, 6));
 }
 
 }  // namespace

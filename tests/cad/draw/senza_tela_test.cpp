@@ -35,11 +35,12 @@ struct PaginaRegistrata : cad::PaginaDisegno {
     {
         Chiamate << QStringLiteral("R %1 %2 %3 %4").arg(x1).arg(y1).arg(x2).arg(y2);
     }
-    void Poligono(const std::vector<QPointF> &punti) override
+    void Poligono(const std::vector<std::vector<QPointF>> &anelli) override
     {
         QString t = QStringLiteral("P");
-        for (const QPointF &p : punti)
-            t += QStringLiteral(" %1,%2").arg(p.x()).arg(p.y());
+        for (const std::vector<QPointF> &anello : anelli)
+            for (const QPointF &p : anello)
+                t += QStringLiteral(" %1,%2").arg(p.x()).arg(p.y());
         Chiamate << t;
     }
     cad::FontePagina Fonte() const override { return F; }

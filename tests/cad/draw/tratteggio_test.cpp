@@ -267,21 +267,53 @@ TEST(CalcolaTratteggio, SolidFillPaintsOnTheCanvasAndGivesNothingToFilesOrEntiti
     EXPECT_EQ(p.canvas.DiTipo(ChiamataCanvas::Poligono)[0].Colore, 0x000001);
 }
 
-TEST(CalcolaTratteggio, ASolidBoundaryCutAtAHundredPointsSaysSo)
+TEST(CalcolaTratteggio, ASolidBoundaryOfManyPointsIsFilledWhole)
 {
+    // No limit of points: the whole circle of 120 sides, closed, and nothing to warn of.
     Prova p;
     std::vector<Lato> lati;
     for (int i = 0; i < 120; ++i) {
         const double a = i * 2 * M_PI / 120, b = (i + 1) * 2 * M_PI / 120;
         lati.push_back({50 + 40 * std::cos(a), 50 + 40 * std::sin(a), 50 + 40 * std::cos(b), 50 + 40 * std::sin(b)});
     }
+    const std::size_t righe = p.ctx.Messaggi.righe().size();
     p.disegna(p.figura(lati, cad::kTratteggioPieno, 1, 0, e::Area));
     const auto poligoni = p.canvas.DiTipo(ChiamataCanvas::Poligono);
     ASSERT_EQ(poligoni.size(), 1u);
-    EXPECT_EQ(poligoni[0].Vertici.size(), 101u);  // the first 100 points, closed
-    EXPECT_EQ(poligoni[0].Colore, 0x0000FF);      // an area's fill colour
-    EXPECT_EQ(p.ctx.Messaggi.righe().back(),
-              QStringLiteral("Attenzione: è stato raggiunto il limite massimo di punti per un tratteggio"));
+    ASSERT_EQ(poligoni[0].Anelli.size(), 1u);
+    EXPECT_EQ(poligoni[0].Vertici.size(), 121u);
+    EXPECT_EQ(poligoni[0].Vertici.front(), poligoni[0].Vertici.back());
+    EXPECT_EQ(poligoni[0].Colore, 0x0000FF);  // an area's fill colour
+    EXPECT_EQ(p.ctx.Messaggi.righe().size(), righe);
+}
+
+TEST(CalcolaTratteggio, ASolidHatchFillsEachOfItsLoopsWhateverTheOrderOfItsSides)
+{
+    // Two squares and an island in the first, their sides shuffled and some reversed: three
+    // rings, each closed; the sides between loops draw nothing.
+    Prova p;
+    std::vector<Lato> lati;
+    for (const Lato &l : quadrato(10, 10, 60, 60))
+        lati.push_back(l);
+    for (const Lato &l : quadrato(100, 10, 150, 60))
+        lati.push_back({l[2], l[3], l[0], l[1]});
+    for (const Lato &l : quadrato(20, 20, 30, 30))
+        lati.push_back(l);
+    std::swap(lati[1], lati[9]);
+    std::swap(lati[3], lati[6]);
+    p.disegna(p.figura(lati, cad::kTratteggioPieno));
+    const auto poligoni = p.canvas.DiTipo(ChiamataCanvas::Poligono);
+    ASSERT_EQ(poligoni.size(), 1u);
+    ASSERT_EQ(poligoni[0].Anelli.size(), 3u);
+    for (const std::vector<QPoint> &a : poligoni[0].Anelli) {
+        EXPECT_EQ(a.size(), 5u);
+        EXPECT_EQ(a.front(), a.back());
+        int xMin = 1000, xMax = -1000;
+        for (const QPoint &q : a)
+            xMin = std::min(xMin, q.x()), xMax = std::max(xMax, q.x());
+        EXPECT_TRUE((xMin == 10 && xMax == 60) || (xMin == 100 && xMax == 150) || (xMin == 20 && xMax == 30))
+            << xMin << " " << xMax;
+    }
 }
 
 TEST(CalcolaTratteggio, ABoundaryRoundTheViewFillsItAndAnIslandRoundItLeavesItEmpty)
@@ -344,6 +376,7 @@ TEST(CalcolaTratteggio, APageGetsThePolygonAndThePieces)
 {
     struct Pagina : cad::PaginaDisegno {
         std::vector<QPointF> poligono;
+        std::size_t anelli = 0;
         QStringList mosse;
         void MuoviA(double x, double y) override { mosse << QStringLiteral("M %1 %2").arg(x).arg(y); }
         void LineaA(double x, double y) override { mosse << QStringLiteral("L %1 %2").arg(x).arg(y); }
@@ -351,7 +384,11 @@ TEST(CalcolaTratteggio, APageGetsThePolygonAndThePieces)
         void Arco(double, double, double, double, double, double, double, double) override {}
         void Ellisse(double, double, double, double) override {}
         void Rettangolo(double, double, double, double) override {}
-        void Poligono(const std::vector<QPointF> &p) override { poligono = p; }
+        void Poligono(const std::vector<std::vector<QPointF>> &p) override
+        {
+            anelli = p.size();
+            poligono = p.empty() ? std::vector<QPointF>{} : p.front();
+        }
         cad::FontePagina Fonte() const override { return {}; }
         void ImpostaFonte(const cad::FontePagina &) override {}
         int ColoreFonte() const override { return 0; }

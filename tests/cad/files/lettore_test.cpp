@@ -419,6 +419,33 @@ TEST(LetturaIntestazione, ExtentsPointSizeAndColoursWithoutVersion)
     }
 }
 
+// A style naming another face's file of an installed family (the italic of Liberation Mono):
+// the family, without a message of a missing font.
+TEST(LetturaTabelle, AStyleOnAnotherFaceOfAnInstalledFamilyTakesTheFamily)
+{
+    prova::Disegno d;
+    d.ctx.FontiWindows.FontiWindows = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Mono")};
+    d.ctx.FontiWindows.FileFontiWindows = {QStringLiteral("/FONTS/DEJAVUSANS.TTF"),
+                                           QStringLiteral("/FONTS/LIBERATIONMONO-REGULAR.TTF")};
+    d.ctx.FontiWindows.FacceFontiWindows = {{QStringLiteral("DEJAVUSANS.TTF"), 0},
+                                            {QStringLiteral("LIBERATIONMONO-REGULAR.TTF"), 1},
+                                            {QStringLiteral("LIBERATIONMONO-ITALIC.TTF"), 1}};
+    d.ctx.Messaggi.svuota();
+    d.leggi(prova::file(d.percorso(QStringLiteral("corsivo.dxf")),
+                        {QStringLiteral("0"), QStringLiteral("SECTION"), QStringLiteral("2"), QStringLiteral("TABLES"),
+                         QStringLiteral("0"), QStringLiteral("TABLE"), QStringLiteral("2"), QStringLiteral("STYLE"),
+                         QStringLiteral("70"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("STYLE"),
+                         QStringLiteral("2"), QStringLiteral("CORSIVO"), QStringLiteral("70"), QStringLiteral("0"),
+                         QStringLiteral("40"), QStringLiteral("0.0"), QStringLiteral("3"),
+                         QStringLiteral("LiberationMono-Italic.ttf"), QStringLiteral("0"), QStringLiteral("ENDTAB"),
+                         QStringLiteral("0"), QStringLiteral("ENDSEC"), QStringLiteral("0"), QStringLiteral("EOF")}));
+    const int stile = cad::CercaNomeInLista(QStringLiteral("CORSIVO"), d.ctx.ListaStiliTesto);
+    ASSERT_GE(stile, 0);
+    EXPECT_EQ(d.ctx.ListaStiliTesto[size_t(stile)].Fonte, -2);
+    for (const QString &riga : d.ctx.Messaggi.righe())
+        EXPECT_FALSE(riga.contains(QStringLiteral("non trovata"))) << riga.toStdString();
+}
+
 TEST(LetturaTabelle, LineTypesLayersAndStyles)
 {
     prova::Disegno d(true);

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Reads a drawing file with ezdxf, an independent reader, and prints what it found as JSON:
 the layers, the blocks (anonymous ones too) with their entity types, every entity of the model space with its type,
-handle, layer and points, the header variables, the SEQEND handle of every old-style polyline, the pattern lines of
-every HATCH, and what ezdxf's recovering load
+handle, layer and points, the header variables, the SEQEND handle of every old-style polyline, the boundary paths and
+pattern lines of every HATCH, and what ezdxf's recovering load
 and its audit of the file report as errors and as fixes; for several files the list of what it found in each.
 Exit code 3 when ezdxf is missing, 2 when a file does not load."""
 
@@ -131,7 +131,7 @@ def leggi(nome):
         ],
         "tratteggi": [
             {"gestore": h.dxf.handle, "pieno": bool(h.dxf.solid_fill), "motivo": h.dxf.pattern_name,
-             "linee": linee_tratteggio(h)}
+             "percorsi": len(h.paths), "linee": linee_tratteggio(h)}
             for h in doc.modelspace().query("HATCH")
         ],
     }

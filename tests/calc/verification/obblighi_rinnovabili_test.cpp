@@ -121,6 +121,9 @@ TEST_F(Rinnovabili2015Test, SharesAgainstTheAdjustedLimits)
     VerificaObblighiRinnovabili(*pratica, verifiche(), v);
     EXPECT_DOUBLE_EQ(riga(170)->calcolato, 0.0);
     EXPECT_EQ(riga(170)->esito, QStringLiteral("NON Verificato"));
+    // the share worked out is 0 %: shown beside its verdict, not an empty cell
+    ASSERT_TRUE(verifiche().locate(QStringLiteral("ORDINE"), 170));
+    EXPECT_FALSE(verifiche().field(QStringLiteral("CALCOLATO")).isNull());
     EXPECT_DOUBLE_EQ(riga(180)->calcolato, 100.0 / 200.0 * 100.0);  // (60 + 40) / (100 + 100)
     EXPECT_EQ(riga(180)->esito, QStringLiteral("VERIFICATO"));       // 50 against 50
     EXPECT_TRUE(v.nzeb);  // the hot-water share alone does not clear the flag

@@ -132,7 +132,8 @@ TEST_F(RigheVerificaTest, MissingDataReplaceTheChecksWithErrorRows)
     for (r->first(); !r->eof(); r->next(), ++ordine) {
         EXPECT_EQ(r->field(QStringLiteral("ORDINE")).asInteger(), ordine);
         EXPECT_EQ(r->field(QStringLiteral("DESCRIZIONE")).asString(), QString::fromUtf8(attese[ordine - 1]));
-        EXPECT_TRUE(r->field(QStringLiteral("ESITO")).asString().isEmpty());
+        // the headline and its blank line have no outcome; each message under them blocks
+        EXPECT_EQ(r->field(QStringLiteral("ESITO")).asString(), ordine > 2 ? QStringLiteral("BLOCCANTE") : QString());
         EXPECT_EQ(r->field(QStringLiteral("IMMAGINE")).asInteger(), -1);
         EXPECT_TRUE(r->field(QStringLiteral("VISIBILE")).asBool());
     }

@@ -1,4 +1,5 @@
 #include "calc/verification/verifiche_legge_59.h"
+#include "calc/verification/righe_verifica_legge.h"
 #include "project/document/errori_calcolo.h"
 #include "verifiche_regimi_fixture.h"
 
@@ -188,13 +189,18 @@ TEST_F(Verifiche59Test, MissingTerminalPowerAndCalculationErrorsListedAsErrorRow
                           QStringLiteral("03"));
     esegui();
     const auto r = righe();
-    ASSERT_EQ(r.size(), 5u);
+    ASSERT_EQ(r.size(), 7u);  // the error's remedy takes two rows
     for (int k : {1, 2})
         EXPECT_EQ(r[size_t(k + 1)].descrizione,
                   QStringLiteral("Specificare la potenza termica dei terminali di ciascuna zona termica. [zona: Zona %1]").arg(k));
     EXPECT_EQ(r[4].ordine, 5);
     EXPECT_EQ(r[4].descrizione, QStringLiteral("Rendimento di generazione nullo"));
     EXPECT_EQ(r[4].esito, QStringLiteral("CODICE.03"));
+    EXPECT_EQ(r[5].ordine, 5);
+    EXPECT_EQ(r[6].ordine, 5);
+    EXPECT_EQ(r[5].descrizione + QLatin1Char(' ') + r[6].descrizione,
+              QStringLiteral("    [03] BLOCCA I CALCOLI. Cosa fare: ") + RimedioErroreCalcolo(QStringLiteral("03"))
+                  + QStringLiteral(", poi premere \"Calcola\"."));
     db::Table &errori = pratica->DBISAMTableERRORI;
     errori.first();
     EXPECT_EQ(errori.field(QStringLiteral("IDERRORE")).asInteger(), 5);

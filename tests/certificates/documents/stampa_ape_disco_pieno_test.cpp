@@ -1,10 +1,11 @@
-// The certificate print tool on the sample house, writing over an earlier certificate on a disk
+// The certificate print tool on the sample house (its certifier's data filled in), writing over an earlier certificate on a disk
 // that is full or read-only: it says so with the file's path and fails, and the earlier PDF is
 // there byte for byte, with nothing beside it.
 
 #include "calc/engine/pass/uscita_strumenti.h"
 #include "project/archives/archivi_condivisi.h"
 #include "support/disco_pieno.h"
+#include "support/strumento_xml_prova.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -15,10 +16,18 @@ namespace {
 
 TEST(StampaApeDiscoPieno, TheEarlierCertificateStaysAndTheToolSaysWhy)
 {
-    const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
-    if (!QFileInfo::exists(esempio))
+    const QString campione = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
+    if (!QFileInfo::exists(campione))
         GTEST_SKIP() << "no sample project";
     QTemporaryDir dir;
+    // the certifier's data in the record: the tool prints only a certificate that has them
+    const QString esempio = dir.filePath(QStringLiteral("Certificabile.QVN"));
+    ASSERT_TRUE(SalvaEsempioCertificabile(campione, esempio, [](Pratica &p) {
+        db::Table &q = p.DBISAMTableQUALIFICAZIONE;
+        q.edit();
+        q.field(QStringLiteral("CODICECERTIFICATO")).setString(QStringLiteral("0480172024000123"));
+        q.post();
+    }));
     const QString archivi = dir.filePath(QStringLiteral("archivi"));
     CreaArchiviCondivisi(archivi, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"));
     for (const auto guasto : {DiscoPieno::Guasto::Pieno, DiscoPieno::Guasto::SolaLettura}) {

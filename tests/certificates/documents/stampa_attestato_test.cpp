@@ -10,6 +10,7 @@
 #include "certificates/documents/stampa_attestato_2015.h"
 #include "common/recorded_messages.h"
 #include "platform/richtext/document.h"
+#include "support/poppler.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -186,26 +187,47 @@ TEST_F(StampaAttestatoTest, ComposedPicturesAreDrawnWithTheirBackgrounds)
     EXPECT_FALSE(ImmagineFaccia(QStringLiteral("3"), true).isNull());
 }
 
-TEST_F(StampaAttestatoTest, AnnouncementIsPrintedAsTheQualificationCertificate)
+// Each print under its own name and title: the announcement printed after the qualification
+// certificate leaves it in place; printing one again replaces its own file without asking.
+TEST_F(StampaAttestatoTest, EachPrintIsWrittenUnderItsOwnNameAndTitle)
 {
+    Modello("AQE2015.rtf", "Qualificazione $CODICECERTIFICATO$");
     Modello("ANNUNCIO.rtf", "Annuncio $CODICECERTIFICATO$ $GRAFICOCLASSI$");
-    ContestoCertificato annuncio(*pratica, kStampaAnnuncio);
-    annuncio.ApriTabelle();
-    const QString atteso = os::programSettings().TempPath + QStringLiteral("/Attestato di qualificazione energetica.PDF");
+    Modello("APE2015.rtf", "Attestato");
+    const QString temp = os::programSettings().TempPath;
     {
-        QFile vecchio(atteso);  // an existing output is replaced without asking
+        QFile vecchio(temp + QStringLiteral("/Annuncio commerciale.PDF"));  // an earlier announcement
         ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
         vecchio.write("vecchio");
     }
+    const struct {
+        int tipo;
+        const char *file, *titolo;
+    } casi[] = {
+        {kStampaAQE, "Attestato di qualificazione energetica.PDF", "AQE"},
+        {kStampaAnnuncio, "Annuncio commerciale.PDF", "Annuncio commerciale"},
+        {kStampaAPE, "Attestato di prestazione energetica.PDF", "APE"},
+    };
     RecordedMessages messaggi;
-    const QString pdf = StampaAttestato2015(annuncio);
-    EXPECT_EQ(pdf, atteso);
+    QStringList scritti;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.file);
+        ContestoCertificato stampa(*pratica, c.tipo);
+        stampa.ApriTabelle();
+        const QString pdf = StampaAttestato2015(stampa);
+        EXPECT_EQ(pdf, temp + QLatin1Char('/') + QLatin1String(c.file));
+        EXPECT_EQ(CampoPdf(pdf, QStringLiteral("Title")), QLatin1String(c.titolo));
+        EXPECT_EQ(CampoPdf(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+        scritti << pdf;
+    }
     EXPECT_TRUE(messaggi.texts().isEmpty());
-    EXPECT_EQ(CampoPdf(pdf, QStringLiteral("Title")), QStringLiteral("AQE"));
-    EXPECT_EQ(CampoPdf(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
-
-    Modello("APE2015.rtf", "Attestato");
-    EXPECT_EQ(CampoPdf(StampaAttestato2015(*contesto), QStringLiteral("Title")), QStringLiteral("APE"));
+    // the three files are there side by side, each with its own text
+    EXPECT_TRUE(PdfText(scritti[0]).contains(QStringLiteral("Qualificazione")));
+    EXPECT_TRUE(PdfText(scritti[1]).contains(QStringLiteral("Annuncio")));
+    EXPECT_TRUE(PdfText(scritti[2]).contains(QStringLiteral("Attestato")));
+    // a composed document that is no certificate keeps its own name as the PDF's title
+    EXPECT_EQ(TitoloDocumentoComposto(QStringLiteral("Annuncio commerciale")), QStringLiteral("Annuncio commerciale"));
+    EXPECT_EQ(TitoloDocumentoComposto(QStringLiteral("Villetta - Relazione")), QStringLiteral("Villetta - Relazione"));
 }
 
 TEST_F(StampaAttestatoTest, MissingTemplateStopsWithItsMessage)

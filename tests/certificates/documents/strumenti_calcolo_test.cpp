@@ -1,13 +1,15 @@
 // The batch tools that calculate a project, run as processes on the sample house and on two
 // copies of it that the window would not calculate or certify: one naming no municipality, one
 // with a blocking error (a tabulated generation efficiency never worked out, still 100 %). They refuse as the window does: an Italian
-// message on standard error, the exit code of the reason, no indices, no certificate.
+// message on standard error, the exit code of the reason, no indices, no certificate; the
+// certificate's tool also refuses a record without its mandatory data, as the window's print.
 
 #include "calc/engine/pass/calcolo_pratica.h"
 #include "calc/engine/pass/uscita_strumenti.h"
 #include "platform/db/table.h"
 #include "project/archives/archivi_condivisi.h"
 #include "project/document/documento.h"
+#include "support/attestato_esportabile.h"
 #include "support/documento_prova.h"
 #include "support/esempio_verificato.h"
 
@@ -53,6 +55,18 @@ protected:
             dati.post();
         });
         Copia(QStringLiteral("Bloccante.QVN"), CaldaiaEsempioAlCento);
+        // the sample with what only its certifier knows, the certificate's code among it
+        Copia(QStringLiteral("Completo.QVN"), [](Pratica &p) {
+            db::Table &q = p.DBISAMTableQUALIFICAZIONE;
+            if (q.isEmpty()) {
+                q.append();
+                q.post();
+            }
+            CompletaAttestatoEsempio(q);
+            q.edit();
+            q.field(QStringLiteral("CODICECERTIFICATO")).setString(QStringLiteral("0480172024000123"));
+            q.post();
+        });
     }
     static void TearDownTestSuite() { cartella_.reset(); }
 
@@ -117,9 +131,20 @@ TEST_F(StrumentiCalcolo, TheCertificateToolPrintsNothingWhereTheWindowPrintsNoth
     EXPECT_FALSE(e.uscita.contains(QStringLiteral("EPgl"))) << e.uscita.toStdString();
     EXPECT_FALSE(QFileInfo::exists(pdf));
 
-    // the sample: its certificate, with the class and the standard reference index of the
-    // calculation's asset rating
+    // the sample as it ships: no certifier, no code, no cadastral data; the window's check lists
+    // them and nothing is printed
     e = Esegui(qEnvironmentVariable("QV_STRUMENTO_APE"), {esempio(), pdf, archivi()});
+    EXPECT_EQ(e.codice, kUscitaErrore);
+    EXPECT_TRUE(e.errori.startsWith(QStringLiteral("Attestato non stampato: mancano dati obbligatori dell'attestato.")))
+        << e.errori.toStdString();
+    for (const char *voce : {"B-i dati del soggetto certificatore", "T-il codice identificativo dell'attestato",
+                             "C-il foglio", "C-la particella"})
+        EXPECT_TRUE(e.errori.contains(QString::fromUtf8(voce))) << voce;
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    // completed: its certificate, with the class and the standard reference index of the
+    // calculation's asset rating
+    e = Esegui(qEnvironmentVariable("QV_STRUMENTO_APE"), {file("Completo.QVN"), pdf, archivi()});
     ASSERT_EQ(e.codice, kUscitaEseguito) << e.errori.toStdString();
     EXPECT_TRUE(QFileInfo::exists(pdf));
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("Classe energetica                            D"))) << e.uscita.toStdString();

@@ -2,9 +2,14 @@
 
 #include "platform/db/copia_database.h"
 #include "platform/db/statement.h"
+#include "platform/db/values.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
 
 using db::FieldType;
 using V = std::vector<qint64>;
@@ -497,4 +502,182 @@ TEST_F(DbTest, AWriteLockedTransactionLetsOtherFoldersOpenMeanwhile)
     }  // rolled back
     db::Query q(db, QStringLiteral("SELECT TIPO FROM EDIFICIO WHERE IDUNICO = 1"));
     EXPECT_NE(q.open().field(QStringLiteral("TIPO")).asInteger(), 9);
+}
+
+// A savepoint inside a transaction undoes its own part alone; outside any, it is the
+// transaction. Transactions begun inside it join it.
+TEST_F(DbTest, SavepointsUndoOnlyTheirOwnPart)
+{
+    makeTree();
+    const auto tipo = [&](int id) {
+        db::Query q(db, QStringLiteral("SELECT TIPO FROM EDIFICIO WHERE IDUNICO = %1").arg(id));
+        return q.open().field(QStringLiteral("TIPO")).asInteger();
+    };
+    const auto scrivi = [&](int id, int valore) {
+        db::Query(db, QStringLiteral("UPDATE EDIFICIO SET TIPO = %1 WHERE IDUNICO = %2").arg(valore).arg(id)).exec();
+    };
+    const qint64 prima1 = tipo(1), prima2 = tipo(2);
+    {
+        db::Database::Transaction esterna(*db);
+        scrivi(1, 41);
+        {
+            db::Database::Savepoint parte(*db);
+            scrivi(2, 42);
+            {
+                db::Database::Transaction interna(*db);  // joins the savepoint
+                scrivi(3, 43);
+                interna.commit();
+            }
+        }  // not committed: its part goes
+        EXPECT_EQ(tipo(1), 41);
+        EXPECT_EQ(tipo(2), prima2);
+        {
+            db::Database::Savepoint parte(*db);
+            scrivi(2, 52);
+            parte.commit();
+        }
+        esterna.commit();
+    }
+    EXPECT_EQ(tipo(1), 41);
+    EXPECT_EQ(tipo(2), 52);
+    EXPECT_FALSE(db->inTransaction());
+    {
+        db::Database::Savepoint sola(*db);  // no transaction open: it is the transaction
+        EXPECT_TRUE(db->inTransaction());
+        scrivi(1, prima1);
+    }
+    EXPECT_EQ(tipo(1), 41);
+    EXPECT_FALSE(db->inTransaction());
+}
+
+// A rule that the document's database holds of its own (a trigger, a check) refuses a write as
+// the database's refusal, not as a key of this program; a unique index still reads as a key.
+TEST_F(DbTest, ARuleOfTheDatabaseItselfIsARefusalNotAKeyViolation)
+{
+    makeTree();
+    db->exec(QStringLiteral("CREATE TRIGGER rifiuta BEFORE UPDATE ON EDIFICIO BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    t.open();
+    t.edit();
+    t.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Altro"));
+    try {
+        t.post();
+        FAIL() << "a refused update was posted";
+    } catch (const db::Error &e) {
+        EXPECT_EQ(e.kind(), db::Error::Kind::Refused);
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Il database ha rifiutato la modifica: una sua regola interna "
+                                                          "(trigger o vincolo) non la ammette\n")))
+            << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("Violazione di chiave"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(t.state(), db::State::Edit);  // the edit stays for the user to mend or cancel
+    t.cancel();
+    EXPECT_EQ(t.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Edificio"));
+}
+
+// Stored values at the ends of what the database holds (a damaged or hostile document's):
+// compared, read and written over without undefined behaviour.
+TEST_F(DbTest, ExtremeStoredNumbersReadAndWriteWithoutOverflow)
+{
+    db->createTable(QStringLiteral("E"), {{QStringLiteral("I"), FieldType::Integer, 0, {}}, {QStringLiteral("F"), FieldType::Float, 0, {}},
+                                          {QStringLiteral("D"), FieldType::BCD, 2, {}}});
+    db->exec(QStringLiteral("INSERT INTO E (I, F, D) VALUES (-9223372036854775808, -9223372036854775808, -9223372036854775808), "
+                            "(1e300, 9e999, -9e999), (9007199254740993, 9007199254740993, -9007199254740993)"));
+    db::Table t(db, QStringLiteral("E"));
+    t.open();
+    t.first();
+    EXPECT_EQ(t.field(QStringLiteral("I")).asInteger(), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(t.field(QStringLiteral("F")).asDouble(), -9223372036854775808.0);
+    // Writing a double over the lowest integer (kept as an integer by the numeric column of a
+    // BCD field) compares the two, and stores the double.
+    t.edit();
+    t.field(QStringLiteral("F")).setDouble(-9223372036854775808.0);
+    t.field(QStringLiteral("D")).setDouble(-9223372036854775808.0);
+    t.post();
+    EXPECT_EQ(t.field(QStringLiteral("F")).asDouble(), -9223372036854775808.0);
+    EXPECT_EQ(t.field(QStringLiteral("D")).asDouble(), -9223372036854775808.0);
+    t.edit();
+    t.field(QStringLiteral("D")).setDouble(12.5);
+    t.post();
+    EXPECT_EQ(t.field(QStringLiteral("D")).asDouble(), 12.5);
+    t.next();
+    EXPECT_EQ(t.field(QStringLiteral("I")).asInteger(), std::numeric_limits<qint64>::max());  // held at the end
+    EXPECT_TRUE(std::isinf(t.field(QStringLiteral("F")).asDouble()));
+    // An infinite value is refused as a number that is none, naming no table or field.
+    t.edit();
+    try {
+        t.field(QStringLiteral("F")).setDouble(std::numeric_limits<double>::infinity());
+        FAIL() << "stored an infinite number";
+    } catch (const db::Error &e) {
+        EXPECT_EQ(e.kind(), db::Error::Kind::NotFinite);
+        EXPECT_EQ(e.message(), QStringLiteral("Il valore \"inf\" non è un numero finito e non può essere registrato"));
+    }
+    EXPECT_THROW(t.field(QStringLiteral("D")).setValue(std::nan("")), db::Error);
+    t.field(QStringLiteral("F")).setDouble(1.5);
+    t.post();
+    EXPECT_EQ(t.field(QStringLiteral("F")).asDouble(), 1.5);
+    t.next();
+    // beyond 2^53 an integer and a double are never taken for the same stored value
+    t.edit();
+    t.field(QStringLiteral("F")).setDouble(9007199254740992.0);
+    t.post();
+    EXPECT_EQ(t.field(QStringLiteral("F")).asDouble(), 9007199254740992.0);
+}
+
+TEST(StoredValues, NumbersCompareByValueWithinTheExactIntegersOfADouble)
+{
+    const qlonglong minimo = std::numeric_limits<qlonglong>::min(), massimo = std::numeric_limits<qlonglong>::max();
+    const qlonglong esatto = qlonglong(1) << 53;
+    const struct {
+        QVariant a, b;
+        bool uguali;
+    } casi[] = {
+        {qlonglong(5), 5.0, true},
+        {5.0, qlonglong(5), true},
+        {qlonglong(5), 5.5, false},
+        {minimo, double(minimo), false},  // the lowest integer: no magnitude to take
+        {double(minimo), minimo, false},
+        {massimo, double(massimo), false},
+        {esatto - 1, double(esatto - 1), true},
+        {-(esatto - 1), double(-(esatto - 1)), true},
+        {esatto, double(esatto), false},
+        {-esatto, double(-esatto), false},
+        {minimo, minimo, true},
+        {QStringLiteral("5"), qlonglong(5), false},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(db::sameStored(c.a, c.b), c.uguali) << c.a.toString().toStdString() << " " << c.b.toString().toStdString();
+}
+
+// The digest of what a folder holds changes with a write through a cursor, through SQL and
+// through another program's connection to the file, not with reads, and comes back when the
+// values do.
+TEST_F(DbTest, TheContentDigestFollowsTheRowsWhoeverWritesThem)
+{
+    makeTree();
+    const QByteArray prima = db->contentDigest();
+    db::Table t(db, QStringLiteral("EDIFICIO"));
+    t.open();
+    for (t.first(); !t.eof(); t.next())
+        t.field(QStringLiteral("VOLUME")).asDouble();
+    EXPECT_EQ(db->contentDigest(), prima);
+
+    t.first();
+    const double volume = t.field(QStringLiteral("VOLUME")).asDouble();
+    t.edit();
+    t.field(QStringLiteral("VOLUME")).setDouble(volume + 1);
+    t.post();
+    EXPECT_NE(db->contentDigest(), prima);
+    db::Query q(db, QStringLiteral("UPDATE EDIFICIO SET VOLUME = ?1 WHERE IDUNICO = ?2"));
+    q.bind(1, volume);
+    q.bind(2, t.field(QStringLiteral("IDUNICO")).asInteger());
+    q.exec();
+    EXPECT_EQ(db->contentDigest(), prima);
+
+    // another program: a connection of its own on the same file
+    sqlite3 *altro = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(db->filePath().toUtf8().constData(), &altro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(altro, "UPDATE EDIFICIO SET VOLUME = VOLUME + 2", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(altro);
+    EXPECT_NE(db->contentDigest(), prima);
 }

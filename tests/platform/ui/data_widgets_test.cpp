@@ -71,6 +71,54 @@ TEST_F(DataWidgetsTest, EnterWritesTheEdit)
     EXPECT_DOUBLE_EQ(Registrato(1, "VOLUME").toDouble(), 1234.57);  // BCD of 2 decimals
 }
 
+// Typing into a numeric field replaces the value it shows, however the field got the focus (a
+// click, the Enter key's move, Tab), and a cell of a grid likewise: "10", then "15" typed, is 15.
+// A text field keeps the place of the click; a drag still selects a part of the number.
+TEST_F(DataWidgetsTest, TypingIntoANumericFieldReplacesItsValue)
+{
+    Finestra f;
+    auto *volume = f.aggiungi(new ui::DbLineEdit);
+    volume->bind(sorgente.get(), QStringLiteral("VOLUME"));
+    auto *descrizione = f.aggiungi(new ui::DbLineEdit);
+    descrizione->bind(sorgente.get(), QStringLiteral("DESCRIZIONE"));
+    f.mostra();
+    const auto digita = [&](const std::function<void()> &fuoco, const char *valore) {
+        f.altro->setFocus();
+        fuoco();
+        QTest::keyClicks(volume, QLatin1String(valore));
+        f.altro->setFocus();
+        return Registrato(1, "VOLUME").toDouble();
+    };
+    EXPECT_DOUBLE_EQ(digita([&] { QTest::mouseClick(volume, Qt::LeftButton, {}, QPoint(volume->width() - 4, volume->height() / 2)); },
+                            "10"),
+                     10.0);
+    EXPECT_DOUBLE_EQ(digita([&] { QTest::mouseClick(volume, Qt::LeftButton, {}, QPoint(4, volume->height() / 2)); }, "15"),
+                     15.0);
+    EXPECT_DOUBLE_EQ(digita([&] { volume->setFocus(Qt::OtherFocusReason); }, "20"), 20.0);
+    EXPECT_DOUBLE_EQ(digita([&] { volume->setFocus(Qt::TabFocusReason); }, "25"), 25.0);
+    // a click in a text keeps its place
+    f.altro->setFocus();
+    QTest::mouseClick(descrizione, Qt::LeftButton, {}, QPoint(descrizione->width() - 4, descrizione->height() / 2));
+    EXPECT_FALSE(descrizione->hasSelectedText());
+
+    ui::DbGrid griglia;
+    griglia.setSource(sorgente.get());
+    griglia.addColumn({QStringLiteral("VOLUME"), QStringLiteral("Volume"), 80});
+    f.aggiungi(&griglia);
+    f.mostra();
+    griglia.setFocus();
+    griglia.setCurrentIndex(griglia.model()->index(0, 0));
+    // the first key opens the cell's editor on the typed text alone
+    QTest::keyClick(griglia.viewport(), '1');
+    auto *cella = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(cella, nullptr);
+    QTest::keyClicks(cella, QStringLiteral("5"));
+    EXPECT_EQ(cella->text(), QStringLiteral("15"));
+    QTest::keyClick(cella, Qt::Key_Escape);
+    f.layout_->removeWidget(&griglia);
+    griglia.setParent(nullptr);
+}
+
 TEST_F(DataWidgetsTest, TextThatIsNoNumberIsRefusedNamingTheCaptionAndTheStoredValueComesBack)
 {
     Finestra f;

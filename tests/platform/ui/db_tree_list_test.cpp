@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -149,6 +150,56 @@ TEST_F(AlberoTest, NodeAndStateImagesFromFields)
     EXPECT_EQ(doppia.width(), 34) << "state image before the node image";
     EXPECT_EQ(doppia.toImage().pixelColor(2, 8), QColor(Qt::red));
     EXPECT_EQ(doppia.toImage().pixelColor(30, 8), QColor(Qt::blue));
+}
+
+TEST_F(AlberoTest, AClickOnTheStateImageGivesStateClickedOnceThereOnly)
+{
+    auto icona = [](QColor c) {
+        QPixmap p(16, 16);
+        p.fill(c);
+        return QIcon(p);
+    };
+    albero->setStateField(QStringLiteral("RISCALDATA"),
+                          [=](const QVariant &v) { return v.isNull() ? QIcon() : icona(v.toBool() ? Qt::green : Qt::red); });
+    albero->resize(400, 300);
+    albero->show();
+    albero->expandAll();
+    QSignalSpy spunte(albero.get(), &ui::DbTreeList::stateClicked), doppi(albero.get(), &QAbstractItemView::doubleClicked);
+    const auto casella = [&](qint64 id) { return albero->stateRect(modello().indexOfKey(id)); };
+    const auto colore = [&](QPoint p) { return albero->viewport()->grab().toImage().pixelColor(p); };
+    for (const bool immagine : {false, true}) {
+        if (immagine)  // the state before the node's image: both drawn at their size
+            albero->setImageField(QStringLiteral("TIPO"), [=](const QVariant &) { return icona(Qt::blue); });
+        QApplication::processEvents();
+        spunte.clear();
+        doppi.clear();
+        // the rectangle is where the box is drawn
+        const QRect r = casella(4);
+        ASSERT_EQ(r.size(), QSize(16, 16));
+        EXPECT_EQ(colore(r.center()), QColor(Qt::red));
+        if (immagine)
+            EXPECT_EQ(colore(r.center() + QPoint(18, 0)), QColor(Qt::blue));
+        EXPECT_TRUE(casella(5).isEmpty()) << "no state, no box";
+
+        QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, r.center());
+        ASSERT_EQ(spunte.count(), 1);
+        EXPECT_EQ(modello().keyOf(spunte.front().front().toModelIndex()), 4);
+        EXPECT_EQ(tabella->field(QStringLiteral("IDUNICO")).asInteger(), 4) << "the clicked node is current";
+        // beside the box, or pressed on it and let go elsewhere: no tick
+        QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, r.center() + QPoint(immagine ? 60 : 40, 0));
+        QTest::mousePress(albero->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseRelease(albero->viewport(), Qt::LeftButton, {}, casella(3).center());
+        EXPECT_EQ(spunte.count(), 1);
+        // a double click on the box (press, release, press, double click, release) ticks once
+        // and is no double click on the node
+        const QPoint zona = casella(3).center();
+        QTest::mouseClick(albero->viewport(), Qt::LeftButton, {}, zona);
+        QTest::mousePress(albero->viewport(), Qt::LeftButton, {}, zona);
+        QTest::mouseDClick(albero->viewport(), Qt::LeftButton, {}, zona);
+        QTest::mouseRelease(albero->viewport(), Qt::LeftButton, {}, zona);
+        EXPECT_EQ(spunte.count(), 2);
+        EXPECT_EQ(doppi.count(), 0);
+    }
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 // The project window's 2015 certificate commands on the sample house: the refusals before
-// anything is calculated, the asset rating the energy certificate is calculated in, and the
-// stop at blocking calculation errors.
+// anything is calculated, the asset rating the energy certificate is calculated in, the stop at
+// blocking calculation errors, and the project's own checks on its page once the certificate's
+// window is closed.
 
 #include "../shell_fixture.h"
 
+#include "certificates/documents/ui/stampa_attestato_2015_form.h"
 #include "platform/db/table.h"
+#include "shell/project_window/pages/pagine_risultati.h"
+#include "support/dialogo_modale.h"
 #include "project/items/nuove_voci.h"
 
 namespace {
@@ -53,6 +57,34 @@ TEST_F(AttestatiTest, TaxLimitModeAndEarlierDatesPrintNothing)
     AppendiZonaProgetto(finestra->pratica, QStringLiteral("Zona senza elementi"), true);
     finestra->Trafficator(24);
     EXPECT_EQ(messaggi.texts(), QStringList{kBloccanti});
+}
+
+// A design rating (the sample's new house) is certified in asset rating: once the certificate's
+// window is closed the page of the checks shows the project's own rows again, the condensation
+// check among them, as the last "Calcola" left them.
+TEST_F(AttestatiTest, TheChecksOfTheProjectComeBackAfterTheCertificatesCalculation)
+{
+    const auto righe = [this] {
+        QStringList r;
+        db::Table &t = finestra->risultati->RigheVerifiche();
+        for (t.first(); !t.eof(); t.next())
+            r << t.field(QStringLiteral("TIPOCALCOLO")).asString() + QLatin1Char('|') + t.field(QStringLiteral("DESCRIZIONE")).asString()
+                     + QLatin1Char('|') + t.field(QStringLiteral("ESITO")).asString();
+        return r;
+    };
+    ASSERT_TRUE(finestra->cxBtnVerificaClick());
+    const QStringList progetto = righe();
+    ASSERT_FALSE(progetto.filter(QStringLiteral("Cond|")).isEmpty()) << progetto.join(u'\n').toStdString();
+    bool aperta = false;
+    QuandoAppare<TStampaAttestato2015Form>([&aperta](TStampaAttestato2015Form &f) {
+        aperta = true;
+        f.reject();
+    });
+    messaggi.clear();
+    finestra->Trafficator(34);
+    ASSERT_TRUE(aperta) << messaggi.texts().join(u'|').toStdString();
+    EXPECT_EQ(Dati().field(QStringLiteral("TIPOVALUTAZIONE")).asInteger(), 1);
+    EXPECT_EQ(righe(), progetto);
 }
 
 } // namespace

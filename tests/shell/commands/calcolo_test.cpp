@@ -8,8 +8,12 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/nav_bar.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
+#include "project/documento_fixture.h"
+#include "support/database_disco_pieno.h"
 #include "project/items/nuove_voci.h"
+#include "calc/verification/verifica_trasmittanze_limite.h"
 #include "shell/commands/comando_calcolo.h"
+#include "shell/project_window/pages/colonne_elementi.h"
 #include "shell/project_window/errori_calcolo_form.h"
 #include "shell/project_window/pages/pagine_risultati.h"
 #include "shell/commands/servizi_calcolo.h"
@@ -206,6 +210,7 @@ TEST_F(CalcoloTest, TheBalancePageShowsTheEnergyClassAndTheRatioItComesFrom)
 
 TEST_F(CalcoloTest, CalculateKeepsItsPageAndItsProjectInFront)
 {
+    messaggi.answer(Button::Yes);  // the same document again, read-only
     principale->btnApriClick(TMainForm::Origine::Recenti, Esempio());
     TPraticaForm *seconda = principale->FinestraAttiva();
     ASSERT_NE(seconda, finestra);
@@ -366,6 +371,112 @@ TEST_F(CalcoloTest, ANewMunicipalityWithoutStationAsksWhetherTheTypedClimateStay
     dati.post();
     EXPECT_TRUE(messaggi.messages().empty());
     EXPECT_EQ(dati.field(QStringLiteral("ALTITUDINE")).asInteger(), 300);
+}
+
+// One window type at two sizes (1.20 × 1.40 in the living room, 0.60 × 1.00 in the bathroom):
+// the room's grid shows each element's Uw at its own size, the one the transmittance check shows
+// for that size, not the type's value of the size calculated last.
+TEST_F(CalcoloTest, TheRoomsGridAndTheCheckShowTheSameWindowTransmittance)
+{
+    ASSERT_TRUE(finestra->cxBtnVerificaClick());
+    const auto uGriglia = [this](const char *vano, double larghezza, double altezza) {
+        ScegliVoce(QString::fromUtf8(vano));
+        db::Table &e = finestra->pratica.DBISAMTableELEMENTI;
+        int riga = 0;
+        for (e.first(); !e.eof(); e.next(), ++riga)
+            if (e.field(QStringLiteral("CODICESTRUTTURA")).asString() == QLatin1String("INF.001")
+                && std::abs(e.field(QStringLiteral("DIMENSIONE")).asDouble() - larghezza) < 1e-6
+                && std::abs(e.field(QStringLiteral("ALTEZZA")).asDouble() - altezza) < 1e-6)
+                return TrasmittanzaElemento(finestra->pratica, riga).toDouble();
+        ADD_FAILURE() << vano;
+        return 0.0;
+    };
+    const double soggiorno = uGriglia("Soggiorno e cucina", 1.2, 1.4), bagno = uGriglia("Bagno", 0.6, 1.0);
+    VerificaTrasmittanzeLimite(finestra->pratica, 1, false, nullptr, nullptr);
+    db::Table controllo(db::Database::memory(), finestra->pratica.DBISAMTableTRASMITTANZALIMITE.tableName());
+    controllo.open();
+    std::map<std::pair<double, double>, double> perMisura;
+    for (controllo.first(); !controllo.eof(); controllo.next())
+        if (controllo.field(QStringLiteral("CODICE")).asString() == QLatin1String("INF.001"))
+            perMisura[{controllo.field(QStringLiteral("LARGHEZZAINFISSO")).asDouble(),
+                       controllo.field(QStringLiteral("ALTEZZAINFISSO")).asDouble()}] =
+                controllo.field(QStringLiteral("CALCOLATO")).asDouble();
+    const std::pair<double, double> grande{1.2, 1.4}, piccola{0.6, 1.0};
+    ASSERT_EQ(perMisura.count(grande), 1u);
+    ASSERT_EQ(perMisura.count(piccola), 1u);
+    EXPECT_NEAR(soggiorno, perMisura[grande], 1e-9);
+    EXPECT_NEAR(bagno, perMisura[piccola], 1e-9);
+    EXPECT_GT(bagno, soggiorno + 0.1);  // the small window has more frame for its glass
+}
+
+} // namespace
+
+namespace {
+
+struct Tabelle : DocumentoTest {
+    using DocumentoTest::contenuto;
+    using DocumentoTest::istantanea;
+};
+
+// The database of the work folder refuses a write of the calculation: a rule of the document's
+// database (a trigger on DATI), or the disk of the work folder, full when the calculation writes
+// its results. The command says so, the program goes on, and the work folder and the document
+// are as they were before it.
+class CalcoloRifiutatoTest : public CalcoloTest {
+protected:
+    void SetUp() override
+    {
+        prova::DatabaseDiscoPieno::Installa();  // before the document's database is opened
+        CalcoloTest::SetUp();
+    }
+};
+
+TEST_F(CalcoloRifiutatoTest, ACalculationTheDatabaseRefusesIsToldAndChangesNothing)
+{
+    Pratica &p = finestra->pratica;
+    const db::DatabasePtr cartella = db::Database::openFolder(p.cArchivioPath);
+    const struct {
+        const char *caso;
+        std::function<void(bool)> rifiuta;
+        QString messaggio;
+    } casi[] = {
+        {"trigger",
+         [&](bool si) {
+             cartella->exec(si ? QStringLiteral("CREATE TRIGGER rifiuta BEFORE UPDATE ON DATI BEGIN SELECT RAISE(ABORT, 'no'); END")
+                               : QStringLiteral("DROP TRIGGER rifiuta"));
+         },
+         QStringLiteral("Il database del documento ha rifiutato la modifica: una sua regola interna (trigger o vincolo) non "
+                        "la ammette. La modifica non è stata registrata")},
+        {"disco pieno", [&](bool si) { prova::DatabaseDiscoPieno::Riempi(si ? p.cArchivioPath : QString()); },
+         QStringLiteral("Spazio su disco esaurito nella cartella \"%1\": impossibile scrivere nel database. Liberare spazio "
+                        "su quel disco e ripetere l'operazione")
+             .arg(QDir::toNativeSeparators(p.cArchivioPath))},
+    };
+    const QByteArray documento = Tabelle::contenuto(p.cNomeFileQuovara);
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        p.lPraticaModificata = false;
+        const auto prima = Tabelle::istantanea(p.cArchivioPath);
+        messaggi.clear();
+        c.rifiuta(true);
+        EXPECT_FALSE(finestra->cxBtnVerificaClick());
+        c.rifiuta(false);
+        ASSERT_EQ(messaggi.messages().size(), 1u) << messaggi.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(messaggi.messages()[0].kind, RecordedMessage::Kind::Error);
+        EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Impossibile completare i calcoli e le verifiche.\r\n")
+                                                   + c.messaggio))
+            << messaggi.texts()[0].toStdString();
+        EXPECT_EQ(Tabelle::istantanea(p.cArchivioPath), prima);
+        EXPECT_FALSE(p.lPraticaModificata);
+        EXPECT_TRUE(finestra->isEnabled());
+        EXPECT_FALSE(CalcoloFinestraInCorso(*finestra));
+        EXPECT_TRUE(QFileInfo::exists(p.cArchivioPath));
+        EXPECT_EQ(Tabelle::contenuto(p.cNomeFileQuovara), documento);
+    }
+    // the window goes on: the database admits the writes again, the calculation runs
+    messaggi.clear();
+    EXPECT_TRUE(finestra->cxBtnVerificaClick());
+    EXPECT_TRUE(messaggi.texts(RecordedMessage::Kind::Error).isEmpty()) << messaggi.texts().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

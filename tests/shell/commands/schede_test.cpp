@@ -135,7 +135,9 @@ TEST_F(SchedeComandiTest, TheAdvertisementGoesToTheViewerOrNamesItsFileWhenThere
     principale->Voce(QStringLiteral("btnStampaAnnuncio"))->trigger();
     ASSERT_EQ(aperti.size(), 1) << messaggi.texts().join(u'\n').toStdString();
     const QString pdf = aperti[0];
-    EXPECT_TRUE(pdf.endsWith(QStringLiteral(".PDF")));
+    // under its own name and title, not the qualification certificate's
+    EXPECT_EQ(QFileInfo(pdf).fileName(), QStringLiteral("Annuncio commerciale.PDF"));
+    EXPECT_EQ(PdfInfoField(pdf, QStringLiteral("Title")), QStringLiteral("Annuncio commerciale"));
     EXPECT_GE(PdfInfoField(pdf, QStringLiteral("Pages")).toInt(), 1);
     EXPECT_TRUE(messaggi.texts().isEmpty()) << messaggi.texts().join(u'\n').toStdString();
 

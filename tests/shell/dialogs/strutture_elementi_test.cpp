@@ -1,7 +1,7 @@
 // The structures and windows of the sample house from its project window: the tree's new wall
 // or window taken from the shared archive into a room, the element's own structure or window
 // type shown, its condensation check, and the replacement of windows proposing the element the
-// user stands on.
+// user stands on; "Duplica" of the toolbar after a window appended acts on the grid that shows it.
 
 #include "../shell_fixture.h"
 
@@ -18,6 +18,7 @@
 #include "platform/ui/popup_menu.h"
 #include "shell/dialogs/archivi_progetto.h"
 #include "shell/dialogs/copia_struttura_archivio.h"
+#include "shell/dialogs/nuova_voce_form.h"
 #include "support/dialogo_modale.h"
 
 #include <QAction>
@@ -207,6 +208,59 @@ TEST_F(StruttureElementiTest, AWindowElementShowsItsOwnTypeAndTheReplacementProp
     EXPECT_EQ(titolo, QStringLiteral(" Sostituisci Infissi"));
     EXPECT_EQ(proposto, codice);
     EXPECT_TRUE(messaggi.messages().empty()) << messaggi.texts().join(u'|').toStdString();
+}
+
+// "Appendi" of the toolbar on a room, "Infisso" in the new item's dialog, a window of the
+// archive in the picker: the room's grid shows the new window selected and has the focus, so that
+// "Duplica" of the toolbar duplicates the window, once, and not the room.
+TEST_F(StruttureElementiTest, DuplicateAfterAppendingAWindowActsOnTheGridThatShowsIt)
+{
+    db::Table tipi(db::Database::openFolder(schema::PercorsoArchivi(percorso("archivi"))), QStringLiteral("INFISSI"));
+    tipi.open();
+    tipi.append();
+    tipi.field(QStringLiteral("TIPO")).setInteger(1);
+    tipi.field(QStringLiteral("PADRE")).setInteger(0);
+    tipi.field(QStringLiteral("CODICE")).setString(QStringLiteral("INF.090"));
+    tipi.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Lucernario"));
+    ValoriNuovoInfisso(tipi);
+    tipi.post();
+    const qint64 id = tipi.field(QStringLiteral("IDUNICO")).asInteger();
+    Scegli(QStringLiteral("Soggiorno e cucina"));
+    const qint64 vano = finestra->pratica.DBISAMTableEDIFICIO.field(QStringLiteral("IDUNICO")).asInteger();
+    const auto vani = [this] {
+        db::Query q(db::Database::openFolder(finestra->pratica.cArchivioPath),
+                    QStringLiteral("SELECT COUNT(*) AS N FROM EDIFICIO WHERE TIPO = 2"));
+        return int(q.open().field(QStringLiteral("N")).asInteger());
+    };
+    const int vaniPrima = vani();
+    finestra->window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(finestra->window(), 5000);
+    finestra->cxDBTreeListSTRUCT->setFocus();
+
+    QuandoAppare<TNewVoceForm>([](TNewVoceForm &d) {
+        d.Seleziona(3);
+        d.cxImageComboBoxTIPOELEMENTO->setCurrentIndex(2);  // "Infisso"
+        d.ButtonOKClick();
+    });
+    QuandoAppare<TTabellaInfissiForm>([id](TTabellaInfissiForm &d) {
+        d.cxDBTreeListINFISSI->focusKey(id);
+        d.cxDBTreeListINFISSI->setFocus();
+        QTest::keyClick(d.cxDBTreeListINFISSI, Qt::Key_Space);
+        d.ButtonAPPENDI->click();
+    });
+    principale->Voce(QStringLiteral("btnAppendi"))->trigger();
+    ASSERT_EQ(Elementi(QStringLiteral("INF.090"), vano), 1);
+    EXPECT_EQ(finestra->pratica.DBISAMTableELEMENTI.field(QStringLiteral("CODICESTRUTTURA")).asString(), QStringLiteral("INF.090"));
+    // the dialogs gone, the window is active again with the focus where the command left it
+    finestra->window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(finestra->window(), 5000);
+    EXPECT_TRUE(finestra->cxGridELEMENTI->hasFocus());
+
+    messaggi.clear();
+    principale->Voce(QStringLiteral("btnDuplica"))->trigger();
+    EXPECT_EQ(Elementi(QStringLiteral("INF.090"), vano), 2);
+    EXPECT_EQ(vani(), vaniPrima);
+    EXPECT_TRUE(messaggi.texts().isEmpty()) << messaggi.texts().join(u'|').toStdString();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QProcess>
 #include <QMenu>
 
 namespace {
@@ -203,6 +204,7 @@ TEST_F(ShellTest, TheSameDocumentOpenedTwiceGetsTwoWorkFolders)
     const QString esempio = Esempio();
     TMainForm &w = Avvia();
     w.btnApriClick(TMainForm::Origine::Recenti, esempio);
+    messaggi.answer(Button::Yes);  // read-only, as the second window is told
     w.btnApriClick(TMainForm::Origine::Recenti, esempio);
     const QList<TPraticaForm *> finestre = w.FinestreAperte();
     ASSERT_EQ(finestre.size(), 2);
@@ -232,6 +234,7 @@ TEST_F(ShellTest, ThreeOpenProjectsQuitWithOneEsciAskingOnlyForTheChangedOne)
     const QString esempio = Esempio();
     TMainForm &w = Avvia();
     w.btnApriClick(TMainForm::Origine::Recenti, esempio);
+    messaggi.answer(Button::Yes);  // the second read-only
     w.btnApriClick(TMainForm::Origine::Recenti, esempio);
     w.btnNuovoClick();  // a new document starts changed
     ASSERT_EQ(w.FinestreAperte().size(), 3);
@@ -368,6 +371,157 @@ TEST_F(ShellTest, SavingADocumentKeepsItsWindowTheActiveOne)
     QCoreApplication::processEvents();
     EXPECT_EQ(w.FinestraAttiva(), esempio);
     EXPECT_EQ(esempio->windowTitle(), QStringLiteral("Copia"));
+}
+
+} // namespace
+
+namespace {
+
+struct Contenuto : DocumentoTest {
+    using DocumentoTest::contenuto;
+};
+
+void ScriviOggetto(TPraticaForm *f, const QString &testo)
+{
+    db::Table &dati = f->pratica.DBISAMTableDATI;
+    dati.edit();
+    dati.field(QStringLiteral("OGGETTOOPERA")).setString(testo);
+    dati.post();
+}
+
+// One document opened twice: the second window is told, opens it read-only, and can never write
+// it over the first window's save, neither by a plain save nor by choosing its name again.
+TEST_F(ShellTest, TheSameDocumentOpenedAgainIsToldAndCannotOverwriteTheFirstsSave)
+{
+    const QString esempio = Esempio();
+    const QString nativo = QDir::toNativeSeparators(esempio);
+    TMainForm &w = Avvia();
+    w.btnApriClick(TMainForm::Origine::Recenti, esempio);
+    TPraticaForm *prima = w.FinestraAttiva();
+    ASSERT_NE(prima, nullptr);
+    EXPECT_FALSE(prima->pratica.lSolaLettura);
+    EXPECT_TRUE(messaggi.messages().empty());
+
+    const QString domanda = QStringLiteral("Il documento %1 è già aperto in un'altra finestra di questo programma.\r\n"
+                                           "Aprirlo in sola lettura? Le modifiche si potranno salvare solo con un altro nome.")
+                                .arg(nativo);
+    messaggi.answer(Button::No);
+    w.btnApriClick(TMainForm::Origine::Recenti, esempio);
+    ASSERT_EQ(messaggi.messages().size(), 1u);
+    EXPECT_EQ(messaggi.messages()[0].text, domanda);
+    EXPECT_EQ(messaggi.messages()[0].focus, Button::No);
+    EXPECT_EQ(w.FinestreAperte().size(), 1);  // not opened
+
+    messaggi.clear();
+    messaggi.answer(Button::Yes);
+    w.btnApriClick(TMainForm::Origine::Recenti, esempio);
+    ASSERT_EQ(w.FinestreAperte().size(), 2);
+    TPraticaForm *seconda = w.FinestraAttiva();
+    ASSERT_NE(seconda, prima);
+    EXPECT_TRUE(seconda->pratica.lSolaLettura);
+    EXPECT_EQ(messaggi.texts(), QStringList{domanda});
+
+    // the first saves its change
+    ScriviOggetto(prima, QStringLiteral("Villetta della prima finestra"));
+    ASSERT_TRUE(w.SalvaDocumento(prima, false));
+    const QByteArray salvato = Contenuto::contenuto(esempio);
+
+    // the second's plain save asks for a name; its own document's name again is refused
+    ScriviOggetto(seconda, QStringLiteral("Villetta della seconda finestra"));
+    messaggi.clear();
+    nomeSalvataggio = esempio;
+    EXPECT_FALSE(w.SalvaDocumento(seconda, false));
+    EXPECT_EQ(propostoAlSalvataggio, QStringLiteral("Esempio.QVN"));
+    EXPECT_EQ(messaggi.texts(),
+              QStringList{QStringLiteral("Impossibile salvare il documento %1: è aperto in un'altra finestra di questo "
+                                         "programma.\r\nSalvarlo con un altro nome, oppure chiuderlo dove è aperto e "
+                                         "salvare di nuovo.")
+                              .arg(nativo)});
+    EXPECT_EQ(Contenuto::contenuto(esempio), salvato);
+    EXPECT_TRUE(seconda->pratica.lPraticaModificata);  // nothing of it lost either
+
+    // once the first is closed its save stands: writing over it is asked first
+    Chiudi(prima);
+    messaggi.clear();
+    messaggi.answer(Button::Cancel);
+    EXPECT_FALSE(w.SalvaDocumento(seconda, false));
+    ASSERT_EQ(messaggi.messages().size(), 1u);
+    EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Il documento %1 è stato modificato su disco dopo che è "
+                                                              "stato aperto").arg(nativo)))
+        << messaggi.texts()[0].toStdString();
+    EXPECT_EQ(messaggi.messages()[0].focus, Button::Cancel);
+    EXPECT_EQ(Contenuto::contenuto(esempio), salvato);
+
+    // under another name the second's work is kept, and that document is its own from then on
+    messaggi.clear();
+    nomeSalvataggio = documento("Copia.QVN");
+    ASSERT_TRUE(w.SalvaDocumento(seconda, false));
+    EXPECT_TRUE(messaggi.messages().empty()) << messaggi.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(seconda->pratica.lSolaLettura);
+    EXPECT_EQ(seconda->pratica.cNomeFileQuovara, documento("Copia.QVN"));
+    EXPECT_EQ(Contenuto::contenuto(esempio), salvato);
+    ScriviOggetto(seconda, QStringLiteral("Ancora"));
+    EXPECT_TRUE(w.SalvaDocumento(seconda, false));  // a plain save again: no name, no question
+    EXPECT_TRUE(messaggi.messages().empty()) << messaggi.texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// Another program saved over the document after this window opened it: the save asks, and
+// keeps that version as the newest backup when told to go on.
+TEST_F(ShellTest, ADocumentChangedOnDiskIsNotSavedOverWithoutAsking)
+{
+    const QString esempio = Esempio();
+    TMainForm &w = Avvia();
+    w.btnApriClick(TMainForm::Origine::Recenti, esempio);
+    TPraticaForm *f = w.FinestraAttiva();
+    ASSERT_NE(f, nullptr);
+    QByteArray altrui = Contenuto::contenuto(esempio);
+    altrui.append("un altro programma");
+    {
+        QFile file(esempio);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(altrui);
+    }
+    ScriviOggetto(f, QStringLiteral("Villetta"));
+    messaggi.answer(Button::Cancel);
+    EXPECT_FALSE(w.SalvaDocumento(f, false));
+    EXPECT_EQ(Contenuto::contenuto(esempio), altrui);
+    EXPECT_TRUE(f->pratica.lPraticaModificata);
+    messaggi.clear();
+    messaggi.answer(Button::Ok);
+    EXPECT_TRUE(w.SalvaDocumento(f, false));
+    EXPECT_EQ(messaggi.messages().size(), 1u);
+    EXPECT_NE(Contenuto::contenuto(esempio), altrui);
+    EXPECT_EQ(Contenuto::contenuto(documento("Esempio.~QV1")), altrui);
+    messaggi.clear();
+    EXPECT_TRUE(w.SalvaDocumento(f, false));  // its own save since: no question
+    EXPECT_TRUE(messaggi.messages().empty());
+}
+
+} // namespace
+
+namespace {
+
+// Another copy of the program holds the document: the window says who, and opens it read-only.
+TEST_F(ShellTest, ADocumentAnotherCopyOfTheProgramHoldsOpensReadOnlyWhenAsked)
+{
+    const QString esempio = Esempio();
+    QProcess altra;
+    altra.start(qEnvironmentVariable("QV_TIENI_DOCUMENTO"), {esempio});
+    ASSERT_TRUE(altra.waitForReadyRead(10000));
+    ASSERT_EQ(altra.readLine().trimmed(), QByteArray("pronto"));
+    TMainForm &w = Avvia();
+    messaggi.answer(Button::Yes);
+    w.btnApriClick(TMainForm::Origine::Recenti, esempio);
+    ASSERT_EQ(messaggi.messages().size(), 1u);
+    EXPECT_TRUE(messaggi.texts()[0].startsWith(
+        QStringLiteral("Il documento %1 è già aperto in un'altra copia del programma (project_tieni_documento, processo %2 ")
+            .arg(QDir::toNativeSeparators(esempio))
+            .arg(altra.processId())))
+        << messaggi.texts()[0].toStdString();
+    ASSERT_NE(w.FinestraAttiva(), nullptr);
+    EXPECT_TRUE(w.FinestraAttiva()->pratica.lSolaLettura);
+    altra.closeWriteChannel();
+    ASSERT_TRUE(altra.waitForFinished(10000));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Both programs at once: the CAD program exports a plan into the project that the main program
-// has open, and its message makes the project window reload, its tree showing the new rooms.
+// has open, and its message makes the project window reload, its tree showing the new rooms; what
+// the round trip wrote is a change of the document, asked about at closing and kept by a save.
 
 #include "../shell_fixture.h"
 
@@ -10,10 +11,16 @@
 #include "cad/building/sincronizza_planimetria.h"
 #include "cad/building/ui/finestra_esportazione.h"
 #include "cad/building/ui/selezione_strutture.h"
+#include "cad/files/scrittore_dxf.h"
 #include "platform/db/query.h"
+#include "platform/os/program_start.h"
 #include "platform/ui/db_tree_list.h"
+#include "shell/project_window/planimetrie_zona.h"
 
+#include <QPushButton>
 #include <QTimer>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -158,6 +165,159 @@ TEST_F(EsempioApertoTest, APlanWithInternalDoorsExportsIntoTheSample)
     ASSERT_FALSE(porta.eof());
     // Each door on both rooms it joins.
     EXPECT_EQ(porte[porta.field(QStringLiteral("CODICE")).asString()], 4);
+}
+
+// A plan associated from the zone page ("Premere qui per associare una planimetria alla zona"),
+// then the CAD program's round trip as it happens: the drawing saved into the work folder, the
+// rooms synchronised and exported, the message sent.
+class RoundTripCADTest : public EsempioApertoTest {
+protected:
+    void SetUp() override
+    {
+        EsempioApertoTest::SetUp();
+        precedente = os::setProgramStarter([this](const QString &, const QStringList &argomenti, const QString &) {
+            avvii << argomenti;
+            return true;
+        });
+        const QString sfondo = percorso("doc") + QStringLiteral("/rilievo.jpg");
+        QFile(sfondo).open(QIODevice::WriteOnly);
+        ImpostaSceltaSfondoPlanimetria([sfondo](QWidget *, const QString &) { return sfondo; });
+        os::Settings(os::SettingsRoot::Machine, QStringLiteral("\\SOFTWARE\\Velmora\\QuovaraCertificazione\\CAD"))
+            .setValue(QStringLiteral("BinPath"), percorso("cad"));
+        db::Table &albero = finestra->pratica.DBISAMTableEDIFICIO;
+        ASSERT_TRUE(albero.locate(QStringLiteral("TIPO"), 1));
+        zona = albero.field(QStringLiteral("IDUNICO")).asInteger();
+        finestra->cxDBTreeListSTRUCT->focusKey(zona);
+        finestra->DBISAMTableEDIFICIOAfterScroll();
+        lavoro = finestra->pratica.cArchivioPath;
+    }
+    void TearDown() override
+    {
+        os::setProgramStarter(precedente);
+        ImpostaSceltaSfondoPlanimetria({});
+        EsempioApertoTest::TearDown();
+    }
+
+    // The zone page's button: a plan row and the CAD program started on it; its key.
+    qint64 Associa()
+    {
+        auto *pulsante = finestra->findChild<QPushButton *>(QStringLiteral("SpeedButtonPLANIMETRIA"));
+        EXPECT_NE(pulsante, nullptr);
+        if (!pulsante)
+            return 0;
+        pulsante->click();
+        EXPECT_EQ(avvii.size(), 1);
+        return finestra->pratica.DBISAMTableTAVOLE.field(QStringLiteral("IDTAVOLA")).asInteger();
+    }
+    QString Disegno(qint64 tavola) const { return QDir(lavoro).filePath(QString::number(tavola) + QStringLiteral(".dxf")); }
+
+    // What the CAD program does with the plan: a room traced and saved as its drawing, the plan's
+    // rows synchronised, then, unless only saved, the export with its message.
+    void CAD(qint64 tavola, bool esporta)
+    {
+        prova::PiantaVani p;
+        p.traccia(0, {{0, 0}, {6, 0}, {6, 4}, {0, 4}, {0, 0}});
+        p.testo(3, 2, QStringLiteral("Studio dal CAD"));
+        QString errore;
+        ASSERT_TRUE(cad::ScriviFileDXF(p.ctx, Disegno(tavola), cad::TutteLeEntita, 4, false, cad::FormatoDXF{}, errore))
+            << errore.toStdString();
+        const cad::EsitoSincronizzazione esito = cad::SincronizzaPratica(p.ctx, p.vani, lavoro, Disegno(tavola));
+        ASSERT_TRUE(esito.Riuscita) << esito.Errore.toStdString();
+        if (!esporta)
+            return;
+        db::DatabasePtr d = db::Database::openFolder(lavoro);
+        std::vector<cad::RigaPlanimetria> righe = cad::LeggiRighePlanimetria(*d, QStringLiteral("PLANIMETRIE"), int(tavola));
+        cad::ApplicaValoriVani(righe, {QStringLiteral("~"), QStringLiteral("PRA.SOL.001"), QStringLiteral("~"),
+                                       QStringLiteral("PRA.SOL.001"), QStringLiteral("~")});
+        for (const cad::RigaPlanimetria &r : righe)
+            cad::AggiornaRigaPlanimetria(*d, r);
+        cad::ServiziEsportazione servizi;
+        servizi.Cartelle = {lavoro, QString()};
+        servizi.Trasmetti = [] { InviaMessaggioCADElaborandoEventi(); };
+        cad::TFinEsportaQVN w(servizi, int(tavola), int(zona));
+        w.FormShow();
+        w.BtOKClick();
+        w.BtOKClick();
+        ASSERT_TRUE(w.Esportato);
+        cad::CompletaEsportazione(servizi, w.Terreno);
+    }
+    int Righe(const QString &cartella, const QString &tabella, const char *campo, qint64 valore)
+    {
+        db::Query q(db::Database::openFolder(cartella),
+                    QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE %2 = ?1").arg(tabella, QLatin1String(campo)));
+        q.bind(1, valore);
+        return int(q.open().field(QStringLiteral("N")).asInteger());
+    }
+    QString Domanda() const { return QStringLiteral("Salvare le modifiche a Esempio?"); }
+
+    os::ProgramStarter precedente;
+    QList<QStringList> avvii;
+    qint64 zona = 0;
+    QString lavoro;
+};
+
+TEST_F(RoundTripCADTest, ClosingAfterTheCADsExportAsksToSave)
+{
+    ASSERT_FALSE(finestra->pratica.lPraticaModificata);
+    const qint64 tavola = Associa();
+    ASSERT_GT(tavola, 0);
+    CAD(tavola, true);
+    EXPECT_TRUE(finestra->pratica.lPraticaModificata);
+    messaggi.clear();
+    messaggi.answer(Button::Cancel);
+    principale->btnChiudiClick();
+    EXPECT_EQ(messaggi.texts(), QStringList{Domanda()});
+    EXPECT_EQ(principale->FinestraAttiva(), finestra);  // cancelled: the window and its rooms stay
+}
+
+// The plan saved in the CAD program without an export (no message): the work folder changed
+// after the last save of the document, and closing asks all the same.
+TEST_F(RoundTripCADTest, APlanOnlySavedInTheCADIsAChangeToo)
+{
+    const qint64 tavola = Associa();
+    ASSERT_TRUE(principale->SalvaDocumento(finestra, false));
+    ASSERT_FALSE(finestra->pratica.lPraticaModificata);
+    CAD(tavola, false);
+    // the synchronisation of another program, through a connection of its own to the work folder
+    sqlite3 *altro = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QDir(lavoro).filePath(db::Database::kFileName).toUtf8().constData(), &altro,
+                              SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(altro, "UPDATE TAVOLE SET MOLTX = 2", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(altro);
+    messaggi.clear();
+    messaggi.answer(Button::Cancel);
+    principale->btnChiudiClick();
+    EXPECT_EQ(messaggi.texts(), QStringList{Domanda()});
+}
+
+// Saved at the question and opened again: the plan's row and drawing, its rooms on the plan and
+// in the project tree.
+TEST_F(RoundTripCADTest, SavedAndOpenedAgainTheDocumentHoldsThePlanAndItsRooms)
+{
+    const qint64 tavola = Associa();
+    CAD(tavola, true);
+    const QString documento = finestra->pratica.cNomeFileQuovara;
+    const int piante = Righe(lavoro, QStringLiteral("PLANIMETRIE"), "IDTAVOLA", tavola);
+    ASSERT_GT(piante, 0);
+    messaggi.clear();
+    messaggi.answer(Button::Yes);
+    principale->btnChiudiClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(messaggi.texts(), QStringList{Domanda()});
+    ASSERT_EQ(principale->FinestraAttiva(), nullptr);
+
+    principale->btnApriClick(TMainForm::Origine::Recenti, documento);
+    TPraticaForm *riaperta = principale->FinestraAttiva();
+    ASSERT_NE(riaperta, nullptr);
+    const QString cartella = riaperta->pratica.cArchivioPath;
+    EXPECT_EQ(Righe(cartella, QStringLiteral("TAVOLE"), "IDTAVOLA", tavola), 1);
+    EXPECT_EQ(Righe(cartella, QStringLiteral("PLANIMETRIE"), "IDTAVOLA", tavola), piante);
+    EXPECT_TRUE(QFileInfo::exists(QDir(cartella).filePath(QString::number(tavola) + QStringLiteral(".dxf"))));
+    db::Table &albero = riaperta->pratica.DBISAMTableEDIFICIO;
+    ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), QStringLiteral("Studio dal CAD")));
+    EXPECT_EQ(albero.field(QStringLiteral("PADRE")).asInteger(), zona);
+    EXPECT_GT(Righe(cartella, QStringLiteral("ELEMENTI"), "IDVANO", albero.field(QStringLiteral("IDUNICO")).asInteger()), 0);
 }
 
 }  // namespace

@@ -320,8 +320,38 @@ TEST_F(DatiGeneraliTest, WithoutAStationTheClimatePageNamesTheMonthlyValuesToTyp
         EXPECT_TRUE(avviso->text().contains(QString::fromUtf8(riga))) << riga;
     EXPECT_FALSE(avviso->text().contains(QStringLiteral("vento")));  // no suspended floor
 
-    // Typed in: 0 °C is a temperature; an irradiation of 0 is still missing.
+    // Typing the values one by one changes the note, never the place of the table under it.
     f->Consentimodificadeivalori1Click();
+    f->window()->resize(1100, 800);
+    QCoreApplication::processEvents();
+    QWidget *tabella = f->findChild<QWidget *>(QStringLiteral("PanelDATIMENSILI"));
+    ASSERT_NE(tabella, nullptr);
+    const auto posizione = [&] {
+        QCoreApplication::processEvents();
+        return tabella->mapTo(f->window(), QPoint(0, 0));
+    };
+    const QPoint prima = posizione();
+    const QString testoPrima = avviso->text();
+    for (const char *campo : {"GLASER_TEMPEXT_GEN", "GLASER_TEMPEXT_FEB", "IRRADIAMENTONGEN"}) {
+        ui::DbLineEdit *cella = nullptr;
+        for (ui::DbLineEdit *e : tabella->findChildren<ui::DbLineEdit *>())
+            if (e->link().fieldName() == QLatin1String(campo))
+                cella = e;
+        ASSERT_NE(cella, nullptr) << campo;
+        DigitaCampo(cella, QStringLiteral("4"));
+        emit cella->editingFinished();
+        EXPECT_EQ(posizione(), prima) << campo;
+    }
+    EXPECT_NE(avviso->text(), testoPrima);
+    d.edit();
+    for (const char *mese : MesiAbbreviati)
+        for (const char *o : {"N", "NE", "E", "SE", "S", "SW", "W", "NW", "ORIZ"})
+            d.field(QStringLiteral("IRRADIAMENTO") + QLatin1String(o) + QLatin1String(mese)).setDouble(5);
+    d.post();
+    f->AggiornaClimaMancante();
+    EXPECT_EQ(posizione(), prima) << avviso->text().toStdString();
+
+    // Typed in: 0 °C is a temperature; an irradiation of 0 is still missing.
     d.edit();
     for (const char *mese : MesiAbbreviati) {
         d.field(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(mese)).setDouble(QLatin1String(mese) == QLatin1String("GEN") ? 0 : 8);

@@ -1,10 +1,13 @@
-// Generators of the sample house taken from the generator archive through the tree's menu,
-// and the solar and photovoltaic generators of the tree, placed by their priority.
+// Generators of the sample house taken from the generator archive through the tree's menu (their
+// efficiencies kept), the solar and photovoltaic generators of the tree, placed by their
+// priority, and the coded fields of the zone and generator pages shown as their captions.
 
 #include "../shell_fixture.h"
 
 #include "archives/generators/ui/calcola_eta_gn_pdc_form.h"
 #include "archives/generators/ui/tabella_generatori_form.h"
+#include "platform/ui/db_combo_box.h"
+#include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/popup_menu.h"
 #include "project/schema/archivi.h"
@@ -22,7 +25,8 @@ protected:
     db::Table &Albero() { return finestra->pratica.DBISAMTableEDIFICIO; }
     db::Table &Generatore() { return finestra->pratica.DBISAMTableGENERATORE; }
     // A generator of the shared archive.
-    qint64 InArchivio(const char *descrizione, const char *tipo, const char *combustibile)
+    qint64 InArchivio(const char *descrizione, const char *tipo, const char *combustibile,
+                      std::initializer_list<std::pair<const char *, QVariant>> altri = {})
     {
         db::Table g(db::Database::openFolder(schema::PercorsoArchivi(percorso("archivi"))), QStringLiteral("GENERATORI"));
         g.open();
@@ -31,8 +35,17 @@ protected:
                                             {"DESCRIZIONE", descrizione}, {"TIPOGENERATORE", tipo},
                                             {"COMBUSTIBILE", combustibile}, {"FC_EPNR", 1.0}, {"FC_EPR", 0.0}})
             g.field(QLatin1String(campo)).setValue(valore);
+        for (const auto &[campo, valore] : altri)
+            g.field(QLatin1String(campo)).setValue(valore);
         g.post();
         return g.field(QStringLiteral("IDUNICO")).asInteger();
+    }
+    template <class Controllo>
+    Controllo *Campo(const char *nome)
+    {
+        auto *c = finestra->findChild<Controllo *>(QLatin1String(nome));
+        EXPECT_NE(c, nullptr) << nome;
+        return c;
     }
     void Scegli(int tipo)
     {
@@ -156,6 +169,81 @@ TEST_F(GeneratoriArchivioTest, SolarAndPhotovoltaicGeneratorsArePlacedByTheirPri
                 EXPECT_GT(g.field(QStringLiteral("ORDINE")).asInteger(), ordine);
         g.locate(QStringLiteral("IDUNICO"), id);
     }
+}
+
+// A boiler of the archive with the maker's hot-water efficiency 0.90 (the archive has no choice
+// from Prospetto 31): it arrives as 90 % and stays so, the maker's data ticked.
+TEST_F(GeneratoriArchivioTest, AnArchiveBoilerKeepsItsHotWaterEfficiency)
+{
+    const qint64 caldaia = InArchivio("Caldaia murale a condensazione 24 kW", "CALDAIA A GAS A CONDENSAZIONE", "Metano",
+                                      {{"SERVIZIO_RSC", true}, {"SERVIZIO_ACS", true}, {"POTENZANOMINALE", 24.0},
+                                       {"METODO_ETAGN", 2}, {"ETAGN", 0.96}, {"ACSETAGN", 0.90}});
+    Scegli(10);
+    DaArchivio(caldaia);
+    db::Table &g = Generatore();
+    ASSERT_EQ(g.field(QStringLiteral("DESCRIZIONE")).asString(), QStringLiteral("Caldaia murale a condensazione 24 kW"));
+    EXPECT_DOUBLE_EQ(g.field(QStringLiteral("ACSETAGN")).asDouble(), 0.90);
+    EXPECT_TRUE(g.field(QStringLiteral("ACSETAGNPRODUTTORE")).asBool());
+    EXPECT_DOUBLE_EQ(g.field(QStringLiteral("ETAGN")).asDouble(), 0.96);
+    // the page shows it in per cent, and a later set-up of the page keeps it
+    finestra->DBISAMTableTIPOGENERATOREChange();
+    EXPECT_DOUBLE_EQ(g.field(QStringLiteral("ACSETAGN")).asDouble(), 0.90);
+    ui::DbLineEdit *rendimento = nullptr;
+    for (ui::DbLineEdit *e : finestra->PageControlGENERATORE->findChildren<ui::DbLineEdit *>())
+        if (e->objectName() == QLatin1String("ACSETAGN"))
+            rendimento = e;
+    ASSERT_NE(rendimento, nullptr);
+    EXPECT_EQ(rendimento->text(), QStringLiteral("90,00"));
+}
+
+// The coded fields are lists of the standards' captions: the zone's emission terminals and
+// Prospetto 31, the generator's Prospetto 31 and its kind of hot-water store; a choice writes the
+// code the calculation reads.
+TEST_F(GeneratoriArchivioTest, CodedFieldsShowTheirCaptions)
+{
+    db::Table &albero = Albero();
+    ASSERT_TRUE(albero.locate(QStringLiteral("TIPO"), 1));
+    finestra->cxDBTreeListSTRUCT->focusKey(albero.field(QStringLiteral("IDUNICO")).asInteger());
+    finestra->DBISAMTableEDIFICIOAfterScroll();
+    db::Table &righe = finestra->pratica.DBISAMTableIMPIANTIPERZONA;
+    ASSERT_FALSE(righe.isEmpty());
+    righe.edit();
+    righe.field(QStringLiteral("TIPOEMISSIONE")).setString(QStringLiteral("4"));
+    righe.post();
+    auto *terminali = Campo<ui::DbComboBox>("TIPOEMISSIONE");
+    ASSERT_NE(terminali, nullptr);
+    EXPECT_EQ(terminali->currentText(), QStringLiteral("Radiatori su parete esterna isolata"));
+    EXPECT_EQ(terminali->count(), 20);
+    const int pannelli = terminali->findText(QStringLiteral("Pannelli annegati a pavimento"));
+    terminali->setCurrentIndex(pannelli);
+    emit terminali->activated(pannelli);  // as the user's choice in the list
+    EXPECT_EQ(righe.field(QStringLiteral("TIPOEMISSIONE")).asString(), QStringLiteral("9"));
+    auto *zona31 = Campo<ui::DbComboBox>("ACSPROSPETTO31INDEX");
+    ASSERT_NE(zona31, nullptr);
+    EXPECT_EQ(zona31->itemText(zona31->findValue(9)), QStringLiteral("Bollitore ad accumulo a fuoco diretto a condensazione"));
+
+    Scegli(11);
+    finestra->DBISAMTableEDIFICIOAfterScroll();
+    db::Table &g = Generatore();
+    for (const auto &[campo, valore] : {std::pair<const char *, QVariant>{"ACSPROSPETTO31INDEX", 7},
+                                        {"TIPOACCUMULATOREACS", QStringLiteral("B")}}) {
+        g.edit();
+        g.field(QLatin1String(campo)).setValue(valore);
+        g.post();
+    }
+    QComboBox *prospetto = nullptr, *accumulo = nullptr;
+    for (ui::DbComboBox *c : finestra->PageControlGENERATORE->findChildren<ui::DbComboBox *>()) {
+        if (c->objectName() == QLatin1String("ACSPROSPETTO31INDEX"))
+            prospetto = c;
+        if (c->objectName() == QLatin1String("TIPOACCUMULATOREACS"))
+            accumulo = c;
+    }
+    ASSERT_NE(prospetto, nullptr);
+    ASSERT_NE(accumulo, nullptr);
+    EXPECT_EQ(prospetto->currentText(), QStringLiteral("Bollitore elettrico ad accumulo"));
+    EXPECT_EQ(prospetto->count(), 9);
+    EXPECT_EQ(accumulo->currentText(), QStringLiteral("B - Accumulatore nel locale della centrale termica"));
+    EXPECT_EQ(accumulo->count(), 3);
 }
 
 } // namespace

@@ -10,11 +10,16 @@
 
 #include "analysis/common/calcolo_analisi.h"
 #include "analysis/ui/stampa_protocolli_form.h"
+#include "calc/engine/pass/uscita_strumenti.h"
 #include "calc/verification/righe_verifica_legge.h"
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "common/recorded_messages.h"
 #include "common/ui/qt_message_sink.h"
+#include "platform/db/error.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
+#include "project/document/documento.h"
+#include "project/document/modifiche_pratica.h"
 #include "project/document/pratica.h"
 
 #include <QApplication>
@@ -25,6 +30,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -37,30 +43,8 @@ void ElencaRecord(db::Table &t)
         Scrivi(stdout, d.name + QStringLiteral(" = ") + t.field(d.name).asString());
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int Esegui(QApplication &app, const QStringList &a, const std::function<QString(const char *)> &opzione)
 {
-    QApplication app(argc, argv);
-    UsaMessaggiQt();
-    const QStringList a = app.arguments();
-    if (a.size() < 3 || (a[2] != QLatin1String("itaca") && a[2] != QLatin1String("vea"))) {
-        std::fprintf(stderr, "uso: %s <documento .QVN> itaca|vea [--archivi <cartella>] [--schermata <png>] "
-                             "[--pagina <n>] [--stampa <pdf>] [--epi-reale si|no]\n", argv[0]);
-        return 2;
-    }
-    const auto opzione = [&](const char *nome) {
-        const qsizetype i = a.indexOf(QLatin1String(nome));
-        return i > 0 && i + 1 < a.size() ? a[i + 1] : QString();
-    };
-    QTemporaryDir temp;
-    os::ProgramSettings s = os::readProgramSettings();
-    s.TempPath = temp.path();
-    s.StampePath = temp.filePath(QStringLiteral("stampe"));
-    if (const QString archivi = opzione("--archivi"); !archivi.isEmpty())
-        s.SystemPath2015 = archivi;
-    os::setProgramSettings(s);
-
     Pratica pratica(QStringLiteral("PraticaMostraProtocollo"));
     struct Fine {
         Pratica &p;
@@ -124,4 +108,40 @@ int main(int argc, char **argv)
     });
     app.exec();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    UsaMessaggiQt();
+    const QStringList a = app.arguments();
+    if (const bool aiuto = os::usageAsked(argc, argv);
+        aiuto || a.size() < 3 || (a[2] != QLatin1String("itaca") && a[2] != QLatin1String("vea")))
+        return os::printUsage(aiuto,
+                         "uso: %s <documento .QVN> itaca|vea [--archivi <cartella>] [--schermata <png>] "
+                         "[--pagina <n>] [--stampa <pdf>] [--epi-reale si|no]",
+                         argv[0]);
+    const auto opzione = [&](const char *nome) {
+        const qsizetype i = a.indexOf(QLatin1String(nome));
+        return i > 0 && i + 1 < a.size() ? a[i + 1] : QString();
+    };
+    QTemporaryDir temp;
+    if (!os::temporaryFolderReady(temp))
+        return kUscitaErrore;
+    os::ProgramSettings s = os::readProgramSettings();
+    s.TempPath = temp.path();
+    s.StampePath = temp.filePath(QStringLiteral("stampe"));
+    if (const QString archivi = opzione("--archivi"); !archivi.isEmpty())
+        s.SystemPath2015 = archivi;
+    os::setProgramSettings(s);
+    try {
+        return Esegui(app, a, opzione);
+    } catch (const db::Error &e) {
+        Scrivi(stderr, MessaggioErrorePratica(e));
+    } catch (const std::exception &e) {
+        Scrivi(stderr, QString::fromUtf8(e.what()));
+    }
+    return kUscitaErrore;
 }

@@ -18,6 +18,7 @@
 #include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
 #include "platform/ui/db_tree_list.h"
 #include "project/document/documento.h"
 #include "project/document/pratica.h"
@@ -156,7 +157,7 @@ int Esegui(const QStringList &argomenti, const QString &temporanea)
     os::setProgramSettings(s);
     PreparaArchivi(radice, s.SystemPath2015);
     QString lavoro;
-    if (const EsitoPratica esito = ApriPratica(QFileInfo(argomenti[1]).absoluteFilePath(), false, lavoro); !esito) {
+    if (const EsitoPratica esito = ApriDocumentoEsistente(QFileInfo(argomenti[1]).absoluteFilePath(), lavoro); !esito) {
         Errore(esito.messaggio);
         return 1;
     }
@@ -222,10 +223,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     const QStringList argomenti = app.arguments();
-    if (argomenti.size() < 3 || argomenti.size() > 4) {
-        std::fprintf(stderr, "uso: %s <documento .QVN> <immagine.png> [cartella radice degli archivi]\n", argv[0]);
-        return 2;
-    }
+    if (const bool aiuto = os::usageAsked(argc, argv); aiuto || argomenti.size() < 3 || argomenti.size() > 4)
+        return os::printUsage(aiuto, "uso: %s <documento .QVN> <immagine.png> [cartella radice degli archivi]", argv[0]);
     QTemporaryDir temporanea;
     try {
         return Esegui(argomenti, temporanea.path());

@@ -94,7 +94,7 @@ bool CopiaStrutturaInProgetto(db::Table &archivio, const db::DatabasePtr &proget
     const QString nome = archivio.tableName();
     db::Table strutture;
     ApriInProgetto(strutture, progetto, nome + c.suffissoTabelle, QStringLiteral("CodiceIndex"));
-    const QString codice = archivio.field(kCodiceCopia).asString();
+    const QString codice = c.codice.isEmpty() ? archivio.field(kCodiceCopia).asString() : c.codice;
     if (strutture.findKey({codice}))
         return false;
     strutture.append();
@@ -103,6 +103,7 @@ bool CopiaStrutturaInProgetto(db::Table &archivio, const db::DatabasePtr &proget
         if (def.type != db::FieldType::AutoInc && strutture.fieldIndex(def.name) >= 0)
             strutture.field(def.name).setValue(archivio.field(i).value());
     }
+    strutture.field(kCodiceCopia).setString(codice);
     strutture.field(QStringLiteral("PADRE")).setInteger(0);
     strutture.field(QStringLiteral("ADDUTTANZAESTERNA")).setDouble(c.adduttanzaEsterna);
     strutture.field(QStringLiteral("ADDUTTANZAINTERNA")).setDouble(c.adduttanzaInterna);

@@ -33,11 +33,13 @@ struct CondizioniStrutturaProgetto {
     double temperaturaInterna = 20, temperaturaEsterna = 0;
     bool nonVerificareTrasmittanza = false;  // NONVERIFICARETRASMITTANZA where the table has it
     QString suffissoTabelle;  // "NON_RISC": into the twins of an unheated zone
+    QString codice;           // the code it takes in the project; the archive's when empty
 };
 
 // The current structure of the archive table `archivio` (STRUTTUREV or STRUTTUREH) copied into
 // the project folder's table of that name (with the conditions' suffix) with its layers, unless
-// a structure of its code is already there. True when it was copied.
+// a structure of its code (the conditions' or the archive's) is already there. True when it
+// was copied.
 bool CopiaStrutturaInProgetto(db::Table &archivio, const db::DatabasePtr &progetto,
                               const CondizioniStrutturaProgetto &condizioni);
 

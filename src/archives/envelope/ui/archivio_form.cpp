@@ -289,6 +289,7 @@ void TArchivioForm::ImpostaSelezione(ui::DbTreeList *albero)
         });
     }
     connect(albero, &QTreeView::doubleClicked, this, [this, albero] { CommutaSelezione(albero); });
+    connect(albero, &ui::DbTreeList::stateClicked, this, [this, albero] { CommutaSelezione(albero); });
     new FiltroEventi(albero, [this, albero](QEvent *e) {
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Space) {
             CommutaSelezione(albero);

@@ -92,8 +92,8 @@ protected:
     // The menu of the verbs on the tree (right click and shortcuts) and on the button, which
     // pops it up just below itself.
     ui::PopupMenu *CreaMenuAlbero(const VociAlberoArchivio &voci, ui::DbTreeList *albero, QPushButton *operazioni);
-    // Selection mode on the tree: no pictures, a box ticked by the item's choice; a double
-    // click or the Space key toggles the current item and counts nSelezionati.
+    // Selection mode on the tree: no pictures, a box ticked by the item's choice; a click on
+    // the box, a double click or the Space key toggles the item and counts nSelezionati.
     void ImpostaSelezione(ui::DbTreeList *albero);
     // The code field: read only, with a hand cursor, never focused; a double click changes the
     // code (not in selection mode).

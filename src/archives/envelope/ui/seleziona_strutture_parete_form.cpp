@@ -155,6 +155,7 @@ TSelezionaStrutturePareteForm::TSelezionaStrutturePareteForm(const QString &cart
         else
             ButtonOKClick();
     });
+    connect(cxDBTreeListSTRUTTURA, &ui::DbTreeList::stateClicked, this, [this] { CommutaSelezione(); });
     new FiltroEventi(cxDBTreeListSTRUTTURA, [this](QEvent *e) {
         if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(e)->key() != Qt::Key_Space || !SceltaMultipla())
             return false;

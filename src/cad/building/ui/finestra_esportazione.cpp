@@ -512,7 +512,7 @@ void TFinEsportaQVN::BtOKClick()
     }
     const EsitoScritturaPlanimetria esito =
         ScriviPlanimetriaInPratica(servizi_.Cartelle.Progetto, CartellaArchiviStrutture(servizi_.Cartelle.RadiceArchivi),
-                                   nIDTavola, nIDZonaQVN);
+                                   nIDTavola, nIDZonaQVN, servizi_.Lunghezze);
     aggancioScorrimento_ = true;
     if (!esito.Riuscita) {
         MostraErrore(esito.Errore);

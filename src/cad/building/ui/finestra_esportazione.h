@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QComboBox;
@@ -38,6 +39,7 @@ struct ServiziEsportazione {
     std::function<void()> ChiudiDisegno;            // ends the CAD program
     std::function<void()> ModalitaModifica;         // "Esci": the rooms window back in editing mode
     bool SenzaNord = false;                         // the drawing has no north symbol
+    std::map<int, double> Lunghezze;                // the elements' lengths in the drawing, by IDENTITA
 };
 
 class TFinEsportaQVN : public QDialog {

@@ -114,7 +114,7 @@ void LegameSfondo::zoomEstensione()
     finestra_.AggiornaContatoreOggetti();
 }
 
-void LegameSfondo::AnteprimaSfondo(const QString &file)
+bool LegameSfondo::AnteprimaSfondo(const QString &file)
 {
     ContestoDisegno &ctx = finestra_.Contesto();
     DeselezionaTutto(ctx, false);
@@ -147,6 +147,7 @@ void LegameSfondo::AnteprimaSfondo(const QString &file)
     else if (esito != kModaleOk)
         sfondo_.RipristinaListe();
     finestra_.AggiornaElenchi();
+    return esito == kModaleOk;
 }
 
 void LegameSfondo::EliminaSfondo()

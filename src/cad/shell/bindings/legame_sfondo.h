@@ -29,7 +29,8 @@ public:
     TFinSfondo *FinestraSfondo() { return finestraSfondo_; }
 
     // The background drawing window on the file (none: the last background, or a file asked).
-    void AnteprimaSfondo(const QString &file);
+    // True when the user took the background ("OK").
+    bool AnteprimaSfondo(const QString &file);
     void EliminaSfondo();
     void SelezionaSfondo();
     void SpostaSfondo();

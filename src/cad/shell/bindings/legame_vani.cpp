@@ -102,6 +102,7 @@ void LegameVani::SincronizzaPratica()
     e.ChiudiDisegno = [this] { finestra_.close(); };
     e.ModalitaModifica = [this] { ModalitaModifica(); };
     e.SenzaNord = !esito.ConNord;
+    e.Lunghezze = esito.Lunghezze;
     // The tool windows stay on top of everything: out of the export window's way while it is open.
     const std::vector<QPointer<QWidget>> nascoste = NascondiFinestreStrumento(finestra_);
     ApriFinestraEsportazione(e, esito.IDTavola, esito.IDZona, &finestra_);
@@ -114,6 +115,7 @@ void LegameVani::DisegnoAperto()
     vani_.Percorso = {};
     vani_.ElencoVani.clear();
     vani_.ElencoAperture.clear();
+    vani_.DisegnoCambiato();
     vani_.EsistonoVani();
     if (finestraVani_)
         finestraVani_->DisegnoCambiato();

@@ -30,6 +30,45 @@ void EseguiZoomFinestra(StatoVista &vista, double centroEst, double centroNord, 
     vista.MinimoNordVista = centroNord - altezza * scala / 2;
 }
 
+namespace {
+
+bool stessaVista(const VistaMemorizzata &a, const StatoVista &v)
+{
+    return a.ScalaVista == v.ScalaVista && a.MinimoEstVista == v.MinimoEstVista && a.MinimoNordVista == v.MinimoNordVista;
+}
+
+}  // namespace
+
+namespace {
+
+void adatta(StatoVista &vista, const Estensione &e)
+{
+    const double mE = (e.MaxEst - e.MinEst) * 0.04 / 2;
+    const double mN = (e.MaxNord - e.MinNord) * 0.04 / 2;
+    vista.MinimoQuotaVista = e.MinQuota;
+    const double larghezza = std::max(vista.LarghezzaCanvas, 1);
+    const double altezza = std::max(vista.AltezzaCanvas, 1);
+    const double s = std::max(std::abs((e.MaxEst + mE) - (e.MinEst - mE)) / larghezza,
+                              std::abs((e.MaxNord + mN) - (e.MinNord - mN)) / altezza);
+    EseguiZoomFinestra(vista, (e.MinEst + e.MaxEst) / 2, (e.MinNord + e.MaxNord) / 2, larghezza * s / 2, altezza * s / 2);
+    vista.VistaAdattata = StatoVista::Adattamento{
+        {vista.ScalaVista, vista.MinimoEstVista, vista.MinimoNordVista, vista.MinimoQuotaVista}, e};
+}
+
+}  // namespace
+
+void AdattaVistaEstensione(StatoVista &vista) { adatta(vista, vista.EstensioneDisegno); }
+
+bool RiadattaVista(StatoVista &vista)
+{
+    if (!vista.VistaAdattata || !stessaVista(vista.VistaAdattata->Vista, vista) || vista.LarghezzaCanvas <= 0
+        || vista.AltezzaCanvas <= 0)
+        return false;
+    const Estensione e = vista.VistaAdattata->Estensioni;
+    adatta(vista, e);
+    return true;
+}
+
 bool ZoomEstensioneTutto(ContestoDisegno &ctx, bool tutto, bool rasterPresenti)
 {
     const QString nome = AssegnaTesto(tutto ? QStringLiteral("Zoom tutto") : QStringLiteral("Zoom estensione"));
@@ -56,21 +95,14 @@ bool ZoomEstensioneTutto(ContestoDisegno &ctx, bool tutto, bool rasterPresenti)
         CalcolaEstensioneVisibili(ctx);
     ctx.Vista.MemorizzaVista();
 
-    const double mE = (e.MaxEst - e.MinEst) * 0.04 / 2;
-    const double mN = (e.MaxNord - e.MinNord) * 0.04 / 2;
-    ctx.Vista.MinimoQuotaVista = e.MinQuota;
-    const double larghezza = std::max(ctx.Vista.LarghezzaCanvas, 1);
-    const double altezza = std::max(ctx.Vista.AltezzaCanvas, 1);
-    const double s = std::max(std::abs((e.MaxEst + mE) - (e.MinEst - mE)) / larghezza,
-                              std::abs((e.MaxNord + mN) - (e.MinNord - mN)) / altezza);
     ctx.Messaggi.ScriviMessaggio(nome);
-    EseguiZoomFinestra(ctx.Vista, (e.MinEst + e.MaxEst) / 2, (e.MinNord + e.MaxNord) / 2, larghezza * s / 2,
-                       altezza * s / 2);
+    AdattaVistaEstensione(ctx.Vista);
     if (ctx.Vista.ScalaVista > kScalaMassima) {
         MostraInformazione(AssegnaTesto(QStringLiteral("Il disegno è troppo esteso per poter effettuare lo zoom "
                                                        "estensione! Lo zoom verrà impostato al massimo valore possibile")));
         ctx.Messaggi.AccodaMessaggio(AssegnaTesto(QStringLiteral(": Disegno troppo esteso! Zoom massimo")));
         ctx.Vista.ScalaVista = kScalaMassima;
+        ctx.Vista.VistaAdattata.reset();
     }
     RiprendiComandoSospeso(ctx);
     return true;

@@ -10,6 +10,13 @@ namespace cad {
 // window's lower-left corner at the canvas's lower-left corner.
 void EseguiZoomFinestra(StatoVista &vista, double centroEst, double centroNord, double mezzoEst, double mezzoNord);
 
+// Fits the view to the drawing extents with a margin of 2 % of their size on each side, centred on
+// the canvas, and remembers it as the fitted view.
+void AdattaVistaEstensione(StatoVista &vista);
+// When the view shown is still the fitted one (a drawing just opened, before its window has taken
+// its size), fits it again to the canvas as it is now; false, and nothing changed, otherwise.
+bool RiadattaVista(StatoVista &vista);
+
 // The common routine of "Zoom estensione" and "Zoom tutto"; parks and resumes the running
 // command. `rasterPresenti` tells whether the drawing holds raster images. False when the
 // drawing has no extent and nothing changed.

@@ -89,16 +89,18 @@ void PaginaReport::Figura(const QImage &figura, double x1, double y1, double x2,
     r_.printImage(QRectF(mm(x1, y1), mm(x2, y2)), figura);
 }
 
-void PaginaReport::Poligono(const std::vector<QPointF> &punti)
+void PaginaReport::Poligono(const std::vector<std::vector<QPointF>> &anelli)
 {
     penna();
-    QPolygonF poligono;
-    for (const QPointF &q : punti)
-        poligono << mm(q.x(), q.y());
     QPainterPath p;
     p.setFillRule(Qt::OddEvenFill);
-    p.addPolygon(poligono);
-    p.closeSubpath();
+    for (const std::vector<QPointF> &anello : anelli) {
+        QPolygonF poligono;
+        for (const QPointF &q : anello)
+            poligono << mm(q.x(), q.y());
+        p.addPolygon(poligono);
+        p.closeSubpath();
+    }
     r_.drawPath(p, pennello_);
 }
 

@@ -21,7 +21,7 @@ public:
     void Arco(double x1, double y1, double x2, double y2, double xa, double ya, double xb, double yb) override;
     void Ellisse(double x1, double y1, double x2, double y2) override;
     void Rettangolo(double x1, double y1, double x2, double y2) override;
-    void Poligono(const std::vector<QPointF> &punti) override;
+    void Poligono(const std::vector<std::vector<QPointF>> &anelli) override;
     void Figura(const QImage &figura, double x1, double y1, double x2, double y2) override;
     FontePagina Fonte() const override { return fonte_; }
     void ImpostaFonte(const FontePagina &fonte) override;

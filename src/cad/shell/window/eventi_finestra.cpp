@@ -13,6 +13,7 @@
 #include "cad/shell/commands/zoom_estensione.h"
 #include "cad/shell/commands/zoom_finestra.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -279,7 +280,14 @@ bool EventiFinestra::eventFilter(QObject *o, QEvent *e)
         }
     }
     if (o == &finestra_ && e->type() == QEvent::Wheel) {
-        gestore_.Rotella(static_cast<QWheelEvent *>(e)->angleDelta().y(), false);
+        const auto *w = static_cast<QWheelEvent *>(e);
+        // A list that scrolls (the message lines) keeps its wheel, also at the end of its
+        // scrolling, where it lets the turn go on to the window.
+        for (QWidget *sotto = finestra_.childAt(w->position().toPoint()); sotto && sotto != &finestra_;
+             sotto = sotto->parentWidget())
+            if (qobject_cast<QAbstractScrollArea *>(sotto))
+                return true;
+        gestore_.Rotella(w->angleDelta().y(), false);
         return true;
     }
     // Ctrl+Z on the command line is the drawing's undo, not the line's own.

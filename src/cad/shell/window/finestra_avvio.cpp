@@ -25,10 +25,12 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/ui/hourglass.h"
+#include "project/document/messaggio_cad.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,6 +38,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 
 namespace cad {
 
@@ -113,7 +116,10 @@ void TFinPrincipale::ElaboraParametriAvvio()
         for (const QString &pianta : PercorsiSalva(parametri_)) {
             NomeDisegno = pianta;
             CartellaLavoro = QFileInfo(pianta).absolutePath();
+            const bool nuova = !QFileInfo::exists(pianta);
             ComandoSalva();
+            if (nuova && QFileInfo::exists(pianta))
+                pianteCreate_ << pianta;
             ImpostaDidascalia();
             if (FileRaster(p))
                 CopiaFileConConferma(p, CopiaRasterAccanto(pianta, p), false);
@@ -149,7 +155,8 @@ void TFinPrincipale::TimerZOOMTUTTOTimer()
                 VociSfondo.at(QLatin1String(voce))->setEnabled(dxf);
             VociSfondo.at(QStringLiteral("Calibrazione sfondo"))->setEnabled(!dxf);
             if (dxf) {
-                Sfondo->AnteprimaSfondo(p);
+                if (!Sfondo->AnteprimaSfondo(p))
+                    AnnullaPianteCreate();
             } else if (Sfondo->InserisciImmagineRaster(true, p) >= 0) {
                 Sfondo->ComandoCalibraRaster();
             }
@@ -173,6 +180,28 @@ void TFinPrincipale::TimerZOOMTUTTOTimer()
             Vani->FinestraVani().RilevaVani(false, true);
         ApplicaOsnapAvvio(true);
     }
+}
+
+void TFinPrincipale::AnnullaPianteCreate()
+{
+    // The plan the main program asked for over that background is not made: neither its empty
+    // drawing nor its row of the plan table stays.
+    bool righe = false;
+    for (const QString &pianta : std::exchange(pianteCreate_, {})) {
+        QFile::remove(pianta);
+        QString errore;
+        righe = EliminaRigaTavola(QFileInfo(pianta).absolutePath(), pianta, errore) || righe;
+        if (NomeDisegno == pianta) {
+            NomeDisegno.clear();
+            ImpostaDidascalia();
+        }
+        ctx_.Messaggi.ScriviMessaggio(
+            AssegnaTesto(QStringLiteral("Sfondo annullato: la tavola \"%1\" non è stata creata")).arg(QFileInfo(pianta).fileName()));
+    }
+    ctx_.DisegnoModificato = false;
+    // The main programs read the project's plans again.
+    if (righe)
+        InviaMessaggioCAD();
 }
 
 void TFinPrincipale::CaricaFiguraTavola(const QString &pianta)

@@ -1,4 +1,6 @@
 #include "cad/shell/window/finestra_principale.h"
+
+#include "cad/shell/commands/zoom_estensione.h"
 #include "cad/properties/ui/modale.h"
 #include "cad/shell/dialogs/finestra_unita.h"
 #include "cad/shell/bindings/legame_sfondo.h"
@@ -285,8 +287,11 @@ void TFinPrincipale::costruisciControlli()
         Coordinate->setText(ApplicaFormatoCoordinate(formato, nordPrima ? nord : est, nordPrima ? est : nord));
     });
     connect(Disegno, &VistaDisegno::dimensioniCambiate, this, [this] {
-        if (!FlagChiusura)
-            RigeneraDisegno();
+        if (FlagChiusura)
+            return;
+        // A drawing fitted before the window took its size is fitted to the size it has now.
+        RiadattaVista(ctx_.Vista);
+        RigeneraDisegno();
     });
 
     ElencoLayer = new QComboBox(this);

@@ -194,6 +194,8 @@ private:
     // Empties and builds the command table again (start, switch of the user coordinate system).
     void CostruisciTabella();
     void ApplicaOsnapAvvio(bool fine);
+    // A background cancelled at the start: the plans the start made go again.
+    void AnnullaPianteCreate();
     std::function<void()> procedura(int codice);
     ComandoNonDisponibile avvisoNonDisponibile();
     QString cadIni() const;
@@ -202,6 +204,7 @@ private:
     std::array<QCursor, 5> cursori_;  // slots 1 to 4 of the drawing
     TabellaComandi tabella_;
     QStringList parametri_;
+    QStringList pianteCreate_;  // the plans the start saved new, over a background still to take
     bool mostrata_ = false;
     std::map<int, QAction *> azioni_;  // the menu and tool items by command code
     std::map<QString, QAction *> modalita_;  // the drawing-aid menu items by CAD.INI section

@@ -17,8 +17,9 @@ namespace cad {
 
 namespace {
 
-// Family name -> file of the upright regular face (else the first face found).
-std::map<QString, QString> facceTrueType()
+// Family name -> file of the upright regular face (else the first face found); `tutte`, when
+// given, gets every face file with its family.
+std::map<QString, QString> facceTrueType(std::map<QString, QString> *tutte = nullptr)
 {
     std::map<QString, QString> facce;
     std::map<QString, bool> regolare;
@@ -34,6 +35,8 @@ std::map<QString, QString> facceTrueType()
         if (!percorso.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive))
             continue;
         const QString nome = QString::fromUtf8(reinterpret_cast<const char *>(famiglia));
+        if (tutte)
+            (*tutte)[QFileInfo(percorso).fileName().toUpper()] = nome;
         const bool eRegolare = FcPatternGetString(insieme->fonts[i], FC_STYLE, 0, &stile) == FcResultMatch
                                && QString::fromUtf8(reinterpret_cast<const char *>(stile))
                                       .contains(QLatin1String("Regular"), Qt::CaseInsensitive);
@@ -57,7 +60,8 @@ ElencoFontiWindows CaricaFontiWindows(RigaMessaggi &messaggi)
     // Only the faces the screen can show.
     const QStringList schermo = QFontDatabase::families();
     QStringList nomi;
-    const auto facce = facceTrueType();
+    std::map<QString, QString> tutte;
+    const auto facce = facceTrueType(&tutte);
     for (const auto &[nome, file] : facce)
         if (schermo.contains(nome, Qt::CaseInsensitive))
             nomi << nome;
@@ -66,6 +70,9 @@ ElencoFontiWindows CaricaFontiWindows(RigaMessaggi &messaggi)
         elenco.FontiWindows << nome;
         elenco.FileFontiWindows << facce.at(nome).toUpper();
     }
+    for (const auto &[file, nome] : tutte)
+        if (const qsizetype i = nomi.indexOf(nome); i >= 0)
+            elenco.FacceFontiWindows.insert(file, int(i));
     if (elenco.FontiWindows.isEmpty())
         messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Impossibile trovare le fonti di Windows")));
     return elenco;

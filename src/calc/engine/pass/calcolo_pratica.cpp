@@ -8,8 +8,10 @@
 #include "calc/routines/climate/dati_climatici_comune.h"
 #include "calc/routines/results/letture_progetto.h"
 #include "common/table_routines.h"
+#include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "project/items/generatori_zone.h"
+#include "project/document/modifiche_pratica.h"
 #include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 
@@ -37,8 +39,13 @@ public:
     }
     ~TempoRealeSospeso()
     {
-        if (sospeso_ && dati_.active())
-            Imposta(true);
+        // On the way out of a failed run the run's writes are undone with the switch: a
+        // destructor never throws.
+        try {
+            if (sospeso_ && dati_.active())
+                Imposta(true);
+        } catch (const std::exception &) {
+        }
     }
     TempoRealeSospeso(const TempoRealeSospeso &) = delete;
     TempoRealeSospeso &operator=(const TempoRealeSospeso &) = delete;
@@ -239,24 +246,33 @@ std::vector<PassaggioCalcolo> PianificaPassaggiCalcolo(db::Table &dati, const Op
     return passaggi;
 }
 
-EsitoCalcoloPratica EseguiCalcoloPratica(Pratica &pratica, FinestraProgetto &finestra,
-                                         const OpzioniCalcoloPratica &opzioni)
+namespace {
+
+// The run itself, its writes kept only when it ends: `edificio` follows the pass running.
+EsitoCalcoloPratica EseguiPassaggi(Pratica &pratica, FinestraProgetto &finestra, const OpzioniCalcoloPratica &opzioni,
+                                   QString &edificio)
 {
     EsitoCalcoloPratica esito;
-    if (CalcoloInCorso(pratica)) {
-        esito.messaggio = QStringLiteral("Un calcolo della pratica è già in corso.");
+    ModifichePratica modifiche(pratica);
+    const auto rifiuta = [&](const QString &messaggio) {
+        modifiche.Conferma();  // what was done before the refusal stays, as in the window
+        esito.messaggio = messaggio;
         return esito;
-    }
-    PostaTabelleAperte(pratica.Proprietario, true);
+    };
     AssociaGeneratoriZone(pratica, false);
+    // the services a plant gives its zones, from its generators as they are now: a service
+    // ticked after the zone was made counts
+    AggiornaServiziImpiantiPerZona(pratica.cArchivioPath);
+    if (pratica.DBISAMTableIMPIANTIPERZONA.active())
+        pratica.DBISAMTableIMPIANTIPERZONA.refresh();
     SvuotaErrori(pratica);
-    if (CaldaiaSenzaCombustibile(pratica.DBISAMTableGENERATORE)) {
-        esito.messaggio = QStringLiteral("Per procedere con i calcoli e le verifiche è necessario inserire il tipo di "
-                                         "combustibile utilizzato per la caldaia a condensazione");
-        return esito;
-    }
-    if (EsitoCalcoloPratica sito = SitoNonCalcolabile(pratica); !sito.messaggio.isEmpty())
+    if (CaldaiaSenzaCombustibile(pratica.DBISAMTableGENERATORE))
+        return rifiuta(QStringLiteral("Per procedere con i calcoli e le verifiche è necessario inserire il tipo di "
+                                      "combustibile utilizzato per la caldaia a condensazione"));
+    if (EsitoCalcoloPratica sito = SitoNonCalcolabile(pratica); !sito.messaggio.isEmpty()) {
+        rifiuta(sito.messaggio);
         return sito;
+    }
 
     db::Table &dati = opzioni.diagnosi ? pratica.DBISAMTableDATI_DGN : pratica.DBISAMTableDATI;
     const std::vector<PassaggioCalcolo> passaggi = PianificaPassaggiCalcolo(dati, opzioni);
@@ -265,34 +281,66 @@ EsitoCalcoloPratica EseguiCalcoloPratica(Pratica &pratica, FinestraProgetto &fin
     std::optional<CopiaRecord> diagnosiPrima;
     if (opzioni.diagnosi)
         diagnosiPrima.emplace(pratica.DBISAMTableDATI_DGN);
-    TempoRealeSospeso sospeso(pratica.DBISAMTableDATI, n > 1);
-    const ArchiviCalcolo archivi = ArchiviCalcoloPratica(pratica);
-    const LetturaArchivi letturaArchivi(archivi, pratica.cArchivioPath);
+    {
+        TempoRealeSospeso sospeso(pratica.DBISAMTableDATI, n > 1);
+        const ArchiviCalcolo archivi = ArchiviCalcoloPratica(pratica);
+        const LetturaArchivi letturaArchivi(archivi, pratica.cArchivioPath);
 
-    for (int L = n; L >= 1; --L) {
-        const PassaggioCalcolo &p = passaggi[size_t(L - 1)];
-        if (!(n == 1 && tempoReale)) {
-            OpzioniElementiDisperdenti elementi;
-            elementi.mostraProgresso = opzioni.mostraProgresso;
-            elementi.diagnosi = opzioni.diagnosi;
-            elementi.descrizione = p.descrizione;
-            elementi.suffisso = p.suffisso;
-            elementi.miglioramento = opzioni.miglioramento && !opzioni.diagnosi;
-            CalcolaElementiDisperdenti(pratica, archivi, elementi);
+        for (int L = n; L >= 1; --L) {
+            const PassaggioCalcolo &p = passaggi[size_t(L - 1)];
+            edificio = p.descrizione;
+            if (!(n == 1 && tempoReale)) {
+                OpzioniElementiDisperdenti elementi;
+                elementi.mostraProgresso = opzioni.mostraProgresso;
+                elementi.diagnosi = opzioni.diagnosi;
+                elementi.descrizione = p.descrizione;
+                elementi.suffisso = p.suffisso;
+                elementi.miglioramento = opzioni.miglioramento && !opzioni.diagnosi;
+                CalcolaElementiDisperdenti(pratica, archivi, elementi);
+            }
+            EseguiCalcoloEnergetico(pratica, finestra, dati, pratica.DBISAMTableVERIFICHEMENSILI,
+                                    pratica.DBISAMTableGENERATORE, pratica.DBISAMTableVERIFICHEMENSILIRFC,
+                                    pratica.DBISAMTableTUBAZIONI, pratica.DBISAMTableVERIFICHEMENSILIILL,
+                                    pratica.DBISAMTableVERIFICHEMENSILITRA, opzioni.miglioramento && !opzioni.diagnosi,
+                                    p.suffisso, L == n, p.riferimentoStandard, opzioni.diagnosi);
+            if (dati.editing())
+                dati.post();
+            if (diagnosiPrima)
+                diagnosiPrima->Ripristina();
+            else if (p.suffisso.isEmpty())
+                AggiornaFabbisognoMqZone(pratica);
+            CalcolaDatiClimaticiComune(pratica, QStringLiteral("SIGLA"));
         }
-        EseguiCalcoloEnergetico(pratica, finestra, dati, pratica.DBISAMTableVERIFICHEMENSILI,
-                                pratica.DBISAMTableGENERATORE, pratica.DBISAMTableVERIFICHEMENSILIRFC,
-                                pratica.DBISAMTableTUBAZIONI, pratica.DBISAMTableVERIFICHEMENSILIILL,
-                                pratica.DBISAMTableVERIFICHEMENSILITRA, opzioni.miglioramento && !opzioni.diagnosi,
-                                p.suffisso, L == n, p.riferimentoStandard, opzioni.diagnosi);
-        if (dati.editing())
-            dati.post();
-        if (diagnosiPrima)
-            diagnosiPrima->Ripristina();
-        else if (p.suffisso.isEmpty())
-            AggiornaFabbisognoMqZone(pratica);
-        CalcolaDatiClimaticiComune(pratica, QStringLiteral("SIGLA"));
+        edificio.clear();
     }
+    modifiche.Conferma();
     esito.eseguito = true;
     return esito;
+}
+
+} // namespace
+
+EsitoCalcoloPratica EseguiCalcoloPratica(Pratica &pratica, FinestraProgetto &finestra,
+                                         const OpzioniCalcoloPratica &opzioni)
+{
+    EsitoCalcoloPratica esito;
+    if (CalcoloInCorso(pratica)) {
+        esito.messaggio = QStringLiteral("Un calcolo della pratica è già in corso.");
+        return esito;
+    }
+    // The edits the user left open are the user's: they go in first, and stay whatever the run does.
+    PostaTabelleAperte(pratica.Proprietario, true);
+    QString edificio;
+    try {
+        return EseguiPassaggi(pratica, finestra, opzioni, edificio);
+    } catch (const db::Error &e) {
+        // A number the calculation cannot store comes from a datum of the project that is none:
+        // the run is refused, and said in terms of the building calculated.
+        if (e.kind() != db::Error::Kind::NotFinite)
+            throw;
+        const QString cosa = edificio.isEmpty() ? QStringLiteral("i calcoli")
+                                                : QStringLiteral("i calcoli per \"%1\"").arg(edificio);
+        esito.messaggio = MessaggioErrorePratica(e, cosa);
+        return esito;
+    }
 }

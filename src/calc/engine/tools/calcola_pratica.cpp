@@ -18,7 +18,9 @@
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
 #include "project/document/documento.h"
+#include "project/document/modifiche_pratica.h"
 #include "project/document/pratica.h"
 
 #include <QFileInfo>
@@ -100,12 +102,12 @@ void StampaErrori(db::Table &errori)
 int main(int argc, char **argv)
 {
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "uso: %s <documento .QVN> [cartella radice degli archivi]\n", argv[0]);
-        return kUscitaUso;
-    }
+    if (const bool aiuto = os::usageAsked(argc, argv); aiuto || argc < 2 || argc > 3)
+        return os::printUsage(aiuto, "uso: %s <documento .QVN> [cartella radice degli archivi]", argv[0]);
     const QString documento = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     QTemporaryDir temp;
+    if (!os::temporaryFolderReady(temp))
+        return kUscitaErrore;
     os::ProgramSettings impostazioni = os::programSettings();
     impostazioni.TempPath = temp.path();
     if (argc == 3)
@@ -115,7 +117,7 @@ int main(int argc, char **argv)
     int esitoProgramma = kUscitaEseguito;
     try {
         QString cartella;
-        if (const EsitoPratica esito = ApriPratica(documento, false, cartella); !esito) {
+        if (const EsitoPratica esito = ApriDocumentoEsistente(documento, cartella); !esito) {
             std::fprintf(stderr, "%s\n", esito.messaggio.toLocal8Bit().constData());
             return kUscitaErrore;
         }
@@ -145,7 +147,7 @@ int main(int argc, char **argv)
             }
         }
     } catch (const db::Error &e) {
-        std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", MessaggioErrorePratica(e).toLocal8Bit().constData());
         esitoProgramma = kUscitaErrore;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());

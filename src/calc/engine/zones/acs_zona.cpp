@@ -137,7 +137,8 @@ void ScriviGenerazioneAcsZona(StatoCalcolo &s)
 namespace {
 
 // The analytic method takes the hot-water losses from the plant's pipes only: without any pipe
-// the losses would come out as a silent zero.
+// the losses would come out as a silent zero. An error of the plant's distribution: its link
+// opens the plant's page.
 void SegnalaAcsSenzaTubazioni(StatoCalcolo &s)
 {
     db::Table &t = *s.TabTubazioni;
@@ -154,7 +155,7 @@ void SegnalaAcsSenzaTubazioni(StatoCalcolo &s)
                                              "(UNI/TS 11300-2, Appendice A) ma non ha tubazioni dell'ACS: le perdite di "
                                              "distribuzione dell'ACS sono nulle")
                                   .arg(s.TabImpianti.field(QStringLiteral("DESCRIZIONEBREVE")).asString()),
-                              int(Chiave(s.TabImpianti)), QStringLiteral("11"));
+                              int(Chiave(s.TabImpianti)), QStringLiteral("02"));
 }
 
 } // namespace

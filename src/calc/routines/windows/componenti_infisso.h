@@ -6,7 +6,10 @@
 // in millimetres. Each routine puts the row in edit state, writes its fields, posts only when
 // asked and returns the main value it wrote.
 
+#include "calc/routines/windows/geometria_infisso.h"
+
 #include <QString>
+#include <optional>
 
 namespace db { class Table; }
 struct ArchiviCalcolo;
@@ -22,6 +25,8 @@ QString CampoFinestra(const char *nome, int finestra);
 // SUPERFICIEVETRO, SUPERFICIETELAIO, SUPERFICIEOPACO (m²), PERIMETROVETRO and PERIMETROOPACO (m)
 // of the window from its dimensions, frame widths, sashes, transom bars and transom light.
 void CalcolaGeometriaInfisso(int finestra, db::Table &infisso, bool posta);
+// The sizes of one window of the row (overall, frame, panel, transom ...), in millimetres.
+DimensioniInfisso LeggiDimensioniInfisso(int finestra, db::Table &infisso);
 
 // RESISTENZAINTERCAPVETRO of gap 1 or 2 of the internal window (selector 1, 2) or of the
 // external one (3, 4) from the archive by gas, width and emissivity class; 0 when missing,
@@ -69,6 +74,12 @@ double LeggiTrasmittanzaPannelloOpaco(const QString &codice, const ArchiviCalcol
 // CONDUTTIVITATERMICA, the Uw of the whole window (and the Uw of either window of a double
 // window). A double window whose total resistance is 0 is listed in `errori` (when given)
 // and gets 0.
+// The Uw of the window type of the row at another size (mm): its glass, frame, spacer and panel
+// values, which the size leaves as they are, over the areas and edges of that size. None when the
+// type's Uw is one for every size (declared areas or frame) or comes from two windows in series:
+// the row's own Uw then holds.
+std::optional<double> TrasmittanzaInfissoAlleMisure(db::Table &infisso, double larghezza, double altezza);
+
 double CalcolaTrasmittanzaInfisso(db::Table &infisso, const QString &suffisso, bool posta, double h1, double h2,
                                   const ArchiviCalcolo &archivi, db::Table *errori = nullptr);
 

@@ -41,7 +41,7 @@ GeometriaInfisso CalcolaGeometria(const DimensioniInfisso &d)
     return g;
 }
 
-void CalcolaGeometriaInfisso(int finestra, db::Table &infisso, bool posta)
+DimensioniInfisso LeggiDimensioniInfisso(int finestra, db::Table &infisso)
 {
     const auto v = [&](const char *nome) { return infisso.field(CampoFinestra(nome, finestra)).asDouble(); };
     const auto comune = [&](const char *nome) { return infisso.field(QLatin1String(nome)).asDouble(); };
@@ -61,7 +61,12 @@ void CalcolaGeometriaInfisso(int finestra, db::Table &infisso, bool posta)
     d.sopraluceTelaioLaterale = v("SOPRALUCEDIMTELAIOLAT");
     d.sopraluceTelaioInferiore = v("SOPRALUCEDIMTELAIOINF");
     d.sopraluceTelaioSuperiore = v("SOPRALUCEDIMTELAIOSUP");
-    const GeometriaInfisso g = CalcolaGeometria(d);
+    return d;
+}
+
+void CalcolaGeometriaInfisso(int finestra, db::Table &infisso, bool posta)
+{
+    const GeometriaInfisso g = CalcolaGeometria(LeggiDimensioniInfisso(finestra, infisso));
 
     infisso.edit();
     infisso.field(CampoFinestra("SUPERFICIEVETRO", finestra)).setDouble(g.areaVetro / 1e6);

@@ -1,7 +1,9 @@
 #include "calc/routines/base/archivi_calcolo.h"
 #include "calc/routines/base/codici_errore.h"
 #include "calc/routines/windows/componenti_infisso.h"
+#include "calc/routines/windows/geometria_infisso.h"
 #include "calc/routines/envelope/leggi_parametro_edificio_riferimento.h"
+#include "common/numbers.h"
 #include "common/physics/cursori.h"
 #include "project/document/errori_calcolo.h"
 
@@ -21,20 +23,35 @@ double LeggiTrasmittanzaPannelloOpaco(const QString &codice, const ArchiviCalcol
 
 namespace {
 
-// Area-weighted Uw of one window, the opaque panel counted when it has U, edge and area;
-// nothing when the window has neither glass nor frame.
-std::optional<double> TrasmittanzaFinestra(db::Table &infisso, int finestra)
+// Areas (m²) and edges (m) of one window.
+struct Superfici {
+    double ag = 0, af = 0, ap = 0, pg = 0, pp = 0;
+};
+
+Superfici SuperficiFinestra(db::Table &infisso, int finestra)
 {
     const auto v = [&](const char *nome) { return infisso.field(CampoFinestra(nome, finestra)).asDouble(); };
-    const double ag = v("SUPERFICIEVETRO"), af = v("SUPERFICIETELAIO");
-    if (ag + af == 0)
+    return {v("SUPERFICIEVETRO"), v("SUPERFICIETELAIO"), v("SUPERFICIEOPACO"), v("PERIMETROVETRO"), v("PERIMETROOPACO")};
+}
+
+// Area-weighted Uw of one window, the opaque panel counted when it has U, edge and area;
+// nothing when the window has neither glass nor frame.
+std::optional<double> TrasmittanzaFinestra(db::Table &infisso, int finestra, const Superfici &s)
+{
+    const auto v = [&](const char *nome) { return infisso.field(CampoFinestra(nome, finestra)).asDouble(); };
+    if (s.ag + s.af == 0)
         return std::nullopt;
-    const double up = v("COEFTRASMITTANZAOPACO"), ap = v("SUPERFICIEOPACO"), pp = v("PERIMETROOPACO");
-    const double perdite = v("COEFTRASMITTANZAVETRO") * ag + v("COEFTRASMITTANZATELAIO") * af
-                           + v("TRASMITTANZADISTANZIAVETRO") * v("PERIMETROVETRO");
-    if (up > 0 && pp > 0 && ap > 0)
-        return (perdite + up * ap + v("TRASMITTANZADISTANZIAOPACO") * pp) / (af + ag + ap);
-    return perdite / (af + ag);
+    const double up = v("COEFTRASMITTANZAOPACO");
+    const double perdite = v("COEFTRASMITTANZAVETRO") * s.ag + v("COEFTRASMITTANZATELAIO") * s.af
+                           + v("TRASMITTANZADISTANZIAVETRO") * s.pg;
+    if (up > 0 && s.pp > 0 && s.ap > 0)
+        return (perdite + up * s.ap + v("TRASMITTANZADISTANZIAOPACO") * s.pp) / (s.af + s.ag + s.ap);
+    return perdite / (s.af + s.ag);
+}
+
+std::optional<double> TrasmittanzaFinestra(db::Table &infisso, int finestra)
+{
+    return TrasmittanzaFinestra(infisso, finestra, SuperficiFinestra(infisso, finestra));
 }
 
 double Reciproco(double x)
@@ -54,6 +71,32 @@ void SegnalaErrore(db::Table *errori, db::Table &infisso, const QString &motivo)
 }
 
 } // namespace
+
+std::optional<double> TrasmittanzaInfissoAlleMisure(db::Table &infisso, double larghezza, double altezza)
+{
+    const auto campo = [&infisso](const char *nome) { return infisso.field(QLatin1String(nome)); };
+    if (!campo("INFISSOCALCOLATO").asBool() || campo("INFISSODOPPIO").asBool() || campo("TIPOCALCOLOTELAIO").asInteger() == 3
+        || larghezza <= 0 || altezza <= 0)
+        return std::nullopt;
+    DimensioniInfisso d = LeggiDimensioniInfisso(kFinestraInterna, infisso);
+    d.larghezza = larghezza;
+    d.altezza = altezza;
+    const GeometriaInfisso g = CalcolaGeometria(d);
+    // each value as its field keeps it, so that the size the row holds gives the row's own Uw
+    const auto conservato = [&infisso](const QString &nome, double v) {
+        const db::Field f = infisso.field(nome);
+        return f.def().type == db::FieldType::BCD ? ArrotondaDecimali(f.def().size, v) : v;
+    };
+    const auto delCampo = [&](const char *nome, double v) { return conservato(CampoFinestra(nome, kFinestraInterna), v); };
+    const std::optional<double> uw = TrasmittanzaFinestra(
+        infisso, kFinestraInterna,
+        {delCampo("SUPERFICIEVETRO", g.areaVetro / 1e6), delCampo("SUPERFICIETELAIO", g.areaTelaio / 1e6),
+         delCampo("SUPERFICIEOPACO", g.areaOpaco / 1e6), delCampo("PERIMETROVETRO", g.perimetroVetro / 1000),
+         delCampo("PERIMETROOPACO", g.perimetroOpaco / 1000)});
+    if (!uw)
+        return std::nullopt;
+    return conservato(QStringLiteral("CONDUTTIVITATERMICA"), *uw);
+}
 
 double CalcolaTrasmittanzaInfisso(db::Table &infisso, const QString &suffisso, bool posta, double h1, double h2,
                                   const ArchiviCalcolo &archivi, db::Table *errori)

@@ -2,8 +2,9 @@
 // legal checks, gathers the certificate data record and prints the energy performance
 // certificate to the PDF file named, as "Stampa" of the certificate window does; for batch use
 // and tests. Nothing is written back into the document. As in the project window, a project the
-// calculation refuses or one with blocking errors gets no certificate: the reason goes to
-// standard error and the exit code says which (uscita_strumenti.h).
+// calculation refuses, one with blocking errors and a certificate without its mandatory data get
+// no certificate: the reason goes to standard error and the exit code says which
+// (uscita_strumenti.h).
 //   certificates_stampa_ape <documento .QVN> <file .pdf> [cartella radice degli archivi]
 // Without the third argument the archives are those of the program settings. The templates are
 // those of the settings' templates folder, or of the sources when it has none.
@@ -14,9 +15,12 @@
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/pratica_strumento.h"
 #include "certificates/documents/stampa_attestato_2015.h"
+#include "certificates/documents/verifica_dati_mancanti.h"
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
+#include "project/document/modifiche_pratica.h"
 #include "project/document/pratica.h"
 
 #include <QFileInfo>
@@ -46,6 +50,13 @@ int Esegui(const QString &documento, const QString &pdf)
 
     ContestoCertificato contesto(pratica, kStampaAPE);
     PreparaAttestato2015(contesto);
+    // the window's check before the print: the findings listed here instead of the report
+    if (const DatiMancanti mancanti = RaccogliDatiMancantiStampa(contesto); mancanti.bloccanti) {
+        std::fprintf(stderr, "Attestato non stampato: mancano dati obbligatori dell'attestato.\n");
+        for (const QString &voce : mancanti.voci)
+            std::fprintf(stderr, "  %s\n", voce.toUtf8().constData());
+        return kUscitaErrore;
+    }
     const QString file = StampaAttestato2015(contesto, pdf);
     if (file.isEmpty())
         return kUscitaErrore;
@@ -65,16 +76,16 @@ int Esegui(const QString &documento, const QString &pdf)
 
 int main(int argc, char **argv)
 {
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "uso: %s <documento .QVN> <file .pdf> [cartella radice degli archivi]\n", argv[0]);
-        return kUscitaUso;
-    }
+    if (const bool aiuto = os::usageAsked(argc, argv); aiuto || argc < 3 || argc > 4)
+        return os::printUsage(aiuto, "uso: %s <documento .QVN> <file .pdf> [cartella radice degli archivi]", argv[0]);
     // the pictures and the PDF are drawn with Qt's painter, which needs a GUI application
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     QTemporaryDir temp;
+    if (!os::temporaryFolderReady(temp))
+        return kUscitaErrore;
     os::ProgramSettings impostazioni = ImpostazioniStrumento(temp, argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
     if (!QFileInfo::exists(impostazioni.TestiPath + QStringLiteral("/APE2015.rtf")))
         impostazioni.TestiPath = QStringLiteral(QV_CARTELLA_TESTI);
@@ -83,7 +94,7 @@ int main(int argc, char **argv)
         return Esegui(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(),
                       QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath());
     } catch (const db::Error &e) {
-        std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", MessaggioErrorePratica(e).toLocal8Bit().constData());
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
     }

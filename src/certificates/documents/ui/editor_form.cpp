@@ -1,5 +1,6 @@
 #include "certificates/documents/ui/editor_form.h"
 
+#include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/ui/stile_carattere.h"
 #include "common/messages.h"
 #include "platform/os/program_settings.h"
@@ -382,9 +383,7 @@ QString TEditorForm::NomeFilePdf(const QString &fileName)
 
 QString TEditorForm::TitoloPdf(const QString &fileName)
 {
-    return QFileInfo(NomeFilePdf(fileName)).fileName() == QLatin1String("Attestato di qualificazione energetica")
-               ? QStringLiteral("AQE")
-               : QStringLiteral("APE");
+    return TitoloDocumentoComposto(QFileInfo(NomeFilePdf(fileName)).fileName());
 }
 
 void TEditorForm::CreaPDF()

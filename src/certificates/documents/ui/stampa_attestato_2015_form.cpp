@@ -7,6 +7,7 @@
 #include "certificates/documents/raccolta_dati_2015.h"
 #include "certificates/documents/record_certificato.h"
 #include "certificates/documents/stampa_attestato_2015.h"
+#include "certificates/documents/verifica_dati_mancanti.h"
 #include "certificates/documents/ui/archivio_soggetti_form.h"
 #include "certificates/documents/ui/dati_catastali_ape_form.h"
 #include "certificates/documents/ui/dati_impianto_multiplo_form.h"
@@ -165,6 +166,9 @@ void TStampaAttestato2015Form::btnStampaClick()
 {
     ui::commitFocusedControl();
     PostaSeInModifica(contesto.DBISAMTableQUALIFICAZIONE);
+    // a certificate is signed and handed over: printed only with its mandatory data
+    if (contesto.nTipoStampa == kStampaAPE && !VerificaDatiMancantiStampa(contesto))
+        return;
     QString file;
     {
         ui::Hourglass clessidra;

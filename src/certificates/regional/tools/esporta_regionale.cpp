@@ -33,7 +33,10 @@
 #include "certificates/regional/piemonte/xml_sicee.h"
 #include "certificates/regional/veneto/xml_veneto.h"
 #include "common/message_sink.h"
+#include "platform/db/error.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
+#include "project/document/modifiche_pratica.h"
 #include "project/document/pratica.h"
 
 #include <QFileInfo>
@@ -245,19 +248,21 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     const std::optional<Argomenti> argomenti = LeggiArgomenti(QGuiApplication::arguments().mid(1));
-    if (!argomenti) {
-        std::fprintf(stderr,
-                     "uso: %s <documento .QVN> <file> --regione liguria|piemonte|emilia-romagna|veneto|abruzzo "
-                     "[cartella radice degli archivi]\n",
-                     argv[0]);
-        return kUscitaUso;
-    }
+    if (const bool aiuto = os::usageAsked(argc, argv); aiuto || !argomenti)
+        return os::printUsage(aiuto,
+                         "uso: %s <documento .QVN> <file> --regione liguria|piemonte|emilia-romagna|veneto|abruzzo "
+                         "[cartella radice degli archivi]",
+                         argv[0]);
     QTemporaryDir temp;
+    if (!os::temporaryFolderReady(temp))
+        return kUscitaErrore;
     os::setProgramSettings(ImpostazioniStrumento(temp, argomenti->archivi));
     MessaggiTerminale messaggi;
     setMessageSink(&messaggi);
     try {
         return Esegui(*argomenti, messaggi);
+    } catch (const db::Error &e) {
+        Stampa(stderr, QStringLiteral("Il file non è stato generato: ") + MessaggioErrorePratica(e));
     } catch (const std::exception &e) {
         // a table, the document or a file that cannot be read or written: its own message
         Stampa(stderr, QStringLiteral("Il file non è stato generato: ") + QString::fromUtf8(e.what()));

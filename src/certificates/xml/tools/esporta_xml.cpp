@@ -19,7 +19,9 @@
 #include "certificates/xml/certificate/esporta_xml_ape.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
 #include "platform/xml/xml_error.h"
+#include "project/document/modifiche_pratica.h"
 #include "project/document/pratica.h"
 
 #include <QFileInfo>
@@ -121,14 +123,14 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     const std::optional<Argomenti> argomenti = LeggiArgomenti(QGuiApplication::arguments().mid(1));
-    if (!argomenti) {
-        std::fprintf(stderr,
-                     "uso: %s <documento .QVN> <file .xml> [cartella radice degli archivi] [--formato 3|4|5] "
-                     "[--completo]\n",
-                     argv[0]);
-        return 2;
-    }
+    if (const bool aiuto = os::usageAsked(argc, argv); aiuto || !argomenti)
+        return os::printUsage(aiuto,
+                         "uso: %s <documento .QVN> <file .xml> [cartella radice degli archivi] [--formato 3|4|5] "
+                         "[--completo]",
+                         argv[0]);
     QTemporaryDir temp;
+    if (!os::temporaryFolderReady(temp))
+        return kUscitaErrore;
     os::setProgramSettings(ImpostazioniStrumento(temp, argomenti->archivi));
     try {
         return Esegui(*argomenti);
@@ -137,7 +139,7 @@ int main(int argc, char **argv)
     } catch (const xml::Error &e) {
         Stampa(stderr, e.message());
     } catch (const db::Error &e) {
-        Stampa(stderr, e.message());
+        Stampa(stderr, MessaggioErrorePratica(e));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
     }

@@ -1,9 +1,14 @@
 #include "shell/project_window/pages/colonne_elementi.h"
 
+#include "calc/routines/windows/componenti_infisso.h"
 #include "common/number_text.h"
+#include "platform/db/database.h"
 #include "platform/ui/db_grid.h"
 
 #include <QHeaderView>
+#include <map>
+#include <optional>
+#include <tuple>
 #include "project/document/pratica.h"
 #include "shell/project_window/pages/regole_pagine.h"
 
@@ -18,6 +23,14 @@ QVariant Valore(db::Table &elementi, int riga, const char *campo)
 }
 
 int TipoRiga(db::Table &elementi, int riga) { return Valore(elementi, riga, "TIPO").toInt(); }
+
+// A wall of a composite wall (the plan export's walls, parapets, boxes and doors among them)
+// keeps its whole area as its measure, with height 1.
+bool PareteInArea(db::Table &elementi, int riga)
+{
+    return TipoRiga(elementi, riga) == Parete && Valore(elementi, riga, "IDPARETE").toLongLong() > 0
+           && Valore(elementi, riga, "ALTEZZA").toDouble() == 1.0;
+}
 
 // The U of the structure or window named by the element's code: the table of its kind.
 QVariant Trasmittanza(Pratica &p, int tipo, const QVariant &codice)
@@ -39,6 +52,35 @@ QString Numero(const QVariant &v, int decimali)
     return v.isNull() || !v.isValid() ? QString() : FormattaNumero(v.toDouble(), decimali);
 }
 
+// A window type's Uw depends on its size, and its row holds the one of the size calculated last:
+// an element shows its own, at its size (m), as the transmittance check does. Worked out once
+// for each type and size until the project's window types change.
+std::optional<double> UwAlleMisure(Pratica &p, const QString &codice, double larghezza, double altezza)
+{
+    if (codice.isEmpty() || !p.DBISAMTableINFISSI.active())
+        return std::nullopt;
+    const db::DatabasePtr lavoro = p.DBISAMTableINFISSI.database();
+    struct Memoria {
+        QString cartella;
+        quint64 generazione = 0;
+        std::map<std::tuple<QString, double, double>, std::optional<double>> valori;
+    };
+    static Memoria memoria;
+    const quint64 generazione = lavoro->tableGeneration(QStringLiteral("INFISSI")) + db::Database::bulkGeneration();
+    if (memoria.cartella != lavoro->folder() || memoria.generazione != generazione)
+        memoria = {lavoro->folder(), generazione, {}};
+    const auto chiave = std::make_tuple(codice, larghezza, altezza);
+    if (const auto it = memoria.valori.find(chiave); it != memoria.valori.end())
+        return it->second;
+    db::Table tipi(lavoro, QStringLiteral("INFISSI"));
+    tipi.open();
+    std::optional<double> uw;
+    if (tipi.locate(QStringLiteral("CODICE"), codice))
+        uw = TrasmittanzaInfissoAlleMisure(tipi, larghezza * 1000, altezza * 1000);
+    memoria.valori[chiave] = uw;
+    return uw;
+}
+
 ui::Column Colonna(const char *campo, const char *titolo, int larghezza)
 {
     ui::Column c;
@@ -55,7 +97,13 @@ QVariant TrasmittanzaElemento(Pratica &p, int riga)
     db::Table &e = p.DBISAMTableELEMENTI;
     if (!e.active() || riga < 0 || riga >= e.recordCount())
         return {};
-    return Trasmittanza(p, TipoRiga(e, riga), Valore(e, riga, "CODICESTRUTTURA"));
+    const int tipo = TipoRiga(e, riga);
+    const QVariant codice = Valore(e, riga, "CODICESTRUTTURA");
+    if (tipo == Infisso)
+        if (const std::optional<double> uw = UwAlleMisure(p, codice.toString(), Valore(e, riga, "DIMENSIONE").toDouble(),
+                                                          Valore(e, riga, "ALTEZZA").toDouble()))
+            return *uw;
+    return Trasmittanza(p, tipo, codice);
 }
 
 QString TestoTrasmittanzaElementoCorrente(Pratica &p)
@@ -84,7 +132,10 @@ void AggiungiColonneElementi(ui::DbGrid &g, Pratica &p)
             return l.isEmpty() ? l : l + QStringLiteral(" m");
         }
         case Solaio: return v.isNull() ? QString() : Numero(v, 2) + QStringLiteral(" m²");
-        default: return v.isNull() ? QString() : Numero(v, 2) + QStringLiteral(" m");
+        default:
+            if (v.isNull())
+                return QString();
+            return Numero(v, 2) + (PareteInArea(e, riga) ? QStringLiteral(" m²") : QStringLiteral(" m"));
         }
     };
     misura.alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -94,7 +145,7 @@ void AggiungiColonneElementi(ui::DbGrid &g, Pratica &p)
     altezza.nonNegative = true;
     altezza.text = [&e](const QVariant &v, int riga) {
         const int tipo = TipoRiga(e, riga);
-        return tipo == Parete || tipo == Infisso ? Numero(v, 2) : QString();
+        return (tipo == Parete && !PareteInArea(e, riga)) || tipo == Infisso ? Numero(v, 2) : QString();
     };
     g.addColumn(altezza);
 

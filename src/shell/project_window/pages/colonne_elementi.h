@@ -19,8 +19,9 @@ class DbGrid;
 void AggiungiColonneElementi(ui::DbGrid &griglia, Pratica &pratica);
 
 // The transmittance of the element in row `riga` (0-based) of the room's elements, null when
-// the element has none of its own: the U of its wall or floor structure, the Uw of its window
-// (W/m²K); a thermal bridge has its ψ (W/mK) in the element row.
+// the element has none of its own: the U of its wall or floor structure, the Uw of its window at
+// the element's size once calculated (the window type's otherwise) (W/m²K); a thermal bridge has
+// its ψ (W/mK) in the element row.
 QVariant TrasmittanzaElemento(Pratica &pratica, int riga);
 // The same for the current element, as the detail panels show it ("0,598 W/m²K").
 QString TestoTrasmittanzaElementoCorrente(Pratica &pratica);

@@ -526,7 +526,9 @@ void PagineRisultati::ImpostaSuggerimentoPannello(const QString &suggerimento)
 
 void PagineRisultati::MostraColonneEsito(bool visibili)
 {
-    for (int c = 1; c <= 4; ++c)
+    // the values go with the checks; the outcome stays, for under the blocking headline it
+    // says which line blocks and gives the error's code
+    for (int c = 1; c <= 3; ++c)
         cxGridVERIFICHELEGGE->gridModel()->setColumnVisible(c, visibili);
 }
 

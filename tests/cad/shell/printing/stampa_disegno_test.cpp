@@ -38,7 +38,7 @@ struct PaginaRegistrata : PaginaStampa {
     void Arco(double, double, double, double, double, double, double, double) override {}
     void Ellisse(double, double, double, double) override {}
     void Rettangolo(double, double, double, double) override {}
-    void Poligono(const std::vector<QPointF> &) override
+    void Poligono(const std::vector<std::vector<QPointF>> &) override
     {
         if (pennello)
             riempimenti.push_back(ColoreEffettivo());

@@ -1,10 +1,15 @@
 #include "cad/building/ui/finestra_vani.h"
 #include "cad/properties/ui/modale.h"
+#include "cad/draw/estensioni.h"
+#include "cad/shell/window/vista_disegno.h"
 #include "cad/files/lettore_dxf.h"
 #include "cad/shell/bindings/legame_comandi.h"
 #include "cad/shell/bindings/legame_vani.h"
 #include "cad/shell/window/parametri_avvio.h"
 #include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/db/table.h"
+#include "project/schema/raccomandazioni.h"
 #include "platform/os/single_instance.h"
 #include "../prova_finestra.h"
 
@@ -173,6 +178,52 @@ TEST(Avvio, NewPlanOverADrawingMakesNoCopy)
     EXPECT_EQ(w.Contesto().Osnap.Modi & 0x82, 0x02);
 }
 
+TEST(Avvio, ACancelledBackgroundLeavesNeitherThePlanNorItsRow)
+{
+    // The main program added the plan's row 12 and asked for 12.dxf over a drawing; the user
+    // cancels the background window: no file, no row, an unnamed drawing. Taken, both stay.
+    for (const bool preso : {false, true}) {
+        SCOPED_TRACE(preso);
+        prova::Finestra f;
+        const QString lavoro = f.percorso(QStringLiteral("lavoro"));
+        QDir().mkpath(lavoro);
+        schema::CreaTabellaTAVOLE(lavoro);
+        {
+            db::Table t(db::Database::openFolder(lavoro), QStringLiteral("TAVOLE"));
+            t.open();
+            for (int k = 0; k < 12; ++k) {
+                t.append();
+                t.field(QStringLiteral("ESTENSIONE")).setString(QStringLiteral("DXF"));
+                t.post();
+            }
+        }
+        const auto righe = [&lavoro] {
+            db::Query q(db::Database::openFolder(lavoro), QStringLiteral("SELECT IDTAVOLA FROM TAVOLE ORDER BY IDTAVOLA"));
+            QList<int> r;
+            for (q.open(); !q.eof(); q.next())
+                r << int(q.field(QStringLiteral("IDTAVOLA")).asInteger());
+            return r;
+        };
+        ASSERT_EQ(righe().size(), 12);
+        const QString pianta = lavoro + QStringLiteral("/12.dxf");
+        cad::TFinPrincipale &w = f.avvia({QStringLiteral("/CREASFONDO"), prova::dati(QStringLiteral("pianta.dxf")),
+                                          QStringLiteral("/SALVA:") + pianta});
+        ASSERT_TRUE(QFileInfo::exists(pianta));
+        cad::EseguiFinestraProva = [preso](QDialog &) { return preso ? cad::kModaleOk : cad::kModaleAnnulla; };
+        w.TimerZOOMTUTTOTimer();
+        cad::EseguiFinestraProva = nullptr;
+        EXPECT_EQ(QFileInfo::exists(pianta), preso);
+        EXPECT_EQ(righe().contains(12), preso);
+        EXPECT_EQ(righe().size(), preso ? 12 : 11);  // the project's other plans stay
+        EXPECT_EQ(w.NomeDisegno.isEmpty(), !preso);
+        if (!preso) {
+            EXPECT_EQ(w.windowTitle(), QStringLiteral("QuovaraCAD v. 3.01i - [Nuovo Disegno.dxf]"));
+            EXPECT_EQ(f.messaggi().back(), QStringLiteral("Sfondo annullato: la tavola \"12.dxf\" non è stata creata"));
+            EXPECT_FALSE(w.Contesto().DisegnoModificato);
+        }
+    }
+}
+
 TEST(Avvio, LowerCaseBackgroundSwitchIsNotRecognised)
 {
     prova::Finestra f;
@@ -222,4 +273,54 @@ TEST(Avvio, RunningCopyOpensWhatASecondStartNames)
     w.RicevutiParametri({prova::dati(QStringLiteral("pianta.dxf"))});
     EXPECT_TRUE(w.NomeDisegno.endsWith(QStringLiteral("pianta.dxf")));
     EXPECT_GT(entita(w.Contesto()), 40);
+}
+
+TEST(Avvio, TheFirstFitShowsTheWholeDrawingOnceTheWindowHasItsSize)
+{
+    // The window shrinks and grows after the drawing was fitted: the fit follows, every entity
+    // stays in sight, until the user changes the view.
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avvia({prova::dati(QStringLiteral("pianta.dxf"))});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    cad::ContestoDisegno &ctx = w.Contesto();
+    const std::optional<cad::Estensione> e = cad::EstensioneEntita(ctx, ctx.ListaEntita, false);
+    ASSERT_TRUE(e);
+    const auto inVista = [&] {
+        const cad::StatoVista &v = ctx.Vista;
+        return v.SchermoXAEst(0) <= e->MinEst && e->MaxEst <= v.SchermoXAEst(v.LarghezzaCanvas)
+               && v.SchermoYANord(v.AltezzaCanvas) <= e->MinNord && e->MaxNord <= v.SchermoYANord(0);
+    };
+    for (const QSize dimensione : {QSize(800, 380), QSize(500, 600), QSize(1000, 700)}) {
+        w.resize(dimensione);
+        QTest::qWait(50);
+        EXPECT_EQ(ctx.Vista.AltezzaCanvas, w.Disegno->height());
+        EXPECT_TRUE(inVista()) << dimensione.width() << "x" << dimensione.height();
+    }
+    // A view of the user's own stays as it is.
+    ctx.Vista.MinimoEstVista += 3;
+    const double scala = ctx.Vista.ScalaVista, est = ctx.Vista.MinimoEstVista;
+    w.resize(700, 500);
+    QTest::qWait(50);
+    EXPECT_EQ(ctx.Vista.ScalaVista, scala);
+    EXPECT_EQ(ctx.Vista.MinimoEstVista, est);
+}
+
+TEST(Avvio, APlanWhoseFurnitureIsPlacedFromTheOriginFillsTheWindow)
+{
+    // The furniture block stands inside the plan, 2 km from the origin its reference names: the
+    // first fit and zoom extents show the plan, 20 m by 12 m, across the window.
+    prova::Finestra f;
+    cad::TFinPrincipale &w =
+        f.avvia({qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/cad/files/data/blocco_lontano.dxf")});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const cad::StatoVista &v = w.Contesto().Vista;
+    const auto riempita = [&v] {
+        return 20 / v.ScalaVista >= 0.9 * v.LarghezzaCanvas || 12 / v.ScalaVista >= 0.9 * v.AltezzaCanvas;
+    };
+    EXPECT_TRUE(riempita()) << v.ScalaVista;
+    EXPECT_LE(v.SchermoXAEst(0), 1000);
+    EXPECT_GE(v.SchermoYANord(0), 2012);
+    w.EseguiComando(103);  // away, then back
+    w.EseguiComando(104);
+    EXPECT_TRUE(riempita()) << v.ScalaVista;
 }

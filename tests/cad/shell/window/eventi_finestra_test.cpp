@@ -7,8 +7,12 @@
 #include "../prova_finestra.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
 
 namespace {
@@ -46,11 +50,13 @@ int linee(const cad::ContestoDisegno &ctx)
                              [](const auto &r) { return r->testata() && r->Entita == QChar(cad::entita::Linea); }));
 }
 
+// A wheel turn as the window system gives it: left unused, it goes on to the parents.
 void rotella(QWidget *w, QPoint p, int delta)
 {
     QWheelEvent e(QPointF(p), w->mapToGlobal(QPointF(p)), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                   Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &e);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(w, &e);  // sendEvent would make it an application's own
 }
 
 TEST(EventiFinestra, LineByTwoClicksUndoneRedrawnAndAWheelZoomAboutTheCursor)
@@ -99,6 +105,35 @@ TEST(EventiFinestra, LineByTwoClicksUndoneRedrawnAndAWheelZoomAboutTheCursor)
     rotella(w.Disegno, QPoint(250, 180), -120);
     EXPECT_DOUBLE_EQ(ctx.Vista.ScalaVista, scala);
     EXPECT_NEAR(ctx.Vista.SchermoXAEst(250), e, 1e-9 * std::abs(e) + 1e-9);
+}
+
+TEST(EventiFinestra, TheWheelOverTheMessageLinesScrollsThemAndNeverZooms)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avvia();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    cad::ContestoDisegno &ctx = w.Contesto();
+    for (int k = 0; k < 40; ++k)
+        ctx.Messaggi.ScriviMessaggio(QStringLiteral("riga %1").arg(k));
+    QApplication::processEvents();
+    QScrollBar *barra = w.Messaggio->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    const double scala = ctx.Vista.ScalaVista;
+    // At the end of the list, turned on towards it and back: the list scrolls, the view stays.
+    barra->setValue(barra->maximum());
+    const QPoint p = w.Messaggio->viewport()->rect().center();
+    rotella(w.Messaggio->viewport(), p, -120);
+    EXPECT_EQ(barra->value(), barra->maximum());
+    EXPECT_DOUBLE_EQ(ctx.Vista.ScalaVista, scala);
+    rotella(w.Messaggio->viewport(), p, 120);
+    EXPECT_LT(barra->value(), barra->maximum());
+    EXPECT_DOUBLE_EQ(ctx.Vista.ScalaVista, scala);
+    barra->setValue(0);
+    rotella(w.Messaggio->viewport(), p, 120);
+    EXPECT_DOUBLE_EQ(ctx.Vista.ScalaVista, scala);
+    // Over the object counter of the status bar the wheel still zooms.
+    rotella(w.Oggetti, w.Oggetti->rect().center(), 120);
+    EXPECT_DOUBLE_EQ(ctx.Vista.ScalaVista, scala / 2);
 }
 
 TEST(EventiFinestra, CommandLineKeysPanAndZoomCommands)

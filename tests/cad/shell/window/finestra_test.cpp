@@ -424,6 +424,13 @@ TEST(ServiziFinestra, InstalledFonts)
         EXPECT_TRUE(file.endsWith(QStringLiteral(".TTF"))) << file.toStdString();
         EXPECT_EQ(file, file.toUpper());
     }
+    // every face of a family leads to it: the Liberation fonts of the set-up's packages, italic
+    // included, are all found
+    const qsizetype mono = elenco.FontiWindows.indexOf(QStringLiteral("Liberation Mono"));
+    if (mono < 0)
+        GTEST_SKIP() << "Liberation Mono is not installed (tools/packages.sh installs it)";
+    for (const char *faccia : {"LIBERATIONMONO-REGULAR.TTF", "LIBERATIONMONO-ITALIC.TTF", "LIBERATIONMONO-BOLD.TTF"})
+        EXPECT_EQ(elenco.FacceFontiWindows.value(QLatin1String(faccia), -1), int(mono)) << faccia;
 }
 
 TEST(ServiziFinestra, FormsMadeOnDemandAndReleased)

@@ -86,6 +86,8 @@ TEST_F(EditorFormTest, PdfOfTheQualificationCertificateIsTitledAqe)
          QStringLiteral("Attestato di prestazione energetica.PDF"), QStringLiteral("APE")},
         {QStringLiteral("Attestato di qualificazione energetica.HTML"),
          QStringLiteral("Attestato di qualificazione energetica.PDF"), QStringLiteral("AQE")},
+        {QStringLiteral("Annuncio commerciale.RTF"), QStringLiteral("Annuncio commerciale.PDF"),
+         QStringLiteral("Annuncio commerciale")},
     };
     for (const Caso &c : casi) {
         aperti.clear();

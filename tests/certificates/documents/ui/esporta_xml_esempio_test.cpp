@@ -1,20 +1,25 @@
 // "Esporta XML" of the 2015 certificate window on the sample house, calculated as the
 // certificate command does: the national file is written and told, and the export leaves every
-// table of the project as it was.
+// table of the project as it was; "Stampa" checks the certificate's mandatory data first.
 
 #include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/esportazione_xml.h"
+#include "certificates/documents/stampa_dati_mancanti_attestato.h"
 #include "certificates/documents/ui/stampa_attestato_2015_form.h"
 #include "certificates/xml/certificate/esporta_xml_ape.h"
 #include "common/recorded_messages.h"
+#include "platform/os/shell_open.h"
 #include "platform/xml/document.h"
 #include "support/attestato_esportabile.h"
 #include "support/convalida_xml.h"
 #include "support/documento_prova.h"
+#include "support/poppler.h"
 #include "support/qt_applicazione.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QUrl>
 #include <QPushButton>
 #include <memory>
 #include <gtest/gtest.h>
@@ -146,6 +151,61 @@ TEST_F(EsportaXMLEsempio, InLiguriaTheCompleteFileOfFormatFour)
     EXPECT_FALSE(d.findFirst(QStringLiteral("zoneLithing")).isNull());
     EXPECT_FALSE(d.findFirst(QStringLiteral("zonaH")).isNull());
     EXPECT_TRUE(convalida::BenFormato(file).valido);
+}
+
+// The sample's record as it ships: no certifier, no code, no cadastral data. "Stampa" says the
+// certificate was not printed and opens the list of what is missing; completed, it prints.
+TEST_F(EsportaXMLEsempio, ThePrintChecksTheMandatoryDataBeforePrinting)
+{
+    Pratica &pratica = *documento->pratica;
+    os::ProgramSettings s = os::programSettings();
+    s.TestiPath = qEnvironmentVariable("QV_DATA") + QStringLiteral("/TESTI");
+    os::setProgramSettings(s);
+    QStringList aperti;
+    os::setFileOpener([&aperti](const QUrl &url) {
+        aperti << url.toLocalFile();
+        return true;
+    });
+    struct Fine {
+        ~Fine() { os::setFileOpener({}); }
+    } fine;
+    const auto certificati = [] {
+        QStringList trovati;
+        QDirIterator it(os::programSettings().TempPath, {QStringLiteral("Attestato di prestazione energetica*.PDF")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            trovati << it.next();
+        return trovati;
+    };
+
+    TStampaAttestato2015Form f(pratica, kStampaAPE, false, -1, QString());
+    f.show();
+    RecordedMessages messaggi;
+    f.btnStampa->click();
+    EXPECT_EQ(messaggi.texts(), QStringList{kRifiutoDatiMancantiStampa});
+    EXPECT_TRUE(certificati().isEmpty());
+    ASSERT_EQ(aperti.size(), 1);
+    EXPECT_TRUE(aperti[0].endsWith(QStringLiteral("Verifica Attestato.PDF"))) << aperti[0].toStdString();
+    const QString elenco = PdfText(aperti[0]).simplified();
+    for (const char *voce : {"i dati del soggetto certificatore", "il codice identificativo dell'attestato", "il foglio",
+                             "la particella"})
+        EXPECT_TRUE(elenco.contains(QString::fromUtf8(voce))) << voce << "\n" << elenco.toStdString();
+
+    // what only the certifier knows, the code too
+    db::Table &q = f.contesto.DBISAMTableQUALIFICAZIONE;
+    CompletaAttestatoEsempio(q);
+    q.edit();
+    q.field(QStringLiteral("CODICECERTIFICATO")).setString(QStringLiteral("0480172024000123"));
+    q.post();
+    messaggi.clear();
+    aperti.clear();
+    f.btnStampa->click();
+    EXPECT_TRUE(messaggi.texts().isEmpty()) << messaggi.texts().join(u'|').toStdString();
+    ASSERT_EQ(aperti.size(), 1);
+    EXPECT_EQ(certificati(), aperti);
+    EXPECT_EQ(PdfInfoField(aperti[0], QStringLiteral("Title")), QStringLiteral("APE"));
+    EXPECT_TRUE(PdfText(aperti[0]).contains(QStringLiteral("0480172024000123")));
+    f.close();
 }
 
 } // namespace

@@ -122,6 +122,30 @@ TEST_F(PagineValoriTest, EachKindOfElementShowsItsOwnValuesInTheGridAndInItsDeta
     EXPECT_TRUE(psiDettaglio->isReadOnly());
 }
 
+TEST_F(PagineValoriTest, AWallOfACompositeShowsItsAreaInSquareMetresAndNoHeight)
+{
+    // The plan export and the composite editor keep a composite's wall as its whole area with
+    // height 1: the grid shows square metres, not a length 1 m high; a plain wall stays a
+    // length with its height.
+    Scegli(QStringLiteral("Soggiorno e cucina"));
+    db::Table &e = Elementi();
+    const int r = Riga(3);
+    ASSERT_GE(r, 0);
+    const double altezza = e.valueAt(r, e.fieldIndex(QStringLiteral("ALTEZZA"))).toDouble();
+    ASSERT_NE(altezza, 1);
+    EXPECT_TRUE(Cella(r, QStringLiteral("Dimensione")).endsWith(QStringLiteral(" m")));
+    EXPECT_EQ(Cella(r, QStringLiteral("Altezza [m]")), Numero(altezza, 2));
+    e.setRecNo(r + 1);
+    e.edit();
+    e.field(QStringLiteral("IDPARETE")).setInteger(5);
+    e.field(QStringLiteral("ALTEZZA")).setDouble(1);
+    e.field(QStringLiteral("DIMENSIONE")).setDouble(13.2);
+    e.post();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Cella(r, QStringLiteral("Dimensione")), Numero(13.2, 2) + QStringLiteral(" m²"));
+    EXPECT_TRUE(Cella(r, QStringLiteral("Altezza [m]")).isEmpty());
+}
+
 TEST_F(PagineValoriTest, TheZoneAndTheBuildingShowTheSumsOfTheirRoomsAndFollowTheirEdits)
 {
     // Sums made by hand from the rooms of the zone.

@@ -403,7 +403,9 @@ TEST_F(PulsantiPagineTest, TheButtonsOfThePagesOpenTheirDialogs)
          }},
         {"Caldaia murale a condensazione", "SpeedButtonCalcolaEtaGN", "TCalcolaEtaGNForm",
          [this] { Imposta(Generatore(), "METODO_ETAGN", 1); }},
-        {"Caldaia murale a condensazione", "SpeedButtonCalcolaETADW", "TCalcolaEtaDForm", {}},
+        // the losses of the analytical method (a new generator starts on the table method)
+        {"Caldaia murale a condensazione", "SpeedButtonCalcolaETADW", "TCalcolaEtaDForm",
+         [this] { Imposta(Generatore(), "METODO_ETADW", 1); }},
         {"Caldaia murale a condensazione", "SpeedButtonTEMPMENSILI_SORGENTE_FREDDA", "TTemperatureMensiliPdCForm",
          [this, generatore] {
              generatore("POMPA DI CALORE")();

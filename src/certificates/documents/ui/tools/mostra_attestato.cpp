@@ -10,9 +10,13 @@
 #include "certificates/documents/calcolo_attestato.h"
 #include "certificates/documents/ui/stampa_attestato_2015_form.h"
 #include "certificates/documents/ui/stampa_attestato_form.h"
+#include "calc/engine/pass/uscita_strumenti.h"
 #include "common/ui/qt_message_sink.h"
+#include "platform/db/error.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/tool_usage.h"
 #include "project/document/documento.h"
+#include "project/document/modifiche_pratica.h"
 #include "project/document/pratica.h"
 
 #include <QApplication>
@@ -25,27 +29,21 @@
 #include <cstdio>
 #include <memory>
 
-int main(int argc, char **argv)
+namespace {
+
+int Esegui(QApplication &app, const QStringList &a)
 {
-    QApplication app(argc, argv);
-    UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
-    UsaMessaggiQt();
-    const QStringList a = app.arguments();
-    if (a.size() < 2)
-        return 2;
     const auto opzione = [&](const char *nome) {
         const qsizetype i = a.indexOf(QLatin1String(nome));
         return i > 0 && i + 1 < a.size() ? a[i + 1] : QString();
     };
-    QTemporaryDir temp;
-    os::ProgramSettings s = os::readProgramSettings();
-    s.TempPath = temp.path();
-    if (const QString archivi = opzione("--archivi"); !archivi.isEmpty())
-        s.SystemPath2015 = archivi;
-    os::setProgramSettings(s);
     Pratica pratica(QStringLiteral("PraticaMostraAttestato"));
+    struct Fine {
+        Pratica &p;
+        ~Fine() { p.Rilascia(); }
+    } fine{pratica};
     QString cartella;
-    if (const EsitoPratica esito = ApriPratica(QFileInfo(a[1]).absoluteFilePath(), false, cartella); !esito) {
+    if (const EsitoPratica esito = ApriDocumentoEsistente(QFileInfo(a[1]).absoluteFilePath(), cartella); !esito) {
         std::fprintf(stderr, "%s\n", esito.messaggio.toLocal8Bit().constData());
         return 1;
     }
@@ -95,6 +93,36 @@ int main(int argc, char **argv)
             app.exec();
         }
     }
-    pratica.Rilascia();
     return esito;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (const bool aiuto = os::usageAsked(argc, argv); aiuto || argc < 2)
+        return os::printUsage(aiuto,
+                         "uso: %s <documento .QVN> [--tipo 1|2] [--archivi <cartella>] [--schermata <immagine.png>] "
+                         "[--pagina <n>] [--precedente]",
+                         argv[0]);
+    QApplication app(argc, argv);
+    UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
+    UsaMessaggiQt();
+    QTemporaryDir temp;
+    if (!os::temporaryFolderReady(temp))
+        return kUscitaErrore;
+    os::ProgramSettings s = os::readProgramSettings();
+    s.TempPath = temp.path();
+    const QStringList a = app.arguments();
+    if (const qsizetype i = a.indexOf(QStringLiteral("--archivi")); i > 0 && i + 1 < a.size())
+        s.SystemPath2015 = a[i + 1];
+    os::setProgramSettings(s);
+    try {
+        return Esegui(app, a);
+    } catch (const db::Error &e) {
+        std::fprintf(stderr, "%s\n", MessaggioErrorePratica(e).toLocal8Bit().constData());
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return kUscitaErrore;
 }

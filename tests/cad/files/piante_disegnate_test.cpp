@@ -1,0 +1,256 @@
+// Plans as architects' programs send them, made by an independent library: each read, drawn on
+// the image canvas of the drawing window and looked at pixel by pixel, saved, opened by the
+// independent reader (whose audit must find nothing to repair) and read again by the program,
+// which must draw it the same. A solid hatch of ten loops with an island, chairs made of blocks
+// inside blocks, an MTEXT wrapped at its box, furniture blocks placed from the origin.
+
+#include "cad/draw/canvas_qt.h"
+#include "cad/draw/estensioni.h"
+#include "cad/draw/rigenerazione.h"
+#include "cad/draw/testo.h"
+
+#include "oracolo_ezdxf.h"
+#include "prova_dxf.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using prova::dati;
+
+// The drawing of a plan on an image of 400 by 300 pixels, fitted to the entities' own extents
+// with 10 pixels round them, on a black background.
+struct Immagine {
+    QImage img{400, 300, QImage::Format_RGB32};
+    const cad::StatoVista *vista = nullptr;
+
+    void disegna(cad::ContestoDisegno &ctx)
+    {
+        const std::optional<cad::Estensione> e = cad::EstensioneEntita(ctx, ctx.ListaEntita, true);
+        ASSERT_TRUE(e);
+        cad::StatoVista &v = ctx.Vista;
+        v.LarghezzaCanvas = img.width();
+        v.AltezzaCanvas = img.height();
+        v.ScalaVista = std::max((e->MaxEst - e->MinEst) / (img.width() - 20), (e->MaxNord - e->MinNord) / (img.height() - 20));
+        v.MinimoEstVista = e->MinEst - 10 * v.ScalaVista;
+        v.MinimoNordVista = e->MinNord - 10 * v.ScalaVista;
+        ctx.Impostazioni.ColoreSfondo = 0;
+        img.fill(Qt::black);
+        cad::CanvasQt canvas(img);
+        cad::Bersaglio b{ctx, &canvas};
+        cad::RigeneraDisegno(b, false);
+        vista = &v;
+    }
+    QPoint pixel(double est, double nord) const { return {int(vista->EstASchermoX(est)), int(vista->NordASchermoY(nord))}; }
+    QColor colore(double est, double nord) const { return img.pixelColor(pixel(est, nord)); }
+    // Whether some pixel within `raggio` pixels of the point has that colour.
+    bool vicino(double est, double nord, const QColor &c, int raggio = 2) const
+    {
+        const QPoint p = pixel(est, nord);
+        for (int dy = -raggio; dy <= raggio; ++dy)
+            for (int dx = -raggio; dx <= raggio; ++dx) {
+                const QPoint q = p + QPoint(dx, dy);
+                if (img.rect().contains(q) && img.pixelColor(q) == c)
+                    return true;
+            }
+        return false;
+    }
+};
+
+const QColor kVerde(0, 255, 0), kGiallo(255, 255, 0), kNero(0, 0, 0);
+
+// What the independent reader finds in a file, with nothing to repair.
+QJsonObject letto(const QString &file)
+{
+    const QJsonObject o = prova::oracolo(file);
+    EXPECT_TRUE(o[QStringLiteral("errori")].toArray().isEmpty()) << o[QStringLiteral("errori")].toVariant().toStringList().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(o[QStringLiteral("correzioni")].toArray().isEmpty())
+        << o[QStringLiteral("correzioni")].toVariant().toStringList().join(QLatin1Char('\n')).toStdString();
+    return o;
+}
+
+// The fixture read and checked, saved and read again by both readers, checked again.
+void andataERitorno(const QString &nome, const std::function<void(prova::Disegno &, const QString &)> &verifica,
+                    const std::function<void(const QJsonObject &)> &oracolo)
+{
+    prova::Disegno primo;
+    primo.leggi(dati(nome));
+    verifica(primo, QStringLiteral("letto"));
+    const QString salvato = primo.scrivi(nome);
+    oracolo(letto(salvato));
+    prova::Disegno secondo;
+    secondo.leggi(salvato);
+    verifica(secondo, QStringLiteral("salvato e riletto"));
+}
+
+TEST(PianteDisegnate, ASolidHatchOfTenLoopsFillsTheRoomsAndLeavesTheIslandAndTheGaps)
+{
+    andataERitorno(
+        QStringLiteral("tratteggio_dieci_anelli.dxf"),
+        [](prova::Disegno &d, const QString &quale) {
+            SCOPED_TRACE(quale.toStdString());
+            Immagine i;
+            i.disegna(d.ctx);
+            // Inside every room, the bulge of the curved one included, the fill's green.
+            for (int riga = 0; riga < 3; ++riga)
+                for (int colonna = 0; colonna < 3; ++colonna) {
+                    const double e = 5 * colonna + 1, n = 4 * riga + 1;
+                    EXPECT_EQ(i.colore(e, n), kVerde) << riga << "," << colonna;
+                    EXPECT_EQ(i.colore(e + 2, n + 1.5), kVerde) << riga << "," << colonna;
+                }
+            EXPECT_EQ(i.colore(14.25, 9.5), kVerde);  // within the curved side
+            EXPECT_NE(i.colore(14.55, 9.5), kVerde);  // beyond it
+            // The island and the metre between rooms stay empty: no band, no line across them.
+            EXPECT_EQ(i.colore(7, 5.5), kNero);
+            for (const double e : {4.5, 9.5})
+                for (double n = 0.2; n < 11; n += 0.4)
+                    EXPECT_EQ(i.colore(e, n), kNero) << e << "," << n;
+            for (const double n : {3.5, 7.5})
+                for (double e = 0.2; e < 14; e += 0.4)
+                    EXPECT_EQ(i.colore(e, n), kNero) << e << "," << n;
+            // Nothing to warn of.
+            for (const QString &riga : d.ctx.Messaggi.righe())
+                EXPECT_FALSE(riga.contains(QStringLiteral("limite massimo di punti"))) << riga.toStdString();
+        },
+        [](const QJsonObject &o) {
+            const QJsonArray t = o[QStringLiteral("tratteggi")].toArray();
+            ASSERT_EQ(t.size(), 1);
+            EXPECT_TRUE(t[0].toObject()[QStringLiteral("pieno")].toBool());
+            EXPECT_EQ(t[0].toObject()[QStringLiteral("percorsi")].toInt(), 10);
+        });
+}
+
+TEST(PianteDisegnate, ChairsOfBlocksInsideBlocksShowTheirBaseAndLegsWhereverTheyArePlaced)
+{
+    andataERitorno(
+        QStringLiteral("blocchi_annidati.dxf"),
+        [](prova::Disegno &d, const QString &quale) {
+            SCOPED_TRACE(quale.toStdString());
+            Immagine i;
+            i.disegna(d.ctx);
+            // Each chair: its placement of a point of the chair's own frame.
+            struct Sedia {
+                double e, n, rotazione, sx, sy;
+            };
+            const Sedia sedie[] = {{2, 2, 0, 1, 1}, {5, 2, M_PI / 2, 1, 1}, {8, 2, 0, -1, 1}, {3, 5, 0, 2, 2}};
+            for (const Sedia &s : sedie) {
+                const auto dove = [&s](double x, double y) {
+                    x *= s.sx, y *= s.sy;
+                    return std::pair{s.e + x * std::cos(s.rotazione) - y * std::sin(s.rotazione),
+                                     s.n + x * std::sin(s.rotazione) + y * std::cos(s.rotazione)};
+                };
+                SCOPED_TRACE(s.e);
+                // The back, drawn by the chair itself.
+                const auto [ce, cn] = dove(0, 0.3);
+                EXPECT_TRUE(i.vicino(ce, cn, kGiallo));
+                // The base, a block in the chair: its seat's sides and its arm on the east of it.
+                for (const auto &[x, y] : {std::pair{0.0, -0.2}, std::pair{0.3, 0.0}, std::pair{-0.3, 0.0}, std::pair{0.4, 0.0}}) {
+                    const auto [e, n] = dove(x, y);
+                    EXPECT_TRUE(i.vicino(e, n, kGiallo)) << x << "," << y;
+                }
+                // Not mirrored the wrong way: nothing west of the seat.
+                const auto [ow, nw] = dove(-0.42, 0);
+                EXPECT_FALSE(i.vicino(ow, nw, kGiallo, 1));
+                // The legs, blocks in the base: the circle round each corner of the seat.
+                const auto [ge, gn] = dove(0.25 + 0.05, 0.15);
+                EXPECT_TRUE(i.vicino(ge, gn, kGiallo));
+            }
+        },
+        [](const QJsonObject &o) {
+            const QJsonObject b = o[QStringLiteral("blocchi")].toObject();
+            const auto riferimenti = [&b](const char *blocco) {
+                return b[QLatin1String(blocco)].toArray().toVariantList().count(QStringLiteral("INSERT"));
+            };
+            EXPECT_EQ(riferimenti("SEDIA"), 1);
+            EXPECT_EQ(riferimenti("BASE"), 4);
+            int sedie = 0;
+            for (const QJsonValue &e : o[QStringLiteral("entita")].toArray())
+                sedie += e.toObject()[QStringLiteral("blocco")].toString() == QLatin1String("SEDIA");
+            EXPECT_EQ(sedie, 4);
+        });
+}
+
+TEST(PianteDisegnate, AnMTextWrapsAtTheWidthOfItsBoxAndGoesBackAsItCame)
+{
+    const QString originale = QStringLiteral("Soggiorno con angolo cottura e ampia terrazza coperta");
+    andataERitorno(
+        QStringLiteral("mtext_a_capo.dxf"),
+        [&originale](prova::Disegno &d, const QString &quale) {
+            SCOPED_TRACE(quale.toStdString());
+            const cad::InfoEntita *testo = nullptr;
+            for (const cad::InfoEntita *r : d.testate())
+                if (r->Entita == QChar(cad::entita::Testo))
+                    testo = r;
+            ASSERT_NE(testo, nullptr);
+            // Lines no wider than the box of 3 m, every word kept in order.
+            const QStringList righe = testo->Testo.split(QLatin1Char('\n'));
+            EXPECT_GE(righe.size(), 3);
+            EXPECT_EQ(righe.join(QLatin1Char(' ')), originale);
+            for (const QString &riga : righe) {
+                EXPECT_LE(cad::LarghezzaRigaTesto(d.ctx, int(testo->TipoLinea), riga, testo->Val1, testo->Val2), 3.0)
+                    << riga.toStdString();
+                // and each as long as it can be: the next word would not have fitted.
+                const qsizetype k = righe.indexOf(riga);
+                if (k + 1 < righe.size())
+                    EXPECT_GT(cad::LarghezzaRigaTesto(d.ctx, int(testo->TipoLinea),
+                                                      riga + QLatin1Char(' ') + righe[k + 1].section(QLatin1Char(' '), 0, 0),
+                                                      testo->Val1, testo->Val2),
+                              3.0)
+                        << riga.toStdString();
+            }
+            // Drawn: the lit pixels of the text lie within the box's width and run down its lines.
+            Immagine i;
+            i.disegna(d.ctx);
+            int alto = i.img.height(), basso = -1, destra = -1;
+            const QPoint a = i.pixel(0.3, 5.8), b = i.pixel(7.7, 0.3);
+            for (int y = a.y(); y <= b.y(); ++y)
+                for (int x = a.x(); x <= b.x(); ++x)
+                    if (i.img.pixelColor(x, y) != kNero)
+                        alto = std::min(alto, y), basso = std::max(basso, y), destra = std::max(destra, x);
+            ASSERT_GE(basso, 0);
+            EXPECT_LE(i.vista->SchermoXAEst(destra), 1 + 3.0 + 0.05);
+            EXPECT_GE((basso - alto + 1) * i.vista->ScalaVista, (righe.size() - 1) * testo->Val1);
+        },
+        [&originale](const QJsonObject &o) {
+            // The MTEXT written back as it was read: one paragraph, which its box wraps.
+            int mtext = 0;
+            for (const QJsonValue &e : o[QStringLiteral("entita")].toArray())
+                if (e.toObject()[QStringLiteral("tipo")].toString() == QLatin1String("MTEXT")) {
+                    ++mtext;
+                    EXPECT_EQ(e.toObject()[QStringLiteral("testo")].toString(), originale);
+                }
+            EXPECT_EQ(mtext, 1);
+        });
+}
+
+TEST(PianteDisegnate, FurnitureBlocksPlacedFromTheOriginCountWhereTheyAreDrawn)
+{
+    andataERitorno(
+        QStringLiteral("blocco_lontano.dxf"),
+        [](prova::Disegno &d, const QString &quale) {
+            SCOPED_TRACE(quale.toStdString());
+            // The plan's own box: 20 m by 12 m far from the origin, which the furniture's
+            // reference names as its insertion point.
+            const std::optional<cad::Estensione> e = cad::EstensioneEntita(d.ctx, d.ctx.ListaEntita, true);
+            ASSERT_TRUE(e);
+            EXPECT_NEAR(e->MinEst, 1000, 1e-6);
+            EXPECT_NEAR(e->MaxEst, 1020, 1e-6);
+            EXPECT_NEAR(e->MinNord, 2000, 1e-6);
+            EXPECT_NEAR(e->MaxNord, 2012, 1e-6);
+            // Fitted to it, the plan fills the image and the furniture shows inside it.
+            Immagine i;
+            i.disegna(d.ctx);
+            EXPECT_GE((e->MaxEst - e->MinEst) / i.vista->ScalaVista, 0.9 * i.img.width());
+            EXPECT_TRUE(i.vicino(1006, 2004, kGiallo));
+            EXPECT_TRUE(i.vicino(1012.6, 2008, kGiallo));
+        },
+        [](const QJsonObject &o) {
+            const QJsonObject b = o[QStringLiteral("blocchi")].toObject();
+            EXPECT_EQ(b[QStringLiteral("ARREDI")].toArray().size(), 5);
+        });
+}
+
+}  // namespace
