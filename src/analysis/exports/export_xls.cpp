@@ -401,16 +401,13 @@ void TExportXLSForm::FoglioVerificheLegge(sheet::Workbook &cartella)
         f.ScriviCellaXLS(t.field(QStringLiteral("DESCRIZIONE")).asString());
         const int immagine = t.field(QStringLiteral("IMMAGINE")).isNull() ? -1 : int(t.field(QStringLiteral("IMMAGINE")).asInteger());
         f.Marca(immagine);
+        // the value as the check row holds it, as the window shows it: a row keeps a computed 0
+        // only where the check worked it out (a renewable share of 0 %)
         const db::Field calcolato = t.field(QStringLiteral("CALCOLATO"));
         const double limite = t.field(QStringLiteral("LIMITE")).asDouble();
-        // the checks keep no computed 0: a check passed or failed against a limit computed it
-        const bool zeroCalcolato = calcolato.isNull() && (immagine == 0 || immagine == 1) && limite != 0;
-        if (zeroCalcolato)
-            f.ScriviNumero(0.0);
-        else
-            f.ScriviCellaXLS(calcolato, true);
+        f.ScriviCellaXLS(calcolato);
         f.ScriviCellaXLS(t.field(QStringLiteral("LIMITE")), true);
-        const bool conNumeri = zeroCalcolato || calcolato.asDouble() != 0 || limite != 0;
+        const bool conNumeri = !calcolato.isNull() || limite != 0;
         const QString unita = t.field(QStringLiteral("UNITA")).asString();
         f.ScriviCellaXLS(unita.trimmed().isEmpty() && conNumeri ? kAdimensionale : unita);
         f.ScriviCellaXLS(t.field(QStringLiteral("ESITO")).asString());
