@@ -107,8 +107,14 @@ EMENDAMENTI = {
     ('LU', 'BORGOAMOZZANO'): ('E', 2101, 96),
     ('FR', 'CASALATTICO'): ('E', 2345, 420),
 }
-# The main Trento line that the copies of the act lost; the act's other line is kept beside it.
+# The main Trento line that the copies of the act lost; the act's other line goes in its note.
 TRENTO = ('TN', 'E', 2567, 194, 'TRENTO')
+# Lines of the act for a part of a municipality's territory, not for the municipality: what the
+# note of the municipality's row says of them.
+PORZIONI = {
+    ('TN', 'TRENTO', 'F', 3001, 431): 'D.M. 6/10/1997, per la porzione di territorio più elevata '
+                                      'rispetto alla quota della casa comunale',
+}
 
 
 def atto(cartella):
@@ -195,6 +201,22 @@ def atto(cartella):
     return righe
 
 
+def nota_altre_righe(principale, altre):
+    """What the row of a municipality says of the act's other lines for it, which the archive,
+    one row per municipality, does not hold as rows."""
+    note = []
+    for r in altre:
+        porzione = PORZIONI.get((r['prov'], chiave(r['nome']), r['zona'], r['gg'], r['alt']))
+        note.append('altra riga dell\'atto per lo stesso comune, non usata: %s %d a %d m%s'
+                    % (r['zona'], r['gg'], r['alt'], ' (%s)' % porzione if porzione else ''))
+    # the consolidated text's own line, when it is none of those above
+    p = principale.get('pdf')
+    testo = (p[1], numero(p[2]), numero(p[3])) if p else None
+    if altre and testo and testo not in [(r['zona'], r['gg'], r['alt']) for r in [principale] + altre]:
+        note.append('il testo consolidato dell\'atto dà %s %d a %d m' % testo)
+    return note
+
+
 # --------------------------------------------------------------------------- boundaries
 
 def centroide(geometria):
@@ -258,24 +280,42 @@ def unisci(atto_righe, comuni):
     regione_prov = {c['sigla']: c['regione'] for c in comuni}
     # The act's old province codes, and the provinces made since, by the region of the act.
     vecchie = {'FO': 'EMILIA ROMAGNA', 'PS': 'MARCHE'}
-    libere = []
+    libere, lontane = [], []
     for r in atto_righe:
         reg = regione_prov.get(r['prov']) or vecchie.get(r['prov'])
         nomi = [r['nome']] + ([r['pdf'][4]] if r.get('pdf') else [])
         trovato = None
+        altrove = None
         for nome in nomi:
             cand = per_chiave.get(chiave(nome), [])
-            # same province, then same region, then a name that is unique in the country (the
-            # municipalities that changed region since the act)
-            scelti = [c for c in cand if c['sigla'] == r['prov']] or [c for c in cand if c['regione'] == reg] \
-                or cand
+            # same province, then same region
+            scelti = [c for c in cand if c['sigla'] == r['prov']] or [c for c in cand if c['regione'] == reg]
             if len(scelti) == 1:
                 trovato = scelti[0]
                 break
-        if not trovato:
+            if not scelti and len(cand) == 1 and not altrove:
+                altrove = cand[0]
+        if trovato:
+            trovato['righe'].append(r)
+        elif altrove:
+            lontane.append((r, altrove))
+        else:
             libere.append(r)
-            continue
-        trovato['righe'].append(r)
+    # The rows of two former municipalities of different names through the parts of a hyphenated
+    # name (Gattico-Veruno): a merger, which the merger rule gives its values, not two lines of
+    # the act for one municipality.
+    for c in comuni:
+        if len({chiave(r['nome']) for r in c['righe']}) > 1:
+            libere.extend(c['righe'])
+            c['righe'] = []
+    # A name unique in the country but in another region: a municipality that changed region
+    # since the act, when it has no row of its own; otherwise a former municipality of that
+    # name (Brione TN, Valverde PV, now parts of merged municipalities).
+    for r, c in lontane:
+        if c['righe']:
+            libere.append(r)
+        else:
+            c['righe'].append(r)
     # A misspelt name: the nearest current name of the same region that has no row yet.
     ancora = []
     for r in libere:
@@ -309,7 +349,7 @@ def assegna_fusi(comuni, libere, regione_prov, vecchie):
     per_regione = defaultdict(list)
     for r in libere:
         per_regione[regione_prov.get(r['prov']) or vecchie.get(r['prov'])].append(r)
-    fusi = []
+    fusi, senza_ex = [], []
     for c in (c for c in comuni if not c['righe']):
         cw = parole(c['nome'].split('/')[0])
         ex = []
@@ -329,12 +369,15 @@ def assegna_fusi(comuni, libere, regione_prov, vecchie):
             c['nota_fuso'] = 'comune istituito dopo l\'atto: valori dell\'ex comune %s (ex comuni nell\'atto: %s)' % (
                 ex[0]['nome'].upper(), ', '.join(r['nome'].upper() for r in ex))
         else:
-            vicini = [v for v in comuni if v['righe'] and v['sigla'] == c['sigla']] or \
-                     [v for v in comuni if v['righe'] and v['regione'] == c['regione']]
-            v = min(vicini, key=lambda v: distanza(v, c))
-            c['fonte'] = v['righe'][0]
-            c['nota_fuso'] = 'comune istituito dopo l\'atto, ex comuni non riconoscibili dal nome: ' \
-                             'valori del comune più vicino %s' % v['nome'].upper()
+            senza_ex.append(c)
+    # the nearest municipality whose values are the act's: its own row, or a merger's former one
+    for c in senza_ex:
+        valori = [v for v in comuni if v['righe'] or (v.get('fonte') and v not in senza_ex)]
+        vicini = [v for v in valori if v['sigla'] == c['sigla']] or [v for v in valori if v['regione'] == c['regione']]
+        v = min(vicini, key=lambda v: distanza(v, c))
+        c['fonte'] = v['righe'][0] if v['righe'] else v['fonte']
+        c['nota_fuso'] = 'comune istituito dopo l\'atto, ex comuni non riconoscibili dal nome: ' \
+                         'valori del comune più vicino %s' % v['nome'].upper()
     return fusi
 
 
@@ -357,21 +400,21 @@ def main(argv):
         w = csv.writer(f, lineterminator='\n')
         w.writerow(campi)
         for c in sorted(comuni, key=lambda c: c['istat']):
+            # one row per municipality, the one the programs find by its name: the act's main
+            # line, the others named in its note
             fonti = sorted(c['righe'], key=lambda r: r.get('seconda', False)) or [c['fonte']]
-            for i, r in enumerate(fonti):
-                note = list(r['note'])
-                if i > 0:
-                    note.append('altra riga dell\'atto per lo stesso comune')
-                if not c['righe']:
-                    note = [c['nota_fuso']]
-                # the Italian name of a bilingual municipality, as the project's DATI holds it
-                nome = c['nome'].split('/')[0].upper()
-                if nome != c['nome'].upper():
-                    note.append('nome ufficiale %s' % c['nome'].upper())
-                w.writerow([c['istat'], c['catasto'], nome, c['sigla'], c['regione'], r['alt'],
-                            r['gg'], r['zona'], '%.5f' % c['lat'], '%.5f' % c['lon'],
-                            0 if c['righe'] else 1, '; '.join(note)])
-                n += 1
+            r = fonti[0]
+            note = list(r['note']) + nota_altre_righe(r, fonti[1:])
+            if not c['righe']:
+                note = [c['nota_fuso']]
+            # the Italian name of a bilingual municipality, as the project's DATI holds it
+            nome = c['nome'].split('/')[0].upper()
+            if nome != c['nome'].upper():
+                note.append('nome ufficiale %s' % c['nome'].upper())
+            w.writerow([c['istat'], c['catasto'], nome, c['sigla'], c['regione'], r['alt'],
+                        r['gg'], r['zona'], '%.5f' % c['lat'], '%.5f' % c['lon'],
+                        0 if c['righe'] else 1, '; '.join(note)])
+            n += 1
     province = {}
     for c in comuni:
         province[c['sigla']] = (c['cod_prov'], c['provincia'].split('/')[0].upper(), c['regione'])

@@ -1,5 +1,6 @@
 #include "analysis/exports/export_xls.h"
 
+#include "calc/engine/results/totali_rendimenti.h"
 #include "common/messages.h"
 #include "common/months.h"
 #include "common/physics/cursori.h"
@@ -195,22 +196,8 @@ QStringList Testi(const std::vector<const char *> &testi)
     return l;
 }
 
-// An efficiency of the monthly results: each month the ratio (in per cent) of two energies of
-// the same table, the divisor the sum of the rows given (by ORDINE; 0 for none).
-struct Rendimento {
-    int ordine;
-    int divisore[3];
-};
-
-constexpr Rendimento kRendimentiRiscaldamento[] = {
-    {13, {11, 12, 0}},   // etaE: Q'H / (Q'H + QH,l,e)
-    {14, {11, 12, 32}},  // etaRg: (Q'H + QH,l,e) / (Q'H + QH,l,e + QH,l,rg)
-    {17, {15, 16, 0}},   // etaD: QH,d,out / (QH,d,out + QH,l,d)
-    {19, {27, 0, 0}},    // etaGn: QH,gn,out / QH,gn,in
-};
-constexpr Rendimento kRendimentiRaffrescamento[] = {
-    {21, {31, 0, 0}},  // eta,mm: QC,gn,out / QC,gn,in
-};
+// The efficiency rows of a monthly table: those of heating, those of cooling, or none.
+enum class Rendimenti { Nessuno, Riscaldamento, Raffrescamento };
 
 // The monthly sheets of kinds 2 and 3, in their order.
 struct FoglioMensile {
@@ -219,15 +206,15 @@ struct FoglioMensile {
     const char *servizio;
     quint32 sfondo, carattere;
     int larghezzaMese;
-    std::span<const Rendimento> rendimenti;
+    Rendimenti rendimenti;  // whose efficiency rows the table holds
 };
 
 constexpr FoglioMensile kFogliMensili[] = {
     {"RISCALDAMENTO", &Pratica::DBISAMTableVERIFICHEMENSILI, "RISCALDAMENTO", kRosso, kBianco, 75,
-     kRendimentiRiscaldamento},
+     Rendimenti::Riscaldamento},
     {"RAFFRESCAMENTO", &Pratica::DBISAMTableVERIFICHEMENSILIRFC, "RAFFRESCAMENTO", kAzzurro, kNero, 75,
-     kRendimentiRaffrescamento},
-    {"ILLUMINAZIONE", &Pratica::DBISAMTableVERIFICHEMENSILIILL, "ILLUMINAZIONE", kGiallo, kNero, 50, {}},
+     Rendimenti::Raffrescamento},
+    {"ILLUMINAZIONE", &Pratica::DBISAMTableVERIFICHEMENSILIILL, "ILLUMINAZIONE", kGiallo, kNero, 50, Rendimenti::Nessuno},
 };
 
 // One row of a monthly sheet as read.
@@ -253,35 +240,16 @@ struct TotaleStagione {
     QString nota;
 };
 
-// An efficiency over the season is the ratio of the season's totals: each month's ratio weighed
-// by its divisor, Σ η·D / Σ D, which is Σ numerator / Σ D.
-TotaleStagione TotaleRendimento(const std::vector<RigaMensile> &righe, const Rendimento &r, const RigaMensile &riga)
+TotaleStagione Totale(const FoglioMensile &m, const RigaMensile &riga)
 {
-    const auto inKWh = [](const RigaMensile &d, size_t k) {
-        const double v = d.mesi[k].value_or(0);
-        return d.unita.compare(QLatin1String("MJ"), Qt::CaseInsensitive) == 0 ? v / 3.6 : v;
-    };
-    double pesato = 0, divisore = 0;
-    for (size_t k = 0; k < riga.mesi.size(); ++k) {
-        double d = 0;
-        for (int ordine : r.divisore)
-            for (const RigaMensile &x : righe)
-                if (ordine != 0 && x.ordine == ordine)
-                    d += inKWh(x, k);
-        pesato += riga.mesi[k].value_or(0) * d;
-        divisore += d;
+    // an efficiency's total is the calculation's: the ratio of the season's totals of its energies
+    if (m.rendimenti != Rendimenti::Nessuno
+        && RendimentoRisultatiDi(riga.ordine, m.rendimenti == Rendimenti::Raffrescamento)) {
+        if (!(riga.totale.value_or(0) > 0))
+            return {std::nullopt, QStringLiteral("Rendimento senza energia nella stagione: il totale non è calcolabile")};
+        return {riga.totale, QStringLiteral("Rendimento della stagione: rapporto tra i totali delle energie di cui è il "
+                                            "rapporto mese per mese")};
     }
-    if (divisore <= 0)
-        return {std::nullopt, QStringLiteral("Rendimento senza energia nella stagione: il totale non è calcolabile")};
-    return {pesato / divisore, QStringLiteral("Rendimento della stagione: rapporto tra i totali delle energie di cui è "
-                                              "il rapporto mese per mese")};
-}
-
-TotaleStagione Totale(const std::vector<RigaMensile> &righe, const FoglioMensile &m, const RigaMensile &riga)
-{
-    for (const Rendimento &r : m.rendimenti)
-        if (r.ordine == riga.ordine)
-            return TotaleRendimento(righe, r, riga);
     if (SiSomma(riga.unita))
         return {riga.totale, riga.oltreStagione ? QStringLiteral("Totale dell'anno: comprende anche i mesi fuori dalla "
                                                                  "stagione mostrata")
@@ -301,7 +269,6 @@ void ScriviFoglioMensile(sheet::Workbook &cartella, Pratica &p, const FoglioMens
     for (int j = 1; j <= mesi; ++j)
         intestazioni << t.field(ColonnaNomeMese(j)).asString();
     intestazioni << QStringLiteral("Totale");
-    // every row first: an efficiency's total needs the energies it is the ratio of
     std::vector<RigaMensile> righe;
     const auto valore = [](const db::Field &f) { return f.isNull() ? std::nullopt : std::optional(f.asDouble()); };
     for (t.first(); !t.eof(); t.next()) {
@@ -327,7 +294,7 @@ void ScriviFoglioMensile(sheet::Workbook &cartella, Pratica &p, const FoglioMens
         f.ScriviCellaXLS(r.unita.isEmpty() ? kAdimensionale : r.unita);
         for (const std::optional<double> &v : r.mesi)
             f.ScriviNumero(v);
-        const TotaleStagione totale = Totale(righe, m, r);
+        const TotaleStagione totale = Totale(m, r);
         f.ScriviNumero(totale.valore);
         if (!totale.nota.isEmpty())
             f.Nota(totale.nota);
@@ -434,16 +401,13 @@ void TExportXLSForm::FoglioVerificheLegge(sheet::Workbook &cartella)
         f.ScriviCellaXLS(t.field(QStringLiteral("DESCRIZIONE")).asString());
         const int immagine = t.field(QStringLiteral("IMMAGINE")).isNull() ? -1 : int(t.field(QStringLiteral("IMMAGINE")).asInteger());
         f.Marca(immagine);
+        // the value as the check row holds it, as the window shows it: a row keeps a computed 0
+        // only where the check worked it out (a renewable share of 0 %)
         const db::Field calcolato = t.field(QStringLiteral("CALCOLATO"));
         const double limite = t.field(QStringLiteral("LIMITE")).asDouble();
-        // the checks keep no computed 0: a check passed or failed against a limit computed it
-        const bool zeroCalcolato = calcolato.isNull() && (immagine == 0 || immagine == 1) && limite != 0;
-        if (zeroCalcolato)
-            f.ScriviNumero(0.0);
-        else
-            f.ScriviCellaXLS(calcolato, true);
+        f.ScriviCellaXLS(calcolato);
         f.ScriviCellaXLS(t.field(QStringLiteral("LIMITE")), true);
-        const bool conNumeri = zeroCalcolato || calcolato.asDouble() != 0 || limite != 0;
+        const bool conNumeri = !calcolato.isNull() || limite != 0;
         const QString unita = t.field(QStringLiteral("UNITA")).asString();
         f.ScriviCellaXLS(unita.trimmed().isEmpty() && conNumeri ? kAdimensionale : unita);
         f.ScriviCellaXLS(t.field(QStringLiteral("ESITO")).asString());

@@ -152,7 +152,9 @@ bool TElencoSpunteForm::eventFilter(QObject *oggetto, QEvent *evento)
         CambiaSpunta(cxTreeList->currentItem());
         return true;
     }
-    if (oggetto == cxTreeList->viewport()) {
+    const bool delMouse = evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonRelease
+                          || evento->type() == QEvent::MouseButtonDblClick;
+    if (oggetto == cxTreeList->viewport() && delMouse) {
         const auto *mouse = static_cast<QMouseEvent *>(evento);
         switch (evento->type()) {
         case QEvent::MouseButtonPress:

@@ -121,9 +121,14 @@ void Raccolta2009::Esegui()
     Emissioni();
     Classificazione();
     Certificatore();
-    Metti("PRESTENERGRAGGTEMPORITORNO", qint64(std::trunc(Dati("TEMPORITORNORAGG").asDouble())));
+    // what all the measures reach, as their calculation left it: without a result (none run, or
+    // none reached) both stay empty, never a 0 standing for them
+    const db::Field ritorno = Dati("TEMPORITORNORAGG");
+    Metti("PRESTENERGRAGGTEMPORITORNO",
+          ritorno.isNull() ? QVariant() : QVariant(qint64(std::trunc(ritorno.asDouble()))));
     if (Riempi("PRESTENERGRAGG")) {
-        Campo("PRESTENERGRAGG").setDouble(Dati("EPGLRAGG").asDouble());
+        const double raggiungibile = Dati("EPGLRAGG").asDouble();
+        Campo("PRESTENERGRAGG").setValue(raggiungibile > 0 ? QVariant(raggiungibile) : QVariant());
         CopiaRaccomandazioni();
     }
     PostaSeInModifica(q);

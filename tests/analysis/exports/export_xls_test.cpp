@@ -1,6 +1,7 @@
 // The workbooks of the results on small result tables, reopened by a spreadsheet reader.
 
 #include "analysis/exports/export_xls.h"
+#include "calc/engine/results/totali_rendimenti.h"
 #include "common/recorded_messages.h"
 #include "platform/db/database.h"
 #include "platform/db/error.h"
@@ -266,6 +267,10 @@ TEST(ExportXLS, AnEfficiencysTotalIsTheRatioOfTheSeasonsTotalsAndAVolumeHasNone)
     RigaRiscaldamento(h, 13, "etaE", "%", {25, 100, 100, 100, 100, 100, 100}, 0);
     RigaRiscaldamento(h, 8, "Vw", "l/gg", {120, 120, 120, 120, 120, 120, 120}, 0);
     RigaRiscaldamento(h, 6, "etaU,H", "%", {90, 91, 92, 93, 94, 95, 96}, 0);
+    // a generation efficiency without the generators' input: a season without that energy
+    RigaRiscaldamento(h, 19, "etaGn", "%", {0, 0, 0, 0, 0, 0, 0}, 0);
+    // the efficiencies' totals as the calculation leaves them at the end of its pass
+    ScriviTotaliRendimenti(h, false, QString());
     h.first();
     const Cartella c = r.Esporta(2, 2);
     const Foglio &f = c.fogli[1];
@@ -273,8 +278,11 @@ TEST(ExportXLS, AnEfficiencysTotalIsTheRatioOfTheSeasonsTotalsAndAVolumeHasNone)
     for (int riga = 3; f.celle.contains(QStringLiteral("A%1").arg(riga)); ++riga)
         totali.insert(f.cella(QStringLiteral("A%1").arg(riga)).valore.toString(), f.cella(QStringLiteral("K%1").arg(riga)));
     ASSERT_TRUE(totali.contains(QStringLiteral("etaE")));
-    EXPECT_NEAR(totali[QStringLiteral("etaE")].valore.toDouble(), 28.0 / 31 * 100, 1e-9);  // not the months' mean, 89.29
+    // not the months' mean, 89.29; to the 2 decimals the row keeps
+    EXPECT_NEAR(totali[QStringLiteral("etaE")].valore.toDouble(), 28.0 / 31 * 100, 0.005);
     EXPECT_FALSE(totali[QStringLiteral("etaE")].nota.isEmpty());
+    EXPECT_TRUE(totali[QStringLiteral("etaGn")].valore.isNull());
+    EXPECT_TRUE(totali[QStringLiteral("etaGn")].nota.contains(QStringLiteral("senza energia")));
     // the energies keep their sums and no note
     EXPECT_DOUBLE_EQ(totali[QStringLiteral("QH,nd")].valore.toDouble(), 28);
     EXPECT_TRUE(totali[QStringLiteral("QH,nd")].nota.isEmpty());

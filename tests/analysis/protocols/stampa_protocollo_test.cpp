@@ -241,16 +241,16 @@ TEST(ProtocolliEsempio, TheSampleScoresWithTheProjectsValuesAndSaysWhatItCannotA
     };
     const auto vuoto = [](db::Table &t, const char *campo) { return t.field(QLatin1String(campo)).isNull(); };
     const auto n = [](db::Table &t, const char *campo) { return t.field(QLatin1String(campo)).asDouble(); };
-    // the calculation of the sample over its 93.27 m²: Ep,H,nren 7,906.95 kWh, QH,nd 5,033.94 kWh,
-    // Ep,W,nren 1,743.93 kWh; the summer check EpC,nd 16.61 kWh/m² against 16.76
+    // the calculation of the sample over its 93.27 m²: Ep,H,nren 7,920.68 kWh, QH,nd 5,044.32 kWh,
+    // Ep,W,nren 1,743.93 kWh; the summer check EpC,nd 16.52 kWh/m² against 16.61
     constexpr double kSuperficie = 93.27;
 
     auto itaca = record("ITACA");
     EXPECT_EQ(PrelevaDatiITACA(p, *itaca, true), QStringLiteral("m²"));
     EXPECT_EQ(messaggi.texts(), QStringList{});  // no real EPi to ask about in this regime
-    EXPECT_NEAR(n(*itaca, "EPI"), 7906.95 / kSuperficie, 0.01);  // 84.77
-    EXPECT_NEAR(n(*itaca, "QH"), 5033.94 / kSuperficie, 0.01);
-    EXPECT_NEAR(n(*itaca, "QC"), 16.61, 0.005);
+    EXPECT_NEAR(n(*itaca, "EPI"), 7920.68 / kSuperficie, 0.01);  // 84.92
+    EXPECT_NEAR(n(*itaca, "QH"), 5044.32 / kSuperficie, 0.01);
+    EXPECT_NEAR(n(*itaca, "QC"), 16.52, 0.005);
     EXPECT_EQ(itaca->field(QStringLiteral("NPIANI")).asInteger(), 1);
     EXPECT_NEAR(n(*itaca, "EPACS"), 1743.93 / kSuperficie, 0.01);
     // no solar heat for hot water: 0 % against 50 % for up to four floors, the protocol's -1
@@ -271,7 +271,7 @@ TEST(ProtocolliEsempio, TheSampleScoresWithTheProjectsValuesAndSaysWhatItCannotA
     for (const char *criterio : {"2.1.3", "2.1.4", "2.1.7", "2.1.8"})
         EXPECT_TRUE(riga(testoItaca, QLatin1String(criterio)).endsWith(QStringLiteral(" non valutato")))
             << riga(testoItaca, QLatin1String(criterio)).toStdString();
-    EXPECT_TRUE(riga(testoItaca, QStringLiteral("EPi ")).endsWith(QStringLiteral("84,77 kWh/m²")))
+    EXPECT_TRUE(riga(testoItaca, QStringLiteral("EPi ")).endsWith(QStringLiteral("84,92 kWh/m²")))
         << riga(testoItaca, QStringLiteral("EPi ")).toStdString();
     EXPECT_EQ(riga(testoItaca, QStringLiteral("piani")), QStringLiteral("piani Numero di piani abitabili dell'edificio 1,00"));
     EXPECT_TRUE(riga(testoItaca, QStringLiteral("EPacs FS")).endsWith(QStringLiteral("0,00 %")));
@@ -279,20 +279,20 @@ TEST(ProtocolliEsempio, TheSampleScoresWithTheProjectsValuesAndSaysWhatItCannotA
 
     auto vea = record("VEAITACA");
     EXPECT_EQ(PrelevaDatiVEAITACA(p, *vea, true), QStringLiteral("m²"));
-    EXPECT_NEAR(n(*vea, "EPI"), 7906.95 / kSuperficie, 0.01);
+    EXPECT_NEAR(n(*vea, "EPI"), 7920.68 / kSuperficie, 0.01);
     EXPECT_TRUE(vuoto(*vea, "EPILIM"));
     EXPECT_TRUE(vuoto(*vea, "CRITERIOB12"));
     EXPECT_EQ(vea->field(QStringLiteral("VETTOREENERGETICOACS")).asString(), QStringLiteral("Metano"));
     // the shipped carrier table: natural gas 1.05 non-renewable and 0 renewable
     EXPECT_DOUBLE_EQ(n(*vea, "FP"), 1.05);
-    // the carriers delivered (gas 7,234.47 + 1,660.89 kWh, grid 159.36 kWh) by their factors of
+    // the carriers delivered (gas 7,247.53 + 1,660.89 kWh, grid 159.36 kWh) by their factors of
     // the table (0.21 and 0.46 kg/kWh)
-    EXPECT_NEAR(n(*vea, "CO2"), ((7234.47 + 1660.89) * 0.21 + 159.36 * 0.46) / kSuperficie, 0.02);
+    EXPECT_NEAR(n(*vea, "CO2"), ((7247.53 + 1660.89) * 0.21 + 159.36 * 0.46) / kSuperficie, 0.02);
     EXPECT_TRUE(vuoto(*vea, "CO2_EDIFICIO_STD"));
     EXPECT_TRUE(vuoto(*vea, "CRITERIOC12"));
-    EXPECT_NEAR(n(*vea, "EPEINVOL"), 16.61, 0.005);
-    EXPECT_NEAR(n(*vea, "EPEINVOLLIM"), 16.76, 0.005);
-    EXPECT_NEAR(n(*vea, "CRITERIOB62"), 16.61 / 16.76 * 100, 0.05);
+    EXPECT_NEAR(n(*vea, "EPEINVOL"), 16.52, 0.005);
+    EXPECT_NEAR(n(*vea, "EPEINVOLLIM"), 16.61, 0.005);
+    EXPECT_NEAR(n(*vea, "CRITERIOB62"), 16.52 / 16.61 * 100, 0.05);
     const QString testoVea = PdfText(StampaProspettoProtocollo(ProtocolloVEAITACA(), *vea, QStringLiteral("m²")), 0, true);
     EXPECT_TRUE(riga(testoVea, QStringLiteral("C.1.2")).endsWith(QStringLiteral(" non valutato")));
     EXPECT_TRUE(riga(testoVea, QStringLiteral("fp Fattore")).endsWith(QStringLiteral("1,05")));

@@ -169,7 +169,7 @@ TEST_F(RaccoltaDati2009Test, ANewRecordIsFilledAndASecondRunKeepsItButTheMeasure
     EXPECT_TRUE(Testo("INTERVENTI4").isEmpty());
 
     // the certifier's own entries survive a second run; the measure slots are copied again
-    // while the achievable performance stays 0
+    // while the achievable performance stays empty
     Imposta({{"EPI", 77.0}, {"COMBUSTIBILE", QStringLiteral("Gas")}, {"PROPRIETA", QStringLiteral("Rossi Mario")},
              {"EMCO2", 1.5}, {"INTERVENTI1", QStringLiteral("scritto a mano")}, {"VALIDITA", QStringLiteral("5 anni")}});
     Raccogli();
@@ -359,6 +359,26 @@ TEST_F(RaccoltaDati2009Test, HotWaterMadeInEachZoneAndTheCertifierOfTheFirm)
     RaccogliDatiAttestato2009(*contesto, o);
     EXPECT_EQ(mostrato, 1);
     EXPECT_TRUE(Testo("TECNICODENOMINAZIONE").isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// What all the measures reach comes from their calculation: without a result (never run, or
+// none reached) the record's achievable performance and its payback stay empty, so that no file
+// reads a 0.00 for them (the Abruzzo line wrote "0.00" in fields 28 and 54).
+TEST_F(RaccoltaDati2009Test, AchievablePerformanceOnlyFromTheMeasuresResult)
+{
+    Casa();
+    ImpostaDati({{"TEMPORITORNORAGG", QVariant()}});
+    Raccogli();
+    EXPECT_TRUE(Campo("PRESTENERGRAGG").isNull()) << Numero("PRESTENERGRAGG");
+    EXPECT_TRUE(Campo("PRESTENERGRAGGTEMPORITORNO").isNull());
+    ImpostaDati({{"EPGLRAGG", 55.5}, {"TEMPORITORNORAGG", 8.0}});
+    Raccogli(true);
+    EXPECT_DOUBLE_EQ(Numero("PRESTENERGRAGG"), 55.5);
+    EXPECT_EQ(Campo("PRESTENERGRAGGTEMPORITORNO").asInteger(), 8);
 }
 
 } // namespace

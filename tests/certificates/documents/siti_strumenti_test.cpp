@@ -132,7 +132,7 @@ QHash<QString, QString> RigheCalcolo(const QString &uscita)
     return righe;
 }
 
-// The number at the start of a value ("103.47 kWh/m²").
+// The number at the start of a value ("103.62 kWh/m²").
 double Numero(const QString &valore) { return valore.section(u' ', 0, 0).toDouble(); }
 
 // The first number with a decimal comma after `etichetta` in the APE's text, "." for the comma.

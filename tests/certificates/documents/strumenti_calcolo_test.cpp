@@ -92,11 +92,11 @@ TEST_F(StrumentiCalcolo, TheCalculationToolRefusesWhatTheWindowRefuses)
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("Classe energetica                                       D")))
         << e.uscita.toStdString();
     // each efficiency under its own name: the decree's ηH is QH,nd over the heating's primary
-    // energy (5033.94 / (7906.95 + 74.89) kWh, the 0.63 of the certificate); the need over the
+    // energy (5044.32 / (7920.68 + 74.89) kWh, the 0.63 of the certificate); the need over the
     // energy into the generators is a ratio of its own, no "global" efficiency
-    EXPECT_TRUE(e.uscita.contains(QStringLiteral("EtaH efficienza media stagionale (risc.)            63.07 %")))
+    EXPECT_TRUE(e.uscita.contains(QStringLiteral("EtaH efficienza media stagionale (risc.)            63.09 %")))
         << e.uscita.toStdString();
-    EXPECT_TRUE(e.uscita.contains(QStringLiteral("Rapporto QH,nd / QH,gn,in (riscaldamento)           69.58 %")))
+    EXPECT_TRUE(e.uscita.contains(QStringLiteral("Rapporto QH,nd / QH,gn,in (riscaldamento)           69.60 %")))
         << e.uscita.toStdString();
     EXPECT_FALSE(e.uscita.contains(QStringLiteral("globale"), Qt::CaseInsensitive)) << e.uscita.toStdString();
 
@@ -148,7 +148,7 @@ TEST_F(StrumentiCalcolo, TheCertificateToolPrintsNothingWhereTheWindowPrintsNoth
     ASSERT_EQ(e.codice, kUscitaEseguito) << e.errori.toStdString();
     EXPECT_TRUE(QFileInfo::exists(pdf));
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("Classe energetica                            D"))) << e.uscita.toStdString();
-    EXPECT_TRUE(e.uscita.contains(QStringLiteral("63.85 kWh/m²"))) << e.uscita.toStdString();
+    EXPECT_TRUE(e.uscita.contains(QStringLiteral("64.04 kWh/m²"))) << e.uscita.toStdString();
     EXPECT_EQ(Esegui(qEnvironmentVariable("QV_STRUMENTO_APE"), {esempio()}).codice, kUscitaUso);
 }
 

@@ -49,7 +49,8 @@ protected:
         }
         sace = std::make_unique<ContestoSACE>(*pratica);
         sace->ApriRecord();
-        ImpostaSACE({{"COMUNE", QStringLiteral("BOLOGNA")}, {"PROVINCIA", QStringLiteral("BO")}});
+        // the summer ratio as the fetch takes it from a calculation
+        ImpostaSACE({{"COMUNE", QStringLiteral("BOLOGNA")}, {"PROVINCIA", QStringLiteral("BO")}, {"ASOLASUP", 0.0254}});
     }
     void TearDown() override
     {

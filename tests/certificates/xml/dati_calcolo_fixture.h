@@ -86,6 +86,24 @@ protected:
         RigaMensileProva(contesto->DBISAMTableVERIFICHEMENSILIRFCTEMP, voce, ordine, mesi, totale);
     }
 
+    // The generators' own rows in the plant: the boiler burns 6050 kWh for 5500 of heat and 2320
+    // for 2090 of hot water, the heat pump draws 3650 for its 3320 (input and output, rows 27 and
+    // -1, 28 and -2), the building's 9700 for 8820 and 2320 for 2090.
+    void RigheGeneratori()
+    {
+        using namespace calcolo_certificato_prova;
+        const auto generatore = [&](qint64 id, int ordine, double annuo, const std::array<double, 12> &quote) {
+            RigaMensileProva(contesto->DBISAMTableVERIFICHEMENSILITEMP, -10 * id, ordine, Ripartisci(annuo, quote),
+                             annuo, 9, {{"IDIMPIANTO", progetto.impianto}});
+        };
+        generatore(progetto.caldaia, 27, 6050, kInverno);
+        generatore(progetto.caldaia, -1, 5500, kInverno);
+        generatore(progetto.pompaDiCalore, 27, 3650, kInverno);
+        generatore(progetto.pompaDiCalore, -1, 3320, kInverno);
+        generatore(progetto.caldaia, 28, 2320, kAnno);
+        generatore(progetto.caldaia, -2, 2090, kAnno);
+    }
+
     ProgettoCertificatoProva progetto;
     CalcoloCertificatoProva calcolo;
     std::unique_ptr<db::Table> edificio;  // the writer's own cursor on EDIFICIO

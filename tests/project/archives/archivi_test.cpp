@@ -84,17 +84,49 @@ TEST_F(ArchivioCostruito, MunicipalitiesCarryTheValuesOfTheAct)
     }
 }
 
-TEST_F(ArchivioCostruito, TrentoHasBothLinesOfTheAct)
+// One row per municipality, the one its name finds: Trento's is the act's main line (Annex A of
+// DPR 412/1993: E, 2567 GG at the town hall's 194 m); the line of D.M. 6/10/1997 for the higher
+// part of its territory (F 3001 at 431 m) is in its note, no second TRENTO. The lines the parts of
+// a hyphenated or a homonym's name had brought in belong to other municipalities.
+TEST_F(ArchivioCostruito, OneRowPerMunicipality)
 {
-    comuni.setFilter(QStringLiteral("COMUNE = 'TRENTO'"));
-    comuni.setFiltered(true);
-    ASSERT_EQ(comuni.recordCount(), 2);
-    comuni.first();
-    EXPECT_EQ(comuni.field(QStringLiteral("GRADIGIORNO")).asInteger(), 2567);
-    comuni.next();
-    EXPECT_EQ(comuni.field(QStringLiteral("ZONACLIMA")).asString(), QStringLiteral("F"));
-    EXPECT_EQ(comuni.field(QStringLiteral("GRADIGIORNO")).asInteger(), 3001);
-    EXPECT_EQ(comuni.field(QStringLiteral("ALTITUDINE")).asInteger(), 431);
+    QSet<QString> istat, nomi;
+    for (comuni.first(); !comuni.eof(); comuni.next()) {
+        const QString codice = comuni.field(QStringLiteral("CODICEISTAT")).asString();
+        const QString nome = comuni.field(QStringLiteral("COMUNE")).asString() + u'|'
+                             + comuni.field(QStringLiteral("SIGLA")).asString();
+        EXPECT_FALSE(istat.contains(codice)) << qPrintable(codice);
+        EXPECT_FALSE(nomi.contains(nome)) << qPrintable(nome);
+        istat.insert(codice);
+        nomi.insert(nome);
+    }
+
+    const struct {
+        Comune comune;
+        bool fuso;
+        const char *nota;
+    } casi[] = {
+        {{"TRENTO", "TN", "TRENTINO ALTO ADIGE", "E", 2567, 194}, false, "F 3001 a 431 m (D.M. 6/10/1997"},
+        // Valverde PV (now in Colli Verdi) was the first row of Valverde CT
+        {{"VALVERDE", "CT", "SICILIA", "C", 1150, 305}, false, ""},
+        // the act's "Montacuto" of Avellino, not a second Montacuto AL
+        {{"MONTAGUTO", "AV", "CAMPANIA", "E", 2363, 730}, false, "MONTACUTO"},
+        {{"MONTACUTO", "AL", "PIEMONTE", "E", 2923, 525}, false, ""},
+        {{"BRIONE", "BS", "LOMBARDIA", "F", 3087, 614}, false, ""},
+        // mergers: the values of the first former municipality in the name
+        {{"MONTESCUDO-MONTE COLOMBO", "RN", "EMILIA ROMAGNA", "E", 2651, 386}, true, "MONTESCUDO"},
+        {{"GATTICO-VERUNO", "NO", "PIEMONTE", "E", 2802, 383}, true, "GATTICO"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.comune.nome);
+        ASSERT_TRUE(CercaComune(comuni, QLatin1String(c.comune.nome), QLatin1String(c.comune.sigla)));
+        EXPECT_EQ(comuni.field(QStringLiteral("ZONACLIMA")).asString(), QLatin1String(c.comune.zona));
+        EXPECT_EQ(comuni.field(QStringLiteral("GRADIGIORNO")).asInteger(), c.comune.gradiGiorno);
+        EXPECT_EQ(comuni.field(QStringLiteral("ALTITUDINE")).asInteger(), c.comune.altitudine);
+        EXPECT_EQ(comuni.field(QStringLiteral("FUSO")).asBool(), c.fuso);
+        EXPECT_TRUE(comuni.field(QStringLiteral("NOTE")).asString().contains(QString::fromUtf8(c.nota)))
+            << comuni.field(QStringLiteral("NOTE")).asString().toStdString();
+    }
 }
 
 TEST_F(ArchivioCostruito, EveryMunicipalityHasAZoneAProvinceAndItsCodes)

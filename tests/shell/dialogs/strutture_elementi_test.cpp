@@ -41,6 +41,20 @@ protected:
         ASSERT_TRUE(albero.locate(QStringLiteral("DESCRIZIONEBREVE"), descrizione)) << descrizione.toStdString();
         finestra->cxDBTreeListSTRUCT->focusKey(albero.field(QStringLiteral("IDUNICO")).asInteger());
     }
+    // A window type "INF.090" put into the shared archive, its key.
+    qint64 NuovoInfissoArchivio()
+    {
+        db::Table tipi(db::Database::openFolder(schema::PercorsoArchivi(percorso("archivi"))), QStringLiteral("INFISSI"));
+        tipi.open();
+        tipi.append();
+        tipi.field(QStringLiteral("TIPO")).setInteger(1);
+        tipi.field(QStringLiteral("PADRE")).setInteger(0);
+        tipi.field(QStringLiteral("CODICE")).setString(QStringLiteral("INF.090"));
+        tipi.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Lucernario"));
+        ValoriNuovoInfisso(tipi);
+        tipi.post();
+        return tipi.field(QStringLiteral("IDUNICO")).asInteger();
+    }
     int Elementi(const QString &codice, qint64 vano)
     {
         db::Query q(db::Database::openFolder(finestra->pratica.cArchivioPath),
@@ -143,16 +157,7 @@ TEST_F(StruttureElementiTest, AnElementShowsItsOwnStructureAndItsCondensationChe
 
 TEST_F(StruttureElementiTest, ANewWindowOfTheTreeComesFromTheSharedArchiveIntoTheRoom)
 {
-    db::Table tipi(db::Database::openFolder(schema::PercorsoArchivi(percorso("archivi"))), QStringLiteral("INFISSI"));
-    tipi.open();
-    tipi.append();
-    tipi.field(QStringLiteral("TIPO")).setInteger(1);
-    tipi.field(QStringLiteral("PADRE")).setInteger(0);
-    tipi.field(QStringLiteral("CODICE")).setString(QStringLiteral("INF.090"));
-    tipi.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Lucernario"));
-    ValoriNuovoInfisso(tipi);
-    tipi.post();
-    const qint64 id = tipi.field(QStringLiteral("IDUNICO")).asInteger();
+    const qint64 id = NuovoInfissoArchivio();
     Scegli(QStringLiteral("Soggiorno e cucina"));
     const qint64 vano = finestra->pratica.DBISAMTableEDIFICIO.field(QStringLiteral("IDUNICO")).asInteger();
 
@@ -215,16 +220,7 @@ TEST_F(StruttureElementiTest, AWindowElementShowsItsOwnTypeAndTheReplacementProp
 // "Duplica" of the toolbar duplicates the window, once, and not the room.
 TEST_F(StruttureElementiTest, DuplicateAfterAppendingAWindowActsOnTheGridThatShowsIt)
 {
-    db::Table tipi(db::Database::openFolder(schema::PercorsoArchivi(percorso("archivi"))), QStringLiteral("INFISSI"));
-    tipi.open();
-    tipi.append();
-    tipi.field(QStringLiteral("TIPO")).setInteger(1);
-    tipi.field(QStringLiteral("PADRE")).setInteger(0);
-    tipi.field(QStringLiteral("CODICE")).setString(QStringLiteral("INF.090"));
-    tipi.field(QStringLiteral("DESCRIZIONEBREVE")).setString(QStringLiteral("Lucernario"));
-    ValoriNuovoInfisso(tipi);
-    tipi.post();
-    const qint64 id = tipi.field(QStringLiteral("IDUNICO")).asInteger();
+    const qint64 id = NuovoInfissoArchivio();
     Scegli(QStringLiteral("Soggiorno e cucina"));
     const qint64 vano = finestra->pratica.DBISAMTableEDIFICIO.field(QStringLiteral("IDUNICO")).asInteger();
     const auto vani = [this] {

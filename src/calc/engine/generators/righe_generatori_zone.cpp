@@ -65,7 +65,9 @@ Peso LeggiPeso(StatoCalcolo &s, int ordine, qint64 idEdificio, qint64 impianto)
     return p;
 }
 
-double Quota(double g, double zonaMese, double impiantoMese, double zona, double impianto, bool ripiego)
+} // namespace
+
+double QuotaZonaGeneratore(double g, double zonaMese, double impiantoMese, double zona, double impianto, bool ripiego)
 {
     if (impiantoMese > 0)
         return g * zonaMese / impiantoMese;
@@ -73,8 +75,6 @@ double Quota(double g, double zonaMese, double impiantoMese, double zona, double
         return g * zona / impianto;
     return 0;
 }
-
-} // namespace
 
 void SommaRigheGeneratoriImpianto(StatoCalcolo &s)
 {
@@ -140,9 +140,11 @@ void SommaRigheGeneratoriImpianto(StatoCalcolo &s)
                 switch (q.servizio) {
                 case H:
                     if (m < s.NumMesiH)
-                        quota[m] = Quota(gm, ZH.mesi[m], PH.mesi[m], ZH.totale, PH.totale, q.ripiego);
+                        quota[m] = QuotaZonaGeneratore(gm, ZH.mesi[m], PH.mesi[m], ZH.totale, PH.totale, q.ripiego);
                     break;
-                case W: quota[m] = Quota(gm, ZW.mesi[m], PW.mesi[m], ZW.totale, PW.totale, q.ripiego); break;
+                case W:
+                    quota[m] = QuotaZonaGeneratore(gm, ZW.mesi[m], PW.mesi[m], ZW.totale, PW.totale, q.ripiego);
+                    break;
                 case CG: {
                     const double piano = PH.mesi[m] + PW.mesi[m];
                     quota[m] = piano > 0 ? gm * (ZH.mesi[m] + ZW.mesi[m]) / piano : 0;

@@ -9,3 +9,8 @@ struct StatoCalcolo;
 // For the generator on `s.TabGeneratori` of the plant on `s.TabImpianti`, over the zone links
 // of `s.TabImpiantiPerZona` (filtered on the plant).
 void SommaRigheGeneratoriImpianto(StatoCalcolo &s);
+
+// The zone's part of a generator's quantity `g` of one month: by the zone's heat at the
+// generation output over the plant's in that month (`zonaMese`, `impiantoMese`); a month
+// without plant heat shares by the yearly totals (`zona`, `impianto`) when `ripiego` and g > 0.
+double QuotaZonaGeneratore(double g, double zonaMese, double impiantoMese, double zona, double impianto, bool ripiego);

@@ -6,6 +6,7 @@
 #include "calc/engine/plants/copertura_elettrica.h"
 #include "calc/engine/plants/distribuzione_impianto.h"
 #include "calc/engine/plants/emissione_regolazione.h"
+#include "calc/engine/results/totali_rendimenti.h"
 #include "calc/engine/results/energia_primaria_totale.h"
 #include "calc/engine/zones/fabbisogni_zona.h"
 #include "calc/engine/pass/filtro_temporaneo.h"
@@ -663,6 +664,10 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
     ChiudiProgressoPassaggio(pratica);
     AzzeraAccumulatoriZona(s);
     CalcolaEnergiaPrimariaTotale(s);
+
+    // The season's total of every efficiency row: the ratio of the totals of the energies it divides.
+    ScriviTotaliRendimenti(RisultatiH, false, SuffissoCampi);
+    ScriviTotaliRendimenti(RisultatiC, true, SuffissoCampi);
 
     // 17 to 19. Units, backup rows, empty rows.
     ConvertiUnitaRisultati(RisultatiH, RisultatiC, SuffissoCampi);

@@ -18,7 +18,8 @@ double Percento(double numeratore, double denominatore)
     return denominatore > 0 ? numeratore / denominatore * 100 : 0;
 }
 
-// A per-cent row: months of the season, TOTALE 0.
+// A per-cent row: months of the season; its TOTALE, the season's ratio, is written once the
+// pass has every energy (totali_rendimenti.h).
 void RigaPercento(StatoCalcolo &s, db::Table &tabella, qint64 chiave, qint64 impianto, const RigaRiscaldamento &r,
                   const QString &descrizione, const Mensili &valori, int mesi, const NomiMesi &nomi)
 {

@@ -498,10 +498,11 @@ void CalcolaApportiSerraSolare(StatoCalcolo &s)
             return;
         if (!infissi.active() || !infissi.locate(QStringLiteral("CODICE"), Testo(e, "CODICESTRUTTURA")))
             return;
-        const double g = Numero(infissi, "TRASMISSIONESOLARETOTALE"), telaio = Numero(infissi, "FATTORETELAIO");
+        // FATTORETELAIO is the glazed share (1 - FF) of the window's area, as the window calculation writes it
+        const double g = Numero(infissi, "TRASMISSIONESOLARETOTALE"), vetro = Numero(infissi, "FATTORETELAIO");
         const Ombreggiamento ombre = LeggiOmbreggiamento(e);
         for (int i = 0; i < st.numero && i < 12; ++i)
-            tau[i] += g * (1 - telaio) * FattoreOmbre(s, ombre, MeseDellaStagione(i + 1, st.primo));
+            tau[i] += g * vetro * FattoreOmbre(s, ombre, MeseDellaStagione(i + 1, st.primo));
     });
     if (Numero(z, "SUPERFICIEVERSOTERRENO") > 0) {
         const double delta = 20 - Numero(*s.TabDATI, "TEMPERATURA");
@@ -528,9 +529,9 @@ void CalcolaApportiSerraSolare(StatoCalcolo &s)
         } else if (tipo == 5) {
             if (!infissi.active() || !infissi.locate(QStringLiteral("CODICE"), Testo(e, "CODICESTRUTTURA")))
                 return;
-            const double g = Numero(infissi, "TRASMISSIONESOLARETOTALE"), telaio = Numero(infissi, "FATTORETELAIO");
+            const double g = Numero(infissi, "TRASMISSIONESOLARETOTALE"), vetro = Numero(infissi, "FATTORETELAIO");
             for (int i = 0; i < st.numero && i < 12; ++i)
-                diretti[i] += Numero(e, "DIMENSIONE") * (1 - telaio) * g * Numero(e, "ALTEZZA") * tau[i] * irr[i];
+                diretti[i] += Numero(e, "DIMENSIONE") * vetro * g * Numero(e, "ALTEZZA") * tau[i] * irr[i];
         }
     });
     z.edit();

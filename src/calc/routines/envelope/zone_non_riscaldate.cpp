@@ -3,6 +3,7 @@
 #include "calc/routines/base/codici_errore.h"
 #include "calc/routines/envelope/leggi_fattore_btr.h"
 #include "calc/routines/envelope/leggi_parametro_edificio_riferimento.h"
+#include "calc/routines/windows/elemento_infisso.h"
 #include "common/table_routines.h"
 #include "project/document/errori_calcolo.h"
 
@@ -61,9 +62,7 @@ void CalcolaAreaSoleggiataInfissoNonRiscaldato(db::Table &elemento, db::Table &i
     campo("TRASMISSIONESOLARETOTALE")
         .setDouble(riferimento ? LeggiTrasmissioneSolareRiferimento(parametriRiferimento)
                                : campo("TRASMISSIONESOLAREVETRO").asDouble());
-    const double area = campo("INFISSOCALCOLATO").asBool()
-                            ? campo("SUPERFICIEVETRO").asDouble() + campo("SUPERFICIETELAIO").asDouble()
-                            : campo("SUPERFICIEINFISSO").asDouble();
+    const double area = AreaComponenteFinestrato(infisso);
     if (area <= 0)
         campo("FATTORETELAIO").setDouble(0.0);
     else if (campo("FATTORETELAIO").asDouble() == 0)

@@ -227,9 +227,7 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
                               int(elemento ? elemento->field(QStringLiteral("IDVANO")).asInteger() : 0),
                               QLatin1String(kCodiceErroreElemento));
 
-    const double aw = campo("INFISSOCALCOLATO").asBool()
-                          ? campo("SUPERFICIEVETRO").asDouble() + campo("SUPERFICIETELAIO").asDouble()
-                          : campo("SUPERFICIEINFISSO").asDouble();
+    const double aw = AreaComponenteFinestrato(infisso);
     campo("FATTORETELAIO").setDouble(aw > 0 ? campo("SUPERFICIEVETRO").asDouble() / aw : 0.0);
     const db::Field soleggiata = campo("AREAEFFETTIVASOLEGGIATA");
     soleggiata.setDouble(campo("FATTORETELAIO").asDouble() * aw);
@@ -297,6 +295,14 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
     AggiornaCampo(e("DISPERSIONE_PER_K"), h);
     if (senzaTende)
         AggiornaCampo(e("AREAEFFETTIVASOLEGGIATA"), campo("AREAEFFETTIVASOLEGGIATA").asDouble() / tende);
+}
+
+double AreaComponenteFinestrato(db::Table &infisso)
+{
+    const auto area = [&](const char *campo) { return infisso.field(QLatin1String(campo)).asDouble(); };
+    if (!infisso.field(QStringLiteral("INFISSOCALCOLATO")).asBool())
+        return area("SUPERFICIEINFISSO");
+    return area("SUPERFICIEVETRO") + area("SUPERFICIETELAIO") + area("SUPERFICIEOPACO");
 }
 
 bool InfissoSenzaVetro(db::Table &infisso)

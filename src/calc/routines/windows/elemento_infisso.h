@@ -29,6 +29,12 @@ void CalcolaElementoInfisso(db::Table &infisso, db::Table *elemento, db::Table &
                             double temperaturaEsterna, int latitudineGradi, int latitudinePrimi, db::Table *dati,
                             const ContestoElementi &contesto, const QString &suffisso, double b);
 
+// The projected area Aw of the whole window or door (EN ISO 10077-1: glass, frame and opaque
+// panel; the declared overall area of a type not computed from its dimensions). Transmission,
+// the extra flow towards the sky and U·A take it whole; the sun enters through the glass alone,
+// the glazed fraction `FATTORETELAIO` being the glass's share of it.
+double AreaComponenteFinestrato(db::Table &infisso);
+
 // A door: a window type made of an opaque panel and its frame, without glazed area. The
 // calculation lets no sun through it (the sunlit area is the glass's), and the registry files
 // list it with the opaque components, never as a glazing with an empty glass. A double window

@@ -142,7 +142,8 @@ RigaCSVAbruzzo ComponiRigaCSVAbruzzo(Pratica &pratica)
     for (const char *nome : {"PROPRIETA_COMUNE", "PROPRIETANUMTELEMAIL", "PROPRIETANUMTELEMAIL2", "CLASSEENERGETICA"})
         r.testo(s(nome));
     r.numero(s("EMCO2"), QStringLiteral("Emissioni di CO2"));
-    r.numero(s("PRESTENERGRAGG"), QStringLiteral("Prestazione energetica raggiungibile"));
+    // what all the measures reach: empty without their result, as an empty measure slot
+    r.numero(s("PRESTENERGRAGG"), QStringLiteral("Prestazione energetica raggiungibile"), true);
     {
         const db::Field epi = r.campo(s("EPI"));
         r.costante(FormattaNumeroCSV(epi.size(), epi.asDouble() + r.campo(s("EPACS")).asDouble()));
@@ -165,8 +166,11 @@ RigaCSVAbruzzo ComponiRigaCSVAbruzzo(Pratica &pratica)
         r.testo(QStringLiteral("CLASSE") + i);
         r.intero(QStringLiteral("TEMPORITORNO") + i);
     }
-    r.numero(s("PRESTENERGRAGG"), QStringLiteral("Prestazione energetica raggiungibile"));
-    r.intero(s("PRESTENERGRAGGTEMPORITORNO"));
+    r.numero(s("PRESTENERGRAGG"), QStringLiteral("Prestazione energetica raggiungibile"), true);
+    if (r.campo(s("PRESTENERGRAGGTEMPORITORNO")).isNull())
+        r.costante(QString());
+    else
+        r.intero(s("PRESTENERGRAGGTEMPORITORNO"));
     r.costante(QStringLiteral("TRUE"));
     r.booleano(s("ACSINCLUSO"));
     r.numero(s("EPEINV"), QStringLiteral("Indice di prestazione termica estiva dell'involucro (EPe,invol)"));

@@ -271,11 +271,14 @@ void PrelievoSACE::Fabbricato()
     }
     if (const auto v = Verifica("EpH,nd"))
         R("EPI", *v);
-    // the calculation's own ratio, to the 4 decimals the file carries; the legal check's row
-    // keeps 2 only
-    const double asol = AreaSolareEstivaDelCalcolo(c_.DBISAMTableVERIFICHEMENSILIRFCTEMP, c_.nIDUnicoZona, superficie_)
-                            .value_or(Verifica("Asol,est").value_or(0));
-    R("ASOLASUP", asol == 0 ? 0.01 : asol);
+    // the calculation's own ratio, to the 4 decimals the file carries (0 when the building lets
+    // no summer sun in); the legal check's row keeps 2 only; without either the field is left
+    // empty and the file names it
+    std::optional<double> asol =
+        AreaSolareEstivaDelCalcolo(c_.DBISAMTableVERIFICHEMENSILIRFCTEMP, c_.nIDUnicoZona, superficie_);
+    if (!asol)
+        asol = Verifica("Asol,est");
+    R("ASOLASUP", asol ? QVariant(*asol) : QVariant());
     R("YIE", CalcolaTrasmittanzaPeriodicaMediaZona(cartella_, -1));
     R("EPHNDLIM", TotaleVerificaPerSuperficieSACE(c_, QStringLiteral("_2021"), Valore("SUPERFICIEUTILE")));
 

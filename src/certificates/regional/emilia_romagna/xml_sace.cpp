@@ -260,8 +260,15 @@ void ScriviDatiCertificatoSACE(ScritturaSACE &s, xml::Element c)
     ScritturaSACE::aggiungi(c, QStringLiteral("IDSoftwareDiCalcolo"), software);
     ScritturaSACE::aggiungi(c, QStringLiteral("IDClassePrestazionaleInvernale"),
                             ClassePrestazionaleSACE(s, QualitaInvernaleSACE(s.numero("EPI"), RiferimentoInvernaleSACE(s))));
-    ScritturaSACE::aggiungi(c, QStringLiteral("IDClassePrestazionaleEstiva"),
-                            ClassePrestazionaleSACE(s, QualitaEstivaSACE(s.numero("ASOLASUP"), s.numero("YIE"))));
+    // Asol,est/Asup,utile as the calculation gives it, 0 included; a record without it (no
+    // calculation's July row, no legal check) is named, never written as a figure of its own
+    const bool asol = s.pieno("ASOLASUP");
+    if (!asol)
+        s.manca(QStringLiteral("- il rapporto Asol,est/Asup,utile (\"Asol,est/Asup,utile\" nella pagina \"Fabbricato\" "
+                               "della finestra SACE): il calcolo non lo ha dato; ricalcolare il progetto e riprendere i dati"));
+    else
+        ScritturaSACE::aggiungi(c, QStringLiteral("IDClassePrestazionaleEstiva"),
+                                ClassePrestazionaleSACE(s, QualitaEstivaSACE(s.numero("ASOLASUP"), s.numero("YIE"))));
     ScriviChiusureSACE(s, c);
     const QString destinazione = s.testo("DESTINAZIONEUSO");
     ScritturaSACE::aggiungi(c, QStringLiteral("IDDestinazioneUso"),
@@ -282,7 +289,7 @@ void ScriviDatiCertificatoSACE(ScritturaSACE &s, xml::Element c)
         s.campoNumero(c, QStringLiteral("EPHndlimite"), "EPHNDLIM");
     if (s.numero("YIE") > 0)
         s.campoNumero(c, QStringLiteral("YIE"), "YIE");
-    if (s.numero("ASOLASUP") > 0)
+    if (asol)
         ScritturaSACE::aggiungiNumero(c, QStringLiteral("ASolest"), s.numero("ASOLASUP") * s.numero("SUPERFICIEUTILE"));
     s.campoFlag(c, QStringLiteral("fEnergiaEdificioZero"), "ENERGIAQUASIZERO");
     ScritturaSACE::aggiungiNumero(c, QStringLiteral("EnergiaEsportata"), std::max(0.0, s.numero("ENERGIAESPORTATA")));
@@ -300,7 +307,9 @@ void ScriviDatiCertificatoSACE(ScritturaSACE &s, xml::Element c)
     s.campoFlag(c, QStringLiteral("fEdificioPrivoImpiantoAcs"), "ACSASSENTE");
     if (s.numero("SUPERFICIEUTILE") > 0)
         s.campoNumero(c, QStringLiteral("SuperficieUtileCalpestabile"), "SUPERFICIEUTILE");
-    ScritturaSACE::aggiungiNumero(c, QStringLiteral("RapportoAS"), s.numero("SUPERFICIEUTILE") > 0 ? s.numero("ASOLASUP") : 0.0);
+    if (asol)
+        ScritturaSACE::aggiungiNumero(c, QStringLiteral("RapportoAS"),
+                                      s.numero("SUPERFICIEUTILE") > 0 ? s.numero("ASOLASUP") : 0.0);
     if (s.numero("EPGLREN") > 0)
         s.campoNumero(c, QStringLiteral("Eptotrinn"), "EPGLREN");
     if (s.numero("RIFERIMENTINEWEPGLNREN") > 0)

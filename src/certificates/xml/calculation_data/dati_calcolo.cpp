@@ -156,7 +156,7 @@ private:
             ScriviSolareTermico(s_, c_, p_, impianto, sv);
         if (senzaImpianto)
             return;
-        ScriviDistribuzione(s_, c_, p_, impianto.appendChild(QStringLiteral("distribuzione")), sv);
+        ScriviDistribuzione(s_, c_, p_, impianto, sv);
         ScriviAusiliariElettrici(s_, c_, p_, impianto.appendChild(QStringLiteral("ausiliariElettrici")), sv);
     }
 

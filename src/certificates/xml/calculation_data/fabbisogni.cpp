@@ -1,5 +1,6 @@
 #include "certificates/xml/calculation_data/fabbisogni.h"
 
+#include "calc/engine/generators/righe_generatori_zone.h"
 #include "calc/routines/results/risultati_mensili.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/xml/calculation_data/risultati_sottosistema.h"
@@ -35,6 +36,46 @@ SerieBilancio LeggiSerieBilancio(db::Table &risultati, int codice, qint64 chiave
     SerieBilancio s;
     s.anno = LeggiRigaRisultatiMensili(risultati, QString(), codice, s.mesi, chiave, inKWh, true, kImpiantoNessuno);
     return s;
+}
+
+// The generation losses of heating (or of hot water, `acs`) of the item, kWh by calendar month:
+// what each generator takes in beyond the heat it gives out (rows 27 and -1, for hot water 28
+// and -2, of the generator), the zone's part of it as the calculation shares the generator's
+// input, by the zone's heat at the generation output (row 18, for hot water 22). A heat pump
+// and a solar collector have no loss of generation of their own (UNI/TS 11300-4: the heat pump's
+// COP and the collector's efficiency already hold them, and the heat they draw from the source
+// or the sun is no input of the row): their output above their input is not a negative loss.
+SerieBilancio PerditeGenerazione(Pratica &pratica, db::Table &risultati, qint64 zona, bool acs)
+{
+    const int ingresso = acs ? 28 : 27, uscita = acs ? -2 : -1, peso = acs ? 22 : 18;
+    const bool edificio = zona == kRisultatoProgetto;
+    db::Table generatori(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("GENERATORE"));
+    generatori.open();
+    SerieBilancio perdite;
+    for (generatori.first(); !generatori.eof(); generatori.next()) {
+        const QString tipo = generatori.field(QStringLiteral("TIPOGENERATORE")).asString().toUpper();
+        if (!generatori.field(acs ? QStringLiteral("SERVIZIO_ACS") : QStringLiteral("SERVIZIO_RSC")).asBool()
+            || tipo == QLatin1String("POMPA DI CALORE") || tipo == QLatin1String("SOLARE TERMICO"))
+            continue;
+        const qint64 impianto = generatori.field(QStringLiteral("IDIMPIANTO")).asInteger();
+        const qint64 chiave = -10 * generatori.field(QStringLiteral("IDUNICO")).asInteger();
+        Mensili in{}, out{}, zonaMesi{}, impiantoMesi{};
+        LeggiRigaRisultatiMensili(risultati, QString(), ingresso, in, chiave, true, true, impianto);
+        LeggiRigaRisultatiMensili(risultati, QString(), uscita, out, chiave, true, true, impianto);
+        double zonaAnno = 0, impiantoAnno = 0;
+        if (!edificio) {
+            zonaAnno = LeggiRigaRisultatiMensili(risultati, QString(), peso, zonaMesi, zona, true, true, impianto);
+            impiantoAnno = LeggiRigaRisultatiMensili(risultati, QString(), peso, impiantoMesi, -2, true, true, impianto);
+        }
+        for (size_t m = 0; m < 12; ++m) {
+            const double g = in[m] - out[m];
+            const double quota =
+                edificio ? g : QuotaZonaGeneratore(g, zonaMesi[m], impiantoMesi[m], zonaAnno, impiantoAnno, true);
+            perdite.mesi[m] += quota;
+            perdite.anno += quota;
+        }
+    }
+    return perdite;
 }
 
 double QuozienteBilancio(double numeratore, double denominatore)
@@ -140,13 +181,13 @@ private:
     // heating
     InvolucroBilancio invH_;
     SerieBilancio hNd_, hQlr_, hImp_, hQeOut_, hQle_, hEtaR_, hQdOut_, hQld_, hQla_, hQgOut_, hQgIn_,
-        hInt_, hAuxEm_, hAux_, hAuxGen_, hQPnr_, hQPr_, hQP_;
+        hInt_, hAuxEm_, hAux_, hAuxGen_, hQPnr_, hQPr_, hQP_, hQlg_;
     // cooling
     InvolucroBilancio invC_;
     SerieBilancio cNd_, cQeOut_, cQle_, cQlr_, c15_, c16_, cQla_, cQgOut_, cQgIn_, cInt_, cAuxEm_, cAux_, cAuxGen_,
         cQPnr_, cQPr_, cQP_;
     // hot water
-    SerieBilancio wVol_, wIn_, wErOut_, wLer_, wQla_, wOut_, wInt_, wAux_, wAuxGen_, wQPnr_, wQPr_, wQP_;
+    SerieBilancio wVol_, wIn_, wErOut_, wLer_, wQla_, wOut_, wInt_, wAux_, wAuxGen_, wQPnr_, wQPr_, wQP_, wQlg_;
     // ventilation, lighting, transport
     SerieBilancio vAux_, vQPnr_, vQPr_, vQP_, lQel_, lQPnr_, lQPr_, lQP_, tQel_, tQPnr_, tQPr_, tQP_;
 
@@ -218,6 +259,8 @@ BilancioFabbisogni::BilancioFabbisogni(ScritturaXML &scrittura, ContestoCertific
         wInt_ = edificioIntero ? LeggiSerieBilancio(h, 24, kChiaveIntegrazione)
                                : LeggiSerieBilancio(h, kIntegrazioneZonaACS, zona);
     wLer_.anno = CalcolaPerditeErogazioneACS(h, edificio, true, true, zona, wLer_.mesi);
+    hQlg_ = PerditeGenerazione(pratica, h, zona, false);
+    wQlg_ = PerditeGenerazione(pratica, h, zona, true);
 
     const QString riepilogo = pratica.DBISAMTableRIEPILOGOCOMBUSTIBILI.tableName();
     combustibiliRsc_ = LeggiCombustibiliBilancio(riepilogo, QStringLiteral("RSCCONSUMO"));
@@ -284,7 +327,7 @@ void BilancioFabbisogni::ScriviRiscaldamento(xml::Element servizio, int p) const
     Gruppo(impianto, "distribuzione",
            {{"QdOut", hQdOut_[p]}, {"Qld", hQld_[p]}, {"ETAd", QuozienteBilancio(hQdOut_[p], hQdOut_[p] + hQld_[p]), d}});
     Gruppo(impianto, "accumulo", {{"Qla", hQla_[p]}});
-    Gruppo(impianto, "generazione", {{"QgOut", hQgOut_[p]}, {"Qlg", hQgIn_[p] - hQgOut_[p]}, {"ETAg", etaG, d},
+    Gruppo(impianto, "generazione", {{"QgOut", hQgOut_[p]}, {"Qlg", hQlg_[p]}, {"ETAg", etaG, d},
                                      {"Qintegrazione", hInt_[p]}});
     ScriviAusiliari(impianto, hAuxEm_[p], hAux_[p], hAuxGen_[p]);
     ScriviEnergiaPrimaria(impianto, hQPnr_[p], hQPr_[p], hQP_[p]);
@@ -306,7 +349,9 @@ void BilancioFabbisogni::ScriviRaffrescamento(xml::Element servizio, int p) cons
            {{"QdOut", uscitaDistribuzione}, {"Qld", perditeDistribuzione},
             {"ETAd", QuozienteBilancio(uscitaDistribuzione, uscitaDistribuzione + perditeDistribuzione)}});
     Gruppo(impianto, "accumulo", {{"Qla", cQla_[p]}});
-    Gruppo(impianto, "generazione", {{"QgOut", cQgOut_[p]}, {"Qlg", cQgIn_[p] - cQgOut_[p]},
+    // a chiller's energy in is what its EER (ηmm) asks for the cold it gives out: UNI/TS 11300-3
+    // has no loss of generation, and input minus output is none
+    Gruppo(impianto, "generazione", {{"QgOut", cQgOut_[p]}, {"Qlg", 0.0},
                                      {"ETAg", QuozienteBilancio(cQgOut_[p], cQgIn_[p])},
                                      {"Qintegrazione", cInt_[p]}});
     ScriviAusiliari(impianto, cAuxEm_[p], cAux_[p], cAuxGen_[p]);
@@ -331,7 +376,7 @@ void BilancioFabbisogni::ScriviACS(xml::Element servizio, int p) const
            {{"QdOut", uscitaDistribuzione}, {"Qld", perditeDistribuzione},
             {"ETAd", QuozienteBilancio(uscitaDistribuzione, uscitaDistribuzione + perditeDistribuzione)}});
     Gruppo(impianto, "accumulo", {{"Qla", accumulo}});
-    Gruppo(impianto, "generazione", {{"QgOut", generata}, {"Qlg", wIn_[p] - generata},
+    Gruppo(impianto, "generazione", {{"QgOut", generata}, {"Qlg", wQlg_[p]},
                                      {"ETAg", QuozienteBilancio(generata, wIn_[p])}, {"Qintegrazione", wInt_[p]}});
     Gruppo(impianto, "ausiliariElettrici", {{"ausiliariDistribuzione", std::max(0.0, wAux_[p] - wAuxGen_[p])},
                                             {"ausiliariGenerazione", wAuxGen_[p]}});

@@ -1,6 +1,7 @@
 #include "certificates/xml/envelope/superfici_locale.h"
 
 #include "calc/routines/envelope/calcola_extraflusso_elemento.h"
+#include "calc/routines/windows/elemento_infisso.h"
 #include "calc/routines/windows/leggi_valore_mensile_orientamento.h"
 #include "calc/routines/windows/tapparelle.h"
 #include "certificates/xml/codes/codici_archivi.h"
@@ -151,15 +152,6 @@ QString IdComponenteVetrata(db::Table &infisso)
     return QStringLiteral("INFISSI.") + QString::number(CampoSuperficie(infisso, "IDUNICO").asInteger());
 }
 
-// The window's area as the calculation takes it for the extra flow: glass and frame of a
-// calculated window, the declared area of another.
-double AreaInfisso(db::Table &infisso)
-{
-    const auto voce = [&](const char *nome) { return CampoSuperficie(infisso, nome).asDouble(); };
-    return CampoSuperficie(infisso, "INFISSOCALCOLATO").asBool() ? voce("SUPERFICIEVETRO") + voce("SUPERFICIETELAIO")
-                                                                 : voce("SUPERFICIEINFISSO");
-}
-
 void ScriviSecondoInfisso(ScritturaXML &scrittura, FigliXML &superficie, db::Table &elemento, db::Table &infisso,
                           double area, int decimaliArea)
 {
@@ -288,7 +280,8 @@ void ScriviPorta(ScritturaXML &scrittura, InvolucroXML &involucro, xml::Element 
     if (!opzioni.flusso)
         return;
     SerieSuperficie(scrittura, f, "extraFlusso",
-                    ExtraFlussoSuperficie(scrittura, involucro, voce("EMISSIVITARADIAZIONIVETRI").asDouble(), AreaInfisso(infisso),
+                    ExtraFlussoSuperficie(scrittura, involucro, voce("EMISSIVITARADIAZIONIVETRI").asDouble(),
+                                          AreaComponenteFinestrato(infisso),
                                           u, 90.0, voce("FOMBREGGIATURA_VCELESTE").asDouble()));
     // the sun through its sunlit area: none through a door, as in the calculation
     SerieSuperficie(scrittura, f, "apportiSolari",
@@ -370,7 +363,7 @@ void ScriviSuperficieVetrata(ScritturaXML &scrittura, InvolucroXML &involucro, x
     }
     SerieSuperficie(scrittura, f, "extraFlusso",
                     ExtraFlussoSuperficie(scrittura, involucro, voce("EMISSIVITARADIAZIONIVETRI").asDouble(),
-                                          AreaInfisso(*infisso), voce("CONDUTTIVITATERMICA").asDouble(), 90.0,
+                                          AreaComponenteFinestrato(*infisso), voce("CONDUTTIVITATERMICA").asDouble(), 90.0,
                                           voce("FOMBREGGIATURA_VCELESTE").asDouble()));
     const QString orientamento = campo("ORIENTAMENTO").asString();
     const QString vetro = involucro.tipoVetroEsposizione(*infisso);

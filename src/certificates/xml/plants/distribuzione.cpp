@@ -25,6 +25,19 @@ constexpr int kGiorniStagione = -101;
 // TIPOQLDWRFC of a cooling plant without a network of chilled water.
 constexpr qint64 kSenzaReteAcquaRaffrescamento = 1;
 
+// The distribution of the service is calculated from its pipes (`fonteRendimento` "0").
+bool DistribuzioneCalcolata(const ServizioImpiantoXML &sv)
+{
+    return sv.intero("METODO_ETAD") == 1 && (sv.servizio != 'C' || sv.vero("RFC_QLD_APPENDICEA"));
+}
+
+// A cooling service of direct expansion: no network of chilled water (the tables' first kind),
+// its distribution not calculated from pipes.
+bool EspansioneDiretta(const ServizioImpiantoXML &sv)
+{
+    return sv.servizio == 'C' && !DistribuzioneCalcolata(sv) && sv.intero("TIPOQLDWRFC") <= kSenzaReteAcquaRaffrescamento;
+}
+
 // The balance of one circuit: need, input, losses and electricity, with the circuit's efficiency.
 // The input is the heat the generation gives the circuit; the pumps' heat that the water takes
 // back comes with the electricity, so the input may be less than need plus losses.
@@ -154,7 +167,7 @@ void ScriviCircuitoIdraulico(ScritturaXML &s, ContestoCertificato &c, Pratica &p
     f.testo("descrizione", raffrescamento ? QStringLiteral("Distribuzione ad acqua per raffrescamento")
                                           : QStringLiteral("Distribuzione ad acqua per riscaldamento"));
     f.numero("rendimento", b.rendimento(), 2);
-    const bool calcolato = sv.intero("METODO_ETAD") == 1 && (!raffrescamento || sv.vero("RFC_QLD_APPENDICEA"));
+    const bool calcolato = DistribuzioneCalcolata(sv);
     f.testo("fonteRendimento", calcolato ? QStringLiteral("0") : QStringLiteral("1"));
 
     // the part load of a month is its heat over the design power for the hours of the season in it
@@ -202,9 +215,9 @@ void ScriviCircuitoIdraulico(ScritturaXML &s, ContestoCertificato &c, Pratica &p
                             impianto, raffrescamento ? QStringLiteral(" secondo l'appendice A") : QString());
     } else if (!calcolato && raffrescamento) {
         // a chilled-water network of the tables gives no temperatures of its water; without a
-        // network of water (the tables' first kind) there is no water to give one of, and the
-        // twelve values stay 0 (FORMATI.md)
-        if (sv.intero("TIPOQLDWRFC") > kSenzaReteAcquaRaffrescamento)
+        // network of water there is no water to give one of: the circuit is written only where
+        // the format wants a circuit in every distribution, with twelve 0 (FORMATI.md)
+        if (!EspansioneDiretta(sv))
             mancante = QStringLiteral("la temperatura media dell'acqua del circuito di raffrescamento dell'impianto "
                                       "\"%1\": si calcola dalle temperature di progetto estive di mandata e di "
                                       "ritorno delle tubazioni del circuito (Impianti | Distribuzione, perdite di "
@@ -393,18 +406,29 @@ void ScriviCircuitoACS(ScritturaXML &s, ContestoCertificato &c, Pratica &pratica
 } // namespace
 
 void ScriviDistribuzione(ScritturaXML &scrittura, ContestoCertificato &certificato, Pratica &pratica,
-                         xml::Element distribuzione, const ServizioImpiantoXML &servizio)
+                         xml::Element impianto, const ServizioImpiantoXML &servizio)
 {
+    const auto distribuzione = [&] { return impianto.appendChild(QStringLiteral("distribuzione")); };
     switch (servizio.servizio) {
     case 'W':
-        ScriviCircuitoACS(scrittura, certificato, pratica, distribuzione, servizio);
+        ScriviCircuitoACS(scrittura, certificato, pratica, distribuzione(), servizio);
         return;
     case 'H':
-    case 'C':
-        ScriviCircuitoIdraulico(scrittura, certificato, pratica, distribuzione, servizio);
-        if (servizio.vero("DIST_ARIA_PRESENTE") && (servizio.servizio == 'H' || servizio.vero("RFC_UTA")))
-            ScriviCircuitoAeraulico(scrittura, certificato, pratica, distribuzione, servizio);
+    case 'C': {
+        const bool aria =
+            servizio.vero("DIST_ARIA_PRESENTE") && (servizio.servizio == 'H' || servizio.vero("RFC_UTA"));
+        // direct expansion has no water to distribute: the schema's note leaves its distribution out
+        const bool acqua =
+            !EspansioneDiretta(servizio) || (!aria && scrittura.profilo().distribuzioneObbligatoria);
+        if (!acqua && !aria)
+            return;
+        const xml::Element circuiti = distribuzione();
+        if (acqua)
+            ScriviCircuitoIdraulico(scrittura, certificato, pratica, circuiti, servizio);
+        if (aria)
+            ScriviCircuitoAeraulico(scrittura, certificato, pratica, circuiti, servizio);
         return;
+    }
     default:
         return;
     }

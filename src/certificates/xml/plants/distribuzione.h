@@ -11,11 +11,14 @@
 class ContestoCertificato;
 class Pratica;
 
-// Appends one `circuito` (hot water; heating or cooling without air distribution) or two
-// (heating or cooling with air distribution, the water circuit first) to `distribuzione`.
+// Appends `distribuzione` to the plant element `impianto` with one `circuito` (hot water; heating
+// or cooling without air distribution) or two (heating or cooling with air distribution, the
+// water circuit first). A cooling service of direct expansion (no network of chilled water) has
+// no water circuit, and no `distribuzione` without an air circuit, where the format allows it
+// (`distribuzioneObbligatoria`).
 // The pipes and ducts are read through cursors of their own; the air temperatures of the duct
 // network are computed on a copy of the ducts in memory, so that nothing of the project changes.
 // A figure the calculation library cannot compute (a circuit without the emitters' design
 // power, ducts whose diameters give no transmittance) is listed as missing.
 void ScriviDistribuzione(ScritturaXML &scrittura, ContestoCertificato &certificato, Pratica &pratica,
-                         xml::Element distribuzione, const ServizioImpiantoXML &servizio);
+                         xml::Element impianto, const ServizioImpiantoXML &servizio);

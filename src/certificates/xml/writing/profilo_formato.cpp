@@ -49,6 +49,7 @@ FormatProfile Formato3()
     p.temperaturaImmissioneMensile = false;
     p.nomeZoneIlluminazione = QStringLiteral("zoneLithing");
     p.canaliObbligatori = true;
+    p.distribuzioneObbligatoria = true;
     p.fotovoltaicoConTrasporto = false;
     p.recordTrasporto = RecordTrasporto::Nessuno;
     return p;
@@ -83,6 +84,7 @@ FormatProfile Formato4(FormatoXML formato, const QString &nome)
     p.descrittoriZonaSenzaImpiantoAssente = true;
     p.temperaturaImmissioneMensile = true;
     p.canaliObbligatori = false;
+    p.distribuzioneObbligatoria = false;
     p.fotovoltaicoConTrasporto = true;
     p.recordTrasporto = RecordTrasporto::Formato4;
     return p;

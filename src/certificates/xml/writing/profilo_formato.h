@@ -143,6 +143,11 @@ struct FormatProfile {
     // An air circuit must list its ducts (`listaCanali` with one `canale` at least): a plant
     // without supply or return ducts stops the export; without it the list is left out.
     bool canaliObbligatori;
+    // A plant service's `distribuzione` holds one circuit at least: a cooling service without a
+    // network of chilled water keeps its water circuit (twelve 0 water temperatures) when it has
+    // no air circuit; without it such a service leaves its water circuit out, and `distribuzione`
+    // too when no circuit is left ("NON valorizzare se ... espansione diretta").
+    bool distribuzioneObbligatoria;
     // The photovoltaic balance in the order P, H, C, W, V, L with the transport's use T; without
     // it in the order L, W, C, P, H, V and no transport.
     bool fotovoltaicoConTrasporto;

@@ -170,14 +170,14 @@ TEST_F(CalcoloPratica, RisultatiDellaCasaDiEsempio)
     const IndiciCalcolo r = LeggiIndiciCalcolo(p);
     const auto vicino = [](double valore, double atteso) { return std::abs(valore - atteso) <= 0.01 * atteso; };
     EXPECT_TRUE(vicino(r.superficieUtile, 93.27)) << r.superficieUtile;
-    EXPECT_TRUE(vicino(r.QHnd, 5034)) << r.QHnd;
+    EXPECT_TRUE(vicino(r.QHnd, 5044)) << r.QHnd;
     EXPECT_TRUE(vicino(r.QWnd, 1431)) << r.QWnd;
-    EXPECT_TRUE(vicino(r.QHgnIn, 7234)) << r.QHgnIn;
-    EXPECT_TRUE(vicino(r.EpHnren, 7907)) << r.EpHnren;
+    EXPECT_TRUE(vicino(r.QHgnIn, 7248)) << r.QHgnIn;
+    EXPECT_TRUE(vicino(r.EpHnren, 7921)) << r.EpHnren;
     EXPECT_TRUE(vicino(r.EpWnren, 1744)) << r.EpWnren;
-    EXPECT_TRUE(vicino(r.EPHnren, 84.77)) << r.EPHnren;
-    EXPECT_TRUE(vicino(r.EPglNren, 103.5)) << r.EPglNren;
-    EXPECT_TRUE(vicino(r.EPglNrenRiferimento, 63.85)) << r.EPglNrenRiferimento;
+    EXPECT_TRUE(vicino(r.EPHnren, 84.92)) << r.EPHnren;
+    EXPECT_TRUE(vicino(r.EPglNren, 103.6)) << r.EPglNren;
+    EXPECT_TRUE(vicino(r.EPglNrenRiferimento, 64.04)) << r.EPglNrenRiferimento;
     EXPECT_EQ(r.suffissoRiferimento, "_2021");
     EXPECT_FALSE(r.valutazioneStandard);
     EXPECT_TRUE(r.riferimentoNonDeterminabile.isEmpty());
@@ -207,6 +207,18 @@ TEST_F(CalcoloPratica, RisultatiDellaCasaDiEsempio)
     const double ausiliari = LeggiRigaRisultatiMensili(p.DBISAMTableVERIFICHEMENSILI, {}, 20, m, -1, false, false, -1);
     EXPECT_NEAR(r.EpHnren, 1.05 * r.QHgnIn + 1.95 * ausiliari, 0.5);
     EXPECT_NEAR(r.EpHren, 0.47 * ausiliari, 0.05);
+    // The season's efficiency of each subsystem is the ratio of the season's energies (not 0,
+    // not the months' mean): emission, control, distribution and generation of the building.
+    const auto totale = [&](int ordine) {
+        return LeggiRigaRisultatiMensili(p.DBISAMTableVERIFICHEMENSILI, {}, ordine, m, -1, true, false, -1);
+    };
+    const double netto = totale(11), emissione = totale(12), regolazione = totale(32);
+    const double distribuita = totale(15), distribuzione = totale(16);
+    ASSERT_GT(netto, 0);
+    EXPECT_NEAR(totale(13), 100 * netto / (netto + emissione), 0.01);
+    EXPECT_NEAR(totale(14), 100 * (netto + emissione) / (netto + emissione + regolazione), 0.01);
+    EXPECT_NEAR(totale(17), 100 * distribuita / (distribuita + distribuzione), 0.01);
+    EXPECT_NEAR(totale(19), 97.0, 0.01);
 
     // Every missing item once, and nothing else: what the user must fill (the climate stations)
     // and where the irradiation came from; neither blocks anything.
@@ -251,7 +263,7 @@ TEST_F(CalcoloPratica, ValutazioneStandardDellaCasaDiEsempio)
     const IndiciCalcolo r = LeggiIndiciCalcolo(p);
     const double area = 93.27;
     EXPECT_NEAR(r.superficieUtile, area, 0.01);
-    EXPECT_NEAR(r.EPglNren, 103.47, 0.05);  // the real building as in design rating
+    EXPECT_NEAR(r.EPglNren, 103.62, 0.05);  // the real building as in design rating
     ASSERT_EQ(r.suffissoRiferimento, "_2021");
 
     // One reference envelope for both ratings; hot water by UNI/TS 11300-2: Vw = 1.067 A + 36.67
@@ -271,11 +283,11 @@ TEST_F(CalcoloPratica, ValutazioneStandardDellaCasaDiEsempio)
     EXPECT_NEAR(riga(28), uscitaW / 0.85, 0.05);
     EXPECT_NEAR(riga(21), 1.05 * uscitaH / 0.95, 0.05);
     EXPECT_NEAR(riga(24), 1.05 * uscitaW / 0.85, 0.05);
-    EXPECT_NEAR(riga(18), 3103.2, 0.5);
+    EXPECT_NEAR(riga(18), 3119.4, 0.5);
     EXPECT_NEAR(riga(22), 2044.4, 0.5);
 
-    const double riferimento = 1.05 * (3103.2 / 0.95 + 2044.4 / 0.85) / area;
-    EXPECT_NEAR(riferimento, 63.85, 0.005);
+    const double riferimento = 1.05 * (3119.4 / 0.95 + 2044.4 / 0.85) / area;
+    EXPECT_NEAR(riferimento, 64.04, 0.005);
     EXPECT_NEAR(r.EPglNrenRiferimento, riferimento, 0.01);
     EXPECT_TRUE(r.valutazioneStandard);
     EXPECT_NEAR(riferimentoProgetto, r.EPglNrenRiferimento, 0.01);
@@ -475,7 +487,7 @@ TEST(CampoFotovoltaico, OnSiteProductionCoversTheZonesElectricityMonthByMonth)
     };
     ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
     const IndiciCalcolo senza = LeggiIndiciCalcolo(p);
-    ASSERT_NEAR(senza.EPglNren, 103.47, 0.005);
+    ASSERT_NEAR(senza.EPglNren, 103.62, 0.005);
     Mensili circolatore{}, acs{};
     EXPECT_NEAR(riga(20, circolatore), 159.36, 0.01);  // kWh: 40 W over the 166 heating days
     EXPECT_EQ(riga(23, acs), 0);

@@ -129,7 +129,8 @@ TEST_F(ApportiSolari, SerraSolareApportiDirettiEIndiretti)
 {
     const qint64 serra = Aggiungi(stato->TabZone, {{"TIPO", 9}, {"ZONANONRISCALDATA", true}, {"SERRASOLARE", true},
                                                    {"COEFFICIENTEHUI", 30}, {"COEFFICIENTEHUE", 10}});
-    Aggiungi(stato->TabInfissiNonRisc, {{"CODICE", "S1"}, {"TRASMISSIONESOLARETOTALE", 0.6}, {"FATTORETELAIO", 0.2}});
+    // glass 80 % of the window's area (FF 0.2): the share the window calculation writes
+    Aggiungi(stato->TabInfissiNonRisc, {{"CODICE", "S1"}, {"TRASMISSIONESOLARETOTALE", 0.6}, {"FATTORETELAIO", 0.8}});
     db::Table &e = stato->TabElementiNonRisc;
     // The glazed front, 4 × 2.5 m with U 3; a partition wall 3 × 2.5 m with U 1 and α 0.6; a
     // partition window 1 × 2 m with U 2.

@@ -250,3 +250,46 @@ TEST_F(ElementoInfisso, InfissoDoppioCalcolatoDaiComponenti)
     EXPECT_NEAR(v(infissi, "CONDUTTIVITATERMICA"), 1 / (1 / ue - 1 / 7.7 + 0.17 - 1 / kHe + 1 / kUw), 0.001);
     EXPECT_NEAR(v(infissi, "TRASMITTANZATOTALEVETRI"), 1 / (1 / kHe + 0.014 + 0.173 + 0.17 + 1 / 7.7), 0.0005);
 }
+
+// Transmission, U·A and the extra flow towards the sky take the whole element, opaque panel
+// included (EN ISO 10077-1: Aw = Ag + Af + Ap); the sun enters through the glass alone.
+TEST_F(ElementoInfisso, IlPannelloOpacoEParteDellAreaDellInfisso)
+{
+    struct Caso {
+        const char *nome;
+        int larghezza, altezza, telaio, telaioInferiore, altezzaOpaco;
+        bool vetro;             // glass by its components, else a door declared by its Uw
+        double aw, ag;          // m², by hand from the dimensions
+    };
+    const Caso casi[] = {
+        // the entrance door: frame 90 mm at the top and sides, none below, a panel 2110 × 820 mm
+        {"portoncino", 1000, 2200, 90, 0, 2110, false, 2.20, 0.0},
+        // a French window with a panel 600 mm high at its foot: frame 0.5184, panel 0.6240 m²
+        {"porta finestra", 1200, 2200, 80, 80, 600, true, 2.64, 2.64 - 0.5184 - 0.6240},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        imposta(elementi, {{"DIMENSIONE", c.larghezza / 1000.0}, {"ALTEZZA", c.altezza / 1000.0}});
+        imposta(infissi, {{"ALTEZZAOPACO", c.altezzaOpaco}, {"DIMTELAIOSUPERIORE", c.telaio},
+                          {"DIMTELAIOLATERALE", c.telaio}, {"DIMTELAIOINFERIORE", c.telaioInferiore},
+                          {"TIPOCALCOLOVETRO", c.vetro ? 1 : 3}, {"TIPOCALCOLOTELAIO", c.vetro ? 1 : 3}});
+        if (c.vetro)
+            imposta(infissi, {{"CODICEPANNELLOOPACO", "STR.010"}});
+        else
+            imposta(infissi, {{"CONDUTTIVITATERMICA", 1.371}});
+        calcola();
+        EXPECT_TRUE(descrizioniErrori().isEmpty()) << descrizioniErrori().join('\n').toStdString();
+        EXPECT_NEAR(v(infissi, "SUPERFICIEVETRO") + v(infissi, "SUPERFICIETELAIO") + v(infissi, "SUPERFICIEOPACO"),
+                    c.aw, 1e-3);
+        EXPECT_NEAR(v(infissi, "SUPERFICIEVETRO"), c.ag, 1e-3);
+        const double u = v(infissi, "CONDUTTIVITATERMICA");
+        if (!c.vetro)
+            EXPECT_DOUBLE_EQ(u, 1.371);
+        EXPECT_NEAR(v(elementi, "CENED_HT"), u * c.aw, 0.005);
+        EXPECT_NEAR(v(elementi, "DISPERSIONE_PER_K"), u * c.aw, 0.005);  // the same H
+        EXPECT_NEAR(v(elementi, "DISPERSIONETOTINFRAROSSA"), Infrarosso(c.aw, u), 0.005);
+        // the glazed fraction of the whole element, so that the sunlit area is the glass's
+        EXPECT_DOUBLE_EQ(v(infissi, "FATTORETELAIO"), std::round(c.ag / c.aw * 100) / 100);
+        EXPECT_NEAR(v(elementi, "AREAEFFETTIVASOLEGGIATA"), c.ag * 0.67, 0.005 * c.aw * 0.67);
+    }
+}

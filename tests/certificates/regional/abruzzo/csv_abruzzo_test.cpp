@@ -196,6 +196,25 @@ TEST_F(CsvAbruzzoTest, EmptyNumbersAreListedAndTheCertifierDecides)
     EXPECT_TRUE(c[61].isEmpty()) << c[61].toStdString();
 }
 
+// A project whose measures have no result: the achievable performance (fields 28 and 54) and its
+// payback (55) are left empty, as an empty measure slot, never "0.00"; nothing is asked for them.
+TEST_F(CsvAbruzzoTest, NoAchievablePerformanceWithoutTheMeasuresResult)
+{
+    ImpostaRecord({{"PRESTENERGRAGG", QVariant()}, {"PRESTENERGRAGGTEMPORITORNO", QVariant()}});
+    const QStringList c = Campi(Esporta().chopped(2));
+    ASSERT_EQ(c.size(), 133);
+    for (const int n : {28, 54, 55})
+        EXPECT_TRUE(c[n - 1].isEmpty()) << n << " " << c[n - 1].toStdString();
+    ASSERT_EQ(messaggi.texts().size(), 1);
+    EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Esportazione completata"))) << messaggi.texts()[0].toStdString();
+
+    ImpostaRecord({{"PRESTENERGRAGG", 61.5}, {"PRESTENERGRAGGTEMPORITORNO", 9}});
+    const QStringList r = Campi(Esporta().chopped(2));
+    EXPECT_EQ(r[27], QStringLiteral("61.50"));
+    EXPECT_EQ(r[53], QStringLiteral("61.50"));
+    EXPECT_EQ(r[54], QStringLiteral("9"));
+}
+
 TEST_F(CsvAbruzzoTest, TheSameLineUnderAnEnglishLocaleWithAnOwnerHoldingACommaAndAQuote)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -196,7 +196,8 @@ TEST_F(PrelevaSACETest, EnvelopeValuesComeFromTheChecksAndTheMonthlyResults)
     EXPECT_DOUBLE_EQ(CampoSACE("QH").asDouble(), 1000.0);
     EXPECT_DOUBLE_EQ(CampoSACE("EPI").asDouble(), 38.5);
     EXPECT_DOUBLE_EQ(CampoSACE("RSCETAG").asDouble(), 0.91);
-    EXPECT_DOUBLE_EQ(CampoSACE("ASOLASUP").asDouble(), 0.01);  // no check row
+    // no July row nor check row: nothing to write, never a figure of its own (it was 0.01)
+    EXPECT_TRUE(CampoSACE("ASOLASUP").isNull());
     EXPECT_DOUBLE_EQ(CampoSACE("VENETAG").asDouble(), 1.0);
 
     // the hot-water efficiency typed by the certifier stays while the check has no row
@@ -215,6 +216,14 @@ TEST_F(PrelevaSACETest, EnvelopeValuesComeFromTheChecksAndTheMonthlyResults)
     RigaMensileProva(C(), sace->nIDUnicoZona, 7, luglio, luglio[6]);  // the record's zone
     PrelevaDatiSACE(*sace, true);
     EXPECT_DOUBLE_EQ(CampoSACE("ASOLASUP").asDouble(), 0.0254);
+
+    // a July without summer sun through the glazing is a real 0, written as such
+    ASSERT_TRUE(C().locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE"), {sace->nIDUnicoZona, 7}));
+    C().remove();
+    RigaMensileProva(C(), sace->nIDUnicoZona, 7, Mensili{}, 0);
+    PrelevaDatiSACE(*sace, true);
+    EXPECT_FALSE(CampoSACE("ASOLASUP").isNull());
+    EXPECT_DOUBLE_EQ(CampoSACE("ASOLASUP").asDouble(), 0.0);
 }
 
 TEST_F(PrelevaSACETest, CoolingPerZoneTransportAndVentilationPowers)

@@ -160,6 +160,20 @@ TEST_F(XMLSACETest, TheEnvelopeQualityClassesAtTheirLimits)
     }
     EXPECT_EQ(QualitaInvernaleSACE(170.0, 100.0), QStringLiteral("Qualità media"));
     EXPECT_EQ(QualitaInvernaleSACE(170.001, 100.0), QStringLiteral("Qualità bassa"));
+
+    // a building that lets no summer sun in has the ratio 0, a figure like any other; a record
+    // without the ratio is named, and neither the ratio nor the summer class is made up
+    ImpostaSACE({{"ASOLASUP", 0.0}, {"YIE", 0.14}});
+    xml::Document d = Documento();
+    EXPECT_EQ(Testo(d, "IDClassePrestazionaleEstiva"), QStringLiteral("101"));
+    EXPECT_EQ(Testo(d, "RapportoAS"), QStringLiteral("0.00"));
+    EXPECT_EQ(Testo(d, "ASolest"), QStringLiteral("0.00"));
+    ImpostaSACE({{"ASOLASUP", QVariant()}});
+    QStringList mancanti;
+    d = DocumentoXMLSACE(*sace, Lookup(), QLatin1String(kSpazioNomi), &mancanti);
+    for (const char *elemento : {"RapportoAS", "ASolest", "IDClassePrestazionaleEstiva"})
+        EXPECT_EQ(Testo(d, elemento), QStringLiteral("(assente)")) << elemento;
+    EXPECT_EQ(mancanti.filter(QStringLiteral("Asol,est/Asup,utile")).size(), 1) << mancanti.join(u'\n').toStdString();
 }
 
 TEST_F(XMLSACETest, TheGridsGiveNumberedBlocks)

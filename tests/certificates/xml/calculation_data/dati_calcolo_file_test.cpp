@@ -47,6 +47,11 @@ QString SchemaSezioni(const QTemporaryDir &cartella, const char *pubblico, bool 
 
 class FileDatiCalcoloTest : public DatiCalcoloTest {
 protected:
+    void SetUp() override
+    {
+        DatiCalcoloTest::SetUp();
+        RigheGeneratori();
+    }
     xml::Document Sezioni(FormatoXML formato, qint64 zona = -1)
     {
         return Scrivi(formato, "datiCalcolo", [&](ScritturaXML &s, xml::Element e) {

@@ -11,6 +11,11 @@ namespace {
 
 class FabbisogniTest : public DatiCalcoloTest {
 protected:
+    void SetUp() override
+    {
+        DatiCalcoloTest::SetUp();
+        RigheGeneratori();
+    }
     xml::Document Fabbisogni(bool mensile, FormatoXML formato = FormatoXML::v5, qint64 zona = -1)
     {
         return Scrivi(formato, mensile ? "valoriMensili" : "valoriAnnuali", [&](ScritturaXML &s, xml::Element e) {
@@ -39,9 +44,10 @@ TEST_F(FabbisogniTest, YearlyBalanceOfEachService)
     EXPECT_EQ(Valori(r, "riscaldamento/impianto/distribuzione"),
               (QStringList{"QdOut=8400.00", "Qld=420.00", "ETAd=0.9524"}));
     // the year's generation efficiency is its output over its input, 8820 / 9700, never the
-    // certificate's heating efficiency (0.89 in the record)
+    // certificate's heating efficiency (0.89 in the record); the losses are the boiler's,
+    // 6050 − 5500: a heat pump has none beside its COP
     EXPECT_EQ(Valori(r, "riscaldamento/impianto/generazione"),
-              (QStringList{"QgOut=8820.00", "Qlg=880.00", "ETAg=0.9093", "Qintegrazione=150.00"}));
+              (QStringList{"QgOut=8820.00", "Qlg=550.00", "ETAg=0.9093", "Qintegrazione=150.00"}));
     EXPECT_EQ(
         Valori(r, "riscaldamento/impianto/ausiliariElettrici"),
         (QStringList{"ausiliariEmissione=40.00", "ausiliariDistribuzione=1750.00", "ausiliariGenerazione=60.00"}));
@@ -56,9 +62,10 @@ TEST_F(FabbisogniTest, YearlyBalanceOfEachService)
     EXPECT_EQ(Valori(r, "raffrescamento/impianto/regolazione"), (QStringList{"Qlr=45.00", "ETAr=0.97"}));
     EXPECT_EQ(Valori(r, "raffrescamento/impianto/distribuzione"),
               (QStringList{"QdOut=1625.00", "Qld=55.00", "ETAd=0.97"}));
-    // cooling's likewise 1680 / 1720, not the record's cooling efficiency (2.85)
+    // cooling's likewise 1680 / 1720, not the record's cooling efficiency (2.85); a chiller has no
+    // generation losses
     EXPECT_EQ(Valori(r, "raffrescamento/impianto/generazione"),
-              (QStringList{"QgOut=1680.00", "Qlg=40.00", "ETAg=0.98", "Qintegrazione=0.00"}));
+              (QStringList{"QgOut=1680.00", "Qlg=0.00", "ETAg=0.98", "Qintegrazione=0.00"}));
     EXPECT_EQ(Valori(r, "raffrescamento/impianto/ausiliariElettrici").value(1),
               QStringLiteral("ausiliariDistribuzione=35.00"));
     EXPECT_EQ(Valori(r, "raffrescamento/impianto/combustibile"),
@@ -148,6 +155,46 @@ TEST_F(FabbisogniTest, ControlLossesAuxiliariesAndIntegrationOfOneZone)
     EXPECT_EQ(Testo(vuota, "acs/impianto/generazione/ETAg"), QStringLiteral("0.00"));
     EXPECT_EQ(Testo(vuota, "raffrescamento/impianto/distribuzione/ETAd"), QStringLiteral("0.00"));
     EXPECT_TRUE(scrittura->completa());
+}
+
+// A generation loss is what a generator takes in beyond the heat it gives out: the boiler's
+// (6050 − 5500 kWh of heating, 2320 − 2090 of hot water); a heat pump of COP 3 (1100 kWh for its
+// 3320) and a chiller of EER 2.8 (600 kWh for 1680) have none of their own, never a negative one.
+// A zone takes its part by its heat at the generation output, as the calculation shares the
+// generator's input: the office has 40 % of the plant's heat in every month.
+TEST_F(FabbisogniTest, GenerationLossesAreTheGeneratorsOwnAndNeverNegative)
+{
+    using namespace calcolo_certificato_prova;
+    db::Table &h = contesto->DBISAMTableVERIFICHEMENSILITEMP;
+    ASSERT_TRUE(h.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE;IDIMPIANTO"),
+                         {-10 * progetto.pompaDiCalore, 27, progetto.impianto}));
+    h.remove();
+    const ValoriProva impianto{{"IDIMPIANTO", progetto.impianto}};
+    RigaMensileProva(h, -10 * progetto.pompaDiCalore, 27, Ripartisci(1100, kInverno), 1100, 9, impianto);
+    RigaMensileProva(h, -2, 18, Ripartisci(8820, kInverno), 8820, 9, impianto);
+    RigaMensileProva(h, progetto.zonaUffici, 18, Ripartisci(3528, kInverno), 3528, 9, impianto);
+    RigaMensileProva(h, -2, 22, Ripartisci(2090, kAnno), 2090, 9, impianto);
+    RigaMensileProva(h, progetto.zonaUffici, 22, Ripartisci(836, kAnno), 836, 9, impianto);
+    db::Table &c = contesto->DBISAMTableVERIFICHEMENSILIRFCTEMP;
+    ASSERT_TRUE(c.locate(QStringLiteral("IDUNICOEDIFICIO;ORDINE"), {-1, 31}));
+    c.remove();
+    RigaMensileProva(c, -1, 31, Ripartisci(600, kEstate), 600);
+
+    const xml::Document edificio = Fabbisogni(false);
+    EXPECT_EQ(Testo(edificio, "riscaldamento/impianto/generazione/Qlg"), QStringLiteral("550.00"));
+    EXPECT_EQ(Testo(edificio, "acs/impianto/generazione/Qlg"), QStringLiteral("230.00"));
+    EXPECT_EQ(Testo(edificio, "raffrescamento/impianto/generazione/Qlg"), QStringLiteral("0.00"));
+    const xml::Document ufficio = Fabbisogni(false, FormatoXML::v5, progetto.zonaUffici);
+    EXPECT_EQ(Testo(ufficio, "riscaldamento/impianto/generazione/Qlg"), QStringLiteral("220.00"));
+    EXPECT_EQ(Testo(ufficio, "acs/impianto/generazione/Qlg"), QStringLiteral("92.00"));
+    const QList<xml::Element> mesi = Mesi(Fabbisogni(true, FormatoXML::v5, progetto.zonaUffici));
+    ASSERT_EQ(mesi.size(), 12);
+    EXPECT_EQ(Testo(mesi[0], "riscaldamento/impianto/generazione/Qlg"), QStringLiteral("46.20"));  // 550 × 0.21 × 0.4
+    EXPECT_EQ(Testo(mesi[6], "riscaldamento/impianto/generazione/Qlg"), QStringLiteral("0.00"));
+    for (const xml::Element &mese : Mesi(Fabbisogni(true)))
+        for (const char *servizio : {"riscaldamento", "acs", "raffrescamento"})
+            EXPECT_GE(Testo(mese, QLatin1String(servizio) + QStringLiteral("/impianto/generazione/Qlg")).toDouble(), 0)
+                << servizio;
 }
 
 TEST_F(FabbisogniTest, ServicesNotIncludedKeepOnlyTheirNeeds)

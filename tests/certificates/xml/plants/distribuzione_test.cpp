@@ -11,11 +11,19 @@ namespace {
 
 class DistribuzioneTest : public ImpiantoTest {
 protected:
+    // The plant's `distribuzione` as a document of its own; one without a root when the writer
+    // left it out.
     xml::Document Distribuzione(const ServizioImpiantoXML &servizio, FormatoXML formato = FormatoXML::v5)
     {
-        return Parte(formato, "distribuzione", [&](ScritturaXML &s, xml::Element e) {
+        const xml::Document impianto = Parte(formato, "impianto", [&](ScritturaXML &s, xml::Element e) {
             ScriviDistribuzione(s, *contesto, *pratica, e, servizio);
         });
+        const QByteArray testo = impianto.toBytes();
+        const QByteArray chiusura("</distribuzione>");
+        const qsizetype inizio = testo.indexOf("<distribuzione>"), fine = testo.lastIndexOf(chiusura);
+        if (inizio < 0 || fine < inizio)
+            return xml::Document();
+        return xml::Document::parse(testo.mid(inizio, fine + chiusura.size() - inizio));
     }
     // The names of the circuits written.
     static QStringList Circuiti(const xml::Document &d)
@@ -157,12 +165,35 @@ TEST_F(DistribuzioneTest, DeclaredEfficiencyMeanWaterTemperatureFromTheDesign)
     Distribuzione(Servizio('C', -1));
     EXPECT_EQ(scrittura->mancanti().filter(QStringLiteral("circuito di raffrescamento")).size(), 1)
         << scrittura->messaggioMancanti().toStdString();
-    Imposta({{"TIPOQLDWRFC", 1}});
-    const xml::Document senzaRete = Distribuzione(Servizio('C', -1));
+}
+
+// Direct expansion (no network of chilled water): no water whose temperature the file could give.
+// The schema's note on `distribuzione` ("NON valorizzare se ... espansione diretta") leaves the
+// water circuit out, and the whole distribution without an air circuit, where the schema lets
+// it (v5.0.0, and 4.00 as 5.00); v2.0.0 wants a circuit in every distribution, so 3.00 keeps the
+// water circuit of a service that has no other, with twelve 0.
+TEST_F(DistribuzioneTest, DirectExpansionHasNoWaterCircuit)
+{
+    Imposta({{"METODO_ETAD", 2}, {"RFC_QLD_APPENDICEA", false}, {"TIPOQLDWRFC", 1}});
+    for (const FormatoXML formato : {FormatoXML::v4, FormatoXML::v5}) {
+        EXPECT_FALSE(Distribuzione(Servizio('C', -1), formato).root()) << int(formato);
+        EXPECT_TRUE(scrittura->completa()) << scrittura->messaggioMancanti().toStdString();
+    }
+    const xml::Document v3 = Distribuzione(Servizio('C', -1), FormatoXML::v3);
     EXPECT_TRUE(scrittura->completa()) << scrittura->messaggioMancanti().toStdString();
-    EXPECT_EQ(Testi(senzaRete, QStringLiteral("circuito/circuitoIdraulico/temperaturaMediaFluido"),
-                    QStringLiteral("valore")),
+    EXPECT_EQ(Circuiti(v3), QStringList{QStringLiteral("circuitoIdraulico")});
+    EXPECT_EQ(Testi(v3, QStringLiteral("circuito/circuitoIdraulico/temperaturaMediaFluido"), QStringLiteral("valore")),
               Dodici("0.00"));
+
+    // with an air-handling unit's air distribution the air circuit stays, alone, in every format
+    Imposta({{"DIST_ARIA_PRESENTE", true}, {"RFC_UTA", true}});
+    for (const FormatoXML formato : {FormatoXML::v3, FormatoXML::v4, FormatoXML::v5})
+        EXPECT_EQ(Circuiti(Distribuzione(Servizio('C', -1), formato)), QStringList{QStringLiteral("circuitoAeraulico")})
+            << int(formato);
+
+    // a chilled-water network keeps its water circuit
+    Imposta({{"TIPOQLDWRFC", 2}, {"DIST_ARIA_PRESENTE", false}});
+    EXPECT_EQ(Circuiti(Distribuzione(Servizio('C', -1))), QStringList{QStringLiteral("circuitoIdraulico")});
 }
 
 TEST_F(DistribuzioneTest, PipesAndTheirMeanWaterTemperatureInCooling)
@@ -188,8 +219,8 @@ TEST_F(DistribuzioneTest, PipesAndTheirMeanWaterTemperatureInCooling)
                   .value(6),
               QStringLiteral("27.50"));
 
-    // cooling without the pipes' method of appendix A has no pipes
-    Imposta({{"RFC_QLD_APPENDICEA", false}});
+    // cooling without the pipes' method of appendix A has no pipes: a network of the tables
+    Imposta({{"RFC_QLD_APPENDICEA", false}, {"TIPOQLDWRFC", 2}});
     EXPECT_EQ(Testo(Distribuzione(Servizio('C', -1)), idraulico + QStringLiteral("/fonteRendimento")), QStringLiteral("1"));
 }
 
@@ -285,6 +316,7 @@ TEST_F(DistribuzioneTest, ThePumpsHeatIsNoInputOfTheCircuit)
 
 TEST_F(DistribuzioneTest, AirCircuitOnlyWhenThePlantDistributesAir)
 {
+    Imposta({{"TIPOQLDWRFC", 2}});  // cooling by a network of chilled water
     struct Caso {
         char servizio;
         bool aria, utaRaffrescamento;
@@ -322,7 +354,7 @@ TEST_F(DistribuzioneTest, AnAirCircuitWithoutDuctsStopsFormat3)
 
 TEST_F(DistribuzioneTest, CoolingAirCircuitCarriesTheAirTreatmentNeedAndTheDuctLosses)
 {
-    Imposta({{"DIST_ARIA_PRESENTE", true}, {"RFC_UTA", true}});
+    Imposta({{"DIST_ARIA_PRESENTE", true}, {"RFC_UTA", true}, {"TIPOQLDWRFC", 2}});
     RigaC(-2, 20, 400);  // QC,v
     RigaC(-2, 15, 100);  // QC,l,da
     RigaC(-2, 16, 55);   // the water pipes' losses stay in the water circuit

@@ -175,7 +175,7 @@ protected:
                     ScriviUTA(s, *contesto, impianto, sv);
                 if (servizio != 'C')
                     ScriviSolareTermico(s, *contesto, *pratica, impianto, sv);
-                ScriviDistribuzione(s, *contesto, *pratica, impianto.appendChild(QStringLiteral("distribuzione")), sv);
+                ScriviDistribuzione(s, *contesto, *pratica, impianto, sv);
                 ScriviAusiliariElettrici(s, *contesto, *pratica, impianto.appendChild(QStringLiteral("ausiliariElettrici")),
                                          sv);
             }

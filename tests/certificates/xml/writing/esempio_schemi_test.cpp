@@ -223,7 +223,7 @@ TEST_F(EsempioSchemiTest, EveryFileOfEveryCopyPassesItsPublicSchema)
         const Calcolato atteso = DalCalcolo(pratica, record("SUPERFICIEUTILE").asDouble());
         ASSERT_GT(atteso.superficie, 0);
         ASSERT_GT(atteso.epglnren, 0);
-        // the seasonal efficiency of heating: the calculation's own (the sample's 5033.94 / 7981.84)
+        // the seasonal efficiency of heating: the calculation's own (the sample's 5044.32 / 7995.57)
         ASSERT_GT(atteso.etaH, 0.3);
         EXPECT_EQ(FormattaNumero(record("ETAG").asDouble(), 2), FormattaNumero(atteso.etaH, 2));
 
@@ -286,10 +286,10 @@ TEST_F(EsempioSchemiTest, EveryFileOfEveryCopyPassesItsPublicSchema)
                       std::pair(record("RIFERIMENTICLASSE").asString(),
                                 QString::number(record("RIFERIMENTIEPGLNREN").asDouble(), 'f', 2)));
             EXPECT_GT(record("RIFERIMENTIEPGLNREN").asDouble(), 0);
-            // the sample's EPH,nd (53.97 kWh/m² against a limit of 27.23: above 1.7 times it) and
+            // the sample's EPH,nd (54.08 kWh/m² against a limit of 27.37: above 1.7 times it) and
             // its winter face "bassa"
             if (!comune) {
-                EXPECT_EQ(d.findFirst(QStringLiteral("ephnd")).text(), QStringLiteral("53.97"));
+                EXPECT_EQ(d.findFirst(QStringLiteral("ephnd")).text(), QStringLiteral("54.08"));
                 EXPECT_EQ(d.findFirst(QStringLiteral("inverno")).text(), QStringLiteral("2"));
             }
             // the indices, the heating plant's type and efficiency and the area of the calculation
