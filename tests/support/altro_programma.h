@@ -7,6 +7,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <string>
+
 class AltroProgramma {
 public:
     AltroProgramma()
@@ -25,7 +27,7 @@ public:
     AltroProgramma &operator=(const AltroProgramma &) = delete;
 
     // The answer to one request ("ok" when done).
-    QString chiedi(const QString &richiesta)
+    std::string chiedi(const QString &richiesta)
     {
         manda(richiesta);
         return risposta();
@@ -36,12 +38,12 @@ public:
         processo_.waitForBytesWritten();
     }
     // The next line it answers.
-    QString risposta()
+    std::string risposta()
     {
         while (!processo_.canReadLine())
             if (!processo_.waitForReadyRead(60000))
-                return QStringLiteral("nessuna risposta");
-        return QString::fromLocal8Bit(processo_.readLine()).trimmed();
+                return "nessuna risposta";
+        return processo_.readLine().trimmed().toStdString();
     }
 
 private:

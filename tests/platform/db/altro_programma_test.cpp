@@ -61,8 +61,8 @@ protected:
 TEST_F(AltroProgrammaTest, AProgramThatOnlyReadNeverWritesAnotherProgramsLogIntoTheFile)
 {
     AltroProgramma altro;
-    ASSERT_EQ(altro.chiedi(QStringLiteral("apri ") + dir.path()), QStringLiteral("ok"));
-    ASSERT_EQ(altro.chiedi(QStringLiteral("scrivi 50")), QStringLiteral("ok"));  // in its log, its own to write
+    ASSERT_EQ(altro.chiedi(QStringLiteral("apri ") + dir.path()), "ok");
+    ASSERT_EQ(altro.chiedi(QStringLiteral("scrivi 50")), "ok");  // in its log, its own to write
     const QByteArray prima = file();
 
     db::TableOwner proprietario;
@@ -87,17 +87,17 @@ TEST_F(AltroProgrammaTest, AnotherProgramReadingTheLatestStateLeavesTheFileWhole
 {
     scrivi(200);
     AltroProgramma altro;  // as the CAD reading the work folder while the document is saved
-    ASSERT_EQ(altro.chiedi(QStringLiteral("apri ") + dir.path()), QStringLiteral("ok"));
-    ASSERT_EQ(altro.chiedi(QStringLiteral("leggi")), QStringLiteral("ok"));
+    ASSERT_EQ(altro.chiedi(QStringLiteral("apri ") + dir.path()), "ok");
+    ASSERT_EQ(altro.chiedi(QStringLiteral("leggi")), "ok");
     EXPECT_NO_THROW(db->checkpoint(0));  // no waiting for the reader: nothing of the file is missing
     EXPECT_EQ(righeNelFileDaSolo(QStringLiteral("T")), 210);
-    ASSERT_EQ(altro.chiedi(QStringLiteral("fine")), QStringLiteral("ok"));
+    ASSERT_EQ(altro.chiedi(QStringLiteral("fine")), "ok");
 }
 
 TEST_F(AltroProgrammaTest, AnotherProgramsCheckpointNeverFailsAFlushAndIsWaitedForByACheckpoint)
 {
     AltroProgramma checkpoint;  // a copy that has not opened the folder: its locks are the test's
-    ASSERT_EQ(checkpoint.chiedi(QStringLiteral("blocca-checkpoint ") + dir.path()), QStringLiteral("ok"));
+    ASSERT_EQ(checkpoint.chiedi(QStringLiteral("blocca-checkpoint ") + dir.path()), "ok");
     db::TableOwner proprietario;
     db::Table t(db, QStringLiteral("T"), &proprietario);
     t.open();
@@ -105,7 +105,7 @@ TEST_F(AltroProgrammaTest, AnotherProgramsCheckpointNeverFailsAFlushAndIsWaitedF
     const QByteArray prima = file();
     EXPECT_NO_THROW(proprietario.postAll(true));
     EXPECT_EQ(file(), prima);  // left in the log, which every reader reads with the file
-    ASSERT_EQ(checkpoint.chiedi(QStringLiteral("sblocca-tra 200")), QStringLiteral("ok"));
+    ASSERT_EQ(checkpoint.chiedi(QStringLiteral("sblocca-tra 200")), "ok");
     EXPECT_NO_THROW(db->checkpoint());
     EXPECT_EQ(righeNelFileDaSolo(QStringLiteral("T")), 11);
 }
@@ -113,8 +113,8 @@ TEST_F(AltroProgrammaTest, AnotherProgramsCheckpointNeverFailsAFlushAndIsWaitedF
 TEST_F(AltroProgrammaTest, RowsAReaderOfAnOlderStateHoldsBackAreSaidAndAFlushGoesOn)
 {
     AltroProgramma altro;
-    ASSERT_EQ(altro.chiedi(QStringLiteral("apri ") + dir.path()), QStringLiteral("ok"));
-    ASSERT_EQ(altro.chiedi(QStringLiteral("leggi")), QStringLiteral("ok"));
+    ASSERT_EQ(altro.chiedi(QStringLiteral("apri ") + dir.path()), "ok");
+    ASSERT_EQ(altro.chiedi(QStringLiteral("leggi")), "ok");
     db::TableOwner proprietario;
     db::Table t(db, QStringLiteral("T"), &proprietario);
     t.open();
@@ -130,7 +130,7 @@ TEST_F(AltroProgrammaTest, RowsAReaderOfAnOlderStateHoldsBackAreSaidAndAFlushGoe
                                               "di leggerlo")
                                    .arg(QDir::toNativeSeparators(db->folder())));
     }
-    ASSERT_EQ(altro.chiedi(QStringLiteral("fine")), QStringLiteral("ok"));
+    ASSERT_EQ(altro.chiedi(QStringLiteral("fine")), "ok");
     EXPECT_NO_THROW(db->checkpoint(0));
     EXPECT_EQ(righeNelFileDaSolo(QStringLiteral("T")), 110);
 }
@@ -149,7 +149,7 @@ TEST_F(AltroProgrammaTest, WritesThroughAnotherDatabaseThatAttachedThisOneAreFlu
 TEST_F(AltroProgrammaTest, TheLogIsStillWrittenIntoTheFileEveryThousandPages)
 {
     AltroProgramma altro;  // a reader that keeps its connection, so that the log is never removed
-    ASSERT_EQ(altro.chiedi(QStringLiteral("apri ") + dir.path()), QStringLiteral("ok"));
+    ASSERT_EQ(altro.chiedi(QStringLiteral("apri ") + dir.path()), "ok");
     const QString log = db->filePath() + QStringLiteral("-wal");
     db->createTable(QStringLiteral("GRANDE"), {db::fField(QStringLiteral("M"), db::FieldType::Memo)});
     db::Table t(db, QStringLiteral("GRANDE"));
