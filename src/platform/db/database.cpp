@@ -362,9 +362,11 @@ int Database::logWritten(void *self, sqlite3 *connection, const char *schema, in
     if (qstrcmp(schema, "main") == 0) {
         d->ownLog_ = true;
     } else if (const char *file = sqlite3_db_filename(connection, schema); file && *file) {
-        for (const auto &entry : registry())
-            if (const DatabasePtr other = entry.second.lock(); other && other->db_ && qstrcmp(sqlite3_db_filename(other->db_, "main"), file) == 0)
+        for (const auto &entry : registry()) {
+            const DatabasePtr other = entry.second.lock();
+            if (other && other->db_ && qstrcmp(sqlite3_db_filename(other->db_, "main"), file) == 0)
                 other->ownLog_ = true;
+        }
     }
     if (frames >= 1000)
         sqlite3_wal_checkpoint_v2(connection, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
