@@ -66,12 +66,17 @@ void ScriviPacchettoArchivi(const QString &cartellaArchivi, const QStringList &t
         throw db::Error(QStringLiteral("Impossibile creare la cartella di lavoro per l'esportazione degli archivi: ") +
                         lavoro.errorString());
     {
+        // The shared archives are read, never checkpointed: another program may be using them. One
+        // read transaction gives the package one state of them, structures and layers alike,
+        // whatever another program writes meanwhile.
         auto origine = db::Database::openFolder(cartellaArchivi);
         auto copia = db::Database::openFolder(lavoro.path(), db::Database::Mode::Create);
+        db::Database::Transaction lettura(*origine);
         for (const QString &t : tabelle)
             if (origine->tableExists(t))
                 db::Database::copyTable(*origine, t, *copia);
-        copia->checkpoint();
+        lettura.commit();
+        copia->checkpoint();  // the copy is this program's alone
     }
     zipfile::Writer zip(file);
     zip.addFile(VocePacchettoArchivi(), QDir(lavoro.path()).filePath(db::Database::kFileName));

@@ -284,6 +284,8 @@ void Database::openConnection(Mode mode)
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_handler(db_, &Database::busy, this);
+    if (!memory_)
+        sqlite3_wal_hook(db_, &Database::logWritten, this);
     try {
         checkReadable();
         execOn(db_, QStringLiteral("PRAGMA case_sensitive_like = ON"));
@@ -342,11 +344,33 @@ int Database::busy(void *self, int count)
     // Another program may hold the file for a moment: wait up to 5 s. A lock held by a
     // transaction of this program (MEMORY is shared by every connection) is never freed
     // by waiting on this thread: give up at once.
+    if (static_cast<Database *>(self)->noWaiting_)
+        return 0;
     const int own = static_cast<Database *>(self)->transactionDepth_ > 0 ? 1 : 0;
     if (gOpenTransactions > own || count >= 500)
         return 0;
     sqlite3_sleep(10);
     return 1;
+}
+
+// A commit of this connection reached the log of `schema`: of this database, or of another
+// folder attached to it. The hook takes the place of SQLite's own checkpoint every thousand
+// pages of log, which it keeps.
+int Database::logWritten(void *self, sqlite3 *connection, const char *schema, int frames)
+{
+    auto *d = static_cast<Database *>(self);
+    if (qstrcmp(schema, "main") == 0) {
+        d->ownLog_ = true;
+    } else if (const char *file = sqlite3_db_filename(connection, schema); file && *file) {
+        for (const auto &entry : registry()) {
+            const DatabasePtr other = entry.second.lock();
+            if (other && other->db_ && qstrcmp(sqlite3_db_filename(other->db_, "main"), file) == 0)
+                other->ownLog_ = true;
+        }
+    }
+    if (frames >= 1000)
+        sqlite3_wal_checkpoint_v2(connection, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
 }
 
 void Database::rowChanged(void *self, int op, const char *schema, const char *table, long long rowid)
@@ -810,16 +834,45 @@ void Database::setFormatVersion(int version)
     execOn(db_, QStringLiteral("PRAGMA main.user_version = %1").arg(version));
 }
 
-void Database::checkpoint()
+bool Database::checkpointOnce()
+{
+    // The busy handler would wait for every reader of another program to end, only to empty the
+    // log once the file holds it; what the file holds is what matters.
+    int log = -1, written = -1;
+    noWaiting_ = true;
+    const int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, &log, &written);
+    noWaiting_ = false;
+    if ((rc & 0xff) == SQLITE_BUSY)
+        return log >= 0 && log == written;  // -1: another program's checkpoint is running
+    if (rc != SQLITE_OK)
+        throwSqlite(db_, sqlite3_extended_errcode(db_), QStringLiteral("PRAGMA wal_checkpoint"));
+    return log == written;  // -1 and -1 without a log
+}
+
+void Database::checkpoint(int waitMs)
 {
     if (memory_)
         return;
-    Statement s(db_, QStringLiteral("PRAGMA main.wal_checkpoint(TRUNCATE)"));
-    StatementUse use(s);
-    // A reader that holds the log back leaves rows outside the file: say so, never pass silently.
-    if (s.step() && s.columnInt(0) != 0)
-        throw Error(QStringLiteral("Il database \"%1\" è in uso da un altro programma: le ultime modifiche non sono ancora nel suo file")
-                        .arg(displayName()), Error::Kind::Generic);
+    QElapsedTimer waited;
+    waited.start();
+    while (!checkpointOnce()) {
+        // A reader that holds the log back leaves rows outside the file: say so, never pass silently.
+        if (waited.elapsed() >= waitMs)
+            throw Error(QStringLiteral("Il database \"%1\" è in uso da un altro programma, che trattiene le ultime "
+                                       "modifiche fuori dal suo file: riprovare quando l'altro programma ha finito di leggerlo")
+                            .arg(QDir::toNativeSeparators(displayName())),
+                        Error::Kind::Generic);
+        sqlite3_sleep(10);
+    }
+    ownLog_ = false;
+}
+
+void Database::flush()
+{
+    if (memory_ || !ownLog_ || inTransaction())
+        return;
+    if (checkpointOnce())
+        ownLog_ = false;
 }
 
 void Database::attach(const Database &other, const QString &alias)

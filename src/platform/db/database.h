@@ -98,9 +98,15 @@ public:
     int formatVersion() const;
     void setFormatVersion(int version);
 
-    // Writes the write-ahead log into the database file, so the file alone is complete;
-    // throws when another reader keeps part of the log from being written.
-    void checkpoint();
+    // Writes the write-ahead log into the database file, so that the file alone is complete (a
+    // copy or an archive of it needs nothing else). Another program's checkpoint, or a reader of
+    // an older state of the file, may hold part of the log back: waits up to `waitMs` for them,
+    // then throws saying that another program is using the database.
+    void checkpoint(int waitMs = 5000);
+    // After this program's own writes, writes into the file what of the log it can now, waiting
+    // on no other program: a reader of the file never checkpoints it, and what another program's
+    // reader holds back stays in the log, which every reader sees, until a later checkpoint.
+    void flush();
 
     // Another folder database reachable from this one's SQL under an alias.
     void attach(const Database &other, const QString &alias);
@@ -194,6 +200,9 @@ private:
     void createIndexes(const QString &table, const std::vector<IndexDef> &indexes);
     static void rowChanged(void *self, int op, const char *schema, const char *table, long long rowid);
     static int busy(void *self, int count);
+    static int logWritten(void *self, sqlite3 *connection, const char *schema, int frames);
+    // One TRUNCATE checkpoint that waits on no one; true when the file then holds the whole log.
+    bool checkpointOnce();
     struct RowWatch {
         qint64 highest = 0;                            // highest rowid the table has had
         std::unordered_map<qint64, quint64> reused;    // rowid -> serial when inserted again
@@ -206,6 +215,8 @@ private:
     std::unordered_map<QString, std::unique_ptr<Statement>> statements_;
     std::unordered_map<QString, quint64> generations_, keyGenerations_;
     int transactionDepth_ = 0;
+    bool ownLog_ = false;    // this program wrote to the log since the file last held it all
+    bool noWaiting_ = false; // the busy handler gives up at once
     std::unordered_map<QByteArray, RowWatch> watches_;  // by upper-case table name
     std::vector<FieldDef> readFieldDefs(const QString &realName, TableShape *shape = nullptr) const;
     std::vector<IndexDef> readIndexDefs(const QString &realName) const;

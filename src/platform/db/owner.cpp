@@ -37,11 +37,10 @@ void TableOwner::postAll(bool flush)
         databases.insert(t->database().get());
     }
     // Inside a transaction nothing is in the file before its commit, and no checkpoint can run:
-    // the flush waits for the next one outside.
+    // the flush waits for the next one outside (Database::flush).
     if (flush)
         for (Database *d : databases)
-            if (!d->inTransaction())
-                d->checkpoint();
+            d->flush();
 }
 
 void TableOwner::disableAll()

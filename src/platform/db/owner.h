@@ -20,8 +20,8 @@ public:
 
     const std::vector<Table *> &tables() const { return tables_; }
 
-    // Posts every open cursor in edit or insert state; with flush, the databases of the
-    // open cursors write their logs into their files.
+    // Posts every open cursor in edit or insert state; with flush, the databases of the open
+    // cursors that this program wrote write their logs into their files (Database::flush).
     void postAll(bool flush);
     void disableAll();   // one disable per cursor and query
     void enableAll();

@@ -79,9 +79,10 @@ QString scompatta(const QString &documentPath, const QString &cartella, bool lPr
 }
 
 // Writes the logs of the folder's databases into their files, so that each file alone is
-// complete: the project database always, those of sub-folders when their log holds data. A
-// log that stays (another program reading the database holds the checkpoint back) would be
-// left out of the archive with its rows: the reason then.
+// complete: the project database always, those of sub-folders when their log holds data. Rows
+// that stay outside the file (another program reading an older state of the database holds
+// them back) would be left out of the archive with the log: the reason then. A log the file
+// holds whole may stay while another program reads: it is left out with nothing of its own.
 QString completaDatabase(const QString &workFolder)
 {
     const QString log = db::Database::kFileName + QStringLiteral("-wal");
@@ -98,9 +99,6 @@ QString completaDatabase(const QString &workFolder)
         } catch (const db::Error &e) {
             return e.message();
         }
-        if (QFileInfo(QDir(cartella).filePath(log)).size() > 0)
-            return QStringLiteral("Il database della cartella \"%1\" è in uso da un altro programma: chiuderlo e salvare di nuovo")
-                .arg(nativo(cartella));
     }
     return {};
 }

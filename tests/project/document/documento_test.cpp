@@ -462,6 +462,22 @@ TEST_F(SalvataggioFallitoTest, DatabaseThatAnotherProgramHoldsOpenIsNotSavedWith
     EXPECT_EQ(db::Database::openFolder(riaperta)->rowCount(QStringLiteral("ELEMENTI")), 0);
 }
 
+TEST_F(SalvataggioFallitoTest, AnotherProgramReadingTheLatestRowsLetsTheSaveThrough)
+{
+    db::Database::openFolder(folder_)->emptyTable(QStringLiteral("SOGGETTI"));
+    sqlite3 *altro = nullptr;  // the CAD reading the work folder after the change, while the user saves
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(folder_ + QStringLiteral("/TABELLE.DB")).constData(), &altro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(altro, "BEGIN; SELECT count(*) FROM ELEMENTI;", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const EsitoPratica esito = SalvaPratica(folder_, doc_);
+    ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+    sqlite3_exec(altro, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(altro);
+    QString riaperta;
+    ASSERT_TRUE(ApriPratica(doc_, false, riaperta));
+    EXPECT_EQ(db::Database::openFolder(riaperta)->rowCount(QStringLiteral("SOGGETTI")), 0);
+}
+
 TEST_F(SalvataggioFallitoTest, FolderWithoutProjectIsNotSavedOverTheDocument)
 {
     const QString vuota = path(QStringLiteral("vuota"));

@@ -12,6 +12,7 @@
 #include "platform/zip/zip_reader.h"
 #include "project/archives/archivi_condivisi.h"
 #include "project/schema/archivi.h"
+#include "support/altro_programma.h"
 #include "upgrades/imports/importa_pacchetto.h"
 
 #include <QApplication>
@@ -130,6 +131,34 @@ TEST_F(PacchettoArchiviTest, TheDialogExportsWhatIsThereAndSaysWhatWasMissing)
     const QStringList scritte = tabelleScritte(file);
     EXPECT_FALSE(scritte.contains(QStringLiteral("GENERATORI")));
     EXPECT_EQ(scritte.size(), 9);
+}
+
+// Another copy of the program has the archives open, reading an older state of them, and another
+// writes them: the package is read from the archives as they are, never from their file alone.
+TEST_F(PacchettoArchiviTest, TheDialogExportsWhileOtherCopiesReadAndWriteTheArchives)
+{
+    AltroProgramma lettore, scrittore;
+    ASSERT_EQ(lettore.chiedi(QStringLiteral("apri ") + qui), "ok");
+    ASSERT_EQ(lettore.chiedi(QStringLiteral("leggi")), "ok");
+    aggiungiMateriale(qui, "MAT.901", "Fibra di legno");  // after that copy began to read
+    ASSERT_EQ(scrittore.chiedi(QStringLiteral("apri ") + qui), "ok");
+    ASSERT_EQ(scrittore.chiedi(QStringLiteral("scrivi-fino-a-basta")), "ok");
+
+    const QString file = percorso("condivisi.QVK");
+    TEsportaArchiviForm f;
+    f.sceltaPacchetto = [&](QWidget *, const QString &) { return file; };
+    f.ButtonESPORTAClick();
+    EXPECT_EQ(messaggi.texts(), QStringList{QStringLiteral("Operazione completata.")});
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(scrittore.chiedi(QStringLiteral("basta")).rfind("ok ", 0), 0u);
+    ASSERT_EQ(lettore.chiedi(QStringLiteral("fine")), "ok");
+
+    EXPECT_EQ(tabelleScritte(file), TabellePacchetto({}));
+    for (const char *tabella : {"MATERIALI", "STRUTTUREV", "STRATISTRUTTUREV", "GENERATORI"})
+        EXPECT_EQ(righe(percorso("estratto"), tabella), righe(qui, tabella)) << tabella;
+    db::Table t(db::Database::openFolder(percorso("estratto")), QStringLiteral("MATERIALI"));
+    t.open();
+    EXPECT_TRUE(t.locate(QStringLiteral("CODICE"), QStringLiteral("MAT.901")));
 }
 
 TEST_F(PacchettoArchiviTest, AFolderWithoutArchivesOrACancelledSaveWritesNothing)
