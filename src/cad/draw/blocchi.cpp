@@ -222,9 +222,10 @@ std::optional<Estensione> estensioneDefinizione(ContestoDisegno &ctx, const List
                     UnisciEstensione(totale, *box);
             continue;
         }
-        // Entities kept as their file gave them (dimensions, other programs' hatches) are not
-        // drawn inside a block.
-        if (!HaEstensione(r, false) || r.Entita == QChar(entita::Conservata))
+        // Of the entities kept as their file gave them only other programs' hatches are drawn
+        // inside a block.
+        if (!HaEstensione(r, false)
+            || (r.Entita == QChar(entita::Conservata) && !(r.Conservato && r.Conservato->Tratteggio)))
             continue;
         const MisuraInPosa inPosa(posa);
         e = Estensione();

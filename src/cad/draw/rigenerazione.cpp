@@ -247,6 +247,23 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
         posa.Applica(e, n);
         return std::pair{e, n};
     };
+    // The fill of a hatch, area or face: in the colour the reference gives, or with "by block"
+    // in its own fill colour (by layer: its own layer's).
+    const auto riempimento = [&](int k) {
+        if (elastico)
+            return;
+        const InfoEntita &h = *l[k];
+        const bool area = lettera(h, Area) || lettera(h, Faccia3D);
+        if (area && h.TipoLinea == kNessunTratteggio)
+            return;
+        const int propria = area ? int(std::lround(h.Ang2)) : int(h.Colore);
+        const int c = colore == -2 ? propria : colore;
+        const int ly = colore == -2 && propria == -1 ? int(h.Layer) : layer;
+        DisegnaTratteggioInBlocco(b, l, k, posa, c, ly, false);
+        if (sel)
+            DisegnaTratteggioInBlocco(b, l, k, posa, c, ly, true);
+        coloreInBlocco(b, colore, layer, h);
+    };
     for (int i = testa + 1; i < int(l.size()); ++i) {
         const InfoEntita &e = *l[i];
         if (e.testata() && lettera(e, Blocco))
@@ -310,8 +327,10 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
                 ev->EvidenziaEllisse(false, ce, cn, ve, vn, rapporto, e.Ang1, e.Ang2);
             break;
         }
+        case Tratteggio: riempimento(i); break;
         case Area:
         case Faccia3D: {
+            riempimento(i);
             const int tipo = int(std::lround(e.Val2));
             for (int k = i + 1; k < int(l.size()) && l[k]->continuazione() && l[k]->Entita == e.Entita; ++k) {
                 const auto [e1, n1] = tr(l[k]->Est1, l[k]->Nord1);
@@ -359,6 +378,11 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
             break;
         }
         case Conservata: {
+            // A hatch of another program, as the engine shows it.
+            if (e.Conservato && e.Conservato->Tratteggio) {
+                riempimento(i);
+                break;
+            }
             // A reference inside the block: its own block, placed by it and then by this one; in
             // the colours of the reference that holds it, or in its own when those are its
             // entities' own.
@@ -400,6 +424,7 @@ void RicostruisciCacheRigenerazione(Bersaglio &b)
         return;
     s->Modo = rigenerazione::Registrazione;
     s->Cache.clear();
+    s->Figure.clear();
     if (s->Cache.capacity() < rigenerazione::Capacita)
         s->Cache.reserve(rigenerazione::Capacita);
     RigeneraDisegno(b, false);
@@ -496,6 +521,12 @@ void RidisegnaDaCache(Bersaglio &b)
             CalcolaTratteggio(b, r.Font, r.X1 == kEvidenziaRiempimento || r.Stile == StilePenna::Punteggiata, l[r.Font]->Entita, l);
             break;
         }
+        case rigenerazione::RiempimentoFigura:
+            if (r.Font < 0 || r.Font >= int(b.Rigenerazione->Figure.size()))
+                break;
+            DisegnaFiguraTratteggio(b, *b.Rigenerazione->Figure[std::size_t(r.Font)], r.X1 == kEvidenziaRiempimento,
+                                    -1, r.Handle, QChar());
+            break;
         case rigenerazione::PuntoControllo:
             if (!fuori(r.X1, r.Y1, r.X1, r.Y1)) {
                 b.Colore = r.Colore;

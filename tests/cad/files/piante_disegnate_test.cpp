@@ -2,8 +2,10 @@
 // the image canvas of the drawing window and looked at pixel by pixel, saved, opened by the
 // independent reader (whose audit must find nothing to repair) and read again by the program,
 // which must draw it the same. A solid hatch of ten loops with an island, chairs made of blocks
-// inside blocks, an MTEXT wrapped at its box, furniture blocks placed from the origin.
+// inside blocks, an MTEXT wrapped at its box, furniture blocks placed from the origin, furniture
+// blocks holding hatches.
 
+#include "cad/draw/blocchi.h"
 #include "cad/draw/canvas_qt.h"
 #include "cad/draw/estensioni.h"
 #include "cad/draw/rigenerazione.h"
@@ -27,7 +29,8 @@ struct Immagine {
     QImage img{400, 300, QImage::Format_RGB32};
     const cad::StatoVista *vista = nullptr;
 
-    void disegna(cad::ContestoDisegno &ctx)
+    // With `cache` through the regeneration cache: recorded, then replayed.
+    void disegna(cad::ContestoDisegno &ctx, bool cache = false)
     {
         const std::optional<cad::Estensione> e = cad::EstensioneEntita(ctx, ctx.ListaEntita, true);
         ASSERT_TRUE(e);
@@ -40,8 +43,10 @@ struct Immagine {
         ctx.Impostazioni.ColoreSfondo = 0;
         img.fill(Qt::black);
         cad::CanvasQt canvas(img);
-        cad::Bersaglio b{ctx, &canvas};
-        cad::RigeneraDisegno(b, false);
+        cad::StatoRigenerazione rigenerazione;
+        rigenerazione.Modo = cache ? cad::rigenerazione::DaCache : cad::rigenerazione::Diretta;
+        cad::Bersaglio b{ctx, &canvas, &rigenerazione};
+        cad::RigeneraDisegno(b, cache);
         vista = &v;
     }
     QPoint pixel(double est, double nord) const { return {int(vista->EstASchermoX(est)), int(vista->NordASchermoY(nord))}; }
@@ -60,7 +65,7 @@ struct Immagine {
     }
 };
 
-const QColor kVerde(0, 255, 0), kGiallo(255, 255, 0), kNero(0, 0, 0);
+const QColor kVerde(0, 255, 0), kGiallo(255, 255, 0), kRosso(255, 0, 0), kNero(0, 0, 0);
 
 // What the independent reader finds in a file, with nothing to repair.
 QJsonObject letto(const QString &file)
@@ -250,6 +255,62 @@ TEST(PianteDisegnate, FurnitureBlocksPlacedFromTheOriginCountWhereTheyAreDrawn)
         [](const QJsonObject &o) {
             const QJsonObject b = o[QStringLiteral("blocchi")].toObject();
             EXPECT_EQ(b[QStringLiteral("ARREDI")].toArray().size(), 5);
+        });
+}
+
+TEST(PianteDisegnate, FurnitureBlocksFillTheirHatchesWhereverTheyArePlacedAlsoFromTheCache)
+{
+    andataERitorno(
+        QStringLiteral("arredi_tratteggiati.dxf"),
+        [](prova::Disegno &d, const QString &quale) {
+            for (const bool cache : {false, true}) {
+                SCOPED_TRACE(quale.toStdString() + (cache ? " dalla cache" : " diretto"));
+                Immagine i;
+                i.disegna(d.ctx, cache);
+                // Whether some pixel of the world rectangle has that colour.
+                const auto inRettangolo = [&i](double e1, double n1, double e2, double n2, const QColor &c) {
+                    const QPoint a = i.pixel(e1, n2), b = i.pixel(e2, n1);
+                    for (int y = a.y(); y <= b.y(); ++y)
+                        for (int x = a.x(); x <= b.x(); ++x)
+                            if (i.img.pixelColor(x, y) == c)
+                                return true;
+                    return false;
+                };
+                // The dining corner placed plain on the furniture layer: all of it yellow, the
+                // tables filled, the rug's lines between them, nothing beyond the rug.
+                EXPECT_EQ(i.colore(1.8, 1.5), kGiallo);
+                EXPECT_EQ(i.colore(1.3, 1.2), kGiallo);
+                EXPECT_EQ(i.colore(3.2, 1.7), kGiallo);
+                EXPECT_EQ(i.colore(3.5, 2.2), kGiallo);
+                EXPECT_TRUE(inRettangolo(2.45, 1.05, 2.75, 1.95, kGiallo));
+                EXPECT_FALSE(inRettangolo(1.1, 2.05, 2.7, 2.9, kGiallo));
+                EXPECT_FALSE(inRettangolo(3.7, 1.1, 4.5, 2.9, kGiallo));
+                // The one turned a quarter "by block": the tables green, the rug's lines red.
+                EXPECT_EQ(i.colore(6.5, 3.8), kVerde);
+                EXPECT_EQ(i.colore(6.3, 5.2), kVerde);
+                EXPECT_TRUE(inRettangolo(6.15, 4.45, 6.85, 4.75, kRosso));
+                EXPECT_FALSE(inRettangolo(6.15, 4.45, 6.85, 4.75, kVerde));
+                EXPECT_FALSE(inRettangolo(4.5, 3.2, 5.5, 5.5, kRosso));
+            }
+            // The corner placed plain measures what its hatches cover: the rug from (1, 1) and
+            // the turned table up to (3.6, 2.3).
+            int pranzo = -1;
+            for (int k = 0; k < int(d.ctx.ListaEntita.size()) && pranzo < 0; ++k)
+                if (d.ctx.ListaEntita[k]->testata() && d.ctx.ListaEntita[k]->Entita == QChar(cad::entita::Blocco))
+                    pranzo = k;
+            ASSERT_GE(pranzo, 0);
+            ASSERT_TRUE(cad::EstensioneRiferimentoBlocco(d.ctx, d.ctx.ListaEntita, d.ctx.ListaBlocchi, pranzo, 1));
+            const cad::Estensione &e = d.ctx.Vista.EstensioneDisegno;
+            EXPECT_NEAR(e.MinEst, 1, 1e-6);
+            EXPECT_NEAR(e.MinNord, 1, 1e-6);
+            EXPECT_NEAR(e.MaxEst, 3.6, 1e-6);
+            EXPECT_NEAR(e.MaxNord, 2.3, 1e-6);
+        },
+        [](const QJsonObject &o) {
+            const QJsonObject b = o[QStringLiteral("blocchi")].toObject();
+            EXPECT_EQ(b[QStringLiteral("PIANO")].toArray(), QJsonArray{QStringLiteral("HATCH")});
+            EXPECT_EQ(b[QStringLiteral("TAPPETO")].toArray(), QJsonArray{QStringLiteral("HATCH")});
+            EXPECT_EQ(b[QStringLiteral("PRANZO")].toArray().size(), 3);
         });
 }
 
