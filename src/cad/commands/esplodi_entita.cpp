@@ -83,7 +83,8 @@ void testoEsploso(ContestoDisegno &ctx, int i, int codice, int gruppo)
     c.Codice = codice;
     Bersaglio b{ctx};
     b.Converti = &c;
-    DisegnaTesto(b, t.Testo, int(t.TipoLinea), false, t.Est1, t.Nord1, t.Est2, t.Nord2, t.Ang1, t.Val2);
+    DisegnaTesto(b, t.Testo, int(t.TipoLinea), false, t.Est1, t.Nord1, t.Est2, t.Nord2, t.Ang1, t.Val2, 1, 0,
+                 t.Allineamento);
 }
 
 void salvaEsploso(ContestoDisegno &ctx, int gruppo, int codice, int i, int ultimo)

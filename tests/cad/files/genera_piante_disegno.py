@@ -2,9 +2,9 @@
 """Writes with ezdxf, an independent DXF library, the plans of the drawing tests as architects'
 programs send them: a solid hatch of ten loops, chairs made of blocks inside blocks, a wrapped
 MTEXT, furniture blocks defined where they stand and placed from the origin, furniture blocks
-holding hatches. Run by hand with /usr/bin/python3 (Debian package python3-ezdxf) when one of
-them changes, naming those to write (all when none is named); the files are kept in the
-repository, in data/ beside this script."""
+holding hatches, wrapped MTEXTs centred and right-aligned. Run by hand with /usr/bin/python3
+(Debian package python3-ezdxf) when one of them changes, naming those to write (all when none
+is named); the files are kept in the repository, in data/ beside this script."""
 
 import os
 import sys
@@ -133,12 +133,28 @@ def arredi_tratteggiati():
     doc.saveas(os.path.join(DATI, "arredi_tratteggiati.dxf"))
 
 
+def mtext_allineati():
+    """Two room labels as MTEXTs wrapped in boxes 3 m wide, their area on a paragraph of its own,
+    one attached at the middle of its top (its lines centred at 3 m east) and one at the right end
+    of its top (its lines ending at 9 m east), both with their top 7 m north."""
+    doc = nuovo()
+    msp = doc.modelspace()
+    muri(msp, 0, 0, 10, 8)
+    for x, aggancio in ((3.0, 2), (9.0, 3)):
+        msp.add_mtext(
+            "Camera matrimoniale con bagno privato e ampia cabina armadio\\PSup. 16,40 m²",
+            dxfattribs={"insert": (x, 7), "char_height": 0.25, "width": 3.0, "attachment_point": aggancio},
+        )
+    doc.saveas(os.path.join(DATI, "mtext_allineati.dxf"))
+
+
 FIXTURE = {
     "tratteggio_dieci_anelli": tratteggio_dieci_anelli,
     "blocchi_annidati": blocchi_annidati,
     "mtext_a_capo": mtext_a_capo,
     "blocco_lontano": blocco_lontano,
     "arredi_tratteggiati": arredi_tratteggiati,
+    "mtext_allineati": mtext_allineati,
 }
 
 if __name__ == "__main__":

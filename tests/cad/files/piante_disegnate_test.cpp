@@ -314,4 +314,130 @@ TEST(PianteDisegnate, FurnitureBlocksFillTheirHatchesWhereverTheyArePlacedAlsoFr
         });
 }
 
+// Room labels wrapped in their boxes, one centred and one right-aligned: each line of them lies
+// as the MTEXT's attachment says, drawn, measured and written back; a file of the entities alone
+// writes each line as a TEXT justified so, at the same alignment point; a centred label changed
+// goes as an MTEXT attached at the middle of its top.
+TEST(PianteDisegnate, WrappedMTextsCentredOrRightLayEachLineAsTheirAttachmentSays)
+{
+    struct Etichetta {
+        double est;  // where the attachment puts the lines' middles or right ends
+        double quota; // 0.5 centred, 1 right
+    };
+    const Etichetta etichette[] = {{3.0, 0.5}, {9.0, 1.0}};
+    const auto testi = [](prova::Disegno &d) {
+        std::vector<const cad::InfoEntita *> t;
+        for (const cad::InfoEntita *r : d.testate())
+            if (r->Entita == QChar(cad::entita::Testo))
+                t.push_back(r);
+        std::sort(t.begin(), t.end(), [](auto *a, auto *b) { return a->Est1 < b->Est1; });
+        return t;
+    };
+    andataERitorno(
+        QStringLiteral("mtext_allineati.dxf"),
+        [&](prova::Disegno &d, const QString &quale) {
+            SCOPED_TRACE(quale.toStdString());
+            const auto t = testi(d);
+            ASSERT_EQ(t.size(), 2u);
+            for (const bool cache : {false, true})
+            for (std::size_t k = 0; k < 2; ++k) {
+                SCOPED_TRACE(cache ? "dalla cache" : "diretto");
+                Immagine i;
+                i.disegna(d.ctx, cache);
+                const cad::InfoEntita &r = *t[k];
+                const Etichetta &e = etichette[k];
+                SCOPED_TRACE(e.est);
+                const QStringList righe = r.Testo.split(QLatin1Char('\n'));
+                ASSERT_GE(righe.size(), 3);
+                const auto larghezza = [&](const QString &riga) {
+                    return cad::LarghezzaRigaTesto(d.ctx, int(r.TipoLinea), riga, r.Val1, r.Val2);
+                };
+                // The lines are of lengths far apart, so that a line laid from the first one's
+                // left end would show.
+                double piuCorta = 1e9;
+                for (const QString &riga : righe)
+                    piuCorta = std::min(piuCorta, larghezza(riga));
+                ASSERT_GT(larghezza(righe[0]) - piuCorta, 0.6);
+                const std::vector<double> da =
+                    cad::ScostamentiRighe(d.ctx, int(r.TipoLinea), r.Testo, r.Val1, r.Val2, r.Allineamento);
+                ASSERT_EQ(da.size(), std::size_t(righe.size()));
+                for (qsizetype n = 0; n < righe.size(); ++n) {
+                    SCOPED_TRACE(righe[n].toStdString());
+                    // Where the record lays it: its middle or right end at the attachment.
+                    EXPECT_NEAR(r.Est1 + da[std::size_t(n)] + e.quota * larghezza(righe[n]), e.est, 1e-6);
+                    // Where it is drawn: the lit pixels of its row (the rows of a platform font
+                    // one height apart).
+                    const double base = r.Nord1 - double(n) * r.Val1;
+                    const QPoint alto = i.pixel(e.est - e.quota * 3.6, base + r.Val1),
+                                 basso = i.pixel(e.est + (1 - e.quota) * 3.6 + 0.2, base + 0.02);
+                    int sinistra = i.img.width(), destra = -1;
+                    for (int y = alto.y(); y <= basso.y(); ++y)
+                        for (int x = alto.x(); x <= basso.x(); ++x)
+                            if (i.img.pixelColor(x, y) != kNero)
+                                sinistra = std::min(sinistra, x), destra = std::max(destra, x);
+                    ASSERT_GE(destra, 0);
+                    const double a = i.vista->SchermoXAEst(sinistra), b = i.vista->SchermoXAEst(destra);
+                    EXPECT_NEAR(a + e.quota * (b - a), e.est, 0.15) << a << " .. " << b;
+                }
+            }
+        },
+        [](const QJsonObject &o) {
+            QList<int> agganci;
+            for (const QJsonValue &e : o[QStringLiteral("entita")].toArray())
+                if (e.toObject()[QStringLiteral("tipo")].toString() == QLatin1String("MTEXT"))
+                    agganci << e.toObject()[QStringLiteral("aggancio")].toInt();
+            std::sort(agganci.begin(), agganci.end());
+            EXPECT_EQ(agganci, (QList<int>{2, 3}));
+        });
+
+    // The entities alone, for a reader of the R12 form: one TEXT a line, each justified as the
+    // label is, at its alignment point.
+    prova::Disegno d;
+    d.leggi(dati(QStringLiteral("mtext_allineati.dxf")));
+    const QString soli = d.percorso(QStringLiteral("soli.dxf"));
+    QString errore;
+    ASSERT_TRUE(cad::ScriviFileDXF(d.ctx, soli, cad::TutteLeEntita, 4, true, cad::FormatoNativo(), errore))
+        << errore.toStdString();
+    int centrate = 0, destre = 0;
+    for (const QJsonValue &v : letto(soli)[QStringLiteral("entita")].toArray()) {
+        const QJsonObject e = v.toObject();
+        if (e[QStringLiteral("tipo")].toString() != QLatin1String("TEXT"))
+            continue;
+        const int orizzontale = e[QStringLiteral("allineamento")].toArray()[0].toInt();
+        const double x = e[QStringLiteral("punto_allineamento")].toArray()[0].toDouble();
+        ASSERT_TRUE(orizzontale == 1 || orizzontale == 2) << e[QStringLiteral("testo")].toString().toStdString();
+        EXPECT_NEAR(x, orizzontale == 1 ? 3.0 : 9.0, 1e-3) << e[QStringLiteral("testo")].toString().toStdString();
+        (orizzontale == 1 ? centrate : destre) += 1;
+    }
+    EXPECT_GE(centrate, 3);
+    EXPECT_EQ(destre, centrate);
+
+    // The centred label changed: written as an MTEXT attached at the middle of its top, 7 m
+    // north, at the middle of its first line (which starts where it did), and read back laid as
+    // before.
+    cad::InfoEntita &centrata = const_cast<cad::InfoEntita &>(*testi(d)[0]);
+    centrata.Testo.replace(QStringLiteral("Camera"), QStringLiteral("Stanza"));
+    const double mezzo = centrata.Est1
+                         + cad::LarghezzaRigaTesto(d.ctx, int(centrata.TipoLinea), centrata.Testo.section(QLatin1Char('\n'), 0, 0),
+                                                   centrata.Val1, centrata.Val2) / 2;
+    const QString cambiato = d.scrivi(QStringLiteral("cambiato.dxf"));
+    bool trovata = false;
+    for (const QJsonValue &v : letto(cambiato)[QStringLiteral("entita")].toArray()) {
+        const QJsonObject e = v.toObject();
+        if (e[QStringLiteral("tipo")].toString() != QLatin1String("MTEXT") || e[QStringLiteral("aggancio")].toInt() != 2)
+            continue;
+        trovata = true;
+        EXPECT_NEAR(e[QStringLiteral("punti")].toArray()[0].toArray()[0].toDouble(), mezzo, 1e-3);
+        EXPECT_NEAR(e[QStringLiteral("punti")].toArray()[0].toArray()[1].toDouble(), 7.0, 1e-3);
+    }
+    EXPECT_TRUE(trovata);
+    prova::Disegno riletto;
+    riletto.leggi(cambiato);
+    const cad::InfoEntita &r = *testi(riletto)[0];
+    EXPECT_EQ(r.Testo, centrata.Testo);
+    EXPECT_EQ(r.Allineamento & 0xF, 1);
+    EXPECT_NEAR(r.Est1, centrata.Est1, 1e-3);
+    EXPECT_NEAR(r.Nord1, centrata.Nord1, 1e-3);
+}
+
 }  // namespace
