@@ -319,6 +319,7 @@ std::optional<Estensione> EstensioneEntita(ContestoDisegno &ctx, const ListaReco
     Estensione &e = ctx.Vista.EstensioneDisegno;
     const Estensione salvata = e;
     std::optional<Estensione> totale;
+    std::optional<IndiceBlocchi> definizioni;  // made at the first reference
     for (int i = 0; i < int(lista.size()); ++i) {
         const InfoEntita &r = *lista[i];
         if (!r.testata() || (!tutte && r.Congelato != 0) || !HaEstensione(r, true))
@@ -327,10 +328,13 @@ std::optional<Estensione> EstensioneEntita(ContestoDisegno &ctx, const ListaReco
         // leaves no trace in the box.
         e = Estensione();
         bool misurata = true;
-        if (r.Entita == QChar(entita::Blocco))
-            misurata = EstensioneRiferimentoBlocco(ctx, lista, ctx.ListaBlocchi, i, 1);
-        else
+        if (r.Entita == QChar(entita::Blocco)) {
+            if (!definizioni)
+                definizioni.emplace(ctx.ListaBlocchi);
+            misurata = EstensioneRiferimentoBlocco(ctx, lista, ctx.ListaBlocchi, i, 1, definizioni->Cerca(r.Testo));
+        } else {
             i = AggiornaEstensioneEntita(ctx, i, 1, lista, true);
+        }
         if (misurata)
             UnisciEstensione(totale, e);
     }

@@ -676,8 +676,6 @@ bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaReco
             const std::int64_t contatore = std::min<std::int64_t>(esito.seme, INT32_MAX);
             if (contatore > ctx.ContatoreGestori)
                 ctx.ContatoreGestori = std::int32_t(contatore);
-            if (ctx.Conservati.EstensioneDichiarata)
-                ctx.Conservati.EstensioneAperta = EstensioneNelFile(ctx);
             ctx.DisegnoModificato = false;
             if (ctx.SvuotaUndo)
                 ctx.SvuotaUndo();

@@ -26,24 +26,17 @@ constexpr double kPi = std::numbers::pi;
 
 void variabile(UscitaDXF &u, const char *nome) { u.coppia(9, nome); }
 
-bool stessa(const Estensione &a, const Estensione &b)
-{
-    return a.MinEst == b.MinEst && a.MinNord == b.MinNord && a.MinQuota == b.MinQuota && a.MaxEst == b.MaxEst
-           && a.MaxNord == b.MaxNord && a.MaxQuota == b.MaxQuota;
-}
-
-// The extents the header declares: the entities' own. While those are still what they were when
-// the file was opened, the extents that file declared go back when they hold them to within a
-// few units of the last decimal written: the curves of a file read back rounded measure a hair
-// otherwise, and the unchanged drawing must save to the same file again. Extents a file declared
-// that are not its entities' own (a view's) are never taken.
+// The extents the header declares: the entities' own. The extents the file opened declared go
+// back when they hold those to within a few units of the last decimal written: the curves of a
+// file read back rounded measure a hair otherwise, and the unchanged drawing must save to the
+// same file again. Extents a file declared that are not its entities' own (a view's) are never
+// taken, nor those of a drawing changed beyond that.
 Estensione estensioneDichiarata(const ContestoDisegno &ctx, int decimali)
 {
     const Estensione propria = EstensioneNelFile(ctx);
-    const ConservatiDisegno &c = ctx.Conservati;
-    if (!c.EstensioneDichiarata || !c.EstensioneAperta || !stessa(*c.EstensioneAperta, propria))
+    if (!ctx.Conservati.EstensioneDichiarata)
         return propria;
-    const Estensione &d = *c.EstensioneDichiarata;
+    const Estensione &d = *ctx.Conservati.EstensioneDichiarata;
     const double tolleranza = 5 * std::pow(10.0, -decimali);
     const double scarti[] = {d.MinEst - propria.MinEst, d.MinNord - propria.MinNord, d.MinQuota - propria.MinQuota,
                              d.MaxEst - propria.MaxEst, d.MaxNord - propria.MaxNord, d.MaxQuota - propria.MaxQuota};
