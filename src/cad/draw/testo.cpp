@@ -182,7 +182,7 @@ bool DisegnaTesto(Bersaglio &b, const QString &testo, int stile, bool punteggiat
     const InfoStile st = StileTesto(b.Ctx, stile);
     const double h = Distanza2D(eInserimento, nInserimento, eAltezza, nAltezza);
     const bool senzaTela = b.SenzaTela();
-    const std::vector<double> scostamenti = ScostamentiRighe(b.Ctx, stile, testo, h, fattoreLarghezza, allineamento);
+    const auto scostamenti = [&] { return ScostamentiRighe(b.Ctx, stile, testo, h, fattoreLarghezza, allineamento); };
     if (st.Fonte > 0) {
         if (senzaTela && b.Converti->ElencoTesti) {
             testoSemplice(b, testo, stile, eInserimento, nInserimento, h, angolo, fattoreLarghezza, fattoreAltezza);
@@ -192,12 +192,12 @@ bool DisegnaTesto(Bersaglio &b, const QString &testo, int stile, bool punteggiat
         const bool punti = punteggiato && (b.Canvas || b.Registra());
         if (st.Fonte <= int(b.Ctx.ListaFonti.size()))
             testoFonteTratto(b, testo, b.Ctx.ListaFonti[st.Fonte - 1], st.LTesto, punti, eInserimento, nInserimento, h,
-                             angolo, fattoreLarghezza, fattoreAltezza, scostamenti);
+                             angolo, fattoreLarghezza, fattoreAltezza, scostamenti());
         return senzaTela;
     }
     if (senzaTela) {
         esplodiRighe(b, testo, stile, eInserimento, nInserimento, h, angolo, fattoreLarghezza, fattoreAltezza,
-                     scostamenti);
+                     scostamenti());
         return false;
     }
     if (b.Registra()) {
@@ -209,10 +209,10 @@ bool DisegnaTesto(Bersaglio &b, const QString &testo, int stile, bool punteggiat
     }
     if (b.Canvas)
         testoFontePiattaforma(b, testo, NomeFonteStile(b.Ctx, st), st.LTesto, eInserimento, nInserimento, h, angolo,
-                              fattoreLarghezza, fattoreAltezza, scostamenti);
+                              fattoreLarghezza, fattoreAltezza, scostamenti());
     else if (b.Pagina)
         testoSuPagina(b, testo, NomeFonteStile(b.Ctx, st), eInserimento, nInserimento, h, angolo, fattoreLarghezza,
-                      fattoreAltezza, scostamenti);
+                      fattoreAltezza, scostamenti());
     return false;
 }
 
