@@ -14,6 +14,7 @@
 #include "cad/geometry/geometria_piana.h"
 
 #include <cmath>
+#include <optional>
 
 namespace cad {
 
@@ -83,7 +84,33 @@ void testoEsploso(ContestoDisegno &ctx, int i, int codice, int gruppo)
     c.Codice = codice;
     Bersaglio b{ctx};
     b.Converti = &c;
-    DisegnaTesto(b, t.Testo, int(t.TipoLinea), false, t.Est1, t.Nord1, t.Est2, t.Nord2, t.Ang1, t.Val2);
+    DisegnaTesto(b, t.Testo, int(t.TipoLinea), false, t.Est1, t.Nord1, t.Est2, t.Nord2, t.Ang1, t.Val2, 1, 0,
+                 t.Allineamento);
+}
+
+// A hatch another program wrote in the block: a solid one becomes a solid hatch of its boundary,
+// placed so; the lines of a pattern become lines of the drawing, as a hatch's do when exploded.
+template <typename Trasforma>
+void tratteggioConservatoEsploso(ContestoDisegno &ctx, const ListaRecord &l, int i, const Trasforma &tr, int codice,
+                                 int gruppo)
+{
+    const InfoEntita &h = *l[std::size_t(i)];
+    const FiguraTratteggio f = FiguraEntita(ctx, l, i, h.Entita);
+    if (f.Riempimento == FiguraTratteggio::Tipo::Pieno) {
+        const int testa = CreaTestataTratteggio(ctx, h.Layer, h.Colore, kTratteggioPieno, 1, 0, 0, 0, 0, 0,
+                                                kVuotoEsploso, 0, gruppo);
+        for (const LatoBordo &lato : f.Bordo) {
+            const Punto3D a = tr(lato.Est1, lato.Nord1, 0), b = tr(lato.Est2, lato.Nord2, 0);
+            CreaBordoTratteggio(ctx, kVuotoEsploso, 0, codice, a.Est, a.Nord, a.Quota, b.Est, b.Nord, b.Quota, gruppo);
+        }
+        AggiornaEstensioneEntita(ctx, testa, ctx.ContatoreEntita, ctx.ListaEntita, false);
+    } else if (f.Riempimento == FiguraTratteggio::Tipo::Motivo && f.Motivo) {
+        PezziMotivo(f.Bordo, *f.Motivo, f.Parametri, [&](const PezzoTratteggio &q) {
+            const Punto3D a = tr(q.Est1, q.Nord1, 0), b = tr(q.Est2, q.Nord2, 0);
+            CreaEntitaLinea(ctx, h.Layer, h.Colore, -1, a.Est, a.Nord, 0, b.Est, b.Nord, 0, 0, 0, kVuotoEsploso, 0,
+                            codice, gruppo);
+        });
+    }
 }
 
 void salvaEsploso(ContestoDisegno &ctx, int gruppo, int codice, int i, int ultimo)
@@ -107,6 +134,7 @@ void EsplodiBlocco(ContestoDisegno &ctx, int indice, int codice, int gruppo)
         return Punto3D{e, n, q};
     };
     const double scala = std::abs(rif.Est2);
+    const PosaBlocco posa = PosaBlocco::Riferimento(rif.Est1, rif.Nord1, rif.Quota1, rif.Est2, rif.Nord2, rif.Quota2, rif.Ang1);
     for (int i = definizione + 1; i < int(l.size()); ++i) {
         const InfoEntita e = *l[i];
         if (e.testata() && letteraEsplosa(e, entita::Blocco))
@@ -139,10 +167,24 @@ void EsplodiBlocco(ContestoDisegno &ctx, int indice, int codice, int gruppo)
         }
         case entita::Testo: {
             const double h = e.Val1 * std::abs(rif.Nord2);
-            CreaEntitaTesto(ctx, e.Testo, int(e.TipoLinea), e.Layer, p1.Est, p1.Nord, p1.Quota, p1.Est, p1.Nord + h,
-                            p1.Quota, e.Ang1 + rif.Ang1, e.Val2, e.Colore, 0, 0, kVuotoEsploso, 0, codice, gruppo);
+            const int testo = CreaEntitaTesto(ctx, e.Testo, int(e.TipoLinea), e.Layer, p1.Est, p1.Nord, p1.Quota, p1.Est,
+                                              p1.Nord + h, p1.Quota, e.Ang1 + rif.Ang1, e.Val2, e.Colore, 0, 0,
+                                              kVuotoEsploso, 0, codice, gruppo);
+            ctx.ListaEntita[std::size_t(testo)]->Allineamento = e.Allineamento;
             break;
         }
+        case entita::Conservata:
+            if (const std::optional<RiferimentoAnnidato> a = LeggiRiferimentoAnnidato(e)) {
+                // A reference inside the block becomes one of the drawing, placed where this one
+                // put it: one level goes, the blocks it names stay blocks.
+                const PosaBlocco p = posa.Dopo(a->Posa);
+                CreaEntitaBlocco(ctx, ctx.ListaEntita, a->Nome.trimmed(), {}, p.E, p.F, p.Quota, p.ScalaX, p.ScalaY,
+                                 p.ScalaQuota, NormalizzaAngolo(p.Rotazione), e.Layer, e.Colore, 0, 0, 0,
+                                 kVuotoEsploso, 0, codice, gruppo);
+            } else if (e.Conservato && e.Conservato->Tratteggio) {
+                tratteggioConservatoEsploso(ctx, l, i, tr, codice, gruppo);
+            }
+            break;
         case entita::Polilinea: {
             const int testa = CreaTestataPolilinea(ctx, 0, 0, kVuotoEsploso, 0, gruppo);
             for (int k = i + 1; k <= ultimo; ++k) {

@@ -24,20 +24,44 @@ int FineDefinizioneBlocco(const ListaRecord &blocchi, int testa)
     return i;
 }
 
+namespace {
+
+QStringView taglia(QStringView t)
+{
+    while (!t.isEmpty() && t.front().unicode() <= 32)
+        t = t.sliced(1);
+    while (!t.isEmpty() && t.back().unicode() <= 32)
+        t.chop(1);
+    return t;
+}
+
+char16_t maiuscola(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? c.unicode() - 32 : c.unicode(); }
+
+// The name as names compare: trimmed, its letters a to z in upper case.
+QString chiaveNome(const QString &nome)
+{
+    QString k = taglia(nome).toString();
+    for (QChar &c : k)
+        c = QChar(maiuscola(c));
+    return k;
+}
+
+}  // namespace
+
+IndiceBlocchi::IndiceBlocchi(const ListaRecord &blocchi)
+{
+    // The first of a name, as CercaDefinizioneBlocco finds it.
+    for (int i = int(blocchi.size()) - 1; i >= 0; --i)
+        if (testataBlocco(*blocchi[i]))
+            teste_.insert(chiaveNome(blocchi[i]->Testo), i);
+}
+
+int IndiceBlocchi::Cerca(const QString &nome) const { return teste_.value(chiaveNome(nome), -1); }
+
 int CercaDefinizioneBlocco(const ListaRecord &blocchi, const QString &nome)
 {
     // Compared in place, without copies: trimmed, letters in either case.
-    const auto taglia = [](QStringView t) {
-        while (!t.isEmpty() && t.front().unicode() <= 32)
-            t = t.sliced(1);
-        while (!t.isEmpty() && t.back().unicode() <= 32)
-            t.chop(1);
-        return t;
-    };
-    const auto maiuscola = [](QChar c) {
-        return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? c.unicode() - 32 : c.unicode();
-    };
-    const auto uguali = [&](QChar a, QChar b) { return maiuscola(a) == maiuscola(b); };
+    const auto uguali = [](QChar a, QChar b) { return maiuscola(a) == maiuscola(b); };
     const QStringView cercato = taglia(nome);
     for (int i = 0; i < int(blocchi.size()); ++i) {
         if (!testataBlocco(*blocchi[i]))
@@ -222,9 +246,10 @@ std::optional<Estensione> estensioneDefinizione(ContestoDisegno &ctx, const List
                     UnisciEstensione(totale, *box);
             continue;
         }
-        // Entities kept as their file gave them (dimensions, other programs' hatches) are not
-        // drawn inside a block.
-        if (!HaEstensione(r, false) || r.Entita == QChar(entita::Conservata))
+        // Of the entities kept as their file gave them only other programs' hatches are drawn
+        // inside a block.
+        if (!HaEstensione(r, false)
+            || (r.Entita == QChar(entita::Conservata) && !(r.Conservato && r.Conservato->Tratteggio)))
             continue;
         const MisuraInPosa inPosa(posa);
         e = Estensione();

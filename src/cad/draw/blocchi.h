@@ -4,12 +4,25 @@
 
 #include "cad/geometry/contesto_disegno.h"
 
+#include <QHash>
+
 #include <optional>
 
 namespace cad {
 
 // The index of the definition whose name equals the name, both trimmed, in any letter case; -1.
 int CercaDefinizioneBlocco(const ListaRecord &blocchi, const QString &nome);
+// The definitions by name for many look-ups in a row (the extents of a whole drawing): the
+// index CercaDefinizioneBlocco finds. It holds while the block list is not changed.
+class IndiceBlocchi {
+public:
+    explicit IndiceBlocchi(const ListaRecord &blocchi);
+    int Cerca(const QString &nome) const;
+
+private:
+    QHash<QString, int> teste_;
+};
+
 // Appends a definition head with the name (trimmed, its letter case kept) and base point, unless one of
 // that name exists: then "Il blocco %s non è stato caricato perchè già presente!" goes on the
 // message line and the answer is true.

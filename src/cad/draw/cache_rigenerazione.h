@@ -8,14 +8,20 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace cad {
 
 struct Bersaglio;
+struct FiguraTratteggio;
 
 namespace rigenerazione {
-inline constexpr std::uint8_t Tratto = 1, Testo = 2, SimboloPunto = 3, Riempimento = 4, PuntoControllo = 10;
+// Riempimento names the entity of the drawing's list it fills (Font), RiempimentoFigura a figure of
+// the cache's own (Font: its position in Figure), the fill of a block's hatch where a reference
+// places it.
+inline constexpr std::uint8_t Tratto = 1, Testo = 2, SimboloPunto = 3, Riempimento = 4, RiempimentoFigura = 5,
+                              PuntoControllo = 10;
 inline constexpr int Diretta = 0, DaCache = 1, Registrazione = 2;  // RigenerazioneVeloce
 inline constexpr std::size_t Capacita = 100000;
 }  // namespace rigenerazione
@@ -35,6 +41,7 @@ struct StatoRigenerazione {
     int Modo = rigenerazione::DaCache;  // CAD.INI [VARIE] Rigenera
     bool Costruita = false;             // the cache was filled at least once
     std::vector<RFRigen> Cache;
+    std::vector<std::shared_ptr<const FiguraTratteggio>> Figure;  // emptied with the cache
     // Drawn over every regeneration onto a canvas (the axis icon of the user coordinate system).
     std::function<void(Bersaglio &)> Sopra;
     // Drawn first in every regeneration onto a canvas, under the entities (the raster pictures).

@@ -52,18 +52,24 @@ const InfoEntita &record(const ListaRecord &lista, int indice) { return *lista[i
 
 // Pen positions of a text in a stroke font, the line feed bringing the pen back to the start of
 // the line before its own glyph moves it.
-void misuraTestoVettoriale(Misura &m, const InfoEntita &t, const QString &testo, const InfoFonte &fonte, double lTesto)
+void misuraTestoVettoriale(Misura &m, const InfoEntita &t, const QString &testo, const InfoFonte &fonte, double lTesto,
+                           const std::vector<double> &scostamenti)
 {
     const double k = fonte.HCar > 0 ? t.Val1 / fonte.HCar : 0;
     const double lungo = k * lTesto * t.Val2;
     const double c = std::cos(t.Ang1), s = std::sin(t.Ang1);
     double x = 0, y = 0;  // in the frame of the text
     double inizioX = 0, inizioY = 0;
+    std::size_t riga = 0;
     m.punto(t.Est1, t.Nord1, t.Quota1);
     for (const QChar ch : testo) {
         const int codice = ch.unicode() & 0xFF;
         if (codice == 10) {
-            x = inizioX;
+            // The next line starts where the justification puts it.
+            ++riga;
+            const double avanti = (riga < scostamenti.size() ? scostamenti[riga] : 0)
+                                  - (riga - 1 < scostamenti.size() ? scostamenti[riga - 1] : 0);
+            x = inizioX + avanti;
             y = inizioY;
         }
         for (const TrattoFonte &tratto : codice == 10 ? ACapoFonte(fonte) : fonte.Caratteri[codice]) {
@@ -80,7 +86,7 @@ void misuraTestoVettoriale(Misura &m, const InfoEntita &t, const QString &testo,
 
 // A platform-font text by the font's own widths, measured at the size the view shows it.
 void misuraTestoWindows(Misura &m, const ContestoDisegno &ctx, const InfoEntita &t, const QString &testo,
-                        const InfoStile &stile)
+                        const InfoStile &stile, const std::vector<double> &scostamenti)
 {
     const double c = std::cos(t.Ang1), s = std::sin(t.Ang1);
     const double h = t.Val1;
@@ -90,9 +96,12 @@ void misuraTestoWindows(Misura &m, const ContestoDisegno &ctx, const InfoEntita 
         pixel = 1;
     const FonteTesto fonte{NomeFonteStile(ctx, stile), pixel, stile.LTesto * t.Val2, 0};
     double riga = 0;  // across the text, downwards line by line
+    std::size_t numero = 0;
     for (const QString &linea : testo.split(QLatin1Char('\n'))) {
         const double w = MisuraLarghezzaTesto(fonte, linea) * scala;
-        for (const auto &[lungo, traverso] : {std::pair{0.0, riga}, {0.0, riga + h}, {w, riga}, {w, riga + h}})
+        const double da = numero < scostamenti.size() ? scostamenti[numero] : 0;
+        ++numero;
+        for (const auto &[lungo, traverso] : {std::pair{da, riga}, {da, riga + h}, {da + w, riga}, {da + w, riga + h}})
             m.punto(t.Est1 + lungo * c - traverso * s, t.Nord1 + lungo * s + traverso * c, t.Quota1);
         riga -= h;
     }
@@ -193,10 +202,11 @@ void AggiornaEstensioneTesto(ContestoDisegno &ctx, int indice, int modo, const L
     const bool stileValido = t.TipoLinea >= 0 && t.TipoLinea < std::int64_t(ctx.ListaStiliTesto.size());
     const InfoStile stile = stileValido ? ctx.ListaStiliTesto[t.TipoLinea] : InfoStile{};
     Misura m(ctx, modo);
+    const std::vector<double> scostamenti = ScostamentiRighe(ctx, int(t.TipoLinea), testo, t.Val1, t.Val2, t.Allineamento);
     if (stile.Fonte >= 1 && stile.Fonte <= int(ctx.ListaFonti.size()))
-        misuraTestoVettoriale(m, t, testo, ctx.ListaFonti[stile.Fonte - 1], stile.LTesto);
+        misuraTestoVettoriale(m, t, testo, ctx.ListaFonti[stile.Fonte - 1], stile.LTesto, scostamenti);
     else
-        misuraTestoWindows(m, ctx, t, testo, stile);
+        misuraTestoWindows(m, ctx, t, testo, stile, scostamenti);
 }
 
 int AggiornaEstensionePolilinea(ContestoDisegno &ctx, int indice, int modo, QChar lettera, const ListaRecord &lista)
@@ -309,6 +319,7 @@ std::optional<Estensione> EstensioneEntita(ContestoDisegno &ctx, const ListaReco
     Estensione &e = ctx.Vista.EstensioneDisegno;
     const Estensione salvata = e;
     std::optional<Estensione> totale;
+    std::optional<IndiceBlocchi> definizioni;  // made at the first reference
     for (int i = 0; i < int(lista.size()); ++i) {
         const InfoEntita &r = *lista[i];
         if (!r.testata() || (!tutte && r.Congelato != 0) || !HaEstensione(r, true))
@@ -317,10 +328,13 @@ std::optional<Estensione> EstensioneEntita(ContestoDisegno &ctx, const ListaReco
         // leaves no trace in the box.
         e = Estensione();
         bool misurata = true;
-        if (r.Entita == QChar(entita::Blocco))
-            misurata = EstensioneRiferimentoBlocco(ctx, lista, ctx.ListaBlocchi, i, 1);
-        else
+        if (r.Entita == QChar(entita::Blocco)) {
+            if (!definizioni)
+                definizioni.emplace(ctx.ListaBlocchi);
+            misurata = EstensioneRiferimentoBlocco(ctx, lista, ctx.ListaBlocchi, i, 1, definizioni->Cerca(r.Testo));
+        } else {
             i = AggiornaEstensioneEntita(ctx, i, 1, lista, true);
+        }
         if (misurata)
             UnisciEstensione(totale, e);
     }

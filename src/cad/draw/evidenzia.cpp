@@ -108,12 +108,12 @@ void Evidenziatore::EvidenziaEllisse(bool conControllo, double ce, double cn, do
 }
 
 void Evidenziatore::EvidenziaTesto(const QString &testo, int stile, bool conControllo, double e, double n,
-                                   double altezza, double rotazione, double larghezza)
+                                   double altezza, double rotazione, double larghezza, int allineamento)
 {
     const std::vector<InfoStile> &stili = ctx_.ListaStiliTesto;
     const int fonte = stile >= 0 && stile < int(stili.size()) ? stili[size_t(stile)].Fonte : 0;
     tela_.ImpostaColore(fonte <= 0 ? ctx_.Impostazioni.ColorePuntoControllo : ctx_.Impostazioni.ColoreSfondo);
-    tela_.Testo(testo, stile, e, n, e, n + altezza, rotazione, larghezza);
+    tela_.Testo(testo, stile, e, n, e, n + altezza, rotazione, larghezza, allineamento);
     if (!conControllo)
         return;
     colorePunti();
@@ -256,7 +256,7 @@ void Evidenziatore::EvidenziaEntita(int testa, bool conControllo)
         break;
     case entita::Punto: EvidenziaPunto(ctx_.Impostazioni.TipoPunto, true, r.Est1, r.Nord1); break;
     case entita::Testo:
-        EvidenziaTesto(r.Testo, int(r.TipoLinea), conControllo, r.Est1, r.Nord1, r.Val1, r.Ang1, r.Val2);
+        EvidenziaTesto(r.Testo, int(r.TipoLinea), conControllo, r.Est1, r.Nord1, r.Val1, r.Ang1, r.Val2, r.Allineamento);
         break;
     default: break;
     }

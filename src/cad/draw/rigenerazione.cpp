@@ -111,7 +111,7 @@ void testoEntita(Bersaglio &b, const InfoEntita &t, int index)
 {
     // The height is the stored one (Val1), laid across the text from the insertion point.
     DisegnaTesto(b, t.Testo, int(t.TipoLinea), false, t.Est1, t.Nord1, t.Est1 - t.Val1 * std::sin(t.Ang1),
-                 t.Nord1 + t.Val1 * std::cos(t.Ang1), t.Ang1, t.Val2, 1, std::int32_t(t.Gestore));
+                 t.Nord1 + t.Val1 * std::cos(t.Ang1), t.Ang1, t.Val2, 1, std::int32_t(t.Gestore), t.Allineamento);
     if (t.Selezionato >= 1)
         Evidenza(b)->EvidenziaEntita(index, true);
 }
@@ -247,6 +247,23 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
         posa.Applica(e, n);
         return std::pair{e, n};
     };
+    // The fill of a hatch, area or face: in the colour the reference gives, or with "by block"
+    // in its own fill colour (by layer: its own layer's).
+    const auto riempimento = [&](int k) {
+        if (elastico)
+            return;
+        const InfoEntita &h = *l[k];
+        const bool area = lettera(h, Area) || lettera(h, Faccia3D);
+        if (area && h.TipoLinea == kNessunTratteggio)
+            return;
+        const int propria = area ? int(std::lround(h.Ang2)) : int(h.Colore);
+        const int c = colore == -2 ? propria : colore;
+        const int ly = colore == -2 && propria == -1 ? int(h.Layer) : layer;
+        DisegnaTratteggioInBlocco(b, l, k, posa, c, ly, false);
+        if (sel)
+            DisegnaTratteggioInBlocco(b, l, k, posa, c, ly, true);
+        coloreInBlocco(b, colore, layer, h);
+    };
     for (int i = testa + 1; i < int(l.size()); ++i) {
         const InfoEntita &e = *l[i];
         if (e.testata() && lettera(e, Blocco))
@@ -310,8 +327,10 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
                 ev->EvidenziaEllisse(false, ce, cn, ve, vn, rapporto, e.Ang1, e.Ang2);
             break;
         }
+        case Tratteggio: riempimento(i); break;
         case Area:
         case Faccia3D: {
+            riempimento(i);
             const int tipo = int(std::lround(e.Val2));
             for (int k = i + 1; k < int(l.size()) && l[k]->continuazione() && l[k]->Entita == e.Entita; ++k) {
                 const auto [e1, n1] = tr(l[k]->Est1, l[k]->Nord1);
@@ -352,13 +371,18 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
                 break;
             const auto [pe, pn] = tr(e.Est1, e.Nord1);
             const double he = pe + std::abs(e.Est2 - e.Est1), hn = pn + std::abs(e.Nord2 - e.Nord1);
-            DisegnaTesto(b, e.Testo, tl, false, pe, pn, he, hn, rotazione + e.Ang1, scalaX, scalaY);
+            DisegnaTesto(b, e.Testo, tl, false, pe, pn, he, hn, rotazione + e.Ang1, scalaX, scalaY, 0, e.Allineamento);
             if (sel)
                 ev->EvidenziaTesto(e.Testo, tl, false, pe, pn, e.Val1 * scalaY, e.Ang1,
-                               scalaY != 0 ? scalaX / scalaY : 1);
+                               scalaY != 0 ? scalaX / scalaY : 1, e.Allineamento);
             break;
         }
         case Conservata: {
+            // A hatch of another program, as the engine shows it.
+            if (e.Conservato && e.Conservato->Tratteggio) {
+                riempimento(i);
+                break;
+            }
             // A reference inside the block: its own block, placed by it and then by this one; in
             // the colours of the reference that holds it, or in its own when those are its
             // entities' own.
@@ -400,6 +424,7 @@ void RicostruisciCacheRigenerazione(Bersaglio &b)
         return;
     s->Modo = rigenerazione::Registrazione;
     s->Cache.clear();
+    s->Figure.clear();
     if (s->Cache.capacity() < rigenerazione::Capacita)
         s->Cache.reserve(rigenerazione::Capacita);
     RigeneraDisegno(b, false);
@@ -477,7 +502,7 @@ void RidisegnaDaCache(Bersaglio &b)
                 break;
             }
             b.Colore = r.Colore;
-            DisegnaTesto(b, r.Formato, r.Font, false, r.X1, r.Y1, r.X1, r.Y1 + r.X2, r.Y2, r.Z2);
+            DisegnaTesto(b, r.Formato, r.Font, false, r.X1, r.Y1, r.X1, r.Y1 + r.X2, r.Y2, r.Z2, 1, 0, int(r.Z1));
             break;
         }
         case rigenerazione::SimboloPunto: {
@@ -496,6 +521,12 @@ void RidisegnaDaCache(Bersaglio &b)
             CalcolaTratteggio(b, r.Font, r.X1 == kEvidenziaRiempimento || r.Stile == StilePenna::Punteggiata, l[r.Font]->Entita, l);
             break;
         }
+        case rigenerazione::RiempimentoFigura:
+            if (r.Font < 0 || r.Font >= int(b.Rigenerazione->Figure.size()))
+                break;
+            DisegnaFiguraTratteggio(b, *b.Rigenerazione->Figure[std::size_t(r.Font)], r.X1 == kEvidenziaRiempimento,
+                                    -1, r.Handle, QChar());
+            break;
         case rigenerazione::PuntoControllo:
             if (!fuori(r.X1, r.Y1, r.X1, r.Y1)) {
                 b.Colore = r.Colore;

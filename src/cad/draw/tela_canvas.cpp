@@ -67,9 +67,11 @@ void TelaCanvas::Spezzata(const std::vector<PuntoCurva> &punti)
 }
 
 void TelaCanvas::Testo(const QString &testo, int stile, double e, double n, double e2, double n2, double rotazione,
-                       double larghezza)
+                       double larghezza, int allineamento)
 {
-    disegna([&](Bersaglio &b) { DisegnaTesto(b, testo, stile, true, e, n, e2, n2, rotazione, larghezza, 1); });
+    disegna([&](Bersaglio &b) {
+        DisegnaTesto(b, testo, stile, true, e, n, e2, n2, rotazione, larghezza, 1, 0, allineamento);
+    });
 }
 
 void TelaCanvas::Tratteggio(int testa, QChar lettera)

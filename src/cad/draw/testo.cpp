@@ -15,20 +15,31 @@ namespace {
 
 constexpr double kMargineTesto = 100;  // pixels around the view where lines are still drawn
 
+// The shift of line `riga` (0 the first), none beyond the list.
+double scostamento(const std::vector<double> &scostamenti, std::size_t riga)
+{
+    return riga < scostamenti.size() ? scostamenti[riga] : 0;
+}
+
 void testoFonteTratto(Bersaglio &b, const QString &testo, const InfoFonte &fonte, double lTesto, bool punteggiato,
-                      double e0, double n0, double h, double angolo, double fattoreLarghezza, double fattoreAltezza)
+                      double e0, double n0, double h, double angolo, double fattoreLarghezza, double fattoreAltezza,
+                      const std::vector<double> &scostamenti)
 {
     const double lungo = fonte.HCar > 0 ? h / fonte.HCar * lTesto * fattoreLarghezza : 0;
     const double traverso = fonte.HCar > 0 ? fattoreAltezza * h / fonte.HCar : 0;
     const double c = std::cos(angolo), s = std::sin(angolo);
     const StilePenna stile = punteggiato ? StilePenna::Punteggiata : StilePenna::Continua;
     double pe = e0, pn = n0, inizioE = e0, inizioN = n0;
+    std::size_t riga = 0;
     for (const QChar ch : testo) {
         const int codice = ch.unicode() & 0xFF;
         if (codice == 10) {
+            // Back to the start of the line, and along to where the next one starts.
             const double d = Distanza2D(pe, pn, inizioE, inizioN);
-            pe -= d * c;
-            pn -= d * s;
+            const double avanti = scostamento(scostamenti, riga + 1) - scostamento(scostamenti, riga);
+            pe += (avanti - d) * c;
+            pn += (avanti - d) * s;
+            ++riga;
         }
         for (const TrattoFonte &t : codice == 10 ? ACapoFonte(fonte) : fonte.Caratteri[codice]) {
             if (t.Disegna > 1)
@@ -48,7 +59,8 @@ void testoFonteTratto(Bersaglio &b, const QString &testo, const InfoFonte &fonte
 }
 
 void testoFontePiattaforma(Bersaglio &b, const QString &testo, const QString &nome, double lTesto, double e0, double n0,
-                           double h, double angolo, double fattoreLarghezza, double fattoreAltezza)
+                           double h, double angolo, double fattoreLarghezza, double fattoreAltezza,
+                           const std::vector<double> &scostamenti)
 {
     const StatoVista &v = b.Ctx.Vista;
     const double s = v.ScalaVista;
@@ -63,10 +75,13 @@ void testoFontePiattaforma(Bersaglio &b, const QString &testo, const QString &no
     const FonteTesto fonte{nome, int(std::lround(fattoreAltezza * p)), fattoreLarghezza * lTesto, decimi};
     const double c = std::cos(angolo), sn = std::sin(angolo);
     // The canvas places a text by its top edge: start one ascent across the direction.
-    double pe = e0 - m.Ascendente * s * sn, pn = n0 + m.Ascendente * s * c;
+    double inizioE = e0 - m.Ascendente * s * sn, inizioN = n0 + m.Ascendente * s * c;
     const double vxMin = v.SchermoXAEst(0) - kMargineTesto * s, vxMax = v.SchermoXAEst(b.Canvas->Larghezza()) + kMargineTesto * s;
     const double vyMin = v.SchermoYANord(b.Canvas->Altezza()) - kMargineTesto * s, vyMax = v.SchermoYANord(0) + kMargineTesto * s;
+    std::size_t riga = 0;
     for (const QStringView linea : QStringView(testo).tokenize(u'\n')) {
+        const double lungo = scostamento(scostamenti, riga++);
+        const double pe = inizioE + lungo * c, pn = inizioN + lungo * sn;
         if (!linea.isEmpty()) {
             const double w = b.Canvas->LarghezzaTesto(fonte, linea.toString()) * s;
             double minE = pe, maxE = pe, minN = pn, maxN = pn;
@@ -77,8 +92,8 @@ void testoFontePiattaforma(Bersaglio &b, const QString &testo, const QString &no
             if (maxE >= vxMin && minE <= vxMax && maxN >= vyMin && minN <= vyMax)
                 b.Canvas->Testo(fonte, b.Colore, QPoint(int(v.EstASchermoX(pe)), int(v.NordASchermoY(pn))), linea.toString());
         }
-        pe += p * s * sn;
-        pn -= p * s * c;
+        inizioE += p * s * sn;
+        inizioN -= p * s * c;
     }
 }
 
@@ -94,13 +109,16 @@ void testoSemplice(Bersaglio &b, const QString &linea, int stile, double e, doub
 
 // Each non-empty line of a platform-font text becomes a text of its own, one height apart.
 void esplodiRighe(Bersaglio &b, const QString &testo, int stile, double e0, double n0, double h, double angolo,
-                  double fattoreLarghezza, double fattoreAltezza)
+                  double fattoreLarghezza, double fattoreAltezza, const std::vector<double> &scostamenti)
 {
     const double c = std::cos(angolo), sn = std::sin(angolo);
     double pe = e0, pn = n0;
+    std::size_t riga = 0;
     for (const QStringView linea : QStringView(testo).tokenize(u'\n')) {
+        const double lungo = scostamento(scostamenti, riga++);
         if (!linea.isEmpty())
-            testoSemplice(b, linea.toString(), stile, pe, pn, h, angolo, fattoreLarghezza, fattoreAltezza);
+            testoSemplice(b, linea.toString(), stile, pe + lungo * c, pn + lungo * sn, h, angolo, fattoreLarghezza,
+                          fattoreAltezza);
         pe += h * sn;
         pn -= h * c;
     }
@@ -109,7 +127,7 @@ void esplodiRighe(Bersaglio &b, const QString &testo, int stile, double e0, doub
 // A platform-font text on a report page: the report font of the style, each line at its pen
 // position from the insertion point, one text height apart; the font colour kept.
 void testoSuPagina(Bersaglio &b, const QString &testo, const QString &nome, double e0, double n0, double h,
-                   double angolo, double fattoreLarghezza, double fattoreAltezza)
+                   double angolo, double fattoreLarghezza, double fattoreAltezza, const std::vector<double> &scostamenti)
 {
     PaginaDisegno &pg = *b.Pagina;
     const StatoVista &v = b.Ctx.Vista;
@@ -130,9 +148,11 @@ void testoSuPagina(Bersaglio &b, const QString &testo, const QString &nome, doub
     pg.ImpostaColoreFonte(colore);
     const double c = std::cos(angolo), sn = std::sin(angolo);
     double pe = e0, pn = n0;
+    std::size_t riga = 0;
     for (const QStringView linea : QStringView(testo).tokenize(u'\n')) {
+        const double lungo = scostamento(scostamenti, riga++);
         if (!linea.isEmpty())
-            pg.Scrivi(v.EstASchermoX(pe), v.NordASchermoY(pn), linea.toString());
+            pg.Scrivi(v.EstASchermoX(pe + lungo * c), v.NordASchermoY(pn + lungo * sn), linea.toString());
         pe += p * s * sn;
         pn -= p * s * c;
     }
@@ -157,11 +177,12 @@ QString NomeFonteStile(const ContestoDisegno &ctx, const InfoStile &stile)
 
 bool DisegnaTesto(Bersaglio &b, const QString &testo, int stile, bool punteggiato, double eInserimento,
                   double nInserimento, double eAltezza, double nAltezza, double angolo, double fattoreLarghezza,
-                  double fattoreAltezza, int handle)
+                  double fattoreAltezza, int handle, int allineamento)
 {
     const InfoStile st = StileTesto(b.Ctx, stile);
     const double h = Distanza2D(eInserimento, nInserimento, eAltezza, nAltezza);
     const bool senzaTela = b.SenzaTela();
+    const auto scostamenti = [&] { return ScostamentiRighe(b.Ctx, stile, testo, h, fattoreLarghezza, allineamento); };
     if (st.Fonte > 0) {
         if (senzaTela && b.Converti->ElencoTesti) {
             testoSemplice(b, testo, stile, eInserimento, nInserimento, h, angolo, fattoreLarghezza, fattoreAltezza);
@@ -171,25 +192,44 @@ bool DisegnaTesto(Bersaglio &b, const QString &testo, int stile, bool punteggiat
         const bool punti = punteggiato && (b.Canvas || b.Registra());
         if (st.Fonte <= int(b.Ctx.ListaFonti.size()))
             testoFonteTratto(b, testo, b.Ctx.ListaFonti[st.Fonte - 1], st.LTesto, punti, eInserimento, nInserimento, h,
-                             angolo, fattoreLarghezza, fattoreAltezza);
+                             angolo, fattoreLarghezza, fattoreAltezza, scostamenti());
         return senzaTela;
     }
     if (senzaTela) {
-        esplodiRighe(b, testo, stile, eInserimento, nInserimento, h, angolo, fattoreLarghezza, fattoreAltezza);
+        esplodiRighe(b, testo, stile, eInserimento, nInserimento, h, angolo, fattoreLarghezza, fattoreAltezza,
+                     scostamenti());
         return false;
     }
     if (b.Registra()) {
+        // The record keeps the justification (Z1), which its replay lays the lines by.
         AggiungiElementoRigenerazione(*b.Rigenerazione, rigenerazione::Testo, StilePenna::Continua, handle, b.Colore,
-                                      stile, testo, eInserimento, nInserimento, 0, h, angolo, fattoreLarghezza);
+                                      stile, testo, eInserimento, nInserimento, allineamento, h, angolo,
+                                      fattoreLarghezza);
         return false;
     }
     if (b.Canvas)
         testoFontePiattaforma(b, testo, NomeFonteStile(b.Ctx, st), st.LTesto, eInserimento, nInserimento, h, angolo,
-                              fattoreLarghezza, fattoreAltezza);
+                              fattoreLarghezza, fattoreAltezza, scostamenti());
     else if (b.Pagina)
         testoSuPagina(b, testo, NomeFonteStile(b.Ctx, st), eInserimento, nInserimento, h, angolo, fattoreLarghezza,
-                      fattoreAltezza);
+                      fattoreAltezza, scostamenti());
     return false;
+}
+
+std::vector<double> ScostamentiRighe(const ContestoDisegno &ctx, int stile, const QString &testo, double altezza,
+                                     double fattoreLarghezza, int allineamento)
+{
+    const int orizzontale = allineamento & 0xF;
+    const double quota = orizzontale == 1 || orizzontale == 4 ? 0.5 : orizzontale == 2 ? 1 : 0;
+    if (quota == 0 || !testo.contains(QLatin1Char('\n')))
+        return {};
+    const QStringList righe = testo.split(QLatin1Char('\n'));
+    const double prima = LarghezzaRigaTesto(ctx, stile, righe.front(), altezza, fattoreLarghezza);
+    std::vector<double> r;
+    r.reserve(std::size_t(righe.size()));
+    for (const QString &riga : righe)
+        r.push_back(quota * (prima - LarghezzaRigaTesto(ctx, stile, riga, altezza, fattoreLarghezza)));
+    return r;
 }
 
 double LarghezzaRigaTesto(const ContestoDisegno &ctx, int stile, const QString &riga, double altezza,

@@ -6,6 +6,7 @@
 #include "cad/draw/primitive.h"
 
 #include <QString>
+#include <vector>
 
 namespace cad {
 
@@ -19,9 +20,11 @@ InfoStile StileTesto(const ContestoDisegno &ctx, int indice);
 // one text record and a stroke-font text its strokes. Without a target the text is exploded: a
 // platform-font text into one text per line, a stroke-font text into its strokes as lines (or,
 // for a list of texts, into one copy); true when the text became new entities of that kind.
+// A text of several lines justified centred or right (`allineamento`, the record's Allineamento)
+// lays each line so: the insertion point stays the left end of the first line.
 bool DisegnaTesto(Bersaglio &b, const QString &testo, int stile, bool punteggiato, double eInserimento,
                   double nInserimento, double eAltezza, double nAltezza, double angolo, double fattoreLarghezza,
-                  double fattoreAltezza = 1, int handle = 0);
+                  double fattoreAltezza = 1, int handle = 0, int allineamento = 0);
 
 // The length of one line of a text along its baseline: the pen advance of a stroke font, the
 // platform font's width (measured large and brought to the height, so that it does not depend on
@@ -35,6 +38,13 @@ double LarghezzaRigaTesto(const ContestoDisegno &ctx, int stile, const QString &
 // less wraps nothing.
 QString AvvolgiTesto(const ContestoDisegno &ctx, int stile, const QString &testo, double altezza,
                      double fattoreLarghezza, double larghezza);
+
+// Where each line of a text starts along its baseline from the left end of the first line, by
+// the text's horizontal justification (the low half of its Allineamento: 1 and 4 centred, 2
+// right, any other left): the lines of a centred text share their middle, those of a right one
+// their right end. All zero for a text of one line or justified left.
+std::vector<double> ScostamentiRighe(const ContestoDisegno &ctx, int stile, const QString &testo, double altezza,
+                                     double fattoreLarghezza, int allineamento);
 
 // From the alignment point of a justified text (horizontal 0 left, 1 centre, 2 right, 4 middle;
 // vertical 0 baseline, 1 bottom, 2 middle, 3 top) to the left end of its baseline, along the

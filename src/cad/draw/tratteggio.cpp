@@ -1,5 +1,6 @@
 #include "cad/draw/tratteggio.h"
 
+#include "cad/draw/blocchi.h"
 #include "cad/geometry/costruttori.h"
 
 #include <QPointF>
@@ -67,10 +68,16 @@ void pieno(Bersaglio &b, const FiguraTratteggio &f, bool evidenzia, int indice, 
     const ContestoDisegno &ctx = b.Ctx;
     const int colore = ColoreDisegno(f.ColorePieno, f.Layer, ctx.ListaLayer, ctx.Impostazioni.ColoreSfondo);
     if (b.Registra()) {
-        // Replayed through the engine again: the view may have changed by then.
-        AggiungiElementoRigenerazione(*b.Rigenerazione, rigenerazione::Riempimento,
+        // Replayed through the engine again: the view may have changed by then. A figure of no
+        // entity of the drawing's list (a block's, where a reference places it) is kept whole.
+        StatoRigenerazione &s = *b.Rigenerazione;
+        const bool propria = indice < 0;
+        if (propria)
+            s.Figure.push_back(std::make_shared<const FiguraTratteggio>(f));
+        AggiungiElementoRigenerazione(s, propria ? rigenerazione::RiempimentoFigura : rigenerazione::Riempimento,
                                       evidenzia ? StilePenna::Punteggiata : StilePenna::Continua, std::int32_t(gestore),
-                                      evidenzia ? ctx.Impostazioni.ColoreSfondo : colore, indice, QString(lettera),
+                                      evidenzia ? ctx.Impostazioni.ColoreSfondo : colore,
+                                      propria ? int(s.Figure.size()) - 1 : indice, QString(lettera),
                                       evidenzia ? kEvidenziaRiempimento : 0, 0, 0, 0, 0, 0);
         return;
     }
@@ -107,13 +114,18 @@ void pieno(Bersaglio &b, const FiguraTratteggio &f, bool evidenzia, int indice, 
     }
 }
 
-void motivo(Bersaglio &b, const FiguraTratteggio &f, bool evidenzia)
+// The pattern's pieces, placed by `posa` when given (a block's hatch, whose pattern goes with it).
+void motivo(Bersaglio &b, const FiguraTratteggio &f, bool evidenzia, const PosaBlocco *posa = nullptr)
 {
     ParametriMotivo p = f.Parametri;
     p.Continuo = p.Continuo || evidenzia;
     const StatoVista &v = b.Ctx.Vista;
     const bool pagina = b.Pagina && !b.Canvas && !b.Registra();
-    PezziMotivo(f.Bordo, *f.Motivo, p, [&](const PezzoTratteggio &q) {
+    PezziMotivo(f.Bordo, *f.Motivo, p, [&](PezzoTratteggio q) {
+        if (posa) {
+            posa->Applica(q.Est1, q.Nord1);
+            posa->Applica(q.Est2, q.Nord2);
+        }
         if (evidenzia) {
             DisegnaSegmento(b, PennaCopia, tipo_linea::Punteggiata, f.Layer, 0, q.Est2, q.Nord2, q.Est1, q.Nord1);
         } else if (!q.Punto) {
@@ -263,6 +275,27 @@ void DisegnaFiguraTratteggio(Bersaglio &b, const FiguraTratteggio &f, bool evide
         pieno(b, f, evidenzia, indiceRecord, gestore, lettera);
     else if (f.Riempimento == FiguraTratteggio::Tipo::Motivo && f.Motivo)
         motivo(b, f, evidenzia);
+}
+
+void DisegnaTratteggioInBlocco(Bersaglio &b, const ListaRecord &definizioni, int indice, const PosaBlocco &posa,
+                               int colore, int layer, bool evidenzia)
+{
+    FiguraTratteggio f = FiguraEntita(b.Ctx, definizioni, indice, definizioni[std::size_t(indice)]->Entita);
+    if (f.Riempimento == FiguraTratteggio::Tipo::Nessuno || (f.Riempimento == FiguraTratteggio::Tipo::Motivo && !f.Motivo))
+        return;
+    f.ColorePieno = colore;
+    f.Layer = layer;
+    ImpostaColoreDisegno(b, colore, layer);
+    const std::int64_t gestore = definizioni[std::size_t(indice)]->Gestore;
+    if (f.Riempimento == FiguraTratteggio::Tipo::Motivo) {
+        motivo(b, f, evidenzia, &posa);
+        return;
+    }
+    for (LatoBordo &l : f.Bordo) {
+        posa.Applica(l.Est1, l.Nord1);
+        posa.Applica(l.Est2, l.Nord2);
+    }
+    pieno(b, f, evidenzia, -1, gestore, QChar());
 }
 
 void CalcolaTratteggio(Bersaglio &b, int Indice, bool Evidenzia, QChar Entita, const ListaRecord &Lista)

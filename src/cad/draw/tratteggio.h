@@ -14,6 +14,8 @@
 
 namespace cad {
 
+struct PosaBlocco;
+
 // X1 of the fill record of a highlighted fill.
 inline constexpr int kEvidenziaRiempimento = 255;
 // The undo command code of the lines an explode makes of a pattern.
@@ -57,7 +59,15 @@ void CalcolaTratteggio(const ContestoDisegno &ctx, int Indice, QChar Entita, con
 // by layer, at height 0, under the undo group and the explode's code. Answers the lines made.
 int CalcolaTratteggio(ContestoDisegno &ctx, int Indice, QChar Entita, const ListaRecord &Lista, int GruppoUndo);
 
-// The same engine for a figure built elsewhere (a hatch kept as another program wrote it).
+// Targets 1 and 2 for a hatch, area or face of a block definition, or a hatch another program
+// wrote there, as a reference places it: the fill where the placement puts it (a pattern goes
+// with it, scaled and turned), in the colour and layer the reference gives it, which the pen
+// takes as well. While the cache records, a solid fill goes into it as a figure of its own.
+void DisegnaTratteggioInBlocco(Bersaglio &b, const ListaRecord &definizioni, int indice, const PosaBlocco &posa,
+                               int colore, int layer, bool evidenzia);
+
+// The same engine for a figure built elsewhere (a hatch kept as another program wrote it); an
+// index below 0 names no entity (a figure of a block, which the cache keeps whole).
 void DisegnaFiguraTratteggio(Bersaglio &b, const FiguraTratteggio &f, bool evidenzia, int indiceRecord,
                              std::int64_t gestore, QChar lettera);
 

@@ -91,8 +91,10 @@ void LettoreDXF::leggiConservata(QByteArrayView parola)
             primoLayer = false;
             break;
         case 62:
+            // A reference inside a block "by block" passes on the colour of the one that holds
+            // it, as a reference of the drawing does.
             if (const auto n = ConvertiInteroDXF(valore))
-                r->Colore = ColoreDaDXF(std::abs(std::int64_t(*n)), coloriSoloACI_);
+                r->Colore = *n == 0 && EParola(parola, "INSERT") ? -2 : ColoreDaDXF(std::abs(std::int64_t(*n)), coloriSoloACI_);
             break;
         case 66: sequenza = sequenza || ConvertiInteroDXF(valore).value_or(0) == 1; break;
         default: break;

@@ -344,7 +344,7 @@ void LettoreDXF::LeggiSezioneHeaderDXF()
                                   "$INSUNITS"});
     };
     std::vector<ConservatiDisegno::Variabile> &conservate = ctx_.Conservati.VariabiliHeader;
-    bool dopoNove = false;
+    bool dopoNove = false, minimo = false, massimo = false;
     QByteArrayView riga = righe_.leggi();
     while (!EParola(riga, "ENDSEC") && !righe_.fine()) {
         if (dopoNove && daConservare(Taglia(riga))) {
@@ -382,10 +382,12 @@ void LettoreDXF::LeggiSezioneHeaderDXF()
             Estensione &e = ctx_.Vista.EstensioneDisegno;
             leggiEstensioneHeader(righe_, e.MinEst, e.MinNord, e.MinQuota, 0);
             dopoNove = CodiceDXF(righe_.ultima()) == 9;
+            minimo = true;
         } else if (EParola(riga, "$EXTMAX")) {
             Estensione &e = ctx_.Vista.EstensioneDisegno;
             leggiEstensioneHeader(righe_, e.MaxEst, e.MaxNord, e.MaxQuota, 1000);
             dopoNove = CodiceDXF(righe_.ultima()) == 9;
+            massimo = true;
         } else if (EParola(riga, "$LTSCALE")) {
             const double scala = RealeDXF(valore());
             imp.ScalaTipoLinea = scala <= 0 ? 1.0 : scala;
@@ -410,6 +412,8 @@ void LettoreDXF::LeggiSezioneHeaderDXF()
         }
         riga = righe_.leggi();
     }
+    if (minimo && massimo)
+        ctx_.Conservati.EstensioneDichiarata = ctx_.Vista.EstensioneDisegno;
 }
 
 void LettoreDXF::leggiTabella(QByteArrayView nome, const std::function<void(QByteArrayView)> &record)

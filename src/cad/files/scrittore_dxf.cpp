@@ -26,6 +26,24 @@ constexpr double kPi = std::numbers::pi;
 
 void variabile(UscitaDXF &u, const char *nome) { u.coppia(9, nome); }
 
+// The extents the header declares: the entities' own. The extents the file opened declared go
+// back when they hold those to within a few units of the last decimal written: the curves of a
+// file read back rounded measure a hair otherwise, and the unchanged drawing must save to the
+// same file again. Extents a file declared that are not its entities' own (a view's) are never
+// taken, nor those of a drawing changed beyond that.
+Estensione estensioneDichiarata(const ContestoDisegno &ctx, int decimali)
+{
+    const Estensione propria = EstensioneNelFile(ctx);
+    if (!ctx.Conservati.EstensioneDichiarata)
+        return propria;
+    const Estensione &d = *ctx.Conservati.EstensioneDichiarata;
+    const double tolleranza = 5 * std::pow(10.0, -decimali);
+    const double scarti[] = {d.MinEst - propria.MinEst, d.MinNord - propria.MinNord, d.MinQuota - propria.MinQuota,
+                             d.MaxEst - propria.MaxEst, d.MaxNord - propria.MaxNord, d.MaxQuota - propria.MaxQuota};
+    const bool vicina = std::all_of(std::begin(scarti), std::end(scarti), [tolleranza](double s) { return std::abs(s) <= tolleranza; });
+    return vicina ? d : propria;
+}
+
 }  // namespace
 
 ScrittoreDXF::ScrittoreDXF(const ContestoDisegno &ctx, const FormatoDXF &formato, int decimali, UscitaDXF &uscita)
@@ -60,7 +78,7 @@ void ScrittoreDXF::ScriviSezioneHeaderDXF()
     variabile(u_, "$AUPREC");
     u_.intero(70, imp.DecimaliAngoli);
     // The drawing's own extents, not the view's.
-    const Estensione e = EstensioneNelFile(ctx_);
+    const Estensione e = estensioneDichiarata(ctx_, decimali_);
     variabile(u_, "$EXTMAX");
     punto(10, e.MaxEst, e.MaxNord, e.MaxQuota);
     variabile(u_, "$EXTMIN");

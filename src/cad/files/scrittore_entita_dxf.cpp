@@ -252,24 +252,31 @@ void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
         return;
     }
     const InfoStile *s = formato_.Fonti == 1 || piuRighe ? &stile(r.TipoLinea) : nullptr;
+    // Each line where the text's justification lays it, along from the start of its row.
+    const std::vector<double> scostamenti =
+        ScostamentiRighe(ctx_, int(r.TipoLinea), r.Testo, r.Val1, r.Val2, r.Allineamento);
     double est = r.Est1, nord = r.Nord1;
     bool prima = true;
+    std::size_t numero = 0;
     for (const QString &riga : righe) {
+        const double lungo = numero < scostamenti.size() ? scostamenti[numero] : 0;
+        ++numero;
         // An empty line writes nothing and keeps its row.
         if (!riga.isEmpty()) {
+            const double e = est + lungo * std::cos(r.Ang1), n = nord + lungo * std::sin(r.Ang1);
             u_.coppia(0, "TEXT");
             if (gestore > 0)
                 u_.esadecimale(5, prima ? gestore : gestoreInventato());
             layer(8, r.Layer);
             colore(62, r.Colore);
-            punto(10, est, nord, r.Quota1);
+            punto(10, e, n, r.Quota1);
             u_.reale(40, r.Val1, decimali_);
             if (formato_.Fonti == 1)
                 u_.testo(7, s->Nome);
             u_.reale(50, gradi(r.Ang1), decimali_);
             u_.reale(41, r.Val2, decimali_);
             u_.testo(1, riga);
-            giustificazione(r, riga, est, nord);
+            giustificazione(r, riga, e, n);
             if (prima)
                 ScriviAttributiDXF(r);
             prima = false;
@@ -310,11 +317,17 @@ void ScrittoreDXF::scriviMTextDXF(const InfoEntita &r, std::int64_t gestore)
 {
     const InfoStile &s = stile(r.TipoLinea);
     const double h = r.Val1, a = r.Ang1;
-    // Attached at its top left corner, one height above the first baseline; the lines as far
+    // Attached at the top of its box, one height above the first baseline; the lines as far
     // apart as the single-line texts of the same text would be, exactly.
     double est = 0, nord = 0;
     aCapo(r, &s, est, nord);
     const double passo = std::hypot(est, nord);
+    // A text justified centred or right is attached at the middle or the right end of the top
+    // of its box, its lines laid so.
+    const int orizzontale = r.Allineamento & 0xF;
+    const int colonna = orizzontale == 1 || orizzontale == 4 ? 1 : orizzontale == 2 ? 2 : 0;
+    const double lungo =
+        colonna * LarghezzaRigaTesto(ctx_, int(r.TipoLinea), r.Testo.section(QLatin1Char('\n'), 0, 0), h, r.Val2) / 2;
     // Readers want its subclasses, whatever the file's version.
     u_.coppia(0, "MTEXT");
     if (gestore > 0)
@@ -323,10 +336,10 @@ void ScrittoreDXF::scriviMTextDXF(const InfoEntita &r, std::int64_t gestore)
     layer(8, r.Layer);
     colore(62, r.Colore);
     u_.coppia(100, "AcDbMText");
-    punto(10, r.Est1 - h * std::sin(a), r.Nord1 + h * std::cos(a), r.Quota1);
+    punto(10, r.Est1 + lungo * std::cos(a) - h * std::sin(a), r.Nord1 + lungo * std::sin(a) + h * std::cos(a), r.Quota1);
     u_.reale(40, h, decimali_);
     u_.coppia(41, "0");
-    u_.coppia(71, "1");
+    u_.intero(71, 1 + colonna);
     u_.coppia(72, "1");
     const QStringList pezzi = PezziMText(r.Testo);
     for (qsizetype i = 0; i + 1 < pezzi.size(); ++i)

@@ -87,6 +87,11 @@ struct ConservatiDisegno {
     int PrimoTipoLineaLetto = -1;
     // The code page ($DWGCODEPAGE) the file opened named, empty when none.
     QString PaginaCodice;
+    // The extents the header of the file opened declared ($EXTMIN and $EXTMAX): curves read back
+    // rounded to a file's decimals measure a hair otherwise than before they were written, so a
+    // save declares the file's extents again while they hold the entities' own to the decimals
+    // written.
+    std::optional<Estensione> EstensioneDichiarata;
 };
 
 // The key of a table record's handle: the table's name and the record's, in upper case.

@@ -2,7 +2,10 @@
 #include "banco_modifica.h"
 
 #include "cad/draw/blocchi.h"
+#include "cad/files/lettore_dxf.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -144,6 +147,165 @@ TEST(Esplodi, ABlockReferenceGivesTheEntitiesOfItsBlockPlacedByIt)
     EXPECT_NEAR(l.Nord2, 11, 1e-9);
     EXPECT_EQ(l.Layer, 1);
     EXPECT_TRUE(t.teste(e::Blocco).empty());
+}
+
+// A chair whose base is a block inside it, placed plain, turned, mirrored and enlarged: the
+// explode gives the chair's own line and a reference of the drawing to the base, placed where
+// the chair put it; that reference exploded in turn gives the base's lines exactly where the
+// chair drew them. One undo step gives the chair back.
+TEST(Esplodi, ABlockHoldingAReferenceGivesItAsAReferenceOfTheDrawing)
+{
+    struct Posa {
+        double e, n, sx, sy, rotazione;
+    };
+    const Posa pose[] = {{100, 50, 1, 1, 0}, {0, 0, 3, 3, kPi / 6}, {-50, 20, -1, 1, 0}, {10, -30, 2, 2, kPi * 10 / 9}};
+    for (const Posa &p : pose) {
+        SCOPED_TRACE(p.rotazione + p.sx);
+        BancoModifica t;
+        // BASE: an L, 1 along its east and 0.5 along its north; SEDIA: its back and the base at
+        // (1, 0), turned a quarter and twice as large, on layer 1 in colour 5.
+        cad::CreaDefinizioneBlocco(t.ctx, QStringLiteral("Base"), {}, 0, 0, 0, 0, -1);
+        const auto linea = [&t](double e1, double n1, double e2, double n2) {
+            auto r = std::make_unique<InfoEntita>();
+            r->Entita = QChar(e::Linea);
+            r->Est1 = e1, r->Nord1 = n1, r->Est2 = e2, r->Nord2 = n2;
+            t.ctx.ListaBlocchi.push_back(std::move(r));
+        };
+        linea(0, 0, 1, 0);
+        linea(0, 0, 0, 0.5);
+        cad::CreaDefinizioneBlocco(t.ctx, QStringLiteral("SEDIA"), {}, 0, 0, 0, 0, -1);
+        linea(0, 0, 0, 1);
+        auto base = std::make_unique<InfoEntita>();
+        base->Entita = QChar(e::Conservata);
+        base->Testo = QStringLiteral("INSERT");
+        base->Layer = 1, base->Colore = 5;
+        auto dati = std::make_shared<cad::DatiConservati>();
+        dati->Coppie = {{0, QStringLiteral("INSERT")}, {8, QStringLiteral("MURI")}, {2, QStringLiteral("Base")},
+                        {10, QStringLiteral("1")},     {20, QStringLiteral("0")},   {41, QStringLiteral("2")},
+                        {42, QStringLiteral("2")},     {50, QStringLiteral("90")}};
+        base->Conservato = std::move(dati);
+        t.ctx.ListaBlocchi.push_back(std::move(base));
+        t.conta(cad::CreaEntitaBlocco(t.ctx, t.ctx.ListaEntita, QStringLiteral("SEDIA"), {}, p.e, p.n, 0, p.sx, p.sy, 1,
+                                      p.rotazione, 0, -1, 0, 0, 0, QLatin1Char(' '), 0, 20, ++t.ctx.ContatoreUndo),
+                true);
+        // Where the chair puts a point of its own, and one of its base.
+        const auto sedia = [&p](double x, double y) {
+            x *= p.sx, y *= p.sy;
+            return std::pair{p.e + x * std::cos(p.rotazione) - y * std::sin(p.rotazione),
+                             p.n + x * std::sin(p.rotazione) + y * std::cos(p.rotazione)};
+        };
+        const auto dellaBase = [&sedia](double x, double y) { return sedia(1 - 2 * y, 2 * x); };
+
+        t.avvia(c::Esplodi);
+        ASSERT_EQ(t.teste(e::Linea).size(), 1u);
+        const auto [be, bn] = sedia(0, 1);
+        EXPECT_NEAR(t.teste(e::Linea)[0]->Est2, be, 1e-9);
+        EXPECT_NEAR(t.teste(e::Linea)[0]->Nord2, bn, 1e-9);
+        ASSERT_EQ(t.teste(e::Blocco).size(), 1u);
+        const InfoEntita &r = *t.teste(e::Blocco)[0];
+        EXPECT_EQ(r.Testo, QStringLiteral("Base"));
+        EXPECT_EQ(r.Layer, 1);
+        EXPECT_EQ(r.Colore, 5);
+        const auto [ie, in] = dellaBase(0, 0);
+        EXPECT_NEAR(r.Est1, ie, 1e-9);
+        EXPECT_NEAR(r.Nord1, in, 1e-9);
+
+        // The base's reference exploded: its L where the chair drew it.
+        const_cast<InfoEntita &>(r).Selezionato = 1;
+        t.ctx.ContatoreSelezione = 1;
+        t.avvia(c::Esplodi);
+        ASSERT_EQ(t.teste(e::Linea).size(), 3u);
+        EXPECT_TRUE(t.teste(e::Blocco).empty());
+        for (const auto &[x, y] : {std::pair{1.0, 0.0}, std::pair{0.0, 0.5}}) {
+            const auto [ee, en] = dellaBase(x, y);
+            bool trovata = false;
+            for (const InfoEntita *l : t.teste(e::Linea))
+                trovata = trovata || (std::abs(l->Est1 - ie) < 1e-9 && std::abs(l->Nord1 - in) < 1e-9
+                                      && std::abs(l->Est2 - ee) < 1e-9 && std::abs(l->Nord2 - en) < 1e-9);
+            EXPECT_TRUE(trovata) << x << "," << y << ": " << ee << "," << en;
+        }
+
+        // Two steps back: the chair again, nothing of what the explodes made.
+        ASSERT_TRUE(t.annulla());
+        ASSERT_TRUE(t.annulla());
+        ASSERT_EQ(t.teste(e::Blocco).size(), 1u);
+        EXPECT_EQ(t.teste(e::Blocco)[0]->Testo, QStringLiteral("SEDIA"));
+        EXPECT_TRUE(t.teste(e::Linea).empty());
+    }
+}
+
+// Furniture of another program's file whose blocks hold hatches: the dining corner exploded gives
+// its rug and tables as references of the drawing; those exploded give each table's solid hatch
+// on its boundary where it stood and the rug's pattern as lines within the rug.
+TEST(Esplodi, AnotherProgramsHatchesInsideABlockComeOutOfTheExplode)
+{
+    BancoModifica t;
+    QString errore;
+    ASSERT_TRUE(cad::LeggiFileDXF(t.ctx, cad::LetturaApri,
+                                  qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/cad/files/data/arredi_tratteggiati.dxf"),
+                                  t.ctx.ListaEntita, QStringLiteral("*"), errore, 0, 0))
+        << errore.toStdString();
+    const auto seleziona = [&t](const QString &nome, int quanti) {
+        int scelti = 0;
+        for (const auto &r : t.ctx.ListaEntita)
+            if (r->testata() && r->Entita == QChar(e::Blocco) && (nome.isEmpty() || r->Testo == nome) && scelti < quanti)
+                r->Selezionato = 1, ++scelti;
+        t.ctx.ContatoreSelezione = scelti;
+        return scelti;
+    };
+    // The corner placed plain at (1, 1).
+    ASSERT_EQ(seleziona(QStringLiteral("PRANZO"), 1), 1);
+    t.avvia(c::Esplodi);
+    QStringList nomi;
+    for (const InfoEntita *r : t.teste(e::Blocco))
+        nomi << r->Testo;
+    nomi.sort();
+    EXPECT_EQ(nomi, (QStringList{QStringLiteral("PIANO"), QStringLiteral("PIANO"), QStringLiteral("PRANZO"),
+                                 QStringLiteral("TAPPETO")}));
+    // Its three, not the corner left turned at (7, 3).
+    int tre = 0;
+    for (auto &r : t.ctx.ListaEntita)
+        if (r->testata() && r->Entita == QChar(e::Blocco) && r->Testo != QLatin1String("PRANZO"))
+            r->Selezionato = 1, ++tre;
+    t.ctx.ContatoreSelezione = tre;
+    t.avvia(c::Esplodi);
+    const auto tratteggi = t.teste(e::Tratteggio);
+    ASSERT_EQ(tratteggi.size(), 2u);
+    const auto indice = [&t](const InfoEntita *h) {
+        for (std::size_t k = 0; k < t.ctx.ListaEntita.size(); ++k)
+            if (t.ctx.ListaEntita[k].get() == h)
+                return int(k);
+        return -1;
+    };
+    // Each table's boundary: the first at (1.2, 1.1) to (2.4, 1.9), the turned one at (2.8, 1.1)
+    // to (3.6, 2.3).
+    std::vector<std::array<double, 4>> scatole;
+    for (const InfoEntita *h : tratteggi) {
+        EXPECT_EQ(h->TipoLinea, cad::kTratteggioPieno);
+        std::array<double, 4> b{1e9, 1e9, -1e9, -1e9};
+        for (int k = indice(h) + 1; k <= cad::UltimoRecordEntita(t.ctx.ListaEntita, indice(h)); ++k) {
+            const InfoEntita &l = *t.ctx.ListaEntita[std::size_t(k)];
+            b = {std::min({b[0], l.Est1, l.Est2}), std::min({b[1], l.Nord1, l.Nord2}), std::max({b[2], l.Est1, l.Est2}),
+                 std::max({b[3], l.Nord1, l.Nord2})};
+        }
+        scatole.push_back(b);
+    }
+    std::sort(scatole.begin(), scatole.end());
+    const std::array<double, 4> attese[] = {{1.2, 1.1, 2.4, 1.9}, {2.8, 1.1, 3.6, 2.3}};
+    for (std::size_t k = 0; k < 2; ++k)
+        for (std::size_t j = 0; j < 4; ++j)
+            EXPECT_NEAR(scatole[k][j], attese[k][j], 1e-9) << k << "," << j;
+    // The rug's pattern: lines of the drawing in its red, all within the rug (1, 1) to (3, 2).
+    int delTappeto = 0;
+    for (const InfoEntita *l : t.teste(e::Linea))
+        if (l->Colore == 0x0000FF) {
+            ++delTappeto;
+            for (const double x : {l->Est1, l->Est2})
+                EXPECT_TRUE(x > 1 - 1e-9 && x < 3 + 1e-9) << x;
+            for (const double y : {l->Nord1, l->Nord2})
+                EXPECT_TRUE(y > 1 - 1e-9 && y < 2 + 1e-9) << y;
+        }
+    EXPECT_GT(delTappeto, 5);
 }
 
 TEST(Unisci, EndsMeetWithinAThousandthAndAHeightOf0002KeepsThemApart)

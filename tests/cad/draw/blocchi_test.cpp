@@ -42,6 +42,24 @@ TEST(Blocchi, DefinitionsByNameAndDuplicatesRefused)
     EXPECT_EQ(ctx.ListaBlocchi[0]->Testo, QStringLiteral("FINESTRA"));
 }
 
+TEST(Blocchi, TheIndexOfNamesFindsWhatTheSearchFinds)
+{
+    cad::ContestoDisegno ctx;
+    cad::CreaDefinizioneBlocco(ctx, QStringLiteral("Porta"), QString(), 0, 0, 0, 0, 0);
+    linea(ctx.ListaBlocchi, 0, 0, 1, 0);
+    cad::CreaDefinizioneBlocco(ctx, QStringLiteral("Sedia è"), QString(), 0, 0, 0, 0, 0);
+    // A second definition of a name (another file's list may hold one): the first is found.
+    auto doppia = std::make_unique<cad::InfoEntita>();
+    doppia->Entita = QChar(cad::entita::Blocco);
+    doppia->Testo = QStringLiteral("PORTA");
+    ctx.ListaBlocchi.push_back(std::move(doppia));
+    const cad::IndiceBlocchi indice(ctx.ListaBlocchi);
+    for (const QString &nome : {QStringLiteral("porta"), QStringLiteral(" PORTA "), QStringLiteral("SEDIA è"),
+                                QStringLiteral("Sedia È"), QStringLiteral("sedia"), QString()})
+        EXPECT_EQ(indice.Cerca(nome), cad::CercaDefinizioneBlocco(ctx.ListaBlocchi, nome)) << nome.toStdString();
+    EXPECT_EQ(indice.Cerca(QStringLiteral("porta")), 0);
+}
+
 TEST(Blocchi, ReferencesTakeAHandleAndOpenTheirUndoStep)
 {
     cad::ContestoDisegno ctx;

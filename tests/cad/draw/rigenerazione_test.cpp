@@ -2,8 +2,10 @@
 
 #include "cad/base/messaggi.h"
 #include "cad/draw/blocchi.h"
+#include "cad/draw/tratteggio.h"
 #include "prova_disegno.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -259,6 +261,96 @@ TEST(Blocco, ReferencePlacesTheDefinitionScaledTurnedAndInItsColours)
     d.canvas.Chiamate.clear();
     cad::DisegnaBlocco(d.b, QStringLiteral("FINESTRA"), 0, -1, 50, 50, 0, 1, 1, 1, 0, 0, false);
     EXPECT_TRUE(d.canvas.Chiamate.empty());
+}
+
+// A block of furniture that holds a solid hatch: every reference fills it where it places it, in
+// the colour the reference gives, drawn at once and replayed from the cache after the view
+// moved without the cache reading the block again; a selected reference shows it highlighted.
+TEST(Blocco, AHatchInsideABlockFillsWhereEachReferencePlacesIt)
+{
+    const auto tavolo = [](prova::Disegno &d) {
+        cad::CreaDefinizioneBlocco(d.ctx, QStringLiteral("Tavolo"), {}, 0, 0, 0, 0, 0);
+        auto h = std::make_unique<cad::InfoEntita>();
+        h->Entita = QChar(e::Tratteggio);
+        h->TipoLinea = cad::kTratteggioPieno, h->Colore = 0x00FF00, h->Layer = 0;
+        d.ctx.ListaBlocchi.push_back(std::move(h));
+        const double v[][2] = {{0, 0}, {10, 0}, {10, 5}, {0, 5}, {0, 0}};
+        for (int i = 0; i < 4; ++i) {
+            auto l = std::make_unique<cad::InfoEntita>();
+            l->Entita = QChar(e::Tratteggio), l->Tipo = QChar(e::Continuazione);
+            l->Est1 = v[i][0], l->Nord1 = v[i][1], l->Est2 = v[i + 1][0], l->Nord2 = v[i + 1][1];
+            d.ctx.ListaBlocchi.push_back(std::move(l));
+        }
+    };
+    // The fill's corners in pixels, as a set.
+    const auto angoli = [](const ChiamataCanvas &c) {
+        std::vector<std::pair<int, int>> a;
+        for (const QPoint &p : c.Vertici)
+            a.emplace_back(p.x(), p.y());
+        std::sort(a.begin(), a.end());
+        a.erase(std::unique(a.begin(), a.end()), a.end());
+        return a;
+    };
+    const auto attesi = [](std::initializer_list<std::pair<double, double>> punti) {
+        std::vector<std::pair<int, int>> a;
+        for (const auto &[est, nord] : punti)
+            a.emplace_back(px(est, nord).x(), px(est, nord).y());
+        std::sort(a.begin(), a.end());
+        return a;
+    };
+
+    // Drawn at once, in the three colours a reference can give.
+    struct Caso {
+        int colore, atteso;
+    };
+    for (const Caso k : {Caso{-2, 0x00FF00}, Caso{-1, 0x0000FF}, Caso{3, 3}}) {
+        prova::Disegno d;
+        tavolo(d);
+        cad::DisegnaBlocco(d.b, QStringLiteral("TAVOLO"), 0, k.colore, 50, 50, 0, 2, 1, 1, M_PI / 2, 0, false);
+        const auto poligoni = d.canvas.DiTipo(ChiamataCanvas::Poligono);
+        ASSERT_EQ(poligoni.size(), 1u) << k.colore;
+        EXPECT_EQ(poligoni[0].Colore, k.atteso) << k.colore;
+        // (0,0)-(10,5) twice as long along the block's east, turned a quarter.
+        EXPECT_EQ(angoli(poligoni[0]), attesi({{50, 50}, {50, 70}, {45, 70}, {45, 50}})) << k.colore;
+    }
+
+    // Two references in the drawing, the second selected, through the cache.
+    prova::Disegno d(cad::rigenerazione::DaCache);
+    tavolo(d);
+    for (const double est : {20.0, 120.0}) {
+        cad::InfoEntita &r = d.aggiungi(e::Blocco);
+        r.Testo = QStringLiteral("Tavolo"), r.Est1 = est, r.Nord1 = 30, r.Est2 = r.Nord2 = r.Quota2 = 1, r.Colore = -2;
+        r.Selezionato = est > 100;
+    }
+    d.ctx.Impostazioni.ColoreSfondo = 0x000001;
+    cad::RigeneraDisegno(d.b, true);
+    const auto prime = d.canvas.DiTipo(ChiamataCanvas::Poligono);
+    ASSERT_EQ(prime.size(), 3u);
+    EXPECT_EQ(angoli(prime[0]), attesi({{20, 30}, {30, 30}, {30, 35}, {20, 35}}));
+    EXPECT_EQ(angoli(prime[1]), attesi({{120, 30}, {130, 30}, {130, 35}, {120, 35}}));
+    EXPECT_EQ(prime[1].Fill, cad::Riempimento::Pieno);
+    EXPECT_EQ(prime[2].Fill, cad::Riempimento::DiagonaliInverse);
+    EXPECT_EQ(prime[2].Colore, 0x000001);
+    const auto figure = std::count_if(d.rig.Cache.begin(), d.rig.Cache.end(), [](const cad::RFRigen &r) {
+        return r.Tipo == cad::rigenerazione::RiempimentoFigura;
+    });
+    EXPECT_EQ(figure, 3);
+
+    // The view moved 10 to the east: the replay draws the same fills 10 pixels to the west,
+    // with no block left to read.
+    d.ctx.ListaBlocchi.clear();
+    d.ctx.Vista.MinimoEstVista = 10;
+    d.canvas.Chiamate.clear();
+    cad::RigeneraDisegno(d.b, false);
+    const auto dopo = d.canvas.DiTipo(ChiamataCanvas::Poligono);
+    ASSERT_EQ(dopo.size(), 3u);
+    EXPECT_EQ(angoli(dopo[0]), attesi({{10, 30}, {20, 30}, {20, 35}, {10, 35}}));
+    EXPECT_EQ(angoli(dopo[1]), attesi({{110, 30}, {120, 30}, {120, 35}, {110, 35}}));
+    EXPECT_EQ(dopo[0].Colore, 0x00FF00);
+
+    // A rebuild forgets the figures with the records.
+    cad::RigeneraDisegno(d.b, true);
+    EXPECT_TRUE(d.rig.Figure.empty());
 }
 
 TEST(ZoomFinestra, OrdersTheCornersAndRefusesAnEmptyWindow)

@@ -345,6 +345,34 @@ def polilinea_aperta():
         f.write(dati)
 
 
+def curve_decimali():
+    """A plan of another program whose curves carry more decimals than a save writes: a room with
+    door swings as arcs at its four sides, a round column and a table as an ellipse turned by 31
+    degrees standing out of its east side, every value with ten decimals; the header declares
+    extents that are not the entities' own (a program that kept its view's)."""
+    doc = ezdxf.new("R2010")
+    doc.header["$INSUNITS"] = 6
+    doc.header["$EXTMIN"] = (-1000.0, -1000.0, 0.0)
+    doc.header["$EXTMAX"] = (1000.0, 1000.0, 0.0)
+    doc.layers.add("MURI", color=7)
+    doc.layers.add("PORTE", color=3)
+    doc.layers.add("ARREDI", color=2)
+    msp = doc.modelspace()
+    x0, y0, x1, y1 = 0.1234567891, 0.2345678912, 7.8765432198, 5.4321987654
+    for a, b in (((x0, y0), (x1, y0)), ((x1, y0), (x1, y1)), ((x1, y1), (x0, y1)), ((x0, y1), (x0, y0))):
+        msp.add_line(a, b, dxfattribs={"layer": "MURI"})
+    porte = {"layer": "PORTE"}
+    # South, north and west doors swinging out of the room, each a quarter turn or a little more.
+    msp.add_arc((2.1357913579, y0), 0.8642086421, 181.3579135791, 273.4567891234, dxfattribs=porte)
+    msp.add_arc((5.2468024680, y1), 0.9135791357, 1.2345678901, 97.6543210987, dxfattribs=porte)
+    msp.add_arc((x0, 3.3692581470), 0.7530864197, 93.1415926535, 181.7182818284, dxfattribs=porte)
+    msp.add_circle((4.0123456789, 2.9876543210), 0.1987654321, dxfattribs={"layer": "ARREDI"})
+    turn = math.radians(31.0)
+    msp.add_ellipse((8.3456789012, 2.7654321098), major_axis=(1.1111111111 * math.cos(turn), 1.1111111111 * math.sin(turn)),
+                    ratio=0.4567890123, start_param=0.0, end_param=2 * math.pi, dxfattribs={"layer": "ARREDI"})
+    doc.saveas(percorso("curve_decimali.dxf"))
+
+
 FIXTURE = {
     "r2007_utf8": lambda: testi("R2007", "r2007_utf8.dxf"),
     "r2000_ansi": lambda: testi("R2000", "r2000_ansi.dxf"),
@@ -367,6 +395,7 @@ FIXTURE = {
     "mm_senza_unita": mm_senza_unita,
     "layer_lunghi": layer_lunghi,
     "polilinea_aperta": polilinea_aperta,
+    "curve_decimali": curve_decimali,
 }
 
 

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Writes with ezdxf, an independent DXF library, the plans of the drawing tests as architects'
 programs send them: a solid hatch of ten loops, chairs made of blocks inside blocks, a wrapped
-MTEXT and furniture blocks defined where they stand and placed from the origin. Run by hand with
-/usr/bin/python3 (Debian package python3-ezdxf) when one of them changes, naming those to write
-(all when none is named); the files are kept in the repository, in data/ beside this script."""
+MTEXT, furniture blocks defined where they stand and placed from the origin, furniture blocks
+holding hatches, wrapped MTEXTs centred and right-aligned. Run by hand with /usr/bin/python3
+(Debian package python3-ezdxf) when one of them changes, naming those to write (all when none
+is named); the files are kept in the repository, in data/ beside this script."""
 
 import os
 import sys
@@ -105,11 +106,55 @@ def blocco_lontano():
     doc.saveas(os.path.join(DATI, "blocco_lontano.dxf"))
 
 
+def arredi_tratteggiati():
+    """Furniture blocks holding hatches, as architects' libraries have them: a table top filled
+    solid green (1.2 m by 0.8 m) and a rug of 2 m by 1 m hatched in red lines at 45 degrees,
+    0.127 m apart; a dining corner made of two tables (the second turned a quarter) and the rug,
+    all three "by block", placed plain on the furniture layer and turned a quarter "by block",
+    so that its hatches show their own colours."""
+    doc = nuovo()
+    doc.layers.add("ARREDI", color=2)
+    piano = doc.blocks.new("PIANO")
+    h = piano.add_hatch(color=3, dxfattribs={"layer": "ARREDI"})
+    h.set_solid_fill(color=3)
+    h.paths.add_polyline_path([(0, 0), (1.2, 0), (1.2, 0.8), (0, 0.8)], is_closed=True)
+    tappeto = doc.blocks.new("TAPPETO")
+    t = tappeto.add_hatch(color=1, dxfattribs={"layer": "ARREDI"})
+    t.set_pattern_fill("ANSI31", color=1, scale=0.04)
+    t.paths.add_polyline_path([(0, 0), (2, 0), (2, 1), (0, 1)], is_closed=True)
+    pranzo = doc.blocks.new("PRANZO")
+    pranzo.add_blockref("TAPPETO", (0, 0), dxfattribs={"layer": "ARREDI", "color": 0})
+    pranzo.add_blockref("PIANO", (0.2, 0.1), dxfattribs={"layer": "ARREDI", "color": 0})
+    pranzo.add_blockref("PIANO", (2.6, 0.1), dxfattribs={"layer": "ARREDI", "color": 0, "rotation": 90})
+    msp = doc.modelspace()
+    muri(msp, 0, 0, 8, 6)
+    msp.add_blockref("PRANZO", (1, 1), dxfattribs={"layer": "ARREDI"})
+    msp.add_blockref("PRANZO", (7, 3), dxfattribs={"layer": "ARREDI", "rotation": 90, "color": 0})
+    doc.saveas(os.path.join(DATI, "arredi_tratteggiati.dxf"))
+
+
+def mtext_allineati():
+    """Two room labels as MTEXTs wrapped in boxes 3 m wide, their area on a paragraph of its own,
+    one attached at the middle of its top (its lines centred at 3 m east) and one at the right end
+    of its top (its lines ending at 9 m east), both with their top 7 m north."""
+    doc = nuovo()
+    msp = doc.modelspace()
+    muri(msp, 0, 0, 10, 8)
+    for x, aggancio in ((3.0, 2), (9.0, 3)):
+        msp.add_mtext(
+            "Camera matrimoniale con bagno privato e ampia cabina armadio\\PSup. 16,40 m²",
+            dxfattribs={"insert": (x, 7), "char_height": 0.25, "width": 3.0, "attachment_point": aggancio},
+        )
+    doc.saveas(os.path.join(DATI, "mtext_allineati.dxf"))
+
+
 FIXTURE = {
     "tratteggio_dieci_anelli": tratteggio_dieci_anelli,
     "blocchi_annidati": blocchi_annidati,
     "mtext_a_capo": mtext_a_capo,
     "blocco_lontano": blocco_lontano,
+    "arredi_tratteggiati": arredi_tratteggiati,
+    "mtext_allineati": mtext_allineati,
 }
 
 if __name__ == "__main__":

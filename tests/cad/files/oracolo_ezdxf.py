@@ -51,6 +51,7 @@ def entita(e):
         d["punti"] = [punto(e.dxf.insert)]
         d["testo"] = e.plain_text(split=False)
         d["altezza"] = e.dxf.char_height
+        d["aggancio"] = e.dxf.get("attachment_point", 1)
     elif tipo == "TEXT":
         d["punti"] = [punto(e.dxf.insert)]
         d["testo"] = e.dxf.text

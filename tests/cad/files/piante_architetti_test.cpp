@@ -31,6 +31,16 @@ QString salva(prova::Disegno &d, const QString &nome)
     return d.scrivi(nome, f);
 }
 
+// Where two files part: the first line that differs, with its number; empty when they are the same.
+std::string differenza(const QByteArray &a, const QByteArray &b)
+{
+    const QStringList ra = prova::righe(a), rb = prova::righe(b);
+    for (qsizetype i = 0; i < std::max(ra.size(), rb.size()); ++i)
+        if (ra.value(i) != rb.value(i))
+            return QStringLiteral("riga %1: \"%2\" / \"%3\"").arg(i + 1).arg(ra.value(i), rb.value(i)).toStdString();
+    return a == b ? std::string() : std::string("stesse righe, byte diversi");
+}
+
 void senzaRiparazioni(const QJsonObject &o)
 {
     ASSERT_FALSE(o.isEmpty());
@@ -267,6 +277,56 @@ TEST(PianteArchitetti, AFileOfTheEntitiesAloneHoldsThemInTheR12Form)
             testi << r->Testo;
     EXPECT_TRUE(testi.contains(QStringLiteral("CAMERA")));
     EXPECT_TRUE(testi.contains(QStringLiteral("Sup. 14,2 m²")));
+}
+
+// Another program's curves with more decimals than a save writes (door swings as arcs, a round
+// column, a table as a turned ellipse) and a header whose extents are not the entities' own: the
+// first save declares the entities' own extents, and from then on the unchanged drawing saves to
+// the same bytes, in the same session and once opened again, although the curves read back
+// rounded measure a little otherwise. A change of the drawing's extents is declared at once.
+TEST(PianteArchitetti, CurvesWithManyDecimalsSaveToTheSameBytesFromTheFirstSave)
+{
+    prova::Disegno d;
+    d.leggi(dati(QStringLiteral("curve_decimali.dxf")));
+    const QString prima = salva(d, QStringLiteral("prima.dxf"));
+    const QJsonObject o = prova::oracolo(prima);
+    senzaRiparazioni(o);
+    // The box of the room and of what stands out of it, as the geometry gives it: the west door
+    // swings out to its radius, the table 0.9877 m east of its centre (half the width of an
+    // ellipse of axes 1.1111 and 0.5075 turned by 31 degrees), the north and south doors to
+    // their radii; the program measures curves by their points, a little inside.
+    const double x0 = 0.1234567891, y0 = 0.2345678912, y1 = 5.4321987654;
+    const double a = 1.1111111111, b = a * 0.4567890123, c = std::cos(31 * M_PI / 180), s = std::sin(31 * M_PI / 180);
+    const double estTavolo = 8.3456789012 + std::sqrt(a * a * c * c + b * b * s * s);
+    const double nordTavolo = 2.7654321098 + std::sqrt(a * a * s * s + b * b * c * c);
+    const QJsonObject header = o[QStringLiteral("header")].toObject();
+    const QJsonArray minimo = header[QStringLiteral("$EXTMIN")].toArray(), massimo = header[QStringLiteral("$EXTMAX")].toArray();
+    ASSERT_EQ(minimo.size(), 3);
+    ASSERT_EQ(massimo.size(), 3);
+    const auto entro = [](double scritto, double vero, double dentro) {
+        EXPECT_LE(std::abs(scritto - vero), dentro) << scritto << " / " << vero;
+    };
+    entro(minimo[0].toDouble(), x0 - 0.7530864197, 0.01);
+    entro(minimo[1].toDouble(), y0 - 0.8642086421, 0.01);
+    entro(massimo[0].toDouble(), estTavolo, 0.03);
+    entro(massimo[1].toDouble(), std::max(y1 + 0.9135791357, nordTavolo), 0.01);
+
+    // Saved again as it is, in the same session and once opened: the same bytes.
+    const QByteArray testo = contenuto(prima);
+    EXPECT_EQ(differenza(contenuto(salva(d, QStringLiteral("ancora.dxf"))), testo), "");
+    prova::Disegno riletta;
+    riletta.leggi(prima);
+    EXPECT_EQ(differenza(contenuto(salva(riletta, QStringLiteral("seconda.dxf"))), testo), "");
+    prova::Disegno terza;
+    terza.leggi(riletta.percorso(QStringLiteral("seconda.dxf")));
+    EXPECT_EQ(differenza(contenuto(salva(terza, QStringLiteral("terza.dxf"))), testo), "");
+
+    // The table moved 2 m east: the extents follow it.
+    for (const auto &r : riletta.ctx.ListaEntita)
+        if (r->testata() && r->Entita == QChar(cad::entita::Ellisse))
+            r->Est1 += 2;
+    const QJsonObject spostato = prova::oracolo(salva(riletta, QStringLiteral("spostato.dxf")));
+    entro(spostato[QStringLiteral("header")].toObject()[QStringLiteral("$EXTMAX")].toArray()[0].toDouble(), estTavolo + 2, 0.03);
 }
 
 }  // namespace piante

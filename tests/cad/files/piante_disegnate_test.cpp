@@ -2,8 +2,10 @@
 // the image canvas of the drawing window and looked at pixel by pixel, saved, opened by the
 // independent reader (whose audit must find nothing to repair) and read again by the program,
 // which must draw it the same. A solid hatch of ten loops with an island, chairs made of blocks
-// inside blocks, an MTEXT wrapped at its box, furniture blocks placed from the origin.
+// inside blocks, an MTEXT wrapped at its box, furniture blocks placed from the origin, furniture
+// blocks holding hatches.
 
+#include "cad/draw/blocchi.h"
 #include "cad/draw/canvas_qt.h"
 #include "cad/draw/estensioni.h"
 #include "cad/draw/rigenerazione.h"
@@ -27,7 +29,8 @@ struct Immagine {
     QImage img{400, 300, QImage::Format_RGB32};
     const cad::StatoVista *vista = nullptr;
 
-    void disegna(cad::ContestoDisegno &ctx)
+    // With `cache` through the regeneration cache: recorded, then replayed.
+    void disegna(cad::ContestoDisegno &ctx, bool cache = false)
     {
         const std::optional<cad::Estensione> e = cad::EstensioneEntita(ctx, ctx.ListaEntita, true);
         ASSERT_TRUE(e);
@@ -40,8 +43,10 @@ struct Immagine {
         ctx.Impostazioni.ColoreSfondo = 0;
         img.fill(Qt::black);
         cad::CanvasQt canvas(img);
-        cad::Bersaglio b{ctx, &canvas};
-        cad::RigeneraDisegno(b, false);
+        cad::StatoRigenerazione rigenerazione;
+        rigenerazione.Modo = cache ? cad::rigenerazione::DaCache : cad::rigenerazione::Diretta;
+        cad::Bersaglio b{ctx, &canvas, &rigenerazione};
+        cad::RigeneraDisegno(b, cache);
         vista = &v;
     }
     QPoint pixel(double est, double nord) const { return {int(vista->EstASchermoX(est)), int(vista->NordASchermoY(nord))}; }
@@ -60,7 +65,7 @@ struct Immagine {
     }
 };
 
-const QColor kVerde(0, 255, 0), kGiallo(255, 255, 0), kNero(0, 0, 0);
+const QColor kVerde(0, 255, 0), kGiallo(255, 255, 0), kRosso(255, 0, 0), kNero(0, 0, 0);
 
 // What the independent reader finds in a file, with nothing to repair.
 QJsonObject letto(const QString &file)
@@ -251,6 +256,188 @@ TEST(PianteDisegnate, FurnitureBlocksPlacedFromTheOriginCountWhereTheyAreDrawn)
             const QJsonObject b = o[QStringLiteral("blocchi")].toObject();
             EXPECT_EQ(b[QStringLiteral("ARREDI")].toArray().size(), 5);
         });
+}
+
+TEST(PianteDisegnate, FurnitureBlocksFillTheirHatchesWhereverTheyArePlacedAlsoFromTheCache)
+{
+    andataERitorno(
+        QStringLiteral("arredi_tratteggiati.dxf"),
+        [](prova::Disegno &d, const QString &quale) {
+            for (const bool cache : {false, true}) {
+                SCOPED_TRACE(quale.toStdString() + (cache ? " dalla cache" : " diretto"));
+                Immagine i;
+                i.disegna(d.ctx, cache);
+                // Whether some pixel of the world rectangle has that colour.
+                const auto inRettangolo = [&i](double e1, double n1, double e2, double n2, const QColor &c) {
+                    const QPoint a = i.pixel(e1, n2), b = i.pixel(e2, n1);
+                    for (int y = a.y(); y <= b.y(); ++y)
+                        for (int x = a.x(); x <= b.x(); ++x)
+                            if (i.img.pixelColor(x, y) == c)
+                                return true;
+                    return false;
+                };
+                // The dining corner placed plain on the furniture layer: all of it yellow, the
+                // tables filled, the rug's lines between them, nothing beyond the rug.
+                EXPECT_EQ(i.colore(1.8, 1.5), kGiallo);
+                EXPECT_EQ(i.colore(1.3, 1.2), kGiallo);
+                EXPECT_EQ(i.colore(3.2, 1.7), kGiallo);
+                EXPECT_EQ(i.colore(3.5, 2.2), kGiallo);
+                EXPECT_TRUE(inRettangolo(2.45, 1.05, 2.75, 1.95, kGiallo));
+                EXPECT_FALSE(inRettangolo(1.1, 2.05, 2.7, 2.9, kGiallo));
+                EXPECT_FALSE(inRettangolo(3.7, 1.1, 4.5, 2.9, kGiallo));
+                // The one turned a quarter "by block": the tables green, the rug's lines red.
+                EXPECT_EQ(i.colore(6.5, 3.8), kVerde);
+                EXPECT_EQ(i.colore(6.3, 5.2), kVerde);
+                EXPECT_TRUE(inRettangolo(6.15, 4.45, 6.85, 4.75, kRosso));
+                EXPECT_FALSE(inRettangolo(6.15, 4.45, 6.85, 4.75, kVerde));
+                EXPECT_FALSE(inRettangolo(4.5, 3.2, 5.5, 5.5, kRosso));
+            }
+            // The corner placed plain measures what its hatches cover: the rug from (1, 1) and
+            // the turned table up to (3.6, 2.3).
+            int pranzo = -1;
+            for (int k = 0; k < int(d.ctx.ListaEntita.size()) && pranzo < 0; ++k)
+                if (d.ctx.ListaEntita[k]->testata() && d.ctx.ListaEntita[k]->Entita == QChar(cad::entita::Blocco))
+                    pranzo = k;
+            ASSERT_GE(pranzo, 0);
+            ASSERT_TRUE(cad::EstensioneRiferimentoBlocco(d.ctx, d.ctx.ListaEntita, d.ctx.ListaBlocchi, pranzo, 1));
+            const cad::Estensione &e = d.ctx.Vista.EstensioneDisegno;
+            EXPECT_NEAR(e.MinEst, 1, 1e-6);
+            EXPECT_NEAR(e.MinNord, 1, 1e-6);
+            EXPECT_NEAR(e.MaxEst, 3.6, 1e-6);
+            EXPECT_NEAR(e.MaxNord, 2.3, 1e-6);
+        },
+        [](const QJsonObject &o) {
+            const QJsonObject b = o[QStringLiteral("blocchi")].toObject();
+            EXPECT_EQ(b[QStringLiteral("PIANO")].toArray(), QJsonArray{QStringLiteral("HATCH")});
+            EXPECT_EQ(b[QStringLiteral("TAPPETO")].toArray(), QJsonArray{QStringLiteral("HATCH")});
+            EXPECT_EQ(b[QStringLiteral("PRANZO")].toArray().size(), 3);
+        });
+}
+
+// Room labels wrapped in their boxes, one centred and one right-aligned: each line of them lies
+// as the MTEXT's attachment says, drawn, measured and written back; a file of the entities alone
+// writes each line as a TEXT justified so, at the same alignment point; a centred label changed
+// goes as an MTEXT attached at the middle of its top.
+TEST(PianteDisegnate, WrappedMTextsCentredOrRightLayEachLineAsTheirAttachmentSays)
+{
+    struct Etichetta {
+        double est;  // where the attachment puts the lines' middles or right ends
+        double quota; // 0.5 centred, 1 right
+    };
+    const Etichetta etichette[] = {{3.0, 0.5}, {9.0, 1.0}};
+    const auto testi = [](prova::Disegno &d) {
+        std::vector<const cad::InfoEntita *> t;
+        for (const cad::InfoEntita *r : d.testate())
+            if (r->Entita == QChar(cad::entita::Testo))
+                t.push_back(r);
+        std::sort(t.begin(), t.end(), [](auto *a, auto *b) { return a->Est1 < b->Est1; });
+        return t;
+    };
+    andataERitorno(
+        QStringLiteral("mtext_allineati.dxf"),
+        [&](prova::Disegno &d, const QString &quale) {
+            SCOPED_TRACE(quale.toStdString());
+            const auto t = testi(d);
+            ASSERT_EQ(t.size(), 2u);
+            for (const bool cache : {false, true})
+            for (std::size_t k = 0; k < 2; ++k) {
+                SCOPED_TRACE(cache ? "dalla cache" : "diretto");
+                Immagine i;
+                i.disegna(d.ctx, cache);
+                const cad::InfoEntita &r = *t[k];
+                const Etichetta &e = etichette[k];
+                SCOPED_TRACE(e.est);
+                const QStringList righe = r.Testo.split(QLatin1Char('\n'));
+                ASSERT_GE(righe.size(), 3);
+                const auto larghezza = [&](const QString &riga) {
+                    return cad::LarghezzaRigaTesto(d.ctx, int(r.TipoLinea), riga, r.Val1, r.Val2);
+                };
+                // The lines are of lengths far apart, so that a line laid from the first one's
+                // left end would show.
+                double piuCorta = 1e9;
+                for (const QString &riga : righe)
+                    piuCorta = std::min(piuCorta, larghezza(riga));
+                ASSERT_GT(larghezza(righe[0]) - piuCorta, 0.6);
+                const std::vector<double> da =
+                    cad::ScostamentiRighe(d.ctx, int(r.TipoLinea), r.Testo, r.Val1, r.Val2, r.Allineamento);
+                ASSERT_EQ(da.size(), std::size_t(righe.size()));
+                for (qsizetype n = 0; n < righe.size(); ++n) {
+                    SCOPED_TRACE(righe[n].toStdString());
+                    // Where the record lays it: its middle or right end at the attachment.
+                    EXPECT_NEAR(r.Est1 + da[std::size_t(n)] + e.quota * larghezza(righe[n]), e.est, 1e-6);
+                    // Where it is drawn: the lit pixels of its row (the rows of a platform font
+                    // one height apart).
+                    const double base = r.Nord1 - double(n) * r.Val1;
+                    const QPoint alto = i.pixel(e.est - e.quota * 3.6, base + r.Val1),
+                                 basso = i.pixel(e.est + (1 - e.quota) * 3.6 + 0.2, base + 0.02);
+                    int sinistra = i.img.width(), destra = -1;
+                    for (int y = alto.y(); y <= basso.y(); ++y)
+                        for (int x = alto.x(); x <= basso.x(); ++x)
+                            if (i.img.pixelColor(x, y) != kNero)
+                                sinistra = std::min(sinistra, x), destra = std::max(destra, x);
+                    ASSERT_GE(destra, 0);
+                    const double a = i.vista->SchermoXAEst(sinistra), b = i.vista->SchermoXAEst(destra);
+                    EXPECT_NEAR(a + e.quota * (b - a), e.est, 0.15) << a << " .. " << b;
+                }
+            }
+        },
+        [](const QJsonObject &o) {
+            QList<int> agganci;
+            for (const QJsonValue &e : o[QStringLiteral("entita")].toArray())
+                if (e.toObject()[QStringLiteral("tipo")].toString() == QLatin1String("MTEXT"))
+                    agganci << e.toObject()[QStringLiteral("aggancio")].toInt();
+            std::sort(agganci.begin(), agganci.end());
+            EXPECT_EQ(agganci, (QList<int>{2, 3}));
+        });
+
+    // The entities alone, for a reader of the R12 form: one TEXT a line, each justified as the
+    // label is, at its alignment point.
+    prova::Disegno d;
+    d.leggi(dati(QStringLiteral("mtext_allineati.dxf")));
+    const QString soli = d.percorso(QStringLiteral("soli.dxf"));
+    QString errore;
+    ASSERT_TRUE(cad::ScriviFileDXF(d.ctx, soli, cad::TutteLeEntita, 4, true, cad::FormatoNativo(), errore))
+        << errore.toStdString();
+    int centrate = 0, destre = 0;
+    for (const QJsonValue &v : letto(soli)[QStringLiteral("entita")].toArray()) {
+        const QJsonObject e = v.toObject();
+        if (e[QStringLiteral("tipo")].toString() != QLatin1String("TEXT"))
+            continue;
+        const int orizzontale = e[QStringLiteral("allineamento")].toArray()[0].toInt();
+        const double x = e[QStringLiteral("punto_allineamento")].toArray()[0].toDouble();
+        ASSERT_TRUE(orizzontale == 1 || orizzontale == 2) << e[QStringLiteral("testo")].toString().toStdString();
+        EXPECT_NEAR(x, orizzontale == 1 ? 3.0 : 9.0, 1e-3) << e[QStringLiteral("testo")].toString().toStdString();
+        (orizzontale == 1 ? centrate : destre) += 1;
+    }
+    EXPECT_GE(centrate, 3);
+    EXPECT_EQ(destre, centrate);
+
+    // The centred label changed: written as an MTEXT attached at the middle of its top, 7 m
+    // north, at the middle of its first line (which starts where it did), and read back laid as
+    // before.
+    cad::InfoEntita &centrata = const_cast<cad::InfoEntita &>(*testi(d)[0]);
+    centrata.Testo.replace(QStringLiteral("Camera"), QStringLiteral("Stanza"));
+    const double mezzo = centrata.Est1
+                         + cad::LarghezzaRigaTesto(d.ctx, int(centrata.TipoLinea), centrata.Testo.section(QLatin1Char('\n'), 0, 0),
+                                                   centrata.Val1, centrata.Val2) / 2;
+    const QString cambiato = d.scrivi(QStringLiteral("cambiato.dxf"));
+    bool trovata = false;
+    for (const QJsonValue &v : letto(cambiato)[QStringLiteral("entita")].toArray()) {
+        const QJsonObject e = v.toObject();
+        if (e[QStringLiteral("tipo")].toString() != QLatin1String("MTEXT") || e[QStringLiteral("aggancio")].toInt() != 2)
+            continue;
+        trovata = true;
+        EXPECT_NEAR(e[QStringLiteral("punti")].toArray()[0].toArray()[0].toDouble(), mezzo, 1e-3);
+        EXPECT_NEAR(e[QStringLiteral("punti")].toArray()[0].toArray()[1].toDouble(), 7.0, 1e-3);
+    }
+    EXPECT_TRUE(trovata);
+    prova::Disegno riletto;
+    riletto.leggi(cambiato);
+    const cad::InfoEntita &r = *testi(riletto)[0];
+    EXPECT_EQ(r.Testo, centrata.Testo);
+    EXPECT_EQ(r.Allineamento & 0xF, 1);
+    EXPECT_NEAR(r.Est1, centrata.Est1, 1e-3);
+    EXPECT_NEAR(r.Nord1, centrata.Nord1, 1e-3);
 }
 
 }  // namespace

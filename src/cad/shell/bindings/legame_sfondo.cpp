@@ -191,6 +191,8 @@ void LegameSfondo::CongelaScongelaSfondo()
 
 int LegameSfondo::InserisciImmagineRaster(bool finestra, const QString &file)
 {
+    // The pictures as they were, for a window cancelled (their pictures are shared, not copied).
+    const ImmaginiRaster prima = immagini_;
     QString errore;
     const int indice = AggiungiImmagineRaster(immagini_, file, errore);
     if (indice < 0) {
@@ -199,15 +201,24 @@ int LegameSfondo::InserisciImmagineRaster(bool finestra, const QString &file)
     }
     immagini_.Scheda = indice;
     // A picture can be calibrated from now on.
-    if (auto a = finestra_.VociSfondo.find(QStringLiteral("Calibrazione sfondo")); a != finestra_.VociSfondo.end())
-        a->second->setEnabled(true);
+    const auto voce = finestra_.VociSfondo.find(QStringLiteral("Calibrazione sfondo"));
+    QAction *calibrazione = voce != finestra_.VociSfondo.end() ? voce->second : nullptr;
+    const bool calibrabile = calibrazione && calibrazione->isEnabled();
+    if (calibrazione)
+        calibrazione->setEnabled(true);
     finestra_.RigeneraDisegno(false);
-    if (finestra)
-        MostraProprietaImmagine();
+    if (finestra && !MostraProprietaImmagine()) {
+        // Cancelled: the picture is not taken, and the drawing has the pictures it had.
+        immagini_ = prima;
+        if (calibrazione)
+            calibrazione->setEnabled(calibrabile && !immagini_.Lista.empty());
+        finestra_.RigeneraDisegno(false);
+        return -1;
+    }
     return indice;
 }
 
-void LegameSfondo::MostraProprietaImmagine()
+bool LegameSfondo::MostraProprietaImmagine()
 {
     TFPropImm w(immagini_, &finestra_);
     ContestoDisegno &ctx = finestra_.Contesto();
@@ -222,8 +233,9 @@ void LegameSfondo::MostraProprietaImmagine()
     if (immagini_.Scheda < 0 && !immagini_.Lista.empty())
         immagini_.Scheda = 0;
     w.FormShow();
-    EseguiModale(w);
+    const bool ok = EseguiModale(w) == kModaleOk;
     finestra_.RigeneraDisegno(false);
+    return ok;
 }
 
 ServiziCalibrazione LegameSfondo::servizi()

@@ -37,9 +37,11 @@ public:
     void CongelaScongelaSfondo();
 
     // Adds the picture as a raster image, shown on its tab; with `finestra` the window
-    // "Proprietà immagine" follows, modal. Answers the image's index, -1 when it was refused.
+    // "Proprietà immagine" follows, modal, and cancelling it takes the picture back. Answers the
+    // image's index, -1 when it was refused or cancelled.
     int InserisciImmagineRaster(bool finestra, const QString &file);
-    void MostraProprietaImmagine();
+    // The window "Proprietà immagine"; true when closed with "OK".
+    bool MostraProprietaImmagine();
     // The calibration command: phase 1 of its window, then the picks of P1 and P2.
     void ComandoCalibraRaster();
     // The factors stored for the plan applied to the current image.

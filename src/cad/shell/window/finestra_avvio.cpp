@@ -121,8 +121,12 @@ void TFinPrincipale::ElaboraParametriAvvio()
             if (nuova && QFileInfo::exists(pianta))
                 pianteCreate_ << pianta;
             ImpostaDidascalia();
-            if (FileRaster(p))
-                CopiaFileConConferma(p, CopiaRasterAccanto(pianta, p), false);
+            if (FileRaster(p)) {
+                const QString copia = CopiaRasterAccanto(pianta, p);
+                const bool nuovaCopia = !QFileInfo::exists(copia);
+                if (CopiaFileConConferma(p, copia, false) && nuovaCopia)
+                    pianteCreate_ << copia;
+            }
         }
     }
     if (gestito)
@@ -154,11 +158,15 @@ void TFinPrincipale::TimerZOOMTUTTOTimer()
             for (const char *voce : {"Sposta sfondo", "Seleziona sfondo", "Congela/Scongela sfondo", "Elimina sfondo"})
                 VociSfondo.at(QLatin1String(voce))->setEnabled(dxf);
             VociSfondo.at(QStringLiteral("Calibrazione sfondo"))->setEnabled(!dxf);
+            // A background cancelled, or one that cannot be read, leaves nothing behind.
             if (dxf) {
                 if (!Sfondo->AnteprimaSfondo(p))
                     AnnullaPianteCreate();
             } else if (Sfondo->InserisciImmagineRaster(true, p) >= 0) {
+                pianteCreate_.clear();
                 Sfondo->ComandoCalibraRaster();
+            } else {
+                AnnullaPianteCreate();
             }
             ApplicaOsnapAvvio(dxf);
             continue;
@@ -189,6 +197,9 @@ void TFinPrincipale::AnnullaPianteCreate()
     bool righe = false;
     for (const QString &pianta : std::exchange(pianteCreate_, {})) {
         QFile::remove(pianta);
+        // The copy of the picture beside the plan goes with it.
+        if (!FileDXF(pianta))
+            continue;
         QString errore;
         righe = EliminaRigaTavola(QFileInfo(pianta).absolutePath(), pianta, errore) || righe;
         if (NomeDisegno == pianta) {

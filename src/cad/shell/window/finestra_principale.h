@@ -204,7 +204,7 @@ private:
     std::array<QCursor, 5> cursori_;  // slots 1 to 4 of the drawing
     TabellaComandi tabella_;
     QStringList parametri_;
-    QStringList pianteCreate_;  // the plans the start saved new, over a background still to take
+    QStringList pianteCreate_;  // the plans (and picture copies) the start made new, over a background still to take
     bool mostrata_ = false;
     std::map<int, QAction *> azioni_;  // the menu and tool items by command code
     std::map<QString, QAction *> modalita_;  // the drawing-aid menu items by CAD.INI section

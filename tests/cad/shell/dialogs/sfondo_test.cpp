@@ -468,6 +468,30 @@ TEST(Sfondo, PlanPictureFromAPdfBackgroundIsItsJpeg)
     EXPECT_TRUE(x.Sfondo->Immagini().Lista.empty());
 }
 
+// "Inserisci Immagine" whose window "Proprietà immagine" is cancelled takes nothing: the drawing
+// keeps the pictures it had, the one of the same file with its picture.
+TEST(Sfondo, APictureWhoseWindowIsCancelledIsNotTaken)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avvia();
+    const QString prima = foto(f.percorso(QStringLiteral("prima.png")), {30, 20}, Qt::white, "PNG");
+    const QString seconda = foto(f.percorso(QStringLiteral("seconda.png")), {40, 10}, Qt::white, "PNG");
+    ASSERT_EQ(w.Sfondo->InserisciImmagineRaster(false, prima), 0);
+    Finestre finestre;  // every window cancelled
+    EXPECT_EQ(w.Sfondo->InserisciImmagineRaster(true, seconda), -1);
+    EXPECT_EQ(w.Sfondo->InserisciImmagineRaster(true, prima), -1);
+    EXPECT_EQ(finestre.mostrate, (QStringList{QStringLiteral("Proprietà immagine"), QStringLiteral("Proprietà immagine")}));
+    ASSERT_EQ(w.Sfondo->Immagini().Lista.size(), 1u);
+    EXPECT_EQ(w.Sfondo->Immagini().Lista[0].NomeFile, prima);
+    EXPECT_EQ(w.Sfondo->Immagini().Lista[0].MultiImg.size(), QSize(30, 20));
+    EXPECT_EQ(w.Sfondo->Immagini().Scheda, 0);
+    EXPECT_TRUE(w.VociSfondo.at(QStringLiteral("Calibrazione sfondo"))->isEnabled());
+    // Taken, it stays.
+    finestre.risposte.push_back([](QDialog &) -> std::optional<int> { return cad::kModaleOk; });
+    EXPECT_EQ(w.Sfondo->InserisciImmagineRaster(true, seconda), 1);
+    EXPECT_EQ(w.Sfondo->Immagini().Lista.size(), 2u);
+}
+
 TEST(Sfondo, TiffPicturesAreReadAndPcxRefused)
 {
     prova::Finestra f;

@@ -1,9 +1,11 @@
 #include "cad/building/ui/finestra_vani.h"
+#include "cad/properties/ui/finestra_immagine.h"
 #include "cad/properties/ui/modale.h"
 #include "cad/draw/estensioni.h"
 #include "cad/shell/window/vista_disegno.h"
 #include "cad/files/lettore_dxf.h"
 #include "cad/shell/bindings/legame_comandi.h"
+#include "cad/shell/bindings/legame_sfondo.h"
 #include "cad/shell/bindings/legame_vani.h"
 #include "cad/shell/window/parametri_avvio.h"
 #include "platform/db/database.h"
@@ -151,8 +153,14 @@ TEST(Avvio, NewPlanOverAPictureSavesTheEmptyDrawingAndCopiesThePicture)
             << errore.toStdString();
         EXPECT_EQ(entita(letto), 0);
         EXPECT_TRUE(w.TimerZOOMTUTTO->isActive());
-        const FinestreAnnullate annullate;
+        // The picture taken in its window, the calibration put off.
+        cad::EseguiFinestraProva = [](QDialog &d) {
+            return dynamic_cast<cad::TFPropImm *>(&d) ? cad::kModaleOk : cad::kModaleAnnulla;
+        };
         w.TimerZOOMTUTTOTimer();
+        cad::EseguiFinestraProva = nullptr;
+        EXPECT_TRUE(QFileInfo::exists(pianta));
+        EXPECT_EQ(w.Sfondo->Immagini().Lista.size(), 1u);
         // A picture background: calibration on, the four background items off, nearest snap.
         EXPECT_TRUE(w.VociSfondo.at(QStringLiteral("Calibrazione sfondo"))->isEnabled());
         EXPECT_FALSE(w.VociSfondo.at(QStringLiteral("Elimina sfondo"))->isEnabled());
@@ -180,10 +188,13 @@ TEST(Avvio, NewPlanOverADrawingMakesNoCopy)
 
 TEST(Avvio, ACancelledBackgroundLeavesNeitherThePlanNorItsRow)
 {
-    // The main program added the plan's row 12 and asked for 12.dxf over a drawing; the user
-    // cancels the background window: no file, no row, an unnamed drawing. Taken, both stay.
+    // The main program added the plan's row 12 and asked for 12.dxf over a drawing or a picture;
+    // the user cancels the background's window (the drawing's, or the picture's "Proprietà
+    // immagine"): no file, no copy of the picture, no row, an unnamed drawing, no picture
+    // under it. Taken, all stay.
+    for (const bool figura : {false, true})
     for (const bool preso : {false, true}) {
-        SCOPED_TRACE(preso);
+        SCOPED_TRACE(std::string(figura ? "figura " : "disegno ") + (preso ? "presa" : "annullata"));
         prova::Finestra f;
         const QString lavoro = f.percorso(QStringLiteral("lavoro"));
         QDir().mkpath(lavoro);
@@ -205,14 +216,19 @@ TEST(Avvio, ACancelledBackgroundLeavesNeitherThePlanNorItsRow)
             return r;
         };
         ASSERT_EQ(righe().size(), 12);
-        const QString pianta = lavoro + QStringLiteral("/12.dxf");
-        cad::TFinPrincipale &w = f.avvia({QStringLiteral("/CREASFONDO"), prova::dati(QStringLiteral("pianta.dxf")),
-                                          QStringLiteral("/SALVA:") + pianta});
+        const QString pianta = lavoro + QStringLiteral("/12.dxf"), copia = lavoro + QStringLiteral("/12.jpg");
+        const QString sfondo = figura ? immagine(f, QStringLiteral("scansione.jpg")) : prova::dati(QStringLiteral("pianta.dxf"));
+        cad::TFinPrincipale &w = f.avvia({QStringLiteral("/CREASFONDO"), sfondo, QStringLiteral("/SALVA:") + pianta});
         ASSERT_TRUE(QFileInfo::exists(pianta));
+        EXPECT_EQ(QFileInfo::exists(copia), figura);
         cad::EseguiFinestraProva = [preso](QDialog &) { return preso ? cad::kModaleOk : cad::kModaleAnnulla; };
         w.TimerZOOMTUTTOTimer();
         cad::EseguiFinestraProva = nullptr;
         EXPECT_EQ(QFileInfo::exists(pianta), preso);
+        EXPECT_EQ(QFileInfo::exists(copia), figura && preso);
+        EXPECT_EQ(w.Sfondo->Immagini().Lista.size(), figura && preso ? 1u : 0u);
+        if (figura)
+            EXPECT_EQ(w.VociSfondo.at(QStringLiteral("Calibrazione sfondo"))->isEnabled(), preso);
         EXPECT_EQ(righe().contains(12), preso);
         EXPECT_EQ(righe().size(), preso ? 12 : 11);  // the project's other plans stay
         EXPECT_EQ(w.NomeDisegno.isEmpty(), !preso);
