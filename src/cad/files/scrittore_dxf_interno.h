@@ -89,6 +89,7 @@ private:
     // when the file has no block records.
     std::int64_t recordBlocco(const QString &nome) const;
     // The BLOCK record of a definition up to its name, and its ENDBLK record (layer -1: "0").
+    void confineBlocco(const char *tipo, const char *sottoclasse, const QString &nome, std::int64_t layer);
     void inizioBlocco(const QString &nome, std::int64_t layer);
     void fineBlocco(const QString &nome, std::int64_t layer);
     bool conSottoclassi() const { return formato_.AcadVer >= 3; }

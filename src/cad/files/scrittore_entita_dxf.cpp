@@ -383,13 +383,14 @@ void ScrittoreDXF::ScriviInserimentoDXF(const InfoEntita &r, std::int64_t gestor
         coppieConservate(r.Conservato->Coppie, 0, nullptr, -1);
 }
 
-void ScrittoreDXF::inizioBlocco(const QString &nome, std::int64_t indiceLayer)
+void ScrittoreDXF::confineBlocco(const char *tipo, const char *sottoclasse, const QString &nome, std::int64_t indiceLayer)
 {
-    // From R13 on the definition has its handle, its block record as owner and its subclasses.
-    u_.coppia(0, "BLOCK");
+    // From R13 on the BLOCK and its ENDBLK have their handles, their block record as owner and
+    // their subclasses.
+    u_.coppia(0, tipo);
     const std::int64_t record = recordBlocco(nome);
     if (record > 0) {
-        u_.esadecimale(5, gestoreTabella(ChiaveGestoreTabella(QStringLiteral("BLOCK"), nome)));
+        u_.esadecimale(5, gestoreTabella(ChiaveGestoreTabella(QLatin1String(tipo), nome)));
         u_.esadecimale(330, record);
         u_.coppia(100, "AcDbEntity");
     }
@@ -398,24 +399,17 @@ void ScrittoreDXF::inizioBlocco(const QString &nome, std::int64_t indiceLayer)
     else
         u_.coppia(8, "0");
     if (record > 0)
-        u_.coppia(100, "AcDbBlockBegin");
+        u_.coppia(100, sottoclasse);
+}
+
+void ScrittoreDXF::inizioBlocco(const QString &nome, std::int64_t indiceLayer)
+{
+    confineBlocco("BLOCK", "AcDbBlockBegin", nome, indiceLayer);
 }
 
 void ScrittoreDXF::fineBlocco(const QString &nome, std::int64_t indiceLayer)
 {
-    u_.coppia(0, "ENDBLK");
-    const std::int64_t record = recordBlocco(nome);
-    if (record > 0) {
-        u_.esadecimale(5, gestoreTabella(ChiaveGestoreTabella(QStringLiteral("ENDBLK"), nome)));
-        u_.esadecimale(330, record);
-        u_.coppia(100, "AcDbEntity");
-    }
-    if (indiceLayer >= 0)
-        layer(8, indiceLayer);
-    else
-        u_.coppia(8, "0");
-    if (record > 0)
-        u_.coppia(100, "AcDbBlockEnd");
+    confineBlocco("ENDBLK", "AcDbBlockEnd", nome, indiceLayer);
 }
 
 void ScrittoreDXF::ScriviBloccoDXF(const InfoEntita &r)
