@@ -26,4 +26,19 @@ TEST_F(ErroriCalcoloTest, AppendsEachDescriptionOnceAndNothingWhenClosed)
     EXPECT_EQ(errori.field("CODICERRORE").asString(), QStringLiteral("06"));
 }
 
+// A description longer than the field keeps is kept by its first 250 characters, and the same
+// fault reported again (a generator with a long name, each time the split runs) finds that row.
+TEST_F(ErroriCalcoloTest, ALongDescriptionIsKeptOnceByWhatTheFieldHolds)
+{
+    schema::CreaMemoriaErroriCalcolo(QStringLiteral("ERRORI_L"));
+    db::Table errori(db::Database::memory(), QStringLiteral("ERRORI_L"));
+    errori.open();
+    const QString lunga = QStringLiteral("Il generatore [%1] non ha tubazioni").arg(QString(300, QLatin1Char('x')));
+    for (int volta = 0; volta < 3; ++volta)
+        AggiungiErroreCalcolo(errori, lunga, 4, QStringLiteral("03"));
+    ASSERT_EQ(errori.recordCount(), 1);
+    errori.first();
+    EXPECT_EQ(errori.field("DESCRIZIONE").asString(), lunga.left(250));
+}
+
 } // namespace

@@ -286,4 +286,66 @@ TEST_F(NuovoProgettoTest, ABlockingErrorSaysItsCodeAndItsRemedy)
     EXPECT_FALSE(EsistonoErroriBloccanti(*f));
 }
 
+// The boiler's own distribution circuit ticked, its heating by the analytical method it starts
+// with and no pipe: for each service a blocking error of the boiler (code 03), naming it, saying
+// its circuit would lose nothing and what to do, whose link opens the boiler's page, not the
+// plant's. With one pipe of the circuit for each service the calculation goes through, and the
+// circuit loses heat.
+TEST_F(NuovoProgettoTest, TheGeneratorsOwnCircuitWithoutPipesBlocksWithItsCodeOnTheGeneratorsPage)
+{
+    UnVanoEUnaCaldaia();
+    db::Table &g = f->pratica.DBISAMTableGENERATORE;
+    g.first();
+    const qint64 caldaia = g.field(QStringLiteral("IDUNICO")).asInteger();
+    const QString nome = g.field(QStringLiteral("DESCRIZIONE")).asString();
+    ASSERT_FALSE(nome.isEmpty());
+    EXPECT_EQ(g.field(QStringLiteral("METODO_ETAD")).asInteger(), 1);  // "Appendice A"
+    Imposta(g, {{"DISTRIB_INERZ", true}});
+    ASSERT_TRUE(f->cxBtnVerificaClick());
+    EXPECT_TRUE(EsistonoErroriBloccanti(*f));
+    const QString inizio = QStringLiteral("Il circuito di distribuzione del generatore [%1] calcola le perdite ").arg(nome);
+    const int riscaldamento = Riga(inizio + QStringLiteral("del riscaldamento"));
+    const int acs = Riga(inizio + QStringLiteral("dell'ACS"));
+    ASSERT_GE(riscaldamento, 0);
+    ASSERT_GE(acs, 0);
+    for (const int riga : {riscaldamento, acs}) {
+        EXPECT_EQ(Righe()[size_t(riga)].second, QStringLiteral("CODICE.03"));
+        const QString seguito = Seguito(riga);
+        EXPECT_TRUE((Righe()[size_t(riga)].first + QLatin1Char(' ') + seguito).contains(QStringLiteral("sarebbero nulle; ")))
+            << seguito.toStdString();
+        EXPECT_TRUE(seguito.contains(QStringLiteral("[03] BLOCCA I CALCOLI. Cosa fare: "))) << seguito.toStdString();
+    }
+    EXPECT_TRUE((Righe()[size_t(riscaldamento)].first + QLatin1Char(' ') + Seguito(riscaldamento))
+                    .contains(QStringLiteral("scegliere i Prospetti 21 o inserire le tubazioni")));
+    // the link: the boiler in the tree, its page on the tab of its circuit's method
+    f->risultati->ClicVerifica(riscaldamento);
+    EXPECT_EQ(f->PaginaAttiva(), QStringLiteral("TabSheetGENERATORE"));
+    EXPECT_EQ(f->pratica.DBISAMTableEDIFICIO.field(QStringLiteral("IDGENERATORE")).asInteger(), caldaia);
+    EXPECT_EQ(f->PageControlGENERATORE->currentWidget()->objectName(), QStringLiteral("TabSheetGENRISCALDAMENTO"));
+
+    // one pipe of the circuit for each service: 15 m at 60 °C outside
+    db::Table &albero = f->pratica.DBISAMTableEDIFICIO;
+    ASSERT_TRUE(albero.locate(QStringLiteral("TIPO"), 10));
+    impianto = albero.field(QStringLiteral("IDUNICO")).asInteger();
+    db::Table tubazioni(db::Database::openFolder(f->pratica.cArchivioPath), QStringLiteral("TUBAZIONI"));
+    tubazioni.open();
+    for (const int tipo : {1, 2}) {
+        tubazioni.append();
+        for (const auto &[campo, v] : ValoriProva{{"TIPO", tipo}, {"IDIMPIANTO", impianto}, {"IDZONA", -1},
+                                                  {"IDGENERATORE", caldaia}, {"UBICAZIONE", QStringLiteral("7")},
+                                                  {"TRASMITTANZA", 0.25}, {"LUNGHEZZA", 15.0}, {"TEMPERATURA", 60.0}})
+            tubazioni.field(QLatin1String(campo)).setValue(v);
+        tubazioni.post();
+        ASSERT_TRUE(f->cxBtnVerificaClick());
+        // the heating pipe answers the heating line only
+        EXPECT_EQ(Riga(inizio + QStringLiteral("del riscaldamento")), -1);
+        EXPECT_EQ(Riga(inizio + QStringLiteral("dell'ACS")) >= 0, tipo == 1);
+    }
+    EXPECT_FALSE(EsistonoErroriBloccanti(*f));
+    ASSERT_TRUE(g.locate(QStringLiteral("IDUNICO"), caldaia));
+    const double etaD = g.field(QStringLiteral("RENDIMENTODISTRIB")).asDouble();
+    EXPECT_GT(etaD, 0);
+    EXPECT_LT(etaD, 1);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "calc/engine/pass/filtro_temporaneo.h"
 #include "calc/engine/generators/generatore_corrente.h"
+#include "calc/engine/plants/distribuzione_impianto.h"
 #include "calc/engine/results/righe_risultati.h"
 #include "calc/engine/pass/stato_calcolo.h"
 #include "calc/routines/hot_water/acs.h"
@@ -17,6 +18,7 @@
 #include <QVariantList>
 
 #include <map>
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -121,6 +123,8 @@ Mensili PerditeCircuitoRsc(StatoCalcolo &s, qint64 impianto)
     const double eta = NumeroGeneratore(s, "RENDIMENTODISTRIB");
     const int mesi = std::clamp(s.NumMesiH, 0, 12);
     if (proprio && metodo == 1) {
+        if (sommaFabbisogno > 0)
+            SegnalaDistribuzioneSenzaTubazioni(s, false, CircuitoDistribuzione::Generatore);
         s.TemperaturaEsternaMediaRsc = CalcolaTemperaturaMediaRiscaldamento(
             *s.TabDATI, std::span<const QString>(s.MesiH.data(), mesi), std::span<const int>(s.GiorniH.data(), mesi));
         CalcolaPerditeTubazioni(s.pratica, *s.TabTubazioni, *s.TabDATI, *s.TabGeneratori, s.QHRichiesto, s.GiorniH,
@@ -174,6 +178,8 @@ void PerditeCircuitoAcs(StatoCalcolo &s, qint64 impianto)
 {
     s.PerditeDistribGeneratoreAcs = Mensili{};
     if (s.TabGeneratori->field(QStringLiteral("DISTRIB_INERZ")).asBool() && s.SuffissoCampi.isEmpty()) {
+        if (std::accumulate(s.QWRichiesto.begin(), s.QWRichiesto.end(), 0.0) > 0 && PerditeAcsDaTubazioni(*s.TabGeneratori))
+            SegnalaDistribuzioneSenzaTubazioni(s, true, CircuitoDistribuzione::Generatore);
         GiorniRidotti ridotti(s);
         Mensili totale{}, recuperate{};
         CalcolaPerditeDistribuzioneACS(s.pratica, s.QWRichiesto, *s.TabGeneratori, *s.TabDATI, *s.TabTubazioni, s.MesiH,

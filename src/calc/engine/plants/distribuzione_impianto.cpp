@@ -1,5 +1,6 @@
 #include "calc/engine/plants/distribuzione_impianto.h"
 
+#include "calc/engine/generators/generatore_corrente.h"
 #include "calc/engine/results/riferimento_edificio.h"
 #include "calc/engine/results/righe_riscaldamento.h"
 #include "calc/engine/plants/servizi_impianto.h"
@@ -94,17 +95,33 @@ void SegnalaRiscaldamentoSenzaTubazioni(StatoCalcolo &s)
 
 } // namespace
 
-void SegnalaDistribuzioneSenzaTubazioni(StatoCalcolo &s, bool acs)
+void SegnalaDistribuzioneSenzaTubazioni(StatoCalcolo &s, bool acs, CircuitoDistribuzione circuito)
 {
-    if (ImpiantoConTubazioni(*s.TabTubazioni, Chiave(s.TabImpianti), acs))
-        return;
+    const qint64 impianto = Chiave(s.TabImpianti);
     const QString servizio = acs ? QStringLiteral("dell'ACS") : QStringLiteral("del riscaldamento");
-    AggiungiErroreCalcolo(s.pratica.DBISAMTableERRORI,
-                          QStringLiteral("L'impianto [%1] calcola la distribuzione %2 con il metodo analitico "
-                                         "(UNI/TS 11300-2, Appendice A) ma non ha tubazioni %2: le perdite di "
-                                         "distribuzione %2 sono nulle")
-                              .arg(s.TabImpianti.field(QStringLiteral("DESCRIZIONEBREVE")).asString(), servizio),
-                          int(Chiave(s.TabImpianti)), QStringLiteral("02"));
+    if (circuito == CircuitoDistribuzione::Impianto) {
+        if (ImpiantoConTubazioni(*s.TabTubazioni, impianto, acs))
+            return;
+        AggiungiErroreCalcolo(s.pratica.DBISAMTableERRORI,
+                              QStringLiteral("L'impianto [%1] calcola la distribuzione %2 con il metodo analitico "
+                                             "(UNI/TS 11300-2, Appendice A) ma non ha tubazioni %2: le perdite di "
+                                             "distribuzione %2 sono nulle")
+                                  .arg(s.TabImpianti.field(QStringLiteral("DESCRIZIONEBREVE")).asString(), servizio),
+                              int(impianto), QStringLiteral("02"));
+        return;
+    }
+    // The placeholder's page offers no distribution method to change.
+    if (ETipo(s, tipo_generatore::kAssente) || CircuitoConTubazioni(*s.TabTubazioni, *s.TabGeneratori, impianto, acs))
+        return;
+    // A generator's hot-water circuit loses what its pipes lose whatever method it names: the
+    // pipes are its only remedy.
+    const QString rimedio = acs ? QStringLiteral("inserire le tubazioni")
+                                : QStringLiteral("scegliere i Prospetti 21 o inserire le tubazioni");
+    ErroreGeneratore(s,
+                     QStringLiteral("Il circuito di distribuzione del generatore [%1] calcola le perdite %2 con il "
+                                    "metodo analitico (Appendice A) senza tubazioni: sarebbero nulle; %3")
+                         .arg(DescrizioneGeneratore(s), servizio, rimedio),
+                     "03");
 }
 
 void CalcolaDistribuzioneImpianto(StatoCalcolo &s)

@@ -18,8 +18,14 @@ void CalcolaAusiliariImpianto(StatoCalcolo &s);
 void RipartisciImpiantoZone(StatoCalcolo &s);
 void RipartisciVentilazioneZone(StatoCalcolo &s);
 
-// The plant of `s.TabImpianti` distributes the service (hot water with `acs`, else heating) by
-// the analytic method, which takes the losses from its pipes only: without any pipe of the
-// service they would be a silent zero, so an error of the plant's distribution (code 02, whose
-// link opens the plant's page). Nothing when the plant has a pipe of the service.
-void SegnalaDistribuzioneSenzaTubazioni(StatoCalcolo &s, bool acs);
+// Whose distribution circuit: the plant of `s.TabImpianti`, or the own circuit of the generator
+// on `s.TabGeneratori` in that plant.
+enum class CircuitoDistribuzione { Impianto, Generatore };
+
+// The circuit distributes the service (hot water with `acs`, else heating) by the analytic
+// method, which takes the losses from its pipes only: without any pipe of the service they
+// would be a silent zero, so an error naming the circuit's owner, whose link opens its page:
+// the plant's distribution (code 02) or the generator (code 03, the placeholder excepted).
+// Nothing when the circuit has a pipe of the service.
+void SegnalaDistribuzioneSenzaTubazioni(StatoCalcolo &s, bool acs,
+                                        CircuitoDistribuzione circuito = CircuitoDistribuzione::Impianto);

@@ -32,6 +32,19 @@ double rapportoStrati(db::Table &tubo)
     return ui + ue > 0 ? ue / (ui + ue) : 0;
 }
 
+// The pipes of one circuit: its owner (a zone of EDIFICIO or a GENERATORE row), plant and
+// service. Keys are integers of the project's own rows: the filter text holds numbers only.
+QString FiltroCircuito(db::Table &proprietario, qint64 impianto, bool acs)
+{
+    const qint64 chiave = proprietario.field(QStringLiteral("IDUNICO")).asInteger();
+    const bool diZona = proprietario.tableName().toUpper() == QStringLiteral("EDIFICIO");
+    return QStringLiteral("TIPO=%1 AND %2 AND IDIMPIANTO=%3")
+        .arg(acs ? 2 : 1)
+        .arg(diZona ? QStringLiteral("IDZONA=%1 AND IDGENERATORE=-1").arg(chiave)
+                    : QStringLiteral("IDZONA=-1 AND IDGENERATORE=%1").arg(chiave))
+        .arg(impianto);
+}
+
 // Whether the pipe table holds a row under the filter, its filter taken off again.
 bool ConRighe(db::Table &tubazioni, const QString &filtro)
 {
@@ -50,6 +63,11 @@ bool ConRighe(db::Table &tubazioni, const QString &filtro)
 bool ImpiantoConTubazioni(db::Table &tubazioni, qint64 impianto, bool acquaCaldaSanitaria)
 {
     return ConRighe(tubazioni, QStringLiteral("TIPO=%1 AND IDIMPIANTO=%2").arg(acquaCaldaSanitaria ? 2 : 1).arg(impianto));
+}
+
+bool CircuitoConTubazioni(db::Table &tubazioni, db::Table &proprietario, qint64 impianto, bool acquaCaldaSanitaria)
+{
+    return ConRighe(tubazioni, FiltroCircuito(proprietario, impianto, acquaCaldaSanitaria));
 }
 
 UbicazioneTubazione LeggiUbicazioneTubazione(const QString &codice)
@@ -77,15 +95,7 @@ void CalcolaPerditeTubazioni(Pratica &pratica, db::Table &tubazioni, db::Table &
                              bool raffrescamento)
 {
     perdite.fill(0);
-    const qint64 chiave = proprietario.field(QStringLiteral("IDUNICO")).asInteger();
-    const bool diZona = proprietario.tableName().toUpper() == QStringLiteral("EDIFICIO");
-    // Keys are integers of the project's own rows: the filter text holds numbers only.
-    const QString filtro = QStringLiteral("TIPO=%1 AND %2 AND IDIMPIANTO=%3")
-                               .arg(acs ? 2 : 1)
-                               .arg(diZona ? QStringLiteral("IDZONA=%1 AND IDGENERATORE=-1").arg(chiave)
-                                           : QStringLiteral("IDZONA=-1 AND IDGENERATORE=%1").arg(chiave))
-                               .arg(impianto);
-    tubazioni.setFilter(filtro);
+    tubazioni.setFilter(FiltroCircuito(proprietario, impianto, acs));
     tubazioni.setFiltered(true);
     struct Ripristino {
         db::Table &t;

@@ -19,6 +19,10 @@ UbicazioneTubazione LeggiUbicazioneTubazione(const QString &codice);
 // Whether the plant has any pipe of the service (heating or hot water): its own, its zones' or its
 // generators'. The pipe table is left without filter.
 bool ImpiantoConTubazioni(db::Table &tubazioni, qint64 impianto, bool acquaCaldaSanitaria);
+// Whether the circuit of the owner (a zone of EDIFICIO or a GENERATORE row) in the plant has a
+// pipe of the service: the pipes its losses are computed from. The pipe table is left without
+// filter.
+bool CircuitoConTubazioni(db::Table &tubazioni, db::Table &proprietario, qint64 impianto, bool acquaCaldaSanitaria);
 
 // The losses are zeroed first; with `acquaCaldaSanitaria` and `zonaRecupero` >= 0 only the part of
 // the hot-water losses regained in that zone. The pipe table is left without filter.

@@ -117,6 +117,11 @@ double CalcolaFabbisognoACS(double volume, double giorni, double temperaturaIngr
     return q < 0 ? 0 : q;
 }
 
+bool PerditeAcsDaTubazioni(db::Table &nodo)
+{
+    return !vero(nodo, "ACSCONRICIRCOLO") || nodo.field(QStringLiteral("METODO_ETADW")).asInteger() == 1;
+}
+
 void CalcolaPerditeDistribuzioneACS(Pratica &pratica, const Mensili &fabbisogno, db::Table &nodo, db::Table &dati,
                                     db::Table &tubazioni, const NomiMesi &mesi, const GiorniMensili &giorniUtilizzo,
                                     Mensili &totale, Mensili &recuperate, Mensili &distribuzione,
@@ -133,9 +138,8 @@ void CalcolaPerditeDistribuzioneACS(Pratica &pratica, const Mensili &fabbisogno,
         const double etawer = campo(nodo, QStringLiteral("ETAWER"));
         etaE = etawer > 0 ? etawer : 1;
     }
-    const bool ricircolo = vero(nodo, "ACSCONRICIRCOLO");
     const int metodo = int(nodo.field(QStringLiteral("METODO_ETADW")).asInteger());
-    const bool perTubazioni = !ricircolo || metodo == 1;
+    const bool perTubazioni = PerditeAcsDaTubazioni(nodo);
     if (perTubazioni)
         CalcolaPerditeTubazioni(pratica, tubazioni, dati, nodo, fabbisogno, giorniRiscaldamento, mesi, distribuzione, 0,
                                 impianto, true, zona, false);

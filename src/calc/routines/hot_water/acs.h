@@ -15,6 +15,11 @@ double CalcolaVolumeACSGiornaliero(const QString &destinazione, int unita, doubl
 // volume × days × 0.0041832 MJ/(l K) × (delivery − inlet); never negative, 0 below half a litre.
 double CalcolaFabbisognoACS(double volume, double giorni, double temperaturaIngresso, double temperaturaErogazione);
 
+// The pipe list is read for the node's hot-water distribution losses: without recirculation, or
+// by the analytic method (METODO_ETADW 1). A generator's own circuit then loses what its pipes
+// lose, whatever method it names.
+bool PerditeAcsDaTubazioni(db::Table &nodo);
+
 // The need plus every loss (`totale`), the part regained for heating (`recuperate`, "Qlrh,W") and
 // the distribution losses ("QW,l,d") of a zone, plant or generator row.
 void CalcolaPerditeDistribuzioneACS(Pratica &pratica, const Mensili &fabbisogno, db::Table &nodo, db::Table &dati,

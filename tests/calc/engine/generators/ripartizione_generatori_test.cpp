@@ -241,3 +241,90 @@ TEST_F(Ripartizione, GeneratoriSuccessiviFinoAlPrimoDelServizio)
 }
 
 } // namespace
+
+namespace {
+
+// The generator's own circuit by the analytical method takes its losses from its own pipes
+// only: a circuit that carries heat without one is an error of the generator (code 03, whose
+// link opens the generator's page) instead of losses of nothing. A pipe of another circuit or
+// of the other service is none of its own; the table method, no circuit, no heat carried, the
+// placeholder and the reference pass say nothing. Its hot water loses what its pipes lose
+// unless a recirculation takes the method named.
+TEST_F(Ripartizione, CircuitoDelGeneratoreSenzaTubazioni)
+{
+    enum Tubazione { Nessuna, Propria, AltroServizio, DellImpianto };
+    struct Caso {
+        const char *nome;
+        bool acs;
+        Valori generatore;
+        Tubazione tubazione;
+        bool errore;
+        const char *tipo = "CALDAIA A GAS A CONDENSAZIONE";
+        const char *suffisso = "";
+        double fabbisogno = 10000;  // MJ in January, within the boiler's 24 kW
+    };
+    const Caso casi[] = {
+        {"riscaldamento senza tubazioni", false, {{"METODO_ETAD", 1}}, Nessuna, true},
+        {"solo una tubazione dell'ACS", false, {{"METODO_ETAD", 1}}, AltroServizio, true},
+        {"una tubazione dell'impianto", false, {{"METODO_ETAD", 1}}, DellImpianto, true},
+        {"una tubazione del circuito", false, {{"METODO_ETAD", 1}}, Propria, false},
+        {"metodo dei prospetti", false, {{"METODO_ETAD", 2}, {"RENDIMENTODISTRIB", 0.9}}, Nessuna, false},
+        {"senza circuito proprio", false, {{"METODO_ETAD", 1}, {"DISTRIB_INERZ", false}}, Nessuna, false},
+        {"nessun calore", false, {{"METODO_ETAD", 1}}, Nessuna, false, "CALDAIA A GAS A CONDENSAZIONE", "", 0},
+        {"segnaposto", false, {{"METODO_ETAD", 1}}, Nessuna, false, "IMPIANTO RISCALDAMENTO ASSENTE"},
+        {"passaggio di riferimento", false, {{"METODO_ETAD", 1}}, Nessuna, false, "CALDAIA A GAS A CONDENSAZIONE", "_2015"},
+        {"ACS senza tubazioni", true, {{"METODO_ETADW", 1}}, Nessuna, true},
+        {"ACS col Prospetto 30 senza ricircolo", true, {{"METODO_ETADW", 2}}, AltroServizio, true},
+        {"ACS col Prospetto 30 e il ricircolo", true, {{"METODO_ETADW", 2}, {"ACSCONRICIRCOLO", true}}, Nessuna, false},
+        {"ACS con una tubazione del circuito", true, {{"METODO_ETADW", 1}}, Propria, false},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const char *t : {"GENERATORE", "TUBAZIONI"})
+            database->emptyTable(QLatin1String(t));
+        stato->TabGeneratori->refresh();
+        stato->TabTubazioni->refresh();
+        db::Database::memory()->emptyTable(kRisultati);
+        risultati.refresh();
+        errori().first();
+        while (!errori().isEmpty())
+            errori().remove();
+        const QString suffisso = QLatin1String(c.suffisso);
+        stato->SuffissoCampi = suffisso;
+        ScriviRiga(-2, c.acs ? 22 : 18, impianto, Mese(0, c.fabbisogno), suffisso);
+        Valori v{{"POTENZANOMINALE", 24}, {"SERVIZIO_RSC", !c.acs}, {"SERVIZIO_ACS", c.acs}, {"DISTRIB_INERZ", true},
+                 {"ENERGIAPOMPE", 0}};
+        v.insert(v.end(), c.generatore.begin(), c.generatore.end());
+        const qint64 gen = Generatore(c.tipo, v, 1);
+        const QString nome = stato->TabGeneratori->field(QStringLiteral("DESCRIZIONE")).asString();
+        if (c.tubazione != Nessuna) {
+            // 15 m at 60 °C outside (10 °C), 0.25 W/(m K), not recoverable
+            const bool acsTubo = c.tubazione == AltroServizio ? !c.acs : c.acs;
+            Aggiungi(*stato->TabTubazioni, {{"TIPO", acsTubo ? 2 : 1}, {"IDIMPIANTO", impianto},
+                                            {"IDZONA", c.tubazione == DellImpianto ? impianto : -1},
+                                            {"IDGENERATORE", c.tubazione == DellImpianto ? -1 : gen},
+                                            {"UBICAZIONE", "7"}, {"LUNGHEZZA", 15.0}, {"TRASMITTANZA", 0.25},
+                                            {"TEMPERATURA", 60.0}, {"PERDITARECUPERABILE", false}});
+        }
+        RipartisciFabbisogniGeneratori(*stato);
+        ASSERT_EQ(CodiciErrore(), c.errore ? QStringList{QStringLiteral("03")} : QStringList{});
+        if (c.errore) {
+            errori().first();
+            EXPECT_EQ(errori().field(QStringLiteral("IDRECORD")).asInteger(), gen);
+            const QString servizio = c.acs ? QStringLiteral("dell'ACS") : QStringLiteral("del riscaldamento");
+            EXPECT_EQ(errori().field(QStringLiteral("DESCRIZIONE")).asString(),
+                      QStringLiteral("Il circuito di distribuzione del generatore [%1] calcola le perdite %2 con il "
+                                     "metodo analitico (Appendice A) senza tubazioni: sarebbero nulle; %3")
+                          .arg(nome, servizio,
+                               c.acs ? QStringLiteral("inserire le tubazioni")
+                                     : QStringLiteral("scegliere i Prospetti 21 o inserire le tubazioni")));
+        }
+        if (c.tubazione == Propria) {
+            // L·U·(θw − θe)·t = 15 × 0.25 × 50 W over January's 31 days, in MJ, on the plant's row
+            const double perdita = 15 * 0.25 * 50 * 31 * 86400 / 1e6;
+            EXPECT_NEAR(Riga(-2, c.acs ? 22 : 18, impianto)[0], c.fabbisogno + perdita, 1e-6);
+        }
+    }
+}
+
+} // namespace
