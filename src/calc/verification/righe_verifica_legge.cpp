@@ -102,9 +102,9 @@ QString RimedioErroreCalcolo(const QString &codice)
         {QStringLiteral("01"), "indicare la potenza nominale nella pagina del generatore"},
         {QStringLiteral("02"), "completare la distribuzione nella pagina dell'impianto: il rendimento di distribuzione, "
                                "le tubazioni per il metodo analitico (Appendice A) oppure il metodo dei prospetti"},
-        {QStringLiteral("03"), "completare i rendimenti nella pagina del generatore: il rendimento di generazione "
-                               "dichiarato dal costruttore o calcolato (\"Calcola rendimento di generazione\"), le "
-                               "tubazioni del suo circuito di distribuzione oppure, per il riscaldamento, i Prospetti 21"},
+        {QStringLiteral("03"), "completare nella pagina del generatore il rendimento di generazione, dichiarato o "
+                               "calcolato (\"Calcola rendimento di generazione\"), o il suo circuito di distribuzione: "
+                               "le tubazioni o, per il riscaldamento, i Prospetti 21"},
         {QStringLiteral("04"), "inserire gli elementi disperdenti della zona non servita"},
         {QStringLiteral("05"), "inserire i dati dello scambio con il terreno del vano (pulsante del terreno)"},
         {QStringLiteral("06"), "indicare le trasmittanze della struttura con i pannelli annegati (scheda RISCALDAMENTO "
