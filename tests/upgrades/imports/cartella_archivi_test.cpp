@@ -9,6 +9,7 @@
 #include "project/archives/archivi_condivisi.h"
 #include "support/altro_programma.h"
 #include "support/disco_pieno.h"
+#include "support/righe_prova.h"
 #include "upgrades/imports/importa_cartella_archivi.h"
 
 #include <QCryptographicHash>
@@ -31,16 +32,9 @@ protected:
         db::Table t(db::Database::openFolder(altrove), QStringLiteral("MATERIALI"));
         t.open();
         ASSERT_TRUE(t.locate(QStringLiteral("TIPO"), 0));
-        const qint64 gruppo = t.field("IDUNICO").asInteger();
-        t.append();
-        t.field("PADRE").setInteger(gruppo);
-        t.field("TIPO").setInteger(1);
-        t.field("CODICE").setString(QStringLiteral("MAT.900"));
-        t.field("DESCRIZIONEBREVE").setString(QStringLiteral("Aerogel in pannelli"));
-        t.field("CONDUTTIVITAUTILE").setDouble(0.015);
-        t.field("MASSAVOLUMICA").setInteger(150);
-        t.field("CALORESPECIFICO").setInteger(1000);
-        t.post();
+        AggiungiRigaProva(t, {{"PADRE", t.field("IDUNICO").asInteger()}, {"TIPO", 1}, {"CODICE", "MAT.900"},
+                              {"DESCRIZIONEBREVE", "Aerogel in pannelli"}, {"CONDUTTIVITAUTILE", 0.015},
+                              {"MASSAVOLUMICA", 150}, {"CALORESPECIFICO", 1000}});
     }
     void TearDown() override { os::setProgramSettings({}); }
 
