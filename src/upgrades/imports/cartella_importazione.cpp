@@ -1,5 +1,6 @@
 #include "upgrades/imports/cartella_importazione.h"
 
+#include "platform/db/copia_database.h"
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
@@ -7,7 +8,7 @@
 #include "project/archives/importa_archivio.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -30,17 +31,10 @@ CartellaImportazione::~CartellaImportazione() { db_.reset(); }
 
 bool CartellaImportazione::copiaDatabase(const QString &cartella)
 {
-    const QString file = db::Database::kFileName;
-    const QDir origine(cartella), qui(percorso());
-    if (!QFile::copy(origine.filePath(file), qui.filePath(file)))
+    if (!QFileInfo(QDir(cartella).filePath(db::Database::kFileName)).isFile())
         return false;
-    // What a program that stopped short left in the log belongs to the database.
-    const QString log = file + QStringLiteral("-wal");
-    if (QFile::exists(origine.filePath(log)) && !QFile::copy(origine.filePath(log), qui.filePath(log)))
-        return false;
-    for (const QString &f : {file, log})
-        if (QFile::exists(qui.filePath(f)))
-            QFile::setPermissions(qui.filePath(f), QFile::ReadOwner | QFile::WriteOwner);
+    // Another program may be writing that folder: one state of it, the rows of its log included.
+    db::CopiaDatabaseDiCartella(cartella, percorso());
     return true;
 }
 

@@ -21,8 +21,9 @@ public:
 
     QString percorso() const { return cartella_.path(); }
 
-    // Copies the database file of `cartella` (and its log, when there is one) here. False when
-    // the folder has none or it cannot be read.
+    // Copies the database of `cartella` here, in one state of it (the rows of its log included),
+    // writing nothing there. False when the folder has no database file; db::Error with the
+    // reason when it cannot be copied (no database, no room here), nothing left here then.
     bool copiaDatabase(const QString &cartella);
     // Opens the database here, first brought to this program's storage format; a file of a
     // newer or unknown format is refused with db::Error giving the reason, `origine` naming

@@ -19,8 +19,14 @@ QStringList TabellePresentiInCartella(const QString &cartella, const QStringList
     if (!QFileInfo::exists(QDir(cartella).filePath(db::Database::kFileName)))
         return {};
     CartellaImportazione copia;
-    if (!copia.copiaDatabase(cartella))
-        return {};
+    try {
+        if (!copia.copiaDatabase(cartella))
+            return {};
+    } catch (const db::Error &e) {
+        if (e.kind() == db::Error::Kind::Open)
+            return {};  // another program's file, or a damaged one
+        throw;
+    }
     QStringList presenti;
     for (const QString &t : tabelle)
         if (db::Database::folderHasTable(copia.percorso(), t))

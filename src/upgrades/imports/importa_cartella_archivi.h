@@ -16,7 +16,8 @@ const QStringList &TabelleArchiviPrecedenti();
 constexpr int kTabelleArchiviScelte = 7;
 
 // Which of the tables the folder's database holds (read on a copy); none when the folder has
-// no database or another program's file.
+// no database or another program's file. db::Error with the reason when the copy cannot be
+// made (no room in the temporary folder).
 QStringList TabellePresentiInCartella(const QString &cartella, const QStringList &tabelle);
 
 // What the import reports while it runs.

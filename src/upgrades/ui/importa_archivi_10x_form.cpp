@@ -135,7 +135,13 @@ void TImportaArchivi10xForm::FormShow()
 
 void TImportaArchivi10xForm::VerificaCartellaArchivi()
 {
-    presenti_ = TabellePresentiInCartella(QDir::fromNativeSeparators(cxButtonEditPATH->text()), TabelleScelte());
+    QString errore;
+    try {
+        presenti_ = TabellePresentiInCartella(QDir::fromNativeSeparators(cxButtonEditPATH->text()), TabelleScelte());
+    } catch (const db::Error &e) {
+        presenti_.clear();  // nothing of it can be imported while the reason stands
+        errore = e.message();
+    }
     for (const QString &t : TabelleScelte()) {
         QCheckBox *c = CasellaTabella(t);
         QString testo = c->text();
@@ -147,6 +153,8 @@ void TImportaArchivi10xForm::VerificaCartellaArchivi()
         }
     }
     ApplicaRegole();
+    if (!errore.isEmpty())
+        MostraMessaggioErrore(errore);
 }
 
 void TImportaArchivi10xForm::ApplicaRegole()

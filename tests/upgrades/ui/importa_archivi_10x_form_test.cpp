@@ -2,6 +2,7 @@
 // archives below a temporary root; and the package import of mode 2.
 
 #include "support/qt_applicazione.h"
+#include "support/disco_pieno.h"
 #include "support/righe_prova.h"
 
 #include "common/pacchetto_archivi.h"
@@ -249,6 +250,31 @@ TEST_F(ImportaArchivi10xTest, ANewerStorageFormatIsRefusedAndNothingIsImported)
     EXPECT_TRUE(messaggi.texts()[0].contains(QStringLiteral("versione più recente"))) << messaggi.texts()[0].toStdString();
     EXPECT_EQ(Righe(), prima);
     EXPECT_EQ(Impronta(nuovo), origine);
+}
+
+// No room in the temporary folder to look at the chosen folder's archives on a copy: the window
+// says why, and offers nothing to import.
+TEST_F(ImportaArchivi10xTest, AFullTemporaryDiskIsSaidWhenTheFolderIsLookedAt)
+{
+    DiscoPieno disco;
+    os::ProgramSettings s = os::programSettings();
+    s.TempPath = disco.cartella();
+    os::setProgramSettings(s);
+    disco.guasta();
+    const QStringList prima = Righe();
+    const auto f = Finestra(altrove);
+    f->cxButtonEditPATHPropertiesButtonClick();
+    ASSERT_EQ(messaggi.messages().size(), 2u) << "the default folder, then the chosen one";
+    for (const RecordedMessage &m : messaggi.messages()) {
+        EXPECT_EQ(m.kind, RecordedMessage::Kind::Error);
+        EXPECT_TRUE(m.text.contains(disco.motivoAtteso())) << m.text.toStdString();
+    }
+    EXPECT_TRUE(messaggi.texts()[1].contains(QStringLiteral("\"%1\"").arg(altrove))) << messaggi.texts()[1].toStdString();
+    for (const char *t : kTabelle)
+        EXPECT_FALSE(f->CasellaTabella(QLatin1String(t))->isEnabled()) << t;
+    EXPECT_FALSE(f->cxButtonOK->isEnabled());
+    EXPECT_EQ(Righe(), prima);
+    disco.controllaInvariato();
 }
 
 // Mode 2: a package the user chose ends with a word, one given by the caller without; a
