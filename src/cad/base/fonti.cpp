@@ -333,12 +333,20 @@ bool ImportaFontiShp(const QStringList &fileScelti, const QString &cartellaTipi)
     return riuscito;
 }
 
-std::vector<TrattoFonte> ACapoFonte(const InfoFonte &fonte)
+double InterlineaTesto(double altezza, double fattore) { return altezza * 5.0 / 3.0 * fattore; }
+
+double FattoreInterlinea(double fattore)
+{
+    // Not a number is not above 0 either.
+    return fattore > 0 ? std::clamp(fattore, 0.25, 4.0) : 1.0;
+}
+
+std::vector<TrattoFonte> ACapoFonte(const InfoFonte &fonte, double interlinea)
 {
     const std::vector<TrattoFonte> &glifo = fonte.Caratteri[10];
-    if (std::any_of(glifo.begin(), glifo.end(), [](const TrattoFonte &t) { return t.Lunghezza > 0; }))
+    if (!(interlinea > 0) && std::any_of(glifo.begin(), glifo.end(), [](const TrattoFonte &t) { return t.Lunghezza > 0; }))
         return glifo;
-    return {TrattoFonte{0, fonte.HCar * 5.0 / 3.0, 1.5 * std::numbers::pi}};
+    return {TrattoFonte{0, InterlineaTesto(fonte.HCar, interlinea > 0 ? interlinea : 1), 1.5 * std::numbers::pi}};
 }
 
 }  // namespace cad

@@ -29,9 +29,18 @@ struct InfoFonte {
     std::array<std::vector<TrattoFonte>, 256> Caratteri;  // codes 1 to 255; empty draws nothing
 };
 
-// The pen moves of a line feed in the font: its glyph for code 10, or, for a font that has none
-// that moves the pen, one move down by 5/3 of the capitals' height, the usual line spacing.
-std::vector<TrattoFonte> ACapoFonte(const InfoFonte &fonte);
+// The distance between the baselines of two lines of a text of that height at a line-spacing
+// factor: 5/3 of the height times the factor, as the drawing files space the lines of an MTEXT
+// (its group 44 the factor), the usual line spacing.
+double InterlineaTesto(double altezza, double fattore = 1);
+// A line-spacing factor as the drawing files allow it: 0.25 to 4; 1 for one not above 0.
+double FattoreInterlinea(double fattore);
+
+// The pen moves of a line feed in the font. For a text spaced by a line-spacing factor (above 0:
+// an MTEXT's) one move down by that spacing of the capitals' height; otherwise the font's glyph
+// for code 10, or, for a font that has none that moves the pen, one move down by the usual line
+// spacing.
+std::vector<TrattoFonte> ACapoFonte(const InfoFonte &fonte, double interlinea = 0);
 
 // The installed TrueType fonts: face names (sorted) and, at the same index, the upper-case path
 // of each face's file. Filled by the program at start; empty when none are known.

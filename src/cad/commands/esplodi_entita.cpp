@@ -85,7 +85,7 @@ void testoEsploso(ContestoDisegno &ctx, int i, int codice, int gruppo)
     Bersaglio b{ctx};
     b.Converti = &c;
     DisegnaTesto(b, t.Testo, int(t.TipoLinea), false, t.Est1, t.Nord1, t.Est2, t.Nord2, t.Ang1, t.Val2, 1, 0,
-                 t.Allineamento);
+                 Impaginazione(t));
 }
 
 // A hatch another program wrote in the block: a solid one becomes a solid hatch of its boundary,
@@ -171,6 +171,7 @@ void EsplodiBlocco(ContestoDisegno &ctx, int indice, int codice, int gruppo)
                                               p1.Nord + h, p1.Quota, e.Ang1 + rif.Ang1, e.Val2, e.Colore, 0, 0,
                                               kVuotoEsploso, 0, codice, gruppo);
             ctx.ListaEntita[std::size_t(testo)]->Allineamento = e.Allineamento;
+            ctx.ListaEntita[std::size_t(testo)]->Interlinea = e.Interlinea;
             break;
         }
         case entita::Conservata:

@@ -35,6 +35,7 @@ struct RFRigen {
     double X1 = 0, Y1 = 0, Z1 = 0;
     double X2 = 0, Y2 = 0, Z2 = 0;  // text: X2 height, Y2 angle; point symbol: X2 size
     StilePenna Stile = StilePenna::Continua;
+    double Interlinea = 0;  // text: its MTEXT's line spacing (0: its font's line feed)
 };
 
 struct StatoRigenerazione {

@@ -51,7 +51,7 @@ private:
 const InfoEntita &record(const ListaRecord &lista, int indice) { return *lista[indice]; }
 
 // Pen positions of a text in a stroke font, the line feed bringing the pen back to the start of
-// the line before its own glyph moves it.
+// the line before its own moves (those of the text's line spacing) move it.
 void misuraTestoVettoriale(Misura &m, const InfoEntita &t, const QString &testo, const InfoFonte &fonte, double lTesto,
                            const std::vector<double> &scostamenti)
 {
@@ -72,7 +72,7 @@ void misuraTestoVettoriale(Misura &m, const InfoEntita &t, const QString &testo,
             x = inizioX + avanti;
             y = inizioY;
         }
-        for (const TrattoFonte &tratto : codice == 10 ? ACapoFonte(fonte) : fonte.Caratteri[codice]) {
+        for (const TrattoFonte &tratto : codice == 10 ? ACapoFonte(fonte, t.Interlinea) : fonte.Caratteri[codice]) {
             x += tratto.Lunghezza * lungo * std::cos(tratto.Angolo);
             y += tratto.Lunghezza * k * std::sin(tratto.Angolo);
             m.punto(t.Est1 + x * c - y * s, t.Nord1 + x * s + y * c, t.Quota1);
@@ -95,6 +95,7 @@ void misuraTestoWindows(Misura &m, const ContestoDisegno &ctx, const InfoEntita 
     if (pixel == 0)
         pixel = 1;
     const FonteTesto fonte{NomeFonteStile(ctx, stile), pixel, stile.LTesto * t.Val2, 0};
+    const double passo = PassoRigheTesto(h, t.Interlinea);
     double riga = 0;  // across the text, downwards line by line
     std::size_t numero = 0;
     for (const QString &linea : testo.split(QLatin1Char('\n'))) {
@@ -103,7 +104,7 @@ void misuraTestoWindows(Misura &m, const ContestoDisegno &ctx, const InfoEntita 
         ++numero;
         for (const auto &[lungo, traverso] : {std::pair{da, riga}, {da, riga + h}, {da + w, riga}, {da + w, riga + h}})
             m.punto(t.Est1 + lungo * c - traverso * s, t.Nord1 + lungo * s + traverso * c, t.Quota1);
-        riga -= h;
+        riga -= passo;
     }
 }
 

@@ -108,12 +108,13 @@ void Evidenziatore::EvidenziaEllisse(bool conControllo, double ce, double cn, do
 }
 
 void Evidenziatore::EvidenziaTesto(const QString &testo, int stile, bool conControllo, double e, double n,
-                                   double altezza, double rotazione, double larghezza, int allineamento)
+                                   double altezza, double rotazione, double larghezza,
+                                   const ImpaginazioneTesto &impaginazione)
 {
     const std::vector<InfoStile> &stili = ctx_.ListaStiliTesto;
     const int fonte = stile >= 0 && stile < int(stili.size()) ? stili[size_t(stile)].Fonte : 0;
     tela_.ImpostaColore(fonte <= 0 ? ctx_.Impostazioni.ColorePuntoControllo : ctx_.Impostazioni.ColoreSfondo);
-    tela_.Testo(testo, stile, e, n, e, n + altezza, rotazione, larghezza, allineamento);
+    tela_.Testo(testo, stile, e, n, e, n + altezza, rotazione, larghezza, impaginazione);
     if (!conControllo)
         return;
     colorePunti();
@@ -256,7 +257,7 @@ void Evidenziatore::EvidenziaEntita(int testa, bool conControllo)
         break;
     case entita::Punto: EvidenziaPunto(ctx_.Impostazioni.TipoPunto, true, r.Est1, r.Nord1); break;
     case entita::Testo:
-        EvidenziaTesto(r.Testo, int(r.TipoLinea), conControllo, r.Est1, r.Nord1, r.Val1, r.Ang1, r.Val2, r.Allineamento);
+        EvidenziaTesto(r.Testo, int(r.TipoLinea), conControllo, r.Est1, r.Nord1, r.Val1, r.Ang1, r.Val2, Impaginazione(r));
         break;
     default: break;
     }

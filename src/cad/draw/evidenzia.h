@@ -33,9 +33,9 @@ public:
     virtual void SimboloPunto(int stile, double e, double n, double dimensione) = 0;
     virtual void Spezzata(const std::vector<PuntoCurva> &punti) = 0;
     // The text drawn again in its highlight form: insertion point, a point one height above it,
-    // rotation, width factor, scale 1, the justification of its lines.
+    // rotation, width factor, scale 1, how its lines lie.
     virtual void Testo(const QString &testo, int stile, double e, double n, double e2, double n2, double rotazione,
-                       double larghezza, int allineamento) = 0;
+                       double larghezza, const ImpaginazioneTesto &impaginazione) = 0;
     // The hatch engine's highlight form of the hatch, area or face whose head is at the position.
     virtual void Tratteggio(int testa, QChar lettera) = 0;
     // The display-list record of a solid area kept for the cache (kind 4).
@@ -56,7 +56,7 @@ public:
     void EvidenziaEllisse(bool controllo, double ce, double cn, double ae, double an, double rapporto, double inizio,
                           double fine);
     void EvidenziaTesto(const QString &testo, int stile, bool controllo, double e, double n, double altezza,
-                        double rotazione, double larghezza, int allineamento = 0);
+                        double rotazione, double larghezza, const ImpaginazioneTesto &impaginazione = {});
     // `primo`: the position of the first vertex record; the mark goes into the vertex records
     // (a mark of 2 shows only the vertices already marked 2 and overwrites none).
     void EvidenziaPolilinea(QChar lettera, int primo, int valore, bool curva, bool controllo);

@@ -111,7 +111,7 @@ void testoEntita(Bersaglio &b, const InfoEntita &t, int index)
 {
     // The height is the stored one (Val1), laid across the text from the insertion point.
     DisegnaTesto(b, t.Testo, int(t.TipoLinea), false, t.Est1, t.Nord1, t.Est1 - t.Val1 * std::sin(t.Ang1),
-                 t.Nord1 + t.Val1 * std::cos(t.Ang1), t.Ang1, t.Val2, 1, std::int32_t(t.Gestore), t.Allineamento);
+                 t.Nord1 + t.Val1 * std::cos(t.Ang1), t.Ang1, t.Val2, 1, std::int32_t(t.Gestore), Impaginazione(t));
     if (t.Selezionato >= 1)
         Evidenza(b)->EvidenziaEntita(index, true);
 }
@@ -371,10 +371,10 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
                 break;
             const auto [pe, pn] = tr(e.Est1, e.Nord1);
             const double he = pe + std::abs(e.Est2 - e.Est1), hn = pn + std::abs(e.Nord2 - e.Nord1);
-            DisegnaTesto(b, e.Testo, tl, false, pe, pn, he, hn, rotazione + e.Ang1, scalaX, scalaY, 0, e.Allineamento);
+            DisegnaTesto(b, e.Testo, tl, false, pe, pn, he, hn, rotazione + e.Ang1, scalaX, scalaY, 0, Impaginazione(e));
             if (sel)
                 ev->EvidenziaTesto(e.Testo, tl, false, pe, pn, e.Val1 * scalaY, e.Ang1,
-                               scalaY != 0 ? scalaX / scalaY : 1, e.Allineamento);
+                               scalaY != 0 ? scalaX / scalaY : 1, Impaginazione(e));
             break;
         }
         case Conservata: {
@@ -502,7 +502,8 @@ void RidisegnaDaCache(Bersaglio &b)
                 break;
             }
             b.Colore = r.Colore;
-            DisegnaTesto(b, r.Formato, r.Font, false, r.X1, r.Y1, r.X1, r.Y1 + r.X2, r.Y2, r.Z2, 1, 0, int(r.Z1));
+            DisegnaTesto(b, r.Formato, r.Font, false, r.X1, r.Y1, r.X1, r.Y1 + r.X2, r.Y2, r.Z2, 1, 0,
+                         {int(r.Z1), r.Interlinea});
             break;
         }
         case rigenerazione::SimboloPunto: {

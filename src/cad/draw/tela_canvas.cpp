@@ -67,10 +67,10 @@ void TelaCanvas::Spezzata(const std::vector<PuntoCurva> &punti)
 }
 
 void TelaCanvas::Testo(const QString &testo, int stile, double e, double n, double e2, double n2, double rotazione,
-                       double larghezza, int allineamento)
+                       double larghezza, const ImpaginazioneTesto &impaginazione)
 {
     disegna([&](Bersaglio &b) {
-        DisegnaTesto(b, testo, stile, true, e, n, e2, n2, rotazione, larghezza, 1, 0, allineamento);
+        DisegnaTesto(b, testo, stile, true, e, n, e2, n2, rotazione, larghezza, 1, 0, impaginazione);
     });
 }
 

@@ -25,7 +25,7 @@ public:
     void SimboloPunto(int stile, double e, double n, double dimensione) override;
     void Spezzata(const std::vector<PuntoCurva> &punti) override;
     void Testo(const QString &testo, int stile, double e, double n, double e2, double n2, double rotazione,
-               double larghezza, int allineamento) override;
+               double larghezza, const ImpaginazioneTesto &impaginazione) override;
     void Tratteggio(int testa, QChar lettera) override;
     void ElementoRigenerazione(int tipo, std::int64_t gestore, QChar lettera, int testa, int colore) override;
     void BloccoSelezionato(int indice) override;

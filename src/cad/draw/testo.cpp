@@ -23,7 +23,7 @@ double scostamento(const std::vector<double> &scostamenti, std::size_t riga)
 
 void testoFonteTratto(Bersaglio &b, const QString &testo, const InfoFonte &fonte, double lTesto, bool punteggiato,
                       double e0, double n0, double h, double angolo, double fattoreLarghezza, double fattoreAltezza,
-                      const std::vector<double> &scostamenti)
+                      const std::vector<double> &scostamenti, double interlinea)
 {
     const double lungo = fonte.HCar > 0 ? h / fonte.HCar * lTesto * fattoreLarghezza : 0;
     const double traverso = fonte.HCar > 0 ? fattoreAltezza * h / fonte.HCar : 0;
@@ -34,14 +34,14 @@ void testoFonteTratto(Bersaglio &b, const QString &testo, const InfoFonte &fonte
     for (const QChar ch : testo) {
         const int codice = ch.unicode() & 0xFF;
         if (codice == 10) {
-            // Back to the start of the line, and along to where the next one starts.
-            const double d = Distanza2D(pe, pn, inizioE, inizioN);
+            // Back to the start of the line, wherever its last glyph left the pen, and along to
+            // where the next one starts.
             const double avanti = scostamento(scostamenti, riga + 1) - scostamento(scostamenti, riga);
-            pe += (avanti - d) * c;
-            pn += (avanti - d) * s;
+            pe = inizioE + avanti * c;
+            pn = inizioN + avanti * s;
             ++riga;
         }
-        for (const TrattoFonte &t : codice == 10 ? ACapoFonte(fonte) : fonte.Caratteri[codice]) {
+        for (const TrattoFonte &t : codice == 10 ? ACapoFonte(fonte, interlinea) : fonte.Caratteri[codice]) {
             if (t.Disegna > 1)
                 continue;
             const double x = t.Lunghezza * lungo * std::cos(t.Angolo), y = t.Lunghezza * traverso * std::sin(t.Angolo);
@@ -60,7 +60,7 @@ void testoFonteTratto(Bersaglio &b, const QString &testo, const InfoFonte &fonte
 
 void testoFontePiattaforma(Bersaglio &b, const QString &testo, const QString &nome, double lTesto, double e0, double n0,
                            double h, double angolo, double fattoreLarghezza, double fattoreAltezza,
-                           const std::vector<double> &scostamenti)
+                           const std::vector<double> &scostamenti, double interlinea)
 {
     const StatoVista &v = b.Ctx.Vista;
     const double s = v.ScalaVista;
@@ -78,6 +78,7 @@ void testoFontePiattaforma(Bersaglio &b, const QString &testo, const QString &no
     double inizioE = e0 - m.Ascendente * s * sn, inizioN = n0 + m.Ascendente * s * c;
     const double vxMin = v.SchermoXAEst(0) - kMargineTesto * s, vxMax = v.SchermoXAEst(b.Canvas->Larghezza()) + kMargineTesto * s;
     const double vyMin = v.SchermoYANord(b.Canvas->Altezza()) - kMargineTesto * s, vyMax = v.SchermoYANord(0) + kMargineTesto * s;
+    const double passo = PassoRigheTesto(p * s, interlinea, fattoreAltezza);
     std::size_t riga = 0;
     for (const QStringView linea : QStringView(testo).tokenize(u'\n')) {
         const double lungo = scostamento(scostamenti, riga++);
@@ -92,8 +93,8 @@ void testoFontePiattaforma(Bersaglio &b, const QString &testo, const QString &no
             if (maxE >= vxMin && minE <= vxMax && maxN >= vyMin && minN <= vyMax)
                 b.Canvas->Testo(fonte, b.Colore, QPoint(int(v.EstASchermoX(pe)), int(v.NordASchermoY(pn))), linea.toString());
         }
-        inizioE += p * s * sn;
-        inizioN -= p * s * c;
+        inizioE += passo * sn;
+        inizioN -= passo * c;
     }
 }
 
@@ -107,11 +108,13 @@ void testoSemplice(Bersaglio &b, const QString &linea, int stile, double e, doub
                     b.Converti->Codice, b.Converti->Gruppo);
 }
 
-// Each non-empty line of a platform-font text becomes a text of its own, one height apart.
+// Each non-empty line of a platform-font text becomes a text of its own, where it was drawn.
 void esplodiRighe(Bersaglio &b, const QString &testo, int stile, double e0, double n0, double h, double angolo,
-                  double fattoreLarghezza, double fattoreAltezza, const std::vector<double> &scostamenti)
+                  double fattoreLarghezza, double fattoreAltezza, const std::vector<double> &scostamenti,
+                  double interlinea)
 {
     const double c = std::cos(angolo), sn = std::sin(angolo);
+    const double passo = PassoRigheTesto(h, interlinea, fattoreAltezza);
     double pe = e0, pn = n0;
     std::size_t riga = 0;
     for (const QStringView linea : QStringView(testo).tokenize(u'\n')) {
@@ -119,15 +122,16 @@ void esplodiRighe(Bersaglio &b, const QString &testo, int stile, double e0, doub
         if (!linea.isEmpty())
             testoSemplice(b, linea.toString(), stile, pe + lungo * c, pn + lungo * sn, h, angolo, fattoreLarghezza,
                           fattoreAltezza);
-        pe += h * sn;
-        pn -= h * c;
+        pe += passo * sn;
+        pn -= passo * c;
     }
 }
 
 // A platform-font text on a report page: the report font of the style, each line at its pen
-// position from the insertion point, one text height apart; the font colour kept.
+// position from the insertion point, its rows as on the canvas; the font colour kept.
 void testoSuPagina(Bersaglio &b, const QString &testo, const QString &nome, double e0, double n0, double h,
-                   double angolo, double fattoreLarghezza, double fattoreAltezza, const std::vector<double> &scostamenti)
+                   double angolo, double fattoreLarghezza, double fattoreAltezza, const std::vector<double> &scostamenti,
+                   double interlinea)
 {
     PaginaDisegno &pg = *b.Pagina;
     const StatoVista &v = b.Ctx.Vista;
@@ -147,14 +151,15 @@ void testoSuPagina(Bersaglio &b, const QString &testo, const QString &nome, doub
     pg.ImpostaFonte(f);
     pg.ImpostaColoreFonte(colore);
     const double c = std::cos(angolo), sn = std::sin(angolo);
+    const double passo = PassoRigheTesto(p * s, interlinea, fattoreAltezza);
     double pe = e0, pn = n0;
     std::size_t riga = 0;
     for (const QStringView linea : QStringView(testo).tokenize(u'\n')) {
         const double lungo = scostamento(scostamenti, riga++);
         if (!linea.isEmpty())
             pg.Scrivi(v.EstASchermoX(pe + lungo * c), v.NordASchermoY(pn + lungo * sn), linea.toString());
-        pe += p * s * sn;
-        pn -= p * s * c;
+        pe += passo * sn;
+        pn -= passo * c;
     }
 }
 
@@ -177,11 +182,13 @@ QString NomeFonteStile(const ContestoDisegno &ctx, const InfoStile &stile)
 
 bool DisegnaTesto(Bersaglio &b, const QString &testo, int stile, bool punteggiato, double eInserimento,
                   double nInserimento, double eAltezza, double nAltezza, double angolo, double fattoreLarghezza,
-                  double fattoreAltezza, int handle, int allineamento)
+                  double fattoreAltezza, int handle, const ImpaginazioneTesto &impaginazione)
 {
     const InfoStile st = StileTesto(b.Ctx, stile);
     const double h = Distanza2D(eInserimento, nInserimento, eAltezza, nAltezza);
     const bool senzaTela = b.SenzaTela();
+    const int allineamento = impaginazione.Allineamento;
+    const double interlinea = impaginazione.Interlinea;
     const auto scostamenti = [&] { return ScostamentiRighe(b.Ctx, stile, testo, h, fattoreLarghezza, allineamento); };
     if (st.Fonte > 0) {
         if (senzaTela && b.Converti->ElencoTesti) {
@@ -192,28 +199,35 @@ bool DisegnaTesto(Bersaglio &b, const QString &testo, int stile, bool punteggiat
         const bool punti = punteggiato && (b.Canvas || b.Registra());
         if (st.Fonte <= int(b.Ctx.ListaFonti.size()))
             testoFonteTratto(b, testo, b.Ctx.ListaFonti[st.Fonte - 1], st.LTesto, punti, eInserimento, nInserimento, h,
-                             angolo, fattoreLarghezza, fattoreAltezza, scostamenti());
+                             angolo, fattoreLarghezza, fattoreAltezza, scostamenti(), interlinea);
         return senzaTela;
     }
     if (senzaTela) {
         esplodiRighe(b, testo, stile, eInserimento, nInserimento, h, angolo, fattoreLarghezza, fattoreAltezza,
-                     scostamenti());
+                     scostamenti(), interlinea);
         return false;
     }
     if (b.Registra()) {
-        // The record keeps the justification (Z1), which its replay lays the lines by.
+        // The record keeps the justification (Z1) and the line spacing, which its replay lays
+        // the lines by.
         AggiungiElementoRigenerazione(*b.Rigenerazione, rigenerazione::Testo, StilePenna::Continua, handle, b.Colore,
                                       stile, testo, eInserimento, nInserimento, allineamento, h, angolo,
                                       fattoreLarghezza);
+        b.Rigenerazione->Cache.back().Interlinea = interlinea;
         return false;
     }
     if (b.Canvas)
         testoFontePiattaforma(b, testo, NomeFonteStile(b.Ctx, st), st.LTesto, eInserimento, nInserimento, h, angolo,
-                              fattoreLarghezza, fattoreAltezza, scostamenti());
+                              fattoreLarghezza, fattoreAltezza, scostamenti(), interlinea);
     else if (b.Pagina)
         testoSuPagina(b, testo, NomeFonteStile(b.Ctx, st), eInserimento, nInserimento, h, angolo, fattoreLarghezza,
-                      fattoreAltezza, scostamenti());
+                      fattoreAltezza, scostamenti(), interlinea);
     return false;
+}
+
+double PassoRigheTesto(double altezza, double interlinea, double fattoreAltezza)
+{
+    return interlinea > 0 ? InterlineaTesto(fattoreAltezza * altezza, interlinea) : altezza;
 }
 
 std::vector<double> ScostamentiRighe(const ContestoDisegno &ctx, int stile, const QString &testo, double altezza,

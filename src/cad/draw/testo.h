@@ -20,11 +20,18 @@ InfoStile StileTesto(const ContestoDisegno &ctx, int indice);
 // one text record and a stroke-font text its strokes. Without a target the text is exploded: a
 // platform-font text into one text per line, a stroke-font text into its strokes as lines (or,
 // for a list of texts, into one copy); true when the text became new entities of that kind.
-// A text of several lines justified centred or right (`allineamento`, the record's Allineamento)
-// lays each line so: the insertion point stays the left end of the first line.
+// A text of several lines lies as `impaginazione` says (Impaginazione of its record): each line
+// by the justification, the insertion point staying the left end of the first line; an MTEXT's
+// lines as far apart as its line spacing puts them, in either kind of font.
 bool DisegnaTesto(Bersaglio &b, const QString &testo, int stile, bool punteggiato, double eInserimento,
                   double nInserimento, double eAltezza, double nAltezza, double angolo, double fattoreLarghezza,
-                  double fattoreAltezza = 1, int handle = 0, int allineamento = 0);
+                  double fattoreAltezza = 1, int handle = 0, const ImpaginazioneTesto &impaginazione = {});
+
+// From one baseline to the next of a platform-font text of that height (its height factor
+// `fattoreAltezza`): one height for the program's own texts (`interlinea` 0), the drawing files'
+// spacing of the height drawn for an MTEXT's lines (`interlinea` its factor). A stroke font's
+// lines lie as its line feed moves the pen (ACapoFonte with the same factor).
+double PassoRigheTesto(double altezza, double interlinea, double fattoreAltezza = 1);
 
 // The length of one line of a text along its baseline: the pen advance of a stroke font, the
 // platform font's width (measured large and brought to the height, so that it does not depend on

@@ -461,7 +461,7 @@ void LettoreDXF::leggiTesto(bool mtesto)
         }
         switch (c) {
         case 71: aggancio = ConvertiInteroDXF(v).value_or(1); return true;
-        case 44: interlinea = ConvertiRealeDXF(v).value_or(1); return true;
+        case 44: interlinea = FattoreInterlinea(ConvertiRealeDXF(v).value_or(1)); return true;
         case 11: direzioneEst = RealeDXF(v); return true;
         case 21: direzioneNord = RealeDXF(v); return true;
         default: return false;
@@ -485,10 +485,12 @@ void LettoreDXF::leggiTesto(bool mtesto)
         if (std::hypot(direzioneEst, direzioneNord) > kTolleranzaGeometrica)
             r->Ang1 = NormalizzaAngolo(std::atan2(direzioneNord, direzioneEst));
         // The record starts at the baseline of the first line: the MTEXT's point is the corner
-        // or side of its box that the attachment names, its lines 5/3 of the height apart.
+        // or side of its box that the attachment names, its lines as far apart as its spacing
+        // puts them, which the record keeps for every drawing of them.
+        r->Interlinea = interlinea;
         const double h = r->Val1;
         const double righe = double(contenuto.count(QLatin1Char('\n')) + 1);
-        const double scatola = h + (righe - 1) * h * 5.0 / 3.0 * interlinea;
+        const double scatola = h + (righe - 1) * InterlineaTesto(h, interlinea);
         const int fila = aggancio >= 1 && aggancio <= 9 ? (aggancio - 1) / 3 : 0;
         const double giu = h - (fila == 1 ? scatola / 2 : fila == 2 ? scatola : 0);
         r->Est1 += giu * std::sin(r->Ang1);

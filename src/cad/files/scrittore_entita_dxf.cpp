@@ -193,14 +193,15 @@ void ScrittoreDXF::aCapo(const InfoEntita &r, const InfoStile *s, double &est, d
         const InfoFonte &fonte = ctx_.ListaFonti[s->Fonte - 1];
         const double k = fonte.HCar > 0 ? h / fonte.HCar : 0;
         const double w = s->LTesto * r.Val2;
-        for (const TrattoFonte &t : ACapoFonte(fonte)) {
+        for (const TrattoFonte &t : ACapoFonte(fonte, r.Interlinea)) {
             const double dx = t.Lunghezza * k * w * std::cos(t.Angolo), dy = t.Lunghezza * k * std::sin(t.Angolo);
             est += dx * std::cos(a) - dy * std::sin(a);
             nord += dx * std::sin(a) + dy * std::cos(a);
         }
     } else {
-        est += h * std::sin(a);
-        nord -= h * std::cos(a);
+        const double passo = PassoRigheTesto(h, r.Interlinea);
+        est += passo * std::sin(a);
+        nord -= passo * std::cos(a);
     }
 }
 
@@ -220,20 +221,6 @@ bool testoInvariato(const InfoEntita &r)
     return r.Testo == l.Testo && r.Est1 == l.Est1 && r.Nord1 == l.Nord1 && r.Quota1 == l.Quota1 && r.Val1 == l.Val1
            && r.Val2 == l.Val2 && r.Ang1 == l.Ang1 && r.Layer == l.Layer && r.Colore == l.Colore
            && r.TipoLinea == l.TipoLinea;
-}
-
-// The line spacing factor of the MTEXT a text was read from (its group 44, 1 when it gives none);
-// 0 for a text of another origin.
-double interlineaMText(const InfoEntita &r)
-{
-    if (!r.Conservato || !r.Conservato->Letto || r.Conservato->Coppie.empty()
-        || r.Conservato->Coppie.front().Valore.compare(QLatin1String("MTEXT"), Qt::CaseInsensitive) != 0)
-        return 0;
-    double fattore = 1;
-    for (const CoppiaDXF &c : r.Conservato->Coppie)
-        if (c.Codice == 44)
-            fattore = ConvertiRealeDXF(c.Valore.toLatin1()).value_or(1);
-    return fattore > 0 ? fattore : 1;
 }
 
 }  // namespace
@@ -283,14 +270,8 @@ void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
         }
         if (!piuRighe)
             break;
-        // The lines of an MTEXT as far apart as its spacing puts them, as the reader took them.
-        if (const double fattore = interlineaMText(r); fattore > 0) {
-            const double passo = r.Val1 * 5.0 / 3.0 * fattore;
-            est += passo * std::sin(r.Ang1);
-            nord -= passo * std::cos(r.Ang1);
-        } else {
-            aCapo(r, s, est, nord);
-        }
+        // Where the next line is drawn: an MTEXT's as far apart as its spacing puts them.
+        aCapo(r, s, est, nord);
     }
 }
 
@@ -318,7 +299,7 @@ void ScrittoreDXF::scriviMTextDXF(const InfoEntita &r, std::int64_t gestore)
     const InfoStile &s = stile(r.TipoLinea);
     const double h = r.Val1, a = r.Ang1;
     // Attached at the top of its box, one height above the first baseline; the lines as far
-    // apart as the single-line texts of the same text would be, exactly.
+    // apart as they are drawn and as the single-line texts of the same text would be, exactly.
     double est = 0, nord = 0;
     aCapo(r, &s, est, nord);
     const double passo = std::hypot(est, nord);
@@ -349,7 +330,8 @@ void ScrittoreDXF::scriviMTextDXF(const InfoEntita &r, std::int64_t gestore)
         u_.testo(7, s.Nome);
     u_.reale(50, gradi(a), decimali_);
     u_.coppia(73, "2");
-    u_.reale(44, h > 0 ? std::clamp(passo / (h * 5.0 / 3.0), 0.25, 4.0) : 1.0, decimali_ + 4);
+    // A text of no height has no spacing to give: the factor not a number becomes 1.
+    u_.reale(44, FattoreInterlinea(passo / InterlineaTesto(h)), decimali_ + 4);
     ScriviAttributiDXF(r);
 }
 

@@ -50,6 +50,10 @@ struct InfoEntita {
     // Texts: the justification a drawing file gave (its group 72 in the low four bits, 73 in the
     // high ones); the insertion point stays the left end of the first baseline.
     std::uint8_t Allineamento = 0;
+    // Texts read from an MTEXT: its line-spacing factor (its group 44), its lines as far apart
+    // as the drawing files space them; 0 for the program's own texts, whose lines lie one line
+    // feed of their font apart.
+    double Interlinea = 0;
     std::int32_t Ordine = 0;
     std::int32_t Undo = 0;
     std::int32_t Gruppo = 0;
@@ -60,6 +64,15 @@ struct InfoEntita {
     bool testata() const { return Tipo == QChar(entita::Testata); }
     bool continuazione() const { return Tipo == QChar(entita::Continuazione); }
 };
+
+// How the lines of a text of several lines lie: its justification and the line spacing of its
+// MTEXT (the record's Allineamento and Interlinea).
+struct ImpaginazioneTesto {
+    int Allineamento = 0;
+    double Interlinea = 0;
+};
+
+inline ImpaginazioneTesto Impaginazione(const InfoEntita &r) { return {r.Allineamento, r.Interlinea}; }
 
 // One group pair of a drawing file: the code and the value as text.
 struct CoppiaDXF {

@@ -147,6 +147,11 @@ TEST(SenzaTela, ExplodedTexts)
     EXPECT_NEAR(d.ctx.ListaEntita[1]->Nord1, -4, 1e-12);
     EXPECT_EQ(d.ctx.ListaEntita[1]->Colore, -1);
     EXPECT_EQ(d.ctx.ListaEntita[1]->Val1, 2);
+    // The lines of an MTEXT of spacing 1.2: 5/3 of the height times 1.2 apart, 4 a row.
+    d.ctx.ListaEntita.clear();
+    EXPECT_FALSE(cad::DisegnaTesto(d.senza, QStringLiteral("uno\n\ntre"), 0, false, 0, 0, 0, 2, 0, 1, 1, 0, {0, 1.2}));
+    ASSERT_EQ(d.ctx.ListaEntita.size(), 2u);
+    EXPECT_NEAR(d.ctx.ListaEntita[1]->Nord1, -8, 1e-12);
 
     // A stroke-font text: its pen-down strokes become lines, and true.
     d.ctx.ListaEntita.clear();
@@ -157,6 +162,16 @@ TEST(SenzaTela, ExplodedTexts)
     EXPECT_NEAR(d.ctx.ListaEntita[1]->Nord1, 2, 1e-12);
     EXPECT_NEAR(d.ctx.ListaEntita[1]->Nord2, 4, 1e-12);
     EXPECT_EQ(d.ctx.ListaEntita[1]->TipoLinea, cad::tipo_linea::DaLayer);
+    // Its second line starts below the first one's start, though the glyph leaves the pen one
+    // height up: the font has no line feed, the usual spacing (5/3 of the height) below; an
+    // MTEXT's of spacing 1.5 its own, 5 below.
+    for (const auto &[interlinea, nord] : {std::pair{0.0, -10.0 / 3}, std::pair{1.5, -5.0}}) {
+        d.ctx.ListaEntita.clear();
+        EXPECT_TRUE(cad::DisegnaTesto(d.senza, QStringLiteral("A\nA"), 1, false, 0, 0, 0, 2, 0, 1, 1, 0, {0, interlinea}));
+        ASSERT_EQ(d.ctx.ListaEntita.size(), 2u);
+        EXPECT_NEAR(d.ctx.ListaEntita[1]->Est1, 0, 1e-9) << interlinea;
+        EXPECT_NEAR(d.ctx.ListaEntita[1]->Nord1, nord, 1e-9) << interlinea;
+    }
 
     // For a list of texts the stroke-font text is copied whole.
     d.ctx.ListaEntita.clear();
@@ -204,6 +219,10 @@ TEST(Pagina, PointSymbolsAndTexts)
     EXPECT_EQ(d.pagina.F.Larghezza, 2 * 56);
     EXPECT_EQ(d.pagina.Colore, 0x123456);
     EXPECT_EQ(d.pagina.Chiamate, (QStringList{"T 10 19 a", "T 10 69 b"}));
+    // An MTEXT's lines of spacing 1.5: 5/3 × 50 × 1.5 = 125 apart.
+    d.pagina.Chiamate.clear();
+    EXPECT_FALSE(cad::DisegnaTesto(d.pg, QStringLiteral("a\nb"), 0, false, 10, 80, 10, 130, 0, 2, 1, 0, {0, 1.5}));
+    EXPECT_EQ(d.pagina.Chiamate, (QStringList{"T 10 19 a", "T 10 144 b"}));
 }
 
 TEST(SimboloPunto, StyleTableSignAndCache)

@@ -2,7 +2,8 @@
 """Writes with ezdxf, an independent DXF library, the plans of the drawing tests as architects'
 programs send them: a solid hatch of ten loops, chairs made of blocks inside blocks, a wrapped
 MTEXT, furniture blocks defined where they stand and placed from the origin, furniture blocks
-holding hatches, wrapped MTEXTs centred and right-aligned. Run by hand with /usr/bin/python3
+holding hatches, wrapped MTEXTs centred and right-aligned, MTEXTs of three lines at two line
+spacings in a platform font and in a stroke font. Run by hand with /usr/bin/python3
 (Debian package python3-ezdxf) when one of them changes, naming those to write (all when none
 is named); the files are kept in the repository, in data/ beside this script."""
 
@@ -148,6 +149,27 @@ def mtext_allineati():
     doc.saveas(os.path.join(DATI, "mtext_allineati.dxf"))
 
 
+def mtext_interlinea():
+    """Four labels of three lines as MTEXTs attached at the top left of their boxes, 1 m high, at
+    line spacing factors 1 and 1.5 (their group 44), in a platform font (style PIATTAFORMA, the
+    TrueType file DejaVuSans.ttf) and in a stroke font (style TRATTO, txt.shx): the stroke ones
+    at 1 m east, the platform ones at 9 m east, factor 1 with its top 13 m north, 1.5 with its
+    top 7.5 m north. Capitals only, that stand on their baselines."""
+    doc = nuovo()
+    doc.styles.add("PIATTAFORMA", font="DejaVuSans.ttf")
+    doc.styles.add("TRATTO", font="txt.shx")
+    msp = doc.modelspace()
+    muri(msp, 0, 0, 16, 14)
+    for x, stile in ((1.0, "TRATTO"), (9.0, "PIATTAFORMA")):
+        for y, fattore in ((13.0, 1.0), (7.5, 1.5)):
+            msp.add_mtext(
+                "TETTI\\PFIENILE\\PLIMITE",
+                dxfattribs={"insert": (x, y), "char_height": 1.0, "attachment_point": 1, "style": stile,
+                            "line_spacing_factor": fattore, "line_spacing_style": 1},
+            )
+    doc.saveas(os.path.join(DATI, "mtext_interlinea.dxf"))
+
+
 FIXTURE = {
     "tratteggio_dieci_anelli": tratteggio_dieci_anelli,
     "blocchi_annidati": blocchi_annidati,
@@ -155,6 +177,7 @@ FIXTURE = {
     "blocco_lontano": blocco_lontano,
     "arredi_tratteggiati": arredi_tratteggiati,
     "mtext_allineati": mtext_allineati,
+    "mtext_interlinea": mtext_interlinea,
 }
 
 if __name__ == "__main__":

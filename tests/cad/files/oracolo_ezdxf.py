@@ -52,6 +52,7 @@ def entita(e):
         d["testo"] = e.plain_text(split=False)
         d["altezza"] = e.dxf.char_height
         d["aggancio"] = e.dxf.get("attachment_point", 1)
+        d["interlinea"] = e.dxf.get("line_spacing_factor", 1.0)
     elif tipo == "TEXT":
         d["punti"] = [punto(e.dxf.insert)]
         d["testo"] = e.dxf.text

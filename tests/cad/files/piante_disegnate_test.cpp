@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -365,9 +366,9 @@ TEST(PianteDisegnate, WrappedMTextsCentredOrRightLayEachLineAsTheirAttachmentSay
                     SCOPED_TRACE(righe[n].toStdString());
                     // Where the record lays it: its middle or right end at the attachment.
                     EXPECT_NEAR(r.Est1 + da[std::size_t(n)] + e.quota * larghezza(righe[n]), e.est, 1e-6);
-                    // Where it is drawn: the lit pixels of its row (the rows of a platform font
-                    // one height apart).
-                    const double base = r.Nord1 - double(n) * r.Val1;
+                    // Where it is drawn: the lit pixels of its row (the rows of an MTEXT of
+                    // spacing 1 five thirds of the height apart).
+                    const double base = r.Nord1 - double(n) * 5.0 / 3.0 * r.Val1;
                     const QPoint alto = i.pixel(e.est - e.quota * 3.6, base + r.Val1),
                                  basso = i.pixel(e.est + (1 - e.quota) * 3.6 + 0.2, base + 0.02);
                     int sinistra = i.img.width(), destra = -1;
@@ -438,6 +439,195 @@ TEST(PianteDisegnate, WrappedMTextsCentredOrRightLayEachLineAsTheirAttachmentSay
     EXPECT_EQ(r.Allineamento & 0xF, 1);
     EXPECT_NEAR(r.Est1, centrata.Est1, 1e-3);
     EXPECT_NEAR(r.Nord1, centrata.Nord1, 1e-3);
+}
+
+// The labels of the line-spacing fixture: three lines each, MTEXTs attached at the top left of
+// their boxes, 1 m high, at spacing 1 and 1.5, in the stroke font and in the platform font.
+struct EtichettaInterlinea {
+    double est, alto, fattore;
+    bool tratto;
+    // Where the baseline of line k (0 the first) lies as the format spaces an MTEXT's lines: the
+    // first one height below the top, the others 5/3 of the height times the factor apart.
+    double base(int k) const { return alto - 1 - k * 5.0 / 3.0 * fattore; }
+};
+const EtichettaInterlinea kEtichetteInterlinea[] = {
+    {1, 13, 1, true}, {1, 7.5, 1.5, true}, {9, 13, 1, false}, {9, 7.5, 1.5, false}};
+
+// A drawing that finds the stroke font among the shipped files and the platform font's file
+// among the installed ones.
+void conFonti(prova::Disegno &d)
+{
+    d.ctx.FontiWindows.FontiWindows = {QStringLiteral("DejaVu Sans")};
+    d.ctx.FontiWindows.FileFontiWindows = {QStringLiteral("/USR/SHARE/FONTS/TRUETYPE/DEJAVU/DEJAVUSANS.TTF")};
+}
+
+// The head record of the label, whose first baseline starts at its top left.
+int indiceEtichetta(const prova::Disegno &d, const EtichettaInterlinea &e)
+{
+    const cad::ListaRecord &l = d.ctx.ListaEntita;
+    for (int k = 0; k < int(l.size()); ++k)
+        if (l[k]->testata() && l[k]->Entita == QChar(cad::entita::Testo) && std::abs(l[k]->Est1 - e.est) < 1e-6
+            && std::abs(l[k]->Nord1 - e.base(0)) < 1e-6)
+            return k;
+    return -1;
+}
+
+// The baselines of the lines drawn between two easts and two norths, top to bottom: for each
+// band of rows holding a lit pixel, the lower edge of its last row, in world units. A gap of a
+// few rows stays inside a band: the dotted highlight of a stroke font breaks its strokes.
+std::vector<double> basiDisegnate(const Immagine &i, double e1, double e2, double nAlto, double nBasso)
+{
+    constexpr int kVuoteNellaBanda = 4;
+    const QPoint a = i.pixel(e1, nAlto), b = i.pixel(e2, nBasso);
+    std::vector<double> basi;
+    int ultima = -1000;  // the last lit row
+    for (int y = a.y(); y <= b.y(); ++y) {
+        bool acceso = false;
+        for (int x = a.x(); x <= b.x() && !acceso; ++x)
+            acceso = i.img.pixelColor(x, y) != kNero;
+        if (!acceso)
+            continue;
+        if (y - ultima > kVuoteNellaBanda + 1)
+            basi.push_back(0);
+        basi.back() = i.vista->SchermoYANord(y + 1);
+        ultima = y;
+    }
+    return basi;
+}
+
+// Whether a pixel of that colour lies between two easts and two norths.
+bool conColore(const Immagine &i, double e1, double e2, double nAlto, double nBasso, const QColor &c)
+{
+    const QPoint a = i.pixel(e1, nAlto), b = i.pixel(e2, nBasso);
+    for (int y = a.y(); y <= b.y(); ++y)
+        for (int x = a.x(); x <= b.x(); ++x)
+            if (i.img.pixelColor(x, y) == c)
+                return true;
+    return false;
+}
+
+// The labels of an MTEXT of three lines at line spacing 1 and 1.5, in a stroke font and in a
+// platform font: the baselines found from the lit pixels of the drawing (direct, from the cache
+// and selected) lie 5/3 of the height times the factor apart, as the format spaces them, also
+// once saved, with one label changed, and read again; the extents reach the last baseline; a
+// file of the entities alone holds one TEXT a line, whose insertion points the independent
+// reader finds on those baselines.
+TEST(PianteDisegnate, MTextLinesLieAtTheSpacingOfTheFileInEitherKindOfFont)
+{
+    const double pixel = 0.05;  // the image's scale: 16 m by 14 m over 380 by 280 pixels
+    std::map<std::pair<double, double>, std::vector<double>> disegnate;
+    const auto verifica = [&](prova::Disegno &d, const QString &quale) {
+        SCOPED_TRACE(quale.toStdString());
+        for (const EtichettaInterlinea &e : kEtichetteInterlinea) {
+            const int k = indiceEtichetta(d, e);
+            ASSERT_GE(k, 0) << e.est << " " << e.alto;
+            const cad::InfoEntita &r = *d.ctx.ListaEntita[std::size_t(k)];
+            ASSERT_EQ(r.Testo.count(QLatin1Char('\n')), 2);
+            const int fonte = cad::StileTesto(d.ctx, int(r.TipoLinea)).Fonte;
+            ASSERT_TRUE(e.tratto ? fonte > 0 : fonte < 0) << fonte;
+        }
+        for (const int modo : {0, 1, 2}) {
+            SCOPED_TRACE(modo == 0 ? "diretto" : modo == 1 ? "dalla cache" : "selezionate");
+            for (const EtichettaInterlinea &e : kEtichetteInterlinea)
+                d.ctx.ListaEntita[std::size_t(indiceEtichetta(d, e))]->Selezionato = modo == 2;
+            Immagine i;
+            i.disegna(d.ctx, modo == 1);
+            ASSERT_NEAR(i.vista->ScalaVista, pixel, 1e-9);
+            for (const EtichettaInterlinea &e : kEtichetteInterlinea) {
+                SCOPED_TRACE(std::to_string(e.est) + (e.tratto ? " tratto " : " piattaforma ") + std::to_string(e.fattore));
+                // Right of the insertion point's marks; from above the box to below its last
+                // line, before the next label.
+                const double e1 = e.est + 0.5, e2 = e.est + 6.5, alto = e.alto + 0.4, basso = e.base(2) - 0.6;
+                const std::vector<double> basi = basiDisegnate(i, e1, e2, alto, basso);
+                ASSERT_EQ(basi.size(), 3u);
+                for (int n = 0; n < 3; ++n)
+                    EXPECT_NEAR(basi[std::size_t(n)], e.base(n), 2 * pixel) << n;
+                for (int n = 0; n + 1 < 3; ++n)
+                    EXPECT_NEAR(basi[std::size_t(n)] - basi[std::size_t(n + 1)], 5.0 / 3.0 * e.fattore, 1.5 * pixel)
+                        << n;
+                // Selected, a platform-font label is drawn again in the control points' colour
+                // over its own lines.
+                if (modo == 2 && !e.tratto)
+                    for (int n = 0; n < 3; ++n)
+                        EXPECT_TRUE(conColore(i, e1, e2, e.base(n) + 0.8, e.base(n) + 0.05,
+                                              cad::ColoreQt(d.ctx.Impostazioni.ColorePuntoControllo)))
+                            << n;
+                if (modo == 0 && quale == QLatin1String("letto"))
+                    disegnate[{e.est, e.alto}] = basi;
+            }
+        }
+        for (const EtichettaInterlinea &e : kEtichetteInterlinea)
+            d.ctx.ListaEntita[std::size_t(indiceEtichetta(d, e))]->Selezionato = 0;
+        // The extents of each label run from the top of its box down to its last baseline.
+        for (const EtichettaInterlinea &e : kEtichetteInterlinea) {
+            SCOPED_TRACE(std::to_string(e.est) + " " + std::to_string(e.fattore));
+            cad::AggiornaEstensioneTesto(d.ctx, indiceEtichetta(d, e), 1, d.ctx.ListaEntita);
+            EXPECT_NEAR(d.ctx.Vista.EstensioneDisegno.MinNord, e.base(2), 1e-6);
+            EXPECT_LE(d.ctx.Vista.EstensioneDisegno.MaxNord, e.alto + 1e-6);
+        }
+    };
+
+    prova::Disegno primo(true);
+    conFonti(primo);
+    primo.leggi(dati(QStringLiteral("mtext_interlinea.dxf")));
+    verifica(primo, QStringLiteral("letto"));
+
+    // The entities alone: one TEXT a line, each at the baseline the drawing shows.
+    const QString soli = primo.percorso(QStringLiteral("soli.dxf"));
+    QString errore;
+    ASSERT_TRUE(cad::ScriviFileDXF(primo.ctx, soli, cad::TutteLeEntita, 4, true, cad::FormatoNativo(), errore))
+        << errore.toStdString();
+    const QStringList righe{QStringLiteral("TETTI"), QStringLiteral("FIENILE"), QStringLiteral("LIMITE")};
+    std::map<std::pair<double, double>, std::vector<double>> scritte;
+    for (const QJsonValue &v : letto(soli)[QStringLiteral("entita")].toArray()) {
+        const QJsonObject t = v.toObject();
+        if (t[QStringLiteral("tipo")].toString() != QLatin1String("TEXT"))
+            continue;
+        const QJsonArray p = t[QStringLiteral("punti")].toArray()[0].toArray();
+        const double x = p[0].toDouble(), y = p[1].toDouble();
+        for (const EtichettaInterlinea &e : kEtichetteInterlinea)
+            if (std::abs(x - e.est) < 1e-3 && y <= e.base(0) + 1e-3 && y >= e.base(2) - 1e-3) {
+                std::vector<double> &s = scritte[{e.est, e.alto}];
+                EXPECT_EQ(t[QStringLiteral("testo")].toString(), righe.value(qsizetype(s.size())));
+                s.push_back(y);
+            }
+    }
+    for (const EtichettaInterlinea &e : kEtichetteInterlinea) {
+        SCOPED_TRACE(std::to_string(e.est) + " " + std::to_string(e.fattore));
+        const std::vector<double> &s = scritte[{e.est, e.alto}], &b = disegnate[{e.est, e.alto}];
+        ASSERT_EQ(s.size(), 3u);
+        ASSERT_EQ(b.size(), 3u);
+        for (std::size_t n = 0; n < 3; ++n) {
+            EXPECT_NEAR(s[n], e.base(int(n)), 1e-3) << n;
+            EXPECT_NEAR(s[n], b[n], 2 * pixel) << n;
+        }
+    }
+
+    // Saved with the platform label of spacing 1.5 changed: that one goes as an MTEXT of its own
+    // spacing, the others as they were read; read again, all lie as before.
+    const EtichettaInterlinea &cambiata = kEtichetteInterlinea[3];
+    cad::InfoEntita &c = *primo.ctx.ListaEntita[std::size_t(indiceEtichetta(primo, cambiata))];
+    c.Testo.replace(QStringLiteral("LIMITE"), QStringLiteral("FILE"));
+    const QString salvato = primo.scrivi(QStringLiteral("mtext_interlinea.dxf"));
+    int mtext = 0;
+    for (const QJsonValue &v : letto(salvato)[QStringLiteral("entita")].toArray()) {
+        const QJsonObject t = v.toObject();
+        if (t[QStringLiteral("tipo")].toString() != QLatin1String("MTEXT"))
+            continue;
+        const QJsonArray p = t[QStringLiteral("punti")].toArray()[0].toArray();
+        for (const EtichettaInterlinea &e : kEtichetteInterlinea)
+            if (std::abs(p[0].toDouble() - e.est) < 1e-3 && std::abs(p[1].toDouble() - e.alto) < 1e-3) {
+                ++mtext;
+                EXPECT_NEAR(t[QStringLiteral("interlinea")].toDouble(), e.fattore, 1e-4) << e.est << " " << e.alto;
+            }
+    }
+    EXPECT_EQ(mtext, 4);
+    prova::Disegno secondo(true);
+    conFonti(secondo);
+    secondo.leggi(salvato);
+    verifica(secondo, QStringLiteral("salvato e riletto"));
+    EXPECT_EQ(secondo.ctx.ListaEntita[std::size_t(indiceEtichetta(secondo, cambiata))]->Testo,
+              QStringLiteral("TETTI\nFIENILE\nFILE"));
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ public:
         Righe << QStringLiteral("simbolo %1 %2 %3 c%4").arg(stile).arg(e).arg(n).arg(Colore);
     }
     void Spezzata(const std::vector<cad::PuntoCurva> &p) override { Righe << QStringLiteral("spezzata %1").arg(p.size()); }
-    void Testo(const QString &t, int, double, double, double, double n2, double, double, int) override
+    void Testo(const QString &t, int, double, double, double, double n2, double, double,
+               const cad::ImpaginazioneTesto &) override
     {
         Righe << QStringLiteral("testo %1 %2 c%3").arg(t).arg(n2).arg(Colore);
     }

@@ -99,7 +99,7 @@ int entitaSuPagina(Bersaglio &b, PaginaStampa &pg, const ListaRecord &l, int i, 
     case Testo:
         // Printed with its width factor, as the screen shows it.
         DisegnaTesto(b, r.Testo, tl, false, r.Est1, r.Nord1, r.Est1 - r.Val1 * std::sin(r.Ang1),
-                     r.Nord1 + r.Val1 * std::cos(r.Ang1), r.Ang1, r.Val2, 1, std::int32_t(r.Gestore), r.Allineamento);
+                     r.Nord1 + r.Val1 * std::cos(r.Ang1), r.Ang1, r.Val2, 1, std::int32_t(r.Gestore), Impaginazione(r));
         break;
     case Conservata:
         if (const QString blocco = BloccoQuota(r); !blocco.isEmpty())
