@@ -121,6 +121,8 @@ public:
         // a drawing straight onto the canvas, a bitmap resized to it
         for (const QString &cartella : CartelleStampe()) {
             const QString file = FileStampa(cartella, QLatin1String(sfondo));
+            if (file.isEmpty())
+                continue;
             if (file.endsWith(QLatin1String(".svg"))) {
                 if (QSvgRenderer svg(file); svg.isValid()) {
                     svg.render(&p, QRectF(scostamento, pixel));
