@@ -4,12 +4,12 @@
 
 #include "project/archives/archivi_condivisi.h"
 #include "support/disco_pieno.h"
+#include "support/esecuzione_strumento.h"
 #include "support/qt_applicazione.h"
 #include "support/strumento_xml_prova.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -35,16 +35,11 @@ TEST(StrumentoEsportaXMLDiscoPieno, TheEarlierFileStaysAndTheToolSaysWhy)
         disco.prepara(QStringLiteral("ape.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ape2015>ieri</ape2015>\n");
         disco.guasta();
 
-        QProcess p;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione);
-        p.setProcessEnvironment(ambiente);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(qEnvironmentVariable("QV_STRUMENTO_ESPORTA"), {completo, file, archivi});
-        ASSERT_TRUE(p.waitForFinished(120000));
-        const QString uscita = QString::fromUtf8(p.readAll());
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), 1) << uscita.toStdString();
+        const EsecuzioneStrumento e = EseguiStrumento(qEnvironmentVariable("QV_STRUMENTO_ESPORTA"), {completo, file, archivi},
+                                                      {{QStringLiteral("XDG_CONFIG_HOME"), configurazione}});
+        const QString uscita = e.uscita + e.errori;
+        EXPECT_TRUE(e.normale);
+        EXPECT_EQ(e.codice, 1) << uscita.toStdString();
         EXPECT_TRUE(uscita.contains(QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(file, disco.motivoAtteso())))
             << uscita.toStdString();
         EXPECT_FALSE(uscita.contains(QStringLiteral("Operazione completata"))) << uscita.toStdString();

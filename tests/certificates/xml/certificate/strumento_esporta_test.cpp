@@ -13,13 +13,13 @@
 #include "support/attestato_esportabile.h"
 #include "support/convalida_xml.h"
 #include "support/documento_prova.h"
+#include "support/esecuzione_strumento.h"
 #include "support/qt_applicazione.h"
 #include "support/strumento_xml_prova.h"
 
 #include <QDate>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,16 +30,12 @@ struct Esecuzione {
     QString uscita;
 };
 
-Esecuzione Esporta(const QString &configurazione, QStringList argomenti)
+// The export tool with the installation's settings of `configurazione`; both channels in one text.
+Esecuzione Esporta(const QString &configurazione, const QStringList &argomenti)
 {
-    QProcess p;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione);
-    p.setProcessEnvironment(ambiente);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(qEnvironmentVariable("QV_STRUMENTO_ESPORTA"), argomenti);
-    EXPECT_TRUE(p.waitForFinished(120000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
+    const EsecuzioneStrumento e = EseguiStrumento(qEnvironmentVariable("QV_STRUMENTO_ESPORTA"), argomenti,
+                                                  {{QStringLiteral("XDG_CONFIG_HOME"), configurazione}});
+    return {e.codice, e.uscita + e.errori};
 }
 
 TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
