@@ -5,10 +5,10 @@
 #include "calc/engine/pass/uscita_strumenti.h"
 #include "project/archives/archivi_condivisi.h"
 #include "support/disco_pieno.h"
+#include "support/esecuzione_strumento.h"
 #include "support/strumento_xml_prova.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -37,17 +37,10 @@ TEST(StampaApeDiscoPieno, TheEarlierCertificateStaysAndTheToolSaysWhy)
         disco.prepara(QStringLiteral("Attestato.pdf"), "%PDF-1.4\n% l'attestato stampato ieri\n%%EOF\n");
         disco.guasta();
 
-        QProcess p;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-        p.setProcessEnvironment(ambiente);
-        p.start(qEnvironmentVariable("QV_STRUMENTO_APE"), {esempio, pdf, archivi});
-        ASSERT_TRUE(p.waitForFinished(300000));
-        const QString uscita = QString::fromUtf8(p.readAllStandardOutput());
-        const QString errori = QString::fromUtf8(p.readAllStandardError());
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), kUscitaErrore) << errori.toStdString();
+        const EsecuzioneStrumento e = EseguiStrumento(qEnvironmentVariable("QV_STRUMENTO_APE"), {esempio, pdf, archivi});
+        const QString &uscita = e.uscita, &errori = e.errori;
+        EXPECT_TRUE(e.normale);
+        EXPECT_EQ(e.codice, kUscitaErrore) << errori.toStdString();
         EXPECT_TRUE(errori.contains(QStringLiteral("Errore nella generazione del file PDF")));
         EXPECT_TRUE(errori.contains(QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(pdf, disco.motivoAtteso())))
             << errori.toStdString();
