@@ -5,6 +5,7 @@
 #include "calc/routines/envelope/calcola_elementi_disperdenti.h"
 #include "calc/routines/base/codici_errore.h"
 #include "calc/routines/base/controlla_edificio_pubblico.h"
+#include "calc/routines/climate/clima_digitato.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
 #include "calc/routines/results/letture_progetto.h"
 #include "common/table_routines.h"
@@ -169,12 +170,13 @@ EsitoCalcoloPratica SitoNonCalcolabile(Pratica &pratica)
             + QStringLiteral("l'archivio dei comuni non indica la zona climatica del comune \"%1\". Inserirla in "
                              "\"Dati climatici delle località\".")
                   .arg(comune);
-    } else if (const QStringList mancanti = DatiClimaticiMensiliMancanti(dati); !mancanti.isEmpty()) {
+    } else if (const ClimaMancante mancanti = ValoriClimaMancanti(dati, ClimaRichiedeVento(pratica.cArchivioPath));
+               !mancanti.vuoto()) {
         esito.messaggio = impossibile
-            + QStringLiteral("nessuna stazione climatica dell'archivio fornisce i dati mensili del comune \"%1\" e il "
-                             "progetto non li contiene. Inserire nella pagina \"Dati climatici\" (OPERAZIONI > "
-                             "Modifica dati) i valori mensili di: %2.")
-                  .arg(comune, mancanti.join(QStringLiteral(", ")));
+            + QStringLiteral("nessuna stazione climatica dell'archivio fornisce i dati climatici del comune \"%1\" e il "
+                             "progetto non li contiene tutti. Inserire nella pagina \"Dati climatici\" (OPERAZIONI > "
+                             "Modifica dati) i valori mancanti: %2.")
+                  .arg(comune, mancanti.righe.join(QStringLiteral("; ")));
         esito.pagina = QStringLiteral("TabSheetDATICLIMATICI");
     }
     return esito;
