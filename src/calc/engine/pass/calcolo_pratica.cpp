@@ -5,6 +5,7 @@
 #include "calc/routines/envelope/calcola_elementi_disperdenti.h"
 #include "calc/routines/base/codici_errore.h"
 #include "calc/routines/base/controlla_edificio_pubblico.h"
+#include "calc/routines/base/valori_non_numerici.h"
 #include "calc/routines/climate/clima_digitato.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
 #include "calc/routines/results/letture_progetto.h"
@@ -271,6 +272,10 @@ EsitoCalcoloPratica EseguiPassaggi(Pratica &pratica, FinestraProgetto &finestra,
     if (CaldaiaSenzaCombustibile(pratica.DBISAMTableGENERATORE))
         return rifiuta(QStringLiteral("Per procedere con i calcoli e le verifiche è necessario inserire il tipo di "
                                       "combustibile utilizzato per la caldaia a condensazione"));
+    // a number the document holds that is none would be read as 0
+    if (const QString nonNumeri = MessaggioValoriNonNumerici(CercaValoriNonNumerici(pratica.cArchivioPath));
+        !nonNumeri.isEmpty())
+        return rifiuta(nonNumeri);
     if (EsitoCalcoloPratica sito = SitoNonCalcolabile(pratica); !sito.messaggio.isEmpty()) {
         rifiuta(sito.messaggio);
         return sito;
