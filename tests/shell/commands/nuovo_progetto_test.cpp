@@ -62,6 +62,7 @@ protected:
         a.open();
         a.edit();
         a.field(QStringLiteral("COMUNE")).setString(QStringLiteral("BOLOGNA"));
+        a.field(QStringLiteral("TEMPERATURA")).setDouble(-5.0);  // Bologna's design temperature
         for (int i = 0; i < da.fieldCount(); ++i) {
             const QString nome = da.field(i).name();
             if (nome.startsWith(QLatin1String("GLASER_")) || nome.startsWith(QLatin1String("IRRADIAMENTO")))

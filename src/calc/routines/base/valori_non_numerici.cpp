@@ -130,7 +130,7 @@ QString DescriviRiga(db::Database &d, const QString &tabella, qint64 rowid)
         return testo + zonaNonRisc;
     }
     const QString id = Testo(d, tabella, QStringLiteral("IDUNICO"), rowid);
-    return QStringLiteral("riga %1 della tabella %2").arg(id.isEmpty() ? QString::number(rowid) : id, tabella);
+    return QStringLiteral("riga %1 (tabella %2)").arg(id.isEmpty() ? QString::number(rowid) : id, tabella);
 }
 
 } // namespace
@@ -141,7 +141,7 @@ QString ValoreNonNumerico::testo() const
                          : valore == QLatin1String("inf") || valore == QLatin1String("-inf") || valore == QLatin1String("nan")
                              ? QStringLiteral("\"%1\" non è un numero finito").arg(valore)
                              : QStringLiteral("\"%1\" non è un numero").arg(valore);
-    const QString campoTesto = etichetta.isEmpty() ? QStringLiteral("il campo %1 della tabella %2").arg(campo, tabella)
+    const QString campoTesto = etichetta.isEmpty() ? QStringLiteral("campo %1 (tabella %2)").arg(campo, tabella)
                                                    : QStringLiteral("\"%1\" (%2)").arg(etichetta, dove);
     return QStringLiteral("%1, %2: %3").arg(elemento, campoTesto, cosa);
 }

@@ -350,9 +350,12 @@ double CalcolaTemperaturaMezzoMese(int giorniMese, int giorniRiscaldati, double 
                                    const NomiMesi &mesiStagione, db::Table &dati)
 {
     Q_UNUSED(mesiStagione);
+    if (giorniRiscaldati >= giorniMese)
+        return valore;  // a whole month never reads DATI
     Mensili t{};
     for (int m = 0; m < 12; ++m)
-        t[size_t(m)] = dati.field(QStringLiteral("GLASER_TEMPEXT_") + Mese(m)).asDouble();
+        if (const QString campo = QStringLiteral("GLASER_TEMPEXT_") + Mese(m); dati.fieldIndex(campo) >= 0)
+            t[size_t(m)] = dati.field(campo).asDouble();
     return TemperaturaMezzoMese(dati.field(QStringLiteral("ZONACLIMA")).asString(), giorniMese, giorniRiscaldati, valore,
                                 indice, t);
 }

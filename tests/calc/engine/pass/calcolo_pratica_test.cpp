@@ -368,21 +368,23 @@ TEST_F(SitoPratica, WhatTheSiteLacksStopsTheCalculationWithThePageToMendIt)
         << esito.messaggio.toStdString();
     EXPECT_EQ(esito.pagina, QStringLiteral("TabSheetDATIOPERA"));
 
-    // Milan without a station and with the monthly temperatures left empty: never a run on 0 °C.
+    // Milan without a station and with the monthly temperatures left empty, the whole-month means
+    // too: never a run on 0 °C.
     QVariantList temperature;
     const QStringList mesi{"GEN", "FEB", "MAR", "APR", "MAG", "GIU", "LUG", "AGO", "SET", "OTT", "NOV", "DIC"};
     dati().edit();
     for (const QString &m : mesi) {
         temperature << dati().field(QStringLiteral("GLASER_TEMPEXT_") + m).value();
         dati().field(QStringLiteral("GLASER_TEMPEXT_") + m).clear();
+        dati().field(QStringLiteral("TEMPERATUREMESIINTERI_") + m).clear();
     }
     dati().post();
     esito = Calcola(QStringLiteral("MILANO"));
     EXPECT_FALSE(esito);
     EXPECT_EQ(esito.messaggio,
               QStringLiteral("Impossibile eseguire i calcoli: nessuna stazione climatica dell'archivio fornisce i dati "
-                             "mensili del comune \"MILANO\" e il progetto non li contiene. Inserire nella pagina \"Dati "
-                             "climatici\" (OPERAZIONI > Modifica dati) i valori mensili di: Temperature."));
+                             "climatici del comune \"MILANO\" e il progetto non li contiene tutti. Inserire nella pagina "
+                             "\"Dati climatici\" (OPERAZIONI > Modifica dati) i valori mancanti: Temperature: tutti i mesi."));
     EXPECT_EQ(esito.pagina, QStringLiteral("TabSheetDATICLIMATICI"));
     dati().edit();
     for (int m = 0; m < 12; ++m)
