@@ -28,7 +28,8 @@ using TemperatureMesiInteri = std::array<std::optional<double>, 12>;
 double TemperaturaMezzoMese(const QString &zonaClima, int giorniMese, int giorniRiscaldati, double valore, int indice,
                             const Mensili &interi);
 
-// The months (calendar indices) that the heating season of the zone takes only in part.
+// The months (calendar indices, in the season's order) that the heating season of the zone takes
+// only in part.
 std::vector<int> MesiParzialiStagione(const QString &zonaClima);
 
 // Completes the temperatures of DATI (posted): TEMPERATUREMESIINTERI_<m> (the whole-month mean:

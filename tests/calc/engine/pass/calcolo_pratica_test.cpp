@@ -392,6 +392,82 @@ TEST_F(SitoPratica, WhatTheSiteLacksStopsTheCalculationWithThePageToMendIt)
     dati().post();
 }
 
+// Each climate input of the sample (no station serves Florence) left empty in turn: what a
+// station would give besides the typed values is derived again and the sample's figures stand
+// (QH,nd 5,044.32 kWh, QW,nd 1,431.05 kWh); what only the certifier can type stops the
+// calculation, named as the climate page names it. Never a run on 0.
+TEST_F(SitoPratica, EachClimateInputLeftEmptyIsDerivedOrNamed)
+{
+    std::vector<std::pair<QString, QVariant>> prima;
+    for (const db::FieldDef &f : dati().fieldDefs())
+        prima.emplace_back(f.name, dati().field(f.name).value());
+    const auto serie = [](const char *prefisso) {
+        QStringList campi;
+        for (const char *m : {"GEN", "FEB", "MAR", "APR", "MAG", "GIU", "LUG", "AGO", "SET", "OTT", "NOV", "DIC"})
+            campi << QLatin1String(prefisso) + QLatin1String(m);
+        return campi;
+    };
+    // p = 610.5 Pa × e^(17.269 θ / (237.3 + θ)) × φ / 100 (UNI EN ISO 13788), whole pascals:
+    // January at 6.1 °C and 77 %
+    const double pressioneGennaio = std::floor(610.5 * std::exp(17.269 * 6.1 / (237.3 + 6.1)) * 77 / 100);
+    const struct Caso {
+        const char *caso;
+        QStringList vuoti;
+        bool pressioniImputate;
+        const char *mancante;  // the row the refusal names; none: derived
+        std::vector<std::pair<const char *, double>> derivati;
+    } casi[] = {
+        {"medie dei mesi interi", serie("TEMPERATUREMESIINTERI_"), false, nullptr,
+         {{"TEMPERATUREMESIINTERI_GEN", 6.1}, {"TEMPERATUREMESIINTERI_APR", 13.9}}},
+        {"mesi interi di inizio e fine stagione", {"GLASER_TEMPEXT_MM1", "GLASER_TEMPEXT_MM2"}, false, nullptr,
+         {{"GLASER_TEMPEXT_MM1", 10.7}, {"GLASER_TEMPEXT_MM2", 13.9}}},
+        {"irradiazione orizzontale di inizio e fine stagione", {"IRRADIAMENTOORIZMM1", "IRRADIAMENTOORIZMM2"}, false,
+         nullptr, {{"IRRADIAMENTOORIZMM1", 6.6}, {"IRRADIAMENTOORIZMM2", 17.6}}},
+        {"pressioni di vapore", serie("PRESSIONE"), false, nullptr, {{"PRESSIONEGEN", pressioneGennaio}}},
+        {"temperatura di gennaio, con la media del mese intero", {"GLASER_TEMPEXT_GEN"}, false, nullptr,
+         {{"GLASER_TEMPEXT_GEN", 6.1}}},
+        {"gradi giorno e zona dall'archivio dei comuni", {"GRADIGIORNO", "ZONACLIMA"}, false, nullptr, {{"GRADIGIORNO", 1821}}},
+        {"umidità di marzo con le pressioni inserite", {"GLASER_UMIDITAEXT_MAR"}, true, nullptr, {}},
+        {"temperatura di gennaio", {"GLASER_TEMPEXT_GEN", "TEMPERATUREMESIINTERI_GEN"}, false, "Temperature: gen", {}},
+        {"temperature", serie("GLASER_TEMPEXT_") + serie("TEMPERATUREMESIINTERI_"), false, "Temperature: tutti i mesi", {}},
+        {"umidità di marzo", {"GLASER_UMIDITAEXT_MAR"}, false, "Umidità Relativa: mar", {}},
+        {"pressione di marzo inserita", {"PRESSIONEMAR"}, true, "Pressione Relativa: mar", {}},
+        {"irradiazione a sud di gennaio", {"IRRADIAMENTOSGEN"}, false, "Irradiamento Sud: gen", {}},
+        {"irradiazione orizzontale", serie("IRRADIAMENTOORIZ"), false, "Irradiamento Orizzontale: tutti i mesi", {}},
+        {"temperatura di progetto", {"TEMPERATURA"}, false, "Temperatura min", {}},
+        {"velocità del vento, letta per il vespaio", {"VELOCITAVENTO"}, false, "Velocità Vento", {}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        dati().edit();
+        for (const QString &campo : c.vuoti)
+            dati().field(campo).clear();
+        dati().field(QStringLiteral("PRESSIONEIMPUTATA")).setBool(c.pressioniImputate);
+        dati().post();
+        const EsitoCalcoloPratica esito = Calcola(QStringLiteral("FIRENZE"));
+        if (c.mancante) {
+            EXPECT_FALSE(esito);
+            EXPECT_TRUE(esito.messaggio.contains(QStringLiteral("i valori mancanti: ") + QString::fromUtf8(c.mancante) + QLatin1Char('.')))
+                << esito.messaggio.toStdString();
+            EXPECT_EQ(esito.pagina, QStringLiteral("TabSheetDATICLIMATICI"));
+        } else {
+            ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+            const IndiciCalcolo indici = LeggiIndiciCalcolo(pratica());
+            EXPECT_NEAR(indici.QHnd, 5044.32, 0.01);
+            EXPECT_NEAR(indici.QWnd, 1431.05, 0.01);
+            for (const QString &campo : c.vuoti)
+                EXPECT_FALSE(dati().field(campo).isNull()) << campo.toStdString();
+            for (const auto &[campo, valore] : c.derivati)
+                EXPECT_NEAR(dati().field(QLatin1String(campo)).asDouble(), valore, 0.005) << campo;
+        }
+        dati().edit();
+        for (const auto &[nome, valore] : prima)
+            if (nome.compare(QLatin1String("IDUNICO"), Qt::CaseInsensitive) != 0)
+                dati().field(nome).setValue(valore);
+        dati().post();
+    }
+}
+
 } // namespace
 
 namespace {
