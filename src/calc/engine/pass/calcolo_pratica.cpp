@@ -5,6 +5,7 @@
 #include "calc/routines/envelope/calcola_elementi_disperdenti.h"
 #include "calc/routines/base/codici_errore.h"
 #include "calc/routines/base/controlla_edificio_pubblico.h"
+#include "calc/routines/base/dati_vuoti.h"
 #include "calc/routines/base/valori_non_numerici.h"
 #include "calc/routines/climate/clima_digitato.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
@@ -13,6 +14,7 @@
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "project/items/generatori_zone.h"
+#include "project/document/errori_calcolo.h"
 #include "project/document/modifiche_pratica.h"
 #include "project/document/pratica.h"
 #include "project/schema/memoria.h"
@@ -280,6 +282,9 @@ EsitoCalcoloPratica EseguiPassaggi(Pratica &pratica, FinestraProgetto &finestra,
         rifiuta(sito.messaggio);
         return sito;
     }
+    // what the building leaves empty blocks the checks and the certificate, as every blocking error
+    for (const DatoVuoto &v : CercaDatiVuoti(pratica.cArchivioPath))
+        AggiungiErroreCalcolo(pratica.DBISAMTableERRORI, v.testo, int(v.idUnico), QLatin1String(kCodiceErroreDatiMancanti));
 
     db::Table &dati = opzioni.diagnosi ? pratica.DBISAMTableDATI_DGN : pratica.DBISAMTableDATI;
     const std::vector<PassaggioCalcolo> passaggi = PianificaPassaggiCalcolo(dati, opzioni);

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+namespace db {
+class Database;
+}
+
 struct EtichettaCampo {
     QString etichetta;  // as the window shows it, without the colon: "Coefficiente di esposizione"
     QString dove;       // the page or window: "pagina \"Dati climatici\""
@@ -13,3 +17,7 @@ struct EtichettaCampo {
 // The label of a field of a project table (letter case ignored; a table's twin of the unheated
 // zones, "...NON_RISC", shares its labels); empty when the table does not hold one.
 EtichettaCampo EtichettaCampoProgetto(const QString &tabella, const QString &campo);
+
+// How the windows name the item a row of a project table is: "vano \"Bagno\"", "struttura verticale
+// STR.001 \"...\"", "orientamento \"NORD\"", "dati del progetto", or the row and its table.
+QString DescrizioneRigaProgetto(db::Database &d, const QString &tabella, qint64 rowid);
