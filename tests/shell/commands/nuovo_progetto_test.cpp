@@ -33,17 +33,8 @@ void Imposta(db::Table &t, ValoriProva valori)
     }
 }
 
-class NuovoProgettoTest : public ShellTest {
+class NuovoProgettoTest : public NuovoDocumentoTest {
 protected:
-    void SetUp() override
-    {
-        UsaServiziCalcolo();
-        ShellTest::SetUp();
-        ArchiviConComuni();
-        Avvia().btnNuovoClick();
-        f = principale->FinestraAttiva();
-        ASSERT_NE(f, nullptr);
-    }
 
     // The envelope components and the typed climate the certifier would enter, taken from the
     // sample's work folder.
@@ -158,7 +149,6 @@ protected:
         return -1;
     }
 
-    TPraticaForm *f = nullptr;
     qint64 impianto = -1;
 };
 

@@ -49,17 +49,8 @@ private:
     std::vector<Salvato> salvati_;
 };
 
-class ClimaDigitatoTest : public ShellTest {
+class ClimaDigitatoTest : public NuovoDocumentoTest {
 protected:
-    void SetUp() override
-    {
-        UsaServiziCalcolo();
-        ShellTest::SetUp();
-        ArchiviConComuni();
-        Avvia().btnNuovoClick();
-        f = principale->FinestraAttiva();
-        ASSERT_NE(f, nullptr);
-    }
 
     db::Table &Dati() { return f->pratica.DBISAMTableDATI; }
 
@@ -137,7 +128,6 @@ protected:
             Digita(campo, valore);
     }
 
-    TPraticaForm *f = nullptr;
     std::vector<std::pair<QString, double>> digitati;
 };
 

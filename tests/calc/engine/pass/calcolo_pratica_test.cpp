@@ -9,6 +9,7 @@
 #include "calc/engine/results/indici_calcolo.h"
 #include "calc/routines/results/classi_energetiche.h"
 #include "calc/routines/results/risultati_mensili.h"
+#include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "../progetto_motore.h"
 #include "support/documento_prova.h"
@@ -465,6 +466,53 @@ TEST_F(SitoPratica, EachClimateInputLeftEmptyIsDerivedOrNamed)
             if (nome.compare(QLatin1String("IDUNICO"), Qt::CaseInsensitive) != 0)
                 dati().field(nome).setValue(valore);
         dati().post();
+    }
+}
+
+// What the building's pages can leave empty with no value of the standard to take instead: the
+// calculation runs on, but every such input is a blocking error naming the item, the field as the
+// page labels it and the page, never a 0 taken silently.
+TEST_F(SitoPratica, AnEmptyInputOfTheBuildingIsABlockingErrorNamingIt)
+{
+    const db::DatabasePtr cartella = db::Database::openFolder(pratica().cArchivioPath);
+    const struct {
+        const char *caso, *svuota, *ripristina, *errore;
+    } casi[] = {
+        {"temperatura interna della zona", "UPDATE EDIFICIO SET TEMPERATURAINTERNA = NULL WHERE TIPO = 1",
+         "UPDATE EDIFICIO SET TEMPERATURAINTERNA = 20 WHERE TIPO = 1",
+         "zona \"Abitazione\", \"Temperatura interna\" (pagina della zona): valore mancante"},
+        {"altezza del bagno", "UPDATE EDIFICIO SET ALTEZZAMEDIA = NULL WHERE DESCRIZIONEBREVE = 'Bagno'",
+         "UPDATE EDIFICIO SET ALTEZZAMEDIA = 2.7 WHERE DESCRIZIONEBREVE = 'Bagno'",
+         "vano \"Bagno\", \"Altezza media\" (pagina del vano): valore mancante"},
+        {"superficie del bagno", "UPDATE EDIFICIO SET SUPERFICIENETTA = NULL WHERE DESCRIZIONEBREVE = 'Bagno'",
+         "UPDATE EDIFICIO SET SUPERFICIENETTA = 15.03 WHERE DESCRIZIONEBREVE = 'Bagno'",
+         "vano \"Bagno\", \"Superficie utile netta\" (pagina del vano): valore mancante"},
+        {"larghezza della finestra del bagno", "UPDATE ELEMENTI SET DIMENSIONE = NULL WHERE DESCRIZIONE = 'Finestra del bagno nord'",
+         "UPDATE ELEMENTI SET DIMENSIONE = 0.6 WHERE DESCRIZIONE = 'Finestra del bagno nord'",
+         "elemento INF.001 \"Finestra del bagno nord\" del vano \"Bagno\", \"Lunghezza, larghezza o superficie\""},
+        {"altezza della parete est del bagno",
+         "UPDATE ELEMENTI SET ALTEZZA = NULL WHERE DESCRIZIONE = 'Parete esterna est' AND DIMENSIONE = 3.62",
+         "UPDATE ELEMENTI SET ALTEZZA = 3 WHERE DESCRIZIONE = 'Parete esterna est' AND DIMENSIONE = 3.62",
+         "elemento STR.001 \"Parete esterna est\" del vano \"Bagno\", \"Altezza\" (griglia degli elementi del vano)"},
+    };
+    const auto rileggi = [this] {
+        pratica().DBISAMTableEDIFICIO.refresh();
+        pratica().DBISAMTableELEMENTI.refresh();
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        cartella->exec(QLatin1String(c.svuota));
+        rileggi();
+        FinestraSenzaVideo finestra;
+        ASSERT_TRUE(EseguiCalcoloPratica(pratica(), finestra));
+        const QStringList bloccanti = ErroriBloccantiCalcolo(pratica().DBISAMTableERRORI);
+        EXPECT_EQ(bloccanti.filter(QStringLiteral("[13] ") + QString::fromUtf8(c.errore)).size(), 1)
+            << bloccanti.join(QLatin1Char('\n')).toStdString();
+        cartella->exec(QLatin1String(c.ripristina));
+        rileggi();
+        ASSERT_TRUE(EseguiCalcoloPratica(pratica(), finestra));
+        EXPECT_TRUE(ErroriBloccantiCalcolo(pratica().DBISAMTableERRORI).isEmpty());
+        EXPECT_NEAR(LeggiIndiciCalcolo(pratica()).QHnd, 5044.32, 0.01);
     }
 }
 
