@@ -60,27 +60,24 @@ std::vector<ValoreNonNumerico> CercaValoriNonNumerici(const QString &cartellaPra
         return trovati;
     const db::DatabasePtr d = db::Database::openFolder(cartellaPratica);
     for (const QString &tabella : d->tables()) {
-        QStringList campi;
-        for (const db::FieldDef &f : d->fieldDefs(tabella))
-            if (Numerico(f.type))
-                campi << f.name;
-        if (campi.isEmpty())
+        // the numeric fields by their place among the table's columns
+        std::vector<std::pair<int, QString>> campi;
+        const std::vector<db::FieldDef> definizioni = d->fieldDefs(tabella);
+        for (size_t i = 0; i < definizioni.size(); ++i)
+            if (Numerico(definizioni[i].type))
+                campi.emplace_back(int(i) + 1, definizioni[i].name);
+        if (campi.empty())
             continue;
-        // a text or a blob, or a real beyond every number (SQLite keeps no NaN: it stores null)
-        QStringList condizioni;
-        for (const QString &c : campi)
-            condizioni << QStringLiteral("typeof(%1) IN ('text', 'blob') OR abs(%1) = 9e999").arg(db::quoteName(c));
-        QStringList colonne{QStringLiteral("rowid")};
-        for (const QString &c : campi)
-            colonne << db::quoteName(c);
-        db::Statement s(d->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                         .arg(colonne.join(QLatin1Char(',')), d->sqlName(tabella),
-                                              condizioni.join(QStringLiteral(" OR "))));
+        // every row read as it is stored (a statement naming each column costs more to prepare
+        // than the few rows of a project cost to read): a text or a blob, or a real beyond every
+        // number (SQLite keeps no NaN: it stores null)
+        db::Statement s(d->handle(), QStringLiteral("SELECT rowid, * FROM %1").arg(d->sqlName(tabella)));
         std::vector<std::pair<qint64, std::pair<QString, QString>>> righe;
         while (s.step())
-            for (int i = 0; i < campi.size(); ++i)
-                if (const std::optional<QString> v = NonNumero(s.column(i + 1)))
-                    righe.push_back({s.columnInt(0), {campi[i], *v}});
+            for (const auto &[colonna, campo] : campi)
+                if (!s.columnIsNull(colonna))
+                    if (const std::optional<QString> v = NonNumero(s.column(colonna)))
+                        righe.push_back({s.columnInt(0), {campo, *v}});
         s.reset();
         for (const auto &[rowid, cv] : righe) {
             ValoreNonNumerico v;
