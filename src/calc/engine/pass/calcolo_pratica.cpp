@@ -291,8 +291,11 @@ EsitoCalcoloPratica EseguiPassaggi(Pratica &pratica, FinestraProgetto &finestra,
     const int n = int(passaggi.size());
     const bool tempoReale = pratica.DBISAMTableDATI.field(QStringLiteral("CALCOLIREALTIME")).asBool();
     std::optional<CopiaRecord> diagnosiPrima;
-    if (opzioni.diagnosi)
+    if (opzioni.diagnosi) {
+        // the diagnosis's climate is typed (or copied) month by month: its whole-month means follow
+        CompletaMesiInteri(pratica.DBISAMTableDATI_DGN);
         diagnosiPrima.emplace(pratica.DBISAMTableDATI_DGN);
+    }
     {
         TempoRealeSospeso sospeso(pratica.DBISAMTableDATI, n > 1);
         const ArchiviCalcolo archivi = ArchiviCalcoloPratica(pratica);

@@ -177,6 +177,16 @@ void CompletaTemperatureMensili(db::Table &dati)
     PostaDati(dati);
 }
 
+void CompletaMesiInteri(db::Table &dati)
+{
+    if (!dati.active() || dati.isEmpty())
+        return;
+    for (int m = 0; m < 12; ++m)
+        if (dati.field(kCampoIntero + SuffissoMese(m)).isNull())
+            ScriviDati(dati, kCampoIntero + SuffissoMese(m), ValoreDati(dati, kCampoTemperatura + SuffissoMese(m)));
+    PostaDati(dati);
+}
+
 double PressioneVaporeMensile(double temperatura, double umidita)
 {
     return std::trunc(ArrotondaDecimali(2, PressioneSaturazione(temperatura) * umidita / 100.0));

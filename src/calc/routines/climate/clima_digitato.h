@@ -40,6 +40,10 @@ std::vector<int> MesiParzialiStagione(const QString &zonaClima);
 // month. A month without a temperature stays without.
 void CompletaTemperatureMensili(db::Table &dati);
 
+// Only the whole-month means TEMPERATUREMESIINTERI_<m> a row lacks, from its monthly temperatures
+// (posted): the diagnosis's own climate, whose season comes from its dates, not from the zone.
+void CompletaMesiInteri(db::Table &dati);
+
 // CompletaTemperatureMensili, then what a station would give besides (posted): without
 // PRESSIONEIMPUTATA the vapour pressure of a month that has none from its temperature and
 // humidity, with it the humidity of a month that has none from its pressure (as the station's
