@@ -241,9 +241,11 @@ TEST_F(StrumentiDocumento, MessagesThatMisledSayNowWhatHappened)
              EXPECT_EQ(e.codice, 3);
              return e.errori;
          },
-         esatto(QStringLiteral("Impossibile completare i calcoli per \"Edificio di riferimento\": un valore calcolato non "
-                               "è un numero finito (\"inf\"). Un dato numerico del progetto è infinito o fuori scala: "
-                               "controllare i dati inseriti\n"))
+         // the real building's value, by its label and its zone, before any pass runs
+         esatto(QStringLiteral("Impossibile eseguire i calcoli: il documento contiene valori che non sono numeri in campi "
+                               "numerici (un documento modificato fuori dal programma o di una versione precedente). "
+                               "Inserire il valore corretto in:\n- zona \"Abitazione\", \"Temperatura interna\" (pagina "
+                               "della zona): \"inf\" non è un numero finito\n"))
              + QStringLiteral("$")},
     };
     // "Il database della cartella \".../1\" non esiste": a folder of the tool's own, for a document not there

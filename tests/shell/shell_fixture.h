@@ -195,6 +195,22 @@ protected:
     bool ConComuni() const override { return true; }
 };
 
+// A new document of the main window ("Nuovo") over archives with the municipalities, with the
+// calculation services of the program.
+class NuovoDocumentoTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        UsaServiziCalcolo();
+        ShellTest::SetUp();
+        ArchiviConComuni();
+        Avvia().btnNuovoClick();
+        f = principale->FinestraAttiva();
+        ASSERT_NE(f, nullptr);
+    }
+    TPraticaForm *f = nullptr;
+};
+
 // A text typed into a bound edit and written, as leaving the edit does.
 inline void DigitaCampo(ui::DbLineEdit *edit, const QString &testo)
 {

@@ -22,13 +22,14 @@ inline void CompletaAttestatoEsempio(db::Table &q)
     q.field(QStringLiteral("DATAASSTECNICO")).setDate(QDate(2024, 6, 1));
     q.field(QStringLiteral("DATA_SOPRALLUOGO")).setDate(QDate(2024, 5, 20));
     q.field(QStringLiteral("SOPRALLUOGO")).setValue(true);
-    // the classes the scale gives these indices against every standard reference of the copies
-    // the tests make of the sample with its own climate (57 to 81 kWh/m²), as the record's check
-    // wants them: 20 below 0.40 of 57.43, 33 between 0.40 of 80.06 and 0.60 of 57.43
+    // the classes the scale gives these indices against every reference of the copies the tests
+    // make of the sample with its own climate (53 to 81 kWh/m²: Milan's season opens in October,
+    // at October's own mean), as the record's check wants them: 20 and 18 below 0.40 of 53.15
+    // (no index lies in one class of all those scales above A4)
     q.field(QStringLiteral("CLASSERAGG")).setValue(QStringLiteral("A4"));
     q.field(QStringLiteral("PRESTENERGRAGG")).setValue(20.0);
-    q.field(QStringLiteral("CLASSE1")).setValue(QStringLiteral("A3"));
-    q.field(QStringLiteral("PRESTAZIONEENERGETICA1")).setValue(33.0);
+    q.field(QStringLiteral("CLASSE1")).setValue(QStringLiteral("A4"));
+    q.field(QStringLiteral("PRESTAZIONEENERGETICA1")).setValue(18.0);
     q.field(QStringLiteral("TEMPORITORNO1")).setValue(8);
     q.field(QStringLiteral("TIPOCERTIFICATO")).setValue(7);  // "Passaggio di proprietà"
     q.field(QStringLiteral("NUMAPPARTAMENTI")).setValue(1);

@@ -281,6 +281,8 @@ public:
     // empty ones framed in red.
     QLabel *LabelCLIMAMANCANTE = nullptr;
     void AggiornaClimaMancante();
+    // A value of the climate page typed into the cell of `campo`: what follows from it, then the note.
+    void ClimaDigitato(const QString &campo);
     void Consentimodificadeivalori1Click();
     void btnCoordAltDaComuneClick();
     // Parameters page: the factor of grid electricity typed in only for method 0, the factors

@@ -4,7 +4,9 @@
 
 #include "shell/project_window/pratica_form.h"
 
+#include "calc/routines/climate/clima_digitato.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
+#include "common/physics/numero_mese.h"
 #include "common/messages.h"
 #include "common/months.h"
 #include "platform/ui/hourglass.h"
@@ -98,7 +100,8 @@ QWidget *TPraticaForm::CreaPaginaDatiClimatici()
     };
     m.riga(QStringLiteral(" Comune di riferimento:"), sito(edit(&dsDATI, "COMUNE")), {}, nullptr, nullptr, 260);
     m.riga(QStringLiteral(" Zona Climatica:"), sito(edit(&dsDATI, "ZONACLIMA")), {}, nullptr, nullptr, 50);
-    m.riga(QStringLiteral(" Gradi giorno:"), sito(edit(&dsDATI, "GRADIGIORNO")), QStringLiteral("GG"));
+    celleClima_.insert(QStringLiteral("GRADIGIORNO"), sito(edit(&dsDATI, "GRADIGIORNO")));
+    m.riga(QStringLiteral(" Gradi giorno:"), celleClima_.value(QStringLiteral("GRADIGIORNO")), QStringLiteral("GG"));
     m.riga(QStringLiteral(" Altitudine:"), edit(&dsDATI, "ALTITUDINE"), QStringLiteral("m s.l.m."));
     const auto coordinata = [this](const char *gradi, const char *primi) {
         auto *w = new QWidget;
@@ -119,7 +122,8 @@ QWidget *TPraticaForm::CreaPaginaDatiClimatici()
                                  nullptr, 200);
     btnCoordAltDaComune->setObjectName(QStringLiteral("btnCoordAltDaComune"));
     connect(btnCoordAltDaComune, &QPushButton::clicked, this, [this] { btnCoordAltDaComuneClick(); });
-    m.riga(QStringLiteral(" Temperatura min:"), sito(edit(&dsDATI, "TEMPERATURA")), QStringLiteral("°C"));
+    celleClima_.insert(QStringLiteral("TEMPERATURA"), sito(edit(&dsDATI, "TEMPERATURA")));
+    m.riga(QStringLiteral(" Temperatura min:"), celleClima_.value(QStringLiteral("TEMPERATURA")), QStringLiteral("°C"));
     m.riga(QStringLiteral(" Temperatura max:"), sito(edit(&dsDATI, "TEMPERATURAMAXESTIVA")), QStringLiteral("°C"));
     m.riga(QStringLiteral(" Umidità relativa:"), sito(edit(&dsDATI, "UMIDITARELATIVA")), QStringLiteral("%"));
     celleClima_.insert(QStringLiteral("VELOCITAVENTO"), sito(edit(&dsDATI, "VELOCITAVENTO")));
@@ -185,8 +189,12 @@ QWidget *TPraticaForm::CreaPaginaDatiClimatici()
     gm->addWidget(new QLabel(QStringLiteral(" Temperatura media del mese intero")), 1, 0);
     gm->addWidget(new QLabel(QStringLiteral(" Temperatura media di calcolo")), 2, 0);
     for (size_t c = 0; c < LabelMezziMesi.size(); ++c) {
-        ui::DbLineEdit *intero = CellaMese(&dsDATI, QStringLiteral("TEMPERATUREMESIINTERI_") + QLatin1String(kMezziMesi[c]));
-        ImpostaSolaLettura(intero, true);  // never half-month corrected: what the station gives
+        // never half-month corrected: what the station gives, or the month's typed mean; typed here
+        // too, after "Modifica dati"
+        const QString campoIntero = QStringLiteral("TEMPERATUREMESIINTERI_") + QLatin1String(kMezziMesi[c]);
+        ui::DbLineEdit *intero = CellaMese(&dsDATI, campoIntero);
+        climaBloccato_ << intero;
+        celleClima_.insert(campoIntero, intero);
         gm->addWidget(intero, 1, int(c) + 1);
         ui::DbLineEdit *calcolo = CellaMese(&dsDATI, QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(kMezziMesi[c]));
         ImpostaSolaLettura(calcolo, true);
@@ -210,9 +218,10 @@ QWidget *TPraticaForm::CreaPaginaDatiClimatici()
         if (qobject_cast<QComboBox *>(w))
             w->setEnabled(false);  // a list has no read-only state of its own
     }
-    // a value typed (or cleared) changes what is missing
-    for (ui::DbLineEdit *e : std::as_const(celleClima_))
-        connect(e, &QLineEdit::editingFinished, this, [this] { QTimer::singleShot(0, this, [this] { AggiornaClimaMancante(); }); });
+    // a value typed (or cleared) changes what follows from it and what is missing
+    for (auto it = celleClima_.cbegin(); it != celleClima_.cend(); ++it)
+        connect(it.value(), &QLineEdit::editingFinished, this,
+                [this, campo = it.key()] { QTimer::singleShot(0, this, [this, campo] { ClimaDigitato(campo); }); });
     connect(PageControlDATI, &QTabWidget::currentChanged, this, [this, p] {
         if (PageControlDATI->currentWidget() == p)
             AggiornaClimaMancante();
@@ -242,17 +251,52 @@ void TPraticaForm::MostraEsitoDatiClimatici(const EsitoDatiClimatici &esito)
     AggiornaClimaMancante();
 }
 
+void TPraticaForm::ClimaDigitato(const QString &campo)
+{
+    db::Table &dati = pratica.DBISAMTableDATI;
+    if (dati.active() && !dati.isEmpty()) {
+        const QString mese = campo.right(3);
+        const QString temperatura = QStringLiteral("GLASER_TEMPEXT_") + mese, intero = QStringLiteral("TEMPERATUREMESIINTERI_") + mese;
+        const bool parziale = dati.field(QStringLiteral("T_MEZZIMESI_CALCOLATE")).asBool()
+            && std::ranges::count(MesiParzialiStagione(dati.field(QStringLiteral("ZONACLIMA")).asString()),
+                                  NumeroMeseAbbreviato(mese) - 1) > 0;
+        const auto copia = [&dati](const QString &da, const QString &a) {
+            if (!dati.editing())
+                dati.edit();
+            dati.field(a).setValue(dati.field(da).value());
+        };
+        // a temperature typed in either row is the month's whole-month mean; the value of the
+        // calculation of a partial month follows from it
+        if (campo == temperatura)
+            copia(temperatura, intero);
+        else if (campo == intero && !parziale)
+            copia(intero, temperatura);
+        // a pressure derived from the month's temperature and humidity follows them
+        if ((campo == temperatura || campo == intero || campo == QStringLiteral("GLASER_UMIDITAEXT_") + mese)
+            && climaSenzaStazione_ && !dati.field(QStringLiteral("PRESSIONEIMPUTATA")).asBool()) {
+            if (!dati.editing())
+                dati.edit();
+            dati.field(QStringLiteral("PRESSIONE") + mese).clear();
+        }
+        if (dati.editing())
+            dati.post();
+        if (climaSenzaStazione_)
+            CompletaClimaDigitato(dati);
+        else
+            CompletaTemperatureMensili(dati);
+    }
+    AggiornaClimaMancante();
+}
+
 void TPraticaForm::AggiornaClimaMancante()
 {
     if (!LabelCLIMAMANCANTE)
         return;
     // the wind speed is read for suspended floors over a ventilated crawl space
-    bool vento = false;
-    if (climaSenzaStazione_ && db::Database::folderHasTable(pratica.cArchivioPath, QStringLiteral("TERRENO"))) {
-        db::Table terreno(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("TERRENO"));
-        terreno.open();
-        vento = terreno.locate(QStringLiteral("TIPO"), 3);
-    }
+    const bool vento = climaSenzaStazione_ && ClimaRichiedeVento(pratica.cArchivioPath);
+    // what follows from the typed values is shown with them
+    if (climaSenzaStazione_)
+        CompletaClimaDigitato(pratica.DBISAMTableDATI);
     const ClimaMancante mancanti =
         climaSenzaStazione_ ? ValoriClimaMancanti(pratica.DBISAMTableDATI, vento) : ClimaMancante{};
     LabelCLIMAMANCANTE->setVisible(climaSenzaStazione_);

@@ -174,6 +174,30 @@ TEST_F(CalcoloDiagnosiEsempio, TheSampleIsRatedAndComparedWithItsBills)
               dgn.field(QStringLiteral("CLASSERAGG_DGN")).asString());
 }
 
+// The diagnosis's climate typed month by month without its whole-month means: they follow from
+// the monthly temperatures, and the diagnosis rates the house as with them (never hot water
+// heated from 0 °C).
+TEST_F(CalcoloDiagnosiEsempio, TheDiagnosisClimateWithoutWholeMonthMeansRatesAsWithThem)
+{
+    AggiungiBolletta(*d, combustibile_, 2023, 1500, 1400);
+    QString errori;
+    d->RicalcoloRichiesto = true;
+    ASSERT_TRUE(d->CalcolaDiagnosi(errori)) << errori.toStdString();
+    db::Table &dgn = d->DBISAMTableDATI_DGN;
+    const double ep = Dato(dgn, "EPGLRAGG_DGN");
+    const double gennaio = Dato(dgn, "GLASER_TEMPEXT_GEN");
+    dgn.edit();
+    for (const char *m : {"GEN", "FEB", "MAR", "APR", "MAG", "GIU", "LUG", "AGO", "SET", "OTT", "NOV", "DIC"})
+        dgn.field(QStringLiteral("TEMPERATUREMESIINTERI_") + QLatin1String(m)).clear();
+    dgn.post();
+    d->RicalcoloRichiesto = true;
+    ASSERT_TRUE(d->CalcolaDiagnosi(errori)) << errori.toStdString();
+    EXPECT_NEAR(Dato(dgn, "EPGLRAGG_DGN"), ep, 1e-6);
+    db::Table &progetto = documento_->pratica->DBISAMTableDATI_DGN;
+    progetto.refresh();
+    EXPECT_DOUBLE_EQ(Dato(progetto, "TEMPERATUREMESIINTERI_GEN"), gennaio);
+}
+
 TEST(CalcoloDiagnosi, TheSpreadOfTheZonesNeedsAndTheAccountingItAdmits)
 {
     struct Caso {

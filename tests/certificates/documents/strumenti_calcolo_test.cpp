@@ -6,6 +6,7 @@
 
 #include "calc/engine/pass/calcolo_pratica.h"
 #include "calc/engine/pass/uscita_strumenti.h"
+#include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "project/archives/archivi_condivisi.h"
 #include "project/document/documento.h"
@@ -13,6 +14,7 @@
 #include "support/documento_prova.h"
 #include "support/esempio_verificato.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -42,6 +44,33 @@ Esecuzione Esegui(const QString &programma, const QStringList &argomenti)
             QString::fromUtf8(p.readAllStandardError())};
 }
 
+// A numeric field of the sample holding what is no number, as an edit outside the program or an
+// older file leaves it, and how the refusal names it: the element, the field's label and where it
+// is typed. A number written as a text with a decimal comma is a number.
+struct ValoreGuasto {
+    const char *documento, *sql, *elemento, *campo, *valore;
+};
+constexpr ValoreGuasto kValoriGuasti[] = {
+    {"EsposizioneTesto.QVN", "UPDATE ORIENTAMENTO SET VALORE = 'abc' WHERE ORIENTAMENTO = 'NORD'",
+     "orientamento \"NORD\"", "\"Coefficiente di esposizione\" (finestra \"Coefficienti di esposizione/orientamento\")",
+     "\"abc\" non è un numero"},
+    {"EsposizioneNaN.QVN", "UPDATE ORIENTAMENTO SET VALORE = 'NaN' WHERE ORIENTAMENTO = 'SUD'", "orientamento \"SUD\"",
+     "\"Coefficiente di esposizione\"", "\"NaN\" non è un numero"},
+    {"StrutturaVuota.QVN", "UPDATE STRUTTUREV SET TRASMITTANZA = '' WHERE CODICE = 'STR.001'",
+     "struttura verticale STR.001", "\"Trasmittanza U\" (finestra delle strutture)", "testo vuoto, non è un numero"},
+    {"InfissoInfinito.QVN", "UPDATE INFISSI SET CONDUTTIVITATERMICA = 9e999 WHERE CODICE = 'INF.001'",
+     "serramento INF.001", "\"Trasmittanza del serramento\"", "\"inf\" non è un numero finito"},
+    {"GeneratoreTesto.QVN", "UPDATE GENERATORE SET POTENZANOMINALE = 'ventiquattro'",
+     "generatore \"Caldaia murale a condensazione\"", "\"Potenza nominale [kW]\" (pagina del generatore)",
+     "\"ventiquattro\" non è un numero"},
+    {"ClimaTesto.QVN", "UPDATE DATI SET GLASER_TEMPEXT_GEN = 'sei'", "dati del progetto",
+     "\"Temperature (gen)\" (pagina \"Dati climatici\")", "\"sei\" non è un numero"},
+    {"ZonaInfinita.QVN", "UPDATE EDIFICIO SET TEMPERATURAINTERNA = -9e999 WHERE TIPO = 1", "zona \"Abitazione\"",
+     "\"Temperatura interna\" (pagina della zona)", "\"-inf\" non è un numero finito"},
+    {"VirgolaDecimale.QVN", "UPDATE STRUTTUREV SET TRASMITTANZA = REPLACE(CAST(TRASMITTANZA AS TEXT), '.', ',') WHERE CODICE = 'STR.001'",
+     nullptr, nullptr, nullptr},
+};
+
 class StrumentiCalcolo : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -55,6 +84,10 @@ protected:
             dati.post();
         });
         Copia(QStringLiteral("Bloccante.QVN"), CaldaiaEsempioAlCento);
+        for (const ValoreGuasto &v : kValoriGuasti)
+            Copia(QLatin1String(v.documento), [&v](Pratica &p) {
+                db::Database::openFolder(p.cArchivioPath)->exec(QString::fromUtf8(v.sql));
+            });
         // the sample with what only its certifier knows, the certificate's code among it
         Copia(QStringLiteral("Completo.QVN"), [](Pratica &p) {
             db::Table &q = p.DBISAMTableQUALIFICAZIONE;
@@ -150,6 +183,55 @@ TEST_F(StrumentiCalcolo, TheCertificateToolPrintsNothingWhereTheWindowPrintsNoth
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("Classe energetica                            D"))) << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("64.04 kWh/m²"))) << e.uscita.toStdString();
     EXPECT_EQ(Esegui(qEnvironmentVariable("QV_STRUMENTO_APE"), {esempio()}).codice, kUscitaUso);
+}
+
+// The calculation, the certificate and its XML refuse a document holding a number that is none,
+// naming it, before anything is calculated: no indices, no PDF, no XML.
+TEST_F(StrumentiCalcolo, ANumberThatIsNoneIsRefusedByEveryToolThatCalculates)
+{
+    const QString pdf = file("Guasto.pdf"), xml = file("Guasto.xml");
+    for (const ValoreGuasto &v : kValoriGuasti) {
+        SCOPED_TRACE(v.documento);
+        const QString documento = file(v.documento);
+        const struct {
+            const char *variabile;
+            QStringList argomenti;
+            QString uscita;
+        } strumenti[] = {
+            {"QV_STRUMENTO_CALCOLO", {documento, archivi()}, {}},
+            {"QV_STRUMENTO_APE", {documento, pdf, archivi()}, pdf},
+            {"QV_STRUMENTO_ESPORTA", {documento, xml, archivi()}, xml},
+        };
+        for (const auto &s : strumenti) {
+            SCOPED_TRACE(s.variabile);
+            QFile::remove(pdf);
+            QFile::remove(xml);
+            const Esecuzione e = Esegui(qEnvironmentVariable(s.variabile), s.argomenti);
+            if (!v.elemento) {
+                // the sample's own figures: the text held the number it shows
+                if (QLatin1String(s.variabile) == QLatin1String("QV_STRUMENTO_CALCOLO")) {
+                    EXPECT_EQ(e.codice, kUscitaEseguito) << e.errori.toStdString();
+                    EXPECT_TRUE(e.uscita.contains(QStringLiteral("EPgl,nren                                          103.62")))
+                        << e.uscita.toStdString();
+                }
+                EXPECT_FALSE(e.errori.contains(QStringLiteral("non è un numero"))) << e.errori.toStdString();
+                continue;
+            }
+            EXPECT_EQ(e.codice, kUscitaRifiutato) << e.errori.toStdString();
+            EXPECT_TRUE(e.errori.startsWith(QStringLiteral("Impossibile eseguire i calcoli: il documento contiene valori che "
+                                                           "non sono numeri in campi numerici")))
+                << e.errori.toStdString();
+            // one line: the element, then the field, then the value
+            const QString riga = e.errori.section(QLatin1Char('\n'), 1, 1);
+            EXPECT_TRUE(riga.startsWith(QStringLiteral("- ") + QString::fromUtf8(v.elemento))) << riga.toStdString();
+            EXPECT_TRUE(riga.contains(QStringLiteral(", ") + QString::fromUtf8(v.campo))) << riga.toStdString();
+            EXPECT_TRUE(riga.endsWith(QStringLiteral(": ") + QString::fromUtf8(v.valore))) << riga.toStdString();
+            EXPECT_FALSE(e.errori.contains(QStringLiteral("Edificio di riferimento"))) << e.errori.toStdString();
+            EXPECT_FALSE(e.uscita.contains(QStringLiteral("EPgl"))) << e.uscita.toStdString();
+            if (!s.uscita.isEmpty())
+                EXPECT_FALSE(QFileInfo::exists(s.uscita));
+        }
+    }
 }
 
 } // namespace

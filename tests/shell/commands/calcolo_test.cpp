@@ -357,9 +357,10 @@ TEST_F(CalcoloTest, ANewMunicipalityWithoutStationAsksWhetherTheTypedClimateStay
     EXPECT_FALSE(finestra->cxBtnVerificaClick());
     ASSERT_EQ(messaggi.texts().size(), 1);
     EXPECT_TRUE(messaggi.texts()[0].startsWith(QStringLiteral("Impossibile eseguire i calcoli: nessuna stazione climatica "
-                                                              "dell'archivio fornisce i dati mensili del comune \"MILANO\"")))
+                                                              "dell'archivio fornisce i dati climatici del comune \"MILANO\"")))
         << messaggi.texts()[0].toStdString();
-    EXPECT_TRUE(messaggi.texts()[0].contains(QStringLiteral("Temperature, Umidità Relativa, Irradiamento Nord")));
+    EXPECT_TRUE(messaggi.texts()[0].contains(
+        QStringLiteral("Temperature: tutti i mesi; Umidità Relativa: tutti i mesi; Irradiamento Nord: tutti i mesi")));
     EXPECT_EQ(finestra->PaginaAttiva(), QStringLiteral("TabSheetDATICLIMATICI"));
     EXPECT_EQ(solai(), attesi);
 

@@ -33,17 +33,8 @@ void Imposta(db::Table &t, ValoriProva valori)
     }
 }
 
-class NuovoProgettoTest : public ShellTest {
+class NuovoProgettoTest : public NuovoDocumentoTest {
 protected:
-    void SetUp() override
-    {
-        UsaServiziCalcolo();
-        ShellTest::SetUp();
-        ArchiviConComuni();
-        Avvia().btnNuovoClick();
-        f = principale->FinestraAttiva();
-        ASSERT_NE(f, nullptr);
-    }
 
     // The envelope components and the typed climate the certifier would enter, taken from the
     // sample's work folder.
@@ -62,6 +53,7 @@ protected:
         a.open();
         a.edit();
         a.field(QStringLiteral("COMUNE")).setString(QStringLiteral("BOLOGNA"));
+        a.field(QStringLiteral("TEMPERATURA")).setDouble(-5.0);  // Bologna's design temperature
         for (int i = 0; i < da.fieldCount(); ++i) {
             const QString nome = da.field(i).name();
             if (nome.startsWith(QLatin1String("GLASER_")) || nome.startsWith(QLatin1String("IRRADIAMENTO")))
@@ -157,7 +149,6 @@ protected:
         return -1;
     }
 
-    TPraticaForm *f = nullptr;
     qint64 impianto = -1;
 };
 

@@ -314,9 +314,11 @@ TEST_F(DatiGeneraliTest, WithoutAStationTheClimatePageNamesTheMonthlyValuesToTyp
                 campi << e->link().fieldName();
         return campi;
     };
-    EXPECT_EQ(incorniciate().size(), 120);  // temperatures and nine irradiations, twelve months each
-    for (const char *riga : {"Temperature: tutti i mesi", "Irradiamento Sud: tutti i mesi", "Irradiamento Orizzontale: tutti i mesi",
-                             "OPERAZIONI > Modifica dati", "UNI 10349"})
+    // temperatures, humidities and nine irradiations, twelve months each, and the design temperature
+    EXPECT_EQ(incorniciate().size(), 133);
+    for (const char *riga : {"Temperature: tutti i mesi", "Umidità Relativa: tutti i mesi", "Irradiamento Sud: tutti i mesi",
+                             "Irradiamento Orizzontale: tutti i mesi", "Temperatura min", "OPERAZIONI > Modifica dati",
+                             "UNI 10349"})
         EXPECT_TRUE(avviso->text().contains(QString::fromUtf8(riga))) << riga;
     EXPECT_FALSE(avviso->text().contains(QStringLiteral("vento")));  // no suspended floor
 
@@ -353,7 +355,9 @@ TEST_F(DatiGeneraliTest, WithoutAStationTheClimatePageNamesTheMonthlyValuesToTyp
 
     // Typed in: 0 °C is a temperature; an irradiation of 0 is still missing.
     d.edit();
+    d.field(QStringLiteral("TEMPERATURA")).setDouble(-5);
     for (const char *mese : MesiAbbreviati) {
+        d.field(QStringLiteral("GLASER_UMIDITAEXT_") + QLatin1String(mese)).setDouble(75);
         d.field(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(mese)).setDouble(QLatin1String(mese) == QLatin1String("GEN") ? 0 : 8);
         for (const char *o : {"N", "NE", "E", "SE", "S", "SW", "W", "NW", "ORIZ"})
             d.field(QStringLiteral("IRRADIAMENTO") + QLatin1String(o) + QLatin1String(mese)).setDouble(5);

@@ -5,12 +5,16 @@
 #include "calc/routines/envelope/calcola_elementi_disperdenti.h"
 #include "calc/routines/base/codici_errore.h"
 #include "calc/routines/base/controlla_edificio_pubblico.h"
+#include "calc/routines/base/dati_vuoti.h"
+#include "calc/routines/base/valori_non_numerici.h"
+#include "calc/routines/climate/clima_digitato.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
 #include "calc/routines/results/letture_progetto.h"
 #include "common/table_routines.h"
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "project/items/generatori_zone.h"
+#include "project/document/errori_calcolo.h"
 #include "project/document/modifiche_pratica.h"
 #include "project/document/pratica.h"
 #include "project/schema/memoria.h"
@@ -169,12 +173,13 @@ EsitoCalcoloPratica SitoNonCalcolabile(Pratica &pratica)
             + QStringLiteral("l'archivio dei comuni non indica la zona climatica del comune \"%1\". Inserirla in "
                              "\"Dati climatici delle località\".")
                   .arg(comune);
-    } else if (const QStringList mancanti = DatiClimaticiMensiliMancanti(dati); !mancanti.isEmpty()) {
+    } else if (const ClimaMancante mancanti = ValoriClimaMancanti(dati, ClimaRichiedeVento(pratica.cArchivioPath));
+               !mancanti.vuoto()) {
         esito.messaggio = impossibile
-            + QStringLiteral("nessuna stazione climatica dell'archivio fornisce i dati mensili del comune \"%1\" e il "
-                             "progetto non li contiene. Inserire nella pagina \"Dati climatici\" (OPERAZIONI > "
-                             "Modifica dati) i valori mensili di: %2.")
-                  .arg(comune, mancanti.join(QStringLiteral(", ")));
+            + QStringLiteral("nessuna stazione climatica dell'archivio fornisce i dati climatici del comune \"%1\" e il "
+                             "progetto non li contiene tutti. Inserire nella pagina \"Dati climatici\" (OPERAZIONI > "
+                             "Modifica dati) i valori mancanti: %2.")
+                  .arg(comune, mancanti.righe.join(QStringLiteral("; ")));
         esito.pagina = QStringLiteral("TabSheetDATICLIMATICI");
     }
     return esito;
@@ -269,18 +274,28 @@ EsitoCalcoloPratica EseguiPassaggi(Pratica &pratica, FinestraProgetto &finestra,
     if (CaldaiaSenzaCombustibile(pratica.DBISAMTableGENERATORE))
         return rifiuta(QStringLiteral("Per procedere con i calcoli e le verifiche è necessario inserire il tipo di "
                                       "combustibile utilizzato per la caldaia a condensazione"));
+    // a number the document holds that is none would be read as 0
+    if (const QString nonNumeri = MessaggioValoriNonNumerici(CercaValoriNonNumerici(pratica.cArchivioPath));
+        !nonNumeri.isEmpty())
+        return rifiuta(nonNumeri);
     if (EsitoCalcoloPratica sito = SitoNonCalcolabile(pratica); !sito.messaggio.isEmpty()) {
         rifiuta(sito.messaggio);
         return sito;
     }
+    // what the building leaves empty blocks the checks and the certificate, as every blocking error
+    for (const DatoVuoto &v : CercaDatiVuoti(pratica.cArchivioPath))
+        AggiungiErroreCalcolo(pratica.DBISAMTableERRORI, v.testo, int(v.idUnico), QLatin1String(kCodiceErroreDatiMancanti));
 
     db::Table &dati = opzioni.diagnosi ? pratica.DBISAMTableDATI_DGN : pratica.DBISAMTableDATI;
     const std::vector<PassaggioCalcolo> passaggi = PianificaPassaggiCalcolo(dati, opzioni);
     const int n = int(passaggi.size());
     const bool tempoReale = pratica.DBISAMTableDATI.field(QStringLiteral("CALCOLIREALTIME")).asBool();
     std::optional<CopiaRecord> diagnosiPrima;
-    if (opzioni.diagnosi)
+    if (opzioni.diagnosi) {
+        // the diagnosis's climate is typed (or copied) month by month: its whole-month means follow
+        CompletaMesiInteri(pratica.DBISAMTableDATI_DGN);
         diagnosiPrima.emplace(pratica.DBISAMTableDATI_DGN);
+    }
     {
         TempoRealeSospeso sospeso(pratica.DBISAMTableDATI, n > 1);
         const ArchiviCalcolo archivi = ArchiviCalcoloPratica(pratica);

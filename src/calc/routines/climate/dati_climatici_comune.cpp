@@ -2,6 +2,7 @@
 
 #include "calc/routines/base/codici_errore.h"
 #include "calc/routines/base/gestori_sospesi.h"
+#include "calc/routines/climate/clima_digitato.h"
 #include "calc/routines/climate/irradianza_superficie.h"
 #include "calc/routines/climate/mesi_stagione_riscaldamento.h"
 #include "common/months.h"
@@ -254,14 +255,13 @@ void ScriviTemperature(db::Table &dati, db::Table &stazioni, const Clima &c)
     }
 }
 
+// The starred captions of the half-month grid by zone (their positions in it).
 struct MezziMesiZona {
-    const char *zona, *primo, *ultimo;
-    int mesi;
-    const char *stelle;  // positions of the starred captions
+    const char *zona;
+    const char *stelle;
 };
 constexpr MezziMesiZona kMezziMesi[] = {
-    {"A", "DIC", "MAR", 4, "0"}, {"B", "DIC", "MAR", 4, ""},   {"C", "NOV", "MAR", 5, "3"},
-    {"D", "NOV", "APR", 6, "1"}, {"E", "OTT", "APR", 7, "12"}, {"F", "OTT", "APR", 7, "12"},
+    {"A", "0"}, {"B", ""}, {"C", "3"}, {"D", "1"}, {"E", "12"}, {"F", "12"},
 };
 
 const MezziMesiZona *MezziMesiDi(const QString &zona)
@@ -272,35 +272,12 @@ const MezziMesiZona *MezziMesiDi(const QString &zona)
     return nullptr;
 }
 
-// Whole-month temperatures of the first and last season month, then the partial months.
-void ScriviMezziMesi(db::Table &dati, EsitoDatiClimatici &esito)
+// The captions of the partial months; their temperatures are CompletaTemperatureMensili's.
+void ScriviMezziMesi(EsitoDatiClimatici &esito, const QString &zona)
 {
-    const QString zona = dati.field(QStringLiteral("ZONACLIMA")).asString();
-    NomiMesi nomi;
-    GiorniMensili riscaldati{}, giorniMese{};
-    ImpostaMesiStagioneRiscaldamento(zona, nomi, riscaldati, giorniMese);
     const DidascalieMezziMesi didascalie = DidascalieMezziMesiZona(zona, true);
     esito.didascalieMezziMesi = didascalie.mesi;
     esito.notaMezziMesi = didascalie.nota;
-    int n = 0;
-    if (const MezziMesiZona *m = MezziMesiDi(zona)) {
-        dati.edit();
-        const auto mese = [&dati](const char *m) {
-            return dati.field(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(m)).asDouble();
-        };
-        dati.field(QStringLiteral("GLASER_TEMPEXT_MM1")).setDouble(mese(m->primo));
-        dati.field(QStringLiteral("GLASER_TEMPEXT_MM2")).setDouble(mese(m->ultimo));
-        dati.post();
-        n = m->mesi;
-    }
-    for (int i = 1; i <= n; ++i) {
-        const size_t k = size_t(i - 1);
-        const db::Field campo = dati.field(QStringLiteral("GLASER_TEMPEXT_") + nomi[k]);
-        const double t = CalcolaTemperaturaMezzoMese(giorniMese[k], riscaldati[k], campo.asDouble(), i, nomi, dati);
-        dati.edit();
-        campo.setDouble(t);
-        dati.post();
-    }
 }
 
 void ScriviIrradiazione(db::Table &dati, db::Table &stazioni)
@@ -347,21 +324,6 @@ DidascalieMezziMesi DidascalieMezziMesiZona(const QString &zonaClima, bool mezzi
     return d;
 }
 
-QStringList DatiClimaticiMensiliMancanti(db::Table &dati)
-{
-    QStringList mancanti;
-    for (const RigaClimaMensile &riga : kRigheClimaMensili) {
-        if (!riga.necessaria)
-            continue;
-        bool valori = false;
-        for (int m = 0; m < 12 && !valori; ++m)
-            valori = dati.field(QLatin1String(riga.prefisso) + Mese(m)).asDouble() != 0.0;
-        if (!valori)
-            mancanti << QString::fromUtf8(riga.didascalia).trimmed();
-    }
-    return mancanti;
-}
-
 QString DomandaClimaMensileNuovoComune(const QString &comune)
 {
     return QStringLiteral("Nessuna stazione climatica dell'archivio fornisce i dati mensili del comune \"%1\": la pagina "
@@ -389,25 +351,13 @@ double CalcolaTemperaturaMezzoMese(int giorniMese, int giorniRiscaldati, double 
 {
     Q_UNUSED(mesiStagione);
     if (giorniRiscaldati >= giorniMese)
-        return valore;
-    const auto t = [&dati](const char *m) {
-        return dati.field(QStringLiteral("GLASER_TEMPEXT_") + QLatin1String(m)).asDouble();
-    };
-    const QString zona = dati.field(QStringLiteral("ZONACLIMA")).asString();
-    double calcolato = valore;
-    if (zona == QLatin1String("A"))
-        calcolato = InterpolaLineare(21, 1, 28, t("FEB"), t("MAR"));
-    else if (zona == QLatin1String("C"))
-        calcolato = InterpolaLineare(9, 1, 30, t("NOV"), t("DIC"));
-    else if (zona == QLatin1String("D"))
-        calcolato = InterpolaLineare(24, 1, 31, t("MAR"), t("APR"));
-    else if (zona == QLatin1String("E"))
-        calcolato = indice == 1 ? InterpolaLineare(9, 1, 31, t("OTT"), t("NOV"))
-                                : InterpolaLineare(24, 1, 31, t("MAR"), t("APR"));
-    else if (zona == QLatin1String("F"))
-        calcolato = indice == 1 ? InterpolaLineare(4, 1, 31, t("OTT"), t("NOV"))
-                                : InterpolaLineare(28, 1, 31, t("MAR"), t("APR"));
-    return calcolato > 0.0 ? calcolato : valore;
+        return valore;  // a whole month never reads DATI
+    Mensili t{};
+    for (int m = 0; m < 12; ++m)
+        if (const QString campo = QStringLiteral("GLASER_TEMPEXT_") + Mese(m); dati.fieldIndex(campo) >= 0)
+            t[size_t(m)] = dati.field(campo).asDouble();
+    return TemperaturaMezzoMese(dati.field(QStringLiteral("ZONACLIMA")).asString(), giorniMese, giorniRiscaldati, valore,
+                                indice, t);
 }
 
 EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &campo,
@@ -465,9 +415,12 @@ EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &c
                 esito.titoloPannello = QStringLiteral(" Dati calcolati sulla base dalla stazione climatica di ")
                     + stazioni.field(QStringLiteral("STAZIONE")).asString() + QStringLiteral(" (")
                     + stazioni.field(QStringLiteral("SIGLA")).asString() + QStringLiteral(")");
+                CompletaTemperatureMensili(dati);
                 if (dati.field(QStringLiteral("T_MEZZIMESI_CALCOLATE")).asBool())
-                    ScriviMezziMesi(dati, esito);
+                    ScriviMezziMesi(esito, dati.field(QStringLiteral("ZONACLIMA")).asString());
                 ScriviIrradiazione(dati, stazioni);
+            } else {
+                CompletaClimaDigitato(dati);
             }
             esito.aggiornati = true;
 

@@ -28,29 +28,25 @@ struct SeguitiDatiClimatici {
 };
 
 // Rows of the monthly climate of the site on the project's climate page: caption, field prefix
-// (followed by the month's code), unit, and whether the calculation needs it typed when no
-// station serves the site (the pressures follow from the humidities unless the user types them).
+// (followed by the month's code) and unit. What the calculation needs of them without a station
+// is ValoriClimaMancanti's (clima_digitato.h).
 struct RigaClimaMensile {
     const char *didascalia, *prefisso, *unita;
-    bool necessaria;
 };
 inline constexpr RigaClimaMensile kRigheClimaMensili[] = {
-    {" Temperature", "GLASER_TEMPEXT_", "°C", true},
-    {" Umidità Relativa", "GLASER_UMIDITAEXT_", "%", true},
-    {" Pressione Relativa", "PRESSIONE", "Pa", false},
-    {" Irradiamento Nord", "IRRADIAMENTON", "MJ/m²", true},
-    {" Irradiamento Nord - Est", "IRRADIAMENTONE", "MJ/m²", true},
-    {" Irradiamento Est", "IRRADIAMENTOE", "MJ/m²", true},
-    {" Irradiamento Sud - Est", "IRRADIAMENTOSE", "MJ/m²", true},
-    {" Irradiamento Sud", "IRRADIAMENTOS", "MJ/m²", true},
-    {" Irradiamento Sud - Ovest", "IRRADIAMENTOSW", "MJ/m²", true},
-    {" Irradiamento Ovest", "IRRADIAMENTOW", "MJ/m²", true},
-    {" Irradiamento Nord - Ovest", "IRRADIAMENTONW", "MJ/m²", true},
-    {" Irradiamento Orizzontale", "IRRADIAMENTOORIZ", "MJ/m²", true},
+    {" Temperature", "GLASER_TEMPEXT_", "°C"},
+    {" Umidità Relativa", "GLASER_UMIDITAEXT_", "%"},
+    {" Pressione Relativa", "PRESSIONE", "Pa"},
+    {" Irradiamento Nord", "IRRADIAMENTON", "MJ/m²"},
+    {" Irradiamento Nord - Est", "IRRADIAMENTONE", "MJ/m²"},
+    {" Irradiamento Est", "IRRADIAMENTOE", "MJ/m²"},
+    {" Irradiamento Sud - Est", "IRRADIAMENTOSE", "MJ/m²"},
+    {" Irradiamento Sud", "IRRADIAMENTOS", "MJ/m²"},
+    {" Irradiamento Sud - Ovest", "IRRADIAMENTOSW", "MJ/m²"},
+    {" Irradiamento Ovest", "IRRADIAMENTOW", "MJ/m²"},
+    {" Irradiamento Nord - Ovest", "IRRADIAMENTONW", "MJ/m²"},
+    {" Irradiamento Orizzontale", "IRRADIAMENTOORIZ", "MJ/m²"},
 };
-
-// The captions (trimmed) of the needed monthly rows of DATI left empty: every month blank or 0.
-QStringList DatiClimaticiMensiliMancanti(db::Table &dati);
 
 // Empties every monthly row of the climate page in DATI (posted).
 void SvuotaClimaMensile(db::Table &dati);
@@ -89,8 +85,10 @@ struct EsitoDatiClimatici {
 // DATI is left as it was. Without a climate station (a wind zone without stations, an empty
 // station archive) the municipality's own data (province, region, coordinates, altitude,
 // climate zone, degree days) are still written; only the monthly series (temperatures,
-// humidities, pressures, irradiation, wind) keep their values, and that is reported: as an
-// error, or, when the project holds a monthly climate of its own, as a note. The
+// humidities, pressures, irradiation, wind) keep their values, completed by CompletaClimaDigitato
+// (the whole-month means, the partial months, ...), and that is reported: as an
+// error, or, when the project holds a monthly climate of its own, as a note. With a station the
+// temperatures it gives are completed by CompletaTemperatureMensili. The
 // station cursor is left on the station of the site, where the irradiance routines read it.
 EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &campo,
                                               const SeguitiDatiClimatici &seguiti = {});
@@ -101,7 +99,7 @@ void AgganciaDatiClimatici(Pratica &pratica, const SeguitiDatiClimatici &seguiti
                            std::function<void(const EsitoDatiClimatici &)> esito = {});
 
 // Temperature of the i-th month of the heating season (i from 1) when only part of it is
-// heated: interpolated by the climate zone between the whole-month temperatures of DATI;
+// heated: TemperaturaMezzoMese between the monthly temperatures GLASER_TEMPEXT_<m> of DATI;
 // `valore` when the month is whole or the interpolation is not above 0.
 double CalcolaTemperaturaMezzoMese(int giorniMese, int giorniRiscaldati, double valore, int indice,
                                    const NomiMesi &mesiStagione, db::Table &dati);

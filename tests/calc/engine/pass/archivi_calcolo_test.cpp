@@ -215,8 +215,9 @@ TEST_F(ArchiviNelCalcolo, TheSiteFollowsItsMunicipality)
             << s.comune;
         fabbisogni.push_back(Calcola().QHnd);
     }
-    // zone E heats from 15 October, zone B only from December to March
-    EXPECT_GT(fabbisogni[1], fabbisogni[0] * 1.05);
+    // zone E heats from 15 October too (the second half of a mild October, at its own whole-month
+    // mean: a few per cent more), zone B only from December to March
+    EXPECT_GT(fabbisogni[1], fabbisogni[0] * 1.01);
     EXPECT_LT(fabbisogni[2], fabbisogni[0] * 0.9);
     EXPECT_NEAR(fabbisogni[3], fabbisogni[0], 1e-6 * fabbisogni[0]);
 }

@@ -9,6 +9,7 @@
 #include "calc/engine/results/indici_calcolo.h"
 #include "calc/routines/results/classi_energetiche.h"
 #include "calc/routines/results/risultati_mensili.h"
+#include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "../progetto_motore.h"
 #include "support/documento_prova.h"
@@ -368,26 +369,151 @@ TEST_F(SitoPratica, WhatTheSiteLacksStopsTheCalculationWithThePageToMendIt)
         << esito.messaggio.toStdString();
     EXPECT_EQ(esito.pagina, QStringLiteral("TabSheetDATIOPERA"));
 
-    // Milan without a station and with the monthly temperatures left empty: never a run on 0 °C.
+    // Milan without a station and with the monthly temperatures left empty, the whole-month means
+    // too: never a run on 0 °C.
     QVariantList temperature;
     const QStringList mesi{"GEN", "FEB", "MAR", "APR", "MAG", "GIU", "LUG", "AGO", "SET", "OTT", "NOV", "DIC"};
     dati().edit();
     for (const QString &m : mesi) {
         temperature << dati().field(QStringLiteral("GLASER_TEMPEXT_") + m).value();
         dati().field(QStringLiteral("GLASER_TEMPEXT_") + m).clear();
+        dati().field(QStringLiteral("TEMPERATUREMESIINTERI_") + m).clear();
     }
     dati().post();
     esito = Calcola(QStringLiteral("MILANO"));
     EXPECT_FALSE(esito);
     EXPECT_EQ(esito.messaggio,
               QStringLiteral("Impossibile eseguire i calcoli: nessuna stazione climatica dell'archivio fornisce i dati "
-                             "mensili del comune \"MILANO\" e il progetto non li contiene. Inserire nella pagina \"Dati "
-                             "climatici\" (OPERAZIONI > Modifica dati) i valori mensili di: Temperature."));
+                             "climatici del comune \"MILANO\" e il progetto non li contiene tutti. Inserire nella pagina "
+                             "\"Dati climatici\" (OPERAZIONI > Modifica dati) i valori mancanti: Temperature: tutti i mesi."));
     EXPECT_EQ(esito.pagina, QStringLiteral("TabSheetDATICLIMATICI"));
     dati().edit();
     for (int m = 0; m < 12; ++m)
         dati().field(QStringLiteral("GLASER_TEMPEXT_") + mesi[m]).setValue(temperature[m]);
     dati().post();
+}
+
+// Each climate input of the sample (no station serves Florence) left empty in turn: what a
+// station would give besides the typed values is derived again and the sample's figures stand
+// (QH,nd 5,044.32 kWh, QW,nd 1,431.05 kWh); what only the certifier can type stops the
+// calculation, named as the climate page names it. Never a run on 0.
+TEST_F(SitoPratica, EachClimateInputLeftEmptyIsDerivedOrNamed)
+{
+    std::vector<std::pair<QString, QVariant>> prima;
+    for (const db::FieldDef &f : dati().fieldDefs())
+        prima.emplace_back(f.name, dati().field(f.name).value());
+    const auto serie = [](const char *prefisso) {
+        QStringList campi;
+        for (const char *m : {"GEN", "FEB", "MAR", "APR", "MAG", "GIU", "LUG", "AGO", "SET", "OTT", "NOV", "DIC"})
+            campi << QLatin1String(prefisso) + QLatin1String(m);
+        return campi;
+    };
+    // p = 610.5 Pa × e^(17.269 θ / (237.3 + θ)) × φ / 100 (UNI EN ISO 13788), whole pascals:
+    // January at 6.1 °C and 77 %
+    const double pressioneGennaio = std::floor(610.5 * std::exp(17.269 * 6.1 / (237.3 + 6.1)) * 77 / 100);
+    const struct Caso {
+        const char *caso;
+        QStringList vuoti;
+        bool pressioniImputate;
+        const char *mancante;  // the row the refusal names; none: derived
+        std::vector<std::pair<const char *, double>> derivati;
+    } casi[] = {
+        {"medie dei mesi interi", serie("TEMPERATUREMESIINTERI_"), false, nullptr,
+         {{"TEMPERATUREMESIINTERI_GEN", 6.1}, {"TEMPERATUREMESIINTERI_APR", 13.9}}},
+        {"mesi interi di inizio e fine stagione", {"GLASER_TEMPEXT_MM1", "GLASER_TEMPEXT_MM2"}, false, nullptr,
+         {{"GLASER_TEMPEXT_MM1", 10.7}, {"GLASER_TEMPEXT_MM2", 13.9}}},
+        {"irradiazione orizzontale di inizio e fine stagione", {"IRRADIAMENTOORIZMM1", "IRRADIAMENTOORIZMM2"}, false,
+         nullptr, {{"IRRADIAMENTOORIZMM1", 6.6}, {"IRRADIAMENTOORIZMM2", 17.6}}},
+        {"pressioni di vapore", serie("PRESSIONE"), false, nullptr, {{"PRESSIONEGEN", pressioneGennaio}}},
+        {"temperatura di gennaio, con la media del mese intero", {"GLASER_TEMPEXT_GEN"}, false, nullptr,
+         {{"GLASER_TEMPEXT_GEN", 6.1}}},
+        {"gradi giorno e zona dall'archivio dei comuni", {"GRADIGIORNO", "ZONACLIMA"}, false, nullptr, {{"GRADIGIORNO", 1821}}},
+        {"umidità di marzo con le pressioni inserite", {"GLASER_UMIDITAEXT_MAR"}, true, nullptr, {}},
+        {"temperatura di gennaio", {"GLASER_TEMPEXT_GEN", "TEMPERATUREMESIINTERI_GEN"}, false, "Temperature: gen", {}},
+        {"temperature", serie("GLASER_TEMPEXT_") + serie("TEMPERATUREMESIINTERI_"), false, "Temperature: tutti i mesi", {}},
+        {"umidità di marzo", {"GLASER_UMIDITAEXT_MAR"}, false, "Umidità Relativa: mar", {}},
+        {"pressione di marzo inserita", {"PRESSIONEMAR"}, true, "Pressione Relativa: mar", {}},
+        {"irradiazione a sud di gennaio", {"IRRADIAMENTOSGEN"}, false, "Irradiamento Sud: gen", {}},
+        {"irradiazione orizzontale", serie("IRRADIAMENTOORIZ"), false, "Irradiamento Orizzontale: tutti i mesi", {}},
+        {"temperatura di progetto", {"TEMPERATURA"}, false, "Temperatura min", {}},
+        {"velocità del vento, letta per il vespaio", {"VELOCITAVENTO"}, false, "Velocità Vento", {}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        dati().edit();
+        for (const QString &campo : c.vuoti)
+            dati().field(campo).clear();
+        dati().field(QStringLiteral("PRESSIONEIMPUTATA")).setBool(c.pressioniImputate);
+        dati().post();
+        const EsitoCalcoloPratica esito = Calcola(QStringLiteral("FIRENZE"));
+        if (c.mancante) {
+            EXPECT_FALSE(esito);
+            EXPECT_TRUE(esito.messaggio.contains(QStringLiteral("i valori mancanti: ") + QString::fromUtf8(c.mancante) + QLatin1Char('.')))
+                << esito.messaggio.toStdString();
+            EXPECT_EQ(esito.pagina, QStringLiteral("TabSheetDATICLIMATICI"));
+        } else {
+            ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+            const IndiciCalcolo indici = LeggiIndiciCalcolo(pratica());
+            EXPECT_NEAR(indici.QHnd, 5044.32, 0.01);
+            EXPECT_NEAR(indici.QWnd, 1431.05, 0.01);
+            for (const QString &campo : c.vuoti)
+                EXPECT_FALSE(dati().field(campo).isNull()) << campo.toStdString();
+            for (const auto &[campo, valore] : c.derivati)
+                EXPECT_NEAR(dati().field(QLatin1String(campo)).asDouble(), valore, 0.005) << campo;
+        }
+        dati().edit();
+        for (const auto &[nome, valore] : prima)
+            if (nome.compare(QLatin1String("IDUNICO"), Qt::CaseInsensitive) != 0)
+                dati().field(nome).setValue(valore);
+        dati().post();
+    }
+}
+
+// What the building's pages can leave empty with no value of the standard to take instead: the
+// calculation runs on, but every such input is a blocking error naming the item, the field as the
+// page labels it and the page, never a 0 taken silently.
+TEST_F(SitoPratica, AnEmptyInputOfTheBuildingIsABlockingErrorNamingIt)
+{
+    const db::DatabasePtr cartella = db::Database::openFolder(pratica().cArchivioPath);
+    const struct {
+        const char *caso, *svuota, *ripristina, *errore;
+    } casi[] = {
+        {"temperatura interna della zona", "UPDATE EDIFICIO SET TEMPERATURAINTERNA = NULL WHERE TIPO = 1",
+         "UPDATE EDIFICIO SET TEMPERATURAINTERNA = 20 WHERE TIPO = 1",
+         "zona \"Abitazione\", \"Temperatura interna\" (pagina della zona): valore mancante"},
+        {"altezza del bagno", "UPDATE EDIFICIO SET ALTEZZAMEDIA = NULL WHERE DESCRIZIONEBREVE = 'Bagno'",
+         "UPDATE EDIFICIO SET ALTEZZAMEDIA = 2.7 WHERE DESCRIZIONEBREVE = 'Bagno'",
+         "vano \"Bagno\", \"Altezza media\" (pagina del vano): valore mancante"},
+        {"superficie del bagno", "UPDATE EDIFICIO SET SUPERFICIENETTA = NULL WHERE DESCRIZIONEBREVE = 'Bagno'",
+         "UPDATE EDIFICIO SET SUPERFICIENETTA = 15.03 WHERE DESCRIZIONEBREVE = 'Bagno'",
+         "vano \"Bagno\", \"Superficie utile netta\" (pagina del vano): valore mancante"},
+        {"larghezza della finestra del bagno", "UPDATE ELEMENTI SET DIMENSIONE = NULL WHERE DESCRIZIONE = 'Finestra del bagno nord'",
+         "UPDATE ELEMENTI SET DIMENSIONE = 0.6 WHERE DESCRIZIONE = 'Finestra del bagno nord'",
+         "elemento INF.001 \"Finestra del bagno nord\" del vano \"Bagno\", \"Lunghezza, larghezza o superficie\""},
+        {"altezza della parete est del bagno",
+         "UPDATE ELEMENTI SET ALTEZZA = NULL WHERE DESCRIZIONE = 'Parete esterna est' AND DIMENSIONE = 3.62",
+         "UPDATE ELEMENTI SET ALTEZZA = 3 WHERE DESCRIZIONE = 'Parete esterna est' AND DIMENSIONE = 3.62",
+         "elemento STR.001 \"Parete esterna est\" del vano \"Bagno\", \"Altezza\" (griglia degli elementi del vano)"},
+    };
+    const auto rileggi = [this] {
+        pratica().DBISAMTableEDIFICIO.refresh();
+        pratica().DBISAMTableELEMENTI.refresh();
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        cartella->exec(QLatin1String(c.svuota));
+        rileggi();
+        FinestraSenzaVideo finestra;
+        ASSERT_TRUE(EseguiCalcoloPratica(pratica(), finestra));
+        const QStringList bloccanti = ErroriBloccantiCalcolo(pratica().DBISAMTableERRORI);
+        EXPECT_EQ(bloccanti.filter(QStringLiteral("[13] ") + QString::fromUtf8(c.errore)).size(), 1)
+            << bloccanti.join(QLatin1Char('\n')).toStdString();
+        cartella->exec(QLatin1String(c.ripristina));
+        rileggi();
+        ASSERT_TRUE(EseguiCalcoloPratica(pratica(), finestra));
+        EXPECT_TRUE(ErroriBloccantiCalcolo(pratica().DBISAMTableERRORI).isEmpty());
+        EXPECT_NEAR(LeggiIndiciCalcolo(pratica()).QHnd, 5044.32, 0.01);
+    }
 }
 
 } // namespace

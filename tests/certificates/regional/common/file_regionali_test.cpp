@@ -194,7 +194,7 @@ TEST_F(FileRegionali, LiguriaCelesteCarriesTheRecordsAndTheCalculationsValues)
         {"fp_ren_energia_elettrica_da_rete", F(rete.rinnovabile, 3), "the carrier table's grid electricity"},
         {"fp_noren_energia_elettrica_da_rete", F(rete.nonRinnovabile, 3), "the carrier table's grid electricity"},
         {"interventi_migliorativi_scelti/descrizione", QStringLiteral("REN1 - Isolamento a cappotto delle pareti"), "the certificate's recommendation"},
-        {"interventi_migliorativi_scelti/energia_primaria_globale", QStringLiteral("33.00"), "the recommendation's reachable EPgl,nren"},
+        {"interventi_migliorativi_scelti/energia_primaria_globale", QStringLiteral("18.00"), "the recommendation's reachable EPgl,nren"},
         {"interventi_migliorativi_scelti/tempo_ritorno", QStringLiteral("8"), "the recommendation's payback"},
         {"delta_temperatura_nominale", QStringLiteral("42.50"), "the boiler's 70/55 °C over a 20 °C room"},
         {"temperatura_mandata", QStringLiteral("70.00"), "the boiler's design flow"},

@@ -1,0 +1,20 @@
+#pragma once
+// The inputs of the building that the windows can leave empty and that neither the standard nor
+// the program gives a value for: a zone's inner temperature, a room's net area and height, an
+// element's size. Read as 0 they would change the figures without a word; each is a blocking error
+// of the calculation (kCodiceErroreDatiMancanti) naming the item, the field's label and its page.
+
+#include <QString>
+#include <vector>
+
+namespace db {
+class Database;
+}
+
+struct DatoVuoto {
+    qint64 idUnico = 0;  // of the row
+    QString testo;       // "vano \"Bagno\", \"Altezza media\" (pagina del vano): valore mancante"
+};
+
+// The empty inputs of the work folder's project, zone by zone and room by room.
+std::vector<DatoVuoto> CercaDatiVuoti(const QString &cartellaPratica);

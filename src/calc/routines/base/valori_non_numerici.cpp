@@ -1,0 +1,111 @@
+#include "calc/routines/base/valori_non_numerici.h"
+
+#include "calc/routines/base/etichette_campi.h"
+#include "platform/db/database.h"
+#include "platform/db/statement.h"
+#include "platform/db/values.h"
+
+#include <cmath>
+
+namespace {
+
+bool Numerico(db::FieldType t)
+{
+    switch (t) {
+    case db::FieldType::SmallInt: case db::FieldType::Integer: case db::FieldType::Float: case db::FieldType::BCD:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What a stored value is when it is no number: the text, "" or "inf"; empty optional otherwise.
+std::optional<QString> NonNumero(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (std::isfinite(d))
+            return std::nullopt;
+        return std::isnan(d) ? QStringLiteral("nan") : d > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    }
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
+        return std::nullopt;
+    const QString testo = v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+    double d = 0;
+    // a number in text form (a decimal comma) reads as that number
+    if (!testo.trimmed().isEmpty() && db::parseNumberText(testo, d))
+        return std::nullopt;
+    return testo;
+}
+
+} // namespace
+
+QString ValoreNonNumerico::testo() const
+{
+    const QString cosa = valore.trimmed().isEmpty() ? QStringLiteral("testo vuoto, non è un numero")
+                         : valore == QLatin1String("inf") || valore == QLatin1String("-inf") || valore == QLatin1String("nan")
+                             ? QStringLiteral("\"%1\" non è un numero finito").arg(valore)
+                             : QStringLiteral("\"%1\" non è un numero").arg(valore);
+    const QString campoTesto = etichetta.isEmpty() ? QStringLiteral("campo %1 (tabella %2)").arg(campo, tabella)
+                                                   : QStringLiteral("\"%1\" (%2)").arg(etichetta, dove);
+    return QStringLiteral("%1, %2: %3").arg(elemento, campoTesto, cosa);
+}
+
+std::vector<ValoreNonNumerico> CercaValoriNonNumerici(const QString &cartellaPratica)
+{
+    std::vector<ValoreNonNumerico> trovati;
+    if (cartellaPratica.isEmpty())
+        return trovati;
+    const db::DatabasePtr d = db::Database::openFolder(cartellaPratica);
+    for (const QString &tabella : d->tables()) {
+        // the numeric fields by their place among the table's columns
+        std::vector<std::pair<int, QString>> campi;
+        const std::vector<db::FieldDef> definizioni = d->fieldDefs(tabella);
+        for (size_t i = 0; i < definizioni.size(); ++i)
+            if (Numerico(definizioni[i].type))
+                campi.emplace_back(int(i) + 1, definizioni[i].name);
+        if (campi.empty())
+            continue;
+        // every row read as it is stored (a statement naming each column costs more to prepare
+        // than the few rows of a project cost to read): a text or a blob, or a real beyond every
+        // number (SQLite keeps no NaN: it stores null)
+        db::Statement s(d->handle(), QStringLiteral("SELECT rowid, * FROM %1").arg(d->sqlName(tabella)));
+        std::vector<std::pair<qint64, std::pair<QString, QString>>> righe;
+        while (s.step())
+            for (const auto &[colonna, campo] : campi)
+                if (!s.columnIsNull(colonna))
+                    if (const std::optional<QString> v = NonNumero(s.column(colonna)))
+                        righe.push_back({s.columnInt(0), {campo, *v}});
+        s.reset();
+        for (const auto &[rowid, cv] : righe) {
+            ValoreNonNumerico v;
+            v.tabella = tabella;
+            v.campo = cv.first;
+            v.valore = cv.second;
+            const EtichettaCampo e = EtichettaCampoProgetto(tabella, cv.first);
+            v.etichetta = e.etichetta;
+            v.dove = e.dove;
+            v.elemento = DescrizioneRigaProgetto(*d, tabella, rowid);
+            trovati.push_back(v);
+        }
+    }
+    return trovati;
+}
+
+QString MessaggioValoriNonNumerici(const std::vector<ValoreNonNumerico> &valori)
+{
+    if (valori.empty())
+        return {};
+    constexpr size_t kElencati = 20;
+    QStringList righe;
+    for (size_t i = 0; i < valori.size() && i < kElencati; ++i)
+        righe << QStringLiteral("- ") + valori[i].testo();
+    if (valori.size() > kElencati)
+        righe << QStringLiteral("- e altri %1 valori").arg(valori.size() - kElencati);
+    return QStringLiteral("Impossibile eseguire i calcoli: il documento contiene valori che non sono numeri in campi "
+                          "numerici (un documento modificato fuori dal programma o di una versione precedente). "
+                          "Inserire il valore corretto in:\n")
+        + righe.join(QLatin1Char('\n'));
+}
