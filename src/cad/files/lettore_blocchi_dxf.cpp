@@ -61,17 +61,17 @@ void LettoreDXF::LeggiSezioneBlocchiDXF()
             }
         } while (CodiceDXF(codice) != 0 && !righe_.fine());
 
-        // A layout's block holds its entities, kept as read; it belongs to the drawing opened alone.
+        // A layout's block holds its entities, kept as read; it belongs to the drawing opened
+        // alone: read otherwise, no definition is made and its entities are left out one by one.
         const bool layout = BloccoDiLayout(nomeBlocco);
-        if (layout && !apertura_) {
-            ++cartaLasciate_;
-            CercaCoppiaDXF(righe_, {}, true, valore, codice, {"ENDBLK"});
-        } else if (CreaDefinizioneBlocco(ctx_, cercaBlocco(nomeBlocco), nomeBlocco, descrizione, layer, est, nord, quota, 0)) {
-            CercaCoppiaDXF(righe_, {}, true, valore, codice, {"ENDBLK"});
-        } else if (flag != 0) {
-            auto dati = std::make_shared<DatiConservati>();
-            dati->Coppie.push_back({70, QString::number(flag)});
-            ctx_.ListaBlocchi.back()->Conservato = std::move(dati);
+        if (!layout || apertura_) {
+            if (CreaDefinizioneBlocco(ctx_, cercaBlocco(nomeBlocco), nomeBlocco, descrizione, layer, est, nord, quota, 0)) {
+                CercaCoppiaDXF(righe_, {}, true, valore, codice, {"ENDBLK"});
+            } else if (flag != 0) {
+                auto dati = std::make_shared<DatiConservati>();
+                dati->Coppie.push_back({70, QString::number(flag)});
+                ctx_.ListaBlocchi.back()->Conservato = std::move(dati);
+            }
         }
 
         // Keywords count as the writer writes them, in upper case; a BLOCK before ENDBLK starts

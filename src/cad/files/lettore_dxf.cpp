@@ -150,6 +150,32 @@ QString chiaveNome(const QString &nome)
     return pronto ? nome : Maiuscolo(TogliSpazi(nome));
 }
 
+}  // namespace
+
+std::vector<CoppiaDXF> OltreIlNomeDelRecord(const std::vector<CoppiaDXF> &coppie)
+{
+    // Its handle, its owner and its subclasses are those of the file written; the groups of
+    // references (to the references of the block, to a dictionary) change with the file.
+    std::vector<CoppiaDXF> resto;
+    bool inGruppo = false, nome = false;
+    for (const CoppiaDXF &c : coppie) {
+        if (c.Codice == 102) {
+            inGruppo = c.Valore.startsWith(QLatin1Char('{'));
+            continue;
+        }
+        if (c.Codice == 2 && !nome) {
+            nome = true;
+            continue;
+        }
+        const bool proprio = c.Codice == 0 || c.Codice == 5 || c.Codice == 105 || c.Codice == 330 || c.Codice == 100;
+        if (!inGruppo && !proprio)
+            resto.push_back(c);
+    }
+    return resto;
+}
+
+namespace {
+
 // After an opened drawing: the records without a handle of the file, and a second record with
 // a handle already given, take new ones above every handle read. The records that a native file
 // carries no handle for (the edges of 3D faces, the polylines of blocks) come last, so that the
@@ -289,7 +315,8 @@ LettoreDXF::Esito LettoreDXF::leggi()
             // The writer makes the records from the blocks it writes, with what these held.
             tabellaConservata("BLOCK_RECORD", [this](const QString &nome, std::vector<CoppiaDXF> &&coppie) {
                 if (!nome.isEmpty() && !ctx_.Conservati.RecordBlocchi.contains(nome))
-                    ctx_.Conservati.RecordBlocchi.insert(nome, std::move(coppie));
+                    if (std::vector<CoppiaDXF> resto = OltreIlNomeDelRecord(coppie); !resto.empty())
+                        ctx_.Conservati.RecordBlocchi.insert(nome, std::move(resto));
             });
         } else if (CodiceDXF(primaPrima) == 2 && EParola(riga, {"CLASSES", "OBJECTS"})) {
             ConservatiDisegno &c = ctx_.Conservati;

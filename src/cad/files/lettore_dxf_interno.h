@@ -12,6 +12,10 @@
 
 namespace cad {
 
+// What a block record holds beyond its name, its handle, its owner and its subclasses (the
+// layout of a space, flags, extended data), which the writer gives back.
+std::vector<CoppiaDXF> OltreIlNomeDelRecord(const std::vector<CoppiaDXF> &coppie);
+
 class LettoreDXF {
 public:
     LettoreDXF(ContestoDisegno &ctx, int modo, RigheDXF &righe, ListaRecord &destinazione, const QString &filtro,

@@ -269,9 +269,10 @@ QStringList PerditeFormato(const ContestoDisegno &ctx, const FormatoDXF &f, int 
         p << t("le finestre dei layout (VIEWPORT), che la versione non prevede");
     if (const QStringList layout = layoutInBlocchi(ctx); !layout.isEmpty() && formaR12)
         p << t("i layout %1 e le loro entità (la versione conserva un layout solo)").arg(layout.join(QStringLiteral(", ")));
-    // Without handles the objects, which name one another by them, are not written.
-    if (const QStringList o = oggetti(ctx, !formaR12 && f.Gestori != 1);
-        !o.isEmpty() && (formaR12 || f.Gestori != 1))
+    // Without handles, or without the block records, the objects, which name one another and
+    // the records by their handles, are not written.
+    const bool senzaOggetti = !formaR12 && (f.Gestori != 1 || f.Blocchi != 1);
+    if (const QStringList o = oggetti(ctx, senzaOggetti); !o.isEmpty() && (formaR12 || senzaOggetti))
         p << t("gli oggetti del file (%1)").arg(o.join(QStringLiteral(", ")));
     if (c.facce && f.Faccia3D >= 2)
         p << (f.Faccia3D == 2 ? t("le facce 3D (scritte come polilinee)") : t("le facce 3D (scritte come linee)"));

@@ -156,8 +156,9 @@ void ScrittoreDXF::ScriviClassiDXF()
 
 void ScrittoreDXF::ScriviOggettiDXF()
 {
-    // The objects name one another, the tables and the entities by their handles.
-    if (conSottoclassi() && formato_.Gestori == 1)
+    // The objects name one another, the tables, the block records and the entities by their
+    // handles.
+    if (conSottoclassi() && formato_.Gestori == 1 && formato_.Blocchi == 1)
         sezioneConservata(u_, "OBJECTS", ctx_.Conservati.Oggetti);
 }
 

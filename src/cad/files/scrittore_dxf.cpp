@@ -277,10 +277,6 @@ namespace {
 
 QString chiaveBlocco(const QString &nome) { return nome.trimmed().toUpper(); }
 
-// A handle, its owner and the subclasses a block record of the file written has of its own; the
-// groups of references to other objects, which change with the file.
-bool propriaDelRecord(int codice) { return codice == 0 || codice == 5 || codice == 105 || codice == 330 || codice == 100; }
-
 }  // namespace
 
 void ScrittoreDXF::ScriviTabellaBlocchiDXF()
@@ -314,21 +310,9 @@ void ScrittoreDXF::ScriviTabellaBlocchiDXF()
         // What the file's record held besides: the layout of a space (340), the units and
         // flags, extended data.
         const auto letto = ctx_.Conservati.RecordBlocchi.constFind(chiaveBlocco(nome));
-        if (letto == ctx_.Conservati.RecordBlocchi.constEnd())
-            continue;
-        bool inGruppo = false, nomeLetto = false;
-        for (const CoppiaDXF &c : *letto) {
-            if (c.Codice == 102) {
-                inGruppo = c.Valore.startsWith(QLatin1Char('{'));
-                continue;
-            }
-            if (c.Codice == 2 && !nomeLetto) {
-                nomeLetto = true;
-                continue;
-            }
-            if (!inGruppo && !propriaDelRecord(c.Codice))
+        if (letto != ctx_.Conservati.RecordBlocchi.constEnd())
+            for (const CoppiaDXF &c : *letto)
                 u_.testo(c.Codice, c.Valore);
-        }
     }
     u_.coppia(0, "ENDTAB");
 }

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <memory>
+
 namespace cad {
 
 class ScrittoreDXF {
@@ -142,6 +144,7 @@ private:
     QHash<QString, std::int64_t> recordBlocchi_;  // block records by name in upper case
     std::int64_t proprietario_ = 0;  // the block record of the entities being written
     bool spazioCarta_ = false;      // the entities written lie in the layout (group 67 after 8)
+    std::unique_ptr<ContestoDisegno> rilettura_;  // the drawing's tables, for entities read again
     qsizetype posizioneSeme_ = -1;  // where the $HANDSEED value line starts
     friend QByteArray TestoFileDXF(const ContestoDisegno &, int, int, bool, const FormatoDXF &);
 };

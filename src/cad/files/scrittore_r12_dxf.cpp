@@ -42,16 +42,19 @@ void ScrittoreDXF::scriviCartaInFormaR12(const InfoEntita &r)
 {
     // The entity's pairs read by the program's reader as a background is, with the drawing's
     // tables, then written by the writers of the kinds it gave, in the layout.
-    ContestoDisegno letto;
-    letto.Cartelle = ctx_.Cartelle;
-    letto.Impostazioni = ctx_.Impostazioni;
-    letto.AltezzaSchermo = ctx_.AltezzaSchermo;
-    letto.ListaLayer = ctx_.ListaLayer;
-    letto.ListaTipiLinea = ctx_.ListaTipiLinea;
-    letto.ListaTratteggi = ctx_.ListaTratteggi;
-    letto.ListaFonti = ctx_.ListaFonti;
-    letto.FontiWindows = ctx_.FontiWindows;
-    letto.ListaStiliTesto = ctx_.ListaStiliTesto;
+    if (!rilettura_) {
+        rilettura_ = std::make_unique<ContestoDisegno>();
+        ContestoDisegno &c = *rilettura_;
+        c.Cartelle = ctx_.Cartelle;
+        c.Impostazioni = ctx_.Impostazioni;
+        c.AltezzaSchermo = ctx_.AltezzaSchermo;
+        c.ListaLayer = ctx_.ListaLayer;
+        c.ListaTipiLinea = ctx_.ListaTipiLinea;
+        c.ListaTratteggi = ctx_.ListaTratteggi;
+        c.ListaFonti = ctx_.ListaFonti;
+        c.FontiWindows = ctx_.FontiWindows;
+        c.ListaStiliTesto = ctx_.ListaStiliTesto;
+    }
     UscitaDXF testo;
     testo.coppia(0, "SECTION");
     testo.coppia(2, "ENTITIES");
@@ -62,7 +65,7 @@ void ScrittoreDXF::scriviCartaInFormaR12(const InfoEntita &r)
     testo.coppia(0, "EOF");
     RigheDXF righe = RigheDXF::DaTesto(testo.dati());
     ListaRecord lista;
-    LettoreDXF lettore(letto, LetturaSfondo, righe, lista, QStringLiteral("*"), 0, 0);
+    LettoreDXF lettore(*rilettura_, LetturaSfondo, righe, lista, QStringLiteral("*"), 0, 0);
     lettore.ColoriSoloACI(true);
     lettore.leggi();
     bool prima = true;

@@ -70,8 +70,9 @@ struct ConservatiDisegno {
     // groups...), each from its keyword on, written back as read from R13 on.
     std::vector<std::vector<CoppiaDXF>> Classi;
     std::vector<std::vector<CoppiaDXF>> Oggetti;
-    // The block records of the file by the block's name in upper case, from their keyword on:
-    // what they hold beyond the name (the layout of a space, flags, extended data) goes back.
+    // What the block records of the file hold beyond the name, the handle, the owner and the
+    // subclasses (the layout of a space, flags, extended data), by the block's name in upper
+    // case: it goes back with the block.
     QHash<QString, std::vector<CoppiaDXF>> RecordBlocchi;
     // The line types of the file as read, by name: the definition the reader made and the
     // record's pairs, which go back while the definition is still the one read.
