@@ -303,14 +303,13 @@ QStringList OltreLaVersione(const ContestoDisegno &ctx, int versione)
         p << t("testi su più righe");
     if (!c.tipiR13.isEmpty())
         p << t("entità %1").arg(c.tipiR13.join(QStringLiteral(", ")));
-    // What a file of R12 cannot hold; a file without version was written in the program's own
-    // form, ellipses and all.
-    if (VersionePrimaDiR13(versione)) {
-        if (c.ellissi)
-            p << t("ellissi");
-        if (const QStringList layout = layoutInBlocchi(ctx); !layout.isEmpty())
-            p << t("layout %1").arg(layout.join(QStringLiteral(", ")));
-    }
+    if (const QStringList layout = layoutInBlocchi(ctx); !layout.isEmpty())
+        p << t("layout %1").arg(layout.join(QStringLiteral(", ")));
+    if (!ctx.Conservati.Oggetti.empty())
+        p << t("oggetti del file (sezione OBJECTS)");
+    // A file without version is written in the program's own form, ellipses and all.
+    if (VersionePrimaDiR13(versione) && c.ellissi)
+        p << t("ellissi");
     return p;
 }
 

@@ -27,7 +27,8 @@ QStringList PerditeFormato(const ContestoDisegno &ctx, const FormatoDXF &formato
 
 // What the drawing holds that the version cannot hold in its own form (the versions before
 // R13 and the file without version: texts of many lines, the kinds of entities that came
-// with R13 kept as read); empty when it holds nothing of the sort.
+// with R13 kept as read, the layouts beyond the first, the objects of the file; R12 and
+// older also the ellipses); empty when it holds nothing of the sort.
 QStringList OltreLaVersione(const ContestoDisegno &ctx, int versione);
 
 // The version a file of the form is written in: the one chosen, or R2000 (5) for the file
