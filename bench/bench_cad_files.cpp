@@ -149,9 +149,11 @@ void definizione(cad::ContestoDisegno &ctx, const QString &nome, int interne, co
 }
 
 // `numero` references to a table of four chairs inside it, laid out on a grid, among the walls
-// of the rooms: the plan of an office or a restaurant.
+// of the rooms, after a library of 500 other furnishings: the plan of an office or a restaurant.
 void arredata(cad::ContestoDisegno &ctx, int numero)
 {
+    for (int i = 0; i < 500; ++i)
+        definizione(ctx, QStringLiteral("ARREDO_%1").arg(i), 0, QString());
     definizione(ctx, QStringLiteral("SEDIA"), 0, QString());
     definizione(ctx, QStringLiteral("TAVOLO_4_SEDIE"), 4, QStringLiteral("SEDIA"));
     for (int i = 0; i < numero; ++i) {
