@@ -71,12 +71,13 @@ void LettoreDXF::sequenzaConservata(DatiConservati &dati, std::initializer_list<
 
 bool LettoreDXF::nelloSpazioCarta()
 {
-    // The entity's own pairs, read ahead and read again by its reader.
+    // The entity's pairs read ahead up to its geometry (every writer gives its space among the
+    // codes all entities share, before its points), then read again by its reader.
     const qsizetype inizio = righe_.posizione();
     bool carta = false;
     while (!righe_.fine()) {
         const int codice = CodiceDXF(righe_.leggi());
-        if (codice == 0 || righe_.fine())
+        if (codice == 0 || (codice >= 10 && codice <= 39) || righe_.fine())
             break;
         const QByteArrayView valore = righe_.leggi();
         if (codice == 67) {

@@ -150,9 +150,9 @@ QString chiaveNome(const QString &nome)
     return pronto ? nome : Maiuscolo(TogliSpazi(nome));
 }
 
-}  // namespace
-
-std::vector<CoppiaDXF> OltreIlNomeDelRecord(const std::vector<CoppiaDXF> &coppie)
+// What a block record holds beyond its name, its handle, its owner and its subclasses (the
+// layout of a space, flags, extended data), which the writer gives back.
+std::vector<CoppiaDXF> oltreIlNomeDelRecord(const std::vector<CoppiaDXF> &coppie)
 {
     // Its handle, its owner and its subclasses are those of the file written; the groups of
     // references (to the references of the block, to a dictionary) change with the file.
@@ -173,8 +173,6 @@ std::vector<CoppiaDXF> OltreIlNomeDelRecord(const std::vector<CoppiaDXF> &coppie
     }
     return resto;
 }
-
-namespace {
 
 // After an opened drawing: the records without a handle of the file, and a second record with
 // a handle already given, take new ones above every handle read. The records that a native file
@@ -278,7 +276,6 @@ int LettoreDXF::layerDaValore(QByteArrayView valore, int coloreNuovo)
 LettoreDXF::Esito LettoreDXF::leggi()
 {
     ctx_.GestoriDaFile = false;
-    cartaNelFile_ = righe_.haRiga("67");
     Esito &esito = esito_;
     // A section reader that ends on its ENDSEC line closes its section.
     const auto chiusa = [this] { return EParola(righe_.ultima(), "ENDSEC"); };
@@ -315,7 +312,7 @@ LettoreDXF::Esito LettoreDXF::leggi()
             // The writer makes the records from the blocks it writes, with what these held.
             tabellaConservata("BLOCK_RECORD", [this](const QString &nome, std::vector<CoppiaDXF> &&coppie) {
                 if (!nome.isEmpty() && !ctx_.Conservati.RecordBlocchi.contains(nome))
-                    if (std::vector<CoppiaDXF> resto = OltreIlNomeDelRecord(coppie); !resto.empty())
+                    if (std::vector<CoppiaDXF> resto = oltreIlNomeDelRecord(coppie); !resto.empty())
                         ctx_.Conservati.RecordBlocchi.insert(nome, std::move(resto));
             });
         } else if (CodiceDXF(primaPrima) == 2 && EParola(riga, {"CLASSES", "OBJECTS"})) {
@@ -666,7 +663,7 @@ void LettoreDXF::LeggiSezioneEntitaDXF()
         // Every reader ends past the code line "0" that ends its entity, on the next keyword.
         // An entity of a layout is kept as the file gave it, whatever its kind.
         if (const LettoreEntita lettore = lettorePer(riga, false)) {
-            if (dopoZero && cartaNelFile_ && nelloSpazioCarta())
+            if (dopoZero && nelloSpazioCarta())
                 leggiConservata(riga, true);
             else if (dopoZero)
                 (this->*lettore)();

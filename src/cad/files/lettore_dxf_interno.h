@@ -12,10 +12,6 @@
 
 namespace cad {
 
-// What a block record holds beyond its name, its handle, its owner and its subclasses (the
-// layout of a space, flags, extended data), which the writer gives back.
-std::vector<CoppiaDXF> OltreIlNomeDelRecord(const std::vector<CoppiaDXF> &coppie);
-
 class LettoreDXF {
 public:
     LettoreDXF(ContestoDisegno &ctx, int modo, RigheDXF &righe, ListaRecord &destinazione, const QString &filtro,
@@ -172,7 +168,6 @@ private:
     bool raccolta_ = false;     // collecting extended data after "1001" "ACAD"
     bool estesi_ = false;       // collecting another application's extended data
     std::vector<CoppiaDXF> datiEstesi_;  // and those of the entity being read
-    bool cartaNelFile_ = false;  // the file has group 67 lines: entities of layouts may come
     int cartaLasciate_ = 0;      // layout entities not imported
     EstrusioneDXF estrusione_;  // of the entity being read
     Esito esito_;

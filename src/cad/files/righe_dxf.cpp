@@ -98,22 +98,6 @@ RigheDXF::RigheDXF(const QString &percorso)
 
 QByteArrayView RigheDXF::variabile(QByteArrayView nome) const { return variabileHeader(dati_, nome); }
 
-bool RigheDXF::haRiga(QByteArrayView testo) const
-{
-    const auto spazio = [](char c) { return c == ' ' || c == '\t'; };
-    for (qsizetype i = dati_.indexOf(testo); i >= 0; i = dati_.indexOf(testo, i + 1)) {
-        qsizetype prima = i - 1, dopo = i + testo.size();
-        while (prima >= 0 && spazio(dati_[prima]))
-            --prima;
-        while (dopo < dati_.size() && spazio(dati_[dopo]))
-            ++dopo;
-        if ((prima < 0 || dati_[prima] == '\n' || dati_[prima] == '\r')
-            && (dopo >= dati_.size() || dati_[dopo] == '\n' || dati_[dopo] == '\r'))
-            return true;
-    }
-    return false;
-}
-
 RigheDXF RigheDXF::DaTesto(const QByteArray &testo)
 {
     RigheDXF righe;

@@ -33,9 +33,6 @@ public:
 
     // The value of a header variable (its first value line, trimmed), empty when the header has none.
     QByteArrayView variabile(QByteArrayView nome) const;
-    // Some line of the file holds that text alone, blanks aside (a group code, or a value that
-    // reads so).
-    bool haRiga(QByteArrayView testo) const;
 
     // A name or a text as it stands, decoded, with its \U+XXXX escapes made characters.
     QString testo(QByteArrayView valore) const;

@@ -1,6 +1,7 @@
 #pragma once
 // The writer's state while one file is written; shared by the writer's source files.
 
+#include "cad/files/perdite_formato.h"
 #include "cad/files/scrittore_dxf.h"
 #include "cad/files/uscita_dxf.h"
 
@@ -76,7 +77,7 @@ private:
     // program reads them and written so, in its layout.
     void scriviEllisseComePolilinea(const InfoEntita &r);
     void scriviCartaInFormaR12(const InfoEntita &r);
-    bool formaR12() const { return formato_.AcadVer == 1 || formato_.AcadVer == 2; }
+    bool formaR12() const { return VersionePrimaDiR13(formato_.AcadVer); }
     // A TEXT line's justification (72, 73) and alignment point, when the record has one.
     void giustificazione(const InfoEntita &r, const QString &riga, double est, double nord);
     // The move from the start of one line of a text to the next.

@@ -197,6 +197,14 @@ TEST(SpaziEOggetti, TheR12FormsKeepTheFirstLayoutInTheirOwnKindsAndListWhatTheyL
         EXPECT_NEAR(coordinata(prima, 0, 1), 197, 1e-3);
         EXPECT_LT(coordinata(seconda, 0, 1), coordinata(prima, 0, 1) - 3);
     }
+    // Read again, the R12 layout is the layout's, not the plan's.
+    prova::Disegno r12(true);
+    r12.leggi(d.percorso(QStringLiteral("forma_1.dxf")));
+    EXPECT_NEAR(r12.ctx.Vista.EstensioneDisegno.MaxEst, 8, 1e-3);
+    int carta = 0;
+    for (const auto *r : r12.testate())
+        carta += r->Conservato && r->Conservato->SpazioCarta ? 1 : 0;
+    EXPECT_EQ(carta, 9);
 }
 
 TEST(SpaziEOggetti, AnImageKeepsItsDefinitionAndTheR12FormsSayTheyHaveNoRoomForIt)
