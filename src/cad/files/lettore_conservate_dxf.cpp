@@ -69,24 +69,24 @@ void LettoreDXF::sequenzaConservata(DatiConservati &dati, std::initializer_list<
     }
 }
 
-bool LettoreDXF::nelloSpazioCarta()
+void LettoreDXF::leggiNelSuoSpazio(LettoreEntita lettore, QByteArrayView parola)
 {
-    // The entity's pairs read ahead up to its geometry (every writer gives its space among the
-    // codes all entities share, before its points), then read again by its reader.
+    // A layout's entity shows itself by its group 67 as it is read: what its reader made of it
+    // goes, and it is read again as kept.
     const qsizetype inizio = righe_.posizione();
-    bool carta = false;
-    while (!righe_.fine()) {
-        const int codice = CodiceDXF(righe_.leggi());
-        if (codice == 0 || (codice >= 10 && codice <= 39) || righe_.fine())
-            break;
-        const QByteArrayView valore = righe_.leggi();
-        if (codice == 67) {
-            carta = ConvertiInteroDXF(valore).value_or(0) != 0;
-            break;
-        }
-    }
+    const std::size_t record = lista().size();
+    const int contate = ctx_.ContatoreEntita, conservate = conservate_;
+    const Estensione estensione = ctx_.Vista.EstensioneDisegno;
+    carta_ = false;
+    (this->*lettore)();
+    if (!carta_)
+        return;
+    lista().resize(record);
+    ctx_.ContatoreEntita = contate;
+    conservate_ = conservate;
+    ctx_.Vista.EstensioneDisegno = estensione;
     righe_.vaiA(inizio);
-    return carta;
+    leggiConservata(parola, true);
 }
 
 void LettoreDXF::leggiConservata(QByteArrayView parola, bool carta)

@@ -663,10 +663,8 @@ void LettoreDXF::LeggiSezioneEntitaDXF()
         // Every reader ends past the code line "0" that ends its entity, on the next keyword.
         // An entity of a layout is kept as the file gave it, whatever its kind.
         if (const LettoreEntita lettore = lettorePer(riga, false)) {
-            if (dopoZero && nelloSpazioCarta())
-                leggiConservata(riga, true);
-            else if (dopoZero)
-                (this->*lettore)();
+            if (dopoZero)
+                leggiNelSuoSpazio(lettore, riga);
             dopoZero = true;
         } else if (dopoZero && conservate && !parolaNota(riga, false) && !EParola(riga, "EOF")) {
             leggiConservata(riga);

@@ -83,8 +83,9 @@ public:
     // entity of a layout likewise, whatever its kind (`carta`, or its group 67), and left out of
     // what is imported or read as a block.
     void leggiConservata(QByteArrayView parola, bool carta = false);
-    // The entity that starts after the keyword line just read lies in a layout (its group 67).
-    bool nelloSpazioCarta();
+    // An entity of the ENTITIES section read by its kind's reader, or kept as read when it turns
+    // out to lie in a layout (its group 67).
+    void leggiNelSuoSpazio(LettoreEntita lettore, QByteArrayView parola);
 
 private:
     using Record = std::unique_ptr<InfoEntita>;
@@ -166,6 +167,7 @@ private:
     bool coloreVero_ = false;   // the entity gave its colour as a true colour (420)
     int conservate_ = 0;        // kept entities appended, which have no extents
     bool raccolta_ = false;     // collecting extended data after "1001" "ACAD"
+    bool carta_ = false;        // the entity being read lies in a layout (group 67)
     bool estesi_ = false;       // collecting another application's extended data
     std::vector<CoppiaDXF> datiEstesi_;  // and those of the entity being read
     int cartaLasciate_ = 0;      // layout entities not imported

@@ -167,6 +167,9 @@ bool LettoreDXF::codiceComune(InfoEntita &r, bool tipoLinea, int codice, QByteAr
                 r.Attributi.reset();
         }
         return true;
+    case 67:
+        carta_ = carta_ || ConvertiInteroDXF(valore).value_or(0) != 0;
+        return true;
     case 210:
     case 220:
     case 230:
