@@ -23,6 +23,10 @@ FILE = {
     "BM_Leggi100kLinee": "linee.dxf",
     "BM_Leggi100kLinee500Layer": "linee500.dxf",
     "BM_Leggi10000Blocchi": "blocchi.dxf",
+    "BM_Leggi10000BlocchiConRecord": "blocchi_record_10000.dxf",
+    "BM_Leggi20000BlocchiConRecord": "blocchi_record_20000.dxf",
+    "BM_LeggiPianta1000Tavoli": "arredata_1000.dxf",
+    "BM_LeggiPianta2000Tavoli": "arredata_2000.dxf",
 }
 
 

@@ -48,15 +48,34 @@ QString chiaveNome(const QString &nome)
 
 }  // namespace
 
-IndiceBlocchi::IndiceBlocchi(const ListaRecord &blocchi)
+int IndiceBlocchi::Cerca(const QString &nome) const
 {
-    // The first of a name, as CercaDefinizioneBlocco finds it.
-    for (int i = int(blocchi.size()) - 1; i >= 0; --i)
-        if (testataBlocco(*blocchi[i]))
-            teste_.insert(chiaveNome(blocchi[i]->Testo), i);
+    // The heads appended since the last look join; the first of a name wins, as
+    // CercaDefinizioneBlocco finds it.
+    if (visti_ > blocchi_.size()) {
+        teste_.clear();
+        annidati_.clear();
+        visti_ = 0;
+    }
+    for (; visti_ < blocchi_.size(); ++visti_)
+        if (testataBlocco(*blocchi_[visti_])) {
+            const QString chiave = chiaveNome(blocchi_[visti_]->Testo);
+            if (!teste_.contains(chiave))
+                teste_.insert(chiave, int(visti_));
+        }
+    return teste_.value(chiaveNome(nome), -1);
 }
 
-int IndiceBlocchi::Cerca(const QString &nome) const { return teste_.value(chiaveNome(nome), -1); }
+const std::optional<RiferimentoAnnidato> &IndiceBlocchi::Annidato(const InfoEntita &r) const
+{
+    static const std::optional<RiferimentoAnnidato> nessuno;
+    if (r.Entita != QChar(entita::Conservata))
+        return nessuno;
+    auto a = annidati_.find(&r);
+    if (a == annidati_.end())
+        a = annidati_.insert(&r, LeggiRiferimentoAnnidato(r));
+    return a.value();
+}
 
 int CercaDefinizioneBlocco(const ListaRecord &blocchi, const QString &nome)
 {
@@ -226,9 +245,10 @@ namespace {
 
 // The box of what the definition at `testa` draws when placed so, its nested references
 // followed; nothing when it draws nothing. The drawing extents are left as they were.
-std::optional<Estensione> estensioneDefinizione(ContestoDisegno &ctx, const ListaRecord &definizioni, int testa,
+std::optional<Estensione> estensioneDefinizione(ContestoDisegno &ctx, const IndiceBlocchi &indice, int testa,
                                                 const PosaBlocco &posa, std::vector<int> &pila)
 {
+    const ListaRecord &definizioni = indice.Blocchi();
     Estensione &e = ctx.Vista.EstensioneDisegno;
     const Estensione salvata = e;
     std::optional<Estensione> totale;
@@ -238,11 +258,11 @@ std::optional<Estensione> estensioneDefinizione(ContestoDisegno &ctx, const List
         const InfoEntita &r = *definizioni[i];
         if (!r.testata() || r.Congelato != 0)
             continue;
-        if (const std::optional<RiferimentoAnnidato> a = LeggiRiferimentoAnnidato(r)) {
-            const int interna = CercaDefinizioneBlocco(definizioni, a->Nome);
+        if (const std::optional<RiferimentoAnnidato> &a = indice.Annidato(r)) {
+            const int interna = indice.Cerca(a->Nome);
             if (interna >= 0 && int(pila.size()) < kProfonditaBlocchi
                 && std::find(pila.begin(), pila.end(), interna) == pila.end())
-                if (const auto box = estensioneDefinizione(ctx, definizioni, interna, posa.Dopo(a->Posa), pila))
+                if (const auto box = estensioneDefinizione(ctx, indice, interna, posa.Dopo(a->Posa), pila))
                     UnisciEstensione(totale, *box);
             continue;
         }
@@ -266,16 +286,16 @@ std::optional<Estensione> estensioneDefinizione(ContestoDisegno &ctx, const List
 bool EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const ListaRecord &definizioni,
                                  int indice, int modo)
 {
-    return EstensioneRiferimentoBlocco(ctx, riferimenti, definizioni, indice, modo,
-                                       CercaDefinizioneBlocco(definizioni, riferimenti[indice]->Testo));
+    return EstensioneRiferimentoBlocco(ctx, riferimenti, IndiceBlocchi(definizioni), indice, modo);
 }
 
-bool EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const ListaRecord &definizioni,
-                                 int indice, int modo, int testa)
+bool EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const IndiceBlocchi &definizioni,
+                                 int indice, int modo)
 {
+    const InfoEntita &rif = *riferimenti[indice];
+    const int testa = definizioni.Cerca(rif.Testo);
     if (testa < 0)
         return false;
-    const InfoEntita &rif = *riferimenti[indice];
     std::vector<int> pila;
     const std::optional<Estensione> box = estensioneDefinizione(
         ctx, definizioni, testa,
@@ -299,6 +319,13 @@ bool BloccoUsatoNelDisegno(const ContestoDisegno &ctx, const QString &nome)
         if (testataBlocco(*r) && StessoNome(r->Testo, nome))
             return true;
     return false;
+}
+
+bool BloccoDiLayout(const QString &nome) { return chiaveNome(nome).startsWith(QLatin1String("*PAPER_SPACE")); }
+
+bool BloccoDiSpazio(const QString &nome)
+{
+    return BloccoDiLayout(nome) || chiaveNome(nome) == QLatin1String("*MODEL_SPACE");
 }
 
 void EliminaDefinizioneBlocco(ContestoDisegno &ctx, const QString &nome)

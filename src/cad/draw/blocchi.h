@@ -12,16 +12,6 @@ namespace cad {
 
 // The index of the definition whose name equals the name, both trimmed, in any letter case; -1.
 int CercaDefinizioneBlocco(const ListaRecord &blocchi, const QString &nome);
-// The definitions by name for many look-ups in a row (the extents of a whole drawing): the
-// index CercaDefinizioneBlocco finds. It holds while the block list is not changed.
-class IndiceBlocchi {
-public:
-    explicit IndiceBlocchi(const ListaRecord &blocchi);
-    int Cerca(const QString &nome) const;
-
-private:
-    QHash<QString, int> teste_;
-};
 
 // Appends a definition head with the name (trimmed, its letter case kept) and base point, unless one of
 // that name exists: then "Il blocco %s non è stato caricato perchè già presente!" goes on the
@@ -69,21 +59,43 @@ std::optional<RiferimentoAnnidato> LeggiRiferimentoAnnidato(const InfoEntita &r)
 // Blocks inside blocks are followed this deep at most; one that holds itself is not followed.
 inline constexpr int kProfonditaBlocchi = 16;
 
+// The definitions by name for many look-ups in a row (a read, the extents of a whole drawing):
+// the index CercaDefinizioneBlocco finds, and each reference inside a block read once. It holds
+// while the block list only grows and its records stay as they are.
+class IndiceBlocchi {
+public:
+    explicit IndiceBlocchi(const ListaRecord &blocchi) : blocchi_(blocchi) {}
+    int Cerca(const QString &nome) const;
+    // LeggiRiferimentoAnnidato of the record, a record of the block list.
+    const std::optional<RiferimentoAnnidato> &Annidato(const InfoEntita &r) const;
+    const ListaRecord &Blocchi() const { return blocchi_; }
+
+private:
+    const ListaRecord &blocchi_;
+    mutable QHash<QString, int> teste_;
+    mutable std::size_t visti_ = 0;  // records of the list looked at for heads
+    mutable QHash<const InfoEntita *, std::optional<RiferimentoAnnidato>> annidati_;
+};
+
 // Sets (mode 0 or 1) or widens the drawing extents with the reference at the index of the
 // reference list by what its block draws, nested references included, wherever the block origin
 // lies; a reference without definition, or whose block draws nothing, changes nothing and
 // answers false.
 bool EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const ListaRecord &definizioni,
                                  int indice, int modo);
-// The same with the definition's head already found (-1: none).
-bool EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const ListaRecord &definizioni,
-                                 int indice, int modo, int testa);
+// The same with the definitions found through the index.
+bool EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferimenti, const IndiceBlocchi &definizioni,
+                                 int indice, int modo);
 inline void AggiornaEstensioneBlocco(ContestoDisegno &ctx, int indice, int modo)
 {
     EstensioneRiferimentoBlocco(ctx, ctx.ListaEntita, ctx.ListaBlocchi, indice, modo);
 }
 
 bool BloccoUsatoNelDisegno(const ContestoDisegno &ctx, const QString &nome);
+// The block of a layout ("*Paper_Space", "*Paper_Space0"...), which holds the layout's entities,
+// and the block of a space, a layout's or the model's ("*Model_Space"): no reference names them.
+bool BloccoDiLayout(const QString &nome);
+bool BloccoDiSpazio(const QString &nome);
 // The index after the last record of the definition that starts at `testa` (its head).
 int FineDefinizioneBlocco(const ListaRecord &blocchi, int testa);
 // Removes the definition of that name with its entities.

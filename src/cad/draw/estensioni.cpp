@@ -332,7 +332,7 @@ std::optional<Estensione> EstensioneEntita(ContestoDisegno &ctx, const ListaReco
         if (r.Entita == QChar(entita::Blocco)) {
             if (!definizioni)
                 definizioni.emplace(ctx.ListaBlocchi);
-            misurata = EstensioneRiferimentoBlocco(ctx, lista, ctx.ListaBlocchi, i, 1, definizioni->Cerca(r.Testo));
+            misurata = EstensioneRiferimentoBlocco(ctx, lista, *definizioni, i, 1);
         } else {
             i = AggiornaEstensioneEntita(ctx, i, 1, lista, true);
         }

@@ -82,7 +82,8 @@ QStringList ElencoBlocchi(const ContestoDisegno &ctx)
 
 bool BloccoUtilizzato(const ContestoDisegno &ctx, const QString &nome)
 {
-    if (BloccoUsatoNelDisegno(ctx, nome))
+    // A space's block is its layout's, which its file keeps.
+    if (BloccoDiSpazio(nome) || BloccoUsatoNelDisegno(ctx, nome))
         return true;
     if (std::any_of(ctx.ListaEntita.begin(), ctx.ListaEntita.end(), [&](const auto &r) { return nominaBlocco(*r, nome); }))
         return true;

@@ -203,7 +203,8 @@ int DisegnaEntita(Bersaglio &b, const ListaRecord &lista, int indice) { return d
 
 QString BloccoQuota(const InfoEntita &r)
 {
-    if (!r.Conservato || r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) != 0)
+    // A layout's dimension is not the plan's.
+    if (!r.Conservato || r.Conservato->SpazioCarta || r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) != 0)
         return {};
     for (const CoppiaDXF &c : r.Conservato->Coppie)
         if (c.Codice == 2)

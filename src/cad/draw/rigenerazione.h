@@ -28,7 +28,8 @@ void DisegnaLatoPolilinea(Bersaglio &b, int tipoLinea, int layer, const InfoEnti
 // definition's) as the regeneration does, untransformed; answers the index of its last record.
 int DisegnaEntita(Bersaglio &b, const ListaRecord &lista, int indice);
 
-// The block that draws a dimension kept as read (its code 2); empty for any other entity.
+// The block that draws a dimension kept as read (its code 2); empty for any other entity and for
+// a layout's dimension.
 QString BloccoQuota(const InfoEntita &r);
 
 // Redraws the drawing: the canvas cleared to the background (unless recording), then the cache

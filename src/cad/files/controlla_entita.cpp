@@ -332,9 +332,13 @@ int Controllo::entita(int i)
     case Finestra:
     case Porta:
     case Pilastro:
-    case Conservata:
-        // Building elements, and the entities kept as read, are not tested.
+        // Building elements are not tested.
         if (o_.RigeneraGestori)
+            r.Gestore = nuovoGestore();
+        return i;
+    case Conservata:
+        // Nor the entities kept as read, which keep the handle the file's objects name them by.
+        if (o_.RigeneraGestori && ctx_.Conservati.Oggetti.empty())
             r.Gestore = nuovoGestore();
         return i;
     default:
@@ -369,6 +373,14 @@ EsitoControllo Controllo::esegui(const std::function<void()> &aggiornaLayer, con
     if (aggiornaLayer)
         aggiornaLayer();
 
+    // The objects and the table records of the file keep their handles.
+    riservati_.insert(ctx_.Conservati.GestoriOggetti.begin(), ctx_.Conservati.GestoriOggetti.end());
+    for (const std::int64_t g : ctx_.Conservati.GestoriTabelle)
+        riservati_.insert(g);
+    if (o_.RigeneraGestori && !ctx_.Conservati.Oggetti.empty())
+        for (const auto &r : l_)
+            if (r->testata() && r->Entita == QChar(entita::Conservata))
+                riservati_.insert(r->Gestore);
     for (const auto &r : ctx_.ListaBlocchi) {
         riservati_.insert(r->Gestore);
         if (r->Conservato)

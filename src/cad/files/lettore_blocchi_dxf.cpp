@@ -61,19 +61,28 @@ void LettoreDXF::LeggiSezioneBlocchiDXF()
             }
         } while (CodiceDXF(codice) != 0 && !righe_.fine());
 
-        if (CreaDefinizioneBlocco(ctx_, cercaBlocco(nomeBlocco), nomeBlocco, descrizione, layer, est, nord, quota, 0)) {
-            CercaCoppiaDXF(righe_, {}, true, valore, codice, {"ENDBLK"});
-        } else if (flag != 0) {
-            auto dati = std::make_shared<DatiConservati>();
-            dati->Coppie.push_back({70, QString::number(flag)});
-            ctx_.ListaBlocchi.back()->Conservato = std::move(dati);
+        // A layout's block holds its entities, kept as read; it belongs to the drawing opened
+        // alone: read otherwise, no definition is made and its entities are left out one by one.
+        const bool layout = BloccoDiLayout(nomeBlocco);
+        if (!layout || apertura_) {
+            if (CreaDefinizioneBlocco(ctx_, cercaBlocco(nomeBlocco), nomeBlocco, descrizione, layer, est, nord, quota, 0)) {
+                CercaCoppiaDXF(righe_, {}, true, valore, codice, {"ENDBLK"});
+            } else if (flag != 0) {
+                auto dati = std::make_shared<DatiConservati>();
+                dati->Coppie.push_back({70, QString::number(flag)});
+                ctx_.ListaBlocchi.back()->Conservato = std::move(dati);
+            }
         }
 
         // Keywords count as the writer writes them, in upper case; a BLOCK before ENDBLK starts
         // the next definition.
         const auto fineBlocco = [&] { return valore == "ENDSEC" || valore == "ENDBLK" || valore == "BLOCK"; };
         while (!fineBlocco() && !righe_.fine()) {
-            if (const LettoreEntita lettore = lettorePer(valore, true, true)) {
+            if (layout && CodiceDXF(codice) == 0 && !Taglia(valore).isEmpty()) {
+                leggiConservata(valore, true);
+                codice = "0";
+                valore = righe_.leggi();
+            } else if (const LettoreEntita lettore = lettorePer(valore, true, true)) {
                 (this->*lettore)();
                 codice = "0";
                 valore = righe_.leggi();

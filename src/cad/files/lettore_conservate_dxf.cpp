@@ -9,6 +9,7 @@
 #include "cad/files/colori_dxf.h"
 #include "cad/files/tratteggio_conservato.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace cad {
@@ -68,7 +69,27 @@ void LettoreDXF::sequenzaConservata(DatiConservati &dati, std::initializer_list<
     }
 }
 
-void LettoreDXF::leggiConservata(QByteArrayView parola)
+void LettoreDXF::leggiNelSuoSpazio(LettoreEntita lettore, QByteArrayView parola)
+{
+    // A layout's entity shows itself by its group 67 as it is read: what its reader made of it
+    // goes, and it is read again as kept.
+    const qsizetype inizio = righe_.posizione();
+    const std::size_t record = lista().size();
+    const int contate = ctx_.ContatoreEntita, conservate = conservate_;
+    const Estensione estensione = ctx_.Vista.EstensioneDisegno;
+    carta_ = false;
+    (this->*lettore)();
+    if (!carta_)
+        return;
+    lista().resize(record);
+    ctx_.ContatoreEntita = contate;
+    conservate_ = conservate;
+    ctx_.Vista.EstensioneDisegno = estensione;
+    righe_.vaiA(inizio);
+    leggiConservata(parola, true);
+}
+
+void LettoreDXF::leggiConservata(QByteArrayView parola, bool carta)
 {
     auto dati = std::make_shared<DatiConservati>();
     Record r = nuovo(QChar(entita::Conservata));
@@ -97,13 +118,21 @@ void LettoreDXF::leggiConservata(QByteArrayView parola)
                 r->Colore = *n == 0 && EParola(parola, "INSERT") ? -2 : ColoreDaDXF(std::abs(std::int64_t(*n)), coloriSoloACI_);
             break;
         case 66: sequenza = sequenza || ConvertiInteroDXF(valore).value_or(0) == 1; break;
+        case 67: carta = carta || ConvertiInteroDXF(valore).value_or(0) != 0; break;
         default: break;
         }
     });
     if (sequenza)
         sequenzaConservata(*dati, {"VERTEX", "ATTRIB"});
+    // A layout's entities belong to the drawing opened alone: an import, a block file or a
+    // background takes its plan.
+    if (carta && !apertura_) {
+        ++cartaLasciate_;
+        return;
+    }
+    dati->SpazioCarta = carta;
     // A hatch of another program shows through the hatch engine; it is written back as read.
-    if (r->Testo.compare(QLatin1String("HATCH"), Qt::CaseInsensitive) == 0)
+    if (!carta && r->Testo.compare(QLatin1String("HATCH"), Qt::CaseInsensitive) == 0)
         dati->Tratteggio = LeggiTratteggioConservato(dati->Coppie, PassoCorde(ctx_, false));
     r->Conservato = std::move(dati);
     // A dimension measures by its block; the other kept entities have no extents.
@@ -116,7 +145,8 @@ void LettoreDXF::leggiConservata(QByteArrayView parola)
     accodaTestata(std::move(r));
 }
 
-void LettoreDXF::tabellaConservata(QByteArrayView nome, std::vector<std::vector<CoppiaDXF>> &record)
+void LettoreDXF::tabellaConservata(QByteArrayView nome,
+                                   const std::function<void(const QString &, std::vector<CoppiaDXF> &&)> &record)
 {
     // The table's own pairs (its handle, count, subclass), then record after record up to ENDTAB.
     const QString tabella = testo(nome);
@@ -129,28 +159,40 @@ void LettoreDXF::tabellaConservata(QByteArrayView nome, std::vector<std::vector<
         }
         std::vector<CoppiaDXF> coppie{{0, testo(Taglia(parola))}};
         QString nomeRecord;
+        bool conNome = false;
         QByteArrayView gestoreRecord;
-        std::vector<std::int64_t> gestori;
         coppieConservate(coppie, [&](int codice, QByteArrayView valore) {
-            if (codice == 2)
-                nomeRecord = Maiuscolo(testo(Taglia(valore)));
+            if (codice == 2 && !conNome)
+                nomeRecord = Maiuscolo(testo(Taglia(valore))), conNome = true;
             else if (codice == 5 || codice == 105)
                 gestoreRecord = valore;
         });
-        // The drawing's own record of a name stays, as for layers and line types.
-        const auto stesso = [&nomeRecord](const std::vector<CoppiaDXF> &altro) {
-            for (const CoppiaDXF &c : altro)
-                if (c.Codice == 2)
-                    return Maiuscolo(TogliSpazi(c.Valore)) == nomeRecord;
-            return false;
-        };
         if (!nomeRecord.isEmpty())
             gestoreTabella(ChiaveGestoreTabella(tabella, nomeRecord), gestoreRecord);
-        if (nomeRecord.isEmpty() || (EParola(nome, "APPID") && nomeRecord == QLatin1String("ACAD"))
-            || std::any_of(record.begin(), record.end(), stesso))
-            continue;
-        record.push_back(std::move(coppie));
+        record(nomeRecord, std::move(coppie));
     }
+}
+
+void LettoreDXF::recordConservati(QByteArrayView nome, std::vector<std::vector<CoppiaDXF>> &record)
+{
+    // The drawing's own record of a name stays, as for layers and line types.
+    const auto nomeDi = [](const std::vector<CoppiaDXF> &coppie) {
+        for (const CoppiaDXF &c : coppie)
+            if (c.Codice == 2)
+                return Maiuscolo(TogliSpazi(c.Valore));
+        return QString();
+    };
+    QSet<QString> nomi;
+    for (const std::vector<CoppiaDXF> &r : record)
+        nomi.insert(nomeDi(r));
+    const bool applicazioni = EParola(nome, "APPID");
+    tabellaConservata(nome, [&](const QString &nomeRecord, std::vector<CoppiaDXF> &&coppie) {
+        const QString chiave = nomeDi(coppie);
+        if (nomeRecord.isEmpty() || (applicazioni && nomeRecord == QLatin1String("ACAD")) || nomi.contains(chiave))
+            return;
+        nomi.insert(chiave);
+        record.push_back(std::move(coppie));
+    });
 }
 
 }  // namespace cad

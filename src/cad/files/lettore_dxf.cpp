@@ -150,6 +150,30 @@ QString chiaveNome(const QString &nome)
     return pronto ? nome : Maiuscolo(TogliSpazi(nome));
 }
 
+// What a block record holds beyond its name, its handle, its owner and its subclasses (the
+// layout of a space, flags, extended data), which the writer gives back.
+std::vector<CoppiaDXF> oltreIlNomeDelRecord(const std::vector<CoppiaDXF> &coppie)
+{
+    // Its handle, its owner and its subclasses are those of the file written; the groups of
+    // references (to the references of the block, to a dictionary) change with the file.
+    std::vector<CoppiaDXF> resto;
+    bool inGruppo = false, nome = false;
+    for (const CoppiaDXF &c : coppie) {
+        if (c.Codice == 102) {
+            inGruppo = c.Valore.startsWith(QLatin1Char('{'));
+            continue;
+        }
+        if (c.Codice == 2 && !nome) {
+            nome = true;
+            continue;
+        }
+        const bool proprio = c.Codice == 0 || c.Codice == 5 || c.Codice == 105 || c.Codice == 330 || c.Codice == 100;
+        if (!inGruppo && !proprio)
+            resto.push_back(c);
+    }
+    return resto;
+}
+
 // After an opened drawing: the records without a handle of the file, and a second record with
 // a handle already given, take new ones above every handle read. The records that a native file
 // carries no handle for (the edges of 3D faces, the polylines of blocks) come last, so that the
@@ -214,7 +238,7 @@ LettoreDXF::LettoreDXF(ContestoDisegno &ctx, int modo, RigheDXF &righe, ListaRec
                        const QString &filtro, int codiceComando, int gruppoUndo)
     : ctx_(ctx), modo_(modo), apertura_(modo == LetturaApri), righe_(righe), destinazione_(&destinazione),
       filtro_(Maiuscolo(TogliSpazi(filtro))),
-      codiceComando_(codiceComando), gruppoUndo_(gruppoUndo)
+      codiceComando_(codiceComando), gruppoUndo_(gruppoUndo), blocchi_(ctx.ListaBlocchi)
 {
     layerPerNome_.reserve(qsizetype(ctx_.ListaLayer.size()) + 64);
     // The first layer of a name wins, as in a search of the list.
@@ -249,25 +273,6 @@ int LettoreDXF::layerDaValore(QByteArrayView valore, int coloreNuovo)
     return indice;
 }
 
-int LettoreDXF::cercaBlocco(const QString &nome)
-{
-    // The block list only grows during a read: the heads appended since the last look join.
-    const ListaRecord &blocchi = ctx_.ListaBlocchi;
-    if (blocchiIndicizzati_ > blocchi.size()) {
-        blocchiPerNome_.clear();
-        blocchiIndicizzati_ = 0;
-    }
-    for (; blocchiIndicizzati_ < blocchi.size(); ++blocchiIndicizzati_) {
-        const InfoEntita &r = *blocchi[blocchiIndicizzati_];
-        if (r.testata() && r.Entita == QChar(entita::Blocco)) {
-            const QString chiave = chiaveNome(r.Testo);
-            if (!blocchiPerNome_.contains(chiave))
-                blocchiPerNome_.insert(chiave, int(blocchiIndicizzati_));
-        }
-    }
-    return blocchiPerNome_.value(chiaveNome(nome), -1);
-}
-
 LettoreDXF::Esito LettoreDXF::leggi()
 {
     ctx_.GestoriDaFile = false;
@@ -300,13 +305,20 @@ LettoreDXF::Esito LettoreDXF::leggi()
         } else if (EParola(riga, "STYLE")) {
             LeggiTabellaStiliDXF(modo_ == LetturaApri);
         } else if (EParola(riga, "DIMSTYLE")) {
-            tabellaConservata("DIMSTYLE", ctx_.Conservati.StiliQuota);
+            recordConservati("DIMSTYLE", ctx_.Conservati.StiliQuota);
         } else if (EParola(riga, "APPID")) {
-            tabellaConservata("APPID", ctx_.Conservati.Applicazioni);
+            recordConservati("APPID", ctx_.Conservati.Applicazioni);
         } else if (EParola(riga, "BLOCK_RECORD") && modo_ == LetturaApri) {
-            // Only their handles: the writer makes the records from the blocks it writes.
-            std::vector<std::vector<CoppiaDXF>> record;
-            tabellaConservata("BLOCK_RECORD", record);
+            // The writer makes the records from the blocks it writes, with what these held.
+            tabellaConservata("BLOCK_RECORD", [this](const QString &nome, std::vector<CoppiaDXF> &&coppie) {
+                if (!nome.isEmpty() && !ctx_.Conservati.RecordBlocchi.contains(nome))
+                    if (std::vector<CoppiaDXF> resto = oltreIlNomeDelRecord(coppie); !resto.empty())
+                        ctx_.Conservati.RecordBlocchi.insert(nome, std::move(resto));
+            });
+        } else if (CodiceDXF(primaPrima) == 2 && EParola(riga, {"CLASSES", "OBJECTS"})) {
+            ConservatiDisegno &c = ctx_.Conservati;
+            LeggiSezioneConservata(modo_ != LetturaApri ? nullptr : EParola(riga, "CLASSES") ? &c.Classi : &c.Oggetti);
+            esito.sezioneAperta = !chiusa();
         } else if (EParola(riga, "BLOCKS")) {
             // An opened drawing keeps the handles of its blocks as well, so that they stay apart
             // from those of its entities.
@@ -325,6 +337,9 @@ LettoreDXF::Esito LettoreDXF::leggi()
         // A section reader leaves the file past its own lines.
         primaPrima = prima = {};
     }
+    if (cartaLasciate_ > 0 && modo_ == LetturaImporta)
+        ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Entità dei layout del file non importate: %1"))
+                                          .arg(cartaLasciate_));
     return esito;
 }
 
@@ -458,38 +473,73 @@ QByteArrayView LettoreDXF::testaTabella(const QString &tabella)
 void LettoreDXF::gestoreTabella(const QString &chiave, QByteArrayView valore)
 {
     // An opened drawing keeps the handles of its tables; no record made later gets one of them.
+    if (!apertura_ || valore.isEmpty() || ctx_.Conservati.GestoriTabelle.contains(chiave))
+        return;
+    if (const std::int64_t g = gestorePreso(valore))
+        ctx_.Conservati.GestoriTabelle.insert(chiave, g);
+}
+
+std::int64_t LettoreDXF::gestorePreso(QByteArrayView valore)
+{
     if (!apertura_ || valore.isEmpty())
-        return;
+        return 0;
     const std::int64_t g = ConvertiGestoreDXF(valore);
-    if (g <= 0 || g > INT32_MAX || ctx_.Conservati.GestoriTabelle.contains(chiave))
-        return;
-    ctx_.Conservati.GestoriTabelle.insert(chiave, g);
+    if (g <= 0 || g > INT32_MAX)
+        return 0;
     esito_.gestoriConservati.push_back(g);
     if (g >= ctx_.ContatoreGestori)
         ctx_.ContatoreGestori = std::int32_t(g + 1);
+    return g;
+}
+
+void LettoreDXF::LeggiSezioneConservata(std::vector<std::vector<CoppiaDXF>> *record)
+{
+    // Record after record up to ENDSEC; every keyword follows a code line "0".
+    QByteArrayView parola;
+    while (!righe_.fine() && CodiceDXF(righe_.leggi()) != 0) {
+        if (!righe_.fine())
+            righe_.leggi();
+    }
+    while (!righe_.fine()) {
+        parola = righe_.leggi();
+        if (EParola(parola, "ENDSEC"))
+            return;
+        std::vector<CoppiaDXF> coppie{{0, testo(Taglia(parola))}};
+        coppieConservate(coppie, [&](int codice, QByteArrayView valore) {
+            if (record && (codice == 5 || codice == 105))
+                if (const std::int64_t g = gestorePreso(valore))
+                    ctx_.Conservati.GestoriOggetti.push_back(g);
+        });
+        if (record)
+            record->push_back(std::move(coppie));
+    }
 }
 
 void LettoreDXF::LeggiTabellaTipiLineaDXF()
 {
-    leggiTabella("LTYPE", [this](QByteArrayView valore) {
+    tabellaConservata("LTYPE", [this](const QString &nomeRecord, std::vector<CoppiaDXF> &&coppie) {
+        if (nomeRecord.isEmpty())
+            return;
         DefinizioneTipoLinea d;
-        d.Nome = nome(valore);
-        if (d.Nome == QLatin1String("CONTINUOUS"))
-            d.Nome = QStringLiteral("CONTINUA");
+        d.Nome = nomeRecord == QLatin1String("CONTINUOUS") ? QStringLiteral("CONTINUA") : nomeRecord;
         d.Nome = d.Nome.left(kLunghezzaNomeTipoLinea);
+        // The description as it stands: its letter case, its length, its blanks.
         QStringList elementi;
-        leggiCoppie([&](int c, QByteArrayView v) {
-            if (c == 3)
-                d.Descrizione = nome(v).left(kLunghezzaDescrizioneTipoLinea);
-            else if (c == 49)
-                elementi << QString::fromLatin1(Taglia(v));
-            return true;
-        });
+        for (const CoppiaDXF &c : coppie) {
+            if (c.Codice == 3)
+                d.Descrizione = c.Valore;
+            else if (c.Codice == 49)
+                elementi << c.Valore.trimmed();
+        }
         d.Elementi = ElementiTipoLineaDaTesti(elementi);
         const bool daAggiungere = d.Nome != QLatin1String("BYLAYER") && d.Nome != QLatin1String("BYBLOCK")
                                && CercaTipoLineaCaricato(d.Nome, ctx_.ListaTipiLinea) < 0;
-        if (daAggiungere)
-            ctx_.ListaTipiLinea.push_back(std::move(d));
+        if (!daAggiungere)
+            return;
+        // The record goes back as read while the line type stays as read.
+        if (apertura_)
+            ctx_.Conservati.TipiLinea.insert(d.Nome, {d, std::move(coppie)});
+        ctx_.ListaTipiLinea.push_back(std::move(d));
     });
 }
 
@@ -611,9 +661,10 @@ void LettoreDXF::LeggiSezioneEntitaDXF()
     while (!EParola(riga, "ENDSEC") && !righe_.fine()) {
         // A keyword counts only right after a code line "0": a text reading LINE is a value.
         // Every reader ends past the code line "0" that ends its entity, on the next keyword.
+        // An entity of a layout is kept as the file gave it, whatever its kind.
         if (const LettoreEntita lettore = lettorePer(riga, false)) {
             if (dopoZero)
-                (this->*lettore)();
+                leggiNelSuoSpazio(lettore, riga);
             dopoZero = true;
         } else if (dopoZero && conservate && !parolaNota(riga, false) && !EParola(riga, "EOF")) {
             leggiConservata(riga);
@@ -660,8 +711,15 @@ bool LeggiFileDXF(ContestoDisegno &ctx, int modo, const QString &file, ListaReco
         if (modo == LetturaApri) {
             ctx.Conservati.UnitaLetta = unita;
             ctx.Conservati.PrimoTipoLineaLetto = int(tipiLinea);
-            if (metri > 0 && metri != 1)
+            if (metri > 0 && metri != 1) {
                 ScalaDisegno(ctx, metri, tipiLinea);
+                // The line types read are those in metres: their records follow.
+                for (auto t = ctx.Conservati.TipiLinea.begin(); t != ctx.Conservati.TipiLinea.end(); ++t)
+                    if (const int i = CercaTipoLineaCaricato(t.key(), ctx.ListaTipiLinea); i >= 0) {
+                        ScalaCoppie(t->Coppie, metri);
+                        t->Definizione = ctx.ListaTipiLinea[std::size_t(i)];
+                    }
+            }
         } else if (modo == LetturaImporta && metri > 0 && metri != 1) {
             const double passo = PassoCorde(ctx, false);
             ScalaRecordDa(ctx.ListaEntita, entita, metri, passo);

@@ -1,6 +1,7 @@
 #pragma once
 // The reader's state while one file is read; shared by the reader's source files.
 
+#include "cad/draw/blocchi.h"
 #include "cad/files/estrusione_dxf.h"
 #include "cad/files/lettore_dxf.h"
 #include "cad/files/righe_dxf.h"
@@ -25,6 +26,8 @@ public:
         std::vector<std::int64_t> gestoriConservati;  // handles of the kept table records
     };
     Esito leggi();
+    // Every colour number an index of the palette, as in a file that names its version.
+    void ColoriSoloACI(bool si) { coloriSoloACI_ = si; }
 
     // Sections and tables, each given the file after its keyword line.
     void LeggiSezioneHeaderDXF();
@@ -33,6 +36,9 @@ public:
     void LeggiTabellaStiliDXF(bool sostituisci);
     void LeggiSezioneBlocchiDXF();
     void LeggiSezioneEntitaDXF();
+    // A section the program does not use (CLASSES, OBJECTS), given the file after its name:
+    // its records, each from its keyword on, kept for an opened drawing, their handles taken.
+    void LeggiSezioneConservata(std::vector<std::vector<CoppiaDXF>> *record);
     // The records of a table, each handed with its name after the first record's keyword.
     void leggiTabella(QByteArrayView nome, const std::function<void(QByteArrayView)> &record);
     // The pairs of a table up to the keyword of its first record (answered, empty at the end of
@@ -40,6 +46,8 @@ public:
     QByteArrayView testaTabella(const QString &tabella);
     // The handle the file gave a table or a record (ChiaveGestoreTabella), kept for an opened drawing.
     void gestoreTabella(const QString &chiave, QByteArrayView valore);
+    // A handle of an opened drawing's file that no record made later takes (0 when none).
+    std::int64_t gestorePreso(QByteArrayView valore);
     // The font of a style from its font file name (trimmed, upper case), with a substitute and
     // its messages when it is missing.
     int fonteStile(const QString &file, const QString &stile);
@@ -71,8 +79,13 @@ public:
     void LeggiFaccia3DDXF();
     void LeggiInserimentoDXF();
     // An entity of a kind the program does not draw, kept as it stands (`parola` its keyword
-    // line), with its sub-records up to SEQEND for a polyline or a sequence announced by 66.
-    void leggiConservata(QByteArrayView parola);
+    // line), with its sub-records up to SEQEND for a polyline or a sequence announced by 66; an
+    // entity of a layout likewise, whatever its kind (`carta`, or its group 67), and left out of
+    // what is imported or read as a block.
+    void leggiConservata(QByteArrayView parola, bool carta = false);
+    // An entity of the ENTITIES section read by its kind's reader, or kept as read when it turns
+    // out to lie in a layout (its group 67).
+    void leggiNelSuoSpazio(LettoreEntita lettore, QByteArrayView parola);
 
 private:
     using Record = std::unique_ptr<InfoEntita>;
@@ -93,13 +106,21 @@ private:
     std::int64_t tratteggio(QByteArrayView valore) const;
     void indiceTratteggio(InfoEntita &r, QByteArrayView valore) const;
     void attributo(int codice, QByteArrayView valore, QStringList &righe);
+    // A pair of another application's extended data, kept for the entity being read.
+    void datoEsteso(int codice, QByteArrayView valore);
+    // The extended data kept so far go with the record.
+    void conDatiEstesi(InfoEntita &r);
     // The pairs up to the code line "0", as they stand (the codes trimmed), appended to `coppie`.
     void coppieConservate(std::vector<CoppiaDXF> &coppie, const std::function<void(int, QByteArrayView)> &vedi = {});
     // The records from the next keyword on while they are of one of the kinds (VERTEX, ATTRIB),
     // then a SEQEND with its pairs; their handles into `gestori`.
     void sequenzaConservata(DatiConservati &dati, std::initializer_list<QByteArrayView> parole);
-    // A table the program does not use: its records, each from its keyword, new names only.
-    void tabellaConservata(QByteArrayView nome, std::vector<std::vector<CoppiaDXF>> &record);
+    // The records of a table, each from its keyword, with its name (trimmed, in upper case;
+    // empty when it has none) and its handle kept.
+    void tabellaConservata(QByteArrayView nome,
+                           const std::function<void(const QString &nome, std::vector<CoppiaDXF> &&coppie)> &record);
+    // A table the program does not use: its records, new names only.
+    void recordConservati(QByteArrayView nome, std::vector<std::vector<CoppiaDXF>> &record);
     void gestoreConservato(QByteArrayView valore, std::vector<std::int64_t> &gestori);
     bool parolaNota(QByteArrayView riga, bool inBlocco) const;
     // A name of a line type, a style or a font as the tables hold it: decoded, trimmed, in upper
@@ -111,7 +132,7 @@ private:
     // named by a value not yet in the list is added with the colour given.
     int aggiungiLayer(const QString &nome, int colore, int tipoLinea, int congelato);
     int layerDaValore(QByteArrayView valore, int coloreNuovo);
-    int cercaBlocco(const QString &nome);
+    int cercaBlocco(const QString &nome) const { return blocchi_.Cerca(nome); }
 
     std::int64_t gestore(std::int64_t letto);
     bool nelDisegno() const { return modo_ == LetturaApri || modo_ == LetturaImporta; }
@@ -146,13 +167,16 @@ private:
     bool coloreVero_ = false;   // the entity gave its colour as a true colour (420)
     int conservate_ = 0;        // kept entities appended, which have no extents
     bool raccolta_ = false;     // collecting extended data after "1001" "ACAD"
+    bool carta_ = false;        // the entity being read lies in a layout (group 67)
+    bool estesi_ = false;       // collecting another application's extended data
+    std::vector<CoppiaDXF> datiEstesi_;  // and those of the entity being read
+    int cartaLasciate_ = 0;      // layout entities not imported
     EstrusioneDXF estrusione_;  // of the entity being read
     Esito esito_;
 
     QHash<QString, int> layerPerNome_;        // folded name -> first layer of that name
     QHash<QByteArray, int> layerPerValore_;   // code 8 value as it stands -> layer
-    QHash<QString, int> blocchiPerNome_;      // folded name -> definition head in ListaBlocchi
-    std::size_t blocchiIndicizzati_ = 0;      // records of ListaBlocchi looked at for heads
+    IndiceBlocchi blocchi_;                   // the definitions of ListaBlocchi by name
 };
 
 }  // namespace cad

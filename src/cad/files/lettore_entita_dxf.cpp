@@ -107,11 +107,24 @@ void LettoreDXF::leggiCoppie(const Applica &applica)
 void LettoreDXF::leggiCoppie(InfoEntita &r, bool tipoLinea, const Applica &applica)
 {
     raccolta_ = false;
+    estesi_ = false;
+    datiEstesi_.clear();
     coloreVero_ = false;
     estrusione_ = {};
     leggiCoppie([&](int codice, QByteArrayView valore) {
         return applica(codice, valore) || codiceComune(r, tipoLinea, codice, valore);
     });
+    conDatiEstesi(r);
+}
+
+void LettoreDXF::conDatiEstesi(InfoEntita &r)
+{
+    if (datiEstesi_.empty())
+        return;
+    auto dati = r.Conservato ? std::make_shared<DatiConservati>(*r.Conservato) : std::make_shared<DatiConservati>();
+    dati->DatiEstesi = std::move(datiEstesi_);
+    datiEstesi_.clear();
+    r.Conservato = std::move(dati);
 }
 
 bool LettoreDXF::codiceComune(InfoEntita &r, bool tipoLinea, int codice, QByteArrayView valore)
@@ -140,13 +153,22 @@ bool LettoreDXF::codiceComune(InfoEntita &r, bool tipoLinea, int codice, QByteAr
         return true;
     case 1001:
     case 1000:
-        if (nelDisegno()) {
+        // Another application's data are kept as they stand; the lines of "ACAD" are the
+        // record's attributes.
+        if (codice == 1001)
+            estesi_ = !EParola(valore, "ACAD");
+        if (estesi_) {
+            datoEsteso(codice, valore);
+        } else if (nelDisegno()) {
             if (!r.Attributi)
                 r.Attributi.emplace();
             attributo(codice, valore, *r.Attributi);
             if (r.Attributi->isEmpty())
                 r.Attributi.reset();
         }
+        return true;
+    case 67:
+        carta_ = carta_ || ConvertiInteroDXF(valore).value_or(0) != 0;
         return true;
     case 210:
     case 220:
@@ -155,8 +177,20 @@ bool LettoreDXF::codiceComune(InfoEntita &r, bool tipoLinea, int codice, QByteAr
         if (const auto v = ConvertiRealeDXF(valore))
             estrusione_.codice(codice, *v);
         return true;
-    default: return false;
+    default:
+        if (codice > 1001 && codice <= 1071) {
+            if (estesi_)
+                datoEsteso(codice, valore);
+            return true;
+        }
+        return false;
     }
+}
+
+void LettoreDXF::datoEsteso(int codice, QByteArrayView valore)
+{
+    if (apertura_ || nelDisegno())
+        datiEstesi_.push_back({codice, testo(valore)});
 }
 
 void LettoreDXF::attributo(int codice, QByteArrayView valore, QStringList &righe)
@@ -255,8 +289,7 @@ void LettoreDXF::misura(int testa)
     case entita::Porta:
     case entita::Pilastro: AggiornaEstensioneLinea(ctx_, testa, misurate); break;
     case entita::Blocco:
-        EstensioneRiferimentoBlocco(ctx_, ctx_.ListaEntita, ctx_.ListaBlocchi, testa, int(ctx_.ListaEntita.size()),
-                                    cercaBlocco(r.Testo));
+        EstensioneRiferimentoBlocco(ctx_, ctx_.ListaEntita, blocchi_, testa, int(ctx_.ListaEntita.size()));
         break;
     default: AggiornaEstensioneEntita(ctx_, testa, misurate, ctx_.ListaEntita, false);
     }
@@ -635,10 +668,11 @@ void LettoreDXF::LeggiPolilineaDXF()
             v->Gestore = ConvertiGestoreDXF(gestoreFine);
         accodaContinuazione(std::move(v));
     } else if (!gestoreFine.isEmpty()) {
-        auto dati = std::make_shared<DatiConservati>();
+        InfoEntita &h = *lista()[std::size_t(indice)];
+        auto dati = h.Conservato ? std::make_shared<DatiConservati>(*h.Conservato) : std::make_shared<DatiConservati>();
         gestoreConservato(gestoreFine, dati->Gestori);
         if (!dati->Gestori.empty())
-            lista()[std::size_t(indice)]->Conservato = std::move(dati);
+            h.Conservato = std::move(dati);
     }
     if (piana) {
         estrusione_ = estrusione;
@@ -653,6 +687,8 @@ void LettoreDXF::LeggiPolilineaLeggeraDXF()
     double elevazione = 0;
     bool chiusa = false;
     raccolta_ = false;
+    estesi_ = false;
+    datiEstesi_.clear();
     coloreVero_ = false;
     estrusione_ = {};
     int codice = CodiceDXF(righe_.leggi());
@@ -663,7 +699,7 @@ void LettoreDXF::LeggiPolilineaLeggeraDXF()
             testa->Val1 = 1.0;
         } else if (codice == 38) {
             elevazione = ConvertiRealeDXF(v).value_or(0);
-        } else if (codice != 1001 && codice != 1000) {
+        } else {
             codiceComune(*testa, true, codice, v);
         }
         codice = CodiceDXF(righe_.leggi());
@@ -689,9 +725,9 @@ void LettoreDXF::LeggiPolilineaLeggeraDXF()
             continue;
         }
         if (codice != 10) {
-            // The extrusion comes after the vertices.
-            if (codice == 210 || codice == 220 || codice == 230)
-                codiceComune(*l.back(), false, codice, valore);
+            // The extrusion and the extended data come after the vertices: the head's.
+            if (codice == 210 || codice == 220 || codice == 230 || codice >= 1000)
+                codiceComune(*l[std::size_t(indice)], false, codice, valore);
             codice = CodiceDXF(righe_.leggi());
             continue;
         }
@@ -710,6 +746,7 @@ void LettoreDXF::LeggiPolilineaLeggeraDXF()
     }
     if (chiusa && !primo)
         vertice(primoEst, primoNord, 0);
+    conDatiEstesi(*l[std::size_t(indice)]);
     verticiNelMondo(indice + 1);
     misura(indice);
 }
@@ -864,7 +901,11 @@ void LettoreDXF::LeggiInserimentoDXF()
     r.Congelato = 0;
     r.Est2 = r.Nord2 = r.Quota2 = 1.0;
     QString nome;
+    // Its own pairs go back as read while the reference stays as read (its extrusion among them).
+    auto dati = std::make_shared<DatiConservati>();
+    dati->Coppie.push_back({0, QStringLiteral("INSERT")});
     leggiCoppie(r, false, [&](int c, QByteArrayView v) {
+        dati->Coppie.push_back({c, testo(v)});
         if (codicePunto(r, c, v, false))
             return true;
         switch (c) {
@@ -898,13 +939,12 @@ void LettoreDXF::LeggiInserimentoDXF()
                                         QLatin1Char(' '), 0, codiceComando_, gruppoUndo_);
     l[indice]->Attributi = r.Attributi;
     // The attribute records that follow it, with their SEQEND, go back with it as they were.
-    if (EParola(righe_.prossima(), {"ATTRIB", "SEQEND"})) {
-        auto dati = std::make_shared<DatiConservati>();
+    if (EParola(righe_.prossima(), {"ATTRIB", "SEQEND"}))
         sequenzaConservata(*dati, {"ATTRIB"});
-        l[indice]->Conservato = std::move(dati);
-    }
     if (ctx_.GestoriDaFile && r.Gestore <= 0)
         l[indice]->Gestore = 0;  // given at the end of the read, as to the other records
+    dati->Letto = *l[indice];
+    l[indice]->Conservato = std::move(dati);
     if (nelDisegno()) {
         ++ctx_.ContatoreEntita;
         misura(indice);

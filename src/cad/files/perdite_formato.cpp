@@ -4,7 +4,11 @@
 #include "cad/base/messaggi.h"
 #include "cad/base/testi.h"
 #include "cad/base/tratteggi.h"
+#include "cad/draw/blocchi.h"
 #include "cad/files/colori_dxf.h"
+#include "cad/files/righe_dxf.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -22,19 +26,79 @@ bool TipoPrimaDiR13(const QString &parola)
     return false;
 }
 
+bool InFormaR12DaLayout(const QString &parola)
+{
+    for (const char *t : {"LWPOLYLINE", "MTEXT", "ELLIPSE"})
+        if (parola.compare(QLatin1String(t), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool FinestraDiLayoutR13(const InfoEntita &r)
+{
+    if (r.Entita != QChar(entita::Conservata) || !r.Conservato
+        || r.Testo.compare(QLatin1String("VIEWPORT"), Qt::CaseInsensitive) != 0)
+        return false;
+    const std::vector<CoppiaDXF> &c = r.Conservato->Coppie;
+    return std::none_of(c.begin(), c.end(), [](const CoppiaDXF &p) {
+        return p.Codice == 1000 && p.Valore.trimmed().compare(QLatin1String("MVIEW"), Qt::CaseInsensitive) == 0;
+    });
+}
+
 namespace {
 
 struct Contenuto {
     bool testi = false, testiPiuRighe = false, punti = false, tratteggi = false, aree = false, facce = false;
     bool facceConMotivo = false, polilinee = false, polilineeChiuse = false, quoteDiverse = false;
     bool blocchi = false, quote = false, coloriFuoriTavolozza = false, colori = false, entita = false;
-    bool stiliDiversi = false;
-    QStringList tipiR13;  // kinds kept as read that came with R13
+    bool stiliDiversi = false, ellissi = false, finestre = false;
+    QStringList tipiR13;    // kinds kept as read that came with R13
+    QStringList persiR12;   // those of them the R12 form leaves out
 };
+
+void tipoR13(Contenuto &c, const InfoEntita &r)
+{
+    if (TipoPrimaDiR13(r.Testo))
+        return;
+    const QString tipo = r.Testo.toUpper();
+    if (!c.tipiR13.contains(tipo))
+        c.tipiR13 << tipo;
+    // A layout's light polylines, texts and ellipses go in the forms the R12 form has.
+    if (r.Conservato && r.Conservato->SpazioCarta && InFormaR12DaLayout(r.Testo)) {
+        c.testiPiuRighe = c.testiPiuRighe || tipo == QLatin1String("MTEXT");
+        c.ellissi = c.ellissi || tipo == QLatin1String("ELLIPSE");
+    } else if (!c.persiR12.contains(tipo)) {
+        c.persiR12 << tipo;
+    }
+}
+
+// What the block definitions hold that the R12 form writes otherwise or leaves out; the blocks
+// of the layouts count as their layouts.
+void contenutoBlocchi(const ContestoDisegno &ctx, Contenuto &c)
+{
+    bool layout = false;
+    for (const auto &r : ctx.ListaBlocchi) {
+        if (!r->testata())
+            continue;
+        if (r->Entita == QChar(entita::Blocco)) {
+            layout = BloccoDiSpazio(r->Testo);
+            continue;
+        }
+        if (layout)
+            continue;
+        if (r->Entita == QChar(entita::Ellisse))
+            c.ellissi = true;
+        else if (r->Entita == QChar(entita::Testo))
+            c.testiPiuRighe = c.testiPiuRighe || r->Testo.contains(QLatin1Char('\n'));
+        else if (r->Entita == QChar(entita::Conservata))
+            tipoR13(c, *r);
+    }
+}
 
 Contenuto contenuto(const ContestoDisegno &ctx)
 {
     Contenuto c;
+    contenutoBlocchi(ctx, c);
     const ListaRecord &l = ctx.ListaEntita;
     for (int i = 0; i < int(l.size()); ++i) {
         const InfoEntita &r = *l[i];
@@ -65,14 +129,15 @@ Contenuto contenuto(const ContestoDisegno &ctx)
                 c.quoteDiverse = c.quoteDiverse || std::fabs(l[k]->Quota1 - l[i + 1]->Quota1) > kTolleranzaGeometrica;
             break;
         }
+        case entita::Ellisse: c.ellissi = true; break;
         case entita::Blocco: c.blocchi = true; break;
         case entita::Conservata:
             if (r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) == 0)
                 c.quote = true;
             else if (r.Testo.compare(QLatin1String("INSERT"), Qt::CaseInsensitive) == 0)
                 c.blocchi = true;
-            if (!TipoPrimaDiR13(r.Testo) && !c.tipiR13.contains(r.Testo.toUpper()))
-                c.tipiR13 << r.Testo.toUpper();
+            c.finestre = c.finestre || FinestraDiLayoutR13(r);
+            tipoR13(c, r);
             break;
         default: break;
         }
@@ -81,6 +146,72 @@ Contenuto contenuto(const ContestoDisegno &ctx)
 }
 
 QString t(const char *testo) { return AssegnaTesto(QString::fromUtf8(testo)); }
+
+bool parola(const std::vector<CoppiaDXF> &coppie, const char *nome)
+{
+    return !coppie.empty() && coppie.front().Valore.trimmed().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0;
+}
+
+// The layouts whose entities lie in a block of their own, which only R13 and later have: those
+// beyond the model and the layout whose entities are the ENTITIES section's.
+QStringList layoutInBlocchi(const ContestoDisegno &ctx)
+{
+    // The block of each block record's handle, of those holding entities.
+    QHash<std::int64_t, QString> blocchi;
+    for (std::size_t i = 0; i < ctx.ListaBlocchi.size(); ++i) {
+        const InfoEntita &r = *ctx.ListaBlocchi[i];
+        const bool pieno = i + 1 < ctx.ListaBlocchi.size() && !(ctx.ListaBlocchi[i + 1]->testata()
+                                                                 && ctx.ListaBlocchi[i + 1]->Entita == QChar(entita::Blocco));
+        if (r.testata() && r.Entita == QChar(entita::Blocco) && pieno && BloccoDiLayout(r.Testo)
+            && Maiuscolo(TogliSpazi(r.Testo)) != QLatin1String("*PAPER_SPACE"))
+            blocchi.insert(ctx.Conservati.GestoriTabelle.value(ChiaveGestoreTabella(QStringLiteral("BLOCK_RECORD"), r.Testo)),
+                           r.Testo.trimmed());
+    }
+    QStringList nomi;
+    for (const std::vector<CoppiaDXF> &o : ctx.Conservati.Oggetti) {
+        if (!parola(o, "LAYOUT"))
+            continue;
+        // The block record is the 330 of the layout's own subclass, its last.
+        std::int64_t record = 0;
+        for (std::size_t i = 1; i < o.size(); ++i)
+            if (o[i].Codice == 330)
+                record = ConvertiGestoreDXF(o[i].Valore.toLatin1());
+        // Its name is the 1 of its own subclass, after the page setup's.
+        QString nome;
+        bool propria = false;
+        for (std::size_t i = 1; i < o.size() && nome.isEmpty(); ++i) {
+            propria = propria || (o[i].Codice == 100 && o[i].Valore == QLatin1String("AcDbLayout"));
+            if (propria && o[i].Codice == 1)
+                nome = o[i].Valore;
+        }
+        if (const auto b = blocchi.constFind(record); b != blocchi.constEnd()) {
+            nomi << (nome.isEmpty() ? b.value() : nome);
+            blocchi.erase(b);
+        }
+    }
+    nomi << blocchi.values();
+    return nomi;
+}
+
+// The kinds of the objects of the file that the form does not write; with `tutti` all of them,
+// else those beyond the ones every file of R13 and later has (dictionaries, styles, layouts and
+// image definitions, which go with their entities).
+QStringList oggetti(const ContestoDisegno &ctx, bool tutti)
+{
+    static const char *const kDiOgniFile[] = {
+        "DICTIONARY", "ACDBDICTIONARYWDFLT", "ACDBPLACEHOLDER", "DICTIONARYVAR", "LAYOUT", "PLOTSETTINGS",
+        "MLINESTYLE", "MATERIAL", "MLEADERSTYLE", "TABLESTYLE", "VISUALSTYLE", "SCALE", "CELLSTYLEMAP",
+        "RASTERVARIABLES", "WIPEOUTVARIABLES", "IMAGEDEF", "IMAGEDEF_REACTOR", "SUN"};
+    QStringList tipi;
+    for (const std::vector<CoppiaDXF> &o : ctx.Conservati.Oggetti) {
+        const QString tipo = o.empty() ? QString() : o.front().Valore.trimmed().toUpper();
+        const bool comune = std::any_of(std::begin(kDiOgniFile), std::end(kDiOgniFile),
+                                        [&tipo](const char *k) { return tipo == QLatin1String(k); });
+        if (!tipo.isEmpty() && (tutti || !comune) && !tipi.contains(tipo))
+            tipi << tipo;
+    }
+    return tipi;
+}
 
 }  // namespace
 
@@ -130,8 +261,19 @@ QStringList PerditeFormato(const ContestoDisegno &ctx, const FormatoDXF &f, int 
     const bool formaR12 = VersionePrimaDiR13(f.AcadVer) || soloEntita;
     if (c.testiPiuRighe && formaR12)
         p << t("i testi su più righe (scritti come un testo per riga)");
-    if (!c.tipiR13.isEmpty() && formaR12)
-        p << t("le entità %1, che la versione non prevede").arg(c.tipiR13.join(QStringLiteral(", ")));
+    if (c.ellissi && formaR12)
+        p << t("le ellissi (scritte come polilinee)");
+    if (!c.persiR12.isEmpty() && formaR12)
+        p << t("le entità %1, che la versione non prevede").arg(c.persiR12.join(QStringLiteral(", ")));
+    if (c.finestre && formaR12)
+        p << t("le finestre dei layout (VIEWPORT), che la versione non prevede");
+    if (const QStringList layout = layoutInBlocchi(ctx); !layout.isEmpty() && formaR12)
+        p << t("i layout %1 e le loro entità (la versione conserva un layout solo)").arg(layout.join(QStringLiteral(", ")));
+    // Without handles, or without the block records, the objects, which name one another and
+    // the records by their handles, are not written.
+    const bool senzaOggetti = !formaR12 && (f.Gestori != 1 || f.Blocchi != 1);
+    if (const QStringList o = oggetti(ctx, senzaOggetti); !o.isEmpty() && (formaR12 || senzaOggetti))
+        p << t("gli oggetti del file (%1)").arg(o.join(QStringLiteral(", ")));
     if (c.facce && f.Faccia3D >= 2)
         p << (f.Faccia3D == 2 ? t("le facce 3D (scritte come polilinee)") : t("le facce 3D (scritte come linee)"));
     else if (c.facceConMotivo && f.Faccia3D == 1)
@@ -161,6 +303,13 @@ QStringList OltreLaVersione(const ContestoDisegno &ctx, int versione)
         p << t("testi su più righe");
     if (!c.tipiR13.isEmpty())
         p << t("entità %1").arg(c.tipiR13.join(QStringLiteral(", ")));
+    if (const QStringList layout = layoutInBlocchi(ctx); !layout.isEmpty())
+        p << t("layout %1").arg(layout.join(QStringLiteral(", ")));
+    if (!ctx.Conservati.Oggetti.empty())
+        p << t("oggetti del file (sezione OBJECTS)");
+    // A file without version is written in the program's own form, ellipses and all.
+    if (VersionePrimaDiR13(versione) && c.ellissi)
+        p << t("ellissi");
     return p;
 }
 

@@ -2,6 +2,8 @@
 // block references, header variables and the tables the program does not use.
 #include "cad/files/scrittore_dxf_interno.h"
 
+#include "cad/files/perdite_formato.h"
+
 namespace cad {
 
 namespace {
@@ -12,19 +14,6 @@ bool riferimento(int codice)
 {
     return codice == 5 || codice == 105 || (codice >= 330 && codice <= 369) || (codice >= 390 && codice <= 399)
            || codice == 480 || codice == 481 || codice == 1005;
-}
-
-// The kinds that files of the versions before R13 know: there they have no subclasses, and a
-// reader of such a file takes what follows a subclass marker for no part of them.
-bool tipoR12(const QString &parola)
-{
-    static const char *const kTipi[] = {"LINE",  "POINT",  "CIRCLE",   "ARC",    "TRACE",  "SOLID",     "TEXT",
-                                        "SHAPE", "INSERT", "ATTDEF",   "ATTRIB", "SEQEND", "POLYLINE",  "VERTEX",
-                                        "3DLINE", "3DFACE", "DIMENSION", "VIEWPORT"};
-    for (const char *t : kTipi)
-        if (parola.compare(QLatin1String(t), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
 }
 
 // The record that starts at `i` (its keyword) holds a handle of its own.
@@ -50,7 +39,7 @@ void ScrittoreDXF::coppieConservate(const std::vector<CoppiaDXF> &coppie, std::s
         const CoppiaDXF &c = coppie[i];
         if (c.Codice == 0) {
             propria = propria && i == da;
-            formaR12 = !conSottoclassi() && tipoR12(c.Valore);
+            formaR12 = !conSottoclassi() && TipoPrimaDiR13(c.Valore);
             u_.testo(0, c.Valore);
             // The entity's handle is the record's, also where the file gave none.
             if (propria && gestore > 0 && !conGestore(coppie, i))
@@ -95,35 +84,116 @@ void ScrittoreDXF::ScriviVariabiliConservate()
 
 void ScrittoreDXF::ScriviRecordConservati(const std::vector<std::vector<CoppiaDXF>> &record)
 {
-    // From R13 on a record has its handle, its table as owner and its subclasses; before, none of
-    // them. The references to other objects of the file read point nowhere here and go.
-    const bool sottoclassi = conSottoclassi();
     for (const std::vector<CoppiaDXF> &coppie : record) {
         if (coppie.empty())
             continue;
-        QString nome;
-        bool marcato = false;  // the file gave the subclass markers
-        for (const CoppiaDXF &c : coppie) {
-            if (c.Codice == 2 && nome.isEmpty())
-                nome = c.Valore;
-            marcato = marcato || c.Codice == 100;
-        }
-        const QByteArray parola = coppie.front().Valore.toLatin1();
-        const char *sottoclasse = parola.compare("DIMSTYLE", Qt::CaseInsensitive) == 0 ? "AcDbDimStyleTableRecord"
-                                                                                        : "AcDbRegAppTableRecord";
-        recordTabella(parola.constData(), marcato ? nullptr : sottoclasse, nome);
-        bool inGruppo = false;
-        for (std::size_t i = 1; i < coppie.size(); ++i) {
-            const CoppiaDXF &c = coppie[i];
-            if (c.Codice == 102) {
-                inGruppo = c.Valore.startsWith(QLatin1Char('{'));
-                continue;
-            }
-            if (inGruppo || riferimento(c.Codice) || (c.Codice == 100 && !sottoclassi))
-                continue;
-            u_.testo(c.Codice, c.Valore);
-        }
+        const char *sottoclasse = coppie.front().Valore.compare(QLatin1String("DIMSTYLE"), Qt::CaseInsensitive) == 0
+                                      ? "AcDbDimStyleTableRecord"
+                                      : "AcDbRegAppTableRecord";
+        scriviRecordConservato(coppie, sottoclasse, QString());
     }
+}
+
+void ScrittoreDXF::scriviRecordConservato(const std::vector<CoppiaDXF> &coppie, const char *sottoclasse,
+                                          const QString &nome)
+{
+    // From R13 on a record has its handle, its table as owner and its subclasses; before, none of
+    // them. The references to other objects of the file read point nowhere here and go.
+    const bool sottoclassi = conSottoclassi();
+    QString letto;
+    bool marcato = false;  // the file gave the subclass markers
+    for (const CoppiaDXF &c : coppie) {
+        if (c.Codice == 2 && letto.isEmpty())
+            letto = c.Valore;
+        marcato = marcato || c.Codice == 100;
+    }
+    const QByteArray parola = coppie.front().Valore.toLatin1();
+    recordTabella(parola.constData(), marcato ? nullptr : sottoclasse, nome.isEmpty() ? letto : nome);
+    // The shapes and texts of a complex line type came with R13.
+    const bool tipoLinea = parola.compare("LTYPE", Qt::CaseInsensitive) == 0;
+    const auto complesso = [](int codice) { return codice == 9 || (codice >= 44 && codice <= 46) || codice == 50 || (codice >= 74 && codice <= 75); };
+    bool inGruppo = false, conNome = false;
+    for (std::size_t i = 1; i < coppie.size(); ++i) {
+        const CoppiaDXF &c = coppie[i];
+        if (c.Codice == 102) {
+            inGruppo = c.Valore.startsWith(QLatin1Char('{'));
+            continue;
+        }
+        if (inGruppo || riferimento(c.Codice) || (c.Codice == 100 && !sottoclassi)
+            || (tipoLinea && !sottoclassi && complesso(c.Codice)))
+            continue;
+        if (c.Codice == 2 && !conNome && !nome.isEmpty()) {
+            u_.testo(2, nome);
+            conNome = true;
+            continue;
+        }
+        u_.testo(c.Codice, c.Valore);
+    }
+}
+
+namespace {
+
+// The records of a section kept as read.
+void sezioneConservata(UscitaDXF &u, const char *nome, const std::vector<std::vector<CoppiaDXF>> &record)
+{
+    if (record.empty())
+        return;
+    u.coppia(0, "SECTION");
+    u.coppia(2, nome);
+    for (const std::vector<CoppiaDXF> &coppie : record)
+        for (const CoppiaDXF &c : coppie)
+            u.testo(c.Codice, c.Valore);
+    u.coppia(0, "ENDSEC");
+}
+
+}  // namespace
+
+void ScrittoreDXF::ScriviClassiDXF()
+{
+    if (conSottoclassi())
+        sezioneConservata(u_, "CLASSES", ctx_.Conservati.Classi);
+}
+
+void ScrittoreDXF::ScriviOggettiDXF()
+{
+    // The objects name one another, the tables, the block records and the entities by their
+    // handles.
+    if (conSottoclassi() && formato_.Gestori == 1 && formato_.Blocchi == 1)
+        sezioneConservata(u_, "OBJECTS", ctx_.Conservati.Oggetti);
+}
+
+void ScrittoreDXF::scriviDatiEstesi(const std::vector<CoppiaDXF> &coppie, std::size_t da, std::size_t a, bool soloAltre)
+{
+    bool acad = false;
+    for (std::size_t i = da; i < a && i < coppie.size(); ++i) {
+        const CoppiaDXF &c = coppie[i];
+        if (c.Codice == 1001)
+            acad = c.Valore.trimmed().compare(QLatin1String("ACAD"), Qt::CaseInsensitive) == 0;
+        if ((soloAltre && acad) || (c.Codice == 1005 && formato_.Gestori != 1))
+            continue;
+        u_.testo(c.Codice, c.Valore);
+    }
+}
+
+void ScrittoreDXF::scriviEstesiLetti(const InfoEntita &r)
+{
+    const DatiConservati *k = r.Conservato.get();
+    if (!k || !k->Letto) {
+        ScriviAttributiDXF(r);
+        return;
+    }
+    // The extended data close the entity's own record: from its first "1001" to the next record.
+    const std::vector<CoppiaDXF> &c = k->Coppie;
+    std::size_t da = 1;
+    while (da < c.size() && c[da].Codice != 0 && c[da].Codice != 1001)
+        ++da;
+    std::size_t a = da;
+    while (a < c.size() && c[a].Codice != 0)
+        ++a;
+    const bool letti = r.Attributi == k->Letto->Attributi;
+    if (!letti)
+        ScriviAttributiDXF(r);
+    scriviDatiEstesi(c, da, a, !letti);
 }
 
 }  // namespace cad

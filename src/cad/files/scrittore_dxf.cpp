@@ -4,6 +4,7 @@
 #include "cad/base/messaggi.h"
 #include "cad/base/numeri.h"
 #include "cad/base/testi.h"
+#include "cad/draw/blocchi.h"
 #include "cad/draw/estensioni.h"
 #include "cad/files/colori_dxf.h"
 #include "cad/files/perdite_formato.h"
@@ -42,6 +43,16 @@ Estensione estensioneDichiarata(const ContestoDisegno &ctx, int decimali)
                              d.MaxEst - propria.MaxEst, d.MaxNord - propria.MaxNord, d.MaxQuota - propria.MaxQuota};
     const bool vicina = std::all_of(std::begin(scarti), std::end(scarti), [tolleranza](double s) { return std::abs(s) <= tolleranza; });
     return vicina ? d : propria;
+}
+
+// The line type is still the one read: its description and its elements.
+bool stessoTipoLinea(const DefinizioneTipoLinea &a, const DefinizioneTipoLinea &b)
+{
+    const auto stesso = [](const ElementoTipoLinea &x, const ElementoTipoLinea &y) {
+        return x.Tipo == y.Tipo && x.Lunghezza == y.Lunghezza;
+    };
+    return a.Descrizione == b.Descrizione
+           && std::equal(a.Elementi.begin(), a.Elementi.end(), b.Elementi.begin(), b.Elementi.end(), stesso);
 }
 
 }  // namespace
@@ -167,6 +178,12 @@ void ScrittoreDXF::ScriviTabelleDXF()
     if (conTipiLinea()) {
         inizioTabella("LTYPE", ctx_.ListaTipiLinea.size());
         for (const DefinizioneTipoLinea &t : ctx_.ListaTipiLinea) {
+            // A line type of the file as it was read goes back as the file gave it.
+            const auto letto = ctx_.Conservati.TipiLinea.constFind(t.Nome);
+            if (letto != ctx_.Conservati.TipiLinea.constEnd() && stessoTipoLinea(letto->Definizione, t)) {
+                scriviRecordConservato(letto->Coppie, "AcDbLinetypeTableRecord", t.Nome);
+                continue;
+            }
             recordTabella("LTYPE", "AcDbLinetypeTableRecord", t.Nome);
             u_.testo(2, t.Nome);
             u_.coppia(70, "0");
@@ -290,6 +307,12 @@ void ScrittoreDXF::ScriviTabellaBlocchiDXF()
     for (const QString &nome : nomi) {
         recordBlocchi_.insert(chiaveBlocco(nome), recordTabella("BLOCK_RECORD", "AcDbBlockTableRecord", nome));
         u_.testo(2, nome);
+        // What the file's record held besides: the layout of a space (340), the units and
+        // flags, extended data.
+        const auto letto = ctx_.Conservati.RecordBlocchi.constFind(chiaveBlocco(nome));
+        if (letto != ctx_.Conservati.RecordBlocchi.constEnd())
+            for (const CoppiaDXF &c : *letto)
+                u_.testo(c.Codice, c.Valore);
     }
     u_.coppia(0, "ENDTAB");
 }
@@ -320,6 +343,12 @@ void ScrittoreDXF::ScriviEntitaDXF(const ListaRecord &lista, bool passaggioBlocc
             if (passaggioBlocchi && r.Entita == QChar(entita::Blocco)) {
                 if (definizione)
                     fineBlocco(definizione->Testo, definizione->Layer);
+                definizione = nullptr;
+                // The spaces' blocks are the layouts', which the R12 form does not have.
+                if (formaR12() && BloccoDiSpazio(r.Testo)) {
+                    i = FineDefinizioneBlocco(lista, i) - 1;
+                    continue;
+                }
                 proprietario_ = recordBlocco(r.Testo);
                 ScriviBloccoDXF(r);
                 definizione = &r;
@@ -391,10 +420,16 @@ void ScrittoreDXF::scriviRecord(const ListaRecord &lista, int i, bool passaggioB
     switch (r.Entita.unicode()) {
     case entita::Linea:
         ScriviLineaDXF(r.Layer, r.Colore, gestore(r), r.TipoLinea, r.Est1, r.Nord1, r.Quota1, r.Est2, r.Nord2, r.Quota2);
+        ScriviAttributiDXF(r);
         break;
     case entita::Arco: ScriviArcoDXF(r, gestore(r)); break;
     case entita::Cerchio: ScriviCerchioDXF(r, gestore(r)); break;
-    case entita::Ellisse: ScriviEllisseDXF(r, gestore(r)); break;
+    case entita::Ellisse:
+        if (formaR12())
+            scriviEllisseComePolilinea(r);
+        else
+            ScriviEllisseDXF(r, gestore(r));
+        break;
     case entita::Punto:
         if (f.Punti == 0)
             ScriviPuntoDXF(r, gestore(r));
@@ -444,9 +479,13 @@ void ScrittoreDXF::scriviRecord(const ListaRecord &lista, int i, bool passaggioB
         break;
     case entita::Conservata:
         // A dimension draws through its block: without blocks it goes as block references do.
-        // A version before R13 has no room for the kinds that came with R13.
-        if ((f.Blocchi == 1 || r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) != 0)
-            && !(VersionePrimaDiR13(f.AcadVer) && !TipoPrimaDiR13(r.Testo)))
+        // A version before R13 has no room for the kinds that came with R13: a layout's light
+        // polyline, text and ellipse go in the forms it has, a layout's window only in its own.
+        if (f.Blocchi != 1 && r.Testo.compare(QLatin1String("DIMENSION"), Qt::CaseInsensitive) == 0)
+            break;
+        if (formaR12() && r.Conservato && r.Conservato->SpazioCarta && InFormaR12DaLayout(r.Testo))
+            scriviCartaInFormaR12(r);
+        else if (!formaR12() || (TipoPrimaDiR13(r.Testo) && !FinestraDiLayoutR13(r)))
             ScriviConservataDXF(r, gestore(r));
         break;
     default: break;
@@ -467,6 +506,7 @@ QByteArray TestoFileDXF(const ContestoDisegno &ctx, int sceltaEntita, int decima
     ScrittoreDXF s(ctx, forma, decimali, u);
     if (!soloEntita) {
         s.ScriviSezioneHeaderDXF();
+        s.ScriviClassiDXF();
         s.ScriviTabelleDXF();
     }
     // Handles made up in the blocks and in the entities run on from one counter.
@@ -478,6 +518,8 @@ QByteArray TestoFileDXF(const ContestoDisegno &ctx, int sceltaEntita, int decima
         u.coppia(0, "ENDSEC");
     }
     s.ScriviEntitaDXF(ctx.ListaEntita, false, sceltaEntita);
+    if (!soloEntita)
+        s.ScriviOggettiDXF();
     u.coppia(0, "EOF");
     if (s.posizioneSeme_ >= 0)
         u.dati().insert(s.posizioneSeme_, QByteArray::number(qulonglong(s.seme()), 16).toUpper());

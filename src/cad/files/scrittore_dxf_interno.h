@@ -1,11 +1,14 @@
 #pragma once
 // The writer's state while one file is written; shared by the writer's source files.
 
+#include "cad/files/perdite_formato.h"
 #include "cad/files/scrittore_dxf.h"
 #include "cad/files/uscita_dxf.h"
 
 #include <QHash>
 #include <QStringList>
+
+#include <memory>
 
 namespace cad {
 
@@ -49,6 +52,9 @@ public:
     // The records of a table kept from the file, in the form of the file written, in the table
     // inizioTabella opened last.
     void ScriviRecordConservati(const std::vector<std::vector<CoppiaDXF>> &record);
+    // From R13 on, with handles: the CLASSES and OBJECTS sections of the file read, as read.
+    void ScriviClassiDXF();
+    void ScriviOggettiDXF();
 
 private:
     // Kept pairs from `da` on. With `testa` the first record is the entity's own: its handle and
@@ -57,6 +63,21 @@ private:
                           std::int64_t gestore);
     // A text as one MTEXT, its lines apart by the line feed of its font.
     void scriviMTextDXF(const InfoEntita &r, std::int64_t gestore);
+    // One kept table record: its handle and owner as the file written wants them, `nome` in its
+    // group 2 (when not empty), the references to other objects of the file read left out.
+    void scriviRecordConservato(const std::vector<CoppiaDXF> &coppie, const char *sottoclasse, const QString &nome);
+    // The extended data of other applications; a reference to a handle goes only with handles.
+    void scriviDatiEstesi(const std::vector<CoppiaDXF> &coppie, std::size_t da, std::size_t a, bool soloAltre);
+    // The attribute lines and the extended data of an entity whose own pairs were kept (a text
+    // read from an MTEXT, a block reference): the data read, while its attribute lines are the
+    // ones read.
+    void scriviEstesiLetti(const InfoEntita &r);
+    // The kinds the R12 form has no room for, in the form it has: an ellipse as a polyline of
+    // its chords; a layout's light polyline, text of many lines or ellipse read again as the
+    // program reads them and written so, in its layout.
+    void scriviEllisseComePolilinea(const InfoEntita &r);
+    void scriviCartaInFormaR12(const InfoEntita &r);
+    bool formaR12() const { return VersionePrimaDiR13(formato_.AcadVer); }
     // A TEXT line's justification (72, 73) and alignment point, when the record has one.
     void giustificazione(const InfoEntita &r, const QString &riga, double est, double nord);
     // The move from the start of one line of a text to the next.
@@ -123,6 +144,8 @@ private:
     std::int64_t testaTabella_ = 0;  // and its handle
     QHash<QString, std::int64_t> recordBlocchi_;  // block records by name in upper case
     std::int64_t proprietario_ = 0;  // the block record of the entities being written
+    bool spazioCarta_ = false;      // the entities written lie in the layout (group 67 after 8)
+    std::unique_ptr<ContestoDisegno> rilettura_;  // the drawing's tables, for entities read again
     qsizetype posizioneSeme_ = -1;  // where the $HANDSEED value line starts
     friend QByteArray TestoFileDXF(const ContestoDisegno &, int, int, bool, const FormatoDXF &);
 };

@@ -48,6 +48,9 @@ void ScrittoreDXF::layer(int codice, std::int64_t indice)
         u_.intero(codice, indice);
     else
         u_.testo(codice, formato_.Layer == 2 ? NormalizzaNome(nome) : nome);
+    // Every record of an entity names its layer: one of the layout's says so there.
+    if (codice == 8 && spazioCarta_)
+        u_.coppia(67, "1");
 }
 
 void ScrittoreDXF::colore(int codice, std::int64_t valore)
@@ -122,11 +125,13 @@ void ScrittoreDXF::apertura(const char *parola, std::int64_t gestore, std::int64
 
 void ScrittoreDXF::ScriviAttributiDXF(const InfoEntita &r)
 {
-    if (!r.Attributi || r.Attributi->isEmpty())
-        return;
-    u_.coppia(1001, "ACAD");
-    for (const QString &riga : *r.Attributi)
-        u_.testo(1000, riga);
+    if (r.Attributi && !r.Attributi->isEmpty()) {
+        u_.coppia(1001, "ACAD");
+        for (const QString &riga : *r.Attributi)
+            u_.testo(1000, riga);
+    }
+    if (r.Conservato)
+        scriviDatiEstesi(r.Conservato->DatiEstesi, 0, r.Conservato->DatiEstesi.size(), false);
 }
 
 void ScrittoreDXF::ScriviLineaDXF(std::int64_t indiceLayer, std::int64_t valoreColore, std::int64_t gestore,
@@ -220,16 +225,33 @@ bool testoInvariato(const InfoEntita &r)
     const InfoEntita &l = *r.Conservato->Letto;
     return r.Testo == l.Testo && r.Est1 == l.Est1 && r.Nord1 == l.Nord1 && r.Quota1 == l.Quota1 && r.Val1 == l.Val1
            && r.Val2 == l.Val2 && r.Ang1 == l.Ang1 && r.Layer == l.Layer && r.Colore == l.Colore
-           && r.TipoLinea == l.TipoLinea;
+           && r.TipoLinea == l.TipoLinea && r.Attributi == l.Attributi;
+}
+
+// The fields of a block reference that its own pairs give.
+bool inserimentoInvariato(const InfoEntita &r, const InfoEntita &l)
+{
+    return r.Testo == l.Testo && r.Est1 == l.Est1 && r.Nord1 == l.Nord1 && r.Quota1 == l.Quota1 && r.Est2 == l.Est2
+           && r.Nord2 == l.Nord2 && r.Quota2 == l.Quota2 && r.Ang1 == l.Ang1 && r.Layer == l.Layer
+           && r.Colore == l.Colore && r.Attributi == l.Attributi;
+}
+
+// Where the records that follow an entity's own record start in its kept pairs.
+std::size_t sottoRecord(const std::vector<CoppiaDXF> &coppie)
+{
+    std::size_t i = 1;
+    while (i < coppie.size() && coppie[i].Codice != 0)
+        ++i;
+    return i;
 }
 
 }  // namespace
 
 void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
 {
+    // The MTEXT read, its extended data within it.
     if (conMText() && testoInvariato(r)) {
         coppieConservate(r.Conservato->Coppie, 0, &r, gestore);
-        ScriviAttributiDXF(r);
         return;
     }
     const QStringList righe = r.Testo.split(QLatin1Char('\n'));
@@ -265,7 +287,7 @@ void ScrittoreDXF::ScriviTestoDXF(const InfoEntita &r, std::int64_t gestore)
             u_.testo(1, riga);
             giustificazione(r, riga, e, n);
             if (prima)
-                ScriviAttributiDXF(r);
+                scriviEstesiLetti(r);
             prima = false;
         }
         if (!piuRighe)
@@ -332,13 +354,21 @@ void ScrittoreDXF::scriviMTextDXF(const InfoEntita &r, std::int64_t gestore)
     u_.coppia(73, "2");
     // A text of no height has no spacing to give: the factor not a number becomes 1.
     u_.reale(44, FattoreInterlinea(passo / InterlineaTesto(h)), decimali_ + 4);
-    ScriviAttributiDXF(r);
+    scriviEstesiLetti(r);
 }
 
 void ScrittoreDXF::ScriviInserimentoDXF(const InfoEntita &r, std::int64_t gestore)
 {
+    // A reference as read goes back as the file gave it, its extrusion, its extended data and
+    // its attributes with it.
+    const DatiConservati *k = r.Conservato.get();
+    if (k && k->Letto && formato_.Colori == 0 && inserimentoInvariato(r, *k->Letto)) {
+        coppieConservate(k->Coppie, 0, &r, gestore);
+        return;
+    }
     // The attribute records read after it follow it again.
-    const bool attributi = r.Conservato && !r.Conservato->Coppie.empty();
+    const std::size_t primoAttributo = k && k->Letto ? sottoRecord(k->Coppie) : 0;
+    const bool attributi = k && primoAttributo < k->Coppie.size();
     u_.coppia(0, "INSERT");
     if (gestore > 0)
         u_.esadecimale(5, gestore);
@@ -360,9 +390,9 @@ void ScrittoreDXF::ScriviInserimentoDXF(const InfoEntita &r, std::int64_t gestor
     u_.reale(42, r.Nord2, decimali_);
     u_.reale(43, r.Quota2, decimali_);
     u_.reale(50, gradi(r.Ang1), decimali_);
-    ScriviAttributiDXF(r);
+    scriviEstesiLetti(r);
     if (attributi)
-        coppieConservate(r.Conservato->Coppie, 0, nullptr, -1);
+        coppieConservate(k->Coppie, primoAttributo, nullptr, -1);
 }
 
 void ScrittoreDXF::confineBlocco(const char *tipo, const char *sottoclasse, const QString &nome, std::int64_t indiceLayer)

@@ -1,11 +1,14 @@
 #include "cad/files/unita_disegno.h"
 
 #include "cad/base/messaggi.h"
+#include "cad/draw/blocchi.h"
 #include "cad/draw/estensioni.h"
 #include "cad/draw/primitive.h"
 #include "cad/files/righe_dxf.h"
 #include "cad/files/tratteggio_conservato.h"
 #include "cad/files/uscita_dxf.h"
+
+#include <QSet>
 
 #include <array>
 #include <cmath>
@@ -67,6 +70,8 @@ int scalaCodice(const QString &tipo, int codice, int bordo)
             return 0;
         return 1;
     }
+    if (e(tipo, "LTYPE"))
+        return codice == 40 || codice == 49 || codice == 44 || codice == 45 || codice == 46 ? 1 : 0;
     if (e(tipo, "DIMSTYLE")) {
         if ((codice >= 41 && codice <= 49) || codice == 140 || codice == 141 || codice == 142 || codice == 147)
             return 1;
@@ -193,9 +198,66 @@ void ScalaCoppie(std::vector<CoppiaDXF> &coppie, double f)
     }
 }
 
+namespace {
+
+// An entity of a layout stands on the paper, in the paper's units: a reference to a block of
+// the drawing, which the factor scales, takes the factor back in its own scales, and a window
+// shows the same part of the plan, now in metres.
+void scalaInLayout(std::vector<CoppiaDXF> &coppie, double f)
+{
+    if (coppie.empty())
+        return;
+    const QString tipo = coppie.front().Valore.trimmed();
+    if (e(tipo, "INSERT")) {
+        // The scale factors, 1 when the file gives none; they follow the insertion point.
+        bool scala[3] = {false, false, false};
+        std::size_t dopoPunto = 1;
+        for (std::size_t i = 1; i < coppie.size() && coppie[i].Codice != 0; ++i) {
+            CoppiaDXF &c = coppie[i];
+            if (c.Codice >= 41 && c.Codice <= 43) {
+                c.Valore = scalato(c.Valore, 1 / f);
+                scala[c.Codice - 41] = true;
+            } else if (c.Codice == 10 || c.Codice == 20 || c.Codice == 30) {
+                dopoPunto = i + 1;
+            }
+        }
+        std::vector<CoppiaDXF> mancanti;
+        for (int k = 0; k < 3; ++k)
+            if (!scala[k])
+                mancanti.push_back({41 + k, scalato(QStringLiteral("1"), 1 / f)});
+        coppie.insert(coppie.begin() + std::ptrdiff_t(dopoPunto), mancanti.begin(), mancanti.end());
+    } else if (e(tipo, "VIEWPORT")) {
+        for (std::size_t i = 1; i < coppie.size() && coppie[i].Codice != 0; ++i) {
+            CoppiaDXF &c = coppie[i];
+            // The view's centre and target, snap and grid, clipping planes, height, the UCS.
+            const int k = c.Codice;
+            const bool vista = (k >= 12 && k <= 15) || (k >= 22 && k <= 25) || k == 17 || k == 27 || k == 37 || k == 43
+                               || k == 44 || k == 45 || k == 110 || k == 120 || k == 130 || k == 146;
+            if (vista)
+                c.Valore = scalato(c.Valore, f);
+        }
+    }
+}
+
+// A record on the paper: only the kept pairs of a reference or of a window change.
+void scalaRecordInLayout(InfoEntita &r, double f)
+{
+    if (r.Entita != QChar(entita::Conservata) || !r.Conservato)
+        return;
+    auto dati = std::make_shared<DatiConservati>(*r.Conservato);
+    scalaInLayout(dati->Coppie, f);
+    r.Conservato = std::move(dati);
+}
+
+}  // namespace
+
 void ScalaRecord(InfoEntita &r, double f, double passoCorde)
 {
     const QChar k = r.Entita;
+    if (r.Conservato && r.Conservato->SpazioCarta) {
+        scalaRecordInLayout(r, f);
+        return;
+    }
     r.Est1 *= f, r.Nord1 *= f, r.Quota1 *= f;
     // A block reference's second point holds its scale factors; a vertex has one point.
     if (!(k == QChar(entita::Blocco) && r.testata()) && !(k == QChar(entita::Polilinea) && r.continuazione()))
@@ -237,7 +299,26 @@ void ScalaDisegno(ContestoDisegno &ctx, double f, std::size_t primoTipoLinea)
 {
     const double passo = PassoCorde(ctx, false) * f;
     ScalaRecordDa(ctx.ListaEntita, 0, f, passo);
-    ScalaRecordDa(ctx.ListaBlocchi, 0, f, passo);
+    // The blocks of the layouts' dimensions stand on the paper with them; the layouts' own blocks
+    // hold paper entities, which keep their units.
+    QSet<QString> carta;
+    for (const ListaRecord *lista : {&ctx.ListaEntita, &ctx.ListaBlocchi})
+        for (const auto &r : *lista)
+            if (r->Conservato && r->Conservato->SpazioCarta && e(r->Testo, "DIMENSION"))
+                for (const CoppiaDXF &c : r->Conservato->Coppie)
+                    if (c.Codice == 2) {
+                        carta.insert(c.Valore.trimmed().toUpper());
+                        break;
+                    }
+    bool inCarta = false;
+    for (auto &r : ctx.ListaBlocchi) {
+        if (r->testata() && r->Entita == QChar(entita::Blocco))
+            inCarta = carta.contains(r->Testo.trimmed().toUpper()) || BloccoDiLayout(r->Testo);
+        if (inCarta)
+            scalaRecordInLayout(*r, f);
+        else
+            ScalaRecord(*r, f, passo);
+    }
     for (std::vector<CoppiaDXF> &stile : ctx.Conservati.StiliQuota)
         ScalaCoppie(stile, f);
     for (ConservatiDisegno::Variabile &v : ctx.Conservati.VariabiliHeader) {

@@ -66,6 +66,24 @@ struct ConservatiDisegno {
     std::vector<Variabile> VariabiliHeader;
     std::vector<std::vector<CoppiaDXF>> StiliQuota;
     std::vector<std::vector<CoppiaDXF>> Applicazioni;
+    // The records of the CLASSES and OBJECTS sections (dictionaries, layouts, image definitions,
+    // groups...), each from its keyword on, written back as read from R13 on.
+    std::vector<std::vector<CoppiaDXF>> Classi;
+    std::vector<std::vector<CoppiaDXF>> Oggetti;
+    // What the block records of the file hold beyond the name, the handle, the owner and the
+    // subclasses (the layout of a space, flags, extended data), by the block's name in upper
+    // case: it goes back with the block.
+    QHash<QString, std::vector<CoppiaDXF>> RecordBlocchi;
+    // The line types of the file as read, by name: the definition the reader made and the
+    // record's pairs, which go back while the definition is still the one read.
+    struct TipoLineaLetto {
+        DefinizioneTipoLinea Definizione;
+        std::vector<CoppiaDXF> Coppie;
+    };
+    QHash<QString, TipoLineaLetto> TipiLinea;
+    // The handles of the objects and the kept records of the tables, which no record made later
+    // takes.
+    std::vector<std::int64_t> GestoriOggetti;
     // The handles the file gave its tables and their records (from R13 on), by table name and by
     // ChiaveGestoreTabella, so that a drawing read and written again keeps them.
     QHash<QString, std::int64_t> GestoriTabelle;

@@ -81,14 +81,21 @@ struct CoppiaDXF {
 };
 
 // The pairs of a drawing file kept for an entity: for a kept kind (entita::Conservata) the whole
-// entity from its keyword on, its sub-records included; for a block reference the attribute
-// records that follow it up to their SEQEND; for a text read from an MTEXT the MTEXT, with the
-// record as it was read, so that a text left as it was goes back unchanged.
+// entity from its keyword on, its sub-records included; for a block reference its own pairs and
+// the attribute records that follow it up to their SEQEND; for a text read from an MTEXT the
+// MTEXT. With them the record as it was read, so that an entity left as it was goes back
+// unchanged.
 struct DatiConservati {
     std::vector<CoppiaDXF> Coppie;
     std::vector<std::int64_t> Gestori;  // the handles of the sub-records, which no record holds
     std::optional<InfoEntita> Letto;
     std::optional<TratteggioLetto> Tratteggio;  // a HATCH, as the hatch engine draws it
+    // The extended data of other applications than "ACAD" (from their "1001" on), which the
+    // record's attribute lines do not hold.
+    std::vector<CoppiaDXF> DatiEstesi;
+    // An entity of a layout (paper space, group 67): kept for the file, neither drawn nor
+    // measured in the plan.
+    bool SpazioCarta = false;
 };
 
 // Records are allocated one by one and reached by index.

@@ -373,6 +373,126 @@ def curve_decimali():
     doc.saveas(percorso("curve_decimali.dxf"))
 
 
+def layout_due():
+    """A plan with its sheets: entities in the model, a first layout with a title block and its
+    attribute, a frame, texts, curves, an ellipse, a multi-line text and a window on the plan, a
+    second layout with a line, a text, a circle and its window."""
+    doc = ezdxf.new("R2000")
+    doc.header["$INSUNITS"] = 6
+    msp = doc.modelspace()
+    sedia = doc.blocks.new("Sedia")
+    sedia.add_line((0, 0), (0.5, 0))
+    sedia.add_circle((0.25, 0.25), 0.2)
+    cartiglio = doc.blocks.new("Cartiglio")
+    cartiglio.add_lwpolyline([(0, 0), (180, 0), (180, 40), (0, 40)], close=True)
+    cartiglio.add_attdef("TITOLO", (5, 30), dxfattribs={"height": 5})
+    msp.add_line((0, 0), (8, 0))
+    msp.add_circle((4, 3), 1)
+    msp.add_text("PIANTA", dxfattribs={"insert": (1, 1), "height": 0.3})
+    msp.add_lwpolyline([(0, 0), (8, 0), (8, 6), (0, 6)], close=True)
+    msp.add_blockref("Sedia", (2, 2))
+    tavola = doc.layouts.get("Layout1")
+    tavola.add_text("TAVOLA 1", dxfattribs={"insert": (10, 280), "height": 5})
+    tavola.add_lwpolyline([(5, 5), (415, 5), (415, 292), (5, 292)], close=True)
+    tavola.add_blockref("Cartiglio", (230, 10)).add_auto_attribs({"TITOLO": "Piano terra"})
+    tavola.add_line((5, 60), (415, 60))
+    tavola.add_circle((20, 20), 5)
+    tavola.add_arc((40, 20), 5, 0, 180)
+    tavola.add_ellipse((60, 20), major_axis=(8, 0), ratio=0.5)
+    tavola.add_mtext("Note\\Pseconda riga", dxfattribs={"insert": (300, 200), "char_height": 3})
+    tavola.add_viewport(center=(210, 170), size=(380, 200), view_center_point=(4, 3), view_height=8)
+    seconda = doc.layouts.new("Tavola 2")
+    seconda.add_line((0, 0), (100, 100))
+    seconda.add_text("TAVOLA 2", dxfattribs={"insert": (10, 10), "height": 5})
+    seconda.add_circle((50, 50), 10)
+    seconda.add_viewport(center=(150, 100), size=(200, 150), view_center_point=(4, 3), view_height=10)
+    doc.saveas(percorso("layout_due.dxf"))
+
+
+def layout_mm():
+    """A plan in millimetres with a sheet in paper millimetres: the title block is a block of the
+    drawing placed in the model and on the sheet, the sheet has a dimension and a window showing
+    the plan's 8 m."""
+    doc = ezdxf.new("R2000")
+    doc.header["$INSUNITS"] = 4
+    msp = doc.modelspace()
+    cartiglio = doc.blocks.new("Cartiglio")
+    cartiglio.add_lwpolyline([(0, 0), (180, 0), (180, 40), (0, 40)], close=True)
+    msp.add_line((0, 0), (8000, 0))
+    msp.add_blockref("Cartiglio", (0, -1000))
+    tavola = doc.layouts.get("Layout1")
+    tavola.add_blockref("Cartiglio", (230, 10))
+    tavola.add_line((5, 60), (415, 60))
+    tavola.add_viewport(center=(210, 170), size=(380, 200), view_center_point=(4000, 3000), view_height=8000)
+    tavola.add_linear_dim(base=(0, 50), p1=(10, 40), p2=(110, 40)).render()
+    doc.saveas(percorso("layout_mm.dxf"))
+
+
+def immagine():
+    """A survey picture under the plan: an IMAGE with its definition (the picture file need not
+    exist) and a line."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    definizione = doc.add_image_def(filename="rilievo.png", size_in_pixel=(640, 480))
+    msp.add_image(definizione, insert=(0, 0), size_in_units=(6.4, 4.8))
+    msp.add_line((0, 0), (6.4, 4.8))
+    doc.saveas(percorso("immagine.dxf"))
+
+
+def mtext_dati_estesi():
+    """Multi-line texts with extended data: one in two columns of a defined height (its data in
+    the extended data of "ACAD", its second column a linked MTEXT), one with another
+    application's data."""
+    doc = ezdxf.new("R2010")
+    doc.appids.new("QUOVARA_PROVA")
+    msp = doc.modelspace()
+    msp.add_mtext_dynamic_auto_height_columns("Prima colonna testo lungo\\PSeconda riga", width=3, gutter_width=0.5,
+                                              height=2.5, count=2, dxfattribs={"insert": (1, 5), "char_height": 0.3})
+    testo = msp.add_mtext("Soggiorno\\Pcon cucina", dxfattribs={"insert": (1, 1), "char_height": 0.3, "width": 3})
+    testo.set_xdata("QUOVARA_PROVA", [(1000, "altro programma"), (1040, 1.25)])
+    doc.saveas(percorso("mtext_dati_estesi.dxf"))
+
+
+def ellissi():
+    """Ellipses of a plan: a whole one turned, an arc of one standing upright, and a washbasin
+    block drawn as an ellipse with its reference."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_ellipse((0, 0), major_axis=(2, 1), ratio=0.5)
+    msp.add_ellipse((5, 0), major_axis=(0, 1.5), ratio=0.4, start_param=0.3, end_param=2.5)
+    lavabo = doc.blocks.new("Lavabo")
+    lavabo.add_ellipse((0, 0), major_axis=(0.3, 0), ratio=0.7)
+    msp.add_blockref("Lavabo", (8, 1))
+    doc.saveas(percorso("ellissi.dxf"))
+
+
+def blocco_inclinato():
+    """A door block placed mirrored (extrusion 0, 0, -1) and in a tilted plane, as some programs
+    place doors: the insertion points and rotations in the reference's own system."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    porta = doc.blocks.new("Porta")
+    porta.add_line((0, 0), (0.8, 0))
+    porta.add_arc((0, 0), 0.8, 0, 90)
+    msp.add_blockref("Porta", (-2, 1), dxfattribs={"extrusion": (0, 0, -1), "rotation": 30})
+    s = 1 / math.sqrt(2)
+    msp.add_blockref("Porta", (1, 1, 0.5), dxfattribs={"extrusion": (0, s, s), "rotation": 15})
+    doc.saveas(percorso("blocco_inclinato.dxf"))
+
+
+def tipi_linea_letti():
+    """Line types as another program names and describes them: mixed case, a description of more
+    than 30 characters ending in a blank, lengths of four decimals."""
+    doc = ezdxf.new("R2000")
+    doc.linetypes.add("Tratto_Punto", pattern=[0.381, 0.254, -0.0635, 0.0, -0.0635],
+                      description="Tratto punto __ . __ . __ . __ . __ . __ ")
+    doc.linetypes.add("Fine", pattern="A,.1270,-.0635", description="Fine _ _ _")
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (5, 0), dxfattribs={"linetype": "Tratto_Punto"})
+    msp.add_line((0, 1), (5, 1), dxfattribs={"linetype": "Fine"})
+    doc.saveas(percorso("tipi_linea_letti.dxf"))
+
+
 FIXTURE = {
     "r2007_utf8": lambda: testi("R2007", "r2007_utf8.dxf"),
     "r2000_ansi": lambda: testi("R2000", "r2000_ansi.dxf"),
@@ -396,6 +516,13 @@ FIXTURE = {
     "layer_lunghi": layer_lunghi,
     "polilinea_aperta": polilinea_aperta,
     "curve_decimali": curve_decimali,
+    "layout_due": layout_due,
+    "layout_mm": layout_mm,
+    "immagine": immagine,
+    "mtext_dati_estesi": mtext_dati_estesi,
+    "ellissi": ellissi,
+    "blocco_inclinato": blocco_inclinato,
+    "tipi_linea_letti": tipi_linea_letti,
 }
 
 

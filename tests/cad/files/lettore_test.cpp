@@ -459,7 +459,7 @@ TEST(LetturaTabelle, LineTypesLayersAndStyles)
     ASSERT_EQ(int(d.ctx.ListaTipiLinea.size()), tipiPrima + 2);
     const cad::DefinizioneTipoLinea &tratti = d.ctx.ListaTipiLinea[tipiPrima];
     EXPECT_EQ(tratti.Nome, QStringLiteral("TRATTI"));
-    EXPECT_EQ(tratti.Descrizione, QStringLiteral("TRATTO E SPAZIO"));
+    EXPECT_EQ(tratti.Descrizione, QStringLiteral("tratto e spazio"));  // as the file gives it
     ASSERT_EQ(tratti.NumElementi(), 3);
     EXPECT_EQ(tratti.Elementi[1].Tipo, cad::ElementoSpazio);
     EXPECT_EQ(tratti.Elementi[2].Tipo, cad::ElementoTrattoLungo);

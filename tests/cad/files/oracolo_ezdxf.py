@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads a drawing file with ezdxf, an independent reader, and prints what it found as JSON:
 the layers, the blocks (anonymous ones too) with their entity types, every entity of the model space with its type,
-handle, layer and points, the header variables, the SEQEND handle of every old-style polyline, the boundary paths and
+handle, layer and points, every layout with its entities, the objects, the line types, the header variables, the SEQEND handle of every old-style polyline, the boundary paths and
 pattern lines of every HATCH, and what ezdxf's recovering load
 and its audit of the file report as errors and as fixes; for several files the list of what it found in each.
 Exit code 3 when ezdxf is missing, 2 when a file does not load."""
@@ -53,6 +53,7 @@ def entita(e):
         d["altezza"] = e.dxf.char_height
         d["aggancio"] = e.dxf.get("attachment_point", 1)
         d["interlinea"] = e.dxf.get("line_spacing_factor", 1.0)
+        d["altezza_definita"] = e.columns.defined_height if e.columns else e.dxf.get("defined_height", 0.0)
     elif tipo == "TEXT":
         d["punti"] = [punto(e.dxf.insert)]
         d["testo"] = e.dxf.text
@@ -71,6 +72,17 @@ def entita(e):
         d["scale"] = [e.dxf.xscale, e.dxf.yscale, e.dxf.zscale]
         d["rotazione"] = e.dxf.rotation
         d["attributi"] = {a.dxf.tag: a.dxf.text for a in e.attribs}
+        d["estrusione"] = list(e.dxf.extrusion)
+    elif tipo == "IMAGE":
+        definizione = e.image_def
+        d["definizione"] = definizione.dxf.handle if definizione else ""
+        d["file_immagine"] = definizione.dxf.filename if definizione else ""
+    elif tipo == "VIEWPORT":
+        d["punti"] = [punto(e.dxf.center), punto(e.dxf.view_center_point)]
+        d["altezza_vista"] = e.dxf.view_height
+    if e.xdata:
+        # The extended data: the number of pairs of each application.
+        d["estesi"] = {nome: len(dati) for nome, dati in e.xdata.data.items()}
     if e.dxf.is_supported("color") and e.dxf.hasattr("color"):
         d["colore"] = e.dxf.color
     if e.dxf.is_supported("true_color") and e.dxf.hasattr("true_color"):
@@ -131,6 +143,11 @@ def leggi(nome):
             for layout in [doc.modelspace()] + [b for b in doc.blocks if not b.is_any_layout]
             for p in layout.query("POLYLINE")
         ],
+        # Every layout with its entities, the model's among them.
+        "layout": {layout.name: [entita(e) for e in layout] for layout in doc.layouts},
+        "oggetti": [[o.dxftype(), o.dxf.handle] for o in doc.objects],
+        "tipi_linea": {t.dxf.name: [t.dxf.get("description", ""), [[c, v] for c, v in t.pattern_tags.tags]]
+                       for t in doc.linetypes},
         "tratteggi": [
             {"gestore": h.dxf.handle, "pieno": bool(h.dxf.solid_fill), "motivo": h.dxf.pattern_name,
              "percorsi": len(h.paths), "linee": linee_tratteggio(h)}
