@@ -2,6 +2,7 @@
 
 #include "cad/building/elementi.h"
 #include "cad/building/righe_planimetria.h"
+#include "archives/envelope/common/copia_in_progetto.h"
 #include "cad/building/scelta_struttura.h"
 #include "platform/db/error.h"
 #include "platform/db/query.h"
@@ -23,20 +24,6 @@ namespace {
 double due(double v) { return std::round(v * 100) / 100; }
 
 constexpr const char *kTabelleVoce[] = {"", "STRUTTUREV", "STRUTTUREH", "INFISSI", "PONTITERMICI"};
-constexpr const char *kStratiVoce[] = {"", "STRATISTRUTTUREV", "STRATISTRUTTUREH", "", ""};
-
-// Copies the fields the two tables share, AutoInc fields apart.
-void copiaCampi(db::Table &da, db::Table &a)
-{
-    for (const db::FieldDef &f : da.fieldDefs()) {
-        if (f.type == db::FieldType::AutoInc)
-            continue;
-        const std::optional<db::Field> campo = a.findField(f.name);
-        if (!campo || campo->type() == db::FieldType::AutoInc)
-            continue;
-        campo->setValue(da.field(f.name).value());
-    }
-}
 
 // What an ELEMENTI row keeps for the numbering and the net areas.
 struct ElementoScritto {
@@ -74,6 +61,8 @@ private:
                           const QString &tipoSolaio, const QString &codice, bool principale);
     // The project's code of the item, copied from the archives first when needed.
     QString CopiaStrutturaInPratica(const QString &codicePrefissato, int tipo);
+    // A value of the project (the zone's key bound), `mancante` when it has none.
+    double valoreProgetto(const QString &sql, double mancante) const;
     void numeraERiduci();
 
     // The element's length as the drawing has it, when the row's, to the centimetre, is that one.
@@ -433,6 +422,15 @@ qint64 ScritturaPlanimetria::ScriviElemento(const RigaPlanimetria &r, qint64 chi
     return e.IDUNICO;
 }
 
+double ScritturaPlanimetria::valoreProgetto(const QString &sql, double mancante) const
+{
+    db::Query q(pratica_, sql);
+    if (sql.contains(QLatin1Char('?')))
+        q.bind(1, zona_);
+    db::Table &r = q.open();
+    return r.eof() || r.field(0).isNull() ? mancante : r.field(0).asDouble();
+}
+
 QString ScritturaPlanimetria::CopiaStrutturaInPratica(const QString &codicePrefissato, int tipo)
 {
     const QString codice = codicePrefissato.mid(4);
@@ -468,31 +466,18 @@ QString ScritturaPlanimetria::CopiaStrutturaInPratica(const QString &codicePrefi
         }
         nuovo = ProssimoCodiceLibero(*progetto, codice.left(4));
     }
-    progetto->append();
-    copiaCampi(archivio, *progetto);
-    progetto->field(QStringLiteral("CODICE")).setString(nuovo);
-    progetto->field(QStringLiteral("PADRE")).setInteger(0);
-    progetto->post();
-    const qint64 chiave = progetto->field(QStringLiteral("IDUNICO")).asInteger();
-    progetto->edit();
-    progetto->field(QStringLiteral("ORDINE")).setInteger(chiave);
-    progetto->post();
-    const QString strati = QLatin1String(kStratiVoce[tipo]);
-    if (!strati.isEmpty() && archivi_->tableExists(strati) && pratica_->tableExists(strati)) {
-        db::Query origine(archivi_, QStringLiteral("SELECT * FROM %1 WHERE IDUNICOSTRUTTURA = ?1 ORDER BY ORDINE, IDUNICO").arg(strati));
-        origine.bind(1, archivio.field(QStringLiteral("IDUNICO")).value());
-        db::Table destinazione(pratica_, strati);
-        destinazione.open();
-        for (origine.open(); !origine.eof(); origine.next()) {
-            destinazione.append();
-            copiaCampi(origine.result(), destinazione);
-            destinazione.field(QStringLiteral("IDUNICOSTRUTTURA")).setInteger(chiave);
-            destinazione.post();
-            const qint64 strato = destinazione.field(QStringLiteral("IDUNICO")).asInteger();
-            destinazione.edit();
-            destinazione.field(QStringLiteral("ORDINE")).setInteger(strato);
-            destinazione.post();
-        }
+    // As the main program brings an archive item into a project: a structure with its layers,
+    // the project's surface conductance and the zone's design temperatures.
+    if (tipo == tipo_voce::StruttureV || tipo == tipo_voce::StruttureH) {
+        CondizioniStrutturaProgetto condizioni;
+        condizioni.adduttanzaEsterna = valoreProgetto(QStringLiteral("SELECT ADDUTTANZAEXTSTRUTTURE FROM DATI"), 0);
+        condizioni.temperaturaInterna = valoreProgetto(QStringLiteral("SELECT TEMPERATURAINTERNA FROM EDIFICIO WHERE IDUNICO = ?1"), 20);
+        condizioni.temperaturaEsterna = valoreProgetto(QStringLiteral("SELECT TEMPERATURA FROM DATI"), 0);
+        condizioni.codice = nuovo;
+        CopiaStrutturaInProgetto(archivio, pratica_, condizioni);
+    } else {
+        CopiaRecordArchivioInProgetto(archivio, *progetto,
+                                      [&nuovo](db::Table &copia) { copia.field(QStringLiteral("CODICE")).setString(nuovo); });
     }
     codiciCopiati_.insert(codicePrefissato, nuovo);
     return nuovo;
