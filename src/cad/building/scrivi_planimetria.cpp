@@ -36,9 +36,9 @@ struct ElementoScritto {
 class ScritturaPlanimetria {
 public:
     ScritturaPlanimetria(db::DatabasePtr pratica, db::DatabasePtr archivi, int idTavola, int idZona,
-                         const std::map<int, double> &lunghezze)
+                         const MisureDisegno &misure)
         : pratica_(std::move(pratica)), archivi_(std::move(archivi)), tavola_(idTavola), zona_(idZona),
-          lunghezze_(lunghezze), elementi_(pratica_, QStringLiteral("ELEMENTI"))
+          misure_(misure), elementi_(pratica_, QStringLiteral("ELEMENTI"))
     {
         elementi_.open();
         for (int k = 1; k <= 4; ++k)
@@ -65,16 +65,31 @@ private:
     double valoreProgetto(const QString &sql, double mancante) const;
     void numeraERiduci();
 
-    // The element's length as the drawing has it, when the row's, to the centimetre, is that one.
-    double lunghezza(const RigaPlanimetria &r) const
+    // The element's length, the room's area as the drawing has them, when the row's, to the
+    // centimetre, is that one; a combined room's is its parts' together.
+    double lunghezza(const RigaPlanimetria &r) const { return misura(misure_.Lunghezze, r.IDENTITA, r.LUNGHEZZA); }
+    double area(const RigaPlanimetria &r) const
     {
-        const auto l = lunghezze_.find(r.IDENTITA);
-        return l != lunghezze_.end() && std::abs(l->second - r.LUNGHEZZA) <= 0.005 + 1e-9 ? l->second : r.LUNGHEZZA;
+        if (r.IDVANIFITTIZI.isEmpty())
+            return misura(misure_.Aree, r.IDENTITA, r.SUPERFICIENETTA);
+        double somma = 0;
+        for (const QString &parte : r.IDVANIFITTIZI.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const auto a = misure_.Aree.find(parte.toInt());
+            if (a == misure_.Aree.end())
+                return r.SUPERFICIENETTA;
+            somma += a->second;
+        }
+        return misura({{r.IDENTITA, somma}}, r.IDENTITA, r.SUPERFICIENETTA);
+    }
+    static double misura(const std::map<int, double> &disegno, int identita, double riga)
+    {
+        const auto d = disegno.find(identita);
+        return d != disegno.end() && std::abs(d->second - riga) <= 0.005 + 1e-9 ? d->second : riga;
     }
 
     db::DatabasePtr pratica_, archivi_;
     int tavola_, zona_;
-    const std::map<int, double> &lunghezze_;
+    const MisureDisegno &misure_;
     db::Table elementi_;
     std::array<std::unique_ptr<db::Table>, 5> voci_;
     std::map<int, qint64> mappaVani_;          // plan room IDENTITA -> EDIFICIO IDUNICO
@@ -162,8 +177,8 @@ void ScritturaPlanimetria::scriviVani(const std::vector<RigaPlanimetria> &righe)
         edificio.field(QStringLiteral("DESCRIZIONEBREVE")).setString(v.DESCRIZIONE.left(40));
         edificio.field(QStringLiteral("SUPERFICIENETTA")).setDouble(v.SUPERFICIENETTA);
         edificio.field(QStringLiteral("ALTEZZAMEDIA")).setDouble(v.ALTEZZA);
-        // The room's net volume is known already: its height times its area.
-        edificio.field(QStringLiteral("VOLUMENETTO")).setDouble(due(v.ALTEZZA * v.SUPERFICIENETTA));
+        // The room's net volume is known already: its height times its area as the drawing has it.
+        edificio.field(QStringLiteral("VOLUMENETTO")).setDouble(due(v.ALTEZZA * area(v)));
         // The plan room it comes from: the next export finds its lighting data by it.
         edificio.field(QStringLiteral("IDUNICOCAD")).setInteger(v.IDENTITA);
         edificio.post();
@@ -326,7 +341,8 @@ qint64 ScritturaPlanimetria::ScriviElemento(const RigaPlanimetria &r, qint64 chi
 
     const double l = lunghezza(r);
     if (str || sol) {
-        campo("LUNGHEZZAPARETECOMPLESSA").setDouble(r.LUNGHEZZA);
+        // The length the area comes from, as far as the field keeps it.
+        campo("LUNGHEZZAPARETECOMPLESSA").setDouble(l);
         e.ALTEZZA = 1.0;
         if (altezza > 0) {
             campo("ALTEZZAPARETECOMPLESSA").setDouble(altezza);
@@ -519,14 +535,14 @@ void ScritturaPlanimetria::numeraERiduci()
 }  // namespace
 
 EsitoScritturaPlanimetria ScriviPlanimetriaInPratica(const QString &cartellaLavoro, const QString &cartellaArchivi,
-                                                     int idTavola, int idZona, const std::map<int, double> &lunghezze)
+                                                     int idTavola, int idZona, const MisureDisegno &misure)
 {
     try {
         db::DatabasePtr pratica = db::Database::openFolder(cartellaLavoro);
         db::DatabasePtr archivi;
         if (!cartellaArchivi.isEmpty() && db::Database::folderHasTable(cartellaArchivi, QStringLiteral("STRUTTUREV")))
             archivi = db::Database::openFolder(cartellaArchivi);
-        ScritturaPlanimetria scrittura(pratica, archivi, idTavola, idZona, lunghezze);
+        ScritturaPlanimetria scrittura(pratica, archivi, idTavola, idZona, misure);
         return scrittura.Esegui();
     } catch (const db::Error &e) {
         EsitoScritturaPlanimetria esito;

@@ -525,7 +525,7 @@ void TFinEsportaQVN::BtOKClick()
     }
     const EsitoScritturaPlanimetria esito =
         ScriviPlanimetriaInPratica(servizi_.Cartelle.Progetto, CartellaArchiviStrutture(servizi_.Cartelle.RadiceArchivi),
-                                   nIDTavola, nIDZonaQVN, servizi_.Lunghezze);
+                                   nIDTavola, nIDZonaQVN, servizi_.Misure);
     aggancioScorrimento_ = true;
     if (!esito.Riuscita) {
         MostraErrore(esito.Errore);
