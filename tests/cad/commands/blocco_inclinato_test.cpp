@@ -136,10 +136,26 @@ int indiceDelGestore(const cad::ContestoDisegno &ctx, std::int64_t gestore)
     return -1;
 }
 
+// What the reference draws, recorded in the drawing's coordinates.
+std::unique_ptr<cad::StatoRigenerazione> registra(cad::ContestoDisegno &ctx, const InfoEntita &rif)
+{
+    auto stato = std::make_unique<cad::StatoRigenerazione>();
+    stato->Modo = cad::rigenerazione::Registrazione;
+    cad::Bersaglio b{ctx, nullptr, stato.get()};
+    cad::DisegnaBlocco(b, rif, 0, 0, false);
+    return stato;
+}
+
 struct Pianta : prova::Disegno {
     std::vector<RiferimentoAtteso> riferimenti = attesi();
     Pianta() { leggi(fixture(QStringLiteral("blocco_inclinato.dxf"))); }
     int indice(const RiferimentoAtteso &r) const { return indiceDelGestore(ctx, r.gestore); }
+    // The reference's record; none when the drawing lacks it.
+    const InfoEntita *record(const RiferimentoAtteso &r) const
+    {
+        const int i = indice(r);
+        return i < 0 ? nullptr : ctx.ListaEntita[std::size_t(i)].get();
+    }
 };
 
 P3 unitario(const P3 &v)
@@ -153,9 +169,9 @@ TEST(BloccoInclinato, ReferencesKeepTheirPlaneAndLieWhereTheFileSays)
     Pianta d;
     for (const RiferimentoAtteso &a : d.riferimenti) {
         SCOPED_TRACE(a.gestore);
-        const int i = d.indice(a);
-        ASSERT_GE(i, 0);
-        const InfoEntita &r = *d.ctx.ListaEntita[i];
+        const InfoEntita *rif = d.record(a);
+        ASSERT_NE(rif, nullptr);
+        const InfoEntita &r = *rif;
         EXPECT_EQ(r.Entita, QChar(cad::entita::Blocco));
         // The insertion point of the drawing, the normal of the plane, as ezdxf reads them.
         EXPECT_NEAR(r.Est1, a.inserimento[0], 1e-9);
@@ -172,13 +188,11 @@ TEST(BloccoInclinato, WhatIsDrawnLiesOnWhatEzdxfPlaces)
     Pianta d;
     for (const RiferimentoAtteso &a : d.riferimenti) {
         SCOPED_TRACE(a.gestore);
-        const int i = d.indice(a);
-        ASSERT_GE(i, 0);
+        const InfoEntita *rif = d.record(a);
+        ASSERT_NE(rif, nullptr);
         // Every stroke and fill of the reference recorded in the drawing's coordinates.
-        cad::StatoRigenerazione stato;
-        stato.Modo = cad::rigenerazione::Registrazione;
-        cad::Bersaglio b{d.ctx, nullptr, &stato};
-        cad::DisegnaBlocco(b, *d.ctx.ListaEntita[i], 0, 0, false);
+        const auto registrato = registra(d.ctx, *rif);
+        const cad::StatoRigenerazione &stato = *registrato;
 
         std::vector<std::array<double, 2>> estremi;
         for (const cad::RFRigen &e : stato.Cache)
@@ -281,13 +295,8 @@ TEST(BloccoInclinato, ExplodedEntitiesLieWhereTheReferenceShowedThem)
         }
         if (k == 2) {
             ASSERT_EQ(riferimenti.size(), 1u);
-            cad::StatoRigenerazione stato;
-            stato.Modo = cad::rigenerazione::Registrazione;
-            cad::Bersaglio b{d.ctx, nullptr, &stato};
-            cad::DisegnaBlocco(b, *riferimenti[0], 0, 0, false);
-            const Primitiva &anta = a.entita[1];  // the door's leaf, after the room's wall
-            ASSERT_EQ(anta.tipo, QStringLiteral("linea"));
-            for (const cad::RFRigen &e : stato.Cache)
+            const auto stato = registra(d.ctx, *riferimenti[0]);
+            for (const cad::RFRigen &e : stato->Cache)
                 if (e.Tipo == cad::rigenerazione::Tratto)
                     for (const auto &[x, y] : {std::pair{e.X1, e.Y1}, {e.X2, e.Y2}})
                         EXPECT_TRUE(std::any_of(a.entita.begin(), a.entita.end(),

@@ -36,6 +36,16 @@ int pixelDisegnati(cad::TFinPrincipale &w)
     return n;
 }
 
+// The window shown with the plan of the drawing files' fixtures opened.
+cad::TFinPrincipale &apriPianta(prova::Finestra &f, const char *nome)
+{
+    cad::TFinPrincipale &w = f.avvia();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    f.fileScelto = qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/cad/files/data/") + QLatin1String(nome);
+    w.EseguiComando(601);
+    return w;
+}
+
 struct FinestraUnita : ::testing::Test {
     void TearDown() override { cad::EseguiFinestraProva = nullptr; }
 };
@@ -66,10 +76,7 @@ TEST_F(FinestraUnita, TheWindowOffersTheFilesUnitWrongOnlyWhenTheFileGaveOne)
 TEST_F(FinestraUnita, TheUnitPutRightShowsTheDrawingAtOnceAndIsUndone)
 {
     prova::Finestra f;
-    cad::TFinPrincipale &w = f.avvia();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    f.fileScelto = qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/cad/files/data/metri_in_pollici.dxf");
-    w.EseguiComando(601);
+    cad::TFinPrincipale &w = apriPianta(f, "metri_in_pollici.dxf");
     cad::ContestoDisegno &ctx = w.Contesto();
     // Seen as read, the room 0.76 m wide fills the window.
     EXPECT_NEAR(ctx.Vista.EstensioneDisegno.MaxEst, 29.84 * 0.0254, 1e-6);
@@ -115,10 +122,7 @@ TEST_F(FinestraUnita, TheUnitPutRightShowsTheDrawingAtOnceAndIsUndone)
 TEST_F(FinestraUnita, MillimetresSetOnAPlanWithoutUnitFitTheViewAndClearTheMarker)
 {
     prova::Finestra f;
-    cad::TFinPrincipale &w = f.avvia();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    f.fileScelto = qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/cad/files/data/mm_senza_unita.dxf");
-    w.EseguiComando(601);
+    cad::TFinPrincipale &w = apriPianta(f, "mm_senza_unita.dxf");
     cad::ContestoDisegno &ctx = w.Contesto();
     ASSERT_NEAR(ctx.Vista.EstensioneDisegno.MaxEst, 5000, 1e-6);
     // A line being drawn, the end snap marker on the room's corner.
