@@ -1,5 +1,7 @@
 #include "cad/building/sincronizza_planimetria.h"
 
+#include "cad/geometry/geometria_piana.h"
+
 #include "platform/db/error.h"
 #include "platform/db/query.h"
 

@@ -427,9 +427,10 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
 
 }  // namespace
 
-void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, double insEst, double insNord,
-                   double insQuota, double scalaX, double scalaY, double scalaZ, double rotazione, int selezionato,
-                   bool elastico)
+namespace {
+
+void disegnaBloccoInPosa(Bersaglio &b, const QString &nome, const PosaBlocco &posa, int layer, int colore,
+                         int selezionato, bool elastico)
 {
     if (nome.trimmed().isEmpty())
         return;
@@ -437,19 +438,22 @@ void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, dou
     if (testa < 0)
         return;
     std::vector<int> pila;
-    disegnaDefinizione(b, testa, PosaBlocco::Riferimento(insEst, insNord, insQuota, scalaX, scalaY, scalaZ, rotazione),
-                       layer, colore, selezionato, elastico, pila);
+    disegnaDefinizione(b, testa, posa, layer, colore, selezionato, elastico, pila);
+}
+
+}  // namespace
+
+void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, double insEst, double insNord,
+                   double insQuota, double scalaX, double scalaY, double scalaZ, double rotazione, int selezionato,
+                   bool elastico)
+{
+    disegnaBloccoInPosa(b, nome, PosaBlocco::Riferimento(insEst, insNord, insQuota, scalaX, scalaY, scalaZ, rotazione),
+                        layer, colore, selezionato, elastico);
 }
 
 void DisegnaBlocco(Bersaglio &b, const InfoEntita &rif, int layer, int selezionato, bool elastico)
 {
-    if (rif.Testo.trimmed().isEmpty())
-        return;
-    const int testa = CercaDefinizioneBlocco(b.Ctx.ListaBlocchi, rif.Testo);
-    if (testa < 0)
-        return;
-    std::vector<int> pila;
-    disegnaDefinizione(b, testa, PosaBlocco::DelRiferimento(rif), layer, int(rif.Colore), selezionato, elastico, pila);
+    disegnaBloccoInPosa(b, rif.Testo, PosaBlocco::DelRiferimento(rif), layer, int(rif.Colore), selezionato, elastico);
 }
 
 void RicostruisciCacheRigenerazione(Bersaglio &b)

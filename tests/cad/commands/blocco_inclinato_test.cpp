@@ -221,6 +221,47 @@ TEST(BloccoInclinato, WhatIsDrawnLiesOnWhatEzdxfPlaces)
     }
 }
 
+// Turned about the height, each reference shows what ezdxf places turned the same way about the
+// same point: its plane turns with it.
+TEST(BloccoInclinato, ATurnInPlanTurnsThePlaneWithTheReference)
+{
+    const double angolo = 0.7, c = std::cos(angolo), s = std::sin(angolo);
+    const cad::Punto3D base{3, -2, 0};
+    const auto giraVettore = [&](const P3 &v) { return P3{v[0] * c - v[1] * s, v[0] * s + v[1] * c, v[2]}; };
+    const auto gira = [&](const P3 &p) {
+        const P3 r = giraVettore({p[0] - base.Est, p[1] - base.Nord, p[2]});
+        return P3{base.Est + r[0], base.Nord + r[1], r[2]};
+    };
+    Pianta d;
+    for (RiferimentoAtteso a : d.riferimenti) {
+        SCOPED_TRACE(a.gestore);
+        InfoEntita *rif = const_cast<InfoEntita *>(d.record(a));
+        ASSERT_NE(rif, nullptr);
+        for (const auto &r : d.ctx.ListaEntita)
+            r->Selezionato = r.get() == rif ? 1 : 0;
+        cad::RuotaEntitaSelezionate(d.ctx, 206, 1, base, angolo);
+        rif->Selezionato = 0;
+        for (Primitiva &p : a.entita) {
+            for (P3 &v : p.punti)
+                v = gira(v);
+            p.centro = gira(p.centro);
+            p.p = giraVettore(p.p);
+            p.q = giraVettore(p.q);
+        }
+        const auto stato = registra(d.ctx, *rif);
+        int tratti = 0;
+        for (const cad::RFRigen &e : stato->Cache)
+            if (e.Tipo == cad::rigenerazione::Tratto)
+                for (const auto &[x, y] : {std::pair{e.X1, e.Y1}, {e.X2, e.Y2}}) {
+                    ++tratti;
+                    EXPECT_TRUE(std::any_of(a.entita.begin(), a.entita.end(),
+                                            [&](const Primitiva &p) { return p.contiene(x, y, 1e-6); }))
+                        << x << ", " << y;
+                }
+        EXPECT_GT(tratti, 0);
+    }
+}
+
 TEST(BloccoInclinato, ExtentsAndHitsFollowTheReferencesPlane)
 {
     Pianta d;

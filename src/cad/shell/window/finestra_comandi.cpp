@@ -14,6 +14,7 @@
 #include "cad/shell/bindings/legame_comandi.h"
 #include "cad/shell/bindings/legame_proprieta.h"
 #include "cad/shell/window/parametri_avvio.h"
+#include "cad/shell/window/selezione_finestra.h"
 #include "cad/shell/commands/stato_comando.h"
 #include "cad/shell/window/vista_disegno.h"
 #include "cad/shell/commands/zoom_finestra.h"
