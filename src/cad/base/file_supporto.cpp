@@ -5,7 +5,9 @@
 #include "cad/base/testi.h"
 #include "cad/base/windows1252.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace cad {
 
@@ -57,6 +59,29 @@ double NumeroCampo(const QString &campo)
     if (!valore)
         throw ErroreFileSupporto(AssegnaTesto(QStringLiteral("'%1' non è un numero valido")).arg(TogliSpazi(campo)));
     return *valore;
+}
+
+QString CercaFileSupporto(const QString &nome, const QStringList &cartelle, bool fonte)
+{
+    const QString percorso = QDir::fromNativeSeparators(QString(nome).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    if (percorso.isEmpty())
+        return percorso;
+    const QFileInfo info(percorso);
+    if (info.isAbsolute() && info.isFile())
+        return percorso;
+    QStringList nomi{info.fileName()};
+    if (fonte && info.suffix().compare(QLatin1String("FNT"), Qt::CaseInsensitive) != 0)
+        nomi << info.completeBaseName() + QStringLiteral(".FNT");
+    for (const QString &cercato : nomi)
+        for (const QString &cartella : cartelle) {
+            if (cartella.isEmpty())
+                continue;
+            const QDir d(cartella);
+            for (const QString &voce : d.entryList(QDir::Files))
+                if (voce.compare(cercato, Qt::CaseInsensitive) == 0)
+                    return d.filePath(voce);
+        }
+    return QDir::toNativeSeparators(percorso);
 }
 
 bool IniziaCaricamento(RigaMessaggi &messaggi, const QString &file, const char *formato)

@@ -43,6 +43,14 @@ QString Campo(const QString &riga, int n);
 // The field as a number with "." as decimal point; ErroreFileSupporto otherwise.
 double NumeroCampo(const QString &campo);
 
+// A support file (line types, hatch patterns, stroke font) named by the settings or a drawing,
+// written on another system maybe ("FONTS\\TXT.FNT", "C:\\...\\LINEE.LIN"): the name itself when
+// it is an absolute path of this machine, else its file name, in any letter case, in the
+// program's own folders in their order; with `fonte` a font named as another kind of font
+// ("TXT.TTF", "TXT.SHX") by the stroke font of its name (".FNT") there too. Nothing found: the
+// name with the platform's separators, for the message that says it is missing.
+QString CercaFileSupporto(const QString &nome, const QStringList &cartelle, bool fonte = false);
+
 // The loading line of a reader (`formato` holds %1 for the path) when the file exists; else
 // "File non trovato: " and the quoted path, and false.
 bool IniziaCaricamento(RigaMessaggi &messaggi, const QString &file, const char *formato);

@@ -278,7 +278,8 @@ int CercaFonte(const QString &percorso, const std::vector<InfoFonte> &lista)
 int CaricaFonteVettoriale(const QString &nome, const QString &cartellaTipi, std::vector<InfoFonte> &lista,
                           RigaMessaggi &messaggi)
 {
-    const QString percorso = cartellaTipi + nome;
+    // The file of that name in any letter case: a drawing written on Windows names "txt.FNT".
+    const QString percorso = CercaFileSupporto(nome, {cartellaTipi});
     if (CercaFonte(percorso, lista) < 0 && QFile::exists(percorso))
         CaricaFileFonte(percorso, lista, messaggi);
     const int indice = CercaFonte(percorso, lista);

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace cad {
 
 bool SolaiAssegnati(const std::vector<RigaPlanimetria> &righe)
@@ -100,6 +102,54 @@ bool AssegnaStrutturaMancante(std::vector<RigaPlanimetria> &righe, int tipo, con
             r.STRUTTURAPT = infisso.CodicePonteTermico;
     }
     return cambiato;
+}
+
+std::vector<int> ScelteDaFare(const std::vector<RigaPlanimetria> &righe)
+{
+    std::vector<int> scelte;
+    const auto aggiungi = [&scelte](int scelta) {
+        if (std::find(scelte.begin(), scelte.end(), scelta) == scelte.end())
+            scelte.push_back(scelta);
+    };
+    if (!SolaiAssegnati(righe))
+        aggiungi(tipo_scelta::Solai);
+    for (int tipo : TipiSenzaStruttura(righe))
+        aggiungi(SceltaDelTipo(tipo));
+    return scelte;
+}
+
+QString MessaggioStruttureAssenti(const std::vector<int> &scelte, const QString &titoloProgramma)
+{
+    if (scelte.empty())
+        return {};
+    QStringList nomi, dove;
+    for (int scelta : scelte) {
+        switch (scelta) {
+        case tipo_scelta::Solai:
+            nomi << QStringLiteral("solai");
+            dove << QStringLiteral("- solai: \"Strutture complesse\" > \"Orizzontali ...\"");
+            break;
+        case tipo_scelta::Infissi:
+            nomi << QStringLiteral("componenti finestrati");
+            dove << QStringLiteral("- componenti finestrati: \"Componenti finestrati (UNI EN ISO 10077-1) ...\"");
+            break;
+        case tipo_scelta::Porte:
+            nomi << QStringLiteral("porte");
+            dove << QStringLiteral("- porte: \"Strutture complesse\" > \"Verticali ...\", tipologia \"Porta\"");
+            break;
+        default:
+            nomi << QStringLiteral("muri");
+            dove << QStringLiteral("- muri: \"Strutture complesse\" > \"Verticali ...\", tipologia \"Parete\"");
+            break;
+        }
+    }
+    return QStringLiteral("Attenzione, né la pratica né l'archivio generale del programma contengono strutture di: ")
+           + nomi.join(QStringLiteral(", "))
+           + QStringLiteral(".\nSenza di esse i vani e gli elementi del disegno non possono essere esportati.\n\n"
+                            "Inserirle nell'archivio generale con ")
+           + titoloProgramma + QStringLiteral(", menu \"Strumenti\":\n") + dove.join(QLatin1Char('\n'))
+           + QStringLiteral("\n\nPoi ripetere \"Sincronizza pratica\": l'esportazione le proporrà e le copierà nella "
+                            "pratica.");
 }
 
 QString MessaggioAltezzeMancanti(const std::vector<RigaPlanimetria> &righe)

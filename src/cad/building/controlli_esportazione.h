@@ -28,6 +28,13 @@ int SceltaDelTipo(int tipo);
 // The picker's choice given to every element of the kind that has no structure (a window takes
 // its sill, shutter box and thermal bridge as well); false when none changed.
 bool AssegnaStrutturaMancante(std::vector<RigaPlanimetria> &righe, int tipo, const QString &scelta);
+// The picker kinds (tipo_scelta) the plan still has to be given: floors for a room without its
+// slabs, walls, doors or windows for the elements without a structure; each once, in that order.
+std::vector<int> ScelteDaFare(const std::vector<RigaPlanimetria> &righe);
+// What the export says before any step when neither the project nor the shared archives hold an
+// item of those kinds: which, and where the main program adds them to the archives, from which
+// the export copies them into the project; empty for none.
+QString MessaggioStruttureAssenti(const std::vector<int> &scelte, const QString &titoloProgramma);
 // The message listing the elements with a structure but no height (for a window: which of its
 // heights); empty when there is none.
 QString MessaggioAltezzeMancanti(const std::vector<RigaPlanimetria> &righe);

@@ -143,6 +143,20 @@ QString TestoSceltaStruttura(db::Table &riga, int tipo, const QString &prefisso,
     return testo;
 }
 
+bool VociSceltaPresenti(const db::DatabasePtr &database, int tipo)
+{
+    const PaginaScelta &pagina = PaginaTipoScelta(tipo);
+    const QString tabella = QLatin1String(pagina.Tabella);
+    if (!database || !database->tableExists(tabella))
+        return false;
+    db::Table t(database, tabella);
+    t.setFilter(*pagina.Filtro ? QStringLiteral("(TIPO = 1) AND (%1)").arg(QLatin1String(pagina.Filtro))
+                               : QStringLiteral("TIPO = 1"));
+    t.setFiltered(true);
+    t.open();
+    return !t.isEmpty();
+}
+
 QString CartellaArchiviStrutture(const QString &radiceArchivi)
 {
     return QDir(radiceArchivi).filePath(QStringLiteral("ARCHIVI2015"));

@@ -55,6 +55,9 @@ void AzzeraSelezionatiArchivi(const db::DatabasePtr &archivi);
 // left out).
 QString TestoSceltaStruttura(db::Table &riga, int tipo, const QString &prefisso, const db::DatabasePtr &archivi);
 
+// True when the database holds an item (not a folder) of the picker's page of the kind.
+bool VociSceltaPresenti(const db::DatabasePtr &database, int tipo);
+
 // The archive folder below the archive root.
 QString CartellaArchiviStrutture(const QString &radiceArchivi);
 

@@ -2,6 +2,7 @@
 
 #include "cad/building/elementi.h"
 #include "cad/building/righe_planimetria.h"
+#include "archives/envelope/common/copia_in_progetto.h"
 #include "cad/building/scelta_struttura.h"
 #include "platform/db/error.h"
 #include "platform/db/query.h"
@@ -23,20 +24,6 @@ namespace {
 double due(double v) { return std::round(v * 100) / 100; }
 
 constexpr const char *kTabelleVoce[] = {"", "STRUTTUREV", "STRUTTUREH", "INFISSI", "PONTITERMICI"};
-constexpr const char *kStratiVoce[] = {"", "STRATISTRUTTUREV", "STRATISTRUTTUREH", "", ""};
-
-// Copies the fields the two tables share, AutoInc fields apart.
-void copiaCampi(db::Table &da, db::Table &a)
-{
-    for (const db::FieldDef &f : da.fieldDefs()) {
-        if (f.type == db::FieldType::AutoInc)
-            continue;
-        const std::optional<db::Field> campo = a.findField(f.name);
-        if (!campo || campo->type() == db::FieldType::AutoInc)
-            continue;
-        campo->setValue(da.field(f.name).value());
-    }
-}
 
 // What an ELEMENTI row keeps for the numbering and the net areas.
 struct ElementoScritto {
@@ -49,9 +36,9 @@ struct ElementoScritto {
 class ScritturaPlanimetria {
 public:
     ScritturaPlanimetria(db::DatabasePtr pratica, db::DatabasePtr archivi, int idTavola, int idZona,
-                         const std::map<int, double> &lunghezze)
+                         const MisureDisegno &misure)
         : pratica_(std::move(pratica)), archivi_(std::move(archivi)), tavola_(idTavola), zona_(idZona),
-          lunghezze_(lunghezze), elementi_(pratica_, QStringLiteral("ELEMENTI"))
+          misure_(misure), elementi_(pratica_, QStringLiteral("ELEMENTI"))
     {
         elementi_.open();
         for (int k = 1; k <= 4; ++k)
@@ -74,18 +61,35 @@ private:
                           const QString &tipoSolaio, const QString &codice, bool principale);
     // The project's code of the item, copied from the archives first when needed.
     QString CopiaStrutturaInPratica(const QString &codicePrefissato, int tipo);
+    // A value of the project (the zone's key bound), `mancante` when it has none.
+    double valoreProgetto(const QString &sql, double mancante) const;
     void numeraERiduci();
 
-    // The element's length as the drawing has it, when the row's, to the centimetre, is that one.
-    double lunghezza(const RigaPlanimetria &r) const
+    // The element's length, the room's area as the drawing has them, when the row's, to the
+    // centimetre, is that one; a combined room's is its parts' together.
+    double lunghezza(const RigaPlanimetria &r) const { return misura(misure_.Lunghezze, r.IDENTITA, r.LUNGHEZZA); }
+    double area(const RigaPlanimetria &r) const
     {
-        const auto l = lunghezze_.find(r.IDENTITA);
-        return l != lunghezze_.end() && std::abs(l->second - r.LUNGHEZZA) <= 0.005 + 1e-9 ? l->second : r.LUNGHEZZA;
+        if (r.IDVANIFITTIZI.isEmpty())
+            return misura(misure_.Aree, r.IDENTITA, r.SUPERFICIENETTA);
+        double somma = 0;
+        for (const QString &parte : r.IDVANIFITTIZI.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const auto a = misure_.Aree.find(parte.toInt());
+            if (a == misure_.Aree.end())
+                return r.SUPERFICIENETTA;
+            somma += a->second;
+        }
+        return misura({{r.IDENTITA, somma}}, r.IDENTITA, r.SUPERFICIENETTA);
+    }
+    static double misura(const std::map<int, double> &disegno, int identita, double riga)
+    {
+        const auto d = disegno.find(identita);
+        return d != disegno.end() && std::abs(d->second - riga) <= 0.005 + 1e-9 ? d->second : riga;
     }
 
     db::DatabasePtr pratica_, archivi_;
     int tavola_, zona_;
-    const std::map<int, double> &lunghezze_;
+    const MisureDisegno &misure_;
     db::Table elementi_;
     std::array<std::unique_ptr<db::Table>, 5> voci_;
     std::map<int, qint64> mappaVani_;          // plan room IDENTITA -> EDIFICIO IDUNICO
@@ -173,8 +177,8 @@ void ScritturaPlanimetria::scriviVani(const std::vector<RigaPlanimetria> &righe)
         edificio.field(QStringLiteral("DESCRIZIONEBREVE")).setString(v.DESCRIZIONE.left(40));
         edificio.field(QStringLiteral("SUPERFICIENETTA")).setDouble(v.SUPERFICIENETTA);
         edificio.field(QStringLiteral("ALTEZZAMEDIA")).setDouble(v.ALTEZZA);
-        // The room's net volume is known already: its height times its area.
-        edificio.field(QStringLiteral("VOLUMENETTO")).setDouble(due(v.ALTEZZA * v.SUPERFICIENETTA));
+        // The room's net volume is known already: its height times its area as the drawing has it.
+        edificio.field(QStringLiteral("VOLUMENETTO")).setDouble(due(v.ALTEZZA * area(v)));
         // The plan room it comes from: the next export finds its lighting data by it.
         edificio.field(QStringLiteral("IDUNICOCAD")).setInteger(v.IDENTITA);
         edificio.post();
@@ -337,7 +341,8 @@ qint64 ScritturaPlanimetria::ScriviElemento(const RigaPlanimetria &r, qint64 chi
 
     const double l = lunghezza(r);
     if (str || sol) {
-        campo("LUNGHEZZAPARETECOMPLESSA").setDouble(r.LUNGHEZZA);
+        // The length the area comes from, as far as the field keeps it.
+        campo("LUNGHEZZAPARETECOMPLESSA").setDouble(l);
         e.ALTEZZA = 1.0;
         if (altezza > 0) {
             campo("ALTEZZAPARETECOMPLESSA").setDouble(altezza);
@@ -433,6 +438,15 @@ qint64 ScritturaPlanimetria::ScriviElemento(const RigaPlanimetria &r, qint64 chi
     return e.IDUNICO;
 }
 
+double ScritturaPlanimetria::valoreProgetto(const QString &sql, double mancante) const
+{
+    db::Query q(pratica_, sql);
+    if (sql.contains(QLatin1Char('?')))
+        q.bind(1, zona_);
+    db::Table &r = q.open();
+    return r.eof() || r.field(0).isNull() ? mancante : r.field(0).asDouble();
+}
+
 QString ScritturaPlanimetria::CopiaStrutturaInPratica(const QString &codicePrefissato, int tipo)
 {
     const QString codice = codicePrefissato.mid(4);
@@ -468,31 +482,18 @@ QString ScritturaPlanimetria::CopiaStrutturaInPratica(const QString &codicePrefi
         }
         nuovo = ProssimoCodiceLibero(*progetto, codice.left(4));
     }
-    progetto->append();
-    copiaCampi(archivio, *progetto);
-    progetto->field(QStringLiteral("CODICE")).setString(nuovo);
-    progetto->field(QStringLiteral("PADRE")).setInteger(0);
-    progetto->post();
-    const qint64 chiave = progetto->field(QStringLiteral("IDUNICO")).asInteger();
-    progetto->edit();
-    progetto->field(QStringLiteral("ORDINE")).setInteger(chiave);
-    progetto->post();
-    const QString strati = QLatin1String(kStratiVoce[tipo]);
-    if (!strati.isEmpty() && archivi_->tableExists(strati) && pratica_->tableExists(strati)) {
-        db::Query origine(archivi_, QStringLiteral("SELECT * FROM %1 WHERE IDUNICOSTRUTTURA = ?1 ORDER BY ORDINE, IDUNICO").arg(strati));
-        origine.bind(1, archivio.field(QStringLiteral("IDUNICO")).value());
-        db::Table destinazione(pratica_, strati);
-        destinazione.open();
-        for (origine.open(); !origine.eof(); origine.next()) {
-            destinazione.append();
-            copiaCampi(origine.result(), destinazione);
-            destinazione.field(QStringLiteral("IDUNICOSTRUTTURA")).setInteger(chiave);
-            destinazione.post();
-            const qint64 strato = destinazione.field(QStringLiteral("IDUNICO")).asInteger();
-            destinazione.edit();
-            destinazione.field(QStringLiteral("ORDINE")).setInteger(strato);
-            destinazione.post();
-        }
+    // As the main program brings an archive item into a project: a structure with its layers,
+    // the project's surface conductance and the zone's design temperatures.
+    if (tipo == tipo_voce::StruttureV || tipo == tipo_voce::StruttureH) {
+        CondizioniStrutturaProgetto condizioni;
+        condizioni.adduttanzaEsterna = valoreProgetto(QStringLiteral("SELECT ADDUTTANZAEXTSTRUTTURE FROM DATI"), 0);
+        condizioni.temperaturaInterna = valoreProgetto(QStringLiteral("SELECT TEMPERATURAINTERNA FROM EDIFICIO WHERE IDUNICO = ?1"), 20);
+        condizioni.temperaturaEsterna = valoreProgetto(QStringLiteral("SELECT TEMPERATURA FROM DATI"), 0);
+        condizioni.codice = nuovo;
+        CopiaStrutturaInProgetto(archivio, pratica_, condizioni);
+    } else {
+        CopiaRecordArchivioInProgetto(archivio, *progetto,
+                                      [&nuovo](db::Table &copia) { copia.field(QStringLiteral("CODICE")).setString(nuovo); });
     }
     codiciCopiati_.insert(codicePrefissato, nuovo);
     return nuovo;
@@ -534,14 +535,14 @@ void ScritturaPlanimetria::numeraERiduci()
 }  // namespace
 
 EsitoScritturaPlanimetria ScriviPlanimetriaInPratica(const QString &cartellaLavoro, const QString &cartellaArchivi,
-                                                     int idTavola, int idZona, const std::map<int, double> &lunghezze)
+                                                     int idTavola, int idZona, const MisureDisegno &misure)
 {
     try {
         db::DatabasePtr pratica = db::Database::openFolder(cartellaLavoro);
         db::DatabasePtr archivi;
         if (!cartellaArchivi.isEmpty() && db::Database::folderHasTable(cartellaArchivi, QStringLiteral("STRUTTUREV")))
             archivi = db::Database::openFolder(cartellaArchivi);
-        ScritturaPlanimetria scrittura(pratica, archivi, idTavola, idZona, lunghezze);
+        ScritturaPlanimetria scrittura(pratica, archivi, idTavola, idZona, misure);
         return scrittura.Esegui();
     } catch (const db::Error &e) {
         EsitoScritturaPlanimetria esito;

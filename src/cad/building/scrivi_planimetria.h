@@ -4,6 +4,8 @@
 // in place of those an earlier export of the plan left; the archive items the plan uses copied
 // into the project; the elements numbered and the openings taken off their walls' areas.
 
+#include "cad/building/sincronizza_planimetria.h"
+
 #include <QString>
 #include <map>
 
@@ -17,12 +19,11 @@ struct EsitoScritturaPlanimetria {
 };
 
 // One transaction: a failure leaves every table as it was. `cartellaArchivi` is the shared
-// archives' folder (may be empty: "ARC." items are then not copied). `lunghezze` are the
-// elements' lengths as the drawing has them, by IDENTITA (LunghezzeElementi): the areas are
-// worked out from them, not from the rows' lengths to the centimetre.
+// archives' folder (may be empty: "ARC." items are then not copied). `misure` are the elements'
+// lengths and the rooms' areas as the drawing has them, by IDENTITA (MisureElementi): a wall's
+// length and area, a room's volume are worked out from them, not from the rows' centimetres.
 EsitoScritturaPlanimetria ScriviPlanimetriaInPratica(const QString &cartellaLavoro, const QString &cartellaArchivi,
-                                                     int idTavola, int idZona,
-                                                     const std::map<int, double> &lunghezze = {});
+                                                     int idTavola, int idZona, const MisureDisegno &misure = {});
 
 // The item kinds of the copy into the project.
 namespace tipo_voce {

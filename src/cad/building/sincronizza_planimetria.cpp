@@ -1,5 +1,7 @@
 #include "cad/building/sincronizza_planimetria.h"
 
+#include "cad/geometry/geometria_piana.h"
+
 #include "platform/db/error.h"
 #include "platform/db/query.h"
 
@@ -323,9 +325,10 @@ QString GiveMeDescConfine(db::Database &database, int idZona)
     return q.eof() ? QString() : q.field(QStringLiteral("DESCRIZIONEBREVE")).asString();
 }
 
-std::map<int, double> LunghezzeElementi(const ContestoDisegno &ctx)
+MisureDisegno MisureElementi(const ContestoDisegno &ctx)
 {
-    std::map<int, double> lunghezze;
+    MisureDisegno misure;
+    std::map<int, double> &lunghezze = misure.Lunghezze;
     const int vano = CercaNomeLayer(QLatin1String(LayerElementi[tipo_elemento::Vano]), ctx.ListaLayer);
     const ListaRecord &l = ctx.ListaEntita;
     for (int i = 0; vano >= 0 && i < int(l.size()); ++i) {
@@ -340,6 +343,7 @@ std::map<int, double> LunghezzeElementi(const ContestoDisegno &ctx)
             const InfoEntita &a = *l[std::size_t(i + 1)], &b = *l[std::size_t(ultimo)];
             lunghezze[m.ID] = Distanza2D(a.Est1, a.Nord1, b.Est1, b.Nord1);
         } else if (tipo == tipo_elemento::Vano) {
+            misure.Aree[m.ID] = m.Area;
             // A wall side ends at the vertex that carries it.
             for (int k = i + 2; k <= ultimo; ++k) {
                 Mur_Entita lato;
@@ -351,7 +355,7 @@ std::map<int, double> LunghezzeElementi(const ContestoDisegno &ctx)
         }
         i = ultimo;
     }
-    return lunghezze;
+    return misure;
 }
 
 EsitoSincronizzazione SincronizzaPratica(ContestoDisegno &ctx, GestioneVani &vani, const QString &cartellaLavoro,
@@ -396,7 +400,7 @@ EsitoSincronizzazione SincronizzaPratica(ContestoDisegno &ctx, GestioneVani &van
         }
         tabella.close();
         transazione.commit();
-        esito.Lunghezze = LunghezzeElementi(ctx);
+        esito.Misure = MisureElementi(ctx);
         esito.Riuscita = true;
     } catch (const db::Error &e) {
         esito.Riuscita = false;

@@ -13,18 +13,22 @@
 
 namespace cad {
 
+// What the drawing measures of a plan's rows beyond the plan table's centimetres: the lengths of
+// the wall sides and openings of the room polylines (the layer "VANO") by their element's ID, and
+// the rooms' net areas by theirs.
+struct MisureDisegno {
+    std::map<int, double> Lunghezze, Aree;
+};
+MisureDisegno MisureElementi(const ContestoDisegno &ctx);
+
 struct EsitoSincronizzazione {
     bool Riuscita = false;
     QString Errore;  // why the plan was refused or could not be written
     int IDTavola = 0, IDZona = 0;
     int Vani = 0;         // room rows written, combined rooms included
     bool ConNord = true;  // false: the drawing has no north symbol
-    std::map<int, double> Lunghezze;  // LunghezzeElementi of the drawing
+    MisureDisegno Misure;  // of the drawing synchronised
 };
-
-// The lengths of the wall sides and openings of the room polylines (the layer "VANO") by their
-// element's ID, as the drawing has them: the plan's rows keep them to the centimetre only.
-std::map<int, double> LunghezzeElementi(const ContestoDisegno &ctx);
 
 // The rows of the plan from the room polylines of the drawing (the layer "VANO"), given the plan's
 // rows of the previous synchronisation. `descrizioneZona` names a zone by its key;

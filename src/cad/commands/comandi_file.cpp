@@ -294,6 +294,13 @@ void ComandiFile::scalaUnita(double fattore, int codice)
         const int letti = ctx_.Conservati.PrimoTipoLineaLetto;
         ScalaDisegno(ctx_, fattore, letti >= 0 ? std::size_t(letti) : ctx_.ListaTipiLinea.size());
         AdattaScalaEstensione(ctx_, true);
+        // Texts in a platform font are measured at the size the view shows them, which was the
+        // old one's: measured again in the view that fits the drawing now, and fitted again
+        // (without a canvas there is no size shown to measure them at).
+        if (ctx_.Vista.LarghezzaCanvas > 1 && ctx_.Vista.AltezzaCanvas > 1) {
+            CalcolaEstensioneTutte(ctx_);
+            AdattaScalaEstensione(ctx_, true);
+        }
     }
     ctx_.Conservati.UnitaLetta = codice;
     ctx_.DisegnoModificato = true;

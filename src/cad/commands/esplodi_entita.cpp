@@ -129,12 +129,21 @@ void EsplodiBlocco(ContestoDisegno &ctx, int indice, int codice, int gruppo)
     const int definizione = CercaDefinizioneBlocco(l, rif.Testo);
     if (definizione < 0)
         return;
-    const auto tr = [&rif](double e, double n, double q) {
-        TrasformaPuntoBlocco(e, n, q, rif.Est1, rif.Nord1, rif.Quota1, rif.Est2, rif.Nord2, rif.Quota2, rif.Ang1);
+    const PosaBlocco posa = PosaBlocco::DelRiferimento(rif);
+    const bool piano = rif.Estrusione.Standard();
+    const auto tr = [&rif, &posa, piano](double e, double n, double q) {
+        if (piano)
+            TrasformaPuntoBlocco(e, n, q, rif.Est1, rif.Nord1, rif.Quota1, rif.Est2, rif.Nord2, rif.Quota2, rif.Ang1);
+        else
+            posa.Applica(e, n, q);
         return Punto3D{e, n, q};
     };
     const double scala = std::abs(rif.Est2);
-    const PosaBlocco posa = PosaBlocco::Riferimento(rif.Est1, rif.Nord1, rif.Quota1, rif.Est2, rif.Nord2, rif.Quota2, rif.Ang1);
+    // In a tilted plane circles and arcs become the ellipses they show in plan.
+    const auto ellisse = [&](const InfoEntita &e, const Punto3D &centro, const EllisseInPianta &c) {
+        CreaEntitaEllisse(ctx, e.Layer, e.TipoLinea, e.Colore, centro.Est, centro.Nord, centro.Quota, c.AsseEst,
+                          c.AsseNord, 0, c.Rapporto, c.Inizio, c.Fine, 0, 0, kVuotoEsploso, 0, codice, gruppo);
+    };
     for (int i = definizione + 1; i < int(l.size()); ++i) {
         const InfoEntita e = *l[i];
         if (e.testata() && letteraEsplosa(e, entita::Blocco))
@@ -152,23 +161,37 @@ void EsplodiBlocco(ContestoDisegno &ctx, int indice, int codice, int gruppo)
                             kVuotoEsploso, 0, codice, gruppo);
             break;
         case entita::Arco:
+            if (!piano) {
+                ellisse(e, p1, ArcoInPosa(posa, e.Val1, e.Ang1, e.Ang2));
+                break;
+            }
             CreaEntitaArco(ctx, e.Layer, e.TipoLinea, e.Colore, p1.Est, p1.Nord, p1.Quota, e.Val1 * scala,
                            e.Ang1 + rif.Ang1, e.Ang2 + rif.Ang1, 0, 0, kVuotoEsploso, 0, codice, gruppo);
             break;
         case entita::Cerchio:
+            if (!piano) {
+                const EllisseInPianta c = ArcoInPosa(posa, Distanza2D(e.Est1, e.Nord1, e.Est2, e.Nord2), 0, kDuePi);
+                ellisse(e, p1, {c.AsseEst, c.AsseNord, c.Rapporto, 0, kDuePi});
+                break;
+            }
             CreaEntitaCerchio(ctx, e.Layer, e.TipoLinea, e.Colore, p1.Est, p1.Nord, p1.Quota, p2.Est, p2.Nord, p2.Quota, 0,
                               0, kVuotoEsploso, 0, codice, gruppo);
             break;
         case entita::Ellisse: {
+            if (!piano) {
+                ellisse(e, p1, EllisseInPosa(posa, e.Est2, e.Nord2, e.Val1, e.Ang1, e.Ang2));
+                break;
+            }
             const Punto3D asse = tr(e.Est1 + e.Est2, e.Nord1 + e.Nord2, e.Quota1);
             CreaEntitaEllisse(ctx, e.Layer, e.TipoLinea, e.Colore, p1.Est, p1.Nord, p1.Quota, asse.Est - p1.Est,
                               asse.Nord - p1.Nord, 0, e.Val1, e.Ang1, e.Ang2, 0, 0, kVuotoEsploso, 0, codice, gruppo);
             break;
         }
         case entita::Testo: {
-            const double h = e.Val1 * std::abs(rif.Nord2);
+            const double h = e.Val1 * std::abs(piano ? rif.Nord2 : posa.ScalaY);
+            const double rotazione = piano ? rif.Ang1 : posa.Rotazione;
             const int testo = CreaEntitaTesto(ctx, e.Testo, int(e.TipoLinea), e.Layer, p1.Est, p1.Nord, p1.Quota, p1.Est,
-                                              p1.Nord + h, p1.Quota, e.Ang1 + rif.Ang1, e.Val2, e.Colore, 0, 0,
+                                              p1.Nord + h, p1.Quota, e.Ang1 + rotazione, e.Val2, e.Colore, 0, 0,
                                               kVuotoEsploso, 0, codice, gruppo);
             ctx.ListaEntita[std::size_t(testo)]->Allineamento = e.Allineamento;
             ctx.ListaEntita[std::size_t(testo)]->Interlinea = e.Interlinea;
@@ -179,9 +202,12 @@ void EsplodiBlocco(ContestoDisegno &ctx, int indice, int codice, int gruppo)
                 // A reference inside the block becomes one of the drawing, placed where this one
                 // put it: one level goes, the blocks it names stay blocks.
                 const PosaBlocco p = posa.Dopo(a->Posa);
-                CreaEntitaBlocco(ctx, ctx.ListaEntita, a->Nome.trimmed(), {}, p.E, p.F, p.Quota, p.ScalaX, p.ScalaY,
-                                 p.ScalaQuota, NormalizzaAngolo(p.Rotazione), e.Layer, e.Colore, 0, 0, 0,
-                                 kVuotoEsploso, 0, codice, gruppo);
+                if (const std::optional<PosaBlocco::Parametri> r = p.ComeRiferimento()) {
+                    const int k = CreaEntitaBlocco(ctx, ctx.ListaEntita, a->Nome.trimmed(), {}, r->Est, r->Nord, r->Quota,
+                                                   r->ScalaX, r->ScalaY, r->ScalaZ, NormalizzaAngolo(r->Rotazione),
+                                                   e.Layer, e.Colore, 0, 0, 0, kVuotoEsploso, 0, codice, gruppo);
+                    ctx.ListaEntita[std::size_t(k)]->Estrusione = r->Estrusione;
+                }
             } else if (e.Conservato && e.Conservato->Tratteggio) {
                 tratteggioConservatoEsploso(ctx, l, i, tr, codice, gruppo);
             }
@@ -191,8 +217,26 @@ void EsplodiBlocco(ContestoDisegno &ctx, int indice, int codice, int gruppo)
             for (int k = i + 1; k <= ultimo; ++k) {
                 const InfoEntita &v = *l[k];
                 const Punto3D p = tr(v.Est1, v.Nord1, v.Quota1);
-                CreaVerticePolilinea(ctx, v.Layer, v.TipoLinea, v.Colore, p.Est, p.Nord, p.Quota, v.Val1, 0, 0,
-                                     int(ctx.ListaEntita.size()), kVuotoEsploso, 0, codice, gruppo);
+                const bool curvo = !piano && k < ultimo && std::abs(v.Val1) >= kTolleranzaGeometrica;
+                CreaVerticePolilinea(ctx, v.Layer, v.TipoLinea, v.Colore, p.Est, p.Nord, p.Quota, curvo ? 0 : v.Val1, 0,
+                                     0, int(ctx.ListaEntita.size()), kVuotoEsploso, 0, codice, gruppo);
+                if (!curvo)
+                    continue;
+                // No bulge gives the side's outline in plan: its chords, at the precision of circles.
+                const InfoEntita &w = *l[k + 1];
+                const ArcoDaBulge a = CalcolaArcoDaBulge(v.Est1, v.Nord1, w.Est1, w.Nord1, v.Val1);
+                const double inizio = v.Val1 > 0 ? a.Inizio : a.Fine;
+                double ampiezza = NormalizzaAngolo(a.Fine - a.Inizio);
+                if (v.Val1 < 0)
+                    ampiezza = -ampiezza;
+                const int passi = std::max(2, int(std::ceil(std::abs(ampiezza) / PassoCorde(ctx, false))));
+                for (int j = 1; j < passi; ++j) {
+                    const double t = inizio + ampiezza * j / passi;
+                    const Punto3D q = tr(a.CentroEst + a.Raggio * std::cos(t), a.CentroNord + a.Raggio * std::sin(t),
+                                         v.Quota1);
+                    CreaVerticePolilinea(ctx, v.Layer, v.TipoLinea, v.Colore, q.Est, q.Nord, q.Quota, 0, 0, 0,
+                                         int(ctx.ListaEntita.size()), kVuotoEsploso, 0, codice, gruppo);
+                }
             }
             ctx.ListaEntita[testa]->Val1 = e.Val1;
             ctx.ListaEntita[testa]->Val2 = e.Val2;

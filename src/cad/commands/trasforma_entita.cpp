@@ -139,6 +139,23 @@ void SpostaEntitaSelezionate(ContestoDisegno &ctx, int codice, int gruppo, const
     });
 }
 
+namespace {
+
+// A reference in a tilted plane turned about the height: its plane turns with it, and its own
+// rotation is the one that keeps the block's east axis where the turn takes it.
+void ruotaPiano(InfoEntita &r, double c, double s)
+{
+    const auto gira = [c, s](const Vettore3D &v) { return Vettore3D{c * v.x - s * v.y, s * v.x + c * v.y, v.z}; };
+    const AssiOggetto prima = AssiDaNormale(r.Estrusione);
+    const Vettore3D normale = gira(prima.Z);
+    const Vettore3D asse = gira(prima.NelMondo({std::cos(r.Ang1), std::sin(r.Ang1), 0}));
+    r.Estrusione = {normale.x, normale.y, normale.z};
+    const Vettore3D v = AssiDaNormale(r.Estrusione).NelPiano(asse);
+    r.Ang1 = std::atan2(v.y, v.x);
+}
+
+}  // namespace
+
 void RuotaEntitaSelezionate(ContestoDisegno &ctx, int codice, int gruppo, const Punto3D &base, double angolo)
 {
     const double c = std::cos(angolo), s = std::sin(angolo);
@@ -164,7 +181,12 @@ void RuotaEntitaSelezionate(ContestoDisegno &ctx, int codice, int gruppo, const 
             r.Est2 = fineE - r.Est1;
             r.Nord2 = fineN - r.Nord1;
             break;
-        case entita::Blocco: r.Ang1 += angolo; break;
+        case entita::Blocco:
+            if (r.Estrusione.Standard())
+                r.Ang1 += angolo;
+            else
+                ruotaPiano(r, c, s);
+            break;
         case entita::Testo: r.Ang1 = avvolgiTrasformato(r.Ang1 + angolo); break;
         default: break;
         }
@@ -223,6 +245,7 @@ void DuplicaEntitaSelezionate(ContestoDisegno &ctx, int codice, int gruppo, cons
         case entita::Blocco: {
             const int k = CreaEntitaBlocco(ctx, ctx.ListaEntita, r.Testo, r.Info, e1, n1, q1, r.Est2, r.Nord2, r.Quota2,
                                            r.Ang1, r.Layer, r.Colore, 0, 0, 0, vuoto, 0, codice, gruppo);
+            ctx.ListaEntita[std::size_t(k)]->Estrusione = r.Estrusione;
             // The reference constructor leaves the count and the extents to its caller.
             AggiornaEstensioneBlocco(ctx, k, ++ctx.ContatoreEntita);
             return;

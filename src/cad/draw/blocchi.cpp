@@ -161,29 +161,53 @@ void TrasformaPuntoBlocco(double &est, double &nord, double &quota, double insEs
 }
 
 PosaBlocco PosaBlocco::Riferimento(double insEst, double insNord, double insQuota, double scalaX, double scalaY,
-                                   double scalaZ, double rotazione)
+                                   double scalaZ, double rotazione, const Normale &normale)
 {
     PosaBlocco p;
     const double c = std::cos(rotazione), s = std::sin(rotazione);
-    p.A = scalaX * c, p.B = -scalaY * s, p.C = scalaX * s, p.D = scalaY * c;
-    p.E = insEst, p.F = insNord;
-    p.ScalaQuota = scalaZ, p.Quota = insQuota;
-    p.Rotazione = rotazione, p.ScalaX = scalaX, p.ScalaY = scalaY;
+    p.E = insEst, p.F = insNord, p.Quota = insQuota;
+    if (normale.Standard()) {
+        p.A = scalaX * c, p.B = -scalaY * s, p.C = scalaX * s, p.D = scalaY * c;
+        p.ScalaQuota = scalaZ;
+        p.Rotazione = rotazione, p.ScalaX = scalaX, p.ScalaY = scalaY;
+        return p;
+    }
+    // The block's axes turned in the plane, scaled, then set along the plane's own axes.
+    const AssiOggetto a = AssiDaNormale(normale);
+    const Vettore3D x = a.NelMondo({scalaX * c, scalaX * s, 0}), y = a.NelMondo({-scalaY * s, scalaY * c, 0});
+    const Vettore3D z = a.NelMondo({0, 0, scalaZ});
+    p.A = x.x, p.C = x.y, p.I = x.z;
+    p.B = y.x, p.D = y.y, p.J = y.z;
+    p.G = z.x, p.H = z.y, p.ScalaQuota = z.z;
+    p.ruotaEScalaInPianta();
     return p;
+}
+
+PosaBlocco PosaBlocco::DelRiferimento(const InfoEntita &r)
+{
+    return Riferimento(r.Est1, r.Nord1, r.Quota1, r.Est2, r.Nord2, r.Quota2, r.Ang1, r.Estrusione);
+}
+
+void PosaBlocco::ruotaEScalaInPianta()
+{
+    // The turn of the block's east axis in plan, its length, and the north scale that keeps the
+    // area and the mirroring.
+    Rotazione = std::atan2(C, A);
+    ScalaX = std::hypot(A, C);
+    ScalaY = ScalaX > 0 ? (A * D - B * C) / ScalaX : std::hypot(B, D);
 }
 
 PosaBlocco PosaBlocco::Dopo(const PosaBlocco &i) const
 {
     PosaBlocco p;
-    p.A = A * i.A + B * i.C, p.B = A * i.B + B * i.D;
-    p.C = C * i.A + D * i.C, p.D = C * i.B + D * i.D;
-    p.E = A * i.E + B * i.F + E, p.F = C * i.E + D * i.F + F;
-    p.ScalaQuota = ScalaQuota * i.ScalaQuota, p.Quota = ScalaQuota * i.Quota + Quota;
-    // The turn of the block's east axis, its length, and the north scale that keeps the area and
-    // the mirroring.
-    p.Rotazione = std::atan2(p.C, p.A);
-    p.ScalaX = std::hypot(p.A, p.C);
-    p.ScalaY = p.ScalaX > 0 ? (p.A * p.D - p.B * p.C) / p.ScalaX : std::hypot(p.B, p.D);
+    p.A = A * i.A + B * i.C + G * i.I, p.B = A * i.B + B * i.D + G * i.J, p.G = A * i.G + B * i.H + G * i.ScalaQuota;
+    p.C = C * i.A + D * i.C + H * i.I, p.D = C * i.B + D * i.D + H * i.J, p.H = C * i.G + D * i.H + H * i.ScalaQuota;
+    p.I = I * i.A + J * i.C + ScalaQuota * i.I, p.J = I * i.B + J * i.D + ScalaQuota * i.J;
+    p.ScalaQuota = I * i.G + J * i.H + ScalaQuota * i.ScalaQuota;
+    p.E = A * i.E + B * i.F + G * i.Quota + E;
+    p.F = C * i.E + D * i.F + H * i.Quota + F;
+    p.Quota = I * i.E + J * i.F + ScalaQuota * i.Quota + Quota;
+    p.ruotaEScalaInPianta();
     return p;
 }
 
@@ -196,8 +220,58 @@ void PosaBlocco::Applica(double &est, double &nord) const
 
 void PosaBlocco::Applica(double &est, double &nord, double &quota) const
 {
-    Applica(est, nord);
-    quota = ScalaQuota * quota + Quota;
+    const double e = est, n = nord, q = quota;
+    est = A * e + B * n + G * q + E;
+    nord = C * e + D * n + H * q + F;
+    quota = I * e + J * n + ScalaQuota * q + Quota;
+}
+
+bool PosaBlocco::InPianta() const
+{
+    // The height does not reach the plan, and the block's two axes stay square to each other.
+    const double misura = A * A + B * B + C * C + D * D;
+    return G == 0 && H == 0 && std::abs(A * B + C * D) <= 1e-12 * misura;
+}
+
+std::optional<PosaBlocco::Parametri> PosaBlocco::ComeRiferimento() const
+{
+    Parametri r;
+    r.Est = E, r.Nord = F, r.Quota = Quota;
+    if (InPianta() && I == 0 && J == 0) {
+        r.ScalaX = ScalaX, r.ScalaY = ScalaY, r.ScalaZ = ScalaQuota, r.Rotazione = Rotazione;
+        return r;
+    }
+    // The plane is that of the block's height axis; the block's own axes seen in that plane's.
+    const double lz = std::sqrt(G * G + H * H + ScalaQuota * ScalaQuota);
+    if (!(lz > 0))
+        return std::nullopt;
+    r.Estrusione = {G / lz, H / lz, ScalaQuota / lz};
+    const AssiOggetto a = AssiDaNormale(r.Estrusione);
+    const Vettore3D x = a.NelPiano({A, C, I}), y = a.NelPiano({B, D, J});
+    r.Rotazione = NormalizzaAngolo(std::atan2(x.y, x.x));
+    r.ScalaX = std::hypot(x.x, x.y);
+    r.ScalaY = y.y * std::cos(r.Rotazione) - y.x * std::sin(r.Rotazione);
+    r.ScalaZ = lz;
+    // Axes leaving the plane, or not square in it: no reference gives that.
+    const double tolleranza = 1e-9 * (r.ScalaX + std::abs(r.ScalaY) + lz);
+    if (std::abs(x.z) > tolleranza || std::abs(y.z) > tolleranza
+        || std::abs(y.x * std::cos(r.Rotazione) + y.y * std::sin(r.Rotazione)) > tolleranza)
+        return std::nullopt;
+    return r;
+}
+
+EllisseInPianta ArcoInPosa(const PosaBlocco &p, double raggio, double inizio, double fine)
+{
+    return EllisseDaDiametriConiugati(raggio * p.A, raggio * p.C, raggio * p.B, raggio * p.D, inizio, fine);
+}
+
+EllisseInPianta EllisseInPosa(const PosaBlocco &p, double asseEst, double asseNord, double rapporto, double inizio,
+                              double fine)
+{
+    // The minor semi-axis lies on the major's left in the block's plane.
+    const double me = -rapporto * asseNord, mn = rapporto * asseEst;
+    return EllisseDaDiametriConiugati(p.A * asseEst + p.B * asseNord, p.C * asseEst + p.D * asseNord,
+                                      p.A * me + p.B * mn, p.C * me + p.D * mn, inizio, fine);
 }
 
 std::optional<RiferimentoAnnidato> LeggiRiferimentoAnnidato(const InfoEntita &r)
@@ -206,7 +280,8 @@ std::optional<RiferimentoAnnidato> LeggiRiferimentoAnnidato(const InfoEntita &r)
         || r.Testo.compare(QLatin1String("INSERT"), Qt::CaseInsensitive) != 0)
         return std::nullopt;
     RiferimentoAnnidato a;
-    double e = 0, n = 0, q = 0, sx = 1, sy = 1, sz = 1, rotazione = 0, ez = 1;
+    double e = 0, n = 0, q = 0, sx = 1, sy = 1, sz = 1, rotazione = 0;
+    Normale normale;
     bool nome = false;
     for (const CoppiaDXF &c : r.Conservato->Coppie) {
         // The entity's own pairs: its attributes follow from the next keyword on.
@@ -225,19 +300,20 @@ std::optional<RiferimentoAnnidato> LeggiRiferimentoAnnidato(const InfoEntita &r)
         case 42: sy = v; break;
         case 43: sz = v; break;
         case 50: rotazione = v * M_PI / 180; break;
-        case 230: ez = v; break;
+        case 210: normale.x = v; break;
+        case 220: normale.y = v; break;
+        case 230: normale.z = v; break;
         default: break;
         }
     }
     if (a.Nome.trimmed().isEmpty())
         return std::nullopt;
-    a.Posa = PosaBlocco::Riferimento(e, n, q, sx, sy, sz, rotazione);
-    // Seen from below (extrusion 0, 0, -1) the reference's plane is the drawing's mirrored east.
-    if (ez < 0) {
-        PosaBlocco specchio;
-        specchio.A = -1, specchio.ScalaQuota = -1;
-        a.Posa = specchio.Dopo(a.Posa);
+    // The insertion point is given in the reference's own plane.
+    if (!normale.Standard()) {
+        const Vettore3D p = AssiDaNormale(normale).NelMondo({e, n, q});
+        e = p.x, n = p.y, q = p.z;
     }
+    a.Posa = PosaBlocco::Riferimento(e, n, q, sx, sy, sz, rotazione, normale);
     return a;
 }
 
@@ -297,9 +373,8 @@ bool EstensioneRiferimentoBlocco(ContestoDisegno &ctx, const ListaRecord &riferi
     if (testa < 0)
         return false;
     std::vector<int> pila;
-    const std::optional<Estensione> box = estensioneDefinizione(
-        ctx, definizioni, testa,
-        PosaBlocco::Riferimento(rif.Est1, rif.Nord1, rif.Quota1, rif.Est2, rif.Nord2, rif.Quota2, rif.Ang1), pila);
+    const std::optional<Estensione> box =
+        estensioneDefinizione(ctx, definizioni, testa, PosaBlocco::DelRiferimento(rif), pila);
     if (!box)
         return false;
     Estensione &e = ctx.Vista.EstensioneDisegno;

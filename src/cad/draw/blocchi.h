@@ -3,6 +3,7 @@
 // the block's entities up to the next head) and the references of the drawing that place them.
 
 #include "cad/geometry/contesto_disegno.h"
+#include "cad/geometry/sistema_oggetto.h"
 
 #include <QHash>
 
@@ -32,22 +33,48 @@ int CreaEntitaBlocco(ContestoDisegno &ctx, ListaRecord &lista, const QString &no
 void TrasformaPuntoBlocco(double &est, double &nord, double &quota, double insEst, double insNord, double insQuota,
                           double scalaX, double scalaY, double scalaZ, double rotazione);
 
-// Where a reference puts the points of its block: east = A x + B y + E, north = C x + D y + F,
-// height = ScalaQuota z + Quota. Curves and texts take it as a turn and two scales (a shear,
-// which only a nested reference inside a block unequally scaled can give, left out).
+// Where a reference puts the points of its block: east = A x + B y + G z + E, north = C x + D y
+// + H z + F, height = I x + J y + ScalaQuota z + Quota. A placement that turns and scales the
+// block's plane along its own axes within the plan (`InPianta`) gives curves and texts as a turn
+// and two scales; any other (a reference in a tilted plane, a nested one in a block unequally
+// scaled) shows them by their outline in plan.
 struct PosaBlocco {
     double A = 1, B = 0, C = 0, D = 1, E = 0, F = 0;
+    double G = 0, H = 0, I = 0, J = 0;
     double ScalaQuota = 1, Quota = 0;
     double Rotazione = 0, ScalaX = 1, ScalaY = 1;
 
-    // Scaled, turned about the block origin, moved to the insertion point.
+    // Scaled, turned about the block origin, moved to the insertion point (the drawing's); in the
+    // plane of the normal, scales and turn along that plane's own axes.
     static PosaBlocco Riferimento(double insEst, double insNord, double insQuota, double scalaX, double scalaY,
-                                  double scalaZ, double rotazione);
+                                  double scalaZ, double rotazione, const Normale &normale = {});
+    // The placement of a reference record, its extrusion included.
+    static PosaBlocco DelRiferimento(const InfoEntita &rif);
     // The points of a nested reference's block placed first by it, then by this one.
     PosaBlocco Dopo(const PosaBlocco &interna) const;
     void Applica(double &est, double &nord, double &quota) const;
+    // A point of the block's plane (height 0).
     void Applica(double &est, double &nord) const;
+    bool InPianta() const;
+
+    // The reference record that places a block so: insertion point, scales, turn and normal;
+    // nothing when no turn and scales along a plane's axes give it (a shear).
+    struct Parametri {
+        double Est = 0, Nord = 0, Quota = 0, ScalaX = 1, ScalaY = 1, ScalaZ = 1, Rotazione = 0;
+        Normale Estrusione;
+    };
+    std::optional<Parametri> ComeRiferimento() const;
+
+private:
+    void ruotaEScalaInPianta();
 };
+
+// The plan outline of a curve of a block placed so (its centre placed by Applica): a circular
+// arc of that radius from `inizio` to `fine` (counter-clockwise about the block's height axis),
+// or an ellipse of the block (major semi-axis vector, ratio, parameter range).
+EllisseInPianta ArcoInPosa(const PosaBlocco &posa, double raggio, double inizio, double fine);
+EllisseInPianta EllisseInPosa(const PosaBlocco &posa, double asseEst, double asseNord, double rapporto, double inizio,
+                              double fine);
 
 // A reference inside a block, kept as its file gave it (an INSERT): the block it names and where
 // it puts it. Nothing for any other record.

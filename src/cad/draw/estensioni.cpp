@@ -31,12 +31,12 @@ public:
         primo_ = false;
     }
     // Only east and north: the height range stays.
-    void puntoPiano(double est, double nord)
+    void puntoPiano(double est, double nord, double quota)
     {
         if (primo_)
             return punto(est, nord, 0);
         if (posaMisura)
-            posaMisura->Applica(est, nord);
+            posaMisura->Applica(est, nord, quota);
         e_.MinEst = std::min(e_.MinEst, est);
         e_.MaxEst = std::max(e_.MaxEst, est);
         e_.MinNord = std::min(e_.MinNord, nord);
@@ -230,7 +230,8 @@ int AggiornaEstensionePolilinea(ContestoDisegno &ctx, int indice, int modo, QCha
         const double fine = arco.Fine > arco.Inizio ? arco.Fine : arco.Fine + kDuePi;
         for (int k = 0; k <= 16; ++k) {
             const double angolo = arco.Inizio + k * (fine - arco.Inizio) / 16;
-            m.puntoPiano(arco.CentroEst + arco.Raggio * std::cos(angolo), arco.CentroNord + arco.Raggio * std::sin(angolo));
+            m.puntoPiano(arco.CentroEst + arco.Raggio * std::cos(angolo), arco.CentroNord + arco.Raggio * std::sin(angolo),
+                         v.Quota1);
         }
     }
     return i - 1;

@@ -174,8 +174,7 @@ int disegnaEntita(Bersaglio &b, const ListaRecord &l, int i)
     case Punto: puntoEntita(b, r, i); return i;
     case Testo: testoEntita(b, r, i); return i;
     case Blocco:
-        DisegnaBlocco(b, r.Testo.trimmed().toUpper(), ly, int(r.Colore), r.Est1, r.Nord1, r.Quota1, r.Est2, r.Nord2,
-                      r.Quota2, r.Ang1, r.Selezionato, false);
+        DisegnaBlocco(b, r, ly, r.Selezionato, false);
         if (sel)
             Evidenza(b)->EvidenziaPunto(0, true, r.Est1, r.Nord1);
         return i;
@@ -242,11 +241,18 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
     // A mirrored placement turns every arc the other way.
     const bool specchiata = posa.A * posa.D - posa.B * posa.C < 0;
     const double scalaX = posa.ScalaX, scalaY = posa.ScalaY, rotazione = posa.Rotazione;
+    // Off the plan (a tilted plane, a shear) curves show as their outline in plan.
+    const bool inPianta = posa.InPianta();
     pila.push_back(testa);
     Evidenza ev(b);
-    const auto tr = [&](double e, double n) {
-        posa.Applica(e, n);
+    const auto tr = [&](double e, double n, double q) {
+        posa.Applica(e, n, q);
         return std::pair{e, n};
+    };
+    const auto ellisse = [&](double ce, double cn, const EllisseInPianta &c, int tl) {
+        DisegnaEllisse(b, modo, tl, layer, ce, cn, c.AsseEst, c.AsseNord, c.Rapporto, c.Inizio, c.Fine);
+        if (sel)
+            ev->EvidenziaEllisse(false, ce, cn, c.AsseEst, c.AsseNord, c.Rapporto, c.Inizio, c.Fine);
     };
     // The fill of a hatch, area or face: in the colour the reference gives, or with "by block"
     // in its own fill colour (by layer: its own layer's).
@@ -275,7 +281,7 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
         const int tl = int(e.TipoLinea);
         switch (e.Entita.unicode()) {
         case Punto: {
-            const auto [pe, pn] = tr(e.Est1, e.Nord1);
+            const auto [pe, pn] = tr(e.Est1, e.Nord1, e.Quota1);
             const ImpostazioniCAD &imp = b.Ctx.Impostazioni;
             if (b.Registra())
                 AggiungiElementoRigenerazione(*b.Rigenerazione, rigenerazione::SimboloPunto, StilePenna::Continua, 0,
@@ -287,8 +293,8 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
             break;
         }
         case Linea: {
-            const auto [e1, n1] = tr(e.Est1, e.Nord1);
-            const auto [e2, n2] = tr(e.Est2, e.Nord2);
+            const auto [e1, n1] = tr(e.Est1, e.Nord1, e.Quota1);
+            const auto [e2, n2] = tr(e.Est2, e.Nord2, e.Quota2);
             DisegnaSegmento(b, modo, tl, layer, 0, e2, n2, e1, n1);
             if (sel)
                 ev->EvidenziaLinea(false, e1, n1, e2, n2);
@@ -298,10 +304,14 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
         case Cerchio: {
             const bool cerchio = lettera(e, Cerchio);
             const double r = cerchio ? Distanza2D(e.Est1, e.Nord1, e.Est2, e.Nord2) : e.Val1;
-            const auto [ce, cn] = tr(e.Est1, e.Nord1);
+            const auto [ce, cn] = tr(e.Est1, e.Nord1, e.Quota1);
+            if (!inPianta) {
+                ellisse(ce, cn, cerchio ? ArcoInPosa(posa, r, 0, kDuePi) : ArcoInPosa(posa, r, e.Ang1, e.Ang2), tl);
+                break;
+            }
             double e0, n0, e1, n1;
             if (cerchio) {
-                std::tie(e0, n0) = tr(e.Est2, e.Nord2);
+                std::tie(e0, n0) = tr(e.Est2, e.Nord2, e.Quota2);
                 e1 = e0, n1 = n0;
             } else {
                 e0 = ce + r * std::cos(e.Ang1), n0 = cn + r * std::sin(e.Ang1);
@@ -317,9 +327,14 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
         case Ellisse: {
             const double lungh = std::hypot(e.Est2, e.Nord2);
             const double dir = NormalizzaAngolo(std::atan2(e.Nord2, e.Est2) + M_PI / 2);
-            const auto [ce, cn] = tr(e.Est1, e.Nord1);
-            const auto [ae, an] = tr(e.Est1 + e.Est2, e.Nord1 + e.Nord2);
-            const auto [me, mn] = tr(e.Est1 + e.Val1 * lungh * std::cos(dir), e.Nord1 + e.Val1 * lungh * std::sin(dir));
+            const auto [ce, cn] = tr(e.Est1, e.Nord1, e.Quota1);
+            if (!inPianta) {
+                ellisse(ce, cn, EllisseInPosa(posa, e.Est2, e.Nord2, e.Val1, e.Ang1, e.Ang2), tl);
+                break;
+            }
+            const auto [ae, an] = tr(e.Est1 + e.Est2, e.Nord1 + e.Nord2, e.Quota1);
+            const auto [me, mn] =
+                tr(e.Est1 + e.Val1 * lungh * std::cos(dir), e.Nord1 + e.Val1 * lungh * std::sin(dir), e.Quota1);
             const double ve = ae - ce, vn = an - cn;
             const double nuovaLungh = std::hypot(ve, vn);
             const double rapporto = nuovaLungh > 0 ? Distanza2D(ce, cn, me, mn) / nuovaLungh : 0;
@@ -334,8 +349,8 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
             riempimento(i);
             const int tipo = int(std::lround(e.Val2));
             for (int k = i + 1; k < int(l.size()) && l[k]->continuazione() && l[k]->Entita == e.Entita; ++k) {
-                const auto [e1, n1] = tr(l[k]->Est1, l[k]->Nord1);
-                const auto [e2, n2] = tr(l[k]->Est2, l[k]->Nord2);
+                const auto [e1, n1] = tr(l[k]->Est1, l[k]->Nord1, l[k]->Quota1);
+                const auto [e2, n2] = tr(l[k]->Est2, l[k]->Nord2, l[k]->Quota2);
                 DisegnaSegmento(b, modo, tipo, layer, 0, e2, n2, e1, n1);
                 if (sel)
                     ev->EvidenziaLinea(false, e1, n1, e2, n2);
@@ -349,12 +364,21 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
             for (int k = i + 1; k < ultimo; ++k) {
                 const InfoEntita &v = *l[k], &w = *l[k + 1];
                 coloreInBlocco(b, colore, layer, k == i + 1 ? e : v);
-                const auto [e0, n0] = tr(v.Est1, v.Nord1);
-                const auto [e1, n1] = tr(w.Est1, w.Nord1);
+                const auto [e0, n0] = tr(v.Est1, v.Nord1, v.Quota1);
+                const auto [e1, n1] = tr(w.Est1, w.Nord1, w.Quota1);
                 if (std::abs(v.Val1) < kTolleranzaGeometrica) {
                     DisegnaSegmento(b, modo, int(v.TipoLinea), layer, 0, e1, n1, e0, n0);
                     if (sel)
                         ev->EvidenziaLinea(false, e0, n0, e1, n1);
+                    continue;
+                }
+                if (!inPianta) {
+                    // The side's arc in the block's plane, then its outline in plan.
+                    const ArcoDaBulge a =
+                        CalcolaArcoDaBulge(v.Est1, v.Nord1, w.Est1, w.Nord1, v.Val1, b.Ctx.Impostazioni.DivisionBy0);
+                    const double fine = a.Fine > a.Inizio ? a.Fine : a.Fine + kDuePi;
+                    const auto [ce, cn] = tr(a.CentroEst, a.CentroNord, v.Quota1);
+                    ellisse(ce, cn, ArcoInPosa(posa, a.Raggio, a.Inizio, fine), int(v.TipoLinea));
                     continue;
                 }
                 const ArcoDaBulge a =
@@ -370,7 +394,7 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
         case Testo: {
             if (elastico)
                 break;
-            const auto [pe, pn] = tr(e.Est1, e.Nord1);
+            const auto [pe, pn] = tr(e.Est1, e.Nord1, e.Quota1);
             const double he = pe + std::abs(e.Est2 - e.Est1), hn = pn + std::abs(e.Nord2 - e.Nord1);
             DisegnaTesto(b, e.Testo, tl, false, pe, pn, he, hn, rotazione + e.Ang1, scalaX, scalaY, 0, Impaginazione(e));
             if (sel)
@@ -404,9 +428,10 @@ void disegnaDefinizione(Bersaglio &b, int testa, const PosaBlocco &posa, int lay
 
 }  // namespace
 
-void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, double insEst, double insNord,
-                   double insQuota, double scalaX, double scalaY, double scalaZ, double rotazione, int selezionato,
-                   bool elastico)
+namespace {
+
+void disegnaBloccoInPosa(Bersaglio &b, const QString &nome, const PosaBlocco &posa, int layer, int colore,
+                         int selezionato, bool elastico)
 {
     if (nome.trimmed().isEmpty())
         return;
@@ -414,8 +439,22 @@ void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, dou
     if (testa < 0)
         return;
     std::vector<int> pila;
-    disegnaDefinizione(b, testa, PosaBlocco::Riferimento(insEst, insNord, insQuota, scalaX, scalaY, scalaZ, rotazione),
-                       layer, colore, selezionato, elastico, pila);
+    disegnaDefinizione(b, testa, posa, layer, colore, selezionato, elastico, pila);
+}
+
+}  // namespace
+
+void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, double insEst, double insNord,
+                   double insQuota, double scalaX, double scalaY, double scalaZ, double rotazione, int selezionato,
+                   bool elastico)
+{
+    disegnaBloccoInPosa(b, nome, PosaBlocco::Riferimento(insEst, insNord, insQuota, scalaX, scalaY, scalaZ, rotazione),
+                        layer, colore, selezionato, elastico);
+}
+
+void DisegnaBlocco(Bersaglio &b, const InfoEntita &rif, int layer, int selezionato, bool elastico)
+{
+    disegnaBloccoInPosa(b, rif.Testo, PosaBlocco::DelRiferimento(rif), layer, int(rif.Colore), selezionato, elastico);
 }
 
 void RicostruisciCacheRigenerazione(Bersaglio &b)

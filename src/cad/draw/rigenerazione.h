@@ -15,6 +15,8 @@ namespace cad {
 void DisegnaBlocco(Bersaglio &b, const QString &nome, int layer, int colore, double insEst, double insNord,
                    double insQuota, double scalaX, double scalaY, double scalaZ, double rotazione, int selezionato,
                    bool elastico);
+// The same for a reference record of the drawing, in its colour and plane.
+void DisegnaBlocco(Bersaglio &b, const InfoEntita &riferimento, int layer, int selezionato, bool elastico);
 
 // The symbol of a thermal element (wall, fictitious wall, window, door, pillar): the building
 // side installs it at start; until then such an entity is drawn as a plain segment.

@@ -96,8 +96,7 @@ void TelaCanvas::BloccoSelezionato(int indice)
         if (indice < 0 || indice >= int(l.size()))
             return;
         const InfoEntita &r = *l[indice];
-        DisegnaBlocco(b, r.Testo.trimmed().toUpper(), int(r.Layer), int(r.Colore), r.Est1, r.Nord1, r.Quota1, r.Est2,
-                      r.Nord2, r.Quota2, r.Ang1, 1, false);
+        DisegnaBlocco(b, r, int(r.Layer), 1, false);
     });
 }
 

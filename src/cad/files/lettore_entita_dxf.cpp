@@ -930,7 +930,8 @@ void LettoreDXF::LeggiInserimentoDXF()
             r.Quota2 = -r.Quota2;
             r.Ang1 = NormalizzaAngolo(-r.Ang1);
         } else {
-            r.Ang1 = estrusione_.angolo(r.Ang1);
+            // A tilted plane: the turn and the scales stay along the plane's own axes.
+            r.Estrusione = {estrusione_.x, estrusione_.y, estrusione_.z};
         }
     }
     ListaRecord &l = lista();
@@ -938,6 +939,7 @@ void LettoreDXF::LeggiInserimentoDXF()
                                         r.Ang1, r.Layer, r.Colore, std::int32_t(r.Gestore), r.Congelato, 0,
                                         QLatin1Char(' '), 0, codiceComando_, gruppoUndo_);
     l[indice]->Attributi = r.Attributi;
+    l[indice]->Estrusione = r.Estrusione;
     // The attribute records that follow it, with their SEQEND, go back with it as they were.
     if (EParola(righe_.prossima(), {"ATTRIB", "SEQEND"}))
         sequenzaConservata(*dati, {"ATTRIB"});

@@ -9,6 +9,7 @@
 #include "cad/files/colori_dxf.h"
 #include "cad/files/righe_dxf.h"
 #include "cad/files/testo_mtext.h"
+#include "cad/geometry/sistema_oggetto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -385,11 +386,19 @@ void ScrittoreDXF::ScriviInserimentoDXF(const InfoEntita &r, std::int64_t gestor
             colore(62, r.Colore);
     }
     u_.testo(2, r.Testo);
-    punto(10, r.Est1, r.Nord1, r.Quota1);
+    // In a tilted plane the insertion point is given in that plane's own system.
+    const bool inclinato = !r.Estrusione.Standard();
+    const Vettore3D ins = inclinato ? AssiDaNormale(r.Estrusione).NelPiano({r.Est1, r.Nord1, r.Quota1})
+                                    : Vettore3D{r.Est1, r.Nord1, r.Quota1};
+    punto(10, ins.x, ins.y, ins.z);
     u_.reale(41, r.Est2, decimali_);
     u_.reale(42, r.Nord2, decimali_);
     u_.reale(43, r.Quota2, decimali_);
     u_.reale(50, gradi(r.Ang1), decimali_);
+    // The normal to the full precision of a direction, whatever the drawing's decimals.
+    if (inclinato)
+        for (const auto &[codice, v] : {std::pair{210, r.Estrusione.x}, {220, r.Estrusione.y}, {230, r.Estrusione.z}})
+            u_.reale(codice, v, 12);
     scriviEstesiLetti(r);
     if (attributi)
         coppieConservate(k->Coppie, primoAttributo, nullptr, -1);

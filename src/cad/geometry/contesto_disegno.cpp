@@ -1,5 +1,6 @@
 #include "cad/geometry/contesto_disegno.h"
 #include "cad/base/cartella_utente.h"
+#include "cad/base/file_supporto.h"
 
 #include "cad/base/ini_file.h"
 #include "cad/base/messaggi.h"
@@ -34,6 +35,11 @@ void ContestoDisegno::CaricaImpostazioniCAD() { CaricaImpostazioniCAD(IniFile(Fi
 void ContestoDisegno::CaricaImpostazioniCAD(const IniFile &ini)
 {
     Impostazioni = LeggiImpostazioniCAD(ini, Cartelle.TipiPath);
+    // The support files the settings name, looked up in the program's own folders.
+    const QStringList cartelle{Cartelle.TipiPath, Cartelle.SupportPath, Cartelle.BinPath};
+    Impostazioni.FileTipiLinea = CercaFileSupporto(Impostazioni.FileTipiLinea, cartelle);
+    Impostazioni.FileTratteggi = CercaFileSupporto(Impostazioni.FileTratteggi, cartelle);
+    Impostazioni.FileFonte = CercaFileSupporto(Impostazioni.FileFonte, cartelle, true);
 
     Osnap.DimensioneRicerca = 1;
     Osnap.Modi = 0;

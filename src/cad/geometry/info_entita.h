@@ -4,6 +4,7 @@
 // same kind letter. The drawing is one ordered list of such records.
 
 #include "cad/base/tratteggi.h"
+#include "cad/geometry/sistema_oggetto.h"
 
 #include <QChar>
 #include <QString>
@@ -54,6 +55,10 @@ struct InfoEntita {
     // as the drawing files space them; 0 for the program's own texts, whose lines lie one line
     // feed of their font apart.
     double Interlinea = 0;
+    // Block references: the normal of the plane the block lies in. Off the height axis the
+    // insertion point stays the drawing's, the rotation and the scale factors are those of the
+    // plane's own axes (the arbitrary axis rule of the drawing files).
+    Normale Estrusione;
     std::int32_t Ordine = 0;
     std::int32_t Undo = 0;
     std::int32_t Gruppo = 0;

@@ -4,6 +4,7 @@
 #include "cad/draw/arco.h"
 #include "cad/draw/blocchi.h"
 #include "cad/draw/evidenzia.h"
+#include "cad/geometry/geometria_piana.h"
 #include "cad/selection/indice_spaziale.h"
 #include "cad/selection/intercetta.h"
 
@@ -49,8 +50,8 @@ bool colpita(const ContestoDisegno &ctx, const ParametriIntercetta &p, int i, in
     const InfoEntita &r = *l[i];
     const bool finestra = modo != 1;
     const auto blocco = [&](int m) {
-        return IntercettaBlocco(ctx, r.Testo, m, r.Est1, r.Nord1, r.Quota1, r.Est2, r.Nord2, r.Quota2, r.Ang1, f.Est1,
-                                f.Nord1, f.Est2, f.Nord2, f.Tolleranza);
+        return IntercettaBlocco(ctx, r.Testo, m, PosaBlocco::DelRiferimento(r), f.Est1, f.Nord1, f.Est2, f.Nord2,
+                                f.Tolleranza);
     };
     switch (r.Entita.unicode()) {
     case entita::Arco: return IntercettaArco(modo, r.Est1, r.Nord1, r.Ang1, r.Ang2, r.Val1, f);
@@ -179,17 +180,29 @@ bool IntercettaBlocco(const ContestoDisegno &ctx, const QString &nome, int modo,
                       double insQuota, double scalaEst, double scalaNord, double scalaQuota, double rotazione,
                       double e1, double n1, double e2, double n2, double tolleranza)
 {
+    return IntercettaBlocco(ctx, nome, modo,
+                            PosaBlocco::Riferimento(insEst, insNord, insQuota, scalaEst, scalaNord, scalaQuota, rotazione),
+                            e1, n1, e2, n2, tolleranza);
+}
+
+bool IntercettaBlocco(const ContestoDisegno &ctx, const QString &nome, int modo, const PosaBlocco &posa, double e1,
+                      double n1, double e2, double n2, double tolleranza)
+{
     const ListaRecord &b = ctx.ListaBlocchi;
     const int def = CercaDefinizioneBlocco(b, nome);
     const auto fine = [&](int k) {
         return k >= int(b.size()) || (b[k]->testata() && b[k]->Entita == QChar(entita::Blocco));
     };
     if (def < 0 || fine(def + 1))
-        return e1 <= insEst && insEst <= e2 && n1 <= insNord && insNord <= n2;
+        return e1 <= posa.E && posa.E <= e2 && n1 <= posa.F && posa.F <= n2;
     const ParametriIntercetta p = ParametriDa(ctx);
     const Finestra f{e1, n1, e2, n2, tolleranza};
-    const auto trasforma = [&](double &e, double &n, double q) {
-        TrasformaPuntoBlocco(e, n, q, insEst, insNord, insQuota, scalaEst, scalaNord, scalaQuota, rotazione);
+    const double rotazione = posa.Rotazione, scalaEst = posa.ScalaX;
+    // Off the plan (a tilted plane, a shear) circles and arcs are tested as the ellipses they show.
+    const bool inPianta = posa.InPianta();
+    const auto trasforma = [&](double &e, double &n, double q) { posa.Applica(e, n, q); };
+    const auto ellisse = [&](double ce, double cn, const EllisseInPianta &c) {
+        return IntercettaEllisse(modo, ce, cn, c.AsseEst, c.AsseNord, c.Rapporto, c.Inizio, c.Fine, f);
     };
     for (int k = def + 1; !fine(k); ++k) {
         const InfoEntita &r = *b[k];
@@ -204,14 +217,23 @@ bool IntercettaBlocco(const ContestoDisegno &ctx, const QString &nome, int modo,
             hit = IntercettaSegmento(modo, ea, na, eb, nb, f);
             break;
         case entita::Cerchio: {
+            if (!inPianta) {
+                hit = ellisse(ea, na, ArcoInPosa(posa, std::hypot(r.Est2 - r.Est1, r.Nord2 - r.Nord1), 0, kDuePi));
+                break;
+            }
             trasforma(eb, nb, r.Quota2);
             hit = IntercettaCerchio(modo, ea, na, std::hypot(eb - ea, nb - na), f);
             break;
         }
         case entita::Arco:
-            hit = IntercettaArco(modo, ea, na, r.Ang1 + rotazione, r.Ang2 + rotazione, r.Val1 * scalaEst, f);
+            hit = inPianta ? IntercettaArco(modo, ea, na, r.Ang1 + rotazione, r.Ang2 + rotazione, r.Val1 * scalaEst, f)
+                           : ellisse(ea, na, ArcoInPosa(posa, r.Val1, r.Ang1, r.Ang2));
             break;
         case entita::Ellisse: {
+            if (!inPianta) {
+                hit = ellisse(ea, na, EllisseInPosa(posa, r.Est2, r.Nord2, r.Val1, r.Ang1, r.Ang2));
+                break;
+            }
             double fe = r.Est1 + r.Est2, fn = r.Nord1 + r.Nord2;
             trasforma(fe, fn, r.Quota1);
             hit = IntercettaEllisse(modo, ea, na, fe - ea, fn - na, r.Val1, r.Ang1, r.Ang2, f);
@@ -230,15 +252,22 @@ bool IntercettaBlocco(const ContestoDisegno &ctx, const QString &nome, int modo,
             for (int s = k + 1; s + 1 < int(b.size()) && b[s + 1]->continuazione() && b[s + 1]->Entita == r.Entita
                                 && b[s]->continuazione() && !hit;
                  ++s) {
-                double sa = b[s]->Est1, ta = b[s]->Nord1, sb = b[s + 1]->Est1, tb = b[s + 1]->Nord1;
-                trasforma(sa, ta, b[s]->Quota1);
-                trasforma(sb, tb, b[s + 1]->Quota1);
-                if (b[s]->Val1 == 0.0) {
+                const InfoEntita &v = *b[s], &w = *b[s + 1];
+                double sa = v.Est1, ta = v.Nord1, sb = w.Est1, tb = w.Nord1;
+                trasforma(sa, ta, v.Quota1);
+                trasforma(sb, tb, w.Quota1);
+                if (v.Val1 == 0.0) {
                     hit = IntercettaSegmento(modo, sa, ta, sb, tb, f);
+                } else if (!inPianta) {
+                    // The side's arc in the block's plane, seen in plan.
+                    const ArcoDaBulge c = CalcolaArcoDaBulge(v.Est1, v.Nord1, w.Est1, w.Nord1, v.Val1);
+                    double ce = c.CentroEst, cn = c.CentroNord;
+                    trasforma(ce, cn, v.Quota1);
+                    hit = ellisse(ce, cn, ArcoInPosa(posa, c.Raggio, c.Inizio, c.Fine > c.Inizio ? c.Fine : c.Fine + kDuePi));
                 } else {
-                    ArcoDaBulge c = CalcolaArcoDaBulge(sa, ta, sb, tb, b[s]->Val1);
+                    ArcoDaBulge c = CalcolaArcoDaBulge(sa, ta, sb, tb, v.Val1);
                     if (c.Inizio > c.Fine)
-                        c.Fine += 6.283185307179586;
+                        c.Fine += kDuePi;
                     hit = IntercettaArco(modo, c.CentroEst, c.CentroNord, c.Inizio, c.Fine, c.Raggio, f);
                 }
             }

@@ -8,6 +8,8 @@
 
 namespace cad {
 
+struct PosaBlocco;
+
 class IndiceSpaziale;
 class TelaEvidenziazione;
 
@@ -34,6 +36,9 @@ int SelezionaEntitaPerModo(ContestoDisegno &ctx, int modo, int valore, int valor
 bool IntercettaBlocco(const ContestoDisegno &ctx, const QString &nome, int modo, double insEst, double insNord,
                       double insQuota, double scalaEst, double scalaNord, double scalaQuota, double rotazione,
                       double e1, double n1, double e2, double n2, double tolleranza);
+// The same with the reference's placement (a tilted plane's included).
+bool IntercettaBlocco(const ContestoDisegno &ctx, const QString &nome, int modo, const PosaBlocco &posa, double e1,
+                      double n1, double e2, double n2, double tolleranza);
 
 // Clears every selection mark; with `scrivi` first "Deselezionati: <count>".
 void DeselezionaTutto(ContestoDisegno &ctx, bool scrivi, const ServiziSelezione &servizi = {});

@@ -43,7 +43,7 @@ constexpr FieldRow kPrimaFormula[] = {
     {"NOMEFILEQXF", String, 60},
     {"GESTORECAD", String, 20},
     {"ISMAINSTRU", Boolean},
-    {"LUNGHEZZAPARETECOMPLESSA", BCD, 2},
+    {"LUNGHEZZAPARETECOMPLESSA", BCD, 4},
     {"ALTEZZAPARETECOMPLESSA", BCD, 2},
     {"CENED_HT", BCD, 2},
     {"CENED_FT", String, 2},

@@ -34,6 +34,9 @@ constexpr AmpiezzaCampo kAmpiezze[] = {
     // write it: 0.0254 is usual, and 2 decimals made it 0.03, the 2015 limit
     {"QUALIFICAZIONE", "ASOLASUP", db::FieldType::BCD, 4},
     {"QUADROSACE", "ASOLASUP", db::FieldType::BCD, 4},
+    // a composite wall's length as the drawing measures it, beside the area worked out from it
+    {"ELEMENTI", "LUNGHEZZAPARETECOMPLESSA", db::FieldType::BCD, 4},
+    {"ELEMENTINON_RISC", "LUNGHEZZAPARETECOMPLESSA", db::FieldType::BCD, 4},
     {"QUADROSACE", "DESTINAZIONEUSO", db::FieldType::String, 10},  // the use "E1 (1.2)"
     {"QUADROSACE", "INDIRIZZO", db::FieldType::String, 150},       // the building's address from the project
 };

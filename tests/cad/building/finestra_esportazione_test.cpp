@@ -15,6 +15,7 @@
 #include "cad/building/sincronizza_planimetria.h"
 #include "cad/building/ui/finestra_esportazione.h"
 #include "platform/ui/db_grid.h"
+#include "platform/ui/db_tree_list.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -149,6 +151,145 @@ TEST_F(FinestraEsportazione, AvantiChiedeISolaiFineLeStruttureEPoiEsporta)
     EXPECT_EQ(testi(), (QStringList{MessaggioVaniSuTerreno(QStringLiteral("Quovara Certificazione Energetica")),
                                     QStringLiteral("Esportazione completata con successo!")}));
     EXPECT_FALSE(db::Database::memory()->tableExists(QLatin1String(kTabellaPlanimetrieTemp)));
+}
+
+// A new project of the main program's creators (no structure of its own, its data saying the
+// outer surface conductance and the design temperatures), its plan of three rooms synchronised,
+// and the shared archives the build writes, copied: as they ship, without structures, or with
+// those the user added for floors, walls, doors and windows.
+struct NuovaPratica {
+    QTemporaryDir cartella;
+    QString lavoro, radice;
+    db::DatabasePtr db, archivi;
+    int zona = 0, tavola = 0;
+    prova::PiantaVani p;
+
+    NuovaPratica()
+    {
+        radice = cartella.filePath(QStringLiteral("radice"));
+        const QString archivio = CartellaArchiviStrutture(radice);
+        QDir().mkpath(archivio);
+        EXPECT_TRUE(QFile::copy(CartellaArchiviStrutture(qEnvironmentVariable("QV_RADICE_ARCHIVI")) + QStringLiteral("/")
+                                    + db::Database::kFileName,
+                                archivio + QStringLiteral("/") + db::Database::kFileName));
+        QFile(archivio + QStringLiteral("/") + db::Database::kFileName)
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        lavoro = cartella.filePath(QStringLiteral("lavoro"));
+        QDir().mkpath(lavoro);
+        schema::CreaTabellePratica(lavoro, radice);
+        db = db::Database::openFolder(lavoro);
+        archivi = db::Database::openFolder(archivio);
+        db::Query(db, QStringLiteral("DELETE FROM DATI")).exec();
+        db::Query(db, QStringLiteral("INSERT INTO DATI (ADDUTTANZAEXTSTRUTTURE, TEMPERATURA) VALUES (25, -5)")).exec();
+        zona = int(prova::PraticaPlanimetria::inserisci(
+            db, QStringLiteral("EDIFICIO"), {{"PADRE", 0}, {"TIPO", 1}, {"DESCRIZIONEBREVE", "Zona giorno"}, {"TEMPERATURAINTERNA", 18}}));
+        tavola = int(prova::PraticaPlanimetria::inserisci(db, QStringLiteral("TAVOLE"), {{"IDZONA", zona}, {"ESTENSIONE", "DXF"}}));
+        prova::PiantaTreVani(p);
+        EXPECT_TRUE(SincronizzaPratica(p.ctx, p.vani, lavoro, QDir(lavoro).filePath(QStringLiteral("1.dxf"))).Riuscita);
+    }
+    void struttureNellArchivio()
+    {
+        const qint64 solaio = prova::PraticaPlanimetria::voce(archivi, "STRUTTUREH", "SOL.601", "Solaio del cliente", "");
+        prova::PraticaPlanimetria::inserisci(archivi, QStringLiteral("STRATISTRUTTUREH"),
+                                             {{"IDUNICOSTRUTTURA", solaio}, {"CODICESTRATO", "MAT.001"}, {"SPESSORE", 240}});
+        prova::PraticaPlanimetria::voce(archivi, "STRUTTUREV", "STR.601", "Muro del cliente", "Parete");
+        prova::PraticaPlanimetria::voce(archivi, "STRUTTUREV", "STR.602", "Porta del cliente", "Porta");
+        prova::PraticaPlanimetria::voce(archivi, "INFISSI", "INF.601", "Finestra del cliente", "");
+    }
+};
+
+TEST(FinestraEsportazioneNuovaPratica, SenzaStruttureLoDiceSubitoEDoveAggiungerle)
+{
+    RisposteRegistrate risposte;
+    UsaMessaggi legame{risposte};
+    NuovaPratica n;
+    ServiziEsportazione servizi;
+    servizi.Cartelle = {n.lavoro, n.radice};
+    TFinEsportaQVN w(servizi, n.tavola, n.zona);
+    w.FormShow();
+    // Before any step: what the plan needs, that nobody holds, and where the main program adds it.
+    ASSERT_EQ(risposte.mostrati.size(), 1u);
+    const QString &m = risposte.mostrati[0].testo;
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Attenzione, né la pratica né l'archivio generale del programma contengono "
+                                            "strutture di: solai, muri, porte, componenti finestrati.")))
+        << m.toStdString();
+    for (const char *dove : {"menu \"Strumenti\"", "\"Strutture complesse\" > \"Orizzontali ...\"",
+                             "\"Strutture complesse\" > \"Verticali ...\"", "\"Componenti finestrati (UNI EN ISO 10077-1) ...\"",
+                             "Quovara Certificazione Energetica"})
+        EXPECT_TRUE(m.contains(QString::fromUtf8(dove))) << dove;
+}
+
+TEST(FinestraEsportazioneNuovaPratica, ConStruttureNellArchivioLeOffreELeCopiaNellaPratica)
+{
+    RisposteRegistrate risposte;
+    UsaMessaggi legame{risposte};
+    NuovaPratica n;
+    n.struttureNellArchivio();
+    ServiziEsportazione servizi;
+    servizi.Cartelle = {n.lavoro, n.radice};
+    // The real picker, its first item taken.
+    struct Aperta {
+        int tipo;
+        QString titolo;
+        bool archivio;
+    };
+    std::vector<Aperta> aperte;
+    SelezionaStrutturaProva = [&](int tipo) {
+        TSelezionaStrutturePareteForm f(servizi.Cartelle, tipo);
+        f.FormShow();
+        aperte.push_back({tipo, f.windowTitle(), f.cxCheckBoxSTRUTTUREFROMARCHIVIO->isChecked()});
+        f.cxDBTreeListSTRUTTURA->setCurrentIndex(f.cxDBTreeListSTRUTTURA->model()->index(0, 0));
+        f.ButtonOKClick();
+        return f.cResult;
+    };
+    struct Ripristina {
+        ~Ripristina() { SelezionaStrutturaProva = nullptr; }
+    } ripristina;
+    TFinEsportaQVN w(servizi, n.tavola, n.zona);
+    w.FormShow();
+    EXPECT_TRUE(risposte.mostrati.empty()) << risposte.mostrati[0].testo.toStdString();
+
+    // Every room's slabs from its floor picker, which shows the archives' floors.
+    db::Table &t = w.DBISAMTablePLANIMETRIE;
+    for (t.first(); !t.eof(); t.next())
+        for (const char *campo : {"SOLAIOSUP", "SOLAIOINF"})
+            w.PulsanteStruttura(QLatin1String(campo), false);
+    w.BtOKClick();
+    ASSERT_EQ(w.Pagina(), 2) << (risposte.mostrati.empty() ? std::string() : risposte.mostrati.back().testo.toStdString());
+    // The elements' structures from their pickers, then the export.
+    w.BtOKClick();
+    w.BtOKClick();
+    ASSERT_TRUE(w.Esportato) << risposte.mostrati.back().testo.toStdString();
+    ASSERT_FALSE(aperte.empty());
+    for (const Aperta &a : aperte) {
+        SCOPED_TRACE(a.tipo);
+        EXPECT_TRUE(a.archivio);
+        EXPECT_EQ(a.titolo, a.tipo == tipo_scelta::Solai ? QStringLiteral("Selezione delle strutture che compongono il solaio")
+                                                         : QStringLiteral("Selezione delle strutture che compongono la parete"));
+    }
+
+    // In the project the archive's floor, with its layer, takes the project's surface
+    // conductances and the zone's design temperatures, as an append from the archives does.
+    db::Query q(n.db, QStringLiteral("SELECT IDUNICO, PADRE, ADDUTTANZAESTERNA, ADDUTTANZAINTERNA, TEMPERATURAINTERNA, "
+                                     "TEMPERATURAESTERNA FROM STRUTTUREH WHERE CODICE = 'SOL.601'"));
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.field(QStringLiteral("PADRE")).asInteger(), 0);
+    EXPECT_DOUBLE_EQ(q.field(QStringLiteral("ADDUTTANZAESTERNA")).asDouble(), 25);
+    EXPECT_DOUBLE_EQ(q.field(QStringLiteral("ADDUTTANZAINTERNA")).asDouble(), 7.7);
+    EXPECT_DOUBLE_EQ(q.field(QStringLiteral("TEMPERATURAINTERNA")).asDouble(), 18);
+    EXPECT_DOUBLE_EQ(q.field(QStringLiteral("TEMPERATURAESTERNA")).asDouble(), -5);
+    db::Query strati(n.db, QStringLiteral("SELECT SPESSORE FROM STRATISTRUTTUREH WHERE IDUNICOSTRUTTURA = ?1"));
+    strati.bind(1, q.field(QStringLiteral("IDUNICO")).asInteger());
+    strati.open();
+    ASSERT_FALSE(strati.eof());
+    EXPECT_EQ(strati.field(QStringLiteral("SPESSORE")).asInteger(), 240);
+    for (const char *codice : {"STR.601", "STR.602", "INF.601"}) {
+        db::Query c(n.db, QStringLiteral("SELECT COUNT(*) AS N FROM ELEMENTI WHERE CODICESTRUTTURA = ?1"));
+        c.bind(1, QLatin1String(codice));
+        c.open();
+        EXPECT_GT(c.field(QStringLiteral("N")).asInteger(), 0) << codice;
+    }
 }
 
 TEST_F(FinestraEsportazione, TheRefusalNamesTheKindsWithoutStructureAndOpensTheirPicker)

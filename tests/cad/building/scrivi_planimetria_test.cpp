@@ -195,7 +195,7 @@ TEST(ScriviPlanimetriaMisure, AreeDeiMuriDalleLunghezzeDelDisegnoEVolumeDelVano)
     ASSERT_TRUE(sincronia.Riuscita) << sincronia.Errore.toStdString();
     completa(pratica);
     const EsitoScritturaPlanimetria esito =
-        ScriviPlanimetriaInPratica(pratica.lavoro, pratica.archivi, pratica.tavola, pratica.zona, sincronia.Lunghezze);
+        ScriviPlanimetriaInPratica(pratica.lavoro, pratica.archivi, pratica.tavola, pratica.zona, sincronia.Misure);
     ASSERT_TRUE(esito.Riuscita) << esito.Errore.toStdString();
     const auto centesimi = [](double v) { return std::round(v * 100) / 100; };
     std::vector<double> aree, attese{centesimi(a * h), centesimi(a * h), centesimi(b * h), centesimi(b * h)};
@@ -211,14 +211,31 @@ TEST(ScriviPlanimetriaMisure, AreeDeiMuriDalleLunghezzeDelDisegnoEVolumeDelVano)
         EXPECT_NEAR(aree[k], attese[k], 1e-9) << k;
     EXPECT_NEAR(aree[0], 9.33, 1e-9);
     EXPECT_NEAR(aree[2], 14.13, 1e-9);
+    // Each wall row keeps the length its area comes from (to the tenth of a millimetre): its
+    // length times its height is its area.
+    std::vector<double> lunghezze;
+    for (const auto &e : pratica.leggi(QStringLiteral("ELEMENTI"), QStringLiteral("ID_TAVOLA"), pratica.tavola)) {
+        if (e.at(QStringLiteral("TIPO")).toInt() != 3)
+            continue;
+        const double l = e.at(QStringLiteral("LUNGHEZZAPARETECOMPLESSA")).toDouble();
+        lunghezze.push_back(l);
+        EXPECT_NEAR(e.at(QStringLiteral("DIMENSIONE")).toDouble(),
+                    centesimi(l * e.at(QStringLiteral("ALTEZZAPARETECOMPLESSA")).toDouble()), 1e-9)
+            << l;
+    }
+    std::sort(lunghezze.begin(), lunghezze.end());
+    ASSERT_EQ(lunghezze.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(lunghezze[k], k < 2 ? b : a, 1e-9) << k;
 
     // The room's volume is there before any calculation: its height times its area as the
-    // project shows them.
+    // drawing has it, 2.70 x 18.0924 = 48.85 (the area the project shows, 18.09, would give
+    // 48.84).
     const auto vani = pratica.leggi(QStringLiteral("EDIFICIO"), QStringLiteral("ID_TAVOLA"), pratica.tavola);
     ASSERT_EQ(vani.size(), 1u);
-    const double area = vani[0].at(QStringLiteral("SUPERFICIENETTA")).toDouble();
-    EXPECT_NEAR(area, centesimi(a * b), 1e-9);
-    EXPECT_NEAR(vani[0].at(QStringLiteral("VOLUMENETTO")).toDouble(), centesimi(h * area), 1e-9);
+    EXPECT_NEAR(vani[0].at(QStringLiteral("SUPERFICIENETTA")).toDouble(), centesimi(a * b), 1e-9);
+    EXPECT_NEAR(vani[0].at(QStringLiteral("VOLUMENETTO")).toDouble(), centesimi(h * a * b), 1e-9);
+    EXPECT_NEAR(vani[0].at(QStringLiteral("VOLUMENETTO")).toDouble(), 48.85, 1e-9);
 }
 
 TEST_F(ScriviPlanimetria, UnaSecondaEsportazioneLasciaUnSoloInsiemeETieneLIlluminazioneDeiVaniRimasti)

@@ -5,6 +5,7 @@
 #include "cad/building/ui/selezione_strutture.h"
 #include "platform/ui/db_tree_list.h"
 #include "project/schema/archivi.h"
+#include "project/schema/elementi.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -55,6 +56,27 @@ TEST_F(Selettore, SenzaVociNellaPraticaApreLArchivioENonAccettaCartelle)
     db::Query p(dbProgetto, QStringLiteral("SELECT SELEZIONATO FROM STRUTTUREV"));
     p.open();
     EXPECT_EQ(p.field(QStringLiteral("SELEZIONATO")).asInteger(), 0);
+}
+
+// A project whose floors are a folder alone has none to give: the picker opens on the archives,
+// under the title of a floor; the walls' picker keeps the title of a wall.
+TEST_F(Selettore, SoloCartelleNellaPraticaApreLArchivioColTitoloDelSolaio)
+{
+    for (const QString &d : {progetto, archivi})
+        schema::CreaTabellaSTRUTTURE(d, false, true);
+    db::Query(dbProgetto, QStringLiteral("INSERT INTO STRUTTUREH (PADRE, TIPO, CODICE, DESCRIZIONEBREVE) "
+                                         "VALUES (0, 0, '', 'Solai')")).exec();
+    db::Query(dbArchivi, QStringLiteral("INSERT INTO STRUTTUREH (PADRE, TIPO, CODICE, DESCRIZIONEBREVE) "
+                                        "VALUES (0, 1, 'SOL.010', 'Solaio in laterocemento')")).exec();
+    TSelezionaStrutturePareteForm f(cartelle(), tipo_scelta::Solai);
+    f.show();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Selezione delle strutture che compongono il solaio"));
+    EXPECT_TRUE(f.cxCheckBoxSTRUTTUREFROMARCHIVIO->isChecked());
+    f.cxDBTreeListSTRUTTURA->focusKey(1);
+    f.ButtonOKClick();
+    EXPECT_EQ(f.cResult, QStringLiteral("ARC.SOL.010\tSolaio in laterocemento"));
+    const TSelezionaStrutturePareteForm muri(cartelle(), tipo_scelta::Muri);
+    EXPECT_EQ(muri.windowTitle(), QStringLiteral("Selezione delle strutture che compongono la parete"));
 }
 
 TEST_F(Selettore, InfissoDellaPratica)

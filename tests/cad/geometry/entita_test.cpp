@@ -1,3 +1,4 @@
+#include "cad/base/fonti.h"
 #include "cad/base/ini_file.h"
 #include "cad/geometry/contesto_disegno.h"
 #include "cad/geometry/costruttori.h"
@@ -186,6 +187,55 @@ TEST(Reset, LoadsTheShippedSupportFilesByDefault)
     EXPECT_EQ(ctx.Messaggi.righe().size(), 3);
     for (const QString &riga : ctx.Messaggi.righe())
         EXPECT_TRUE(riga.endsWith(QStringLiteral("Ok"), Qt::CaseInsensitive)) << riga.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The support files CAD.INI names, as an installation on another system writes them: each
+// found among the program's own files (the shipped ones of data/cad, a types folder whose names
+// are in upper case), whatever its separators, folder and letter case; only what no folder
+// holds is said missing, with this system's separators.
+TEST(ImpostazioniCAD, SupportFilesAreLookedUpInTheProgramsFolders)
+{
+    const QString dati = qEnvironmentVariable("QV_DATA") + QStringLiteral("/cad/");
+    QTemporaryDir bin, tipi;
+    for (const char *nome : {"LINEE.LIN", "TRATTI.PAT", "TXT.FNT"})
+        ASSERT_TRUE(QFile::copy(dati + QLatin1String(nome), tipi.filePath(QLatin1String(nome))));
+    struct Caso {
+        const char *tipolinea, *tratteggio, *fonte;
+        const char *mancante;  // the message of the one missing, empty for none
+    } casi[] = {
+        {"C:\\Programmi\\Quovara\\CAD\\LINEE.LIN", "tratti.pat", "FONTS\\TXT.TTF", ""},
+        {"linee.lin", "C:/Quovara/TRATTI.PAT", "txt.shx", ""},
+        {"LINEE.LIN", "TRATTI.PAT", "FONTS\\SIMPLEX.FNT", "File non trovato: \"FONTS/SIMPLEX.FNT\""},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.fonte);
+        QFile ini(bin.filePath(QStringLiteral("CAD.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QStringLiteral("[TIPOLINEA]\r\nNome=%1\r\n[TRATTEGGIO]\r\nNome=%2\r\n[FONTE]\r\nNome=%3\r\n")
+                      .arg(QLatin1String(c.tipolinea), QLatin1String(c.tratteggio), QLatin1String(c.fonte))
+                      .toLatin1());
+        ini.close();
+        cad::ContestoDisegno ctx;
+        ctx.Cartelle.BinPath = bin.path() + QLatin1Char('/');
+        ctx.Cartelle.TipiPath = tipi.path() + QLatin1Char('/');
+        ctx.CaricaImpostazioniCAD();
+        QStringList mancanti;
+        for (const QString &m : ctx.Messaggi.righe())
+            if (m.contains(QStringLiteral("non trovat")))
+                mancanti << m;
+        EXPECT_EQ(mancanti, *c.mancante ? QStringList{QLatin1String(c.mancante)} : QStringList()) << mancanti.join(QLatin1Char('|')).toStdString();
+        EXPECT_GE(ctx.ListaTipiLinea.size(), 4u);
+        EXPECT_GE(ctx.ListaTratteggi.size(), 35u);
+        EXPECT_EQ(ctx.ListaFonti.size(), *c.mancante ? 0u : 1u);
+    }
+    // A drawing's style naming the font in lower case finds the upper-case file of the types folder.
+    cad::ContestoDisegno ctx;
+    cad::RigaMessaggi messaggi;
+    EXPECT_EQ(cad::CaricaFonteVettoriale(QStringLiteral("txt.FNT"), tipi.path() + QLatin1Char('/'), ctx.ListaFonti, messaggi), 1);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(EsempioAggiornatoTest, TheSampleAt801rOpensAt801sAndCalculatesAsTheSample
     ASSERT_TRUE(ApriPratica(esempio, false, cartella));
     const QString vecchio = percorso(QStringLiteral("Esempio801r.QVN"));
     ASSERT_TRUE(DocumentoAllaVersione(cartella, QStringLiteral("8.01r"), vecchio));
-    EXPECT_EQ(DifferenzeSchema(cartella, originale).size(), 7);
+    EXPECT_EQ(DifferenzeSchema(cartella, originale).size(), 9);
 
     const QString documentoRiferimento = Riferimento(esempio, originale, riferimento);
 

@@ -344,6 +344,19 @@ void TFinEsportaQVN::FormShow()
     BtOK->setEnabled(!DBISAMTablePLANIMETRIE.isEmpty());
     if (servizi_.SenzaNord)
         MostraInformazione(MessaggioSenzaNord());
+    // Before any step: the structures the plan needs and nobody holds, and where to add them.
+    const QString archivio = CartellaArchiviStrutture(servizi_.Cartelle.RadiceArchivi);
+    const db::DatabasePtr archivi = !servizi_.Cartelle.RadiceArchivi.isEmpty()
+                                            && db::Database::folderHasTable(archivio, QStringLiteral("STRUTTUREV"))
+                                        ? db::Database::openFolder(archivio)
+                                        : nullptr;
+    std::vector<int> assenti;
+    for (int scelta : ScelteDaFare(righeTavola()))
+        if (!VociSceltaPresenti(pratica_, scelta) && !VociSceltaPresenti(archivi, scelta))
+            assenti.push_back(scelta);
+    if (const QString messaggio = MessaggioStruttureAssenti(assenti, QLatin1String(kTitoloProgrammaPrincipale));
+        !messaggio.isEmpty())
+        MostraInformazione(messaggio);
 }
 
 void TFinEsportaQVN::mostraConfineSuPagina()
@@ -512,7 +525,7 @@ void TFinEsportaQVN::BtOKClick()
     }
     const EsitoScritturaPlanimetria esito =
         ScriviPlanimetriaInPratica(servizi_.Cartelle.Progetto, CartellaArchiviStrutture(servizi_.Cartelle.RadiceArchivi),
-                                   nIDTavola, nIDZonaQVN, servizi_.Lunghezze);
+                                   nIDTavola, nIDZonaQVN, servizi_.Misure);
     aggancioScorrimento_ = true;
     if (!esito.Riuscita) {
         MostraErrore(esito.Errore);

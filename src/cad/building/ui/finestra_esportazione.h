@@ -6,6 +6,7 @@
 // tells the main program and ends the CAD program. "Esci" writes nothing into the project.
 
 #include "cad/building/righe_planimetria.h"
+#include "cad/building/sincronizza_planimetria.h"
 #include "cad/building/ui/assegnamento_multiplo_form.h"
 #include "cad/building/ui/selezione_strutture.h"
 
@@ -39,7 +40,7 @@ struct ServiziEsportazione {
     std::function<void()> ChiudiDisegno;            // ends the CAD program
     std::function<void()> ModalitaModifica;         // "Esci": the rooms window back in editing mode
     bool SenzaNord = false;                         // the drawing has no north symbol
-    std::map<int, double> Lunghezze;                // the elements' lengths in the drawing, by IDENTITA
+    MisureDisegno Misure;                           // the elements' lengths, the rooms' areas in the drawing
 };
 
 class TFinEsportaQVN : public QDialog {

@@ -35,7 +35,9 @@ TSelezionaStrutturePareteForm::TSelezionaStrutturePareteForm(const CartelleStrut
     : QDialog(parent), nTipo(tipo), cartelle_(cartelle)
 {
     setObjectName(QStringLiteral("SelezionaStrutturePareteForm"));
-    setWindowTitle(AssegnaTesto(QStringLiteral("Selezione delle strutture che compongono la parete")));
+    // The floors compose a slab, every other page a wall.
+    setWindowTitle(AssegnaTesto(tipo == tipo_scelta::Solai ? QStringLiteral("Selezione delle strutture che compongono il solaio")
+                                                           : QStringLiteral("Selezione delle strutture che compongono la parete")));
     resize(720, 480);
     auto *colonna = new QVBoxLayout(this);
     PageControlSTRUTTURE = new QTabBar(this);
@@ -161,8 +163,8 @@ void TSelezionaStrutturePareteForm::PageControlSTRUTTUREChange()
         }
         tabella_->open();
     }
-    // A project without items of the page shows the shared archives.
-    if (!daArchivio && (!tabella_ || tabella_->isEmpty()) && archivi_) {
+    // A project without items of the page (its folders alone are none) shows the shared archives.
+    if (!daArchivio && !VociSceltaPresenti(progetto_, nTipo) && archivi_) {
         caricamento_ = false;
         cxCheckBoxSTRUTTUREFROMARCHIVIO->setChecked(true);
         PageControlSTRUTTUREChange();

@@ -1,5 +1,6 @@
 #pragma once
-// The structure picker "Selezione delle strutture che compongono la parete": the component tree
+// The structure picker "Selezione delle strutture che compongono la parete" (for floors "... il
+// solaio"): the component tree
 // of the open project or of the shared archives for one picker kind, the thermal data of the
 // focused item, and the choice text of the item accepted.
 

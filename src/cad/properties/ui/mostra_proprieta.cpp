@@ -122,10 +122,11 @@ int FinestreProprietaQt::Mostra(ContestoDisegno &ctx, int indice, int posizione,
     }
 }
 
-bool FinestreProprietaQt::SalvataggioConfermato()
+bool FinestreProprietaQt::SalvataggioConfermato(const ContestoDisegno &ctx)
 {
     // A save writes the whole file: it goes only once the user says so.
-    return std::exchange(SalvaRichiesto, false) && DomandaSiNo(AssegnaTesto(QStringLiteral("Salvare il disegno?")));
+    return std::exchange(SalvaRichiesto, false) && ctx.DisegnoModificato
+           && DomandaSiNo(AssegnaTesto(QStringLiteral("Salvare il disegno?")));
 }
 
 }  // namespace cad

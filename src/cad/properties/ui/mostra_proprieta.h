@@ -16,8 +16,9 @@ public:
     // Set when the north symbol's compass was closed with its "Chiudi": the drawing is to be
     // saved once the walk is over. The caller clears it.
     bool SalvaRichiesto = false;
-    // After the walk: the save asked for and confirmed by the user (the flag cleared).
-    bool SalvataggioConfermato();
+    // After the walk: the save asked for, the drawing changed (a north symbol placed, a sector
+    // chosen...) and the user's yes (the flag cleared). Nothing to save asks nothing.
+    bool SalvataggioConfermato(const ContestoDisegno &ctx);
 
 private:
     QWidget *parent_;

@@ -170,7 +170,7 @@ void LegameBlocchi::ModificaOrientamento()
 
 void LegameBlocchi::salvaSeRichiesto()
 {
-    if (finestre_->SalvataggioConfermato())
+    if (finestre_->SalvataggioConfermato(finestra_.Contesto()))
         finestra_.ComandoSalva();
 }
 

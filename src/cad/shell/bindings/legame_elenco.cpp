@@ -53,7 +53,7 @@ void LegameElenco::walk()
         ctx.DisegnoModificato = true;
     finestra_.RigeneraDisegno(true);
     // The north symbol's compass closed with its "Chiudi" offers to save the drawing.
-    if (finestre_->SalvataggioConfermato())
+    if (finestre_->SalvataggioConfermato(ctx))
         finestra_.ComandoSalva();
 }
 

@@ -68,13 +68,7 @@ void LegamePreferenze::ComandoImpostaOsnap()
     TFinImpostaOsnap f(ctx, finestra_.Eventi ? &finestra_.Eventi->Undo() : nullptr, &finestra_);
     f.CartellaCursori = CartellaFileUtente(ctx.Cartelle);
     f.RicaricaCursori = [this] { finestra_.RicaricaCursori(); };
-    f.PremiPulsantiOsnap = [this] {
-        const std::uint16_t modi = finestra_.Contesto().Osnap.Modi;
-        const std::pair<int, std::uint16_t> pulsanti[] = {{453, 0x02}, {454, 0x04}, {456, 0x10}, {457, 0x20}, {458, 0x80}};
-        for (const auto &[codice, bit] : pulsanti)
-            if (auto it = finestra_.AzioniOsnap.find(codice); it != finestra_.AzioniOsnap.end())
-                it->second->setChecked((modi & bit) != 0);
-    };
+    f.PremiPulsantiOsnap = [this] { finestra_.MostraModiOsnap(); };
     f.FormShow();
     EseguiModale(f);
     RipristinaCursoreDisegno();

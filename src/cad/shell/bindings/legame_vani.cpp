@@ -102,7 +102,7 @@ void LegameVani::SincronizzaPratica()
     e.ChiudiDisegno = [this] { finestra_.close(); };
     e.ModalitaModifica = [this] { ModalitaModifica(); };
     e.SenzaNord = !esito.ConNord;
-    e.Lunghezze = esito.Lunghezze;
+    e.Misure = esito.Misure;
     // The tool windows stay on top of everything: out of the export window's way while it is open.
     const std::vector<QPointer<QWidget>> nascoste = NascondiFinestreStrumento(finestra_);
     ApriFinestraEsportazione(e, esito.IDTavola, esito.IDZona, &finestra_);

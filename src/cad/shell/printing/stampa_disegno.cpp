@@ -69,8 +69,7 @@ int entitaSuPagina(Bersaglio &b, PaginaStampa &pg, const ListaRecord &l, int i, 
     case Blocco:
         // The block sets the colours of its own entities.
         ImpostaPennaReport(b, pg, int(r.Colore), ly, spessore, false);
-        DisegnaBlocco(b, r.Testo.trimmed().toUpper(), ly, int(r.Colore), r.Est1, r.Nord1, r.Quota1, r.Est2, r.Nord2,
-                      r.Quota2, r.Ang1, 0, false);
+        DisegnaBlocco(b, r, ly, 0, false);
         return i;
     case Tratteggio:
         ImpostaPennaReport(b, pg, int(r.Colore), ly, spessore, true);

@@ -121,6 +121,12 @@ EventiFinestra::EventiFinestra(TFinPrincipale &finestra)
         });
 }
 
+void EventiFinestra::Azzera()
+{
+    gestore_.Azzera();
+    ausili_->update();
+}
+
 EventiFinestra::~EventiFinestra()
 {
     ContestoDisegno &ctx = finestra_.Contesto();
@@ -273,7 +279,8 @@ bool EventiFinestra::eventFilter(QObject *o, QEvent *e)
             gestore_.MouseRilasciato(static_cast<QMouseEvent *>(e)->buttons() & Qt::MiddleButton);
             return false;
         case QEvent::Wheel: {
-            gestore_.Rotella(static_cast<QWheelEvent *>(e)->angleDelta().y(), true);
+            const auto *w = static_cast<QWheelEvent *>(e);
+            gestore_.Rotella(w->angleDelta().y(), true, w->position().toPoint());
             return true;
         }
         default: return false;

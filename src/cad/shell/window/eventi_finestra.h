@@ -24,6 +24,9 @@ public:
     TabellaStati &Tabella() { return tabella_; }
     GestoreEventi &Gestore() { return gestore_; }
     StoriaUndo &Undo() { return undo_; }
+    // Another drawing, or the same one in other units: no key or button held, nothing of the
+    // cursor's aids left where the old view had it.
+    void Azzera();
     // Procedures of further commands, asked before the window's own when the command table is built.
     void RegistraComando(int codice, std::function<void()> procedura);
     // The procedure of a command this binding provides; none for the others.

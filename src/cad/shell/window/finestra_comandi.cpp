@@ -14,6 +14,7 @@
 #include "cad/shell/bindings/legame_comandi.h"
 #include "cad/shell/bindings/legame_proprieta.h"
 #include "cad/shell/window/parametri_avvio.h"
+#include "cad/shell/window/selezione_finestra.h"
 #include "cad/shell/commands/stato_comando.h"
 #include "cad/shell/window/vista_disegno.h"
 #include "cad/shell/commands/zoom_finestra.h"
@@ -112,6 +113,32 @@ void TFinPrincipale::AggiornaOsnap(int codice)
         azione->setChecked(c == codice);
 }
 
+void TFinPrincipale::MostraModiOsnap()
+{
+    const std::pair<int, std::uint16_t> pulsanti[] = {
+        {453, osnap::Fine}, {454, osnap::Medio}, {456, osnap::Intersezione}, {457, osnap::Perpendicolare}, {458, osnap::Vicino}};
+    for (const auto &[codice, bit] : pulsanti)
+        if (const auto it = AzioniOsnap.find(codice); it != AzioniOsnap.end())
+            it->second->setChecked((ctx_.Osnap.Modi & bit) != 0);
+}
+
+void TFinPrincipale::DopoAltroDisegno(const ModiOsnap &osnap)
+{
+    // The reset of the drawing's settings empties them; the items would show what no longer snaps.
+    ctx_.Osnap = osnap;
+    MostraModiOsnap();
+    // A key let go, or a button released, in a dialog of the open is never seen by the window.
+    AzzeraAusili();
+}
+
+void TFinPrincipale::AzzeraAusili()
+{
+    if (Eventi)
+        Eventi->Azzera();
+    if (Selezione)
+        Selezione->CancellaMarcatoreSeFermo();
+}
+
 void TFinPrincipale::GestisciTastiComando(int tasto)
 {
     if (tasto != 13 && tasto != 0)
@@ -197,6 +224,7 @@ bool TFinPrincipale::NuovoDisegno(int modo)
         prototipo = ScegliFileApri(AssegnaTesto(QStringLiteral("Prototipo CAD")), FiltroApriDisegno(), QString());
 
     ui::Hourglass attesa;
+    const ModiOsnap osnap = ctx_.Osnap;
     if (modo == 1) {
         ctx_.Messaggi.svuota();
         ctx_.Messaggi.ScriviMessaggio(AssegnaTesto(QStringLiteral("Nuovo")));
@@ -233,6 +261,7 @@ bool TFinPrincipale::NuovoDisegno(int modo)
                 AssegnaTesto(QStringLiteral("Impossibile caricare il prototipo \"%1\". File non trovato!")).arg(prototipo));
         }
     }
+    DopoAltroDisegno(osnap);
     RigeneraDisegno(true);
     ctx_.DisegnoModificato = false;
     ImpostaCursore(kCursoreCroce);
@@ -257,7 +286,10 @@ bool TFinPrincipale::ApriImportaDisegno(const QString &nome, bool apri)
         ctx_.Messaggi.ScriviMessaggio(MessaggioNonDisponibile(AssegnaTesto(QStringLiteral("Apri immagine"))));
         return false;
     }
+    const ModiOsnap osnap = ctx_.Osnap;
     const bool aperto = Comandi->File().ApriImportaDisegno(nome, apri);
+    if (apri)
+        DopoAltroDisegno(osnap);
     // Another drawing keeps none of the pictures of the one before.
     if (aperto && apri && Sfondo)
         Sfondo->NuovoDisegno();

@@ -461,9 +461,12 @@ void TFinPrincipale::costruisciMenu()
             return;
         ComandiFile &file = Comandi->File();
         const int unita = finestra.UnitaScelta();
-        // The drawing's records changed: the picture is made again from them.
-        if (finestra.FileSbagliato() ? file.CorreggiUnitaFile(unita) : file.ImpostaUnitaDisegno(unita))
+        // The drawing's records changed: the picture is made again from them, with nothing of
+        // the cursor's aids left where the view before had them.
+        if (finestra.FileSbagliato() ? file.CorreggiUnitaFile(unita) : file.ImpostaUnitaDisegno(unita)) {
+            AzzeraAusili();
             RigeneraDisegno(true);
+        }
     });
 
     QMenu *utility = operazioni->addMenu(AssegnaTesto(QStringLiteral("&Utility")));

@@ -105,6 +105,8 @@ public:
     void RicevutiParametri(const QStringList &parametri);
     // The cursor slot a command step answers; 0 keeps the cursor.
     void ImpostaCursoreSe(int slot);
+    // The snap items pressed for the snap modes in force.
+    void MostraModiOsnap();
     // Regenerates the canvas; `ricostruisci` after the entities or their highlight changed.
     void RigeneraDisegno(bool ricostruisci = false);
     // After the user coordinate system was switched: the command table and the items it greys.
@@ -179,6 +181,11 @@ private:
     QAction *azioneComando(int codice, const QString &testo = {});
     void EseguiTagClick(int codice);
     void AggiornaOsnap(int codice);
+    // After another drawing came (opened, new): the snap settings the user chose stay, as they
+    // stay from one session to the next, and the snap items show them; no key or button is held.
+    void DopoAltroDisegno(const ModiOsnap &osnap);
+    // No key or button held, no snap marker, cross-hair or grid marker of the view before.
+    void AzzeraAusili();
     void FormShow();
     void CreaListeDisegno();
     void ImpostaFinestraDaIni();

@@ -114,12 +114,15 @@ void GestoreEventi::spostaVista(QPoint da, QPoint a)
     });
 }
 
-void GestoreEventi::Rotella(int delta, bool sulDisegno)
+void GestoreEventi::Rotella(int delta, bool sulDisegno, std::optional<QPoint> punto)
 {
     if (!sulDisegno) {
         servizi_.EseguiComando(delta <= 0 ? 103 : 102);
         return;
     }
+    // The wheel's own position: the cursor may have come back over the drawing unseen.
+    if (punto && !Mouse.PanCtrl && !Mouse.PanCentrale)
+        Mouse.Ancora = Mouse.Corrente = *punto;
     servizi_.Passo([&](Bersaglio *b) {
         ZoomRotella(ctx_, b, delta, Mouse.Ancora.x(), Mouse.Ancora.y());
         return 0;
@@ -186,6 +189,17 @@ void GestoreEventi::TastoRilasciato(int tasto, bool ctrl)
         servizi_.PulisciComando();
         servizi_.EseguiComando(UltimoComando);
     }
+}
+
+void GestoreEventi::Azzera()
+{
+    const bool pan = Mouse.PanCtrl || Mouse.PanCentrale;
+    Mouse.PanCtrl = Mouse.PanCentrale = false;
+    Mouse.Ancora = Mouse.Corrente;
+    Mouse.MarcatoreGriglia.reset();
+    Mouse.Mirino.reset();
+    if (pan)
+        servizi_.ImpostaCursore(kCursorePredefinito);
 }
 
 void GestoreEventi::TestoCambiato(const QString &testo)

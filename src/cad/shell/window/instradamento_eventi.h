@@ -89,14 +89,18 @@ public:
     // True when a routine of the state took the click or the middle-button pan began.
     bool MousePremuto(int x, int y, int pulsante, bool centralePremuto);
     void MouseRilasciato(bool centralePremuto);
-    // `sulDisegno`: the wheel turned over the drawing (zoom about the anchor), else zoom in or out.
-    void Rotella(int delta, bool sulDisegno);
+    // `sulDisegno`: the wheel turned over the drawing (zoom about the anchor, the cursor at
+    // `punto` when no pan holds it), else zoom in or out.
+    void Rotella(int delta, bool sulDisegno, std::optional<QPoint> punto = std::nullopt);
     void Scorri(bool orizzontale, Scorrimento passo);
     // True when the key was taken by a routine (Enter and Esc then go no further).
     bool TastoPremuto(int tasto, bool ctrl);
     void TastoRilasciato(int tasto, bool ctrl);
     void TestoCambiato(const QString &testo);
     void RipetiComando(int ultimoComando);
+    // Another drawing: no pan of Ctrl or of the middle button goes on, the anchor is the cursor,
+    // the cross-hair and the grid marker wait for the next move.
+    void Azzera();
 
     StatoMouse Mouse;
     int UltimoComando = 0;

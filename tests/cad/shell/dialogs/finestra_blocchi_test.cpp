@@ -406,10 +406,22 @@ TEST(FinestraBlocchi, NorthSymbolFromTheMenu)
     EXPECT_FALSE(QFileInfo::exists(l.w->NomeDisegno));
     l.risposte.accoda(cad::Risposta::Si);
     l.w->Blocchi->ImpostaOrientamento();
-    cad::EseguiFinestraProva = nullptr;
     EXPECT_EQ(l.ctx().SettoreNordCorrente, 5);
     EXPECT_TRUE(QFileInfo::exists(l.w->NomeDisegno));
     EXPECT_FALSE(l.ctx().DisegnoModificato);
+    // Closed again on the sector it has, the drawing saved has nothing to save: no question.
+    const std::size_t domande = l.risposte.mostrati.size();
+    cad::EseguiFinestraProva = [](QDialog &d) {
+        auto *f = dynamic_cast<cad::TFinInfoBlocco *>(&d);
+        if (f)
+            f->BtChiudi->click();
+        return f ? f->result() : 0;
+    };
+    l.w->Blocchi->ImpostaOrientamento();
+    cad::EseguiFinestraProva = nullptr;
+    EXPECT_EQ(l.risposte.mostrati.size(), domande);
+    EXPECT_FALSE(l.ctx().DisegnoModificato);
+    EXPECT_EQ(l.ctx().SettoreNordCorrente, 5);
     // The menu holds the three items.
     QStringList voci;
     for (QAction *a : l.w->menuBar()->findChildren<QAction *>())

@@ -5,6 +5,8 @@
 #include "cad/draw/canvas_qt.h"
 #include "cad/properties/ui/modale.h"
 #include "cad/shell/dialogs/finestra_unita.h"
+#include "cad/base/modi_osnap.h"
+#include "cad/shell/window/selezione_finestra.h"
 #include "cad/shell/window/vista_disegno.h"
 
 #include <QAction>
@@ -32,6 +34,16 @@ int pixelDisegnati(cad::TFinPrincipale &w)
         for (int x = 0; x < img.width(); ++x)
             n += img.pixel(x, y) != sfondo;
     return n;
+}
+
+// The window shown with the plan of the drawing files' fixtures opened.
+cad::TFinPrincipale &apriPianta(prova::Finestra &f, const char *nome)
+{
+    cad::TFinPrincipale &w = f.avvia();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    f.fileScelto = qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/cad/files/data/") + QLatin1String(nome);
+    w.EseguiComando(601);
+    return w;
 }
 
 struct FinestraUnita : ::testing::Test {
@@ -64,10 +76,7 @@ TEST_F(FinestraUnita, TheWindowOffersTheFilesUnitWrongOnlyWhenTheFileGaveOne)
 TEST_F(FinestraUnita, TheUnitPutRightShowsTheDrawingAtOnceAndIsUndone)
 {
     prova::Finestra f;
-    cad::TFinPrincipale &w = f.avvia();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    f.fileScelto = qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/cad/files/data/metri_in_pollici.dxf");
-    w.EseguiComando(601);
+    cad::TFinPrincipale &w = apriPianta(f, "metri_in_pollici.dxf");
     cad::ContestoDisegno &ctx = w.Contesto();
     // Seen as read, the room 0.76 m wide fills the window.
     EXPECT_NEAR(ctx.Vista.EstensioneDisegno.MaxEst, 29.84 * 0.0254, 1e-6);
@@ -104,6 +113,42 @@ TEST_F(FinestraUnita, TheUnitPutRightShowsTheDrawingAtOnceAndIsUndone)
     w.EseguiComando(120);
     EXPECT_NEAR(ctx.Vista.EstensioneDisegno.MaxEst, 29.84 * 0.0254, 1e-9);
     EXPECT_EQ(ctx.Conservati.UnitaLetta, 1);
+    EXPECT_GT(pixelDisegnati(w), 500);
+}
+
+// A plan drawn in millimetres, its file naming no unit, its room name in a platform font: set
+// in millimetres, the room fills the view (the text measured at the size now shown) and the
+// snap marker of the view before goes.
+TEST_F(FinestraUnita, MillimetresSetOnAPlanWithoutUnitFitTheViewAndClearTheMarker)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = apriPianta(f, "mm_senza_unita.dxf");
+    cad::ContestoDisegno &ctx = w.Contesto();
+    ASSERT_NEAR(ctx.Vista.EstensioneDisegno.MaxEst, 5000, 1e-6);
+    // A line being drawn, the end snap marker on the room's corner.
+    ctx.Osnap.Modi = cad::osnap::Fine;
+    w.EseguiComando(1);
+    ASSERT_NE(ctx.Comando.Codice, 0);
+    QTest::mouseMove(w.Disegno, QPoint(int(ctx.Vista.EstASchermoX(5000)), int(ctx.Vista.NordASchermoY(4000))));
+    ASSERT_TRUE(w.Selezione->MarcatoreVisibile());
+
+    cad::EseguiFinestraProva = [](QDialog &d) {
+        auto &u = dynamic_cast<cad::TFinUnitaDisegno &>(d);
+        u.ComeOra->setChecked(true);
+        u.Unita->setCurrentIndex(u.Unita->findData(4));
+        return cad::kModaleOk;
+    };
+    azione(w, QStringLiteral("Unità del disegno..."))->trigger();
+    const cad::StatoVista &v = ctx.Vista;
+    EXPECT_NEAR(v.EstensioneDisegno.MaxEst, 5, 1e-9);
+    EXPECT_NEAR(v.EstensioneDisegno.MaxNord, 4, 1e-9);
+    // The room, 5 by 4 m, in the view and filling it in one direction.
+    EXPECT_LE(v.MinimoEstVista, 0);
+    EXPECT_LE(v.MinimoNordVista, 0);
+    EXPECT_GE(v.MinimoEstVista + v.LarghezzaCanvas * v.ScalaVista, 5);
+    EXPECT_GE(v.MinimoNordVista + v.AltezzaCanvas * v.ScalaVista, 4);
+    EXPECT_LT(v.ScalaVista, 1.05 * std::max(5.0 / v.LarghezzaCanvas, 4.0 / v.AltezzaCanvas));
+    EXPECT_FALSE(w.Selezione->MarcatoreVisibile());
     EXPECT_GT(pixelDisegnati(w), 500);
 }
 

@@ -2,7 +2,9 @@
 
 #include "cad/shell/window/eventi_finestra.h"
 
+#include "cad/base/modi_osnap.h"
 #include "cad/geometry/costruttori.h"
+#include "cad/shell/window/selezione_finestra.h"
 #include "cad/shell/window/vista_disegno.h"
 #include "../prova_finestra.h"
 
@@ -105,6 +107,66 @@ TEST(EventiFinestra, LineByTwoClicksUndoneRedrawnAndAWheelZoomAboutTheCursor)
     rotella(w.Disegno, QPoint(250, 180), -120);
     EXPECT_DOUBLE_EQ(ctx.Vista.ScalaVista, scala);
     EXPECT_NEAR(ctx.Vista.SchermoXAEst(250), e, 1e-9 * std::abs(e) + 1e-9);
+}
+
+// A drawing of lines from the origin, written as the drawing files hold them.
+QString disegnoDiLinee(const prova::Finestra &f, const QString &nome, std::initializer_list<std::pair<double, double>> fini)
+{
+    QByteArray testo = "0\nSECTION\n2\nENTITIES\n";
+    for (const auto &[e, n] : fini)
+        testo += "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n" + QByteArray::number(e, 'f', 4) + "\n21\n"
+                 + QByteArray::number(n, 'f', 4) + "\n31\n0\n";
+    testo += "0\nENDSEC\n0\nEOF\n";
+    const QString file = f.percorso(nome);
+    prova::scriviFile(file, testo);
+    return file;
+}
+
+// Ctrl+O: the window sees Ctrl go down, the open dialog sees it come up.
+void apriConCtrl(prova::Finestra &f, cad::TFinPrincipale &w, const QString &file)
+{
+    QTest::keyPress(w.Comando, Qt::Key_Control, Qt::ControlModifier);
+    QTest::mouseMove(w.Disegno, QPoint(500, 100));
+    f.fileScelto = file;
+    w.EseguiComando(601);
+}
+
+TEST(EventiFinestra, AfterAnOpenWithCtrlHeldTheNextDrawingZoomsAndSnapsAsSet)
+{
+    prova::Finestra f;
+    cad::TFinPrincipale &w = f.avvia();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    cad::ContestoDisegno &ctx = w.Contesto();
+    apriConCtrl(f, w, disegnoDiLinee(f, QStringLiteral("uno.dxf"), {{10, 5}}));
+    // The end snap chosen on its item for the first drawing.
+    w.AzioniOsnap.at(453)->trigger();
+    ASSERT_EQ(ctx.Osnap.Modi, cad::osnap::Fine);
+    f.risposte.accoda(cad::Risposta::No);  // a snap setting counts as a change: not saved
+    apriConCtrl(f, w, disegnoDiLinee(f, QStringLiteral("due.dxf"), {{23.82, 0}, {0, 10}}));
+    ASSERT_EQ(ctx.ListaEntita.size(), 2u);
+
+    // The wheel zooms about the cursor, wherever it was when Ctrl went down.
+    QTest::mouseMove(w.Disegno, QPoint(200, 150));
+    const double e = ctx.Vista.SchermoXAEst(200), n = ctx.Vista.SchermoYANord(150), scala = ctx.Vista.ScalaVista;
+    rotella(w.Disegno, QPoint(200, 150), 120);
+    EXPECT_DOUBLE_EQ(ctx.Vista.ScalaVista, scala / 2);
+    EXPECT_NEAR(ctx.Vista.SchermoXAEst(200), e, 1e-9);
+    EXPECT_NEAR(ctx.Vista.SchermoYANord(150), n, 1e-9);
+    // Esc deselects and leaves the view where it is.
+    QTest::mouseMove(w.Disegno, QPoint(300, 250));
+    const double est = ctx.Vista.MinimoEstVista, nord = ctx.Vista.MinimoNordVista;
+    QTest::keyClick(w.Comando, Qt::Key_Escape);
+    EXPECT_DOUBLE_EQ(ctx.Vista.MinimoEstVista, est);
+    EXPECT_DOUBLE_EQ(ctx.Vista.MinimoNordVista, nord);
+
+    // The end snap shown pressed is the one in force: a click near the line's end takes the end.
+    EXPECT_TRUE(w.AzioniOsnap.at(453)->isChecked());
+    EXPECT_EQ(ctx.Osnap.Modi, cad::osnap::Fine);
+    const double vicino = 3 * ctx.Vista.ScalaVista;
+    double pe = 0, pn = 0, pq = 0;
+    ASSERT_TRUE(w.Selezione->CercaPuntoOsnap(0, pe, pn, pq, 23.82 - vicino, vicino));
+    EXPECT_DOUBLE_EQ(pe, 23.82);
+    EXPECT_DOUBLE_EQ(pn, 0);
 }
 
 TEST(EventiFinestra, TheWheelOverTheMessageLinesScrollsThemAndNeverZooms)
