@@ -80,8 +80,10 @@ struct EsitoDatiClimatici {
 };
 
 // Derives the climate of DATI's COMUNE from the project's archive cursors DATICOMUNI,
-// DATIPROVINCE and DATISTAZIONI. The municipality is found whatever its letter case, and DATI
-// takes the archive's spelling. `campo` is the field whose change asks for it: the altitude and
+// DATIPROVINCE and DATISTAZIONI. The municipality is found by name, whatever its letter case,
+// and DATI's province (CercaComune): a municipality just typed (`campo` COMUNE) takes the
+// province of its one row; a name of several provinces, or a province that is not the
+// municipality's, is reported as a missing municipality. DATI takes the archive's spelling. `campo` is the field whose change asks for it: the altitude and
 // coordinates are copied from the municipality, except when `campo` is one of them (the user
 // typing the site's own), when DATI's are used for that run. The
 // handlers of the related DATI fields are detached meanwhile and attached again. A missing
@@ -95,7 +97,7 @@ struct EsitoDatiClimatici {
 EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &campo,
                                               const SeguitiDatiClimatici &seguiti = {});
 
-// Attaches CalcolaDatiClimaticiComune to the DATI fields that govern the site (COMUNE,
+// Attaches CalcolaDatiClimaticiComune to the DATI fields that govern the site (COMUNE, SIGLA,
 // T_MEZZIMESI_CALCOLATE, the coordinates and ALTITUDINE); `esito` hears each result.
 void AgganciaDatiClimatici(Pratica &pratica, const SeguitiDatiClimatici &seguiti,
                            std::function<void(const EsitoDatiClimatici &)> esito = {});

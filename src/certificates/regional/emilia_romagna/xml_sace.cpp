@@ -11,6 +11,7 @@
 #include "common/physics/geografia.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
+#include "project/archives/comuni.h"
 #include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 
@@ -44,8 +45,8 @@ double RiferimentoInvernaleSACE(ScritturaSACE &s)
 }
 
 // The municipality's cadastral code: the list's entry named by the code of DATICOMUNI or by the
-// municipality's name, else the cadastral sections that name it. False when the record's
-// municipality and province are not in the archive.
+// municipality's name, else the cadastral sections that name it. False, and a missing line,
+// when the record's municipality and province are not in the archive.
 bool CodiceCatastaleSACE(ScritturaSACE &s, QString &codice)
 {
     Pratica &pratica = s.contesto.fPraticaForm;
@@ -53,8 +54,10 @@ bool CodiceCatastaleSACE(ScritturaSACE &s, QString &codice)
                                                               : db::Database::openFolder(os::sharedArchivesFolder()),
                      QStringLiteral("DATICOMUNI"));
     comuni.open();
-    if (!comuni.locate(QStringLiteral("COMUNE;SIGLA"), {s.testo("COMUNE"), s.testo("PROVINCIA")}))
+    if (QString motivo; !CercaComune(comuni, s.testo("COMUNE"), s.testo("PROVINCIA"), &motivo)) {
+        s.manca(QStringLiteral("- il codice catastale del comune dell'edificio: ") + motivo.front().toLower() + motivo.mid(1));
         return false;
+    }
     const QString nome = comuni.field(QStringLiteral("COMUNE")).asString();
     const QString catastale = comuni.field(QStringLiteral("CODICECATASTALE")).asString();
     for (const QString &chiave : {catastale, nome.toUpper()}) {

@@ -4,6 +4,7 @@
 #include "certificates/regional/liguria/ricerche_celeste.h"
 #include "certificates/regional/liguria/valori_celeste.h"
 #include "common/numbers.h"
+#include "project/archives/comuni.h"
 
 #include <QDate>
 
@@ -63,15 +64,18 @@ QString CodiceAnnoCostruzione(const QString &periodo)
     return QStringLiteral("6");
 }
 
+// The ISTAT code of the project's municipality; without one, nothing and a missing line.
 QString CodiceIstatComune(StatoCeleste &s)
 {
-    db::Table &comuni = s.liguria.DBISAMTableDATICOMUNI;
-    if (!comuni.active())
+    QString motivo;
+    const auto codice = CampoComune(s.liguria.DBISAMTableDATICOMUNI.database(), s.CampoDati("COMUNE").asString(),
+                                    s.CampoDati("SIGLA").asString(), QStringLiteral("CODICEISTAT"), &motivo);
+    if (!codice || codice->toString().trimmed().isEmpty()) {
+        s.errori.append(QStringLiteral("- Codice ISTAT del comune non disponibile: ")
+                        + (codice ? QStringLiteral("l'archivio dei comuni non lo indica") : motivo));
         return {};
-    const auto codice = comuni.lookup(QStringLiteral("COMUNE;SIGLA"),
-                                      {s.CampoDati("COMUNE").asString(), s.CampoDati("SIGLA").asString()},
-                                      QStringLiteral("CODICEISTAT"));
-    return codice ? codice->toString() : QString();
+    }
+    return codice->toString();
 }
 
 void ScriviFontiRinnovabili(StatoCeleste &s, xml::Element g)

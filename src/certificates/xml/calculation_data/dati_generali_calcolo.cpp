@@ -74,7 +74,7 @@ void ScriviDatiGeneraliCalcolo(ScritturaXML &scrittura, ContestoCertificato &c, 
     const bool valutata = VerificaNumero(valutazione, false);
     testo("metodoCalcolo", valutata ? QString::number(dato("TIPOVALUTAZIONE").asInteger() - 1) : QStringLiteral("1"));
     testo("superficiCalcolo", QStringLiteral("0"));
-    testo("codiceISTAT", CodiceISTATCertificato(c, pratica));
+    testo("codiceISTAT", CodiceISTATCertificato(scrittura, c, pratica));
     testo("regione", dato("REGIONE").asString());
     testo("comune", dato("COMUNE").asString());
     testo("indirizzo", record("UBICAZIONE").asString());
