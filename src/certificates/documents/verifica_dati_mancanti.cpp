@@ -75,7 +75,7 @@ private:
 
     db::Field Campo(const QString &nome) { return c_.Campo(nome); }
     db::Field Campo(const char *nome) { return c_.Campo(QLatin1String(nome)); }
-    QString Testo(const char *nome) { return Campo(nome).asString(); }
+    QString Testo(const char *nome) { return TestoRecord(Campo(nome)); }
     bool Bool(const char *nome) { return Campo(nome).asBool(); }
     double Numero(const QString &nome) { return Campo(nome).asDouble(); }
     double Numero(const char *nome) { return Campo(nome).asDouble(); }

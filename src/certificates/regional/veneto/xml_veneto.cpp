@@ -1,5 +1,6 @@
 #include "certificates/regional/veneto/xml_veneto.h"
 
+#include "certificates/documents/record_certificato.h"
 #include "certificates/regional/veneto/contesto_veneto.h"
 #include "certificates/regional/common/software_registri.h"
 #include "common/messages.h"
@@ -81,7 +82,7 @@ public:
     QStringList mancanti;  // field names, each once, in the order met
 
     db::Field campo(const char *nome) const { return c_.Campo(QLatin1String(nome)); }
-    QString testoCampo(const char *nome) const { return campo(nome).asString(); }
+    QString testoCampo(const char *nome) const { return TestoRecord(campo(nome)); }
     double numeroCampo(const char *nome) const { return campo(nome).asDouble(); }
     void manca(const QString &nome)
     {
@@ -96,7 +97,7 @@ public:
             return true;
         if (f.type() == db::FieldType::Date)
             return !f.asDate().isValid();
-        return f.type() == db::FieldType::String || f.type() == db::FieldType::Memo ? f.asString().isEmpty() : false;
+        return f.type() == db::FieldType::String || f.type() == db::FieldType::Memo ? TestoRecord(f).isEmpty() : false;
     }
 
     // An element of text through the value rule; a mandatory field that is missing gives one space.

@@ -17,7 +17,7 @@
 
 namespace {
 
-QString CampoTesto(ContestoCertificato &c, const char *nome) { return c.Campo(QLatin1String(nome)).asString(); }
+QString CampoTesto(ContestoCertificato &c, const char *nome) { return TestoRecord(c.Campo(QLatin1String(nome))); }
 qint64 CampoIntero(ContestoCertificato &c, const char *nome) { return c.Campo(QLatin1String(nome)).asInteger(); }
 bool CampoVero(ContestoCertificato &c, const char *nome) { return c.Campo(QLatin1String(nome)).asBool(); }
 
