@@ -3,6 +3,7 @@
 #include "calc/routines/base/controlla_edificio_pubblico.h"
 #include "certificates/documents/record_certificato.h"
 #include "certificates/regional/common/impostazioni_registri.h"
+#include "certificates/regional/common/regime_registri.h"
 #include "certificates/regional/common/software_registri.h"
 #include "common/messages.h"
 #include "documents/templates/cursore_attesa.h"
@@ -121,6 +122,10 @@ RigaCSVAbruzzo ComponiRigaCSVAbruzzo(Pratica &pratica)
 {
     db::Table &q = pratica.DBISAMTableQUALIFICAZIONE;
     ComposizioneRiga r(q);
+    if (const QString fuori = RifiutoTerritorioRegistro(RegistroRegionale::Abruzzo, pratica); !fuori.isEmpty()) {
+        r.esito.errori << fuori;
+        return r.esito;
+    }
     const auto s = [](const char *nome) { return QLatin1String(nome); };
     r.costante(QStringLiteral("1"));
     r.costante(ControllaEdificioPubblico(pratica.DBISAMTableDATI) ? QStringLiteral("2") : QStringLiteral("1"));

@@ -1,5 +1,6 @@
 #include "certificates/regional/liguria/dati_generali_celeste.h"
 
+#include "certificates/regional/liguria/codici_celeste.h"
 #include "certificates/regional/liguria/fattori_celeste.h"
 #include "certificates/regional/liguria/ricerche_celeste.h"
 #include "certificates/regional/liguria/valori_celeste.h"
@@ -53,15 +54,6 @@ QString CodiceTipologiaCostruttiva(const QString &struttura)
     if (struttura == QLatin1String("Muratura portante"))
         return QStringLiteral("1");
     return struttura == QLatin1String("Struttura mista in c.a.+muratura") ? QStringLiteral("2") : QStringLiteral("3");
-}
-
-QString CodiceAnnoCostruzione(const QString &periodo)
-{
-    static const char *const periodi[] = {"Prima del 1976", "1976 - 1985", "1986 - 1991", "1992 - 2001", "2002 - 2011"};
-    for (int i = 0; i < int(std::size(periodi)); ++i)
-        if (periodo == QLatin1String(periodi[i]))
-            return QString::number(i + 1);
-    return QStringLiteral("6");
 }
 
 // The ISTAT code of the project's municipality; without one, nothing and a missing line.
@@ -158,7 +150,13 @@ void ScriviDatiGeneraliCeleste(StatoCeleste &s, xml::Element attestato)
     testo("indirizzo", s.TestoLiguria("UBICAZIONE"));
     testo("tipologia_edilizia", s.TestoLiguria("TIPOLOGIAEDILIZIA"));
     testo("tipologia_costruttiva", CodiceTipologiaCostruttiva(s.TestoLiguria("STRUTTURAPORTANTELIGURIA")));
-    testo("anno_costruzione", CodiceAnnoCostruzione(s.TestoLiguria("ANNOCOSTRUZIONELIGURIA")));
+    // the period the certifier chose or the record's construction year gave, never one of its own
+    if (const QString periodo = CodicePeriodoCostruzioneCeleste(s.TestoLiguria("ANNOCOSTRUZIONELIGURIA")); periodo.isEmpty())
+        s.errori.append(QStringLiteral("- Anno di costruzione non specificato: scegliere il periodo in \"Anno di "
+                                       "costruzione\" dei dati dell'edificio, o indicare l'anno di costruzione "
+                                       "nell'attestato"));
+    else
+        testo("anno_costruzione", periodo);
     const QString valutazione = s.TestoLiguria("TIPOVALUTAZIONE");
     testo("valutazione", valutazione);
     testo("contesto_territoriale", s.TestoLiguria("CONTESTOTERRITORIALE"));

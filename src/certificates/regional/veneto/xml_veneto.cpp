@@ -1,6 +1,7 @@
 #include "certificates/regional/veneto/xml_veneto.h"
 
 #include "certificates/documents/record_certificato.h"
+#include "certificates/regional/common/regime_registri.h"
 #include "certificates/regional/veneto/contesto_veneto.h"
 #include "certificates/regional/common/software_registri.h"
 #include "common/messages.h"
@@ -412,6 +413,11 @@ QString TestoVENET(const QString &valore, int massimo)
 
 EsitoVENET EsportaDocumentoVENET(ContestoVeneto &c, const QString &file)
 {
+    if (const QString fuori = RifiutoTerritorioRegistro(RegistroRegionale::Veneto, c.fPraticaForm); !fuori.isEmpty()) {
+        EsitoVENET esito;
+        esito.messaggio = fuori;
+        return esito;
+    }
     ScritturaVENET s(c);
     xml::Document documento = xml::Document::create(QStringLiteral("certificato"));
     xml::Element radice = documento.root();
