@@ -290,7 +290,9 @@ private:
         if (!(Numero("CONSUMOSOLARE") > 0 || Numero("CONSUMOFOTOVOLTAICO") > 0 || !Vuoto("FRDATIIMPIANTOMULTIPLO")))
             return;
         bool mancante = false, fuoriIntervallo = false;
-        for (const QString &anno : Testo("FRANNO").split(kFineRiga)) {
+        // one year per plant, line by line: an empty line (the last one too) is a plant without its year
+        for (const QString &riga : Campo("FRANNO").asString().split(kFineRiga)) {
+            const QString anno = riga.trimmed();
             if (anno.isEmpty() || !VerificaNumero(anno, false))
                 mancante = true;
             else if (!AnnoValido(anno))

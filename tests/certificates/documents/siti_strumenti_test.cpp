@@ -18,6 +18,7 @@
 #include "project/document/pratica.h"
 #include "support/attestato_esportabile.h"
 #include "support/clima_sito_prova.h"
+#include "support/comune_digitato.h"
 #include "support/convalida_xml.h"
 #include "support/documento_prova.h"
 #include "support/poppler.h"
@@ -377,11 +378,7 @@ protected:
                     return;
                 s.gradiGiorno = comuni.field(QStringLiteral("GRADIGIORNO")).asString();
                 s.zona = comuni.field(QStringLiteral("ZONACLIMA")).asString();
-                db::Table &dati = p.DBISAMTableDATI;
-                dati.first();
-                dati.edit();
-                dati.field(QStringLiteral("COMUNE")).setString(QLatin1String(sito.comune));
-                dati.post();
+                DigitaComune(p, QLatin1String(sito.comune));
                 s.temperature = clima_sito_prova::SpostaClima(p, s.zona, s.gradiGiorno.toDouble());
                 TogliPontiNonPositivi(p);
                 CompletaAttestatoEsempioOgniRegione(p);

@@ -24,11 +24,13 @@ double LeggiPortataRicambioAria(Pratica &pratica, qint64 idZona)
     edificio.open();
     const auto testo = [&](const char *campo) { return edificio.field(QLatin1String(campo)).asString(); };
     const auto portata = [&] { return edificio.field(QStringLiteral("VENTILAZIONENATURALE")).asDouble() * 3600.0; };
-    // the zones counted, with whether the calculation took their natural flow room by room
+    // the heated zones counted, with whether the calculation took their natural flow room by
+    // room (an unheated zone's field holds its air changes, not a flow)
     std::map<qint64, bool> zone;
     for (edificio.first(); !edificio.eof(); edificio.next())
         if (const qint64 id = edificio.field(QStringLiteral("IDUNICO")).asInteger();
-            edificio.field(QStringLiteral("TIPO")).asInteger() == 1 && (idZona == kRisultatoProgetto || id == idZona))
+            edificio.field(QStringLiteral("TIPO")).asInteger() == 1 && !edificio.field(QStringLiteral("ZONANONRISCALDATA")).asBool()
+            && (idZona == kRisultatoProgetto || id == idZona))
             zone[id] = (testo("TIPOVENTILAZIONE") == QLatin1String("1") || testo("TIPOVENTILAZIONE") == QLatin1String("4"))
                        && edificio.field(QStringLiteral("VENTILAZIONEPERVANO")).asBool();
     double somma = 0.0;

@@ -227,7 +227,7 @@ TEST_F(RisultatiTest, ProjectTableReaders)
 {
     crea(QStringLiteral("EDIFICIO"), {"IDUNICO:I", "TIPO:I", "PADRE:I", "CAPACITATERMICAZONA", "VOLUMELORDO",
                                       "TASSORICAMBIOARIA", "DISPERSIONETOTALE", "TIPOVENTILAZIONE:S",
-                                      "VENTILAZIONEPERVANO:L", "VENTILAZIONENATURALE"});
+                                      "VENTILAZIONEPERVANO:L", "VENTILAZIONENATURALE", "ZONANONRISCALDATA:L"});
     // zone 4 ventilated room by room (its own flow is not the one taken), zone 7 as a whole;
     // the building row has neither a gross volume nor a rate, as a project of rooms leaves it
     riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 4}, {"TIPO", 1}, {"CAPACITATERMICAZONA", 120}, {"VOLUMELORDO", 0},
@@ -241,6 +241,8 @@ TEST_F(RisultatiTest, ProjectTableReaders)
     riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 6}, {"TIPO", 2}, {"PADRE", 4}, {"VENTILAZIONENATURALE", 0.5 * 62.64 / 3600}});
     riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 8}, {"TIPO", 2}, {"PADRE", 4}, {"VENTILAZIONENATURALE", 0.5 * 40.58 / 3600}});
     riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 9}, {"TIPO", 2}, {"PADRE", 7}, {"VENTILAZIONENATURALE", 9.0}});
+    // an unheated zone's field holds its air changes per hour
+    riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 12}, {"TIPO", 1}, {"ZONANONRISCALDATA", true}, {"VENTILAZIONENATURALE", 1.0}});
     EXPECT_DOUBLE_EQ(LeggiCapacitaTermicaZona(pratica, 4), 120);
     EXPECT_DOUBLE_EQ(LeggiCapacitaTermicaZona(pratica, -1), 95);  // first in key order
     EXPECT_DOUBLE_EQ(LeggiCapacitaTermicaZona(pratica, 9), 0);

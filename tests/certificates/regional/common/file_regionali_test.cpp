@@ -200,6 +200,7 @@ TEST_F(FileRegionali, LiguriaCelesteCarriesTheRecordsAndTheCalculationsValues)
         {"temperatura_mandata", QStringLiteral("70.00"), "the boiler's design flow"},
         {"delta_temperatura_mandata_ritorno", QStringLiteral("15.00"), "the boiler's flow less return"},
         {"esponente_curva_terminali", F(esponente, 2), "the boiler's emitter exponent"},
+        {"anno_costruzione", QStringLiteral("1"), "the period of the certificate's year 1975, \"Prima del 1976\""},
     });
     // the interventions' description is its first child, the zone's the room's: one of each
     EXPECT_EQ(Tutti(d.root(), QStringLiteral("interventi_migliorativi_scelti")).size(), 1);

@@ -32,6 +32,7 @@ TEST_F(StrumentoRegionale, GenovaReachesCelesteWithItsOwnFigures)
     const Calcolo c = Copia(copia, "Genova", [](Pratica &p) {
         SenzaPontiTermiciSciolti(p);
         CompletaLiguria(p);
+        CompletaAttestato(p);  // the construction year the file's period comes from
     });
     const QString file = File("genova.xml");
     const Esecuzione e = Esporta(copia, file, "liguria");
@@ -184,7 +185,8 @@ TEST_F(StrumentoRegionale, WithoutTheInstallationsSettingsOneRefusalNamesThemAll
         const char *regione;
         QStringList impostazioni;
     } casi[] = {
-        {"emilia-romagna", {QStringLiteral("NumeroCertificatoSoftware"), QStringLiteral("NamespaceXMLSACE")}},
+        {"emilia-romagna",
+         {QStringLiteral("NumeroCertificatoSoftware"), QStringLiteral("DataCertificatoSoftware"), QStringLiteral("NamespaceXMLSACE")}},
         {"piemonte", {QStringLiteral("NumeroCertificatoSoftware"), QStringLiteral("DataCertificatoSoftware")}},
         {"abruzzo", {QStringLiteral("NumeroCertificatoSoftware")}},
     };
@@ -199,8 +201,14 @@ TEST_F(StrumentoRegionale, WithoutTheInstallationsSettingsOneRefusalNamesThemAll
         EXPECT_FALSE(e.uscita.contains(QStringLiteral("Dati mancanti"))) << "the settings come first";
         EXPECT_FALSE(QFileInfo::exists(file));
     }
-    // the registries that need none go on to the project's own data
-    EXPECT_TRUE(Esporta(Esempio(), File("x.out"), "liguria", vuota).uscita.contains(QStringLiteral("Dati mancanti")));
+    // the registries that need none go on to the project's own data: the sample, in Florence,
+    // is no building of Liguria
+    const Esecuzione liguria = Esporta(Esempio(), File("x.out"), "liguria", vuota);
+    EXPECT_EQ(liguria.codice, 1);
+    EXPECT_TRUE(liguria.uscita.contains(QStringLiteral("Il file CELESTE della Regione Liguria è per gli edifici della "
+                                                       "regione LIGURIA: questo progetto è nel comune \"FIRENZE\" (FI), "
+                                                       "nella regione TOSCANA")))
+        << liguria.uscita.toStdString();
 }
 
 } // namespace

@@ -122,7 +122,7 @@ TEST_F(EsportaCelesteTest, CodesOfTheRecordAndTheEmptyValues)
     } codici[] = {{"Muratura portante", "1", "Prima del 1976", "1"},
                   {"Struttura mista in c.a.+muratura", "2", "2002 - 2011", "5"},
                   {"Cemento armato", "3", "Dopo il 2011", "6"},
-                  {"", "3", "", "6"}};
+                  {"", "3", "1986 - 1991", "3"}};
     for (const auto &c : codici) {
         ImpostaLiguria({{"STRUTTURAPORTANTELIGURIA", QLatin1String(c.struttura)}, {"ANNOCOSTRUZIONELIGURIA", QLatin1String(c.anno)}});
         const xml::Document d = Scrivi();
@@ -133,12 +133,12 @@ TEST_F(EsportaCelesteTest, CodesOfTheRecordAndTheEmptyValues)
     ImpostaLiguria({{"SEZIONEEDIFICIO", QString()}, {"SUBEDIFICIO", QString()}, {"TITOLOCERTIFICATORE", QString()},
                     {"PROPRIETA_NOME", QString()}, {"PROPRIETANUMTEL", QString()},
                     {"PROPRIETAEMAIL", QString()}, {"TIPOVALUTAZIONE", QStringLiteral("1")}});
-    ImpostaDati({{"COMUNE", QStringLiteral("PORTOFINO")}, {"EDIFICIOPUBBLICO", true}});  // not in the archive
+    ImpostaDati({{"EDIFICIOPUBBLICO", true}});
     const xml::Document d = Scrivi();
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/sezione")), QString());
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/subalterno")), QStringLiteral("-"));
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/certificatore/titolo")), QString());
-    EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/codice_istat_comune")), QStringLiteral("(assente)"));
+    EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/codice_istat_comune")), QStringLiteral("010025"));
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/edificio_pubblico_privato")), QStringLiteral("1"));
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/disponibilita_legge10")), QStringLiteral("1"));
     for (const char *campo : {"nome", "telefono", "email"})
