@@ -27,13 +27,12 @@ const QString kComune = QStringLiteral("COMUNE");
 
 // The fields whose handlers follow the site: detached while the routine writes DATI.
 constexpr const char *kCampiSeguiti[] = {
-    "COMUNE", "SIGLA", "T_MEZZIMESI_CALCOLATE", "ADDUTTANZAEXTSTRUTTURE", "ADDUTTANZAEXTINFISSI", "TEMPERATURA",
+    "COMUNE", "T_MEZZIMESI_CALCOLATE", "ADDUTTANZAEXTSTRUTTURE", "ADDUTTANZAEXTINFISSI", "TEMPERATURA",
     "FASCIASOLARE", "LATITUDINEGRADI", "LATITUDINEPRIMI", "LONGITUDINEGRADI", "LONGITUDINEPRIMI", "ALTITUDINE",
 };
-// The fields whose change asks for the climate again (the province too: it tells apart the
-// municipalities of one name).
+// The fields whose change asks for the climate again.
 constexpr const char *kCampiSito[] = {
-    "COMUNE", "SIGLA", "T_MEZZIMESI_CALCOLATE", "LATITUDINEGRADI", "LATITUDINEPRIMI", "LONGITUDINEGRADI",
+    "COMUNE", "T_MEZZIMESI_CALCOLATE", "LATITUDINEGRADI", "LATITUDINEPRIMI", "LONGITUDINEGRADI",
     "LONGITUDINEPRIMI", "ALTITUDINE",
 };
 constexpr const char *kOrientamenti[] = {"N", "NW", "W", "SW", "S", "SE", "E", "NE", "ORIZ"};
@@ -417,9 +416,7 @@ EsitoDatiClimatici CalcolaDatiClimaticiComune(Pratica &pratica, const QString &c
         const std::unique_ptr<Clima> c = LeggiArchivi(pratica, campo, esito.errori, esito.note);
         if (c) {
             dati.edit();
-            // only a change: the province's own handler may be attached (a direct run keeps it)
-            if (dati.field(QStringLiteral("SIGLA")).asString() != c->sigla)
-                dati.field(QStringLiteral("SIGLA")).setString(c->sigla);
+            dati.field(QStringLiteral("SIGLA")).setString(c->sigla);
             dati.field(QStringLiteral("REGIONE")).setString(c->regione);
             if (dati.field(kComune).asString() != c->comune)
                 dati.field(kComune).setString(c->comune);
