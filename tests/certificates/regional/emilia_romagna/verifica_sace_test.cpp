@@ -70,6 +70,29 @@ TEST_F(VerificaSACETest, ACompleteRecordPassesSilently)
     EXPECT_TRUE(messaggi.messages().empty());
 }
 
+// Every mandatory text of the SACE record, empty, of blanks or of a tab only, is missing alike.
+TEST_F(VerificaSACETest, ATextOfWhiteSpaceOnlyIsMissingLikeAnEmptyOne)
+{
+    const std::pair<const char *, const char *> campi[] = {
+        {"RIFTIPOATTESATO", "A-l'oggetto dell'attestato"},
+        {"TIPOORIGINEDATI", "A-la provenienza dei dati"},
+        {"ANNOCOSTRUZIONE", "A-l'anno di costruzione"},
+        {"INDIRIZZO", "A-l'indirizzo di ubicazione"},
+        {"CAP", "A-il cap"},
+        {"PIANO", "A-il piano"},
+        {"CARATTERISTICHEEDILIZIE", "B-la tipologia delle murature"},
+    };
+    for (const auto &[campo, voce] : campi) {
+        const QVariant valore = CampoSACE(campo).value();
+        for (const char *bianco : {"", " ", "\t", "\t "}) {
+            ImpostaSACE({{campo, QLatin1String(bianco)}});
+            EXPECT_EQ(Descrizioni(), QStringList{QString::fromUtf8(voce)}) << campo << " \"" << bianco << '"';
+        }
+        ImpostaSACE({{campo, valore}});
+    }
+    EXPECT_EQ(Descrizioni(), QStringList());
+}
+
 TEST_F(VerificaSACETest, EachRecordFindingHasItsDescription)
 {
     const QString misto = QStringLiteral("Impianto termico MISTO per la climatizzazione e la produzione di ACS");

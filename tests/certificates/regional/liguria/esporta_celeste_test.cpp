@@ -47,6 +47,38 @@ TEST_F(EsportaCelesteTest, WithoutTheCertifierEveryMissingItemIsListedAndNoFileI
     EXPECT_FALSE(QFile::exists(File()));
 }
 
+// Every mandatory text of the Liguria record, empty, of blanks or of a tab only, is missing
+// alike; what is written is the text without the white space around it.
+TEST_F(EsportaCelesteTest, ATextOfWhiteSpaceOnlyIsMissingAndTextsAreWrittenTrimmed)
+{
+    CompletaLiguria();
+    const std::pair<const char *, const char *> campi[] = {
+        {"NUMEROCERTIFICATORE", "- Numero certificatore non specificato"},
+        {"NOMECERTIFICATORE", "- Nominativo certificatore non specificato"},
+        {"INDIRIZZOCERTIFICATORE", "- Indirizzo certificatore non specificato"},
+        {"TELCERTIFICATORE", "- Telefono certificatore non specificato"},
+        {"EMAILCERTIFICATORE", "- Email certificatore non specificata"},
+        {"NUMCERTIFICATO", "- Numero certificato non specificato"},
+        {"FOGLIOEDIFICIO", "- Numero foglio non specificato"},
+        {"MAPPALEEDIFICIO", "- Numero mappale non specificato"},
+        {"PROPRIETA_COGN", "- Cognome proprietario non specificato"},
+        {"PROPRIETAINDIRIZZO", "- Indirizzo proprietario non specificato"},
+    };
+    for (const auto &[campo, voce] : campi) {
+        const QVariant valore = CampoLiguria(campo).value();
+        for (const char *bianco : {"", " ", "\t", " \t"}) {
+            ImpostaLiguria({{campo, QLatin1String(bianco)}});
+            EXPECT_EQ(EsportaDocumentoCeleste(*liguria, File()).errori, QStringList{QString::fromUtf8(voce)})
+                << campo << " \"" << bianco << '"';
+        }
+        ImpostaLiguria({{campo, valore}});
+    }
+    ImpostaLiguria({{"NOMECERTIFICATORE", QStringLiteral("  Mario Rossi\t")}, {"FOGLIOEDIFICIO", QStringLiteral(" 12 ")}});
+    const xml::Document d = Scrivi();
+    EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/certificatore/cognome")), QStringLiteral("Mario Rossi"));
+    EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/foglio")), QStringLiteral("12"));
+}
+
 TEST_F(EsportaCelesteTest, MissingDataLeaveAnEarlierFileAndDropTheRunsTablesOnEveryPath)
 {
     const auto tabelleMemoria = [] {

@@ -142,6 +142,25 @@ TEST_F(AttestatoXMLTest, GeneralDataFollowTheRecord)
     }
 }
 
+// The record's texts go into the file without the white space around them.
+TEST_F(AttestatoXMLTest, TheRecordsTextsAreWrittenWithoutTheWhiteSpaceAroundThem)
+{
+    Imposta({{"NOMECERTIFICATORE", QStringLiteral(" Anna ")}, {"COGNOMECERTIFICATORE", QStringLiteral("\tRossi  ")},
+             {"TECNICOINDIRIZZO", QStringLiteral("  Via Verdi 3\t")}, {"TECNICOTITOLO", QStringLiteral(" Ingegnere")},
+             {"UBICAZIONE", QStringLiteral(" Via Roma 1 ")}, {"EDIFICIO_COMUNE", QStringLiteral(" FIRENZE ")}});
+    const xml::Document d = Esporta();
+    ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+    const std::pair<const char *, const char *> attesi[] = {
+        {"soggettoCertificatore/nome", "Anna"},          {"soggettoCertificatore/cognome", "Rossi"},
+        {"soggettoCertificatore/indirizzo", "Via Verdi 3"}, {"soggettoCertificatore/titolo", "Ingegnere"},
+        {"datiGenerali/datiIdentificativi/indirizzo", "Via Roma 1"},
+        {"datiGenerali/datiIdentificativi/codiceISTAT", "048017"},
+        {"datiExtra/comune", "FIRENZE"},
+    };
+    for (const auto &[percorso, atteso] : attesi)
+        EXPECT_EQ(Testo(d, QLatin1String(percorso)), QLatin1String(atteso)) << percorso;
+}
+
 TEST_F(AttestatoXMLTest, CadastralItemsPairEachRangeOnItsOwn)
 {
     const auto catasto = [&] {
