@@ -11,6 +11,7 @@
 #include "platform/os/shell_open.h"
 #include "support/calcolo_certificato_prova.h"
 #include "support/poppler.h"
+#include "support/testi_bianchi.h"
 
 #include <QUrl>
 
@@ -85,14 +86,9 @@ TEST_F(VerificaDatiMancantiTest, ATextOfWhiteSpaceOnlyIsMissingLikeAnEmptyOne)
         {"TECNICOTITOLO", "B-il titolo del soggetto certificatore"},
         {"CLASSERAGG", "A-la classe energetica e la prestazione raggiungibili con tutti gli interventi raccomandati"},
     };
-    for (const auto &[campo, voce] : campi) {
-        const QVariant valore = Campo(campo).value();
-        for (const char *bianco : {"", " ", "\t", " \t "}) {
-            Imposta({{campo, QLatin1String(bianco)}});
-            EXPECT_EQ(Voci(), QStringList{QString::fromUtf8(voce)}) << campo << " \"" << bianco << '"';
-        }
-        Imposta({{campo, valore}});
-    }
+    ControllaTestiBianchi(
+        campi, [&](const char *campo) { return Campo(campo).value(); },
+        [&](const char *campo, const QVariant &v) { Imposta({{campo, v}}); }, [&] { return Voci(); });
     // the certifier: neither a surname nor a denomination, however many blanks they hold
     for (const char *bianco : {"", " ", "\t"}) {
         Imposta({{"COGNOMECERTIFICATORE", QLatin1String(bianco)}, {"NOMECERTIFICATORE", QLatin1String(bianco)},

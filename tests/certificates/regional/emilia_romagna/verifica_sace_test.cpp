@@ -7,6 +7,7 @@
 #include "common/recorded_messages.h"
 #include "platform/os/shell_open.h"
 #include "../sace_export_fixture.h"
+#include "support/testi_bianchi.h"
 
 #include <QUrl>
 
@@ -82,14 +83,9 @@ TEST_F(VerificaSACETest, ATextOfWhiteSpaceOnlyIsMissingLikeAnEmptyOne)
         {"PIANO", "A-il piano"},
         {"CARATTERISTICHEEDILIZIE", "B-la tipologia delle murature"},
     };
-    for (const auto &[campo, voce] : campi) {
-        const QVariant valore = CampoSACE(campo).value();
-        for (const char *bianco : {"", " ", "\t", "\t "}) {
-            ImpostaSACE({{campo, QLatin1String(bianco)}});
-            EXPECT_EQ(Descrizioni(), QStringList{QString::fromUtf8(voce)}) << campo << " \"" << bianco << '"';
-        }
-        ImpostaSACE({{campo, valore}});
-    }
+    ControllaTestiBianchi(
+        campi, [&](const char *campo) { return CampoSACE(campo).value(); },
+        [&](const char *campo, const QVariant &v) { ImpostaSACE({{campo, v}}); }, [&] { return Descrizioni(); });
     EXPECT_EQ(Descrizioni(), QStringList());
 }
 

@@ -21,18 +21,6 @@ protected:
     }
     void Soggetto(ValoriProva valori) { AggiungiRigaProva(pratica->DBISAMTableSOGGETTI, valori); }
     QString Testo(const char *campo) { return CampoLiguria(campo).asString(); }
-    // The construction year the certifier states in the certificate's record.
-    void AnnoCertificato(const QString &anno)
-    {
-        db::Table q(Lavoro(), QStringLiteral("QUALIFICAZIONE"));
-        q.open();
-        if (q.isEmpty())
-            q.append();
-        else
-            q.edit();
-        q.field(QStringLiteral("ANNOCOSTRUZIONE")).setString(anno);
-        q.post();
-    }
 };
 
 TEST_F(DatiLiguriaTest, ANewRecordTakesTheProjectAndTheDefaults)
@@ -40,11 +28,11 @@ TEST_F(DatiLiguriaTest, ANewRecordTakesTheProjectAndTheDefaults)
     ASSERT_EQ(Liguria().recordCount(), 1);  // appended by the opening
     SuperficieNetta(1, 185.25);
     // no construction year anywhere: no period of the program's own, the export names it
-    AnnoCertificato(QString());
+    ImpostaRecordLavoro({{"ANNOCOSTRUZIONE", QString()}});
     PreparaDatiLiguria(*liguria);
     EXPECT_EQ(Testo("ANNOCOSTRUZIONELIGURIA"), QString());
-    // the period of the year the certificate states
-    AnnoCertificato(QStringLiteral("1975"));
+    // the period of the construction year the certificate states
+    ImpostaRecordLavoro({{"ANNOCOSTRUZIONE", QStringLiteral("1975")}});
     PreparaDatiLiguria(*liguria);
     EXPECT_EQ(Testo("COMUNEEDIFICIO"), QStringLiteral("GENOVA"));
     EXPECT_EQ(Testo("UBICAZIONE"), QStringLiteral("Via XX Settembre 10"));

@@ -5,6 +5,7 @@
 #include "../celeste_fixture.h"
 #include "common/recorded_messages.h"
 #include "support/convalida_xml.h"
+#include "support/testi_bianchi.h"
 
 namespace {
 
@@ -64,15 +65,10 @@ TEST_F(EsportaCelesteTest, ATextOfWhiteSpaceOnlyIsMissingAndTextsAreWrittenTrimm
         {"PROPRIETA_COGN", "- Cognome proprietario non specificato"},
         {"PROPRIETAINDIRIZZO", "- Indirizzo proprietario non specificato"},
     };
-    for (const auto &[campo, voce] : campi) {
-        const QVariant valore = CampoLiguria(campo).value();
-        for (const char *bianco : {"", " ", "\t", " \t"}) {
-            ImpostaLiguria({{campo, QLatin1String(bianco)}});
-            EXPECT_EQ(EsportaDocumentoCeleste(*liguria, File()).errori, QStringList{QString::fromUtf8(voce)})
-                << campo << " \"" << bianco << '"';
-        }
-        ImpostaLiguria({{campo, valore}});
-    }
+    ControllaTestiBianchi(
+        campi, [&](const char *campo) { return CampoLiguria(campo).value(); },
+        [&](const char *campo, const QVariant &v) { ImpostaLiguria({{campo, v}}); },
+        [&] { return EsportaDocumentoCeleste(*liguria, File()).errori; });
     ImpostaLiguria({{"NOMECERTIFICATORE", QStringLiteral("  Mario Rossi\t")}, {"FOGLIOEDIFICIO", QStringLiteral(" 12 ")}});
     const xml::Document d = Scrivi();
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/certificatore/cognome")), QStringLiteral("Mario Rossi"));
