@@ -141,9 +141,13 @@ inline CalcoloCertificatoProva RiempiCalcoloCertificatoProva(Pratica &pratica, C
     // the building's volume and heat capacity, the heat pump's seasonal factor
     albero.locate(QStringLiteral("TIPO"), 0);
     Imposta(albero, {{"VOLUMELORDO", 450.75}, {"CAPACITATERMICAZONA", 21580.0}});
-    // the flat's hot water, its emission efficiency
+    // the flat's hot water, its emission efficiency; the zones' natural ventilation flows (m³/s, to
+    // the 4 decimals the calculation stores): 0.5 h⁻¹ over the flat's 230.85 m³, 1.2 h⁻¹ over the
+    // office's 120 m³
     albero.locate(QStringLiteral("IDUNICO"), progetto.zonaAbitazione);
-    Imposta(albero, {{"ZONACONACS", true}, {"ETAWER", 0.95}});
+    Imposta(albero, {{"ZONACONACS", true}, {"ETAWER", 0.95}, {"VENTILAZIONENATURALE", 0.0321}});
+    albero.locate(QStringLiteral("IDUNICO"), progetto.zonaUffici);
+    Imposta(albero, {{"VENTILAZIONENATURALE", 0.04}});
 
     db::Table &q = contesto.DBISAMTableQUALIFICAZIONE;
     q.first();

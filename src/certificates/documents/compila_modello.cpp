@@ -43,7 +43,7 @@ public:
 private:
     db::Field Campo(const QString &nome) { return c_.Campo(nome); }
     double Numero(const QString &nome) { return Campo(nome).asDouble(); }
-    QString Stringa(const QString &nome) { return Campo(nome).asString(); }
+    QString Stringa(const QString &nome) { return TestoRecord(Campo(nome)); }
 
     std::optional<Sostituzione> Risolvi(const QString &nome, bool primaVolta);
     bool Spunta(int n);

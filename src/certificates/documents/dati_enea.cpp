@@ -9,6 +9,7 @@
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
+#include "project/archives/comuni.h"
 #include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 #include "project/items/zone.h"
@@ -158,9 +159,8 @@ void RaccoltaEnea::Edificio()
     r_.numeroSempre("SUPERFICIEUTILE", superficie_);
     db::Table &dati = Dati();
     const QString comune = TestoDi(dati, "COMUNE"), sigla = TestoDi(dati, "SIGLA");
-    db::Table &comuni = p_.DBISAMTableDATICOMUNI;
-    if (comuni.active() && r_.libero("CODICECATASTALE"))
-        if (const auto codice = comuni.lookup(QStringLiteral("COMUNE;SIGLA"), {comune, sigla}, QStringLiteral("CODICECATASTALE")))
+    if (r_.libero("CODICECATASTALE"))
+        if (const auto codice = CampoComune(p_.DBISAMTableDATICOMUNI.database(), comune, sigla, QStringLiteral("CODICECATASTALE")))
             r_.testoSempre("CODICECATASTALE", codice->toString());
     r_.testo("REGIONE_IMMOBILE", TestoDi(dati, "REGIONE"));
     r_.testo("COMUNE_IMMOBILE", comune);

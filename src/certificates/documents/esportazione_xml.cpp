@@ -108,6 +108,9 @@ void ImportaQuadroSACE(ContestoCertificato &c)
                 == QStringLiteral("Procedura e metodi di calcolo da rilievo sull'edificio (all. A-3 punto 3.2, 4.2)")
             ? 1
             : 0);
+    // the building's municipality and province, of which the calculation data give the ISTAT code
+    copia("COMUNE", "EDIFICIO_COMUNE");
+    copia("PROVINCIA", "EDIFICIO_PROV");
     copia("INDIRIZZO", "UBICAZIONE");
     copia("CIVICO", "CIVICO");
     const QString riferimento = s("RIFTIPOATTESATO").asString();

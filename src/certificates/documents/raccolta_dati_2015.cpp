@@ -23,6 +23,7 @@
 #include "common/table_routines.h"
 #include "common/tree_walks.h"
 #include "platform/db/database.h"
+#include "project/archives/comuni.h"
 #include "project/document/pratica.h"
 #include "project/items/zone.h"
 
@@ -254,15 +255,10 @@ void Raccolta::Ubicazione()
     for (const char *campo : {"LATITUDINESECONDI", "LONGITUDINESECONDI"})
         if (dati.field(QLatin1String(campo)).asInteger() != 0)
             copia(campo, campo);
-    db::Table &comuni = p_.DBISAMTableDATICOMUNI;
-    if (Riempi("CODICECATASTALE") && comuni.active()) {
-        const auto codice = comuni.lookup(QStringLiteral("COMUNE;SIGLA"),
-                                          {dati.field(QStringLiteral("COMUNE")).asString(),
-                                           dati.field(QStringLiteral("SIGLA")).asString()},
-                                          QStringLiteral("CODICECATASTALE"));
-        if (codice)
+    if (Riempi("CODICECATASTALE"))
+        if (const auto codice = CampoComune(p_.DBISAMTableDATICOMUNI.database(), dati.field(QStringLiteral("COMUNE")).asString(),
+                                            dati.field(QStringLiteral("SIGLA")).asString(), QStringLiteral("CODICECATASTALE")))
             Scrivi("CODICECATASTALE", *codice);
-    }
     copia("ZONACLIMATICA", "ZONACLIMA");
     Testo("DESTINAZIONEUSO", [&] { return LeggiCategoriaZona(cartella_, chiave_); });
     Testo("TIPOCATASTO", [] { return QStringLiteral("1"); });

@@ -19,7 +19,7 @@ bool CampoVuoto(const db::Field &campo)
     case db::FieldType::String:
     case db::FieldType::Memo:
     case db::FieldType::FmtMemo:
-        return campo.asString().isEmpty();
+        return TestoRecord(campo).isEmpty();
     case db::FieldType::Boolean:
         return !campo.asBool();
     case db::FieldType::Date:

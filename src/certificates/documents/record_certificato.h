@@ -14,8 +14,12 @@ inline const QString kFineRiga = QStringLiteral("\r\n");
 inline const QString kSeparatoreCombustibili = QStringLiteral("; ");
 inline const QString kSeparatoreCelle = QStringLiteral("§");
 
-// A text or memo of length 0, a number 0, a boolean false, a date 0 (no date), an empty
-// picture; a null field of any type.
+// The text of a field as the record's checks and the files take it: without the white space
+// around it.
+inline QString TestoRecord(const db::Field &campo) { return campo.asString().trimmed(); }
+
+// A text or memo of blanks, tabs and line ends only (or none), a number 0, a boolean false, a
+// date 0 (no date), an empty picture; a null field of any type.
 bool CampoVuoto(const db::Field &campo);
 // The gatherings fill a field only when it is empty, unless they overwrite.
 inline bool DaRiempire(const db::Field &campo, bool sovrascrivi) { return sovrascrivi || CampoVuoto(campo); }

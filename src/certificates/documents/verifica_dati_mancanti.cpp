@@ -75,7 +75,7 @@ private:
 
     db::Field Campo(const QString &nome) { return c_.Campo(nome); }
     db::Field Campo(const char *nome) { return c_.Campo(QLatin1String(nome)); }
-    QString Testo(const char *nome) { return Campo(nome).asString(); }
+    QString Testo(const char *nome) { return TestoRecord(Campo(nome)); }
     bool Bool(const char *nome) { return Campo(nome).asBool(); }
     double Numero(const QString &nome) { return Campo(nome).asDouble(); }
     double Numero(const char *nome) { return Campo(nome).asDouble(); }
@@ -290,7 +290,9 @@ private:
         if (!(Numero("CONSUMOSOLARE") > 0 || Numero("CONSUMOFOTOVOLTAICO") > 0 || !Vuoto("FRDATIIMPIANTOMULTIPLO")))
             return;
         bool mancante = false, fuoriIntervallo = false;
-        for (const QString &anno : Testo("FRANNO").split(kFineRiga)) {
+        // one year per plant, line by line: an empty line (the last one too) is a plant without its year
+        for (const QString &riga : Campo("FRANNO").asString().split(kFineRiga)) {
+            const QString anno = riga.trimmed();
             if (anno.isEmpty() || !VerificaNumero(anno, false))
                 mancante = true;
             else if (!AnnoValido(anno))

@@ -1,11 +1,14 @@
 #include "project/archives/comuni.h"
 
 #include "platform/db/error.h"
+#include "platform/db/query.h"
 #include "project/archives/estratti_csv.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -141,24 +144,89 @@ int CaricaComuniProvince(const db::DatabasePtr &archivi, const QString &cartella
     return n;
 }
 
-QString TestoComuneNonTrovato(const QString &nome, const QString &sigla)
+namespace {
+
+struct RigaComune {
+    QString comune, sigla;  // as the archive spells them: a row of its own
+};
+
+// Every row of the archive named `nome`: the database folds only unaccented letters, so the
+// upper-case spelling the archive keeps is compared too.
+std::vector<RigaComune> RigheComune(db::Table &comuni, const QString &nome)
 {
-    if (sigla.isEmpty())
-        return QStringLiteral("Il comune \"%1\" non è presente nell'archivio dei comuni.").arg(nome);
-    return QStringLiteral("Il comune \"%1\" (%2) non è presente nell'archivio dei comuni.").arg(nome, sigla);
+    const db::DatabasePtr archivio = comuni.database();
+    db::Query q(archivio, QStringLiteral("SELECT COMUNE, SIGLA FROM %1 WHERE upper(COMUNE) = upper(?) OR COMUNE = ? "
+                                         "ORDER BY SIGLA")
+                              .arg(archivio->sqlName(comuni.tableName())));
+    q.bind(1, nome);
+    q.bind(2, nome.toUpper());
+    std::vector<RigaComune> righe;
+    for (db::Table &r = q.open(); !r.eof(); r.next())
+        righe.push_back({r.field(QStringLiteral("COMUNE")).asString(), r.field(QStringLiteral("SIGLA")).asString()});
+    return righe;
 }
 
-bool CercaComune(db::Table &comuni, const QString &nome, const QString &sigla, QString *errore)
+// "ROMA (RM)", "CASTRO (BG) e CASTRO (LE)".
+QString ElencoRighe(const std::vector<RigaComune> &righe)
+{
+    QStringList voci;
+    for (const RigaComune &r : righe)
+        voci << QStringLiteral("%1 (%2)").arg(r.comune, r.sigla);
+    const QString ultima = voci.takeLast();
+    return voci.isEmpty() ? ultima : voci.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima;
+}
+
+} // namespace
+
+bool CercaComune(db::Table &comuni, const QString &nome, const QString &sigla, QString *errore, bool siglaPrecedente)
 {
     const QString n = nome.trimmed();
-    const QString s = sigla.trimmed();
-    const db::LocateOptions senzaMaiuscole{.caseInsensitive = true};
-    const bool trovato = !n.isEmpty()
-                         && (s.isEmpty() ? comuni.locate(QStringLiteral("COMUNE"), n, senzaMaiuscole)
-                                         : comuni.locate(QStringLiteral("COMUNE;SIGLA"), {n, s}, senzaMaiuscole));
-    if (!trovato && errore)
-        *errore = TestoComuneNonTrovato(n, s);
-    return trovato;
+    const QString s = sigla.trimmed().toUpper();
+    QString motivo;
+    const RigaComune *scelta = nullptr;
+    const std::vector<RigaComune> righe = n.isEmpty() ? std::vector<RigaComune>{} : RigheComune(comuni, n);
+    for (const RigaComune &r : righe)
+        if (!s.isEmpty() && r.sigla.compare(s, Qt::CaseInsensitive) == 0)
+            scelta = &r;
+    if (n.isEmpty()) {
+        motivo = QStringLiteral("Non è stato indicato il comune");
+    } else if (righe.empty()) {
+        motivo = QStringLiteral("Il comune \"%1\" non è presente nell'archivio dei comuni").arg(n);
+    } else if (!scelta && righe.size() == 1 && (s.isEmpty() || siglaPrecedente)) {
+        scelta = &righe.front();
+    } else if (!scelta && s.isEmpty()) {
+        motivo = QStringLiteral("Il comune \"%1\" è in più province dell'archivio dei comuni (%2) e la provincia non è "
+                                "indicata")
+                     .arg(n, ElencoRighe(righe));
+    } else if (!scelta && righe.size() > 1 && siglaPrecedente) {
+        motivo = QStringLiteral("Il comune \"%1\" è in più province dell'archivio dei comuni (%2): indicare la provincia")
+                     .arg(n, ElencoRighe(righe));
+    } else if (!scelta) {
+        motivo = QStringLiteral("Il comune \"%1\" non è nella provincia \"%2\": l'archivio dei comuni ha %3")
+                     .arg(n, s, ElencoRighe(righe));
+    }
+    if (scelta && !comuni.locate(QStringLiteral("COMUNE;SIGLA"), {scelta->comune, scelta->sigla})) {
+        motivo = QStringLiteral("Il comune \"%1\" non è presente nell'archivio dei comuni").arg(n);
+        scelta = nullptr;
+    }
+    if (!scelta && errore)
+        *errore = motivo;
+    return scelta;
+}
+
+std::optional<QVariant> CampoComune(const db::DatabasePtr &archivi, const QString &nome, const QString &sigla,
+                                    const QString &campo, QString *errore, bool siglaPrecedente)
+{
+    if (!archivi || !archivi->tableExists(QStringLiteral("DATICOMUNI"))) {
+        if (errore)
+            *errore = QStringLiteral("L'archivio dei comuni non è disponibile");
+        return std::nullopt;
+    }
+    db::Table comuni(archivi, QStringLiteral("DATICOMUNI"));
+    comuni.open();
+    if (!CercaComune(comuni, nome, sigla, errore, siglaPrecedente))
+        return std::nullopt;
+    return comuni.field(campo).value();
 }
 
 QString AttribuzioneConfiniComunali()

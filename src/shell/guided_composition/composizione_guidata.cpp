@@ -6,6 +6,7 @@
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
+#include "project/archives/comuni.h"
 #include "project/items/generatori_zone.h"
 #include "project/items/nuove_voci.h"
 #include "project/document/pratica.h"
@@ -389,13 +390,13 @@ void ComposizioneGuidata::CambiaComune()
     db::Table &d = DATICOMPOSIZIONE;
     if (!DATICOMUNI.active())
         return;
-    const QString comune = d.field(QStringLiteral("COMUNE")).asString();
-    const auto sigla = DATICOMUNI.lookup(QStringLiteral("COMUNE"), comune, QStringLiteral("SIGLA"));
-    if (comune.isEmpty() || !sigla)
+    // the province of a name of one province; a name that several share keeps the one typed
+    if (!CercaComune(DATICOMUNI, d.field(QStringLiteral("COMUNE")).asString(), d.field(QStringLiteral("SIGLA")).asString(),
+                     nullptr, true))
         return;
     if (!d.editing())
         d.edit();
-    d.field(QStringLiteral("SIGLA")).setValue(*sigla);
+    d.field(QStringLiteral("SIGLA")).setValue(DATICOMUNI.field(QStringLiteral("SIGLA")).value());
     d.post();
 }
 
@@ -404,8 +405,14 @@ QStringList ComposizioneGuidata::MancantiDatiGenerali()
     PostaSeInModifica(DATICOMPOSIZIONE);
     db::Table &d = DATICOMPOSIZIONE;
     QStringList righe;
+    QString motivo;
     if (d.field(QStringLiteral("COMUNE")).asString().trimmed().isEmpty())
         righe << QStringLiteral("- il \"Comune di riferimento\"");
+    else if (DATICOMUNI.active()
+             && !CercaComune(DATICOMUNI, d.field(QStringLiteral("COMUNE")).asString(),
+                             d.field(QStringLiteral("SIGLA")).asString(), &motivo))
+        righe << QStringLiteral("- il \"Comune di riferimento\" con la sua provincia: ") + motivo.front().toLower()
+                     + motivo.mid(1);
     if (d.field(QStringLiteral("SUPERFICIEINVOLUCRO")).asDouble() <= 0)
         righe << QStringLiteral("- la \"Superficie dell'involucro edilizio\"");
     if (d.field(QStringLiteral("VOLUMELORDO")).asDouble() <= 0)

@@ -217,7 +217,7 @@ QWidget *TComposizioneGuidataAPEForm::PaginaDatiGenerali()
     auto *sigla = new ui::DbLineEdit;
     sigla->setObjectName(QStringLiteral("SIGLA"));
     sigla->bind(dsDATI, QStringLiteral("SIGLA"));
-    sigla->setReadOnly(true);
+    // typed where the municipality's name is that of several provinces
     sigla->setFixedWidth(40);
     auto *riga = new QHBoxLayout;
     riga->addWidget(comune, 1);

@@ -1,6 +1,7 @@
 #include "shell/project_window/coordinate_comune.h"
 
 #include "calc/routines/base/gestori_sospesi.h"
+#include "project/archives/comuni.h"
 #include "project/document/pratica.h"
 
 std::optional<EsitoDatiClimatici> PrelevaCoordinateComune(Pratica &pratica, const SeguitiDatiClimatici &seguiti)
@@ -12,7 +13,7 @@ std::optional<EsitoDatiClimatici> PrelevaCoordinateComune(Pratica &pratica, cons
     const GestoriSospesi sospesi(dati, {"COMUNE", "T_MEZZIMESI_CALCOLATE", "ADDUTTANZAEXTSTRUTTURE",
                                         "ADDUTTANZAEXTINFISSI", "TEMPERATURA", "FASCIASOLARE", "LATITUDINEGRADI",
                                         "LATITUDINEPRIMI", "LONGITUDINEGRADI", "LONGITUDINEPRIMI", "ALTITUDINE"});
-    if (!comuni.locate(QStringLiteral("COMUNE"), dati.field(QStringLiteral("COMUNE")).asString()))
+    if (!CercaComune(comuni, dati.field(QStringLiteral("COMUNE")).asString(), dati.field(QStringLiteral("SIGLA")).asString()))
         return std::nullopt;
     if (!dati.editing())
         dati.edit();

@@ -13,6 +13,7 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
+#include "project/archives/comuni.h"
 #include "project/items/generatori.h"
 #include "project/items/nuove_voci.h"
 #include "project/schema/archivi.h"
@@ -400,7 +401,8 @@ bool BloccoClima(const QString &cartella)
     db::Table province(archivi, QStringLiteral("DATIPROVINCE"));
     province.setIndexName(QStringLiteral("SiglaIndex"));
     province.open();
-    if (dati.isEmpty() || !comuni.locate(QStringLiteral("COMUNE"), dati.field(QStringLiteral("COMUNE")).asString()))
+    if (dati.isEmpty()
+        || !CercaComune(comuni, dati.field(QStringLiteral("COMUNE")).asString(), dati.field(QStringLiteral("SIGLA")).asString()))
         return true;
     const TabelleStagione stagione = ImpostaMesiRiscaldamentoProgetto(dati).riscaldamento;
     const MesiStagioneIrradiazione mesi = MesiIrradiazione(stagione);

@@ -11,6 +11,7 @@
 #include "calc/verification/requisiti_involucro_2015.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
+#include "support/comune_digitato.h"
 #include "support/documento_prova.h"
 
 #include <gtest/gtest.h>
@@ -54,10 +55,7 @@ TEST(SitoInvolucro, MovingTheSiteKeepsTheTransmittancesOfTheEnvelope)
     QStringList prima;
     for (const char *comune : {"FIRENZE", "BOLOGNA", "MILANO", "BOLOGNA"}) {
         SCOPED_TRACE(comune);
-        db::Table &dati = p.DBISAMTableDATI;
-        dati.edit();
-        dati.field(QStringLiteral("COMUNE")).setString(QLatin1String(comune));
-        dati.post();
+        DigitaComune(p, QLatin1String(comune));
         FinestraSenzaVideo finestra;
         ASSERT_TRUE(EseguiCalcoloPratica(p, finestra));
         FinestraVerificheSenzaVideo verifiche;

@@ -82,6 +82,20 @@ protected:
             q.field(QLatin1String(campo)).setValue(v);
         q.post();
     }
+    // The certificate record as the work folder holds it, without the context (appended when
+    // there is none).
+    void ImpostaRecordLavoro(ValoriProva valori)
+    {
+        db::Table q(Lavoro(), QStringLiteral("QUALIFICAZIONE"));
+        q.open();
+        if (q.isEmpty())
+            q.append();
+        else
+            q.edit();
+        for (const auto &[campo, v] : valori)
+            q.field(QLatin1String(campo)).setValue(v);
+        q.post();
+    }
     void ImpostaDati(ValoriProva valori)
     {
         db::Table &d = pratica->DBISAMTableDATI;

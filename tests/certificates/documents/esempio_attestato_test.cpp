@@ -9,6 +9,7 @@
 #include "calc/routines/results/classi_energetiche.h"
 #include "calc/routines/results/energia_primaria.h"
 #include "common/number_text.h"
+#include "support/comune_digitato.h"
 #include "support/documento_prova.h"
 #include "support/poppler.h"
 #include "support/qt_applicazione.h"
@@ -101,10 +102,7 @@ TEST(EsempioAttestato, TheApeFollowsTheMunicipality)
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.digitato);
-        db::Table &d = pratica.DBISAMTableDATI;
-        d.edit();
-        d.field(QStringLiteral("COMUNE")).setString(QLatin1String(c.digitato));
-        d.post();
+        DigitaComune(pratica, QLatin1String(c.digitato));
         const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
         ASSERT_TRUE(calcolo) << calcolo.messaggio.toStdString();
         ASSERT_FALSE(calcolo.erroriBloccanti) << calcolo.messaggio.toStdString();

@@ -123,7 +123,17 @@ TEST_F(RecordTabellaTest, EmptyValuesByType)
     t->field(QStringLiteral("N")).setInteger(-1);
     t->field(QStringLiteral("SI")).setBool(true);
     t->field(QStringLiteral("DATA")).setDate(QDate(2024, 3, 1));
-    t->field(QStringLiteral("NOTE")).setString(QStringLiteral(" "));
+    // a text of white space only says nothing
+    for (const char *bianco : {" ", "\t", " \r\n\t "}) {
+        t->field(QStringLiteral("NOTE")).setString(QLatin1String(bianco));
+        t->field(QStringLiteral("ACSCOMBUSTIBILE")).setString(QLatin1String(bianco));
+        EXPECT_TRUE(CampoVuoto(t->field(QStringLiteral("NOTE")))) << bianco;
+        EXPECT_TRUE(CampoVuoto(t->field(QStringLiteral("ACSCOMBUSTIBILE")))) << bianco;
+        EXPECT_TRUE(DaRiempire(t->field(QStringLiteral("ACSCOMBUSTIBILE")), false)) << bianco;
+        EXPECT_EQ(TestoRecord(t->field(QStringLiteral("NOTE"))), QString()) << bianco;
+    }
+    t->field(QStringLiteral("NOTE")).setString(QStringLiteral(" a\tb "));
+    EXPECT_EQ(TestoRecord(t->field(QStringLiteral("NOTE"))), QStringLiteral("a\tb"));
     for (const char *campo : {"NOTE", "ETA", "N", "SI", "DATA"})
         EXPECT_FALSE(CampoVuoto(t->field(QLatin1String(campo)))) << campo;
     EXPECT_FALSE(DaRiempire(t->field(QStringLiteral("ETA")), false));

@@ -18,6 +18,7 @@
 #include "project/document/pratica.h"
 #include "support/attestato_esportabile.h"
 #include "support/clima_sito_prova.h"
+#include "support/comune_digitato.h"
 #include "support/convalida_xml.h"
 #include "support/documento_prova.h"
 #include "support/poppler.h"
@@ -32,6 +33,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -236,6 +238,82 @@ void FoglieConFratelli(const xml::Element &e, const QString &percorso, std::vect
     }
 }
 
+// The recommended measure and the class all measures reach, as the certifier types them.
+void Misure(Pratica &p, double misura, const QString &classe, double tutte, const QString &classeTutte)
+{
+    ContestoCertificato c(p, kStampaAPE);
+    c.ApriTabelle();
+    db::Table &q = c.DBISAMTableQUALIFICAZIONE;
+    q.edit();
+    q.field(QStringLiteral("PRESTAZIONEENERGETICA1")).setDouble(misura);
+    q.field(QStringLiteral("CLASSE1")).setString(classe);
+    q.field(QStringLiteral("PRESTENERGRAGG")).setDouble(tutte);
+    q.field(QStringLiteral("CLASSERAGG")).setString(classeTutte);
+    q.post();
+    c.ChiudiTabelle();
+}
+
+// The measures of a building of index `ep` against the reference, each with the class of the scale.
+void MisureDellaScala(Pratica &p, double ep, double riferimento)
+{
+    const double misura = std::round(ep * 85) / 100, tutte = std::round(ep * 70) / 100;
+    Misure(p, misura, ClasseDellaScala(misura, riferimento), tutte, ClasseDellaScala(tutte, riferimento));
+}
+
+// The shared archives and the tools' environment of a suite: one archive copy for each process
+// running at the same time.
+struct AmbienteStrumenti {
+    QString sorgenti = qEnvironmentVariable("QV_SORGENTI_ARCHIVI");
+    QStringList archivi;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+
+    explicit AmbienteStrumenti(const QDir &dir)
+    {
+        for (int i = 0; i < std::clamp(QThread::idealThreadCount(), 2, 4); ++i) {
+            archivi << dir.absoluteFilePath(QStringLiteral("archivi%1").arg(i));
+            CreaArchiviCondivisi(archivi.back(), sorgenti);
+        }
+        // the installation's conformity number, where the tools read their settings
+        const QString configurazione = ConfigurazioneStrumentoXML(dir.absolutePath());
+        QDir().mkpath(dir.absoluteFilePath(QStringLiteral("runtime")));
+        QFile::setPermissions(dir.absoluteFilePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione);
+        ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.absoluteFilePath(QStringLiteral("runtime")));
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    void Esegui(const std::vector<Esecuzione *> &esecuzioni) const { EseguiTutte(esecuzioni, ambiente, archivi); }
+};
+
+// A copy of the sample in a municipality and what the archive gave it.
+struct SitoCopiato {
+    QString zona, gradiGiorno;  // empty when the copy was not written or the archive lacks the site
+    std::array<double, 12> temperature{};
+};
+
+// The sample in the municipality typed with its province (none: the archive's one row), as the
+// window takes it: its site from the archive, the climate of its degree days, the certifier's
+// record; `senzaPonti` leaves out the bridges of ψ not above 0.
+SitoCopiato CopiaNelComune(const QString &esempio, const QString &sorgenti, const QString &copia, const QString &comune,
+                           const QString &provincia, bool senzaPonti)
+{
+    SitoCopiato s;
+    const bool scritta = SalvaCopiaModificata(esempio, sorgenti, copia, [&](Pratica &p) {
+        if (!DigitaComune(p, comune, provincia).aggiornati)
+            return;
+        db::Table &dati = p.DBISAMTableDATI;
+        s.zona = dati.field(QStringLiteral("ZONACLIMA")).asString();
+        s.gradiGiorno = dati.field(QStringLiteral("GRADIGIORNO")).asString();
+        s.temperature = clima_sito_prova::SpostaClima(p, s.zona, s.gradiGiorno.toDouble());
+        if (senzaPonti)
+            TogliPontiNonPositivi(p);
+        CompletaAttestatoEsempioOgniRegione(p);
+    });
+    if (!scritta)
+        s.zona.clear();
+    return s;
+}
+
 class SitiStrumentiTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { esiti_ = std::make_unique<Esiti>(); }
@@ -253,10 +331,8 @@ protected:
             QDir().mkpath(cartella);
             return QDir(cartella);
         }
-        QString sorgenti = qEnvironmentVariable("QV_SORGENTI_ARCHIVI");
         QString esempio;
-        QStringList archivi;  // one copy for each process running at the same time
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        std::unique_ptr<AmbienteStrumenti> strumenti;
         struct PerSito {
             QString copia, gradiGiorno, zona;
             std::array<double, 12> temperature{};
@@ -275,18 +351,7 @@ protected:
             esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
             if (!QFileInfo::exists(esempio))
                 return;
-            for (int i = 0; i < std::clamp(QThread::idealThreadCount(), 2, 4); ++i) {
-                archivi << dir.absoluteFilePath(QStringLiteral("archivi%1").arg(i));
-                CreaArchiviCondivisi(archivi.back(), sorgenti);
-            }
-            // the installation's conformity number, where the tools read their settings
-            const QString configurazione = ConfigurazioneStrumentoXML(dir.absolutePath());
-            QDir().mkpath(dir.absoluteFilePath(QStringLiteral("runtime")));
-            QFile::setPermissions(dir.absoluteFilePath(QStringLiteral("runtime")),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), configurazione);
-            ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.absoluteFilePath(QStringLiteral("runtime")));
-            ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            strumenti = std::make_unique<AmbienteStrumenti>(dir);
             Prepara();
         }
 
@@ -303,7 +368,7 @@ protected:
                 s.calcolo = {qEnvironmentVariable("QV_STRUMENTO_CALCOLO"), {s.copia, kArchivi}};
                 calcoli.push_back(&s.calcolo);
             }
-            EseguiTutte(calcoli, ambiente, archivi);
+            strumenti->Esegui(calcoli);
             std::vector<Esecuzione *> stampe;
             for (size_t i = 0; i < siti.size(); ++i) {
                 PerSito &s = siti[i];
@@ -315,11 +380,9 @@ protected:
                 const double ep = Numero(s.righe.value(QStringLiteral("EPgl,nren")));
                 const double r = Numero(s.righe.value(QStringLiteral("EPgl,nren edificio di riferimento (_2021)")));
                 // the certifier's measures, each with the class the scale of the site gives it
-                const double misura = std::round(ep * 85) / 100, tutte = std::round(ep * 70) / 100;
                 const QString conMisure = s.copia.chopped(4) + QStringLiteral("_misure.QVN");
-                if (!SalvaCopiaModificata(s.copia, sorgenti, conMisure, [&](Pratica &p) {
-                        Misure(p, misura, ClasseDellaScala(misura, r), tutte, ClasseDellaScala(tutte, r));
-                    })) {
+                if (!SalvaCopiaModificata(s.copia, strumenti->sorgenti, conMisure,
+                                          [&](Pratica &p) { MisureDellaScala(p, ep, r); })) {
                     errore = QStringLiteral("copia con le misure non scritta");
                     return;
                 }
@@ -344,7 +407,7 @@ protected:
             const QString sbagliata = dir.absoluteFilePath(QStringLiteral("classe_sbagliata.QVN"));
             const double misura = std::round(ep * 85) / 100;
             const QString classe = ClasseDellaScala(misura, r) == QLatin1String("G") ? QStringLiteral("F") : QStringLiteral("G");
-            if (!SalvaCopiaModificata(primo.copia, sorgenti, sbagliata, [&](Pratica &p) {
+            if (!SalvaCopiaModificata(primo.copia, strumenti->sorgenti, sbagliata, [&](Pratica &p) {
                     Misure(p, misura, classe, std::round(ep * 70) / 100, ClasseDellaScala(std::round(ep * 70) / 100, r));
                 })) {
                 errore = QStringLiteral("copia con la classe sbagliata non scritta");
@@ -354,7 +417,7 @@ protected:
                                {sbagliata, dir.absoluteFilePath(QStringLiteral("classe_sbagliata.xml")), kArchivi,
                                 QStringLiteral("--formato"), QStringLiteral("5")}};
             stampe.push_back(&classeSbagliata);
-            EseguiTutte(stampe, ambiente, archivi);
+            strumenti->Esegui(stampe);
             for (size_t i = 0; i < siti.size(); ++i) {
                 PerSito &s = siti[i];
                 if (s.ape.codice == 0)
@@ -366,44 +429,17 @@ protected:
             }
         }
 
-        // The sample in the site: its municipality, the climate of its degree days, the
-        // certifier's record, without the bridges of ψ not above 0 that format 3 refuses.
+        // The sample in the site, without the bridges of ψ not above 0 that format 3 refuses.
         bool Copia(const Sito &sito, PerSito &s)
         {
             s.copia = dir.absoluteFilePath(QString::fromLatin1(sito.comune).replace(u' ', u'_') + QStringLiteral(".QVN"));
-            const bool scritta = SalvaCopiaModificata(esempio, sorgenti, s.copia, [&](Pratica &p) {
-                db::Table &comuni = p.DBISAMTableDATICOMUNI;
-                if (!comuni.locate(QStringLiteral("COMUNE"), QLatin1String(sito.comune)))
-                    return;
-                s.gradiGiorno = comuni.field(QStringLiteral("GRADIGIORNO")).asString();
-                s.zona = comuni.field(QStringLiteral("ZONACLIMA")).asString();
-                db::Table &dati = p.DBISAMTableDATI;
-                dati.first();
-                dati.edit();
-                dati.field(QStringLiteral("COMUNE")).setString(QLatin1String(sito.comune));
-                dati.post();
-                s.temperature = clima_sito_prova::SpostaClima(p, s.zona, s.gradiGiorno.toDouble());
-                TogliPontiNonPositivi(p);
-                CompletaAttestatoEsempioOgniRegione(p);
-            });
-            if (!scritta || s.zona.isEmpty())
+            const SitoCopiato c = CopiaNelComune(esempio, strumenti->sorgenti, s.copia, QLatin1String(sito.comune), {}, true);
+            s.zona = c.zona;
+            s.gradiGiorno = c.gradiGiorno;
+            s.temperature = c.temperature;
+            if (s.zona.isEmpty())
                 errore = QStringLiteral("%1: copia non scritta o comune assente dall'archivio").arg(QLatin1String(sito.comune));
             return errore.isEmpty();
-        }
-
-        // The recommended measure and the class all measures reach, as the certifier types them.
-        static void Misure(Pratica &p, double misura, const QString &classe, double tutte, const QString &classeTutte)
-        {
-            ContestoCertificato c(p, kStampaAPE);
-            c.ApriTabelle();
-            db::Table &q = c.DBISAMTableQUALIFICAZIONE;
-            q.edit();
-            q.field(QStringLiteral("PRESTAZIONEENERGETICA1")).setDouble(misura);
-            q.field(QStringLiteral("CLASSE1")).setString(classe);
-            q.field(QStringLiteral("PRESTENERGRAGG")).setDouble(tutte);
-            q.field(QStringLiteral("CLASSERAGG")).setString(classeTutte);
-            q.post();
-            c.ChiudiTabelle();
         }
     };
     static inline std::unique_ptr<Esiti> esiti_;
@@ -590,6 +626,224 @@ TEST_F(SitiStrumentiTest, NoPlaceholderInAnyOutput)
                                       "EPH,nd - Prestazione energetica per il", "Asol,est/Asup,utile - Area solare equivalente",
                                       "YIE - Trasmittanza termica periodica (W/m²K)"})
             EXPECT_GT(NumeroAPE(s.testoAPE, QString::fromUtf8(etichetta)).toDouble(), 0) << etichetta;
+    }
+}
+
+// The six names that two provinces share, each house typed with its province: every tool takes
+// the row of that province, never the other one. The values are those of the act's table as
+// the archive's extract holds them (data/archivi/sorgenti/comuni.csv), and ISTAT's codes of
+// the regions (Trento's autonomous province 22).
+struct Omonimo {
+    const char *comune, *sigla, *regione, *istat, *istatRegione, *zona, *gradiGiorno;
+};
+constexpr Omonimo kOmonimi[] = {
+    {"CALLIANO", "AT", "PIEMONTE", "005014", "01", "E", "2699"},
+    {"CALLIANO", "TN", "TRENTINO ALTO ADIGE", "022035", "22", "E", "2686"},
+    {"CASTRO", "BG", "LOMBARDIA", "016065", "03", "E", "2354"},
+    {"CASTRO", "LE", "PUGLIA", "075096", "16", "C", "1243"},
+    {"LIVO", "CO", "LOMBARDIA", "013130", "03", "F", "3028"},
+    {"LIVO", "TN", "TRENTINO ALTO ADIGE", "022106", "22", "F", "3547"},
+    {"PEGLIO", "CO", "LOMBARDIA", "013178", "03", "E", "2993"},
+    {"PEGLIO", "PU", "MARCHE", "041041", "11", "E", "2504"},
+    {"SAMONE", "TO", "PIEMONTE", "001235", "01", "E", "2728"},
+    {"SAMONE", "TN", "TRENTINO ALTO ADIGE", "022165", "22", "F", "3441"},
+    {"SAN TEODORO", "ME", "SICILIA", "083090", "19", "E", "2593"},
+    {"SAN TEODORO", "SS", "SARDEGNA", "090092", "20", "B", "765"},
+};
+
+// Documents whose municipality and province the archive does not take together, as a document
+// edited elsewhere may hold them: every tool refuses them, naming what was typed and the rows held.
+struct ComuneRifiutato {
+    const char *comune, *sigla, *motivo;
+};
+constexpr ComuneRifiutato kRifiutati[] = {
+    {"ROMA", "MI", "il comune \"ROMA\" non è nella provincia \"MI\": l'archivio dei comuni ha ROMA (RM)"},
+    {"ATLANTIDE", "FI", "il comune \"ATLANTIDE\" non è presente nell'archivio dei comuni"},
+    {"CASTRO", "", "il comune \"CASTRO\" è in più province dell'archivio dei comuni (CASTRO (BG) e CASTRO (LE)) e la "
+                   "provincia non è indicata"},
+};
+
+class ComuniOmonimiTest : public ::testing::Test {
+protected:
+    struct Esiti {
+        QTemporaryDir temporanea;
+        QDir dir{temporanea.path()};
+        QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
+        std::unique_ptr<AmbienteStrumenti> strumenti;
+        struct PerSito {
+            QString copia;
+            SitoCopiato sito;
+            Esecuzione calcolo, ape, xml;
+            QHash<QString, QString> righe;
+            QString testoAPE;
+            xml::Document documento;
+        };
+        std::vector<PerSito> siti;
+        std::vector<std::array<Esecuzione, 3>> rifiuti;  // calculation, APE, XML of each kRifiutati
+        QString errore;
+
+        Esiti()
+        {
+            if (!QFileInfo::exists(esempio))
+                return;
+            strumenti = std::make_unique<AmbienteStrumenti>(dir);
+            std::vector<Esecuzione *> calcoli;
+            siti.resize(std::size(kOmonimi));
+            for (size_t i = 0; i < siti.size(); ++i) {
+                PerSito &s = siti[i];
+                const Omonimo &o = kOmonimi[i];
+                s.copia = dir.absoluteFilePath(QStringLiteral("%1_%2.QVN").arg(QLatin1String(o.comune), QLatin1String(o.sigla)));
+                // typed as a certifier may type them
+                s.sito = CopiaNelComune(esempio, strumenti->sorgenti, s.copia, QString::fromLatin1(o.comune).toLower(),
+                                        QString::fromLatin1(o.sigla).toLower(), false);
+                if (s.sito.zona.isEmpty()) {
+                    errore = QStringLiteral("%1 (%2): copia non scritta").arg(QLatin1String(o.comune), QLatin1String(o.sigla));
+                    return;
+                }
+                s.calcolo = {qEnvironmentVariable("QV_STRUMENTO_CALCOLO"), {s.copia, kArchivi}};
+                calcoli.push_back(&s.calcolo);
+            }
+            // the refused documents: the name and the province written as they stand
+            rifiuti.resize(std::size(kRifiutati));
+            for (size_t i = 0; i < rifiuti.size(); ++i) {
+                const QString copia = dir.absoluteFilePath(QStringLiteral("rifiuto%1.QVN").arg(i));
+                if (!SalvaCopiaModificata(esempio, strumenti->sorgenti, copia, [&](Pratica &p) {
+                        db::Table &dati = p.DBISAMTableDATI;
+                        dati.first();
+                        dati.edit();
+                        dati.field(QStringLiteral("COMUNE")).setString(QLatin1String(kRifiutati[i].comune));
+                        dati.field(QStringLiteral("SIGLA")).setString(QLatin1String(kRifiutati[i].sigla));
+                        dati.post();
+                        CompletaAttestatoEsempioOgniRegione(p);
+                    })) {
+                    errore = QStringLiteral("copia da rifiutare non scritta");
+                    return;
+                }
+                const QString radice = copia.chopped(4);
+                rifiuti[i] = {Esecuzione{qEnvironmentVariable("QV_STRUMENTO_CALCOLO"), {copia, kArchivi}},
+                              Esecuzione{qEnvironmentVariable("QV_STRUMENTO_APE"), {copia, radice + QStringLiteral(".pdf"), kArchivi}},
+                              Esecuzione{qEnvironmentVariable("QV_STRUMENTO_ESPORTA"),
+                                         {copia, radice + QStringLiteral(".xml"), kArchivi, QStringLiteral("--formato"),
+                                          QStringLiteral("5"), QStringLiteral("--completo")}}};
+                for (Esecuzione &e : rifiuti[i])
+                    calcoli.push_back(&e);
+            }
+            strumenti->Esegui(calcoli);
+            // the certifier's measures on each site's scale, then its APE and complete national file
+            std::vector<Esecuzione *> stampe;
+            for (size_t i = 0; i < siti.size(); ++i) {
+                PerSito &s = siti[i];
+                if (s.calcolo.codice != 0) {
+                    errore = QStringLiteral("%1 (%2): calcolo %3 %4")
+                                 .arg(QLatin1String(kOmonimi[i].comune), QLatin1String(kOmonimi[i].sigla))
+                                 .arg(s.calcolo.codice)
+                                 .arg(s.calcolo.errori);
+                    return;
+                }
+                s.righe = RigheCalcolo(s.calcolo.uscita);
+                const double ep = Numero(s.righe.value(QStringLiteral("EPgl,nren")));
+                const double r = Numero(s.righe.value(QStringLiteral("EPgl,nren edificio di riferimento (_2021)")));
+                if (!SalvaCopiaModificata(s.copia, strumenti->sorgenti, s.copia,
+                                          [&](Pratica &p) { MisureDellaScala(p, ep, r); })) {
+                    errore = QStringLiteral("copia con le misure non scritta");
+                    return;
+                }
+                const QString radice = s.copia.chopped(4);
+                s.ape = {qEnvironmentVariable("QV_STRUMENTO_APE"), {s.copia, radice + QStringLiteral(".pdf"), kArchivi}};
+                s.xml = {qEnvironmentVariable("QV_STRUMENTO_ESPORTA"),
+                         {s.copia, radice + QStringLiteral(".xml"), kArchivi, QStringLiteral("--formato"), QStringLiteral("5"),
+                          QStringLiteral("--completo")}};
+                stampe.push_back(&s.ape);
+                stampe.push_back(&s.xml);
+            }
+            strumenti->Esegui(stampe);
+            for (PerSito &s : siti) {
+                if (s.ape.codice == 0)
+                    s.testoAPE = PdfText(s.ape.argomenti[1], 0, true);
+                if (s.xml.codice == 0)
+                    s.documento = xml::Document::load(s.xml.argomenti[1]);
+            }
+        }
+    };
+    static void SetUpTestSuite() { esiti_ = std::make_unique<Esiti>(); }
+    static void TearDownTestSuite() { esiti_.reset(); }
+    void SetUp() override
+    {
+        if (!QFileInfo::exists(esiti_->esempio))
+            GTEST_SKIP() << "no sample project";
+        ASSERT_TRUE(esiti_->errore.isEmpty()) << esiti_->errore.toStdString();
+    }
+    static inline std::unique_ptr<Esiti> esiti_;
+};
+
+TEST_F(ComuniOmonimiTest, EachHouseIsCertifiedInItsOwnProvince)
+{
+    for (size_t i = 0; i < esiti_->siti.size(); ++i) {
+        const Omonimo &o = kOmonimi[i];
+        const auto &s = esiti_->siti[i];
+        SCOPED_TRACE(QStringLiteral("%1 (%2)").arg(QLatin1String(o.comune), QLatin1String(o.sigla)).toStdString());
+        // the calculation ran on the row of that province: its zone and degree days, its class
+        EXPECT_EQ(s.sito.zona, QLatin1String(o.zona));
+        EXPECT_EQ(s.sito.gradiGiorno, QLatin1String(o.gradiGiorno));
+        const double ep = Numero(s.righe.value(QStringLiteral("EPgl,nren")));
+        const double riferimento = Numero(s.righe.value(QStringLiteral("EPgl,nren edificio di riferimento (_2021)")));
+        ASSERT_GT(riferimento, 0);
+        const QString classe = ClasseDellaScala(ep, riferimento);
+        EXPECT_EQ(s.righe.value(QStringLiteral("Classe energetica")), classe);
+
+        ASSERT_EQ(s.ape.codice, 0) << s.ape.errori.toStdString();
+        for (const QString &atteso : {QStringLiteral("Regione: ") + QLatin1String(o.regione),
+                                      QStringLiteral("Comune: %1 (%2)").arg(QLatin1String(o.comune), QLatin1String(o.sigla)),
+                                      QStringLiteral("Zona climatica: ") + QLatin1String(o.zona),
+                                      QStringLiteral("Classe energetica: ") + classe + u' '})
+            EXPECT_TRUE(s.testoAPE.contains(atteso)) << atteso.toStdString();
+
+        ASSERT_EQ(s.xml.codice, 0) << s.xml.errori.toStdString();
+        const xml::Document &d = s.documento;
+        const std::pair<const char *, QString> elementi[] = {
+            {"datiIdentificativi/codiceISTAT", QLatin1String(o.istat)},
+            {"codiceISTATRegione", QLatin1String(o.istatRegione)},
+            {"datiIdentificativi/zonaClimatica", QLatin1String(o.zona)},
+            {"datiExtra/comune", QLatin1String(o.comune)},
+            {"datiExtra/provincia", QLatin1String(o.sigla)},
+            {"datiExtra/regione", QLatin1String(o.regione)},
+            {"classificazione/classeEnergetica", classe},
+            {"datiCalcolo/datiGenerali/codiceISTAT", QLatin1String(o.istat)},
+            {"datiCalcolo/datiGenerali/regione", QLatin1String(o.regione)},
+            {"datiCalcolo/datiGenerali/comune", QLatin1String(o.comune)},
+            {"datiCalcolo/datiGenerali/gradiGiorno", QLatin1String(o.gradiGiorno)},
+            {"datiCalcolo/datiGenerali/zonaClimatica", QLatin1String(o.zona)},
+        };
+        for (const auto &[percorso, atteso] : elementi)
+            EXPECT_EQ(Testo(d, percorso), atteso) << percorso;
+    }
+    // the two houses of one name differ as their sites do
+    for (size_t i = 0; i + 1 < esiti_->siti.size(); i += 2)
+        EXPECT_NE(esiti_->siti[i].righe.value(QStringLiteral("EPgl,nren")), esiti_->siti[i + 1].righe.value(QStringLiteral("EPgl,nren")))
+            << kOmonimi[i].comune;
+    // every file of them as its public schema wants it
+    QStringList file;
+    for (const auto &s : esiti_->siti)
+        file << s.xml.argomenti[1];
+    const QList<convalida::Esito> e = convalida::ConformiSchema(
+        file, qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/certificates/xml/schemas/APE2015completo-schema-v5.0.0.xsd"));
+    for (qsizetype i = 0; i < e.size(); ++i)
+        EXPECT_TRUE(e[i].valido) << kOmonimi[i].comune << " " << kOmonimi[i].sigla << ":\n" << e[i].messaggi.toStdString();
+}
+
+TEST_F(ComuniOmonimiTest, EveryToolRefusesAMunicipalityTheArchiveDoesNotTakeAndSaysWhy)
+{
+    for (size_t i = 0; i < esiti_->rifiuti.size(); ++i) {
+        SCOPED_TRACE(QStringLiteral("%1 (%2)").arg(QLatin1String(kRifiutati[i].comune), QLatin1String(kRifiutati[i].sigla)).toStdString());
+        for (const Esecuzione &e : esiti_->rifiuti[i]) {
+            SCOPED_TRACE(QFileInfo(e.programma).fileName().toStdString());
+            EXPECT_EQ(e.codice, 3) << e.errori.toStdString();
+            EXPECT_TRUE(e.errori.contains(QStringLiteral("Impossibile eseguire i calcoli: ") + QString::fromUtf8(kRifiutati[i].motivo)))
+                << e.errori.toStdString();
+            if (e.argomenti.size() > 2)
+                EXPECT_FALSE(QFileInfo::exists(e.argomenti[1]));
+            EXPECT_FALSE(e.uscita.contains(QStringLiteral("EPgl,nren")));
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/os/shell_open.h"
 #include "support/calcolo_certificato_prova.h"
 #include "support/poppler.h"
+#include "support/testi_bianchi.h"
 
 #include <QUrl>
 
@@ -66,6 +67,47 @@ TEST_F(VerificaDatiMancantiTest, ACompleteRecordPasses)
     RecordedMessages messaggi;
     EXPECT_TRUE(VerificaDatiMancanti(*contesto, true));
     EXPECT_TRUE(messaggi.messages().empty());
+}
+
+// Every mandatory text of the record, empty, of blanks or of a tab only, is missing alike: a
+// value of white space says nothing the certificate could print.
+TEST_F(VerificaDatiMancantiTest, ATextOfWhiteSpaceOnlyIsMissingLikeAnEmptyOne)
+{
+    const std::pair<const char *, const char *> campi[] = {
+        {"ANNOCOSTRUZIONE", "C-l'anno di costruzione"},
+        {"EDIFICIO_CAP", "C-il cap"},
+        {"UBICAZIONE", "C-l'indirizzo di ubicazione"},
+        {"FOGLIO", "C-il foglio"},
+        {"PARTICELLA", "C-la particella"},
+        {"PIANO", "C-il piano"},
+        {"TECNICOINDIRIZZO", "B-l'indirizzo del soggetto certificatore"},
+        {"TECNICOTELEMAIL", "B-l'indirizzo e-mail del soggetto certificatore"},
+        {"TECNICOTELEMAIL2", "B-il telefono del soggetto certificatore"},
+        {"TECNICOTITOLO", "B-il titolo del soggetto certificatore"},
+        {"CLASSERAGG", "A-la classe energetica e la prestazione raggiungibili con tutti gli interventi raccomandati"},
+    };
+    ControllaTestiBianchi(
+        campi, [&](const char *campo) { return Campo(campo).value(); },
+        [&](const char *campo, const QVariant &v) { Imposta({{campo, v}}); }, [&] { return Voci(); });
+    // the certifier: neither a surname nor a denomination, however many blanks they hold
+    for (const char *bianco : {"", " ", "\t"}) {
+        Imposta({{"COGNOMECERTIFICATORE", QLatin1String(bianco)}, {"NOMECERTIFICATORE", QLatin1String(bianco)},
+                 {"TECNICODENOMINAZIONE", QLatin1String(bianco)}});
+        EXPECT_EQ(Voci(), QStringList{QStringLiteral("B-i dati del soggetto certificatore")}) << '"' << bianco << '"';
+    }
+    Imposta({{"COGNOMECERTIFICATORE", QString()}, {"TECNICODENOMINAZIONE", QStringLiteral("Studio Rossi")}});
+    EXPECT_EQ(Voci(), QStringList());
+    // the print's identification code, and Liguria's certifier number
+    for (const char *bianco : {"", " ", "\t"}) {
+        Imposta({{"CODICECERTIFICATO", QLatin1String(bianco)}});
+        EXPECT_TRUE(RaccogliDatiMancantiStampa(*contesto).voci.contains(QStringLiteral("T-il codice identificativo dell'attestato")))
+            << '"' << bianco << '"';
+    }
+    Imposta({{"CODICECERTIFICATO", QStringLiteral("0720240001")}});
+    EXPECT_FALSE(RaccogliDatiMancantiStampa(*contesto).voci.contains(QStringLiteral("T-il codice identificativo dell'attestato")));
+    ImpostaDati({{"REGIONE", QStringLiteral("LIGURIA")}});
+    Imposta({{"INFOAGGIUNTIVE", QStringLiteral(" \t")}});
+    EXPECT_TRUE(Voci().contains(QStringLiteral("B-il numero del certificatore nel campo \"Informazioni aggiuntive\"")));
 }
 
 TEST_F(VerificaDatiMancantiTest, SummerSolarAreaFromTheCalculationOrMissing)

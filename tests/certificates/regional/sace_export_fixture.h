@@ -29,6 +29,7 @@ protected:
         os::ProgramSettings s = os::programSettings();
         s.NamespaceXMLSACE = QLatin1String(kSpazioNomi);
         s.NumeroCertificatoSoftware = QStringLiteral("CTI-17-0123");
+        s.DataCertificatoSoftware = QDate(2018, 6, 4);
         s.IdentificativoSoftwareSACE = QStringLiteral("9999");
         s.StampePath = dir.filePath(QStringLiteral("stampe"));
         os::setProgramSettings(s);
@@ -40,7 +41,7 @@ protected:
                      {"REGIONE", QStringLiteral("EMILIA ROMAGNA")}});
         AggiungiRigaProva(pratica->DBISAMTableDATICOMUNI.database(), QStringLiteral("DATICOMUNI"),
                           {{"COMUNE", QStringLiteral("BOLOGNA")}, {"SIGLA", QStringLiteral("BO")},
-                           {"CODICECATASTALE", QStringLiteral("A944")}});
+                           {"CODICECATASTALE", QStringLiteral("A944")}, {"CODICEISTAT", QStringLiteral("037006")}});
         for (const char *prefisso : {schema::prefisso::BILANCIOENERGETICO, schema::prefisso::RIEPILOGOCOMBUSTIBILI}) {
             db::Table &t = prefisso == schema::prefisso::BILANCIOENERGETICO ? bilancio : riepilogo;
             t.setDatabase(db::Database::memory());

@@ -27,6 +27,8 @@ protected:
         impostazioni.NumeroCertificatoSoftware = QStringLiteral("123");
         impostazioni.DataCertificatoSoftware = QDate(2015, 2, 1);
         os::setProgramSettings(impostazioni);
+        // an apartment in Torino: the region's registry
+        ImpostaDati({{"COMUNE", QStringLiteral("TORINO")}, {"SIGLA", QStringLiteral("TO")}, {"REGIONE", QStringLiteral("PIEMONTE")}});
         sicee = std::make_unique<ContestoSICEE>(*pratica);
         sicee->ApriRecord();
     }

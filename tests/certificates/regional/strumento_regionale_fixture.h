@@ -22,6 +22,7 @@
 #include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 #include "support/attestato_esportabile.h"
+#include "support/comune_digitato.h"
 #include "support/convalida_xml.h"
 #include "support/documento_prova.h"
 #include "support/qt_applicazione.h"
@@ -156,7 +157,7 @@ protected:
     {
         Calcolo c;
         const bool salvata = SalvaCopiaModificata(Esempio(), Sorgenti(), copia, [&](Pratica &p) {
-            Imposta(p.DBISAMTableDATI, {{"COMUNE", QLatin1String(comune)}});
+            DigitaComune(p, QLatin1String(comune));
             completa(p);
             c = Calcola(p);
         });

@@ -180,14 +180,67 @@ TEST_F(ArchivioCostruito, NearestPlaceSearchRunsOnTheWholeMunicipalityTable)
     EXPECT_EQ(comuni.field(QStringLiteral("SIGLA")).asString(), QStringLiteral("PA"));
 }
 
-TEST_F(ArchivioCostruito, AnUnknownMunicipalityIsNamedInTheMessage)
+// One lookup for the suite: a name of several provinces only with its province, a province that
+// is not the municipality's refused (unless it is the one the project had before its
+// municipality was typed anew), and every refusal naming what was typed and the rows held.
+TEST_F(ArchivioCostruito, AMunicipalityIsTakenByNameAndProvinceAndARefusalSaysWhy)
 {
+    struct Caso {
+        const char *nome, *sigla;
+        bool precedente;
+        const char *trovato;  // the province of the row taken, or nullptr
+        const char *errore;
+    };
+    const Caso casi[] = {
+        {" roma ", "", false, "RM", nullptr},
+        {"agliè", "to", false, "TO", nullptr},
+        {"castro", "le", false, "LE", nullptr},
+        {"Castro", "BG", false, "BG", nullptr},
+        {"SAN TEODORO", "ss", true, "SS", nullptr},
+        {"Milano", "RM", true, "MI", nullptr},
+        {"", "", false, nullptr, "Non è stato indicato il comune"},
+        {"Atlantide", "", false, nullptr, "Il comune \"Atlantide\" non è presente nell'archivio dei comuni"},
+        {"Atlantide", "MI", false, nullptr, "Il comune \"Atlantide\" non è presente nell'archivio dei comuni"},
+        {"Milano", "RM", false, nullptr,
+         "Il comune \"Milano\" non è nella provincia \"RM\": l'archivio dei comuni ha MILANO (MI)"},
+        {"ROMA", "mi", false, nullptr, "Il comune \"ROMA\" non è nella provincia \"MI\": l'archivio dei comuni ha ROMA (RM)"},
+        {"castro", "", false, nullptr,
+         "Il comune \"castro\" è in più province dell'archivio dei comuni (CASTRO (BG) e CASTRO (LE)) e la provincia non è "
+         "indicata"},
+        {"CASTRO", "", true, nullptr,
+         "Il comune \"CASTRO\" è in più province dell'archivio dei comuni (CASTRO (BG) e CASTRO (LE)) e la provincia non è "
+         "indicata"},
+        {"CASTRO", "FI", true, nullptr,
+         "Il comune \"CASTRO\" è in più province dell'archivio dei comuni (CASTRO (BG) e CASTRO (LE)): indicare la provincia"},
+        {"Samone", "MI", false, nullptr,
+         "Il comune \"Samone\" non è nella provincia \"MI\": l'archivio dei comuni ha SAMONE (TN) e SAMONE (TO)"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.nome), QLatin1String(c.sigla)).toStdString());
+        // a row of another municipality under the cursor, as the project's cursor may stand
+        ASSERT_TRUE(comuni.locate(QStringLiteral("COMUNE"), QStringLiteral("PALERMO")));
+        QString errore = QStringLiteral("invariato");
+        const bool trovato = CercaComune(comuni, QString::fromUtf8(c.nome), QLatin1String(c.sigla), &errore, c.precedente);
+        EXPECT_EQ(trovato, c.trovato != nullptr);
+        if (c.trovato) {
+            EXPECT_EQ(comuni.field(QStringLiteral("COMUNE")).asString(), QString::fromUtf8(c.nome).trimmed().toUpper());
+            EXPECT_EQ(comuni.field(QStringLiteral("SIGLA")).asString(), QLatin1String(c.trovato));
+            EXPECT_EQ(errore, QStringLiteral("invariato"));
+        } else {
+            EXPECT_EQ(errore, QString::fromUtf8(c.errore));
+        }
+    }
+    // the value of a row through a cursor of its own: the caller's stays where it was
+    ASSERT_TRUE(comuni.locate(QStringLiteral("COMUNE"), QStringLiteral("PALERMO")));
+    EXPECT_EQ(CampoComune(archivioCostruito(), QStringLiteral("castro"), QStringLiteral("LE"), QStringLiteral("CODICEISTAT")),
+              QVariant(QStringLiteral("075096")));
     QString errore;
-    EXPECT_FALSE(CercaComune(comuni, QStringLiteral("Atlantide"), QString(), &errore));
-    EXPECT_EQ(errore, QStringLiteral("Il comune \"Atlantide\" non è presente nell'archivio dei comuni."));
-    EXPECT_FALSE(CercaComune(comuni, QStringLiteral("Milano"), QStringLiteral("RM"), &errore));
-    EXPECT_EQ(errore, QStringLiteral("Il comune \"Milano\" (RM) non è presente nell'archivio dei comuni."));
-    EXPECT_FALSE(CercaComune(comuni, QString(), QString(), &errore));
+    EXPECT_FALSE(CampoComune(archivioCostruito(), QStringLiteral("ROMA"), QStringLiteral("MI"), QStringLiteral("CODICEISTAT"),
+                             &errore));
+    EXPECT_EQ(errore, QStringLiteral("Il comune \"ROMA\" non è nella provincia \"MI\": l'archivio dei comuni ha ROMA (RM)"));
+    EXPECT_EQ(comuni.field(QStringLiteral("COMUNE")).asString(), QStringLiteral("PALERMO"));
+    EXPECT_FALSE(CampoComune(nullptr, QStringLiteral("ROMA"), QStringLiteral("RM"), QStringLiteral("CODICEISTAT"), &errore));
+    EXPECT_EQ(errore, QStringLiteral("L'archivio dei comuni non è disponibile"));
 }
 
 TEST_F(ArchivioCostruito, ProvincesHaveTheirSolarBand)

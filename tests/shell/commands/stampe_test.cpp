@@ -349,6 +349,9 @@ TEST_F(StampeTest, SingleZoneCommandsPassTheZoneOfTheirKind)
 TEST_F(StampeTest, AbruzzoExportAsksForACertificatePrintedByARecentVersion)
 {
     ImpostaDati("DATAAPPLICAZIONE", QDate(2014, 5, 1));
+    // a building of the region the file is for, typed as the page takes it
+    ImpostaDati("COMUNE", QStringLiteral("PESCARA"));
+    ASSERT_EQ(finestra->pratica.DBISAMTableDATI.field(QStringLiteral("REGIONE")).asString(), QStringLiteral("ABRUZZO"));
     db::Table &q = finestra->pratica.DBISAMTableQUALIFICAZIONE;
     ASSERT_TRUE(q.active());
     QString cartellaProposta;
@@ -403,6 +406,9 @@ TEST_F(StampeTest, TheAbruzzoCommandWritesTheRegistrysLineFromThePrintedCertific
     impostazioni.NumeroCertificatoSoftware = QStringLiteral("123");  // what the export asks for first
     os::setProgramSettings(impostazioni);
     ImpostaDati("DATAAPPLICAZIONE", QDate(2014, 5, 1));
+    // a building of the region the file is for, typed as the page takes it
+    ImpostaDati("COMUNE", QStringLiteral("PESCARA"));
+    ASSERT_EQ(finestra->pratica.DBISAMTableDATI.field(QStringLiteral("REGIONE")).asString(), QStringLiteral("ABRUZZO"));
     db::Table &q = finestra->pratica.DBISAMTableQUALIFICAZIONE;
     if (q.isEmpty())
         q.append();

@@ -173,7 +173,24 @@ TEST_F(ComposizioneTest, TheGeneralDataPageListsWhatIsMissingOneLineEach)
     Imposta("COMUNE", QStringLiteral("NESSUN LUOGO"));
     c->CambiaComune();
     EXPECT_EQ(Dati().field(QStringLiteral("SIGLA")).asString(), QStringLiteral("BO"));
+    Imposta("NUMGENERATORI", 1);
+    EXPECT_EQ(c->MancantiDatiGenerali(),
+              QStringList{QStringLiteral("- il \"Comune di riferimento\" con la sua provincia: il comune \"NESSUN LUOGO\" non è "
+                                         "presente nell'archivio dei comuni")});
+    // a name of two provinces keeps the province typed, which must be one of them
+    Imposta("COMUNE", QStringLiteral("CASTRO"));
+    c->CambiaComune();
+    EXPECT_EQ(Dati().field(QStringLiteral("SIGLA")).asString(), QStringLiteral("BO"));
+    EXPECT_EQ(c->MancantiDatiGenerali(),
+              QStringList{QStringLiteral("- il \"Comune di riferimento\" con la sua provincia: il comune \"CASTRO\" non è nella "
+                                         "provincia \"BO\": l'archivio dei comuni ha CASTRO (BG) e CASTRO (LE)")});
+    Imposta("SIGLA", QStringLiteral("LE"));
+    EXPECT_TRUE(c->MancantiDatiGenerali().isEmpty());
+    Imposta("COMUNE", QStringLiteral("BOLOGNA"));
+    c->CambiaComune();
+    EXPECT_EQ(Dati().field(QStringLiteral("SIGLA")).asString(), QStringLiteral("BO"));
     // without a heating plant no generator is needed
+    Imposta("NUMGENERATORI", 0);
     Imposta("IMPIANTORSCASSENTE", true);
     EXPECT_TRUE(c->MancantiDatiGenerali().isEmpty());
 }

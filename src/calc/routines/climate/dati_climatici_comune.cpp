@@ -13,6 +13,7 @@
 #include "common/physics/stagioni_progetto.h"
 #include "common/physics/vapore.h"
 #include "platform/db/table.h"
+#include "project/archives/comuni.h"
 #include "project/document/errori_calcolo.h"
 #include "project/document/pratica.h"
 
@@ -47,15 +48,6 @@ bool CoordinateDalComune(const QString &campo)
         if (campo.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
             return false;
     return true;
-}
-
-// Positions the archive on the municipality whatever the letter case it was typed in; the
-// database's own comparison folds only unaccented letters, so the upper-case spelling of the
-// archive is tried first.
-bool TrovaComune(db::Table &comuni, const QString &comune)
-{
-    return comuni.locate(kComune, comune) || comuni.locate(kComune, comune.toUpper())
-        || comuni.locate(kComune, comune, db::LocateOptions{true, false});
 }
 
 // False, with the reason in `errori`, when the archive table lacks fields the routine reads.
@@ -183,9 +175,12 @@ std::unique_ptr<Clima> LeggiArchivi(Pratica &p, const QString &campo, QStringLis
     }
     if (!CampiPresenti(comuni, CampiComune(), "dei comuni", errori))
         return nullptr;
-    if (!TrovaComune(comuni, comune)) {
-        errori << QStringLiteral("Il comune \"%1\" non è presente nell'archivio dei comuni").arg(comune)
-                      + nonCalcolati;
+    // a municipality typed anew takes its province from the archive when its name is of one
+    // province; otherwise the project's province chooses it, and one that is not the
+    // municipality's is refused
+    QString motivo;
+    if (!CercaComune(comuni, comune, dati.field(QStringLiteral("SIGLA")).asString(), &motivo, campo == kComune)) {
+        errori << motivo + nonCalcolati;
         return nullptr;
     }
     comune = comuni.field(kComune).asString();

@@ -76,10 +76,13 @@ struct EsitoDatiClimatici {
 };
 
 // Derives the climate of DATI's COMUNE from the project's archive cursors DATICOMUNI,
-// DATIPROVINCE and DATISTAZIONI. The municipality is found whatever its letter case, and DATI
-// takes the archive's spelling. `campo` is the field whose change asks for it: the altitude and
-// coordinates are copied from the municipality, except when `campo` is one of them (the user
-// typing the site's own), when DATI's are used for that run. The
+// DATIPROVINCE and DATISTAZIONI. The municipality is found by name, whatever its letter case,
+// and DATI's province (CercaComune): a municipality just typed (`campo` COMUNE) takes the
+// province of its one row; a name of several provinces, or a province that is not the
+// municipality's, is reported as a missing municipality. DATI takes the archive's spelling.
+// `campo` is the field whose change asks for it: the altitude and coordinates are copied from
+// the municipality, except when `campo` is one of them (the user typing the site's own), when
+// DATI's are used for that run. The
 // handlers of the related DATI fields are detached meanwhile and attached again. A missing
 // municipality or province is reported in the result and in the calculation error list, and
 // DATI is left as it was. Without a climate station (a wind zone without stations, an empty

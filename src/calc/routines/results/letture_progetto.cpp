@@ -6,6 +6,8 @@
 #include "platform/db/table.h"
 #include "project/document/pratica.h"
 
+#include <map>
+
 double LeggiCapacitaTermicaZona(Pratica &pratica, qint64 idZona)
 {
     db::Table edificio(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("EDIFICIO"));
@@ -20,19 +22,26 @@ double LeggiPortataRicambioAria(Pratica &pratica, qint64 idZona)
 {
     db::Table edificio(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("EDIFICIO"));
     edificio.open();
-    if (idZona != kRisultatoProgetto) {
-        if (!edificio.locate(QStringLiteral("IDUNICO"), idZona))
-            return 0.0;
-        const double volume = edificio.field(QStringLiteral("VOLUMELORDO")).asDouble();
-        return volume > 0.0 ? volume * edificio.field(QStringLiteral("TASSORICAMBIOARIA")).asDouble() : 0.0;
+    const auto testo = [&](const char *campo) { return edificio.field(QLatin1String(campo)).asString(); };
+    const auto portata = [&] { return edificio.field(QStringLiteral("VENTILAZIONENATURALE")).asDouble() * 3600.0; };
+    // the heated zones counted, with whether the calculation took their natural flow room by
+    // room (an unheated zone's field holds its air changes, not a flow)
+    std::map<qint64, bool> zone;
+    for (edificio.first(); !edificio.eof(); edificio.next())
+        if (const qint64 id = edificio.field(QStringLiteral("IDUNICO")).asInteger();
+            edificio.field(QStringLiteral("TIPO")).asInteger() == 1 && !edificio.field(QStringLiteral("ZONANONRISCALDATA")).asBool()
+            && (idZona == kRisultatoProgetto || id == idZona))
+            zone[id] = (testo("TIPOVENTILAZIONE") == QLatin1String("1") || testo("TIPOVENTILAZIONE") == QLatin1String("4"))
+                       && edificio.field(QStringLiteral("VENTILAZIONEPERVANO")).asBool();
+    double somma = 0.0;
+    for (edificio.first(); !edificio.eof(); edificio.next()) {
+        const qint64 tipo = edificio.field(QStringLiteral("TIPO")).asInteger();
+        const auto zona = zone.find(tipo == 1 ? edificio.field(QStringLiteral("IDUNICO")).asInteger()
+                                              : edificio.field(QStringLiteral("PADRE")).asInteger());
+        if (zona != zone.end() && ((tipo == 1 && !zona->second) || (tipo == 2 && zona->second)))
+            somma += portata();
     }
-    if (!edificio.locate(QStringLiteral("TIPO"), 1))
-        return 0.0;
-    const double ricambio = edificio.field(QStringLiteral("TASSORICAMBIOARIA")).asDouble();
-    if (!edificio.locate(QStringLiteral("TIPO"), 0))
-        return 0.0;
-    const double volume = edificio.field(QStringLiteral("VOLUMELORDO")).asDouble();
-    return volume > 0.0 ? ricambio * volume : 0.0;
+    return somma;
 }
 
 bool EsistePompaDiCalore(Pratica &pratica)

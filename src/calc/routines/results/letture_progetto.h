@@ -11,8 +11,10 @@ class Table;
 
 // CAPACITATERMICAZONA of the EDIFICIO row (for -1 the first row in key order); 0 when missing.
 double LeggiCapacitaTermicaZona(Pratica &pratica, qint64 idZona);
-// VOLUMELORDO · TASSORICAMBIOARIA of the zone; for -1 the first zone's rate times the
-// building row's volume. 0 when the volume is not positive or the row is missing.
+// The natural ventilation flow the calculation took, m³/h (VENTILAZIONENATURALE, m³/s): of
+// the zone, the sum of its rooms' own flows where the zone's natural ventilation is taken room
+// by room, else the zone's; for -1 the sum over the heated zones. 0 when the zone is missing or
+// unheated.
 double LeggiPortataRicambioAria(Pratica &pratica, qint64 idZona);
 // True when a generator is a heat pump.
 bool EsistePompaDiCalore(Pratica &pratica);

@@ -30,6 +30,7 @@
 #include "platform/ui/db_spin_edit.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
+#include "project/archives/comuni.h"
 #include "project/document/pratica.h"
 #include "project/document/visualizza_stampa.h"
 
@@ -364,12 +365,9 @@ void TStampaAttestato2015Form::ItemAPPENDIClick()
     Pratica &p = contesto.fPraticaForm;
     db::Table &dati = p.DBISAMTableDATI;
     QString comune;
-    if (p.DBISAMTableDATICOMUNI.active())
-        if (const auto codice = p.DBISAMTableDATICOMUNI.lookup(
-                QStringLiteral("COMUNE;SIGLA"),
-                {dati.field(QStringLiteral("COMUNE")).asString(), dati.field(QStringLiteral("SIGLA")).asString()},
-                QStringLiteral("CODICECATASTALE")))
-            comune = codice->toString();
+    if (const auto codice = CampoComune(p.DBISAMTableDATICOMUNI.database(), dati.field(QStringLiteral("COMUNE")).asString(),
+                                        dati.field(QStringLiteral("SIGLA")).asString(), QStringLiteral("CODICECATASTALE")))
+        comune = codice->toString();
     QString risultato;
     EditCadastralData(cxGridDATICATASTALI->rowCount() + 1, comune, QString(), risultato,
                       dati.field(QStringLiteral("REGIONE")).asString(), this);

@@ -1,7 +1,9 @@
 #include "certificates/regional/abruzzo/csv_abruzzo.h"
 
 #include "calc/routines/base/controlla_edificio_pubblico.h"
+#include "certificates/documents/record_certificato.h"
 #include "certificates/regional/common/impostazioni_registri.h"
+#include "certificates/regional/common/regime_registri.h"
 #include "certificates/regional/common/software_registri.h"
 #include "common/messages.h"
 #include "documents/templates/cursore_attesa.h"
@@ -25,7 +27,7 @@ public:
 
     db::Field campo(const QString &nome) { return q_.field(nome); }
     void costante(const QString &testo, bool virgolette = false) { AggiungiCampoCSV(testo, virgolette, esito.riga); }
-    void testo(const QString &nome, bool virgolette = true) { costante(campo(nome).asString(), virgolette); }
+    void testo(const QString &nome, bool virgolette = true) { costante(TestoRecord(campo(nome)), virgolette); }
     void intero(const QString &nome) { costante(QString::number(campo(nome).asInteger())); }
     // A text of the record that the registry takes as a whole number: when it is not one, the
     // line names the field as the certificate window shows it and where.
@@ -120,6 +122,10 @@ RigaCSVAbruzzo ComponiRigaCSVAbruzzo(Pratica &pratica)
 {
     db::Table &q = pratica.DBISAMTableQUALIFICAZIONE;
     ComposizioneRiga r(q);
+    if (const QString fuori = RifiutoTerritorioRegistro(RegistroRegionale::Abruzzo, pratica); !fuori.isEmpty()) {
+        r.esito.errori << fuori;
+        return r.esito;
+    }
     const auto s = [](const char *nome) { return QLatin1String(nome); };
     r.costante(QStringLiteral("1"));
     r.costante(ControllaEdificioPubblico(pratica.DBISAMTableDATI) ? QStringLiteral("2") : QStringLiteral("1"));

@@ -26,10 +26,10 @@ QList<ImpostazioneRegistri> ImpostazioniRegistri(const os::ProgramSettings &s)
          s.NumeroCertificatoSoftware.trimmed().isEmpty(),
          {RegistroRegionale::Piemonte, RegistroRegionale::EmiliaRomagna, RegistroRegionale::Abruzzo}},
         {QStringLiteral("DataCertificatoSoftware"),
-         QStringLiteral("la data del certificato CTI di conformità del software (gg/mm/aaaa), che il file SICEE "
-                        "dichiara"),
+         QStringLiteral("la data del certificato CTI di conformità del software (gg/mm/aaaa), che i file SICEE e "
+                        "SACE dichiarano"),
          !s.DataCertificatoSoftware.isValid(),
-         {RegistroRegionale::Piemonte}},
+         {RegistroRegionale::Piemonte, RegistroRegionale::EmiliaRomagna}},
         {QStringLiteral("NamespaceXMLPiemonte"),
          QStringLiteral("lo spazio dei nomi del file XML completo dell'APE della Regione Piemonte (già impostato "
                         "sul valore pubblicato dalla Regione)"),

@@ -1,5 +1,8 @@
 #include "certificates/regional/common/regime_registri.h"
 
+#include "platform/db/table.h"
+#include "project/document/pratica.h"
+
 QString RifiutoRegimeRegistro(RegistroRegionale registro, const QDate &dataApplicazione)
 {
     if (!dataApplicazione.isValid() || dataApplicazione < kInizioRegole2015)
@@ -28,4 +31,38 @@ QString RifiutoRegimeRegistro(RegistroRegionale registro, const QDate &dataAppli
                           "pulsante \"Esporta XML\" della finestra \"Stampa Attestato\"; se l'attestato è del periodo "
                           "precedente, correggere la \"Data di applicazione\" e ripetere il calcolo.")
         .arg(formato, dataApplicazione.toString(QStringLiteral("dd/MM/yyyy")), registra);
+}
+
+QString RifiutoTerritorioRegistro(RegistroRegionale registro, Pratica &pratica)
+{
+    db::Table &dati = pratica.DBISAMTableDATI;
+    const auto testo = [&](const char *campo) { return dati.field(QLatin1String(campo)).asString().trimmed(); };
+    const QString regione = testo("REGIONE");
+    struct Registro {
+        RegistroRegionale registro;
+        const char *regione, *file;
+    };
+    static constexpr Registro registri[] = {
+        {RegistroRegionale::Liguria, "LIGURIA", "Il file CELESTE della Regione Liguria"},
+        {RegistroRegionale::Piemonte, "PIEMONTE", "Il file SICEE della Regione Piemonte"},
+        {RegistroRegionale::EmiliaRomagna, "EMILIA ROMAGNA", "Il file SACE della Regione Emilia-Romagna"},
+        {RegistroRegionale::Veneto, "VENETO", "Il file VE.NET della Regione Veneto"},
+        {RegistroRegionale::Abruzzo, "ABRUZZO", "Il file CSV della Regione Abruzzo"},
+    };
+    for (const Registro &r : registri) {
+        if (r.registro != registro)
+            continue;
+        const QString propria = QLatin1String(r.regione);
+        // the archive's spelling, whatever the case and the hyphen of an older document
+        if (QString(regione).toUpper().replace(u'-', u' ') == propria)
+            return {};
+        const QString dove = regione.isEmpty() ? QStringLiteral("in una regione non indicata")
+                                               : QStringLiteral("nella regione %1").arg(regione);
+        return QStringLiteral("%1 è per gli edifici della regione %2: questo progetto è nel comune \"%3\" (%4), %5 "
+                              "(\"Dati dell'opera\" dei dati generali). Per un edificio fuori regione esportare il file "
+                              "XML nazionale con il pulsante \"Esporta XML\" della finestra \"Stampa Attestato\", o "
+                              "correggere il comune e ripetere il calcolo.")
+            .arg(QLatin1String(r.file), propria, testo("COMUNE"), testo("SIGLA"), dove);
+    }
+    return {};
 }

@@ -2,6 +2,7 @@
 
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/esportazione_xml.h"
+#include "certificates/regional/common/regime_registri.h"
 #include "certificates/regional/emilia_romagna/contesto_sace.h"
 #include "certificates/regional/common/impostazioni_registri.h"
 #include "certificates/regional/emilia_romagna/verifica_sace.h"
@@ -78,11 +79,14 @@ ParteNazionaleSACE ImpostaParteNazionaleSACE(ParteNazionaleSACE parte)
 
 bool EsportaFileSACE(ContestoSACE &contesto, const QString &file)
 {
-    QString errore;
+    // a building outside the region is refused before its data are checked
+    QString errore = RifiutoTerritorioRegistro(RegistroRegionale::EmiliaRomagna, contesto.fPraticaForm);
     try {
-        if (!VerificaDatiSACE(contesto))
-            return false;
-        errore = ScriviPartiSACE(contesto, file);
+        if (errore.isEmpty()) {
+            if (!VerificaDatiSACE(contesto))
+                return false;
+            errore = ScriviPartiSACE(contesto, file);
+        }
     } catch (const ErroreEsportazioneXML &e) {
         errore = e.messaggio();
     } catch (const xml::Error &e) {

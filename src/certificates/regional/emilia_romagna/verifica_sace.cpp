@@ -1,6 +1,7 @@
 #include "certificates/regional/emilia_romagna/verifica_sace.h"
 
 #include "certificates/documents/controlli_involucro.h"
+#include "certificates/documents/record_certificato.h"
 #include "certificates/documents/stampa_dati_mancanti_attestato.h"
 #include "certificates/regional/emilia_romagna/contesto_sace.h"
 #include "common/messages.h"
@@ -58,7 +59,7 @@ public:
             aggiungi(descrizione);
     }
 
-    QString testo(const char *campo) const { return contesto.Campo(QLatin1String(campo)).asString(); }
+    QString testo(const char *campo) const { return TestoRecord(contesto.Campo(QLatin1String(campo))); }
     bool vuoto(const char *campo) const { return testo(campo).isEmpty(); }
     bool flag(const char *campo) const { return contesto.Campo(QLatin1String(campo)).asBool(); }
     double numero(const char *campo) const { return contesto.Campo(QLatin1String(campo)).asDouble(); }

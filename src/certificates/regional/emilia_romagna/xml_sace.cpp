@@ -8,9 +8,11 @@
 #include "certificates/regional/emilia_romagna/xml_sace_scrittura.h"
 #include "certificates/regional/emilia_romagna/xml_sace_sezioni.h"
 #include "certificates/xml/writing/errore_esportazione.h"
+#include "common/number_text.h"
 #include "common/physics/geografia.h"
 #include "platform/db/database.h"
 #include "platform/os/program_settings.h"
+#include "project/archives/comuni.h"
 #include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 
@@ -44,8 +46,8 @@ double RiferimentoInvernaleSACE(ScritturaSACE &s)
 }
 
 // The municipality's cadastral code: the list's entry named by the code of DATICOMUNI or by the
-// municipality's name, else the cadastral sections that name it. False when the record's
-// municipality and province are not in the archive.
+// municipality's name, else the cadastral sections that name it. False, and a missing line,
+// when the record's municipality and province are not in the archive.
 bool CodiceCatastaleSACE(ScritturaSACE &s, QString &codice)
 {
     Pratica &pratica = s.contesto.fPraticaForm;
@@ -53,8 +55,10 @@ bool CodiceCatastaleSACE(ScritturaSACE &s, QString &codice)
                                                               : db::Database::openFolder(os::sharedArchivesFolder()),
                      QStringLiteral("DATICOMUNI"));
     comuni.open();
-    if (!comuni.locate(QStringLiteral("COMUNE;SIGLA"), {s.testo("COMUNE"), s.testo("PROVINCIA")}))
+    if (QString motivo; !CercaComune(comuni, s.testo("COMUNE"), s.testo("PROVINCIA"), &motivo)) {
+        s.manca(QStringLiteral("- il codice catastale del comune dell'edificio: ") + motivo.front().toLower() + motivo.mid(1));
         return false;
+    }
     const QString nome = comuni.field(QStringLiteral("COMUNE")).asString();
     const QString catastale = comuni.field(QStringLiteral("CODICECATASTALE")).asString();
     for (const QString &chiave : {catastale, nome.toUpper()}) {
@@ -226,7 +230,12 @@ void ScriviDatiCertificatoSACE(ScritturaSACE &s, xml::Element c)
     if (s.testo("METODOLOGIACALCOLO").contains(QLatin1String("rilievo")))
         s.codiceSePieno(c, QStringLiteral("IDSottoTipoMetodologiaCalcolo"), QStringLiteral("SottoTipoMetodologiaCalcolo"),
                         "SOTTOMETODOLOGIACALCOLO");
-    ScriviDataSACE(c, "DataValidazioneSoftware", primaDel2016 ? QDate(2014, 12, 22) : QDate(2017, 3, 15));
+    // from 15 March 2016 the software's own conformity certificate: its date as the installation sets it
+    const QDate validazione = primaDel2016 ? QDate(2014, 12, 22) : os::programSettings().DataCertificatoSoftware;
+    if (!validazione.isValid())
+        s.manca(QStringLiteral("- la data del certificato CTI di conformità del software (impostazione "
+                               "DataCertificatoSoftware dell'installazione)"));
+    ScriviDataSACE(c, "DataValidazioneSoftware", validazione);
     ScritturaSACE::aggiungi(c, QStringLiteral("ValidazioneSoftware"),
                             primaDel2016 ? SoftwareSACE(s, "NCertificato", true) : os::programSettings().NumeroCertificatoSoftware);
     // the needs as the winter one, EPH,nd: per square metre of useful area (kWh/m²)
@@ -307,9 +316,11 @@ void ScriviDatiCertificatoSACE(ScritturaSACE &s, xml::Element c)
     s.campoFlag(c, QStringLiteral("fEdificioPrivoImpiantoAcs"), "ACSASSENTE");
     if (s.numero("SUPERFICIEUTILE") > 0)
         s.campoNumero(c, QStringLiteral("SuperficieUtileCalpestabile"), "SUPERFICIEUTILE");
+    // the ratio to the 4 decimals of the calculation (and of the national file): with 2 a value
+    // of 0.0254 would read 0.03, the limit itself
     if (asol)
-        ScritturaSACE::aggiungiNumero(c, QStringLiteral("RapportoAS"),
-                                      s.numero("SUPERFICIEUTILE") > 0 ? s.numero("ASOLASUP") : 0.0);
+        ScritturaSACE::aggiungi(c, QStringLiteral("RapportoAS"),
+                                FormattaNumeroPunto(s.numero("SUPERFICIEUTILE") > 0 ? s.numero("ASOLASUP") : 0.0, 4));
     if (s.numero("EPGLREN") > 0)
         s.campoNumero(c, QStringLiteral("Eptotrinn"), "EPGLREN");
     if (s.numero("RIFERIMENTINEWEPGLNREN") > 0)

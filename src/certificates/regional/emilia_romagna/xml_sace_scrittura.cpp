@@ -1,5 +1,6 @@
 #include "certificates/regional/emilia_romagna/xml_sace_scrittura.h"
 
+#include "certificates/documents/record_certificato.h"
 #include "certificates/regional/emilia_romagna/contesto_sace.h"
 #include "certificates/regional/emilia_romagna/lookup_sace.h"
 #include "platform/db/database.h"
@@ -9,7 +10,7 @@ ScritturaSACE::ScritturaSACE(ContestoSACE &c, const xml::Document &l) : contesto
 
 QString ScritturaSACE::testo(const char *campo) const
 {
-    return contesto.Campo(QLatin1String(campo)).asString();
+    return TestoRecord(contesto.Campo(QLatin1String(campo)));
 }
 
 double ScritturaSACE::numero(const char *campo) const

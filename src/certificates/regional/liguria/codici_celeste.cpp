@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <utility>
 
@@ -20,6 +21,26 @@ QString VoceCodice(const std::pair<const char *, const char *> (&voci)[N], const
 double CosenoGradi(double gradi) { return std::cos(gradi * std::numbers::pi / 180.0); }
 
 } // namespace
+
+QString PeriodoCostruzioneCeleste(const QString &anno)
+{
+    bool intero = false;
+    const int a = anno.trimmed().toInt(&intero);
+    if (!intero || a < 1000 || a > 2100)
+        return {};
+    // the first year of each period after the first
+    constexpr int inizi[] = {1976, 1986, 1992, 2002, 2012};
+    const auto periodo = std::upper_bound(std::begin(inizi), std::end(inizi), a) - std::begin(inizi);
+    return QLatin1String(kPeriodiCostruzioneCeleste[periodo]);
+}
+
+QString CodicePeriodoCostruzioneCeleste(const QString &periodo)
+{
+    for (size_t i = 0; i < std::size(kPeriodiCostruzioneCeleste); ++i)
+        if (periodo == QLatin1String(kPeriodiCostruzioneCeleste[i]))
+            return QString::number(i + 1);
+    return {};
+}
 
 QString CodiceDestinazioneUso(const QString &categoria)
 {

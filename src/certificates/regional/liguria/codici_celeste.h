@@ -6,6 +6,15 @@
 
 #include <QString>
 
+// The construction periods of the file, in the order of their codes "1" to "6".
+inline constexpr const char *kPeriodiCostruzioneCeleste[] = {"Prima del 1976", "1976 - 1985", "1986 - 1991",
+                                                               "1992 - 2001",    "2002 - 2011", "Dopo il 2011"};
+// The period of a construction year typed as text ("1975" "Prima del 1976"); empty for a text
+// that is no year from 1000 to 2100.
+QString PeriodoCostruzioneCeleste(const QString &anno);
+// The code of a period; empty for a text that is none of them.
+QString CodicePeriodoCostruzioneCeleste(const QString &periodo);
+
 // Use code of a zone category ("E1 (1)" "0" ... "E8" "13"); empty for any other category.
 QString CodiceDestinazioneUso(const QString &categoria);
 

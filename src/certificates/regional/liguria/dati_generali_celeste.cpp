@@ -1,9 +1,11 @@
 #include "certificates/regional/liguria/dati_generali_celeste.h"
 
+#include "certificates/regional/liguria/codici_celeste.h"
 #include "certificates/regional/liguria/fattori_celeste.h"
 #include "certificates/regional/liguria/ricerche_celeste.h"
 #include "certificates/regional/liguria/valori_celeste.h"
 #include "common/numbers.h"
+#include "project/archives/comuni.h"
 
 #include <QDate>
 
@@ -54,24 +56,18 @@ QString CodiceTipologiaCostruttiva(const QString &struttura)
     return struttura == QLatin1String("Struttura mista in c.a.+muratura") ? QStringLiteral("2") : QStringLiteral("3");
 }
 
-QString CodiceAnnoCostruzione(const QString &periodo)
-{
-    static const char *const periodi[] = {"Prima del 1976", "1976 - 1985", "1986 - 1991", "1992 - 2001", "2002 - 2011"};
-    for (int i = 0; i < int(std::size(periodi)); ++i)
-        if (periodo == QLatin1String(periodi[i]))
-            return QString::number(i + 1);
-    return QStringLiteral("6");
-}
-
+// The ISTAT code of the project's municipality; without one, nothing and a missing line.
 QString CodiceIstatComune(StatoCeleste &s)
 {
-    db::Table &comuni = s.liguria.DBISAMTableDATICOMUNI;
-    if (!comuni.active())
+    QString motivo;
+    const auto codice = CampoComune(s.liguria.DBISAMTableDATICOMUNI.database(), s.CampoDati("COMUNE").asString(),
+                                    s.CampoDati("SIGLA").asString(), QStringLiteral("CODICEISTAT"), &motivo);
+    if (!codice || codice->toString().trimmed().isEmpty()) {
+        s.errori.append(QStringLiteral("- Codice ISTAT del comune non disponibile: ")
+                        + (codice ? QStringLiteral("l'archivio dei comuni non lo indica") : motivo));
         return {};
-    const auto codice = comuni.lookup(QStringLiteral("COMUNE;SIGLA"),
-                                      {s.CampoDati("COMUNE").asString(), s.CampoDati("SIGLA").asString()},
-                                      QStringLiteral("CODICEISTAT"));
-    return codice ? codice->toString() : QString();
+    }
+    return codice->toString();
 }
 
 void ScriviFontiRinnovabili(StatoCeleste &s, xml::Element g)
@@ -154,7 +150,13 @@ void ScriviDatiGeneraliCeleste(StatoCeleste &s, xml::Element attestato)
     testo("indirizzo", s.TestoLiguria("UBICAZIONE"));
     testo("tipologia_edilizia", s.TestoLiguria("TIPOLOGIAEDILIZIA"));
     testo("tipologia_costruttiva", CodiceTipologiaCostruttiva(s.TestoLiguria("STRUTTURAPORTANTELIGURIA")));
-    testo("anno_costruzione", CodiceAnnoCostruzione(s.TestoLiguria("ANNOCOSTRUZIONELIGURIA")));
+    // the period the certifier chose or the record's construction year gave, never one of its own
+    if (const QString periodo = CodicePeriodoCostruzioneCeleste(s.TestoLiguria("ANNOCOSTRUZIONELIGURIA")); periodo.isEmpty())
+        s.errori.append(QStringLiteral("- Anno di costruzione non specificato: scegliere il periodo in \"Anno di "
+                                       "costruzione\" dei dati dell'edificio, o indicare l'anno di costruzione "
+                                       "nell'attestato"));
+    else
+        testo("anno_costruzione", periodo);
     const QString valutazione = s.TestoLiguria("TIPOVALUTAZIONE");
     testo("valutazione", valutazione);
     testo("contesto_territoriale", s.TestoLiguria("CONTESTOTERRITORIALE"));

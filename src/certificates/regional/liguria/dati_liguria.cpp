@@ -1,6 +1,7 @@
 #include "certificates/regional/liguria/dati_liguria.h"
 
 #include "certificates/documents/esportazione_xml.h"
+#include "certificates/regional/liguria/codici_celeste.h"
 #include "certificates/regional/liguria/contesto_liguria.h"
 #include "common/numbers.h"
 #include "platform/db/database.h"
@@ -18,7 +19,7 @@ public:
     explicit Compilazione(db::Table &record) : r_(record) {}
 
     db::Field campo(const char *nome) { return r_.field(QLatin1String(nome)); }
-    bool vuoto(const char *nome) { return campo(nome).asString().isEmpty(); }
+    bool vuoto(const char *nome) { return campo(nome).asString().trimmed().isEmpty(); }
 
     void testo(const char *nome, const QString &valore)
     {
@@ -94,7 +95,15 @@ void PreparaDatiLiguria(ContestoLiguria &c)
         l.numero("RAPPORTOSV", superficie / volume);
     l.numero("SUPCALPESTABILE", LeggiSuperficieNetta(p.cArchivioPath, c.nIDUnicoZona));
 
-    l.testoSeVuoto("ANNOCOSTRUZIONELIGURIA", QStringLiteral("1992 - 2001"));
+    // the period of the construction year the certificate states; without one it stays empty
+    // and the export names it
+    {
+        db::Table certificato(db::Database::openFolder(p.cArchivioPath), QStringLiteral("QUALIFICAZIONE"));
+        certificato.open();
+        if (!certificato.isEmpty())
+            l.testoSeVuoto("ANNOCOSTRUZIONELIGURIA",
+                           PeriodoCostruzioneCeleste(certificato.field(QStringLiteral("ANNOCOSTRUZIONE")).asString()));
+    }
     l.testoSeVuoto("STRUTTURAPORTANTELIGURIA", QStringLiteral("Muratura portante"));
     const bool progetto = dati.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 1;
     if (l.campo("TIPOLOGIAAPE").asInteger() == 0)

@@ -1,5 +1,6 @@
 #include "certificates/regional/liguria/esporta_celeste.h"
 
+#include "certificates/regional/common/regime_registri.h"
 #include "certificates/regional/liguria/contesto_liguria.h"
 #include "certificates/regional/liguria/dati_generali_celeste.h"
 #include "certificates/regional/liguria/stato_celeste.h"
@@ -12,6 +13,7 @@
 #include "platform/db/error.h"
 #include "platform/xml/document.h"
 #include "platform/xml/xml_error.h"
+#include "project/document/pratica.h"
 
 namespace {
 
@@ -41,6 +43,12 @@ QString MessaggioErrori(const QStringList &errori)
 
 EsitoCeleste EsportaDocumentoCeleste(ContestoLiguria &contesto, const QString &file)
 {
+    if (const QString fuori = RifiutoTerritorioRegistro(RegistroRegionale::Liguria, contesto.fPraticaForm); !fuori.isEmpty()) {
+        EsitoCeleste esito;
+        esito.errori << QStringLiteral("- ") + fuori;
+        esito.messaggio = fuori;
+        return esito;
+    }
     TabelleMemoriaCeleste tabelle;
     StatoCeleste stato(contesto);
     xml::Document documento = xml::Document::create(QStringLiteral("Celeste2_dati"));

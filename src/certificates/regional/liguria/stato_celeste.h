@@ -72,7 +72,8 @@ public:
 
     db::Field CampoLiguria(const char *nome) { return liguria.Campo(QLatin1String(nome)); }
     db::Field CampoDati(const char *nome);
-    QString TestoLiguria(const char *nome) { return CampoLiguria(nome).asString(); }
+    // without the white space around it, as the record's checks take it
+    QString TestoLiguria(const char *nome) { return CampoLiguria(nome).asString().trimmed(); }
 };
 
 // The file's key of its one real-estate unit, wherever the file refers to it.

@@ -1,5 +1,6 @@
 #include "certificates/regional/piemonte/xml_sicee.h"
 
+#include "certificates/regional/common/regime_registri.h"
 #include "certificates/regional/piemonte/contesto_sicee.h"
 #include "certificates/regional/piemonte/etichette_sicee.h"
 #include "certificates/regional/common/impostazioni_registri.h"
@@ -9,6 +10,7 @@
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
 #include "platform/xml/xml_error.h"
+#include "project/document/pratica.h"
 
 namespace {
 // in a namespace of its own: the short names of the table meet no other file's in a unity batch
@@ -193,6 +195,8 @@ xml::Document DocumentoSICEE(ContestoSICEE &contesto, QStringList &mancanti)
 EsitoSICEE EsportaFileSICEE(ContestoSICEE &contesto, const QString &file)
 {
     EsitoSICEE esito;
+    if (esito.messaggio = RifiutoTerritorioRegistro(RegistroRegionale::Piemonte, contesto.fPraticaForm); !esito.messaggio.isEmpty())
+        return esito;
     const xml::Document documento = DocumentoSICEE(contesto, esito.mancanti);
     if (!esito.mancanti.isEmpty()) {
         esito.messaggio = RapportoCampiMancantiSICEE(esito.mancanti);

@@ -1,5 +1,6 @@
 #include "certificates/regional/piemonte/xml_sicee_valori.h"
 
+#include "certificates/documents/record_certificato.h"
 #include "common/number_text.h"
 #include "common/numbers.h"
 
@@ -48,7 +49,7 @@ QString TroncaTestoSICEE(const QString &testo, int larghezza)
 
 QString TestoSICEE(db::Field campo, int larghezza)
 {
-    return TroncaTestoSICEE(campo.asString(), larghezza);
+    return TroncaTestoSICEE(TestoRecord(campo), larghezza);
 }
 
 QString TestoObbligatorioSICEE(db::Field campo, int larghezza, QStringList &mancanti)

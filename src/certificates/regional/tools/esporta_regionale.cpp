@@ -229,6 +229,10 @@ int Esegui(const Argomenti &a, MessaggiTerminale &messaggi)
         Stampa(stderr, QStringLiteral("File non scritto. ") + rifiuto);
         return kUscitaErrore;
     }
+    if (const QString fuori = RifiutoTerritorioRegistro(a.regione, pratica); !fuori.isEmpty()) {
+        Stampa(stderr, QStringLiteral("File non scritto. ") + fuori);
+        return kUscitaErrore;
+    }
     switch (a.regione) {
     case Regione::Liguria: return Liguria(pratica, a.file);
     case Regione::Piemonte: return Piemonte(pratica, a.file);

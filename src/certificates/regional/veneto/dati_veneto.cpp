@@ -8,6 +8,7 @@
 #include "common/messages.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "project/archives/comuni.h"
 #include "project/document/pratica.h"
 #include "project/schema/memoria.h"
 #include "project/items/zone.h"
@@ -411,11 +412,9 @@ void RicalcolaIndiciVENET(ContestoVeneto &c, const QString &campo)
 
 void ImpostaProvinciaProprietarioVENET(ContestoVeneto &c)
 {
-    db::Table &comuni = c.DBISAMTableDATICOMUNI;
-    if (!comuni.active())
-        return;
-    const auto sigla = comuni.lookup(QStringLiteral("COMUNE"), c.Campo(QStringLiteral("PROPRIETA_COMUNE")).asString(),
-                                     QStringLiteral("SIGLA"));
+    // the province of a name of one province; of a name that several share, the one typed
+    const auto sigla = CampoComune(c.DBISAMTableDATICOMUNI.database(), c.Campo(QStringLiteral("PROPRIETA_COMUNE")).asString(),
+                                   c.Campo(QStringLiteral("PROPRIETA_PROV")).asString(), QStringLiteral("SIGLA"), nullptr, true);
     if (!sigla)
         return;
     db::Table &record = c.DBISAMTableQUADROVENET;

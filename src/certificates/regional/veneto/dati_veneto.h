@@ -23,8 +23,8 @@ void PrelevaRaccomandazioniVENET(ContestoVeneto &contesto);
 // (EPEINV) after a change of that field. Within an edit in progress the result joins it (the
 // edit's own post writes it); otherwise the record is posted.
 void RicalcolaIndiciVENET(ContestoVeneto &contesto, const QString &campo);
-// The owner's province from the municipality chosen (found by its exact name in DATICOMUNI),
-// in the same way.
+// The owner's province from the municipality chosen (CercaComune: the province of a name of one
+// province, the one typed of a name that several share), in the same way.
 void ImpostaProvinciaProprietarioVENET(ContestoVeneto &contesto);
 
 // Building-type code of the registry for a zone category ("E1 (2)" gives "4"); empty for any

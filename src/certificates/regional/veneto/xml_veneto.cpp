@@ -1,5 +1,7 @@
 #include "certificates/regional/veneto/xml_veneto.h"
 
+#include "certificates/documents/record_certificato.h"
+#include "certificates/regional/common/regime_registri.h"
 #include "certificates/regional/veneto/contesto_veneto.h"
 #include "certificates/regional/common/software_registri.h"
 #include "common/messages.h"
@@ -10,6 +12,7 @@
 #include "platform/db/error.h"
 #include "platform/xml/document.h"
 #include "platform/xml/xml_error.h"
+#include "project/archives/comuni.h"
 #include "project/document/pratica.h"
 
 #include <QFile>
@@ -80,7 +83,7 @@ public:
     QStringList mancanti;  // field names, each once, in the order met
 
     db::Field campo(const char *nome) const { return c_.Campo(QLatin1String(nome)); }
-    QString testoCampo(const char *nome) const { return campo(nome).asString(); }
+    QString testoCampo(const char *nome) const { return TestoRecord(campo(nome)); }
     double numeroCampo(const char *nome) const { return campo(nome).asDouble(); }
     void manca(const QString &nome)
     {
@@ -95,7 +98,7 @@ public:
             return true;
         if (f.type() == db::FieldType::Date)
             return !f.asDate().isValid();
-        return f.type() == db::FieldType::String || f.type() == db::FieldType::Memo ? f.asString().isEmpty() : false;
+        return f.type() == db::FieldType::String || f.type() == db::FieldType::Memo ? TestoRecord(f).isEmpty() : false;
     }
 
     // An element of text through the value rule; a mandatory field that is missing gives one space.
@@ -137,20 +140,19 @@ public:
     }
     void vuoto(xml::Element padre, const char *nome) { padre.appendChild(QLatin1String(nome)); }
 
-    // The six-digit ISTAT code of the municipality and province (case apart); none when the
-    // archive does not hold them.
-    std::optional<QString> codiceIstat(const QString &comune, const QString &provincia)
+    // The six-digit ISTAT code of the municipality and province (CampoComune); none, with the
+    // reason in `motivo` when given, when the archive does not hold them.
+    std::optional<QString> codiceIstat(const QString &comune, const QString &provincia, QString *motivo = nullptr)
     {
-        db::Table &comuni = c_.DBISAMTableDATICOMUNI;
-        db::LocateOptions senzaMaiuscole;
-        senzaMaiuscole.caseInsensitive = true;
-        if (!comuni.active() || comune.isEmpty()
-            || !comuni.locate(QStringLiteral("COMUNE;SIGLA"), {comune, provincia}, senzaMaiuscole))
-            return std::nullopt;
+        const std::optional<QVariant> istat = CampoComune(c_.DBISAMTableDATICOMUNI.database(), comune, provincia,
+                                                          QStringLiteral("CODICEISTAT"), motivo);
         bool numero = false;
-        const qint64 codice = comuni.field(QStringLiteral("CODICEISTAT")).asString().trimmed().toLongLong(&numero);
-        if (!numero)
+        const qint64 codice = istat ? istat->toString().trimmed().toLongLong(&numero) : 0;
+        if (!numero) {
+            if (istat && motivo)
+                *motivo = QStringLiteral("L'archivio dei comuni non indica il codice ISTAT del comune \"%1\"").arg(comune);
             return std::nullopt;
+        }
         return TestoVENET(QStringLiteral("%1").arg(codice, 6, 10, QLatin1Char('0')), 6);
     }
 
@@ -171,8 +173,11 @@ void ScriviIdentificazioneVENET(ScritturaVENET &s, ContestoVeneto &c, xml::Eleme
     s.testo(radice, "tipologia_edificio", c.lResidenziale ? QStringLiteral("re") : QStringLiteral("in"), 2);
     s.testo(radice, "tipo_richiesta", CodiceDaElenco(s.campo("TIPOCERTIFICATO").asInteger(), {"nc", "pp", "re", "lo", "de"}), 2);
     db::Table &dati = c.fPraticaForm.DBISAMTableDATI;
+    QString motivo;
     const std::optional<QString> istat = s.codiceIstat(dati.field(QStringLiteral("COMUNE")).asString(),
-                                                       dati.field(QStringLiteral("SIGLA")).asString());
+                                                       dati.field(QStringLiteral("SIGLA")).asString(), &motivo);
+    if (!istat)
+        s.manca(QStringLiteral("Codice ISTAT del comune dell'edificio: ") + motivo);
     xml::Element catasto = radice.appendChild(QStringLiteral("riferimenti_catastali"));
     if (istat)
         s.testo(catasto, "cod_comune", *istat, 6);
@@ -408,6 +413,11 @@ QString TestoVENET(const QString &valore, int massimo)
 
 EsitoVENET EsportaDocumentoVENET(ContestoVeneto &c, const QString &file)
 {
+    if (const QString fuori = RifiutoTerritorioRegistro(RegistroRegionale::Veneto, c.fPraticaForm); !fuori.isEmpty()) {
+        EsitoVENET esito;
+        esito.messaggio = fuori;
+        return esito;
+    }
     ScritturaVENET s(c);
     xml::Document documento = xml::Document::create(QStringLiteral("certificato"));
     xml::Element radice = documento.root();

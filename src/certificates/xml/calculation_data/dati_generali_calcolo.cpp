@@ -1,6 +1,7 @@
 #include "certificates/xml/calculation_data/dati_generali_calcolo.h"
 
 #include "certificates/documents/contesto_certificato.h"
+#include "certificates/documents/record_certificato.h"
 #include "certificates/xml/certificate/dati_generali.h"
 #include "certificates/xml/writing/valori_xml.h"
 #include "common/months.h"
@@ -74,11 +75,11 @@ void ScriviDatiGeneraliCalcolo(ScritturaXML &scrittura, ContestoCertificato &c, 
     const bool valutata = VerificaNumero(valutazione, false);
     testo("metodoCalcolo", valutata ? QString::number(dato("TIPOVALUTAZIONE").asInteger() - 1) : QStringLiteral("1"));
     testo("superficiCalcolo", QStringLiteral("0"));
-    testo("codiceISTAT", CodiceISTATCertificato(c, pratica));
+    testo("codiceISTAT", CodiceISTATCertificato(scrittura, c, pratica));
     testo("regione", dato("REGIONE").asString());
     testo("comune", dato("COMUNE").asString());
-    testo("indirizzo", record("UBICAZIONE").asString());
-    testo("civico", record("CIVICO").asString());
+    testo("indirizzo", TestoRecord(record("UBICAZIONE")));
+    testo("civico", TestoRecord(record("CIVICO")));
     const QString piani = CodiceNumeroPiani(dato("NUMEROPIANI").asString());
     testo("nPianiComplessivi", piani);
     testo("nPianiFTRisc", piani);

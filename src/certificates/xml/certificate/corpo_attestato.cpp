@@ -4,6 +4,7 @@
 #include "certificates/documents/compila_modello.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/documents/generatori_certificato.h"
+#include "certificates/documents/record_certificato.h"
 #include "certificates/xml/codes/codici_nazionali.h"
 #include "certificates/xml/certificate/dati_generali.h"
 #include "certificates/xml/writing/elementi_xml.h"
@@ -35,7 +36,7 @@ struct CorpoAttestato {
     bool umbria() const { return regioneEdificio == QLatin1String("UMBRIA") && !scrittura.schemaPubblico(); }
 
     db::Field campo(const QString &nome) const { return c.Campo(nome); }
-    QString testo(const char *nome) const { return campo(QLatin1String(nome)).asString(); }
+    QString testo(const char *nome) const { return TestoRecord(campo(QLatin1String(nome))); }
     // A free text of the body, cut as the format wants it.
     QString testoBreve(const char *nome) const { return TestoTroncato(testo(nome), profilo().lunghezzaTestiAttestato); }
     double numero(const QString &nome) const { return campo(nome).asDouble(); }

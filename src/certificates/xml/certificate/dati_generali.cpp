@@ -10,13 +10,14 @@
 #include "common/numbers.h"
 #include "common/physics/geografia.h"
 #include "platform/db/table.h"
+#include "project/archives/comuni.h"
 #include "project/document/pratica.h"
 
 #include <cmath>
 
 namespace {
 
-QString CampoTesto(ContestoCertificato &c, const char *nome) { return c.Campo(QLatin1String(nome)).asString(); }
+QString CampoTesto(ContestoCertificato &c, const char *nome) { return TestoRecord(c.Campo(QLatin1String(nome))); }
 qint64 CampoIntero(ContestoCertificato &c, const char *nome) { return c.Campo(QLatin1String(nome)).asInteger(); }
 bool CampoVero(ContestoCertificato &c, const char *nome) { return c.Campo(QLatin1String(nome)).asBool(); }
 
@@ -69,7 +70,7 @@ void ScriviIdentificativi(ScritturaXML &scrittura, ContestoCertificato &c, Prati
     const db::DatabasePtr archivi = ArchivioComuni(pratica);
 
     ScriviFoto(c, scrittura.profilo(), nodo);
-    elemento("codiceISTAT", CodiceISTATCertificato(c, pratica));
+    elemento("codiceISTAT", CodiceISTATCertificato(scrittura, c, pratica));
     elemento("indirizzo", testo("UBICAZIONE"));
     const QString piano = testo("PIANO");
     elemento("piano", piano.isEmpty() ? QStringLiteral("-") : piano);
@@ -113,12 +114,18 @@ double GradiDecimali(ContestoCertificato &c, const char *gradi, const char *prim
 
 } // namespace
 
-QString CodiceISTATCertificato(ContestoCertificato &c, Pratica &pratica)
+QString CodiceISTATCertificato(ScritturaXML &scrittura, ContestoCertificato &c, Pratica &pratica)
 {
-    const QString istat = ValoreComune(ArchivioComuni(pratica), QStringLiteral("COMUNE;SIGLA"),
-                                       {CampoTesto(c, "EDIFICIO_COMUNE"), CampoTesto(c, "EDIFICIO_PROV")},
-                                       QStringLiteral("CODICEISTAT"));
-    return istat.isEmpty() ? QStringLiteral("000000") : istat;
+    QString motivo;
+    const std::optional<QVariant> istat = CampoComune(ArchivioComuni(pratica), CampoTesto(c, "EDIFICIO_COMUNE"),
+                                                      CampoTesto(c, "EDIFICIO_PROV"), QStringLiteral("CODICEISTAT"), &motivo);
+    if (!istat || istat->toString().trimmed().isEmpty()) {
+        scrittura.segnalaMancante(
+            QStringLiteral("il codice ISTAT del comune dell'edificio (\"Comune\" e \"Provincia\" dei dati dell'edificio): %1")
+                .arg(istat ? QStringLiteral("l'archivio dei comuni non lo indica") : motivo.front().toLower() + motivo.mid(1)));
+        return {};
+    }
+    return istat->toString();
 }
 
 double LatitudineCertificato(ContestoCertificato &c)

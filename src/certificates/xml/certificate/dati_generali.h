@@ -38,8 +38,9 @@ void ScriviDatiCatastali(xml::Element datiCatastali, const db::DatabasePtr &arch
                          const QString &comune);
 
 // The national statistics code of the certificate's municipality: CODICEISTAT of the DATICOMUNI
-// row whose COMUNE and SIGLA are EDIFICIO_COMUNE and EDIFICIO_PROV; "000000" without one.
-QString CodiceISTATCertificato(ContestoCertificato &certificato, Pratica &pratica);
+// row of EDIFICIO_COMUNE and EDIFICIO_PROV (CampoComune). Without one, empty and listed as
+// missing with the lookup's reason (never a code of its own).
+QString CodiceISTATCertificato(ScritturaXML &scrittura, ContestoCertificato &certificato, Pratica &pratica);
 
 // The certificate's latitude or longitude (degrees, minutes and seconds of the record) in
 // decimal degrees.

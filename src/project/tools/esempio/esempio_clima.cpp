@@ -8,6 +8,7 @@
 
 #include "common/physics/vapore.h"
 #include "platform/db/table.h"
+#include "project/archives/comuni.h"
 #include "project/document/pratica.h"
 
 #include <QDate>
@@ -73,11 +74,12 @@ double irradiazioneVerticale(int mese, double azimut)
 }
 
 // The municipality's own data come from the shared archive, as choosing it in the project does.
-void comune(Pratica &p, const QString &nome)
+void comune(Pratica &p, const QString &nome, const QString &provincia)
 {
     db::Table &comuni = p.DBISAMTableDATICOMUNI;
-    if (!comuni.active() || !comuni.locate(QStringLiteral("COMUNE"), nome))
-        throw std::runtime_error("il comune " + nome.toStdString() + " manca nell'archivio dei comuni");
+    QString motivo = QStringLiteral("Archivio dei comuni non disponibile");
+    if (!comuni.active() || !CercaComune(comuni, nome, provincia, &motivo))
+        throw std::runtime_error(motivo.toStdString());
     db::Table &province = p.DBISAMTableDATIPROVINCE;
     const QString sigla = comuni.field(QStringLiteral("SIGLA")).asString();
     if (!province.active() || !province.locate(QStringLiteral("SIGLA"), sigla))
@@ -100,7 +102,7 @@ void datiGenerali(Pratica &p)
 {
     db::Table &dati = p.DBISAMTableDATI;
     dati.first();
-    comune(p, QStringLiteral("FIRENZE"));
+    comune(p, QStringLiteral("FIRENZE"), QStringLiteral("FI"));
     modifica(dati, {
         {"OGGETTOOPERA", QStringLiteral("Abitazione unifamiliare su un piano")},
         {"UBICAZIONE", QStringLiteral("Via dei Mille 12, Firenze")},

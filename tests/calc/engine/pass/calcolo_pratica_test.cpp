@@ -309,15 +309,15 @@ protected:
     static void TearDownTestSuite() { documento_.reset(); }
     void TearDown() override
     {
-        Imposta(pratica().DBISAMTableDATI, {{"COMUNE", QStringLiteral("FIRENZE")}});
+        Imposta(pratica().DBISAMTableDATI, {{"COMUNE", QStringLiteral("FIRENZE")}, {"SIGLA", QStringLiteral("FI")}});
         FinestraSenzaVideo finestra;
         EXPECT_TRUE(EseguiCalcoloPratica(pratica(), finestra));
     }
     Pratica &pratica() { return *documento_->pratica; }
     db::Table &dati() { return pratica().DBISAMTableDATI; }
-    EsitoCalcoloPratica Calcola(const QString &comune)
+    EsitoCalcoloPratica Calcola(const QString &comune, const QString &provincia = QStringLiteral("FI"))
     {
-        Imposta(dati(), {{"COMUNE", comune}});
+        Imposta(dati(), {{"COMUNE", comune}, {"SIGLA", provincia}});
         FinestraSenzaVideo finestra;
         const EsitoCalcoloPratica esito = EseguiCalcoloPratica(pratica(), finestra);
         dati().refresh();
@@ -333,15 +333,16 @@ TEST_F(SitoPratica, TheMunicipalityGivesTheSiteOfEveryCalculation)
         int latG, latP, lonG, lonP, altitudine;
         const char *zona;
         int gradiGiorno;
-        const char *sigla, *regione;
+        const char *sigla, *regione, *provinciaDigitata;
     } casi[] = {
-        {"Milano", "MILANO", 45, 28, 9, 10, 122, "E", 2404, "MI", "LOMBARDIA"},
-        {"PALERMO", "PALERMO", 38, 8, 13, 20, 14, "B", 751, "PA", "SICILIA"},
-        {"firenze", "FIRENZE", 43, 47, 11, 15, 50, "D", 1821, "FI", "TOSCANA"},
+        {"Milano", "MILANO", 45, 28, 9, 10, 122, "E", 2404, "MI", "LOMBARDIA", "MI"},
+        {"PALERMO", "PALERMO", 38, 8, 13, 20, 14, "B", 751, "PA", "SICILIA", "pa"},
+        {"firenze", "FIRENZE", 43, 47, 11, 15, 50, "D", 1821, "FI", "TOSCANA", "fi"},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.digitato);
-        ASSERT_TRUE(Calcola(QLatin1String(c.digitato)));
+        const EsitoCalcoloPratica esito = Calcola(QLatin1String(c.digitato), QLatin1String(c.provinciaDigitata));
+        ASSERT_TRUE(esito) << esito.messaggio.toStdString();
         EXPECT_EQ(dati().field("COMUNE").asString(), QLatin1String(c.comune));
         EXPECT_EQ(dati().field("LATITUDINEGRADI").asInteger(), c.latG);
         EXPECT_EQ(dati().field("LATITUDINEPRIMI").asInteger(), c.latP);
@@ -380,7 +381,7 @@ TEST_F(SitoPratica, WhatTheSiteLacksStopsTheCalculationWithThePageToMendIt)
         dati().field(QStringLiteral("TEMPERATUREMESIINTERI_") + m).clear();
     }
     dati().post();
-    esito = Calcola(QStringLiteral("MILANO"));
+    esito = Calcola(QStringLiteral("MILANO"), QStringLiteral("MI"));
     EXPECT_FALSE(esito);
     EXPECT_EQ(esito.messaggio,
               QStringLiteral("Impossibile eseguire i calcoli: nessuna stazione climatica dell'archivio fornisce i dati "

@@ -225,19 +225,32 @@ TEST_F(RisultatiTest, HeatPumpMeanWeightedByPower)
 
 TEST_F(RisultatiTest, ProjectTableReaders)
 {
-    crea(QStringLiteral("EDIFICIO"), {"IDUNICO:I", "TIPO:I", "CAPACITATERMICAZONA", "VOLUMELORDO", "TASSORICAMBIOARIA",
-                                      "DISPERSIONETOTALE"});
+    crea(QStringLiteral("EDIFICIO"), {"IDUNICO:I", "TIPO:I", "PADRE:I", "CAPACITATERMICAZONA", "VOLUMELORDO",
+                                      "TASSORICAMBIOARIA", "DISPERSIONETOTALE", "TIPOVENTILAZIONE:S",
+                                      "VENTILAZIONEPERVANO:L", "VENTILAZIONENATURALE", "ZONANONRISCALDATA:L"});
+    // zone 4 ventilated room by room (its own flow is not the one taken), zone 7 as a whole;
+    // the building row has neither a gross volume nor a rate, as a project of rooms leaves it
     riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 4}, {"TIPO", 1}, {"CAPACITATERMICAZONA", 120}, {"VOLUMELORDO", 0},
-                                      {"TASSORICAMBIOARIA", 0.5}, {"DISPERSIONETOTALE", 800}});
-    riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 1}, {"TIPO", 0}, {"CAPACITATERMICAZONA", 95}, {"VOLUMELORDO", 600}});
+                                      {"TASSORICAMBIOARIA", 0.5}, {"DISPERSIONETOTALE", 800}, {"TIPOVENTILAZIONE", "1"},
+                                      {"VENTILAZIONEPERVANO", true}, {"VENTILAZIONENATURALE", 0.5}});
+    riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 1}, {"TIPO", 0}, {"CAPACITATERMICAZONA", 95}});
     riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 7}, {"TIPO", 1}, {"VOLUMELORDO", 300}, {"TASSORICAMBIOARIA", 0.3},
-                                      {"DISPERSIONETOTALE", 700}});
+                                      {"DISPERSIONETOTALE", 700}, {"TIPOVENTILAZIONE", "1"}, {"VENTILAZIONENATURALE", 0.025}});
+    // the rooms' flows (m³/s): 0.5 h⁻¹ over 148.62, 62.64 and 40.58 m³ of net volume
+    riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 5}, {"TIPO", 2}, {"PADRE", 4}, {"VENTILAZIONENATURALE", 0.5 * 148.62 / 3600}});
+    riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 6}, {"TIPO", 2}, {"PADRE", 4}, {"VENTILAZIONENATURALE", 0.5 * 62.64 / 3600}});
+    riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 8}, {"TIPO", 2}, {"PADRE", 4}, {"VENTILAZIONENATURALE", 0.5 * 40.58 / 3600}});
+    riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 9}, {"TIPO", 2}, {"PADRE", 7}, {"VENTILAZIONENATURALE", 9.0}});
+    // an unheated zone's field holds its air changes per hour
+    riga(QStringLiteral("EDIFICIO"), {{"IDUNICO", 12}, {"TIPO", 1}, {"ZONANONRISCALDATA", true}, {"VENTILAZIONENATURALE", 1.0}});
     EXPECT_DOUBLE_EQ(LeggiCapacitaTermicaZona(pratica, 4), 120);
     EXPECT_DOUBLE_EQ(LeggiCapacitaTermicaZona(pratica, -1), 95);  // first in key order
     EXPECT_DOUBLE_EQ(LeggiCapacitaTermicaZona(pratica, 9), 0);
-    EXPECT_DOUBLE_EQ(LeggiPortataRicambioAria(pratica, 4), 0.0);  // no volume, whatever the rate
-    EXPECT_DOUBLE_EQ(LeggiPortataRicambioAria(pratica, 7), 90.0);
-    EXPECT_DOUBLE_EQ(LeggiPortataRicambioAria(pratica, -1), 0.5 * 600);
+    // m³/h: the rooms' 74.31 + 31.32 + 20.29, the whole zone's 0.025 m³/s, and both together
+    EXPECT_NEAR(LeggiPortataRicambioAria(pratica, 4), 125.92, 1e-9);
+    EXPECT_NEAR(LeggiPortataRicambioAria(pratica, 7), 90.0, 1e-9);
+    EXPECT_NEAR(LeggiPortataRicambioAria(pratica, -1), 215.92, 1e-9);
+    EXPECT_DOUBLE_EQ(LeggiPortataRicambioAria(pratica, 12), 0.0);
     EXPECT_DOUBLE_EQ(SommaDispersioniZone(pratica), 1500);
 
     crea(QStringLiteral("GENERATORE"), {"IDUNICO:I", "TIPOGENERATORE:S"});

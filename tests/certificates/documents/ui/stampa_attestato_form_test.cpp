@@ -49,18 +49,7 @@ protected:
         CertificatoTest::TearDown();
     }
     // The record as the project holds it before the window opens.
-    void Record(ValoriProva valori)
-    {
-        db::Table q(Lavoro(), QStringLiteral("QUALIFICAZIONE"));
-        q.open();
-        if (q.isEmpty())
-            q.append();
-        else
-            q.edit();
-        for (const auto &[campo, v] : valori)
-            q.field(QLatin1String(campo)).setValue(v);
-        q.post();
-    }
+    void Record(ValoriProva valori) { ImpostaRecordLavoro(valori); }
     std::unique_ptr<TStampaAttestatoForm> Apri(int tipo, bool composizione = false)
     {
         auto f = std::make_unique<TStampaAttestatoForm>(*pratica, tipo, -1, composizione);

@@ -27,6 +27,8 @@ protected:
     {
         CertificatoTest::SetUp();
         ImpostaNumeroCertificatoSoftware(QStringLiteral("123"));
+        // a building in the region, whose registry the file is for
+        ImpostaDati({{"COMUNE", QStringLiteral("PESCARA")}, {"SIGLA", QStringLiteral("PE")}, {"REGIONE", QStringLiteral("ABRUZZO")}});
         db::Table &q = pratica->DBISAMTableQUALIFICAZIONE;
         if (q.isEmpty()) {
             q.append();

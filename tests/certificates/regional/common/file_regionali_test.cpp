@@ -200,6 +200,7 @@ TEST_F(FileRegionali, LiguriaCelesteCarriesTheRecordsAndTheCalculationsValues)
         {"temperatura_mandata", QStringLiteral("70.00"), "the boiler's design flow"},
         {"delta_temperatura_mandata_ritorno", QStringLiteral("15.00"), "the boiler's flow less return"},
         {"esponente_curva_terminali", F(esponente, 2), "the boiler's emitter exponent"},
+        {"anno_costruzione", QStringLiteral("1"), "the period of the certificate's year 1975, \"Prima del 1976\""},
     });
     // the interventions' description is its first child, the zone's the room's: one of each
     EXPECT_EQ(Tutti(d.root(), QStringLiteral("interventi_migliorativi_scelti")).size(), 1);
@@ -258,7 +259,7 @@ TEST_F(FileRegionali, EmiliaRomagnaSaceFindsEveryCodeInTheRegionsListsAndGivesIt
     if (!QFileInfo::exists(Esempio()))
         GTEST_SKIP() << "no sample project";
     const QString copia = File("Bologna-completa.QVN");
-    double qc = 0, etaD = 0;
+    double qc = 0, etaD = 0, portataNaturale = 0;
     const Calcolo c = Copia(copia, "Bologna", [&](Pratica &p) {
         SenzaPontiNonPositivi(p);
         CompletaSACE(p);
@@ -294,6 +295,21 @@ TEST_F(FileRegionali, EmiliaRomagnaSaceFindsEveryCodeInTheRegionsListsAndGivesIt
             }
         ASSERT_GT(attivi, 0);
         etaD /= attivi;
+        // the natural ventilation flow of the heated zone, taken as a whole (UNI/TS 11300-1,
+        // residential: n · V of the rooms' net volume), to the 4 decimals of m³/s the
+        // calculation stores and uses
+        db::Table edificio(db::Database::openFolder(p.cArchivioPath), QStringLiteral("EDIFICIO"));
+        edificio.open();
+        ASSERT_TRUE(edificio.locate(QStringLiteral("TIPO"), 1));
+        ASSERT_FALSE(edificio.field(QStringLiteral("VENTILAZIONEPERVANO")).asBool());
+        const qint64 zona = edificio.field(QStringLiteral("IDUNICO")).asInteger();
+        const double ricambi = edificio.field(QStringLiteral("TASSORICAMBIOARIA")).asDouble();
+        double volume = 0;
+        for (edificio.first(); !edificio.eof(); edificio.next())
+            if (edificio.field(QStringLiteral("TIPO")).asInteger() == 2 && edificio.field(QStringLiteral("PADRE")).asInteger() == zona)
+                volume += edificio.field(QStringLiteral("VOLUMENETTO")).asDouble();
+        ASSERT_GT(ricambi * volume, 0);
+        portataNaturale = std::round(ricambi * volume / 3600 * 1e4) / 1e4 * 3600;
     }
     const QString file = File("bologna-completa.xml");
     const Esecuzione e = Esporta(copia, file, "emilia-romagna");
@@ -356,6 +372,26 @@ TEST_F(FileRegionali, EmiliaRomagnaSaceFindsEveryCodeInTheRegionsListsAndGivesIt
     // (the calculation keeps its monthly per-cent rows to two decimals)
     for (const xml::Element &z : zone)
         EXPECT_NEAR(z.child(QStringLiteral("ETAd")).text().toDouble(), 100 * etaD, 0.011);
+
+    // the national part and the complete national file of the same house: the building's own
+    // municipality, Bologna (037006 in the archive's extract), and the natural flow the
+    // calculation took, close to the rooms' own flows the files list
+    const QString nazionale = File("bologna-nazionale.xml");
+    const Esecuzione n = EsportaNazionale(copia, nazionale, {QStringLiteral("--formato"), QStringLiteral("3"), QStringLiteral("--completo")});
+    ASSERT_EQ(n.codice, 0) << n.uscita.toStdString();
+    const xml::Document fileNazionale = xml::Document::load(nazionale);
+    for (const xml::Document *f : {&d, &fileNazionale}) {
+        const xml::Element datiCalcolo = f->root().findFirst(QStringLiteral("datiCalcolo"));
+        ASSERT_FALSE(datiCalcolo.isNull());
+        EXPECT_EQ(datiCalcolo.findFirst(QStringLiteral("datiGenerali")).child(QStringLiteral("codiceISTAT")).text(),
+                  QStringLiteral("037006"));
+        EXPECT_EQ(datiCalcolo.findFirst(QStringLiteral("risultatiGenerali")).child(QStringLiteral("ricambiAria")).text(),
+                  F(portataNaturale, 2));
+        double locali = 0;
+        for (const xml::Element &v : Tutti(datiCalcolo, QStringLiteral("ventilazione")))
+            locali += v.child(QStringLiteral("portataAria")).text().toDouble();
+        EXPECT_NEAR(locali, portataNaturale, 0.2);
+    }
 }
 
 TEST_F(FileRegionali, PiemonteSiceeCarriesTheCalculationsIndices)

@@ -32,6 +32,7 @@ TEST_F(StrumentoRegionale, GenovaReachesCelesteWithItsOwnFigures)
     const Calcolo c = Copia(copia, "Genova", [](Pratica &p) {
         SenzaPontiTermiciSciolti(p);
         CompletaLiguria(p);
+        CompletaAttestato(p);  // the construction year the file's period comes from
     });
     const QString file = File("genova.xml");
     const Esecuzione e = Esporta(copia, file, "liguria");
@@ -184,7 +185,8 @@ TEST_F(StrumentoRegionale, WithoutTheInstallationsSettingsOneRefusalNamesThemAll
         const char *regione;
         QStringList impostazioni;
     } casi[] = {
-        {"emilia-romagna", {QStringLiteral("NumeroCertificatoSoftware"), QStringLiteral("NamespaceXMLSACE")}},
+        {"emilia-romagna",
+         {QStringLiteral("NumeroCertificatoSoftware"), QStringLiteral("DataCertificatoSoftware"), QStringLiteral("NamespaceXMLSACE")}},
         {"piemonte", {QStringLiteral("NumeroCertificatoSoftware"), QStringLiteral("DataCertificatoSoftware")}},
         {"abruzzo", {QStringLiteral("NumeroCertificatoSoftware")}},
     };
@@ -199,8 +201,56 @@ TEST_F(StrumentoRegionale, WithoutTheInstallationsSettingsOneRefusalNamesThemAll
         EXPECT_FALSE(e.uscita.contains(QStringLiteral("Dati mancanti"))) << "the settings come first";
         EXPECT_FALSE(QFileInfo::exists(file));
     }
-    // the registries that need none go on to the project's own data
-    EXPECT_TRUE(Esporta(Esempio(), File("x.out"), "liguria", vuota).uscita.contains(QStringLiteral("Dati mancanti")));
+    // the registries that need none go on to the project's own data: the sample, in Florence,
+    // is no building of Liguria
+    const Esecuzione liguria = Esporta(Esempio(), File("x.out"), "liguria", vuota);
+    EXPECT_EQ(liguria.codice, 1);
+    EXPECT_TRUE(liguria.uscita.contains(QStringLiteral("Il file CELESTE della Regione Liguria è per gli edifici della "
+                                                       "regione LIGURIA: questo progetto è nel comune \"FIRENZE\" (FI), "
+                                                       "nella regione TOSCANA")))
+        << liguria.uscita.toStdString();
+}
+
+// A building outside a region gets no file of that region's registry: each export refuses the
+// house in Rome and says where it lies; a municipality in a province that is not its own is
+// refused by the calculation, as by the other tools.
+TEST_F(StrumentoRegionale, EveryRegistryRefusesABuildingOutsideItsRegion)
+{
+    if (!QFileInfo::exists(Esempio()))
+        GTEST_SKIP() << "no sample project";
+    const QString roma = File("Roma.QVN");
+    Copia(roma, "Roma", [](Pratica &p) {
+        // before 2015, the rules of the registries' own files
+        Imposta(p.DBISAMTableDATI, {{"DATAAPPLICAZIONE", kPrima2015}});
+        CompletaAttestato(p);
+    });
+    const std::pair<const char *, const char *> registri[] = {
+        {"liguria", "Il file CELESTE della Regione Liguria è per gli edifici della regione LIGURIA"},
+        {"piemonte", "Il file SICEE della Regione Piemonte è per gli edifici della regione PIEMONTE"},
+        {"emilia-romagna", "Il file SACE della Regione Emilia-Romagna è per gli edifici della regione EMILIA ROMAGNA"},
+        {"veneto", "Il file VE.NET della Regione Veneto è per gli edifici della regione VENETO"},
+        {"abruzzo", "Il file CSV della Regione Abruzzo è per gli edifici della regione ABRUZZO"},
+    };
+    for (const auto &[regione, motivo] : registri) {
+        SCOPED_TRACE(regione);
+        const QString file = File("roma.out");
+        const Esecuzione e = Esporta(roma, file, regione);
+        EXPECT_EQ(e.codice, 1);
+        EXPECT_TRUE(e.uscita.contains(QStringLiteral("File non scritto. ") + QString::fromUtf8(motivo)
+                                      + QStringLiteral(": questo progetto è nel comune \"ROMA\" (RM), nella regione LAZIO")))
+            << e.uscita.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file));
+    }
+    // Rome written with Milan's province, as a document edited elsewhere may hold it
+    const QString milano = File("RomaMilano.QVN");
+    ASSERT_TRUE(SalvaCopiaModificata(roma, Sorgenti(), milano,
+                                     [](Pratica &p) { Imposta(p.DBISAMTableDATI, {{"SIGLA", QStringLiteral("MI")}}); }));
+    const Esecuzione e = Esporta(milano, File("milano.out"), "liguria");
+    EXPECT_EQ(e.codice, 3);
+    EXPECT_TRUE(e.uscita.contains(QStringLiteral("Impossibile eseguire i calcoli: il comune \"ROMA\" non è nella provincia "
+                                                 "\"MI\": l'archivio dei comuni ha ROMA (RM)")))
+        << e.uscita.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(File("milano.out")));
 }
 
 } // namespace

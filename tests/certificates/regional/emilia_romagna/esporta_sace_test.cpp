@@ -213,6 +213,8 @@ TEST_F(EsportaSACETest, TheNationalWriterAppendsItsCalculationData)
     EXPECT_EQ(d.root().attribute(QStringLiteral("xmlns")), QLatin1String(kSpazioNomi));
     EXPECT_EQ(Figli(d.root()), QStringList({"Certificato", "datiCalcolo"}));
     EXPECT_EQ(Testo(d.root().child(QStringLiteral("datiCalcolo")).child(QStringLiteral("info")), "versione"), "3.00");
+    // the building's own municipality, Bologna, in the calculation data
+    EXPECT_EQ(d.root().child(QStringLiteral("datiCalcolo")).findFirst(QStringLiteral("codiceISTAT")).text(), QStringLiteral("037006"));
     // the certificate record got the sheet's data, the heating emissions among them
     db::Table q(Lavoro(), QStringLiteral("QUALIFICAZIONE"));
     q.open();

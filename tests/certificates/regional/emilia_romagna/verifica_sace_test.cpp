@@ -7,6 +7,7 @@
 #include "common/recorded_messages.h"
 #include "platform/os/shell_open.h"
 #include "../sace_export_fixture.h"
+#include "support/testi_bianchi.h"
 
 #include <QUrl>
 
@@ -68,6 +69,24 @@ TEST_F(VerificaSACETest, ACompleteRecordPassesSilently)
     EXPECT_EQ(Descrizioni(), QStringList());
     EXPECT_TRUE(VerificaDatiSACE(*sace));
     EXPECT_TRUE(messaggi.messages().empty());
+}
+
+// Every mandatory text of the SACE record, empty, of blanks or of a tab only, is missing alike.
+TEST_F(VerificaSACETest, ATextOfWhiteSpaceOnlyIsMissingLikeAnEmptyOne)
+{
+    const std::pair<const char *, const char *> campi[] = {
+        {"RIFTIPOATTESATO", "A-l'oggetto dell'attestato"},
+        {"TIPOORIGINEDATI", "A-la provenienza dei dati"},
+        {"ANNOCOSTRUZIONE", "A-l'anno di costruzione"},
+        {"INDIRIZZO", "A-l'indirizzo di ubicazione"},
+        {"CAP", "A-il cap"},
+        {"PIANO", "A-il piano"},
+        {"CARATTERISTICHEEDILIZIE", "B-la tipologia delle murature"},
+    };
+    ControllaTestiBianchi(
+        campi, [&](const char *campo) { return CampoSACE(campo).value(); },
+        [&](const char *campo, const QVariant &v) { ImpostaSACE({{campo, v}}); }, [&] { return Descrizioni(); });
+    EXPECT_EQ(Descrizioni(), QStringList());
 }
 
 TEST_F(VerificaSACETest, EachRecordFindingHasItsDescription)

@@ -85,8 +85,9 @@ TEST_F(XMLSACETest, TheDateOfIssueChoosesTheSoftwareValidation)
     } casi[] = {
         {QDate(), "2014-12-22T00:00:00Z", "CTI-14-0099", "(assente)"},
         {QDate(2016, 3, 14), "2014-12-22T00:00:00Z", "CTI-14-0099", "(assente)"},
-        {QDate(2016, 3, 15), "2017-03-15T00:00:00Z", "CTI-17-0123", "(assente)"},
-        {QDate(2016, 8, 3), "2017-03-15T00:00:00Z", "CTI-17-0123", "120.50"},
+        // the software's own conformity certificate: its number and date as the installation sets them
+        {QDate(2016, 3, 15), "2018-06-04T00:00:00Z", "CTI-17-0123", "(assente)"},
+        {QDate(2016, 8, 3), "2018-06-04T00:00:00Z", "CTI-17-0123", "120.50"},
     };
     ImpostaSACE({{"SUPERFICIEUTILE", 120.5}});
     for (const auto &c : casi) {
@@ -101,6 +102,14 @@ TEST_F(XMLSACETest, TheDateOfIssueChoosesTheSoftwareValidation)
     }
     // the lookup's software identifier, else the installation's
     EXPECT_EQ(Testo(Documento(), "IDSoftwareDiCalcolo"), "77");
+    // without the certificate's date in the settings: no date of the file's own, a missing line
+    os::ProgramSettings senzaData = os::programSettings();
+    senzaData.DataCertificatoSoftware = QDate();
+    os::setProgramSettings(senzaData);
+    QStringList mancanti;
+    const xml::Document d = DocumentoXMLSACE(*sace, Lookup(), QLatin1String(kSpazioNomi), &mancanti);
+    EXPECT_EQ(Testo(Certificato(d), "DataValidazioneSoftware"), QStringLiteral("(assente)"));
+    EXPECT_EQ(mancanti.filter(QStringLiteral("DataCertificatoSoftware")).size(), 1) << mancanti.join(u'\n').toStdString();
 }
 
 TEST_F(XMLSACETest, CodesTheirFreeTextsAndTheEnvelope)
@@ -166,8 +175,11 @@ TEST_F(XMLSACETest, TheEnvelopeQualityClassesAtTheirLimits)
     ImpostaSACE({{"ASOLASUP", 0.0}, {"YIE", 0.14}});
     xml::Document d = Documento();
     EXPECT_EQ(Testo(d, "IDClassePrestazionaleEstiva"), QStringLiteral("101"));
-    EXPECT_EQ(Testo(d, "RapportoAS"), QStringLiteral("0.00"));
+    EXPECT_EQ(Testo(d, "RapportoAS"), QStringLiteral("0.0000"));
     EXPECT_EQ(Testo(d, "ASolest"), QStringLiteral("0.00"));
+    // the ratio to the calculation's 4 decimals: 0.0254 is not the limit 0.03
+    ImpostaSACE({{"ASOLASUP", 0.0254}, {"SUPERFICIEUTILE", 120.5}});
+    EXPECT_EQ(Testo(Documento(), "RapportoAS"), QStringLiteral("0.0254"));
     ImpostaSACE({{"ASOLASUP", QVariant()}});
     QStringList mancanti;
     d = DocumentoXMLSACE(*sace, Lookup(), QLatin1String(kSpazioNomi), &mancanti);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -61,6 +62,25 @@ TEST(CodiciCeleste, BoundariesOfTheMaps)
     EXPECT_EQ(CodiceTipoPavimento(5), QString());
     EXPECT_EQ(DescrizioneAttivitaACS(QStringLiteral("2")), QStringLiteral("Dormitori, Residence e B&B"));
     EXPECT_EQ(DescrizioneAttivitaACS(QStringLiteral("A")), QString());
+}
+
+// The periods of the file, by the years that open and close each of them.
+TEST(CodiciCeleste, ConstructionPeriodsOfTheYearsAndTheirCodes)
+{
+    const std::pair<const char *, const char *> anni[] = {
+        {"1000", "Prima del 1976"}, {"1975", "Prima del 1976"}, {"1976", "1976 - 1985"}, {"1985", "1976 - 1985"},
+        {"1986", "1986 - 1991"},    {"1991", "1986 - 1991"},    {"1992", "1992 - 2001"}, {"2001", "1992 - 2001"},
+        {"2002", "2002 - 2011"},    {"2011", "2002 - 2011"},    {"2012", "Dopo il 2011"}, {" 2024 ", "Dopo il 2011"},
+        {"", ""}, {"abc", ""}, {"1975,5", ""}, {"999", ""}, {"2101", ""},
+    };
+    for (const auto &[anno, periodo] : anni)
+        EXPECT_EQ(PeriodoCostruzioneCeleste(QLatin1String(anno)), QLatin1String(periodo)) << anno;
+    const std::pair<const char *, const char *> codici[] = {
+        {"Prima del 1976", "1"}, {"1976 - 1985", "2"}, {"1986 - 1991", "3"}, {"1992 - 2001", "4"},
+        {"2002 - 2011", "5"},    {"Dopo il 2011", "6"}, {"", ""},            {"1976-1985", ""},
+    };
+    for (const auto &[periodo, codice] : codici)
+        EXPECT_EQ(CodicePeriodoCostruzioneCeleste(QLatin1String(periodo)), QLatin1String(codice)) << periodo;
 }
 
 TEST(CodiciCeleste, WordTestsInTheirOrderAndLetterCase)

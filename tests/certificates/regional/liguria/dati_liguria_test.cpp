@@ -27,13 +27,19 @@ TEST_F(DatiLiguriaTest, ANewRecordTakesTheProjectAndTheDefaults)
 {
     ASSERT_EQ(Liguria().recordCount(), 1);  // appended by the opening
     SuperficieNetta(1, 185.25);
+    // no construction year anywhere: no period of the program's own, the export names it
+    ImpostaRecordLavoro({{"ANNOCOSTRUZIONE", QString()}});
+    PreparaDatiLiguria(*liguria);
+    EXPECT_EQ(Testo("ANNOCOSTRUZIONELIGURIA"), QString());
+    // the period of the construction year the certificate states
+    ImpostaRecordLavoro({{"ANNOCOSTRUZIONE", QStringLiteral("1975")}});
     PreparaDatiLiguria(*liguria);
     EXPECT_EQ(Testo("COMUNEEDIFICIO"), QStringLiteral("GENOVA"));
     EXPECT_EQ(Testo("UBICAZIONE"), QStringLiteral("Via XX Settembre 10"));
     EXPECT_DOUBLE_EQ(CampoLiguria("VOLUMELORDO").asDouble(), 600.0);
     EXPECT_DOUBLE_EQ(CampoLiguria("RAPPORTOSV").asDouble(), 0.55);  // 330 / 600
     EXPECT_DOUBLE_EQ(CampoLiguria("SUPCALPESTABILE").asDouble(), 185.25);
-    EXPECT_EQ(Testo("ANNOCOSTRUZIONELIGURIA"), QStringLiteral("1992 - 2001"));
+    EXPECT_EQ(Testo("ANNOCOSTRUZIONELIGURIA"), QStringLiteral("Prima del 1976"));
     EXPECT_EQ(Testo("STRUTTURAPORTANTELIGURIA"), QStringLiteral("Muratura portante"));
     EXPECT_EQ(Testo("CONTESTOTERRITORIALE"), QStringLiteral("1"));
     EXPECT_EQ(Testo("TIPOLOGIAEDILIZIA"), QStringLiteral("1"));

@@ -5,6 +5,7 @@
 #include "../celeste_fixture.h"
 #include "common/recorded_messages.h"
 #include "support/convalida_xml.h"
+#include "support/testi_bianchi.h"
 
 namespace {
 
@@ -45,6 +46,33 @@ TEST_F(EsportaCelesteTest, WithoutTheCertifierEveryMissingItemIsListedAndNoFileI
                                          "- Indirizzo proprietario non specificato\n"
                                          "Impossibile creare il file. Inserire le informazioni mancanti.")});
     EXPECT_FALSE(QFile::exists(File()));
+}
+
+// Every mandatory text of the Liguria record, empty, of blanks or of a tab only, is missing
+// alike; what is written is the text without the white space around it.
+TEST_F(EsportaCelesteTest, ATextOfWhiteSpaceOnlyIsMissingAndTextsAreWrittenTrimmed)
+{
+    CompletaLiguria();
+    const std::pair<const char *, const char *> campi[] = {
+        {"NUMEROCERTIFICATORE", "- Numero certificatore non specificato"},
+        {"NOMECERTIFICATORE", "- Nominativo certificatore non specificato"},
+        {"INDIRIZZOCERTIFICATORE", "- Indirizzo certificatore non specificato"},
+        {"TELCERTIFICATORE", "- Telefono certificatore non specificato"},
+        {"EMAILCERTIFICATORE", "- Email certificatore non specificata"},
+        {"NUMCERTIFICATO", "- Numero certificato non specificato"},
+        {"FOGLIOEDIFICIO", "- Numero foglio non specificato"},
+        {"MAPPALEEDIFICIO", "- Numero mappale non specificato"},
+        {"PROPRIETA_COGN", "- Cognome proprietario non specificato"},
+        {"PROPRIETAINDIRIZZO", "- Indirizzo proprietario non specificato"},
+    };
+    ControllaTestiBianchi(
+        campi, [&](const char *campo) { return CampoLiguria(campo).value(); },
+        [&](const char *campo, const QVariant &v) { ImpostaLiguria({{campo, v}}); },
+        [&] { return EsportaDocumentoCeleste(*liguria, File()).errori; });
+    ImpostaLiguria({{"NOMECERTIFICATORE", QStringLiteral("  Mario Rossi\t")}, {"FOGLIOEDIFICIO", QStringLiteral(" 12 ")}});
+    const xml::Document d = Scrivi();
+    EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/certificatore/cognome")), QStringLiteral("Mario Rossi"));
+    EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/foglio")), QStringLiteral("12"));
 }
 
 TEST_F(EsportaCelesteTest, MissingDataLeaveAnEarlierFileAndDropTheRunsTablesOnEveryPath)
@@ -122,7 +150,7 @@ TEST_F(EsportaCelesteTest, CodesOfTheRecordAndTheEmptyValues)
     } codici[] = {{"Muratura portante", "1", "Prima del 1976", "1"},
                   {"Struttura mista in c.a.+muratura", "2", "2002 - 2011", "5"},
                   {"Cemento armato", "3", "Dopo il 2011", "6"},
-                  {"", "3", "", "6"}};
+                  {"", "3", "1986 - 1991", "3"}};
     for (const auto &c : codici) {
         ImpostaLiguria({{"STRUTTURAPORTANTELIGURIA", QLatin1String(c.struttura)}, {"ANNOCOSTRUZIONELIGURIA", QLatin1String(c.anno)}});
         const xml::Document d = Scrivi();
@@ -133,12 +161,12 @@ TEST_F(EsportaCelesteTest, CodesOfTheRecordAndTheEmptyValues)
     ImpostaLiguria({{"SEZIONEEDIFICIO", QString()}, {"SUBEDIFICIO", QString()}, {"TITOLOCERTIFICATORE", QString()},
                     {"PROPRIETA_NOME", QString()}, {"PROPRIETANUMTEL", QString()},
                     {"PROPRIETAEMAIL", QString()}, {"TIPOVALUTAZIONE", QStringLiteral("1")}});
-    ImpostaDati({{"COMUNE", QStringLiteral("PORTOFINO")}, {"EDIFICIOPUBBLICO", true}});  // not in the archive
+    ImpostaDati({{"EDIFICIOPUBBLICO", true}});
     const xml::Document d = Scrivi();
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/sezione")), QString());
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/subalterno")), QStringLiteral("-"));
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/certificatore/titolo")), QString());
-    EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/codice_istat_comune")), QStringLiteral("(assente)"));
+    EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/codice_istat_comune")), QStringLiteral("010025"));
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/edificio_pubblico_privato")), QStringLiteral("1"));
     EXPECT_EQ(Testo(d, QStringLiteral("attestato/dati_generali/disponibilita_legge10")), QStringLiteral("1"));
     for (const char *campo : {"nome", "telefono", "email"})

@@ -148,7 +148,8 @@ TEST_F(CertificatoLiguriaFormTest, ExportProposesTheDocumentsFolderAndClosesOnly
                       {"INDIRIZZOCERTIFICATORE", QStringLiteral("Via Balbi 5")}, {"TELCERTIFICATORE", QStringLiteral("010 55")},
                       {"EMAILCERTIFICATORE", QStringLiteral("m@r.it")}, {"FOGLIOEDIFICIO", QStringLiteral("12")},
                       {"MAPPALEEDIFICIO", QStringLiteral("345")}, {"PROPRIETA_COGN", QStringLiteral("Bianchi")},
-                      {"PROPRIETAINDIRIZZO", QStringLiteral("Via Assarotti 2")}});
+                      {"PROPRIETAINDIRIZZO", QStringLiteral("Via Assarotti 2")},
+                      {"ANNOCOSTRUZIONELIGURIA", QStringLiteral("1976 - 1985")}});
     RecordedMessages messaggi;
     f.btnEsporta->click();
     ASSERT_EQ(messaggi.texts().size(), 1);

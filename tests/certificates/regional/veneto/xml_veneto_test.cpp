@@ -205,12 +205,19 @@ TEST_F(XmlVenetoTest, TheOwnersMunicipalityOrCountry)
                   (QStringList{QStringLiteral("1. PROPRIETARIO | RESIDENTE IN"), QStringLiteral("1. PROPRIETARIO | PROVINCIA")}));
     }
     {
-        // a building in a municipality that the archive lacks has no codes and nothing is missing
+        // a building in a municipality that the archive lacks, or in a province that is not its
+        // own, has no code of the file's own: the export names it
         ImpostaVeneto({{"PROPRIETA_COMUNE", QStringLiteral("Padova")}, {"PROPRIETA_PROV", QStringLiteral("PD")}});
-        ImpostaDati({{"COMUNE", QStringLiteral("ATLANTIDE")}});
-        const xml::Document d = Scrivi();
-        EXPECT_TRUE(d.root().child(QStringLiteral("riferimenti_catastali")).child(QStringLiteral("cod_comune")).isNull());
-        EXPECT_TRUE(d.root().child(QStringLiteral("indirizzo_edificio")).child(QStringLiteral("comune")).isNull());
+        for (const auto &[comune, sigla, motivo] :
+             {std::tuple{"ATLANTIDE", "VE", "Il comune \"ATLANTIDE\" non è presente nell'archivio dei comuni"},
+              std::tuple{"VENEZIA", "PD", "Il comune \"VENEZIA\" non è nella provincia \"PD\": l'archivio dei comuni ha "
+                                          "VENEZIA (VE)"}}) {
+            ImpostaDati({{"COMUNE", QLatin1String(comune)}, {"SIGLA", QLatin1String(sigla)}});
+            QFile::remove(File());
+            EXPECT_EQ(Esporta().mancanti,
+                      QStringList{QStringLiteral("Codice ISTAT del comune dell'edificio: ") + QString::fromUtf8(motivo)});
+            EXPECT_FALSE(QFile::exists(File()));
+        }
     }
 }
 

@@ -80,8 +80,13 @@ TEST_F(DatiGeneraliCalcoloTest, ElementsInTheOrderOfEachFormat)
     EXPECT_EQ(temperature.children().first().text(), QStringLiteral("5.90"));
     EXPECT_EQ(temperature.children().last().text(), QStringLiteral("6.60"));
 
+    // a province that is not the municipality's: no code of the file's own, a missing datum
     Imposta({{"EDIFICIO_PROV", QStringLiteral("PO")}});
-    EXPECT_EQ(Testo(Generali(), "codiceISTAT"), QStringLiteral("000000"));
+    EXPECT_EQ(Testo(Generali(), "codiceISTAT"), QString());
+    EXPECT_EQ(scrittura->mancanti(),
+              QStringList{QStringLiteral("il codice ISTAT del comune dell'edificio (\"Comune\" e \"Provincia\" dei dati "
+                                         "dell'edificio): il comune \"FIRENZE\" non è nella provincia \"PO\": l'archivio "
+                                         "dei comuni ha FIRENZE (FI)")});
 }
 
 TEST_F(DatiGeneraliCalcoloTest, EvaluationKindGivesTheMethodAndThePermitDate)

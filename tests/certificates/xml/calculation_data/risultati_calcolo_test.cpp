@@ -131,11 +131,15 @@ TEST_F(RisultatiCalcoloTest, GeneralResultsEmissionsAndRenewableShares)
         return Scrivi(FormatoXML::v3, "risultatiGenerali",
                       [&](ScritturaXML &s, xml::Element e) { ScriviRisultatiGenerali(s, *contesto, *pratica, e, -1); });
     };
+    // the garage, unheated, holds its air changes in the field of the heated zones' flow
+    ASSERT_TRUE(edificio->locate(QStringLiteral("IDUNICO"), progetto.autorimessa));
+    progetto_certificato_prova::Imposta(*edificio, {{"VENTILAZIONENATURALE", 1.0}});
     xml::Document d = generali();
     EXPECT_EQ(Figli(d.root()), (QStringList{"SPF", "Cm", "ricambiAria", "rapportoSV"}));
     EXPECT_EQ(Testo(d, "SPF"), QStringLiteral("3.20"));
     EXPECT_EQ(Testo(d, "Cm"), QStringLiteral("21580.00"));
-    EXPECT_EQ(Testo(d, "ricambiAria"), QStringLiteral("225.38"));  // 0.5 × 450.75
+    // the heated zones' natural flows, (0.0321 + 0.0400) m³/s
+    EXPECT_EQ(Testo(d, "ricambiAria"), QStringLiteral("259.56"));
     EXPECT_EQ(Testo(d, "rapportoSV"), QStringLiteral("0.69"));
     db::Table &g = pratica->DBISAMTableGENERATORE;
     g.locate(QStringLiteral("IDUNICO"), progetto.pompaDiCalore);

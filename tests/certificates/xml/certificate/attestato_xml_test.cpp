@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <tuple>
+
 namespace {
 
 class AttestatoXMLTest : public CertificatoTest {
@@ -96,8 +98,7 @@ TEST_F(AttestatoXMLTest, GeneralDataFollowTheRecord)
         {{{"ANNOCOSTRUZIONE", QString()}}, "datiIdentificativi/annoCostruzione", "0000"},
         {{{"SUPERFICIEUTILE", 1234.5}}, "datiIdentificativi/superficieUtileRiscaldata", "1234.50"},
         {{}, "datiIdentificativi/codiceISTAT", "048017"},
-        {{{"EDIFICIO_PROV", QStringLiteral("PO")}}, "datiIdentificativi/codiceISTAT", "000000"},
-        {{{"EDIFICIO_COMUNE", QStringLiteral("Firenze")}}, "datiIdentificativi/codiceISTAT", "000000"},  // exact match
+        {{{"EDIFICIO_COMUNE", QStringLiteral(" Firenze")}}, "datiIdentificativi/codiceISTAT", "048017"},  // case apart
         {{{"ILLUMINAZIONEINCLUSO", true}}, "serviziEnergeticiPresenti/illuminazione", "1"},
         {{}, "serviziEnergeticiPresenti/ventilazioneMeccanica", "0"},
     };
@@ -120,6 +121,44 @@ TEST_F(AttestatoXMLTest, GeneralDataFollowTheRecord)
             q.field(i).setValue(record[i]);
         q.post();
     }
+    // a municipality the archive does not hold in that province: no code of the file's own, the
+    // export stops naming what was typed and what the archive has
+    for (const auto &[campo, valore, testo] :
+         {std::tuple{"EDIFICIO_PROV", "PO", "il comune \"FIRENZE\" non è nella provincia \"PO\": l'archivio dei comuni ha "
+                                             "FIRENZE (FI)"},
+          std::tuple{"EDIFICIO_COMUNE", "ATLANTIDE", "il comune \"ATLANTIDE\" non è presente nell'archivio dei comuni"}}) {
+        Imposta({{campo, QString::fromLatin1(valore)}});
+        Esporta();
+        EXPECT_FALSE(esito);
+        EXPECT_TRUE(esito.messaggio.contains(QStringLiteral("- il codice ISTAT del comune dell'edificio (\"Comune\" e "
+                                                            "\"Provincia\" dei dati dell'edificio): ")
+                                             + QString::fromUtf8(testo)))
+            << esito.messaggio.toStdString();
+        EXPECT_FALSE(esito.messaggio.contains(QStringLiteral("000000")));
+        q.edit();
+        for (int i = 1; i < q.fieldCount(); ++i)
+            q.field(i).setValue(record[i]);
+        q.post();
+    }
+}
+
+// The record's texts go into the file without the white space around them.
+TEST_F(AttestatoXMLTest, TheRecordsTextsAreWrittenWithoutTheWhiteSpaceAroundThem)
+{
+    Imposta({{"NOMECERTIFICATORE", QStringLiteral(" Anna ")}, {"COGNOMECERTIFICATORE", QStringLiteral("\tRossi  ")},
+             {"TECNICOINDIRIZZO", QStringLiteral("  Via Verdi 3\t")}, {"TECNICOTITOLO", QStringLiteral(" Ingegnere")},
+             {"UBICAZIONE", QStringLiteral(" Via Roma 1 ")}, {"EDIFICIO_COMUNE", QStringLiteral(" FIRENZE ")}});
+    const xml::Document d = Esporta();
+    ASSERT_TRUE(esito) << esito.messaggio.toStdString();
+    const std::pair<const char *, const char *> attesi[] = {
+        {"soggettoCertificatore/nome", "Anna"},          {"soggettoCertificatore/cognome", "Rossi"},
+        {"soggettoCertificatore/indirizzo", "Via Verdi 3"}, {"soggettoCertificatore/titolo", "Ingegnere"},
+        {"datiGenerali/datiIdentificativi/indirizzo", "Via Roma 1"},
+        {"datiGenerali/datiIdentificativi/codiceISTAT", "048017"},
+        {"datiExtra/comune", "FIRENZE"},
+    };
+    for (const auto &[percorso, atteso] : attesi)
+        EXPECT_EQ(Testo(d, QLatin1String(percorso)), QLatin1String(atteso)) << percorso;
 }
 
 TEST_F(AttestatoXMLTest, CadastralItemsPairEachRangeOnItsOwn)

@@ -11,6 +11,7 @@
 #include "project/archives/archivi_condivisi.h"
 #include "project/document/documento.h"
 #include "support/attestato_esportabile.h"
+#include "support/comune_digitato.h"
 #include "support/convalida_xml.h"
 #include "support/documento_prova.h"
 #include "support/esecuzione_strumento.h"
@@ -100,12 +101,8 @@ TEST(StrumentoEsportaXML, StopsOnMissingDataAndWritesOnceTheyAreIn)
     for (const auto &sito : siti) {
         SCOPED_TRACE(sito.digitato);
         const QString copia = dir.filePath(QLatin1String(sito.digitato) + QStringLiteral(".QVN"));
-        ASSERT_TRUE(SalvaCopiaModificata(precedente, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"), copia, [&](Pratica &p) {
-            db::Table &dati = p.DBISAMTableDATI;
-            dati.edit();
-            dati.field(QStringLiteral("COMUNE")).setString(QLatin1String(sito.digitato));
-            dati.post();
-        }));
+        ASSERT_TRUE(SalvaCopiaModificata(precedente, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"), copia,
+                                         [&](Pratica &p) { DigitaComune(p, QLatin1String(sito.digitato)); }));
         precedente = copia;
         e = Esporta(configurazione, {copia, file, archivi, QStringLiteral("--formato"), QStringLiteral("5"),
                                      QStringLiteral("--completo")});

@@ -22,6 +22,7 @@
 #include "platform/xml/document.h"
 #include "project/items/duplicazioni.h"
 #include "support/attestato_esportabile.h"
+#include "support/comune_digitato.h"
 #include "support/convalida_xml.h"
 #include "support/documento_prova.h"
 #include "support/poppler.h"
@@ -96,10 +97,7 @@ protected:
         const QString copia = dir.filePath(QLatin1String(v.comune) + (v.dueZone ? QStringLiteral("2") : QString())
                                            + QStringLiteral(".QVN"));
         EXPECT_TRUE(SalvaCopiaModificata(senzaPonti, sorgenti, copia, [&](Pratica &p) {
-            db::Table &dati = p.DBISAMTableDATI;
-            dati.edit();
-            dati.field(QStringLiteral("COMUNE")).setString(QLatin1String(v.comune));
-            dati.post();
+            DigitaComune(p, QLatin1String(v.comune));
             if (v.dueZone) {
                 // the heated zone duplicated as the tree's command does, with its rooms and plant
                 ASSERT_TRUE(p.DBISAMTableEDIFICIO.locate(QStringLiteral("TIPO"), 1));
