@@ -10,6 +10,7 @@
 #include "platform/os/settings.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
+#include "platform/ui/wheel_guard.h"
 #include "project/archives/archivi_condivisi.h"
 #include "shell/main_window/main_form.h"
 #include "shell/project_window/pratica_form.h"
@@ -65,6 +66,7 @@ protected:
     static void SetUpTestSuite()
     {
         AvviaApplicazioneDiTest<QApplication>("shell_tests");
+        ui::installWheelGuard();  // as both programs do at start
         // The CAD program's message goes to the main windows of this test program only: the
         // shards that run beside it have main windows of their own, each in its runtime folder.
         static QTemporaryDir runtime;
