@@ -4,6 +4,9 @@
 
 #include "common/ui/titolo_panel.h"
 #include "platform/ui/db_combo_box.h"
+#include "platform/ui/db_date_edit.h"
+#include "platform/ui/db_spin_edit.h"
+#include "shell/dialogs/nuovo_vano_form.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
@@ -14,6 +17,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <functional>
 
 namespace {
 
@@ -25,6 +30,15 @@ protected:
     {
         ASSERT_TRUE(Albero().locate(QStringLiteral("DESCRIZIONEBREVE"), descrizione)) << descrizione.toStdString();
         finestra->cxDBTreeListSTRUCT->focusKey(Albero().field(QStringLiteral("IDUNICO")).asInteger());
+    }
+    void Collegamento(const char *testo)
+    {
+        for (QToolButton *b : finestra->dxNavBar1->findChildren<QToolButton *>())
+            if (b->text() == QString::fromUtf8(testo)) {
+                b->click();
+                return;
+            }
+        FAIL() << testo;
     }
     void ScegliElemento(const QString &descrizione)
     {
@@ -161,6 +175,83 @@ TEST_F(PagineTest, NavigationLinksChooseTheirPages)
         link->click();
         EXPECT_EQ(finestra->PaginaAttiva(), QLatin1String(c.pagina)) << c.collegamento;
     }
+}
+
+// The wheel turned over the zone's category, the application date and the wall count of a new
+// room while the page scrolls: none of them changes until the user clicks it.
+TEST_F(PagineTest, TheWheelChangesNoListNumberOrDateBoxTheUserDidNotClick)
+{
+    principale->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principale.get()));
+    const auto rotella = [](QWidget *w, int delta) {
+        const QPointF centro = QRectF(w->rect()).center();
+        QWheelEvent e(centro, w->mapToGlobal(centro), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    const auto visibile = [](QWidget *radice, auto *tipo, const char *campo) {
+        using T = std::remove_pointer_t<decltype(tipo)>;
+        for (T *c : radice->findChildren<T *>()) { 
+            if (c->isVisible() && c->link().fieldName() == QLatin1String(campo))
+                return c; }
+        return static_cast<T *>(nullptr);
+    };
+    TNuovoVanoForm vano(finestra);
+    vano.fPraticaForm = finestra;
+
+    struct Caso {
+        const char *nome;
+        std::function<QWidget *()> mostra;   // shows the control's page, and gives the control
+        std::function<QString()> valore;     // what it shows
+        int delta;                           // the turn: down the list, up from no walls
+    };
+    ui::DbDateEdit *data = nullptr;
+    ui::DbComboBox *categoria = nullptr;
+    const Caso casi[] = {
+        {"Data di applicazione",
+         [&]() -> QWidget * {
+             Collegamento("Dati dell'opera");
+             return data = visibile(finestra, static_cast<ui::DbDateEdit *>(nullptr), "DATAAPPLICAZIONE");
+         },
+         [&] { return data->text(); }, -120},
+        {"Categoria (D.P.R. 412/93)",
+         [&]() -> QWidget * {
+             Scegli(QStringLiteral("Abitazione"));
+             return categoria = visibile(finestra, static_cast<ui::DbComboBox *>(nullptr), "CATEGORIAZONA");
+         },
+         [&] { return categoria->currentText(); }, -120},
+        {"Numero di pareti",
+         [&]() -> QWidget * {
+             vano.show();
+             return vano.cxDBSpinEditNUMEROPARETI;
+         },
+         [&] { return vano.cxDBSpinEditNUMEROPARETI->text(); }, 120},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QWidget *controllo = c.mostra();
+        ASSERT_NE(controllo, nullptr);
+        QApplication::setActiveWindow(controllo->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(controllo->window()));
+        const QString prima = c.valore();
+        ASSERT_FALSE(prima.trimmed().isEmpty());
+        rotella(controllo, c.delta);
+        EXPECT_EQ(c.valore(), prima);
+        EXPECT_FALSE(controllo->hasFocus());
+
+        QWidget *bersaglio = qobject_cast<QComboBox *>(controllo) ? controllo : controllo->findChild<QLineEdit *>();
+        QTest::mouseClick(bersaglio, Qt::LeftButton, {}, bersaglio->rect().center());
+        if (auto *lista = qobject_cast<QComboBox *>(controllo)) {
+            lista->hidePopup();  // the list opened by the click is closed again
+            QApplication::setActiveWindow(controllo->window());
+        }
+        ASSERT_TRUE(controllo->hasFocus());
+        rotella(controllo, c.delta);
+        EXPECT_NE(c.valore(), prima) << "clicked: the wheel works";
+    }
+    EXPECT_EQ(finestra->pratica.DBISAMTableEDIFICIO.field(QStringLiteral("CATEGORIAZONA")).asString(),
+              QStringLiteral("E1 (2)"))
+        << "written once chosen with the wheel";
 }
 
 TEST_F(PagineTest, WithoutProvinceOrDateOnlyTheGeneralDataCanBeEdited)
