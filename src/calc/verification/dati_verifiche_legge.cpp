@@ -187,9 +187,10 @@ void RigaTrasmittanzeDivisori(Pratica &pratica, db::Table &verifiche, bool regio
                          esito.nonVerificata, NoteLimitiMancanti(esito), RigaULimDivisori, true);
 }
 
-void RigaCondensa(Pratica &pratica, db::Table &verifiche, int ordine, bool mantieniProgress)
+void RigaCondensa(Pratica &pratica, db::Table &verifiche, int ordine, bool mantieniProgress, bool omessa)
 {
     AggiungiRigaVerificaLegge(verifiche, ordine, QStringLiteral("Cond"),
                               QStringLiteral("Verifica condense interstiziali e superficiali"), QString(), 0, 0,
-                              EsitoVerificaCondensa(pratica, mantieniProgress), RigaOrdinaria, true);
+                              omessa ? QLatin1String(kEsitoCondensaOmessa) : EsitoVerificaCondensa(pratica, mantieniProgress),
+                              RigaOrdinaria, true);
 }

@@ -89,5 +89,8 @@ void RigaTrasmittanzeInvolucro(Pratica &pratica, db::Table &verifiche, bool limi
                                const QString &descrizioneLimitiPieni);
 // Row 10 of the partitions towards other units and unheated spaces (mode 3).
 void RigaTrasmittanzeDivisori(Pratica &pratica, db::Table &verifiche, bool regionale);
-// The condensation row at that position.
-void RigaCondensa(Pratica &pratica, db::Table &verifiche, int ordine, bool mantieniProgress);
+// The condensation row at that position. A check omitted for speed (the project's option for the
+// checks on screen) keeps its row, which says that "Calcola" runs it: the page never drops a check
+// that the full calculation shows.
+void RigaCondensa(Pratica &pratica, db::Table &verifiche, int ordine, bool mantieniProgress, bool omessa);
+inline constexpr char kEsitoCondensaOmessa[] = "omessa a video: premere \"Calcola\"";

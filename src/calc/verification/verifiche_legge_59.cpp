@@ -258,8 +258,8 @@ void EseguiVerificheLegge59(Pratica &pratica, FinestraVerifiche &finestra, db::T
                  0, EsitoMassaStrutture(StrutturaNonVerificataMassa(pratica.cArchivioPath, massa, mancanti)));
     }
 
-    if (!e.zonaE8 && !omettiCondensa && lavoriInvolucro && dati.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 1)
-        RigaCondensa(pratica, t, 12, misureMiglioramento);
+    if (!e.zonaE8 && lavoriInvolucro && dati.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 1)
+        RigaCondensa(pratica, t, 12, misureMiglioramento, omettiCondensa);
 
     if (!TestoTra(lavori, {"5", "6", "7", "8"})) {
         QString mancante;

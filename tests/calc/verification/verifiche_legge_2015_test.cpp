@@ -136,7 +136,9 @@ TEST_F(Verifiche2015Test, BuildingTotalsAgainstTheReferenceAndNzebStored)
     ASSERT_NE(trova(r, 21), nullptr);
     EXPECT_EQ(trova(r, 22), nullptr);
     for (const auto &[o, riga] : r)
-        EXPECT_TRUE(riga.esito == QLatin1String("VERIFICATO") || riga.esito == QLatin1String("NON Verificato")) << o;
+        EXPECT_TRUE(riga.esito == QLatin1String("VERIFICATO") || riga.esito == QLatin1String("NON Verificato")
+                    || (o == 53 && riga.esito == QStringLiteral("omessa a video: premere \"Calcola\"")))
+            << o;
     dati().refresh();
     EXPECT_TRUE(dati().field(QStringLiteral("NZEB")).asBool());
     EXPECT_TRUE(h().filtered());
@@ -293,7 +295,7 @@ TEST_F(Verifiche2015Test, ZoneCategoriesAndProvinceDecideTheEnvelopeRows)
         return r;
     };
     EXPECT_EQ(righeInvolucro(false), (std::vector<int>{50, 52, 53}));
-    EXPECT_EQ(righeInvolucro(true), (std::vector<int>{50, 52}));
+    EXPECT_EQ(righeInvolucro(true), (std::vector<int>{50, 52, 53})) << "omitted, the check keeps its row";
     imposta(e, {{"CATEGORIAZONA", "E6 (1)"}});  // no summer requirement
     EXPECT_EQ(righeInvolucro(false), (std::vector<int>{50, 53}));
     imposta(e, {{"CATEGORIAZONA", "E8"}});
@@ -313,7 +315,7 @@ TEST_F(Verifiche2015Test, PlantAndRenewableRowsOfAPlantRenovation)
     for (const auto &[o, x] : r)
         ordini.push_back(o);
     // H'T's limit table is empty in these archives: its row and the note of what to fill
-    EXPECT_EQ(ordini, (std::vector<int>{3, 7, 20, 21, 33, 35, 40, 40, 51, 170, 180, 181, 182, 184}));
+    EXPECT_EQ(ordini, (std::vector<int>{3, 7, 20, 21, 33, 35, 40, 40, 51, 53, 170, 180, 181, 182, 184}));
     EXPECT_EQ(trova(r, 40)->esito, QStringLiteral("non verificabile"));
     EXPECT_NEAR(trova(r, 180)->calcolato, 3000.0 / 5500.0 * 100.0, 0.005);  // stored to 2 decimals
     EXPECT_EQ(trova(r, 180)->esito, QStringLiteral("VERIFICATO"));

@@ -19,6 +19,7 @@
 #include "shell/commands/servizi_calcolo.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QLabel>
 #include <QMdiArea>
 #include <QRegularExpression>
@@ -87,6 +88,48 @@ TEST_F(CalcoloTest, PressingCalculateFillsTheMonthlyTheCheckAndTheBalanceGrids)
     EXPECT_GT(Righe(Risultati().cxGridBILANCIO), 0);
     EXPECT_EQ(Risultati().cxImageComboBoxZONABILANCIO->itemText(0), QStringLiteral("Tutte le zone"));
     EXPECT_GE(Risultati().cxImageComboBoxZONABILANCIO->count(), 2);
+}
+
+// The results are tables in memory: a document calculated, saved and opened again calculates
+// when its results page is asked for, from the navigation bar. That calculation may omit the
+// condensation check for speed (the project's option, on in the sample): the check keeps its row
+// and says that "Calcola" runs it, which then gives every row of the first calculation again.
+TEST_F(CalcoloTest, ADocumentOpenedAgainShowsTheSameCheckRows)
+{
+    const QString percorso = finestra->pratica.cNomeFileQuovara;
+    const QString condensa = QStringLiteral("Verifica condense interstiziali e superficiali");
+    for (const bool omessa : {true, false}) {
+        SCOPED_TRACE(omessa ? "condensation omitted on screen" : "every check on screen");
+        db::Table &dati = finestra->pratica.DBISAMTableDATI;
+        dati.edit();
+        dati.field(QStringLiteral("OMETTICONDENSAVIDEO")).setBool(omessa);
+        dati.post();
+        Collegamento("Rendimenti, fabbisogni ed EP");
+        finestra->cxBtnVerifica->click();
+        const auto calcolate = RigheVerifiche();
+        ASSERT_TRUE(std::any_of(calcolate.begin(), calcolate.end(), [&](const auto &r) { return r.first == condensa; }));
+        ASSERT_TRUE(principale->SalvaDocumento(finestra, false));
+        Chiudi(finestra);
+        ASSERT_EQ(principale->FinestraAttiva(), nullptr);
+
+        principale->btnApriClick(TMainForm::Origine::Recenti, percorso);
+        finestra = principale->FinestraAttiva();
+        ASSERT_NE(finestra, nullptr);
+        Collegamento("Rendimenti, fabbisogni ed EP");
+        const auto riaperte = RigheVerifiche();
+        ASSERT_EQ(riaperte.size(), calcolate.size());
+        for (size_t i = 0; i < riaperte.size(); ++i) {
+            EXPECT_EQ(riaperte[i].first, calcolate[i].first);
+            if (omessa && riaperte[i].first == condensa)
+                EXPECT_EQ(riaperte[i].second, QStringLiteral("omessa a video: premere \"Calcola\""));
+            else
+                EXPECT_EQ(riaperte[i].second, calcolate[i].second) << riaperte[i].first.toStdString();
+        }
+        EXPECT_EQ(Righe(Risultati().cxGridVERIFICHELEGGE), int(calcolate.size()));
+        finestra->cxBtnVerifica->click();
+        EXPECT_EQ(RigheVerifiche(), calcolate);
+    }
+    EXPECT_TRUE(messaggi.messages().empty()) << messaggi.texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(CalcoloTest, AZoneWithoutElementsIsListedAndItsLinkSelectsTheZone)
