@@ -29,10 +29,18 @@ struct EdificioVerificheLegge {
 };
 
 // Reads A ("Specificare le superfici utili ..." when 0), walks the zones (TIPO 1) calling
-// `perZona` with each one's IDUNICO and DESCRIZIONEBREVE, then reads V and S of DATI
-// ("Specificare il volume lordo ..." when V is 0).
+// `perZona` with each one's IDUNICO and DESCRIZIONEBREVE, then reads V and S of DATI. A V of 0 is
+// told by SegnalaVolumeLordoMancante for a regime whose checks list the calculation errors
+// (`elencoErrori`), else as a line of the missing data.
 EdificioVerificheLegge LeggiEdificioVerificheLegge(Pratica &pratica, QStringList &datiMancanti,
-                                                   const std::function<void(qint64, const QString &)> &perZona = {});
+                                                   const std::function<void(qint64, const QString &)> &perZona = {},
+                                                   bool elencoErrori = false);
+
+// The gross volume that the checks divide by is missing: an entry of the calculation error list
+// (code 13, missing data), so that the check table shows it with its code and what to do, and its
+// link opens the page it names.
+inline constexpr char kVolumeLordoMancante[] = "Specificare il volume lordo dell'edificio (pagina \"Parametri e opzioni\")";
+void SegnalaVolumeLordoMancante(Pratica &pratica);
 
 // "Piemonte" or "Emilia Romagna" when DATI LEGGIREGIONALI is set and REGIONE is one of them,
 // else empty.

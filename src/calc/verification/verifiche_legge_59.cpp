@@ -109,9 +109,9 @@ void EseguiVerificheLegge59(Pratica &pratica, FinestraVerifiche &finestra, db::T
     PassaggioVerificheLegge passaggio(pratica, finestra);
     finestra.EvidenziaTitoloPannello(false);
     QStringList &mancanti = passaggio.DatiMancanti;
-    v.edificio = LeggiEdificioVerificheLegge(pratica, mancanti, [&](qint64 zona, const QString &nome) {
-        ControllaPotenzaTerminali(pratica.cArchivioPath, zona, nome, mancanti);
-    });
+    v.edificio = LeggiEdificioVerificheLegge(
+        pratica, mancanti, [&](qint64 zona, const QString &nome) { ControllaPotenzaTerminali(pratica.cArchivioPath, zona, nome, mancanti); },
+        true);
     const EdificioVerificheLegge &e = v.edificio;
     const QString lavori = v.tipoIntervento = dati.field(QStringLiteral("TIPOINTERVENTO")).asString().trimmed();
     const QString zonaClima = dati.field(QStringLiteral("ZONACLIMA")).asString();

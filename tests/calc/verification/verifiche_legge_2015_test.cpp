@@ -217,22 +217,29 @@ TEST_F(Verifiche2015Test, MissingDataAndCalculationErrorsGiveTheErrorRows)
     imposta(i, {{"POTENZATERMICA_PRG", 0.0}});
     impostaDati({{"VOLUMELORDO", 0.0}});
     const auto r = esegui();
-    ASSERT_EQ(r.size(), 6u);
+    ASSERT_EQ(r.size(), 7u);
     EXPECT_EQ(r[0].second.descrizione, QStringLiteral("IMPOSSIBILE EFFETTUARE CORRETTAMENTE I CALCOLI E LE VERIFICHE DI LEGGE"));
     EXPECT_EQ(r[2].second.descrizione, QStringLiteral("Specificare la potenza termica dei terminali di ciascuna zona termica. [zona: Zona 1]"));
-    EXPECT_EQ(r[3].second.descrizione, QStringLiteral("Specificare il volume lordo dell'edificio (pagina \"Parametri e opzioni\")"));
-    for (int k : {2, 3})
-        EXPECT_EQ(r[size_t(k)].second.esito, QStringLiteral("BLOCCANTE"));
-    EXPECT_EQ(r[4].first, 5);
-    EXPECT_EQ(r[4].second.descrizione, QStringLiteral("Non è stato associato nessun impianto alla zona termica [Zona 2]"));
-    EXPECT_EQ(r[4].second.esito, QStringLiteral("CODICE.08"));
+    EXPECT_EQ(r[2].second.esito, QStringLiteral("BLOCCANTE"));
+    EXPECT_EQ(r[3].first, 4);
+    EXPECT_EQ(r[3].second.descrizione, QStringLiteral("Non è stato associato nessun impianto alla zona termica [Zona 2]"));
+    EXPECT_EQ(r[3].second.esito, QStringLiteral("CODICE.08"));
     // under it, of the same ORDINE: that it blocks and what to do
-    EXPECT_EQ(r[5].first, 5);
-    EXPECT_EQ(r[5].second.descrizione, QStringLiteral("    [08] BLOCCA I CALCOLI. Cosa fare: associare un impianto alla zona "
+    EXPECT_EQ(r[4].first, 4);
+    EXPECT_EQ(r[4].second.descrizione, QStringLiteral("    [08] BLOCCA I CALCOLI. Cosa fare: associare un impianto alla zona "
                                                       "(scheda IMPIANTI della zona), poi premere \"Calcola\"."));
-    EXPECT_TRUE(r[5].second.esito.isEmpty());
+    EXPECT_TRUE(r[4].second.esito.isEmpty());
+    // the missing volume is an entry of the error list too: its code, a link, what to do
+    EXPECT_EQ(r[5].first, 5);
+    EXPECT_EQ(r[5].second.descrizione, QStringLiteral("Specificare il volume lordo dell'edificio (pagina \"Parametri e opzioni\")"));
+    EXPECT_EQ(r[5].second.esito, QStringLiteral("CODICE.13"));
+    EXPECT_EQ(r[6].second.descrizione, QStringLiteral("    [13] BLOCCA I CALCOLI. Cosa fare: inserire il dato o compilare la "
+                                                      "tabella indicata, poi premere \"Calcola\"."));
     db::Table &errori = pratica->DBISAMTableERRORI;
     errori.first();
+    EXPECT_EQ(errori.field(QStringLiteral("IDERRORE")).asInteger(), 4);
+    errori.next();
+    EXPECT_EQ(errori.field(QStringLiteral("CODICERRORE")).asString(), QStringLiteral("13"));
     EXPECT_EQ(errori.field(QStringLiteral("IDERRORE")).asInteger(), 5);
     EXPECT_FALSE(finestra.colonneEsito);
     EXPECT_FALSE(finestra.uscitaGriglia);  // the error links stay clickable
