@@ -370,14 +370,14 @@ DatiMancanti RaccogliDatiMancanti(ContestoCertificato &contesto, bool completo, 
 
 namespace {
 
-bool Rifiuta(DatiMancanti esito, const QString &messaggio)
+bool Rifiuta(DatiMancanti esito, const QString &messaggio, ComandoDatiMancanti comando)
 {
     if (!esito.bloccanti)
         return true;
     esito.categorie.sort(Qt::CaseInsensitive);
     esito.voci.sort(Qt::CaseInsensitive);
     MostraMessaggio(messaggio);
-    StampaElencoDatiMancanti(esito.categorie, esito.voci);
+    StampaElencoDatiMancanti(esito.categorie, esito.voci, comando);
     return false;
 }
 
@@ -385,7 +385,7 @@ bool Rifiuta(DatiMancanti esito, const QString &messaggio)
 
 bool VerificaDatiMancanti(ContestoCertificato &contesto, bool completo)
 {
-    return Rifiuta(RaccogliDatiMancanti(contesto, completo), kRifiutoDatiMancantiXML);
+    return Rifiuta(RaccogliDatiMancanti(contesto, completo), kRifiutoDatiMancantiXML, ComandoDatiMancanti::EsportazioneXML);
 }
 
 DatiMancanti RaccogliDatiMancantiStampa(ContestoCertificato &contesto)
@@ -407,5 +407,5 @@ DatiMancanti RaccogliDatiMancantiStampa(ContestoCertificato &contesto)
 
 bool VerificaDatiMancantiStampa(ContestoCertificato &contesto)
 {
-    return Rifiuta(RaccogliDatiMancantiStampa(contesto), kRifiutoDatiMancantiStampa);
+    return Rifiuta(RaccogliDatiMancantiStampa(contesto), kRifiutoDatiMancantiStampa, ComandoDatiMancanti::StampaAttestato);
 }
