@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <functional>
@@ -252,6 +253,49 @@ TEST_F(PagineTest, TheWheelChangesNoListNumberOrDateBoxTheUserDidNotClick)
     EXPECT_EQ(finestra->pratica.DBISAMTableEDIFICIO.field(QStringLiteral("CATEGORIAZONA")).asString(),
               QStringLiteral("E1 (2)"))
         << "written once chosen with the wheel";
+}
+
+// A document only looked at, every item with its tabs and every page of the navigation bar (the
+// result pages calculate), and calculated: closing asks nothing. Calculated again after one
+// edit, it asks.
+TEST_F(PagineTest, LookingAtEveryPageAndCalculatingAsksNothingOnClosing)
+{
+    const QString percorso = finestra->pratica.cNomeFileQuovara;
+    QStringList voci;
+    for (Albero().first(); !Albero().eof(); Albero().next())
+        voci << Albero().field(QStringLiteral("DESCRIZIONEBREVE")).asString();
+    for (const QString &voce : voci) {
+        Scegli(voce);
+        for (QTabWidget *schede : finestra->findChildren<QTabWidget *>())
+            for (int i = 0; schede->isVisible() && i < schede->count(); ++i)
+                if (schede->isTabVisible(i) && schede->isTabEnabled(i))
+                    schede->setCurrentIndex(i);
+    }
+    for (QToolButton *link : finestra->dxNavBar1->findChildren<QToolButton *>())
+        if (link->isEnabled())
+            link->click();
+    Collegamento("Rendimenti, fabbisogni ed EP");
+    finestra->cxBtnVerifica->click();
+    EXPECT_FALSE(finestra->pratica.lPraticaModificata);
+    messaggi.clear();
+    principale->Voce(QStringLiteral("btnChiudi"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(messaggi.messages().empty()) << messaggi.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(principale->FinestraAttiva(), nullptr);
+
+    principale->btnApriClick(TMainForm::Origine::Recenti, percorso);
+    finestra = principale->FinestraAttiva();
+    ASSERT_NE(finestra, nullptr);
+    db::Table &dati = finestra->pratica.DBISAMTableDATI;
+    dati.edit();
+    dati.field(QStringLiteral("VOLUMELORDO")).setDouble(dati.field(QStringLiteral("VOLUMELORDO")).asDouble() + 1);
+    dati.post();
+    Collegamento("Rendimenti, fabbisogni ed EP");
+    finestra->cxBtnVerifica->click();
+    messaggi.answer(Button::No);
+    principale->Voce(QStringLiteral("btnChiudi"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(messaggi.messages().size(), 1u) << "the edit is a change";
 }
 
 TEST_F(PagineTest, WithoutProvinceOrDateOnlyTheGeneralDataCanBeEdited)
