@@ -192,6 +192,27 @@ TEST_F(InfissiFormTest, AThermallyBrokenMetalFrameShowsItsSectionsWithD1AloneAnd
     EXPECT_FALSE(abilitato("TIPOTELAIODIM1"));
 }
 
+// A wooden frame computed by UNI 10077-1 over an empty frame table warns that its material is
+// not there; the maker's value chosen instead, the row is computed again and the warning goes.
+// (The glazing by the maker's value too, as its cavity table ships empty as well.)
+TEST_F(InfissiFormTest, TheFrameWarningGoesOnceTheMakersValueIsChosen)
+{
+    auto f = Apri();
+    Attiva(*f);
+    Vai(*f, tipo);
+    Scegli(f->cxDBCombo.value(QStringLiteral("TIPOCALCOLOVETRO")), 3);
+    Scegli(f->cxDBCombo.value(QStringLiteral("TIPOCALCOLOTELAIO")), 1);
+    Scegli(f->cxDBCombo.value(QStringLiteral("MATERIALETELAIO")), 1);
+    ASSERT_TRUE(f->LabelMESSAGGI->isVisible()) << "the shipped frame table is empty";
+    EXPECT_TRUE(f->LabelMESSAGGI->text().contains(QStringLiteral("nella tabella delle trasmittanze dei telai")))
+        << f->LabelMESSAGGI->text().toStdString();
+
+    const int prima = f->Ricalcoli();
+    Scegli(f->cxDBCombo.value(QStringLiteral("TIPOCALCOLOTELAIO")), 3);
+    EXPECT_EQ(f->Ricalcoli(), prima + 1);
+    EXPECT_FALSE(f->LabelMESSAGGI->isVisible()) << f->LabelMESSAGGI->text().toStdString();
+}
+
 TEST_F(InfissiFormTest, ASecondSashComputesTheRowOnceAndEnablesTheCentralPieceAnOuterDoubleGlazingItsPanes)
 {
     auto f = Apri();
