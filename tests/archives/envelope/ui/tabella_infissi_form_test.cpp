@@ -24,6 +24,7 @@
 #include "project/document/documento.h"
 #include "project/document/pratica.h"
 #include "support/righe_prova.h"
+#include "support/senza_sovrapposizioni.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -211,6 +212,28 @@ TEST_F(InfissiFormTest, TheFrameWarningGoesOnceTheMakersValueIsChosen)
     Scegli(f->cxDBCombo.value(QStringLiteral("TIPOCALCOLOTELAIO")), 3);
     EXPECT_EQ(f->Ricalcoli(), prima + 1);
     EXPECT_FALSE(f->LabelMESSAGGI->isVisible()) << f->LabelMESSAGGI->text().toStdString();
+}
+
+// Every page of the detail, for a single window and for a double one, lays its controls out
+// side by side, none over another (the frame factor's explanation once sat on its value).
+TEST_F(InfissiFormTest, EveryPageOfTheDetailLaysOutItsControlsWithoutOverlaps)
+{
+    db::Table t(archivi, QStringLiteral("INFISSI"));
+    t.open();
+    const qint64 doppia = NuovoTipo(t, "INF.002", {{"INFISSODOPPIO", true}, {"NUMEROANTE", 2}, {"NUMEROANTEEXT", 2}});
+    auto f = Apri();
+    f->resize(1366, 740);
+    Attiva(*f);
+    for (const qint64 id : {tipo, doppia}) {
+        Vai(*f, id);
+        for (int i = 0; i < f->PageControlDETTAGLIO->count(); ++i) {
+            if (!f->PageControlDETTAGLIO->isTabVisible(i))
+                continue;
+            f->PageControlDETTAGLIO->setCurrentIndex(i);
+            const std::string nome = "infissi_" + std::to_string(id) + "_" + f->PageControlDETTAGLIO->tabText(i).toStdString();
+            SenzaSovrapposizioni(*f, nome.c_str());
+        }
+    }
 }
 
 TEST_F(InfissiFormTest, ASecondSashComputesTheRowOnceAndEnablesTheCentralPieceAnOuterDoubleGlazingItsPanes)
