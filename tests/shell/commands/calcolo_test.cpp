@@ -452,6 +452,47 @@ TEST_F(CalcoloTest, TheRoomsGridAndTheCheckShowTheSameWindowTransmittance)
     EXPECT_GT(bagno, soggiorno + 0.1);  // the small window has more frame for its glass
 }
 
+// A roof defined with the walls' inner conductance (its stored U 0,280: 1/(1/25 + 3,405 + 1/7,7)):
+// the rooms' grid shows, as the check and the calculation take it, the U of the roof's own
+// layers between the project's conductances of a roof, the upward flow's 10 inside and 25
+// outside: 1/(0,10 + 3,405 + 0,04) = 0,282. The walls the same in both.
+TEST_F(CalcoloTest, TheRoomsGridShowsTheOpaqueElementsUAsTheCheckDoes)
+{
+    db::Table &solai = finestra->pratica.DBISAMTableSTRUTTUREH;
+    ASSERT_TRUE(solai.locate(QStringLiteral("CODICE"), QStringLiteral("SOL.002")));
+    solai.edit();
+    solai.field(QStringLiteral("ADDUTTANZAINTERNA")).setDouble(25);  // its upper side, outside
+    solai.field(QStringLiteral("ADDUTTANZAESTERNA")).setDouble(7.7);
+    solai.field(QStringLiteral("TRASMITTANZA")).setDouble(0.280);
+    solai.post();
+    ASSERT_TRUE(finestra->cxBtnVerificaClick());
+    VerificaTrasmittanzeLimite(finestra->pratica, 1, false, nullptr, nullptr);
+    db::Table controllo(db::Database::memory(), finestra->pratica.DBISAMTableTRASMITTANZALIMITE.tableName());
+    controllo.open();
+    std::map<QString, double> nelControllo;
+    for (controllo.first(); !controllo.eof(); controllo.next())
+        nelControllo[controllo.field(QStringLiteral("CODICE")).asString()] = controllo.field(QStringLiteral("CALCOLATO")).asDouble();
+    ASSERT_EQ(nelControllo.count(QStringLiteral("SOL.002")), 1u);
+    EXPECT_NEAR(nelControllo[QStringLiteral("SOL.002")], 0.282, 1e-9);
+
+    int confrontati = 0;
+    for (const char *vano : {"Soggiorno e cucina", "Camera da letto", "Bagno"}) {
+        ScegliVoce(QString::fromUtf8(vano));
+        db::Table &e = finestra->pratica.DBISAMTableELEMENTI;
+        int riga = 0;
+        for (e.first(); !e.eof(); e.next(), ++riga) {
+            const QString codice = e.field(QStringLiteral("CODICESTRUTTURA")).asString();
+            if (codice != QLatin1String("SOL.002") && codice != QLatin1String("STR.001"))
+                continue;
+            ASSERT_EQ(nelControllo.count(codice), 1u) << codice.toStdString();
+            EXPECT_NEAR(TrasmittanzaElemento(finestra->pratica, riga).toDouble(), nelControllo[codice], 1e-9)
+                << vano << " " << codice.toStdString();
+            ++confrontati;
+        }
+    }
+    EXPECT_GE(confrontati, 6);
+}
+
 } // namespace
 
 namespace {
