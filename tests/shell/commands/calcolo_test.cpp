@@ -452,8 +452,9 @@ TEST_F(CalcoloTest, TheRoomsGridAndTheCheckShowTheSameWindowTransmittance)
     EXPECT_GT(bagno, soggiorno + 0.1);  // the small window has more frame for its glass
 }
 
-// A roof defined with the walls' inner conductance (its stored U 0,280: 1/(1/25 + 3,405 + 1/7,7)):
-// the rooms' grid shows, as the check and the calculation take it, the U of the roof's own
+// A roof defined with the walls' inner conductance (its stored U 0,280: 1/(1/25 + 3,405 + 1/7,7)),
+// as the structure's window leaves it: the rooms' grid shows, as the check and the calculation
+// take it, the U of the roof's own
 // layers between the project's conductances of a roof, the upward flow's 10 inside and 25
 // outside: 1/(0,10 + 3,405 + 0,04) = 0,282. The walls the same in both.
 TEST_F(CalcoloTest, TheRoomsGridShowsTheOpaqueElementsUAsTheCheckDoes)
@@ -464,8 +465,7 @@ TEST_F(CalcoloTest, TheRoomsGridShowsTheOpaqueElementsUAsTheCheckDoes)
     solai.field(QStringLiteral("ADDUTTANZAINTERNA")).setDouble(25);  // its upper side, outside
     solai.field(QStringLiteral("ADDUTTANZAESTERNA")).setDouble(7.7);
     solai.field(QStringLiteral("TRASMITTANZA")).setDouble(0.280);
-    solai.post();
-    ASSERT_TRUE(finestra->cxBtnVerificaClick());
+    solai.post();  // as the structure's window leaves it, until a calculation writes the roof's own
     VerificaTrasmittanzeLimite(finestra->pratica, 1, false, nullptr, nullptr);
     db::Table controllo(db::Database::memory(), finestra->pratica.DBISAMTableTRASMITTANZALIMITE.tableName());
     controllo.open();
