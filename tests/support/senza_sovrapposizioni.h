@@ -1,6 +1,7 @@
 #pragma once
 // The layout check of a window as the user sees it: no two visible controls (labels, edits,
-// lists, buttons, spin boxes) overlap, and each lies within the window. With QV_SCREENSHOT_DIR
+// lists, buttons, spin boxes) overlap, each lies within the window, and no caption of a button
+// or a one-line label is cut. With QV_SCREENSHOT_DIR
 // set, the window's picture is left there as <name>.png.
 
 #include <QAbstractButton>
@@ -42,7 +43,13 @@ inline void SenzaSovrapposizioni(QWidget &finestra, const char *nome)
         controlli.emplace_back(w, QRect(w->mapTo(&finestra, QPoint(0, 0)), w->size()));
     }
     for (size_t i = 0; i < controlli.size(); ++i) {
-        EXPECT_TRUE(finestra.rect().contains(controlli[i].second)) << nome << " " << DescriviControllo(controlli[i].first);
+        QWidget *w = controlli[i].first;
+        EXPECT_TRUE(finestra.rect().contains(controlli[i].second)) << nome << " " << DescriviControllo(w);
+        // a caption whole: a button or a one-line label as wide as its text needs
+        const auto *etichetta = qobject_cast<QLabel *>(w);
+        if ((qobject_cast<QAbstractButton *>(w) || (etichetta && !etichetta->wordWrap() && etichetta->pixmap().isNull()))
+            && !(w->sizePolicy().horizontalPolicy() & QSizePolicy::IgnoreFlag))
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << nome << ": " << DescriviControllo(w) << " cut";
         for (size_t j = i + 1; j < controlli.size(); ++j)
             EXPECT_FALSE(controlli[i].second.intersects(controlli[j].second))
                 << nome << ": " << DescriviControllo(controlli[i].first) << " and " << DescriviControllo(controlli[j].first);

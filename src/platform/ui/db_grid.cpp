@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <algorithm>
 
 namespace ui {
 
@@ -133,8 +134,8 @@ void DbGrid::applyColumns()
     for (int i = 0; i < model_->columns(); ++i) {
         const Column &c = model_->column(i);
         setColumnHidden(i, !c.visible);
-        if (c.width > 0)
-            setColumnWidth(i, c.width);
+        if (c.width > 0)  // never narrower than its caption
+            setColumnWidth(i, std::max(c.width, header_->captionWidth(i)));
     }
     header_->updateGeometry();
     header_->viewport()->update();

@@ -2,7 +2,8 @@
 // A grid over a cursor: the focused row follows the cursor and the cursor follows the
 // focused row; rows can be selected one or many at a time; columns can be hidden, banded,
 // runtime (computed), check boxes (posted at once) or read only, also cell by cell; cells
-// can be styled or painted by the form; an empty grid shows a text. A cell editor's value is
+// can be styled or painted by the form; an empty grid shows a text. A column is never narrower
+// than its caption. A cell editor's value is
 // replaced by what the user types first (unless a part of it is selected), and stays as typed
 // while the rows are refreshed under it.
 

@@ -295,6 +295,16 @@ TEST_F(GrigliaTest, TypingIntoACellReplacesTheValueItHolds)
     EXPECT_TRUE(errori.isEmpty()) << errori.join(QLatin1Char('|')).toStdString();
 }
 
+// A column given a width narrower than its caption is as wide as the caption needs; a wider
+// one keeps its width.
+TEST_F(GrigliaTest, AColumnIsNeverNarrowerThanItsCaption)
+{
+    ui::Column stretta{QStringLiteral("TEMPERATURA"), QStringLiteral("Temperatura interna di progetto"), 40};
+    const int c = griglia->addColumn(stretta);
+    EXPECT_GE(griglia->columnWidth(c), griglia->horizontalHeader()->fontMetrics().horizontalAdvance(stretta.caption));
+    EXPECT_EQ(griglia->columnWidth(0), 120);
+}
+
 TEST_F(GrigliaTest, ClosingTheTableEmptiesTheGrid)
 {
     tabella->close();

@@ -132,6 +132,42 @@ TEST_F(CalcoloTest, ADocumentOpenedAgainShowsTheSameCheckRows)
     EXPECT_TRUE(messaggi.messages().empty()) << messaggi.texts().join(QLatin1Char('|')).toStdString();
 }
 
+// The result grids show their names whole: the symbols and descriptions of the monthly rows, the
+// names of the indices, and every outcome of the checks.
+TEST_F(CalcoloTest, TheResultGridsShowTheirNamesWhole)
+{
+    Collegamento("Rendimenti, fabbisogni ed EP");
+    finestra->cxBtnVerifica->click();
+    Collegamento("Bilancio energetico e consumi");
+    const struct {
+        ui::DbGrid *griglia;
+        const char *campo;
+    } casi[] = {
+        {Risultati().cxGridVERIFICHEMENSILI, "TIPOCALCOLO"},
+        {Risultati().cxGridVERIFICHEMENSILI, "DESCRIZIONE"},
+        {Risultati().cxGridINDICI, "SERVIZIO"},
+        {Risultati().cxGridENERGIAPRIMARIA, "SERVIZIO"},
+        {Risultati().cxGridVERIFICHELEGGE, "ESITO"},
+    };
+    for (const auto &c : casi) {
+        const int colonna = c.griglia->gridModel()->columnOfField(QLatin1String(c.campo));
+        ASSERT_GE(colonna, 0) << c.campo;
+        const QAbstractItemModel *m = c.griglia->model();
+        ASSERT_GT(m->rowCount(), 0) << c.campo;
+        int serve = 0;
+        QString piuLungo;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QString testo = m->index(r, colonna).data().toString();
+            if (const int w = c.griglia->fontMetrics().horizontalAdvance(testo); w > serve) {
+                serve = w;
+                piuLungo = testo;
+            }
+        }
+        EXPECT_GE(c.griglia->columnWidth(colonna), serve) << c.griglia->objectName().toStdString() << " " << c.campo
+                                                           << ": " << piuLungo.toStdString();
+    }
+}
+
 TEST_F(CalcoloTest, AZoneWithoutElementsIsListedAndItsLinkSelectsTheZone)
 {
     AppendiZonaProgetto(finestra->pratica, QStringLiteral("Zona senza elementi"), true);
