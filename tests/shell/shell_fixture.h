@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <atomic>
 #include <memory>
@@ -174,6 +175,13 @@ protected:
     }
     // Whether the archives carry the municipalities (EsempioConComuniTest).
     virtual bool ConComuni() const { return false; }
+    // Follows the navigation bar's link of that caption, as a click on it does.
+    void Collegamento(const char *testo)
+    {
+        QToolButton *link = finestra->CollegamentoNavigazione(QString::fromUtf8(testo));
+        ASSERT_NE(link, nullptr) << testo;
+        link->click();
+    }
     // Moves the project tree to the item of that description, as a click on it does; its key.
     qint64 ScegliVoce(const QString &descrizione)
     {

@@ -35,15 +35,6 @@ class CalcoloTest : public EsempioConComuniTest {
 protected:
     PagineRisultati &Risultati() { return *finestra->risultati; }
     int Righe(ui::DbGrid *g) { return g->model()->rowCount(); }
-    void Collegamento(const char *testo)
-    {
-        for (QToolButton *b : finestra->dxNavBar1->findChildren<QToolButton *>())
-            if (b->text() == QString::fromUtf8(testo)) {
-                b->click();
-                return;
-            }
-        FAIL() << testo;
-    }
     // The visible legal-check rows: description and outcome.
     std::vector<std::pair<QString, QString>> RigheVerifiche()
     {

@@ -32,15 +32,6 @@ protected:
         ASSERT_TRUE(Albero().locate(QStringLiteral("DESCRIZIONEBREVE"), descrizione)) << descrizione.toStdString();
         finestra->cxDBTreeListSTRUCT->focusKey(Albero().field(QStringLiteral("IDUNICO")).asInteger());
     }
-    void Collegamento(const char *testo)
-    {
-        for (QToolButton *b : finestra->dxNavBar1->findChildren<QToolButton *>())
-            if (b->text() == QString::fromUtf8(testo)) {
-                b->click();
-                return;
-            }
-        FAIL() << testo;
-    }
     void ScegliElemento(const QString &descrizione)
     {
         db::Table &e = finestra->pratica.DBISAMTableELEMENTI;
