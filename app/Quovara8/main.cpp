@@ -4,6 +4,7 @@
 #include "common/ui/progress_bar_form.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/ui/translations.h"
+#include "platform/ui/wheel_guard.h"
 #include "shell/main_window/applicazione.h"
 #include "shell/main_window/impostazioni_avvio.h"
 #include "shell/main_window/main_form.h"
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Quovara Certificazione Energetica"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     ui::installQtTranslations();
+    ui::installWheelGuard();
     // Qt's own widgets (file dialogs, date edits) write dates and numbers the Italian way,
     // whatever the machine's locale, as the program's own texts do.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));

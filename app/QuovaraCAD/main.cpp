@@ -5,6 +5,7 @@
 #include "platform/os/local_broadcast.h"
 #include "platform/os/single_instance.h"
 #include "platform/ui/translations.h"
+#include "platform/ui/wheel_guard.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("QuovaraCAD"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     ui::installQtTranslations();
+    ui::installWheelGuard();
     // Numbers are read and written with "." whatever the machine's locale.
     QLocale::setDefault(QLocale::c());
     const QStringList parametri = QApplication::arguments().mid(1);

@@ -10,6 +10,7 @@
 #include "platform/os/settings.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
+#include "platform/ui/wheel_guard.h"
 #include "project/archives/archivi_condivisi.h"
 #include "shell/main_window/main_form.h"
 #include "shell/project_window/pratica_form.h"
@@ -26,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <atomic>
 #include <memory>
@@ -65,6 +67,7 @@ protected:
     static void SetUpTestSuite()
     {
         AvviaApplicazioneDiTest<QApplication>("shell_tests");
+        ui::installWheelGuard();  // as both programs do at start
         // The CAD program's message goes to the main windows of this test program only: the
         // shards that run beside it have main windows of their own, each in its runtime folder.
         static QTemporaryDir runtime;
@@ -172,6 +175,13 @@ protected:
     }
     // Whether the archives carry the municipalities (EsempioConComuniTest).
     virtual bool ConComuni() const { return false; }
+    // Follows the navigation bar's link of that caption, as a click on it does.
+    void Collegamento(const char *testo)
+    {
+        QToolButton *link = finestra->CollegamentoNavigazione(QString::fromUtf8(testo));
+        ASSERT_NE(link, nullptr) << testo;
+        link->click();
+    }
     // Moves the project tree to the item of that description, as a click on it does; its key.
     qint64 ScegliVoce(const QString &descrizione)
     {

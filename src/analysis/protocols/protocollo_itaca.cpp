@@ -49,13 +49,6 @@ RigaProtocollo RigaCentroStoricoITACA()
     return r;
 }
 
-RigaProtocollo RigaCriterio221()
-{
-    RigaProtocollo r = RigaCampo("2.2.1", "Indicatore di prestazione, fattore di copertura solare parametrizzata per i piani",
-                            "CRITERIO221", "punti", true);
-    r.unitaFinestra = QString();  // the page shows the points without a unit
-    return r;
-}
 
 // Energies are per unit of reference: per m² of net floor area of a residential building, per
 // m³ of gross volume of any other, as the legal checks give them.
@@ -109,7 +102,9 @@ Protocollo CreaITACA()
                  RigaCampo("EPacs FS", "Percentuale di copertutra di EPacs prodotta da fonti rinnovabili (solare termico)",
                       "EPACSFS", "%"),
                  RigaCampo("piani", "Numero di piani abitabili dell'edificio", "NPIANI", ""), RigaCentroStoricoITACA(),
-                 RigaCriterio221()}),
+                 // a score, in points on the page as in the print
+                 RigaCampo("2.2.1", "Indicatore di prestazione, fattore di copertura solare parametrizzata per i piani",
+                           "CRITERIO221", "punti", true)}),
     };
     // criterion 2.1.5: nothing fills or prints it
     p.sezioni[3].nascosta = true;

@@ -1,5 +1,6 @@
 #include "calc/verification/dati_verifiche_legge.h"
 
+#include "calc/routines/base/codici_errore.h"
 #include "calc/routines/base/tabelle_archivio.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/requisiti_involucro_2015.h"
@@ -7,6 +8,7 @@
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "common/number_text.h"
 #include "common/physics/combustibili.h"
+#include "project/document/errori_calcolo.h"
 #include "project/document/pratica.h"
 
 #include "platform/db/database.h"
@@ -25,8 +27,15 @@ QString EdificioVerificheLegge::UnitaCategoria() const
     return PerVolume() ? QStringLiteral("kWh/m³") : QStringLiteral("kWh/m²");
 }
 
+void SegnalaVolumeLordoMancante(Pratica &pratica)
+{
+    AggiungiErroreCalcolo(pratica.DBISAMTableERRORI, QString::fromUtf8(kVolumeLordoMancante), 0,
+                          QLatin1String(kCodiceErroreDatiMancanti));
+}
+
 EdificioVerificheLegge LeggiEdificioVerificheLegge(Pratica &pratica, QStringList &datiMancanti,
-                                                   const std::function<void(qint64, const QString &)> &perZona)
+                                                   const std::function<void(qint64, const QString &)> &perZona,
+                                                   bool elencoErrori)
 {
     EdificioVerificheLegge e;
     db::Table edificio(db::Database::openFolder(pratica.cArchivioPath), QStringLiteral("EDIFICIO"));
@@ -53,8 +62,10 @@ EdificioVerificheLegge LeggiEdificioVerificheLegge(Pratica &pratica, QStringList
     db::Table &dati = pratica.DBISAMTableDATI;
     e.volume = dati.field(QStringLiteral("VOLUMELORDO")).asDouble();
     e.superficieInvolucro = dati.field(QStringLiteral("SUPERFICIEINVOLUCRO")).asDouble();
-    if (e.volume == 0.0)
-        datiMancanti << QStringLiteral("Specificare il volume lordo dell'edificio (pagina \"Parametri e opzioni\")");
+    if (e.volume == 0.0 && elencoErrori)
+        SegnalaVolumeLordoMancante(pratica);
+    else if (e.volume == 0.0)
+        datiMancanti << QString::fromUtf8(kVolumeLordoMancante);
     return e;
 }
 
@@ -187,9 +198,10 @@ void RigaTrasmittanzeDivisori(Pratica &pratica, db::Table &verifiche, bool regio
                          esito.nonVerificata, NoteLimitiMancanti(esito), RigaULimDivisori, true);
 }
 
-void RigaCondensa(Pratica &pratica, db::Table &verifiche, int ordine, bool mantieniProgress)
+void RigaCondensa(Pratica &pratica, db::Table &verifiche, int ordine, bool mantieniProgress, bool omessa)
 {
     AggiungiRigaVerificaLegge(verifiche, ordine, QStringLiteral("Cond"),
                               QStringLiteral("Verifica condense interstiziali e superficiali"), QString(), 0, 0,
-                              EsitoVerificaCondensa(pratica, mantieniProgress), RigaOrdinaria, true);
+                              omessa ? QLatin1String(kEsitoCondensaOmessa) : EsitoVerificaCondensa(pratica, mantieniProgress),
+                              RigaOrdinaria, true);
 }

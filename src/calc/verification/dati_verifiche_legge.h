@@ -29,10 +29,18 @@ struct EdificioVerificheLegge {
 };
 
 // Reads A ("Specificare le superfici utili ..." when 0), walks the zones (TIPO 1) calling
-// `perZona` with each one's IDUNICO and DESCRIZIONEBREVE, then reads V and S of DATI
-// ("Specificare il volume lordo ..." when V is 0).
+// `perZona` with each one's IDUNICO and DESCRIZIONEBREVE, then reads V and S of DATI. A V of 0 is
+// told by SegnalaVolumeLordoMancante for a regime whose checks list the calculation errors
+// (`elencoErrori`), else as a line of the missing data.
 EdificioVerificheLegge LeggiEdificioVerificheLegge(Pratica &pratica, QStringList &datiMancanti,
-                                                   const std::function<void(qint64, const QString &)> &perZona = {});
+                                                   const std::function<void(qint64, const QString &)> &perZona = {},
+                                                   bool elencoErrori = false);
+
+// The gross volume that the checks divide by is missing: an entry of the calculation error list
+// (code 13, missing data), so that the check table shows it with its code and what to do, and its
+// link opens the page it names.
+inline constexpr char kVolumeLordoMancante[] = "Specificare il volume lordo dell'edificio (pagina \"Parametri e opzioni\")";
+void SegnalaVolumeLordoMancante(Pratica &pratica);
 
 // "Piemonte" or "Emilia Romagna" when DATI LEGGIREGIONALI is set and REGIONE is one of them,
 // else empty.
@@ -89,5 +97,8 @@ void RigaTrasmittanzeInvolucro(Pratica &pratica, db::Table &verifiche, bool limi
                                const QString &descrizioneLimitiPieni);
 // Row 10 of the partitions towards other units and unheated spaces (mode 3).
 void RigaTrasmittanzeDivisori(Pratica &pratica, db::Table &verifiche, bool regionale);
-// The condensation row at that position.
-void RigaCondensa(Pratica &pratica, db::Table &verifiche, int ordine, bool mantieniProgress);
+// The condensation row at that position. A check omitted for speed (the project's option for the
+// checks on screen) keeps its row, which says that "Calcola" runs it: the page never drops a check
+// that the full calculation shows.
+void RigaCondensa(Pratica &pratica, db::Table &verifiche, int ordine, bool mantieniProgress, bool omessa);
+inline constexpr char kEsitoCondensaOmessa[] = "omessa a video: premere \"Calcola\"";

@@ -1,6 +1,7 @@
 #include "calc/verification/requisiti_involucro_2015.h"
 
 #include "calc/verification/controlli_legge.h"
+#include "calc/verification/dati_verifiche_legge.h"
 #include "calc/verification/massa_strutture_legge.h"
 #include "calc/verification/righe_verifica_legge.h"
 #include "calc/verification/verifica_trasmittanze_limite.h"
@@ -103,9 +104,8 @@ void VerificaMassaECondensa2015(Pratica &pratica, db::Table &verifiche, ValoriIn
         }
     }
 
-    if (v.zonaE8 || v.omettiCondensa || !TestoTra(lavori, {"11", "12", "13", "14", "15", "16"})
+    if (v.zonaE8 || !TestoTra(lavori, {"11", "12", "13", "14", "15", "16"})
         || dati.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() != 1)
         return;
-    Riga(verifiche, 53, "Cond", QStringLiteral("Verifica condense interstiziali e superficiali"),
-         EsitoVerificaCondensa(pratica, v.misureMiglioramento));
+    RigaCondensa(pratica, verifiche, 53, v.misureMiglioramento, v.omettiCondensa);
 }

@@ -132,8 +132,8 @@ void EseguiVerificheLegge192(Pratica &pratica, FinestraVerifiche &finestra, db::
              QString(), 0, 0, EsitoMassaStrutture(StrutturaNonVerificataMassa(pratica.cArchivioPath, regole, mancanti)));
     }
 
-    if (!e.zonaE8 && !omettiCondensa && lavoriInvolucro)
-        RigaCondensa(pratica, t, 11, false);
+    if (!e.zonaE8 && lavoriInvolucro)
+        RigaCondensa(pratica, t, 11, false, omettiCondensa);
 
     passaggio.Concludi(&risultatiH);
 }

@@ -156,7 +156,7 @@ void EseguiVerificheLegge2015(Pratica &pratica, FinestraVerifiche &finestra, db:
                                               + nome + QLatin1Char(']');
     }
     if (volume == 0.0)
-        passaggio.DatiMancanti << QStringLiteral("Specificare il volume lordo dell'edificio (pagina \"Parametri e opzioni\")");
+        SegnalaVolumeLordoMancante(pratica);
     involucro.massaEstiva = MassaEstivaRichiesta(dati.field(QStringLiteral("SIGLA")).asString(), zoneE6oE8);
     if (!zoneE6oE8)
         involucro.riferimentoLegge = QStringLiteral("(DPR 59/2009, art. 4, c. 18)");

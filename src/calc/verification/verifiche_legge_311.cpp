@@ -151,8 +151,8 @@ void EseguiVerificheLegge311(Pratica &pratica, FinestraVerifiche &finestra, db::
                  EsitoMassaStrutture(StrutturaNonVerificataMassa(pratica.cArchivioPath, massa, mancanti)));
     }
 
-    if (!e.zonaE8 && !omettiCondensa && lavoriInvolucro)
-        RigaCondensa(pratica, t, 12, false);
+    if (!e.zonaE8 && lavoriInvolucro)
+        RigaCondensa(pratica, t, 12, false, omettiCondensa);
 
     if (piemonte) {
         const double limite = LimiteRegionaleLegge(dati, QStringLiteral("E1"), false, -1);

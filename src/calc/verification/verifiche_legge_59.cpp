@@ -109,9 +109,9 @@ void EseguiVerificheLegge59(Pratica &pratica, FinestraVerifiche &finestra, db::T
     PassaggioVerificheLegge passaggio(pratica, finestra);
     finestra.EvidenziaTitoloPannello(false);
     QStringList &mancanti = passaggio.DatiMancanti;
-    v.edificio = LeggiEdificioVerificheLegge(pratica, mancanti, [&](qint64 zona, const QString &nome) {
-        ControllaPotenzaTerminali(pratica.cArchivioPath, zona, nome, mancanti);
-    });
+    v.edificio = LeggiEdificioVerificheLegge(
+        pratica, mancanti, [&](qint64 zona, const QString &nome) { ControllaPotenzaTerminali(pratica.cArchivioPath, zona, nome, mancanti); },
+        true);
     const EdificioVerificheLegge &e = v.edificio;
     const QString lavori = v.tipoIntervento = dati.field(QStringLiteral("TIPOINTERVENTO")).asString().trimmed();
     const QString zonaClima = dati.field(QStringLiteral("ZONACLIMA")).asString();
@@ -258,8 +258,8 @@ void EseguiVerificheLegge59(Pratica &pratica, FinestraVerifiche &finestra, db::T
                  0, EsitoMassaStrutture(StrutturaNonVerificataMassa(pratica.cArchivioPath, massa, mancanti)));
     }
 
-    if (!e.zonaE8 && !omettiCondensa && lavoriInvolucro && dati.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 1)
-        RigaCondensa(pratica, t, 12, misureMiglioramento);
+    if (!e.zonaE8 && lavoriInvolucro && dati.field(QStringLiteral("TIPOVALUTAZIONE")).asInteger() == 1)
+        RigaCondensa(pratica, t, 12, misureMiglioramento, omettiCondensa);
 
     if (!TestoTra(lavori, {"5", "6", "7", "8"})) {
         QString mancante;

@@ -15,7 +15,11 @@ namespace {
 
 constexpr double kFuori = 2;                 // the frame lies this far outside the margins
 constexpr double kMargineTab = 5 * 0.254;    // five hundredths of an inch
-const QString kTitolo = QStringLiteral("VERIFICA DATI MANCANTI PER ESPORTAZIONE FILE XML");
+QString Titolo(ComandoDatiMancanti comando)
+{
+    return comando == ComandoDatiMancanti::StampaAttestato ? QStringLiteral("VERIFICA DATI MANCANTI PER STAMPA ATTESTATO")
+                                                           : QStringLiteral("VERIFICA DATI MANCANTI PER ESPORTAZIONE FILE XML");
+}
 
 const QString kPontiNegativi = QStringLiteral("Ponti termici con trasmittanza lineica negativa");
 const QString kMassaVolumica = QStringLiteral("Materiali con massa volumica uguale a zero");
@@ -72,8 +76,9 @@ QString TestoVoce(const QString &titolo, const QString &voce)
 
 } // namespace
 
-TStampaDatiMancantiAttestatoForm::TStampaDatiMancantiAttestatoForm(const QStringList &categorie, const QStringList &voci)
-    : sCategorieCampiVuoti(categorie), sDescCampiVuoti(voci)
+TStampaDatiMancantiAttestatoForm::TStampaDatiMancantiAttestatoForm(const QStringList &categorie, const QStringList &voci,
+                                                                   ComandoDatiMancanti comando)
+    : sCategorieCampiVuoti(categorie), sDescCampiVuoti(voci), comando(comando)
 {
     ReportSystem1.margin = 15;
     ReportSystem1.title = QStringLiteral("Verifica Attestato");
@@ -95,7 +100,7 @@ QString TStampaDatiMancantiAttestatoForm::Stampa()
 
 void TStampaDatiMancantiAttestatoForm::ReportSystem1NewPage(report::Report &report)
 {
-    report::printTitledFrame(report, kFuori, 15, {kTitolo}, 19);
+    report::printTitledFrame(report, kFuori, 15, {Titolo(comando)}, 19);
 }
 
 void TStampaDatiMancantiAttestatoForm::ReportSystem1Print(report::Report &report)
@@ -135,10 +140,11 @@ void TStampaDatiMancantiAttestatoForm::ReportSystem1Print(report::Report &report
     }
 }
 
-void StampaElencoDatiMancanti(const QStringList &sCategorieCampiVuoti, const QStringList &sDescCampiVuoti)
+void StampaElencoDatiMancanti(const QStringList &sCategorieCampiVuoti, const QStringList &sDescCampiVuoti,
+                              ComandoDatiMancanti comando)
 {
     try {
-        TStampaDatiMancantiAttestatoForm form(sCategorieCampiVuoti, sDescCampiVuoti);
+        TStampaDatiMancantiAttestatoForm form(sCategorieCampiVuoti, sDescCampiVuoti, comando);
         VisualizzaStampa(form.Stampa());
     } catch (const report::Error &e) {
         MostraMessaggioErrore(e.message());

@@ -6,10 +6,14 @@
 
 #include <QStringList>
 
+// The command that found the data missing, which the list's title names.
+enum class ComandoDatiMancanti { EsportazioneXML, StampaAttestato };
+
 class TStampaDatiMancantiAttestatoForm {
 public:
     // Item i belongs to category i.
-    TStampaDatiMancantiAttestatoForm(const QStringList &categorie, const QStringList &voci);
+    TStampaDatiMancantiAttestatoForm(const QStringList &categorie, const QStringList &voci,
+                                     ComandoDatiMancanti comando = ComandoDatiMancanti::EsportazioneXML);
 
     // Writes the report and returns its file; throws report::Error when it cannot.
     QString Stampa();
@@ -20,11 +24,13 @@ public:
     report::ReportSystem ReportSystem1;
     QStringList sCategorieCampiVuoti;  // shared with the caller's lists, never changed
     QStringList sDescCampiVuoti;
+    ComandoDatiMancanti comando;
 };
 
 // Prints the two parallel lists (category texts "C-Dati generali | ...", item texts
 // "C-l'anno di costruzione") and opens the PDF; a failure is shown as an error message.
-void StampaElencoDatiMancanti(const QStringList &sCategorieCampiVuoti, const QStringList &sDescCampiVuoti);
+void StampaElencoDatiMancanti(const QStringList &sCategorieCampiVuoti, const QStringList &sDescCampiVuoti,
+                              ComandoDatiMancanti comando = ComandoDatiMancanti::EsportazioneXML);
 // What an XML export says when it refuses and opens the list instead: no file was written.
 inline const QString kRifiutoDatiMancantiXML = QStringLiteral(
     "Il file XML non è stato scritto: mancano dati che il catasto richiede o ci sono valori che il formato non "

@@ -372,14 +372,14 @@ DatiMancanti RaccogliDatiMancanti(ContestoCertificato &contesto, bool completo, 
 
 namespace {
 
-bool Rifiuta(DatiMancanti esito, const QString &messaggio)
+bool Rifiuta(DatiMancanti esito, const QString &messaggio, ComandoDatiMancanti comando)
 {
     if (!esito.bloccanti)
         return true;
     esito.categorie.sort(Qt::CaseInsensitive);
     esito.voci.sort(Qt::CaseInsensitive);
     MostraMessaggio(messaggio);
-    StampaElencoDatiMancanti(esito.categorie, esito.voci);
+    StampaElencoDatiMancanti(esito.categorie, esito.voci, comando);
     return false;
 }
 
@@ -387,7 +387,7 @@ bool Rifiuta(DatiMancanti esito, const QString &messaggio)
 
 bool VerificaDatiMancanti(ContestoCertificato &contesto, bool completo)
 {
-    return Rifiuta(RaccogliDatiMancanti(contesto, completo), kRifiutoDatiMancantiXML);
+    return Rifiuta(RaccogliDatiMancanti(contesto, completo), kRifiutoDatiMancantiXML, ComandoDatiMancanti::EsportazioneXML);
 }
 
 DatiMancanti RaccogliDatiMancantiStampa(ContestoCertificato &contesto)
@@ -409,5 +409,5 @@ DatiMancanti RaccogliDatiMancantiStampa(ContestoCertificato &contesto)
 
 bool VerificaDatiMancantiStampa(ContestoCertificato &contesto)
 {
-    return Rifiuta(RaccogliDatiMancantiStampa(contesto), kRifiutoDatiMancantiStampa);
+    return Rifiuta(RaccogliDatiMancantiStampa(contesto), kRifiutoDatiMancantiStampa, ComandoDatiMancanti::StampaAttestato);
 }

@@ -13,6 +13,8 @@ class BandHeader : public QHeaderView {
 public:
     explicit BandHeader(QWidget *parent = nullptr);
     void setGridModel(GridModel *model) { grid_ = model; }
+    // The width the column's caption needs to be read whole.
+    int captionWidth(int logicalIndex) const { return sectionSizeFromContents(logicalIndex).width(); }
 
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;

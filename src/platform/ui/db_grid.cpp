@@ -1,8 +1,66 @@
 #include "platform/ui/db_grid.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <algorithm>
 
 namespace ui {
+
+namespace {
+
+// The edit a cell editor types into: the editor itself, or the one inside a spin or combo box.
+QLineEdit *EditDellaCella(QWidget *editor)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(editor))
+        return e;
+    auto *c = qobject_cast<QComboBox *>(editor);
+    if (qobject_cast<QAbstractSpinBox *>(editor) || (c && c->isEditable()))
+        return editor->findChild<QLineEdit *>();
+    return nullptr;
+}
+
+// The first text typed into a cell editor replaces its value, as in a spreadsheet: a click into
+// the editor that has just opened under the pointer only places the cursor, and would make the
+// typing go after the value ("10" and "100" typed gave 10100). A part of the value that the user
+// selected is replaced alone; a key that edits or moves the cursor first ends the rule.
+class PrimaDigitazione : public QObject {
+public:
+    explicit PrimaDigitazione(QLineEdit *edit) : QObject(edit), edit_(edit) {}
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (fatto_)
+            return false;
+        if (e->type() == QEvent::KeyPress) {
+            const auto *k = static_cast<QKeyEvent *>(e);
+            if (k->key() == Qt::Key_Shift || k->key() == Qt::Key_Control || k->key() == Qt::Key_Alt
+                || k->key() == Qt::Key_Meta || k->key() == Qt::Key_AltGr)
+                return false;
+            const bool testo = !k->text().isEmpty() && k->text().at(0).isPrint()
+                               && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+            Inizio(testo);
+        } else if (e->type() == QEvent::InputMethod && !static_cast<QInputMethodEvent *>(e)->commitString().isEmpty()) {
+            Inizio(true);
+        }
+        return false;
+    }
+
+private:
+    void Inizio(bool testo)
+    {
+        fatto_ = true;
+        if (testo && !edit_->hasSelectedText())
+            edit_->selectAll();
+    }
+    QLineEdit *edit_;
+    bool fatto_ = false;
+};
+
+} // namespace
 
 class DbGrid::Delegate : public QStyledItemDelegate {
 public:
@@ -46,6 +104,10 @@ DbGrid::DbGrid(QWidget *parent) : QTableView(parent), model_(new GridModel(this)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->hide();
 
+    connect(this, &DbGrid::editorCreated, this, [](QWidget *editor) {
+        if (QLineEdit *e = EditDellaCella(editor))
+            e->installEventFilter(new PrimaDigitazione(e));
+    });
     connect(model_, &GridModel::columnsChanged, this, &DbGrid::applyColumns);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         applyColumns();
@@ -72,8 +134,8 @@ void DbGrid::applyColumns()
     for (int i = 0; i < model_->columns(); ++i) {
         const Column &c = model_->column(i);
         setColumnHidden(i, !c.visible);
-        if (c.width > 0)
-            setColumnWidth(i, c.width);
+        if (c.width > 0)  // never narrower than its caption
+            setColumnWidth(i, std::max(c.width, header_->captionWidth(i)));
     }
     header_->updateGeometry();
     header_->viewport()->update();
@@ -141,6 +203,26 @@ void DbGrid::cursorFollowsView(const QModelIndex &current)
     following_ = false;
     if (table() && table()->recNo() != current.row() + 1)
         followCursor();  // the cursor could not leave its row: the grid goes back to it
+}
+
+void DbGrid::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    const QModelIndex cella = state() == EditingState ? currentIndex() : QModelIndex();
+    if (!cella.isValid() || cella.row() < topLeft.row() || cella.row() > bottomRight.row()
+        || cella.column() < topLeft.column() || cella.column() > bottomRight.column()) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    // Every cell but the one being edited: Qt would write the stored value back into its editor,
+    // over what the user typed, and leave the cursor after it.
+    const auto parte = [&](int r0, int c0, int r1, int c1) {
+        if (r0 <= r1 && c0 <= c1)
+            QTableView::dataChanged(model_->index(r0, c0), model_->index(r1, c1), roles);
+    };
+    parte(topLeft.row(), topLeft.column(), cella.row() - 1, bottomRight.column());
+    parte(cella.row() + 1, topLeft.column(), bottomRight.row(), bottomRight.column());
+    parte(cella.row(), topLeft.column(), cella.row(), cella.column() - 1);
+    parte(cella.row(), cella.column() + 1, cella.row(), bottomRight.column());
 }
 
 void DbGrid::setEmptyText(const QString &text)

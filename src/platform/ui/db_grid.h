@@ -2,7 +2,10 @@
 // A grid over a cursor: the focused row follows the cursor and the cursor follows the
 // focused row; rows can be selected one or many at a time; columns can be hidden, banded,
 // runtime (computed), check boxes (posted at once) or read only, also cell by cell; cells
-// can be styled or painted by the form; an empty grid shows a text.
+// can be styled or painted by the form; an empty grid shows a text. A column is never narrower
+// than its caption. A cell editor's value is
+// replaced by what the user types first (unless a part of it is selected), and stays as typed
+// while the rows are refreshed under it.
 
 #include "platform/ui/band_header.h"
 #include "platform/ui/grid_model.h"
@@ -45,6 +48,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
 
 private:
     class Delegate;

@@ -84,8 +84,11 @@ QString DbLineEdit::fieldText(bool editing) const
 void DbLineEdit::showField()
 {
     setReadOnly(!link_->canModify());
-    setText(fieldText(hasFocus()));
+    if (Bound())
+        setText(fieldText(hasFocus()));
 }
+
+bool DbLineEdit::Bound() const { return !link_->fieldName().isEmpty(); }
 
 bool DbLineEdit::numberField() const
 {
@@ -99,7 +102,7 @@ void DbLineEdit::focusInEvent(QFocusEvent *event)
     // a click's selection when the button is released (the click would place the cursor).
     const bool numero = !isModified() && numberField();
     const bool mouse = event->reason() == Qt::MouseFocusReason;
-    if (!isModified()) {
+    if (!isModified() && Bound()) {
         setText(fieldText(true));
         if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason || (numero && !mouse))
             selectAll();

@@ -1,6 +1,8 @@
 #pragma once
 // Text edit and button edit bound to a field: shows the field's display text, the edit
 // text while it has the focus, and writes what was typed when the focus leaves or on Enter.
+// Bound to no field (a button edit that shows what its button chose), it is read only and
+// keeps the text the form gives it.
 
 #include "platform/ui/field_link.h"
 #include "platform/ui/number_input.h"
@@ -43,6 +45,7 @@ private:
     void showField();
     QString fieldText(bool editing) const;
     bool numberField() const;
+    bool Bound() const;  // to a field, reachable or not
     FieldLink *link_;
     NumberRule rule_;
     int buttons_ = 0;

@@ -102,3 +102,36 @@ bool ZoneSoloDiCategorie(const QString &cartellaLavoro, const QStringList &categ
             return false;
     return true;
 }
+
+std::span<const DestinazioneAcs> DestinazioniAcs()
+{
+    static const DestinazioneAcs voci[] = {
+        {"1", "Abitazione"},
+        {"2", "Dormitori, Residence e B&B"},
+        {"3", "Hotel fino a 3 stelle"},
+        {"4", "Hotel 4 stelle e oltre"},
+        {"C", "Attività ospedaliera con pernotto"},
+        {"B", "Attività ospedaliera day hospital"},
+        {"D", "Scuole e istruzione"},
+        {"E", "Scuole materne e asili nido"},
+        {"F", "Attività sportive/palestre"},
+        {"M", "Spogliatoi di stabilimenti"},
+        {"G", "Uffici"},
+        {"H", "Esercizio commerciale senza obbigo di servizi igenici per il pubblico"},
+        {"N", "Esercizio commerciale con obbigo di servizi igenici per il pubblico"},
+        {"I", "Ristoranti e caffetterie"},
+        {"L", "Catering, self service, Bar"},
+        {"O", "Servizio lavanderia"},
+        {"P", "Centri benessere"},
+        {"Q", "Altro (volume giornaliero di ACS=0)"},
+    };
+    return voci;
+}
+
+QString DescrizioneDestinazioneAcs(const QString &codice)
+{
+    for (const DestinazioneAcs &d : DestinazioniAcs())
+        if (codice == QLatin1String(d.codice))
+            return QString::fromUtf8(d.descrizione);
+    return {};
+}

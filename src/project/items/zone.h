@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <span>
 
 // CATEGORIAZONA of the zone (a TIPO 1 row); with a key below 2 that of the first zone by
 // ORDINE. Empty when there is no such zone (a room's key, for instance).
@@ -29,3 +30,13 @@ struct VoceZona {
 // The zones of the work folder: kind 1 the heated ones (TIPO 1), 2 the unheated ones (TIPO 9),
 // any other kind both; an empty line of value 0 first when asked; the zone `esclusa` left out.
 QList<VoceZona> ZoneEdificio(const QString &cartella, int tipo, bool vuoto, qint64 esclusa = 0);
+
+// A hot-water use of a zone (DESTINAZIONEZONA): the code stored and its caption.
+struct DestinazioneAcs {
+    const char *codice;
+    const char *descrizione;
+};
+// The uses in the order the zone's hot-water tab lists them.
+std::span<const DestinazioneAcs> DestinazioniAcs();
+// The caption of a use code; empty for a code that is none of them.
+QString DescrizioneDestinazioneAcs(const QString &codice);

@@ -16,6 +16,7 @@
 #include "project/items/generatori_zone.h"
 #include "project/document/modifiche_pratica.h"
 #include "project/document/ricalcolo.h"
+#include "project/document/scritture_derivate.h"
 #include "project/items/zone.h"
 #include "shell/project_window/agganci_tempo_reale.h"
 #include "shell/commands/dati_calcolo.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSet>
+#include <optional>
 
 namespace {
 
@@ -147,6 +149,7 @@ bool EseguiComandoCalcolo(TPraticaForm &f, MittenteCalcolo mittente)
     o.miglioramento = mittente == MittenteCalcolo::QuadroInterventi || mittente == MittenteCalcolo::StampaInterventi;
     const bool miglioramento = mittente == MittenteCalcolo::QuadroInterventi;
     bool eseguito = false;
+    std::optional<ScrittureDerivate> derivate;
     QPointer<QWidget> pagina;
     {
         FinestraBloccata bloccata(f);
@@ -176,6 +179,7 @@ bool EseguiComandoCalcolo(TPraticaForm &f, MittenteCalcolo mittente)
             EsitoCalcoloPratica esito;
             try {
                 PostaTabelleAperte(pratica.Proprietario, true);
+                derivate.emplace(pratica);  // the run writes what it derives from the data
                 ModifichePratica modifiche(pratica);
                 esito = EseguiCalcoloPratica(pratica, finestra, o);
                 eseguito = esito.eseguito;

@@ -3,7 +3,9 @@
 #include "platform/ui/db_tree_list.h"
 #include "shell/project_window/pratica_form.h"
 
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -40,6 +42,18 @@ void ApriScheda(QTabWidget *schede, const QString &nome)
     }
 }
 
+// The page that a message of missing data names ("... (pagina \"Parametri e opzioni\")"), shown
+// as its link of the navigation bar shows it.
+void ApriPaginaNominata(TPraticaForm &f, const QString &messaggio)
+{
+    static const QRegularExpression pagina(QStringLiteral("\\(pagina \"([^\"]+)\"\\)"));
+    const QRegularExpressionMatch m = pagina.match(messaggio);
+    if (!m.hasMatch())
+        return;
+    if (QToolButton *collegamento = f.CollegamentoNavigazione(m.captured(1)))
+        collegamento->click();  // nothing while the general data are incomplete: the link is off
+}
+
 } // namespace
 
 void VaiAErroreCalcolo(TPraticaForm &f, int ordine, const QString &esito)
@@ -49,11 +63,15 @@ void VaiAErroreCalcolo(TPraticaForm &f, int ordine, const QString &esito)
         return;
     bool numero = false;
     const int codice = esito.mid(punto + 1).trimmed().section(QLatin1Char('.'), 0, 0).toInt(&numero);
-    if (!numero || codice < 1 || codice > 10)
+    if (!numero || codice < 1 || (codice > 10 && codice != 13))
         return;
     db::Table &errori = f.pratica.DBISAMTableERRORI;
     if (!errori.active() || !errori.locate(QStringLiteral("IDERRORE"), ordine))
         return;
+    if (codice == 13) {  // data missing: the page where they are typed
+        ApriPaginaNominata(f, errori.field(QStringLiteral("DESCRIZIONE")).asString());
+        return;
+    }
     const qint64 chiave = errori.field(QStringLiteral("IDRECORD")).asInteger();
     switch (codice) {
     case 1:

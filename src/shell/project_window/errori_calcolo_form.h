@@ -7,8 +7,9 @@
 class TPraticaForm;
 
 // The legal-check row `ordine` with outcome `esito` ("CODICE." + code): the tree goes to the
-// item of its error row and the item's page is shown. Nothing happens for another outcome, a
-// code outside 1 to 10 or an item that is no longer there.
+// item of its error row and the item's page is shown; for missing data (13) the page that the
+// message names. Nothing happens for another outcome, another code or an item that is no
+// longer there.
 void VaiAErroreCalcolo(TPraticaForm &finestra, int ordine, const QString &esito);
 
 // The legal-check table shows the blocking headline.

@@ -12,6 +12,7 @@
 #include "common/messages.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/popup_menu.h"
+#include "project/document/scritture_derivate.h"
 #include "shell/project_window/immagini_elementi.h"
 #include "shell/project_window/pages/moduli_pagina.h"
 #include "shell/project_window/pages/pagine_risultati.h"
@@ -132,6 +133,7 @@ void TPraticaForm::MostraDetrazioni()
     db::Table &verifiche = pratica.DBISAMTableVERIFICHELEGGE;
     if (!dati.active() || dati.isEmpty())
         return;
+    const ScrittureDerivate derivate(pratica);  // the figures of the page, from the data
     if (verifiche.active() && pratica.DBISAMTableVERIFICHEMENSILI.active()) {
         risultati->InizioCalcolo();
         struct Fine {

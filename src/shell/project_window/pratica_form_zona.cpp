@@ -15,6 +15,7 @@
 #include "shell/project_window/pages/stati_zona.h"
 #include "archives/generators/voci_codificate.h"
 #include "shell/dialogs/zona_non_riscaldata_form.h"
+#include "project/items/zone.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -142,7 +143,9 @@ QWidget *TPraticaForm::CreaSchedeZona()
 
     r.scheda("TabSheetZONAACS", QStringLiteral(" A.C.S. "), &dsEDIFICIO);
     r.spunta("ZONACONACS", "Zona dotata di A.C.S.", "cxDBCheckBoxZONACONACS");
-    r.edit("DESTINAZIONEZONA", " Destinazione:", "cxDBImageComboBoxDESTINAZIONEZONA");
+    ui::DbComboBox *destinazione = r.scelta("DESTINAZIONEZONA", " Destinazione:", {}, "cxDBImageComboBoxDESTINAZIONEZONA");
+    for (const DestinazioneAcs &d : DestinazioniAcs())
+        destinazione->addItem(QLatin1String(d.codice), QString::fromUtf8(d.descrizione));
     auto *quantita = new QLabel;
     quantita->setObjectName(QStringLiteral("cxLabel287"));
     auto *bagni = new ui::DbLineEdit;

@@ -7,6 +7,7 @@
 #include "common/ui/progress_bar_form.h"
 #include "common/ui/qt_message_sink.h"
 #include "platform/ui/translations.h"
+#include "platform/ui/wheel_guard.h"
 #include "shell/main_window/impostazioni_avvio.h"
 #include "shell/commands/servizi_calcolo.h"
 
@@ -18,6 +19,7 @@ inline void AvviaStrumentoFinestre()
     QApplication::setApplicationName(QStringLiteral("Quovara8"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     ui::installQtTranslations();
+    ui::installWheelGuard();
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     UsaMessaggiQt();
     UsaKitQt();

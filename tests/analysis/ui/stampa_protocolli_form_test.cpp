@@ -131,6 +131,8 @@ TEST_F(StampaProtocolliFormTest, ItacaRecomputesAsTheInputsChange)
     qobject_cast<ui::DbCheckBox *>(f.Editore(QStringLiteral("CENTROSTORICO")))->click();
     EXPECT_TRUE(f.DBISAMTable.field(QStringLiteral("CENTROSTORICO")).asBool());
     EXPECT_EQ(Valore(f, "CRITERIO221"), 3);
+    for (const char *punteggio : {"CRITERIO221", "CRITERIO216"})  // scores, in points as printed
+        EXPECT_EQ(Unita(f, punteggio), QStringLiteral("punti")) << punteggio;
 
     // each typed value and the indicator it leaves: a 0 divisor or transmittance leaves the
     // criterion not assessed

@@ -25,7 +25,8 @@ class EsempioVerificheTest : public VerificheTest {};
 bool EsitoAmmesso(const QString &esito)
 {
     static const QRegularExpression ammessi(QStringLiteral(
-        "^(|VERIFICATO|VERIFICATA|NON Verificato|non verificabile|(VERIFICATO|NON Verificato) \\[.+\\]|NON Verificata \\[.*\\]|CODICE\\.\\d\\d)$"));
+        "^(|VERIFICATO|VERIFICATA|NON Verificato|non verificabile|(VERIFICATO|NON Verificato) \\[.+\\]|NON Verificata \\[.*\\]|CODICE\\.\\d\\d"
+        "|omessa a video: premere \"Calcola\")$"));
     return ammessi.match(esito).hasMatch();
 }
 

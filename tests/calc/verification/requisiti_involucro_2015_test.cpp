@@ -71,7 +71,7 @@ TEST_F(Involucro2015Test, RowsByWorksCodeClimateZoneAndZoneCategories)
         {"14", "E", false, true, false, false, 1, {}},         // E8 zones
         {"15", "E", false, true, false, false, 1, {7}},
         {"13", "E", false, false, true, false, 1, {53}},
-        {"14", "E", false, false, true, true, 1, {50, 52}},    // condensation skipped
+        {"14", "E", false, false, true, true, 1, {50, 52, 53}},  // condensation omitted, its row kept
         {"14", "E", false, false, true, false, 2, {50, 52}},   // not a design evaluation
         {"17", "E", false, false, true, false, 1, {}},
         {"18", "E", false, false, true, false, 1, {}},
@@ -121,6 +121,16 @@ TEST_F(Involucro2015Test, CondensationRowCarriesTheCheckOutcome)
     ASSERT_TRUE(r);
     EXPECT_EQ(r->esito, QStringLiteral("NON Verificata [STR.009]"));
     EXPECT_EQ(r->descrizione, QStringLiteral("Verifica condense interstiziali e superficiali"));
+
+    // omitted for speed (the checks on screen): not run, and its row says how to run it
+    svuota();
+    v.omettiCondensa = true;
+    VerificaMassaECondensa2015(*pratica, verifiche(), v);
+    EXPECT_EQ(CondensaProva::chiamate, 1);
+    ASSERT_TRUE(riga(53, "Cond"));
+    EXPECT_EQ(riga(53)->esito, QStringLiteral("omessa a video: premere \"Calcola\""));
+    EXPECT_EQ(riga(53)->descrizione, QStringLiteral("Verifica condense interstiziali e superficiali"));
+    v.omettiCondensa = false;
 
     // a check that cannot run does not pass
     svuota();

@@ -75,9 +75,9 @@ TEST_F(Verifiche192Test, RowsByKindOfWorks)
     };
     const Caso casi[] = {
         {"1", false, 70, "VERIFICATO (all. I, art. 11, comma 5)",
-         {"1 FEN", "2 FAEP", "3 eta100", "4 eta30", "6 etaG", "7 U lim", "10 U lim"}},
+         {"1 FEN", "2 FAEP", "3 eta100", "4 eta30", "6 etaG", "7 U lim", "10 U lim", "11 Cond"}},
         {"1", true, 15, "NON Verificato", {"1 FEN", "2 FAEP", "3 eta100", "4 eta30", "10 U lim"}},
-        {"5", false, 70, nullptr, {"3 eta100", "4 eta30", "7 U lim", "10 U lim"}},
+        {"5", false, 70, nullptr, {"3 eta100", "4 eta30", "7 U lim", "10 U lim", "11 Cond"}},
         {"6", false, 70, "VERIFICATO", {"1 FEN", "2 FAEP", "3 eta100", "4 eta30"}},  // limit 105
         {"8", false, 70, "NON Verificato", {"1 FEN", "2 FAEP", "3 eta100", "4 eta30", "5 etaP"}},
     };
@@ -91,6 +91,9 @@ TEST_F(Verifiche192Test, RowsByKindOfWorks)
         EXPECT_EQ(bool(faep), k.esitoFaep != nullptr) << k.lavori;
         if (faep && k.esitoFaep)
             EXPECT_EQ(faep->esito, QLatin1String(k.esitoFaep)) << k.lavori;
+        // omitted for speed, the check keeps its row and says how to run it
+        if (const auto condensa = riga(11))
+            EXPECT_EQ(condensa->esito, QStringLiteral("omessa a video: premere \"Calcola\"")) << k.lavori;
     }
     impostaDati({{"TIPOINTERVENTO", "6"}});
     categoria("E1 (1)");

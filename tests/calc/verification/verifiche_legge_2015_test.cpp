@@ -136,7 +136,9 @@ TEST_F(Verifiche2015Test, BuildingTotalsAgainstTheReferenceAndNzebStored)
     ASSERT_NE(trova(r, 21), nullptr);
     EXPECT_EQ(trova(r, 22), nullptr);
     for (const auto &[o, riga] : r)
-        EXPECT_TRUE(riga.esito == QLatin1String("VERIFICATO") || riga.esito == QLatin1String("NON Verificato")) << o;
+        EXPECT_TRUE(riga.esito == QLatin1String("VERIFICATO") || riga.esito == QLatin1String("NON Verificato")
+                    || (o == 53 && riga.esito == QStringLiteral("omessa a video: premere \"Calcola\"")))
+            << o;
     dati().refresh();
     EXPECT_TRUE(dati().field(QStringLiteral("NZEB")).asBool());
     EXPECT_TRUE(h().filtered());
@@ -215,22 +217,29 @@ TEST_F(Verifiche2015Test, MissingDataAndCalculationErrorsGiveTheErrorRows)
     imposta(i, {{"POTENZATERMICA_PRG", 0.0}});
     impostaDati({{"VOLUMELORDO", 0.0}});
     const auto r = esegui();
-    ASSERT_EQ(r.size(), 6u);
+    ASSERT_EQ(r.size(), 7u);
     EXPECT_EQ(r[0].second.descrizione, QStringLiteral("IMPOSSIBILE EFFETTUARE CORRETTAMENTE I CALCOLI E LE VERIFICHE DI LEGGE"));
     EXPECT_EQ(r[2].second.descrizione, QStringLiteral("Specificare la potenza termica dei terminali di ciascuna zona termica. [zona: Zona 1]"));
-    EXPECT_EQ(r[3].second.descrizione, QStringLiteral("Specificare il volume lordo dell'edificio (pagina \"Parametri e opzioni\")"));
-    for (int k : {2, 3})
-        EXPECT_EQ(r[size_t(k)].second.esito, QStringLiteral("BLOCCANTE"));
-    EXPECT_EQ(r[4].first, 5);
-    EXPECT_EQ(r[4].second.descrizione, QStringLiteral("Non è stato associato nessun impianto alla zona termica [Zona 2]"));
-    EXPECT_EQ(r[4].second.esito, QStringLiteral("CODICE.08"));
+    EXPECT_EQ(r[2].second.esito, QStringLiteral("BLOCCANTE"));
+    EXPECT_EQ(r[3].first, 4);
+    EXPECT_EQ(r[3].second.descrizione, QStringLiteral("Non è stato associato nessun impianto alla zona termica [Zona 2]"));
+    EXPECT_EQ(r[3].second.esito, QStringLiteral("CODICE.08"));
     // under it, of the same ORDINE: that it blocks and what to do
-    EXPECT_EQ(r[5].first, 5);
-    EXPECT_EQ(r[5].second.descrizione, QStringLiteral("    [08] BLOCCA I CALCOLI. Cosa fare: associare un impianto alla zona "
+    EXPECT_EQ(r[4].first, 4);
+    EXPECT_EQ(r[4].second.descrizione, QStringLiteral("    [08] BLOCCA I CALCOLI. Cosa fare: associare un impianto alla zona "
                                                       "(scheda IMPIANTI della zona), poi premere \"Calcola\"."));
-    EXPECT_TRUE(r[5].second.esito.isEmpty());
+    EXPECT_TRUE(r[4].second.esito.isEmpty());
+    // the missing volume is an entry of the error list too: its code, a link, what to do
+    EXPECT_EQ(r[5].first, 5);
+    EXPECT_EQ(r[5].second.descrizione, QStringLiteral("Specificare il volume lordo dell'edificio (pagina \"Parametri e opzioni\")"));
+    EXPECT_EQ(r[5].second.esito, QStringLiteral("CODICE.13"));
+    EXPECT_EQ(r[6].second.descrizione, QStringLiteral("    [13] BLOCCA I CALCOLI. Cosa fare: inserire il dato o compilare la "
+                                                      "tabella indicata, poi premere \"Calcola\"."));
     db::Table &errori = pratica->DBISAMTableERRORI;
     errori.first();
+    EXPECT_EQ(errori.field(QStringLiteral("IDERRORE")).asInteger(), 4);
+    errori.next();
+    EXPECT_EQ(errori.field(QStringLiteral("CODICERRORE")).asString(), QStringLiteral("13"));
     EXPECT_EQ(errori.field(QStringLiteral("IDERRORE")).asInteger(), 5);
     EXPECT_FALSE(finestra.colonneEsito);
     EXPECT_FALSE(finestra.uscitaGriglia);  // the error links stay clickable
@@ -293,7 +302,7 @@ TEST_F(Verifiche2015Test, ZoneCategoriesAndProvinceDecideTheEnvelopeRows)
         return r;
     };
     EXPECT_EQ(righeInvolucro(false), (std::vector<int>{50, 52, 53}));
-    EXPECT_EQ(righeInvolucro(true), (std::vector<int>{50, 52}));
+    EXPECT_EQ(righeInvolucro(true), (std::vector<int>{50, 52, 53})) << "omitted, the check keeps its row";
     imposta(e, {{"CATEGORIAZONA", "E6 (1)"}});  // no summer requirement
     EXPECT_EQ(righeInvolucro(false), (std::vector<int>{50, 53}));
     imposta(e, {{"CATEGORIAZONA", "E8"}});
@@ -313,7 +322,7 @@ TEST_F(Verifiche2015Test, PlantAndRenewableRowsOfAPlantRenovation)
     for (const auto &[o, x] : r)
         ordini.push_back(o);
     // H'T's limit table is empty in these archives: its row and the note of what to fill
-    EXPECT_EQ(ordini, (std::vector<int>{3, 7, 20, 21, 33, 35, 40, 40, 51, 170, 180, 181, 182, 184}));
+    EXPECT_EQ(ordini, (std::vector<int>{3, 7, 20, 21, 33, 35, 40, 40, 51, 53, 170, 180, 181, 182, 184}));
     EXPECT_EQ(trova(r, 40)->esito, QStringLiteral("non verificabile"));
     EXPECT_NEAR(trova(r, 180)->calcolato, 3000.0 / 5500.0 * 100.0, 0.005);  // stored to 2 decimals
     EXPECT_EQ(trova(r, 180)->esito, QStringLiteral("VERIFICATO"));

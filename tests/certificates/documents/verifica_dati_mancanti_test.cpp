@@ -471,6 +471,7 @@ TEST_F(VerificaDatiMancantiTest, OnFailureTheSortedReportOpensAndTheExportStops)
     ASSERT_GE(emissione, 0) << testo.toStdString();
     ASSERT_GE(cap, 0);
     EXPECT_LT(emissione, cap);
+    EXPECT_TRUE(testo.startsWith(QStringLiteral("VERIFICA DATI MANCANTI PER ESPORTAZIONE FILE XML"))) << testo.toStdString();
     RegistraScrittoreXMLAPE(FormatoXMLAPE::Versione3, {});
     os::setFileOpener({});
 }

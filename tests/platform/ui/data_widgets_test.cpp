@@ -499,6 +499,25 @@ TEST_F(DataWidgetsTest, FocusedControlWritesItsPendingText)
     }
 }
 
+// A button edit bound to no field shows what its form gives it (what its button chose): the
+// focus coming and going leaves the text, and nothing can be typed over it.
+TEST_F(DataWidgetsTest, AnEditWithoutFieldKeepsTheTextItIsGiven)
+{
+    Finestra f;
+    auto *scelta = f.aggiungi(new ui::DbLineEdit);
+    scelta->addButton();
+    f.mostra();
+    scelta->setText(QStringLiteral(" Solaio in laterocemento"));
+    EXPECT_TRUE(scelta->isReadOnly());
+    QTest::mouseClick(scelta, Qt::LeftButton);
+    ASSERT_TRUE(scelta->hasFocus());
+    EXPECT_EQ(scelta->text(), QStringLiteral(" Solaio in laterocemento"));
+    QTest::keyClicks(scelta, QStringLiteral("x"));
+    f.altro->setFocus();
+    EXPECT_EQ(scelta->text(), QStringLiteral(" Solaio in laterocemento"));
+    EXPECT_TRUE(errori.isEmpty());
+}
+
 TEST_F(DataWidgetsTest, FocusOnAnUnboundWidgetWritesNothing)
 {
     Finestra f;

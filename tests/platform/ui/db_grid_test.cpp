@@ -3,7 +3,9 @@
 #include "platform/ui/db_grid.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -237,6 +239,70 @@ TEST_F(GrigliaTest, BandsDoubleTheHeader)
     EXPECT_GT(griglia->horizontalHeader()->sizeHint().height(), alta);
     EXPECT_EQ(modello().bandCaption(mesi), QStringLiteral("Mesi"));
     griglia->grab();  // paints the banded header
+}
+
+// Typing into a cell holding a value, however its editor opened (the first key, F2, a click on
+// the cell of the focused row) and even after a click into the editor that only places the
+// cursor: the typed value replaces the one held, a part the user selected is replaced alone,
+// and a refresh of the rows while typing leaves the typed text as it is.
+TEST_F(GrigliaTest, TypingIntoACellReplacesTheValueItHolds)
+{
+    QApplication::setActiveWindow(griglia.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(griglia.get()));
+    const QModelIndex volume = modello().index(1, 1);  // Zona A, 500
+    const auto editore = [] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); };
+    const auto digita = [](const QString &testo) {
+        for (const QChar c : testo)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    };
+    const auto clicInFondo = [&] {  // into the editor, after its text
+        QTest::mouseClick(editore(), Qt::LeftButton, {}, QPoint(editore()->width() - 3, editore()->height() / 2));
+    };
+    struct Caso {
+        const char *nome;
+        std::function<void()> apri;  // opens the editor, and maybe types
+        const char *digitato;
+        double atteso;
+    };
+    const Caso casi[] = {
+        {"the first key opens the editor", [&] { QTest::keyClick(griglia.get(), '1'); }, "00", 100},
+        {"F2, then a click into the editor", [&] { QTest::keyClick(griglia.get(), Qt::Key_F2); clicInFondo(); }, "100", 100},
+        {"a click on the focused cell, then into the editor", [&] { griglia->edit(volume); clicInFondo(); }, "100", 100},
+        {"a part of the value selected", [&] { QTest::keyClick(griglia.get(), Qt::Key_F2); editore()->setSelection(0, 1); },
+         "9", 900},
+        {"the row refreshed while typing",
+         [&] {
+             QTest::keyClick(griglia.get(), Qt::Key_F2);
+             digita(QStringLiteral("12"));
+             // a handler of the row writes another of its fields: every cell is told again
+             tabella->edit();
+             tabella->field(QStringLiteral("TEMPERATURA")).setDouble(21);
+         },
+         "3", 123},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        griglia->setFocus();
+        griglia->setCurrentIndex(volume);
+        c.apri();
+        ASSERT_NE(editore(), nullptr);
+        digita(QString::fromUtf8(c.digitato));
+        QTest::keyClick(editore(), Qt::Key_Return);
+        QCoreApplication::processEvents();  // the editor writes its value right after the key
+        EXPECT_DOUBLE_EQ(tabella->field(QStringLiteral("VOLUME")).asDouble(), c.atteso);
+        tabella->cancel();
+    }
+    EXPECT_TRUE(errori.isEmpty()) << errori.join(QLatin1Char('|')).toStdString();
+}
+
+// A column given a width narrower than its caption is as wide as the caption needs; a wider
+// one keeps its width.
+TEST_F(GrigliaTest, AColumnIsNeverNarrowerThanItsCaption)
+{
+    ui::Column stretta{QStringLiteral("TEMPERATURA"), QStringLiteral("Temperatura interna di progetto"), 40};
+    const int c = griglia->addColumn(stretta);
+    EXPECT_GE(griglia->columnWidth(c), griglia->horizontalHeader()->fontMetrics().horizontalAdvance(stretta.caption));
+    EXPECT_EQ(griglia->columnWidth(0), 120);
 }
 
 TEST_F(GrigliaTest, ClosingTheTableEmptiesTheGrid)

@@ -19,6 +19,7 @@
 #include "shell/commands/servizi_calcolo.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QLabel>
 #include <QMdiArea>
 #include <QRegularExpression>
@@ -34,15 +35,6 @@ class CalcoloTest : public EsempioConComuniTest {
 protected:
     PagineRisultati &Risultati() { return *finestra->risultati; }
     int Righe(ui::DbGrid *g) { return g->model()->rowCount(); }
-    void Collegamento(const char *testo)
-    {
-        for (QToolButton *b : finestra->dxNavBar1->findChildren<QToolButton *>())
-            if (b->text() == QString::fromUtf8(testo)) {
-                b->click();
-                return;
-            }
-        FAIL() << testo;
-    }
     // The visible legal-check rows: description and outcome.
     std::vector<std::pair<QString, QString>> RigheVerifiche()
     {
@@ -87,6 +79,84 @@ TEST_F(CalcoloTest, PressingCalculateFillsTheMonthlyTheCheckAndTheBalanceGrids)
     EXPECT_GT(Righe(Risultati().cxGridBILANCIO), 0);
     EXPECT_EQ(Risultati().cxImageComboBoxZONABILANCIO->itemText(0), QStringLiteral("Tutte le zone"));
     EXPECT_GE(Risultati().cxImageComboBoxZONABILANCIO->count(), 2);
+}
+
+// The results are tables in memory: a document calculated, saved and opened again calculates
+// when its results page is asked for, from the navigation bar. That calculation may omit the
+// condensation check for speed (the project's option, on in the sample): the check keeps its row
+// and says that "Calcola" runs it, which then gives every row of the first calculation again.
+TEST_F(CalcoloTest, ADocumentOpenedAgainShowsTheSameCheckRows)
+{
+    const QString percorso = finestra->pratica.cNomeFileQuovara;
+    const QString condensa = QStringLiteral("Verifica condense interstiziali e superficiali");
+    for (const bool omessa : {true, false}) {
+        SCOPED_TRACE(omessa ? "condensation omitted on screen" : "every check on screen");
+        db::Table &dati = finestra->pratica.DBISAMTableDATI;
+        dati.edit();
+        dati.field(QStringLiteral("OMETTICONDENSAVIDEO")).setBool(omessa);
+        dati.post();
+        Collegamento("Rendimenti, fabbisogni ed EP");
+        finestra->cxBtnVerifica->click();
+        const auto calcolate = RigheVerifiche();
+        ASSERT_TRUE(std::any_of(calcolate.begin(), calcolate.end(), [&](const auto &r) { return r.first == condensa; }));
+        ASSERT_TRUE(principale->SalvaDocumento(finestra, false));
+        Chiudi(finestra);
+        ASSERT_EQ(principale->FinestraAttiva(), nullptr);
+
+        principale->btnApriClick(TMainForm::Origine::Recenti, percorso);
+        finestra = principale->FinestraAttiva();
+        ASSERT_NE(finestra, nullptr);
+        Collegamento("Rendimenti, fabbisogni ed EP");
+        const auto riaperte = RigheVerifiche();
+        ASSERT_EQ(riaperte.size(), calcolate.size());
+        for (size_t i = 0; i < riaperte.size(); ++i) {
+            EXPECT_EQ(riaperte[i].first, calcolate[i].first);
+            if (omessa && riaperte[i].first == condensa)
+                EXPECT_EQ(riaperte[i].second, QStringLiteral("omessa a video: premere \"Calcola\""));
+            else
+                EXPECT_EQ(riaperte[i].second, calcolate[i].second) << riaperte[i].first.toStdString();
+        }
+        EXPECT_EQ(Righe(Risultati().cxGridVERIFICHELEGGE), int(calcolate.size()));
+        finestra->cxBtnVerifica->click();
+        EXPECT_EQ(RigheVerifiche(), calcolate);
+    }
+    EXPECT_TRUE(messaggi.messages().empty()) << messaggi.texts().join(QLatin1Char('|')).toStdString();
+}
+
+// The result grids show their names whole: the symbols and descriptions of the monthly rows, the
+// names of the indices, and every outcome of the checks.
+TEST_F(CalcoloTest, TheResultGridsShowTheirNamesWhole)
+{
+    Collegamento("Rendimenti, fabbisogni ed EP");
+    finestra->cxBtnVerifica->click();
+    Collegamento("Bilancio energetico e consumi");
+    const struct {
+        ui::DbGrid *griglia;
+        const char *campo;
+    } casi[] = {
+        {Risultati().cxGridVERIFICHEMENSILI, "TIPOCALCOLO"},
+        {Risultati().cxGridVERIFICHEMENSILI, "DESCRIZIONE"},
+        {Risultati().cxGridINDICI, "SERVIZIO"},
+        {Risultati().cxGridENERGIAPRIMARIA, "SERVIZIO"},
+        {Risultati().cxGridVERIFICHELEGGE, "ESITO"},
+    };
+    for (const auto &c : casi) {
+        const int colonna = c.griglia->gridModel()->columnOfField(QLatin1String(c.campo));
+        ASSERT_GE(colonna, 0) << c.campo;
+        const QAbstractItemModel *m = c.griglia->model();
+        ASSERT_GT(m->rowCount(), 0) << c.campo;
+        int serve = 0;
+        QString piuLungo;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QString testo = m->index(r, colonna).data().toString();
+            if (const int w = c.griglia->fontMetrics().horizontalAdvance(testo); w > serve) {
+                serve = w;
+                piuLungo = testo;
+            }
+        }
+        EXPECT_GE(c.griglia->columnWidth(colonna), serve) << c.griglia->objectName().toStdString() << " " << c.campo
+                                                           << ": " << piuLungo.toStdString();
+    }
 }
 
 TEST_F(CalcoloTest, AZoneWithoutElementsIsListedAndItsLinkSelectsTheZone)
@@ -408,6 +478,47 @@ TEST_F(CalcoloTest, TheRoomsGridAndTheCheckShowTheSameWindowTransmittance)
     EXPECT_NEAR(soggiorno, perMisura[grande], 1e-9);
     EXPECT_NEAR(bagno, perMisura[piccola], 1e-9);
     EXPECT_GT(bagno, soggiorno + 0.1);  // the small window has more frame for its glass
+}
+
+// A roof defined with the walls' inner conductance (its stored U 0,280: 1/(1/25 + 3,405 + 1/7,7)),
+// as the structure's window leaves it: the rooms' grid shows, as the check and the calculation
+// take it, the U of the roof's own
+// layers between the project's conductances of a roof, the upward flow's 10 inside and 25
+// outside: 1/(0,10 + 3,405 + 0,04) = 0,282. The walls the same in both.
+TEST_F(CalcoloTest, TheRoomsGridShowsTheOpaqueElementsUAsTheCheckDoes)
+{
+    db::Table &solai = finestra->pratica.DBISAMTableSTRUTTUREH;
+    ASSERT_TRUE(solai.locate(QStringLiteral("CODICE"), QStringLiteral("SOL.002")));
+    solai.edit();
+    solai.field(QStringLiteral("ADDUTTANZAINTERNA")).setDouble(25);  // its upper side, outside
+    solai.field(QStringLiteral("ADDUTTANZAESTERNA")).setDouble(7.7);
+    solai.field(QStringLiteral("TRASMITTANZA")).setDouble(0.280);
+    solai.post();  // as the structure's window leaves it, until a calculation writes the roof's own
+    VerificaTrasmittanzeLimite(finestra->pratica, 1, false, nullptr, nullptr);
+    db::Table controllo(db::Database::memory(), finestra->pratica.DBISAMTableTRASMITTANZALIMITE.tableName());
+    controllo.open();
+    std::map<QString, double> nelControllo;
+    for (controllo.first(); !controllo.eof(); controllo.next())
+        nelControllo[controllo.field(QStringLiteral("CODICE")).asString()] = controllo.field(QStringLiteral("CALCOLATO")).asDouble();
+    ASSERT_EQ(nelControllo.count(QStringLiteral("SOL.002")), 1u);
+    EXPECT_NEAR(nelControllo[QStringLiteral("SOL.002")], 0.282, 1e-9);
+
+    int confrontati = 0;
+    for (const char *vano : {"Soggiorno e cucina", "Camera da letto", "Bagno"}) {
+        ScegliVoce(QString::fromUtf8(vano));
+        db::Table &e = finestra->pratica.DBISAMTableELEMENTI;
+        int riga = 0;
+        for (e.first(); !e.eof(); e.next(), ++riga) {
+            const QString codice = e.field(QStringLiteral("CODICESTRUTTURA")).asString();
+            if (codice != QLatin1String("SOL.002") && codice != QLatin1String("STR.001"))
+                continue;
+            ASSERT_EQ(nelControllo.count(codice), 1u) << codice.toStdString();
+            EXPECT_NEAR(TrasmittanzaElemento(finestra->pratica, riga).toDouble(), nelControllo[codice], 1e-9)
+                << vano << " " << codice.toStdString();
+            ++confrontati;
+        }
+    }
+    EXPECT_GE(confrontati, 6);
 }
 
 } // namespace

@@ -277,6 +277,26 @@ TEST_F(NuovoProgettoTest, ABlockingErrorSaysItsCodeAndItsRemedy)
     EXPECT_FALSE(EsistonoErroriBloccanti(*f));
 }
 
+// The first "Calcola" of a new project whose gross volume is still empty: the headline's line of
+// it has the error list's code, its remedy, and a link that opens the page where it is typed.
+TEST_F(NuovoProgettoTest, TheMissingGrossVolumeHasItsCodeAndItsLinkToTheParametersPage)
+{
+    UnVanoEUnaCaldaia();
+    Imposta(f->pratica.DBISAMTableDATI, {{"SIGLA", QStringLiteral("BO")}, {"VOLUMELORDO", 0.0}});
+    f->cxDBLookupComboBoxCOMUNEExit();  // the province typed: the other pages open
+    EXPECT_TRUE(f->cxBtnVerificaClick());
+    ASSERT_TRUE(EsistonoErroriBloccanti(*f));
+    const int volume = Riga(QStringLiteral("Specificare il volume lordo dell'edificio (pagina \"Parametri e opzioni\")"));
+    ASSERT_GE(volume, 0);
+    EXPECT_EQ(Righe()[size_t(volume)].second, QStringLiteral("CODICE.13"));
+    EXPECT_TRUE(Seguito(volume).contains(QStringLiteral("[13] BLOCCA I CALCOLI. Cosa fare: inserire il dato")))
+        << Seguito(volume).toStdString();
+    EXPECT_TRUE(f->risultati->RigaCollegata(volume));
+    f->risultati->ClicVerifica(volume);
+    EXPECT_EQ(f->PaginaAttiva(), QStringLiteral("TabSheetPARAMETRI"));
+    EXPECT_TRUE(f->cxDBTextEditVOLUMELORDO->isVisible());
+}
+
 // The boiler's own distribution circuit ticked, its heating by the analytical method it starts
 // with and no pipe: for each service a blocking error of the boiler (code 03), naming it, saying
 // its circuit would lose nothing and what to do, whose link opens the boiler's page, not the

@@ -4,6 +4,8 @@
 
 #include "../shell_fixture.h"
 
+#include "support/senza_sovrapposizioni.h"
+
 #include "platform/db/database.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
@@ -316,40 +318,10 @@ TEST_F(DialoghiTest, SubjectsGoAtTheEndOrInThePlaceOfTheCurrentOne)
               QStringLiteral("Studio (TO)"));
 }
 
-std::string Descrivi(QWidget *w)
-{
-    QString testo = w->metaObject()->className();
-    if (auto *l = qobject_cast<QLabel *>(w))
-        testo += QLatin1Char(' ') + l->text();
-    else if (auto *b = qobject_cast<QAbstractButton *>(w))
-        testo += QLatin1Char(' ') + b->text();
-    return testo.toStdString();
-}
-
 // No two visible controls of the dialog overlap.
 void SenzaSovrapposizioni(QDialog &d, const char *nome)
 {
-    d.show();
-    QCoreApplication::processEvents();
-    std::vector<std::pair<QWidget *, QRect>> controlli;
-    for (QWidget *w : d.findChildren<QWidget *>()) {
-        if (!w->isVisible() || !(qobject_cast<QLabel *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
-                                 || qobject_cast<QAbstractButton *>(w) || qobject_cast<QSpinBox *>(w)))
-            continue;
-        if (qobject_cast<QLineEdit *>(w->parentWidget()) || qobject_cast<QAbstractSpinBox *>(w->parentWidget())
-            || qobject_cast<QComboBox *>(w->parentWidget()))
-            continue;  // a part of a control: the buttons of an entry, the editor of a spin box
-        controlli.emplace_back(w, QRect(w->mapTo(&d, QPoint(0, 0)), w->size()));
-    }
-    for (size_t i = 0; i < controlli.size(); ++i) {
-        EXPECT_TRUE(d.rect().contains(controlli[i].second)) << nome << " " << controlli[i].first->metaObject()->className();
-        for (size_t j = i + 1; j < controlli.size(); ++j)
-            EXPECT_FALSE(controlli[i].second.intersects(controlli[j].second))
-                << nome << ": " << Descrivi(controlli[i].first) << " and " << Descrivi(controlli[j].first);
-    }
-    const QString cartella = qEnvironmentVariable("QV_SCREENSHOT_DIR");
-    if (!cartella.isEmpty())
-        d.grab().save(cartella + QLatin1Char('/') + QLatin1String(nome) + QStringLiteral(".png"));
+    SenzaSovrapposizioni(static_cast<QWidget &>(d), nome);
     d.close();
 }
 

@@ -195,6 +195,12 @@ TEST_F(NuoveVociTest, AWholeProjectIsBuiltInTheWindowSavedAndReopenedWithTheSame
         });
         v.SolaioButtonClick(true);
         EXPECT_EQ(v.cxButtonEditSOLAIOSUP->text(), QStringLiteral(" Solaio in laterocemento"));
+        // still shown once clicked, as a click on its button or the picker's closing gives it the focus
+        QApplication::setActiveWindow(&v);
+        QTest::mouseClick(v.cxButtonEditSOLAIOSUP, Qt::LeftButton);
+        EXPECT_EQ(v.cxButtonEditSOLAIOSUP->text(), QStringLiteral(" Solaio in laterocemento"));
+        QTest::mouseClick(v.cxButtonEditSOLAIOINF, Qt::LeftButton);
+        EXPECT_EQ(v.cxButtonEditSOLAIOINF->text(), QStringLiteral(" Premere il pulsante per inserire la struttura del solaio inferiore"));
         v.ButtonOK->click();
     });
     f->Trafficator(5);

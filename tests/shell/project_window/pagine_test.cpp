@@ -4,6 +4,9 @@
 
 #include "common/ui/titolo_panel.h"
 #include "platform/ui/db_combo_box.h"
+#include "platform/ui/db_date_edit.h"
+#include "platform/ui/db_spin_edit.h"
+#include "shell/dialogs/nuovo_vano_form.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
@@ -13,7 +16,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <functional>
 
 namespace {
 
@@ -161,6 +167,126 @@ TEST_F(PagineTest, NavigationLinksChooseTheirPages)
         link->click();
         EXPECT_EQ(finestra->PaginaAttiva(), QLatin1String(c.pagina)) << c.collegamento;
     }
+}
+
+// The wheel turned over the zone's category, the application date and the wall count of a new
+// room while the page scrolls: none of them changes until the user clicks it.
+TEST_F(PagineTest, TheWheelChangesNoListNumberOrDateBoxTheUserDidNotClick)
+{
+    principale->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principale.get()));
+    const auto rotella = [](QWidget *w, int delta) {
+        const QPointF centro = QRectF(w->rect()).center();
+        QWheelEvent e(centro, w->mapToGlobal(centro), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    const auto visibile = [](QWidget *radice, auto *tipo, const char *campo) {
+        using T = std::remove_pointer_t<decltype(tipo)>;
+        for (T *c : radice->findChildren<T *>()) { 
+            if (c->isVisible() && c->link().fieldName() == QLatin1String(campo))
+                return c; }
+        return static_cast<T *>(nullptr);
+    };
+    TNuovoVanoForm vano(finestra);
+    vano.fPraticaForm = finestra;
+
+    struct Caso {
+        const char *nome;
+        std::function<QWidget *()> mostra;   // shows the control's page, and gives the control
+        std::function<QString()> valore;     // what it shows
+        int delta;                           // the turn: down the list, up from no walls
+    };
+    ui::DbDateEdit *data = nullptr;
+    ui::DbComboBox *categoria = nullptr;
+    const Caso casi[] = {
+        {"Data di applicazione",
+         [&]() -> QWidget * {
+             Collegamento("Dati dell'opera");
+             return data = visibile(finestra, static_cast<ui::DbDateEdit *>(nullptr), "DATAAPPLICAZIONE");
+         },
+         [&] { return data->text(); }, -120},
+        {"Categoria (D.P.R. 412/93)",
+         [&]() -> QWidget * {
+             Scegli(QStringLiteral("Abitazione"));
+             return categoria = visibile(finestra, static_cast<ui::DbComboBox *>(nullptr), "CATEGORIAZONA");
+         },
+         [&] { return categoria->currentText(); }, -120},
+        {"Numero di pareti",
+         [&]() -> QWidget * {
+             vano.show();
+             return vano.cxDBSpinEditNUMEROPARETI;
+         },
+         [&] { return vano.cxDBSpinEditNUMEROPARETI->text(); }, 120},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QWidget *controllo = c.mostra();
+        ASSERT_NE(controllo, nullptr);
+        QApplication::setActiveWindow(controllo->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(controllo->window()));
+        const QString prima = c.valore();
+        ASSERT_FALSE(prima.trimmed().isEmpty());
+        rotella(controllo, c.delta);
+        EXPECT_EQ(c.valore(), prima);
+        EXPECT_FALSE(controllo->hasFocus());
+
+        QWidget *bersaglio = qobject_cast<QComboBox *>(controllo) ? controllo : controllo->findChild<QLineEdit *>();
+        QTest::mouseClick(bersaglio, Qt::LeftButton, {}, bersaglio->rect().center());
+        if (auto *lista = qobject_cast<QComboBox *>(controllo)) {
+            lista->hidePopup();  // the list opened by the click is closed again
+            QApplication::setActiveWindow(controllo->window());
+        }
+        ASSERT_TRUE(controllo->hasFocus());
+        rotella(controllo, c.delta);
+        EXPECT_NE(c.valore(), prima) << "clicked: the wheel works";
+    }
+    EXPECT_EQ(finestra->pratica.DBISAMTableEDIFICIO.field(QStringLiteral("CATEGORIAZONA")).asString(),
+              QStringLiteral("E1 (2)"))
+        << "written once chosen with the wheel";
+}
+
+// A document only looked at, every item with its tabs and every page of the navigation bar (the
+// result pages calculate), and calculated: closing asks nothing. Calculated again after one
+// edit, it asks.
+TEST_F(PagineTest, LookingAtEveryPageAndCalculatingAsksNothingOnClosing)
+{
+    const QString percorso = finestra->pratica.cNomeFileQuovara;
+    QStringList voci;
+    for (Albero().first(); !Albero().eof(); Albero().next())
+        voci << Albero().field(QStringLiteral("DESCRIZIONEBREVE")).asString();
+    for (const QString &voce : voci) {
+        Scegli(voce);
+        for (QTabWidget *schede : finestra->findChildren<QTabWidget *>())
+            for (int i = 0; schede->isVisible() && i < schede->count(); ++i)
+                if (schede->isTabVisible(i) && schede->isTabEnabled(i))
+                    schede->setCurrentIndex(i);
+    }
+    for (QToolButton *link : finestra->dxNavBar1->findChildren<QToolButton *>())
+        if (link->isEnabled())
+            link->click();
+    Collegamento("Rendimenti, fabbisogni ed EP");
+    finestra->cxBtnVerifica->click();
+    EXPECT_FALSE(finestra->pratica.lPraticaModificata);
+    messaggi.clear();
+    principale->Voce(QStringLiteral("btnChiudi"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(messaggi.messages().empty()) << messaggi.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(principale->FinestraAttiva(), nullptr);
+
+    principale->btnApriClick(TMainForm::Origine::Recenti, percorso);
+    finestra = principale->FinestraAttiva();
+    ASSERT_NE(finestra, nullptr);
+    db::Table &dati = finestra->pratica.DBISAMTableDATI;
+    dati.edit();
+    dati.field(QStringLiteral("VOLUMELORDO")).setDouble(dati.field(QStringLiteral("VOLUMELORDO")).asDouble() + 1);
+    dati.post();
+    Collegamento("Rendimenti, fabbisogni ed EP");
+    finestra->cxBtnVerifica->click();
+    messaggi.answer(Button::No);
+    principale->Voce(QStringLiteral("btnChiudi"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(messaggi.messages().size(), 1u) << "the edit is a change";
 }
 
 TEST_F(PagineTest, WithoutProvinceOrDateOnlyTheGeneralDataCanBeEdited)

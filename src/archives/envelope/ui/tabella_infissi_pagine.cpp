@@ -763,8 +763,9 @@ QWidget *TTabellaInfissiForm::CreaSolari()
                                  QStringLiteral(" Trasmittanza di energia solare totale del vetro interno Ggln,i: "));
     ggl->addButton({}, QStringLiteral("Valori di UNI/TS 11300-1 prospetto B.5"));
     connect(ggl, &ui::DbLineEdit::buttonClicked, this, [this] { Esegui([this] { ScegliTrasmissioneSolare(); }); });
-    Numero(box, g, 1, 0, QStringLiteral("FATTORETELAIO"), QStringLiteral(" Fattore telaio FF: "), {}, true);
-    g->addWidget(new QLabel(QStringLiteral("= Rapporto fra area trasparente e telaio"), box), 1, 2, 1, 2);
+    // what the factor is, right after it as a unit is (the value's row spans the columns beside it)
+    Numero(box, g, 1, 0, QStringLiteral("FATTORETELAIO"), QStringLiteral(" Fattore telaio FF: "),
+           QStringLiteral("= Rapporto fra area trasparente e telaio"), true);
     Numero(box, g, 2, 0, QStringLiteral("AREAEFFETTIVASOLEGGIATA"), QStringLiteral(" Area effettiva soleggiata As: "),
            QStringLiteral("m²"), true);
     v->addWidget(box);

@@ -90,11 +90,12 @@ QStringList GestoriInfisso::CampiApportiSolari()
 
 QStringList GestoriInfisso::CampiComponenti()
 {
+    // the methods of Uf and Ug too: what the row and its warnings say follows the one chosen
     return ConGemelli({"SUPERFICIEVETRO", "PERIMETROVETRO", "COEFTRASMITTANZAVETRO", "SUPERFICIETELAIO",
                        "COEFTRASMITTANZATELAIO", "TRASMITTANZADISTANZIAVETRO", "SUPERFICIEOPACO",
                        "COEFTRASMITTANZAOPACO", "PERIMETROOPACO", "TRASMITTANZADISTANZIAOPACO", "CODICEPANNELLOOPACO",
                        "ALTEZZAOPACO", "DIMTELAIOSUPOPACO"},
-                      {"INFISSODOPPIO"});
+                      {"INFISSODOPPIO", "TIPOCALCOLOTELAIO", "TIPOCALCOLOVETRO"});
 }
 
 void GestoriInfisso::StaccaAttaccaMetodi(bool attacca)

@@ -210,6 +210,7 @@ QWidget *TStampaAttestato2015Form::PaginaDatiGenerali()
         {"Ventilazione meccanica", "VENTILAZIONEINCLUSO"},     {"Prod. acqua calda sanitaria", "ACSINCLUSO"},
         {"Illuminazione", "ILLUMINAZIONEINCLUSO"},             {"Trasporto di persone o cose", "TRASPORTOINCLUSO"},
     };
+    const QPixmap spunta = style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16, 16);
     for (int i = 0; i < 6; ++i) {
         // read only: the gathering decides; a double click on the picture beside switches
         auto *riga = new QWidget;
@@ -217,7 +218,7 @@ QWidget *TStampaAttestato2015Form::PaginaDatiGenerali()
         h->setContentsMargins(0, 0, 0, 0);
         auto *immagine = new QLabel;
         immagine->setObjectName(QStringLiteral("cxImage") + QLatin1String(voci[i].second));
-        immagine->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16, 16));
+        immagine->setFixedSize(spunta.deviceIndependentSize().toSize());
         immagine->setProperty("campo", QLatin1String(voci[i].second));
         immagine->setToolTip(QStringLiteral("Doppio clic per includere o escludere il servizio"));
         immagine->installEventFilter(this);
@@ -228,6 +229,10 @@ QWidget *TStampaAttestato2015Form::PaginaDatiGenerali()
         servizio->link().setReadOnly(true);
         servizio->setAttribute(Qt::WA_TransparentForMouseEvents);
         servizio->setFocusPolicy(Qt::NoFocus);
+        // the tick beside a service the certificate covers, none beside one it does not
+        const auto segna = [immagine, spunta](bool incluso) { immagine->setPixmap(incluso ? spunta : QPixmap()); };
+        connect(servizio, &QCheckBox::toggled, immagine, segna);
+        segna(servizio->isChecked());
         h->addWidget(immagine);
         h->addWidget(servizio, 1);
         s.layout()->addWidget(riga, i / 3, (i % 3) * 2, 1, 2);

@@ -776,7 +776,7 @@ void TStampaAttestatoForm::btnStampaClick()
             categorie << m.categoria;
             descrizioni << m.descrizione;
         }
-        StampaElencoDatiMancanti(categorie, descrizioni);
+        StampaElencoDatiMancanti(categorie, descrizioni, ComandoDatiMancanti::StampaAttestato);
     };
     EseguiStampaAttestato2009(dati, comando);
     if (!fermato)

@@ -5,6 +5,7 @@
 #include "certificates/regional/common/impostazioni_registri.h"
 #include "certificates/regional/common/regime_registri.h"
 #include "certificates/regional/common/software_registri.h"
+#include "certificates/xml/writing/scrittura_xml.h"
 #include "common/messages.h"
 #include "documents/templates/cursore_attesa.h"
 #include "platform/db/table.h"
@@ -221,8 +222,9 @@ RigaCSVAbruzzo ComponiRigaCSVAbruzzo(Pratica &pratica)
     r.costante(NomeSoftwareRegistri(), true);
     r.costante(ProduttoreSoftwareRegistri(), true);
     if (!NumeroCertificatoSoftwareImpostato())
-        r.esito.mancanti << QStringLiteral(
-            "Numero del certificato di conformità del software (impostazione dell'installazione)");
+        r.esito.mancanti << QStringLiteral("Numero del certificato di conformità del software (impostazione "
+                                           "dell'installazione: %1)")
+                                .arg(QString::fromUtf8(kDoveImpostazioniEsportazioni));
     r.costante(DichiarazioneConformitaSoftware(), true);
     r.data(s("DATAASSTECNICO"));
     return r.esito;

@@ -1,6 +1,7 @@
 #include "certificates/regional/common/impostazioni_registri.h"
 
 #include "certificates/regional/emilia_romagna/lookup_sace.h"
+#include "certificates/xml/writing/scrittura_xml.h"
 #include "common/messages.h"
 #include "platform/os/program_settings.h"
 
@@ -67,8 +68,8 @@ QStringList ImpostazioniMancantiRegistro(RegistroRegionale registro)
 
 QString TitoloImpostazioniMancanti()
 {
-    return QStringLiteral("File non scritto. Impostazioni dell'installazione da compilare (Strumenti > Impostazioni "
-                          "generali ..., pagina \"Esportazioni\"):");
+    return QStringLiteral("File non scritto. Impostazioni dell'installazione da compilare (%1):")
+        .arg(QString::fromUtf8(kDoveImpostazioniEsportazioni));
 }
 
 bool ImpostazioniRegistroComplete(RegistroRegionale registro)

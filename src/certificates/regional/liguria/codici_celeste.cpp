@@ -1,5 +1,7 @@
 #include "certificates/regional/liguria/codici_celeste.h"
 
+#include "project/items/zone.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -143,30 +145,7 @@ QString OrientamentoEsposizione(const QString &esposizione)
     return QStringLiteral("0");
 }
 
-QString DescrizioneAttivitaACS(const QString &destinazione)
-{
-    static const std::pair<const char *, const char *> voci[] = {
-        {"1", "Abitazione"},
-        {"2", "Dormitori, Residence e B&B"},
-        {"3", "Hotel fino a 3 stelle"},
-        {"4", "Hotel 4 stelle e oltre"},
-        {"B", "Attività ospedaliera day hospital"},
-        {"C", "Attività ospedaliera con pernotto"},
-        {"D", "Scuole e istruzione"},
-        {"E", "Scuole materne e asili nido"},
-        {"F", "Attività sportive/palestre"},
-        {"G", "Uffici"},
-        {"H", "Esercizio commerciale senza obbigo di servizi igenici per il pubblico"},
-        {"I", "Ristoranti e caffetterie"},
-        {"L", "Catering, self service, Bar"},
-        {"M", "Spogliatoi di stabilimenti"},
-        {"N", "Esercizio commerciale con obbigo di servizi igenici per il pubblico"},
-        {"O", "Servizio lavanderia"},
-        {"P", "Centri benessere"},
-        {"Q", "Altro (volume giornaliero di ACS=0)"},
-    };
-    return VoceCodice(voci, destinazione);
-}
+QString DescrizioneAttivitaACS(const QString &destinazione) { return DescrizioneDestinazioneAcs(destinazione); }
 
 QString CodiceTipoPavimento(int tipo)
 {

@@ -8,6 +8,7 @@
 #include "certificates/xml/codes/codici_nazionali.h"
 #include "certificates/xml/certificate/dati_generali.h"
 #include "certificates/xml/writing/elementi_xml.h"
+#include "certificates/xml/writing/scrittura_xml.h"
 #include "certificates/xml/codes/liste_codici.h"
 #include "certificates/xml/certificate/record_energia.h"
 #include "certificates/xml/certificate/record_impianto.h"
@@ -295,7 +296,8 @@ void ScriviDatiExtra(const CorpoAttestato &a, xml::Element ape)
     const QString numero = os::programSettings().NumeroCertificatoSoftware.trimmed();
     if (numero.isEmpty())
         a.scrittura.segnalaMancante(
-            QStringLiteral("il numero del certificato di conformità del software (impostazione dell'installazione)"));
+            QStringLiteral("il numero del certificato di conformità del software (impostazione dell'installazione: %1)")
+                .arg(QString::fromUtf8(kDoveImpostazioniEsportazioni)));
     a.testoNodo(extra, "numeroCertificatoSoftware", numero);
     a.numeroNodo(extra, "ephndLim", a.numero("EPHNDLIM"), 2);
     const bool standard = a.profilo().datiExtraRiferimentoStandard || a.umbria();

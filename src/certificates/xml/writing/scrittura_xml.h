@@ -7,6 +7,10 @@
 
 #include <QStringList>
 
+// Where the installation's export settings (the software's certificate, the registries'
+// namespaces) are typed.
+inline constexpr char kDoveImpostazioniEsportazioni[] = "Strumenti > Impostazioni generali ..., pagina \"Esportazioni\"";
+
 class ScritturaXML {
 public:
     explicit ScritturaXML(FormatoXML formato) : profilo_(&ProfiloFormato(formato)) {}

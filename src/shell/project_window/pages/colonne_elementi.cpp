@@ -1,7 +1,9 @@
 #include "shell/project_window/pages/colonne_elementi.h"
 
+#include "calc/routines/envelope/adduttanze_struttura.h"
 #include "calc/routines/windows/componenti_infisso.h"
 #include "common/number_text.h"
+#include "common/physics/elementi.h"
 #include "platform/db/database.h"
 #include "platform/ui/db_grid.h"
 
@@ -81,6 +83,61 @@ std::optional<double> UwAlleMisure(Pratica &p, const QString &codice, double lar
     return uw;
 }
 
+// The category of the element of that row, as the calculation gives it (its boundary read in
+// EDIFICIO for an internal element).
+int CategoriaRiga(Pratica &p, db::Table &e, int riga)
+{
+    const bool interno = Valore(e, riga, "PARETEINTERNA").toBool();
+    Confine confine = Confine::Mancante;
+    if (db::Table &albero = p.DBISAMTableEDIFICIO; interno && albero.active()) {
+        const QVariant chiave = Valore(e, riga, "CONFINE");
+        if (const auto tipo = albero.lookup(QStringLiteral("IDUNICO"), chiave, QStringLiteral("TIPO"))) {
+            const auto nonRiscaldata = albero.lookup(QStringLiteral("IDUNICO"), chiave, QStringLiteral("ZONANONRISCALDATA"));
+            confine = tipo->toInt() == 9 && nonRiscaldata && nonRiscaldata->toBool() ? Confine::ZonaNonRiscaldata : Confine::Zona;
+        }
+    }
+    return CategoriaElemento(Valore(e, riga, "CODICESTRUTTURA").toString(), interno,
+                             Valore(e, riga, "ORIENTAMENTO").toString(), Valore(e, riga, "TIPOSOLAIO").toString(), confine);
+}
+
+// An opaque element's U as the calculation and the transmittance check take it: the
+// structure's own resistance between the project's surface conductances of the element's
+// category (a roof's upward heat flow, a floor's downward one), not between the pair the
+// structure was defined with, which gave a roof 0,256 here and 0,258 in the check. Worked out
+// once for each structure and category until the structures or the project's data change.
+std::optional<double> UElementoOpaco(Pratica &p, int tipo, const QString &codice, int categoria)
+{
+    db::Table &dati = p.DBISAMTableDATI;
+    db::Table &tabella = tipo == Solaio ? p.DBISAMTableSTRUTTUREH : p.DBISAMTableSTRUTTUREV;
+    if (codice.isEmpty() || !tabella.active() || !dati.active() || dati.isEmpty())
+        return std::nullopt;
+    const db::DatabasePtr lavoro = tabella.database();
+    struct Memoria {
+        QString cartella;
+        quint64 generazione = 0;
+        std::map<std::tuple<int, QString, int>, std::optional<double>> valori;
+    };
+    static Memoria memoria;
+    const quint64 generazione = lavoro->tableGeneration(QStringLiteral("STRUTTUREV"))
+                                + lavoro->tableGeneration(QStringLiteral("STRUTTUREH"))
+                                + lavoro->tableGeneration(QStringLiteral("DATI")) + db::Database::bulkGeneration();
+    if (memoria.cartella != lavoro->folder() || memoria.generazione != generazione)
+        memoria = {lavoro->folder(), generazione, {}};
+    const auto chiave = std::make_tuple(tipo, codice, categoria);
+    if (const auto it = memoria.valori.find(chiave); it != memoria.valori.end())
+        return it->second;
+    db::Table strutture(lavoro, tabella.tableName());
+    strutture.open();
+    std::optional<double> u;
+    if (strutture.locate(QStringLiteral("CODICE"), codice)) {
+        RecordAdduttanze record;
+        LeggiAdduttanzeStruttura(strutture, dati, categoria, record);
+        u = record.U;
+    }
+    memoria.valori[chiave] = u;
+    return u;
+}
+
 ui::Column Colonna(const char *campo, const char *titolo, int larghezza)
 {
     ui::Column c;
@@ -103,6 +160,9 @@ QVariant TrasmittanzaElemento(Pratica &p, int riga)
         if (const std::optional<double> uw = UwAlleMisure(p, codice.toString(), Valore(e, riga, "DIMENSIONE").toDouble(),
                                                           Valore(e, riga, "ALTEZZA").toDouble()))
             return *uw;
+    if (tipo == Parete || tipo == Solaio)
+        if (const std::optional<double> u = UElementoOpaco(p, tipo, codice.toString(), CategoriaRiga(p, e, riga)))
+            return *u;
     return Trasmittanza(p, tipo, codice);
 }
 

@@ -73,6 +73,8 @@ void Colonne(ui::DbGrid *g, std::initializer_list<std::pair<const char *, const 
         prima = false;
     }
     g->horizontalHeader()->setStretchLastSection(true);
+    // the indices', services' and carriers' names whole ("EPW - Indice di prestazione ...")
+    g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
 // A field's text shown with thousands grouping and as many decimals as its declared size.
@@ -221,8 +223,11 @@ QWidget *PagineRisultati::CreaPaginaCalcoli()
         }
         cxGridVERIFICHELEGGE->addColumn(c);
     }
-    // The description takes what the values leave, and a long text wraps onto more lines.
+    // The description takes what the values leave, and a long text wraps onto more lines; the
+    // outcome is read whole ("omessa a video: premere \"Calcola\"").
     cxGridVERIFICHELEGGE->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    cxGridVERIFICHELEGGE->horizontalHeader()->setSectionResizeMode(
+        cxGridVERIFICHELEGGE->gridModel()->columnOfField(QStringLiteral("ESITO")), QHeaderView::ResizeToContents);
     cxGridVERIFICHELEGGE->setWordWrap(true);
     cxGridVERIFICHELEGGE->setTextElideMode(Qt::ElideRight);
     cxGridVERIFICHELEGGE->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -439,6 +444,9 @@ void PagineRisultati::VisualizzaColonneCalcoli(bool illuminazione, bool trasport
                 m.griglia->addColumn(Colonna(QStringLiteral("MESE%1").arg(i) + suffisso,
                                              t.field(QStringLiteral("NOMEMESE%1").arg(i)).asString(), 78, 1));
             m.griglia->addColumn(Colonna(QStringLiteral("TOTALE") + suffisso, QStringLiteral("TOTALE"), 90, 2));
+            // the symbol and the description whole ("QH,d,aux,rvd"): the months scroll beside them
+            for (int colonna : {0, 1})
+                m.griglia->horizontalHeader()->setSectionResizeMode(colonna, QHeaderView::ResizeToContents);
         }
         t.setFilter(m.edificio ? QStringLiteral("IDUNICOEDIFICIO=-1") : QStringLiteral("IDUNICOEDIFICIO=-1 AND ORDINE>0"));
         t.setFiltered(true);

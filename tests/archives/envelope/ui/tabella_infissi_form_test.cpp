@@ -24,6 +24,7 @@
 #include "project/document/documento.h"
 #include "project/document/pratica.h"
 #include "support/righe_prova.h"
+#include "support/senza_sovrapposizioni.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -190,6 +191,49 @@ TEST_F(InfissiFormTest, AThermallyBrokenMetalFrameShowsItsSectionsWithD1AloneAnd
     Scegli(f->cxDBCombo.value(QStringLiteral("MATERIALETELAIO")), 6);
     EXPECT_TRUE(f->cxDBComboBoxSEZIONIMETALLO[0]->parentWidget()->isHidden()) << "PVC: no section";
     EXPECT_FALSE(abilitato("TIPOTELAIODIM1"));
+}
+
+// A wooden frame computed by UNI 10077-1 over an empty frame table warns that its material is
+// not there; the maker's value chosen instead, the row is computed again and the warning goes.
+// (The glazing by the maker's value too, as its cavity table ships empty as well.)
+TEST_F(InfissiFormTest, TheFrameWarningGoesOnceTheMakersValueIsChosen)
+{
+    auto f = Apri();
+    Attiva(*f);
+    Vai(*f, tipo);
+    Scegli(f->cxDBCombo.value(QStringLiteral("TIPOCALCOLOVETRO")), 3);
+    Scegli(f->cxDBCombo.value(QStringLiteral("TIPOCALCOLOTELAIO")), 1);
+    Scegli(f->cxDBCombo.value(QStringLiteral("MATERIALETELAIO")), 1);
+    ASSERT_TRUE(f->LabelMESSAGGI->isVisible()) << "the shipped frame table is empty";
+    EXPECT_TRUE(f->LabelMESSAGGI->text().contains(QStringLiteral("nella tabella delle trasmittanze dei telai")))
+        << f->LabelMESSAGGI->text().toStdString();
+
+    const int prima = f->Ricalcoli();
+    Scegli(f->cxDBCombo.value(QStringLiteral("TIPOCALCOLOTELAIO")), 3);
+    EXPECT_EQ(f->Ricalcoli(), prima + 1);
+    EXPECT_FALSE(f->LabelMESSAGGI->isVisible()) << f->LabelMESSAGGI->text().toStdString();
+}
+
+// Every page of the detail, for a single window and for a double one, lays its controls out
+// side by side, none over another (the frame factor's explanation once sat on its value).
+TEST_F(InfissiFormTest, EveryPageOfTheDetailLaysOutItsControlsWithoutOverlaps)
+{
+    db::Table t(archivi, QStringLiteral("INFISSI"));
+    t.open();
+    const qint64 doppia = NuovoTipo(t, "INF.002", {{"INFISSODOPPIO", true}, {"NUMEROANTE", 2}, {"NUMEROANTEEXT", 2}});
+    auto f = Apri();
+    f->resize(1366, 740);
+    Attiva(*f);
+    for (const qint64 id : {tipo, doppia}) {
+        Vai(*f, id);
+        for (int i = 0; i < f->PageControlDETTAGLIO->count(); ++i) {
+            if (!f->PageControlDETTAGLIO->isTabVisible(i))
+                continue;
+            f->PageControlDETTAGLIO->setCurrentIndex(i);
+            const std::string nome = "infissi_" + std::to_string(id) + "_" + f->PageControlDETTAGLIO->tabText(i).toStdString();
+            SenzaSovrapposizioni(*f, nome.c_str());
+        }
+    }
 }
 
 TEST_F(InfissiFormTest, ASecondSashComputesTheRowOnceAndEnablesTheCentralPieceAnOuterDoubleGlazingItsPanes)

@@ -8,11 +8,15 @@
 #include "cad/base/modi_osnap.h"
 #include "cad/shell/window/selezione_finestra.h"
 #include "cad/shell/window/vista_disegno.h"
+#include "platform/ui/wheel_guard.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -49,6 +53,35 @@ cad::TFinPrincipale &apriPianta(prova::Finestra &f, const char *nome)
 struct FinestraUnita : ::testing::Test {
     void TearDown() override { cad::EseguiFinestraProva = nullptr; }
 };
+
+// The CAD program guards its lists as the main program does: the wheel over the unit list changes
+// it only once the user clicked it.
+TEST_F(FinestraUnita, TheWheelChangesTheUnitListOnlyOnceClicked)
+{
+    ui::installWheelGuard();
+    cad::TFinUnitaDisegno finestra(0);
+    finestra.show();
+    QApplication::setActiveWindow(&finestra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    QComboBox *lista = finestra.Unita;
+    ASSERT_TRUE(lista->isEnabled());
+    const int prima = lista->currentIndex();
+    const int verso = prima < lista->count() - 1 ? -120 : 120;  // towards a line there is
+    const auto rotella = [lista, verso] {
+        const QPointF centro = QRectF(lista->rect()).center();
+        QWheelEvent e(centro, lista->mapToGlobal(centro), QPoint(), QPoint(0, verso), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(lista, &e);
+    };
+    rotella();
+    EXPECT_EQ(lista->currentIndex(), prima);
+    QTest::mouseClick(lista, Qt::LeftButton);
+    lista->hidePopup();
+    QApplication::setActiveWindow(&finestra);
+    ASSERT_TRUE(lista->hasFocus());
+    rotella();
+    EXPECT_NE(lista->currentIndex(), prima);
+}
 
 TEST_F(FinestraUnita, TheWindowOffersTheFilesUnitWrongOnlyWhenTheFileGaveOne)
 {

@@ -187,6 +187,9 @@ TEST_F(EsportaXMLEsempio, ThePrintChecksTheMandatoryDataBeforePrinting)
     ASSERT_EQ(aperti.size(), 1);
     EXPECT_TRUE(aperti[0].endsWith(QStringLiteral("Verifica Attestato.PDF"))) << aperti[0].toStdString();
     const QString elenco = PdfText(aperti[0]).simplified();
+    // titled after the command that ran
+    EXPECT_TRUE(elenco.startsWith(QStringLiteral("VERIFICA DATI MANCANTI PER STAMPA ATTESTATO"))) << elenco.toStdString();
+    EXPECT_FALSE(elenco.contains(QStringLiteral("XML")));
     for (const char *voce : {"i dati del soggetto certificatore", "il codice identificativo dell'attestato", "il foglio",
                              "la particella"})
         EXPECT_TRUE(elenco.contains(QString::fromUtf8(voce))) << voce << "\n" << elenco.toStdString();

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QPushButton>
@@ -346,6 +347,34 @@ TEST_F(StampaAttestato2015FormTest, ClassScaleCertifierKindServicesAndUmbriaList
     altra.show();
     EXPECT_EQ(altra.ComboTIPOLOGIAEDILIZIA->count(), 9);
     altra.close();
+}
+
+// Beside each service box, a tick only when the certificate covers the service; a double click
+// on the picture switches the service and its tick.
+TEST_F(StampaAttestato2015FormTest, AServiceShowsItsTickOnlyWhenTheCertificateCoversIt)
+{
+    TStampaAttestato2015Form f(*pratica, kStampaAPE, false, -1, QString());
+    f.contesto.RiepilogaBilancio = [] {};
+    f.show();
+    ASSERT_EQ(f.ImmaginiSERVIZI.size(), 6);
+    const auto spuntato = [](QLabel *immagine) { return !immagine->pixmap().isNull(); };
+    int coperti = 0;
+    for (QLabel *immagine : f.ImmaginiSERVIZI) {
+        const QString campo = immagine->property("campo").toString();
+        const bool incluso = f.contesto.Campo(campo).asBool();
+        EXPECT_EQ(spuntato(immagine), incluso) << campo.toStdString();
+        coperti += incluso;
+    }
+    EXPECT_GE(coperti, 1) << "heating is always covered";
+    EXPECT_LT(coperti, 6) << "the project has no cooling, lighting or transport";
+
+    QLabel *estiva = f.findChild<QLabel *>(QStringLiteral("cxImageRAFFRESCAMENTOINCLUSO"));
+    ASSERT_NE(estiva, nullptr);
+    const bool prima = f.contesto.Campo(QStringLiteral("RAFFRESCAMENTOINCLUSO")).asBool();
+    QTest::mouseDClick(estiva, Qt::LeftButton);
+    EXPECT_EQ(f.contesto.Campo(QStringLiteral("RAFFRESCAMENTOINCLUSO")).asBool(), !prima);
+    EXPECT_EQ(spuntato(estiva), !prima);
+    f.close();
 }
 
 TEST_F(StampaAttestato2015FormTest, AZoneCertificateOfAnE1ZoneIsResidential)

@@ -474,6 +474,11 @@ TEST_F(AttestatoXMLTest, MissingValuesStopTheExportWithOneMessageAndNoFile)
         for (const char *voce : {"fine validità", "sopralluogo", "certificato di conformità del software"})
             EXPECT_TRUE(m.text.contains(QString::fromUtf8(voce))) << voce << " " << m.text.toStdString();
         EXPECT_FALSE(m.text.contains(QStringLiteral("emissione")));
+        // and where the certificate's number is typed
+        EXPECT_TRUE(m.text.contains(QStringLiteral("il numero del certificato di conformità del software (impostazione "
+                                                   "dell'installazione: Strumenti > Impostazioni generali ..., pagina "
+                                                   "\"Esportazioni\")")))
+            << m.text.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(file));
 

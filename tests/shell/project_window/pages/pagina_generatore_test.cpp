@@ -3,6 +3,7 @@
 
 #include "../../shell_fixture.h"
 
+#include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_tree_list.h"
 #include "calc/verification/acs_locale_zone.h"
 #include "project/items/generatori_zone.h"
@@ -190,6 +191,43 @@ TEST_F(PaginaZonaTest, TheZoneTabsFollowVentilationAndHotWater)
     QV_WAIT_TRUE(!finestra->ControlloZonaAbilitato(QStringLiteral("VENT_TIPOFLUSSO")));
     EXPECT_TRUE(finestra->ControlloZonaAbilitato(QStringLiteral("cxDBCheckBoxVENTILAZIONEPERVANO")));
     EXPECT_EQ(finestra->PageControlZONA->findChild<QLabel *>(QStringLiteral("cxLabel87"))->text(), QStringLiteral("W/m³"));
+}
+
+// The destination of the hot water is a list of captions, each storing its code; the sizing
+// quantity beside it follows the choice.
+TEST_F(PaginaZonaTest, TheHotWaterDestinationIsAListOfCaptionsStoringTheirCodes)
+{
+    Scegli(QStringLiteral("Abitazione"));
+    db::Table &zona = Albero();
+    Imposta(zona, "ZONACONACS", true);
+    auto *lista = finestra->PageControlZONA->findChild<ui::DbComboBox *>(QStringLiteral("cxDBImageComboBoxDESTINAZIONEZONA"));
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->count(), 18);
+    EXPECT_EQ(lista->itemText(0), QStringLiteral("Abitazione"));
+    EXPECT_EQ(lista->itemText(17), QStringLiteral("Altro (volume giornaliero di ACS=0)"));
+    EXPECT_EQ(zona.field(QStringLiteral("DESTINAZIONEZONA")).asString(), QStringLiteral("1"));
+    EXPECT_EQ(lista->currentText(), QStringLiteral("Abitazione")) << "the sample's stored code";
+    const struct {
+        const char *voce, *codice, *quantita;
+        bool abilitata;
+    } casi[] = {
+        {"Scuole materne e asili nido", "E", " Numero di bambini: ", true},
+        {"Uffici", "G", " Numero di letti: ", false},
+        {"Catering, self service, Bar", "L", " Numero di coperti: ", true},
+        {"Attività ospedaliera con pernotto", "C", " Numero di letti: ", true},
+    };
+    QLabel *quantita = finestra->PageControlZONA->findChild<QLabel *>(QStringLiteral("cxLabel287"));
+    ASSERT_NE(quantita, nullptr);
+    for (const auto &c : casi) {
+        const int riga = lista->findText(QString::fromUtf8(c.voce));
+        ASSERT_GE(riga, 0) << c.voce;
+        lista->setCurrentIndex(riga);
+        emit lista->activated(riga);  // chosen as the user chooses it
+        zona.refresh();
+        EXPECT_EQ(zona.field(QStringLiteral("DESTINAZIONEZONA")).asString(), QLatin1String(c.codice)) << c.voce;
+        QV_WAIT_TRUE(quantita->text() == QLatin1String(c.quantita));
+        EXPECT_EQ(quantita->isEnabled(), c.abilitata) << c.voce;
+    }
 }
 
 } // namespace
