@@ -613,9 +613,11 @@ int LettoreDXF::fonteStile(const QString &file, const QString &stile)
                                    : QLatin1Char('.') + Maiuscolo(info.suffix());
     const QString &tipi = ctx_.Cartelle.TipiPath;
     const ElencoFontiWindows &windows = ctx_.FontiWindows;
+    // The stroke font of its name in the program's own folders, in any letter case, as the
+    // settings' font is looked up.
     const auto vettoriale = [&] {
-        return CaricaFonteVettoriale(info.completeBaseName() + QStringLiteral(".FNT"), tipi, ctx_.ListaFonti,
-                                     ctx_.Messaggi);
+        const QString fnt = CercaFileSupporto(info.completeBaseName() + QStringLiteral(".FNT"), ctx_.Cartelle.CartelleSupporto());
+        return CaricaFonteVettoriale(fnt, tipi, ctx_.ListaFonti, ctx_.Messaggi);
     };
     bool primaVettoriali = false;
     if (estensione == QLatin1String(".SHX") || estensione == QLatin1String(".FNT")) {
@@ -631,6 +633,9 @@ int LettoreDXF::fonteStile(const QString &file, const QString &stile)
         if (const auto faccia = windows.FacceFontiWindows.constFind(Maiuscolo(info.fileName()));
             faccia != windows.FacceFontiWindows.constEnd())
             return -(*faccia + 1);
+        // A TrueType font this machine lacks: the stroke font of its name.
+        if (const int posizione = vettoriale(); posizione > 0)
+            return posizione;
     } else if (estensione.isEmpty()) {
         const int posizione = vettoriale();
         if (posizione > 0)
@@ -640,8 +645,9 @@ int LettoreDXF::fonteStile(const QString &file, const QString &stile)
     }
 
     RigaMessaggi &m = ctx_.Messaggi;
+    const QString mancante = ValoreLeggibile(NomeFileSupporto(file));
     m.ScriviMessaggio(AssegnaTesto(QStringLiteral("Fonte vettoriale %1 non trovata in stile %2!"))
-                          .arg(ValoreLeggibile(file), ValoreLeggibile(stile)));
+                          .arg(mancante, ValoreLeggibile(stile)));
     QString nome;
     int numero = 0;
     switch (ScegliFontePredefinita(primaVettoriali, nome, numero, tipi, ctx_.ListaFonti, windows, m)) {
@@ -654,7 +660,7 @@ int LettoreDXF::fonteStile(const QString &file, const QString &stile)
     default:
         if (estensione == QLatin1String(".TTF")) {
             m.ScriviMessaggio(
-                AssegnaTesto(QStringLiteral("Fonte vettoriale %1 non trovata!")).arg(ValoreLeggibile(file)));
+                AssegnaTesto(QStringLiteral("Fonte vettoriale %1 non trovata!")).arg(mancante));
             m.AccodaMessaggio(AssegnaTesto(QStringLiteral("- Nessuna fonte alternativa trovata!")));
         } else {
             m.ScriviMessaggio(AssegnaTesto(QStringLiteral("- Nessuna fonte alternativa trovata!")));

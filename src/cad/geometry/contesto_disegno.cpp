@@ -50,7 +50,7 @@ void ContestoDisegno::CaricaImpostazioniCAD(const IniFile &ini)
 {
     Impostazioni = LeggiImpostazioniCAD(ini, Cartelle.TipiPath);
     // The support files the settings name, looked up in the program's own folders.
-    const QStringList cartelle{Cartelle.TipiPath, Cartelle.SupportPath, Cartelle.BinPath};
+    const QStringList cartelle = Cartelle.CartelleSupporto();
     Impostazioni.FileTipiLinea = CercaFileSupporto(Impostazioni.FileTipiLinea, cartelle);
     Impostazioni.FileTratteggi = CercaFileSupporto(Impostazioni.FileTratteggi, cartelle);
     Impostazioni.FileFonte = CercaFileSupporto(Impostazioni.FileFonte, cartelle, true);
