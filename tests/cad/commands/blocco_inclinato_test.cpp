@@ -429,6 +429,12 @@ QJsonArray posa(const QStringList &operazioni, const QStringList &file)
     return file.size() == 1 ? QJsonArray{d.object()} : d.array();
 }
 
+QByteArray contenuto(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 Catene catene(const QJsonValue &v)
 {
     Catene c;
@@ -476,7 +482,8 @@ void stessiTratti(const Catene &attese, const Catene &scritte)
 }  // namespace
 
 // References changed by the program's commands, then saved in every form: ezdxf finds what each
-// shows where its own transform of the same reference of the source puts it.
+// shows where its own transform of the same reference of the source puts it, and no error in the
+// file; the program's own file opened and saved again gives the same bytes.
 TEST(BloccoInclinato, AReferenceChangedIsSavedWhereEzdxfPutsTheSameChange)
 {
     const auto seleziona = [](cad::ContestoDisegno &ctx, std::int64_t gestore) {
@@ -558,12 +565,20 @@ TEST(BloccoInclinato, AReferenceChangedIsSavedWhereEzdxfPutsTheSameChange)
             f.Colori = forma.colori;
             file << d.scrivi(QStringLiteral("%1.dxf").arg(file.size()), f, 4, forma.soloEntita);
         }
+        // The program's own file opened and saved again.
+        prova::Disegno riletto;
+        riletto.leggi(file[0]);
+        cad::FormatoDXF propria = cad::FormatoNativo();
+        propria.AcadVer = riletto.ctx.Conservati.VersioneLetta;
+        EXPECT_EQ(contenuto(riletto.scrivi(QStringLiteral("ancora.dxf"), propria)), contenuto(file[0]));
+
         const QJsonArray o = posa(caso.operazioni, QStringList{caso.file} + file);
         ASSERT_EQ(o.size(), int(file.size()) + 1);
-        const QJsonObject attese = o[0].toObject();
+        const QJsonObject attese = o[0].toObject()[QStringLiteral("riferimenti")].toObject();
         for (std::size_t k = 0; k < std::size(forme); ++k) {
             SCOPED_TRACE(forme[k].nome);
-            const QJsonObject scritte = o[int(k) + 1].toObject();
+            EXPECT_EQ(o[int(k) + 1].toObject()[QStringLiteral("errori")].toArray(), QJsonArray());
+            const QJsonObject scritte = o[int(k) + 1].toObject()[QStringLiteral("riferimenti")].toObject();
             ASSERT_EQ(scritte.size(), attese.size());
             for (auto a = attese.begin(); a != attese.end(); ++a) {
                 SCOPED_TRACE(a.key().toStdString());

@@ -9,8 +9,9 @@ Before that, ezdxf itself may move references of the first file, in the order gi
   --ruota H gradi ce cn     turns it about the height through the point (ce, cn)
   --scala H f ce cn cq      scales it by f from the point (ce, cn, cq)
   --copia H dx dy dz        adds a copy of it moved so, reported under "H+copia"
-Prints one JSON object per file, a list for more files. Exit code 3 when ezdxf is missing, 2
-when a file does not load."""
+Prints for each file {"riferimenti": {handle: chains}, "errori": [...]}, the errors its recovering
+load and its audit report, a list for more files. Exit code 3 when ezdxf is missing, 2 when a file
+does not load."""
 
 import json
 import sys
@@ -65,7 +66,7 @@ def main():
     risultati = []
     for k, nome in enumerate(file):
         try:
-            doc, _ = recover.readfile(nome)
+            doc, caricamento = recover.readfile(nome)
         except Exception as errore:  # any failure to load is the answer
             print("ezdxf non legge il file %s: %s" % (nome, errore), file=sys.stderr)
             sys.exit(2)
@@ -80,7 +81,10 @@ def main():
                 riferimenti[gestore + "+copia"] = copia
             else:
                 rif.transform(matrice(operazione, valori))
-        risultati.append({gestore: catene(rif) for gestore, rif in riferimenti.items()})
+        posti = {gestore: catene(rif) for gestore, rif in riferimenti.items()}
+        verifica = doc.audit()
+        errori = ["%s: %s" % (e.code, e.message) for e in caricamento.errors + verifica.errors]
+        risultati.append({"riferimenti": posti, "errori": errori})
     json.dump(risultati[0] if len(risultati) == 1 else risultati, sys.stdout)
 
 
