@@ -61,6 +61,11 @@ double NumeroCampo(const QString &campo)
     return *valore;
 }
 
+QString NomeFileSupporto(const QString &nome)
+{
+    return QDir::toNativeSeparators(QString(nome).replace(QLatin1Char('\\'), QLatin1Char('/')));
+}
+
 QString CercaFileSupporto(const QString &nome, const QStringList &cartelle, bool fonte)
 {
     const QString percorso = QDir::fromNativeSeparators(QString(nome).replace(QLatin1Char('\\'), QLatin1Char('/')));
@@ -81,7 +86,7 @@ QString CercaFileSupporto(const QString &nome, const QStringList &cartelle, bool
                 if (voce.compare(cercato, Qt::CaseInsensitive) == 0)
                     return d.filePath(voce);
         }
-    return QDir::toNativeSeparators(percorso);
+    return NomeFileSupporto(percorso);
 }
 
 bool IniziaCaricamento(RigaMessaggi &messaggi, const QString &file, const char *formato)

@@ -50,6 +50,8 @@ double NumeroCampo(const QString &campo);
 // ("TXT.TTF", "TXT.SHX") by the stroke font of its name (".FNT") there too. Nothing found: the
 // name with the platform's separators, for the message that says it is missing.
 QString CercaFileSupporto(const QString &nome, const QStringList &cartelle, bool fonte = false);
+// The name of a support file with the platform's separators, whichever a drawing wrote.
+QString NomeFileSupporto(const QString &nome);
 
 // The loading line of a reader (`formato` holds %1 for the path) when the file exists; else
 // "File non trovato: " and the quoted path, and false.

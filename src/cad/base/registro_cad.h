@@ -4,6 +4,7 @@
 // the preferences of users who cannot write the machine part.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace cad {
@@ -25,6 +26,10 @@ struct CartelleCAD {
     bool DDTriangoliImg = false;
     int SavedOsnap = -1;    // snap preset to restore, -1 when none was saved
     QString UtentePath;     // the user's folder of the files the program writes; empty: BinPath
+
+    // The program's own folders that support files (line types, patterns, fonts) named by the
+    // settings or by a drawing are looked up in, in their order.
+    QStringList CartelleSupporto() const { return {TipiPath, SupportPath, BinPath}; }
 };
 
 // Whether the machine part of the settings may be written.

@@ -431,7 +431,7 @@ void LettoreDXF::LeggiSezioneHeaderDXF()
         ctx_.Conservati.EstensioneDichiarata = ctx_.Vista.EstensioneDisegno;
 }
 
-void LettoreDXF::leggiTabella(QByteArrayView nome, const std::function<void(QByteArrayView)> &record)
+void LettoreDXF::leggiTabella(QByteArrayView nome, const std::function<void(QByteArrayView, QByteArrayView)> &record)
 {
     // Codes before a record's name (handles, subclass markers) are passed over; the code line "0"
     // after ENDTAB ends the table.
@@ -445,9 +445,11 @@ void LettoreDXF::leggiTabella(QByteArrayView nome, const std::function<void(QByt
         if (codice == 5) {
             gestoreRecord = valore;
         } else if (codice == 2) {
-            gestoreTabella(ChiaveGestoreTabella(tabella, testo(Taglia(valore))), gestoreRecord);
+            // A record without a name (a shape file's style) has no key to keep its handle by.
+            if (!Taglia(valore).isEmpty())
+                gestoreTabella(ChiaveGestoreTabella(tabella, testo(Taglia(valore))), gestoreRecord);
+            record(valore, gestoreRecord);
             gestoreRecord = {};
-            record(valore);
             righe_.leggi();  // the keyword of the next record
         }
         codice = CodiceDXF(righe_.leggi());
@@ -545,7 +547,7 @@ void LettoreDXF::LeggiTabellaTipiLineaDXF()
 
 void LettoreDXF::LeggiTabellaLayerDXF()
 {
-    leggiTabella("LAYER", [this](QByteArrayView valore) {
+    leggiTabella("LAYER", [this](QByteArrayView valore, QByteArrayView) {
         const QString nome = testo(Taglia(valore));
         std::int64_t colore = 0;
         int tipo = 0, congelato = 0;
@@ -569,10 +571,13 @@ void LettoreDXF::LeggiTabellaLayerDXF()
 
 void LettoreDXF::LeggiTabellaStiliDXF(bool sostituisci)
 {
-    leggiTabella("STYLE", [this, sostituisci](QByteArrayView valore) {
+    leggiTabella("STYLE", [this, sostituisci](QByteArrayView valore, QByteArrayView gestore) {
         InfoStile stile{nome(valore), -1, 10.0, 1.0};
         bool daAggiungere = true;
+        // A shape file's style goes back as read (line types of shapes name it by its handle).
+        std::vector<CoppiaDXF> coppie{{0, QStringLiteral("STYLE")}, {2, testo(Taglia(valore))}};
         leggiCoppie([&](int c, QByteArrayView v) {
+            coppie.push_back({c, testo(v)});
             if (c == 40)
                 stile.HTesto = RealeDXF(v);
             else if (c == 41)
@@ -583,8 +588,14 @@ void LettoreDXF::LeggiTabellaStiliDXF(bool sostituisci)
                 stile.Fonte = fonteStile(nome(v), stile.Nome);
             return true;
         });
-        if (!daAggiungere)
+        if (!daAggiungere) {
+            if (apertura_) {
+                if (gestorePreso(gestore) > 0)
+                    coppie.insert(coppie.begin() + 1, {5, testo(Taglia(gestore))});
+                ctx_.Conservati.StiliForme.push_back(std::move(coppie));
+            }
             return;
+        }
         const int esistente = CercaNomeInLista(stile.Nome, ctx_.ListaStiliTesto);
         if (esistente < 0)
             ctx_.ListaStiliTesto.push_back(stile);
@@ -602,9 +613,11 @@ int LettoreDXF::fonteStile(const QString &file, const QString &stile)
                                    : QLatin1Char('.') + Maiuscolo(info.suffix());
     const QString &tipi = ctx_.Cartelle.TipiPath;
     const ElencoFontiWindows &windows = ctx_.FontiWindows;
+    // The stroke font of its name in the program's own folders, in any letter case, as the
+    // settings' font is looked up.
     const auto vettoriale = [&] {
-        return CaricaFonteVettoriale(info.completeBaseName() + QStringLiteral(".FNT"), tipi, ctx_.ListaFonti,
-                                     ctx_.Messaggi);
+        const QString fnt = CercaFileSupporto(info.completeBaseName() + QStringLiteral(".FNT"), ctx_.Cartelle.CartelleSupporto());
+        return CaricaFonteVettoriale(fnt, tipi, ctx_.ListaFonti, ctx_.Messaggi);
     };
     bool primaVettoriali = false;
     if (estensione == QLatin1String(".SHX") || estensione == QLatin1String(".FNT")) {
@@ -620,6 +633,9 @@ int LettoreDXF::fonteStile(const QString &file, const QString &stile)
         if (const auto faccia = windows.FacceFontiWindows.constFind(Maiuscolo(info.fileName()));
             faccia != windows.FacceFontiWindows.constEnd())
             return -(*faccia + 1);
+        // A TrueType font this machine lacks: the stroke font of its name.
+        if (const int posizione = vettoriale(); posizione > 0)
+            return posizione;
     } else if (estensione.isEmpty()) {
         const int posizione = vettoriale();
         if (posizione > 0)
@@ -629,8 +645,9 @@ int LettoreDXF::fonteStile(const QString &file, const QString &stile)
     }
 
     RigaMessaggi &m = ctx_.Messaggi;
+    const QString mancante = ValoreLeggibile(NomeFileSupporto(file));
     m.ScriviMessaggio(AssegnaTesto(QStringLiteral("Fonte vettoriale %1 non trovata in stile %2!"))
-                          .arg(ValoreLeggibile(file), ValoreLeggibile(stile)));
+                          .arg(mancante, ValoreLeggibile(stile)));
     QString nome;
     int numero = 0;
     switch (ScegliFontePredefinita(primaVettoriali, nome, numero, tipi, ctx_.ListaFonti, windows, m)) {
@@ -643,7 +660,7 @@ int LettoreDXF::fonteStile(const QString &file, const QString &stile)
     default:
         if (estensione == QLatin1String(".TTF")) {
             m.ScriviMessaggio(
-                AssegnaTesto(QStringLiteral("Fonte vettoriale %1 non trovata!")).arg(ValoreLeggibile(file)));
+                AssegnaTesto(QStringLiteral("Fonte vettoriale %1 non trovata!")).arg(mancante));
             m.AccodaMessaggio(AssegnaTesto(QStringLiteral("- Nessuna fonte alternativa trovata!")));
         } else {
             m.ScriviMessaggio(AssegnaTesto(QStringLiteral("- Nessuna fonte alternativa trovata!")));

@@ -39,8 +39,9 @@ public:
     // A section the program does not use (CLASSES, OBJECTS), given the file after its name:
     // its records, each from its keyword on, kept for an opened drawing, their handles taken.
     void LeggiSezioneConservata(std::vector<std::vector<CoppiaDXF>> *record);
-    // The records of a table, each handed with its name after the first record's keyword.
-    void leggiTabella(QByteArrayView nome, const std::function<void(QByteArrayView)> &record);
+    // The records of a table, each handed with its name and its handle (empty when the file
+    // gives none) after the first record's keyword.
+    void leggiTabella(QByteArrayView nome, const std::function<void(QByteArrayView, QByteArrayView)> &record);
     // The pairs of a table up to the keyword of its first record (answered, empty at the end of
     // the file); the table's handle kept.
     QByteArrayView testaTabella(const QString &tabella);

@@ -213,6 +213,21 @@ QStringList oggetti(const ContestoDisegno &ctx, bool tutti)
     return tipi;
 }
 
+// The line types written back as read that draw shapes or texts along the line (an element
+// whose type flags, its group 74, are not 0): R13 brought them.
+QStringList tipiLineaComplessi(const ContestoDisegno &ctx)
+{
+    const auto complesso = [](const CoppiaDXF &c) {
+        return c.Codice == 74 && ConvertiInteroDXF(c.Valore.trimmed().toLatin1()).value_or(0) != 0;
+    };
+    QStringList nomi;
+    for (const DefinizioneTipoLinea &tipo : ctx.ListaTipiLinea)
+        if (const auto *letto = ctx.Conservati.TipoLineaComeLetto(tipo);
+            letto && std::any_of(letto->Coppie.begin(), letto->Coppie.end(), complesso))
+            nomi << tipo.Nome;
+    return nomi;
+}
+
 }  // namespace
 
 QStringList PerditeFormato(const ContestoDisegno &ctx, const FormatoDXF &f, int decimali, bool soloEntita)
@@ -263,6 +278,10 @@ QStringList PerditeFormato(const ContestoDisegno &ctx, const FormatoDXF &f, int 
         p << t("i testi su più righe (scritti come un testo per riga)");
     if (c.ellissi && formaR12)
         p << t("le ellissi (scritte come polilinee)");
+    if (const QStringList complessi = tipiLineaComplessi(ctx);
+        !complessi.isEmpty() && formaR12 && !soloEntita && (f.Tipolinea == 0 || f.Tipolinea == 1))
+        p << t("le forme e i testi dei tipi di linea %1, che la versione non prevede (restano i tratti)")
+                 .arg(complessi.join(QStringLiteral(", ")));
     if (!c.persiR12.isEmpty() && formaR12)
         p << t("le entità %1, che la versione non prevede").arg(c.persiR12.join(QStringLiteral(", ")));
     if (c.finestre && formaR12)

@@ -3,6 +3,7 @@
 #include "cad/files/scrittore_dxf_interno.h"
 
 #include "cad/files/perdite_formato.h"
+#include "cad/files/righe_dxf.h"
 
 namespace cad {
 
@@ -95,7 +96,7 @@ void ScrittoreDXF::ScriviRecordConservati(const std::vector<std::vector<CoppiaDX
 }
 
 void ScrittoreDXF::scriviRecordConservato(const std::vector<CoppiaDXF> &coppie, const char *sottoclasse,
-                                          const QString &nome)
+                                          const QString &nome, std::int64_t gestore)
 {
     // From R13 on a record has its handle, its table as owner and its subclasses; before, none of
     // them. The references to other objects of the file read point nowhere here and go.
@@ -108,7 +109,7 @@ void ScrittoreDXF::scriviRecordConservato(const std::vector<CoppiaDXF> &coppie, 
         marcato = marcato || c.Codice == 100;
     }
     const QByteArray parola = coppie.front().Valore.toLatin1();
-    recordTabella(parola.constData(), marcato ? nullptr : sottoclasse, nome.isEmpty() ? letto : nome);
+    recordTabella(parola.constData(), marcato ? nullptr : sottoclasse, nome.isEmpty() ? letto : nome, gestore);
     // The shapes and texts of a complex line type came with R13.
     const bool tipoLinea = parola.compare("LTYPE", Qt::CaseInsensitive) == 0;
     const auto complesso = [](int codice) { return codice == 9 || (codice >= 44 && codice <= 46) || codice == 50 || (codice >= 74 && codice <= 75); };
@@ -117,6 +118,12 @@ void ScrittoreDXF::scriviRecordConservato(const std::vector<CoppiaDXF> &coppie, 
         const CoppiaDXF &c = coppie[i];
         if (c.Codice == 102) {
             inGruppo = c.Valore.startsWith(QLatin1Char('{'));
+            continue;
+        }
+        // A shape or a text of a line type names its style, which goes with the handle read.
+        if (tipoLinea && sottoclassi && c.Codice == 340) {
+            if (const std::int64_t g = ConvertiGestoreDXF(c.Valore.toLatin1()); stileScritto(g))
+                u_.esadecimale(340, g);
             continue;
         }
         if (inGruppo || riferimento(c.Codice) || (c.Codice == 100 && !sottoclassi)

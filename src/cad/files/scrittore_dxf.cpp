@@ -8,6 +8,7 @@
 #include "cad/draw/estensioni.h"
 #include "cad/files/colori_dxf.h"
 #include "cad/files/perdite_formato.h"
+#include "cad/files/righe_dxf.h"
 #include "cad/files/unita_disegno.h"
 #include "platform/os/output_file.h"
 
@@ -45,14 +46,13 @@ Estensione estensioneDichiarata(const ContestoDisegno &ctx, int decimali)
     return vicina ? d : propria;
 }
 
-// The line type is still the one read: its description and its elements.
-bool stessoTipoLinea(const DefinizioneTipoLinea &a, const DefinizioneTipoLinea &b)
+// The handle a kept record holds (a pair 5), 0 when none.
+std::int64_t gestoreLetto(const std::vector<CoppiaDXF> &coppie)
 {
-    const auto stesso = [](const ElementoTipoLinea &x, const ElementoTipoLinea &y) {
-        return x.Tipo == y.Tipo && x.Lunghezza == y.Lunghezza;
-    };
-    return a.Descrizione == b.Descrizione
-           && std::equal(a.Elementi.begin(), a.Elementi.end(), b.Elementi.begin(), b.Elementi.end(), stesso);
+    for (const CoppiaDXF &c : coppie)
+        if (c.Codice == 5)
+            return ConvertiGestoreDXF(c.Valore.toLatin1());
+    return 0;
 }
 
 }  // namespace
@@ -119,6 +119,27 @@ void ScrittoreDXF::ScriviSezioneHeaderDXF()
     u_.coppia(0, "ENDSEC");
 }
 
+bool ScrittoreDXF::conStili() const
+{
+    // Records kept as read may name a style, a shape file's style is kept as read: the table
+    // goes with them whatever the font format.
+    const auto conservato = [](const auto &r) { return r->Conservato && !r->Conservato->Coppie.empty(); };
+    return formato_.Fonti == 1 || !ctx_.Conservati.StiliForme.empty()
+           || std::any_of(ctx_.ListaEntita.begin(), ctx_.ListaEntita.end(), conservato)
+           || std::any_of(ctx_.ListaBlocchi.begin(), ctx_.ListaBlocchi.end(), conservato);
+}
+
+bool ScrittoreDXF::stileScritto(std::int64_t gestore) const
+{
+    if (gestore <= 0 || !conStili())
+        return false;
+    for (const InfoStile &s : ctx_.ListaStiliTesto)
+        if (ctx_.Conservati.GestoriTabelle.value(ChiaveGestoreTabella(QStringLiteral("STYLE"), s.Nome)) == gestore)
+            return true;
+    const auto &forme = ctx_.Conservati.StiliForme;
+    return std::any_of(forme.begin(), forme.end(), [gestore](const auto &c) { return gestoreLetto(c) == gestore; });
+}
+
 std::int64_t ScrittoreDXF::gestoreTabella(const QString &chiave)
 {
     // The handle the file read gave, else a new one, which no entity holds.
@@ -144,13 +165,15 @@ std::int64_t ScrittoreDXF::inizioTabella(const char *nome, std::size_t voci)
     return gestore;
 }
 
-std::int64_t ScrittoreDXF::recordTabella(const char *parola, const char *sottoclasse, const QString &nome)
+std::int64_t ScrittoreDXF::recordTabella(const char *parola, const char *sottoclasse, const QString &nome,
+                                         std::int64_t gestore)
 {
     u_.coppia(0, parola);
     if (!conSottoclassi())
         return 0;
     const bool stileQuota = tabella_ == QLatin1String("DIMSTYLE");
-    const std::int64_t gestore = gestoreTabella(ChiaveGestoreTabella(tabella_, nome));
+    if (gestore <= 0)
+        gestore = gestoreTabella(ChiaveGestoreTabella(tabella_, nome));
     u_.esadecimale(stileQuota ? 105 : 5, gestore);
     u_.esadecimale(330, testaTabella_);
     if (sottoclasse) {
@@ -179,8 +202,7 @@ void ScrittoreDXF::ScriviTabelleDXF()
         inizioTabella("LTYPE", ctx_.ListaTipiLinea.size());
         for (const DefinizioneTipoLinea &t : ctx_.ListaTipiLinea) {
             // A line type of the file as it was read goes back as the file gave it.
-            const auto letto = ctx_.Conservati.TipiLinea.constFind(t.Nome);
-            if (letto != ctx_.Conservati.TipiLinea.constEnd() && stessoTipoLinea(letto->Definizione, t)) {
+            if (const auto *letto = ctx_.Conservati.TipoLineaComeLetto(t)) {
                 scriviRecordConservato(letto->Coppie, "AcDbLinetypeTableRecord", t.Nome);
                 continue;
             }
@@ -237,11 +259,9 @@ void ScrittoreDXF::ScriviTabelleDXF()
     }
     u_.coppia(0, "ENDTAB");
 
-    // Records kept as read may name a style: the table goes with them whatever the font format.
-    const auto conservato = [](const auto &r) { return r->Conservato && !r->Conservato->Coppie.empty(); };
-    if (formato_.Fonti == 1 || std::any_of(ctx_.ListaEntita.begin(), ctx_.ListaEntita.end(), conservato)
-        || std::any_of(ctx_.ListaBlocchi.begin(), ctx_.ListaBlocchi.end(), conservato)) {
-        inizioTabella("STYLE", ctx_.ListaStiliTesto.size());
+    if (conStili()) {
+        const std::vector<std::vector<CoppiaDXF>> &forme = ctx_.Conservati.StiliForme;
+        inizioTabella("STYLE", ctx_.ListaStiliTesto.size() + forme.size());
         for (const InfoStile &s : ctx_.ListaStiliTesto) {
             recordTabella("STYLE", "AcDbTextStyleTableRecord", s.Nome);
             u_.testo(2, s.Nome);
@@ -259,6 +279,8 @@ void ScrittoreDXF::ScriviTabelleDXF()
                 fonte = ctx_.FontiWindows.FontiWindows[-s.Fonte - 1];
             u_.testo(3, fonte);
         }
+        for (const std::vector<CoppiaDXF> &coppie : forme)
+            scriviRecordConservato(coppie, "AcDbTextStyleTableRecord", QString(), gestoreLetto(coppie));
         u_.coppia(0, "ENDTAB");
     }
     // The dimension styles of the file, which its kept dimensions name.

@@ -63,9 +63,15 @@ private:
                           std::int64_t gestore);
     // A text as one MTEXT, its lines apart by the line feed of its font.
     void scriviMTextDXF(const InfoEntita &r, std::int64_t gestore);
-    // One kept table record: its handle and owner as the file written wants them, `nome` in its
-    // group 2 (when not empty), the references to other objects of the file read left out.
-    void scriviRecordConservato(const std::vector<CoppiaDXF> &coppie, const char *sottoclasse, const QString &nome);
+    // One kept table record: its handle and owner as the file written wants them (`gestore` when
+    // given), `nome` in its group 2 (when not empty), the references to other objects of the file
+    // read left out but a line type's to the styles this file writes with the handles read.
+    void scriviRecordConservato(const std::vector<CoppiaDXF> &coppie, const char *sottoclasse, const QString &nome,
+                                std::int64_t gestore = 0);
+    // Whether the file gets the STYLE table, and whether it holds a style of that handle of the
+    // file read.
+    bool conStili() const;
+    bool stileScritto(std::int64_t gestore) const;
     // The extended data of other applications; a reference to a handle goes only with handles.
     void scriviDatiEstesi(const std::vector<CoppiaDXF> &coppie, std::size_t da, std::size_t a, bool soloAltre);
     // The attribute lines and the extended data of an entity whose own pairs were kept (a text
@@ -101,8 +107,9 @@ private:
     // Answers the table's handle (0 when the version gives tables none).
     std::int64_t inizioTabella(const char *nome, std::size_t voci);
     // The keyword of a record of that table and, from R13 on, its handle, its owner and, when
-    // given, its subclass markers; answers the handle (0 before R13).
-    std::int64_t recordTabella(const char *parola, const char *sottoclasse, const QString &nome);
+    // given, its subclass markers; answers the handle (0 before R13): `gestore` when given, else
+    // the one the file read gave the record of that name, else a new one.
+    std::int64_t recordTabella(const char *parola, const char *sottoclasse, const QString &nome, std::int64_t gestore = 0);
     std::int64_t gestoreTabella(const QString &chiave);
     // The names of the blocks a reference or a dimension names and the drawing does not define.
     QStringList blocchiMancanti() const;

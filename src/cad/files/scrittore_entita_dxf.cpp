@@ -234,7 +234,7 @@ bool inserimentoInvariato(const InfoEntita &r, const InfoEntita &l)
 {
     return r.Testo == l.Testo && r.Est1 == l.Est1 && r.Nord1 == l.Nord1 && r.Quota1 == l.Quota1 && r.Est2 == l.Est2
            && r.Nord2 == l.Nord2 && r.Quota2 == l.Quota2 && r.Ang1 == l.Ang1 && r.Layer == l.Layer
-           && r.Colore == l.Colore && r.Attributi == l.Attributi;
+           && r.Colore == l.Colore && r.Attributi == l.Attributi && r.Estrusione == l.Estrusione;
 }
 
 // Where the records that follow an entity's own record start in its kept pairs.

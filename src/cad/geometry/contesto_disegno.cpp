@@ -13,6 +13,20 @@ namespace {
 constexpr std::size_t kCapacitaLista = 1000000;
 }
 
+const ConservatiDisegno::TipoLineaLetto *ConservatiDisegno::TipoLineaComeLetto(const DefinizioneTipoLinea &tipo) const
+{
+    const auto letto = TipiLinea.constFind(tipo.Nome);
+    if (letto == TipiLinea.constEnd())
+        return nullptr;
+    const auto stesso = [](const ElementoTipoLinea &x, const ElementoTipoLinea &y) {
+        return x.Tipo == y.Tipo && x.Lunghezza == y.Lunghezza;
+    };
+    const DefinizioneTipoLinea &d = letto->Definizione;
+    const bool invariato = d.Descrizione == tipo.Descrizione
+                           && std::equal(d.Elementi.begin(), d.Elementi.end(), tipo.Elementi.begin(), tipo.Elementi.end(), stesso);
+    return invariato ? &letto.value() : nullptr;
+}
+
 ContestoDisegno::ContestoDisegno()
 {
     // Reading a large drawing appends without moving the list.
@@ -36,7 +50,7 @@ void ContestoDisegno::CaricaImpostazioniCAD(const IniFile &ini)
 {
     Impostazioni = LeggiImpostazioniCAD(ini, Cartelle.TipiPath);
     // The support files the settings name, looked up in the program's own folders.
-    const QStringList cartelle{Cartelle.TipiPath, Cartelle.SupportPath, Cartelle.BinPath};
+    const QStringList cartelle = Cartelle.CartelleSupporto();
     Impostazioni.FileTipiLinea = CercaFileSupporto(Impostazioni.FileTipiLinea, cartelle);
     Impostazioni.FileTratteggi = CercaFileSupporto(Impostazioni.FileTratteggi, cartelle);
     Impostazioni.FileFonte = CercaFileSupporto(Impostazioni.FileFonte, cartelle, true);

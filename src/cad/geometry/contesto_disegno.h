@@ -81,6 +81,13 @@ struct ConservatiDisegno {
         std::vector<CoppiaDXF> Coppie;
     };
     QHash<QString, TipoLineaLetto> TipiLinea;
+    // The record of the line type as the file gave it while the line type is still the one read
+    // (its description and its elements), else none.
+    const TipoLineaLetto *TipoLineaComeLetto(const DefinizioneTipoLinea &tipo) const;
+    // The text styles of shape files (flag 1), which the program does not draw with and the
+    // line types of shapes name: each record as read, its handle (a pair 5) only when the file
+    // gave one and the drawing keeps it.
+    std::vector<std::vector<CoppiaDXF>> StiliForme;
     // The handles of the objects and the kept records of the tables, which no record made later
     // takes.
     std::vector<std::int64_t> GestoriOggetti;

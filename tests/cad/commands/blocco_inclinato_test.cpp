@@ -16,7 +16,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -413,3 +416,181 @@ TEST(BloccoInclinato, TheFileWrittenKeepsEveryReferenceInItsPlane)
 }
 
 }  // namespace
+
+namespace {
+
+using Catene = std::vector<std::vector<P3>>;
+
+// Where ezdxf places what each reference of the files shows (posa_ezdxf.py), the first file's
+// references moved first by ezdxf as `operazioni` say.
+QJsonArray posa(const QStringList &operazioni, const QStringList &file)
+{
+    const QJsonDocument d = prova::perEzdxf(QStringLiteral("/cad/commands/posa_ezdxf.py"), operazioni + file);
+    return file.size() == 1 ? QJsonArray{d.object()} : d.array();
+}
+
+QByteArray contenuto(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Catene catene(const QJsonValue &v)
+{
+    Catene c;
+    for (const QJsonValue &catena : v.toArray()) {
+        c.emplace_back();
+        for (const QJsonValue &p : catena.toArray())
+            c.back().push_back(p3(p));
+    }
+    return c;
+}
+
+// How far a point lies from the nearest side (or lone point) of the chains, in space.
+double distanza(const P3 &p, const Catene &catene)
+{
+    double minima = 1e300;
+    for (const auto &c : catene)
+        for (std::size_t k = 0; k < c.size(); ++k) {
+            const P3 &u = c[k], &v = k + 1 < c.size() ? c[k + 1] : c[k];
+            const P3 d{v[0] - u[0], v[1] - u[1], v[2] - u[2]};
+            const double l2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+            const double t =
+                l2 > 0 ? std::clamp(((p[0] - u[0]) * d[0] + (p[1] - u[1]) * d[1] + (p[2] - u[2]) * d[2]) / l2, 0.0, 1.0) : 0;
+            const double x = p[0] - u[0] - t * d[0], y = p[1] - u[1] - t * d[1], z = p[2] - u[2] - t * d[2];
+            minima = std::min(minima, x * x + y * y + z * z);
+        }
+    return std::sqrt(minima);
+}
+
+// Both show the same strokes: every point of each lies on the other's (the farthest one said).
+void stessiTratti(const Catene &attese, const Catene &scritte)
+{
+    ASSERT_FALSE(attese.empty());
+    ASSERT_FALSE(scritte.empty());
+    for (const auto &[da, su, nome] : {std::tuple{&attese, &scritte, "atteso"}, {&scritte, &attese, "scritto"}}) {
+        double peggiore = 0;
+        P3 dove{};
+        for (const auto &c : *da)
+            for (const P3 &p : c)
+                if (const double x = distanza(p, *su); x > peggiore)
+                    peggiore = x, dove = p;
+        EXPECT_LT(peggiore, 1e-3) << "punto " << nome << " " << dove[0] << ", " << dove[1] << ", " << dove[2];
+    }
+}
+
+}  // namespace
+
+// References changed by the program's commands, then saved in every form: ezdxf finds what each
+// shows where its own transform of the same reference of the source puts it, and no error in the
+// file; the program's own file opened and saved again gives the same bytes.
+TEST(BloccoInclinato, AReferenceChangedIsSavedWhereEzdxfPutsTheSameChange)
+{
+    const auto seleziona = [](cad::ContestoDisegno &ctx, std::int64_t gestore) {
+        for (const auto &r : ctx.ListaEntita)
+            r->Selezionato = r->testata() && r->Gestore == gestore ? 1 : 0;
+    };
+    using Comando = std::function<void(cad::ContestoDisegno &)>;
+    const auto sposta = [&](std::int64_t g, double de, double dn, double dq) -> Comando {
+        return [=](cad::ContestoDisegno &ctx) {
+            seleziona(ctx, g);
+            cad::SpostaEntitaSelezionate(ctx, cad::codice_modifica::Sposta, 1, {0, 0, 0}, {de, dn, dq});
+        };
+    };
+    const auto ruota = [&](std::int64_t g, double gradi, double e, double n) -> Comando {
+        return [=](cad::ContestoDisegno &ctx) {
+            seleziona(ctx, g);
+            cad::RuotaEntitaSelezionate(ctx, cad::codice_modifica::Ruota, 1, {e, n, 0}, gradi * M_PI / 180);
+        };
+    };
+    const auto scala = [&](std::int64_t g, double f, double e, double n, double q) -> Comando {
+        return [=](cad::ContestoDisegno &ctx) {
+            seleziona(ctx, g);
+            cad::ScalaEntitaSelezionate(ctx, cad::codice_modifica::Scala, 1, {e, n, q}, f);
+        };
+    };
+    const auto copia = [&](std::int64_t g, double de, double dn, double dq) -> Comando {
+        return [=](cad::ContestoDisegno &ctx) {
+            seleziona(ctx, g);
+            cad::DuplicaEntitaSelezionate(ctx, cad::codice_modifica::Duplica, 1, {0, 0, 0}, {de, dn, dq});
+        };
+    };
+    struct Caso {
+        const char *nome;
+        QString file;
+        std::vector<Comando> comandi;
+        QStringList operazioni;  // the same for ezdxf
+    };
+    const QString porte = fixture(QStringLiteral("blocco_inclinato.dxf"));
+    // A door of the files' fixture seen from below (extrusion 0, 0, -1), another tilted.
+    const QString specchiata = prova::dati(QStringLiteral("blocco_inclinato.dxf"));
+    const std::vector<Caso> casi = {
+        {"invariati", porte, {}, {}},
+        {"porta ritta spostata e ruotata",
+         porte,
+         {sposta(0x3D, 2, -1, 0.5), ruota(0x3D, 35, 3, -2)},
+         {"--sposta", "3D", "2", "-1", "0.5", "--ruota", "3D", "35", "3", "-2"}},
+        {"porta inclinata ruotata e scalata",
+         porte,
+         {ruota(0x3F, -120, 20, 8), scala(0x3F, 1.5, 1, 2, 3)},
+         {"--ruota", "3F", "-120", "20", "8", "--scala", "3F", "1.5", "1", "2", "3"}},
+        {"stanza con la porta annidata spostata e ruotata",
+         porte,
+         {sposta(0x41, -4, 6, 0), ruota(0x41, 200, 0, 0)},
+         {"--sposta", "41", "-4", "6", "0", "--ruota", "41", "200", "0", "0"}},
+        {"porta inclinata copiata", porte, {copia(0x3F, 1, 2, -0.5)}, {"--copia", "3F", "1", "2", "-0.5"}},
+        {"porta vista da sotto ruotata, porta inclinata spostata",
+         specchiata,
+         {ruota(0x34, 75, 0, 0), sposta(0x36, 0.5, 0.5, 0.5)},
+         {"--ruota", "34", "75", "0", "0", "--sposta", "36", "0.5", "0.5", "0.5"}},
+    };
+    struct Forma {
+        const char *nome;
+        int versione;  // -1 the one read
+        bool soloEntita;
+        int colori;
+    };
+    const Forma forme[] = {{"propria", -1, false, 0}, {"R12", 2, false, 0}, {"solo entità", 2, true, 0},
+                           {"propria, colori per indice", -1, false, 1}, {"R12, colori per indice", 2, false, 1}};
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        prova::Disegno d;
+        d.leggi(caso.file);
+        for (const Comando &c : caso.comandi)
+            c(d.ctx);
+        QStringList file;
+        for (const Forma &forma : forme) {
+            cad::FormatoDXF f = cad::FormatoNativo();
+            f.AcadVer = forma.versione < 0 ? d.ctx.Conservati.VersioneLetta : forma.versione;
+            f.Colori = forma.colori;
+            file << d.scrivi(QStringLiteral("%1.dxf").arg(file.size()), f, 4, forma.soloEntita);
+        }
+        // The program's own file opened and saved again.
+        prova::Disegno riletto;
+        riletto.leggi(file[0]);
+        cad::FormatoDXF propria = cad::FormatoNativo();
+        propria.AcadVer = riletto.ctx.Conservati.VersioneLetta;
+        EXPECT_EQ(contenuto(riletto.scrivi(QStringLiteral("ancora.dxf"), propria)), contenuto(file[0]));
+
+        const QJsonArray o = posa(caso.operazioni, QStringList{caso.file} + file);
+        ASSERT_EQ(o.size(), int(file.size()) + 1);
+        const QJsonObject attese = o[0].toObject()[QStringLiteral("riferimenti")].toObject();
+        for (std::size_t k = 0; k < std::size(forme); ++k) {
+            SCOPED_TRACE(forme[k].nome);
+            EXPECT_EQ(o[int(k) + 1].toObject()[QStringLiteral("errori")].toArray(), QJsonArray());
+            const QJsonObject scritte = o[int(k) + 1].toObject()[QStringLiteral("riferimenti")].toObject();
+            ASSERT_EQ(scritte.size(), attese.size());
+            for (auto a = attese.begin(); a != attese.end(); ++a) {
+                SCOPED_TRACE(a.key().toStdString());
+                // The copy has a handle of its own: the one the source lacks.
+                QString gestore = a.key();
+                if (gestore.endsWith(QLatin1String("+copia")))
+                    for (auto s = scritte.begin(); s != scritte.end(); ++s)
+                        if (!attese.contains(s.key()))
+                            gestore = s.key();
+                ASSERT_TRUE(scritte.contains(gestore));
+                stessiTratti(catene(a.value()), catene(scritte[gestore]));
+            }
+        }
+    }
+}

@@ -493,6 +493,20 @@ def tipi_linea_letti():
     doc.saveas(percorso("tipi_linea_letti.dxf"))
 
 
+def tipi_linea_complessi():
+    """Line types of other programs that draw texts and shapes along the line (their elements
+    name a text style, the shape one of a shape file)."""
+    doc = ezdxf.new("R2000")
+    doc.linetypes.add("GAS", pattern='A,.5,-.2,["GAS",STANDARD,S=.1,U=0.0,X=-0.1,Y=-.05],-.25',
+                      description="Gas line ----GAS----GAS----", length=1)
+    doc.linetypes.add("CASSETTE", pattern="A,.25,-.1,[132,ltypeshp.shx,x=-.1,s=.1],-.1,1",
+                      description="Box ____|_|____|_|____", length=1.45)
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (5, 0), dxfattribs={"linetype": "GAS"})
+    msp.add_line((0, 1), (5, 1), dxfattribs={"linetype": "CASSETTE"})
+    doc.saveas(percorso("tipi_linea_complessi.dxf"))
+
+
 FIXTURE = {
     "r2007_utf8": lambda: testi("R2007", "r2007_utf8.dxf"),
     "r2000_ansi": lambda: testi("R2000", "r2000_ansi.dxf"),
@@ -523,6 +537,7 @@ FIXTURE = {
     "ellissi": ellissi,
     "blocco_inclinato": blocco_inclinato,
     "tipi_linea_letti": tipi_linea_letti,
+    "tipi_linea_complessi": tipi_linea_complessi,
 }
 
 

@@ -5,7 +5,9 @@
 #include "cad/draw/blocchi.h"
 #include "cad/draw/testo.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <numbers>
@@ -444,6 +446,60 @@ TEST(LetturaTabelle, AStyleOnAnotherFaceOfAnInstalledFamilyTakesTheFamily)
     EXPECT_EQ(d.ctx.ListaStiliTesto[size_t(stile)].Fonte, -2);
     for (const QString &riga : d.ctx.Messaggi.righe())
         EXPECT_FALSE(riga.contains(QStringLiteral("non trovata"))) << riga.toStdString();
+}
+
+// A style's font as a drawing of another system names it (a Windows folder, another letter case,
+// a TrueType or a shape of the stroke font's name): the stroke font of that name wherever the
+// program keeps its support files, without a word; only a font no folder holds is said missing,
+// with this system's separators.
+TEST(LetturaTabelle, AStylesFontIsLookedUpInTheProgramsFoldersWhateverItsSeparatorsAndCase)
+{
+    const QString fnt = qEnvironmentVariable("QV_DATA") + QStringLiteral("/cad/TXT.FNT");
+    struct Caso {
+        const char *fonte;
+        const char *cartella;  // where the stroke font lies: "tipi", "supporto" or "programma"
+        const char *file;      // its name there
+        QStringList mancante;  // the messages of a missing font
+    } casi[] = {
+        {"FONTS\\TXT.TTF", "tipi", "TXT.FNT", {}},
+        {"C:\\Programmi\\CAD\\Fonts\\txt.ttf", "programma", "txt.fnt", {}},
+        {"fonts\\txt.shx", "supporto", "Txt.Fnt", {}},
+        {"FONTS\\txt", "tipi", "TXT.FNT", {}},
+        {"FONTS\\SIMPLEX.TTF", "tipi", "TXT.FNT",
+         {"Fonte vettoriale FONTS/SIMPLEX.TTF non trovata in stile PIANTA!",
+          "Fonte vettoriale FONTS/SIMPLEX.TTF non trovata! - Nessuna fonte alternativa trovata!"}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.fonte);
+        prova::Disegno d;
+        QTemporaryDir tipi, supporto;
+        d.ctx.Cartelle.TipiPath = tipi.path() + QLatin1Char('/');
+        d.ctx.Cartelle.SupportPath = supporto.path() + QLatin1Char('/');
+        const QString cartella = QLatin1String(c.cartella) == QLatin1String("tipi")       ? d.ctx.Cartelle.TipiPath
+                                 : QLatin1String(c.cartella) == QLatin1String("supporto") ? d.ctx.Cartelle.SupportPath
+                                                                                         : d.ctx.Cartelle.BinPath;
+        ASSERT_TRUE(QFile::copy(fnt, cartella + QLatin1String(c.file)));
+        d.ctx.Messaggi.svuota();
+        d.leggi(prova::file(d.percorso(QStringLiteral("stile.dxf")),
+                            L({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "STYLE", "70", "1", "0", "STYLE", "2",
+                               "PIANTA", "70", "0", "40", "0.0", "3", c.fonte, "0", "ENDTAB", "0", "ENDSEC", "0", "EOF"})));
+        QStringList mancanti;
+        for (const QString &riga : d.ctx.Messaggi.righe())
+            if (riga.startsWith(QStringLiteral("Fonte")))
+                mancanti << riga;
+        EXPECT_EQ(mancanti, c.mancante) << mancanti.join(QStringLiteral(" | ")).toStdString();
+        const int stile = cad::CercaNomeInLista(QStringLiteral("PIANTA"), d.ctx.ListaStiliTesto);
+        ASSERT_GE(stile, 0);
+        const int fonte = d.ctx.ListaStiliTesto[std::size_t(stile)].Fonte;
+        if (c.mancante.isEmpty()) {
+            EXPECT_GE(fonte, 1);
+            if (fonte >= 1)
+                EXPECT_EQ(QFileInfo(d.ctx.ListaFonti[std::size_t(fonte - 1)].Nome).absoluteFilePath(),
+                          QFileInfo(cartella + QLatin1String(c.file)).absoluteFilePath());
+        } else {
+            EXPECT_LT(fonte, 1);
+        }
+    }
 }
 
 TEST(LetturaTabelle, LineTypesLayersAndStyles)

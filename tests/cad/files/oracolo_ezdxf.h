@@ -10,12 +10,12 @@
 
 namespace prova {
 
-// What the independent reader found in each file, in order (one run for them all).
-inline QJsonArray oracoli(const QStringList &file)
+// A script of the independent reader (a path under the test data) run on its arguments: the
+// JSON it printed, or a test failure saying what is missing.
+inline QJsonDocument perEzdxf(const QString &script, const QStringList &argomenti)
 {
-    const QString script = qEnvironmentVariable("QV_TEST_DATA") + QStringLiteral("/cad/files/oracolo_ezdxf.py");
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), QStringList{script} + file);
+    p.start(QStringLiteral("/usr/bin/python3"), QStringList{qEnvironmentVariable("QV_TEST_DATA") + script} + argomenti);
     if (!p.waitForFinished(600000)) {
         ADD_FAILURE() << "/usr/bin/python3 non parte o non finisce: serve Python 3 di Debian con python3-ezdxf";
         return {};
@@ -31,7 +31,15 @@ inline QJsonArray oracoli(const QStringList &file)
         ADD_FAILURE() << "il lettore indipendente rifiuta il file: " << errori.toStdString();
         return {};
     }
-    const QJsonDocument d = QJsonDocument::fromJson(p.readAllStandardOutput());
+    return QJsonDocument::fromJson(p.readAllStandardOutput());
+}
+
+// What the independent reader found in each file, in order (one run for them all).
+inline QJsonArray oracoli(const QStringList &file)
+{
+    const QJsonDocument d = perEzdxf(QStringLiteral("/cad/files/oracolo_ezdxf.py"), file);
+    if (d.isNull())
+        return {};
     return file.size() == 1 ? QJsonArray{d.object()} : d.array();
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads a drawing file with ezdxf, an independent reader, and prints what it found as JSON:
 the layers, the blocks (anonymous ones too) with their entity types, every entity of the model space with its type,
-handle, layer and points, every layout with its entities, the objects, the line types, the header variables, the SEQEND handle of every old-style polyline, the boundary paths and
+handle, layer and points, every layout with its entities, the objects, the line types, the text styles, the header variables, the SEQEND handle of every old-style polyline, the boundary paths and
 pattern lines of every HATCH, and what ezdxf's recovering load
 and its audit of the file report as errors and as fixes; for several files the list of what it found in each.
 Exit code 3 when ezdxf is missing, 2 when a file does not load."""
@@ -148,6 +148,8 @@ def leggi(nome):
         "oggetti": [[o.dxftype(), o.dxf.handle] for o in doc.objects],
         "tipi_linea": {t.dxf.name: [t.dxf.get("description", ""), [[c, v] for c, v in t.pattern_tags.tags]]
                        for t in doc.linetypes},
+        # The text styles by handle: name, font file and flags (1 a shape file's).
+        "stili": {s.dxf.handle: [s.dxf.name, s.dxf.font, s.dxf.flags] for s in doc.styles},
         "tratteggi": [
             {"gestore": h.dxf.handle, "pieno": bool(h.dxf.solid_fill), "motivo": h.dxf.pattern_name,
              "percorsi": len(h.paths), "linee": linee_tratteggio(h)}

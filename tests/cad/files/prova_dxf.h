@@ -50,11 +50,12 @@ struct Disegno {
         return ok;
     }
 
-    QString scrivi(const QString &nome, const cad::FormatoDXF &formato = cad::FormatoNativo(), int decimali = 4)
+    QString scrivi(const QString &nome, const cad::FormatoDXF &formato = cad::FormatoNativo(), int decimali = 4,
+                   bool soloEntita = false)
     {
         const QString file = percorso(nome);
         QString errore;
-        EXPECT_TRUE(cad::ScriviFileDXF(ctx, file, cad::TutteLeEntita, decimali, false, formato, errore))
+        EXPECT_TRUE(cad::ScriviFileDXF(ctx, file, cad::TutteLeEntita, decimali, soloEntita, formato, errore))
             << errore.toStdString();
         return file;
     }

@@ -117,7 +117,7 @@ double coordinata(const QJsonObject &e, int punto, int asse)
 TEST(SpaziEOggetti, EveryFixtureSavedInEachFormIsReadByTheOtherReaderAndTheOwnFormKeepsItsSpacesAndObjects)
 {
     for (const char *nome : {"layout_due.dxf", "layout_mm.dxf", "immagine.dxf", "mtext_dati_estesi.dxf", "ellissi.dxf",
-                             "blocco_inclinato.dxf", "tipi_linea_letti.dxf"}) {
+                             "blocco_inclinato.dxf", "tipi_linea_letti.dxf", "tipi_linea_complessi.dxf"}) {
         const std::string n = nome;
         prova::Disegno d(true);
         d.leggi(dati(QString::fromLatin1(nome)));
@@ -351,6 +351,67 @@ TEST(SpaziEOggetti, LineTypesGoBackAsTheirFileDescribesThem)
               QStringLiteral("Tratto punto __ . __ . __ . __ . __ . __ "));
     // The numbers as the file wrote them.
     EXPECT_TRUE(contenuto(d.percorso(QStringLiteral("forma_0.dxf"))).contains("\r\n49\r\n-0.0635\r\n"));
+}
+
+// Line types that draw a text or a shape of a shape file along the line: the program's form keeps
+// every element and the style each names, the R12 form keeps the dashes and says what it drops.
+TEST(SpaziEOggetti, ComplexLineTypesKeepTheirShapesTextsAndStylesAndTheR12FormSaysItDropsThem)
+{
+    prova::Disegno d(true);
+    const QJsonArray o = lettiDopo(d, "tipi_linea_complessi.dxf", {Propria, R12});
+    ASSERT_EQ(o.size(), 3);
+    const QJsonObject sorgente = o[0].toObject(), propria = o[1].toObject(), r12 = o[2].toObject();
+    // The pattern's pairs but the style's handle; the style that handle names in the file.
+    const auto senzaStile = [](const QJsonArray &tipo) {
+        QJsonArray e;
+        for (const QJsonValue t : tipo[1].toArray())
+            if (t.toArray()[0].toInt() != 340)
+                e << t;
+        return e;
+    };
+    const auto stili = [](const QJsonObject &file, const QJsonArray &tipo) {
+        QStringList s;
+        for (const QJsonValue t : tipo[1].toArray())
+            if (t.toArray()[0].toInt() == 340) {
+                const QJsonArray stile = obj(file, "stili")[t.toArray()[1].toString()].toArray();
+                s << stile[0].toString().toUpper() + QLatin1Char('|') + QString::number(stile[2].toInt());
+            }
+        return s;
+    };
+    struct Caso {
+        const char *nome;
+        QStringList stile;  // the style's name and flags
+        QJsonArray tratti;  // the R12 form's pairs
+    } casi[] = {
+        {"GAS", {"STANDARD|0"}, QJsonArray{QJsonArray{72, 65}, QJsonArray{73, 3}, QJsonArray{40, 1.0},
+                                           QJsonArray{49, 0.5}, QJsonArray{49, -0.2}, QJsonArray{49, -0.25}}},
+        {"CASSETTE", {"|1"}, QJsonArray{QJsonArray{72, 65}, QJsonArray{73, 4}, QJsonArray{40, 1.45}, QJsonArray{49, 0.25},
+                                        QJsonArray{49, -0.1}, QJsonArray{49, -0.1}, QJsonArray{49, 1.0}}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QJsonArray letto = obj(sorgente, "tipi_linea")[QLatin1String(c.nome)].toArray();
+        const QJsonArray scritto = obj(propria, "tipi_linea")[QLatin1String(c.nome)].toArray();
+        ASSERT_EQ(scritto.size(), 2);
+        EXPECT_EQ(scritto[0], letto[0]);
+        EXPECT_EQ(senzaStile(scritto), senzaStile(letto));
+        EXPECT_EQ(stili(sorgente, letto), c.stile);
+        EXPECT_EQ(stili(propria, scritto), c.stile);
+        // The shape file's style with its file.
+        if (c.stile.front().endsWith(QLatin1String("|1")))
+            for (const QJsonValue s : obj(propria, "stili"))
+                if (s.toArray()[2].toInt() == 1)
+                    EXPECT_EQ(s.toArray()[1].toString(), QStringLiteral("ltypeshp.shx"));
+        const QJsonArray r = obj(r12, "tipi_linea")[QLatin1String(c.nome)].toArray();
+        EXPECT_EQ(r[0], letto[0]);
+        EXPECT_EQ(r[1].toArray(), c.tratti);
+    }
+    cad::FormatoDXF f = cad::FormatoNativo();
+    const QString perdita =
+        QStringLiteral("le forme e i testi dei tipi di linea GAS, CASSETTE, che la versione non prevede (restano i tratti)");
+    EXPECT_FALSE(cad::PerditeFormato(d.ctx, f, 4, false).contains(perdita));
+    f.AcadVer = 2;
+    EXPECT_TRUE(cad::PerditeFormato(d.ctx, f, 4, false).contains(perdita)) << cad::PerditeFormato(d.ctx, f, 4, false).join(" | ").toStdString();
 }
 
 TEST(SpaziEOggetti, AChangeOfUnitScalesThePlanAndWhatTheSheetsShowOfItNotTheSheets)
