@@ -5,11 +5,11 @@
 
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
+#include "support/voce_menu.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -72,17 +72,4 @@ inline void Spunta(QCheckBox *c, bool si)
     if (c->isChecked() != si)
         c->click();
     QCoreApplication::processEvents();
-}
-
-// The item of the menu or of its submenus with that text; nullptr without.
-inline QAction *VoceDelMenu(QMenu *menu, const QString &testo)
-{
-    for (QAction *a : menu->actions()) {
-        if (a->text() == testo)
-            return a;
-        if (a->menu())
-            if (QAction *b = VoceDelMenu(a->menu(), testo))
-                return b;
-    }
-    return nullptr;
 }
