@@ -113,6 +113,17 @@ void DbDateEdit::focusOutEvent(QFocusEvent *event)
     QDateEdit::focusOutEvent(event);
 }
 
+bool DbDateEdit::focusNextPrevChild(bool next)
+{
+    // Tab after a typed date leaves the edit with the date read; the sections would put the
+    // stored date's text back over it.
+    if (typing_) {
+        endTyping();
+        return QWidget::focusNextPrevChild(next);
+    }
+    return QDateEdit::focusNextPrevChild(next);
+}
+
 void DbDateEdit::endTyping()
 {
     typing_ = false;

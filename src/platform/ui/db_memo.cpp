@@ -8,6 +8,8 @@ namespace ui {
 DbMemo::DbMemo(QWidget *parent)
     : QPlainTextEdit(parent), link_(new FieldLink(this, [this] { showField(); }, [this] { commit(); }))
 {
+    // as every field of a form, Tab goes on to the next one: no tab character in the text
+    setTabChangesFocus(true);
     showField();
 }
 

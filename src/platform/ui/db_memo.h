@@ -1,5 +1,6 @@
 #pragma once
-// A memo bound to a text field: writes its text when the focus leaves (or at commit()).
+// A memo bound to a text field: writes its text when the focus leaves (or at commit()); Tab leaves
+// it for the next field.
 
 #include "platform/ui/field_link.h"
 

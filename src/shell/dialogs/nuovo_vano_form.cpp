@@ -10,6 +10,7 @@
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_spin_edit.h"
+#include "project/items/terreno_vano.h"
 #include "project/schema/archivi.h"
 #include "shell/project_window/pratica_form.h"
 #include "shell/dialogs/selezione_strutture.h"
@@ -276,12 +277,12 @@ void TNuovoVanoForm::ButtonOKClick()
         for (const char *campo : {"DESCRIZIONEBREVE", "SUPERFICIENETTA", "SUPERFICIENETTAFORMULA", "ALTEZZAMEDIA",
                                   "VOLUMENETTO"})
             vano.field(QLatin1String(campo)).setValue(VANOTEMP.field(QLatin1String(campo)).value());
-        if (SuTerreno() && nIDUnicoScambioTerreno >= 0)
-            vano.field(QStringLiteral("IDUNICOTERRENO")).setInteger(nIDUnicoScambioTerreno);
         vano.field(QStringLiteral("ICONA")).setInteger(2);
         vano.field(QStringLiteral("VENTILAZIONEFVET")).setDouble(0.6);
         vano.field(QStringLiteral("TASSORICAMBIOARIA")).setDouble(0.5);
         vano.post();
+        if (SuTerreno() && nIDUnicoScambioTerreno >= 0)
+            AssegnaScambioTerrenoVano(vano, nIDUnicoScambioTerreno);
         nIdUnico = vano.field(QStringLiteral("IDUNICO")).asInteger();
         vano.edit();
         vano.field(QStringLiteral("ORDINE")).setInteger(nIdUnico);

@@ -11,6 +11,7 @@
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
+#include "project/items/terreno_vano.h"
 #include "shell/dialogs/parametri_ponte_termico.h"
 #include "shell/dialogs/selezione_strutture.h"
 
@@ -161,11 +162,8 @@ void TPraticaForm::cxDBButtonEditCALCOLADISPERSIONETERRENOPropertiesButtonClick(
 {
     db::Table &albero = pratica.DBISAMTableEDIFICIO;
     const qint64 terreno = ApriScambioTerreno(&pratica, this);
-    if (terreno >= 0) {
-        albero.edit();
-        albero.field(QStringLiteral("IDUNICOTERRENO")).setInteger(terreno);
-        albero.post();
-    }
+    if (terreno >= 0)
+        AssegnaScambioTerrenoVano(albero, terreno);
     // Also after a cancel: the ground dialog may have changed the exchanges it lists.
     try {
         RicalcoloSeTempoReale(*this);

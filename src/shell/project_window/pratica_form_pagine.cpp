@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
 #include <type_traits>
 
 using namespace moduli;
@@ -183,7 +184,17 @@ QWidget *TPraticaForm::CreaPaginaZona()
     cxDBTextEditSUPERFICIEINVOLUCROZONA =
         m.riga(QStringLiteral(" Superficie disperdente:"), edit(&dsEDIFICIO, "SUPERFICIEINVOLUCRO"), QStringLiteral("m²"));
     m.titolo(QStringLiteral(" Impianti che servono la zona"), contenuto);
-    m.sotto(griglia(&dsIMPIANTIPERZONA, {colonna("LOOKDESCRIZIONE", "Impianto", 220), colonna("RSC", "Riscaldamento", 95, true),
+    // the plant's name as it is now: the row keeps the one the plant had when it joined the zone
+    ui::Column impianto = colonna("LOOKDESCRIZIONE", "Impianto", 220);
+    impianto.editable = false;
+    impianto.text = [this](const QVariant &v, int riga) {
+        db::Table &righe = pratica.DBISAMTableIMPIANTIPERZONA;
+        const QVariant chiave = righe.valueAt(riga, righe.fieldIndex(QStringLiteral("IDIMPIANTO")));
+        const std::optional<QVariant> nome =
+            pratica.DBISAMTableEDIFICIO.lookup(QStringLiteral("IDUNICO"), chiave, QStringLiteral("DESCRIZIONEBREVE"));
+        return nome && !nome->isNull() ? nome->toString() : v.toString();
+    };
+    m.sotto(griglia(&dsIMPIANTIPERZONA, {impianto, colonna("RSC", "Riscaldamento", 95, true),
                                          colonna("ACS", "A.C.S.", 60, true), colonna("RFC", "Raffrescamento", 100, true),
                                          colonna("VEN", "Ventilazione", 90, true)}),
             1);
@@ -213,6 +224,7 @@ QWidget *TPraticaForm::CreaPaginaVano()
     m.riga(QStringLiteral(" Superficie utile netta:"), edit(&dsEDIFICIO, "SUPERFICIENETTA"), QStringLiteral("m²"));
     m.riga(QStringLiteral(" Altezza media:"), edit(&dsEDIFICIO, "ALTEZZAMEDIA"), QStringLiteral("m"));
     m.riga(QStringLiteral(" Volume netto:"), calcolato(&dsEDIFICIO, "VOLUMENETTO"), QStringLiteral("m³"));
+    m.riga(QStringLiteral(" Superficie verso terreno:"), edit(&dsEDIFICIO, "SUPERFICIEVERSOTERRENO"), QStringLiteral("m²"));
     m.riga(QStringLiteral(" Dispersione verso terreno:"), CreaCampoTerreno(), QStringLiteral("W"));
     m.titolo(QStringLiteral(" Elementi disperdenti del vano"), p);
     cxGridELEMENTI = griglia(&dsELEMENTI, {});

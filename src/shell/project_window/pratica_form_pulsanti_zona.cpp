@@ -98,14 +98,20 @@ void TPraticaForm::CreaPulsantiZona()
     r.continua("TabSheetZONAVENTILAZIONE", &dsEDIFICIO);
     collega("btnVENTILAZIONE_NATURALE", [this] { btnVENTILAZIONE_NATURALEClick(); });
     pulsante("btnVENTILAZIONE_FCVE", "Valori da UNI/TS 11300-1 - Prospetto 11", [this] { btnVENTILAZIONE_FCVEClick(); });
+    r.continua("TabSheetZONAPARAMETRI", &dsEDIFICIO);
     pulsante("btnRicalcolaCapacitaTermica", "Ricalcola capacità termica", [this] { btnRicalcolaCapacitaTermicaClick(); });
     r.continua("TabSheetZONAACS", &dsEDIFICIO);
     pulsante("btnEtaWerZONADefault", "Imposta a valore tipico da UNI 11300-2", [this] { btnEtaWerZONADefaultClick(); });
     collega("BtnCalcolaEtadwZona", [this] { SpeedButton7Click(false); });
     r.continua("TabSheetZONARISCALDAMENTO", &dsIMPIANTIPERZONA);
+    // ticked, the calculation writes the design power from the zone's losses over what is typed
+    r.spunta("CALCOLOTERMINALI", "Potenza termica di progetto dei terminali calcolata dalle dispersioni della zona");
     r.edit("POTENZATERMICA_PRG", " Potenza termica di progetto dei terminali [kW]:");
     pulsante("btnCalcolaPOTENZATERMICA_PRG", " Calcola potenza termica di progetto dei terminali ",
              [this] { btnCalcolaPOTENZATERMICA_PRGClick(); });
+    // the circuit pumps of the zone's plant, whose electricity the heating's auxiliaries take
+    r.edit("ENERGIAPOMPE", " Potenza elettrica pompe di distribuzione [W]:");
+    r.scelta("VELOCITAPOMPA", " Velocità delle pompe:", {{1.0, "a velocità Costante"}, {0.6, "a velocità Variabile"}});
     collega("BtnProspetto36", [this] { btnAuxEmisioneP36Click(); });
     collega("SpeedButtonCalcolaETADZONA", [this] { SpeedButtonCalcolaETADClick(QStringLiteral("SpeedButtonCalcolaETADZONA")); });
     bottoneCampo("FATTCORREMISSIONE", [this] { cxDBButtonEditFATTCORREMISSIONEClick(); });

@@ -44,7 +44,8 @@ const QStringList kCampiZona = {
     QStringLiteral("ZONANONRISCALDATA"), QStringLiteral("TIPOVALUTAZIONE")};
 const QStringList kCampiImpiantoZona = {
     QStringLiteral("RSC"), QStringLiteral("RFC"), QStringLiteral("TIPOEMISSIONE"), QStringLiteral("ETAE_CONSIDERA_FEMB"),
-    QStringLiteral("METODO_ETAE"), QStringLiteral("METODO_ETAR"), QStringLiteral("METODO_ETAD")};
+    QStringLiteral("METODO_ETAE"), QStringLiteral("METODO_ETAR"), QStringLiteral("METODO_ETAD"),
+    QStringLiteral("CALCOLOTERMINALI")};
 
 
 } // namespace
@@ -190,6 +191,20 @@ QWidget *TPraticaForm::CreaSchedeZona()
     r.pulsante("SpeedButtonCalcolaETADZONA", "Calcola perdite di distribuzione");
 
     CreaSchedaRaffrescamento(PageControlZONA, controlliZona_, true);
+
+    // What the calculation reads of the zone besides its losses: the kind of internal gains and
+    // the construction that gives its heat capacity from UNI/TS 11300-1 (method "Standard").
+    r.scheda("TabSheetZONAPARAMETRI", QStringLiteral(" PARAMETRI "), &dsEDIFICIO);
+    r.scelta("TIPOLOGIAAPPORTI", " Tipologia apporti interni:",
+             {{QStringLiteral("Abitazioni fino a 120m²"), "Abitazioni fino a 120m²"},
+              {QStringLiteral("Abitazioni oltre 120m²"), "Abitazioni oltre 120m²"},
+              {QStringLiteral("Altri edifici (classificazione DPR 412/93)"), "Altri edifici (classificazione DPR 412/93)"}});
+    r.scelta("INTONACI", " Materiale intonaci per pareti esterne:", {{QStringLiteral("1"), "Gesso"}, {QStringLiteral("2"), "Malta"}});
+    r.scelta("PAVIMENTI", " Materiale pavimenti:",
+             {{QStringLiteral("1"), "Tessile"}, {QStringLiteral("2"), "Legno"}, {QStringLiteral("3"), "Piastrelle"}});
+    r.scelta("ISOLAMENTO", " Posizionamento isolamento:", {{QStringLiteral("1"), "Interno"}, {QStringLiteral("2"), "Assente/Esterno"}});
+    r.scelta("PARETIESTERNE", " Tipologia di pareti esterne:",
+             {{QStringLiteral("1"), "Leggere/Blocchi"}, {QStringLiteral("2"), "Medie"}, {QStringLiteral("3"), "Pesanti"}});
     CreaPulsantiZona();
 
     osservatoriZona_ = {std::make_shared<OsservatoreZona>(this, pratica.DBISAMTableEDIFICIO, kCampiZona),
@@ -304,6 +319,7 @@ void TPraticaForm::AggiornaPannelliZona()
         r.metodoEtar = int(righe.field(QStringLiteral("METODO_ETAR")).asInteger());
         r.metodoEtad = int(righe.field(QStringLiteral("METODO_ETAD")).asInteger());
     }
+    const bool potenzaCalcolata = righe.active() && !righe.isEmpty() && righe.field(QStringLiteral("CALCOLOTERMINALI")).asBool();
     const StatoRendimentiZona sr = StatoPannelliRendimentiZona(r);
     const bool dettagli = r.rsc;  // without heating the whole tab is off
     abilita("TIPOEMISSIONE", dettagli && sr.altezzaTerminale);
@@ -320,6 +336,11 @@ void TPraticaForm::AggiornaPannelliZona()
     abilita("SISTEMAREGOLAZIONE", dettagli && sr.sistemaRegolazione);
     abilita("cxDBTextEditETADZONA", dettagli && sr.distribuzioneRiga.rendimento);
     abilita("SpeedButtonCalcolaETADZONA", dettagli);
+    abilita("CALCOLOTERMINALI", dettagli);
+    abilita("POTENZATERMICA_PRG", dettagli && !potenzaCalcolata);
+    abilita("btnCalcolaPOTENZATERMICA_PRG", dettagli && !potenzaCalcolata);
+    abilita("ENERGIAPOMPE", dettagli);
+    abilita("VELOCITAPOMPA", dettagli);
     testo("LabelMetodoEtae", sr.captionEtae);
     testo("LabelMetodoEtar", sr.captionEtar);
     testo("cxLabelMETODOETADZONA", sr.distribuzioneRiga.etichetta);
@@ -331,7 +352,8 @@ void TPraticaForm::AggiornaPannelliZona()
         for (const char *n : {"TIPOEMISSIONE", "ENERGIAEMISSIONE", "ETAE_CONSIDERA_FEMB", "ETAE__FEMB_ULATOEXT",
                               "ETAE__FEMB_ULATOINT", "BtnProspetto36", "FATTCORREMISSIONE", "ALTEZZALOCALI", "ETAE",
                               "AUXEMISSIONESEMPREACCESA", "ETAR", "SISTEMAREGOLAZIONE", "cxDBTextEditETADZONA",
-                              "SpeedButtonCalcolaETADZONA"})
+                              "SpeedButtonCalcolaETADZONA", "CALCOLOTERMINALI", "POTENZATERMICA_PRG",
+                              "btnCalcolaPOTENZATERMICA_PRG", "ENERGIAPOMPE", "VELOCITAPOMPA"})
             abilita(n, false);
 }
 

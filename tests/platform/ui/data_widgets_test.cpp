@@ -328,6 +328,19 @@ TEST_F(DataWidgetsTest, WithoutAutoPostTheEditWaitsAndCancelGivesTheValueBack)
     EXPECT_TRUE(memo.toPlainText().isEmpty());
 }
 
+TEST_F(DataWidgetsTest, TabLeavesAMemoAndItsTextIsWrittenWithoutATab)
+{
+    Finestra f;
+    auto *memo = f.aggiungi(new ui::DbMemo);
+    memo->bind(sorgente.get(), QStringLiteral("NOTE"));
+    f.mostra();
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("Casa"));
+    QTest::keyClick(memo, Qt::Key_Tab);
+    EXPECT_EQ(Registrato(1, "NOTE").toString(), QStringLiteral("Casa"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Casa"));
+}
+
 TEST_F(DataWidgetsTest, MemoWithoutLineBreaksTakesPastedLinesAsOne)
 {
     ui::DbMemo memo;
@@ -595,13 +608,20 @@ TEST_F(DataWidgetsTest, ATypedDateIsWrittenWhenTheFocusLeaves)
     auto *edit = f.aggiungi(new ui::DbDateEdit);
     edit->bind(sorgente.get(), QStringLiteral("DATA"));
     f.mostra();
-    for (const QString &scritto : {QStringLiteral("1/3/2024"), QStringLiteral("01.03.24"), QStringLiteral("010324")}) {
-        SCOPED_TRACE(scritto.toStdString());
+    // left by a click elsewhere or by the Tab key, whose date sections must not take it back
+    for (const auto &[scritto, tab] : {std::pair{QStringLiteral("1/3/2024"), false}, std::pair{QStringLiteral("01.03.24"), false},
+                                       std::pair{QStringLiteral("010324"), false}, std::pair{QStringLiteral("01/03/2024"), true}}) {
+        SCOPED_TRACE(scritto.toStdString() + (tab ? " Tab" : ""));
         VaiA(4);
         ASSERT_EQ(edit->text(), QStringLiteral(" ")) << "a blank date to start with";
         edit->setFocus();
         QTest::keyClicks(edit, scritto);
-        f.altro->setFocus();
+        if (tab) {
+            QTest::keyClick(edit, Qt::Key_Tab);
+            EXPECT_FALSE(edit->hasFocus());
+        } else {
+            f.altro->setFocus();
+        }
         EXPECT_EQ(Registrato(4, "DATA").toDate(), QDate(2024, 3, 1));
         EXPECT_EQ(edit->text(), QStringLiteral("01/03/2024"));
         tabella->edit();

@@ -20,6 +20,7 @@
 #include "shell/dialogs/copia_struttura_archivio.h"
 #include "shell/dialogs/nuova_voce_form.h"
 #include "support/dialogo_modale.h"
+#include "support/voce_menu.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -64,17 +65,6 @@ protected:
         q.open();
         return int(q.field(QStringLiteral("N")).asInteger());
     }
-    QAction *VoceMenu(QMenu *menu, const QString &testo)
-    {
-        for (QAction *a : menu->actions()) {
-            if (a->text() == testo)
-                return a;
-            if (a->menu())
-                if (QAction *b = VoceMenu(a->menu(), testo))
-                    return b;
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(StruttureElementiTest, ANewWallOfTheTreeComesFromTheSharedArchiveIntoTheRoom)
@@ -110,7 +100,7 @@ TEST_F(StruttureElementiTest, ANewWallOfTheTreeComesFromTheSharedArchiveIntoTheR
         QTest::keyClick(d.cxDBTreeListSTRUTTURE, Qt::Key_Space);
         d.ButtonAPPENDI->click();
     });
-    VoceMenu(finestra->PopupMenuSTRUTTURAEDIFICIO, QStringLiteral("Struttura verticale"))->trigger();
+    VoceDelMenu(finestra->PopupMenuSTRUTTURAEDIFICIO, QStringLiteral("Struttura verticale"))->trigger();
     EXPECT_TRUE(visto);
     EXPECT_EQ(Elementi(codice, vano), prima + 1);
     EXPECT_EQ(finestra->pratica.DBISAMTableEDIFICIO.field(QStringLiteral("IDUNICO")).asInteger(), vano);
@@ -138,7 +128,7 @@ TEST_F(StruttureElementiTest, AnElementShowsItsOwnStructureAndItsCondensationChe
     EXPECT_TRUE(nascosto);
 
     finestra->PopupMenuELEMENTIPopup();
-    QAction *condensa = VoceMenu(finestra->PopupMenuELEMENTI, QStringLiteral("Verifica condensa ..."));
+    QAction *condensa = VoceDelMenu(finestra->PopupMenuELEMENTI, QStringLiteral("Verifica condensa ..."));
     ASSERT_NE(condensa, nullptr);
     ASSERT_TRUE(condensa->isEnabled()) << "the house's walls are computed from their layers";
     QString verifica;
@@ -171,7 +161,7 @@ TEST_F(StruttureElementiTest, ANewWindowOfTheTreeComesFromTheSharedArchiveIntoTh
         QTest::keyClick(d.cxDBTreeListINFISSI, Qt::Key_Space);
         d.ButtonAPPENDI->click();
     });
-    VoceMenu(finestra->PopupMenuSTRUTTURAEDIFICIO, QStringLiteral("Infisso"))->trigger();
+    VoceDelMenu(finestra->PopupMenuSTRUTTURAEDIFICIO, QStringLiteral("Infisso"))->trigger();
     EXPECT_TRUE(visto);
     EXPECT_EQ(Elementi(QStringLiteral("INF.090"), vano), 1);
     EXPECT_TRUE(finestra->pratica.DBISAMTableINFISSI.locate(QStringLiteral("CODICE"), QStringLiteral("INF.090")));

@@ -6,6 +6,7 @@
 // whole-month means.
 
 #include "../shell_fixture.h"
+#include "aprile_zona_d.h"
 
 #include "calc/engine/results/indici_calcolo.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
@@ -185,9 +186,7 @@ TEST_F(ClimaDigitatoTest, TheRecomputedMeanGivesThePartialMonthsFromTheTypedWhol
     const auto t = [&d](const char *campo) { return d.field(QLatin1String(campo)).asDouble(); };
     const double marzo = t("GLASER_TEMPEXT_MAR"), aprile = t("GLASER_TEMPEXT_APR");
     ASSERT_DOUBLE_EQ(aprile, 13.9);
-    // Zone D heats April up to the 15th: its mean over the heated days lies on the line from
-    // the middle of March to the middle of April, 23 of the 30 days past March's middle.
-    const double aprileParziale = marzo + (aprile - marzo) * 23.0 / 30.0;  // 13.18 °C
+    const double aprileParziale = MediaAprileRiscaldatoZonaD(marzo, aprile);  // 13.18 °C
     const std::array<double, 12> interi = [&] {
         std::array<double, 12> v{};
         for (size_t m = 0; m < 12; ++m)
@@ -219,7 +218,7 @@ TEST_F(ClimaDigitatoTest, TheRecomputedMeanGivesThePartialMonthsFromTheTypedWhol
 
     // the whole-month mean of April typed anew on the page: its partial mean follows
     Digita(QStringLiteral("TEMPERATUREMESIINTERI_APR"), 14.5);
-    EXPECT_NEAR(t("GLASER_TEMPEXT_APR"), marzo + (14.5 - marzo) * 23.0 / 30.0, 0.005);
+    EXPECT_NEAR(t("GLASER_TEMPEXT_APR"), MediaAprileRiscaldatoZonaD(marzo, 14.5), 0.005);
     EXPECT_DOUBLE_EQ(t("GLASER_TEMPEXT_MM2"), 14.5);
     Digita(QStringLiteral("TEMPERATUREMESIINTERI_APR"), aprile);
 

@@ -14,6 +14,8 @@ constexpr Necessario kNecessari[] = {
     {"EDIFICIO", "TEMPERATURAINTERNA", "TIPO = 1"},
     {"EDIFICIO", "SUPERFICIENETTA", "TIPO = 2"},
     {"EDIFICIO", "ALTEZZAMEDIA", "TIPO = 2"},
+    // a room given a floor on the ground loses through that floor's area
+    {"EDIFICIO", "SUPERFICIEVERSOTERRENO", "TIPO = 2 AND IDUNICOTERRENO >= 1"},
     // walls and windows by length (width) and height, floors and roofs by their area
     {"ELEMENTI", "DIMENSIONE", "TIPO IN (3, 4, 5)"},
     {"ELEMENTI", "ALTEZZA", "TIPO IN (3, 5)"},

@@ -1,8 +1,9 @@
 #pragma once
 // The inputs of the building that the windows can leave empty and that neither the standard nor
-// the program gives a value for: a zone's inner temperature, a room's net area and height, an
-// element's size. Read as 0 they would change the figures without a word; each is a blocking error
-// of the calculation (kCodiceErroreDatiMancanti) naming the item, the field's label and its page.
+// the program gives a value for: a zone's inner temperature, a room's net area and height (and its
+// area towards the ground when it has a floor on the ground), an element's size. Read as 0 they
+// would change the figures without a word; each is a blocking error of the calculation
+// (kCodiceErroreDatiMancanti) naming the item, the field's label and its page.
 
 #include <QString>
 #include <vector>

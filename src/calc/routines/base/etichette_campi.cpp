@@ -38,6 +38,7 @@ constexpr Voce kVoci[] = {
     {"EDIFICIO", "SUPERFICIENETTA", "Superficie utile netta", kVano},
     {"EDIFICIO", "ALTEZZAMEDIA", "Altezza media", kVano},
     {"EDIFICIO", "VOLUMENETTO", "Volume netto", kVano},
+    {"EDIFICIO", "SUPERFICIEVERSOTERRENO", "Superficie verso terreno", kVano},
     {"EDIFICIO", "VOLUMELORDO", "Volume lordo", kZona},
     {"EDIFICIO", "TEMPERATURAINTERNA", "Temperatura interna", kZona},
     {"ELEMENTI", "DIMENSIONE", "Lunghezza, larghezza o superficie", kElemento},

@@ -14,6 +14,7 @@
 #include "platform/ui/popup_menu.h"
 #include "support/dialogo_modale.h"
 #include "support/qt_applicazione.h"
+#include "support/voce_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,17 +33,6 @@ protected:
                              {"COMBUSTIBILE", combustibile}, {"PDC_TIPOLOGIAPOMPA", tipologia},
                              {"PDC_FONTESORGFREDDA", "2"}, {"FLUIDOTERMOVETTORE", "ACQUA"}, {"METODO_PDC", 1}});
         return generatori.field("IDUNICO").asInteger();
-    }
-    static QAction *voce(QMenu *menu, const QString &testo)
-    {
-        for (QAction *a : menu->actions()) {
-            if (a->text() == testo)
-                return a;
-            if (a->menu())
-                if (QAction *b = voce(a->menu(), testo))
-                    return b;
-        }
-        return nullptr;
     }
     static QStringList bande(ui::DbGrid *g)
     {
@@ -106,9 +96,9 @@ TEST_F(TabellaGeneratoriTest, TheMenuAddsAHotBandAndOkSavesAnnullaDoesNot)
     RecordedMessages messaggi;
     messaggi.answerText(QStringLiteral("65"));
     QuandoAppare<TCalcolaEtaGNPdCForm>([](TCalcolaEtaGNPdCForm &f) {
-        voce(f.PopupMenuPRESTAZIONI, QStringLiteral("Appendi Temperatura sorgente calda"))->trigger();
+        VoceDelMenu(f.PopupMenuPRESTAZIONI, QStringLiteral("Appendi Temperatura sorgente calda"))->trigger();
         f.cxGridPRESTAZIONI->setCurrentIndex(f.cxGridPRESTAZIONI->model()->index(0, 0));
-        voce(f.PopupMenuPRESTAZIONI, QStringLiteral("Modifica Temperatura sorgente calda"))->trigger();
+        VoceDelMenu(f.PopupMenuPRESTAZIONI, QStringLiteral("Modifica Temperatura sorgente calda"))->trigger();
         EXPECT_EQ(f.cxGridPRESTAZIONI->gridModel()->bandCaption(4), QStringLiteral("Sorgente Calda 65°"));
         f.ButtonANNULLA->click();
     });
@@ -132,8 +122,8 @@ TEST_F(TabellaGeneratoriTest, FromTheMainWindowTheArchiveOnlyEditsAndANewGenerat
         EXPECT_FALSE(f.ButtonSELEZIONA->isVisible());
         EXPECT_EQ(f.ButtonCHIUDI->text(), QStringLiteral("Chiudi"));
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Tabella generatori di calore"));
-        voce(f.PopupMenuALBERO, QStringLiteral("Nuova categoria"))->trigger();
-        voce(f.PopupMenuALBERO, QStringLiteral("Nuovo generatore"))->trigger();
+        VoceDelMenu(f.PopupMenuALBERO, QStringLiteral("Nuova categoria"))->trigger();
+        VoceDelMenu(f.PopupMenuALBERO, QStringLiteral("Nuovo generatore"))->trigger();
         db::Table &g = f.DBISAMTableGENERATORI;
         EXPECT_EQ(g.field("DESCRIZIONE").asString(), QStringLiteral("NUOVO GENERATORE"));
         EXPECT_EQ(f.PaginaCorrente(), QStringLiteral("TabSheetCOMBUSTIONE"));

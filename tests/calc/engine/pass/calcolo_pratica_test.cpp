@@ -488,6 +488,10 @@ TEST_F(SitoPratica, AnEmptyInputOfTheBuildingIsABlockingErrorNamingIt)
         {"superficie del bagno", "UPDATE EDIFICIO SET SUPERFICIENETTA = NULL WHERE DESCRIZIONEBREVE = 'Bagno'",
          "UPDATE EDIFICIO SET SUPERFICIENETTA = 15.03 WHERE DESCRIZIONEBREVE = 'Bagno'",
          "vano \"Bagno\", \"Superficie utile netta\" (pagina del vano): valore mancante"},
+        // its floor lies over the crawl space: without the area the room would lose nothing there
+        {"superficie verso terreno del bagno", "UPDATE EDIFICIO SET SUPERFICIEVERSOTERRENO = NULL WHERE DESCRIZIONEBREVE = 'Bagno'",
+         "UPDATE EDIFICIO SET SUPERFICIEVERSOTERRENO = 15.03 WHERE DESCRIZIONEBREVE = 'Bagno'",
+         "vano \"Bagno\", \"Superficie verso terreno\" (pagina del vano): valore mancante"},
         {"larghezza della finestra del bagno", "UPDATE ELEMENTI SET DIMENSIONE = NULL WHERE DESCRIZIONE = 'Finestra del bagno nord'",
          "UPDATE ELEMENTI SET DIMENSIONE = 0.6 WHERE DESCRIZIONE = 'Finestra del bagno nord'",
          "elemento INF.001 \"Finestra del bagno nord\" del vano \"Bagno\", \"Lunghezza, larghezza o superficie\""},
