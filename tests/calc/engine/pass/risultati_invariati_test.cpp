@@ -15,13 +15,13 @@
 // and QV_TEST_DATA set as CTest sets them) writes them into the source tree instead of comparing;
 // commit them with the commit they come from named in the message.
 
-#include "archives/generators/servizi_calcolo_archivi.h"
 #include "calc/engine/pass/calcolo_pratica.h"
 #include "calc/engine/pass/finestra_progetto.h"
 #include "platform/db/table.h"
 #include "project/document/pratica.h"
 #include "support/documento_prova.h"
 #include "support/progetto_20_zone.h"
+#include "support/servizi_archivi_prova.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -215,7 +215,7 @@ void CalcolaEConfronta(Pratica &pratica, const char *nome)
 
 class RisultatiInvariati : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { UsaServiziCalcoloArchivi(); }  // as the program and the tool calculate
+    ServiziArchivi servizi_;  // as the program and the tool calculate
 };
 
 TEST_F(RisultatiInvariati, CasaDiEsempio)
