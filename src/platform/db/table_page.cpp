@@ -94,7 +94,11 @@ void Table::loadAllFields() const
     if (haveAll_)
         return;
     if (recordRowid_ != 0) {
-        Statement &s = db_->cached(shape_->selectAll);
+        // Rarely asked for (a whole row compared or copied): its statement is made when it is.
+        QString cols;
+        for (const QString &q : shape_->quoted)
+            cols += (cols.isEmpty() ? QString() : QStringLiteral(",")) + q;
+        Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(cols, sqlName_));
         StatementUse use(s);
         s.bind(1, qlonglong(recordRowid_));
         const bool found = s.step();
