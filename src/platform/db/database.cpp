@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/db/schema_sql.h"
+#include "platform/db/schema_text.h"
 #include "platform/db/statement.h"
 #include "platform/db/values.h"
 
@@ -549,24 +550,28 @@ std::shared_ptr<const TableShape> Database::tableShape(const QString &table) con
     auto known = shapes_.find(key);
     if (known != shapes_.end() && versioneLetta && known->second.checkedAt == versione)
         return known->second.shape;
-    QString real;
-    const QByteArray definizione = storedDefinition(table, real);
+    const StoredDefinition definizione = storedDefinition(table);
+    const QString &real = definizione.realName;
     if (real.isEmpty()) {
         if (known != shapes_.end())
             shapes_.erase(known);
         return nullptr;
     }
-    if (known != shapes_.end() && known->second.definition == definizione) {
+    if (known != shapes_.end() && known->second.definition == definizione.rows) {
         if (versioneLetta)
             known->second.checkedAt = versione;
         return known->second.shape;
     }
     auto shape = std::make_shared<TableShape>();
     shape->realName = real;
-    shape->fields = readFieldDefs(real, shape.get());
-    shape->indexes = readIndexDefs(real);
+    if (!shapeFromText(definizione, *shape)) {  // written by other SQL: SQLite says what it holds
+        shape->affinity.clear();
+        shape->fields = readFieldDefs(real, shape.get());
+        shape->indexes = readIndexDefs(real);
+    }
     const size_t n = shape->fields.size();
     shape->quoted.reserve(n);
+    shape->selected.reserve(n);
     shape->index.reserve(qsizetype(n));
     shape->latin1Index.reserve(n);
     for (int i = 0; i < int(n); ++i) {
@@ -577,6 +582,7 @@ std::shared_ptr<const TableShape> Database::tableShape(const QString &table) con
         if (f.type == FieldType::AutoInc)
             shape->autoInc = i;
         shape->quoted.push_back(quoteName(f.name));
+        shape->selected.push_back(QLatin1Char('+') + shape->quoted.back());
     }
     shape->indexed.assign(n, 0);
     for (const IndexDef &ix : shape->indexes)
@@ -587,34 +593,86 @@ std::shared_ptr<const TableShape> Database::tableShape(const QString &table) con
         shape->indexed[size_t(shape->autoInc)] = 1;
     KnownShape &entry = shapes_[key];
     entry.shape = shape;
-    entry.definition = definizione;
+    entry.definition = definizione.rows;
     entry.checkedAt = versioneLetta ? versione : std::pair<qint64, qint64>{-1, -1};
     return shape;
 }
 
-QByteArray Database::storedDefinition(const QString &table, QString &realName) const
+Database::StoredDefinition Database::storedDefinition(const QString &table) const
 {
     // The table's own row, its indexes' and its triggers', in the order they were made; and the
     // connection's temporary triggers on it. The texts are compared as stored, without conversion.
-    Statement &s = const_cast<Database *>(this)->cached(
-        QStringLiteral("SELECT type, name, sql FROM %1.sqlite_master WHERE tbl_name = ?1 COLLATE NOCASE UNION ALL "
-                       "SELECT type, name, sql FROM temp.sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE")
-            .arg(schemaOf(*this)));
+    StoredDefinition d;
+    const auto text = [](sqlite3_stmt *h, int c) {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(h, c));
+        return p ? QByteArrayView(p, sqlite3_column_bytes(h, c)) : QByteArrayView();
+    };
+    auto *self = const_cast<Database *>(this);
+    {
+        Statement &s = self->cached(
+            QStringLiteral("SELECT type, name, sql FROM %1.sqlite_master WHERE tbl_name = ?1 COLLATE NOCASE ORDER BY rowid")
+                .arg(schemaOf(*this)));
+        StatementUse use(s);
+        s.bind(1, table);
+        sqlite3_stmt *h = s.handle();
+        while (s.step()) {
+            const QByteArrayView type = text(h, 0), name = text(h, 1), sql = text(h, 2);
+            for (const QByteArrayView part : {type, name, sql}) {
+                d.rows.append(part);
+                d.rows.append('\0');
+            }
+            if (type == "table" && d.realName.isEmpty()) {
+                d.realName = QString::fromUtf8(name);
+                d.createTable = sql.toByteArray();
+            } else if (type == "index" && !sql.isNull()) {
+                d.indexes.emplace_back(QString::fromUtf8(name), sql.toByteArray());
+            } else if (type == "trigger") {
+                d.triggers = true;
+            }
+        }
+    }
+    Statement &s = self->cached(
+        QStringLiteral("SELECT name, sql FROM temp.sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE ORDER BY rowid"));
     StatementUse use(s);
     s.bind(1, table);
-    QByteArray out;
-    realName.clear();
     sqlite3_stmt *h = s.handle();
     while (s.step()) {
-        for (int c = 0; c < 3; ++c) {
-            if (const unsigned char *text = sqlite3_column_text(h, c))
-                out.append(reinterpret_cast<const char *>(text), sqlite3_column_bytes(h, c));
-            out.append('\0');
+        d.rows.append("temp\0", 5);
+        for (const QByteArrayView part : {text(h, 0), text(h, 1)}) {
+            d.rows.append(part);
+            d.rows.append('\0');
         }
-        if (realName.isEmpty() && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(h, 0)), "table") == 0)
-            realName = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(h, 1)), sqlite3_column_bytes(h, 1));
+        d.triggers = true;
     }
-    return out;
+    return d;
+}
+
+bool Database::shapeFromText(const StoredDefinition &d, TableShape &shape)
+{
+    if (d.triggers || !fieldsFromCreateTable(d.createTable, shape.fields, shape.affinity))
+        return false;
+    // No defaults in what this layer writes, and no triggers: a new row holds what was written.
+    shape.insertsAsWritten = true;
+    std::vector<IndexDef> indexes;
+    for (const auto &[name, sql] : d.indexes) {
+        IndexDef ix;
+        if (!parseIndexName(name, ix))
+            continue;
+        QStringList columns;
+        if (!columnsFromCreateIndex(sql, columns, ix.unique, ix.descending))
+            return false;
+        // The columns as the table names them, as SQLite gives them back.
+        for (QString &c : columns) {
+            const FieldDef *f = findDef(shape.fields, c);
+            if (!f)
+                return false;
+            c = f->name;
+        }
+        ix.fields = columns.join(QLatin1Char(';'));
+        indexes.push_back(std::move(ix));
+    }
+    shape.indexes = std::move(indexes);
+    return true;
 }
 
 static std::shared_ptr<const TableShape> requireShape(const Database &d, const QString &table)

@@ -38,6 +38,10 @@ struct TableShape {
     std::vector<char> affinity;
     bool insertsAsWritten = false;
     std::vector<QString> quoted;    // each field's name as SQL writes it
+    // Each field as a result column of the cursors' statements: "+NAME", its value as stored. An
+    // expression rather than the bare column has SQLite record no declared type and origin for
+    // it, a fifth of the cost of preparing a statement of many columns.
+    std::vector<QString> selected;
     std::vector<char> indexed;      // by field: named by an index, or the AutoInc field
 };
 
@@ -225,9 +229,19 @@ private:
     std::unordered_map<QByteArray, RowWatch> watches_;  // by upper-case table name
     std::vector<FieldDef> readFieldDefs(const QString &realName, TableShape *shape = nullptr) const;
     std::vector<IndexDef> readIndexDefs(const QString &realName) const;
-    // The stored definition of a table (its rows of the schema, the temporary triggers on it
-    // included) and its name as stored; an empty name when no such table.
-    QByteArray storedDefinition(const QString &table, QString &realName) const;
+    // The stored definition of a table: its rows of the schema (and the connection's temporary
+    // triggers on it), as they are compared; its name as stored (empty when no such table), its
+    // CREATE TABLE text, its indexes' names and CREATE INDEX texts in the order they were made.
+    struct StoredDefinition {
+        QByteArray rows;
+        QString realName;
+        QByteArray createTable;
+        std::vector<std::pair<QString, QByteArray>> indexes;
+        bool triggers = false;
+    };
+    StoredDefinition storedDefinition(const QString &table) const;
+    // The shape's fields and indexes from the CREATE texts this layer writes; false for others.
+    static bool shapeFromText(const StoredDefinition &d, TableShape &shape);
     // The versions of the database's schema and of the connection's temporary one; -1 when unread.
     std::pair<qint64, qint64> schemaVersion() const;
     struct KnownShape {
