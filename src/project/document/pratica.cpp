@@ -201,6 +201,7 @@ void Pratica::ApriTabelleArchivio()
     if (radice.isEmpty())
         return;
     const QString cartella = schema::PercorsoArchivi(radice);
+    const db::Database::KeepOpen aperti;  // the look for each table and its opening connect once
     for (const Archivio &a : kArchivi) {
         db::Table &t = this->*a.tabella;
         if (t.active() || !db::Database::folderHasTable(cartella, t.tableName()))
