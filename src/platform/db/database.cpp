@@ -289,6 +289,8 @@ void Database::openConnection(Mode mode)
     // the counts; possible only before SQLite starts, so the first database asks.
     static const int noMemoryCounts = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     (void)noMemoryCounts;
+    static quint64 connections = 0;
+    connectionSerial_ = ++connections;
     const int rc = sqlite3_open_v2(target.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString detail = sqliteText(db_, rc);
@@ -489,17 +491,33 @@ qint64 Database::rowCount(const QString &table) const
     return s.columnInt(0);
 }
 
-QByteArray Database::contentDigest() const
+namespace {
+
+// The digest of Database::contentDigest, of the schema `schema` of a connection.
+QByteArray DigestOf(sqlite3 *c, const char *schema)
 {
     QCryptographicHash digest(QCryptographicHash::Sha1);
-    for (const QString &table : tables()) {
-        digest.addData(table.toUtf8());
+    const auto prepare = [c](const QByteArray &sql) {
         sqlite3_stmt *s = nullptr;
-        const QByteArray sql = QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sqlName(table)).toUtf8();
-        if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(c, sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK) {
             sqlite3_finalize(s);
-            throw Error(QString::fromUtf8(sqlite3_errmsg(db_)));
+            throw Error(QString::fromUtf8(sqlite3_errmsg(c)));
         }
+        return s;
+    };
+    // the tables as Database::tables() lists them
+    QStringList tables;
+    {
+        sqlite3_stmt *s = prepare(QByteArray("SELECT name FROM ") + schema
+                                  + ".sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                                    "AND name NOT LIKE '%$new' ORDER BY rowid");
+        while (sqlite3_step(s) == SQLITE_ROW)
+            tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+    }
+    for (const QString &table : tables) {
+        digest.addData(table.toUtf8());
+        sqlite3_stmt *s = prepare(QStringLiteral("SELECT * FROM %1.%2 ORDER BY rowid").arg(QLatin1String(schema), quoteName(table)).toUtf8());
         int esito;
         while ((esito = sqlite3_step(s)) == SQLITE_ROW) {
             const int n = sqlite3_column_count(s);
@@ -516,10 +534,54 @@ QByteArray Database::contentDigest() const
         }
         sqlite3_finalize(s);
         if (esito != SQLITE_DONE)
-            throw Error(QString::fromUtf8(sqlite3_errmsg(db_)));
+            throw Error(QString::fromUtf8(sqlite3_errmsg(c)));
     }
     return digest.result();
 }
+
+} // namespace
+
+QByteArray Database::contentDigest() const
+{
+    return DigestOf(connectionOf(*this), memory_ ? "\"MEMORY\"" : "main");
+}
+
+Database::WriteStamp Database::writeStamp() const
+{
+    WriteStamp stamp;
+    stamp.connection = connectionSerial_;
+    if (memory_)
+        return stamp;  // MEMORY goes with the program: nothing compares it
+    stamp.changes = sqlite3_total_changes64(db_);
+    auto *self = const_cast<Database *>(this);
+    const auto read = [](Statement &v) {
+        StatementUse use(v);
+        return v.step() ? v.columnInt(0) : qint64(-1);
+    };
+    stamp.otherCommits = read(self->cached(QStringLiteral("PRAGMA main.data_version")));
+    stamp.schema = read(self->cached(QStringLiteral("PRAGMA main.schema_version")));
+    return stamp;
+}
+
+std::unique_ptr<Database::Copy> Database::copy() const
+{
+    std::unique_ptr<Copy> out(new Copy);
+    if (sqlite3_open_v2(":memory:", &out->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        throw sqliteError(out->db_, sqlite3_errcode(out->db_), QStringLiteral("copia del database"));
+    sqlite3 *source = connectionOf(*this);
+    sqlite3_backup *b = sqlite3_backup_init(out->db_, "main", source, memory_ ? "MEMORY" : "main");
+    if (!b)
+        throw sqliteError(out->db_, sqlite3_errcode(out->db_), QStringLiteral("copia del database"));
+    const int rc = sqlite3_backup_step(b, -1);
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE)
+        throw sqliteError(source, rc, QStringLiteral("copia del database"));
+    return out;
+}
+
+Database::Copy::~Copy() { sqlite3_close_v2(db_); }
+
+QByteArray Database::Copy::contentDigest() const { return DigestOf(db_, "main"); }
 
 void Database::createTable(const QString &table, const std::vector<FieldDef> &fields, const std::vector<IndexDef> &indexes)
 {

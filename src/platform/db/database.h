@@ -98,6 +98,31 @@ public:
     // A digest of every row of every table (names, values and their kinds): equal digests at two
     // moments mean the database holds the same, whoever wrote it meanwhile.
     QByteArray contentDigest() const;
+    // What tells, without reading the tables, that nothing was written: this connection's row
+    // changes, the commits of other connections (other programs), the schema's versions. Equal
+    // stamps (of the same connection) mean the database holds what it held; different ones, that
+    // it may hold other.
+    struct WriteStamp {
+        quint64 connection = 0;
+        qint64 changes = -1, otherCommits = -1, schema = -1;
+        bool operator==(const WriteStamp &) const = default;
+    };
+    WriteStamp writeStamp() const;
+    // The database as it is now, copied whole into memory (SQLite's backup of its pages, a
+    // fraction of the cost of reading its rows), whose content digest is read only when asked.
+    class Copy {
+    public:
+        ~Copy();
+        Copy(const Copy &) = delete;
+        Copy &operator=(const Copy &) = delete;
+        QByteArray contentDigest() const;  // as Database::contentDigest of the copied database
+
+    private:
+        friend class Database;
+        Copy() = default;
+        sqlite3 *db_ = nullptr;
+    };
+    std::unique_ptr<Copy> copy() const;
 
     // Storage format (PRAGMA user_version)
     int formatVersion() const;
@@ -220,6 +245,7 @@ private:
     QString folder_;
     bool memory_ = false;
     sqlite3 *db_ = nullptr;
+    quint64 connectionSerial_ = 0;  // different for every connection the program opens
     std::unordered_map<QString, std::unique_ptr<Statement>> statements_;
     std::unordered_multimap<QString, std::unique_ptr<Statement>> spareStatements_;  // while the first is in use
     std::unordered_map<QString, quint64> generations_, keyGenerations_;
