@@ -612,7 +612,7 @@ std::shared_ptr<const TableShape> Database::tableShape(const QString &table) con
     auto known = shapes_.find(key);
     if (known != shapes_.end() && versioneLetta && known->second.checkedAt == versione)
         return known->second.shape;
-    const StoredDefinition definizione = storedDefinition(table);
+    const StoredDefinition definizione = storedDefinition(table, versioneLetta ? versione : std::pair<qint64, qint64>{-1, -1});
     const QString &real = definizione.realName;
     if (real.isEmpty()) {
         if (known != shapes_.end())
@@ -660,53 +660,86 @@ std::shared_ptr<const TableShape> Database::tableShape(const QString &table) con
     return shape;
 }
 
-Database::StoredDefinition Database::storedDefinition(const QString &table) const
+namespace {
+
+QString AsciiUpper(QByteArrayView name)  // as COLLATE NOCASE folds
+{
+    QByteArray upper = name.toByteArray();
+    for (char &c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return QString::fromUtf8(upper);
+}
+
+QByteArrayView ColumnText(sqlite3_stmt *h, int c)
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(h, c));
+    return p ? QByteArrayView(p, sqlite3_column_bytes(h, c)) : QByteArrayView();
+}
+
+} // namespace
+
+Database::StoredDefinition Database::storedDefinition(const QString &table, std::pair<qint64, qint64> version) const
 {
     // The table's own row, its indexes' and its triggers', in the order they were made; and the
     // connection's temporary triggers on it. The texts are compared as stored, without conversion.
-    StoredDefinition d;
-    const auto text = [](sqlite3_stmt *h, int c) {
-        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(h, c));
-        return p ? QByteArrayView(p, sqlite3_column_bytes(h, c)) : QByteArrayView();
-    };
     auto *self = const_cast<Database *>(this);
-    {
-        Statement &s = self->cached(
-            QStringLiteral("SELECT type, name, sql FROM %1.sqlite_master WHERE tbl_name = ?1 COLLATE NOCASE ORDER BY rowid")
-                .arg(schemaOf(*this)));
-        StatementUse use(s);
-        s.bind(1, table);
-        sqlite3_stmt *h = s.handle();
-        while (s.step()) {
-            const QByteArrayView type = text(h, 0), name = text(h, 1), sql = text(h, 2);
-            for (const QByteArrayView part : {type, name, sql}) {
-                d.rows.append(part);
-                d.rows.append('\0');
-            }
-            if (type == "table" && d.realName.isEmpty()) {
-                d.realName = QString::fromUtf8(name);
-                d.createTable = sql.toByteArray();
-            } else if (type == "index" && !sql.isNull()) {
-                d.indexes.emplace_back(QString::fromUtf8(name), sql.toByteArray());
-            } else if (type == "trigger") {
-                d.triggers = true;
-            }
+    // a row of the schema (type, name, sql) into the definition of its table
+    const auto addRow = [](StoredDefinition &d, QByteArrayView type, QByteArrayView name, QByteArrayView sql) {
+        for (const QByteArrayView part : {type, name, sql}) {
+            d.rows.append(part);
+            d.rows.append('\0');
         }
+        if (type == "table" && d.realName.isEmpty()) {
+            d.realName = QString::fromUtf8(name);
+            d.createTable = sql.toByteArray();
+        } else if (type == "index" && !sql.isNull()) {
+            d.indexes.emplace_back(QString::fromUtf8(name), sql.toByteArray());
+        } else if (type == "trigger") {
+            d.triggers = true;
+        }
+    };
+    const bool whole = !memory_ && version.first >= 0 && version.second >= 0;
+    if (whole && schemaRowsVersion_ == version) {
+        const auto it = schemaRows_.find(AsciiUpper(table.toUtf8()));
+        return it == schemaRows_.end() ? StoredDefinition() : it->second;
+    }
+    const QString filter = whole ? QString() : QStringLiteral(" WHERE tbl_name = ?1 COLLATE NOCASE");
+    const QString tempFilter = whole ? QString() : QStringLiteral(" AND tbl_name = ?1 COLLATE NOCASE");
+    std::unordered_map<QString, StoredDefinition> rows;
+    StoredDefinition single;
+    const auto into = [&](QByteArrayView tblName) -> StoredDefinition & { return whole ? rows[AsciiUpper(tblName)] : single; };
+    {
+        Statement &s = self->cached(QStringLiteral("SELECT type, name, sql, tbl_name FROM %1.sqlite_master%2 ORDER BY rowid")
+                                        .arg(schemaOf(*this), filter));
+        StatementUse use(s);
+        if (!whole)
+            s.bind(1, table);
+        sqlite3_stmt *h = s.handle();
+        while (s.step())
+            addRow(into(ColumnText(h, 3)), ColumnText(h, 0), ColumnText(h, 1), ColumnText(h, 2));
     }
     Statement &s = self->cached(
-        QStringLiteral("SELECT name, sql FROM temp.sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE ORDER BY rowid"));
+        QStringLiteral("SELECT name, sql, tbl_name FROM temp.sqlite_master WHERE type = 'trigger'%1 ORDER BY rowid").arg(tempFilter));
     StatementUse use(s);
-    s.bind(1, table);
+    if (!whole)
+        s.bind(1, table);
     sqlite3_stmt *h = s.handle();
     while (s.step()) {
+        StoredDefinition &d = into(ColumnText(h, 2));
         d.rows.append("temp\0", 5);
-        for (const QByteArrayView part : {text(h, 0), text(h, 1)}) {
+        for (const QByteArrayView part : {ColumnText(h, 0), ColumnText(h, 1)}) {
             d.rows.append(part);
             d.rows.append('\0');
         }
         d.triggers = true;
     }
-    return d;
+    if (!whole)
+        return single;
+    schemaRows_ = std::move(rows);
+    schemaRowsVersion_ = version;
+    const auto it = schemaRows_.find(AsciiUpper(table.toUtf8()));
+    return it == schemaRows_.end() ? StoredDefinition() : it->second;
 }
 
 bool Database::shapeFromText(const StoredDefinition &d, TableShape &shape)

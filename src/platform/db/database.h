@@ -265,7 +265,12 @@ private:
         std::vector<std::pair<QString, QByteArray>> indexes;
         bool triggers = false;
     };
-    StoredDefinition storedDefinition(const QString &table) const;
+    StoredDefinition storedDefinition(const QString &table, std::pair<qint64, qint64> version) const;
+    // A folder database's schema rows by table (upper-case name), read whole once for each version
+    // of the schema: a scan of them for every table would read them all again each time. MEMORY's
+    // schema changes all along, and its tables are asked for one at a time.
+    mutable std::pair<qint64, qint64> schemaRowsVersion_{-1, -1};
+    mutable std::unordered_map<QString, StoredDefinition> schemaRows_;
     // The shape's fields and indexes from the CREATE texts this layer writes; false for others.
     static bool shapeFromText(const StoredDefinition &d, TableShape &shape);
     // The versions of the database's schema and of the connection's temporary one; -1 when unread.
@@ -282,6 +287,7 @@ private:
     {
         for (auto &entry : shapes_)
             entry.second.checkedAt = {-1, -1};
+        schemaRowsVersion_ = {-1, -1};
     }
     void forgetShape(const QString &table) const { shapes_.erase(table.toUpper()); }  // the layer changes it
 };

@@ -115,6 +115,21 @@ bool skipName(Tokens &t)
     return true;
 }
 
+// After an item of the bracketed list: a comma (`more`), or the bracket that ends the list and
+// the text; false for anything else.
+bool nextItem(Tokens &t, bool &more)
+{
+    more = t.punct(',');
+    if (more) {
+        t.advance();
+        return true;
+    }
+    if (!t.punct(')'))
+        return false;
+    t.advance();
+    return t.kind() == Tokens::Kind::End;
+}
+
 // Words that begin a constraint, never a type.
 bool constraintWord(const Tokens &t)
 {
@@ -174,17 +189,12 @@ bool fieldsFromCreateTable(QByteArrayView sql, std::vector<FieldDef> &fields, st
         const QByteArrayView declared = sql.sliced(typeStart, typeEnd - typeStart);
         read.push_back(fieldFromDeclared(name, declared, primaryKey));
         kinds.push_back(columnAffinity(declared));
-        if (t.punct(',')) {
-            t.advance();
-            continue;
-        }
-        if (!t.punct(')'))
+        bool more = false;
+        if (!nextItem(t, more))
             return false;
-        t.advance();
-        break;
+        if (!more)
+            break;
     }
-    if (t.kind() != Tokens::Kind::End)
-        return false;
     fields = std::move(read);
     affinity = std::move(kinds);
     return true;
@@ -222,17 +232,12 @@ bool columnsFromCreateIndex(QByteArrayView sql, QStringList &columns, bool &uniq
                 firstDescending = t.word("DESC");
             t.advance();
         }
-        if (t.punct(',')) {
-            t.advance();
-            continue;
-        }
-        if (!t.punct(')'))
+        bool more = false;
+        if (!nextItem(t, more))
             return false;
-        t.advance();
-        break;
+        if (!more)
+            break;
     }
-    if (t.kind() != Tokens::Kind::End)
-        return false;
     columns = std::move(read);
     unique = isUnique;
     descending = firstDescending;
