@@ -6,17 +6,9 @@ namespace {
 CursoriCalcolo *gCorrente = nullptr;
 } // namespace
 
-CursoriCalcolo::CursoriCalcolo() : esterno_(gCorrente)
-{
-    if (!gCorrente)
-        gCorrente = this;
-}
+CursoriCalcolo::CursoriCalcolo() : esterno_(gCorrente) { gCorrente = this; }
 
-CursoriCalcolo::~CursoriCalcolo()
-{
-    if (gCorrente == this)
-        gCorrente = esterno_;
-}
+CursoriCalcolo::~CursoriCalcolo() { gCorrente = esterno_; }
 
 bool CursoriCalcolo::Riposiziona(db::Table &t, const QString &ordine, const QString &filtro)
 {

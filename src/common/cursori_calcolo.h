@@ -18,7 +18,9 @@ class Table;
 
 class CursoriCalcolo {
 public:
-    CursoriCalcolo();   // the current one while it lives; a nested one leaves the outer current
+    // The current one while it lives: a calculation run inside another (of another project) has
+    // cursors of its own, and the outer one's come back after it.
+    CursoriCalcolo();
     ~CursoriCalcolo();  // closes them
     CursoriCalcolo(const CursoriCalcolo &) = delete;
     CursoriCalcolo &operator=(const CursoriCalcolo &) = delete;
