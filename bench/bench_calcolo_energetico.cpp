@@ -6,104 +6,24 @@
 #include "calc/engine/pass/calcolo_energetico.h"
 #include "calc/engine/pass/calcolo_pratica.h"
 #include "calc/engine/pass/finestra_progetto.h"
-#include "calc/routines/climate/dati_climatici_comune.h"
-#include "calc/routines/base/mensili.h"
-#include "progetto_2000_elementi.h"
 #include "support/documento_prova.h"
-#include "support/progetto_prova.h"
-#include "platform/db/database.h"
+#include "support/progetto_20_zone.h"
 #include "platform/db/table.h"
-#include "project/items/nuove_voci.h"
 #include "project/document/pratica.h"
-#include "project/schema/memoria.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <array>
 #include <memory>
-#include <vector>
 
 namespace {
 
-constexpr int kImpianti = 5;
-
-struct Progetto {
-    QTemporaryDir dir;
-    QString cartella;
-    std::unique_ptr<Pratica> pratica;
-
-    Progetto()
+// The 20-zone project, calculated once (the elements' totals).
+struct Progetto : Progetto20Zone {
+    Progetto() : Progetto20Zone(CartellaDatiBench(), QStringLiteral("PraticaBench"))
     {
-        // The site of the sample (Florence), its monthly climate as the sample holds it: the
-        // archive's extracts have no climate stations.
-        std::vector<std::pair<QString, double>> clima;
-        {
-            DocumentoProva esempio(CartellaDatiBench() + QStringLiteral("/esempio/Esempio.QVN"),
-                                   CartellaDatiBench() + QStringLiteral("/archivi/sorgenti"),
-                                   QStringLiteral("PraticaClima"));
-            for (const RigaClimaMensile &riga : kRigheClimaMensili)
-                for (const QString &mese : MesiCalendario()) {
-                    const QString campo = QLatin1String(riga.prefisso) + mese;
-                    clima.emplace_back(campo, esempio.pratica->DBISAMTableDATI.field(campo).asDouble());
-                }
-        }
-        cartella = NuovoProgettoProva(dir, CartellaDatiBench() + QStringLiteral("/archivi/sorgenti"));
-        const std::vector<qint64> zone = RiempiProgetto2000Elementi(cartella);
-        pratica = std::make_unique<Pratica>(QStringLiteral("PraticaBench"));
-        pratica->cArchivioPath = cartella;
-        pratica->ApriTabelleArchivio();
-        pratica->ApriTutto();
-        db::Table &dati = pratica->DBISAMTableDATI;
-        dati.edit();
-        dati.field(QStringLiteral("DATAAPPLICAZIONE")).setDate(QDate(2024, 3, 1));
-        // a municipality of the archive's extracts, whose climate the command derives
-        dati.field(QStringLiteral("COMUNE")).setString(QStringLiteral("FIRENZE"));
-        for (const auto &[campo, valore] : clima)
-            dati.field(campo).setDouble(valore);
-        dati.post();
-        // Five plants, each with a condensing boiler, the zones shared among them in turn.
-        db::Table &albero = pratica->DBISAMTableEDIFICIO;
-        for (int i = 1; i < kImpianti; ++i) {
-            albero.locate(QStringLiteral("TIPO"), 0);
-            AppendiNuovoImpianto(*pratica, QStringLiteral("Impianto %1").arg(i + 1));
-        }
-        std::vector<qint64> impianti;
-        {
-            db::Table nodi(db::Database::openFolder(cartella), QStringLiteral("EDIFICIO"));
-            nodi.setFilter(QStringLiteral("TIPO=10"));
-            nodi.setFiltered(true);
-            nodi.open();
-            for (nodi.first(); !nodi.eof(); nodi.next())
-                impianti.push_back(nodi.field(QStringLiteral("IDUNICO")).asInteger());
-        }
-        for (qint64 impianto : impianti) {
-            albero.locate(QStringLiteral("IDUNICO"), impianto);
-            AppendiNuovoGeneratore(*pratica, QStringLiteral("Caldaia"), QStringLiteral("CALDAIA A GAS A CONDENSAZIONE"),
-                                   true, true, false, impianto);
-            db::Table &g = pratica->DBISAMTableGENERATORE;
-            g.edit();
-            g.field(QStringLiteral("POTENZANOMINALE")).setDouble(60);
-            g.field(QStringLiteral("POTENZANOMINALEUTILE")).setDouble(58);
-            g.field(QStringLiteral("COMBUSTIBILE")).setString(QStringLiteral("Metano"));
-            g.post();
-        }
-        db::Table legami(db::Database::openFolder(cartella), QStringLiteral("IMPIANTIPERZONA"));
-        legami.open();
-        for (legami.first(); !legami.eof(); legami.next()) {
-            const qint64 zona = legami.field(QStringLiteral("IDZONA")).asInteger();
-            const auto it = std::find(zone.begin(), zone.end(), zona);
-            legami.edit();
-            legami.field(QStringLiteral("IDIMPIANTO")).setInteger(impianti[size_t(it - zone.begin()) % impianti.size()]);
-            legami.field(QStringLiteral("ACS")).setBool(true);
-            legami.post();
-        }
-        for (const schema::TabellaRisultati &t : schema::TabelleRisultati())
-            schema::CreaTabellaRisultati(QLatin1String(t.prefisso), pratica->NomeComponente());
-        pratica->DBISAMTableERRORI.open();
         FinestraSenzaVideo finestra;
-        esito = EseguiCalcoloPratica(*pratica, finestra);  // the elements' totals, once
+        esito = EseguiCalcoloPratica(*pratica, finestra);
     }
     EsitoCalcoloPratica esito;
 };

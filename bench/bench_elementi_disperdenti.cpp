@@ -3,7 +3,7 @@
 // made by the program's own creators.
 #include "calc/routines/base/archivi_calcolo.h"
 #include "calc/routines/envelope/calcola_elementi_disperdenti.h"
-#include "progetto_2000_elementi.h"
+#include "support/progetto_2000_elementi.h"
 #include "support/progetto_prova.h"
 #include "support/righe_prova.h"
 #include "platform/db/database.h"

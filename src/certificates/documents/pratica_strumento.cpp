@@ -2,6 +2,7 @@
 
 #include "calc/engine/pass/uscita_strumenti.h"
 #include "certificates/documents/calcolo_attestato.h"
+#include "platform/db/database.h"
 #include "project/document/documento.h"
 
 #include <QTemporaryDir>
@@ -16,14 +17,18 @@ void Stampa(const QString &testo) { std::fprintf(stderr, "%s\n", testo.toUtf8().
 
 int PraticaStrumento::ApriECalcola(const QString &documento, const QString &nonScritto)
 {
-    QString cartella;
-    if (const EsitoPratica esito = ApriDocumentoEsistente(documento, cartella); !esito) {
-        Stampa(esito.messaggio);
-        return kUscitaErrore;
+    {
+        // The document's checks and the tables connect to each database once.
+        const db::Database::KeepOpen aperti;
+        QString cartella;
+        if (const EsitoPratica esito = ApriDocumentoEsistente(documento, cartella); !esito) {
+            Stampa(esito.messaggio);
+            return kUscitaErrore;
+        }
+        pratica.cArchivioPath = cartella;
+        pratica.ApriTabelleArchivio();
+        pratica.ApriTutto();
     }
-    pratica.cArchivioPath = cartella;
-    pratica.ApriTabelleArchivio();
-    pratica.ApriTutto();
     const EsitoCalcoloAttestato calcolo = CalcolaPerAttestato(pratica);
     if (!calcolo) {
         Stampa(calcolo.messaggio);

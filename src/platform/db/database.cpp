@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/db/schema_sql.h"
+#include "platform/db/schema_text.h"
 #include "platform/db/statement.h"
 #include "platform/db/values.h"
 
@@ -56,6 +57,7 @@ sqlite3 *memoryConnection()
 }
 
 std::unordered_map<QString, std::unique_ptr<Statement>> *gMemoryStatements = nullptr;  // MEMORY's own
+std::unordered_multimap<QString, std::unique_ptr<Statement>> *gMemorySpareStatements = nullptr;
 
 // The holder's transaction ended, or it closes: MEMORY's statements made on its connection (kept
 // by cursors, too) move back to MEMORY's own.
@@ -65,6 +67,9 @@ void releaseMemory(Database &holder)
     if (!gMemoryStatements)
         return;
     for (auto &entry : *gMemoryStatements)
+        if (entry.second->connection() == holder.handle())
+            entry.second->moveTo(gMemoryOwn);
+    for (auto &entry : *gMemorySpareStatements)
         if (entry.second->connection() == holder.handle())
             entry.second->moveTo(gMemoryOwn);
     memoryConnection();
@@ -161,9 +166,15 @@ void numberFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 QString quoteName(const QString &name)
 {
-    QString q = name;
-    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
+    QString q;
+    q.reserve(name.size() + 2);
+    q += QLatin1Char('"');
+    if (name.contains(QLatin1Char('"')))
+        q += QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    else
+        q += name;
+    q += QLatin1Char('"');
+    return q;
 }
 
 Database::Database(const QString &folder, bool memory) : folder_(folder), memory_(memory) {}
@@ -172,14 +183,17 @@ Database::~Database()
 {
     if (memory_) {
         statements_.clear();
+        spareStatements_.clear();
         db_ = gMemoryOwn;
         gMemory = nullptr;
         gMemoryHandle = nullptr;
         gMemoryStatements = nullptr;
+        gMemorySpareStatements = nullptr;
     } else {
         releaseMemory(*this);
     }
     statements_.clear();
+    spareStatements_.clear();
     if (db_)
         sqlite3_close_v2(db_);
     if (!memory_)
@@ -196,6 +210,7 @@ DatabasePtr Database::memory()
         gMemoryOwn = d->db_;
         gMemoryHandle = &d->db_;
         gMemoryStatements = &d->statements_;
+        gMemorySpareStatements = &d->spareStatements_;
         return d;
     }();
     return mem;
@@ -274,6 +289,8 @@ void Database::openConnection(Mode mode)
     // the counts; possible only before SQLite starts, so the first database asks.
     static const int noMemoryCounts = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     (void)noMemoryCounts;
+    static quint64 connections = 0;
+    connectionSerial_ = ++connections;
     const int rc = sqlite3_open_v2(target.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString detail = sqliteText(db_, rc);
@@ -398,7 +415,7 @@ quint64 Database::rowSerial(const QString &tableKey)
 {
     const QByteArray key = tableKey.toUpper().toUtf8();
     if (watches_.find(key) == watches_.end()) {
-        Statement s(connectionOf(*this), QStringLiteral("SELECT max(rowid) FROM %1").arg(sqlName(tableKey)));
+        Statement &s = cached(QStringLiteral("SELECT max(rowid) FROM %1").arg(sqlName(tableKey)));
         StatementUse use(s);
         watches_[key].highest = s.step() ? s.columnInt(0) : 0;
     }
@@ -418,11 +435,20 @@ void Database::exec(const QString &sql) { execOn(connectionOf(*this), sql); }
 
 Statement &Database::cached(const QString &sql)
 {
+    const auto make = [&] {
+        return memory_ ? std::make_unique<Statement>(memoryConnection(), sql, &memoryConnection, true)
+                       : std::make_unique<Statement>(db_, sql, nullptr, true);
+    };
     auto it = statements_.find(sql);
     if (it == statements_.end())
-        it = statements_.emplace(sql, memory_ ? std::make_unique<Statement>(memoryConnection(), sql, &memoryConnection)
-                                              : std::make_unique<Statement>(db_, sql)).first;
-    return *it->second;
+        it = statements_.emplace(sql, make()).first;
+    if (!it->second->inUse())
+        return *it->second;
+    // Being stepped by another user: a reset here would cut its rows short. A second copy serves.
+    for (auto [spare, end] = spareStatements_.equal_range(sql); spare != end; ++spare)
+        if (!spare->second->inUse())
+            return *spare->second;
+    return *spareStatements_.emplace(sql, make())->second;
 }
 
 QString Database::sqlName(const QString &table) const
@@ -465,17 +491,33 @@ qint64 Database::rowCount(const QString &table) const
     return s.columnInt(0);
 }
 
-QByteArray Database::contentDigest() const
+namespace {
+
+// The digest of Database::contentDigest, of the schema `schema` of a connection.
+QByteArray DigestOf(sqlite3 *c, const char *schema)
 {
     QCryptographicHash digest(QCryptographicHash::Sha1);
-    for (const QString &table : tables()) {
-        digest.addData(table.toUtf8());
+    const auto prepare = [c](const QByteArray &sql) {
         sqlite3_stmt *s = nullptr;
-        const QByteArray sql = QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sqlName(table)).toUtf8();
-        if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(c, sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK) {
             sqlite3_finalize(s);
-            throw Error(QString::fromUtf8(sqlite3_errmsg(db_)));
+            throw Error(QString::fromUtf8(sqlite3_errmsg(c)));
         }
+        return s;
+    };
+    // the tables as Database::tables() lists them
+    QStringList tables;
+    {
+        sqlite3_stmt *s = prepare(QByteArray("SELECT name FROM ") + schema
+                                  + ".sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                                    "AND name NOT LIKE '%$new' ORDER BY rowid");
+        while (sqlite3_step(s) == SQLITE_ROW)
+            tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+    }
+    for (const QString &table : tables) {
+        digest.addData(table.toUtf8());
+        sqlite3_stmt *s = prepare(QStringLiteral("SELECT * FROM %1.%2 ORDER BY rowid").arg(QLatin1String(schema), quoteName(table)).toUtf8());
         int esito;
         while ((esito = sqlite3_step(s)) == SQLITE_ROW) {
             const int n = sqlite3_column_count(s);
@@ -492,10 +534,54 @@ QByteArray Database::contentDigest() const
         }
         sqlite3_finalize(s);
         if (esito != SQLITE_DONE)
-            throw Error(QString::fromUtf8(sqlite3_errmsg(db_)));
+            throw Error(QString::fromUtf8(sqlite3_errmsg(c)));
     }
     return digest.result();
 }
+
+} // namespace
+
+QByteArray Database::contentDigest() const
+{
+    return DigestOf(connectionOf(*this), memory_ ? "\"MEMORY\"" : "main");
+}
+
+Database::WriteStamp Database::writeStamp() const
+{
+    WriteStamp stamp;
+    stamp.connection = connectionSerial_;
+    if (memory_)
+        return stamp;  // MEMORY goes with the program: nothing compares it
+    stamp.changes = sqlite3_total_changes64(db_);
+    auto *self = const_cast<Database *>(this);
+    const auto read = [](Statement &v) {
+        StatementUse use(v);
+        return v.step() ? v.columnInt(0) : qint64(-1);
+    };
+    stamp.otherCommits = read(self->cached(QStringLiteral("PRAGMA main.data_version")));
+    stamp.schema = read(self->cached(QStringLiteral("PRAGMA main.schema_version")));
+    return stamp;
+}
+
+std::unique_ptr<Database::Copy> Database::copy() const
+{
+    std::unique_ptr<Copy> out(new Copy);
+    if (sqlite3_open_v2(":memory:", &out->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        throw sqliteError(out->db_, sqlite3_errcode(out->db_), QStringLiteral("copia del database"));
+    sqlite3 *source = connectionOf(*this);
+    sqlite3_backup *b = sqlite3_backup_init(out->db_, "main", source, memory_ ? "MEMORY" : "main");
+    if (!b)
+        throw sqliteError(out->db_, sqlite3_errcode(out->db_), QStringLiteral("copia del database"));
+    const int rc = sqlite3_backup_step(b, -1);
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE)
+        throw sqliteError(source, rc, QStringLiteral("copia del database"));
+    return out;
+}
+
+Database::Copy::~Copy() { sqlite3_close_v2(db_); }
+
+QByteArray Database::Copy::contentDigest() const { return DigestOf(db_, "main"); }
 
 void Database::createTable(const QString &table, const std::vector<FieldDef> &fields, const std::vector<IndexDef> &indexes)
 {
@@ -505,6 +591,7 @@ void Database::createTable(const QString &table, const std::vector<FieldDef> &fi
     exec(createTableSql(sqlName(table), table, fields));
     createIndexes(table, indexes);
     t.commit();
+    forgetShape(table);  // read while its indexes were being made
     touchAll();
 }
 
@@ -517,43 +604,170 @@ void Database::createIndexes(const QString &table, const std::vector<IndexDef> &
 
 std::shared_ptr<const TableShape> Database::tableShape(const QString &table) const
 {
-    // Every cursor opened needs the definition: it is read again only when the schema changed.
-    const qint64 versione = schemaVersion();
-    if (versione != shapesVersion_ || versione < 0) {
-        shapes_.clear();
-        shapesVersion_ = versione;
-    }
+    // Every cursor opened needs the definition: it is read once, and after a change of the
+    // schema (of any table, by anyone) only checked against what the table's schema rows say.
+    const std::pair<qint64, qint64> versione = schemaVersion();
+    const bool versioneLetta = versione.first >= 0 && versione.second >= 0;
     const QString key = table.toUpper();
-    if (auto it = shapes_.find(key); it != shapes_.end())
-        return it->second;
-    const QString real = realTableName(table);
-    if (real.isEmpty())
+    auto known = shapes_.find(key);
+    if (known != shapes_.end() && versioneLetta && known->second.checkedAt == versione)
+        return known->second.shape;
+    const StoredDefinition definizione = storedDefinition(table, versioneLetta ? versione : std::pair<qint64, qint64>{-1, -1});
+    const QString &real = definizione.realName;
+    if (real.isEmpty()) {
+        if (known != shapes_.end())
+            shapes_.erase(known);
         return nullptr;
+    }
+    if (known != shapes_.end() && known->second.definition == definizione.rows) {
+        if (versioneLetta)
+            known->second.checkedAt = versione;
+        return known->second.shape;
+    }
     auto shape = std::make_shared<TableShape>();
     shape->realName = real;
-    shape->fields = readFieldDefs(real, shape.get());
-    shape->indexes = readIndexDefs(real);
-    QStringList cols;
-    for (int i = 0; i < int(shape->fields.size()); ++i) {
+    if (!shapeFromText(definizione, *shape)) {  // written by other SQL: SQLite says what it holds
+        shape->affinity.clear();
+        shape->fields = readFieldDefs(real, shape.get());
+        shape->indexes = readIndexDefs(real);
+    }
+    const size_t n = shape->fields.size();
+    shape->quoted.reserve(n);
+    shape->selected.reserve(n);
+    shape->index.reserve(qsizetype(n));
+    shape->latin1Index.reserve(n);
+    for (int i = 0; i < int(n); ++i) {
         const FieldDef &f = shape->fields[size_t(i)];
-        shape->index.insert(f.name.toUpper(), i);
-        shape->latin1Index.emplace(f.name.toUpper().toStdString(), i);
+        const QString upper = f.name.toUpper();
+        shape->index.insert(upper, i);
+        shape->latin1Index.emplace(upper.toStdString(), i);
         if (f.type == FieldType::AutoInc)
             shape->autoInc = i;
         shape->quoted.push_back(quoteName(f.name));
-        cols << shape->quoted.back();
+        shape->selected.push_back(QLatin1Char('+') + shape->quoted.back());
     }
-    shape->selectAll = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(cols.join(','), sqlName(real));
-    shape->indexed.assign(shape->fields.size(), 0);
+    shape->indexed.assign(n, 0);
     for (const IndexDef &ix : shape->indexes)
-        for (const QString &n : ix.fieldList())
-            if (const auto f = shape->index.find(n.trimmed().toUpper()); f != shape->index.end())
+        for (const QString &name : ix.fieldList())
+            if (const auto f = shape->index.find(name.trimmed().toUpper()); f != shape->index.end())
                 shape->indexed[size_t(*f)] = 1;
     if (shape->autoInc >= 0)
         shape->indexed[size_t(shape->autoInc)] = 1;
-    if (versione >= 0)
-        shapes_[key] = shape;
+    KnownShape &entry = shapes_[key];
+    entry.shape = shape;
+    entry.definition = definizione.rows;
+    entry.checkedAt = versioneLetta ? versione : std::pair<qint64, qint64>{-1, -1};
     return shape;
+}
+
+namespace {
+
+QString AsciiUpper(QByteArrayView name)  // as COLLATE NOCASE folds
+{
+    QByteArray upper = name.toByteArray();
+    for (char &c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return QString::fromUtf8(upper);
+}
+
+QByteArrayView ColumnText(sqlite3_stmt *h, int c)
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(h, c));
+    return p ? QByteArrayView(p, sqlite3_column_bytes(h, c)) : QByteArrayView();
+}
+
+} // namespace
+
+Database::StoredDefinition Database::storedDefinition(const QString &table, std::pair<qint64, qint64> version) const
+{
+    // The table's own row, its indexes' and its triggers', in the order they were made; and the
+    // connection's temporary triggers on it. The texts are compared as stored, without conversion.
+    auto *self = const_cast<Database *>(this);
+    // a row of the schema (type, name, sql) into the definition of its table
+    const auto addRow = [](StoredDefinition &d, QByteArrayView type, QByteArrayView name, QByteArrayView sql) {
+        for (const QByteArrayView part : {type, name, sql}) {
+            d.rows.append(part);
+            d.rows.append('\0');
+        }
+        if (type == "table" && d.realName.isEmpty()) {
+            d.realName = QString::fromUtf8(name);
+            d.createTable = sql.toByteArray();
+        } else if (type == "index" && !sql.isNull()) {
+            d.indexes.emplace_back(QString::fromUtf8(name), sql.toByteArray());
+        } else if (type == "trigger") {
+            d.triggers = true;
+        }
+    };
+    const bool whole = !memory_ && version.first >= 0 && version.second >= 0;
+    if (whole && schemaRowsVersion_ == version) {
+        const auto it = schemaRows_.find(AsciiUpper(table.toUtf8()));
+        return it == schemaRows_.end() ? StoredDefinition() : it->second;
+    }
+    const QString filter = whole ? QString() : QStringLiteral(" WHERE tbl_name = ?1 COLLATE NOCASE");
+    const QString tempFilter = whole ? QString() : QStringLiteral(" AND tbl_name = ?1 COLLATE NOCASE");
+    std::unordered_map<QString, StoredDefinition> rows;
+    StoredDefinition single;
+    const auto into = [&](QByteArrayView tblName) -> StoredDefinition & { return whole ? rows[AsciiUpper(tblName)] : single; };
+    {
+        Statement &s = self->cached(QStringLiteral("SELECT type, name, sql, tbl_name FROM %1.sqlite_master%2 ORDER BY rowid")
+                                        .arg(schemaOf(*this), filter));
+        StatementUse use(s);
+        if (!whole)
+            s.bind(1, table);
+        sqlite3_stmt *h = s.handle();
+        while (s.step())
+            addRow(into(ColumnText(h, 3)), ColumnText(h, 0), ColumnText(h, 1), ColumnText(h, 2));
+    }
+    Statement &s = self->cached(
+        QStringLiteral("SELECT name, sql, tbl_name FROM temp.sqlite_master WHERE type = 'trigger'%1 ORDER BY rowid").arg(tempFilter));
+    StatementUse use(s);
+    if (!whole)
+        s.bind(1, table);
+    sqlite3_stmt *h = s.handle();
+    while (s.step()) {
+        StoredDefinition &d = into(ColumnText(h, 2));
+        d.rows.append("temp\0", 5);
+        for (const QByteArrayView part : {ColumnText(h, 0), ColumnText(h, 1)}) {
+            d.rows.append(part);
+            d.rows.append('\0');
+        }
+        d.triggers = true;
+    }
+    if (!whole)
+        return single;
+    schemaRows_ = std::move(rows);
+    schemaRowsVersion_ = version;
+    const auto it = schemaRows_.find(AsciiUpper(table.toUtf8()));
+    return it == schemaRows_.end() ? StoredDefinition() : it->second;
+}
+
+bool Database::shapeFromText(const StoredDefinition &d, TableShape &shape)
+{
+    if (d.triggers || !fieldsFromCreateTable(d.createTable, shape.fields, shape.affinity))
+        return false;
+    // No defaults in what this layer writes, and no triggers: a new row holds what was written.
+    shape.insertsAsWritten = true;
+    std::vector<IndexDef> indexes;
+    for (const auto &[name, sql] : d.indexes) {
+        IndexDef ix;
+        if (!parseIndexName(name, ix))
+            continue;
+        QStringList columns;
+        if (!columnsFromCreateIndex(sql, columns, ix.unique, ix.descending))
+            return false;
+        // The columns as the table names them, as SQLite gives them back.
+        for (QString &c : columns) {
+            const FieldDef *f = findDef(shape.fields, c);
+            if (!f)
+                return false;
+            c = f->name;
+        }
+        ix.fields = columns.join(QLatin1Char(';'));
+        indexes.push_back(std::move(ix));
+    }
+    shape.indexes = std::move(indexes);
+    return true;
 }
 
 static std::shared_ptr<const TableShape> requireShape(const Database &d, const QString &table)
@@ -572,20 +786,28 @@ std::vector<FieldDef> Database::readFieldDefs(const QString &real, TableShape *s
     std::vector<FieldDef> out;
     bool defaults = false;
     {
-        Statement s(connectionOf(*this), QStringLiteral("PRAGMA %1.table_info(%2)").arg(schemaOf(*this), quoteName(real)));
+        // One statement for every table of the connection: the table's name is bound.
+        Statement &s = const_cast<Database *>(this)->cached(
+            QStringLiteral("SELECT name, type, pk, dflt_value IS NOT NULL FROM pragma_table_info(?1, ?2)"));
         StatementUse use(s);
+        s.bind(1, real);
+        s.bind(2, memory_ ? kMemoryName : QStringLiteral("main"));
+        sqlite3_stmt *h = s.handle();
         while (s.step()) {
-            const QString declared = s.column(2).toString();
-            out.push_back(fieldFromDeclared(s.column(1).toString(), declared, s.columnInt(5) > 0));
+            const QByteArrayView declared(reinterpret_cast<const char *>(sqlite3_column_text(h, 1)), sqlite3_column_bytes(h, 1));
+            out.push_back(fieldFromDeclared(
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(h, 0)), sqlite3_column_bytes(h, 0)), declared,
+                sqlite3_column_int(h, 2) > 0));
             if (shape)
                 shape->affinity.push_back(columnAffinity(declared));
-            defaults = defaults || !s.columnIsNull(4);
+            defaults = defaults || sqlite3_column_int(h, 3) != 0;
         }
     }
     if (shape) {
-        Statement t(connectionOf(*this), QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE "
-                                        "UNION ALL SELECT 1 FROM temp.sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE")
-                             .arg(schemaOf(*this)));
+        Statement &t = const_cast<Database *>(this)->cached(
+            QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE "
+                           "UNION ALL SELECT 1 FROM temp.sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE")
+                .arg(schemaOf(*this)));
         StatementUse use(t);
         t.bind(1, real);
         shape->insertsAsWritten = !defaults && !t.step();
@@ -593,48 +815,55 @@ std::vector<FieldDef> Database::readFieldDefs(const QString &real, TableShape *s
     return out;
 }
 
-qint64 Database::schemaVersion() const
+std::pair<qint64, qint64> Database::schemaVersion() const
 {
-    Statement &v = const_cast<Database *>(this)->cached(QStringLiteral("PRAGMA %1.schema_version").arg(schemaOf(*this)));
-    StatementUse use(v);
-    return v.step() ? v.columnInt(0) : -1;
+    auto *self = const_cast<Database *>(this);
+    const auto read = [](Statement &v) {
+        StatementUse use(v);
+        return v.step() ? v.columnInt(0) : qint64(-1);
+    };
+    const qint64 own = read(self->cached(QStringLiteral("PRAGMA %1.schema_version").arg(schemaOf(*this))));
+    return {own, read(self->cached(QStringLiteral("PRAGMA temp.schema_version")))};
 }
 
 std::vector<IndexDef> Database::readIndexDefs(const QString &real) const
 {
-    QStringList names;
-    {
-        Statement s(connectionOf(*this), QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'index' AND tbl_name = ?1 "
-                                        "AND sql IS NOT NULL ORDER BY rowid").arg(schemaOf(*this)));
-        StatementUse use(s);
-        s.bind(1, real);
-        while (s.step())
-            names << s.column(0).toString();
-    }
+    // Every key column of every index of the table made by CREATE INDEX, in the order the
+    // indexes were made: one statement for every table of the connection.
+    Statement &s = const_cast<Database *>(this)->cached(
+        QStringLiteral("SELECT m.name, l.\"unique\", x.name, x.\"desc\" FROM %1.sqlite_master m "
+                       "JOIN pragma_index_list(?1, ?2) l ON l.name = m.name JOIN pragma_index_xinfo(m.name, ?2) x "
+                       "WHERE m.type = 'index' AND m.tbl_name = ?1 AND m.sql IS NOT NULL AND x.key "
+                       "ORDER BY m.rowid, x.seqno").arg(schemaOf(*this)));
+    StatementUse use(s);
+    s.bind(1, real);
+    s.bind(2, memory_ ? kMemoryName : QStringLiteral("main"));
     std::vector<IndexDef> out;
-    for (const QString &n : names) {
-        IndexDef ix;
-        if (!parseIndexName(n, ix))
-            continue;
-        Statement s(connectionOf(*this), QStringLiteral("PRAGMA %1.index_xinfo(%2)").arg(schemaOf(*this), quoteName(n)));
-        StatementUse use(s);
-        QStringList cols;
-        while (s.step()) {
-            if (s.columnInt(5) == 0)  // not a key column
-                continue;
-            if (cols.isEmpty())
-                ix.descending = s.columnInt(3) != 0;
-            cols << s.column(2).toString();
+    QString current;
+    bool kept = false;  // the current index's name is one this layer writes
+    QStringList cols;
+    const auto finish = [&] {
+        if (kept)
+            out.back().fields = cols.join(QLatin1Char(';'));
+        cols.clear();
+    };
+    sqlite3_stmt *h = s.handle();
+    while (s.step()) {
+        const QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(h, 0)), sqlite3_column_bytes(h, 0));
+        if (name != current) {
+            finish();
+            current = name;
+            IndexDef ix;
+            kept = parseIndexName(name, ix);
+            if (kept) {
+                ix.unique = sqlite3_column_int(h, 1) != 0;
+                ix.descending = sqlite3_column_int(h, 3) != 0;  // of the first key column
+                out.push_back(ix);
+            }
         }
-        ix.fields = cols.join(QLatin1Char(';'));
-        Statement u(connectionOf(*this), QStringLiteral("SELECT \"unique\" FROM pragma_index_list(?1, ?2) WHERE name = ?3"));
-        StatementUse use2(u);
-        u.bind(1, real);
-        u.bind(2, memory_ ? kMemoryName : QStringLiteral("main"));
-        u.bind(3, n);
-        ix.unique = u.step() && u.columnInt(0) != 0;
-        out.push_back(ix);
+        cols << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(h, 2)), sqlite3_column_bytes(h, 2));
     }
+    finish();
     return out;
 }
 
@@ -655,6 +884,7 @@ bool Database::dropTableIfExists(const QString &table)
     const QString real = realTableName(table);
     if (real.isEmpty())
         return false;
+    forgetShape(real);
     exec(QStringLiteral("DROP TABLE %1").arg(sqlName(real)));
     touchAll();
     return true;
@@ -673,6 +903,8 @@ void Database::renameTable(const QString &from, const QString &to)
     exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(sqlName(real), quoteName(to)));
     createIndexes(to, indexes);
     t.commit();
+    forgetShape(real);
+    forgetShape(to);
     touchAll();
 }
 
@@ -718,6 +950,7 @@ void Database::restructure(const QString &table, const std::vector<FieldDef> &fi
     setAutoIncSequence(real, seq);
     createIndexes(real, indexes ? *indexes : indexesAfterRestructure(oldIndexes, oldFields, fields));
     t.commit();
+    forgetShape(real);
     touchAll();
 }
 
@@ -736,11 +969,11 @@ void Database::raiseAutoInc(const QString &table, qint64 last)
 
 qint64 Database::autoIncSequence(const QString &table)
 {
-    Statement s(connectionOf(*this), QStringLiteral("SELECT name FROM %1.sqlite_master WHERE name = 'sqlite_sequence'").arg(schemaOf(*this)));
+    Statement &s = cached(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE name = 'sqlite_sequence'").arg(schemaOf(*this)));
     StatementUse use(s);
     if (!s.step())
         return 0;
-    Statement q(connectionOf(*this), QStringLiteral("SELECT seq FROM %1.sqlite_sequence WHERE name = ?1").arg(schemaOf(*this)));
+    Statement &q = cached(QStringLiteral("SELECT seq FROM %1.sqlite_sequence WHERE name = ?1").arg(schemaOf(*this)));
     StatementUse use2(q);
     q.bind(1, table);
     return q.step() ? q.columnInt(0) : 0;
@@ -756,7 +989,7 @@ void Database::setAutoIncSequence(const QString &table, qint64 seq)
     if (!hasAutoInc)
         return;
     const QString s = schemaOf(*this);
-    Statement u(connectionOf(*this), QStringLiteral("UPDATE %1.sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1").arg(s));
+    Statement &u = cached(QStringLiteral("UPDATE %1.sqlite_sequence SET seq = max(seq, ?2) WHERE name = ?1").arg(s));
     {
         StatementUse use(u);
         u.bind(1, table);
@@ -764,7 +997,7 @@ void Database::setAutoIncSequence(const QString &table, qint64 seq)
         u.step();
     }
     if (sqlite3_changes(connectionOf(*this)) == 0) {
-        Statement i(connectionOf(*this), QStringLiteral("INSERT INTO %1.sqlite_sequence (name, seq) VALUES (?1, ?2)").arg(s));
+        Statement &i = cached(QStringLiteral("INSERT INTO %1.sqlite_sequence (name, seq) VALUES (?1, ?2)").arg(s));
         StatementUse use(i);
         i.bind(1, table);
         i.bind(2, seq);
@@ -793,6 +1026,7 @@ void Database::copyTable(Database &source, const QString &table, Database &targe
     target.setAutoIncSequence(name, source.autoIncSequence(real));
     target.createIndexes(name, indexes);
     t.commit();
+    target.forgetShape(name);
     touchAll();
 }
 

@@ -37,8 +37,11 @@ struct TableShape {
     // whether the table stores a new row as written: no column defaults, no triggers.
     std::vector<char> affinity;
     bool insertsAsWritten = false;
-    QString selectAll;              // every field of one row: SELECT ... WHERE rowid = ?1
     std::vector<QString> quoted;    // each field's name as SQL writes it
+    // Each field as a result column of the cursors' statements: "+NAME", its value as stored. An
+    // expression rather than the bare column has SQLite record no declared type and origin for
+    // it, a fifth of the cost of preparing a statement of many columns.
+    std::vector<QString> selected;
     std::vector<char> indexed;      // by field: named by an index, or the AutoInc field
 };
 
@@ -80,7 +83,9 @@ public:
     void emptyTable(const QString &table, bool restartAutoInc = false);
     std::vector<FieldDef> fieldDefs(const QString &table) const;
     std::vector<IndexDef> indexDefs(const QString &table) const;
-    // The table's definition, read again only when the schema changed; null when no such table.
+    // The table's definition, read once per connection: after a change of the schema it is
+    // checked against the table's stored definition (its CREATE statements, indexes and
+    // triggers) and read again only when that changed. Null when no such table.
     std::shared_ptr<const TableShape> tableShape(const QString &table) const;
     // Gives the table exactly these fields (in this order) and, when given, these indexes,
     // keeping its rows: values follow FieldDef::origin or the field of the same name.
@@ -93,6 +98,31 @@ public:
     // A digest of every row of every table (names, values and their kinds): equal digests at two
     // moments mean the database holds the same, whoever wrote it meanwhile.
     QByteArray contentDigest() const;
+    // What tells, without reading the tables, that nothing was written: this connection's row
+    // changes, the commits of other connections (other programs), the schema's versions. Equal
+    // stamps (of the same connection) mean the database holds what it held; different ones, that
+    // it may hold other.
+    struct WriteStamp {
+        quint64 connection = 0;
+        qint64 changes = -1, otherCommits = -1, schema = -1;
+        bool operator==(const WriteStamp &) const = default;
+    };
+    WriteStamp writeStamp() const;
+    // The database as it is now, copied whole into memory (SQLite's backup of its pages, a
+    // fraction of the cost of reading its rows), whose content digest is read only when asked.
+    class Copy {
+    public:
+        ~Copy();
+        Copy(const Copy &) = delete;
+        Copy &operator=(const Copy &) = delete;
+        QByteArray contentDigest() const;  // as Database::contentDigest of the copied database
+
+    private:
+        friend class Database;
+        Copy() = default;
+        sqlite3 *db_ = nullptr;
+    };
+    std::unique_ptr<Copy> copy() const;
 
     // Storage format (PRAGMA user_version)
     int formatVersion() const;
@@ -162,7 +192,10 @@ public:
 
     // --- for the cursors and queries of this layer ---
     sqlite3 *handle() const { return db_; }
-    Statement &cached(const QString &sql);  // prepared once, reset after each use
+    // Prepared once per connection and kept (SQLite prepares it again by itself after a change of
+    // the schema), reset after each use; a statement another user is stepping is never handed
+    // out, a copy of it is.
+    Statement &cached(const QString &sql);
     void exec(const QString &sql);
     // Change counters by table, keyed by the upper-case table name.
     quint64 tableGeneration(const QString &tableKey) const;
@@ -212,7 +245,9 @@ private:
     QString folder_;
     bool memory_ = false;
     sqlite3 *db_ = nullptr;
+    quint64 connectionSerial_ = 0;  // different for every connection the program opens
     std::unordered_map<QString, std::unique_ptr<Statement>> statements_;
+    std::unordered_multimap<QString, std::unique_ptr<Statement>> spareStatements_;  // while the first is in use
     std::unordered_map<QString, quint64> generations_, keyGenerations_;
     int transactionDepth_ = 0;
     bool ownLog_ = false;    // this program wrote to the log since the file last held it all
@@ -220,12 +255,41 @@ private:
     std::unordered_map<QByteArray, RowWatch> watches_;  // by upper-case table name
     std::vector<FieldDef> readFieldDefs(const QString &realName, TableShape *shape = nullptr) const;
     std::vector<IndexDef> readIndexDefs(const QString &realName) const;
-    qint64 schemaVersion() const;  // -1 when it cannot be read
-    mutable std::unordered_map<QString, std::shared_ptr<const TableShape>> shapes_;  // by upper-case name
-    mutable qint64 shapesVersion_ = -1;  // the schema version the shapes were read at
-    // A rolled-back change of structure takes the schema version back: a later change may
-    // bring the same number with another schema.
-    void forgetShapes() const { shapes_.clear(); shapesVersion_ = -1; }
+    // The stored definition of a table: its rows of the schema (and the connection's temporary
+    // triggers on it), as they are compared; its name as stored (empty when no such table), its
+    // CREATE TABLE text, its indexes' names and CREATE INDEX texts in the order they were made.
+    struct StoredDefinition {
+        QByteArray rows;
+        QString realName;
+        QByteArray createTable;
+        std::vector<std::pair<QString, QByteArray>> indexes;
+        bool triggers = false;
+    };
+    StoredDefinition storedDefinition(const QString &table, std::pair<qint64, qint64> version) const;
+    // A folder database's schema rows by table (upper-case name), read whole once for each version
+    // of the schema: a scan of them for every table would read them all again each time. MEMORY's
+    // schema changes all along, and its tables are asked for one at a time.
+    mutable std::pair<qint64, qint64> schemaRowsVersion_{-1, -1};
+    mutable std::unordered_map<QString, StoredDefinition> schemaRows_;
+    // The shape's fields and indexes from the CREATE texts this layer writes; false for others.
+    static bool shapeFromText(const StoredDefinition &d, TableShape &shape);
+    // The versions of the database's schema and of the connection's temporary one; -1 when unread.
+    std::pair<qint64, qint64> schemaVersion() const;
+    struct KnownShape {
+        std::shared_ptr<const TableShape> shape;
+        QByteArray definition;               // as storedDefinition gave it
+        std::pair<qint64, qint64> checkedAt; // the schema versions it was last found right at
+    };
+    mutable std::unordered_map<QString, KnownShape> shapes_;  // by upper-case name
+    // A rolled-back change of structure takes the schema version back (a later change may bring
+    // the same number with another schema): every shape is checked again at its next use.
+    void forgetShapes() const
+    {
+        for (auto &entry : shapes_)
+            entry.second.checkedAt = {-1, -1};
+        schemaRowsVersion_ = {-1, -1};
+    }
+    void forgetShape(const QString &table) const { shapes_.erase(table.toUpper()); }  // the layer changes it
 };
 
 using DatabasePtr = std::shared_ptr<Database>;

@@ -3,9 +3,11 @@
 #include "platform/db/database.h"
 #include "platform/db/error.h"
 
-#include <QRegularExpression>
 #include <QHash>
 #include <QSet>
+
+#include <climits>
+#include <cstring>
 
 namespace db {
 
@@ -39,43 +41,111 @@ QString declaredType(const FieldDef &f)
     throw Error(QStringLiteral("Tipo non valido per il campo \"%1\"").arg(f.name), Error::Kind::Field);
 }
 
-FieldDef fieldFromDeclared(const QString &name, const QString &declared, bool primaryKey)
+namespace {
+
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+// `word` (upper case) occurs in `text`, letters compared without case.
+bool containsWord(QByteArrayView text, const char *word)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*([A-Z_]+)\\s*(?:\\(\\s*(\\d+)\\s*\\))?"));
-    const auto m = re.match(declared.toUpper());
-    const QString base = m.captured(1);
-    const int size = m.captured(2).toInt();
+    const qsizetype n = qsizetype(std::strlen(word));
+    for (qsizetype at = 0; at + n <= text.size(); ++at) {
+        qsizetype k = 0;
+        while (k < n && upperAscii(text[at + k]) == word[k])
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+FieldDef fieldFromDeclared(const QString &name, QByteArrayView declared, bool primaryKey)
+{
+    // The leading word of the declared type, in upper case, and the number in brackets after it.
+    qsizetype at = 0;
+    const qsizetype n = declared.size();
+    const auto space = [&](qsizetype i) { return i < n && (declared[i] == ' ' || (declared[i] >= '\t' && declared[i] <= '\r')); };
+    while (space(at))
+        ++at;
+    char base[16];
+    int length = 0;
+    bool tooLong = false;
+    for (; at < n; ++at) {
+        const char c = upperAscii(declared[at]);
+        if (!((c >= 'A' && c <= 'Z') || c == '_'))
+            break;
+        if (length < int(sizeof base) - 1)
+            base[length++] = c;
+        else
+            tooLong = true;
+    }
+    base[length] = '\0';
+    int size = 0;
+    qsizetype after = at;
+    while (space(after))
+        ++after;
+    if (after < n && declared[after] == '(') {
+        qsizetype d = after + 1;
+        while (space(d))
+            ++d;
+        qsizetype digits = d;
+        long long value = 0;
+        bool overflow = false;
+        while (digits < n && declared[digits] >= '0' && declared[digits] <= '9') {
+            value = value * 10 + (declared[digits] - '0');
+            overflow = overflow || value > INT_MAX;
+            if (overflow)
+                value = 0;
+            ++digits;
+        }
+        qsizetype close = digits;
+        while (space(close))
+            ++close;
+        if (digits > d && close < n && declared[close] == ')' && !overflow)
+            size = int(value);
+    }
     FieldDef f{name, FieldType::Unknown, 0, {}};
-    if (base == QLatin1String("VARCHAR")) { f.type = FieldType::String; f.size = size; }
-    else if (base == QLatin1String("SMALLINT")) f.type = FieldType::SmallInt;
-    else if (base == QLatin1String("INTEGER")) f.type = primaryKey ? FieldType::AutoInc : FieldType::Integer;
-    else if (base == QLatin1String("BOOLEAN")) f.type = FieldType::Boolean;
-    else if (base == QLatin1String("FLOAT")) f.type = FieldType::Float;
-    else if (base == QLatin1String("BCD")) { f.type = FieldType::BCD; f.size = size; }
-    else if (base == QLatin1String("DATE")) f.type = FieldType::Date;
-    else if (base == QLatin1String("TIME")) f.type = FieldType::Time;
-    else if (base == QLatin1String("DATETIME")) f.type = FieldType::DateTime;
-    else if (base == QLatin1String("TEXT")) f.type = FieldType::Memo;
-    else if (base == QLatin1String("FMTTEXT")) f.type = FieldType::FmtMemo;
-    else if (base == QLatin1String("BLOB")) f.type = FieldType::Blob;
-    else if (base == QLatin1String("GRAPHIC_BLOB")) f.type = FieldType::Graphic;
+    if (tooLong || length == 0)
+        return f;
+    const QByteArrayView b(base, length);
+    if (b == "VARCHAR") { f.type = FieldType::String; f.size = size; }
+    else if (b == "SMALLINT") f.type = FieldType::SmallInt;
+    else if (b == "INTEGER") f.type = primaryKey ? FieldType::AutoInc : FieldType::Integer;
+    else if (b == "BOOLEAN") f.type = FieldType::Boolean;
+    else if (b == "FLOAT") f.type = FieldType::Float;
+    else if (b == "BCD") { f.type = FieldType::BCD; f.size = size; }
+    else if (b == "DATE") f.type = FieldType::Date;
+    else if (b == "TIME") f.type = FieldType::Time;
+    else if (b == "DATETIME") f.type = FieldType::DateTime;
+    else if (b == "TEXT") f.type = FieldType::Memo;
+    else if (b == "FMTTEXT") f.type = FieldType::FmtMemo;
+    else if (b == "BLOB") f.type = FieldType::Blob;
+    else if (b == "GRAPHIC_BLOB") f.type = FieldType::Graphic;
     return f;
 }
 
-char columnAffinity(const QString &declared)
+FieldDef fieldFromDeclared(const QString &name, const QString &declared, bool primaryKey)
+{
+    return fieldFromDeclared(name, QByteArrayView(declared.toUtf8()), primaryKey);
+}
+
+char columnAffinity(QByteArrayView declared)
 {
     // SQLite's rules, in their order.
-    const QString t = declared.toUpper();
-    if (t.contains(QLatin1String("INT")))
+    if (containsWord(declared, "INT"))
         return 'I';
-    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT")))
+    if (containsWord(declared, "CHAR") || containsWord(declared, "CLOB") || containsWord(declared, "TEXT"))
         return 'T';
-    if (t.contains(QLatin1String("BLOB")) || t.trimmed().isEmpty())
+    if (containsWord(declared, "BLOB") || QByteArrayView(declared).trimmed().isEmpty())
         return 'B';
-    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")))
+    if (containsWord(declared, "REAL") || containsWord(declared, "FLOA") || containsWord(declared, "DOUB"))
         return 'R';
     return 'N';
 }
+
+char columnAffinity(const QString &declared) { return columnAffinity(QByteArrayView(declared.toUtf8())); }
 
 QString createTableSql(const QString &sqlName, const QString &table, const std::vector<FieldDef> &fields)
 {

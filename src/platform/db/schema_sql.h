@@ -11,14 +11,18 @@
 
 #include "platform/db/types.h"
 
+#include <QByteArrayView>
+
 #include <vector>
 
 namespace db {
 
 QString declaredType(const FieldDef &f);
 FieldDef fieldFromDeclared(const QString &name, const QString &declared, bool primaryKey);
+FieldDef fieldFromDeclared(const QString &name, QByteArrayView declared, bool primaryKey);  // UTF-8
 // The affinity SQLite gives a column of this declared type: 'I', 'T', 'B', 'R' or 'N'.
 char columnAffinity(const QString &declared);
+char columnAffinity(QByteArrayView declared);  // UTF-8
 QString createTableSql(const QString &sqlName, const QString &table, const std::vector<FieldDef> &fields);
 QString indexSqlName(const QString &table, const IndexDef &ix);
 bool parseIndexName(const QString &sqlIndexName, IndexDef &ix);

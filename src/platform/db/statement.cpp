@@ -109,7 +109,8 @@ Error sqliteError(sqlite3 *db, int rc, const QString &context)
 
 void throwSqlite(sqlite3 *db, int rc, const QString &context) { throw sqliteError(db, rc, context); }
 
-Statement::Statement(sqlite3 *db, const QString &sql, Router router) : db_(db), router_(router), sql_(sql)
+Statement::Statement(sqlite3 *db, const QString &sql, Router router, bool kept)
+    : db_(db), router_(router), kept_(kept), sql_(sql)
 {
     prepare(db);
     texts_.resize(size_t(sqlite3_bind_parameter_count(stmt_)));
@@ -122,7 +123,8 @@ void Statement::prepare(sqlite3 *db)
     stmt_ = nullptr;
     db_ = db;
     const QByteArray text = sql_.toUtf8();
-    const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, nullptr);
+    const int rc = sqlite3_prepare_v3(db, text.constData(), int(text.size()), kept_ ? SQLITE_PREPARE_PERSISTENT : 0, &stmt_,
+                                      nullptr);
     if (rc != SQLITE_OK)
         throwSqlite(db, rc, sql_);
 }

@@ -18,7 +18,9 @@ public:
     // Where the statement runs: with a router, the connection it gives when a use begins (the
     // statement is made again there when it moved).
     using Router = sqlite3 *(*)();
-    Statement(sqlite3 *db, const QString &sql, Router router = nullptr);
+    // `kept`: the statement lives as long as its connection's cache (SQLite is told so, and
+    // prepares it again by itself when the schema changed).
+    Statement(sqlite3 *db, const QString &sql, Router router = nullptr, bool kept = false);
     ~Statement();
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
@@ -42,6 +44,7 @@ public:
         return stmt_;
     }
     const QString &sql() const { return sql_; }
+    bool inUse() const { return inUse_; }  // bound or stepped since the last reset
     sqlite3 *connection() const { return db_; }
     // Made again on another connection; when that fails, on the next use (which then throws).
     void moveTo(sqlite3 *db);
@@ -51,9 +54,10 @@ private:
     void prepare(sqlite3 *db);
     void follow()
     {
-        if (router_ && !inUse_) {
-            if (sqlite3 *now = router_(); now != db_ || !stmt_)
-                prepare(now);
+        if (!inUse_) {
+            if (router_)
+                if (sqlite3 *now = router_(); now != db_ || !stmt_)
+                    prepare(now);
             inUse_ = true;
         }
     }
@@ -61,6 +65,7 @@ private:
     sqlite3 *db_;
     sqlite3_stmt *stmt_ = nullptr;
     Router router_ = nullptr;
+    bool kept_ = false;
     bool inUse_ = false;  // bound or stepped since the last reset
     QString sql_;
     // Texts bound, held until the reset: SQLite reads them where they are, without a copy of

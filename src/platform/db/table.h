@@ -138,6 +138,9 @@ public:
     // instead of one statement for each as it is first asked for. Unknown names are skipped.
     QStringList fieldsRead() const;
     void readFields(const QStringList &names);
+    // Back to the fields of a cursor just opened (its order's and its AutoInc field): a cursor
+    // set back for other work, which reads other fields.
+    void forgetFieldsRead();
     // Fields a walk reads on row after row but not always all of them (a rule that stops at the
     // first value it needs): every page brings them, until the cursor closes. Unknown names are skipped.
     void readFieldsWithEveryPage(const QStringList &names);

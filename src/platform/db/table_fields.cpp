@@ -148,6 +148,22 @@ void Table::readFields(const QStringList &names)
             want(i);
 }
 
+void Table::forgetFieldsRead()
+{
+    requireActive("forgetFieldsRead");
+    std::fill(wanted_.begin(), wanted_.end(), 0);
+    wantedList_.clear();
+    ++wantedVersion_;
+    for (int f : usedList_)
+        usedSincePage_[size_t(f)] = 0;
+    usedList_.clear();
+    everyPage_.clear();
+    if (autoIncField_ >= 0)
+        want(autoIncField_);
+    for (int f : orderIndexes_)
+        want(f);
+}
+
 void Table::readFieldsWithEveryPage(const QStringList &names)
 {
     readFields(names);
@@ -187,7 +203,7 @@ void Table::readOriginals(const std::vector<int> &fields) const
     if (!s) {
         QStringList cols;
         for (int f : fields)
-            cols << shape_->quoted[size_t(f)];
+            cols << shape_->selected[size_t(f)];
         s = &db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(cols.join(QLatin1Char(',')), sqlName_));
     }
     StatementUse use(*s);

@@ -460,8 +460,8 @@ std::optional<QVariant> Table::lookup(const QString &fields, const QVariantList 
     const qint64 hit = seekMatch(fields, values, {}, "lookup");
     if (!hit)
         return std::nullopt;
-    Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                   .arg(shape_->quoted[size_t(index)], sqlName_));
+    Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")  // as a field first read
+                                   .arg(shape_->selected[size_t(index)], sqlName_));
     StatementUse use(s);
     s.bind(1, qlonglong(hit));
     if (!s.step())

@@ -22,7 +22,7 @@ QString Table::columnsSql(const std::vector<int> &fields) const
     QString cols = QStringLiteral("rowid");
     for (int f : fields) {
         cols += QLatin1Char(',');
-        cols += shape_->quoted[size_t(f)];
+        cols += shape_->selected[size_t(f)];
     }
     return cols;
 }
@@ -79,7 +79,7 @@ void Table::loadField(int index) const
         record_[size_t(index)] = pageValue(slot, index);
     } else if (recordRowid_ != 0) {
         Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
-                                       .arg(shape_->quoted[size_t(index)], sqlName_));
+                                       .arg(shape_->selected[size_t(index)], sqlName_));
         StatementUse use(s);
         s.bind(1, qlonglong(recordRowid_));
         record_[size_t(index)] = s.step() ? s.column(0) : QVariant();
@@ -94,7 +94,11 @@ void Table::loadAllFields() const
     if (haveAll_)
         return;
     if (recordRowid_ != 0) {
-        Statement &s = db_->cached(shape_->selectAll);
+        // Rarely asked for (a whole row compared or copied): its statement is made when it is.
+        QString cols;
+        for (const QString &q : shape_->selected)
+            cols += (cols.isEmpty() ? QString() : QStringLiteral(",")) + q;
+        Statement &s = db_->cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(cols, sqlName_));
         StatementUse use(s);
         s.bind(1, qlonglong(recordRowid_));
         const bool found = s.step();

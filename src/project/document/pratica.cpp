@@ -201,6 +201,7 @@ void Pratica::ApriTabelleArchivio()
     if (radice.isEmpty())
         return;
     const QString cartella = schema::PercorsoArchivi(radice);
+    const db::Database::KeepOpen aperti;  // the look for each table and its opening connect once
     for (const Archivio &a : kArchivi) {
         db::Table &t = this->*a.tabella;
         if (t.active() || !db::Database::folderHasTable(cartella, t.tableName()))
@@ -217,13 +218,10 @@ void Pratica::SegnaPraticaModificata()
         AllaModifica();
 }
 
-QByteArray Pratica::ImprontaContenuto() const
+QByteArray Pratica::ImprontaAltriFile() const
 {
-    if (cArchivioPath.isEmpty() || !QFileInfo(QDir(cArchivioPath).filePath(db::Database::kFileName)).exists())
-        return {};
     QCryptographicHash impronta(QCryptographicHash::Sha1);
-    impronta.addData(db::Database::openFolder(cArchivioPath)->contentDigest());
-    // the database's own files change with every write and checkpoint: their rows count above
+    // the database's own files change with every write and checkpoint: its rows count instead
     for (const QFileInfo &f : QDir(cArchivioPath).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
         if (f.fileName().startsWith(db::Database::kFileName, Qt::CaseInsensitive))
             continue;
@@ -233,14 +231,30 @@ QByteArray Pratica::ImprontaContenuto() const
     return impronta.result();
 }
 
-void Pratica::RegistraContenutoSalvato() { contenutoSalvato_ = ImprontaContenuto(); }
+void Pratica::RegistraContenutoSalvato()
+{
+    contenutoSalvato_.reset();
+    if (cArchivioPath.isEmpty() || !QFileInfo(QDir(cArchivioPath).filePath(db::Database::kFileName)).exists())
+        return;
+    const db::DatabasePtr cartella = db::Database::openFolder(cArchivioPath);
+    ContenutoRegistrato r;
+    r.altriFile = ImprontaAltriFile();
+    r.scritture = cartella->writeStamp();
+    r.copia = cartella->copy();
+    contenutoSalvato_ = std::move(r);
+}
 
 bool Pratica::ContenutoCambiato() const
 {
-    if (contenutoSalvato_.isEmpty())
+    if (!contenutoSalvato_)
         return false;
     try {
-        return ImprontaContenuto() != contenutoSalvato_;
+        if (!QFileInfo(QDir(cArchivioPath).filePath(db::Database::kFileName)).exists() || ImprontaAltriFile() != contenutoSalvato_->altriFile)
+            return true;
+        const db::DatabasePtr cartella = db::Database::openFolder(cArchivioPath);
+        if (cartella->writeStamp() == contenutoSalvato_->scritture)
+            return false;
+        return cartella->contentDigest() != contenutoSalvato_->copia->contentDigest();
     } catch (const std::exception &) {
         return true;  // what it holds cannot be read: better asked than lost
     }

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BloccoDocumento;
@@ -136,9 +137,12 @@ public:
     // What the work folder holds as it was saved (or opened) last, taken again now: its tables'
     // rows and its other files (the plans and their backgrounds). A command writing through
     // cursors of its own or another program (the CAD program saving a plan, exporting rooms)
-    // changes it without the marked tables' events.
+    // changes it without the marked tables' events. The rows are kept as a copy of the
+    // database, whose digest is read only by a question that finds something written since.
     void RegistraContenutoSalvato();
-    // The work folder holds other than when it was registered last (false before any record).
+    // The work folder holds other than when it was registered last (false before any record):
+    // nothing written since (by this program or another) is no change; after a write, the rows'
+    // digests as registered and as they are now tell.
     bool ContenutoCambiato() const;
     // At the end of the project: closes everything without writing (an edit still open is
     // dropped: the caller posts first what it keeps), drops the result tables from MEMORY and
@@ -150,7 +154,12 @@ public:
     std::vector<db::Table *> TabelleRisultati();
 
 private:
-    QByteArray ImprontaContenuto() const;
+    QByteArray ImprontaAltriFile() const;  // the work folder's files other than its database's
     QString nomeComponente_;
-    QByteArray contenutoSalvato_;
+    struct ContenutoRegistrato {
+        QByteArray altriFile;
+        db::Database::WriteStamp scritture;
+        std::shared_ptr<const db::Database::Copy> copia;
+    };
+    std::optional<ContenutoRegistrato> contenutoSalvato_;
 };

@@ -15,6 +15,7 @@
 #include "platform/db/table.h"
 #include "support/documento_prova.h"
 #include "support/esempio_verificato.h"
+#include "support/servizi_archivi_prova.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -80,22 +81,6 @@ std::vector<RigaVerifica> RigheVerifica(Pratica &p)
                      t.field(QStringLiteral("LIMITE")).asDouble(), t.field(QStringLiteral("CALCOLATO")).asDouble()});
     return r;
 }
-
-// The services the program registers at start-up, for the length of a test.
-struct ServiziArchivi {
-    ServiziArchivi() : limiti(ImpostaLimitiEnergiaLegge({})), condensa(ImpostaVerificaCondensa(nullptr))
-    {
-        UsaServiziCalcoloArchivi();
-    }
-    ~ServiziArchivi()
-    {
-        ImpostaLimitiEnergiaLegge(limiti);
-        ImpostaVerificaCondensa(condensa);
-        RegistraCalcolatoriGeneratori(nullptr);
-    }
-    LimitiEnergiaLegge limiti;
-    VerificaCondensaProgetto condensa;
-};
 
 // The per-element rows of the envelope check (limits raised by 30 %): kind, description, limit,
 // transmittance, verdict.

@@ -166,6 +166,75 @@ TEST_F(DbTest, FieldAndIndexDefinitionsReadBackAsCreated)
     EXPECT_EQ(db->tables(), QStringList{QStringLiteral("11300-1-2013-Prospetto20")});
 }
 
+// Tables made by other SQL (another program, an older tool) than this layer writes: bare names,
+// defaults, constraints, an index on a bare column; and a name with a quote in it. Their
+// definitions read as SQL declares them.
+TEST_F(DbTest, DefinitionsWrittenByOtherSqlReadAsDeclared)
+{
+    const struct {
+        const char *sql;
+        std::vector<db::FieldDef> fields;
+        std::vector<db::IndexDef> indexes;
+    } cases[] = {
+        {"CREATE TABLE A (x integer primary key autoincrement, y float, z varchar ( 12 )); CREATE INDEX \"A$ix$Zeta\" ON A (z)",
+         {{QStringLiteral("x"), FieldType::AutoInc, 0, {}}, {QStringLiteral("y"), FieldType::Float, 0, {}},
+          {QStringLiteral("z"), FieldType::String, 12, {}}},
+         {{QStringLiteral("Zeta"), QStringLiteral("z"), false, false, false}}},
+        {"CREATE TABLE \"B\" (\"N\" INTEGER DEFAULT 5, \"P\" BCD(2) NOT NULL, \"Q\" TEXT)",
+         {{QStringLiteral("N"), FieldType::Integer, 0, {}}, {QStringLiteral("P"), FieldType::BCD, 2, {}},
+          {QStringLiteral("Q"), FieldType::Memo, 0, {}}},
+         {}},
+        {"CREATE TABLE \"C\" (\"A\"\"B\" INTEGER, \"D\" VARCHAR(3)); CREATE INDEX \"C$ix$Giu\" ON \"C\" (\"D\" DESC, \"A\"\"B\")",
+         {{QStringLiteral("A\"B"), FieldType::Integer, 0, {}}, {QStringLiteral("D"), FieldType::String, 3, {}}},
+         {{QStringLiteral("Giu"), QStringLiteral("D;A\"B"), false, false, true}}},
+        {"CREATE TABLE \"E\" (\"K\" INTEGER, \"V\" FLOAT, UNIQUE (\"V\")); CREATE UNIQUE INDEX \"E$pk$\" ON \"E\" (\"K\")",
+         {{QStringLiteral("K"), FieldType::Integer, 0, {}}, {QStringLiteral("V"), FieldType::Float, 0, {}}},
+         {{QString(), QStringLiteral("K"), true, true, false}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sql);
+        db::Query(db, QString::fromUtf8(c.sql).section(QLatin1Char(';'), 0, 0)).exec();
+        if (const QString index = QString::fromUtf8(c.sql).section(QLatin1Char(';'), 1).trimmed(); !index.isEmpty())
+            db::Query(db, index).exec();
+        const QString table = QString::fromUtf8(c.sql).section(QLatin1Char(' '), 2, 2).remove(QLatin1Char('"'));
+        EXPECT_EQ(db->fieldDefs(table), c.fields);
+        EXPECT_EQ(db->indexDefs(table), c.indexes);
+    }
+    // A default of the table is in the new row the cursor shows.
+    db::Table b(db, QStringLiteral("B"));
+    b.open();
+    b.append();
+    b.field(QStringLiteral("P")).setDouble(1.25);
+    b.post();
+    EXPECT_EQ(b.field(QStringLiteral("N")).asInteger(), 5);
+}
+
+// Another program changes a table's definition while this one holds it: a field added, a trigger
+// that writes into new rows. The cursors opened afterwards see them.
+TEST_F(DbTest, ADefinitionChangedByAnotherProgramIsReadAgain)
+{
+    db->createTable(QStringLiteral("T"), {{QStringLiteral("A"), FieldType::Integer, 0, {}}, {QStringLiteral("S"), FieldType::String, 10, {}}});
+    ASSERT_EQ(db->fieldDefs(QStringLiteral("T")).size(), 2u);
+    sqlite3 *altro = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(db->filePath().toUtf8().constData(), &altro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(altro,
+                           "ALTER TABLE T ADD COLUMN \"NOTA\" VARCHAR(7);"
+                           "CREATE TRIGGER segna AFTER INSERT ON T BEGIN UPDATE T SET S = 'scritto' WHERE rowid = new.rowid; END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(altro);
+    const std::vector<db::FieldDef> attesi = {{QStringLiteral("A"), FieldType::Integer, 0, {}},
+                                             {QStringLiteral("S"), FieldType::String, 10, {}},
+                                             {QStringLiteral("NOTA"), FieldType::String, 7, {}}};
+    EXPECT_EQ(db->fieldDefs(QStringLiteral("T")), attesi);
+    db::Table t(db, QStringLiteral("T"));
+    t.open();
+    t.append();
+    t.field(QStringLiteral("A")).setInteger(1);
+    t.post();
+    EXPECT_EQ(t.field(QStringLiteral("S")).asString(), QStringLiteral("scritto"));  // the trigger's, read back
+}
+
 TEST_F(DbTest, CreatingAnExistingTableOrABadDefinitionFails)
 {
     makeTree();

@@ -8,6 +8,10 @@
 #include "project/schema/memoria.h"
 
 #include <QDir>
+#include <QFile>
+#include <sqlite3.h>
+
+#include <functional>
 
 namespace {
 
@@ -108,6 +112,61 @@ TEST_F(PraticaTest, ArchiveTablesOpenOnTheSharedArchivesAndThoseTheyLackStayClos
     altra.ApriTabelleArchivio();
     EXPECT_FALSE(altra.DBISAMTablePROSPETTO20_11300_1.active());
     EXPECT_TRUE(altra.DBISAMTableDATIPROVINCE.active());
+}
+
+// What the work folder holds against what it held when registered (opened or saved), whoever
+// wrote it meanwhile: rows written back as they were are no change, a row or a file of the
+// folder changed by this program or another is one; a new connection to the folder compares the
+// rows as well.
+TEST_F(PraticaTest, TheRegisteredContentIsComparedWithWhatTheFolderHoldsNow)
+{
+    const auto altroProgramma = [this](const char *sql) {
+        sqlite3 *altro = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QDir(cartella).filePath(db::Database::kFileName).toUtf8().constData(), &altro,
+                                  SQLITE_OPEN_READWRITE, nullptr),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(altro, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(altro);
+    };
+    const auto volume = [this](double v) {
+        db::Table t(db::Database::openFolder(cartella), QStringLiteral("DATI"));  // a command's cursor of its own
+        t.open();
+        t.edit();
+        t.field(QStringLiteral("VOLUME")).setDouble(v);
+        t.post();
+    };
+    db::Table &dati = pratica->DBISAMTableDATI;
+    const double prima = dati.field(QStringLiteral("VOLUME")).asDouble();
+    const struct {
+        const char *caso;
+        std::function<void()> scrivi;
+        bool cambiato;
+    } casi[] = {
+        {"nothing written", [] {}, false},
+        {"a value changed by a cursor of this program", [&] { volume(prima + 100); }, true},
+        {"a value changed and written back", [&] { volume(prima + 100); volume(prima); }, false},
+        {"another program's change", [&] { altroProgramma("UPDATE DATI SET VOLUME = VOLUME + 1"); }, true},
+        {"another program writing the same values", [&] { altroProgramma("UPDATE DATI SET VOLUME = VOLUME"); }, false},
+        {"a row added and taken away", [&] { altroProgramma("INSERT INTO TAVOLE (IDZONA) VALUES (77); DELETE FROM TAVOLE WHERE IDZONA = 77"); }, false},
+        {"another file of the folder", [&] {
+             QFile f(QDir(cartella).filePath(QStringLiteral("PIANTA.DXF")));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("0\nEOF\n");
+         }, true},
+        {"the project's tables closed and opened again", [&] {
+             pratica->ChiudiTutto();
+             pratica->ApriTutto();
+         }, false},
+    };
+    EXPECT_FALSE(pratica->ContenutoCambiato());  // nothing registered yet
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        pratica->RegistraContenutoSalvato();
+        c.scrivi();
+        EXPECT_EQ(pratica->ContenutoCambiato(), c.cambiato);
+        QFile::remove(QDir(cartella).filePath(QStringLiteral("PIANTA.DXF")));
+        volume(prima);
+    }
 }
 
 } // namespace

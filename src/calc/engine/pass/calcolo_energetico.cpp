@@ -1,5 +1,7 @@
 #include "calc/engine/pass/calcolo_energetico.h"
 
+#include "common/cursori_calcolo.h"
+
 #include "calc/engine/zones/acs_locale_zone.h"
 #include "calc/engine/zones/acs_zona.h"
 #include "calc/engine/zones/apporti_solari_zona.h"
@@ -149,7 +151,11 @@ void Avanza(StatoCalcolo &s, int passi, const QString &etichetta) { AvanzaProgre
 
 void ApriCursore(StatoCalcolo &s, db::Table &t, const char *nome, const QString &filtro = {})
 {
-    t.setDatabase(db::Database::openFolder(s.pratica.cArchivioPath));
+    const db::DatabasePtr cartella = db::Database::openFolder(s.pratica.cArchivioPath);
+    // the calculation's cursor, as the last pass left it: set back as just opened
+    if (t.database() == cartella && t.tableName() == QLatin1String(nome) && CursoriCalcolo::Riposiziona(t, {}, filtro))
+        return;
+    t.setDatabase(cartella);
     t.setTableName(QLatin1String(nome));
     if (!filtro.isEmpty()) {
         t.setFilter(filtro);
@@ -161,20 +167,29 @@ void ApriCursore(StatoCalcolo &s, db::Table &t, const char *nome, const QString 
 void PreparaRisultati(StatoCalcolo &s, Pulizia &pulizia)
 {
     for (db::Table *t : {s.RisultatiH, s.RisultatiC, s.RisultatiL, s.RisultatiT}) {
-        t->close();
-        t->setFiltered(false);
-        t->setFilter(QString());
         const QString nome = t->tableName();
         // A later pass that finds no table (a run cut short) starts it again empty. A table
         // that is there is emptied rather than made again: a change of the schema would have
-        // every prepared statement of every connection to MEMORY prepared anew.
-        if (!db::Database::memory()->tableExists(nome))
+        // every prepared statement of every connection to MEMORY prepared anew. A cursor open on
+        // it is set back as opened, not opened again.
+        const db::DatabasePtr memoria = db::Database::memory();
+        const bool aperta = t->active() && t->database() == memoria && memoria->tableExists(nome);
+        if (!aperta) {
+            t->close();
+            t->setFiltered(false);
+            t->setFilter(QString());
+        }
+        if (!memoria->tableExists(nome))
             schema::CreaMemoriaRisultatiMensili(nome);
         else if (s.PrimoPassaggio)
-            db::Database::memory()->emptyTable(nome, true);
-        t->setDatabase(db::Database::memory());
-        t->setIndexName(QString());
-        t->open();
+            memoria->emptyTable(nome, true);
+        if (aperta) {
+            CursoriCalcolo::Riposiziona(*t, {}, {});
+        } else {
+            t->setDatabase(memoria);
+            t->setIndexName(QString());
+            t->open();
+        }
         pulizia.sospendi(*t);
         for (const db::FieldDef &f : t->fieldDefs())
             if (f.type == db::FieldType::BCD)
@@ -506,7 +521,13 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
     ServiziMotoreCalcolo servizi(finestra);
     RegistrazioneServiziMotore registrazione(servizi);
 
-    auto stato = std::make_unique<StatoCalcolo>(pratica, finestra);
+    // A whole calculation's passes share one state: its cursors are opened by the first pass,
+    // set back by the next ones, and its data start again at each pass.
+    std::shared_ptr<StatoCalcolo> stato = std::static_pointer_cast<StatoCalcolo>(CursoriCalcolo::Oggetto(
+        QStringLiteral("passaggio"), [&] { return std::make_shared<StatoCalcolo>(pratica, finestra); }));
+    if (!stato || &stato->pratica != &pratica || &stato->finestra != &finestra)
+        stato = std::make_shared<StatoCalcolo>(pratica, finestra);
+    stato->NuovoPassaggio();
     StatoCalcolo &s = *stato;
     s.TabDATI = &TabDATI;
     s.RisultatiH = &RisultatiH;
@@ -533,9 +554,12 @@ bool EseguiCalcoloEnergetico(Pratica &pratica, FinestraProgetto &finestra, db::T
     schema::CreaMemoriaFabbisognoResiduo(pesi);
     pratica.Proprietario.ownMemoryTable(pesi);
     pulizia.tabellaPesi(pesi);
-    s.TabPesiMese.setDatabase(db::Database::memory());
-    s.TabPesiMese.setTableName(pesi);
-    s.TabPesiMese.open();
+    if (s.TabPesiMese.database() != db::Database::memory() || s.TabPesiMese.tableName() != pesi
+        || !CursoriCalcolo::Riposiziona(s.TabPesiMese, {}, {})) {
+        s.TabPesiMese.setDatabase(db::Database::memory());
+        s.TabPesiMese.setTableName(pesi);
+        s.TabPesiMese.open();
+    }
     static constexpr struct {
         db::Table StatoCalcolo::*cursore;
         const char *tabella, *filtro;

@@ -1,5 +1,7 @@
 #include "calc/engine/pass/calcolo_pratica.h"
 
+#include "common/cursori_calcolo.h"
+
 #include "calc/engine/pass/calcolo_energetico.h"
 #include "calc/routines/base/archivi_calcolo.h"
 #include "calc/routines/envelope/calcola_elementi_disperdenti.h"
@@ -300,6 +302,8 @@ EsitoCalcoloPratica EseguiPassaggi(Pratica &pratica, FinestraProgetto &finestra,
         TempoRealeSospeso sospeso(pratica.DBISAMTableDATI, n > 1);
         const ArchiviCalcolo archivi = ArchiviCalcoloPratica(pratica);
         const LetturaArchivi letturaArchivi(archivi, pratica.cArchivioPath);
+        // every pass and its heat-loss elements open each of their cursors once
+        const CursoriCalcolo cursori;
 
         for (int L = n; L >= 1; --L) {
             const PassaggioCalcolo &p = passaggi[size_t(L - 1)];

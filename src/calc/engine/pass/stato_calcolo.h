@@ -1,7 +1,8 @@
 #pragma once
 // The state of one calculation pass: its arguments, its own cursors on the project tables,
 // the month and season tables, the zone accumulators and the plant state. It lives for one
-// pass; every step reads and writes it.
+// pass, or for a whole calculation whose passes set its cursors back and start its data again;
+// every step reads and writes it.
 
 #include "calc/engine/results/righe_risultati.h"
 #include "calc/engine/zones/stagione_zona.h"
@@ -46,14 +47,20 @@ struct ApportiSolariStagione {
     double totaleStagione = 0;
 };
 
-struct StatoCalcolo {
-    StatoCalcolo(Pratica &pratica, FinestraProgetto &finestra) : pratica(pratica), finestra(finestra) {}
-    StatoCalcolo(const StatoCalcolo &) = delete;
-    StatoCalcolo &operator=(const StatoCalcolo &) = delete;
+// The cursors of a pass on the project's and the archive's tables. A whole calculation keeps
+// them for all its passes (CursoriCalcolo): each pass sets them back as just opened, and they keep
+// their statements and row lists.
+struct CursoriPassaggio {
+    // Cursors of the pass on the project work folder.
+    db::Table TabZone, TabImpianti, TabImpiantiPerZona, TabEdificioA, TabEdificioB, TabEdificioC;
+    db::Table TabElementi, TabElementiNonRisc, TabStruttureV, TabStruttureH, TabInfissi, TabInfissiNonRisc;
+    db::Table TabGeneratoriPerZona, TabIlluminazione, TabCondotteAria, TabTrasporto;
+    db::Table TabPesiMese;                        // "CALCOLOPESI_" + the window's name, in MEMORY
+    TabelleEfficienzaRiferimento TabelleRiferimentoPassaggio;  // the archive's, kept for the pass
+};
 
-    Pratica &pratica;
-    FinestraProgetto &finestra;
-
+// What a pass works out, its arguments first: every pass starts from these values.
+struct DatiPassaggio {
     // Arguments of the pass.
     db::Table *TabDATI = nullptr, *RisultatiH = nullptr, *TabGeneratori = nullptr, *RisultatiC = nullptr,
               *TabTubazioni = nullptr, *RisultatiL = nullptr, *RisultatiT = nullptr;
@@ -61,11 +68,6 @@ struct StatoCalcolo {
     QString SuffissoCampi;
     bool PrimoPassaggio = false, RiferimentoStandard = false, Diagnosi = false;
 
-    // Cursors of the pass on the project work folder.
-    db::Table TabZone, TabImpianti, TabImpiantiPerZona, TabEdificioA, TabEdificioB, TabEdificioC;
-    db::Table TabElementi, TabElementiNonRisc, TabStruttureV, TabStruttureH, TabInfissi, TabInfissiNonRisc;
-    db::Table TabGeneratoriPerZona, TabIlluminazione, TabCondotteAria, TabTrasporto;
-    db::Table TabPesiMese;                        // "CALCOLOPESI_" + the window's name, in MEMORY
     db::Table *TabDatiProvince = nullptr;         // the shared archive's, when open
     db::Table *TabStazione = nullptr;             // the climate station of the site, when open
     TabelleAppendiceD AppendiceD;                 // shading tables of the shared archive (null: missing)
@@ -159,7 +161,6 @@ struct StatoCalcolo {
     // The reference generation efficiency (a fraction) of a service (1 heating, 3 hot water) and
     // kind code for the current generator; empty reads the shared archive.
     std::function<double(int servizio, int tipo, bool tipoFisso)> EfficienzaRiferimento;
-    TabelleEfficienzaRiferimento TabelleRiferimentoPassaggio;  // the archive's, kept for the pass
 
     // Totals of the pass.
     double FabbEnergiaLocale = 0, FabbEnergiaLocaleAcqua = 0;
@@ -203,6 +204,18 @@ struct StatoCalcolo {
     int TipoDistribuzioneRiferimentoPassaggio = 0;  // 1..3 once read, 0 before
     QHash<QString, AreeSolariZona> AreeSolariPassaggio;  // a zone's solar areas by zone, suffix and months
     QHash<qint64, bool> SpaziNonRiscaldatiPassaggio;  // whether a node is an unheated space
+};
+
+struct StatoCalcolo : CursoriPassaggio, DatiPassaggio {
+    StatoCalcolo(Pratica &pratica, FinestraProgetto &finestra) : pratica(pratica), finestra(finestra) {}
+    StatoCalcolo(const StatoCalcolo &) = delete;
+    StatoCalcolo &operator=(const StatoCalcolo &) = delete;
+
+    // Another pass of the same calculation: its data start again, its cursors stay.
+    void NuovoPassaggio() { static_cast<DatiPassaggio &>(*this) = DatiPassaggio(); }
+
+    Pratica &pratica;
+    FinestraProgetto &finestra;
 };
 
 inline void AzzeraAccumulatoriZona(StatoCalcolo &stato) { stato.Zona = AccumulatoriZona{}; }

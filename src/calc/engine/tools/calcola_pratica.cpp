@@ -15,6 +15,7 @@
 #include "calc/routines/results/classi_energetiche.h"
 #include "calc/verification/controlli_legge.h"
 #include "calc/verification/finestra_verifiche.h"
+#include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "platform/os/program_settings.h"
@@ -116,14 +117,18 @@ int main(int argc, char **argv)
     Pratica pratica(QStringLiteral("PraticaCalcolo"));
     int esitoProgramma = kUscitaEseguito;
     try {
-        QString cartella;
-        if (const EsitoPratica esito = ApriDocumentoEsistente(documento, cartella); !esito) {
-            std::fprintf(stderr, "%s\n", esito.messaggio.toLocal8Bit().constData());
-            return kUscitaErrore;
+        {
+            // The document's checks and the tables connect to each database once.
+            const db::Database::KeepOpen aperti;
+            QString cartella;
+            if (const EsitoPratica esito = ApriDocumentoEsistente(documento, cartella); !esito) {
+                std::fprintf(stderr, "%s\n", esito.messaggio.toLocal8Bit().constData());
+                return kUscitaErrore;
+            }
+            pratica.cArchivioPath = cartella;
+            pratica.ApriTabelleArchivio();
+            pratica.ApriTutto();
         }
-        pratica.cArchivioPath = cartella;
-        pratica.ApriTabelleArchivio();
-        pratica.ApriTutto();
         FinestraSenzaVideo finestra;
         if (const EsitoCalcoloPratica esito = EseguiCalcoloPratica(pratica, finestra); !esito) {
             std::fprintf(stderr, "%s\n", esito.messaggio.toLocal8Bit().constData());

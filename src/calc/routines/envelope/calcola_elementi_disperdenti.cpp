@@ -21,6 +21,7 @@
 #include "calc/routines/envelope/zone_non_riscaldate.h"
 #include "common/calculation_progress.h"
 #include "common/cursor_fields.h"
+#include "common/cursori_calcolo.h"
 #include "common/physics/cursori.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
@@ -79,16 +80,6 @@ struct Riduzione {
 
 double D(db::Table &t, const QString &campo) { return t.field(campo).asDouble(); }
 
-// A cursor of our own on a table of the work folder.
-std::unique_ptr<db::Table> Cursore(const db::DatabasePtr &database, const QString &tabella,
-                                   const QString &ordine = {})
-{
-    auto t = std::make_unique<db::Table>(database, tabella);
-    if (!ordine.isEmpty())
-        t->setIndexFieldNames(ordine);
-    t->open();
-    return t;
-}
 
 class Calcolo {
 public:
@@ -119,13 +110,23 @@ private:
     const OpzioniElementiDisperdenti &opzioni_;
     const ArchiviCalcolo &archivi_;
     db::DatabasePtr database_;
-    std::unique_ptr<db::Table> edificio_, albero_, vani_, elementi_, terreno_, struttureV_, struttureH_, infissi_,
-        stratiV_, stratiH_, materiali_, impianti_, ponti_, dati_, orientamento_;
+    // Cursors on tables of the work folder: the whole calculation's (CursoriCalcolo) while one is in
+    // progress, opened once for all its passes, else this run's own.
+    db::Table *edificio_ = nullptr, *albero_ = nullptr, *vani_ = nullptr, *elementi_ = nullptr, *terreno_ = nullptr,
+              *struttureV_ = nullptr, *struttureH_ = nullptr, *infissi_ = nullptr, *stratiV_ = nullptr,
+              *stratiH_ = nullptr, *materiali_ = nullptr, *impianti_ = nullptr, *ponti_ = nullptr, *dati_ = nullptr,
+              *orientamento_ = nullptr;
+    std::array<std::unique_ptr<db::Table>, 15> propri_;
     // The cursors above in a fixed order, for the fields they read from one run to the next.
-    std::array<std::unique_ptr<db::Table> *, 15> cursori()
+    std::array<db::Table **, 15> cursori()
     {
         return {&edificio_, &albero_, &vani_, &elementi_, &terreno_, &struttureV_, &struttureH_, &infissi_,
                 &stratiV_, &stratiH_, &materiali_, &impianti_, &ponti_, &dati_, &orientamento_};
+    }
+    db::Table *cursore(size_t posto, const char *tabella, const char *ordine = "")
+    {
+        return &CursoriCalcolo::Apri(propri_[posto], QStringLiteral("elementi.") + QString::number(posto), database_,
+                                     QLatin1String(tabella), QLatin1String(ordine));
     }
     CampiLettiCursori campiLetti() const
     {
@@ -147,38 +148,38 @@ private:
 
 void Calcolo::apriCursori()
 {
-    edificio_ = Cursore(database_, QStringLiteral("EDIFICIO"), QStringLiteral("IDUNICO"));
-    albero_ = Cursore(database_, QStringLiteral("EDIFICIO"), QStringLiteral("PADRE;ORDINE;IDUNICO"));
-    vani_ = Cursore(database_, QStringLiteral("EDIFICIO"), QStringLiteral("PADRE;ORDINE;IDUNICO"));
-    elementi_ = Cursore(database_, QStringLiteral("ELEMENTI"), QStringLiteral("IDVANO;ORDINE;IDUNICO"));
-    terreno_ = Cursore(database_, QStringLiteral("TERRENO"));
-    struttureV_ = Cursore(database_, QStringLiteral("STRUTTUREV"));
-    struttureH_ = Cursore(database_, QStringLiteral("STRUTTUREH"));
-    infissi_ = Cursore(database_, QStringLiteral("INFISSI"));
-    impianti_ = Cursore(database_, QStringLiteral("IMPIANTIPERZONA"));
-    ponti_ = Cursore(database_, QStringLiteral("PONTITERMICI"));
-    dati_ = Cursore(database_, QStringLiteral("DATI"));
-    orientamento_ = Cursore(database_, QStringLiteral("ORIENTAMENTO"));
+    edificio_ = cursore(0, "EDIFICIO", "IDUNICO");
+    albero_ = cursore(1, "EDIFICIO", "PADRE;ORDINE;IDUNICO");
+    vani_ = cursore(2, "EDIFICIO", "PADRE;ORDINE;IDUNICO");
+    elementi_ = cursore(3, "ELEMENTI", "IDVANO;ORDINE;IDUNICO");
+    terreno_ = cursore(4, "TERRENO");
+    struttureV_ = cursore(5, "STRUTTUREV");
+    struttureH_ = cursore(6, "STRUTTUREH");
+    infissi_ = cursore(7, "INFISSI");
+    impianti_ = cursore(11, "IMPIANTIPERZONA");
+    ponti_ = cursore(12, "PONTITERMICI");
+    dati_ = cursore(13, "DATI");
+    orientamento_ = cursore(14, "ORIENTAMENTO");
     // layers and materials: the opaque routine opens its own when the project lacks them
-    const auto facoltativo = [this](const char *nome) {
-        return database_->tableExists(QLatin1String(nome)) ? Cursore(database_, QLatin1String(nome)) : nullptr;
+    const auto facoltativo = [this](size_t posto, const char *nome) {
+        return database_->tableExists(QLatin1String(nome)) ? cursore(posto, nome) : nullptr;
     };
-    stratiV_ = facoltativo("STRATISTRUTTUREV");
-    stratiH_ = facoltativo("STRATISTRUTTUREH");
-    materiali_ = facoltativo("MATERIALI");
+    stratiV_ = facoltativo(8, "STRATISTRUTTUREV");
+    stratiH_ = facoltativo(9, "STRATISTRUTTUREH");
+    materiali_ = facoltativo(10, "MATERIALI");
     const CampiLettiCursori campi = campiLetti();
     for (size_t i = 0; i < cursori().size(); ++i)
         if (*cursori()[i])
             campi.prepara(**cursori()[i], i);
 
     errori_ = pratica_.DBISAMTableERRORI.active() ? &pratica_.DBISAMTableERRORI : nullptr;
-    contesto_.orientamento = orientamento_.get();
+    contesto_.orientamento = orientamento_;
     contesto_.errori = errori_;
     contesto_.letture = &letture_;
     contesto_.parametriRiferimento = archivi_.parametriRiferimento;
     contesto_.appendiceD = archivi_.appendiceD;
     contestoInfissi_.archivi = &archivi_;
-    contestoInfissi_.orientamento = orientamento_.get();
+    contestoInfissi_.orientamento = orientamento_;
     contestoInfissi_.errori = errori_;
     contestoInfissi_.letture = &letture_;
 
@@ -311,7 +312,7 @@ void Calcolo::primaPassata(SommeZona &zona, SommeVano &vano)
             continue;
         const Riduzione r = riduzione();
         const DatiCalcoloOpaco dati = datiOpaco(r);
-        CalcolaElementoOpaco(contesto_, *struttureV_, &e, *edificio_, dati, dati_.get(), stratiV_.get(), materiali_.get());
+        CalcolaElementoOpaco(contesto_, *struttureV_, &e, *edificio_, dati, dati_, stratiV_, materiali_);
         quotaH(zona, vano, *struttureV_, r, false);
 
         // An internal wall leaves every run with an empty orientation, so its text is not
@@ -357,8 +358,8 @@ void Calcolo::secondaPassata(SommeZona &zona, SommeVano &vano)
         if (tipo == 4 && letture_.vaiAlCodice(*struttureH_, codice)) {
             const Riduzione r = riduzione();
             const DatiCalcoloOpaco dati = datiOpaco(r);
-            CalcolaElementoOpaco(contesto_, *struttureH_, &e, *edificio_, dati, dati_.get(), stratiH_.get(),
-                                 materiali_.get());
+            CalcolaElementoOpaco(contesto_, *struttureH_, &e, *edificio_, dati, dati_, stratiH_,
+                                 materiali_);
             quotaH(zona, vano, *struttureH_, r, false);
             const double dimensione = D(e, QStringLiteral("DIMENSIONE"));
             if (e.field(QStringLiteral("TIPOSOLAIO")).asString() != QLatin1String("5")) {
@@ -378,7 +379,7 @@ void Calcolo::secondaPassata(SommeZona &zona, SommeVano &vano)
             passo();
         } else if (tipo == 5 && letture_.vaiAlCodice(*infissi_, codice)) {
             const Riduzione r = riduzione();
-            CalcolaElementoInfisso(*infissi_, &e, *edificio_, he_, thetaE_, latG_, latP_, dati_.get(), contestoInfissi_,
+            CalcolaElementoInfisso(*infissi_, &e, *edificio_, he_, thetaE_, latG_, latP_, dati_, contestoInfissi_,
                                    opzioni_.suffisso, r.bRef);
             PostaSeInModifica(e);
             quotaH(zona, vano, *infissi_, r, false);
@@ -411,7 +412,7 @@ void Calcolo::secondaPassata(SommeZona &zona, SommeVano &vano)
         if (e.field(QStringLiteral("PARETEINTERNA")).asBool()) {
             AggiornaCampo(e.field(QStringLiteral("ORIENTAMENTO")), QString());
             AggiornaCampo(e, QStringLiteral("COEFFICIENTEESPOSIZIONE"),
-                          CoefficienteOrientamento(&letture_, QString(), orientamento_.get()));
+                          CoefficienteOrientamento(&letture_, QString(), orientamento_));
             PostaSeInModifica(e);
             vano.partizioni += totale;
         }
