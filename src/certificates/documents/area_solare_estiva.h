@@ -3,6 +3,8 @@
 // certificate's building or zone, from the calculation's July value of the cooling results, at
 // the precision the calculation gives it (the legal check's row keeps 2 decimals only).
 
+#include <QtGlobal>
+
 #include <optional>
 
 class ContestoCertificato;

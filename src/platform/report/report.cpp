@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace report {
@@ -40,6 +41,7 @@ struct Report::Measure {
     QBuffer buffer;
     QPdfWriter writer{&buffer};
     std::map<QString, std::unique_ptr<QFontMetricsF>> metrics;
+    std::map<QString, double> narrowest;  // mm
     Measure() { writer.setResolution(kDotsPerInch); }
 };
 
@@ -218,12 +220,33 @@ double Report::textWidth(const QString &text) const
     return toMm(metrics(font_).horizontalAdvance(drawnText(text, font_)));
 }
 
+qsizetype Report::charactersWithin(double mm) const
+{
+    const QString key = fontKey(font_);
+    auto it = measure_->narrowest.find(key);
+    if (it == measure_->narrowest.end()) {
+        const QFontMetricsF &m = metrics(font_);
+        double narrowest = m.horizontalAdvance(QLatin1Char('M'));
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            narrowest = std::min(narrowest, m.horizontalAdvance(drawnText(QString(QChar(c)), font_)));
+        // a face whose characters all have no width would allow no bound: a tenth of its height
+        it = measure_->narrowest.emplace(key, toMm(std::max(narrowest, m.height() / 10))).first;
+    }
+    return qsizetype(std::min(std::floor(std::max(mm, 0.0) / it->second) + 1, 1e9));
+}
+
+QString Report::withinPaper(const QString &text) const
+{
+    const qsizetype most = charactersWithin(width_);
+    return text.size() > most ? text.left(most) : text;
+}
+
 // --- texts ---
 
 void Report::addText(const QString &text, double anchor, Justify justify, double y)
 {
     TextItem t;
-    t.text = drawnText(text, font_);
+    t.text = drawnText(withinPaper(text), font_);
     t.font = font_;
     t.width = toMm(metrics(font_).horizontalAdvance(t.text));
     t.x = justify == Justify::Center ? anchor - t.width / 2 : justify == Justify::Right ? anchor - t.width : anchor;
@@ -258,7 +281,7 @@ void Report::printClipped(const QString &text, double x, double y, double x1, do
 void Report::printTurned(const QString &text, double x, double y, double angle, double stretch)
 {
     TextItem t;
-    t.text = drawnText(text, font_);
+    t.text = drawnText(withinPaper(text), font_);
     t.font = font_;
     t.width = toMm(metrics(font_).horizontalAdvance(t.text)) * stretch / 100;
     t.x = x;
@@ -278,7 +301,7 @@ void Report::printJustified(const QString &text, double x1, double x2)
         return;
     }
     TextItem t;
-    t.text = drawnText(text, font_);
+    t.text = drawnText(withinPaper(text), font_);
     t.font = font_;
     t.x = x1;
     t.y = yPos();
@@ -294,9 +317,14 @@ void Report::printFitted(const QString &text, Justify justify, double x1, double
     const double span = x2 - x1;
     if (span <= 0)
         return;
+    // more characters than the span can show never fit: the shortening starts from those it can
     QString fitted = text;
-    double width = textWidth(fitted);
     bool shortened = false;
+    if (const qsizetype most = charactersWithin(span); fitted.size() > most) {
+        fitted.truncate(most);
+        shortened = true;
+    }
+    double width = textWidth(fitted);
     while (span < width + kFitSpare && !fitted.isEmpty()) {
         fitted.chop(1);
         width = textWidth(fitted);
@@ -394,6 +422,7 @@ Memo::Memo(const Report &report, const QString &text, double x1, double x2, Just
 {
     const double box = x2 - x1;
     const auto fits = [&](const QString &s) { return report.textWidth(s) <= box + kEpsilon; };
+    const qsizetype most = report.charactersWithin(box);
     QString body = text;
     body.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (body.endsWith(QLatin1Char('\n')))
@@ -411,15 +440,21 @@ Memo::Memo(const Report &report, const QString &text, double x1, double x2, Just
             }
             if (!current.isEmpty())
                 lines_.push_back({current, false});
-            // A word wider than the box goes on in pieces, at least one character each.
-            while (word.size() > 1 && !fits(word)) {
-                qsizetype n = 1;
-                while (n < word.size() && fits(word.left(n + 1)))
-                    ++n;
-                lines_.push_back({word.left(n), false});
-                word = word.mid(n);
+            // A word wider than the box goes on in pieces, at least one character each, each the
+            // longest start of the rest that fits; no piece is looked for beyond what a line
+            // can show, so that a word of any length is split in time bounded by its lines.
+            qsizetype at = 0;
+            const auto rest = [&] { return word.size() - at; };
+            while (rest() > 1 && (rest() >= most || !fits(word.mid(at)))) {
+                qsizetype fitting = 1, wider = std::min(rest(), most) + 1;
+                while (wider - fitting > 1) {
+                    const qsizetype n = (fitting + wider) / 2;
+                    (fits(word.mid(at, n)) ? fitting : wider) = n;
+                }
+                lines_.push_back({word.mid(at, fitting), false});
+                at += fitting;
             }
-            current = word;
+            current = word.mid(at);
         }
         lines_.push_back({current, true});
     }

@@ -122,10 +122,15 @@ public:
     void restoreFont();  // the font saved last; nothing when none was saved
     // The width of the text in the current font, as drawn.
     double textWidth(const QString &text) const;
+    // An upper bound of the characters of the current font a span of `mm` can show: as many of
+    // its narrowest printable character as the span holds, and one more (a character narrower
+    // than that, or of no width, counts as that wide). No text is laid out beyond it.
+    qsizetype charactersWithin(double mm) const;
 
     // --- texts ---
     // Prints the text with its left end, centre or right end at x, on baseline y; the print
-    // position stays on that line, after the text.
+    // position stays on that line, after the text. What lies beyond the characters the paper's
+    // width can show is left out.
     void printLeft(const QString &text, double x, double y);
     void printCenter(const QString &text, double x, double y);
     void printRight(const QString &text, double x, double y);
@@ -169,6 +174,7 @@ private:
         Justify justify;
     };
     const QFontMetricsF &metrics(const Font &font) const;
+    QString withinPaper(const QString &text) const;
     QString drawnText(const QString &text, const Font &font) const;
     void addText(const QString &text, double anchor, Justify justify, double y);
     void startPage();

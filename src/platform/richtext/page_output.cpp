@@ -3,6 +3,7 @@
 #include "platform/richtext/document.h"
 
 #include "platform/os/output_file.h"
+#include "platform/richtext/bounded_text.h"
 #include "platform/richtext/pdf_info.h"
 #include "platform/richtext/units.h"
 
@@ -24,14 +25,33 @@ namespace {
 // The distance of the header's top and of the footer's bottom from the page's edge.
 constexpr int kHeaderDistance = 720;
 
+// The page's text area, in layout units.
+double textAreaWidth(const PageSetup &page) { return twipsToLayout(page.width - page.left - page.right); }
+double textAreaHeight(const PageSetup &page) { return twipsToLayout(page.height - page.top - page.bottom); }
+
+// The document as its pages lay it out, each paragraph kept to what one page shows.
 std::unique_ptr<QTextDocument> paginated(const QTextDocument &text, const PageSetup &page)
 {
     std::unique_ptr<QTextDocument> d(text.clone());
     d->setUndoRedoEnabled(false);
+    const std::vector<int> cut = cutLongParagraphs(*d, textAreaWidth(page), textAreaHeight(page));
     d->setPageSize(QSizeF(twipsToLayout(page.width), twipsToLayout(page.height)));
     QTextFrameFormat f = d->rootFrame()->frameFormat();
     applyPageMargins(f, page);
     d->rootFrame()->setFrameFormat(f);
+    markCuts(*d, cut, textAreaHeight(page));
+    return d;
+}
+
+// A header or footer as every page draws it, each paragraph kept to what one page shows.
+std::unique_ptr<QTextDocument> bandSource(const QTextDocument &source, const PageSetup &page)
+{
+    std::unique_ptr<QTextDocument> d(source.clone());
+    d->setUndoRedoEnabled(false);
+    const std::vector<int> cut = cutLongParagraphs(*d, textAreaWidth(page), textAreaHeight(page));
+    d->setDocumentMargin(0);
+    d->setTextWidth(textAreaWidth(page));
+    markCuts(*d, cut, textAreaHeight(page));
     return d;
 }
 
@@ -94,7 +114,7 @@ bool Document::print(QPagedPaintDevice &device) const
     device.setPageLayout(layout);
     const auto body = paginated(*text_, page_);
     pictures_.usePixmaps(*body);
-    const std::unique_ptr<QTextDocument> header(header_->clone()), footer(footer_->clone());
+    const std::unique_ptr<QTextDocument> header = bandSource(*header_, page_), footer = bandSource(*footer_, page_);
     pictures_.usePixmaps(*header);
     pictures_.usePixmaps(*footer);
     QPainter p;

@@ -13,6 +13,7 @@
 #include "support/attestato_esportabile.h"
 #include "support/documento_prova.h"
 #include "support/esempio_verificato.h"
+#include "support/poppler.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -89,7 +90,7 @@ protected:
                 db::Database::openFolder(p.cArchivioPath)->exec(QString::fromUtf8(v.sql));
             });
         // the sample with what only its certifier knows, the certificate's code among it
-        Copia(QStringLiteral("Completo.QVN"), [](Pratica &p) {
+        const auto completa = [](Pratica &p) {
             db::Table &q = p.DBISAMTableQUALIFICAZIONE;
             if (q.isEmpty()) {
                 q.append();
@@ -99,10 +100,20 @@ protected:
             q.edit();
             q.field(QStringLiteral("CODICECERTIFICATO")).setString(QStringLiteral("0480172024000123"));
             q.post();
+        };
+        Copia(QStringLiteral("Completo.QVN"), completa);
+        // and with a certifier's name of a million characters, none of them a space
+        Copia(QStringLiteral("NomeLungo.QVN"), [&completa](Pratica &p) {
+            completa(p);
+            db::Table &q = p.DBISAMTableQUALIFICAZIONE;
+            q.edit();
+            q.field(QStringLiteral("TECNICODENOMINAZIONE")).setString(NomeLungo());
+            q.post();
         });
     }
     static void TearDownTestSuite() { cartella_.reset(); }
 
+    static QString NomeLungo() { return QStringLiteral("AnnaBianchi") + QString(1'000'000 - 11, QLatin1Char('W')); }
     static QString archivi() { return cartella_->filePath(QStringLiteral("archivi")); }
     static QString file(const char *nome) { return cartella_->filePath(QLatin1String(nome)); }
     static QString esempio() { return qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN"); }
@@ -183,6 +194,30 @@ TEST_F(StrumentiCalcolo, TheCertificateToolPrintsNothingWhereTheWindowPrintsNoth
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("Classe energetica                            D"))) << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.contains(QStringLiteral("64.04 kWh/m²"))) << e.uscita.toStdString();
     EXPECT_EQ(Esegui(qEnvironmentVariable("QV_STRUMENTO_APE"), {esempio()}).codice, kUscitaUso);
+}
+
+// A certifier's name of a million characters without a space prints in its box as far as one page
+// shows it, its start and the cut mark; the rest of the certificate prints as always, the
+// certifier's address after the name and every page's footer, and the PDF reads whole. (How long
+// the print takes: bench_relazione, bench/README.md.)
+TEST_F(StrumentiCalcolo, ACertifierNameOfAMillionCharactersPrintsCutInItsBox)
+{
+    const QString pdf = file("NomeLungo.pdf");
+    const Esecuzione e = Esegui(qEnvironmentVariable("QV_STRUMENTO_APE"), {file("NomeLungo.QVN"), pdf, archivi()});
+    ASSERT_EQ(e.codice, kUscitaEseguito) << e.errori.toStdString();
+    const QString testo = PdfText(pdf);
+    ASSERT_FALSE(testo.isEmpty());
+    EXPECT_TRUE(testo.contains(QStringLiteral("AnnaBianchiWWWW"))) << testo.left(4000).toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral(u"WW\u2026"))) << testo.left(4000).toStdString();
+    // one page of the name, not the name
+    const qsizetype mostrate = testo.count(QLatin1Char('W'));
+    EXPECT_GT(mostrate, 1000);
+    EXPECT_LT(mostrate, 20000);
+    EXPECT_TRUE(testo.contains(QStringLiteral("Via Verdi 3, Firenze")));
+    const int pagine = PdfInfoField(pdf, QStringLiteral("Pages")).toInt();
+    ASSERT_GT(pagine, 0);
+    for (int pagina = 1; pagina <= pagine; ++pagina)
+        EXPECT_TRUE(PdfText(pdf, pagina).contains(QStringLiteral("0480172024000123 - Pagina %1").arg(pagina))) << pagina;
 }
 
 // The calculation, the certificate and its XML refuse a document holding a number that is none,

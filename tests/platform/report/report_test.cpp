@@ -133,6 +133,51 @@ TEST_F(ReportTest, FittedTextsStayInsideTheirBoxes)
     });
 }
 
+// A text of a million characters without a space goes into its box as a short one does: the fitted
+// text is the one its first thousand characters give (already far wider than the box), a memo's
+// lines are each the longest start of the rest that fits and give the word back whole, and a text
+// at a point keeps what covers the paper from there.
+TEST_F(ReportTest, TextsOfAnyLengthAreLaidOutOnlyAsFarAsTheirBoxes)
+{
+    const QString word = QStringLiteral("Bianchi") + QString(1'000'000, QLatin1Char('W'));
+    run([&](Report &r) {
+        // the longest start with 2 mm to spare in 40 mm, its last four characters " ..."
+        qsizetype fitting = 0;
+        while (r.textWidth(word.left(fitting + 1)) + 2 <= 40)
+            ++fitting;
+        const double width = r.textWidth(word.left(fitting));
+        const struct {
+            Justify justify;
+            double x;
+        } placed[] = {{Justify::Left, 20}, {Justify::Center, (20 + 60 - width) / 2}, {Justify::Right, 60 - width}};
+        for (const auto &p : placed) {
+            r.printFitted(word, p.justify, 20, 60, 40);
+            const TextItem &t = std::get<TextItem>(r.pages().back().items.back());
+            EXPECT_EQ(t.text, word.left(fitting - 4) + QStringLiteral(" ..."));
+            EXPECT_NEAR(t.x, p.x, 1e-9);
+            EXPECT_LE(t.x + t.width, 60);
+        }
+
+        const Memo memo(r, word, 30, 90);
+        QString joined;
+        joined.reserve(word.size());
+        for (int i = 0; i < memo.lineCount(); ++i) {
+            const QString &line = memo.line(i).text;
+            joined += line;
+            ASSERT_LE(r.textWidth(line), 60 + 1e-6) << i;
+            if (i + 1 < memo.lineCount())
+                ASSERT_GT(r.textWidth(line + memo.line(i + 1).text.front()), 60) << i;
+        }
+        EXPECT_EQ(joined, word);
+
+        r.printLeft(word, 20, 100);
+        const TextItem &t = std::get<TextItem>(r.pages().back().items.back());
+        EXPECT_LT(t.text.size(), 1000);
+        EXPECT_TRUE(word.startsWith(t.text));
+        EXPECT_GT(20 + t.width, r.pageWidth());
+    });
+}
+
 TEST_F(ReportTest, TabCellsCarryTheirRulesShadeAndJustification)
 {
     const auto &pages = run([](Report &r) {

@@ -3,6 +3,7 @@
 #include "calc/engine/plants/servizi_impianto.h"
 #include "calc/routines/ventilation/condotte_aria.h"
 #include "calc/routines/base/errore_calcolo.h"
+#include "calc/routines/results/risultati_mensili.h"
 #include "certificates/documents/contesto_certificato.h"
 #include "certificates/xml/writing/elementi_xml.h"
 #include "certificates/xml/writing/valori_xml.h"
