@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks that every source, and every header, compiles alone.
 
-    python3 tools/compila_da_soli.py [build folder]      (default: build)
+    python3 tools/compila_da_soli.py [build folder [text]]    (default: build)
+
+With a text, only the sources and headers whose path holds it.
 
 A unity build (tools/build.sh) compiles the sources of a target in batches, so a source that
 misses an include, or uses a name that only a neighbour of its batch declares, still builds
@@ -92,17 +94,18 @@ def units(build, paths):
         file = os.path.normpath(os.path.join(e["directory"], e["file"]))
         args = compiler_arguments(e)
         rel = paths.relative(file)
+        shown = lambda path: paths.relative(path).replace("@src/", "", 1)
         if re.search(r"/unity_[0-9]+_cxx\.cxx$", file):
             with open(file, encoding="utf-8") as f:
                 for source in UNITY_INCLUDE.findall(f.read()):
                     source = os.path.normpath(source)
-                    found.setdefault(source, (paths.relative(source), source, args, "source"))
+                    found.setdefault(source, (shown(source), source, args, "source"))
         elif rel.startswith("@build/header_autonomi/"):
             with open(file, encoding="utf-8") as f:
                 header = UNITY_INCLUDE.findall(f.read())
             found.setdefault(file, (header[0] if header else rel, file, args, "header"))
         elif rel.startswith("@src/") and file.endswith((".cpp", ".cc", ".cxx", ".c")):
-            found.setdefault(file, (rel, file, args, "source"))
+            found.setdefault(file, (shown(file), file, args, "source"))
     return sorted(found.values())
 
 
@@ -133,6 +136,8 @@ def main():
     build = os.path.realpath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build"))
     paths = Paths(build)
     todo = units(build, paths)
+    if len(sys.argv) > 2:
+        todo = [u for u in todo if sys.argv[2] in u[0]]
     if not todo:
         print("every-source-alone check: no source found in " + os.path.join(build, "compile_commands.json"))
         return 1
