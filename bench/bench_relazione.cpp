@@ -11,6 +11,7 @@
 #include "certificates/documents/pratica_strumento.h"
 #include "certificates/documents/stampa_attestato_2015.h"
 #include "documents/templates/componi_documento.h"
+#include "platform/db/database.h"
 #include "platform/richtext/document.h"
 #include "project/archives/archivi_condivisi.h"
 #include "support/attestato_esportabile.h"
@@ -61,7 +62,10 @@ void BM_StampaAPENomeCertificatore(benchmark::State &state)
     os::ProgramSettings impostazioni = ImpostazioniStrumento(cartella, archivi);
     impostazioni.TestiPath = dati + QStringLiteral("/TESTI");
     os::setProgramSettings(impostazioni);
-    const QString nome = QStringLiteral("AnnaBianchi") + QString(qsizetype(state.range(0)) - 11, QLatin1Char('W'));
+    // written as another program could write it (the window keeps to the field's 50)
+    const QString nome = QStringLiteral("'AnnaBianchi' || substr(replace(hex(zeroblob(%1)), '0', 'W'), 1, %2)")
+                             .arg(state.range(0) / 2 + 1)
+                             .arg(state.range(0) - 11);
     const QString copia = cartella.filePath(QStringLiteral("NomeLungo.QVN"));
     SalvaCopiaModificata(dati + QStringLiteral("/esempio/Esempio.QVN"), dati + QStringLiteral("/archivi/sorgenti"), copia,
                          [&nome](Pratica &p) {
@@ -73,8 +77,9 @@ void BM_StampaAPENomeCertificatore(benchmark::State &state)
                              CompletaAttestatoEsempio(q);
                              q.edit();
                              q.field(QStringLiteral("CODICECERTIFICATO")).setString(QStringLiteral("0480172024000123"));
-                             q.field(QStringLiteral("TECNICODENOMINAZIONE")).setString(nome);
                              q.post();
+                             db::Database::openFolder(p.cArchivioPath)
+                                 ->exec(QStringLiteral("UPDATE QUALIFICAZIONE SET NOMECERTIFICATORE = ") + nome);
                          });
     PraticaStrumento strumento(QStringLiteral("PraticaBenchAttestato"));
     if (strumento.ApriECalcola(copia, QString()) != kUscitaEseguito) {

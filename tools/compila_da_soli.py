@@ -12,7 +12,8 @@ there and fails in a plain build (QV_UNITY=OFF). This pass parses each source al
 a unity batch's flags for each source it includes, a source compiled alone with its own. The
 headers are the sources of the target header_autonomi (one header each, see cmake/Quovara.cmake).
 
-A source that passed is not parsed again while its flags, its own text and every file it
+The sources the build compiles outside the batches are compiled alone there already and are
+only counted. A source that passed is not parsed again while its flags, its own text and every file it
 included (the compiler's dependency list) are unchanged; those passes are kept in the compiler
 cache's folder (CCACHE_DIR, or ccache's own, or ~/.cache), under quovara-da-soli, with paths of
 the checkout and of the build folder written relatively, so that another clone of the same
@@ -105,7 +106,8 @@ def units(build, paths):
                 header = UNITY_INCLUDE.findall(f.read())
             found.setdefault(file, (header[0] if header else rel, file, args, "header"))
         elif rel.startswith("@src/") and file.endswith((".cpp", ".cc", ".cxx", ".c")):
-            found.setdefault(file, (shown(file), file, args, "source"))
+            # outside the unity batches the build itself compiles it alone, with these flags
+            found[file] = (shown(file), file, args, "built")
     return sorted(found.values())
 
 
@@ -182,6 +184,8 @@ def main():
         os.replace(partial, os.path.join(cache, key(unit) + ".json"))
         return name, None
 
+    built = sum(1 for u in todo if u[3] == "built")
+    todo = [u for u in todo if u[3] != "built"]
     pending = [u for u in todo if not unchanged(u)]
     failures = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
@@ -194,8 +198,9 @@ def main():
     failed_sources = sum(1 for u in todo if u[3] == "source" and u[0] in failures)
     failed_headers = len(failures) - failed_sources
     print("every-source-alone check: %d of %d sources and %d of %d headers compile alone "
-          "(%d parsed now on %d jobs, %d unchanged since they passed), %.0f s"
-          % (sources - failed_sources, sources, headers - failed_headers, headers, len(pending), jobs,
+          "(%d more sources compiled alone by the build; %d parsed now on %d jobs, %d unchanged since "
+          "they passed), %.0f s"
+          % (sources - failed_sources, sources, headers - failed_headers, headers, built, len(pending), jobs,
              len(todo) - len(pending), time.monotonic() - start))
     return 1 if failures else 0
 

@@ -102,18 +102,17 @@ protected:
             q.post();
         };
         Copia(QStringLiteral("Completo.QVN"), completa);
-        // and with a certifier's name of a million characters, none of them a space
+        // and with a certifier's name of a million characters, none of them a space, written as
+        // another program could write it (the window keeps to the field's 50)
         Copia(QStringLiteral("NomeLungo.QVN"), [&completa](Pratica &p) {
             completa(p);
-            db::Table &q = p.DBISAMTableQUALIFICAZIONE;
-            q.edit();
-            q.field(QStringLiteral("TECNICODENOMINAZIONE")).setString(NomeLungo());
-            q.post();
+            db::Database::openFolder(p.cArchivioPath)
+                ->exec(QStringLiteral("UPDATE QUALIFICAZIONE SET NOMECERTIFICATORE = 'AnnaBianchi' || "
+                                      "substr(replace(hex(zeroblob(500000)), '0', 'W'), 1, 999989)"));
         });
     }
     static void TearDownTestSuite() { cartella_.reset(); }
 
-    static QString NomeLungo() { return QStringLiteral("AnnaBianchi") + QString(1'000'000 - 11, QLatin1Char('W')); }
     static QString archivi() { return cartella_->filePath(QStringLiteral("archivi")); }
     static QString file(const char *nome) { return cartella_->filePath(QLatin1String(nome)); }
     static QString esempio() { return qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN"); }
@@ -207,8 +206,10 @@ TEST_F(StrumentiCalcolo, ACertifierNameOfAMillionCharactersPrintsCutInItsBox)
     ASSERT_EQ(e.codice, kUscitaEseguito) << e.errori.toStdString();
     const QString testo = PdfText(pdf);
     ASSERT_FALSE(testo.isEmpty());
-    EXPECT_TRUE(testo.contains(QStringLiteral("AnnaBianchiWWWW"))) << testo.left(4000).toStdString();
-    EXPECT_TRUE(testo.contains(QStringLiteral(u"WW\u2026"))) << testo.left(4000).toStdString();
+    const qsizetype inizio = testo.indexOf(QStringLiteral("AnnaBianchiWWWW"));
+    ASSERT_GE(inizio, 0) << testo.toStdString();
+    const QString nome = testo.mid(inizio, testo.indexOf(QStringLiteral("Via Verdi 3, Firenze"), inizio) - inizio);
+    EXPECT_TRUE(testo.contains(QStringLiteral(u"WW\u2026"))) << testo.mid(inizio - 200, 20000).toStdString();
     // one page of the name, not the name
     const qsizetype mostrate = testo.count(QLatin1Char('W'));
     EXPECT_GT(mostrate, 1000);
