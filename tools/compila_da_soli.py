@@ -10,7 +10,9 @@ misses an include, or uses a name that only a neighbour of its batch declares, s
 there and fails in a plain build (QV_UNITY=OFF). This pass parses each source alone
 (-fsyntax-only) with the compile flags of its target from the build's compile_commands.json:
 a unity batch's flags for each source it includes, a source compiled alone with its own. The
-headers are the sources of the target header_autonomi (one header each, see cmake/Quovara.cmake).
+headers, with QV_HEADER_DA_SOLI=1, are the sources of the target header_autonomi (one header
+each, see cmake/Quovara.cmake): on two cores with nothing kept they add about two thirds to the
+sources' time, so the test command leaves them out.
 
 The sources the build compiles outside the batches are compiled alone there already and are
 only counted. A source that passed is not parsed again while its flags, its own text and every file it
@@ -101,7 +103,7 @@ def units(build, paths):
                 for source in UNITY_INCLUDE.findall(f.read()):
                     source = os.path.normpath(source)
                     found.setdefault(source, (shown(source), source, args, "source"))
-        elif rel.startswith("@build/header_autonomi/"):
+        elif rel.startswith("@build/header_autonomi/") and os.environ.get("QV_HEADER_DA_SOLI") == "1":
             with open(file, encoding="utf-8") as f:
                 header = UNITY_INCLUDE.findall(f.read())
             found.setdefault(file, (header[0] if header else rel, file, args, "header"))
