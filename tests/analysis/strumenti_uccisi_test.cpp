@@ -22,6 +22,7 @@ namespace {
 struct StrumentoUcciso {
     const char *nome, *variabile;
     QStringList argomenti;  // after the document; "%1" a file of the test's
+    int codice;             // of the run after the kill
 };
 
 QStringList VociTemporanei(const QString &cartella)
@@ -37,6 +38,8 @@ QString UccidiConCopia(const StrumentoUcciso &s, const QStringList &argomenti, c
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     ambiente.insert(QStringLiteral("TMPDIR"), temporanei);
+    static QTemporaryDir runtime;  // the user's own, not one Qt would make in TMPDIR
+    ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     p.setProcessEnvironment(ambiente);
     p.start(qEnvironmentVariable(s.variabile), argomenti);
     if (!p.waitForStarted())
@@ -64,8 +67,9 @@ TEST(StrumentiUccisi, TheFolderAKilledToolLeftGoesWithItsNextRun)
     CreaArchiviCondivisi(archivi, qEnvironmentVariable("QV_SORGENTI_ARCHIVI"));
     const QString esempio = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
     const StrumentoUcciso strumenti[] = {
-        {"calc_engine_calcola_pratica", "QV_STRUMENTO_CALCOLO", {archivi}},
-        {"certificates_stampa_ape", "QV_STRUMENTO_APE", {QStringLiteral("%1.pdf"), archivi}},
+        {"calc_engine_calcola_pratica", "QV_STRUMENTO_CALCOLO", {archivi}, 0},
+        // the sample lacks the certifier's data: the print is refused, after its calculation
+        {"certificates_stampa_ape", "QV_STRUMENTO_APE", {QStringLiteral("%1.pdf"), archivi}, 1},
     };
     for (const StrumentoUcciso &s : strumenti) {
         SCOPED_TRACE(s.nome);
@@ -89,7 +93,7 @@ TEST(StrumentiUccisi, TheFolderAKilledToolLeftGoesWithItsNextRun)
         const EsecuzioneStrumento e = EseguiStrumento(qEnvironmentVariable(s.variabile), argomenti,
                                                       {{QStringLiteral("TMPDIR"), temporanei}});
         EXPECT_TRUE(e.normale);
-        EXPECT_EQ(e.codice, 0) << e.errori.toStdString();
+        EXPECT_EQ(e.codice, s.codice) << e.errori.toStdString();
         EXPECT_EQ(VociTemporanei(temporanei), QStringList{QFileInfo(viva).fileName()});
     }
 }
