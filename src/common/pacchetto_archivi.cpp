@@ -3,10 +3,10 @@
 #include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/temporary_folder.h"
 #include "platform/zip/zip_writer.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 QString VocePacchettoArchivi()
 {
@@ -60,8 +60,8 @@ void ScriviPacchettoArchivi(const QString &cartellaArchivi, const QStringList &t
 {
     // The copy is gathered in a folder of its own below the work root, never in a fixed place.
     const QString radice = os::programSettings().TempPath;
-    QTemporaryDir lavoro(radice.isEmpty() || !QDir(radice).exists() ? QDir::tempPath() + QStringLiteral("/qvk-XXXXXX")
-                                                                    : radice + QStringLiteral("/qvk-XXXXXX"));
+    // A killed export's folder is removed by the next one.
+    const os::TemporaryFolder lavoro(QStringLiteral("qvk"), radice.isEmpty() || !QDir(radice).exists() ? QString() : radice);
     if (!lavoro.isValid())
         throw db::Error(QStringLiteral("Impossibile creare la cartella di lavoro per l'esportazione degli archivi: ") +
                         lavoro.errorString());

@@ -33,7 +33,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -141,7 +140,7 @@ int main(int argc, char **argv)
                          argv[0]);
     QCoreApplication app(argc, argv);
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
-    QTemporaryDir temp;
+    const os::TemporaryFolder temp;
     if (!os::temporaryFolderReady(temp))
         return kUscitaErrore;
     os::ProgramSettings impostazioni = os::programSettings();

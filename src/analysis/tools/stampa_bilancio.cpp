@@ -23,7 +23,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -78,7 +77,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
-    QTemporaryDir temp;
+    const os::TemporaryFolder temp;
     if (!os::temporaryFolderReady(temp))
         return kUscitaErrore;
     os::ProgramSettings impostazioni = os::readProgramSettings();

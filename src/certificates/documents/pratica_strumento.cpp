@@ -3,9 +3,8 @@
 #include "calc/engine/pass/uscita_strumenti.h"
 #include "certificates/documents/calcolo_attestato.h"
 #include "platform/db/database.h"
+#include "platform/os/temporary_folder.h"
 #include "project/document/documento.h"
-
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -41,7 +40,7 @@ int PraticaStrumento::ApriECalcola(const QString &documento, const QString &nonS
     return kUscitaEseguito;
 }
 
-os::ProgramSettings ImpostazioniStrumento(const QTemporaryDir &temp, const QString &archivi)
+os::ProgramSettings ImpostazioniStrumento(const os::TemporaryFolder &temp, const QString &archivi)
 {
     os::ProgramSettings impostazioni = os::readProgramSettings();
     impostazioni.TempPath = temp.path();

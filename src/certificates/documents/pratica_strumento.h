@@ -9,7 +9,9 @@
 
 #include <QString>
 
-class QTemporaryDir;
+namespace os {
+class TemporaryFolder;
+}
 
 class PraticaStrumento {
 public:
@@ -27,4 +29,4 @@ public:
 
 // The program's settings for a tool's run: the temporary files in `temp`, the archives below
 // `archivi` when one is given.
-os::ProgramSettings ImpostazioniStrumento(const QTemporaryDir &temp, const QString &archivi);
+os::ProgramSettings ImpostazioniStrumento(const os::TemporaryFolder &temp, const QString &archivi);

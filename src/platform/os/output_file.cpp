@@ -1,12 +1,18 @@
 #include "platform/os/output_file.h"
 
+#include "platform/os/process_owner.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QRegularExpression>
 
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
-#include <optional>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -23,11 +29,6 @@ constexpr qint64 kNearlyFull = 1 << 20;
 
 QString nativePath(const QString &path) { return QDir::toNativeSeparators(path); }
 
-struct InjectedFailure {
-    int errorNumber = 0;
-    qint64 afterBytes = -1;  // -1: the temporary file is refused
-};
-
 int errnoByName(const QByteArray &name)
 {
     static const std::pair<const char *, int> known[] = {
@@ -40,13 +41,13 @@ int errnoByName(const QByteArray &name)
     return 0;
 }
 
-std::optional<InjectedFailure> injectedFailure(const QString &target)
+std::optional<InjectedWriteFailure> injectedFailure(const QString &target)
 {
     const QByteArray setting = qgetenv("QV_WRITE_FAILURE").trimmed();
     if (setting.isEmpty())
         return std::nullopt;
     const QList<QByteArray> parts = setting.split(':');
-    InjectedFailure f;
+    InjectedWriteFailure f;
     f.errorNumber = errnoByName(parts[0].trimmed().toUpper());
     if (f.errorNumber == 0)
         return std::nullopt;
@@ -102,6 +103,31 @@ void laterThan(const QByteArray &file, const struct stat &replaced)
     ::utimensat(AT_FDCWD, file.constData(), times, 0);
 }
 
+// The temporary files being written, with the file each error names.
+QMutex temporariesMutex;
+QHash<QString, QString> &liveTemporaries()
+{
+    static QHash<QString, QString> files;
+    return files;
+}
+
+// "<name>.<owner>.XXXXXX", and the ZIP library's ".XXXXXX" after it: the owner is the 2nd group.
+const QRegularExpression &temporaryForm()
+{
+    static const QRegularExpression form(
+        QStringLiteral("^.+\\.(%1)\\.[A-Za-z0-9]{6}(?:\\.[A-Za-z0-9]{6})?$").arg(ownerTokenPattern()));
+    return form;
+}
+
+// The target's name shortened to fit, with the owner and the six letters, in a file name.
+QString temporaryName(const QString &fileName)
+{
+    QString name = fileName;
+    while (QFile::encodeName(name).size() > 150)
+        name.chop(1);
+    return name + QLatin1Char('.') + ownerToken(currentProcessOwner()) + QStringLiteral(".XXXXXX");
+}
+
 void syncFolder(const QString &folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -112,6 +138,35 @@ void syncFolder(const QString &folder)
 }
 
 } // namespace
+
+std::optional<InjectedWriteFailure> injectedWriteFailure(const QString &target)
+{
+    return injectedFailure(QFileInfo(target).absoluteFilePath());
+}
+
+int removeOrphanedOutputs(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    DIR *dir = ::opendir(path.constData());
+    if (!dir)
+        return 0;
+    const int fd = ::dirfd(dir);
+    int removed = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (!std::strchr(entry->d_name, '-'))  // no owner: most names are passed over here
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        const QRegularExpressionMatch m = temporaryForm().match(name);
+        if (!m.hasMatch() || tokenOwnerState(m.captured(1)) != OwnerState::Gone)
+            continue;
+        struct stat st;
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+            && ::unlinkat(fd, entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
 
 WriteError::WriteError(const QString &path, const QString &reason)
     : std::runtime_error(QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(nativePath(path), reason).toStdString()),
@@ -137,6 +192,8 @@ QString writeFailureReason(int errorNumber)
                               "scegliere un'altra cartella");
     case ENOENT:
         return QStringLiteral("la cartella di destinazione non esiste");
+    case EEXIST:
+        return QStringLiteral("un file con quel nome esiste già");
     case ENOTDIR:
         return QStringLiteral("una parte del percorso non è una cartella");
     case EISDIR:
@@ -248,22 +305,31 @@ private:
 
 OutputFile::OutputFile(const QString &target) : target_(linkedTarget(target))
 {
+    {
+        const QMutexLocker lock(&temporariesMutex);
+        shown_ = liveTemporaries().value(target_, target_);
+    }
     const QFileInfo info(target_);
     if (info.isDir())
-        throw WriteError(target_, writeFailureReason(EISDIR));
+        throw WriteError(shown_, writeFailureReason(EISDIR));
     const QByteArray encoded = QFile::encodeName(target_);
     if (info.exists() && ::access(encoded.constData(), W_OK) != 0)
-        throw WriteError(target_, writeFailureReason(errno));
+        throw WriteError(shown_, writeFailureReason(errno));
+    // what killed writers left here goes first: on a full disk it may be what fills it
+    removeOrphanedOutputs(info.absolutePath());
     if (const auto refused = injectedFailure(target_); refused && refused->afterBytes < 0)
-        throw WriteError(target_, writeFailureReason(refused->errorNumber));
+        throw WriteError(shown_, writeFailureReason(refused->errorNumber));
     // beside the target, on its disk, so that the rename is one step; named as libzip names its
-    // own, so that whoever cleans up after a killed writer finds both
-    const QByteArray name = QFile::encodeName(info.fileName().left(200) + QStringLiteral(".XXXXXX"));
-    QByteArray pattern = QFile::encodeName(info.absolutePath()) + '/' + name;
+    // own (".XXXXXX" after the name), so that the clean-up after a killed writer finds both
+    QByteArray pattern = QFile::encodeName(info.absolutePath()) + '/' + QFile::encodeName(temporaryName(info.fileName()));
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0)
-        throw WriteError(target_, writeFailureReason(errno));
+        throw WriteError(shown_, writeFailureReason(errno));
     temporary_ = QFile::decodeName(pattern);
+    {
+        const QMutexLocker lock(&temporariesMutex);
+        liveTemporaries().insert(temporary_, shown_);
+    }
     const auto failure = injectedFailure(target_);
     sink_ = std::make_unique<Sink>(fd, failure ? failure->errorNumber : 0, failure ? failure->afterBytes : -1);
 }
@@ -277,8 +343,13 @@ OutputFile::~OutputFile()
 void OutputFile::removeTemporary()
 {
     sink_.reset();
-    if (!temporary_.isEmpty())
+    if (!temporary_.isEmpty()) {
+        {
+            const QMutexLocker lock(&temporariesMutex);
+            liveTemporaries().remove(temporary_);
+        }
         ::unlink(QFile::encodeName(std::exchange(temporary_, QString())).constData());
+    }
 }
 
 QIODevice &OutputFile::device()
@@ -309,13 +380,13 @@ const QString &OutputFile::temporaryPath()
 [[noreturn]] void OutputFile::fail(int errorNumber)
 {
     removeTemporary();
-    throw WriteError(target_, writeFailureReason(errorNumber));
+    throw WriteError(shown_, writeFailureReason(errorNumber));
 }
 
 void OutputFile::commit()
 {
     if (committed_)
-        throw WriteError(target_, QStringLiteral("il file è già stato scritto"));
+        throw WriteError(shown_, QStringLiteral("il file è già stato scritto"));
     const QByteArray temporary = QFile::encodeName(temporary_);
     if (byPath_) {
         if (const auto failure = injectedFailure(target_))
@@ -339,13 +410,17 @@ void OutputFile::commit()
     if (::rename(temporary.constData(), target.constData()) != 0)
         fail(errno);
     committed_ = true;
+    {
+        const QMutexLocker lock(&temporariesMutex);
+        liveTemporaries().remove(temporary_);
+    }
     syncFolder(QFileInfo(target_).absolutePath());
 }
 
 WriteError OutputFile::libraryFailure(int errorNumber) const
 {
     if (const auto failure = injectedFailure(target_))
-        return WriteError(target_, writeFailureReason(failure->errorNumber));
+        return WriteError(shown_, writeFailureReason(failure->errorNumber));
     switch (errorNumber) {
     case ENOSPC:
     case EDQUOT:
@@ -353,18 +428,18 @@ WriteError OutputFile::libraryFailure(int errorNumber) const
     case EROFS:
     case EACCES:
     case EPERM:
-        return WriteError(target_, writeFailureReason(errorNumber));
+        return WriteError(shown_, writeFailureReason(errorNumber));
     default:
         break;
     }
     struct statvfs disk;
     if (::statvfs(QFile::encodeName(QFileInfo(target_).absolutePath()).constData(), &disk) == 0) {
         if (disk.f_flag & ST_RDONLY)
-            return WriteError(target_, writeFailureReason(EROFS));
+            return WriteError(shown_, writeFailureReason(EROFS));
         if (qint64(disk.f_bavail) * qint64(disk.f_frsize) < kNearlyFull)
-            return WriteError(target_, writeFailureReason(ENOSPC));
+            return WriteError(shown_, writeFailureReason(ENOSPC));
     }
-    return WriteError(target_, writeFailureReason(errorNumber != 0 ? errorNumber : EIO));
+    return WriteError(shown_, writeFailureReason(errorNumber != 0 ? errorNumber : EIO));
 }
 
 void writeWholeFile(const QString &target, const QByteArray &bytes)

@@ -4,6 +4,12 @@
 // the temporary file is renamed over the target. On any failure the target stays as it was, the
 // temporary file is removed and the error names the file and the reason in Italian.
 //
+// The temporary file is "<target name>.<owner>.XXXXXX" (mode 0600), its owner the writing process
+// (process_owner.h); a writer killed before its rename leaves it behind, and the next writer in
+// that folder removes it, as it removes every temporary file there whose owner ended. An error
+// always names the target, also when the file written is the temporary file of another
+// OutputFile (a writer handed temporaryPath() that writes through one of its own).
+//
 // Writers of bytes use device() (or writeWholeFile); libraries that write a file by its path
 // (libxlsxwriter, libzip) write temporaryPath(), and commit() checks and renames it.
 //
@@ -17,6 +23,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace os {
@@ -36,6 +43,19 @@ private:
 
 // What an errno means for a file being written, in Italian, with what to do about it.
 QString writeFailureReason(int errorNumber);
+
+// The failure QV_WRITE_FAILURE injects into the writes of `target`: its errno and the bytes that
+// go before it (-1: the file is refused); none when nothing is injected there. For writers that
+// cannot go through OutputFile (an unpacking, which must never replace a file).
+struct InjectedWriteFailure {
+    int errorNumber = 0;
+    qint64 afterBytes = -1;
+};
+std::optional<InjectedWriteFailure> injectedWriteFailure(const QString &target);
+
+// Removes, in `folder`, the temporary files of OutputFile whose owner ended (a killed writer's);
+// only regular files of this user. The number removed.
+int removeOrphanedOutputs(const QString &folder);
 
 class OutputFile {
 public:
@@ -73,6 +93,7 @@ private:
     void removeTemporary();
 
     QString target_;
+    QString shown_;  // what errors name: the target, or the target of the file this one replaces
     QString temporary_;
     std::unique_ptr<Sink> sink_;
     bool byPath_ = false;

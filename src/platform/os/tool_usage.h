@@ -2,8 +2,9 @@
 // What every command-line tool of the suite shares: its usage when asked for, and the
 // temporary folder it works in.
 
+#include "platform/os/temporary_folder.h"
+
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
@@ -29,14 +30,16 @@ inline int printUsage(bool asked, const char *usage, const char *program)
     return asked ? 0 : 2;
 }
 
-// The tool's own temporary folder (below TMPDIR), which goes on every way out: false, with the
-// reason printed, when it cannot be made (a full or read-only disk).
-inline bool temporaryFolderReady(const QTemporaryDir &temp)
+// The tool's own temporary folder (below TMPDIR, named after the tool and its process), which
+// goes on every way out; the folders that killed runs of the tool left there went when it was
+// made (temporary_folder.h). False, with the reason printed, when it cannot be made (a full or
+// read-only disk).
+inline bool temporaryFolderReady(const TemporaryFolder &temp)
 {
     if (temp.isValid())
         return true;
     std::fprintf(stderr, "Impossibile creare una cartella temporanea in \"%s\": il disco è pieno o non è scrivibile\n",
-                 QDir::toNativeSeparators(QDir::tempPath()).toLocal8Bit().constData());
+                 QDir::toNativeSeparators(temp.root()).toLocal8Bit().constData());
     return false;
 }
 

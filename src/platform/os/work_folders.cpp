@@ -1,5 +1,7 @@
 #include "platform/os/work_folders.h"
 
+#include "platform/os/temporary_folder.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -17,8 +19,10 @@ QString createNumberedFolder(const QString &root)
     const QString base = QDir::cleanPath(QDir(root).absolutePath());
     for (qint64 n = 1;; ++n) {
         const QString folder = base + QLatin1Char('/') + QString::number(n);
-        if (mkdir(QFile::encodeName(folder).constData(), 0777) == 0)
+        if (mkdir(QFile::encodeName(folder).constData(), 0777) == 0) {
+            writeFolderOwner(folder);  // without it the folder is only ever removed when empty
             return folder;
+        }
         if (errno != EEXIST)
             return {};
     }

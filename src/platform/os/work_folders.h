@@ -6,7 +6,9 @@ namespace os {
 // Creates the folder `root`/n for the smallest n = 1, 2, ... that does not exist yet and
 // returns its path; `root` is created when missing. Each folder is claimed by creating it,
 // which only one process can do, so two running copies never get the same one. Empty when
-// no folder could be created (the root cannot be made or written).
+// no folder could be created (the root cannot be made or written). The folder holds the owner
+// file (temporary_folder.h), so that once this process ended a later run can remove it
+// (removeOrphanNumberedFolders).
 QString createNumberedFolder(const QString &root);
 
 // The current user's own folder below `root` (created when missing, `root` too): named after

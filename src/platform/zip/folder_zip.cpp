@@ -1,6 +1,7 @@
 #include "platform/zip/folder_zip.h"
 
 #include "platform/db/database.h"
+#include "platform/os/temporary_folder.h"
 #include "platform/zip/zip_error.h"
 #include "platform/zip/zip_writer.h"
 
@@ -87,6 +88,8 @@ std::function<bool(const QString &)> workFolderLeftovers(const QString &folder)
         const QStringList parts = relative.split(QLatin1Char('/'));
         if (isDatabaseLog(parts.last()))
             return true;
+        if (parts.size() == 1 && parts.first() == QLatin1String(os::kOwnerFile))
+            return true;  // who has the folder open: nothing of the project
         return parts.size() == 2 && parts.last().compare(kLockFile, Qt::CaseInsensitive) == 0
                && holdsOnlyLockFile(QDir(root).filePath(parts.first()));
     };

@@ -23,7 +23,8 @@ std::vector<EntryInfo> zipFolder(const QString &folder, const QString &zipPath, 
 
 // What a work folder leaves out of its archive: the log, shared-memory and journal files of
 // its database files (the database file alone is complete once checkpointed), and the old
-// engine's lock file "DBISAM.LCK" of a sub-folder that holds nothing else.
+// engine's lock file "DBISAM.LCK" of a sub-folder that holds nothing else, and the file naming
+// the folder's owner (os::kOwnerFile).
 std::function<bool(const QString &relative)> workFolderLeftovers(const QString &folder);
 
 } // namespace zipfile

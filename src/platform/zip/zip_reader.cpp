@@ -3,13 +3,21 @@
 #include "platform/zip/entry_names.h"
 #include "platform/zip/zip_error.h"
 
+#include "platform/os/output_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 #include <zip.h>
 
 namespace zipfile {
@@ -95,10 +103,66 @@ private:
     zip_t *archive_ = nullptr;
 };
 
-Error writeError(const QString &path)
+Error writeError(const QString &path, int errorNumber)
 {
-    return Error(QStringLiteral("Impossibile scrivere il file \"%1\"").arg(QDir::toNativeSeparators(path)), Error::Kind::Io);
+    const bool full = errorNumber == ENOSPC || errorNumber == EDQUOT || errorNumber == EFBIG;
+    return Error(os::WriteError(path, os::writeFailureReason(errorNumber)).message(),
+                 full ? Error::Kind::NoSpace : Error::Kind::Io);
 }
+
+// A file the extraction makes: new only (never a file that is there, nor through a link of that
+// name), its writes checked with their reason; a failure injected for tests as the output files
+// take it (os::injectedWriteFailure).
+class Extracted {
+public:
+    explicit Extracted(const QString &path) : path_(path), failure_(os::injectedWriteFailure(path))
+    {
+        if (failure_ && failure_->afterBytes < 0)
+            throw writeError(path_, failure_->errorNumber);
+        fd_ = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd_ < 0)
+            throw writeError(path_, errno);
+    }
+    ~Extracted()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Extracted(const Extracted &) = delete;
+    Extracted &operator=(const Extracted &) = delete;
+
+    void write(const char *data, qint64 length)
+    {
+        while (length > 0) {
+            qint64 piece = length;
+            if (failure_) {
+                if (written_ >= failure_->afterBytes)
+                    throw writeError(path_, failure_->errorNumber);
+                piece = std::min(piece, failure_->afterBytes - written_);
+            }
+            const ssize_t n = ::write(fd_, data, size_t(piece));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                throw writeError(path_, n < 0 ? errno : ENOSPC);
+            data += n;
+            length -= n;
+            written_ += n;
+        }
+    }
+    void close()
+    {
+        const int fd = std::exchange(fd_, -1);
+        if (::close(fd) != 0)
+            throw writeError(path_, errno);
+    }
+
+private:
+    QString path_;
+    std::optional<os::InjectedWriteFailure> failure_;
+    int fd_ = -1;
+    qint64 written_ = 0;
+};
 
 Error badEntry(const QString &name, const QString &reason)
 {
@@ -283,18 +347,14 @@ void extractAll(const QString &zipPath, const QString &folder, const std::functi
         const int slash = p.path.relative.lastIndexOf(QLatin1Char('/'));
         if (slash > 0)
             made.folders(root, p.path.relative.left(slash), p.name);
-        QFile out(root + QLatin1Char('/') + p.path.relative);
-        // NewOnly never replaces a file, nor writes through a link of that name.
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            throw writeError(out.fileName());
-        made.file(out.fileName());
+        const QString file = root + QLatin1Char('/') + p.path.relative;
+        Extracted out(file);
+        made.file(file);
         archive.read(p.index, p.size, damaged, [&](const char *data, qint64 n) {
-            if (out.write(data, n) != n)
-                throw writeError(out.fileName());
+            out.write(data, n);
             percent.add(n);
         });
-        if (!out.flush())
-            throw writeError(out.fileName());
+        out.close();
     }
     made.keep();
     percent.finish();

@@ -1,5 +1,7 @@
 #include "project/document/blocco_documento.h"
 
+#include "project/document/cartelle.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -66,6 +68,10 @@ bool BloccoDocumento::Prendi()
         altraFinestra_ = true;
         return false;
     }
+    // A lock that a killed copy left is taken over only once that copy's work folder (its copy of
+    // the document, with what it did not save) is gone: the clean-up goes first.
+    if (QFileInfo::exists(FileBlocco(documento_)))
+        RimuoviCartelleOrfane();
     if (!blocco_->tryLock(0) && blocco_->error() == QLockFile::LockFailedError)
         return false;
     Tenuti().insert(documento_);

@@ -4,6 +4,7 @@
 #include "platform/os/file_tree.h"
 #include "platform/os/processes.h"
 #include "platform/os/program_settings.h"
+#include "platform/os/temporary_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,11 @@ void PulisciCartelleTemporanee(bool soloVuote, const QString &radice)
     }
     if (!soloVuote)
         MostraMessaggio(QStringLiteral("Operazione completata"));
+}
+
+int RimuoviCartelleOrfane(const QString &radice)
+{
+    return os::removeOrphanNumberedFolders(radice.isEmpty() ? os::programSettings().TempPath : radice);
 }
 
 bool VerificaDirittiAmministratore() { return os::canWriteMachineSettings(); }

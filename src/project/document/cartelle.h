@@ -16,6 +16,12 @@ bool CancellaCartella(const QString &cartella);
 // Call it only when this is the one running copy of the program (ContaProcessiAttivi).
 void PulisciCartelleTemporanee(bool soloVuote, const QString &radice = {});
 
+// Removes below `radice` (TempPath when empty) the work folders of copies of the program that
+// ended without closing them (killed, or the computer stopped), whatever other copies run: a
+// folder whose owner file names a process that ended (os::removeOrphanNumberedFolders). Their
+// unsaved changes are lost: nothing can open them again. The number removed.
+int RimuoviCartelleOrfane(const QString &radice = {});
+
 // Whether the machine settings may be written (in place of the administrator rights).
 bool VerificaDirittiAmministratore();
 

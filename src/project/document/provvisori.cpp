@@ -1,5 +1,6 @@
 #include "project/document/provvisori.h"
 
+#include "platform/os/process_owner.h"
 #include "platform/os/processes.h"
 
 #include <QDir>
@@ -51,10 +52,11 @@ FileProvvisorio::~FileProvvisorio()
 void RimuoviProvvisoriAbbandonati(const QString &documento)
 {
     const QFileInfo info(documento);
-    // name.machine-pid-n.tmp, the output helper's name.machine-pid-n.tmp.XXXXXX and the ZIP
-    // library's one beside that
-    const QRegularExpression modello(QStringLiteral("^%1\\.%2-(\\d+)-\\d+\\.tmp((?:\\.[A-Za-z0-9]{6}){0,2})$")
-                                         .arg(QRegularExpression::escape(info.fileName()), macchina()));
+    // name.machine-pid-n.tmp, the output helper's name.machine-pid-n.tmp.owner.XXXXXX (before it
+    // named its owner: name.machine-pid-n.tmp.XXXXXX) and the ZIP library's one beside that
+    const QRegularExpression modello(
+        QStringLiteral("^%1\\.%2-(\\d+)-\\d+\\.tmp((?:\\.%3)?(?:\\.[A-Za-z0-9]{6}){0,2})$")
+            .arg(QRegularExpression::escape(info.fileName()), macchina(), os::ownerTokenPattern()));
     const QDir cartella = info.absoluteDir();
     for (const QString &voce : cartella.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QRegularExpressionMatch m = modello.match(voce);

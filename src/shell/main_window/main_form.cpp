@@ -199,7 +199,9 @@ TMainForm::TMainForm(const QStringList &argomenti, QWidget *parent)
     if (QScreen *schermo = QApplication::primaryScreen())
         setGeometry(schermo->availableGeometry());
     setWindowState(Qt::WindowMaximized);
-    // Only the one running copy may take the work folders that earlier runs left behind.
+    // The work folders of copies that were killed go whatever else runs; only the one running
+    // copy may take the empty ones that earlier runs left behind.
+    RimuoviCartelleOrfane(s.TempPath);
     if (ContaProcessiAttivi(QStringLiteral("Quovara8.exe")) == 1)
         PulisciCartelleTemporanee(true, s.TempPath);
     UpdateItems();

@@ -20,7 +20,7 @@ QString Radice()
 
 } // namespace
 
-CartellaImportazione::CartellaImportazione() : cartella_(Radice() + QStringLiteral("/IMPORTAARCHIVI-XXXXXX"))
+CartellaImportazione::CartellaImportazione() : cartella_(QStringLiteral("IMPORTAARCHIVI"), Radice())
 {
     if (!cartella_.isValid())
         throw db::Error(QStringLiteral("Impossibile creare la cartella di lavoro per l'importazione degli archivi: ") +

@@ -4,10 +4,10 @@
 // own file.
 
 #include "platform/db/database.h"
+#include "platform/os/temporary_folder.h"
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
@@ -31,7 +31,7 @@ public:
     db::Database &apri(const QString &origine);
 
 private:
-    QTemporaryDir cartella_;
+    os::TemporaryFolder cartella_;  // a killed import's is removed by the next import
     std::shared_ptr<db::Database> db_;
 };
 

@@ -1,16 +1,20 @@
 #include "platform/os/output_file.h"
 
+#include "platform/os/process_owner.h"
 #include "support/disco_pieno.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -162,6 +166,93 @@ TEST(OutputFile, AFileNotCommittedLeavesNoTrace)
     EXPECT_THROW(os::copyWholeFile(dir.filePath(QStringLiteral("manca.pdf")), file), os::WriteError);
     os::copyWholeFile(file, altra.filePath(QStringLiteral("copia.dxf")));
     EXPECT_EQ(Leggi(altra.filePath(QStringLiteral("copia.dxf"))), QByteArray("vecchio"));
+}
+
+// The temporary file is named after the target and its writer, readable by the user only.
+TEST(OutputFile, TheTemporaryFileNamesItsTargetAndItsWriter)
+{
+    QTemporaryDir dir;
+    os::OutputFile out(dir.filePath(QStringLiteral("APE.pdf")));
+    const QString nome = QFileInfo(out.temporaryPath()).fileName();
+    const QString scrittore = os::ownerToken(os::currentProcessOwner());
+    EXPECT_TRUE(nome.startsWith(QStringLiteral("APE.pdf.") + scrittore + QLatin1Char('.'))) << nome.toStdString();
+    EXPECT_EQ(nome.size(), QStringLiteral("APE.pdf.").size() + scrittore.size() + 7);
+    EXPECT_TRUE(scrittore.contains(QStringLiteral("-%1-").arg(getpid()))) << scrittore.toStdString();
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(out.temporaryPath()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// What a writer killed between its writes and its rename leaves (a whole temporary file, mode
+// 0600, named after its target and its process) goes with the next write in that folder, of any
+// file; a running writer's temporary file, another computer's, a link and the user's files stay.
+TEST(OutputFile, AKilledWritersTemporaryFileGoesWithTheNextWriteThere)
+{
+    QTemporaryDir dir;
+    os::ProcessOwner finito, lontano = os::currentProcessOwner();
+    lontano.host = QStringLiteral("altrocomputer");
+    QProcess vivo;
+    {
+        QProcess p;
+        p.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        ASSERT_TRUE(p.waitForStarted());
+        finito = os::processOwner(p.processId()).value();
+        p.kill();
+        p.waitForFinished();
+    }
+    vivo.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(vivo.waitForStarted());
+    const QString acceso = os::ownerToken(os::processOwner(vivo.processId()).value());
+    const QString morto = os::ownerToken(finito);
+    const auto crea = [&](const QString &nome) {
+        const QString f = dir.filePath(nome);
+        const int fd = ::open(QFile::encodeName(f).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, kGrande.constData(), size_t(kGrande.size())), kGrande.size());
+        ::close(fd);
+    };
+    const QStringList lasciati = {QStringLiteral("APE.pdf.") + morto + QStringLiteral(".Fjccq7"),
+                                  // the ZIP library's own beside the one it was given
+                                  QStringLiteral("Progetto.QVN.") + morto + QStringLiteral(".a1B2c3.d4E5f6")};
+    const QStringList restano = {
+        QStringLiteral("APE.pdf"), QStringLiteral("APE.pdf.") + acceso + QStringLiteral(".Qw12Er"),
+        QStringLiteral("APE.pdf.") + os::ownerToken(lontano) + QStringLiteral(".Ty34Ui"),
+        QStringLiteral("APE.pdf.Fjccq7"),  // no writer named: whose it is cannot be told
+        QStringLiteral("nota-") + morto + QStringLiteral(".txt")};
+    for (const QString &n : lasciati + restano)
+        crea(n);
+    const QString link = QStringLiteral("Link.pdf.") + morto + QStringLiteral(".Li9nk0");
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("APE.pdf")), dir.filePath(link)));
+
+    os::writeWholeFile(dir.filePath(QStringLiteral("altro.xml")), kPiccolo);
+    QStringList attese = restano;
+    attese << QStringLiteral("altro.xml") << link;
+    attese.sort();
+    EXPECT_EQ(Voci(dir.path()), attese);
+    EXPECT_EQ(Leggi(dir.filePath(QStringLiteral("APE.pdf"))), kGrande);
+    vivo.kill();
+    vivo.waitForFinished();
+}
+
+// A writer handed the temporary file of another (a library writing by path that writes through
+// an output file of its own) names, on a full disk, the file the user chose.
+TEST(OutputFile, AWriterOfAnotherOnesTemporaryFileNamesTheTarget)
+{
+    DiscoPieno disco;
+    disco.prepara(QStringLiteral("sace.xml"), "prima");
+    disco.guasta();
+    const QString file = disco.file(QStringLiteral("sace.xml"));
+    try {
+        os::OutputFile esterno(file);
+        os::writeWholeFile(esterno.temporaryPath(), kGrande);
+        esterno.commit();
+        ADD_FAILURE() << "scritto senza errore";
+    } catch (const os::WriteError &e) {
+        EXPECT_EQ(e.path(), file);
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(file, disco.motivoAtteso())))
+            << e.message().toStdString();
+    }
+    disco.controllaInvariato();
 }
 
 } // namespace

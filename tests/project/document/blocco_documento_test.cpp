@@ -3,6 +3,9 @@
 
 #include "project/document/blocco_documento.h"
 
+#include "platform/os/program_settings.h"
+#include "platform/os/work_folders.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -28,10 +31,14 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(contenuto);
     }
-    // Another copy of the program holding the document, until `Lascia`.
-    void AvviaAltraCopia()
+    // Another copy of the program holding the document (with a work folder below `radice`, when
+    // given), until `Lascia`.
+    void AvviaAltraCopia(const QString &radice = {})
     {
-        altra.start(qEnvironmentVariable("QV_TIENI_DOCUMENTO"), {documento});
+        QStringList argomenti{documento};
+        if (!radice.isEmpty())
+            argomenti << radice;
+        altra.start(qEnvironmentVariable("QV_TIENI_DOCUMENTO"), argomenti);
         ASSERT_TRUE(altra.waitForStarted());
         ASSERT_TRUE(altra.waitForReadyRead(10000));
         ASSERT_EQ(altra.readLine().trimmed(), QByteArray("pronto"));
@@ -84,14 +91,27 @@ TEST_F(BloccoDocumentoTest, AnotherCopyOfTheProgramIsToldWithItsProcess)
     ASSERT_TRUE(terza.waitForFinished(10000));
 }
 
-TEST_F(BloccoDocumentoTest, TheLockOfACopyThatCrashedIsTakenOver)
+// The lock of a copy that crashed is taken over once the work folder that copy left (its copy
+// of the document) is gone; the work folder of this program, running, stays.
+TEST_F(BloccoDocumentoTest, TheLockOfACopyThatCrashedIsTakenOverAfterItsWorkFolderGoes)
 {
-    AvviaAltraCopia();
+    const QString radice = dir.filePath(QStringLiteral("Temp"));
+    const os::ProgramSettings prima = os::programSettings();
+    os::ProgramSettings s = prima;
+    s.TempPath = radice;
+    os::setProgramSettings(s);
+    AvviaAltraCopia(radice);
+    EXPECT_TRUE(QFileInfo(radice + QStringLiteral("/1")).isDir());
+    EXPECT_EQ(os::createNumberedFolder(radice), radice + QStringLiteral("/2"));  // this program's
     ::kill(pid_t(altra.processId()), SIGKILL);
     ASSERT_TRUE(altra.waitForFinished(10000));
     ASSERT_TRUE(QFileInfo::exists(BloccoDocumento::FileBlocco(documento)));  // left behind
+    EXPECT_TRUE(QFileInfo(radice + QStringLiteral("/1")).isDir());
     BloccoDocumento blocco(documento);
     EXPECT_TRUE(blocco.Prendi());
+    EXPECT_FALSE(QFileInfo::exists(radice + QStringLiteral("/1")));
+    EXPECT_TRUE(QFileInfo(radice + QStringLiteral("/2")).isDir());
+    os::setProgramSettings(prima);
 }
 
 TEST_F(BloccoDocumentoTest, AChangeOnDiskSinceTheFileWasReadIsSeen)

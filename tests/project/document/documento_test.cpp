@@ -7,6 +7,7 @@
 #include "project/document/provvisori.h"
 #include "project/document/recorded_progress.h"
 
+#include "platform/os/temporary_folder.h"
 #include "platform/zip/zip_reader.h"
 #include "platform/zip/zip_writer.h"
 #include "support/zip_crafted.h"
@@ -32,10 +33,10 @@ QStringList nomiVoci(const QString &zip)
 TEST_F(DocumentoTest, NewDocumentFilledSavedAndReopenedInANewFolderHasEveryTableAndRow)
 {
     const QString doc = documento();
-    QString vuota;  // a document not written yet opens as an empty folder
+    QString vuota;  // a document not written yet opens as an empty folder: only who has it open
     ASSERT_TRUE(ApriPratica(doc, false, vuota));
     EXPECT_EQ(vuota, temp() + QStringLiteral("/1"));
-    EXPECT_TRUE(albero(vuota).isEmpty());
+    EXPECT_EQ(albero(vuota), QStringList{QLatin1String(os::kOwnerFile)});
 
     const QString folder = nuovaPratica();
     EXPECT_EQ(folder, temp() + QStringLiteral("/2"));

@@ -26,7 +26,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -127,7 +126,7 @@ int main(int argc, char **argv)
         const qsizetype i = a.indexOf(QLatin1String(nome));
         return i > 0 && i + 1 < a.size() ? a[i + 1] : QString();
     };
-    QTemporaryDir temp;
+    const os::TemporaryFolder temp;
     if (!os::temporaryFolderReady(temp))
         return kUscitaErrore;
     os::ProgramSettings s = os::readProgramSettings();

@@ -25,7 +25,6 @@
 #include "project/document/pratica.h"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -106,7 +105,7 @@ int main(int argc, char **argv)
     if (const bool aiuto = os::usageAsked(argc, argv); aiuto || argc < 2 || argc > 3)
         return os::printUsage(aiuto, "uso: %s <documento .QVN> [cartella radice degli archivi]", argv[0]);
     const QString documento = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    QTemporaryDir temp;
+    const os::TemporaryFolder temp;
     if (!os::temporaryFolderReady(temp))
         return kUscitaErrore;
     os::ProgramSettings impostazioni = os::programSettings();

@@ -25,7 +25,6 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -83,7 +82,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
-    QTemporaryDir temp;
+    const os::TemporaryFolder temp;
     if (!os::temporaryFolderReady(temp))
         return kUscitaErrore;
     os::ProgramSettings impostazioni = ImpostazioniStrumento(temp, argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());

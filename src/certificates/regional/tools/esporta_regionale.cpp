@@ -42,7 +42,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <optional>
@@ -257,7 +256,7 @@ int main(int argc, char **argv)
                          "uso: %s <documento .QVN> <file> --regione liguria|piemonte|emilia-romagna|veneto|abruzzo "
                          "[cartella radice degli archivi]",
                          argv[0]);
-    QTemporaryDir temp;
+    const os::TemporaryFolder temp;
     if (!os::temporaryFolderReady(temp))
         return kUscitaErrore;
     os::setProgramSettings(ImpostazioniStrumento(temp, argomenti->archivi));

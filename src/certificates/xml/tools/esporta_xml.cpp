@@ -27,7 +27,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <optional>
@@ -128,7 +127,7 @@ int main(int argc, char **argv)
                          "uso: %s <documento .QVN> <file .xml> [cartella radice degli archivi] [--formato 3|4|5] "
                          "[--completo]",
                          argv[0]);
-    QTemporaryDir temp;
+    const os::TemporaryFolder temp;
     if (!os::temporaryFolderReady(temp))
         return kUscitaErrore;
     os::setProgramSettings(ImpostazioniStrumento(temp, argomenti->archivi));

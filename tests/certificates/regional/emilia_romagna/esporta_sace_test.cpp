@@ -12,8 +12,11 @@
 #include "platform/os/shell_open.h"
 #include "../sace_export_fixture.h"
 #include "support/calcolo_certificato_prova.h"
+#include "support/disco_pieno.h"
+#include "project/document/documento.h"
 
 #include <QUrl>
+#include <functional>
 
 namespace {
 
@@ -219,6 +222,57 @@ TEST_F(EsportaSACETest, TheNationalWriterAppendsItsCalculationData)
     db::Table q(Lavoro(), QStringLiteral("QUALIFICAZIONE"));
     q.open();
     EXPECT_DOUBLE_EQ(q.field(QStringLiteral("CO2H")).asDouble(), 100.0);
+}
+
+// On a full disk the messages name the file the user meets and say why: the SACE file chosen,
+// not the temporary file it is written in first; the file of a document's unpacking that the
+// disk refused once its free space had been checked, not only that it could not be written.
+TEST_F(EsportaSACETest, OnAFullDiskTheMessagesNameTheFileAndSayWhy)
+{
+    const QString pieno = QStringLiteral("il disco è pieno; liberare spazio o scegliere un altro disco e riprovare");
+    ParteNazionaleProva(true);
+    struct Caso {
+        const char *caso;
+        std::function<QString(QString &atteso)> messaggio;  // sets the text expected
+    };
+    const Caso casi[] = {
+        {"esportazione SACE",
+         [&](QString &atteso) {
+             DiscoPieno disco;
+             scelto = disco.file(QStringLiteral("sace.xml"));
+             disco.guasta();
+             RecordedMessages messaggi;
+             EXPECT_FALSE(EseguiEsportaSACE(*sace));
+             atteso = QStringLiteral("Il file SACE non è stato generato: Impossibile scrivere il file \"%1\": %2.").arg(scelto, pieno);
+             EXPECT_TRUE(disco.contenuto().isEmpty()) << disco.contenuto().keys().join(QLatin1Char(' ')).toStdString();
+             return messaggi.texts().value(0);
+         }},
+        {"disco pieno durante l'apertura, dopo il controllo dello spazio",
+         [&](QString &atteso) {
+             QTemporaryDir temp;
+             os::ProgramSettings s = os::programSettings(), prima = s;
+             s.TempPath = temp.path();
+             os::setProgramSettings(s);
+             // the first 4 KB of each file are written, then the disk is full
+             qputenv("QV_WRITE_FAILURE", "ENOSPC:4096:" + QFile::encodeName(temp.path()));
+             const QString documento = qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN");
+             QString cartella;
+             const EsitoPratica esito = ApriPratica(documento, false, cartella);
+             qunsetenv("QV_WRITE_FAILURE");
+             os::setProgramSettings(prima);
+             EXPECT_TRUE(cartella.isEmpty());
+             EXPECT_TRUE(QDir(temp.path()).isEmpty());
+             atteso = QStringLiteral("Impossibile aprire il documento %1\r\nImpossibile scrivere il file \"%2/1/TABELLE.DB\": %3")
+                          .arg(documento, temp.path(), pieno);
+             return esito.messaggio;
+         }},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        QString atteso;
+        const QString messaggio = c.messaggio(atteso);
+        EXPECT_EQ(messaggio, atteso);
+    }
 }
 
 } // namespace

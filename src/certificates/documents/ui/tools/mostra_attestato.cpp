@@ -23,7 +23,6 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -108,7 +107,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     UsaServiziCalcoloArchivi();  // as the program registers them: the tool calculates as the window does
     UsaMessaggiQt();
-    QTemporaryDir temp;
+    const os::TemporaryFolder temp;
     if (!os::temporaryFolderReady(temp))
         return kUscitaErrore;
     os::ProgramSettings s = os::readProgramSettings();
