@@ -12,6 +12,7 @@
 #include "certificates/documents/stampa_attestato_2015.h"
 #include "documents/templates/componi_documento.h"
 #include "platform/db/database.h"
+#include "platform/os/temporary_folder.h"
 #include "platform/richtext/document.h"
 #include "project/archives/archivi_condivisi.h"
 #include "support/attestato_esportabile.h"
@@ -21,7 +22,6 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -56,7 +56,7 @@ void BM_StampaAPENomeCertificatore(benchmark::State &state)
 {
     const QString dati = CartellaDatiBench();
     UsaServiziCalcoloArchivi();
-    QTemporaryDir cartella;
+    os::TemporaryFolder cartella(QStringLiteral("bench_relazione"));
     const QString archivi = cartella.filePath(QStringLiteral("archivi"));
     CreaArchiviCondivisi(archivi, dati + QStringLiteral("/archivi/sorgenti"));
     os::ProgramSettings impostazioni = ImpostazioniStrumento(cartella, archivi);
