@@ -26,12 +26,8 @@ constexpr Necessario kNecessari[] = {
     {"ELEMENTI", "CODICESTRUTTURA", "TIPO IN (3, 4, 5, 6)"},
     // an internal wall has no side in the sun (the calculation clears its orientation)
     {"ELEMENTI", "ORIENTAMENTO", "TIPO IN (3, 5) AND NOT COALESCE(PARETEINTERNA, 0)"},
-    {"ELEMENTI", "COEFFICIENTEASSORBIMENTOSOLARE",
-     "TIPO IN (3, 4) AND NOT COALESCE(PARETEINTERNA, 0) AND UPPER(COALESCE(ORIENTAMENTO, '')) <> 'PARETE INTERNA'"},
-    // a roof's 0 is flat, a window's is not
-    {"ELEMENTI", "TILT", "TIPO = 5"},
     {"ELEMENTI", "LUNGHEZZAPONTE", "TIPO = 6"},
-    // the layers of the structures the elements use, and the glass of their windows
+    // the layers of the structures the elements use
     {"STRATISTRUTTUREV", "RESISTENZATERMICA",
      "IDUNICOSTRUTTURA IN (SELECT IDUNICO FROM STRUTTUREV WHERE CODICE IN (SELECT CODICESTRUTTURA FROM ELEMENTI))"},
     {"STRATISTRUTTUREH", "RESISTENZATERMICA",
@@ -39,7 +35,6 @@ constexpr Necessario kNecessari[] = {
     // a bridge typed by its coefficient, not by a formula
     {"PONTITERMICI", "COEFFICIENTELINEICO",
      "COALESCE(FORMULAPT, '') = '' AND CODICE IN (SELECT CODICESTRUTTURA FROM ELEMENTI WHERE TIPO = 6)"},
-    {"INFISSI", "TRASMISSIONESOLAREVETRO", "CODICE IN (SELECT CODICESTRUTTURA FROM ELEMENTI WHERE TIPO = 5)"},
     {"DATI", "ADDUTTANZAINTINFISSI", "EXISTS (SELECT 1 FROM ELEMENTI WHERE TIPO = 5)"},
     // the exchanges with the ground that a room uses; a crawl space's openings bring in the wind
     {"TERRENO", "SPESSOREPARETI", "IDUNICO IN (SELECT IDUNICOTERRENO FROM EDIFICIO WHERE TIPO = 2)"},
