@@ -1,7 +1,10 @@
 #pragma once
 // The inputs of the building that the windows can leave empty and that neither the standard nor
-// the program gives a value for: a zone's inner temperature, a room's net area and height (and its
-// area towards the ground when it has a floor on the ground), an element's size. Read as 0 they
+// the program gives a value for: a zone's inner temperature, natural air changes and hot-water
+// temperature, a room's net area and height (and its area towards the ground when it has a floor
+// on the ground), an element's size, structure, orientation and bridge length, the thermal
+// resistance of a layer, a bridge's coefficient, the inner conductance of the windows, the ground
+// exchange's walls and wind, a generator's primary energy factor, an orientation's exposure. Read as 0 they
 // would change the figures without a word; each is a blocking error of the calculation
 // (kCodiceErroreDatiMancanti) naming the item, the field's label and its page.
 

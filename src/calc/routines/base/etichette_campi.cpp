@@ -23,6 +23,8 @@ constexpr char kStruttura[] = "finestra delle strutture";
 constexpr char kInfisso[] = "finestra dei serramenti";
 constexpr char kPonte[] = "finestra dei ponti termici";
 constexpr char kGeneratore[] = "pagina del generatore";
+constexpr char kParametri[] = "pagina \"Parametri e opzioni\"";
+constexpr char kTerreno[] = "finestra dello scambio con il terreno";
 
 constexpr Voce kVoci[] = {
     {"ORIENTAMENTO", "VALORE", "Coefficiente di esposizione", "finestra \"Coefficienti di esposizione/orientamento\""},
@@ -41,11 +43,19 @@ constexpr Voce kVoci[] = {
     {"EDIFICIO", "SUPERFICIEVERSOTERRENO", "Superficie verso terreno", kVano},
     {"EDIFICIO", "VOLUMELORDO", "Volume lordo", kZona},
     {"EDIFICIO", "TEMPERATURAINTERNA", "Temperatura interna", kZona},
+    {"EDIFICIO", "TASSORICAMBIOARIA", "Ricambi d'aria naturali [vol/h]", kZona},
+    {"EDIFICIO", "ACSTEMPERATURACALDA", "Temperatura dell'acqua calda [°C]", kZona},
+    {"DATI", "ADDUTTANZAINTINFISSI", "Adduttanza interna componenti finestrati", kParametri},
     {"ELEMENTI", "DIMENSIONE", "Lunghezza, larghezza o superficie", kElemento},
     {"ELEMENTI", "ALTEZZA", "Altezza", kElemento},
     {"ELEMENTI", "TRASMITTANZALINEICA", "Trasmittanza lineica ψ", kElemento},
     {"ELEMENTI", "COEFFICIENTEESPOSIZIONE", "Coefficiente di esposizione", kElemento},
     {"ELEMENTI", "NUMERO", "Numero", kElemento},
+    {"ELEMENTI", "CODICESTRUTTURA", "Codice", kElemento},
+    {"ELEMENTI", "ORIENTAMENTO", "Orientamento", kElemento},
+    {"ELEMENTI", "COEFFICIENTEASSORBIMENTOSOLARE", "Colore pareti (coeff. ass. solare)", kElemento},
+    {"ELEMENTI", "TILT", "Inclinazione", kElemento},
+    {"ELEMENTI", "LUNGHEZZAPONTE", "Lunghezza", kElemento},
     {"STRUTTUREV", "TRASMITTANZA", "Trasmittanza U", kStruttura},
     {"STRUTTUREV", "SPESSORE", "Spessore", kStruttura},
     {"STRUTTUREV", "ADDUTTANZAESTERNA", "Adduttanza esterna", kStruttura},
@@ -66,12 +76,18 @@ constexpr Voce kVoci[] = {
     {"INFISSI", "ALTEZZAINFISSO", "Altezza", kInfisso},
     {"INFISSI", "LARGHEZZAINFISSO", "Larghezza", kInfisso},
     {"INFISSI", "TRASMISSIONESOLARETOTALE", "Trasmittanza solare totale", kInfisso},
+    {"INFISSI", "TRASMISSIONESOLAREVETRO", "Trasmittanza di energia solare totale del vetro interno Ggln,i", kInfisso},
+    {"TERRENO", "SPESSOREPARETI", "Spessore pareti esterne", kTerreno},
+    {"TERRENO", "TRASMITTANZAPARETIINTERCAP", "Trasmittanza pareti intercapedine", kTerreno},
+    {"TERRENO", "VELOCITAVENTO", "Velocità media del vento a 10m di altezza", kTerreno},
+    {"TERRENO", "COEFFICIENTEVENTO", "Coefficiente protezione dal vento", kTerreno},
     {"PONTITERMICI", "COEFFICIENTELINEICO", "Coefficiente lineico ψ", kPonte},
     {"PONTITERMICI", "TRASMITTANZALINEICA", "Trasmittanza lineica ψ", kPonte},
     {"GENERATORE", "POTENZANOMINALE", "Potenza nominale [kW]", kGeneratore},
     {"GENERATORE", "ETAGN", "Rendimento di generazione [%]", kGeneratore},
     {"GENERATORE", "ACSETAGN", "Rendimento di generazione ACS [%]", kGeneratore},
     {"GENERATORE", "RENDIMENTODISTRIB", "Rendimento di distribuzione", kGeneratore},
+    {"GENERATORE", "FC_EPNR", "Fattore di energia primaria non rinnovabile", kGeneratore},
 };
 
 QString Chiave(const QString &tabella, const QString &campo)
@@ -118,6 +134,7 @@ constexpr Elemento kElementi[] = {
     {"ORIENTAMENTO", "orientamento", "ORIENTAMENTO", nullptr},
     {"MATERIALI", "materiale", "DESCRIZIONEBREVE", "CODICE"},
     {"TUBAZIONI", "tubazione", "DESCRIZIONE", nullptr},
+    {"TERRENO", "scambio con il terreno", "DESCRIZIONE", nullptr},
 };
 
 QString Testo(db::Database &d, const QString &tabella, const QString &campo, qint64 rowid)

@@ -499,10 +499,52 @@ TEST_F(SitoPratica, AnEmptyInputOfTheBuildingIsABlockingErrorNamingIt)
          "UPDATE ELEMENTI SET ALTEZZA = NULL WHERE DESCRIZIONE = 'Parete esterna est' AND DIMENSIONE = 3.62",
          "UPDATE ELEMENTI SET ALTEZZA = 3 WHERE DESCRIZIONE = 'Parete esterna est' AND DIMENSIONE = 3.62",
          "elemento STR.001 \"Parete esterna est\" del vano \"Bagno\", \"Altezza\" (griglia degli elementi del vano)"},
+        {"ricambi d'aria naturali della zona", "UPDATE EDIFICIO SET TASSORICAMBIOARIA = NULL WHERE TIPO = 1",
+         "UPDATE EDIFICIO SET TASSORICAMBIOARIA = 0.5 WHERE TIPO = 1",
+         "zona \"Abitazione\", \"Ricambi d'aria naturali [vol/h]\" (pagina della zona)"},
+        {"temperatura dell'acqua calda della zona", "UPDATE EDIFICIO SET ACSTEMPERATURACALDA = NULL WHERE TIPO = 1",
+         "UPDATE EDIFICIO SET ACSTEMPERATURACALDA = 40 WHERE TIPO = 1",
+         "zona \"Abitazione\", \"Temperatura dell'acqua calda [°C]\" (pagina della zona)"},
+        {"struttura della finestra del bagno", "UPDATE ELEMENTI SET CODICESTRUTTURA = '' WHERE DESCRIZIONE = 'Finestra del bagno nord'",
+         "UPDATE ELEMENTI SET CODICESTRUTTURA = 'INF.001' WHERE DESCRIZIONE = 'Finestra del bagno nord'",
+         "elemento \"Finestra del bagno nord\" del vano \"Bagno\", \"Codice\" (griglia degli elementi del vano)"},
+        {"orientamento della finestra del bagno", "UPDATE ELEMENTI SET ORIENTAMENTO = NULL WHERE DESCRIZIONE = 'Finestra del bagno nord'",
+         "UPDATE ELEMENTI SET ORIENTAMENTO = 'Nord' WHERE DESCRIZIONE = 'Finestra del bagno nord'",
+         "elemento INF.001 \"Finestra del bagno nord\" del vano \"Bagno\", \"Orientamento\""},
+        {"lunghezza del ponte della finestra del bagno",
+         "UPDATE ELEMENTI SET LUNGHEZZAPONTE = NULL WHERE DESCRIZIONE = 'Perimetro finestra del bagno'",
+         "UPDATE ELEMENTI SET LUNGHEZZAPONTE = 3.2 WHERE DESCRIZIONE = 'Perimetro finestra del bagno'",
+         "elemento PTR.002 \"Perimetro finestra del bagno\" del vano \"Bagno\", \"Lunghezza\" (griglia degli elementi del vano)"},
+        {"resistenza del primo strato della parete", "UPDATE STRATISTRUTTUREV SET RESISTENZATERMICA = NULL WHERE rowid = 1",
+         "UPDATE STRATISTRUTTUREV SET RESISTENZATERMICA = 0.0214 WHERE rowid = 1",
+         "strato 1 (MAT.101) della struttura verticale STR.001, \"Resistenza termica dello strato\" (finestra delle strutture)"},
+        {"coefficiente del ponte d'angolo", "UPDATE PONTITERMICI SET COEFFICIENTELINEICO = NULL WHERE CODICE = 'PTR.001'",
+         "UPDATE PONTITERMICI SET COEFFICIENTELINEICO = 1.092 WHERE CODICE = 'PTR.001'",
+         "ponte termico PTR.001 \"Angolo tra pareti esterne\", \"Coefficiente lineico ψ\" (finestra dei ponti termici)"},
+        {"adduttanza interna dei serramenti", "UPDATE DATI SET ADDUTTANZAINTINFISSI = NULL",
+         "UPDATE DATI SET ADDUTTANZAINTINFISSI = 7.7",
+         "dati del progetto, \"Adduttanza interna componenti finestrati\" (pagina \"Parametri e opzioni\")"},
+        {"spessore delle pareti del vespaio", "UPDATE TERRENO SET SPESSOREPARETI = NULL",
+         "UPDATE TERRENO SET SPESSOREPARETI = 0.33",
+         "scambio con il terreno \"Vespaio aerato sotto il piano terra\", \"Spessore pareti esterne\" (finestra dello scambio con il terreno)"},
+        {"trasmittanza delle pareti del vespaio", "UPDATE TERRENO SET TRASMITTANZAPARETIINTERCAP = NULL",
+         "UPDATE TERRENO SET TRASMITTANZAPARETIINTERCAP = 1.5",
+         "scambio con il terreno \"Vespaio aerato sotto il piano terra\", \"Trasmittanza pareti intercapedine\" (finestra dello scambio con il terreno)"},
+        {"vento del vespaio", "UPDATE TERRENO SET VELOCITAVENTO = NULL", "UPDATE TERRENO SET VELOCITAVENTO = 1.5",
+         "scambio con il terreno \"Vespaio aerato sotto il piano terra\", \"Velocità media del vento a 10m di altezza\" (finestra dello scambio con il terreno)"},
+        {"protezione dal vento del vespaio", "UPDATE TERRENO SET COEFFICIENTEVENTO = NULL", "UPDATE TERRENO SET COEFFICIENTEVENTO = 0.05",
+         "scambio con il terreno \"Vespaio aerato sotto il piano terra\", \"Coefficiente protezione dal vento\" (finestra dello scambio con il terreno)"},
+        {"fattore di energia primaria della caldaia", "UPDATE GENERATORE SET FC_EPNR = NULL", "UPDATE GENERATORE SET FC_EPNR = 1.05",
+         "generatore \"Caldaia murale a condensazione\", \"Fattore di energia primaria non rinnovabile\" (pagina del generatore)"},
+        {"coefficiente di esposizione a nord", "UPDATE ORIENTAMENTO SET VALORE = NULL WHERE UPPER(ORIENTAMENTO) = 'NORD'",
+         "UPDATE ORIENTAMENTO SET VALORE = 1.2 WHERE UPPER(ORIENTAMENTO) = 'NORD'",
+         "orientamento \"NORD\", \"Coefficiente di esposizione\""},
     };
     const auto rileggi = [this] {
         pratica().DBISAMTableEDIFICIO.refresh();
         pratica().DBISAMTableELEMENTI.refresh();
+        for (db::Table *t : {&pratica().DBISAMTableGENERATORE, &pratica().DBISAMTableDATI})
+            t->refresh();
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
