@@ -4,6 +4,7 @@
 // and by the program.
 #include "prova_dxf.h"
 
+#include "cad/draw/blocchi.h"
 #include "cad/files/oracolo_ezdxf.h"
 #include "cad/files/formato_dxf.h"
 #include "cad/files/perdite_formato.h"
