@@ -2,6 +2,7 @@
 // that a bill takes from its fuel, and its unit cost and consumption in kWh.
 
 #include "analysis/diagnosis/diagnosi_pratica.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "analysis/diagnosis/validazione_modello.h"
 #include "common/messages.h"
@@ -141,7 +142,7 @@ void DiagnosiPratica::AppendiConsumo()
     CollegaGestoriConsumi(false);
     struct Riattacca {
         DiagnosiPratica &d;
-        ~Riattacca() { d.CollegaGestoriConsumi(true); }
+        ~Riattacca() { db::restoreOnExit([&] { d.CollegaGestoriConsumi(true); }); }
     } riattacca{*this};
     b.append();
     b.field(QStringLiteral("UTILIZZO")).setDouble(100);

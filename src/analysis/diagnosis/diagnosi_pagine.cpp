@@ -1,6 +1,7 @@
 // The operations behind the buttons of the diagnosis's general and zone pages.
 
 #include "analysis/diagnosis/diagnosi_pratica.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "common/messages.h"
 #include "project/document/pratica.h"
@@ -67,10 +68,12 @@ void DiagnosiPratica::CopiaDatiZona(qint64 sorgente)
         DiagnosiPratica &d;
         ~Riattacca()
         {
-            d.AgganciaGestoriZona(true);
-            d.RicalcoloRichiesto = true;
-            if (d.ZonaSpostata)
-                d.ZonaSpostata();
+            db::restoreOnExit([&] {
+                d.AgganciaGestoriZona(true);
+                d.RicalcoloRichiesto = true;
+                if (d.ZonaSpostata)
+                    d.ZonaSpostata();
+            });
         }
     } riattacca{*this};
     AgganciaGestoriZona(false);

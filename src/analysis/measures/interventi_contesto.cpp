@@ -1,4 +1,5 @@
 #include "analysis/measures/interventi_contesto.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "calc/engine/pass/finestra_progetto.h"
 #include "calc/routines/climate/dati_climatici_comune.h"
@@ -94,10 +95,12 @@ void ContestoInterventi::ChiudiTabelleCopia()
         Pratica &p;
         ~Rilascio()
         {
-            for (db::Table *t : p.TabelleProgetto()) {
-                t->close();
-                t->setDatabase(nullptr);
-            }
+            db::restoreOnExit([&] {
+                for (db::Table *t : p.TabelleProgetto()) {
+                    t->close();
+                    t->setDatabase(nullptr);
+                }
+            });
         }
     } rilascio{*copia_};
     PostaTabelleAperte(copia_->Proprietario, true);

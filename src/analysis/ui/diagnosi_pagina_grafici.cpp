@@ -4,6 +4,7 @@
 // the diagnosis report.
 
 #include "analysis/ui/diagnosi_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "analysis/ui/grafici_interventi_form.h"
 #include "analysis/ui/temperature_orarie_form.h"
@@ -168,8 +169,10 @@ void TDiagnosiForm::SalvaGraficiRelazione()
             db::Bookmark posizione;
             ~Ripristino()
             {
-                d.DBISAMTableEDIFICIO_DGN.gotoBookmark(posizione);
-                d.AgganciaGestoriZona(true);
+                db::restoreOnExit([&] {
+                    d.DBISAMTableEDIFICIO_DGN.gotoBookmark(posizione);
+                    d.AgganciaGestoriZona(true);
+                });
             }
         } ripristino{dati, z.bookmark()};
         dati.AgganciaGestoriZona(false);

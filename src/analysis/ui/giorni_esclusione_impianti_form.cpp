@@ -1,4 +1,5 @@
 #include "analysis/ui/giorni_esclusione_impianti_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "analysis/ui/controlli_diagnosi.h"
 #include "analysis/diagnosis/diagnosi_pratica.h"
@@ -59,7 +60,7 @@ TGiorniEsclusioneImpiantiForm::TGiorniEsclusioneImpiantiForm(const QString &cart
     AttaccaGestoriEditor(this);
 }
 
-TGiorniEsclusioneImpiantiForm::~TGiorniEsclusioneImpiantiForm() { DataSourceGGESCLUSIONE->setTable(nullptr); }
+TGiorniEsclusioneImpiantiForm::~TGiorniEsclusioneImpiantiForm() { db::restoreOnExit([&] { DataSourceGGESCLUSIONE->setTable(nullptr); }); }
 
 void TGiorniEsclusioneImpiantiForm::done(int risultato)
 {

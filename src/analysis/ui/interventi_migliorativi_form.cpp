@@ -1,4 +1,5 @@
 #include "analysis/ui/interventi_migliorativi_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "analysis/measures/interventi_economia.h"
 #include "analysis/measures/stampa_interventi.h"
@@ -163,10 +164,12 @@ TInterventiMigliorativiForm::TInterventiMigliorativiForm(Pratica &pratica, bool 
 
 TInterventiMigliorativiForm::~TInterventiMigliorativiForm()
 {
-    // the controls let go of the cursors before the measures close them
-    for (ui::DataSource *s : {DataSourceRACCOMANDAZIONI, DataSourceDATIIM, DataSourceDATI, DataSourceRIEPILOGOCOMBUSTIBILI})
-        s->setTable(nullptr);
-    dati.DBISAMTableRACCOMANDAZIONI.afterScroll = {};
+    db::restoreOnExit([&] {
+        // the controls let go of the cursors before the measures close them
+        for (ui::DataSource *s : {DataSourceRACCOMANDAZIONI, DataSourceDATIIM, DataSourceDATI, DataSourceRIEPILOGOCOMBUSTIBILI})
+            s->setTable(nullptr);
+        dati.DBISAMTableRACCOMANDAZIONI.afterScroll = {};
+    });
 }
 
 QWidget *TInterventiMigliorativiForm::PannelloAlbero()

@@ -1,4 +1,5 @@
 #include "analysis/ui/seleziona_zona_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "analysis/ui/controlli_diagnosi.h"
 #include "common/messages.h"
@@ -46,7 +47,7 @@ TSelezionaZonaForm::TSelezionaZonaForm(const QString &cartella, qint64 zonaCorre
     resize(420, 320);
 }
 
-TSelezionaZonaForm::~TSelezionaZonaForm() { DataSourceZONE->setTable(nullptr); }
+TSelezionaZonaForm::~TSelezionaZonaForm() { db::restoreOnExit([&] { DataSourceZONE->setTable(nullptr); }); }
 
 void TSelezionaZonaForm::ButtonOKClick()
 {

@@ -1,4 +1,5 @@
 #include "analysis/ui/stampa_raccomandazioni_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/ui/tabella_combustibili_form.h"
 #include "calc/verification/finestra_bilancio.h"
@@ -185,8 +186,10 @@ TStampaRaccomandazioniForm::TStampaRaccomandazioniForm(Pratica &pratica, qint64 
 
 TStampaRaccomandazioniForm::~TStampaRaccomandazioniForm()
 {
-    FormClose();
-    DataSourceRACCOMANDAZIONI->setTable(nullptr);
+    db::restoreOnExit([&] {
+        FormClose();
+        DataSourceRACCOMANDAZIONI->setTable(nullptr);
+    });
 }
 
 void TStampaRaccomandazioniForm::showEvent(QShowEvent *event)

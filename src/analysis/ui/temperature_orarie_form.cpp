@@ -1,4 +1,5 @@
 #include "analysis/ui/temperature_orarie_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "analysis/diagnosis/diagnosi_pratica.h"
 #include "analysis/ui/controlli_diagnosi.h"
@@ -76,9 +77,11 @@ TTemperatureOrarieForm::TTemperatureOrarieForm(const QString &cartella, const QS
 
 TTemperatureOrarieForm::~TTemperatureOrarieForm()
 {
-    if (DBISAMTableTORARIE.active() && DBISAMTableTORARIE.editing())
-        DBISAMTableTORARIE.cancel();
-    DataSourceTORARIE->setTable(nullptr);
+    db::restoreOnExit([&] {
+        if (DBISAMTableTORARIE.active() && DBISAMTableTORARIE.editing())
+            DBISAMTableTORARIE.cancel();
+        DataSourceTORARIE->setTable(nullptr);
+    });
 }
 
 void TTemperatureOrarieForm::ButtonOKClick()

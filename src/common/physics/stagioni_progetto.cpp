@@ -1,4 +1,5 @@
 #include "common/physics/stagioni_progetto.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "common/months.h"
 #include "common/physics/cursori.h"
@@ -62,9 +63,11 @@ public:
     }
     ~FiltroZona()
     {
-        t_.setFiltered(false);
-        if (zona_ > 0)
-            t_.setFilter(QString());
+        db::restoreOnExit([&] {
+            t_.setFiltered(false);
+            if (zona_ > 0)
+                t_.setFilter(QString());
+        });
     }
     FiltroZona(const FiltroZona &) = delete;
     FiltroZona &operator=(const FiltroZona &) = delete;

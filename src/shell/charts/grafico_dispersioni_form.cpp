@@ -1,4 +1,5 @@
 #include "shell/charts/grafico_dispersioni_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "common/messages.h"
 #include "common/table_routines.h"
@@ -99,7 +100,7 @@ TGraficoDispersioniForm::TGraficoDispersioniForm(TPraticaForm &finestra, qint64 
     Disegna(vano < 0 ? 0 : vano);
 }
 
-TGraficoDispersioniForm::~TGraficoDispersioniForm() { CancellaTabellaMemoria(TabellaGraficoDispersioni(finestra_.pratica)); }
+TGraficoDispersioniForm::~TGraficoDispersioniForm() { db::restoreOnExit([&] { CancellaTabellaMemoria(TabellaGraficoDispersioni(finestra_.pratica)); }); }
 
 void TGraficoDispersioniForm::Disegna(qint64 voce)
 {

@@ -1,4 +1,5 @@
 #include "shell/commands/comandi_attestati.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "certificates/documents/indici_attestato_2009.h"
 #include "certificates/documents/ui/stampa_attestato_2015_form.h"
@@ -83,8 +84,10 @@ void EseguiComandoAttestato(TPraticaForm &f, int tipoStampa, bool composizione)
         std::function<void()> azione;
         ~Ripristino()
         {
-            if (azione)
-                azione();
+            db::restoreOnExit([&] {
+                if (azione)
+                    azione();
+            });
         }
     } ripristino;
     bool calcolato = true;

@@ -9,6 +9,7 @@
 #include "common/numbers.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_tree_list.h"
@@ -413,8 +414,10 @@ void QuadroInterventiMigliorativi(TPraticaForm &f)
         std::vector<db::Table *> tabelle;
         ~Filtri()
         {
-            for (db::Table *t : tabelle)
-                t->setFiltered(true);
+            db::restoreOnExit([&] {
+                for (db::Table *t : tabelle)
+                    t->setFiltered(true);
+            });
         }
     } filtri;
     for (db::Table *t : {&pratica.DBISAMTableVERIFICHEMENSILI, &pratica.DBISAMTableVERIFICHEMENSILIRFC,

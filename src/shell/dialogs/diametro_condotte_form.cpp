@@ -1,4 +1,5 @@
 #include "shell/dialogs/diametro_condotte_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "calc/routines/ventilation/unita_trattamento_aria.h"
 #include "common/table_routines.h"
@@ -62,8 +63,10 @@ TDiametroCondotteForm::TDiametroCondotteForm(db::Table &condotte, int tipo, QWid
 
 TDiametroCondotteForm::~TDiametroCondotteForm()
 {
-    for (const QString &c : campi_)
-        condotte_.clearOnChange(c);
+    db::restoreOnExit([&] {
+        for (const QString &c : campi_)
+            condotte_.clearOnChange(c);
+    });
 }
 
 void TDiametroCondotteForm::Calcola()

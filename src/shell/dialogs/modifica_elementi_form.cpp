@@ -1,4 +1,5 @@
 #include "shell/dialogs/modifica_elementi_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/ui/calcolo_fattore_ombreggiatura_form.h"
 #include "archives/envelope/ui/prospetti_infissi_form.h"
@@ -99,8 +100,10 @@ TModificaElementiForm::TModificaElementiForm(int nTipoElemento, const QString &c
 
 TModificaElementiForm::~TModificaElementiForm()
 {
-    lavoro_.close();
-    db::Database::memory()->dropTableIfExists(QStringLiteral("MODIFICAELEMENTI"));
+    db::restoreOnExit([&] {
+        lavoro_.close();
+        db::Database::memory()->dropTableIfExists(QStringLiteral("MODIFICAELEMENTI"));
+    });
 }
 
 QCheckBox *TModificaElementiForm::Casella(unsigned gruppo) const

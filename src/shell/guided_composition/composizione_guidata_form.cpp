@@ -1,4 +1,5 @@
 #include "shell/guided_composition/composizione_guidata_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "archives/generators/ui/calcola_eta_gn_biomasse_form.h"
 #include "archives/generators/ui/calcola_eta_gn_form.h"
@@ -198,8 +199,10 @@ TComposizioneGuidataAPEForm::TComposizioneGuidataAPEForm(QWidget *parent) : QDia
 
 TComposizioneGuidataAPEForm::~TComposizioneGuidataAPEForm()
 {
-    for (ui::DataSource *s : {dsDATI, dsZONE, dsZONENNRSC, dsGENERATORE, dsCOMUNI, dsCOMBUSTIBILI})
-        s->setTable(nullptr);
+    db::restoreOnExit([&] {
+        for (ui::DataSource *s : {dsDATI, dsZONE, dsZONENNRSC, dsGENERATORE, dsCOMUNI, dsCOMBUSTIBILI})
+            s->setTable(nullptr);
+    });
 }
 
 QWidget *TComposizioneGuidataAPEForm::PaginaDatiGenerali()

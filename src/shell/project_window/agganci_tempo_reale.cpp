@@ -1,4 +1,5 @@
 #include "shell/project_window/agganci_tempo_reale.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "calc/engine/plants/servizi_impianto.h"
 #include "calc/routines/thermal_bridges/valuta_formula_ponte_termico.h"
@@ -26,7 +27,7 @@ void PostaSeInModifica(db::Table &t)
 class ZonaStaccata {
 public:
     explicit ZonaStaccata(TPraticaForm &f) : f_(f) { AgganciaEventiZona(f_, false); }
-    ~ZonaStaccata() { AgganciaEventiZona(f_, true); }
+    ~ZonaStaccata() { db::restoreOnExit([&] { AgganciaEventiZona(f_, true); }); }
     ZonaStaccata(const ZonaStaccata &) = delete;
     ZonaStaccata &operator=(const ZonaStaccata &) = delete;
 
@@ -45,8 +46,10 @@ public:
     }
     ~TempoRealeSospeso()
     {
-        if (attivo_ && dati_.active())
-            Imposta(true);
+        db::restoreOnExit([&] {
+            if (attivo_ && dati_.active())
+                Imposta(true);
+        });
     }
     bool attivo() const { return attivo_; }
     TempoRealeSospeso(const TempoRealeSospeso &) = delete;

@@ -3,6 +3,7 @@
 // and their total; and the page of the regional parameters.
 
 #include "shell/project_window/pratica_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/limits/limite_ep_zona_climatica.h"
 #include "calc/verification/figure_detrazioni.h"
@@ -138,7 +139,7 @@ void TPraticaForm::MostraDetrazioni()
         risultati->InizioCalcolo();
         struct Fine {
             PagineRisultati *r;
-            ~Fine() { r->FineCalcolo(); }
+            ~Fine() { db::restoreOnExit([&] { r->FineCalcolo(); }); }
         } fine{risultati};
         // the deductions follow the rules of 2009 whatever the application date
         EseguiVerificheLegge59(pratica, risultati->Verifiche(), pratica.DBISAMTableVERIFICHEMENSILI,

@@ -2,6 +2,7 @@
 // photovoltaic generators, and set a generator's priority by hand.
 
 #include "shell/project_window/pratica_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -75,7 +76,7 @@ void TPraticaForm::Impostaprioritmanualmente1Click()
     AgganciaEventiGeneratore(false);
     struct Riaggancia {
         TPraticaForm *f;
-        ~Riaggancia() { f->AgganciaEventiGeneratore(true); }
+        ~Riaggancia() { db::restoreOnExit([&] { f->AgganciaEventiGeneratore(true); }); }
     } riaggancia{this};
     g.edit();
     g.field(QStringLiteral("PRIORITA")).setInteger(priorita);

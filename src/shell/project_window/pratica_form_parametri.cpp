@@ -3,6 +3,7 @@
 // primary-energy factors of grid electricity and the provisions of the legal regime.
 
 #include "shell/project_window/pratica_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "calc/routines/base/determina_regime_legislativo.h"
 #include "common/messages.h"
@@ -244,7 +245,7 @@ void TPraticaForm::CambiaSVAutomatico(const QString &campo)
     struct Riaggancia {
         db::Table &dati;
         db::Table::FieldEvent gestore;
-        ~Riaggancia() { dati.setOnChange(QStringLiteral("SV_AUTOMATICO"), gestore); }
+        ~Riaggancia() { db::restoreOnExit([&] { dati.setOnChange(QStringLiteral("SV_AUTOMATICO"), gestore); }); }
     } riaggancia{dati, gestore};
 
     const bool automatico = dati.field(QStringLiteral("SV_AUTOMATICO")).asBool();

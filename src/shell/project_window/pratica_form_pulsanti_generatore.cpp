@@ -3,6 +3,7 @@
 // factors, the protected factor fields, and the cogeneration curve and solar method A rows.
 
 #include "shell/project_window/pratica_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/ui/calcola_eta_d_form.h"
 #include "archives/generators/biomasse.h"
@@ -52,7 +53,7 @@ private:
 struct GeneratoreStaccato {
     TPraticaForm &f;
     explicit GeneratoreStaccato(TPraticaForm &finestra) : f(finestra) { f.AgganciaEventiGeneratore(false); }
-    ~GeneratoreStaccato() { f.AgganciaEventiGeneratore(true); }
+    ~GeneratoreStaccato() { db::restoreOnExit([&] { f.AgganciaEventiGeneratore(true); }); }
 };
 
 bool GeneratoreCorrente(db::Table &g) { return g.active() && !g.isEmpty(); }

@@ -3,6 +3,7 @@
 // data of UNI/TS 11300-6.
 
 #include "shell/project_window/pratica_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "common/messages.h"
 #include "common/table_routines.h"
@@ -235,10 +236,12 @@ void TPraticaForm::AppendiTrasportoClick()
             TPraticaForm &f;
             ~Riaggancia()
             {
-                db::Table &t = f.pratica.DBISAMTableTRASPORTO;
-                t.afterScroll = [&f = f](db::Table &) { f.DBISAMTableTRASPORTOAfterScroll(); };
-                for (const QString &c : kCampiTrasportoPannelli)
-                    t.setOnChange(c, [&f = f](db::Field) { f.AggiornaPannelliTrasporto(); });
+                db::restoreOnExit([&] {
+                    db::Table &t = f.pratica.DBISAMTableTRASPORTO;
+                    t.afterScroll = [&f = f](db::Table &) { f.DBISAMTableTRASPORTOAfterScroll(); };
+                    for (const QString &c : kCampiTrasportoPannelli)
+                        t.setOnChange(c, [&f = f](db::Field) { f.AggiornaPannelliTrasporto(); });
+                });
             }
         } riaggancia{*this};
         AppendiTrasporto(t, albero.field(QStringLiteral("IDUNICO")).asInteger(), descrizione, tipo);

@@ -1,4 +1,5 @@
 #include "archives/envelope/ui/calcola_angolo_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/windows/angoli_ombreggiatura.h"
 #include "common/number_text.h"
@@ -135,8 +136,10 @@ TCalcolaAngoloForm::TCalcolaAngoloForm(db::Table &tabella, int tipo, double ango
 
 TCalcolaAngoloForm::~TCalcolaAngoloForm()
 {
-    for (const auto &[campo, gestore] : gestoriPrecedenti_)
-        tabella_.setOnChange(campo, gestore);
+    db::restoreOnExit([&] {
+        for (const auto &[campo, gestore] : gestoriPrecedenti_)
+            tabella_.setOnChange(campo, gestore);
+    });
 }
 
 ui::DbLineEdit *TCalcolaAngoloForm::Edit(const QString &campo) const

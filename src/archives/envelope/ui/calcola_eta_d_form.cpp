@@ -1,4 +1,5 @@
 #include "archives/envelope/ui/calcola_eta_d_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/distribution/efficienza_distribuzione_tabellata.h"
 #include "archives/envelope/distribution/tubazioni_distribuzione.h"
@@ -98,8 +99,10 @@ TCalcolaEtaDForm::TCalcolaEtaDForm(Pratica &pratica, ServiziEtaD servizi, QWidge
 
 TCalcolaEtaDForm::~TCalcolaEtaDForm()
 {
-    AgganciaEventiTubazioni(false);
-    dsIMPIANTO_.setTable(nullptr);
+    db::restoreOnExit([&] {
+        AgganciaEventiTubazioni(false);
+        dsIMPIANTO_.setTable(nullptr);
+    });
 }
 
 QWidget *TCalcolaEtaDForm::CreaPaginaProgetto()

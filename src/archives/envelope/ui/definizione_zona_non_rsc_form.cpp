@@ -1,4 +1,5 @@
 #include "archives/envelope/ui/definizione_zona_non_rsc_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/common/copia_in_progetto.h"
 #include "archives/envelope/structures/elemento_composto.h"
@@ -337,9 +338,11 @@ TDefinizioneZonaNonRSCForm::TDefinizioneZonaNonRSCForm(Pratica *pratica, QWidget
 
 TDefinizioneZonaNonRSCForm::~TDefinizioneZonaNonRSCForm()
 {
-    sorgente_->setTable(nullptr);
-    zona_->setTable(nullptr);
-    altre_.reset();
+    db::restoreOnExit([&] {
+        sorgente_->setTable(nullptr);
+        zona_->setTable(nullptr);
+        altre_.reset();
+    });
 }
 
 QWidget *TDefinizioneZonaNonRSCForm::Controllo(const QString &nome) const { return controlli_.value(nome); }

@@ -1,4 +1,5 @@
 #include "archives/envelope/ui/tabella_materiali_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/structures/materiali_archivio.h"
 #include "archives/envelope/common/posizione_archivio.h"
@@ -134,8 +135,10 @@ TTabellaMaterialiForm::TTabellaMaterialiForm(QWidget *parent) : TArchivioForm(pa
 
 TTabellaMaterialiForm::~TTabellaMaterialiForm()
 {
-    DBISAMTableMATERIALI.afterScroll = {};
-    cxDBTreeListMATERIALI->setSource(nullptr);
+    db::restoreOnExit([&] {
+        DBISAMTableMATERIALI.afterScroll = {};
+        cxDBTreeListMATERIALI->setSource(nullptr);
+    });
 }
 
 void TTabellaMaterialiForm::CreaDettaglio(QWidget *pannello)
@@ -391,7 +394,7 @@ void TTabellaMaterialiForm::CambiaPagina(int tipo)
         TTabellaMaterialiForm *f;
         ~Riattacca()
         {
-            f->DBISAMTableMATERIALI.afterScroll = [f = f](db::Table &) { f->DBISAMTableMATERIALIAfterScroll(); };
+            db::restoreOnExit([&] { f->DBISAMTableMATERIALI.afterScroll = [f = f](db::Table &) { f->DBISAMTableMATERIALIAfterScroll(); }; });
         }
     } riattacca{this};
     ApriTabellaDaArchivio(t, TabellaMateriali(tipo), lArchivioSistema, cPraticaPath);

@@ -1,4 +1,5 @@
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/common/posizione_archivio.h"
 #include "archives/envelope/common/stampa_scheda_archivi.h"
@@ -105,8 +106,10 @@ TTabellaPontiTermiciForm::TTabellaPontiTermiciForm(QWidget *parent) : TArchivioF
 
 TTabellaPontiTermiciForm::~TTabellaPontiTermiciForm()
 {
-    DBISAMTablePONTITERMICI.afterScroll = {};
-    cxDBTreeListPONTITERMICI->setSource(nullptr);
+    db::restoreOnExit([&] {
+        DBISAMTablePONTITERMICI.afterScroll = {};
+        cxDBTreeListPONTITERMICI->setSource(nullptr);
+    });
 }
 
 void TTabellaPontiTermiciForm::CreaDettaglio(QWidget *pannello)
@@ -292,7 +295,7 @@ void TTabellaPontiTermiciForm::RicalcolaPonte()
     StaccaAttaccaMetodi(false);
     struct Riattacca {
         TTabellaPontiTermiciForm *f;
-        ~Riattacca() { f->StaccaAttaccaMetodi(true); }
+        ~Riattacca() { db::restoreOnExit([&] { f->StaccaAttaccaMetodi(true); }); }
     } riattacca{this};
     // the bridge alone: neither the zone nor the general data take part
     db::Table nessunEdificio, nessunDato;

@@ -1,4 +1,5 @@
 #include "archives/envelope/ui/tabella_zone_climatiche_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/common/posizione_archivio.h"
 #include "archives/envelope/ui/griglie_archivio.h"
@@ -141,8 +142,10 @@ TTabellaZoneClimaticheForm::TTabellaZoneClimaticheForm(QWidget *parent) : TArchi
 
 TTabellaZoneClimaticheForm::~TTabellaZoneClimaticheForm()
 {
-    DBISAMTableZONECLIMATICHE.afterScroll = {};
-    cxDBTreeListSTRUCT->setSource(nullptr);
+    db::restoreOnExit([&] {
+        DBISAMTableZONECLIMATICHE.afterScroll = {};
+        cxDBTreeListSTRUCT->setSource(nullptr);
+    });
 }
 
 ui::DbLineEdit *TTabellaZoneClimaticheForm::cxDBTextEdit(const QString &campo) const

@@ -1,4 +1,5 @@
 #include "archives/generators/ui/tabella_generatori_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/common/posizione_archivio.h"
 #include "archives/generators/archivio_generatori.h"
@@ -131,10 +132,12 @@ TTabellaGeneratoriForm::TTabellaGeneratoriForm(QWidget *parent) : TArchivioForm(
 
 TTabellaGeneratoriForm::~TTabellaGeneratoriForm()
 {
-    scorrimento_ = false;
-    cxDBTreeListGENERATORI->setSource(nullptr);
-    for (ui::DataSource *d : {dsGENERATORI, dsCOMBUSTIBILI, dsCOGENERATORI, dsCOGENCURVE})
-        d->setTable(nullptr);
+    db::restoreOnExit([&] {
+        scorrimento_ = false;
+        cxDBTreeListGENERATORI->setSource(nullptr);
+        for (ui::DataSource *d : {dsGENERATORI, dsCOMBUSTIBILI, dsCOGENERATORI, dsCOGENCURVE})
+            d->setTable(nullptr);
+    });
 }
 
 QWidget *TTabellaGeneratoriForm::CreaDettaglio()
@@ -517,7 +520,7 @@ void TTabellaGeneratoriForm::SenzaScorrimento(const std::function<void()> &lavor
     StaccaAttaccaMetodi(false);
     struct Riattacca {
         TTabellaGeneratoriForm *f;
-        ~Riattacca() { f->StaccaAttaccaMetodi(true); }
+        ~Riattacca() { db::restoreOnExit([&] { f->StaccaAttaccaMetodi(true); }); }
     } riattacca{this};
     lavoro();
 }

@@ -1,4 +1,5 @@
 #include "calc/engine/results/energia_primaria_totale.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "calc/engine/results/righe_risultati.h"
 #include "calc/engine/pass/stato_calcolo.h"
@@ -37,10 +38,12 @@ void Totali(StatoCalcolo &s, db::Table &t, std::initializer_list<Totale> righe)
             db::Table &t;
             ~Spegni()
             {
-                if (!t.active())
-                    return;
-                t.setFiltered(false);
-                t.setFilter(QString());
+                db::restoreOnExit([&] {
+                    if (!t.active())
+                        return;
+                    t.setFiltered(false);
+                    t.setFilter(QString());
+                });
             }
         } spegni{t};
         const QString gruppi = QStringLiteral("IDUNICOEDIFICIO>=-1 AND IDIMPIANTO=-1");

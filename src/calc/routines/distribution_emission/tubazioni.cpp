@@ -1,4 +1,5 @@
 #include "calc/routines/distribution_emission/tubazioni.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "calc/routines/base/servizi_motore.h"
 #include "calc/routines/envelope/temperature_mensili_zona.h"
@@ -101,8 +102,10 @@ void CalcolaPerditeTubazioni(Pratica &pratica, db::Table &tubazioni, db::Table &
         db::Table &t;
         ~Ripristino()
         {
-            t.setFiltered(false);
-            t.setFilter(QString());
+            db::restoreOnExit([&] {
+                t.setFiltered(false);
+                t.setFilter(QString());
+            });
         }
     } ripristino{tubazioni};
 

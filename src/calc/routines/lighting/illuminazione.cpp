@@ -1,4 +1,5 @@
 #include "calc/routines/lighting/illuminazione.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "calc/routines/lighting/luce_diurna.h"
 
@@ -72,9 +73,11 @@ void CalcolaEnergiaIlluminazioneZona(Mensili &energia, const GiorniMensili &gior
         QString indice;
         ~Ripristino()
         {
-            t.cancelRange();
-            if (t.indexName() != indice)
-                t.setIndexName(indice);
+            db::restoreOnExit([&] {
+                t.cancelRange();
+                if (t.indexName() != indice)
+                    t.setIndexName(indice);
+            });
         }
     } ripristino{vani, indice};
     if (nonRiscaldata)

@@ -1,4 +1,5 @@
 #include "calc/routines/thermal_bridges/valuta_formula_ponte_termico.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "calc/routines/thermal_bridges/calcola_valore_formula_ponte_termico.h"
 #include "calc/routines/thermal_bridges/formula_ponte_termico.h"
@@ -75,7 +76,7 @@ void ValutaFormulaPonteTermico(db::Field campo, const AmbitoFormulaPonte &ambito
     struct Ricollega {
         db::Table &t;
         const AmbitoFormulaPonte &a;
-        ~Ricollega() { Collega(t, a, true); }
+        ~Ricollega() { db::restoreOnExit([&] { Collega(t, a, true); }); }
     } ricollega{ponte, ambito};
 
     ValiditaPonte validita[3];

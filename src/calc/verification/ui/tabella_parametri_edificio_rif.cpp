@@ -1,4 +1,5 @@
 #include "calc/verification/ui/tabella_parametri_edificio_rif.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "calc/routines/base/errore_calcolo.h"
 #include "calc/routines/base/tabelle_archivio.h"
@@ -132,7 +133,7 @@ TTabellaParametriEdificioRifForm::TTabellaParametriEdificioRifForm(QWidget *pare
 
 TTabellaParametriEdificioRifForm::~TTabellaParametriEdificioRifForm()
 {
-    cxGridREQUISITI->setSource(nullptr);
+    db::restoreOnExit([&] { cxGridREQUISITI->setSource(nullptr); });
 }
 
 void TTabellaParametriEdificioRifForm::showEvent(QShowEvent *event)

@@ -1,4 +1,5 @@
 #include "certificates/documents/ui/archivio_soggetti_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "common/field_display.h"
 #include "common/messages.h"
@@ -146,8 +147,10 @@ TArchivioSoggettiForm::TArchivioSoggettiForm(const DestinazioneSoggetti &destina
 
 TArchivioSoggettiForm::~TArchivioSoggettiForm()
 {
-    DBISAMTableSOGGETTI.afterScroll = {};
-    DataSourceSOGGETTI->setTable(nullptr);
+    db::restoreOnExit([&] {
+        DBISAMTableSOGGETTI.afterScroll = {};
+        DataSourceSOGGETTI->setTable(nullptr);
+    });
 }
 
 QWidget *TArchivioSoggettiForm::PaginaSoggetto()

@@ -1,4 +1,5 @@
 #include "certificates/documents/ui/stampa_attestato_2015_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "calc/routines/results/classi_energetiche.h"
 #include "calc/routines/results/energia_primaria.h"
@@ -81,8 +82,10 @@ TStampaAttestato2015Form::TStampaAttestato2015Form(Pratica &pratica, int tipoSta
 
 TStampaAttestato2015Form::~TStampaAttestato2015Form()
 {
-    AgganciaEventi(false);
-    DataSourceQUALIFICAZIONE->setTable(nullptr);
+    db::restoreOnExit([&] {
+        AgganciaEventi(false);
+        DataSourceQUALIFICAZIONE->setTable(nullptr);
+    });
 }
 
 void TStampaAttestato2015Form::showEvent(QShowEvent *event)

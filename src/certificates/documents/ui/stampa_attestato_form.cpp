@@ -1,4 +1,5 @@
 #include "certificates/documents/ui/stampa_attestato_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "certificates/documents/componi_attestato_2009.h"
 #include "certificates/documents/stampa_attestato_2009.h"
@@ -109,8 +110,10 @@ TStampaAttestatoForm::TStampaAttestatoForm(Pratica &pratica, int tipoStampa, qin
 
 TStampaAttestatoForm::~TStampaAttestatoForm()
 {
-    AgganciaIndici(false);
-    DataSourceQUALIFICAZIONE->setTable(nullptr);
+    db::restoreOnExit([&] {
+        AgganciaIndici(false);
+        DataSourceQUALIFICAZIONE->setTable(nullptr);
+    });
 }
 
 void TStampaAttestatoForm::showEvent(QShowEvent *event)

@@ -1,4 +1,5 @@
 #include "certificates/regional/piemonte/localizzazione_torino.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/limits/limite_requisito_regionale.h"
 #include "calc/engine/pass/calcolo_pratica.h"
@@ -41,8 +42,10 @@ public:
     }
     ~GestoriDatiStaccatiTorino()
     {
-        for (auto &[campo, h] : gestori_)
-            dati_.setOnChange(campo, std::move(h));
+        db::restoreOnExit([&] {
+            for (auto &[campo, h] : gestori_)
+                dati_.setOnChange(campo, std::move(h));
+        });
     }
     GestoriDatiStaccatiTorino(const GestoriDatiStaccatiTorino &) = delete;
     GestoriDatiStaccatiTorino &operator=(const GestoriDatiStaccatiTorino &) = delete;

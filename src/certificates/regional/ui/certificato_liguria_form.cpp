@@ -1,4 +1,5 @@
 #include "certificates/regional/ui/certificato_liguria_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "certificates/documents/archivio_soggetti.h"
@@ -73,8 +74,10 @@ TCertificatoLiguriaForm::TCertificatoLiguriaForm(Pratica &pratica, QWidget *pare
 
 TCertificatoLiguriaForm::~TCertificatoLiguriaForm()
 {
-    FormClose();
-    DataSourceLIGURIA->setTable(nullptr);
+    db::restoreOnExit([&] {
+        FormClose();
+        DataSourceLIGURIA->setTable(nullptr);
+    });
 }
 
 QWidget *TCertificatoLiguriaForm::PaginaDatiGenerali()

@@ -1,4 +1,5 @@
 #include "certificates/regional/ui/esporta_venet_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "certificates/regional/veneto/dati_veneto.h"
 #include "common/ui/sezione_campi.h"
@@ -130,9 +131,11 @@ TEsportaVENETForm::TEsportaVENETForm(Pratica &pratica, QWidget *parent) : Finest
 
 TEsportaVENETForm::~TEsportaVENETForm()
 {
-    FormClose();
-    DataSourceQUADROVENET->setTable(nullptr);
-    DataSourceDATICOMUNI->setTable(nullptr);
+    db::restoreOnExit([&] {
+        FormClose();
+        DataSourceQUADROVENET->setTable(nullptr);
+        DataSourceDATICOMUNI->setTable(nullptr);
+    });
 }
 
 ui::DbLineEdit *TEsportaVENETForm::TestoLungo(const char *campo, const QString &titolo)
@@ -538,8 +541,10 @@ void TEsportaVENETForm::ButtonPRELEVADATIClick()
         TEsportaVENETForm *f;
         ~Riattacca()
         {
-            f->AttaccaGestoreComune(true);
-            f->AttaccaGestoriIndici(true);
+            db::restoreOnExit([&] {
+                f->AttaccaGestoreComune(true);
+                f->AttaccaGestoriIndici(true);
+            });
         }
     } riattacca{this};
     PrelevaDatiVENET(contesto, true);

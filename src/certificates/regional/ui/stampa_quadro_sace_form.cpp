@@ -1,4 +1,5 @@
 #include "certificates/regional/ui/stampa_quadro_sace_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "certificates/regional/emilia_romagna/esporta_sace.h"
 #include "certificates/regional/emilia_romagna/griglia_sace.h"
@@ -307,8 +308,10 @@ TStampaQuadroSACEForm::TStampaQuadroSACEForm(Pratica &pratica, qint64 zona, QWid
 
 TStampaQuadroSACEForm::~TStampaQuadroSACEForm()
 {
-    FormClose();
-    DataSourceQUADROSACE->setTable(nullptr);
+    db::restoreOnExit([&] {
+        FormClose();
+        DataSourceQUADROSACE->setTable(nullptr);
+    });
 }
 
 QWidget *TStampaQuadroSACEForm::PaginaDatiGenerali()

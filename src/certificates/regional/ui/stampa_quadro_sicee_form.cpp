@@ -1,4 +1,5 @@
 #include "certificates/regional/ui/stampa_quadro_sicee_form.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "certificates/documents/esportazione_xml.h"
 #include "certificates/regional/piemonte/preleva_sicee.h"
@@ -169,9 +170,11 @@ TStampaQuadroSICEEForm::TStampaQuadroSICEEForm(Pratica &pratica, QWidget *parent
 
 TStampaQuadroSICEEForm::~TStampaQuadroSICEEForm()
 {
-    FormClose();
-    contesto.UnitaIndiciSpecifici = {};
-    wwDataSourceQUADROSICEE->setTable(nullptr);
+    db::restoreOnExit([&] {
+        FormClose();
+        contesto.UnitaIndiciSpecifici = {};
+        wwDataSourceQUADROSICEE->setTable(nullptr);
+    });
 }
 
 QTabWidget *TStampaQuadroSICEEForm::NuoveSchede(const char *nome)

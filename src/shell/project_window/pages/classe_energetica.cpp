@@ -1,4 +1,5 @@
 #include "shell/project_window/pages/classe_energetica.h"
+#include "platform/db/restore_on_exit.h"
 
 #include "calc/engine/results/indici_calcolo.h"
 #include "calc/routines/results/classi_energetiche.h"
@@ -22,9 +23,11 @@ public:
     }
     ~PosizioniRisultati()
     {
-        for (size_t i = 0; i < tabelle_.size(); ++i)
-            if (tabelle_[i]->active() && righe_[i] > 0)
-                tabelle_[i]->setRecNo(righe_[i]);
+        db::restoreOnExit([&] {
+            for (size_t i = 0; i < tabelle_.size(); ++i)
+                if (tabelle_[i]->active() && righe_[i] > 0)
+                    tabelle_[i]->setRecNo(righe_[i]);
+        });
     }
     PosizioniRisultati(const PosizioniRisultati &) = delete;
     PosizioniRisultati &operator=(const PosizioniRisultati &) = delete;
