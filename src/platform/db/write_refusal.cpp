@@ -37,7 +37,8 @@ void checkWriteRefusal(sqlite3 *connection, const QString &sql)
     if (++writes != refuse)
         return;
     // Said on the error stream as well, so that a test tells a refusal the program swallowed.
-    std::fprintf(stderr, "QV_DB_WRITE_REFUSAL: scrittura %lld rifiutata\n", static_cast<long long>(refuse));
+    std::fprintf(stderr, "QV_DB_WRITE_REFUSAL: scrittura %lld rifiutata: %s\n", static_cast<long long>(refuse),
+                 sql.simplified().toUtf8().constData());
     std::fflush(stderr);
     throw sqliteError(nullptr, SQLITE_CONSTRAINT_TRIGGER, sql);  // as a trigger's RAISE(ABORT) is said
 }

@@ -34,10 +34,15 @@ protected:
     static void SetUpTestSuite()
     {
         cartella_ = std::make_unique<QTemporaryDir>();
+        runtime_ = std::make_unique<QTemporaryDir>();
         CreaArchiviCondivisi(archivi(), qEnvironmentVariable("QV_SORGENTI_ARCHIVI"));
         ASSERT_TRUE(QFile::copy(qEnvironmentVariable("QV_DATA") + QStringLiteral("/esempio/Esempio.QVN"), documento()));
     }
-    static void TearDownTestSuite() { cartella_.reset(); }
+    static void TearDownTestSuite()
+    {
+        cartella_.reset();
+        runtime_.reset();
+    }
     static QString archivi() { return cartella_->filePath(QStringLiteral("archivi")); }
     static QString documento() { return cartella_->filePath(QStringLiteral("Esempio.QVN")); }
 
@@ -68,7 +73,8 @@ protected:
             argomenti << archivi();
             QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
             ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-            ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), c.temporanei);
+            // a folder of the user's own (0700, as QTemporaryDir makes it): Qt makes none in the temporary folder
+            ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_->path());
             ambiente.insert(QStringLiteral("TMPDIR"), c.temporanei);
             if (c.k > 0)
                 ambiente.insert(QStringLiteral("QV_DB_WRITE_REFUSAL"), QString::number(c.k));
@@ -110,7 +116,7 @@ protected:
                 EXPECT_TRUE(QDir(c.temporanei).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
                     << QDir(c.temporanei).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(' ').toStdString();
                 QDir(c.temporanei).removeRecursively();
-                if (!c.errori.contains(kSegnale + QString::number(c.k))) {  // past the last write
+                if (!c.errori.contains(kSegnale + QString::number(c.k) + QStringLiteral(" rifiutata"))) {  // past the last write
                     EXPECT_EQ(c.codice, codiceLibero) << c.errori.toStdString();
                     oltre = true;
                     if (!c.uscita.isEmpty())
@@ -120,7 +126,9 @@ protected:
                 ultima = std::max(ultima, c.k);
                 EXPECT_TRUE(c.codice == kUscitaErrore || c.codice == kUscitaRifiutato) << c.codice << c.errori.toStdString();
                 // the message, besides the line of the refusal itself
-                const QString messaggio = QString(c.errori).remove(kSegnale + QString::number(c.k) + QStringLiteral(" rifiutata\n"));
+                QStringList righe = c.errori.split(QLatin1Char('\n'));
+                righe.removeIf([](const QString &r) { return r.startsWith(kSegnale); });
+                const QString messaggio = righe.join(QLatin1Char('\n'));
                 EXPECT_TRUE(messaggio.contains(QStringLiteral("rifiutato la modifica"))) << c.errori.toStdString();
                 EXPECT_FALSE(messaggio.contains(QStringLiteral("Istruzione:"))) << c.errori.toStdString();
                 if (!c.uscita.isEmpty())
@@ -133,7 +141,7 @@ protected:
         return ultima;
     }
 
-    static inline std::unique_ptr<QTemporaryDir> cartella_;
+    static inline std::unique_ptr<QTemporaryDir> cartella_, runtime_;
 };
 
 TEST_F(ScrittureRifiutate, TheCalculationEndsWithAMessageWhicheverWriteIsRefused)
