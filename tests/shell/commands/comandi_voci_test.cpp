@@ -220,7 +220,7 @@ TEST_F(ComandiVociTest, ARefusedWriteOfAnItemCommandIsSaidAsWhatCouldNotBeDone)
     };
     const QString ragione = QStringLiteral(": il database del documento ha rifiutato la modifica, perché una sua regola "
                                            "interna (trigger o vincolo) non la ammette (\"no\"). Nessuna modifica è stata "
-                                           "registrata");
+                                           "registrata.");
     const struct {
         const char *caso, *operazione, *tabella;
         std::function<void()> comando;
