@@ -186,8 +186,11 @@ TStampaRaccomandazioniForm::TStampaRaccomandazioniForm(Pratica &pratica, qint64 
 
 TStampaRaccomandazioniForm::~TStampaRaccomandazioniForm()
 {
+    // Ended without being closed (done posts what was typed): an edit still open is let go, as
+    // nothing is written from a destructor.
     db::restoreOnExit([&] {
-        FormClose();
+        chiusa_ = true;
+        raffronto.DBISAMTableRACCOMANDAZIONI.close();
         DataSourceRACCOMANDAZIONI->setTable(nullptr);
     });
 }

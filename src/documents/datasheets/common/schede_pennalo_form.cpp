@@ -80,7 +80,15 @@ void TStSchedePennaloForm::EseguiComponiSchede()
 
 void TStSchedePennaloForm::ComponiSchedePerTipo()
 {
-    const CalcoliRealTimeSospesi sospesi(fPraticaForm);
+    CalcoliRealTimeSospesi sospesi(fPraticaForm);
+    if (fPraticaForm)
+        db::withWriteBack(fPraticaForm->DBISAMTableDATI, [this] { ComponiSchede(); }, [&] { sospesi.Riprendi(); });
+    else
+        ComponiSchede();
+}
+
+void TStSchedePennaloForm::ComponiSchede()
+{
     switch (nTipoStampa) {
     case ComposizioneVerificheComplete: ComponiVerificheComplete(); break;
     case ComposizioneSistemaEdificioImpianto:
