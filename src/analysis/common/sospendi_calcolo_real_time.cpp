@@ -1,6 +1,6 @@
 #include "analysis/common/sospendi_calcolo_real_time.h"
-#include "platform/db/restore_on_exit.h"
 
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // that a bill takes from its fuel, and its unit cost and consumption in kWh.
 
 #include "analysis/diagnosis/diagnosi_pratica.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "analysis/diagnosis/validazione_modello.h"
 #include "common/messages.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 
 #include <QDate>

@@ -1,9 +1,9 @@
 // The operations behind the buttons of the diagnosis's general and zone pages.
 
 #include "analysis/diagnosis/diagnosi_pratica.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "common/messages.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 
 namespace {

@@ -4,7 +4,6 @@
 // the diagnosis report.
 
 #include "analysis/ui/diagnosi_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "analysis/ui/grafici_interventi_form.h"
 #include "analysis/ui/temperature_orarie_form.h"
@@ -13,6 +12,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/grafico_widget.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 #include "project/document/pratica.h"
 #include "platform/os/output_file.h"

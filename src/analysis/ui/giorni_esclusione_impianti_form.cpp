@@ -1,5 +1,4 @@
 #include "analysis/ui/giorni_esclusione_impianti_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "analysis/ui/controlli_diagnosi.h"
 #include "analysis/diagnosis/diagnosi_pratica.h"
@@ -60,7 +59,7 @@ TGiorniEsclusioneImpiantiForm::TGiorniEsclusioneImpiantiForm(const QString &cart
     AttaccaGestoriEditor(this);
 }
 
-TGiorniEsclusioneImpiantiForm::~TGiorniEsclusioneImpiantiForm() { db::restoreOnExit([&] { DataSourceGGESCLUSIONE->setTable(nullptr); }); }
+TGiorniEsclusioneImpiantiForm::~TGiorniEsclusioneImpiantiForm() { DataSourceGGESCLUSIONE->setTable(nullptr); }
 
 void TGiorniEsclusioneImpiantiForm::done(int risultato)
 {

@@ -1,5 +1,4 @@
 #include "analysis/ui/interventi_migliorativi_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "analysis/measures/interventi_economia.h"
 #include "analysis/measures/stampa_interventi.h"
@@ -10,6 +9,7 @@
 #include "common/messages.h"
 #include "common/number_text.h"
 #include "common/ui/form_handlers.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"

@@ -1,5 +1,4 @@
 #include "analysis/ui/parametri_validazione_diagnosi_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "analysis/ui/controlli_diagnosi.h"
 #include "analysis/diagnosis/diagnosi_pratica.h"
@@ -65,7 +64,7 @@ TParametriValidazioneDiagnosiForm::TParametriValidazioneDiagnosiForm(const QStri
     AttaccaGestoriEditor(this);
 }
 
-TParametriValidazioneDiagnosiForm::~TParametriValidazioneDiagnosiForm() { db::restoreOnExit([&] { DataSourceDATI_DGN->setTable(nullptr); }); }
+TParametriValidazioneDiagnosiForm::~TParametriValidazioneDiagnosiForm() { DataSourceDATI_DGN->setTable(nullptr); }
 
 void TParametriValidazioneDiagnosiForm::done(int risultato)
 {

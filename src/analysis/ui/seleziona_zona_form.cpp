@@ -1,5 +1,4 @@
 #include "analysis/ui/seleziona_zona_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "analysis/ui/controlli_diagnosi.h"
 #include "common/messages.h"
@@ -47,7 +46,7 @@ TSelezionaZonaForm::TSelezionaZonaForm(const QString &cartella, qint64 zonaCorre
     resize(420, 320);
 }
 
-TSelezionaZonaForm::~TSelezionaZonaForm() { db::restoreOnExit([&] { DataSourceZONE->setTable(nullptr); }); }
+TSelezionaZonaForm::~TSelezionaZonaForm() { DataSourceZONE->setTable(nullptr); }
 
 void TSelezionaZonaForm::ButtonOKClick()
 {

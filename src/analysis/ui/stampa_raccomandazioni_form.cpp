@@ -1,5 +1,4 @@
 #include "analysis/ui/stampa_raccomandazioni_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/ui/tabella_combustibili_form.h"
 #include "calc/verification/finestra_bilancio.h"
@@ -7,6 +6,7 @@
 #include "common/messages.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/sezione_campi.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/report/report_system.h"
 #include "platform/ui/data_source.h"

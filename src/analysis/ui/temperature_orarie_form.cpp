@@ -1,5 +1,4 @@
 #include "analysis/ui/temperature_orarie_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "analysis/diagnosis/diagnosi_pratica.h"
 #include "analysis/ui/controlli_diagnosi.h"
@@ -7,6 +6,7 @@
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/ui/form_handlers.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_line_edit.h"

@@ -1,9 +1,9 @@
 #include "common/drawing/structure_section.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "common/drawing/graphics.h"
 #include "common/drawing/patterns.h"
 #include "common/number_text.h"
+#include "platform/db/restore_on_exit.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "common/physics/stagioni_progetto.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "common/months.h"
 #include "common/physics/cursori.h"
 #include "common/physics/geografia.h"
 #include "common/physics/stagione_riscaldamento.h"
 #include "common/physics/stagioni.h"
+#include "platform/db/restore_on_exit.h"
 
 #include <numbers>
 

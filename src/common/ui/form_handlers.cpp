@@ -1,8 +1,8 @@
 #include "common/ui/form_handlers.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "common/number_format.h"
 #include "common/record_order.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"

@@ -6,7 +6,6 @@
 #include "common/ui/form_handlers.h"
 #include "platform/db/database.h"
 #include "platform/db/error.h"
-#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/db_grid.h"
 
@@ -59,7 +58,7 @@ TVisoreTabellaForm::TVisoreTabellaForm(QWidget *parent) : QDialog(parent), sorge
     resize(820, 480);
 }
 
-TVisoreTabellaForm::~TVisoreTabellaForm() { db::restoreOnExit([&] { griglia->setSource(nullptr); }); }
+TVisoreTabellaForm::~TVisoreTabellaForm() { griglia->setSource(nullptr); }
 
 void TVisoreTabellaForm::showEvent(QShowEvent *event)
 {

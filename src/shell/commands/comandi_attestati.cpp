@@ -1,11 +1,11 @@
 #include "shell/commands/comandi_attestati.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "certificates/documents/indici_attestato_2009.h"
 #include "certificates/documents/ui/stampa_attestato_2015_form.h"
 #include "certificates/documents/ui/stampa_attestato_form.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/field_link.h"
 #include "shell/commands/comando_calcolo.h"
 #include "shell/commands/controlli_documentazione.h"

@@ -1,8 +1,8 @@
 #include "shell/dialogs/calcolo_appendice_f_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "shell/project_window/pratica_form.h"
 #include "shell/dialogs/righe_dialogo.h"
 

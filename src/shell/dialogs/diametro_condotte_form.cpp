@@ -1,10 +1,10 @@
 #include "shell/dialogs/diametro_condotte_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "calc/routines/ventilation/unita_trattamento_aria.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_line_edit.h"
 #include "shell/dialogs/righe_dialogo.h"

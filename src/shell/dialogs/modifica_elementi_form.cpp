@@ -1,10 +1,10 @@
 #include "shell/dialogs/modifica_elementi_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/ui/calcolo_fattore_ombreggiatura_form.h"
 #include "archives/envelope/ui/prospetti_infissi_form.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
 #include "project/items/strutture_elementi.h"

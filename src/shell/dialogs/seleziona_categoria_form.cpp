@@ -1,6 +1,6 @@
 #include "shell/dialogs/seleziona_categoria_form.h"
-#include "platform/db/restore_on_exit.h"
 
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 
 #include <QHBoxLayout>

@@ -1,5 +1,4 @@
 #include "shell/guided_composition/composizione_guidata_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "archives/generators/ui/calcola_eta_gn_biomasse_form.h"
 #include "archives/generators/ui/calcola_eta_gn_form.h"
@@ -13,6 +12,7 @@
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"

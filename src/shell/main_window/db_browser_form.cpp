@@ -3,7 +3,6 @@
 #include "common/messages.h"
 #include "platform/db/database.h"
 #include "platform/db/error.h"
-#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
@@ -66,7 +65,7 @@ TDBBrowserForm::TDBBrowserForm(QWidget *parent) : QDialog(parent)
     connect(ComboTABELLE, &QComboBox::textActivated, this, [this](const QString &t) { ApriTabella(t); });
 }
 
-TDBBrowserForm::~TDBBrowserForm() { db::restoreOnExit([&] { sorgente_->setTable(nullptr); }); }
+TDBBrowserForm::~TDBBrowserForm() { sorgente_->setTable(nullptr); }
 
 void TDBBrowserForm::showEvent(QShowEvent *event)
 {

@@ -1,8 +1,8 @@
 #include "shell/project_window/agganci_tempo_reale.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "calc/engine/plants/servizi_impianto.h"
 #include "calc/routines/thermal_bridges/valuta_formula_ponte_termico.h"
+#include "platform/db/restore_on_exit.h"
 #include "shell/project_window/pratica_form.h"
 
 #include <QStringList>

@@ -3,7 +3,6 @@
 // and their total; and the page of the regional parameters.
 
 #include "shell/project_window/pratica_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/limits/limite_ep_zona_climatica.h"
 #include "calc/verification/figure_detrazioni.h"
@@ -11,6 +10,7 @@
 #include "calc/verification/risparmi_detrazioni.h"
 #include "calc/verification/verifiche_legge_59.h"
 #include "common/messages.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/popup_menu.h"
 #include "project/document/scritture_derivate.h"

@@ -2,10 +2,10 @@
 // photovoltaic generators, and set a generator's priority by hand.
 
 #include "shell/project_window/pratica_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/items/generatori_zone.h"
 #include "project/items/nuove_voci.h"
 

@@ -1,8 +1,8 @@
 // The project-data switches of the electricity factors, hooked to their DATI fields.
 
 #include "shell/project_window/pratica_form.h"
-#include "platform/db/restore_on_exit.h"
 
+#include "platform/db/restore_on_exit.h"
 #include "shell/project_window/pages/interruttori_dati.h"
 
 namespace {

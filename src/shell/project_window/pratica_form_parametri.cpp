@@ -3,10 +3,10 @@
 // primary-energy factors of grid electricity and the provisions of the legal regime.
 
 #include "shell/project_window/pratica_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "calc/routines/base/determina_regime_legislativo.h"
 #include "common/messages.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/hourglass.h"
 #include "shell/project_window/pages/moduli_pagina.h"
 #include "shell/project_window/pages/regole_pagine.h"

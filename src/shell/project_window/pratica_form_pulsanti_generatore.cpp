@@ -3,7 +3,6 @@
 // factors, the protected factor fields, and the cogeneration curve and solar method A rows.
 
 #include "shell/project_window/pratica_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/ui/calcola_eta_d_form.h"
 #include "archives/generators/biomasse.h"
@@ -16,6 +15,7 @@
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/field_link.h"

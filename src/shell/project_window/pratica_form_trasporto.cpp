@@ -3,10 +3,10 @@
 // data of UNI/TS 11300-6.
 
 #include "shell/project_window/pratica_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "common/messages.h"
 #include "common/table_routines.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/popup_menu.h"

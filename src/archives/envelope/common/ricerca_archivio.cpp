@@ -1,7 +1,7 @@
 #include "archives/envelope/common/ricerca_archivio.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "common/table_routines.h"
+#include "platform/db/restore_on_exit.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "archives/envelope/ui/calcola_angolo_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/windows/angoli_ombreggiatura.h"
 #include "common/number_text.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_line_edit.h"
 

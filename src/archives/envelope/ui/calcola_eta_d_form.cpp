@@ -1,5 +1,4 @@
 #include "archives/envelope/ui/calcola_eta_d_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/distribution/efficienza_distribuzione_tabellata.h"
 #include "archives/envelope/distribution/tubazioni_distribuzione.h"
@@ -13,6 +12,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_grid.h"

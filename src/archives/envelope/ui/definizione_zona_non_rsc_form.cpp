@@ -1,5 +1,4 @@
 #include "archives/envelope/ui/definizione_zona_non_rsc_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/common/copia_in_progetto.h"
 #include "archives/envelope/structures/elemento_composto.h"
@@ -19,6 +18,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"

@@ -1,5 +1,4 @@
 #include "archives/envelope/ui/prospetti_infissi_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/ui/griglie_archivio.h"
 #include "calc/routines/base/errore_calcolo.h"
@@ -121,7 +120,7 @@ TTabellaUFProspettoC2Form::TTabellaUFProspettoC2Form(QWidget *parent) : QDialog(
     connect(cxGridPROSPETTOC2, &QAbstractItemView::doubleClicked, this, &TTabellaUFProspettoC2Form::Scegli);
 }
 
-TTabellaUFProspettoC2Form::~TTabellaUFProspettoC2Form() { db::restoreOnExit([&] { cxGridPROSPETTOC2->setSource(nullptr); }); }
+TTabellaUFProspettoC2Form::~TTabellaUFProspettoC2Form() { cxGridPROSPETTOC2->setSource(nullptr); }
 
 void TTabellaUFProspettoC2Form::showEvent(QShowEvent *event)
 {
@@ -274,7 +273,7 @@ TProspettoG5Form::TProspettoG5Form(QWidget *parent) : QDialog(parent)
     connect(ButtonOK, &QPushButton::clicked, this, &TProspettoG5Form::Scegli);
 }
 
-TProspettoG5Form::~TProspettoG5Form() { db::restoreOnExit([&] { cxGridPROSPETTOG5->setSource(nullptr); }); }
+TProspettoG5Form::~TProspettoG5Form() { cxGridPROSPETTOG5->setSource(nullptr); }
 
 void TProspettoG5Form::showEvent(QShowEvent *event)
 {

@@ -7,7 +7,6 @@
 #include "common/field_display.h"
 #include "common/number_text.h"
 #include "platform/db/query.h"
-#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_tree_list.h"
@@ -171,7 +170,7 @@ TSelezionaStrutturePareteForm::TSelezionaStrutturePareteForm(const QString &cart
     });
 }
 
-TSelezionaStrutturePareteForm::~TSelezionaStrutturePareteForm() { db::restoreOnExit([&] { sorgente_->setTable(nullptr); }); }
+TSelezionaStrutturePareteForm::~TSelezionaStrutturePareteForm() { sorgente_->setTable(nullptr); }
 
 bool TSelezionaStrutturePareteForm::SceltaMultipla() const
 {

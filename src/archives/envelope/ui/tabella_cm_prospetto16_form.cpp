@@ -1,5 +1,4 @@
 #include "archives/envelope/ui/tabella_cm_prospetto16_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/structures/calcolatori_strato.h"
 #include "calc/routines/base/errore_calcolo.h"
@@ -73,7 +72,7 @@ TTabellaCMProspetto16Form::TTabellaCMProspetto16Form(QWidget *parent) : QDialog(
     });
 }
 
-TTabellaCMProspetto16Form::~TTabellaCMProspetto16Form() { db::restoreOnExit([&] { cxGridPROSPETTO16->setSource(nullptr); }); }
+TTabellaCMProspetto16Form::~TTabellaCMProspetto16Form() { cxGridPROSPETTO16->setSource(nullptr); }
 
 void TTabellaCMProspetto16Form::showEvent(QShowEvent *event)
 {

@@ -6,7 +6,6 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "platform/db/error.h"
-#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/field_link.h"
@@ -51,7 +50,7 @@ TTabellaCoefficientiCEForm::TTabellaCoefficientiCEForm(Pratica &pratica, QWidget
             });
 }
 
-TTabellaCoefficientiCEForm::~TTabellaCoefficientiCEForm() { db::restoreOnExit([&] { cxGridORIENTAMENTO->setSource(nullptr); }); }
+TTabellaCoefficientiCEForm::~TTabellaCoefficientiCEForm() { cxGridORIENTAMENTO->setSource(nullptr); }
 
 void TTabellaCoefficientiCEForm::showEvent(QShowEvent *event)
 {

@@ -9,7 +9,6 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "platform/db/error.h"
-#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/field_link.h"
@@ -162,7 +161,7 @@ TTabellaCombustibiliForm::TTabellaCombustibiliForm(QWidget *parent) : QDialog(pa
     connect(ButtonCHIUDI, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TTabellaCombustibiliForm::~TTabellaCombustibiliForm() { db::restoreOnExit([&] { cxGridCOMBUSTIBILI->setSource(nullptr); }); }
+TTabellaCombustibiliForm::~TTabellaCombustibiliForm() { cxGridCOMBUSTIBILI->setSource(nullptr); }
 
 void TTabellaCombustibiliForm::showEvent(QShowEvent *event)
 {

@@ -1,5 +1,4 @@
 #include "archives/envelope/ui/tabella_materiali_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/structures/materiali_archivio.h"
 #include "archives/envelope/common/posizione_archivio.h"
@@ -12,6 +11,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/picture_loading.h"
 #include "common/ui/view_img_form.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_image.h"
@@ -394,7 +394,7 @@ void TTabellaMaterialiForm::CambiaPagina(int tipo)
         TTabellaMaterialiForm *f;
         ~Riattacca()
         {
-            db::restoreOnExit([&] { f->DBISAMTableMATERIALI.afterScroll = [f = f](db::Table &) { f->DBISAMTableMATERIALIAfterScroll(); }; });
+            f->DBISAMTableMATERIALI.afterScroll = [f = f](db::Table &) { f->DBISAMTableMATERIALIAfterScroll(); };
         }
     } riattacca{this};
     ApriTabellaDaArchivio(t, TabellaMateriali(tipo), lArchivioSistema, cPraticaPath);

@@ -1,5 +1,4 @@
 #include "archives/envelope/ui/tabella_ponti_termici_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/common/posizione_archivio.h"
 #include "archives/envelope/common/stampa_scheda_archivi.h"
@@ -11,6 +10,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/picture_loading.h"
 #include "common/ui/view_img_form.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_image.h"
 #include "platform/ui/db_line_edit.h"

@@ -8,7 +8,6 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "platform/db/error.h"
-#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
@@ -61,7 +60,7 @@ TTabellaRequisitiAllCForm::TTabellaRequisitiAllCForm(QWidget *parent)
     connect(cxGridREQUISITI, &QAbstractItemView::doubleClicked, this, [this] { cxGridREQUISITIDblClick(); });
 }
 
-TTabellaRequisitiAllCForm::~TTabellaRequisitiAllCForm() { db::restoreOnExit([&] { cxGridREQUISITI->setSource(nullptr); }); }
+TTabellaRequisitiAllCForm::~TTabellaRequisitiAllCForm() { cxGridREQUISITI->setSource(nullptr); }
 
 void TTabellaRequisitiAllCForm::showEvent(QShowEvent *event)
 {

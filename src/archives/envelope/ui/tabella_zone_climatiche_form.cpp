@@ -1,11 +1,11 @@
 #include "archives/envelope/ui/tabella_zone_climatiche_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/common/posizione_archivio.h"
 #include "archives/envelope/ui/griglie_archivio.h"
 #include "archives/envelope/limits/zone_climatiche_archivio.h"
 #include "common/field_display.h"
 #include "common/ui/form_handlers.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"

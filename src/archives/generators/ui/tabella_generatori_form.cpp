@@ -1,5 +1,4 @@
 #include "archives/generators/ui/tabella_generatori_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/common/posizione_archivio.h"
 #include "archives/generators/archivio_generatori.h"
@@ -15,6 +14,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"

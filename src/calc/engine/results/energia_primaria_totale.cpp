@@ -1,9 +1,9 @@
 #include "calc/engine/results/energia_primaria_totale.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "calc/engine/results/righe_risultati.h"
 #include "calc/engine/pass/stato_calcolo.h"
 #include "common/months.h"
+#include "platform/db/restore_on_exit.h"
 
 #include <algorithm>
 #include <map>

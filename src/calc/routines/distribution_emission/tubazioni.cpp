@@ -1,8 +1,8 @@
 #include "calc/routines/distribution_emission/tubazioni.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "calc/routines/base/servizi_motore.h"
 #include "calc/routines/envelope/temperature_mensili_zona.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 
 #include <numbers>

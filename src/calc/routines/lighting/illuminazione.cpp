@@ -1,7 +1,7 @@
 #include "calc/routines/lighting/illuminazione.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "calc/routines/lighting/luce_diurna.h"
+#include "platform/db/restore_on_exit.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "calc/routines/thermal_bridges/valuta_formula_ponte_termico.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "calc/routines/thermal_bridges/calcola_valore_formula_ponte_termico.h"
 #include "calc/routines/thermal_bridges/formula_ponte_termico.h"
 #include "common/messages.h"
 #include "common/number_text.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 
 #include <algorithm>

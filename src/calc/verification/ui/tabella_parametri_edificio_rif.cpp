@@ -1,5 +1,4 @@
 #include "calc/verification/ui/tabella_parametri_edificio_rif.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "calc/routines/base/errore_calcolo.h"
 #include "calc/routines/base/tabelle_archivio.h"
@@ -7,6 +6,7 @@
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
 

@@ -1,11 +1,11 @@
 #include "certificates/documents/ui/archivio_soggetti_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/testo_descrizione.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/items/soggetti_elenco.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"

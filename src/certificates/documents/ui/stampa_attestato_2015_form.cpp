@@ -1,5 +1,4 @@
 #include "certificates/documents/ui/stampa_attestato_2015_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "calc/routines/results/classi_energetiche.h"
 #include "calc/routines/results/energia_primaria.h"
@@ -23,6 +22,7 @@
 #include "common/ui/scelta_file.h"
 #include "common/ui/testo_descrizione.h"
 #include "common/ui/view_img_form.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"

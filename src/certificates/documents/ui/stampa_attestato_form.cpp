@@ -1,5 +1,4 @@
 #include "certificates/documents/ui/stampa_attestato_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "certificates/documents/componi_attestato_2009.h"
 #include "certificates/documents/stampa_attestato_2009.h"
@@ -16,6 +15,7 @@
 #include "common/ui/picture_loading.h"
 #include "common/ui/testo_descrizione.h"
 #include "common/ui/view_img_form.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_image.h"
 #include "platform/ui/field_link.h"

@@ -1,5 +1,4 @@
 #include "certificates/regional/piemonte/localizzazione_torino.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "archives/envelope/limits/limite_requisito_regionale.h"
 #include "calc/engine/pass/calcolo_pratica.h"
@@ -10,6 +9,7 @@
 #include "certificates/regional/piemonte/contesto_sicee.h"
 #include "certificates/regional/piemonte/risultati_sicee.h"
 #include "common/table_routines.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 #include "project/document/pratica.h"
 

@@ -1,5 +1,4 @@
 #include "certificates/regional/ui/certificato_liguria_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "calc/verification/verifica_trasmittanze_limite.h"
 #include "certificates/documents/archivio_soggetti.h"
@@ -10,6 +9,7 @@
 #include "common/field_display.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_date_edit.h"

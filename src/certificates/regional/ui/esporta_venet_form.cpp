@@ -1,5 +1,4 @@
 #include "certificates/regional/ui/esporta_venet_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "certificates/regional/veneto/dati_veneto.h"
 #include "common/ui/sezione_campi.h"
@@ -10,6 +9,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/testo_descrizione.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"

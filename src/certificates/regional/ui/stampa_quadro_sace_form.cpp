@@ -1,5 +1,4 @@
 #include "certificates/regional/ui/stampa_quadro_sace_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "certificates/regional/emilia_romagna/esporta_sace.h"
 #include "certificates/regional/emilia_romagna/griglia_sace.h"
@@ -11,6 +10,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/testo_descrizione.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"

@@ -1,5 +1,4 @@
 #include "certificates/regional/ui/stampa_quadro_sicee_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "certificates/documents/esportazione_xml.h"
 #include "certificates/regional/piemonte/preleva_sicee.h"
@@ -13,6 +12,7 @@
 #include "common/ui/scelta_file.h"
 #include "common/ui/testo_descrizione.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"

@@ -2,11 +2,11 @@
 // characteristics table and the table of its monthly figures.
 
 #include "documents/datasheets/common/schede_pennalo_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "documents/datasheets/project_elements/generatore_scheda.h"
 #include "documents/datasheets/project_elements/righe_mensili.h"
 #include "documents/datasheets/project_elements/tabelle_risultati.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 
 #include <stdexcept>

@@ -2,10 +2,10 @@
 // grey box of its characteristics and the table of its monthly figures.
 
 #include "documents/datasheets/common/stampa_scheda_form.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "documents/datasheets/project_elements/generatore_scheda.h"
 #include "documents/datasheets/project_elements/righe_mensili.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 
 #include <stdexcept>

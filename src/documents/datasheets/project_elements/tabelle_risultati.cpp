@@ -1,6 +1,6 @@
 #include "documents/datasheets/project_elements/tabelle_risultati.h"
-#include "platform/db/restore_on_exit.h"
 
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 
 #include <stdexcept>

@@ -4,7 +4,6 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "platform/db/database.h"
-#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
@@ -150,7 +149,7 @@ TTabellaDescrizioniForm::TTabellaDescrizioniForm(QWidget *parent) : QDialog(pare
     resize(900, 520);
 }
 
-TTabellaDescrizioniForm::~TTabellaDescrizioniForm() { db::restoreOnExit([&] { DataSourceDESCRIZIONI->setTable(nullptr); }); }
+TTabellaDescrizioniForm::~TTabellaDescrizioniForm() { DataSourceDESCRIZIONI->setTable(nullptr); }
 
 void TTabellaDescrizioniForm::showEvent(QShowEvent *event)
 {

@@ -1,9 +1,9 @@
 #include "shell/project_window/pages/classe_energetica.h"
-#include "platform/db/restore_on_exit.h"
 
 #include "calc/engine/results/indici_calcolo.h"
 #include "calc/routines/results/classi_energetiche.h"
 #include "common/number_text.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 
 #include <QDate>
