@@ -1,4 +1,5 @@
 #include "common/recorded_progress.h"
+#include "platform/db/restore_on_exit.h"
 
 class RecordedCalculationProgress::Finestra : public ProgressoCalcolo {
 public:
@@ -37,6 +38,8 @@ RecordedCalculationProgress::RecordedCalculationProgress()
 
 RecordedCalculationProgress::~RecordedCalculationProgress()
 {
-    ChiudiProgressBar();
-    ImpostaCreatoreProgressBar(std::move(precedente_));
+    db::restoreOnExit([&] {
+        ChiudiProgressBar();
+        ImpostaCreatoreProgressBar(std::move(precedente_));
+    });
 }

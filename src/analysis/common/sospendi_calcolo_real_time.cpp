@@ -1,5 +1,6 @@
 #include "analysis/common/sospendi_calcolo_real_time.h"
 
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 
 namespace {
@@ -43,7 +44,7 @@ void SospendiCalcoloRealTime::Ripristina()
     struct Gestore {
         db::Table &dati;
         const db::Table::FieldEvent &gestore;
-        ~Gestore() { dati.setOnChange(kTempoReale, gestore); }
+        ~Gestore() { db::restoreOnExit([&] { dati.setOnChange(kTempoReale, gestore); }); }
     } gestore{dati, gestore_};
     try {
         Scrivi(valore_);

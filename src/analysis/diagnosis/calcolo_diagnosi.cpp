@@ -13,6 +13,7 @@
 #include "calc/verification/riepilogo_prestazione.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 #include "project/items/zone.h"
 
@@ -30,8 +31,10 @@ struct GestoriSospesi {
     }
     ~GestoriSospesi()
     {
-        d.CollegaGestoriConsumi(true);
-        d.AgganciaGestoriZona(true);
+        db::restoreOnExit([&] {
+            d.CollegaGestoriConsumi(true);
+            d.AgganciaGestoriZona(true);
+        });
     }
 };
 
@@ -146,9 +149,11 @@ void DiagnosiPratica::CalcolaDifferenzaFabbisogni()
         db::Bookmark posizione;
         ~Ripristino()
         {
-            z.gotoBookmark(posizione);
-            z.enableControls();
-            z.afterScroll = evento;
+            db::restoreOnExit([&] {
+                z.gotoBookmark(posizione);
+                z.enableControls();
+                z.afterScroll = evento;
+            });
         }
     } ripristino{z, dopoScorrimento, z.bookmark()};
     double massimo = 0, minimo = 0;

@@ -5,6 +5,7 @@
 
 #include "analysis/diagnosis/validazione_modello.h"
 #include "common/messages.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 
 #include <QDate>
@@ -141,7 +142,7 @@ void DiagnosiPratica::AppendiConsumo()
     CollegaGestoriConsumi(false);
     struct Riattacca {
         DiagnosiPratica &d;
-        ~Riattacca() { d.CollegaGestoriConsumi(true); }
+        ~Riattacca() { db::restoreOnExit([&] { d.CollegaGestoriConsumi(true); }); }
     } riattacca{*this};
     b.append();
     b.field(QStringLiteral("UTILIZZO")).setDouble(100);

@@ -3,6 +3,7 @@
 #include "analysis/diagnosis/diagnosi_pratica.h"
 
 #include "common/messages.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 
 namespace {
@@ -67,10 +68,12 @@ void DiagnosiPratica::CopiaDatiZona(qint64 sorgente)
         DiagnosiPratica &d;
         ~Riattacca()
         {
-            d.AgganciaGestoriZona(true);
-            d.RicalcoloRichiesto = true;
-            if (d.ZonaSpostata)
-                d.ZonaSpostata();
+            db::restoreOnExit([&] {
+                d.AgganciaGestoriZona(true);
+                d.RicalcoloRichiesto = true;
+                if (d.ZonaSpostata)
+                    d.ZonaSpostata();
+            });
         }
     } riattacca{*this};
     AgganciaGestoriZona(false);

@@ -7,6 +7,7 @@
 #include "common/months.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 #include "project/items/zone.h"
 #include "project/schema/memoria.h"
@@ -198,7 +199,7 @@ void DiagnosiPratica::ImpostaEdificioEsistente()
     struct Gestore {
         db::Table &dati;
         db::Table::FieldEvent gestore;
-        ~Gestore() { dati.setOnChange(kTipoValutazione, gestore); }
+        ~Gestore() { db::restoreOnExit([&] { dati.setOnChange(kTipoValutazione, gestore); }); }
     } gestore{dati, dati.onChange(kTipoValutazione)};
     dati.clearOnChange(kTipoValutazione);
     tipoIntervento_ = dati.field(kTipoIntervento).asString();

@@ -7,6 +7,7 @@
 #include "analysis/diagnosis/validazione_modello.h"
 #include "common/drawing/colonna_grafico.h"
 #include "platform/db/owner.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 
 #include <QList>
@@ -26,8 +27,10 @@ public:
     }
     ~ScorrimentoSospeso()
     {
-        t_.gotoBookmark(posizione_);
-        t_.afterScroll = evento_;
+        db::restoreOnExit([&] {
+            t_.gotoBookmark(posizione_);
+            t_.afterScroll = evento_;
+        });
     }
     ScorrimentoSospeso(const ScorrimentoSospeso &) = delete;
     ScorrimentoSospeso &operator=(const ScorrimentoSospeso &) = delete;

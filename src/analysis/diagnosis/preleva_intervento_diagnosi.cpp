@@ -4,6 +4,7 @@
 #include "analysis/diagnosis/diagnosi_pratica.h"
 
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/document/cartelle.h"
 #include "project/document/documento.h"
 #include "project/document/pratica.h"
@@ -21,8 +22,10 @@ struct CartellaTemporanea {
     QString cartella;
     ~CartellaTemporanea()
     {
-        if (!cartella.isEmpty())
-            CancellaCartella(cartella);
+        db::restoreOnExit([&] {
+            if (!cartella.isEmpty())
+                CancellaCartella(cartella);
+        });
     }
 };
 

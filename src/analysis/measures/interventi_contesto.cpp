@@ -8,6 +8,7 @@
 #include "calc/verification/riepilogo_prestazione.h"
 #include "calc/verification/righe_verifica_legge.h"
 #include "common/table_routines.h"
+#include "platform/db/restore_on_exit.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ void Scrivi(db::Table &t, const QString &campo, const QVariant &valore)
     t.post();
 }
 
-// The copy rated as an asset for one run, and back as it was on every way out.
+// The copy rated as an asset for one run, and written back as it was by Ripristina on every way
+// out (through db::withWriteBack).
 class ValutazioneStandard {
 public:
     explicit ValutazioneStandard(db::Table &dati) : dati_(dati)
@@ -33,7 +35,7 @@ public:
         cambiata_ = true;
         Scrivi(dati_, kTipoValutazione, 2);
     }
-    ~ValutazioneStandard()
+    void Ripristina()
     {
         if (!cambiata_ || !dati_.active())
             return;
@@ -47,6 +49,7 @@ public:
             if (dati_.editing())
                 dati_.cancel();
         }
+        cambiata_ = false;
     }
     ValutazioneStandard(const ValutazioneStandard &) = delete;
     ValutazioneStandard &operator=(const ValutazioneStandard &) = delete;
@@ -94,10 +97,12 @@ void ContestoInterventi::ChiudiTabelleCopia()
         Pratica &p;
         ~Rilascio()
         {
-            for (db::Table *t : p.TabelleProgetto()) {
-                t->close();
-                t->setDatabase(nullptr);
-            }
+            db::restoreOnExit([&] {
+                for (db::Table *t : p.TabelleProgetto()) {
+                    t->close();
+                    t->setDatabase(nullptr);
+                }
+            });
         }
     } rilascio{*copia_};
     PostaTabelleAperte(copia_->Proprietario, true);
@@ -122,24 +127,27 @@ EsitoCalcoloPratica ContestoInterventi::CalcolaCopia()
     if (dati.field(QStringLiteral("CALCOLIREALTIME")).asBool())
         Scrivi(dati, QStringLiteral("CALCOLIREALTIME"), false);
     ValutazioneStandard standard(dati);
-    OpzioniCalcoloPratica opzioni;
-    opzioni.miglioramento = true;
-    FinestraSenzaVideo finestra;
-    EsitoCalcoloPratica esito = EseguiCalcoloPratica(p, finestra, opzioni);
-    if (!esito)
+    const auto calcola = [&]() -> EsitoCalcoloPratica {
+        OpzioniCalcoloPratica opzioni;
+        opzioni.miglioramento = true;
+        FinestraSenzaVideo finestra;
+        EsitoCalcoloPratica esito = EseguiCalcoloPratica(p, finestra, opzioni);
+        if (!esito)
+            return esito;
+        FinestraVerificheSenzaVideo verifiche;
+        EseguiVerificheLegge(p, verifiche, false, true);
+        for (db::Table *t : {&p.DBISAMTableVERIFICHEMENSILI, &p.DBISAMTableVERIFICHEMENSILIRFC,
+                             &p.DBISAMTableVERIFICHEMENSILIILL, &p.DBISAMTableVERIFICHEMENSILITRA})
+            if (t->active())
+                t->setFiltered(false);
+        if (VerificheConErroriBloccanti(p)) {
+            esito.eseguito = false;
+            esito.messaggio = QStringLiteral("Sono stati trovati errori bloccanti per il calcolo");
+            return esito;
+        }
+        FinestraBilancioSenzaVideo bilancio;
+        RiepilogaIndiciPrestazioneEnergetica(p, bilancio, -1);
         return esito;
-    FinestraVerificheSenzaVideo verifiche;
-    EseguiVerificheLegge(p, verifiche, false, true);
-    for (db::Table *t : {&p.DBISAMTableVERIFICHEMENSILI, &p.DBISAMTableVERIFICHEMENSILIRFC,
-                         &p.DBISAMTableVERIFICHEMENSILIILL, &p.DBISAMTableVERIFICHEMENSILITRA})
-        if (t->active())
-            t->setFiltered(false);
-    if (VerificheConErroriBloccanti(p)) {
-        esito.eseguito = false;
-        esito.messaggio = QStringLiteral("Sono stati trovati errori bloccanti per il calcolo");
-        return esito;
-    }
-    FinestraBilancioSenzaVideo bilancio;
-    RiepilogaIndiciPrestazioneEnergetica(p, bilancio, -1);
-    return esito;
+    };
+    return db::withWriteBack(dati, calcola, [&] { standard.Ripristina(); });
 }

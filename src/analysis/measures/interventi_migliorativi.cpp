@@ -14,6 +14,7 @@
 #include "common/number_text.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 #include "project/items/zone.h"
 
@@ -121,8 +122,10 @@ void InterventiMigliorativi::Chiudi()
         std::optional<SospendiCalcoloRealTime> &t;
         ~TempoReale()
         {
-            if (t)
-                t->Ripristina();
+            db::restoreOnExit([&] {
+                if (t)
+                    t->Ripristina();
+            });
         }
     } tempoReale{tempoReale_};
     PostaSeInModifica(DBISAMTableRACCOMANDAZIONI);
@@ -317,8 +320,10 @@ void InterventiMigliorativi::ChiudiDettaglio()
         db::Table &d;
         ~Chiusura()
         {
-            d.close();
-            d.setDatabase(nullptr);
+            db::restoreOnExit([&] {
+                d.close();
+                d.setDatabase(nullptr);
+            });
         }
     } chiusura{d};
     PostaSeInModifica(d);

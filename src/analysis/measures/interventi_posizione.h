@@ -2,6 +2,7 @@
 // The measure table held while a routine walks it.
 
 #include "platform/db/table.h"
+#include "platform/db/restore_on_exit.h"
 
 // The table back on its row, with its controls and its after-scroll handler, on every
 // way out; quiet meanwhile.
@@ -14,10 +15,12 @@ public:
     }
     ~PosizioneTenuta()
     {
-        if (t_.active() && posizione_)
-            t_.gotoBookmark(posizione_);
-        t_.enableControls();
-        t_.afterScroll = scorrimento_;
+        db::restoreOnExit([&] {
+            if (t_.active() && posizione_)
+                t_.gotoBookmark(posizione_);
+            t_.enableControls();
+            t_.afterScroll = scorrimento_;
+        });
     }
     PosizioneTenuta(const PosizioneTenuta &) = delete;
     PosizioneTenuta &operator=(const PosizioneTenuta &) = delete;

@@ -110,14 +110,8 @@ QString TestoTempoRitorno(double anni)
 
 RaffrontoRiferimento::RaffrontoRiferimento(Pratica &pratica, qint64 zona) : fPraticaForm(pratica), nIDUnicoZona(zona) {}
 
-RaffrontoRiferimento::~RaffrontoRiferimento()
-{
-    try {
-        if (DBISAMTableRACCOMANDAZIONI.active() && DBISAMTableRACCOMANDAZIONI.editing())
-            DBISAMTableRACCOMANDAZIONI.post();
-    } catch (...) {
-    }
-}
+// An edit still open is the window's to post (Posta, when it closes): nothing is written here.
+RaffrontoRiferimento::~RaffrontoRiferimento() = default;
 
 void RaffrontoRiferimento::Modifica()
 {

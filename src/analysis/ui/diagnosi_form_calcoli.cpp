@@ -12,6 +12,7 @@
 #include "common/ui/titolo_panel.h"
 #include "documents/templates/componi_documento.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
@@ -50,7 +51,7 @@ struct CopiaValidazione {
             CopiaCampiRecord(validazione, copia, true);
         validazione.gotoBookmark(posizione);
     }
-    ~CopiaValidazione() { CancellaTabellaMemoria(kNome); }
+    ~CopiaValidazione() { db::restoreOnExit([&] { CancellaTabellaMemoria(kNome); }); }
     static inline const QString kNome = QStringLiteral("VALIDAZIONEMODELLO");
 };
 

@@ -12,6 +12,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/grafico_widget.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 #include "project/document/pratica.h"
 #include "platform/os/output_file.h"
@@ -168,8 +169,10 @@ void TDiagnosiForm::SalvaGraficiRelazione()
             db::Bookmark posizione;
             ~Ripristino()
             {
-                d.DBISAMTableEDIFICIO_DGN.gotoBookmark(posizione);
-                d.AgganciaGestoriZona(true);
+                db::restoreOnExit([&] {
+                    d.DBISAMTableEDIFICIO_DGN.gotoBookmark(posizione);
+                    d.AgganciaGestoriZona(true);
+                });
             }
         } ripristino{dati, z.bookmark()};
         dati.AgganciaGestoriZona(false);

@@ -8,6 +8,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/report/report_system.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
@@ -105,8 +106,10 @@ FinestraProtocollo::FinestraProtocollo(Pratica &pratica, const Protocollo &p, Pr
 
 FinestraProtocollo::~FinestraProtocollo()
 {
-    FormClose();
-    wwDataSource->setTable(nullptr);
+    db::restoreOnExit([&] {
+        FormClose();
+        wwDataSource->setTable(nullptr);
+    });
 }
 
 QWidget *FinestraProtocollo::Pagina(const SezioneProtocollo &s)

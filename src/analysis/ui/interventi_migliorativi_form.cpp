@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "common/number_text.h"
 #include "common/ui/form_handlers.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"
@@ -163,10 +164,12 @@ TInterventiMigliorativiForm::TInterventiMigliorativiForm(Pratica &pratica, bool 
 
 TInterventiMigliorativiForm::~TInterventiMigliorativiForm()
 {
-    // the controls let go of the cursors before the measures close them
-    for (ui::DataSource *s : {DataSourceRACCOMANDAZIONI, DataSourceDATIIM, DataSourceDATI, DataSourceRIEPILOGOCOMBUSTIBILI})
-        s->setTable(nullptr);
-    dati.DBISAMTableRACCOMANDAZIONI.afterScroll = {};
+    db::restoreOnExit([&] {
+        // the controls let go of the cursors before the measures close them
+        for (ui::DataSource *s : {DataSourceRACCOMANDAZIONI, DataSourceDATIIM, DataSourceDATI, DataSourceRIEPILOGOCOMBUSTIBILI})
+            s->setTable(nullptr);
+        dati.DBISAMTableRACCOMANDAZIONI.afterScroll = {};
+    });
 }
 
 QWidget *TInterventiMigliorativiForm::PannelloAlbero()

@@ -9,6 +9,7 @@
 #include "common/ui/testo_descrizione.h"
 #include "documents/templates/componi_documento.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
@@ -174,8 +175,10 @@ TSchedaInformativaForm::TSchedaInformativaForm(Pratica &pratica, QWidget *parent
 
 TSchedaInformativaForm::~TSchedaInformativaForm()
 {
-    FormClose();
-    DataSourceSCHEDAINFORMATIVA->setTable(nullptr);
+    db::restoreOnExit([&] {
+        FormClose();
+        DataSourceSCHEDAINFORMATIVA->setTable(nullptr);
+    });
 }
 
 void TSchedaInformativaForm::showEvent(QShowEvent *event)

@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/sezione_campi.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/report/report_system.h"
 #include "platform/ui/data_source.h"
@@ -185,8 +186,13 @@ TStampaRaccomandazioniForm::TStampaRaccomandazioniForm(Pratica &pratica, qint64 
 
 TStampaRaccomandazioniForm::~TStampaRaccomandazioniForm()
 {
-    FormClose();
-    DataSourceRACCOMANDAZIONI->setTable(nullptr);
+    // Ended without being closed (done posts what was typed): an edit still open is let go, as
+    // nothing is written from a destructor.
+    db::restoreOnExit([&] {
+        chiusa_ = true;
+        raffronto.DBISAMTableRACCOMANDAZIONI.close();
+        DataSourceRACCOMANDAZIONI->setTable(nullptr);
+    });
 }
 
 void TStampaRaccomandazioniForm::showEvent(QShowEvent *event)

@@ -6,6 +6,7 @@
 #include "common/field_display.h"
 #include "common/messages.h"
 #include "common/ui/form_handlers.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_line_edit.h"
@@ -76,9 +77,11 @@ TTemperatureOrarieForm::TTemperatureOrarieForm(const QString &cartella, const QS
 
 TTemperatureOrarieForm::~TTemperatureOrarieForm()
 {
-    if (DBISAMTableTORARIE.active() && DBISAMTableTORARIE.editing())
-        DBISAMTableTORARIE.cancel();
-    DataSourceTORARIE->setTable(nullptr);
+    db::restoreOnExit([&] {
+        if (DBISAMTableTORARIE.active() && DBISAMTableTORARIE.editing())
+            DBISAMTableTORARIE.cancel();
+        DataSourceTORARIE->setTable(nullptr);
+    });
 }
 
 void TTemperatureOrarieForm::ButtonOKClick()

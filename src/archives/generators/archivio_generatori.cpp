@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/items/generatori.h"
 #include "project/items/righe_collegate.h"
 
@@ -109,8 +110,10 @@ bool EliminaVoceArchivioGeneratori(AlberoArchivio &albero)
         AlberoArchivio &a;
         ~Riattacca()
         {
-            if (a.agganci().staccaAttaccaMetodi)
-                a.agganci().staccaAttaccaMetodi(true);
+            db::restoreOnExit([&] {
+                if (a.agganci().staccaAttaccaMetodi)
+                    a.agganci().staccaAttaccaMetodi(true);
+            });
         }
     } riattacca{albero};
     g.remove();

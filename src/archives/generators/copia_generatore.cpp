@@ -7,6 +7,7 @@
 #include "common/physics/generatori.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/items/nuove_voci.h"
 #include "project/document/pratica.h"
 #include "project/items/righe_collegate.h"
@@ -136,8 +137,10 @@ void CopiaGeneratoreInPratica(Pratica &pratica, db::Table &archivio, const std::
         const std::function<void(bool)> &f;
         ~Riaggancia()
         {
-            if (f)
-                f(true);
+            db::restoreOnExit([&] {
+                if (f)
+                    f(true);
+            });
         }
     } riaggancia{agganciaEventi};
 

@@ -4,6 +4,7 @@
 #include "calc/routines/base/gestori_sospesi.h"
 #include "calc/verification/limiti_trasmittanza.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 #include "project/document/errori_calcolo.h"
 #include "project/document/pratica.h"
@@ -206,7 +207,7 @@ void RiempiDetrazioniDaStrutture(Pratica &pratica)
     righe.disableControls();
     struct Riabilita {
         db::Table &t;
-        ~Riabilita() { t.enableControls(); }
+        ~Riabilita() { db::restoreOnExit([&] { t.enableControls(); }); }
     } riabilita{righe};
 
     if (righe.editing())

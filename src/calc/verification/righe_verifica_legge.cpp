@@ -8,6 +8,7 @@
 #include "project/schema/memoria.h"
 
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 
 #include <map>
@@ -185,8 +186,10 @@ PassaggioVerificheLegge::PassaggioVerificheLegge(Pratica &pratica, FinestraVerif
 
 PassaggioVerificheLegge::~PassaggioVerificheLegge()
 {
-    if (!concluso_)
-        Tabella().enableControls();
+    db::restoreOnExit([&] {
+        if (!concluso_)
+            Tabella().enableControls();
+    });
 }
 
 namespace {

@@ -14,6 +14,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 
 namespace {
@@ -39,7 +40,7 @@ struct TabellaRisultato {
             if (f.type == db::FieldType::BCD)
                 t.setOnGetText(f.name, TestoLimiteCampo);
     }
-    ~TabellaRisultato() { tabella.enableControls(); }
+    ~TabellaRisultato() { db::restoreOnExit([&] { tabella.enableControls(); }); }
     db::Table &tabella;
 };
 
@@ -48,9 +49,11 @@ struct PuliziaLavoro {
     const Pratica &pratica;
     ~PuliziaLavoro()
     {
-        const auto memoria = db::Database::memory();
-        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17})
-            memoria->dropTableIfExists(TabellaLavoro(pratica, n));
+        db::restoreOnExit([&] {
+            const auto memoria = db::Database::memory();
+            for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17})
+                memoria->dropTableIfExists(TabellaLavoro(pratica, n));
+        });
     }
 };
 
@@ -84,8 +87,10 @@ void VerificaDivisori(Pratica &p, bool regionale, EsitoTrasmittanze &esito, cons
             db::Bookmark segno;
             ~Ripristino()
             {
-                t.gotoBookmark(segno);
-                t.enableControls();
+                db::restoreOnExit([&] {
+                    t.gotoBookmark(segno);
+                    t.enableControls();
+                });
             }
         } ripristino{s, s.bookmark()};
         s.disableControls();

@@ -8,6 +8,7 @@
 #include "certificates/documents/riempimento_record.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 #include "project/archives/comuni.h"
 #include "project/document/pratica.h"
@@ -291,8 +292,10 @@ void RaccoltaEnea::Indici()
             db::Table &t;
             ~Elimina()
             {
-                t.close();
-                CancellaTabellaMemoria(t.tableName());
+                db::restoreOnExit([&] {
+                    t.close();
+                    CancellaTabellaMemoria(t.tableName());
+                });
             }
         } elimina{verifiche};
         TabellaVerifichePrivata privata(p_, verifiche);

@@ -3,6 +3,7 @@
 #include "common/drawing/graphics.h"
 #include "common/drawing/patterns.h"
 #include "common/number_text.h"
+#include "platform/db/restore_on_exit.h"
 
 #include <QPainter>
 #include <cmath>
@@ -34,9 +35,11 @@ std::vector<Strato> LeggiStrati(db::Table &strati)
         db::Bookmark b;
         ~Ripristino()
         {
-            if (b)
-                t.gotoBookmark(b);
-            t.enableControls();
+            db::restoreOnExit([&] {
+                if (b)
+                    t.gotoBookmark(b);
+                t.enableControls();
+            });
         }
     } ripristino{strati, posizione};
     for (strati.first(); !strati.eof(); strati.next()) {

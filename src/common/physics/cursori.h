@@ -3,11 +3,12 @@
 // when asked, it returns to the row it was on, on every exit path.
 
 #include "platform/db/table.h"
+#include "platform/db/restore_on_exit.h"
 
 class ControlliSospesi {
 public:
     explicit ControlliSospesi(db::Table &t) : t_(t) { t_.disableControls(); }
-    ~ControlliSospesi() { t_.enableControls(); }
+    ~ControlliSospesi() { db::restoreOnExit([&] { t_.enableControls(); }); }
     ControlliSospesi(const ControlliSospesi &) = delete;
     ControlliSospesi &operator=(const ControlliSospesi &) = delete;
 

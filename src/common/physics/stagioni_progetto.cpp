@@ -5,6 +5,7 @@
 #include "common/physics/geografia.h"
 #include "common/physics/stagione_riscaldamento.h"
 #include "common/physics/stagioni.h"
+#include "platform/db/restore_on_exit.h"
 
 #include <numbers>
 
@@ -62,9 +63,11 @@ public:
     }
     ~FiltroZona()
     {
-        t_.setFiltered(false);
-        if (zona_ > 0)
-            t_.setFilter(QString());
+        db::restoreOnExit([&] {
+            t_.setFiltered(false);
+            if (zona_ > 0)
+                t_.setFilter(QString());
+        });
     }
     FiltroZona(const FiltroZona &) = delete;
     FiltroZona &operator=(const FiltroZona &) = delete;

@@ -7,6 +7,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
@@ -167,7 +168,7 @@ TTabellaDatiClimaticiForm::TTabellaDatiClimaticiForm(QWidget *parent)
 
 TTabellaDatiClimaticiForm::~TTabellaDatiClimaticiForm()
 {
-    DBISAMTableDATICOMUNI.clearMaster();
+    db::restoreOnExit([&] { DBISAMTableDATICOMUNI.clearMaster(); });
 }
 
 QWidget *TTabellaDatiClimaticiForm::costruisciProvince()

@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "common/record_order.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
@@ -225,7 +226,7 @@ void SpostaRigheSelezionate(ui::DbGrid &griglia, bool su)
         t->disableControls();
         struct Riabilita {
             db::Table *t;
-            ~Riabilita() { t->enableControls(); }
+            ~Riabilita() { db::restoreOnExit([&] { t->enableControls(); }); }
         } riabilita{t};
         for (qint64 k : std::as_const(chiavi))
             if (t->locate(QStringLiteral("IDUNICO"), k))

@@ -5,6 +5,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/view_img_form.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/db_image.h"
 #include "platform/ui/db_line_edit.h"
@@ -169,8 +170,10 @@ TTabellaPatternForm::TTabellaPatternForm(QWidget *parent) : QDialog(parent), Dat
 
 TTabellaPatternForm::~TTabellaPatternForm()
 {
-    cxDBTreeListPATTERN->setSource(nullptr);
-    DataSourcePATTERN.setTable(nullptr);
+    db::restoreOnExit([&] {
+        cxDBTreeListPATTERN->setSource(nullptr);
+        DataSourcePATTERN.setTable(nullptr);
+    });
 }
 
 void TTabellaPatternForm::showEvent(QShowEvent *event)

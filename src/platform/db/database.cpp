@@ -5,6 +5,7 @@
 #include "platform/db/schema_text.h"
 #include "platform/db/statement.h"
 #include "platform/db/values.h"
+#include "platform/db/write_refusal.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -431,7 +432,12 @@ bool Database::rowReusedSince(const QString &tableKey, qint64 rowid, quint64 ser
     return r != it->second.reused.end() && r->second > serial;
 }
 
-void Database::exec(const QString &sql) { execOn(connectionOf(*this), sql); }
+void Database::exec(const QString &sql)
+{
+    if (writeRefusalArmed())
+        checkWriteRefusal(connectionOf(*this), sql);
+    execOn(connectionOf(*this), sql);
+}
 
 Statement &Database::cached(const QString &sql)
 {

@@ -1,6 +1,7 @@
 #include "platform/db/statement.h"
 
 #include "platform/db/error.h"
+#include "platform/db/write_refusal.h"
 
 #include <QDate>
 #include <QDir>
@@ -244,6 +245,8 @@ int Statement::parameterCount() const { return sqlite3_bind_parameter_count(stmt
 bool Statement::step()
 {
     follow();
+    if (writeRefusalArmed() && !sqlite3_stmt_busy(stmt_) && !sqlite3_stmt_readonly(stmt_))
+        checkWriteRefusal(db_, sql_);
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;

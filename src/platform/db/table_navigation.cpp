@@ -11,6 +11,7 @@
 #include "platform/db/values.h"
 
 #include <algorithm>
+#include <exception>
 #include <climits>
 #include <cstdlib>
 #include <sqlite3.h>
@@ -29,7 +30,14 @@ void Table::requireActive(const char *what) const
 
 void Table::checkBrowseMode()
 {
-    if (editing())
+    if (!editing())
+        return;
+    // A scope putting the cursor back (its filter, range or position) while an exception
+    // unwinds would post the edit of the work that failed, which may be the refused row itself:
+    // that edit is let go instead.
+    if (std::uncaught_exceptions() > 0)
+        cancel();
+    else
         post();
 }
 

@@ -1,6 +1,7 @@
 #include "project/document/modifiche_pratica.h"
 
 #include "common/messages.h"
+#include "common/messaggio_database.h"
 #include "platform/db/error.h"
 #include "platform/db/table.h"
 #include "project/document/pratica.h"
@@ -60,13 +61,16 @@ void ModifichePratica::Annulla() noexcept
 QString MessaggioErrorePratica(const db::Error &e, const QString &cosa)
 {
     const QString &testo = e.message();
-    const qsizetype dettaglio = testo.indexOf(QLatin1Char('\n'));
-    const QString tecnico = dettaglio < 0 ? QString() : testo.mid(dettaglio);  // kept for support
+    const MessaggioDatabase m = LeggiMessaggioDatabase(e);  // kept for support, the statement left out
     switch (e.kind()) {
     case db::Error::Kind::Refused:
+        if (!cosa.isEmpty())
+            return QStringLiteral("Impossibile %1: il database del documento ha rifiutato la modifica, perché una sua regola "
+                                  "interna (trigger o vincolo) non la ammette%2. Nessuna modifica è stata registrata")
+                .arg(cosa, m.ragione.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(m.ragione));
         return QStringLiteral("Il database del documento ha rifiutato la modifica: una sua regola interna (trigger o "
                               "vincolo) non la ammette. La modifica non è stata registrata")
-            + tecnico;
+            + m.dettagli;
     case db::Error::Kind::NotFinite: {
         // the value as the database layer quotes it
         const QString valore = testo.section(QLatin1Char('"'), 1, 1);
@@ -75,11 +79,13 @@ QString MessaggioErrorePratica(const db::Error &e, const QString &cosa)
             .arg(cosa.isEmpty() ? QStringLiteral("l'operazione") : cosa, valore);
     }
     default:
-        return testo;
+        if (cosa.isEmpty())
+            return m.testo();
+        return QStringLiteral("Impossibile %1: %2").arg(cosa, m.frase.left(1).toLower() + m.frase.mid(1)) + m.dettagli;
     }
 }
 
-bool EseguiModifichePratica(Pratica &pratica, const std::function<void()> &comando)
+bool EseguiModifichePratica(Pratica &pratica, const std::function<void()> &comando, const QString &cosa)
 {
     try {
         ModifichePratica modifiche(pratica);
@@ -87,7 +93,7 @@ bool EseguiModifichePratica(Pratica &pratica, const std::function<void()> &coman
         modifiche.Conferma();
         return true;
     } catch (const db::Error &e) {
-        MostraMessaggioErrore(MessaggioErrorePratica(e));
+        MostraMessaggioErrore(MessaggioErrorePratica(e, cosa));
     }
     return false;
 }

@@ -32,13 +32,14 @@ private:
     bool fatto_ = false;
 };
 
-// What the user reads of a database failure in a command of the project: a rule of the
-// document's database refusing the change is said as such; a number that is none (infinite or
-// undefined) as a result of `cosa` ("i calcoli ...", by default the operation) that a datum of
-// the project made so.
+// What the user reads of a database failure in a command of the project, never the SQL statement
+// that failed: a rule of the document's database refusing the change is said as such; a number
+// that is none (infinite or undefined) as a result of `cosa` ("i calcoli ...", by default the
+// operation) that a datum of the project made so. With `cosa` (what could not be done: "eseguire
+// il comando \"Duplica\"") a refusal and any other failure say it first, with the database's reason.
 QString MessaggioErrorePratica(const db::Error &e, const QString &cosa = {});
 
 // Runs a command of the project whole or not at all: false when the database refused one of its
-// writes, which was said to the user (MessaggioErrorePratica) and left the work folder as it was.
-// Any other failure of the command is undone as well and goes on to the caller.
-bool EseguiModifichePratica(Pratica &pratica, const std::function<void()> &comando);
+// writes, which was said to the user (MessaggioErrorePratica, with `cosa`) and left the work
+// folder as it was. Any other failure of the command is undone as well and goes on to the caller.
+bool EseguiModifichePratica(Pratica &pratica, const std::function<void()> &comando, const QString &cosa = {});

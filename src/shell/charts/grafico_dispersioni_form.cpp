@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "common/table_routines.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/output_file.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/hourglass.h"
@@ -99,7 +100,10 @@ TGraficoDispersioniForm::TGraficoDispersioniForm(TPraticaForm &finestra, qint64 
     Disegna(vano < 0 ? 0 : vano);
 }
 
-TGraficoDispersioniForm::~TGraficoDispersioniForm() { CancellaTabellaMemoria(TabellaGraficoDispersioni(finestra_.pratica)); }
+TGraficoDispersioniForm::~TGraficoDispersioniForm()
+{
+    db::restoreOnExit([&] { CancellaTabellaMemoria(TabellaGraficoDispersioni(finestra_.pratica)); });
+}
 
 void TGraficoDispersioniForm::Disegna(qint64 voce)
 {

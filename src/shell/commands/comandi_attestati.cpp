@@ -5,6 +5,7 @@
 #include "certificates/documents/ui/stampa_attestato_form.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/field_link.h"
 #include "shell/commands/comando_calcolo.h"
 #include "shell/commands/controlli_documentazione.h"
@@ -83,8 +84,10 @@ void EseguiComandoAttestato(TPraticaForm &f, int tipoStampa, bool composizione)
         std::function<void()> azione;
         ~Ripristino()
         {
-            if (azione)
-                azione();
+            db::restoreOnExit([&] {
+                if (azione)
+                    azione();
+            });
         }
     } ripristino;
     bool calcolato = true;

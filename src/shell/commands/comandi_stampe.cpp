@@ -9,6 +9,7 @@
 #include "common/numbers.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_tree_list.h"
@@ -365,34 +366,12 @@ void EliminaCopieMisure(const QString &cartellaLavoro)
             CancellaCartella(c);
 }
 
-void QuadroInterventiMigliorativi(TPraticaForm &f)
+// "Quadro interventi migliorativi" once the rating is set: calculated (as an asset when
+// `cambiaValutazione`), the indices kept for the next time, the measures' window opened.
+void MostraQuadroInterventi(TPraticaForm &f, qint64 zona, bool cambiaValutazione)
 {
-    if (!DatiPresenti(f))
-        return;
     Pratica &pratica = f.pratica;
     db::Table &dati = pratica.DBISAMTableDATI;
-    const qint64 zona = ZonaUscitaTipoB(f);
-    const bool cambiaValutazione = dati.field(kTipoValutazione).asInteger() != 2;
-    const QString tipoIntervento = dati.field(kTipoIntervento).asString();
-    // the rating comes back on every way out, also when a step fails
-    struct Ripristino {
-        db::Table &dati;
-        bool attivo;
-        QString intervento;
-        ~Ripristino()
-        {
-            if (!attivo)
-                return;
-            try {
-                dati.edit();
-                dati.field(kTipoValutazione).setInteger(1);
-                dati.field(kTipoIntervento).setString(intervento);
-                dati.post();
-            } catch (const std::exception &e) {
-                MostraMessaggioErrore(QString::fromUtf8(e.what()));
-            }
-        }
-    } ripristino{dati, cambiaValutazione, tipoIntervento};
     bool calcolato = true;
     if (cambiaValutazione) {
         // the measures are rated as an asset: a design rating is calculated as one and comes back
@@ -413,8 +392,10 @@ void QuadroInterventiMigliorativi(TPraticaForm &f)
         std::vector<db::Table *> tabelle;
         ~Filtri()
         {
-            for (db::Table *t : tabelle)
-                t->setFiltered(true);
+            db::restoreOnExit([&] {
+                for (db::Table *t : tabelle)
+                    t->setFiltered(true);
+            });
         }
     } filtri;
     for (db::Table *t : {&pratica.DBISAMTableVERIFICHEMENSILI, &pratica.DBISAMTableVERIFICHEMENSILIRFC,
@@ -462,6 +443,32 @@ void QuadroInterventiMigliorativi(TPraticaForm &f)
         if (avanti)
             Uscite().ApriInterventiMigliorativi(pratica, &f, residenziale, true, zona, selezione);
     }
+}
+
+void QuadroInterventiMigliorativi(TPraticaForm &f)
+{
+    if (!DatiPresenti(f))
+        return;
+    Pratica &pratica = f.pratica;
+    db::Table &dati = pratica.DBISAMTableDATI;
+    const qint64 zona = ZonaUscitaTipoB(f);
+    const bool cambiaValutazione = dati.field(kTipoValutazione).asInteger() != 2;
+    const QString tipoIntervento = dati.field(kTipoIntervento).asString();
+    // the rating comes back on every way out, also when a step fails
+    const auto ripristina = [&] {
+        if (!cambiaValutazione)
+            return;
+        try {
+            if (!dati.editing())
+                dati.edit();
+            dati.field(kTipoValutazione).setInteger(1);
+            dati.field(kTipoIntervento).setString(tipoIntervento);
+            dati.post();
+        } catch (const std::exception &e) {
+            MostraMessaggioErrore(QString::fromUtf8(e.what()));
+        }
+    };
+    db::withWriteBack(dati, [&] { MostraQuadroInterventi(f, zona, cambiaValutazione); }, ripristina);
 }
 
 // --- the single-zone commands of the tree ---

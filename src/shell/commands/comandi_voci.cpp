@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
+#include "platform/db/error.h"
 #include "platform/db/query.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_tree_list.h"
@@ -241,22 +242,40 @@ void Elimina(TPraticaForm &f)
         Aggiorna(f);
 }
 
+} // namespace
+
+QString CosaComando(QString testo)
+{
+    testo.remove(QLatin1Char('&'));  // the mnemonic
+    return QStringLiteral("eseguire il comando \"%1\"").arg(testo.trimmed());
+}
+
+void EseguiComandoVoce(TPraticaForm &f, const QString &testoAzione, const std::function<void()> &comando)
+{
+    // An item command writes several rows: kept all, or none when one is refused.
+    const QString cosa = CosaComando(testoAzione);
+    try {
+        if (!EseguiModifichePratica(f.pratica, comando, cosa))
+            Aggiorna(f);
+    } catch (const db::Error &e) {
+        MostraMessaggioErrore(MessaggioErrorePratica(e, cosa));
+        Aggiorna(f);
+    } catch (const std::exception &e) {
+        MostraMessaggioErrore(QString::fromUtf8(e.what()));
+        Aggiorna(f);
+    }
+}
+
+namespace {
+
 void Collega(TPraticaForm &f, const char *azione, std::function<void()> comando)
 {
     QAction *a = f.Azione(QLatin1String(azione));
     if (!a)
         return;
     QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
-    QObject::connect(a, &QAction::triggered, &f, [&f, comando = std::move(comando)] {
-        // An item command writes several rows: kept all, or none when one is refused.
-        try {
-            if (!EseguiModifichePratica(f.pratica, comando))
-                Aggiorna(f);
-        } catch (const std::exception &e) {
-            MostraMessaggioErrore(QString::fromUtf8(e.what()));
-            Aggiorna(f);
-        }
-    });
+    QObject::connect(a, &QAction::triggered, &f,
+                     [&f, a, comando = std::move(comando)] { EseguiComandoVoce(f, a->text(), comando); });
 }
 
 // The project's layer archives brought in line with the shared archives, through cursors of
@@ -352,6 +371,9 @@ void Rilascio(TPraticaForm &f, const QByteArray &carico, const QPoint &punto, bo
         }
         if (RilascioVoci(f.pratica, dati, b))
             Aggiorna(f);
+    } catch (const db::Error &e) {
+        MostraMessaggioErrore(MessaggioErrorePratica(e, QStringLiteral("spostare le voci trascinate")));
+        Aggiorna(f);
     } catch (const std::exception &e) {
         MostraMessaggioErrore(QString::fromUtf8(e.what()));
         Aggiorna(f);

@@ -10,6 +10,7 @@
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "platform/db/error.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/page_stack.h"
@@ -75,12 +76,14 @@ public:
     }
     ~FinestraBloccata()
     {
-        f_.setEnabled(true);
-        for (db::Table *t : tabelle_)
-            t->enableControls();
-        InCorso().remove(&f_);
-        if (fuoco_)
-            fuoco_->setFocus();
+        db::restoreOnExit([&] {
+            f_.setEnabled(true);
+            for (db::Table *t : tabelle_)
+                t->enableControls();
+            InCorso().remove(&f_);
+            if (fuoco_)
+                fuoco_->setFocus();
+        });
     }
     // The page shown when the command was given, which it shows again at its end.
     QWidget *Pagina() const { return pagina_; }
@@ -156,7 +159,7 @@ bool EseguiComandoCalcolo(TPraticaForm &f, MittenteCalcolo mittente)
         pagina = bloccata.Pagina();
         struct Fine {
             TPraticaForm &f;
-            ~Fine() { f.risultati->FineCalcolo(); }
+            ~Fine() { db::restoreOnExit([&] { f.risultati->FineCalcolo(); }); }
         } fine{f};
         f.risultati->InizioCalcolo();
         FinestraCalcolo finestra(f);

@@ -9,6 +9,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
@@ -187,8 +188,10 @@ TCalcolaEtaDAriaForm::TCalcolaEtaDAriaForm(TPraticaForm &finestra, int metodo, q
 
 TCalcolaEtaDAriaForm::~TCalcolaEtaDAriaForm()
 {
-    DBISAMTableCONDOTTEARIA.afterScroll = nullptr;
-    DBISAMTableCONDOTTEARIA.clearOnChange(QStringLiteral("UBICAZIONE"));
+    db::restoreOnExit([&] {
+        DBISAMTableCONDOTTEARIA.afterScroll = nullptr;
+        DBISAMTableCONDOTTEARIA.clearOnChange(QStringLiteral("UBICAZIONE"));
+    });
 }
 
 void TCalcolaEtaDAriaForm::RiempiZone()

@@ -2,6 +2,7 @@
 
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "shell/project_window/pratica_form.h"
 #include "shell/dialogs/righe_dialogo.h"
 
@@ -55,7 +56,7 @@ TCalcolo11300_1_AppendiceFForm::TCalcolo11300_1_AppendiceFForm(TPraticaForm &fin
 
 TCalcolo11300_1_AppendiceFForm::~TCalcolo11300_1_AppendiceFForm()
 {
-    finestra_.pratica.DBISAMTableEDIFICIO.setOnChange(kSingoleUnita, gestorePrecedente_);
+    db::restoreOnExit([&] { finestra_.pratica.DBISAMTableEDIFICIO.setOnChange(kSingoleUnita, gestorePrecedente_); });
 }
 
 ui::DbLineEdit *TCalcolo11300_1_AppendiceFForm::Edit(const char *campo) const

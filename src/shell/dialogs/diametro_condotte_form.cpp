@@ -4,6 +4,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_line_edit.h"
 #include "shell/dialogs/righe_dialogo.h"
@@ -62,8 +63,10 @@ TDiametroCondotteForm::TDiametroCondotteForm(db::Table &condotte, int tipo, QWid
 
 TDiametroCondotteForm::~TDiametroCondotteForm()
 {
-    for (const QString &c : campi_)
-        condotte_.clearOnChange(c);
+    db::restoreOnExit([&] {
+        for (const QString &c : campi_)
+            condotte_.clearOnChange(c);
+    });
 }
 
 void TDiametroCondotteForm::Calcola()

@@ -5,6 +5,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
@@ -149,11 +150,13 @@ TIlluminazioneInternaForm::TIlluminazioneInternaForm(TPraticaForm &finestra, con
 
 TIlluminazioneInternaForm::~TIlluminazioneInternaForm()
 {
-    db::Table &t = DBISAMTableILLUMINAZIONE;
-    for (const QString &c : kCampiOccupazione)
-        t.clearOnChange(c);
-    t.clearOnChange(QStringLiteral("TIPOCALCOLO"));
-    t.clearOnChange(QStringLiteral("ACCESSOLUCEDIURNA"));
+    db::restoreOnExit([&] {
+        db::Table &t = DBISAMTableILLUMINAZIONE;
+        for (const QString &c : kCampiOccupazione)
+            t.clearOnChange(c);
+        t.clearOnChange(QStringLiteral("TIPOCALCOLO"));
+        t.clearOnChange(QStringLiteral("ACCESSOLUCEDIURNA"));
+    });
 }
 
 ui::DbLineEdit *TIlluminazioneInternaForm::EditLuceDiurna(const QString &campo) const

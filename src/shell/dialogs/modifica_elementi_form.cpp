@@ -4,6 +4,7 @@
 #include "archives/envelope/ui/prospetti_infissi_form.h"
 #include "common/messages.h"
 #include "common/table_routines.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
 #include "project/items/strutture_elementi.h"
@@ -99,8 +100,10 @@ TModificaElementiForm::TModificaElementiForm(int nTipoElemento, const QString &c
 
 TModificaElementiForm::~TModificaElementiForm()
 {
-    lavoro_.close();
-    db::Database::memory()->dropTableIfExists(QStringLiteral("MODIFICAELEMENTI"));
+    db::restoreOnExit([&] {
+        lavoro_.close();
+        db::Database::memory()->dropTableIfExists(QStringLiteral("MODIFICAELEMENTI"));
+    });
 }
 
 QCheckBox *TModificaElementiForm::Casella(unsigned gruppo) const

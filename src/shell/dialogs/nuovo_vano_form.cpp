@@ -6,6 +6,7 @@
 #include "common/ui/formula_form.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
@@ -141,8 +142,10 @@ TNuovoVanoForm::TNuovoVanoForm(QWidget *parent) : QDialog(parent)
 
 TNuovoVanoForm::~TNuovoVanoForm()
 {
-    VANOTEMP.close();
-    CancellaTabellaMemoria(kTabella);
+    db::restoreOnExit([&] {
+        VANOTEMP.close();
+        CancellaTabellaMemoria(kTabella);
+    });
 }
 
 void TNuovoVanoForm::showEvent(QShowEvent *event)
@@ -344,7 +347,7 @@ void TNuovoVanoForm::AggiungiSolaioVano(const QString &codice, bool superiore)
     const QString nome2 = QStringLiteral("QVNASO2_") + fPraticaForm->objectName();
     struct Elimina {
         QString nome;
-        ~Elimina() { CancellaTabellaMemoria(nome); }
+        ~Elimina() { db::restoreOnExit([&] { CancellaTabellaMemoria(nome); }); }
     } elimina1{nome1};
     {
         // The code goes in as a parameter, never into the statement's text.

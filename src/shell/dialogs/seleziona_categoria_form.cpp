@@ -1,5 +1,6 @@
 #include "shell/dialogs/seleziona_categoria_form.h"
 
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 
 #include <QHBoxLayout>
@@ -43,8 +44,10 @@ TSelezionaCategoriaForm::TSelezionaCategoriaForm(db::Table &archivio, QWidget *p
 
 TSelezionaCategoriaForm::~TSelezionaCategoriaForm()
 {
-    archivio_.setFiltered(false);
-    archivio_.setFilter(QString());
+    db::restoreOnExit([&] {
+        archivio_.setFiltered(false);
+        archivio_.setFilter(QString());
+    });
 }
 
 void TSelezionaCategoriaForm::ButtonOKClick()

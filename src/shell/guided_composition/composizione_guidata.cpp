@@ -5,6 +5,7 @@
 #include "calc/routines/distribution_emission/rendimento_distribuzione.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "project/archives/comuni.h"
 #include "project/items/generatori_zone.h"
@@ -315,9 +316,11 @@ ComposizioneGuidata::ComposizioneGuidata()
 
 ComposizioneGuidata::~ComposizioneGuidata()
 {
-    Proprietario.closeAll();
-    for (const QString &t : TabelleLavoro())
-        CancellaTabellaMemoria(t);
+    db::restoreOnExit([&] {
+        Proprietario.closeAll();
+        for (const QString &t : TabelleLavoro())
+            CancellaTabellaMemoria(t);
+    });
 }
 
 bool ComposizioneGuidata::Flag(const char *campo) { return DATICOMPOSIZIONE.field(QLatin1String(campo)).asBool(); }
@@ -660,8 +663,10 @@ public:
     }
     ~GestoriStaccati()
     {
-        for (const auto &[campo, gestore] : gestori_)
-            t_.setOnChange(campo, gestore);
+        db::restoreOnExit([&] {
+            for (const auto &[campo, gestore] : gestori_)
+                t_.setOnChange(campo, gestore);
+        });
     }
 
 private:
@@ -860,15 +865,17 @@ void ScriviComposizioneInPratica(Pratica &pratica, ComposizioneGuidata &c, const
         const std::function<void(bool)> &f;
         ~Riaggancia()
         {
-            if (f)
-                f(true);
+            db::restoreOnExit([&] {
+                if (f)
+                    f(true);
+            });
         }
     } riaggancia{agganciaEventi};
     db::Table &albero = pratica.DBISAMTableEDIFICIO;
     albero.disableControls();
     struct Riabilita {
         db::Table &t;
-        ~Riabilita() { t.enableControls(); }
+        ~Riabilita() { db::restoreOnExit([&] { t.enableControls(); }); }
     } riabilita{albero};
     ScriviZone(pratica, c);
     ScriviImpianto(pratica, c);

@@ -12,6 +12,7 @@
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
@@ -198,8 +199,10 @@ TComposizioneGuidataAPEForm::TComposizioneGuidataAPEForm(QWidget *parent) : QDia
 
 TComposizioneGuidataAPEForm::~TComposizioneGuidataAPEForm()
 {
-    for (ui::DataSource *s : {dsDATI, dsZONE, dsZONENNRSC, dsGENERATORE, dsCOMUNI, dsCOMBUSTIBILI})
-        s->setTable(nullptr);
+    db::restoreOnExit([&] {
+        for (ui::DataSource *s : {dsDATI, dsZONE, dsZONENNRSC, dsGENERATORE, dsCOMUNI, dsCOMBUSTIBILI})
+            s->setTable(nullptr);
+    });
 }
 
 QWidget *TComposizioneGuidataAPEForm::PaginaDatiGenerali()

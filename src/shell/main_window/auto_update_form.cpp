@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/http_client.h"
 #include "platform/os/shell_open.h"
 #include "platform/ui/data_source.h"
@@ -79,11 +80,13 @@ TAutoUpdateForm::TAutoUpdateForm(bool automatico, QWidget *parent)
 
 TAutoUpdateForm::~TAutoUpdateForm()
 {
-    if (sorgenteNovita_)
-        sorgenteNovita_->setTable(nullptr);
-    TableFACTSHEET.close();
-    if (TableFACTSHEET.database())
-        TableFACTSHEET.database()->dropTableIfExists(TableFACTSHEET.tableName());
+    db::restoreOnExit([&] {
+        if (sorgenteNovita_)
+            sorgenteNovita_->setTable(nullptr);
+        TableFACTSHEET.close();
+        if (TableFACTSHEET.database())
+            TableFACTSHEET.database()->dropTableIfExists(TableFACTSHEET.tableName());
+    });
 }
 
 void TAutoUpdateForm::showEvent(QShowEvent *event)

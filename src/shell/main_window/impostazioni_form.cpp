@@ -7,6 +7,7 @@
 #include "certificates/regional/common/impostazioni_registri.h"
 #include "platform/db/database.h"
 #include "platform/db/error.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"
@@ -62,8 +63,10 @@ TImpostazioniForm::TImpostazioniForm(QWidget *parent) : QDialog(parent)
 
 TImpostazioniForm::~TImpostazioniForm()
 {
-    sorgenteChiave_->setTable(nullptr);
-    sorgenteAggiornamento_->setTable(nullptr);
+    db::restoreOnExit([&] {
+        sorgenteChiave_->setTable(nullptr);
+        sorgenteAggiornamento_->setTable(nullptr);
+    });
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "documents/templates/ui/tabella_descrizioni_form.h"
 #include "platform/db/database.h"
 #include "platform/db/error.h"
+#include "platform/db/table.h"
 #include "platform/os/program_settings.h"
 #include "platform/os/program_start.h"
 #include "platform/os/settings.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/db_tree_list.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
+#include "platform/ui/page_stack.h"
 #include "project/items/appunti.h"
 #include "project/document/cartelle.h"
 #include "project/document/documento.h"
@@ -61,6 +63,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QVariant>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -113,6 +116,34 @@ QString DidascaliaDocumento(const QString &percorso, bool solaLettura)
     const QString didascalia = nome.endsWith(QLatin1String(".QVN"), Qt::CaseInsensitive) ? nome.chopped(4) : nome;
     return solaLettura ? didascalia + QStringLiteral(" (sola lettura)") : didascalia;
 }
+
+// Where a project window stands, its page and the item of its tree, found again once its tables
+// were closed and opened again (a save): opened, the tree stands on its first item.
+class PosizioneFinestra {
+public:
+    explicit PosizioneFinestra(TPraticaForm &f) : f_(f), pagina_(f.PageControlDATI->currentWidget())
+    {
+        const db::Table &albero = f.pratica.DBISAMTableEDIFICIO;
+        if (albero.active() && albero.currentRowid() != 0)
+            voce_ = f.pratica.DBISAMTableEDIFICIO.field(QStringLiteral("IDUNICO")).value();
+    }
+    void Riprendi()
+    {
+        db::Table &albero = f_.pratica.DBISAMTableEDIFICIO;
+        if (voce_.isValid() && albero.active() && albero.locate(QStringLiteral("IDUNICO"), voce_)) {
+            f_.cxDBTreeListSTRUCT->followCursor();
+            f_.DBISAMTableEDIFICIOAfterScroll();
+        }
+        // a page of its own ("Dati dell'opera", the checks) is shown again over the tree's
+        if (pagina_ && f_.PageControlDATI->indexOf(pagina_) >= 0)
+            f_.PageControlDATI->setCurrentWidget(pagina_);
+    }
+
+private:
+    TPraticaForm &f_;
+    QPointer<QWidget> pagina_;
+    QVariant voce_;
+};
 
 } // namespace
 
@@ -753,6 +784,7 @@ bool TMainForm::SalvaDocumento(TPraticaForm *f, bool conNome)
     const QPointer<QWidget> fuoco = f->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
     {
         ui::Hourglass clessidra;
+        PosizioneFinestra posizione(*f);
         f->setEnabled(false);
         f->ChiudiTutto();
         // the diagnosis view keeps cursors of its own on the work folder
@@ -789,6 +821,7 @@ bool TMainForm::SalvaDocumento(TPraticaForm *f, bool conNome)
             f->ApriTutto();
             if (f->fDiagnosiForm)
                 f->fDiagnosiForm->ApriTuttoDGN();
+            posizione.Riprendi();
         } catch (const db::Error &e) {
             MostraMessaggioErrore(e.message());
         }

@@ -2,6 +2,7 @@
 
 #include "calc/engine/plants/servizi_impianto.h"
 #include "calc/routines/thermal_bridges/valuta_formula_ponte_termico.h"
+#include "platform/db/restore_on_exit.h"
 #include "shell/project_window/pratica_form.h"
 
 #include <QStringList>
@@ -26,7 +27,7 @@ void PostaSeInModifica(db::Table &t)
 class ZonaStaccata {
 public:
     explicit ZonaStaccata(TPraticaForm &f) : f_(f) { AgganciaEventiZona(f_, false); }
-    ~ZonaStaccata() { AgganciaEventiZona(f_, true); }
+    ~ZonaStaccata() { db::restoreOnExit([&] { AgganciaEventiZona(f_, true); }); }
     ZonaStaccata(const ZonaStaccata &) = delete;
     ZonaStaccata &operator=(const ZonaStaccata &) = delete;
 
@@ -35,7 +36,7 @@ private:
 };
 
 // Real-time mode held off while a handler works, so that its own writes recalculate nothing;
-// back as it was on every way out.
+// written back on every way out by Riprendi, through db::withWriteBack.
 class TempoRealeSospeso {
 public:
     explicit TempoRealeSospeso(TPraticaForm &f) : dati_(f.pratica.DBISAMTableDATI), attivo_(TempoReale(f))
@@ -43,11 +44,12 @@ public:
         if (attivo_)
             Imposta(false);
     }
-    ~TempoRealeSospeso()
+    void Riprendi()
     {
         if (attivo_ && dati_.active())
             Imposta(true);
     }
+    db::Table &dati() { return dati_; }
     bool attivo() const { return attivo_; }
     TempoRealeSospeso(const TempoRealeSospeso &) = delete;
     TempoRealeSospeso &operator=(const TempoRealeSospeso &) = delete;
@@ -72,16 +74,24 @@ void Ricalcola(TPraticaForm &f)
 
 // A loss-relevant field of a zone or room: the row is posted with real-time mode held off, the
 // losses recalculated once when it was on; a new category sets the inside temperatures.
+void AggiornaZona(TPraticaForm &f, db::Field campo, bool tempoReale);
+
 void AggiornaZonaModificata(TPraticaForm &f, db::Field campo)
 {
     TempoRealeSospeso sospeso(f);
+    db::withWriteBack(sospeso.dati(), [&] { AggiornaZona(f, campo, sospeso.attivo()); }, [&] { sospeso.Riprendi(); });
+}
+
+// The row posted and what follows from it, `tempoReale` the mode held off meanwhile.
+void AggiornaZona(TPraticaForm &f, db::Field campo, bool tempoReale)
+{
     db::Table &edificio = f.pratica.DBISAMTableEDIFICIO;
     edificio.disableControls();
     try {
         ZonaStaccata staccata(f);
         PostaSeInModifica(edificio);
         PostaSeInModifica(campo.table());
-        if (sospeso.attivo())
+        if (tempoReale)
             Ricalcola(f);
         if (campo.name().compare(QLatin1String("CATEGORIAZONA"), Qt::CaseInsensitive) == 0 && edificio.active()
             && !edificio.isEmpty()) {

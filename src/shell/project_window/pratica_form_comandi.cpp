@@ -17,6 +17,7 @@
 #include "project/items/generatori_zone.h"
 #include "project/items/nuove_voci.h"
 #include "project/items/ordine_generatori.h"
+#include "shell/commands/comandi_voci.h"
 #include "shell/dialogs/nuova_voce_form.h"
 #include "archives/generators/ui/nuovo_generatore_form.h"
 #include "shell/dialogs/nuovo_vano_form.h"
@@ -61,8 +62,9 @@ void TPraticaForm::CreaComandiModifica()
     lega("ActionTaglia", [this] { ActionTagliaExecute(1); });
     lega("ActionCopia", [this] { ActionTagliaExecute(2); });
     lega("ActionIncolla", [this] { ActionTagliaExecute(3); });
-    lega("ActionAppendi", [this] { ActionAppendiExecute(true); });
-    lega("ActionInserisci", [this] { ActionAppendiExecute(false); });
+    lega("ActionAppendi", [this] { EseguiComandoVoce(*this, QStringLiteral("Appendi"), [this] { ActionAppendiExecute(true); }); });
+    lega("ActionInserisci",
+         [this] { EseguiComandoVoce(*this, QStringLiteral("Inserisci"), [this] { ActionAppendiExecute(false); }); });
     lega("ActionSpostaSu", [this] { ActionSpostaExecute(true); });
     lega("ActionSpostaGiu", [this] { ActionSpostaExecute(false); });
 
@@ -73,24 +75,34 @@ void TPraticaForm::CreaComandiModifica()
         a->setObjectName(QLatin1String(nome));
         return a;
     };
-    voce("ItemNUOVAZONA", QStringLiteral("Nuova Zona"), [this] { ItemNUOVAZONAClick(); });
-    voce("ItemNUOVAZONANONSERVITA", QStringLiteral("Nuova Zona NON Servita"), [this] { InserisciNuovaVoce(9); });
-    voce("ItemNUOVOVANO", QStringLiteral("Nuovo Vano"), [this] { ItemNUOVOVANOClick(); });
+    // A new item is written whole or not at all, as every command of the items.
+    const auto nuova = [this](const QString &testo, std::function<void()> comando) {
+        return [this, testo, comando = std::move(comando)] { EseguiComandoVoce(*this, testo, comando); };
+    };
+    voce("ItemNUOVAZONA", QStringLiteral("Nuova Zona"), nuova(QStringLiteral("Nuova Zona"), [this] { ItemNUOVAZONAClick(); }));
+    voce("ItemNUOVAZONANONSERVITA", QStringLiteral("Nuova Zona NON Servita"),
+         nuova(QStringLiteral("Nuova Zona NON Servita"), [this] { InserisciNuovaVoce(9); }));
+    voce("ItemNUOVOVANO", QStringLiteral("Nuovo Vano"), nuova(QStringLiteral("Nuovo Vano"), [this] { ItemNUOVOVANOClick(); }));
     ui::PopupMenu *elementi = m->addSubMenu(QStringLiteral("Nuovo Elemento"));
     elementi->menuAction()->setObjectName(QStringLiteral("ItemNUOVOELEMENTO"));
     for (const auto &[testo, tipo] : {std::pair{"Struttura verticale", 3}, std::pair{"Struttura orizzontale", 4},
                                       std::pair{"Infisso", 5}, std::pair{"Ponte termico", 6}}) {
         const int t = tipo;
-        elementi->addItem(QLatin1String(testo), [this, t] { InserisciNuovaVoce(t); });
+        elementi->addItem(QLatin1String(testo), nuova(QLatin1String(testo), [this, t] { InserisciNuovaVoce(t); }));
     }
-    voce("ItemDEFINISCIPARETE", QStringLiteral("Definisci nuova parete ..."), [this] { InserisciNuovaVoce(10); });
+    voce("ItemDEFINISCIPARETE", QStringLiteral("Definisci nuova parete ..."),
+         nuova(QStringLiteral("Definisci nuova parete"), [this] { InserisciNuovaVoce(10); }));
     ui::PopupMenu *generatori = m->addSubMenu(QStringLiteral("Nuovo Generatore"));
     generatori->menuAction()->setObjectName(QStringLiteral("ItemNUOVOGENERATORE"));
-    generatori->addItem(QStringLiteral("Da archivio ..."), [this] { ItemNUOVOGENERATOREARCHIVIOClick(); })
+    generatori->addItem(QStringLiteral("Da archivio ..."),
+                        nuova(QStringLiteral("Nuovo generatore da archivio"), [this] { ItemNUOVOGENERATOREARCHIVIOClick(); }))
         ->setObjectName(QStringLiteral("ItemNUOVOGENERATOREARCHIVIO"));
-    generatori->addItem(QStringLiteral("Personalizzato ..."), [this] { ItemNUOVOGENERATOREClick(true); });
-    voce("ItemNUOVOSOLARETERMICO", QStringLiteral("Nuovo Solare Termico"), [this] { ItemNUOVOSOLAREClick(); });
-    voce("ItemNUOVOFOTOVOLTAICO", QStringLiteral("Nuovo Fotovoltaico"), [this] { ItemNUOVOFOTOVOLTAICOClick(); });
+    generatori->addItem(QStringLiteral("Personalizzato ..."),
+                        nuova(QStringLiteral("Nuovo generatore personalizzato"), [this] { ItemNUOVOGENERATOREClick(true); }));
+    voce("ItemNUOVOSOLARETERMICO", QStringLiteral("Nuovo Solare Termico"),
+         nuova(QStringLiteral("Nuovo Solare Termico"), [this] { ItemNUOVOSOLAREClick(); }));
+    voce("ItemNUOVOFOTOVOLTAICO", QStringLiteral("Nuovo Fotovoltaico"),
+         nuova(QStringLiteral("Nuovo Fotovoltaico"), [this] { ItemNUOVOFOTOVOLTAICOClick(); }));
     voce("ItemASSOCIAGENERATORE", QStringLiteral("Associa il generatore ad una o più zone..."),
          [this] { Azione(QStringLiteral("ActionAssociaGeneratoreAlleZone"))->trigger(); });
     m->addSeparator();

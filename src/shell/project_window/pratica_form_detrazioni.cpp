@@ -10,6 +10,7 @@
 #include "calc/verification/risparmi_detrazioni.h"
 #include "calc/verification/verifiche_legge_59.h"
 #include "common/messages.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/popup_menu.h"
 #include "project/document/scritture_derivate.h"
@@ -138,7 +139,7 @@ void TPraticaForm::MostraDetrazioni()
         risultati->InizioCalcolo();
         struct Fine {
             PagineRisultati *r;
-            ~Fine() { r->FineCalcolo(); }
+            ~Fine() { db::restoreOnExit([&] { r->FineCalcolo(); }); }
         } fine{risultati};
         // the deductions follow the rules of 2009 whatever the application date
         EseguiVerificheLegge59(pratica, risultati->Verifiche(), pratica.DBISAMTableVERIFICHEMENSILI,

@@ -16,6 +16,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
@@ -267,8 +268,10 @@ void TPraticaForm::DBISAMTableTIPOGENERATOREChange(const QString &campo)
         TPraticaForm *f;
         ~Fine()
         {
-            f->AgganciaEventiGeneratore(true);
-            f->aggiornaGeneratore_ = false;
+            db::restoreOnExit([&] {
+                f->AgganciaEventiGeneratore(true);
+                f->aggiornaGeneratore_ = false;
+            });
         }
     } fine{this};
     const auto scrivi = [&g](const char *nome, const QVariant &valore) {

@@ -5,6 +5,7 @@
 
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/items/generatori_zone.h"
 #include "project/items/nuove_voci.h"
 
@@ -75,7 +76,7 @@ void TPraticaForm::Impostaprioritmanualmente1Click()
     AgganciaEventiGeneratore(false);
     struct Riaggancia {
         TPraticaForm *f;
-        ~Riaggancia() { f->AgganciaEventiGeneratore(true); }
+        ~Riaggancia() { db::restoreOnExit([&] { f->AgganciaEventiGeneratore(true); }); }
     } riaggancia{this};
     g.edit();
     g.field(QStringLiteral("PRIORITA")).setInteger(priorita);

@@ -2,6 +2,7 @@
 
 #include "shell/project_window/pratica_form.h"
 
+#include "platform/db/restore_on_exit.h"
 #include "shell/project_window/pages/interruttori_dati.h"
 
 namespace {
@@ -36,7 +37,7 @@ void TPraticaForm::ConInterruttoriStaccati(const std::function<void()> &lavoro)
     AgganciaInterruttoriDati(false);
     struct Riaggancia {
         TPraticaForm *f;
-        ~Riaggancia() { f->AgganciaInterruttoriDati(true); }
+        ~Riaggancia() { db::restoreOnExit([&] { f->AgganciaInterruttoriDati(true); }); }
     } riaggancia{this};
     lavoro();
 }

@@ -6,6 +6,7 @@
 
 #include "calc/routines/base/determina_regime_legislativo.h"
 #include "common/messages.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/hourglass.h"
 #include "shell/project_window/pages/moduli_pagina.h"
 #include "shell/project_window/pages/regole_pagine.h"
@@ -244,7 +245,7 @@ void TPraticaForm::CambiaSVAutomatico(const QString &campo)
     struct Riaggancia {
         db::Table &dati;
         db::Table::FieldEvent gestore;
-        ~Riaggancia() { dati.setOnChange(QStringLiteral("SV_AUTOMATICO"), gestore); }
+        ~Riaggancia() { db::restoreOnExit([&] { dati.setOnChange(QStringLiteral("SV_AUTOMATICO"), gestore); }); }
     } riaggancia{dati, gestore};
 
     const bool automatico = dati.field(QStringLiteral("SV_AUTOMATICO")).asBool();

@@ -15,6 +15,7 @@
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/field_link.h"
@@ -52,7 +53,7 @@ private:
 struct GeneratoreStaccato {
     TPraticaForm &f;
     explicit GeneratoreStaccato(TPraticaForm &finestra) : f(finestra) { f.AgganciaEventiGeneratore(false); }
-    ~GeneratoreStaccato() { f.AgganciaEventiGeneratore(true); }
+    ~GeneratoreStaccato() { db::restoreOnExit([&] { f.AgganciaEventiGeneratore(true); }); }
 };
 
 bool GeneratoreCorrente(db::Table &g) { return g.active() && !g.isEmpty(); }

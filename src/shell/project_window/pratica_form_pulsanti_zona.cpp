@@ -17,6 +17,7 @@
 #include "common/table_routines.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/field_link.h"
+#include "platform/db/restore_on_exit.h"
 #include "shell/project_window/agganci_tempo_reale.h"
 #include "shell/project_window/pages/righe_pagina.h"
 #include "shell/project_window/pages/valori_pulsanti.h"
@@ -27,23 +28,28 @@
 
 namespace {
 
-// The zone handlers detached while a button writes; attached again, and the losses recalculated
-// once in real-time mode, on every way out.
+// The zone handlers detached while a button writes, attached again on every way out; the losses
+// are recalculated (in real-time mode) once the write is done, never on the way out of a failure.
 class ZonaProtetta {
 public:
-    ZonaProtetta(TPraticaForm &f, bool ricalcola) : f_(f), ricalcola_(ricalcola) { AgganciaEventiZona(f_, false); }
+    explicit ZonaProtetta(TPraticaForm &f) : f_(f) { AgganciaEventiZona(f_, false); }
     ~ZonaProtetta()
     {
+        if (staccata_)
+            db::restoreOnExit([&] { AgganciaEventiZona(f_, true); });
+    }
+    void Ricalcola()
+    {
+        staccata_ = false;
         AgganciaEventiZona(f_, true);
-        if (ricalcola_)
-            RicalcoloSeTempoReale(f_);
+        RicalcoloSeTempoReale(f_);
     }
     ZonaProtetta(const ZonaProtetta &) = delete;
     ZonaProtetta &operator=(const ZonaProtetta &) = delete;
 
 private:
     TPraticaForm &f_;
-    bool ricalcola_;
+    bool staccata_ = true;
 };
 
 bool RigaPulsanteCorrente(db::Table &t) { return t.active() && !t.isEmpty(); }
@@ -195,8 +201,9 @@ void TPraticaForm::btnEtaWerZONADefaultClick()
         || !ChiediConfermaOkAnnulla(QStringLiteral("Impostare a valore di default come da UNI 11300-2 punto 6.9.1 ?"),
                                     QStringLiteral("CANCEL")))
         return;
-    ZonaProtetta protetta(*this, true);
+    ZonaProtetta protetta(*this);
     ScriviCampoPulsante(z, QStringLiteral("ETAWER"), 1.0);
+    protetta.Ricalcola();
 }
 
 void TPraticaForm::SpeedButton7Click(bool impianto)
@@ -221,9 +228,10 @@ void TPraticaForm::btnProspetto8Click(bool zona)
     const SceltaValore scelta = ScegliValoreDaTabella(10, z.field(QStringLiteral("W_AUX_EMISSIONE_RFC")).asDouble());
     if (!scelta.ok)
         return;  // cancelled: the field stays, also where the value would be multiplied
-    ZonaProtetta protetta(*this, true);
+    ZonaProtetta protetta(*this);
     ScriviCampoPulsante(z, QStringLiteral("W_AUX_EMISSIONE_RFC"),
                         zona ? scelta.valore * z.field(QStringLiteral("POTENZANOMINALE_RFC")).asDouble() : scelta.valore);
+    protetta.Ricalcola();
 }
 
 void TPraticaForm::btnProspetto9Click(bool zona)
@@ -235,9 +243,10 @@ void TPraticaForm::btnProspetto9Click(bool zona)
     const SceltaValore scelta = ScegliValoreDaTabella(11, z.field(QStringLiteral("W_AUX_GENERAZIONE_RFC")).asDouble());
     if (!scelta.ok)
         return;
-    ZonaProtetta protetta(*this, true);
+    ZonaProtetta protetta(*this);
     ScriviCampoPulsante(z, QStringLiteral("W_AUX_GENERAZIONE_RFC"),
                         zona ? scelta.valore : scelta.valore * z.field(QStringLiteral("POTENZANOMINALE_RFC")).asDouble());
+    protetta.Ricalcola();
 }
 
 void TPraticaForm::btnVENTILAZIONE_NATURALEClick()
@@ -274,8 +283,9 @@ void TPraticaForm::btnAuxEmisioneP36Click()
             return;
         valore = scelta.valore;
     }
-    ZonaProtetta protetta(*this, true);
+    ZonaProtetta protetta(*this);
     ScriviCampoPulsante(r, QStringLiteral("ENERGIAEMISSIONE"), valore);
+    protetta.Ricalcola();
 }
 
 void TPraticaForm::btnCalcolaPOTENZATERMICA_PRGClick()
@@ -286,11 +296,11 @@ void TPraticaForm::btnCalcolaPOTENZATERMICA_PRGClick()
         return;
     PostaSeInModifica(z);
     {
-        ZonaProtetta protetta(*this, false);
+        ZonaProtetta protetta(*this);
         if (!pratica.DBISAMTableDATI.field(QStringLiteral("CALCOLIREALTIME")).asBool() && CalcolaElementiDisperdenti)
             CalcolaElementiDisperdenti();
     }
-    ZonaProtetta protetta(*this, false);
+    ZonaProtetta protetta(*this);
     const auto numero = [&z](const char *campo) { return z.field(QLatin1String(campo)).asDouble(); };
     DispersioniProgetto d;
     d.ventilazione = numero("DISPERSIONEVENTILAZIONE");
@@ -326,8 +336,9 @@ void TPraticaForm::cxDBButtonEditFATTCORREMISSIONEClick()
         MostraMessaggioErrore(QStringLiteral("Temperatura di mandata non valida: ") + testo);
         return;
     }
-    ZonaProtetta protetta(*this, true);
+    ZonaProtetta protetta(*this);
     ScriviCampoPulsante(r, QStringLiteral("FATTCORREMISSIONE"), FattoreCorrettivoEmissione(*t));
+    protetta.Ricalcola();
 }
 
 void TPraticaForm::cxDBTextEditETAE__FEMBClick(bool interno)
@@ -338,8 +349,9 @@ void TPraticaForm::cxDBTextEditETAE__FEMBClick(bool interno)
     const std::optional<double> resistenza = TestoInNumero(ApriSelezionaStrutturaIncasso(pratica.cArchivioPath, false));
     if (!resistenza || *resistenza == 0)
         return;
-    ZonaProtetta protetta(*this, true);
+    ZonaProtetta protetta(*this);
     ScriviCampoPulsante(r, interno ? QStringLiteral("ETAE__FEMB_ULATOINT") : QStringLiteral("ETAE__FEMB_ULATOEXT"), 1 / *resistenza);
+    protetta.Ricalcola();
 }
 
 void TPraticaForm::btnVENTILAZIONE_FCVEClick()
@@ -354,16 +366,17 @@ void TPraticaForm::btnVENTILAZIONE_FCVEClick()
     QString categoria = z.field(QStringLiteral("CATEGORIAZONA")).asString();
     if (z.field(QStringLiteral("TIPO")).asInteger() != 1)
         LeggiCategoriaPrimaZona(pratica.cArchivioPath, categoria);
-    ZonaProtetta protetta(*this, true);
+    ZonaProtetta protetta(*this);
     ScriviCampoPulsante(z, QStringLiteral("VENTILAZIONE_FCVE"),
                         LeggiFattoreCorrezioneVentilazione(categoria, z.field(QStringLiteral("DESTINAZIONEUSOPRODVAPORE")).asString(),
                                                            int(scelta.valore)));
+    protetta.Ricalcola();
 }
 
 void TPraticaForm::btnRicalcolaCapacitaTermicaClick()
 {
     PostaSeInModifica(pratica.DBISAMTableEDIFICIO);
-    ZonaProtetta protetta(*this, false);
+    ZonaProtetta protetta(*this);
     if (CalcolaElementiDisperdenti)
         CalcolaElementiDisperdenti();
 }

@@ -6,6 +6,7 @@
 
 #include "common/messages.h"
 #include "common/table_routines.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/popup_menu.h"
@@ -235,10 +236,12 @@ void TPraticaForm::AppendiTrasportoClick()
             TPraticaForm &f;
             ~Riaggancia()
             {
-                db::Table &t = f.pratica.DBISAMTableTRASPORTO;
-                t.afterScroll = [&f = f](db::Table &) { f.DBISAMTableTRASPORTOAfterScroll(); };
-                for (const QString &c : kCampiTrasportoPannelli)
-                    t.setOnChange(c, [&f = f](db::Field) { f.AggiornaPannelliTrasporto(); });
+                db::restoreOnExit([&] {
+                    db::Table &t = f.pratica.DBISAMTableTRASPORTO;
+                    t.afterScroll = [&f = f](db::Table &) { f.DBISAMTableTRASPORTOAfterScroll(); };
+                    for (const QString &c : kCampiTrasportoPannelli)
+                        t.setOnChange(c, [&f = f](db::Field) { f.AggiornaPannelliTrasporto(); });
+                });
             }
         } riaggancia{*this};
         AppendiTrasporto(t, albero.field(QStringLiteral("IDUNICO")).asInteger(), descrizione, tipo);

@@ -5,6 +5,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
@@ -28,7 +29,7 @@ const QString kIdUnico = QStringLiteral("IDUNICO");
 template <class F>
 struct AllaFine {
     F f;
-    ~AllaFine() { f(); }
+    ~AllaFine() { db::restoreOnExit([&] { f(); }); }
 };
 template <class F>
 AllaFine(F) -> AllaFine<F>;

@@ -531,7 +531,7 @@ struct Tabelle : DocumentoTest {
 };
 
 // The database of the work folder refuses a write of the calculation: a rule of the document's
-// database (a trigger on DATI), or the disk of the work folder, full when the calculation writes
+// database (a trigger on DATI or on GENERATORE), or the disk of the work folder, full when the calculation writes
 // its results. The command says so, the program goes on, and the work folder and the document
 // are as they were before it.
 class CalcoloRifiutatoTest : public CalcoloTest {
@@ -555,6 +555,15 @@ TEST_F(CalcoloRifiutatoTest, ACalculationTheDatabaseRefusesIsToldAndChangesNothi
         {"trigger",
          [&](bool si) {
              cartella->exec(si ? QStringLiteral("CREATE TRIGGER rifiuta BEFORE UPDATE ON DATI BEGIN SELECT RAISE(ABORT, 'no'); END")
+                               : QStringLiteral("DROP TRIGGER rifiuta"));
+         },
+         QStringLiteral("Il database del documento ha rifiutato la modifica: una sua regola interna (trigger o vincolo) non "
+                        "la ammette. La modifica non è stata registrata")},
+        // the generators' rows are updated under the filter of their plant, which is put back
+        // while the refusal unwinds: the refused row is not posted again on the way out
+        {"trigger sui generatori",
+         [&](bool si) {
+             cartella->exec(si ? QStringLiteral("CREATE TRIGGER rifiuta BEFORE UPDATE ON GENERATORE BEGIN SELECT RAISE(ABORT, 'no'); END")
                                : QStringLiteral("DROP TRIGGER rifiuta"));
          },
          QStringLiteral("Il database del documento ha rifiutato la modifica: una sua regola interna (trigger o vincolo) non "

@@ -193,3 +193,146 @@ TEST_F(ComandiVociTest, APastePutsWhatWasCopiedLast)
 }
 
 } // namespace
+
+#include "shell/main_window/main_form.h"
+
+#include <QFileInfo>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+// A write the document's database refuses, in each command of the items: the message says what
+// could not be done and the database's reason, never the SQL statement, and nothing is kept.
+TEST_F(ComandiVociTest, ARefusedWriteOfAnItemCommandIsSaidAsWhatCouldNotBeDone)
+{
+    const QString cartella = finestra->pratica.cArchivioPath;
+    const auto rifiuta = [&](const char *operazione, const char *tabella) {
+        db::Database::openFolder(cartella)->exec(
+            QStringLiteral("CREATE TRIGGER rifiuta BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'no'); END")
+                .arg(QLatin1String(operazione), QLatin1String(tabella)));
+    };
+    const auto voceDelMenu = [&](const char *nome) {
+        for (QAction *a : finestra->findChildren<QAction *>())
+            if (a->objectName() == QLatin1String(nome))
+                return a;
+        return static_cast<QAction *>(nullptr);
+    };
+    const QString ragione = QStringLiteral(": il database del documento ha rifiutato la modifica, perché una sua regola "
+                                           "interna (trigger o vincolo) non la ammette (\"no\"). Nessuna modifica è stata "
+                                           "registrata.");
+    const struct {
+        const char *caso, *operazione, *tabella;
+        std::function<void()> comando;
+        QString messaggio;
+    } casi[] = {
+        {"Duplica", "INSERT", "EDIFICIO",
+         [&] {
+             Scegli(1);
+             Esegui("ActionDuplica");
+         },
+         QStringLiteral("Impossibile eseguire il comando \"Duplica\"") + ragione},
+        {"Elimina", "DELETE", "EDIFICIO",
+         [&] {
+             Scegli(1);
+             messaggi.answer(Button::Ok);
+             Esegui("ActionElimina");
+         },
+         QStringLiteral("Impossibile eseguire il comando \"Elimina\"") + ragione},
+        {"Incolla", "INSERT", "EDIFICIO",
+         [&] {
+             Scegli(1);
+             finestra->cxDBTreeListSTRUCT->setFocus();
+             Esegui("ActionCopia");
+             Scegli(0);
+             Esegui("ActionIncolla");
+         },
+         QStringLiteral("Impossibile eseguire il comando \"Incolla\"") + ragione},
+        {"nuova zona", "INSERT", "EDIFICIO",
+         [&] {
+             Scegli(1);
+             QAction *a = voceDelMenu("ItemNUOVAZONANONSERVITA");
+             ASSERT_NE(a, nullptr);
+             a->trigger();
+         },
+         QStringLiteral("Impossibile eseguire il comando \"Nuova Zona NON Servita\"") + ragione},
+        {"trascinamento", "UPDATE", "ELEMENTI",
+         [&] {
+             db::Query vani(db::Database::openFolder(cartella),
+                            QStringLiteral("SELECT IDUNICO FROM EDIFICIO WHERE TIPO = 2 ORDER BY IDUNICO"));
+             std::vector<qint64> chiavi;
+             for (db::Table &r = vani.open(); !r.eof(); r.next())
+                 chiavi.push_back(r.field(QStringLiteral("IDUNICO")).asInteger());
+             vani.close();
+             ASSERT_GE(chiavi.size(), 2u);
+             db::Query elementi(db::Database::openFolder(cartella),
+                                QStringLiteral("SELECT IDUNICO FROM ELEMENTI WHERE IDVANO = %1").arg(chiavi[0]));
+             const qint64 elemento = elementi.open().field(QStringLiteral("IDUNICO")).asInteger();
+             elementi.close();
+             finestra->cxDBTreeListSTRUCT->expandAll();
+             finestra->cxDBTreeListSTRUCT->focusKey(chiavi[0]);
+             const QModelIndex bersaglio = finestra->cxDBTreeListSTRUCT->treeModel()->indexOfKey(chiavi[1]);
+             ASSERT_TRUE(bersaglio.isValid());
+             const QPoint punto = finestra->cxDBTreeListSTRUCT->visualRect(bersaglio).center();
+             std::unique_ptr<QMimeData> dati(ui::makeDragData(
+                 QStringLiteral("QuovaraCEDragInterno"),
+                 (finestra->pratica.NomeComponente() + QStringLiteral(";0;%1").arg(elemento)).toUtf8()));
+             QWidget *vista = finestra->cxDBTreeListSTRUCT->viewport();
+             QDragEnterEvent entra(punto, Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(vista, &entra);
+             QDropEvent rilascio(QPointF(punto), Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(vista, &rilascio);
+         },
+         QStringLiteral("Impossibile spostare le voci trascinate") + ragione},
+    };
+    finestra->activateWindow();
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        const qint64 voci = Righe("1");
+        db::Query conta(db::Database::openFolder(cartella), QStringLiteral("SELECT COUNT(*) AS N FROM ELEMENTI"));
+        const qint64 elementi = conta.open().field(QStringLiteral("N")).asInteger();
+        conta.close();
+        rifiuta(c.operazione, c.tabella);
+        messaggi.clear();
+        c.comando();
+        ASSERT_FALSE(messaggi.texts().isEmpty());
+        EXPECT_EQ(messaggi.texts().last(), c.messaggio);
+        for (const QString &t : messaggi.texts()) {
+            EXPECT_FALSE(t.contains(QStringLiteral("INSERT INTO")) || t.contains(QStringLiteral("UPDATE "))
+                         || t.contains(QStringLiteral("DELETE FROM")) || t.contains(QStringLiteral("Istruzione")))
+                << t.toStdString();
+        }
+        db::Database::openFolder(cartella)->exec(QStringLiteral("DROP TRIGGER rifiuta"));
+        EXPECT_EQ(Righe("1"), voci);
+        EXPECT_EQ(conta.open().field(QStringLiteral("N")).asInteger(), elementi);
+        conta.close();
+        for (db::Table *t : finestra->pratica.TabelleProgetto())
+            EXPECT_FALSE(t->editing()) << t->tableName().toStdString();
+    }
+}
+
+// "Salva", done or refused by the disk, leaves the project window on the page it showed and its
+// tree on the item it stood on.
+TEST_F(ComandiVociTest, ASaveLeavesTheWindowOnItsPage)
+{
+    Scegli(10);  // a plant, whose page the reopened tables would show
+    const qint64 impianto = Albero().field(QStringLiteral("IDUNICO")).asInteger();
+    for (const bool riuscito : {true, false}) {
+        SCOPED_TRACE(riuscito ? "salvato" : "disco pieno");
+        QToolButton *link = finestra->CollegamentoNavigazione(QStringLiteral("Dati dell'opera"));
+        ASSERT_NE(link, nullptr);
+        link->click();
+        const QString pagina = finestra->PaginaAttiva();
+        ASSERT_NE(pagina, QStringLiteral("TabSheetIMPIANTO"));
+        // the disk of the document full: the document is not written
+        if (!riuscito)
+            qputenv("QV_WRITE_FAILURE", "ENOSPC:0:" + QFile::encodeName(QFileInfo(finestra->pratica.cNomeFileQuovara).absolutePath()));
+        messaggi.clear();
+        EXPECT_EQ(principale->SalvaDocumento(finestra, false), riuscito) << messaggi.texts().join(u'|').toStdString();
+        qunsetenv("QV_WRITE_FAILURE");
+        EXPECT_EQ(finestra->PaginaAttiva(), pagina);
+        EXPECT_EQ(Albero().field(QStringLiteral("IDUNICO")).asInteger(), impianto);
+    }
+}
+
+} // namespace

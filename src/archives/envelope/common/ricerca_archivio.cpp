@@ -1,6 +1,7 @@
 #include "archives/envelope/common/ricerca_archivio.h"
 
 #include "common/table_routines.h"
+#include "platform/db/restore_on_exit.h"
 
 namespace {
 
@@ -30,9 +31,11 @@ bool RicercaArchivio::Cerca(const QString &testo, const QString &campo, bool dal
         const std::function<void()> &dopo;
         ~Fine()
         {
-            t.enableControls();
-            if (dopo)
-                dopo();
+            db::restoreOnExit([&] {
+                t.enableControls();
+                if (dopo)
+                    dopo();
+            });
         }
     } fine{*t, archivio_.dopo};
     t->disableControls();

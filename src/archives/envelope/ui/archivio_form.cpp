@@ -7,6 +7,7 @@
 #include "archives/envelope/ui/trova_form.h"
 #include "calc/routines/base/errore_calcolo.h"
 #include "common/messages.h"
+#include "common/messaggio_database.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "platform/db/error.h"
@@ -55,7 +56,7 @@ void EseguiMostrandoErrori(const std::function<void()> &azione)
     try {
         azione();
     } catch (const db::Error &e) {
-        MostraMessaggioErrore(e.message());
+        MostraMessaggioErrore(LeggiMessaggioDatabase(e).testo());
     } catch (const ErroreCalcolo &e) {
         MostraMessaggioErrore(e.messaggio());
     } catch (const std::exception &e) {
@@ -86,7 +87,7 @@ void TArchivioForm::done(int result)
         ui::commitFocusedControl();
         PostaTabelleAperte(Proprietario, false);
     } catch (const db::Error &e) {
-        MostraMessaggioErrore(e.message());
+        MostraMessaggioErrore(LeggiMessaggioDatabase(e).testo());
     }
     QDialog::done(result);
 }

@@ -5,6 +5,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_line_edit.h"
 
@@ -135,8 +136,10 @@ TCalcolaAngoloForm::TCalcolaAngoloForm(db::Table &tabella, int tipo, double ango
 
 TCalcolaAngoloForm::~TCalcolaAngoloForm()
 {
-    for (const auto &[campo, gestore] : gestoriPrecedenti_)
-        tabella_.setOnChange(campo, gestore);
+    db::restoreOnExit([&] {
+        for (const auto &[campo, gestore] : gestoriPrecedenti_)
+            tabella_.setOnChange(campo, gestore);
+    });
 }
 
 ui::DbLineEdit *TCalcolaAngoloForm::Edit(const QString &campo) const

@@ -12,6 +12,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_grid.h"
@@ -98,8 +99,10 @@ TCalcolaEtaDForm::TCalcolaEtaDForm(Pratica &pratica, ServiziEtaD servizi, QWidge
 
 TCalcolaEtaDForm::~TCalcolaEtaDForm()
 {
-    AgganciaEventiTubazioni(false);
-    dsIMPIANTO_.setTable(nullptr);
+    db::restoreOnExit([&] {
+        AgganciaEventiTubazioni(false);
+        dsIMPIANTO_.setTable(nullptr);
+    });
 }
 
 QWidget *TCalcolaEtaDForm::CreaPaginaProgetto()

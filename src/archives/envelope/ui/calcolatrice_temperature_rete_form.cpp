@@ -7,6 +7,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/page_stack.h"
@@ -138,8 +139,10 @@ TCalcolatriceTemperatureReteForm::TCalcolatriceTemperatureReteForm(QWidget *pare
 
 TCalcolatriceTemperatureReteForm::~TCalcolatriceTemperatureReteForm()
 {
-    AgganciaEventiValvola(false);
-    DBISAMTableTEMPERATURERETE.clearOnChange(QStringLiteral("TIPOCALCOLO"));
+    db::restoreOnExit([&] {
+        AgganciaEventiValvola(false);
+        DBISAMTableTEMPERATURERETE.clearOnChange(QStringLiteral("TIPOCALCOLO"));
+    });
 }
 
 QWidget *TCalcolatriceTemperatureReteForm::CreaPaginaValvola(bool miscelatrice)
@@ -273,7 +276,7 @@ void TCalcolatriceTemperatureReteForm::RicalcolaValvola()
     AgganciaEventiValvola(false);
     struct Riaggancia {
         TCalcolatriceTemperatureReteForm *f;
-        ~Riaggancia() { f->AgganciaEventiValvola(true); }
+        ~Riaggancia() { db::restoreOnExit([&] { f->AgganciaEventiValvola(true); }); }
     } riaggancia{this};
     if (!t.editing())
         t.edit();

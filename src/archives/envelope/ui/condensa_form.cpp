@@ -14,6 +14,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/view_img_form.h"
 #include "platform/db/error.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
@@ -128,12 +129,14 @@ TCondensaForm::TCondensaForm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt:
 
 TCondensaForm::~TCondensaForm()
 {
-    cxGridCONDENSE->setSource(nullptr);
-    cxGridSTRATI->setSource(nullptr);
-    dsStruttura_->setTable(nullptr);
-    if (DBISAMTableSTRUTTURE)
-        staccaGestoriCondizioni(*DBISAMTableSTRUTTURE);
-    EliminaTabellaSeEsiste(DBISAMTableCONDENSEANNUALI);
+    db::restoreOnExit([&] {
+        cxGridCONDENSE->setSource(nullptr);
+        cxGridSTRATI->setSource(nullptr);
+        dsStruttura_->setTable(nullptr);
+        if (DBISAMTableSTRUTTURE)
+            staccaGestoriCondizioni(*DBISAMTableSTRUTTURE);
+        EliminaTabellaSeEsiste(DBISAMTableCONDENSEANNUALI);
+    });
 }
 
 QWidget *TCondensaForm::CreaPaginaCondensazioni()
@@ -398,7 +401,7 @@ void TCondensaForm::CambioCondizioni()
     struct Riattacca {
         TCondensaForm *f;
         db::Table &s;
-        ~Riattacca() { f->attaccaGestoriCondizioni(s); }
+        ~Riattacca() { db::restoreOnExit([&] { f->attaccaGestoriCondizioni(s); }); }
     } riattacca{this, s};
     CalcolaGlaserMese(s, DBISAMTableSTRATISTRUTTURE, nullptr, Archivi(), false, lStrutturaHSuperiore);
 }

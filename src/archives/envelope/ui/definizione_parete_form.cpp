@@ -12,6 +12,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "platform/db/query.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
@@ -276,8 +277,10 @@ TDefinizionePareteForm::TDefinizionePareteForm(Pratica *pratica, QWidget *parent
 
 TDefinizionePareteForm::~TDefinizionePareteForm()
 {
-    sorgente_->setTable(nullptr);
-    altre_.reset();
+    db::restoreOnExit([&] {
+        sorgente_->setTable(nullptr);
+        altre_.reset();
+    });
 }
 
 db::Table &TDefinizionePareteForm::AltreStrutture()

@@ -18,6 +18,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
@@ -337,9 +338,11 @@ TDefinizioneZonaNonRSCForm::TDefinizioneZonaNonRSCForm(Pratica *pratica, QWidget
 
 TDefinizioneZonaNonRSCForm::~TDefinizioneZonaNonRSCForm()
 {
-    sorgente_->setTable(nullptr);
-    zona_->setTable(nullptr);
-    altre_.reset();
+    db::restoreOnExit([&] {
+        sorgente_->setTable(nullptr);
+        zona_->setTable(nullptr);
+        altre_.reset();
+    });
 }
 
 QWidget *TDefinizioneZonaNonRSCForm::Controllo(const QString &nome) const { return controlli_.value(nome); }

@@ -10,6 +10,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
@@ -238,8 +239,10 @@ TScambioTerrenoForm::TScambioTerrenoForm(Pratica *pratica, QWidget *parent) : QD
 
 TScambioTerrenoForm::~TScambioTerrenoForm()
 {
-    sorgente_->setTable(nullptr);
-    DBISAMTableTERRENO.close();
+    db::restoreOnExit([&] {
+        sorgente_->setTable(nullptr);
+        DBISAMTableTERRENO.close();
+    });
 }
 
 ui::DbLineEdit *TScambioTerrenoForm::Edit(int tipo, const QString &campo) const

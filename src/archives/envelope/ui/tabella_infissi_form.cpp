@@ -12,6 +12,7 @@
 #include "common/ui/form_handlers.h"
 #include "platform/db/database.h"
 #include "platform/db/filter.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
@@ -110,10 +111,12 @@ TTabellaInfissiForm::TTabellaInfissiForm(QWidget *parent) : TArchivioForm(parent
 
 TTabellaInfissiForm::~TTabellaInfissiForm()
 {
-    DBISAMTableINFISSI.afterScroll = {};
-    DBISAMTableINFISSI.afterPost = {};
-    gestori_.reset();
-    cxDBTreeListINFISSI->setSource(nullptr);
+    db::restoreOnExit([&] {
+        DBISAMTableINFISSI.afterScroll = {};
+        DBISAMTableINFISSI.afterPost = {};
+        gestori_.reset();
+        cxDBTreeListINFISSI->setSource(nullptr);
+    });
 }
 
 void TTabellaInfissiForm::CreaMenuDettaglio()
@@ -396,7 +399,7 @@ void TTabellaInfissiForm::RicalcolaElementoProgetto()
     StaccaAttaccaMetodi(false);
     struct Riattacca {
         TTabellaInfissiForm *f;
-        ~Riattacca() { f->StaccaAttaccaMetodi(true); }
+        ~Riattacca() { db::restoreOnExit([&] { f->StaccaAttaccaMetodi(true); }); }
     } riattacca{this};
     db::Table edificio(db::Database::openFolder(p.cArchivioPath), QStringLiteral("EDIFICIO"));
     edificio.open();

@@ -18,6 +18,7 @@
 #include "common/table_routines.h"
 #include "common/ui/view_img_form.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/field_link.h"
 #include "platform/ui/hourglass.h"
 #include "project/document/pratica.h"
@@ -125,7 +126,7 @@ void TTabellaInfissiForm::ScegliTrasmissioneSolare()
     StaccaAttaccaMetodi(false);
     struct Riattacca {
         TTabellaInfissiForm *f;
-        ~Riattacca() { f->StaccaAttaccaMetodi(true); }
+        ~Riattacca() { db::restoreOnExit([&] { f->StaccaAttaccaMetodi(true); }); }
     } riattacca{this};
     double valore = t.field(QStringLiteral("TRASMISSIONESOLAREVETRO")).asDouble();
     if (!scegli(30, valore))
@@ -174,11 +175,13 @@ void TTabellaInfissiForm::ButtonAPPENDIClick()
             Pratica &p;
             ~Riabilita()
             {
-                f->DBISAMTableINFISSI.enableControls();
-                for (db::Table *t : {&p.DBISAMTableELEMENTI, &p.DBISAMTableINFISSI, &p.DBISAMTableSTRUTTUREV,
-                                     &p.DBISAMTablePONTITERMICI})
-                    if (t->active())
-                        t->refresh();
+                db::restoreOnExit([&] {
+                    f->DBISAMTableINFISSI.enableControls();
+                    for (db::Table *t : {&p.DBISAMTableELEMENTI, &p.DBISAMTableINFISSI, &p.DBISAMTableSTRUTTUREV,
+                                         &p.DBISAMTablePONTITERMICI})
+                        if (t->active())
+                            t->refresh();
+                });
             }
         } riabilita{this, p};
         esito = AppendiInfissiAlProgetto({&DBISAMTableINFISSI, &DBISAMTablePONTITERMICI}, scelte,

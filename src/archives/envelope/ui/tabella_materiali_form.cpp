@@ -11,6 +11,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/picture_loading.h"
 #include "common/ui/view_img_form.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_image.h"
@@ -134,8 +135,10 @@ TTabellaMaterialiForm::TTabellaMaterialiForm(QWidget *parent) : TArchivioForm(pa
 
 TTabellaMaterialiForm::~TTabellaMaterialiForm()
 {
-    DBISAMTableMATERIALI.afterScroll = {};
-    cxDBTreeListMATERIALI->setSource(nullptr);
+    db::restoreOnExit([&] {
+        DBISAMTableMATERIALI.afterScroll = {};
+        cxDBTreeListMATERIALI->setSource(nullptr);
+    });
 }
 
 void TTabellaMaterialiForm::CreaDettaglio(QWidget *pannello)

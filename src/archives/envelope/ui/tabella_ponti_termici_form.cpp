@@ -10,6 +10,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/picture_loading.h"
 #include "common/ui/view_img_form.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_image.h"
 #include "platform/ui/db_line_edit.h"
@@ -105,8 +106,10 @@ TTabellaPontiTermiciForm::TTabellaPontiTermiciForm(QWidget *parent) : TArchivioF
 
 TTabellaPontiTermiciForm::~TTabellaPontiTermiciForm()
 {
-    DBISAMTablePONTITERMICI.afterScroll = {};
-    cxDBTreeListPONTITERMICI->setSource(nullptr);
+    db::restoreOnExit([&] {
+        DBISAMTablePONTITERMICI.afterScroll = {};
+        cxDBTreeListPONTITERMICI->setSource(nullptr);
+    });
 }
 
 void TTabellaPontiTermiciForm::CreaDettaglio(QWidget *pannello)
@@ -292,7 +295,7 @@ void TTabellaPontiTermiciForm::RicalcolaPonte()
     StaccaAttaccaMetodi(false);
     struct Riattacca {
         TTabellaPontiTermiciForm *f;
-        ~Riattacca() { f->StaccaAttaccaMetodi(true); }
+        ~Riattacca() { db::restoreOnExit([&] { f->StaccaAttaccaMetodi(true); }); }
     } riattacca{this};
     // the bridge alone: neither the zone nor the general data take part
     db::Table nessunEdificio, nessunDato;

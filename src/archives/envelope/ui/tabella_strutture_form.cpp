@@ -15,6 +15,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/view_img_form.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
@@ -131,11 +132,13 @@ TTabellaStruttureForm::TTabellaStruttureForm(QWidget *parent) : TArchivioForm(pa
 
 TTabellaStruttureForm::~TTabellaStruttureForm()
 {
-    DBISAMTableSTRUTTURE.afterScroll = {};
-    DBISAMTableSTRUTTURE.afterPost = {};
-    DBISAMTableSTRATI.afterPost = {};
-    cxDBTreeListSTRUTTURE->setSource(nullptr);
-    cxGridSTRATI->setSource(nullptr);
+    db::restoreOnExit([&] {
+        DBISAMTableSTRUTTURE.afterScroll = {};
+        DBISAMTableSTRUTTURE.afterPost = {};
+        DBISAMTableSTRATI.afterPost = {};
+        cxDBTreeListSTRUTTURE->setSource(nullptr);
+        cxGridSTRATI->setSource(nullptr);
+    });
 }
 
 void TTabellaStruttureForm::CreaDettaglio(QWidget *pannello)
@@ -428,8 +431,10 @@ void TTabellaStruttureForm::Ricalcola()
         TTabellaStruttureForm *f;
         ~Guardia()
         {
-            f->ricalcolando_ = false;
-            f->StaccaAttaccaMetodi(true);
+            db::restoreOnExit([&] {
+                f->ricalcolando_ = false;
+                f->StaccaAttaccaMetodi(true);
+            });
         }
     } guardia{this};
     ricalcolando_ = true;

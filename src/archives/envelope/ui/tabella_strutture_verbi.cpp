@@ -17,6 +17,7 @@
 #include "common/table_routines.h"
 #include "common/ui/view_img_form.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/hourglass.h"
 #include "project/document/pratica.h"
@@ -99,7 +100,7 @@ void TTabellaStruttureForm::Stratigrafia()
     StaccaAttaccaMetodi(false);
     struct Riattacca {
         TTabellaStruttureForm *f;
-        ~Riattacca() { f->StaccaAttaccaMetodi(true); }
+        ~Riattacca() { db::restoreOnExit([&] { f->StaccaAttaccaMetodi(true); }); }
     } riattacca{this};
     TemperatureDiProgettoInGlaser(DBISAMTableSTRUTTURE);
     CalcolaGlaserMese(DBISAMTableSTRUTTURE, DBISAMTableSTRATI, nullptr, Archivi(), false, lStrutturaHSuperiore);
@@ -140,9 +141,11 @@ void TTabellaStruttureForm::VerificaCondensa()
         TTabellaStruttureForm *f;
         ~Riattacca()
         {
-            f->StaccaAttaccaMetodi(true);
-            f->DBISAMTableSTRUTTURE.refresh();
-            f->DBISAMTableSTRATI.refresh();
+            db::restoreOnExit([&] {
+                f->StaccaAttaccaMetodi(true);
+                f->DBISAMTableSTRUTTURE.refresh();
+                f->DBISAMTableSTRATI.refresh();
+            });
         }
     } riattacca{this};
     ApriCondensa(DBISAMTableSTRUTTURE.field(QStringLiteral("CODICE")).asString(), DBISAMTableSTRUTTURE, fPraticaForm->DBISAMTableELEMENTI,
@@ -174,12 +177,14 @@ void TTabellaStruttureForm::ButtonAPPENDIClick()
         TTabellaStruttureForm *f;
         ~Riabilita()
         {
-            f->DBISAMTableSTRATI.enableControls();
-            f->DBISAMTableSTRUTTURE.enableControls();
-            for (db::Table *t : {&f->fPraticaForm->DBISAMTableELEMENTI, &f->fPraticaForm->DBISAMTableSTRUTTUREV,
-                                 &f->fPraticaForm->DBISAMTableSTRUTTUREH})
-                if (t->active())
-                    t->refresh();
+            db::restoreOnExit([&] {
+                f->DBISAMTableSTRATI.enableControls();
+                f->DBISAMTableSTRUTTURE.enableControls();
+                for (db::Table *t : {&f->fPraticaForm->DBISAMTableELEMENTI, &f->fPraticaForm->DBISAMTableSTRUTTUREV,
+                                     &f->fPraticaForm->DBISAMTableSTRUTTUREH})
+                    if (t->active())
+                        t->refresh();
+            });
         }
     } riabilita{this};
     AppendiStruttureAlProgetto(DBISAMTableSTRUTTURE, scelte, db::Database::openFolder(fPraticaForm->cArchivioPath),

@@ -8,6 +8,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "platform/db/error.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/db_tree_list.h"
@@ -119,8 +120,10 @@ TTabellaVentilazioneMinimaForm::TTabellaVentilazioneMinimaForm(QWidget *parent) 
 
 TTabellaVentilazioneMinimaForm::~TTabellaVentilazioneMinimaForm()
 {
-    DBISAMTableVENTILAZIONEMINIMA.afterScroll = {};
-    cxDBTreeListVENTILAZIONE->setSource(nullptr);
+    db::restoreOnExit([&] {
+        DBISAMTableVENTILAZIONEMINIMA.afterScroll = {};
+        cxDBTreeListVENTILAZIONE->setSource(nullptr);
+    });
 }
 
 void TTabellaVentilazioneMinimaForm::showEvent(QShowEvent *event)

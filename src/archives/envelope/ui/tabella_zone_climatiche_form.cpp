@@ -5,6 +5,7 @@
 #include "archives/envelope/limits/zone_climatiche_archivio.h"
 #include "common/field_display.h"
 #include "common/ui/form_handlers.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_line_edit.h"
@@ -141,8 +142,10 @@ TTabellaZoneClimaticheForm::TTabellaZoneClimaticheForm(QWidget *parent) : TArchi
 
 TTabellaZoneClimaticheForm::~TTabellaZoneClimaticheForm()
 {
-    DBISAMTableZONECLIMATICHE.afterScroll = {};
-    cxDBTreeListSTRUCT->setSource(nullptr);
+    db::restoreOnExit([&] {
+        DBISAMTableZONECLIMATICHE.afterScroll = {};
+        cxDBTreeListSTRUCT->setSource(nullptr);
+    });
 }
 
 ui::DbLineEdit *TTabellaZoneClimaticheForm::cxDBTextEdit(const QString &campo) const

@@ -11,6 +11,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/view_img_form.h"
 #include "platform/db/error.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_image.h"
 #include "platform/ui/db_line_edit.h"
@@ -171,8 +172,10 @@ TWizardPTForm::TWizardPTForm(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt:
 
 TWizardPTForm::~TWizardPTForm()
 {
-    DataSourceELEMENTI->setTable(nullptr);
-    DataSourcePONTITERMICI->setTable(nullptr);
+    db::restoreOnExit([&] {
+        DataSourceELEMENTI->setTable(nullptr);
+        DataSourcePONTITERMICI->setTable(nullptr);
+    });
 }
 
 void TWizardPTForm::Esegui(const std::function<void()> &azione) { EseguiMostrandoErrori(azione); }
@@ -324,7 +327,7 @@ void TWizardPTForm::PulsanteVariabile(int n)
     CollegaFormula(false);
     struct Ricollega {
         TWizardPTForm *f;
-        ~Ricollega() { f->CollegaFormula(true); }
+        ~Ricollega() { db::restoreOnExit([&] { f->CollegaFormula(true); }); }
     } ricollega{this};
     AggiornaVariabile(riga, variabile);
     ValutaFormulaPonteTermico(riga.field(QStringLiteral("FORMULAPTVAR") + variabile), AmbitoWizard());

@@ -6,6 +6,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "platform/db/error.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/db_line_edit.h"
 #include "platform/ui/field_link.h"
@@ -116,9 +117,11 @@ TCalcolaEtaGNPdCForm::TCalcolaEtaGNPdCForm(QWidget *parent) : QDialog(parent)
 
 TCalcolaEtaGNPdCForm::~TCalcolaEtaGNPdCForm()
 {
-    disconnect(cambi_);
-    DataSourcePRESTAZIONI.setTable(nullptr);
-    DataSourceGENERATORE.setTable(nullptr);
+    db::restoreOnExit([&] {
+        disconnect(cambi_);
+        DataSourcePRESTAZIONI.setTable(nullptr);
+        DataSourceGENERATORE.setTable(nullptr);
+    });
 }
 
 void TCalcolaEtaGNPdCForm::showEvent(QShowEvent *event)

@@ -14,6 +14,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
@@ -131,10 +132,12 @@ TTabellaGeneratoriForm::TTabellaGeneratoriForm(QWidget *parent) : TArchivioForm(
 
 TTabellaGeneratoriForm::~TTabellaGeneratoriForm()
 {
-    scorrimento_ = false;
-    cxDBTreeListGENERATORI->setSource(nullptr);
-    for (ui::DataSource *d : {dsGENERATORI, dsCOMBUSTIBILI, dsCOGENERATORI, dsCOGENCURVE})
-        d->setTable(nullptr);
+    db::restoreOnExit([&] {
+        scorrimento_ = false;
+        cxDBTreeListGENERATORI->setSource(nullptr);
+        for (ui::DataSource *d : {dsGENERATORI, dsCOMBUSTIBILI, dsCOGENERATORI, dsCOGENCURVE})
+            d->setTable(nullptr);
+    });
 }
 
 QWidget *TTabellaGeneratoriForm::CreaDettaglio()
@@ -517,7 +520,7 @@ void TTabellaGeneratoriForm::SenzaScorrimento(const std::function<void()> &lavor
     StaccaAttaccaMetodi(false);
     struct Riattacca {
         TTabellaGeneratoriForm *f;
-        ~Riattacca() { f->StaccaAttaccaMetodi(true); }
+        ~Riattacca() { db::restoreOnExit([&] { f->StaccaAttaccaMetodi(true); }); }
     } riattacca{this};
     lavoro();
 }

@@ -10,6 +10,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/db_line_edit.h"
 
 #include <QGridLayout>
@@ -116,8 +117,10 @@ TUTubazioneForm::TUTubazioneForm(QWidget *parent) : QDialog(parent)
 
 TUTubazioneForm::~TUTubazioneForm()
 {
-    if (DBISAMTableTUBAZIONI)
-        DBISAMTableTUBAZIONI->clearOnChange(QStringLiteral("COLLOCAZIONETUBO"));
+    db::restoreOnExit([&] {
+        if (DBISAMTableTUBAZIONI)
+            DBISAMTableTUBAZIONI->clearOnChange(QStringLiteral("COLLOCAZIONETUBO"));
+    });
 }
 
 void TUTubazioneForm::showEvent(QShowEvent *event)

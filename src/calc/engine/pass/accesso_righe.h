@@ -3,6 +3,7 @@
 // its months read and written in the pass's columns, and a cursor filter held for one step.
 
 #include "calc/routines/base/mensili.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 
 #include <QString>
@@ -35,10 +36,12 @@ public:
     }
     ~FiltroPasso()
     {
-        if (!tabella_.active())
-            return;
-        tabella_.setFiltered(false);
-        tabella_.setFilter(QString());
+        db::restoreOnExit([&] {
+            if (!tabella_.active())
+                return;
+            tabella_.setFiltered(false);
+            tabella_.setFilter(QString());
+        });
     }
     FiltroPasso(const FiltroPasso &) = delete;
     FiltroPasso &operator=(const FiltroPasso &) = delete;

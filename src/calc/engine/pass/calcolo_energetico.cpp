@@ -46,6 +46,7 @@
 #include "common/physics/stagioni_progetto.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 #include "project/document/errori_calcolo.h"
 #include "project/document/pratica.h"
@@ -89,14 +90,13 @@ public:
     ~Pulizia()
     {
         for (db::Table *t : sospese_)
-            t->enableControls();
+            db::restoreOnExit([t] { t->enableControls(); });
         if (!pesi_.isEmpty())
-            try {
-                db::Database::memory()->emptyTable(pesi_, true);
-            } catch (...) {  // already on the way out of a failed pass
-            }
-        ChiudiProgressoPassaggio(pratica_);
-        finestra_.BloccaInput(false);
+            db::restoreOnExit([this] { db::Database::memory()->emptyTable(pesi_, true); });
+        db::restoreOnExit([this] {
+            ChiudiProgressoPassaggio(pratica_);
+            finestra_.BloccaInput(false);
+        });
         PraticheInCalcolo().remove(&pratica_);
     }
     Pulizia(const Pulizia &) = delete;

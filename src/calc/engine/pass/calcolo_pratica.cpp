@@ -33,7 +33,9 @@ namespace {
 
 const QDate kDm2015(2015, 10, 1);
 
-// Real-time recalculation off for a run of several passes, and back on every way out.
+// Real-time recalculation off for a run of several passes, and back on when the run ends. The
+// switch is written back by Riprendi, inside the run: a run that fails writes nothing on its way
+// out, its writes (the switch's among them) are undone whole by the caller.
 class TempoRealeSospeso {
 public:
     TempoRealeSospeso(db::Table &dati, bool sospendi) : dati_(dati)
@@ -43,15 +45,11 @@ public:
         Imposta(false);
         sospeso_ = true;
     }
-    ~TempoRealeSospeso()
+    void Riprendi()
     {
-        // On the way out of a failed run the run's writes are undone with the switch: a
-        // destructor never throws.
-        try {
-            if (sospeso_ && dati_.active())
-                Imposta(true);
-        } catch (const std::exception &) {
-        }
+        if (sospeso_ && dati_.active())
+            Imposta(true);
+        sospeso_ = false;
     }
     TempoRealeSospeso(const TempoRealeSospeso &) = delete;
     TempoRealeSospeso &operator=(const TempoRealeSospeso &) = delete;
@@ -330,6 +328,7 @@ EsitoCalcoloPratica EseguiPassaggi(Pratica &pratica, FinestraProgetto &finestra,
                 AggiornaFabbisognoMqZone(pratica);
             CalcolaDatiClimaticiComune(pratica, QStringLiteral("SIGLA"));
         }
+        sospeso.Riprendi();
         edificio.clear();
     }
     modifiche.Conferma();

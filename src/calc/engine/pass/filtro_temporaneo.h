@@ -1,6 +1,7 @@
 #pragma once
 // Cursor filters of the pass that its steps share.
 
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 
 #include <QString>
@@ -17,13 +18,15 @@ public:
     }
     ~FiltroTemporaneo()
     {
-        if (!t_.active())
-            return;
-        // Unfiltered first, so that the view is read again once.
-        if (!attivo_)
-            t_.setFiltered(false);
-        t_.setFilter(filtro_);
-        t_.setFiltered(attivo_);
+        db::restoreOnExit([&] {
+            if (!t_.active())
+                return;
+            // Unfiltered first, so that the view is read again once.
+            if (!attivo_)
+                t_.setFiltered(false);
+            t_.setFilter(filtro_);
+            t_.setFiltered(attivo_);
+        });
     }
     FiltroTemporaneo(const FiltroTemporaneo &) = delete;
     FiltroTemporaneo &operator=(const FiltroTemporaneo &) = delete;

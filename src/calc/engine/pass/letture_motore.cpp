@@ -3,6 +3,7 @@
 #include "calc/engine/pass/finestra_progetto.h"
 #include "calc/routines/envelope/temperature_mensili_zona.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 #include "project/document/pratica.h"
 
@@ -22,11 +23,13 @@ public:
     }
     ~EdificioSospeso()
     {
-        if (segno_)
-            edificio_.gotoBookmark(segno_);
-        edificio_.enableControls();
-        edificio_.afterScroll = std::move(scorrimento_);
-        finestra_.AgganciaEventiZona(true);
+        db::restoreOnExit([&] {
+            if (segno_)
+                edificio_.gotoBookmark(segno_);
+            edificio_.enableControls();
+            edificio_.afterScroll = std::move(scorrimento_);
+            finestra_.AgganciaEventiZona(true);
+        });
     }
     EdificioSospeso(const EdificioSospeso &) = delete;
     EdificioSospeso &operator=(const EdificioSospeso &) = delete;

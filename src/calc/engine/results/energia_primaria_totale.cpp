@@ -3,6 +3,7 @@
 #include "calc/engine/results/righe_risultati.h"
 #include "calc/engine/pass/stato_calcolo.h"
 #include "common/months.h"
+#include "platform/db/restore_on_exit.h"
 
 #include <algorithm>
 #include <map>
@@ -37,10 +38,12 @@ void Totali(StatoCalcolo &s, db::Table &t, std::initializer_list<Totale> righe)
             db::Table &t;
             ~Spegni()
             {
-                if (!t.active())
-                    return;
-                t.setFiltered(false);
-                t.setFilter(QString());
+                db::restoreOnExit([&] {
+                    if (!t.active())
+                        return;
+                    t.setFiltered(false);
+                    t.setFilter(QString());
+                });
             }
         } spegni{t};
         const QString gruppi = QStringLiteral("IDUNICOEDIFICIO>=-1 AND IDIMPIANTO=-1");

@@ -4,6 +4,7 @@
 #include "project/document/pratica.h"
 
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 
 #include <QDate>
@@ -21,8 +22,10 @@ int ContaGeneratori(db::Table &generatori, const QString &filtro)
         db::Table &t;
         ~Ripristino()
         {
-            t.setFiltered(false);
-            t.enableControls();
+            db::restoreOnExit([&] {
+                t.setFiltered(false);
+                t.enableControls();
+            });
         }
     } ripristino{generatori};
     generatori.setFilter(filtro);

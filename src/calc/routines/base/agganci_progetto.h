@@ -4,6 +4,7 @@
 // fills what it has; the tests fill what they check. Every hook may be left empty.
 
 #include <functional>
+#include "platform/db/restore_on_exit.h"
 
 class Pratica;
 
@@ -17,8 +18,10 @@ public:
     }
     ~GestoriStaccati()
     {
-        if (aggancia_)
-            (*aggancia_)(true);
+        db::restoreOnExit([&] {
+            if (aggancia_)
+                (*aggancia_)(true);
+        });
     }
     GestoriStaccati(const GestoriStaccati &) = delete;
     GestoriStaccati &operator=(const GestoriStaccati &) = delete;

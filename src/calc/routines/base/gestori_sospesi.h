@@ -3,6 +3,7 @@
 // same ones, on every exit path: a routine that writes those fields must not start them.
 
 #include "platform/db/table.h"
+#include "platform/db/restore_on_exit.h"
 
 #include <QString>
 #include <initializer_list>
@@ -33,8 +34,10 @@ public:
     }
     ~GestoriSospesi()
     {
-        for (auto &[campo, gestore] : salvati_)
-            tabella_.setOnChange(campo, gestore);
+        db::restoreOnExit([&] {
+            for (auto &[campo, gestore] : salvati_)
+                tabella_.setOnChange(campo, gestore);
+        });
     }
     GestoriSospesi(const GestoriSospesi &) = delete;
     GestoriSospesi &operator=(const GestoriSospesi &) = delete;

@@ -2,6 +2,7 @@
 
 #include "calc/routines/base/servizi_motore.h"
 #include "calc/routines/envelope/temperature_mensili_zona.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 
 #include <numbers>
@@ -101,8 +102,10 @@ void CalcolaPerditeTubazioni(Pratica &pratica, db::Table &tubazioni, db::Table &
         db::Table &t;
         ~Ripristino()
         {
-            t.setFiltered(false);
-            t.setFilter(QString());
+            db::restoreOnExit([&] {
+                t.setFiltered(false);
+                t.setFilter(QString());
+            });
         }
     } ripristino{tubazioni};
 

@@ -1,6 +1,7 @@
 #include "calc/routines/lighting/illuminazione.h"
 
 #include "calc/routines/lighting/luce_diurna.h"
+#include "platform/db/restore_on_exit.h"
 
 namespace {
 
@@ -72,9 +73,11 @@ void CalcolaEnergiaIlluminazioneZona(Mensili &energia, const GiorniMensili &gior
         QString indice;
         ~Ripristino()
         {
-            t.cancelRange();
-            if (t.indexName() != indice)
-                t.setIndexName(indice);
+            db::restoreOnExit([&] {
+                t.cancelRange();
+                if (t.indexName() != indice)
+                    t.setIndexName(indice);
+            });
         }
     } ripristino{vani, indice};
     if (nonRiscaldata)

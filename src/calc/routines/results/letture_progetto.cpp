@@ -3,6 +3,7 @@
 #include "calc/routines/results/risultati_mensili.h"
 #include "common/physics/cursori.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 #include "project/document/pratica.h"
 
@@ -122,8 +123,10 @@ void AggiornaFabbisognoMqZone(Pratica &pratica)
         }
         ~Quieto()
         {
-            t.setOnChange(QStringLiteral("FTMQ_ZONA"), campo);
-            t.afterScroll = scorrimento;
+            db::restoreOnExit([&] {
+                t.setOnChange(QStringLiteral("FTMQ_ZONA"), campo);
+                t.afterScroll = scorrimento;
+            });
         }
     };
     const Quieto quieto(edificio);

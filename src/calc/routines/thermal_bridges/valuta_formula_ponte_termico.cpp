@@ -4,6 +4,7 @@
 #include "calc/routines/thermal_bridges/formula_ponte_termico.h"
 #include "common/messages.h"
 #include "common/number_text.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ void ValutaFormulaPonteTermico(db::Field campo, const AmbitoFormulaPonte &ambito
     struct Ricollega {
         db::Table &t;
         const AmbitoFormulaPonte &a;
-        ~Ricollega() { Collega(t, a, true); }
+        ~Ricollega() { db::restoreOnExit([&] { Collega(t, a, true); }); }
     } ricollega{ponte, ambito};
 
     ValiditaPonte validita[3];

@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
 
@@ -132,7 +133,7 @@ TTabellaParametriEdificioRifForm::TTabellaParametriEdificioRifForm(QWidget *pare
 
 TTabellaParametriEdificioRifForm::~TTabellaParametriEdificioRifForm()
 {
-    cxGridREQUISITI->setSource(nullptr);
+    db::restoreOnExit([&] { cxGridREQUISITI->setSource(nullptr); });
 }
 
 void TTabellaParametriEdificioRifForm::showEvent(QShowEvent *event)

@@ -5,6 +5,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/testo_descrizione.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/items/soggetti_elenco.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"
@@ -146,8 +147,10 @@ TArchivioSoggettiForm::TArchivioSoggettiForm(const DestinazioneSoggetti &destina
 
 TArchivioSoggettiForm::~TArchivioSoggettiForm()
 {
-    DBISAMTableSOGGETTI.afterScroll = {};
-    DataSourceSOGGETTI->setTable(nullptr);
+    db::restoreOnExit([&] {
+        DBISAMTableSOGGETTI.afterScroll = {};
+        DataSourceSOGGETTI->setTable(nullptr);
+    });
 }
 
 QWidget *TArchivioSoggettiForm::PaginaSoggetto()

@@ -8,6 +8,7 @@
 #include "common/ui/sezione_campi.h"
 #include "documents/templates/componi_documento.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_date_edit.h"
@@ -79,8 +80,10 @@ TAutodichiarazioneGForm::TAutodichiarazioneGForm(Pratica &pratica, QWidget *pare
 
 TAutodichiarazioneGForm::~TAutodichiarazioneGForm()
 {
-    FormClose();
-    DataSourceAUTODICHIARAZIONEG->setTable(nullptr);
+    db::restoreOnExit([&] {
+        FormClose();
+        DataSourceAUTODICHIARAZIONEG->setTable(nullptr);
+    });
 }
 
 void TAutodichiarazioneGForm::showEvent(QShowEvent *event)

@@ -9,6 +9,7 @@
 #include "common/ui/sezione_campi.h"
 #include "common/ui/testo_descrizione.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_date_edit.h"
@@ -156,8 +157,10 @@ TStampaProspettoENEAForm::TStampaProspettoENEAForm(Pratica &pratica, QWidget *pa
 
 TStampaProspettoENEAForm::~TStampaProspettoENEAForm()
 {
-    FormClose();
-    DataSourceENEA->setTable(nullptr);
+    db::restoreOnExit([&] {
+        FormClose();
+        DataSourceENEA->setTable(nullptr);
+    });
 }
 
 // --- pages ---

@@ -22,6 +22,7 @@
 #include "common/ui/scelta_file.h"
 #include "common/ui/testo_descrizione.h"
 #include "common/ui/view_img_form.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"
@@ -81,8 +82,10 @@ TStampaAttestato2015Form::TStampaAttestato2015Form(Pratica &pratica, int tipoSta
 
 TStampaAttestato2015Form::~TStampaAttestato2015Form()
 {
-    AgganciaEventi(false);
-    DataSourceQUALIFICAZIONE->setTable(nullptr);
+    db::restoreOnExit([&] {
+        AgganciaEventi(false);
+        DataSourceQUALIFICAZIONE->setTable(nullptr);
+    });
 }
 
 void TStampaAttestato2015Form::showEvent(QShowEvent *event)

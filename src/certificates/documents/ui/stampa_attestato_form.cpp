@@ -15,6 +15,7 @@
 #include "common/ui/picture_loading.h"
 #include "common/ui/testo_descrizione.h"
 #include "common/ui/view_img_form.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_image.h"
 #include "platform/ui/field_link.h"
@@ -109,8 +110,10 @@ TStampaAttestatoForm::TStampaAttestatoForm(Pratica &pratica, int tipoStampa, qin
 
 TStampaAttestatoForm::~TStampaAttestatoForm()
 {
-    AgganciaIndici(false);
-    DataSourceQUALIFICAZIONE->setTable(nullptr);
+    db::restoreOnExit([&] {
+        AgganciaIndici(false);
+        DataSourceQUALIFICAZIONE->setTable(nullptr);
+    });
 }
 
 void TStampaAttestatoForm::showEvent(QShowEvent *event)

@@ -9,6 +9,7 @@
 #include "certificates/regional/piemonte/contesto_sicee.h"
 #include "certificates/regional/piemonte/risultati_sicee.h"
 #include "common/table_routines.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 #include "project/document/pratica.h"
 
@@ -41,8 +42,10 @@ public:
     }
     ~GestoriDatiStaccatiTorino()
     {
-        for (auto &[campo, h] : gestori_)
-            dati_.setOnChange(campo, std::move(h));
+        db::restoreOnExit([&] {
+            for (auto &[campo, h] : gestori_)
+                dati_.setOnChange(campo, std::move(h));
+        });
     }
     GestoriDatiStaccatiTorino(const GestoriDatiStaccatiTorino &) = delete;
     GestoriDatiStaccatiTorino &operator=(const GestoriDatiStaccatiTorino &) = delete;

@@ -9,6 +9,7 @@
 #include "common/field_display.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"
 #include "platform/ui/db_date_edit.h"
@@ -73,8 +74,10 @@ TCertificatoLiguriaForm::TCertificatoLiguriaForm(Pratica &pratica, QWidget *pare
 
 TCertificatoLiguriaForm::~TCertificatoLiguriaForm()
 {
-    FormClose();
-    DataSourceLIGURIA->setTable(nullptr);
+    db::restoreOnExit([&] {
+        FormClose();
+        DataSourceLIGURIA->setTable(nullptr);
+    });
 }
 
 QWidget *TCertificatoLiguriaForm::PaginaDatiGenerali()

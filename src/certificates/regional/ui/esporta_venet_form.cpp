@@ -9,6 +9,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/testo_descrizione.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
@@ -130,9 +131,11 @@ TEsportaVENETForm::TEsportaVENETForm(Pratica &pratica, QWidget *parent) : Finest
 
 TEsportaVENETForm::~TEsportaVENETForm()
 {
-    FormClose();
-    DataSourceQUADROVENET->setTable(nullptr);
-    DataSourceDATICOMUNI->setTable(nullptr);
+    db::restoreOnExit([&] {
+        FormClose();
+        DataSourceQUADROVENET->setTable(nullptr);
+        DataSourceDATICOMUNI->setTable(nullptr);
+    });
 }
 
 ui::DbLineEdit *TEsportaVENETForm::TestoLungo(const char *campo, const QString &titolo)
@@ -538,8 +541,10 @@ void TEsportaVENETForm::ButtonPRELEVADATIClick()
         TEsportaVENETForm *f;
         ~Riattacca()
         {
-            f->AttaccaGestoreComune(true);
-            f->AttaccaGestoriIndici(true);
+            db::restoreOnExit([&] {
+                f->AttaccaGestoreComune(true);
+                f->AttaccaGestoriIndici(true);
+            });
         }
     } riattacca{this};
     PrelevaDatiVENET(contesto, true);

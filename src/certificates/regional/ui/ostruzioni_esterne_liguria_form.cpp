@@ -6,6 +6,7 @@
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/column.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_grid.h"
@@ -94,9 +95,11 @@ TOstruzioniEsterneLiguriaForm::TOstruzioniEsterneLiguriaForm(Pratica &pratica, Q
 
 TOstruzioniEsterneLiguriaForm::~TOstruzioniEsterneLiguriaForm()
 {
-    cxGridOSTRUZIONI->setSource(nullptr);
-    DataSourceOSTRUZIONI->setTable(nullptr);
-    TabellaOSTRUZIONI.close();
+    db::restoreOnExit([&] {
+        cxGridOSTRUZIONI->setSource(nullptr);
+        DataSourceOSTRUZIONI->setTable(nullptr);
+        TabellaOSTRUZIONI.close();
+    });
 }
 
 void TOstruzioniEsterneLiguriaForm::showEvent(QShowEvent *event)

@@ -10,6 +10,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/testo_descrizione.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_check_box.h"
 #include "platform/ui/db_combo_box.h"
@@ -307,8 +308,10 @@ TStampaQuadroSACEForm::TStampaQuadroSACEForm(Pratica &pratica, qint64 zona, QWid
 
 TStampaQuadroSACEForm::~TStampaQuadroSACEForm()
 {
-    FormClose();
-    DataSourceQUADROSACE->setTable(nullptr);
+    db::restoreOnExit([&] {
+        FormClose();
+        DataSourceQUADROSACE->setTable(nullptr);
+    });
 }
 
 QWidget *TStampaQuadroSACEForm::PaginaDatiGenerali()

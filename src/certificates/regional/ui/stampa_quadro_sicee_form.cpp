@@ -12,6 +12,7 @@
 #include "common/ui/scelta_file.h"
 #include "common/ui/testo_descrizione.h"
 #include "common/ui/titolo_panel.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "platform/ui/data_source.h"
 #include "platform/ui/db_combo_box.h"
@@ -169,9 +170,11 @@ TStampaQuadroSICEEForm::TStampaQuadroSICEEForm(Pratica &pratica, QWidget *parent
 
 TStampaQuadroSICEEForm::~TStampaQuadroSICEEForm()
 {
-    FormClose();
-    contesto.UnitaIndiciSpecifici = {};
-    wwDataSourceQUADROSICEE->setTable(nullptr);
+    db::restoreOnExit([&] {
+        FormClose();
+        contesto.UnitaIndiciSpecifici = {};
+        wwDataSourceQUADROSICEE->setTable(nullptr);
+    });
 }
 
 QTabWidget *TStampaQuadroSICEEForm::NuoveSchede(const char *nome)

@@ -10,6 +10,7 @@
 #include "documents/datasheets/archive_items/struttura_scheda.h"
 #include "documents/datasheets/common/titolo_elemento_composto.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 
 #include <QColor>
 
@@ -37,12 +38,14 @@ void TStSchedePennaloForm::ComponiCaratteristicheTermiche(qint64 elemento, int t
         bool superiore, igrometrica;
         ~Ripristino()
         {
-            f.lStrutturaHSuperiore = superiore;
-            f.lStampaIgrometrica = igrometrica;
-            f.nApplicazioneElemento = -1;
-            for (db::Table *t : {&f.DBISAMTableSTRUTTURE, &f.DBISAMTableSTRATISTRUTTURE, &f.DBISAMTableELEMENTI,
-                                 &f.DBISAMTableEDIFICIO})
-                t->close();
+            db::restoreOnExit([&] {
+                f.lStrutturaHSuperiore = superiore;
+                f.lStampaIgrometrica = igrometrica;
+                f.nApplicazioneElemento = -1;
+                for (db::Table *t : {&f.DBISAMTableSTRUTTURE, &f.DBISAMTableSTRATISTRUTTURE, &f.DBISAMTableELEMENTI,
+                                     &f.DBISAMTableEDIFICIO})
+                    t->close();
+            });
         }
     } ripristino{*this, lStrutturaHSuperiore, lStampaIgrometrica};
     const auto apri = [](db::Table &t, const QString &cartella, const QString &nome) {

@@ -12,6 +12,7 @@
 #include "documents/datasheets/common/stampa_scheda_form.h"
 #include "documents/templates/cursore_attesa.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/output_file.h"
 #include "platform/pdf/merge.h"
 #include "platform/pdf/outline.h"
@@ -214,7 +215,7 @@ void Lotto::SchedeElementi()
     struct Riattacca {
         db::Table &t;
         std::function<void(db::Table &)> f;
-        ~Riattacca() { t.afterScroll = std::move(f); }
+        ~Riattacca() { db::restoreOnExit([&] { t.afterScroll = std::move(f); }); }
     } riattacca{albero, dopoScorrimento};
 
     db::Table elementi(cartella_, QStringLiteral("ELEMENTI"));

@@ -9,6 +9,7 @@
 #include "documents/templates/cursore_attesa.h"
 #include "documents/templates/stampa_documenti_form.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "project/document/visualizza_stampa.h"
 #include "project/document/nomi_uscita.h"
@@ -42,12 +43,14 @@ TStSchedePennaloForm::TStSchedePennaloForm(richtext::Document *documento)
 
 TStSchedePennaloForm::~TStSchedePennaloForm()
 {
-    for (db::Table *t : {&DBISAMTableSTRUTTURE, &DBISAMTableSTRATISTRUTTURE, &DBISAMTableINFISSI, &DBISAMTablePONTITERMICI,
-                         &DBISAMTableEDIFICIO, &DBISAMTableELEMENTI, &DBISAMTable1, &DBISAMTable2, &DBISAMTable3,
-                         &DBISAMTable4, &DBISAMTable5, &DBISAMTable6, &DBISAMTableCONDENSEANNUALI,
-                         &DBISAMTableVERIFICHEMENSILI, &DBISAMTableGENERATORE, &DBISAMTableVERIFICHELEGGE,
-                         &DBISAMTableVERIFICHEMENSILIRFC, &DBISAMTableVERIFICHEMENSILIILL, &DBISAMTableVERIFICHEMENSILITRA})
-        t->close();
+    db::restoreOnExit([&] {
+        for (db::Table *t : {&DBISAMTableSTRUTTURE, &DBISAMTableSTRATISTRUTTURE, &DBISAMTableINFISSI, &DBISAMTablePONTITERMICI,
+                             &DBISAMTableEDIFICIO, &DBISAMTableELEMENTI, &DBISAMTable1, &DBISAMTable2, &DBISAMTable3,
+                             &DBISAMTable4, &DBISAMTable5, &DBISAMTable6, &DBISAMTableCONDENSEANNUALI,
+                             &DBISAMTableVERIFICHEMENSILI, &DBISAMTableGENERATORE, &DBISAMTableVERIFICHELEGGE,
+                             &DBISAMTableVERIFICHEMENSILIRFC, &DBISAMTableVERIFICHEMENSILIILL, &DBISAMTableVERIFICHEMENSILITRA})
+            t->close();
+    });
 }
 
 void TStSchedePennaloForm::EseguiComponiSchede()
@@ -77,7 +80,15 @@ void TStSchedePennaloForm::EseguiComponiSchede()
 
 void TStSchedePennaloForm::ComponiSchedePerTipo()
 {
-    const CalcoliRealTimeSospesi sospesi(fPraticaForm);
+    CalcoliRealTimeSospesi sospesi(fPraticaForm);
+    if (fPraticaForm)
+        db::withWriteBack(fPraticaForm->DBISAMTableDATI, [this] { ComponiSchede(); }, [&] { sospesi.Riprendi(); });
+    else
+        ComponiSchede();
+}
+
+void TStSchedePennaloForm::ComponiSchede()
+{
     switch (nTipoStampa) {
     case ComposizioneVerificheComplete: ComponiVerificheComplete(); break;
     case ComposizioneSistemaEdificioImpianto:

@@ -74,6 +74,7 @@ public:
     void EseguiComponiSchede();
     // The content of the print kind with the real-time recalculation held off.
     void ComponiSchedePerTipo();
+    void ComponiSchede();  // the sheets of the kind, the real-time switch held as it is
     void ComponiVerificheComplete();
     // The plants' summaries (two or more plants) and generator sheets after the building's.
     void ComponiSchedeGeneratori();

@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "documents/templates/cursore_attesa.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/os/program_settings.h"
 #include "project/document/nomi_uscita.h"
 #include "project/document/pratica.h"
@@ -59,12 +60,14 @@ TStampaSchedaForm::TStampaSchedaForm()
 
 TStampaSchedaForm::~TStampaSchedaForm()
 {
-    for (db::Table *t : {&DBISAMTableSTRUTTURE, &DBISAMTableSTRATISTRUTTURE, &DBISAMTableCONDENSEANNUALI,
-                         &DBISAMTableINFISSI, &DBISAMTablePONTITERMICI, &DBISAMTableEDIFICIO, &DBISAMTableELEMENTI,
-                         &DBISAMTableGENERATORE, &DBISAMTableVERIFICHEMENSILI, &DBISAMTableVERIFICHELEGGE,
-                         &DBISAMTableVERIFICHEMENSILIRFC, &DBISAMTableVERIFICHEMENSILIILL, &DBISAMTableIMPIANTI,
-                         &DBISAMTableVERIFICHEMENSILITRA, &DBISAMTableTERRENO})
-        t->close();
+    db::restoreOnExit([&] {
+        for (db::Table *t : {&DBISAMTableSTRUTTURE, &DBISAMTableSTRATISTRUTTURE, &DBISAMTableCONDENSEANNUALI,
+                             &DBISAMTableINFISSI, &DBISAMTablePONTITERMICI, &DBISAMTableEDIFICIO, &DBISAMTableELEMENTI,
+                             &DBISAMTableGENERATORE, &DBISAMTableVERIFICHEMENSILI, &DBISAMTableVERIFICHELEGGE,
+                             &DBISAMTableVERIFICHEMENSILIRFC, &DBISAMTableVERIFICHEMENSILIILL, &DBISAMTableIMPIANTI,
+                             &DBISAMTableVERIFICHEMENSILITRA, &DBISAMTableTERRENO})
+            t->close();
+    });
 }
 
 void TStampaSchedaForm::EseguiStampaScheda()

@@ -1,5 +1,6 @@
 #include "documents/datasheets/common/tempo_reale_sospeso.h"
 
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 
 namespace {
@@ -27,7 +28,7 @@ CalcoliRealTimeSospesi::CalcoliRealTimeSospesi(Pratica *pratica)
     }
 }
 
-CalcoliRealTimeSospesi::~CalcoliRealTimeSospesi()
+void CalcoliRealTimeSospesi::Riprendi()
 {
     if (!pratica_)
         return;
@@ -39,6 +40,14 @@ CalcoliRealTimeSospesi::~CalcoliRealTimeSospesi()
             pratica_->DBISAMTableDATI.cancel();
     }
     Ripristina();
+    pratica_ = nullptr;
+}
+
+CalcoliRealTimeSospesi::~CalcoliRealTimeSospesi()
+{
+    // Reached without Riprendi: the handler and the mark come back, and nothing is written here.
+    if (pratica_)
+        db::restoreOnExit([this] { Ripristina(); });
 }
 
 void CalcoliRealTimeSospesi::Scrivi(bool valore)

@@ -6,6 +6,7 @@
 #include "documents/datasheets/project_elements/generatore_scheda.h"
 #include "documents/datasheets/project_elements/righe_mensili.h"
 #include "documents/datasheets/project_elements/tabelle_risultati.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 
 #include <stdexcept>
@@ -33,7 +34,7 @@ void TStSchedePennaloForm::ComponiCaratteristicheGeneratore(qint64 impianto)
     generatori.open();
     struct Sfiltra {
         db::Table &t;
-        ~Sfiltra() { t.setFiltered(false); }
+        ~Sfiltra() { db::restoreOnExit([&] { t.setFiltered(false); }); }
     } sfiltra{generatori};
     LegaTabellaRisultati(mensili, p.DBISAMTableVERIFICHEMENSILI);
     mensili.open();
@@ -58,7 +59,7 @@ void TStSchedePennaloForm::ComponiCaratteristicheGeneratore(qint64 impianto)
         mensili.setRange({nodo}, {nodo});
         struct Intervallo {
             db::Table &t;
-            ~Intervallo() { t.cancelRange(); }
+            ~Intervallo() { db::restoreOnExit([&] { t.cancelRange(); }); }
         } intervallo{mensili};
         ComponiTabellaMensile(mensili, RigheMensiliComposte(mensili, kRigheGeneratore, kRigheGeneratoreFinali),
                               QStringLiteral("FABBISOGNO PER RISCALDAMENTO ED A.C.S."), nAreaStampa / 18.0, true);

@@ -5,6 +5,7 @@
 
 #include "documents/datasheets/project_elements/generatore_scheda.h"
 #include "documents/datasheets/project_elements/righe_mensili.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 
 #include <stdexcept>
@@ -19,7 +20,7 @@ void TStampaSchedaForm::CaratteristicheGeneratorePrint(report::Report &report, q
     generatori.setFiltered(true);
     struct Sfiltra {
         db::Table &t;
-        ~Sfiltra() { t.setFiltered(false); }
+        ~Sfiltra() { db::restoreOnExit([&] { t.setFiltered(false); }); }
     } sfiltra{generatori};
     const double l = report.marginLeft(), t = report.marginTop();
     for (generatori.first(); !generatori.eof(); generatori.next()) {
@@ -39,8 +40,10 @@ void TStampaSchedaForm::CaratteristicheGeneratorePrint(report::Report &report, q
             db::Table &t;
             ~Intervallo()
             {
-                t.cancelRange();
-                t.setIndexName(QStringLiteral("IndiceIndex"));
+                db::restoreOnExit([&] {
+                    t.cancelRange();
+                    t.setIndexName(QStringLiteral("IndiceIndex"));
+                });
             }
         } intervallo{mensili};
         StampaTabellaMensile(report, mensili, RigheMensiliTranne(mensili, {-20, -21}),

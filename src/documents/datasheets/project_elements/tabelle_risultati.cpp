@@ -1,5 +1,6 @@
 #include "documents/datasheets/project_elements/tabelle_risultati.h"
 
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 
 #include <stdexcept>
@@ -43,6 +44,8 @@ TabelleFiltrate::TabelleFiltrate(std::vector<db::Table *> tabelle, const QString
 
 TabelleFiltrate::~TabelleFiltrate()
 {
-    for (db::Table *t : tabelle_)
-        t->setFiltered(false);
+    db::restoreOnExit([&] {
+        for (db::Table *t : tabelle_)
+            t->setFiltered(false);
+    });
 }

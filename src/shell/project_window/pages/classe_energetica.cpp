@@ -3,6 +3,7 @@
 #include "calc/engine/results/indici_calcolo.h"
 #include "calc/routines/results/classi_energetiche.h"
 #include "common/number_text.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/document/pratica.h"
 
 #include <QDate>
@@ -22,9 +23,11 @@ public:
     }
     ~PosizioniRisultati()
     {
-        for (size_t i = 0; i < tabelle_.size(); ++i)
-            if (tabelle_[i]->active() && righe_[i] > 0)
-                tabelle_[i]->setRecNo(righe_[i]);
+        db::restoreOnExit([&] {
+            for (size_t i = 0; i < tabelle_.size(); ++i)
+                if (tabelle_[i]->active() && righe_[i] > 0)
+                    tabelle_[i]->setRecNo(righe_[i]);
+        });
     }
     PosizioniRisultati(const PosizioniRisultati &) = delete;
     PosizioniRisultati &operator=(const PosizioniRisultati &) = delete;

@@ -3,6 +3,7 @@
 #include "common/physics/cursori.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "platform/db/table.h"
 #include "project/items/generatori_zone.h"
 #include "project/document/pratica.h"
@@ -24,7 +25,7 @@ bool AggiornaZonaSenzaRiscaldamento(Pratica &pratica)
     ControlliSospesi sospesi(generatori);
     struct SenzaFiltro {
         db::Table &g;
-        ~SenzaFiltro() { g.setFiltered(false); }
+        ~SenzaFiltro() { db::restoreOnExit([&] { g.setFiltered(false); }); }
     } senzaFiltro{generatori};
     generatori.setFilter(QStringLiteral("TIPOGENERATORE='IMPIANTO RISCALDAMENTO ASSENTE'"));
     generatori.setFiltered(true);
@@ -44,7 +45,7 @@ bool AggiornaZonaSenzaRiscaldamento(Pratica &pratica)
         struct Riaggancia {
             db::Table &t;
             db::Table::FieldEvent g;
-            ~Riaggancia() { t.setOnChange(QStringLiteral("TIPOEMISSIONE"), g); }
+            ~Riaggancia() { db::restoreOnExit([&] { t.setOnChange(QStringLiteral("TIPOEMISSIONE"), g); }); }
         } riaggancia{righe, gestore};
         righe.edit();
         righe.field(QStringLiteral("TIPOEMISSIONE")).setInteger(emissione);

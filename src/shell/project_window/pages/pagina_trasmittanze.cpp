@@ -7,6 +7,7 @@
 #include "common/ui/form_handlers.h"
 #include "common/ui/titolo_panel.h"
 #include "platform/db/database.h"
+#include "platform/db/restore_on_exit.h"
 #include "project/items/colonne_trasmittanze.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/hourglass.h"
@@ -256,7 +257,7 @@ void PaginaTrasmittanze::Aggiorna()
         Lega(false);
         struct Rilega {
             PaginaTrasmittanze *p;
-            ~Rilega() { p->Lega(true); }
+            ~Rilega() { db::restoreOnExit([&] { p->Lega(true); }); }
         } rilega{this};
         for (int modo : ModiVerificaTrasmittanze(regime))
             VerificaTrasmittanzeLimite(p, modo, false);
