@@ -57,13 +57,13 @@ QStringList TabelleConRighe(db::Database &d)
         QString colonne;
         for (qsizetype i = da; i < a; ++i)
             colonne += (i > da ? QStringLiteral(",") : QString()) + QStringLiteral("EXISTS(SELECT 1 FROM %1)").arg(d.sqlName(tabelle[i]));
-        db::Statement s(d.handle(), QStringLiteral("SELECT ") + colonne);
+        db::Statement &s = d.cached(QStringLiteral("SELECT ") + colonne);
+        db::StatementUse use(s);
         if (!s.step())
             continue;
         for (qsizetype i = da; i < a; ++i)
             if (s.columnInt(int(i - da)) != 0)
                 piene << tabelle[i];
-        s.reset();
     }
     return piene;
 }
@@ -101,15 +101,18 @@ std::vector<ValoreNonNumerico> CercaValoriNonNumerici(const QString &cartellaPra
             continue;
         // every row read as it is stored (each value as an expression of its column, which
         // SQLite prepares without a declared type and origin): a text or a blob, or a real
-        // beyond every number (SQLite keeps no NaN: it stores null)
-        db::Statement s(d->handle(), QStringLiteral("SELECT %1 FROM %2").arg(colonne, d->sqlName(tabella)));
+        // beyond every number (SQLite keeps no NaN: it stores null). The statements stay with
+        // the connection for the next calculation.
         std::vector<std::pair<qint64, std::pair<QString, QString>>> righe;
-        while (s.step())
-            for (size_t c = 0; c < campi.size(); ++c)
-                if (!s.columnIsNull(int(c) + 1))
-                    if (const std::optional<QString> v = NonNumero(s.column(int(c) + 1)))
-                        righe.push_back({s.columnInt(0), {campi[c], *v}});
-        s.reset();
+        {
+            db::Statement &s = d->cached(QStringLiteral("SELECT %1 FROM %2").arg(colonne, d->sqlName(tabella)));
+            db::StatementUse use(s);
+            while (s.step())
+                for (size_t c = 0; c < campi.size(); ++c)
+                    if (!s.columnIsNull(int(c) + 1))
+                        if (const std::optional<QString> v = NonNumero(s.column(int(c) + 1)))
+                            righe.push_back({s.columnInt(0), {campi[c], *v}});
+        }
         for (const auto &[rowid, cv] : righe) {
             ValoreNonNumerico v;
             v.tabella = tabella;
