@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <algorithm>
+#include <string>
 #include <map>
 #include <sqlite3.h>
 
@@ -165,17 +166,24 @@ void numberFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 } // namespace
 
+namespace {
+// `name` between `before` and a closing quote, in one allocation.
+QString quotedPlain(const QString &name, QStringView before)
+{
+    QString q(before.size() + name.size() + 1, Qt::Uninitialized);
+    QChar *d = q.data();
+    std::copy(before.begin(), before.end(), d);
+    std::copy(name.begin(), name.end(), d + before.size());
+    d[q.size() - 1] = QLatin1Char('"');
+    return q;
+}
+} // namespace
+
 QString quoteName(const QString &name)
 {
-    QString q;
-    q.reserve(name.size() + 2);
-    q += QLatin1Char('"');
-    if (name.contains(QLatin1Char('"')))
-        q += QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    else
-        q += name;
-    q += QLatin1Char('"');
-    return q;
+    if (!name.contains(QLatin1Char('"')))
+        return quotedPlain(name, u"\"");
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
 Database::Database(const QString &folder, bool memory) : folder_(folder), memory_(memory) {}
@@ -644,13 +652,24 @@ std::shared_ptr<const TableShape> Database::tableShape(const QString &table) con
     shape->latin1Index.reserve(n);
     for (int i = 0; i < int(n); ++i) {
         const FieldDef &f = shape->fields[size_t(i)];
-        const QString upper = f.name.toUpper();
+        // Names as this layer writes them, ASCII without lower-case letters, are their own upper
+        // case and their own Latin-1 text: no look at Unicode's tables, no conversion.
+        const bool plain = std::all_of(f.name.begin(), f.name.end(), [](QChar c) {
+            return c.unicode() < 0x80 && !(c >= u'a' && c <= u'z') && c != u'"';
+        });
+        const QString upper = plain ? f.name : f.name.toUpper();
         shape->index.insert(upper, i);
-        shape->latin1Index.emplace(upper.toStdString(), i);
+        if (plain) {
+            std::string latin1(size_t(upper.size()), '\0');
+            std::transform(upper.begin(), upper.end(), latin1.begin(), [](QChar c) { return char(c.unicode()); });
+            shape->latin1Index.emplace(std::move(latin1), i);
+        } else {
+            shape->latin1Index.emplace(upper.toStdString(), i);
+        }
         if (f.type == FieldType::AutoInc)
             shape->autoInc = i;
-        shape->quoted.push_back(quoteName(f.name));
-        shape->selected.push_back(QLatin1Char('+') + shape->quoted.back());
+        shape->quoted.push_back(plain ? quotedPlain(f.name, u"\"") : quoteName(f.name));
+        shape->selected.push_back(plain ? quotedPlain(f.name, u"+\"") : QLatin1Char('+') + shape->quoted.back());
     }
     shape->indexed.assign(n, 0);
     for (const IndexDef &ix : shape->indexes)

@@ -326,6 +326,18 @@ void Statement::columnInto(int i, QVariant &out) const
 }
 
 qint64 Statement::columnInt(int i) const { return sqlite3_column_int64(stmt_, i); }
+
+QString Statement::columnText(int i) const
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, i));
+    return p ? TextOf(lastText_, i, p, sqlite3_column_bytes(stmt_, i)) : QString();
+}
+
+QByteArrayView Statement::columnUtf8(int i) const
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, i));
+    return p ? QByteArrayView(p, sqlite3_column_bytes(stmt_, i)) : QByteArrayView();
+}
 bool Statement::columnIsNull(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
 QString Statement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(stmt_, i)); }
 

@@ -2,6 +2,7 @@
 // A prepared SQLite statement with QVariant binding; reset after every use so that no
 // read lock outlives the call (other connections share the MEMORY database).
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -34,6 +35,9 @@ public:
     QVariant column(int i) const;
     void columnInto(int i, QVariant &out) const;  // as column(), into a value kept, in place where it can
     qint64 columnInt(int i) const;
+    QString columnText(int i) const;  // as text (a number as SQLite writes it); a null string for null
+    // The same as SQLite holds it, in UTF-8, without a copy: valid until the next step or reset.
+    QByteArrayView columnUtf8(int i) const;
     QString columnName(int i) const;
     QString columnDeclType(int i) const;
     bool columnIsNull(int i) const;

@@ -1,13 +1,15 @@
 #include "project/archives/comuni.h"
 
 #include "platform/db/error.h"
-#include "platform/db/query.h"
+#include "platform/db/statement.h"
 #include "project/archives/estratti_csv.h"
 
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -150,19 +152,84 @@ struct RigaComune {
     QString comune, sigla;  // as the archive spells them: a row of its own
 };
 
-// Every row of the archive named `nome`: the database folds only unaccented letters, so the
-// upper-case spelling the archive keeps is compared too.
+// A row of the archive found for a name.
+struct RigaTrovata {
+    qint64 rowid = 0;
+    RigaComune riga;
+    bool siglaNulla = false;  // the database orders a null before every text
+};
+
+RigaTrovata LeggiRiga(db::Statement &s)
+{
+    return {s.columnInt(0), {s.columnText(1), s.columnText(2)}, s.columnIsNull(2)};
+}
+
+// The names of an archive's municipalities that are not their own upper case as the archive
+// keeps most of them (ASCII without lower-case letters: those are found through the index, by
+// their exact spelling), read once for each state of the archive (its write stamp) and kept by
+// their upper-case spelling: the whole of Unicode, as the database's upper() folds it.
+struct NomiIrregolari {
+    std::weak_ptr<db::Database> archivio;
+    QString tabella;
+    db::Database::WriteStamp stamp;
+    QHash<QString, std::vector<RigaTrovata>> perMaiuscolo;
+};
+
+const NomiIrregolari &NomiComuni(db::Table &comuni)
+{
+    thread_local NomiIrregolari nomi;
+    const db::DatabasePtr archivio = comuni.database();
+    const db::Database::WriteStamp stamp = archivio->writeStamp();
+    // MEMORY's stamp tells no change: its names are read again at every search
+    if (!archivio->isMemory() && nomi.archivio.lock() == archivio && nomi.stamp == stamp
+        && nomi.tabella.compare(comuni.tableName(), Qt::CaseInsensitive) == 0)
+        return nomi;
+    nomi = NomiIrregolari{archivio, comuni.tableName(), stamp, {}};
+    db::Statement &s = archivio->cached(QStringLiteral("SELECT rowid, COMUNE, SIGLA FROM %1 WHERE COMUNE IS NOT NULL")
+                                            .arg(archivio->sqlName(comuni.tableName())));
+    db::StatementUse use(s);
+    while (s.step()) {
+        // a character other than ASCII's printable ones without lower-case letters
+        const QByteArrayView testo = s.columnUtf8(1);
+        if (std::all_of(testo.begin(), testo.end(), [](char c) { return c >= ' ' && c <= '~' && !(c >= 'a' && c <= 'z'); }))
+            continue;
+        RigaTrovata r = LeggiRiga(s);
+        const QString maiuscolo = r.riga.comune.toUpper();
+        nomi.perMaiuscolo[maiuscolo].push_back(std::move(r));
+    }
+    return nomi;
+}
+
+// Every row of the archive named `nome`, in the order of their province's code: the name as the
+// archive keeps it, or one whose upper-case spelling is that of `nome`.
 std::vector<RigaComune> RigheComune(db::Table &comuni, const QString &nome)
 {
-    const db::DatabasePtr archivio = comuni.database();
-    db::Query q(archivio, QStringLiteral("SELECT COMUNE, SIGLA FROM %1 WHERE upper(COMUNE) = upper(?) OR COMUNE = ? "
-                                         "ORDER BY SIGLA")
-                              .arg(archivio->sqlName(comuni.tableName())));
-    q.bind(1, nome);
-    q.bind(2, nome.toUpper());
+    const QString maiuscolo = nome.toUpper();
+    std::vector<RigaTrovata> trovate;
+    {
+        const db::DatabasePtr archivio = comuni.database();
+        db::Statement &s = archivio->cached(QStringLiteral("SELECT rowid, COMUNE, SIGLA FROM %1 WHERE COMUNE = ?1")
+                                                .arg(archivio->sqlName(comuni.tableName())));
+        db::StatementUse use(s);
+        s.bind(1, maiuscolo);
+        while (s.step())
+            trovate.push_back(LeggiRiga(s));
+    }
+    const NomiIrregolari &nomi = NomiComuni(comuni);
+    if (const auto it = nomi.perMaiuscolo.constFind(maiuscolo); it != nomi.perMaiuscolo.constEnd())
+        for (const RigaTrovata &r : *it)
+            if (std::none_of(trovate.begin(), trovate.end(), [&](const RigaTrovata &t) { return t.rowid == r.rowid; }))
+                trovate.push_back(r);
+    // as the database orders texts: by their bytes
+    std::sort(trovate.begin(), trovate.end(), [](const RigaTrovata &a, const RigaTrovata &b) {
+        if (a.siglaNulla != b.siglaNulla)
+            return a.siglaNulla;
+        const QByteArray sa = a.riga.sigla.toUtf8(), sb = b.riga.sigla.toUtf8();
+        return sa != sb ? sa < sb : a.rowid < b.rowid;
+    });
     std::vector<RigaComune> righe;
-    for (db::Table &r = q.open(); !r.eof(); r.next())
-        righe.push_back({r.field(QStringLiteral("COMUNE")).asString(), r.field(QStringLiteral("SIGLA")).asString()});
+    for (RigaTrovata &r : trovate)
+        righe.push_back(std::move(r.riga));
     return righe;
 }
 

@@ -268,6 +268,45 @@ TEST_F(ArchivioCostruito, TheArchivesOwnUpdatesOverrideTheExtracts)
     EXPECT_EQ(comuni.field(QStringLiteral("GRADIGIORNO")).asInteger(), 2579);
 }
 
+// Names an archive spells otherwise than in upper case (edited by hand, or of another source) are
+// found by their upper-case spelling too, and every search reads the archive as it is then: a row
+// renamed or added after a search is found by the next one, by its new name only.
+TEST(ArchiviCondivisi, AMunicipalityIsFoundHoweverTheArchiveSpellsItAndAfterItChanges)
+{
+    QTemporaryDir radice;
+    db::Table comuni(db::Database::openFolder(CreaArchiviCondivisi(radice.path())), QStringLiteral("DATICOMUNI"));
+    comuni.open();
+    const auto aggiungi = [&](const char *nome, const char *sigla) {
+        comuni.append();
+        comuni.field(QStringLiteral("COMUNE")).setString(QString::fromUtf8(nome));
+        comuni.field(QStringLiteral("SIGLA")).setString(QLatin1String(sigla));
+        comuni.post();
+    };
+    aggiungi("Città di Prova", "PG");
+    aggiungi("CITTÀ DI PROVA", "AR");
+    aggiungi("Borgo Quieto", "TO");
+    QString errore;
+    EXPECT_FALSE(CercaComune(comuni, QStringLiteral("città di prova"), QString(), &errore));
+    EXPECT_EQ(errore, QString::fromUtf8("Il comune \"città di prova\" è in più province dell'archivio dei comuni "
+                                        "(CITTÀ DI PROVA (AR) e Città di Prova (PG)) e la provincia non è indicata"));
+    ASSERT_TRUE(CercaComune(comuni, QString::fromUtf8("CITTÀ DI PROVA"), QStringLiteral("pg")));
+    EXPECT_EQ(comuni.field(QStringLiteral("COMUNE")).asString(), QString::fromUtf8("Città di Prova"));
+    ASSERT_TRUE(CercaComune(comuni, QStringLiteral("BORGO QUIETO"), QStringLiteral("TO")));
+    EXPECT_EQ(comuni.field(QStringLiteral("COMUNE")).asString(), QStringLiteral("Borgo Quieto"));
+
+    comuni.edit();
+    comuni.field(QStringLiteral("COMUNE")).setString(QStringLiteral("BORGO NUOVO"));
+    comuni.post();
+    aggiungi("borgo quieto", "CN");
+    ASSERT_TRUE(CercaComune(comuni, QStringLiteral("Borgo Quieto"), QString(), &errore));
+    EXPECT_EQ(comuni.field(QStringLiteral("SIGLA")).asString(), QStringLiteral("CN"));
+    ASSERT_TRUE(CercaComune(comuni, QStringLiteral("borgo nuovo"), QStringLiteral("TO")));
+    EXPECT_EQ(comuni.field(QStringLiteral("COMUNE")).asString(), QStringLiteral("BORGO NUOVO"));
+    EXPECT_FALSE(CercaComune(comuni, QStringLiteral("Borgo Quieto"), QStringLiteral("TO"), &errore));
+    EXPECT_EQ(errore, QStringLiteral("Il comune \"Borgo Quieto\" non è nella provincia \"TO\": l'archivio dei comuni ha "
+                                     "borgo quieto (CN)"));
+}
+
 TEST(ArchiviCondivisi, FuelsCarryTheFactorsOfTheArchiveUpdates)
 {
     QTemporaryDir radice;

@@ -5,7 +5,12 @@
 #include "platform/db/statement.h"
 #include "platform/db/values.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -40,6 +45,29 @@ std::optional<QString> NonNumero(const QVariant &v)
     return testo;
 }
 
+// The tables of `d` that hold a row, asked in one statement (most of a project's tables are
+// empty, and one of their own would cost each as much to prepare as the rows cost to read).
+QStringList TabelleConRighe(db::Database &d)
+{
+    const QStringList tabelle = d.tables();
+    QStringList piene;
+    constexpr qsizetype kPerIstruzione = 500;  // well within SQLite's columns of a result
+    for (qsizetype da = 0; da < tabelle.size(); da += kPerIstruzione) {
+        const qsizetype a = std::min(tabelle.size(), da + kPerIstruzione);
+        QString colonne;
+        for (qsizetype i = da; i < a; ++i)
+            colonne += (i > da ? QStringLiteral(",") : QString()) + QStringLiteral("EXISTS(SELECT 1 FROM %1)").arg(d.sqlName(tabelle[i]));
+        db::Statement &s = d.cached(QStringLiteral("SELECT ") + colonne);
+        db::StatementUse use(s);
+        if (!s.step())
+            continue;
+        for (qsizetype i = da; i < a; ++i)
+            if (s.columnInt(int(i - da)) != 0)
+                piene << tabelle[i];
+    }
+    return piene;
+}
+
 } // namespace
 
 QString ValoreNonNumerico::testo() const
@@ -59,26 +87,32 @@ std::vector<ValoreNonNumerico> CercaValoriNonNumerici(const QString &cartellaPra
     if (cartellaPratica.isEmpty())
         return trovati;
     const db::DatabasePtr d = db::Database::openFolder(cartellaPratica);
-    for (const QString &tabella : d->tables()) {
-        // the numeric fields by their place among the table's columns
-        std::vector<std::pair<int, QString>> campi;
-        const std::vector<db::FieldDef> definizioni = d->fieldDefs(tabella);
-        for (size_t i = 0; i < definizioni.size(); ++i)
-            if (Numerico(definizioni[i].type))
-                campi.emplace_back(int(i) + 1, definizioni[i].name);
+    for (const QString &tabella : TabelleConRighe(*d)) {
+        // the numeric fields, each a column of the statement after the rowid
+        const std::shared_ptr<const db::TableShape> forma = d->tableShape(tabella);
+        std::vector<QString> campi;
+        QString colonne = QStringLiteral("rowid");
+        for (size_t i = 0; i < forma->fields.size(); ++i)
+            if (Numerico(forma->fields[i].type)) {
+                campi.push_back(forma->fields[i].name);
+                colonne += QLatin1Char(',') + forma->selected[i];
+            }
         if (campi.empty())
             continue;
-        // every row read as it is stored (a statement naming each column costs more to prepare
-        // than the few rows of a project cost to read): a text or a blob, or a real beyond every
-        // number (SQLite keeps no NaN: it stores null)
-        db::Statement s(d->handle(), QStringLiteral("SELECT rowid, * FROM %1").arg(d->sqlName(tabella)));
+        // every row read as it is stored (each value as an expression of its column, which
+        // SQLite prepares without a declared type and origin): a text or a blob, or a real
+        // beyond every number (SQLite keeps no NaN: it stores null). The statements stay with
+        // the connection for the next calculation.
         std::vector<std::pair<qint64, std::pair<QString, QString>>> righe;
-        while (s.step())
-            for (const auto &[colonna, campo] : campi)
-                if (!s.columnIsNull(colonna))
-                    if (const std::optional<QString> v = NonNumero(s.column(colonna)))
-                        righe.push_back({s.columnInt(0), {campo, *v}});
-        s.reset();
+        {
+            db::Statement &s = d->cached(QStringLiteral("SELECT %1 FROM %2").arg(colonne, d->sqlName(tabella)));
+            db::StatementUse use(s);
+            while (s.step())
+                for (size_t c = 0; c < campi.size(); ++c)
+                    if (!s.columnIsNull(int(c) + 1))
+                        if (const std::optional<QString> v = NonNumero(s.column(int(c) + 1)))
+                            righe.push_back({s.columnInt(0), {campi[c], *v}});
+        }
         for (const auto &[rowid, cv] : righe) {
             ValoreNonNumerico v;
             v.tabella = tabella;
