@@ -119,6 +119,7 @@ set(QV_UNITY_ESCLUSI
   tests/project/schema/creatori_test.cpp
   tests/shell/commands/attestati_test.cpp
   tests/shell/dialogs/dialoghi_voci_test.cpp
+  tests/shell/dialogs/inclinazione_elementi_test.cpp
 )
 # Patterns of paths compiled alone.
 set(QV_UNITY_ESCLUSI_MODELLI

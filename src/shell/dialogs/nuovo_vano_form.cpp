@@ -1,6 +1,7 @@
 #include "shell/dialogs/nuovo_vano_form.h"
 
 #include "common/field_display.h"
+#include "common/physics/elementi.h"
 #include "common/table_routines.h"
 #include "common/ui/form_handlers.h"
 #include "common/ui/formula_form.h"
@@ -321,8 +322,11 @@ void TNuovoVanoForm::AggiungiSolaioVano(const QString &codice, bool superiore)
     elementi.field(QStringLiteral("CODICESTRUTTURA")).setString(codice);
     elementi.field(QStringLiteral("DESCRIZIONE")).setString(QStringLiteral("Solaio"));
     elementi.field(QStringLiteral("TIPO")).setInteger(4);
-    elementi.field(QStringLiteral("TIPOSOLAIO"))
-        .setValue(VANOTEMP.field(superiore ? QStringLiteral("TIPOSOLAIOSUP") : QStringLiteral("TIPOSOLAIOINF")).value());
+    const QVariant tipoSolaio =
+        VANOTEMP.field(superiore ? QStringLiteral("TIPOSOLAIOSUP") : QStringLiteral("TIPOSOLAIOINF")).value();
+    elementi.field(QStringLiteral("TIPOSOLAIO")).setValue(tipoSolaio);
+    // the floor kind's own tilt (an outer inclined floor's too), which its solar gains read
+    elementi.field(QStringLiteral("TILT")).setInteger(InclinazioneElemento(4, tipoSolaio.toString()));
     elementi.field(QStringLiteral("DIMENSIONE")).setValue(VANOTEMP.field(QStringLiteral("SUPERFICIENETTA")).value());
     elementi.field(QStringLiteral("PARETEINTERNA")).setBool(false);
     elementi.field(QStringLiteral("COEFFICIENTEESPOSIZIONE")).setDouble(1.0);

@@ -5,6 +5,7 @@
 #include "calc/routines/climate/calcola_flusso_verso_cielo_mese.h"
 #include "calc/routines/envelope/zone_non_riscaldate.h"
 #include "common/messages.h"
+#include "common/physics/elementi.h"
 #include "common/table_routines.h"
 #include "project/document/errori_calcolo.h"
 #include "shell/project_window/agganci_tempo_reale.h"
@@ -81,7 +82,7 @@ void CalcolaZonaNonRiscaldata(TPraticaForm &f)
                 CalcolaAreaSoleggiataInfissoNonRiscaldato(elementi, *componente, false, nullptr);
             else
                 CalcolaAreaSoleggiataOpacoNonRiscaldato(elementi, *componente, misura, &pratica.DBISAMTableERRORI);
-            const double tilt = tipo == 4 ? (elementi.field(QStringLiteral("TIPOSOLAIO")).asString() == QLatin1String("4") ? 20 : 0) : 90;
+            const double tilt = InclinazioneElemento(tipo, elementi.field(QStringLiteral("TIPOSOLAIO")).asString());
             const double emissivita = tipo == 5 ? v(elementi, "EMISSIVITARADIAZIONIVETRI") : 0.9;
             const double extra =
                 CalcolaExtraflussoElemento(emissivita, misura, u, 1.0 / he, tilt, v(elementi, "FATTOREOMBREGGIATURA"));

@@ -1,6 +1,7 @@
 #include "archives/envelope/windows/appendi_infissi.h"
 
 #include "archives/envelope/structures/ponti_termici_archivio.h"
+#include "common/physics/elementi.h"
 #include "common/table_routines.h"
 #include "platform/db/database.h"
 
@@ -30,7 +31,8 @@ qint64 PostaElemento(db::Table &elementi)
     return id;
 }
 
-// What a wall or window element of the type shares: the room, the exposure, the width.
+// What a wall or window element of the type shares: the room, the exposure, the width, and
+// the tilt of a vertical plane, which the solar gains read.
 void NuovoElementoInfisso(db::Table &elementi, qint64 vano, int tipo, const QString &codice, const QString &descrizione,
                           double larghezza, double altezza)
 {
@@ -44,6 +46,7 @@ void NuovoElementoInfisso(db::Table &elementi, qint64 vano, int tipo, const QStr
     elementi.field(QStringLiteral("DIMENSIONE")).setDouble(larghezza);
     elementi.field(QStringLiteral("ALTEZZA")).setDouble(altezza);
     elementi.field(QStringLiteral("ESCLUDIDAVERIFICHE")).setBool(false);
+    elementi.field(QStringLiteral("TILT")).setInteger(InclinazioneElemento(tipo, QString()));
 }
 
 class AppendiInfissi {
@@ -80,7 +83,6 @@ public:
         NuovoElementoInfisso(elementi_, vano_.id, 5, tipo.field(kCodiceInfisso).asString(),
                              QStringLiteral("Componente finestrato"), Millimetri(tipo, "LARGHEZZAINFISSO"),
                              Millimetri(tipo, "ALTEZZAINFISSO"));
-        elementi_.field(QStringLiteral("TILT")).setInteger(90);
         PostaElemento(elementi_);
     }
 

@@ -188,10 +188,11 @@ TEST_F(AppendiInfissiTest, TwoAppendsOfATypeWithWallAndBoxCopyEachStructureOnceW
     EXPECT_DOUBLE_EQ(parete.field("DIMENSIONE").asDouble(), 1.2);
     EXPECT_DOUBLE_EQ(parete.field("ALTEZZA").asDouble(), 0.9);
     EXPECT_FALSE(parete.field("PARETEINTERNA").asBool());
-    EXPECT_TRUE(parete.field("TILT").isNull());
+    EXPECT_EQ(parete.field("TILT").asInteger(), 90) << "a vertical plane in the sun, as the window above it";
     db::Table cassone;
     Trova(cassone, "ELEMENTI", "CODICESTRUTTURA", "STR.011");
     EXPECT_DOUBLE_EQ(cassone.field("ALTEZZA").asDouble(), 0.3);
+    EXPECT_EQ(cassone.field("TILT").asInteger(), 90);
     EXPECT_EQ(cassone.field("DESCRIZIONE").asString(), QStringLiteral("Cassonetto"));
 
     db::Table struttura;
