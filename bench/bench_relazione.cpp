@@ -62,24 +62,12 @@ void BM_StampaAPENomeCertificatore(benchmark::State &state)
     os::ProgramSettings impostazioni = ImpostazioniStrumento(cartella, archivi);
     impostazioni.TestiPath = dati + QStringLiteral("/TESTI");
     os::setProgramSettings(impostazioni);
-    // written as another program could write it (the window keeps to the field's 50)
-    const QString nome = QStringLiteral("'AnnaBianchi' || substr(replace(hex(zeroblob(%1)), '0', 'W'), 1, %2)")
-                             .arg(state.range(0) / 2 + 1)
-                             .arg(state.range(0) - 11);
     const QString copia = cartella.filePath(QStringLiteral("NomeLungo.QVN"));
+    const int caratteri = int(state.range(0));
     SalvaCopiaModificata(dati + QStringLiteral("/esempio/Esempio.QVN"), dati + QStringLiteral("/archivi/sorgenti"), copia,
-                         [&nome](Pratica &p) {
-                             db::Table &q = p.DBISAMTableQUALIFICAZIONE;
-                             if (q.isEmpty()) {
-                                 q.append();
-                                 q.post();
-                             }
-                             CompletaAttestatoEsempio(q);
-                             q.edit();
-                             q.field(QStringLiteral("CODICECERTIFICATO")).setString(QStringLiteral("0480172024000123"));
-                             q.post();
-                             db::Database::openFolder(p.cArchivioPath)
-                                 ->exec(QStringLiteral("UPDATE QUALIFICAZIONE SET NOMECERTIFICATORE = ") + nome);
+                         [caratteri](Pratica &p) {
+                             CompletaAttestatoConCodice(p);
+                             NomeCertificatoreLungo(p, caratteri);
                          });
     PraticaStrumento strumento(QStringLiteral("PraticaBenchAttestato"));
     if (strumento.ApriECalcola(copia, QString()) != kUscitaEseguito) {

@@ -61,6 +61,32 @@ inline void CompletaAttestatoEsempioOgniRegione(Pratica &pratica)
     c.ChiudiTabelle();
 }
 
+// The sample's record completed, made when the document has none, with a national certificate's
+// code: what the APE print and the batch tools ask of a copy of the sample.
+inline void CompletaAttestatoConCodice(Pratica &pratica)
+{
+    db::Table &q = pratica.DBISAMTableQUALIFICAZIONE;
+    if (q.isEmpty()) {
+        q.append();
+        q.post();
+    }
+    CompletaAttestatoEsempio(q);
+    q.edit();
+    q.field(QStringLiteral("CODICECERTIFICATO")).setString(QStringLiteral("0480172024000123"));
+    q.post();
+}
+
+// The certifier's name "AnnaBianchi" followed by W's up to `caratteri` characters, none of them a
+// space, written by SQL as another program could write it (the window keeps to the field's 50).
+inline void NomeCertificatoreLungo(Pratica &pratica, int caratteri)
+{
+    db::Database::openFolder(pratica.cArchivioPath)
+        ->exec(QStringLiteral("UPDATE QUALIFICAZIONE SET NOMECERTIFICATORE = 'AnnaBianchi' || "
+                              "substr(replace(hex(zeroblob(%1)), '0', 'W'), 1, %2)")
+                   .arg(caratteri / 2 + 1)
+                   .arg(caratteri - 11));
+}
+
 // Takes the thermal bridges whose type's linear transmittance is not above 0 (the sample's three
 // corners) out of the open project: the complete file of format 3 refuses them.
 inline void TogliPontiNonPositivi(Pratica &pratica)

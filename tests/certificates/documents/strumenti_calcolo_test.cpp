@@ -90,25 +90,11 @@ protected:
                 db::Database::openFolder(p.cArchivioPath)->exec(QString::fromUtf8(v.sql));
             });
         // the sample with what only its certifier knows, the certificate's code among it
-        const auto completa = [](Pratica &p) {
-            db::Table &q = p.DBISAMTableQUALIFICAZIONE;
-            if (q.isEmpty()) {
-                q.append();
-                q.post();
-            }
-            CompletaAttestatoEsempio(q);
-            q.edit();
-            q.field(QStringLiteral("CODICECERTIFICATO")).setString(QStringLiteral("0480172024000123"));
-            q.post();
-        };
-        Copia(QStringLiteral("Completo.QVN"), completa);
-        // and with a certifier's name of a million characters, none of them a space, written as
-        // another program could write it (the window keeps to the field's 50)
-        Copia(QStringLiteral("NomeLungo.QVN"), [&completa](Pratica &p) {
-            completa(p);
-            db::Database::openFolder(p.cArchivioPath)
-                ->exec(QStringLiteral("UPDATE QUALIFICAZIONE SET NOMECERTIFICATORE = 'AnnaBianchi' || "
-                                      "substr(replace(hex(zeroblob(500000)), '0', 'W'), 1, 999989)"));
+        Copia(QStringLiteral("Completo.QVN"), CompletaAttestatoConCodice);
+        // and with a certifier's name of a million characters, none of them a space
+        Copia(QStringLiteral("NomeLungo.QVN"), [](Pratica &p) {
+            CompletaAttestatoConCodice(p);
+            NomeCertificatoreLungo(p, 1'000'000);
         });
     }
     static void TearDownTestSuite() { cartella_.reset(); }

@@ -15,6 +15,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QCheckBox>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -38,6 +40,46 @@ protected:
         return q.open().field(QStringLiteral("N")).asInteger();
     }
     void Esegui(const char *azione) { finestra->Azione(QLatin1String(azione))->trigger(); }
+
+    // The first element of the sample's first room and the second room, the tree's rooms ordered by key.
+    struct Trascinamento {
+        qint64 elemento = 0, vano = 0;
+    };
+    std::optional<Trascinamento> ElementoEVanoDiArrivo()
+    {
+        const QString cartella = finestra->pratica.cArchivioPath;
+        db::Query vani(db::Database::openFolder(cartella),
+                       QStringLiteral("SELECT IDUNICO FROM EDIFICIO WHERE TIPO = 2 ORDER BY IDUNICO"));
+        std::vector<qint64> chiavi;
+        for (db::Table &r = vani.open(); !r.eof(); r.next())
+            chiavi.push_back(r.field(QStringLiteral("IDUNICO")).asInteger());
+        vani.close();
+        if (chiavi.size() < 2)
+            return std::nullopt;
+        db::Query elementi(db::Database::openFolder(cartella),
+                           QStringLiteral("SELECT IDUNICO FROM ELEMENTI WHERE IDVANO = %1 ORDER BY IDUNICO").arg(chiavi[0]));
+        Trascinamento t{elementi.open().field(QStringLiteral("IDUNICO")).asInteger(), chiavi[1]};
+        elementi.close();
+        finestra->cxDBTreeListSTRUCT->expandAll();
+        finestra->cxDBTreeListSTRUCT->focusKey(chiavi[0]);
+        return t;
+    }
+    // Drops the element, dragged from the grid, on the room of the tree; false when the room is not shown.
+    bool Trascina(const Trascinamento &t)
+    {
+        const QModelIndex bersaglio = finestra->cxDBTreeListSTRUCT->treeModel()->indexOfKey(t.vano);
+        if (!bersaglio.isValid())
+            return false;
+        const QPoint punto = finestra->cxDBTreeListSTRUCT->visualRect(bersaglio).center();
+        const QByteArray carico = (finestra->pratica.NomeComponente() + QStringLiteral(";0;%1").arg(t.elemento)).toUtf8();
+        std::unique_ptr<QMimeData> dati(ui::makeDragData(QStringLiteral("QuovaraCEDragInterno"), carico));
+        QWidget *vista = finestra->cxDBTreeListSTRUCT->viewport();
+        QDragEnterEvent entra(punto, Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(vista, &entra);
+        QDropEvent rilascio(QPointF(punto), Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(vista, &rilascio);
+        return true;
+    }
 };
 
 TEST_F(ComandiVociTest, TheTreeCommandsCopyPasteDuplicateAndDeleteZones)
@@ -110,32 +152,11 @@ namespace {
 TEST_F(ComandiVociTest, ElementsDroppedOnAnotherRoomMoveThere)
 {
     const QString cartella = finestra->pratica.cArchivioPath;
-    db::Query vani(db::Database::openFolder(cartella),
-                   QStringLiteral("SELECT IDUNICO FROM EDIFICIO WHERE TIPO = 2 ORDER BY IDUNICO"));
-    std::vector<qint64> chiavi;
-    for (db::Table &r = vani.open(); !r.eof(); r.next())
-        chiavi.push_back(r.field(QStringLiteral("IDUNICO")).asInteger());
-    vani.close();
-    ASSERT_GE(chiavi.size(), 2u);
-    db::Query elementi(db::Database::openFolder(cartella),
-                       QStringLiteral("SELECT IDUNICO FROM ELEMENTI WHERE IDVANO = %1 ORDER BY IDUNICO").arg(chiavi[0]));
-    const qint64 elemento = elementi.open().field(QStringLiteral("IDUNICO")).asInteger();
-    elementi.close();
-
-    finestra->cxDBTreeListSTRUCT->expandAll();
-    finestra->cxDBTreeListSTRUCT->focusKey(chiavi[0]);
-    const QModelIndex bersaglio = finestra->cxDBTreeListSTRUCT->treeModel()->indexOfKey(chiavi[1]);
-    ASSERT_TRUE(bersaglio.isValid());
-    const QPoint punto = finestra->cxDBTreeListSTRUCT->visualRect(bersaglio).center();
-    const QByteArray carico = (finestra->pratica.NomeComponente() + QStringLiteral(";0;%1").arg(elemento)).toUtf8();
-    std::unique_ptr<QMimeData> dati(ui::makeDragData(QStringLiteral("QuovaraCEDragInterno"), carico));
-    QWidget *vista = finestra->cxDBTreeListSTRUCT->viewport();
-    QDragEnterEvent entra(punto, Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(vista, &entra);
-    QDropEvent rilascio(QPointF(punto), Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(vista, &rilascio);
-    db::Query q(db::Database::openFolder(cartella), QStringLiteral("SELECT IDVANO FROM ELEMENTI WHERE IDUNICO = %1").arg(elemento));
-    EXPECT_EQ(q.open().field(QStringLiteral("IDVANO")).asInteger(), chiavi[1]);
+    const std::optional<Trascinamento> t = ElementoEVanoDiArrivo();
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(Trascina(*t));
+    db::Query q(db::Database::openFolder(cartella), QStringLiteral("SELECT IDVANO FROM ELEMENTI WHERE IDUNICO = %1").arg(t->elemento));
+    EXPECT_EQ(q.open().field(QStringLiteral("IDVANO")).asInteger(), t->vano);
     EXPECT_TRUE(finestra->pratica.lPraticaModificata);
 }
 
@@ -258,30 +279,9 @@ TEST_F(ComandiVociTest, ARefusedWriteOfAnItemCommandIsSaidAsWhatCouldNotBeDone)
          QStringLiteral("Impossibile eseguire il comando \"Nuova Zona NON Servita\"") + ragione},
         {"trascinamento", "UPDATE", "ELEMENTI",
          [&] {
-             db::Query vani(db::Database::openFolder(cartella),
-                            QStringLiteral("SELECT IDUNICO FROM EDIFICIO WHERE TIPO = 2 ORDER BY IDUNICO"));
-             std::vector<qint64> chiavi;
-             for (db::Table &r = vani.open(); !r.eof(); r.next())
-                 chiavi.push_back(r.field(QStringLiteral("IDUNICO")).asInteger());
-             vani.close();
-             ASSERT_GE(chiavi.size(), 2u);
-             db::Query elementi(db::Database::openFolder(cartella),
-                                QStringLiteral("SELECT IDUNICO FROM ELEMENTI WHERE IDVANO = %1").arg(chiavi[0]));
-             const qint64 elemento = elementi.open().field(QStringLiteral("IDUNICO")).asInteger();
-             elementi.close();
-             finestra->cxDBTreeListSTRUCT->expandAll();
-             finestra->cxDBTreeListSTRUCT->focusKey(chiavi[0]);
-             const QModelIndex bersaglio = finestra->cxDBTreeListSTRUCT->treeModel()->indexOfKey(chiavi[1]);
-             ASSERT_TRUE(bersaglio.isValid());
-             const QPoint punto = finestra->cxDBTreeListSTRUCT->visualRect(bersaglio).center();
-             std::unique_ptr<QMimeData> dati(ui::makeDragData(
-                 QStringLiteral("QuovaraCEDragInterno"),
-                 (finestra->pratica.NomeComponente() + QStringLiteral(";0;%1").arg(elemento)).toUtf8()));
-             QWidget *vista = finestra->cxDBTreeListSTRUCT->viewport();
-             QDragEnterEvent entra(punto, Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
-             QCoreApplication::sendEvent(vista, &entra);
-             QDropEvent rilascio(QPointF(punto), Qt::MoveAction, dati.get(), Qt::LeftButton, Qt::NoModifier);
-             QCoreApplication::sendEvent(vista, &rilascio);
+             const std::optional<Trascinamento> t = ElementoEVanoDiArrivo();
+             ASSERT_TRUE(t);
+             ASSERT_TRUE(Trascina(*t));
          },
          QStringLiteral("Impossibile spostare le voci trascinate") + ragione},
     };
